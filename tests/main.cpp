@@ -1,0 +1,47 @@
+// Runs one registered QtTest class: kivara_tests <ClassName> [QtTest options].
+#include "devtools/testregistry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    // A fresh home and settings folder for every run: tests never touch the user's.
+    QTemporaryDir home;
+    if (!home.isValid()) {
+        std::fprintf(stderr, "cannot create a temporary home folder\n");
+        return 2;
+    }
+    for (const char* var : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" }) {
+        const QString path = home.path() + QLatin1Char('/') + QLatin1String(var);
+        QDir().mkpath(path);
+        qputenv(var, QFile::encodeName(path));
+    }
+    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <TestClass> [QtTest options]\n", argv[0]);
+        for (const QString& name : TestRegistry::names())
+            std::fprintf(stderr, "  %s\n", qPrintable(name));
+        return 2;
+    }
+    std::unique_ptr<QObject> test(TestRegistry::create(QString::fromLocal8Bit(argv[1])));
+    if (!test) {
+        std::fprintf(stderr, "unknown test class: %s\n", argv[1]);
+        return 2;
+    }
+    QStringList args { QString::fromLocal8Bit(argv[0]) };
+    for (int i = 2; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return QTest::qExec(test.get(), args);
+}
