@@ -1,5 +1,6 @@
 // Runs one registered QtTest class: kivara_tests <ClassName> [QtTest options].
 #include "devtools/testregistry.h"
+#include "devtools/testsuite.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
+    TestSuite::getInstance()->setTestBaseDir(QStringLiteral(KIVARA_TEST_BASE_DIR));
 
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <TestClass> [QtTest options]\n", argv[0]);

@@ -1,0 +1,211 @@
+#include "system/xmltoqjson.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomNamedNodeMap>
+#include <QMap>
+
+namespace {
+
+// Each XML level becomes two JSON levels (object, then array); past this depth
+// the JSON written could no longer be read back by Qt's JSON parser, and the
+// recursion over the tree would grow without bound.
+constexpr int maxXmlDepth = 500;
+
+QLatin1String keyAttributes() { return QLatin1String("#attributes"); }
+QLatin1String keyText() { return QLatin1String("#text"); }
+
+QDomDocument documentOf(const QDomNode& node)
+{
+    return node.isDocument() ? node.toDocument() : node.ownerDocument();
+}
+
+QString withoutHashes(QString name)
+{
+    return name.remove(QLatin1Char('#'));
+}
+
+// Depth of the deepest node below root, walked without recursion.
+int treeDepth(const QDomNode& root)
+{
+    int depth = 0;
+    int deepest = 0;
+    QDomNode node = root;
+    while (!node.isNull()) {
+        if (!node.firstChild().isNull()) {
+            node = node.firstChild();
+            deepest = qMax(deepest, ++depth);
+            continue;
+        }
+        while (!node.isNull() && node != root && node.nextSibling().isNull()) {
+            node = node.parentNode();
+            --depth;
+        }
+        if (node.isNull() || node == root)
+            break;
+        node = node.nextSibling();
+    }
+    return deepest;
+}
+
+} // namespace
+
+QString XmlToQJson::xmlToJson(const QString& xml, QJsonDocument::JsonFormat format)
+{
+    errorMsg.clear();
+    errorLine = 0;
+    errorColumn = 0;
+
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(xml, true, &message, &line, &column)) {
+        errorMsg = message;
+        errorLine = line;
+        errorColumn = column;
+        document.clear();
+    } else if (treeDepth(document.documentElement()) > maxXmlDepth) {
+        errorMsg = QStringLiteral("XML nested more than %1 levels deep").arg(maxXmlDepth);
+        document.clear();
+    }
+
+    const QDomElement root = document.documentElement();
+    QJsonObject rootObject;
+    xmlNodeToJson(root, rootObject);
+    QJsonObject result;
+    result.insert(root.nodeName(), rootObject);
+    return QString::fromUtf8(QJsonDocument(result).toJson(format));
+}
+
+void XmlToQJson::xmlNodeToJson(const QDomNode& node, QJsonObject& object)
+{
+    if (node.isNull())
+        return;
+
+    xmlAttributesToJson(node, object);
+
+    // A map keeps the groups in name order, as the JSON object will anyway.
+    QMap<QString, QJsonArray> groups;
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        // CDATA sections count as text for QDomNode::isText(), so test the exact type.
+        if (child.nodeType() == QDomNode::TextNode) {
+            object.insert(keyText(), child.nodeValue());
+            continue;
+        }
+        QJsonObject childObject;
+        xmlNodeToJson(child, childObject);
+        groups[child.nodeName()].append(childObject);
+    }
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it)
+        object.insert(it.key(), it.value());
+}
+
+void XmlToQJson::xmlAttributesToJson(const QDomNode& node, QJsonObject& object)
+{
+    const QDomNamedNodeMap attributes = node.attributes();
+    if (attributes.isEmpty())
+        return;
+
+    QJsonObject members;
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QDomNode attribute = attributes.item(i);
+        QString name = attribute.nodeName();
+        while (members.contains(name))
+            name.prepend(QLatin1Char('#'));
+        members.insert(name, attribute.nodeValue());
+    }
+    object.insert(keyAttributes(), members);
+}
+
+QString XmlToQJson::jsonToXml(const QString& json)
+{
+    QDomDocument document;
+    document.appendChild(document.createProcessingInstruction(
+        QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-8\"")));
+
+    // Qt's parser refuses nesting deeper than 1024 levels, which also bounds
+    // the recursion below.
+    const QJsonDocument parsed = QJsonDocument::fromJson(json.toUtf8());
+    if (parsed.isObject()) {
+        const QJsonObject top = parsed.object();
+        for (auto it = top.constBegin(); it != top.constEnd(); ++it) {
+            QDomElement element = document.createElement(it.key());
+            document.appendChild(element);
+            if (it.value().isObject())
+                jsonObjectToXml(it.value().toObject(), element);
+            else if (it.value().isArray())
+                jsonArrayToXml(it.key(), it.value().toArray(), element);
+        }
+    }
+    return document.toString(1);
+}
+
+void XmlToQJson::jsonObjectToXml(const QJsonObject& object, QDomNode node)
+{
+    QDomDocument document = documentOf(node);
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        const QString key = it.key();
+        const QJsonValue value = it.value();
+        if (key == keyText()) {
+            node.appendChild(document.createTextNode(value.toString()));
+        } else if (key == keyAttributes()) {
+            QDomElement element = node.toElement();
+            const QJsonObject attributes = value.toObject();
+            for (auto a = attributes.constBegin(); a != attributes.constEnd(); ++a)
+                element.setAttribute(withoutHashes(a.key()), a.value().toString());
+        } else {
+            const QString name = withoutHashes(key);
+            if (value.isArray()) {
+                jsonArrayToXml(name, value.toArray(), node);
+                continue;
+            }
+            QDomElement element = document.createElement(name);
+            node.appendChild(element);
+            if (value.isObject())
+                jsonObjectToXml(value.toObject(), element);
+            else
+                jsonValueToXml(value, element);
+        }
+    }
+}
+
+void XmlToQJson::jsonArrayToXml(const QString& name, const QJsonArray& array, QDomNode node)
+{
+    QDomDocument document = documentOf(node);
+    for (const QJsonValue& item : array) {
+        QDomElement element = document.createElement(name);
+        node.appendChild(element);
+        if (item.isArray())
+            jsonArrayToXml(QStringLiteral("array"), item.toArray(), element);
+        else if (item.isObject())
+            jsonObjectToXml(item.toObject(), element);
+        else
+            jsonValueToXml(item, element);
+    }
+}
+
+void XmlToQJson::jsonValueToXml(const QJsonValue& value, QDomNode node)
+{
+    QDomDocument document = documentOf(node);
+    switch (value.type()) {
+    case QJsonValue::String:
+        node.appendChild(document.createTextNode(value.toString()));
+        break;
+    case QJsonValue::Bool:
+        node.appendChild(document.createTextNode(value.toBool() ? QStringLiteral("1")
+                                                                : QStringLiteral("0")));
+        break;
+    case QJsonValue::Double:
+        node.appendChild(
+            document.createTextNode(QString::number(value.toDouble(), 'g', 6)));
+        break;
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        break;
+    case QJsonValue::Array:
+    case QJsonValue::Object:
+        // Callers hand containers to the array and object conversions.
+        break;
+    }
+}
