@@ -38,8 +38,7 @@ int digitRunEnd(const QString& s, int pos)
 
 // Compares two digit runs by value. Runs of any length are compared digit by
 // digit after their leading zeros, so no integer can overflow.
-int compareDigitRuns(const QString& a, int aBegin, int aEnd, const QString& b, int bBegin,
-                     int bEnd)
+int compareDigitRuns(const QString& a, int aBegin, int aEnd, const QString& b, int bBegin, int bEnd)
 {
     while (aBegin < aEnd && a.at(aBegin).digitValue() == 0)
         ++aBegin;
@@ -82,8 +81,7 @@ int CStringTesto::compareString(const QString& a, const QString& b, bool caseSen
     return QString::localeAwareCompare(a.toUpper(), b.toUpper());
 }
 
-int CStringTesto::compareStringAlphaNumeric(const QString& a, const QString& b,
-                                            bool caseSensitive)
+int CStringTesto::compareStringAlphaNumeric(const QString& a, const QString& b, bool caseSensitive)
 {
     if (a.isEmpty())
         return b.isEmpty() ? 0 : -1;
@@ -124,8 +122,8 @@ int CStringTesto::compareStringAlphaNumeric(const QString& a, const QString& b,
     return 0;
 }
 
-bool CStringTesto::FindText(const QString& text, const QString& find, bool caseSensitive,
-                            bool wholeWord)
+bool CStringTesto::FindText(
+    const QString& text, const QString& find, bool caseSensitive, bool wholeWord)
 {
     if (text.isEmpty() || find.isEmpty())
         return false;
@@ -142,8 +140,7 @@ bool CStringTesto::FindText(const QString& text, const QString& find, bool caseS
 }
 
 QString CStringTesto::replaceAllOccurence(const QString& text, const QString& what,
-                                          const QString& with, bool caseSensitive,
-                                          bool wholeWord)
+    const QString& with, bool caseSensitive, bool wholeWord)
 {
     if (text.isEmpty() || what.isEmpty() || what.size() > text.size())
         return text;
@@ -172,8 +169,8 @@ QString CStringTesto::replaceAllOccurence(const QString& text, const QString& wh
     return result;
 }
 
-QString CStringTesto::replaceFirstOccurence(const QString& text, const QString& what,
-                                            const QString& with)
+QString CStringTesto::replaceFirstOccurence(
+    const QString& text, const QString& what, const QString& with)
 {
     if (text.isEmpty() || what.isEmpty())
         return text;
@@ -243,8 +240,8 @@ QString CStringTesto::GetCamelCasedString(const QString& text, bool lowerOthers)
     result.reserve(text.size());
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        const bool startsWord = i == 0
-            || !(isLetter(text.at(i - 1)) || text.at(i - 1) == QLatin1Char('_'));
+        const bool startsWord
+            = i == 0 || !(isLetter(text.at(i - 1)) || text.at(i - 1) == QLatin1Char('_'));
         if (startsWord)
             result.append(c.toUpper());
         else if (lowerOthers)

@@ -13,15 +13,15 @@ public:
     CStringTesto() = delete;
 
     static int compareString(const QString& a, const QString& b, bool caseSensitive = true);
-    static int compareStringAlphaNumeric(const QString& a, const QString& b,
-                                         bool caseSensitive = true);
+    static int compareStringAlphaNumeric(
+        const QString& a, const QString& b, bool caseSensitive = true);
 
     static bool FindText(const QString& text, const QString& find, bool caseSensitive = true,
-                         bool wholeWord = false);
+        bool wholeWord = false);
     static QString replaceAllOccurence(const QString& text, const QString& what,
-                                       const QString& with, bool caseSensitive, bool wholeWord);
-    static QString replaceFirstOccurence(const QString& text, const QString& what,
-                                         const QString& with);
+        const QString& with, bool caseSensitive, bool wholeWord);
+    static QString replaceFirstOccurence(
+        const QString& text, const QString& what, const QString& with);
 
     static QString GetToken(const QString& text, int index, QChar separator);
     static QString GetTextDelimited(const QString& text, QChar delimiter, bool evenWhenEmpty);

@@ -56,8 +56,8 @@ void CStringTestoTest::compareString_data()
         << QString::fromUtf8("élan") << QString::fromUtf8("ÉLAN") << false << 0;
     QTest::newRow("sharp s upper-cases to SS")
         << QString::fromUtf8("straße") << QStringLiteral("STRASSE") << false << 0;
-    QTest::newRow("case ignored still orders") << QStringLiteral("abc") << QStringLiteral("ABD")
-                                                << false << -1;
+    QTest::newRow("case ignored still orders")
+        << QStringLiteral("abc") << QStringLiteral("ABD") << false << -1;
 }
 
 void CStringTestoTest::compareString()
@@ -72,15 +72,15 @@ void CStringTestoTest::compareString()
 void CStringTestoTest::compareStringIsAntisymmetric()
 {
     const QStringList texts { QString(), QStringLiteral(" "), QStringLiteral("4"),
-                              QStringLiteral("a10"), QStringLiteral("a9"), QStringLiteral("X"),
-                              QStringLiteral("mara"), QStringLiteral("ma") };
+        QStringLiteral("a10"), QStringLiteral("a9"), QStringLiteral("X"), QStringLiteral("mara"),
+        QStringLiteral("ma") };
     for (const QString& a : texts) {
         for (const QString& b : texts) {
             for (bool cs : { true, false }) {
                 QCOMPARE(sign(CStringTesto::compareString(a, b, cs)),
-                         -sign(CStringTesto::compareString(b, a, cs)));
+                    -sign(CStringTesto::compareString(b, a, cs)));
                 QCOMPARE(sign(CStringTesto::compareStringAlphaNumeric(a, b, cs)),
-                         -sign(CStringTesto::compareStringAlphaNumeric(b, a, cs)));
+                    -sign(CStringTesto::compareStringAlphaNumeric(b, a, cs)));
             }
         }
     }
@@ -96,37 +96,34 @@ void CStringTestoTest::compareStringAlphaNumeric_data()
     QTest::newRow("both empty") << QString() << QString() << true << 0;
     QTest::newRow("empty first") << QString() << QStringLiteral("4") << true << -1;
     QTest::newRow("empty second") << QStringLiteral(" ") << QString() << true << 1;
-    QTest::newRow("numbers by value") << QStringLiteral("a10") << QStringLiteral("a9") << true
-                                      << 1;
-    QTest::newRow("leading zeros ignored") << QStringLiteral("a007") << QStringLiteral("a7")
-                                           << true << 0;
-    QTest::newRow("longer text after prefix") << QStringLiteral("mar") << QStringLiteral("ma")
-                                              << true << 1;
-    QTest::newRow("prefix before longer") << QStringLiteral("mar") << QStringLiteral("mara")
-                                          << true << -1;
-    QTest::newRow("letters compared as words") << QStringLiteral("mar") << QStringLiteral("nn")
-                                               << true << -1;
-    QTest::newRow("digit before letter") << QStringLiteral("0") << QStringLiteral("X") << true
-                                         << -1;
-    QTest::newRow("letter after digit") << QStringLiteral("a") << QStringLiteral("1") << true
-                                        << 1;
+    QTest::newRow("numbers by value") << QStringLiteral("a10") << QStringLiteral("a9") << true << 1;
+    QTest::newRow("leading zeros ignored")
+        << QStringLiteral("a007") << QStringLiteral("a7") << true << 0;
+    QTest::newRow("longer text after prefix")
+        << QStringLiteral("mar") << QStringLiteral("ma") << true << 1;
+    QTest::newRow("prefix before longer")
+        << QStringLiteral("mar") << QStringLiteral("mara") << true << -1;
+    QTest::newRow("letters compared as words")
+        << QStringLiteral("mar") << QStringLiteral("nn") << true << -1;
+    QTest::newRow("digit before letter")
+        << QStringLiteral("0") << QStringLiteral("X") << true << -1;
+    QTest::newRow("letter after digit") << QStringLiteral("a") << QStringLiteral("1") << true << 1;
     QTest::newRow("case ignored") << QStringLiteral("a") << QStringLiteral("A") << false << 0;
-    QTest::newRow("numbers then rest") << QStringLiteral("x2y") << QStringLiteral("x2z") << true
-                                       << -1;
+    QTest::newRow("numbers then rest")
+        << QStringLiteral("x2y") << QStringLiteral("x2z") << true << -1;
     QTest::newRow("number then longer rest")
         << QStringLiteral("x10b") << QStringLiteral("x010") << true << 1;
     // Digit runs past the 32-bit range are still compared by value.
     QTest::newRow("beyond 32 bits, wrap would give 0")
         << QStringLiteral("n4294967296") << QStringLiteral("n0") << true << 1;
-    QTest::newRow("beyond 64 bits")
-        << QStringLiteral("x12345678901234567890") << QStringLiteral("x12345678901234567891")
-        << true << -1;
-    QTest::newRow("more digits is larger") << QStringLiteral("99999999999")
-                                           << QStringLiteral("100000000000") << true << -1;
-    QTest::newRow("long run of zeros") << QStringLiteral("000000000000000000000000001")
-                                       << QStringLiteral("1") << true << 0;
-    QTest::newRow("all zeros equal zero") << QStringLiteral("v000000000000000000000")
-                                          << QStringLiteral("v0") << true << 0;
+    QTest::newRow("beyond 64 bits") << QStringLiteral("x12345678901234567890")
+                                    << QStringLiteral("x12345678901234567891") << true << -1;
+    QTest::newRow("more digits is larger")
+        << QStringLiteral("99999999999") << QStringLiteral("100000000000") << true << -1;
+    QTest::newRow("long run of zeros")
+        << QStringLiteral("000000000000000000000000001") << QStringLiteral("1") << true << 0;
+    QTest::newRow("all zeros equal zero")
+        << QStringLiteral("v000000000000000000000") << QStringLiteral("v0") << true << 0;
     QTest::newRow("arabic-indic digits by value")
         << QString::fromUtf8("a\u0661\u0660") << QStringLiteral("a9") << true << 1;
     QTest::newRow("fullwidth equals ascii")
@@ -227,8 +224,8 @@ void CStringTestoTest::replaceAllOccurence()
     QFETCH(bool, wholeWord);
     QFETCH(QString, expected);
     const QString before = text;
-    QCOMPARE(CStringTesto::replaceAllOccurence(text, what, with, caseSensitive, wholeWord),
-             expected);
+    QCOMPARE(
+        CStringTesto::replaceAllOccurence(text, what, with, caseSensitive, wholeWord), expected);
     QCOMPARE(text, before);
 }
 
@@ -247,8 +244,8 @@ void CStringTestoTest::replaceFirstOccurence_data()
                                << QString() << QStringLiteral("/temp.ac2");
     QTest::newRow("absent") << QStringLiteral("abc") << QStringLiteral("x") << QStringLiteral("y")
                             << QStringLiteral("abc");
-    QTest::newRow("empty searched") << QStringLiteral("abc") << QString() << QStringLiteral("y")
-                                    << QStringLiteral("abc");
+    QTest::newRow("empty searched")
+        << QStringLiteral("abc") << QString() << QStringLiteral("y") << QStringLiteral("abc");
     QTest::newRow("empty text") << QString() << QStringLiteral("a") << QStringLiteral("y")
                                 << QString();
 }
@@ -275,15 +272,14 @@ void CStringTestoTest::getToken_data()
                            << false;
     QTest::newRow("last") << QStringLiteral("AAAA;Conto") << 1 << semi << QStringLiteral("Conto")
                           << false;
-    QTest::newRow("past the end") << QStringLiteral("AAAA;Conto") << 2 << semi << QString()
-                                  << true;
+    QTest::newRow("past the end") << QStringLiteral("AAAA;Conto") << 2 << semi << QString() << true;
     QTest::newRow("negative") << QStringLiteral("AAAA;Conto") << -1 << semi << QString() << true;
-    QTest::newRow("empty middle field") << QStringLiteral("a;;b") << 1 << semi << QString()
-                                        << false;
-    QTest::newRow("field after empty one") << QStringLiteral("a;;b") << 2 << semi
-                                           << QStringLiteral("b") << false;
-    QTest::newRow("trailing empty field") << QStringLiteral("a;") << 1 << semi << QString()
-                                          << false;
+    QTest::newRow("empty middle field")
+        << QStringLiteral("a;;b") << 1 << semi << QString() << false;
+    QTest::newRow("field after empty one")
+        << QStringLiteral("a;;b") << 2 << semi << QStringLiteral("b") << false;
+    QTest::newRow("trailing empty field")
+        << QStringLiteral("a;") << 1 << semi << QString() << false;
     QTest::newRow("no separator") << QStringLiteral("a/b") << 0 << semi << QStringLiteral("a/b")
                                   << false;
     QTest::newRow("empty text") << QString() << 0 << semi << QString() << true;
@@ -307,17 +303,17 @@ void CStringTestoTest::smallHelpers()
     QCOMPARE(CStringTesto::GetTextDelimited(QString(), quote, false), QString());
     QCOMPARE(CStringTesto::GetTextDelimited(QString(), quote, true), QStringLiteral("\"\""));
     QCOMPARE(CStringTesto::GetTextDelimited(QStringLiteral("a\"b"), quote, false),
-             QStringLiteral("\"a\"b\""));
+        QStringLiteral("\"a\"b\""));
 
-    QCOMPARE(CStringTesto::KeepOnlySpecifiedChar(QStringLiteral("dd.mm.yyyy"),
-                                                 QStringLiteral("dmy")),
-             QStringLiteral("ddmmyyyy"));
+    QCOMPARE(
+        CStringTesto::KeepOnlySpecifiedChar(QStringLiteral("dd.mm.yyyy"), QStringLiteral("dmy")),
+        QStringLiteral("ddmmyyyy"));
     QCOMPARE(CStringTesto::KeepOnlySpecifiedChar(QStringLiteral("AbC"), QStringLiteral("abc")),
-             QStringLiteral("b"));
+        QStringLiteral("b"));
     QCOMPARE(CStringTesto::KeepOnlySpecifiedChar(QStringLiteral("abc"), QString()), QString());
 
-    QCOMPARE(CStringTesto::WithoutControlChar(QStringLiteral("a\r\nb\x01\x1f")),
-             QStringLiteral("ab"));
+    QCOMPARE(
+        CStringTesto::WithoutControlChar(QStringLiteral("a\r\nb\x01\x1f")), QStringLiteral("ab"));
     // U+0000, U+0020 and U+007F are not control characters here.
     const QString kept = QStringLiteral("a") + QChar(0) + QStringLiteral(" \x7f");
     QCOMPARE(CStringTesto::WithoutControlChar(kept), kept);
@@ -356,14 +352,14 @@ void CStringTestoTest::getCamelCasedString_data()
                            << QStringLiteral("Apertura Dopo;Qu_a");
     QTest::newRow("others kept") << QStringLiteral("APERTURA DOPO;qu_a") << false
                                  << QStringLiteral("APERTURA DOPO;Qu_a");
-    QTest::newRow("others lowered") << QStringLiteral("APERTURA DOPO;qu_a") << true
-                                    << QStringLiteral("Apertura Dopo;Qu_a");
-    QTest::newRow("digit starts a word") << QStringLiteral("1abc2def") << false
-                                         << QStringLiteral("1Abc2Def");
-    QTest::newRow("accented letters") << QString::fromUtf8("élan ÉTÉ") << true
-                                      << QString::fromUtf8("Élan Été");
-    QTest::newRow("length kept for sharp s") << QString::fromUtf8("ßtraße") << true
-                                             << QString::fromUtf8("ßtraße");
+    QTest::newRow("others lowered")
+        << QStringLiteral("APERTURA DOPO;qu_a") << true << QStringLiteral("Apertura Dopo;Qu_a");
+    QTest::newRow("digit starts a word")
+        << QStringLiteral("1abc2def") << false << QStringLiteral("1Abc2Def");
+    QTest::newRow("accented letters")
+        << QString::fromUtf8("élan ÉTÉ") << true << QString::fromUtf8("Élan Été");
+    QTest::newRow("length kept for sharp s")
+        << QString::fromUtf8("ßtraße") << true << QString::fromUtf8("ßtraße");
     QTest::newRow("empty") << QString() << true << QString();
 }
 

@@ -1,0 +1,23 @@
+#include "base/setupinternazionale.h"
+
+#include <QLocale>
+
+SetupInternazionale::SetupInternazionale()
+{
+    AggiornaDati();
+}
+
+void SetupInternazionale::AggiornaDati()
+{
+    AggiornaDati(QLocale::system());
+}
+
+void SetupInternazionale::AggiornaDati(const QLocale& locale)
+{
+    shortDateFormat = locale.dateFormat(QLocale::ShortFormat);
+    groupSeparator = locale.groupSeparator();
+    decimalPoint = locale.decimalPoint();
+    listSeparator = QLatin1Char(';');
+    fieldSeparator = QLatin1Char('_');
+    defaultDecimals = 2;
+}

@@ -1,0 +1,48 @@
+#include "platform/objcbridge.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QSysInfo>
+
+namespace {
+
+// Part n of the kernel version ("6.1.0-18-amd64" gives 6, 1 and 0); a missing
+// or unreadable part is 0.
+int kernelVersionPart(int n)
+{
+    const QStringList parts = QSysInfo::kernelVersion().split(QLatin1Char('.'));
+    if (n >= parts.size())
+        return 0;
+    const QString& part = parts.at(n);
+    int digits = 0;
+    // At most nine digits, so the value always fits an int.
+    while (digits < part.size() && digits < 9 && part.at(digits) >= QLatin1Char('0')
+        && part.at(digits) <= QLatin1Char('9'))
+        ++digits;
+    return part.left(digits).toInt();
+}
+
+} // namespace
+
+int ObjCBridge::getSystemMajorVersion()
+{
+    return kernelVersionPart(0);
+}
+
+int ObjCBridge::getSystemMinorVersion()
+{
+    return kernelVersionPart(1);
+}
+
+int ObjCBridge::getSystemPatchVersion()
+{
+    return kernelVersionPart(2);
+}
+
+void ObjCBridge::beep()
+{
+    // The beep goes through the GUI platform plug-in, which only a GUI
+    // application has loaded.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QApplication::beep();
+}
