@@ -4,7 +4,10 @@
 #include <QTest>
 
 namespace {
-const QString declaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n");
+QString declaration()
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n");
+}
 
 QString nested(const QString& open, const QString& close, int depth)
 {
@@ -135,7 +138,7 @@ void XmlToQJsonConversionTest::jsonToXml()
     QFETCH(QString, json);
     QFETCH(QString, xml);
     XmlToQJson converter;
-    QCOMPARE(converter.jsonToXml(json), declaration + xml);
+    QCOMPARE(converter.jsonToXml(json), declaration() + xml);
 }
 
 void XmlToQJsonConversionTest::elementWithTextAndAttributesRoundTrips()
@@ -145,7 +148,7 @@ void XmlToQJsonConversionTest::elementWithTextAndAttributesRoundTrips()
     const QString json = converter.xmlToJson(xml, QJsonDocument::Compact);
     QCOMPARE(json, QStringLiteral(R"({"a":{"#attributes":{"k":"v"},"#text":"text","b":[{"#text":"1"},{"#text":"2"}]}})"));
     QCOMPARE(converter.jsonToXml(json),
-             declaration + QStringLiteral("<a k=\"v\">text<b>1</b>\n <b>2</b>\n</a>\n"));
+             declaration() + QStringLiteral("<a k=\"v\">text<b>1</b>\n <b>2</b>\n</a>\n"));
 }
 
 KIVARA_REGISTER_TEST(XmlToQJsonConversionTest)
