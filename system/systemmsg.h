@@ -1,0 +1,14 @@
+#pragma once
+
+#include "system/textdef.h"
+
+// Messages of the system utilities.
+class SystemMsg : public TextDef
+{
+public:
+    enum TextId {
+        ERR_FILENONTROVATO,
+    };
+
+    SystemMsg(TextId id, int count);
+};
