@@ -1,5 +1,10 @@
 #include "system/cdate.h"
 
+#include "system/cstringtesto.h"
+#include "system/langmodule.h"
+
+#include <QCoreApplication>
+
 #include <atomic>
 #include <limits>
 
@@ -50,17 +55,6 @@ int digitsValue(const QString& text, int pos, int len)
         value = value * 10 + (text.at(i).unicode() - '0');
     }
     return value;
-}
-
-QString keepOnly(const QString& text, QLatin1String allowed)
-{
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        if (allowed.contains(c))
-            result.append(c);
-    }
-    return result;
 }
 
 // A signed count written as text, cut to +-kHugeCount; ok is false when the text
@@ -154,7 +148,58 @@ int periodUnitMonths(const QString& code, QChar* unit)
 qint64 periodCount(const QString& code)
 {
     bool ok = false;
-    return readCount(keepOnly(code, QLatin1String("-0123456789")), &ok);
+    return readCount(CStringTesto::KeepOnlySpecifiedChar(code, QStringLiteral("-0123456789")), &ok);
+}
+
+const char* const kContext = "CDate";
+
+// Index 0 is the word for the unit itself; a null entry has no name.
+const char* const kDays[] = { QT_TRANSLATE_NOOP("CDate", "Day"), QT_TRANSLATE_NOOP("CDate", "Monday"),
+    QT_TRANSLATE_NOOP("CDate", "Tuesday"), QT_TRANSLATE_NOOP("CDate", "Wednesday"),
+    QT_TRANSLATE_NOOP("CDate", "Thursday"), QT_TRANSLATE_NOOP("CDate", "Friday"),
+    QT_TRANSLATE_NOOP("CDate", "Saturday"), QT_TRANSLATE_NOOP("CDate", "Sunday") };
+const char* const kDaysShort[] = { nullptr, QT_TRANSLATE_NOOP("CDate", "Mon"),
+    QT_TRANSLATE_NOOP("CDate", "Tue"), QT_TRANSLATE_NOOP("CDate", "Wed"),
+    QT_TRANSLATE_NOOP("CDate", "Thu"), QT_TRANSLATE_NOOP("CDate", "Fri"),
+    QT_TRANSLATE_NOOP("CDate", "Sat"), QT_TRANSLATE_NOOP("CDate", "Sun") };
+const char* const kMonths[] = { QT_TRANSLATE_NOOP("CDate", "Month"),
+    QT_TRANSLATE_NOOP("CDate", "January"), QT_TRANSLATE_NOOP("CDate", "February"),
+    QT_TRANSLATE_NOOP("CDate", "March"), QT_TRANSLATE_NOOP("CDate", "April"),
+    QT_TRANSLATE_NOOP("CDate", "May"), QT_TRANSLATE_NOOP("CDate", "June"),
+    QT_TRANSLATE_NOOP("CDate", "July"), QT_TRANSLATE_NOOP("CDate", "August"),
+    QT_TRANSLATE_NOOP("CDate", "September"), QT_TRANSLATE_NOOP("CDate", "October"),
+    QT_TRANSLATE_NOOP("CDate", "November"), QT_TRANSLATE_NOOP("CDate", "December") };
+// "May" is the same word in both forms and so shares one translation.
+const char* const kMonthsShort[] = { nullptr, QT_TRANSLATE_NOOP("CDate", "Jan"),
+    QT_TRANSLATE_NOOP("CDate", "Feb"), QT_TRANSLATE_NOOP("CDate", "Mar"),
+    QT_TRANSLATE_NOOP("CDate", "Apr"), QT_TRANSLATE_NOOP("CDate", "May"),
+    QT_TRANSLATE_NOOP("CDate", "Jun"), QT_TRANSLATE_NOOP("CDate", "Jul"),
+    QT_TRANSLATE_NOOP("CDate", "Aug"), QT_TRANSLATE_NOOP("CDate", "Sep"),
+    QT_TRANSLATE_NOOP("CDate", "Oct"), QT_TRANSLATE_NOOP("CDate", "Nov"),
+    QT_TRANSLATE_NOOP("CDate", "Dec") };
+const char* const kQuarters[] = { QT_TRANSLATE_NOOP("CDate", "Quarter"),
+    QT_TRANSLATE_NOOP("CDate", "1. Quarter"), QT_TRANSLATE_NOOP("CDate", "2. Quarter"),
+    QT_TRANSLATE_NOOP("CDate", "3. Quarter"), QT_TRANSLATE_NOOP("CDate", "4. Quarter") };
+const char* const kQuartersShort[] = { nullptr, QT_TRANSLATE_NOOP("CDate", "1.Quart"),
+    QT_TRANSLATE_NOOP("CDate", "2.Quart"), QT_TRANSLATE_NOOP("CDate", "3.Quart"),
+    QT_TRANSLATE_NOOP("CDate", "4.Quart") };
+const char* const kSemesters[] = { QT_TRANSLATE_NOOP("CDate", "Semester"),
+    QT_TRANSLATE_NOOP("CDate", "1. Semester"), QT_TRANSLATE_NOOP("CDate", "2. Semester") };
+const char* const kSemestersShort[] = { nullptr, QT_TRANSLATE_NOOP("CDate", "1.Sem"),
+    QT_TRANSLATE_NOOP("CDate", "2.Sem") };
+
+QString translated(const char* source, const LangModule* language)
+{
+    if (!source)
+        return QString();
+    return language ? language->translate(kContext, source, nullptr)
+                    : QCoreApplication::translate(kContext, source);
+}
+
+template <std::size_t N>
+QString name(const char* const (&table)[N], int number, const LangModule* language)
+{
+    return number >= 0 && std::size_t(number) < N ? translated(table[number], language) : QString();
 }
 
 } // namespace
@@ -308,7 +353,8 @@ QString CDate::AggiungiRipetizione(const QString& date, QString code, QString fi
     Ymd ymd;
     if (!readValidDate(date, &ymd))
         return QString();
-    code = keepOnly(code.trimmed().toUpper(), QLatin1String("0123456789DWMYE"));
+    code = CStringTesto::KeepOnlySpecifiedChar(
+        code.trimmed().toUpper(), QStringLiteral("0123456789DWMYE"));
     int digits = 0;
     while (digits < code.size() && isAsciiDigit(code.at(digits)))
         ++digits;
@@ -497,7 +543,7 @@ QString CDate::FromIsoDate(QString text)
     const int t = text.indexOf(QLatin1Char('T'));
     if (t >= 0)
         text.truncate(t);
-    text = keepOnly(text, QLatin1String("1234567890-"));
+    text = CStringTesto::KeepOnlySpecifiedChar(text, QStringLiteral("1234567890-"));
     if (!text.contains(QLatin1Char('-')))
         return text.size() == 8 ? text : QString();
     if (text.size() != 10)
@@ -530,4 +576,54 @@ QString CDate::GetFrequencySymbol(int months)
     if (months > 12 && months % 12 == 0)
         return QString::number(months / 12) + QLatin1Char('Y');
     return QString::number(months) + QLatin1Char('M');
+}
+
+QString CDate::NomeGiorno(int day, const LangModule* language)
+{
+    return name(kDays, day, language);
+}
+
+QString CDate::NomeGiornoCorto(int day, const LangModule* language)
+{
+    return name(kDaysShort, day, language);
+}
+
+QString CDate::NomeMese(int month, const LangModule* language)
+{
+    return name(kMonths, month, language);
+}
+
+QString CDate::NomeMeseCorto(int month, const LangModule* language)
+{
+    return name(kMonthsShort, month, language);
+}
+
+QString CDate::NomeTrimestre(int quarter, const LangModule* language)
+{
+    return name(kQuarters, quarter, language);
+}
+
+QString CDate::NomeTrimestreCorto(int quarter, const LangModule* language)
+{
+    return name(kQuartersShort, quarter, language);
+}
+
+QString CDate::NomeSemestre(int semester, const LangModule* language)
+{
+    return name(kSemesters, semester, language);
+}
+
+QString CDate::NomeSemestreCorto(int semester, const LangModule* language)
+{
+    return name(kSemestersShort, semester, language);
+}
+
+QString CDate::NomeAnno(const LangModule* language)
+{
+    return translated(QT_TRANSLATE_NOOP("CDate", "Year"), language);
+}
+
+QString CDate::NomeSettimana(const LangModule* language)
+{
+    return translated(QT_TRANSLATE_NOOP("CDate", "Week"), language);
 }

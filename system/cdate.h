@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+class LangModule;
+
 // Operations on the internal date text "yyyyMMdd" (the empty text is no date).
 // Fixed widths make text order the date order. All members are static and keep
 // no state except the test clock, so they may be called from any thread.
@@ -53,4 +55,17 @@ public:
 
     static int GetAnnoConSecolo(int year);
     static QString GetFrequencySymbol(int months);
+
+    // Names in the given language, or in the application's when none is given;
+    // a number out of range gives the empty text.
+    static QString NomeGiorno(int day, const LangModule* language = nullptr);
+    static QString NomeGiornoCorto(int day, const LangModule* language = nullptr);
+    static QString NomeMese(int month, const LangModule* language = nullptr);
+    static QString NomeMeseCorto(int month, const LangModule* language = nullptr);
+    static QString NomeTrimestre(int quarter, const LangModule* language = nullptr);
+    static QString NomeTrimestreCorto(int quarter, const LangModule* language = nullptr);
+    static QString NomeSemestre(int semester, const LangModule* language = nullptr);
+    static QString NomeSemestreCorto(int semester, const LangModule* language = nullptr);
+    static QString NomeAnno(const LangModule* language = nullptr);
+    static QString NomeSettimana(const LangModule* language = nullptr);
 };

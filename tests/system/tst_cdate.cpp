@@ -1,7 +1,12 @@
 #include "devtools/testregistry.h"
 #include "system/cdate.h"
+#include "system/langmodule.h"
+#include "tests/system/tst_languagedll_tsfiles.h"
 
+#include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <climits>
 
@@ -38,6 +43,8 @@ private slots:
     void annoConSecolo();
     void frequencySymbol_data();
     void frequencySymbol();
+    void namesInSourceLanguage();
+    void namesTranslated();
 };
 
 void CDateEdgeTest::cleanup()
@@ -446,6 +453,70 @@ void CDateEdgeTest::frequencySymbol()
     QFETCH(int, months);
     QFETCH(QString, expected);
     QCOMPARE(CDate::GetFrequencySymbol(months), expected);
+}
+
+void CDateEdgeTest::namesInSourceLanguage()
+{
+    const LangModule english;
+    for (const LangModule* language : { static_cast<const LangModule*>(nullptr), &english }) {
+        QCOMPARE(CDate::NomeGiorno(0, language), QStringLiteral("Day"));
+        QCOMPARE(CDate::NomeGiorno(7, language), QStringLiteral("Sunday"));
+        QCOMPARE(CDate::NomeGiorno(8, language), QString());
+        QCOMPARE(CDate::NomeGiornoCorto(0, language), QString());
+        QCOMPARE(CDate::NomeGiornoCorto(1, language), QStringLiteral("Mon"));
+        QCOMPARE(CDate::NomeMese(12, language), QStringLiteral("December"));
+        QCOMPARE(CDate::NomeMese(13, language), QString());
+        QCOMPARE(CDate::NomeMese(-1, language), QString());
+        QCOMPARE(CDate::NomeMeseCorto(9, language), QStringLiteral("Sep"));
+        QCOMPARE(CDate::NomeTrimestre(0, language), QStringLiteral("Quarter"));
+        QCOMPARE(CDate::NomeTrimestre(4, language), QStringLiteral("4. Quarter"));
+        QCOMPARE(CDate::NomeTrimestre(5, language), QString());
+        QCOMPARE(CDate::NomeTrimestreCorto(2, language), QStringLiteral("2.Quart"));
+        QCOMPARE(CDate::NomeSemestre(2, language), QStringLiteral("2. Semester"));
+        QCOMPARE(CDate::NomeSemestre(3, language), QString());
+        QCOMPARE(CDate::NomeSemestreCorto(1, language), QStringLiteral("1.Sem"));
+        QCOMPARE(CDate::NomeSemestreCorto(0, language), QString());
+        QCOMPARE(CDate::NomeAnno(language), QStringLiteral("Year"));
+        QCOMPARE(CDate::NomeSettimana(language), QStringLiteral("Week"));
+    }
+}
+
+void CDateEdgeTest::namesTranslated()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVector<TsMessage> messages = tsModuleInfo(QStringLiteral("de_DE"), QString());
+    const QString ctx = QStringLiteral("CDate");
+    messages.append({ ctx, QStringLiteral("March"), QString(), { QStringLiteral("März") } });
+    messages.append({ ctx, QStringLiteral("May"), QString(), { QStringLiteral("Mai") } });
+    messages.append({ ctx, QStringLiteral("1.Quart"), QString(), { QStringLiteral("1.Quar") } });
+    messages.append({ ctx, QStringLiteral("Week"), QString(), { QStringLiteral("Woche") } });
+    // The same word in another context must not be used.
+    messages.append({ QStringLiteral("Other"), QStringLiteral("Year"), QString(),
+        { QStringLiteral("Wrong") } });
+    const QString qm = compileTranslation(dir.path(), QStringLiteral("de"), QStringLiteral("de_DE"),
+        messages);
+    QVERIFY(!qm.isEmpty());
+
+    auto* translator = new QTranslator;
+    QVERIFY(translator->load(qm));
+    const LangModule german(translator, qm);
+    QCOMPARE(CDate::NomeMese(3, &german), QStringLiteral("März"));
+    QCOMPARE(CDate::NomeMese(5, &german), QStringLiteral("Mai"));
+    QCOMPARE(CDate::NomeMeseCorto(5, &german), QStringLiteral("Mai"));
+    QCOMPARE(CDate::NomeTrimestreCorto(1, &german), QStringLiteral("1.Quar"));
+    QCOMPARE(CDate::NomeSettimana(&german), QStringLiteral("Woche"));
+    QCOMPARE(CDate::NomeAnno(&german), QStringLiteral("Year"));
+    QCOMPARE(CDate::NomeMese(4, &german), QStringLiteral("April"));
+
+    // Without a module the application's installed translation answers.
+    QTranslator installed;
+    QVERIFY(installed.load(qm));
+    QCoreApplication::installTranslator(&installed);
+    const QString march = CDate::NomeMese(3);
+    QCoreApplication::removeTranslator(&installed);
+    QCOMPARE(march, QStringLiteral("März"));
+    QCOMPARE(CDate::NomeMese(3), QStringLiteral("March"));
 }
 
 KIVARA_REGISTER_TEST(CDateEdgeTest)
