@@ -62,8 +62,7 @@ QString HashCalcola::hashString(const QString& text, QCryptographicHash::Algorit
         return text;
     if (algorithm == QCryptographicHash::Md4)
         algorithm = QCryptographicHash::Md5;
-    const QByteArray digest
-        = QCryptographicHash::hash(utf16LittleEndian(text), algorithm);
+    const QByteArray digest = QCryptographicHash::hash(utf16LittleEndian(text), algorithm);
     if (algorithm == QCryptographicHash::Md5 || algorithm == QCryptographicHash::Sha1)
         return QString::fromLatin1(digest.toHex());
     return QString::fromLatin1(digest.toBase64(QByteArray::OmitTrailingEquals));

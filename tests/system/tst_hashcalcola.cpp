@@ -75,7 +75,8 @@ void HashCalcolaTest::hashStringDigestsUtf16LittleEndian()
     // their UTF-16 code units, low byte first, never as UTF-8.
     const QString text = QStringLiteral("Zürich €") + QString::fromUcs4(U"\U0001F600");
     QCOMPARE(HashCalcola::hashString(text, QCryptographicHash::Md5),
-        QString::fromLatin1(QCryptographicHash::hash(utf16le(text), QCryptographicHash::Md5).toHex()));
+        QString::fromLatin1(
+            QCryptographicHash::hash(utf16le(text), QCryptographicHash::Md5).toHex()));
     QVERIFY(HashCalcola::hashString(text, QCryptographicHash::Sha1)
         != QString::fromLatin1(
             QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex()));
@@ -141,8 +142,9 @@ void HashCalcolaTest::runningDigest()
     HashCalcola bytes(HashCalcola::HashTipoCompleto, QCryptographicHash::Md5);
     const QByteArray raw = utf16le(QStringLiteral("1234567890abcdefghilmno"));
     bytes.addData(raw.constData(), raw.size());
-    QCOMPARE(QByteArray::fromBase64(bytes.resultAsString().toLatin1(), QByteArray::Base64UrlEncoding)
-                 .toHex(),
+    QCOMPARE(
+        QByteArray::fromBase64(bytes.resultAsString().toLatin1(), QByteArray::Base64UrlEncoding)
+            .toHex(),
         QByteArray("df06bf284bbecd0f50b027c2db47a7fe"));
     QCOMPARE(bytes.tipo(), HashCalcola::HashTipoCompleto);
 }
@@ -158,7 +160,8 @@ void HashCalcolaTest::crc_data()
     QTest::newRow("empty") << QString() << qulonglong(0) << qulonglong(0);
     QTest::newRow("empty-with-start") << QString() << qulonglong(0x1234) << qulonglong(0);
     // A start value of FFFFFFFF is what 0 selects.
-    QTest::newRow("explicit-start") << "123456789" << qulonglong(0xFFFFFFFF) << qulonglong(0x340BC6D9);
+    QTest::newRow("explicit-start")
+        << "123456789" << qulonglong(0xFFFFFFFF) << qulonglong(0x340BC6D9);
     // A unit above 255 counts as the byte 0.
     QTest::newRow("wide-char") << QStringLiteral("a€b") << qulonglong(0)
                                << qulonglong(HashCalcola::calculateCRC(

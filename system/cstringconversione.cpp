@@ -1,0 +1,260 @@
+#include "system/cstringconversione.h"
+
+#include "base/csystem.h"
+#include "system/cstringtesto.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QTextDocument>
+
+namespace {
+
+bool isFieldNamePunctuation(QChar ch)
+{
+    static const QString punctuation = QStringLiteral(".,;:/\\#!?*+{}[]()'^~-<>&$%|\"@");
+    return punctuation.contains(ch);
+}
+
+} // namespace
+
+QString CStringConversione::ConvertiPerNomeCampo(const QString& title)
+{
+    const QChar separator = CSystem::GetFieldSeparator();
+    QString name = CStringTesto::GetCamelCasedString(title, false);
+    name.remove(QLatin1Char(' '));
+    for (QChar& ch : name) {
+        if (isFieldNamePunctuation(ch))
+            ch = separator;
+    }
+    while (name.endsWith(separator))
+        name.chop(1);
+    // One non-overlapping pass: three separators in a row become two. Stored
+    // names depend on it.
+    name.replace(QString(2, separator), QString(separator));
+    int start = 0;
+    while (start < name.size() && !name.at(start).isLetterOrNumber() && name.at(start) != separator)
+        ++start;
+    return name.mid(start);
+}
+
+QString CStringConversione::fromBool(bool value)
+{
+    return value ? QStringLiteral("1") : QString();
+}
+
+bool CStringConversione::toBool(const QString& text)
+{
+    return !text.isEmpty();
+}
+
+QString CStringConversione::StringToHTMLText(const QString& text, bool whiteSpaceToSpace)
+{
+    if (text.isEmpty())
+        return QString();
+    QString result;
+    result.reserve(text.size() + text.size() / 4);
+    for (const QChar ch : text) {
+        switch (ch.unicode()) {
+        case '&':
+            result += QLatin1String("&amp;");
+            break;
+        case '<':
+            result += QLatin1String("&lt;");
+            break;
+        case '>':
+            result += QLatin1String("&gt;");
+            break;
+        case '"':
+            result += QLatin1String("&quot;");
+            break;
+        case '\'':
+            result += QLatin1String("&#39;");
+            break;
+        default:
+            result += (whiteSpaceToSpace && ch.isSpace()) ? QChar(QLatin1Char(' ')) : ch;
+        }
+    }
+    const QString nbsp = QStringLiteral("&nbsp;");
+    if (result.startsWith(QLatin1Char(' ')))
+        result.replace(0, 1, nbsp);
+    if (result.endsWith(QLatin1Char(' ')))
+        result.replace(result.size() - 1, 1, nbsp);
+    if (!whiteSpaceToSpace)
+        result.replace(QLatin1String("  "), QLatin1String(" &nbsp;"));
+    return result;
+}
+
+QString CStringConversione::StringToXMLText(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar ch : text) {
+        switch (ch.unicode()) {
+        case '&':
+            result += QLatin1String("&amp;");
+            break;
+        case '<':
+            result += QLatin1String("&lt;");
+            break;
+        case '>':
+            result += QLatin1String("&gt;");
+            break;
+        case '"':
+            result += QLatin1String("&quot;");
+            break;
+        default:
+            result += ch;
+        }
+    }
+    return result;
+}
+
+QString CStringConversione::StringToJSONText(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar ch : text) {
+        switch (ch.unicode()) {
+        case '\\':
+            result += QLatin1String("\\\\");
+            break;
+        case '"':
+            result += QLatin1String("\\\"");
+            break;
+        case '\n':
+            result += QLatin1String("\\n");
+            break;
+        case '\r':
+            result += QLatin1String("\\r");
+            break;
+        case '\t':
+            result += QLatin1String("\\t");
+            break;
+        case '\b':
+            result += QLatin1String("\\b");
+            break;
+        case '\f':
+            result += QLatin1String("\\f");
+            break;
+        default:
+            // A raw control character makes the JSON text invalid.
+            if (ch.unicode() < 0x20)
+                result += QStringLiteral("\\u%1").arg(ch.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                result += ch;
+        }
+    }
+    return result;
+}
+
+QString CStringConversione::StringToLatexText(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar ch : text) {
+        switch (ch.unicode()) {
+        case '\t':
+            result += QLatin1String("\\RightArrowBar");
+            break;
+        case '\n':
+            result += QLatin1String("\\P");
+            break;
+        case '\r':
+            break;
+        case '#':
+        case '$':
+        case '%':
+        case '&':
+        case '_':
+        case '{':
+        case '}':
+            result += QLatin1Char('\\');
+            result += ch;
+            break;
+        case '\\':
+            result += QLatin1String("\\textbackslash{}");
+            break;
+        case '^':
+            result += QLatin1String("\\^{}");
+            break;
+        case '~':
+            result += QLatin1String("\\~{}");
+            break;
+        default:
+            result += ch;
+        }
+    }
+    return result;
+}
+
+QString CStringConversione::HtmlToPlainString(const QString& html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText();
+}
+
+QString CStringConversione::XmlToPlainString(const QString& text)
+{
+    // Each entity is decoded once; text that a decoding produces is never
+    // decoded again, so an escaped entity comes back as that entity.
+    struct Entity
+    {
+        QLatin1String name;
+        QChar ch;
+    };
+    static const Entity entities[] = {
+        { QLatin1String("&amp;"), QLatin1Char('&') },
+        { QLatin1String("&lt;"), QLatin1Char('<') },
+        { QLatin1String("&gt;"), QLatin1Char('>') },
+        { QLatin1String("&quot;"), QLatin1Char('"') },
+        { QLatin1String("&apos;"), QLatin1Char('\'') },
+    };
+    QString result;
+    result.reserve(text.size());
+    int pos = 0;
+    while (pos < text.size()) {
+        const int amp = text.indexOf(QLatin1Char('&'), pos);
+        if (amp < 0) {
+            result += text.midRef(pos);
+            break;
+        }
+        result += text.midRef(pos, amp - pos);
+        pos = amp + 1;
+        bool decoded = false;
+        for (const Entity& entity : entities) {
+            if (text.midRef(amp, entity.name.size()) == entity.name) {
+                result += entity.ch;
+                pos = amp + entity.name.size();
+                decoded = true;
+                break;
+            }
+        }
+        if (!decoded)
+            result += QLatin1Char('&');
+    }
+    return result;
+}
+
+QString CStringConversione::fromJsonValue(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double:
+        return QString::number(value.toDouble(), 'g', 6);
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Indented));
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Indented));
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Undefined:
+        return QStringLiteral("undefined");
+    }
+    return QStringLiteral("unknow_type");
+}
