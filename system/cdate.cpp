@@ -57,20 +57,20 @@ int digitsValue(const QString& text, int pos, int len)
     return value;
 }
 
-// A signed count written as text, cut to +-kHugeCount; ok is false when the text
-// is no integer at all.
-qint64 readCount(const QString& text, bool* ok)
+// A signed count made of digits and minus signs, cut to +-kHugeCount; 0 when
+// the text is no integer.
+qint64 readCount(const QString& text)
 {
-    qint64 value = text.toLongLong(ok);
-    if (!*ok) {
-        const QString digits = text.startsWith(QLatin1Char('-')) ? text.mid(1) : text;
-        if (digits.isEmpty() || !isAsciiDigits(digits))
-            return 0;
-        // Overflow: far beyond any date.
-        *ok = true;
-        value = text.startsWith(QLatin1Char('-')) ? -kHugeCount : kHugeCount;
-    }
-    return qBound(-kHugeCount, value, kHugeCount);
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (ok)
+        return qBound(-kHugeCount, value, kHugeCount);
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QString digits = negative ? text.mid(1) : text;
+    if (digits.isEmpty() || !isAsciiDigits(digits))
+        return 0;
+    // Too long for 64 bits: far beyond any date either way.
+    return negative ? -kHugeCount : kHugeCount;
 }
 
 struct Ymd
@@ -120,7 +120,8 @@ QString addDays(const Ymd& date, qint64 days)
     constexpr qint64 kSpan = Q_INT64_C(3652059); // days from 1 January 1 to 31 December 9999
     if (days < -kSpan || days > kSpan)
         return QString();
-    return CDate::FromQDate(QDate::fromJulianDay(QDate(date.y, date.m, date.d).toJulianDay() + days));
+    return CDate::FromQDate(
+        QDate::fromJulianDay(QDate(date.y, date.m, date.d).toJulianDay() + days));
 }
 
 QString monthStart(const QString& date)
@@ -135,7 +136,8 @@ int periodUnitMonths(const QString& code, QChar* unit)
     {
         char letter;
         int months;
-    } units[] = { { 'M', 1 }, { 'B', 2 }, { 'Q', 3 }, { 'S', 6 }, { 'Y', 12 }, { 'W', 0 }, { 'D', 0 } };
+    } units[]
+        = { { 'M', 1 }, { 'B', 2 }, { 'Q', 3 }, { 'S', 6 }, { 'Y', 12 }, { 'W', 0 }, { 'D', 0 } };
     for (const auto& u : units) {
         if (code.contains(QLatin1Char(u.letter))) {
             *unit = QLatin1Char(u.letter);
@@ -147,17 +149,17 @@ int periodUnitMonths(const QString& code, QChar* unit)
 
 qint64 periodCount(const QString& code)
 {
-    bool ok = false;
-    return readCount(CStringTesto::KeepOnlySpecifiedChar(code, QStringLiteral("-0123456789")), &ok);
+    return readCount(CStringTesto::KeepOnlySpecifiedChar(code, QStringLiteral("-0123456789")));
 }
 
 const char* const kContext = "CDate";
 
 // Index 0 is the word for the unit itself; a null entry has no name.
-const char* const kDays[] = { QT_TRANSLATE_NOOP("CDate", "Day"), QT_TRANSLATE_NOOP("CDate", "Monday"),
-    QT_TRANSLATE_NOOP("CDate", "Tuesday"), QT_TRANSLATE_NOOP("CDate", "Wednesday"),
-    QT_TRANSLATE_NOOP("CDate", "Thursday"), QT_TRANSLATE_NOOP("CDate", "Friday"),
-    QT_TRANSLATE_NOOP("CDate", "Saturday"), QT_TRANSLATE_NOOP("CDate", "Sunday") };
+const char* const kDays[]
+    = { QT_TRANSLATE_NOOP("CDate", "Day"), QT_TRANSLATE_NOOP("CDate", "Monday"),
+          QT_TRANSLATE_NOOP("CDate", "Tuesday"), QT_TRANSLATE_NOOP("CDate", "Wednesday"),
+          QT_TRANSLATE_NOOP("CDate", "Thursday"), QT_TRANSLATE_NOOP("CDate", "Friday"),
+          QT_TRANSLATE_NOOP("CDate", "Saturday"), QT_TRANSLATE_NOOP("CDate", "Sunday") };
 const char* const kDaysShort[] = { nullptr, QT_TRANSLATE_NOOP("CDate", "Mon"),
     QT_TRANSLATE_NOOP("CDate", "Tue"), QT_TRANSLATE_NOOP("CDate", "Wed"),
     QT_TRANSLATE_NOOP("CDate", "Thu"), QT_TRANSLATE_NOOP("CDate", "Fri"),
@@ -170,23 +172,23 @@ const char* const kMonths[] = { QT_TRANSLATE_NOOP("CDate", "Month"),
     QT_TRANSLATE_NOOP("CDate", "September"), QT_TRANSLATE_NOOP("CDate", "October"),
     QT_TRANSLATE_NOOP("CDate", "November"), QT_TRANSLATE_NOOP("CDate", "December") };
 // "May" is the same word in both forms and so shares one translation.
-const char* const kMonthsShort[] = { nullptr, QT_TRANSLATE_NOOP("CDate", "Jan"),
-    QT_TRANSLATE_NOOP("CDate", "Feb"), QT_TRANSLATE_NOOP("CDate", "Mar"),
-    QT_TRANSLATE_NOOP("CDate", "Apr"), QT_TRANSLATE_NOOP("CDate", "May"),
-    QT_TRANSLATE_NOOP("CDate", "Jun"), QT_TRANSLATE_NOOP("CDate", "Jul"),
-    QT_TRANSLATE_NOOP("CDate", "Aug"), QT_TRANSLATE_NOOP("CDate", "Sep"),
-    QT_TRANSLATE_NOOP("CDate", "Oct"), QT_TRANSLATE_NOOP("CDate", "Nov"),
-    QT_TRANSLATE_NOOP("CDate", "Dec") };
+const char* const kMonthsShort[]
+    = { nullptr, QT_TRANSLATE_NOOP("CDate", "Jan"), QT_TRANSLATE_NOOP("CDate", "Feb"),
+          QT_TRANSLATE_NOOP("CDate", "Mar"), QT_TRANSLATE_NOOP("CDate", "Apr"),
+          QT_TRANSLATE_NOOP("CDate", "May"), QT_TRANSLATE_NOOP("CDate", "Jun"),
+          QT_TRANSLATE_NOOP("CDate", "Jul"), QT_TRANSLATE_NOOP("CDate", "Aug"),
+          QT_TRANSLATE_NOOP("CDate", "Sep"), QT_TRANSLATE_NOOP("CDate", "Oct"),
+          QT_TRANSLATE_NOOP("CDate", "Nov"), QT_TRANSLATE_NOOP("CDate", "Dec") };
 const char* const kQuarters[] = { QT_TRANSLATE_NOOP("CDate", "Quarter"),
     QT_TRANSLATE_NOOP("CDate", "1. Quarter"), QT_TRANSLATE_NOOP("CDate", "2. Quarter"),
     QT_TRANSLATE_NOOP("CDate", "3. Quarter"), QT_TRANSLATE_NOOP("CDate", "4. Quarter") };
-const char* const kQuartersShort[] = { nullptr, QT_TRANSLATE_NOOP("CDate", "1.Quart"),
-    QT_TRANSLATE_NOOP("CDate", "2.Quart"), QT_TRANSLATE_NOOP("CDate", "3.Quart"),
-    QT_TRANSLATE_NOOP("CDate", "4.Quart") };
+const char* const kQuartersShort[]
+    = { nullptr, QT_TRANSLATE_NOOP("CDate", "1.Quart"), QT_TRANSLATE_NOOP("CDate", "2.Quart"),
+          QT_TRANSLATE_NOOP("CDate", "3.Quart"), QT_TRANSLATE_NOOP("CDate", "4.Quart") };
 const char* const kSemesters[] = { QT_TRANSLATE_NOOP("CDate", "Semester"),
     QT_TRANSLATE_NOOP("CDate", "1. Semester"), QT_TRANSLATE_NOOP("CDate", "2. Semester") };
-const char* const kSemestersShort[] = { nullptr, QT_TRANSLATE_NOOP("CDate", "1.Sem"),
-    QT_TRANSLATE_NOOP("CDate", "2.Sem") };
+const char* const kSemestersShort[]
+    = { nullptr, QT_TRANSLATE_NOOP("CDate", "1.Sem"), QT_TRANSLATE_NOOP("CDate", "2.Sem") };
 
 QString translated(const char* source, const LangModule* language)
 {
@@ -360,8 +362,7 @@ QString CDate::AggiungiRipetizione(const QString& date, QString code, QString fi
         ++digits;
     if (digits == code.size())
         return QString();
-    bool ok = false;
-    qint64 count = digits > 0 ? readCount(code.left(digits), &ok) : 0;
+    qint64 count = readCount(code.left(digits));
     if (count == 0)
         count = 1;
     const QChar unit = code.at(digits);

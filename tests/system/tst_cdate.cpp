@@ -62,24 +62,29 @@ void CDateEdgeTest::testaData_data()
     QTest::newRow("zero") << QStringLiteral("0") << true << QString();
     QTest::newRow("eight zeros") << QStringLiteral("00000000") << true << QString();
     QTest::newRow("valid") << QStringLiteral("20100523") << true << QStringLiteral("20100523");
-    QTest::newRow("leap day 2000") << QStringLiteral("20000229") << true << QStringLiteral("20000229");
-    QTest::newRow("no leap day 1900") << QStringLiteral("19000229") << false << QStringLiteral("19000229");
+    QTest::newRow("leap day 2000")
+        << QStringLiteral("20000229") << true << QStringLiteral("20000229");
+    QTest::newRow("no leap day 1900")
+        << QStringLiteral("19000229") << false << QStringLiteral("19000229");
     QTest::newRow("year 0") << QStringLiteral("00000101") << false << QStringLiteral("00000101");
     QTest::newRow("year 9999") << QStringLiteral("99991231") << true << QStringLiteral("99991231");
     QTest::newRow("month 13") << QStringLiteral("20101301") << false << QStringLiteral("20101301");
     QTest::newRow("month 0") << QStringLiteral("20100001") << false << QStringLiteral("20100001");
     QTest::newRow("day 0") << QStringLiteral("20100100") << false << QStringLiteral("20100100");
     QTest::newRow("31 April") << QStringLiteral("20100431") << false << QStringLiteral("20100431");
-    QTest::newRow("overlong is cut") << QStringLiteral("2010052399") << true << QStringLiteral("20100523");
+    QTest::newRow("overlong is cut")
+        << QStringLiteral("2010052399") << true << QStringLiteral("20100523");
     QTest::newRow("overlong invalid") << QStringLiteral("99999999999999999999") << false
                                       << QStringLiteral("99999999999999999999");
     // Texts that are no number are not "no date": they are wrong dates.
     QTest::newRow("letters") << QStringLiteral("abc") << false << QStringLiteral("abc");
-    QTest::newRow("dashes") << QStringLiteral("2010-05-23") << false << QStringLiteral("2010-05-23");
+    QTest::newRow("dashes") << QStringLiteral("2010-05-23") << false
+                            << QStringLiteral("2010-05-23");
     QTest::newRow("blank") << QStringLiteral(" ") << false << QStringLiteral(" ");
     QTest::newRow("signed") << QStringLiteral("+20100523") << false << QStringLiteral("+20100523");
     QTest::newRow("short digits") << QStringLiteral("201005") << false << QStringLiteral("201005");
-    QTest::newRow("arabic digits") << QStringLiteral("٢٠١٠٠٥٢٣") << false << QStringLiteral("٢٠١٠٠٥٢٣");
+    QTest::newRow("arabic digits")
+        << QStringLiteral("٢٠١٠٠٥٢٣") << false << QStringLiteral("٢٠١٠٠٥٢٣");
 }
 
 void CDateEdgeTest::testaData()
@@ -142,8 +147,10 @@ void CDateEdgeTest::monthBoundaries()
     QCOMPARE(CDate::GetUltimaDataMese(QStringLiteral("20110210")), QStringLiteral("20110228"));
     QCOMPARE(CDate::GetUltimaDataMese(QStringLiteral("20111310")), QString());
     QCOMPARE(CDate::GetUltimaDataMese(QStringLiteral("2011021")), QString());
-    QCOMPARE(CDate::GetPrimaDataProssimoMese(QStringLiteral("20111231")), QStringLiteral("20120101"));
-    QCOMPARE(CDate::GetPrimaDataProssimoMese(QStringLiteral("20110131")), QStringLiteral("20110201"));
+    QCOMPARE(
+        CDate::GetPrimaDataProssimoMese(QStringLiteral("20111231")), QStringLiteral("20120101"));
+    QCOMPARE(
+        CDate::GetPrimaDataProssimoMese(QStringLiteral("20110131")), QStringLiteral("20110201"));
     QCOMPARE(CDate::GetPrimaDataProssimoMese(QStringLiteral("99991231")), QString());
     QCOMPARE(CDate::GetPrimaDataProssimoMese(QStringLiteral("201112")), QString());
 }
@@ -198,12 +205,12 @@ void CDateEdgeTest::ripetizioneBadInput_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("lower case and blanks") << QStringLiteral("19990131") << QStringLiteral(" 2m ")
-                                            << QStringLiteral("19990331");
+    QTest::newRow("lower case and blanks")
+        << QStringLiteral("19990131") << QStringLiteral(" 2m ") << QStringLiteral("19990331");
     QTest::newRow("count 0 is 1") << QStringLiteral("19990131") << QStringLiteral("0D")
                                   << QStringLiteral("19990201");
-    QTest::newRow("other characters dropped") << QStringLiteral("19990131") << QStringLiteral("-1x D")
-                                              << QStringLiteral("19990201");
+    QTest::newRow("other characters dropped")
+        << QStringLiteral("19990131") << QStringLiteral("-1x D") << QStringLiteral("19990201");
     QTest::newRow("E as unit") << QStringLiteral("19990131") << QStringLiteral("E") << QString();
     QTest::newRow("digits only") << QStringLiteral("19990131") << QStringLiteral("12") << QString();
     QTest::newRow("DE ignores E") << QStringLiteral("19990110") << QStringLiteral("DE")
@@ -211,15 +218,16 @@ void CDateEdgeTest::ripetizioneBadInput_data()
     QTest::newRow("short date") << QStringLiteral("1999013") << QStringLiteral("D") << QString();
     QTest::newRow("invalid date") << QStringLiteral("19991331") << QStringLiteral("D") << QString();
     QTest::newRow("letters date") << QStringLiteral("abcdefgh") << QStringLiteral("M") << QString();
-    QTest::newRow("huge day count") << QStringLiteral("19990131")
-                                    << QStringLiteral("99999999999999999999999D") << QString();
-    QTest::newRow("huge week count") << QStringLiteral("19990131") << QStringLiteral("999999999W")
-                                     << QString();
-    QTest::newRow("huge month count") << QStringLiteral("19990131") << QStringLiteral("999999999M")
-                                      << QString();
-    QTest::newRow("huge year count") << QStringLiteral("19990131") << QStringLiteral("999999999Y")
-                                     << QString();
-    QTest::newRow("past year 9999") << QStringLiteral("99990131") << QStringLiteral("Y") << QString();
+    QTest::newRow("huge day count")
+        << QStringLiteral("19990131") << QStringLiteral("99999999999999999999999D") << QString();
+    QTest::newRow("huge week count")
+        << QStringLiteral("19990131") << QStringLiteral("999999999W") << QString();
+    QTest::newRow("huge month count")
+        << QStringLiteral("19990131") << QStringLiteral("999999999M") << QString();
+    QTest::newRow("huge year count")
+        << QStringLiteral("19990131") << QStringLiteral("999999999Y") << QString();
+    QTest::newRow("past year 9999")
+        << QStringLiteral("99990131") << QStringLiteral("Y") << QString();
 }
 
 void CDateEdgeTest::ripetizioneBadInput()
@@ -238,29 +246,30 @@ void CDateEdgeTest::periodCodeBadInput_data()
     QTest::addColumn<QString>("end");
 
     QTest::newRow("empty date") << QString() << QStringLiteral("2M") << QString() << QString();
-    QTest::newRow("empty code") << QStringLiteral("20140110") << QString() << QStringLiteral("20140110")
-                                << QStringLiteral("20140110");
+    QTest::newRow("empty code") << QStringLiteral("20140110") << QString()
+                                << QStringLiteral("20140110") << QStringLiteral("20140110");
     QTest::newRow("negative count") << QStringLiteral("20140110") << QStringLiteral("-2M")
                                     << QStringLiteral("20140110") << QStringLiteral("20140110");
     QTest::newRow("count 0") << QStringLiteral("20140110") << QStringLiteral("0M")
                              << QStringLiteral("20140110") << QStringLiteral("20140131");
-    QTest::newRow("lower case unit") << QStringLiteral("20140101") << QStringLiteral("2m")
-                                     << QString() << QString();
+    QTest::newRow("lower case unit")
+        << QStringLiteral("20140101") << QStringLiteral("2m") << QString() << QString();
     QTest::newRow("no unit, count 1") << QStringLiteral("20140101") << QStringLiteral("1X")
                                       << QStringLiteral("20140101") << QString();
-    QTest::newRow("first unit in order wins") << QStringLiteral("20140101") << QStringLiteral("2DM")
-                                              << QStringLiteral("20140201")
-                                              << QStringLiteral("20140228");
+    QTest::newRow("first unit in order wins")
+        << QStringLiteral("20140101") << QStringLiteral("2DM") << QStringLiteral("20140201")
+        << QStringLiteral("20140228");
     QTest::newRow("invalid date") << QStringLiteral("20141301") << QStringLiteral("2M") << QString()
                                   << QString();
     QTest::newRow("letters date") << QStringLiteral("abcdefgh") << QStringLiteral("2M") << QString()
                                   << QString();
     QTest::newRow("huge count") << QStringLiteral("20140101")
-                                << QStringLiteral("99999999999999999999999Y") << QString() << QString();
-    QTest::newRow("huge day count") << QStringLiteral("20140101") << QStringLiteral("2147483647D")
-                                    << QString() << QString();
-    QTest::newRow("past year 9999") << QStringLiteral("99990101") << QStringLiteral("2Y") << QString()
-                                    << QString();
+                                << QStringLiteral("99999999999999999999999Y") << QString()
+                                << QString();
+    QTest::newRow("huge day count")
+        << QStringLiteral("20140101") << QStringLiteral("2147483647D") << QString() << QString();
+    QTest::newRow("past year 9999")
+        << QStringLiteral("99990101") << QStringLiteral("2Y") << QString() << QString();
     QTest::newRow("leap February") << QStringLiteral("20160101") << QStringLiteral("2M")
                                    << QStringLiteral("20160201") << QStringLiteral("20160229");
 }
@@ -284,21 +293,24 @@ void CDateEdgeTest::blocksOfMonths_data()
 
     QTest::newRow("length 0 is 1") << QStringLiteral("20150310") << 0 << QStringLiteral("20150301")
                                    << QStringLiteral("20150331");
-    QTest::newRow("negative length") << QStringLiteral("20150310") << -3 << QStringLiteral("20150301")
-                                     << QStringLiteral("20150331");
+    QTest::newRow("negative length") << QStringLiteral("20150310") << -3
+                                     << QStringLiteral("20150301") << QStringLiteral("20150331");
     QTest::newRow("leap February") << QStringLiteral("20160210") << 2 << QStringLiteral("20160101")
                                    << QStringLiteral("20160229");
-    QTest::newRow("5 months, middle block") << QStringLiteral("20150710") << 5
-                                            << QStringLiteral("20150601") << QStringLiteral("20151031");
+    QTest::newRow("5 months, middle block")
+        << QStringLiteral("20150710") << 5 << QStringLiteral("20150601")
+        << QStringLiteral("20151031");
     // The last block of a length that does not divide 12 is cut short at December.
-    QTest::newRow("5 months, last block") << QStringLiteral("20151110") << 5
-                                          << QStringLiteral("20151101") << QStringLiteral("20151231");
-    QTest::newRow("7 months, last block") << QStringLiteral("20150910") << 7
-                                          << QStringLiteral("20150801") << QStringLiteral("20151231");
-    QTest::newRow("18 months as 12") << QStringLiteral("20150910") << 18 << QStringLiteral("20150101")
-                                     << QStringLiteral("20151231");
-    QTest::newRow("block before year 1") << QStringLiteral("00050910") << 120 << QString()
-                                         << QStringLiteral("00091231");
+    QTest::newRow("5 months, last block")
+        << QStringLiteral("20151110") << 5 << QStringLiteral("20151101")
+        << QStringLiteral("20151231");
+    QTest::newRow("7 months, last block")
+        << QStringLiteral("20150910") << 7 << QStringLiteral("20150801")
+        << QStringLiteral("20151231");
+    QTest::newRow("18 months as 12") << QStringLiteral("20150910") << 18
+                                     << QStringLiteral("20150101") << QStringLiteral("20151231");
+    QTest::newRow("block before year 1")
+        << QStringLiteral("00050910") << 120 << QString() << QStringLiteral("00091231");
     QTest::newRow("short date") << QStringLiteral("201503") << 3 << QString() << QString();
     QTest::newRow("month 13") << QStringLiteral("20151301") << 3 << QString() << QString();
 }
@@ -332,24 +344,25 @@ void CDateEdgeTest::exactPeriods_data()
     QTest::addColumn<int>("quarter");
     QTest::addColumn<int>("month");
 
-    QTest::newRow("year") << QStringLiteral("20150101") << QStringLiteral("20151231") << 2015 << 0 << 0
-                          << 0;
-    QTest::newRow("first half") << QStringLiteral("20150101") << QStringLiteral("20150630") << 0 << 1
-                                << 0 << 0;
-    QTest::newRow("second half") << QStringLiteral("20150701") << QStringLiteral("20151231") << 0 << 2
-                                 << 0 << 0;
-    QTest::newRow("Q4") << QStringLiteral("20151001") << QStringLiteral("20151231") << 0 << 0 << 4 << 0;
-    QTest::newRow("leap February") << QStringLiteral("20160201") << QStringLiteral("20160229") << 0 << 0
-                                   << 0 << 2;
-    QTest::newRow("February short") << QStringLiteral("20160201") << QStringLiteral("20160228") << 0
-                                    << 0 << 0 << 0;
-    QTest::newRow("across years") << QStringLiteral("20141201") << QStringLiteral("20151231") << 0 << 0
-                                  << 0 << 0;
-    QTest::newRow("two months") << QStringLiteral("20150101") << QStringLiteral("20150228") << 0 << 0
-                                << 0 << 0;
+    QTest::newRow("year") << QStringLiteral("20150101") << QStringLiteral("20151231") << 2015 << 0
+                          << 0 << 0;
+    QTest::newRow("first half") << QStringLiteral("20150101") << QStringLiteral("20150630") << 0
+                                << 1 << 0 << 0;
+    QTest::newRow("second half") << QStringLiteral("20150701") << QStringLiteral("20151231") << 0
+                                 << 2 << 0 << 0;
+    QTest::newRow("Q4") << QStringLiteral("20151001") << QStringLiteral("20151231") << 0 << 0 << 4
+                        << 0;
+    QTest::newRow("leap February")
+        << QStringLiteral("20160201") << QStringLiteral("20160229") << 0 << 0 << 0 << 2;
+    QTest::newRow("February short")
+        << QStringLiteral("20160201") << QStringLiteral("20160228") << 0 << 0 << 0 << 0;
+    QTest::newRow("across years") << QStringLiteral("20141201") << QStringLiteral("20151231") << 0
+                                  << 0 << 0 << 0;
+    QTest::newRow("two months") << QStringLiteral("20150101") << QStringLiteral("20150228") << 0
+                                << 0 << 0 << 0;
     QTest::newRow("empty") << QString() << QString() << 0 << 0 << 0 << 0;
-    QTest::newRow("garbage") << QStringLiteral("abcdefgh") << QStringLiteral("abcdefgh") << 0 << 0 << 0
-                             << 0;
+    QTest::newRow("garbage") << QStringLiteral("abcdefgh") << QStringLiteral("abcdefgh") << 0 << 0
+                             << 0 << 0;
 }
 
 void CDateEdgeTest::exactPeriods()
@@ -374,12 +387,14 @@ void CDateEdgeTest::isoForms_data()
 
     QTest::newRow("date-time") << QStringLiteral("2024-12-04T10:30:00") << false
                                << QStringLiteral("20241204");
-    QTest::newRow("date-time with zone") << QStringLiteral("2024-12-04T10:30:00+01:00") << false
-                                         << QStringLiteral("20241204");
-    QTest::newRow("year 1800") << QStringLiteral("1800-01-01") << true << QStringLiteral("18000101");
-    QTest::newRow("month 00 passes") << QStringLiteral("2015-00-00") << true << QStringLiteral("20150000");
-    QTest::newRow("blanks dropped") << QStringLiteral(" 2015-03-01 ") << false
-                                    << QStringLiteral("20150301");
+    QTest::newRow("date-time with zone")
+        << QStringLiteral("2024-12-04T10:30:00+01:00") << false << QStringLiteral("20241204");
+    QTest::newRow("year 1800") << QStringLiteral("1800-01-01") << true
+                               << QStringLiteral("18000101");
+    QTest::newRow("month 00 passes")
+        << QStringLiteral("2015-00-00") << true << QStringLiteral("20150000");
+    QTest::newRow("blanks dropped")
+        << QStringLiteral(" 2015-03-01 ") << false << QStringLiteral("20150301");
     QTest::newRow("slashes") << QStringLiteral("2015/03/01") << false << QStringLiteral("20150301");
     QTest::newRow("dashes misplaced") << QStringLiteral("20-150-301") << false << QString();
     QTest::newRow("letters in digits") << QStringLiteral("2015-0a-01") << false << QString();
@@ -494,8 +509,8 @@ void CDateEdgeTest::namesTranslated()
     // The same word in another context must not be used.
     messages.append({ QStringLiteral("Other"), QStringLiteral("Year"), QString(),
         { QStringLiteral("Wrong") } });
-    const QString qm = compileTranslation(dir.path(), QStringLiteral("de"), QStringLiteral("de_DE"),
-        messages);
+    const QString qm
+        = compileTranslation(dir.path(), QStringLiteral("de"), QStringLiteral("de_DE"), messages);
     QVERIFY(!qm.isEmpty());
 
     auto* translator = new QTranslator;

@@ -37,16 +37,26 @@ void TestCDate::aggiungiMesi()
 void TestCDate::aggiungiRipetizione()
 {
     QString cs1 = CDate::CreaData(1999, 1, 31);
-    QCOMPARE(CDate::AggiungiRipetizione(cs1, QStringLiteral("D"), QString()), QStringLiteral("19990201"));
-    QCOMPARE(CDate::AggiungiRipetizione(cs1, QStringLiteral("W"), QString()), QStringLiteral("19990207"));
-    QCOMPARE(CDate::AggiungiRipetizione(cs1, QStringLiteral("M"), QString()), QStringLiteral("19990228"));
-    QCOMPARE(CDate::AggiungiRipetizione(cs1, QStringLiteral("2M"), QString()), QStringLiteral("19990331"));
-    QCOMPARE(CDate::AggiungiRipetizione(cs1, QStringLiteral("Y"), QString()), QStringLiteral("20000131"));
-    QCOMPARE(CDate::AggiungiRipetizione(cs1, QStringLiteral("15D"), QString()), QStringLiteral("19990215"));
-    QCOMPARE(CDate::AggiungiRipetizione(cs1, QStringLiteral("4W"), QString()), QStringLiteral("19990228"));
-    QCOMPARE(CDate::AggiungiRipetizione(cs1, QStringLiteral("13M"), QString()), QStringLiteral("20000229"));
-    QCOMPARE(CDate::AggiungiRipetizione(cs1, QStringLiteral("25M"), QString()), QStringLiteral("20010228"));
-    QCOMPARE(CDate::AggiungiRipetizione(cs1, QStringLiteral("10Y"), QString()), QStringLiteral("20090131"));
+    QCOMPARE(CDate::AggiungiRipetizione(cs1, QStringLiteral("D"), QString()),
+        QStringLiteral("19990201"));
+    QCOMPARE(CDate::AggiungiRipetizione(cs1, QStringLiteral("W"), QString()),
+        QStringLiteral("19990207"));
+    QCOMPARE(CDate::AggiungiRipetizione(cs1, QStringLiteral("M"), QString()),
+        QStringLiteral("19990228"));
+    QCOMPARE(CDate::AggiungiRipetizione(cs1, QStringLiteral("2M"), QString()),
+        QStringLiteral("19990331"));
+    QCOMPARE(CDate::AggiungiRipetizione(cs1, QStringLiteral("Y"), QString()),
+        QStringLiteral("20000131"));
+    QCOMPARE(CDate::AggiungiRipetizione(cs1, QStringLiteral("15D"), QString()),
+        QStringLiteral("19990215"));
+    QCOMPARE(CDate::AggiungiRipetizione(cs1, QStringLiteral("4W"), QString()),
+        QStringLiteral("19990228"));
+    QCOMPARE(CDate::AggiungiRipetizione(cs1, QStringLiteral("13M"), QString()),
+        QStringLiteral("20000229"));
+    QCOMPARE(CDate::AggiungiRipetizione(cs1, QStringLiteral("25M"), QString()),
+        QStringLiteral("20010228"));
+    QCOMPARE(CDate::AggiungiRipetizione(cs1, QStringLiteral("10Y"), QString()),
+        QStringLiteral("20090131"));
     QCOMPARE(CDate::AggiungiRipetizione(cs1, QString(), QString()), QString());
     QCOMPARE(CDate::AggiungiRipetizione(cs1, QStringLiteral("10Q"), QString()), QString());
     QCOMPARE(CDate::AggiungiRipetizione(cs1, QStringLiteral("10S"), QString()), QString());
@@ -163,46 +173,86 @@ void TestCDate::contaMesi()
 
 void TestCDate::endPeriod()
 {
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("D")), QStringLiteral("20140101"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("W")), QStringLiteral("20140107"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("M")), QStringLiteral("20140131"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("B")), QStringLiteral("20140228"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("Q")), QStringLiteral("20140331"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("S")), QStringLiteral("20140630"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("Y")), QStringLiteral("20141231"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("1D")), QStringLiteral("20140101"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("1W")), QStringLiteral("20140107"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("1M")), QStringLiteral("20140131"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("2M")), QStringLiteral("20140228"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140110"), QStringLiteral("3M")), QStringLiteral("20140331"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140228"), QStringLiteral("4M")), QStringLiteral("20140531"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("12M")), QStringLiteral("20141231"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("24M")), QStringLiteral("20151231"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("1B")), QStringLiteral("20140228"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140110"), QStringLiteral("2B")), QStringLiteral("20140430"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140510"), QStringLiteral("3B")), QStringLiteral("20141031"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("6B")), QStringLiteral("20141231"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("B12")), QStringLiteral("20151231"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("1Q")), QStringLiteral("20140331"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("2Q")), QStringLiteral("20140630"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140110"), QStringLiteral("3Q")), QStringLiteral("20140930"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140501"), QStringLiteral("4Q")), QStringLiteral("20150430"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140710"), QStringLiteral("8Q")), QStringLiteral("20160630"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("1S")), QStringLiteral("20140630"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("2S")), QStringLiteral("20141231"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("4S")), QStringLiteral("20151231"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("Y1")), QStringLiteral("20141231"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140510"), QStringLiteral("Y1")), QStringLiteral("20150430"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("Y2")), QStringLiteral("20151231"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("Y3")), QStringLiteral("20161231"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("W1")), QStringLiteral("20140107"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("W2")), QStringLiteral("20140114"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("W3")), QStringLiteral("20140121"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("W4")), QStringLiteral("20140128"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("W5")), QStringLiteral("20140204"));
-    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("W6")), QStringLiteral("20140211"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1D")), QStringLiteral("20140101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("2D")), QStringLiteral("20140102"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("D")),
+        QStringLiteral("20140101"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("W")),
+        QStringLiteral("20140107"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("M")),
+        QStringLiteral("20140131"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("B")),
+        QStringLiteral("20140228"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("Q")),
+        QStringLiteral("20140331"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("S")),
+        QStringLiteral("20140630"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("Y")),
+        QStringLiteral("20141231"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("1D")),
+        QStringLiteral("20140101"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("1W")),
+        QStringLiteral("20140107"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("1M")),
+        QStringLiteral("20140131"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("2M")),
+        QStringLiteral("20140228"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140110"), QStringLiteral("3M")),
+        QStringLiteral("20140331"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140228"), QStringLiteral("4M")),
+        QStringLiteral("20140531"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("12M")),
+        QStringLiteral("20141231"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("24M")),
+        QStringLiteral("20151231"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("1B")),
+        QStringLiteral("20140228"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140110"), QStringLiteral("2B")),
+        QStringLiteral("20140430"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140510"), QStringLiteral("3B")),
+        QStringLiteral("20141031"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("6B")),
+        QStringLiteral("20141231"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("B12")),
+        QStringLiteral("20151231"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("1Q")),
+        QStringLiteral("20140331"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("2Q")),
+        QStringLiteral("20140630"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140110"), QStringLiteral("3Q")),
+        QStringLiteral("20140930"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140501"), QStringLiteral("4Q")),
+        QStringLiteral("20150430"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140710"), QStringLiteral("8Q")),
+        QStringLiteral("20160630"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("1S")),
+        QStringLiteral("20140630"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("2S")),
+        QStringLiteral("20141231"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("4S")),
+        QStringLiteral("20151231"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("Y1")),
+        QStringLiteral("20141231"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140510"), QStringLiteral("Y1")),
+        QStringLiteral("20150430"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("Y2")),
+        QStringLiteral("20151231"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("Y3")),
+        QStringLiteral("20161231"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("W1")),
+        QStringLiteral("20140107"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("W2")),
+        QStringLiteral("20140114"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("W3")),
+        QStringLiteral("20140121"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("W4")),
+        QStringLiteral("20140128"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("W5")),
+        QStringLiteral("20140204"));
+    QCOMPARE(CDate::EndPeriod(QStringLiteral("20140101"), QStringLiteral("W6")),
+        QStringLiteral("20140211"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1D")),
+        QStringLiteral("20140101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("2D")),
+        QStringLiteral("20140102"));
 }
 
 void TestCDate::GetPrimaDataPeriodo()
@@ -211,26 +261,42 @@ void TestCDate::GetPrimaDataPeriodo()
     QCOMPARE(CDate::GetPrimaDataPeriodo(QStringLiteral("20150301"), 2), QStringLiteral("20150301"));
     QCOMPARE(CDate::GetPrimaDataPeriodo(QStringLiteral("20150301"), 3), QStringLiteral("20150101"));
     QCOMPARE(CDate::GetPrimaDataPeriodo(QStringLiteral("20150301"), 6), QStringLiteral("20150101"));
-    QCOMPARE(CDate::GetPrimaDataPeriodo(QStringLiteral("20150301"), 12), QStringLiteral("20150101"));
-    QCOMPARE(CDate::GetPrimaDataPeriodo(QStringLiteral("20150301"), 24), QStringLiteral("20140101"));
-    QCOMPARE(CDate::GetPrimaDataPeriodo(QStringLiteral("20150301"), 60), QStringLiteral("20150101"));
-    QCOMPARE(CDate::GetPrimaDataPeriodo(QStringLiteral("20130301"), 120), QStringLiteral("20100101"));
-    QCOMPARE(CDate::GetPrimaDataPeriodo(QStringLiteral("20150301"), 120), QStringLiteral("20100101"));
-    QCOMPARE(CDate::GetPrimaDataPeriodo(QStringLiteral("20130301"), 120), QStringLiteral("20100101"));
+    QCOMPARE(
+        CDate::GetPrimaDataPeriodo(QStringLiteral("20150301"), 12), QStringLiteral("20150101"));
+    QCOMPARE(
+        CDate::GetPrimaDataPeriodo(QStringLiteral("20150301"), 24), QStringLiteral("20140101"));
+    QCOMPARE(
+        CDate::GetPrimaDataPeriodo(QStringLiteral("20150301"), 60), QStringLiteral("20150101"));
+    QCOMPARE(
+        CDate::GetPrimaDataPeriodo(QStringLiteral("20130301"), 120), QStringLiteral("20100101"));
+    QCOMPARE(
+        CDate::GetPrimaDataPeriodo(QStringLiteral("20150301"), 120), QStringLiteral("20100101"));
+    QCOMPARE(
+        CDate::GetPrimaDataPeriodo(QStringLiteral("20130301"), 120), QStringLiteral("20100101"));
 }
 
 void TestCDate::GetUltimaDataPeriodo()
 {
-    QCOMPARE(CDate::GetUltimaDataPeriodo(QStringLiteral("20150301"), 1), QStringLiteral("20150331"));
-    QCOMPARE(CDate::GetUltimaDataPeriodo(QStringLiteral("20150301"), 2), QStringLiteral("20150430"));
-    QCOMPARE(CDate::GetUltimaDataPeriodo(QStringLiteral("20150301"), 3), QStringLiteral("20150331"));
-    QCOMPARE(CDate::GetUltimaDataPeriodo(QStringLiteral("20150301"), 6), QStringLiteral("20150630"));
-    QCOMPARE(CDate::GetUltimaDataPeriodo(QStringLiteral("20150301"), 12), QStringLiteral("20151231"));
-    QCOMPARE(CDate::GetUltimaDataPeriodo(QStringLiteral("20150301"), 24), QStringLiteral("20151231"));
-    QCOMPARE(CDate::GetUltimaDataPeriodo(QStringLiteral("20150301"), 60), QStringLiteral("20191231"));
-    QCOMPARE(CDate::GetUltimaDataPeriodo(QStringLiteral("20130301"), 60), QStringLiteral("20141231"));
-    QCOMPARE(CDate::GetUltimaDataPeriodo(QStringLiteral("20150301"), 120), QStringLiteral("20191231"));
-    QCOMPARE(CDate::GetUltimaDataPeriodo(QStringLiteral("20130301"), 120), QStringLiteral("20191231"));
+    QCOMPARE(
+        CDate::GetUltimaDataPeriodo(QStringLiteral("20150301"), 1), QStringLiteral("20150331"));
+    QCOMPARE(
+        CDate::GetUltimaDataPeriodo(QStringLiteral("20150301"), 2), QStringLiteral("20150430"));
+    QCOMPARE(
+        CDate::GetUltimaDataPeriodo(QStringLiteral("20150301"), 3), QStringLiteral("20150331"));
+    QCOMPARE(
+        CDate::GetUltimaDataPeriodo(QStringLiteral("20150301"), 6), QStringLiteral("20150630"));
+    QCOMPARE(
+        CDate::GetUltimaDataPeriodo(QStringLiteral("20150301"), 12), QStringLiteral("20151231"));
+    QCOMPARE(
+        CDate::GetUltimaDataPeriodo(QStringLiteral("20150301"), 24), QStringLiteral("20151231"));
+    QCOMPARE(
+        CDate::GetUltimaDataPeriodo(QStringLiteral("20150301"), 60), QStringLiteral("20191231"));
+    QCOMPARE(
+        CDate::GetUltimaDataPeriodo(QStringLiteral("20130301"), 60), QStringLiteral("20141231"));
+    QCOMPARE(
+        CDate::GetUltimaDataPeriodo(QStringLiteral("20150301"), 120), QStringLiteral("20191231"));
+    QCOMPARE(
+        CDate::GetUltimaDataPeriodo(QStringLiteral("20130301"), 120), QStringLiteral("20191231"));
 }
 
 void TestCDate::getUltimoGiornoMese()
@@ -264,58 +330,110 @@ void TestCDate::IsIsoDate()
 
 void TestCDate::startPeriod()
 {
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("D")), QStringLiteral("20140101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("W")), QStringLiteral("20140101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("M")), QStringLiteral("20140101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("B")), QStringLiteral("20140101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("Q")), QStringLiteral("20140101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("S")), QStringLiteral("20140101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("Y")), QStringLiteral("20140101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1D")), QStringLiteral("20140101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1W")), QStringLiteral("20140101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1M")), QStringLiteral("20140101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1B")), QStringLiteral("20140101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1Q")), QStringLiteral("20140101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1S")), QStringLiteral("20140101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1Y")), QStringLiteral("20140101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140110"), QStringLiteral("1W")), QStringLiteral("20140110"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140110"), QStringLiteral("1W")), QStringLiteral("20140110"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140110"), QStringLiteral("1M")), QStringLiteral("20140110"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140110"), QStringLiteral("1B")), QStringLiteral("20140110"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140110"), QStringLiteral("1Q")), QStringLiteral("20140110"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140110"), QStringLiteral("1S")), QStringLiteral("20140110"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140110"), QStringLiteral("1Y")), QStringLiteral("20140110"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1M")), QStringLiteral("20140101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("2M")), QStringLiteral("20140201"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("3M")), QStringLiteral("20140301"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("7M")), QStringLiteral("20140701"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("12M")), QStringLiteral("20141201"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("24M")), QStringLiteral("20151201"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1B")), QStringLiteral("20140101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("2B")), QStringLiteral("20140301"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("3B")), QStringLiteral("20140501"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("6B")), QStringLiteral("20141101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("12B")), QStringLiteral("20151101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1Q")), QStringLiteral("20140101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("2Q")), QStringLiteral("20140401"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("3Q")), QStringLiteral("20140701"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("5Q")), QStringLiteral("20150101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("8Q")), QStringLiteral("20151001"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1S")), QStringLiteral("20140101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("2S")), QStringLiteral("20140701"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("3S")), QStringLiteral("20150101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("5S")), QStringLiteral("20160101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1Y")), QStringLiteral("20140101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("2Y")), QStringLiteral("20150101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("6Y")), QStringLiteral("20190101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1W")), QStringLiteral("20140101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("2W")), QStringLiteral("20140108"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("3W")), QStringLiteral("20140115"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("4W")), QStringLiteral("20140122"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("5W")), QStringLiteral("20140129"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("6W")), QStringLiteral("20140205"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1D")), QStringLiteral("20140101"));
-    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("2D")), QStringLiteral("20140102"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("D")),
+        QStringLiteral("20140101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("W")),
+        QStringLiteral("20140101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("M")),
+        QStringLiteral("20140101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("B")),
+        QStringLiteral("20140101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("Q")),
+        QStringLiteral("20140101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("S")),
+        QStringLiteral("20140101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("Y")),
+        QStringLiteral("20140101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1D")),
+        QStringLiteral("20140101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1W")),
+        QStringLiteral("20140101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1M")),
+        QStringLiteral("20140101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1B")),
+        QStringLiteral("20140101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1Q")),
+        QStringLiteral("20140101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1S")),
+        QStringLiteral("20140101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1Y")),
+        QStringLiteral("20140101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140110"), QStringLiteral("1W")),
+        QStringLiteral("20140110"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140110"), QStringLiteral("1W")),
+        QStringLiteral("20140110"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140110"), QStringLiteral("1M")),
+        QStringLiteral("20140110"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140110"), QStringLiteral("1B")),
+        QStringLiteral("20140110"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140110"), QStringLiteral("1Q")),
+        QStringLiteral("20140110"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140110"), QStringLiteral("1S")),
+        QStringLiteral("20140110"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140110"), QStringLiteral("1Y")),
+        QStringLiteral("20140110"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1M")),
+        QStringLiteral("20140101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("2M")),
+        QStringLiteral("20140201"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("3M")),
+        QStringLiteral("20140301"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("7M")),
+        QStringLiteral("20140701"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("12M")),
+        QStringLiteral("20141201"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("24M")),
+        QStringLiteral("20151201"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1B")),
+        QStringLiteral("20140101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("2B")),
+        QStringLiteral("20140301"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("3B")),
+        QStringLiteral("20140501"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("6B")),
+        QStringLiteral("20141101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("12B")),
+        QStringLiteral("20151101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1Q")),
+        QStringLiteral("20140101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("2Q")),
+        QStringLiteral("20140401"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("3Q")),
+        QStringLiteral("20140701"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("5Q")),
+        QStringLiteral("20150101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("8Q")),
+        QStringLiteral("20151001"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1S")),
+        QStringLiteral("20140101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("2S")),
+        QStringLiteral("20140701"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("3S")),
+        QStringLiteral("20150101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("5S")),
+        QStringLiteral("20160101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1Y")),
+        QStringLiteral("20140101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("2Y")),
+        QStringLiteral("20150101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("6Y")),
+        QStringLiteral("20190101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1W")),
+        QStringLiteral("20140101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("2W")),
+        QStringLiteral("20140108"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("3W")),
+        QStringLiteral("20140115"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("4W")),
+        QStringLiteral("20140122"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("5W")),
+        QStringLiteral("20140129"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("6W")),
+        QStringLiteral("20140205"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("1D")),
+        QStringLiteral("20140101"));
+    QCOMPARE(CDate::StartPeriod(QStringLiteral("20140101"), QStringLiteral("2D")),
+        QStringLiteral("20140102"));
 }
 
 void TestCDate::toAndFromQDate()
