@@ -1,0 +1,696 @@
+// The decimal library is used in its thread-safe form: arguments by value,
+// rounding mode and status flags passed with every call.
+#define DECIMAL_CALL_BY_REFERENCE 0
+#define DECIMAL_GLOBAL_ROUNDING 0
+#define DECIMAL_GLOBAL_EXCEPTION_FLAGS 0
+
+#include "system/cdecimal.h"
+
+#include "system/carrotonda.h"
+#include "system/decfloatcontext.h"
+
+#include <QByteArray>
+#include <QDebug>
+
+#include <array>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+#include <bid_conf.h>
+#include <bid_functions.h>
+
+static_assert(sizeof(CDecimal) == 16, "a decimal is exactly one 128-bit value");
+static_assert(std::is_trivially_copyable<CDecimal>::value, "a decimal is a plain value");
+
+namespace {
+
+using u128 = unsigned __int128;
+
+constexpr int kDigits = 34;
+constexpr int kExponentBias = 6176;
+constexpr qint64 kMinExponent = -6176; // smallest exponent of the coefficient's last digit
+constexpr qint64 kMaxExponent = 6111;
+constexpr quint64 kSignBit = 0x8000000000000000ULL;
+constexpr quint64 kSpecialMask = 0x7800000000000000ULL; // infinity and NaN
+constexpr quint64 kLargeFormMask = 0x6000000000000000ULL;
+constexpr quint64 kInfinity = 0x7800000000000000ULL;
+constexpr quint64 kQuietNaN = 0x7c00000000000000ULL;
+constexpr quint64 kSignalingNaN = 0x7e00000000000000ULL;
+constexpr quint64 kCoefficientHighMask = 0x0001FFFFFFFFFFFFULL;
+constexpr qint64 kExponentLimit = 999999999; // far beyond any representable exponent
+// Longest text kept in the syntax warning: outside texts can be huge.
+constexpr int kMaxLoggedText = 200;
+
+constexpr u128 powerOfTen(int n)
+{
+    u128 p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+constexpr u128 kCoefficientLimit = powerOfTen(kDigits);
+constexpr quint64 kTenPow19 = 10000000000000000000ULL;
+
+BID_UINT128 bidOf(const CDecimal& d)
+{
+    BID_UINT128 b;
+    std::memcpy(&b, &d, sizeof b);
+    return b;
+}
+
+void assign(CDecimal& d, const BID_UINT128& b)
+{
+    std::memcpy(&d, &b, sizeof b);
+}
+
+BID_UINT128 encode(bool negative, u128 coefficient, qint64 exponent)
+{
+    BID_UINT128 b;
+    b.w[0] = quint64(coefficient);
+    b.w[1] = (negative ? kSignBit : 0) | (quint64(exponent + kExponentBias) << 49)
+        | quint64(coefficient >> 64);
+    return b;
+}
+
+BID_UINT128 special(quint64 hi)
+{
+    BID_UINT128 b;
+    b.w[0] = 0;
+    b.w[1] = hi;
+    return b;
+}
+
+bool isSpecial(const BID_UINT128& b)
+{
+    return (b.w[1] & kSpecialMask) == kSpecialMask;
+}
+bool isNaN(const BID_UINT128& b)
+{
+    return (b.w[1] & kQuietNaN) == kQuietNaN;
+}
+bool isNegative(const BID_UINT128& b)
+{
+    return (b.w[1] & kSignBit) != 0;
+}
+
+struct Finite
+{
+    u128 coefficient;
+    int exponent;
+};
+
+// Coefficient and exponent of a finite value; non-canonical encodings are zero.
+Finite decodeFinite(const BID_UINT128& b)
+{
+    if ((b.w[1] & kLargeFormMask) == kLargeFormMask)
+        return { 0, int((b.w[1] >> 47) & 0x3FFF) - kExponentBias };
+    const u128 c = (u128(b.w[1] & kCoefficientHighMask) << 64) | b.w[0];
+    return { c < kCoefficientLimit ? c : 0, int((b.w[1] >> 49) & 0x3FFF) - kExponentBias };
+}
+
+bool isZero(const BID_UINT128& b)
+{
+    return !isSpecial(b) && decodeFinite(b).coefficient == 0;
+}
+
+_IDEC_round libraryMode(DecFloatContext::RoundMode mode)
+{
+    switch (mode) {
+    case DecFloatContext::RoundHalfUp:
+        return BID_ROUNDING_TIES_AWAY;
+    case DecFloatContext::RoundDown:
+        return BID_ROUNDING_TO_ZERO;
+    case DecFloatContext::RoundCeiling:
+        return BID_ROUNDING_UP;
+    case DecFloatContext::RoundFloor:
+        return BID_ROUNDING_DOWN;
+    case DecFloatContext::RoundHalfEven:
+    default:
+        return BID_ROUNDING_TO_NEAREST;
+    }
+}
+
+quint32 statusOf(_IDEC_flags flags)
+{
+    quint32 status = 0;
+    if (flags & BID_INVALID_EXCEPTION)
+        status |= DecFloatContext::InvalidOperation;
+    if (flags & BID_ZERO_DIVIDE_EXCEPTION)
+        status |= DecFloatContext::DivisionByZero;
+    if (flags & BID_OVERFLOW_EXCEPTION)
+        status |= DecFloatContext::Overflow;
+    if (flags & BID_UNDERFLOW_EXCEPTION)
+        status |= DecFloatContext::Underflow;
+    if (flags & BID_INEXACT_EXCEPTION)
+        status |= DecFloatContext::Inexact;
+    return status;
+}
+
+// Writes the decimal digits of v (v > 0) and returns their count.
+int writeDigits64(quint64 v, char* out)
+{
+    char tmp[20];
+    int n = 0;
+    do {
+        tmp[n++] = char('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    for (int i = 0; i < n; ++i)
+        out[i] = tmp[n - 1 - i];
+    return n;
+}
+
+int writeDigits(u128 c, char* out)
+{
+    if ((c >> 64) == 0)
+        return writeDigits64(quint64(c), out);
+    const quint64 high = quint64(c / kTenPow19);
+    quint64 low = quint64(c - u128(high) * kTenPow19);
+    const int n = writeDigits64(high, out);
+    for (int i = 18; i >= 0; --i) {
+        out[n + i] = char('0' + low % 10);
+        low /= 10;
+    }
+    return n + 19;
+}
+
+// The scientific text of a finite non-zero value: plain notation when the
+// exponent is at most 0 and the adjusted exponent at least -6.
+QString scientificText(bool negative, const Finite& f)
+{
+    char digits[40];
+    const int n = writeDigits(f.coefficient, digits);
+    char buf[64];
+    int len = 0;
+    if (negative)
+        buf[len++] = '-';
+    const int e = f.exponent;
+    const int adjusted = e + n - 1;
+    if (e <= 0 && adjusted >= -6) {
+        if (e == 0) {
+            std::memcpy(buf + len, digits, size_t(n));
+            len += n;
+        } else if (n > -e) {
+            const int before = n + e;
+            std::memcpy(buf + len, digits, size_t(before));
+            len += before;
+            buf[len++] = '.';
+            std::memcpy(buf + len, digits + before, size_t(-e));
+            len += -e;
+        } else {
+            buf[len++] = '0';
+            buf[len++] = '.';
+            for (int i = 0; i < -e - n; ++i)
+                buf[len++] = '0';
+            std::memcpy(buf + len, digits, size_t(n));
+            len += n;
+        }
+    } else {
+        buf[len++] = digits[0];
+        if (n > 1) {
+            buf[len++] = '.';
+            std::memcpy(buf + len, digits + 1, size_t(n - 1));
+            len += n - 1;
+        }
+        buf[len++] = 'E';
+        buf[len++] = adjusted < 0 ? '-' : '+';
+        len += writeDigits64(quint64(adjusted < 0 ? -qint64(adjusted) : adjusted), buf + len);
+    }
+    return QString::fromLatin1(buf, len);
+}
+
+inline char32_t lowerAscii(char32_t c)
+{
+    return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
+}
+
+// True when s[from, n) is the given lower-case word in any letter case.
+template <typename Ch> bool matchWord(const Ch* s, qsizetype from, qsizetype n, const char* word)
+{
+    const qsizetype len = qsizetype(std::strlen(word));
+    if (n - from != len)
+        return false;
+    for (qsizetype i = 0; i < len; ++i) {
+        if (lowerAscii(char32_t(s[from + i])) != char32_t(word[i]))
+            return false;
+    }
+    return true;
+}
+
+// NaN and sNaN may carry diagnostic digits.
+template <typename Ch> bool matchNaN(const Ch* s, qsizetype from, qsizetype n, const char* word)
+{
+    const qsizetype len = qsizetype(std::strlen(word));
+    if (n - from < len)
+        return false;
+    for (qsizetype i = 0; i < len; ++i) {
+        if (lowerAscii(char32_t(s[from + i])) != char32_t(word[i]))
+            return false;
+    }
+    for (qsizetype i = from + len; i < n; ++i) {
+        if (s[i] < '0' || s[i] > '9')
+            return false;
+    }
+    return true;
+}
+
+struct ParseResult
+{
+    BID_UINT128 value;
+    bool ok;
+    _IDEC_flags flags;
+};
+
+// Reads a numeric string: [sign] (digits with at most one point, at least one
+// digit) [E [sign] digits], or Inf, Infinity, NaN, sNaN in any letter case.
+// Nothing else is accepted: no blanks, no group separators, no comma, no
+// character beyond Latin-1. Works on any length without allocating: digits
+// beyond the 34th only decide the rounding.
+template <typename Ch> ParseResult parseNumber(const Ch* s, qsizetype n, _IDEC_round mode)
+{
+    const ParseResult invalid { special(kQuietNaN), false, 0 };
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    if (i < n && !(s[i] >= '0' && s[i] <= '9') && s[i] != '.') {
+        const quint64 sign = negative ? kSignBit : 0;
+        if (matchWord(s, i, n, "inf") || matchWord(s, i, n, "infinity"))
+            return { special(sign | kInfinity), true, 0 };
+        if (matchNaN(s, i, n, "nan"))
+            return { special(sign | kQuietNaN), true, 0 };
+        if (matchNaN(s, i, n, "snan"))
+            return { special(sign | kSignalingNaN), true, 0 };
+        return invalid;
+    }
+
+    u128 coefficient = 0;
+    int kept = 0; // significant digits in the coefficient
+    qint64 dropped = 0; // significant digits beyond the 34th
+    int roundDigit = 0; // the first dropped digit
+    bool sticky = false; // a non-zero digit after it
+    qint64 fractionDigits = 0;
+    bool anyDigit = false;
+    bool point = false;
+    for (; i < n; ++i) {
+        const Ch c = s[i];
+        if (c >= '0' && c <= '9') {
+            const int d = int(c - '0');
+            anyDigit = true;
+            if (point)
+                ++fractionDigits;
+            if (kept == 0 && d == 0)
+                continue;
+            if (kept < kDigits) {
+                coefficient = coefficient * 10 + unsigned(d);
+                ++kept;
+            } else if (++dropped == 1) {
+                roundDigit = d;
+            } else if (d != 0) {
+                sticky = true;
+            }
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit)
+        return invalid;
+
+    qint64 exponent = 0;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (s[i] == '+' || s[i] == '-')) {
+            negativeExponent = s[i] == '-';
+            ++i;
+        }
+        if (i == n)
+            return invalid;
+        for (; i < n && s[i] >= '0' && s[i] <= '9'; ++i) {
+            if (exponent < kExponentLimit)
+                exponent = exponent * 10 + int(s[i] - '0');
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    if (i != n)
+        return invalid;
+
+    qint64 e = exponent - fractionDigits + dropped;
+    if (dropped == 0 && e >= kMinExponent && e <= kMaxExponent)
+        return { encode(negative, coefficient, e), true, 0 };
+
+    // Rounding, overflow, underflow and clamping are left to the library, given a
+    // short text of the same value: the kept digits, the first dropped digit and
+    // one more digit standing for all non-zero digits after it.
+    char text[80];
+    int len = 0;
+    if (negative)
+        text[len++] = '-';
+    if (coefficient == 0)
+        text[len++] = '0';
+    else
+        len += writeDigits(coefficient, text + len);
+    if (dropped > 0) {
+        text[len++] = char('0' + roundDigit);
+        --e;
+        if (sticky) {
+            text[len++] = '1';
+            --e;
+        }
+    }
+    e = qBound(-kExponentLimit, e, kExponentLimit);
+    text[len++] = 'E';
+    text[len++] = e < 0 ? '-' : '+';
+    len += writeDigits64(quint64(e < 0 ? -e : e), text + len);
+    text[len] = '\0';
+    _IDEC_flags flags = 0;
+    const BID_UINT128 value = bid128_from_string(text, mode, &flags);
+    return { value, true, flags };
+}
+
+QString loggedText(const QString& text)
+{
+    if (text.size() <= kMaxLoggedText)
+        return text;
+    return text.left(kMaxLoggedText) + QLatin1String("...");
+}
+
+// Entry k holds 10^-k with coefficient 1 and exponent -k: the quanta of rounding.
+const std::array<CDecimal, kDigits>& powersOfTen()
+{
+    static const std::array<CDecimal, kDigits> table = [] {
+        std::array<CDecimal, kDigits> powers;
+        const CDecimal ten(QStringLiteral("10"));
+        powers[0].SetFromQString(QStringLiteral("1"));
+        for (int k = 1; k < kDigits; ++k)
+            powers[k] = powers[k - 1] / ten;
+        return powers;
+    }();
+    return table;
+}
+
+BID_UINT128 quantize(const BID_UINT128& value, const BID_UINT128& quantum, _IDEC_round mode)
+{
+    _IDEC_flags flags = 0; // the rounding contexts' status is not examined
+    return bid128_quantize(value, quantum, mode, &flags);
+}
+
+} // namespace
+
+DecFloatContext& CDecimal::Context()
+{
+    thread_local DecFloatContext context(DecFloatContext::InitDecimal128);
+    return context;
+}
+
+void CDecimal::SetFromDouble(double value)
+{
+    if (value == 0) {
+        SetToZero();
+        return;
+    }
+    const double magnitude = value < 0 ? -value : value;
+    if ((magnitude >= 1 && magnitude <= 7 && magnitude == double(long(magnitude)))
+        || magnitude == 10 || magnitude == 100 || magnitude == 1000) {
+        SetFromLong(long(value));
+        return;
+    }
+    SetFromQString(QString::number(value, 'f', 6));
+}
+
+namespace {
+template <typename Ch>
+void parseInto(CDecimal& d, const Ch* s, qsizetype n, bool logErrors, const QString& shown)
+{
+    DecFloatContext& context = CDecimal::Context();
+    context.Clear_Conversion_syntax_status();
+    const ParseResult r = parseNumber(s, n, libraryMode(context.get().round));
+    context.addStatus(statusOf(r.flags));
+    assign(d, r.value);
+    if (!r.ok) {
+        context.addStatus(DecFloatContext::ConversionSyntax);
+        if (logErrors)
+            qWarning().noquote() << "CDecimal invalid syntax:" << loggedText(shown);
+    }
+}
+
+void parseQString(CDecimal& d, const QString& text, bool logErrors)
+{
+    parseInto(d, reinterpret_cast<const char16_t*>(text.utf16()), text.size(), logErrors, text);
+}
+
+// Runs one library operation with the rounding mode of the context and records
+// its conditions in the context's status.
+template <typename Operation> void applyInContext(CDecimal& d, Operation operation)
+{
+    DecFloatContext& context = CDecimal::Context();
+    _IDEC_flags flags = 0;
+    assign(d, operation(libraryMode(context.get().round), &flags));
+    if (flags)
+        context.addStatus(statusOf(flags));
+}
+} // namespace
+
+void CDecimal::SetFromQString(const QString& text)
+{
+    if (text.isEmpty()) {
+        SetToZero();
+        return;
+    }
+    parseQString(*this, text, true);
+}
+
+void CDecimal::SetFromChar(const char* text)
+{
+    const char* s = text ? text : "";
+    const qsizetype n = qsizetype(std::strlen(s));
+    // Latin-1 bytes compare as their unsigned values.
+    parseInto(*this, reinterpret_cast<const unsigned char*>(s), n, true,
+        QString::fromLatin1(s, int(qMin<qsizetype>(n, kMaxLoggedText + 1))));
+}
+
+void CDecimal::SetFromLong(long value)
+{
+    const bool negative = value < 0;
+    const quint64 magnitude = negative ? 0 - quint64(value) : quint64(value);
+    assign(*this, encode(negative, magnitude, 0));
+}
+
+void CDecimal::SetToZero()
+{
+    *this = CDecimal();
+}
+
+void CDecimal::SetToOne()
+{
+    assign(*this, encode(false, 1, 0));
+}
+
+CDecimal& CDecimal::operator+=(const CDecimal& other)
+{
+    applyInContext(*this, [&](_IDEC_round mode, _IDEC_flags* flags) {
+        return bid128_add(bidOf(*this), bidOf(other), mode, flags);
+    });
+    return *this;
+}
+
+CDecimal& CDecimal::operator-=(const CDecimal& other)
+{
+    applyInContext(*this, [&](_IDEC_round mode, _IDEC_flags* flags) {
+        return bid128_sub(bidOf(*this), bidOf(other), mode, flags);
+    });
+    return *this;
+}
+
+CDecimal& CDecimal::operator*=(const CDecimal& other)
+{
+    applyInContext(*this, [&](_IDEC_round mode, _IDEC_flags* flags) {
+        return bid128_mul(bidOf(*this), bidOf(other), mode, flags);
+    });
+    return *this;
+}
+
+CDecimal& CDecimal::operator/=(const CDecimal& other)
+{
+    applyInContext(*this, [&](_IDEC_round mode, _IDEC_flags* flags) {
+        return bid128_div(bidOf(*this), bidOf(other), mode, flags);
+    });
+    return *this;
+}
+
+CDecimal& CDecimal::Remainder(const CDecimal& divisor)
+{
+    // fmod truncates the quotient; the library's rem would round it to nearest.
+    applyInContext(*this, [&](_IDEC_round, _IDEC_flags* flags) {
+        return bid128_fmod(bidOf(*this), bidOf(divisor), flags);
+    });
+    return *this;
+}
+
+CDecimal CDecimal::Abs() const
+{
+    CDecimal result = *this;
+    result.m_hi &= ~kSignBit;
+    return result;
+}
+
+CDecimal CDecimal::GetInvertSign() const
+{
+    if (IsZero())
+        return *this;
+    CDecimal result = *this;
+    result.m_hi ^= kSignBit;
+    return result;
+}
+
+int CDecimal::GetSign() const
+{
+    const BID_UINT128 b = bidOf(*this);
+    if (isNaN(b))
+        return 1;
+    if (isZero(b))
+        return 0;
+    return isNegative(b) ? -1 : 1;
+}
+
+bool CDecimal::IsZero() const
+{
+    return isZero(bidOf(*this));
+}
+
+CDecimal CDecimal::Arrotonda(const CArrotonda& rule) const
+{
+    const auto& powers = powersOfTen();
+    const int d = rule.decimals();
+    const int type = rule.roundType();
+    const BID_UINT128 q = bidOf(powers[d >= 0 && d < kDigits ? d : 0]);
+    const _IDEC_round finalMode
+        = (type == CArrotonda::ARROT_HALF_UP || type == CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4)
+        ? BID_ROUNDING_TIES_AWAY
+        : BID_ROUNDING_TO_NEAREST;
+    BID_UINT128 value = bidOf(*this);
+    // The version-4 types round to two more decimals first. For 32 and 33 decimals
+    // that place lies beyond 34 digits, where it could only turn a value that the
+    // final rounding can hold into NaN: there they round once.
+    if (rule.IsCompatibleV4() && d + 2 < kDigits) {
+        const BID_UINT128 first = bidOf(powers[d < -1 ? 0 : d + 2]);
+        value = quantize(value, first, BID_ROUNDING_TO_NEAREST);
+    }
+    CDecimal result;
+    assign(result, quantize(value, q, finalMode));
+    return result;
+}
+
+CDecimal CDecimal::ArrotondaNearest(CDecimal step, const CArrotonda& rule) const
+{
+    step = step.Abs();
+    if (step.IsZero())
+        return *this;
+    CDecimal quotient = *this / step;
+    return quotient.Arrotonda(CArrotonda(0, rule.roundType())) * step;
+}
+
+QString CDecimal::GetAsQString(bool showZero) const
+{
+    const BID_UINT128 b = bidOf(*this);
+    if (isSpecial(b))
+        return QString();
+    const Finite f = decodeFinite(b);
+    if (f.coefficient == 0)
+        return showZero ? QStringLiteral("0") : QString();
+    return scientificText(isNegative(b), f);
+}
+
+QString CDecimal::GetAsQString(const CArrotonda& rule, bool showZero) const
+{
+    if (IsZero()) {
+        if (!showZero)
+            return QString();
+        const int d = rule.decimals();
+        // Beyond the table a rule rounds to whole numbers, and so prints its zero.
+        if (d == 0 || d >= kDigits)
+            return QStringLiteral("0");
+        QString text = QStringLiteral("0.");
+        if (d > 0)
+            text += QString(d, QLatin1Char('0'));
+        return text;
+    }
+    return Arrotonda(rule).GetAsQString(showZero);
+}
+
+QString CDecimal::GetAsQStringNoDecimal() const
+{
+    return Arrotonda(CArrotonda(0, CArrotonda::ARROT_HALF_UP)).GetAsQString(false);
+}
+
+long CDecimal::GetAsLong() const
+{
+    const BID_UINT128 b = bidOf(Arrotonda(CArrotonda(0, CArrotonda::ARROT_HALF_UP)));
+    if (isSpecial(b))
+        return 0;
+    const Finite f = decodeFinite(b); // exponent 0 after the rounding
+    const u128 limit = u128(std::numeric_limits<long>::max()) + (isNegative(b) ? 1 : 0);
+    if (f.coefficient > limit)
+        return 0;
+    const quint64 magnitude = quint64(f.coefficient);
+    return isNegative(b) ? long(0 - magnitude) : long(magnitude);
+}
+
+double CDecimal::GetAsDouble() const
+{
+    const BID_UINT128 b = bidOf(*this);
+    if (isSpecial(b) || isZero(b))
+        return 0;
+    return GetAsQString(false).toDouble();
+}
+
+CDecimal& CDecimal::ImportoAddiziona(const QString& amount)
+{
+    if (!amount.isEmpty())
+        *this += CDecimal(amount);
+    return *this;
+}
+
+CDecimal& CDecimal::ImportoSottrai(const QString& amount)
+{
+    if (!amount.isEmpty())
+        *this -= CDecimal(amount);
+    return *this;
+}
+
+bool CDecimal::IsStringNumberValid(const QString& text)
+{
+    // A validity question: an invalid text is an answer, not a fault to log.
+    CDecimal scratch;
+    parseQString(scratch, text, false);
+    return !Context().Conversion_syntax_status();
+}
+
+QString CDecimal::Version()
+{
+    return QStringLiteral("Intel(R) Decimal Floating-Point Math Library v2.2");
+}
+
+bool operator==(const CDecimal& a, const CDecimal& b)
+{
+    _IDEC_flags flags = 0;
+    const bool equal = bid128_quiet_equal(bidOf(a), bidOf(b), &flags) != 0;
+    if (flags)
+        CDecimal::Context().addStatus(statusOf(flags));
+    return equal;
+}
+
+bool operator<(const CDecimal& a, const CDecimal& b)
+{
+    _IDEC_flags flags = 0;
+    const bool less = bid128_quiet_less(bidOf(a), bidOf(b), &flags) != 0;
+    if (flags)
+        CDecimal::Context().addStatus(statusOf(flags));
+    return less;
+}

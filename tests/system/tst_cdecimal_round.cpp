@@ -1,0 +1,177 @@
+#include "devtools/testregistry.h"
+#include "devtools/testunit/cdecimaltestprinter.h"
+#include "system/carrotonda.h"
+
+#include <QTest>
+
+#include <limits>
+
+// Rounding rules and the rounded texts in which amounts are stored.
+class CDecimalRoundingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundedText_data();
+    void roundedText();
+    void roundingKeepsTheValue();
+    void nearest_data();
+    void nearest();
+    void ruleBasics();
+};
+
+void CDecimalRoundingTest::roundedText_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("roundType");
+    QTest::addColumn<bool>("showZero");
+    QTest::addColumn<QString>("expected");
+
+    const int evenV4 = CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4;
+    const int upV4 = CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4;
+    const int even = CArrotonda::ARROT_HALF_EVEN;
+    const int up = CArrotonda::ARROT_HALF_UP;
+
+    QTest::newRow("half-up tie") << "123.465" << 2 << up << false << "123.47";
+    QTest::newRow("half-up negative tie") << "-123.465" << 2 << up << false << "-123.47";
+    QTest::newRow("half-even tie down") << "123.465" << 2 << even << false << "123.46";
+    QTest::newRow("half-even tie up") << "123.475" << 2 << even << false << "123.48";
+    QTest::newRow("v4 even tie") << "123.465" << 2 << evenV4 << false << "123.46";
+    QTest::newRow("v4 up tie") << "123.465" << 2 << upV4 << false << "123.47";
+    QTest::newRow("just below a tie, plain")
+        << "123.4749999999999999999999999" << 2 << up << false << "123.47";
+    QTest::newRow("just below a tie, v4 even")
+        << "123.4749999999999999999999999" << 2 << evenV4 << false << "123.48";
+    QTest::newRow("just below a tie, v4 up")
+        << "123.4649999999999999999999999" << 2 << upV4 << false << "123.47";
+    QTest::newRow("v4 first step is half-even") << "123.46505" << 2 << evenV4 << false << "123.46";
+    QTest::newRow("plain rounds once") << "123.46505" << 2 << even << false << "123.47";
+    QTest::newRow("unknown type rounds half-even") << "6.5" << 0 << 7 << false << "6";
+    QTest::newRow("pads decimals") << "2.5" << 3 << up << false << "2.500";
+    QTest::newRow("carry into units") << "12.98765421" << 1 << up << false << "13.0";
+    QTest::newRow("exponent form to plain") << "1.00E+4" << 2 << up << false << "10000.00";
+    QTest::newRow("33 decimals from the table")
+        << "1" << 33 << up << false << "1.000000000000000000000000000000000";
+    QTest::newRow("v4 with 33 decimals") << "0.1234567890123456789012345678901234567" << 33 << upV4
+                                         << false << "0.123456789012345678901234567890124";
+    QTest::newRow("v4 with 32 decimals") << "12.345678901234567890123456789012345" << 32 << evenV4
+                                         << false << "12.34567890123456789012345678901234";
+    QTest::newRow("negative decimals round to units") << "1234.5" << -1 << up << false << "1235";
+    QTest::newRow("v4 with -1 decimals") << "6.49" << -1 << upV4 << false << "7";
+    QTest::newRow("beyond the table round to units") << "2.5" << 40 << up << false << "3";
+    QTest::newRow("more than 34 digits needed")
+        << "123456789012345678901234567890123" << 2 << up << false << "";
+    QTest::newRow("NaN") << "NaN" << 2 << up << true << "";
+    QTest::newRow("infinity") << "-Inf" << 2 << up << true << "";
+    QTest::newRow("zero, no flag") << "0.00" << 2 << up << false << "";
+    QTest::newRow("zero, flag") << "-0.00" << 2 << up << true << "0.00";
+    QTest::newRow("zero, flag, no decimals") << "0" << 0 << up << true << "0";
+    QTest::newRow("zero, flag, negative decimals") << "0" << -2 << up << true << "0.";
+    QTest::newRow("zero, flag, decimals beyond the table")
+        << "0" << std::numeric_limits<int>::max() << up << true << "0";
+    QTest::newRow("rounds to zero, flag") << "0.001" << 2 << up << true << "0";
+    QTest::newRow("rounds to negative zero") << "-0.001" << 2 << up << false << "";
+    QTest::newRow("rounds to negative zero, flag") << "-0.004" << 2 << even << true << "0";
+}
+
+void CDecimalRoundingTest::roundedText()
+{
+    QFETCH(QString, value);
+    QFETCH(int, decimals);
+    QFETCH(int, roundType);
+    QFETCH(bool, showZero);
+    QFETCH(QString, expected);
+
+    QCOMPARE(CDecimal(value).GetAsQString(CArrotonda(decimals, roundType), showZero), expected);
+}
+
+void CDecimalRoundingTest::roundingKeepsTheValue()
+{
+    const CDecimal value(QStringLiteral("12.98765421"));
+    const CDecimal rounded = value.Arrotonda(CArrotonda(2, CArrotonda::ARROT_HALF_UP));
+    QCOMPARE(rounded.GetAsQString(), QStringLiteral("12.99"));
+    QCOMPARE(value.GetAsQString(), QStringLiteral("12.98765421"));
+    // Rounding to the value's own decimals changes nothing, not even the text.
+    QCOMPARE(value.Arrotonda(CArrotonda(8, CArrotonda::ARROT_HALF_EVEN)).GetAsQString(),
+        value.GetAsQString());
+}
+
+void CDecimalRoundingTest::nearest_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("roundType");
+    QTest::addColumn<QString>("expected");
+
+    const int up = CArrotonda::ARROT_HALF_UP;
+    QTest::newRow("0.0001") << "1234.1234567"
+                            << "0.0001" << up << "1234.1235";
+    QTest::newRow("10") << "1234.1234567"
+                        << "10" << up << "1230";
+    QTest::newRow("1000") << "1234.1234567"
+                          << "1000" << up << "1000";
+    QTest::newRow("0.05") << "1234.1234567"
+                          << "0.05" << up << "1234.10";
+    QTest::newRow("negative step") << "1234.1234567"
+                                   << "-0.05" << up << "1234.10";
+    QTest::newRow("negative value") << "-1234.1234567"
+                                    << "-0.05" << up << "-1234.10";
+    QTest::newRow("tie half-up") << "1.025"
+                                 << "0.05" << up << "1.05";
+    QTest::newRow("tie half-even") << "1.025"
+                                   << "0.05" << int(CArrotonda::ARROT_HALF_EVEN) << "1.00";
+    QTest::newRow("v4 rounds the quotient to 2 decimals first")
+        << "1.02499"
+        << "0.05" << int(CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4) << "1.05";
+    QTest::newRow("zero step") << "1234.1234567"
+                               << "0.000" << up << "1234.1234567";
+    QTest::newRow("NaN step") << "1"
+                              << "NaN" << up << "";
+}
+
+void CDecimalRoundingTest::nearest()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, step);
+    QFETCH(int, roundType);
+    QFETCH(QString, expected);
+
+    // The rule's decimals play no part.
+    const CDecimal result
+        = CDecimal(value).ArrotondaNearest(CDecimal(step), CArrotonda(7, roundType));
+    QCOMPARE(result.GetAsQString(), expected);
+}
+
+void CDecimalRoundingTest::ruleBasics()
+{
+    const CArrotonda byDefault;
+    QCOMPARE(byDefault.decimals(), 0);
+    QCOMPARE(byDefault.roundType(), int(CArrotonda::ARROT_HALF_UP));
+    QVERIFY(byDefault == CArrotonda(0, 3));
+
+    const struct
+    {
+        int type;
+        bool v4;
+        int normal;
+    } cases[] = { { 0, true, 2 }, { 1, true, 3 }, { 2, false, 2 }, { 3, false, 3 }, { 4, false, 4 },
+        { -1, false, -1 } };
+    for (const auto& c : cases) {
+        const CArrotonda rule(5, c.type);
+        QCOMPARE(rule.IsCompatibleV4(), c.v4);
+        QCOMPARE(CArrotonda::ToRoundTypeNormale(c.type), c.normal);
+        QVERIFY(rule.ToNormale() == CArrotonda(5, c.normal));
+    }
+
+    CArrotonda rule;
+    rule.setDecimals(2);
+    rule.setRoundType(CArrotonda::ARROT_HALF_EVEN);
+    QVERIFY(rule == CArrotonda(2, 2));
+    QVERIFY(rule != CArrotonda(2, 3));
+    QVERIFY(rule != CArrotonda(3, 2));
+}
+
+KIVARA_REGISTER_TEST(CDecimalRoundingTest)
+
+#include "tst_cdecimal_round.moc"
