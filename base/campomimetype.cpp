@@ -58,8 +58,7 @@ QByteArray compressFramed(const QByteArray& bytes)
     QByteArray out(4 + static_cast<int>(streamSize), Qt::Uninitialized);
     qToBigEndian<quint32>(static_cast<quint32>(bytes.size()), out.data());
     const int rc = compress2(reinterpret_cast<Bytef*>(out.data() + 4), &streamSize,
-                             reinterpret_cast<const Bytef*>(bytes.constData()),
-                             static_cast<uLong>(bytes.size()), 9);
+        reinterpret_cast<const Bytef*>(bytes.constData()), static_cast<uLong>(bytes.size()), 9);
     if (rc != Z_OK)
         return QByteArray();
     out.resize(4 + static_cast<int>(streamSize));
@@ -80,8 +79,8 @@ QByteArray uncompressFramed(const QByteArray& framed)
     QByteArray out(static_cast<int>(declared), Qt::Uninitialized);
     uLongf outSize = declared;
     const int rc = uncompress(reinterpret_cast<Bytef*>(out.data()), &outSize,
-                              reinterpret_cast<const Bytef*>(framed.constData() + 4),
-                              static_cast<uLong>(framed.size() - 4));
+        reinterpret_cast<const Bytef*>(framed.constData() + 4),
+        static_cast<uLong>(framed.size() - 4));
     if (rc != Z_OK || outSize != declared)
         return QByteArray();
     return out;

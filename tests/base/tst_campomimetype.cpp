@@ -99,7 +99,8 @@ void CampoMimeTypeTest::roundTripKeepsValuesAndTexts()
     QVERIFY(read.FromJson(mime.ToJson()));
     QCOMPARE(read.valori, mime.valori);
     QCOMPARE(read.GetAttachmentString(QStringLiteral("_0")), QStringLiteral("<p>Grüße</p>\r\n"));
-    QCOMPARE(read.GetAttachmentString(QStringLiteral("style")), QStringLiteral("p { color: red; }"));
+    QCOMPARE(
+        read.GetAttachmentString(QStringLiteral("style")), QStringLiteral("p { color: red; }"));
     QCOMPARE(read.GetAttachmentType(QStringLiteral("style")), CampoMimeType::ContentTypeCss);
     QCOMPARE(read.ToJson(), mime.ToJson());
     // Non-string values read as empty text.
@@ -119,16 +120,16 @@ void CampoMimeTypeTest::toJsonLayout()
     mime.SetAttachment(QStringLiteral("Grüße\n€"), QString());
     QCOMPARE(mime.allegati.value(QStringLiteral("_0")).data, QByteArray("R3LDvMOfZQrigqw="));
     QCOMPARE(mime.ToJson(),
-             QStringLiteral("{\n"
-                            "    \"_attachements\": {\n"
-                            "        \"_0\": {\n"
-                            "            \"contentType\": \"text/plain\",\n"
-                            "            \"data\": \"R3LDvMOfZQrigqw=\"\n"
-                            "        }\n"
-                            "    },\n"
-                            "    \"a\": \"x\\\"y\",\n"
-                            "    \"b\": \"2\"\n"
-                            "}\n"));
+        QStringLiteral("{\n"
+                       "    \"_attachements\": {\n"
+                       "        \"_0\": {\n"
+                       "            \"contentType\": \"text/plain\",\n"
+                       "            \"data\": \"R3LDvMOfZQrigqw=\"\n"
+                       "        }\n"
+                       "    },\n"
+                       "    \"a\": \"x\\\"y\",\n"
+                       "    \"b\": \"2\"\n"
+                       "}\n"));
 }
 
 void CampoMimeTypeTest::mapValueKeys()
@@ -229,11 +230,14 @@ void CampoMimeTypeTest::imageRoundTrip_data()
     QTest::addColumn<QByteArray>("magic");
     QTest::addColumn<bool>("lossless");
     const QByteArray pngMagic("\x89PNG", 4);
-    QTest::newRow("no content type becomes png") << "" << "image/png" << pngMagic << true;
-    QTest::newRow("text type becomes png") << "text/html" << "image/png" << pngMagic << true;
-    QTest::newRow("png stays png") << "image/png" << "image/png" << pngMagic << true;
-    QTest::newRow("jpg written as jpeg")
-        << "image/jpg" << "image/jpg" << QByteArray("\xFF\xD8\xFF", 3) << false;
+    QTest::newRow("no content type becomes png") << ""
+                                                 << "image/png" << pngMagic << true;
+    QTest::newRow("text type becomes png") << "text/html"
+                                           << "image/png" << pngMagic << true;
+    QTest::newRow("png stays png") << "image/png"
+                                   << "image/png" << pngMagic << true;
+    QTest::newRow("jpg written as jpeg") << "image/jpg"
+                                         << "image/jpg" << QByteArray("\xFF\xD8\xFF", 3) << false;
 }
 
 void CampoMimeTypeTest::imageRoundTrip()
