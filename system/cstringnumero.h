@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+class CArrotonda;
+class CDecimal;
+
+// How ImportoSetNumber writes a new amount over a present one. The fixed
+// underlying type lets callers pass any int, which the operation handles.
+enum tipoScrivi : int {
+    tipoScriviSostituisci = 0, // the new amount, unchanged
+    tipoScriviAggiungi = 1, // present plus new
+    tipoScriviSottrai = 2, // present minus new
+    tipoScriviCancella = 3 // the empty text
+};
+
+// Conversions of numbers and amounts between the internal text form (ASCII
+// digits, a leading '-', '.' as decimal point, no grouping; the empty text is
+// zero) and the regional forms the user types and sees, and arithmetic on
+// amounts held as texts. Stateless; the regional set-up is only read, so the
+// operations may run on any thread.
+class CStringNumero
+{
+public:
+    CStringNumero() = delete;
+
+    // True when the text holds only the ASCII digits 0 to 9 (or nothing).
+    static bool IsStringNumber(const QString& text);
+
+    static QString ConvFromInt(int value, bool zeroAsText = false);
+    static QString ConvFromNum(double value, const CArrotonda& rounding, bool zeroAsText);
+    static QString ConvFromNum(const CDecimal& value, const CArrotonda& rounding, bool zeroAsText);
+    // The value first goes to the nearest multiple of the step (an internal
+    // number text; the empty text leaves it unchanged).
+    static QString ConvFromNum(
+        const CDecimal& value, const CArrotonda& rounding, const QString& step, bool zeroAsText);
+    static QString ConvFromQString(
+        const QString& text, const CArrotonda& rounding, bool zeroAsText = false);
+
+    // Digits of other scripts become ASCII digits, the full-width minus '-',
+    // and, when decimal is not null, the local decimal marks become decimal.
+    static QString LocalNumberToAnsiNumber(const QString& text, QChar decimal);
+
+    static QString ConvIntNumToSNum(const QString& text, QChar decimal);
+    static QString ConvIntNumToSNum(const QString& text);
+    static QString ConvIntImportoToSNum(const QString& text, QChar decimal, QChar group);
+    static QString ConvIntImportoToSNum(const QString& text);
+    // Keeps only '-', the ASCII digits and the decimal character before
+    // reading, so any grouping disappears.
+    static QString ConvIntImportoToSNum(const QString& text, QChar decimal);
+    // The longest clean number at the start of the trimmed text.
+    static QString ConvSNumPulisciPerNumero(const QString& text);
+
+    static QString ConvSNumToIntImporto(const QString& number);
+    static QString ConvSNumToIntNum(const QString& number);
+    // Rounded to the decimals that the pattern shows after "#." or "0.".
+    static QString ConvSNumToIntImporto(
+        const QString& number, const QString& pattern, const CArrotonda& rounding);
+    static QString ConvSNumToIntNum(
+        const QString& number, const QString& pattern, const CArrotonda& rounding);
+
+    // The leading number of a text, read in the C locale whatever the
+    // process locale is; 0 when there is none.
+    static int ConvToi(const QString& text);
+    static long ConvToli(const QString& text);
+    static double ConvTod(const QString& text);
+    static CDecimal ConvToDecimal(const QString& number);
+
+    static QString ImportoAddiziona(const QString& a, const QString& b, const CArrotonda& rounding);
+    static QString ImportoSottrae(const QString& a, const QString& b, const CArrotonda& rounding);
+    static QString ImportoSetNumber(
+        const QString& present, const QString& added, const CArrotonda& rounding, tipoScrivi mode);
+    static QString ImportoInvertiSegno(const QString& amount);
+    static int ImportoGetSign(const QString& amount);
+    static QString ImportoSetSegnoNegativo(const QString& amount);
+    static QString ImportoSetSegnoPositivo(const QString& amount);
+    static QString ImportoTogliDecimaliZero(const QString& number, int minDecimals);
+};
