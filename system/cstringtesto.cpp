@@ -154,8 +154,8 @@ QString CStringTesto::replaceAllOccurence(const QString& text, const QString& wh
             continue;
         if (wholeWord && d > 0 && isWordChar(result.at(d - 1)))
             continue;
-        const QString piece = result.mid(d, what.size());
-        if (piece.size() != what.size() || compareString(piece, what, caseSensitive) != 0)
+        const QString candidate = result.mid(d, what.size());
+        if (candidate.size() != what.size() || compareString(candidate, what, caseSensitive) != 0)
             continue;
         if (wholeWord) {
             const int end = d + what.size();
