@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
+
+class LangModule;
 
 // A rounding rule: a number of decimals and a round type. Columns, currencies,
 // reports and scripts carry one; CDecimal::Arrotonda applies it.
@@ -36,6 +39,9 @@ public:
     // The single-step round type with the same tie rule.
     static int ToRoundTypeNormale(int roundType);
     CArrotonda ToNormale() const { return CArrotonda(m_decimals, ToRoundTypeNormale(m_roundType)); }
+    // The translated name of a round type, through the module or, without one,
+    // the application's translators; empty for an unknown type.
+    static QString GetDescription(int roundType, const LangModule* module = nullptr);
 
     bool operator==(const CArrotonda& other) const
     {

@@ -1,8 +1,12 @@
 #include "devtools/testregistry.h"
 #include "devtools/testunit/cdecimaltestprinter.h"
 #include "system/carrotonda.h"
+#include "system/langmodule.h"
+#include "tests/system/tst_languagedll_tsfiles.h"
 
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <limits>
 
@@ -18,6 +22,7 @@ private slots:
     void nearest_data();
     void nearest();
     void ruleBasics();
+    void descriptions();
 };
 
 void CDecimalRoundingTest::roundedText_data()
@@ -170,6 +175,48 @@ void CDecimalRoundingTest::ruleBasics()
     QVERIFY(rule == CArrotonda(2, 2));
     QVERIFY(rule != CArrotonda(2, 3));
     QVERIFY(rule != CArrotonda(3, 2));
+}
+
+void CDecimalRoundingTest::descriptions()
+{
+    const QStringList english { QStringLiteral("Banking (compatible Version 4)"),
+        QStringLiteral("Commercial/Arithmetic (compatible Version 4)"),
+        QStringLiteral("Banking (Half at even)"),
+        QStringLiteral("Commercial/Arithmetic (Half up)") };
+    const LangModule source;
+    for (int type = 0; type < 4; ++type) {
+        QCOMPARE(CArrotonda::GetDescription(type, nullptr), english.at(type));
+        QCOMPARE(CArrotonda::GetDescription(type, &source), english.at(type));
+    }
+    QCOMPARE(CArrotonda::GetDescription(4, &source), QString());
+    QCOMPARE(CArrotonda::GetDescription(-1, nullptr), QString());
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVector<TsMessage> messages = tsModuleInfo(QStringLiteral("it_IT"), QString());
+    messages.append({ QStringLiteral("CArrotonda"), english.at(3), QString(),
+        { QStringLiteral("Commerciale/Aritmetico (metà per eccesso)") } });
+    // The same text in another context must not be used.
+    messages.append(
+        { QStringLiteral("Other"), english.at(2), QString(), { QStringLiteral("Sbagliato") } });
+    const QString qm
+        = compileTranslation(dir.path(), QStringLiteral("it"), QStringLiteral("it_IT"), messages);
+    QVERIFY(!qm.isEmpty());
+
+    auto* translator = new QTranslator;
+    QVERIFY(translator->load(qm));
+    const LangModule italian(translator, qm);
+    QCOMPARE(CArrotonda::GetDescription(3, &italian),
+        QStringLiteral("Commerciale/Aritmetico (metà per eccesso)"));
+    QCOMPARE(CArrotonda::GetDescription(2, &italian), english.at(2));
+
+    // Without a module the application's installed translation answers.
+    QTranslator installed;
+    QVERIFY(installed.load(qm));
+    QCoreApplication::installTranslator(&installed);
+    const QString viaApplication = CArrotonda::GetDescription(3, nullptr);
+    QCoreApplication::removeTranslator(&installed);
+    QCOMPARE(viaApplication, QStringLiteral("Commerciale/Aritmetico (metà per eccesso)"));
 }
 
 KIVARA_REGISTER_TEST(CDecimalRoundingTest)
