@@ -9,7 +9,6 @@
 #include "system/carrotonda.h"
 #include "system/decfloatcontext.h"
 
-#include <QByteArray>
 #include <QDebug>
 
 #include <array>
