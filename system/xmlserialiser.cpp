@@ -1,0 +1,175 @@
+#include "system/xmlserialiser.h"
+
+#include "system/cdecimal.h"
+#include "system/cstringconversione.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+bool hasOwnDeclaration(const QDomDocument& doc)
+{
+    const QDomNode first = doc.firstChild();
+    return first.isProcessingInstruction()
+        && first.toProcessingInstruction().target() == QLatin1String("xml");
+}
+
+QLatin1String header()
+{
+    return QLatin1String("<?xml version=\"1.0\" ?>");
+}
+
+bool isXmlChar(uint ch)
+{
+    return ch == 0x9 || ch == 0xA || ch == 0xD || (ch >= 0x20 && ch <= 0xD7FF)
+        || (ch >= 0xE000 && ch <= 0xFFFD) || (ch >= 0x10000 && ch <= 0x10FFFF);
+}
+
+// XML 1.0 cannot hold control characters, U+FFFE or U+FFFF: the writer would
+// put them out raw and the whole record would no longer parse. They are
+// dropped; a lone surrogate becomes U+FFFD.
+QString xmlSafeText(const QString& text)
+{
+    const QVector<uint> codePoints = text.toUcs4();
+    bool clean = true;
+    for (uint ch : codePoints)
+        clean = clean && isXmlChar(ch);
+    if (clean)
+        return text;
+    QVector<uint> kept;
+    kept.reserve(codePoints.size());
+    for (uint ch : codePoints) {
+        if (isXmlChar(ch))
+            kept.append(ch);
+    }
+    return QString::fromUcs4(kept.constData(), kept.size());
+}
+
+// The text of the named child element; false when the node is null or has none.
+bool childText(const QDomNode& node, const QString& name, QString& text)
+{
+    const QDomElement element = node.firstChildElement(name);
+    if (element.isNull())
+        return false;
+    text = element.text();
+    return true;
+}
+
+} // namespace
+
+QDomNode XmlSerialiser::CreateNode(const QString& name, const QString& text, QDomNode parent)
+{
+    if (parent.isNull())
+        return QDomNode();
+    QDomDocument doc = parent.isDocument() ? parent.toDocument() : parent.ownerDocument();
+    if (doc.isNull())
+        return QDomNode();
+    QDomElement element = doc.createElement(name);
+    const QString safeText = xmlSafeText(text);
+    if (!safeText.isEmpty())
+        element.appendChild(doc.createTextNode(safeText));
+    return parent.appendChild(element);
+}
+
+QDomNode XmlSerialiser::BoolToXml(const QString& name, bool value, QDomNode parent)
+{
+    return CreateNode(name, CStringConversione::fromBool(value), parent);
+}
+
+QDomNode XmlSerialiser::DecimalToXml(const QString& name, const CDecimal& value, QDomNode parent)
+{
+    return CreateNode(name, value.GetAsQString(false), parent);
+}
+
+QDomNode XmlSerialiser::StringToXml(const QString& name, const QString& text, QDomNode parent)
+{
+    return CreateNode(name, text, parent);
+}
+
+QDomNode XmlSerialiser::liToXml(const QString& name, long value, QDomNode parent)
+{
+    return CreateNode(name, QString::number(value), parent);
+}
+
+void XmlSerialiser::XmlToBool(QDomNode node, const QString& name, bool& value)
+{
+    QString text;
+    if (childText(node, name, text))
+        value = CStringConversione::toBool(text);
+}
+
+void XmlSerialiser::XmlToDecimal(QDomNode node, const QString& name, CDecimal& value)
+{
+    QString text;
+    if (childText(node, name, text))
+        value.SetFromQString(text);
+}
+
+void XmlSerialiser::XmlToDouble(QDomNode node, const QString& name, double& value)
+{
+    QString text;
+    if (childText(node, name, text))
+        value = CDecimal(text).GetAsDouble();
+}
+
+void XmlSerialiser::XmlToli(QDomNode node, const QString& name, long& value)
+{
+    QString text;
+    if (childText(node, name, text)) {
+        bool ok = false;
+        const long number = text.toLong(&ok, 10);
+        value = ok ? number : 0;
+    }
+}
+
+void XmlSerialiser::XmlToi(QDomNode node, const QString& name, int& value)
+{
+    QString text;
+    if (childText(node, name, text)) {
+        bool ok = false;
+        const int number = text.toInt(&ok, 10);
+        value = ok ? number : 0;
+    }
+}
+
+void XmlSerialiser::XmlToQString(QDomNode node, const QString& name, QString& value)
+{
+    QString text;
+    if (childText(node, name, text))
+        value = text;
+}
+
+QString XmlSerialiser::WriteDoc(QDomDocument doc)
+{
+    if (hasOwnDeclaration(doc))
+        return doc.toString(1);
+    return header() + doc.toString(1);
+}
+
+QByteArray XmlSerialiser::WriteDocUTF8(QDomDocument doc)
+{
+    if (hasOwnDeclaration(doc)) {
+        // The bytes are UTF-8 whatever the document's own declaration says: a
+        // declaration naming another encoding would make readers decode them
+        // wrongly, so the written one names UTF-8. The document stays unchanged.
+        QString text = doc.toString(1);
+        const QString data = doc.firstChild().toProcessingInstruction().data();
+        static const QRegularExpression encodingPattern(
+            QStringLiteral("encoding\\s*=\\s*(['\"])([^'\"]*)\\1"));
+        const QRegularExpressionMatch match = encodingPattern.match(data);
+        const QString encoding = match.captured(2);
+        if (match.hasMatch() && encoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0
+            && encoding.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) != 0) {
+            const QString declaration = QLatin1String("<?xml ") + data + QLatin1String("?>");
+            if (text.startsWith(declaration)) {
+                QString utf8Data = data;
+                utf8Data.replace(
+                    match.capturedStart(2), match.capturedLength(2), QLatin1String("UTF-8"));
+                text.replace(0, declaration.size(),
+                    QLatin1String("<?xml ") + utf8Data + QLatin1String("?>"));
+            }
+        }
+        return text.toUtf8();
+    }
+    return QByteArray(header().data(), header().size()) + doc.toByteArray(1);
+}
