@@ -150,6 +150,30 @@ private:
     const QChar m_groupSeparator;
 };
 
+// The decimal's scientific text written without exponent.
+QString plainText(const CDecimal& value)
+{
+    const QString text = value.GetAsQString(false);
+    const int e = text.indexOf(QLatin1Char('E'));
+    if (e < 0)
+        return text;
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QString mantissa = text.mid(negative ? 1 : 0, e - (negative ? 1 : 0));
+    const int exponent = text.mid(e + 1).toInt();
+    const int point = mantissa.indexOf(QLatin1Char('.'));
+    QString digits = mantissa;
+    digits.remove(QLatin1Char('.'));
+    const int position = (point < 0 ? mantissa.size() : point) + exponent;
+    QString plain;
+    if (position <= 0)
+        plain = QStringLiteral("0.") + QString(-position, QLatin1Char('0')) + digits;
+    else if (position >= digits.size())
+        plain = digits + QString(position - digits.size(), QLatin1Char('0'));
+    else
+        plain = digits.left(position) + QLatin1Char('.') + digits.mid(position);
+    return negative ? QLatin1Char('-') + plain : plain;
+}
+
 } // namespace
 
 bool CDecimalExpression::IsExpression(const QString& text)
@@ -188,5 +212,16 @@ bool CDecimalExpression::Evaluate(
     if (!value.IsZero() && value.GetAsQString().isEmpty())
         return false;
     result = value;
+    return true;
+}
+
+bool CDecimalExpression::EvaluateToSNum(
+    const QString& text, QString& number, QChar decimalPoint, QChar groupSeparator)
+{
+    number.clear();
+    CDecimal result;
+    if (!Evaluate(text, result, decimalPoint, groupSeparator))
+        return false;
+    number = plainText(result);
     return true;
 }

@@ -28,4 +28,8 @@ public:
     // result beyond the decimal range.
     static bool Evaluate(const QString& text, CDecimal& result,
         QChar decimalPoint = QLatin1Char('.'), QChar groupSeparator = QChar());
+    // The same, giving the result as an internal number text: plain digits
+    // without exponent and unrounded, the empty text for zero.
+    static bool EvaluateToSNum(const QString& text, QString& number,
+        QChar decimalPoint = QLatin1Char('.'), QChar groupSeparator = QChar());
 };

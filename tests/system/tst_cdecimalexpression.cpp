@@ -13,6 +13,8 @@ private slots:
     void isExpression();
     void evaluate_data();
     void evaluate();
+    void evaluateToSNum_data();
+    void evaluateToSNum();
     void limits();
 };
 
@@ -108,6 +110,31 @@ void CDecimalExpressionTest::evaluate()
         QCOMPARE(result.GetAsQString(true), expected);
     else
         QVERIFY(result.IsZero());
+}
+
+void CDecimalExpressionTest::evaluateToSNum_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("mixed operators") << "1.1+4*(1/5 - 3)" << true << "-10.1";
+    QTest::newRow("positive exponent") << "100/0.01" << true << "10000";
+    QTest::newRow("small quotient") << "1/10000000" << true << "0.0000001";
+    QTest::newRow("small negative") << "-1/10000000" << true << "-0.0000001";
+    QTest::newRow("zero is empty") << "0*5" << true << "";
+    QTest::newRow("beyond 34 digits") << "12345678901234567890*1000000000000000000000" << true
+                                      << "12345678901234567890000000000000000000000";
+    QTest::newRow("invalid") << "1/0" << false << "";
+}
+
+void CDecimalExpressionTest::evaluateToSNum()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(QString, expected);
+    QString number = QStringLiteral("stale");
+    QCOMPARE(CDecimalExpression::EvaluateToSNum(text, number), ok);
+    QCOMPARE(number, expected);
 }
 
 void CDecimalExpressionTest::limits()
