@@ -1,5 +1,6 @@
 #include "base/colonnalist.h"
 
+#include "base/listacontcampo.h"
 #include "base/tiponomecampocrea.h"
 #include "system/cstringconversione.h"
 #include "system/cstringnumero.h"
@@ -337,14 +338,9 @@ ColonnaList ColonnaList::GetColonnaListSorted(int criterio) const
 {
     if (listaColonne.size() < 2)
         return *this;
-    struct Voce
-    {
-        int ncd;
-        QString chiave;
-    };
-    QVector<Voce> voci;
-    // Walks from the last position down to 1: with the stable sort below and
-    // the reversed read-out, equal keys come out in ascending position order.
+    ListaContCampo voci;
+    // Walks from the last position down to 1: with the stable sort and the
+    // reversed read-out below, equal keys come out in ascending position order.
     for (int pos = listaColonne.size() - 1; pos >= 1; --pos) {
         const TipoColonna& colonna = listaColonne.at(pos);
         QString chiave;
@@ -365,14 +361,19 @@ ColonnaList ColonnaList::GetColonnaListSorted(int criterio) const
         default:
             return *this;
         }
-        voci.append({ colonna.GetNrCampoDati(), chiave });
+        ContCampo voce;
+        voce.CampoDatiSet(1, CStringNumero::ConvFromInt(colonna.GetNrCampoDati(), false));
+        voce.CampoDatiSet(4, chiave);
+        voci.AddContCampo(voce);
     }
-    std::stable_sort(voci.begin(), voci.end(), [](const Voce& a, const Voce& b) {
-        return CStringTesto::compareStringAlphaNumeric(a.chiave, b.chiave, true) < 0;
-    });
+    voci.Sort_ncdSortValue(true);
     ColonnaList risultato;
-    for (int i = voci.size() - 1; i >= 0; --i) {
-        const int ncd = voci.at(i).ncd;
+    for (int i = voci.count() - 1; i >= 0; --i) {
+        ContCampo voce;
+        voci.GetContCampoAtIndex(i, voce);
+        QString testoNcd;
+        voce.CampoDatiGet(1, testoNcd);
+        const int ncd = CStringNumero::ConvToi(testoNcd);
         if (NcdExist(ncd) && !risultato.NcdExist(ncd))
             risultato.append(GetColonnaByNcd(ncd));
     }
