@@ -1,5 +1,7 @@
 #include "system/cstringtesto.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QStringList>
 
 namespace {
@@ -68,6 +70,16 @@ int chunkEnd(const QString& s, int pos)
     return pos;
 }
 
+// The C locale has no collation of its own and would order by code unit
+// ("Kiv" before "aa"); there the program's source language orders the texts.
+int compareInLanguage(const QString& a, const QString& b)
+{
+    if (QLocale().language() != QLocale::C)
+        return QString::localeAwareCompare(a, b);
+    thread_local const QCollator collator(QLocale(QLocale::English, QLocale::UnitedStates));
+    return collator.compare(a, b);
+}
+
 } // namespace
 
 int CStringTesto::compareString(const QString& a, const QString& b, bool caseSensitive)
@@ -77,8 +89,8 @@ int CStringTesto::compareString(const QString& a, const QString& b, bool caseSen
     if (b.isEmpty())
         return 1;
     if (caseSensitive)
-        return QString::localeAwareCompare(a, b);
-    return QString::localeAwareCompare(a.toUpper(), b.toUpper());
+        return compareInLanguage(a, b);
+    return compareInLanguage(a.toUpper(), b.toUpper());
 }
 
 int CStringTesto::compareStringAlphaNumeric(const QString& a, const QString& b, bool caseSensitive)
@@ -109,7 +121,7 @@ int CStringTesto::compareStringAlphaNumeric(const QString& a, const QString& b, 
             aChunk = aChunk.toUpper();
             bChunk = bChunk.toUpper();
         }
-        const int cmp = QString::localeAwareCompare(aChunk, bChunk);
+        const int cmp = compareInLanguage(aChunk, bChunk);
         if (cmp != 0)
             return cmp;
         i = aEnd;
