@@ -1,0 +1,46 @@
+#include "system/kivscript.h"
+
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
+#include "system/interrompiscriptengine.h"
+
+namespace {
+constexpr int timeLimitMs = 2000;
+// Pending events, the guard's timer among them, are handled this often while
+// a long expression runs.
+constexpr int processEventsMs = 500;
+} // namespace
+
+KivScript::KivScript(KivCartella* document)
+    : m_document(document)
+{
+}
+
+void KivScript::AddNewObjects()
+{
+}
+
+QScriptValue KivScript::evaluateGuarded(const QString& script)
+{
+    InterrompiScriptEngine guard(*this, timeLimitMs);
+    setProcessEventsInterval(processEventsMs);
+    return evaluate(script, QString(), 1);
+}
+
+QString KivScript::Evaluate(QString script)
+{
+    const QScriptValue result = evaluateGuarded(script);
+    if (!result.isValid() || result.isError() || hasUncaughtException())
+        return QString();
+    return result.toString();
+}
+
+QString KivScript::EvaluateToNumber(QString script, CArrotonda rounding)
+{
+    const QScriptValue result = evaluateGuarded(script);
+    // A thrown value is a failure even when it happens to be a number.
+    if (!result.isValid() || hasUncaughtException())
+        return QString();
+    const CDecimal value(result.toString());
+    return value.GetAsQString(rounding, false);
+}

@@ -1,0 +1,170 @@
+#include "devtools/testregistry.h"
+#include "system/carrotonda.h"
+#include "system/interrompiscriptengine.h"
+#include "system/kivscript.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+namespace {
+// Runs for about 400 ms, then gives 42; events are handled every 50 ms.
+QScriptValue runBriefly(QScriptEngine& engine)
+{
+    engine.setProcessEventsInterval(50);
+    return engine.evaluate(
+        QStringLiteral("var t = Date.now(); while (Date.now() - t < 400) {} 42"));
+}
+
+QString stoppedMessage()
+{
+    return QStringLiteral("Script stopped: it ran longer than its time limit");
+}
+} // namespace
+
+class KivScriptTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void evaluateToNumber_data();
+    void evaluateToNumber();
+    void evaluate_data();
+    void evaluate();
+    void onlyComputationObjects();
+    void endlessLoopStopsAtTimeLimit();
+    void guardWithoutTimeOutNeverAborts();
+    void guardGoneAbortsNothing();
+    void guardAbortsWhenDue();
+    void delayedAbortDefaultsToTwoSeconds();
+};
+
+void KivScriptTest::evaluateToNumber_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("one third") << "1/3" << 2 << "0.33";
+    QTest::newRow("whole sum") << "2+3" << 2 << "5.00";
+    QTest::newRow("half up") << "0.125 * 10" << 1 << "1.3";
+    QTest::newRow("negative") << "-7/2" << 0 << "-4";
+    QTest::newRow("zero is empty") << "0" << 2 << "";
+    QTest::newRow("exponent form") << "1e21" << 0 << "1000000000000000000000";
+    QTest::newRow("numeric text") << "'12.5'" << 2 << "12.50";
+    QTest::newRow("undefined function") << "nothing(1)" << 2 << "";
+    QTest::newRow("syntax error") << "2 +* 3" << 2 << "";
+    QTest::newRow("thrown number") << "throw 5" << 2 << "";
+    QTest::newRow("text") << "'abc'" << 2 << "";
+    QTest::newRow("boolean") << "true" << 2 << "";
+    QTest::newRow("undefined") << "undefined" << 2 << "";
+    QTest::newRow("infinity") << "1/0" << 2 << "";
+    QTest::newRow("not a number") << "0/0" << 2 << "";
+    QTest::newRow("runaway recursion") << "function f() { return f() + 1; } f()" << 2 << "";
+}
+
+void KivScriptTest::evaluateToNumber()
+{
+    QFETCH(QString, script);
+    QFETCH(int, decimals);
+    QFETCH(QString, number);
+    KivScript engine(nullptr);
+    QCOMPARE(engine.EvaluateToNumber(script, CArrotonda(decimals, 3)), number);
+}
+
+void KivScriptTest::evaluate_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("string") << "'a' + 'b'" << "ab";
+    QTest::newRow("number") << "1/4" << "0.25";
+    QTest::newRow("boolean") << "3 > 2" << "true";
+    QTest::newRow("last statement") << "var x = 2; x * 21" << "42";
+    QTest::newRow("syntax error") << "1 +" << "";
+    QTest::newRow("thrown text") << "throw 'x'" << "";
+    QTest::newRow("error value") << "new Error('x')" << "";
+    QTest::newRow("undefined variable") << "missing + 1" << "";
+}
+
+void KivScriptTest::evaluate()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, text);
+    KivScript engine(nullptr);
+    QCOMPARE(engine.Evaluate(script), text);
+    // A failure leaves the engine usable for the next formula.
+    QCOMPARE(engine.Evaluate(QStringLiteral("1+1")), QStringLiteral("2"));
+}
+
+void KivScriptTest::onlyComputationObjects()
+{
+    KivScript engine(nullptr);
+    for (const char* name : { "XMLHttpRequest", "File", "Dir", "Process", "require",
+                              "importExtension", "Kivara", "fetch" }) {
+        QCOMPARE(engine.Evaluate(QStringLiteral("typeof ") + QLatin1String(name)),
+                 QStringLiteral("undefined"));
+    }
+    QCOMPARE(engine.Evaluate(QStringLiteral("typeof Math.round")), QStringLiteral("function"));
+}
+
+void KivScriptTest::endlessLoopStopsAtTimeLimit()
+{
+    KivScript engine(nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(stoppedMessage()));
+    QCOMPARE(engine.Evaluate(QStringLiteral("while (true) {}")), QString());
+    const qint64 evaluateMs = clock.restart();
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(stoppedMessage()));
+    QCOMPARE(engine.EvaluateToNumber(QStringLiteral("for (;;) {} 5"), CArrotonda(2, 3)),
+             QString());
+    const qint64 numberMs = clock.elapsed();
+    for (qint64 ms : { evaluateMs, numberMs })
+        QVERIFY2(ms >= 1900 && ms < 10000, qPrintable(QString::number(ms)));
+    QCOMPARE(engine.Evaluate(QStringLiteral("6*7")), QStringLiteral("42"));
+}
+
+void KivScriptTest::guardWithoutTimeOutNeverAborts()
+{
+    QScriptEngine engine;
+    InterrompiScriptEngine guard(engine, -1);
+    QCOMPARE(runBriefly(engine).toInt32(), 42);
+    // Nothing running: nothing to abort.
+    guard.Interrompi();
+    QCOMPARE(engine.evaluate(QStringLiteral("1+1")).toInt32(), 2);
+}
+
+void KivScriptTest::guardGoneAbortsNothing()
+{
+    QScriptEngine engine;
+    delete new InterrompiScriptEngine(engine, 0);
+    QCOMPARE(runBriefly(engine).toInt32(), 42);
+}
+
+void KivScriptTest::guardAbortsWhenDue()
+{
+    QScriptEngine engine;
+    InterrompiScriptEngine guard(engine, 100);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(stoppedMessage()));
+    QVERIFY(!runBriefly(engine).isValid());
+
+    InterrompiScriptEngine late(engine, -1);
+    late.InterrompiRitardato(100);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(stoppedMessage()));
+    QVERIFY(!runBriefly(engine).isValid());
+}
+
+void KivScriptTest::delayedAbortDefaultsToTwoSeconds()
+{
+    QScriptEngine engine;
+    engine.setProcessEventsInterval(100);
+    InterrompiScriptEngine guard(engine, -1);
+    guard.InterrompiRitardato();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(stoppedMessage()));
+    QVERIFY(!engine.evaluate(QStringLiteral("while (true) {}")).isValid());
+    QVERIFY2(clock.elapsed() >= 1900, qPrintable(QString::number(clock.elapsed())));
+}
+
+KIVARA_REGISTER_TEST(KivScriptTest)
+
+#include "tst_kivscript.moc"
