@@ -1,6 +1,7 @@
 #include "base/strurigheestrai.h"
 
 #include "system/cdecimal.h"
+#include "system/cstringnumero.h"
 #include "system/cstringtesto.h"
 
 #include <QCoreApplication>
@@ -9,21 +10,44 @@ QString StruRigheEstrai::GetTipoConfronto(int tipo)
 {
     const char* text = nullptr;
     switch (tipo) {
-    case uguale: text = QT_TRANSLATE_NOOP("StruRigheEstrai", "= Equal"); break;
-    case diverso: text = QT_TRANSLATE_NOOP("StruRigheEstrai", "<> Different"); break;
-    case maggiore: text = QT_TRANSLATE_NOOP("StruRigheEstrai", "> Greater"); break;
-    case minore: text = QT_TRANSLATE_NOOP("StruRigheEstrai", "< Less"); break;
-    case maggioreUguale: text = QT_TRANSLATE_NOOP("StruRigheEstrai", ">= Greater or equal"); break;
-    case minoreUguale: text = QT_TRANSLATE_NOOP("StruRigheEstrai", "<= Less or equal"); break;
-    case contiene: text = QT_TRANSLATE_NOOP("StruRigheEstrai", "Contains the text"); break;
+    case uguale:
+        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "= Equal");
+        break;
+    case diverso:
+        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "<> Different");
+        break;
+    case maggiore:
+        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "> Greater");
+        break;
+    case minore:
+        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "< Less");
+        break;
+    case maggioreUguale:
+        text = QT_TRANSLATE_NOOP("StruRigheEstrai", ">= Greater or equal");
+        break;
+    case minoreUguale:
+        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "<= Less or equal");
+        break;
+    case contiene:
+        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "Contains the text");
+        break;
     case nonContiene:
         text = QT_TRANSLATE_NOOP("StruRigheEstrai", "Does not contain the text");
         break;
-    case vuoto: text = QT_TRANSLATE_NOOP("StruRigheEstrai", "Empty"); break;
-    case nonVuoto: text = QT_TRANSLATE_NOOP("StruRigheEstrai", "Not Empty"); break;
-    case iniziaCon: text = QT_TRANSLATE_NOOP("StruRigheEstrai", "Starts with"); break;
-    case finisceCon: text = QT_TRANSLATE_NOOP("StruRigheEstrai", "Ends with"); break;
-    default: return QString();
+    case vuoto:
+        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "Empty");
+        break;
+    case nonVuoto:
+        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "Not Empty");
+        break;
+    case iniziaCon:
+        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "Starts with");
+        break;
+    case finisceCon:
+        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "Ends with");
+        break;
+    default:
+        return QString();
     }
     return QCoreApplication::translate("StruRigheEstrai", text);
 }
@@ -62,8 +86,8 @@ bool StruRigheEstrai::test(const QString& valore) const
         // Only the sign matters: below zero the value sorts first.
         int order = 0;
         if (confrontoNumerico) {
-            const CDecimal a(valore);
-            const CDecimal b(testoConfronto);
+            const CDecimal a = CStringNumero::ConvToDecimal(valore);
+            const CDecimal b = CStringNumero::ConvToDecimal(testoConfronto);
             // A value that is no number is neither equal, less nor greater.
             if (a == b)
                 order = 0;
@@ -77,12 +101,18 @@ bool StruRigheEstrai::test(const QString& valore) const
             order = CStringTesto::compareStringAlphaNumeric(valore, testoConfronto, caseSensitive);
         }
         switch (tipoConfronto) {
-        case uguale: return order == 0;
-        case diverso: return order != 0;
-        case maggiore: return order > 0;
-        case minore: return order < 0;
-        case maggioreUguale: return order >= 0;
-        default: return order <= 0;
+        case uguale:
+            return order == 0;
+        case diverso:
+            return order != 0;
+        case maggiore:
+            return order > 0;
+        case minore:
+            return order < 0;
+        case maggioreUguale:
+            return order >= 0;
+        default:
+            return order <= 0;
         }
     }
     case contiene:
@@ -90,9 +120,10 @@ bool StruRigheEstrai::test(const QString& valore) const
     case nonContiene:
         return !CStringTesto::FindText(valore, testoConfronto, caseSensitive, findWord);
     case vuoto:
-        return confrontoNumerico ? CDecimal(valore).IsZero() : valore.isEmpty();
+        return confrontoNumerico ? CStringNumero::ConvToDecimal(valore).IsZero() : valore.isEmpty();
     case nonVuoto:
-        return confrontoNumerico ? !CDecimal(valore).IsZero() : !valore.isEmpty();
+        return confrontoNumerico ? !CStringNumero::ConvToDecimal(valore).IsZero()
+                                 : !valore.isEmpty();
     case iniziaCon:
         return valore.startsWith(testoConfronto, cs);
     case finisceCon:

@@ -90,8 +90,8 @@ int TipoCampoConParti::GetIndextAtPos(const QString& text, int pos) const
     return FindPart(text, pos).id;
 }
 
-QString TipoCampoConParti::GetPartAtPos(const QString& text, int pos,
-                                        TipoCampoConPartiInfo* info) const
+QString TipoCampoConParti::GetPartAtPos(
+    const QString& text, int pos, TipoCampoConPartiInfo* info) const
 {
     if (text.isEmpty())
         return QString();
@@ -103,8 +103,8 @@ QString TipoCampoConParti::GetPartAtPos(const QString& text, int pos,
     return text.mid(found.start, found.end - found.start);
 }
 
-QString TipoCampoConParti::GetPartByIndex(const QString& text, int index,
-                                          TipoCampoConPartiInfo* info) const
+QString TipoCampoConParti::GetPartByIndex(
+    const QString& text, int index, TipoCampoConPartiInfo* info) const
 {
     if (text.isEmpty())
         return QString();
@@ -189,8 +189,8 @@ void TipoCampoConParti::DeletePartById(QString& text, int index) const
     RemoveEmptyParts(text);
 }
 
-void TipoCampoConParti::SetPartAtPos(QString& text, int pos, const QString& part,
-                                     TipoCampoConPartiInfo* info) const
+void TipoCampoConParti::SetPartAtPos(
+    QString& text, int pos, const QString& part, TipoCampoConPartiInfo* info) const
 {
     TipoCampoConPartiInfo found = FindPart(text, pos);
     if (found.id >= 0 || found.id == -2) {
@@ -204,8 +204,8 @@ void TipoCampoConParti::SetPartAtPos(QString& text, int pos, const QString& part
     RemoveEmptyParts(text);
 }
 
-void TipoCampoConParti::SetPartByIndex(QString& text, int index, const QString& part,
-                                       TipoCampoConPartiInfo* info) const
+void TipoCampoConParti::SetPartByIndex(
+    QString& text, int index, const QString& part, TipoCampoConPartiInfo* info) const
 {
     TipoCampoConPartiInfo found = FindPartById(text, index);
     if (found.id >= 0) {

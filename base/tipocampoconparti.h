@@ -26,8 +26,8 @@ public:
     TipoCampoConPartiInfo FindPartById(const QString& text, int index) const;
     int GetIndextAtPos(const QString& text, int pos) const;
     QString GetPartAtPos(const QString& text, int pos, TipoCampoConPartiInfo* info = nullptr) const;
-    QString GetPartByIndex(const QString& text, int index,
-                           TipoCampoConPartiInfo* info = nullptr) const;
+    QString GetPartByIndex(
+        const QString& text, int index, TipoCampoConPartiInfo* info = nullptr) const;
     QString GetPartId(const QString& text, int index) const;
     int GetPartCount(const QString& text) const;
     QString GetRemark(const QString& text) const;
@@ -37,10 +37,10 @@ public:
     void RemoveEmptyParts(QString& text) const;
     void DeletePartAtPos(QString& text, int pos) const;
     void DeletePartById(QString& text, int index) const;
-    void SetPartAtPos(QString& text, int pos, const QString& part,
-                      TipoCampoConPartiInfo* info = nullptr) const;
-    void SetPartByIndex(QString& text, int index, const QString& part,
-                        TipoCampoConPartiInfo* info = nullptr) const;
+    void SetPartAtPos(
+        QString& text, int pos, const QString& part, TipoCampoConPartiInfo* info = nullptr) const;
+    void SetPartByIndex(
+        QString& text, int index, const QString& part, TipoCampoConPartiInfo* info = nullptr) const;
 
     QChar separatoreParti;
     QChar separatoreCommento;

@@ -16,9 +16,7 @@ KivScript::KivScript(KivCartella* document)
 {
 }
 
-void KivScript::AddNewObjects()
-{
-}
+void KivScript::AddNewObjects() { }
 
 QScriptValue KivScript::evaluateGuarded(const QString& script)
 {

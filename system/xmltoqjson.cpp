@@ -12,8 +12,14 @@ namespace {
 // recursion over the tree would grow without bound.
 constexpr int maxXmlDepth = 500;
 
-QLatin1String keyAttributes() { return QLatin1String("#attributes"); }
-QLatin1String keyText() { return QLatin1String("#text"); }
+QLatin1String keyAttributes()
+{
+    return QLatin1String("#attributes");
+}
+QLatin1String keyText()
+{
+    return QLatin1String("#text");
+}
 
 QDomDocument documentOf(const QDomNode& node)
 {
@@ -193,12 +199,11 @@ void XmlToQJson::jsonValueToXml(const QJsonValue& value, QDomNode node)
         node.appendChild(document.createTextNode(value.toString()));
         break;
     case QJsonValue::Bool:
-        node.appendChild(document.createTextNode(value.toBool() ? QStringLiteral("1")
-                                                                : QStringLiteral("0")));
+        node.appendChild(
+            document.createTextNode(value.toBool() ? QStringLiteral("1") : QStringLiteral("0")));
         break;
     case QJsonValue::Double:
-        node.appendChild(
-            document.createTextNode(QString::number(value.toDouble(), 'g', 6)));
+        node.appendChild(document.createTextNode(QString::number(value.toDouble(), 'g', 6)));
         break;
     case QJsonValue::Null:
     case QJsonValue::Undefined:

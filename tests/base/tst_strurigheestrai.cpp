@@ -105,21 +105,21 @@ void StruRigheEstraiConditionTest::sortKeys()
     QVERIFY(!(seven > five));
     QVERIFY(TipoContRigaSort(CDecimal(7), true) > TipoContRigaSort(CDecimal(5), true));
     QVERIFY(TipoContRigaSort(CDecimal(QStringLiteral("5.00")), true)
-            == TipoContRigaSort(CDecimal(5), true));
+        == TipoContRigaSort(CDecimal(5), true));
 
     // Ordering is natural whatever the flag; equality follows the left key's flag.
     const TipoContRigaSort a10(QStringLiteral("a10"), true, false);
     const TipoContRigaSort a9(QStringLiteral("a9"), true, false);
     QVERIFY(a10 > a9);
     QVERIFY(TipoContRigaSort(QStringLiteral("a9"), false, false)
-            > TipoContRigaSort(QStringLiteral("a10"), false, false));
+        > TipoContRigaSort(QStringLiteral("a10"), false, false));
     const TipoContRigaSort natural(QStringLiteral("a01"), true, true);
     const TipoContRigaSort plain(QStringLiteral("a01"), true, false);
     const TipoContRigaSort other(QStringLiteral("a1"), true, true);
     QVERIFY(natural == other);
     QVERIFY(!(plain == other));
     QVERIFY(!(TipoContRigaSort(QStringLiteral("abc"), true, true)
-              == TipoContRigaSort(QStringLiteral("ABC"), true, true)));
+        == TipoContRigaSort(QStringLiteral("ABC"), true, true)));
 }
 
 KIVARA_REGISTER_TEST(StruRigheEstraiConditionTest)

@@ -180,11 +180,16 @@ void TipoCampoConPartiTest::setPartAtPos_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("end");
-    QTest::newRow("fills empty part") << "xxx::nnn" << 4 << "b" << "xxx:b:nnn" << 1 << 4 << 5;
-    QTest::newRow("replaces part") << "xxx:yyy" << 5 << "zz" << "xxx:zz" << 1 << 4 << 6;
-    QTest::newRow("replaces remark") << "aa/old" << 4 << "new" << "aa/new" << -2 << 3 << 6;
-    QTest::newRow("emptying last part drops separator") << "aa:bb" << 4 << "" << "aa" << 1 << 3 << 3;
-    QTest::newRow("beyond the end unchanged") << "aa" << 9 << "x" << "aa" << -1 << -1 << -1;
+    QTest::newRow("fills empty part") << "xxx::nnn" << 4 << "b"
+                                      << "xxx:b:nnn" << 1 << 4 << 5;
+    QTest::newRow("replaces part") << "xxx:yyy" << 5 << "zz"
+                                   << "xxx:zz" << 1 << 4 << 6;
+    QTest::newRow("replaces remark") << "aa/old" << 4 << "new"
+                                     << "aa/new" << -2 << 3 << 6;
+    QTest::newRow("emptying last part drops separator") << "aa:bb" << 4 << ""
+                                                        << "aa" << 1 << 3 << 3;
+    QTest::newRow("beyond the end unchanged") << "aa" << 9 << "x"
+                                              << "aa" << -1 << -1 << -1;
 }
 
 void TipoCampoConPartiTest::setPartAtPos()
@@ -211,12 +216,18 @@ void TipoCampoConPartiTest::setPartByIndex_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("end");
-    QTest::newRow("beyond the last part") << "x:nnn" << 4 << "z" << "x:nnn:::z" << 4 << 8 << 9;
-    QTest::newRow("into empty text") << "" << 3 << "xxx" << ":::xxx" << 3 << 3 << 6;
-    QTest::newRow("empty part beyond the end") << "x:nnn" << 4 << "" << "x:nnn" << 4 << 8 << 8;
-    QTest::newRow("existing part") << "x:nnn:y" << 1 << "m" << "x:m:y" << 1 << 2 << 3;
-    QTest::newRow("before the remark") << "x/rem" << 2 << "z" << "x::z/rem" << 2 << 3 << 4;
-    QTest::newRow("negative index") << "x" << -1 << "z" << "x" << -1 << -1 << -1;
+    QTest::newRow("beyond the last part") << "x:nnn" << 4 << "z"
+                                          << "x:nnn:::z" << 4 << 8 << 9;
+    QTest::newRow("into empty text") << "" << 3 << "xxx"
+                                     << ":::xxx" << 3 << 3 << 6;
+    QTest::newRow("empty part beyond the end") << "x:nnn" << 4 << ""
+                                               << "x:nnn" << 4 << 8 << 8;
+    QTest::newRow("existing part") << "x:nnn:y" << 1 << "m"
+                                   << "x:m:y" << 1 << 2 << 3;
+    QTest::newRow("before the remark") << "x/rem" << 2 << "z"
+                                       << "x::z/rem" << 2 << 3 << 4;
+    QTest::newRow("negative index") << "x" << -1 << "z"
+                                    << "x" << -1 << -1 << -1;
 }
 
 void TipoCampoConPartiTest::setPartByIndex()
@@ -240,14 +251,22 @@ void TipoCampoConPartiTest::deleteAndRemove_data()
     QTest::addColumn<QString>("operation");
     QTest::addColumn<int>("arg");
     QTest::addColumn<QString>("result");
-    QTest::newRow("delete first by id") << "xxx::zzz" << "id" << 0 << "::zzz";
-    QTest::newRow("delete last by id") << "xxx::zzz" << "id" << 2 << "xxx";
-    QTest::newRow("delete missing by id") << "xxx:" << "id" << 5 << "xxx";
-    QTest::newRow("delete at pos") << "aa:bb:cc" << "pos" << 4 << "aa::cc";
-    QTest::newRow("delete in remark keeps it") << "aa/rr" << "pos" << 4 << "aa/rr";
-    QTest::newRow("delete in empty text") << "" << "id" << 0 << "";
-    QTest::newRow("drop dangling remark separator") << "aa::/" << "empty" << 0 << "aa";
-    QTest::newRow("keep separators ending a remark") << "aa/see:" << "empty" << 0 << "aa/see:";
+    QTest::newRow("delete first by id") << "xxx::zzz"
+                                        << "id" << 0 << "::zzz";
+    QTest::newRow("delete last by id") << "xxx::zzz"
+                                       << "id" << 2 << "xxx";
+    QTest::newRow("delete missing by id") << "xxx:"
+                                          << "id" << 5 << "xxx";
+    QTest::newRow("delete at pos") << "aa:bb:cc"
+                                   << "pos" << 4 << "aa::cc";
+    QTest::newRow("delete in remark keeps it") << "aa/rr"
+                                               << "pos" << 4 << "aa/rr";
+    QTest::newRow("delete in empty text") << ""
+                                          << "id" << 0 << "";
+    QTest::newRow("drop dangling remark separator") << "aa::/"
+                                                    << "empty" << 0 << "aa";
+    QTest::newRow("keep separators ending a remark") << "aa/see:"
+                                                     << "empty" << 0 << "aa/see:";
 }
 
 void TipoCampoConPartiTest::deleteAndRemove()

@@ -74,14 +74,22 @@ void KivScriptTest::evaluate_data()
 {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("text");
-    QTest::newRow("string") << "'a' + 'b'" << "ab";
-    QTest::newRow("number") << "1/4" << "0.25";
-    QTest::newRow("boolean") << "3 > 2" << "true";
-    QTest::newRow("last statement") << "var x = 2; x * 21" << "42";
-    QTest::newRow("syntax error") << "1 +" << "";
-    QTest::newRow("thrown text") << "throw 'x'" << "";
-    QTest::newRow("error value") << "new Error('x')" << "";
-    QTest::newRow("undefined variable") << "missing + 1" << "";
+    QTest::newRow("string") << "'a' + 'b'"
+                            << "ab";
+    QTest::newRow("number") << "1/4"
+                            << "0.25";
+    QTest::newRow("boolean") << "3 > 2"
+                             << "true";
+    QTest::newRow("last statement") << "var x = 2; x * 21"
+                                    << "42";
+    QTest::newRow("syntax error") << "1 +"
+                                  << "";
+    QTest::newRow("thrown text") << "throw 'x'"
+                                 << "";
+    QTest::newRow("error value") << "new Error('x')"
+                                 << "";
+    QTest::newRow("undefined variable") << "missing + 1"
+                                        << "";
 }
 
 void KivScriptTest::evaluate()
@@ -98,9 +106,9 @@ void KivScriptTest::onlyComputationObjects()
 {
     KivScript engine(nullptr);
     for (const char* name : { "XMLHttpRequest", "File", "Dir", "Process", "require",
-                              "importExtension", "Kivara", "fetch" }) {
+             "importExtension", "Kivara", "fetch" }) {
         QCOMPARE(engine.Evaluate(QStringLiteral("typeof ") + QLatin1String(name)),
-                 QStringLiteral("undefined"));
+            QStringLiteral("undefined"));
     }
     QCOMPARE(engine.Evaluate(QStringLiteral("typeof Math.round")), QStringLiteral("function"));
 }
@@ -114,8 +122,7 @@ void KivScriptTest::endlessLoopStopsAtTimeLimit()
     QCOMPARE(engine.Evaluate(QStringLiteral("while (true) {}")), QString());
     const qint64 evaluateMs = clock.restart();
     QTest::ignoreMessage(QtWarningMsg, qPrintable(stoppedMessage()));
-    QCOMPARE(engine.EvaluateToNumber(QStringLiteral("for (;;) {} 5"), CArrotonda(2, 3)),
-             QString());
+    QCOMPARE(engine.EvaluateToNumber(QStringLiteral("for (;;) {} 5"), CArrotonda(2, 3)), QString());
     const qint64 numberMs = clock.elapsed();
     for (qint64 ms : { evaluateMs, numberMs })
         QVERIFY2(ms >= 1900 && ms < 10000, qPrintable(QString::number(ms)));

@@ -34,28 +34,32 @@ void XmlToQJsonConversionTest::xmlToJson_data()
 {
     QTest::addColumn<QString>("xml");
     QTest::addColumn<QString>("json");
-    QTest::newRow("empty element") << "<a/>" << R"({"a":{}})";
-    QTest::newRow("single child is an array")
-        << "<a><b>x</b></a>" << R"({"a":{"b":[{"#text":"x"}]}})";
+    QTest::newRow("empty element") << "<a/>"
+                                   << R"({"a":{}})";
+    QTest::newRow("single child is an array") << "<a><b>x</b></a>"
+                                              << R"({"a":{"b":[{"#text":"x"}]}})";
     QTest::newRow("siblings grouped by name in name order")
         << "<a><c/><b>1</b><c>2</c><b>3</b></a>"
         << R"({"a":{"b":[{"#text":"1"},{"#text":"3"}],"c":[{},{"#text":"2"}]}})";
     QTest::newRow("attributes and text")
-        << R"(<a y="2" x="1">t</a>)" << R"({"a":{"#attributes":{"x":"1","y":"2"},"#text":"t"}})";
+        << R"(<a y="2" x="1">t</a>)"
+        << R"({"a":{"#attributes":{"x":"1","y":"2"},"#text":"t"}})";
     QTest::newRow("last text node wins") << "<a>one<b/>two</a>"
                                          << R"({"a":{"#text":"two","b":[{}]}})";
-    QTest::newRow("white space only text dropped") << "<a>\n  <b/>\n</a>" << R"({"a":{"b":[{}]}})";
+    QTest::newRow("white space only text dropped") << "<a>\n  <b/>\n</a>"
+                                                   << R"({"a":{"b":[{}]}})";
     QTest::newRow("comment and cdata keep no content")
-        << "<a><!-- c --><![CDATA[<x>]]></a>" << R"({"a":{"#cdata-section":[{}],"#comment":[{}]}})";
+        << "<a><!-- c --><![CDATA[<x>]]></a>"
+        << R"({"a":{"#cdata-section":[{}],"#comment":[{}]}})";
     QTest::newRow("prefixed names as written")
         << R"(<p:a xmlns:p="urn:x" p:k="v"><p:b/></p:a>)"
         << R"({"p:a":{"#attributes":{"p:k":"v"},"p:b":[{}]}})";
-    QTest::newRow("entities resolved") << "<a>&lt;&amp;&gt;</a>" << R"({"a":{"#text":"<&>"}})";
+    QTest::newRow("entities resolved") << "<a>&lt;&amp;&gt;</a>"
+                                       << R"({"a":{"#text":"<&>"}})";
     QTest::newRow("deep but allowed")
         << nested(QStringLiteral("<d>"), QStringLiteral("</d>"), 400)
         << QString(QStringLiteral(R"({"d":)") + QStringLiteral(R"({"d":[)").repeated(399)
-                   + QStringLiteral("{}") + QStringLiteral("]}").repeated(399)
-                   + QStringLiteral("}"));
+               + QStringLiteral("{}") + QStringLiteral("]}").repeated(399) + QStringLiteral("}"));
 }
 
 void XmlToQJsonConversionTest::xmlToJson()
@@ -98,7 +102,7 @@ void XmlToQJsonConversionTest::errorClearedByNextParse()
     converter.xmlToJson(QStringLiteral("<a>"), QJsonDocument::Compact);
     QVERIFY(!converter.errorMsg.isEmpty());
     QCOMPARE(converter.xmlToJson(QStringLiteral("<a/>"), QJsonDocument::Indented),
-             QStringLiteral("{\n    \"a\": {\n    }\n}\n"));
+        QStringLiteral("{\n    \"a\": {\n    }\n}\n"));
     QVERIFY(converter.errorMsg.isEmpty());
     QCOMPARE(converter.errorLine, 0);
     QCOMPARE(converter.errorColumn, 0);
@@ -108,29 +112,34 @@ void XmlToQJsonConversionTest::jsonToXml_data()
 {
     QTest::addColumn<QString>("json");
     QTest::addColumn<QString>("xml");
-    QTest::newRow("empty object gives empty element") << R"({"a":{}})" << "<a/>\n";
+    QTest::newRow("empty object gives empty element") << R"({"a":{}})"
+                                                      << "<a/>\n";
     QTest::newRow("plain values")
         << R"({"a":{"n":5,"t":true,"f":false,"z":null,"d":0.1234567,"s":"x"}})"
         << "<a>\n <d>0.123457</d>\n <f>0</f>\n <n>5</n>\n <s>x</s>\n <t>1</t>\n <z/>\n</a>\n";
     QTest::newRow("array of arrays")
         << R"({"a":{"m":[[1,2],[]]}})"
         << "<a>\n <m>\n  <array>1</array>\n  <array>2</array>\n </m>\n <m/>\n</a>\n";
-    QTest::newRow("hashes removed from names")
-        << R"({"a":{"#b":"1","#attributes":{"##c":"2"}}})" << "<a c=\"2\">\n <b>1</b>\n</a>\n";
+    QTest::newRow("hashes removed from names") << R"({"a":{"#b":"1","#attributes":{"##c":"2"}}})"
+                                               << "<a c=\"2\">\n <b>1</b>\n</a>\n";
     QTest::newRow("non-string text and attribute give empty")
-        << R"({"a":{"#text":5,"#attributes":{"k":true}}})" << "<a k=\"\"></a>\n";
-    QTest::newRow("top-level string gives empty element") << R"({"a":"x"})" << "<a/>\n";
+        << R"({"a":{"#text":5,"#attributes":{"k":true}}})"
+        << "<a k=\"\"></a>\n";
+    QTest::newRow("top-level string gives empty element") << R"({"a":"x"})"
+                                                          << "<a/>\n";
     QTest::newRow("top-level array repeats name inside")
-        << R"({"a":[1,{"b":"2"}]})" << "<a>\n <a>1</a>\n <a>\n  <b>2</b>\n </a>\n</a>\n";
-    QTest::newRow("several top-level members") << R"({"b":{},"a":{}})" << "<a/>\n<b/>\n";
-    QTest::newRow("escaped text") << R"({"a":{"#text":"<&> é"}})" << "<a>&lt;&amp;> é</a>\n";
+        << R"({"a":[1,{"b":"2"}]})"
+        << "<a>\n <a>1</a>\n <a>\n  <b>2</b>\n </a>\n</a>\n";
+    QTest::newRow("several top-level members") << R"({"b":{},"a":{}})"
+                                               << "<a/>\n<b/>\n";
+    QTest::newRow("escaped text") << R"({"a":{"#text":"<&> é"}})"
+                                  << "<a>&lt;&amp;> é</a>\n";
     QTest::newRow("invalid json") << R"({"a":)" << QString();
     QTest::newRow("top-level array") << R"([{"a":{}}])" << QString();
     QTest::newRow("empty text") << QString() << QString();
-    QTest::newRow("nested beyond the json parser's limit")
-        << QString(QStringLiteral(R"({"a":)") + QStringLiteral("[").repeated(3000)
-                   + QStringLiteral("]").repeated(3000) + QStringLiteral("}"))
-        << QString();
+    QTest::newRow("nested beyond the json parser's limit") << QString(QStringLiteral(R"({"a":)")
+        + QStringLiteral("[").repeated(3000) + QStringLiteral("]").repeated(3000)
+        + QStringLiteral("}")) << QString();
 }
 
 void XmlToQJsonConversionTest::jsonToXml()
@@ -146,9 +155,11 @@ void XmlToQJsonConversionTest::elementWithTextAndAttributesRoundTrips()
     XmlToQJson converter;
     const QString xml = QStringLiteral("<a k=\"v\">text<b>1</b><b>2</b></a>");
     const QString json = converter.xmlToJson(xml, QJsonDocument::Compact);
-    QCOMPARE(json, QStringLiteral(R"({"a":{"#attributes":{"k":"v"},"#text":"text","b":[{"#text":"1"},{"#text":"2"}]}})"));
+    QCOMPARE(json,
+        QStringLiteral(
+            R"({"a":{"#attributes":{"k":"v"},"#text":"text","b":[{"#text":"1"},{"#text":"2"}]}})"));
     QCOMPARE(converter.jsonToXml(json),
-             declaration() + QStringLiteral("<a k=\"v\">text<b>1</b>\n <b>2</b>\n</a>\n"));
+        declaration() + QStringLiteral("<a k=\"v\">text<b>1</b>\n <b>2</b>\n</a>\n"));
 }
 
 KIVARA_REGISTER_TEST(XmlToQJsonConversionTest)

@@ -1,3 +1,5 @@
+// The spacing of the checks is part of their failure messages.
+// clang-format off
 #include "devtools/testunit/base/strurigheestrai_test.h"
 
 #include "base/strurigheestrai.h"

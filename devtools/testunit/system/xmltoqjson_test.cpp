@@ -35,8 +35,8 @@ void TestXmlToJson::writeToFile(QString path, QString text)
 
 void TestXmlToJson::jsonToXml()
 {
-    const QString dir = TestSuite::getInstance()->getTestBaseDir()
-        + QStringLiteral("unittest/system/");
+    const QString dir
+        = TestSuite::getInstance()->getTestBaseDir() + QStringLiteral("unittest/system/");
     XmlToQJson converter;
 
     QString forTest = readFromFile(dir + QStringLiteral("test_jsontoxml1_input.txt"));
@@ -59,8 +59,8 @@ void TestXmlToJson::jsonToXml()
 
 void TestXmlToJson::xmlToJson()
 {
-    const QString dir = TestSuite::getInstance()->getTestBaseDir()
-        + QStringLiteral("unittest/system/");
+    const QString dir
+        = TestSuite::getInstance()->getTestBaseDir() + QStringLiteral("unittest/system/");
     XmlToQJson converter;
 
     QString forTest = readFromFile(dir + QStringLiteral("test_xmltojson1_input.xml"));
