@@ -1,0 +1,3 @@
+#include "base/toolmgr.h"
+
+WaitTool* ToolMgr::waitTool = nullptr;

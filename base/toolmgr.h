@@ -1,0 +1,13 @@
+#pragma once
+
+class WaitTool;
+
+// The program-wide services, set once at start and cleared once at exit in
+// the main thread; null outside that span.
+class ToolMgr
+{
+public:
+    ToolMgr() = delete;
+
+    static WaitTool* waitTool;
+};

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+// Progress and cancellation of long operations: a stack of nested steps turned
+// into one figure in thousandths, throttled state notifications, the busy
+// cursor and the user's request to stop. Main thread only; no locks.
+class WaitTool : public QObject
+{
+    Q_OBJECT
+
+public:
+    // One step of the stack.
+    struct WaitStep
+    {
+        WaitStep() = default;
+        // A maximum of 0 or less is taken as 1.
+        WaitStep(const QString& text, long long max);
+
+        QString text;
+        bool paused = false;
+        long long maxCount = 1;
+        long long actualCount = 0;
+    };
+
+    // Progress is reported in thousandths.
+    static constexpr int PROGRESS_RANGE = 1000;
+    // Milliseconds between two throttled state notifications.
+    static constexpr int STEP_UPDATE_INTERVAL = 80;
+
+    explicit WaitTool(QObject* parent = nullptr);
+    ~WaitTool() override;
+
+    void Start(long long max);
+    void Start(const QString& text, long long max);
+    void Stop();
+    // Pushes a pause marker while a dialog waits for the user.
+    void Pause();
+    // Removes the pause marker; the time spent paused is not counted.
+    void Resume();
+    bool Paused() const;
+    // Drops all steps at once.
+    void Reset();
+    void StopAll();
+    bool Running() const;
+    bool CancelPending() const;
+
+    QString GetStatusText() const;
+    int GetStatusProgress() const;
+
+    void EmitStateChanged();
+    // Only when STEP_UPDATE_INTERVAL or more passed since the last state.
+    void EmitTimedStateChanged();
+
+    // While an operation runs, swallows mouse and key presses with a beep;
+    // Escape asks to cancel.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+signals:
+    void canceled();
+    void detailsEnabled(bool enabled);
+    void started();
+    void stateChanged(const QString& state, int progress);
+    void finished(const QString& operation);
+
+public slots:
+    void Cancel();
+    void SetActualCount(qlonglong count);
+    void SetMaxCount(qlonglong _maxCount);
+    void SetText(const QString& cs);
+    void SetShowStatusDetails(bool showDetails);
+    // Returns false once the user asked to stop.
+    bool Step(qlonglong incr = 1);
+    bool Step(const QString& cs, qlonglong incr = 1);
+    int TimeElapsed();
+    int TimeToCompletion();
+
+protected:
+    // Monotonic milliseconds; the only source of time of the service.
+    virtual qint64 clockMs() const;
+
+private:
+    qint64 timerElapsed() const;
+    // Restarts the elapsed-time counter and returns what it had counted.
+    qint64 timerRestart();
+    void setBusyCursor();
+    void restoreCursor();
+
+    bool m_canceled = false;
+    bool m_showDetails = false;
+    QVector<WaitStep> m_steps;
+    QElapsedTimer m_clock;
+    qint64 m_timerStart = 0;
+    bool m_timerStarted = false;
+    qint64 m_totalTime = 0;
+    // Whether the application's override cursor on top is the one this service set.
+    bool m_cursorSet = false;
+};
