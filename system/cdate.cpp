@@ -1,5 +1,6 @@
 #include "system/cdate.h"
 
+#include "system/cstringnumero.h"
 #include "system/cstringtesto.h"
 #include "system/langmodule.h"
 
@@ -274,6 +275,19 @@ bool CDate::TestaData(QString& date)
     if (!readValidDate(date.left(8), &ymd))
         return false;
     date.truncate(8);
+    return true;
+}
+
+bool CDate::TestaData_ConvIntDateToSNum(const QString& text, QString& date)
+{
+    if (text.isEmpty()) {
+        date.clear();
+        return true;
+    }
+    QString read = CStringNumero::ConvIntDateToSNum(text, QString());
+    if (!TestaData(read))
+        return false;
+    date = read;
     return true;
 }
 

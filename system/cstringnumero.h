@@ -5,6 +5,9 @@
 
 class CArrotonda;
 class CDecimal;
+class LangModule;
+class QDate;
+class QTime;
 
 // How ImportoSetNumber writes a new amount over a present one. The fixed
 // underlying type lets callers pass any int, which the operation handles.
@@ -76,4 +79,44 @@ public:
     static QString ImportoSetSegnoNegativo(const QString& amount);
     static QString ImportoSetSegnoPositivo(const QString& amount);
     static QString ImportoTogliDecimaliZero(const QString& number, int minDecimals);
+
+    // Dates and times. Internal dates are "yyyyMMdd", internal times
+    // "hhmmsszzz"; the empty text is no date or no time. Date formats use d, m
+    // and y; time formats are Qt's. Readers never fail: missing parts come
+    // from defaults.
+
+    static QString ConvFromQDate(const QDate& date);
+    static QString ConvFromQTime(const QTime& time);
+
+    // Reads a date as a user types it; an empty format is the regional one.
+    // Defaults of 0 mean today's year, month or day. The result is not
+    // checked against the calendar (see CDate::TestaData).
+    static QString ConvIntDateToSNum(const QString& text, QString format = QString());
+    static QString ConvIntDateToSNum(
+        const QString& text, QString format, int defaultYear, int defaultMonth, int defaultDay);
+    static QString ConvIntDateYMDToSNum(const QString& text);
+    // Reads a time as a user types it; letters are kept, no range is checked.
+    static QString ConvIntTimeToSNum(const QString& text);
+    // An ISO 8601 date-time in a Qt date-time format (the locale's short
+    // format when empty), in the module's locale or the default one.
+    static QString ConvIsoDateToIntDate(
+        const QString& isoDateTime, const QString& format, const LangModule* language);
+
+    static QString ConvSNumPulisciPerData(const QString& text);
+    static QString ConvSNumPulisciPerTime(const QString& text);
+
+    // Display texts; a stored value that is not all digits, or not a real
+    // date or time, shows as the empty text.
+    static QString ConvSNumToDateForInput(const QString& date, QString format);
+    static QString ConvSNumToIntDate(const QString& date, const QString& format = QString());
+    static QString ConvSNumToIntDate(
+        const QString& date, const QString& format, const LangModule* language);
+    static QString ConvSNumToIntDate_YearThousand(const QString& date, QString format);
+    static QDate ConvSNumToQDate(const QString& date);
+    static QString ConvSNumToIntTime(const QString& time, const QString& format = QString());
+    static QString ConvSNumToIntTime(
+        const QString& time, const QString& format, const LangModule* language);
+    static QTime ConvSNumToQTime(const QString& time);
+    static QString ConvSNumToXMLDate(const QString& date);
+    static QString ConvSNumToXMLTime(const QString& time);
 };

@@ -1,0 +1,495 @@
+// The date and time operations of CStringNumero.
+#include "system/cstringnumero.h"
+
+#include "base/csystem.h"
+#include "system/cdate.h"
+#include "system/langmodule.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QTime>
+
+namespace {
+
+const QString& internalTimeEndOfDay()
+{
+    static const QString text = QStringLiteral("240000000");
+    return text;
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+        || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+// True when every character is a decimal digit of any script.
+bool allDecimalDigits(const QString& text)
+{
+    for (const QChar c : text) {
+        if (!c.isDigit())
+            return false;
+    }
+    return true;
+}
+
+// Value of a run of decimal digits of any script; the caller checked them.
+int digitsValue(const QString& text, int pos, int len)
+{
+    int value = 0;
+    for (int i = pos; i < pos + len && i < text.size(); ++i)
+        value = value * 10 + text.at(i).digitValue();
+    return value;
+}
+
+QString padLeft(const QString& text, int width)
+{
+    return text.rightJustified(width, QLatin1Char('0'));
+}
+
+QString twoDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+QLocale displayLocale(const LangModule* language)
+{
+    return language ? language->Locale() : QLocale::system();
+}
+
+// Number of the month whose short or long name, in the date or the stand-alone
+// form of the system locale, equals the text ignoring case; 0 when none does.
+int monthFromName(const QString& text)
+{
+    const QString wanted = text.toLower();
+    const QLocale locale = QLocale::system();
+    for (int month = 1; month <= 12; ++month) {
+        const QString names[] = {
+            locale.standaloneMonthName(month, QLocale::ShortFormat),
+            locale.monthName(month, QLocale::ShortFormat),
+            locale.standaloneMonthName(month, QLocale::LongFormat),
+            locale.monthName(month, QLocale::LongFormat),
+        };
+        for (const QString& name : names) {
+            if (!name.isEmpty() && name.toLower() == wanted)
+                return month;
+        }
+    }
+    return 0;
+}
+
+// Day or month part of a typed date: a long part is read as a number and cut
+// to two characters, a zero part takes the default or today's value.
+QString dayOrMonthPart(QString part, int defaultValue, int todayValue)
+{
+    if (part.size() > 2)
+        part = QString::number(part.toInt()).left(2);
+    if (part.toInt() == 0)
+        part = QString::number(defaultValue != 0 ? defaultValue : todayValue);
+    if (part.size() == 1)
+        part.prepend(QLatin1Char('0'));
+    return part;
+}
+
+QString yearPart(QString part, int defaultYear)
+{
+    const int thisYear = CDate::AnnoOggi();
+    if (part.toInt() == 0)
+        part = QString::number(defaultYear != 0 ? defaultYear : thisYear);
+    if (part.size() == 1)
+        part.prepend(QLatin1Char('0'));
+    if (part.size() == 2) {
+        if (thisYear > 2029)
+            part.prepend(QString::number(thisYear).left(2));
+        else
+            part.prepend(part.toInt() < 30 ? QLatin1String("20") : QLatin1String("19"));
+    } else if (part.size() == 3) {
+        part.prepend(QLatin1Char('0'));
+    } else if (part.size() > 4) {
+        part.truncate(4);
+    }
+    return part;
+}
+
+// Where day, month and year stand among the three groups of a typed date and
+// how wide each group is when the text has no separators.
+struct DateLayout
+{
+    int dayGroup = 0;
+    int monthGroup = 0;
+    int yearGroup = 0;
+    int widths[3] = { 0, 0, 0 };
+};
+
+DateLayout layoutOf(const QString& reducedFormat)
+{
+    DateLayout layout;
+    auto fixed = [&layout](int day, int month, int year, int w0, int w1, int w2) {
+        layout.dayGroup = day;
+        layout.monthGroup = month;
+        layout.yearGroup = year;
+        layout.widths[0] = w0;
+        layout.widths[1] = w1;
+        layout.widths[2] = w2;
+    };
+    if (reducedFormat == QLatin1String("ddmmyy")) {
+        fixed(0, 1, 2, 2, 2, 2);
+    } else if (reducedFormat == QLatin1String("yymmdd")) {
+        fixed(2, 1, 0, 2, 2, 2);
+    } else if (reducedFormat == QLatin1String("ddmmyyyy")) {
+        fixed(0, 1, 2, 2, 2, 4);
+    } else if (reducedFormat == QLatin1String("yyyymmdd")) {
+        fixed(2, 1, 0, 4, 2, 2);
+    } else {
+        bool daySeen = false;
+        bool monthSeen = false;
+        bool yearSeen = false;
+        int group = -1;
+        QChar previous;
+        for (const QChar c : reducedFormat) {
+            if (c != previous) {
+                if (++group > 2)
+                    break;
+                previous = c;
+                if (c == QLatin1Char('d') && !daySeen) {
+                    daySeen = true;
+                    layout.dayGroup = group;
+                } else if (c == QLatin1Char('m') && !monthSeen) {
+                    monthSeen = true;
+                    layout.monthGroup = group;
+                } else if (c == QLatin1Char('y') && !yearSeen) {
+                    yearSeen = true;
+                    layout.yearGroup = group;
+                }
+            }
+            ++layout.widths[group];
+        }
+    }
+    for (const int group : { layout.dayGroup, layout.monthGroup, layout.yearGroup })
+        layout.widths[group] = qMax(layout.widths[group], 2);
+    if (layout.yearGroup == 2)
+        layout.widths[2] = qMax(layout.widths[2], 4);
+    return layout;
+}
+
+// Kinds of token in a Qt time format that the end of the day is written by.
+bool isHourLetter(QChar c)
+{
+    return c == QLatin1Char('h') || c == QLatin1Char('H');
+}
+
+bool hasAmPm(const QString& format)
+{
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        else if (!quoted && (c == QLatin1Char('a') || c == QLatin1Char('A')))
+            return true;
+    }
+    return false;
+}
+
+// The end of the day, 24:00, written in a Qt time format. A 24-hour format
+// shows the hour as 24 and every other field as zero; a 12-hour format has no
+// hour 24 and shows midnight.
+QString endOfDayText(const QLocale& locale, const QString& format)
+{
+    const QTime midnight(0, 0);
+    if (hasAmPm(format))
+        return locale.toString(midnight, format);
+    QString result;
+    QString piece;
+    bool quoted = false;
+    for (int i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (quoted || !isHourLetter(c)) {
+            piece += c;
+            continue;
+        }
+        // Qt reads an hour field of one or two letters.
+        if (i + 1 < format.size() && format.at(i + 1) == c)
+            ++i;
+        result += locale.toString(midnight, piece) + QLatin1String("24");
+        piece.clear();
+    }
+    return result + locale.toString(midnight, piece);
+}
+
+} // namespace
+
+QString CStringNumero::ConvFromQDate(const QDate& date)
+{
+    if (!date.isValid())
+        return QStringLiteral("00000000");
+    return QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0')) + twoDigits(date.month())
+        + twoDigits(date.day());
+}
+
+QString CStringNumero::ConvFromQTime(const QTime& time)
+{
+    if (!time.isValid())
+        return QString();
+    return twoDigits(time.hour()) + twoDigits(time.minute()) + twoDigits(time.second())
+        + QStringLiteral("%1").arg(time.msec(), 3, 10, QLatin1Char('0'));
+}
+
+QString CStringNumero::ConvIntDateToSNum(const QString& text, QString format)
+{
+    return ConvIntDateToSNum(text, format, 0, 0, 0);
+}
+
+QString CStringNumero::ConvIntDateToSNum(
+    const QString& text, QString format, int defaultYear, int defaultMonth, int defaultDay)
+{
+    const QString typed = LocalNumberToAnsiNumber(text, QChar());
+    if (format.isEmpty())
+        format = CSystem::GetFormatShortDateW(true);
+    QString reduced;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('d') || c == QLatin1Char('m') || c == QLatin1Char('y'))
+            reduced += c;
+    }
+    const DateLayout layout = layoutOf(reduced);
+
+    QString groups[3];
+    int current = 0;
+    bool separatorSeen = false;
+    for (const QChar c : typed) {
+        if (current > 2)
+            break;
+        if (c.isDigit() || (current == layout.monthGroup && c.isLetter())) {
+            groups[current] += c;
+        } else {
+            separatorSeen = true;
+            if (!groups[current].isEmpty())
+                ++current;
+        }
+    }
+    if (!separatorSeen) {
+        int pos = 0;
+        for (int g = 0; g < 3; ++g) {
+            groups[g] = typed.mid(pos, layout.widths[g]);
+            pos += layout.widths[g];
+        }
+    }
+
+    QString day = groups[layout.dayGroup];
+    QString month = groups[layout.monthGroup];
+    QString year = groups[layout.yearGroup];
+
+    // With a year-first layout a short first group and no third one is a day,
+    // or a month and a day, of the default year.
+    if (layout.yearGroup == 0 && layout.monthGroup == 1 && layout.dayGroup == 2
+        && layout.widths[0] == 4 && (groups[0].size() == 1 || groups[0].size() == 2)
+        && groups[2].isEmpty()) {
+        if (groups[1].isEmpty()) {
+            day = groups[0];
+            month.clear();
+        } else {
+            month = groups[0];
+            day = groups[1];
+        }
+        year.clear();
+    }
+
+    if (!month.isEmpty() && month.at(0).isLetter()) {
+        const int number = monthFromName(month);
+        month = number > 0 ? QString::number(number) : QString();
+    }
+    if (month.size() == 2 && month.at(1).isLetter())
+        month.truncate(1);
+
+    day = dayOrMonthPart(day, defaultDay, CDate::GiornoOggi());
+    month = dayOrMonthPart(month, defaultMonth, CDate::MeseOggi());
+    year = yearPart(year, defaultYear);
+    return year + month + day;
+}
+
+QString CStringNumero::ConvIntDateYMDToSNum(const QString& text)
+{
+    return ConvIntDateToSNum(text, QStringLiteral("yyyy-mm-dd"), 0, 0, 0);
+}
+
+QString CStringNumero::ConvIntTimeToSNum(const QString& text)
+{
+    QString parts[4];
+    int part = 0;
+    int taken = 0;
+    for (const QChar c : text) {
+        const bool isPartChar = c.unicode() < 0x80 ? isAsciiDigit(c) || isAsciiLetter(c)
+                                                   : c.isLetter() || c.isNumber();
+        if (isPartChar) {
+            if (taken == 2) {
+                part = qMin(part + 1, 3);
+                taken = 0;
+            }
+            parts[part] += c;
+            ++taken;
+        } else {
+            part = qMin(part + 1, 3);
+            taken = 0;
+        }
+    }
+    const QString result = padLeft(parts[0], 2) + padLeft(parts[1], 2) + padLeft(parts[2], 2)
+        + padLeft(parts[3], 3).left(3);
+    if (result == QLatin1String("000000000"))
+        return QString();
+    return result;
+}
+
+QString CStringNumero::ConvIsoDateToIntDate(
+    const QString& isoDateTime, const QString& format, const LangModule* language)
+{
+    const QDateTime dateTime = QDateTime::fromString(isoDateTime, Qt::ISODate);
+    if (!dateTime.isValid())
+        return QString();
+    const QLocale locale = language ? language->Locale() : QLocale();
+    if (format.isEmpty())
+        return locale.toString(dateTime, QLocale::ShortFormat);
+    return locale.toString(dateTime, format);
+}
+
+QString CStringNumero::ConvSNumPulisciPerData(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (isAsciiDigit(c))
+            digits += c;
+    }
+    return digits.size() < 8 ? QString() : digits.left(8);
+}
+
+QString CStringNumero::ConvSNumPulisciPerTime(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (isAsciiDigit(c))
+            digits += c;
+    }
+    return digits.size() < 9 ? QString() : digits.left(9);
+}
+
+QString CStringNumero::ConvSNumToDateForInput(const QString& date, QString format)
+{
+    if (date.isEmpty())
+        return date;
+    if (format.isEmpty())
+        format = CSystem::GetFormatShortDateW(true);
+    QChar punctuation;
+    QString kept;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('y') || c == QLatin1Char('d') || c == QLatin1Char('m')) {
+            kept += c;
+        } else if (c.isPunct()) {
+            if (punctuation.isNull())
+                punctuation = c;
+            if (c == punctuation)
+                kept += c;
+        }
+    }
+    QString previous;
+    while (kept != previous) {
+        previous = kept;
+        if (!kept.contains(QLatin1String("yyyy"))) {
+            const int pos = kept.indexOf(QLatin1String("yy"));
+            if (pos >= 0)
+                kept.replace(pos, 2, QStringLiteral("yyyy"));
+        }
+        kept.replace(QLatin1String("ddd"), QLatin1String("dd"));
+        kept.replace(QLatin1String("mmm"), QLatin1String("mm"));
+    }
+    return ConvSNumToIntDate(date, kept);
+}
+
+QString CStringNumero::ConvSNumToIntDate(const QString& date, const QString& format)
+{
+    return ConvSNumToIntDate(date, format, nullptr);
+}
+
+QString CStringNumero::ConvSNumToIntDate(
+    const QString& date, const QString& format, const LangModule* language)
+{
+    if (date.isEmpty())
+        return date;
+    // A stored date must be eight digits; a shorter one shows empty rather
+    // than as some other day.
+    const QString digits = date.left(8);
+    if (digits.size() < 8 || !allDecimalDigits(digits))
+        return QString();
+    QString qtFormat = format.isEmpty() ? CSystem::GetFormatShortDateW(false) : format;
+    qtFormat.replace(QLatin1Char('m'), QLatin1Char('M'));
+    return displayLocale(language).toString(ConvSNumToQDate(digits), qtFormat);
+}
+
+QString CStringNumero::ConvSNumToIntDate_YearThousand(const QString& date, QString format)
+{
+    if (date.isEmpty())
+        return date;
+    if (format.isEmpty())
+        format = CSystem::GetFormatShortDateW(true);
+    if (!format.contains(QLatin1String("yyyy"))) {
+        const int pos = format.indexOf(QLatin1String("yy"));
+        if (pos >= 0)
+            format.replace(pos, 2, QStringLiteral("yyyy"));
+    }
+    return ConvSNumToIntDate(date, format);
+}
+
+QDate CStringNumero::ConvSNumToQDate(const QString& date)
+{
+    const QString digits = date.left(8);
+    if (digits.size() < 8 || !allDecimalDigits(digits))
+        return QDate(CDate::AnnoOggi(), CDate::MeseOggi(), CDate::GiornoOggi());
+    return QDate(digitsValue(digits, 0, 4), digitsValue(digits, 4, 2), digitsValue(digits, 6, 2));
+}
+
+QString CStringNumero::ConvSNumToIntTime(const QString& time, const QString& format)
+{
+    return ConvSNumToIntTime(time, format, nullptr);
+}
+
+QString CStringNumero::ConvSNumToIntTime(
+    const QString& time, const QString& format, const LangModule* language)
+{
+    if (time.isEmpty())
+        return time;
+    const QString digits = time.left(9);
+    if (!allDecimalDigits(digits))
+        return QString();
+    const QString qtFormat = format.isEmpty() ? QStringLiteral("hh:mm") : format;
+    const QLocale locale = displayLocale(language);
+    if (digits == internalTimeEndOfDay())
+        return endOfDayText(locale, qtFormat);
+    return locale.toString(ConvSNumToQTime(digits), qtFormat);
+}
+
+QTime CStringNumero::ConvSNumToQTime(const QString& time)
+{
+    if (time.isEmpty())
+        return QTime();
+    // A field holding anything but digits is no time, not zero.
+    const QString digits = time.left(9);
+    if (!allDecimalDigits(digits))
+        return QTime();
+    return QTime(digitsValue(digits, 0, 2), digitsValue(digits, 2, 2), digitsValue(digits, 4, 2),
+        digitsValue(digits, 6, 3));
+}
+
+QString CStringNumero::ConvSNumToXMLDate(const QString& date)
+{
+    return ConvSNumToIntDate(date, QStringLiteral("yyyy-mm-dd"));
+}
+
+QString CStringNumero::ConvSNumToXMLTime(const QString& time)
+{
+    return ConvSNumToIntTime(time, QStringLiteral("hh:mm:ss.zzz"));
+}
