@@ -6,11 +6,24 @@ class TestCStringNumero : public QObject
 {
     Q_OBJECT
 
+public:
+    TestCStringNumero();
+    ~TestCStringNumero() override;
+
 private slots:
     void camelCase();
     void chineseNumberToOccidental();
+    void compareString();
+    void compareStringAlphaNumeric();
+    void compareStringInizioUguale();
     void convFromli();
     void convToFromNum();
+    void ConvIntDateToSNum();
+    void convToFromDate();
+    void convToFromQDate();
+    void ConvSNumToQTime();
+    void convToFromTime();
+    void convToFromTimeXml();
     void convToSNum();
     void ImportoAddiziona();
     void ImportoSetNumber();
@@ -21,6 +34,7 @@ private slots:
     void ImportoSetSegnoPositivo();
     void importoTogliDecimaliZero();
     void CStringTestoGetToken();
+    void international();
     void convToFromUTF8();
     void findChar();
     void findTesto();
