@@ -3,6 +3,7 @@
 #include "base/cprogrversion.h"
 #include "base/cstart.h"
 #include "base/setupinternazionale.h"
+#include "base/toolmgr.h"
 
 #include <QFont>
 #include <QStandardPaths>
@@ -112,8 +113,11 @@ double ImpostazioniBase::PercZoomF() const
 
 void ImpostazioniBase::PercZoomApplyToFont(QFont& font, int perc) const
 {
-    if (perc == 0)
-        perc = Zoom;
+    if (perc == 0) {
+        // The program's zoom, whichever object is asked; this one when the
+        // program-wide object does not exist (tools and tests).
+        perc = ToolMgr::impostazioniBase ? ToolMgr::impostazioniBase->Zoom : Zoom;
+    }
     if (perc == 100)
         return;
     // 64-bit products: a large percentage must not overflow the size.

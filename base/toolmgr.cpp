@@ -1,3 +1,4 @@
 #include "base/toolmgr.h"
 
+ImpostazioniBase* ToolMgr::impostazioniBase = nullptr;
 WaitTool* ToolMgr::waitTool = nullptr;

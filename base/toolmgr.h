@@ -1,5 +1,6 @@
 #pragma once
 
+class ImpostazioniBase;
 class WaitTool;
 
 // The program-wide services, set once at start and cleared once at exit in
@@ -9,5 +10,6 @@ class ToolMgr
 public:
     ToolMgr() = delete;
 
+    static ImpostazioniBase* impostazioniBase;
     static WaitTool* waitTool;
 };

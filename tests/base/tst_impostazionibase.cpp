@@ -1,4 +1,5 @@
 #include "base/impostazionibase.h"
+#include "base/toolmgr.h"
 #include "devtools/testregistry.h"
 
 #include <QFont>
@@ -214,8 +215,18 @@ void ImpostazioniBaseValuesTest::zoomZeroUsesProgramZoom()
     local.Zoom = 200;
     QFont font;
     font.setPointSize(10);
+    // Without the program-wide object the object's own zoom serves.
+    QVERIFY(!ToolMgr::impostazioniBase);
     local.PercZoomApplyToFont(font, 0);
     QCOMPARE(font.pointSize(), 20);
+
+    ImpostazioniBase program;
+    program.Zoom = 150;
+    ToolMgr::impostazioniBase = &program;
+    font.setPointSize(10);
+    local.PercZoomApplyToFont(font, 0);
+    ToolMgr::impostazioniBase = nullptr;
+    QCOMPARE(font.pointSize(), 15);
 }
 
 void ImpostazioniBaseValuesTest::notifySlotsEmitSignals()
