@@ -216,7 +216,7 @@ void ImpostazioniBase::ReadImpostazioniFromProfile()
     reader.readInt("Round05Up", &ImpostazioniBase::Round05Up, 0, 3);
     reader.readLocale("LangProgram", &ImpostazioniBase::LangProgram);
     reader.readLocale("LangNewFile", &ImpostazioniBase::LangNewFile);
-    reader.readInt("CountryNewFile", &ImpostazioniBase::CountryNewFile, 0, QLocale::LastCountry);
+    reader.readInt("CountryNewFile", &ImpostazioniBase::CountryNewFile, 0, intMax);
     reader.readBool(
         "NewFilesWithAddressInTabAccounts", &ImpostazioniBase::NewFilesWithAddressInTabAccounts);
     reader.readBool("NewFilesWithCostCenters", &ImpostazioniBase::NewFilesWithCostCenters);

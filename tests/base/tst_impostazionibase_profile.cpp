@@ -91,6 +91,8 @@ QString memberText(const ImpostazioniBase& s, const QString& key)
         return QString::number(s.LimitSmartFill);
     if (key == QLatin1String("Round05Up"))
         return QString::number(s.Round05Up);
+    if (key == QLatin1String("CountryNewFile"))
+        return QString::number(s.CountryNewFile);
     if (key == QLatin1String("DecimalAmount"))
         return QString::number(s.DecimalAmount);
     if (key == QLatin1String("CreateBackup"))
@@ -276,6 +278,8 @@ void ImpostazioniBaseProfileTest::storedValues_data()
     QTest::newRow("smart fill beyond 32 bits")
         << "LimitSmartFill" << QVariant(qint64(1) << 40) << "0" << true;
     QTest::newRow("round type") << "Round05Up" << QVariant(7) << "3" << true;
+    QTest::newRow("country") << "CountryNewFile" << QVariant(300) << "300" << false;
+    QTest::newRow("country negative") << "CountryNewFile" << QVariant(-3) << "0" << true;
     QTest::newRow("decimals") << "DecimalAmount" << QVariant(-2) << "2" << true;
     QTest::newRow("flag") << "CreateBackup" << QVariant(false) << "false" << false;
     QTest::newRow("flag as number") << "StartWebServer" << QVariant("1") << "true" << false;
