@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QChar>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// One batch command: every parameter given to the program, the fixed keys read
+// out of them, the flags that steer the run and its outcome. Copied member by
+// member (the executor keeps the last one it ran).
+class CmdExecute_param
+{
+public:
+    // A command-line command: names are XML names, command-line mode on,
+    // record undo on, everything else off or empty.
+    CmdExecute_param();
+    virtual ~CmdExecute_param() = default;
+    CmdExecute_param(const CmdExecute_param&) = default;
+    CmdExecute_param& operator=(const CmdExecute_param&) = default;
+
+    // Reads the program arguments (the program path not among them): an
+    // argument that begins with "-" is a parameter "-name=value", every other
+    // non-empty one a file to open.
+    void ExtractParameters_FromRunArg(const QStringList& args);
+    // Copies the fixed keys of the parameters map into their members.
+    void ExtractParameters_SetVariable();
+
+    // The upper-case letter in the options sets the flag, the lower-case one
+    // clears it (lower case wins); neither leaves it unchanged.
+    static void SetBoolFromOptions(const QString& options, QChar letter, bool& flag);
+
+    bool HasCommands() const { return !command.isEmpty(); }
+
+    // Records an error: the code and the composed text "NNN: COMMAND ERROR:"
+    // followed by the code's description with its arguments in place.
+    void SetError(int code, const QString& arg1 = QString(), const QString& arg2 = QString());
+
+    // Every name and value read; names lower case, values unchanged.
+    QMap<QString, QString> parameters;
+
+    QString fileName; // "cmd_file"
+    QString table; // "cmd_table"
+    QString column; // "cmd_column"
+    QString row; // "cmd_row"
+    QString password; // "cmd_pw"
+    QString param1; // "cmd_p1"
+    QString param2; // "cmd_p2"
+    QString param3; // "cmd_p3"
+    QString logFile; // "log_file"
+    QString command; // "cmd"
+    QString options; // "cmd_op"
+    QString answer;
+
+    bool namesAreXml = true; // "cmd_names", letter A
+    int errorCode = 0;
+    QString errorText;
+    bool cmdMode = true;
+    bool startedFromCommandLine = false;
+    bool exitAfterCommand = false; // "cmd_exit" exactly "1"
+    bool recordUndo = true;
+    bool handled = false;
+    // The program arguments that are not parameters, in order.
+    QStringList fileArguments;
+
+private:
+    void readParameterTexts(const QStringList& texts);
+};

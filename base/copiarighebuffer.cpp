@@ -1,0 +1,5 @@
+#include "base/copiarighebuffer.h"
+
+CopiaRigheBuffer::CopiaRigheBuffer() = default;
+
+CopiaRigheBuffer::~CopiaRigheBuffer() = default;

@@ -1,0 +1,6 @@
+#include "base/findmgr.h"
+
+FindMgr::FindMgr()
+    : QObject(nullptr)
+{
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QTcpServer;
+class QTcpSocket;
+
+// The embedded web server: one object for the run, in the main thread. It
+// listens on the loopback address only, so no other machine reaches the open
+// documents. Until the document API exists it answers every request with a
+// short error page.
+class HttpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The single server object, created on first use; never null.
+    static HttpServer* Instance();
+    // Stops the server and deletes it with its listener.
+    static void ReleaseInstance();
+    // The version of the network library the server is built on.
+    static QString Version();
+
+    // Starts listening on the configured port, creating the listener on first
+    // use; a failure is kept in lastError(). True when listening.
+    bool Start();
+    // Closes the listener when there is one.
+    void Stop();
+
+    bool isListening() const;
+    QString host() const { return m_host; }
+    quint16 port() const { return m_port; }
+    // 0 asks the system for a free port when the server starts.
+    void setPort(quint16 port) { m_port = port; }
+    // The port listened on, 0 when not listening.
+    quint16 serverPort() const;
+    QString lastError() const { return m_lastError; }
+
+private:
+    HttpServer();
+    ~HttpServer() override;
+
+    void acceptConnections();
+    void readRequest(QTcpSocket* socket);
+
+    static HttpServer* instance;
+
+    QTcpServer* m_listener = nullptr;
+    QString m_host;
+    quint16 m_port;
+    QString m_lastError;
+};

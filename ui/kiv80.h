@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QMainWindow>
+
+class KDWindowMangager;
+class KivCartella;
+class QMdiArea;
+
+// The main window: the document area with its window manager.
+class kiv80 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit kiv80(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~kiv80() override;
+
+    // Builds the window and registers its document-window manager.
+    void createUi();
+
+    // Opens the start page as a sub-window of the document area.
+    void showStartPageWindow(bool maximised);
+    // Opens a path as a document; failures are reported by the window.
+    void open(const QString& path);
+    // Shows the window of an open document; nothing for null.
+    void showKivCartella(KivCartella* document);
+
+    KDWindowMangager* windowManager() const { return m_windowManager; }
+
+private:
+    QMdiArea* m_area = nullptr;
+    KDWindowMangager* m_windowManager = nullptr;
+};
