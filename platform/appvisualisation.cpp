@@ -1,0 +1,6 @@
+#include "platform/appvisualisation.h"
+
+bool appVisualisation::isValid() const
+{
+    return !name.isEmpty() || !identifier.isEmpty() || !location.isEmpty();
+}
