@@ -1,0 +1,11 @@
+#include "portal/helpmgr.h"
+
+#include "base/csystem.h"
+
+#include <QString>
+
+void HelpMgr::ShowTopic(const QString& topic)
+{
+    Q_UNUSED(topic)
+    CSystem::MessageBeep(0);
+}
