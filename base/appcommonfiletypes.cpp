@@ -1,6 +1,8 @@
 #include "base/appcommonfiletypes.h"
 
 #include "base/cprogrversion.h"
+#include "base/impostazionibase.h"
+#include "base/toolmgr.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -127,6 +129,8 @@ AppCommonFileTypes::AppCommonFileTypes(FileType type)
         break;
     case SecureExtensions:
         m_description = fileExtText("Files with secure extention");
+        if (ToolMgr::impostazioniBase)
+            m_extensions = ToolMgr::impostazioniBase->GetSecureFileExt();
         break;
     case AllFiles:
     default:

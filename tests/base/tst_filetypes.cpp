@@ -1,4 +1,6 @@
 #include "base/appcommonfiletypes.h"
+#include "base/impostazionibase.h"
+#include "base/toolmgr.h"
 #include "devtools/testregistry.h"
 
 #include <QTest>
@@ -20,6 +22,7 @@ private slots:
     void isFileType();
     void setSuffix_data();
     void setSuffix();
+    void secureExtensionsFollowSettings();
 };
 
 void AppCommonFileTypesTest::descriptors_data()
@@ -163,6 +166,24 @@ void AppCommonFileTypesTest::setSuffix()
     QFETCH(QString, expected);
 
     QCOMPARE(FT::SetSuffix(name, static_cast<FT::FileType>(type)), expected);
+}
+
+void AppCommonFileTypesTest::secureExtensionsFollowSettings()
+{
+    QVERIFY(!ToolMgr::impostazioniBase);
+    QCOMPARE(FT(FT::SecureExtensions).Extentions(), QStringList());
+    QCOMPARE(FT(FT::SecureExtensions).Description(), QStringLiteral("Files with secure extention"));
+
+    ImpostazioniBase settings;
+    settings.SecureFileExt = QStringLiteral("pdf  png");
+    ToolMgr::impostazioniBase = &settings;
+    const QStringList extensions = FT(FT::SecureExtensions).Extentions();
+    const bool isPng = FT::IsFileType(QStringLiteral("scan.PNG"), FT::SecureExtensions);
+    const bool isExe = FT::IsFileType(QStringLiteral("tool.exe"), FT::SecureExtensions);
+    ToolMgr::impostazioniBase = nullptr;
+    QCOMPARE(extensions, (QStringList { "pdf", "png" }));
+    QVERIFY(isPng);
+    QVERIFY(!isExe);
 }
 
 KIVARA_REGISTER_TEST(AppCommonFileTypesTest)
