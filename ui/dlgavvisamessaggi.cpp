@@ -1,6 +1,7 @@
 #include "ui/dlgavvisamessaggi.h"
 
 #include "base/csystem.h"
+#include "base/waittoolpauser.h"
 #include "portal/helpmgr.h"
 
 #include <QCheckBox>
@@ -44,6 +45,7 @@ bool DlgAvvisaMessaggi::NonAvvisare() const
 
 int DlgAvvisaMessaggi::exec()
 {
+    WaitToolPauser pauser;
     return QDialog::exec();
 }
 

@@ -1,4 +1,6 @@
 #include "base/tipomessaggio.h"
+#include "base/toolmgr.h"
+#include "base/waittool.h"
 #include "devtools/testregistry.h"
 #include "ui/dlgavvisamessaggi.h"
 #include "ui/msgdialogprompt.h"
@@ -39,6 +41,7 @@ private slots:
     void closingKeepsTheAnswer_data();
     void closingKeepsTheAnswer();
     void promptReportsTheAnswer();
+    void progressPausedWhileOpen();
 };
 
 void DlgAvvisaMessaggiTest::form_data()
@@ -164,6 +167,28 @@ void DlgAvvisaMessaggiTest::promptReportsTheAnswer()
         d->accept();
     });
     QVERIFY(prompt.ShowMessage(m));
+}
+
+void DlgAvvisaMessaggiTest::progressPausedWhileOpen()
+{
+    WaitTool waitTool;
+    ToolMgr::waitTool = &waitTool;
+    waitTool.Start(QStringLiteral("import"), 10);
+    bool pausedWhileOpen = false;
+    const TipoMessaggio m(QStringLiteral("text"), QString(), nullptr, nullptr, -1, 0);
+    {
+        DlgAvvisaMessaggi dialog(m, nullptr);
+        whenModal([&pausedWhileOpen](DlgAvvisaMessaggi* d) {
+            pausedWhileOpen = ToolMgr::waitTool->Paused();
+            d->accept();
+        });
+        dialog.exec();
+    }
+    const bool pausedAfter = waitTool.Paused();
+    waitTool.StopAll();
+    ToolMgr::waitTool = nullptr;
+    QVERIFY(pausedWhileOpen);
+    QVERIFY(!pausedAfter);
 }
 
 KIVARA_REGISTER_TEST(DlgAvvisaMessaggiTest)
