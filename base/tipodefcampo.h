@@ -24,8 +24,11 @@ enum TipoValoreCampo : qint32 {
     TVC_MIME = 24,
 };
 
-// Value definition of a column: its value type, limits and rounding, and the
-// check of a value before it is stored. A plain value, copied freely.
+// Value definition of a column: its value type, limits and rounding, the
+// conversions of a value between the internal text and the forms the user
+// types, sees, edits and exchanges as XML, and the check of a value before it
+// is stored. A plain value, copied freely. The conversions only read the
+// regional set-up, so they may run on any thread.
 class TipoDefCampo
 {
 public:
@@ -44,6 +47,41 @@ public:
 
     // Checks and normalises the value in place.
     ErrCDSet TestaValore(QString& value) const;
+
+    QString ConvertiFromInputDati(const QString& value, const LangModule* language) const;
+    QString ConvertiPerInputDati(const QString& value, const LangModule* language) const;
+    QString ConvertiPerOutput(
+        const QString& value, const QString& format, const LangModule* language) const;
+    QString ConvertiFromInternal(const QString& value) const;
+    QString ConvertiFromXML(const QString& value) const;
+    QString ConvertiPerOutputXML(const QString& value, const LangModule* language) const;
+
+    QString ConvertiFromInputDatiTesto(const QString& value, const LangModule* language) const;
+    QString ConvertiFromInputDatiNumero(const QString& value, const LangModule* language) const;
+    QString ConvertiFromInputDatiData(const QString& value, const LangModule* language) const;
+    QString ConvertiFromInputDatiBool(const QString& value, const LangModule* language) const;
+    QString ConvertiFromInputDatiOra(const QString& value, const LangModule* language) const;
+
+    QString ConvertiPerInputDatiTesto(const QString& value, const LangModule* language) const;
+    QString ConvertiPerInputDatiNumero(const QString& value, const LangModule* language) const;
+    QString ConvertiPerInputDatiData(const QString& value, const LangModule* language) const;
+    QString ConvertiPerInputDatiBool(const QString& value, const LangModule* language) const;
+    QString ConvertiPerInputDatiOra(const QString& value, const LangModule* language) const;
+
+    QString ConvertiPerOutputTesto(
+        const QString& value, const QString& format, const LangModule* language) const;
+    QString ConvertiPerOutputNumero(
+        const QString& value, const QString& format, const LangModule* language) const;
+    QString ConvertiPerOutputImporto(
+        const QString& value, const QString& format, const LangModule* language) const;
+    QString ConvertiPerOutputData(
+        const QString& value, const QString& format, const LangModule* language) const;
+    QString ConvertiPerOutputOra(
+        const QString& value, const QString& format, const LangModule* language) const;
+    QString ConvertiPerOutputBool(
+        const QString& value, const QString& format, const LangModule* language) const;
+    QString ConvertiPerOutputMimeType(
+        const QString& value, const QString& format, const LangModule* language) const;
 
     ErrCDSet TestaTesto(QString& value) const;
     ErrCDSet TestaNumero(QString& value) const;
