@@ -1,10 +1,15 @@
 #include "base/stileriga.h"
 
 #include "base/contcampo.h"
+#include "base/impostazionibase.h"
 #include "base/listacontcampo.h"
+#include "base/toolmgr.h"
 #include "system/cstringnumero.h"
 
 #include <QCoreApplication>
+#include <QFont>
+
+#include <limits>
 
 namespace {
 constexpr int bitsBoldItalic = StileRiga::BitBold | StileRiga::BitItalic;
@@ -13,6 +18,22 @@ constexpr int bitsBoldItalic = StileRiga::BitBold | StileRiga::BitItalic;
 bool StileRiga::isValidSizeCode(int sizeCode)
 {
     return sizeCode == 80 || sizeCode == 100 || sizeCode == 120 || sizeCode == 140;
+}
+
+QFont StileRiga::GetFont(int styleNr, int zoomPercent)
+{
+    QFont font;
+    if (ToolMgr::impostazioniBase)
+        font.setFamily(ToolMgr::impostazioniBase->FontName);
+    // In 64 bits so that an absurd zoom cannot overflow.
+    const qint64 scaled = qint64(StileGetPointSize(styleNr)) * zoomPercent;
+    int points = 10;
+    if (scaled >= 100)
+        points = int(qMin<qint64>(scaled / 100, std::numeric_limits<int>::max()));
+    font.setPointSize(points);
+    font.setWeight(IsStileNrBold(styleNr) ? QFont::Bold : QFont::Normal);
+    font.setItalic(IsStileNrItalic(styleNr));
+    return font;
 }
 
 bool StileRiga::IsStileNrBold(int styleNr)

@@ -3,6 +3,7 @@
 #include <QString>
 
 class ListaContCampo;
+class QFont;
 
 // Row style numbers: a size code (80, 100, 120 or 140 for 8, 10, 12 or 14
 // points; any other value is the default 10 points) with bit 1024 for bold
@@ -15,6 +16,10 @@ public:
     static constexpr int BitBold = 1024;
     static constexpr int BitItalic = 2048;
 
+    // The font of the program setting "FontName" (the toolkit's default while
+    // the program settings do not exist) at the style's points scaled by the
+    // zoom, never below 10 points.
+    static QFont GetFont(int styleNr, int zoomPercent);
     static bool IsStileNrBold(int styleNr);
     static bool IsStileNrItalic(int styleNr);
     // 8, 12 or 14 for the size codes 80, 120 and 140; 10 for anything else.

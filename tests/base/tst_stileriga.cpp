@@ -1,10 +1,15 @@
 #include "base/contcampo.h"
+#include "base/impostazionibase.h"
 #include "base/listacontcampo.h"
 #include "base/stilemodifica.h"
 #include "base/stileriga.h"
+#include "base/toolmgr.h"
 #include "devtools/testregistry.h"
 
+#include <QFont>
 #include <QTest>
+
+#include <limits>
 
 namespace {
 enum class Op {
@@ -66,6 +71,9 @@ private slots:
     void create();
     void shortCode_data();
     void shortCode();
+    void font_data();
+    void font();
+    void fontFamilyFromSettings();
     void choiceList();
     void modifica_data();
     void modifica();
@@ -168,6 +176,50 @@ void StileRigaTest::shortCode()
     QFETCH(int, style);
     QFETCH(QString, expected);
     QCOMPARE(StileRiga::StileGetTipoStile(style), expected);
+}
+
+void StileRigaTest::font_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+
+    QTest::newRow("14 at 100%") << 140 << 100 << 14 << false << false;
+    QTest::newRow("8 at 5% is 10") << 80 << 5 << 10 << false << false;
+    QTest::newRow("default at 150%") << 0 << 150 << 15 << false << false;
+    QTest::newRow("12 bold at 75% truncates") << 1144 << 75 << 9 << true << false;
+    QTest::newRow("8 italic at 125%") << 2128 << 125 << 10 << false << true;
+    QTest::newRow("14 bold italic at 200%") << 3212 << 200 << 28 << true << true;
+    QTest::newRow("negative zoom") << 120 << -50 << 10 << false << false;
+    QTest::newRow("absurd zoom") << 140 << std::numeric_limits<int>::max() << 300647710 << false
+                                 << false;
+}
+
+void StileRigaTest::font()
+{
+    QFETCH(int, style);
+    QFETCH(int, zoom);
+    QFETCH(int, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+
+    const QFont font = StileRiga::GetFont(style, zoom);
+    QCOMPARE(font.pointSize(), points);
+    QCOMPARE(font.weight(), bold ? 75 : 50);
+    QCOMPARE(font.italic(), italic);
+}
+
+void StileRigaTest::fontFamilyFromSettings()
+{
+    ImpostazioniBase settings;
+    settings.FontName = QStringLiteral("Courier");
+    ToolMgr::impostazioniBase = &settings;
+    const QFont font = StileRiga::GetFont(120, 100);
+    ToolMgr::impostazioniBase = nullptr;
+    QCOMPARE(font.family(), QStringLiteral("Courier"));
+    QCOMPARE(font.pointSize(), 12);
 }
 
 void StileRigaTest::choiceList()
