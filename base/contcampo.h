@@ -1,9 +1,17 @@
 #pragma once
 
+#include "system/cstringnumero.h"
+
 #include <QChar>
 #include <QDomNode>
 #include <QHash>
+#include <QList>
 #include <QString>
+
+class CArrotonda;
+class CDecimal;
+class HashCalcola;
+class QByteArray;
 
 // The value store of rows and records: field number (1 to 32700) to text in
 // the internal forms. An empty text means the field is absent. Copies share
@@ -20,18 +28,46 @@ public:
     void clear() { campi.clear(); }
 
     void CampoDatiGet(int ncd, QString& valore) const;
+    QString CampoDatiGetString(int ncd) const;
+    int CampoDatiGetInt(int ncd) const;
+    double CampoDatiGetd(int ncd) const;
+    CDecimal CampoDatiGetDecimal(int ncd) const;
+    // Any non-empty value reads as true, "0" included.
+    bool CampoDatiGetBool(int ncd) const;
+    bool AssertValue(int ncd, const QString& text) const;
+
     // An empty text removes the field; a number outside 1 to 32700 is ignored.
-    void CampoDatiSet(int ncd, const QString& valore);
+    int CampoDatiSet(int ncd, const QString& valore);
+    int CampoDatiVuota(int ncd);
+    bool CampoDatiSetIfDifferent(int ncd, const QString& valore);
+    void CampoDatiSetCopy(int ncd, const ContCampo& other);
+    void CampoDatiSetBool(int ncd, bool value);
+    void CampoDatiSetInt(int ncd, int value);
+    // Only the stored result is rounded; a zero result removes the field.
+    void CampoDatiSetNumber(int ncd, const QString& number, CArrotonda rounding, tipoScrivi mode);
+    void CampoDatiVuotaTutti(int from, int to);
+    // The value of `from` replaces `to`; an absent `from` clears `to`.
+    void CampoDatiCambiaNcd(int from, int to);
+
     // The highest field number present, 0 for an empty map.
     int QueryMaxNcdUsed() const;
+    // Field number 0 stands for "not asked".
+    bool IsCampoDatiUsed(int a, int b = 0, int c = 0) const;
+    int GetNcd_FindExact(const QString& text) const;
+    int GetNcd_FindExactUpperCase(QString text) const;
+    // 0 starts the enumeration; 0 at its end or for an absent number.
+    int GetNcd_Next(int ncd) const;
+    // Same entries with the same values; the sequence number is not compared.
+    bool ContentIsSame(const ContCampo& other) const;
 
     // Replaces the fields by the parts of one separated line; with quotes a
     // double quote toggles quoting and \" stands for a quote. A trailing empty
     // part after a separator is kept as an empty entry, so the column count
     // survives a round trip.
     void ConvFromString(const QString& text, QChar separator, bool quotes);
-    // Fields 1 to the larger of count and the highest in use; with quotes a
-    // value holding the separator is enclosed in double quotes.
+    // Fields 1 to the larger of count and the highest in use. With quotes a
+    // value holding the separator or a double quote is enclosed in quotes and
+    // its inner quotes are written \", so the reader gets it back intact.
     void ConvToString(QString& text, QChar separator, bool quotes, int count) const;
 
     // A "ContCampo" element with one "cc" child (nrColonna, valore) per
@@ -41,10 +77,26 @@ public:
     // node); fields not named keep their values.
     void FromXml(QDomNode node);
 
+    // The record payload: per field its number, the text length as low and
+    // high 16 bits, then the UTF-16 text. The buffer holds one more unit, a
+    // 0 terminator that is not part of the payload; release it with delete[].
+    // Null with length 0 when the payload would not fit a record length.
+    unsigned short* toUtf16(int& length) const;
+    // Adds the fields of a payload; false, with the fields read so far kept,
+    // when an entry is cut short or the units do not end with an entry.
+    bool SetFromUtf16(const unsigned short* units, unsigned int count);
+    // The byte form of the oldest documents: 0x01 then a field code marks
+    // the start of each field, the text is Latin-1.
+    void ConvFromContCampoVer300(QByteArray bytes);
+
+    // The values in ascending field order, neither numbers nor separators.
+    void HashAddData(HashCalcola& hash) const;
+
     QHash<int, QString> campi;
     // Last tie-break of sorts: equal keys keep the order it gives.
     int nrSequenza = -1;
 
 private:
     static bool isValidNcd(int ncd) { return ncd >= NcdMin && ncd <= NcdMax; }
+    QList<int> sortedNcds() const;
 };

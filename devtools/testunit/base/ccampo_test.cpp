@@ -1,0 +1,7 @@
+#include "devtools/testunit/base/ccampo_test.h"
+
+#include "devtools/testregistry.h"
+
+KIVARA_REGISTER_TEST(TestContCampo)
+
+void TestContCampo::test1() { }
