@@ -12,6 +12,8 @@
 class CArrotonda;
 class HashCalcola;
 class KivCartella;
+class QDomDocument;
+class QDomNode;
 class StruCampiChiaviSort;
 class StruRigheEstrai;
 class TipoChiave;
@@ -130,6 +132,48 @@ public:
     QString testoLista7;
     int valoreLista9 = 0;
     int valoreLista8 = 0;
+
+    // Named settings kept as records of the list: fields 32010 to 32013
+    // address a record (section, group, key, fourth part), 32020 holds its
+    // value. Addresses compare exactly; the first of duplicates counts. The
+    // fourth-part parameters of the text setter and getter are not used.
+    static constexpr int NcdSysKey1 = 32010;
+    static constexpr int NcdSysKey2 = 32011;
+    static constexpr int NcdSysKey3 = 32012;
+    static constexpr int NcdSysKey4 = 32013;
+    static constexpr int NcdSysValue = 32020;
+
+    bool SysKey_SetValue(const QString& value, const QString& section, const QString& group,
+        const QString& key, const QString& fourthPart);
+    bool SysKey_SetValue(const QString& value, const QString& section, QString group, QString key);
+    bool SysKey_SetValue(long value, QString section, QString group, QString key);
+    bool SysKey_SetValue(const QDomNode& node, const QString& section, QString group, QString key);
+    bool SysKey_GetValue(QString& value, const QString& section, const QString& group,
+        const QString& key, const QString& fourthPart) const;
+    bool SysKey_GetValue(QString& value, const QString& section, QString group, QString key) const;
+    bool SysKey_GetValue(int& value, const QString& section, QString group, QString key) const;
+    bool SysKey_GetValue(long& value, const QString& section, QString group, QString key) const;
+    bool SysKey_GetValue(bool& value, const QString& section, QString group, QString key) const;
+    // A text that is not well-formed XML leaves the document empty.
+    bool SysKey_GetValue(
+        QDomDocument& document, const QString& section, QString group, QString key) const;
+    bool SysKey_IsKeySet(
+        const QString& section, QString group, QString key, QString fourthPart) const;
+    // An empty group or key matches any; the fourth part is not looked at.
+    void SysKey_DeleteAllKey(QString section, QString group, QString key);
+    // Reads the record addressed by the map's key fields, whole.
+    bool SysKey_ContCampoGet(ContCampo& map) const;
+    // Reads the record's values only, without its key fields.
+    bool SysKey_ContCampoGet(
+        ContCampo& map, const QString& section, QString group, QString key) const;
+    static void SysKey_ContCampoVuotaKey(ContCampo& map);
+    // Stores a whole map under the address in its key fields; false when
+    // nothing changed.
+    bool SysKey_ContCampoSet(const ContCampo& map);
+    bool SysKey_ContCampoSet(ContCampo map, const QString& section, QString group, QString key);
+    bool SysKey_CopyFromOther(RigaList& other, QString section, QString group, QString key);
+    bool SysKey_AddReplaceFromOther(RigaList& other);
+    bool SysKey_ReplaceValueFromOther(RigaList& other);
 
 private:
     TipoRiga* riga(int index) const;
