@@ -321,7 +321,8 @@ bool ContCampo::SetFromUtf16(const unsigned short* units, unsigned int count)
             return false;
         const int ncd = units[p];
         const quint64 size = quint64(units[p + 1]) | (quint64(units[p + 2]) << 16);
-        if (size > end - (p + 3))
+        // A text longer than a QString can hold cannot be a stored value.
+        if (size > end - (p + 3) || size > quint64(INT_MAX))
             return false;
         if (isValidNcd(ncd)) {
             CampoDatiSet(ncd, QString(reinterpret_cast<const QChar*>(units + p + 3), int(size)));

@@ -122,17 +122,6 @@ public:
     // Removes the rows that do not match; true when any was removed.
     bool RigheEstrai(const StruRigheEstrai& filtro);
 
-    std::vector<std::unique_ptr<TipoRiga>> listaRighe;
-    // Only grows, except through clear, EveryDelete and NrUnicoResetAll.
-    qint64 nrUnicoUltimo = 0;
-    int tipoLista = ListaNessuna;
-    QString nome;
-    QString nomeXml;
-    QString testoLista4;
-    QString testoLista7;
-    int valoreLista9 = 0;
-    int valoreLista8 = 0;
-
     // Named settings kept as records of the list: fields 32010 to 32013
     // address a record (section, group, key, fourth part), 32020 holds its
     // value. Addresses compare exactly; the first of duplicates counts. The
@@ -174,6 +163,17 @@ public:
     bool SysKey_CopyFromOther(RigaList& other, QString section, QString group, QString key);
     bool SysKey_AddReplaceFromOther(RigaList& other);
     bool SysKey_ReplaceValueFromOther(RigaList& other);
+
+    std::vector<std::unique_ptr<TipoRiga>> listaRighe;
+    // Only grows, except through clear, EveryDelete and NrUnicoResetAll.
+    qint64 nrUnicoUltimo = 0;
+    int tipoLista = ListaNessuna;
+    QString nome;
+    QString nomeXml;
+    QString testoLista4;
+    QString testoLista7;
+    int valoreLista9 = 0;
+    int valoreLista8 = 0;
 
 private:
     TipoRiga* riga(int index) const;
