@@ -1,6 +1,8 @@
 #include "base/ccmdexecute.h"
 
 #include "base/appmsg.h"
+#include "base/msgmgr.h"
+#include "base/toolmgr.h"
 #include "system/languagedll.h"
 
 #include <QSaveFile>
@@ -29,6 +31,13 @@ void CCmdExecute::Execute(CmdExecute_param& p)
         return;
     }
 
+    MsgMgr* messages = p.cmdMode ? ToolMgr::msgMgr : nullptr;
+    // In command mode the messages are kept as the log and no dialog shows.
+    if (messages) {
+        messages->ClearList(false);
+        messages->SetCmdMode(true);
+    }
+
     // A misspelt command is reported rather than passed over in silence, so a
     // script that calls the program learns of it from the exit status.
     if (!isKnownCommand(p.command)) {
@@ -45,6 +54,8 @@ void CCmdExecute::Execute(CmdExecute_param& p)
 
     if (!p.logFile.isEmpty())
         writeLogFile(p);
+    if (messages)
+        messages->SetCmdMode(false);
     m_lastParameters = p;
 }
 
@@ -88,6 +99,8 @@ void CCmdExecute::writeLogFile(const CmdExecute_param& p) const
     QString text;
     if (!p.errorText.isEmpty())
         text += p.errorText + QLatin1String("\r\n");
+    if (ToolMgr::msgMgr)
+        text += ToolMgr::msgMgr->GetLogMessaggi();
     QSaveFile file(p.logFile);
     if (!file.open(QIODevice::WriteOnly))
         return;

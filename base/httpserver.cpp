@@ -1,5 +1,9 @@
 #include "base/httpserver.h"
 
+#include "base/appmsg.h"
+#include "base/msgmgr.h"
+#include "base/toolmgr.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QTcpServer>
@@ -77,6 +81,11 @@ bool HttpServer::Start()
         return true;
     if (!m_listener->listen(QHostAddress::LocalHost, m_port)) {
         m_lastError = m_listener->errorString();
+        if (ToolMgr::msgMgr) {
+            AppMsg message(AppMsg::ERR_WEBSERVER_CANNOTSTART, -1);
+            message.addArg(m_host).addArg(int(m_port)).addArg(m_lastError);
+            ToolMgr::msgMgr->Aggiungi(message, nullptr);
+        }
         return false;
     }
     m_lastError.clear();

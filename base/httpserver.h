@@ -23,7 +23,8 @@ public:
     static QString Version();
 
     // Starts listening on the configured port, creating the listener on first
-    // use; a failure is kept in lastError(). True when listening.
+    // use; a failure is kept in lastError() and added to the program's
+    // messages. True when listening.
     bool Start();
     // Closes the listener when there is one.
     void Stop();

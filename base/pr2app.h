@@ -1,17 +1,52 @@
 #pragma once
 
-#include <QLatin1String>
+#include "base/cmdexecute_param.h"
 
+#include <QLatin1String>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class IMainWindow;
 class QColor;
 class QIcon;
 class QPixmap;
 class QSize;
+class QSettings;
 class QString;
 
-// The application object.
-class Pr2App
+// The application object: brings up the program-wide services, reads the
+// command line, runs the program and takes it all down again. One for the
+// run, in the main thread.
+class Pr2App : public QObject
 {
+    Q_OBJECT
+
 public:
+    using MainWindowFactory = std::function<std::unique_ptr<IMainWindow>()>;
+
+    Pr2App();
+    ~Pr2App() override;
+
+    // Hands the arguments after the program name, read as UTF-8, to the
+    // command-line parameters. Always true.
+    bool LeggiArgomenti(int& argc, char** argv);
+    // Runs the program up to the end of the event loop; the exit code.
+    int Esegui();
+    // The INI file "runningprocess.log" in the user log folder, where network
+    // actions under way leave a key; created on the first call.
+    QSettings* GetRunningProcessLog();
+
+    const CmdExecute_param& cmdParameters() const { return m_cmdParam; }
+
+    // How Esegui makes the main window; the program entry sets it. Without
+    // one the program runs its event loop with no window.
+    static void SetMainWindowFactory(MainWindowFactory factory);
+
+    // The main window while Esegui runs the event loop, null before and after.
+    static IMainWindow* MainWindow;
+
     // Qt resource folder of the program's images.
     static constexpr QLatin1String ICON_RESOURCE_PATH { ":/kivara/resources/" };
 
@@ -56,4 +91,8 @@ public:
     static QString GetMailAddressSupport();
     // The build kind; some features are hidden in other kinds.
     static int GetCompilation();
+
+private:
+    CmdExecute_param m_cmdParam;
+    QSettings* m_runningProcessLog = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "platform/objcbridge.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QSysInfo>
 
@@ -23,6 +24,14 @@ int kernelVersionPart(int n)
 }
 
 } // namespace
+
+QString ObjCBridge::getFolderPath(paths domain)
+{
+    if (domain == userDomain)
+        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QStringList all = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    return all.isEmpty() ? QString() : all.last();
+}
 
 int ObjCBridge::getSystemMajorVersion()
 {

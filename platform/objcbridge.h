@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // Facts of the running operating system and its desktop that Qt does not give
 // in the form the program needs. On Linux the version is the kernel's
 // (major.minor.patch), the one version every distribution shares.
@@ -7,6 +9,15 @@ class ObjCBridge
 {
 public:
     ObjCBridge() = delete;
+
+    enum paths : int {
+        localDomain = 0,
+        userDomain = 1,
+    };
+
+    // The folder for the program's INI settings of the whole machine (local
+    // domain) or of the user: the system and the user configuration folders.
+    static QString getFolderPath(paths domain);
 
     static int getSystemMajorVersion();
     static int getSystemMinorVersion();

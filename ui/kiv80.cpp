@@ -1,6 +1,11 @@
 #include "ui/kiv80.h"
 
+#include "base/appmsg.h"
 #include "base/cprogrversion.h"
+#include "base/impostazionibase.h"
+#include "base/msgmgr.h"
+#include "base/pr2app.h"
+#include "base/toolmgr.h"
 #include "ui/kdwindowmangager.h"
 
 #include <QMdiArea>
@@ -9,9 +14,14 @@ kiv80::kiv80(QWidget* parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
 {
     setWindowTitle(CProgrVersion::GetCaptionName());
+    setWindowIcon(Pr2App::GetWindowIcon());
 }
 
-kiv80::~kiv80() = default;
+kiv80::~kiv80()
+{
+    if (ToolMgr::impostazioniBase)
+        ToolMgr::impostazioniBase->WriteImpostazioniToProfile();
+}
 
 void kiv80::createUi()
 {
@@ -21,7 +31,13 @@ void kiv80::createUi()
     m_area->setViewMode(QMdiArea::TabbedView);
     setCentralWidget(m_area);
     m_windowManager = new KDWindowMangager(m_area, this);
+    ToolMgr::SetWinMgr(m_windowManager);
     resize(1024, 720);
+}
+
+void kiv80::showMainWindow()
+{
+    show();
 }
 
 // The start page does not exist yet.
@@ -30,9 +46,11 @@ void kiv80::showStartPageWindow(bool maximised)
     Q_UNUSED(maximised)
 }
 
+// No document can be opened yet: the user learns that this one was not.
 void kiv80::open(const QString& path)
 {
-    Q_UNUSED(path)
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::ERR_APPNONSUPPORTATA, -1), path, nullptr);
 }
 
 void kiv80::showKivCartella(KivCartella* document)

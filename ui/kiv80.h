@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/imainwindow.h"
+
 #include <QMainWindow>
 
 class KDWindowMangager;
@@ -7,23 +9,25 @@ class KivCartella;
 class QMdiArea;
 
 // The main window: the document area with its window manager.
-class kiv80 : public QMainWindow
+class kiv80 : public QMainWindow, public IMainWindow
 {
     Q_OBJECT
 
 public:
     explicit kiv80(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    // Writes the program settings to the profile on the way.
     ~kiv80() override;
 
     // Builds the window and registers its document-window manager.
-    void createUi();
+    void createUi() override;
+    void showMainWindow() override;
 
     // Opens the start page as a sub-window of the document area.
-    void showStartPageWindow(bool maximised);
+    void showStartPageWindow(bool maximised) override;
     // Opens a path as a document; failures are reported by the window.
-    void open(const QString& path);
+    void open(const QString& path) override;
     // Shows the window of an open document; nothing for null.
-    void showKivCartella(KivCartella* document);
+    void showKivCartella(KivCartella* document) override;
 
     KDWindowMangager* windowManager() const { return m_windowManager; }
 

@@ -1,7 +1,24 @@
+#include "base/cstart.h"
+#include "base/imainwindow.h"
+#include "base/msgmgr.h"
+#include "base/pr2app.h"
+#include "base/toolmgr.h"
+#include "ui/kiv80.h"
+#include "ui/msgdialogprompt.h"
+
 #include <QApplication>
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
+    // Destroyed in reverse: the application object, the regional set-up, then Qt's.
     QApplication app(argc, argv);
-    return 0;
+    CStart start;
+    Pr2App::SetMainWindowFactory([]() { return std::unique_ptr<IMainWindow>(new kiv80); });
+    Pr2App application;
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->SetMessagePrompt(std::make_unique<MsgDialogPrompt>());
+    application.LeggiArgomenti(argc, argv);
+    return application.Esegui() != 0 ? 1 : 0;
 }

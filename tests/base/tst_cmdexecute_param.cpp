@@ -1,5 +1,7 @@
 #include "base/ccmdexecute.h"
 #include "base/cmdexecute_param.h"
+#include "base/msgmgr.h"
+#include "base/toolmgr.h"
 #include "devtools/testregistry.h"
 
 #include <QFile>
@@ -186,6 +188,8 @@ private slots:
     void fileNotOpened();
     void lastErrorOfPreviousCommand();
     void logFileHoldsError();
+    void logFileHoldsMessages_data();
+    void logFileHoldsMessages();
 };
 
 void CCmdExecuteTest::unknownCommandIsAnError_data()
@@ -259,6 +263,36 @@ void CCmdExecuteTest::logFileHoldsError()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()),
         QString::fromUtf8("005: COMMAND ERROR:File not found: fé.ac2\r\n"));
+}
+
+void CCmdExecuteTest::logFileHoldsMessages_data()
+{
+    QTest::addColumn<bool>("cmdMode");
+    QTest::newRow("command line clears earlier messages") << true;
+    QTest::newRow("bound command keeps them") << false;
+}
+
+void CCmdExecuteTest::logFileHoldsMessages()
+{
+    QFETCH(bool, cmdMode);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    MsgMgr messages;
+    ToolMgr::msgMgr = &messages;
+    messages.Aggiungi(QStringLiteral("earlier message"), nullptr);
+
+    CmdExecute_param p;
+    p.ExtractParameters_FromRunArg({ "-cmd=calc_all", "-log_file=" + dir.filePath(QStringLiteral("log.txt")) });
+    p.cmdMode = cmdMode;
+    CCmdExecute executor;
+    executor.Execute(p);
+    ToolMgr::msgMgr = nullptr;
+
+    QFile file(dir.filePath(QStringLiteral("log.txt")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(file.readAll());
+    QCOMPARE(log.contains(QLatin1String("earlier message")), !cmdMode);
+    QVERIFY(log.isEmpty() || log.endsWith(QLatin1String("\r\n")));
 }
 
 KIVARA_REGISTER_TEST(CmdExecuteParamTest)

@@ -1,4 +1,6 @@
 #include "base/httpserver.h"
+#include "base/msgmgr.h"
+#include "base/toolmgr.h"
 #include "devtools/testregistry.h"
 
 #include <QHostAddress>
@@ -134,11 +136,17 @@ void HttpServerTest::busyPortIsReported()
 {
     QTcpServer other;
     QVERIFY(other.listen(QHostAddress::LocalHost, 0));
+    MsgMgr messages;
+    ToolMgr::msgMgr = &messages;
     HttpServer* server = HttpServer::Instance();
     server->setPort(other.serverPort());
-    QVERIFY(!server->Start());
+    const bool started = server->Start();
+    ToolMgr::msgMgr = nullptr;
+    QVERIFY(!started);
     QVERIFY(!server->isListening());
     QVERIFY(!server->lastError().isEmpty());
+    const QString log = messages.GetLogMessaggi();
+    QVERIFY2(log.contains(QStringLiteral("127.0.0.1, port %1").arg(other.serverPort())), qPrintable(log));
 }
 
 void HttpServerTest::stopAndRestart()

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class KivCartella;
+
+// What the application object asks of the main window while it starts the
+// program; the user interface implements it, so the application core needs
+// no widgets.
+class IMainWindow
+{
+public:
+    virtual ~IMainWindow() = default;
+
+    // Builds the window and registers its document-window manager.
+    virtual void createUi() = 0;
+    virtual void showMainWindow() = 0;
+    virtual void showStartPageWindow(bool maximised) = 0;
+    virtual void open(const QString& path) = 0;
+    virtual void showKivCartella(KivCartella* document) = 0;
+};

@@ -1,0 +1,29 @@
+#include "platform/applicationfolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+QStringList ApplicationFolders::standardApplicationFolders()
+{
+    return { QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/bin"), QStringLiteral("/opt"),
+        QStringLiteral("/usr/lib"), QDir::home().absoluteFilePath(QStringLiteral(".local/bin")),
+        QDir::home().absoluteFilePath(QStringLiteral("Applications")) };
+}
+
+bool ApplicationFolders::isInApplicationsFolder(const QString& programFolder)
+{
+    const QString folder = QDir::cleanPath(programFolder) + QLatin1Char('/');
+    for (const QString& root : standardApplicationFolders()) {
+        if (folder.startsWith(QDir::cleanPath(root) + QLatin1Char('/'), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// CMake leaves its cache beside the programs it builds.
+bool ApplicationFolders::runsFromBuildFolder()
+{
+    return QFileInfo::exists(
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("CMakeCache.txt")));
+}

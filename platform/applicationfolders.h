@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Where installed programs live on this system, and whether the running
+// program is an installed one or a build run from its build folder.
+class ApplicationFolders
+{
+public:
+    ApplicationFolders() = delete;
+
+    // The system's folders of installed programs and "Applications" in the
+    // user's home folder.
+    static QStringList standardApplicationFolders();
+    // Whether the folder lies in one of them, compared without regard to case.
+    static bool isInApplicationsFolder(const QString& programFolder);
+    // True for a program started from its build folder (development and CI runs).
+    static bool runsFromBuildFolder();
+};
