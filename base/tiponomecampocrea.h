@@ -20,6 +20,8 @@ public:
     const QString& GetIntestazione() const { return intestazione; }
     const QString& GetDescrizione() const { return descrizione; }
 
+    void SetIntestazione(const QString& testo) { intestazione = testo; }
+
 private:
     QString nomeCampo;
     QString nomeCampoXML;
