@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -127,6 +129,7 @@ private slots:
     void messagesAndProgress();
     void applicationsFolder_data();
     void applicationsFolder();
+    void printerFallsBackToPdf();
     void programExitStatus_data();
     void programExitStatus();
 };
@@ -388,6 +391,17 @@ void StartupTest::applicationsFolder()
     QFETCH(QString, folder);
     QFETCH(bool, inside);
     QCOMPARE(ApplicationFolders::isInApplicationsFolder(folder), inside);
+}
+
+void StartupTest::printerFallsBackToPdf()
+{
+    ToolMgr::RestoreAppPrinter(nullptr);
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("this machine has printers");
+    // Without printers the object ends up printing to a PDF file.
+    QPrinter printer;
+    ToolMgr::RestoreAppPrinter(&printer);
+    QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
 }
 
 void StartupTest::programExitStatus_data()
