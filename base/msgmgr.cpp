@@ -2,6 +2,7 @@
 
 #include "base/csystem.h"
 #include "base/imessageprompt.h"
+#include "base/kivdataunit.h"
 #include "portal/helpmgr.h"
 #include "system/textdef.h"
 
@@ -16,8 +17,7 @@ namespace {
 // The document a table belongs to, taken as the document of a cell message.
 KivCartella* documentOf(KivDataUnit* dataUnit)
 {
-    Q_UNUSED(dataUnit)
-    return nullptr;
+    return dataUnit ? dataUnit->GetCartella() : nullptr;
 }
 
 const QString& debugText()

@@ -1,7 +1,10 @@
 #include "base/appmsg.h"
 #include "base/apptext.h"
 #include "base/imessageprompt.h"
+#include "base/kdtabdati.h"
+#include "base/kivcartella.h"
 #include "base/msgmgr.h"
+#include "base/opzionicreacartella.h"
 #include "devtools/testregistry.h"
 
 #include <QSignalSpy>
@@ -19,7 +22,9 @@ int documentB;
 int tableA;
 KivCartella* const docA = reinterpret_cast<KivCartella*>(&documentA);
 KivCartella* const docB = reinterpret_cast<KivCartella*>(&documentB);
-KivDataUnit* const tabA = reinterpret_cast<KivDataUnit*>(&tableA);
+// A real table: cell messages take its document.
+KivDataUnit* tabA = nullptr;
+KivCartella* tabDoc = nullptr;
 
 // Answers the message dialog from a script: one answer per shown message.
 class ScriptedPrompt : public IMessagePrompt
@@ -70,6 +75,8 @@ class MsgMgrTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void addingOverloads();
     void defaultAndUnknownRecords();
     void formatLine_data();
@@ -81,11 +88,27 @@ private slots:
     void continuousLogKeepsMessages();
     void rowClearAnnouncesEachRecord();
     void maxLevel();
+    void cellMessagesBelongToTheTableDocument();
     void modes();
     void dialogShownUntilUserDeclines();
     void noDialogWhenSwitchedOff();
     void workerThreadsShareTheList();
 };
+
+void MsgMgrTest::initTestCase()
+{
+    tabDoc = new KivCartella(OpzioniCreaCartella());
+    auto* table = new KDTabDati(tabDoc, 100);
+    QVERIFY(tabDoc->AddKivDataUnit(table));
+    tabA = table;
+}
+
+void MsgMgrTest::cleanupTestCase()
+{
+    delete tabDoc;
+    tabDoc = nullptr;
+    tabA = nullptr;
+}
 
 void MsgMgrTest::addingOverloads()
 {
@@ -127,26 +150,26 @@ void MsgMgrTest::addingOverloads()
     mgr.Aggiungi(QStringLiteral("H::K"), QStringLiteral("t"), QStringLiteral("v"), docA);
     check({ 1, "t", "v", "H::K", docA, nullptr, -1, 0 });
     mgr.Aggiungi(QStringLiteral("t"), tabA, 4, 7);
-    check({ 1, "t", "", "", nullptr, tabA, 4, 7 });
+    check({ 1, "t", "", "", tabDoc, tabA, 4, 7 });
     mgr.Aggiungi(QStringLiteral("t"), QStringLiteral("v"), tabA, 4, 7);
-    check({ 1, "t", "v", "", nullptr, tabA, 4, 7 });
+    check({ 1, "t", "v", "", tabDoc, tabA, 4, 7 });
     mgr.Aggiungi(QStringLiteral("H::K"), QStringLiteral("t"), QStringLiteral("v"), tabA, 4, 7);
-    check({ 1, "t", "v", "H::K", nullptr, tabA, 4, 7 });
+    check({ 1, "t", "v", "H::K", tabDoc, tabA, 4, 7 });
     mgr.Aggiungi(QStringLiteral("t"), static_cast<KivDataUnit*>(nullptr), 2, 3);
     check({ 1, "t", "", "", nullptr, nullptr, 2, 3 });
 
     mgr.Aggiungi(msg, docA);
     check({ 1, msgText, "", msgHelp, docA, nullptr, -1, 0 });
     mgr.Aggiungi(msg, QStringLiteral("v"), tabA, 1, 2);
-    check({ 1, msgText, "v", msgHelp, nullptr, tabA, 1, 2 });
+    check({ 1, msgText, "v", msgHelp, tabDoc, tabA, 1, 2 });
     mgr.AggiungiAvviso(msg, QStringLiteral("v"), docA);
     check({ 2, msgText, "v", msgHelp, docA, nullptr, -1, 0 });
     mgr.AggiungiAvviso(msg, tabA, 1, 2);
-    check({ 2, msgText, "", msgHelp, nullptr, tabA, 1, 2 });
+    check({ 2, msgText, "", msgHelp, tabDoc, tabA, 1, 2 });
     mgr.AggiungiErrore(msg, docB);
     check({ 3, msgText, "", msgHelp, docB, nullptr, -1, 0 });
     mgr.AggiungiErrore(msg, QStringLiteral("v"), tabA, 0, 5);
-    check({ 3, msgText, "v", msgHelp, nullptr, tabA, 0, 5 });
+    check({ 3, msgText, "v", msgHelp, tabDoc, tabA, 0, 5 });
 
     mgr.DebugAggiungi("x", 2, -1);
     check({ 1, "KIV_DEBUG :", "x", "", nullptr, nullptr, 2, -1 });
@@ -377,6 +400,29 @@ void MsgMgrTest::maxLevel()
         TipoMessaggio::Debug, QStringLiteral("d"), QString(), nullptr, nullptr, 0, 0);
     mgr.Aggiungi(debug);
     QCOMPARE(mgr.GetMaxLevelMessaggi(nullptr), 1);
+}
+
+void MsgMgrTest::cellMessagesBelongToTheTableDocument()
+{
+    KivCartella document { OpzioniCreaCartella() };
+    auto* table = new KDTabDati(&document, 100);
+    QVERIFY(document.AddKivDataUnit(table));
+    MsgMgr mgr;
+    mgr.SetTestMode(true);
+    const AppMsg msg(AppMsg::MSG_DEVELOPER_MESSAGE, -1);
+    mgr.AggiungiErrore(msg, QStringLiteral("v"), table, 1, 2);
+    mgr.Aggiungi(QStringLiteral("t"), table, 0, 0);
+    mgr.Aggiungi(QStringLiteral("document"), &document);
+    mgr.Aggiungi(QStringLiteral("other"), docB);
+    QCOMPARE(mgr.GetListaMessaggi(&document).size(), 3);
+    QCOMPARE(mgr.GetListaMessaggi(&document).first().cartella, &document);
+    QCOMPARE(mgr.GetMaxLevelMessaggi(&document), 3);
+
+    mgr.ClearList(&document, table, true);
+    QCOMPARE(mgr.GetListaMessaggi(&document).size(), 1);
+    mgr.ClearList(&document, true);
+    QCOMPARE(mgr.GetListaMessaggi().size(), 1);
+    QCOMPARE(mgr.GetListaMessaggi().first().testo, QStringLiteral("other"));
 }
 
 void MsgMgrTest::modes()
