@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The type of a document: application group, number within the group and
 // version of the type.
 class CartellaAppDes
@@ -12,6 +14,9 @@ public:
         , versione(versione)
     {
     }
+    // Reads the selection-value form "group.number.version"; a missing or
+    // non-numeric part reads as 0.
+    explicit CartellaAppDes(const QString& text);
 
     // The version is not compared.
     bool operator==(const CartellaAppDes& other) const
@@ -20,7 +25,10 @@ public:
     }
     bool operator!=(const CartellaAppDes& other) const { return !(*this == other); }
 
-    int gruppo = 0;
-    int numero = 0;
-    int versione = 0;
+    // The three numbers joined by "."; a zero part is written empty.
+    QString GetSelectionValue() const;
+
+    qint32 gruppo = 0;
+    qint32 numero = 0;
+    qint32 versione = 0;
 };
