@@ -1,12 +1,26 @@
 #pragma once
 
-#include <QObject>
+#include "base/tabdatiposition.h"
 
+#include <QObject>
+#include <QString>
+
+class CmdExecute_param;
+class HashCalcola;
+class InfoMessages;
+class KDTabDati;
 class KivCartella;
+class ListaContCampo;
 class OpzioniCreaCartella;
+class RigaList;
+class TextDef;
+class TipoRiga;
 
 // Base of the application logic of a document type, bound to its document
-// for the document's whole life. The document owns it.
+// for the document's whole life. The document owns it; documents live on the
+// GUI thread, so does this. The virtual hooks are the only way the document,
+// its tables and commands reach the engine; each default is the answer of a
+// document type with no logic of its own.
 class KivAction : public QObject
 {
     Q_OBJECT
@@ -15,12 +29,60 @@ public:
     // The options are for the derived types.
     KivAction(KivCartella* cartella, const OpzioniCreaCartella& opzioni);
 
+    KivCartella* GetCartella() const { return cartella; }
+
+    virtual void AggiungiFunzionalita_FunzioniDisponibili(ListaContCampo& lista);
+    virtual bool AggiungiFunzionalita_Esegui(QString id);
+    // CompletaRiga on every row, first to last.
+    virtual void CompletaRigaList(int nrTabella, RigaList& righe);
+    virtual void CompletaRiga(int nrTabella, TipoRiga& riga);
+    virtual void CopiaDatiBase(KivCartella* altra, int opzione);
     // Creates the tables of a new document; the base creates none.
     virtual bool CreateAllDataUnits(const OpzioniCreaCartella& opzioni);
+    virtual void ChangeNotifyAfterCommand(bool ricalcola);
+    virtual bool ChangeNotifyCampoAfter(const TabDatiPosition& posizione);
+    // False refuses the write.
+    virtual bool ChangeNotifyCampoBefore(const TabDatiPosition& posizione);
+    // Whole-row notifications reach the cell hooks with column -1.
+    virtual bool ChangeNotifyRigaAfter(
+        int nrTabella, int nrRiga, TabDatiPosition::SourceRequest source);
+    virtual bool ChangeNotifyRigaBefore(
+        int nrTabella, int nrRiga, TabDatiPosition::SourceRequest source);
+    virtual void ChangeNotifyTestValore_Pulisci(const TabDatiPosition& posizione, QString& valore);
+    // False refuses the value.
+    virtual bool ChangeNotifyTestValore_Verifica(const TabDatiPosition& posizione, QString& valore);
+    // An error set in the parameters stops the generic execution of the command.
+    virtual void CmdExecuteBefore(CmdExecute_param& param);
+    virtual bool ColonnaProtetta(const TabDatiPosition& posizione, TextDef& messaggio);
+    virtual bool CancellaDati(bool cancella1, bool cancella2, bool cancella3);
+    virtual void RecuperaInfo(InfoMessages& info, const TabDatiPosition& posizione);
+    virtual void GetOpzioniCreazione(OpzioniCreaCartella& opzioni) const;
+    virtual int GetTipoContenutoCampoDati(int nrTabella, int nrCampo);
+    virtual void HashAddData(HashCalcola& hash);
+    // Names the rows of the file-information table; engines handle their own
+    // tables and fall back to this.
+    virtual bool IndexGet(
+        KDTabDati* tabella, TipoRiga& riga, const QString& prefisso, QString& testo);
+    // True adds the row as it stands.
+    virtual bool MergeDatiAddRiga(KDTabDati& tabella, TipoRiga& riga);
+    virtual bool MergeDatiNotifyEndMerge(KivCartella* altra);
+    virtual void RicalcolaSemplice();
+    virtual void RicalcolaTutto();
+    virtual bool RigheProtette(
+        const TabDatiPosition& posizione, int primaRiga, int ultimaRiga, TextDef& messaggio);
+    virtual bool Rinomina_IsAvailable(const TabDatiPosition& posizione);
+    virtual bool Rinomina(const TabDatiPosition& posizione, const QString& nuovoTesto);
+    virtual void SetAttributeIfVersionProtetto();
+    // The round type of the document's amounts; no notification.
+    virtual void SetRoundingType(int tipo);
+    virtual void SysKey_SetVaribiliConValoriSysKey();
+    virtual void SysKey_SetSysKeyConValoriVariabili();
+    // The program version the engine's data require; empty for any.
+    virtual QString VersionCompatibility();
+    virtual bool VerifyCompatibility(bool avvisa);
     // Whether a document read from a file has all it needs; the base answers false.
     virtual bool VerifyLettoTuttoDaFile();
-
-    KivCartella* GetCartella() const { return cartella; }
+    virtual void VerifyLettoTutto_AggiornaValori();
 
 private:
     KivCartella* const cartella;

@@ -1,11 +1,87 @@
 #include "base/kivdataunit.h"
 
+#include "base/kivcartella.h"
 #include "base/tiponomecampocrea.h"
+#include "system/cstringconversione.h"
 
 KivDataUnit::KivDataUnit(KivCartella* cartella, int id)
     : cartella(cartella)
     , id(id)
 {
+}
+
+KivDataUnit::KivDataUnit(KivDataUnit& other)
+    : QObject()
+    , cartella(other.cartella)
+    , id(other.id)
+    , nome(other.nome)
+    , nomeXml(other.nomeXml)
+    , salvaConRighe(other.salvaConRighe)
+    , salvaSenzaRighe(other.salvaSenzaRighe)
+    , modificato(other.modificato)
+    , visibile(other.visibile)
+    , idTabellaSeguita(other.idTabellaSeguita)
+    , idTabellaOrigine(other.idTabellaOrigine)
+    , idTabellaCopia(other.idTabellaCopia)
+    , idListaCopia(other.idListaCopia)
+    , ordineVisualizzazione(other.ordineVisualizzazione)
+    , attributi(other.attributi)
+{
+}
+
+bool KivDataUnit::CopyAllFrom(KivDataUnit* other)
+{
+    if (other && other != this)
+        attributi = other->attributi;
+    return true;
+}
+
+void KivDataUnit::HashAddData(HashCalcola&) const
+{
+}
+
+bool KivDataUnit::MergeDati(KivDataUnit*, bool)
+{
+    return false;
+}
+
+void KivDataUnit::SetModified(bool valore)
+{
+    if (valore)
+        emit DataModified();
+    modificato = valore;
+}
+
+void KivDataUnit::SysKey_SetSysKeyConValoriVariabili()
+{
+}
+
+void KivDataUnit::SysKey_SetVaribiliConValoriSysKey()
+{
+}
+
+void KivDataUnit::ScheduleDelete()
+{
+    emit AboutToDelete();
+    deleteLater();
+}
+
+KivAction* KivDataUnit::GetKivAction() const
+{
+    return cartella ? cartella->GetKivAction() : nullptr;
+}
+
+QString KivDataUnit::GetDataID_CsKey1() const
+{
+    return QStringLiteral("TABELLA_") + QString::number(id);
+}
+
+void KivDataUnit::SetName(const QString& nuovoNome)
+{
+    nome = nuovoNome;
+    if (nomeXml.isEmpty())
+        nomeXml = CStringConversione::ConvertiPerNomeCampo(nuovoNome);
+    emit NameChanged();
 }
 
 void KivDataUnit::SetName(const TipoNomeCampoCrea& nomi)
@@ -17,7 +93,28 @@ void KivDataUnit::SetName(const TipoNomeCampoCrea& nomi)
     emit NameChanged();
 }
 
+void KivDataUnit::SetNameXML(const QString& testo)
+{
+    nomeXml = CStringConversione::ConvertiPerNomeCampo(testo);
+}
+
+void KivDataUnit::SetHeader(const QString& testo)
+{
+    intestazione = testo;
+    emit NameChanged();
+}
+
 QString KivDataUnit::GetHeader() const
 {
     return intestazione.isEmpty() ? nome : intestazione;
+}
+
+QString KivDataUnit::GetAttribute(int idAttributo) const
+{
+    return attributi.CampoDatiGetString(idAttributo);
+}
+
+void KivDataUnit::SetAttribute(int idAttributo, const QString& testo)
+{
+    attributi.CampoDatiSet(idAttributo, testo);
 }
