@@ -3,6 +3,7 @@
 #include "base/kivcartella.h"
 #include "base/kivdataunit.h"
 #include "base/opzionicreacartella.h"
+#include "base/param_showdataunit.h"
 #include "base/tiponomecampocrea.h"
 #include "devtools/testregistry.h"
 
@@ -54,6 +55,8 @@ private slots:
     void copyAllFromCopiesAttributes();
     void scheduleDeleteWarnsThenDeletesLater();
     void documentLinks();
+    void showPositionIsSetOnlyWhenAnyPartIs_data();
+    void showPositionIsSetOnlyWhenAnyPartIs();
 };
 
 void KivDataUnitTest::headerFallsBackToName()
@@ -231,6 +234,39 @@ void KivDataUnitTest::documentLinks()
     QCOMPARE(unit.GetKivAction(), action);
     QCOMPARE(unit.GetDataID_CsKey1(), QStringLiteral("TABELLA_103"));
     QCOMPARE(Unit(nullptr, 22000).GetKivAction(), static_cast<KivAction*>(nullptr));
+}
+
+void KivDataUnitTest::showPositionIsSetOnlyWhenAnyPartIs_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("extra");
+    QTest::addColumn<bool>("set");
+    QTest::newRow("none") << -1 << -1 << -1 << 0 << false;
+    QTest::newRow("view") << 0 << -1 << -1 << 0 << true;
+    QTest::newRow("row") << -1 << 3 << -1 << 0 << true;
+    QTest::newRow("column") << -1 << -1 << 2 << 0 << true;
+    QTest::newRow("extra") << -1 << -1 << -1 << 1 << true;
+}
+
+void KivDataUnitTest::showPositionIsSetOnlyWhenAnyPartIs()
+{
+    QFETCH(int, view);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(int, extra);
+    QFETCH(bool, set);
+
+    Param_ShowDataUnit param(103, view, row, column);
+    QCOMPARE(param.nrTabella, 103u);
+    QVERIFY(param.flag);
+    param.valoreExtra = extra;
+    QCOMPARE(param.HasDefaultValues(), set);
+
+    const Param_ShowDataUnit fresh;
+    QCOMPARE(fresh.nrTabella, 0u);
+    QVERIFY(!fresh.HasDefaultValues());
 }
 
 KIVARA_REGISTER_TEST(KivDataUnitTest)
