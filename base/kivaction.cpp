@@ -4,9 +4,13 @@
 #include "base/csystem.h"
 #include "base/kdtabdati.h"
 #include "base/kivcartella.h"
+#include "base/kivpairmodel.h"
 #include "base/rigalist.h"
+#include "base/smartfillattribute.h"
+#include "base/tipodefcampo.h"
 #include "base/tiponomecampocrea.h"
 #include "base/tiporiga.h"
+#include "system/languagedll.h"
 
 namespace {
 
@@ -116,6 +120,24 @@ void KivAction::GetOpzioniCreazione(OpzioniCreaCartella&) const
 int KivAction::GetTipoContenutoCampoDati(int, int)
 {
     return 0;
+}
+
+void KivAction::GetSmartFillsAttribute(const TabDatiPosition&, SmartFillAttribute& attributo)
+{
+    if (attributo.separator.isNull())
+        attributo.separator = QLatin1Char(':');
+}
+
+void KivAction::GetSmartFills(const TabDatiPosition&, const QString&, int, bool, KivPairModel&)
+{
+}
+
+void KivAction::GetSmartFills_Bool(KivPairModel& model)
+{
+    model.setShowOnlyKey(true);
+    const LangModule* lingua = LanguageDll::GetInstance()->GetActiveLanguageModule();
+    model.kivAddPair(TipoDefCampo::GetTestoBool(true, lingua));
+    model.kivAddPair(TipoDefCampo::GetTestoBool(false, lingua));
 }
 
 void KivAction::HashAddData(HashCalcola&)

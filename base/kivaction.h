@@ -10,9 +10,11 @@ class HashCalcola;
 class InfoMessages;
 class KDTabDati;
 class KivCartella;
+class KivPairModel;
 class ListaContCampo;
 class OpzioniCreaCartella;
 class RigaList;
+class SmartFillAttribute;
 class TextDef;
 class TipoRiga;
 
@@ -58,6 +60,13 @@ public:
     virtual void RecuperaInfo(InfoMessages& info, const TabDatiPosition& posizione);
     virtual void GetOpzioniCreazione(OpzioniCreaCartella& opzioni) const;
     virtual int GetTipoContenutoCampoDati(int nrTabella, int nrCampo);
+    // Sets only a missing separator, to ":".
+    virtual void GetSmartFillsAttribute(
+        const TabDatiPosition& posizione, SmartFillAttribute& attributo);
+    virtual void GetSmartFills(const TabDatiPosition& posizione, const QString& testo,
+        int posizioneCursore, bool filtra, KivPairModel& model);
+    // The yes and no texts of the active language, as keys only.
+    virtual void GetSmartFills_Bool(KivPairModel& model);
     virtual void HashAddData(HashCalcola& hash);
     // Names the rows of the file-information table; engines handle their own
     // tables and fall back to this.

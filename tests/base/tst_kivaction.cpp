@@ -2,11 +2,15 @@
 #include "base/kdtabdati.h"
 #include "base/kivaction.h"
 #include "base/kivcartella.h"
+#include "base/kivpairmodel.h"
 #include "base/opzionicreacartella.h"
 #include "base/rigalist.h"
+#include "base/smartfillattribute.h"
+#include "base/tipodefcampo.h"
 #include "base/tiponomecampocrea.h"
 #include "base/tiporiga.h"
 #include "devtools/testregistry.h"
+#include "system/languagedll.h"
 
 #include <QTest>
 
@@ -72,6 +76,9 @@ private slots:
     void indexGet_data();
     void indexGet();
     void setRoundingTypeChangesOnlyTheRoundType();
+    void smartFillSeparatorOnlyWhenUnset_data();
+    void smartFillSeparatorOnlyWhenUnset();
+    void yesNoProposalsAreKeysOnly();
 };
 
 void KivActionTest::rowNotificationsReachCellHooks_data()
@@ -182,6 +189,46 @@ void KivActionTest::setRoundingTypeChangesOnlyTheRoundType()
 
     KivAction detached(nullptr, options());
     detached.SetRoundingType(CArrotonda::ARROT_HALF_UP);
+}
+
+void KivActionTest::smartFillSeparatorOnlyWhenUnset_data()
+{
+    QTest::addColumn<QChar>("before");
+    QTest::addColumn<QChar>("after");
+    QTest::newRow("unset") << QChar() << QChar(QLatin1Char(':'));
+    QTest::newRow("engine's own") << QChar(QLatin1Char('-')) << QChar(QLatin1Char('-'));
+}
+
+void KivActionTest::smartFillSeparatorOnlyWhenUnset()
+{
+    QFETCH(QChar, before);
+    QFETCH(QChar, after);
+    KivAction action(nullptr, options());
+    SmartFillAttribute attribute;
+    attribute.multiPart = true;
+    attribute.separator = before;
+    action.GetSmartFillsAttribute(TabDatiPosition(), attribute);
+    QCOMPARE(attribute.separator, after);
+    QVERIFY(attribute.multiPart);
+    QVERIFY(!attribute.completion);
+    QVERIFY(!attribute.replaceWithKey);
+}
+
+void KivActionTest::yesNoProposalsAreKeysOnly()
+{
+    KivAction action(nullptr, options());
+    KivPairModel model;
+    action.GetSmartFills_Bool(model);
+    QVERIFY(model.showOnlyKey());
+    QCOMPARE(model.columnCount(), 1);
+    QCOMPARE(model.rowCount(), 2);
+    const LangModule* lingua = LanguageDll::GetInstance()->GetActiveLanguageModule();
+    QCOMPARE(model.keyAt(0), TipoDefCampo::GetTestoBool(true, lingua));
+    QCOMPARE(model.keyAt(1), TipoDefCampo::GetTestoBool(false, lingua));
+    QVERIFY(!model.keyAt(0).isEmpty());
+    QVERIFY(model.keyAt(0) != model.keyAt(1));
+    QVERIFY(model.valueAt(0).isEmpty());
+    QCOMPARE(model.data(model.index(1, 0)).toString(), model.keyAt(1));
 }
 
 KIVARA_REGISTER_TEST(KivActionTest)
