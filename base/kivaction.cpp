@@ -25,9 +25,7 @@ KivAction::KivAction(KivCartella* cartella, const OpzioniCreaCartella&)
 {
 }
 
-void KivAction::AggiungiFunzionalita_FunzioniDisponibili(ListaContCampo&)
-{
-}
+void KivAction::AggiungiFunzionalita_FunzioniDisponibili(ListaContCampo&) { }
 
 bool KivAction::AggiungiFunzionalita_Esegui(QString)
 {
@@ -45,22 +43,16 @@ void KivAction::CompletaRigaList(int nrTabella, RigaList& righe)
     }
 }
 
-void KivAction::CompletaRiga(int, TipoRiga&)
-{
-}
+void KivAction::CompletaRiga(int, TipoRiga&) { }
 
-void KivAction::CopiaDatiBase(KivCartella*, int)
-{
-}
+void KivAction::CopiaDatiBase(KivCartella*, int) { }
 
 bool KivAction::CreateAllDataUnits(const OpzioniCreaCartella&)
 {
     return true;
 }
 
-void KivAction::ChangeNotifyAfterCommand(bool)
-{
-}
+void KivAction::ChangeNotifyAfterCommand(bool) { }
 
 bool KivAction::ChangeNotifyCampoAfter(const TabDatiPosition&)
 {
@@ -86,18 +78,14 @@ bool KivAction::ChangeNotifyRigaBefore(
         TabDatiPosition(nrTabella, 1, nrRiga, TabDatiPosition::ColonnaRighe, source));
 }
 
-void KivAction::ChangeNotifyTestValore_Pulisci(const TabDatiPosition&, QString&)
-{
-}
+void KivAction::ChangeNotifyTestValore_Pulisci(const TabDatiPosition&, QString&) { }
 
 bool KivAction::ChangeNotifyTestValore_Verifica(const TabDatiPosition&, QString&)
 {
     return true;
 }
 
-void KivAction::CmdExecuteBefore(CmdExecute_param&)
-{
-}
+void KivAction::CmdExecuteBefore(CmdExecute_param&) { }
 
 bool KivAction::ColonnaProtetta(const TabDatiPosition&, TextDef&)
 {
@@ -109,13 +97,9 @@ bool KivAction::CancellaDati(bool, bool, bool)
     return true;
 }
 
-void KivAction::RecuperaInfo(InfoMessages&, const TabDatiPosition&)
-{
-}
+void KivAction::RecuperaInfo(InfoMessages&, const TabDatiPosition&) { }
 
-void KivAction::GetOpzioniCreazione(OpzioniCreaCartella&) const
-{
-}
+void KivAction::GetOpzioniCreazione(OpzioniCreaCartella&) const { }
 
 int KivAction::GetTipoContenutoCampoDati(int, int)
 {
@@ -128,9 +112,7 @@ void KivAction::GetSmartFillsAttribute(const TabDatiPosition&, SmartFillAttribut
         attributo.separator = QLatin1Char(':');
 }
 
-void KivAction::GetSmartFills(const TabDatiPosition&, const QString&, int, bool, KivPairModel&)
-{
-}
+void KivAction::GetSmartFills(const TabDatiPosition&, const QString&, int, bool, KivPairModel&) { }
 
 void KivAction::GetSmartFills_Bool(KivPairModel& model)
 {
@@ -140,9 +122,7 @@ void KivAction::GetSmartFills_Bool(KivPairModel& model)
     model.kivAddPair(TipoDefCampo::GetTestoBool(false, lingua));
 }
 
-void KivAction::HashAddData(HashCalcola&)
-{
-}
+void KivAction::HashAddData(HashCalcola&) { }
 
 bool KivAction::IndexGet(
     KDTabDati* tabella, TipoRiga& riga, const QString& prefisso, QString& testo)
@@ -174,13 +154,9 @@ bool KivAction::MergeDatiNotifyEndMerge(KivCartella*)
     return true;
 }
 
-void KivAction::RicalcolaSemplice()
-{
-}
+void KivAction::RicalcolaSemplice() { }
 
-void KivAction::RicalcolaTutto()
-{
-}
+void KivAction::RicalcolaTutto() { }
 
 bool KivAction::RigheProtette(const TabDatiPosition&, int, int, TextDef&)
 {
@@ -197,9 +173,7 @@ bool KivAction::Rinomina(const TabDatiPosition&, const QString&)
     return false;
 }
 
-void KivAction::SetAttributeIfVersionProtetto()
-{
-}
+void KivAction::SetAttributeIfVersionProtetto() { }
 
 void KivAction::SetRoundingType(int tipo)
 {
@@ -210,13 +184,9 @@ void KivAction::SetRoundingType(int tipo)
     cartella->GetDatiBase().SetArrotondaImporto(arrotonda);
 }
 
-void KivAction::SysKey_SetVaribiliConValoriSysKey()
-{
-}
+void KivAction::SysKey_SetVaribiliConValoriSysKey() { }
 
-void KivAction::SysKey_SetSysKeyConValoriVariabili()
-{
-}
+void KivAction::SysKey_SetSysKeyConValoriVariabili() { }
 
 QString KivAction::VersionCompatibility()
 {
@@ -233,6 +203,4 @@ bool KivAction::VerifyLettoTuttoDaFile()
     return false;
 }
 
-void KivAction::VerifyLettoTutto_AggiornaValori()
-{
-}
+void KivAction::VerifyLettoTutto_AggiornaValori() { }

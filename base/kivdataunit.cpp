@@ -36,9 +36,7 @@ bool KivDataUnit::CopyAllFrom(KivDataUnit* other)
     return true;
 }
 
-void KivDataUnit::HashAddData(HashCalcola&) const
-{
-}
+void KivDataUnit::HashAddData(HashCalcola&) const { }
 
 bool KivDataUnit::MergeDati(KivDataUnit*, bool)
 {
@@ -52,13 +50,9 @@ void KivDataUnit::SetModified(bool valore)
     modificato = valore;
 }
 
-void KivDataUnit::SysKey_SetSysKeyConValoriVariabili()
-{
-}
+void KivDataUnit::SysKey_SetSysKeyConValoriVariabili() { }
 
-void KivDataUnit::SysKey_SetVaribiliConValoriSysKey()
-{
-}
+void KivDataUnit::SysKey_SetVaribiliConValoriSysKey() { }
 
 void KivDataUnit::ScheduleDelete()
 {

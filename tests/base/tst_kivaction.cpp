@@ -119,7 +119,7 @@ void KivActionTest::completaRigaListCompletesEveryRowInOrder()
     KivCartella cartella(options());
     RecordingAction action(&cartella, true);
     RigaList righe;
-    for (const char* key : {"a", "b", "c"}) {
+    for (const char* key : { "a", "b", "c" }) {
         TipoRiga riga;
         riga.CampoDatiSet(1, QLatin1String(key));
         righe.AddRiga(riga, true);
@@ -127,7 +127,7 @@ void KivActionTest::completaRigaListCompletesEveryRowInOrder()
 
     action.CompletaRigaList(105, righe);
 
-    QCOMPARE(action.completed, QStringList({"a", "b", "c"}));
+    QCOMPARE(action.completed, QStringList({ "a", "b", "c" }));
     for (int i = 0; i < righe.count(); ++i)
         QCOMPARE(righe.at(i)->CampoDatiGetString(2), QStringLiteral("105"));
 }
@@ -141,12 +141,18 @@ void KivActionTest::indexGet_data()
     QTest::addColumn<bool>("result");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("section only") << 1000 << true << "A" << "" << true << "P_A";
-    QTest::newRow("entry only") << 1000 << true << "" << "B" << true << "P_B";
-    QTest::newRow("both") << 1000 << true << "A" << "B" << true << "P_A_B";
-    QTest::newRow("neither keeps text") << 1000 << true << "" << "" << true << "old";
-    QTest::newRow("extract table") << 1000 << false << "A" << "B" << false << "old";
-    QTest::newRow("other id") << 1001 << true << "A" << "B" << false << "old";
+    QTest::newRow("section only") << 1000 << true << "A"
+                                  << "" << true << "P_A";
+    QTest::newRow("entry only") << 1000 << true << ""
+                                << "B" << true << "P_B";
+    QTest::newRow("both") << 1000 << true << "A"
+                          << "B" << true << "P_A_B";
+    QTest::newRow("neither keeps text") << 1000 << true << ""
+                                        << "" << true << "old";
+    QTest::newRow("extract table") << 1000 << false << "A"
+                                   << "B" << false << "old";
+    QTest::newRow("other id") << 1001 << true << "A"
+                              << "B" << false << "old";
 }
 
 void KivActionTest::indexGet()
@@ -184,7 +190,8 @@ void KivActionTest::setRoundingTypeChangesOnlyTheRoundType()
 
     action.SetRoundingType(CArrotonda::ARROT_HALF_UP);
 
-    QCOMPARE(cartella.GetDatiBase().GetArrotondaImporto().roundType(), int(CArrotonda::ARROT_HALF_UP));
+    QCOMPARE(
+        cartella.GetDatiBase().GetArrotondaImporto().roundType(), int(CArrotonda::ARROT_HALF_UP));
     QCOMPARE(cartella.GetDatiBase().GetArrotondaImporto().decimals(), 2);
 
     KivAction detached(nullptr, options());

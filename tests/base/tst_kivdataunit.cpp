@@ -77,9 +77,14 @@ void KivDataUnitTest::setNameKeepsAnExistingXmlName_data()
     QTest::addColumn<QString>("xmlBefore");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("xmlAfter");
-    QTest::newRow("kept") << "Costs" << "Cost centres" << "Costs";
-    QTest::newRow("made") << "" << "Cost centres" << "CostCentres";
-    QTest::newRow("brackets") << "" << "Memorized text (Transactions)"
+    QTest::newRow("kept") << "Costs"
+                          << "Cost centres"
+                          << "Costs";
+    QTest::newRow("made") << ""
+                          << "Cost centres"
+                          << "CostCentres";
+    QTest::newRow("brackets") << ""
+                              << "Memorized text (Transactions)"
                               << "MemorizedText_Transactions";
 }
 
@@ -132,7 +137,7 @@ void KivDataUnitTest::modifiedSignalComesBeforeTheFlag()
     QVERIFY(!unit.IsModified());
 
     // Sent on every marking, never on clearing; the listener sees the old flag.
-    QCOMPARE(seen, QList<bool>({false, true}));
+    QCOMPARE(seen, QList<bool>({ false, true }));
 }
 
 void KivDataUnitTest::copyTakesOverAllButHeadersAndProtection()
