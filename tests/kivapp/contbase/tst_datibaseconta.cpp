@@ -1,0 +1,436 @@
+#include "base/opzionicreacartella.h"
+#include "base/rigalist.h"
+#include "devtools/testregistry.h"
+#include "kivapp/contbase/datibaseconta.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+const QString kChiave = QStringLiteral("CONTADATIBASE");
+
+struct Riga
+{
+    const char* sezione;
+    const char* nome;
+};
+
+// The rows of the key in the order the file keeps them.
+const Riga kRighe[] = {
+    { "CREAZIONE", "ConIndirizziInTabConti" },
+    { "CREAZIONE", "ConCentriDiCosto" },
+    { "CREAZIONE", "ConColonneDatev" },
+    { "CREAZIONE", "ConDivisa2" },
+    { "CREAZIONE", "ConTabBudget" },
+    { "CREAZIONE", "ConContiMinuscolo" },
+    { "CREAZIONE", "ConColonneQuantita" },
+    { "PERIODOCONTA", "DataInizio" },
+    { "PERIODOCONTA", "DataFine" },
+    { "PERIODOCONTA", "BloccoRegistrazioni_ActualDate" },
+    { "PERIODOCONTA", "BloccoRegistrazioni_Pw" },
+    { "PERIODOCONTA", "DataRegistrazioneObbligatoria" },
+    { "PERIODOCONTA", "segnoCCisSegnoImporto" },
+    { "DIVISA", "DivisaBase" },
+    { "DIVISA", "Divisa2" },
+    { "DIVISA", "DecimaliImportiDivisa" },
+    { "DIVISA", "DecimaliImportiDivisa2" },
+    { "DIVISA", "ContoUtiliDiCambio" },
+    { "DIVISA", "ContoPerditeDiCambio" },
+    { "DIVISA", "Divisa2_Molt" },
+    { "DIVISA", "Divisa2_Cambio" },
+    { "DIVISA", "CambioValidoDivisaBase" },
+    { "CONTAVALORI", "DifferenzaSaldiIniziali" },
+    { "CONTAVALORI", "DifferenzaDareAvere" },
+    { "CONTAVALORI", "BudgetDifferenzaDareAvere" },
+    { "CONTAVALORI", "DifferenzaMovimenti" },
+    { "CONTAVALORI", "DeveRicalcolareTotali" },
+    { "CONTAVALORI", "DeveRicalcolareTutto" },
+    { "CONTAVALORI", "DeveRicalcolareBudget" },
+    { "CONTAVALORI", "RicalcoloManuale" },
+    { "VARIA", "NomeFileAnnoPrecedente" },
+    { "VARIA", "HashFileAnnoPrecedente" },
+    { "VARIA", "RiprendiDesMovAnnoPrec" },
+    { "VARIA", "ContoIva" },
+    { "VARIA", "RoundingIva" },
+    { "VARIA", "CC1_RegIva_usaImporto" },
+    { "VARIA", "CC2_RegIva_usaImporto" },
+    { "VARIA", "CC3_RegIva_usaImporto" },
+    { "VARIA", "usaSegnoMenoComeSeparatoreSegmenti" },
+    { "VARIA", "utenteModificaIvaImportoBaseIs" },
+};
+
+QString valore(const RigaList& store, const QString& sezione, const QString& nome)
+{
+    QString out;
+    store.SysKey_GetValue(out, kChiave, sezione, nome);
+    return out;
+}
+
+// Every stored value differs from what a fresh record or an empty store gives.
+DatiBaseConta datiCompilati()
+{
+    DatiBaseConta d { OpzioniCreaCartella() };
+    d.ConIndirizziInTabConti = true;
+    d.ConCentriDiCosto = false;
+    d.ConColonneDatev = true;
+    d.ConDivisa2 = true;
+    d.ConTabBudget = true;
+    d.ConContiMinuscolo = true;
+    d.ConColonneQuantita = true;
+    d.DeveRicalcolareTotali = true;
+    d.DeveRicalcolareTutto = true;
+    d.DeveRicalcolareBudget = true;
+    d.RicalcoloManuale = true;
+    d.DataInizio = QStringLiteral("20240101");
+    d.DataFine = QStringLiteral("20241231");
+    d.ContoIva = QStringLiteral("2200");
+    d.RoundingIva = QStringLiteral("0.05");
+    d.CC1_RegIva_usaImporto = 1;
+    d.CC2_RegIva_usaImporto = 2;
+    d.CC3_RegIva_usaImporto = 1;
+    d.utenteModificaIvaImportoBaseIs = false;
+    d.BloccoRegistrazioni_ActualDate = QStringLiteral("20240630");
+    d.BloccoRegistrazioni_Pw = QStringLiteral("salt:4f2a");
+    d.DataRegistrazioneObbligatoria = true;
+    d.segnoCCisSegnoImporto = true;
+    d.NomeFileAnnoPrecedente = QStringLiteral("../2023/books.ac2");
+    d.RiprendiDesMovAnnoPrec = true;
+    d.HashFileAnnoPrecedente = QStringLiteral("ab12");
+    d.DifferenzaSaldiIniziali = CDecimal(QStringLiteral("-0.01"));
+    d.DifferenzaDareAvere = CDecimal(QStringLiteral("1234.5"));
+    d.BudgetDifferenzaDareAvere = CDecimal(QStringLiteral("7"));
+    d.DivisaBase = QStringLiteral("CHF");
+    d.Divisa2 = QStringLiteral("EUR");
+    d.ArrotondaDivisa2 = CArrotonda(4, CArrotonda::ARROT_HALF_EVEN);
+    d.ContoUtiliDiCambio = QStringLiteral("6950");
+    d.ContoPerditeDiCambio = QStringLiteral("6940");
+    d.ArrotondaDivisa = CArrotonda(3, CArrotonda::ARROT_HALF_EVEN);
+    d.Divisa2_Molt = QStringLiteral("100");
+    d.Divisa2_Cambio = QStringLiteral("1.0512");
+    d.usaSegnoMenoComeSeparatoreSegmenti = true;
+    d.DifferenzaMovimenti = CDecimal(QStringLiteral("0.5"));
+    return d;
+}
+
+} // namespace
+
+class DatiBaseContaTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void creationDefaults();
+    void creationWithBadRounding_data();
+    void creationWithBadRounding();
+    void freshRecordWritesEveryRow();
+    void roundTrip();
+    void emptyStoreGivesEmptyValues();
+    void valueForms_data();
+    void valueForms();
+    void writerReplacesAndKeepsOtherRows();
+};
+
+void DatiBaseContaTest::creationDefaults()
+{
+    OpzioniCreaCartella opzioni;
+    opzioni.decimaliDivisa = 4;
+    opzioni.decimaliImporto = 1;
+    opzioni.tipoArrotondamento = CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4;
+    opzioni.conIndirizziInTabConti = true;
+    opzioni.conCentriDiCosto = false;
+    opzioni.conColonneDatev = true;
+    opzioni.conDivisa2 = true;
+    opzioni.conTabBudget = true;
+    opzioni.conContiMinuscolo = true;
+    opzioni.conColonneQuantita = true;
+    opzioni.utenteModificaIvaImportoBaseIs = false;
+    opzioni.conTabArticoli = true;
+
+    const DatiBaseConta d(opzioni);
+    QVERIFY(d.ConIndirizziInTabConti);
+    QVERIFY(!d.ConCentriDiCosto);
+    QVERIFY(d.ConColonneDatev);
+    QVERIFY(d.ConDivisa2);
+    QVERIFY(d.ConTabBudget);
+    QVERIFY(d.ConContiMinuscolo);
+    QVERIFY(d.ConColonneQuantita);
+    QVERIFY(!d.utenteModificaIvaImportoBaseIs);
+    // The currency decimals, not the amount decimals, with the options' type.
+    QCOMPARE(d.ArrotondaDivisa, CArrotonda(4, CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4));
+    QCOMPARE(d.ArrotondaDivisa2, CArrotonda(4, CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4));
+    QVERIFY(d.DataRegistrazioneObbligatoria);
+    QVERIFY(!d.ConIva);
+    QVERIFY(!d.ConMultidivisa);
+    QCOMPARE(d.TipoContabilita, 0);
+    QVERIFY(!d.Semplice);
+    QVERIFY(!d.segnoCCisSegnoImporto);
+    QVERIFY(!d.DeveRicalcolareTutto);
+    QVERIFY(d.DataInizio.isEmpty());
+    QVERIFY(d.DivisaBase.isEmpty());
+    QVERIFY(d.DifferenzaDareAvere.IsZero());
+    QCOMPARE(d.CC1_RegIva_usaImporto, 0);
+
+    // Fresh options let the user edit the VAT taxable amount.
+    QVERIFY(DatiBaseConta(OpzioniCreaCartella()).utenteModificaIvaImportoBaseIs);
+}
+
+void DatiBaseContaTest::creationWithBadRounding_data()
+{
+    QTest::addColumn<int>("decimali");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("expectedDecimali");
+    QTest::addColumn<int>("expectedTipo");
+    QTest::addColumn<bool>("warns");
+
+    QTest::newRow("largest") << 33 << 2 << 33 << 2 << false;
+    QTest::newRow("negative decimals") << -1 << 2 << 2 << 2 << true;
+    QTest::newRow("too many decimals") << 34 << 1 << 2 << 1 << true;
+    QTest::newRow("unknown type") << 3 << 7 << 3 << 3 << true;
+    QTest::newRow("negative type") << 3 << -1 << 3 << 3 << true;
+}
+
+void DatiBaseContaTest::creationWithBadRounding()
+{
+    QFETCH(int, decimali);
+    QFETCH(int, tipo);
+    QFETCH(int, expectedDecimali);
+    QFETCH(int, expectedTipo);
+    QFETCH(bool, warns);
+
+    OpzioniCreaCartella opzioni;
+    opzioni.decimaliDivisa = decimali;
+    opzioni.tipoArrotondamento = tipo;
+    if (warns)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Accounting base")));
+    const DatiBaseConta d(opzioni);
+    QCOMPARE(d.ArrotondaDivisa, CArrotonda(expectedDecimali, expectedTipo));
+    QCOMPARE(d.ArrotondaDivisa2, CArrotonda(expectedDecimali, expectedTipo));
+}
+
+void DatiBaseContaTest::freshRecordWritesEveryRow()
+{
+    OpzioniCreaCartella opzioni;
+    opzioni.conCentriDiCosto = true;
+    opzioni.decimaliDivisa = 2;
+    const DatiBaseConta d(opzioni);
+    RigaList store;
+    d.SysKey_SetSysKeyConValoriVariabili(store);
+
+    const int nRighe = int(sizeof(kRighe) / sizeof(kRighe[0]));
+    QCOMPARE(store.count(), nRighe);
+    for (int i = 0; i < nRighe; ++i) {
+        const ContCampo& campi = store.at(i)->contDati;
+        QCOMPARE(campi.CampoDatiGetString(RigaList::NcdSysKey1), kChiave);
+        QCOMPARE(
+            campi.CampoDatiGetString(RigaList::NcdSysKey2), QString::fromLatin1(kRighe[i].sezione));
+        QCOMPARE(
+            campi.CampoDatiGetString(RigaList::NcdSysKey3), QString::fromLatin1(kRighe[i].nome));
+    }
+
+    const QString uno = QStringLiteral("1");
+    for (int i = 0; i < nRighe; ++i) {
+        const QString sezione = QString::fromLatin1(kRighe[i].sezione);
+        const QString nome = QString::fromLatin1(kRighe[i].nome);
+        QString expected;
+        if (nome == QLatin1String("ConCentriDiCosto")
+            || nome == QLatin1String("CambioValidoDivisaBase")
+            || nome == QLatin1String("DataRegistrazioneObbligatoria")
+            || nome == QLatin1String("utenteModificaIvaImportoBaseIs"))
+            expected = uno;
+        else if (nome.startsWith(QLatin1String("DecimaliImportiDivisa")))
+            expected = QStringLiteral("2");
+        QCOMPARE(valore(store, sezione, nome), expected);
+    }
+}
+
+void DatiBaseContaTest::roundTrip()
+{
+    const DatiBaseConta scritto = datiCompilati();
+    RigaList store;
+    scritto.SysKey_SetSysKeyConValoriVariabili(store);
+
+    OpzioniCreaCartella opzioni;
+    opzioni.tipoArrotondamento = CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4;
+    DatiBaseConta letto(opzioni);
+    letto.ConIva = true;
+    letto.ConMultidivisa = true;
+    letto.TipoContabilita = 2;
+    letto.Semplice = true;
+    letto.SysKey_SetVaribiliConValoriSysKey(store);
+
+    QCOMPARE(letto.ConIndirizziInTabConti, scritto.ConIndirizziInTabConti);
+    QCOMPARE(letto.ConCentriDiCosto, scritto.ConCentriDiCosto);
+    QCOMPARE(letto.ConColonneDatev, scritto.ConColonneDatev);
+    QCOMPARE(letto.ConDivisa2, scritto.ConDivisa2);
+    QCOMPARE(letto.ConTabBudget, scritto.ConTabBudget);
+    QCOMPARE(letto.ConContiMinuscolo, scritto.ConContiMinuscolo);
+    QCOMPARE(letto.ConColonneQuantita, scritto.ConColonneQuantita);
+    QCOMPARE(letto.DeveRicalcolareTotali, scritto.DeveRicalcolareTotali);
+    QCOMPARE(letto.DeveRicalcolareTutto, scritto.DeveRicalcolareTutto);
+    QCOMPARE(letto.DeveRicalcolareBudget, scritto.DeveRicalcolareBudget);
+    QCOMPARE(letto.RicalcoloManuale, scritto.RicalcoloManuale);
+    QCOMPARE(letto.DataInizio, scritto.DataInizio);
+    QCOMPARE(letto.DataFine, scritto.DataFine);
+    QCOMPARE(letto.ContoIva, scritto.ContoIva);
+    QCOMPARE(letto.RoundingIva, scritto.RoundingIva);
+    QCOMPARE(letto.CC1_RegIva_usaImporto, scritto.CC1_RegIva_usaImporto);
+    QCOMPARE(letto.CC2_RegIva_usaImporto, scritto.CC2_RegIva_usaImporto);
+    QCOMPARE(letto.CC3_RegIva_usaImporto, scritto.CC3_RegIva_usaImporto);
+    QCOMPARE(letto.utenteModificaIvaImportoBaseIs, scritto.utenteModificaIvaImportoBaseIs);
+    QCOMPARE(letto.BloccoRegistrazioni_ActualDate, scritto.BloccoRegistrazioni_ActualDate);
+    QCOMPARE(letto.BloccoRegistrazioni_Pw, scritto.BloccoRegistrazioni_Pw);
+    QCOMPARE(letto.DataRegistrazioneObbligatoria, scritto.DataRegistrazioneObbligatoria);
+    QCOMPARE(letto.segnoCCisSegnoImporto, scritto.segnoCCisSegnoImporto);
+    QCOMPARE(letto.NomeFileAnnoPrecedente, scritto.NomeFileAnnoPrecedente);
+    QCOMPARE(letto.RiprendiDesMovAnnoPrec, scritto.RiprendiDesMovAnnoPrec);
+    QCOMPARE(letto.HashFileAnnoPrecedente, scritto.HashFileAnnoPrecedente);
+    QCOMPARE(letto.DifferenzaSaldiIniziali, scritto.DifferenzaSaldiIniziali);
+    QCOMPARE(letto.DifferenzaDareAvere, scritto.DifferenzaDareAvere);
+    QCOMPARE(letto.BudgetDifferenzaDareAvere, scritto.BudgetDifferenzaDareAvere);
+    QCOMPARE(letto.DivisaBase, scritto.DivisaBase);
+    QCOMPARE(letto.Divisa2, scritto.Divisa2);
+    QCOMPARE(letto.ContoUtiliDiCambio, scritto.ContoUtiliDiCambio);
+    QCOMPARE(letto.ContoPerditeDiCambio, scritto.ContoPerditeDiCambio);
+    QCOMPARE(letto.Divisa2_Molt, scritto.Divisa2_Molt);
+    QCOMPARE(letto.Divisa2_Cambio, scritto.Divisa2_Cambio);
+    QCOMPARE(letto.usaSegnoMenoComeSeparatoreSegmenti, scritto.usaSegnoMenoComeSeparatoreSegmenti);
+    QCOMPARE(letto.DifferenzaMovimenti, scritto.DifferenzaMovimenti);
+
+    // Only the decimals travel; the reader's rounding types stay.
+    QCOMPARE(letto.ArrotondaDivisa, CArrotonda(3, CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4));
+    QCOMPARE(letto.ArrotondaDivisa2, CArrotonda(4, CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4));
+
+    // The document-type values are never stored.
+    QVERIFY(letto.ConIva);
+    QVERIFY(letto.ConMultidivisa);
+    QCOMPARE(letto.TipoContabilita, 2);
+    QVERIFY(letto.Semplice);
+}
+
+void DatiBaseContaTest::emptyStoreGivesEmptyValues()
+{
+    OpzioniCreaCartella opzioni;
+    opzioni.conCentriDiCosto = true;
+    opzioni.decimaliDivisa = 4;
+    opzioni.tipoArrotondamento = CArrotonda::ARROT_HALF_EVEN;
+    DatiBaseConta d(opzioni);
+    d.DivisaBase = QStringLiteral("CHF");
+    d.DifferenzaDareAvere = CDecimal(QStringLiteral("3"));
+    d.CC2_RegIva_usaImporto = 2;
+
+    RigaList store;
+    // Rows of other keys are not this record's.
+    store.SysKey_SetValue(QStringLiteral("1"), QStringLiteral("CARTELLA"),
+        QStringLiteral("PERIODOCONTA"), QStringLiteral("DataRegistrazioneObbligatoria"));
+    d.SysKey_SetVaribiliConValoriSysKey(store);
+
+    // The constructor's defaults do not survive a missing row.
+    QVERIFY(!d.DataRegistrazioneObbligatoria);
+    QVERIFY(!d.ConCentriDiCosto);
+    QVERIFY(!d.utenteModificaIvaImportoBaseIs);
+    QCOMPARE(d.ArrotondaDivisa, CArrotonda(0, CArrotonda::ARROT_HALF_EVEN));
+    QCOMPARE(d.ArrotondaDivisa2, CArrotonda(0, CArrotonda::ARROT_HALF_EVEN));
+    QVERIFY(d.DivisaBase.isEmpty());
+    QVERIFY(d.DifferenzaDareAvere.IsZero());
+    QCOMPARE(d.CC2_RegIva_usaImporto, 0);
+}
+
+void DatiBaseContaTest::valueForms_data()
+{
+    QTest::addColumn<QString>("sezione");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<QString>("letto");
+    QTest::addColumn<bool>("warns");
+
+    const QString periodo = QStringLiteral("PERIODOCONTA");
+    const QString divisa = QStringLiteral("DIVISA");
+    const QString valori = QStringLiteral("CONTAVALORI");
+    const QString varia = QStringLiteral("VARIA");
+    const QString obbligatoria = QStringLiteral("DataRegistrazioneObbligatoria");
+    const QString decimali = QStringLiteral("DecimaliImportiDivisa");
+    const QString usaImporto = QStringLiteral("CC1_RegIva_usaImporto");
+    const QString differenza = QStringLiteral("DifferenzaDareAvere");
+
+    QTest::newRow("bool 0 is true") << periodo << obbligatoria << "0"
+                                    << "1" << false;
+    QTest::newRow("bool any text is true") << periodo << obbligatoria << "no"
+                                           << "1" << false;
+    QTest::newRow("bool empty is false") << periodo << obbligatoria << ""
+                                         << "" << false;
+    QTest::newRow("decimals leading digits") << divisa << decimali << "2x"
+                                             << "2" << false;
+    QTest::newRow("decimals no digits") << divisa << decimali << "x"
+                                        << "" << false;
+    QTest::newRow("decimals negative") << divisa << decimali << "-3"
+                                       << "" << true;
+    QTest::newRow("decimals too many") << divisa << decimali << "99"
+                                       << "" << true;
+    QTest::newRow("int leading digits") << varia << usaImporto << " 2abc"
+                                        << "2" << false;
+    QTest::newRow("int no digits") << varia << usaImporto << "abc"
+                                   << "" << false;
+    QTest::newRow("decimal kept exactly") << valori << differenza << "-12.50"
+                                          << "-12.50" << false;
+    QTest::newRow("decimal not a number") << valori << differenza << "12,5"
+                                          << "" << true;
+    QTest::newRow("decimal nan") << valori << differenza << "nan"
+                                 << "" << false;
+    QTest::newRow("decimal infinity") << valori << differenza << "inf"
+                                      << "" << false;
+    QTest::newRow("text unchanged") << periodo << QStringLiteral("DataInizio") << " 2024-1 "
+                                    << " 2024-1 " << false;
+}
+
+// Each value is read from its stored text and written back; the written text
+// shows what the reader made of it.
+void DatiBaseContaTest::valueForms()
+{
+    QFETCH(QString, sezione);
+    QFETCH(QString, nome);
+    QFETCH(QString, testo);
+    QFETCH(QString, letto);
+    QFETCH(bool, warns);
+
+    RigaList store;
+    DatiBaseConta(OpzioniCreaCartella()).SysKey_SetSysKeyConValoriVariabili(store);
+    store.SysKey_SetValue(testo, kChiave, sezione, nome);
+
+    if (warns)
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("^(Accounting base|CDecimal invalid)")));
+    DatiBaseConta d { OpzioniCreaCartella() };
+    d.SysKey_SetVaribiliConValoriSysKey(store);
+
+    RigaList riscritto;
+    d.SysKey_SetSysKeyConValoriVariabili(riscritto);
+    QCOMPARE(valore(riscritto, sezione, nome), letto);
+}
+
+void DatiBaseContaTest::writerReplacesAndKeepsOtherRows()
+{
+    RigaList store;
+    const QString indirizzo = QStringLiteral("ADDRESS");
+    store.SysKey_SetValue(QStringLiteral("Main St"), kChiave, indirizzo, QStringLiteral("Street"));
+    store.SysKey_SetValue(
+        QStringLiteral("old"), kChiave, QStringLiteral("DIVISA"), QStringLiteral("DivisaBase"));
+
+    DatiBaseConta d { OpzioniCreaCartella() };
+    d.DivisaBase = QStringLiteral("EUR");
+    d.SysKey_SetSysKeyConValoriVariabili(store);
+    const int dopoPrima = store.count();
+    d.DivisaBase.clear();
+    d.SysKey_SetSysKeyConValoriVariabili(store);
+
+    QCOMPARE(store.count(), dopoPrima);
+    QCOMPARE(store.count(), 2 + int(sizeof(kRighe) / sizeof(kRighe[0])) - 1);
+    QCOMPARE(valore(store, indirizzo, QStringLiteral("Street")), QStringLiteral("Main St"));
+    QVERIFY(store.SysKey_IsKeySet(
+        kChiave, QStringLiteral("DIVISA"), QStringLiteral("DivisaBase"), QString()));
+    QVERIFY(valore(store, QStringLiteral("DIVISA"), QStringLiteral("DivisaBase")).isEmpty());
+}
+
+KIVARA_REGISTER_TEST(DatiBaseContaTest)
+
+#include "tst_datibaseconta.moc"
