@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+class ContCampo;
+class RigaList;
+
+// Root of the option records of dialogs, reports and commands. A record can
+// live in a numbered-field map under a system key or, through the XML
+// subclasses, inside a favourites list. A subclass converts the root's field
+// first with the same base number and numbers its own fields above base+1;
+// a nested record takes a larger base so several records share one map.
+class ParametriDlgCC
+{
+public:
+    ParametriDlgCC() = default;
+    virtual ~ParametriDlgCC() = default;
+
+    virtual void InitValues();
+    // Options of a batch command by name; the root has none.
+    virtual void ConvertFrom_Map(const QMap<QString, QString>& valori);
+    virtual void ConvertFrom_ContCampo(const ContCampo& campi, int base);
+    virtual void ConvertTo_ContCampo(ContCampo& campi, int base) const;
+
+    // False, and the record unchanged, when no record has that address.
+    bool SysKey_GetValue(
+        RigaList& lista, const QString& key1, const QString& key2, const QString& key3);
+    // True when the stored record changed. Marks nothing modified and
+    // records no undo: callers that act for the user do both.
+    bool SysKey_SetValue(
+        RigaList& lista, const QString& key1, const QString& key2, const QString& key3) const;
+
+    qint32 lastPage = 0;
+};
