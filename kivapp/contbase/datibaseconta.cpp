@@ -121,7 +121,7 @@ private:
 class Lettore
 {
 public:
-    explicit Lettore(const RigaList& store)
+    explicit Lettore(RigaList& store)
         : m_store(store)
     {
     }
@@ -168,7 +168,7 @@ private:
         return valore;
     }
 
-    const RigaList& m_store;
+    RigaList& m_store;
 };
 
 CArrotonda arrotondaDaOpzioni(const OpzioniCreaCartella& opzioni)
@@ -185,6 +185,26 @@ CArrotonda arrotondaDaOpzioni(const OpzioniCreaCartella& opzioni)
         tipo = CArrotonda::ARROT_HALF_UP;
     }
     return CArrotonda(decimali, tipo);
+}
+
+QString sezioneSchedaConto()
+{
+    return QStringLiteral("SCHEDACONTOTUTTE");
+}
+
+QString sezioneGiornale()
+{
+    return QStringLiteral("GIORNALE");
+}
+
+QString sezioneClienti()
+{
+    return QStringLiteral("CLIENTI");
+}
+
+QString sezioneFornitori()
+{
+    return QStringLiteral("FORNITORI");
 }
 
 } // namespace
@@ -207,10 +227,18 @@ void DatiBaseConta::SysKey_SetSysKeyConValoriVariabili(RigaList& store) const
 {
     Scrittore scrittore(store);
     visitaChiavi(*this, scrittore);
+    SchedaContoTutte.SysKey_SetValue(store, chiave(), sezioneSchedaConto(), QString());
+    Giornale.SysKey_SetValue(store, chiave(), sezioneGiornale(), QString());
+    Clienti.SysKey_SetValue(store, chiave(), sezioneClienti(), QString());
+    Fornitori.SysKey_SetValue(store, chiave(), sezioneFornitori(), QString());
 }
 
-void DatiBaseConta::SysKey_SetVaribiliConValoriSysKey(const RigaList& store)
+void DatiBaseConta::SysKey_SetVaribiliConValoriSysKey(RigaList& store)
 {
     Lettore lettore(store);
     visitaChiavi(*this, lettore);
+    SchedaContoTutte.SysKey_GetValue(store, chiave(), sezioneSchedaConto(), QString());
+    Giornale.SysKey_GetValue(store, chiave(), sezioneGiornale(), QString());
+    Clienti.SysKey_GetValue(store, chiave(), sezioneClienti(), QString());
+    Fornitori.SysKey_GetValue(store, chiave(), sezioneFornitori(), QString());
 }

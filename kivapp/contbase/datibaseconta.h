@@ -1,5 +1,9 @@
 #pragma once
 
+#include "kivapp/contbase/datiselezionaperiodo.h"
+#include "kivapp/contbase/schedaconto_parametri.h"
+#include "kivapp/invoices/clienti_parametri.h"
+#include "kivapp/invoices/fornitori_parametri.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 
@@ -24,7 +28,7 @@ public:
     // Reads every keyed value back; a missing row gives false, 0, empty or
     // zero, never the constructor's default. A missing record row leaves the
     // record as it is. Only the decimals of the two roundings are stored.
-    void SysKey_SetVaribiliConValoriSysKey(const RigaList& store);
+    void SysKey_SetVaribiliConValoriSysKey(RigaList& store);
 
     // Set by the engine from the document type; never stored.
     bool ConIva = false;
@@ -75,4 +79,9 @@ public:
     QString Divisa2_Cambio;
     bool usaSegnoMenoComeSeparatoreSegmenti = false;
     CDecimal DifferenzaMovimenti;
+    // Each record is one row of the key, its numbered fields from base 0.
+    DatiSelezionaPeriodo Giornale;
+    SchedaConto_Parametri SchedaContoTutte;
+    Clienti_Parametri Clienti;
+    Fornitori_Parametri Fornitori;
 };

@@ -110,6 +110,44 @@ DatiBaseConta datiCompilati()
     d.Divisa2_Cambio = QStringLiteral("1.0512");
     d.usaSegnoMenoComeSeparatoreSegmenti = true;
     d.DifferenzaMovimenti = CDecimal(QStringLiteral("0.5"));
+
+    d.Giornale.lastPage = 2;
+    d.Giornale.periodoSpecificato = true;
+    d.Giornale.csPeriodo_DataInizio = QStringLiteral("20240401");
+    d.Giornale.csPeriodo_DataFine = QStringLiteral("20240630");
+    d.Giornale.ncdCampoPerSort = 1001;
+    d.Giornale.intFrequency = 3;
+    d.Giornale.csPeriodID = QStringLiteral("2");
+
+    d.SchedaContoTutte.csConto = QStringLiteral("1020");
+    d.SchedaContoTutte.ancheSenzaMovimento = true;
+    d.SchedaContoTutte.conFinePagina = false;
+    d.SchedaContoTutte.stIntColSez = false;
+    d.SchedaContoTutte.lineeMinSez = 7;
+    d.SchedaContoTutte.ordinaAlfabetico = true;
+    d.SchedaContoTutte.periodo.periodoSpecificato = true;
+    d.SchedaContoTutte.periodo.csPeriodo_DataFine = QStringLiteral("20241231");
+    d.SchedaContoTutte.originType = 2;
+    d.SchedaContoTutte.tipoContiVisualizza = 4;
+
+    d.Clienti.csGruppo = QStringLiteral("DEB");
+    d.Clienti.filtraSingoloConto = true;
+    d.Clienti.csSingoloConto = QStringLiteral("1100");
+    d.Clienti.csScadenzaFattureInGiorni = 10;
+    d.Clienti.csTerzoTermineRichiamoInGiorni = 0;
+    d.Clienti.journalParam.includiAnnoPrecedente = false;
+    d.Clienti.journalParam.maxNrAnniPrecedenti = 5;
+    d.Clienti.csArrotondamentoFatturaDivisaBase = QStringLiteral("0.05");
+    d.Clienti.soloFattureScadute = true;
+
+    d.Fornitori.csGruppo = QStringLiteral("CRED");
+    d.Fornitori.filtraSingoloDocumento = true;
+    d.Fornitori.csSingoloDocumento = QStringLiteral("F-17");
+    d.Fornitori.csCommandLineOpenDocInvoice.clear();
+    d.Fornitori.csTestoRegistrazioniPagamento = QStringLiteral("Paid %1");
+    d.Fornitori.autoCompleteInvoiceDataIsDisabled = true;
+    d.Fornitori.removeGroupbyCustomer = true;
+    d.Fornitori.stampaEstratto = true;
     return d;
 }
 
@@ -129,6 +167,7 @@ private slots:
     void valueForms_data();
     void valueForms();
     void writerReplacesAndKeepsOtherRows();
+    void recordRowsReadByNumber();
 };
 
 void DatiBaseContaTest::creationDefaults()
@@ -218,7 +257,28 @@ void DatiBaseContaTest::freshRecordWritesEveryRow()
     d.SysKey_SetSysKeyConValoriVariabili(store);
 
     const int nRighe = int(sizeof(kRighe) / sizeof(kRighe[0]));
-    QCOMPARE(store.count(), nRighe);
+    const QStringList record = { QStringLiteral("SCHEDACONTOTUTTE"), QStringLiteral("GIORNALE"),
+        QStringLiteral("CLIENTI"), QStringLiteral("FORNITORI") };
+    QCOMPARE(store.count(), nRighe + record.size());
+    for (int i = 0; i < record.size(); ++i) {
+        const ContCampo& campi = store.at(nRighe + i)->contDati;
+        QCOMPARE(campi.CampoDatiGetString(RigaList::NcdSysKey1), kChiave);
+        QCOMPARE(campi.CampoDatiGetString(RigaList::NcdSysKey2), record.at(i));
+        QVERIFY(campi.CampoDatiGetString(RigaList::NcdSysKey3).isEmpty());
+    }
+    // A fresh customers' record: the four terms, the invoice link and the
+    // journal's previous years; nothing for empty texts and false flags.
+    ContCampo clienti;
+    QVERIFY(store.SysKey_ContCampoGet(clienti, kChiave, record.at(2), QString()));
+    QCOMPARE(clienti.QueryMaxNcdUsed(), 31);
+    for (int ncd = 1; ncd < 25; ++ncd)
+        QVERIFY2(!clienti.IsCampoDatiUsed(ncd), qPrintable(QString::number(ncd)));
+    QCOMPARE(clienti.CampoDatiGetString(25), QStringLiteral("30"));
+    QCOMPARE(clienti.CampoDatiGetString(28), QStringLiteral("30"));
+    QCOMPARE(clienti.CampoDatiGetString(29), QStringLiteral("<DocInvoice>.pdf"));
+    QCOMPARE(clienti.CampoDatiGetString(30), QStringLiteral("1"));
+    QCOMPARE(clienti.CampoDatiGetString(31), QStringLiteral("2"));
+
     for (int i = 0; i < nRighe; ++i) {
         const ContCampo& campi = store.at(i)->contDati;
         QCOMPARE(campi.CampoDatiGetString(RigaList::NcdSysKey1), kChiave);
@@ -301,6 +361,56 @@ void DatiBaseContaTest::roundTrip()
     QCOMPARE(letto.ArrotondaDivisa, CArrotonda(3, CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4));
     QCOMPARE(letto.ArrotondaDivisa2, CArrotonda(4, CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4));
 
+    const DatiSelezionaPeriodo& g = letto.Giornale;
+    QCOMPARE(g.lastPage, 2);
+    QVERIFY(g.periodoSpecificato);
+    QCOMPARE(g.csPeriodo_DataInizio, QStringLiteral("20240401"));
+    QCOMPARE(g.csPeriodo_DataFine, QStringLiteral("20240630"));
+    QCOMPARE(g.ncdCampoPerSort, 1001);
+    // Frequency and period number have no numbered field.
+    QCOMPARE(g.intFrequency, 0);
+    QVERIFY(g.csPeriodID.isEmpty());
+
+    const SchedaConto_Parametri& sc = letto.SchedaContoTutte;
+    QCOMPARE(sc.csConto, QStringLiteral("1020"));
+    QVERIFY(sc.ancheSenzaMovimento);
+    QVERIFY(!sc.conFinePagina);
+    QVERIFY(!sc.stIntColSez);
+    QCOMPARE(sc.lineeMinSez, 7);
+    QVERIFY(sc.ordinaAlfabetico);
+    QVERIFY(sc.periodo.periodoSpecificato);
+    QVERIFY(sc.periodo.csPeriodo_DataInizio.isEmpty());
+    QCOMPARE(sc.periodo.csPeriodo_DataFine, QStringLiteral("20241231"));
+    QCOMPARE(sc.periodo.ncdCampoPerSort, 1010);
+    QCOMPARE(sc.originType, 1);
+    QCOMPARE(sc.tipoContiVisualizza, 31);
+
+    const Clienti_Parametri& cl = letto.Clienti;
+    QCOMPARE(cl.csGruppo, QStringLiteral("DEB"));
+    QVERIFY(cl.filtraSingoloConto);
+    QCOMPARE(cl.csSingoloConto, QStringLiteral("1100"));
+    QCOMPARE(cl.csScadenzaFattureInGiorni, 10);
+    QCOMPARE(cl.csPrimoTermineRichiamoInGiorni, 30);
+    QCOMPARE(cl.csTerzoTermineRichiamoInGiorni, 0);
+    QVERIFY(!cl.journalParam.includiAnnoPrecedente);
+    QCOMPARE(cl.journalParam.maxNrAnniPrecedenti, 5);
+    QCOMPARE(cl.csArrotondamentoFatturaDivisaBase, QStringLiteral("0.05"));
+    QCOMPARE(cl.csCommandLineOpenDocInvoice, QStringLiteral("<DocInvoice>.pdf"));
+    QVERIFY(!cl.soloFattureScadute);
+
+    const Fornitori_Parametri& fo = letto.Fornitori;
+    QCOMPARE(fo.csGruppo, QStringLiteral("CRED"));
+    QVERIFY(!fo.filtraSingoloConto);
+    QVERIFY(fo.filtraSingoloDocumento);
+    QCOMPARE(fo.csSingoloDocumento, QStringLiteral("F-17"));
+    QVERIFY(fo.csCommandLineOpenDocInvoice.isEmpty());
+    QCOMPARE(fo.csTestoRegistrazioniPagamento, QStringLiteral("Paid %1"));
+    QVERIFY(fo.autoCompleteInvoiceDataIsDisabled);
+    QVERIFY(fo.removeGroupbyCustomer);
+    QVERIFY(fo.journalParam.includiAnnoPrecedente);
+    QCOMPARE(fo.journalParam.maxNrAnniPrecedenti, 2);
+    QVERIFY(!fo.stampaEstratto);
+
     // The document-type values are never stored.
     QVERIFY(letto.ConIva);
     QVERIFY(letto.ConMultidivisa);
@@ -318,6 +428,10 @@ void DatiBaseContaTest::emptyStoreGivesEmptyValues()
     d.DivisaBase = QStringLiteral("CHF");
     d.DifferenzaDareAvere = CDecimal(QStringLiteral("3"));
     d.CC2_RegIva_usaImporto = 2;
+    d.Giornale.csPeriodo_DataInizio = QStringLiteral("20240101");
+    d.SchedaContoTutte.lineeMinSez = 9;
+    d.Clienti.csGruppo = QStringLiteral("DEB");
+    d.Fornitori.csScadenzaFattureInGiorni = 60;
 
     RigaList store;
     // Rows of other keys are not this record's.
@@ -334,6 +448,12 @@ void DatiBaseContaTest::emptyStoreGivesEmptyValues()
     QVERIFY(d.DivisaBase.isEmpty());
     QVERIFY(d.DifferenzaDareAvere.IsZero());
     QCOMPARE(d.CC2_RegIva_usaImporto, 0);
+
+    // Records without a row stay as they were.
+    QCOMPARE(d.Giornale.csPeriodo_DataInizio, QStringLiteral("20240101"));
+    QCOMPARE(d.SchedaContoTutte.lineeMinSez, 9);
+    QCOMPARE(d.Clienti.csGruppo, QStringLiteral("DEB"));
+    QCOMPARE(d.Fornitori.csScadenzaFattureInGiorni, 60);
 }
 
 void DatiBaseContaTest::valueForms_data()
@@ -424,11 +544,42 @@ void DatiBaseContaTest::writerReplacesAndKeepsOtherRows()
     d.SysKey_SetSysKeyConValoriVariabili(store);
 
     QCOMPARE(store.count(), dopoPrima);
-    QCOMPARE(store.count(), 2 + int(sizeof(kRighe) / sizeof(kRighe[0])) - 1);
+    QCOMPARE(store.count(), 1 + int(sizeof(kRighe) / sizeof(kRighe[0])) + 4);
     QCOMPARE(valore(store, indirizzo, QStringLiteral("Street")), QStringLiteral("Main St"));
     QVERIFY(store.SysKey_IsKeySet(
         kChiave, QStringLiteral("DIVISA"), QStringLiteral("DivisaBase"), QString()));
     QVERIFY(valore(store, QStringLiteral("DIVISA"), QStringLiteral("DivisaBase")).isEmpty());
+}
+
+// Unlike the keyed values, a record's flags are integers: "0" is false.
+void DatiBaseContaTest::recordRowsReadByNumber()
+{
+    RigaList store;
+    ContCampo giornale;
+    giornale.CampoDatiSet(20, QStringLiteral("20240101"));
+    giornale.CampoDatiSet(22, QStringLiteral("0"));
+    giornale.CampoDatiSet(23, QStringLiteral("abc"));
+    QVERIFY(store.SysKey_ContCampoSet(giornale, kChiave, QStringLiteral("GIORNALE"), QString()));
+    ContCampo clienti;
+    clienti.CampoDatiSet(21, QStringLiteral("2"));
+    clienti.CampoDatiSet(25, QStringLiteral("x"));
+    QVERIFY(store.SysKey_ContCampoSet(clienti, kChiave, QStringLiteral("CLIENTI"), QString()));
+
+    DatiBaseConta d { OpzioniCreaCartella() };
+    d.Giornale.periodoSpecificato = true;
+    d.SysKey_SetVaribiliConValoriSysKey(store);
+
+    QCOMPARE(d.Giornale.csPeriodo_DataInizio, QStringLiteral("20240101"));
+    QVERIFY(!d.Giornale.periodoSpecificato);
+    QCOMPARE(d.Giornale.ncdCampoPerSort, 0);
+    QVERIFY(d.Clienti.filtraSingoloConto);
+    QCOMPARE(d.Clienti.csScadenzaFattureInGiorni, 0);
+    // Absent numbered fields read as empty, false or 0.
+    QCOMPARE(d.Clienti.csPrimoTermineRichiamoInGiorni, 0);
+    QVERIFY(d.Clienti.csCommandLineOpenDocInvoice.isEmpty());
+    QCOMPARE(d.Clienti.journalParam.maxNrAnniPrecedenti, 0);
+    // The suppliers' record has no row and keeps its defaults.
+    QCOMPARE(d.Fornitori.csPrimoTermineRichiamoInGiorni, 30);
 }
 
 KIVARA_REGISTER_TEST(DatiBaseContaTest)

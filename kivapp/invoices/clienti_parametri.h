@@ -1,0 +1,11 @@
+#pragma once
+
+#include "kivapp/invoices/clientifornitori_parametri.h"
+
+// The customers' settings of an accounting file.
+class Clienti_Parametri : public ClientiFornitori_Parametri
+{
+public:
+    QString GetId() const override;
+    QString GetName() const override;
+};

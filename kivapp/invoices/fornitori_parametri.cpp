@@ -1,0 +1,11 @@
+#include "kivapp/invoices/fornitori_parametri.h"
+
+QString Fornitori_Parametri::GetId() const
+{
+    return QStringLiteral("PARAMSUPPLIERS");
+}
+
+QString Fornitori_Parametri::GetName() const
+{
+    return QStringLiteral("Parametri fornitori");
+}
