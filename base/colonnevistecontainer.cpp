@@ -205,6 +205,19 @@ void ColonneVisteContainer::SetColonnaIntestazione2(int ncd, const QString& test
     SetColonnaParametro(ncd, TipoColonna::COL_INTESTAZIONE2, testo);
 }
 
+void ColonneVisteContainer::SetTestoProgr(const QString& testo1, const QString& testo2)
+{
+    const auto imposta = [&](ColonnaList& vista) {
+        DefStruTabStampa stampa = vista.GetDefStruTabStampa();
+        stampa.csTestoProgr1 = testo1;
+        stampa.csTestoProgr2 = testo2;
+        vista.SetDefStruTabStampa(stampa);
+    };
+    imposta(listaCampi);
+    for (ColonnaList& vista : listaViste)
+        imposta(vista);
+}
+
 void ColonneVisteContainer::NotifyDatiCampoChange(ColonnaList& modificate)
 {
     for (int pos = 0; pos < modificate.length(); ++pos) {

@@ -54,6 +54,8 @@ public:
     void SetColonnaParametro(int ncd, TipoColonna::colParam parametro, const QString& valore);
     void SetColonnaIntestazione2(int ncd, const QString& testo);
     void NotifyDatiCampoChange(ColonnaList& modificate);
+    // The program texts of the print settings of the field list and every view.
+    void SetTestoProgr(const QString& testo1, const QString& testo2);
 
     // Only the views with that number (0: the default view); names refused.
     void SetColonnaParametro(

@@ -21,6 +21,8 @@ QDomElement DefStruTabStampa::ToXml() const
     QDomElement element = owner.createElement(elementName());
     XmlSerialiser::StringToXml(QStringLiteral("csIntestTab1"), csIntestTab1, element);
     XmlSerialiser::BoolToXml(QStringLiteral("stOrizzontale"), stOrizzontale, element);
+    XmlSerialiser::StringToXml(QStringLiteral("csTestoProgr1"), csTestoProgr1, element);
+    XmlSerialiser::StringToXml(QStringLiteral("csTestoProgr2"), csTestoProgr2, element);
     return element;
 }
 
@@ -33,4 +35,6 @@ void DefStruTabStampa::FromXml(QDomNode node)
         return;
     XmlSerialiser::XmlToQString(element, QStringLiteral("csIntestTab1"), csIntestTab1);
     XmlSerialiser::XmlToBool(element, QStringLiteral("stOrizzontale"), stOrizzontale);
+    XmlSerialiser::XmlToQString(element, QStringLiteral("csTestoProgr1"), csTestoProgr1);
+    XmlSerialiser::XmlToQString(element, QStringLiteral("csTestoProgr2"), csTestoProgr2);
 }

@@ -4,7 +4,8 @@
 #include <QString>
 
 // Page and print settings of a table or view. The column model carries one
-// per view and reads or writes only the print title and the orientation.
+// per view and reads or writes the print title, the orientation and the two
+// texts the program prints with every page.
 class DefStruTabStampa
 {
 public:
@@ -19,4 +20,6 @@ public:
     // First table header line, used as the view's print title.
     QString csIntestTab1;
     bool stOrizzontale = false;
+    QString csTestoProgr1;
+    QString csTestoProgr2;
 };
