@@ -6,9 +6,7 @@ KDTabDati::KDTabDati(KivCartella* cartella, int id)
     : KivDataUnit(cartella, id)
     , righe(std::make_unique<RigaList>())
 {
-    ColonnaList campi;
-    campi.SetNrVista(1);
-    colonneViste.SetVista(campi);
+    // An empty column model: a view stored now would stay as an empty view.
     righe->tipoLista = ListaBase;
     righe->SetNamesStandard(cartella);
 }

@@ -77,7 +77,7 @@ void KDTabDatiTest::newTableHasOneEmptyMainList()
     QCOMPARE(table.GetNrRighe(1), 0);
     QCOMPARE(table.GetRigheMap(1)->tipoLista, 1);
     QCOMPARE(table.GetRigheMap(1)->nomeXml, QStringLiteral("Base"));
-    QCOMPARE(table.GetVisteList().GetListaCampi().GetNrVista(), 1);
+    QCOMPARE(table.GetVisteList().CountViste(), 0);
     QVERIFY(table.GetPreferitiHasEditor());
     QVERIFY(!table.IsModified());
     QCOMPARE(table.GetTipoDataUnit(), 1);

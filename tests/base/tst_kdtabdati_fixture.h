@@ -134,6 +134,9 @@ struct TableFixture
         table->SetNameXML(QStringLiteral("Accounts"));
         document.AddKivDataUnit(table);
         action->table = table;
+        ColonnaList base;
+        base.SetNrVista(1);
+        table->GetVisteList().SetVista(base);
         table->AppendColonna(
             TipoColonna(QStringLiteral("Text"), Testo, TipoDefCampo(TVC_TESTO), 100));
         table->AppendColonna(
