@@ -39,10 +39,18 @@ public:
     static constexpr int ListaArchivio = 3;
 
     KDTabDati(KivCartella* cartella, int id);
+    // A copy with its own rows; no favourites, no open blocks, key
+    // containers rebuilt on first use.
+    KDTabDati(KDTabDati& other);
     ~KDTabDati() override;
     KDTabDati& operator=(const KDTabDati&) = delete;
 
+    // Becomes a copy of another table in one reset block; keeps its favourites.
+    bool CopyAllFrom(KivDataUnit* unit) override;
     int GetTipoDataUnit() const override { return 1; }
+    // Columns and rows of another table join this one; the other table is
+    // not changed. The caller refreshes the views.
+    bool MergeDati(KivDataUnit* unit, bool opzioneColonne) override;
     // Also marks both key containers for a rebuild.
     void SetModified(bool modificato) override;
     void SetModified(bool modificato, bool chiaviDaRifare);
@@ -126,6 +134,22 @@ public:
     bool SetTipoErroreRiga(int riga, TipoRiga::TipoErroreRiga tipo);
     bool ContieneRigheConErrori() const;
 
+    // Merging columns and rows, in the steps MergeDati takes.
+    bool MergeColList(KivDataUnit* unit, bool opzioneColonne);
+    // Renumbers the other table's data to match the merged columns.
+    bool MergeDati_MergeColonne(KDTabDati* other, bool opzioneColonne, bool saltaColonneBase);
+    bool MergeDati_AddRighe(KDTabDati* other);
+    bool MergeDati_AddRigheEsempi(RigaList& target, RigaList& source);
+    // The other table's missing user columns, added hidden.
+    void AddUserColumnsFromTabDati(KDTabDati* other);
+    // Empties the fields of columns marked deleted, then applies the list.
+    void VisteNotifyDatiCampoChange(ColonnaList& campi);
+    // Only onto a free, valid field number: false, with a message, and
+    // nothing changed otherwise.
+    bool CampoDatiCambiaNcd(int from, int to);
+    // In every row list; no signal, no modified flag.
+    bool CampoDatiArrotondaImportiTutti(int ncd, CArrotonda arrotonda, bool zeroAsText);
+
     // Key fields: look-ups by a key field use a container that is rebuilt on
     // the first use after a change, and answer the last row holding a value.
     void NrCampoChiaveSet(int ncd);
@@ -194,6 +218,8 @@ private:
     const RigaList* listaDi(const TabDatiPosition& p) const;
     void segnaChiaviColonna(int ncd);
     void aggiornaChiavi();
+    void cambiaNcdInTutteLeListe(int from, int to);
+    void vuotaNcdInTutteLeListe(int ncd);
     // Counts a block closed; true when no block stays open.
     bool chiudiBlocco(bool force);
     bool notificheAttive() const { return notifySospese == 0; }
