@@ -115,6 +115,9 @@ public:
     bool RigaSet(int riga, const TipoRiga& valore);
     bool RigaSet(TabDatiPosition p, const TipoRiga& valore, bool senzaNotifiche);
     bool RigaAppend();
+    // Refused for a protected table. The insert is recorded in the command
+    // when one is given; the caller files the command.
+    bool RigaAppendSePossibileConUndo(ContenitoreUndo* undo, int ncd);
     bool RigheInsert(int at, int count);
     bool RigheInsert(int at, TipoRiga& riga, bool nuovoNrUnico);
     // at below 0 appends; each row gets a new unique number and the

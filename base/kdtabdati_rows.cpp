@@ -1,6 +1,7 @@
 #include "base/kdtabdati.h"
 
 #include "base/apptext.h"
+#include "base/contenitoreundo.h"
 #include "base/kivaction.h"
 #include "base/strucampichiavisort.h"
 #include "base/tipodefcampo.h"
@@ -72,6 +73,15 @@ bool KDTabDati::RigaAppend()
     NotifyViewEndInsertRows();
     SetModified(true);
     return true;
+}
+
+bool KDTabDati::RigaAppendSePossibileConUndo(ContenitoreUndo* undo, int ncd)
+{
+    if (IsTabProtetta())
+        return false;
+    if (undo)
+        undo->AddUndo(TipoOpUndo::Insert, this, righe->count(), 1, ncd);
+    return RigaAppend();
 }
 
 bool KDTabDati::RigheInsert(int at, int count)

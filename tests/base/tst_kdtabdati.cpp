@@ -1,4 +1,7 @@
+#include "base/apptext.h"
+#include "base/contenitoreundo.h"
 #include "base/defstrutabstampa.h"
+#include "base/operazioneundo.h"
 #include "base/strucampichiavisort.h"
 #include "base/tabdatiselection.h"
 #include "devtools/testregistry.h"
@@ -54,6 +57,7 @@ private slots:
     void resetAndAllDataBlocks();
     void rowReplacement();
     void appendAndInsertRows();
+    void appendRecordedInACommand();
     void insertRowList();
     void deleteRows_data();
     void deleteRows();
@@ -415,6 +419,27 @@ void KDTabDatiTest::appendAndInsertRows()
     QVERIFY(f.table->RigheInsert(-4, 1));
     QCOMPARE(log.take().first(), QStringLiteral("BeginInsert(0,1)"));
     QCOMPARE(f.table->GetNrRighe(), 8);
+}
+
+void KDTabDatiTest::appendRecordedInACommand()
+{
+    TableFixture f;
+    ContenitoreUndo undo(&f.document, AppText(AppText::UNDO_RIGHEINSERISCI, -1));
+    QVERIFY(f.table->RigaAppendSePossibileConUndo(&undo, TableFixture::Numero));
+    QCOMPARE(f.table->GetNrRighe(), 4);
+    QCOMPARE(undo.count(), 1);
+    const OperazioneUndo* op = undo.at(0);
+    QCOMPARE(op->GetTipo(), TipoOpUndo::Insert);
+    QCOMPARE(op->GetPrimaRiga(), 3);
+    QCOMPARE(op->GetNrRighe(), 1);
+    QCOMPARE(op->GetPosizioneCursore().colonna, int(TableFixture::Numero));
+    QVERIFY(f.table->RigaAppendSePossibileConUndo(nullptr, 0));
+    QCOMPARE(f.table->GetNrRighe(), 5);
+
+    f.table->SetTabProtetta(true);
+    QVERIFY(!f.table->RigaAppendSePossibileConUndo(&undo, 0));
+    QCOMPARE(f.table->GetNrRighe(), 5);
+    QCOMPARE(undo.count(), 1);
 }
 
 void KDTabDatiTest::insertRowList()
