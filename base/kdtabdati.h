@@ -156,6 +156,7 @@ public:
     // Key fields: look-ups by a key field use a container that is rebuilt on
     // the first use after a change, and answer the last row holding a value.
     void NrCampoChiaveSet(int ncd);
+    int NrCampoChiaveGet() const { return nrCampoChiave; }
     void NrCampoChiaveSet2(int ncd);
     // Never finds an empty text; other fields than the keys are searched
     // linearly for the first match.

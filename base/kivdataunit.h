@@ -43,6 +43,8 @@ public:
     KivCartella* GetCartella() const { return cartella; }
     KivAction* GetKivAction() const;
     int GetId() const { return id; }
+    // For readers that learn the id only from the stored unit.
+    void SetId(int valore) { id = valore; }
     // The system-key section of the unit's own settings.
     QString GetDataID_CsKey1() const;
 

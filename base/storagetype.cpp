@@ -1,17 +1,29 @@
 #include "base/storagetype.h"
 
+#include "base/appmsg.h"
 #include "base/datibasecartella.h"
 #include "base/kivcartella.h"
+#include "base/msgmgr.h"
 #include "base/tipofileparsec.h"
+#include "base/toolmgr.h"
+#include "base/waittoolaccess.h"
 
 #include <QCoreApplication>
-#include <QFileDevice>
 
 namespace {
 
 QString trStorage(const char* text)
 {
     return QCoreApplication::translate("StorageType", text);
+}
+
+void addMessage(AppMsg::TextId id, const QString& argument)
+{
+    if (!ToolMgr::msgMgr)
+        return;
+    AppMsg message(id, -1);
+    message.addArg(argument);
+    ToolMgr::msgMgr->Aggiungi(message, nullptr);
 }
 
 } // namespace
@@ -59,4 +71,52 @@ bool StorageType::WriteStuctFileHeader(TipoFileParsec& stream, StruFileHeader& h
     if (!stream.WriteBytes(bytes, sizeof bytes))
         return false;
     return stream.SeekTo(StruFileHeader::Size);
+}
+
+bool StorageType::StartRead()
+{
+    if (!ReadStuctFileHeader(stream, header))
+        return false;
+    stream.SetStorageVersion(int(header.versioneStorage));
+    const QString versione = QString::number(header.versioneStorage) + QLatin1Char('.')
+        + QString::number(header.sottoVersione);
+    if (header.versioneStorage > 500) {
+        addMessage(AppMsg::VERSIONEPIURECENTENUM, versione);
+        stream.SetFormatError(
+            trStorage("The file was written by a newer program (storage version %1)")
+                .arg(versione));
+        return false;
+    }
+    if (header.versioneStorage != 500) {
+        stream.SetFormatError(
+            trStorage("Files of storage version %1 cannot be read").arg(versione));
+        return false;
+    }
+    if (!stream.ReadNextStru())
+        return false;
+    WaitToolAccess progress(stream.GetFileSize(stream.GetNomeFileCompleto()));
+    progressRead = &progress;
+    if (header.sottoVersione != 0)
+        addMessage(AppMsg::VERSIONEPIURECENTE, versione);
+    const bool letto = DatiReadVersion500_Start();
+    progressRead = nullptr;
+    if (!letto)
+        return false;
+    return VerifyLettoTuttoDaFile();
+}
+
+bool StorageType::StartWrite()
+{
+    return WriteStuctFileHeader(stream, header) && DatiWriteVersion500();
+}
+
+bool StorageType::VerifyLettoTuttoDaFile()
+{
+    if (!cartella)
+        return false;
+    if (!cartella->VerifyLettoTuttoDaFile()) {
+        stream.SetFormatError(trStorage("The document read from the file is not complete"));
+        return false;
+    }
+    return true;
 }
