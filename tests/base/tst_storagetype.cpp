@@ -216,6 +216,7 @@ private slots:
     void refusesWrongStorageVersions_data();
     void refusesWrongStorageVersions();
     void refusesFileWithoutDocument();
+    void skipsUnknownRecordsAndBlocks();
     void failedSaveKeepsOldFile();
 
 private:
@@ -404,6 +405,51 @@ void StorageTypeTest::refusesFileWithoutDocument()
     QString errore;
     QVERIFY(!load(path(), &errore));
     QVERIFY(!errore.isEmpty());
+}
+
+void StorageTypeTest::skipsUnknownRecordsAndBlocks()
+{
+    TipoFileParsec file(path());
+    QVERIFY(file.Open(TipoFile::OpenWrite));
+    StruFileHeader header;
+    QVERIFY(StorageType::WriteStuctFileHeader(file, header));
+    auto record = [&](int level, int id, int ncd, const QString& text) {
+        ContCampo cc;
+        cc.CampoDatiSet(ncd, text);
+        file.livelloScrittura = level;
+        return file.WriteStru(cc, id);
+    };
+    auto control = [&](int level, int id) {
+        file.livelloScrittura = level;
+        return file.WriteStruControl(id);
+    };
+    QVERIFY(control(0, 1102));
+    QVERIFY(record(1, 1, 3, QStringLiteral("unknown field")));
+    QVERIFY(record(1, 7, 1, QStringLiteral("unknown record")));
+    QVERIFY(control(1, 1111));
+    QVERIFY(control(2, 1200));
+    QVERIFY(record(3, 1, 1, QStringLiteral("inside an unknown block")));
+    QVERIFY(control(2, 1110));
+    QVERIFY(record(3, 1, 1, QStringLiteral("105")));
+    QVERIFY(record(3, 7, 1, QStringLiteral("unknown unit record")));
+    // An empty block: its control record is followed by its parent's next record.
+    QVERIFY(control(2, 1106));
+    QVERIFY(record(2, 1, 1, QStringLiteral("1010")));
+    QVERIFY(control(1, 1111));
+    QVERIFY(control(2, 1110));
+    QVERIFY(record(3, 1, 1, QStringLiteral("106")));
+    file.livelloScrittura = 1;
+    QVERIFY(file.WriteStru(9999));
+    QVERIFY(record(1, 1, 1, QStringLiteral("behind the end")));
+    QVERIFY(file.Close());
+
+    QString errore;
+    auto letto = load(path(), &errore);
+    QVERIFY2(letto, qPrintable(errore));
+    QCOMPARE(letto->GetKivDataUnitCount(), 2);
+    QVERIFY(letto->GetTabDati(105));
+    QCOMPARE(letto->GetTabDati(105)->NrCampoChiaveGet(), 1010);
+    QVERIFY(letto->GetTabDati(106));
 }
 
 void StorageTypeTest::failedSaveKeepsOldFile()
