@@ -1,0 +1,252 @@
+#include "kivapp/contbase/contbase.h"
+
+#include "base/kdtabdati.h"
+#include "base/kivcartella.h"
+#include "base/listacontcampo.h"
+#include "base/tipocolonna.h"
+#include "base/tiponomecampocrea.h"
+#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/contcolumns.h"
+#include "system/langmodule.h"
+#include "system/languagedll.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The view of the double-entry accounts table that shows the further columns.
+constexpr int vistaContiAltro = 18;
+
+const char* const testoDatevConto = QT_TRANSLATE_NOOP("ContBase", "Datev Account");
+const char* const testoDatevAutomatico = QT_TRANSLATE_NOOP("ContBase", "Datev Is Automatic");
+
+void aggiungiVoce(
+    ListaContCampo& lista, ContCampo& voce, const char* chiave, ContaText::TextId testo, int ordine)
+{
+    voce.CampoDatiSet(1, QLatin1String(chiave));
+    voce.CampoDatiSet(3, ContaText(testo, -1));
+    voce.CampoDatiSetInt(4, ordine);
+    lista.AddContCampo(voce);
+}
+
+} // namespace
+
+ContBase::ContBase(KivCartella* cartella, const OpzioniCreaCartella& opzioni)
+    : KivAction(cartella, opzioni)
+    , datiBaseConta(opzioni)
+{
+    if (cartella)
+        cartella->SetTabellaIniziale(103);
+}
+
+ContBase::~ContBase() = default;
+
+bool ContBase::IsDoppia() const
+{
+    return datiBaseConta.TipoContabilita == 1;
+}
+
+bool ContBase::IsCassa() const
+{
+    return datiBaseConta.TipoContabilita == 2 && !datiBaseConta.Semplice;
+}
+
+bool ContBase::IsSemplice() const
+{
+    return datiBaseConta.TipoContabilita == 2 && datiBaseConta.Semplice;
+}
+
+bool ContBase::IsCassaOSemplice() const
+{
+    return datiBaseConta.TipoContabilita == 2;
+}
+
+bool ContBase::Blocco_TrovaErroriNelleRegistrazioni(DatiVerificaBlocco&)
+{
+    return false;
+}
+
+void ContBase::CampiExtraGruppoMov_Riempi() { }
+
+bool ContBase::EseguiMacroMov_SuCampoDocInvoice(const TabDatiPosition&, QString, QString)
+{
+    return false;
+}
+
+bool ContBase::VerifyLettoTuttoDaFile()
+{
+    KivCartella* cartella = GetCartella();
+    if (!cartella)
+        return false;
+    tabBudget = cartella->GetTabDati(106);
+    tabConti = cartella->GetTabDati(100);
+    tabCategorie = cartella->GetTabDati(101);
+    tabMov = cartella->GetTabDati(103);
+    tabIvaCod = cartella->GetTabDati(110);
+    tabSchedaConto = cartella->GetTabDati(120);
+    tabRiassuntoIva = cartella->GetTabDati(111);
+    tabTotali = cartella->GetTabDati(150);
+    tabCambi = cartella->GetTabDati(105);
+    tabItems = cartella->GetTabDati(107);
+    return true;
+}
+
+bool ContBase::offreColonneDatev() const
+{
+    const KivCartella* cartella = GetCartella();
+    if (!cartella || !IsDoppia() || datiBaseConta.ConColonneDatev)
+        return false;
+    const LangModule* corrente = cartella->LangCurrent();
+    const LangModule* creazione
+        = LanguageDll::GetInstance()->GetLanguageStrict(cartella->GetDatiBase().LangCreation());
+    if (!corrente || !creazione)
+        return false;
+    QString nome = creazione->LocaleName();
+    if (nome.isEmpty())
+        nome = corrente->LocaleName();
+    return nome.startsWith(QLatin1String("de"));
+}
+
+void ContBase::AggiungiFunzionalita_FunzioniDisponibili(ListaContCampo& lista)
+{
+    ContCampo voce;
+    if (!datiBaseConta.ConIndirizziInTabConti)
+        aggiungiVoce(
+            lista, voce, "indirizziInTabContiAdd", ContaText::TXT_ADD_INDIRIZZIINTABCONTI, 100);
+    if (!tabBudget)
+        aggiungiVoce(lista, voce, "tabBudgetAdd", ContaText::TXT_ADD_BUDGETTABLE, 102);
+    if (datiBaseConta.ConIva && !datiBaseConta.utenteModificaIvaImportoBaseIs
+        && datiBaseConta.BloccoRegistrazioni_ActualDate.isEmpty())
+        aggiungiVoce(lista, voce, "utenteModificaIvaImportoBaseIs",
+            ContaText::TXT_ADD_IVAIMPORTOBASEIS_MODIFICABILE, 103);
+    if (offreColonneDatev())
+        aggiungiVoce(lista, voce, "addColDatev", ContaText::TXT_ADD_COLONNEDATEV, 110);
+    if (datiBaseConta.ConTabBudget)
+        aggiungiVoce(lista, voce, "tabBudgetRimuovi", ContaText::TXT_RMOVE_BUDGETTABLE, 200);
+    if (tabItems)
+        aggiungiVoce(lista, voce, "tabItemsRimuovi", ContaText::TXT_REMOVE_ITEMSTABLE, 201);
+}
+
+bool ContBase::AggiungiFunzionalita_Esegui(QString id)
+{
+    // Only the steps this engine can carry out are answered; the others are
+    // refused rather than reported as done.
+    if (id == QLatin1String("indirizziInTabContiAdd")) {
+        AggiungiFunzionalita_ListaIndirizziInTabConti();
+        return true;
+    }
+    if (id == QLatin1String("addColDatev")) {
+        AggiungiFunzionalita_ColonneDatev();
+        return true;
+    }
+    if (id == QLatin1String("colonnaQuantitaAggiungi")) {
+        AggiungiFunzionalita_ColonneQuantita(true);
+        return true;
+    }
+    return false;
+}
+
+bool ContBase::AggiungiFunzionalita_ListaIndirizziInTabConti()
+{
+    if (!tabConti || datiBaseConta.ConIndirizziInTabConti)
+        return false;
+    ColonneVisteContainer& viste = tabConti->GetVisteList();
+    const ColonnaList indirizzi = CreateCampiConti_Address();
+    for (int pos = 0; pos < indirizzi.length(); ++pos) {
+        const TipoColonna colonna = indirizzi.GetColonnaAtPosition(pos);
+        if (!viste.ColonnaExist(colonna.GetNrCampoDati())) {
+            ColonnaList una;
+            una.append(colonna);
+            viste.AppendColonne(una);
+        }
+    }
+    ColonnaList vista = viste.GetListaCampi();
+    vista.SetNomeVista(TipoNomeCampoCrea(ContaText(ContaText::CONTI_VISTA_INDIRIZZI, -1),
+                           GetCartella()->LangCurrent()),
+        true);
+    vista.SetNrVista(viste.GetNuovoNrVista());
+    vista.SetDiSistema(true);
+    CreateCampiConti_Address_VisualizzaCampi(vista);
+    viste.AppendVista(vista);
+    datiBaseConta.ConIndirizziInTabConti = true;
+    tabConti->SetModified(true);
+    return true;
+}
+
+bool ContBase::AggiungiFunzionalita_ColonneDatev()
+{
+    if (ColonneDatevExist())
+        return false;
+    ColonneDatevCreate();
+    return ColonneDatevExist();
+}
+
+bool ContBase::AggiungiFunzionalita_ColonneQuantita(bool aggiungi)
+{
+    if (!aggiungi || !tabMov)
+        return false;
+    const DatiBaseCartella& datiBase = GetCartella()->GetDatiBase();
+    ColonneVisteContainer& viste = tabMov->GetVisteList();
+    ColonnaList nuove;
+    const struct
+    {
+        int ncd;
+        ContColumns::TextId id;
+    } colonne[] = { { 1038, ContColumns::CD_GENERAL_ITEM_ID },
+        { 1035, ContColumns::CD_GENERAL_ITEM_QUANTITY },
+        { 1036, ContColumns::CD_GENERAL_ITEM_UNITREF },
+        { 1037, ContColumns::CD_GENERAL_ITEM_UNITPRICE } };
+    for (const auto& c : colonne) {
+        if (!viste.ColonnaExist(c.ncd))
+            nuove.append(ContColumns::CreateColonna(c.ncd, c.id, datiBase));
+    }
+    if (nuove.length() > 0)
+        viste.AppendColonne(nuove);
+    datiBaseConta.ConColonneQuantita = true;
+    tabMov->SetModified(true);
+    return true;
+}
+
+bool ContBase::ColonneDatevExist() const
+{
+    if (!tabConti)
+        return false;
+    const ColonneVisteContainer& viste = tabConti->GetVisteList();
+    return viste.FindNcd(QLatin1String(DATEV_FIELD_ACCOUNT_XMLNAME), true, true) >= 0
+        && viste.FindNcd(QLatin1String(DATEV_FIELD_ISAUTOMATIC_XMLNAME), true, true) >= 0;
+}
+
+void ContBase::ColonneDatevCreate()
+{
+    if (!tabConti || ColonneDatevExist())
+        return;
+    ColonneVisteContainer& viste = tabConti->GetVisteList();
+    const LangModule* lingua = GetCartella()->LangCurrent();
+    ColonnaList vista = viste.GetVista(vistaContiAltro);
+
+    const struct
+    {
+        const char* xmlName;
+        const char* nome;
+        TipoValoreCampo tipo;
+    } colonne[] = { { DATEV_FIELD_ACCOUNT_XMLNAME, testoDatevConto, TVC_TESTO },
+        { DATEV_FIELD_ISAUTOMATIC_XMLNAME, testoDatevAutomatico, TVC_BOOL } };
+    for (const auto& c : colonne) {
+        const int ncd = viste.FindNcd(QLatin1String(c.xmlName), true, true);
+        if (ncd >= 0) {
+            vista.SetColonnaVisibile(ncd, true);
+            continue;
+        }
+        const QString nome
+            = lingua ? lingua->translate("ContBase", c.nome, nullptr) : QString::fromUtf8(c.nome);
+        TipoColonna colonna(nome, vista.GetNuovoNcd(), TipoDefCampo(c.tipo), 0);
+        colonna.SetNomeCampoXML(QLatin1String(c.xmlName));
+        colonna.SetVisible(true);
+        vista.append(colonna);
+    }
+    viste.NotifyDatiCampoChange(vista);
+    viste.SetVista(vista);
+    tabConti->SetModified(true);
+    if (ColonneDatevExist())
+        datiBaseConta.ConColonneDatev = true;
+}
