@@ -246,6 +246,7 @@ void ContBase::ColonneDatevCreate()
     }
     viste.NotifyDatiCampoChange(vista);
     viste.SetVista(vista);
+    tabConti->NotifyViewResetTable();
     tabConti->SetModified(true);
     if (ColonneDatevExist())
         datiBaseConta.ConColonneDatev = true;

@@ -16,6 +16,7 @@ class DatiBaseCartella;
 class DatiVerificaBlocco;
 class JournalTransactions;
 class KDTabDati;
+class TipoRiga;
 
 // What the double-entry and the income-and-expense engines share: the
 // accounting base data, quick pointers to the document's standard tables, the
@@ -54,6 +55,13 @@ public:
     bool IsCassa() const;
     bool IsSemplice() const;
     bool IsCassaOSemplice() const;
+
+    // Clearing of the data of a feature a converted file does not have.
+    void Cancella_DatiColonneIva();
+    void Cancella_DatiColonneQuantita();
+    void Cancella_DatiIndirizziTabConti();
+    static void Cancella_DatiNcd1350(TipoRiga& riga);
+    static void Cancella_DatiColonneSezioni(KDTabDati* tabella);
 
     void ColonneDatevCreate();
     bool ColonneDatevExist() const;

@@ -4,6 +4,8 @@
 #include "base/kivcartella.h"
 #include "base/listacontcampo.h"
 #include "base/opzionicreacartella.h"
+#include "base/rigalist.h"
+#include "base/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
 #include "system/languagedll.h"
@@ -93,6 +95,8 @@ private slots:
     void datevColumns();
     void datevWithoutAccountsTable();
     void tablePointersAfterReading();
+    void clearSectionCodes();
+    void clearFeatureData();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -303,6 +307,76 @@ void ContBaseEngineTest::tablePointersAfterReading()
     QCOMPARE(doc.motore->tabMov, mov);
     QCOMPARE(doc.motore->tabCambi, cambi);
     QVERIFY(!doc.motore->tabBudget && !doc.motore->tabIvaCod && !doc.motore->tabCategorie);
+}
+
+void ContBaseEngineTest::clearSectionCodes()
+{
+    Documento doc;
+    KDTabDati* conti = doc.aggiungiTabella(100, { 4 });
+    RigaList* righe = conti->GetRigheMap(RigaList::ListaBase);
+    for (const char* codice : { "", "1", "2", "*", "3", "4", "x" }) {
+        TipoRiga riga;
+        riga.CampoDatiSet(4, QString::fromLatin1(codice));
+        righe->AddRiga(riga, true);
+    }
+    ContBase::Cancella_DatiColonneSezioni(conti);
+    ContBase::Cancella_DatiColonneSezioni(nullptr);
+    QStringList codici;
+    for (int i = 0; i < righe->count(); ++i) {
+        QString codice;
+        righe->CampoDatiGet(i, 4, codice);
+        codici << codice;
+    }
+    QCOMPARE(codici, QStringList({ "", "*", "*", "*", "", "*", "x" }));
+}
+
+void ContBaseEngineTest::clearFeatureData()
+{
+    Documento doc;
+    doc.motore->datiBaseConta.ContoIva = QStringLiteral("2200");
+    doc.motore->datiBaseConta.RoundingIva = QStringLiteral("0.05");
+    doc.motore->datiBaseConta.CC2_RegIva_usaImporto = 2;
+    KDTabDati* conti = doc.aggiungiTabella(100, { 1011 });
+    KDTabDati* mov = doc.aggiungiTabella(103, { 1010 });
+    doc.motore->tabConti = conti;
+    doc.motore->tabMov = mov;
+    TipoRiga conto;
+    for (const int ncd : { 1011, 1042, 1017, 1100, 1102, 1116, 1122, 1134 })
+        conto.CampoDatiSet(ncd, QStringLiteral("v"));
+    conti->GetRigheMap(RigaList::ListaBase)->AddRiga(conto, true);
+    TipoRiga movimento;
+    for (const int ncd : { 1010, 1111, 1206, 1205, 1123, 1038, 1035, 1037 })
+        movimento.CampoDatiSet(ncd, QStringLiteral("v"));
+    mov->GetRigheMap(RigaList::ListaBase)->AddRiga(movimento, true);
+
+    // No categories or budget table: they are skipped.
+    doc.motore->Cancella_DatiColonneIva();
+    doc.motore->Cancella_DatiIndirizziTabConti();
+    doc.motore->Cancella_DatiColonneQuantita();
+
+    QVERIFY(doc.motore->datiBaseConta.ContoIva.isEmpty());
+    QVERIFY(doc.motore->datiBaseConta.RoundingIva.isEmpty());
+    QCOMPARE(doc.motore->datiBaseConta.CC2_RegIva_usaImporto, 0);
+    auto valori = [](KDTabDati* tabella) {
+        QList<int> pieni;
+        TipoRiga riga;
+        tabella->GetRigheMap(RigaList::ListaBase)->RigaGet(0, riga);
+        for (int ncd = 1000; ncd < 1300; ++ncd)
+            if (!riga.CampoDatiGetString(ncd).isEmpty())
+                pieni << ncd;
+        return pieni;
+    };
+    // The address clearing leaves the organisation, family name and code 1.
+    QCOMPARE(valori(conti), QList<int>({ 1011, 1102, 1116, 1122 }));
+    QCOMPARE(valori(mov), QList<int>({ 1010, 1123 }));
+
+    TipoRiga riga;
+    for (const int ncd : { 1349, 1350, 1420, 1499, 1500 })
+        riga.CampoDatiSet(ncd, QStringLiteral("1"));
+    ContBase::Cancella_DatiNcd1350(riga);
+    QCOMPARE(riga.CampoDatiGetString(1349), QStringLiteral("1"));
+    QCOMPARE(riga.CampoDatiGetString(1500), QStringLiteral("1"));
+    QVERIFY(!riga.IsCampoDatiUsed(1350, 1420, 1499));
 }
 
 KIVARA_REGISTER_TEST(ContBaseEngineTest)
