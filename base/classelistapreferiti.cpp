@@ -129,13 +129,14 @@ void ClasseListaPreferiti::FromString(const QString& testo)
 
 QString ClasseListaPreferiti::ToString()
 {
-    if (!radice.isNull()) {
-        sostituisciElemento(radice, tagInUso(), csNomeFavoritoInUso);
-        sostituisciElemento(radice, tagDiSistema(), csNomeDiSistema);
-        sostituisciElemento(radice, tagPredefinito(), csNomePredefinito);
-        sostituisciElemento(
-            radice, tagPagina(), lastPageIndex != 0 ? QString::number(lastPageIndex) : QString());
-    }
+    // A list that never had a root would write a bare declaration, which
+    // reads back as a damaged text; it is written as an empty list.
+    creaRadice();
+    sostituisciElemento(radice, tagInUso(), csNomeFavoritoInUso);
+    sostituisciElemento(radice, tagDiSistema(), csNomeDiSistema);
+    sostituisciElemento(radice, tagPredefinito(), csNomePredefinito);
+    sostituisciElemento(
+        radice, tagPagina(), lastPageIndex != 0 ? QString::number(lastPageIndex) : QString());
     return testoDocumento();
 }
 

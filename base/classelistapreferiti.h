@@ -35,7 +35,7 @@ public:
     // then says why.
     void FromString(const QString& testo);
     // Refreshes the trailing name and page elements, then writes the
-    // stored form.
+    // stored form; a list without root gets an empty one first.
     QString ToString();
     // Empty when the last text read was a favourites list (or empty).
     QString GetErroreLettura() const { return erroreLettura; }

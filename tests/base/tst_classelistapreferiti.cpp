@@ -191,6 +191,12 @@ void ClasseListaPreferitiTest::storedFormRoundTrip()
         (QStringList { QStringLiteral("extra"), QStringLiteral("preferito"),
             QStringLiteral("preferito"), QStringLiteral("nomePredefinito") }));
 
+    // A list that never had a favourite writes an empty list, not a bare
+    // declaration that would read back as damaged.
+    ClasseListaPreferiti vuota;
+    vuota.FromString(ClasseListaPreferiti().ToString());
+    QVERIFY(vuota.GetErroreLettura().isEmpty());
+
     // A text with characters beyond one byte is read as the XML itself.
     ClasseListaPreferiti wide;
     wide.FromString(QStringLiteral("<listaPreferiti><preferito><nomePreferito>Ω€"
