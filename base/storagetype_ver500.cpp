@@ -199,9 +199,8 @@ bool StorageType::DatiReadVersion500(DatiBaseCartella& datiBase)
         case 1: {
             datiBase.intestazione1 = cc.CampoDatiGetString(10);
             datiBase.intestazione2 = cc.CampoDatiGetString(11);
-            CArrotonda arrotonda = datiBase.GetArrotondaImporto();
-            arrotonda.setDecimals(cc.CampoDatiGetInt(20));
-            datiBase.SetArrotondaImporto(arrotonda);
+            datiBase.SetArrotondaImporto(
+                CArrotonda(cc.CampoDatiGetInt(20), cc.CampoDatiGetInt(22)));
             datiBase.password = cc.CampoDatiGetString(21);
             if (cc.IsCampoDatiUsed(33)) {
                 datiBase.SetLangCurrent(QLocale(cc.CampoDatiGetString(33)));
@@ -238,6 +237,7 @@ bool StorageType::DatiWriteVersion500(const DatiBaseCartella& datiBase)
     cc.CampoDatiSet(11, datiBase.intestazione2);
     cc.CampoDatiSetInt(20, datiBase.GetArrotondaImporto().decimals());
     cc.CampoDatiSet(21, datiBase.password);
+    cc.CampoDatiSetInt(22, datiBase.GetArrotondaImporto().roundType());
     cc.CampoDatiSetInt(30, datiBase.LangIdCurrent());
     cc.CampoDatiSetInt(31, datiBase.LangIdCreation());
     cc.CampoDatiSetInt(32, datiBase.LangIdCreationDesiderata());

@@ -64,7 +64,7 @@ std::unique_ptr<KivCartella> sampleDocument()
     DatiBaseCartella& dati = cartella->GetDatiBase();
     dati.intestazione1 = QStringLiteral("Company \u00e9 Ltd");
     dati.intestazione2 = QStringLiteral("2017");
-    dati.SetArrotondaImporto(CArrotonda(3, 3));
+    dati.SetArrotondaImporto(CArrotonda(3, 1));
     dati.password = QStringLiteral("$argon2id$verifier");
     dati.SetLangCurrent(QLocale(QStringLiteral("de_CH")));
     dati.SetLangFormat(QLocale(QStringLiteral("it_CH")));
@@ -237,6 +237,7 @@ void StorageTypeTest::roundTripKeepsEverything()
     QCOMPARE(dati.intestazione1, QStringLiteral("Company \u00e9 Ltd"));
     QCOMPARE(dati.intestazione2, QStringLiteral("2017"));
     QCOMPARE(dati.GetArrotondaImporto().decimals(), 3);
+    QCOMPARE(dati.GetArrotondaImporto().roundType(), 1);
     QCOMPARE(dati.password, QStringLiteral("$argon2id$verifier"));
     QCOMPARE(dati.LangCurrent().name(), QStringLiteral("de_CH"));
     QCOMPARE(dati.LangFormat().name(), QStringLiteral("it_CH"));
