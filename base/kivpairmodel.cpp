@@ -1,5 +1,7 @@
 #include "base/kivpairmodel.h"
 
+#include <algorithm>
+
 int KivPairModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : pairs.size();
@@ -47,5 +49,29 @@ void KivPairModel::setShowOnlyKey(bool valore)
         return;
     beginResetModel();
     soloChiave = valore;
+    endResetModel();
+}
+
+void KivPairModel::sort(int column, Qt::SortOrder order)
+{
+    if (column != 0 && column != 1)
+        return;
+    const QString inizio = sortString.toLower();
+    const auto testo = [column](const QPair<QString, QString>& pair) {
+        return (column == 0 ? pair.first : pair.second).toLower();
+    };
+    beginResetModel();
+    std::stable_sort(pairs.begin(), pairs.end(),
+        [&](const QPair<QString, QString>& a, const QPair<QString, QString>& b) {
+            const QString testoA = testo(a);
+            const QString testoB = testo(b);
+            if (order == Qt::DescendingOrder)
+                return testoB < testoA;
+            const bool primaA = testoA.startsWith(inizio);
+            const bool primaB = testoB.startsWith(inizio);
+            if (primaA != primaB)
+                return primaA;
+            return testoA < testoB;
+        });
     endResetModel();
 }

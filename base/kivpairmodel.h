@@ -17,6 +17,11 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
+    // Column 0 sorts on the keys, column 1 on the values, lower-cased;
+    // ascending puts the texts that start with the sort string first.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    void setSortString(const QString& testo) { sortString = testo; }
+
     void clear();
     // A pair with an empty value.
     virtual void kivAddPair(const QString& key);
@@ -30,4 +35,5 @@ public:
 private:
     QList<QPair<QString, QString>> pairs;
     bool soloChiave = false;
+    QString sortString;
 };

@@ -3,6 +3,8 @@
 #include "base/msgmgr.h"
 #include "base/pr2app.h"
 #include "base/toolmgr.h"
+#include "base/iuserprompt.h"
+#include "ui/dialoguserprompt.h"
 #include "ui/kiv80.h"
 #include "ui/msgdialogprompt.h"
 
@@ -19,6 +21,7 @@ int main(int argc, char** argv)
     Pr2App application;
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->SetMessagePrompt(std::make_unique<MsgDialogPrompt>());
+    IUserPrompt::Set(std::make_unique<DialogUserPrompt>());
     application.LeggiArgomenti(argc, argv);
     return application.Esegui() != 0 ? 1 : 0;
 }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class ListaContCampo;
+class TextDef;
+
+// How engines ask the user: a confirmation, a question, a password, a line
+// of text or a choice from a list. The user interface answers with its
+// dialogs, tests from a script. Only the GUI thread asks. While none is set
+// every question is answered as cancelled, so a run without a user never
+// waits.
+class IUserPrompt
+{
+public:
+    enum Risposta { RispostaCancel = 0, RispostaOk, RispostaYes, RispostaNo };
+
+    // A choice from a list of records: field 1 the key, field 3 the text shown.
+    struct RichiestaLista
+    {
+        QString messaggio;
+        QString helpId;
+        bool conTestoInput = true;
+        bool selezioneMultipla = false;
+    };
+
+    virtual ~IUserPrompt() = default;
+
+    // Ok, Cancel and Help; true only for Ok.
+    virtual bool Continue(const TextDef& messaggio, bool okDefault) = 0;
+    // Yes, No, Cancel and Help, Yes as default.
+    virtual Risposta Question(const TextDef& messaggio) = 0;
+    // A masked field; the text entered only on Ok.
+    virtual bool InputPassword(QString& testo) = 0;
+    // One line prefilled with `valore`; on Ok the text entered, trimmed.
+    virtual bool InputText(const QString& etichetta, QString& valore) = 0;
+    // On acceptance the keys of every selected record.
+    virtual bool InputBoxLista(
+        const RichiestaLista& richiesta, const ListaContCampo& lista, QStringList& chiavi)
+        = 0;
+
+    // Never null: without one set, the answerer that cancels everything.
+    static IUserPrompt* Get();
+    // Takes ownership; null goes back to cancelling everything.
+    static void Set(std::unique_ptr<IUserPrompt> prompt);
+};

@@ -1,0 +1,70 @@
+#include "base/scripteduserprompt.h"
+
+#include "system/textdef.h"
+
+void ScriptedUserPrompt::AggiungiPassword(const QString& testo)
+{
+    Risposta risposta;
+    risposta.tipo = TipoPassword;
+    risposta.pulsante = RispostaOk;
+    risposta.testo = testo;
+    script.append(risposta);
+}
+
+void ScriptedUserPrompt::AggiungiAnnulla(Tipo tipo)
+{
+    Risposta risposta;
+    risposta.tipo = tipo;
+    risposta.pulsante = RispostaCancel;
+    script.append(risposta);
+}
+
+ScriptedUserPrompt::Risposta ScriptedUserPrompt::prossima(Tipo tipo, const QString& messaggio)
+{
+    domande.append(Domanda { tipo, messaggio });
+    if (script.isEmpty() || script.first().tipo != tipo) {
+        Risposta annulla;
+        annulla.tipo = tipo;
+        return annulla;
+    }
+    return script.takeFirst();
+}
+
+bool ScriptedUserPrompt::Continue(const TextDef& messaggio, bool)
+{
+    return prossima(TipoContinue, messaggio.source()).pulsante == RispostaOk;
+}
+
+IUserPrompt::Risposta ScriptedUserPrompt::Question(const TextDef& messaggio)
+{
+    const IUserPrompt::Risposta pulsante = prossima(TipoQuestion, messaggio.source()).pulsante;
+    return pulsante == RispostaYes || pulsante == RispostaNo ? pulsante : RispostaCancel;
+}
+
+bool ScriptedUserPrompt::InputPassword(QString& testo)
+{
+    const Risposta risposta = prossima(TipoPassword, QString());
+    if (risposta.pulsante != RispostaOk)
+        return false;
+    testo = risposta.testo;
+    return true;
+}
+
+bool ScriptedUserPrompt::InputText(const QString& etichetta, QString& valore)
+{
+    const Risposta risposta = prossima(TipoText, etichetta);
+    if (risposta.pulsante != RispostaOk)
+        return false;
+    valore = risposta.testo.trimmed();
+    return true;
+}
+
+bool ScriptedUserPrompt::InputBoxLista(
+    const RichiestaLista& richiesta, const ListaContCampo&, QStringList& chiavi)
+{
+    const Risposta risposta = prossima(TipoLista, richiesta.messaggio);
+    if (risposta.pulsante != RispostaOk)
+        return false;
+    chiavi = risposta.chiavi;
+    return true;
+}
