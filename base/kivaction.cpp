@@ -97,7 +97,19 @@ bool KivAction::CancellaDati(bool, bool, bool)
     return true;
 }
 
+void KivAction::FaiStatistica(StructFaiStatistica&) { }
+
 void KivAction::RecuperaInfo(InfoMessages&, const TabDatiPosition&) { }
+
+bool KivAction::EseguiMacro(StruEseguiMacro&)
+{
+    return false;
+}
+
+bool KivAction::EseguiMacroEnabled(StruEseguiMacro&)
+{
+    return false;
+}
 
 void KivAction::GetOpzioniCreazione(OpzioniCreaCartella&) const { }
 
@@ -152,6 +164,11 @@ bool KivAction::MergeDatiAddRiga(KDTabDati&, TipoRiga&)
 bool KivAction::MergeDatiNotifyEndMerge(KivCartella*)
 {
     return true;
+}
+
+KDTabDati* KivAction::FaiRiassuntoIva(const RiassuntoIva_Parametri&)
+{
+    return nullptr;
 }
 
 void KivAction::RicalcolaSemplice() { }

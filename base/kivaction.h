@@ -13,8 +13,11 @@ class KivCartella;
 class KivPairModel;
 class ListaContCampo;
 class OpzioniCreaCartella;
+class RiassuntoIva_Parametri;
 class RigaList;
 class SmartFillAttribute;
+class StruEseguiMacro;
+class StructFaiStatistica;
 class TextDef;
 class TipoRiga;
 
@@ -57,7 +60,13 @@ public:
     virtual void CmdExecuteBefore(CmdExecute_param& param);
     virtual bool ColonnaProtetta(const TabDatiPosition& posizione, TextDef& messaggio);
     virtual bool CancellaDati(bool cancella1, bool cancella2, bool cancella3);
+    // The engine's sections of the file information.
+    virtual void FaiStatistica(StructFaiStatistica& info);
     virtual void RecuperaInfo(InfoMessages& info, const TabDatiPosition& posizione);
+    // Runs a command on the current cell; the base knows none.
+    virtual bool EseguiMacro(StruEseguiMacro& macro);
+    virtual bool EseguiMacroEnabled(StruEseguiMacro& macro);
+    // Completes options taken from the document; the base adds nothing.
     virtual void GetOpzioniCreazione(OpzioniCreaCartella& opzioni) const;
     virtual int GetTipoContenutoCampoDati(int nrTabella, int nrCampo);
     // Sets only a missing separator, to ":".
@@ -75,6 +84,8 @@ public:
     // True adds the row as it stands.
     virtual bool MergeDatiAddRiga(KDTabDati& tabella, TipoRiga& riga);
     virtual bool MergeDatiNotifyEndMerge(KivCartella* altra);
+    // The VAT summary table of the accounting statements; null in the base.
+    virtual KDTabDati* FaiRiassuntoIva(const RiassuntoIva_Parametri& param);
     virtual void RicalcolaSemplice();
     virtual void RicalcolaTutto();
     virtual bool RigheProtette(

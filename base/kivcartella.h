@@ -1,24 +1,39 @@
 #pragma once
 
+#include "base/contcampo.h"
 #include "base/datibasecartella.h"
+#include "base/rigalist.h"
+#include "base/storiaundo.h"
 
 #include <QList>
 #include <QObject>
+#include <QString>
+
+#include <array>
 
 class ColonnaList;
+class ContenitoreUndo;
+class HashCalcola;
 class KDTabDati;
 class KivAction;
 class KivDataUnit;
 class LangModule;
 class OpzioniCreaCartella;
+class TextDef;
 
-// An open document: its data units, base data and application logic, which
-// it owns.
+// An open document: its data units, base data, system keys, undo history and
+// application logic, which it owns. Documents belong to the GUI thread: every
+// operation runs there, and work from other threads is handed to it; debug
+// builds assert this on the operations that change the document.
 class KivCartella : public QObject
 {
     Q_OBJECT
 
 public:
+    // The id of the system-key table.
+    static constexpr int IdTabellaSysKey = 50;
+
+    // An empty document: no tables and no application logic yet.
     explicit KivCartella(const OpzioniCreaCartella& opzioni);
     ~KivCartella() override;
 
@@ -30,17 +45,70 @@ public:
     KivDataUnit* GetKivDataUnit(int id) const;
     // The first unit with that id when it is a table, else null.
     KDTabDati* GetTabDati(int id) const;
+    KivDataUnit* GetKivDataUnitFromName(const QString& nome, bool caseSensitive) const;
+    KivDataUnit* GetKivDataUnitFromNameXml(const QString& nomeXml, bool caseSensitive) const;
+    // In display order (or by id first); equal units keep their list order.
+    QList<KivDataUnit*> GetKivDataUnitList(bool soloConRighe, bool perId) const;
+    QList<KDTabDati*> GetTabDatiList(bool soloConRighe, bool perId) const;
     int GetKivDataUnitCount() const { return units.size(); }
+    int GetKivDataUnitVisibiliCount() const;
     // In insertion order; null outside the list.
     KivDataUnit* GetKivDataUnitAt(int indice) const { return units.value(indice); }
+    // The unit shown before `unit`; for null, the last one shown below 9999.
+    KivDataUnit* GetPrevKivDataUnit(KivDataUnit* unit) const;
+    // Removes the unit (every entry of it) and deletes it, at once or when
+    // control returns to the event loop. The undo history forgets the unit
+    // first, so no undo step keeps a pointer to a deleted table; nothing is
+    // recorded for undo and the document is not marked modified.
+    bool DeleteKivDataUnit(KivDataUnit* unit, bool dopo);
+    // The same for every unit with that id.
+    bool DeleteKivDataUnit(int id, bool dopo);
+    void DeleteAllKivDataUnit();
 
     // Takes ownership of the logic.
     void SetKivAction(KivAction* action);
     KivAction* GetKivAction() const { return kivAction; }
 
+    StoriaUndo& GetStoriaUndo() { return storiaUndo; }
+
+    // Always emits CartellaModified, even when the flag does not change;
+    // clearing it clears every unit too.
+    void SetModified(bool valore);
+    bool IsModified() const { return modificato; }
+    void SetReadOnly();
+    bool IsReadOnly() const { return readOnly; }
+    // Seconds from the program start; 0 while not modified.
+    int GetTempoUltimaModifica() const { return tempoUltimaModifica; }
+    int GetTempoUltimoSalvataggio() const { return tempoUltimoSalvataggio; }
+
+    // Only the document manager removes references.
+    void ReferenceAdd() { ++nrReference; }
+    void ReferenceRemove() { --nrReference; }
+    int ReferenceCount() const { return nrReference; }
+
+    void NotifyAllDataUnitReset();
+    // The engine is always told to recalculate.
+    void ChangeNotifyAfterCommand(bool ricalcola);
+    void NotifyDefaultFontChange();
+
+    QString GetAttribute(int id) const;
+    // An empty text removes the attribute.
+    void SetAttribute(int id, const QString& testo);
+    // The engine's data, then every unit saved with its rows, by id.
+    void HashAddData(HashCalcola& hash) const;
+    QString GetLocalizedString(const TextDef& testo) const;
+    LangModule* LangCurrent() const { return datiBase.LangModuleCurrent(); }
+    LangModule* LangCreation() const;
+
     const DatiBaseCartella& GetDatiBase() const { return datiBase; }
     DatiBaseCartella& GetDatiBase() { return datiBase; }
-    LangModule* LangCurrent() const { return datiBase.LangModuleCurrent(); }
+    // Replaces the base data and marks the document modified; with a command
+    // the old keys of the base data are recorded in it. A plain password in
+    // the new data is stored as a verifier.
+    virtual void SetDatiBase(const DatiBaseCartella& nuovi, ContenitoreUndo* comando);
+    // Steps 2 and 3 of taking creation options from a document: its own
+    // values, then what its engine adds.
+    void GetOpzioniCreazione(OpzioniCreaCartella& opzioni) const;
 
     // The table the document window opens with.
     int GetTabellaIniziale() const { return tabellaIniziale; }
@@ -48,18 +116,120 @@ public:
     // 10 keeps the document out of the recently used files.
     int GetIdCartella() const { return idCartella; }
     void SetIdCartella(int id) { idCartella = id; }
+    // A number kept with the file for the file's own use.
+    int GetNumeroMemorizzato() const { return numeroMemorizzato; }
+    void SetNumeroMemorizzato(int valore) { numeroMemorizzato = valore; }
+    // Read from an older storage version: reading leaves the document modified.
+    bool IsConvertito() const { return convertito; }
+    void SetConvertito(bool valore) { convertito = valore; }
 
+    // The program versions that created, last saved and most recently saved
+    // the document, and the oldest one able to read it.
+    const QString& GetVersioneCreazione() const { return versioneCreazione; }
+    void SetVersioneCreazione(const QString& valore) { versioneCreazione = valore; }
+    const QString& GetVersioneUltimoSalvataggio() const { return versioneUltimoSalvataggio; }
+    void SetVersioneUltimoSalvataggio(const QString& valore) { versioneUltimoSalvataggio = valore; }
+    const QString& GetVersioneMassima() const { return versioneMassima; }
+    void SetVersioneMassima(const QString& valore) { versioneMassima = valore; }
+    const QString& GetVersioneCompatibilita() const { return versioneCompatibilita; }
+    void SetVersioneCompatibilita(const QString& valore) { versioneCompatibilita = valore; }
+
+    // The five row lists kept with the file, list types 1 to 5; null for
+    // another type.
+    RigaList* GetRigheCartella(int tipo);
+
+    // Builds the tables of a new document: the system-key table, then those
+    // of the engine. False without an engine.
+    bool CreateAllDataUnits(const OpzioniCreaCartella& opzioni);
+    // Copies every unit from the unit with the same id in the other document.
+    bool CopyAllFrom(KivCartella* altra);
+    // Headers, country, hash method, style, address and add-on properties of
+    // the other document; its marks and free variables are added to these.
+    // Password, rounding, languages and display preferences stay.
+    void CopiaDatiBase(KivCartella* altra, int opzione);
+    // A new unsaved document of the same type with the same tables and data.
+    KivCartella* CreateNuovaKivCartellaUguale();
+    // As above, then the copy's engine clears what is not kept.
+    KivCartella* CreaCopiaFile(bool mantieni1, bool mantieni2, bool mantieni3);
+
+    // System keys (table 50): typed access to its main rows. The access
+    // neither marks the document modified nor records undo. Callers that
+    // hand keys to scripts, exports or the web interface must leave out the
+    // reserved keys (SysKey_IsRiservata): the password verifier is never shown.
+    void SysKey_CreateUnit();
+    KDTabDati* SysKey_GetUnit() const { return sysKeyTab; }
     // The view of the system-key table in the base data's current language.
     static ColonnaList SysKey_CreateUnit_CreateCampi(const DatiBaseCartella& datiBase);
+    bool SysKey_GetValue(QString& valore, const QString& sezione, const QString& gruppo,
+        const QString& chiave) const;
+    bool SysKey_GetValue(
+        int& valore, const QString& sezione, const QString& gruppo, const QString& chiave) const;
+    bool SysKey_GetValue(
+        long& valore, const QString& sezione, const QString& gruppo, const QString& chiave) const;
+    bool SysKey_GetValue(
+        bool& valore, const QString& sezione, const QString& gruppo, const QString& chiave) const;
+    bool SysKey_SetValue(const QString& valore, const QString& sezione, const QString& gruppo,
+        const QString& chiave);
+    bool SysKey_SetValue(
+        long valore, const QString& sezione, const QString& gruppo, const QString& chiave);
+    // Whether a key must never leave the program (the password verifier).
+    static bool SysKey_IsRiservata(
+        const QString& sezione, const QString& gruppo, const QString& chiave);
+    // The same for a record of the system-key table.
+    static bool SysKey_IsRiservata(const ContCampo& record);
+    // Base data, then the engine's and every unit's values, into the keys.
+    void SysKey_SetSysKeyConValoriVariabili();
+    // Back from the keys; missing keys read as empty or 0.
+    void SysKey_SetVaribiliConValoriSysKey();
+    // Records the current keys (a group, or all of them without section and
+    // group) as an undo step of their own; false while undo is off.
+    bool Undo_AggiungiSysKey(
+        const TextDef& testo, const QString& sezione, const QString& gruppo, const QString& chiave);
+
+    // True when the document may be opened with the password; with an empty
+    // one and a protected document the user is asked, three times at most.
+    bool TestaPassword(const QString& password);
+
     // Replaces the table's columns and views by those of the file information.
     void CreateTabDatiStatistics_CreaCampi(KDTabDati* tabella);
 
     bool VerifyLettoTuttoDaFile();
 
+signals:
+    void CartellaDeleted();
+    void CartellaModified(bool isModified);
+    void DefaultFontChanged();
+    void PreferitiChanged(QString id);
+    void TabVisibilityChanged();
+
 private:
+    void assertGuiThread() const;
+    void deleteUnit(KivDataUnit* unit, bool dopo);
+    // False when no verifier could be made; nothing is stored then.
+    bool storePassword(const QString& password);
+    bool passwordCorrisponde(const QString& candidata);
+    void sysKeyScriviDatiBase();
+    void sysKeyLeggiDatiBase();
+    RigaList* sysKeyRighe() const;
+
     QList<KivDataUnit*> units;
+    bool readOnly = false;
+    qint32 tempoUltimoSalvataggio = 0;
+    qint32 tempoUltimaModifica = 0;
+    bool modificato = false;
+    qint32 numeroMemorizzato = 0;
+    StoriaUndo storiaUndo;
+    qint32 nrReference = 0;
+    QString versioneCreazione;
+    QString versioneUltimoSalvataggio;
+    QString versioneMassima;
+    QString versioneCompatibilita;
+    bool convertito = false;
     DatiBaseCartella datiBase;
     qint32 tabellaIniziale = 0;
+    ContCampo attributi;
+    std::array<RigaList, 5> righeCartella;
+    KDTabDati* sysKeyTab = nullptr;
     KivAction* kivAction = nullptr;
     qint32 idCartella = 0;
 };

@@ -1,6 +1,7 @@
 #include "base/kivdataunit.h"
 
 #include "base/kivcartella.h"
+#include "base/param_showdataunit.h"
 #include "base/tiponomecampocrea.h"
 #include "system/cstringconversione.h"
 
@@ -45,8 +46,14 @@ bool KivDataUnit::MergeDati(KivDataUnit*, bool)
 
 void KivDataUnit::SetModified(bool valore)
 {
-    if (valore)
+    if (valore) {
         emit DataModified();
+        // Temporary units (extracts, file information, empty copies) leave
+        // the document alone; the memorized texts go back into their table
+        // when the document is saved, so they count.
+        if (cartella && (salvaConRighe || salvaSenzaRighe || id == IdTabellaTesti))
+            cartella->SetModified(true);
+    }
     modificato = valore;
 }
 
@@ -101,6 +108,19 @@ void KivDataUnit::SetHeader(const QString& testo)
 QString KivDataUnit::GetHeader() const
 {
     return intestazione.isEmpty() ? nome : intestazione;
+}
+
+Param_ShowDataUnit KivDataUnit::GetParam_ShowDataUnit() const
+{
+    Param_ShowDataUnit param(quint32(id), 0, 0, 0);
+    if (cartella) {
+        const QString sezione = GetDataID_CsKey1();
+        const QString gruppo = QStringLiteral("PARAMSHOWDATAUNIT");
+        cartella->SysKey_GetValue(param.vista, sezione, gruppo, QStringLiteral("vista"));
+        cartella->SysKey_GetValue(param.riga, sezione, gruppo, QStringLiteral("riga"));
+        cartella->SysKey_GetValue(param.colonna, sezione, gruppo, QStringLiteral("col"));
+    }
+    return param;
 }
 
 QString KivDataUnit::GetAttribute(int idAttributo) const

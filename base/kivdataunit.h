@@ -8,6 +8,7 @@
 class HashCalcola;
 class KivAction;
 class KivCartella;
+class Param_ShowDataUnit;
 class TipoNomeCampoCrea;
 
 // Base of everything a document holds: the owning document, the table id,
@@ -19,6 +20,9 @@ class KivDataUnit : public QObject
     Q_OBJECT
 
 public:
+    // The memorized-text copy of a table.
+    static constexpr int IdTabellaTesti = 1001;
+
     KivDataUnit(KivCartella* cartella, int id);
     // The copy of a table: header, second header and protection start empty.
     KivDataUnit(KivDataUnit& other);
@@ -32,6 +36,8 @@ public:
     virtual bool IsModified() const { return modificato; }
     // The base merges nothing.
     virtual bool MergeDati(KivDataUnit* other, bool opzioneColonne);
+    // Becoming modified is announced first and marks the document modified
+    // when the unit is saved with it.
     virtual void SetModified(bool modificato);
     virtual void SysKey_SetSysKeyConValoriVariabili();
     virtual void SysKey_SetVaribiliConValoriSysKey();
@@ -81,6 +87,10 @@ public:
 
     int GetOrdineVisualizzazione() const { return ordineVisualizzazione; }
     void SetOrdineVisualizzazione(int ordine) { ordineVisualizzazione = ordine; }
+
+    // Where the table view shows the unit, from the document's system keys;
+    // a part never written reads as 0.
+    Param_ShowDataUnit GetParam_ShowDataUnit() const;
 
     // Empty when absent.
     QString GetAttribute(int idAttributo) const;

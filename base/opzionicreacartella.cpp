@@ -1,6 +1,5 @@
 #include "base/opzionicreacartella.h"
 
-#include "base/datibasecartella.h"
 #include "base/impostazionibase.h"
 #include "base/kivcartella.h"
 #include "base/toolmgr.h"
@@ -18,15 +17,8 @@ OpzioniCreaCartella::OpzioniCreaCartella(
     const KivCartella* cartella, int mantieniTipoArrotondamento)
 {
     InizializzaDaImpostazioniBase();
-    if (cartella) {
-        const DatiBaseCartella& dati = cartella->GetDatiBase();
-        tipo = dati.GetTipo();
-        decimaliImporto = dati.GetArrotondaImporto().decimals();
-        decimaliDivisa = decimaliImporto;
-        tipoArrotondamento = dati.GetArrotondaImporto().roundType();
-        nazioneNr = dati.nazioneNr;
-        lingua = dati.LangCurrent();
-    }
+    if (cartella)
+        cartella->GetOpzioniCreazione(*this);
     if (!(mantieniTipoArrotondamento & 1))
         tipoArrotondamento = CArrotonda::ToRoundTypeNormale(tipoArrotondamento);
 }

@@ -1,6 +1,7 @@
 #include "../system/tst_languagedll_tsfiles.h"
 #include "base/datibasecartella.h"
 #include "base/impostazionibase.h"
+#include "base/kivaction.h"
 #include "base/kivcartella.h"
 #include "base/opzionicreacartella.h"
 #include "base/toolmgr.h"
@@ -12,6 +13,25 @@
 #include <QTest>
 
 #include <memory>
+
+namespace {
+
+// An engine that keeps its own currency decimals and flags.
+class AccountingLikeAction : public KivAction
+{
+public:
+    AccountingLikeAction(KivCartella* cartella, const OpzioniCreaCartella& opzioni)
+        : KivAction(cartella, opzioni)
+    {
+    }
+    void GetOpzioniCreazione(OpzioniCreaCartella& opzioni) const override
+    {
+        opzioni.decimaliDivisa = 6;
+        opzioni.conTabBudget = true;
+    }
+};
+
+} // namespace
 
 class OpzioniCreaCartellaTest : public QObject
 {
@@ -36,6 +56,7 @@ private slots:
     void fromDocument_data();
     void fromDocument();
     void fromNoDocument();
+    void engineCompletesOptions();
 };
 
 void OpzioniCreaCartellaTest::initTestCase()
@@ -233,6 +254,24 @@ void OpzioniCreaCartellaTest::fromNoDocument()
     QCOMPARE(o.tipo.GetSelectionValue(), QStringLiteral(".."));
     QCOMPARE(o.decimaliImporto, 4);
     QCOMPARE(o.tipoArrotondamento, int(CArrotonda::ARROT_HALF_EVEN));
+}
+
+void OpzioniCreaCartellaTest::engineCompletesOptions()
+{
+    OpzioniCreaCartella creazione(CartellaAppDes(100, 110, 100));
+    creazione.decimaliImporto = 3;
+    creazione.tipoArrotondamento = 1;
+    KivCartella cartella(creazione);
+    cartella.SetKivAction(new AccountingLikeAction(&cartella, creazione));
+
+    OpzioniCreaCartella o;
+    cartella.GetOpzioniCreazione(o);
+    QCOMPARE(o.decimaliImporto, 3);
+    QCOMPARE(o.decimaliDivisa, 6);
+    QVERIFY(o.conTabBudget);
+    // Only the constructor turns the rounding type into its plain form.
+    QCOMPARE(o.tipoArrotondamento, 1);
+    QCOMPARE(OpzioniCreaCartella(&cartella, 0).decimaliDivisa, 6);
 }
 
 KIVARA_REGISTER_TEST(OpzioniCreaCartellaTest)

@@ -1,0 +1,148 @@
+#include "base/appmsg.h"
+#include "base/kdtabdati.h"
+#include "base/kivaction.h"
+#include "base/kivcartella.h"
+#include "base/kivcartmgr.h"
+#include "base/msgmgr.h"
+#include "base/opzionicreacartella.h"
+#include "base/toolmgr.h"
+#include "devtools/testregistry.h"
+
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+OpzioniCreaCartella options(const CartellaAppDes& tipo)
+{
+    OpzioniCreaCartella o(tipo);
+    o.lingua = QLocale::c();
+    return o;
+}
+
+const CartellaAppDes SystemType(600, 100, 100);
+
+} // namespace
+
+// The document manager with a message list and as the program's manager.
+class KivCartMgrTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void createsRegisteredDocumentWithTables();
+    void releaseDeletesAtLastReference();
+    void unknownTypeIsRefusedWithMessage();
+    void askingIsNotOfferedYet();
+    void releaseIgnoresForeignDocuments();
+    void sameDocumentCopy();
+
+private:
+    MsgMgr* messages = nullptr;
+    KivCartMgr* mgr = nullptr;
+};
+
+void KivCartMgrTest::init()
+{
+    messages = new MsgMgr;
+    messages->SetTestMode(true);
+    ToolMgr::msgMgr = messages;
+    mgr = new KivCartMgr;
+    ToolMgr::cartMgr = mgr;
+}
+
+void KivCartMgrTest::cleanup()
+{
+    ToolMgr::cartMgr = nullptr;
+    delete mgr;
+    ToolMgr::msgMgr = nullptr;
+    delete messages;
+}
+
+void KivCartMgrTest::createsRegisteredDocumentWithTables()
+{
+    KivCartella* doc = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
+    QVERIFY(doc);
+    QCOMPARE(doc->ReferenceCount(), 1);
+    QVERIFY(!doc->IsModified());
+    QVERIFY(doc->GetKivAction());
+    QCOMPARE(doc->GetDatiBase().GetTipo(), SystemType);
+    QVERIFY(doc->SysKey_GetUnit());
+    QVERIFY(doc->GetTabDati(100) && doc->GetTabDati(101));
+    QVERIFY(mgr->isCartellaValid(doc));
+    QVERIFY(mgr->isDataUnitValid(doc->GetTabDati(100)));
+    QCOMPARE(mgr->GetListaCartelle(), QList<KivCartella*> { doc });
+    QVERIFY(messages->GetListaMessaggi().isEmpty());
+}
+
+void KivCartMgrTest::releaseDeletesAtLastReference()
+{
+    QPointer<KivCartella> doc = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
+    KDTabDati* tabella = doc->GetTabDati(100);
+    doc->ReferenceAdd();
+    QCOMPARE(mgr->RilasciaKivCartella(doc, true), 1);
+    QVERIFY(!doc.isNull());
+    QVERIFY(mgr->isCartellaValid(doc));
+    QCOMPARE(mgr->RilasciaKivCartella(doc, true), 0);
+    QVERIFY(doc.isNull());
+    QVERIFY(!mgr->isCartellaValid(doc));
+    QVERIFY(!mgr->isDataUnitValid(tabella));
+    QVERIFY(mgr->GetListaCartelle().isEmpty());
+}
+
+void KivCartMgrTest::unknownTypeIsRefusedWithMessage()
+{
+    QVERIFY(!mgr->CreaKivCartella_ConTabelle(options(CartellaAppDes(400, 150, 100)), false));
+    QVERIFY(mgr->GetListaCartelle().isEmpty());
+    const QList<TipoMessaggio> list = messages->GetListaMessaggi();
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.first().testo, QString(AppMsg(AppMsg::ERR_APPNONSUPPORTATA, -1)));
+}
+
+void KivCartMgrTest::askingIsNotOfferedYet()
+{
+    QVERIFY(!mgr->CreaKivCartella_ConTabelle(options(SystemType), true));
+    QVERIFY(mgr->GetListaCartelle().isEmpty());
+}
+
+void KivCartMgrTest::releaseIgnoresForeignDocuments()
+{
+    QCOMPARE(mgr->RilasciaKivCartella(nullptr, false), 0);
+    KivCartella foreign(options(SystemType));
+    foreign.ReferenceAdd();
+    QCOMPARE(mgr->RilasciaKivCartella(&foreign, false), 0);
+    QCOMPARE(foreign.ReferenceCount(), 1);
+    QVERIFY(!mgr->isCartellaValid(&foreign));
+}
+
+void KivCartMgrTest::sameDocumentCopy()
+{
+    KivCartella* doc = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
+    DatiBaseCartella dati = doc->GetDatiBase();
+    dati.intestazione1 = QStringLiteral("Header");
+    dati.SetArrotondaImporto(CArrotonda(3, 1));
+    dati.hashMethod = 0;
+    dati.password = QStringLiteral("SECRET");
+    dati.ccVarLibereChiave.CampoDatiSet(1, QStringLiteral("rate"));
+    doc->SetDatiBase(dati, nullptr);
+
+    KivCartella* copy = doc->CreaCopiaFile(true, false, true);
+    QVERIFY(copy);
+    QVERIFY(copy != doc);
+    QVERIFY(mgr->isCartellaValid(copy));
+    QCOMPARE(copy->GetDatiBase().GetTipo(), SystemType);
+    QCOMPARE(copy->GetDatiBase().intestazione1, QStringLiteral("Header"));
+    QCOMPARE(copy->GetDatiBase().GetArrotondaImporto(), CArrotonda(3, 1));
+    QCOMPARE(copy->GetDatiBase().ccVarLibereChiave.CampoDatiGetString(1), QStringLiteral("rate"));
+    // The copy is a new document: no password, a secure hash method.
+    QVERIFY(copy->GetDatiBase().password.isEmpty());
+    QCOMPARE(copy->GetDatiBase().hashMethod, 4);
+    QVERIFY(copy->GetTabDati(100) && copy->GetTabDati(101) && copy->SysKey_GetUnit());
+    QCOMPARE(mgr->RilasciaKivCartella(copy, true), 0);
+    QCOMPARE(mgr->RilasciaKivCartella(doc, true), 0);
+}
+
+KIVARA_REGISTER_TEST(KivCartMgrTest)
+#include "tst_kivcartmgr.moc"
