@@ -1,3 +1,5 @@
+#include "base/apptext.h"
+#include "base/contenitoreundo.h"
 #include "base/kdtabdati.h"
 #include "base/kivaction.h"
 #include "base/kivcartella.h"
@@ -87,6 +89,7 @@ private slots:
     void previousUnit();
     void deleteUnit();
     void deleteAllUnitsOfAnIdLater();
+    void deletedUnitLeavesNoUndoStep();
     void setModifiedAlwaysSignalsAndClearsUnits();
     void unitMarksDocumentModified_data();
     void unitMarksDocumentModified();
@@ -247,6 +250,30 @@ void KivCartellaTest::deleteAllUnitsOfAnIdLater()
     QVERIFY(!first.isNull() && !second.isNull());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(first.isNull() && second.isNull());
+}
+
+void KivCartellaTest::deletedUnitLeavesNoUndoStep()
+{
+    KivCartella doc(options());
+    StoriaUndo& storia = doc.GetStoriaUndo();
+    storia.SetNrMaxUndo(20);
+    auto* kept = new Unit(&doc, 100, 1);
+    auto* removed = new Unit(&doc, 20000, 1000);
+    doc.AddKivDataUnit(kept);
+    doc.AddKivDataUnit(removed);
+    for (KivDataUnit* unit :
+        { static_cast<KivDataUnit*>(removed), static_cast<KivDataUnit*>(kept) }) {
+        auto* comando = new ContenitoreUndo(&doc, AppText(AppText::UNDO_MODIFICA, -1));
+        comando->AddUndo(TipoOpUndo::Other, unit);
+        QVERIFY(storia.AggiungiRilasciaOperazioneUndo(comando));
+    }
+    storia.SetNuovaDataUnitRigheCopia(removed);
+    QVERIFY(doc.DeleteKivDataUnit(20000, true));
+    // The older step touched the table and goes; the newer one stays.
+    QCOMPARE(storia.GetUndoCount(), 1);
+    QVERIFY(storia.IsUndoValid(kept));
+    QVERIFY(!storia.GetDataUnitRigheCopia());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void KivCartellaTest::setModifiedAlwaysSignalsAndClearsUnits()

@@ -1,9 +1,12 @@
+#include "base/apptext.h"
 #include "base/colonnalist.h"
+#include "base/contenitoreundo.h"
 #include "base/cprogrversion.h"
 #include "base/kdtabdati.h"
 #include "base/kivaction.h"
 #include "base/kivcartella.h"
 #include "base/kivdataunit.h"
+#include "base/operazioneundo.h"
 #include "base/opzionicreacartella.h"
 #include "base/param_showdataunit.h"
 #include "base/rigalist.h"
@@ -85,6 +88,8 @@ private slots:
     void defaultStyleSignalsOnlyChanges();
     void engineAndUnitsAreAsked();
     void setDatiBaseWithoutCommand();
+    void setDatiBaseRecordsTheOldGroup();
+    void undoStepOfKeys();
     void showPositionFromKeys();
 };
 
@@ -326,6 +331,58 @@ void KivCartellaSysKeyTest::setDatiBaseWithoutCommand()
     doc.SysKey_GetValue(valore, Sezione, Gruppo, QStringLiteral("PW"));
     QVERIFY(valore.startsWith(QLatin1String("$argon2id$")));
     QCOMPARE(valore, doc.GetDatiBase().password);
+}
+
+void KivCartellaSysKeyTest::setDatiBaseRecordsTheOldGroup()
+{
+    KivCartella doc(options());
+    doc.SysKey_CreateUnit();
+    doc.SysKey_SetValue(QStringLiteral("x"), QStringLiteral("OTHER"), Gruppo, QStringLiteral("k"));
+    doc.GetDatiBase().intestazione1 = QStringLiteral("Old");
+    ContenitoreUndo comando(&doc, AppText(AppText::UNDO_MODIFICADATIBASE, -1));
+    DatiBaseCartella dati = doc.GetDatiBase();
+    dati.intestazione1 = QStringLiteral("New");
+    doc.SetDatiBase(dati, &comando);
+    QCOMPARE(comando.count(), 1);
+    const OperazioneUndo* operazione = comando.at(0);
+    QCOMPARE(operazione->GetTipo(), TipoOpUndo::Other);
+    QCOMPARE(operazione->GetCartella(), &doc);
+    QVERIFY(operazione->sysKeySalvate);
+    const RigaList& salvate = *operazione->sysKeySalvate;
+    QString valore;
+    QVERIFY(salvate.SysKey_GetValue(valore, Sezione, Gruppo, QStringLiteral("Intestazione1")));
+    QCOMPARE(valore, QStringLiteral("Old"));
+    QVERIFY(
+        !salvate.SysKey_IsKeySet(QStringLiteral("OTHER"), Gruppo, QStringLiteral("k"), QString()));
+    doc.SysKey_GetValue(valore, Sezione, Gruppo, QStringLiteral("Intestazione1"));
+    QCOMPARE(valore, QStringLiteral("New"));
+}
+
+void KivCartellaSysKeyTest::undoStepOfKeys()
+{
+    KivCartella doc(options());
+    doc.SysKey_CreateUnit();
+    doc.SysKey_SetValue(
+        QStringLiteral("x"), QStringLiteral("PREFERITI"), QStringLiteral("g"), QStringLiteral("k"));
+    doc.GetDatiBase().intestazione1 = QStringLiteral("Recorded");
+
+    doc.GetStoriaUndo().SetNrMaxUndo(0);
+    QVERIFY(
+        !doc.Undo_AggiungiSysKey(AppText(AppText::UNDO_MODIFICA, -1), Sezione, Gruppo, QString()));
+    doc.GetStoriaUndo().SetNrMaxUndo(20);
+    QSignalSpy changed(&doc.GetStoriaUndo(), &StoriaUndo::undoChanged);
+    QVERIFY(
+        doc.Undo_AggiungiSysKey(AppText(AppText::UNDO_MODIFICA, -1), Sezione, Gruppo, QString()));
+    QVERIFY(
+        doc.Undo_AggiungiSysKey(AppText(AppText::UNDO_MODIFICA, -1), QString(), Gruppo, QString()));
+    QCOMPARE(doc.GetStoriaUndo().GetUndoCount(), 2);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(doc.GetStoriaUndo().GetStringUndo(), QStringLiteral("Edit"));
+    // The base data were written first, so the step holds current values.
+    QString valore;
+    doc.SysKey_GetValue(valore, Sezione, Gruppo, QStringLiteral("Intestazione1"));
+    QCOMPARE(valore, QStringLiteral("Recorded"));
+    QVERIFY(!doc.IsModified());
 }
 
 void KivCartellaSysKeyTest::showPositionFromKeys()

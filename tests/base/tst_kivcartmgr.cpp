@@ -1,4 +1,5 @@
 #include "base/appmsg.h"
+#include "base/impostazionibase.h"
 #include "base/kdtabdati.h"
 #include "base/kivaction.h"
 #include "base/kivcartella.h"
@@ -38,6 +39,7 @@ private slots:
     void askingIsNotOfferedYet();
     void releaseIgnoresForeignDocuments();
     void sameDocumentCopy();
+    void changedSettingsReachOpenDocuments();
 
 private:
     MsgMgr* messages = nullptr;
@@ -142,6 +144,17 @@ void KivCartMgrTest::sameDocumentCopy()
     QVERIFY(copy->GetTabDati(100) && copy->GetTabDati(101) && copy->SysKey_GetUnit());
     QCOMPARE(mgr->RilasciaKivCartella(copy, true), 0);
     QCOMPARE(mgr->RilasciaKivCartella(doc, true), 0);
+}
+
+void KivCartMgrTest::changedSettingsReachOpenDocuments()
+{
+    KivCartella* doc = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
+    ImpostazioniBase settings;
+    settings.MaxUndo = 5;
+    ToolMgr::impostazioniBase = &settings;
+    mgr->UpdateImpostazioniBaseChange();
+    ToolMgr::impostazioniBase = nullptr;
+    QCOMPARE(doc->GetStoriaUndo().GetNrMaxUndo(), 5);
 }
 
 KIVARA_REGISTER_TEST(KivCartMgrTest)
