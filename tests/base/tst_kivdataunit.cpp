@@ -47,6 +47,7 @@ private slots:
     void headerFallsBackToName();
     void setNameKeepsAnExistingXmlName_data();
     void setNameKeepsAnExistingXmlName();
+    void setNameXmlMakesAFieldName_data();
     void setNameXmlMakesAFieldName();
     void setNameFromNamesSetsAllFour();
     void modifiedSignalComesBeforeTheFlag();
@@ -101,14 +102,29 @@ void KivDataUnitTest::setNameKeepsAnExistingXmlName()
     QCOMPARE(unit.GetNameXML(), xmlAfter);
 }
 
+void KivDataUnitTest::setNameXmlMakesAFieldName_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("number in brackets") << "cost centres (2)"
+                                        << "CostCentres_2";
+    QTest::newRow("words in brackets") << "Memorized text (Transactions)"
+                                       << "MemorizedText_Transactions";
+    // Unit names follow the field-name rule, which keeps one leading separator.
+    QTest::newRow("leading separators") << "..Report: 2020.."
+                                        << "_Report_2020";
+}
+
 void KivDataUnitTest::setNameXmlMakesAFieldName()
 {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
     Unit unit(nullptr, 100);
     QSignalSpy names(&unit, &KivDataUnit::NameChanged);
-    unit.SetNameXML(QStringLiteral("cost centres (2)"));
-    QCOMPARE(unit.GetNameXML(), QStringLiteral("CostCentres_2"));
+    unit.SetNameXML(text);
+    QCOMPARE(unit.GetNameXML(), expected);
     unit.SetName(QStringLiteral("Other"));
-    QCOMPARE(unit.GetNameXML(), QStringLiteral("CostCentres_2"));
+    QCOMPARE(unit.GetNameXML(), expected);
     QCOMPARE(names.count(), 1);
 }
 
