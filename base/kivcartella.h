@@ -157,7 +157,8 @@ public:
     // hand keys to scripts, exports or the web interface must leave out the
     // reserved keys (SysKey_IsRiservata): the password verifier is never shown.
     void SysKey_CreateUnit();
-    KDTabDati* SysKey_GetUnit() const { return sysKeyTab; }
+    // The system-key table, also when it came from a file; null without one.
+    KDTabDati* SysKey_GetUnit() const;
     // The view of the system-key table in the base data's current language.
     static ColonnaList SysKey_CreateUnit_CreateCampi(const DatiBaseCartella& datiBase);
     bool SysKey_GetValue(QString& valore, const QString& sezione, const QString& gruppo,

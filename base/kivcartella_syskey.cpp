@@ -65,9 +65,17 @@ void KivCartella::SysKey_CreateUnit()
     sysKeyTab = tabella;
 }
 
+KDTabDati* KivCartella::SysKey_GetUnit() const
+{
+    // A document read from a file holds the table before anything asked
+    // for it.
+    return sysKeyTab ? sysKeyTab : GetTabDati(IdTabellaSysKey);
+}
+
 RigaList* KivCartella::sysKeyRighe() const
 {
-    return sysKeyTab ? sysKeyTab->GetRigheMap(1) : nullptr;
+    KDTabDati* tabella = SysKey_GetUnit();
+    return tabella ? tabella->GetRigheMap(1) : nullptr;
 }
 
 bool KivCartella::SysKey_GetValue(

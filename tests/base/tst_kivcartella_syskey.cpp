@@ -123,7 +123,13 @@ void KivCartellaSysKeyTest::createUnitTakesAnExistingTable()
 {
     KivCartella doc(options());
     auto* letta = new KDTabDati(&doc, 50);
+    letta->GetRigheMap(1)->SysKey_SetValue(
+        QStringLiteral("from the file"), Sezione, Gruppo, QStringLiteral("Intestazione1"));
     doc.AddKivDataUnit(letta);
+    // Keys of a table read from a file are there before anything asked for it.
+    QString valore;
+    QVERIFY(doc.SysKey_GetValue(valore, Sezione, Gruppo, QStringLiteral("Intestazione1")));
+    QCOMPARE(valore, QStringLiteral("from the file"));
     doc.SysKey_CreateUnit();
     QCOMPARE(doc.SysKey_GetUnit(), letta);
     QCOMPARE(doc.GetKivDataUnitCount(), 1);
