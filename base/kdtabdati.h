@@ -115,8 +115,10 @@ public:
     bool RigaSet(int riga, const TipoRiga& valore);
     bool RigaSet(TabDatiPosition p, const TipoRiga& valore, bool senzaNotifiche);
     bool RigaAppend();
-    // Refused for a protected table. The insert is recorded in the command
-    // when one is given; the caller files the command.
+    // Refused for a protected table. The first form files its own undo
+    // step with the document; the second records the insert in the
+    // caller's command, when given, and leaves the filing to the caller.
+    bool RigaAppendSePossibileConUndo(int ncd);
     bool RigaAppendSePossibileConUndo(ContenitoreUndo* undo, int ncd);
     bool RigheInsert(int at, int count);
     bool RigheInsert(int at, TipoRiga& riga, bool nuovoNrUnico);

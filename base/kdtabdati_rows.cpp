@@ -3,6 +3,8 @@
 #include "base/apptext.h"
 #include "base/contenitoreundo.h"
 #include "base/kivaction.h"
+#include "base/kivcartella.h"
+#include "base/storiaundo.h"
 #include "base/strucampichiavisort.h"
 #include "base/tipodefcampo.h"
 #include "base/waittool.h"
@@ -72,6 +74,19 @@ bool KDTabDati::RigaAppend()
     righe->AddRiga(TipoRiga(), true);
     NotifyViewEndInsertRows();
     SetModified(true);
+    return true;
+}
+
+bool KDTabDati::RigaAppendSePossibileConUndo(int ncd)
+{
+    verificaThread();
+    auto undo = std::make_unique<ContenitoreUndo>(
+        GetCartella(), AppText(AppText::UNDO_RIGHEINSERISCI, -1));
+    if (!RigaAppendSePossibileConUndo(undo.get(), ncd))
+        return false;
+    // The history takes the command, or drops it while undo is off.
+    if (KivCartella* cartella = GetCartella())
+        cartella->GetStoriaUndo().AggiungiRilasciaOperazioneUndo(undo.release());
     return true;
 }
 
@@ -152,6 +167,9 @@ bool KDTabDati::RigheDelete(int first, int count)
     NotifyViewBeginRemoveRows(first, k);
     {
         const WaitToolAccess attesa(AppText(AppText::WAIT_ELIMINARIGHE, -1), 2LL * k);
+        // The history's buffer of deleted rows starts empty, for this table.
+        if (KivCartella* cartella = GetCartella())
+            cartella->GetStoriaUndo().SetNuovaDataUnitRigheCopia(this);
         KivAction* action = GetKivAction();
         for (int i = first; i <= last; ++i) {
             passo(attesa);

@@ -2,6 +2,7 @@
 #include "base/contenitoreundo.h"
 #include "base/defstrutabstampa.h"
 #include "base/operazioneundo.h"
+#include "base/storiaundo.h"
 #include "base/strucampichiavisort.h"
 #include "base/tabdatiselection.h"
 #include "devtools/testregistry.h"
@@ -436,10 +437,19 @@ void KDTabDatiTest::appendRecordedInACommand()
     QVERIFY(f.table->RigaAppendSePossibileConUndo(nullptr, 0));
     QCOMPARE(f.table->GetNrRighe(), 5);
 
+    // The form without a command files its own step with the document.
+    StoriaUndo& history = f.document.GetStoriaUndo();
+    history.SetNrMaxUndo(5);
+    QVERIFY(f.table->RigaAppendSePossibileConUndo(TableFixture::Testo));
+    QCOMPARE(f.table->GetNrRighe(), 6);
+    QCOMPARE(history.GetUndoCount(), 1);
+
     f.table->SetTabProtetta(true);
     QVERIFY(!f.table->RigaAppendSePossibileConUndo(&undo, 0));
-    QCOMPARE(f.table->GetNrRighe(), 5);
+    QVERIFY(!f.table->RigaAppendSePossibileConUndo(0));
+    QCOMPARE(f.table->GetNrRighe(), 6);
     QCOMPARE(undo.count(), 1);
+    QCOMPARE(history.GetUndoCount(), 1);
 }
 
 void KDTabDatiTest::insertRowList()
@@ -464,6 +474,7 @@ void KDTabDatiTest::insertRowList()
         (QStringList { QStringLiteral("100/1/3/0/-1/1"), QStringLiteral("100/1/4/0/-1/1") }));
     // Inserted rows make the document worth saving.
     QVERIFY(f.table->IsModified());
+    QVERIFY(f.document.IsModified());
     QCOMPARE(log.take(),
         (QStringList { QStringLiteral("BeginInsert(3,2)"), QStringLiteral("EndInsert"),
             QStringLiteral("DataModified") }));
@@ -516,7 +527,10 @@ void KDTabDatiTest::deleteRows()
 
     TableFixture f(10);
     ViewLog log(f.table);
+    StoriaUndo& history = f.document.GetStoriaUndo();
     QCOMPARE(f.table->RigheDelete(first, count), result);
+    QCOMPARE(
+        history.GetDataUnitRigheCopia(), static_cast<KivDataUnit*>(result ? f.table : nullptr));
     QCOMPARE(f.column(TableFixture::Testo), left);
     const QStringList events = log.take();
     if (!result) {

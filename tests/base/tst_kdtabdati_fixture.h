@@ -132,6 +132,7 @@ struct TableFixture
         document.SetKivAction(action);
         table = new KDTabDati(&document, Id);
         table->SetNameXML(QStringLiteral("Accounts"));
+        table->SetSalvaConRighe(true);
         document.AddKivDataUnit(table);
         action->table = table;
         ColonnaList base;
@@ -151,7 +152,7 @@ struct TableFixture
             row.CampoDatiSet(Testo, QStringLiteral("r%1").arg(i));
             main->AddRiga(row, true);
         }
-        table->SetModified(false);
+        document.SetModified(false);
     }
 
     ~TableFixture() { ToolMgr::msgMgr = previousMsgMgr; }
