@@ -118,5 +118,6 @@ bool StorageType::VerifyLettoTuttoDaFile()
         stream.SetFormatError(trStorage("The document read from the file is not complete"));
         return false;
     }
+    cartella->SysKey_SetVaribiliConValoriSysKey();
     return true;
 }

@@ -123,7 +123,31 @@ bool StorageType::DatiReadVersion500()
         switch (id) {
         case 1:
             cartella->SetTabellaIniziale(cc.CampoDatiGetInt(1));
+            cartella->SetNumeroMemorizzato(cc.CampoDatiGetInt(2));
             return Esito::Letto;
+        case 2:
+            cartella->SetVersioneCreazione(cc.CampoDatiGetString(1));
+            cartella->SetVersioneUltimoSalvataggio(cc.CampoDatiGetString(2));
+            cartella->SetVersioneMassima(cc.CampoDatiGetString(3));
+            cartella->SetVersioneCompatibilita(cc.CampoDatiGetString(4));
+            return Esito::Letto;
+        case 5:
+            // Fields 1000 and 1001 are where older programs kept their version.
+            if (cartella->GetVersioneUltimoSalvataggio().isEmpty())
+                cartella->SetVersioneUltimoSalvataggio(cc.CampoDatiGetString(1000));
+            for (auto it = cc.campi.constBegin(); it != cc.campi.constEnd(); ++it) {
+                if (it.key() != 1000 && it.key() != 1001)
+                    cartella->SetAttribute(it.key(), it.value());
+            }
+            return Esito::Letto;
+        case kRigaList: {
+            RigaList lista;
+            if (!DatiReadVersion500(lista))
+                return Esito::Errore;
+            if (RigaList* destinazione = cartella->GetRigheCartella(lista.tipoLista))
+                *destinazione = std::move(lista);
+            return Esito::Avanzato;
+        }
         case kDatiBase:
             return DatiReadVersion500(cartella->GetDatiBase()) ? Esito::Avanzato : Esito::Errore;
         case kMotore:
@@ -158,18 +182,22 @@ bool StorageType::DatiWriteVersion500()
         return false;
     ContCampo record1;
     record1.CampoDatiSetInt(1, cartella->GetTabellaIniziale());
+    record1.CampoDatiSetInt(2, cartella->GetNumeroMemorizzato());
     if (!writeRecord(record1, 1))
         return false;
     ContCampo record2;
+    record2.CampoDatiSet(1, cartella->GetVersioneCreazione());
     record2.CampoDatiSet(2, CProgrVersion::GetCurrentVersionString());
+    record2.CampoDatiSet(3, CProgrVersion::GetVersionMax(cartella->GetVersioneMassima()));
+    record2.CampoDatiSet(4, cartella->GetVersioneCompatibilita());
     if (!writeRecord(record2, 2) || !writeRecord(ContCampo(), 5))
         return false;
     if (!DatiWriteVersion500(cartella->GetDatiBase()) || !writeEngineBlock())
         return false;
     for (int tipo = 1; tipo <= 5; ++tipo) {
-        RigaList vuota;
-        vuota.tipoLista = tipo;
-        if (!DatiWriteVersion500(vuota))
+        RigaList* lista = cartella->GetRigheCartella(tipo);
+        lista->tipoLista = tipo;
+        if (!DatiWriteVersion500(*lista))
             return false;
     }
     AppMsg titolo(AppMsg::SALVAFILE, -1);

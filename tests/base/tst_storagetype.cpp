@@ -61,6 +61,12 @@ std::unique_ptr<KivCartella> sampleDocument()
 {
     auto cartella = newDocument();
     cartella->SetTabellaIniziale(103);
+    cartella->SetNumeroMemorizzato(12);
+    cartella->SetVersioneCreazione(QStringLiteral("9.0.1"));
+    cartella->SetVersioneCompatibilita(QStringLiteral("9.0.0"));
+    TipoRiga memorizzata;
+    memorizzata.CampoDatiSet(3, QStringLiteral("kept with the file"));
+    cartella->GetRigheCartella(4)->listaRighe.push_back(std::make_unique<TipoRiga>(memorizzata));
     DatiBaseCartella& dati = cartella->GetDatiBase();
     dati.intestazione1 = QStringLiteral("Company \u00e9 Ltd");
     dati.intestazione2 = QStringLiteral("2017");
@@ -233,6 +239,11 @@ void StorageTypeTest::roundTripKeepsEverything()
     QVERIFY2(letto, qPrintable(errore));
 
     QCOMPARE(letto->GetTabellaIniziale(), 103);
+    QCOMPARE(letto->GetNumeroMemorizzato(), 12);
+    QCOMPARE(letto->GetVersioneCreazione(), QStringLiteral("9.0.1"));
+    QCOMPARE(letto->GetVersioneCompatibilita(), QStringLiteral("9.0.0"));
+    QVERIFY(!letto->GetVersioneUltimoSalvataggio().isEmpty());
+    compareRows(*letto->GetRigheCartella(4), *originale->GetRigheCartella(4));
     const DatiBaseCartella& dati = letto->GetDatiBase();
     QCOMPARE(dati.intestazione1, QStringLiteral("Company \u00e9 Ltd"));
     QCOMPARE(dati.intestazione2, QStringLiteral("2017"));
