@@ -73,7 +73,9 @@ bool ParametriVisteXML::GetParamVistaList(KDTabDati* table, QString* errore) con
     ColonneVisteContainer viste = table->GetVisteList();
     if (!viste.RipristinaDaXml(salvato, errore))
         return false;
+    table->NotifyViewBeginResetTable();
     table->GetVisteList() = viste;
+    table->NotifyViewEndResetTable(false);
     return true;
 }
 

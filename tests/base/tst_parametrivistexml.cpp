@@ -6,6 +6,7 @@
 #include "devtools/testregistry.h"
 
 #include <QDomDocument>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -136,6 +137,7 @@ void ParametriVisteXMLTest::saveAndRestoreViews()
     QCOMPARE(stored.elementsByTagName(QStringLiteral("ParametriVisteXML")).size(), 1);
     QCOMPARE(stored.firstChildElement(QStringLiteral("p")).text(), QStringLiteral("1"));
 
+    const QList<int> salvate = numeriViste(table);
     KDTabDati other(&cartella, 104);
     other.GetVisteList().SetVista(vista(2, { 9 }));
     record.SetParamVistaList(&other);
@@ -150,16 +152,24 @@ void ParametriVisteXMLTest::saveAndRestoreViews()
     reread.setContent(lista.toString(1));
     ParametriVisteXML loaded;
     loaded.FromXml(reread.documentElement().firstChildElement().firstChildElement().firstChild());
+    QSignalSpy inizio(&table, &KDTabDati::BeginResetTable);
+    QSignalSpy fine(&table, &KDTabDati::EndResetTable);
     QVERIFY(loaded.GetParamVistaList(&table));
-    QCOMPARE(numeriViste(table), (QList<int> { 2, 3, 5 }));
+    QCOMPARE(inizio.size(), 1);
+    QCOMPARE(fine.size(), 1);
+    QCOMPARE(numeriViste(table), salvate);
+    QVERIFY(salvate.contains(5));
     QCOMPARE(ncds(table.GetVisteList().GetVista(3)), (QList<int> { 3, 1 }));
     QCOMPARE(ncds(table.GetVisteList().GetVista(2)), (QList<int> { 1, 2, 3 }));
 
     // A table with nothing saved keeps its views.
     KDTabDati unsaved(&cartella, 200);
     unsaved.GetVisteList().SetVista(vista(2, { 7 }));
+    const QList<int> proprie = numeriViste(unsaved);
+    QSignalSpy nessuno(&unsaved, &KDTabDati::BeginResetTable);
     QVERIFY(loaded.GetParamVistaList(&unsaved));
-    QCOMPARE(numeriViste(unsaved), QList<int> { 2 });
+    QCOMPARE(nessuno.size(), 0);
+    QCOMPARE(numeriViste(unsaved), proprie);
     QVERIFY(loaded.GetParamVistaList(nullptr));
 }
 
@@ -168,6 +178,7 @@ void ParametriVisteXMLTest::damagedViewsLeaveTheTable()
     KivCartella cartella(options());
     KDTabDati table(&cartella, 103);
     table.GetVisteList().SetVista(vista(2, { 1, 2 }));
+    const QList<int> proprie = numeriViste(table);
 
     QDomDocument doc;
     ParametriVisteXML record;
@@ -176,9 +187,11 @@ void ParametriVisteXMLTest::damagedViewsLeaveTheTable()
                        "<defaultNrVista>abc</defaultNrVista></tipoVisteList>"
                        "</ParametriVisteXML></R>")));
     QString errore;
+    QSignalSpy inizio(&table, &KDTabDati::BeginResetTable);
     QVERIFY(!record.GetParamVistaList(&table, &errore));
+    QCOMPARE(inizio.size(), 0);
     QVERIFY(errore.contains(QStringLiteral("defaultNrVista")));
-    QCOMPARE(numeriViste(table), QList<int> { 2 });
+    QCOMPARE(numeriViste(table), proprie);
     QCOMPARE(ncds(table.GetVisteList().GetVista(2)), (QList<int> { 1, 2 }));
 }
 
