@@ -5,8 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+class KivCartella;
 class ListaContCampo;
 class ParametriDlgXML;
+class TextDef;
 
 // The favourites of one dialog or command: named parameter records kept as
 // one XML document, with the favourite in use, the system favourite, the
@@ -29,6 +31,9 @@ public:
     };
 
     ClasseListaPreferiti() = default;
+    // The list stored in the document under the id; an empty list without
+    // a document. A stored text that cannot be read is reported.
+    ClasseListaPreferiti(KivCartella* cartella, const QString& id);
 
     // Reads the stored form: UTF-8 bytes, one character per byte. A text
     // that is not a favourites list gives an empty list; GetErroreLettura
@@ -88,6 +93,27 @@ public:
     QString UtilizzaUltimoUsato(ParametriDlgXML& record);
     QString UtilizzaPredefinito(ParametriDlgXML& record);
     QString UtilizzaDiSistema(ParametriDlgXML& record);
+    // Load the stored list, then apply its predefined or system favourite.
+    void Inizializza_ConPredefinito(
+        KivCartella* cartella, ParametriDlgXML& record, const QString& id);
+    void Inizializza_ConDiSistema(
+        KivCartella* cartella, ParametriDlgXML& record, const QString& id);
+
+    // Whether the list as it stands differs from the stored one. The names
+    // and page are not refreshed first, so a change of them alone does not
+    // count.
+    bool ParametriModificati(KivCartella* cartella, const QString& id) const;
+    // Store the list under "PREFERITI" and the id when it changed and mark
+    // the document modified; true when it was stored. With undo the step
+    // gives the key back its earlier value.
+    bool SalvaInSyskey(KivCartella* cartella, const QString& id);
+    bool SalvaInSyskey_ConUndo(KivCartella* cartella, const QString& id, const TextDef& testoUndo);
+    // Copy every list, or the list of one id, between documents' system
+    // keys; an empty source list deletes the target's. No undo, and the
+    // target is not marked modified.
+    static void CopiaListaPreferiti(KivCartella* sorgente, KivCartella* destinazione);
+    static void CopiaListaPreferiti(
+        KivCartella* sorgente, KivCartella* destinazione, const QString& id);
 
     QString csNomeFavoritoInUso;
     QString csNomeDiSistema;
@@ -97,6 +123,7 @@ public:
     qint32 NumeroDiPreferiti = 0;
 
 private:
+    void leggiDaCartella(KivCartella* cartella, const QString& id);
     QString testoDocumento() const;
     QDomElement creaRadice();
     void rinominaSotto(const QDomNode& padre, const QString& tag, const QString& vecchio,

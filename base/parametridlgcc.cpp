@@ -1,7 +1,19 @@
 #include "base/parametridlgcc.h"
 
 #include "base/contcampo.h"
+#include "base/kdtabdati.h"
+#include "base/kivcartella.h"
 #include "base/rigalist.h"
+
+namespace {
+
+RigaList* righeSysKey(KivCartella* cartella)
+{
+    KDTabDati* tabella = cartella ? cartella->SysKey_GetUnit() : nullptr;
+    return tabella ? tabella->GetRigheMap(RigaList::ListaBase) : nullptr;
+}
+
+} // namespace
 
 void ParametriDlgCC::InitValues()
 {
@@ -36,4 +48,18 @@ bool ParametriDlgCC::SysKey_SetValue(
     ContCampo campi;
     ConvertTo_ContCampo(campi, 0);
     return lista.SysKey_ContCampoSet(campi, key1, key2, key3);
+}
+
+bool ParametriDlgCC::SysKey_GetValue(
+    KivCartella* cartella, const QString& key1, const QString& key2)
+{
+    RigaList* righe = righeSysKey(cartella);
+    return righe && SysKey_GetValue(*righe, key1, key2, QString());
+}
+
+bool ParametriDlgCC::SysKey_SetValue(
+    KivCartella* cartella, const QString& key1, const QString& key2) const
+{
+    RigaList* righe = righeSysKey(cartella);
+    return righe && SysKey_SetValue(*righe, key1, key2, QString());
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class ContCampo;
+class KivCartella;
 class RigaList;
 
 // Root of the option records of dialogs, reports and commands. A record can
@@ -23,11 +24,15 @@ public:
     virtual void ConvertFrom_ContCampo(const ContCampo& campi, int base);
     virtual void ConvertTo_ContCampo(ContCampo& campi, int base) const;
 
-    // False, and the record unchanged, when no record has that address.
+    // The document's system keys under key1 and key2. False, and the record
+    // unchanged, when no record has that address or the document has no
+    // system keys.
+    bool SysKey_GetValue(KivCartella* cartella, const QString& key1, const QString& key2);
     bool SysKey_GetValue(
         RigaList& lista, const QString& key1, const QString& key2, const QString& key3);
     // True when the stored record changed. Marks nothing modified and
     // records no undo: callers that act for the user do both.
+    bool SysKey_SetValue(KivCartella* cartella, const QString& key1, const QString& key2) const;
     bool SysKey_SetValue(
         RigaList& lista, const QString& key1, const QString& key2, const QString& key3) const;
 

@@ -1,4 +1,7 @@
+#include "base/cartellaappdes.h"
 #include "base/contcampo.h"
+#include "base/kivcartella.h"
+#include "base/opzionicreacartella.h"
 #include "base/parametridlgxml.h"
 #include "base/rigalist.h"
 #include "devtools/testregistry.h"
@@ -56,6 +59,13 @@ public:
     ParametriDlgCC interno;
 };
 
+OpzioniCreaCartella options()
+{
+    OpzioniCreaCartella o(CartellaAppDes(600, 100, 100));
+    o.lingua = QLocale::c();
+    return o;
+}
+
 QStringList childSummary(const QDomNode& node)
 {
     QStringList out;
@@ -85,6 +95,7 @@ private slots:
     void concreteRecordRoundTrip();
     void numberedFieldsShareOneMap();
     void systemKeyStoreAndLoad();
+    void documentStoreAndLoad();
 };
 
 void ParametriRecordTest::defaultsAndTheirXml()
@@ -231,6 +242,33 @@ void ParametriRecordTest::systemKeyStoreAndLoad()
     QVERIFY(!letto.SysKey_GetValue(
         lista, QStringLiteral("REPORT"), QStringLiteral("Altro"), QString()));
     QCOMPARE(letto.periodo, QStringLiteral("kept"));
+}
+
+void ParametriRecordTest::documentStoreAndLoad()
+{
+    const QString key1 = QStringLiteral("REPORT");
+    const QString key2 = QStringLiteral("Bilancio");
+    RecordProva record;
+    record.periodo = QStringLiteral("q");
+
+    KivCartella senzaChiavi(options());
+    QVERIFY(!record.SysKey_SetValue(nullptr, key1, key2));
+    QVERIFY(!record.SysKey_SetValue(&senzaChiavi, key1, key2));
+    QVERIFY(!record.SysKey_GetValue(&senzaChiavi, key1, key2));
+    QCOMPARE(record.periodo, QStringLiteral("q"));
+
+    KivCartella cartella(options());
+    cartella.SysKey_CreateUnit();
+    cartella.SetModified(false);
+    QVERIFY(record.SysKey_SetValue(&cartella, key1, key2));
+    QVERIFY(!record.SysKey_SetValue(&cartella, key1, key2));
+    // Storing a record marks nothing: callers acting for the user do.
+    QVERIFY(!cartella.IsModified());
+
+    RecordProva letto;
+    QVERIFY(letto.SysKey_GetValue(&cartella, key1, key2));
+    QCOMPARE(letto.periodo, QStringLiteral("q"));
+    QVERIFY(!letto.SysKey_GetValue(&cartella, key1, QStringLiteral("Altro")));
 }
 
 KIVARA_REGISTER_TEST(ParametriRecordTest)
