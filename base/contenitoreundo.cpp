@@ -53,9 +53,13 @@ void ContenitoreUndo::AggiungiOperazioneUndo(OperazioneUndo* operazione)
 OperazioneUndo* ContenitoreUndo::AddUndoExamples(KDTabDati* tabella, int idLista)
 {
     OperazioneUndo* operazione = AddUndo(TipoOpUndo::ReplaceAllRigheEsempi, tabella);
-    RigaList vuota;
-    vuota.tipoLista = idLista;
-    operazione->SetRigheUndo(vuota);
+    if (tabella && tabella->ContainsListId(idLista)) {
+        operazione->SetRigheUndo(*tabella->GetRigheMap(idLista));
+    } else {
+        RigaList vuota;
+        vuota.tipoLista = idLista;
+        operazione->SetRigheUndo(vuota);
+    }
     return operazione;
 }
 

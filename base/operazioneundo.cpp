@@ -1,9 +1,49 @@
 #include "base/operazioneundo.h"
 
+#include "base/appmsg.h"
 #include "base/colonnevistecontainer.h"
 #include "base/kdtabdati.h"
+#include "base/kivaction.h"
 #include "base/kivcartella.h"
 #include "base/rigalist.h"
+#include "base/waittool.h"
+#include "base/waittoolaccess.h"
+
+namespace {
+
+// The document's system-key table.
+constexpr int IdTabSysKey = 50;
+
+// Display only: an undo is never interrupted halfway.
+void Avanza(WaitToolAccess& attesa)
+{
+    if (WaitTool* tool = attesa.GetWaitTool())
+        tool->Step(1);
+}
+
+QString TestoRipristino()
+{
+    return AppMsg(AppMsg::RIPRISTINODATI, -1);
+}
+
+void NotificaPrima(KDTabDati* tab, int riga)
+{
+    if (KivAction* action = tab->GetKivAction())
+        action->ChangeNotifyRigaBefore(tab->GetId(), riga, TabDatiPosition::SourceUndo);
+}
+
+void NotificaDopo(KDTabDati* tab, int riga)
+{
+    if (KivAction* action = tab->GetKivAction())
+        action->ChangeNotifyRigaAfter(tab->GetId(), riga, TabDatiPosition::SourceUndo);
+}
+
+bool IndiceValido(const RigaList& righe, int indice)
+{
+    return indice >= 0 && indice < righe.count();
+}
+
+} // namespace
 
 OperazioneUndo::OperazioneUndo(TipoOpUndo tipo, KivCartella* cartella)
     : tipo(tipo)
@@ -105,7 +145,25 @@ KDTabDati* OperazioneUndo::Tabella() const
     return qobject_cast<KDTabDati*>(tabella);
 }
 
-void OperazioneUndo::UndoOperazione_SysTable() { }
+void OperazioneUndo::UndoOperazione_SysTable()
+{
+    if (!sysKeySalvate || !cartella)
+        return;
+    KDTabDati* tabSys = cartella->GetTabDati(IdTabSysKey);
+    if (!tabSys)
+        return;
+    cartella->SysKey_SetSysKeyConValoriVariabili();
+    tabSys->NotifyViewBeginResetTable();
+    RigaList& correnti = *tabSys->GetRigheMap(RigaList::ListaBase);
+    if (CatturaExtra() && !operazioneRedo->sysKeySalvate) {
+        operazioneRedo->sysKeySalvate = std::make_unique<RigaList>(*sysKeySalvate);
+        operazioneRedo->sysKeySalvate->SysKey_ReplaceValueFromOther(correnti);
+    }
+    correnti.SysKey_ReplaceValueFromOther(*sysKeySalvate);
+    cartella->SysKey_SetVaribiliConValoriSysKey();
+    tabSys->NotifyViewEndResetTable(false);
+    emit cartella->PreferitiChanged(QString());
+}
 
 void OperazioneUndo::UndoOperazione_VisteList()
 {
@@ -115,7 +173,7 @@ void OperazioneUndo::UndoOperazione_VisteList()
     if (CatturaExtra() && !operazioneRedo->visteListSalvata)
         operazioneRedo->visteListSalvata
             = std::make_unique<ColonneVisteContainer>(tab->GetVisteList());
-    tab->GetVisteList() = *visteListSalvata;
+    tab->SetVisteList(*visteListSalvata);
 }
 
 void OperazioneUndo::UndoOperazione_UnitHeader()
@@ -129,38 +187,191 @@ void OperazioneUndo::UndoOperazione_UnitHeader()
 
 void OperazioneUndo::UndoOperazione_Finale()
 {
-    if (tabella)
+    if (tabella) {
         tabella->SetModified(modificato);
+        if (KivCartella* documento = tabella->GetCartella())
+            documento->SetModified(true);
+    } else if (cartella) {
+        cartella->SetModified(true);
+    }
 }
 
 bool OperazioneUndo::UndoDelete()
 {
-    return false;
+    KDTabDati* tab = Tabella();
+    if (!tab)
+        return false;
+    RigaList& righe = *tab->GetRigheMap(RigaList::ListaBase);
+    const int n = righeUndo->count();
+    // Kept inside the table so the views are told a position that exists.
+    const int prima = qBound(0, primaRiga, righe.count());
+    CreaRedoSeManca(TipoOpUndo::Insert, prima, n);
+    UndoOperazione_SysTable();
+    UndoOperazione_VisteList();
+    UndoOperazione_UnitHeader();
+
+    WaitToolAccess attesa(TestoRipristino(), 2LL * n);
+    if (n > 0) {
+        tab->NotifyViewBeginInsertRows(prima, n);
+        for (int i = n - 1; i >= 0; --i) {
+            TipoRiga riga(*righeUndo->at(i));
+            riga.nrRigaUndo = 0;
+            righe.InsertRigaAt(prima, riga, false);
+            Avanza(attesa);
+        }
+        tab->NotifyViewEndInsertRows();
+    }
+    for (int j = 0; j < n; ++j) {
+        NotificaDopo(tab, prima + j);
+        Avanza(attesa);
+    }
+    UndoOperazione_Finale();
+    return true;
 }
 
 bool OperazioneUndo::UndoInsert()
 {
-    return false;
+    KDTabDati* tab = Tabella();
+    if (!tab)
+        return false;
+    RigaList& righe = *tab->GetRigheMap(RigaList::ListaBase);
+    const bool nuova = CreaRedoSeManca(TipoOpUndo::Delete, primaRiga, nrRighe);
+    // Only rows that exist are removed and announced.
+    const int esistenti = primaRiga >= 0 ? qBound(0, righe.count() - primaRiga, nrRighe) : 0;
+
+    WaitToolAccess attesa(TestoRipristino(), 2LL * nrRighe + 2);
+    if (nuova) {
+        Avanza(attesa);
+        for (int i = 0; i < esistenti; ++i)
+            operazioneRedo->SalvaRiga(*righe.at(primaRiga + i), 0);
+    }
+    UndoOperazione_SysTable();
+    UndoOperazione_VisteList();
+    UndoOperazione_UnitHeader();
+
+    if (esistenti > 0) {
+        tab->NotifyViewBeginRemoveRows(primaRiga, esistenti);
+        for (int i = 0; i < esistenti; ++i) {
+            Avanza(attesa);
+            NotificaPrima(tab, primaRiga);
+            righe.DeleteRiga(primaRiga);
+        }
+        tab->NotifyViewEndRemoveRows();
+    }
+    UndoOperazione_Finale();
+    return true;
 }
 
 bool OperazioneUndo::UndoModify()
 {
-    return false;
+    KDTabDati* tab = Tabella();
+    if (!tab || righeUndo->count() == 0)
+        return false;
+    RigaList& righe = *tab->GetRigheMap(RigaList::ListaBase);
+    const bool nuova = CreaRedoSeManca(TipoOpUndo::Modify, 0, 0);
+    const int n = righeUndo->count();
+
+    WaitToolAccess attesa(TestoRipristino(), 2LL * n);
+    Avanza(attesa);
+    for (int i = n - 1; i >= 0; --i) {
+        const int indice = righeUndo->at(i)->nrRigaUndo;
+        if (IndiceValido(righe, indice))
+            NotificaPrima(tab, indice);
+    }
+    UndoOperazione_SysTable();
+    UndoOperazione_VisteList();
+    UndoOperazione_UnitHeader();
+
+    for (int i = n - 1; i >= 0; --i) {
+        Avanza(attesa);
+        const TipoRiga& salvata = *righeUndo->at(i);
+        const int indice = salvata.nrRigaUndo;
+        if (!IndiceValido(righe, indice))
+            continue;
+        if (nuova)
+            operazioneRedo->SalvaRiga(*righe.at(indice), indice);
+        righe.RigaSet(indice, salvata);
+        tab->NotifyViewRowsDataChanged(indice, 1);
+        tab->NotifyViewHeaderDataChanged(Qt::Vertical, indice, 1);
+        NotificaDopo(tab, indice);
+    }
+    UndoOperazione_Finale();
+    return true;
 }
 
 bool OperazioneUndo::UndoReplaceAllRigheNoNotify()
 {
-    return false;
+    KDTabDati* tab = Tabella();
+    if (!tab)
+        return false;
+    if (CreaRedoSeManca(TipoOpUndo::ReplaceAllRigheNoNotify, 0, 0))
+        operazioneRedo->SetRigheUndo(*tab->GetRigheMap(RigaList::ListaBase));
+    UndoOperazione_SysTable();
+    tab->NotifyViewBeginResetTable();
+    tab->SetRighe(righeUndo.get());
+    tab->NotifyViewEndResetTable(false);
+    UndoOperazione_VisteList();
+    UndoOperazione_UnitHeader();
+    UndoOperazione_Finale();
+    return true;
 }
 
 bool OperazioneUndo::UndoReplaceAllRighe()
 {
-    return false;
+    KDTabDati* tab = Tabella();
+    if (!tab)
+        return false;
+    const RigaList& righe = *tab->GetRigheMap(RigaList::ListaBase);
+    if (CreaRedoSeManca(TipoOpUndo::ReplaceAllRighe, 0, 0))
+        operazioneRedo->SetRigheUndo(righe);
+    UndoOperazione_SysTable();
+
+    WaitToolAccess attesa(TestoRipristino(), 2LL * righe.count());
+    tab->NotifyViewBeginResetTable();
+    for (int i = 0; i < righe.count(); ++i) {
+        Avanza(attesa);
+        NotificaPrima(tab, i);
+    }
+    tab->SetRighe(righeUndo.get());
+    const RigaList& nuove = *tab->GetRigheMap(RigaList::ListaBase);
+    for (int i = 0; i < nuove.count(); ++i) {
+        Avanza(attesa);
+        NotificaDopo(tab, i);
+    }
+    tab->NotifyViewEndResetTable(false);
+    UndoOperazione_VisteList();
+    UndoOperazione_UnitHeader();
+    UndoOperazione_Finale();
+    return true;
 }
 
 bool OperazioneUndo::UndoReplaceAllRigheEsempi()
 {
-    return false;
+    KDTabDati* tab = Tabella();
+    if (!tab)
+        return false;
+    const int idLista = righeUndo->tipoLista;
+    // The counterpart comes before the system keys so that it captures them
+    // too and a redo restores them.
+    if (CreaRedoSeManca(TipoOpUndo::ReplaceAllRigheEsempi, 0, 0)) {
+        // A list the table does not have is saved as an empty one of that
+        // id rather than created by asking for it.
+        if (tab->ContainsListId(idLista)) {
+            operazioneRedo->SetRigheUndo(*tab->GetRigheMap(idLista));
+        } else {
+            RigaList vuota;
+            vuota.tipoLista = idLista;
+            operazioneRedo->SetRigheUndo(vuota);
+        }
+    }
+    UndoOperazione_SysTable();
+    tab->NotifyViewBeginResetTable();
+    tab->SetRigheMap(*righeUndo);
+    tab->NotifyViewEndResetTable(false);
+    UndoOperazione_VisteList();
+    UndoOperazione_UnitHeader();
+    UndoOperazione_Finale();
+    return true;
 }
 
 bool OperazioneUndo::UndoOther()
@@ -175,5 +386,33 @@ bool OperazioneUndo::UndoOther()
 
 bool OperazioneUndo::UndoModifyStyle()
 {
-    return false;
+    KDTabDati* tab = Tabella();
+    if (!tab || righeUndo->count() == 0)
+        return false;
+    RigaList& righe = *tab->GetRigheMap(RigaList::ListaBase);
+    const bool nuova = CreaRedoSeManca(TipoOpUndo::ModifyStyle, 0, 0);
+    const int n = righeUndo->count();
+    const int nrRigheTab = righe.count();
+    const bool perRiga = n < nrRigheTab;
+
+    WaitToolAccess attesa(TestoRipristino(), n);
+    for (int i = n - 1; i >= 0; --i) {
+        const TipoRiga& salvata = *righeUndo->at(i);
+        const int indice = salvata.nrRigaUndo;
+        if (IndiceValido(righe, indice)) {
+            TipoRiga copia(*righe.at(indice));
+            if (nuova)
+                operazioneRedo->SalvaRiga(copia, indice);
+            copia.stileNr = salvata.stileNr;
+            copia.altezzaDaContenuto = salvata.altezzaDaContenuto;
+            righe.RigaSet(indice, copia);
+            if (perRiga)
+                tab->NotifyViewHeaderDataChanged(Qt::Vertical, indice, 1);
+        }
+        Avanza(attesa);
+    }
+    if (!perRiga && nrRigheTab > 0)
+        tab->NotifyViewHeaderDataChanged(Qt::Vertical, 0, nrRigheTab);
+    UndoOperazione_Finale();
+    return true;
 }
