@@ -90,8 +90,6 @@ void OperazioneUndo::SalvaRiga(const TipoRiga& riga, int indice)
 
 void OperazioneUndo::SetRigheUndo(const RigaList& lista)
 {
-    if (!righeUndo)
-        righeUndo = std::make_unique<RigaList>();
     *righeUndo = lista;
 }
 
