@@ -23,6 +23,7 @@ test: build-debug
 
 bench: build-release
 	./build/release/bench/kivara_bench
+	./build/release/bench/kivara_bench_storage
 
 clean:
 	rm -rf build
