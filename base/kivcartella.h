@@ -94,6 +94,7 @@ public:
     QString GetAttribute(int id) const;
     // An empty text removes the attribute.
     void SetAttribute(int id, const QString& testo);
+    const ContCampo& GetAttributi() const { return attributi; }
     // The engine's data, then every unit saved with its rows, by id.
     void HashAddData(HashCalcola& hash) const;
     QString GetLocalizedString(const TextDef& testo) const;

@@ -65,6 +65,7 @@ public:
     // The header, or the name when the header is empty.
     QString GetHeader() const;
     const QString& GetHeader2() const { return intestazione2; }
+    void SetHeader2(const QString& testo) { intestazione2 = testo; }
 
     bool IsSalvaConRighe() const { return salvaConRighe; }
     void SetSalvaConRighe(bool valore) { salvaConRighe = valore; }
@@ -97,6 +98,7 @@ public:
     // An empty text removes the attribute.
     void SetAttribute(int idAttributo, const QString& testo);
     void ClearAttributes() { attributi.clear(); }
+    const ContCampo& GetAttributi() const { return attributi; }
 
 signals:
     void NameChanged();

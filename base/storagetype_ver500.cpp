@@ -190,7 +190,10 @@ bool StorageType::DatiWriteVersion500()
     record2.CampoDatiSet(2, CProgrVersion::GetCurrentVersionString());
     record2.CampoDatiSet(3, CProgrVersion::GetVersionMax(cartella->GetVersioneMassima()));
     record2.CampoDatiSet(4, cartella->GetVersioneCompatibilita());
-    if (!writeRecord(record2, 2) || !writeRecord(ContCampo(), 5))
+    // Field 2000 stays in the document; only the file leaves it out.
+    ContCampo record5 = cartella->GetAttributi();
+    record5.CampoDatiSet(2000, QString());
+    if (!writeRecord(record2, 2) || !writeRecord(record5, 5))
         return false;
     if (!DatiWriteVersion500(cartella->GetDatiBase()) || !writeEngineBlock())
         return false;
@@ -498,6 +501,7 @@ bool StorageType::DatiReadVersion500(KivDataUnit& unit)
             unit.SetName(cc.CampoDatiGetString(2));
             unit.SetNameXML(cc.CampoDatiGetString(3));
             unit.SetHeader(cc.CampoDatiGetString(4));
+            unit.SetHeader2(cc.CampoDatiGetString(5));
             unit.SetSalvaConRighe(cc.CampoDatiGetBool(10));
             unit.SetSalvaSenzaRighe(cc.CampoDatiGetBool(11));
             unit.SetVisibile(cc.CampoDatiGetBool(10) && cc.CampoDatiGetBool(12));
@@ -505,6 +509,11 @@ bool StorageType::DatiReadVersion500(KivDataUnit& unit)
             unit.SetIdTabellaCopia(cc.CampoDatiGetInt(22));
             unit.SetIdTabellaOrigine(cc.CampoDatiGetInt(23));
             unit.SetOrdineVisualizzazione(cc.CampoDatiGetInt(24));
+            return Esito::Letto;
+        case 5:
+            unit.ClearAttributes();
+            for (auto it = cc.campi.constBegin(); it != cc.campi.constEnd(); ++it)
+                unit.SetAttribute(it.key(), it.value());
             return Esito::Letto;
         default:
             return Esito::Ignoto;
@@ -528,7 +537,7 @@ bool StorageType::DatiWriteVersion500(const KivDataUnit& unit)
     cc.CampoDatiSetInt(22, unit.GetIdTabellaCopia());
     cc.CampoDatiSetInt(23, unit.GetIdTabellaOrigine());
     cc.CampoDatiSetInt(24, unit.GetOrdineVisualizzazione());
-    const bool scritto = writeRecord(cc, 1);
+    const bool scritto = writeRecord(cc, 1) && writeRecord(unit.GetAttributi(), 5);
     endBlock();
     return scritto;
 }

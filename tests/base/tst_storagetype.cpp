@@ -62,6 +62,8 @@ std::unique_ptr<KivCartella> sampleDocument()
     auto cartella = newDocument();
     cartella->SetTabellaIniziale(103);
     cartella->SetNumeroMemorizzato(12);
+    cartella->SetAttribute(3, QStringLiteral("document attribute"));
+    cartella->SetAttribute(2000, QStringLiteral("kept in memory"));
     cartella->SetVersioneCreazione(QStringLiteral("9.0.1"));
     cartella->SetVersioneCompatibilita(QStringLiteral("9.0.0"));
     TipoRiga memorizzata;
@@ -79,6 +81,8 @@ std::unique_ptr<KivCartella> sampleDocument()
     tabella->SetName(QStringLiteral("Transactions"));
     tabella->SetNameXML(QStringLiteral("Transactions"));
     tabella->SetHeader(QStringLiteral("Journal"));
+    tabella->SetHeader2(QStringLiteral("All entries"));
+    tabella->SetAttribute(7, QStringLiteral("unit attribute"));
     tabella->SetSalvaConRighe(true);
     tabella->SetVisibile(true);
     tabella->SetOrdineVisualizzazione(4);
@@ -240,6 +244,9 @@ void StorageTypeTest::roundTripKeepsEverything()
 
     QCOMPARE(letto->GetTabellaIniziale(), 103);
     QCOMPARE(letto->GetNumeroMemorizzato(), 12);
+    QCOMPARE(letto->GetAttribute(3), QStringLiteral("document attribute"));
+    QVERIFY(letto->GetAttribute(2000).isEmpty());
+    QCOMPARE(originale->GetAttribute(2000), QStringLiteral("kept in memory"));
     QCOMPARE(letto->GetVersioneCreazione(), QStringLiteral("9.0.1"));
     QCOMPARE(letto->GetVersioneCompatibilita(), QStringLiteral("9.0.0"));
     QVERIFY(!letto->GetVersioneUltimoSalvataggio().isEmpty());
@@ -259,6 +266,8 @@ void StorageTypeTest::roundTripKeepsEverything()
     QVERIFY(tabella);
     QCOMPARE(tabella->GetName(), QStringLiteral("Transactions"));
     QCOMPARE(tabella->GetHeader(), QStringLiteral("Journal"));
+    QCOMPARE(tabella->GetHeader2(), QStringLiteral("All entries"));
+    QCOMPARE(tabella->GetAttribute(7), QStringLiteral("unit attribute"));
     QVERIFY(tabella->IsSalvaConRighe());
     QVERIFY(tabella->IsVisibile());
     QCOMPARE(tabella->GetOrdineVisualizzazione(), 4);
