@@ -188,6 +188,50 @@ public:
     bool Undo_AggiungiSysKey(
         const TextDef& testo, const QString& sezione, const QString& gruppo, const QString& chiave);
 
+    // Row edits with undo: whole-row changes that can be undone and that the
+    // application logic hears about. None calls ChangeNotifyAfterCommand; the
+    // caller does once after its last change. Where a caller's command is
+    // accepted the change joins it and the caller files it.
+    //
+    // One main row; false, with nothing recorded, when the row is missing or
+    // the application logic refuses the write.
+    bool TabDatiSalvaRigaConUndoEConNotify(KDTabDati* tabella, int riga, TipoRiga& nuovaRiga);
+    bool TabDatiAggiungiRigheConUndoEConNotify(
+        KDTabDati* tabella, RigaList& righe, bool conUndo, const TextDef& testoUndo);
+    // A negative or too large position appends.
+    bool TabDatiInsertRigheConUndoEConNotify(
+        KDTabDati* tabella, int at, RigaList& righe, bool conUndo, ContenitoreUndo* undo);
+    // A range of main rows; count below 1 deletes one row. A table left
+    // empty gets one empty row.
+    bool TabDatiRigheDeleteConUndoEConNotify(
+        KDTabDati* tabella, int prima, int nrRighe, bool conUndo);
+    // Distinct main rows; false only when a row within their span is protected.
+    bool TabDatiRigheDeleteConUndoEConNotify(
+        KDTabDati* tabella, QList<int> righe, bool conUndo, ContenitoreUndo* undo);
+    // Each row replaces the main row with its unique number; rows no longer
+    // in the table are skipped.
+    bool TabDatiRigheModifyConUndoEConNotify(KDTabDati* tabella, const RigaList& righe,
+        bool controllaProtezione, bool conUndo, ContenitoreUndo* undo);
+    // Adds a snapshot of the table to the command, which is returned.
+    ContenitoreUndo* Undo_AggiungiNoNotify(
+        ContenitoreUndo* undo, KDTabDati* tabella, bool conSysKey, bool conAltreListe);
+    // One undo step holding the system keys and every table, filed with the
+    // history; null while undo is off. The bool is not used.
+    ContenitoreUndo* Undo_AggiungiAllTabelle(const TextDef& testoUndo, bool);
+    // Hands a changed field list of table `idTabella` to every table that
+    // follows it.
+    void VisteNotifyDatiCampoChange(int idTabella, ColonnaList& campi, ContenitoreUndo* undo);
+
+    // Merges another document of a compatible type into this one as one
+    // undo step; the user is asked about a different type and, when asked
+    // for, about the base data. False when refused or cancelled, with
+    // nothing changed. The other document is not changed.
+    bool MergeDati(KivCartella* altra, bool opzioneColonne, bool chiediDatiBase,
+        int opzioneDatiBase, bool ricalcola);
+    // The tables only: each takes the rows (or only the columns) of its
+    // counterpart in the other document. False for a null document.
+    bool MergeDati_MergeDataUnits(KivCartella* altra, bool opzioneColonne);
+
     // True when the document may be opened with the password; with an empty
     // one and a protected document the user is asked, three times at most.
     bool TestaPassword(const QString& password);

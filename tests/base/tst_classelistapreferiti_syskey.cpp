@@ -12,6 +12,7 @@
 #include "base/toolmgr.h"
 #include "devtools/testregistry.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -116,6 +117,20 @@ void PreferitiStorageTest::storeWithUndoStep()
     lista.SalvaFavorito(QStringLiteral("B"), recordWith(QStringLiteral("b")));
     QVERIFY(lista.SalvaInSyskey_ConUndo(cartella.get(), id, testo));
     QCOMPARE(cartella->GetStoriaUndo().GetUndoCount(), 2);
+
+    // Each undo gives back the favourites stored before its step; redo the later ones.
+    QSignalSpy changed(cartella.get(), &KivCartella::PreferitiChanged);
+    QVERIFY(cartella->GetStoriaUndo().UndoOperazione());
+    QCOMPARE(ClasseListaPreferiti(cartella.get(), id).GetListaPreferitiContenuti(),
+        QStringList { QStringLiteral("A") });
+    QVERIFY(!changed.isEmpty());
+    QVERIFY(cartella->GetStoriaUndo().UndoOperazione());
+    QCOMPARE(int(ClasseListaPreferiti(cartella.get(), id).NumeroDiPreferiti), 0);
+    QCOMPARE(stored(*cartella, id), QString());
+    QVERIFY(cartella->GetStoriaUndo().RedoOperazione());
+    QVERIFY(cartella->GetStoriaUndo().RedoOperazione());
+    QCOMPARE(ClasseListaPreferiti(cartella.get(), id).GetListaPreferitiContenuti(),
+        (QStringList { QStringLiteral("A"), QStringLiteral("B") }));
 
     // With undo off the list is still stored.
     cartella->GetStoriaUndo().SetNrMaxUndo(0);
