@@ -19,6 +19,7 @@ class KivAction;
 class KivDataUnit;
 class LangModule;
 class OpzioniCreaCartella;
+class StructFaiStatistica;
 class TextDef;
 
 // An open document: its data units, base data, system keys, undo history and
@@ -240,6 +241,19 @@ public:
     void CreateTabDatiStatistics_CreaCampi(KDTabDati* tabella);
 
     bool VerifyLettoTuttoDaFile();
+
+    // File information: the document's own sections, then the engine's, put
+    // into the protected table 1000. The report holds no system-key value.
+    // The window command: asks to recalculate and shows the table.
+    KDTabDati* FaiStatistica();
+    void FaiStatistica(StructFaiStatistica& info);
+    // The section of one table; nothing for a null table. An empty field
+    // map hashes nothing.
+    void FaiStatistica_Tabella(
+        StructFaiStatistica& info, KDTabDati* tabella, const ContCampo& campiHash);
+    void FaiStatistica_CreaTabdDati(StructFaiStatistica& info);
+    // Finds or creates table 1000 with its columns and views, emptied.
+    KDTabDati* CreateTabDatiStatistics(StructFaiStatistica& info);
 
 signals:
     void CartellaDeleted();
