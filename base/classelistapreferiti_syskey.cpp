@@ -95,10 +95,7 @@ bool ClasseListaPreferiti::SalvaInSyskey_ConUndo(
 {
     if (!cartella)
         return false;
-    QString salvato;
-    // An undo step then gives a new list back its empty key.
-    if (!cartella->SysKey_GetValue(salvato, sezione(), id, QString()))
-        cartella->SysKey_SetValue(QString(), sezione(), id, QString());
+    const QString salvato = testoSalvato(cartella, id);
     const QString testo = ToString();
     if (testo == salvato)
         return false;

@@ -51,8 +51,10 @@ void aggiungiInstantanea(ContenitoreUndo* undo, KDTabDati* tabella, const RigaLi
 {
     OperazioneUndo* operazione = undo->AddUndo(TipoOpUndo::ReplaceAllRigheNoNotify, tabella);
     operazione->SetRigheUndo(*tabella->GetRigheMap(RigaList::ListaBase));
-    if (sysKey)
+    if (sysKey) {
         operazione->sysKeySalvate = std::make_unique<RigaList>(*sysKey);
+        operazione->ambitoSysKey = OperazioneUndo::AmbitoSysKey();
+    }
     if (conViste)
         operazione->visteListSalvata
             = std::make_unique<ColonneVisteContainer>(tabella->GetVisteList());
@@ -345,6 +347,7 @@ ContenitoreUndo* KivCartella::Undo_AggiungiAllTabelle(const TextDef& testoUndo, 
     const RigaList* sysKey = sysKeyRighe();
     chiavi->sysKeySalvate
         = sysKey ? std::make_unique<RigaList>(*sysKey) : std::make_unique<RigaList>();
+    chiavi->ambitoSysKey = OperazioneUndo::AmbitoSysKey();
     // The columns too: commands that change every table, such as a merge,
     // also add columns, and undo must take them away again.
     for (KivDataUnit* unit : units) {

@@ -273,13 +273,17 @@ bool KivCartella::Undo_AggiungiSysKey(
     auto comando = std::make_unique<ContenitoreUndo>(this, testo);
     OperazioneUndo* operazione = comando->AddUndo(TipoOpUndo::Other, this);
     auto chiavi = std::make_unique<RigaList>();
+    const bool parte = !sezione.isEmpty() && !gruppo.isEmpty();
     if (RigaList* righe = sysKeyRighe()) {
-        if (!sezione.isEmpty() && !gruppo.isEmpty())
+        if (parte)
             chiavi->SysKey_CopyFromOther(*righe, sezione, gruppo, chiave);
         else
             *chiavi = *righe;
     }
     operazione->sysKeySalvate = std::move(chiavi);
+    // Undo also takes away keys the step creates.
+    operazione->ambitoSysKey = parte ? OperazioneUndo::AmbitoSysKey { sezione, gruppo, chiave }
+                                     : OperazioneUndo::AmbitoSysKey();
     storiaUndo.AggiungiRilasciaOperazioneUndo(comando.release());
     return true;
 }

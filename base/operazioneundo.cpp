@@ -43,6 +43,56 @@ bool IndiceValido(const RigaList& righe, int indice)
     return indice >= 0 && indice < righe.count();
 }
 
+bool NellAmbito(const ContCampo& campi, const OperazioneUndo::AmbitoSysKey& ambito)
+{
+    const auto parte = [&campi](int ncd, const QString& valore) {
+        return valore.isEmpty() || campi.CampoDatiGetString(ncd) == valore;
+    };
+    return parte(RigaList::NcdSysKey1, ambito.sezione) && parte(RigaList::NcdSysKey2, ambito.gruppo)
+        && parte(RigaList::NcdSysKey3, ambito.chiave);
+}
+
+bool StessoIndirizzo(const ContCampo& a, const ContCampo& b)
+{
+    for (int ncd = RigaList::NcdSysKey1; ncd <= RigaList::NcdSysKey4; ++ncd) {
+        if (a.CampoDatiGetString(ncd) != b.CampoDatiGetString(ncd))
+            return false;
+    }
+    return true;
+}
+
+bool Contiene(const RigaList& righe, const ContCampo& campi)
+{
+    for (const auto& riga : righe.listaRighe) {
+        if (StessoIndirizzo(riga->contDati, campi))
+            return true;
+    }
+    return false;
+}
+
+RigaList ChiaviNellAmbito(const RigaList& chiavi, const OperazioneUndo::AmbitoSysKey& ambito)
+{
+    RigaList out;
+    for (const auto& riga : chiavi.listaRighe) {
+        if (NellAmbito(riga->contDati, ambito))
+            out.AddRiga(*riga, false);
+    }
+    return out;
+}
+
+// The keys of the part become exactly the saved ones.
+void RipristinaAmbito(
+    RigaList& correnti, const RigaList& salvate, const OperazioneUndo::AmbitoSysKey& ambito)
+{
+    for (int i = correnti.count() - 1; i >= 0; --i) {
+        const ContCampo& campi = correnti.at(i)->contDati;
+        if (NellAmbito(campi, ambito) && !Contiene(salvate, campi))
+            correnti.DeleteRiga(i);
+    }
+    for (const auto& riga : salvate.listaRighe)
+        correnti.SysKey_ContCampoSet(riga->contDati);
+}
+
 } // namespace
 
 OperazioneUndo::OperazioneUndo(TipoOpUndo tipo, KivCartella* cartella)
@@ -154,10 +204,19 @@ void OperazioneUndo::UndoOperazione_SysTable()
     tabSys->NotifyViewBeginResetTable();
     RigaList& correnti = *tabSys->GetRigheMap(RigaList::ListaBase);
     if (CatturaExtra() && !operazioneRedo->sysKeySalvate) {
-        operazioneRedo->sysKeySalvate = std::make_unique<RigaList>(*sysKeySalvate);
-        operazioneRedo->sysKeySalvate->SysKey_ReplaceValueFromOther(correnti);
+        if (ambitoSysKey) {
+            operazioneRedo->sysKeySalvate
+                = std::make_unique<RigaList>(ChiaviNellAmbito(correnti, *ambitoSysKey));
+            operazioneRedo->ambitoSysKey = ambitoSysKey;
+        } else {
+            operazioneRedo->sysKeySalvate = std::make_unique<RigaList>(*sysKeySalvate);
+            operazioneRedo->sysKeySalvate->SysKey_ReplaceValueFromOther(correnti);
+        }
     }
-    correnti.SysKey_ReplaceValueFromOther(*sysKeySalvate);
+    if (ambitoSysKey)
+        RipristinaAmbito(correnti, *sysKeySalvate, *ambitoSysKey);
+    else
+        correnti.SysKey_ReplaceValueFromOther(*sysKeySalvate);
     cartella->SysKey_SetVaribiliConValoriSysKey();
     tabSys->NotifyViewEndResetTable(false);
     emit cartella->PreferitiChanged(QString());

@@ -126,7 +126,9 @@ void PreferitiStorageTest::storeWithUndoStep()
     QVERIFY(!changed.isEmpty());
     QVERIFY(cartella->GetStoriaUndo().UndoOperazione());
     QCOMPARE(int(ClasseListaPreferiti(cartella.get(), id).NumeroDiPreferiti), 0);
-    QCOMPARE(stored(*cartella, id), QString());
+    // The list did not exist before: its key is gone again.
+    QString value;
+    QVERIFY(!cartella->SysKey_GetValue(value, QStringLiteral("PREFERITI"), id, QString()));
     QVERIFY(cartella->GetStoriaUndo().RedoOperazione());
     QVERIFY(cartella->GetStoriaUndo().RedoOperazione());
     QCOMPARE(ClasseListaPreferiti(cartella.get(), id).GetListaPreferitiContenuti(),

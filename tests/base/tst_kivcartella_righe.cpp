@@ -522,6 +522,8 @@ void KivCartellaRigheTest::snapshotOfEveryTable()
     f.table->GetRigheMap(KDTabDati::ListaArchivio)->clear();
     f.document.SysKey_SetValue(
         QStringLiteral("v2"), QStringLiteral("S"), QStringLiteral("G"), QStringLiteral("K"));
+    f.document.SysKey_SetValue(QStringLiteral("made later"), QStringLiteral("S"),
+        QStringLiteral("G"), QStringLiteral("New"));
 
     QVERIFY(history.UndoOperazione());
     QCOMPARE(snapshot(f.table), first);
@@ -531,6 +533,13 @@ void KivCartellaRigheTest::snapshotOfEveryTable()
     f.document.SysKey_GetValue(
         value, QStringLiteral("S"), QStringLiteral("G"), QStringLiteral("K"));
     QCOMPARE(value, QStringLiteral("v1"));
+    // A key made after the step was recorded goes with the undo, and comes back with the redo.
+    QVERIFY(!f.document.SysKey_GetValue(
+        value, QStringLiteral("S"), QStringLiteral("G"), QStringLiteral("New")));
+    QVERIFY(history.RedoOperazione());
+    QVERIFY(f.document.SysKey_GetValue(
+        value, QStringLiteral("S"), QStringLiteral("G"), QStringLiteral("New")));
+    QCOMPARE(value, QStringLiteral("made later"));
 }
 
 void KivCartellaRigheTest::snapshotWithUndoOff()
