@@ -160,6 +160,7 @@ public:
     void NrCampoChiaveSet(int ncd);
     int NrCampoChiaveGet() const { return nrCampoChiave; }
     void NrCampoChiaveSet2(int ncd);
+    int NrCampoChiaveGet2() const { return nrCampoChiave2; }
     // Never finds an empty text; other fields than the keys are searched
     // linearly for the first match.
     bool GetNrRiga(int ncd, const QString& testo, int& riga);

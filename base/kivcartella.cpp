@@ -36,6 +36,8 @@ KivCartella::KivCartella(const OpzioniCreaCartella& opzioni)
 
 KivCartella::~KivCartella()
 {
+    // A document closed normally leaves no copy to recover.
+    RemoveFileAutobackup();
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->ClearList(this, true);
     emit CartellaDeleted();
@@ -316,9 +318,4 @@ void KivCartella::CreateTabDatiStatistics_CreaCampi(KDTabDati* tabella)
              StatisticsColumns::CD_STAT_ID_XML, StatisticsColumns::CD_STAT_VALUE_XML })
         completa.SetColonnaVisibile(ncd, true);
     viste.SetVista(completa);
-}
-
-bool KivCartella::VerifyLettoTuttoDaFile()
-{
-    return kivAction && kivAction->VerifyLettoTuttoDaFile();
 }

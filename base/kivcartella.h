@@ -4,8 +4,10 @@
 #include "base/datibasecartella.h"
 #include "base/rigalist.h"
 #include "base/storiaundo.h"
+#include "base/tipofileparsec.h"
 
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
@@ -237,9 +239,66 @@ public:
     // one and a protected document the user is asked, three times at most.
     bool TestaPassword(const QString& password);
 
+    // Saving, auto-save copies, folder, paths and caption.
+    TipoFileParsec& GetTipoFile() { return file; }
+    const TipoFileParsec& GetTipoFile() const { return file; }
+    // The full file name; empty for a document never saved or detached.
+    QString GetNomeFile() const;
+    // Empty when there is no auto-save copy.
+    const QString& GetNomeFileAutobackup() const { return nomeFileAutobackup; }
+    const QString& GetNomeFilePrecedente() const { return nomeFilePrecedente; }
+    bool Salva();
+    // The name becomes the document's only when the file was committed. An
+    // existing file is never written in place: a failed save leaves it as
+    // it was.
+    bool SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool creaBackup);
+    void SalvaInFile_PreparaDati();
+    // True also when there was nothing to do, or a save of the document is
+    // running and will write it anyway.
+    bool SalvaInFileAutobackup();
+    bool RemoveFileAutobackup();
+    bool IsSaving() const;
+    void SetSecondsLastSaved();
+    QString GetNomePerSalvataggio(bool conEstensione) const;
+    // Detaches the document from its file and gives it a new-document number.
+    void SetNuovoNome(bool mantieniVecchioNome);
+    // The folder of the file, ending with "/"; without one the default folder.
+    QString PathCartella() const;
+    // Only for a document without file name.
+    bool PathCartella_SetDefault(const QString& cartella);
+    QString PathCartella_Cambia(const QString& nomeFile) const;
+    QString absoluteFilePath(const QString& path) const;
+    QString relativeFilePath(const QString& path) const;
+    QString GetTestoCaption(bool fullPath) const;
+
+    // Copy tables: extracts (1000), memorized texts (1001), archives (1002),
+    // empty copies and the differences table. Null when the source is no
+    // table or the copy is refused.
+    KDTabDati* CreateTabDatiCopiaVuota(int id, int idSorgente);
+    // Under the lowest free id from 22000.
+    KDTabDati* CreateTabDatiCopiaVuotaTemp(int idSorgente);
+    KDTabDati* CreateTabDatiEsempi(int idSorgente);
+    KDTabDati* CreateTabDatiArchivio(int idSorgente, int tipoLista);
+    KDTabDati* CreateTabDatiSelezione(int idSorgente);
+    KDTabDati* CreateTabDatiSelezione(int idSorgente, int idLista);
+    // Edited memorized-text and archive rows back into their source lists.
+    void SalvaRigheEsempi();
+    // The copies from their source lists; 0 refreshes all of them.
+    void UpdateRigheEsempi(int idSorgente, int tipoLista);
+    KDTabDati* CreateTabDatiDifferenze();
+    // Gives back the caller's reference to the other document.
+    KDTabDati* VisualizzaDifferenze(KivCartella* altra);
+
+    // The oldest program version that reads the saved document.
+    QString VersionCompatibility();
+    // After reading: upgrades what older program versions stored.
+    void VerifyLettoTutto_AggiornaValori();
+
     // Replaces the table's columns and views by those of the file information.
     void CreateTabDatiStatistics_CreaCampi(KDTabDati* tabella);
 
+    // After reading: false when the file holds no system-key table or the
+    // engine refuses what was read.
     bool VerifyLettoTuttoDaFile();
 
     // File information: the document's own sections, then the engine's, put
@@ -292,4 +351,14 @@ private:
     KDTabDati* sysKeyTab = nullptr;
     KivAction* kivAction = nullptr;
     qint32 idCartella = 0;
+
+    // Saving: the file, its auto-save copy, the name before detaching, the
+    // folder of a document without file, and the lock held while saving.
+    TipoFileParsec file{ QString() };
+    QString nomeFileAutobackup;
+    QString pathDefault;
+    QString nomeFilePrecedente;
+    mutable QMutex lockSalvataggio;
+    // Copy tables: the shared steps of the memorized-text and archive copies.
+    KDTabDati* creaCopiaListaUlteriore(int id, int testoNome, int idSorgente, int tipoLista);
 };

@@ -408,6 +408,10 @@ bool OperazioneUndo::UndoReplaceAllRigheEsempi()
     if (!tab)
         return false;
     const int idLista = righeUndo->tipoLista;
+    // Edits still open in a memorized-text or archive table belong to the
+    // list saved for the redo.
+    if (cartella)
+        cartella->SalvaRigheEsempi();
     // The counterpart comes before the system keys so that it captures them
     // too and a redo restores them.
     if (CreaRedoSeManca(TipoOpUndo::ReplaceAllRigheEsempi, 0, 0)) {
@@ -428,6 +432,8 @@ bool OperazioneUndo::UndoReplaceAllRigheEsempi()
     UndoOperazione_VisteList();
     UndoOperazione_UnitHeader();
     UndoOperazione_Finale();
+    if (cartella)
+        cartella->UpdateRigheEsempi(tab->GetId(), idLista);
     return true;
 }
 

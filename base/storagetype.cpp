@@ -119,5 +119,6 @@ bool StorageType::VerifyLettoTuttoDaFile()
         return false;
     }
     cartella->SysKey_SetVaribiliConValoriSysKey();
+    cartella->VerifyLettoTutto_AggiornaValori();
     return true;
 }

@@ -189,7 +189,7 @@ bool StorageType::DatiWriteVersion500()
     record2.CampoDatiSet(1, cartella->GetVersioneCreazione());
     record2.CampoDatiSet(2, CProgrVersion::GetCurrentVersionString());
     record2.CampoDatiSet(3, CProgrVersion::GetVersionMax(cartella->GetVersioneMassima()));
-    record2.CampoDatiSet(4, cartella->GetVersioneCompatibilita());
+    record2.CampoDatiSet(4, cartella->VersionCompatibility());
     // Field 2000 stays in the document; only the file leaves it out.
     ContCampo record5 = cartella->GetAttributi();
     record5.CampoDatiSet(2000, QString());

@@ -49,6 +49,12 @@ QString decodeUtf16(const char* data, int size, bool bigEndian)
     return text;
 }
 
+QString scritturaIncompleta(const QString& fileName, const QString& motivo)
+{
+    return trFile("Not everything could be written to '%1' (%2): the disk may be full")
+        .arg(fileName, motivo);
+}
+
 } // namespace
 
 TipoFile::TipoFile(const QString& fileName)
@@ -98,6 +104,15 @@ bool TipoFile::Close()
         readDevice.reset();
     }
     if (writeDevice) {
+        // The save file's commit does not notice a failure of the last
+        // buffered write (a full disk): it would put a truncated file in
+        // place of the old one. Flushing first reports it.
+        if (!writeDevice->flush()) {
+            NotifyError();
+            SetError(QFileDevice::WriteError, scritturaIncompleta(fileName, errorText));
+            CancelWrite();
+            return false;
+        }
         if (!writeDevice->commit()) {
             NotifyError();
             writeDevice.reset();
@@ -280,6 +295,8 @@ bool TipoFile::writeRaw(const char* data, qint64 n)
     if (writeDevice->write(data, n) == n)
         return true;
     NotifyError();
+    // A short write leaves no reason of its own on the device.
+    SetError(QFileDevice::WriteError, scritturaIncompleta(fileName, errorText));
     return false;
 }
 

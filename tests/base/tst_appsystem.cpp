@@ -87,6 +87,7 @@ void AppSystemTest::newDocumentHasBothTables()
         QCOMPARE(unit->GetCartella(), cartella.get());
     }
     QVERIFY(cartella->GetTabDati(cartella->GetTabellaIniziale()));
+    cartella->SysKey_CreateUnit();
     QVERIFY(cartella->VerifyLettoTuttoDaFile());
 }
 
@@ -148,6 +149,7 @@ void AppSystemTest::readVerification()
 {
     const OpzioniCreaCartella o = systemOptions();
     auto cartella = newDocument(o);
+    cartella->SysKey_CreateUnit();
     QVERIFY(!cartella->VerifyLettoTuttoDaFile());
     cartella->AddKivDataUnit(new KDTabDati(cartella.get(), 100));
     QVERIFY(!cartella->VerifyLettoTuttoDaFile());
@@ -155,6 +157,7 @@ void AppSystemTest::readVerification()
     QVERIFY(cartella->VerifyLettoTuttoDaFile());
 
     auto onlyInfo = newDocument(o);
+    onlyInfo->SysKey_CreateUnit();
     onlyInfo->AddKivDataUnit(new KDTabDati(onlyInfo.get(), 101));
     QVERIFY(!onlyInfo->VerifyLettoTuttoDaFile());
 

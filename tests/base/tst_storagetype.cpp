@@ -331,6 +331,7 @@ void StorageTypeTest::roundTripKeepsEverything()
 void StorageTypeTest::tableWithoutStoredFlagsIsLeftOut()
 {
     auto cartella = newDocument();
+    cartella->SysKey_CreateUnit();
     auto* tabella = new KDTabDati(cartella.get(), 110);
     cartella->AddKivDataUnit(tabella);
     auto* senzaRighe = new KDTabDati(cartella.get(), 111);
@@ -341,7 +342,7 @@ void StorageTypeTest::tableWithoutStoredFlagsIsLeftOut()
     QVERIFY(save(*cartella, path()));
     auto letto = load(path());
     QVERIFY(letto);
-    QCOMPARE(letto->GetKivDataUnitCount(), 1);
+    QCOMPARE(letto->GetKivDataUnitCount(), 2);
     QVERIFY(letto->GetTabDati(111));
     QCOMPARE(letto->GetTabDati(111)->GetNrRighe(), 0);
 }
@@ -349,6 +350,7 @@ void StorageTypeTest::tableWithoutStoredFlagsIsLeftOut()
 void StorageTypeTest::refusesTruncatedAndFlippedFiles()
 {
     auto cartella = newDocument();
+    cartella->SysKey_CreateUnit();
     auto* tabella = new KDTabDati(cartella.get(), 103);
     tabella->SetSalvaConRighe(true);
     TipoRiga riga;
@@ -397,6 +399,7 @@ void StorageTypeTest::refusesWrongStorageVersions()
     QFETCH(int, sottoVersione);
     QFETCH(bool, letto);
     auto cartella = newDocument();
+    cartella->SysKey_CreateUnit();
     {
         TipoFileParsec file(path());
         QVERIFY(file.Open(TipoFile::OpenWrite));
@@ -458,7 +461,7 @@ void StorageTypeTest::skipsUnknownRecordsAndBlocks()
     QVERIFY(record(2, 1, 1, QStringLiteral("1010")));
     QVERIFY(control(1, 1111));
     QVERIFY(control(2, 1110));
-    QVERIFY(record(3, 1, 1, QStringLiteral("106")));
+    QVERIFY(record(3, 1, 1, QStringLiteral("50")));
     file.livelloScrittura = 1;
     QVERIFY(file.WriteStru(9999));
     QVERIFY(record(1, 1, 1, QStringLiteral("behind the end")));
@@ -470,7 +473,8 @@ void StorageTypeTest::skipsUnknownRecordsAndBlocks()
     QCOMPARE(letto->GetKivDataUnitCount(), 2);
     QVERIFY(letto->GetTabDati(105));
     QCOMPARE(letto->GetTabDati(105)->NrCampoChiaveGet(), 1010);
-    QVERIFY(letto->GetTabDati(106));
+    QCOMPARE(letto->SysKey_GetUnit(), letto->GetTabDati(50));
+    QVERIFY(letto->SysKey_GetUnit());
 }
 
 void StorageTypeTest::failedSaveKeepsOldFile()
