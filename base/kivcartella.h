@@ -354,7 +354,7 @@ private:
 
     // Saving: the file, its auto-save copy, the name before detaching, the
     // folder of a document without file, and the lock held while saving.
-    TipoFileParsec file{ QString() };
+    TipoFileParsec file { QString() };
     QString nomeFileAutobackup;
     QString pathDefault;
     QString nomeFilePrecedente;

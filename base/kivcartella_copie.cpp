@@ -44,8 +44,8 @@ void nomina(KDTabDati& tabella, AppText::TextId testo, const LangModule* lingua)
 
 // "Memorized text (Transactions)": the copy's first header, then the
 // source's header.
-void intestaDaSorgente(KDTabDati& copia, AppText::TextId testo, const LangModule* lingua,
-    const KDTabDati& sorgente)
+void intestaDaSorgente(
+    KDTabDati& copia, AppText::TextId testo, const LangModule* lingua, const KDTabDati& sorgente)
 {
     const QString intestazione = TipoNomeCampoCrea(AppText(testo, -1), lingua).GetIntestazione();
     copia.SetHeader(QStringLiteral("%1 (%2)").arg(intestazione, sorgente.GetHeader()));
@@ -64,8 +64,8 @@ void svuota(KDTabDati& tabella)
 
 TipoColonna colonnaTesto(int ncd, AppText::TextId testo, int larghezza, const LangModule* lingua)
 {
-    TipoColonna colonna(TipoNomeCampoCrea(AppText(testo, -1), lingua), ncd,
-        TipoDefCampo(TVC_TESTO), larghezza);
+    TipoColonna colonna(
+        TipoNomeCampoCrea(AppText(testo, -1), lingua), ncd, TipoDefCampo(TVC_TESTO), larghezza);
     colonna.SetAllineamento(0);
     colonna.SetDiSistema(true);
     return colonna;
@@ -197,8 +197,8 @@ KDTabDati* KivCartella::CreateTabDatiSelezione(int idSorgente, int idLista)
     for (int i = 0; i < righe->count(); ++i) {
         TipoRiga& riga = *righe->listaRighe[size_t(i)];
         riga.protezione = TipoRiga::Protetta;
-        riga.SetRigaOrigine(TabDatiPosition(idSorgente, RigaList::ListaBase, i, 0,
-            TabDatiPosition::SourceNone));
+        riga.SetRigaOrigine(
+            TabDatiPosition(idSorgente, RigaList::ListaBase, i, 0, TabDatiPosition::SourceNone));
     }
 
     intestaDaSorgente(*copia, AppText::ESTRAI_NOMETAB, LangCreation(), *sorgente);
@@ -234,8 +234,7 @@ void KivCartella::UpdateRigheEsempi(int idSorgente, int tipoLista)
         const int lista = copia->GetIdListaCopia();
         if (!sorgente || sorgente == copia || lista < PrimaListaUlteriore)
             continue;
-        if (idSorgente != 0
-            && (idSorgente != copia->GetIdTabellaOrigine() || tipoLista != lista))
+        if (idSorgente != 0 && (idSorgente != copia->GetIdTabellaOrigine() || tipoLista != lista))
             continue;
         // Asking the source for a list it lacks would create it.
         RigaList righe;
@@ -289,7 +288,8 @@ KDTabDati* KivCartella::VisualizzaDifferenze(KivCartella* altra)
     const bool compatibili = GruppiApplicazioni::IsSameTypeForMerge(this, altra);
     MsgMgr* messaggi = ToolMgr::msgMgr;
     if (!compatibili && messaggi)
-        messaggi->Aggiungi(AppMsg(AppMsg::ERR_KIVAPPDIVERSE, -1), static_cast<KivCartella*>(nullptr));
+        messaggi->Aggiungi(
+            AppMsg(AppMsg::ERR_KIVAPPDIVERSE, -1), static_cast<KivCartella*>(nullptr));
     const auto rilascia = [altra] {
         if (ToolMgr::cartMgr)
             ToolMgr::cartMgr->RilasciaKivCartella(altra, false);

@@ -21,7 +21,8 @@ QString KivCartella::VersionCompatibility()
 {
     QString versione = CProgrVersion::GetVersionCompatibility(1);
     if (kivAction)
-        versione = CProgrVersion::GetVersionMaxFileChanged(versione, kivAction->VersionCompatibility());
+        versione
+            = CProgrVersion::GetVersionMaxFileChanged(versione, kivAction->VersionCompatibility());
     // A document never lowers the version its file asked for.
     return CProgrVersion::GetVersionMaxFileChanged(versione, versioneCompatibilita);
 }
@@ -38,8 +39,8 @@ bool KivCartella::VerifyLettoTuttoDaFile()
 void KivCartella::VerifyLettoTutto_AggiornaValori()
 {
     if (precedente(versioneMassima, "7.0.0")) {
-        const TipoColonna sezione = BaseColumns::CreateColonna(
-            BaseColumns::CD_BASE_SECTION, datiBase, {}, 0, QString());
+        const TipoColonna sezione
+            = BaseColumns::CreateColonna(BaseColumns::CD_BASE_SECTION, datiBase, {}, 0, QString());
         for (KDTabDati* tabella : GetTabDatiList(false, false)) {
             if (!tabella->ExistColonna(BaseColumns::CD_BASE_SECTION))
                 tabella->GetVisteList().ColonnaInsertAfterNcd(sezione, BaseColumns::CD_BASE_SYSCOD);

@@ -284,8 +284,8 @@ void KivCartellaCopieTest::editedCopyIsWrittenBack()
     QVERIFY(cartella->IsModified());
     cartella->SalvaRigheEsempi();
     QCOMPARE(texts(fonte, RigaList::ListaTemplates), QStringList { "edited" });
-    QCOMPARE(fonte->GetRigheMap(RigaList::ListaTemplates)->tipoLista,
-        int(RigaList::ListaTemplates));
+    QCOMPARE(
+        fonte->GetRigheMap(RigaList::ListaTemplates)->tipoLista, int(RigaList::ListaTemplates));
     QCOMPARE(texts(fonte), (QStringList { "a", "b", "c" }));
     QVERIFY(!esempi->IsModified());
 }
@@ -364,8 +364,8 @@ void KivCartellaCopieTest::savedFileHoldsMemorizedTextEdits()
     letta.SetKivAction(new AcceptingEngine(&letta, options()));
     StorageType storage(file, &letta);
     QVERIFY2(storage.StartRead(), qPrintable(file.GetErrorText()));
-    QCOMPARE(texts(letta.GetTabDati(Fonte), RigaList::ListaTemplates),
-        QStringList { "saved template" });
+    QCOMPARE(
+        texts(letta.GetTabDati(Fonte), RigaList::ListaTemplates), QStringList { "saved template" });
     QVERIFY(!letta.GetTabDati(1001));
 }
 
@@ -422,8 +422,7 @@ void KivCartellaCopieTest::differencesWithOtherDocument()
     QVERIFY(!cartella->VisualizzaDifferenze(nullptr));
 
     QVERIFY(!cartella->VisualizzaDifferenze(cartella.get()));
-    QCOMPARE(messageKeys(),
-        QStringList { QString(AppMsg(AppMsg::NONUNIONESESTESSA, -1)) });
+    QCOMPARE(messageKeys(), QStringList { QString(AppMsg(AppMsg::NONUNIONESESTESSA, -1)) });
 
     auto estranea = newDocument(400);
     QVERIFY(!cartella->VisualizzaDifferenze(estranea.get()));

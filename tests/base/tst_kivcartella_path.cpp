@@ -49,9 +49,14 @@ void KivCartellaPathTest::folder_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("defaultFolder");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("saved") << "/data/books/2024/a.ac2" << "/other" << "/data/books/2024/";
-    QTest::newRow("not saved, default as stored") << QString() << "/data/x" << "/data/x";
-    QTest::newRow("bare file name") << "a.ac2" << "/data/x" << "/data/x";
+    QTest::newRow("saved") << "/data/books/2024/a.ac2"
+                           << "/other"
+                           << "/data/books/2024/";
+    QTest::newRow("not saved, default as stored") << QString() << "/data/x"
+                                                  << "/data/x";
+    QTest::newRow("bare file name") << "a.ac2"
+                                    << "/data/x"
+                                    << "/data/x";
     QTest::newRow("nothing") << QString() << QString() << QString();
 }
 
@@ -82,7 +87,8 @@ void KivCartellaPathTest::moveIntoFolder_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("into the file's folder")
         << "/data/books/a.ac2" << QString() << "/data/books/b.ac2";
-    QTest::newRow("into the default folder") << QString() << "/data/x" << "/data/x/b.ac2";
+    QTest::newRow("into the default folder") << QString() << "/data/x"
+                                             << "/data/x/b.ac2";
     QTest::newRow("no folder") << QString() << QString() << "/other/b.ac2";
 }
 
@@ -104,10 +110,13 @@ void KivCartellaPathTest::absolutePath_data()
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QTest::newRow("documents folder")
         << QString() << QString() << "img/logo.png" << documents + QStringLiteral("/img/logo.png");
-    QTest::newRow("default folder")
-        << QString() << "/data/x" << "img/logo.png" << "/data/x/img/logo.png";
-    QTest::newRow("file's folder wins")
-        << "/data/books/a.ac2" << "/data/x" << "img/logo.png" << "/data/books/img/logo.png";
+    QTest::newRow("default folder") << QString() << "/data/x"
+                                    << "img/logo.png"
+                                    << "/data/x/img/logo.png";
+    QTest::newRow("file's folder wins") << "/data/books/a.ac2"
+                                        << "/data/x"
+                                        << "img/logo.png"
+                                        << "/data/books/img/logo.png";
     QTest::newRow("absolute stays") << "/data/books/a.ac2" << QString() << "/etc/logo.png"
                                     << "/etc/logo.png";
 }
@@ -127,11 +136,14 @@ void KivCartellaPathTest::relativePath_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("inside") << "/data/books/a.ac2" << "/data/books/img/logo.png"
+    QTest::newRow("inside") << "/data/books/a.ac2"
+                            << "/data/books/img/logo.png"
                             << "img/logo.png";
-    QTest::newRow("outside") << "/data/books/a.ac2" << "/data/other/logo.png"
+    QTest::newRow("outside") << "/data/books/a.ac2"
+                             << "/data/other/logo.png"
                              << "../other/logo.png";
-    QTest::newRow("no file") << QString() << "/data/other/logo.png" << "/data/other/logo.png";
+    QTest::newRow("no file") << QString() << "/data/other/logo.png"
+                             << "/data/other/logo.png";
 }
 
 void KivCartellaPathTest::relativePath()
@@ -150,15 +162,21 @@ void KivCartellaPathTest::caption_data()
     QTest::addColumn<QString>("header2");
     QTest::addColumn<bool>("fullPath");
     QTest::addColumn<QString>("expected");
-    const QString longName = QStringLiteral("/") + QString(110, QLatin1Char('d'))
-        + QStringLiteral("/books.ac2");
-    QTest::newRow("file name") << "/data/books.ac2" << "Company" << "" << false << "books.ac2";
-    QTest::newRow("full path") << "/data/books.ac2" << "" << "" << true << "/data/books.ac2";
+    const QString longName
+        = QStringLiteral("/") + QString(110, QLatin1Char('d')) + QStringLiteral("/books.ac2");
+    QTest::newRow("file name") << "/data/books.ac2"
+                               << "Company"
+                               << "" << false << "books.ac2";
+    QTest::newRow("full path") << "/data/books.ac2"
+                               << ""
+                               << "" << true << "/data/books.ac2";
     QTest::newRow("long path shortened")
-        << longName << "" << "" << true << longName.left(3) + QStringLiteral("...")
-            + longName.right(84);
-    QTest::newRow("headers") << QString() << "Company" << "2024" << false << "Company - 2024";
-    QTest::newRow("first header only") << QString() << "Company" << "" << true << "Company";
+        << longName << ""
+        << "" << true << longName.left(3) + QStringLiteral("...") + longName.right(84);
+    QTest::newRow("headers") << QString() << "Company"
+                             << "2024" << false << "Company - 2024";
+    QTest::newRow("first header only") << QString() << "Company"
+                                       << "" << true << "Company";
 }
 
 void KivCartellaPathTest::caption()

@@ -69,8 +69,10 @@ std::unique_ptr<KivCartella> newDocument(int rows, const QString& text)
 
 void setFirstRow(KivCartella& cartella, const QString& text)
 {
-    cartella.GetTabDati(103)->GetRigheMap(KDTabDati::ListaBase)->listaRighe[0]->CampoDatiSet(
-        1011, text);
+    cartella.GetTabDati(103)
+        ->GetRigheMap(KDTabDati::ListaBase)
+        ->listaRighe[0]
+        ->CampoDatiSet(1011, text);
 }
 
 // The first row's text of a document file, or a null string when the file
@@ -354,7 +356,9 @@ void KivCartellaSalvaTest::fullDiskWhileWritingKeepsFile()
         return !grande->SalvaInFile(path(QStringLiteral("other.ac2")), true, true)
             && grande->GetNomeFile() == name
             && messageDetails().join(QLatin1Char('\n')).contains(QStringLiteral("writing file"))
-            && messageDetails().join(QLatin1Char('\n')).contains(QStringLiteral("disk may be full"));
+            && messageDetails()
+                   .join(QLatin1Char('\n'))
+                   .contains(QStringLiteral("disk may be full"));
     }));
     QCOMPARE(filesIn(dir->path()), QStringList { QStringLiteral("books.ac2") });
 }
@@ -510,8 +514,10 @@ void KivCartellaSalvaTest::proposedNameOfDetachedDocument_data()
     QTest::addColumn<QString>("expected");
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QTest::newRow("no default folder") << QString() << "books.ac2";
-    QTest::newRow("default folder") << "/data/x" << "/data/x/books.ac2";
-    QTest::newRow("default folder with separator") << "/data/x/" << "/data/x/books.ac2";
+    QTest::newRow("default folder") << "/data/x"
+                                    << "/data/x/books.ac2";
+    QTest::newRow("default folder with separator") << "/data/x/"
+                                                   << "/data/x/books.ac2";
     QTest::newRow("inside the temporary folder")
         << QDir::tempPath() + QStringLiteral("/opened") << documents + QStringLiteral("/books.ac2");
 }

@@ -137,13 +137,27 @@ void KivCartellaVersioneTest::compatibility_data()
     QTest::addColumn<QString>("engine");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("nothing") << "" << "" << "5.0.11";
-    QTest::newRow("engine asks more") << "8.0.0" << "" << "8.0.0";
-    QTest::newRow("engine asks less") << "4.2.0" << "" << "5.0.11";
-    QTest::newRow("stored is never lowered") << "6.0.0" << "8.0.4" << "8.0.4";
-    QTest::newRow("equal keeps stored text") << "8.0.0" << "8.0" << "8.0";
-    QTest::newRow("unreadable stored counts as none") << "" << "new" << "5.0.11";
-    QTest::newRow("newer than this program") << "" << "99.1.2" << "99.1.2";
+    QTest::newRow("nothing") << ""
+                             << ""
+                             << "5.0.11";
+    QTest::newRow("engine asks more") << "8.0.0"
+                                      << ""
+                                      << "8.0.0";
+    QTest::newRow("engine asks less") << "4.2.0"
+                                      << ""
+                                      << "5.0.11";
+    QTest::newRow("stored is never lowered") << "6.0.0"
+                                             << "8.0.4"
+                                             << "8.0.4";
+    QTest::newRow("equal keeps stored text") << "8.0.0"
+                                             << "8.0"
+                                             << "8.0";
+    QTest::newRow("unreadable stored counts as none") << ""
+                                                      << "new"
+                                                      << "5.0.11";
+    QTest::newRow("newer than this program") << ""
+                                             << "99.1.2"
+                                             << "99.1.2";
 }
 
 void KivCartellaVersioneTest::compatibility()
@@ -209,11 +223,16 @@ void KivCartellaVersioneTest::upgrades_data()
     QTest::addColumn<QString>("lastVersion");
     QTest::addColumn<bool>("columns");
     QTest::addColumn<bool>("names");
-    QTest::newRow("before 7") << "6.5.2" << "6.5.2" << true << true;
-    QTest::newRow("no version") << "" << "" << true << true;
-    QTest::newRow("max before 8.0.5") << "8.0.4" << "8.0.4" << false << true;
-    QTest::newRow("last saved before 8") << "8.0.5" << "7.9.0" << false << true;
-    QTest::newRow("current") << "8.0.7" << "8.0.7" << false << false;
+    QTest::newRow("before 7") << "6.5.2"
+                              << "6.5.2" << true << true;
+    QTest::newRow("no version") << ""
+                                << "" << true << true;
+    QTest::newRow("max before 8.0.5") << "8.0.4"
+                                      << "8.0.4" << false << true;
+    QTest::newRow("last saved before 8") << "8.0.5"
+                                         << "7.9.0" << false << true;
+    QTest::newRow("current") << "8.0.7"
+                             << "8.0.7" << false << false;
 }
 
 void KivCartellaVersioneTest::upgrades()
@@ -229,7 +248,8 @@ void KivCartellaVersioneTest::upgrades()
     cartella.GetDatiBase().SetArrotondaImporto(CArrotonda(2, 3));
     KDTabDati* sysKey = cartella.SysKey_GetUnit();
     const int valore = BaseColumns::CD_SYSKEY_ID_VALUE1;
-    sysKey->GetVisteList().SetColonnaParametro(valore, TipoColonna::COL_LUNMAX, QStringLiteral("80"));
+    sysKey->GetVisteList().SetColonnaParametro(
+        valore, TipoColonna::COL_LUNMAX, QStringLiteral("80"));
     QCOMPARE(sysKey->GetColonna(valore).GetDefCampo().lunMax, 80);
     KDTabDati* tabella = cartella.GetTabDati(103);
     RigaList* righe = tabella->GetRigheMap(RigaList::ListaBase);
