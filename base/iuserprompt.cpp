@@ -6,6 +6,7 @@ class NessunUtente : public IUserPrompt
 {
 public:
     bool Continue(const TextDef&, bool) override { return false; }
+    bool Continue(const QString&, const TextDef&, bool) override { return false; }
     Risposta Question(const TextDef&) override { return RispostaCancel; }
     bool InputPassword(QString&) override { return false; }
     bool InputText(const QString&, QString&) override { return false; }
@@ -13,6 +14,11 @@ public:
     {
         return false;
     }
+    RispostaRecupero Recover(const QString&, const QString&, const QString&) override
+    {
+        return RecuperoAnnulla;
+    }
+    void Critical(const QString&) override { }
 };
 
 std::unique_ptr<IUserPrompt>& installato()

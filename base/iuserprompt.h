@@ -17,6 +17,8 @@ class IUserPrompt
 {
 public:
     enum Risposta { RispostaCancel = 0, RispostaOk, RispostaYes, RispostaNo };
+    // The answers of the recovery question; a closed box cancels.
+    enum RispostaRecupero { RecuperoAnnulla = 0, RecuperoNo = 1, RecuperoSi = 2 };
 
     // A choice from a list of records: field 1 the key, field 3 the text shown.
     struct RichiestaLista
@@ -31,6 +33,8 @@ public:
 
     // Ok, Cancel and Help; true only for Ok.
     virtual bool Continue(const TextDef& messaggio, bool okDefault) = 0;
+    // The same with a text shown above the message, a file name for instance.
+    virtual bool Continue(const QString& testoPrima, const TextDef& messaggio, bool okDefault) = 0;
     // Yes, No, Cancel and Help, Yes as default.
     virtual Risposta Question(const TextDef& messaggio) = 0;
     // A masked field; the text entered only on Ok.
@@ -41,6 +45,13 @@ public:
     virtual bool InputBoxLista(
         const RichiestaLista& richiesta, const ListaContCampo& lista, QStringList& chiavi)
         = 0;
+    // Recover (the default), Don't recover, Cancel, and Help when a topic is
+    // given.
+    virtual RispostaRecupero Recover(
+        const QString& testo, const QString& informativo, const QString& helpId)
+        = 0;
+    // A critical message with Ok only.
+    virtual void Critical(const QString& testo) = 0;
 
     // Never null: without one set, the answerer that cancels everything.
     static IUserPrompt* Get();

@@ -3,31 +3,99 @@
 #include "base/appmsg.h"
 #include "base/gruppiapplicazioni.h"
 #include "base/impostazionibase.h"
+#include "base/inuovacartelladlg.h"
 #include "base/kivaction.h"
 #include "base/kivcartella.h"
 #include "base/kivdataunit.h"
 #include "base/msgmgr.h"
 #include "base/opzionicreacartella.h"
+#include "base/tipofile.h"
 #include "base/toolmgr.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QThread>
 
 #include <memory>
 
+namespace {
+
+// The system document stays out of the recently used files.
+constexpr int IdCartellaSistema = 10;
+
+// The name a document is found by: the canonical path of an existing file,
+// else the normal form of the name, so that links and "." or ".." parts
+// name the same document.
+QString chiaveFile(const QString& nome)
+{
+    if (nome.isEmpty())
+        return QString();
+    const QString canonico = QFileInfo(nome).canonicalFilePath();
+    return canonico.isEmpty() ? TipoFile::GetNomeFileCompleto(nome) : canonico;
+}
+
+} // namespace
+
 KivCartMgr::KivCartMgr()
     : QObject(nullptr)
+    , orologio(&ToolMgr::GetSecondsFromStart)
 {
+    timer.setInterval(IntervalloTimerMs);
+    connect(&timer, &QTimer::timeout, this, &KivCartMgr::SalvaAutomatico);
+    timer.start();
 }
 
 KivCartMgr::~KivCartMgr()
 {
-    const QList<KivCartella*> rimaste = cartelle;
-    cartelle.clear();
-    qDeleteAll(rimaste);
+    timer.stop();
+    DeleteAllKivCartella(true);
 }
 
-KivCartella* KivCartMgr::CreaKivCartella_ConTabelle(const OpzioniCreaCartella& opzioni, bool chiedi)
+void KivCartMgr::assertGuiThread() const
 {
-    if (chiedi)
+    Q_ASSERT(!QCoreApplication::instance()
+        || QThread::currentThread() == QCoreApplication::instance()->thread());
+}
+
+KivCartella* KivCartMgr::TrovaCartellaDaNomeFile(const QString& nomeFile, bool secondoPasso)
+{
+    assertGuiThread();
+    const QString chiave = chiaveFile(nomeFile);
+    if (chiave.isEmpty())
         return nullptr;
+    for (KivCartella* cartella : qAsConst(cartelle)) {
+        if (chiaveFile(cartella->GetNomeFile()) == chiave) {
+            cartella->ReferenceAdd();
+            return cartella;
+        }
+    }
+    if (!secondoPasso)
+        return nullptr;
+    for (KivCartella* cartella : qAsConst(cartelle)) {
+        const QString completo = TipoFile::GetNomeFileCompleto(cartella->GetNomeFile());
+        const QString base = QFileInfo(completo).baseName();
+        if (completo.isEmpty() || base.isEmpty())
+            continue;
+        if (nomeFile.contains(base) && completo.contains(nomeFile)) {
+            cartella->ReferenceAdd();
+            return cartella;
+        }
+    }
+    return nullptr;
+}
+
+KivCartella* KivCartMgr::TrovaCartellaDaID(int id) const
+{
+    assertGuiThread();
+    for (KivCartella* cartella : cartelle) {
+        if (cartella->GetIdCartella() == id)
+            return cartella;
+    }
+    return nullptr;
+}
+
+KivCartella* KivCartMgr::CreaKivCartella_SenzaTabelle(const OpzioniCreaCartella& opzioni)
+{
     auto cartella = std::make_unique<KivCartella>(opzioni);
     KivAction* action = GruppiApplicazioni::CreaKivAction(cartella.get(), opzioni);
     if (!action) {
@@ -37,32 +105,84 @@ KivCartella* KivCartMgr::CreaKivCartella_ConTabelle(const OpzioniCreaCartella& o
         return nullptr;
     }
     cartella->SetKivAction(action);
-    if (!cartella->CreateAllDataUnits(opzioni))
+    cartella->ReferenceAdd();
+    return cartella.release();
+}
+
+KivCartella* KivCartMgr::CreaKivCartella_ConTabelle(const OpzioniCreaCartella& opzioni, bool chiedi)
+{
+    assertGuiThread();
+    OpzioniCreaCartella scelte = opzioni;
+    if (chiedi) {
+        if (!INuovaCartellaDlg::Get()->ImpostazioniNuova(scelte))
+            return nullptr;
+        scelte.SetValoriInImpostazioniBase();
+    }
+    std::unique_ptr<KivCartella> cartella(CreaKivCartella_SenzaTabelle(scelte));
+    if (!cartella || !cartella->CreateAllDataUnits(scelte))
         return nullptr;
     cartella->SetModified(false);
-    cartella->ReferenceAdd();
     cartelle.append(cartella.get());
     return cartella.release();
 }
 
-int KivCartMgr::RilasciaKivCartella(KivCartella* cartella, bool flag)
+bool KivCartMgr::AddKivCartella(KivCartella* cartella)
 {
-    // The flag is for the removal of the document's auto-save copy, which
-    // the deletion does itself.
-    Q_UNUSED(flag)
+    assertGuiThread();
+    if (!cartella || cartelle.contains(cartella))
+        return false;
+    cartelle.append(cartella);
+    return true;
+}
+
+int KivCartMgr::RilasciaKivCartella(KivCartella* cartella, bool aggiungiRecenti)
+{
+    assertGuiThread();
+    // A document not listed here is not ours to change or delete.
     if (!cartella || !cartelle.contains(cartella))
         return 0;
     cartella->ReferenceRemove();
     const int rimasti = cartella->ReferenceCount();
-    if (rimasti < 1) {
-        cartelle.removeAll(cartella);
-        delete cartella;
-    }
-    return rimasti;
+    if (rimasti > 0)
+        return rimasti;
+    DeleteKivCartella(cartella, aggiungiRecenti);
+    return 0;
 }
 
-// No document is ever open yet, so there is nothing to recover.
-void KivCartMgr::AutoBackupRecuperaFiles() { }
+bool KivCartMgr::DeleteKivCartella(KivCartella* cartella)
+{
+    return DeleteKivCartella(cartella, true);
+}
+
+bool KivCartMgr::DeleteKivCartella(KivCartella* cartella, bool aggiungiRecenti)
+{
+    assertGuiThread();
+    if (!cartella || !cartelle.contains(cartella))
+        return false;
+    cartelle.removeAll(cartella);
+    copieNonScritte.remove(cartella);
+    if (aggiungiRecenti && cartella->GetIdCartella() != IdCartellaSistema
+        && ToolMgr::impostazioniBase && !cartella->GetNomeFile().isEmpty())
+        ToolMgr::impostazioniBase->ListaFileUltimiUsati_Add(0, cartella->GetNomeFile());
+    delete cartella;
+    return true;
+}
+
+bool KivCartMgr::DeleteAllKivCartella(bool aggiungiRecenti)
+{
+    assertGuiThread();
+    while (!cartelle.isEmpty())
+        DeleteKivCartella(cartelle.first(), aggiungiRecenti);
+    return true;
+}
+
+KivCartella* KivCartMgr::GetKivCartellaInSequenza(int n) const
+{
+    assertGuiThread();
+    if (n < 0 || n >= cartelle.size())
+        return nullptr;
+    return cartelle.at(cartelle.size() - 1 - n);
+}
 
 bool KivCartMgr::isCartellaValid(const KivCartella* document) const
 {
@@ -82,10 +202,29 @@ bool KivCartMgr::isDataUnitValid(const KivDataUnit* unit) const
     return false;
 }
 
+bool KivCartMgr::IsModified() const
+{
+    for (const KivCartella* cartella : cartelle) {
+        if (cartella->IsModified())
+            return true;
+    }
+    return false;
+}
+
+void KivCartMgr::DeleteDataUnitNotify(KivDataUnit* unit)
+{
+    Q_UNUSED(unit)
+}
+
+void KivCartMgr::SetOrologio(std::function<int()> nuovo)
+{
+    orologio = nuovo ? std::move(nuovo) : std::function<int()>(&ToolMgr::GetSecondsFromStart);
+}
+
 void KivCartMgr::UpdateImpostazioniBaseChange()
 {
     if (!ToolMgr::impostazioniBase)
         return;
-    for (KivCartella* cartella : cartelle)
+    for (KivCartella* cartella : qAsConst(cartelle))
         cartella->GetStoriaUndo().SetNrMaxUndo(ToolMgr::impostazioniBase->MaxUndo);
 }

@@ -2,33 +2,87 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QTimer>
+
+#include <functional>
 
 class KivCartella;
 class KivDataUnit;
 class OpzioniCreaCartella;
 
-// The manager of the open documents; one for the run, on the GUI thread. It
-// owns the documents it registered and deletes each when its last
-// reference is released, and any left when it is destroyed.
+// The manager of the open documents; one for the run. The list and the
+// documents' reference counts belong to the GUI thread: every operation runs
+// there, and other threads hand their requests to it (debug builds assert
+// this). It owns the documents it listed and deletes each when its last
+// reference is given back, and any left when it is destroyed.
 class KivCartMgr : public QObject
 {
     Q_OBJECT
 
 public:
+    // The auto-save timer's period.
+    static constexpr int IntervalloTimerMs = 60000;
+
     KivCartMgr();
     ~KivCartMgr() override;
 
-    // A new registered document with its tables, one reference held for the
-    // caller, not modified. Asking the user for the options is not offered
-    // yet: with `chiedi` the answer is null, as when the user cancels. Null
-    // also for a type without application logic, with a message.
-    KivCartella* CreaKivCartella_ConTabelle(const OpzioniCreaCartella& opzioni, bool chiedi);
-    // Gives back one reference and deletes the document at none; the count
-    // left. 0, and nothing done, for null or a document not registered here.
-    int RilasciaKivCartella(KivCartella* cartella, bool flag);
+    // Interactive, no system document, out of the recent files, password
+    // checked.
+    KivCartella* LeggiDaFile(
+        const QString& nomeFile, const QString& password, bool segnalaReadOnly);
+    // A file into a listed document carrying one reference for the caller;
+    // the open document when the file is open already. Null, with the list
+    // unchanged and no lock held, when the file cannot be read as a
+    // document. Messages only when interactive.
+    KivCartella* LeggiDaFile(const QString& nomeFile, const QString& password, bool segnalaReadOnly,
+        bool interattivo, bool consentiSistema, bool rimuoviDaRecenti, bool verificaPassword);
 
-    // Offers to recover the auto-save files of the recently used files.
+    // The open document of that file, with a reference added for the
+    // caller. Files are compared by their canonical path, with case (file
+    // names are case-sensitive here). The second pass accepts a partial
+    // name: one that contains the document's base name and is contained in
+    // its full name.
+    KivCartella* TrovaCartellaDaNomeFile(const QString& nomeFile, bool secondoPasso);
+    // The first open document with that id; no reference added.
+    KivCartella* TrovaCartellaDaID(int id) const;
+
+    // A document of the options' type with its logic and no tables, one
+    // reference held, not listed. Null, with a message, for a type without
+    // logic.
+    KivCartella* CreaKivCartella_SenzaTabelle(const OpzioniCreaCartella& opzioni);
+    // A new listed document with its tables, one reference held for the
+    // caller, not modified. With `chiedi` the user edits the options first;
+    // null when cancelled.
+    KivCartella* CreaKivCartella_ConTabelle(const OpzioniCreaCartella& opzioni, bool chiedi);
+
+    // False, and nothing changed, for null or a listed document.
+    bool AddKivCartella(KivCartella* cartella);
+    // Gives back one reference and deletes the document at none; the count
+    // left. 0, and nothing done, for null or a document not listed here.
+    int RilasciaKivCartella(KivCartella* cartella, bool aggiungiRecenti);
+    bool DeleteKivCartella(KivCartella* cartella);
+    // Unlists and deletes; its file name goes to the top of the recent files
+    // when asked, except for the system document. False for null or a
+    // document not listed.
+    bool DeleteKivCartella(KivCartella* cartella, bool aggiungiRecenti);
+    bool DeleteAllKivCartella(bool aggiungiRecenti);
+
+    // 0 is the newest; null out of range. No reference added.
+    KivCartella* GetKivCartellaInSequenza(int n) const;
+    int GetKivCartellaCount() const { return cartelle.size(); }
+    // The open documents in the order they were listed.
+    QList<KivCartella*> GetListaCartelle() const { return cartelle; }
+    // Whether the pointer is one of the documents open now.
+    bool isCartellaValid(const KivCartella* document) const;
+    // Whether the pointer is a unit of one of the documents open now.
+    bool isDataUnitValid(const KivDataUnit* unit) const;
+    // Whether any open document is modified.
+    bool IsModified() const;
+    void DeleteDataUnitNotify(KivDataUnit* unit);
+
+    // Offers each surviving auto-save copy for recovery; run once at start.
     void AutoBackupRecuperaFiles();
 
     // The name for the next auto-save copy beside the file: "<file>.autosave",
@@ -38,17 +92,34 @@ public:
     // newer than the file or the file is gone; empty otherwise.
     static QString AutoBackupFindFile(const QString& fileName);
 
-    // Whether the pointer is one of the documents open now.
-    bool isCartellaValid(const KivCartella* document) const;
-    // Whether the pointer is a unit of one of the documents open now.
-    bool isDataUnitValid(const KivDataUnit* unit) const;
-    // The open documents in the order they were registered.
-    QList<KivCartella*> GetListaCartelle() const { return cartelle; }
+    // The clock of the auto-save pass, in seconds from the program start; the
+    // program's own clock unless replaced (tests). Null restores it.
+    void SetOrologio(std::function<int()> orologio);
 
 public slots:
+    // One auto-save pass; always false.
+    bool SalvaAutomatico();
     // Applies changed program settings to the open documents.
     void UpdateImpostazioniBaseChange();
 
 private:
+    void assertGuiThread() const;
+    KivCartella* leggiFile(const QString& nomeFile, const QString& password, bool segnalaReadOnly,
+        bool interattivo, bool consentiSistema, bool rimuoviDaRecenti, bool verificaPassword);
+    bool avvisaCopiaAutomatica(const QString& nomeFile);
+    void recuperaFile(const QString& nomeFile, QStringList& lista);
+    void segnalaCopiaNonScritta(KivCartella* cartella);
+
     QList<KivCartella*> cartelle;
+    QTimer timer { this };
+    std::function<int()> orologio;
+    // Set while a file is being opened: event processing during a message
+    // box or the progress display must not start a second open.
+    bool inApertura = false;
+    // Set while an auto-save pass runs: a box shown by a save lets the timer
+    // fire again.
+    bool inSalvataggioAutomatico = false;
+    // Documents whose auto-save copy could not be written and was reported;
+    // the failure is not reported again until a copy is written.
+    QSet<const KivCartella*> copieNonScritte;
 };

@@ -19,9 +19,10 @@ void ScriptedUserPrompt::AggiungiAnnulla(Tipo tipo)
     script.append(risposta);
 }
 
-ScriptedUserPrompt::Risposta ScriptedUserPrompt::prossima(Tipo tipo, const QString& messaggio)
+ScriptedUserPrompt::Risposta ScriptedUserPrompt::prossima(
+    Tipo tipo, const QString& messaggio, const QString& dettaglio)
 {
-    domande.append(Domanda { tipo, messaggio });
+    domande.append(Domanda { tipo, messaggio, dettaglio });
     if (script.isEmpty() || script.first().tipo != tipo) {
         Risposta annulla;
         annulla.tipo = tipo;
@@ -33,6 +34,11 @@ ScriptedUserPrompt::Risposta ScriptedUserPrompt::prossima(Tipo tipo, const QStri
 bool ScriptedUserPrompt::Continue(const TextDef& messaggio, bool)
 {
     return prossima(TipoContinue, messaggio.source()).pulsante == RispostaOk;
+}
+
+bool ScriptedUserPrompt::Continue(const QString& testoPrima, const TextDef& messaggio, bool)
+{
+    return prossima(TipoContinue, messaggio.source(), testoPrima).pulsante == RispostaOk;
 }
 
 IUserPrompt::Risposta ScriptedUserPrompt::Question(const TextDef& messaggio)
@@ -67,4 +73,22 @@ bool ScriptedUserPrompt::InputBoxLista(
         return false;
     chiavi = risposta.chiavi;
     return true;
+}
+
+IUserPrompt::RispostaRecupero ScriptedUserPrompt::Recover(
+    const QString& testo, const QString& informativo, const QString&)
+{
+    switch (prossima(TipoRecover, testo, informativo).pulsante) {
+    case RispostaYes:
+        return RecuperoSi;
+    case RispostaNo:
+        return RecuperoNo;
+    default:
+        return RecuperoAnnulla;
+    }
+}
+
+void ScriptedUserPrompt::Critical(const QString& testo)
+{
+    domande.append(Domanda { TipoCritical, testo, QString() });
 }

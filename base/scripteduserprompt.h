@@ -13,13 +13,22 @@
 class ScriptedUserPrompt : public IUserPrompt
 {
 public:
-    enum Tipo { TipoContinue, TipoQuestion, TipoPassword, TipoText, TipoLista };
+    enum Tipo {
+        TipoContinue,
+        TipoQuestion,
+        TipoPassword,
+        TipoText,
+        TipoLista,
+        TipoRecover,
+        TipoCritical
+    };
 
     struct Risposta
     {
         Tipo tipo = TipoContinue;
-        // Continue: Ok or Cancel; Question: Yes, No or Cancel; the dialogs:
-        // Ok accepts, Cancel cancels.
+        // Continue: Ok or Cancel; Question: Yes, No or Cancel; Recover: Yes
+        // recovers, No does not, Cancel cancels; the dialogs: Ok accepts,
+        // Cancel cancels.
         IUserPrompt::Risposta pulsante = RispostaCancel;
         QString testo;
         QStringList chiavi;
@@ -29,6 +38,9 @@ public:
     {
         Tipo tipo = TipoContinue;
         QString messaggio;
+        // The text above a confirmation, or the informative text of the
+        // recovery question.
+        QString dettaglio;
     };
 
     void Aggiungi(const Risposta& risposta) { script.append(risposta); }
@@ -41,16 +53,21 @@ public:
     int RisposteRimaste() const { return script.size(); }
 
     bool Continue(const TextDef& messaggio, bool okDefault) override;
+    bool Continue(const QString& testoPrima, const TextDef& messaggio, bool okDefault) override;
     IUserPrompt::Risposta Question(const TextDef& messaggio) override;
     bool InputPassword(QString& testo) override;
     bool InputText(const QString& etichetta, QString& valore) override;
     bool InputBoxLista(
         const RichiestaLista& richiesta, const ListaContCampo& lista, QStringList& chiavi) override;
+    RispostaRecupero Recover(
+        const QString& testo, const QString& informativo, const QString& helpId) override;
+    // Recorded only: it takes no answer from the script.
+    void Critical(const QString& testo) override;
 
 private:
     // The next answer when it is of that kind; otherwise a cancel, and the
     // script stays where it is.
-    Risposta prossima(Tipo tipo, const QString& messaggio);
+    Risposta prossima(Tipo tipo, const QString& messaggio, const QString& dettaglio = QString());
 
     QList<Risposta> script;
     QList<Domanda> domande;

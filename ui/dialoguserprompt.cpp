@@ -12,6 +12,12 @@ bool DialogUserPrompt::Continue(const TextDef& messaggio, bool okDefault)
         messaggio, okDefault ? QMessageBox::Ok : QMessageBox::Cancel, nullptr);
 }
 
+bool DialogUserPrompt::Continue(const QString& testoPrima, const TextDef& messaggio, bool okDefault)
+{
+    return KivMessageBox::Continue(
+        messaggio, testoPrima, okDefault ? QMessageBox::Ok : QMessageBox::Cancel, nullptr);
+}
+
 IUserPrompt::Risposta DialogUserPrompt::Question(const TextDef& messaggio)
 {
     switch (KivMessageBox::Question(messaggio, nullptr)) {
@@ -47,4 +53,16 @@ bool DialogUserPrompt::InputBoxLista(
         return false;
     chiavi = dialog.ChiaviSelezionate();
     return true;
+}
+
+IUserPrompt::RispostaRecupero DialogUserPrompt::Recover(
+    const QString& testo, const QString& informativo, const QString& helpId)
+{
+    return static_cast<RispostaRecupero>(
+        KivMessageBox::Recover(testo, informativo, helpId, nullptr));
+}
+
+void DialogUserPrompt::Critical(const QString& testo)
+{
+    KivMessageBox::Critical(testo, nullptr);
 }

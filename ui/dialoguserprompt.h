@@ -8,9 +8,13 @@ class DialogUserPrompt : public IUserPrompt
 {
 public:
     bool Continue(const TextDef& messaggio, bool okDefault) override;
+    bool Continue(const QString& testoPrima, const TextDef& messaggio, bool okDefault) override;
     Risposta Question(const TextDef& messaggio) override;
     bool InputPassword(QString& testo) override;
     bool InputText(const QString& etichetta, QString& valore) override;
     bool InputBoxLista(
         const RichiestaLista& richiesta, const ListaContCampo& lista, QStringList& chiavi) override;
+    RispostaRecupero Recover(
+        const QString& testo, const QString& informativo, const QString& helpId) override;
+    void Critical(const QString& testo) override;
 };

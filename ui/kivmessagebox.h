@@ -17,6 +17,15 @@ public:
     static bool Continue(
         const TextDef& messaggio, QMessageBox::StandardButton pulsanteDefault, QWidget* parent);
     static bool Continue(const TextDef& messaggio, QWidget* parent);
+    // The text first, a line break, then the message.
+    static bool Continue(const TextDef& messaggio, const QString& testoPrima,
+        QMessageBox::StandardButton pulsanteDefault, QWidget* parent);
+    // A modal critical message with Ok.
+    static void Critical(const QString& testo, QWidget* parent);
+    // Recover (default), Don't recover, Cancel and, with a topic, Help: 2 for
+    // Recover, 1 for Don't recover, 0 otherwise.
+    static int Recover(const QString& testo, const QString& informativo, const QString& helpTopic,
+        QWidget* parent);
     // Yes, No, Cancel and Help, Yes as default; the button chosen.
     static QMessageBox::StandardButton Question(const TextDef& messaggio, QWidget* parent);
 };

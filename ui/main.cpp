@@ -3,7 +3,9 @@
 #include "base/msgmgr.h"
 #include "base/pr2app.h"
 #include "base/toolmgr.h"
+#include "base/inuovacartelladlg.h"
 #include "base/iuserprompt.h"
+#include "ui/dialognuovacartella.h"
 #include "ui/dialoguserprompt.h"
 #include "ui/kiv80.h"
 #include "ui/msgdialogprompt.h"
@@ -22,6 +24,7 @@ int main(int argc, char** argv)
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->SetMessagePrompt(std::make_unique<MsgDialogPrompt>());
     IUserPrompt::Set(std::make_unique<DialogUserPrompt>());
+    INuovaCartellaDlg::Set(std::make_unique<DialogNuovaCartella>());
     application.LeggiArgomenti(argc, argv);
     return application.Esegui() != 0 ? 1 : 0;
 }

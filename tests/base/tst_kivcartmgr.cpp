@@ -6,11 +6,14 @@
 #include "base/kivcartmgr.h"
 #include "base/msgmgr.h"
 #include "base/opzionicreacartella.h"
+#include "base/scriptednuovacartelladlg.h"
 #include "base/toolmgr.h"
 #include "devtools/testregistry.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -36,7 +39,11 @@ private slots:
     void createsRegisteredDocumentWithTables();
     void releaseDeletesAtLastReference();
     void unknownTypeIsRefusedWithMessage();
-    void askingIsNotOfferedYet();
+    void askedOptionsAreUsedAndKept();
+    void listOrderAndPositions();
+    void deletingGivesFileBackToRecentList();
+    void modifiedWhenAnyDocumentIs();
+    void timerIsRunning();
     void releaseIgnoresForeignDocuments();
     void sameDocumentCopy();
     void changedSettingsReachOpenDocuments();
@@ -103,10 +110,106 @@ void KivCartMgrTest::unknownTypeIsRefusedWithMessage()
     QCOMPARE(list.first().testo, QString(AppMsg(AppMsg::ERR_APPNONSUPPORTATA, -1)));
 }
 
-void KivCartMgrTest::askingIsNotOfferedYet()
+void KivCartMgrTest::askedOptionsAreUsedAndKept()
 {
+    ImpostazioniBase settings;
+    ToolMgr::impostazioniBase = &settings;
+    const auto restore = qScopeGuard([] {
+        ToolMgr::impostazioniBase = nullptr;
+        INuovaCartellaDlg::Set(nullptr);
+    });
+
+    // Nobody to answer: cancelled, nothing made.
     QVERIFY(!mgr->CreaKivCartella_ConTabelle(options(SystemType), true));
     QVERIFY(mgr->GetListaCartelle().isEmpty());
+
+    auto script = std::make_unique<ScriptedNuovaCartellaDlg>();
+    script->AggiungiAnnulla();
+    script->AggiungiImpostazioni([](OpzioniCreaCartella& o) { o.decimaliImporto = 3; });
+    ScriptedNuovaCartellaDlg* answers = script.get();
+    INuovaCartellaDlg::Set(std::move(script));
+    QVERIFY(!mgr->CreaKivCartella_ConTabelle(options(SystemType), true));
+    QCOMPARE(settings.DecimalAmount, 2);
+
+    KivCartella* doc = mgr->CreaKivCartella_ConTabelle(options(SystemType), true);
+    QVERIFY(doc);
+    QCOMPARE(answers->RisposteRimaste(), 0);
+    QCOMPARE(doc->GetDatiBase().GetArrotondaImporto().decimals(), 3);
+    // The accepted options become the defaults of new documents.
+    QCOMPARE(settings.DecimalAmount, 3);
+}
+
+void KivCartMgrTest::listOrderAndPositions()
+{
+    KivCartella* first = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
+    KivCartella* second = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
+    KivCartella* third = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
+    QCOMPARE(mgr->GetKivCartellaInSequenza(0), third);
+    QCOMPARE(mgr->GetKivCartellaInSequenza(2), first);
+    QVERIFY(!mgr->GetKivCartellaInSequenza(3));
+    QVERIFY(!mgr->GetKivCartellaInSequenza(-1));
+
+    QVERIFY(!mgr->AddKivCartella(second));
+    QVERIFY(!mgr->AddKivCartella(nullptr));
+    QCOMPARE(mgr->GetKivCartellaCount(), 3);
+
+    // System documents carry id 10.
+    first->SetIdCartella(0);
+    QCOMPARE(mgr->TrovaCartellaDaID(10), second);
+    QCOMPARE(mgr->TrovaCartellaDaID(0), first);
+    QVERIFY(!mgr->TrovaCartellaDaID(5));
+    QCOMPARE(second->ReferenceCount(), 1);
+
+    // Not made by the manager: listed once added, then deleted with it.
+    KivCartella* bare = mgr->CreaKivCartella_SenzaTabelle(options(SystemType));
+    QVERIFY(bare && bare->GetKivAction());
+    QCOMPARE(bare->ReferenceCount(), 1);
+    QVERIFY(!bare->SysKey_GetUnit());
+    QVERIFY(!mgr->isCartellaValid(bare));
+    QVERIFY(mgr->AddKivCartella(bare));
+    QCOMPARE(mgr->GetKivCartellaInSequenza(0), bare);
+
+    QPointer<KivCartella> watched = second;
+    QVERIFY(mgr->DeleteKivCartella(second, false));
+    QVERIFY(watched.isNull());
+    QVERIFY(!mgr->DeleteKivCartella(nullptr));
+    QCOMPARE(mgr->GetListaCartelle(), (QList<KivCartella*> { first, third, bare }));
+    QVERIFY(mgr->DeleteAllKivCartella(false));
+    QCOMPARE(mgr->GetKivCartellaCount(), 0);
+}
+
+void KivCartMgrTest::deletingGivesFileBackToRecentList()
+{
+    ImpostazioniBase settings;
+    ToolMgr::impostazioniBase = &settings;
+    const auto restore = qScopeGuard([] { ToolMgr::impostazioniBase = nullptr; });
+
+    // An unnamed document adds nothing.
+    KivCartella* doc = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
+    QCOMPARE(mgr->RilasciaKivCartella(doc, true), 0);
+    QVERIFY(settings.ListaFileUltimiUsati_Get(0).isEmpty());
+    QVERIFY(mgr->GetListaCartelle().isEmpty());
+}
+
+void KivCartMgrTest::modifiedWhenAnyDocumentIs()
+{
+    KivCartella* first = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
+    KivCartella* second = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
+    QVERIFY(!mgr->IsModified());
+    second->SetModified(true);
+    QVERIFY(mgr->IsModified());
+    second->SetModified(false);
+    first->SetModified(true);
+    QVERIFY(mgr->IsModified());
+}
+
+void KivCartMgrTest::timerIsRunning()
+{
+    const QTimer* timer = mgr->findChild<QTimer*>();
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 60000);
+    QVERIFY(!timer->isSingleShot());
 }
 
 void KivCartMgrTest::releaseIgnoresForeignDocuments()
