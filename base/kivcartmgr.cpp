@@ -186,11 +186,13 @@ KivCartella* KivCartMgr::GetKivCartellaInSequenza(int n) const
 
 bool KivCartMgr::isCartellaValid(const KivCartella* document) const
 {
+    assertGuiThread();
     return document && cartelle.contains(const_cast<KivCartella*>(document));
 }
 
 bool KivCartMgr::isDataUnitValid(const KivDataUnit* unit) const
 {
+    assertGuiThread();
     if (!unit)
         return false;
     for (const KivCartella* cartella : cartelle) {
@@ -204,6 +206,7 @@ bool KivCartMgr::isDataUnitValid(const KivDataUnit* unit) const
 
 bool KivCartMgr::IsModified() const
 {
+    assertGuiThread();
     for (const KivCartella* cartella : cartelle) {
         if (cartella->IsModified())
             return true;
