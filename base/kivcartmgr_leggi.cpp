@@ -5,6 +5,7 @@
 #include "base/cprogrversionnum.h"
 #include "base/impostazionibase.h"
 #include "base/iuserprompt.h"
+#include "base/kivaction.h"
 #include "base/kivcartella.h"
 #include "base/msgmgr.h"
 #include "base/opzionicreacartella.h"
@@ -144,6 +145,8 @@ KivCartella* KivCartMgr::leggiFile(const QString& nome, const QString& password,
             if (!IUserPrompt::Get()->Continue(domanda, false))
                 return nullptr;
         }
+        if (!cartella->GetKivAction() || !cartella->GetKivAction()->VerifyCompatibility(true))
+            return nullptr;
     }
 
     if (tipo != TipoSistema && tipo != TipoLingua && !cartella->LangCurrent()) {
