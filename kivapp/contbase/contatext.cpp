@@ -431,5 +431,163 @@ ContaText::ContaText(TextId id, int count)
     case TXT_ADD_COLONNEDATEV:
         setRow("TXT_ADD_COLONNEDATEV", "Add Datev columns in Accounts table");
         break;
+    case CONTI_NOMETAB:
+        setRow("CONTI_NOMETAB", "Accounts;Accounts");
+        break;
+    case CAT_NOMETAB:
+        setRow("CAT_NOMETAB", "Categories;Categories");
+        break;
+    case BUDGET_NOMETAB:
+        setRow("BUDGET_NOMETAB", "Budget;Budget");
+        break;
+    case CD_CONTI_ID_GRUPPO:
+        setRow("CD_CONTI_ID_GRUPPO", "Group;Group;Group name");
+        break;
+    case CD_CONTI_ID_CONTO:
+        setRow("CD_CONTI_ID_CONTO", "Account;Account;Account number");
+        break;
+    case CD_CONTI_DES:
+        setRow("CD_CONTI_DES", "Description;Description");
+        break;
+    case CD_CONTI_RAGR_CLASSE:
+        setRow("CD_CONTI_RAGR_CLASSE", "BClass;BClass;Base class");
+        break;
+    case CD_CONTI_RAGR_GR0:
+        setRow("CD_CONTI_RAGR_GR0", "Gr;Gr;Belongs to group");
+        break;
+    case CD_CONTI_IMP_APER:
+        setRow("CD_CONTI_IMP_APER", "Opening;Opening;Opening balance");
+        break;
+    case CD_CONTI_IMP_SALDO:
+        setRow("CD_CONTI_IMP_SALDO", "Balance;Balance;Balance");
+        break;
+    case CD_CONTI_CODIVA:
+        setRow("CD_CONTI_CODIVA", "VatCode;VAT code;VAT/Sales tax code");
+        break;
+    case CD_CONTI_SIGLA_DIVISA:
+        setRow("CD_CONTI_SIGLA_DIVISA", "Currency;Currency");
+        break;
+    case MOV_NOMETAB:
+        setRow("MOV_NOMETAB", "Transactions;Transactions");
+        break;
+    case CD_MOV_IVA_COD:
+        setRow("CD_MOV_IVA_COD", "VatCode;VAT Code;VAT/Sales tax code");
+        break;
+    case CD_MOV_IVA_IMPORTOBASEIS:
+        setRow("CD_MOV_IVA_IMPORTOBASEIS", "VatAmountType;Amount Type;Vat Amount Type");
+        break;
+    case CD_MOV_IVA_EXTRAINFO:
+        setRow("CD_MOV_IVA_EXTRAINFO", "VatExtraInfo;Extra info;VAT Extra Info");
+        break;
+    case CD_MOV_IVA_PERC:
+        setRow("CD_MOV_IVA_PERC", "VatRate;%VAT;VAT/Sales tax percentage");
+        break;
+    case CD_MOV_IVA_PERC_EFF:
+        setRow("CD_MOV_IVA_PERC_EFF", "VatRateEffective;%Eff.;Effective VAT/Sales tax rate");
+        break;
+    case CD_MOV_IVA_IMPONIB:
+        setRow("CD_MOV_IVA_IMPONIB", "VatTaxable;Taxable;Sales tax/VAT taxable amount");
+        break;
+    case CD_MOV_IVA_IMPORTO:
+        setRow("CD_MOV_IVA_IMPORTO", "VatAmount;Amt.VAT;VAT/Sales tax amount");
+        break;
+    case CD_MOV_IVA_CONTO:
+        setRow("CD_MOV_IVA_CONTO", "VatAccount;VAT A/C;VAT/Sales tax account");
+        break;
+    case CD_MOV_IVA_CONTO_DES:
+        setRow(
+            "CD_MOV_IVA_CONTO_DES", "VatAccountDes;VAT A/C Des.;VAT/Sales tax account description");
+        break;
+    case CD_MOV_IVA_PERCNONDED:
+        setRow("CD_MOV_IVA_PERCNONDED", "VatPercentNonDeductible;%NonDed.;Percent non deductible");
+        break;
+    case CD_MOV_IVA_IMPORTO_NONDED:
+        setRow("CD_MOV_IVA_IMPORTO_NONDED", "VatNonDeductible;NonDed;Amount non deductible");
+        break;
+    case CD_MOV_IVA_IMP_CONTAB:
+        setRow("CD_MOV_IVA_IMP_CONTAB", "VatPosted;VAT Acc;VAT/Sales tax accountable");
+        break;
+    case CD_MOV_IVA_PARTITA_FISCALE:
+        setRow("CD_MOV_IVA_PARTITA_FISCALE", "VatNumber;VAT Number;VAT/Sales tax number");
+        break;
+    case IVACOD_NOMETAB:
+        setRow("IVACOD_NOMETAB", "VatCodes;VAT codes;VAT/Sales tax codes");
+        break;
+    case CD_IVACOD_ID_CODICE:
+        setRow("CD_IVACOD_ID_CODICE", "VatCode;VAT Code;VAT/Sales tax code");
+        break;
+    case CD_IVACOD_ID_GRUPPO:
+        setRow("CD_IVACOD_ID_GRUPPO", "Group;Group;Group name");
+        break;
+    case CD_IVACOD_DES:
+        setRow("CD_IVACOD_DES", "Description;Description");
+        break;
+    case CD_IVACOD_DISABLE:
+        setRow("CD_IVACOD_DISABLE", "Disable;Disable;Disable vat code");
+        break;
+    case CD_IVACOD_DOVUTA:
+        setRow("CD_IVACOD_DOVUTA", "IsDue;Due VAT; Due VAT/Sales tax");
+        break;
+    case CD_IVACOD_IMPORTOBASEIS:
+        setRow("CD_IVACOD_IMPORTOBASEIS", "AmountType;Amount type;Vat Amount Type");
+        break;
+    case CD_IVACOD_CONTO_IVA:
+        setRow("CD_IVACOD_CONTO_IVA", "VatAccount;VAT account;VAT/Sales tax account");
+        break;
+    case CD_IVACOD_PERC_IVA:
+        setRow("CD_IVACOD_PERC_IVA", "VatRate;%VAT;% VAT/Sales tax");
+        break;
+    case CD_IVACOD_PERC_ALLORDO:
+        setRow("CD_IVACOD_PERC_ALLORDO",
+            "VatRateOnGross;VAT% on Gross; VAT/Sales tax percentage on gross amount");
+        break;
+    case CD_IVACOD_RAGR_GR0:
+        setRow("CD_IVACOD_RAGR_GR0", "Gr;Gr;Belongs to group");
+        break;
+    case CD_IVACOD_RAGR_GR1:
+        setRow("CD_IVACOD_RAGR_GR1", "Gr1;Gr1");
+        break;
+    case CD_IVACOD_RAGR_GR2:
+        setRow("CD_IVACOD_RAGR_GR2", "Gr2;Gr2");
+        break;
+    case CD_IVACOD_ROUNDMINAMOUNT:
+        setRow("CD_IVACOD_ROUNDMINAMOUNT", "RoundMin;Round Min;Minimal amount rounding");
+        break;
+    case CD_IVACOD_NOWARNING:
+        setRow("CD_IVACOD_NOWARNING", "NoWarning;Don't warn");
+        break;
+    case CD_IVACOD_PERCNONDED:
+        setRow("CD_IVACOD_PERCNONDED", "VatPercentNonDeductible;%NonDed.;Percent non deductible");
+        break;
+    case CAMBI_NOMEVISTA_STORICO:
+        setRow("CAMBI_NOMEVISTA_STORICO", "History;History");
+        break;
+    case TXT_ADD_CONTIMINUSCOLO:
+        setRow("TXT_ADD_CONTIMINUSCOLO", "Allow upper and lower case in account numbers and codes");
+        break;
+    case TXT_ADD_CONTIMAIUSCOLO:
+        setRow("TXT_ADD_CONTIMAIUSCOLO", "Allow only upper case in account numbers and codes");
+        break;
+    case TXT_ADD_COLUMNQUANTITY:
+        setRow("TXT_ADD_COLUMNQUANTITY", "Add Quantity column in Transactions table");
+        break;
+    case TXT_ADD_ITEMSTABLE:
+        setRow("TXT_ADD_ITEMSTABLE", "Add Items table");
+        break;
+    case CD_MOV_BUDGET_AMOUNT_TOTAL:
+        setRow("CD_MOV_BUDGET_AMOUNT_TOTAL", "AmountTotal;Total;Total Amount");
+        break;
+    case CD_MOV_BUDGET_AMOUNT_TOTAL_CURRENCY:
+        setRow("CD_MOV_BUDGET_AMOUNT_TOTAL_CURRENCY",
+            "AmountTotalCurrency;Currency Total;Total Currency Amount");
+        break;
+    case CD_MOV_BUDGET_FORMULA:
+        setRow("CD_MOV_BUDGET_FORMULA",
+            "FormulaAmountBaseCurrency;Formula;Formula amount base currency");
+        break;
+    case CD_MOV_BUDGET_FORMULA_CURRENCY:
+        setRow("CD_MOV_BUDGET_FORMULA_CURRENCY",
+            "FormulaAmountCurrency;Formula Currency;Formula amount transaction's currency");
+        break;
     }
 }

@@ -7,6 +7,7 @@
 #include "base/tiponomecampocrea.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/contcolumns.h"
+#include "kivapp/doppiaba/contdoppia.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"
 
@@ -39,7 +40,10 @@ ContBase::ContBase(KivCartella* cartella, const OpzioniCreaCartella& opzioni)
         cartella->SetTabellaIniziale(103);
 }
 
-ContBase::~ContBase() = default;
+ContDoppia* ContBase::GetContDoppia()
+{
+    return IsDoppia() ? qobject_cast<ContDoppia*>(this) : nullptr;
+}
 
 bool ContBase::IsDoppia() const
 {
@@ -125,86 +129,6 @@ void ContBase::AggiungiFunzionalita_FunzioniDisponibili(ListaContCampo& lista)
         aggiungiVoce(lista, voce, "tabBudgetRimuovi", ContaText::TXT_RMOVE_BUDGETTABLE, 200);
     if (tabItems)
         aggiungiVoce(lista, voce, "tabItemsRimuovi", ContaText::TXT_REMOVE_ITEMSTABLE, 201);
-}
-
-bool ContBase::AggiungiFunzionalita_Esegui(QString id)
-{
-    // Only the steps this engine can carry out are answered; the others are
-    // refused rather than reported as done.
-    if (id == QLatin1String("indirizziInTabContiAdd")) {
-        AggiungiFunzionalita_ListaIndirizziInTabConti();
-        return true;
-    }
-    if (id == QLatin1String("addColDatev")) {
-        AggiungiFunzionalita_ColonneDatev();
-        return true;
-    }
-    if (id == QLatin1String("colonnaQuantitaAggiungi")) {
-        AggiungiFunzionalita_ColonneQuantita(true);
-        return true;
-    }
-    return false;
-}
-
-bool ContBase::AggiungiFunzionalita_ListaIndirizziInTabConti()
-{
-    if (!tabConti || datiBaseConta.ConIndirizziInTabConti)
-        return false;
-    ColonneVisteContainer& viste = tabConti->GetVisteList();
-    const ColonnaList indirizzi = CreateCampiConti_Address();
-    for (int pos = 0; pos < indirizzi.length(); ++pos) {
-        const TipoColonna colonna = indirizzi.GetColonnaAtPosition(pos);
-        if (!viste.ColonnaExist(colonna.GetNrCampoDati())) {
-            ColonnaList una;
-            una.append(colonna);
-            viste.AppendColonne(una);
-        }
-    }
-    ColonnaList vista = viste.GetListaCampi();
-    vista.SetNomeVista(TipoNomeCampoCrea(ContaText(ContaText::CONTI_VISTA_INDIRIZZI, -1),
-                           GetCartella()->LangCurrent()),
-        true);
-    vista.SetNrVista(viste.GetNuovoNrVista());
-    vista.SetDiSistema(true);
-    CreateCampiConti_Address_VisualizzaCampi(vista);
-    viste.AppendVista(vista);
-    datiBaseConta.ConIndirizziInTabConti = true;
-    tabConti->SetModified(true);
-    return true;
-}
-
-bool ContBase::AggiungiFunzionalita_ColonneDatev()
-{
-    if (ColonneDatevExist())
-        return false;
-    ColonneDatevCreate();
-    return ColonneDatevExist();
-}
-
-bool ContBase::AggiungiFunzionalita_ColonneQuantita(bool aggiungi)
-{
-    if (!aggiungi || !tabMov)
-        return false;
-    const DatiBaseCartella& datiBase = GetCartella()->GetDatiBase();
-    ColonneVisteContainer& viste = tabMov->GetVisteList();
-    ColonnaList nuove;
-    const struct
-    {
-        int ncd;
-        ContColumns::TextId id;
-    } colonne[] = { { 1038, ContColumns::CD_GENERAL_ITEM_ID },
-        { 1035, ContColumns::CD_GENERAL_ITEM_QUANTITY },
-        { 1036, ContColumns::CD_GENERAL_ITEM_UNITREF },
-        { 1037, ContColumns::CD_GENERAL_ITEM_UNITPRICE } };
-    for (const auto& c : colonne) {
-        if (!viste.ColonnaExist(c.ncd))
-            nuove.append(ContColumns::CreateColonna(c.ncd, c.id, datiBase));
-    }
-    if (nuove.length() > 0)
-        viste.AppendColonne(nuove);
-    datiBaseConta.ConColonneQuantita = true;
-    tabMov->SetModified(true);
-    return true;
 }
 
 bool ContBase::ColonneDatevExist() const

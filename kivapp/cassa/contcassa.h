@@ -1,0 +1,28 @@
+#pragma once
+
+#include "kivapp/contbase/contbase.h"
+
+// The engine of income-and-expense files (group 110) and cash books (group
+// 130): the variant flags from the document type and the tables of a new
+// file. GUI thread only.
+class ContCassa : public ContBase
+{
+    Q_OBJECT
+
+public:
+    ContCassa(KivCartella* cartella, const OpzioniCreaCartella& opzioni);
+
+    // Categories, accounts, transactions, budget when asked, VAT codes with VAT.
+    bool CreateAllDataUnits(const OpzioniCreaCartella& opzioni) override;
+
+    // The accounts (100) or categories (101) table as for a new document;
+    // null for another id. Each returns a table not yet added.
+    KDTabDati* CreateUnitConti(int id) const;
+    KDTabDati* CreateUnitMov() const;
+    KDTabDati* CreateUnitBudget() const;
+
+    ColonnaList CreateCampiConti(int id) const;
+    // With a running balance (cash book) and in the budget form; the second
+    // flag is kept for the callers and not read.
+    ColonnaList CreateCampiMov(bool conSaldo, bool, bool budget) const;
+};

@@ -1,0 +1,511 @@
+#include "kivapp/contbase/contbase.h"
+
+#include "base/appmsg.h"
+#include "base/colonnevistecontainer.h"
+#include "base/contenitoreundo.h"
+#include "base/iuserprompt.h"
+#include "base/kdtabdati.h"
+#include "base/kivcartella.h"
+#include "base/kivcartmgr.h"
+#include "base/operazioneundo.h"
+#include "base/rigalist.h"
+#include "base/storiaundo.h"
+#include "base/tipocolonna.h"
+#include "base/tipodefcampo.h"
+#include "base/tiponomecampocrea.h"
+#include "base/tiporiga.h"
+#include "base/toolmgr.h"
+#include "kivapp/cassa/contcassa.h"
+#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/contcolumns.h"
+#include "kivapp/doppiaba/contdoppia.h"
+#include "ui/kdwindowmangager.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int centro = 2;
+constexpr int vistaIndirizzi = 21;
+constexpr int vistaIvaCompleta = 14;
+
+QString sezioneContBase()
+{
+    return QStringLiteral("CONTBASE");
+}
+
+QString gruppoReport()
+{
+    return QStringLiteral("REPORT1");
+}
+
+RigaList* chiaviDi(KivCartella* cartella)
+{
+    KDTabDati* tabella = cartella ? cartella->SysKey_GetUnit() : nullptr;
+    return tabella ? tabella->GetRigheMap(RigaList::ListaBase) : nullptr;
+}
+
+void inserisciDopo(KDTabDati* tabella, const TipoColonna& colonna, int ncdDopo)
+{
+    ColonneVisteContainer& viste = tabella->GetVisteList();
+    if (viste.ColonnaExist(colonna.GetNrCampoDati()))
+        return;
+    if (viste.ColonnaExist(ncdDopo)) {
+        viste.ColonnaInsertAfterNcd(colonna, ncdDopo);
+        return;
+    }
+    ColonnaList una;
+    una.append(colonna);
+    viste.AppendColonne(una);
+}
+
+} // namespace
+
+ContBase::~ContBase()
+{
+    // At shutdown the manager is gone and takes the documents with it.
+    if (!ToolMgr::cartMgr)
+        return;
+    const QList<KivCartella*> tenute = listaCartAnnoPrec;
+    listaCartAnnoPrec.clear();
+    for (KivCartella* cartella : tenute) {
+        if (cartella)
+            ToolMgr::cartMgr->RilasciaKivCartella(cartella, true);
+    }
+}
+
+void ContBase::SysKey_SetSysKeyConValoriVariabili()
+{
+    RigaList* chiavi = chiaviDi(GetCartella());
+    if (!chiavi)
+        return;
+    datiBaseConta.SysKey_SetSysKeyConValoriVariabili(*chiavi);
+    const QString sezione = sezioneContBase();
+    const QString gruppo = gruppoReport();
+    chiavi->SysKey_ContCampoSet(report1Variabili, sezione, gruppo, QStringLiteral("Variabili"));
+    chiavi->SysKey_ContCampoSet(report1Margini, sezione, gruppo, QStringLiteral("Margini"));
+    chiavi->SysKey_ContCampoSet(report1Testi, sezione, gruppo, QStringLiteral("Testi"));
+    chiavi->SysKey_ContCampoSet(report1Stile, sezione, gruppo, QStringLiteral("Stile"));
+}
+
+void ContBase::SysKey_SetVaribiliConValoriSysKey()
+{
+    RigaList* chiavi = chiaviDi(GetCartella());
+    if (!chiavi)
+        return;
+    // The engine's own flags follow from the document type, not the keys.
+    const bool conIva = datiBaseConta.ConIva;
+    const bool multi = datiBaseConta.ConMultidivisa;
+    const int tipo = datiBaseConta.TipoContabilita;
+    const bool semplice = datiBaseConta.Semplice;
+    datiBaseConta.SysKey_SetVaribiliConValoriSysKey(*chiavi);
+    datiBaseConta.ConIva = conIva;
+    datiBaseConta.ConMultidivisa = multi;
+    datiBaseConta.TipoContabilita = tipo;
+    datiBaseConta.Semplice = semplice;
+    const QString sezione = sezioneContBase();
+    const QString gruppo = gruppoReport();
+    chiavi->SysKey_ContCampoGet(report1Variabili, sezione, gruppo, QStringLiteral("Variabili"));
+    chiavi->SysKey_ContCampoGet(report1Margini, sezione, gruppo, QStringLiteral("Margini"));
+    chiavi->SysKey_ContCampoGet(report1Testi, sezione, gruppo, QStringLiteral("Testi"));
+    chiavi->SysKey_ContCampoGet(report1Stile, sezione, gruppo, QStringLiteral("Stile"));
+}
+
+bool ContBase::AggiungiFunzionalita_Esegui(QString id)
+{
+    if (id == QLatin1String("indirizziInTabContiAdd")) {
+        AggiungiFunzionalita_ListaIndirizziInTabConti();
+    } else if (id == QLatin1String("tabBudgetAdd")) {
+        AggiungiFunzionalita_TabellaBudget_Aggiungi();
+        mostraTabella(tabBudget);
+    } else if (id == QLatin1String("tabBudgetRimuovi")) {
+        AggiungiFunzionalita_TabellaBudget_Rimuovi();
+    } else if (id == QLatin1String("tabItemsAggiungi")) {
+        AggiungiFunzionalita_TabellaItems_Aggiungi();
+        mostraTabella(tabItems);
+    } else if (id == QLatin1String("tabItemsRimuovi")) {
+        AggiungiFunzionalita_TabellaItems_Rimuovi();
+    } else if (id == QLatin1String("utenteModificaIvaImportoBaseIs")) {
+        AggiungiFunzionalita_ModificaIvaImportoBaseIs();
+    } else if (id == QLatin1String("addColDatev")) {
+        AggiungiFunzionalita_ColonneDatev();
+    } else if (id == QLatin1String("conContiMaiuscolo")) {
+        AggiungiFunzionalita_ContiMaiuscolo(true, true);
+        RicalcolaTutto();
+    } else if (id == QLatin1String("conContiMinuscolo")) {
+        AggiungiFunzionalita_ContiMaiuscolo(true, false);
+    } else if (id == QLatin1String("colonnaQuantitaAggiungi")) {
+        AggiungiFunzionalita_ColonneQuantita(true);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void ContBase::mostraTabella(KDTabDati* tabella)
+{
+    // The window then shows the document; moving to the table is the
+    // window's own business.
+    if (tabella) {
+        if (KDWindowMangager* finestre = ToolMgr::GetWinMgr())
+            finestre->showKivWindow(GetCartella());
+    }
+}
+
+void ContBase::registraUndoFunzionalita(const QList<QPair<KDTabDati*, bool>>& tabelle) const
+{
+    KivCartella* cartella = GetCartella();
+    if (!cartella->GetStoriaUndo().isActiveUndo())
+        return;
+    cartella->SysKey_SetSysKeyConValoriVariabili();
+    const RigaList* chiavi = chiaviDi(cartella);
+    auto comando = std::make_unique<ContenitoreUndo>(
+        cartella, AppMsg(AppMsg::TXT_AGGIUNGINUOVAFUNZIONALITA, -1));
+    for (const auto& voce : tabelle) {
+        if (!voce.first)
+            continue;
+        OperazioneUndo* operazione = comando->AddUndo(TipoOpUndo::Other, voce.first);
+        operazione->visteListSalvata
+            = std::make_unique<ColonneVisteContainer>(voce.first->GetVisteList());
+        if (voce.second && chiavi)
+            operazione->sysKeySalvate = std::make_unique<RigaList>(*chiavi);
+    }
+    cartella->GetStoriaUndo().AggiungiRilasciaOperazioneUndo(comando.release());
+}
+
+bool ContBase::confermaSenzaUndo() const
+{
+    return IUserPrompt::Get()->Continue(AppMsg(AppMsg::NESSUNUNDODOPO, -1), false);
+}
+
+bool ContBase::AggiungiFunzionalita_ListaIndirizziInTabConti()
+{
+    if (!tabConti || datiBaseConta.ConIndirizziInTabConti)
+        return false;
+    registraUndoFunzionalita({ { tabConti, true } });
+    datiBaseConta.ConIndirizziInTabConti = true;
+    tabConti->NotifyViewBeginResetTable();
+    ColonneVisteContainer& viste = tabConti->GetVisteList();
+    const ColonnaList indirizzi = CreateCampiConti_Address();
+    ColonnaList mancanti;
+    for (int pos = 0; pos < indirizzi.length(); ++pos) {
+        const TipoColonna colonna = indirizzi.GetColonnaAtPosition(pos);
+        if (!viste.ColonnaExist(colonna.GetNrCampoDati()))
+            mancanti.append(colonna);
+    }
+    viste.AppendColonne(mancanti);
+    ColonnaList vista = viste.GetVista(1);
+    vista.SetNrVista(vistaIndirizzi);
+    vista.SetNomeVista(TipoNomeCampoCrea(ContaText(ContaText::CONTI_VISTA_INDIRIZZI, -1),
+                           GetCartella()->LangCurrent()),
+        true);
+    vista.SetDiSistema(true);
+    vista.SetStampaOrizzontale(true);
+    CreateCampiConti_Address_VisualizzaCampi(vista);
+    viste.SetVista(vista);
+    tabConti->SetModified(true);
+    tabConti->NotifyViewEndResetTable();
+    GetCartella()->ChangeNotifyAfterCommand(false);
+    return true;
+}
+
+bool ContBase::AggiungiFunzionalita_ModificaIvaImportoBaseIs()
+{
+    // The VAT report and the account card are changed where the file has them.
+    if (!datiBaseConta.ConIva || !tabIvaCod || !tabMov
+        || datiBaseConta.utenteModificaIvaImportoBaseIs)
+        return false;
+    registraUndoFunzionalita({ { tabMov, true }, { tabBudget, true }, { tabRiassuntoIva, false },
+        { tabSchedaConto, false } });
+    QList<KDTabDati*> tabelle;
+    for (KDTabDati* tabella : { tabMov, tabBudget, tabRiassuntoIva, tabSchedaConto }) {
+        if (tabella)
+            tabelle << tabella;
+    }
+    if (!tabMov->GetVisteList().ColonnaExist(1131)) {
+        TipoDefCampo def(TVC_NUMERO);
+        def.SetValMin(QStringLiteral("0"));
+        def.SetValMax(QStringLiteral("2"));
+        TipoColonna colonna
+            = ColonnaSistema(ContaText(ContaText::CD_MOV_IVA_IMPORTOBASEIS, -1), 1131, def, 150);
+        colonna.SetAllineamento(centro);
+        colonna.SetVisible(false);
+        for (KDTabDati* tabella : tabelle)
+            inserisciDopo(tabella, colonna, 1111);
+    } else {
+        for (KDTabDati* tabella : { tabMov, tabBudget }) {
+            if (tabella)
+                tabella->GetVisteList().SetColonnaVisibileInVista(1, 1131, true);
+        }
+        for (KDTabDati* tabella : tabelle)
+            tabella->GetVisteList().SetColonnaParametro(
+                1131, TipoColonna::COL_DISISTEMAPROTETTO, QString());
+    }
+    for (KDTabDati* tabella : { tabMov, tabBudget }) {
+        if (tabella)
+            tabella->GetVisteList().SetColonnaVisibileInVista(vistaIvaCompleta, 1131, true);
+    }
+    for (KDTabDati* tabella : tabelle) {
+        tabella->NotifyViewResetTable();
+        if (tabella != tabBudget)
+            tabella->SetModified(true);
+    }
+    datiBaseConta.utenteModificaIvaImportoBaseIs = true;
+    return true;
+}
+
+void ContBase::proteggiColonnaBudget(bool protetta)
+{
+    for (KDTabDati* tabella : { tabConti, tabCategorie }) {
+        if (!tabella)
+            continue;
+        tabella->GetVisteList().SetColonnaParametro(
+            1035, TipoColonna::COL_DISISTEMAPROTETTO, protetta ? QStringLiteral("1") : QString());
+        tabella->NotifyViewHeaderDataChanged(Qt::Horizontal, 0, 1);
+    }
+}
+
+bool ContBase::AggiungiFunzionalita_TabellaBudget_Aggiungi()
+{
+    if (!GetCartella() || tabBudget)
+        return false;
+    if (!confermaSenzaUndo())
+        return false;
+    KDTabDati* nuova = nullptr;
+    if (ContDoppia* doppia = GetContDoppia())
+        nuova = doppia->CreateUnitBudget();
+    else if (auto* cassa = qobject_cast<ContCassa*>(this))
+        nuova = cassa->CreateUnitBudget();
+    if (!nuova)
+        return false;
+    AggiungiTabella(tabBudget, nuova);
+    proteggiColonnaBudget(true);
+    datiBaseConta.ConTabBudget = true;
+    GetCartella()->SetModified(true);
+    RicalcolaTutto();
+    return true;
+}
+
+void ContBase::rimuoviTabella(KDTabDati*& tabella)
+{
+    KDTabDati* vecchia = tabella;
+    tabella = nullptr;
+    // The document makes the undo history forget the table first.
+    GetCartella()->DeleteKivDataUnit(vecchia, true);
+}
+
+bool ContBase::AggiungiFunzionalita_TabellaBudget_Rimuovi()
+{
+    if (!GetCartella() || !tabBudget)
+        return false;
+    if (!confermaSenzaUndo())
+        return false;
+    rimuoviTabella(tabBudget);
+    datiBaseConta.ConTabBudget = false;
+    proteggiColonnaBudget(false);
+    GetCartella()->SetModified(true);
+    RicalcolaTutto();
+    return true;
+}
+
+bool ContBase::AggiungiFunzionalita_TabellaItems_Aggiungi()
+{
+    // This program has no Items table to add yet; the user is told rather
+    // than asked to confirm a step that cannot be done.
+    if (!GetCartella() || tabItems)
+        return false;
+    SegnalaArticoliNonDisponibili();
+    return false;
+}
+
+bool ContBase::AggiungiFunzionalita_TabellaItems_Rimuovi()
+{
+    if (!GetCartella() || !tabItems)
+        return false;
+    if (!confermaSenzaUndo())
+        return false;
+    rimuoviTabella(tabItems);
+    GetCartella()->SetModified(true);
+    RicalcolaTutto();
+    return true;
+}
+
+bool ContBase::AggiungiFunzionalita_ColonneDatev()
+{
+    if (!GetCartella() || !tabConti || (datiBaseConta.ConColonneDatev && ColonneDatevExist()))
+        return false;
+    registraUndoFunzionalita({ { tabConti, true }, { tabIvaCod, false } });
+    ColonneDatevCreate();
+    return ColonneDatevExist();
+}
+
+bool ContBase::AggiungiFunzionalita_ColonneQuantita(bool)
+{
+    if (!tabMov || datiBaseConta.ConColonneQuantita || tabMov->GetVisteList().ColonnaExist(1035))
+        return false;
+    registraUndoFunzionalita({ { tabMov, true }, { tabSchedaConto, false } });
+    datiBaseConta.ConColonneQuantita = true;
+    const DatiBaseCartella& datiBase = GetCartella()->GetDatiBase();
+    const int dopoConti = IsDoppia() ? 1357 : 1026;
+    const struct
+    {
+        int ncd;
+        ContColumns::TextId id;
+        int dopo;
+        bool visibile;
+    } colonne[] = {
+        { 1038, ContColumns::CD_GENERAL_ITEM_ID, 1032, false },
+        { 1035, ContColumns::CD_GENERAL_ITEM_QUANTITY, dopoConti, true },
+        { 1036, ContColumns::CD_GENERAL_ITEM_UNITREF, 1035, true },
+        { 1037, ContColumns::CD_GENERAL_ITEM_UNITPRICE, 1036, true },
+    };
+    for (KDTabDati* tabella : { tabMov, tabSchedaConto }) {
+        if (!tabella)
+            continue;
+        for (const auto& c : colonne) {
+            TipoColonna colonna = ContColumns::CreateColonna(c.ncd, c.id, datiBase);
+            if (c.visibile)
+                colonna.SetVisible(true);
+            inserisciDopo(tabella, colonna, c.dopo);
+        }
+        tabella->NotifyViewResetTable();
+    }
+    tabMov->SetModified(true);
+    return true;
+}
+
+bool ContBase::AggiungiFunzionalita_ContiMaiuscolo(bool conUndo, bool maiuscolo)
+{
+    if (!datiBaseConta.BloccoRegistrazioni_ActualDate.isEmpty())
+        return false;
+    KivCartella* cartella = GetCartella();
+    const QList<KDTabDati*> tabelle { tabConti, tabCategorie, tabCambi, tabIvaCod, tabMov,
+        tabBudget, tabSchedaConto, tabRiassuntoIva };
+    if (conUndo && cartella->GetStoriaUndo().isActiveUndo()) {
+        cartella->SysKey_SetSysKeyConValoriVariabili();
+        auto comando = std::make_unique<ContenitoreUndo>(
+            cartella, AppMsg(AppMsg::TXT_AGGIUNGINUOVAFUNZIONALITA, -1));
+        if (tabConti) {
+            if (const RigaList* chiavi = chiaviDi(cartella))
+                comando->AddUndo(TipoOpUndo::Other, cartella)->sysKeySalvate
+                    = std::make_unique<RigaList>(*chiavi);
+        }
+        for (KDTabDati* tabella : tabelle) {
+            if (!tabella)
+                continue;
+            for (const int idLista : tabella->GetRigheMapId()) {
+                if (idLista != RigaList::ListaBase) {
+                    comando->AddUndoExamples(tabella, idLista);
+                    continue;
+                }
+                OperazioneUndo* operazione = comando->AddUndo(
+                    maiuscolo ? TipoOpUndo::ReplaceAllRigheNoNotify : TipoOpUndo::Other, tabella);
+                operazione->visteListSalvata
+                    = std::make_unique<ColonneVisteContainer>(tabella->GetVisteList());
+                if (maiuscolo)
+                    operazione->SetRigheUndo(*tabella->GetRigheMap(RigaList::ListaBase));
+            }
+        }
+        cartella->GetStoriaUndo().AggiungiRilasciaOperazioneUndo(comando.release());
+    }
+    datiBaseConta.ConContiMinuscolo = !maiuscolo;
+    cartella->SetModified(true);
+
+    const QList<int> conti { 1011, 1010, 1014, 1050, 1028, 1062 };
+    const QList<int> movimenti = IsDoppia()
+        ? QList<int> { 1350, 1351, 1364, 1355, 1370, 1114, 1111, 1110, 1020, 1021, 1022 }
+        : QList<int> { 1357, 1350, 1364, 1114, 1111, 1110, 1020, 1021, 1022 };
+    AggiungiFunzionalita_ContiMaiuscolo(tabConti, conti, maiuscolo);
+    AggiungiFunzionalita_ContiMaiuscolo(tabCategorie, conti, maiuscolo);
+    for (KDTabDati* tabella : { tabMov, tabBudget, tabSchedaConto, tabRiassuntoIva })
+        AggiungiFunzionalita_ContiMaiuscolo(tabella, movimenti, maiuscolo);
+    AggiungiFunzionalita_ContiMaiuscolo(tabIvaCod, { 1011, 1010, 1013, 1017 }, maiuscolo);
+    AggiungiFunzionalita_ContiMaiuscolo(tabCambi, { 1010, 1018 }, maiuscolo);
+    return true;
+}
+
+void ContBase::AggiungiFunzionalita_ContiMaiuscolo(
+    KDTabDati* tabella, const QList<int>& campi, bool maiuscolo)
+{
+    if (!tabella)
+        return;
+    ColonneVisteContainer& viste = tabella->GetVisteList();
+    const QList<int> liste = tabella->GetRigheMapId();
+    for (const int ncd : campi) {
+        viste.SetColonnaParametro(
+            ncd, TipoColonna::COL_MAIUSCOLO, maiuscolo ? QStringLiteral("1") : QString());
+        if (!maiuscolo)
+            continue;
+        for (const int idLista : liste) {
+            RigaList* righe = tabella->GetRigheMap(idLista);
+            for (int i = 0; i < righe->count(); ++i) {
+                QString valore;
+                righe->CampoDatiGet(i, ncd, valore);
+                const QString maiuscole = valore.toUpper();
+                if (maiuscole != valore)
+                    righe->CampoDatiSet(i, ncd, maiuscole);
+            }
+        }
+    }
+    tabella->NotifyViewResetTable();
+}
+
+void ContBase::CambiaValoriPerNuovoAnno() { }
+
+void ContBase::CancellaDati_InitPeriodo() { }
+
+void ContBase::ChangeNotifyAfterTabEsempi(const TabDatiPosition&) { }
+
+void ContBase::ControllaConta(const Parametri_ControllaConta&) { }
+
+void ContBase::RecuperaInfoIvaCod(InfoMessages&, const TabDatiPosition&) { }
+
+void ContBase::RecuperaInfoMov_Conto(InfoMessages&, const TabDatiPosition&, const TipoMovBaseConto&)
+{
+}
+
+void ContBase::RecuperaInfoMov_Errori(InfoMessages&, const TabDatiPosition&, TipoMovBase&) { }
+
+void ContBase::RecuperaInfoMov_Segmenti(InfoMessages&, QStringList) { }
+
+bool ContBase::Rinomina_Conto(Rinomina_Parametri&)
+{
+    return false;
+}
+
+bool ContBase::SchedaConto_Calcola(SchedaConto_Parametri&)
+{
+    return false;
+}
+
+bool ContBase::SchedaConto_CreaSchede(SchedaConto_Parametri&)
+{
+    return false;
+}
+
+void ContBase::SetDatiBase(
+    const DatiBaseCartella& datiBase, const DatiBaseConta& datiConta, ContenitoreUndo* comando)
+{
+    KivCartella* cartella = GetCartella();
+    if (comando && cartella->GetStoriaUndo().isActiveUndo()) {
+        cartella->SysKey_SetSysKeyConValoriVariabili();
+        if (const RigaList* chiavi = chiaviDi(cartella))
+            comando->AddUndo(TipoOpUndo::Other, cartella)->sysKeySalvate
+                = std::make_unique<RigaList>(*chiavi);
+    }
+    // The flags of the document type stay the engine's.
+    DatiBaseConta nuovi = datiConta;
+    nuovi.ConIva = datiBaseConta.ConIva;
+    nuovi.ConMultidivisa = datiBaseConta.ConMultidivisa;
+    nuovi.TipoContabilita = datiBaseConta.TipoContabilita;
+    nuovi.Semplice = datiBaseConta.Semplice;
+    datiBaseConta = nuovi;
+    cartella->SetDatiBase(datiBase, nullptr);
+}
+
+bool ContBase::SchedaConto_Calcola(SchedaConto_Parametri&, KDTabDati*)
+{
+    return false;
+}
+
+void ContBase::SchedaConto_SetInfo(SchedaConto_Parametri&, KDTabDati*) { }
