@@ -5,6 +5,7 @@
 #include "base/cartellaappdes.h"
 #include "base/kdtabdati.h"
 #include "base/kivcartella.h"
+#include "base/opzionicreacartella.h"
 #include "base/tipocolonna.h"
 #include "base/tipodefcampo.h"
 #include "base/tiponomecampocrea.h"
@@ -55,6 +56,8 @@ bool ContCassa::CreateAllDataUnits(const OpzioniCreaCartella& opzioni)
     AggiungiTabella(tabMov, CreateUnitMov());
     if (datiBaseConta.ConTabBudget)
         AggiungiTabella(tabBudget, CreateUnitBudget());
+    if (opzioni.conTabArticoli)
+        AggiungiTabella(tabItems, CreateUnitItems());
     if (datiBaseConta.ConIva)
         AggiungiTabella(tabIvaCod, CreateUnitIvaCod());
     SetAttributeIfVersionProtetto();

@@ -589,5 +589,11 @@ ContaText::ContaText(TextId id, int count)
         setRow("CD_MOV_BUDGET_FORMULA_CURRENCY",
             "FormulaAmountCurrency;Formula Currency;Formula amount transaction's currency");
         break;
+    case ITEMS_NOMETAB:
+        setRow("ITEMS_NOMETAB", "Items;Items;Items");
+        break;
+    case ITEMS_VISTAIMPORTI:
+        setRow("ITEMS_VISTAIMPORTI", "Amounts;Amounts");
+        break;
     }
 }

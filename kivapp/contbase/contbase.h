@@ -124,6 +124,9 @@ public:
     ColonnaList CreateCampiIvaCod() const;
     // A new VAT codes table, not yet added to the document.
     KDTabDati* CreateUnitIvaCod() const;
+    ColonnaList CreateCampiItems() const;
+    // A new Items table, not yet added to the document.
+    KDTabDati* CreateUnitItems() const;
 
     // Functions-menu steps; each returns whether it changed the document.
     // The column steps record one undo step; adding or removing a table asks
@@ -193,7 +196,6 @@ protected:
     // Tells the user which creation options the new document cannot follow
     // and what it does instead; the data are already corrected.
     void SegnalaOpzioniIncoerenti(const OpzioniCreaCartella& opzioni) const;
-    void SegnalaArticoliNonDisponibili() const;
 
 private:
     bool offreColonneDatev() const;

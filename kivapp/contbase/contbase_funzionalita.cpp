@@ -310,12 +310,13 @@ bool ContBase::AggiungiFunzionalita_TabellaBudget_Rimuovi()
 
 bool ContBase::AggiungiFunzionalita_TabellaItems_Aggiungi()
 {
-    // This program has no Items table to add yet; the user is told rather
-    // than asked to confirm a step that cannot be done.
     if (!GetCartella() || tabItems)
         return false;
-    SegnalaArticoliNonDisponibili();
-    return false;
+    if (!confermaSenzaUndo())
+        return false;
+    AggiungiTabella(tabItems, CreateUnitItems());
+    GetCartella()->SetModified(true);
+    return true;
 }
 
 bool ContBase::AggiungiFunzionalita_TabellaItems_Rimuovi()

@@ -2,6 +2,7 @@
 
 #include "base/appextention.h"
 #include "base/apptext.h"
+#include "base/basecolumns.h"
 #include "base/kdtabdati.h"
 #include "base/kivcartella.h"
 #include "base/msgmgr.h"
@@ -11,6 +12,7 @@
 #include "base/tiponomecampocrea.h"
 #include "base/toolmgr.h"
 #include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/contcolumns.h"
 
 #include <QCoreApplication>
 
@@ -129,14 +131,6 @@ void ContBase::SegnalaOpzioniIncoerenti(const OpzioniCreaCartella& opzioni) cons
         segnala(cartella,
             QT_TRANSLATE_NOOP(
                 "ContBase", "Datev columns are available only in double-entry accounting"));
-    if (opzioni.conTabArticoli)
-        SegnalaArticoliNonDisponibili();
-}
-
-void ContBase::SegnalaArticoliNonDisponibili() const
-{
-    segnala(GetCartella(),
-        QT_TRANSLATE_NOOP("ContBase", "The Items table is not available in this version"));
 }
 
 ColonnaList ContBase::CreateCampiIvaMov() const
@@ -304,5 +298,81 @@ KDTabDati* ContBase::CreateUnitIvaCod() const
     tabella->SetSalvaConRighe(true);
     tabella->SetVisibile(true);
     tabella->SetOrdineVisualizzazione(6);
+    return tabella;
+}
+
+ColonnaList ContBase::CreateCampiItems() const
+{
+    const DatiBaseCartella& datiBase = GetCartella()->GetDatiBase();
+    ColonnaList lista(
+        TipoNomeCampoCrea(ContaText(ContaText::ITEMS_NOMETAB, -1), datiBase.LangModuleCurrent()));
+    lista.SetDiSistema(true);
+    lista.SetNrVista(1);
+    enum Quando { Sempre, ConMultidivisa, ConIva };
+    const struct
+    {
+        int ncd;
+        int id;
+        bool visibile;
+        bool protetta;
+        Quando quando;
+    } colonne[] = {
+        { 1010, ContColumns::CD_GENERAL_GRUPPO, true, false, Sempre },
+        { 1011, ContColumns::CD_GENERAL_ITEM_ID, true, false, Sempre },
+        { 1012, ContColumns::CD_GENERAL_DESCRIPTION, true, false, Sempre },
+        { 103, BaseColumns::CD_BASE_NOTES, false, false, Sempre },
+        { 1013, ContColumns::CD_GENERAL_RAGR_GR0, true, false, Sempre },
+        { 1014, ContColumns::CD_GENERAL_DISABLE, false, false, Sempre },
+        { 1015, ContColumns::CD_GENERAL_CONTO, true, false, Sempre },
+        { 1017, ContColumns::CD_GENERAL_SIGLA_DIVISA, true, false, ConMultidivisa },
+        { 1016, ContColumns::CD_GENERAL_COD_IVA, true, false, ConIva },
+        { 1018, ContColumns::CD_GENERAL_ITEM_UNITREF, true, false, Sempre },
+        { 1019, ContColumns::CD_GENERAL_ITEM_SELLINPRICE, true, false, Sempre },
+        { 1020, ContColumns::CD_GENERAL_ITEM_COST, true, false, Sempre },
+        { 1040, ContColumns::CD_GENERAL_QUANTITY_BEGIN, false, false, Sempre },
+        { 1041, ContColumns::CD_GENERAL_PRICE_BEGIN, false, false, Sempre },
+        { 1042, ContColumns::CD_GENERAL_VALUE_BEGIN, false, true, Sempre },
+        { 1043, ContColumns::CD_GENERAL_EXCHANGE_BEGIN, false, false, ConMultidivisa },
+        { 1044, ContColumns::CD_GENERAL_VALUE_BEGIN_CURRENCY, false, true, ConMultidivisa },
+        { 1050, ContColumns::CD_GENERAL_QUANTITY_CURRENT, false, true, Sempre },
+        { 1051, ContColumns::CD_GENERAL_PRICE_CURRENT, false, false, Sempre },
+        { 1052, ContColumns::CD_GENERAL_VALUE_CURRENT, false, true, Sempre },
+        { 1053, ContColumns::CD_GENERAL_EXCHANGE_CURRENT, false, false, ConMultidivisa },
+        { 1054, ContColumns::CD_GENERAL_VALUE_CURRENT_CURRENCY, false, true, ConMultidivisa },
+    };
+    for (const auto& c : colonne) {
+        if ((c.quando == ConMultidivisa && !datiBaseConta.ConMultidivisa)
+            || (c.quando == ConIva && !datiBaseConta.ConIva))
+            continue;
+        TipoColonna colonna = c.ncd == 103
+            ? BaseColumns::CreateColonna(BaseColumns::CD_BASE_NOTES, datiBase, {}, 0, QString())
+            : ContColumns::CreateColonna(c.ncd, ContColumns::TextId(c.id), datiBase);
+        colonna.SetDiSistema(true);
+        colonna.SetVisible(c.visibile);
+        if (c.protetta)
+            colonna.SetDiSistemaProtetto(true);
+        lista.append(colonna);
+    }
+    return lista;
+}
+
+KDTabDati* ContBase::CreateUnitItems() const
+{
+    KivCartella* cartella = GetCartella();
+    const LangModule* lingua = cartella->LangCurrent();
+    // Files keep 1038 as the key number; the item id itself is 1011.
+    KDTabDati* tabella = NuovaTabella(107, ContaText(ContaText::ITEMS_NOMETAB, -1), 1038);
+    ColonnaList vista = CreateCampiItems();
+    vista.SetNomeVista(TipoNomeCampoCrea(AppText(AppText::NOMEVISTABASE, -1), lingua), true);
+    ImpostaTabellaUtente(tabella, vista, 8);
+    vista.SetAllHidden(true);
+    vista.SetNrVista(12);
+    vista.SetNomeVista(
+        TipoNomeCampoCrea(ContaText(ContaText::ITEMS_VISTAIMPORTI, -1), lingua), true);
+    mostra(vista,
+        { 1010, 1011, 1012, 1013, 1017, 1018, 1040, 1041, 1042, 1043, 1044, 1050, 1051, 1052, 1053,
+            1054 },
+        true);
+    tabella->GetVisteList().SetVista(vista);
     return tabella;
 }

@@ -5,6 +5,7 @@
 #include "base/cartellaappdes.h"
 #include "base/kdtabdati.h"
 #include "base/kivcartella.h"
+#include "base/opzionicreacartella.h"
 #include "base/tipocolonna.h"
 #include "base/tipodefcampo.h"
 #include "base/tiponomecampocrea.h"
@@ -54,6 +55,8 @@ bool ContDoppia::CreateAllDataUnits(const OpzioniCreaCartella& opzioni)
     AggiungiTabella(tabMov, CreateUnitMov());
     if (datiBaseConta.ConTabBudget)
         AggiungiTabella(tabBudget, CreateUnitBudget());
+    if (opzioni.conTabArticoli)
+        AggiungiTabella(tabItems, CreateUnitItems());
     if (datiBaseConta.ConIva)
         AggiungiTabella(tabIvaCod, CreateUnitIvaCod());
     if (datiBaseConta.ConMultidivisa)

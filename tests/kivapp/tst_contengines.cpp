@@ -265,10 +265,14 @@ void ContEnginesCreationTest::inconsistentOptionsFallBack()
     QCOMPARE(motore->datiBaseConta.ArrotondaDivisa.decimals(), 2);
     QVERIFY(!motore->datiBaseConta.ConIndirizziInTabConti);
     QVERIFY(!motore->datiBaseConta.ConColonneDatev);
-    QVERIFY(!cartella->GetTabDati(107));
+    // The Items table is made as asked, with the VAT code of the file type.
+    QCOMPARE(motore->tabItems, cartella->GetTabDati(107));
+    QCOMPARE(campi(motore->tabItems),
+        Campi({ 1010, 1011, 1012, 103, 1013, 1014, 1015, 1016, 1018, 1019, 1020, 1040, 1041, 1042,
+            1050, 1051, 1052 }));
     QVERIFY(!motore->tabConti->GetVisteList().ColonnaExist(1100));
     // One message for each option the file cannot follow.
-    QCOMPARE(messaggi.GetListaMessaggi().size(), 6);
+    QCOMPARE(messaggi.GetListaMessaggi().size(), 5);
 }
 
 KIVARA_REGISTER_TEST(ContEnginesCreationTest)

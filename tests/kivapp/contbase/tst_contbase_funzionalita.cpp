@@ -202,8 +202,11 @@ void ContBaseFunctionsMenuTest::itemsTableRemoval()
     QVERIFY(!d.motore->AggiungiFunzionalita_TabellaItems_Aggiungi());
     QVERIFY(!d.cartella->GetTabDati(107));
 
-    d.cartella->AddKivDataUnit(new KDTabDati(d.cartella.get(), 107));
-    QVERIFY(d.motore->VerifyLettoTuttoDaFile());
+    rispondi(1, IUserPrompt::RispostaOk);
+    QVERIFY(d.motore->AggiungiFunzionalita_Esegui(QStringLiteral("tabItemsAggiungi")));
+    QCOMPARE(d.motore->tabItems, d.cartella->GetTabDati(107));
+    QCOMPARE(d.motore->tabItems->GetNameXML(), QStringLiteral("Items"));
+    QVERIFY(d.motore->tabItems->GetVisteList().VistaExist(12));
     QVERIFY(chiavi(d.motore).contains(QStringLiteral("tabItemsRimuovi")));
     rispondi(1, IUserPrompt::RispostaOk);
     QVERIFY(d.motore->AggiungiFunzionalita_Esegui(QStringLiteral("tabItemsRimuovi")));
