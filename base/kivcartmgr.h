@@ -97,6 +97,9 @@ public:
     void SetOrologio(std::function<int()> orologio);
 
 public slots:
+    // The "new file" command: a blank document of a chosen type or a copy of
+    // an example, unnamed, with one reference; null when cancelled.
+    KivCartella* CreaNuovaKivCartella();
     // One auto-save pass; always false.
     bool SalvaAutomatico();
     // Applies changed program settings to the open documents.
