@@ -63,6 +63,9 @@ bool KivCartella::MergeDati(KivCartella* altra, bool opzioneColonne, bool chiedi
         copiaDatiBase = risposta == IUserPrompt::RispostaYes;
     }
 
+    // Edited template and archive copies belong in their source tables first.
+    SalvaRigheEsempi();
+    altra->SalvaRigheEsempi();
     Undo_AggiungiAllTabelle(AppText(AppText::UNDO_MERGE, -1), false);
     if (copiaDatiBase) {
         CopiaDatiBase(altra, opzioneDatiBase);
@@ -76,6 +79,7 @@ bool KivCartella::MergeDati(KivCartella* altra, bool opzioneColonne, bool chiedi
     MergeDati_MergeDataUnits(altra, opzioneColonne);
     if (kivAction)
         kivAction->MergeDatiNotifyEndMerge(altra);
+    UpdateRigheEsempi(0, 0);
     if (ricalcola && kivAction)
         kivAction->RicalcolaTutto();
     NotifyAllDataUnitReset();
@@ -88,6 +92,7 @@ bool KivCartella::MergeDati_MergeDataUnits(KivCartella* altra, bool opzioneColon
     assertGuiThread();
     if (!altra)
         return false;
+    SalvaRigheEsempi();
     for (KivDataUnit* unit : GetKivDataUnitList(false, false)) {
         if (unit->IsTabProtetta() || unit->GetId() == IdTabellaSysKey)
             continue;

@@ -150,8 +150,8 @@ struct MergeFixture
         addTable(b, 20001, QStringLiteral("EXTRA"), true, { "e-b" });
         addTable(a, 110, QStringLiteral("Computed"), true, { "c-a" })->SetTabProtetta(true);
         addTable(b, 110, QStringLiteral("Computed"), true, { "c-b" });
-        addTable(a, 1001, QStringLiteral("Copy"), false, { "k-a" });
-        addTable(b, 1001, QStringLiteral("Copy"), false, { "k-b" }, true);
+        addTable(a, 1000, QStringLiteral("Extract"), false, { "k-a" });
+        addTable(b, 1000, QStringLiteral("Extract"), false, { "k-b" }, true);
         addTable(b, 105, QStringLiteral("Rates"), true, { "only-b" });
         b.SysKey_SetValue(
             QStringLiteral("other"), QStringLiteral("S"), QStringLiteral("G"), QStringLiteral("K"));
@@ -224,6 +224,7 @@ private slots:
     void refusals();
     void equivalentTypeAsksFirst_data();
     void equivalentTypeAsksFirst();
+    void templateCopiesFollowTheMerge();
     void mergeTablesOnly();
     void copyBaseData();
 };
@@ -242,8 +243,8 @@ void KivCartellaMergeTest::mergeAddsRowsOfMatchingTables()
     QCOMPARE(texts(f.a, 20001), QStringList { "e-a" });
     // Protected tables are never merged; a table without saved rows takes columns only.
     QCOMPARE(texts(f.a, 110), QStringList { "c-a" });
-    QCOMPARE(texts(f.a, 1001), QStringList { "k-a" });
-    QVERIFY(hasNumber(f.a, 1001));
+    QCOMPARE(texts(f.a, 1000), QStringList { "k-a" });
+    QVERIFY(hasNumber(f.a, 1000));
     // Nothing is added that only the other document has.
     QCOMPARE(f.a.GetTabDati(105), nullptr);
     QString value;
@@ -404,6 +405,34 @@ void KivCartellaMergeTest::equivalentTypeAsksFirst()
     QCOMPARE(f.prompt->Domande().size(), 1);
     QCOMPARE(state(f.a), before);
     QCOMPARE(f.a.GetStoriaUndo().GetUndoCount(), 0);
+}
+
+void KivCartellaMergeTest::templateCopiesFollowTheMerge()
+{
+    MergeFixture f;
+    auto addTemplate = [](KivCartella& doc, const QString& text) {
+        TipoRiga row;
+        row.CampoDatiSet(Testo, text);
+        doc.GetTabDati(100)->GetRigheMap(KDTabDati::ListaTemplates)->AddRiga(row, true);
+    };
+    addTemplate(f.a, QStringLiteral("ta"));
+    addTemplate(f.b, QStringLiteral("tb"));
+    KDTabDati* ownCopy = f.a.CreateTabDatiEsempi(100);
+    KDTabDati* otherCopy = f.b.CreateTabDatiEsempi(100);
+    QVERIFY(ownCopy && otherCopy);
+    // An edit in the other's copy not yet written back to its table.
+    TipoRiga edited;
+    edited.CampoDatiSet(Testo, QStringLiteral("tb2"));
+    otherCopy->GetRigheMap(1)->AddRiga(edited, true);
+    otherCopy->SetModified(true);
+    const int copyId = ownCopy->GetId();
+    f.answer(ScriptedUserPrompt::TipoQuestion, IUserPrompt::RispostaNo);
+
+    QVERIFY(f.a.MergeDati(&f.b, true, true, 0, false));
+    QCOMPARE(texts(f.a, copyId), (QStringList { "ta", "tb", "tb2" }));
+    QCOMPARE(f.a.GetTabDati(100)->GetNrRighe(KDTabDati::ListaTemplates), 3);
+    QCOMPARE(f.b.GetTabDati(100)->GetNrRighe(KDTabDati::ListaTemplates), 2);
+    QCOMPARE(texts(f.b, 100), QStringList { "b1" });
 }
 
 void KivCartellaMergeTest::mergeTablesOnly()
