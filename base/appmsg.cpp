@@ -348,5 +348,11 @@ AppMsg::AppMsg(TextId id, int count)
     case ADDONS_FILE_NO_EXISTS:
         setRow("ADDONS_FILE_NO_EXISTS", "File %1 does not exist", nullptr, true);
         break;
+    case ERR_ESPORTA_FUORI_CARTELLA:
+        setRow("ERR_ESPORTA_FUORI_CARTELLA",
+            "Export not done: the file name stored in the document leads outside the "
+            "document's folder. Give the file name on the command line.",
+            nullptr, true);
+        break;
     }
 }

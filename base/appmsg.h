@@ -105,6 +105,7 @@ public:
         ADDONS_NOACTIVE_DOCUMENT,
         ADDONS_PROPERTIES_REQUIRED,
         ADDONS_FILE_NO_EXISTS,
+        ERR_ESPORTA_FUORI_CARTELLA,
     };
 
     AppMsg(TextId id, int count);

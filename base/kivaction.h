@@ -5,7 +5,9 @@
 #include <QObject>
 #include <QString>
 
+class CartellaAppDes;
 class CmdExecute_param;
+class IPreferiti;
 class HashCalcola;
 class InfoMessages;
 class KDTabDati;
@@ -103,6 +105,21 @@ public:
     // Whether a document read from a file has all it needs; the base answers false.
     virtual bool VerifyLettoTuttoDaFile();
     virtual void VerifyLettoTutto_AggiornaValori();
+
+    // Services every engine inherits. The batch command "export" of the
+    // whole document: false for an unknown format, a file name stored in
+    // the document that leads outside its folder, or a failed export, which
+    // leaves an existing file as it was.
+    virtual bool ArchiviaParam(CmdExecute_param& param);
+    // The favourites of the export to a format, the extract and sort
+    // commands of a favourites id, and the address labels.
+    IPreferiti Archivia_Preferiti(int formato) const;
+    IPreferiti EstraiRighe_Preferiti(const QString& id) const;
+    IPreferiti OrdinaRighe_Preferiti(const QString& id) const;
+    IPreferiti Etichette_Preferiti() const;
+    IPreferiti EtichetteFormati_Preferiti() const;
+    // Engines answer their own ids first; an unknown id gives an empty object.
+    virtual IPreferiti PreferitiGetParam(const QString& id);
 
 private:
     KivCartella* const cartella;

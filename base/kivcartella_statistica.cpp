@@ -76,7 +76,7 @@ void KivCartella::FaiStatistica(StructFaiStatistica& info)
     info.AggiungiRiga(testo(AppText::STAT_HASHTOTALE), QString());
     info.AggiungiRiga_Vuota();
 
-    const QString nomeFile;
+    const QString nomeFile = GetNomeFile();
     const QString tempoFile = TipoFile::GetFileTime(nomeFile);
     info.AggiungiRiga_Bold(testo(AppText::STAT_CARTELLA_NOME), QString());
     info.AggiungiRiga(testo(AppText::STAT_CARTELLA_FILE), TipoFile::GetNomeFileCompleto(nomeFile));
@@ -102,7 +102,7 @@ void KivCartella::FaiStatistica(StructFaiStatistica& info)
     info.AggiungiRiga(testo(AppText::STAT_VERSION_CREATED), versioneCreazione);
     info.AggiungiRiga(testo(AppText::STAT_VERSION_LASTSAVED), versioneUltimoSalvataggio);
     info.AggiungiRiga(testo(AppText::STAT_VERSION_MAXSAVED), versioneMassima);
-    info.AggiungiRiga(testo(AppText::STAT_VERSION_COMPATIBILITY), GetVersioneCompatibilita());
+    info.AggiungiRiga(testo(AppText::STAT_VERSION_COMPATIBILITY), VersionCompatibility());
     const CartellaAppDes& tipo = datiBase.GetTipo();
     info.AggiungiRiga(testo(AppText::STAT_CREAZIONE_TIPO),
         GruppiApplicazioni::GetAppDescrizione(tipo, lingua),

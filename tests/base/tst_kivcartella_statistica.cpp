@@ -8,6 +8,9 @@
 #include "base/structfaistatistica.h"
 #include "devtools/testregistry.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -89,6 +92,7 @@ class KivCartellaStatisticaTest : public QObject
 private slots:
     void reportHasBaseSectionsInOrder();
     void hashTotalIsSixthRowAndEmptyWithoutHashes();
+    void savedFileIsDescribed();
     void tableSectionCountsAndHashes();
     void emptyFieldMapHashesNothing();
     void tableWithoutLockedRowsHasNoLockedHash();
@@ -169,6 +173,26 @@ void KivCartellaStatisticaTest::hashTotalIsSixthRowAndEmptyWithoutHashes()
     QCOMPARE(report.value(QStringLiteral("HashTotal")), info.hashCumulato);
     QCOMPARE(report.value(QStringLiteral("HashTotal"), StructFaiStatistica::NcdValueXml),
         info.hashCumulato);
+}
+
+void KivCartellaStatisticaTest::savedFileIsDescribed()
+{
+    QTemporaryDir dir;
+    KivCartella doc(options());
+    doc.SetKivAction(new TableReportingAction(&doc));
+    doc.SysKey_CreateUnit();
+    const QString path = dir.filePath(QStringLiteral("books.ac2"));
+    QVERIFY(doc.SalvaInFile(path, false, false));
+    const Report report(doc.FaiStatistica());
+    QCOMPARE(report.value(QStringLiteral("FileName")), QFileInfo(path).absoluteFilePath());
+    QCOMPARE(report.value(QStringLiteral("FileSize")), QString::number(QFileInfo(path).size()));
+    const QDateTime saved = QFileInfo(path).lastModified();
+    QCOMPARE(report.value(QStringLiteral("DateLastSaved"), StructFaiStatistica::NcdValueXml),
+        saved.toString(QStringLiteral("yyyy-MM-dd")));
+    QVERIFY(report.value(QStringLiteral("TimeLastSaved"), StructFaiStatistica::NcdValueXml)
+                .startsWith(saved.toString(QStringLiteral("hh:mm:ss"))));
+    QCOMPARE(report.value(QStringLiteral("SavedProgramVersionCompatibility")),
+        doc.VersionCompatibility());
 }
 
 void KivCartellaStatisticaTest::tableSectionCountsAndHashes()

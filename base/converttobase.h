@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class ConverterToBase;
+class ConvertTo_Parametri;
+class KDTabDati;
+class KivCartella;
+class QIODevice;
+
+// One export of a document to an open device: owns the export options,
+// loads them from the document's favourites of the format, creates the
+// table writer and feeds it the tables. Main thread.
+class ConvertToBase
+{
+public:
+    ConvertToBase(KivCartella* cartella, int tipo);
+    virtual ~ConvertToBase();
+    ConvertToBase(const ConvertToBase&) = delete;
+    ConvertToBase& operator=(const ConvertToBase&) = delete;
+
+    // The options of the default favourite of the format, or those of
+    // InitValues when there is none; false without options.
+    bool Parametri_SysKey_GetValue();
+    // True when the writer made the export.
+    bool Archivia(QIODevice* device);
+
+    ConvertTo_Parametri* GetParametri() const { return parametri.get(); }
+    const QString& GetFavouritesKey() const { return favouritesKey; }
+
+protected:
+    virtual bool FaiTutto(QIODevice* device) = 0;
+
+    KivCartella* cartella;
+    KDTabDati* statisticsTable = nullptr;
+    std::unique_ptr<ConvertTo_Parametri> parametri;
+    std::unique_ptr<ConverterToBase> writer;
+    QString favouritesKey;
+    QString formatSuffix;
+};
