@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -21,6 +22,7 @@ class KivAction;
 class KivDataUnit;
 class LangModule;
 class OpzioniCreaCartella;
+class QWidget;
 class StructFaiStatistica;
 class TextDef;
 
@@ -296,6 +298,42 @@ public:
 
     // Replaces the table's columns and views by those of the file information.
     void CreateTabDatiStatistics_CreaCampi(KDTabDati* tabella);
+
+    // User-defined, Documents and Parameters tables, and the additional
+    // functions of the document window that add and remove them.
+    static constexpr int IdTabellaDocuments = 60;
+    static constexpr int IdTabellaParameters = 61;
+    static constexpr int IdTabellaUtenteMin = 20000;
+    static constexpr int IdTabellaUtenteMax = 21998;
+    static bool IsTabellaUtente(int id)
+    {
+        return id >= IdTabellaUtenteMin && id <= IdTabellaUtenteMax;
+    }
+    // The table already carrying the name (or else the XML name), or a new
+    // one on the lowest free user id; null, with a message, once every user
+    // id is taken.
+    KDTabDati* CreateTabDatiUserDefined(const QString& name, const QString& nameXml);
+    // Null when the user cancels.
+    KDTabDati* AggiungiFunzionalita_TabDatiUser_Aggiungi(bool confirm);
+    // True when a removal was confirmed.
+    bool AggiungiFunzionalita_TabDatiUser_Rimuovi();
+    // The table, created when missing.
+    KDTabDati* CreateTabDatiDocuments();
+    KDTabDati* CreateTabDatiParameters();
+    KDTabDati* AggiungiFunzionalita_TabDatiDocuments_Aggiungi(bool confirm);
+    bool AggiungiFunzionalita_TabDatiDocuments_Rimuovi();
+    // Creates here, empty, the Documents, Parameters and user-defined tables
+    // the source has and this document lacks.
+    void ConvertiNuova_CreaTabDatiUserDefined(KivCartella* source);
+    // The keys of the additional functions the document window offers now.
+    QStringList AggiungiFunzionalita_Lista() const;
+    // Runs the function of a key as the window does; true when the document
+    // got or lost a table.
+    bool AggiungiFunzionalita_Esegui(const QString& chiave);
+
+    // The "Tables setup" dialog, then its changes as one undo step; false,
+    // and nothing changed, when the dialog is cancelled.
+    bool SetupTabelle(int tableId, int viewNr, QWidget* parent);
 
     // After reading: false when the file holds no system-key table or the
     // engine refuses what was read.
