@@ -4,8 +4,10 @@
 #include "base/pr2app.h"
 #include "base/toolmgr.h"
 #include "base/inuovacartelladlg.h"
+#include "base/isetuptabelleprompt.h"
 #include "base/iuserprompt.h"
 #include "ui/dialognuovacartella.h"
+#include "ui/dialogsetuptabelleprompt.h"
 #include "ui/dialoguserprompt.h"
 #include "ui/kiv80.h"
 #include "ui/msgdialogprompt.h"
@@ -25,6 +27,7 @@ int main(int argc, char** argv)
         ToolMgr::msgMgr->SetMessagePrompt(std::make_unique<MsgDialogPrompt>());
     IUserPrompt::Set(std::make_unique<DialogUserPrompt>());
     INuovaCartellaDlg::Set(std::make_unique<DialogNuovaCartella>());
+    ISetupTabellePrompt::Set(std::make_unique<DialogSetupTabellePrompt>());
     application.LeggiArgomenti(argc, argv);
     return application.Esegui() != 0 ? 1 : 0;
 }

@@ -1,0 +1,15 @@
+#include "ui/dialogsetuptabelleprompt.h"
+
+#include "ui/dlglistatabelle.h"
+
+#include <QApplication>
+
+bool DialogSetupTabellePrompt::ListaTabelle(
+    KivAction* engine, int tableId, int viewNr, QWidget* parent, MapTabelle& modificate)
+{
+    DlgListaTabelle dialog(engine, tableId, viewNr, parent ? parent : QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    modificate = dialog.GetMapTabelleModificate();
+    return true;
+}
