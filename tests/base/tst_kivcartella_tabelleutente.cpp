@@ -507,6 +507,7 @@ void KivCartellaTabelleUtenteTest::documentsAndParametersSurviveSaving()
     const QString name = dir.filePath(QStringLiteral("tables.ac2"));
     {
         auto doc = newDocument();
+        doc->SysKey_CreateUnit();
         doc->CreateTabDatiDocuments();
         doc->CreateTabDatiParameters();
         doc->CreateTabDatiUserDefined(QStringLiteral("Orders"), QString());
@@ -522,7 +523,7 @@ void KivCartellaTabelleUtenteTest::documentsAndParametersSurviveSaving()
     StorageType storage(file, doc.get());
     QVERIFY2(storage.StartRead(), qPrintable(file.GetErrorText()));
 
-    QCOMPARE(tableIds(*doc), (QList<int> { 60, 61, 20000 }));
+    QCOMPARE(tableIds(*doc), (QList<int> { 60, 61, 50, 20000 }));
     const KDTabDati* documents = doc->GetTabDati(60);
     QVERIFY(documents->GetVisteList().GetVista(1).IsDiSistema());
     QCOMPARE(shownFieldNumbers(documents->GetVisteList().GetVista(1)), (QList<int> { 100, 102, 105 }));
