@@ -368,6 +368,7 @@ private:
     void sysKeyScriviDatiBase();
     void sysKeyLeggiDatiBase();
     RigaList* sysKeyRighe() const;
+    void segnalaCopiaNonScritta(const QString& dettaglio);
 
     QList<KivDataUnit*> units;
     bool readOnly = false;
@@ -394,6 +395,7 @@ private:
     // folder of a document without file, and the lock held while saving.
     TipoFileParsec file { QString() };
     QString nomeFileAutobackup;
+    bool copiaNonScrittaSegnalata = false;
     QString pathDefault;
     QString nomeFilePrecedente;
     mutable QMutex lockSalvataggio;

@@ -157,20 +157,26 @@ bool KivCartella::SalvaInFileAutobackup()
         return true;
 
     SalvaInFile_PreparaDati();
-    RemoveFileAutobackup();
 
+    // The new copy is written beside the previous one, which goes only once
+    // the new one is committed: a failed attempt keeps the last good copy.
+    const QString precedente = nomeFileAutobackup;
     const QString copia = KivCartMgr::AutoBackupNewFileName(nome);
     TipoFileParsec registro(copia);
-    if (!registro.Open(TipoFile::OpenWrite))
+    if (!registro.Open(TipoFile::OpenWrite)) {
+        segnalaCopiaNonScritta(registro.GetErrorText().isEmpty() ? copia : registro.GetErrorText());
         return false;
+    }
     StorageType scrittore(registro, this);
     if (!scrittore.StartWrite() || !registro.Close()) {
-        mostraErrore(AppMsg::ERR_FILENONSCRIVE,
-            dettaglioErrore("Error %1 saving temp file: %2)", registro, copia));
+        segnalaCopiaNonScritta(dettaglioErrore("Error %1 saving temp file: %2)", registro, copia));
         registro.CancelWrite();
         TipoFile::Delete(copia);
         return false;
     }
+    copiaNonScrittaSegnalata = false;
+    if (!precedente.isEmpty())
+        TipoFile::Delete(precedente);
 
     nomeFileAutobackup = copia;
     SetSecondsLastSaved();
@@ -180,6 +186,15 @@ bool KivCartella::SalvaInFileAutobackup()
         impostazioni->WriteFileAutoBackupToProfile();
     }
     return true;
+}
+
+// The timer retries every pass: one message until a copy is written again.
+void KivCartella::segnalaCopiaNonScritta(const QString& dettaglio)
+{
+    if (copiaNonScrittaSegnalata)
+        return;
+    copiaNonScrittaSegnalata = true;
+    mostraErrore(AppMsg::ERR_FILENONSCRIVE, dettaglio);
 }
 
 bool KivCartella::RemoveFileAutobackup()

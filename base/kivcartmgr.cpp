@@ -160,7 +160,6 @@ bool KivCartMgr::DeleteKivCartella(KivCartella* cartella, bool aggiungiRecenti)
     if (!cartella || !cartelle.contains(cartella))
         return false;
     cartelle.removeAll(cartella);
-    copieNonScritte.remove(cartella);
     if (aggiungiRecenti && cartella->GetIdCartella() != IdCartellaSistema
         && ToolMgr::impostazioniBase && !cartella->GetNomeFile().isEmpty())
         ToolMgr::impostazioniBase->ListaFileUltimiUsati_Add(0, cartella->GetNomeFile());

@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -111,7 +110,6 @@ private:
         bool interattivo, bool consentiSistema, bool rimuoviDaRecenti, bool verificaPassword);
     bool avvisaCopiaAutomatica(const QString& nomeFile);
     void recuperaFile(const QString& nomeFile, QStringList& lista);
-    void segnalaCopiaNonScritta(KivCartella* cartella);
 
     QList<KivCartella*> cartelle;
     QTimer timer { this };
@@ -122,7 +120,4 @@ private:
     // Set while an auto-save pass runs: a box shown by a save lets the timer
     // fire again.
     bool inSalvataggioAutomatico = false;
-    // Documents whose auto-save copy could not be written and was reported;
-    // the failure is not reported again until a copy is written.
-    QSet<const KivCartella*> copieNonScritte;
 };

@@ -107,21 +107,9 @@ bool KivCartMgr::SalvaAutomatico()
         const int riferimento = ultimoSalvataggio != 0 ? ultimoSalvataggio : ultimaModifica;
         if (riferimento + intervallo > adesso || ultimaModifica <= ultimoSalvataggio)
             continue;
-        const bool salvato = cartella->SalvaInFileAutobackup();
-        if (cartella && salvato)
-            copieNonScritte.remove(cartella);
-        else if (cartella && !copieNonScritte.contains(cartella))
-            segnalaCopiaNonScritta(cartella);
+        cartella->SalvaInFileAutobackup();
     }
     return false;
-}
-
-void KivCartMgr::segnalaCopiaNonScritta(KivCartella* cartella)
-{
-    copieNonScritte.insert(cartella);
-    if (ToolMgr::msgMgr)
-        ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::ERR_FILENONSCRIVE, -1),
-            AutoBackupNewFileName(cartella->GetNomeFile()), cartella);
 }
 
 void KivCartMgr::AutoBackupRecuperaFiles()

@@ -160,7 +160,7 @@ private slots:
     void saveAsNewNamePutsOldNameOnTopOfRecentFiles();
     void unwritableFolderFailsAndKeepsFile();
     void fullDiskWhileWritingKeepsFile();
-    void fullDiskAutoSaveLeavesNoCopy();
+    void fullDiskAutoSaveKeepsPreviousCopy();
     void secondSaveAndAutoSaveRefusedWhileSaving();
     void autoSaveWithoutFileNameDoesNothing();
     void autoSaveKeepsOneCopyUntilSaved();
@@ -363,19 +363,24 @@ void KivCartellaSalvaTest::fullDiskWhileWritingKeepsFile()
     QCOMPARE(filesIn(dir->path()), QStringList { QStringLiteral("books.ac2") });
 }
 
-void KivCartellaSalvaTest::fullDiskAutoSaveLeavesNoCopy()
+void KivCartellaSalvaTest::fullDiskAutoSaveKeepsPreviousCopy()
 {
     const QString name = path(QStringLiteral("books.ac2"));
     auto cartella = newDocument(4000, QStringLiteral("a long row text to fill the disk"));
     QVERIFY(cartella->SalvaInFile(name, false, false));
     cartella->SetModified(true);
+    QVERIFY(cartella->SalvaInFileAutobackup());
+    const QString copy = cartella->GetNomeFileAutobackup();
+    const QByteArray copied = readFile(copy);
 
     QVERIFY(runWithFileSizeLimit(4096, [&] {
-        return !cartella->SalvaInFileAutobackup() && cartella->GetNomeFileAutobackup().isEmpty()
+        return !cartella->SalvaInFileAutobackup() && cartella->GetNomeFileAutobackup() == copy
             && cartella->GetNomeFile() == name && cartella->IsModified()
             && messageDetails().join(QLatin1Char('\n')).contains(QStringLiteral("temp file"));
     }));
-    QCOMPARE(filesIn(dir->path()), QStringList { QStringLiteral("books.ac2") });
+    QCOMPARE(filesIn(dir->path()),
+        (QStringList { QStringLiteral("books.ac2"), QStringLiteral("books.ac2.autosave") }));
+    QCOMPARE(readFile(copy), copied);
 }
 
 void KivCartellaSalvaTest::secondSaveAndAutoSaveRefusedWhileSaving()
@@ -429,11 +434,13 @@ void KivCartellaSalvaTest::autoSaveKeepsOneCopyUntilSaved()
     cartella->SetModified(true);
 
     QVERIFY(cartella->SalvaInFileAutobackup());
+    QCOMPARE(cartella->GetNomeFileAutobackup(), name + QStringLiteral(".autosave"));
+    // The next copy is written beside the first, which goes afterwards.
     QVERIFY(cartella->SalvaInFileAutobackup());
     const QString copy = cartella->GetNomeFileAutobackup();
-    QCOMPARE(copy, name + QStringLiteral(".autosave"));
+    QCOMPARE(copy, name + QStringLiteral(".autosave2"));
     QCOMPARE(filesIn(dir->path()),
-        (QStringList { QStringLiteral("books.ac2"), QStringLiteral("books.ac2.autosave") }));
+        (QStringList { QStringLiteral("books.ac2"), QStringLiteral("books.ac2.autosave2") }));
     QCOMPARE(firstRowOf(copy), QStringLiteral("changed"));
     QCOMPARE(readFile(name), saved);
     QVERIFY(cartella->IsModified());
