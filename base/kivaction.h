@@ -61,6 +61,10 @@ public:
     // An error set in the parameters stops the generic execution of the command.
     virtual void CmdExecuteBefore(CmdExecute_param& param);
     virtual bool ColonnaProtetta(const TabDatiPosition& posizione, TextDef& messaggio);
+    // A new, unsaved document of the given type holding this document's
+    // data, after the user confirmed the new-document dialog; null when the
+    // user cancels or it cannot be created. Engines convert their own types.
+    virtual KivCartella* ConvertiInNuova(CartellaAppDes& tipo);
     virtual bool CancellaDati(bool cancella1, bool cancella2, bool cancella3);
     // The engine's sections of the file information.
     virtual void FaiStatistica(StructFaiStatistica& info);

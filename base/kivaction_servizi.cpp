@@ -1,6 +1,7 @@
 #include "base/kivaction.h"
 
 #include "base/appmsg.h"
+#include "base/cartellaappdes.h"
 #include "base/apptext.h"
 #include "base/cmdexecute_param.h"
 #include "base/convertto_parametri.h"
@@ -8,8 +9,11 @@
 #include "base/ipreferiti.h"
 #include "base/kdtabdati.h"
 #include "base/kivcartella.h"
+#include "base/kivcartmgr.h"
 #include "base/msgmgr.h"
+#include "base/opzionicreacartella.h"
 #include "base/toolmgr.h"
+#include "system/hashcalcola.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -176,4 +180,21 @@ IPreferiti KivAction::PreferitiGetParam(const QString& id)
     if (id == QLatin1String("RubricaFormatiEtichette"))
         return EtichetteFormati_Preferiti();
     return IPreferiti();
+}
+
+KivCartella* KivAction::ConvertiInNuova(CartellaAppDes& tipo)
+{
+    if (!ToolMgr::cartMgr)
+        return nullptr;
+    OpzioniCreaCartella opzioni(cartella, 0);
+    opzioni.tipo = tipo;
+    KivCartella* nuova = ToolMgr::cartMgr->CreaKivCartella_ConTabelle(opzioni, true);
+    if (!nuova)
+        return nullptr;
+    nuova->CopiaDatiBase(cartella, 0);
+    int& metodo = nuova->GetDatiBase().hashMethod;
+    metodo = static_cast<int>(HashCalcola::ConvertToSecureAlgorithm(metodo));
+    nuova->ConvertiNuova_CreaTabDatiUserDefined(cartella);
+    nuova->MergeDati_MergeDataUnits(cartella, true);
+    return nuova;
 }
