@@ -1,0 +1,188 @@
+#include "devtools/testunit/base/colonne_test.h"
+
+#include "base/campomimetype.h"
+#include "base/colonnalist.h"
+#include "base/colonnevistecontainer.h"
+#include "base/kdtabdati.h"
+#include "base/kivcartella.h"
+#include "base/kivcartmgr.h"
+#include "base/tipocolonna.h"
+#include "base/tipodefcampo.h"
+#include "base/toolmgr.h"
+#include "devtools/testregistry.h"
+#include "devtools/testsuite.h"
+
+#include <QMap>
+#include <QTest>
+#include <QVersionNumber>
+
+#include <memory>
+
+namespace {
+
+QString percorsoDocumento()
+{
+    return TestSuite::getInstance()->getTestBaseDir() + QStringLiteral("unittest/test_colonne.ac2");
+}
+
+// Gives the document back to the manager when the test function ends.
+class DocumentoTest
+{
+public:
+    DocumentoTest(KivCartMgr* mgr, const QString& percorso)
+        : mgr(mgr)
+        , cartella(mgr->LeggiDaFile(percorso, QString(), false))
+    {
+    }
+    ~DocumentoTest()
+    {
+        if (cartella)
+            mgr->RilasciaKivCartella(cartella, false);
+    }
+    DocumentoTest(const DocumentoTest&) = delete;
+    DocumentoTest& operator=(const DocumentoTest&) = delete;
+
+    KivCartMgr* mgr;
+    KivCartella* cartella;
+};
+
+} // namespace
+
+TestColonne::TestColonne() = default;
+
+TestColonne::~TestColonne() = default;
+
+KivCartMgr* TestColonne::cartMgr()
+{
+    if (ToolMgr::cartMgr)
+        return ToolMgr::cartMgr;
+    if (!cartMgrProprio)
+        cartMgrProprio = std::make_unique<KivCartMgr>();
+    return cartMgrProprio.get();
+}
+
+void TestColonne::testContCampoMimeType()
+{
+    QMap<QString, QString> mapText;
+    mapText.insert(QStringLiteral("autore1"), QStringLiteral("Sample Writer"));
+    mapText.insert(QStringLiteral("autore2"), QStringLiteral("dom126\u00e0\u00e9\u00e8\nllda"));
+    // Compared as versions: as text "5.15" sorts below "5.5" and the
+    // non-ASCII key would never be checked.
+    if (QVersionNumber::fromString(QLatin1String(qVersion())) >= QVersionNumber(5, 5, 0))
+        mapText.insert(QStringLiteral("auto1re\u00e0\u00e9\u00e8"),
+            QStringLiteral("dom126\u00e0\u00e9\u00e8\nllda1"));
+
+    CampoMimeType cMime1;
+    for (auto it = mapText.cbegin(); it != mapText.cend(); ++it)
+        cMime1.SetMapValue(it.key(), it.value());
+    const QString text1_1 = QStringLiteral("dove\u00e0\u00e9l");
+    cMime1.SetAttachmentType(CampoMimeType::ContentTypeText, QString());
+    cMime1.SetAttachment(text1_1, QString());
+    const QString text1_2 = QStringLiteral("doxxxve\u00e0\u00e9l");
+    cMime1.SetAttachmentType(CampoMimeType::ContentTypeText, QStringLiteral("prova"));
+    cMime1.SetAttachment(text1_2, QStringLiteral("prova"));
+
+    const QString json = cMime1.ToJson();
+    CampoMimeType cMime2;
+    cMime2.FromJson(json);
+
+    QString text2 = cMime2.GetAttachmentString(QString());
+    QVERIFY(text1_1 == text2);
+    text2 = cMime2.GetAttachmentString(QStringLiteral("prova"));
+    QVERIFY(text1_2 == text2);
+    for (const QString& m : mapText.keys())
+        QVERIFY(cMime2.GetMapValue(m) == mapText[m]);
+}
+
+void TestColonne::testColonnaList()
+{
+    const DocumentoTest documento(cartMgr(), percorsoDocumento());
+    KivCartella* kivCartella = documento.cartella;
+    QVERIFY(kivCartella);
+    KDTabDati* tabella = kivCartella->GetTabDati(103);
+    QVERIFY(tabella);
+
+    ColonnaList colonne = tabella->GetVisteList().GetListaCampi();
+    const int originalLength = colonne.length();
+    QVERIFY(originalLength == 38);
+
+    int ncdDescription = 0;
+    colonne.NomeCampoGetNcd(QStringLiteral("Description"), ncdDescription, true);
+    QVERIFY(ncdDescription == 1012);
+    TipoColonna laCol = colonne.GetColonnaByNcd(ncdDescription);
+    QVERIFY(laCol.GetNomeCampo() == QString("Description"));
+    int posDescription = colonne.GetPosizioneInLista(ncdDescription);
+    QVERIFY(colonne.GetColonnaByNcd(ncdDescription).IsVisible());
+
+    const int ncdNuova = colonne.GetNuovoNcd();
+    QVERIFY(ncdNuova != 0);
+    const QString descrizione = tr("Description");
+    QString nomeNuovoCampo = descrizione;
+    for (int contatore = 1; !colonne.NomeNuovoCampoValido(nomeNuovoCampo, ncdNuova); ++contatore)
+        nomeNuovoCampo = descrizione + QString::number(contatore);
+    QVERIFY(nomeNuovoCampo == QString("Description1"));
+
+    const TipoColonna laColNuova(nomeNuovoCampo, ncdNuova, TipoDefCampo(TVC_TESTO), 0);
+    QVERIFY(colonne.NomeNuovoCampoValido(laColNuova.GetNomeCampo(), laColNuova.GetNrCampoDati()));
+    QVERIFY(
+        colonne.NomeNuovoCampoXMLValido(laColNuova.GetNomeCampoXML(), laColNuova.GetNrCampoDati()));
+
+    colonne.ColonnaInsertAt(laColNuova, posDescription);
+    QVERIFY(colonne.NcdExist(ncdNuova));
+    laCol = colonne.GetColonnaAtPosition(posDescription);
+    QVERIFY(laCol.GetNrCampoDati() == ncdNuova);
+    QVERIFY(colonne.length() == originalLength + 1);
+
+    colonne.RemoveColonna(ncdNuova);
+    QVERIFY(!colonne.NcdExist(ncdNuova));
+    QVERIFY(colonne.length() == originalLength);
+
+    posDescription = colonne.GetPosizioneInLista(ncdDescription);
+    colonne.ColonnaInsertAfterNcd(laColNuova, ncdDescription);
+    QVERIFY(colonne.NcdExist(ncdNuova));
+    int posNuova = colonne.GetPosizioneInLista(ncdNuova);
+    QVERIFY(posNuova == posDescription + 1);
+
+    colonne.SetPosizione(ncdNuova, posDescription);
+    posNuova = colonne.GetPosizioneInLista(ncdNuova);
+    QVERIFY(posNuova == posDescription);
+
+    colonne.RemoveColonna(ncdNuova);
+    QVERIFY(colonne.NcdExist(ncdDescription));
+
+    colonne.TogliColonneNonStampabili();
+    QVERIFY(colonne.length() == 12);
+
+    colonne = tabella->GetVisteList().GetListaCampi();
+    colonne.TogliColonneNonVisibili();
+    QVERIFY(colonne.length() == 12);
+
+    const QString toTest = QStringLiteral("CiaoZio");
+    colonne.SetColonnaParametro(ncdDescription, TipoColonna::COL_DESCRIZIONE, toTest);
+    laCol = colonne.GetColonnaByNcd(ncdDescription);
+    QVERIFY(laCol.GetDescrizione() == toTest);
+}
+
+void TestColonne::testViste()
+{
+    const DocumentoTest documento(cartMgr(), percorsoDocumento());
+    KivCartella* kivCartella = documento.cartella;
+    QVERIFY(kivCartella);
+    KDTabDati* tabella = kivCartella->GetTabDati(103);
+    QVERIFY(tabella);
+    const auto copia = std::make_unique<ColonneVisteContainer>(tabella->GetVisteList());
+    Q_UNUSED(copia)
+}
+
+void TestColonne::testTipoDefCampo()
+{
+    const TipoDefCampo defCampo(TVC_IMPORTO);
+    QCOMPARE(
+        defCampo.ConvertiFromInputDati(QStringLiteral("12345"), nullptr), QStringLiteral("12345"));
+    QCOMPARE(defCampo.ConvertiFromInputDati(QStringLiteral("-123.45"), nullptr),
+        QStringLiteral("-123.45"));
+    QCOMPARE(defCampo.ConvertiFromInputDati(QStringLiteral("1.1+4*(1/5 - 3)"), nullptr),
+        QStringLiteral("-10.1"));
+}
+
+KIVARA_REGISTER_TEST(TestColonne)
