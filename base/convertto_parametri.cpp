@@ -445,3 +445,23 @@ bool ConvertTo_Parametri::IncludeItemToPrint(int idItem) const
     const Item* item = GetIncludeItem(idItem);
     return item && item->GetPrint();
 }
+
+void ConvertTo_Parametri::SetItemPrint(int idItem, bool stampa)
+{
+    if (Item* item = GetIncludeItem(idItem))
+        item->SetPrint(stampa);
+}
+
+void ConvertTo_Parametri::SetItemPrintAll(bool stampa)
+{
+    for (const auto& item : includeItems)
+        item->SetPrint(stampa);
+}
+
+void ConvertTo_Parametri::SetItemPrintFromOption(
+    int idItem, const QString& opzioni, QChar lettera, bool predefinito)
+{
+    bool stampa = predefinito;
+    CmdExecute_param::SetBoolFromOptions(opzioni, lettera, stampa);
+    SetItemPrint(idItem, stampa);
+}

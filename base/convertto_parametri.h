@@ -95,6 +95,12 @@ public:
     Item* GetIncludeItem(int idItem) const;
     int GetIncludeItemCount() const { return int(includeItems.size()); }
     bool IncludeItemToPrint(int idItem) const;
+    // Each acts on the first item with the id; none, nothing changes.
+    void SetItemPrint(int idItem, bool stampa);
+    void SetItemPrintAll(bool stampa);
+    // The flag starts at the default and takes the option letter.
+    void SetItemPrintFromOption(
+        int idItem, const QString& opzioni, QChar lettera, bool predefinito);
 
     KDTabDati* tabella = nullptr;
     KivCartella* cartella = nullptr;
@@ -142,6 +148,10 @@ public:
     bool bookmarks = true;
     bool includiStat = true;
     bool ricalcolaTutto = true;
+
+protected:
+    // Records that build their own list discard the generic one.
+    void ClearIncludeItems() { includeItems.clear(); }
 
 private:
     void valoriIniziali();

@@ -14,9 +14,15 @@ public:
 
     // The period number stays: it shows again once a period is chosen.
     void InitValues() override;
+    // "period_begin", "period_end" and "period_all"; frequency, id and sort
+    // column never change.
+    void ConvertFrom_Map(const QMap<QString, QString>& valori) override;
     // Frequency and period number are not part of the numbered form.
     void ConvertFrom_ContCampo(const ContCampo& campi, int base) override;
     void ConvertTo_ContCampo(ContCampo& campi, int base) const override;
+    // The fields as they are, also the dates of a period not chosen.
+    void FromXml(QDomNode node) override;
+    QDomNode ToXml() const override;
 
     bool periodoSpecificato = false;
     // Internal date texts; empty means an open start or end.

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/classelistapreferiti.h"
+
+#include <QDomNode>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class KivCartella;
+class KivCartMgr;
+
+// The favourites list of a test document's spreadsheet exports, worked on
+// by the test functions one after another: each sees what the earlier ones
+// left.
+class TestPreferiti : public QObject
+{
+    Q_OBJECT
+
+public:
+    TestPreferiti();
+    ~TestPreferiti() override;
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void salvaInSyskey();
+    void convertToContCampoList();
+    void getDescrizionePreferiti();
+    void getListaPreferitiContenuti();
+    void getNomeDiSistema();
+    void getNomeFavoritoInUso();
+    void getNomeNuovoPreferito();
+    void getNomeNuovoPreferitoConParametri();
+    void getNomePredefinito();
+    void getParametriDelPreferito();
+    void eliminaPreferito();
+    void esistePreferito();
+    void rinominaElemento();
+    void rinominaFavorito();
+    void salvaFavorito();
+    void fromString();
+    void daKivara6();
+
+private:
+    void checkNode(const QDomNode& node, QString name, QString text);
+    // The program's document manager, or one of the test's own where the
+    // program has not started its managers.
+    KivCartMgr* cartMgr();
+
+    KivCartella* kivCartella = nullptr;
+    ClasseListaPreferiti listaPreferiti;
+    std::unique_ptr<KivCartMgr> cartMgrProprio;
+};

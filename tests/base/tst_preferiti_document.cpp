@@ -1,0 +1,137 @@
+#include "base/classelistapreferiti.h"
+#include "base/gruppiapplicazioni.h"
+#include "base/kivaction.h"
+#include "base/kivcartella.h"
+#include "base/kivcartmgr.h"
+#include "base/opzionicreacartella.h"
+#include "base/storagetype.h"
+#include "base/tipofileparsec.h"
+#include "devtools/testregistry.h"
+#include "devtools/testsuite.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/convertto_parametri_contabase.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The favourites self-test's document: a double-entry file whose
+// spreadsheet exports hold three favourites with awkward names and
+// descriptions, and no system favourite.
+QString idArchiviaExcel()
+{
+    return QStringLiteral("ArchiviaExcel");
+}
+
+struct Favorito
+{
+    const char* nome;
+    const char* descrizione;
+};
+
+const Favorito favoriti[] = {
+    { "Città 1 (Favorito&)", "commento su più righe sul favorito Città 1:::" },
+    { "Cittàü 2 (Favorito&/+\"*ç=')$£", "xxx Città 2" },
+    { "Città 3", "Città 3" },
+};
+
+OpzioniCreaCartella opzioni()
+{
+    OpzioniCreaCartella o(CartellaAppDes(100, 100, 100));
+    o.lingua = QLocale(QLocale::English);
+    return o;
+}
+
+bool scriviDocumento(const QString& percorso)
+{
+    const OpzioniCreaCartella o = opzioni();
+    KivCartella cartella(o);
+    cartella.SetKivAction(GruppiApplicazioni::CreaKivAction(&cartella, o));
+    if (!cartella.CreateAllDataUnits(o))
+        return false;
+
+    ClasseListaPreferiti lista;
+    for (const Favorito& f : favoriti) {
+        ConvertTo_Parametri_ContaBase parametri(ConvertTo_Parametri::Excel, &cartella, nullptr);
+        parametri.csDescrizioneParametri = QString::fromUtf8(f.descrizione);
+        lista.SalvaFavorito(QString::fromUtf8(f.nome), parametri);
+    }
+    lista.SetUltimoSelezionato(QString::fromUtf8(favoriti[0].nome));
+    lista.SetPredefinito(QString::fromUtf8(favoriti[0].nome));
+    if (!lista.SalvaInSyskey(&cartella, idArchiviaExcel()))
+        return false;
+
+    QDir().mkpath(QFileInfo(percorso).absolutePath());
+    TipoFileParsec file(percorso);
+    if (!file.Open(TipoFile::OpenWrite))
+        return false;
+    StorageType storage(file, &cartella);
+    if (!storage.StartWrite()) {
+        file.CancelWrite();
+        return false;
+    }
+    return file.Close();
+}
+
+} // namespace
+
+class PreferitiTestDocumentTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void documentHoldsTheFavourites_data();
+    void documentHoldsTheFavourites();
+};
+
+void PreferitiTestDocumentTest::documentHoldsTheFavourites_data()
+{
+    QTest::addColumn<QString>("path");
+    const QString fixture = TestSuite::getInstance()->getTestBaseDir()
+        + QStringLiteral("unittest/test_preferiti.ac2");
+    if (qEnvironmentVariableIntValue("KIVARA_WRITE_FIXTURES") == 1)
+        QVERIFY(scriviDocumento(fixture));
+    QTest::newRow("stored") << fixture;
+    QTest::newRow("written now") << QString();
+}
+
+void PreferitiTestDocumentTest::documentHoldsTheFavourites()
+{
+    QFETCH(QString, path);
+    QTemporaryDir dir;
+    if (path.isEmpty()) {
+        path = dir.filePath(QStringLiteral("test_preferiti.ac2"));
+        QVERIFY(scriviDocumento(path));
+    }
+
+    KivCartMgr mgr;
+    KivCartella* cartella = mgr.LeggiDaFile(path, QString(), false);
+    QVERIFY(cartella);
+    const std::unique_ptr<KivCartella, std::function<void(KivCartella*)>> rilascio(
+        cartella, [&mgr](KivCartella* c) { mgr.RilasciaKivCartella(c, false); });
+    QVERIFY(dynamic_cast<ContBase*>(cartella->GetKivAction()));
+
+    const ClasseListaPreferiti lista(cartella, idArchiviaExcel());
+    QCOMPARE(lista.GetErroreLettura(), QString());
+    QCOMPARE(lista.NumeroDiPreferiti, 3);
+    QCOMPARE(lista.csNomeDiSistema, QString());
+    QStringList nomi;
+    for (const Favorito& f : favoriti) {
+        const QString nome = QString::fromUtf8(f.nome);
+        nomi.append(nome);
+        QCOMPARE(lista.GetDescrizionePreferito(nome), QString::fromUtf8(f.descrizione));
+    }
+    QStringList letti = lista.GetListaPreferitiContenuti();
+    letti.sort();
+    nomi.sort();
+    QCOMPARE(letti, nomi);
+}
+
+KIVARA_REGISTER_TEST(PreferitiTestDocumentTest)
+#include "tst_preferiti_document.moc"
