@@ -589,6 +589,22 @@ ContaText::ContaText(TextId id, int count)
         setRow("CD_MOV_BUDGET_FORMULA_CURRENCY",
             "FormulaAmountCurrency;Formula Currency;Formula amount transaction's currency");
         break;
+    case CONTIPERIODO_NOMETAB:
+        setRow("CONTIPERIODO_NOMETAB", "AccountsPeriods;Accounts periods");
+        break;
+    case CATEGORIEPERIODO_NOMETAB:
+        setRow("CATEGORIEPERIODO_NOMETAB", "CategoriesPeriods;Categories periods");
+        break;
+    case IVACODPERIODO_NOMETAB:
+        setRow("IVACODPERIODO_NOMETAB",
+            "VatReportPeriods;VAT report periods;VAT/Sales tax report periods");
+        break;
+    case RIASSUNTO_IVA_NOMETAB:
+        setRow("RIASSUNTO_IVA_NOMETAB", "VatReport;VAT report;VAT/Sales tax report");
+        break;
+    case CAPTION_GIORNALE:
+        setRow("CAPTION_GIORNALE", "Journal");
+        break;
     case ITEMS_NOMETAB:
         setRow("ITEMS_NOMETAB", "Items;Items;Items");
         break;

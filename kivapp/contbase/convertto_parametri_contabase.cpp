@@ -3,6 +3,8 @@
 #include "base/cmdexecute_param.h"
 #include "base/kdtabdati.h"
 #include "base/kivcartella.h"
+#include "base/tiponomecampocrea.h"
+#include "kivapp/contbase/contatext.h"
 #include "system/cstringnumero.h"
 #include "system/xmlserialiser.h"
 
@@ -18,9 +20,6 @@ QString elementName()
 
 constexpr int idPrimaTabellaUtente = 20000;
 constexpr int idUltimaTabellaUtente = 21998;
-
-// The document's tables offered for export, in this order.
-constexpr int tabelleIncluse[] = { 100, 101, 150, 110, 105, 106 };
 
 // A number option that is present; a text that is no number reads as 0.
 void numeroDaOpzione(const QMap<QString, QString>& valori, const char* chiave, int& valore)
@@ -64,9 +63,40 @@ void ConvertTo_Parametri_ContaBase::creaListaInclusi()
 {
     if (!cartella)
         return;
-    for (const int id : tabelleIncluse) {
+    const LangModule* lingua = cartella->LangCurrent();
+    const auto intestazione = [lingua](ContaText::TextId id) {
+        return TipoNomeCampoCrea(ContaText(id, -1), lingua).GetIntestazione();
+    };
+    const auto aggiungiTabella = [this](int id) {
         if (KDTabDati* t = cartella->GetTabDati(id))
             AddIncludeItem(t, true);
+    };
+    KDTabDati* conti = cartella->GetTabDati(100);
+    KDTabDati* categorie = cartella->GetTabDati(101);
+    KDTabDati* movimenti = cartella->GetTabDati(103);
+    KDTabDati* riassuntoIva = cartella->GetTabDati(111);
+
+    aggiungiTabella(100);
+    aggiungiTabella(101);
+    if (movimenti) {
+        AddIncludeItem(IdItemGiornale, ContaText(ContaText::CAPTION_GIORNALE, -1).translate(lingua),
+            movimenti->GetVisteList(), true);
+    }
+    for (const int id : { 150, 110, 105, 106 })
+        aggiungiTabella(id);
+    if (riassuntoIva) {
+        AddIncludeItem(111, intestazione(ContaText::RIASSUNTO_IVA_NOMETAB),
+            riassuntoIva->GetVisteList(), true);
+        AddIncludeItem(IdItemIvaPeriodo, intestazione(ContaText::IVACODPERIODO_NOMETAB),
+            riassuntoIva->GetVisteList(), false);
+    }
+    if (conti) {
+        AddIncludeItem(IdItemContiPeriodo, intestazione(ContaText::CONTIPERIODO_NOMETAB),
+            conti->GetVisteList(), false);
+    }
+    if (categorie) {
+        AddIncludeItem(IdItemCategoriePeriodo, intestazione(ContaText::CATEGORIEPERIODO_NOMETAB),
+            categorie->GetVisteList(), false);
     }
     if (tabella)
         AddIncludeItem(IdItemStatistica, tabella->GetHeader(), tabella->GetVisteList(), true);

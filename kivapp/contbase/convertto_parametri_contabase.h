@@ -19,6 +19,7 @@ public:
         IdItemIvaPeriodo = 10004,
         IdItemReportEnhanced1 = 10005,
         IdItemReportEnhanced2 = 10006,
+        IdItemGiornale = 10007,
     };
 
     // The include list is built only by InitValues, which loading a

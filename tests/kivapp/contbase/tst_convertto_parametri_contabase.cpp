@@ -13,15 +13,18 @@
 
 namespace {
 
-// A double-entry document with one user table.
+// A double-entry document with VAT, its VAT report table and one user table.
 std::unique_ptr<KivCartella> creaCartella()
 {
-    OpzioniCreaCartella o(CartellaAppDes(100, 100, 100));
+    OpzioniCreaCartella o(CartellaAppDes(100, 110, 100));
     o.lingua = QLocale(QLocale::English);
     auto cartella = std::make_unique<KivCartella>(o);
     cartella->SetKivAction(GruppiApplicazioni::CreaKivAction(cartella.get(), o));
     if (!cartella->CreateAllDataUnits(o))
         return nullptr;
+    // The VAT report table is made by the VAT report; an empty one will do.
+    if (!cartella->GetTabDati(111))
+        cartella->AddKivDataUnit(new KDTabDati(cartella.get(), 111));
     auto* utente = new KDTabDati(cartella.get(), 20000);
     utente->SetSalvaConRighe(true);
     utente->SetName(QStringLiteral("Mine"));
@@ -59,6 +62,7 @@ private slots:
     void newRecordHasNoItems();
     void initValuesByFormat_data();
     void initValuesByFormat();
+    void computedPartsAreDescribed();
     void optionsFromMap_data();
     void optionsFromMap();
     void xmlRestoresTheRecord();
@@ -111,20 +115,61 @@ void ConvertToParametriContaBaseTest::initValuesByFormat()
     QCOMPARE(p.parametriIva.includiPerc, includiPerc);
     QCOMPARE(p.parametriIva.includiCodici, true);
 
-    // The accounting list replaces the generic one: the document's own
-    // tables in a fixed order, then the file information, then user tables;
-    // never the transactions. A second reset gives the same list.
+    // The accounting list replaces the generic one: the document's tables
+    // and the computed parts in a fixed order, then the file information,
+    // then user tables; never the transactions. A second reset gives the
+    // same list.
     QList<int> attesi;
-    for (const int id : { 100, 101, 150, 110, 105, 106 }) {
-        if (cartella->GetTabDati(id))
-            attesi.append(id);
-    }
-    QVERIFY(attesi.contains(100));
+    const auto se = [&](int tabella, const QList<int>& ids) {
+        if (cartella->GetTabDati(tabella))
+            attesi << ids;
+    };
+    se(100, { 100 });
+    se(101, { 101 });
+    se(103, { ConvertTo_Parametri_ContaBase::IdItemGiornale });
+    se(150, { 150 });
+    se(110, { 110 });
+    se(105, { 105 });
+    se(106, { 106 });
+    se(111, { 111, ConvertTo_Parametri_ContaBase::IdItemIvaPeriodo });
+    se(100, { ConvertTo_Parametri_ContaBase::IdItemContiPeriodo });
+    se(101, { ConvertTo_Parametri_ContaBase::IdItemCategoriePeriodo });
     attesi << ConvertTo_Parametri::IdItemStatistica << 20000;
     QCOMPARE(idInclusi(p), attesi);
     QVERIFY(!p.GetIncludeItem(103));
     p.InitValues();
     QCOMPARE(idInclusi(p), attesi);
+}
+
+void ConvertToParametriContaBaseTest::computedPartsAreDescribed()
+{
+    const std::unique_ptr<KivCartella> cartella = creaCartella();
+    QVERIFY(cartella);
+    QVERIFY(cartella->GetTabDati(111));
+    ConvertTo_Parametri_ContaBase p(ConvertTo_Parametri::Html, cartella.get(), nullptr);
+    p.InitValues();
+    const struct
+    {
+        int id;
+        const char* descrizione;
+        bool stampa;
+    } attesi[] = {
+        { ConvertTo_Parametri_ContaBase::IdItemGiornale, "Journal", true },
+        { 111, "VAT report", true },
+        { ConvertTo_Parametri_ContaBase::IdItemIvaPeriodo, "VAT report periods", false },
+        { ConvertTo_Parametri_ContaBase::IdItemContiPeriodo, "Accounts periods", false },
+    };
+    for (const auto& a : attesi) {
+        const ConvertTo_Parametri::Item* item = p.GetIncludeItem(a.id);
+        QVERIFY2(item, qPrintable(QString::number(a.id)));
+        QCOMPARE(item->GetDescr(), QLatin1String(a.descrizione));
+        QCOMPARE(item->GetPrint(), a.stampa);
+    }
+    // The journal offers the transactions' views, their default selected.
+    const ConvertTo_Parametri::Item movimenti(cartella->GetTabDati(103));
+    QVERIFY(!movimenti.GetView().isEmpty());
+    QCOMPARE(p.GetIncludeItem(ConvertTo_Parametri_ContaBase::IdItemGiornale)->GetView(),
+        movimenti.GetView());
 }
 
 void ConvertToParametriContaBaseTest::optionsFromMap_data()
@@ -180,6 +225,10 @@ void ConvertToParametriContaBaseTest::optionsFromMap()
     QCOMPARE(p.IncludeItemToPrint(ConvertTo_Parametri::IdItemStatistica), statistica);
     QCOMPARE(p.IncludeItemToPrint(100), conti);
     QCOMPARE(p.IncludeItemToPrint(20000), utente);
+    // Without a letter the journal is off; the periods take their letter's
+    // default although the list starts with them off.
+    QCOMPARE(p.IncludeItemToPrint(ConvertTo_Parametri_ContaBase::IdItemGiornale), false);
+    QCOMPARE(p.IncludeItemToPrint(ConvertTo_Parametri_ContaBase::IdItemContiPeriodo), true);
     QCOMPARE(p.periodiAnnoCompleto, annoCompleto);
     QCOMPARE(p.contiPeriodiNrMesi, mesiConti);
     QCOMPARE(p.ivaPeriodiNrMesi, mesiIva);
