@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int IdTabellaUtenteMin = 20000;
-constexpr int IdTabellaUtenteMax = 21998;
-
 void messaggio(const TextDef& testo)
 {
     if (ToolMgr::msgMgr)
@@ -26,7 +23,7 @@ void messaggio(const TextDef& testo)
 KivDataUnit* controparte(const KivDataUnit* unit, const KivCartella* altra)
 {
     const int id = unit->GetId();
-    if (id >= IdTabellaUtenteMin && id <= IdTabellaUtenteMax)
+    if (KivCartella::IsTabellaUtente(id))
         return altra->GetKivDataUnitFromNameXml(unit->GetNameXML(), true);
     return altra->GetKivDataUnit(id);
 }

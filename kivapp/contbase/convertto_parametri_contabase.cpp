@@ -18,9 +18,6 @@ QString elementName()
     return QStringLiteral("ArchiviaOpzioniCB");
 }
 
-constexpr int idPrimaTabellaUtente = 20000;
-constexpr int idUltimaTabellaUtente = 21998;
-
 // A number option that is present; a text that is no number reads as 0.
 void numeroDaOpzione(const QMap<QString, QString>& valori, const char* chiave, int& valore)
 {
@@ -101,7 +98,7 @@ void ConvertTo_Parametri_ContaBase::creaListaInclusi()
     if (tabella)
         AddIncludeItem(IdItemStatistica, tabella->GetHeader(), tabella->GetVisteList(), true);
     for (KDTabDati* t : cartella->GetTabDatiList(true, false)) {
-        if (t->GetId() >= idPrimaTabellaUtente && t->GetId() <= idUltimaTabellaUtente)
+        if (KivCartella::IsTabellaUtente(t->GetId()))
             AddIncludeItem(t, true);
     }
 }

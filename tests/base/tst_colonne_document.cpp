@@ -5,14 +5,11 @@
 #include "base/kivcartella.h"
 #include "base/kivcartmgr.h"
 #include "base/opzionicreacartella.h"
-#include "base/storagetype.h"
 #include "base/tipocolonna.h"
 #include "base/tipodefcampo.h"
-#include "base/tipofileparsec.h"
 #include "devtools/testregistry.h"
-#include "devtools/testsuite.h"
+#include "tests/base/documentfile.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,16 +70,7 @@ bool scriviDocumento(const QString& percorso)
     viste.SetVista(colonneMovimenti());
     viste.SetDefaultNrVista(1);
 
-    QDir().mkpath(QFileInfo(percorso).absolutePath());
-    TipoFileParsec file(percorso);
-    if (!file.Open(TipoFile::OpenWrite))
-        return false;
-    StorageType storage(file, &cartella);
-    if (!storage.StartWrite()) {
-        file.CancelWrite();
-        return false;
-    }
-    return file.Close();
+    return writeDocumentFile(cartella, percorso);
 }
 
 } // namespace
@@ -98,13 +86,7 @@ private slots:
 
 void ColonneTestDocumentTest::documentHasTheProperties_data()
 {
-    QTest::addColumn<QString>("path");
-    const QString fixture
-        = TestSuite::getInstance()->getTestBaseDir() + QStringLiteral("unittest/test_colonne.ac2");
-    if (qEnvironmentVariableIntValue("KIVARA_WRITE_FIXTURES") == 1)
-        QVERIFY(scriviDocumento(fixture));
-    QTest::newRow("stored") << fixture;
-    QTest::newRow("written now") << QString();
+    addTestDocumentRows(QStringLiteral("test_colonne.ac2"), scriviDocumento);
 }
 
 void ColonneTestDocumentTest::documentHasTheProperties()

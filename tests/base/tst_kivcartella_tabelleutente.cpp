@@ -13,6 +13,7 @@
 #include "base/tipofileparsec.h"
 #include "base/toolmgr.h"
 #include "devtools/testregistry.h"
+#include "tests/base/documentfile.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -511,11 +512,7 @@ void KivCartellaTabelleUtenteTest::documentsAndParametersSurviveSaving()
         doc->CreateTabDatiDocuments();
         doc->CreateTabDatiParameters();
         doc->CreateTabDatiUserDefined(QStringLiteral("Orders"), QString());
-        TipoFileParsec file(name);
-        QVERIFY(file.Open(TipoFile::OpenWrite));
-        StorageType storage(file, doc.get());
-        QVERIFY(storage.StartWrite());
-        QVERIFY(file.Close());
+        QVERIFY(writeDocumentFile(*doc, name));
     }
     auto doc = newDocument();
     TipoFileParsec file(name);

@@ -10,6 +10,7 @@
 #include "base/tipocolonna.h"
 #include "base/tipofileparsec.h"
 #include "devtools/testregistry.h"
+#include "tests/base/documentfile.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,19 +101,6 @@ QList<int> order(const ColonnaList& lista)
     return ncds;
 }
 
-bool save(KivCartella& cartella, const QString& name)
-{
-    TipoFileParsec file(name);
-    if (!file.Open(TipoFile::OpenWrite))
-        return false;
-    StorageType storage(file, &cartella);
-    if (!storage.StartWrite()) {
-        file.CancelWrite();
-        return false;
-    }
-    return file.Close();
-}
-
 } // namespace
 
 // The compatibility version a document stores and the steps that check and
@@ -177,7 +165,7 @@ void KivCartellaVersioneTest::savedFileKeepsCompatibility()
     const QString name = dir.filePath(QStringLiteral("books.ac2"));
     Documento d = newDocument();
     d.motore->versione = QStringLiteral("8.0.0");
-    QVERIFY(save(*d.cartella, name));
+    QVERIFY(writeDocumentFile(*d.cartella, name));
 
     Documento letto = newDocument(false);
     letto.cartella->DeleteKivDataUnit(103, false);
@@ -196,7 +184,7 @@ void KivCartellaVersioneTest::fileWithoutSystemKeysIsRefused()
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("books.ac2"));
     Documento d = newDocument(false);
-    QVERIFY(save(*d.cartella, name));
+    QVERIFY(writeDocumentFile(*d.cartella, name));
 
     Documento letto = newDocument(false);
     letto.cartella->DeleteKivDataUnit(103, false);

@@ -13,6 +13,7 @@
 #include "base/strufileheader.h"
 #include "base/tipofileparsec.h"
 #include "base/toolmgr.h"
+#include "tests/base/documentfile.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -50,15 +51,7 @@ inline bool writeDocument(const QString& path, const QString& mark = QString())
     // back whole needs them.
     for (KDTabDati* tabella : cartella.GetTabDatiList(false, true))
         tabella->SetSalvaConRighe(true);
-    TipoFileParsec file(path);
-    if (!file.Open(TipoFile::OpenWrite))
-        return false;
-    StorageType storage(file, &cartella);
-    if (!storage.StartWrite()) {
-        file.CancelWrite();
-        return false;
-    }
-    return file.Close();
+    return writeDocumentFile(cartella, path);
 }
 
 inline QByteArray readBytes(const QString& path)

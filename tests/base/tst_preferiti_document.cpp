@@ -4,15 +4,11 @@
 #include "base/kivcartella.h"
 #include "base/kivcartmgr.h"
 #include "base/opzionicreacartella.h"
-#include "base/storagetype.h"
-#include "base/tipofileparsec.h"
 #include "devtools/testregistry.h"
-#include "devtools/testsuite.h"
+#include "tests/base/documentfile.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/convertto_parametri_contabase.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,16 +63,7 @@ bool scriviDocumento(const QString& percorso)
     if (!lista.SalvaInSyskey(&cartella, idArchiviaExcel()))
         return false;
 
-    QDir().mkpath(QFileInfo(percorso).absolutePath());
-    TipoFileParsec file(percorso);
-    if (!file.Open(TipoFile::OpenWrite))
-        return false;
-    StorageType storage(file, &cartella);
-    if (!storage.StartWrite()) {
-        file.CancelWrite();
-        return false;
-    }
-    return file.Close();
+    return writeDocumentFile(cartella, percorso);
 }
 
 } // namespace
@@ -92,13 +79,7 @@ private slots:
 
 void PreferitiTestDocumentTest::documentHoldsTheFavourites_data()
 {
-    QTest::addColumn<QString>("path");
-    const QString fixture = TestSuite::getInstance()->getTestBaseDir()
-        + QStringLiteral("unittest/test_preferiti.ac2");
-    if (qEnvironmentVariableIntValue("KIVARA_WRITE_FIXTURES") == 1)
-        QVERIFY(scriviDocumento(fixture));
-    QTest::newRow("stored") << fixture;
-    QTest::newRow("written now") << QString();
+    addTestDocumentRows(QStringLiteral("test_preferiti.ac2"), scriviDocumento);
 }
 
 void PreferitiTestDocumentTest::documentHoldsTheFavourites()

@@ -9,6 +9,7 @@
 #include "base/tipodefcampo.h"
 #include "base/tipofileparsec.h"
 #include "devtools/testregistry.h"
+#include "tests/base/documentfile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -147,19 +148,6 @@ std::unique_ptr<KivCartella> sampleDocument()
     return cartella;
 }
 
-bool save(KivCartella& cartella, const QString& name)
-{
-    TipoFileParsec file(name);
-    if (!file.Open(TipoFile::OpenWrite))
-        return false;
-    StorageType storage(file, &cartella);
-    if (!storage.StartWrite()) {
-        file.CancelWrite();
-        return false;
-    }
-    return file.Close();
-}
-
 std::unique_ptr<KivCartella> load(const QString& name, QString* errore = nullptr)
 {
     TipoFileParsec file(name);
@@ -237,7 +225,7 @@ private:
 void StorageTypeTest::roundTripKeepsEverything()
 {
     auto originale = sampleDocument();
-    QVERIFY(save(*originale, path()));
+    QVERIFY(writeDocumentFile(*originale, path()));
     QString errore;
     auto letto = load(path(), &errore);
     QVERIFY2(letto, qPrintable(errore));
@@ -324,7 +312,7 @@ void StorageTypeTest::roundTripKeepsEverything()
 
     // Writing what was read gives the same bytes.
     const QString copia = dir.filePath(QStringLiteral("copy.ac2"));
-    QVERIFY(save(*letto, copia));
+    QVERIFY(writeDocumentFile(*letto, copia));
     QCOMPARE(readFile(copia), readFile(path()));
 }
 
@@ -339,7 +327,7 @@ void StorageTypeTest::tableWithoutStoredFlagsIsLeftOut()
     senzaRighe->GetRigheMap(KDTabDati::ListaBase)
         ->listaRighe.push_back(std::make_unique<TipoRiga>());
     cartella->AddKivDataUnit(senzaRighe);
-    QVERIFY(save(*cartella, path()));
+    QVERIFY(writeDocumentFile(*cartella, path()));
     auto letto = load(path());
     QVERIFY(letto);
     QCOMPARE(letto->GetKivDataUnitCount(), 2);
@@ -358,7 +346,7 @@ void StorageTypeTest::refusesTruncatedAndFlippedFiles()
     tabella->GetRigheMap(KDTabDati::ListaBase)
         ->listaRighe.push_back(std::make_unique<TipoRiga>(riga));
     cartella->AddKivDataUnit(tabella);
-    QVERIFY(save(*cartella, path()));
+    QVERIFY(writeDocumentFile(*cartella, path()));
     const QByteArray good = readFile(path());
     QVERIFY(load(path()));
     const QString damaged = dir.filePath(QStringLiteral("damaged.ac2"));
@@ -480,7 +468,7 @@ void StorageTypeTest::skipsUnknownRecordsAndBlocks()
 void StorageTypeTest::failedSaveKeepsOldFile()
 {
     auto cartella = sampleDocument();
-    QVERIFY(save(*cartella, path()));
+    QVERIFY(writeDocumentFile(*cartella, path()));
     const QByteArray good = readFile(path());
     TipoFileParsec file(path());
     QVERIFY(file.Open(TipoFile::OpenWrite));

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/kivcartella.h"
+#include "base/storagetype.h"
+#include "base/tipofileparsec.h"
+#include "devtools/testsuite.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+#include <QTest>
+
+// Writes the document through the storage layer alone: none of the
+// document's own save steps (backup copy, lock, recent list, modified flag)
+// run, so a test can make a file without changing the document. The folder
+// is created when missing.
+inline bool writeDocumentFile(KivCartella& cartella, const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    TipoFileParsec file(path);
+    if (!file.Open(TipoFile::OpenWrite))
+        return false;
+    StorageType storage(file, &cartella);
+    if (!storage.StartWrite()) {
+        file.CancelWrite();
+        return false;
+    }
+    return file.Close();
+}
+
+// The rows of a test that checks a self-test's document: "stored" is the
+// committed document under "unittest/", "written now" (an empty path) one the
+// test writes afresh. With KIVARA_WRITE_FIXTURES=1 the committed document is
+// rewritten first by `write`.
+inline void addTestDocumentRows(const QString& name, bool (*write)(const QString&))
+{
+    QTest::addColumn<QString>("path");
+    const QString stored
+        = TestSuite::getInstance()->getTestBaseDir() + QStringLiteral("unittest/") + name;
+    if (qEnvironmentVariableIntValue("KIVARA_WRITE_FIXTURES") == 1)
+        QVERIFY(write(stored));
+    QTest::newRow("stored") << stored;
+    QTest::newRow("written now") << QString();
+}
