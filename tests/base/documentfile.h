@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/kivcartella.h"
+#include "base/kivcartmgr.h"
 #include "base/storagetype.h"
 #include "base/tipofileparsec.h"
 #include "devtools/testsuite.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Writes the document through the storage layer alone: none of the
@@ -42,3 +44,30 @@ inline void addTestDocumentRows(const QString& name, bool (*write)(const QString
     QTest::newRow("stored") << stored;
     QTest::newRow("written now") << QString();
 }
+
+// The document of one of those rows, opened through a document manager of
+// its own; for "written now" it is first written by `write` into a temporary
+// folder. Null when it cannot be written or read. Released with this object.
+class OpenedTestDocument
+{
+public:
+    OpenedTestDocument(QString path, const QString& name, bool (*write)(const QString&))
+    {
+        if (path.isEmpty()) {
+            path = dir.filePath(name);
+            if (!write(path))
+                return;
+        }
+        cartella = mgr.LeggiDaFile(path, QString(), false);
+    }
+    ~OpenedTestDocument() { mgr.RilasciaKivCartella(cartella, false); }
+    OpenedTestDocument(const OpenedTestDocument&) = delete;
+    OpenedTestDocument& operator=(const OpenedTestDocument&) = delete;
+
+    KivCartella* get() const { return cartella; }
+
+private:
+    QTemporaryDir dir;
+    KivCartMgr mgr;
+    KivCartella* cartella = nullptr;
+};

@@ -3,18 +3,13 @@
 #include "base/kdtabdati.h"
 #include "base/kivaction.h"
 #include "base/kivcartella.h"
-#include "base/kivcartmgr.h"
 #include "base/opzionicreacartella.h"
 #include "base/tipocolonna.h"
 #include "base/tipodefcampo.h"
 #include "devtools/testregistry.h"
 #include "tests/base/documentfile.h"
 
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <functional>
-#include <memory>
 
 namespace {
 
@@ -92,17 +87,9 @@ void ColonneTestDocumentTest::documentHasTheProperties_data()
 void ColonneTestDocumentTest::documentHasTheProperties()
 {
     QFETCH(QString, path);
-    QTemporaryDir dir;
-    if (path.isEmpty()) {
-        path = dir.filePath(QStringLiteral("test_colonne.ac2"));
-        QVERIFY(scriviDocumento(path));
-    }
-
-    KivCartMgr mgr;
-    KivCartella* cartella = mgr.LeggiDaFile(path, QString(), false);
+    const OpenedTestDocument documento(path, QStringLiteral("test_colonne.ac2"), scriviDocumento);
+    KivCartella* cartella = documento.get();
     QVERIFY(cartella);
-    const std::unique_ptr<KivCartella, std::function<void(KivCartella*)>> rilascio(
-        cartella, [&mgr](KivCartella* c) { mgr.RilasciaKivCartella(c, false); });
     KDTabDati* movimenti = cartella->GetTabDati(103);
     QVERIFY(movimenti);
 

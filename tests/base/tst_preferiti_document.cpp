@@ -2,18 +2,13 @@
 #include "base/gruppiapplicazioni.h"
 #include "base/kivaction.h"
 #include "base/kivcartella.h"
-#include "base/kivcartmgr.h"
 #include "base/opzionicreacartella.h"
 #include "devtools/testregistry.h"
-#include "tests/base/documentfile.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/convertto_parametri_contabase.h"
+#include "tests/base/documentfile.h"
 
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <functional>
-#include <memory>
 
 namespace {
 
@@ -85,17 +80,9 @@ void PreferitiTestDocumentTest::documentHoldsTheFavourites_data()
 void PreferitiTestDocumentTest::documentHoldsTheFavourites()
 {
     QFETCH(QString, path);
-    QTemporaryDir dir;
-    if (path.isEmpty()) {
-        path = dir.filePath(QStringLiteral("test_preferiti.ac2"));
-        QVERIFY(scriviDocumento(path));
-    }
-
-    KivCartMgr mgr;
-    KivCartella* cartella = mgr.LeggiDaFile(path, QString(), false);
+    const OpenedTestDocument documento(path, QStringLiteral("test_preferiti.ac2"), scriviDocumento);
+    KivCartella* cartella = documento.get();
     QVERIFY(cartella);
-    const std::unique_ptr<KivCartella, std::function<void(KivCartella*)>> rilascio(
-        cartella, [&mgr](KivCartella* c) { mgr.RilasciaKivCartella(c, false); });
     QVERIFY(dynamic_cast<ContBase*>(cartella->GetKivAction()));
 
     const ClasseListaPreferiti lista(cartella, idArchiviaExcel());
