@@ -2,14 +2,17 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run test deps build-release build-debug bench clean
+.PHONY: run test deps configure-release build-release build-debug bench clean
 
 deps:
 	@scripts/install-deps
 
-build-release: deps
+configure-release: deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
-	cmake --build build/release -j $(JOBS)
+
+# `make run` builds only the program.
+build-release: configure-release
+	cmake --build build/release -j $(JOBS) --target kivara_app
 
 build-debug: deps
 	cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKIVARA_SANITIZE=ON
@@ -21,7 +24,8 @@ run: build-release
 test: build-debug
 	cd build/debug && ctest --output-on-failure -j $(JOBS)
 
-bench: build-release
+bench: configure-release
+	cmake --build build/release -j $(JOBS) --target kivara_bench kivara_bench_storage
 	./build/release/bench/kivara_bench
 	./build/release/bench/kivara_bench_storage
 

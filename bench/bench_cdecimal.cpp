@@ -1,4 +1,6 @@
 // Prints nanoseconds per operation of the decimal number's hot paths.
+// "--smoke" runs a few iterations so that the test run notices a benchmark
+// that stopped working.
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 
@@ -7,10 +9,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
-constexpr int kIterations = 2000000;
+int kIterations = 2000000;
 
 // Keeps results alive so the measured work is not optimised away.
 volatile int g_sink = 0;
@@ -27,8 +30,10 @@ template <typename Body> void measure(const char* name, Body body)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "--smoke") == 0)
+        kIterations = 1000;
     const QVector<QString> texts { QStringLiteral("1234.56"), QStringLiteral("-0.05"),
         QStringLiteral("100000.00"), QStringLiteral("7.5"), QStringLiteral("-98765.4321"),
         QStringLiteral("0.125"), QStringLiteral("250"), QStringLiteral("1999999.99") };

@@ -1,11 +1,12 @@
 // Prints the speed of saving and reading a document of one large table in
-// the native format; meant for a Release build (`make bench`).
-#include "base/kdtabdati.h"
-#include "base/kivaction.h"
-#include "base/kivcartella.h"
-#include "base/opzionicreacartella.h"
-#include "base/storagetype.h"
-#include "base/tipofileparsec.h"
+// the native format; meant for a Release build (`make bench`). "--smoke"
+// runs a few rows so that the test run notices a benchmark that stopped working.
+#include "base/app/kivaction.h"
+#include "base/document/kivcartella.h"
+#include "base/document/opzionicreacartella.h"
+#include "base/storage/storagetype.h"
+#include "base/storage/tipofileparsec.h"
+#include "base/tables/kdtabdati.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kRows = 100000;
 constexpr int kFields = 12;
 
 class AcceptingEngine : public KivAction
@@ -56,10 +56,12 @@ long peakMemoryKb()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    const int kRows = app.arguments().contains(QStringLiteral("--smoke")) ? 200 : 100000;
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("bench.ac2"));
     {
         auto cartella = newDocument();
+        cartella->SysKey_CreateUnit();
         auto* tabella = new KDTabDati(cartella.get(), 103);
         tabella->SetSalvaConRighe(true);
         RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);

@@ -1,6 +1,5 @@
 #include "platform/objcbridge.h"
 
-#include <QApplication>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QSysInfo>
@@ -29,7 +28,8 @@ QString ObjCBridge::getFolderPath(paths domain)
 {
     if (domain == userDomain)
         return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const QStringList all = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    const QStringList all
+        = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
     return all.isEmpty() ? QString() : all.last();
 }
 
@@ -48,10 +48,23 @@ int ObjCBridge::getSystemPatchVersion()
     return kernelVersionPart(2);
 }
 
+namespace {
+
+void (*&beepSound())()
+{
+    static void (*sound)() = nullptr;
+    return sound;
+}
+
+} // namespace
+
 void ObjCBridge::beep()
 {
-    // The beep goes through the GUI platform plug-in, which only a GUI
-    // application has loaded.
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QApplication::beep();
+    if (beepSound())
+        beepSound()();
+}
+
+void ObjCBridge::setBeep(void (*sound)())
+{
+    beepSound() = sound;
 }

@@ -23,6 +23,8 @@ public:
     static int getSystemMinorVersion();
     static int getSystemPatchVersion();
 
-    // The desktop's beep; silent when the process has no GUI application.
+    // The desktop's beep, through the sound the user interface sets at start;
+    // silent when none is set (no GUI application).
     static void beep();
+    static void setBeep(void (*sound)());
 };

@@ -1,6 +1,6 @@
 #include "portal/helpmgr.h"
 
-#include "base/csystem.h"
+#include "system/csystem.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "system/cstringconversione.h"
 
-#include "base/csystem.h"
 #include "system/cstringtesto.h"
+#include "system/csystem.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,10 +1,10 @@
 #include "system/cstringnumero.h"
 
-#include "base/cstart.h"
-#include "base/setupinternazionale.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
+#include "system/cstart.h"
 #include "system/cstringtesto.h"
+#include "system/setupinternazionale.h"
 
 #include <QByteArray>
 

@@ -1,8 +1,8 @@
 // The date and time operations of CStringNumero.
 #include "system/cstringnumero.h"
 
-#include "base/csystem.h"
 #include "system/cdate.h"
+#include "system/csystem.h"
 #include "system/langmodule.h"
 
 #include <QDate>

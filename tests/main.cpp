@@ -1,6 +1,7 @@
 // Runs one registered QtTest class: kivara_tests <ClassName> [QtTest options].
 #include "devtools/testregistry.h"
 #include "devtools/testsuite.h"
+#include "ui/programsetup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
+    ProgramSetup::registerServices();
     TestSuite::getInstance()->setTestBaseDir(QStringLiteral(KIVARA_TEST_BASE_DIR));
 
     if (argc < 2) {

@@ -3,7 +3,7 @@
 #include <QMdiArea>
 
 KDWindowMangager::KDWindowMangager(QMdiArea* area, QObject* parent)
-    : QObject(parent)
+    : IWindowManager(parent)
     , m_area(area)
 {
 }

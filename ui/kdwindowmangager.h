@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QObject>
+#include "base/prompt/iwindowmanager.h"
 
 class KivCartella;
 class QMdiArea;
 
 // The manager of the document windows inside the main window's document area.
-class KDWindowMangager : public QObject
+class KDWindowMangager : public IWindowManager
 {
     Q_OBJECT
 
@@ -14,12 +14,10 @@ public:
     KDWindowMangager(QMdiArea* area, QObject* parent);
 
     QMdiArea* area() const { return m_area; }
-    // Activates the document's window, or opens one; nothing for null.
-    void showKivWindow(KivCartella* document);
+    void showKivWindow(KivCartella* document) override;
 
 public slots:
-    // Rebuilds the display of every document window after a settings change.
-    void RifareVisualizzazione();
+    void RifareVisualizzazione() override;
 
 private:
     QMdiArea* m_area;

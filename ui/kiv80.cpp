@@ -1,11 +1,11 @@
 #include "ui/kiv80.h"
 
-#include "base/appmsg.h"
-#include "base/cprogrversion.h"
-#include "base/impostazionibase.h"
-#include "base/msgmgr.h"
-#include "base/pr2app.h"
-#include "base/toolmgr.h"
+#include "base/app/appmsg.h"
+#include "base/app/cprogrversion.h"
+#include "base/app/impostazionibase.h"
+#include "base/app/msgmgr.h"
+#include "base/app/pr2app.h"
+#include "base/app/toolmgr.h"
 #include "ui/kdwindowmangager.h"
 
 #include <QMdiArea>

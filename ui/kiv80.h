@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/imainwindow.h"
+#include "base/prompt/imainwindow.h"
 
 #include <QMainWindow>
 

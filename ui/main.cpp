@@ -1,16 +1,17 @@
-#include "base/cstart.h"
-#include "base/imainwindow.h"
-#include "base/msgmgr.h"
-#include "base/pr2app.h"
-#include "base/toolmgr.h"
-#include "base/inuovacartelladlg.h"
-#include "base/isetuptabelleprompt.h"
-#include "base/iuserprompt.h"
-#include "ui/dialognuovacartella.h"
-#include "ui/dialogsetuptabelleprompt.h"
-#include "ui/dialoguserprompt.h"
+#include "base/app/msgmgr.h"
+#include "base/app/pr2app.h"
+#include "base/app/toolmgr.h"
+#include "base/prompt/imainwindow.h"
+#include "base/prompt/inuovacartelladlg.h"
+#include "base/prompt/isetuptabelleprompt.h"
+#include "base/prompt/iuserprompt.h"
+#include "system/cstart.h"
 #include "ui/kiv80.h"
-#include "ui/msgdialogprompt.h"
+#include "ui/programsetup.h"
+#include "ui/prompt/dialognuovacartella.h"
+#include "ui/prompt/dialogsetuptabelleprompt.h"
+#include "ui/prompt/dialoguserprompt.h"
+#include "ui/prompt/msgdialogprompt.h"
 
 #include <QApplication>
 
@@ -21,8 +22,10 @@ int main(int argc, char** argv)
     // Destroyed in reverse: the application object, the regional set-up, then Qt's.
     QApplication app(argc, argv);
     CStart start;
+    ProgramSetup::registerServices();
     Pr2App::SetMainWindowFactory([]() { return std::unique_ptr<IMainWindow>(new kiv80); });
     Pr2App application;
+    ProgramSetup::connectHelp();
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->SetMessagePrompt(std::make_unique<MsgDialogPrompt>());
     IUserPrompt::Set(std::make_unique<DialogUserPrompt>());

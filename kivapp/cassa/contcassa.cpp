@@ -1,14 +1,14 @@
 #include "kivapp/cassa/contcassa.h"
 
-#include "base/appextention.h"
-#include "base/apptext.h"
-#include "base/cartellaappdes.h"
-#include "base/kdtabdati.h"
-#include "base/kivcartella.h"
-#include "base/opzionicreacartella.h"
-#include "base/tipocolonna.h"
-#include "base/tipodefcampo.h"
-#include "base/tiponomecampocrea.h"
+#include "base/app/appextention.h"
+#include "base/app/apptext.h"
+#include "base/document/kivcartella.h"
+#include "base/document/opzionicreacartella.h"
+#include "base/storage/cartellaappdes.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/tipocolonna.h"
+#include "base/tables/tipodefcampo.h"
+#include "base/tables/tiponomecampocrea.h"
 #include "kivapp/cassa/cassatext.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/contcolumns.h"
@@ -227,4 +227,17 @@ KDTabDati* ContCassa::CreateUnitBudget() const
         ShowTabMovColonneIvaMinimo(vista);
     ImpostaTabellaUtente(tabella, vista, 4);
     return tabella;
+}
+
+ColonnaList ContCassa::CampiExtraMov_CreaColonne()
+{
+    // Here 1401 is the category amount, in the file's own rounding.
+    ColonnaList lista = ContBase::CampiExtraMov_CreaColonne();
+    if (!IsCassaOSemplice())
+        return lista;
+    lista.append(
+        CampoExtraMovImporto(1400, CassaText(CassaText::CD_MOV_EXTRA_IMPORTO_CONTO, -1), false));
+    lista.append(
+        CampoExtraMovImporto(1401, CassaText(CassaText::CD_MOV_EXTRA_IMPORTO_CAT, -1), false));
+    return lista;
 }

@@ -19,7 +19,8 @@ public:
     // null for another id. Each returns a table not yet added.
     KDTabDati* CreateUnitConti(int id) const;
     KDTabDati* CreateUnitMov() const;
-    KDTabDati* CreateUnitBudget() const;
+    KDTabDati* CreateUnitBudget() const override;
+    ColonnaList CampiExtraMov_CreaColonne() override;
 
     ColonnaList CreateCampiConti(int id) const;
     // With a running balance (cash book) and in the budget form; the second

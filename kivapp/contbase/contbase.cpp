@@ -1,13 +1,12 @@
 #include "kivapp/contbase/contbase.h"
 
-#include "base/kdtabdati.h"
-#include "base/kivcartella.h"
-#include "base/listacontcampo.h"
-#include "base/tipocolonna.h"
-#include "base/tiponomecampocrea.h"
+#include "base/document/kivcartella.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/listacontcampo.h"
+#include "base/tables/tipocolonna.h"
+#include "base/tables/tiponomecampocrea.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/contcolumns.h"
-#include "kivapp/doppiaba/contdoppia.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"
 
@@ -42,7 +41,12 @@ ContBase::ContBase(KivCartella* cartella, const OpzioniCreaCartella& opzioni)
 
 ContDoppia* ContBase::GetContDoppia()
 {
-    return IsDoppia() ? qobject_cast<ContDoppia*>(this) : nullptr;
+    return nullptr;
+}
+
+KDTabDati* ContBase::CreateUnitBudget() const
+{
+    return nullptr;
 }
 
 bool ContBase::IsDoppia() const

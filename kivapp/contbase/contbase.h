@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/colonnalist.h"
-#include "base/contcampo.h"
-#include "base/kivaction.h"
-#include "base/rigalist.h"
+#include "base/app/kivaction.h"
+#include "base/tables/colonnalist.h"
+#include "base/tables/contcampo.h"
+#include "base/tables/rigalist.h"
 #include "kivapp/contbase/datibaseconta.h"
 
 #include <QList>
@@ -89,8 +89,12 @@ public:
     virtual bool SchedaConto_Calcola(SchedaConto_Parametri& parametri, KDTabDati* tabella);
     virtual void SchedaConto_SetInfo(SchedaConto_Parametri& parametri, KDTabDati* tabella);
 
-    // The engine kind, from the accounting base data the engine sets.
-    ContDoppia* GetContDoppia();
+    // The engine kind, from the accounting base data the engine sets; the
+    // double-entry engine answers itself.
+    virtual ContDoppia* GetContDoppia();
+    // The engine's Budget table, not yet added to the document; null for an
+    // engine without one.
+    virtual KDTabDati* CreateUnitBudget() const;
     bool IsDoppia() const;
     bool IsCassa() const;
     bool IsSemplice() const;
@@ -172,6 +176,9 @@ public:
     QList<KivCartella*> listaCartAnnoPrec;
 
 protected:
+    // One hidden amount column of the engine's own extra transaction columns,
+    // in the file's rounding or, for a currency amount, the currency's.
+    TipoColonna CampoExtraMovImporto(int ncd, const TextDef& testo, bool divisa) const;
     // Creates no tables: the engines do.
     ContBase(KivCartella* cartella, const OpzioniCreaCartella& opzioni);
 

@@ -1,8 +1,8 @@
 #include "kivapp/contbase/contbase.h"
 
-#include "base/kdtabdati.h"
-#include "base/rigalist.h"
-#include "base/tiporiga.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
 #include "system/cstringnumero.h"
 
 #include <initializer_list>

@@ -1,15 +1,13 @@
 #include "kivapp/contbase/contbase.h"
 
-#include "base/apptext.h"
-#include "base/basecolumns.h"
-#include "base/kivcartella.h"
-#include "base/tipocolonna.h"
-#include "base/tipodefcampo.h"
-#include "base/tiponomecampocrea.h"
-#include "kivapp/cassa/cassatext.h"
+#include "base/app/apptext.h"
+#include "base/document/kivcartella.h"
+#include "base/tables/basecolumns.h"
+#include "base/tables/tipocolonna.h"
+#include "base/tables/tipodefcampo.h"
+#include "base/tables/tiponomecampocrea.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/contcolumns.h"
-#include "kivapp/doppiaba/doppiatext.h"
 #include "kivapp/flex/flexcolumns.h"
 
 namespace {
@@ -34,8 +32,6 @@ enum class Def {
     Standard,
 };
 
-enum class Catalogo { Conta, Doppia, Cassa };
-
 enum class Quando {
     Sempre,
     ConBudget,
@@ -43,9 +39,6 @@ enum class Quando {
     ConArticolo,
     ConIva,
     ConMultidivisa,
-    Doppia,
-    DoppiaMultidivisa,
-    Cassa,
 };
 
 enum Attributo : unsigned {
@@ -72,20 +65,18 @@ struct Colonna
     unsigned attributi;
     const char* formato;
     Quando quando;
-    Catalogo catalogo;
 };
 
 constexpr Colonna conta(int ncd, ContaText::TextId testo, Def def, int larghezza,
     int allineamento = allineamentoDelTipo, unsigned attributi = 0, const char* formato = nullptr,
     Quando quando = Quando::Sempre)
 {
-    return { ncd, testo, def, larghezza, allineamento, attributi, formato, quando,
-        Catalogo::Conta };
+    return { ncd, testo, def, larghezza, allineamento, attributi, formato, quando };
 }
 
 constexpr Colonna standard(int ncd, ContColumns::TextId id, Quando quando = Quando::Sempre)
 {
-    return { ncd, id, Def::Standard, 0, allineamentoDelTipo, 0, nullptr, quando, Catalogo::Conta };
+    return { ncd, id, Def::Standard, 0, allineamentoDelTipo, 0, nullptr, quando };
 }
 
 // What the conditions and value definitions of a declaration read, taken
@@ -99,8 +90,6 @@ struct Contesto
     bool conArticolo = false;
     bool conIva = false;
     bool conMultidivisa = false;
-    bool doppia = false;
-    bool cassa = false;
     bool codiciMaiuscoli = true;
 
     bool vale(Quando quando) const
@@ -116,12 +105,6 @@ struct Contesto
             return conIva;
         case Quando::ConMultidivisa:
             return conMultidivisa;
-        case Quando::Doppia:
-            return doppia;
-        case Quando::DoppiaMultidivisa:
-            return doppia && conMultidivisa;
-        case Quando::Cassa:
-            return cassa;
         }
         return false;
     }
@@ -172,20 +155,12 @@ struct Contesto
     }
 };
 
-TextDef testoDi(const Colonna& c)
+TextDef testoConta(const Colonna& c)
 {
-    switch (c.catalogo) {
-    case Catalogo::Doppia:
-        return DoppiaText(DoppiaText::TextId(c.testo), -1);
-    case Catalogo::Cassa:
-        return CassaText(CassaText::TextId(c.testo), -1);
-    case Catalogo::Conta:
-        break;
-    }
     return ContaText(ContaText::TextId(c.testo), -1);
 }
 
-TipoColonna dichiara(const Colonna& c, const Contesto& ctx)
+TipoColonna dichiara(const Colonna& c, const TextDef& testo, const Contesto& ctx)
 {
     if (c.def == Def::Standard)
         return ContColumns::CreateColonna(c.ncd, ContColumns::TextId(c.testo), ctx.datiBase);
@@ -193,7 +168,7 @@ TipoColonna dichiara(const Colonna& c, const Contesto& ctx)
     if (larghezza == larghezzaDescrizione)
         larghezza = ctx.conIva ? 600 : 850;
     TipoColonna colonna(
-        TipoNomeCampoCrea(testoDi(c), ctx.lingua), c.ncd, ctx.definizione(c.def), larghezza);
+        TipoNomeCampoCrea(testo, ctx.lingua), c.ncd, ctx.definizione(c.def), larghezza);
     colonna.SetDiSistema(true);
     if (c.allineamento != allineamentoDelTipo)
         colonna.SetAllineamento(c.allineamento);
@@ -213,7 +188,7 @@ void dichiaraTutte(ColonnaList& lista, const Colonna (&colonne)[N], const Contes
 {
     for (const Colonna& c : colonne) {
         if (ctx.vale(c.quando))
-            lista.append(dichiara(c, ctx));
+            lista.append(dichiara(c, testoConta(c), ctx));
     }
 }
 
@@ -269,10 +244,9 @@ const Colonna colonneMovimentiDataScad[] = {
     conta(1017, ContaText::CD_MOV_DATA_PAG, Def::Data, 200, sx, Nascosta),
 };
 
-constexpr Colonna extra(
-    int ncd, int testo, Def def, Quando quando, Catalogo catalogo = Catalogo::Conta)
+constexpr Colonna extra(int ncd, int testo, Def def, Quando quando)
 {
-    return { ncd, testo, def, 220, allineamentoDelTipo, Nascosta, nullptr, quando, catalogo };
+    return { ncd, testo, def, 220, allineamentoDelTipo, Nascosta, nullptr, quando };
 }
 
 const Colonna colonneExtraMov[] = {
@@ -288,19 +262,6 @@ const Colonna colonneExtraMov[] = {
         Quando::ConMultidivisa),
     extra(1212, ContaText::CD_MOV_EXTRA_IMPORTO_CC3_DIVISA, Def::ImportoDivisa,
         Quando::ConMultidivisa),
-    extra(
-        1400, DoppiaText::CD_MOV_EXTRA_IMPORTO_CD, Def::Importo, Quando::Doppia, Catalogo::Doppia),
-    extra(
-        1402, DoppiaText::CD_MOV_EXTRA_IMPORTO_CA, Def::Importo, Quando::Doppia, Catalogo::Doppia),
-    extra(1401, DoppiaText::CD_MOV_EXTRA_IMPORTO_CD_DIVISA, Def::ImportoDivisa,
-        Quando::DoppiaMultidivisa, Catalogo::Doppia),
-    extra(1403, DoppiaText::CD_MOV_EXTRA_IMPORTO_CA_DIVISA, Def::ImportoDivisa,
-        Quando::DoppiaMultidivisa, Catalogo::Doppia),
-    // In income-and-expense files 1401 is the category amount, in the file's
-    // own rounding.
-    extra(
-        1400, CassaText::CD_MOV_EXTRA_IMPORTO_CONTO, Def::Importo, Quando::Cassa, Catalogo::Cassa),
-    extra(1401, CassaText::CD_MOV_EXTRA_IMPORTO_CAT, Def::Importo, Quando::Cassa, Catalogo::Cassa),
 };
 
 const Colonna colonneCambi[] = {
@@ -325,7 +286,7 @@ const Colonna colonneCambi[] = {
 constexpr Colonna giornale(int ncd, ContaText::TextId testo, Def def)
 {
     return { ncd, testo, def, 220, allineamentoDelTipo, 0,
-        def == Def::Cambio ? "0.000000" : nullptr, Quando::Sempre, Catalogo::Conta };
+        def == Def::Cambio ? "0.000000" : nullptr, Quando::Sempre };
 }
 
 const Colonna colonneGiornale[] = {
@@ -490,7 +451,7 @@ ColonnaList ContBase::CreateCampiCambi(
     Contesto ctx { datiBase, lingua, CArrotonda() };
     ctx.codiciMaiuscoli = !minuscoloPermesso;
     for (const Colonna& c : colonneCambi) {
-        TipoColonna colonna = dichiara(c, ctx);
+        TipoColonna colonna = dichiara(c, testoConta(c), ctx);
         if (c.attributi & DataFacoltativa)
             colonna.SetVisible(dataVisibile);
         lista.append(colonna);
@@ -540,11 +501,18 @@ ColonnaList ContBase::CampiExtraMov_CreaColonne()
         datiBaseConta.ArrotondaDivisa };
     ctx.conIva = datiBaseConta.ConIva;
     ctx.conMultidivisa = datiBaseConta.ConMultidivisa;
-    ctx.doppia = IsDoppia();
-    ctx.cassa = IsCassaOSemplice();
     ColonnaList lista;
     dichiaraTutte(lista, colonneExtraMov, ctx);
     return lista;
+}
+
+TipoColonna ContBase::CampoExtraMovImporto(int ncd, const TextDef& testo, bool divisa) const
+{
+    const Contesto ctx { GetCartella()->GetDatiBase(), GetCartella()->LangCurrent(),
+        datiBaseConta.ArrotondaDivisa };
+    const Colonna colonna
+        = extra(ncd, 0, divisa ? Def::ImportoDivisa : Def::Importo, Quando::Sempre);
+    return dichiara(colonna, testo, ctx);
 }
 
 ColonnaList ContBase::CreateCampiJournalCalc() const

@@ -1,25 +1,23 @@
 #include "kivapp/contbase/contbase.h"
 
-#include "base/appmsg.h"
-#include "base/colonnevistecontainer.h"
-#include "base/contenitoreundo.h"
-#include "base/iuserprompt.h"
-#include "base/kdtabdati.h"
-#include "base/kivcartella.h"
-#include "base/kivcartmgr.h"
-#include "base/operazioneundo.h"
-#include "base/rigalist.h"
-#include "base/storiaundo.h"
-#include "base/tipocolonna.h"
-#include "base/tipodefcampo.h"
-#include "base/tiponomecampocrea.h"
-#include "base/tiporiga.h"
-#include "base/toolmgr.h"
-#include "kivapp/cassa/contcassa.h"
+#include "base/app/appmsg.h"
+#include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
+#include "base/prompt/iuserprompt.h"
+#include "base/prompt/iwindowmanager.h"
+#include "base/storage/kivcartmgr.h"
+#include "base/tables/colonnevistecontainer.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tipocolonna.h"
+#include "base/tables/tipodefcampo.h"
+#include "base/tables/tiponomecampocrea.h"
+#include "base/tables/tiporiga.h"
+#include "base/undo/contenitoreundo.h"
+#include "base/undo/operazioneundo.h"
+#include "base/undo/storiaundo.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/contcolumns.h"
-#include "kivapp/doppiaba/contdoppia.h"
-#include "ui/kdwindowmangager.h"
 
 #include <memory>
 
@@ -147,7 +145,7 @@ void ContBase::mostraTabella(KDTabDati* tabella)
     // The window then shows the document; moving to the table is the
     // window's own business.
     if (tabella) {
-        if (KDWindowMangager* finestre = ToolMgr::GetWinMgr())
+        if (IWindowManager* finestre = ToolMgr::GetWinMgr())
             finestre->showKivWindow(GetCartella());
     }
 }
@@ -271,11 +269,7 @@ bool ContBase::AggiungiFunzionalita_TabellaBudget_Aggiungi()
         return false;
     if (!confermaSenzaUndo())
         return false;
-    KDTabDati* nuova = nullptr;
-    if (ContDoppia* doppia = GetContDoppia())
-        nuova = doppia->CreateUnitBudget();
-    else if (auto* cassa = qobject_cast<ContCassa*>(this))
-        nuova = cassa->CreateUnitBudget();
+    KDTabDati* nuova = CreateUnitBudget();
     if (!nuova)
         return false;
     AggiungiTabella(tabBudget, nuova);

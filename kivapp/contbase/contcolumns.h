@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/columndef.h"
+#include "base/tables/columndef.h"
 
 // The accounting columns several tables share, so that the same column looks
 // the same in every table. The field number of a definition is its id; the

@@ -1,7 +1,7 @@
 #include "kivapp/contbase/datibaseconta.h"
 
-#include "base/opzionicreacartella.h"
-#include "base/rigalist.h"
+#include "base/document/opzionicreacartella.h"
+#include "base/tables/rigalist.h"
 #include "system/cstringconversione.h"
 #include "system/cstringnumero.h"
 

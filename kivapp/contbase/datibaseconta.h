@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kivapp/contbase/datiselezionaperiodo.h"
-#include "kivapp/contbase/schedaconto_parametri.h"
+#include "kivapp/contbase/parametri/datiselezionaperiodo.h"
+#include "kivapp/contbase/parametri/schedaconto_parametri.h"
 #include "kivapp/invoices/clienti_parametri.h"
 #include "kivapp/invoices/fornitori_parametri.h"
 #include "system/carrotonda.h"

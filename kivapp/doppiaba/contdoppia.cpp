@@ -1,14 +1,14 @@
 #include "kivapp/doppiaba/contdoppia.h"
 
-#include "base/appextention.h"
-#include "base/apptext.h"
-#include "base/cartellaappdes.h"
-#include "base/kdtabdati.h"
-#include "base/kivcartella.h"
-#include "base/opzionicreacartella.h"
-#include "base/tipocolonna.h"
-#include "base/tipodefcampo.h"
-#include "base/tiponomecampocrea.h"
+#include "base/app/appextention.h"
+#include "base/app/apptext.h"
+#include "base/document/kivcartella.h"
+#include "base/document/opzionicreacartella.h"
+#include "base/storage/cartellaappdes.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/tipocolonna.h"
+#include "base/tables/tipodefcampo.h"
+#include "base/tables/tiponomecampocrea.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/contcolumns.h"
 #include "kivapp/doppiaba/doppiatext.h"
@@ -269,4 +269,27 @@ KDTabDati* ContDoppia::CreateUnitCambi() const
     tabella->GetVisteList().SetVista(completa);
     tabella->GetVisteList().SetDefaultNrVista(1);
     return tabella;
+}
+
+ContDoppia* ContDoppia::GetContDoppia()
+{
+    return IsDoppia() ? this : nullptr;
+}
+
+ColonnaList ContDoppia::CampiExtraMov_CreaColonne()
+{
+    ColonnaList lista = ContBase::CampiExtraMov_CreaColonne();
+    if (!IsDoppia())
+        return lista;
+    lista.append(
+        CampoExtraMovImporto(1400, DoppiaText(DoppiaText::CD_MOV_EXTRA_IMPORTO_CD, -1), false));
+    lista.append(
+        CampoExtraMovImporto(1402, DoppiaText(DoppiaText::CD_MOV_EXTRA_IMPORTO_CA, -1), false));
+    if (datiBaseConta.ConMultidivisa) {
+        lista.append(CampoExtraMovImporto(
+            1401, DoppiaText(DoppiaText::CD_MOV_EXTRA_IMPORTO_CD_DIVISA, -1), true));
+        lista.append(CampoExtraMovImporto(
+            1403, DoppiaText(DoppiaText::CD_MOV_EXTRA_IMPORTO_CA_DIVISA, -1), true));
+    }
+    return lista;
 }

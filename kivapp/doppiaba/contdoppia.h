@@ -18,7 +18,9 @@ public:
     // Each returns a new table not yet added to the document.
     KDTabDati* CreateUnitConti() const;
     KDTabDati* CreateUnitMov() const;
-    KDTabDati* CreateUnitBudget() const;
+    KDTabDati* CreateUnitBudget() const override;
+    ContDoppia* GetContDoppia() override;
+    ColonnaList CampiExtraMov_CreaColonne() override;
     KDTabDati* CreateUnitCambi() const;
 
     ColonnaList CreateCampiConti() const;

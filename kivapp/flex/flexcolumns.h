@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/columndef.h"
+#include "base/tables/columndef.h"
 
 // The contact columns of the flexible tables. The accounts table borrows them
 // for its address columns, so both look the same.

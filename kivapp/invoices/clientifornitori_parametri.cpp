@@ -1,6 +1,6 @@
 #include "kivapp/invoices/clientifornitori_parametri.h"
 
-#include "base/contcampo.h"
+#include "base/tables/contcampo.h"
 
 namespace {
 constexpr int ncdGruppo = 20;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/parametridlgxml.h"
-#include "kivapp/contbase/journaltransactionsparam.h"
+#include "base/document/parametridlgxml.h"
+#include "kivapp/contbase/parametri/journaltransactionsparam.h"
 
 #include <QString>
 

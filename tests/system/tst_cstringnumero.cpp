@@ -1,9 +1,9 @@
-#include "base/cstart.h"
-#include "base/setupinternazionale.h"
 #include "devtools/testregistry.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
+#include "system/cstart.h"
 #include "system/cstringnumero.h"
+#include "system/setupinternazionale.h"
 
 #include <QLocale>
 #include <QTest>

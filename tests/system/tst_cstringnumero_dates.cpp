@@ -1,9 +1,9 @@
-#include "base/cstart.h"
-#include "base/setupinternazionale.h"
 #include "devtools/testregistry.h"
 #include "system/cdate.h"
+#include "system/cstart.h"
 #include "system/cstringnumero.h"
 #include "system/langmodule.h"
+#include "system/setupinternazionale.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -78,35 +78,73 @@ void CStringNumeroDatesTest::typedDate_data()
     QTest::addColumn<QString>("expected");
 
     // Defaults 2003-10-11 throughout.
-    QTest::newRow("short-year") << "1.3.04" << "dd.mm.yy" << "20040301";
-    QTest::newRow("short-year-1900s") << "1.3.75" << "dd.mm.yy" << "19750301";
-    QTest::newRow("year-00-is-default") << "1.3.00" << "dd.mm.yy" << "20030301";
-    QTest::newRow("year-0-is-default") << "1.3.0" << "dd.mm.yy" << "20030301";
-    QTest::newRow("long-year-cut") << "1.3.200456" << "dd.mm.yy" << "20040301";
-    QTest::newRow("trailing-separator") << "14." << "dd.mm.yy" << "20031014";
-    QTest::newRow("day-only") << "14" << "dd.mm.yy" << "20031014";
-    QTest::newRow("no-date-validation") << "31.02.11" << "dd.mm.yy" << "20110231";
-    QTest::newRow("year-first-day") << "15" << "yyyy-mm-dd" << "20031015";
-    QTest::newRow("year-first-month-day") << "3.15" << "yyyy-mm-dd" << "20030315";
-    QTest::newRow("runs-month-first") << "7/12/2011" << "mm/dd/yyyy" << "20110712";
-    QTest::newRow("runs-single-letters") << "7/12/11" << "m/d/yy" << "20110712";
-    QTest::newRow("runs-no-separator") << "07122011" << "mm/dd/yyyy" << "20110712";
-    QTest::newRow("fourth-run-ignored") << "5.6.07" << "d.m.y.d" << "20070605";
+    QTest::newRow("short-year") << "1.3.04"
+                                << "dd.mm.yy"
+                                << "20040301";
+    QTest::newRow("short-year-1900s") << "1.3.75"
+                                      << "dd.mm.yy"
+                                      << "19750301";
+    QTest::newRow("year-00-is-default") << "1.3.00"
+                                        << "dd.mm.yy"
+                                        << "20030301";
+    QTest::newRow("year-0-is-default") << "1.3.0"
+                                       << "dd.mm.yy"
+                                       << "20030301";
+    QTest::newRow("long-year-cut") << "1.3.200456"
+                                   << "dd.mm.yy"
+                                   << "20040301";
+    QTest::newRow("trailing-separator") << "14."
+                                        << "dd.mm.yy"
+                                        << "20031014";
+    QTest::newRow("day-only") << "14"
+                              << "dd.mm.yy"
+                              << "20031014";
+    QTest::newRow("no-date-validation") << "31.02.11"
+                                        << "dd.mm.yy"
+                                        << "20110231";
+    QTest::newRow("year-first-day") << "15"
+                                    << "yyyy-mm-dd"
+                                    << "20031015";
+    QTest::newRow("year-first-month-day") << "3.15"
+                                          << "yyyy-mm-dd"
+                                          << "20030315";
+    QTest::newRow("runs-month-first") << "7/12/2011"
+                                      << "mm/dd/yyyy"
+                                      << "20110712";
+    QTest::newRow("runs-single-letters") << "7/12/11"
+                                         << "m/d/yy"
+                                         << "20110712";
+    QTest::newRow("runs-no-separator") << "07122011"
+                                       << "mm/dd/yyyy"
+                                       << "20110712";
+    QTest::newRow("fourth-run-ignored") << "5.6.07"
+                                        << "d.m.y.d"
+                                        << "20070605";
     // Month names are those of the system locale.
     const QLocale system = QLocale::system();
     QTest::newRow("month-name-any-case")
-        << "14 " + system.monthName(3, QLocale::LongFormat).toUpper() + " 2010" << "dd mmm yyyy"
+        << "14 " + system.monthName(3, QLocale::LongFormat).toUpper() + " 2010"
+        << "dd mmm yyyy"
         << "20100314";
     QTest::newRow("short-month-name")
-        << "14-" + system.monthName(3, QLocale::ShortFormat).toLower() + "-10" << "dd-mmm-yy"
+        << "14-" + system.monthName(3, QLocale::ShortFormat).toLower() + "-10"
+        << "dd-mmm-yy"
         << "20100314";
-    QTest::newRow("month-digit-and-letter") << "14.3x.10" << "dd.mm.yy" << "20100314";
-    QTest::newRow("unknown-month-name") << "14.xyz.10" << "dd.mm.yy" << "20101014";
+    QTest::newRow("month-digit-and-letter") << "14.3x.10"
+                                            << "dd.mm.yy"
+                                            << "20100314";
+    QTest::newRow("unknown-month-name") << "14.xyz.10"
+                                        << "dd.mm.yy"
+                                        << "20101014";
     QTest::newRow("arabic-indic-digits")
         << QString::fromUtf8("\u0661\u0664.\u0660\u0663.\u0662\u0660\u0661\u0660") << "dd.mm.yyyy"
         << "20100314";
-    QTest::newRow("huge-day-is-default") << "99999999999.3.10" << "dd.mm.yy" << "20100311";
-    QTest::newRow("no-format-letters") << "5" << "--" << "20050505";
+    QTest::newRow("huge-day-is-default") << "99999999999.3.10"
+                                         << "dd.mm.yy"
+                                         << "20100311";
+    QTest::newRow("no-format-letters") << "5"
+                                       << "--"
+                                       << "20050505";
 }
 
 void CStringNumeroDatesTest::typedDate()
@@ -122,18 +160,18 @@ void CStringNumeroDatesTest::typedDateTakesTodayForMissingParts()
 {
     const FixedToday today(QDate(2026, 12, 16));
     QCOMPARE(CStringNumero::ConvIntDateToSNum(QString(), QStringLiteral("dd.mm.yy")),
-             QStringLiteral("20261216"));
+        QStringLiteral("20261216"));
     QCOMPARE(CStringNumero::ConvIntDateToSNum(QStringLiteral("3"), QStringLiteral("dd.mm.yy")),
-             QStringLiteral("20261203"));
-    QCOMPARE(CStringNumero::ConvIntDateToSNum(QStringLiteral("3.4"), QStringLiteral("dd.mm.yy"),
-                                              0, 0, 0),
-             QStringLiteral("20260403"));
+        QStringLiteral("20261203"));
+    QCOMPARE(CStringNumero::ConvIntDateToSNum(
+                 QStringLiteral("3.4"), QStringLiteral("dd.mm.yy"), 0, 0, 0),
+        QStringLiteral("20260403"));
     // Only the zero defaults fall back to today.
-    QCOMPARE(CStringNumero::ConvIntDateToSNum(QStringLiteral("x"), QStringLiteral("dd.mm.yy"),
-                                              2001, 0, 5),
-             QStringLiteral("20011205"));
+    QCOMPARE(CStringNumero::ConvIntDateToSNum(
+                 QStringLiteral("x"), QStringLiteral("dd.mm.yy"), 2001, 0, 5),
+        QStringLiteral("20011205"));
     QCOMPARE(CStringNumero::ConvIntDateYMDToSNum(QStringLiteral("2014-03-01")),
-             QStringLiteral("20140301"));
+        QStringLiteral("20140301"));
     QCOMPARE(CStringNumero::ConvIntDateYMDToSNum(QStringLiteral("5")), QStringLiteral("20261205"));
 }
 
@@ -143,12 +181,18 @@ void CStringNumeroDatesTest::twoDigitYearCentury_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("2029-low") << QDate(2029, 6, 1) << "1.3.29" << "20290301";
-    QTest::newRow("2029-high") << QDate(2029, 6, 1) << "1.3.30" << "19300301";
-    QTest::newRow("2030-low") << QDate(2030, 1, 1) << "1.3.29" << "20290301";
-    QTest::newRow("2030-high") << QDate(2030, 1, 1) << "1.3.75" << "20750301";
-    QTest::newRow("2130") << QDate(2130, 1, 1) << "1.3.04" << "21040301";
-    QTest::newRow("one-digit") << QDate(2020, 1, 1) << "1.3.7" << "20070301";
+    QTest::newRow("2029-low") << QDate(2029, 6, 1) << "1.3.29"
+                              << "20290301";
+    QTest::newRow("2029-high") << QDate(2029, 6, 1) << "1.3.30"
+                               << "19300301";
+    QTest::newRow("2030-low") << QDate(2030, 1, 1) << "1.3.29"
+                              << "20290301";
+    QTest::newRow("2030-high") << QDate(2030, 1, 1) << "1.3.75"
+                               << "20750301";
+    QTest::newRow("2130") << QDate(2130, 1, 1) << "1.3.04"
+                          << "21040301";
+    QTest::newRow("one-digit") << QDate(2020, 1, 1) << "1.3.7"
+                               << "20070301";
 }
 
 void CStringNumeroDatesTest::twoDigitYearCentury()
@@ -157,8 +201,8 @@ void CStringNumeroDatesTest::twoDigitYearCentury()
     QFETCH(QString, typed);
     QFETCH(QString, expected);
     const FixedToday fixed(today);
-    QCOMPARE(CStringNumero::ConvIntDateToSNum(typed, QStringLiteral("dd.mm.yy"), 0, 0, 0),
-             expected);
+    QCOMPARE(
+        CStringNumero::ConvIntDateToSNum(typed, QStringLiteral("dd.mm.yy"), 0, 0, 0), expected);
 }
 
 void CStringNumeroDatesTest::typedDateRegionalFormat()
@@ -166,20 +210,20 @@ void CStringNumeroDatesTest::typedDateRegionalFormat()
     const FixedToday today(QDate(2026, 12, 16));
     QVERIFY(!CStart::setupInt);
     // Without a regional set-up the format is day, month, year.
-    QCOMPARE(CStringNumero::ConvIntDateToSNum(QStringLiteral("7/12/11")),
-             QStringLiteral("20111207"));
-    QCOMPARE(CStringNumero::ConvSNumToIntDate(QStringLiteral("20111207")),
-             QStringLiteral("07.12.11"));
+    QCOMPARE(
+        CStringNumero::ConvIntDateToSNum(QStringLiteral("7/12/11")), QStringLiteral("20111207"));
+    QCOMPARE(
+        CStringNumero::ConvSNumToIntDate(QStringLiteral("20111207")), QStringLiteral("07.12.11"));
 
     const RegionalSetup us(QLocale(QLocale::English, QLocale::UnitedStates));
-    QCOMPARE(CStringNumero::ConvIntDateToSNum(QStringLiteral("7/12/11")),
-             QStringLiteral("20110712"));
-    QCOMPARE(CStringNumero::ConvSNumToIntDate(QStringLiteral("20110712")),
-             QStringLiteral("7/12/11"));
+    QCOMPARE(
+        CStringNumero::ConvIntDateToSNum(QStringLiteral("7/12/11")), QStringLiteral("20110712"));
+    QCOMPARE(
+        CStringNumero::ConvSNumToIntDate(QStringLiteral("20110712")), QStringLiteral("7/12/11"));
     QCOMPARE(CStringNumero::ConvSNumToIntDate_YearThousand(QStringLiteral("20110712"), QString()),
-             QStringLiteral("7/12/2011"));
+        QStringLiteral("7/12/2011"));
     QCOMPARE(CStringNumero::ConvSNumToDateForInput(QStringLiteral("20110712"), QString()),
-             QStringLiteral("7/12/2011"));
+        QStringLiteral("7/12/2011"));
 }
 
 void CStringNumeroDatesTest::typedDateFromUserValidates()
@@ -201,18 +245,27 @@ void CStringNumeroDatesTest::typedTime_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("all-zero") << "00:00:00.000" << "";
-    QTest::newRow("compact") << "083328" << "083328000";
-    QTest::newRow("compact-with-millis") << "083328123" << "083328123";
-    QTest::newRow("blank-separators") << "8 33 28" << "083328000";
-    QTest::newRow("leading-separator") << ":5" << "000500000";
-    QTest::newRow("double-separator") << "8::5" << "080005000";
-    QTest::newRow("millis-cut") << "1:2:3.45678" << "010203456";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("all-zero") << "00:00:00.000"
+                              << "";
+    QTest::newRow("compact") << "083328"
+                             << "083328000";
+    QTest::newRow("compact-with-millis") << "083328123"
+                                         << "083328123";
+    QTest::newRow("blank-separators") << "8 33 28"
+                                      << "083328000";
+    QTest::newRow("leading-separator") << ":5"
+                                       << "000500000";
+    QTest::newRow("double-separator") << "8::5"
+                                      << "080005000";
+    QTest::newRow("millis-cut") << "1:2:3.45678"
+                                << "010203456";
     QTest::newRow("other-script-digits") << QString::fromUtf8("\u0661\u0662:\u0663\u0660")
                                          << QString::fromUtf8("\u0661\u0662\u0663\u0660"
                                                               "00000");
-    QTest::newRow("letters-kept") << "12:ab" << "12ab00000";
+    QTest::newRow("letters-kept") << "12:ab"
+                                  << "12ab00000";
 }
 
 void CStringNumeroDatesTest::typedTime()
@@ -228,23 +281,45 @@ void CStringNumeroDatesTest::displayDate_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("plain") << "20040301" << "dd.mm.yyyy" << "01.03.2004";
-    QTest::newRow("longer-text-cut") << "20040301xyz" << "dd.mm.yyyy" << "01.03.2004";
-    QTest::newRow("xml") << "20040301" << "yyyy-mm-dd" << "2004-03-01";
-    QTest::newRow("quoted-text") << "20040301" << "'day' d" << "day 1";
+    QTest::newRow("plain") << "20040301"
+                           << "dd.mm.yyyy"
+                           << "01.03.2004";
+    QTest::newRow("longer-text-cut") << "20040301xyz"
+                                     << "dd.mm.yyyy"
+                                     << "01.03.2004";
+    QTest::newRow("xml") << "20040301"
+                         << "yyyy-mm-dd"
+                         << "2004-03-01";
+    QTest::newRow("quoted-text") << "20040301"
+                                 << "'day' d"
+                                 << "day 1";
     QTest::newRow("other-script-digits")
         << QString::fromUtf8("\u0662\u0660\u0660\u0664\u0660\u0663\u0660\u0661") << "dd.mm.yyyy"
         << "01.03.2004";
     // A stored date must be eight digits and a real date; anything else shows empty.
-    QTest::newRow("short") << "2014" << "dd.mm.yyyy" << "";
-    QTest::newRow("seven-digits") << "2014030" << "dd.mm.yyyy" << "";
-    QTest::newRow("letter") << "2014a301" << "dd.mm.yyyy" << "";
+    QTest::newRow("short") << "2014"
+                           << "dd.mm.yyyy"
+                           << "";
+    QTest::newRow("seven-digits") << "2014030"
+                                  << "dd.mm.yyyy"
+                                  << "";
+    QTest::newRow("letter") << "2014a301"
+                            << "dd.mm.yyyy"
+                            << "";
     QTest::newRow("superscript-number") << QString::fromUtf8("2014030\u00b2") << "dd.mm.yyyy"
                                         << "";
-    QTest::newRow("month-13") << "20141301" << "dd.mm.yyyy" << "";
-    QTest::newRow("day-32") << "20140132" << "dd.mm.yyyy" << "";
-    QTest::newRow("february-29") << "20150229" << "dd.mm.yyyy" << "";
-    QTest::newRow("zero") << "00000000" << "dd.mm.yyyy" << "";
+    QTest::newRow("month-13") << "20141301"
+                              << "dd.mm.yyyy"
+                              << "";
+    QTest::newRow("day-32") << "20140132"
+                            << "dd.mm.yyyy"
+                            << "";
+    QTest::newRow("february-29") << "20150229"
+                                 << "dd.mm.yyyy"
+                                 << "";
+    QTest::newRow("zero") << "00000000"
+                          << "dd.mm.yyyy"
+                          << "";
 }
 
 void CStringNumeroDatesTest::displayDate()
@@ -271,18 +346,18 @@ void CStringNumeroDatesTest::inputAndFourDigitYearForms()
 {
     const QString date = QStringLiteral("20090706");
     QCOMPARE(CStringNumero::ConvSNumToDateForInput(date, QStringLiteral("ddd dd mmmm yy")),
-             QStringLiteral("06072009"));
+        QStringLiteral("06072009"));
     QCOMPARE(CStringNumero::ConvSNumToDateForInput(date, QStringLiteral("dd. mm. yyyy")),
-             QStringLiteral("06.07.2009"));
-    QCOMPARE(CStringNumero::ConvSNumToDateForInput(QString(), QStringLiteral("dd.mm.yy")),
-             QString());
+        QStringLiteral("06.07.2009"));
+    QCOMPARE(
+        CStringNumero::ConvSNumToDateForInput(QString(), QStringLiteral("dd.mm.yy")), QString());
     QCOMPARE(CStringNumero::ConvSNumToIntDate_YearThousand(date, QStringLiteral("dd.mm.yyyy")),
-             QStringLiteral("06.07.2009"));
+        QStringLiteral("06.07.2009"));
     QCOMPARE(CStringNumero::ConvSNumToIntDate_YearThousand(QString(), QStringLiteral("dd.mm.yy")),
-             QString());
+        QString());
     // Without a regional set-up the short format is "dd.mm.yy".
     QCOMPARE(CStringNumero::ConvSNumToIntDate_YearThousand(date, QString()),
-             QStringLiteral("06.07.2009"));
+        QStringLiteral("06.07.2009"));
 }
 
 void CStringNumeroDatesTest::displayTime_data()
@@ -291,23 +366,51 @@ void CStringNumeroDatesTest::displayTime_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("default-format") << "083328" << "" << "08:33";
-    QTest::newRow("twelve-hour") << "235900000" << "h:mm AP" << "11:59 PM";
-    QTest::newRow("hour-25") << "250000000" << "hh:mm" << "";
-    QTest::newRow("minute-60") << "106000000" << "hh:mm" << "";
-    QTest::newRow("other-script-digits") << QString::fromUtf8("\u0660\u0668\u0663\u0663")
-                                         << "hh:mm" << "08:33";
+    QTest::newRow("default-format") << "083328"
+                                    << ""
+                                    << "08:33";
+    QTest::newRow("twelve-hour") << "235900000"
+                                 << "h:mm AP"
+                                 << "11:59 PM";
+    QTest::newRow("hour-25") << "250000000"
+                             << "hh:mm"
+                             << "";
+    QTest::newRow("minute-60") << "106000000"
+                               << "hh:mm"
+                               << "";
+    QTest::newRow("other-script-digits") << QString::fromUtf8("\u0660\u0668\u0663\u0663") << "hh:mm"
+                                         << "08:33";
     // The end of the day in every shape of format.
-    QTest::newRow("end-default") << "240000000" << "" << "24:00";
-    QTest::newRow("end-seconds") << "240000000" << "hh:mm:ss" << "24:00:00";
-    QTest::newRow("end-millis") << "240000000" << "hh:mm:ss.zzz" << "24:00:00.000";
-    QTest::newRow("end-short-fields") << "240000000" << "h:m:s.z" << "24:0:0.0";
-    QTest::newRow("end-capital-hour") << "240000000" << "HH:mm" << "24:00";
-    QTest::newRow("end-quoted-h") << "240000000" << "'h' hh 'Uhr'" << "h 24 Uhr";
-    QTest::newRow("end-quoted-digits") << "240000000" << "hh:mm '23:59'" << "24:00 23:59";
-    QTest::newRow("end-twelve-hour") << "240000000" << "h:mm AP" << "12:00 AM";
-    QTest::newRow("end-twelve-hour-lower") << "240000000" << "hh:mm ap" << "12:00 am";
-    QTest::newRow("end-with-more-digits") << "2400000001" << "hh:mm" << "24:00";
+    QTest::newRow("end-default") << "240000000"
+                                 << ""
+                                 << "24:00";
+    QTest::newRow("end-seconds") << "240000000"
+                                 << "hh:mm:ss"
+                                 << "24:00:00";
+    QTest::newRow("end-millis") << "240000000"
+                                << "hh:mm:ss.zzz"
+                                << "24:00:00.000";
+    QTest::newRow("end-short-fields") << "240000000"
+                                      << "h:m:s.z"
+                                      << "24:0:0.0";
+    QTest::newRow("end-capital-hour") << "240000000"
+                                      << "HH:mm"
+                                      << "24:00";
+    QTest::newRow("end-quoted-h") << "240000000"
+                                  << "'h' hh 'Uhr'"
+                                  << "h 24 Uhr";
+    QTest::newRow("end-quoted-digits") << "240000000"
+                                       << "hh:mm '23:59'"
+                                       << "24:00 23:59";
+    QTest::newRow("end-twelve-hour") << "240000000"
+                                     << "h:mm AP"
+                                     << "12:00 AM";
+    QTest::newRow("end-twelve-hour-lower") << "240000000"
+                                           << "hh:mm ap"
+                                           << "12:00 am";
+    QTest::newRow("end-with-more-digits") << "2400000001"
+                                          << "hh:mm"
+                                          << "24:00";
 }
 
 void CStringNumeroDatesTest::displayTime()
@@ -321,14 +424,14 @@ void CStringNumeroDatesTest::displayTime()
 void CStringNumeroDatesTest::endOfDayInTheModuleLocale()
 {
     const LangModule english;
-    QCOMPARE(CStringNumero::ConvSNumToIntTime(QStringLiteral("240000000"),
-                                              QStringLiteral("h:mm AP"), &english),
-             QStringLiteral("12:00 AM"));
-    QCOMPARE(CStringNumero::ConvSNumToIntTime(QStringLiteral("133000000"),
-                                              QStringLiteral("h:mm AP"), &english),
-             QStringLiteral("1:30 PM"));
+    QCOMPARE(CStringNumero::ConvSNumToIntTime(
+                 QStringLiteral("240000000"), QStringLiteral("h:mm AP"), &english),
+        QStringLiteral("12:00 AM"));
+    QCOMPARE(CStringNumero::ConvSNumToIntTime(
+                 QStringLiteral("133000000"), QStringLiteral("h:mm AP"), &english),
+        QStringLiteral("1:30 PM"));
     QCOMPARE(CStringNumero::ConvSNumToXMLTime(QStringLiteral("240000000")),
-             QStringLiteral("24:00:00.000"));
+        QStringLiteral("24:00:00.000"));
 }
 
 void CStringNumeroDatesTest::storedTimeToQTime_data()
@@ -376,17 +479,17 @@ void CStringNumeroDatesTest::fromQtValues()
 void CStringNumeroDatesTest::cleanDigits()
 {
     QCOMPARE(CStringNumero::ConvSNumPulisciPerData(QStringLiteral("2011-07-12")),
-             QStringLiteral("20110712"));
+        QStringLiteral("20110712"));
     QCOMPARE(CStringNumero::ConvSNumPulisciPerData(QStringLiteral("2011-07")), QString());
     QCOMPARE(CStringNumero::ConvSNumPulisciPerData(QStringLiteral("2011-07-12T10:00")),
-             QStringLiteral("20110712"));
+        QStringLiteral("20110712"));
     QCOMPARE(CStringNumero::ConvSNumPulisciPerData(QString::fromUtf8("\u0662\u0660\u0661\u0661"
                                                                      "0712")),
-             QString());
+        QString());
     QCOMPARE(CStringNumero::ConvSNumPulisciPerTime(QStringLiteral("08:33:28.000")),
-             QStringLiteral("083328000"));
+        QStringLiteral("083328000"));
     QCOMPARE(CStringNumero::ConvSNumPulisciPerTime(QStringLiteral("08:33:28.0001")),
-             QStringLiteral("083328000"));
+        QStringLiteral("083328000"));
     QCOMPARE(CStringNumero::ConvSNumPulisciPerTime(QStringLiteral("08:33:28")), QString());
 }
 
@@ -394,18 +497,18 @@ void CStringNumeroDatesTest::isoDateTimeForDisplay()
 {
     const LangModule english;
     QCOMPARE(CStringNumero::ConvIsoDateToIntDate(QStringLiteral("2009-07-06T13:05:00"),
-                                                 QStringLiteral("ddd dd.MM.yyyy hh:mm"), &english),
-             QStringLiteral("Mon 06.07.2009 13:05"));
-    QCOMPARE(CStringNumero::ConvIsoDateToIntDate(QStringLiteral("2009-07-06T13:05:00"), QString(),
-                                                 &english),
-             english.Locale().toString(QDateTime(QDate(2009, 7, 6), QTime(13, 5)),
-                                       QLocale::ShortFormat));
-    QCOMPARE(CStringNumero::ConvIsoDateToIntDate(QStringLiteral("2009-07-06"),
-                                                 QStringLiteral("dd.MM.yyyy"), nullptr),
-             QStringLiteral("06.07.2009"));
-    QCOMPARE(CStringNumero::ConvIsoDateToIntDate(QStringLiteral("not a date"),
-                                                 QStringLiteral("yyyy"), nullptr),
-             QString());
+                 QStringLiteral("ddd dd.MM.yyyy hh:mm"), &english),
+        QStringLiteral("Mon 06.07.2009 13:05"));
+    QCOMPARE(CStringNumero::ConvIsoDateToIntDate(
+                 QStringLiteral("2009-07-06T13:05:00"), QString(), &english),
+        english.Locale().toString(
+            QDateTime(QDate(2009, 7, 6), QTime(13, 5)), QLocale::ShortFormat));
+    QCOMPARE(CStringNumero::ConvIsoDateToIntDate(
+                 QStringLiteral("2009-07-06"), QStringLiteral("dd.MM.yyyy"), nullptr),
+        QStringLiteral("06.07.2009"));
+    QCOMPARE(CStringNumero::ConvIsoDateToIntDate(
+                 QStringLiteral("not a date"), QStringLiteral("yyyy"), nullptr),
+        QString());
     QCOMPARE(CStringNumero::ConvIsoDateToIntDate(QString(), QString(), nullptr), QString());
 }
 
@@ -425,8 +528,7 @@ void CStringNumeroDatesTest::malformedInputNeverCrashes()
         QStringLiteral("''''"),
     };
     const QStringList formats = { QString(), QStringLiteral("dd.mm.yy"), QStringLiteral("yyyy"),
-                                  QStringLiteral("'"), QStringLiteral("mmmmmmmm"),
-                                  QStringLiteral("x") };
+        QStringLiteral("'"), QStringLiteral("mmmmmmmm"), QStringLiteral("x") };
     for (const QString& input : inputs) {
         for (const QString& format : formats) {
             const QString date = CStringNumero::ConvIntDateToSNum(input, format, 2003, 10, 11);

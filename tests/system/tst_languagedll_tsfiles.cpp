@@ -1,4 +1,4 @@
-#include "tst_languagedll_tsfiles.h"
+#include "tests/support/tst_languagedll_tsfiles.h"
 
 #include <QDir>
 #include <QFile>

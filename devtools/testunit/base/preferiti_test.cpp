@@ -1,12 +1,12 @@
 #include "devtools/testunit/base/preferiti_test.h"
 
-#include "base/contcampo.h"
-#include "base/kivcartmgr.h"
-#include "base/listacontcampo.h"
-#include "base/toolmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/storage/kivcartmgr.h"
+#include "base/tables/contcampo.h"
+#include "base/tables/listacontcampo.h"
 #include "devtools/testregistry.h"
 #include "devtools/testsuite.h"
-#include "kivapp/contbase/convertto_parametri_contabase.h"
+#include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
 
 #include <QDomDocument>
 #include <QDomElement>

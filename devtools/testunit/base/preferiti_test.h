@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/classelistapreferiti.h"
+#include "base/document/classelistapreferiti.h"
 
 #include <QDomNode>
 #include <QObject>

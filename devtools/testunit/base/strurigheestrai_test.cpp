@@ -2,7 +2,7 @@
 // clang-format off
 #include "devtools/testunit/base/strurigheestrai_test.h"
 
-#include "base/strurigheestrai.h"
+#include "base/tables/strurigheestrai.h"
 #include "devtools/testregistry.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "devtools/testunit/lib/libhpdf_test.h"
 
-#include "base/pr2app.h"
+#include "base/app/pr2app.h"
 #include "devtools/testregistry.h"
 
 #include <QFile>

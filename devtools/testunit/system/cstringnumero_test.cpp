@@ -1,14 +1,14 @@
 #include "devtools/testunit/system/cstringnumero_test.h"
 
-#include "base/cstart.h"
-#include "base/setupinternazionale.h"
 #include "devtools/testregistry.h"
 #include "devtools/testunit/cdecimaltestprinter.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
+#include "system/cstart.h"
 #include "system/cstringnumero.h"
 #include "system/cstringtesto.h"
 #include "system/langmodule.h"
+#include "system/setupinternazionale.h"
 
 #include <QDate>
 #include <QLocale>
@@ -379,10 +379,14 @@ void TestCStringNumero::compareStringAlphaNumeric()
     QVERIFY(CStringTesto::compareStringAlphaNumeric(reference, "zzzzz 150 linee", false) < 0);
     reference = "Testo 150 linee più 85 e oltre";
     QVERIFY(CStringTesto::compareStringAlphaNumeric(reference, "Testo linee più e oltre") < 0);
-    QVERIFY(CStringTesto::compareStringAlphaNumeric(reference, "Testo 150 linee più 3 e oltre") > 0);
-    QVERIFY(CStringTesto::compareStringAlphaNumeric(reference, "Testo 150 linee più 93 e oltre") < 0);
-    QVERIFY(CStringTesto::compareStringAlphaNumeric(reference, "Testo 150 linee più 85 e oltre") == 0);
-    QVERIFY(CStringTesto::compareStringAlphaNumeric(reference, "Testo 150 linee più 14 e oltre") > 0);
+    QVERIFY(
+        CStringTesto::compareStringAlphaNumeric(reference, "Testo 150 linee più 3 e oltre") > 0);
+    QVERIFY(
+        CStringTesto::compareStringAlphaNumeric(reference, "Testo 150 linee più 93 e oltre") < 0);
+    QVERIFY(
+        CStringTesto::compareStringAlphaNumeric(reference, "Testo 150 linee più 85 e oltre") == 0);
+    QVERIFY(
+        CStringTesto::compareStringAlphaNumeric(reference, "Testo 150 linee più 14 e oltre") > 0);
     QVERIFY(CStringTesto::compareStringAlphaNumeric("800.44.1.ZZZZ", "800.44..ZZZZ") > 0);
     QVERIFY(CStringTesto::compareStringAlphaNumeric("800.44.1.ZZZZ", "800.44..ZZZZ") > 0);
     QVERIFY(CStringTesto::compareStringAlphaNumeric("800.44.2.ZZZZ", "800.44..ZZZZ") > 0);
@@ -597,12 +601,12 @@ void TestCStringNumero::ConvIntDateToSNum()
         "14." + system.monthName(3, QLocale::ShortFormat) + ".2010", "dd-mm-yy", 2003, 10, 11);
     QCOMPARE(cs1, QString("20100314"));
     cs1 = CStringNumero::ConvIntDateToSNum(
-        "14." + system.standaloneMonthName(3, QLocale::LongFormat) + ".2010", "dd-mm-yy", 2003,
-        10, 11);
+        "14." + system.standaloneMonthName(3, QLocale::LongFormat) + ".2010", "dd-mm-yy", 2003, 10,
+        11);
     QCOMPARE(cs1, QString("20100314"));
     cs1 = CStringNumero::ConvIntDateToSNum(
-        "14." + system.standaloneMonthName(3, QLocale::ShortFormat) + ".2010", "dd-mm-yy", 2003,
-        10, 11);
+        "14." + system.standaloneMonthName(3, QLocale::ShortFormat) + ".2010", "dd-mm-yy", 2003, 10,
+        11);
     QCOMPARE(cs1, QString("20100314"));
 
     cs1 = CStringNumero::ConvIntDateToSNum("1", "yyyy/mm/dd", 2016, 10, 31);
@@ -1052,7 +1056,6 @@ void TestCStringNumero::international()
 
     CStart::setupInt->AggiornaDati();
 }
-
 
 void TestCStringNumero::convToFromUTF8()
 {

@@ -1,7 +1,7 @@
 #include "devtools/testunit/system/cversion_test.h"
 
-#include "base/cprogrversion.h"
-#include "base/cprogrversionnum.h"
+#include "base/app/cprogrversion.h"
+#include "base/app/cprogrversionnum.h"
 #include "devtools/testregistry.h"
 
 #include <QTest>

@@ -1,14 +1,14 @@
-#include "../../system/tst_languagedll_tsfiles.h"
-#include "base/colonnalist.h"
-#include "base/kdtabdati.h"
-#include "base/kivcartella.h"
-#include "base/listacontcampo.h"
-#include "base/opzionicreacartella.h"
-#include "base/rigalist.h"
-#include "base/tiporiga.h"
+#include "base/document/kivcartella.h"
+#include "base/document/opzionicreacartella.h"
+#include "base/tables/colonnalist.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/listacontcampo.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
 #include "system/languagedll.h"
+#include "tests/support/tst_languagedll_tsfiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

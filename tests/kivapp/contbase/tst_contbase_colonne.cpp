@@ -1,12 +1,14 @@
-#include "../../system/tst_languagedll_tsfiles.h"
-#include "base/colonnalist.h"
-#include "base/kivcartella.h"
-#include "base/opzionicreacartella.h"
-#include "base/tipocolonna.h"
+#include "base/document/kivcartella.h"
+#include "base/document/opzionicreacartella.h"
+#include "base/tables/colonnalist.h"
+#include "base/tables/tipocolonna.h"
 #include "devtools/testregistry.h"
+#include "kivapp/cassa/contcassa.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/contcolumns.h"
+#include "kivapp/doppiaba/contdoppia.h"
 #include "system/languagedll.h"
+#include "tests/support/tst_languagedll_tsfiles.h"
 
 #include <QSet>
 #include <QTemporaryDir>
@@ -311,11 +313,20 @@ struct Documento
         opzioni.tipoArrotondamento = tipoArrotondamento;
         opzioni.lingua = lingua;
         cartella = std::make_unique<KivCartella>(opzioni);
-        motore = new MotoreProva(cartella.get(), opzioni, tipo);
+        // The engines add their own amount columns; the base data stay those
+        // of a plain engine of the kind, which each case then sets.
+        if (tipo == 1)
+            motore = new ContDoppia(cartella.get(), opzioni);
+        else if (tipo == 2)
+            motore = new ContCassa(cartella.get(), opzioni);
+        else
+            motore = new MotoreProva(cartella.get(), opzioni, tipo);
+        motore->datiBaseConta = DatiBaseConta(opzioni);
+        motore->datiBaseConta.TipoContabilita = tipo;
         cartella->SetKivAction(motore);
     }
     std::unique_ptr<KivCartella> cartella;
-    MotoreProva* motore = nullptr;
+    ContBase* motore = nullptr;
 };
 
 QVector<Atteso> soloCampi(const Atteso* begin, const Atteso* end, const QList<int>& campi)

@@ -1,5 +1,5 @@
-#include "base/opzionicreacartella.h"
-#include "base/rigalist.h"
+#include "base/document/opzionicreacartella.h"
+#include "base/tables/rigalist.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/datibaseconta.h"
 

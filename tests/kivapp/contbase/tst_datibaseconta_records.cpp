@@ -1,7 +1,7 @@
-#include "base/contcampo.h"
+#include "base/tables/contcampo.h"
 #include "devtools/testregistry.h"
-#include "kivapp/contbase/datiselezionaperiodo.h"
-#include "kivapp/contbase/schedaconto_parametri.h"
+#include "kivapp/contbase/parametri/datiselezionaperiodo.h"
+#include "kivapp/contbase/parametri/schedaconto_parametri.h"
 #include "kivapp/invoices/clienti_parametri.h"
 #include "kivapp/invoices/fornitori_parametri.h"
 

@@ -1,0 +1,387 @@
+#include "base/app/msgmgr.h"
+
+#include "base/document/kivdataunit.h"
+#include "base/prompt/imessageprompt.h"
+#include "system/csystem.h"
+#include "system/textdef.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QThread>
+
+#include <algorithm>
+
+namespace {
+
+// The document a table belongs to, taken as the document of a cell message.
+KivCartella* documentOf(KivDataUnit* dataUnit)
+{
+    return dataUnit ? dataUnit->GetCartella() : nullptr;
+}
+
+const QString& debugText()
+{
+    static const QString text = QStringLiteral("KIV_DEBUG :");
+    return text;
+}
+
+} // namespace
+
+MsgMgr::MsgMgr(QObject* parent)
+    : QObject(parent)
+{
+    m_beepTimer.start();
+}
+
+MsgMgr::~MsgMgr()
+{
+    ClearList(true);
+}
+
+void MsgMgr::SetMessagePrompt(std::unique_ptr<IMessagePrompt> prompt)
+{
+    m_prompt = std::move(prompt);
+}
+
+void MsgMgr::Aggiungi(TipoMessaggio& m)
+{
+    QList<qulonglong> droppedIds;
+    qulonglong id = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        while (m_messaggi.size() >= size_t(NRMAX_MESSAGGI)) {
+            droppedIds.append(m_messaggi.front().id);
+            m_messaggi.pop_front();
+        }
+        id = ++m_lastId;
+        m_messaggi.push_back(StoredMessage { id, m });
+    }
+    for (qulonglong droppedId : qAsConst(droppedIds))
+        emit MessageDeleted(droppedId);
+    emit MessageAdded(id);
+    DlgShow(m);
+}
+
+void MsgMgr::Aggiungi(const QString& testo, KivCartella* cartella)
+{
+    Aggiungi(testo, QString(), cartella);
+}
+
+void MsgMgr::Aggiungi(const QString& testo, KivDataUnit* dataUnit, int riga, int colonna)
+{
+    Aggiungi(testo, QString(), dataUnit, riga, colonna);
+}
+
+void MsgMgr::Aggiungi(const QString& testo, const QString& valore, KivCartella* cartella)
+{
+    TipoMessaggio m(testo, valore, cartella, nullptr, -1, 0);
+    Aggiungi(m);
+}
+
+void MsgMgr::Aggiungi(
+    const QString& testo, const QString& valore, KivDataUnit* dataUnit, int riga, int colonna)
+{
+    TipoMessaggio m(testo, valore, documentOf(dataUnit), dataUnit, riga, colonna);
+    Aggiungi(m);
+}
+
+void MsgMgr::Aggiungi(
+    const QString& helpId, const QString& testo, const QString& valore, KivCartella* cartella)
+{
+    TipoMessaggio m(helpId, testo, valore, cartella, nullptr, -1, 0);
+    Aggiungi(m);
+}
+
+void MsgMgr::Aggiungi(const QString& helpId, const QString& testo, const QString& valore,
+    KivDataUnit* dataUnit, int riga, int colonna)
+{
+    TipoMessaggio m(helpId, testo, valore, documentOf(dataUnit), dataUnit, riga, colonna);
+    Aggiungi(m);
+}
+
+void MsgMgr::Aggiungi(const TextDef& testo, KivCartella* cartella)
+{
+    Aggiungi(testo, QString(), cartella);
+}
+
+void MsgMgr::Aggiungi(const TextDef& testo, KivDataUnit* dataUnit, int riga, int colonna)
+{
+    addCell(TipoMessaggio::Info, testo, QString(), dataUnit, riga, colonna);
+}
+
+void MsgMgr::Aggiungi(const TextDef& testo, const QString& valore, KivCartella* cartella)
+{
+    TipoMessaggio m(TipoMessaggio::Info, testo, valore, cartella, nullptr, -1, 0);
+    Aggiungi(m);
+}
+
+void MsgMgr::Aggiungi(
+    const TextDef& testo, const QString& valore, KivDataUnit* dataUnit, int riga, int colonna)
+{
+    addCell(TipoMessaggio::Info, testo, valore, dataUnit, riga, colonna);
+}
+
+void MsgMgr::AggiungiAvviso(const TextDef& testo, KivCartella* cartella)
+{
+    AggiungiAvviso(testo, QString(), cartella);
+}
+
+void MsgMgr::AggiungiAvviso(const TextDef& testo, KivDataUnit* dataUnit, int riga, int colonna)
+{
+    addCell(TipoMessaggio::Warning, testo, QString(), dataUnit, riga, colonna);
+}
+
+void MsgMgr::AggiungiAvviso(const TextDef& testo, const QString& valore, KivCartella* cartella)
+{
+    TipoMessaggio m(TipoMessaggio::Warning, testo, valore, cartella, nullptr, -1, 0);
+    Aggiungi(m);
+}
+
+void MsgMgr::AggiungiAvviso(
+    const TextDef& testo, const QString& valore, KivDataUnit* dataUnit, int riga, int colonna)
+{
+    addCell(TipoMessaggio::Warning, testo, valore, dataUnit, riga, colonna);
+}
+
+void MsgMgr::AggiungiErrore(const TextDef& testo, KivCartella* cartella)
+{
+    AggiungiErrore(testo, QString(), cartella);
+}
+
+void MsgMgr::AggiungiErrore(const TextDef& testo, KivDataUnit* dataUnit, int riga, int colonna)
+{
+    addCell(TipoMessaggio::Error, testo, QString(), dataUnit, riga, colonna);
+}
+
+void MsgMgr::AggiungiErrore(const TextDef& testo, const QString& valore, KivCartella* cartella)
+{
+    TipoMessaggio m(TipoMessaggio::Error, testo, valore, cartella, nullptr, -1, 0);
+    Aggiungi(m);
+}
+
+void MsgMgr::AggiungiErrore(
+    const TextDef& testo, const QString& valore, KivDataUnit* dataUnit, int riga, int colonna)
+{
+    addCell(TipoMessaggio::Error, testo, valore, dataUnit, riga, colonna);
+}
+
+void MsgMgr::DebugAggiungi(const char* testo, int riga, int colonna)
+{
+    DebugAggiungi(testo ? QString::fromUtf8(testo) : QString(), riga, colonna);
+}
+
+void MsgMgr::DebugAggiungi(const QString& testo, int riga, int colonna)
+{
+    TipoMessaggio m(debugText(), testo, nullptr, nullptr, riga, colonna);
+    Aggiungi(m);
+}
+
+void MsgMgr::addCell(TipoMessaggio::Level level, const TextDef& testo, const QString& valore,
+    KivDataUnit* dataUnit, int riga, int colonna)
+{
+    TipoMessaggio m(level, testo, valore, documentOf(dataUnit), dataUnit, riga, colonna);
+    Aggiungi(m);
+}
+
+QList<TipoMessaggio> MsgMgr::GetListaMessaggi() const
+{
+    return GetListaMessaggi(nullptr);
+}
+
+QList<TipoMessaggio> MsgMgr::GetListaMessaggi(KivCartella* cartella) const
+{
+    QMutexLocker lock(&m_mutex);
+    QList<TipoMessaggio> list;
+    for (const StoredMessage& stored : m_messaggi) {
+        if (!cartella || stored.messaggio.cartella == cartella)
+            list.append(stored.messaggio);
+    }
+    return list;
+}
+
+TipoMessaggio MsgMgr::GetMessaggio(qulonglong id) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto found = std::lower_bound(m_messaggi.begin(), m_messaggi.end(), id,
+        [](const StoredMessage& stored, qulonglong wanted) { return stored.id < wanted; });
+    if (found == m_messaggi.end() || found->id != id)
+        return TipoMessaggio();
+    return found->messaggio;
+}
+
+int MsgMgr::GetMaxLevelMessaggi(KivCartella* cartella) const
+{
+    QMutexLocker lock(&m_mutex);
+    int level = TipoMessaggio::Info;
+    for (const StoredMessage& stored : m_messaggi) {
+        if (stored.messaggio.cartella != cartella)
+            continue;
+        if (stored.messaggio.level == TipoMessaggio::Error)
+            return TipoMessaggio::Error;
+        if (stored.messaggio.level == TipoMessaggio::Warning)
+            level = TipoMessaggio::Warning;
+    }
+    return level;
+}
+
+QString MsgMgr::GetLogMessaggi() const
+{
+    const QList<TipoMessaggio> list = GetListaMessaggi();
+    QString log;
+    for (const TipoMessaggio& m : list)
+        log += m.FormattaMessaggio(false, false) + QLatin1String("\r\n");
+    return log;
+}
+
+void MsgMgr::SetCmdMode(bool on)
+{
+    m_logContinuo = on;
+    m_noDialog = on;
+}
+
+void MsgMgr::SetTestMode(bool on)
+{
+    m_logContinuo = on;
+    m_noDialog = on;
+    m_suonoOn = !on;
+    emit TestModeChanged(on);
+}
+
+bool MsgMgr::IsTestMode() const
+{
+    return false;
+}
+
+void MsgMgr::Suona()
+{
+    if (m_suonoOn)
+        CSystem::MessageBeep(0);
+}
+
+bool MsgMgr::keepsLog(bool forceLogContinuo) const
+{
+    return m_logContinuo && !forceLogContinuo;
+}
+
+template <typename Match> int MsgMgr::removeMatching(Match match, QList<qulonglong>* removedIds)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto firstRemoved = std::stable_partition(m_messaggi.begin(), m_messaggi.end(),
+        [&match](const StoredMessage& stored) { return !match(stored.messaggio); });
+    const int count = int(std::distance(firstRemoved, m_messaggi.end()));
+    if (removedIds) {
+        for (auto it = firstRemoved; it != m_messaggi.end(); ++it)
+            removedIds->append(it->id);
+    }
+    m_messaggi.erase(firstRemoved, m_messaggi.end());
+    return count;
+}
+
+void MsgMgr::ClearList(bool forceLogContinuo)
+{
+    if (keepsLog(forceLogContinuo))
+        return;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_messaggi.clear();
+    }
+    emit MessagesCleared();
+}
+
+void MsgMgr::ClearList(KivCartella* bc, bool forceLogContinuo)
+{
+    if (keepsLog(forceLogContinuo))
+        return;
+    const int removed
+        = removeMatching([bc](const TipoMessaggio& m) { return m.cartella == bc; }, nullptr);
+    if (removed > 0)
+        emit MessagesCleared();
+}
+
+void MsgMgr::ClearList(KivCartella* bc, KivDataUnit* bdu, bool forceLogContinuo)
+{
+    if (keepsLog(forceLogContinuo))
+        return;
+    const int removed = removeMatching(
+        [bc, bdu](const TipoMessaggio& m) { return m.cartella == bc && m.dataUnit == bdu; },
+        nullptr);
+    if (removed > 0)
+        emit MessagesCleared();
+}
+
+void MsgMgr::ClearListDebugMsg(KivCartella* bc, KivDataUnit* bdu, bool forceLogContinuo)
+{
+    if (keepsLog(forceLogContinuo))
+        return;
+    const int removed = removeMatching(
+        [bc, bdu](const TipoMessaggio& m) {
+            return m.cartella == bc && m.dataUnit == bdu && m.level == TipoMessaggio::Debug;
+        },
+        nullptr);
+    if (removed > 0)
+        emit MessagesCleared();
+}
+
+void MsgMgr::ClearList(KivCartella* bc, KivDataUnit* bdu, int nrRiga, bool forceLogContinuo)
+{
+    if (keepsLog(forceLogContinuo))
+        return;
+    QList<qulonglong> removedIds;
+    removeMatching(
+        [bc, bdu, nrRiga](const TipoMessaggio& m) {
+            return m.cartella == bc && m.dataUnit == bdu && m.nrRiga == nrRiga;
+        },
+        &removedIds);
+    for (qulonglong id : qAsConst(removedIds))
+        emit MessageDeleted(id);
+}
+
+void MsgMgr::GetHelpOnMessage(int index)
+{
+    QString helpId;
+    bool found = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (index >= 0 && size_t(index) < m_messaggi.size()) {
+            helpId = m_messaggi[size_t(index)].messaggio.helpId;
+            found = true;
+        }
+    }
+    if (found)
+        emit HelpRequested(helpId);
+    else
+        CSystem::MessageBeep(0);
+}
+
+void MsgMgr::SetMsgDisplay(bool b)
+{
+    m_msgDisplay = b;
+    emit MsgDisplayChanged(b);
+}
+
+void MsgMgr::SetSuonoOn(bool b)
+{
+    m_suonoOn = b;
+    emit SuonoOnChanged(b);
+}
+
+void MsgMgr::ShowDebugWindow(bool show)
+{
+    emit ShowDebugWindowChanged(show);
+}
+
+void MsgMgr::DlgShow(TipoMessaggio& m)
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return;
+    // A burst of messages beeps once, at its first message.
+    if (m_suonoOn && m_beepTimer.restart() > 500)
+        CSystem::MessageBeep(0);
+    if (m_noDialog || !m_msgDisplay || !m_prompt)
+        return;
+    if (m_prompt->ShowMessage(m)) {
+        m_msgDisplay = false;
+        emit MsgDisplayChanged(false);
+    }
+}

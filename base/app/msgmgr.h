@@ -1,0 +1,124 @@
+#pragma once
+
+#include "base/app/tipomessaggio.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+
+#include <atomic>
+#include <deque>
+#include <memory>
+
+class IMessagePrompt;
+
+// The program-wide list of messages of documents, tables, engines and
+// commands. Thread-safe for adding, reading and clearing: the web server's
+// threads read the list while the GUI thread adds to it; signals are emitted
+// in the calling thread, after the list is unlocked. Only the GUI thread
+// beeps and shows the message dialog.
+class MsgMgr : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int NRMAX_MESSAGGI = 30000;
+
+    explicit MsgMgr(QObject* parent = nullptr);
+    ~MsgMgr() override;
+
+    // The dialog that shows each new message; none shows nothing.
+    void SetMessagePrompt(std::unique_ptr<IMessagePrompt> prompt);
+
+    void Aggiungi(TipoMessaggio& m);
+    void Aggiungi(const QString& testo, KivCartella* cartella);
+    void Aggiungi(const QString& testo, KivDataUnit* dataUnit, int riga, int colonna);
+    void Aggiungi(const QString& testo, const QString& valore, KivCartella* cartella);
+    void Aggiungi(
+        const QString& testo, const QString& valore, KivDataUnit* dataUnit, int riga, int colonna);
+    void Aggiungi(
+        const QString& helpId, const QString& testo, const QString& valore, KivCartella* cartella);
+    void Aggiungi(const QString& helpId, const QString& testo, const QString& valore,
+        KivDataUnit* dataUnit, int riga, int colonna);
+    void Aggiungi(const TextDef& testo, KivCartella* cartella);
+    void Aggiungi(const TextDef& testo, KivDataUnit* dataUnit, int riga, int colonna);
+    void Aggiungi(const TextDef& testo, const QString& valore, KivCartella* cartella);
+    void Aggiungi(
+        const TextDef& testo, const QString& valore, KivDataUnit* dataUnit, int riga, int colonna);
+    void AggiungiAvviso(const TextDef& testo, KivCartella* cartella);
+    void AggiungiAvviso(const TextDef& testo, KivDataUnit* dataUnit, int riga, int colonna);
+    void AggiungiAvviso(const TextDef& testo, const QString& valore, KivCartella* cartella);
+    void AggiungiAvviso(
+        const TextDef& testo, const QString& valore, KivDataUnit* dataUnit, int riga, int colonna);
+    void AggiungiErrore(const TextDef& testo, KivCartella* cartella);
+    void AggiungiErrore(const TextDef& testo, KivDataUnit* dataUnit, int riga, int colonna);
+    void AggiungiErrore(const TextDef& testo, const QString& valore, KivCartella* cartella);
+    void AggiungiErrore(
+        const TextDef& testo, const QString& valore, KivDataUnit* dataUnit, int riga, int colonna);
+    void DebugAggiungi(const char* testo, int riga, int colonna);
+    void DebugAggiungi(const QString& testo, int riga, int colonna);
+
+    // Copies of the stored messages, oldest first; copies because other
+    // threads may change the list as soon as it is unlocked.
+    QList<TipoMessaggio> GetListaMessaggi() const;
+    // Those of one document; all of them for a null document.
+    QList<TipoMessaggio> GetListaMessaggi(KivCartella* cartella) const;
+    // The message with that id, or a default message when none has it.
+    TipoMessaggio GetMessaggio(qulonglong id) const;
+    int GetMaxLevelMessaggi(KivCartella* cartella) const;
+    // Every message as one line ending in CR LF, oldest first.
+    QString GetLogMessaggi() const;
+
+    void SetCmdMode(bool on);
+    void SetTestMode(bool on);
+    bool IsTestMode() const;
+    void Suona();
+
+public slots:
+    void ClearList(bool forceLogContinuo = false);
+    void ClearList(KivCartella* bc, bool forceLogContinuo = false);
+    void ClearList(KivCartella* bc, KivDataUnit* bdu, bool forceLogContinuo = false);
+    void ClearListDebugMsg(KivCartella* bc, KivDataUnit* bdu, bool forceLogContinuo = false);
+    void ClearList(KivCartella* bc, KivDataUnit* bdu, int nrRiga, bool forceLogContinuo = false);
+    void GetHelpOnMessage(int index);
+    void SetMsgDisplay(bool b = true);
+    void SetSuonoOn(bool b = true);
+    void ShowDebugWindow(bool show);
+
+signals:
+    void MessageAdded(qulonglong msgId);
+    void MessagesCleared();
+    void MessageDeleted(qulonglong msgId);
+    void MsgDisplayChanged(bool displayOn);
+    // The user asked for the help page of a message; the program connects it
+    // to its help.
+    void HelpRequested(const QString& helpId);
+    void ShowDebugWindowChanged(bool);
+    void SuonoOnChanged(bool suonoOn);
+    void TestModeChanged(bool testModeOn);
+
+private:
+    struct StoredMessage
+    {
+        qulonglong id;
+        TipoMessaggio messaggio;
+    };
+    template <typename Match> int removeMatching(Match match, QList<qulonglong>* removedIds);
+    bool keepsLog(bool forceLogContinuo) const;
+    void addCell(TipoMessaggio::Level level, const TextDef& testo, const QString& valore,
+        KivDataUnit* dataUnit, int riga, int colonna);
+    void DlgShow(TipoMessaggio& m);
+
+    mutable QMutex m_mutex;
+    // Ids grow with every message, so the list is ordered by id.
+    std::deque<StoredMessage> m_messaggi;
+    qulonglong m_lastId = 0;
+
+    bool m_suonoOn = true;
+    QElapsedTimer m_beepTimer;
+    bool m_msgDisplay = true;
+    std::atomic<bool> m_logContinuo { false };
+    bool m_noDialog = false;
+    std::unique_ptr<IMessagePrompt> m_prompt;
+};

@@ -1,0 +1,214 @@
+#include "base/app/pr2app.h"
+
+#include "base/app/appmsg.h"
+#include "base/app/cprogrversion.h"
+#include "base/app/impostazionibase.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/commands/ccmdexecute.h"
+#include "base/http/httpserver.h"
+#include "base/prompt/imainwindow.h"
+#include "base/storage/kivcartmgr.h"
+#include "platform/applicationfolders.h"
+#include "platform/objcbridge.h"
+#include "system/languagedll.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+// Keys that a network action under way leaves in the running-process log.
+const char* const kNetworkKeys[] = { "checkForProgramUpdate", "downloadNews", "startWebServer" };
+const char kNetworkDisabledKey[] = "networkDisabledFromPreviousCrash";
+
+// Parameter names that batch commands and the start-up read; any other is a
+// mistake of the caller.
+bool isKnownOption(const QString& name)
+{
+    static const char* const known[] = { "cmd", "cmd_file", "cmd_pw", "cmd_table", "cmd_column",
+        "cmd_row", "cmd_p1", "cmd_p2", "cmd_p3", "log_file", "cmd_op", "cmd_exit", "cmd_names",
+        "nonetwork", "export_ss", "export_include", "export_op_html", "export_op_excel",
+        "export_op_xml", "export_op_txt", "export_use_param", "export_include_ma",
+        "export_include_mv", "export_include_mm" };
+    for (const char* key : known) {
+        if (name == QLatin1String(key))
+            return true;
+    }
+    return false;
+}
+
+Pr2App::MainWindowFactory& mainWindowFactory()
+{
+    static Pr2App::MainWindowFactory factory;
+    return factory;
+}
+
+} // namespace
+
+IMainWindow* Pr2App::MainWindow = nullptr;
+
+void Pr2App::SetMainWindowFactory(MainWindowFactory factory)
+{
+    mainWindowFactory() = std::move(factory);
+}
+
+Pr2App::Pr2App()
+    : QObject(nullptr)
+{
+    QCoreApplication::setOrganizationName(CProgrVersion::GetOrganizationName());
+    QCoreApplication::setOrganizationDomain(CProgrVersion::GetOrganizationDomain());
+    QCoreApplication::setApplicationName(CProgrVersion::GetAppName());
+    QCoreApplication::setApplicationVersion(CProgrVersion::GetAppMainVersion());
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
+        ObjCBridge::getFolderPath(ObjCBridge::localDomain));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+        ObjCBridge::getFolderPath(ObjCBridge::userDomain));
+
+    ToolMgr::SetTApplication(this);
+    ToolMgr::Start();
+
+    LanguageDll* languages = LanguageDll::GetInstance();
+    const QDir langDir(GetStandardDirectory(13));
+    const QStringList files = langDir.entryList(
+        QStringList { CProgrVersion::GetLangFileFilter() }, QDir::Files, QDir::Unsorted);
+    for (const QString& file : files)
+        languages->LoadTranslator(langDir.absoluteFilePath(file));
+    languages->SetActiveLanguage(ToolMgr::impostazioniBase
+            ? ToolMgr::impostazioniBase->LangProgram.name()
+            : QLocale().name());
+}
+
+Pr2App::~Pr2App()
+{
+    QSettings* log = GetRunningProcessLog();
+    for (const char* key : kNetworkKeys)
+        log->remove(QLatin1String(key));
+    HttpServer::ReleaseInstance();
+    ToolMgr::Stop();
+    LanguageDll::ReleaseInstance();
+    MainWindow = nullptr;
+}
+
+bool Pr2App::LeggiArgomenti(int& argc, char** argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(argv[i] ? QString::fromUtf8(argv[i]) : QString());
+    if (args.isEmpty())
+        return true;
+    m_cmdParam.ExtractParameters_FromRunArg(args);
+
+    // A misspelt option would otherwise be ignored without a word.
+    for (auto it = m_cmdParam.parameters.cbegin(); it != m_cmdParam.parameters.cend(); ++it) {
+        if (isKnownOption(it.key()))
+            continue;
+        const QString text = tr("Unknown command-line option: %1").arg(it.key());
+        qWarning("%s", qUtf8Printable(text));
+        if (ToolMgr::msgMgr)
+            ToolMgr::msgMgr->Aggiungi(text, nullptr);
+    }
+    return true;
+}
+
+QSettings* Pr2App::GetRunningProcessLog()
+{
+    if (!m_runningProcessLog) {
+        const QString folder = GetStandardDirectory(18);
+        QDir().mkpath(folder);
+        m_runningProcessLog
+            = new QSettings(QDir(folder).absoluteFilePath(QStringLiteral("runningprocess.log")),
+                QSettings::IniFormat, this);
+    }
+    return m_runningProcessLog;
+}
+
+int Pr2App::Esegui()
+{
+    ImpostazioniBase* settings = ToolMgr::impostazioniBase;
+    const QString version = CProgrVersion::GetCurrentVersionString();
+
+    QSettings* log = GetRunningProcessLog();
+    bool crashed = false;
+    for (const char* key : kNetworkKeys)
+        crashed = crashed || log->contains(QLatin1String(key));
+    if (crashed) {
+        for (const char* key : kNetworkKeys)
+            log->remove(QLatin1String(key));
+        log->setValue(QLatin1String(kNetworkDisabledKey), version);
+    } else if (log->contains(QLatin1String(kNetworkDisabledKey))
+        && log->value(QLatin1String(kNetworkDisabledKey)).toString() != version) {
+        log->remove(QLatin1String(kNetworkDisabledKey));
+        if (settings) {
+            settings->CheckForProgramUpdate = true;
+            settings->DownloadNews = true;
+        }
+    }
+    log->sync();
+
+    if ((crashed || m_cmdParam.parameters.contains(QStringLiteral("nonetwork"))) && settings) {
+        settings->CheckForProgramUpdate = false;
+        settings->DownloadNews = false;
+        settings->StartWebServer = false;
+    }
+
+    QList<KivCartella*> toShow;
+    if (m_cmdParam.HasCommands()) {
+        m_cmdParam.startedFromCommandLine = true;
+        CCmdExecute executor;
+        executor.Execute(m_cmdParam);
+        if (m_cmdParam.exitAfterCommand)
+            return m_cmdParam.errorCode;
+        toShow = executor.documentsToShow();
+    }
+
+    std::unique_ptr<IMainWindow> window;
+    if (mainWindowFactory())
+        window = mainWindowFactory()();
+    MainWindow = window.get();
+    if (window) {
+        window->createUi();
+        window->showMainWindow();
+    }
+
+    // A development build is run from its build folder; only an installed
+    // program is expected in an applications folder.
+    MsgMgr* messages = ToolMgr::msgMgr;
+    if (!ApplicationFolders::runsFromBuildFolder() && messages
+        && !ApplicationFolders::isInApplicationsFolder(GetStandardDirectory(0))) {
+        messages->SetMsgDisplay(true);
+        messages->Aggiungi(
+            tr("You are running %1 outside of the Applications folder.\nIt may not work properly!")
+                .arg(CProgrVersion::GetAppName()),
+            nullptr);
+    }
+
+    if (window && settings && settings->DownloadNews && m_cmdParam.fileArguments.isEmpty())
+        window->showStartPageWindow(true);
+
+    // A build folder holds no translations yet; only an installed program misses them.
+    const QString langFolder = GetStandardDirectory(13);
+    if (!ApplicationFolders::runsFromBuildFolder() && messages && !QDir(langFolder).exists()) {
+        messages->SetMsgDisplay(true);
+        messages->Aggiungi(AppMsg(AppMsg::ERR_PATHLANGDLLNONTROVATO, -1), langFolder, nullptr);
+    }
+
+    if (settings && settings->StartWebServer)
+        HttpServer::Instance()->Start();
+
+    if (ToolMgr::cartMgr)
+        ToolMgr::cartMgr->AutoBackupRecuperaFiles();
+
+    if (window) {
+        for (const QString& file : m_cmdParam.fileArguments)
+            window->open(file);
+        for (KivCartella* document : toShow)
+            window->showKivCartella(document);
+    }
+
+    const int result = QCoreApplication::exec();
+    MainWindow = nullptr;
+    return result;
+}

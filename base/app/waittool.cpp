@@ -1,0 +1,309 @@
+#include "base/app/waittool.h"
+
+#include "system/csystem.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QStringList>
+
+#include <limits>
+
+namespace {
+
+bool hasGuiApplication()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+} // namespace
+
+WaitTool::WaitStep::WaitStep(const QString& text, long long max)
+    : text(text)
+    , maxCount(max > 0 ? max : 1)
+{
+}
+
+WaitTool::WaitTool(QObject* parent)
+    : QObject(parent)
+{
+    m_clock.start();
+}
+
+WaitTool::~WaitTool()
+{
+    restoreCursor();
+}
+
+qint64 WaitTool::clockMs() const
+{
+    return m_clock.elapsed();
+}
+
+qint64 WaitTool::timerElapsed() const
+{
+    return clockMs() - m_timerStart;
+}
+
+qint64 WaitTool::timerRestart()
+{
+    const qint64 now = clockMs();
+    const qint64 elapsed = now - m_timerStart;
+    m_timerStart = now;
+    m_timerStarted = true;
+    return elapsed;
+}
+
+void WaitTool::setBusyCursor()
+{
+    if (m_cursorSet || signalsBlocked() || !hasGuiApplication())
+        return;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    m_cursorSet = true;
+}
+
+// Only ever takes off the cursor this service put on, whatever happened to
+// its signals in between, so a busy cursor never outlives the operation.
+void WaitTool::restoreCursor()
+{
+    if (!m_cursorSet)
+        return;
+    m_cursorSet = false;
+    if (hasGuiApplication())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void WaitTool::Start(long long max)
+{
+    Start(QString(), max);
+}
+
+void WaitTool::Start(const QString& text, long long max)
+{
+    m_steps.append(WaitStep(text, max));
+    if (m_steps.size() == 1) {
+        timerRestart();
+        m_totalTime = 0;
+        m_canceled = false;
+        setBusyCursor();
+        emit started();
+        EmitStateChanged();
+    } else {
+        EmitTimedStateChanged();
+    }
+}
+
+void WaitTool::Stop()
+{
+    if (m_steps.isEmpty())
+        return;
+    const WaitStep removed = m_steps.takeLast();
+    if (m_steps.isEmpty()) {
+        restoreCursor();
+        emit finished(removed.text);
+        return;
+    }
+    const bool topPaused = m_steps.last().paused;
+    if (topPaused == removed.paused)
+        return;
+    if (topPaused)
+        restoreCursor();
+    else
+        setBusyCursor();
+}
+
+void WaitTool::Pause()
+{
+    if (m_steps.isEmpty())
+        return;
+    if (!m_steps.last().paused)
+        restoreCursor();
+    WaitStep marker;
+    marker.paused = true;
+    m_steps.append(marker);
+    m_totalTime += timerRestart();
+    EmitStateChanged();
+}
+
+void WaitTool::Resume()
+{
+    timerRestart();
+    Stop();
+}
+
+bool WaitTool::Paused() const
+{
+    return !m_steps.isEmpty() && m_steps.last().paused;
+}
+
+void WaitTool::Reset()
+{
+    m_steps.clear();
+    m_canceled = false;
+    restoreCursor();
+    emit finished(QString());
+}
+
+void WaitTool::StopAll()
+{
+    Reset();
+}
+
+bool WaitTool::Running() const
+{
+    return !m_steps.isEmpty();
+}
+
+bool WaitTool::CancelPending() const
+{
+    return m_canceled;
+}
+
+QString WaitTool::GetStatusText() const
+{
+    if (m_canceled)
+        return tr("Canceling operation ...");
+    if (m_steps.isEmpty())
+        return tr("No pending operation ...");
+    if (!m_showDetails)
+        return m_steps.first().text;
+    QStringList texts;
+    for (const WaitStep& step : m_steps) {
+        if (!step.text.isEmpty())
+            texts << step.text;
+    }
+    return texts.join(QLatin1String("; "));
+}
+
+// The outermost step gives the coarse figure; each nested step refines the
+// share of one unit of the step below it, down to where a unit is worth less
+// than one thousandth.
+int WaitTool::GetStatusProgress() const
+{
+    if (m_canceled)
+        return PROGRESS_RANGE - 1;
+    if (m_steps.isEmpty())
+        return PROGRESS_RANGE;
+    float scale = PROGRESS_RANGE;
+    float sum = 0;
+    for (const WaitStep& step : m_steps) {
+        scale = scale / static_cast<float>(step.maxCount);
+        sum = sum + static_cast<float>(step.actualCount) * scale;
+        if (scale < 1)
+            break;
+    }
+    // Clamped before converting: a count far past its maximum would not fit an int.
+    if (!(sum >= 0))
+        return 0;
+    if (sum >= PROGRESS_RANGE)
+        return PROGRESS_RANGE - 1;
+    return static_cast<int>(sum);
+}
+
+void WaitTool::EmitStateChanged()
+{
+    if (m_steps.isEmpty()) {
+        emit finished(QString());
+        return;
+    }
+    if (m_canceled)
+        return;
+    emit stateChanged(GetStatusText(), GetStatusProgress());
+    m_totalTime += timerRestart();
+}
+
+void WaitTool::EmitTimedStateChanged()
+{
+    if (!m_timerStarted || timerElapsed() >= STEP_UPDATE_INTERVAL)
+        EmitStateChanged();
+}
+
+bool WaitTool::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_steps.isEmpty())
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        CSystem::MessageBeep(0);
+        return true;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            Cancel();
+        CSystem::MessageBeep(0);
+        return true;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
+
+void WaitTool::Cancel()
+{
+    m_canceled = true;
+    emit canceled();
+}
+
+void WaitTool::SetActualCount(qlonglong count)
+{
+    if (!m_steps.isEmpty())
+        m_steps.last().actualCount = count;
+    EmitTimedStateChanged();
+}
+
+void WaitTool::SetMaxCount(qlonglong _maxCount)
+{
+    if (!m_steps.isEmpty())
+        m_steps.last().maxCount = _maxCount > 0 ? _maxCount : 1;
+    EmitTimedStateChanged();
+}
+
+void WaitTool::SetText(const QString& cs)
+{
+    if (!m_steps.isEmpty())
+        m_steps.last().text = cs;
+    EmitTimedStateChanged();
+}
+
+void WaitTool::SetShowStatusDetails(bool showDetails)
+{
+    m_showDetails = showDetails;
+    emit detailsEnabled(showDetails);
+}
+
+bool WaitTool::Step(qlonglong incr)
+{
+    if (m_steps.isEmpty())
+        return !m_canceled;
+    m_steps.last().actualCount += incr;
+    EmitTimedStateChanged();
+    return !m_canceled;
+}
+
+bool WaitTool::Step(const QString& cs, qlonglong incr)
+{
+    if (m_steps.isEmpty())
+        return !m_canceled;
+    m_steps.last().text = cs;
+    return Step(incr);
+}
+
+int WaitTool::TimeElapsed()
+{
+    if (m_steps.isEmpty())
+        return static_cast<int>(m_totalTime);
+    return static_cast<int>(m_totalTime + timerElapsed());
+}
+
+int WaitTool::TimeToCompletion()
+{
+    if (m_steps.isEmpty())
+        return 0;
+    const int elapsed = static_cast<int>(m_totalTime + timerElapsed());
+    const int progress = GetStatusProgress();
+    if (progress == 0)
+        return elapsed;
+    // In 64 bits: at one thousandth after some 36 minutes the product no longer fits an int.
+    const qint64 remaining = qint64(PROGRESS_RANGE - progress) * (elapsed / progress);
+    return static_cast<int>(qMin<qint64>(remaining, std::numeric_limits<int>::max()));
+}

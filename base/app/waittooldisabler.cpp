@@ -1,0 +1,27 @@
+#include "base/app/waittooldisabler.h"
+
+#include "base/app/toolmgr.h"
+#include "base/app/waittool.h"
+
+WaitToolDisabler::WaitToolDisabler()
+    : m_waitTool(ToolMgr::waitTool)
+{
+    if (m_waitTool)
+        m_wasBlocked = m_waitTool->blockSignals(true);
+}
+
+WaitToolDisabler::~WaitToolDisabler()
+{
+    EnableSignals();
+}
+
+void WaitToolDisabler::EnableSignals()
+{
+    if (m_enabled)
+        return;
+    m_enabled = true;
+    if (!m_waitTool || m_wasBlocked)
+        return;
+    m_waitTool->blockSignals(false);
+    m_waitTool->EmitStateChanged();
+}

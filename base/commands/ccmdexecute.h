@@ -1,0 +1,50 @@
+#pragma once
+
+#include "base/commands/cmdexecute_param.h"
+
+#include <QList>
+#include <QString>
+
+class KivCartella;
+
+// Runs one batch command described by a parameter record, without any window.
+class CCmdExecute
+{
+public:
+    enum ErrorCode : int {
+        ERR_NONE = 0,
+        ERR_CMDCOMANDONONVALIDO = 2,
+        ERR_CMDPARAMNONVALIDO = 4,
+        ERR_CMDFILENONTROVATO = 5,
+        ERR_CMDTABNONTROVATA = 6,
+        ERR_CMDCOLNONTROVATA = 7,
+        ERR_CMDRIGANONTROVATA = 8,
+        ERR_CMDCOLCONFRNONTROVATA = 9,
+        ERR_CMDVALORECONFRNONTROVATO = 10,
+    };
+
+    CCmdExecute() = default;
+    virtual ~CCmdExecute() = default;
+
+    // Runs the command of p; the outcome is in p (error code and text, answer,
+    // handled flag) and in the documents to show.
+    void Execute(CmdExecute_param& p);
+    // "get_lasterror": the answer is the last command's code, a tab, its error
+    // text and two tabs.
+    void Execute_GetLastError(CmdExecute_param& p);
+
+    // The translated description of a code, "%1" still in place; empty for a
+    // number that is no error code.
+    static QString GetErrorDescr(int code);
+
+    // The documents the command wants shown, in order; the host takes them
+    // after Execute.
+    QList<KivCartella*> documentsToShow() const { return m_documentsToShow; }
+    const CmdExecute_param& lastParameters() const { return m_lastParameters; }
+
+private:
+    void writeLogFile(const CmdExecute_param& p) const;
+
+    CmdExecute_param m_lastParameters;
+    QList<KivCartella*> m_documentsToShow;
+};

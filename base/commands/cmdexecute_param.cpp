@@ -1,0 +1,95 @@
+#include "base/commands/cmdexecute_param.h"
+
+#include "base/app/appmsg.h"
+#include "base/commands/ccmdexecute.h"
+
+namespace {
+
+QString valueOf(const QMap<QString, QString>& map, const char* key)
+{
+    return map.value(QLatin1String(key));
+}
+
+// "%1" and "%2" replaced in one pass, so an argument holding a marker stays as given.
+QString withArguments(const QString& text, const QString& arg1, const QString& arg2)
+{
+    QString result;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('%') && i + 1 < text.size()) {
+            const QChar next = text.at(i + 1);
+            if (next == QLatin1Char('1') || next == QLatin1Char('2')) {
+                result += next == QLatin1Char('1') ? arg1 : arg2;
+                ++i;
+                continue;
+            }
+        }
+        result += text.at(i);
+    }
+    return result;
+}
+
+} // namespace
+
+CmdExecute_param::CmdExecute_param() = default;
+
+void CmdExecute_param::ExtractParameters_FromRunArg(const QStringList& args)
+{
+    fileArguments.clear();
+    QStringList texts;
+    for (const QString& arg : args) {
+        // Tested on the argument as typed: a blank before the dash makes a file.
+        if (arg.startsWith(QLatin1Char('-')))
+            texts.append(arg);
+        else if (!arg.isEmpty())
+            fileArguments.append(arg);
+    }
+    readParameterTexts(texts);
+}
+
+void CmdExecute_param::readParameterTexts(const QStringList& texts)
+{
+    for (const QString& raw : texts) {
+        QString text = raw.trimmed();
+        if (text.startsWith(QLatin1Char('-')))
+            text.remove(0, 1);
+        const int equals = text.indexOf(QLatin1Char('='));
+        const QString name = (equals < 0 ? text : text.left(equals)).toLower();
+        const QString value = equals < 0 ? QString() : text.mid(equals + 1);
+        parameters.insert(name, value);
+    }
+    ExtractParameters_SetVariable();
+}
+
+void CmdExecute_param::ExtractParameters_SetVariable()
+{
+    command = valueOf(parameters, "cmd");
+    fileName = valueOf(parameters, "cmd_file");
+    password = valueOf(parameters, "cmd_pw");
+    table = valueOf(parameters, "cmd_table");
+    column = valueOf(parameters, "cmd_column");
+    row = valueOf(parameters, "cmd_row");
+    param1 = valueOf(parameters, "cmd_p1");
+    param2 = valueOf(parameters, "cmd_p2");
+    param3 = valueOf(parameters, "cmd_p3");
+    logFile = valueOf(parameters, "log_file");
+    options = valueOf(parameters, "cmd_op");
+    if (valueOf(parameters, "cmd_exit") == QLatin1String("1"))
+        exitAfterCommand = true;
+    SetBoolFromOptions(valueOf(parameters, "cmd_names"), QLatin1Char('A'), namesAreXml);
+}
+
+void CmdExecute_param::SetBoolFromOptions(const QString& options, QChar letter, bool& flag)
+{
+    if (options.contains(letter.toUpper(), Qt::CaseSensitive))
+        flag = true;
+    if (options.contains(letter.toLower(), Qt::CaseSensitive))
+        flag = false;
+}
+
+void CmdExecute_param::SetError(int code, const QString& arg1, const QString& arg2)
+{
+    errorCode = code;
+    errorText = QStringLiteral("%1: ").arg(code, 3, 10, QLatin1Char('0'))
+        + QString(AppMsg(AppMsg::ERR_CMDERROR, -1))
+        + withArguments(CCmdExecute::GetErrorDescr(code), arg1, arg2);
+}

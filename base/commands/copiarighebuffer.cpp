@@ -1,0 +1,5 @@
+#include "base/commands/copiarighebuffer.h"
+
+CopiaRigheBuffer::CopiaRigheBuffer() = default;
+
+CopiaRigheBuffer::~CopiaRigheBuffer() = default;

@@ -1,0 +1,6 @@
+#include "base/commands/findmgr.h"
+
+FindMgr::FindMgr()
+    : QObject(nullptr)
+{
+}

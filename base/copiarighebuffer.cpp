@@ -1,5 +1,0 @@
-#include "base/copiarighebuffer.h"
-
-CopiaRigheBuffer::CopiaRigheBuffer() = default;
-
-CopiaRigheBuffer::~CopiaRigheBuffer() = default;

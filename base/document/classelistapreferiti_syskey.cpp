@@ -1,0 +1,141 @@
+// Loading and storing favourites lists in a document's system keys.
+#include "base/document/classelistapreferiti.h"
+
+#include "base/app/msgmgr.h"
+#include "base/app/tipomessaggio.h"
+#include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString sezione()
+{
+    return QStringLiteral("PREFERITI");
+}
+
+QString testoSalvato(KivCartella* cartella, const QString& id)
+{
+    QString testo;
+    cartella->SysKey_GetValue(testo, sezione(), id, QString());
+    return testo;
+}
+
+RigaList* righeSysKey(KivCartella* cartella)
+{
+    KDTabDati* tabella = cartella ? cartella->SysKey_GetUnit() : nullptr;
+    return tabella ? tabella->GetRigheMap(RigaList::ListaBase) : nullptr;
+}
+
+} // namespace
+
+ClasseListaPreferiti::ClasseListaPreferiti(KivCartella* cartella, const QString& id)
+{
+    if (cartella)
+        leggiDaCartella(cartella, id);
+}
+
+void ClasseListaPreferiti::leggiDaCartella(KivCartella* cartella, const QString& id)
+{
+    FromString(testoSalvato(cartella, id));
+    if (erroreLettura.isEmpty() || !ToolMgr::msgMgr)
+        return;
+    const QString messaggio = QCoreApplication::translate("ClasseListaPreferiti",
+        "The saved favourites \"%1\" of this file are damaged and cannot be used; "
+        "saving favourites for it replaces them. (%2)")
+                                  .arg(id, erroreLettura);
+    TipoMessaggio avviso(TipoMessaggio::Warning, messaggio, QString(), cartella, nullptr, 0, 0);
+    ToolMgr::msgMgr->Aggiungi(avviso);
+}
+
+void ClasseListaPreferiti::Inizializza_ConPredefinito(
+    KivCartella* cartella, ParametriDlgXML& record, const QString& id)
+{
+    if (!cartella)
+        return;
+    leggiDaCartella(cartella, id);
+    UtilizzaPredefinito(record);
+}
+
+void ClasseListaPreferiti::Inizializza_ConDiSistema(
+    KivCartella* cartella, ParametriDlgXML& record, const QString& id)
+{
+    if (!cartella)
+        return;
+    leggiDaCartella(cartella, id);
+    UtilizzaDiSistema(record);
+}
+
+bool ClasseListaPreferiti::ParametriModificati(KivCartella* cartella, const QString& id) const
+{
+    if (!cartella)
+        return false;
+    return testoDocumento() != testoSalvato(cartella, id);
+}
+
+bool ClasseListaPreferiti::SalvaInSyskey(KivCartella* cartella, const QString& id)
+{
+    if (!cartella)
+        return false;
+    const QString testo = ToString();
+    if (testo == testoSalvato(cartella, id))
+        return false;
+    if (!cartella->SysKey_SetValue(testo, sezione(), id, QString()))
+        return false;
+    cartella->SetModified(true);
+    return true;
+}
+
+bool ClasseListaPreferiti::SalvaInSyskey_ConUndo(
+    KivCartella* cartella, const QString& id, const TextDef& testoUndo)
+{
+    if (!cartella)
+        return false;
+    const QString salvato = testoSalvato(cartella, id);
+    const QString testo = ToString();
+    if (testo == salvato)
+        return false;
+    cartella->Undo_AggiungiSysKey(testoUndo, sezione(), id, QString());
+    if (!cartella->SysKey_SetValue(testo, sezione(), id, QString()))
+        return false;
+    cartella->SetModified(true);
+    return true;
+}
+
+void ClasseListaPreferiti::CopiaListaPreferiti(KivCartella* sorgente, KivCartella* destinazione)
+{
+    const RigaList* righe = righeSysKey(sorgente);
+    if (!righe || !destinazione)
+        return;
+    QStringList ids;
+    for (const auto& riga : righe->listaRighe) {
+        QString sezioneRiga;
+        riga->CampoDatiGet(RigaList::NcdSysKey1, sezioneRiga);
+        if (sezioneRiga != sezione())
+            continue;
+        QString id;
+        riga->CampoDatiGet(RigaList::NcdSysKey2, id);
+        if (!ids.contains(id))
+            ids.append(id);
+    }
+    for (const QString& id : ids)
+        CopiaListaPreferiti(sorgente, destinazione, id);
+}
+
+void ClasseListaPreferiti::CopiaListaPreferiti(
+    KivCartella* sorgente, KivCartella* destinazione, const QString& id)
+{
+    RigaList* righeDestinazione = righeSysKey(destinazione);
+    // An empty id would match every list of the target when deleting.
+    if (!sorgente || !righeDestinazione || id.isEmpty())
+        return;
+    const QString testo = testoSalvato(sorgente, id);
+    if (!testo.isEmpty())
+        righeDestinazione->SysKey_SetValue(testo, sezione(), id, QString());
+    else
+        righeDestinazione->SysKey_DeleteAllKey(sezione(), id, QString());
+}

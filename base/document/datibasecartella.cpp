@@ -1,0 +1,82 @@
+#include "base/document/datibasecartella.h"
+
+#include "base/document/opzionicreacartella.h"
+#include "system/hashcalcola.h"
+#include "system/languagedll.h"
+
+namespace {
+
+// The largest number of decimals that amounts are kept with.
+constexpr int maxDecimali = 33;
+
+CArrotonda arrotondaValida(int decimali, int tipo)
+{
+    if (decimali < 0 || decimali > maxDecimali)
+        decimali = 2;
+    if (tipo < CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4 || tipo > CArrotonda::ARROT_HALF_UP)
+        tipo = CArrotonda::ARROT_HALF_UP;
+    return CArrotonda(decimali, tipo);
+}
+
+} // namespace
+
+DatiBaseCartella::DatiBaseCartella(const OpzioniCreaCartella& opzioni)
+    : nazioneNr(opzioni.nazioneNr)
+    , hashMethod(static_cast<int>(HashCalcola::DefaultAlgorithm()))
+    , arrotondaImporto(arrotondaValida(opzioni.decimaliImporto, opzioni.tipoArrotondamento))
+    , langCreation(opzioni.lingua)
+    , langCreationDesiderata(opzioni.lingua)
+{
+    SetLangCurrent(opzioni.lingua);
+}
+
+int DatiBaseCartella::LangIdCurrent() const
+{
+    return LanguageDll::LocaleToLangId(langCurrent);
+}
+
+int DatiBaseCartella::LangIdCreation() const
+{
+    return LanguageDll::LocaleToLangId(langCreation);
+}
+
+int DatiBaseCartella::LangIdCreationDesiderata() const
+{
+    return LanguageDll::LocaleToLangId(langCreationDesiderata);
+}
+
+void DatiBaseCartella::SetLangCurrent(const QLocale& locale)
+{
+    langCurrent = locale;
+    langModuleCurrent = LanguageDll::GetInstance()->GetLanguage(langCurrent);
+}
+
+void DatiBaseCartella::SetLangCurrent(int langId)
+{
+    SetLangCurrent(LanguageDll::LocaleFromLangId(langId));
+}
+
+void DatiBaseCartella::SetLangCreation(const QLocale& locale)
+{
+    langCreation = locale;
+}
+
+void DatiBaseCartella::SetLangCreation(int langId)
+{
+    langCreation = LanguageDll::LocaleFromLangId(langId);
+}
+
+void DatiBaseCartella::SetLangCreationDesiderata(const QLocale& locale)
+{
+    langCreationDesiderata = locale;
+}
+
+void DatiBaseCartella::SetLangCreationDesiderata(int langId)
+{
+    langCreationDesiderata = LanguageDll::LocaleFromLangId(langId);
+}
+
+void DatiBaseCartella::SetLangFormat(const QLocale& locale)
+{
+    langFormat = locale;
+}

@@ -1,0 +1,263 @@
+#include "base/document/kivcartella.h"
+
+#include "base/app/appmsg.h"
+#include "base/app/cprogrversion.h"
+#include "base/app/impostazionibase.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/app/waittoolaccess.h"
+#include "base/storage/gruppiapplicazioni.h"
+#include "base/storage/kivcartmgr.h"
+#include "base/storage/storagetype.h"
+#include "system/cstringnumero.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <mutex>
+
+namespace {
+
+QString trSalva(const char* testo)
+{
+    return QCoreApplication::translate("KivCartella", testo);
+}
+
+// Messages about files are not tied to the document: they must outlive it.
+void mostraErrore(AppMsg::TextId id, const QString& dettaglio)
+{
+    MsgMgr* messaggi = ToolMgr::msgMgr;
+    if (!messaggi)
+        return;
+    messaggi->SetMsgDisplay(true);
+    messaggi->Aggiungi(AppMsg(id, -1), dettaglio, static_cast<KivCartella*>(nullptr));
+}
+
+QString dettaglioErrore(const char* testo, const TipoFile& file, const QString& nome)
+{
+    return trSalva(testo).arg(file.GetErrorText(), nome);
+}
+
+bool creaBackupAttivo()
+{
+    const ImpostazioniBase* impostazioni = ToolMgr::impostazioniBase;
+    return !impostazioni || impostazioni->CreateBackup;
+}
+
+// The backup copy is only wanted when the save is completed.
+void eliminaCopia(const QString& copia)
+{
+    if (!copia.isEmpty())
+        TipoFile::Delete(copia);
+}
+
+} // namespace
+
+bool KivCartella::Salva()
+{
+    return SalvaInFile(GetNomeFile(), true, true);
+}
+
+void KivCartella::SalvaInFile_PreparaDati()
+{
+    SalvaRigheEsempi();
+    SysKey_SetSysKeyConValoriVariabili();
+}
+
+bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool creaBackup)
+{
+    assertGuiThread();
+    std::unique_lock<QMutex> salvataggio(lockSalvataggio, std::try_to_lock);
+    if (!salvataggio.owns_lock())
+        return false;
+    WaitToolAccess progresso(AppMsg(AppMsg::SALVAFILE, -1).addArg(nomeFile), 1);
+
+    SalvaInFile_PreparaDati();
+
+    file.ClearError();
+    file.UnLock();
+    const QString vecchioNome = GetNomeFile();
+    file.SetNomeFile(nomeFile);
+    const auto ripristinaVecchioNome = [&] {
+        file.SetNomeFile(vecchioNome);
+        if (!readOnly)
+            file.Lock();
+    };
+
+    QString copia;
+    if (creaBackup && creaBackupAttivo() && !TipoFile::IsProtected(vecchioNome)) {
+        copia = TipoFile::CreaCopiaBackupStep1(vecchioNome);
+        if (copia.isNull() && mostraMessaggi)
+            mostraErrore(AppMsg::ERR_IMPOSSIBILECREAREBILEBAK,
+                nomeFile + QLatin1Char('.') + CProgrVersion::GetFileExtentionBak());
+    }
+
+    // The file layer writes into a temporary file beside the target and
+    // refuses to open when it cannot make one, so an existing document is
+    // never overwritten in place.
+    if (!file.Open(TipoFile::OpenWrite)) {
+        if (mostraMessaggi) {
+            const QString motivo = file.GetErrorText();
+            mostraErrore(AppMsg::ERR_FILENONSCRIVE, motivo.isEmpty() ? nomeFile : motivo);
+        }
+        eliminaCopia(copia);
+        ripristinaVecchioNome();
+        return false;
+    }
+
+    StorageType scrittore(file, this);
+    if (!scrittore.StartWrite()) {
+        if (mostraMessaggi)
+            mostraErrore(AppMsg::ERR_FILENONSCRIVE,
+                dettaglioErrore("Error %1 writing file: %2)", file, nomeFile));
+        file.CancelWrite();
+        eliminaCopia(copia);
+        ripristinaVecchioNome();
+        return false;
+    }
+
+    ImpostazioniBase* impostazioni = ToolMgr::impostazioniBase;
+    if (impostazioni && !vecchioNome.isEmpty()
+        && TipoFile::GetNomeFileCompleto(vecchioNome) != TipoFile::GetNomeFileCompleto(nomeFile)) {
+        impostazioni->ListaFileUltimiUsati_Remove(0, nomeFile);
+        impostazioni->ListaFileUltimiUsati_Add(0, vecchioNome);
+    }
+
+    const bool salvato = file.Close();
+    if (salvato) {
+        SetModified(false);
+        readOnly = false;
+        convertito = false;
+        SetSecondsLastSaved();
+        RemoveFileAutobackup();
+        TipoFile::CreaCopiaBackupStep2(copia, vecchioNome);
+    } else {
+        mostraErrore(AppMsg::ERR_FILENONSCRIVE,
+            dettaglioErrore("Error %1 saving file: %2)", file, nomeFile));
+        eliminaCopia(copia);
+    }
+
+    file.Lock();
+    nomeFilePrecedente.clear();
+    emit CartellaModified(modificato);
+    return salvato;
+}
+
+bool KivCartella::SalvaInFileAutobackup()
+{
+    assertGuiThread();
+    const QString nome = GetNomeFile();
+    if (nome.isEmpty())
+        return true;
+    // A save of this document that shows a message runs the event loop, and
+    // with it the auto-save timer: a copy then would change and write the
+    // document while the save writes it. The save writes it anyway.
+    if (IsSaving())
+        return true;
+
+    SalvaInFile_PreparaDati();
+
+    // The new copy is written beside the previous one, which goes only once
+    // the new one is committed: a failed attempt keeps the last good copy.
+    const QString precedente = nomeFileAutobackup;
+    const QString copia = KivCartMgr::AutoBackupNewFileName(nome);
+    TipoFileParsec registro(copia);
+    if (!registro.Open(TipoFile::OpenWrite)) {
+        segnalaCopiaNonScritta(registro.GetErrorText().isEmpty() ? copia : registro.GetErrorText());
+        return false;
+    }
+    StorageType scrittore(registro, this);
+    if (!scrittore.StartWrite() || !registro.Close()) {
+        segnalaCopiaNonScritta(dettaglioErrore("Error %1 saving temp file: %2)", registro, copia));
+        registro.CancelWrite();
+        TipoFile::Delete(copia);
+        return false;
+    }
+    copiaNonScrittaSegnalata = false;
+    if (!precedente.isEmpty())
+        TipoFile::Delete(precedente);
+
+    nomeFileAutobackup = copia;
+    SetSecondsLastSaved();
+    if (ImpostazioniBase* impostazioni = ToolMgr::impostazioniBase) {
+        impostazioni->ReadFileAutoBackupFromProfile();
+        impostazioni->ListaFileUltimiUsati_Add(1, nome);
+        impostazioni->WriteFileAutoBackupToProfile();
+    }
+    return true;
+}
+
+// The timer retries every pass: one message until a copy is written again.
+void KivCartella::segnalaCopiaNonScritta(const QString& dettaglio)
+{
+    if (copiaNonScrittaSegnalata)
+        return;
+    copiaNonScrittaSegnalata = true;
+    mostraErrore(AppMsg::ERR_FILENONSCRIVE, dettaglio);
+}
+
+bool KivCartella::RemoveFileAutobackup()
+{
+    if (nomeFileAutobackup.isEmpty())
+        return true;
+    if (!TipoFile::Delete(nomeFileAutobackup))
+        return false;
+    if (ImpostazioniBase* impostazioni = ToolMgr::impostazioniBase) {
+        impostazioni->ReadFileAutoBackupFromProfile();
+        impostazioni->ListaFileUltimiUsati_Remove(1, GetNomeFile());
+        impostazioni->WriteFileAutoBackupToProfile();
+    }
+    nomeFileAutobackup.clear();
+    return true;
+}
+
+bool KivCartella::IsSaving() const
+{
+    if (!lockSalvataggio.tryLock())
+        return true;
+    lockSalvataggio.unlock();
+    return false;
+}
+
+void KivCartella::SetSecondsLastSaved()
+{
+    tempoUltimoSalvataggio = ToolMgr::GetSecondsFromStart();
+}
+
+QString KivCartella::GetNomePerSalvataggio(bool conEstensione) const
+{
+    const QString nome = GetNomeFile();
+    if (!nome.isEmpty())
+        return nome;
+
+    if (!nomeFilePrecedente.isEmpty()) {
+        const QString nomeFile = TipoFile::EstraiFileName(nomeFilePrecedente, false);
+        const QString cartella = PathCartella();
+        if (cartella.startsWith(QDir::tempPath()))
+            return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                .filePath(nomeFile);
+        if (cartella.isEmpty())
+            return nomeFile;
+        return QDir(cartella).filePath(nomeFile);
+    }
+
+    QString proposto = GruppiApplicazioni::GetAppDescrizione(datiBase.GetTipo(), LangCurrent());
+    if (datiBase.nuovoNumero > 0)
+        proposto += QStringLiteral(" - ") + CStringNumero::ConvFromInt(datiBase.nuovoNumero);
+    if (conEstensione)
+        proposto += QLatin1Char('.') + CProgrVersion::GetFileExtention();
+    return TipoFile::PulisciPerFileName(proposto);
+}
+
+void KivCartella::SetNuovoNome(bool mantieniVecchioNome)
+{
+    static qint32 contatoreNuovi = 1;
+    file.UnLock();
+    readOnly = false;
+    convertito = false;
+    if (mantieniVecchioNome)
+        nomeFilePrecedente = GetNomeFile();
+    file.SetNomeFile(QString());
+    datiBase.nuovoNumero = contatoreNuovi++;
+}

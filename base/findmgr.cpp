@@ -1,6 +1,0 @@
-#include "base/findmgr.h"
-
-FindMgr::FindMgr()
-    : QObject(nullptr)
-{
-}

@@ -1,0 +1,42 @@
+#include "base/prompt/iuserprompt.h"
+
+namespace {
+
+class NessunUtente : public IUserPrompt
+{
+public:
+    bool Continue(const TextDef&, bool) override { return false; }
+    bool Continue(const QString&, const TextDef&, bool) override { return false; }
+    Risposta Question(const TextDef&) override { return RispostaCancel; }
+    bool InputPassword(QString&) override { return false; }
+    bool InputText(const QString&, QString&) override { return false; }
+    bool InputBoxLista(const RichiestaLista&, const ListaContCampo&, QStringList&) override
+    {
+        return false;
+    }
+    RispostaRecupero Recover(const QString&, const QString&, const QString&) override
+    {
+        return RecuperoAnnulla;
+    }
+    void Critical(const QString&) override { }
+};
+
+std::unique_ptr<IUserPrompt>& installato()
+{
+    static std::unique_ptr<IUserPrompt> prompt;
+    return prompt;
+}
+
+} // namespace
+
+IUserPrompt* IUserPrompt::Get()
+{
+    static NessunUtente nessuno;
+    IUserPrompt* prompt = installato().get();
+    return prompt ? prompt : &nessuno;
+}
+
+void IUserPrompt::Set(std::unique_ptr<IUserPrompt> prompt)
+{
+    installato() = std::move(prompt);
+}

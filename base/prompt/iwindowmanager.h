@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+class KivCartella;
+
+// What engines and the application core ask of the document windows; the
+// user interface implements it, so they need no widgets. A QObject so that
+// the program-wide services hold it weakly.
+class IWindowManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Activates the document's window, or opens one; nothing for null.
+    virtual void showKivWindow(KivCartella* document) = 0;
+
+public slots:
+    // Rebuilds the display of every document window after a settings change.
+    virtual void RifareVisualizzazione() = 0;
+};

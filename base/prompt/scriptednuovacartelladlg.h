@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/document/opzionicreacartella.h"
+#include "base/prompt/inuovacartelladlg.h"
+
+#include <QList>
+
+#include <functional>
+
+// Answers the new-document dialogs from a script given beforehand, in order,
+// and counts what was asked. A question beyond the script, or of another
+// kind than the next answer, is answered as cancelled. For tests and runs
+// without a user.
+class ScriptedNuovaCartellaDlg : public INuovaCartellaDlg
+{
+public:
+    // The next "Create new file" answer.
+    void AggiungiScelta(const Scelta& scelta);
+    // The next outline answer: the options are changed by the function.
+    void AggiungiImpostazioni(std::function<void(OpzioniCreaCartella&)> modifica);
+    void AggiungiAnnulla();
+
+    int RisposteRimaste() const { return script.size(); }
+    // The number of example records the last "Create new file" was offered.
+    int EsempiOfferti() const { return esempiOfferti; }
+
+    bool CreaNuova(const ListaContCampo& esempi, Scelta& scelta) override;
+    bool ImpostazioniNuova(OpzioniCreaCartella& opzioni) override;
+
+private:
+    enum Tipo { TipoScelta, TipoImpostazioni, TipoAnnulla };
+    struct Risposta
+    {
+        Tipo tipo = TipoAnnulla;
+        Scelta scelta;
+        std::function<void(OpzioniCreaCartella&)> modifica;
+    };
+
+    // True when the next answer is of that kind; a cancel is used up, any
+    // other answer stays for a later question.
+    bool prossima(Tipo tipo);
+
+    QList<Risposta> script;
+    int esempiOfferti = -1;
+};

@@ -1,0 +1,94 @@
+#include "base/prompt/scripteduserprompt.h"
+
+#include "system/textdef.h"
+
+void ScriptedUserPrompt::AggiungiPassword(const QString& testo)
+{
+    Risposta risposta;
+    risposta.tipo = TipoPassword;
+    risposta.pulsante = RispostaOk;
+    risposta.testo = testo;
+    script.append(risposta);
+}
+
+void ScriptedUserPrompt::AggiungiAnnulla(Tipo tipo)
+{
+    Risposta risposta;
+    risposta.tipo = tipo;
+    risposta.pulsante = RispostaCancel;
+    script.append(risposta);
+}
+
+ScriptedUserPrompt::Risposta ScriptedUserPrompt::prossima(
+    Tipo tipo, const QString& messaggio, const QString& dettaglio)
+{
+    domande.append(Domanda { tipo, messaggio, dettaglio });
+    if (script.isEmpty() || script.first().tipo != tipo) {
+        Risposta annulla;
+        annulla.tipo = tipo;
+        return annulla;
+    }
+    return script.takeFirst();
+}
+
+bool ScriptedUserPrompt::Continue(const TextDef& messaggio, bool)
+{
+    return prossima(TipoContinue, messaggio.source()).pulsante == RispostaOk;
+}
+
+bool ScriptedUserPrompt::Continue(const QString& testoPrima, const TextDef& messaggio, bool)
+{
+    return prossima(TipoContinue, messaggio.source(), testoPrima).pulsante == RispostaOk;
+}
+
+IUserPrompt::Risposta ScriptedUserPrompt::Question(const TextDef& messaggio)
+{
+    const IUserPrompt::Risposta pulsante = prossima(TipoQuestion, messaggio.source()).pulsante;
+    return pulsante == RispostaYes || pulsante == RispostaNo ? pulsante : RispostaCancel;
+}
+
+bool ScriptedUserPrompt::InputPassword(QString& testo)
+{
+    const Risposta risposta = prossima(TipoPassword, QString());
+    if (risposta.pulsante != RispostaOk)
+        return false;
+    testo = risposta.testo;
+    return true;
+}
+
+bool ScriptedUserPrompt::InputText(const QString& etichetta, QString& valore)
+{
+    const Risposta risposta = prossima(TipoText, etichetta);
+    if (risposta.pulsante != RispostaOk)
+        return false;
+    valore = risposta.testo.trimmed();
+    return true;
+}
+
+bool ScriptedUserPrompt::InputBoxLista(
+    const RichiestaLista& richiesta, const ListaContCampo&, QStringList& chiavi)
+{
+    const Risposta risposta = prossima(TipoLista, richiesta.messaggio);
+    if (risposta.pulsante != RispostaOk)
+        return false;
+    chiavi = risposta.chiavi;
+    return true;
+}
+
+IUserPrompt::RispostaRecupero ScriptedUserPrompt::Recover(
+    const QString& testo, const QString& informativo, const QString&)
+{
+    switch (prossima(TipoRecover, testo, informativo).pulsante) {
+    case RispostaYes:
+        return RecuperoSi;
+    case RispostaNo:
+        return RecuperoNo;
+    default:
+        return RecuperoAnnulla;
+    }
+}
+
+void ScriptedUserPrompt::Critical(const QString& testo)
+{
+    domande.append(Domanda { TipoCritical, testo, QString() });
+}

@@ -1,8 +1,0 @@
-#include "base/rigalistsort.h"
-
-#include "base/tiporiga.h"
-
-bool RigaListSort::operator()(const TipoRiga& a, const TipoRiga& b) const
-{
-    return IsLess(a.contDati, b.contDati);
-}

@@ -1,0 +1,232 @@
+#include "base/storage/kivcartmgr.h"
+
+#include "base/app/appmsg.h"
+#include "base/app/impostazionibase.h"
+#include "base/app/kivaction.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
+#include "base/document/kivdataunit.h"
+#include "base/document/opzionicreacartella.h"
+#include "base/prompt/inuovacartelladlg.h"
+#include "base/storage/gruppiapplicazioni.h"
+#include "base/storage/tipofile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+// The system document stays out of the recently used files.
+constexpr int IdCartellaSistema = 10;
+
+// The name a document is found by: the canonical path of an existing file,
+// else the normal form of the name, so that links and "." or ".." parts
+// name the same document.
+QString chiaveFile(const QString& nome)
+{
+    if (nome.isEmpty())
+        return QString();
+    const QString canonico = QFileInfo(nome).canonicalFilePath();
+    return canonico.isEmpty() ? TipoFile::GetNomeFileCompleto(nome) : canonico;
+}
+
+} // namespace
+
+KivCartMgr::KivCartMgr()
+    : QObject(nullptr)
+    , orologio(&ToolMgr::GetSecondsFromStart)
+{
+    timer.setInterval(IntervalloTimerMs);
+    connect(&timer, &QTimer::timeout, this, &KivCartMgr::SalvaAutomatico);
+    timer.start();
+}
+
+KivCartMgr::~KivCartMgr()
+{
+    timer.stop();
+    DeleteAllKivCartella(true);
+}
+
+void KivCartMgr::assertGuiThread() const
+{
+    Q_ASSERT(!QCoreApplication::instance()
+        || QThread::currentThread() == QCoreApplication::instance()->thread());
+}
+
+KivCartella* KivCartMgr::TrovaCartellaDaNomeFile(const QString& nomeFile, bool secondoPasso)
+{
+    assertGuiThread();
+    const QString chiave = chiaveFile(nomeFile);
+    if (chiave.isEmpty())
+        return nullptr;
+    for (KivCartella* cartella : qAsConst(cartelle)) {
+        if (chiaveFile(cartella->GetNomeFile()) == chiave) {
+            cartella->ReferenceAdd();
+            return cartella;
+        }
+    }
+    if (!secondoPasso)
+        return nullptr;
+    for (KivCartella* cartella : qAsConst(cartelle)) {
+        const QString completo = TipoFile::GetNomeFileCompleto(cartella->GetNomeFile());
+        const QString base = QFileInfo(completo).baseName();
+        if (completo.isEmpty() || base.isEmpty())
+            continue;
+        if (nomeFile.contains(base) && completo.contains(nomeFile)) {
+            cartella->ReferenceAdd();
+            return cartella;
+        }
+    }
+    return nullptr;
+}
+
+KivCartella* KivCartMgr::TrovaCartellaDaID(int id) const
+{
+    assertGuiThread();
+    for (KivCartella* cartella : cartelle) {
+        if (cartella->GetIdCartella() == id)
+            return cartella;
+    }
+    return nullptr;
+}
+
+KivCartella* KivCartMgr::CreaKivCartella_SenzaTabelle(const OpzioniCreaCartella& opzioni)
+{
+    auto cartella = std::make_unique<KivCartella>(opzioni);
+    KivAction* action = GruppiApplicazioni::CreaKivAction(cartella.get(), opzioni);
+    if (!action) {
+        if (ToolMgr::msgMgr)
+            ToolMgr::msgMgr->Aggiungi(
+                AppMsg(AppMsg::ERR_APPNONSUPPORTATA, -1), static_cast<KivCartella*>(nullptr));
+        return nullptr;
+    }
+    cartella->SetKivAction(action);
+    cartella->ReferenceAdd();
+    return cartella.release();
+}
+
+KivCartella* KivCartMgr::CreaKivCartella_ConTabelle(const OpzioniCreaCartella& opzioni, bool chiedi)
+{
+    assertGuiThread();
+    OpzioniCreaCartella scelte = opzioni;
+    if (chiedi) {
+        if (!INuovaCartellaDlg::Get()->ImpostazioniNuova(scelte))
+            return nullptr;
+        scelte.SetValoriInImpostazioniBase();
+    }
+    std::unique_ptr<KivCartella> cartella(CreaKivCartella_SenzaTabelle(scelte));
+    if (!cartella || !cartella->CreateAllDataUnits(scelte))
+        return nullptr;
+    cartella->SetModified(false);
+    cartelle.append(cartella.get());
+    return cartella.release();
+}
+
+bool KivCartMgr::AddKivCartella(KivCartella* cartella)
+{
+    assertGuiThread();
+    if (!cartella || cartelle.contains(cartella))
+        return false;
+    cartelle.append(cartella);
+    return true;
+}
+
+int KivCartMgr::RilasciaKivCartella(KivCartella* cartella, bool aggiungiRecenti)
+{
+    assertGuiThread();
+    // A document not listed here is not ours to change or delete.
+    if (!cartella || !cartelle.contains(cartella))
+        return 0;
+    cartella->ReferenceRemove();
+    const int rimasti = cartella->ReferenceCount();
+    if (rimasti > 0)
+        return rimasti;
+    DeleteKivCartella(cartella, aggiungiRecenti);
+    return 0;
+}
+
+bool KivCartMgr::DeleteKivCartella(KivCartella* cartella)
+{
+    return DeleteKivCartella(cartella, true);
+}
+
+bool KivCartMgr::DeleteKivCartella(KivCartella* cartella, bool aggiungiRecenti)
+{
+    assertGuiThread();
+    if (!cartella || !cartelle.contains(cartella))
+        return false;
+    cartelle.removeAll(cartella);
+    if (aggiungiRecenti && cartella->GetIdCartella() != IdCartellaSistema
+        && ToolMgr::impostazioniBase && !cartella->GetNomeFile().isEmpty())
+        ToolMgr::impostazioniBase->ListaFileUltimiUsati_Add(0, cartella->GetNomeFile());
+    delete cartella;
+    return true;
+}
+
+bool KivCartMgr::DeleteAllKivCartella(bool aggiungiRecenti)
+{
+    assertGuiThread();
+    while (!cartelle.isEmpty())
+        DeleteKivCartella(cartelle.first(), aggiungiRecenti);
+    return true;
+}
+
+KivCartella* KivCartMgr::GetKivCartellaInSequenza(int n) const
+{
+    assertGuiThread();
+    if (n < 0 || n >= cartelle.size())
+        return nullptr;
+    return cartelle.at(cartelle.size() - 1 - n);
+}
+
+bool KivCartMgr::isCartellaValid(const KivCartella* document) const
+{
+    assertGuiThread();
+    return document && cartelle.contains(const_cast<KivCartella*>(document));
+}
+
+bool KivCartMgr::isDataUnitValid(const KivDataUnit* unit) const
+{
+    assertGuiThread();
+    if (!unit)
+        return false;
+    for (const KivCartella* cartella : cartelle) {
+        for (int i = 0; i < cartella->GetKivDataUnitCount(); ++i) {
+            if (cartella->GetKivDataUnitAt(i) == unit)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool KivCartMgr::IsModified() const
+{
+    assertGuiThread();
+    for (const KivCartella* cartella : cartelle) {
+        if (cartella->IsModified())
+            return true;
+    }
+    return false;
+}
+
+void KivCartMgr::DeleteDataUnitNotify(KivDataUnit* unit)
+{
+    Q_UNUSED(unit)
+}
+
+void KivCartMgr::SetOrologio(std::function<int()> nuovo)
+{
+    orologio = nuovo ? std::move(nuovo) : std::function<int()>(&ToolMgr::GetSecondsFromStart);
+}
+
+void KivCartMgr::UpdateImpostazioniBaseChange()
+{
+    if (!ToolMgr::impostazioniBase)
+        return;
+    for (KivCartella* cartella : qAsConst(cartelle))
+        cartella->GetStoriaUndo().SetNrMaxUndo(ToolMgr::impostazioniBase->MaxUndo);
+}

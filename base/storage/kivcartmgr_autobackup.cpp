@@ -1,0 +1,232 @@
+#include "base/storage/kivcartmgr.h"
+
+#include "base/app/appmsg.h"
+#include "base/app/cprogrversion.h"
+#include "base/app/impostazionibase.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
+#include "base/prompt/iuserprompt.h"
+#include "base/storage/tipofile.h"
+#include "base/storage/tipolockfile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QScopeGuard>
+
+namespace {
+
+// "<file name>.<auto-save extension>", the start of every copy's name.
+QString copyStem(const QFileInfo& file)
+{
+    return file.fileName() + QLatin1Char('.') + CProgrVersion::GetFileExtentionAutoSave();
+}
+
+// The number of a copy: 0 without digits, -1 for a name that is not a copy of
+// this file. Names are compared as they stand, so pattern characters in the
+// file name mean nothing.
+qint64 copyNumber(const QString& name, const QString& stem)
+{
+    if (!name.startsWith(stem))
+        return -1;
+    const QStringRef digits = name.midRef(stem.size());
+    if (digits.isEmpty())
+        return 0;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+    }
+    bool ok = false;
+    const qint64 number = digits.toLongLong(&ok);
+    return ok ? number : -1;
+}
+
+// The copy with the largest number, the first listed on a tie; empty when none.
+QString newestCopy(const QFileInfo& file)
+{
+    const QString stem = copyStem(file);
+    const QDir folder = file.absoluteDir();
+    QString newest;
+    qint64 largest = -1;
+    const QStringList names
+        = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
+    for (const QString& name : names) {
+        const qint64 number = copyNumber(name, stem);
+        if (number > largest) {
+            largest = number;
+            newest = name;
+        }
+    }
+    return newest;
+}
+
+// Where recovery sets the replaced file aside: its name, its last-modified
+// time and the backup extension.
+QString nomeMessoDaParte(const QFileInfo& file)
+{
+    return file.absoluteFilePath() + QLatin1Char('.')
+        + file.lastModified().toString(QStringLiteral("yyyyMMddHHmm")) + QLatin1Char('.')
+        + CProgrVersion::GetFileExtentionBak();
+}
+
+QString dataBreve(const QDateTime& tempo)
+{
+    return QLocale::system().toString(tempo, QLocale::ShortFormat);
+}
+
+} // namespace
+
+bool KivCartMgr::SalvaAutomatico()
+{
+    assertGuiThread();
+    if (inSalvataggioAutomatico)
+        return false;
+    inSalvataggioAutomatico = true;
+    const auto fine = qScopeGuard([this]() { inSalvataggioAutomatico = false; });
+    const ImpostazioniBase* settings = ToolMgr::impostazioniBase;
+    if (!settings || !settings->SaveAutomatically)
+        return false;
+    const int adesso = orologio();
+    const int intervallo = settings->SaveInterval > 0 ? settings->SaveInterval * 60 : 600;
+
+    // A box shown while one document is saved may let another be closed.
+    QList<QPointer<KivCartella>> daVisitare;
+    for (KivCartella* cartella : qAsConst(cartelle))
+        daVisitare.append(cartella);
+    for (const QPointer<KivCartella>& cartella : qAsConst(daVisitare)) {
+        if (!cartella || !isCartellaValid(cartella) || !cartella->IsModified())
+            continue;
+        // A document being saved is written by its own save.
+        if (cartella->IsSaving())
+            continue;
+        const int ultimaModifica = cartella->GetTempoUltimaModifica();
+        const int ultimoSalvataggio = cartella->GetTempoUltimoSalvataggio();
+        const int riferimento = ultimoSalvataggio != 0 ? ultimoSalvataggio : ultimaModifica;
+        if (riferimento + intervallo > adesso || ultimaModifica <= ultimoSalvataggio)
+            continue;
+        cartella->SalvaInFileAutobackup();
+    }
+    return false;
+}
+
+void KivCartMgr::AutoBackupRecuperaFiles()
+{
+    assertGuiThread();
+    ImpostazioniBase* settings = ToolMgr::impostazioniBase;
+    if (!settings)
+        return;
+    settings->ReadFileAutoBackupFromProfile();
+    const QStringList nomi = settings->ListaFileUltimiUsati_Get(1);
+    QStringList rimasti = nomi;
+    for (const QString& nome : nomi)
+        recuperaFile(nome, rimasti);
+    settings->ListaFileUltimiUsati_Set(1, rimasti);
+    settings->WriteFileAutoBackupToProfile();
+}
+
+void KivCartMgr::recuperaFile(const QString& nomeFile, QStringList& lista)
+{
+    const QFileInfo file(nomeFile);
+    // Another instance may have it open; it is offered again later.
+    if (file.exists() && TipoLockFile::isLocked(nomeFile))
+        return;
+    const QString copia = AutoBackupFindFile(nomeFile);
+    if (copia.isEmpty() || !QFileInfo::exists(copia)) {
+        lista.removeAll(nomeFile);
+        return;
+    }
+    const QFileInfo infoCopia(copia);
+    const QString daParte = nomeMessoDaParte(file);
+
+    const QString testo = nomeFile + QStringLiteral("\n\n")
+        + tr("An autosave file with unsaved changes was found.") + QLatin1Char('\n')
+        + tr("Do you want to recover the autosave file?");
+    QString informativo;
+    if (!file.exists()) {
+        informativo = tr("The autosave file '%1' was created on %2 whereas the original is not "
+                         "found.")
+                          .arg(infoCopia.fileName(), dataBreve(infoCopia.lastModified()));
+    } else {
+        informativo = tr("The autosave file '%1' was created on %2 whereas the original file "
+                         "was last saved on %3.")
+                          .arg(infoCopia.fileName(), dataBreve(infoCopia.lastModified()),
+                              dataBreve(file.lastModified()))
+            + QLatin1Char(' ')
+            + tr("A copy of the original file is kept as '%2'.")
+                  .replace(QLatin1String("%2"), QFileInfo(daParte).fileName());
+    }
+
+    switch (
+        IUserPrompt::Get()->Recover(testo, informativo, QStringLiteral("dlgrecuperaautosave"))) {
+    case IUserPrompt::RecuperoNo:
+        lista.removeAll(nomeFile);
+        return;
+    case IUserPrompt::RecuperoAnnulla:
+        return;
+    case IUserPrompt::RecuperoSi:
+        break;
+    }
+
+    // Only a recovery that happened drops the entry: otherwise the copy is
+    // offered again at the next start.
+    if (file.exists()) {
+        if (QFileInfo::exists(daParte)) {
+            IUserPrompt::Get()->Critical(
+                tr("Can't recover the file. A file named %1 already exists. ").arg(daParte)
+                + QLatin1Char('\n') + tr("Delete the file manually and retry."));
+            return;
+        }
+        if (!TipoFile::Rename(nomeFile, daParte)) {
+            IUserPrompt::Get()->Critical(
+                tr("Can't recover the file. The file %1 cannot be renamed.").arg(nomeFile));
+            return;
+        }
+    }
+    if (!TipoFile::Rename(copia, nomeFile)) {
+        // Back as it was, so the user's file is never left missing.
+        if (QFileInfo::exists(daParte) && !QFileInfo::exists(nomeFile))
+            TipoFile::Rename(daParte, nomeFile);
+        IUserPrompt::Get()->Critical(
+            tr("Can't recover the file. The file %1 cannot be renamed.").arg(copia));
+        return;
+    }
+    lista.removeAll(nomeFile);
+}
+
+QString KivCartMgr::AutoBackupNewFileName(const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return QString();
+    const QFileInfo file(fileName);
+    const QString newest = newestCopy(file);
+    QString suffix;
+    if (!newest.isEmpty()) {
+        const qint64 largest = copyNumber(newest, copyStem(file));
+        suffix = QString::number(largest == 0 ? 2 : largest + 1);
+    }
+    return fileName + QLatin1Char('.') + CProgrVersion::GetFileExtentionAutoSave() + suffix;
+}
+
+QString KivCartMgr::AutoBackupFindFile(const QString& fileName)
+{
+    ImpostazioniBase* settings = ToolMgr::impostazioniBase;
+    if (fileName.isEmpty() || !settings)
+        return QString();
+    settings->ReadFileAutoBackupFromProfile();
+    if (!settings->ListaFileUltimiUsati_Get(1).contains(fileName))
+        return QString();
+
+    const QFileInfo file(fileName);
+    const QString newest = newestCopy(file);
+    if (newest.isEmpty())
+        return QString();
+    // The copy's age is its modification time: creation times are not kept
+    // on every file system.
+    const QFileInfo copy(file.absoluteDir().filePath(newest));
+    if (file.exists() && file.lastModified() >= copy.lastModified())
+        return QString();
+    return copy.absoluteFilePath();
+}

@@ -1,0 +1,178 @@
+#include "base/storage/kivcartmgr.h"
+
+#include "base/app/appmsg.h"
+#include "base/app/cprogrversion.h"
+#include "base/app/cprogrversionnum.h"
+#include "base/app/impostazionibase.h"
+#include "base/app/kivaction.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/app/waittoolaccess.h"
+#include "base/document/kivcartella.h"
+#include "base/document/opzionicreacartella.h"
+#include "base/prompt/iuserprompt.h"
+#include "base/storage/storagetype.h"
+#include "base/storage/strufileheader.h"
+#include "base/storage/tipofile.h"
+#include "base/storage/tipofileparsec.h"
+#include "system/langmodule.h"
+#include "system/languagedll.h"
+
+#include <QDir>
+#include <QFileDevice>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <memory>
+
+namespace {
+
+const CartellaAppDes TipoSistema(600, 100, 100);
+const CartellaAppDes TipoLingua(100, 200, 100);
+
+void aggiungi(bool interattivo, const TextDef& testo, const QString& valore)
+{
+    if (interattivo && ToolMgr::msgMgr)
+        ToolMgr::msgMgr->Aggiungi(testo, valore, static_cast<KivCartella*>(nullptr));
+}
+
+// Whether the file lies in the system's temporary folder (or below it).
+bool inCartellaTemporanea(const QString& nomeFile)
+{
+    const QString cartella = QFileInfo(nomeFile).absolutePath();
+    const QString temp = QDir::tempPath();
+    return cartella == temp || cartella.startsWith(temp + QLatin1Char('/'));
+}
+
+} // namespace
+
+KivCartella* KivCartMgr::LeggiDaFile(
+    const QString& nomeFile, const QString& password, bool segnalaReadOnly)
+{
+    return LeggiDaFile(nomeFile, password, segnalaReadOnly, true, false, true, true);
+}
+
+KivCartella* KivCartMgr::LeggiDaFile(const QString& nomeFile, const QString& password,
+    bool segnalaReadOnly, bool interattivo, bool consentiSistema, bool rimuoviDaRecenti,
+    bool verificaPassword)
+{
+    assertGuiThread();
+    const QString nome = TipoFile::GetNomeFileCompleto(nomeFile);
+    if (nome.isEmpty())
+        return nullptr;
+    if (KivCartella* aperta = TrovaCartellaDaNomeFile(nome, false))
+        return aperta;
+    if (inApertura)
+        return nullptr;
+    inApertura = true;
+    const auto fine = qScopeGuard([this]() { inApertura = false; });
+    return leggiFile(nome, password, segnalaReadOnly, interattivo, consentiSistema,
+        rimuoviDaRecenti, verificaPassword);
+}
+
+bool KivCartMgr::avvisaCopiaAutomatica(const QString& nomeFile)
+{
+    if (ToolMgr::impostazioniBase)
+        ToolMgr::impostazioniBase->ReadFileAutoBackupFromProfile();
+    const QString copia = AutoBackupFindFile(nomeFile);
+    if (copia.isEmpty() || TipoFile::IsProtected(nomeFile))
+        return true;
+    AppMsg avviso(AppMsg::WRN_AUTOBACKUP_FOUND, -1);
+    avviso.addArg(QFileInfo(copia).fileName());
+    return IUserPrompt::Get()->Continue(nomeFile, avviso, false);
+}
+
+KivCartella* KivCartMgr::leggiFile(const QString& nome, const QString& password,
+    bool segnalaReadOnly, bool interattivo, bool consentiSistema, bool rimuoviDaRecenti,
+    bool verificaPassword)
+{
+    if (interattivo && !avvisaCopiaAutomatica(nome))
+        return nullptr;
+
+    AppMsg lettura(AppMsg::LETTURAFILE, -1);
+    lettura.addArg(nome);
+    WaitToolAccess progresso(lettura, 1);
+
+    TipoFileParsec file(nome);
+    if (!file.Open(TipoFile::OpenRead)) {
+        if (file.GetErrorCode() == QFileDevice::PermissionsError)
+            aggiungi(interattivo, AppMsg(AppMsg::ERR_FILENONAPRE_LOCKED, -1), nome);
+        else
+            aggiungi(
+                interattivo, AppMsg(AppMsg::ERR_FILENONAPRE, -1).addArg(file.GetErrorText()), nome);
+        return nullptr;
+    }
+    const bool temporaneo = inCartellaTemporanea(nome);
+
+    // Files without a valid header would go to the readers of the oldest
+    // storage version and of other formats, which this program does not have.
+    StruFileHeader header;
+    if (!StorageType::ReadStuctFileHeader(file, header)) {
+        aggiungi(interattivo, AppMsg(AppMsg::ERR_FILENONVALIDO, -1), nome);
+        return nullptr;
+    }
+    const CartellaAppDes tipo = header.GetCartellaAppDes();
+    if (!consentiSistema && tipo == TipoSistema) {
+        aggiungi(interattivo, AppMsg(AppMsg::ERR_LANGFILECANTOPEN, -1), nome);
+        return nullptr;
+    }
+
+    OpzioniCreaCartella opzioni(tipo);
+    if (LangModule* lingua = LanguageDll::GetInstance()->GetActiveLanguageModule())
+        opzioni.lingua = lingua->Locale();
+    std::unique_ptr<KivCartella> cartella(CreaKivCartella_SenzaTabelle(opzioni));
+    if (!cartella)
+        return nullptr;
+
+    // The reader starts again from the header.
+    if (!file.SeekTo(0)) {
+        aggiungi(interattivo, AppMsg(AppMsg::ERR_FILENONVALIDO, -1), nome);
+        return nullptr;
+    }
+    StorageType storage(file, cartella.get());
+    if (!storage.StartRead()) {
+        aggiungi(interattivo, AppMsg(AppMsg::ERR_FILENONVALIDO, -1), nome);
+        return nullptr;
+    }
+
+    if (interattivo) {
+        const QString richiesta = cartella->GetVersioneCompatibilita();
+        if (!richiesta.isEmpty()
+            && CProgrVersionNum(CProgrVersion::GetCurrentVersionString())
+                < CProgrVersionNum(richiesta)) {
+            AppMsg domanda(AppMsg::VERSIONEFILECHANGED_AGGIORNA, -1);
+            domanda.addArg(richiesta);
+            if (!IUserPrompt::Get()->Continue(domanda, false))
+                return nullptr;
+        }
+        if (!cartella->GetKivAction() || !cartella->GetKivAction()->VerifyCompatibility(true))
+            return nullptr;
+    }
+
+    if (tipo != TipoSistema && tipo != TipoLingua && !cartella->LangCurrent()) {
+        aggiungi(interattivo, AppMsg(AppMsg::ERR_LANGFILECANTOPEN, -1), nome);
+        return nullptr;
+    }
+
+    file.Close();
+    cartella->GetTipoFile().SetNomeFile(nome);
+
+    if (verificaPassword && !cartella->TestaPassword(password))
+        return nullptr;
+
+    if (temporaneo) {
+        cartella->SetNuovoNome(true);
+    } else if (TipoFile::IsProtected(nome) || !cartella->GetTipoFile().Lock()) {
+        cartella->SetReadOnly();
+        if (segnalaReadOnly)
+            aggiungi(interattivo, AppMsg(AppMsg::ERR_FILEREADONLY, -1), nome);
+    }
+    if (!cartella->IsConvertito())
+        cartella->SetModified(false);
+
+    KivCartella* aperta = cartella.release();
+    AddKivCartella(aperta);
+    if (rimuoviDaRecenti && ToolMgr::impostazioniBase)
+        ToolMgr::impostazioniBase->ListaFileUltimiUsati_Remove(0, nome);
+    return aperta;
+}

@@ -1,0 +1,124 @@
+#include "base/storage/storagetype.h"
+
+#include "base/app/appmsg.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/app/waittoolaccess.h"
+#include "base/document/datibasecartella.h"
+#include "base/document/kivcartella.h"
+#include "base/storage/tipofileparsec.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString trStorage(const char* text)
+{
+    return QCoreApplication::translate("StorageType", text);
+}
+
+void addMessage(AppMsg::TextId id, const QString& argument)
+{
+    if (!ToolMgr::msgMgr)
+        return;
+    AppMsg message(id, -1);
+    message.addArg(argument);
+    ToolMgr::msgMgr->Aggiungi(message, nullptr);
+}
+
+} // namespace
+
+StorageType::StorageType(TipoFileParsec& stream, KivCartella* cartella)
+    : cartella(cartella)
+    , stream(stream)
+{
+    if (cartella) {
+        const CartellaAppDes& tipo = cartella->GetDatiBase().GetTipo();
+        header.gruppo = quint32(tipo.gruppo);
+        header.numero = quint32(tipo.numero);
+        header.versioneTipo = quint32(tipo.versione);
+    }
+}
+
+StorageType::~StorageType() = default;
+
+bool StorageType::ReadStuctFileHeader(TipoFileParsec& stream, StruFileHeader& header)
+{
+    // The padding is never interpreted, but a file without it is no document.
+    uchar bytes[StruFileHeader::Size];
+    if (!stream.SeekTo(0) || !stream.ReadBytes(bytes, sizeof bytes)) {
+        stream.SetFormatError(trStorage("The file is too short to be a document"));
+        return false;
+    }
+    header.FromBytes(bytes);
+    // The writer stores the low 32 bits of the sum; the same 32 bits are
+    // compared here, so that any header the writer makes reads back.
+    if (quint32(header.CalcolaThisCRC()) != header.checksum) {
+        stream.SetFormatError(
+            trStorage("The file header is damaged or the file is not a document"));
+        return false;
+    }
+    return stream.SeekTo(StruFileHeader::Size);
+}
+
+bool StorageType::WriteStuctFileHeader(TipoFileParsec& stream, StruFileHeader& header)
+{
+    if (!stream.SeekTo(0))
+        return false;
+    header.checksum = quint32(header.CalcolaThisCRC());
+    uchar bytes[StruFileHeader::Size] = {};
+    header.ToBytes(bytes);
+    if (!stream.WriteBytes(bytes, sizeof bytes))
+        return false;
+    return stream.SeekTo(StruFileHeader::Size);
+}
+
+bool StorageType::StartRead()
+{
+    if (!ReadStuctFileHeader(stream, header))
+        return false;
+    stream.SetStorageVersion(int(header.versioneStorage));
+    const QString versione = QString::number(header.versioneStorage) + QLatin1Char('.')
+        + QString::number(header.sottoVersione);
+    if (header.versioneStorage > 500) {
+        addMessage(AppMsg::VERSIONEPIURECENTENUM, versione);
+        stream.SetFormatError(
+            trStorage("The file was written by a newer program (storage version %1)")
+                .arg(versione));
+        return false;
+    }
+    if (header.versioneStorage != 500) {
+        stream.SetFormatError(
+            trStorage("Files of storage version %1 cannot be read").arg(versione));
+        return false;
+    }
+    if (!stream.ReadNextStru())
+        return false;
+    WaitToolAccess progress(stream.GetFileSize(stream.GetNomeFileCompleto()));
+    progressRead = &progress;
+    if (header.sottoVersione != 0)
+        addMessage(AppMsg::VERSIONEPIURECENTE, versione);
+    const bool letto = DatiReadVersion500_Start();
+    progressRead = nullptr;
+    if (!letto)
+        return false;
+    return VerifyLettoTuttoDaFile();
+}
+
+bool StorageType::StartWrite()
+{
+    return WriteStuctFileHeader(stream, header) && DatiWriteVersion500();
+}
+
+bool StorageType::VerifyLettoTuttoDaFile()
+{
+    if (!cartella)
+        return false;
+    if (!cartella->VerifyLettoTuttoDaFile()) {
+        stream.SetFormatError(trStorage("The document read from the file is not complete"));
+        return false;
+    }
+    cartella->SysKey_SetVaribiliConValoriSysKey();
+    cartella->VerifyLettoTutto_AggiornaValori();
+    return true;
+}

@@ -1,0 +1,801 @@
+// Storage version 500: the document as a tree of blocks of the record stream.
+#include "base/storage/storagetype.h"
+
+#include "base/app/appmsg.h"
+#include "base/app/cprogrversion.h"
+#include "base/app/waittool.h"
+#include "base/app/waittoolaccess.h"
+#include "base/document/datibasecartella.h"
+#include "base/document/kivcartella.h"
+#include "base/storage/tipofileparsec.h"
+#include "base/tables/colonnalist.h"
+#include "base/tables/colonnevistecontainer.h"
+#include "base/tables/defstrutabstampa.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tipocolonna.h"
+#include "base/tables/tipodefcampo.h"
+#include "base/tables/tiporiga.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <memory>
+
+namespace {
+
+// Block ids; what an id means follows from the enclosing block.
+constexpr int kDocumento = 1102;
+constexpr int kRigaList = 1102;
+constexpr int kDatiBase = 1103;
+constexpr int kRiga = 1103;
+constexpr int kVista = 1104;
+constexpr int kColonna = 1105;
+constexpr int kViste = 1106;
+constexpr int kUnit = 1110;
+constexpr int kDefCampo = 1110;
+constexpr int kTabella = 1111;
+constexpr int kStampa = 1111;
+constexpr int kMotore = 1115;
+constexpr int kFine = 9999;
+
+QString trStorage(const char* text)
+{
+    return QCoreApplication::translate("StorageType", text);
+}
+
+} // namespace
+
+bool StorageType::walkBlock(int idBlocco, const std::function<Esito(int id)>& handler)
+{
+    if (stream.GetIdStru() != idBlocco)
+        return true;
+    const int livelloControllo = stream.GetLivello();
+    if (!stream.ReadNextStru())
+        return false;
+    const int livelloInterno = stream.GetLivello();
+    // A block without records: what follows belongs to the enclosing block.
+    if (livelloInterno <= livelloControllo)
+        return true;
+    while (stream.GetLivello() >= livelloInterno) {
+        Esito esito = Esito::Ignoto;
+        if (stream.GetLivello() == livelloInterno)
+            esito = handler(stream.GetIdStru());
+        switch (esito) {
+        case Esito::Errore:
+            return false;
+        case Esito::Fine:
+            return true;
+        case Esito::Avanzato:
+            break;
+        case Esito::Ignoto:
+        case Esito::Letto:
+            if (!stream.ReadNextStru())
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
+void StorageType::reportPosition()
+{
+    if (progressRead && progressRead->GetWaitTool())
+        (*progressRead)->SetActualCount(stream.GetFileOffset());
+}
+
+bool StorageType::writeRecord(const ContCampo& map, int id)
+{
+    return stream.WriteStru(map, id);
+}
+
+bool StorageType::beginBlock(int id)
+{
+    const bool scritto = stream.WriteStruControl(id);
+    ++stream.livelloScrittura;
+    return scritto;
+}
+
+void StorageType::endBlock()
+{
+    --stream.livelloScrittura;
+}
+
+// ---------------------------------------------------------------- document
+
+bool StorageType::DatiReadVersion500_Start()
+{
+    if (!cartella)
+        return false;
+    return DatiReadVersion500();
+}
+
+bool StorageType::DatiReadVersion500()
+{
+    // A file whose records do not begin with the document is no document.
+    if (stream.GetIdStru() != kDocumento) {
+        stream.SetFormatError(trStorage("The file holds no document"));
+        return false;
+    }
+    bool fine = false;
+    const bool letto = walkBlock(kDocumento, [&](int id) {
+        const ContCampo& cc = stream.GetContCampo();
+        switch (id) {
+        case 1:
+            cartella->SetTabellaIniziale(cc.CampoDatiGetInt(1));
+            cartella->SetNumeroMemorizzato(cc.CampoDatiGetInt(2));
+            return Esito::Letto;
+        case 2:
+            cartella->SetVersioneCreazione(cc.CampoDatiGetString(1));
+            cartella->SetVersioneUltimoSalvataggio(cc.CampoDatiGetString(2));
+            cartella->SetVersioneMassima(cc.CampoDatiGetString(3));
+            cartella->SetVersioneCompatibilita(cc.CampoDatiGetString(4));
+            return Esito::Letto;
+        case 5:
+            // Fields 1000 and 1001 are where older programs kept their version.
+            if (cartella->GetVersioneUltimoSalvataggio().isEmpty())
+                cartella->SetVersioneUltimoSalvataggio(cc.CampoDatiGetString(1000));
+            for (auto it = cc.campi.constBegin(); it != cc.campi.constEnd(); ++it) {
+                if (it.key() != 1000 && it.key() != 1001)
+                    cartella->SetAttribute(it.key(), it.value());
+            }
+            return Esito::Letto;
+        case kRigaList: {
+            RigaList lista;
+            if (!DatiReadVersion500(lista))
+                return Esito::Errore;
+            if (RigaList* destinazione = cartella->GetRigheCartella(lista.tipoLista))
+                *destinazione = std::move(lista);
+            return Esito::Avanzato;
+        }
+        case kDatiBase:
+            return DatiReadVersion500(cartella->GetDatiBase()) ? Esito::Avanzato : Esito::Errore;
+        case kMotore:
+            return readEngineBlock() ? Esito::Avanzato : Esito::Errore;
+        case kTabella: {
+            auto tabella = std::make_unique<KDTabDati>(cartella, 0);
+            if (!DatiReadVersion500(*tabella))
+                return Esito::Errore;
+            cartella->AddKivDataUnit(tabella.release());
+            return Esito::Avanzato;
+        }
+        case kFine:
+            fine = true;
+            return Esito::Fine;
+        default:
+            return Esito::Ignoto;
+        }
+    });
+    if (letto && !fine) {
+        stream.SetFormatError(trStorage("The file ends before the end of the document"));
+        return false;
+    }
+    return letto;
+}
+
+bool StorageType::DatiWriteVersion500()
+{
+    if (!cartella)
+        return false;
+    stream.livelloScrittura = 0;
+    if (!beginBlock(kDocumento))
+        return false;
+    ContCampo record1;
+    record1.CampoDatiSetInt(1, cartella->GetTabellaIniziale());
+    record1.CampoDatiSetInt(2, cartella->GetNumeroMemorizzato());
+    if (!writeRecord(record1, 1))
+        return false;
+    ContCampo record2;
+    record2.CampoDatiSet(1, cartella->GetVersioneCreazione());
+    record2.CampoDatiSet(2, CProgrVersion::GetCurrentVersionString());
+    record2.CampoDatiSet(3, CProgrVersion::GetVersionMax(cartella->GetVersioneMassima()));
+    record2.CampoDatiSet(4, cartella->VersionCompatibility());
+    // Field 2000 stays in the document; only the file leaves it out.
+    ContCampo record5 = cartella->GetAttributi();
+    record5.CampoDatiSet(2000, QString());
+    if (!writeRecord(record2, 2) || !writeRecord(record5, 5))
+        return false;
+    if (!DatiWriteVersion500(cartella->GetDatiBase()) || !writeEngineBlock())
+        return false;
+    for (int tipo = 1; tipo <= 5; ++tipo) {
+        RigaList* lista = cartella->GetRigheCartella(tipo);
+        lista->tipoLista = tipo;
+        if (!DatiWriteVersion500(*lista))
+            return false;
+    }
+    AppMsg titolo(AppMsg::SALVAFILE, -1);
+    titolo.addArg(stream.GetNomeFileCompleto());
+    WaitToolAccess progress(titolo, cartella->GetKivDataUnitCount());
+    for (int i = 0; i < cartella->GetKivDataUnitCount(); ++i) {
+        if (auto* tabella = qobject_cast<KDTabDati*>(cartella->GetKivDataUnitAt(i))) {
+            if (!DatiWriteVersion500(*tabella))
+                return false;
+        }
+        if (progress.GetWaitTool())
+            progress->Step();
+    }
+    if (!stream.WriteStru(kFine))
+        return false;
+    endBlock();
+    return true;
+}
+
+// ---------------------------------------------------------------- base data
+
+bool StorageType::DatiReadVersion500(DatiBaseCartella& datiBase)
+{
+    return walkBlock(kDatiBase, [&](int id) {
+        const ContCampo& cc = stream.GetContCampo();
+        switch (id) {
+        case 1: {
+            datiBase.intestazione1 = cc.CampoDatiGetString(10);
+            datiBase.intestazione2 = cc.CampoDatiGetString(11);
+            datiBase.SetArrotondaImporto(
+                CArrotonda(cc.CampoDatiGetInt(20), cc.CampoDatiGetInt(22)));
+            datiBase.password = cc.CampoDatiGetString(21);
+            if (cc.IsCampoDatiUsed(33)) {
+                datiBase.SetLangCurrent(QLocale(cc.CampoDatiGetString(33)));
+                datiBase.SetLangCreation(QLocale(cc.CampoDatiGetString(34)));
+                datiBase.SetLangCreationDesiderata(QLocale(cc.CampoDatiGetString(35)));
+                datiBase.SetLangFormat(QLocale(cc.CampoDatiGetString(36)));
+            } else {
+                datiBase.SetLangCurrent(cc.CampoDatiGetInt(30));
+                datiBase.SetLangCreation(cc.CampoDatiGetInt(31));
+                const int desiderata = cc.CampoDatiGetInt(32);
+                datiBase.SetLangCreationDesiderata(
+                    desiderata != 0 ? desiderata : cc.CampoDatiGetInt(31));
+            }
+            return Esito::Letto;
+        }
+        case 5:
+            datiBase.ccVarLibereChiave = cc;
+            return Esito::Letto;
+        case 6:
+            datiBase.ccVarLibereValore = cc;
+            return Esito::Letto;
+        default:
+            return Esito::Ignoto;
+        }
+    });
+}
+
+bool StorageType::DatiWriteVersion500(const DatiBaseCartella& datiBase)
+{
+    if (!beginBlock(kDatiBase))
+        return false;
+    ContCampo cc;
+    cc.CampoDatiSet(10, datiBase.intestazione1);
+    cc.CampoDatiSet(11, datiBase.intestazione2);
+    cc.CampoDatiSetInt(20, datiBase.GetArrotondaImporto().decimals());
+    cc.CampoDatiSet(21, datiBase.password);
+    cc.CampoDatiSetInt(22, datiBase.GetArrotondaImporto().roundType());
+    cc.CampoDatiSetInt(30, datiBase.LangIdCurrent());
+    cc.CampoDatiSetInt(31, datiBase.LangIdCreation());
+    cc.CampoDatiSetInt(32, datiBase.LangIdCreationDesiderata());
+    cc.CampoDatiSet(33, datiBase.LangCurrent().name());
+    cc.CampoDatiSet(34, datiBase.LangCreation().name());
+    cc.CampoDatiSet(35, datiBase.LangCreationDesiderata().name());
+    cc.CampoDatiSet(36, datiBase.LangFormat().name());
+    const bool scritto = writeRecord(cc, 1);
+    endBlock();
+    return scritto;
+}
+
+// ---------------------------------------------------------------- engine
+
+bool StorageType::readEngineBlock()
+{
+    return walkBlock(kMotore, [](int) { return Esito::Ignoto; });
+}
+
+bool StorageType::writeEngineBlock()
+{
+    if (!stream.WriteStru(kMotore))
+        return false;
+    ++stream.livelloScrittura;
+    const bool scritto = writeRecord(ContCampo(), 1);
+    endBlock();
+    return scritto;
+}
+
+// ---------------------------------------------------------------- rows
+
+bool StorageType::DatiReadVersion500(RigaList& lista)
+{
+    if (stream.GetIdStru() != kRigaList)
+        return true;
+    lista.clear();
+    reportPosition();
+    int righeLette = 0;
+    return walkBlock(kRigaList, [&](int id) {
+        const ContCampo& cc = stream.GetContCampo();
+        switch (id) {
+        case 1:
+            lista.nrUnicoUltimo = cc.CampoDatiGetInt(2);
+            lista.tipoLista = cc.CampoDatiGetInt(3);
+            lista.testoLista4 = cc.CampoDatiGetString(4);
+            lista.nome = cc.CampoDatiGetString(5);
+            lista.nomeXml = cc.CampoDatiGetString(6);
+            lista.testoLista7 = cc.CampoDatiGetString(7);
+            lista.valoreLista8 = cc.CampoDatiGetInt(8);
+            lista.valoreLista9 = cc.CampoDatiGetInt(9);
+            return Esito::Letto;
+        case kRiga: {
+            if (righeLette % 15 == 0)
+                reportPosition();
+            ++righeLette;
+            auto riga = std::make_unique<TipoRiga>();
+            if (!DatiReadVersion500(*riga))
+                return Esito::Errore;
+            lista.listaRighe.push_back(std::move(riga));
+            return Esito::Avanzato;
+        }
+        default:
+            return Esito::Ignoto;
+        }
+    });
+}
+
+bool StorageType::DatiWriteVersion500(const RigaList& lista)
+{
+    if (!beginBlock(kRigaList))
+        return false;
+    ContCampo cc;
+    cc.CampoDatiSetInt(1, lista.count());
+    cc.CampoDatiSetInt(2, int(lista.nrUnicoUltimo));
+    cc.CampoDatiSetInt(3, lista.tipoLista);
+    cc.CampoDatiSet(4, lista.testoLista4);
+    cc.CampoDatiSet(5, lista.nome);
+    cc.CampoDatiSet(6, lista.nomeXml);
+    cc.CampoDatiSet(7, lista.testoLista7);
+    cc.CampoDatiSetInt(8, lista.valoreLista8);
+    cc.CampoDatiSetInt(9, lista.valoreLista9);
+    if (!writeRecord(cc, 1))
+        return false;
+    for (int i = 0; i < lista.count(); ++i) {
+        if (!DatiWriteVersion500(*lista.at(i)))
+            return false;
+    }
+    endBlock();
+    return true;
+}
+
+bool StorageType::DatiReadVersion500(TipoRiga& riga)
+{
+    return walkBlock(kRiga, [&](int id) {
+        const ContCampo& cc = stream.GetContCampo();
+        switch (id) {
+        case 1:
+            riga.altezzaDaContenuto = cc.CampoDatiGetBool(1);
+            riga.valore2 = cc.CampoDatiGetInt(2);
+            riga.protezione = TipoRiga::TipoProtezione(cc.CampoDatiGetInt(3));
+            riga.nuovaPagina = cc.CampoDatiGetBool(4);
+            riga.stileNr = cc.CampoDatiGetInt(5);
+            riga.nrUnico = cc.CampoDatiGetInt(6);
+            riga.tipoErrore = TipoRiga::TipoErroreRiga(cc.CampoDatiGetInt(7));
+            riga.valore8 = cc.CampoDatiGetInt(8);
+            return Esito::Letto;
+        case 2:
+            riga.contDati = cc;
+            return Esito::Letto;
+        case 3:
+            riga.contFormule = cc;
+            return Esito::Letto;
+        case 4:
+            riga.contNotes = cc;
+            return Esito::Letto;
+        case 5:
+            riga.contFormati = cc;
+            return Esito::Letto;
+        default:
+            return Esito::Ignoto;
+        }
+    });
+}
+
+bool StorageType::DatiWriteVersion500(const TipoRiga& riga)
+{
+    if (!beginBlock(kRiga))
+        return false;
+    ContCampo cc;
+    cc.CampoDatiSetBool(1, riga.altezzaDaContenuto);
+    cc.CampoDatiSetInt(2, riga.valore2);
+    cc.CampoDatiSetInt(3, int(riga.protezione));
+    cc.CampoDatiSetBool(4, riga.nuovaPagina);
+    cc.CampoDatiSetInt(5, riga.stileNr);
+    cc.CampoDatiSetInt(6, riga.nrUnico);
+    cc.CampoDatiSetInt(7, int(riga.tipoErrore));
+    cc.CampoDatiSetInt(8, riga.valore8);
+    bool scritto = writeRecord(cc, 1) && writeRecord(riga.contDati, 2);
+    if (scritto && !riga.contFormule.campi.isEmpty())
+        scritto = writeRecord(riga.contFormule, 3);
+    if (scritto && !riga.contNotes.campi.isEmpty())
+        scritto = writeRecord(riga.contNotes, 4);
+    if (scritto && !riga.contFormati.campi.isEmpty())
+        scritto = writeRecord(riga.contFormati, 5);
+    endBlock();
+    return scritto;
+}
+
+// ---------------------------------------------------------------- tables
+
+bool StorageType::DatiReadVersion500(KDTabDati& tabella)
+{
+    const bool letto = walkBlock(kTabella, [&](int id) {
+        const ContCampo& cc = stream.GetContCampo();
+        switch (id) {
+        case 1:
+            tabella.NrCampoChiaveSet(cc.CampoDatiGetInt(1));
+            tabella.SetTabProtetta(cc.CampoDatiGetInt(2) != 0);
+            return Esito::Letto;
+        case kUnit:
+            return DatiReadVersion500(static_cast<KivDataUnit&>(tabella)) ? Esito::Avanzato
+                                                                          : Esito::Errore;
+        case kRigaList: {
+            RigaList lista;
+            if (!DatiReadVersion500(lista))
+                return Esito::Errore;
+            if (lista.tipoLista == KDTabDati::ListaBase)
+                *tabella.GetRigheMap(KDTabDati::ListaBase) = std::move(lista);
+            else
+                tabella.SetRigheMap(lista);
+            return Esito::Avanzato;
+        }
+        case kViste: {
+            ColonneVisteContainer viste;
+            if (!DatiReadVersion500(viste))
+                return Esito::Errore;
+            tabella.SetVisteList(viste);
+            return Esito::Avanzato;
+        }
+        default:
+            return Esito::Ignoto;
+        }
+    });
+    if (letto)
+        tabella.RiordinaChiavi(true);
+    return letto;
+}
+
+bool StorageType::DatiWriteVersion500(KDTabDati& tabella)
+{
+    if (!tabella.IsSalvaConRighe() && !tabella.IsSalvaSenzaRighe())
+        return true;
+    beginBlock(kTabella);
+    if (!DatiWriteVersion500(static_cast<const KivDataUnit&>(tabella)))
+        return false;
+    ContCampo cc;
+    cc.CampoDatiSetInt(1, tabella.NrCampoChiaveGet());
+    cc.CampoDatiSetInt(2, tabella.IsTabProtetta() ? 1 : 0);
+    if (!writeRecord(cc, 1))
+        return false;
+    if (tabella.IsSalvaConRighe()) {
+        WaitToolAccess progress(2);
+        RigaList* righe = tabella.GetRigheMap(KDTabDati::ListaBase);
+        righe->tipoLista = KDTabDati::ListaBase;
+        if (progress.GetWaitTool())
+            progress->Step();
+        for (int id : tabella.GetRigheMapId()) {
+            if (!DatiWriteVersion500(*tabella.GetRigheMap(id)))
+                return false;
+        }
+        if (progress.GetWaitTool())
+            progress->Step();
+    }
+    if (!DatiWriteVersion500(tabella.GetVisteList()))
+        return false;
+    endBlock();
+    return true;
+}
+
+bool StorageType::DatiReadVersion500(KivDataUnit& unit)
+{
+    if (stream.GetIdStru() != kUnit)
+        return true;
+    reportPosition();
+    return walkBlock(kUnit, [&](int id) {
+        const ContCampo& cc = stream.GetContCampo();
+        switch (id) {
+        case 1:
+            unit.SetId(cc.CampoDatiGetInt(1));
+            unit.SetName(cc.CampoDatiGetString(2));
+            unit.SetNameXML(cc.CampoDatiGetString(3));
+            unit.SetHeader(cc.CampoDatiGetString(4));
+            unit.SetHeader2(cc.CampoDatiGetString(5));
+            unit.SetSalvaConRighe(cc.CampoDatiGetBool(10));
+            unit.SetSalvaSenzaRighe(cc.CampoDatiGetBool(11));
+            unit.SetVisibile(cc.CampoDatiGetBool(10) && cc.CampoDatiGetBool(12));
+            unit.SetIdTabellaSeguita(cc.CampoDatiGetInt(21));
+            unit.SetIdTabellaCopia(cc.CampoDatiGetInt(22));
+            unit.SetIdTabellaOrigine(cc.CampoDatiGetInt(23));
+            unit.SetOrdineVisualizzazione(cc.CampoDatiGetInt(24));
+            return Esito::Letto;
+        case 5:
+            unit.ClearAttributes();
+            for (auto it = cc.campi.constBegin(); it != cc.campi.constEnd(); ++it)
+                unit.SetAttribute(it.key(), it.value());
+            return Esito::Letto;
+        default:
+            return Esito::Ignoto;
+        }
+    });
+}
+
+bool StorageType::DatiWriteVersion500(const KivDataUnit& unit)
+{
+    beginBlock(kUnit);
+    ContCampo cc;
+    cc.CampoDatiSetInt(1, unit.GetId());
+    cc.CampoDatiSet(2, unit.GetName());
+    cc.CampoDatiSet(3, unit.GetNameXML());
+    cc.CampoDatiSet(4, unit.GetHeader());
+    cc.CampoDatiSet(5, unit.GetHeader2());
+    cc.CampoDatiSetBool(10, unit.IsSalvaConRighe());
+    cc.CampoDatiSetBool(11, unit.IsSalvaSenzaRighe());
+    cc.CampoDatiSetBool(12, unit.IsVisibile());
+    cc.CampoDatiSetInt(21, unit.GetIdTabellaSeguita());
+    cc.CampoDatiSetInt(22, unit.GetIdTabellaCopia());
+    cc.CampoDatiSetInt(23, unit.GetIdTabellaOrigine());
+    cc.CampoDatiSetInt(24, unit.GetOrdineVisualizzazione());
+    const bool scritto = writeRecord(cc, 1) && writeRecord(unit.GetAttributi(), 5);
+    endBlock();
+    return scritto;
+}
+
+// ---------------------------------------------------------------- views
+
+bool StorageType::DatiReadVersion500(ColonneVisteContainer& viste)
+{
+    if (stream.GetIdStru() != kViste)
+        return true;
+    viste.ClearColonneEViste();
+    // The default view is named before the views are read.
+    int vistaDefault = 0;
+    const bool letto = walkBlock(kViste, [&](int id) {
+        const ContCampo& cc = stream.GetContCampo();
+        switch (id) {
+        case 1:
+            vistaDefault = cc.CampoDatiGetInt(1);
+            for (int i = 0; i < ColonneVisteContainer::NUM_TESTI_RISERVATI; ++i)
+                viste.SetTestoRiservato(i, cc.CampoDatiGetString(10 + i));
+            return Esito::Letto;
+        case 2:
+            viste.Attributi() = cc;
+            return Esito::Letto;
+        case kVista: {
+            ColonnaList vista;
+            if (!DatiReadVersion500(vista))
+                return Esito::Errore;
+            viste.SetVista(vista);
+            return Esito::Avanzato;
+        }
+        default:
+            return Esito::Ignoto;
+        }
+    });
+    viste.SetDefaultNrVista(vistaDefault);
+    return letto;
+}
+
+bool StorageType::DatiWriteVersion500(const ColonneVisteContainer& viste)
+{
+    beginBlock(kViste);
+    ContCampo cc;
+    cc.CampoDatiSetInt(1, viste.GetDefaultNrVista());
+    cc.CampoDatiSetInt(2, 2);
+    for (int i = 0; i < ColonneVisteContainer::NUM_TESTI_RISERVATI; ++i)
+        cc.CampoDatiSet(10 + i, viste.GetTestoRiservato(i));
+    if (!writeRecord(cc, 1) || !writeRecord(viste.GetAttributi(), 2))
+        return false;
+    for (int i = 0; i < viste.CountViste(); ++i) {
+        if (!DatiWriteVersion500(viste.GetVistaAt(i)))
+            return false;
+    }
+    endBlock();
+    return true;
+}
+
+bool StorageType::DatiReadVersion500(ColonnaList& vista)
+{
+    return walkBlock(kVista, [&](int id) {
+        const ContCampo& cc = stream.GetContCampo();
+        switch (id) {
+        case 1:
+            vista.SetNomeVista(cc.CampoDatiGetString(1), false);
+            vista.SetNrVista(cc.CampoDatiGetInt(2));
+            vista.SetVisibile(cc.CampoDatiGetBool(3));
+            vista.SetNomeVistaXML(cc.CampoDatiGetString(4));
+            vista.SetDiSistema(cc.CampoDatiGetBool(5));
+            vista.SetSequenzaVisualizza(cc.CampoDatiGetInt(6));
+            for (int i = 0; i < ColonnaList::NUM_TESTI_RISERVATI; ++i)
+                vista.SetTestoRiservato(i, cc.CampoDatiGetString(10 + i));
+            return Esito::Letto;
+        case kStampa: {
+            DefStruTabStampa stampa = vista.GetDefStruTabStampa();
+            if (!DatiReadVersion500(stampa))
+                return Esito::Errore;
+            vista.SetDefStruTabStampa(stampa);
+            return Esito::Avanzato;
+        }
+        case kColonna: {
+            TipoColonna colonna(true);
+            if (!DatiReadVersion500(colonna))
+                return Esito::Errore;
+            vista.append(colonna);
+            return Esito::Avanzato;
+        }
+        default:
+            return Esito::Ignoto;
+        }
+    });
+}
+
+bool StorageType::DatiWriteVersion500(const ColonnaList& vista)
+{
+    if (!beginBlock(kVista))
+        return false;
+    ContCampo cc;
+    cc.CampoDatiSet(1, vista.GetNomeVista());
+    cc.CampoDatiSetInt(2, vista.GetNrVista());
+    cc.CampoDatiSetBool(3, vista.IsVisibile());
+    cc.CampoDatiSet(4, vista.GetNomeVistaXML());
+    cc.CampoDatiSetBool(5, vista.IsDiSistema());
+    cc.CampoDatiSetInt(6, vista.GetSequenzaVisualizza());
+    for (int i = 0; i < ColonnaList::NUM_TESTI_RISERVATI; ++i)
+        cc.CampoDatiSet(10 + i, vista.GetTestoRiservato(i));
+    if (!writeRecord(cc, 1) || !DatiWriteVersion500(vista.GetDefStruTabStampa()))
+        return false;
+    for (int i = 0; i < vista.length(); ++i) {
+        if (!DatiWriteVersion500(vista.GetColonnaAtPosition(i)))
+            return false;
+    }
+    endBlock();
+    return true;
+}
+
+bool StorageType::DatiReadVersion500(DefStruTabStampa& stampa)
+{
+    return walkBlock(kStampa, [&](int id) {
+        const ContCampo& cc = stream.GetContCampo();
+        switch (id) {
+        case 1:
+            stampa.stOrizzontale = cc.CampoDatiGetBool(4);
+            return Esito::Letto;
+        case 10:
+            stampa.csIntestTab1 = cc.CampoDatiGetString(1);
+            return Esito::Letto;
+        case 12:
+            stampa.csTestoProgr1 = cc.CampoDatiGetString(1);
+            stampa.csTestoProgr2 = cc.CampoDatiGetString(2);
+            return Esito::Letto;
+        default:
+            return Esito::Ignoto;
+        }
+    });
+}
+
+bool StorageType::DatiWriteVersion500(const DefStruTabStampa& stampa)
+{
+    beginBlock(kStampa);
+    ContCampo pagina;
+    pagina.CampoDatiSetBool(4, stampa.stOrizzontale);
+    ContCampo intestazioni;
+    intestazioni.CampoDatiSet(1, stampa.csIntestTab1);
+    ContCampo testiProgramma;
+    testiProgramma.CampoDatiSet(1, stampa.csTestoProgr1);
+    testiProgramma.CampoDatiSet(2, stampa.csTestoProgr2);
+    const bool scritto = writeRecord(pagina, 1) && writeRecord(intestazioni, 10)
+        && writeRecord(testiProgramma, 12);
+    endBlock();
+    return scritto;
+}
+
+bool StorageType::DatiReadVersion500(TipoColonna& colonna)
+{
+    return walkBlock(kColonna, [&](int id) {
+        const ContCampo& cc = stream.GetContCampo();
+        switch (id) {
+        case 1:
+            colonna.SetNomeCampo(cc.CampoDatiGetString(1));
+            colonna.SetIntestazione1(cc.CampoDatiGetString(2));
+            colonna.SetDescrizione(cc.CampoDatiGetString(3));
+            colonna.SetFormato(cc.CampoDatiGetString(4));
+            colonna.SetAllineamento(cc.CampoDatiGetInt(5));
+            colonna.SetDiSistema(cc.CampoDatiGetBool(6));
+            colonna.SetDiSistemaProtetto(cc.CampoDatiGetBool(7));
+            colonna.SetLargUnit(cc.CampoDatiGetInt(9));
+            colonna.SetNrCampoDati(cc.CampoDatiGetInt(10));
+            colonna.SetUserProtetto(cc.CampoDatiGetBool(11));
+            colonna.SetVisible(cc.CampoDatiGetBool(12));
+            colonna.SetWordWrap(cc.CampoDatiGetBool(13));
+            colonna.SetStileNr(cc.CampoDatiGetInt(14));
+            colonna.SetIntestazione2(cc.CampoDatiGetString(15));
+            colonna.SetNomeCampoXML(cc.CampoDatiGetString(16));
+            colonna.SetExcludeFromPrint(cc.CampoDatiGetBool(17));
+            for (int i = 0; i < TipoColonna::NUM_TESTI_RISERVATI; ++i)
+                colonna.SetTestoRiservato(i, cc.CampoDatiGetString(30 + i));
+            return Esito::Letto;
+        case 2:
+            for (auto it = cc.campi.constBegin(); it != cc.campi.constEnd(); ++it)
+                colonna.SetAttribute(it.key(), it.value());
+            return Esito::Letto;
+        case kDefCampo: {
+            TipoDefCampo defCampo = colonna.GetDefCampo();
+            if (!DatiReadVersion500(defCampo))
+                return Esito::Errore;
+            colonna.SetDefCampo(defCampo);
+            return Esito::Avanzato;
+        }
+        default:
+            return Esito::Ignoto;
+        }
+    });
+}
+
+bool StorageType::DatiWriteVersion500(const TipoColonna& colonna)
+{
+    if (!beginBlock(kColonna))
+        return false;
+    ContCampo cc;
+    cc.CampoDatiSet(1, colonna.GetNomeCampo());
+    cc.CampoDatiSet(2, colonna.GetIntestazione1());
+    cc.CampoDatiSet(3, colonna.GetDescrizione());
+    cc.CampoDatiSet(4, colonna.GetFormato());
+    cc.CampoDatiSetInt(5, colonna.GetAllineamento());
+    cc.CampoDatiSetBool(6, colonna.IsDiSistema());
+    cc.CampoDatiSetBool(7, colonna.IsDiSistemaProtetto());
+    cc.CampoDatiSetInt(9, colonna.GetLargUnit());
+    cc.CampoDatiSetInt(10, colonna.GetNrCampoDati());
+    cc.CampoDatiSetBool(11, colonna.IsUserProtetto());
+    cc.CampoDatiSetBool(12, colonna.IsVisible());
+    cc.CampoDatiSetBool(13, colonna.IsWordWrap());
+    cc.CampoDatiSetInt(14, colonna.GetStileNr());
+    cc.CampoDatiSet(15, colonna.GetIntestazione2());
+    cc.CampoDatiSet(16, colonna.GetNomeCampoXML());
+    cc.CampoDatiSetBool(17, colonna.IsExcludeFromPrint());
+    for (int i = 0; i < TipoColonna::NUM_TESTI_RISERVATI; ++i)
+        cc.CampoDatiSet(30 + i, colonna.GetTestoRiservato(i));
+    const bool scritto = writeRecord(cc, 1) && writeRecord(colonna.GetAttributi(), 2)
+        && DatiWriteVersion500(colonna.GetDefCampo());
+    endBlock();
+    return scritto;
+}
+
+bool StorageType::DatiReadVersion500(TipoDefCampo& defCampo)
+{
+    return walkBlock(kDefCampo, [&](int id) {
+        if (id != 1)
+            return Esito::Ignoto;
+        const ContCampo& cc = stream.GetContCampo();
+        defCampo.SetValMin(cc.CampoDatiGetString(1));
+        defCampo.SetValMax(cc.CampoDatiGetString(2));
+        defCampo.tipo = TipoValoreCampo(cc.CampoDatiGetInt(3));
+        defCampo.lunMax = cc.CampoDatiGetInt(4);
+        defCampo.lunMinControllo = cc.CampoDatiGetInt(5);
+        defCampo.arrotonda.setDecimals(cc.CampoDatiGetInt(6));
+        defCampo.maiuscolo = cc.CampoDatiGetBool(7);
+        defCampo.extraNumero = cc.CampoDatiGetInt(8);
+        defCampo.extraTesto1 = cc.CampoDatiGetString(10);
+        defCampo.extraTesto2 = cc.CampoDatiGetString(11);
+        return Esito::Letto;
+    });
+}
+
+bool StorageType::DatiWriteVersion500(const TipoDefCampo& defCampo)
+{
+    beginBlock(kDefCampo);
+    ContCampo cc;
+    cc.CampoDatiSet(1, defCampo.valMin);
+    cc.CampoDatiSet(2, defCampo.valMax);
+    cc.CampoDatiSetInt(3, int(defCampo.tipo));
+    cc.CampoDatiSetInt(4, defCampo.lunMax);
+    cc.CampoDatiSetInt(5, defCampo.lunMinControllo);
+    cc.CampoDatiSetInt(6, defCampo.arrotonda.decimals());
+    cc.CampoDatiSetBool(7, defCampo.maiuscolo);
+    cc.CampoDatiSetInt(8, defCampo.extraNumero);
+    cc.CampoDatiSet(10, defCampo.extraTesto1);
+    cc.CampoDatiSet(11, defCampo.extraTesto2);
+    const bool scritto = writeRecord(cc, 1);
+    endBlock();
+    return scritto;
+}

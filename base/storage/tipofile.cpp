@@ -1,0 +1,475 @@
+#include "base/storage/tipofile.h"
+
+#include "base/storage/tipolockfile.h"
+#include "base/tables/contcampo.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextCodec>
+#include <QtEndian>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+QString trFile(const char* text)
+{
+    return QCoreApplication::translate("TipoFile", text);
+}
+
+// Decodes UTF-8 through the codec; a bad sequence makes the bytes Latin-1 up
+// to their first zero byte, so a file in an older single-byte encoding still
+// reads.
+QString decodeUtf8OrLatin1(const char* data, int size)
+{
+    QTextCodec* codec = QTextCodec::codecForName("UTF-8");
+    QTextCodec::ConverterState state;
+    const QString text = codec->toUnicode(data, size, &state);
+    // A sequence cut off at the end is kept pending by the codec, not counted
+    // as invalid; it is just as much a sign of a single-byte text.
+    if (state.invalidChars == 0 && state.remainingChars == 0)
+        return text;
+    return QString::fromLatin1(data, int(qstrnlen(data, uint(size))));
+}
+
+QString decodeUtf16(const char* data, int size, bool bigEndian)
+{
+    QString text;
+    text.resize((size + 1) / 2);
+    QChar* out = text.data();
+    for (int i = 0; i < size; i += 2) {
+        const uchar first = uchar(data[i]);
+        const uchar second = i + 1 < size ? uchar(data[i + 1]) : 0;
+        out[i / 2]
+            = bigEndian ? QChar(ushort(first << 8 | second)) : QChar(ushort(second << 8 | first));
+    }
+    return text;
+}
+
+QString scritturaIncompleta(const QString& fileName, const QString& motivo)
+{
+    return trFile("Not everything could be written to '%1' (%2): the disk may be full")
+        .arg(fileName, motivo);
+}
+
+} // namespace
+
+TipoFile::TipoFile(const QString& fileName)
+    : fileName(fileName)
+{
+}
+
+TipoFile::~TipoFile()
+{
+    UnLock();
+    CancelWrite();
+    if (readDevice)
+        readDevice->close();
+}
+
+bool TipoFile::Open(OpenMode mode)
+{
+    UnLock();
+    Close();
+    if (fileName.isEmpty())
+        return false;
+    if (mode == OpenRead) {
+        readDevice = std::make_unique<QFile>(fileName);
+        if (readDevice->open(QIODevice::ReadOnly)) {
+            readDeviceSize = readDevice->size();
+            return true;
+        }
+        NotifyError();
+        readDevice.reset();
+        return false;
+    }
+    writeDevice = std::make_unique<QSaveFile>(fileName);
+    // Writing in place would leave a truncated document behind a failed save.
+    writeDevice->setDirectWriteFallback(false);
+    if (writeDevice->open(QIODevice::WriteOnly))
+        return true;
+    NotifyError();
+    SetError(errorCode, trFile("Cannot save '%1': %2").arg(fileName, errorText));
+    writeDevice.reset();
+    return false;
+}
+
+bool TipoFile::Close()
+{
+    if (readDevice) {
+        readDevice->close();
+        readDevice.reset();
+    }
+    if (writeDevice) {
+        // The save file's commit does not notice a failure of the last
+        // buffered write (a full disk): it would put a truncated file in
+        // place of the old one. Flushing first reports it.
+        if (!writeDevice->flush()) {
+            NotifyError();
+            SetError(QFileDevice::WriteError, scritturaIncompleta(fileName, errorText));
+            CancelWrite();
+            return false;
+        }
+        if (!writeDevice->commit()) {
+            NotifyError();
+            writeDevice.reset();
+            return false;
+        }
+        writeDevice.reset();
+    }
+    return true;
+}
+
+void TipoFile::CancelWrite()
+{
+    if (!writeDevice)
+        return;
+    writeDevice->cancelWriting();
+    // An uncommitted save file removes its temporary file when destroyed.
+    writeDevice.reset();
+}
+
+qint64 TipoFile::GetFileOffset() const
+{
+    if (readDevice)
+        return readDevice->pos();
+    if (writeDevice)
+        return writeDevice->pos();
+    return -1;
+}
+
+bool TipoFile::SeekTo(qint64 pos)
+{
+    if (readDevice)
+        return readDevice->seek(pos);
+    if (writeDevice)
+        return writeDevice->seek(pos);
+    return false;
+}
+
+void TipoFile::NotifyError()
+{
+    QFileDevice* device = readDevice ? static_cast<QFileDevice*>(readDevice.get())
+                                     : static_cast<QFileDevice*>(writeDevice.get());
+    if (!device) {
+        errorCode = 0;
+        return;
+    }
+    errorCode = int(device->error());
+    errorText = device->errorString();
+    device->unsetError();
+}
+
+void TipoFile::ClearError()
+{
+    errorCode = 0;
+    errorText.clear();
+}
+
+void TipoFile::SetError(int code, const QString& text)
+{
+    errorCode = code;
+    errorText = text;
+}
+
+bool TipoFile::ReadByteArray(QByteArray& out, int n)
+{
+    out.clear();
+    if (n == 0)
+        return true;
+    if (!readDevice || n < 0) {
+        NotifyError();
+        return false;
+    }
+    // The size is checked before anything is allocated: a length read from a
+    // damaged file must not make us reserve gigabytes.
+    const qint64 remaining = readDeviceSize - readDevice->pos();
+    if (qint64(n) > remaining) {
+        readDevice->seek(readDeviceSize);
+        NotifyError();
+        if (errorCode == 0)
+            SetError(QFileDevice::ReadError,
+                trFile("Unexpected end of file '%1' at offset %2")
+                    .arg(fileName)
+                    .arg(readDevice->pos()));
+        return false;
+    }
+    out = readDevice->read(n);
+    if (out.size() != n) {
+        out.clear();
+        NotifyError();
+        if (errorCode == 0)
+            SetError(QFileDevice::ReadError, trFile("Cannot read file '%1'").arg(fileName));
+        return false;
+    }
+    return true;
+}
+
+bool TipoFile::ReadBytes(void* dst, int n)
+{
+    if (!dst)
+        return false;
+    if (n == 0)
+        return true;
+    QByteArray bytes;
+    if (!ReadByteArray(bytes, n))
+        return false;
+    std::memcpy(dst, bytes.constData(), size_t(n));
+    return true;
+}
+
+bool TipoFile::ReadInt8(qint8& value)
+{
+    value = 0;
+    return ReadBytes(&value, 1);
+}
+
+bool TipoFile::ReadInt16(qint16& value)
+{
+    value = 0;
+    uchar bytes[2];
+    if (!ReadBytes(bytes, 2))
+        return false;
+    value = qFromLittleEndian<qint16>(bytes);
+    return true;
+}
+
+bool TipoFile::ReadInt32(qint32& value)
+{
+    value = 0;
+    uchar bytes[4];
+    if (!ReadBytes(bytes, 4))
+        return false;
+    value = qFromLittleEndian<qint32>(bytes);
+    return true;
+}
+
+bool TipoFile::ReadUInt32(quint32& value)
+{
+    value = 0;
+    uchar bytes[4];
+    if (!ReadBytes(bytes, 4))
+        return false;
+    value = qFromLittleEndian<quint32>(bytes);
+    return true;
+}
+
+bool TipoFile::ReadNextChar(char& c)
+{
+    if (!readDevice) {
+        c = 0;
+        return false;
+    }
+    if (readDevice->getChar(&c))
+        return true;
+    NotifyError();
+    return false;
+}
+
+bool TipoFile::ReadContCampo(ContCampo& map, int units, bool complemented)
+{
+    map.clear();
+    if (units == 0)
+        return true;
+    if (units < 0 || qint64(units) * 2 > qint64(INT_MAX))
+        return false;
+    QByteArray bytes;
+    if (!ReadByteArray(bytes, units * 2))
+        return false;
+    std::vector<unsigned short> buffer(size_t(units) + 1);
+    const uchar* in = reinterpret_cast<const uchar*>(bytes.constData());
+    for (int i = 0; i < units; ++i)
+        buffer[size_t(i)] = qFromLittleEndian<quint16>(in + 2 * i);
+    if (complemented)
+        bitwiseComplement(buffer.data(), units);
+    return map.SetFromUtf16(buffer.data(), unsigned(units));
+}
+
+bool TipoFile::writeRaw(const char* data, qint64 n)
+{
+    if (!writeDevice)
+        return false;
+    if (writeDevice->write(data, n) == n)
+        return true;
+    NotifyError();
+    // A short write leaves no reason of its own on the device.
+    SetError(QFileDevice::WriteError, scritturaIncompleta(fileName, errorText));
+    return false;
+}
+
+bool TipoFile::WriteBytes(const void* src, int n)
+{
+    if (!src || n <= 0)
+        return true;
+    return writeRaw(static_cast<const char*>(src), n);
+}
+
+bool TipoFile::WriteByteArray(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return true;
+    return writeRaw(bytes.constData(), bytes.size());
+}
+
+bool TipoFile::WriteInt8(const qint8& value)
+{
+    return writeRaw(reinterpret_cast<const char*>(&value), 1);
+}
+
+bool TipoFile::WriteInt16(const qint16& value)
+{
+    uchar bytes[2];
+    qToLittleEndian(value, bytes);
+    return writeRaw(reinterpret_cast<const char*>(bytes), 2);
+}
+
+bool TipoFile::WriteInt32(const qint32& value)
+{
+    uchar bytes[4];
+    qToLittleEndian(value, bytes);
+    return writeRaw(reinterpret_cast<const char*>(bytes), 4);
+}
+
+bool TipoFile::WriteUInt32(const quint32& value)
+{
+    uchar bytes[4];
+    qToLittleEndian(value, bytes);
+    return writeRaw(reinterpret_cast<const char*>(bytes), 4);
+}
+
+bool TipoFile::WriteUtf16(const unsigned short* units, int n)
+{
+    if (n <= 0)
+        return true;
+    if (!units)
+        return false;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    return writeRaw(reinterpret_cast<const char*>(units), qint64(n) * 2);
+#else
+    QByteArray bytes(n * 2, Qt::Uninitialized);
+    for (int i = 0; i < n; ++i)
+        qToLittleEndian<quint16>(units[i], bytes.data() + 2 * i);
+    return writeRaw(bytes.constData(), bytes.size());
+#endif
+}
+
+bool TipoFile::WriteEOL()
+{
+    return writeRaw("\r\n", 2);
+}
+
+bool TipoFile::WriteQString(const QString& text, bool utf8)
+{
+    if (text.isEmpty())
+        return true;
+    return WriteByteArray(utf8 ? text.toUtf8() : text.toLatin1());
+}
+
+bool TipoFile::WriteQString(const QByteArray& bytes, bool utf8)
+{
+    if (bytes.isEmpty())
+        return true;
+    if (!utf8)
+        return WriteByteArray(bytes);
+    const int size = int(qstrnlen(bytes.constData(), uint(bytes.size())));
+    return WriteByteArray(QString::fromUtf8(bytes.constData(), size).toUtf8());
+}
+
+unsigned short* TipoFile::bitwiseComplement(unsigned short* units, int n)
+{
+    if (!units)
+        return nullptr;
+    int i = 0;
+    for (; i < n; ++i)
+        units[i] = static_cast<unsigned short>(units[i] ^ 0xFFFF);
+    units[i] = 0;
+    return units + i;
+}
+
+bool TipoFile::Lock()
+{
+    if (readDevice || writeDevice || !Exists())
+        return false;
+    if (!lock)
+        lock = std::make_unique<TipoLockFile>(fileName);
+    return lock->Lock();
+}
+
+bool TipoFile::UnLock()
+{
+    if (!lock)
+        return true;
+    const bool result = lock->UnLock();
+    lock.reset();
+    return result;
+}
+
+bool TipoFile::IsLocked() const
+{
+    return lock && lock->IsLocked();
+}
+
+bool TipoFile::ReadQString(const QString& fileName, QString& out, bool utf8)
+{
+    out.clear();
+    TipoFile file(fileName);
+    if (!file.Open(OpenRead))
+        return false;
+    const QByteArray bytes = file.readDevice->readAll();
+    const char* data = bytes.constData();
+    const int size = bytes.size();
+    const uchar* u = reinterpret_cast<const uchar*>(data);
+    if (size > 2 && u[0] == 0xEF && u[1] == 0xBB && u[2] == 0xBF)
+        out = decodeUtf8OrLatin1(data + 3, size - 3);
+    else if (size >= 2 && u[0] == 0xFE && u[1] == 0xFF)
+        out = decodeUtf16(data + 2, size - 2, true);
+    else if (size >= 2 && u[0] == 0xFF && u[1] == 0xFE)
+        out = decodeUtf16(data + 2, size - 2, false);
+    else if (utf8)
+        out = decodeUtf8OrLatin1(data, size);
+    else
+        out = QString::fromLatin1(data, int(qstrnlen(data, uint(size))));
+    return true;
+}
+
+bool TipoFile::ReadQString(const QString& fileName, QString& out)
+{
+    out.clear();
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    out = QString::fromUtf8(
+        bytes.constData(), int(qstrnlen(bytes.constData(), uint(bytes.size()))));
+    return true;
+}
+
+bool TipoFile::WriteQString(const QString& fileName, const QString& text, bool utf8)
+{
+    TipoFile file(fileName);
+    if (!file.Open(OpenWrite))
+        return false;
+    if (!file.WriteQString(text, utf8)) {
+        file.CancelWrite();
+        return false;
+    }
+    return file.Close();
+}
+
+bool TipoFile::IsQtResourceFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(8);
+    return head.size() == 8 && head.startsWith("qres") && head.at(4) == 0 && head.at(5) == 0
+        && head.at(6) == 0 && head.at(7) != 0;
+}
+
+bool TipoFile::IsProtected(const QString& fileName)
+{
+    return TipoLockFile::isLocked(fileName);
+}

@@ -1,0 +1,274 @@
+#include "base/tables/kdtabdati.h"
+
+#include "base/document/kivcartella.h"
+
+KDTabDati::KDTabDati(KivCartella* cartella, int id)
+    : KivDataUnit(cartella, id)
+    , righe(std::make_unique<RigaList>())
+{
+    // An empty column model: a view stored now would stay as an empty view.
+    righe->tipoLista = ListaBase;
+    righe->SetNamesStandard(cartella);
+}
+
+KDTabDati::~KDTabDati() = default;
+
+const DatiBaseCartella& KDTabDati::GetDatiBaseCartella() const
+{
+    return GetCartella()->GetDatiBase();
+}
+
+void KDTabDati::SetModified(bool modificato)
+{
+    KivDataUnit::SetModified(modificato);
+    if (modificato) {
+        chiaviDirty = true;
+        chiavi2Dirty = true;
+    }
+}
+
+void KDTabDati::SetModified(bool modificato, bool chiaviDaRifare)
+{
+    KivDataUnit::SetModified(modificato);
+    if (chiaviDaRifare) {
+        chiaviDirty = true;
+        chiavi2Dirty = true;
+    }
+}
+
+void KDTabDati::HashAddData(HashCalcola& hash) const
+{
+    KivDataUnit::HashAddData(hash);
+    righe->HashAddData(hash);
+    for (const auto& entry : righeMap)
+        entry.second.HashAddData(hash);
+}
+
+bool KDTabDati::ExistColonna(const QString& nomeXml) const
+{
+    return GetColonnaNcdByXmlName(nomeXml) != -1;
+}
+
+int KDTabDati::GetColonnaNcdByName(const QString& nome, bool caseSensitive) const
+{
+    return colonneViste.FindNcd(nome, false, caseSensitive);
+}
+
+int KDTabDati::GetColonnaNcdByXmlName(const QString& nomeXml) const
+{
+    return colonneViste.FindNcd(nomeXml, true, true);
+}
+
+void KDTabDati::AppendColonna(const TipoColonna& colonna)
+{
+    colonneViste.ColonnaInsertAfterNcd(colonna, -1);
+}
+
+void KDTabDati::RemoveColonna(int ncd)
+{
+    colonneViste.RemoveColonna(ncd);
+}
+
+void KDTabDati::SetVisteList(const ColonneVisteContainer& viste)
+{
+    if (&viste != &colonneViste)
+        colonneViste = viste;
+    NotifyViewResetTable();
+}
+
+void KDTabDati::SetTestoProgr(const QString& testo1, const QString& testo2)
+{
+    colonneViste.SetTestoProgr(testo1, testo2);
+}
+
+bool KDTabDati::ContainsListId(int id) const
+{
+    return id == ListaBase || righeMap.count(id) > 0;
+}
+
+RigaList* KDTabDati::GetRigheMap(int id)
+{
+    if (id == ListaBase)
+        return righe.get();
+    auto it = righeMap.find(id);
+    if (it == righeMap.end()) {
+        RigaList nuova;
+        nuova.tipoLista = id;
+        nuova.SetNamesStandard(GetCartella());
+        it = righeMap.emplace(id, std::move(nuova)).first;
+    }
+    return &it->second;
+}
+
+QList<int> KDTabDati::GetRigheMapId() const
+{
+    QList<int> ids { ListaBase };
+    for (const auto& entry : righeMap) {
+        // A further list stored under the main id would be listed twice.
+        if (entry.first != ListaBase)
+            ids.append(entry.first);
+    }
+    return ids;
+}
+
+int KDTabDati::GetNrRighe(int id) const
+{
+    if (id == ListaBase)
+        return righe->count();
+    const auto it = righeMap.find(id);
+    return it == righeMap.end() ? 0 : it->second.count();
+}
+
+void KDTabDati::SetRighe(const RigaList* sorgente)
+{
+    if (!sorgente || sorgente == righe.get())
+        return;
+    const int n = righe->count();
+    const int m = sorgente->count();
+    if (n < m) {
+        NotifyViewBeginInsertRows(n, m - n);
+        *righe = *sorgente;
+        NotifyViewEndInsertRows();
+    } else if (m < n) {
+        NotifyViewBeginRemoveRows(m, n - m);
+        *righe = *sorgente;
+        NotifyViewEndRemoveRows();
+    } else {
+        *righe = *sorgente;
+    }
+    righe->tipoLista = ListaBase;
+    NotifyViewAllDataChanged();
+    SetModified(true);
+}
+
+void KDTabDati::SetRigheMap(const RigaList& sorgente)
+{
+    const int tipo = sorgente.tipoLista;
+    if (tipo == ListaBase) {
+        if (&sorgente != righe.get())
+            *righe = sorgente;
+    } else {
+        const auto it = righeMap.find(tipo);
+        if (it != righeMap.end()) {
+            if (&sorgente != &it->second)
+                it->second = sorgente;
+        } else if (tipo > ListaBase || sorgente.count() > 0) {
+            righeMap.emplace(tipo, sorgente);
+        }
+    }
+    // The document is told too, so a replaced list is never lost on close;
+    // replaced main rows also need fresh key containers.
+    SetModified(true);
+}
+
+void KDTabDati::SetPreferiti(const QString& classId, const QString& paramId)
+{
+    preferitiClassId = classId;
+    preferitiParamId = paramId;
+    emit PreferitiChanged();
+}
+
+void KDTabDati::SetPreferiti(const QString& classId, const QString& paramId, bool hasEditor)
+{
+    preferitiHasEditor = hasEditor;
+    SetPreferiti(classId, paramId);
+}
+
+void KDTabDati::ClearPreferiti()
+{
+    preferitiHasEditor = true;
+    SetPreferiti(QString(), QString());
+}
+
+void KDTabDati::NotifyViewBeginResetTable()
+{
+    if (notifySospese == 0)
+        emit BeginResetTable();
+    ++notifySospese;
+}
+
+bool KDTabDati::chiudiBlocco(bool force)
+{
+    if (force || notifySospese <= 0)
+        notifySospese = 0;
+    else
+        --notifySospese;
+    return notifySospese == 0;
+}
+
+void KDTabDati::NotifyViewEndResetTable(bool forceReset)
+{
+    if (chiudiBlocco(forceReset))
+        emit EndResetTable();
+}
+
+void KDTabDati::NotifyViewBeginAllDataChange()
+{
+    ++notifySospese;
+}
+
+void KDTabDati::NotifyViewEndAllDataChange(bool forceReset)
+{
+    if (chiudiBlocco(forceReset))
+        emit AllDataChanged();
+}
+
+void KDTabDati::NotifyViewResetTable()
+{
+    if (notificheAttive())
+        emit ResetTable();
+}
+
+void KDTabDati::NotifyViewBeginInsertRows(int first, int count)
+{
+    if (notificheAttive() && count != 0)
+        emit BeginInsertRows(first, count);
+}
+
+void KDTabDati::NotifyViewEndInsertRows()
+{
+    if (notificheAttive())
+        emit EndInsertRows();
+}
+
+void KDTabDati::NotifyViewBeginRemoveRows(int first, int count)
+{
+    if (notificheAttive() && count != 0)
+        emit BeginRemoveRows(first, count);
+}
+
+void KDTabDati::NotifyViewEndRemoveRows()
+{
+    if (notificheAttive())
+        emit EndRemoveRows();
+}
+
+void KDTabDati::NotifyViewFieldDataChanged(int riga, int ncd)
+{
+    if (notificheAttive() && ncd > 0 && riga >= 0)
+        emit FieldDataChanged(riga, ncd);
+}
+
+void KDTabDati::NotifyViewRowsDataChanged(int riga, int count)
+{
+    if (notificheAttive() && count != 0)
+        emit RowDataChanged(riga, count);
+}
+
+void KDTabDati::NotifyViewColumnDataChanged(int ncd)
+{
+    if (notificheAttive() && ncd > 0)
+        emit ColumnDataChanged(ncd);
+}
+
+void KDTabDati::NotifyViewHeaderDataChanged(Qt::Orientation orientation, int first, int count)
+{
+    if (notificheAttive())
+        emit HeaderDataChanged(orientation, first, count);
+}
+
+void KDTabDati::NotifyViewAllDataChanged()
+{
+    if (notificheAttive())
+        emit AllDataChanged();
+}

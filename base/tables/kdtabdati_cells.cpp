@@ -1,0 +1,207 @@
+#include "base/tables/kdtabdati.h"
+
+#include "base/app/kivaction.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/tables/tipodefcampo.h"
+#include "system/carrotonda.h"
+#include "system/textdef.h"
+
+#include <QThread>
+
+namespace {
+
+void aggiungiMessaggio(const TextDef& testo, KivDataUnit* tabella, int riga, int colonna)
+{
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->Aggiungi(testo, tabella, riga, colonna);
+}
+
+void aggiungiMessaggio(
+    const TextDef& testo, const QString& valore, KivDataUnit* tabella, int riga, int colonna)
+{
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->Aggiungi(testo, valore, tabella, riga, colonna);
+}
+
+// A table without application logic behaves as the neutral logic answers.
+bool prima(KivAction* action, const TabDatiPosition& p)
+{
+    return !action || action->ChangeNotifyCampoBefore(p);
+}
+
+bool dopo(KivAction* action, const TabDatiPosition& p)
+{
+    return !action || action->ChangeNotifyCampoAfter(p);
+}
+
+} // namespace
+
+void KDTabDati::verificaThread() const
+{
+    Q_ASSERT_X(QThread::currentThread() == thread(), "KDTabDati",
+        "documents and their tables belong to the GUI thread");
+}
+
+TabDatiPosition KDTabDati::posizioneBase(int riga, int ncd) const
+{
+    return TabDatiPosition(GetId(), ListaBase, riga, ncd, TabDatiPosition::SourceNone);
+}
+
+bool KDTabDati::posizioneValida(const TabDatiPosition& p) const
+{
+    return p.nrTabella == GetId() && ContainsListId(p.nrLista);
+}
+
+RigaList* KDTabDati::listaDi(const TabDatiPosition& p)
+{
+    if (!posizioneValida(p))
+        return nullptr;
+    return p.nrLista == ListaBase ? righe.get() : &righeMap.at(p.nrLista);
+}
+
+const RigaList* KDTabDati::listaDi(const TabDatiPosition& p) const
+{
+    if (!posizioneValida(p))
+        return nullptr;
+    return p.nrLista == ListaBase ? righe.get() : &righeMap.at(p.nrLista);
+}
+
+void KDTabDati::segnaChiaviColonna(int ncd)
+{
+    if (ncd == nrCampoChiave)
+        chiaviDirty = true;
+    else if (ncd == nrCampoChiave2)
+        chiavi2Dirty = true;
+}
+
+bool KDTabDati::CampoDatiGet(int riga, int ncd, QString& out) const
+{
+    return CampoDatiGet(posizioneBase(riga, ncd), out);
+}
+
+bool KDTabDati::CampoDatiGet(const TabDatiPosition& p, QString& out) const
+{
+    const RigaList* lista = listaDi(p);
+    if (!lista) {
+        out.clear();
+        return false;
+    }
+    lista->CampoDatiGet(p.nrRiga, p.nrColonna, out);
+    return lista->at(p.nrRiga) != nullptr;
+}
+
+void KDTabDati::FormulaGet(int riga, int ncd, QString& out) const
+{
+    righe->FormulaGet(riga, ncd, out);
+}
+
+bool KDTabDati::CampoDatiSet(int riga, int ncd, QString& valore)
+{
+    return CampoDatiSet(posizioneBase(riga, ncd), valore);
+}
+
+bool KDTabDati::CampoDatiSet(const TabDatiPosition& p, QString& valore)
+{
+    verificaThread();
+    if (!posizioneValida(p))
+        return false;
+    if (!TestaValore(p, valore))
+        return false;
+    KivAction* action = GetKivAction();
+    if (!prima(action, p))
+        return false;
+
+    QString vecchio;
+    listaDi(p)->CampoDatiGet(p.nrRiga, p.nrColonna, vecchio);
+    const int esito = listaDi(p)->CampoDatiSet(p.nrRiga, p.nrColonna, valore);
+    if (!dopo(action, p)) {
+        // A refused value does not stay behind without its bookkeeping.
+        if (esito == 0) {
+            if (RigaList* lista = listaDi(p))
+                lista->CampoDatiSet(p.nrRiga, p.nrColonna, vecchio);
+        }
+        return false;
+    }
+    // The hook may have removed the list.
+    RigaList* lista = listaDi(p);
+    if (!lista)
+        return false;
+    lista->FormulaSet(p.nrRiga, p.nrColonna, QString());
+    if (esito != 0)
+        return false;
+    KivDataUnit::SetModified(true);
+    segnaChiaviColonna(p.nrColonna);
+    NotifyViewFieldDataChanged(p.nrRiga, p.nrColonna);
+    return true;
+}
+
+bool KDTabDati::TestaValore(const TabDatiPosition& p, QString& valore)
+{
+    if (!ExistColonna(p.nrColonna)) {
+        aggiungiMessaggio(
+            TipoDefCampo::GetResourceMessErr(ERRCD_COLONNANONTROVATA), this, p.nrRiga, p.nrColonna);
+        return false;
+    }
+    const TipoDefCampo definizione = GetColonna(p.nrColonna).GetDefCampo();
+    KivAction* action = GetKivAction();
+    if (action)
+        action->ChangeNotifyTestValore_Pulisci(p, valore);
+    const ErrCDSet codice = definizione.TestaValore(valore);
+    if (codice != ERRCD_VALIDO) {
+        aggiungiMessaggio(
+            TipoDefCampo::GetResourceMessErr(codice), valore, this, p.nrRiga, p.nrColonna);
+        return false;
+    }
+    return !action || action->ChangeNotifyTestValore_Verifica(p, valore);
+}
+
+bool KDTabDati::CampoDatiSetValoriRiga(TipoRiga& riga, const TabDatiPosition& p, QString& valore)
+{
+    KivAction* action = GetKivAction();
+    if (action) {
+        action->ChangeNotifyTestValore_Pulisci(p, valore);
+        if (!action->ChangeNotifyTestValore_Verifica(p, valore))
+            return false;
+    }
+    ErrCDSet codice = ERRCD_COLONNANONTROVATA;
+    if (ExistColonna(p.nrColonna)) {
+        codice = GetColonna(p.nrColonna).GetDefCampo().TestaValore(valore);
+        if (codice == ERRCD_VALIDO) {
+            riga.CampoDatiSet(p.nrColonna, valore);
+            return true;
+        }
+    }
+    aggiungiMessaggio(TipoDefCampo::GetResourceMessErr(codice), this, -1, p.nrColonna);
+    return false;
+}
+
+bool KDTabDati::CampoDatiSetNumber(
+    int riga, int ncd, const QString& numero, CArrotonda arrotonda, tipoScrivi modo)
+{
+    verificaThread();
+    const TabDatiPosition p = posizioneBase(riga, ncd);
+    KivAction* action = GetKivAction();
+    if (!prima(action, p))
+        return false;
+
+    QString vecchioValore;
+    QString vecchiaFormula;
+    righe->CampoDatiGet(riga, ncd, vecchioValore);
+    righe->FormulaGet(riga, ncd, vecchiaFormula);
+    const int esito = righe->CampoDatiSetNumber(riga, ncd, numero, arrotonda, modo);
+    if (!dopo(action, p)) {
+        // As for the checked write: refused means not written.
+        if (esito == 0) {
+            righe->CampoDatiSet(riga, ncd, vecchioValore);
+            righe->FormulaSet(riga, ncd, vecchiaFormula);
+        }
+        return false;
+    }
+    if (esito != 0)
+        return false;
+    KivDataUnit::SetModified(true);
+    segnaChiaviColonna(ncd);
+    NotifyViewFieldDataChanged(riga, ncd);
+    return true;
+}

@@ -1,0 +1,142 @@
+#include "base/tables/kdtabdati.h"
+
+#include "base/app/kivaction.h"
+#include "base/app/waittool.h"
+#include "base/app/waittoolaccess.h"
+#include "system/cstringconversione.h"
+#include "system/csystem.h"
+
+#include <QSet>
+
+namespace {
+
+void riempi(const RigaList& righe, TipoChiave& chiavi, int ncd, bool& dirty)
+{
+    if (ncd != 0)
+        righe.RiempiMultiChiaviContainer(chiavi, ncd);
+    dirty = false;
+}
+
+} // namespace
+
+void KDTabDati::NrCampoChiaveSet(int ncd)
+{
+    nrCampoChiave = ncd;
+    chiaviDirty = true;
+}
+
+void KDTabDati::NrCampoChiaveSet2(int ncd)
+{
+    nrCampoChiave2 = ncd;
+    chiavi2Dirty = true;
+}
+
+void KDTabDati::aggiornaChiavi()
+{
+    verificaThread();
+    if (chiaviDirty)
+        riempi(*righe, chiavi, nrCampoChiave, chiaviDirty);
+    if (chiavi2Dirty)
+        riempi(*righe, chiavi2, nrCampoChiave2, chiavi2Dirty);
+}
+
+bool KDTabDati::GetNrRiga(int ncd, const QString& testo, int& riga)
+{
+    riga = -1;
+    if (testo.isEmpty())
+        return false;
+    aggiornaChiavi();
+    if (ncd == nrCampoChiave)
+        riga = chiavi.GetNrRiga(testo, Qt::CaseSensitive);
+    else if (ncd == nrCampoChiave2)
+        riga = chiavi2.GetNrRiga(testo, Qt::CaseSensitive);
+    else
+        righe->GetNrRiga(ncd, testo, riga);
+    return riga != -1;
+}
+
+int KDTabDati::ContaRighe(int ncd, const QString& testo, Qt::CaseSensitivity cs)
+{
+    if (testo.isEmpty())
+        return 0;
+    aggiornaChiavi();
+    if (ncd == nrCampoChiave)
+        return chiavi.count(testo, cs);
+    if (ncd == nrCampoChiave2)
+        return chiavi2.count(testo, cs);
+    return righe->GetRigheNrValoriUguali(ncd, testo, 0, cs).size();
+}
+
+bool KDTabDati::CampoDatiGetIndexed(int ncdChiave, const QString& chiave, int ncd, QString& out)
+{
+    out.clear();
+    int riga = -1;
+    if (!GetNrRiga(ncdChiave, chiave, riga))
+        return false;
+    return CampoDatiGet(posizioneBase(riga, ncd), out);
+}
+
+bool KDTabDati::RiordinaChiavi(bool force)
+{
+    verificaThread();
+    if (chiaviDirty || force)
+        riempi(*righe, chiavi, nrCampoChiave, chiaviDirty);
+    if (chiavi2Dirty || force)
+        riempi(*righe, chiavi2, nrCampoChiave2, chiavi2Dirty);
+    return true;
+}
+
+TipoChiave KDTabDati::GetChiaviContainer()
+{
+    aggiornaChiavi();
+    return chiavi;
+}
+
+TipoChiave KDTabDati::GetChiaviContainer2()
+{
+    aggiornaChiavi();
+    return chiavi2;
+}
+
+void KDTabDati::Index_SetAll(QString prefisso)
+{
+    verificaThread();
+    // The Index column may itself be a key field.
+    segnaChiaviColonna(1);
+    if (prefisso.isEmpty())
+        prefisso = GetNameXML();
+    if (prefisso.isEmpty()) {
+        righe->CampoDatiVuotaTutti(1);
+        return;
+    }
+    const WaitToolAccess attesa(righe->count());
+    const QString separatore(CSystem::GetFieldSeparator());
+    KivAction* action = GetKivAction();
+    QSet<QString> nomi;
+    // By index: the application logic is handed each row and might change the list.
+    for (int i = 0; i < righe->count(); ++i) {
+        if (WaitTool* tool = attesa.GetWaitTool())
+            tool->Step(1);
+        TipoRiga* riga = righe->listaRighe[size_t(i)].get();
+        const QString valore
+            = nrCampoChiave != 0 ? riga->CampoDatiGetString(nrCampoChiave) : QString();
+        QString testo;
+        if (!(action && action->IndexGet(this, *riga, prefisso, testo)) && !valore.isEmpty())
+            testo = prefisso + separatore + valore;
+        testo = CStringConversione::ConvertiPerNomeCampo(testo);
+        // Even suffixes only: the second of equal names gets 2, the third 4.
+        QString nome = testo;
+        for (int suffisso = 2; !nome.isEmpty() && nomi.contains(nome); suffisso += 2)
+            nome = testo + separatore + QString::number(suffisso);
+        if (!nome.isEmpty())
+            nomi.insert(nome);
+        riga->CampoDatiSet(1, nome);
+    }
+}
+
+void KDTabDati::Index_RemoveAll()
+{
+    verificaThread();
+    segnaChiaviColonna(1);
+    righe->CampoDatiVuotaTutti(1);
+}

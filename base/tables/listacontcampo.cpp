@@ -1,0 +1,187 @@
+#include "base/tables/listacontcampo.h"
+
+#include "base/tables/listacontcamposort.h"
+#include "base/tables/strucampichiavisort.h"
+#include "system/cstringnumero.h"
+
+#include <algorithm>
+
+namespace {
+bool isBreak(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+// Start value of the minimum search; stays when no value takes part.
+QString nessunMinimo()
+{
+    return QStringLiteral("999999999");
+}
+} // namespace
+
+void ListaContCampo::AddContCampo(const ContCampo& campi)
+{
+    m_lista.append(campi);
+}
+
+void ListaContCampo::AddString(const QString& text)
+{
+    ContCampo campi;
+    campi.CampoDatiSet(NcdReturnValue, text);
+    campi.CampoDatiSet(3, text);
+    campi.CampoDatiSet(NcdSortValue, text);
+    m_lista.append(campi);
+}
+
+void ListaContCampo::ConvFromString(const QString& text, QChar separator, bool quotes)
+{
+    m_lista.clear();
+    QString line;
+    bool inQuotes = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!isBreak(c)) {
+            if (quotes && c == QLatin1Char('"'))
+                inQuotes = !inQuotes;
+            line += c;
+            continue;
+        }
+        if (i + 1 < text.size() && isBreak(text.at(i + 1)) && text.at(i + 1) != c)
+            ++i;
+        if (inQuotes) {
+            line += QLatin1Char(' ');
+            continue;
+        }
+        ContCampo campi;
+        campi.ConvFromString(line, separator, quotes);
+        m_lista.append(campi);
+        line.clear();
+    }
+    if (!line.isEmpty()) {
+        ContCampo campi;
+        campi.ConvFromString(line, separator, quotes);
+        m_lista.append(campi);
+    }
+}
+
+void ListaContCampo::ConvToString(QString& text, QChar separator, bool quotes) const
+{
+    text.clear();
+    int maxNcd = 0;
+    for (const ContCampo& campi : m_lista)
+        maxNcd = qMax(maxNcd, campi.QueryMaxNcdUsed());
+    QString line;
+    for (const ContCampo& campi : m_lista) {
+        campi.ConvToString(line, separator, quotes, maxNcd);
+        text += line;
+        text += QLatin1String("\r\n");
+    }
+}
+
+int ListaContCampo::FindValueUguale(int ncd, const QString& text) const
+{
+    QString value;
+    for (int i = 0; i < m_lista.size(); ++i) {
+        m_lista.at(i).CampoDatiGet(ncd, value);
+        if (value == text)
+            return i;
+    }
+    return -1;
+}
+
+QString ListaContCampo::GetDateMin(int ncd, bool includeEmpty) const
+{
+    QString min = nessunMinimo();
+    QString value;
+    for (const ContCampo& campi : m_lista) {
+        campi.CampoDatiGet(ncd, value);
+        if (value.isEmpty() && !includeEmpty)
+            continue;
+        if (value < min)
+            min = value;
+    }
+    return min == nessunMinimo() ? QString() : min;
+}
+
+QString ListaContCampo::GetDateMax(int ncd) const
+{
+    QString max;
+    QString value;
+    for (const ContCampo& campi : m_lista) {
+        campi.CampoDatiGet(ncd, value);
+        if (max < value)
+            max = value;
+    }
+    return max;
+}
+
+bool ListaContCampo::GetContCampoAtIndex(int index, ContCampo& campi) const
+{
+    campi = ContCampo();
+    if (!IsValidIndex(index))
+        return false;
+    campi = m_lista.at(index);
+    return true;
+}
+
+bool ListaContCampo::SetContCampoAtIndex(int index, const ContCampo& campi)
+{
+    if (!IsValidIndex(index))
+        return false;
+    m_lista[index] = campi;
+    return true;
+}
+
+bool ListaContCampo::EliminaContCampoAtIndex(int index)
+{
+    if (!IsValidIndex(index))
+        return false;
+    m_lista.remove(index);
+    return true;
+}
+
+QString ListaContCampo::GetReturnValueAtIndex(int index) const
+{
+    QString value;
+    if (IsValidIndex(index))
+        m_lista.at(index).CampoDatiGet(NcdReturnValue, value);
+    return value;
+}
+
+int ListaContCampo::GetReturnValueliAtIndex(int index) const
+{
+    return CStringNumero::ConvToi(GetReturnValueAtIndex(index));
+}
+
+void ListaContCampo::SetValoreContCampo(int ncd, const QString& text)
+{
+    for (ContCampo& campi : m_lista)
+        campi.CampoDatiSet(ncd, text);
+}
+
+void ListaContCampo::Sort(const StruCampiChiaviSort& criterio)
+{
+    for (int i = 0; i < m_lista.size(); ++i)
+        m_lista[i].nrSequenza = i;
+    // A merge sort stays inside the list even when the keys hold values that
+    // compare inconsistently (a number key over texts that are not numbers).
+    std::stable_sort(m_lista.begin(), m_lista.end(), ListaContCampoSort(criterio));
+}
+
+void ListaContCampo::Sort_ncdSortValue(bool ascending)
+{
+    StruCampiChiaviSort criterio;
+    criterio.nrCampo[0] = NcdSortValue;
+    criterio.ascendente[0] = ascending;
+    Sort(criterio);
+}
+
+void ListaContCampo::TieniSoloSeValoreUguale(int ncd, const QString& text)
+{
+    QString value;
+    auto differs = [&](const ContCampo& campi) {
+        campi.CampoDatiGet(ncd, value);
+        return value != text;
+    };
+    m_lista.erase(std::remove_if(m_lista.begin(), m_lista.end(), differs), m_lista.end());
+}

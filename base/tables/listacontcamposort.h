@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/tables/contcampo.h"
+#include "base/tables/strucampichiavisort.h"
+
+// Comparison object for sorting field maps by a sort criterion.
+class ListaContCampoSort
+{
+public:
+    explicit ListaContCampoSort(const StruCampiChiaviSort& criterio)
+        : m_criterio(criterio)
+    {
+    }
+
+    bool operator()(const ContCampo& a, const ContCampo& b) const
+    {
+        return m_criterio.IsLess(a, b);
+    }
+
+private:
+    StruCampiChiaviSort m_criterio;
+};

@@ -1,0 +1,249 @@
+#include "base/tables/rigalist.h"
+
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
+
+RigaList::RigaList(const RigaList& other)
+{
+    copyMembers(other);
+}
+
+RigaList& RigaList::operator=(const RigaList& other)
+{
+    if (this != &other)
+        copyMembers(other);
+    return *this;
+}
+
+RigaList::~RigaList() = default;
+
+void RigaList::copyMembers(const RigaList& other)
+{
+    listaRighe.clear();
+    listaRighe.reserve(other.listaRighe.size());
+    for (const auto& row : other.listaRighe)
+        listaRighe.push_back(std::make_unique<TipoRiga>(*row));
+    nrUnicoUltimo = other.nrUnicoUltimo;
+    tipoLista = other.tipoLista;
+    nome = other.nome;
+    nomeXml = other.nomeXml;
+    testoLista4 = other.testoLista4;
+    testoLista7 = other.testoLista7;
+    valoreLista9 = other.valoreLista9;
+    valoreLista8 = other.valoreLista8;
+}
+
+void RigaList::clear()
+{
+    EveryDelete();
+    tipoLista = ListaNessuna;
+}
+
+void RigaList::EveryDelete()
+{
+    const int tipo = tipoLista;
+    *this = RigaList();
+    tipoLista = tipo;
+}
+
+const TipoRiga* RigaList::at(int index) const
+{
+    return riga(index);
+}
+
+TipoRiga* RigaList::riga(int index) const
+{
+    if (index < 0 || index >= count())
+        return nullptr;
+    return listaRighe[size_t(index)].get();
+}
+
+qint64 RigaList::GetNewNrUnico()
+{
+    return ++nrUnicoUltimo;
+}
+
+qint64 RigaList::SetNrUnico(TipoRiga& row)
+{
+    const qint64 nr = GetNewNrUnico();
+    row.nrUnico = int(nr);
+    return nr;
+}
+
+void RigaList::NrUnicoResetAll()
+{
+    nrUnicoUltimo = 0;
+    for (auto& row : listaRighe)
+        SetNrUnico(*row);
+}
+
+void RigaList::AddRiga(const TipoRiga& row, bool nuovoNrUnico)
+{
+    InsertRigaAt(count(), row, nuovoNrUnico);
+}
+
+void RigaList::AddRighe(const RigaList& other, bool nuovoNrUnico)
+{
+    if (&other == this) {
+        const RigaList copy(other);
+        AddRighe(copy, nuovoNrUnico);
+        return;
+    }
+    for (const auto& row : other.listaRighe)
+        AddRiga(*row, nuovoNrUnico);
+}
+
+bool RigaList::InsertRigaAt(int index, const TipoRiga& row, bool nuovoNrUnico)
+{
+    auto copy = std::make_unique<TipoRiga>(row);
+    if (nuovoNrUnico)
+        SetNrUnico(*copy);
+    const int at = qBound(0, index, count());
+    listaRighe.insert(listaRighe.begin() + at, std::move(copy));
+    return true;
+}
+
+bool RigaList::RigaGet(int index, TipoRiga& out) const
+{
+    const TipoRiga* row = riga(index);
+    if (!row)
+        return false;
+    out = *row;
+    return true;
+}
+
+bool RigaList::RigaSet(int index, const TipoRiga& row)
+{
+    TipoRiga* target = riga(index);
+    if (!target)
+        return false;
+    *target = row;
+    return true;
+}
+
+bool RigaList::DeleteRiga(int index)
+{
+    if (!riga(index))
+        return false;
+    listaRighe.erase(listaRighe.begin() + index);
+    return true;
+}
+
+void RigaList::CampoDatiGet(int index, int ncd, QString& out) const
+{
+    const TipoRiga* row = riga(index);
+    if (row)
+        row->CampoDatiGet(ncd, out);
+    else
+        out.clear();
+}
+
+int RigaList::CampoDatiSet(int index, int ncd, const QString& text)
+{
+    TipoRiga* row = riga(index);
+    if (!row)
+        return ErrRigaNonValida;
+    return row->CampoDatiSet(ncd, text);
+}
+
+int RigaList::CampoDatiSetNumber(
+    int index, int ncd, const QString& number, CArrotonda rounding, tipoScrivi mode)
+{
+    TipoRiga* row = riga(index);
+    if (!row)
+        return ErrRigaNonValida;
+    row->CampoDatiSetNumber(ncd, number, rounding, mode);
+    return 0;
+}
+
+bool RigaList::CampoDatiVuota(int index, int ncd)
+{
+    TipoRiga* row = riga(index);
+    if (!row)
+        return false;
+    row->CampoDatiVuota(ncd);
+    return true;
+}
+
+void RigaList::FormulaGet(int index, int ncd, QString& out) const
+{
+    const TipoRiga* row = riga(index);
+    if (row)
+        row->FormulaGet(ncd, out);
+    else
+        out.clear();
+}
+
+int RigaList::FormulaSet(int index, int ncd, const QString& text)
+{
+    TipoRiga* row = riga(index);
+    if (!row)
+        return ErrRigaNonValida;
+    return row->FormulaSet(ncd, text);
+}
+
+bool RigaList::SetTipoErroreRiga(int index, TipoRiga::TipoErroreRiga type)
+{
+    TipoRiga* row = riga(index);
+    return row && row->SetTipoErroreRiga(type);
+}
+
+bool RigaList::IsRigaProtetta(int index) const
+{
+    const TipoRiga* row = riga(index);
+    return row && row->protezione != TipoRiga::NonProtetta;
+}
+
+bool RigaList::CampoDatiVuotaTutti(int ncd)
+{
+    for (auto& row : listaRighe)
+        row->CampoDatiVuota(ncd);
+    return true;
+}
+
+bool RigaList::FormulaVuotaTutti(int ncd)
+{
+    for (auto& row : listaRighe)
+        row->FormulaVuota(ncd);
+    return true;
+}
+
+void RigaList::CampoDatiCambiaNcdTutti(int from, int to)
+{
+    for (auto& row : listaRighe)
+        row->CampoDatiCambiaNcd(from, to);
+}
+
+bool RigaList::CampoDatiReplaceTextAllRighe(int ncd, QString& oldText, QString& newText)
+{
+    bool changed = false;
+    for (auto& row : listaRighe) {
+        if (row->AssertValue(ncd, oldText) && row->CampoDatiSetIfDifferent(ncd, newText))
+            changed = true;
+    }
+    return changed;
+}
+
+void RigaList::CampoDatiTrimmedTutti(int ncd)
+{
+    for (auto& row : listaRighe)
+        row->CampoDatiSet(ncd, row->CampoDatiGetString(ncd).trimmed());
+}
+
+void RigaList::CampoDatiArrotondaImportiTutti(int ncd, CArrotonda rounding, bool zeroAsText)
+{
+    for (auto& row : listaRighe) {
+        const QString value = row->CampoDatiGetString(ncd);
+        if (!value.isEmpty())
+            row->CampoDatiSet(ncd, CDecimal(value).GetAsQString(rounding, zeroAsText));
+    }
+}
+
+bool RigaList::IsCampoDatiUsed(int a, int b, int c) const
+{
+    for (const auto& row : listaRighe) {
+        if (row->contDati.IsCampoDatiUsed(a, b, c))
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,88 @@
+// Sorting and extracting the rows of a row list.
+#include "base/tables/rigalist.h"
+
+#include "base/app/apptext.h"
+#include "base/app/waittool.h"
+#include "base/app/waittoolaccess.h"
+#include "base/tables/rigalistsort.h"
+#include "base/tables/strurigheestrai.h"
+
+#include <algorithm>
+
+namespace {
+// One progress step; false once the user asked to stop.
+bool stepContinues(const WaitToolAccess& wait)
+{
+    WaitTool* tool = wait.GetWaitTool();
+    return !tool || tool->Step(1);
+}
+} // namespace
+
+void RigaList::RigheSort(const StruCampiChiaviSort& criterio)
+{
+    if (listaRighe.empty())
+        return;
+    // The sequence numbers make the order total, so equal keys keep their
+    // previous order whatever the sort algorithm does.
+    for (int i = 0; i < count(); ++i)
+        listaRighe[size_t(i)]->contDati.nrSequenza = i;
+    int first = 0;
+    int last = count() - 1;
+    if (criterio.usaIntervallo) {
+        first = qBound(0, criterio.primaRiga, count() - 1);
+        last = qBound(0, criterio.ultimaRiga, count() - 1);
+    }
+    if (first > last)
+        return;
+    const RigaListSort less(criterio);
+    std::sort(listaRighe.begin() + first, listaRighe.begin() + last + 1,
+        [&less](const std::unique_ptr<TipoRiga>& a, const std::unique_ptr<TipoRiga>& b) {
+            return less(*a, *b);
+        });
+}
+
+void RigaList::RigheEstrai(const StruRigheEstrai& filtro, RigaList& out) const
+{
+    if (filtro.tutteRighe) {
+        if (&out != this)
+            out = *this;
+        return;
+    }
+    const WaitToolAccess wait(AppText(AppText::WAIT_OPERAZIONEINCORSO, -1), count());
+    RigaList extracted;
+    extracted.tipoLista = out.tipoLista;
+    for (int i = 0; i < count(); ++i) {
+        const TipoRiga& row = *listaRighe[size_t(i)];
+        if (filtro.CondizioneVera(row.CampoDatiGetString(filtro.campoChiave))) {
+            TipoRiga copy(row);
+            copy.protezione = TipoRiga::Protetta;
+            copy.posizioneOrigine.nrRiga = i;
+            copy.hashOrigine.clear();
+            extracted.AddRiga(copy, true);
+        }
+        if (!stepContinues(wait))
+            break;
+    }
+    // Built apart so that extracting a list into itself reads intact rows.
+    out = std::move(extracted);
+}
+
+bool RigaList::RigheEstrai(const StruRigheEstrai& filtro)
+{
+    if (filtro.tutteRighe)
+        return false;
+    const WaitToolAccess wait(AppText(AppText::WAIT_OPERAZIONEINCORSO, -1), count());
+    bool removed = false;
+    int i = 0;
+    while (i < count()) {
+        if (filtro.CondizioneVera(listaRighe[size_t(i)]->CampoDatiGetString(filtro.campoChiave))) {
+            ++i;
+        } else {
+            listaRighe.erase(listaRighe.begin() + i);
+            removed = true;
+        }
+        if (!stepContinues(wait))
+            break;
+    }
+    return removed;
+}

@@ -1,0 +1,137 @@
+#include "base/tables/strurigheestrai.h"
+
+#include "system/cdecimal.h"
+#include "system/cstringnumero.h"
+#include "system/cstringtesto.h"
+
+#include <QCoreApplication>
+
+QString StruRigheEstrai::GetTipoConfronto(int tipo)
+{
+    const char* text = nullptr;
+    switch (tipo) {
+    case uguale:
+        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "= Equal");
+        break;
+    case diverso:
+        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "<> Different");
+        break;
+    case maggiore:
+        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "> Greater");
+        break;
+    case minore:
+        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "< Less");
+        break;
+    case maggioreUguale:
+        text = QT_TRANSLATE_NOOP("StruRigheEstrai", ">= Greater or equal");
+        break;
+    case minoreUguale:
+        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "<= Less or equal");
+        break;
+    case contiene:
+        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "Contains the text");
+        break;
+    case nonContiene:
+        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "Does not contain the text");
+        break;
+    case vuoto:
+        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "Empty");
+        break;
+    case nonVuoto:
+        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "Not Empty");
+        break;
+    case iniziaCon:
+        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "Starts with");
+        break;
+    case finisceCon:
+        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "Ends with");
+        break;
+    default:
+        return QString();
+    }
+    return QCoreApplication::translate("StruRigheEstrai", text);
+}
+
+QString StruRigheEstrai::GetTipoOperatore(int operatore)
+{
+    switch (operatore) {
+    case operatoreE:
+        return QCoreApplication::translate("StruRigheEstrai", "And", "Both conditions are true");
+    case operatoreO:
+        return QCoreApplication::translate(
+            "StruRigheEstrai", "Or", "At least one condition is true");
+    case operatoreNon:
+        return QCoreApplication::translate("StruRigheEstrai", "Not", "Invert result");
+    default:
+        return QString();
+    }
+}
+
+bool StruRigheEstrai::CondizioneVera(const QString& valore) const
+{
+    return test(valore) != invertResult;
+}
+
+bool StruRigheEstrai::test(const QString& valore) const
+{
+    const bool caseSensitive = !findCaseInsensitive;
+    const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    switch (tipoConfronto) {
+    case uguale:
+    case diverso:
+    case maggiore:
+    case minore:
+    case maggioreUguale:
+    case minoreUguale: {
+        // Only the sign matters: below zero the value sorts first.
+        int order = 0;
+        if (confrontoNumerico) {
+            const CDecimal a = CStringNumero::ConvToDecimal(valore);
+            const CDecimal b = CStringNumero::ConvToDecimal(testoConfronto);
+            // A value that is no number is neither equal, less nor greater.
+            if (a == b)
+                order = 0;
+            else if (a < b)
+                order = -1;
+            else if (b < a)
+                order = 1;
+            else
+                return tipoConfronto == diverso;
+        } else {
+            order = CStringTesto::compareStringAlphaNumeric(valore, testoConfronto, caseSensitive);
+        }
+        switch (tipoConfronto) {
+        case uguale:
+            return order == 0;
+        case diverso:
+            return order != 0;
+        case maggiore:
+            return order > 0;
+        case minore:
+            return order < 0;
+        case maggioreUguale:
+            return order >= 0;
+        default:
+            return order <= 0;
+        }
+    }
+    case contiene:
+        return CStringTesto::FindText(valore, testoConfronto, caseSensitive, findWord);
+    case nonContiene:
+        return !CStringTesto::FindText(valore, testoConfronto, caseSensitive, findWord);
+    case vuoto:
+        return confrontoNumerico ? CStringNumero::ConvToDecimal(valore).IsZero() : valore.isEmpty();
+    case nonVuoto:
+        return confrontoNumerico ? !CStringNumero::ConvToDecimal(valore).IsZero()
+                                 : !valore.isEmpty();
+    case iniziaCon:
+        return valore.startsWith(testoConfronto, cs);
+    case finisceCon:
+        return valore.endsWith(testoConfronto, cs);
+    case sempre:
+        return true;
+    case nessunConfronto:
+        break;
+    }
+    return false;
+}

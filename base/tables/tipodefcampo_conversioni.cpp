@@ -1,0 +1,307 @@
+// Conversions of a value between the internal text and the user's, the cell
+// editor's, the display and the XML forms.
+#include "base/tables/tipodefcampo.h"
+
+#include "base/tables/campomimetype.h"
+#include "system/cdecimalexpression.h"
+#include "system/cstart.h"
+#include "system/cstringnumero.h"
+#include "system/cstringtesto.h"
+#include "system/setupinternazionale.h"
+
+#include <QDateTime>
+
+namespace {
+
+QChar regionalDecimalPoint()
+{
+    return CStart::setupInt ? CStart::setupInt->decimalPoint : QLatin1Char('.');
+}
+
+QChar regionalGroupSeparator()
+{
+    return CStart::setupInt ? CStart::setupInt->groupSeparator : QLatin1Char('\'');
+}
+
+QString isoDateTime(const QString& value)
+{
+    const QDateTime dateTime = QDateTime::fromString(value, Qt::ISODate);
+    return dateTime.isValid() ? dateTime.toString(Qt::ISODate) : QString();
+}
+
+QString booleano(const QString& value)
+{
+    return value.isEmpty() ? QString() : QStringLiteral("1");
+}
+
+} // namespace
+
+QString TipoDefCampo::ConvertiFromInputDati(const QString& value, const LangModule* language) const
+{
+    if (value.isEmpty())
+        return QString();
+    switch (tipo) {
+    case TVC_TESTO:
+        return ConvertiFromInputDatiTesto(value, language);
+    case TVC_NUMERO:
+    case TVC_IMPORTO:
+        return ConvertiFromInputDatiNumero(value, language);
+    case TVC_DATA:
+        return ConvertiFromInputDatiData(value, language);
+    case TVC_ORA:
+        return ConvertiFromInputDatiOra(value, language);
+    case TVC_BOOL:
+        return ConvertiFromInputDatiBool(value, language);
+    case TVC_DATAORA:
+        return isoDateTime(value);
+    case TVC_HTML:
+        return value;
+    default:
+        return QString();
+    }
+}
+
+QString TipoDefCampo::ConvertiPerInputDati(const QString& value, const LangModule* language) const
+{
+    if (value.isEmpty())
+        return QString();
+    switch (tipo) {
+    case TVC_TESTO:
+        return ConvertiPerInputDatiTesto(value, language);
+    case TVC_NUMERO:
+    case TVC_IMPORTO:
+        return ConvertiPerInputDatiNumero(value, language);
+    case TVC_DATA:
+        return ConvertiPerInputDatiData(value, language);
+    case TVC_ORA:
+        return ConvertiPerInputDatiOra(value, language);
+    case TVC_BOOL:
+        return ConvertiPerInputDatiBool(value, language);
+    case TVC_DATAORA:
+    case TVC_HTML:
+        return value;
+    default:
+        return QString();
+    }
+}
+
+QString TipoDefCampo::ConvertiPerOutput(
+    const QString& value, const QString& format, const LangModule* language) const
+{
+    if (value.isEmpty())
+        return QString();
+    switch (tipo) {
+    case TVC_TESTO:
+        return ConvertiPerOutputTesto(value, format, language);
+    case TVC_NUMERO:
+        return ConvertiPerOutputNumero(value, format, language);
+    case TVC_IMPORTO:
+        return ConvertiPerOutputImporto(value, format, language);
+    case TVC_DATA:
+        return ConvertiPerOutputData(value, format, language);
+    case TVC_ORA:
+        return ConvertiPerOutputOra(value, format, language);
+    case TVC_BOOL:
+        return ConvertiPerOutputBool(value, format, language);
+    case TVC_DATAORA:
+        return value;
+    case TVC_HTML:
+    case TVC_MIME:
+        return ConvertiPerOutputMimeType(value, format, language);
+    default:
+        return QString();
+    }
+}
+
+QString TipoDefCampo::ConvertiFromInternal(const QString& value) const
+{
+    if (value.isEmpty())
+        return QString();
+    switch (tipo) {
+    case TVC_TESTO:
+        return CStringTesto::WithoutControlChar(value);
+    case TVC_NUMERO:
+    case TVC_IMPORTO:
+        return CStringNumero::ConvSNumPulisciPerNumero(value);
+    case TVC_DATA:
+        return CStringNumero::ConvSNumPulisciPerData(value);
+    case TVC_ORA:
+        return CStringNumero::ConvSNumPulisciPerTime(value);
+    case TVC_BOOL:
+        return booleano(value);
+    default:
+        return value;
+    }
+}
+
+QString TipoDefCampo::ConvertiFromXML(const QString& value) const
+{
+    if (value.isEmpty())
+        return QString();
+    switch (tipo) {
+    case TVC_TESTO:
+        return CStringTesto::WithoutControlChar(value);
+    case TVC_NUMERO:
+    case TVC_IMPORTO:
+        return CStringNumero::ConvSNumPulisciPerNumero(value);
+    case TVC_DATA:
+        return CStringNumero::ConvSNumPulisciPerData(value);
+    case TVC_ORA:
+        return CStringNumero::ConvIntTimeToSNum(value);
+    case TVC_BOOL:
+        return booleano(value);
+    default:
+        return value;
+    }
+}
+
+QString TipoDefCampo::ConvertiPerOutputXML(const QString& value, const LangModule*) const
+{
+    if (value.isEmpty())
+        return QString();
+    switch (tipo) {
+    case TVC_DATA:
+        return CStringNumero::ConvSNumToXMLDate(value);
+    case TVC_ORA:
+        return CStringNumero::ConvSNumToXMLTime(value);
+    default:
+        return value;
+    }
+}
+
+QString TipoDefCampo::ConvertiFromInputDatiTesto(const QString& value, const LangModule*) const
+{
+    return CStringTesto::WithoutControlChar(value);
+}
+
+QString TipoDefCampo::ConvertiFromInputDatiNumero(const QString& value, const LangModule*) const
+{
+    const QString typed = value.trimmed();
+    if (!CDecimalExpression::IsExpression(typed))
+        return CStringNumero::ConvIntImportoToSNum(typed);
+    QString number;
+    // A text that does not compute is kept as typed, so the check refuses it
+    // as not numeric instead of storing a number cut out of it. The check
+    // also rounds the result to the column's decimals.
+    if (!CDecimalExpression::EvaluateToSNum(
+            typed, number, regionalDecimalPoint(), regionalGroupSeparator()))
+        return typed;
+    return number;
+}
+
+QString TipoDefCampo::ConvertiFromInputDatiData(const QString& value, const LangModule*) const
+{
+    if (value.isEmpty())
+        return QString();
+    return CStringNumero::ConvIntDateToSNum(value, QString());
+}
+
+QString TipoDefCampo::ConvertiFromInputDatiBool(
+    const QString& value, const LangModule* language) const
+{
+    const QString typed = value.trimmed();
+    if (typed.isEmpty() || typed.startsWith(QLatin1Char('0'))
+        || typed.compare(GetTestoBool(false, language), Qt::CaseInsensitive) == 0)
+        return QString();
+    return QStringLiteral("1");
+}
+
+QString TipoDefCampo::ConvertiFromInputDatiOra(const QString& value, const LangModule*) const
+{
+    if (value.isEmpty())
+        return QString();
+    return CStringNumero::ConvIntTimeToSNum(value);
+}
+
+QString TipoDefCampo::ConvertiPerInputDatiTesto(const QString& value, const LangModule*) const
+{
+    return value;
+}
+
+QString TipoDefCampo::ConvertiPerInputDatiNumero(const QString& value, const LangModule*) const
+{
+    if (value.isEmpty())
+        return QString();
+    return CStringNumero::ConvSNumToIntNum(CStringNumero::ImportoTogliDecimaliZero(value, 2));
+}
+
+QString TipoDefCampo::ConvertiPerInputDatiData(const QString& value, const LangModule*) const
+{
+    if (value.isEmpty())
+        return QString();
+    return CStringNumero::ConvSNumToDateForInput(value, QString());
+}
+
+QString TipoDefCampo::ConvertiPerInputDatiBool(
+    const QString& value, const LangModule* language) const
+{
+    return value.isEmpty() ? QString() : GetTestoBool(true, language);
+}
+
+QString TipoDefCampo::ConvertiPerInputDatiOra(const QString& value, const LangModule*) const
+{
+    if (value.isEmpty())
+        return QString();
+    QString format;
+    if (value.mid(6, 3).toInt() != 0)
+        format = QStringLiteral("hh:mm:ss.zzz");
+    else if (value.mid(4, 2).toInt() != 0)
+        format = QStringLiteral("hh:mm:ss");
+    else
+        format = QStringLiteral("hh:mm");
+    return CStringNumero::ConvSNumToIntTime(value, format);
+}
+
+QString TipoDefCampo::ConvertiPerOutputTesto(
+    const QString& value, const QString&, const LangModule*) const
+{
+    return value;
+}
+
+QString TipoDefCampo::ConvertiPerOutputNumero(
+    const QString& value, const QString& format, const LangModule*) const
+{
+    if (value.isEmpty())
+        return QString();
+    return CStringNumero::ConvSNumToIntNum(value, format, arrotonda);
+}
+
+QString TipoDefCampo::ConvertiPerOutputImporto(
+    const QString& value, const QString& format, const LangModule*) const
+{
+    if (value.isEmpty())
+        return QString();
+    return CStringNumero::ConvSNumToIntImporto(value, format, arrotonda);
+}
+
+QString TipoDefCampo::ConvertiPerOutputData(
+    const QString& value, const QString& format, const LangModule* language) const
+{
+    if (value.isEmpty())
+        return QString();
+    return CStringNumero::ConvSNumToIntDate(value, format, language);
+}
+
+QString TipoDefCampo::ConvertiPerOutputOra(
+    const QString& value, const QString& format, const LangModule*) const
+{
+    if (value.isEmpty())
+        return QString();
+    return CStringNumero::ConvSNumToIntTime(value, format);
+}
+
+QString TipoDefCampo::ConvertiPerOutputBool(
+    const QString& value, const QString&, const LangModule* language) const
+{
+    return value.isEmpty() ? QString() : GetTestoBool(true, language);
+}
+
+QString TipoDefCampo::ConvertiPerOutputMimeType(
+    const QString& value, const QString&, const LangModule*) const
+{
+    if (value.isEmpty())
+        return QString();
+    CampoMimeType mime;
+    mime.FromJson(value);
+    return mime.GetAttachmentTypeString(CampoMimeType::ATTACHEMENTKEY0);
+}

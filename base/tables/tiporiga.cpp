@@ -1,0 +1,142 @@
+#include "base/tables/tiporiga.h"
+
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
+#include "system/hashcalcola.h"
+
+TipoRiga& TipoRiga::operator=(const TipoRiga& other)
+{
+    if (this != &other) {
+        valore8 = other.valore8;
+        nrUnico = other.nrUnico;
+        testo = other.testo;
+        altezzaDaContenuto = other.altezzaDaContenuto;
+        valore2 = other.valore2;
+        contFormule = other.contFormule;
+        contFormati = other.contFormati;
+        contNotes = other.contNotes;
+        contDati = other.contDati;
+        protezione = other.protezione;
+        tipoErrore = other.tipoErrore;
+        nuovaPagina = other.nuovaPagina;
+        stileNr = other.stileNr;
+        posizioneOrigine = other.posizioneOrigine;
+        hashOrigine = other.hashOrigine;
+        nrUnicoOrigine = other.nrUnicoOrigine;
+    }
+    nrRigaUndo = 0;
+    return *this;
+}
+
+void TipoRiga::clearData()
+{
+    contFormule.clear();
+    contFormati.clear();
+    contNotes.clear();
+    contDati.clear();
+    nrRigaUndo = 0;
+    posizioneOrigine = origineVuota();
+    hashOrigine.clear();
+    nrUnicoOrigine = 0;
+}
+
+CDecimal TipoRiga::CampoDatiGetDecimal(int ncd) const
+{
+    return contDati.CampoDatiGetDecimal(ncd);
+}
+
+void TipoRiga::CampoDatiSetNumber(
+    int ncd, const QString& number, CArrotonda rounding, tipoScrivi mode)
+{
+    contFormule.CampoDatiVuota(ncd);
+    contDati.CampoDatiSetNumber(ncd, number, rounding, mode);
+}
+
+void TipoRiga::CampoDatiVuota(int ncd)
+{
+    contFormule.CampoDatiVuota(ncd);
+    contDati.CampoDatiVuota(ncd);
+}
+
+void TipoRiga::CampoDatiCambiaNcd(int from, int to)
+{
+    contDati.CampoDatiCambiaNcd(from, to);
+    contFormule.CampoDatiCambiaNcd(from, to);
+}
+
+bool TipoRiga::IsCampoDatiUsed(int a, int b, int c) const
+{
+    return contDati.IsCampoDatiUsed(a, b, c) || contFormule.IsCampoDatiUsed(a, b, c);
+}
+
+QList<int> TipoRiga::GetNcdUtenteUsed() const
+{
+    QList<int> ncds;
+    for (auto it = contDati.campi.constBegin(); it != contDati.campi.constEnd(); ++it) {
+        if (it.key() >= NcdUtenteMin && it.key() <= NcdUtenteMax && !it.value().isEmpty())
+            ncds << it.key();
+    }
+    return ncds;
+}
+
+bool TipoRiga::SetTipoErroreRiga(TipoErroreRiga type)
+{
+    if (tipoErrore == type)
+        return false;
+    tipoErrore = type;
+    return true;
+}
+
+void TipoRiga::SetMarkID(int id)
+{
+    contNotes.CampoDatiSet(NcdNotesMarkId, QString::number(id));
+}
+
+int TipoRiga::GetStileMarkID() const
+{
+    // 32-bit wrap-around as the stored key expects, without signed overflow.
+    return int(quint32(GetMarkID()) << 16) + stileNr;
+}
+
+void TipoRiga::SetRigaOrigine(const TabDatiPosition& position)
+{
+    posizioneOrigine = position;
+    nrUnicoOrigine = -1;
+    hashOrigine.clear();
+}
+
+void TipoRiga::SetRigaOrigine(const TabDatiPosition& position, const TipoRiga& source)
+{
+    posizioneOrigine = position;
+    nrUnicoOrigine = source.nrUnico;
+    hashOrigine = hashOrigineDi(source);
+}
+
+bool TipoRiga::IsRigaOrigineMedesima(const TipoRiga& other) const
+{
+    return hashOrigine == hashOrigineDi(other) && nrUnicoOrigine == other.nrUnico;
+}
+
+void TipoRiga::HashAddData(HashCalcola& hash) const
+{
+    contDati.HashAddData(hash);
+    if (hash.tipo() != HashCalcola::HashTipoDati) {
+        contFormati.HashAddData(hash);
+        contFormule.HashAddData(hash);
+        contNotes.HashAddData(hash);
+    }
+}
+
+TabDatiPosition TipoRiga::origineVuota()
+{
+    TabDatiPosition position;
+    position.nrRiga = -1;
+    return position;
+}
+
+QString TipoRiga::hashOrigineDi(const TipoRiga& row)
+{
+    HashCalcola hash(HashCalcola::HashTipoDati, HashCalcola::DefaultAlgorithm());
+    row.contDati.HashAddData(hash);
+    return hash.resultAsString();
+}

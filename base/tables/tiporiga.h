@@ -1,0 +1,116 @@
+#pragma once
+
+#include "base/tables/contcampo.h"
+#include "base/tables/tabdatiposition.h"
+
+#include <QList>
+#include <QString>
+
+class HashCalcola;
+
+// One row of a table: cell values, formulas, formats and notes in four field
+// maps, plus the attributes kept per row. A plain value, copied freely into
+// lists, undo operations and the clipboard; the field maps share their storage
+// between copies until written.
+class TipoRiga
+{
+public:
+    enum TipoErroreRiga : int { ErroreNessuno = 0, ErroreAvviso = 1, ErroreErrore = 2 };
+    // Any non-zero value counts as protected.
+    enum TipoProtezione : int { NonProtetta = 0, Protetta = 1, Bloccata = 2 };
+
+    // The notes field that holds the row's mark id.
+    static constexpr int NcdNotesMarkId = 31;
+    static constexpr int NcdUtenteMin = 4096;
+    static constexpr int NcdUtenteMax = 8192;
+
+    TipoRiga() = default;
+    // Copies every member, nrRigaUndo included.
+    TipoRiga(const TipoRiga& other) = default;
+    // Copies every member except nrRigaUndo, which becomes 0: the index an
+    // undo operation remembered belongs to the copy it was saved in.
+    TipoRiga& operator=(const TipoRiga& other);
+
+    // Empties the maps and the origin; the row's attributes stay.
+    void clearData();
+
+    void CampoDatiGet(int ncd, QString& out) const { contDati.CampoDatiGet(ncd, out); }
+    QString CampoDatiGetString(int ncd) const { return contDati.CampoDatiGetString(ncd); }
+    int CampoDatiGetInt(int ncd) const { return contDati.CampoDatiGetInt(ncd); }
+    CDecimal CampoDatiGetDecimal(int ncd) const;
+    bool AssertValue(int ncd, const QString& text) const { return contDati.AssertValue(ncd, text); }
+    int CampoDatiSet(int ncd, const QString& text) { return contDati.CampoDatiSet(ncd, text); }
+    bool CampoDatiSetIfDifferent(int ncd, const QString& text)
+    {
+        return contDati.CampoDatiSetIfDifferent(ncd, text);
+    }
+    void CampoDatiSetCopy(int ncd, const TipoRiga& other)
+    {
+        contDati.CampoDatiSetCopy(ncd, other.contDati);
+    }
+    void CampoDatiSetInt(int ncd, long value) { contDati.CampoDatiSetInt(ncd, int(value)); }
+    // A written number replaces the cell's formula.
+    void CampoDatiSetNumber(int ncd, const QString& number, CArrotonda rounding, tipoScrivi mode);
+    // Removes the value and the formula.
+    void CampoDatiVuota(int ncd);
+    // Moves the value and the formula.
+    void CampoDatiCambiaNcd(int from, int to);
+    // A value or a formula in one of the fields (0 = not asked).
+    bool IsCampoDatiUsed(int a, int b = 0, int c = 0) const;
+    // No value and no formula; formats and notes do not count.
+    bool IsRigaVuota() const { return contDati.campi.isEmpty() && contFormule.campi.isEmpty(); }
+    // The user-defined columns (4096 to 8192) that hold a value.
+    QList<int> GetNcdUtenteUsed() const;
+
+    void FormulaGet(int ncd, QString& out) const { contFormule.CampoDatiGet(ncd, out); }
+    int FormulaSet(int ncd, const QString& text) { return contFormule.CampoDatiSet(ncd, text); }
+    int FormulaVuota(int ncd) { return contFormule.CampoDatiVuota(ncd); }
+    void FormatoGet(int ncd, QString& out) const { contFormati.CampoDatiGet(ncd, out); }
+    int FormatoSet(int ncd, const QString& text) { return contFormati.CampoDatiSet(ncd, text); }
+    int FormatoVuota(int ncd) { return contFormati.CampoDatiVuota(ncd); }
+    void ContNotesGet(int ncd, QString& out) const { contNotes.CampoDatiGet(ncd, out); }
+    int ContNotesSet(int ncd, const QString& text) { return contNotes.CampoDatiSet(ncd, text); }
+    int ContNotesVuota(int ncd) { return contNotes.CampoDatiVuota(ncd); }
+
+    // True when the type changed.
+    bool SetTipoErroreRiga(TipoErroreRiga type);
+    int GetMarkID() const { return contNotes.CampoDatiGetInt(NcdNotesMarkId); }
+    // The id 0 is stored as "0", not removed.
+    void SetMarkID(int id);
+    // Mark id in the high 16 bits, style number added: the key of the print
+    // style that combines both.
+    int GetStileMarkID() const;
+    bool isVisible() const { return true; }
+
+    // Origin without a source row: no unique number (-1), no digest.
+    void SetRigaOrigine(const TabDatiPosition& position);
+    void SetRigaOrigine(const TabDatiPosition& position, const TipoRiga& source);
+    // True while `other` is still the unchanged row this one was copied from.
+    bool IsRigaOrigineMedesima(const TipoRiga& other) const;
+
+    // The values; with a hash kind other than 0 also formats, formulas, notes.
+    void HashAddData(HashCalcola& hash) const;
+
+    int valore8 = 0;
+    int nrUnico = 0;
+    // Carried by copies, never saved.
+    QString testo;
+    bool altezzaDaContenuto = false;
+    int valore2 = 0;
+    ContCampo contFormule;
+    ContCampo contFormati;
+    ContCampo contNotes;
+    ContCampo contDati;
+    TipoProtezione protezione = NonProtetta;
+    TipoErroreRiga tipoErrore = ErroreNessuno;
+    bool nuovaPagina = false;
+    int stileNr = 0;
+    int nrRigaUndo = 0;
+    TabDatiPosition posizioneOrigine = origineVuota();
+    QString hashOrigine;
+    int nrUnicoOrigine = 0;
+
+private:
+    static TabDatiPosition origineVuota();
+    static QString hashOrigineDi(const TipoRiga& row);
+};

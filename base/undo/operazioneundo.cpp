@@ -1,0 +1,481 @@
+#include "base/undo/operazioneundo.h"
+
+#include "base/app/appmsg.h"
+#include "base/app/kivaction.h"
+#include "base/app/waittool.h"
+#include "base/app/waittoolaccess.h"
+#include "base/document/kivcartella.h"
+#include "base/tables/colonnevistecontainer.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+
+namespace {
+
+// The document's system-key table.
+constexpr int IdTabSysKey = 50;
+
+// Display only: an undo is never interrupted halfway.
+void Avanza(WaitToolAccess& attesa)
+{
+    if (WaitTool* tool = attesa.GetWaitTool())
+        tool->Step(1);
+}
+
+QString TestoRipristino()
+{
+    return AppMsg(AppMsg::RIPRISTINODATI, -1);
+}
+
+void NotificaPrima(KDTabDati* tab, int riga)
+{
+    if (KivAction* action = tab->GetKivAction())
+        action->ChangeNotifyRigaBefore(tab->GetId(), riga, TabDatiPosition::SourceUndo);
+}
+
+void NotificaDopo(KDTabDati* tab, int riga)
+{
+    if (KivAction* action = tab->GetKivAction())
+        action->ChangeNotifyRigaAfter(tab->GetId(), riga, TabDatiPosition::SourceUndo);
+}
+
+bool IndiceValido(const RigaList& righe, int indice)
+{
+    return indice >= 0 && indice < righe.count();
+}
+
+bool NellAmbito(const ContCampo& campi, const OperazioneUndo::AmbitoSysKey& ambito)
+{
+    const auto parte = [&campi](int ncd, const QString& valore) {
+        return valore.isEmpty() || campi.CampoDatiGetString(ncd) == valore;
+    };
+    return parte(RigaList::NcdSysKey1, ambito.sezione) && parte(RigaList::NcdSysKey2, ambito.gruppo)
+        && parte(RigaList::NcdSysKey3, ambito.chiave);
+}
+
+bool StessoIndirizzo(const ContCampo& a, const ContCampo& b)
+{
+    for (int ncd = RigaList::NcdSysKey1; ncd <= RigaList::NcdSysKey4; ++ncd) {
+        if (a.CampoDatiGetString(ncd) != b.CampoDatiGetString(ncd))
+            return false;
+    }
+    return true;
+}
+
+bool Contiene(const RigaList& righe, const ContCampo& campi)
+{
+    for (const auto& riga : righe.listaRighe) {
+        if (StessoIndirizzo(riga->contDati, campi))
+            return true;
+    }
+    return false;
+}
+
+RigaList ChiaviNellAmbito(const RigaList& chiavi, const OperazioneUndo::AmbitoSysKey& ambito)
+{
+    RigaList out;
+    for (const auto& riga : chiavi.listaRighe) {
+        if (NellAmbito(riga->contDati, ambito))
+            out.AddRiga(*riga, false);
+    }
+    return out;
+}
+
+// The keys of the part become exactly the saved ones.
+void RipristinaAmbito(
+    RigaList& correnti, const RigaList& salvate, const OperazioneUndo::AmbitoSysKey& ambito)
+{
+    for (int i = correnti.count() - 1; i >= 0; --i) {
+        const ContCampo& campi = correnti.at(i)->contDati;
+        if (NellAmbito(campi, ambito) && !Contiene(salvate, campi))
+            correnti.DeleteRiga(i);
+    }
+    for (const auto& riga : salvate.listaRighe)
+        correnti.SysKey_ContCampoSet(riga->contDati);
+}
+
+} // namespace
+
+OperazioneUndo::OperazioneUndo(TipoOpUndo tipo, KivCartella* cartella)
+    : tipo(tipo)
+    , righeUndo(std::make_unique<RigaList>())
+    , cartella(cartella)
+{
+}
+
+OperazioneUndo::OperazioneUndo(TipoOpUndo tipo, KivDataUnit* tabella)
+    : OperazioneUndo(tipo, tabella, 0, 0)
+{
+    if (tabella)
+        posizioneCursore = Posizione(-1, -1);
+}
+
+OperazioneUndo::OperazioneUndo(TipoOpUndo tipo, KivDataUnit* tabella, int riga, int nrRighe)
+    : OperazioneUndo(tipo, tabella, riga, nrRighe, 0)
+{
+}
+
+OperazioneUndo::OperazioneUndo(
+    TipoOpUndo tipo, KivDataUnit* tabella, int riga, int nrRighe, int colonna)
+    : tipo(tipo)
+    , tabella(tabella)
+    , righeUndo(std::make_unique<RigaList>())
+    , primaRiga(riga)
+    , nrRighe(nrRighe)
+{
+    if (tabella) {
+        cartella = tabella->GetCartella();
+        modificato = tabella->IsModified();
+        posizioneCursore = Posizione(colonna, riga);
+    }
+}
+
+OperazioneUndo::~OperazioneUndo() = default;
+
+void OperazioneUndo::SalvaRiga(const TipoRiga& riga, int indice)
+{
+    TipoRiga copia(riga);
+    copia.nrRigaUndo = indice;
+    righeUndo->AddRiga(copia, false);
+}
+
+void OperazioneUndo::SetRigheUndo(const RigaList& lista)
+{
+    *righeUndo = lista;
+}
+
+bool OperazioneUndo::UndoOperazione()
+{
+    switch (tipo) {
+    case TipoOpUndo::Delete:
+        return UndoDelete();
+    case TipoOpUndo::Insert:
+        return UndoInsert();
+    case TipoOpUndo::Modify:
+        return UndoModify();
+    case TipoOpUndo::ReplaceAllRigheNoNotify:
+        return UndoReplaceAllRigheNoNotify();
+    case TipoOpUndo::ReplaceAllRighe:
+        return UndoReplaceAllRighe();
+    case TipoOpUndo::ReplaceAllRigheEsempi:
+        return UndoReplaceAllRigheEsempi();
+    case TipoOpUndo::Other:
+        return UndoOther();
+    case TipoOpUndo::ModifyStyle:
+        return UndoModifyStyle();
+    }
+    return false;
+}
+
+void OperazioneUndo::UndoCreaOperazioneRedo(TipoOpUndo tipoRedo, int riga, int nrRighe)
+{
+    if (tabella)
+        operazioneRedo = std::make_unique<OperazioneUndo>(tipoRedo, tabella, riga, nrRighe);
+    else
+        operazioneRedo = std::make_unique<OperazioneUndo>(tipoRedo, cartella);
+    operazioneRedo->redo = true;
+}
+
+bool OperazioneUndo::CreaRedoSeManca(TipoOpUndo tipoRedo, int riga, int nrRighe)
+{
+    if (redo || operazioneRedo)
+        return false;
+    UndoCreaOperazioneRedo(tipoRedo, riga, nrRighe);
+    return true;
+}
+
+bool OperazioneUndo::CatturaExtra() const
+{
+    return operazioneRedo && !redo;
+}
+
+KDTabDati* OperazioneUndo::Tabella() const
+{
+    return qobject_cast<KDTabDati*>(tabella);
+}
+
+void OperazioneUndo::UndoOperazione_SysTable()
+{
+    if (!sysKeySalvate || !cartella)
+        return;
+    KDTabDati* tabSys = cartella->GetTabDati(IdTabSysKey);
+    if (!tabSys)
+        return;
+    cartella->SysKey_SetSysKeyConValoriVariabili();
+    tabSys->NotifyViewBeginResetTable();
+    RigaList& correnti = *tabSys->GetRigheMap(RigaList::ListaBase);
+    if (CatturaExtra() && !operazioneRedo->sysKeySalvate) {
+        if (ambitoSysKey) {
+            operazioneRedo->sysKeySalvate
+                = std::make_unique<RigaList>(ChiaviNellAmbito(correnti, *ambitoSysKey));
+            operazioneRedo->ambitoSysKey = ambitoSysKey;
+        } else {
+            operazioneRedo->sysKeySalvate = std::make_unique<RigaList>(*sysKeySalvate);
+            operazioneRedo->sysKeySalvate->SysKey_ReplaceValueFromOther(correnti);
+        }
+    }
+    if (ambitoSysKey)
+        RipristinaAmbito(correnti, *sysKeySalvate, *ambitoSysKey);
+    else
+        correnti.SysKey_ReplaceValueFromOther(*sysKeySalvate);
+    cartella->SysKey_SetVaribiliConValoriSysKey();
+    tabSys->NotifyViewEndResetTable(false);
+    emit cartella->PreferitiChanged(QString());
+}
+
+void OperazioneUndo::UndoOperazione_VisteList()
+{
+    KDTabDati* tab = Tabella();
+    if (!visteListSalvata || !tab)
+        return;
+    if (CatturaExtra() && !operazioneRedo->visteListSalvata)
+        operazioneRedo->visteListSalvata
+            = std::make_unique<ColonneVisteContainer>(tab->GetVisteList());
+    tab->SetVisteList(*visteListSalvata);
+}
+
+void OperazioneUndo::UndoOperazione_UnitHeader()
+{
+    if (!headerSalvato || !tabella)
+        return;
+    if (CatturaExtra() && !operazioneRedo->headerSalvato)
+        operazioneRedo->headerSalvato = std::make_unique<QString>(tabella->GetHeader());
+    tabella->SetHeader(*headerSalvato);
+}
+
+void OperazioneUndo::UndoOperazione_Finale()
+{
+    if (tabella) {
+        tabella->SetModified(modificato);
+        if (KivCartella* documento = tabella->GetCartella())
+            documento->SetModified(true);
+    } else if (cartella) {
+        cartella->SetModified(true);
+    }
+}
+
+bool OperazioneUndo::UndoDelete()
+{
+    KDTabDati* tab = Tabella();
+    if (!tab)
+        return false;
+    RigaList& righe = *tab->GetRigheMap(RigaList::ListaBase);
+    const int n = righeUndo->count();
+    // Kept inside the table so the views are told a position that exists.
+    const int prima = qBound(0, primaRiga, righe.count());
+    CreaRedoSeManca(TipoOpUndo::Insert, prima, n);
+    UndoOperazione_SysTable();
+    UndoOperazione_VisteList();
+    UndoOperazione_UnitHeader();
+
+    WaitToolAccess attesa(TestoRipristino(), 2LL * n);
+    if (n > 0) {
+        tab->NotifyViewBeginInsertRows(prima, n);
+        for (int i = n - 1; i >= 0; --i) {
+            TipoRiga riga(*righeUndo->at(i));
+            riga.nrRigaUndo = 0;
+            righe.InsertRigaAt(prima, riga, false);
+            Avanza(attesa);
+        }
+        tab->NotifyViewEndInsertRows();
+    }
+    for (int j = 0; j < n; ++j) {
+        NotificaDopo(tab, prima + j);
+        Avanza(attesa);
+    }
+    UndoOperazione_Finale();
+    return true;
+}
+
+bool OperazioneUndo::UndoInsert()
+{
+    KDTabDati* tab = Tabella();
+    if (!tab)
+        return false;
+    RigaList& righe = *tab->GetRigheMap(RigaList::ListaBase);
+    const bool nuova = CreaRedoSeManca(TipoOpUndo::Delete, primaRiga, nrRighe);
+    // Only rows that exist are removed and announced.
+    const int esistenti = primaRiga >= 0 ? qBound(0, righe.count() - primaRiga, nrRighe) : 0;
+
+    WaitToolAccess attesa(TestoRipristino(), 2LL * nrRighe + 2);
+    if (nuova) {
+        Avanza(attesa);
+        for (int i = 0; i < esistenti; ++i)
+            operazioneRedo->SalvaRiga(*righe.at(primaRiga + i), 0);
+    }
+    UndoOperazione_SysTable();
+    UndoOperazione_VisteList();
+    UndoOperazione_UnitHeader();
+
+    if (esistenti > 0) {
+        tab->NotifyViewBeginRemoveRows(primaRiga, esistenti);
+        for (int i = 0; i < esistenti; ++i) {
+            Avanza(attesa);
+            NotificaPrima(tab, primaRiga);
+            righe.DeleteRiga(primaRiga);
+        }
+        tab->NotifyViewEndRemoveRows();
+    }
+    UndoOperazione_Finale();
+    return true;
+}
+
+bool OperazioneUndo::UndoModify()
+{
+    KDTabDati* tab = Tabella();
+    if (!tab || righeUndo->count() == 0)
+        return false;
+    RigaList& righe = *tab->GetRigheMap(RigaList::ListaBase);
+    const bool nuova = CreaRedoSeManca(TipoOpUndo::Modify, 0, 0);
+    const int n = righeUndo->count();
+
+    WaitToolAccess attesa(TestoRipristino(), 2LL * n);
+    Avanza(attesa);
+    for (int i = n - 1; i >= 0; --i) {
+        const int indice = righeUndo->at(i)->nrRigaUndo;
+        if (IndiceValido(righe, indice))
+            NotificaPrima(tab, indice);
+    }
+    UndoOperazione_SysTable();
+    UndoOperazione_VisteList();
+    UndoOperazione_UnitHeader();
+
+    for (int i = n - 1; i >= 0; --i) {
+        Avanza(attesa);
+        const TipoRiga& salvata = *righeUndo->at(i);
+        const int indice = salvata.nrRigaUndo;
+        if (!IndiceValido(righe, indice))
+            continue;
+        if (nuova)
+            operazioneRedo->SalvaRiga(*righe.at(indice), indice);
+        righe.RigaSet(indice, salvata);
+        tab->NotifyViewRowsDataChanged(indice, 1);
+        tab->NotifyViewHeaderDataChanged(Qt::Vertical, indice, 1);
+        NotificaDopo(tab, indice);
+    }
+    UndoOperazione_Finale();
+    return true;
+}
+
+bool OperazioneUndo::UndoReplaceAllRigheNoNotify()
+{
+    KDTabDati* tab = Tabella();
+    if (!tab)
+        return false;
+    if (CreaRedoSeManca(TipoOpUndo::ReplaceAllRigheNoNotify, 0, 0))
+        operazioneRedo->SetRigheUndo(*tab->GetRigheMap(RigaList::ListaBase));
+    UndoOperazione_SysTable();
+    tab->NotifyViewBeginResetTable();
+    tab->SetRighe(righeUndo.get());
+    tab->NotifyViewEndResetTable(false);
+    UndoOperazione_VisteList();
+    UndoOperazione_UnitHeader();
+    UndoOperazione_Finale();
+    return true;
+}
+
+bool OperazioneUndo::UndoReplaceAllRighe()
+{
+    KDTabDati* tab = Tabella();
+    if (!tab)
+        return false;
+    const RigaList& righe = *tab->GetRigheMap(RigaList::ListaBase);
+    if (CreaRedoSeManca(TipoOpUndo::ReplaceAllRighe, 0, 0))
+        operazioneRedo->SetRigheUndo(righe);
+    UndoOperazione_SysTable();
+
+    WaitToolAccess attesa(TestoRipristino(), 2LL * righe.count());
+    tab->NotifyViewBeginResetTable();
+    for (int i = 0; i < righe.count(); ++i) {
+        Avanza(attesa);
+        NotificaPrima(tab, i);
+    }
+    tab->SetRighe(righeUndo.get());
+    const RigaList& nuove = *tab->GetRigheMap(RigaList::ListaBase);
+    for (int i = 0; i < nuove.count(); ++i) {
+        Avanza(attesa);
+        NotificaDopo(tab, i);
+    }
+    tab->NotifyViewEndResetTable(false);
+    UndoOperazione_VisteList();
+    UndoOperazione_UnitHeader();
+    UndoOperazione_Finale();
+    return true;
+}
+
+bool OperazioneUndo::UndoReplaceAllRigheEsempi()
+{
+    KDTabDati* tab = Tabella();
+    if (!tab)
+        return false;
+    const int idLista = righeUndo->tipoLista;
+    // Edits still open in a memorized-text or archive table belong to the
+    // list saved for the redo.
+    if (cartella)
+        cartella->SalvaRigheEsempi();
+    // The counterpart comes before the system keys so that it captures them
+    // too and a redo restores them.
+    if (CreaRedoSeManca(TipoOpUndo::ReplaceAllRigheEsempi, 0, 0)) {
+        // A list the table does not have is saved as an empty one of that
+        // id rather than created by asking for it.
+        if (tab->ContainsListId(idLista)) {
+            operazioneRedo->SetRigheUndo(*tab->GetRigheMap(idLista));
+        } else {
+            RigaList vuota;
+            vuota.tipoLista = idLista;
+            operazioneRedo->SetRigheUndo(vuota);
+        }
+    }
+    UndoOperazione_SysTable();
+    tab->NotifyViewBeginResetTable();
+    tab->SetRigheMap(*righeUndo);
+    tab->NotifyViewEndResetTable(false);
+    UndoOperazione_VisteList();
+    UndoOperazione_UnitHeader();
+    UndoOperazione_Finale();
+    if (cartella)
+        cartella->UpdateRigheEsempi(tab->GetId(), idLista);
+    return true;
+}
+
+bool OperazioneUndo::UndoOther()
+{
+    CreaRedoSeManca(TipoOpUndo::Other, 0, 0);
+    UndoOperazione_SysTable();
+    UndoOperazione_VisteList();
+    UndoOperazione_UnitHeader();
+    UndoOperazione_Finale();
+    return true;
+}
+
+bool OperazioneUndo::UndoModifyStyle()
+{
+    KDTabDati* tab = Tabella();
+    if (!tab || righeUndo->count() == 0)
+        return false;
+    RigaList& righe = *tab->GetRigheMap(RigaList::ListaBase);
+    const bool nuova = CreaRedoSeManca(TipoOpUndo::ModifyStyle, 0, 0);
+    const int n = righeUndo->count();
+    const int nrRigheTab = righe.count();
+    const bool perRiga = n < nrRigheTab;
+
+    WaitToolAccess attesa(TestoRipristino(), n);
+    for (int i = n - 1; i >= 0; --i) {
+        const TipoRiga& salvata = *righeUndo->at(i);
+        const int indice = salvata.nrRigaUndo;
+        if (IndiceValido(righe, indice)) {
+            TipoRiga copia(*righe.at(indice));
+            if (nuova)
+                operazioneRedo->SalvaRiga(copia, indice);
+            copia.stileNr = salvata.stileNr;
+            copia.altezzaDaContenuto = salvata.altezzaDaContenuto;
+            righe.RigaSet(indice, copia);
+            if (perRiga)
+                tab->NotifyViewHeaderDataChanged(Qt::Vertical, indice, 1);
+        }
+        Avanza(attesa);
+    }
+    if (!perRiga && nrRigheTab > 0)
+        tab->NotifyViewHeaderDataChanged(Qt::Vertical, 0, nrRigheTab);
+    UndoOperazione_Finale();
+    return true;
+}

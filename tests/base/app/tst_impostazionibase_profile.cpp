@@ -1,0 +1,472 @@
+#include "base/app/cprogrversion.h"
+#include "base/app/impostazionibase.h"
+#include "devtools/testregistry.h"
+#include "system/cdate.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QSettings> openStore()
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+        CProgrVersion::GetOrganizationName(), CProgrVersion::GetAppFullName());
+}
+
+QString group(ImpostazioniBase::TipoRegKey key)
+{
+    return ImpostazioniBase::GetSettingsGroup(key);
+}
+
+QStringList keysOf(ImpostazioniBase::TipoRegKey key)
+{
+    const auto store = openStore();
+    store->beginGroup(group(key));
+    QStringList keys = store->childKeys();
+    keys.sort();
+    return keys;
+}
+
+QVariant storedValue(ImpostazioniBase::TipoRegKey key, const QString& name)
+{
+    const auto store = openStore();
+    return store->value(group(key) + QLatin1Char('/') + name);
+}
+
+void storeValues(ImpostazioniBase::TipoRegKey key, const QVariantMap& values)
+{
+    const auto store = openStore();
+    store->beginGroup(group(key));
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        store->setValue(it.key(), it.value());
+}
+
+QString path(int n)
+{
+    return QStringLiteral("/books/file%1.ac2").arg(n);
+}
+
+QStringList paths(int first, int last)
+{
+    QStringList list;
+    for (int n = first; n <= last; ++n)
+        list << path(n);
+    return list;
+}
+
+QVariantMap fileKeys(const QStringList& list)
+{
+    QVariantMap map;
+    for (int i = 0; i < list.size(); ++i)
+        map.insert(QStringLiteral("File%1").arg(i + 1), list.at(i));
+    return map;
+}
+
+QStringList fileKeyNames(int count)
+{
+    QStringList names;
+    for (int n = 1; n <= count; ++n)
+        names << QStringLiteral("File%1").arg(n);
+    names.sort();
+    return names;
+}
+
+// The member behind a general key, as text, for the table of stored values.
+QString memberText(const ImpostazioniBase& s, const QString& key)
+{
+    if (key == QLatin1String("Zoom"))
+        return QString::number(s.Zoom);
+    if (key == QLatin1String("SaveInterval"))
+        return QString::number(s.SaveInterval);
+    if (key == QLatin1String("MaxUndo"))
+        return QString::number(s.MaxUndo);
+    if (key == QLatin1String("LimitSmartFill"))
+        return QString::number(s.LimitSmartFill);
+    if (key == QLatin1String("Round05Up"))
+        return QString::number(s.Round05Up);
+    if (key == QLatin1String("CountryNewFile"))
+        return QString::number(s.CountryNewFile);
+    if (key == QLatin1String("DecimalAmount"))
+        return QString::number(s.DecimalAmount);
+    if (key == QLatin1String("CreateBackup"))
+        return s.CreateBackup ? QStringLiteral("true") : QStringLiteral("false");
+    if (key == QLatin1String("StartWebServer"))
+        return s.StartWebServer ? QStringLiteral("true") : QStringLiteral("false");
+    if (key == QLatin1String("LangProgram"))
+        return s.LangProgram.name();
+    if (key == QLatin1String("FontName"))
+        return s.FontName;
+    if (key == QLatin1String("DateLastAdsUpdate"))
+        return s.DateLastAdsUpdate;
+    return QStringLiteral("unknown key");
+}
+
+} // namespace
+
+class ImpostazioniBaseProfileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void unchangedRunWritesOnlyRememberedKeys();
+    void changedValuesRoundTrip();
+    void optionSetBackToDefaultDisappears();
+    void absentKeysKeepValues();
+    void storedValues_data();
+    void storedValues();
+    void mainWindow_data();
+    void mainWindow();
+    void customColorsSkipBadNames();
+    void fileListsAreReadSkippingEmptyKeys();
+    void recentListFollowsItsFlag();
+    void shorterListsReplaceLongerOnes();
+    void autoBackupListOnItsOwn();
+    void damagedFile_data();
+    void damagedFile();
+};
+
+void ImpostazioniBaseProfileTest::init()
+{
+    const auto store = openStore();
+    store->clear();
+    store->sync();
+}
+
+void ImpostazioniBaseProfileTest::unchangedRunWritesOnlyRememberedKeys()
+{
+    ImpostazioniBase s;
+    s.ReadImpostazioniFromProfile();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(s.OpenFileLastDirectory, documents);
+    s.WriteImpostazioniToProfile();
+
+    QStringList expected { "OpenFileLastDirectory", "ProgramVersionStarted", "DateLastRun",
+        "SecureFileExt", "MainWindow", "PreviewWindow", "TextViewerWindow", "FindAndReplaceWindow",
+        "HtmlEditorWindow", "CustomColors" };
+    expected.sort();
+    QCOMPARE(keysOf(ImpostazioniBase::General), expected);
+    using IB = ImpostazioniBase;
+    QCOMPARE(storedValue(IB::General, "ProgramVersionStarted").toString(),
+        CProgrVersion::GetCurrentVersionString());
+    QCOMPARE(storedValue(IB::General, "DateLastRun").toString(), CDate::DataOggi());
+    QCOMPARE(
+        storedValue(IB::General, "MainWindow").toString(), QStringLiteral("0 100 100 899 649"));
+    QCOMPARE(storedValue(IB::General, "OpenFileLastDirectory").toString(), documents);
+    QCOMPARE(storedValue(IB::General, "CustomColors").toStringList().size(), 16);
+    QVERIFY(keysOf(IB::RecentFileList).isEmpty());
+    QVERIFY(keysOf(IB::FavoriteFileList).isEmpty());
+}
+
+void ImpostazioniBaseProfileTest::changedValuesRoundTrip()
+{
+    ImpostazioniBase s;
+    s.Zoom = 150;
+    s.MaxUndo = 0;
+    s.LimitSmartFill = 5;
+    s.DecimalAmountCurrency = 4;
+    s.Round05Up = 2;
+    s.CountryNewFile = 12;
+    s.NewFilesWithCurrency2 = true;
+    s.SaveAutomatically = false;
+    s.StartWebServer = true;
+    s.FontName = QStringLiteral("Arial, Bold");
+    s.LangProgram = QLocale(QStringLiteral("de_CH"));
+    s.LangNewFile = QLocale(QStringLiteral("it_IT"));
+    s.StartPageSettings = QStringLiteral("1 0 1");
+    s.NetworkAgreementVersion = QStringLiteral("3");
+    s.DateLastAdsUpdate = QStringLiteral("20261201");
+    s.ScriptExecutedLast = QStringLiteral("/scripts/check.js");
+    s.SecureFileExt = QStringLiteral("pdf");
+    s.PdfEmbedExternalFonts = false;
+    s.mainWindowMaximized = true;
+    s.mainWindowRect = QRect(QPoint(10, 20), QPoint(829, 619));
+    s.mainWindowSplitterSizes = { 300, 500, 700 };
+    s.PreviewWindow = QStringLiteral("1 2 3 4");
+    s.customColors[3] = QColor(QStringLiteral("#123456"));
+    s.WriteImpostazioniToProfile();
+
+    QCOMPARE(storedValue(ImpostazioniBase::General, "MainWindow").toString(),
+        QStringLiteral("1 10 20 829 619 300 500"));
+
+    ImpostazioniBase r;
+    r.ReadImpostazioniFromProfile();
+    QCOMPARE(r.Zoom, 150);
+    QCOMPARE(r.MaxUndo, 0);
+    QCOMPARE(r.LimitSmartFill, 5);
+    QCOMPARE(r.DecimalAmountCurrency, 4);
+    QCOMPARE(r.Round05Up, 2);
+    QCOMPARE(r.CountryNewFile, 12);
+    QVERIFY(r.NewFilesWithCurrency2);
+    QVERIFY(!r.SaveAutomatically);
+    QVERIFY(r.StartWebServer);
+    QCOMPARE(r.FontName, s.FontName);
+    QCOMPARE(r.LangProgram.name(), QStringLiteral("de_CH"));
+    QCOMPARE(r.LangNewFile.name(), QStringLiteral("it_IT"));
+    QCOMPARE(r.StartPageSettings, s.StartPageSettings);
+    QCOMPARE(r.NetworkAgreementVersion, s.NetworkAgreementVersion);
+    QCOMPARE(r.DateLastAdsUpdate, s.DateLastAdsUpdate);
+    QCOMPARE(r.ScriptExecutedLast, s.ScriptExecutedLast);
+    QCOMPARE(r.SecureFileExt, s.SecureFileExt);
+    QVERIFY(!r.PdfEmbedExternalFonts);
+    QVERIFY(r.mainWindowMaximized);
+    QCOMPARE(r.mainWindowRect, s.mainWindowRect);
+    // Appended to what the object held.
+    QCOMPARE(r.mainWindowSplitterSizes, QList<int>({ 300, 500 }));
+    QCOMPARE(r.PreviewWindow, s.PreviewWindow);
+    QCOMPARE(r.customColors[3], QColor(QStringLiteral("#123456")));
+    QCOMPARE(r.customColors[0], s.customColors[0]);
+    // The values of the run before, not of this one.
+    QCOMPARE(r.ProgramVersionStarted, CProgrVersion::GetCurrentVersionString());
+    QCOMPARE(r.DateLastRun, CDate::DataOggi());
+}
+
+void ImpostazioniBaseProfileTest::optionSetBackToDefaultDisappears()
+{
+    ImpostazioniBase s;
+    s.Zoom = 150;
+    s.FontName = QStringLiteral("Courier");
+    s.WriteImpostazioniToProfile();
+    QVERIFY(keysOf(ImpostazioniBase::General).contains(QStringLiteral("Zoom")));
+    QVERIFY(keysOf(ImpostazioniBase::General).contains(QStringLiteral("FontName")));
+    s.RestoreDefaults();
+    s.WriteImpostazioniToProfile();
+    QVERIFY(!keysOf(ImpostazioniBase::General).contains(QStringLiteral("Zoom")));
+    QVERIFY(!keysOf(ImpostazioniBase::General).contains(QStringLiteral("FontName")));
+    // A hand-written key of the group goes too: the group is rewritten whole.
+    storeValues(ImpostazioniBase::General, { { QStringLiteral("Obsolete"), 1 } });
+    s.WriteImpostazioniToProfile();
+    QVERIFY(!keysOf(ImpostazioniBase::General).contains(QStringLiteral("Obsolete")));
+}
+
+void ImpostazioniBaseProfileTest::absentKeysKeepValues()
+{
+    ImpostazioniBase s;
+    s.Zoom = 90;
+    s.StartPageSettings = QStringLiteral("0 1");
+    s.OpenFileLastDirectory = QStringLiteral("/data");
+    s.ReadImpostazioniFromProfile();
+    QCOMPARE(s.Zoom, 90);
+    QCOMPARE(s.StartPageSettings, QStringLiteral("0 1"));
+    // Without a stored folder the documents folder serves.
+    QCOMPARE(s.OpenFileLastDirectory,
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QVERIFY(ImpostazioniBase().StartPageSettings.isEmpty());
+}
+
+void ImpostazioniBaseProfileTest::storedValues_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("zoom") << "Zoom" << QVariant(250) << "250" << false;
+    QTest::newRow("zoom text") << "Zoom" << QVariant("abc") << "120" << true;
+    QTest::newRow("zoom too small") << "Zoom" << QVariant(10) << "120" << true;
+    QTest::newRow("zoom too large") << "Zoom" << QVariant(5000) << "120" << true;
+    QTest::newRow("interval zero") << "SaveInterval" << QVariant(0) << "10" << true;
+    QTest::newRow("undo negative") << "MaxUndo" << QVariant(-1) << "20" << true;
+    QTest::newRow("smart fill") << "LimitSmartFill" << QVariant(qint64(5)) << "5" << false;
+    QTest::newRow("smart fill beyond 32 bits")
+        << "LimitSmartFill" << QVariant(qint64(1) << 40) << "0" << true;
+    QTest::newRow("round type") << "Round05Up" << QVariant(7) << "3" << true;
+    QTest::newRow("country") << "CountryNewFile" << QVariant(300) << "300" << false;
+    QTest::newRow("country negative") << "CountryNewFile" << QVariant(-3) << "0" << true;
+    QTest::newRow("decimals") << "DecimalAmount" << QVariant(-2) << "2" << true;
+    QTest::newRow("flag") << "CreateBackup" << QVariant(false) << "false" << false;
+    QTest::newRow("flag as number") << "StartWebServer" << QVariant("1") << "true" << false;
+    QTest::newRow("flag as text") << "CreateBackup" << QVariant("maybe") << "true" << true;
+    QTest::newRow("locale") << "LangProgram" << QVariant("fr_CH") << "fr_CH" << false;
+    QTest::newRow("locale unknown")
+        << "LangProgram" << QVariant("xx_garbage") << QLocale().name() << true;
+    QTest::newRow("font") << "FontName" << QVariant("Courier") << "Courier" << false;
+    QTest::newRow("text with commas")
+        << "DateLastAdsUpdate" << QVariant(QStringList { "a", "b" }) << "a, b" << false;
+}
+
+void ImpostazioniBaseProfileTest::storedValues()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, expected);
+    QFETCH(bool, warns);
+    storeValues(ImpostazioniBase::General, { { key, stored } });
+    if (warns)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(key + QStringLiteral(".*not valid")));
+    ImpostazioniBase s;
+    s.ReadImpostazioniFromProfile();
+    QCOMPARE(memberText(s, key), expected);
+}
+
+void ImpostazioniBaseProfileTest::mainWindow_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("maximized");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QList<int>>("splitter");
+    const QRect def = ImpostazioniBase().mainWindowRect;
+    const QRect given(QPoint(10, 20), QPoint(829, 619));
+    QTest::newRow("five numbers") << "1 10 20 829 619" << true << given << QList<int> { 0, 0 };
+    QTest::newRow("seven numbers")
+        << "0 10 20 829 619 40 60" << false << given << QList<int> { 40, 60 };
+    QTest::newRow("empty") << "" << false << def << QList<int>();
+    QTest::newRow("not numbers") << "1 ten 20 829 619" << false << def << QList<int>();
+}
+
+void ImpostazioniBaseProfileTest::mainWindow()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, maximized);
+    QFETCH(QRect, rect);
+    QFETCH(QList<int>, splitter);
+    storeValues(ImpostazioniBase::General, { { QStringLiteral("MainWindow"), stored } });
+    if (stored.contains(QLatin1String("ten")))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("main window")));
+    ImpostazioniBase s;
+    s.ReadImpostazioniFromProfile();
+    QCOMPARE(s.mainWindowMaximized, maximized);
+    QCOMPARE(s.mainWindowRect, rect);
+    QCOMPARE(s.mainWindowSplitterSizes, splitter);
+}
+
+void ImpostazioniBaseProfileTest::customColorsSkipBadNames()
+{
+    QStringList colors;
+    for (int i = 0; i < 18; ++i)
+        colors << QColor(i, 2 * i, 3 * i).name();
+    colors[1] = QStringLiteral("no colour");
+    storeValues(ImpostazioniBase::General, { { QStringLiteral("CustomColors"), colors } });
+    ImpostazioniBase s;
+    const QColor untouched = s.customColors[1];
+    s.ReadImpostazioniFromProfile();
+    QCOMPARE(s.customColors.size(), 16);
+    QCOMPARE(s.customColors[0], QColor(colors[0]));
+    QCOMPARE(s.customColors[1], untouched);
+    QCOMPARE(s.customColors[15], QColor(colors[15]));
+}
+
+void ImpostazioniBaseProfileTest::fileListsAreReadSkippingEmptyKeys()
+{
+    storeValues(ImpostazioniBase::RecentFileList,
+        { { QStringLiteral("File1"), QString() }, { QStringLiteral("File2"), path(2) } });
+    storeValues(ImpostazioniBase::Autobackup, fileKeys(paths(1, 3)));
+    storeValues(ImpostazioniBase::FavoriteFileList,
+        { { QStringLiteral("File3"), path(3) }, { QStringLiteral("File17"), path(17) } });
+    ImpostazioniBase s;
+    // The recent list is read also when it is not shown.
+    s.RecentUsedFileList = false;
+    QSignalSpy spy(&s, &ImpostazioniBase::ListaUltimiFilesChanged);
+    s.ReadImpostazioniFromProfile();
+    QCOMPARE(spy.count(), 3);
+    QCOMPARE(s.ListaFileUltimiUsati_Get(0), QStringList { path(2) });
+    QCOMPARE(s.ListaFileUltimiUsati_Get(1), paths(1, 3));
+    QCOMPARE(s.ListaFileUltimiUsati_Get(2), QStringList { path(3) });
+}
+
+void ImpostazioniBaseProfileTest::recentListFollowsItsFlag()
+{
+    storeValues(ImpostazioniBase::RecentFileList, fileKeys(paths(1, 2)));
+    ImpostazioniBase s;
+    s.ListaFileUltimiUsati_Set(0, paths(5, 6));
+    s.ListaFileUltimiUsati_Set(2, paths(7, 8));
+    s.RecentUsedFileList = false;
+    s.WriteImpostazioniToProfile();
+    QVERIFY(keysOf(ImpostazioniBase::RecentFileList).isEmpty());
+    QCOMPARE(keysOf(ImpostazioniBase::FavoriteFileList), fileKeyNames(2));
+
+    s.RecentUsedFileList = true;
+    s.WriteImpostazioniToProfile();
+    ImpostazioniBase r;
+    r.ReadImpostazioniFromProfile();
+    QCOMPARE(r.ListaFileUltimiUsati_Get(0), paths(5, 6));
+    QCOMPARE(r.ListaFileUltimiUsati_Get(2), paths(7, 8));
+}
+
+void ImpostazioniBaseProfileTest::shorterListsReplaceLongerOnes()
+{
+    storeValues(ImpostazioniBase::RecentFileList, fileKeys(paths(1, 5)));
+    storeValues(ImpostazioniBase::FavoriteFileList, fileKeys(paths(1, 5)));
+    ImpostazioniBase s;
+    s.ListaFileUltimiUsati_Set(0, paths(11, 13));
+    s.ListaFileUltimiUsati_Set(2, paths(21, 23));
+    // The fourth list is never stored.
+    s.ListaFileUltimiUsati_Set(3, paths(31, 33));
+    s.WriteImpostazioniToProfile();
+    QCOMPARE(keysOf(ImpostazioniBase::RecentFileList), fileKeyNames(3));
+    QCOMPARE(keysOf(ImpostazioniBase::FavoriteFileList), fileKeyNames(3));
+    QCOMPARE(storedValue(ImpostazioniBase::FavoriteFileList, "File3").toString(), path(23));
+
+    ImpostazioniBase r;
+    r.ReadImpostazioniFromProfile();
+    QCOMPARE(r.ListaFileUltimiUsati_Get(0), paths(11, 13));
+    QCOMPARE(r.ListaFileUltimiUsati_Get(2), paths(21, 23));
+    QVERIFY(r.ListaFileUltimiUsati_Get(3).isEmpty());
+}
+
+void ImpostazioniBaseProfileTest::autoBackupListOnItsOwn()
+{
+    storeValues(ImpostazioniBase::Autobackup, fileKeys(paths(1, 5)));
+    ImpostazioniBase s;
+    s.ReadFileAutoBackupFromProfile();
+    QCOMPARE(s.ListaFileUltimiUsati_Get(1), paths(1, 5));
+    s.ListaFileUltimiUsati_Set(1, paths(7, 9));
+    s.WriteFileAutoBackupToProfile();
+    QCOMPARE(keysOf(ImpostazioniBase::Autobackup), fileKeyNames(3));
+    // The other groups are left alone.
+    QVERIFY(keysOf(ImpostazioniBase::General).isEmpty());
+
+    ImpostazioniBase r;
+    QSignalSpy spy(&r, &ImpostazioniBase::ListaUltimiFilesChanged);
+    r.ReadFileAutoBackupFromProfile();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(r.ListaFileUltimiUsati_Get(1), paths(7, 9));
+    QVERIFY(r.ListaFileUltimiUsati_Get(0).isEmpty());
+}
+
+void ImpostazioniBaseProfileTest::damagedFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("unclosed section") << QByteArray("[8.0\nGeneral\\Zoom=150\n[[[\n") << true;
+    QTest::newRow("binary") << QByteArray("\x00\x01\x02\xff\xfe[8.0]\n\x00=\x01\n", 16) << false;
+}
+
+void ImpostazioniBaseProfileTest::damagedFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, warns);
+    const QString fileName = openStore()->fileName();
+    {
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+    if (warns)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be read")));
+    ImpostazioniBase s;
+    s.ReadImpostazioniFromProfile();
+    QCOMPARE(s.Zoom, 120);
+    QCOMPARE(s.MaxUndo, 20);
+    QVERIFY(s.ListaFileUltimiUsati_Get(0).isEmpty());
+
+    // The next save leaves a store that reads back.
+    s.MaxUndo = 7;
+    s.ListaFileUltimiUsati_Add(2, path(1));
+    s.WriteImpostazioniToProfile();
+    ImpostazioniBase r;
+    r.ReadImpostazioniFromProfile();
+    QCOMPARE(r.MaxUndo, 7);
+    QCOMPARE(r.ListaFileUltimiUsati_Get(2), QStringList { path(1) });
+}
+
+KIVARA_REGISTER_TEST(ImpostazioniBaseProfileTest)
+
+#include "tst_impostazionibase_profile.moc"

@@ -1,0 +1,438 @@
+#include "base/app/appstatistics.h"
+#include "base/app/cprogrversion.h"
+#include "base/app/impostazionibase.h"
+#include "base/app/msgmgr.h"
+#include "base/app/pr2app.h"
+#include "base/app/toolmgr.h"
+#include "base/app/waittool.h"
+#include "base/commands/strufindreplace.h"
+#include "base/prompt/imainwindow.h"
+#include "base/storage/kivcartmgr.h"
+#include "devtools/testregistry.h"
+#include "platform/applicationfolders.h"
+#include "ui/appprinter.h"
+#include "ui/kdwindowmangager.h"
+#include "ui/kiv80.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <vector>
+
+namespace {
+
+// Runs Esegui with arguments; the event loop ends as soon as it starts.
+struct Run
+{
+    int result = -1;
+    int windowsMade = 0;
+    bool windowShown = false;
+    bool mainWindowCleared = false;
+};
+
+Run runProgram(const QStringList& args, Pr2App** keep = nullptr)
+{
+    Run run;
+    Pr2App::SetMainWindowFactory([&run]() {
+        ++run.windowsMade;
+        return std::unique_ptr<IMainWindow>(new kiv80);
+    });
+    auto* app = new Pr2App;
+    std::vector<QByteArray> bytes { QByteArray("kivara") };
+    for (const QString& arg : args)
+        bytes.push_back(arg.toUtf8());
+    std::vector<char*> argv;
+    for (QByteArray& b : bytes)
+        argv.push_back(b.data());
+    int argc = int(argv.size());
+    app->LeggiArgomenti(argc, argv.data());
+    // Owned here, so a run that ends before its event loop leaves no timer behind.
+    QTimer quit;
+    quit.setSingleShot(true);
+    QObject::connect(&quit, &QTimer::timeout, [&run]() {
+        auto* window = dynamic_cast<kiv80*>(Pr2App::MainWindow);
+        run.windowShown = window && window->isVisible() && ToolMgr::GetWinMgr();
+        QCoreApplication::quit();
+    });
+    quit.start(0);
+    run.result = app->Esegui();
+    run.mainWindowCleared = !Pr2App::MainWindow;
+    if (keep)
+        *keep = app;
+    else
+        delete app;
+    Pr2App::SetMainWindowFactory(nullptr);
+    return run;
+}
+
+QString logPath()
+{
+    return QDir(Pr2App::GetStandardDirectory(18))
+        .absoluteFilePath(QStringLiteral("runningprocess.log"));
+}
+
+void writeLog(const QMap<QString, QVariant>& keys)
+{
+    QFile::remove(logPath());
+    QDir().mkpath(Pr2App::GetStandardDirectory(18));
+    QSettings log(logPath(), QSettings::IniFormat);
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+        log.setValue(it.key(), it.value());
+}
+
+QSettings::SettingsMap readLog()
+{
+    QSettings log(logPath(), QSettings::IniFormat);
+    QSettings::SettingsMap map;
+    for (const QString& key : log.allKeys())
+        map.insert(key, log.value(key));
+    return map;
+}
+
+// The three network options as stored in the profile.
+void storeNetworkSettings(bool check, bool news, bool web)
+{
+    ToolMgr::Start();
+    ToolMgr::impostazioniBase->CheckForProgramUpdate = check;
+    ToolMgr::impostazioniBase->DownloadNews = news;
+    ToolMgr::impostazioniBase->StartWebServer = web;
+    ToolMgr::impostazioniBase->WriteImpostazioniToProfile();
+    ToolMgr::Stop();
+}
+
+} // namespace
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void managersLiveFromStartToStop();
+    void settingsRoundTrip();
+    void windowManagerIsWeak();
+    void usageStatistics();
+    void crashGuard();
+    void noNetworkOption_data();
+    void noNetworkOption();
+    void commandWithExit_data();
+    void commandWithExit();
+    void commandWithoutExitOpensWindow();
+    void normalEndRemovesNetworkKeys();
+    void messagesAndProgress();
+    void applicationsFolder_data();
+    void applicationsFolder();
+    void printerFallsBackToPdf();
+    void programExitStatus_data();
+    void programExitStatus();
+};
+
+void StartupTest::initTestCase()
+{
+    // Names the settings store, as the program entry does through Pr2App.
+    delete new Pr2App;
+}
+
+void StartupTest::managersLiveFromStartToStop()
+{
+    QVERIFY(!ToolMgr::impostazioniBase);
+    QVERIFY(ToolMgr::Start());
+    QVERIFY(ToolMgr::impostazioniBase && ToolMgr::cartMgr && ToolMgr::findMgr && ToolMgr::msgMgr
+        && ToolMgr::datiFind && ToolMgr::waitTool && ToolMgr::copyRigheBuffer
+        && ToolMgr::appStatistics);
+    QCOMPARE(ToolMgr::GetCopyRigheBuffer(), ToolMgr::copyRigheBuffer);
+    StruFindReplace request;
+    request.findText = QStringLiteral("abc");
+    ToolMgr::SetDatiFind(request);
+    QCOMPARE(ToolMgr::GetDatiFind().findText, QStringLiteral("abc"));
+    QVERIFY(ToolMgr::GetSecondsFromStart() >= 0);
+    ToolMgr::Stop();
+    QVERIFY(!ToolMgr::impostazioniBase && !ToolMgr::cartMgr && !ToolMgr::findMgr && !ToolMgr::msgMgr
+        && !ToolMgr::datiFind && !ToolMgr::waitTool && !ToolMgr::copyRigheBuffer
+        && !ToolMgr::appStatistics);
+    QVERIFY(ToolMgr::GetDatiFind().findText.isEmpty());
+}
+
+void StartupTest::settingsRoundTrip()
+{
+    {
+        Pr2App app;
+        ToolMgr::impostazioniBase->MaxUndo = 77;
+        ToolMgr::impostazioniBase->WriteImpostazioniToProfile();
+    }
+    Pr2App app;
+    QCOMPARE(ToolMgr::impostazioniBase->MaxUndo, 77);
+    QCOMPARE(ToolMgr::GetTApplication(), &app);
+}
+
+void StartupTest::windowManagerIsWeak()
+{
+    ToolMgr::Start();
+    {
+        kiv80 window;
+        window.createUi();
+        QVERIFY(ToolMgr::GetWinMgr());
+        QCOMPARE(ToolMgr::GetWinMgr(), static_cast<IWindowManager*>(window.windowManager()));
+        // Registering again keeps one registration.
+        ToolMgr::SetWinMgr(window.windowManager());
+        QCOMPARE(ToolMgr::GetWinMgr(), static_cast<IWindowManager*>(window.windowManager()));
+    }
+    QVERIFY(!ToolMgr::GetWinMgr());
+    ToolMgr::Stop();
+}
+
+void StartupTest::usageStatistics()
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+        CProgrVersion::GetOrganizationName(), CProgrVersion::GetAppFullName());
+    store.remove(ImpostazioniBase::GetSettingsGroup(ImpostazioniBase::AppUsage));
+    store.sync();
+
+    AppStatistics first;
+    first.AddApplicationStart();
+    AppStatistics read;
+    read.ReadStatisticsFromProfile();
+    QCOMPARE(read.instanceCount, 1);
+    QCOMPARE(read.instanceCountMax, 1);
+    QCOMPARE(read.appStartCount, 1);
+    QCOMPARE(read.appStopCount, 0);
+    QVERIFY(read.appStartStopTimes.isEmpty());
+
+    // A second instance runs beside the first; both stop.
+    AppStatistics second;
+    second.AddApplicationStart();
+    first.AddApplicationStop();
+    second.AddApplicationStop();
+    read.ReadStatisticsFromProfile();
+    QCOMPARE(read.instanceCount, 0);
+    QCOMPARE(read.instanceCountMax, 2);
+    QCOMPARE(read.appStartCount, 2);
+    QCOMPARE(read.appStopCount, 2);
+
+    // With the developer options the time log keeps the latest ten, newest first.
+    ToolMgr::Start();
+    ToolMgr::impostazioniBase->EnableDeveloperOptions = true;
+    AppStatistics dev;
+    dev.ReadStatisticsFromProfile();
+    dev.appStartStopTimes.clear();
+    for (int i = 0; i < 10; ++i)
+        dev.appStartStopTimes << QStringLiteral("old%1").arg(i);
+    dev.WriteStatisticsToProfile();
+    dev.AddApplicationStart();
+    dev.ReadStatisticsFromProfile();
+    QCOMPARE(dev.appStartStopTimes.size(), 10);
+    QVERIFY(dev.appStartStopTimes.first().startsWith(QLatin1String("Start@")));
+    QCOMPARE(dev.appStartStopTimes.at(1), QStringLiteral("old0"));
+    QVERIFY(!dev.appStartStopTimes.contains(QStringLiteral("old9")));
+    dev.Reset();
+    AppStatistics after;
+    after.ReadStatisticsFromProfile();
+    QCOMPARE(after.instanceCount, 1);
+    QCOMPARE(after.appStartCount, 0);
+    QVERIFY(after.appStartStopTimes.isEmpty());
+    ToolMgr::Stop();
+}
+
+void StartupTest::crashGuard()
+{
+    const QString version = CProgrVersion::GetCurrentVersionString();
+    storeNetworkSettings(true, true, true);
+
+    // A crash during a news download: network off for this run, marker written.
+    writeLog({ { QStringLiteral("downloadNews"), true } });
+    {
+        Pr2App* app = nullptr;
+        runProgram({}, &app);
+        QVERIFY(!ToolMgr::impostazioniBase->CheckForProgramUpdate);
+        QVERIFY(!ToolMgr::impostazioniBase->DownloadNews);
+        QVERIFY(!ToolMgr::impostazioniBase->StartWebServer);
+        delete app;
+    }
+    QSettings::SettingsMap log = readLog();
+    QCOMPARE(log.value(QStringLiteral("networkDisabledFromPreviousCrash")).toString(), version);
+    QVERIFY(!log.contains(QStringLiteral("downloadNews")));
+
+    // The same version again: the marker stays and the settings are left alone.
+    storeNetworkSettings(true, false, true);
+    {
+        Pr2App* app = nullptr;
+        runProgram({}, &app);
+        QVERIFY(ToolMgr::impostazioniBase->CheckForProgramUpdate);
+        QVERIFY(!ToolMgr::impostazioniBase->DownloadNews);
+        delete app;
+    }
+    QCOMPARE(
+        readLog().value(QStringLiteral("networkDisabledFromPreviousCrash")).toString(), version);
+
+    // Another version: the marker goes, two options come back on, the web server stays.
+    writeLog({ { QStringLiteral("networkDisabledFromPreviousCrash"), QStringLiteral("0.0.1") } });
+    storeNetworkSettings(false, false, false);
+    {
+        Pr2App* app = nullptr;
+        runProgram({}, &app);
+        QVERIFY(ToolMgr::impostazioniBase->CheckForProgramUpdate);
+        QVERIFY(ToolMgr::impostazioniBase->DownloadNews);
+        QVERIFY(!ToolMgr::impostazioniBase->StartWebServer);
+        delete app;
+    }
+    QVERIFY(!readLog().contains(QStringLiteral("networkDisabledFromPreviousCrash")));
+}
+
+void StartupTest::noNetworkOption_data()
+{
+    QTest::addColumn<QString>("arg");
+    QTest::addColumn<bool>("off");
+    QTest::newRow("plain") << "-nonetwork" << true;
+    QTest::newRow("case and value 0") << "-NoNetwork=0" << true;
+    QTest::newRow("absent") << "" << false;
+}
+
+void StartupTest::noNetworkOption()
+{
+    QFETCH(QString, arg);
+    QFETCH(bool, off);
+    QFile::remove(logPath());
+    storeNetworkSettings(true, true, false);
+    Pr2App* app = nullptr;
+    runProgram(arg.isEmpty() ? QStringList() : QStringList { arg }, &app);
+    QCOMPARE(ToolMgr::impostazioniBase->CheckForProgramUpdate, !off);
+    QCOMPARE(ToolMgr::impostazioniBase->DownloadNews, !off);
+    QVERIFY(!ToolMgr::impostazioniBase->StartWebServer);
+    delete app;
+}
+
+void StartupTest::commandWithExit_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("result");
+    QTest::newRow("missing file") << QStringList { "-cmd=file_open", "-cmd_file=nowhere.ac2",
+        "-cmd_exit=1" } << 5;
+    QTest::newRow("unknown command") << QStringList { "-cmd=File_Open", "-cmd_exit=1" } << 2;
+    QTest::newRow("no error") << QStringList { "-cmd=get_lasterror", "-cmd_exit=1" } << 0;
+}
+
+void StartupTest::commandWithExit()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, result);
+    const Run run = runProgram(args);
+    QCOMPARE(run.result, result);
+    QCOMPARE(run.windowsMade, 0);
+}
+
+void StartupTest::commandWithoutExitOpensWindow()
+{
+    const Run run = runProgram({ "-cmd=get_lasterror" });
+    QCOMPARE(run.result, 0);
+    QCOMPARE(run.windowsMade, 1);
+    QVERIFY(run.windowShown);
+    QVERIFY(run.mainWindowCleared);
+}
+
+void StartupTest::normalEndRemovesNetworkKeys()
+{
+    writeLog({});
+    {
+        Pr2App app;
+        QSettings* log = app.GetRunningProcessLog();
+        log->setValue(QStringLiteral("checkForProgramUpdate"), true);
+        log->setValue(QStringLiteral("startWebServer"), true);
+        log->setValue(QStringLiteral("other"), 1);
+        log->sync();
+    }
+    const QSettings::SettingsMap log = readLog();
+    QVERIFY(!log.contains(QStringLiteral("checkForProgramUpdate")));
+    QVERIFY(!log.contains(QStringLiteral("startWebServer")));
+    QVERIFY(log.contains(QStringLiteral("other")));
+}
+
+void StartupTest::messagesAndProgress()
+{
+    Pr2App app;
+    QSignalSpy added(ToolMgr::msgMgr, &MsgMgr::MessageAdded);
+    QByteArray name("kivara"), good("-nonetwork"), bad("-no_such_option=1"), file("a.ac2");
+    char* argv[] = { name.data(), good.data(), bad.data(), file.data() };
+    int argc = 4;
+    QVERIFY(app.LeggiArgomenti(argc, argv));
+    QCOMPARE(added.count(), 1);
+    const QString text = ToolMgr::msgMgr->GetLogMessaggi();
+    QVERIFY2(text.contains(QLatin1String("no_such_option")), qPrintable(text));
+    QCOMPARE(app.cmdParameters().fileArguments, QStringList { QStringLiteral("a.ac2") });
+
+    // The progress service answers between start and stop.
+    QVERIFY(ToolMgr::waitTool);
+    QSignalSpy started(ToolMgr::waitTool, &WaitTool::started);
+    QSignalSpy finished(ToolMgr::waitTool, &WaitTool::finished);
+    ToolMgr::waitTool->Start(QStringLiteral("step"), 10);
+    ToolMgr::waitTool->Stop();
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(finished.count(), 1);
+}
+
+void StartupTest::applicationsFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("system") << "/usr/bin" << true;
+    QTest::newRow("opt") << "/opt/kivara/bin" << true;
+    QTest::newRow("home applications, lower case")
+        << QDir::home().absoluteFilePath(QStringLiteral("applications/kivara")) << true;
+    QTest::newRow("build folder") << "/work/build/release" << false;
+    QTest::newRow("prefix only") << "/usr/binaries" << false;
+}
+
+void StartupTest::applicationsFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, inside);
+    QCOMPARE(ApplicationFolders::isInApplicationsFolder(folder), inside);
+}
+
+void StartupTest::printerFallsBackToPdf()
+{
+    AppPrinter::RestoreAppPrinter(nullptr);
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("this machine has printers");
+    // Without printers the object ends up printing to a PDF file.
+    QPrinter printer;
+    AppPrinter::RestoreAppPrinter(&printer);
+    QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
+}
+
+void StartupTest::programExitStatus_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::newRow("error code 5") << QStringList { "-cmd=file_open", "-cmd_file=x.ac2",
+        "-cmd_exit=1" } << 1;
+    QTest::newRow("no error") << QStringList { "-cmd=get_lasterror", "-cmd_exit=1" } << 0;
+}
+
+// The program itself, built beside the test runner.
+void StartupTest::programExitStatus()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    const QString program
+        = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("kivara"));
+    if (!QFile::exists(program))
+        QSKIP("the program is not built beside the tests");
+    QProcess process;
+    process.start(program, args);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), status);
+}
+
+KIVARA_REGISTER_TEST(StartupTest)
+
+#include "tst_startup.moc"

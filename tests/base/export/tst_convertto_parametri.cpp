@@ -1,0 +1,194 @@
+#include "base/document/kivcartella.h"
+#include "base/document/opzionicreacartella.h"
+#include "base/export/convertto_parametri.h"
+#include "base/tables/kdtabdati.h"
+#include "devtools/testregistry.h"
+
+#include <QDomDocument>
+#include <QTest>
+
+namespace {
+
+OpzioniCreaCartella options()
+{
+    OpzioniCreaCartella o(CartellaAppDes(100, 100, 0));
+    o.lingua = QLocale::c();
+    return o;
+}
+
+KDTabDati* addTable(KivCartella& doc, int id, int ordine)
+{
+    auto* table = new KDTabDati(&doc, id);
+    table->SetName(QStringLiteral("T%1").arg(id));
+    table->SetSalvaConRighe(true);
+    table->SetOrdineVisualizzazione(ordine);
+    doc.AddKivDataUnit(table);
+    return table;
+}
+
+QDomElement parse(const QString& xml)
+{
+    QDomDocument doc;
+    doc.setContent(xml);
+    return doc.documentElement();
+}
+
+} // namespace
+
+class ConvertToParametriTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formatNames_data();
+    void formatNames();
+    void optionLetters_data();
+    void optionLetters();
+    void initValuesWithoutDocument();
+    void initValuesListsTablesAndFileInfo();
+    void xmlRoundTripAndItems();
+};
+
+void ConvertToParametriTest::formatNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("format");
+    QTest::newRow("html") << QStringLiteral("html") << 1;
+    QTest::newRow("xml") << QStringLiteral("xml") << 2;
+    QTest::newRow("excel") << QStringLiteral("excel") << 3;
+    QTest::newRow("pdf") << QStringLiteral("pdf") << 5;
+    QTest::newRow("jcsv") << QStringLiteral("jcsv") << 9;
+    QTest::newRow("Excel") << QStringLiteral("Excel") << 0;
+    QTest::newRow("PDF") << QStringLiteral("PDF") << 0;
+    QTest::newRow("xls") << QStringLiteral("xls") << 0;
+    QTest::newRow("empty") << QString() << 0;
+}
+
+void ConvertToParametriTest::formatNames()
+{
+    QFETCH(QString, name);
+    QFETCH(int, format);
+    QCOMPARE(ConvertTo_Parametri::GetTipoDaStringa(name), format);
+}
+
+void ConvertToParametriTest::optionLetters_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<bool>("start");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("upper sets") << QStringLiteral("A") << false << true;
+    QTest::newRow("lower clears") << QStringLiteral("a") << true << false;
+    QTest::newRow("lower wins") << QStringLiteral("aA") << true << false;
+    QTest::newRow("absent keeps") << QStringLiteral("B") << true << true;
+}
+
+void ConvertToParametriTest::optionLetters()
+{
+    QFETCH(QString, options);
+    QFETCH(bool, start);
+    QFETCH(bool, expected);
+    ConvertTo_Parametri param(ConvertTo_Parametri::Html, nullptr, nullptr);
+    param.ricalcolaTutto = start;
+    param.creaNomiCelle = start;
+    param.ConvertFrom_Map({ { QStringLiteral("export_include"), options },
+        { QStringLiteral("export_op_excel"), options } });
+    QCOMPARE(param.ricalcolaTutto, expected);
+    QCOMPARE(param.creaNomiCelle, expected);
+
+    param.csFileName = QStringLiteral("kept");
+    param.ConvertFrom_Map({});
+    QCOMPARE(param.csFileName, QStringLiteral("kept"));
+    param.ConvertFrom_Map({ { QStringLiteral("cmd_p1"), QStringLiteral("out.jcsv") } });
+    QCOMPARE(param.csFileName, QStringLiteral("out.jcsv"));
+}
+
+void ConvertToParametriTest::initValuesWithoutDocument()
+{
+    ConvertTo_Parametri param(ConvertTo_Parametri::JCsv, nullptr, nullptr);
+    param.csFileName = QStringLiteral("x");
+    param.shellExecute = true;
+    param.InitValues();
+    QVERIFY(param.csFileName.isEmpty());
+    QVERIFY(!param.shellExecute);
+    QVERIFY(param.esportaComeDati);
+    QVERIFY(!param.includiFileInfo);
+    QCOMPARE(param.GetIncludeItemCount(), 0);
+
+    ConvertTo_Parametri excel(ConvertTo_Parametri::Excel, nullptr, nullptr);
+    excel.InitValues();
+    QVERIFY(!excel.shellExecute);
+    QVERIFY(excel.includiFieldList);
+    QCOMPARE(excel.GetFileExtension(), QStringLiteral("excel.xls"));
+    QCOMPARE(ConvertTo_Parametri(ConvertTo_Parametri::Ods, nullptr, nullptr).GetFileExtension(),
+        QStringLiteral("html"));
+}
+
+void ConvertToParametriTest::initValuesListsTablesAndFileInfo()
+{
+    KivCartella doc(options());
+    doc.SysKey_CreateUnit();
+    addTable(doc, 103, 3);
+    addTable(doc, 60, 800);
+    addTable(doc, 100, 1);
+    doc.GetDatiBase().intestazione1 = QStringLiteral("Head");
+
+    ConvertTo_Parametri param(ConvertTo_Parametri::JCsv, &doc, nullptr);
+    param.InitValues();
+    QCOMPARE(param.csIntestazione1, QStringLiteral("Head"));
+    QVERIFY(param.csFileName.endsWith(QStringLiteral(".jcsv")));
+    QVERIFY(!param.GetIncludeItem(KivCartella::IdTabellaSysKey));
+    QVERIFY(param.IncludeItemToPrint(100));
+    QVERIFY(param.IncludeItemToPrint(103));
+    QVERIFY(param.GetIncludeItem(60));
+    QVERIFY(!param.IncludeItemToPrint(60));
+    // The file information is offered under its own id, computed hidden.
+    QVERIFY(param.IncludeItemToPrint(ConvertTo_Parametri::IdItemStatistica));
+    QVERIFY(param.tabella);
+    QCOMPARE(param.tabella->GetId(), 1000);
+    QVERIFY(!param.tabella->IsVisibile());
+    QCOMPARE(param.GetIncludeItem(ConvertTo_Parametri::IdItemStatistica)->GetView(),
+        QStringLiteral("Base"));
+}
+
+void ConvertToParametriTest::xmlRoundTripAndItems()
+{
+    KivCartella doc(options());
+    addTable(doc, 103, 3);
+    ConvertTo_Parametri stored(ConvertTo_Parametri::Html, &doc, nullptr);
+    stored.InitValues();
+    stored.csFileName = QStringLiteral("stored.html");
+    stored.shellExecute = false;
+    stored.maxNrPeriodi = 12;
+    stored.GetIncludeItem(103)->SetPrint(false);
+    stored.GetIncludeItem(103)->SetView(QStringLiteral("NoSuchView"));
+    QDomDocument holder;
+    holder.appendChild(holder.importNode(stored.ToXml(), true));
+
+    ConvertTo_Parametri read(ConvertTo_Parametri::Html, &doc, nullptr);
+    read.InitValues();
+    read.FromXml(holder);
+    QCOMPARE(read.csFileName, QStringLiteral("stored.html"));
+    QVERIFY(!read.shellExecute);
+    QCOMPARE(read.maxNrPeriodi, 12);
+    QVERIFY(!read.IncludeItemToPrint(103));
+    QCOMPARE(read.GetIncludeItem(103)->GetView(), QStringLiteral("NoSuchView"));
+
+    // Any text of a flag reads as set; a missing element keeps the value.
+    ConvertTo_Parametri flags(ConvertTo_Parametri::Html, nullptr, nullptr);
+    flags.shellExecute = false;
+    flags.FromXml(parse(QStringLiteral("<ArchiviaOpzioni><shellExecute>0</shellExecute>"
+                                       "</ArchiviaOpzioni>")));
+    QVERIFY(flags.shellExecute);
+    flags.conData = false;
+    flags.FromXml(parse(QStringLiteral("<ArchiviaOpzioni/>")));
+    QVERIFY(!flags.conData);
+    QVERIFY(flags.shellExecute);
+    // Items unknown to the record are ignored, items it has keep their values.
+    flags.FromXml(parse(QStringLiteral("<ArchiviaOpzioni><exportItemList><exportItem>"
+                                       "<ExportItem><print>1</print></ExportItem>"
+                                       "</exportItem></exportItemList></ArchiviaOpzioni>")));
+    QCOMPARE(flags.GetIncludeItemCount(), 0);
+}
+
+KIVARA_REGISTER_TEST(ConvertToParametriTest)
+#include "tst_convertto_parametri.moc"

@@ -1,0 +1,264 @@
+#include "base/app/appmsg.h"
+#include "base/app/impostazionibase.h"
+#include "base/app/kivaction.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
+#include "base/document/opzionicreacartella.h"
+#include "base/prompt/scriptednuovacartelladlg.h"
+#include "base/storage/kivcartmgr.h"
+#include "base/tables/kdtabdati.h"
+#include "devtools/testregistry.h"
+
+#include <QPointer>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+OpzioniCreaCartella options(const CartellaAppDes& tipo)
+{
+    OpzioniCreaCartella o(tipo);
+    o.lingua = QLocale::c();
+    return o;
+}
+
+const CartellaAppDes SystemType(600, 100, 100);
+
+} // namespace
+
+// The document manager with a message list and as the program's manager.
+class KivCartMgrTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void createsRegisteredDocumentWithTables();
+    void releaseDeletesAtLastReference();
+    void unknownTypeIsRefusedWithMessage();
+    void askedOptionsAreUsedAndKept();
+    void listOrderAndPositions();
+    void deletingGivesFileBackToRecentList();
+    void modifiedWhenAnyDocumentIs();
+    void timerIsRunning();
+    void releaseIgnoresForeignDocuments();
+    void sameDocumentCopy();
+    void changedSettingsReachOpenDocuments();
+
+private:
+    MsgMgr* messages = nullptr;
+    KivCartMgr* mgr = nullptr;
+};
+
+void KivCartMgrTest::init()
+{
+    messages = new MsgMgr;
+    messages->SetTestMode(true);
+    ToolMgr::msgMgr = messages;
+    mgr = new KivCartMgr;
+    ToolMgr::cartMgr = mgr;
+}
+
+void KivCartMgrTest::cleanup()
+{
+    ToolMgr::cartMgr = nullptr;
+    delete mgr;
+    ToolMgr::msgMgr = nullptr;
+    delete messages;
+}
+
+void KivCartMgrTest::createsRegisteredDocumentWithTables()
+{
+    KivCartella* doc = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
+    QVERIFY(doc);
+    QCOMPARE(doc->ReferenceCount(), 1);
+    QVERIFY(!doc->IsModified());
+    QVERIFY(doc->GetKivAction());
+    QCOMPARE(doc->GetDatiBase().GetTipo(), SystemType);
+    QVERIFY(doc->SysKey_GetUnit());
+    QVERIFY(doc->GetTabDati(100) && doc->GetTabDati(101));
+    QVERIFY(mgr->isCartellaValid(doc));
+    QVERIFY(mgr->isDataUnitValid(doc->GetTabDati(100)));
+    QCOMPARE(mgr->GetListaCartelle(), QList<KivCartella*> { doc });
+    QVERIFY(messages->GetListaMessaggi().isEmpty());
+}
+
+void KivCartMgrTest::releaseDeletesAtLastReference()
+{
+    QPointer<KivCartella> doc = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
+    KDTabDati* tabella = doc->GetTabDati(100);
+    doc->ReferenceAdd();
+    QCOMPARE(mgr->RilasciaKivCartella(doc, true), 1);
+    QVERIFY(!doc.isNull());
+    QVERIFY(mgr->isCartellaValid(doc));
+    QCOMPARE(mgr->RilasciaKivCartella(doc, true), 0);
+    QVERIFY(doc.isNull());
+    QVERIFY(!mgr->isCartellaValid(doc));
+    QVERIFY(!mgr->isDataUnitValid(tabella));
+    QVERIFY(mgr->GetListaCartelle().isEmpty());
+}
+
+void KivCartMgrTest::unknownTypeIsRefusedWithMessage()
+{
+    QVERIFY(!mgr->CreaKivCartella_ConTabelle(options(CartellaAppDes(400, 150, 100)), false));
+    QVERIFY(mgr->GetListaCartelle().isEmpty());
+    const QList<TipoMessaggio> list = messages->GetListaMessaggi();
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.first().testo, QString(AppMsg(AppMsg::ERR_APPNONSUPPORTATA, -1)));
+}
+
+void KivCartMgrTest::askedOptionsAreUsedAndKept()
+{
+    ImpostazioniBase settings;
+    ToolMgr::impostazioniBase = &settings;
+    const auto restore = qScopeGuard([] {
+        ToolMgr::impostazioniBase = nullptr;
+        INuovaCartellaDlg::Set(nullptr);
+    });
+
+    // Nobody to answer: cancelled, nothing made.
+    QVERIFY(!mgr->CreaKivCartella_ConTabelle(options(SystemType), true));
+    QVERIFY(mgr->GetListaCartelle().isEmpty());
+
+    auto script = std::make_unique<ScriptedNuovaCartellaDlg>();
+    script->AggiungiAnnulla();
+    script->AggiungiImpostazioni([](OpzioniCreaCartella& o) { o.decimaliImporto = 3; });
+    ScriptedNuovaCartellaDlg* answers = script.get();
+    INuovaCartellaDlg::Set(std::move(script));
+    QVERIFY(!mgr->CreaKivCartella_ConTabelle(options(SystemType), true));
+    QCOMPARE(settings.DecimalAmount, 2);
+
+    KivCartella* doc = mgr->CreaKivCartella_ConTabelle(options(SystemType), true);
+    QVERIFY(doc);
+    QCOMPARE(answers->RisposteRimaste(), 0);
+    QCOMPARE(doc->GetDatiBase().GetArrotondaImporto().decimals(), 3);
+    // The accepted options become the defaults of new documents.
+    QCOMPARE(settings.DecimalAmount, 3);
+}
+
+void KivCartMgrTest::listOrderAndPositions()
+{
+    KivCartella* first = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
+    KivCartella* second = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
+    KivCartella* third = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
+    QCOMPARE(mgr->GetKivCartellaInSequenza(0), third);
+    QCOMPARE(mgr->GetKivCartellaInSequenza(2), first);
+    QVERIFY(!mgr->GetKivCartellaInSequenza(3));
+    QVERIFY(!mgr->GetKivCartellaInSequenza(-1));
+
+    QVERIFY(!mgr->AddKivCartella(second));
+    QVERIFY(!mgr->AddKivCartella(nullptr));
+    QCOMPARE(mgr->GetKivCartellaCount(), 3);
+
+    // System documents carry id 10.
+    first->SetIdCartella(0);
+    QCOMPARE(mgr->TrovaCartellaDaID(10), second);
+    QCOMPARE(mgr->TrovaCartellaDaID(0), first);
+    QVERIFY(!mgr->TrovaCartellaDaID(5));
+    QCOMPARE(second->ReferenceCount(), 1);
+
+    // Not made by the manager: listed once added, then deleted with it.
+    KivCartella* bare = mgr->CreaKivCartella_SenzaTabelle(options(SystemType));
+    QVERIFY(bare && bare->GetKivAction());
+    QCOMPARE(bare->ReferenceCount(), 1);
+    QVERIFY(!bare->SysKey_GetUnit());
+    QVERIFY(!mgr->isCartellaValid(bare));
+    QVERIFY(mgr->AddKivCartella(bare));
+    QCOMPARE(mgr->GetKivCartellaInSequenza(0), bare);
+
+    QPointer<KivCartella> watched = second;
+    QVERIFY(mgr->DeleteKivCartella(second, false));
+    QVERIFY(watched.isNull());
+    QVERIFY(!mgr->DeleteKivCartella(nullptr));
+    QCOMPARE(mgr->GetListaCartelle(), (QList<KivCartella*> { first, third, bare }));
+    QVERIFY(mgr->DeleteAllKivCartella(false));
+    QCOMPARE(mgr->GetKivCartellaCount(), 0);
+}
+
+void KivCartMgrTest::deletingGivesFileBackToRecentList()
+{
+    ImpostazioniBase settings;
+    ToolMgr::impostazioniBase = &settings;
+    const auto restore = qScopeGuard([] { ToolMgr::impostazioniBase = nullptr; });
+
+    // An unnamed document adds nothing.
+    KivCartella* doc = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
+    QCOMPARE(mgr->RilasciaKivCartella(doc, true), 0);
+    QVERIFY(settings.ListaFileUltimiUsati_Get(0).isEmpty());
+    QVERIFY(mgr->GetListaCartelle().isEmpty());
+}
+
+void KivCartMgrTest::modifiedWhenAnyDocumentIs()
+{
+    KivCartella* first = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
+    KivCartella* second = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
+    QVERIFY(!mgr->IsModified());
+    second->SetModified(true);
+    QVERIFY(mgr->IsModified());
+    second->SetModified(false);
+    first->SetModified(true);
+    QVERIFY(mgr->IsModified());
+}
+
+void KivCartMgrTest::timerIsRunning()
+{
+    const QTimer* timer = mgr->findChild<QTimer*>();
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 60000);
+    QVERIFY(!timer->isSingleShot());
+}
+
+void KivCartMgrTest::releaseIgnoresForeignDocuments()
+{
+    QCOMPARE(mgr->RilasciaKivCartella(nullptr, false), 0);
+    KivCartella foreign(options(SystemType));
+    foreign.ReferenceAdd();
+    QCOMPARE(mgr->RilasciaKivCartella(&foreign, false), 0);
+    QCOMPARE(foreign.ReferenceCount(), 1);
+    QVERIFY(!mgr->isCartellaValid(&foreign));
+}
+
+void KivCartMgrTest::sameDocumentCopy()
+{
+    KivCartella* doc = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
+    DatiBaseCartella dati = doc->GetDatiBase();
+    dati.intestazione1 = QStringLiteral("Header");
+    dati.SetArrotondaImporto(CArrotonda(3, 1));
+    dati.hashMethod = 0;
+    dati.password = QStringLiteral("SECRET");
+    dati.ccVarLibereChiave.CampoDatiSet(1, QStringLiteral("rate"));
+    doc->SetDatiBase(dati, nullptr);
+
+    KivCartella* copy = doc->CreaCopiaFile(true, false, true);
+    QVERIFY(copy);
+    QVERIFY(copy != doc);
+    QVERIFY(mgr->isCartellaValid(copy));
+    QCOMPARE(copy->GetDatiBase().GetTipo(), SystemType);
+    QCOMPARE(copy->GetDatiBase().intestazione1, QStringLiteral("Header"));
+    QCOMPARE(copy->GetDatiBase().GetArrotondaImporto(), CArrotonda(3, 1));
+    QCOMPARE(copy->GetDatiBase().ccVarLibereChiave.CampoDatiGetString(1), QStringLiteral("rate"));
+    // The copy is a new document: no password, a secure hash method.
+    QVERIFY(copy->GetDatiBase().password.isEmpty());
+    QCOMPARE(copy->GetDatiBase().hashMethod, 4);
+    QVERIFY(copy->GetTabDati(100) && copy->GetTabDati(101) && copy->SysKey_GetUnit());
+    QCOMPARE(mgr->RilasciaKivCartella(copy, true), 0);
+    QCOMPARE(mgr->RilasciaKivCartella(doc, true), 0);
+}
+
+void KivCartMgrTest::changedSettingsReachOpenDocuments()
+{
+    KivCartella* doc = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
+    ImpostazioniBase settings;
+    settings.MaxUndo = 5;
+    ToolMgr::impostazioniBase = &settings;
+    mgr->UpdateImpostazioniBaseChange();
+    ToolMgr::impostazioniBase = nullptr;
+    QCOMPARE(doc->GetStoriaUndo().GetNrMaxUndo(), 5);
+}
+
+KIVARA_REGISTER_TEST(KivCartMgrTest)
+#include "tst_kivcartmgr.moc"

@@ -1,0 +1,475 @@
+#include "base/tables/contcampo.h"
+#include "devtools/testregistry.h"
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
+#include "system/hashcalcola.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QTest>
+
+namespace {
+// "ncd=value" for every entry in ascending field order, empty entries included.
+QStringList entries(const ContCampo& campi)
+{
+    QList<int> keys = campi.campi.keys();
+    std::sort(keys.begin(), keys.end());
+    QStringList out;
+    for (int ncd : keys)
+        out << QString::number(ncd) + QLatin1Char('=') + campi.campi.value(ncd);
+    return out;
+}
+} // namespace
+
+class ContCampoTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void setAndGet();
+    void copies();
+    void convFromString_data();
+    void convFromString();
+    void convToString();
+    void xml();
+    void typedValues();
+    void numberWrite_data();
+    void numberWrite();
+    void moveAndQueries();
+    void quotedRoundTrip_data();
+    void quotedRoundTrip();
+    void utf16Payload_data();
+    void utf16Payload();
+    void utf16LongTextAndRoundTrip();
+    void version300_data();
+    void version300();
+    void hashFeedsValuesOnly();
+};
+
+void ContCampoTest::setAndGet()
+{
+    ContCampo campi;
+    QCOMPARE(campi.nrSequenza, -1);
+    QCOMPARE(campi.QueryMaxNcdUsed(), 0);
+    for (int ncd : { 0, -1, 32701 })
+        campi.CampoDatiSet(ncd, QStringLiteral("x"));
+    QVERIFY(campi.campi.isEmpty());
+    campi.CampoDatiSet(32700, QStringLiteral("last"));
+    campi.CampoDatiSet(5, QStringLiteral("five"));
+    QCOMPARE(campi.QueryMaxNcdUsed(), 32700);
+    QString value = QStringLiteral("stale");
+    campi.CampoDatiGet(32700, value);
+    QCOMPARE(value, QStringLiteral("last"));
+    campi.CampoDatiGet(4, value);
+    QCOMPARE(value, QString());
+    campi.CampoDatiGet(32701, value);
+    QCOMPARE(value, QString());
+    campi.CampoDatiSet(32700, QString());
+    QCOMPARE(campi.QueryMaxNcdUsed(), 5);
+    QCOMPARE(campi.campi.size(), 1);
+}
+
+void ContCampoTest::copies()
+{
+    ContCampo a;
+    a.CampoDatiSet(1, QStringLiteral("a"));
+    a.nrSequenza = 7;
+    ContCampo b(a);
+    b.CampoDatiSet(1, QStringLiteral("b"));
+    QCOMPARE(b.nrSequenza, 7);
+    QCOMPARE(a.campi.value(1), QStringLiteral("a"));
+    ContCampo c;
+    c.CampoDatiSet(9, QStringLiteral("gone"));
+    c = a;
+    QCOMPARE(entries(c), QStringList { "1=a" });
+    QCOMPARE(c.nrSequenza, 7);
+    c.clear();
+    QVERIFY(c.campi.isEmpty());
+    QCOMPARE(c.nrSequenza, 7);
+}
+
+void ContCampoTest::convFromString_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("quotes");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("empty") << "" << false << QStringList() << "";
+    QTest::newRow("trailing separator keeps the column")
+        << "a;b;" << false << QStringList { "1=a", "2=b", "3=" } << "a;b;";
+    QTest::newRow("empty parts") << ";;c" << false << QStringList { "3=c" } << ";;c";
+    QTest::newRow("quoted separator")
+        << "\"x;y\";z" << true << QStringList { "1=x;y", "2=z" } << "\"x;y\";z";
+    QTest::newRow("escaped quote") << "a\\\"b" << true << QStringList { "1=a\"b" } << "\"a\\\"b\"";
+    QTest::newRow("quotes are plain without the option")
+        << "\"x;y\"" << false << QStringList { "1=\"x", "2=y\"" } << "\"x;y\"";
+    QTest::newRow("blanks kept") << " a ; b " << false << QStringList { "1= a ", "2= b " }
+                                 << " a ; b ";
+}
+
+void ContCampoTest::convFromString()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, quotes);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, written);
+    ContCampo campi;
+    campi.CampoDatiSet(20, QStringLiteral("replaced"));
+    campi.ConvFromString(text, QLatin1Char(';'), quotes);
+    QCOMPARE(entries(campi), expected);
+    QString out = QStringLiteral("stale");
+    campi.ConvToString(out, QLatin1Char(';'), quotes, 0);
+    QCOMPARE(out, written);
+}
+
+void ContCampoTest::convToString()
+{
+    ContCampo campi;
+    campi.CampoDatiSet(1, QStringLiteral("a"));
+    campi.CampoDatiSet(3, QStringLiteral("c"));
+    QString out;
+    campi.ConvToString(out, QLatin1Char(';'), false, 0);
+    QCOMPARE(out, QStringLiteral("a;;c"));
+    campi.ConvToString(out, QLatin1Char(';'), false, 5);
+    QCOMPARE(out, QStringLiteral("a;;c;;"));
+    campi.CampoDatiSet(2, QStringLiteral("x\ty"));
+    campi.ConvToString(out, QLatin1Char('\t'), true, 2);
+    QCOMPARE(out, QStringLiteral("a\t\"x\ty\"\tc"));
+    campi.ConvToString(out, QLatin1Char('\t'), false, 2);
+    QCOMPARE(out, QStringLiteral("a\tx\ty\tc"));
+}
+
+void ContCampoTest::xml()
+{
+    QCOMPARE(ContCampo().ToXml().toElement().tagName(), QStringLiteral("ContCampo"));
+    QVERIFY(!ContCampo().ToXml().hasChildNodes());
+
+    ContCampo campi;
+    campi.CampoDatiSet(12, QStringLiteral("<b>&amp; twelve</b>"));
+    campi.CampoDatiSet(2, QStringLiteral("two"));
+    const QDomNode xml = campi.ToXml();
+    const QDomElement first = xml.firstChildElement(QStringLiteral("cc"));
+    QCOMPARE(first.firstChildElement(QStringLiteral("nrColonna")).text(), QStringLiteral("2"));
+    QCOMPARE(first.firstChildElement(QStringLiteral("valore")).text(), QStringLiteral("two"));
+    QCOMPARE(xml.childNodes().count(), 2);
+
+    // Read back through a parent that holds the element: a merge, not a replacement.
+    QDomDocument doc;
+    QDomElement parent = doc.createElement(QStringLiteral("record"));
+    doc.appendChild(parent);
+    parent.appendChild(doc.importNode(xml, true));
+    ContCampo read;
+    read.CampoDatiSet(2, QStringLiteral("overwritten"));
+    read.CampoDatiSet(30, QStringLiteral("kept"));
+    read.FromXml(parent);
+    QCOMPARE(entries(read), (QStringList { "2=two", "12=<b>&amp; twelve</b>", "30=kept" }));
+
+    read.FromXml(QDomNode());
+    QCOMPARE(read.campi.size(), 3);
+
+    QDomDocument odd;
+    QVERIFY(odd.setContent(QStringLiteral(
+        "<ContCampo><cc><nrColonna>30</nrColonna></cc><cc><valore>no number</valore></cc>"
+        "<cc><nrColonna>0</nrColonna><valore>zero</valore></cc>"
+        "<cc><nrColonna>32701</nrColonna><valore>high</valore></cc>"
+        "<cc><nrColonna>x</nrColonna><valore>bad</valore></cc></ContCampo>")));
+    read.FromXml(odd.documentElement());
+    QCOMPARE(entries(read), (QStringList { "2=two", "12=<b>&amp; twelve</b>" }));
+}
+
+void ContCampoTest::typedValues()
+{
+    ContCampo campi;
+    campi.CampoDatiSetInt(5, -7);
+    QCOMPARE(campi.CampoDatiGetString(5), QStringLiteral("-7"));
+    QCOMPARE(campi.CampoDatiGetInt(5), -7);
+    campi.CampoDatiSetInt(5, 0);
+    QVERIFY(!campi.campi.contains(5));
+    campi.CampoDatiSetBool(6, true);
+    QCOMPARE(campi.CampoDatiGetString(6), QStringLiteral("1"));
+    campi.CampoDatiSetBool(6, false);
+    QVERIFY(!campi.campi.contains(6));
+    campi.CampoDatiSet(7, QStringLiteral("0"));
+    QVERIFY(campi.CampoDatiGetBool(7));
+    QVERIFY(!campi.CampoDatiGetBool(8));
+    campi.CampoDatiSet(8, QStringLiteral("12.5abc"));
+    QCOMPARE(campi.CampoDatiGetInt(8), 12);
+    QCOMPARE(campi.CampoDatiGetd(8), 12.5);
+    campi.CampoDatiSet(9, QStringLiteral("-3.25"));
+    QCOMPARE(campi.CampoDatiGetDecimal(9).GetAsQString(), QStringLiteral("-3.25"));
+    QVERIFY(campi.CampoDatiGetDecimal(10).IsZero());
+    QVERIFY(campi.AssertValue(10, QString()));
+    QVERIFY(campi.AssertValue(9, QStringLiteral("-3.25")));
+    QVERIFY(!campi.AssertValue(9, QStringLiteral("-3.250")));
+
+    QVERIFY(campi.CampoDatiSetIfDifferent(9, QStringLiteral("4")));
+    QVERIFY(!campi.CampoDatiSetIfDifferent(9, QStringLiteral("4")));
+    QVERIFY(!campi.CampoDatiSetIfDifferent(0, QStringLiteral("4")));
+    QVERIFY(!campi.CampoDatiSetIfDifferent(10, QString()));
+
+    ContCampo other;
+    other.CampoDatiSet(9, QStringLiteral("copied"));
+    campi.CampoDatiSetCopy(9, other);
+    campi.CampoDatiSetCopy(8, other);
+    QCOMPARE(campi.CampoDatiGetString(9), QStringLiteral("copied"));
+    QVERIFY(!campi.campi.contains(8));
+
+    // Every setter ignores field numbers out of range, every getter reads empty.
+    for (int ncd : { 0, -1, 32701 }) {
+        ContCampo bad;
+        bad.CampoDatiSetInt(ncd, 3);
+        bad.CampoDatiSetBool(ncd, true);
+        bad.CampoDatiSetNumber(ncd, QStringLiteral("1"), CArrotonda(2, 3), tipoScriviSostituisci);
+        QVERIFY(bad.campi.isEmpty());
+        QCOMPARE(bad.CampoDatiGetInt(ncd), 0);
+        QVERIFY(!bad.CampoDatiGetBool(ncd));
+    }
+}
+
+void ContCampoTest::numberWrite_data()
+{
+    QTest::addColumn<QString>("present");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("replace rounds") << "9"
+                                    << "1.005" << 0 << "1.01";
+    QTest::newRow("replace by zero removes") << "9"
+                                             << "0" << 0 << "";
+    QTest::newRow("replace by a value rounding to zero removes") << "9"
+                                                                 << "0.004" << 0 << "";
+    QTest::newRow("add") << "5"
+                         << "2.5" << 1 << "7.50";
+    QTest::newRow("add to an empty field") << ""
+                                           << "-1" << 1 << "-1.00";
+    QTest::newRow("add to zero removes") << "5"
+                                         << "-5" << 1 << "";
+    QTest::newRow("tiny addition to empty stores nothing") << ""
+                                                           << "0.004" << 1 << "";
+    QTest::newRow("subtract") << "5"
+                              << "7" << 2 << "-2.00";
+    QTest::newRow("subtract to zero removes") << "5"
+                                              << "5" << 2 << "";
+    QTest::newRow("remove whatever the number") << "5"
+                                                << "3" << 3 << "";
+    QTest::newRow("other mode rewrites rounded") << "2.345"
+                                                 << "100" << 9 << "2.35";
+}
+
+void ContCampoTest::numberWrite()
+{
+    QFETCH(QString, present);
+    QFETCH(QString, number);
+    QFETCH(int, mode);
+    QFETCH(QString, expected);
+    ContCampo campi;
+    campi.CampoDatiSet(4, present);
+    campi.CampoDatiSetNumber(
+        4, number, CArrotonda(2, CArrotonda::ARROT_HALF_UP), static_cast<tipoScrivi>(mode));
+    QCOMPARE(campi.CampoDatiGetString(4), expected);
+    QCOMPARE(campi.campi.contains(4), !expected.isEmpty());
+}
+
+void ContCampoTest::moveAndQueries()
+{
+    ContCampo campi;
+    campi.CampoDatiSet(4, QStringLiteral("x"));
+    campi.CampoDatiCambiaNcd(3, 4);
+    QVERIFY(campi.campi.isEmpty());
+
+    campi.CampoDatiSet(3, QStringLiteral("moved"));
+    campi.CampoDatiSet(4, QStringLiteral("over"));
+    campi.CampoDatiCambiaNcd(3, 4);
+    QCOMPARE(entries(campi), QStringList { "4=moved" });
+    for (const auto& pair : { qMakePair(4, 4), qMakePair(0, 4), qMakePair(4, 32701) }) {
+        campi.CampoDatiCambiaNcd(pair.first, pair.second);
+        QCOMPARE(entries(campi), QStringList { "4=moved" });
+    }
+
+    campi.CampoDatiSet(10, QStringLiteral("Ten"));
+    campi.CampoDatiSet(20, QStringLiteral("twenty"));
+    campi.CampoDatiSet(30, QStringLiteral("thirty"));
+    QVERIFY(campi.IsCampoDatiUsed(0, 0, 30));
+    QVERIFY(!campi.IsCampoDatiUsed(1, 2, 0));
+    QCOMPARE(campi.GetNcd_FindExact(QStringLiteral("twenty")), 20);
+    QCOMPARE(campi.GetNcd_FindExact(QStringLiteral("ten")), 0);
+    QCOMPARE(campi.GetNcd_FindExact(QString()), 0);
+    QCOMPARE(campi.GetNcd_FindExactUpperCase(QStringLiteral("tEN")), 10);
+
+    QList<int> seen;
+    for (int ncd = campi.GetNcd_Next(0); ncd != 0; ncd = campi.GetNcd_Next(ncd))
+        seen << ncd;
+    std::sort(seen.begin(), seen.end());
+    QCOMPARE(seen, (QList<int> { 4, 10, 20, 30 }));
+    QCOMPARE(campi.GetNcd_Next(5), 0);
+    QCOMPARE(ContCampo().GetNcd_Next(0), 0);
+
+    ContCampo same = campi;
+    same.nrSequenza = 99;
+    QVERIFY(same.ContentIsSame(campi));
+    same.CampoDatiSet(31, QStringLiteral("extra"));
+    QVERIFY(!same.ContentIsSame(campi));
+    QVERIFY(!campi.ContentIsSame(same));
+    same.CampoDatiVuota(31);
+    same.CampoDatiSet(30, QStringLiteral("Thirty"));
+    QVERIFY(!same.ContentIsSame(campi));
+
+    campi.CampoDatiVuotaTutti(10, 20);
+    QCOMPARE(entries(campi), (QStringList { "4=moved", "30=thirty" }));
+}
+
+void ContCampoTest::quotedRoundTrip_data()
+{
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("quote without separator") << QStringList { "say \"hi\"", "b" };
+    QTest::newRow("quote and separator") << QStringList { "a;\"b\"", "c" };
+    QTest::newRow("only a quote") << QStringList { "\"", "", "x" };
+    QTest::newRow("backslashes") << QStringList { "a\\", "b\\\"c", "d;e\\" };
+    QTest::newRow("separator inside") << QStringList { "x;y", "z" };
+}
+
+// A value written with quotes comes back as it was, quotes included.
+void ContCampoTest::quotedRoundTrip()
+{
+    QFETCH(QStringList, values);
+    ContCampo campi;
+    for (int i = 0; i < values.size(); ++i)
+        campi.CampoDatiSet(i + 1, values.at(i));
+    QString text;
+    campi.ConvToString(text, QLatin1Char(';'), true, values.size());
+    ContCampo read;
+    read.ConvFromString(text, QLatin1Char(';'), true);
+    for (int i = 0; i < values.size(); ++i)
+        QCOMPARE(read.CampoDatiGetString(i + 1), values.at(i));
+    QCOMPARE(read.QueryMaxNcdUsed(), values.size());
+}
+
+void ContCampoTest::utf16Payload_data()
+{
+    QTest::addColumn<QList<int>>("units");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("empty") << QList<int>() << true << QStringList { "9=kept" };
+    QTest::newRow("two fields") << QList<int> { 1, 2, 0, 'a', 'b', 7, 1, 0, 'c' } << true
+                                << QStringList { "1=ab", "7=c", "9=kept" };
+    QTest::newRow("later entry wins, zero length removes")
+        << QList<int> { 1, 1, 0, 'a', 1, 1, 0, 'b', 9, 0, 0 } << true << QStringList { "1=b" };
+    QTest::newRow("field numbers out of range skipped with their text") << QList<int> { 0, 1, 0,
+        'x', 32701, 2, 0, 'y', 'z', 2, 1, 0, 'q' } << true << QStringList { "2=q", "9=kept" };
+    QTest::newRow("one extra unit")
+        << QList<int> { 1, 1, 0, 'a', 5 } << false << QStringList { "1=a", "9=kept" };
+    QTest::newRow("two extra units")
+        << QList<int> { 1, 1, 0, 'a', 5, 1 } << false << QStringList { "1=a", "9=kept" };
+    QTest::newRow("length past the end keeps earlier fields")
+        << QList<int> { 1, 1, 0, 'a', 2, 5, 0, 'b' } << false << QStringList { "1=a", "9=kept" };
+    QTest::newRow("high length word past the end")
+        << QList<int> { 3, 0, 0xFFFF, 'x' } << false << QStringList { "9=kept" };
+    QTest::newRow("largest length")
+        << QList<int> { 3, 0xFFFF, 0xFFFF } << false << QStringList { "9=kept" };
+}
+
+void ContCampoTest::utf16Payload()
+{
+    QFETCH(QList<int>, units);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, expected);
+    // An exact-size heap copy lets the address sanitizer catch any read past the end.
+    std::vector<unsigned short> payload(units.begin(), units.end());
+    ContCampo campi;
+    campi.CampoDatiSet(9, QStringLiteral("kept"));
+    QCOMPARE(
+        campi.SetFromUtf16(payload.empty() ? nullptr : payload.data(), unsigned(payload.size())),
+        ok);
+    QCOMPARE(entries(campi), expected);
+}
+
+void ContCampoTest::utf16LongTextAndRoundTrip()
+{
+    ContCampo campi;
+    int length = -1;
+    unsigned short* buffer = campi.toUtf16(length);
+    QCOMPARE(length, 0);
+    QCOMPARE(buffer[0], static_cast<unsigned short>(0));
+    delete[] buffer;
+
+    const QString longText(70000, QLatin1Char('w'));
+    campi.CampoDatiSet(32700, longText);
+    campi.CampoDatiSet(2, QString::fromUtf8("\xc3\xa8\xf0\x9f\x98\x80"));
+    // The empty entry a separated text leaves is written with length 0.
+    campi.campi.insert(3, QString());
+    buffer = campi.toUtf16(length);
+    QCOMPARE(length, 3 + 70000 + 3 + 3 + 3);
+    QCOMPARE(buffer[length], static_cast<unsigned short>(0));
+    for (int p = 0; p < length;) {
+        if (buffer[p] == 32700) {
+            QCOMPARE(buffer[p + 1], static_cast<unsigned short>(4464));
+            QCOMPARE(buffer[p + 2], static_cast<unsigned short>(1));
+        }
+        p += 3 + buffer[p + 1] + (buffer[p + 2] << 16);
+    }
+    ContCampo read;
+    read.CampoDatiSet(3, QStringLiteral("removed by the empty entry"));
+    QVERIFY(read.SetFromUtf16(buffer, unsigned(length)));
+    delete[] buffer;
+    QCOMPARE(read.CampoDatiGetString(32700), longText);
+    QCOMPARE(read.CampoDatiGetString(2), campi.CampoDatiGetString(2));
+    QCOMPARE(read.campi.size(), 2);
+}
+
+void ContCampoTest::version300_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("empty") << QByteArray() << QStringList();
+    QTest::newRow("low and high codes") << QByteArray("\x01\x02"
+                                                      "AB"
+                                                      "\x01\x81"
+                                                      "C")
+                                        << QStringList { "1=AB", "512=C" };
+    QTest::newRow("text before the first marker dropped")
+        << QByteArray("xy\x01\x03z") << QStringList { "2=z" };
+    QTest::newRow("marker as last byte keeps the field") << QByteArray("\x01\x02"
+                                                                       "AB"
+                                                                       "\x01")
+                                                         << QStringList { "1=AB" };
+    QTest::newRow("code 128 and 255") << QByteArray("\x01\x80"
+                                                    "a"
+                                                    "\x01\xff"
+                                                    "b")
+                                      << QStringList { "127=a", "638=b" };
+    QTest::newRow("Latin-1 text") << QByteArray("\x01\x02\xe9") << QStringList { "1=\u00e9" };
+    QTest::newRow("field 0 dropped") << QByteArray("\x01\x01zero") << QStringList();
+}
+
+void ContCampoTest::version300()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expected);
+    ContCampo campi;
+    campi.CampoDatiSet(40, QStringLiteral("cleared"));
+    campi.ConvFromContCampoVer300(bytes);
+    QCOMPARE(entries(campi), expected);
+}
+
+void ContCampoTest::hashFeedsValuesOnly()
+{
+    ContCampo one;
+    one.CampoDatiSet(1, QStringLiteral("ab"));
+    ContCampo two;
+    two.CampoDatiSet(3, QStringLiteral("b"));
+    two.CampoDatiSet(2, QStringLiteral("a"));
+    ContCampo swapped;
+    swapped.CampoDatiSet(2, QStringLiteral("b"));
+    swapped.CampoDatiSet(3, QStringLiteral("a"));
+    auto digest = [](const ContCampo& campi) {
+        HashCalcola hash(HashCalcola::HashTipoDati, QCryptographicHash::Sha256);
+        campi.HashAddData(hash);
+        return hash.resultAsString();
+    };
+    QCOMPARE(digest(one), digest(two));
+    QVERIFY(digest(two) != digest(swapped));
+}
+
+KIVARA_REGISTER_TEST(ContCampoTest)
+
+#include "tst_contcampo.moc"

@@ -1,0 +1,228 @@
+#include "base/app/toolmgr.h"
+#include "base/app/waittool.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/strucampichiavisort.h"
+#include "base/tables/strurigheestrai.h"
+#include "devtools/testregistry.h"
+
+#include <QTest>
+
+namespace {
+// Field 1 a tag to follow the rows, field 2 the key.
+RigaList listaDi(const QStringList& keys)
+{
+    RigaList lista;
+    for (int i = 0; i < keys.size(); ++i) {
+        TipoRiga riga;
+        riga.CampoDatiSet(1, QString::number(i));
+        riga.CampoDatiSet(2, keys.at(i));
+        lista.AddRiga(riga, true);
+    }
+    return lista;
+}
+
+QString tags(const RigaList& lista)
+{
+    QString out;
+    for (int i = 0; i < lista.count(); ++i)
+        out += lista.at(i)->CampoDatiGetString(1);
+    return out;
+}
+
+StruRigheEstrai filtroUguale(const QString& text)
+{
+    StruRigheEstrai filtro;
+    filtro.campoChiave = 2;
+    filtro.tipoConfronto = StruRigheEstrai::uguale;
+    filtro.testoConfronto = text;
+    return filtro;
+}
+} // namespace
+
+class RigaListSortTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sort_data();
+    void sort();
+    void twoKeys();
+    void range_data();
+    void range();
+    void extractIntoList();
+    void extractInPlace();
+    void cancelKeepsDeletions();
+};
+
+void RigaListSortTest::sort_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("tipoValore");
+    QTest::addColumn<bool>("ascending");
+    QTest::addColumn<bool>("natural");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no key keeps order") << QStringList { "b", "a" } << -1 << true << true << "01";
+    QTest::newRow("natural order") << QStringList { "a10", "a2" } << 0 << true << true << "10";
+    QTest::newRow("plain order") << QStringList { "a2", "a10" } << 0 << true << false << "10";
+    QTest::newRow("plain text by code units")
+        << QStringList { "a", "B" } << 22 << true << true << "10";
+    QTest::newRow("numbers, empty is zero")
+        << QStringList { "0.5", "", "-1" } << 2 << true << true << "210";
+    QTest::newRow("equal keys keep order ascending")
+        << QStringList { "x", "a", "x", "a" } << 0 << true << true << "1302";
+    QTest::newRow("equal keys keep order descending")
+        << QStringList { "x", "a", "x", "a" } << 0 << false << true << "0213";
+    QTest::newRow("descending numbers")
+        << QStringList { "1", "10", "2" } << 1 << false << true << "120";
+}
+
+void RigaListSortTest::sort()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(int, tipoValore);
+    QFETCH(bool, ascending);
+    QFETCH(bool, natural);
+    QFETCH(QString, expected);
+    RigaList lista = listaDi(keys);
+    StruCampiChiaviSort criterio;
+    if (tipoValore >= 0) {
+        criterio.nrCampo[0] = 2;
+        criterio.tipoValore[0] = tipoValore;
+        criterio.ascendente[0] = ascending;
+        criterio.alfanumerico[0] = natural;
+    }
+    lista.RigheSort(criterio);
+    QCOMPARE(tags(lista), expected);
+    // The sequence numbers stay with the rows: their index before the sort.
+    for (int i = 0; i < lista.count(); ++i)
+        QCOMPARE(lista.at(i)->contDati.nrSequenza, lista.at(i)->CampoDatiGetInt(1));
+}
+
+void RigaListSortTest::twoKeys()
+{
+    RigaList lista = listaDi({ "b", "a", "c", "a" });
+    const QStringList numbers { "1", "2", "2", "1" };
+    for (int i = 0; i < numbers.size(); ++i)
+        lista.CampoDatiSet(i, 3, numbers.at(i));
+    StruCampiChiaviSort criterio;
+    criterio.nrCampo[0] = 3;
+    criterio.tipoValore[0] = 1;
+    criterio.ascendente[0] = false;
+    criterio.nrCampo[1] = 2;
+    lista.RigheSort(criterio);
+    QCOMPARE(tags(lista), QStringLiteral("1230"));
+}
+
+void RigaListSortTest::range_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("-1 means row 0") << -1 << 1 << "10234";
+    QTest::newRow("first after last") << 3 << 1 << "01234";
+    QTest::newRow("clamped to the end") << 2 << 99 << "01432";
+    QTest::newRow("one row") << 2 << 2 << "01234";
+}
+
+void RigaListSortTest::range()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(QString, expected);
+    RigaList lista = listaDi({ "e", "d", "c", "b", "a" });
+    StruCampiChiaviSort criterio;
+    criterio.nrCampo[0] = 2;
+    criterio.usaIntervallo = true;
+    criterio.primaRiga = first;
+    criterio.ultimaRiga = last;
+    lista.RigheSort(criterio);
+    QCOMPARE(tags(lista), expected);
+}
+
+void RigaListSortTest::extractIntoList()
+{
+    RigaList lista = listaDi({ "x", "y", "x" });
+    TipoRiga source;
+    lista.RigaGet(2, source);
+    source.hashOrigine = QStringLiteral("h");
+    source.nrUnicoOrigine = 77;
+    lista.RigaSet(2, source);
+
+    RigaList out = listaDi({ "old" });
+    out.tipoLista = 1000;
+    out.nome = QStringLiteral("gone");
+    lista.RigheEstrai(filtroUguale(QStringLiteral("none")), out);
+    QCOMPARE(out.count(), 0);
+    QCOMPARE(out.nrUnicoUltimo, 0);
+    QCOMPARE(out.tipoLista, 1000);
+    QVERIFY(out.nome.isEmpty());
+
+    lista.RigheEstrai(filtroUguale(QStringLiteral("x")), out);
+    QCOMPARE(tags(out), QStringLiteral("02"));
+    for (int i = 0; i < out.count(); ++i) {
+        QCOMPARE(out.at(i)->nrUnico, i + 1);
+        QCOMPARE(out.at(i)->protezione, TipoRiga::Protetta);
+        QVERIFY(out.at(i)->hashOrigine.isEmpty());
+    }
+    QCOMPARE(out.at(0)->posizioneOrigine.nrRiga, 0);
+    QCOMPARE(out.at(1)->posizioneOrigine.nrRiga, 2);
+    QCOMPARE(out.at(1)->nrUnicoOrigine, 77);
+    QCOMPARE(lista.at(0)->protezione, TipoRiga::NonProtetta);
+
+    StruRigheEstrai all;
+    all.tutteRighe = true;
+    lista.tipoLista = 1;
+    lista.nome = QStringLiteral("list");
+    lista.RigheEstrai(all, out);
+    QCOMPARE(tags(out), QStringLiteral("012"));
+    QCOMPARE(out.tipoLista, 1);
+    QCOMPARE(out.nome, QStringLiteral("list"));
+    QCOMPARE(out.nrUnicoUltimo, 3);
+    QCOMPARE(out.at(0)->protezione, TipoRiga::NonProtetta);
+
+    // Into itself: the rows read are the list's own, untouched.
+    lista.RigheEstrai(filtroUguale(QStringLiteral("y")), lista);
+    QCOMPARE(tags(lista), QStringLiteral("1"));
+}
+
+void RigaListSortTest::extractInPlace()
+{
+    RigaList lista = listaDi({ "x", "y", "x", "y" });
+    StruRigheEstrai all;
+    all.tutteRighe = true;
+    QVERIFY(!lista.RigheEstrai(all));
+    StruRigheEstrai notEmpty;
+    notEmpty.campoChiave = 2;
+    notEmpty.tipoConfronto = StruRigheEstrai::nonVuoto;
+    QVERIFY(!lista.RigheEstrai(notEmpty));
+    QCOMPARE(tags(lista), QStringLiteral("0123"));
+
+    QVERIFY(lista.RigheEstrai(filtroUguale(QStringLiteral("y"))));
+    QCOMPARE(tags(lista), QStringLiteral("13"));
+    QCOMPARE(lista.at(1)->nrUnico, 4);
+    QCOMPARE(lista.at(1)->protezione, TipoRiga::NonProtetta);
+}
+
+void RigaListSortTest::cancelKeepsDeletions()
+{
+    WaitTool tool;
+    WaitTool* const previous = ToolMgr::waitTool;
+    ToolMgr::waitTool = &tool;
+    // An outer step keeps the cancel request alive across the inner one.
+    tool.Start(QStringLiteral("outer"), 1);
+    tool.Cancel();
+    RigaList lista = listaDi({ "x", "y", "x", "y" });
+    const bool removed = lista.RigheEstrai(filtroUguale(QStringLiteral("y")));
+    RigaList out;
+    lista.RigheEstrai(filtroUguale(QStringLiteral("y")), out);
+    tool.Reset();
+    ToolMgr::waitTool = previous;
+    QVERIFY(removed);
+    QCOMPARE(tags(lista), QStringLiteral("123"));
+    QCOMPARE(out.count(), 1);
+    QCOMPARE(tags(out), QStringLiteral("1"));
+}
+
+KIVARA_REGISTER_TEST(RigaListSortTest)
+
+#include "tst_rigalist_sort.moc"

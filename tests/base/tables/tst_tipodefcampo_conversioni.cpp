@@ -1,0 +1,353 @@
+#include "base/tables/tipodefcampo.h"
+#include "devtools/testregistry.h"
+#include "system/cstart.h"
+#include "system/setupinternazionale.h"
+
+#include <QLocale>
+#include <QTest>
+
+namespace {
+
+// Points the process-wide regional set-up at one for a locale, for one scope;
+// an empty name leaves no set-up at all.
+class RegionalSetup
+{
+public:
+    explicit RegionalSetup(const QString& locale)
+        : m_saved(CStart::setupInt)
+    {
+        m_setup.AggiornaDati(QLocale(locale.isEmpty() ? QStringLiteral("en_US") : locale));
+        CStart::setupInt = locale.isEmpty() ? nullptr : &m_setup;
+    }
+    ~RegionalSetup() { CStart::setupInt = m_saved; }
+
+private:
+    SetupInternazionale m_setup;
+    SetupInternazionale* m_saved;
+};
+
+TipoDefCampo definition(int tipo, int decimals = 0)
+{
+    TipoDefCampo def { TipoValoreCampo(tipo) };
+    def.arrotonda.setDecimals(decimals);
+    return def;
+}
+
+const QString mimeHtml
+    = QStringLiteral("{\"_attachements\":{\"_0\":{\"contentType\":\"text/html\",\"data\":\"\"}}}");
+
+} // namespace
+
+class TipoDefCampoConversioniTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fromInput_data();
+    void fromInput();
+    void typedAmountIsStoredRounded_data();
+    void typedAmountIsStoredRounded();
+    void forEditor_data();
+    void forEditor();
+    void forOutput_data();
+    void forOutput();
+    void cleaningAndXml_data();
+    void cleaningAndXml();
+};
+
+void TipoDefCampoConversioniTest::fromInput_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    const QString none;
+    const QString swiss = QStringLiteral("de_CH");
+    const QString german = QStringLiteral("de_DE");
+
+    for (int tipo : { 0, 1, 2, 3, 4, 5, 6, 22, 24, 7 })
+        QTest::addRow("empty, type %d", tipo) << tipo << none << QString() << QString();
+
+    QTest::newRow("text control characters") << 0 << none << "a\tb\nc\x01"
+                                             << "abc";
+    QTest::newRow("amount grouped") << 2 << none << " 1'234.50 "
+                                    << "1234.50";
+    QTest::newRow("amount german") << 2 << german << "1.234,5"
+                                   << "1234.5";
+    QTest::newRow("amount cut to its number") << 2 << none << "12abc"
+                                              << "12";
+    QTest::newRow("subtraction alone is no expression") << 1 << none << "5-3"
+                                                        << "5";
+    QTest::newRow("expression") << 2 << none << "1.1+4*(1/5 - 3)"
+                                << "-10.1";
+    QTest::newRow("expression with equals") << 1 << none << "=10/4"
+                                            << "2.5";
+    QTest::newRow("expression german") << 2 << german << "1.000,5*2"
+                                       << "2001.0";
+    QTest::newRow("expression swiss") << 2 << swiss << "1'000.5+0.5"
+                                      << "1001.0";
+    QTest::newRow("expression to zero") << 2 << none << "2-2*1+0"
+                                        << "";
+    QTest::newRow("bad expression kept for the check") << 2 << none << "1/0"
+                                                       << "1/0";
+    QTest::newRow("script text kept for the check") << 2 << none << "Math.max(1,2)"
+                                                    << "Math.max(1,2)";
+
+    QTest::newRow("date swiss") << 3 << swiss << "31.12.2024"
+                                << "20241231";
+    QTest::newRow("date swiss short year") << 3 << swiss << "1.3.04"
+                                           << "20040301";
+    QTest::newRow("time parts") << 4 << none << "24:1:13.5"
+                                << "240113005";
+    QTest::newRow("time of zeros") << 4 << none << "0"
+                                   << "";
+    QTest::newRow("bool zero") << 5 << none << "0"
+                               << "";
+    QTest::newRow("bool leading zero") << 5 << none << " 0x "
+                                       << "";
+    QTest::newRow("bool no") << 5 << none << "no"
+                             << "";
+    QTest::newRow("bool NO") << 5 << none << "NO"
+                             << "";
+    QTest::newRow("bool nope") << 5 << none << "nope"
+                               << "1";
+    QTest::newRow("bool 10") << 5 << none << "10"
+                             << "1";
+    QTest::newRow("bool blanks") << 5 << none << "   "
+                                 << "";
+
+    QTest::newRow("iso date-time") << 6 << none << "2024-01-02T03:04:05"
+                                   << "2024-01-02T03:04:05";
+    QTest::newRow("iso date-time bad") << 6 << none << "2024-13-02T03:04:05"
+                                       << "";
+    QTest::newRow("html kept as typed") << 22 << none << "plain <b>text</b>"
+                                        << "plain <b>text</b>";
+    QTest::newRow("mime typed is nothing") << 24 << none << mimeHtml << "";
+    QTest::newRow("unnamed type") << 7 << none << "x"
+                                  << "";
+}
+
+void TipoDefCampoConversioniTest::fromInput()
+{
+    QFETCH(int, tipo);
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    RegionalSetup setup(locale);
+    QCOMPARE(definition(tipo).ConvertiFromInputDati(typed, nullptr), expected);
+}
+
+void TipoDefCampoConversioniTest::typedAmountIsStoredRounded_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("expression") << "1.1+4*(1/5 - 3)" << 0 << "-10.10";
+    QTest::newRow("thirds") << "=10/3" << 0 << "3.33";
+    QTest::newRow("huge result") << "99999999999999*99999999999999" << 5
+                                 << "9999999999999800000000000001";
+    QTest::newRow("bad expression") << "2*(3" << 7 << "2*(3";
+    QTest::newRow("division by zero") << "1/0" << 7 << "1/0";
+    QTest::newRow("plain number") << "12.345" << 0 << "12.35";
+}
+
+void TipoDefCampoConversioniTest::typedAmountIsStoredRounded()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, code);
+    QFETCH(QString, stored);
+    RegionalSetup setup { QString() };
+    const TipoDefCampo amount = definition(TVC_IMPORTO, 2);
+    QString value = amount.ConvertiFromInputDati(typed, nullptr);
+    QCOMPARE(int(amount.TestaValore(value)), code);
+    QCOMPARE(value, stored);
+}
+
+void TipoDefCampoConversioniTest::forEditor_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("expected");
+    const QString none;
+    const QString swiss = QStringLiteral("de_CH");
+    QTest::newRow("text") << 0 << none << "a b"
+                          << "a b";
+    QTest::newRow("number trailing zeros") << 2 << none << "12.34500"
+                                           << "12.345";
+    QTest::newRow("number keeps two decimals") << 2 << none << "12.000"
+                                               << "12.00";
+    QTest::newRow("number german point") << 1 << "de_DE"
+                                         << "1234.5"
+                                         << "1234,5";
+    QTest::newRow("number never grouped") << 2 << "de_CH"
+                                          << "1234567.25"
+                                          << "1234567.25";
+    QTest::newRow("date with a four-digit year") << 3 << swiss << "20090706"
+                                                 << "06.07.2009";
+    QTest::newRow("time with milliseconds") << 4 << none << "123456789"
+                                            << "12:34:56.789";
+    QTest::newRow("time with seconds") << 4 << none << "123456000"
+                                       << "12:34:56";
+    QTest::newRow("time of hours and minutes") << 4 << none << "123400000"
+                                               << "12:34";
+    QTest::newRow("end of day") << 4 << none << "240000000"
+                                << "24:00";
+    QTest::newRow("bool") << 5 << none << "1"
+                          << "Yes";
+    QTest::newRow("iso date-time") << 6 << none << "x"
+                                   << "x";
+    QTest::newRow("html") << 22 << none << "<p>x</p>"
+                          << "<p>x</p>";
+    QTest::newRow("mime") << 24 << none << mimeHtml << "";
+    QTest::newRow("unnamed type") << 8 << none << "x"
+                                  << "";
+}
+
+void TipoDefCampoConversioniTest::forEditor()
+{
+    QFETCH(int, tipo);
+    QFETCH(QString, locale);
+    QFETCH(QString, value);
+    QFETCH(QString, expected);
+    RegionalSetup setup(locale);
+    QCOMPARE(definition(tipo).ConvertiPerInputDati(value, nullptr), expected);
+}
+
+void TipoDefCampoConversioniTest::forOutput_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("text") << 0 << 0 << "a"
+                          << "#.00"
+                          << "a";
+    QTest::newRow("amount grouped") << 2 << 2 << "1234567.891"
+                                    << ""
+                                    << "1'234'567.891";
+    QTest::newRow("amount by pattern") << 2 << 2 << "1234.567"
+                                       << "#.00"
+                                       << "1'234.57";
+    QTest::newRow("number by pattern") << 1 << 2 << "1234.567"
+                                       << "#.0"
+                                       << "1234.6";
+    QTest::newRow("number rounding to zero") << 1 << 2 << "0.001"
+                                             << "0.00"
+                                             << "";
+    QTest::newRow("date by format") << 3 << 0 << "20040301"
+                                    << "dd-mm-yyyy"
+                                    << "01-03-2004";
+    QTest::newRow("date not digits") << 3 << 0 << "2004-03-01"
+                                     << "dd-mm-yyyy"
+                                     << "";
+    QTest::newRow("time by format") << 4 << 0 << "083328"
+                                    << "hh:mm:ss.zzz"
+                                    << "08:33:28.000";
+    QTest::newRow("bool") << 5 << 0 << "1"
+                          << ""
+                          << "Yes";
+    QTest::newRow("iso date-time") << 6 << 0 << "2024-01-02T03:04:05"
+                                   << ""
+                                   << "2024-01-02T03:04:05";
+    QTest::newRow("html content type") << 22 << 0 << mimeHtml << ""
+                                       << "text/html";
+    QTest::newRow("mime content type") << 24 << 0 << mimeHtml << ""
+                                       << "text/html";
+    QTest::newRow("mime other key only")
+        << 24 << 0 << "{\"_attachements\":{\"k\":{\"contentType\":\"image/png\"}}}"
+        << ""
+        << "";
+    QTest::newRow("mime not json") << 24 << 0 << "plain"
+                                   << ""
+                                   << "";
+    QTest::newRow("unnamed type") << 9 << 0 << "x"
+                                  << ""
+                                  << "";
+}
+
+void TipoDefCampoConversioniTest::forOutput()
+{
+    QFETCH(int, tipo);
+    QFETCH(int, decimals);
+    QFETCH(QString, value);
+    QFETCH(QString, format);
+    QFETCH(QString, expected);
+    RegionalSetup setup { QString() };
+    QCOMPARE(definition(tipo, decimals).ConvertiPerOutput(value, format, nullptr), expected);
+}
+
+void TipoDefCampoConversioniTest::cleaningAndXml_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("internal");
+    QTest::addColumn<QString>("fromXml");
+    QTest::addColumn<QString>("toXml");
+    QTest::newRow("text") << 0 << "a\tb"
+                          << "ab"
+                          << "ab"
+                          << "a\tb";
+    QTest::newRow("number") << 1 << " 12.34.56"
+                            << "12.34"
+                            << "12.34"
+                            << " 12.34.56";
+    QTest::newRow("amount") << 2 << "-12a3"
+                            << "-12"
+                            << "-12"
+                            << "-12a3";
+    QTest::newRow("date") << 3 << "20110712"
+                          << "20110712"
+                          << "20110712"
+                          << "2011-07-12";
+    QTest::newRow("date with dashes") << 3 << "2011-07-12"
+                                      << "20110712"
+                                      << "20110712"
+                                      << "";
+    QTest::newRow("date too short") << 3 << "2011-07"
+                                    << ""
+                                    << ""
+                                    << "";
+    QTest::newRow("time") << 4 << "032104555"
+                          << "032104555"
+                          << "032104555"
+                          << "03:21:04.555";
+    QTest::newRow("time with colons") << 4 << "08:33:28.000"
+                                      << "083328000"
+                                      << "083328000"
+                                      << "";
+    QTest::newRow("bool") << 5 << "0"
+                          << "1"
+                          << "1"
+                          << "0";
+    QTest::newRow("html") << 22 << "a\tb"
+                          << "a\tb"
+                          << "a\tb"
+                          << "a\tb";
+    QTest::newRow("unnamed type") << 7 << "a\tb"
+                                  << "a\tb"
+                                  << "a\tb"
+                                  << "a\tb";
+    QTest::newRow("empty") << 3 << ""
+                           << ""
+                           << ""
+                           << "";
+}
+
+void TipoDefCampoConversioniTest::cleaningAndXml()
+{
+    QFETCH(int, tipo);
+    QFETCH(QString, value);
+    QFETCH(QString, internal);
+    QFETCH(QString, fromXml);
+    QFETCH(QString, toXml);
+    const TipoDefCampo def = definition(tipo);
+    QCOMPARE(def.ConvertiFromInternal(value), internal);
+    QCOMPARE(def.ConvertiFromXML(value), fromXml);
+    QCOMPARE(def.ConvertiPerOutputXML(value, nullptr), toXml);
+}
+
+KIVARA_REGISTER_TEST(TipoDefCampoConversioniTest)
+
+#include "tst_tipodefcampo_conversioni.moc"

@@ -1,0 +1,280 @@
+#include "base/tables/posizione.h"
+#include "base/tables/tabdatiposition.h"
+#include "base/tables/tiporiga.h"
+#include "base/tables/tiporigabase.h"
+#include "devtools/testregistry.h"
+#include "system/carrotonda.h"
+#include "system/hashcalcola.h"
+
+#include <QStandardItemModel>
+#include <QTest>
+
+namespace {
+TipoRiga rigaConAttributi()
+{
+    TipoRiga riga;
+    riga.CampoDatiSet(1, QStringLiteral("one"));
+    riga.FormulaSet(2, QStringLiteral("1+1"));
+    riga.FormatoSet(3, QStringLiteral("bold"));
+    riga.ContNotesSet(4, QStringLiteral("note"));
+    riga.nrUnico = 12;
+    riga.protezione = TipoRiga::Protetta;
+    riga.tipoErrore = TipoRiga::ErroreErrore;
+    riga.stileNr = 1024 + 120;
+    riga.nuovaPagina = true;
+    riga.altezzaDaContenuto = true;
+    riga.valore2 = 2;
+    riga.valore8 = 8;
+    riga.testo = QStringLiteral("carried");
+    riga.nrRigaUndo = 33;
+    TabDatiPosition origin;
+    origin.nrTabella = 103;
+    origin.nrRiga = 6;
+    riga.SetRigaOrigine(origin);
+    return riga;
+}
+
+void compareAttributes(const TipoRiga& a, const TipoRiga& b)
+{
+    QCOMPARE(a.nrUnico, b.nrUnico);
+    QCOMPARE(a.protezione, b.protezione);
+    QCOMPARE(a.tipoErrore, b.tipoErrore);
+    QCOMPARE(a.stileNr, b.stileNr);
+    QCOMPARE(a.nuovaPagina, b.nuovaPagina);
+    QCOMPARE(a.altezzaDaContenuto, b.altezzaDaContenuto);
+    QCOMPARE(a.valore2, b.valore2);
+    QCOMPARE(a.valore8, b.valore8);
+    QCOMPARE(a.testo, b.testo);
+    QCOMPARE(a.posizioneOrigine.nrTabella, b.posizioneOrigine.nrTabella);
+    QCOMPARE(a.posizioneOrigine.nrRiga, b.posizioneOrigine.nrRiga);
+    QCOMPARE(a.nrUnicoOrigine, b.nrUnicoOrigine);
+    QVERIFY(a.contDati.ContentIsSame(b.contDati));
+    QVERIFY(a.contFormule.ContentIsSame(b.contFormule));
+    QVERIFY(a.contFormati.ContentIsSame(b.contFormati));
+    QVERIFY(a.contNotes.ContentIsSame(b.contNotes));
+}
+} // namespace
+
+class TipoRigaTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaults();
+    void copyKeepsUndoIndexAssignmentResetsIt();
+    void clearDataKeepsAttributes();
+    void valuesAndFormulas();
+    void userColumns();
+    void marksAndStyle();
+    void origin();
+    void hashKinds();
+    void typedRecordBase();
+    void positions();
+};
+
+void TipoRigaTest::defaults()
+{
+    const TipoRiga riga;
+    QVERIFY(riga.IsRigaVuota());
+    QCOMPARE(riga.GetMarkID(), 0);
+    QCOMPARE(riga.GetStileMarkID(), 0);
+    QCOMPARE(riga.posizioneOrigine.nrRiga, -1);
+    QCOMPARE(riga.posizioneOrigine.nrTabella, 0);
+    QCOMPARE(riga.posizioneOrigine.riservato, 0);
+    QCOMPARE(riga.posizioneOrigine.sourceRequest, TabDatiPosition::SourceNone);
+    QCOMPARE(riga.nrUnicoOrigine, 0);
+    QVERIFY(riga.isVisible());
+}
+
+void TipoRigaTest::copyKeepsUndoIndexAssignmentResetsIt()
+{
+    const TipoRiga source = rigaConAttributi();
+    const TipoRiga copied(source);
+    QCOMPARE(copied.nrRigaUndo, 33);
+    compareAttributes(copied, source);
+
+    TipoRiga assigned;
+    assigned.nrRigaUndo = 5;
+    assigned = source;
+    QCOMPARE(assigned.nrRigaUndo, 0);
+    compareAttributes(assigned, source);
+
+    // Copies are independent once written.
+    assigned.CampoDatiSet(1, QStringLiteral("changed"));
+    QCOMPARE(source.CampoDatiGetString(1), QStringLiteral("one"));
+}
+
+void TipoRigaTest::clearDataKeepsAttributes()
+{
+    TipoRiga riga = rigaConAttributi();
+    riga.nrRigaUndo = 4;
+    riga.clearData();
+    QVERIFY(riga.contDati.campi.isEmpty());
+    QVERIFY(riga.contFormule.campi.isEmpty());
+    QVERIFY(riga.contFormati.campi.isEmpty());
+    QVERIFY(riga.contNotes.campi.isEmpty());
+    QCOMPARE(riga.nrRigaUndo, 0);
+    QCOMPARE(riga.posizioneOrigine.nrRiga, -1);
+    QCOMPARE(riga.posizioneOrigine.nrTabella, 0);
+    QCOMPARE(riga.nrUnicoOrigine, 0);
+    QCOMPARE(riga.protezione, TipoRiga::Protetta);
+    QCOMPARE(riga.tipoErrore, TipoRiga::ErroreErrore);
+    QCOMPARE(riga.nrUnico, 12);
+    QCOMPARE(riga.stileNr, 1024 + 120);
+    QVERIFY(riga.nuovaPagina);
+    QCOMPARE(riga.testo, QStringLiteral("carried"));
+}
+
+void TipoRigaTest::valuesAndFormulas()
+{
+    TipoRiga riga;
+    riga.ContNotesSet(1, QStringLiteral("note only"));
+    riga.FormatoSet(2, QStringLiteral("format only"));
+    QVERIFY(riga.IsRigaVuota());
+    riga.FormulaSet(5, QStringLiteral("=1"));
+    QVERIFY(!riga.IsRigaVuota());
+    QVERIFY(riga.IsCampoDatiUsed(5));
+    QVERIFY(!riga.IsCampoDatiUsed(1, 2));
+
+    riga.CampoDatiSet(5, QStringLiteral("1"));
+    riga.CampoDatiVuota(5);
+    QVERIFY(riga.IsRigaVuota());
+
+    riga.FormulaSet(6, QStringLiteral("=2"));
+    riga.CampoDatiSetNumber(
+        6, QStringLiteral("2"), CArrotonda(2, CArrotonda::ARROT_HALF_UP), tipoScriviSostituisci);
+    QString formula = QStringLiteral("stale");
+    riga.FormulaGet(6, formula);
+    QVERIFY(formula.isEmpty());
+    QCOMPARE(riga.CampoDatiGetString(6), QStringLiteral("2.00"));
+
+    riga.FormulaSet(6, QStringLiteral("=3"));
+    riga.CampoDatiCambiaNcd(6, 7);
+    riga.FormulaGet(7, formula);
+    QCOMPARE(formula, QStringLiteral("=3"));
+    QCOMPARE(riga.CampoDatiGetString(7), QStringLiteral("2.00"));
+    QVERIFY(!riga.IsCampoDatiUsed(6));
+
+    riga.CampoDatiSetInt(8, 4294967296L + 9);
+    QCOMPARE(riga.CampoDatiGetInt(8), 9);
+
+    QVERIFY(riga.SetTipoErroreRiga(TipoRiga::ErroreAvviso));
+    QVERIFY(!riga.SetTipoErroreRiga(TipoRiga::ErroreAvviso));
+}
+
+void TipoRigaTest::userColumns()
+{
+    TipoRiga riga;
+    for (int ncd : { 4095, 4096, 5000, 8192, 8193 })
+        riga.CampoDatiSet(ncd, QStringLiteral("v"));
+    QList<int> used = riga.GetNcdUtenteUsed();
+    std::sort(used.begin(), used.end());
+    QCOMPARE(used, (QList<int> { 4096, 5000, 8192 }));
+}
+
+void TipoRigaTest::marksAndStyle()
+{
+    TipoRiga riga;
+    riga.stileNr = 7;
+    riga.SetMarkID(3);
+    QCOMPARE(riga.GetMarkID(), 3);
+    QCOMPARE(riga.GetStileMarkID(), 3 * 65536 + 7);
+    riga.SetMarkID(0);
+    QString stored;
+    riga.ContNotesGet(TipoRiga::NcdNotesMarkId, stored);
+    QCOMPARE(stored, QStringLiteral("0"));
+    QCOMPARE(riga.GetStileMarkID(), 7);
+    riga.SetMarkID(0x18000);
+    QCOMPARE(riga.GetStileMarkID(), int(0x80000000u) + 7);
+}
+
+void TipoRigaTest::origin()
+{
+    TipoRiga source;
+    source.nrUnico = 4;
+    source.CampoDatiSet(1, QStringLiteral("a"));
+    source.CampoDatiSet(2, QStringLiteral("b"));
+    TabDatiPosition position;
+    position.nrTabella = 103;
+    position.nrLista = 1;
+    position.nrRiga = 9;
+    TipoRiga copy = source;
+    copy.SetRigaOrigine(position, source);
+    QCOMPARE(copy.nrUnicoOrigine, 4);
+    QCOMPARE(copy.hashOrigine.size(), 43);
+    QCOMPARE(copy.posizioneOrigine.nrRiga, 9);
+    QVERIFY(copy.IsRigaOrigineMedesima(source));
+
+    TipoRiga changed = source;
+    changed.FormulaSet(1, QStringLiteral("=x"));
+    changed.FormatoSet(1, QStringLiteral("f"));
+    changed.ContNotesSet(1, QStringLiteral("n"));
+    QVERIFY(copy.IsRigaOrigineMedesima(changed));
+    changed.CampoDatiSet(2, QStringLiteral("B"));
+    QVERIFY(!copy.IsRigaOrigineMedesima(changed));
+    changed = source;
+    changed.nrUnico = 5;
+    QVERIFY(!copy.IsRigaOrigineMedesima(changed));
+
+    copy.SetRigaOrigine(position);
+    QCOMPARE(copy.nrUnicoOrigine, -1);
+    QVERIFY(copy.hashOrigine.isEmpty());
+    QVERIFY(!copy.IsRigaOrigineMedesima(source));
+}
+
+void TipoRigaTest::hashKinds()
+{
+    TipoRiga a;
+    a.CampoDatiSet(1, QStringLiteral("x"));
+    TipoRiga b = a;
+    b.FormulaSet(1, QStringLiteral("=x"));
+    auto digest = [](const TipoRiga& riga, HashCalcola::HashTipo kind) {
+        HashCalcola hash(kind, QCryptographicHash::Sha256);
+        riga.HashAddData(hash);
+        return hash.resultAsString();
+    };
+    QCOMPARE(digest(a, HashCalcola::HashTipoDati), digest(b, HashCalcola::HashTipoDati));
+    QVERIFY(digest(a, HashCalcola::HashTipoCompleto) != digest(b, HashCalcola::HashTipoCompleto));
+}
+
+void TipoRigaTest::typedRecordBase()
+{
+    TipoRigaBase record;
+    QCOMPARE(record.nrRigaBase, -1);
+    TipoRiga riga;
+    riga.CampoDatiSet(2, QStringLiteral("SYS1"));
+    record.tipoErrore = 2;
+    QVERIFY(record.Riempi_Inizio(7, riga));
+    QCOMPARE(record.tipoErrore, 0);
+    QCOMPARE(record.nrRigaBase, 7);
+    QCOMPARE(record.sysCod, QStringLiteral("SYS1"));
+    record.clear();
+    QCOMPARE(record.nrRigaBase, -1);
+    QVERIFY(record.sysCod.isEmpty());
+}
+
+void TipoRigaTest::positions()
+{
+    const Posizione a(2, 5);
+    const Posizione b(3, 5);
+    QVERIFY(!(a < b) && !(b < a) && !(a > b) && !(b > a));
+    QVERIFY(Posizione(1, 1) < Posizione(2, 2));
+    QVERIFY(Posizione(2, 2) > Posizione(1, 1));
+    QVERIFY(!(Posizione(1, 3) < Posizione(2, 2)));
+    QVERIFY(a != b);
+    QCOMPARE(a.colonna, 2);
+    QCOMPARE(a.riga, 5);
+    Posizione c = a;
+    c.SetPosizione(4, 6);
+    QVERIFY(c == Posizione(4, 6));
+
+    QCOMPARE(Posizione(QModelIndex()), Posizione(0, 0));
+    QStandardItemModel model(4, 3);
+    const Posizione cell(model.index(2, 1));
+    QCOMPARE(cell.colonna, 1);
+    QCOMPARE(cell.riga, 2);
+}
+
+KIVARA_REGISTER_TEST(TipoRigaTest)
+
+#include "tst_tiporiga.moc"

@@ -1,0 +1,146 @@
+// Every include of our own code points to a folder at or below the
+// including folder's layer, and a module of the applications reaches only
+// the accounting base besides itself.
+#include "devtools/testregistry.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+// Lowest first; folders on one level may include each other.
+int layerOf(const QString& folder)
+{
+    static const QHash<QString, int> layers {
+        { QStringLiteral("platform"), 0 },
+        { QStringLiteral("qtrelated"), 0 },
+        { QStringLiteral("system"), 1 },
+        { QStringLiteral("base"), 2 },
+        { QStringLiteral("report"), 3 },
+        { QStringLiteral("kivapp"), 4 },
+        { QStringLiteral("portal"), 5 },
+        { QStringLiteral("cloud"), 5 },
+        { QStringLiteral("ui"), 6 },
+        { QStringLiteral("devtools"), 6 },
+    };
+    return layers.value(folder, -1);
+}
+
+// The module of an applications path ("kivapp/cassa/contcassa.h" gives "cassa").
+QString moduleOf(const QString& path)
+{
+    return path.section(QLatin1Char('/'), 1, 1);
+}
+
+// Headers of other modules that the accounting base itself is made of: its
+// base data hold the customer and supplier records, and the accounts table
+// borrows the contact columns. They include nothing of the modules above.
+bool isSharedWithAccountingBase(const QString& included)
+{
+    static const QStringList headers { QStringLiteral("kivapp/flex/flexcolumns.h"),
+        QStringLiteral("kivapp/invoices/clienti_parametri.h"),
+        QStringLiteral("kivapp/invoices/clientifornitori_parametri.h"),
+        QStringLiteral("kivapp/invoices/fornitori_parametri.h") };
+    return headers.contains(included);
+}
+
+// Empty when the include is allowed, else why not.
+QString checkInclude(const QString& file, const QString& included)
+{
+    const QString from = file.section(QLatin1Char('/'), 0, 0);
+    const QString to = included.section(QLatin1Char('/'), 0, 0);
+    const int toLayer = layerOf(to);
+    if (toLayer < 0)
+        return QString(); // Qt's or a library's header, or a generated file
+    if (toLayer > layerOf(from))
+        return QStringLiteral("%1 sits above %2").arg(to, from);
+    if (from == QLatin1String("kivapp") && to == from) {
+        const QString fromModule = moduleOf(file);
+        const QString toModule = moduleOf(included);
+        if (fromModule != toModule && toModule != QLatin1String("contbase")
+            && fromModule != QLatin1String("filtri") && !isSharedWithAccountingBase(included))
+            return QStringLiteral("module %1 includes module %2").arg(fromModule, toModule);
+    }
+    return QString();
+}
+
+} // namespace
+
+class LayerCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rulesAsStated_data();
+    void rulesAsStated();
+    void includesPointDownward();
+};
+
+void LayerCheck::rulesAsStated_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("included");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("same layer") << "base/app/toolmgr.cpp"
+                                << "base/tables/kdtabdati.h" << true;
+    QTest::newRow("downward") << "ui/main.cpp"
+                              << "platform/objcbridge.h" << true;
+    QTest::newRow("system to base") << "system/cdate.cpp"
+                                    << "base/app/msgmgr.h" << false;
+    QTest::newRow("base to ui") << "base/app/toolmgr.cpp"
+                                << "ui/kiv80.h" << false;
+    QTest::newRow("base to portal") << "base/app/msgmgr.cpp"
+                                    << "portal/helpmgr.h" << false;
+    QTest::newRow("module to base") << "kivapp/cassa/contcassa.cpp"
+                                    << "kivapp/contbase/contbase.h" << true;
+    QTest::newRow("module to module") << "kivapp/contbase/contbase.cpp"
+                                      << "kivapp/doppiaba/contdoppia.h" << false;
+    QTest::newRow("base data records") << "kivapp/contbase/datibaseconta.h"
+                                       << "kivapp/invoices/clienti_parametri.h" << true;
+    QTest::newRow("scripts reach modules") << "kivapp/filtri/x.cpp"
+                                           << "kivapp/cassa/contcassa.h" << true;
+    QTest::newRow("qt header") << "system/cdate.cpp"
+                               << "QDate" << true;
+}
+
+void LayerCheck::rulesAsStated()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, included);
+    QFETCH(bool, allowed);
+    QCOMPARE(checkInclude(file, included).isEmpty(), allowed);
+}
+
+void LayerCheck::includesPointDownward()
+{
+    const QString root = QStringLiteral(KIVARA_SOURCE_DIR);
+    static const QRegularExpression include(
+        QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""), QRegularExpression::MultilineOption);
+    QStringList faults;
+    int files = 0;
+    QDirIterator it(root, { QStringLiteral("*.h"), QStringLiteral("*.cpp") }, QDir::Files,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = path.mid(root.size() + 1);
+        if (layerOf(relative.section(QLatin1Char('/'), 0, 0)) < 0)
+            continue; // tests, benchmarks, build output
+        QFile source(path);
+        QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(path));
+        ++files;
+        const QString text = QString::fromUtf8(source.readAll());
+        for (auto m = include.globalMatch(text); m.hasNext();) {
+            const QString included = m.next().captured(1);
+            const QString why = checkInclude(relative, included);
+            if (!why.isEmpty())
+                faults << QStringLiteral("%1 includes %2: %3").arg(relative, included, why);
+        }
+    }
+    QVERIFY2(files > 100, "the source tree was not found");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+KIVARA_REGISTER_TEST(LayerCheck)
+#include "tst_layercheck.moc"

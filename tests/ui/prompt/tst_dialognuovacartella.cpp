@@ -1,0 +1,190 @@
+#include "base/app/appmsg.h"
+#include "base/document/opzionicreacartella.h"
+#include "base/tables/contcampo.h"
+#include "base/tables/listacontcampo.h"
+#include "devtools/testregistry.h"
+#include "ui/prompt/dialognuovacartella.h"
+#include "ui/prompt/dialoguserprompt.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+void whenModal(std::function<void(QWidget*)> action)
+{
+    QTimer::singleShot(0, [action]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        action(modal);
+    });
+}
+
+QPushButton* buttonWithText(QMessageBox* box, const QString& text)
+{
+    for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == text)
+            return qobject_cast<QPushButton*>(button);
+    }
+    return nullptr;
+}
+
+ContCampo record(const QString& gruppo, const QString& numero, const QString& descrizione,
+    const QString& file, const QString& paesi)
+{
+    ContCampo campi;
+    campi.CampoDatiSet(1, gruppo);
+    campi.CampoDatiSet(2, numero);
+    campi.CampoDatiSet(4, descrizione);
+    campi.CampoDatiSet(5, file);
+    campi.CampoDatiSet(6, paesi);
+    return campi;
+}
+
+} // namespace
+
+// The real boxes and dialogs the document manager asks through, offscreen.
+class DocumentManagerDialogsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recoverAnswers_data();
+    void recoverAnswers();
+    void continueShowsTextFirst();
+    void newFileOffersExamplesAndBlank();
+    void outlineEditsOptions();
+    void cancelChangesNothing();
+};
+
+void DocumentManagerDialogsTest::recoverAnswers_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("recover") << "Recover" << int(IUserPrompt::RecuperoSi);
+    QTest::newRow("don't recover") << "Don't recover" << int(IUserPrompt::RecuperoNo);
+    QTest::newRow("cancel") << "" << int(IUserPrompt::RecuperoAnnulla);
+}
+
+void DocumentManagerDialogsTest::recoverAnswers()
+{
+    QFETCH(QString, button);
+    QFETCH(int, expected);
+    whenModal([button](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("/a/b.ac2\n\nFound"));
+        QCOMPARE(box->informativeText(), QStringLiteral("Details\n"));
+        QCOMPARE(box->defaultButton(), buttonWithText(box, QStringLiteral("Recover")));
+        QVERIFY(box->button(QMessageBox::Help));
+        if (button.isEmpty())
+            box->button(QMessageBox::Cancel)->click();
+        else
+            buttonWithText(box, button)->click();
+    });
+    DialogUserPrompt prompt;
+    QCOMPARE(int(prompt.Recover(QStringLiteral("/a/b.ac2\n\nFound"), QStringLiteral("Details"),
+                 QStringLiteral("dlgrecuperaautosave"))),
+        expected);
+}
+
+void DocumentManagerDialogsTest::continueShowsTextFirst()
+{
+    whenModal([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->text(),
+            QStringLiteral("/a/b.ac2\n") + QString(AppMsg(AppMsg::NESSUNUNDODOPO, -1)));
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Cancel));
+        box->button(QMessageBox::Ok)->click();
+    });
+    DialogUserPrompt prompt;
+    QVERIFY(prompt.Continue(QStringLiteral("/a/b.ac2"), AppMsg(AppMsg::NESSUNUNDODOPO, -1), false));
+}
+
+void DocumentManagerDialogsTest::newFileOffersExamplesAndBlank()
+{
+    ListaContCampo esempi;
+    ContCampo paese;
+    paese.CampoDatiSet(1, QStringLiteral("COUNTRY"));
+    paese.CampoDatiSet(2, QStringLiteral("CH"));
+    esempi.AddContCampo(paese);
+    esempi.AddContCampo(record(QStringLiteral("100"), QStringLiteral("110"),
+        QStringLiteral("Company"), QStringLiteral("/ex/company.ac2"), QStringLiteral("de_CH")));
+
+    // The example.
+    whenModal([](QWidget* modal) {
+        auto* list = modal->findChild<QListWidget*>();
+        QVERIFY(list);
+        QCOMPARE(list->count(), 2);
+        QVERIFY(list->item(0)->text().contains(QStringLiteral("Company")));
+        list->setCurrentRow(0);
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    DialogNuovaCartella dialogs;
+    INuovaCartellaDlg::Scelta scelta;
+    QVERIFY(dialogs.CreaNuova(esempi, scelta));
+    QCOMPARE(scelta.nomeFile, QStringLiteral("/ex/company.ac2"));
+    QCOMPARE(scelta.tipo, CartellaAppDes(100, 110, 100));
+    QCOMPARE(scelta.localeEsempi.name(), QStringLiteral("de_CH"));
+
+    // A blank document of the type.
+    whenModal([](QWidget* modal) {
+        auto* list = modal->findChild<QListWidget*>();
+        list->setCurrentRow(1);
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    INuovaCartellaDlg::Scelta vuota;
+    QVERIFY(dialogs.CreaNuova(esempi, vuota));
+    QVERIFY(vuota.nomeFile.isEmpty());
+    QCOMPARE(vuota.tipo, CartellaAppDes(100, 110, 100));
+}
+
+void DocumentManagerDialogsTest::outlineEditsOptions()
+{
+    whenModal([](QWidget* modal) {
+        const QList<QSpinBox*> spins = modal->findChildren<QSpinBox*>();
+        QCOMPARE(spins.size(), 2);
+        QCOMPARE(spins.first()->value(), 2);
+        spins.first()->setValue(4);
+        const QList<QCheckBox*> boxes = modal->findChildren<QCheckBox*>();
+        for (QCheckBox* box : boxes)
+            box->setChecked(true);
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    OpzioniCreaCartella opzioni;
+    DialogNuovaCartella dialogs;
+    QVERIFY(dialogs.ImpostazioniNuova(opzioni));
+    QCOMPARE(opzioni.decimaliImporto, 4);
+    QVERIFY(opzioni.conTabBudget);
+    QVERIFY(opzioni.conIndirizziInTabConti);
+}
+
+void DocumentManagerDialogsTest::cancelChangesNothing()
+{
+    whenModal([](QWidget* modal) {
+        modal->findChildren<QSpinBox*>().first()->setValue(7);
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    OpzioniCreaCartella opzioni;
+    DialogNuovaCartella dialogs;
+    QVERIFY(!dialogs.ImpostazioniNuova(opzioni));
+    QCOMPARE(opzioni.decimaliImporto, 2);
+
+    whenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    INuovaCartellaDlg::Scelta scelta;
+    QVERIFY(!dialogs.CreaNuova(ListaContCampo(), scelta));
+}
+
+KIVARA_REGISTER_TEST(DocumentManagerDialogsTest)
+#include "tst_dialognuovacartella.moc"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/app/tipomessaggio.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QDialogButtonBox;
+class QLabel;
+
+// The modal alert that shows one new message and lets the user stop such
+// alerts.
+class DlgAvvisaMessaggi : public QDialog
+{
+    Q_OBJECT
+
+public:
+    DlgAvvisaMessaggi(const TipoMessaggio& m, QWidget* parent);
+
+    // True when the user ticked "Don't warn".
+    bool NonAvvisare() const;
+
+public slots:
+    // Runs the dialog modally while the progress of a long operation pauses.
+    int exec() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+protected slots:
+    void helpRequested() const;
+
+private:
+    TipoMessaggio m_messaggio;
+    QLabel* m_label = nullptr;
+    QCheckBox* m_nonAvvisare = nullptr;
+    QDialogButtonBox* m_buttons = nullptr;
+};
