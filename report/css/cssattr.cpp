@@ -79,7 +79,8 @@ void expandFourSides(
         << CssAttribute(bottom, w[third]) << CssAttribute(left, w[fourth]);
 }
 
-void expandBorderSide(const QString& value, int color, int style, int width, QList<CssAttribute>& out)
+void expandBorderSide(
+    const QString& value, int color, int style, int width, QList<CssAttribute>& out)
 {
     for (const QString& word : words(value)) {
         if (CssColor(&word).Valid())
@@ -110,7 +111,10 @@ void expandFont(const QString& value, QList<CssAttribute>& out)
 } // namespace
 
 #define REPORT_CSS_MEMBER(id, enumerator, member, name)                                            \
-    const QString& CssAttr::member() { return names()[id]; }
+    const QString& CssAttr::member()                                                               \
+    {                                                                                              \
+        return names()[id];                                                                        \
+    }
 REPORT_CSS_ATTRIBUTES(REPORT_CSS_MEMBER)
 #undef REPORT_CSS_MEMBER
 
@@ -165,7 +169,8 @@ QList<CssAttribute> CssAttr::GetSingleAttributes(int id, const QString& value)
         expandFont(value, out);
         break;
     case AttrMargin:
-        expandFourSides(value, AttrMarginTop, AttrMarginRight, AttrMarginBottom, AttrMarginLeft, out);
+        expandFourSides(
+            value, AttrMarginTop, AttrMarginRight, AttrMarginBottom, AttrMarginLeft, out);
         break;
     case AttrPadding:
         expandFourSides(
@@ -184,7 +189,8 @@ QList<CssAttribute> CssAttr::GetSingleAttributes(int id, const QString& value)
             AttrBorderLeftWidth, out);
         break;
     case AttrBorder:
-        out << GetSingleAttributes(AttrBorderLeft, value) << GetSingleAttributes(AttrBorderTop, value)
+        out << GetSingleAttributes(AttrBorderLeft, value)
+            << GetSingleAttributes(AttrBorderTop, value)
             << GetSingleAttributes(AttrBorderRight, value)
             << GetSingleAttributes(AttrBorderBottom, value);
         break;
@@ -217,8 +223,8 @@ QString CssAttr::BuildShorthandAttributeMM(int a, int b, int c, int d)
 QString CssAttr::BuildShorthandAttributeMM(double a, double b, double c, double d)
 {
     const auto n = [](double x) { return QString::number(x, 'g', 6); };
-    return n(a) % QLatin1String("mm ") % n(b) % QLatin1String("mm ") % n(c)
-        % QLatin1String("mm ") % n(d) % QLatin1String("mm");
+    return n(a) % QLatin1String("mm ") % n(b) % QLatin1String("mm ") % n(c) % QLatin1String("mm ")
+        % n(d) % QLatin1String("mm");
 }
 
 } // namespace Report

@@ -71,7 +71,8 @@ CssFontSize& CssFontSize::Parse(const QString* text)
     Reset();
     if (!text)
         return *this;
-    struct Keyword {
+    struct Keyword
+    {
         const QString& (*text)();
         double points;
     };

@@ -51,7 +51,8 @@ std::unique_ptr<CssStyle> defaultRule(std::unique_ptr<CssStyle> rule,
     std::initializer_list<std::pair<const char*, const char*>> attributes)
 {
     for (const auto& attribute : attributes)
-        rule->SetAttribute(QString::fromLatin1(attribute.first), QString::fromLatin1(attribute.second));
+        rule->SetAttribute(
+            QString::fromLatin1(attribute.first), QString::fromLatin1(attribute.second));
     return rule;
 }
 
@@ -90,17 +91,21 @@ void CssStyleSheet::CreateDefaultStyles()
             { "font-weight", "normal" }, { "text-align", "left" }, { "text-decoration", "none" },
             { "color", "black" }, { "width", "100%" }, { "line-break-inside", "auto" },
             { "page-break-inside", "auto" }, { "position", "absolute" } }));
-    add(defaultRule(std::make_unique<CssStyle>("@page"), { { "width", "100%" }, { "position", "absolute" } }));
+    add(defaultRule(
+        std::make_unique<CssStyle>("@page"), { { "width", "100%" }, { "position", "absolute" } }));
     add(defaultRule(std::make_unique<CssStyle>("pbody"), { { "width", "100%" } }));
     add(defaultRule(std::make_unique<CssStyle>("phead"), { { "width", "100%" } }));
     add(defaultRule(std::make_unique<CssStyle>("pfoot"), { { "width", "100%" } }));
     add(defaultRule(std::make_unique<CssStyle>("span"), { { "display", "inline" } }));
     add(defaultRule(std::make_unique<CssStyle>("field"), { { "display", "inline" } }));
     add(defaultRule(std::make_unique<CssStyle>("br"), { { "line-break-before", "always" } }));
-    add(defaultRule(std::make_unique<CssStyle>(CssSelector().Class(QStringLiteral("pagebreakbefore"))),
+    add(defaultRule(
+        std::make_unique<CssStyle>(CssSelector().Class(QStringLiteral("pagebreakbefore"))),
         { { "page-break-before", "always" } }));
-    add(defaultRule(std::make_unique<CssStyle>("td"), { { "padding", "0.25em 0.2em 0.05em 0.2em" } }));
-    const struct {
+    add(defaultRule(
+        std::make_unique<CssStyle>("td"), { { "padding", "0.25em 0.2em 0.05em 0.2em" } }));
+    const struct
+    {
         const char* tag;
         const char* size;
         const char* padding;

@@ -17,8 +17,8 @@ public:
 
     // Any style other than dashed or dotted draws solid. A device with no
     // current page draws nothing.
-    virtual void DrawLine(QColor color, double width, LineStyle style, const QPointF& from,
-        const QPointF& to)
+    virtual void DrawLine(
+        QColor color, double width, LineStyle style, const QPointF& from, const QPointF& to)
         = 0;
 };
 

@@ -59,11 +59,11 @@ void CssAttrTest::knownNames_data()
     QTest::newRow("float") << QStringLiteral("float") << 46 << CssAttr::posfloat();
     QTest::newRow("width") << QStringLiteral("width") << 47 << CssAttr::width();
     QTest::newRow("size") << QStringLiteral("size") << 62 << CssAttr::page_size();
-    QTest::newRow("clear-content") << QStringLiteral("clear-content") << 66
-                                   << CssAttr::clear_content();
+    QTest::newRow("clear-content")
+        << QStringLiteral("clear-content") << 66 << CssAttr::clear_content();
     QTest::newRow("position") << QStringLiteral("position") << 69 << CssAttr::position();
-    QTest::newRow("fill-empty-area") << QStringLiteral("fill-empty-area") << 77
-                                     << CssAttr::fill_empty_area();
+    QTest::newRow("fill-empty-area")
+        << QStringLiteral("fill-empty-area") << 77 << CssAttr::fill_empty_area();
 }
 
 void CssAttrTest::knownNames()
@@ -89,8 +89,8 @@ void CssAttrTest::unknownNamesWarn_data()
 void CssAttrTest::unknownNamesWarn()
 {
     QFETCH(QString, name);
-    QTest::ignoreMessage(QtWarningMsg,
-        qPrintable(QStringLiteral("Report style: unknow attribute name: ") + name));
+    QTest::ignoreMessage(
+        QtWarningMsg, qPrintable(QStringLiteral("Report style: unknow attribute name: ") + name));
     QCOMPARE(CssAttr::GetAttributeId(name), 0);
 }
 
@@ -98,7 +98,8 @@ void CssAttrTest::unknownIdsWarn()
 {
     for (int id : { 0, 78, -1 }) {
         QTest::ignoreMessage(QtWarningMsg,
-            qPrintable(QStringLiteral("Report style: unknow attribute id: ") + QString::number(id)));
+            qPrintable(
+                QStringLiteral("Report style: unknow attribute id: ") + QString::number(id)));
         const QString& name = CssAttr::GetAttributeName(id);
         QVERIFY(name.isNull());
         QCOMPARE(&name, &CssAttr::unknow());
@@ -147,8 +148,7 @@ void CssAttrTest::expansion_data()
     row("border-right", 39, "thick", "42=thick");
     row("font", 1, "bold italic 12pt Arial", "5=bold 4=italic 3=12pt 2=Arial");
     row("font normal twice", 1, "normal normal", "5=normal 5=normal");
-    row("font family of three words", 1, "10pt Times New Roman",
-        "3=10pt 2=Times 2=New 2=Roman");
+    row("font family of three words", 1, "10pt Times New Roman", "3=10pt 2=Times 2=New 2=Roman");
     row("font keyword size", 1, "large serif", "3=large 2=serif");
     row("font zero size is a family", 1, "0 x", "2=0 2=x");
     row("font beyond Latin-1", 1, "12pt 宋体", "3=12pt 2=宋体");
@@ -165,8 +165,8 @@ void CssAttrTest::expansion()
 
 void CssAttrTest::millimetreShorthand()
 {
-    QCOMPARE(CssAttr::BuildShorthandAttributeMM(20, 10, 20, 10),
-        QStringLiteral("20mm 10mm 20mm 10mm"));
+    QCOMPARE(
+        CssAttr::BuildShorthandAttributeMM(20, 10, 20, 10), QStringLiteral("20mm 10mm 20mm 10mm"));
     QCOMPARE(CssAttr::BuildShorthandAttributeMM(7.5, 1.0 / 3, 20.0, 0.0),
         QStringLiteral("7.5mm 0.333333mm 20mm 0mm"));
     QCOMPARE(CssAttr::BuildShorthandAttributeMM(-1, 0, 1234567, 2),

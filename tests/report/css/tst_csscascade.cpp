@@ -170,7 +170,8 @@ const std::vector<QString> kClasses { "a", "b", "amount", "x.y" };
 const std::vector<QString> kIds { "i1", "i2" };
 const std::vector<QString> kPseudo { "first", "following-view" };
 
-struct Declaration {
+struct Declaration
+{
     const char* name;
     std::vector<QString> values;
 };

@@ -63,7 +63,8 @@ QString describe(const QString& kind, const QString* text)
 {
     if (kind == QLatin1String("display")) {
         const CssDisplay v(text);
-        return join(flags(v), { { v.None(), "none" }, { v.Block(), "block" }, { v.Inline(), "inline" } });
+        return join(
+            flags(v), { { v.None(), "none" }, { v.Block(), "block" }, { v.Inline(), "inline" } });
     }
     if (kind == QLatin1String("decoration")) {
         const CssTextDecoration v(text);
@@ -119,10 +120,11 @@ void CssKeywordValuesTest::keywords_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    const auto row = [](const char* name, const char* kind, const char* text, const char* expected) {
-        QTest::newRow(name) << QString::fromLatin1(kind) << false << QString::fromUtf8(text)
-                            << QString::fromLatin1(expected);
-    };
+    const auto row
+        = [](const char* name, const char* kind, const char* text, const char* expected) {
+              QTest::newRow(name) << QString::fromLatin1(kind) << false << QString::fromUtf8(text)
+                                  << QString::fromLatin1(expected);
+          };
     const auto absent = [](const char* name, const char* kind, const char* expected) {
         QTest::newRow(name) << QString::fromLatin1(kind) << true << QString()
                             << QString::fromLatin1(expected);
@@ -282,9 +284,9 @@ void CssKeywordValuesTest::stringValue_data()
                                 << QString();
     QTest::newRow("inherit") << false << QStringLiteral("inherit") << true << true << true
                              << QString();
-    QTest::newRow("kept as written") << false << QStringLiteral(" \"Page\" counter(page) ")
-                                     << true << false << false
-                                     << QStringLiteral(" \"Page\" counter(page) ");
+    QTest::newRow("kept as written")
+        << false << QStringLiteral(" \"Page\" counter(page) ") << true << false << false
+        << QStringLiteral(" \"Page\" counter(page) ");
 }
 
 void CssKeywordValuesTest::stringValue()
@@ -309,8 +311,7 @@ void CssKeywordValuesTest::stringList_data()
     QTest::addColumn<QStringList>("words");
 
     QTest::newRow("absent") << true << QString() << false << false << QStringList();
-    QTest::newRow("inherit") << false << QStringLiteral("inherit") << true << true
-                             << QStringList();
+    QTest::newRow("inherit") << false << QStringLiteral("inherit") << true << true << QStringList();
     QTest::newRow("blanks around and between")
         << false << QStringLiteral("  page   first ") << true << false
         << QStringList { QStringLiteral("page"), QStringLiteral("first") };

@@ -94,8 +94,8 @@ void CssLengthTest::lengths_data()
     row("unit beyond Latin-1", QStringLiteral("5\u0441m"), "absolute", 5);
     row("Arabic-Indic digits", QStringLiteral("\u0664\u0662"), "absolute", 42);
     row("hundreds of digits", QString(400, QLatin1Char('9')) + QStringLiteral("mm"), "invalid", 0);
-    row("long fraction",
-        QStringLiteral("1.") + QString(400, QLatin1Char('5')), "absolute", 1.5555555555555556);
+    row("long fraction", QStringLiteral("1.") + QString(400, QLatin1Char('5')), "absolute",
+        1.5555555555555556);
     row("overflow by unit", QString(307, QLatin1Char('9')) + QStringLiteral("in"), "invalid", 0);
     row("tab is no blank", QStringLiteral("\t5"), "invalid", 0);
 }
@@ -223,8 +223,8 @@ void CssLengthTest::angles_data()
     QTest::newRow("turns") << false << QStringLiteral("0.25turns") << true << right;
     QTest::newRow("radians") << false << QStringLiteral("1.570796326794897rad") << true << right;
     QTest::newRow("no unit") << false << QStringLiteral("2") << true << 2.0;
-    QTest::newRow("negative degree") << false << QStringLiteral("-1deg") << true
-                                     << -0.017453292519943295;
+    QTest::newRow("negative degree")
+        << false << QStringLiteral("-1deg") << true << -0.017453292519943295;
     QTest::newRow("inherit") << false << QStringLiteral("inherit") << false << 0.0;
     QTest::newRow("hundreds of digits")
         << false << QString(400, QLatin1Char('1')) + QStringLiteral("deg") << false << 0.0;
@@ -237,7 +237,8 @@ void CssLengthTest::angles()
     QFETCH(double, radians);
     const CssAngle angle(absent ? nullptr : &text);
     QTEST(angle.Valid(), "valid");
-    QVERIFY2(qAbs(angle.Value() - radians) < 1e-12, qPrintable(QString::number(angle.Value(), 'g', 17)));
+    QVERIFY2(
+        qAbs(angle.Value() - radians) < 1e-12, qPrintable(QString::number(angle.Value(), 'g', 17)));
     QVERIFY(!angle.Inherited());
 }
 
@@ -253,16 +254,16 @@ void CssLengthTest::colors_data()
     QTest::newRow("short hex") << false << QStringLiteral("#f00") << true
                                << QStringLiteral("#ff0000");
     QTest::newRow("name") << false << QStringLiteral("red") << true << QStringLiteral("#ff0000");
-    QTest::newRow("capitalised name") << false << QStringLiteral("Red") << true
-                                      << QStringLiteral("#ff0000");
+    QTest::newRow("capitalised name")
+        << false << QStringLiteral("Red") << true << QStringLiteral("#ff0000");
     QTest::newRow("svg green") << false << QStringLiteral("green") << true
                                << QStringLiteral("#008000");
     QTest::newRow("alpha first") << false << QStringLiteral("#80112233") << true
                                  << QStringLiteral("#112233");
     QTest::newRow("transparent") << false << QStringLiteral("transparent") << true
                                  << QStringLiteral("#000000");
-    QTest::newRow("functional form") << false << QStringLiteral("rgb(255,0,0)") << false
-                                     << QStringLiteral("#000000");
+    QTest::newRow("functional form")
+        << false << QStringLiteral("rgb(255,0,0)") << false << QStringLiteral("#000000");
     QTest::newRow("inherit") << false << QStringLiteral("inherit") << false
                              << QStringLiteral("#000000");
     QTest::newRow("none") << false << QStringLiteral("none") << false << QStringLiteral("#000000");

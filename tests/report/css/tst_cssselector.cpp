@@ -24,7 +24,8 @@ private slots:
 namespace {
 
 // body > table#t1.report > tr > td.amount.zero:first / td.a ; body > DIV > p.a
-struct Tree {
+struct Tree
+{
     TestCssNode body { QStringLiteral("body") };
     TestCssNode* table;
     TestCssNode* row;
@@ -156,7 +157,10 @@ void CssSelectorTest::builders()
     QCOMPARE(chained.GetWeight(), parsed.GetWeight());
 
     CssSelector anyTag;
-    anyTag.El(QStringLiteral("table")).El().Id(QStringLiteral("x")).PseudoClass(QStringLiteral("first"));
+    anyTag.El(QStringLiteral("table"))
+        .El()
+        .Id(QStringLiteral("x"))
+        .PseudoClass(QStringLiteral("first"));
     QCOMPARE(anyTag.ToString(), QStringLiteral("table #x:first "));
     anyTag.Important();
     QCOMPARE(anyTag.GetWeight(), 65536 + 1 + 256 + 1);
@@ -172,7 +176,8 @@ void CssSelectorTest::match_data()
     QTest::addColumn<bool>("matches");
 
     const auto row = [](const char* selector, const char* node, bool matches) {
-        QTest::newRow(qPrintable(QStringLiteral("%1 | %2").arg(QLatin1String(selector), QLatin1String(node))))
+        QTest::newRow(
+            qPrintable(QStringLiteral("%1 | %2").arg(QLatin1String(selector), QLatin1String(node))))
             << QString::fromLatin1(selector) << QString::fromLatin1(node) << matches;
     };
     row("table td", "amount", true);

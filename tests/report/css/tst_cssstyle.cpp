@@ -174,7 +174,8 @@ void CssStyleTest::constructors()
     QCOMPARE(CssStyle(&text).GetSelector(), QStringLiteral("table td "));
     QCOMPARE(CssStyle(static_cast<const QString*>(nullptr)).GetSelector(), QString());
     QCOMPARE(CssStyle("@page").GetSelector(), QStringLiteral("@page "));
-    QCOMPARE(CssStyle(CssSelector().El(QStringLiteral("td")).Class(QStringLiteral("a"))).GetSelector(),
+    QCOMPARE(
+        CssStyle(CssSelector().El(QStringLiteral("td")).Class(QStringLiteral("a"))).GetSelector(),
         QStringLiteral("td.a "));
 
     CssStyle style("p");

@@ -38,7 +38,8 @@ private slots:
 namespace {
 
 // body > table > tr > td ; body > p, h1, span ; and a lone p.
-struct Document {
+struct Document
+{
     TestCssNode body { QStringLiteral("body") };
     TestCssNode loneParagraph { QStringLiteral("p") };
     TestCssNode* table = body.Add(QStringLiteral("table"));
@@ -81,8 +82,8 @@ void CssStyleSheetTest::cascade_data()
     QTest::addColumn<QString>("attribute");
     QTest::addColumn<QString>("expected");
 
-    const auto row = [](const char* name, const char* css, QList<double> scalings,
-                         const char* node, const char* attribute, const char* expected) {
+    const auto row = [](const char* name, const char* css, QList<double> scalings, const char* node,
+                         const char* attribute, const char* expected) {
         QTest::newRow(name) << QString::fromLatin1(css) << scalings << QString::fromLatin1(node)
                             << QString::fromLatin1(attribute)
                             << (expected ? QString::fromLatin1(expected) : QString());
@@ -121,14 +122,14 @@ void CssStyleSheetTest::cascade_data()
         "text-indent", "0");
     row("inherit of an attribute the parent lacks", "td { max-width: inherit }", {}, "td",
         "max-width", nullptr);
-    row("inherit falls through to a lower rule", "table td { max-width: inherit } td { max-width: 7 }",
-        {}, "td", "max-width", "7");
+    row("inherit falls through to a lower rule",
+        "table td { max-width: inherit } td { max-width: 7 }", {}, "td", "max-width", "7");
     row("inherit passes the computed value", "table { color: blue } td { color: inherit }", {},
         "td", "color", "blue");
     row("important wins", "td !important { color: red } table td { color: blue }", {}, "td",
         "color", "red");
-    row("equal weight: later rule wins", "td { color: red } td { color: blue }", {}, "td",
-        "color", "blue");
+    row("equal weight: later rule wins", "td { color: red } td { color: blue }", {}, "td", "color",
+        "blue");
     row("higher weight wins over later", "table td { color: red } td { color: blue }", {}, "td",
         "color", "red");
     row("shorthand reaches single attributes", "td { border: thin solid red }", {}, "td",
@@ -169,7 +170,8 @@ void CssStyleSheetTest::inlineStyleBeatsImportantRules()
     const TestCssNode* child = document.cell->Add(QStringLiteral("span"));
     QCOMPARE(*computed(sheet, child, "color"), QStringLiteral("red"));
     const TestCssNode* plain = document.cell->Add(QStringLiteral("b"));
-    sheet.AddStyle(QStringLiteral("b"))->SetAttribute(CssAttr::AttrColor, QStringLiteral("inherit"));
+    sheet.AddStyle(QStringLiteral("b"))
+        ->SetAttribute(CssAttr::AttrColor, QStringLiteral("inherit"));
     QCOMPARE(*computed(sheet, plain, "color"), QStringLiteral("red"));
 }
 
@@ -178,7 +180,8 @@ void CssStyleSheetTest::nodeAttributeIgnoresInheritance()
     Document document;
     CssStyleSheet sheet;
     QCOMPARE(*sheet.GetNodeAttribute(document.cell, CssAttr::AttrColor), QStringLiteral("inherit"));
-    QCOMPARE(*sheet.GetNodeAttribute(document.span, CssAttr::AttrDisplay), QStringLiteral("inline"));
+    QCOMPARE(
+        *sheet.GetNodeAttribute(document.span, CssAttr::AttrDisplay), QStringLiteral("inline"));
     QVERIFY(!sheet.GetNodeAttribute(document.cell, CssAttr::AttrContent));
     document.cell->InlineStyle().SetAttribute(CssAttr::AttrColor, QStringLiteral("blue"));
     sheet.Parse(QStringLiteral("* { color: red } td.x { color: green }"));
@@ -229,8 +232,8 @@ void CssStyleSheetTest::parseCountsClosingBraces_data()
     QTest::newRow("two rules") << QStringLiteral("td { color: red } p { color: blue }")
                                << QStringList { QStringLiteral("td "), QStringLiteral("p ") };
     QTest::newRow("no closing brace") << QStringLiteral("td { color: red") << QStringList();
-    QTest::newRow("trailing text") << QStringLiteral("td { color: red } x")
-                                   << QStringList { QStringLiteral("td ") };
+    QTest::newRow("trailing text")
+        << QStringLiteral("td { color: red } x") << QStringList { QStringLiteral("td ") };
     QTest::newRow("piece without opening brace")
         << QStringLiteral("td { color: red } stray } p { color: blue }")
         << QStringList { QString(), QStringLiteral("td "), QStringLiteral("p ") };
@@ -401,13 +404,15 @@ void CssStyleSheetTest::absurdFontSizesStayFinite()
     scaled.SetFontScaling(9.9);
     scaled.Parse(QStringLiteral("body { font-size: ") + QString(308, QLatin1Char('9'))
         + QStringLiteral(" }"));
-    QVERIFY2(finite(computed(scaled, &body, "font-size")), qPrintable(*computed(scaled, &body, "font-size")));
+    QVERIFY2(finite(computed(scaled, &body, "font-size")),
+        qPrintable(*computed(scaled, &body, "font-size")));
 
     CssStyleSheet relative;
     relative.Parse(QStringLiteral("body { font-size: 999999 } div { font-size: ")
         + QString(306, QLatin1Char('9')) + QStringLiteral("% }"));
     QCOMPARE(*computed(relative, &body, "font-size"), QStringLiteral("999999"));
-    QVERIFY2(finite(computed(relative, div, "font-size")), qPrintable(*computed(relative, div, "font-size")));
+    QVERIFY2(finite(computed(relative, div, "font-size")),
+        qPrintable(*computed(relative, div, "font-size")));
 }
 
 void CssStyleSheetTest::nullNode()
