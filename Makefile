@@ -25,9 +25,10 @@ test: build-debug
 	cd build/debug && ctest --output-on-failure -j $(JOBS)
 
 bench: configure-release
-	cmake --build build/release -j $(JOBS) --target kivara_bench kivara_bench_storage
-	./build/release/bench/kivara_bench
-	./build/release/bench/kivara_bench_storage
+	cmake --build build/release -j $(JOBS) --target kivara_benchmarks
+	@for b in $$(find build/release/bench -maxdepth 1 -type f -executable -name 'kivara_bench*' | sort); do \
+		echo "== $$b"; "$$b" || exit 1; \
+	done
 
 clean:
 	rm -rf build

@@ -1,0 +1,80 @@
+// The style rules of one report and the cascade that gives every node its
+// computed style. A new sheet holds the built-in default rules; report
+// creators add theirs before the first style is computed. Computed styles
+// are cached per chain of tags, ids, classes, pseudo-classes and inline
+// styles of a node and its ancestors, and stay until Clear() or destruction:
+// rules added later reach only chains not computed yet.
+//
+// Not thread-safe: GetCurrentStyle fills the cache although it is const, so a
+// sheet and the document it styles are used by one thread at a time.
+#pragma once
+
+#include "report/css/icssstylesheet.h"
+
+#include <QList>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Report {
+
+class CssSelector;
+class CssStyle;
+
+class CssStyleSheet : public ICssStyleSheet
+{
+public:
+    CssStyleSheet();
+    CssStyleSheet(const CssStyleSheet&) = delete;
+    CssStyleSheet& operator=(const CssStyleSheet&) = delete;
+    ~CssStyleSheet() override;
+
+    void Accept(ICssVisitor& visitor) const override;
+    // Owned by the sheet and valid until Clear() or destruction; null for a
+    // null node.
+    const ICssStyle* GetCurrentStyle(const ICssNode* node) const override;
+
+    // The sheet takes ownership. A rule already added is logged and kept once.
+    virtual void AddStyle(const ICssStyle* style);
+    // A new rule for the caller to fill, owned by the sheet.
+    virtual CssStyle* AddStyle(const QString& selector);
+    virtual CssStyle* AddStyle(const CssSelector& selector);
+    // Back to the default rules; the font scaling stays.
+    virtual void Clear();
+    // Gives an added rule back to the caller; default rules stay.
+    virtual void RemoveStyle(const ICssStyle* style);
+    // The text of the most important matching rule, ignoring the inline
+    // style, "inherit", the ancestors and the cache.
+    virtual const QString* GetNodeAttribute(const ICssNode* node, int id) const;
+
+    // The matching rules in cascade order: default rules, added rules by
+    // ascending weight, then the inline style.
+    QList<const ICssStyle*> GetNodeStyles(const ICssNode* node) const;
+    // Appends the node's cache key to `key` and returns it.
+    QString GetStyleId(const ICssNode* node, QString& key) const;
+    // Factor of absolute font sizes; taken only inside (0.1, 10).
+    void SetFontScaling(double scaling);
+    // Adds the rules of a style-sheet text, one per "}".
+    void Parse(const QString& text);
+
+private:
+    using StyleList = std::vector<std::unique_ptr<const ICssStyle>>;
+
+    void CreateDefaultStyles();
+    void DisposeStyles();
+    void appendStyleId(const ICssNode* node, QString& key) const;
+    void sortAddedStyles();
+    QString computeFontSize(const QString& text, const ICssStyle* parentStyle) const;
+
+    double fontScaling = 1.0;
+    // Ascending weight; equal weights in order of addition.
+    StyleList addedStyles;
+    StyleList defaultStyles;
+    mutable std::map<QString, std::unique_ptr<CssStyle>> currentStyles;
+    // Reused for every look-up, so that a cache hit allocates nothing.
+    mutable QString keyBuffer;
+};
+
+} // namespace Report

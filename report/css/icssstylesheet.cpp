@@ -1,0 +1,7 @@
+#include "report/css/icssstylesheet.h"
+
+namespace Report {
+
+ICssStyleSheet::~ICssStyleSheet() { }
+
+} // namespace Report

@@ -1,0 +1,7 @@
+#include "report/css/icssvisitor.h"
+
+namespace Report {
+
+ICssVisitor::~ICssVisitor() { }
+
+} // namespace Report

@@ -1,0 +1,7 @@
+#include "report/devices/ibasedevice.h"
+
+namespace Report {
+
+IBaseDevice::~IBaseDevice() { }
+
+} // namespace Report
