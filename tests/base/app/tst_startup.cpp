@@ -17,9 +17,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -120,6 +122,8 @@ private slots:
     void managersLiveFromStartToStop();
     void settingsRoundTrip();
     void windowManagerIsWeak();
+    void mainWindowReturnsWhereItWas();
+    void mainWindowOffEveryScreenComesBack();
     void usageStatistics();
     void crashGuard();
     void noNetworkOption_data();
@@ -190,6 +194,75 @@ void StartupTest::windowManagerIsWeak()
     ToolMgr::Stop();
 }
 
+void StartupTest::mainWindowReturnsWhereItWas()
+{
+    const QRect first(QPoint(30, 40), QSize(500, 400));
+    const QRect moved(QPoint(60, 70), QSize(520, 380));
+    ToolMgr::Start();
+    ToolMgr::impostazioniBase->mainWindowRect = first;
+    ToolMgr::impostazioniBase->mainWindowMaximized = false;
+    {
+        kiv80 window;
+        window.createUi();
+        window.showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.geometry(), first);
+        window.setGeometry(moved);
+    }
+    QCOMPARE(ToolMgr::impostazioniBase->mainWindowRect, moved);
+    ToolMgr::Stop();
+
+    // The next run reads the place the window was left at, and keeps it as it was.
+    const QString stored = QStringLiteral("0 60 70 579 449");
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+        CProgrVersion::GetOrganizationName(), CProgrVersion::GetAppFullName());
+    const QString key = ImpostazioniBase::GetSettingsGroup(ImpostazioniBase::General)
+        + QStringLiteral("/MainWindow");
+    QCOMPARE(store.value(key).toString(), stored);
+    ToolMgr::Start();
+    QCOMPARE(ToolMgr::impostazioniBase->mainWindowRect, moved);
+    {
+        kiv80 window;
+        window.createUi();
+        window.showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.geometry(), moved);
+        // Maximised, the window keeps the place it comes back to.
+        window.showMaximized();
+        QVERIFY(window.isMaximized());
+    }
+    QVERIFY(ToolMgr::impostazioniBase->mainWindowMaximized);
+    QCOMPARE(ToolMgr::impostazioniBase->mainWindowRect, moved);
+    ToolMgr::Stop();
+    store.sync();
+    QCOMPARE(store.value(key).toString(), QStringLiteral("1 60 70 579 449"));
+
+    ToolMgr::Start();
+    {
+        kiv80 window;
+        window.createUi();
+        window.showMainWindow();
+        QVERIFY(window.isMaximized());
+        window.showNormal();
+    }
+    QVERIFY(!ToolMgr::impostazioniBase->mainWindowMaximized);
+    ToolMgr::Stop();
+}
+
+void StartupTest::mainWindowOffEveryScreenComesBack()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ToolMgr::Start();
+    ToolMgr::impostazioniBase->mainWindowRect
+        = QRect(screen.right() + 500, screen.bottom() + 500, 400, 300);
+    {
+        kiv80 window;
+        window.createUi();
+        QCOMPARE(window.geometry(), QRect(screen.topLeft(), QSize(400, 300)));
+    }
+    ToolMgr::Stop();
+}
+
 void StartupTest::usageStatistics()
 {
     QSettings store(QSettings::NativeFormat, QSettings::UserScope,
@@ -233,6 +306,13 @@ void StartupTest::usageStatistics()
     QVERIFY(dev.appStartStopTimes.first().startsWith(QLatin1String("Start@")));
     QCOMPARE(dev.appStartStopTimes.at(1), QStringLiteral("old0"));
     QVERIFY(!dev.appStartStopTimes.contains(QStringLiteral("old9")));
+    // A run without the developer options keeps the times it does not add to.
+    ToolMgr::impostazioniBase->EnableDeveloperOptions = false;
+    AppStatistics quiet;
+    quiet.AddApplicationStop();
+    AppStatistics kept;
+    kept.ReadStatisticsFromProfile();
+    QCOMPARE(kept.appStartStopTimes, dev.appStartStopTimes);
     dev.Reset();
     AppStatistics after;
     after.ReadStatisticsFromProfile();
@@ -240,6 +320,15 @@ void StartupTest::usageStatistics()
     QCOMPARE(after.appStartCount, 0);
     QVERIFY(after.appStartStopTimes.isEmpty());
     ToolMgr::Stop();
+    // No time log is no key, rather than an invalid value in the file.
+    store.sync();
+    QVERIFY(!store.contains(
+        ImpostazioniBase::GetSettingsGroup(ImpostazioniBase::AppUsage) + "/appStartStopTimes"));
+    QFile file(store.fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY(content.contains("appStartCount"));
+    QVERIFY2(!content.contains("@Invalid"), content.constData());
 }
 
 void StartupTest::crashGuard()
@@ -424,8 +513,7 @@ void StartupTest::programExitStatus()
     QFETCH(int, status);
     const QString program
         = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("kivara"));
-    if (!QFile::exists(program))
-        QSKIP("the program is not built beside the tests");
+    QVERIFY2(QFile::exists(program), "the program is built beside the tests");
     QProcess process;
     process.start(program, args);
     QVERIFY(process.waitForFinished(60000));
