@@ -168,6 +168,9 @@ int Pr2App::Esegui()
         if (m_cmdParam.exitAfterCommand)
             return m_cmdParam.errorCode;
         toShow = executor.documentsToShow();
+        // The window that follows has a person to answer its messages.
+        if (ToolMgr::msgMgr)
+            ToolMgr::msgMgr->SetCmdMode(false);
     }
 
     std::unique_ptr<IMainWindow> window;

@@ -7,6 +7,7 @@
 #include "base/app/waittool.h"
 #include "base/commands/strufindreplace.h"
 #include "base/prompt/imainwindow.h"
+#include "base/prompt/imessageprompt.h"
 #include "base/storage/kivcartmgr.h"
 #include "devtools/testregistry.h"
 #include "platform/applicationfolders.h"
@@ -28,9 +29,22 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <vector>
 
 namespace {
+
+// Counts the message boxes that would have been shown.
+class CountingPrompt : public IMessagePrompt
+{
+public:
+    bool ShowMessage(const TipoMessaggio&) override
+    {
+        ++count;
+        return false;
+    }
+    int count = 0;
+};
 
 // Runs Esegui with arguments; the event loop ends as soon as it starts.
 struct Run
@@ -420,11 +434,20 @@ void StartupTest::commandWithExit()
 
 void StartupTest::commandWithoutExitOpensWindow()
 {
-    const Run run = runProgram({ "-cmd=get_lasterror" });
+    Pr2App* app = nullptr;
+    const Run run = runProgram({ "-cmd=get_lasterror", "-no_such_option" }, &app);
     QCOMPARE(run.result, 0);
     QCOMPARE(run.windowsMade, 1);
     QVERIFY(run.windowShown);
     QVERIFY(run.mainWindowCleared);
+    // The command ran without a box; once the window is there a message shows
+    // again, also after a command that leaves no log.
+    auto prompt = std::make_unique<CountingPrompt>();
+    CountingPrompt* shown = prompt.get();
+    ToolMgr::msgMgr->SetMessagePrompt(std::move(prompt));
+    ToolMgr::msgMgr->Aggiungi(QStringLiteral("after the command"), nullptr);
+    QCOMPARE(shown->count, 1);
+    delete app;
 }
 
 void StartupTest::normalEndRemovesNetworkKeys()
