@@ -8,7 +8,34 @@
 #include "base/app/toolmgr.h"
 #include "ui/kdwindowmangager.h"
 
+#include <QGuiApplication>
 #include <QMdiArea>
+#include <QScreen>
+
+namespace {
+
+// The stored place when enough of it shows on a screen to be grabbed;
+// otherwise, since a screen may have gone since the last run, the same size
+// at the top left of the primary screen, cut to fit it.
+QRect placeOnScreen(QRect place)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        const QRect visible = screen->availableGeometry().intersected(place);
+        if (visible.width() >= qMin(100, place.width())
+            && visible.height() >= qMin(50, place.height()))
+            return place;
+    }
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return place;
+    const QRect area = primary->availableGeometry();
+    place.setSize(place.size().boundedTo(area.size()));
+    place.moveTopLeft(area.topLeft());
+    return place;
+}
+
+} // namespace
 
 kiv80::kiv80(QWidget* parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
@@ -19,8 +46,15 @@ kiv80::kiv80(QWidget* parent, Qt::WindowFlags flags)
 
 kiv80::~kiv80()
 {
-    if (ToolMgr::impostazioniBase)
-        ToolMgr::impostazioniBase->WriteImpostazioniToProfile();
+    ImpostazioniBase* settings = ToolMgr::impostazioniBase;
+    if (!settings)
+        return;
+    // A window that was never built has no place of its own to keep.
+    if (m_area) {
+        settings->mainWindowMaximized = isMaximized();
+        settings->mainWindowRect = isMaximized() ? normalGeometry() : geometry();
+    }
+    settings->WriteImpostazioniToProfile();
 }
 
 void kiv80::createUi()
@@ -32,12 +66,18 @@ void kiv80::createUi()
     setCentralWidget(m_area);
     m_windowManager = new KDWindowMangager(m_area, this);
     ToolMgr::SetWinMgr(m_windowManager);
-    resize(1024, 720);
+    const ImpostazioniBase* settings = ToolMgr::impostazioniBase;
+    if (settings && settings->mainWindowRect.isValid())
+        setGeometry(placeOnScreen(settings->mainWindowRect));
 }
 
 void kiv80::showMainWindow()
 {
-    show();
+    const ImpostazioniBase* settings = ToolMgr::impostazioniBase;
+    if (settings && settings->mainWindowMaximized)
+        showMaximized();
+    else
+        show();
 }
 
 // The start page does not exist yet.

@@ -15,11 +15,14 @@ class kiv80 : public QMainWindow, public IMainWindow
 
 public:
     explicit kiv80(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
-    // Writes the program settings to the profile on the way.
+    // Keeps the window's place in the settings and writes them to the
+    // profile on the way.
     ~kiv80() override;
 
-    // Builds the window and registers its document-window manager.
+    // Builds the window where it was at the end of the last run and
+    // registers its document-window manager.
     void createUi() override;
+    // Maximised when it was so at the end of the last run.
     void showMainWindow() override;
 
     // Opens the start page as a sub-window of the document area.

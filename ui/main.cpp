@@ -23,14 +23,20 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     CStart start;
     ProgramSetup::registerServices();
-    Pr2App::SetMainWindowFactory([]() { return std::unique_ptr<IMainWindow>(new kiv80); });
+    // The dialogs that ask the user come with the window: a batch run that
+    // ends without one has its questions answered as cancelled.
+    Pr2App::SetMainWindowFactory([]() {
+        IUserPrompt::Set(std::make_unique<DialogUserPrompt>());
+        INuovaCartellaDlg::Set(std::make_unique<DialogNuovaCartella>());
+        ISetupTabellePrompt::Set(std::make_unique<DialogSetupTabellePrompt>());
+        return std::unique_ptr<IMainWindow>(new kiv80);
+    });
     Pr2App application;
     ProgramSetup::connectHelp();
+    // Batch commands keep the message manager in command mode, where no
+    // message box shows.
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->SetMessagePrompt(std::make_unique<MsgDialogPrompt>());
-    IUserPrompt::Set(std::make_unique<DialogUserPrompt>());
-    INuovaCartellaDlg::Set(std::make_unique<DialogNuovaCartella>());
-    ISetupTabellePrompt::Set(std::make_unique<DialogSetupTabellePrompt>());
     application.LeggiArgomenti(argc, argv);
     return application.Esegui() != 0 ? 1 : 0;
 }

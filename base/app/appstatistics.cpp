@@ -51,8 +51,8 @@ void AppStatistics::ReadStatisticsFromProfile()
     usageTimeTotal = readInt(store, "usageTimeTotal");
     appStartCount = readInt(store, "appStartCount");
     appStopCount = readInt(store, "appStopCount");
-    if (developerOptionsOn())
-        appStartStopTimes = store.value(QStringLiteral("appStartStopTimes")).toStringList();
+    // Read whether or not new times are added, so that writing keeps them.
+    appStartStopTimes = store.value(QStringLiteral("appStartStopTimes")).toStringList();
 }
 
 void AppStatistics::WriteStatisticsToProfile()
@@ -65,7 +65,12 @@ void AppStatistics::WriteStatisticsToProfile()
     store.setValue(QStringLiteral("usageTimeTotal"), usageTimeTotal);
     store.setValue(QStringLiteral("appStartCount"), appStartCount);
     store.setValue(QStringLiteral("appStopCount"), appStopCount);
-    store.setValue(QStringLiteral("appStartStopTimes"), appStartStopTimes);
+    // The store writes an empty list as an invalid value; an absent key reads
+    // back as the empty list.
+    if (appStartStopTimes.isEmpty())
+        store.remove(QStringLiteral("appStartStopTimes"));
+    else
+        store.setValue(QStringLiteral("appStartStopTimes"), appStartStopTimes);
 }
 
 void AppStatistics::AddApplicationStart()

@@ -3,13 +3,18 @@
 #include "base/app/cprogrversion.h"
 #include "system/cdate.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include <limits>
 #include <memory>
+#include <variant>
 
 namespace {
+
+using IB = ImpostazioniBase;
 
 std::unique_ptr<QSettings> openStore()
 {
@@ -27,129 +32,348 @@ QString fileKey(int position)
     return QStringLiteral("File") + QString::number(position);
 }
 
-// The store's values may have been edited by hand or damaged: every value is
-// checked against its type and range, and a bad one gives way to the default.
-class GeneralReader
+void warnNotValid(const QString& key)
 {
-public:
-    GeneralReader(QSettings& store, ImpostazioniBase& target, const ImpostazioniBase& defaults)
-        : m_store(store)
-        , m_target(target)
-        , m_defaults(defaults)
-    {
-    }
+    qWarning().noquote() << QStringLiteral(
+        "Settings: the stored value of %1 is not valid; the default is used.")
+                                .arg(key);
+}
 
-    void readInt(const char* name, int ImpostazioniBase::*value, qint64 min, qint64 max) const
-    {
-        const QString key = QLatin1String(name);
-        if (!m_store.contains(key))
-            return;
-        bool ok = false;
-        const qint64 stored = m_store.value(key).toLongLong(&ok);
-        if (ok && stored >= min && stored <= max)
-            m_target.*value = int(stored);
-        else
-            useDefault(key, value);
-    }
+// When a key of the group "General" is written: D when the value differs
+// from the default of a fresh settings object (an absent key means the
+// default), N when its text is not empty, A always.
+enum class Rule { Differs, NotEmpty, Always };
 
-    void readBool(const char* name, bool ImpostazioniBase::*value) const
-    {
-        const QString key = QLatin1String(name);
-        if (!m_store.contains(key))
-            return;
-        const QVariant stored = m_store.value(key);
-        const QString text = stored.toString().trimmed().toLower();
-        if (stored.type() == QVariant::Bool)
-            m_target.*value = stored.toBool();
-        else if (text == QLatin1String("true") || text == QLatin1String("1"))
-            m_target.*value = true;
-        else if (text == QLatin1String("false") || text == QLatin1String("0"))
-            m_target.*value = false;
-        else
-            useDefault(key, value);
-    }
-
-    // Absent keys leave the value as it is.
-    void readText(const char* name, QString ImpostazioniBase::*value) const
-    {
-        readText(name, value, m_target.*value);
-    }
-
-    void readText(const char* name, QString ImpostazioniBase::*value, const QString& fallback) const
-    {
-        const QVariant stored = m_store.value(QLatin1String(name), fallback);
-        // An unquoted text holding commas comes back from the INI store as a list.
-        m_target.*value = stored.type() == QVariant::StringList
-            ? stored.toStringList().join(QStringLiteral(", "))
-            : stored.toString();
-    }
-
-    void readLocale(const char* name, QLocale ImpostazioniBase::*value) const
-    {
-        const QString key = QLatin1String(name);
-        if (!m_store.contains(key))
-            return;
-        const QString stored = m_store.value(key).toString();
-        const QLocale locale(stored);
-        // An unknown name builds the C locale.
-        if (locale.language() == QLocale::C && stored != QLatin1String("C"))
-            useDefault(key, value);
-        else
-            m_target.*value = locale;
-    }
-
-private:
-    template <typename T> void useDefault(const QString& key, T ImpostazioniBase::*value) const
-    {
-        qWarning().noquote() << QStringLiteral(
-            "Settings: the stored value of %1 is not valid; the default is used.")
-                                    .arg(key);
-        m_target.*value = m_defaults.*value;
-    }
-
-    QSettings& m_store;
-    ImpostazioniBase& m_target;
-    const ImpostazioniBase& m_defaults;
+// An integer kept in range; `wide` keys are stored as 64-bit integers.
+struct IntValue
+{
+    int IB::*member;
+    qint64 min;
+    qint64 max;
+    bool wide = false;
 };
 
-void readMainWindow(const QString& text, ImpostazioniBase& settings)
+struct BoolValue
 {
-    if (text.isEmpty())
-        return;
-    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    int numbers[7] = {};
-    for (int i = 0; i < parts.size() && i < 7; ++i) {
-        bool ok = false;
-        numbers[i] = parts.at(i).toInt(&ok);
-        if (!ok) {
-            qWarning().noquote() << QStringLiteral(
-                "Settings: the stored main window state is not valid; the default is used.");
+    bool IB::*member;
+};
+
+struct TextValue
+{
+    QString IB::*member;
+};
+
+// Stored as the locale's name.
+struct LocaleValue
+{
+    QLocale IB::*member;
+};
+
+// A key with a stored form of its own, which decides itself what is stored
+// (its keys are marked Always). `read` gets an invalid variant for an absent
+// key; `write` gives an invalid variant when nothing is to be stored.
+struct OwnForm
+{
+    void (*read)(const QVariant& stored, IB& target);
+    QVariant (*write)(const IB& source);
+};
+
+struct GeneralKey
+{
+    const char* name;
+    std::variant<IntValue, BoolValue, TextValue, LocaleValue, OwnForm> value;
+    Rule rule;
+};
+
+// The folder last used by the file dialogs: one that still exists, else the
+// documents folder, else the home folder.
+void readLastDirectory(const QVariant& stored, IB& target)
+{
+    for (const QString& folder : { stored.toString(), documentsFolder() }) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+            target.OpenFileLastDirectory = folder;
             return;
         }
     }
-    settings.mainWindowMaximized = numbers[0] > 0;
-    settings.mainWindowRect = QRect(QPoint(numbers[1], numbers[2]), QPoint(numbers[3], numbers[4]));
-    settings.mainWindowSplitterSizes << numbers[5] << numbers[6];
+    target.OpenFileLastDirectory = QDir::homePath();
 }
 
-QString mainWindowText(const ImpostazioniBase& settings)
+QVariant writeLastDirectory(const IB& source)
 {
-    const QRect& r = settings.mainWindowRect;
-    QStringList parts { QString::number(settings.mainWindowMaximized ? 1 : 0),
+    return source.OpenFileLastDirectory.isEmpty() ? QVariant() : source.OpenFileLastDirectory;
+}
+
+void readVersionStarted(const QVariant& stored, IB& target)
+{
+    if (stored.isValid())
+        target.ProgramVersionStarted = stored.toString();
+}
+
+// The program that runs now is the one found at the next start.
+QVariant writeVersionStarted(const IB&)
+{
+    return CProgrVersion::GetCurrentVersionString();
+}
+
+void readDateLastRun(const QVariant& stored, IB& target)
+{
+    if (stored.isValid())
+        target.DateLastRun = stored.toString();
+}
+
+QVariant writeDateLastRun(const IB&)
+{
+    return CDate::DataOggi();
+}
+
+// "maximised left top right bottom [splitter1 splitter2]": corner coordinates
+// of the window rectangle, then the splitter sizes when the window keeps
+// some. The sizes replace those held, so reading never adds any; a text that
+// is not that keeps the defaults.
+void readMainWindow(const QVariant& stored, IB& target)
+{
+    const QString text = stored.toString();
+    if (text.isEmpty())
+        return;
+    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QList<int> numbers;
+    for (const QString& part : parts) {
+        bool ok = false;
+        numbers.append(part.toInt(&ok));
+        if (!ok) {
+            numbers.clear();
+            break;
+        }
+    }
+    const QRect rect = numbers.size() >= 5
+        ? QRect(QPoint(numbers.at(1), numbers.at(2)), QPoint(numbers.at(3), numbers.at(4)))
+        : QRect();
+    if (!rect.isValid()) {
+        qWarning().noquote() << QStringLiteral(
+            "Settings: the stored main window state is not valid; the default is used.");
+        return;
+    }
+    target.mainWindowMaximized = numbers.at(0) > 0;
+    target.mainWindowRect = rect;
+    if (numbers.size() >= 7)
+        target.mainWindowSplitterSizes = { numbers.at(5), numbers.at(6) };
+}
+
+QVariant writeMainWindow(const IB& source)
+{
+    const QRect& r = source.mainWindowRect;
+    QStringList parts { QString::number(source.mainWindowMaximized ? 1 : 0),
         QString::number(r.left()), QString::number(r.top()), QString::number(r.right()),
         QString::number(r.bottom()) };
-    if (settings.mainWindowSplitterSizes.size() >= 2) {
-        parts << QString::number(settings.mainWindowSplitterSizes.at(0))
-              << QString::number(settings.mainWindowSplitterSizes.at(1));
+    if (source.mainWindowSplitterSizes.size() >= 2) {
+        parts << QString::number(source.mainWindowSplitterSizes.at(0))
+              << QString::number(source.mainWindowSplitterSizes.at(1));
     }
     return parts.join(QLatin1Char(' '));
 }
 
-QStringList readFileList(QSettings& store, ImpostazioniBase::TipoRegKey group)
+void readCustomColors(const QVariant& stored, IB& target)
+{
+    const QStringList colors = stored.toStringList();
+    for (int i = 0; i < colors.size() && i < IB::CustomColorCount; ++i) {
+        const QColor color(colors.at(i));
+        if (color.isValid())
+            target.customColors[i] = color;
+    }
+}
+
+QVariant writeCustomColors(const IB& source)
+{
+    QStringList colors;
+    for (const QColor& color : source.customColors)
+        colors << color.name();
+    return colors;
+}
+
+constexpr qint64 kIntMax = std::numeric_limits<int>::max();
+
+// Every key of the group "General", in the order they are written; reading
+// walks the same table.
+const GeneralKey kGeneralKeys[] = {
+    { "OpenFileLastDirectory", OwnForm { &readLastDirectory, &writeLastDirectory }, Rule::Always },
+    { "ProgramVersionStarted", OwnForm { &readVersionStarted, &writeVersionStarted },
+        Rule::Always },
+    { "FontName", TextValue { &IB::FontName }, Rule::Differs },
+    { "DateLastRun", OwnForm { &readDateLastRun, &writeDateLastRun }, Rule::Always },
+    { "CountryExamples", TextValue { &IB::CountryExamples }, Rule::Differs },
+    { "DecimalAmount", IntValue { &IB::DecimalAmount, 0, 33 }, Rule::Differs },
+    { "DecimalAmountCurrency", IntValue { &IB::DecimalAmountCurrency, 0, 33 }, Rule::Differs },
+    { "Round05Up", IntValue { &IB::Round05Up, 0, 3 }, Rule::Differs },
+    { "LangProgram", LocaleValue { &IB::LangProgram }, Rule::Differs },
+    { "LangNewFile", LocaleValue { &IB::LangNewFile }, Rule::Differs },
+    { "CountryNewFile", IntValue { &IB::CountryNewFile, 0, kIntMax }, Rule::Differs },
+    { "NewFilesWithAddressInTabAccounts", BoolValue { &IB::NewFilesWithAddressInTabAccounts },
+        Rule::Differs },
+    { "NewFilesWithCostCenters", BoolValue { &IB::NewFilesWithCostCenters }, Rule::Differs },
+    { "NewFilesWithCurrency2", BoolValue { &IB::NewFilesWithCurrency2 }, Rule::Differs },
+    { "MaxUndo", IntValue { &IB::MaxUndo, 0, kIntMax }, Rule::Differs },
+    { "CreateBackup", BoolValue { &IB::CreateBackup }, Rule::Differs },
+    { "SaveAutomatically", BoolValue { &IB::SaveAutomatically }, Rule::Differs },
+    { "SaveInterval", IntValue { &IB::SaveInterval, 1, 1440 }, Rule::Differs },
+    { "Zoom", IntValue { &IB::Zoom, 20, 400 }, Rule::Differs },
+    { "SumSelection", BoolValue { &IB::SumSelection }, Rule::Differs },
+    { "NextCellOnEnter", BoolValue { &IB::NextCellOnEnter }, Rule::Differs },
+    { "EditWithSingleClick", BoolValue { &IB::EditWithSingleClick }, Rule::Differs },
+    { "LimitSmartFill", IntValue { &IB::LimitSmartFill, 0, kIntMax, true }, Rule::Differs },
+    { "AutoCompleteEdit", BoolValue { &IB::AutoCompleteEdit }, Rule::Differs },
+    { "PrintAllBW", BoolValue { &IB::PrintAllBW }, Rule::Differs },
+    { "RecentUsedFileList", BoolValue { &IB::RecentUsedFileList }, Rule::Differs },
+    { "CaretAlwaysOn", BoolValue { &IB::CaretAlwaysOn }, Rule::Differs },
+    { "SmartListEnabled", BoolValue { &IB::SmartListEnabled }, Rule::Differs },
+    { "LastNotifiedAppVersion", TextValue { &IB::LastNotifiedAppVersion }, Rule::NotEmpty },
+    { "DateLastChannelsUpdate", TextValue { &IB::DateLastChannelsUpdate }, Rule::NotEmpty },
+    { "DateLastVersionUpdate", TextValue { &IB::DateLastVersionUpdate }, Rule::NotEmpty },
+    { "DateLastAdsUpdate", TextValue { &IB::DateLastAdsUpdate }, Rule::NotEmpty },
+    { "DateLastFiltersUpdate", TextValue { &IB::DateLastFiltersUpdate }, Rule::NotEmpty },
+    { "CheckForProgramUpdate", BoolValue { &IB::CheckForProgramUpdate }, Rule::Differs },
+    { "StartWebServer", BoolValue { &IB::StartWebServer }, Rule::Differs },
+    { "NetworkAgreementVersion", TextValue { &IB::NetworkAgreementVersion }, Rule::NotEmpty },
+    { "DownloadNews", BoolValue { &IB::DownloadNews }, Rule::Differs },
+    { "AllowThirdPartiesExternalTools", BoolValue { &IB::AllowThirdPartiesExternalTools },
+        Rule::Differs },
+    { "StartPageSettings", TextValue { &IB::StartPageSettings }, Rule::Differs },
+    { "ShowNegativeNumbersInRed", BoolValue { &IB::ShowNegativeNumbersInRed }, Rule::Differs },
+    { "ScriptExecutedLast", TextValue { &IB::ScriptExecutedLast }, Rule::Differs },
+    { "EnableScreenshot", BoolValue { &IB::EnableScreenshot }, Rule::Differs },
+    { "PdfEmbedExternalFonts", BoolValue { &IB::PdfEmbedExternalFonts }, Rule::Differs },
+    { "PdfEnableExternalFonts", BoolValue { &IB::PdfEnableExternalFonts }, Rule::Differs },
+    { "EnableDeveloperOptions", BoolValue { &IB::EnableDeveloperOptions }, Rule::Differs },
+    { "SecureFileExt", TextValue { &IB::SecureFileExt }, Rule::NotEmpty },
+    { "MainWindow", OwnForm { &readMainWindow, &writeMainWindow }, Rule::Always },
+    { "PreviewWindow", TextValue { &IB::PreviewWindow }, Rule::Always },
+    { "TextViewerWindow", TextValue { &IB::TextViewerWindow }, Rule::Always },
+    { "FindAndReplaceWindow", TextValue { &IB::FindAndReplaceWindow }, Rule::Always },
+    { "HtmlEditorWindow", TextValue { &IB::HtmlEditorWindow }, Rule::Always },
+    { "CustomColors", OwnForm { &readCustomColors, &writeCustomColors }, Rule::Always },
+};
+
+template <class... Ts> struct Overloaded : Ts...
+{
+    using Ts::operator()...;
+};
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
+
+// The store's values may have been edited by hand or damaged: every value is
+// checked against its type and range, and a bad one gives way to the default.
+// An absent key leaves the member as it is, except for the keys that are
+// always written, where absence can only mean an empty text.
+void readKey(const GeneralKey& key, const QSettings& store, IB& target, const IB& defaults)
+{
+    const QString name = QLatin1String(key.name);
+    const bool present = store.contains(name);
+    const QVariant stored = store.value(name);
+    std::visit(Overloaded {
+                   [&](const IntValue& v) {
+                       if (!present)
+                           return;
+                       bool ok = false;
+                       const qint64 number = stored.toLongLong(&ok);
+                       if (ok && number >= v.min && number <= v.max) {
+                           target.*v.member = int(number);
+                       } else {
+                           warnNotValid(name);
+                           target.*v.member = defaults.*v.member;
+                       }
+                   },
+                   [&](const BoolValue& v) {
+                       if (!present)
+                           return;
+                       const QString text = stored.toString().trimmed().toLower();
+                       if (stored.type() == QVariant::Bool) {
+                           target.*v.member = stored.toBool();
+                       } else if (text == QLatin1String("true") || text == QLatin1String("1")) {
+                           target.*v.member = true;
+                       } else if (text == QLatin1String("false") || text == QLatin1String("0")) {
+                           target.*v.member = false;
+                       } else {
+                           warnNotValid(name);
+                           target.*v.member = defaults.*v.member;
+                       }
+                   },
+                   [&](const TextValue& v) {
+                       if (!present) {
+                           if (key.rule == Rule::Always)
+                               (target.*v.member).clear();
+                           return;
+                       }
+                       // An unquoted text holding commas comes back from the INI store
+                       // as a list.
+                       target.*v.member = stored.type() == QVariant::StringList
+                           ? stored.toStringList().join(QStringLiteral(", "))
+                           : stored.toString();
+                   },
+                   [&](const LocaleValue& v) {
+                       if (!present)
+                           return;
+                       const QString text = stored.toString();
+                       const QLocale locale(text);
+                       // An unknown name builds the C locale.
+                       if (locale.language() == QLocale::C && text != QLatin1String("C")) {
+                           warnNotValid(name);
+                           target.*v.member = defaults.*v.member;
+                       } else {
+                           target.*v.member = locale;
+                       }
+                   },
+                   [&](const OwnForm& v) { v.read(present ? stored : QVariant(), target); },
+               },
+        key.value);
+}
+
+void writeKey(const GeneralKey& key, QSettings& store, const IB& source, const IB& defaults)
+{
+    const auto wanted = [&key](bool differs, bool empty) {
+        switch (key.rule) {
+        case Rule::Differs:
+            return differs;
+        case Rule::NotEmpty:
+            return !empty;
+        case Rule::Always:
+            break;
+        }
+        return true;
+    };
+    const QString name = QLatin1String(key.name);
+    std::visit(Overloaded {
+                   [&](const IntValue& v) {
+                       const int value = source.*v.member;
+                       if (wanted(value != defaults.*v.member, false))
+                           store.setValue(name, v.wide ? QVariant(qint64(value)) : QVariant(value));
+                   },
+                   [&](const BoolValue& v) {
+                       const bool value = source.*v.member;
+                       if (wanted(value != defaults.*v.member, false))
+                           store.setValue(name, value);
+                   },
+                   [&](const TextValue& v) {
+                       const QString& value = source.*v.member;
+                       if (wanted(value != defaults.*v.member, value.isEmpty()))
+                           store.setValue(name, value);
+                   },
+                   [&](const LocaleValue& v) {
+                       const QLocale& value = source.*v.member;
+                       if (wanted(value != defaults.*v.member, false))
+                           store.setValue(name, value.name());
+                   },
+                   [&](const OwnForm& v) {
+                       const QVariant value = v.write(source);
+                       if (value.isValid())
+                           store.setValue(name, value);
+                   },
+               },
+        key.value);
+}
+
+QStringList readFileList(QSettings& store, IB::TipoRegKey group)
 {
     QStringList paths;
-    store.beginGroup(ImpostazioniBase::GetSettingsGroup(group));
-    for (int n = 1; n <= ImpostazioniBase::FileListMax; ++n) {
+    store.beginGroup(IB::GetSettingsGroup(group));
+    for (int n = 1; n <= IB::FileListMax; ++n) {
         const QString path = store.value(fileKey(n)).toString();
         if (!path.isEmpty())
             paths.append(path);
@@ -158,10 +382,10 @@ QStringList readFileList(QSettings& store, ImpostazioniBase::TipoRegKey group)
     return paths;
 }
 
-void writeFileList(QSettings& store, ImpostazioniBase::TipoRegKey group, const QStringList& paths)
+void writeFileList(QSettings& store, IB::TipoRegKey group, const QStringList& paths)
 {
-    store.beginGroup(ImpostazioniBase::GetSettingsGroup(group));
-    for (int n = 1; n <= ImpostazioniBase::FileListMax; ++n) {
+    store.beginGroup(IB::GetSettingsGroup(group));
+    for (int n = 1; n <= IB::FileListMax; ++n) {
         if (n <= paths.size())
             store.setValue(fileKey(n), paths.at(n - 1));
         else
@@ -200,73 +424,9 @@ void ImpostazioniBase::ReadImpostazioniFromProfile()
     if (!storeIsReadable(*store))
         return;
     const ImpostazioniBase defaults;
-    const GeneralReader reader(*store, *this, defaults);
-    constexpr qint64 intMax = std::numeric_limits<int>::max();
-    const auto key = [](const char* name) { return QLatin1String(name); };
-
     store->beginGroup(GetSettingsGroup(General));
-    reader.readText(
-        "OpenFileLastDirectory", &ImpostazioniBase::OpenFileLastDirectory, documentsFolder());
-    reader.readText("ProgramVersionStarted", &ImpostazioniBase::ProgramVersionStarted);
-    reader.readText("FontName", &ImpostazioniBase::FontName);
-    reader.readText("DateLastRun", &ImpostazioniBase::DateLastRun);
-    reader.readText("CountryExamples", &ImpostazioniBase::CountryExamples);
-    reader.readInt("DecimalAmount", &ImpostazioniBase::DecimalAmount, 0, 33);
-    reader.readInt("DecimalAmountCurrency", &ImpostazioniBase::DecimalAmountCurrency, 0, 33);
-    reader.readInt("Round05Up", &ImpostazioniBase::Round05Up, 0, 3);
-    reader.readLocale("LangProgram", &ImpostazioniBase::LangProgram);
-    reader.readLocale("LangNewFile", &ImpostazioniBase::LangNewFile);
-    reader.readInt("CountryNewFile", &ImpostazioniBase::CountryNewFile, 0, intMax);
-    reader.readBool(
-        "NewFilesWithAddressInTabAccounts", &ImpostazioniBase::NewFilesWithAddressInTabAccounts);
-    reader.readBool("NewFilesWithCostCenters", &ImpostazioniBase::NewFilesWithCostCenters);
-    reader.readBool("NewFilesWithCurrency2", &ImpostazioniBase::NewFilesWithCurrency2);
-    reader.readInt("MaxUndo", &ImpostazioniBase::MaxUndo, 0, intMax);
-    reader.readBool("CreateBackup", &ImpostazioniBase::CreateBackup);
-    reader.readBool("SaveAutomatically", &ImpostazioniBase::SaveAutomatically);
-    reader.readInt("SaveInterval", &ImpostazioniBase::SaveInterval, 1, 1440);
-    reader.readInt("Zoom", &ImpostazioniBase::Zoom, 20, 400);
-    reader.readBool("SumSelection", &ImpostazioniBase::SumSelection);
-    reader.readBool("NextCellOnEnter", &ImpostazioniBase::NextCellOnEnter);
-    reader.readBool("EditWithSingleClick", &ImpostazioniBase::EditWithSingleClick);
-    reader.readInt("LimitSmartFill", &ImpostazioniBase::LimitSmartFill, 0, intMax);
-    reader.readBool("AutoCompleteEdit", &ImpostazioniBase::AutoCompleteEdit);
-    reader.readBool("PrintAllBW", &ImpostazioniBase::PrintAllBW);
-    reader.readBool("RecentUsedFileList", &ImpostazioniBase::RecentUsedFileList);
-    reader.readBool("CaretAlwaysOn", &ImpostazioniBase::CaretAlwaysOn);
-    reader.readBool("SmartListEnabled", &ImpostazioniBase::SmartListEnabled);
-    reader.readText("LastNotifiedAppVersion", &ImpostazioniBase::LastNotifiedAppVersion);
-    reader.readText("DateLastChannelsUpdate", &ImpostazioniBase::DateLastChannelsUpdate);
-    reader.readText("DateLastVersionUpdate", &ImpostazioniBase::DateLastVersionUpdate);
-    reader.readText("DateLastAdsUpdate", &ImpostazioniBase::DateLastAdsUpdate);
-    reader.readText("DateLastFiltersUpdate", &ImpostazioniBase::DateLastFiltersUpdate);
-    reader.readBool("CheckForProgramUpdate", &ImpostazioniBase::CheckForProgramUpdate);
-    reader.readBool("StartWebServer", &ImpostazioniBase::StartWebServer);
-    reader.readText("NetworkAgreementVersion", &ImpostazioniBase::NetworkAgreementVersion);
-    reader.readBool("DownloadNews", &ImpostazioniBase::DownloadNews);
-    reader.readBool(
-        "AllowThirdPartiesExternalTools", &ImpostazioniBase::AllowThirdPartiesExternalTools);
-    reader.readText("StartPageSettings", &ImpostazioniBase::StartPageSettings);
-    reader.readBool("ShowNegativeNumbersInRed", &ImpostazioniBase::ShowNegativeNumbersInRed);
-    reader.readText("ScriptExecutedLast", &ImpostazioniBase::ScriptExecutedLast);
-    reader.readBool("EnableScreenshot", &ImpostazioniBase::EnableScreenshot);
-    reader.readBool("PdfEmbedExternalFonts", &ImpostazioniBase::PdfEmbedExternalFonts);
-    reader.readBool("PdfEnableExternalFonts", &ImpostazioniBase::PdfEnableExternalFonts);
-    reader.readBool("EnableDeveloperOptions", &ImpostazioniBase::EnableDeveloperOptions);
-    reader.readText("SecureFileExt", &ImpostazioniBase::SecureFileExt);
-
-    readMainWindow(store->value(key("MainWindow")).toString(), *this);
-    reader.readText("PreviewWindow", &ImpostazioniBase::PreviewWindow, QString());
-    reader.readText("TextViewerWindow", &ImpostazioniBase::TextViewerWindow, QString());
-    reader.readText("FindAndReplaceWindow", &ImpostazioniBase::FindAndReplaceWindow, QString());
-    reader.readText("HtmlEditorWindow", &ImpostazioniBase::HtmlEditorWindow, QString());
-
-    const QStringList colors = store->value(key("CustomColors")).toStringList();
-    for (int i = 0; i < colors.size() && i < CustomColorCount; ++i) {
-        const QColor color(colors.at(i));
-        if (color.isValid())
-            customColors[i] = color;
-    }
+    for (const GeneralKey& key : kGeneralKeys)
+        readKey(key, *store, *this, defaults);
     store->endGroup();
 
     // The recent list is kept in memory even while it is not shown or stored.
@@ -281,85 +441,15 @@ void ImpostazioniBase::WriteImpostazioniToProfile()
     store->remove(GetSettingsGroup(General));
     store->remove(GetSettingsGroup(RecentFileList));
     const ImpostazioniBase defaults;
-    QSettings& s = *store;
-    const auto key = [](const char* name) { return QLatin1String(name); };
-    // A key holds a value only when it differs from the default: a missing key
-    // means the default.
-    const auto differs = [&s](const char* name, const QVariant& value, const QVariant& def) {
-        if (value != def)
-            s.setValue(QLatin1String(name), value);
-    };
-    const auto notEmpty = [&s](const char* name, const QString& value) {
-        if (!value.isEmpty())
-            s.setValue(QLatin1String(name), value);
-    };
-#define KIV_DIFFERS(member) differs(#member, member, defaults.member)
-
-    s.beginGroup(GetSettingsGroup(General));
-    KIV_DIFFERS(OpenFileLastDirectory);
-    s.setValue(key("ProgramVersionStarted"), CProgrVersion::GetCurrentVersionString());
-    KIV_DIFFERS(FontName);
-    s.setValue(key("DateLastRun"), CDate::DataOggi());
-    KIV_DIFFERS(CountryExamples);
-    KIV_DIFFERS(DecimalAmount);
-    KIV_DIFFERS(DecimalAmountCurrency);
-    KIV_DIFFERS(Round05Up);
-    if (LangProgram != defaults.LangProgram)
-        s.setValue(key("LangProgram"), LangProgram.name());
-    if (LangNewFile != defaults.LangNewFile)
-        s.setValue(key("LangNewFile"), LangNewFile.name());
-    KIV_DIFFERS(CountryNewFile);
-    KIV_DIFFERS(NewFilesWithAddressInTabAccounts);
-    KIV_DIFFERS(NewFilesWithCostCenters);
-    KIV_DIFFERS(NewFilesWithCurrency2);
-    KIV_DIFFERS(MaxUndo);
-    KIV_DIFFERS(CreateBackup);
-    KIV_DIFFERS(SaveAutomatically);
-    KIV_DIFFERS(SaveInterval);
-    KIV_DIFFERS(Zoom);
-    KIV_DIFFERS(SumSelection);
-    KIV_DIFFERS(NextCellOnEnter);
-    KIV_DIFFERS(EditWithSingleClick);
-    differs("LimitSmartFill", qint64(LimitSmartFill), qint64(defaults.LimitSmartFill));
-    KIV_DIFFERS(AutoCompleteEdit);
-    KIV_DIFFERS(PrintAllBW);
-    KIV_DIFFERS(RecentUsedFileList);
-    KIV_DIFFERS(CaretAlwaysOn);
-    KIV_DIFFERS(SmartListEnabled);
-    notEmpty("LastNotifiedAppVersion", LastNotifiedAppVersion);
-    notEmpty("DateLastChannelsUpdate", DateLastChannelsUpdate);
-    notEmpty("DateLastVersionUpdate", DateLastVersionUpdate);
-    notEmpty("DateLastAdsUpdate", DateLastAdsUpdate);
-    notEmpty("DateLastFiltersUpdate", DateLastFiltersUpdate);
-    KIV_DIFFERS(CheckForProgramUpdate);
-    KIV_DIFFERS(StartWebServer);
-    notEmpty("NetworkAgreementVersion", NetworkAgreementVersion);
-    KIV_DIFFERS(DownloadNews);
-    KIV_DIFFERS(AllowThirdPartiesExternalTools);
-    KIV_DIFFERS(StartPageSettings);
-    KIV_DIFFERS(ShowNegativeNumbersInRed);
-    KIV_DIFFERS(ScriptExecutedLast);
-    KIV_DIFFERS(EnableScreenshot);
-    KIV_DIFFERS(PdfEmbedExternalFonts);
-    KIV_DIFFERS(PdfEnableExternalFonts);
-    KIV_DIFFERS(EnableDeveloperOptions);
-    notEmpty("SecureFileExt", SecureFileExt);
-    s.setValue(key("MainWindow"), mainWindowText(*this));
-    s.setValue(key("PreviewWindow"), PreviewWindow);
-    s.setValue(key("TextViewerWindow"), TextViewerWindow);
-    s.setValue(key("FindAndReplaceWindow"), FindAndReplaceWindow);
-    s.setValue(key("HtmlEditorWindow"), HtmlEditorWindow);
-    QStringList colors;
-    for (const QColor& color : qAsConst(customColors))
-        colors << color.name();
-    s.setValue(key("CustomColors"), colors);
-    s.endGroup();
-#undef KIV_DIFFERS
+    store->beginGroup(GetSettingsGroup(General));
+    for (const GeneralKey& key : kGeneralKeys)
+        writeKey(key, *store, *this, defaults);
+    store->endGroup();
 
     if (RecentUsedFileList)
-        writeFileList(s, RecentFileList, ListaFileUltimiUsati_Get(0));
-    writeFileList(s, FavoriteFileList, ListaFileUltimiUsati_Get(2));
-    reportWriteFailure(s);
+        writeFileList(*store, RecentFileList, ListaFileUltimiUsati_Get(0));
+    writeFileList(*store, FavoriteFileList, ListaFileUltimiUsati_Get(2));
+    reportWriteFailure(*store);
 }
 
 void ImpostazioniBase::ReadFileAutoBackupFromProfile()

@@ -30,7 +30,9 @@ public:
     ~Pr2App() override;
 
     // Hands the arguments after the program name, read as UTF-8, to the
-    // command-line parameters. Always true.
+    // command-line parameters, and reports options nobody reads. With a batch
+    // command the message manager is put in command mode at once, so that no
+    // message box waits for a person. Always true.
     bool LeggiArgomenti(int& argc, char** argv);
     // Runs the program up to the end of the event loop; the exit code.
     int Esegui();

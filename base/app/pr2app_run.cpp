@@ -100,15 +100,21 @@ bool Pr2App::LeggiArgomenti(int& argc, char** argv)
     if (args.isEmpty())
         return true;
     m_cmdParam.ExtractParameters_FromRunArg(args);
+    MsgMgr* messages = ToolMgr::msgMgr;
+    // A batch run has nobody to answer a box: from here on its messages are
+    // kept for its log instead.
+    if (m_cmdParam.HasCommands() && messages)
+        messages->SetCmdMode(true);
 
     // A misspelt option would otherwise be ignored without a word.
     for (auto it = m_cmdParam.parameters.cbegin(); it != m_cmdParam.parameters.cend(); ++it) {
         if (isKnownOption(it.key()))
             continue;
         const QString text = tr("Unknown command-line option: %1").arg(it.key());
-        qWarning("%s", qUtf8Printable(text));
-        if (ToolMgr::msgMgr)
-            ToolMgr::msgMgr->Aggiungi(text, nullptr);
+        if (messages)
+            messages->Aggiungi(text, nullptr);
+        else
+            qWarning("%s", qUtf8Printable(text));
     }
     return true;
 }
@@ -162,6 +168,9 @@ int Pr2App::Esegui()
         if (m_cmdParam.exitAfterCommand)
             return m_cmdParam.errorCode;
         toShow = executor.documentsToShow();
+        // The window that follows has a person to answer its messages.
+        if (ToolMgr::msgMgr)
+            ToolMgr::msgMgr->SetCmdMode(false);
     }
 
     std::unique_ptr<IMainWindow> window;

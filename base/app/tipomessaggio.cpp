@@ -1,8 +1,17 @@
 #include "base/app/tipomessaggio.h"
 
 #include "base/app/apptext.h"
+#include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
+#include "base/document/kivdataunit.h"
+#include "base/storage/kivcartmgr.h"
+#include "base/tables/kdtabdati.h"
 #include "system/cstringtesto.h"
 #include "system/textdef.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QThread>
 
 TipoMessaggio::TipoMessaggio(const QString& testo, const QString& valore, KivCartella* cartella,
     KivDataUnit* dataUnit, int nrRiga, int nrColonna)
@@ -44,15 +53,52 @@ TipoMessaggio::TipoMessaggio(const QString& helpId, const QString& testo, const 
 
 QString TipoMessaggio::FormattaRigaColonna(bool conCartella) const
 {
-    Q_UNUSED(conCartella)
-    // Without a document manager no document or table is open, so only the
-    // row can be named.
-    QString location;
-    if (nrRiga >= 0) {
-        location += AppText(AppText::SEGNORIGA, -1).translate(nullptr) + QLatin1Char(' ')
-            + QString::number(qint64(nrRiga) + 1) + QLatin1Char(' ');
+    // The open documents are known on the GUI thread only; elsewhere, and
+    // without a document manager, nothing counts as open and only the row is
+    // named.
+    const QCoreApplication* app = QCoreApplication::instance();
+    const KivCartMgr* mgr
+        = app && QThread::currentThread() == app->thread() ? ToolMgr::cartMgr : nullptr;
+    const bool tableOpen = mgr && dataUnit && mgr->isDataUnitValid(dataUnit);
+
+    QString place;
+    if (conCartella && mgr) {
+        if (cartella && mgr->isCartellaValid(cartella))
+            place = cartella->GetNomePerSalvataggio(false);
+        else if (tableOpen && dataUnit->GetCartella())
+            place = dataUnit->GetCartella()->GetNomePerSalvataggio(false);
     }
-    return location;
+    const QString row = nrRiga >= 0 ? AppText(AppText::SEGNORIGA, -1).translate(nullptr)
+            + QLatin1Char(' ') + QString::number(qint64(nrRiga) + 1)
+                                    : QString();
+
+    if (!tableOpen) {
+        QString location
+            = place.isEmpty() ? QString() : QLatin1Char('[') + place + QLatin1String("] ");
+        if (!row.isEmpty())
+            location += row + QLatin1Char(' ');
+        return location;
+    }
+
+    QString column;
+    const auto* table = qobject_cast<const KDTabDati*>(dataUnit);
+    if (table && table->ExistColonna(nrColonna)) {
+        column = AppText(AppText::SEGNOCOL, -1).translate(nullptr) + QLatin1Char(' ')
+            + table->GetColonna(nrColonna).GetNomeCampo();
+    }
+    if (!place.isEmpty())
+        place += QLatin1String(", ");
+    place += dataUnit->GetHeader();
+    QStringList cell;
+    if (!row.isEmpty())
+        cell << row;
+    if (!column.isEmpty())
+        cell << column;
+    // The colon only before a row or column that follows it.
+    if (!place.isEmpty() && !cell.isEmpty())
+        place += QLatin1String(": ");
+    place += cell.join(QLatin1String(", "));
+    return place.isEmpty() ? QString() : QLatin1Char('[') + place + QLatin1String("] ");
 }
 
 QString TipoMessaggio::FormattaMessaggio(bool conCartella, bool aCapo) const

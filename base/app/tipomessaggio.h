@@ -33,7 +33,9 @@ public:
         KivCartella* cartella, KivDataUnit* dataUnit, int nrRiga, int nrColonna);
 
     // The position as "[document, table: Row n, Column name] ", each part
-    // present only when known and still open.
+    // present only when known and still open; without an open table the row
+    // follows the brackets: "[document] Row n ". Only the GUI thread sees
+    // what is open: elsewhere just the row is named.
     QString FormattaRigaColonna(bool conCartella) const;
     // Position, the value in double quotes (then CR LF when aCapo, else a
     // blank) and the text.

@@ -5,7 +5,10 @@
 #include "base/app/toolmgr.h"
 #include "system/languagedll.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
+
+#include <cstdio>
 
 namespace {
 
@@ -19,6 +22,27 @@ bool isKnownCommand(const QString& command)
             return true;
     }
     return false;
+}
+
+// The error text, then the messages, each line ending in CR LF.
+QString logText(const CmdExecute_param& p)
+{
+    QString text;
+    if (!p.errorText.isEmpty())
+        text += p.errorText + QLatin1String("\r\n");
+    if (ToolMgr::msgMgr)
+        text += ToolMgr::msgMgr->GetLogMessaggi();
+    return text;
+}
+
+void writeToStandardError(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    std::fputs(lines.toUtf8().constData(), stderr);
+    std::fflush(stderr);
 }
 
 } // namespace
@@ -54,6 +78,8 @@ void CCmdExecute::Execute(CmdExecute_param& p)
 
     if (!p.logFile.isEmpty())
         writeLogFile(p);
+    else if (p.startedFromCommandLine)
+        writeToStandardError(logText(p));
     if (messages)
         messages->SetCmdMode(false);
     m_lastParameters = p;
@@ -92,18 +118,18 @@ QString CCmdExecute::GetErrorDescr(int code)
     }
 }
 
-// The error text, then the messages, each line ending in CR LF, as UTF-8,
-// replacing an earlier log.
+// As UTF-8, replacing an earlier log. A log that cannot be written would
+// leave a batch run without a word: the failure and the log go to standard
+// error instead.
 void CCmdExecute::writeLogFile(const CmdExecute_param& p) const
 {
-    QString text;
-    if (!p.errorText.isEmpty())
-        text += p.errorText + QLatin1String("\r\n");
-    if (ToolMgr::msgMgr)
-        text += ToolMgr::msgMgr->GetLogMessaggi();
+    const QString text = logText(p);
+    const QByteArray bytes = text.toUtf8();
     QSaveFile file(p.logFile);
-    if (!file.open(QIODevice::WriteOnly))
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return;
-    file.write(text.toUtf8());
-    file.commit();
+    writeToStandardError(
+        QCoreApplication::translate("CCmdExecute", "The log file %1 could not be written: %2")
+            .arg(p.logFile, file.errorString())
+        + QLatin1String("\r\n") + text);
 }

@@ -27,7 +27,9 @@ public:
     virtual ~CCmdExecute() = default;
 
     // Runs the command of p; the outcome is in p (error code and text, answer,
-    // handled flag) and in the documents to show.
+    // handled flag) and in the documents to show. The error and the messages
+    // go to the log file, or, for the program's own command line without
+    // one, to standard error.
     void Execute(CmdExecute_param& p);
     // "get_lasterror": the answer is the last command's code, a tab, its error
     // text and two tabs.

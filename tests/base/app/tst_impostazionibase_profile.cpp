@@ -3,11 +3,14 @@
 #include "devtools/testregistry.h"
 #include "system/cdate.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -108,6 +111,49 @@ QString memberText(const ImpostazioniBase& s, const QString& key)
     return QStringLiteral("unknown key");
 }
 
+// Where the file dialogs start when no stored folder exists: the documents
+// folder when it exists, else the home folder.
+QString fallbackFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+// Every stored value of the group "General" as text, so that two objects can
+// be compared whole.
+QStringList generalValues(const ImpostazioniBase& s)
+{
+    const auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+    const QRect& r = s.mainWindowRect;
+    QStringList colors;
+    for (const QColor& c : s.customColors)
+        colors << c.name();
+    return { s.OpenFileLastDirectory, s.FontName, s.CountryExamples,
+        QString::number(s.DecimalAmount), QString::number(s.DecimalAmountCurrency),
+        QString::number(s.Round05Up), s.LangProgram.name(), s.LangNewFile.name(),
+        QString::number(s.CountryNewFile), flag(s.NewFilesWithAddressInTabAccounts),
+        flag(s.NewFilesWithCostCenters), flag(s.NewFilesWithCurrency2), QString::number(s.MaxUndo),
+        flag(s.CreateBackup), flag(s.SaveAutomatically), QString::number(s.SaveInterval),
+        QString::number(s.Zoom), flag(s.SumSelection), flag(s.NextCellOnEnter),
+        flag(s.EditWithSingleClick), QString::number(s.LimitSmartFill), flag(s.AutoCompleteEdit),
+        flag(s.PrintAllBW), flag(s.RecentUsedFileList), flag(s.CaretAlwaysOn),
+        flag(s.SmartListEnabled), s.LastNotifiedAppVersion, s.DateLastChannelsUpdate,
+        s.DateLastVersionUpdate, s.DateLastAdsUpdate, s.DateLastFiltersUpdate,
+        flag(s.CheckForProgramUpdate), flag(s.StartWebServer), s.NetworkAgreementVersion,
+        flag(s.DownloadNews), flag(s.AllowThirdPartiesExternalTools), s.StartPageSettings,
+        flag(s.ShowNegativeNumbersInRed), s.ScriptExecutedLast, flag(s.EnableScreenshot),
+        flag(s.PdfEmbedExternalFonts), flag(s.PdfEnableExternalFonts),
+        flag(s.EnableDeveloperOptions), s.SecureFileExt,
+        QStringLiteral("%1 %2 %3 %4 %5")
+            .arg(flag(s.mainWindowMaximized))
+            .arg(r.left())
+            .arg(r.top())
+            .arg(r.right())
+            .arg(r.bottom()),
+        s.PreviewWindow, s.TextViewerWindow, s.FindAndReplaceWindow, s.HtmlEditorWindow,
+        colors.join(QLatin1Char(' ')) };
+}
+
 } // namespace
 
 class ImpostazioniBaseProfileTest : public QObject
@@ -119,6 +165,9 @@ private slots:
 
     void unchangedRunWritesOnlyRememberedKeys();
     void changedValuesRoundTrip();
+    void everyValueReadsBackAsWritten();
+    void lastFolderExists_data();
+    void lastFolderExists();
     void optionSetBackToDefaultDisappears();
     void absentKeysKeepValues();
     void storedValues_data();
@@ -145,8 +194,7 @@ void ImpostazioniBaseProfileTest::unchangedRunWritesOnlyRememberedKeys()
 {
     ImpostazioniBase s;
     s.ReadImpostazioniFromProfile();
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QCOMPARE(s.OpenFileLastDirectory, documents);
+    QCOMPARE(s.OpenFileLastDirectory, fallbackFolder());
     s.WriteImpostazioniToProfile();
 
     QStringList expected { "OpenFileLastDirectory", "ProgramVersionStarted", "DateLastRun",
@@ -160,7 +208,7 @@ void ImpostazioniBaseProfileTest::unchangedRunWritesOnlyRememberedKeys()
     QCOMPARE(storedValue(IB::General, "DateLastRun").toString(), CDate::DataOggi());
     QCOMPARE(
         storedValue(IB::General, "MainWindow").toString(), QStringLiteral("0 100 100 899 649"));
-    QCOMPARE(storedValue(IB::General, "OpenFileLastDirectory").toString(), documents);
+    QCOMPARE(storedValue(IB::General, "OpenFileLastDirectory").toString(), fallbackFolder());
     QCOMPARE(storedValue(IB::General, "CustomColors").toStringList().size(), 16);
     QVERIFY(keysOf(IB::RecentFileList).isEmpty());
     QVERIFY(keysOf(IB::FavoriteFileList).isEmpty());
@@ -219,7 +267,6 @@ void ImpostazioniBaseProfileTest::changedValuesRoundTrip()
     QVERIFY(!r.PdfEmbedExternalFonts);
     QVERIFY(r.mainWindowMaximized);
     QCOMPARE(r.mainWindowRect, s.mainWindowRect);
-    // Appended to what the object held.
     QCOMPARE(r.mainWindowSplitterSizes, QList<int>({ 300, 500 }));
     QCOMPARE(r.PreviewWindow, s.PreviewWindow);
     QCOMPARE(r.customColors[3], QColor(QStringLiteral("#123456")));
@@ -227,6 +274,113 @@ void ImpostazioniBaseProfileTest::changedValuesRoundTrip()
     // The values of the run before, not of this one.
     QCOMPARE(r.ProgramVersionStarted, CProgrVersion::GetCurrentVersionString());
     QCOMPARE(r.DateLastRun, CDate::DataOggi());
+}
+
+// One value of every key away from its default: the reader and the writer
+// must agree on every key, its name and its stored form.
+void ImpostazioniBaseProfileTest::everyValueReadsBackAsWritten()
+{
+    QTemporaryDir folder;
+    ImpostazioniBase s;
+    s.OpenFileLastDirectory = folder.path();
+    s.FontName = QStringLiteral("Courier");
+    s.CountryExamples = QStringLiteral("ch");
+    s.DecimalAmount = 3;
+    s.DecimalAmountCurrency = 4;
+    s.Round05Up = 1;
+    s.LangProgram = QLocale(QStringLiteral("fr_CH"));
+    s.LangNewFile = QLocale(QStringLiteral("de_DE"));
+    s.CountryNewFile = 7;
+    s.NewFilesWithAddressInTabAccounts = false;
+    s.NewFilesWithCostCenters = false;
+    s.NewFilesWithCurrency2 = true;
+    s.MaxUndo = 5;
+    s.CreateBackup = false;
+    s.SaveAutomatically = false;
+    s.SaveInterval = 30;
+    s.Zoom = 80;
+    s.SumSelection = false;
+    s.NextCellOnEnter = true;
+    s.EditWithSingleClick = true;
+    s.LimitSmartFill = 1000;
+    s.AutoCompleteEdit = false;
+    s.PrintAllBW = true;
+    s.RecentUsedFileList = false;
+    s.CaretAlwaysOn = true;
+    s.SmartListEnabled = false;
+    s.LastNotifiedAppVersion = QStringLiteral("8.1");
+    s.DateLastChannelsUpdate = QStringLiteral("20250101");
+    s.DateLastVersionUpdate = QStringLiteral("20250102");
+    s.DateLastAdsUpdate = QStringLiteral("20250103");
+    s.DateLastFiltersUpdate = QStringLiteral("20250104");
+    s.CheckForProgramUpdate = false;
+    s.StartWebServer = true;
+    s.NetworkAgreementVersion = QStringLiteral("2");
+    s.DownloadNews = false;
+    s.AllowThirdPartiesExternalTools = true;
+    s.StartPageSettings = QStringLiteral("1 1");
+    s.ShowNegativeNumbersInRed = false;
+    s.ScriptExecutedLast = QStringLiteral("/scripts/a.js");
+    s.EnableScreenshot = true;
+    s.PdfEmbedExternalFonts = false;
+    s.PdfEnableExternalFonts = false;
+    s.EnableDeveloperOptions = true;
+    s.SecureFileExt = QStringLiteral("pdf txt");
+    s.mainWindowMaximized = true;
+    s.mainWindowRect = QRect(QPoint(5, 6), QPoint(605, 406));
+    s.PreviewWindow = QStringLiteral("1 2");
+    s.TextViewerWindow = QStringLiteral("3 4");
+    s.FindAndReplaceWindow = QStringLiteral("5 6");
+    s.HtmlEditorWindow = QStringLiteral("7 8");
+    s.customColors[15] = QColor(QStringLiteral("#abcdef"));
+    const QStringList written = generalValues(s);
+    for (const QString& value : written)
+        QVERIFY(!value.isEmpty());
+    s.WriteImpostazioniToProfile();
+
+    ImpostazioniBase r;
+    r.ReadImpostazioniFromProfile();
+    const QStringList read = generalValues(r);
+    QCOMPARE(read.size(), written.size());
+    for (int i = 0; i < read.size(); ++i)
+        QCOMPARE(read.at(i), written.at(i));
+
+    // A window state emptied since the last run is empty again after reading.
+    r.PreviewWindow.clear();
+    r.WriteImpostazioniToProfile();
+    ImpostazioniBase again;
+    again.PreviewWindow = QStringLiteral("held");
+    again.ReadImpostazioniFromProfile();
+    QVERIFY(again.PreviewWindow.isEmpty());
+}
+
+void ImpostazioniBaseProfileTest::lastFolderExists_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("existing folder") << "existing" << true;
+    QTest::newRow("folder gone") << "gone" << false;
+    QTest::newRow("a file, not a folder") << "file" << false;
+    QTest::newRow("absent") << "" << false;
+}
+
+void ImpostazioniBaseProfileTest::lastFolderExists()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, kept);
+    QTemporaryDir root;
+    QDir(root.path()).mkdir(QStringLiteral("existing"));
+    QFile file(QDir(root.path()).filePath(QStringLiteral("file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString path = QDir(root.path()).filePath(stored);
+    if (!stored.isEmpty())
+        storeValues(
+            ImpostazioniBase::General, { { QStringLiteral("OpenFileLastDirectory"), path } });
+    ImpostazioniBase s;
+    s.ReadImpostazioniFromProfile();
+    QCOMPARE(s.OpenFileLastDirectory, kept ? path : fallbackFolder());
+    QVERIFY(QFileInfo(s.OpenFileLastDirectory).isDir());
 }
 
 void ImpostazioniBaseProfileTest::optionSetBackToDefaultDisappears()
@@ -256,9 +410,8 @@ void ImpostazioniBaseProfileTest::absentKeysKeepValues()
     s.ReadImpostazioniFromProfile();
     QCOMPARE(s.Zoom, 90);
     QCOMPARE(s.StartPageSettings, QStringLiteral("0 1"));
-    // Without a stored folder the documents folder serves.
-    QCOMPARE(s.OpenFileLastDirectory,
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // Without a stored folder the documents or the home folder serves.
+    QCOMPARE(s.OpenFileLastDirectory, fallbackFolder());
     QVERIFY(ImpostazioniBase().StartPageSettings.isEmpty());
 }
 
@@ -314,11 +467,16 @@ void ImpostazioniBaseProfileTest::mainWindow_data()
     QTest::addColumn<QList<int>>("splitter");
     const QRect def = ImpostazioniBase().mainWindowRect;
     const QRect given(QPoint(10, 20), QPoint(829, 619));
-    QTest::newRow("five numbers") << "1 10 20 829 619" << true << given << QList<int> { 0, 0 };
+    // No splitter sizes are made up: a window without splitter keeps none.
+    QTest::newRow("five numbers") << "1 10 20 829 619" << true << given << QList<int>();
     QTest::newRow("seven numbers")
         << "0 10 20 829 619 40 60" << false << given << QList<int> { 40, 60 };
+    QTest::newRow("grown by earlier runs")
+        << "0 10 20 829 619 0 0 0 0" << false << given << QList<int> { 0, 0 };
     QTest::newRow("empty") << "" << false << def << QList<int>();
     QTest::newRow("not numbers") << "1 ten 20 829 619" << false << def << QList<int>();
+    QTest::newRow("too few numbers") << "1 10 20" << false << def << QList<int>();
+    QTest::newRow("right of left") << "0 500 20 100 619" << false << def << QList<int>();
 }
 
 void ImpostazioniBaseProfileTest::mainWindow()
@@ -328,13 +486,31 @@ void ImpostazioniBaseProfileTest::mainWindow()
     QFETCH(QRect, rect);
     QFETCH(QList<int>, splitter);
     storeValues(ImpostazioniBase::General, { { QStringLiteral("MainWindow"), stored } });
-    if (stored.contains(QLatin1String("ten")))
+    if (QTest::currentDataTag() == QLatin1String("not numbers")
+        || QTest::currentDataTag() == QLatin1String("too few numbers")
+        || QTest::currentDataTag() == QLatin1String("right of left"))
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("main window")));
     ImpostazioniBase s;
     s.ReadImpostazioniFromProfile();
     QCOMPARE(s.mainWindowMaximized, maximized);
     QCOMPARE(s.mainWindowRect, rect);
     QCOMPARE(s.mainWindowSplitterSizes, splitter);
+
+    // Written back as read: the text does not grow from run to run.
+    s.WriteImpostazioniToProfile();
+    ImpostazioniBase again;
+    again.ReadImpostazioniFromProfile();
+    again.WriteImpostazioniToProfile();
+    QCOMPARE(storedValue(ImpostazioniBase::General, "MainWindow").toString(),
+        QStringLiteral("%1 %2 %3 %4 %5")
+                .arg(maximized ? 1 : 0)
+                .arg(rect.left())
+                .arg(rect.top())
+                .arg(rect.right())
+                .arg(rect.bottom())
+            + (splitter.isEmpty()
+                    ? QString()
+                    : QStringLiteral(" %1 %2").arg(splitter.at(0)).arg(splitter.at(1))));
 }
 
 void ImpostazioniBaseProfileTest::customColorsSkipBadNames()

@@ -7,6 +7,7 @@
 #include "base/app/waittool.h"
 #include "base/commands/strufindreplace.h"
 #include "base/prompt/imainwindow.h"
+#include "base/prompt/imessageprompt.h"
 #include "base/storage/kivcartmgr.h"
 #include "devtools/testregistry.h"
 #include "platform/applicationfolders.h"
@@ -17,18 +18,33 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <vector>
 
 namespace {
+
+// Counts the message boxes that would have been shown.
+class CountingPrompt : public IMessagePrompt
+{
+public:
+    bool ShowMessage(const TipoMessaggio&) override
+    {
+        ++count;
+        return false;
+    }
+    int count = 0;
+};
 
 // Runs Esegui with arguments; the event loop ends as soon as it starts.
 struct Run
@@ -120,6 +136,8 @@ private slots:
     void managersLiveFromStartToStop();
     void settingsRoundTrip();
     void windowManagerIsWeak();
+    void mainWindowReturnsWhereItWas();
+    void mainWindowOffEveryScreenComesBack();
     void usageStatistics();
     void crashGuard();
     void noNetworkOption_data();
@@ -190,6 +208,75 @@ void StartupTest::windowManagerIsWeak()
     ToolMgr::Stop();
 }
 
+void StartupTest::mainWindowReturnsWhereItWas()
+{
+    const QRect first(QPoint(30, 40), QSize(500, 400));
+    const QRect moved(QPoint(60, 70), QSize(520, 380));
+    ToolMgr::Start();
+    ToolMgr::impostazioniBase->mainWindowRect = first;
+    ToolMgr::impostazioniBase->mainWindowMaximized = false;
+    {
+        kiv80 window;
+        window.createUi();
+        window.showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.geometry(), first);
+        window.setGeometry(moved);
+    }
+    QCOMPARE(ToolMgr::impostazioniBase->mainWindowRect, moved);
+    ToolMgr::Stop();
+
+    // The next run reads the place the window was left at, and keeps it as it was.
+    const QString stored = QStringLiteral("0 60 70 579 449");
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+        CProgrVersion::GetOrganizationName(), CProgrVersion::GetAppFullName());
+    const QString key = ImpostazioniBase::GetSettingsGroup(ImpostazioniBase::General)
+        + QStringLiteral("/MainWindow");
+    QCOMPARE(store.value(key).toString(), stored);
+    ToolMgr::Start();
+    QCOMPARE(ToolMgr::impostazioniBase->mainWindowRect, moved);
+    {
+        kiv80 window;
+        window.createUi();
+        window.showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.geometry(), moved);
+        // Maximised, the window keeps the place it comes back to.
+        window.showMaximized();
+        QVERIFY(window.isMaximized());
+    }
+    QVERIFY(ToolMgr::impostazioniBase->mainWindowMaximized);
+    QCOMPARE(ToolMgr::impostazioniBase->mainWindowRect, moved);
+    ToolMgr::Stop();
+    store.sync();
+    QCOMPARE(store.value(key).toString(), QStringLiteral("1 60 70 579 449"));
+
+    ToolMgr::Start();
+    {
+        kiv80 window;
+        window.createUi();
+        window.showMainWindow();
+        QVERIFY(window.isMaximized());
+        window.showNormal();
+    }
+    QVERIFY(!ToolMgr::impostazioniBase->mainWindowMaximized);
+    ToolMgr::Stop();
+}
+
+void StartupTest::mainWindowOffEveryScreenComesBack()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ToolMgr::Start();
+    ToolMgr::impostazioniBase->mainWindowRect
+        = QRect(screen.right() + 500, screen.bottom() + 500, 400, 300);
+    {
+        kiv80 window;
+        window.createUi();
+        QCOMPARE(window.geometry(), QRect(screen.topLeft(), QSize(400, 300)));
+    }
+    ToolMgr::Stop();
+}
+
 void StartupTest::usageStatistics()
 {
     QSettings store(QSettings::NativeFormat, QSettings::UserScope,
@@ -233,6 +320,13 @@ void StartupTest::usageStatistics()
     QVERIFY(dev.appStartStopTimes.first().startsWith(QLatin1String("Start@")));
     QCOMPARE(dev.appStartStopTimes.at(1), QStringLiteral("old0"));
     QVERIFY(!dev.appStartStopTimes.contains(QStringLiteral("old9")));
+    // A run without the developer options keeps the times it does not add to.
+    ToolMgr::impostazioniBase->EnableDeveloperOptions = false;
+    AppStatistics quiet;
+    quiet.AddApplicationStop();
+    AppStatistics kept;
+    kept.ReadStatisticsFromProfile();
+    QCOMPARE(kept.appStartStopTimes, dev.appStartStopTimes);
     dev.Reset();
     AppStatistics after;
     after.ReadStatisticsFromProfile();
@@ -240,6 +334,15 @@ void StartupTest::usageStatistics()
     QCOMPARE(after.appStartCount, 0);
     QVERIFY(after.appStartStopTimes.isEmpty());
     ToolMgr::Stop();
+    // No time log is no key, rather than an invalid value in the file.
+    store.sync();
+    QVERIFY(!store.contains(
+        ImpostazioniBase::GetSettingsGroup(ImpostazioniBase::AppUsage) + "/appStartStopTimes"));
+    QFile file(store.fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY(content.contains("appStartCount"));
+    QVERIFY2(!content.contains("@Invalid"), content.constData());
 }
 
 void StartupTest::crashGuard()
@@ -331,11 +434,20 @@ void StartupTest::commandWithExit()
 
 void StartupTest::commandWithoutExitOpensWindow()
 {
-    const Run run = runProgram({ "-cmd=get_lasterror" });
+    Pr2App* app = nullptr;
+    const Run run = runProgram({ "-cmd=get_lasterror", "-no_such_option" }, &app);
     QCOMPARE(run.result, 0);
     QCOMPARE(run.windowsMade, 1);
     QVERIFY(run.windowShown);
     QVERIFY(run.mainWindowCleared);
+    // The command ran without a box; once the window is there a message shows
+    // again, also after a command that leaves no log.
+    auto prompt = std::make_unique<CountingPrompt>();
+    CountingPrompt* shown = prompt.get();
+    ToolMgr::msgMgr->SetMessagePrompt(std::move(prompt));
+    ToolMgr::msgMgr->Aggiungi(QStringLiteral("after the command"), nullptr);
+    QCOMPARE(shown->count, 1);
+    delete app;
 }
 
 void StartupTest::normalEndRemovesNetworkKeys()
@@ -424,8 +536,7 @@ void StartupTest::programExitStatus()
     QFETCH(int, status);
     const QString program
         = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("kivara"));
-    if (!QFile::exists(program))
-        QSKIP("the program is not built beside the tests");
+    QVERIFY2(QFile::exists(program), "the program is built beside the tests");
     QProcess process;
     process.start(program, args);
     QVERIFY(process.waitForFinished(60000));
