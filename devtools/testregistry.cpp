@@ -4,16 +4,24 @@
 #include <QObject>
 
 namespace {
-QMap<QString, TestRegistry::Factory>& registry()
+
+struct Entry
 {
-    static QMap<QString, TestRegistry::Factory> map;
+    TestRegistry::Factory factory = nullptr;
+    TestRegistry::Kind kind = TestRegistry::Kind::Test;
+};
+
+QMap<QString, Entry>& registry()
+{
+    static QMap<QString, Entry> map;
     return map;
 }
+
 } // namespace
 
-void TestRegistry::add(const char* name, Factory factory)
+void TestRegistry::add(const char* name, Factory factory, Kind kind)
 {
-    registry().insert(QString::fromLatin1(name), factory);
+    registry().insert(QString::fromLatin1(name), Entry { factory, kind });
 }
 
 QStringList TestRegistry::names()
@@ -23,6 +31,11 @@ QStringList TestRegistry::names()
 
 QObject* TestRegistry::create(const QString& name)
 {
-    const auto factory = registry().value(name);
-    return factory ? factory() : nullptr;
+    const Entry entry = registry().value(name);
+    return entry.factory ? entry.factory() : nullptr;
+}
+
+bool TestRegistry::isSelfTest(const QString& name)
+{
+    return registry().value(name).kind == Kind::SelfTest;
 }

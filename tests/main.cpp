@@ -1,6 +1,8 @@
 // Runs one registered QtTest class: kivara_tests <ClassName> [QtTest options].
+#include "base/app/toolmgr.h"
 #include "devtools/testregistry.h"
 #include "devtools/testsuite.h"
+#include "system/cstart.h"
 #include "ui/programsetup.h"
 
 #include <QApplication>
@@ -39,7 +41,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "  %s\n", qPrintable(name));
         return 2;
     }
-    std::unique_ptr<QObject> test(TestRegistry::create(QString::fromLocal8Bit(argv[1])));
+    const QString name = QString::fromLocal8Bit(argv[1]);
+    std::unique_ptr<QObject> test(TestRegistry::create(name));
     if (!test) {
         std::fprintf(stderr, "unknown test class: %s\n", argv[1]);
         return 2;
@@ -47,5 +50,14 @@ int main(int argc, char** argv)
     QStringList args { QString::fromLocal8Bit(argv[0]) };
     for (int i = 2; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    return QTest::qExec(test.get(), args);
+
+    // A self-test finds what the program gives it: the regional set-up and
+    // the global managers, on the settings of the temporary home.
+    if (!TestRegistry::isSelfTest(name))
+        return QTest::qExec(test.get(), args);
+    const CStart start;
+    ToolMgr::Start();
+    const int result = QTest::qExec(test.get(), args);
+    ToolMgr::Stop();
+    return result;
 }

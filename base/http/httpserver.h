@@ -4,12 +4,15 @@
 #include <QString>
 
 class QTcpServer;
-class QTcpSocket;
 
 // The embedded web server: one object for the run, in the main thread. It
 // listens on the loopback address only, so no other machine reaches the open
-// documents. Until the document API exists it answers every request with a
-// short error page.
+// documents, and answers only requests addressed to that address and port
+// from no other site, so a web page in the user's browser cannot reach it
+// through a name of its own (DNS rebinding) or a cross-site request. Every
+// answer closes the connection; a request body is read to its end first, so
+// the client always gets to read the answer. Until the document API exists
+// it answers every request with a short error page.
 class HttpServer : public QObject
 {
     Q_OBJECT
@@ -38,12 +41,15 @@ public:
     quint16 serverPort() const;
     QString lastError() const { return m_lastError; }
 
+    // The largest request body read; a larger one is read to its end and
+    // answered with 413.
+    static qint64 maxBodySize();
+
 private:
     HttpServer();
     ~HttpServer() override;
 
     void acceptConnections();
-    void readRequest(QTcpSocket* socket);
 
     static HttpServer* instance;
 

@@ -1,9 +1,7 @@
 #include "base/app/msgmgr.h"
 #include "base/app/tipomessaggio.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
-#include "base/storage/gruppiapplicazioni.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
@@ -11,6 +9,8 @@
 #include "devtools/testregistry.h"
 #include "kivapp/cassa/contcassa.h"
 #include "kivapp/doppiaba/contdoppia.h"
+#include "tests/support/documentbuilder.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QTest>
 
@@ -26,18 +26,6 @@ OpzioniCreaCartella opzioni(int gruppo, int numero)
     o.tipo = CartellaAppDes(gruppo, numero, 100);
     o.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
     return o;
-}
-
-std::unique_ptr<KivCartella> crea(const OpzioniCreaCartella& o)
-{
-    auto cartella = std::make_unique<KivCartella>(o);
-    KivAction* motore = GruppiApplicazioni::CreaKivAction(cartella.get(), o);
-    if (!motore)
-        return nullptr;
-    cartella->SetKivAction(motore);
-    if (!cartella->CreateAllDataUnits(o))
-        return nullptr;
-    return cartella;
 }
 
 Campi idTabelle(const KivCartella& cartella)
@@ -109,7 +97,7 @@ void ContEnginesCreationTest::doubleEntryTables()
     QFETCH(int, numero);
     QFETCH(bool, conIva);
     QFETCH(bool, multi);
-    const auto cartella = crea(opzioni(100, numero));
+    const auto cartella = DocumentBuilder(opzioni(100, numero)).programEngine().build();
     QVERIFY(cartella);
     auto* motore = qobject_cast<ContDoppia*>(cartella->GetKivAction());
     QVERIFY(motore);
@@ -168,7 +156,7 @@ void ContEnginesCreationTest::incomeExpenseTables()
     QFETCH(int, numero);
     QFETCH(bool, conIva);
     QFETCH(bool, multi);
-    const auto cartella = crea(opzioni(gruppo, numero));
+    const auto cartella = DocumentBuilder(opzioni(gruppo, numero)).programEngine().build();
     QVERIFY(cartella);
     auto* motore = qobject_cast<ContCassa*>(cartella->GetKivAction());
     QVERIFY(motore);
@@ -204,7 +192,7 @@ void ContEnginesCreationTest::budgetTableOnRequest()
 {
     OpzioniCreaCartella o = opzioni(100, 130);
     o.conTabBudget = true;
-    const auto doppia = crea(o);
+    const auto doppia = DocumentBuilder(o).programEngine().build();
     QVERIFY(doppia);
     auto* motore = qobject_cast<ContDoppia*>(doppia->GetKivAction());
     QCOMPARE(idTabelle(*doppia), Campi({ 50, 100, 103, 106, 110, 105 }));
@@ -219,7 +207,7 @@ void ContEnginesCreationTest::budgetTableOnRequest()
 
     OpzioniCreaCartella c = opzioni(130, 100);
     c.conTabBudget = true;
-    const auto cassa = crea(c);
+    const auto cassa = DocumentBuilder(c).programEngine().build();
     QVERIFY(cassa);
     QCOMPARE(idTabelle(*cassa), Campi({ 50, 101, 100, 103, 106 }));
     QCOMPARE(campi(cassa->GetTabDati(106)).size(), 40);
@@ -228,7 +216,7 @@ void ContEnginesCreationTest::budgetTableOnRequest()
 void ContEnginesCreationTest::vatReportBecomesMarkedCashBook()
 {
     const OpzioniCreaCartella o = opzioni(135, 100);
-    const auto cartella = crea(o);
+    const auto cartella = DocumentBuilder(o).programEngine().build();
     QVERIFY(cartella);
     auto* motore = qobject_cast<ContCassa*>(cartella->GetKivAction());
     QVERIFY(motore);
@@ -243,8 +231,8 @@ void ContEnginesCreationTest::vatReportBecomesMarkedCashBook()
 void ContEnginesCreationTest::inconsistentOptionsFallBack()
 {
     MsgMgr messaggi;
-    MsgMgr* prima = ToolMgr::msgMgr;
-    ToolMgr::msgMgr = &messaggi;
+    ScopedManagers managers;
+    managers.set(&messaggi);
 
     OpzioniCreaCartella o = opzioni(130, 110);
     o.decimaliImporto = -4;
@@ -253,8 +241,8 @@ void ContEnginesCreationTest::inconsistentOptionsFallBack()
     o.conIndirizziInTabConti = true;
     o.conColonneDatev = true;
     o.conTabArticoli = true;
-    const auto cartella = crea(o);
-    ToolMgr::msgMgr = prima;
+    const auto cartella = DocumentBuilder(o).programEngine().build();
+    managers.restore();
 
     QVERIFY(cartella);
     auto* motore = qobject_cast<ContCassa*>(cartella->GetKivAction());

@@ -5,6 +5,7 @@
 #include "base/storage/storagetype.h"
 #include "base/storage/tipofileparsec.h"
 #include "devtools/testsuite.h"
+#include "tests/support/documentbuilder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,6 +29,35 @@ inline bool writeDocumentFile(KivCartella& cartella, const QString& path)
         return false;
     }
     return file.Close();
+}
+
+// Reads a document file through the storage layer into `cartella`, a
+// document with its engine and no tables; false when the file cannot be
+// opened or read, with the reason in `errore` when given.
+inline bool readDocumentFile(KivCartella& cartella, const QString& path, QString* errore = nullptr)
+{
+    TipoFileParsec file(path);
+    const bool letto = file.Open(TipoFile::OpenRead) && StorageType(file, &cartella).StartRead();
+    if (errore)
+        *errore = file.GetErrorText();
+    return letto;
+}
+
+// Writes the document into the file and reads the file back into the empty
+// document that `vuoto` makes; null when either step fails, with the reason
+// in `errore` when given.
+inline std::unique_ptr<KivCartella> saveAndReload(KivCartella& cartella, const QString& path,
+    const DocumentBuilder& vuoto, QString* errore = nullptr)
+{
+    if (!writeDocumentFile(cartella, path)) {
+        if (errore)
+            *errore = QStringLiteral("cannot write %1").arg(path);
+        return nullptr;
+    }
+    std::unique_ptr<KivCartella> letta = vuoto.build();
+    if (!letta || !readDocumentFile(*letta, path, errore))
+        return nullptr;
+    return letta;
 }
 
 // The rows of a test that checks a self-test's document: "stored" is the

@@ -1,7 +1,7 @@
 #include "devtools/testregistry.h"
 #include "system/cdate.h"
 #include "system/langmodule.h"
-#include "tests/support/tst_languagedll_tsfiles.h"
+#include "tests/support/translationfiles.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

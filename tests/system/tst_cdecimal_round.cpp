@@ -2,7 +2,7 @@
 #include "devtools/testunit/cdecimaltestprinter.h"
 #include "system/carrotonda.h"
 #include "system/langmodule.h"
-#include "tests/support/tst_languagedll_tsfiles.h"
+#include "tests/support/translationfiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

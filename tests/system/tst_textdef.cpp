@@ -5,7 +5,7 @@
 #include "system/systemtext.h"
 #include "system/textdef.h"
 #include "system/textutils.h"
-#include "tests/support/tst_languagedll_tsfiles.h"
+#include "tests/support/translationfiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -2,6 +2,6 @@
 
 #include "devtools/testregistry.h"
 
-KIVARA_REGISTER_TEST(TestContCampo)
+KIVARA_REGISTER_SELFTEST(TestContCampo)
 
 void TestContCampo::test1() { }

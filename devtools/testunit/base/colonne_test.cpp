@@ -1,14 +1,13 @@
 #include "devtools/testunit/base/colonne_test.h"
 
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
-#include "base/storage/kivcartmgr.h"
 #include "base/tables/campomimetype.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
+#include "devtools/scopedcartella.h"
 #include "devtools/testregistry.h"
 #include "devtools/testsuite.h"
 
@@ -25,41 +24,7 @@ QString percorsoDocumento()
     return TestSuite::getInstance()->getTestBaseDir() + QStringLiteral("unittest/test_colonne.ac2");
 }
 
-// Gives the document back to the manager when the test function ends.
-class DocumentoTest
-{
-public:
-    DocumentoTest(KivCartMgr* mgr, const QString& percorso)
-        : mgr(mgr)
-        , cartella(mgr->LeggiDaFile(percorso, QString(), false))
-    {
-    }
-    ~DocumentoTest()
-    {
-        if (cartella)
-            mgr->RilasciaKivCartella(cartella, false);
-    }
-    DocumentoTest(const DocumentoTest&) = delete;
-    DocumentoTest& operator=(const DocumentoTest&) = delete;
-
-    KivCartMgr* mgr;
-    KivCartella* cartella;
-};
-
 } // namespace
-
-TestColonne::TestColonne() = default;
-
-TestColonne::~TestColonne() = default;
-
-KivCartMgr* TestColonne::cartMgr()
-{
-    if (ToolMgr::cartMgr)
-        return ToolMgr::cartMgr;
-    if (!cartMgrProprio)
-        cartMgrProprio = std::make_unique<KivCartMgr>();
-    return cartMgrProprio.get();
-}
 
 void TestColonne::testContCampoMimeType()
 {
@@ -96,8 +61,8 @@ void TestColonne::testContCampoMimeType()
 
 void TestColonne::testColonnaList()
 {
-    const DocumentoTest documento(cartMgr(), percorsoDocumento());
-    KivCartella* kivCartella = documento.cartella;
+    ScopedCartella scopedCartella;
+    KivCartella* kivCartella = scopedCartella.LeggiDaFile(percorsoDocumento(), QString(), false);
     QVERIFY(kivCartella);
     KDTabDati* tabella = kivCartella->GetTabDati(103);
     QVERIFY(tabella);
@@ -165,8 +130,8 @@ void TestColonne::testColonnaList()
 
 void TestColonne::testViste()
 {
-    const DocumentoTest documento(cartMgr(), percorsoDocumento());
-    KivCartella* kivCartella = documento.cartella;
+    ScopedCartella scopedCartella;
+    KivCartella* kivCartella = scopedCartella.LeggiDaFile(percorsoDocumento(), QString(), false);
     QVERIFY(kivCartella);
     KDTabDati* tabella = kivCartella->GetTabDati(103);
     QVERIFY(tabella);
@@ -185,4 +150,4 @@ void TestColonne::testTipoDefCampo()
         QStringLiteral("-10.1"));
 }
 
-KIVARA_REGISTER_TEST(TestColonne)
+KIVARA_REGISTER_SELFTEST(TestColonne)

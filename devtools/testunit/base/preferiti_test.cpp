@@ -41,24 +41,13 @@ QString nomeF3()
 
 } // namespace
 
-TestPreferiti::TestPreferiti() = default;
-
-TestPreferiti::~TestPreferiti() = default;
-
-KivCartMgr* TestPreferiti::cartMgr()
-{
-    if (ToolMgr::cartMgr)
-        return ToolMgr::cartMgr;
-    if (!cartMgrProprio)
-        cartMgrProprio = std::make_unique<KivCartMgr>();
-    return cartMgrProprio.get();
-}
-
 void TestPreferiti::initTestCase()
 {
     const QString path = TestSuite::getInstance()->getTestBaseDir()
         + QStringLiteral("unittest/test_preferiti.ac2");
-    kivCartella = cartMgr()->LeggiDaFile(path, QString(), false);
+    // Without the program's document manager nothing opens and the check fails.
+    if (ToolMgr::cartMgr)
+        kivCartella = ToolMgr::cartMgr->LeggiDaFile(path, QString(), false);
     QVERIFY(kivCartella);
 
     ConvertTo_Parametri_ContaBase parametri(ConvertTo_Parametri::Excel, kivCartella, nullptr);
@@ -68,8 +57,8 @@ void TestPreferiti::initTestCase()
 
 void TestPreferiti::cleanupTestCase()
 {
-    if (kivCartella)
-        cartMgr()->RilasciaKivCartella(kivCartella, false);
+    if (kivCartella && ToolMgr::cartMgr)
+        ToolMgr::cartMgr->RilasciaKivCartella(kivCartella, false);
     kivCartella = nullptr;
 }
 
@@ -305,4 +294,4 @@ void TestPreferiti::daKivara6()
     QSKIP("No document written by a program version below 7.0.0 is available to open here");
 }
 
-KIVARA_REGISTER_TEST(TestPreferiti)
+KIVARA_REGISTER_SELFTEST(TestPreferiti)

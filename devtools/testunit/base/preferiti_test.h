@@ -6,10 +6,7 @@
 #include <QObject>
 #include <QString>
 
-#include <memory>
-
 class KivCartella;
-class KivCartMgr;
 
 // The favourites list of a test document's spreadsheet exports, worked on
 // by the test functions one after another: each sees what the earlier ones
@@ -17,10 +14,6 @@ class KivCartMgr;
 class TestPreferiti : public QObject
 {
     Q_OBJECT
-
-public:
-    TestPreferiti();
-    ~TestPreferiti() override;
 
 private slots:
     void initTestCase();
@@ -45,11 +38,7 @@ private slots:
 
 private:
     void checkNode(const QDomNode& node, QString name, QString text);
-    // The program's document manager, or one of the test's own where the
-    // program has not started its managers.
-    KivCartMgr* cartMgr();
 
     KivCartella* kivCartella = nullptr;
     ClasseListaPreferiti listaPreferiti;
-    std::unique_ptr<KivCartMgr> cartMgrProprio;
 };

@@ -7,7 +7,7 @@
 
 #include <QTest>
 
-KIVARA_REGISTER_TEST(TestStruRigheEstrai)
+KIVARA_REGISTER_SELFTEST(TestStruRigheEstrai)
 
 void TestStruRigheEstrai::testConfrontoBase()
 {

@@ -25,4 +25,4 @@ void TestLibHpdf::testPng()
     QVERIFY(pdfImg);
 }
 
-KIVARA_REGISTER_TEST(TestLibHpdf)
+KIVARA_REGISTER_SELFTEST(TestLibHpdf)

@@ -119,4 +119,4 @@ void TestQtTarArchive::testReadEntry()
     QVERIFY(!tarFile.ReadEntry(QStringLiteral("entry inesistente"), data));
 }
 
-KIVARA_REGISTER_TEST(TestQtTarArchive)
+KIVARA_REGISTER_SELFTEST(TestQtTarArchive)

@@ -16,4 +16,4 @@ void TestBase32::testConstructorByteArray()
     QCOMPARE(csData2, QStringLiteral("JW5MZBA"));
 }
 
-KIVARA_REGISTER_TEST(TestBase32)
+KIVARA_REGISTER_SELFTEST(TestBase32)

@@ -20,4 +20,4 @@ void TestCArrotonda::compare()
     QCOMPARE(arrontonda1 != arrontonda4, true);
 }
 
-KIVARA_REGISTER_TEST(TestCArrotonda)
+KIVARA_REGISTER_SELFTEST(TestCArrotonda)

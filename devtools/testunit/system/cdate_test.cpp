@@ -466,4 +466,4 @@ void TestCDate::fromIsoDate()
     QCOMPARE(CDate::FromIsoDate(QStringLiteral("2024-12-04")), QStringLiteral("20241204"));
 }
 
-KIVARA_REGISTER_TEST(TestCDate)
+KIVARA_REGISTER_SELFTEST(TestCDate)

@@ -306,4 +306,4 @@ void TestCDecimal::getAsCStringArrotonda()
         QStringLiteral("-2.000000000000"));
 }
 
-KIVARA_REGISTER_TEST(TestCDecimal)
+KIVARA_REGISTER_SELFTEST(TestCDecimal)

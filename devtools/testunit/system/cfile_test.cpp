@@ -46,4 +46,4 @@ void TestCFile::testRimuoviPath()
         QStringLiteral("C:/Temp/temp.ac2"));
 }
 
-KIVARA_REGISTER_TEST(TestCFile)
+KIVARA_REGISTER_SELFTEST(TestCFile)

@@ -4,4 +4,4 @@
 
 void TestCryptString::testSimpleCrypt() { }
 
-KIVARA_REGISTER_TEST(TestCryptString)
+KIVARA_REGISTER_SELFTEST(TestCryptString)

@@ -71,4 +71,4 @@ void TestCStringConversione::stringToJSonText()
         QStringLiteral("line1\\nline2"));
 }
 
-KIVARA_REGISTER_TEST(TestCStringConversione)
+KIVARA_REGISTER_SELFTEST(TestCStringConversione)

@@ -946,10 +946,7 @@ void TestCStringNumero::CStringTestoGetToken()
 
 void TestCStringNumero::international()
 {
-    // The program holds a regional set-up from its start; a bare test runner may not.
-    std::unique_ptr<CStart> start;
-    if (!CStart::setupInt)
-        start.reset(new CStart);
+    // The program holds its regional set-up from its start.
     QVERIFY(CStart::setupInt);
 
     QString toTest;
@@ -1195,4 +1192,4 @@ void TestCStringNumero::insert()
     QCOMPARE(cs1, QStringLiteral("salito sui lari"));
 }
 
-KIVARA_REGISTER_TEST(TestCStringNumero)
+KIVARA_REGISTER_SELFTEST(TestCStringNumero)

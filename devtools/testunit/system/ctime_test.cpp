@@ -112,5 +112,5 @@ void TestCTimeCounter::toSeconds()
     QCOMPARE(CTimeCounter::toSeconds("-00:00:00.500"), -1);
 }
 
-KIVARA_REGISTER_TEST(TestCTime)
-KIVARA_REGISTER_TEST(TestCTimeCounter)
+KIVARA_REGISTER_SELFTEST(TestCTime)
+KIVARA_REGISTER_SELFTEST(TestCTimeCounter)

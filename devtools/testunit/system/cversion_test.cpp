@@ -69,5 +69,5 @@ void TestCProgrVersionNum::testGetVersionString()
     QCOMPARE(prgVersion3.GetVersionString(), QStringLiteral("7.0.2"));
 }
 
-KIVARA_REGISTER_TEST(TestCProgrVersion)
-KIVARA_REGISTER_TEST(TestCProgrVersionNum)
+KIVARA_REGISTER_SELFTEST(TestCProgrVersion)
+KIVARA_REGISTER_SELFTEST(TestCProgrVersionNum)

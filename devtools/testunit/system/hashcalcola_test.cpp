@@ -25,4 +25,4 @@ void TestHashCalcola::hashString()
     QCOMPARE(cs2, QStringLiteral("v7rqRafO9sJe6ukCYEixW416wkwTXVK8dlGwG+214Ic"));
 }
 
-KIVARA_REGISTER_TEST(TestHashCalcola)
+KIVARA_REGISTER_SELFTEST(TestHashCalcola)

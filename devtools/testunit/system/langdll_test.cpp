@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QXmlStreamWriter>
 
-KIVARA_REGISTER_TEST(TestLangDll)
+KIVARA_REGISTER_SELFTEST(TestLangDll)
 
 namespace {
 

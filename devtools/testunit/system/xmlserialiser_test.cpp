@@ -286,4 +286,4 @@ void TestXmlSerialiser::XmlToi()
     XmlSerialiser::XmlToi(QDomNode(), QStringLiteral("value1"), value);
 }
 
-KIVARA_REGISTER_TEST(TestXmlSerialiser)
+KIVARA_REGISTER_SELFTEST(TestXmlSerialiser)

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTextStream>
 
-KIVARA_REGISTER_TEST(TestXmlToJson)
+KIVARA_REGISTER_SELFTEST(TestXmlToJson)
 
 QString TestXmlToJson::readFromFile(QString path)
 {

@@ -2,7 +2,7 @@
 #include "base/app/cprogrversionnum.h"
 #include "devtools/testregistry.h"
 #include "system/languagedll.h"
-#include "tests/support/tst_languagedll_tsfiles.h"
+#include "tests/support/translationfiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

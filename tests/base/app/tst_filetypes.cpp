@@ -2,6 +2,7 @@
 #include "base/app/impostazionibase.h"
 #include "base/app/toolmgr.h"
 #include "devtools/testregistry.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QTest>
 
@@ -176,11 +177,12 @@ void AppCommonFileTypesTest::secureExtensionsFollowSettings()
 
     ImpostazioniBase settings;
     settings.SecureFileExt = QStringLiteral("pdf  png");
-    ToolMgr::impostazioniBase = &settings;
+    ScopedManagers managers;
+    managers.set(&settings);
     const QStringList extensions = FT(FT::SecureExtensions).Extentions();
     const bool isPng = FT::IsFileType(QStringLiteral("scan.PNG"), FT::SecureExtensions);
     const bool isExe = FT::IsFileType(QStringLiteral("tool.exe"), FT::SecureExtensions);
-    ToolMgr::impostazioniBase = nullptr;
+    managers.restore();
     QCOMPARE(extensions, (QStringList { "pdf", "png" }));
     QVERIFY(isPng);
     QVERIFY(!isExe);

@@ -1,6 +1,7 @@
 #include "base/app/impostazionibase.h"
 #include "base/app/toolmgr.h"
 #include "devtools/testregistry.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QFont>
 #include <QSignalSpy>
@@ -222,10 +223,11 @@ void ImpostazioniBaseValuesTest::zoomZeroUsesProgramZoom()
 
     ImpostazioniBase program;
     program.Zoom = 150;
-    ToolMgr::impostazioniBase = &program;
+    ScopedManagers managers;
+    managers.set(&program);
     font.setPointSize(10);
     local.PercZoomApplyToFont(font, 0);
-    ToolMgr::impostazioniBase = nullptr;
+    managers.restore();
     QCOMPARE(font.pointSize(), 15);
 }
 

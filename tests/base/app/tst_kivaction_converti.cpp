@@ -2,7 +2,7 @@
 #include "base/prompt/scriptednuovacartelladlg.h"
 #include "devtools/testregistry.h"
 #include "system/hashcalcola.h"
-#include "tests/support/tst_kivcartmgr_fixture.h"
+#include "tests/support/managerfixture.h"
 
 #include <QTest>
 

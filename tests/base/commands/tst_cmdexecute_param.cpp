@@ -1,8 +1,8 @@
 #include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/commands/ccmdexecute.h"
 #include "base/commands/cmdexecute_param.h"
 #include "devtools/testregistry.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -285,7 +285,8 @@ void CCmdExecuteTest::logFileHoldsMessages()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     MsgMgr messages;
-    ToolMgr::msgMgr = &messages;
+    ScopedManagers managers;
+    managers.set(&messages);
     messages.Aggiungi(QStringLiteral("earlier message"), nullptr);
 
     CmdExecute_param p;
@@ -294,7 +295,7 @@ void CCmdExecuteTest::logFileHoldsMessages()
     p.cmdMode = cmdMode;
     CCmdExecute executor;
     executor.Execute(p);
-    ToolMgr::msgMgr = nullptr;
+    managers.restore();
 
     QFile file(dir.filePath(QStringLiteral("log.txt")));
     QVERIFY(file.open(QIODevice::ReadOnly));

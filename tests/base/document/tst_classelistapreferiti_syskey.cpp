@@ -1,7 +1,6 @@
 #include "base/app/apptext.h"
 #include "base/app/msgmgr.h"
 #include "base/app/tipomessaggio.h"
-#include "base/app/toolmgr.h"
 #include "base/document/classelistapreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
@@ -11,6 +10,7 @@
 #include "base/tables/rigalist.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -144,8 +144,8 @@ void PreferitiStorageTest::storeWithUndoStep()
 void PreferitiStorageTest::damagedStoredListIsReportedAndKept()
 {
     MsgMgr messaggi;
-    MsgMgr* prima = ToolMgr::msgMgr;
-    ToolMgr::msgMgr = &messaggi;
+    ScopedManagers managers;
+    managers.set(&messaggi);
 
     auto cartella = documento();
     const QString id = QStringLiteral("ArchiviaPdf");
@@ -155,7 +155,7 @@ void PreferitiStorageTest::damagedStoredListIsReportedAndKept()
     cartella->SysKey_SetValue(danneggiato, QStringLiteral("PREFERITI"), id, QString());
 
     ClasseListaPreferiti lista(cartella.get(), id);
-    ToolMgr::msgMgr = prima;
+    managers.restore();
 
     QCOMPARE(int(lista.NumeroDiPreferiti), 0);
     QVERIFY(!lista.GetErroreLettura().isEmpty());

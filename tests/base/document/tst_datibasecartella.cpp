@@ -4,7 +4,7 @@
 #include "system/hashcalcola.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"
-#include "tests/support/tst_languagedll_tsfiles.h"
+#include "tests/support/translationfiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,7 +1,6 @@
 #include "base/app/apptext.h"
 #include "base/app/kivaction.h"
 #include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/kivdataunit.h"
 #include "base/document/opzionicreacartella.h"
@@ -9,6 +8,7 @@
 #include "base/undo/contenitoreundo.h"
 #include "devtools/testregistry.h"
 #include "system/hashcalcola.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -387,7 +387,8 @@ void KivCartellaTest::destructionAnnouncesWhileUnitsExist()
 {
     MsgMgr messages;
     messages.SetTestMode(true);
-    ToolMgr::msgMgr = &messages;
+    ScopedManagers managers;
+    managers.set(&messages);
     auto* doc = new KivCartella(options());
     KivCartella other(options());
     QPointer<Unit> unit = new Unit(doc, 103, 1);
@@ -398,7 +399,7 @@ void KivCartellaTest::destructionAnnouncesWhileUnitsExist()
     connect(doc, &KivCartella::CartellaDeleted, this,
         [&]() { unitAlive = !unit.isNull() && doc->GetKivDataUnit(103) == unit; });
     delete doc;
-    ToolMgr::msgMgr = nullptr;
+    managers.restore();
     QVERIFY(unitAlive);
     QVERIFY(unit.isNull());
     const QList<TipoMessaggio> left = messages.GetListaMessaggi();

@@ -14,6 +14,7 @@
 #include "base/undo/operazioneundo.h"
 #include "base/undo/tipoopundo.h"
 #include "devtools/testregistry.h"
+#include "tests/support/testengine.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,13 +25,6 @@ namespace {
 
 constexpr int Fonte = 103;
 constexpr int Testo = 1011;
-
-class AcceptingEngine : public KivAction
-{
-public:
-    using KivAction::KivAction;
-    bool VerifyLettoTuttoDaFile() override { return true; }
-};
 
 OpzioniCreaCartella options(int gruppo = 100)
 {
@@ -67,7 +61,7 @@ std::unique_ptr<KivCartella> newDocument(int gruppo = 100)
 {
     auto cartella = std::make_unique<KivCartella>(options(gruppo));
     cartella->GetDatiBase().SetTipo(options(gruppo).tipo);
-    cartella->SetKivAction(new AcceptingEngine(cartella.get(), options(gruppo)));
+    cartella->SetKivAction(new TestEngine(cartella.get(), options(gruppo)));
     cartella->SysKey_CreateUnit();
     auto* tabella = new KDTabDati(cartella.get(), Fonte);
     tabella->SetName(QStringLiteral("Transactions"));
@@ -361,7 +355,7 @@ void KivCartellaCopieTest::savedFileHoldsMemorizedTextEdits()
     TipoFileParsec file(name);
     QVERIFY(file.Open(TipoFile::OpenRead));
     KivCartella letta(options());
-    letta.SetKivAction(new AcceptingEngine(&letta, options()));
+    letta.SetKivAction(new TestEngine(&letta, options()));
     StorageType storage(file, &letta);
     QVERIFY2(storage.StartRead(), qPrintable(file.GetErrorText()));
     QCOMPARE(

@@ -8,7 +8,7 @@
 #include "base/undo/operazioneundo.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
-#include "tests/support/tst_kdtabdati_fixture.h"
+#include "tests/support/tablefixture.h"
 
 #include <QTest>
 

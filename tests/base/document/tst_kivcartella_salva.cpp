@@ -14,6 +14,7 @@
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/testengine.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,13 +32,6 @@
 
 namespace {
 
-class AcceptingEngine : public KivAction
-{
-public:
-    using KivAction::KivAction;
-    bool VerifyLettoTuttoDaFile() override { return true; }
-};
-
 OpzioniCreaCartella options()
 {
     OpzioniCreaCartella opzioni(CartellaAppDes(100, 110, 130));
@@ -50,7 +44,7 @@ std::unique_ptr<KivCartella> newDocument(int rows, const QString& text)
 {
     auto cartella = std::make_unique<KivCartella>(options());
     cartella->GetDatiBase().SetTipo(options().tipo);
-    cartella->SetKivAction(new AcceptingEngine(cartella.get(), options()));
+    cartella->SetKivAction(new TestEngine(cartella.get(), options()));
     cartella->SysKey_CreateUnit();
     auto* tabella = new KDTabDati(cartella.get(), 103);
     tabella->SetName(QStringLiteral("Transactions"));
@@ -83,7 +77,7 @@ QString firstRowOf(const QString& name)
     if (!file.Open(TipoFile::OpenRead))
         return QString();
     KivCartella cartella(options());
-    cartella.SetKivAction(new AcceptingEngine(&cartella, options()));
+    cartella.SetKivAction(new TestEngine(&cartella, options()));
     StorageType storage(file, &cartella);
     if (!storage.StartRead())
         return QString();

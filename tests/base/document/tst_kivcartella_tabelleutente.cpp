@@ -25,27 +25,6 @@
 
 namespace {
 
-OpzioniCreaCartella options()
-{
-    OpzioniCreaCartella o(CartellaAppDes(100, 110, 130));
-    o.lingua = QLocale::c();
-    return o;
-}
-
-class AcceptingEngine : public KivAction
-{
-public:
-    using KivAction::KivAction;
-    bool VerifyLettoTuttoDaFile() override { return true; }
-};
-
-std::unique_ptr<KivCartella> newDocument()
-{
-    auto cartella = std::make_unique<KivCartella>(options());
-    cartella->SetKivAction(new AcceptingEngine(cartella.get(), options()));
-    return cartella;
-}
-
 class NotATable : public KivDataUnit
 {
     Q_OBJECT
@@ -174,7 +153,7 @@ private slots:
 
 void KivCartellaTabelleUtenteTest::userTableTakesLowestFreeId()
 {
-    auto doc = newDocument();
+    auto doc = DocumentBuilder().build();
     KDTabDati* first = doc->CreateTabDatiUserDefined(QStringLiteral("First"), QString());
     QVERIFY(first);
     QCOMPARE(first->GetId(), 20000);
@@ -189,7 +168,7 @@ void KivCartellaTabelleUtenteTest::userTableTakesLowestFreeId()
 
 void KivCartellaTabelleUtenteTest::userTableLayout()
 {
-    auto doc = newDocument();
+    auto doc = DocumentBuilder().build();
     QVERIFY(!doc->IsModified());
     KDTabDati* t
         = doc->CreateTabDatiUserDefined(QStringLiteral("My orders"), QStringLiteral("My orders"));
@@ -218,7 +197,7 @@ void KivCartellaTabelleUtenteTest::userTableLayout()
 
 void KivCartellaTabelleUtenteTest::userTableFoundByNameOrXmlName()
 {
-    auto doc = newDocument();
+    auto doc = DocumentBuilder().build();
     QVERIFY(!doc->CreateTabDatiUserDefined(QString(), QString()));
     QCOMPARE(doc->GetKivDataUnitCount(), 0);
 
@@ -242,7 +221,7 @@ void KivCartellaTabelleUtenteTest::userTableFoundByNameOrXmlName()
 void KivCartellaTabelleUtenteTest::userTableIdsExhaustedAreRefused()
 {
     PromptFixture f;
-    auto doc = newDocument();
+    auto doc = DocumentBuilder().build();
     for (int id = KivCartella::IdTabellaUtenteMin; id <= KivCartella::IdTabellaUtenteMax; ++id)
         doc->AddKivDataUnit(new KDTabDati(doc.get(), id));
     const int count = doc->GetKivDataUnitCount();
@@ -297,7 +276,7 @@ void KivCartellaTabelleUtenteTest::addUserTableAsks()
     QFETCH(int, questions);
 
     PromptFixture f;
-    auto doc = newDocument();
+    auto doc = DocumentBuilder().build();
     doc->CreateTabDatiUserDefined(QStringLiteral("Orders"), QStringLiteral("OrdersXml"));
     doc->SetModified(false);
     if (confirm)
@@ -329,7 +308,7 @@ void KivCartellaTabelleUtenteTest::addUserTableAsks()
 void KivCartellaTabelleUtenteTest::removeUserTableWithoutCandidatesShowsNothing()
 {
     PromptFixture f;
-    auto doc = newDocument();
+    auto doc = DocumentBuilder().build();
     doc->CreateTabDatiDocuments();
     // A table in the range that is not saved with its rows is no candidate.
     doc->AddKivDataUnit(new KDTabDati(doc.get(), 20000));
@@ -357,7 +336,7 @@ void KivCartellaTabelleUtenteTest::removeUserTable()
     QFETCH(bool, removed);
 
     PromptFixture f;
-    auto doc = newDocument();
+    auto doc = DocumentBuilder().build();
     doc->GetStoriaUndo().SetNrMaxUndo(10);
     KDTabDati* later = doc->CreateTabDatiUserDefined(QStringLiteral("Later"), QString());
     KDTabDati* sooner = doc->CreateTabDatiUserDefined(QStringLiteral("Sooner"), QString());
@@ -394,7 +373,7 @@ void KivCartellaTabelleUtenteTest::removeUserTable()
 void KivCartellaTabelleUtenteTest::removeOnlyWhatWasOffered()
 {
     PromptFixture f;
-    auto doc = newDocument();
+    auto doc = DocumentBuilder().build();
     auto* accounts = new KDTabDati(doc.get(), 100);
     accounts->SetSalvaConRighe(true);
     doc->AddKivDataUnit(accounts);
@@ -412,7 +391,7 @@ void KivCartellaTabelleUtenteTest::removeOnlyWhatWasOffered()
 
 void KivCartellaTabelleUtenteTest::documentsTableLayout()
 {
-    auto doc = newDocument();
+    auto doc = DocumentBuilder().build();
     KDTabDati* t = doc->CreateTabDatiDocuments();
     QVERIFY(t);
     QCOMPARE(t->GetId(), 60);
@@ -446,7 +425,7 @@ void KivCartellaTabelleUtenteTest::documentsTableLayout()
 
 void KivCartellaTabelleUtenteTest::parametersTableLayout()
 {
-    auto doc = newDocument();
+    auto doc = DocumentBuilder().build();
     KDTabDati* t = doc->CreateTabDatiParameters();
     QVERIFY(t);
     QCOMPARE(t->GetId(), 61);
@@ -473,7 +452,7 @@ void KivCartellaTabelleUtenteTest::parametersTableLayout()
 void KivCartellaTabelleUtenteTest::documentsTableAddAndRemove()
 {
     PromptFixture f;
-    auto doc = newDocument();
+    auto doc = DocumentBuilder().build();
 
     QVERIFY(!doc->AggiungiFunzionalita_TabDatiDocuments_Rimuovi());
     QVERIFY(f.prompt->Domande().isEmpty());
@@ -510,19 +489,18 @@ void KivCartellaTabelleUtenteTest::documentsAndParametersSurviveSaving()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString name = dir.filePath(QStringLiteral("tables.ac2"));
+    std::unique_ptr<KivCartella> written;
     {
-        auto doc = newDocument();
+        auto doc = DocumentBuilder().build();
         doc->SysKey_CreateUnit();
         doc->CreateTabDatiDocuments();
         doc->CreateTabDatiParameters();
         doc->CreateTabDatiUserDefined(QStringLiteral("Orders"), QString());
-        QVERIFY(writeDocumentFile(*doc, name));
+        QString errore;
+        written = saveAndReload(*doc, name, DocumentBuilder(), &errore);
+        QVERIFY2(written, qPrintable(errore));
     }
-    auto doc = newDocument();
-    TipoFileParsec file(name);
-    QVERIFY(file.Open(TipoFile::OpenRead));
-    StorageType storage(file, doc.get());
-    QVERIFY2(storage.StartRead(), qPrintable(file.GetErrorText()));
+    const auto& doc = written;
 
     QCOMPARE(tableIds(*doc), (QList<int> { 60, 61, 50, 20000 }));
     const KDTabDati* documents = doc->GetTabDati(60);
@@ -537,7 +515,7 @@ void KivCartellaTabelleUtenteTest::documentsAndParametersSurviveSaving()
 
 void KivCartellaTabelleUtenteTest::newDocumentGetsUserTables()
 {
-    auto source = newDocument();
+    auto source = DocumentBuilder().build();
     source->CreateTabDatiDocuments();
     source->CreateTabDatiParameters();
     auto* first = new KDTabDati(source.get(), 20000);
@@ -553,7 +531,7 @@ void KivCartellaTabelleUtenteTest::newDocumentGetsUserTables()
     known->SetName(QStringLiteral("Known"));
     source->AddKivDataUnit(known);
 
-    auto target = newDocument();
+    auto target = DocumentBuilder().build();
     target->ConvertiNuova_CreaTabDatiUserDefined(nullptr);
     QCOMPARE(target->GetKivDataUnitCount(), 0);
     auto* existing = new KDTabDati(target.get(), 20000);
@@ -576,7 +554,7 @@ void KivCartellaTabelleUtenteTest::newDocumentGetsUserTables()
 void KivCartellaTabelleUtenteTest::windowListFollowsTables()
 {
     PromptFixture f;
-    auto doc = newDocument();
+    auto doc = DocumentBuilder().build();
     QCOMPARE(
         doc->AggiungiFunzionalita_Lista(), (QStringList { "addUserTable", "addTableDocuments" }));
     // Not offered: nothing is asked.

@@ -7,7 +7,7 @@
 #include "devtools/testregistry.h"
 #include "system/carrotonda.h"
 #include "system/languagedll.h"
-#include "tests/support/tst_languagedll_tsfiles.h"
+#include "tests/support/translationfiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

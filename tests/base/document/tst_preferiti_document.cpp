@@ -1,8 +1,5 @@
-#include "base/app/kivaction.h"
 #include "base/document/classelistapreferiti.h"
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
-#include "base/storage/gruppiapplicazioni.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
@@ -32,20 +29,15 @@ const Favorito favoriti[] = {
     { "Città 3", "Città 3" },
 };
 
-OpzioniCreaCartella opzioni()
-{
-    OpzioniCreaCartella o(CartellaAppDes(100, 100, 100));
-    o.lingua = QLocale(QLocale::English);
-    return o;
-}
-
 bool scriviDocumento(const QString& percorso)
 {
-    const OpzioniCreaCartella o = opzioni();
-    KivCartella cartella(o);
-    cartella.SetKivAction(GruppiApplicazioni::CreaKivAction(&cartella, o));
-    if (!cartella.CreateAllDataUnits(o))
+    const auto documento = DocumentBuilder(CartellaAppDes(100, 100, 100))
+                               .language(QLocale(QLocale::English))
+                               .programEngine()
+                               .build();
+    if (!documento)
         return false;
+    KivCartella& cartella = *documento;
 
     ClasseListaPreferiti lista;
     for (const Favorito& f : favoriti) {

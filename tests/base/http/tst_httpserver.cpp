@@ -1,34 +1,118 @@
 #include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/http/httpserver.h"
 #include "devtools/testregistry.h"
+#include "tests/support/scopedmanagers.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QNetworkInterface>
-#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
 namespace {
 
-// Sends raw bytes to the server and returns everything it answers before it
-// closes the connection.
-QByteArray exchange(quint16 port, const QByteArray& request)
+struct Exchange
 {
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!socket.waitForConnected(3000))
-        return QByteArray("no connection");
-    socket.write(request);
     QByteArray answer;
+    // Empty when the client sent everything and read up to a clean close.
+    QString error;
+};
+
+// Talks to the server as a plain blocking client in a thread of its own: it
+// sends the parts with a pause between them, then reads until the server
+// closes. A reset by the server, on sending or reading, is the error.
+Exchange exchange(quint16 port, const QList<QByteArray>& parts, int pauseMs = 0)
+{
+    Exchange result;
+    std::atomic<bool> done { false };
+    std::thread client([&]() {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        const timeval timeout { 5, 0 };
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            result.error = QStringLiteral("connect: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            ::close(fd);
+            done = true;
+            return;
+        }
+        for (int i = 0; i < parts.size() && result.error.isEmpty(); ++i) {
+            if (i > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+            const QByteArray& part = parts.at(i);
+            for (qint64 sent = 0; sent < part.size();) {
+                const ssize_t n = ::send(fd, part.constData() + sent, size_t(part.size() - sent), MSG_NOSIGNAL);
+                if (n <= 0) {
+                    result.error = QStringLiteral("send: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+                    break;
+                }
+                sent += n;
+            }
+        }
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n == 0)
+                break;
+            if (n < 0) {
+                if (result.error.isEmpty())
+                    result.error = QStringLiteral("recv: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+                break;
+            }
+            result.answer.append(buffer, int(n));
+        }
+        ::close(fd);
+        done = true;
+    });
     QElapsedTimer timer;
     timer.start();
-    while (socket.state() != QAbstractSocket::UnconnectedState && timer.elapsed() < 5000) {
-        QTest::qWait(10);
-        answer += socket.readAll();
-    }
-    return answer + socket.readAll();
+    while (!done && timer.elapsed() < 15000)
+        QTest::qWait(5);
+    client.join();
+    return result;
+}
+
+Exchange exchange(quint16 port, const QByteArray& request)
+{
+    return exchange(port, QList<QByteArray> { request });
+}
+
+// The request with %PORT% standing for the server's port and %OTHER% for another one.
+QByteArray withPort(QByteArray request, quint16 port)
+{
+    return request.replace("%PORT%", QByteArray::number(port))
+        .replace("%OTHER%", QByteArray::number(port + 1));
+}
+
+// The answer is one complete response whose body has the length it announces.
+bool isCompleteAnswer(const QByteArray& answer)
+{
+    const int bodyStart = answer.indexOf("\r\n\r\n") + 4;
+    return bodyStart > 4
+        && answer.contains("Content-Length: " + QByteArray::number(answer.size() - bodyStart) + "\r\n");
+}
+
+quint16 startServer()
+{
+    HttpServer* server = HttpServer::Instance();
+    server->setPort(0);
+    return server->Start() ? server->serverPort() : 0;
 }
 
 } // namespace
@@ -44,6 +128,14 @@ private slots:
     void listensOnLoopbackOnly();
     void answers_data();
     void answers();
+    void onlyHttp10And11AreServed_data();
+    void onlyHttp10And11AreServed();
+    void foreignHostOrOriginIsRefused_data();
+    void foreignHostOrOriginIsRefused();
+    void headAnswerHasNoBody();
+    void bodyIsReadBeforeTheAnswer_data();
+    void bodyIsReadBeforeTheAnswer();
+    void expectContinueIsAnsweredBeforeTheBody();
     void oversizedHeadIsRefused();
     void busyPortIsReported();
     void stopAndRestart();
@@ -75,13 +167,11 @@ void HttpServerTest::defaults()
 
 void HttpServerTest::listensOnLoopbackOnly()
 {
-    HttpServer* server = HttpServer::Instance();
-    server->setPort(0);
-    QVERIFY(server->Start());
-    QVERIFY(server->isListening());
-    const quint16 port = server->serverPort();
+    const quint16 port = startServer();
     QVERIFY(port != 0);
-    QVERIFY(exchange(port, "GET / HTTP/1.1\r\n\r\n").startsWith("HTTP/1.1 404"));
+    QVERIFY(HttpServer::Instance()->isListening());
+    const Exchange reply = exchange(port, withPort("GET / HTTP/1.1\r\nHost: 127.0.0.1:%PORT%\r\n\r\n", port));
+    QVERIFY2(reply.answer.startsWith("HTTP/1.1 404"), reply.answer.constData());
 
     // Any other address of this machine is refused.
     for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
@@ -97,40 +187,218 @@ void HttpServerTest::answers_data()
 {
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<QByteArray>("status");
-    QTest::newRow("unknown path") << QByteArray("GET /index.html HTTP/1.1\r\nHost: x\r\n\r\n")
+    const QByteArray host = "Host: 127.0.0.1:%PORT%\r\n";
+    QTest::newRow("unknown path") << "GET /index.html HTTP/1.1\r\n" + host + "\r\n"
                                   << QByteArray("HTTP/1.1 404 Not Found\r\n");
-    QTest::newRow("api") << QByteArray("GET /v1/docs HTTP/1.1\r\n\r\n")
+    QTest::newRow("api") << "GET /v1/docs HTTP/1.1\r\n" + host + "\r\n"
                          << QByteArray("HTTP/1.1 503 Service Unavailable\r\n");
     QTest::newRow("api root") << QByteArray("GET /v1 HTTP/1.0\r\n\r\n")
                               << QByteArray("HTTP/1.1 503 Service Unavailable\r\n");
-    QTest::newRow("not api") << QByteArray("GET /v10 HTTP/1.1\r\n\r\n")
+    QTest::newRow("not api") << "GET /v10 HTTP/1.1\r\n" + host + "\r\n"
                              << QByteArray("HTTP/1.1 404 Not Found\r\n");
     QTest::newRow("malformed") << QByteArray("hello\r\n\r\n")
                                << QByteArray("HTTP/1.1 400 Bad Request\r\n");
+    QTest::newRow("not a path") << "GET http://127.0.0.1/ HTTP/1.1\r\n" + host + "\r\n"
+                                << QByteArray("HTTP/1.1 400 Bad Request\r\n");
+    QTest::newRow("folded field") << "GET / HTTP/1.1\r\n" + host + "X-A: 1\r\n 2\r\n\r\n"
+                                  << QByteArray("HTTP/1.1 400 Bad Request\r\n");
+    QTest::newRow("chunked body") << "POST / HTTP/1.1\r\n" + host
+            + "Transfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n"
+                                  << QByteArray("HTTP/1.1 501 Not Implemented\r\n");
+    QTest::newRow("bad length") << "POST / HTTP/1.1\r\n" + host + "Content-Length: -5\r\n\r\n"
+                                << QByteArray("HTTP/1.1 400 Bad Request\r\n");
+    QTest::newRow("two lengths") << "POST / HTTP/1.1\r\n" + host
+            + "Content-Length: 1\r\nContent-Length: 2\r\n\r\nab"
+                                 << QByteArray("HTTP/1.1 400 Bad Request\r\n");
 }
 
 void HttpServerTest::answers()
 {
     QFETCH(QByteArray, request);
     QFETCH(QByteArray, status);
-    HttpServer* server = HttpServer::Instance();
-    server->setPort(0);
-    QVERIFY(server->Start());
-    const QByteArray answer = exchange(server->serverPort(), request);
-    QVERIFY2(answer.startsWith(status), answer.constData());
-    const int bodyStart = answer.indexOf("\r\n\r\n") + 4;
-    QVERIFY(bodyStart > 4);
-    const QByteArray length = "Content-Length: " + QByteArray::number(answer.size() - bodyStart);
-    QVERIFY2(answer.contains(length), answer.constData());
+    const quint16 port = startServer();
+    QVERIFY(port != 0);
+    const Exchange reply = exchange(port, withPort(request, port));
+    QVERIFY2(reply.error.isEmpty(), qPrintable(reply.error));
+    QVERIFY2(reply.answer.startsWith(status), reply.answer.constData());
+    QVERIFY2(isCompleteAnswer(reply.answer), reply.answer.constData());
+}
+
+void HttpServerTest::onlyHttp10And11AreServed_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<QByteArray>("status");
+    QTest::newRow("1.0") << QByteArray("HTTP/1.0") << QByteArray("404");
+    QTest::newRow("1.1") << QByteArray("HTTP/1.1") << QByteArray("404");
+    QTest::newRow("9.9") << QByteArray("HTTP/9.9") << QByteArray("505");
+    QTest::newRow("2.0") << QByteArray("HTTP/2.0") << QByteArray("505");
+    QTest::newRow("0.9") << QByteArray("HTTP/0.9") << QByteArray("505");
+    QTest::newRow("1.10") << QByteArray("HTTP/1.10") << QByteArray("400");
+    QTest::newRow("lower case") << QByteArray("http/1.1") << QByteArray("400");
+    QTest::newRow("no version") << QByteArray("HTTP/") << QByteArray("400");
+}
+
+void HttpServerTest::onlyHttp10And11AreServed()
+{
+    QFETCH(QByteArray, version);
+    QFETCH(QByteArray, status);
+    const quint16 port = startServer();
+    QVERIFY(port != 0);
+    const QByteArray request = "GET /x " + version + "\r\nHost: localhost:%PORT%\r\n\r\n";
+    const Exchange reply = exchange(port, withPort(request, port));
+    QVERIFY2(reply.answer.startsWith("HTTP/1.1 " + status + ' '), reply.answer.constData());
+}
+
+void HttpServerTest::foreignHostOrOriginIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("fields");
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<QByteArray>("status");
+    const QByteArray v11 = "HTTP/1.1";
+    QTest::newRow("localhost") << QByteArray("Host: localhost:%PORT%") << v11 << QByteArray("404");
+    QTest::newRow("ipv4") << QByteArray("Host: 127.0.0.1:%PORT%") << v11 << QByteArray("404");
+    QTest::newRow("ipv6") << QByteArray("Host: [::1]:%PORT%") << v11 << QByteArray("404");
+    QTest::newRow("upper case") << QByteArray("Host: LocalHost:%PORT%") << v11 << QByteArray("404");
+    QTest::newRow("foreign name") << QByteArray("Host: attacker.example:%PORT%") << v11
+                                  << QByteArray("403");
+    QTest::newRow("foreign name, no port") << QByteArray("Host: attacker.example") << v11
+                                           << QByteArray("403");
+    QTest::newRow("name ending in loopback")
+        << QByteArray("Host: 127.0.0.1.nip.io:%PORT%") << v11 << QByteArray("403");
+    QTest::newRow("other port") << QByteArray("Host: 127.0.0.1:%OTHER%") << v11 << QByteArray("403");
+    QTest::newRow("no port") << QByteArray("Host: localhost") << v11 << QByteArray("403");
+    QTest::newRow("foreign on 1.0") << QByteArray("Host: attacker.example") << QByteArray("HTTP/1.0")
+                                    << QByteArray("403");
+    QTest::newRow("no host on 1.1") << QByteArray("Accept: */*") << v11 << QByteArray("400");
+    QTest::newRow("no host on 1.0") << QByteArray("Accept: */*") << QByteArray("HTTP/1.0")
+                                    << QByteArray("404");
+    QTest::newRow("two hosts") << QByteArray("Host: localhost:%PORT%\r\nHost: attacker.example")
+                               << v11 << QByteArray("400");
+    QTest::newRow("same origin")
+        << QByteArray("Host: localhost:%PORT%\r\nOrigin: http://localhost:%PORT%") << v11
+        << QByteArray("404");
+    QTest::newRow("same origin by address")
+        << QByteArray("Host: localhost:%PORT%\r\nOrigin: http://127.0.0.1:%PORT%") << v11
+        << QByteArray("404");
+    QTest::newRow("foreign origin")
+        << QByteArray("Host: localhost:%PORT%\r\nOrigin: http://attacker.example") << v11
+        << QByteArray("403");
+    QTest::newRow("null origin") << QByteArray("Host: localhost:%PORT%\r\nOrigin: null") << v11
+                                 << QByteArray("403");
+    QTest::newRow("other scheme")
+        << QByteArray("Host: localhost:%PORT%\r\nOrigin: https://localhost:%PORT%") << v11
+        << QByteArray("403");
+    QTest::newRow("other port origin")
+        << QByteArray("Host: localhost:%PORT%\r\nOrigin: http://localhost:%OTHER%") << v11
+        << QByteArray("403");
+}
+
+void HttpServerTest::foreignHostOrOriginIsRefused()
+{
+    QFETCH(QByteArray, fields);
+    QFETCH(QByteArray, version);
+    QFETCH(QByteArray, status);
+    const quint16 port = startServer();
+    QVERIFY(port != 0);
+    for (const QByteArray& method : { QByteArray("GET /v10 "), QByteArray("POST /v10 ") }) {
+        const QByteArray body = method.startsWith("POST") ? "Content-Length: 2\r\n\r\n{}" : "\r\n";
+        const QByteArray request = method + version + "\r\n" + fields + "\r\n" + body;
+        const Exchange reply = exchange(port, withPort(request, port));
+        QVERIFY2(reply.error.isEmpty(), qPrintable(reply.error));
+        QVERIFY2(reply.answer.startsWith("HTTP/1.1 " + status + ' '), reply.answer.constData());
+        QVERIFY2(isCompleteAnswer(reply.answer), reply.answer.constData());
+    }
+}
+
+void HttpServerTest::headAnswerHasNoBody()
+{
+    const quint16 port = startServer();
+    QVERIFY(port != 0);
+    for (const QByteArray& path : { QByteArray("/v1/docs"), QByteArray("/none") }) {
+        const QByteArray rest = " HTTP/1.1\r\nHost: 127.0.0.1:%PORT%\r\n\r\n";
+        const QByteArray get = exchange(port, withPort("GET " + path + rest, port)).answer;
+        const QByteArray head = exchange(port, withPort("HEAD " + path + rest, port)).answer;
+        QVERIFY2(isCompleteAnswer(get), get.constData());
+        QVERIFY2(get.size() > head.size(), head.constData());
+        QCOMPARE(head, get.left(get.indexOf("\r\n\r\n") + 4));
+    }
+}
+
+void HttpServerTest::bodyIsReadBeforeTheAnswer_data()
+{
+    QTest::addColumn<QByteArray>("fields");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<QByteArray>("status");
+    const QByteArray local = "Host: 127.0.0.1:%PORT%";
+    const qint64 limit = HttpServer::maxBodySize();
+    QTest::newRow("small") << local << qint64(100) << 1 << QByteArray("404");
+    QTest::newRow("at the limit") << local << limit << 1 << QByteArray("404");
+    QTest::newRow("over the limit") << local << limit + 1 << 1 << QByteArray("413");
+    QTest::newRow("5 MB") << local << qint64(5 * 1024 * 1024) << 1 << QByteArray("413");
+    QTest::newRow("5 MB slowly") << local << qint64(5 * 1024 * 1024) << 5 << QByteArray("413");
+    QTest::newRow("refused host with body")
+        << QByteArray("Host: attacker.example") << qint64(200 * 1024) << 2 << QByteArray("403");
+}
+
+void HttpServerTest::bodyIsReadBeforeTheAnswer()
+{
+    QFETCH(QByteArray, fields);
+    QFETCH(qint64, size);
+    QFETCH(int, pieces);
+    QFETCH(QByteArray, status);
+    const quint16 port = startServer();
+    QVERIFY(port != 0);
+    QList<QByteArray> parts { withPort("POST /upload HTTP/1.1\r\n" + fields
+            + "\r\nContent-Length: " + QByteArray::number(size) + "\r\n\r\n",
+        port) };
+    const QByteArray body(int(size), 'x');
+    for (int i = 0; i < pieces; ++i)
+        parts << body.mid(int(size * i / pieces), int(size * (i + 1) / pieces - size * i / pieces));
+    const Exchange reply = exchange(port, parts, 100);
+    QVERIFY2(reply.error.isEmpty(), qPrintable(reply.error));
+    QVERIFY2(reply.answer.startsWith("HTTP/1.1 " + status + ' '), reply.answer.constData());
+    QVERIFY2(isCompleteAnswer(reply.answer), reply.answer.constData());
+}
+
+void HttpServerTest::expectContinueIsAnsweredBeforeTheBody()
+{
+    const quint16 port = startServer();
+    QVERIFY(port != 0);
+
+    // Refused: the final answer comes at once and the body is never sent.
+    const QByteArray tooLarge = withPort("POST /v1/x HTTP/1.1\r\nHost: localhost:%PORT%\r\n"
+                                         "Expect: 100-continue\r\nContent-Length: 999999999\r\n\r\n",
+        port);
+    const Exchange refused = exchange(port, tooLarge);
+    QVERIFY2(refused.error.isEmpty(), qPrintable(refused.error));
+    QVERIFY2(refused.answer.startsWith("HTTP/1.1 413 "), refused.answer.constData());
+    QVERIFY2(isCompleteAnswer(refused.answer), refused.answer.constData());
+
+    // Accepted: the server asks for the body and answers once it has it.
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(socket.waitForConnected(3000));
+    socket.write(withPort("POST /v1/x HTTP/1.1\r\nHost: localhost:%PORT%\r\n"
+                          "Expect: 100-continue\r\nContent-Length: 4\r\n\r\n",
+        port));
+    QTRY_VERIFY_WITH_TIMEOUT(socket.bytesAvailable() > 0, 5000);
+    QCOMPARE(socket.readAll(), QByteArray("HTTP/1.1 100 Continue\r\n\r\n"));
+    socket.write("body");
+    QTRY_VERIFY_WITH_TIMEOUT(socket.state() == QAbstractSocket::UnconnectedState, 5000);
+    const QByteArray answer = socket.readAll();
+    QVERIFY2(answer.startsWith("HTTP/1.1 503 "), answer.constData());
 }
 
 void HttpServerTest::oversizedHeadIsRefused()
 {
-    HttpServer* server = HttpServer::Instance();
-    server->setPort(0);
-    QVERIFY(server->Start());
+    const quint16 port = startServer();
+    QVERIFY(port != 0);
     const QByteArray request = "GET /" + QByteArray(40000, 'a') + " HTTP/1.1\r\n\r\n";
-    QVERIFY(exchange(server->serverPort(), request).startsWith("HTTP/1.1 431"));
+    const Exchange reply = exchange(port, request);
+    QVERIFY2(reply.error.isEmpty(), qPrintable(reply.error));
+    QVERIFY2(reply.answer.startsWith("HTTP/1.1 431"), reply.answer.constData());
+    QVERIFY2(isCompleteAnswer(reply.answer), reply.answer.constData());
 }
 
 void HttpServerTest::busyPortIsReported()
@@ -138,11 +406,12 @@ void HttpServerTest::busyPortIsReported()
     QTcpServer other;
     QVERIFY(other.listen(QHostAddress::LocalHost, 0));
     MsgMgr messages;
-    ToolMgr::msgMgr = &messages;
+    ScopedManagers managers;
+    managers.set(&messages);
     HttpServer* server = HttpServer::Instance();
     server->setPort(other.serverPort());
     const bool started = server->Start();
-    ToolMgr::msgMgr = nullptr;
+    managers.restore();
     QVERIFY(!started);
     QVERIFY(!server->isListening());
     QVERIFY(!server->lastError().isEmpty());
@@ -160,7 +429,9 @@ void HttpServerTest::stopAndRestart()
     server->Stop();
     QVERIFY(!server->isListening());
     QVERIFY(server->Start());
-    QVERIFY(exchange(server->serverPort(), "GET / HTTP/1.1\r\n\r\n").startsWith("HTTP/1.1 404"));
+    const quint16 port = server->serverPort();
+    const Exchange reply = exchange(port, withPort("GET / HTTP/1.1\r\nHost: localhost:%PORT%\r\n\r\n", port));
+    QVERIFY2(reply.answer.startsWith("HTTP/1.1 404"), reply.answer.constData());
 }
 
 KIVARA_REGISTER_TEST(HttpServerTest)

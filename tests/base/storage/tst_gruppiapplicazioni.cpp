@@ -1,6 +1,5 @@
 #include "base/app/appsystem.h"
 #include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/storage/gruppiapplicazioni.h"
@@ -9,6 +8,7 @@
 #include "devtools/testregistry.h"
 #include "kivapp/cassa/contcassa.h"
 #include "kivapp/doppiaba/contdoppia.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,12 +122,12 @@ void GruppiApplicazioniTest::factory()
     QFETCH(CartellaAppDes, tipoDopo);
     QFETCH(int, messaggi);
     MsgMgr lista;
-    MsgMgr* prima = ToolMgr::msgMgr;
-    ToolMgr::msgMgr = &lista;
+    ScopedManagers managers;
+    managers.set(&lista);
     const OpzioniCreaCartella o = options(tipo);
     KivCartella doc(options(CartellaAppDes()));
     std::unique_ptr<KivAction> action(GruppiApplicazioni::CreaKivAction(&doc, o));
-    ToolMgr::msgMgr = prima;
+    managers.restore();
 
     QCOMPARE(action ? QString::fromLatin1(action->metaObject()->className()) : QString(), motore);
     QVERIFY(doc.GetDatiBase().GetTipo() == tipoDopo);

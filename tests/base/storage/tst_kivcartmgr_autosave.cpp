@@ -1,7 +1,7 @@
 #include "base/app/appmsg.h"
 #include "devtools/testregistry.h"
 #include "tests/support/childprocess.h"
-#include "tests/support/tst_kivcartmgr_fixture.h"
+#include "tests/support/managerfixture.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 #include "tests/support/childprocess.h"
-#include "tests/support/tst_kivcartmgr_fixture.h"
+#include "tests/support/managerfixture.h"
 
 #include <QFileInfo>
 #include <QPointer>

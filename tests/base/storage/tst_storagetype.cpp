@@ -19,20 +19,10 @@
 
 namespace {
 
-// The engine of a document type whose read check accepts what was read.
-class AcceptingEngine : public KivAction
-{
-public:
-    using KivAction::KivAction;
-    bool VerifyLettoTuttoDaFile() override { return true; }
-};
-
+// The documents of these tests: the test engine, in the system's locale.
 std::unique_ptr<KivCartella> newDocument()
 {
-    OpzioniCreaCartella opzioni(CartellaAppDes(100, 110, 130));
-    auto cartella = std::make_unique<KivCartella>(opzioni);
-    cartella->SetKivAction(new AcceptingEngine(cartella.get(), opzioni));
-    return cartella;
+    return DocumentBuilder().language(QLocale()).build();
 }
 
 TipoColonna column(int ncd, const QString& name, TipoValoreCampo tipo)
@@ -150,15 +140,8 @@ std::unique_ptr<KivCartella> sampleDocument()
 
 std::unique_ptr<KivCartella> load(const QString& name, QString* errore = nullptr)
 {
-    TipoFileParsec file(name);
-    if (!file.Open(TipoFile::OpenRead))
-        return nullptr;
     auto cartella = newDocument();
-    StorageType storage(file, cartella.get());
-    const bool letto = storage.StartRead();
-    if (errore)
-        *errore = file.GetErrorText();
-    return letto ? std::move(cartella) : nullptr;
+    return readDocumentFile(*cartella, name, errore) ? std::move(cartella) : nullptr;
 }
 
 QByteArray readFile(const QString& name)

@@ -1,7 +1,4 @@
-#include "base/app/kivaction.h"
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
-#include "base/storage/gruppiapplicazioni.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocolonna.h"
@@ -17,13 +14,6 @@ namespace {
 // of them shown and printed, "Description" at field 1012, no user columns.
 constexpr int ColonneTotali = 38;
 constexpr int ColonneVisibili = 12;
-
-OpzioniCreaCartella opzioni()
-{
-    OpzioniCreaCartella o(CartellaAppDes(100, 100, 100));
-    o.lingua = QLocale(QLocale::English);
-    return o;
-}
 
 ColonnaList colonneMovimenti()
 {
@@ -52,11 +42,13 @@ ColonnaList colonneMovimenti()
 
 bool scriviDocumento(const QString& percorso)
 {
-    const OpzioniCreaCartella o = opzioni();
-    KivCartella cartella(o);
-    cartella.SetKivAction(GruppiApplicazioni::CreaKivAction(&cartella, o));
-    if (!cartella.CreateAllDataUnits(o))
+    const auto documento = DocumentBuilder(CartellaAppDes(100, 100, 100))
+                               .language(QLocale(QLocale::English))
+                               .programEngine()
+                               .build();
+    if (!documento)
         return false;
+    KivCartella& cartella = *documento;
     KDTabDati* movimenti = cartella.GetTabDati(103);
     if (!movimenti)
         return false;

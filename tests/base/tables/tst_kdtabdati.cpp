@@ -8,7 +8,7 @@
 #include "devtools/testregistry.h"
 #include "system/carrotonda.h"
 #include "system/hashcalcola.h"
-#include "tests/support/tst_kdtabdati_fixture.h"
+#include "tests/support/tablefixture.h"
 
 #include <QDomDocument>
 #include <QTest>

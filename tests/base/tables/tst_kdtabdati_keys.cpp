@@ -1,5 +1,5 @@
 #include "devtools/testregistry.h"
-#include "tests/support/tst_kdtabdati_fixture.h"
+#include "tests/support/tablefixture.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "devtools/testregistry.h"
 #include "system/carrotonda.h"
-#include "tests/support/tst_kdtabdati_fixture.h"
+#include "tests/support/tablefixture.h"
 
 #include <QTest>
 

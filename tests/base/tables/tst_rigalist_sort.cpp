@@ -1,9 +1,9 @@
-#include "base/app/toolmgr.h"
 #include "base/app/waittool.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/strucampichiavisort.h"
 #include "base/tables/strurigheestrai.h"
 #include "devtools/testregistry.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QTest>
 
@@ -206,8 +206,8 @@ void RigaListSortTest::extractInPlace()
 void RigaListSortTest::cancelKeepsDeletions()
 {
     WaitTool tool;
-    WaitTool* const previous = ToolMgr::waitTool;
-    ToolMgr::waitTool = &tool;
+    ScopedManagers managers;
+    managers.set(&tool);
     // An outer step keeps the cancel request alive across the inner one.
     tool.Start(QStringLiteral("outer"), 1);
     tool.Cancel();
@@ -216,7 +216,7 @@ void RigaListSortTest::cancelKeepsDeletions()
     RigaList out;
     lista.RigheEstrai(filtroUguale(QStringLiteral("y")), out);
     tool.Reset();
-    ToolMgr::waitTool = previous;
+    managers.restore();
     QVERIFY(removed);
     QCOMPARE(tags(lista), QStringLiteral("123"));
     QCOMPARE(out.count(), 1);

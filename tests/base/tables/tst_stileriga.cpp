@@ -1,10 +1,10 @@
 #include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
 #include "base/tables/contcampo.h"
 #include "base/tables/listacontcampo.h"
 #include "base/tables/stilemodifica.h"
 #include "base/tables/stileriga.h"
 #include "devtools/testregistry.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QFont>
 #include <QTest>
@@ -215,9 +215,10 @@ void StileRigaTest::fontFamilyFromSettings()
 {
     ImpostazioniBase settings;
     settings.FontName = QStringLiteral("Courier");
-    ToolMgr::impostazioniBase = &settings;
+    ScopedManagers managers;
+    managers.set(&settings);
     const QFont font = StileRiga::GetFont(120, 100);
-    ToolMgr::impostazioniBase = nullptr;
+    managers.restore();
     QCOMPARE(font.family(), QStringLiteral("Courier"));
     QCOMPARE(font.pointSize(), 12);
 }

@@ -1,6 +1,5 @@
 #include "base/app/apptext.h"
 #include "base/app/kivaction.h"
-#include "base/app/toolmgr.h"
 #include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
@@ -11,6 +10,7 @@
 #include "base/undo/operazioneundo.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -516,15 +516,15 @@ void OperazioneUndoTest::undoIsNotCancelled()
 {
     Fixture f(40);
     WaitTool tool;
-    WaitTool* precedente = ToolMgr::waitTool;
-    ToolMgr::waitTool = &tool;
+    ScopedManagers managers;
+    managers.set(&tool);
     // The user asks to stop as soon as any progress is shown.
     connect(&tool, &WaitTool::stateChanged, &tool, &WaitTool::Cancel);
     connect(&tool, &WaitTool::started, &tool, &WaitTool::Cancel);
     const QStringList prima = f.stato();
     auto op = cancella(f, 0, 40);
     QVERIFY(op->UndoOperazione());
-    ToolMgr::waitTool = precedente;
+    managers.restore();
     QCOMPARE(f.stato(), prima);
 }
 

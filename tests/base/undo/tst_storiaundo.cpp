@@ -1,6 +1,5 @@
 #include "base/app/apptext.h"
 #include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/tables/kdtabdati.h"
@@ -9,6 +8,7 @@
 #include "base/undo/operazioneundo.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -133,10 +133,10 @@ void StoriaUndoTest::maximumFromSettingsIsKeptInRange()
     QFETCH(int, expected);
     ImpostazioniBase impostazioni;
     impostazioni.MaxUndo = setting;
-    ImpostazioniBase* prima = ToolMgr::impostazioniBase;
-    ToolMgr::impostazioniBase = &impostazioni;
+    ScopedManagers managers;
+    managers.set(&impostazioni);
     StoriaUndo storia;
-    ToolMgr::impostazioniBase = prima;
+    managers.restore();
     QCOMPARE(storia.GetNrMaxUndo(), expected);
     QCOMPARE(storia.isActiveUndo(), expected != 0);
 }

@@ -8,7 +8,7 @@
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
 #include "system/languagedll.h"
-#include "tests/support/tst_languagedll_tsfiles.h"
+#include "tests/support/translationfiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

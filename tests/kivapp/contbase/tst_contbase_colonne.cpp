@@ -8,7 +8,7 @@
 #include "kivapp/contbase/contcolumns.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "system/languagedll.h"
-#include "tests/support/tst_languagedll_tsfiles.h"
+#include "tests/support/translationfiles.h"
 
 #include <QSet>
 #include <QTemporaryDir>

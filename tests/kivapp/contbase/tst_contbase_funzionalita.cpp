@@ -1,8 +1,6 @@
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/prompt/scripteduserprompt.h"
-#include "base/storage/gruppiapplicazioni.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
@@ -13,6 +11,8 @@
 #include "devtools/testregistry.h"
 #include "kivapp/cassa/contcassa.h"
 #include "kivapp/doppiaba/contdoppia.h"
+#include "tests/support/documentbuilder.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QTest>
 
@@ -31,10 +31,8 @@ OpzioniCreaCartella opzioni(int gruppo, int numero)
 struct Documento
 {
     explicit Documento(const OpzioniCreaCartella& o)
-        : cartella(std::make_unique<KivCartella>(o))
+        : cartella(DocumentBuilder(o).programEngine().build())
     {
-        cartella->SetKivAction(GruppiApplicazioni::CreaKivAction(cartella.get(), o));
-        cartella->CreateAllDataUnits(o);
         cartella->GetStoriaUndo().SetNrMaxUndo(10);
         motore = qobject_cast<ContBase*>(cartella->GetKivAction());
     }
@@ -326,8 +324,8 @@ void ContBaseFunctionsMenuTest::baseDataSurviveTheSystemKeys()
 void ContBaseFunctionsMenuTest::keptPreviousYearDocumentsAreReleased()
 {
     KivCartMgr manager;
-    KivCartMgr* prima = ToolMgr::cartMgr;
-    ToolMgr::cartMgr = &manager;
+    ScopedManagers managers;
+    managers.set(&manager);
     KivCartella* corrente = manager.CreaKivCartella_ConTabelle(opzioni(100, 100), false);
     KivCartella* precedente = manager.CreaKivCartella_ConTabelle(opzioni(100, 100), false);
     QVERIFY(corrente && precedente);
@@ -339,14 +337,13 @@ void ContBaseFunctionsMenuTest::keptPreviousYearDocumentsAreReleased()
     QCOMPARE(manager.RilasciaKivCartella(precedente, true), 0);
 
     // Without a manager (at shutdown) the engine releases nothing.
-    ToolMgr::cartMgr = nullptr;
+    managers.set(static_cast<KivCartMgr*>(nullptr));
     Documento d(opzioni(100, 100));
     KivCartella altro(opzioni(100, 100));
     altro.ReferenceAdd();
     d.motore->listaCartAnnoPrec << &altro;
     d.cartella.reset();
     QCOMPARE(altro.ReferenceCount(), 1);
-    ToolMgr::cartMgr = prima;
 }
 
 KIVARA_REGISTER_TEST(ContBaseFunctionsMenuTest)

@@ -1,18 +1,24 @@
 #include "devtools/testunit/kivapp/contbase/cb_archiviato_parametri_test.h"
 
 #include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"
 #include "devtools/testregistry.h"
 #include "devtools/testsuite.h"
+#include "kivapp/contbase/contbase.h"
+
+#include <QTest>
 
 void TestCB_ArchiviaTo_parametri::initTestCase()
 {
-    // Outside the program there is no document manager, and nothing to open.
-    if (!ToolMgr::cartMgr)
-        return;
     const QString fileName = TestSuite::getInstance()->getTestBaseDir()
         + QStringLiteral("unittest/test_archivia_to.ac2");
-    kivCartella = ToolMgr::cartMgr->LeggiDaFile(fileName, QString(), false);
+    // A document that is missing or cannot be opened fails the test: the
+    // export test has nothing to work on then.
+    if (ToolMgr::cartMgr)
+        kivCartella = ToolMgr::cartMgr->LeggiDaFile(fileName, QString(), false);
+    QVERIFY2(kivCartella, qPrintable(fileName));
+    QVERIFY(dynamic_cast<ContBase*>(kivCartella->GetKivAction()));
 }
 
 void TestCB_ArchiviaTo_parametri::archiviaExcel() { }
@@ -24,4 +30,4 @@ void TestCB_ArchiviaTo_parametri::cleanupTestCase()
     kivCartella = nullptr;
 }
 
-KIVARA_REGISTER_TEST(TestCB_ArchiviaTo_parametri)
+KIVARA_REGISTER_SELFTEST(TestCB_ArchiviaTo_parametri)

@@ -1,10 +1,8 @@
-#include "base/app/kivaction.h"
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
-#include "base/storage/gruppiapplicazioni.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
+#include "tests/support/documentbuilder.h"
 
 #include <QDomElement>
 #include <QTest>
@@ -16,11 +14,11 @@ namespace {
 // A double-entry document with VAT, its VAT report table and one user table.
 std::unique_ptr<KivCartella> creaCartella()
 {
-    OpzioniCreaCartella o(CartellaAppDes(100, 110, 100));
-    o.lingua = QLocale(QLocale::English);
-    auto cartella = std::make_unique<KivCartella>(o);
-    cartella->SetKivAction(GruppiApplicazioni::CreaKivAction(cartella.get(), o));
-    if (!cartella->CreateAllDataUnits(o))
+    auto cartella = DocumentBuilder(CartellaAppDes(100, 110, 100))
+                        .language(QLocale(QLocale::English))
+                        .programEngine()
+                        .build();
+    if (!cartella)
         return nullptr;
     // The VAT report table is made by the VAT report; an empty one will do.
     if (!cartella->GetTabDati(111))

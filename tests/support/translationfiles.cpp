@@ -1,4 +1,4 @@
-#include "tests/support/tst_languagedll_tsfiles.h"
+#include "tests/support/translationfiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,25 @@
+#include "devtools/scopedcartella.h"
+
+#include "base/app/toolmgr.h"
+#include "base/storage/kivcartmgr.h"
+
+ScopedCartella::~ScopedCartella()
+{
+    release();
+}
+
+KivCartella* ScopedCartella::LeggiDaFile(
+    const QString& fileName, const QString& password, bool segnalaReadOnly)
+{
+    release();
+    if (ToolMgr::cartMgr)
+        cartella = ToolMgr::cartMgr->LeggiDaFile(fileName, password, segnalaReadOnly);
+    return cartella;
+}
+
+void ScopedCartella::release()
+{
+    if (cartella && ToolMgr::cartMgr)
+        ToolMgr::cartMgr->RilasciaKivCartella(cartella, false);
+    cartella = nullptr;
+}
