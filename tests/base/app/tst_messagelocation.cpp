@@ -4,7 +4,7 @@
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
-#include "tests/support/tst_kivcartmgr_fixture.h"
+#include "tests/support/managerfixture.h"
 
 #include <QTest>
 #include <QThread>
