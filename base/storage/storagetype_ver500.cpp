@@ -135,9 +135,9 @@ bool StorageType::DatiReadVersion500()
             // Fields 1000 and 1001 are where older programs kept their version.
             if (cartella->GetVersioneUltimoSalvataggio().isEmpty())
                 cartella->SetVersioneUltimoSalvataggio(cc.CampoDatiGetString(1000));
-            for (auto it = cc.campi.constBegin(); it != cc.campi.constEnd(); ++it) {
-                if (it.key() != 1000 && it.key() != 1001)
-                    cartella->SetAttribute(it.key(), it.value());
+            for (const ContCampo::Campo& campo : cc) {
+                if (campo.ncd != 1000 && campo.ncd != 1001)
+                    cartella->SetAttribute(campo.ncd, campo.valore);
             }
             return Esito::Letto;
         case kRigaList: {
@@ -407,11 +407,11 @@ bool StorageType::DatiWriteVersion500(const TipoRiga& riga)
     cc.CampoDatiSetInt(7, int(riga.tipoErrore));
     cc.CampoDatiSetInt(8, riga.valore8);
     bool scritto = writeRecord(cc, 1) && writeRecord(riga.contDati, 2);
-    if (scritto && !riga.contFormule.campi.isEmpty())
+    if (scritto && !riga.contFormule.isEmpty())
         scritto = writeRecord(riga.contFormule, 3);
-    if (scritto && !riga.contNotes.campi.isEmpty())
+    if (scritto && !riga.contNotes.isEmpty())
         scritto = writeRecord(riga.contNotes, 4);
-    if (scritto && !riga.contFormati.campi.isEmpty())
+    if (scritto && !riga.contFormati.isEmpty())
         scritto = writeRecord(riga.contFormati, 5);
     endBlock();
     return scritto;
@@ -512,8 +512,8 @@ bool StorageType::DatiReadVersion500(KivDataUnit& unit)
             return Esito::Letto;
         case 5:
             unit.ClearAttributes();
-            for (auto it = cc.campi.constBegin(); it != cc.campi.constEnd(); ++it)
-                unit.SetAttribute(it.key(), it.value());
+            for (const ContCampo::Campo& campo : cc)
+                unit.SetAttribute(campo.ncd, campo.valore);
             return Esito::Letto;
         default:
             return Esito::Ignoto;
@@ -716,8 +716,8 @@ bool StorageType::DatiReadVersion500(TipoColonna& colonna)
                 colonna.SetTestoRiservato(i, cc.CampoDatiGetString(30 + i));
             return Esito::Letto;
         case 2:
-            for (auto it = cc.campi.constBegin(); it != cc.campi.constEnd(); ++it)
-                colonna.SetAttribute(it.key(), it.value());
+            for (const ContCampo::Campo& campo : cc)
+                colonna.SetAttribute(campo.ncd, campo.valore);
             return Esito::Letto;
         case kDefCampo: {
             TipoDefCampo defCampo = colonna.GetDefCampo();
