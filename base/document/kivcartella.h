@@ -124,21 +124,17 @@ public:
     void SetIdCartella(int id) { idCartella = id; }
     // A number kept with the file for the file's own use.
     int GetNumeroMemorizzato() const { return numeroMemorizzato; }
-    void SetNumeroMemorizzato(int valore) { numeroMemorizzato = valore; }
     // Read from an older storage version: reading leaves the document modified.
     bool IsConvertito() const { return convertito; }
     void SetConvertito(bool valore) { convertito = valore; }
 
     // The program versions that created, last saved and most recently saved
-    // the document, and the oldest one able to read it.
+    // the document, and the oldest one able to read it. The stored number and
+    // the versions are set by file readers only (KivCartellaReader).
     const QString& GetVersioneCreazione() const { return versioneCreazione; }
-    void SetVersioneCreazione(const QString& valore) { versioneCreazione = valore; }
     const QString& GetVersioneUltimoSalvataggio() const { return versioneUltimoSalvataggio; }
-    void SetVersioneUltimoSalvataggio(const QString& valore) { versioneUltimoSalvataggio = valore; }
     const QString& GetVersioneMassima() const { return versioneMassima; }
-    void SetVersioneMassima(const QString& valore) { versioneMassima = valore; }
     const QString& GetVersioneCompatibilita() const { return versioneCompatibilita; }
-    void SetVersioneCompatibilita(const QString& valore) { versioneCompatibilita = valore; }
 
     // The five row lists kept with the file, list types 1 to 5; null for
     // another type.
@@ -360,6 +356,8 @@ signals:
     void TabVisibilityChanged();
 
 private:
+    friend class KivCartellaReader;
+
     void assertGuiThread() const;
     void deleteUnit(KivDataUnit* unit, bool dopo);
     // False when no verifier could be made; nothing is stored then.

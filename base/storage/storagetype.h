@@ -78,6 +78,58 @@ public:
     bool DatiWriteVersion500(const TipoDefCampo& defCampo);
 
 private:
+    // Block ids of the record stream. What an id means follows from the
+    // enclosing block, so several names share a number; every storage
+    // version reader uses the same ones.
+    enum BlockId : int {
+        BlockDocument = 1102,
+        BlockRowList = 1102,
+        BlockBaseData = 1103,
+        BlockRow = 1103,
+        BlockView = 1104,
+        BlockColumn = 1105,
+        BlockViews = 1106,
+        BlockUnit = 1110,
+        BlockFieldDefinition = 1110,
+        BlockTable = 1111,
+        BlockPrint = 1111,
+        BlockEngine = 1115,
+        // Closes the document; a bare header.
+        RecordEnd = 9999,
+    };
+    // Records at the inner level of a block, named by their block.
+    enum RecordId : int {
+        RecordDocumentNumbers = 1,
+        RecordDocumentVersions = 2,
+        RecordDocumentAttributes = 5,
+        RecordBaseData = 1,
+        RecordBaseDataFreeKeys = 5,
+        RecordBaseDataFreeValues = 6,
+        RecordEngine = 1,
+        RecordRowList = 1,
+        RecordRowSettings = 1,
+        RecordRowData = 2,
+        RecordRowFormulas = 3,
+        RecordRowNotes = 4,
+        RecordRowFormats = 5,
+        RecordTable = 1,
+        RecordUnit = 1,
+        RecordUnitAttributes = 5,
+        RecordViews = 1,
+        RecordViewsAttributes = 2,
+        RecordView = 1,
+        RecordPrintPage = 1,
+        RecordPrintMargins = 2,
+        RecordPrintFlags = 3,
+        RecordPrintTableHeaders = 10,
+        RecordPrintDocumentHeaders = 11,
+        RecordPrintProgramTexts = 12,
+        RecordPrintExtraText = 13,
+        RecordColumn = 1,
+        RecordColumnAttributes = 2,
+        RecordFieldDefinition = 1,
+    };
+
     // What a block walker did with the current record.
     enum class Esito { Ignoto, Letto, Avanzato, Fine, Errore };
     // Walks the block whose control record is current, handing every record

@@ -7,6 +7,7 @@
 #include "base/app/waittoolaccess.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
+#include "base/document/kivcartellareader.h"
 #include "base/storage/tipofileparsec.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
@@ -16,90 +17,49 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
+#include "system/cstringnumero.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <array>
 #include <memory>
 
 namespace {
-
-// Block ids; what an id means follows from the enclosing block.
-constexpr int kDocumento = 1102;
-constexpr int kRigaList = 1102;
-constexpr int kDatiBase = 1103;
-constexpr int kRiga = 1103;
-constexpr int kVista = 1104;
-constexpr int kColonna = 1105;
-constexpr int kViste = 1106;
-constexpr int kUnit = 1110;
-constexpr int kDefCampo = 1110;
-constexpr int kTabella = 1111;
-constexpr int kStampa = 1111;
-constexpr int kMotore = 1115;
-constexpr int kFine = 9999;
 
 QString trStorage(const char* text)
 {
     return QCoreApplication::translate("StorageType", text);
 }
 
+// Page sizes and margins are 64-bit numbers in decimal text; 0 is left out.
+qint64 int64Get(const ContCampo& cc, int ncd)
+{
+    return qint64(CStringNumero::ConvToli(cc.CampoDatiGetString(ncd)));
+}
+
+void int64Set(ContCampo& cc, int ncd, qint64 value)
+{
+    cc.CampoDatiSet(ncd, value == 0 ? QString() : QString::number(value));
+}
+
+// The print flags of the print definition's record 3, fields 1 to 12.
+const std::array<bool DefStruTabStampa::*, 12> printFlags { {
+    &DefStruTabStampa::stIntApp,
+    &DefStruTabStampa::stIntTab,
+    &DefStruTabStampa::stIntTestoTab,
+    &DefStruTabStampa::stIntCol,
+    &DefStruTabStampa::stIntNumPagina,
+    &DefStruTabStampa::stIntOra,
+    &DefStruTabStampa::stIntData,
+    &DefStruTabStampa::stNumRiga,
+    &DefStruTabStampa::stGriglia,
+    &DefStruTabStampa::largeFont,
+    &DefStruTabStampa::pageBreak,
+    &DefStruTabStampa::stAsScreen,
+} };
+
 } // namespace
-
-bool StorageType::walkBlock(int idBlocco, const std::function<Esito(int id)>& handler)
-{
-    if (stream.GetIdStru() != idBlocco)
-        return true;
-    const int livelloControllo = stream.GetLivello();
-    if (!stream.ReadNextStru())
-        return false;
-    const int livelloInterno = stream.GetLivello();
-    // A block without records: what follows belongs to the enclosing block.
-    if (livelloInterno <= livelloControllo)
-        return true;
-    while (stream.GetLivello() >= livelloInterno) {
-        Esito esito = Esito::Ignoto;
-        if (stream.GetLivello() == livelloInterno)
-            esito = handler(stream.GetIdStru());
-        switch (esito) {
-        case Esito::Errore:
-            return false;
-        case Esito::Fine:
-            return true;
-        case Esito::Avanzato:
-            break;
-        case Esito::Ignoto:
-        case Esito::Letto:
-            if (!stream.ReadNextStru())
-                return false;
-            break;
-        }
-    }
-    return true;
-}
-
-void StorageType::reportPosition()
-{
-    if (progressRead && progressRead->GetWaitTool())
-        (*progressRead)->SetActualCount(stream.GetFileOffset());
-}
-
-bool StorageType::writeRecord(const ContCampo& map, int id)
-{
-    return stream.WriteStru(map, id);
-}
-
-bool StorageType::beginBlock(int id)
-{
-    const bool scritto = stream.WriteStruControl(id);
-    ++stream.livelloScrittura;
-    return scritto;
-}
-
-void StorageType::endBlock()
-{
-    --stream.livelloScrittura;
-}
 
 // ---------------------------------------------------------------- document
 
@@ -113,34 +73,37 @@ bool StorageType::DatiReadVersion500_Start()
 bool StorageType::DatiReadVersion500()
 {
     // A file whose records do not begin with the document is no document.
-    if (stream.GetIdStru() != kDocumento) {
+    if (stream.GetIdStru() != BlockDocument) {
         stream.SetFormatError(trStorage("The file holds no document"));
         return false;
     }
-    bool fine = false;
-    const bool letto = walkBlock(kDocumento, [&](int id) {
+    KivCartellaReader lettore(*cartella);
+    // The end record closes the document; like every block it also ends at a
+    // record below its inner level. A file that stops before either fails
+    // in the walk's next read.
+    return walkBlock(BlockDocument, [&](int id) {
         const ContCampo& cc = stream.GetContCampo();
         switch (id) {
-        case 1:
+        case RecordDocumentNumbers:
             cartella->SetTabellaIniziale(cc.CampoDatiGetInt(1));
-            cartella->SetNumeroMemorizzato(cc.CampoDatiGetInt(2));
+            lettore.SetNumeroMemorizzato(cc.CampoDatiGetInt(2));
             return Esito::Letto;
-        case 2:
-            cartella->SetVersioneCreazione(cc.CampoDatiGetString(1));
-            cartella->SetVersioneUltimoSalvataggio(cc.CampoDatiGetString(2));
-            cartella->SetVersioneMassima(cc.CampoDatiGetString(3));
-            cartella->SetVersioneCompatibilita(cc.CampoDatiGetString(4));
+        case RecordDocumentVersions:
+            lettore.SetVersioneCreazione(cc.CampoDatiGetString(1));
+            lettore.SetVersioneUltimoSalvataggio(cc.CampoDatiGetString(2));
+            lettore.SetVersioneMassima(cc.CampoDatiGetString(3));
+            lettore.SetVersioneCompatibilita(cc.CampoDatiGetString(4));
             return Esito::Letto;
-        case 5:
+        case RecordDocumentAttributes:
             // Fields 1000 and 1001 are where older programs kept their version.
             if (cartella->GetVersioneUltimoSalvataggio().isEmpty())
-                cartella->SetVersioneUltimoSalvataggio(cc.CampoDatiGetString(1000));
-            for (auto it = cc.campi.constBegin(); it != cc.campi.constEnd(); ++it) {
-                if (it.key() != 1000 && it.key() != 1001)
-                    cartella->SetAttribute(it.key(), it.value());
+                lettore.SetVersioneUltimoSalvataggio(cc.CampoDatiGetString(1000));
+            for (const ContCampo::Campo& campo : cc) {
+                if (campo.ncd != 1000 && campo.ncd != 1001)
+                    cartella->SetAttribute(campo.ncd, campo.valore);
             }
             return Esito::Letto;
-        case kRigaList: {
+        case BlockRowList: {
             RigaList lista;
             if (!DatiReadVersion500(lista))
                 return Esito::Errore;
@@ -148,29 +111,23 @@ bool StorageType::DatiReadVersion500()
                 *destinazione = std::move(lista);
             return Esito::Avanzato;
         }
-        case kDatiBase:
+        case BlockBaseData:
             return DatiReadVersion500(cartella->GetDatiBase()) ? Esito::Avanzato : Esito::Errore;
-        case kMotore:
+        case BlockEngine:
             return readEngineBlock() ? Esito::Avanzato : Esito::Errore;
-        case kTabella: {
+        case BlockTable: {
             auto tabella = std::make_unique<KDTabDati>(cartella, 0);
             if (!DatiReadVersion500(*tabella))
                 return Esito::Errore;
             cartella->AddKivDataUnit(tabella.release());
             return Esito::Avanzato;
         }
-        case kFine:
-            fine = true;
+        case RecordEnd:
             return Esito::Fine;
         default:
             return Esito::Ignoto;
         }
     });
-    if (letto && !fine) {
-        stream.SetFormatError(trStorage("The file ends before the end of the document"));
-        return false;
-    }
-    return letto;
 }
 
 bool StorageType::DatiWriteVersion500()
@@ -178,12 +135,12 @@ bool StorageType::DatiWriteVersion500()
     if (!cartella)
         return false;
     stream.livelloScrittura = 0;
-    if (!beginBlock(kDocumento))
+    if (!beginBlock(BlockDocument))
         return false;
     ContCampo record1;
     record1.CampoDatiSetInt(1, cartella->GetTabellaIniziale());
     record1.CampoDatiSetInt(2, cartella->GetNumeroMemorizzato());
-    if (!writeRecord(record1, 1))
+    if (!writeRecord(record1, RecordDocumentNumbers))
         return false;
     ContCampo record2;
     record2.CampoDatiSet(1, cartella->GetVersioneCreazione());
@@ -193,7 +150,8 @@ bool StorageType::DatiWriteVersion500()
     // Field 2000 stays in the document; only the file leaves it out.
     ContCampo record5 = cartella->GetAttributi();
     record5.CampoDatiSet(2000, QString());
-    if (!writeRecord(record2, 2) || !writeRecord(record5, 5))
+    if (!writeRecord(record2, RecordDocumentVersions)
+        || !writeRecord(record5, RecordDocumentAttributes))
         return false;
     if (!DatiWriteVersion500(cartella->GetDatiBase()) || !writeEngineBlock())
         return false;
@@ -214,7 +172,7 @@ bool StorageType::DatiWriteVersion500()
         if (progress.GetWaitTool())
             progress->Step();
     }
-    if (!stream.WriteStru(kFine))
+    if (!stream.WriteStru(RecordEnd))
         return false;
     endBlock();
     return true;
@@ -224,10 +182,10 @@ bool StorageType::DatiWriteVersion500()
 
 bool StorageType::DatiReadVersion500(DatiBaseCartella& datiBase)
 {
-    return walkBlock(kDatiBase, [&](int id) {
+    return walkBlock(BlockBaseData, [&](int id) {
         const ContCampo& cc = stream.GetContCampo();
         switch (id) {
-        case 1: {
+        case RecordBaseData: {
             datiBase.intestazione1 = cc.CampoDatiGetString(10);
             datiBase.intestazione2 = cc.CampoDatiGetString(11);
             datiBase.SetArrotondaImporto(
@@ -247,10 +205,10 @@ bool StorageType::DatiReadVersion500(DatiBaseCartella& datiBase)
             }
             return Esito::Letto;
         }
-        case 5:
+        case RecordBaseDataFreeKeys:
             datiBase.ccVarLibereChiave = cc;
             return Esito::Letto;
-        case 6:
+        case RecordBaseDataFreeValues:
             datiBase.ccVarLibereValore = cc;
             return Esito::Letto;
         default:
@@ -261,7 +219,7 @@ bool StorageType::DatiReadVersion500(DatiBaseCartella& datiBase)
 
 bool StorageType::DatiWriteVersion500(const DatiBaseCartella& datiBase)
 {
-    if (!beginBlock(kDatiBase))
+    if (!beginBlock(BlockBaseData))
         return false;
     ContCampo cc;
     cc.CampoDatiSet(10, datiBase.intestazione1);
@@ -276,7 +234,7 @@ bool StorageType::DatiWriteVersion500(const DatiBaseCartella& datiBase)
     cc.CampoDatiSet(34, datiBase.LangCreation().name());
     cc.CampoDatiSet(35, datiBase.LangCreationDesiderata().name());
     cc.CampoDatiSet(36, datiBase.LangFormat().name());
-    const bool scritto = writeRecord(cc, 1);
+    const bool scritto = writeRecord(cc, RecordBaseData);
     endBlock();
     return scritto;
 }
@@ -285,15 +243,15 @@ bool StorageType::DatiWriteVersion500(const DatiBaseCartella& datiBase)
 
 bool StorageType::readEngineBlock()
 {
-    return walkBlock(kMotore, [](int) { return Esito::Ignoto; });
+    return walkBlock(BlockEngine, [](int) { return Esito::Ignoto; });
 }
 
 bool StorageType::writeEngineBlock()
 {
-    if (!stream.WriteStru(kMotore))
+    if (!stream.WriteStru(BlockEngine))
         return false;
     ++stream.livelloScrittura;
-    const bool scritto = writeRecord(ContCampo(), 1);
+    const bool scritto = writeRecord(ContCampo(), RecordEngine);
     endBlock();
     return scritto;
 }
@@ -302,15 +260,15 @@ bool StorageType::writeEngineBlock()
 
 bool StorageType::DatiReadVersion500(RigaList& lista)
 {
-    if (stream.GetIdStru() != kRigaList)
+    if (stream.GetIdStru() != BlockRowList)
         return true;
     lista.clear();
     reportPosition();
     int righeLette = 0;
-    return walkBlock(kRigaList, [&](int id) {
+    return walkBlock(BlockRowList, [&](int id) {
         const ContCampo& cc = stream.GetContCampo();
         switch (id) {
-        case 1:
+        case RecordRowList:
             lista.nrUnicoUltimo = cc.CampoDatiGetInt(2);
             lista.tipoLista = cc.CampoDatiGetInt(3);
             lista.testoLista4 = cc.CampoDatiGetString(4);
@@ -320,7 +278,7 @@ bool StorageType::DatiReadVersion500(RigaList& lista)
             lista.valoreLista8 = cc.CampoDatiGetInt(8);
             lista.valoreLista9 = cc.CampoDatiGetInt(9);
             return Esito::Letto;
-        case kRiga: {
+        case BlockRow: {
             if (righeLette % 15 == 0)
                 reportPosition();
             ++righeLette;
@@ -338,7 +296,7 @@ bool StorageType::DatiReadVersion500(RigaList& lista)
 
 bool StorageType::DatiWriteVersion500(const RigaList& lista)
 {
-    if (!beginBlock(kRigaList))
+    if (!beginBlock(BlockRowList))
         return false;
     ContCampo cc;
     cc.CampoDatiSetInt(1, lista.count());
@@ -350,7 +308,7 @@ bool StorageType::DatiWriteVersion500(const RigaList& lista)
     cc.CampoDatiSet(7, lista.testoLista7);
     cc.CampoDatiSetInt(8, lista.valoreLista8);
     cc.CampoDatiSetInt(9, lista.valoreLista9);
-    if (!writeRecord(cc, 1))
+    if (!writeRecord(cc, RecordRowList))
         return false;
     for (int i = 0; i < lista.count(); ++i) {
         if (!DatiWriteVersion500(*lista.at(i)))
@@ -362,10 +320,10 @@ bool StorageType::DatiWriteVersion500(const RigaList& lista)
 
 bool StorageType::DatiReadVersion500(TipoRiga& riga)
 {
-    return walkBlock(kRiga, [&](int id) {
+    return walkBlock(BlockRow, [&](int id) {
         const ContCampo& cc = stream.GetContCampo();
         switch (id) {
-        case 1:
+        case RecordRowSettings:
             riga.altezzaDaContenuto = cc.CampoDatiGetBool(1);
             riga.valore2 = cc.CampoDatiGetInt(2);
             riga.protezione = TipoRiga::TipoProtezione(cc.CampoDatiGetInt(3));
@@ -375,16 +333,16 @@ bool StorageType::DatiReadVersion500(TipoRiga& riga)
             riga.tipoErrore = TipoRiga::TipoErroreRiga(cc.CampoDatiGetInt(7));
             riga.valore8 = cc.CampoDatiGetInt(8);
             return Esito::Letto;
-        case 2:
+        case RecordRowData:
             riga.contDati = cc;
             return Esito::Letto;
-        case 3:
+        case RecordRowFormulas:
             riga.contFormule = cc;
             return Esito::Letto;
-        case 4:
+        case RecordRowNotes:
             riga.contNotes = cc;
             return Esito::Letto;
-        case 5:
+        case RecordRowFormats:
             riga.contFormati = cc;
             return Esito::Letto;
         default:
@@ -395,7 +353,7 @@ bool StorageType::DatiReadVersion500(TipoRiga& riga)
 
 bool StorageType::DatiWriteVersion500(const TipoRiga& riga)
 {
-    if (!beginBlock(kRiga))
+    if (!beginBlock(BlockRow))
         return false;
     ContCampo cc;
     cc.CampoDatiSetBool(1, riga.altezzaDaContenuto);
@@ -406,13 +364,13 @@ bool StorageType::DatiWriteVersion500(const TipoRiga& riga)
     cc.CampoDatiSetInt(6, riga.nrUnico);
     cc.CampoDatiSetInt(7, int(riga.tipoErrore));
     cc.CampoDatiSetInt(8, riga.valore8);
-    bool scritto = writeRecord(cc, 1) && writeRecord(riga.contDati, 2);
-    if (scritto && !riga.contFormule.campi.isEmpty())
-        scritto = writeRecord(riga.contFormule, 3);
-    if (scritto && !riga.contNotes.campi.isEmpty())
-        scritto = writeRecord(riga.contNotes, 4);
-    if (scritto && !riga.contFormati.campi.isEmpty())
-        scritto = writeRecord(riga.contFormati, 5);
+    bool scritto = writeRecord(cc, RecordRowSettings) && writeRecord(riga.contDati, RecordRowData);
+    if (scritto && !riga.contFormule.isEmpty())
+        scritto = writeRecord(riga.contFormule, RecordRowFormulas);
+    if (scritto && !riga.contNotes.isEmpty())
+        scritto = writeRecord(riga.contNotes, RecordRowNotes);
+    if (scritto && !riga.contFormati.isEmpty())
+        scritto = writeRecord(riga.contFormati, RecordRowFormats);
     endBlock();
     return scritto;
 }
@@ -421,17 +379,17 @@ bool StorageType::DatiWriteVersion500(const TipoRiga& riga)
 
 bool StorageType::DatiReadVersion500(KDTabDati& tabella)
 {
-    const bool letto = walkBlock(kTabella, [&](int id) {
+    const bool letto = walkBlock(BlockTable, [&](int id) {
         const ContCampo& cc = stream.GetContCampo();
         switch (id) {
-        case 1:
+        case RecordTable:
             tabella.NrCampoChiaveSet(cc.CampoDatiGetInt(1));
             tabella.SetTabProtetta(cc.CampoDatiGetInt(2) != 0);
             return Esito::Letto;
-        case kUnit:
+        case BlockUnit:
             return DatiReadVersion500(static_cast<KivDataUnit&>(tabella)) ? Esito::Avanzato
                                                                           : Esito::Errore;
-        case kRigaList: {
+        case BlockRowList: {
             RigaList lista;
             if (!DatiReadVersion500(lista))
                 return Esito::Errore;
@@ -441,7 +399,7 @@ bool StorageType::DatiReadVersion500(KDTabDati& tabella)
                 tabella.SetRigheMap(lista);
             return Esito::Avanzato;
         }
-        case kViste: {
+        case BlockViews: {
             ColonneVisteContainer viste;
             if (!DatiReadVersion500(viste))
                 return Esito::Errore;
@@ -461,13 +419,13 @@ bool StorageType::DatiWriteVersion500(KDTabDati& tabella)
 {
     if (!tabella.IsSalvaConRighe() && !tabella.IsSalvaSenzaRighe())
         return true;
-    beginBlock(kTabella);
+    beginBlock(BlockTable);
     if (!DatiWriteVersion500(static_cast<const KivDataUnit&>(tabella)))
         return false;
     ContCampo cc;
     cc.CampoDatiSetInt(1, tabella.NrCampoChiaveGet());
     cc.CampoDatiSetInt(2, tabella.IsTabProtetta() ? 1 : 0);
-    if (!writeRecord(cc, 1))
+    if (!writeRecord(cc, RecordTable))
         return false;
     if (tabella.IsSalvaConRighe()) {
         WaitToolAccess progress(2);
@@ -490,13 +448,13 @@ bool StorageType::DatiWriteVersion500(KDTabDati& tabella)
 
 bool StorageType::DatiReadVersion500(KivDataUnit& unit)
 {
-    if (stream.GetIdStru() != kUnit)
+    if (stream.GetIdStru() != BlockUnit)
         return true;
     reportPosition();
-    return walkBlock(kUnit, [&](int id) {
+    return walkBlock(BlockUnit, [&](int id) {
         const ContCampo& cc = stream.GetContCampo();
         switch (id) {
-        case 1:
+        case RecordUnit:
             unit.SetId(cc.CampoDatiGetInt(1));
             unit.SetName(cc.CampoDatiGetString(2));
             unit.SetNameXML(cc.CampoDatiGetString(3));
@@ -510,10 +468,10 @@ bool StorageType::DatiReadVersion500(KivDataUnit& unit)
             unit.SetIdTabellaOrigine(cc.CampoDatiGetInt(23));
             unit.SetOrdineVisualizzazione(cc.CampoDatiGetInt(24));
             return Esito::Letto;
-        case 5:
+        case RecordUnitAttributes:
             unit.ClearAttributes();
-            for (auto it = cc.campi.constBegin(); it != cc.campi.constEnd(); ++it)
-                unit.SetAttribute(it.key(), it.value());
+            for (const ContCampo::Campo& campo : cc)
+                unit.SetAttribute(campo.ncd, campo.valore);
             return Esito::Letto;
         default:
             return Esito::Ignoto;
@@ -523,7 +481,7 @@ bool StorageType::DatiReadVersion500(KivDataUnit& unit)
 
 bool StorageType::DatiWriteVersion500(const KivDataUnit& unit)
 {
-    beginBlock(kUnit);
+    beginBlock(BlockUnit);
     ContCampo cc;
     cc.CampoDatiSetInt(1, unit.GetId());
     cc.CampoDatiSet(2, unit.GetName());
@@ -537,7 +495,8 @@ bool StorageType::DatiWriteVersion500(const KivDataUnit& unit)
     cc.CampoDatiSetInt(22, unit.GetIdTabellaCopia());
     cc.CampoDatiSetInt(23, unit.GetIdTabellaOrigine());
     cc.CampoDatiSetInt(24, unit.GetOrdineVisualizzazione());
-    const bool scritto = writeRecord(cc, 1) && writeRecord(unit.GetAttributi(), 5);
+    const bool scritto = writeRecord(cc, RecordUnit)
+        && writeRecord(unit.GetAttributi(), RecordUnitAttributes);
     endBlock();
     return scritto;
 }
@@ -546,23 +505,23 @@ bool StorageType::DatiWriteVersion500(const KivDataUnit& unit)
 
 bool StorageType::DatiReadVersion500(ColonneVisteContainer& viste)
 {
-    if (stream.GetIdStru() != kViste)
+    if (stream.GetIdStru() != BlockViews)
         return true;
     viste.ClearColonneEViste();
     // The default view is named before the views are read.
     int vistaDefault = 0;
-    const bool letto = walkBlock(kViste, [&](int id) {
+    const bool letto = walkBlock(BlockViews, [&](int id) {
         const ContCampo& cc = stream.GetContCampo();
         switch (id) {
-        case 1:
+        case RecordViews:
             vistaDefault = cc.CampoDatiGetInt(1);
             for (int i = 0; i < ColonneVisteContainer::NUM_TESTI_RISERVATI; ++i)
                 viste.SetTestoRiservato(i, cc.CampoDatiGetString(10 + i));
             return Esito::Letto;
-        case 2:
+        case RecordViewsAttributes:
             viste.Attributi() = cc;
             return Esito::Letto;
-        case kVista: {
+        case BlockView: {
             ColonnaList vista;
             if (!DatiReadVersion500(vista))
                 return Esito::Errore;
@@ -579,13 +538,14 @@ bool StorageType::DatiReadVersion500(ColonneVisteContainer& viste)
 
 bool StorageType::DatiWriteVersion500(const ColonneVisteContainer& viste)
 {
-    beginBlock(kViste);
+    beginBlock(BlockViews);
     ContCampo cc;
     cc.CampoDatiSetInt(1, viste.GetDefaultNrVista());
     cc.CampoDatiSetInt(2, 2);
     for (int i = 0; i < ColonneVisteContainer::NUM_TESTI_RISERVATI; ++i)
         cc.CampoDatiSet(10 + i, viste.GetTestoRiservato(i));
-    if (!writeRecord(cc, 1) || !writeRecord(viste.GetAttributi(), 2))
+    if (!writeRecord(cc, RecordViews)
+        || !writeRecord(viste.GetAttributi(), RecordViewsAttributes))
         return false;
     for (int i = 0; i < viste.CountViste(); ++i) {
         if (!DatiWriteVersion500(viste.GetVistaAt(i)))
@@ -597,10 +557,10 @@ bool StorageType::DatiWriteVersion500(const ColonneVisteContainer& viste)
 
 bool StorageType::DatiReadVersion500(ColonnaList& vista)
 {
-    return walkBlock(kVista, [&](int id) {
+    return walkBlock(BlockView, [&](int id) {
         const ContCampo& cc = stream.GetContCampo();
         switch (id) {
-        case 1:
+        case RecordView:
             vista.SetNomeVista(cc.CampoDatiGetString(1), false);
             vista.SetNrVista(cc.CampoDatiGetInt(2));
             vista.SetVisibile(cc.CampoDatiGetBool(3));
@@ -610,14 +570,14 @@ bool StorageType::DatiReadVersion500(ColonnaList& vista)
             for (int i = 0; i < ColonnaList::NUM_TESTI_RISERVATI; ++i)
                 vista.SetTestoRiservato(i, cc.CampoDatiGetString(10 + i));
             return Esito::Letto;
-        case kStampa: {
+        case BlockPrint: {
             DefStruTabStampa stampa = vista.GetDefStruTabStampa();
             if (!DatiReadVersion500(stampa))
                 return Esito::Errore;
             vista.SetDefStruTabStampa(stampa);
             return Esito::Avanzato;
         }
-        case kColonna: {
+        case BlockColumn: {
             TipoColonna colonna(true);
             if (!DatiReadVersion500(colonna))
                 return Esito::Errore;
@@ -632,7 +592,7 @@ bool StorageType::DatiReadVersion500(ColonnaList& vista)
 
 bool StorageType::DatiWriteVersion500(const ColonnaList& vista)
 {
-    if (!beginBlock(kVista))
+    if (!beginBlock(BlockView))
         return false;
     ContCampo cc;
     cc.CampoDatiSet(1, vista.GetNomeVista());
@@ -643,7 +603,7 @@ bool StorageType::DatiWriteVersion500(const ColonnaList& vista)
     cc.CampoDatiSetInt(6, vista.GetSequenzaVisualizza());
     for (int i = 0; i < ColonnaList::NUM_TESTI_RISERVATI; ++i)
         cc.CampoDatiSet(10 + i, vista.GetTestoRiservato(i));
-    if (!writeRecord(cc, 1) || !DatiWriteVersion500(vista.GetDefStruTabStampa()))
+    if (!writeRecord(cc, RecordView) || !DatiWriteVersion500(vista.GetDefStruTabStampa()))
         return false;
     for (int i = 0; i < vista.length(); ++i) {
         if (!DatiWriteVersion500(vista.GetColonnaAtPosition(i)))
@@ -655,18 +615,43 @@ bool StorageType::DatiWriteVersion500(const ColonnaList& vista)
 
 bool StorageType::DatiReadVersion500(DefStruTabStampa& stampa)
 {
-    return walkBlock(kStampa, [&](int id) {
+    // Records that are present replace all their fields: an absent field
+    // reads as 0, false or empty, as it was written.
+    return walkBlock(BlockPrint, [&](int id) {
         const ContCampo& cc = stream.GetContCampo();
         switch (id) {
-        case 1:
+        case RecordPrintPage:
+            stampa.pagLarg = int64Get(cc, 1);
+            stampa.pagAlt = int64Get(cc, 2);
+            stampa.extraValue1 = quint32(int64Get(cc, 3));
             stampa.stOrizzontale = cc.CampoDatiGetBool(4);
+            stampa.extraValue2 = quint32(int64Get(cc, 5));
+            stampa.percZoom = cc.CampoDatiGetInt(6);
             return Esito::Letto;
-        case 10:
+        case RecordPrintMargins:
+            stampa.margineSin = int64Get(cc, 1);
+            stampa.margineDes = int64Get(cc, 2);
+            stampa.margineAlto = int64Get(cc, 3);
+            stampa.margineBasso = int64Get(cc, 4);
+            return Esito::Letto;
+        case RecordPrintFlags:
+            for (int i = 0; i < int(printFlags.size()); ++i)
+                stampa.*printFlags[size_t(i)] = cc.CampoDatiGetBool(i + 1);
+            return Esito::Letto;
+        case RecordPrintTableHeaders:
             stampa.csIntestTab1 = cc.CampoDatiGetString(1);
+            stampa.csIntestTab2 = cc.CampoDatiGetString(2);
             return Esito::Letto;
-        case 12:
+        case RecordPrintDocumentHeaders:
+            stampa.csIntestCartella1 = cc.CampoDatiGetString(1);
+            stampa.csIntestCartella2 = cc.CampoDatiGetString(2);
+            return Esito::Letto;
+        case RecordPrintProgramTexts:
             stampa.csTestoProgr1 = cc.CampoDatiGetString(1);
             stampa.csTestoProgr2 = cc.CampoDatiGetString(2);
+            return Esito::Letto;
+        case RecordPrintExtraText:
+            stampa.extraText = cc.CampoDatiGetString(1);
             return Esito::Letto;
         default:
             return Esito::Ignoto;
@@ -676,26 +661,51 @@ bool StorageType::DatiReadVersion500(DefStruTabStampa& stampa)
 
 bool StorageType::DatiWriteVersion500(const DefStruTabStampa& stampa)
 {
-    beginBlock(kStampa);
+    beginBlock(BlockPrint);
     ContCampo pagina;
+    int64Set(pagina, 1, stampa.pagLarg);
+    int64Set(pagina, 2, stampa.pagAlt);
+    // The unsigned numbers go out as the int of the same bits, as the
+    // format's other readers take them.
+    pagina.CampoDatiSetInt(3, int(stampa.extraValue1));
     pagina.CampoDatiSetBool(4, stampa.stOrizzontale);
+    pagina.CampoDatiSetInt(5, int(stampa.extraValue2));
+    pagina.CampoDatiSetInt(6, stampa.percZoom);
+    ContCampo margini;
+    int64Set(margini, 1, stampa.margineSin);
+    int64Set(margini, 2, stampa.margineDes);
+    int64Set(margini, 3, stampa.margineAlto);
+    int64Set(margini, 4, stampa.margineBasso);
+    ContCampo opzioni;
+    for (int i = 0; i < int(printFlags.size()); ++i)
+        opzioni.CampoDatiSetBool(i + 1, stampa.*printFlags[size_t(i)]);
     ContCampo intestazioni;
     intestazioni.CampoDatiSet(1, stampa.csIntestTab1);
+    intestazioni.CampoDatiSet(2, stampa.csIntestTab2);
+    ContCampo intestazioniCartella;
+    intestazioniCartella.CampoDatiSet(1, stampa.csIntestCartella1);
+    intestazioniCartella.CampoDatiSet(2, stampa.csIntestCartella2);
     ContCampo testiProgramma;
     testiProgramma.CampoDatiSet(1, stampa.csTestoProgr1);
     testiProgramma.CampoDatiSet(2, stampa.csTestoProgr2);
-    const bool scritto = writeRecord(pagina, 1) && writeRecord(intestazioni, 10)
-        && writeRecord(testiProgramma, 12);
+    ContCampo ulteriore;
+    ulteriore.CampoDatiSet(1, stampa.extraText);
+    const bool scritto = writeRecord(pagina, RecordPrintPage)
+        && writeRecord(margini, RecordPrintMargins) && writeRecord(opzioni, RecordPrintFlags)
+        && writeRecord(intestazioni, RecordPrintTableHeaders)
+        && writeRecord(intestazioniCartella, RecordPrintDocumentHeaders)
+        && writeRecord(testiProgramma, RecordPrintProgramTexts)
+        && writeRecord(ulteriore, RecordPrintExtraText);
     endBlock();
     return scritto;
 }
 
 bool StorageType::DatiReadVersion500(TipoColonna& colonna)
 {
-    return walkBlock(kColonna, [&](int id) {
+    return walkBlock(BlockColumn, [&](int id) {
         const ContCampo& cc = stream.GetContCampo();
         switch (id) {
-        case 1:
+        case RecordColumn:
             colonna.SetNomeCampo(cc.CampoDatiGetString(1));
             colonna.SetIntestazione1(cc.CampoDatiGetString(2));
             colonna.SetDescrizione(cc.CampoDatiGetString(3));
@@ -715,11 +725,11 @@ bool StorageType::DatiReadVersion500(TipoColonna& colonna)
             for (int i = 0; i < TipoColonna::NUM_TESTI_RISERVATI; ++i)
                 colonna.SetTestoRiservato(i, cc.CampoDatiGetString(30 + i));
             return Esito::Letto;
-        case 2:
-            for (auto it = cc.campi.constBegin(); it != cc.campi.constEnd(); ++it)
-                colonna.SetAttribute(it.key(), it.value());
+        case RecordColumnAttributes:
+            for (const ContCampo::Campo& campo : cc)
+                colonna.SetAttribute(campo.ncd, campo.valore);
             return Esito::Letto;
-        case kDefCampo: {
+        case BlockFieldDefinition: {
             TipoDefCampo defCampo = colonna.GetDefCampo();
             if (!DatiReadVersion500(defCampo))
                 return Esito::Errore;
@@ -734,7 +744,7 @@ bool StorageType::DatiReadVersion500(TipoColonna& colonna)
 
 bool StorageType::DatiWriteVersion500(const TipoColonna& colonna)
 {
-    if (!beginBlock(kColonna))
+    if (!beginBlock(BlockColumn))
         return false;
     ContCampo cc;
     cc.CampoDatiSet(1, colonna.GetNomeCampo());
@@ -755,7 +765,8 @@ bool StorageType::DatiWriteVersion500(const TipoColonna& colonna)
     cc.CampoDatiSetBool(17, colonna.IsExcludeFromPrint());
     for (int i = 0; i < TipoColonna::NUM_TESTI_RISERVATI; ++i)
         cc.CampoDatiSet(30 + i, colonna.GetTestoRiservato(i));
-    const bool scritto = writeRecord(cc, 1) && writeRecord(colonna.GetAttributi(), 2)
+    const bool scritto = writeRecord(cc, RecordColumn)
+        && writeRecord(colonna.GetAttributi(), RecordColumnAttributes)
         && DatiWriteVersion500(colonna.GetDefCampo());
     endBlock();
     return scritto;
@@ -763,8 +774,8 @@ bool StorageType::DatiWriteVersion500(const TipoColonna& colonna)
 
 bool StorageType::DatiReadVersion500(TipoDefCampo& defCampo)
 {
-    return walkBlock(kDefCampo, [&](int id) {
-        if (id != 1)
+    return walkBlock(BlockFieldDefinition, [&](int id) {
+        if (id != RecordFieldDefinition)
             return Esito::Ignoto;
         const ContCampo& cc = stream.GetContCampo();
         defCampo.SetValMin(cc.CampoDatiGetString(1));
@@ -783,7 +794,7 @@ bool StorageType::DatiReadVersion500(TipoDefCampo& defCampo)
 
 bool StorageType::DatiWriteVersion500(const TipoDefCampo& defCampo)
 {
-    beginBlock(kDefCampo);
+    beginBlock(BlockFieldDefinition);
     ContCampo cc;
     cc.CampoDatiSet(1, defCampo.valMin);
     cc.CampoDatiSet(2, defCampo.valMax);
@@ -795,7 +806,7 @@ bool StorageType::DatiWriteVersion500(const TipoDefCampo& defCampo)
     cc.CampoDatiSetInt(8, defCampo.extraNumero);
     cc.CampoDatiSet(10, defCampo.extraTesto1);
     cc.CampoDatiSet(11, defCampo.extraTesto2);
-    const bool scritto = writeRecord(cc, 1);
+    const bool scritto = writeRecord(cc, RecordFieldDefinition);
     endBlock();
     return scritto;
 }

@@ -20,9 +20,47 @@ void ContCampo::CampoDatiGet(int ncd, QString& valore) const
     valore = CampoDatiGetString(ncd);
 }
 
+ContCampo::const_iterator ContCampo::lowerBound(int ncd) const
+{
+    return std::lower_bound(campi.cbegin(), campi.cend(), ncd,
+        [](const Campo& campo, int wanted) { return campo.ncd < wanted; });
+}
+
+const QString* ContCampo::find(int ncd) const
+{
+    const auto it = lowerBound(ncd);
+    return it != campi.cend() && it->ncd == ncd ? &it->valore : nullptr;
+}
+
+void ContCampo::store(int ncd, const QString& valore)
+{
+    const int at = int(lowerBound(ncd) - campi.cbegin());
+    if (at < campi.size() && campi.at(at).ncd == ncd)
+        campi[at].valore = valore;
+    else
+        campi.insert(at, Campo { ncd, valore });
+}
+
+void ContCampo::remove(int ncd)
+{
+    const auto it = lowerBound(ncd);
+    if (it != campi.cend() && it->ncd == ncd)
+        campi.remove(int(it - campi.cbegin()));
+}
+
+QList<int> ContCampo::Ncds() const
+{
+    QList<int> ncds;
+    ncds.reserve(campi.size());
+    for (const Campo& campo : campi)
+        ncds.append(campo.ncd);
+    return ncds;
+}
+
 QString ContCampo::CampoDatiGetString(int ncd) const
 {
-    return isValidNcd(ncd) ? campi.value(ncd) : QString();
+    const QString* valore = isValidNcd(ncd) ? find(ncd) : nullptr;
+    return valore ? *valore : QString();
 }
 
 int ContCampo::CampoDatiGetInt(int ncd) const
@@ -47,7 +85,8 @@ bool ContCampo::CampoDatiGetBool(int ncd) const
 
 bool ContCampo::AssertValue(int ncd, const QString& text) const
 {
-    return CampoDatiGetString(ncd) == text;
+    const QString* valore = isValidNcd(ncd) ? find(ncd) : nullptr;
+    return valore ? *valore == text : text.isEmpty();
 }
 
 int ContCampo::CampoDatiSet(int ncd, const QString& valore)
@@ -55,22 +94,22 @@ int ContCampo::CampoDatiSet(int ncd, const QString& valore)
     if (!isValidNcd(ncd))
         return 0;
     if (valore.isEmpty())
-        campi.remove(ncd);
+        remove(ncd);
     else
-        campi.insert(ncd, valore);
+        store(ncd, valore);
     return 0;
 }
 
 int ContCampo::CampoDatiVuota(int ncd)
 {
     if (isValidNcd(ncd))
-        campi.remove(ncd);
+        remove(ncd);
     return 0;
 }
 
 bool ContCampo::CampoDatiSetIfDifferent(int ncd, const QString& valore)
 {
-    if (!isValidNcd(ncd) || campi.value(ncd) == valore)
+    if (!isValidNcd(ncd) || AssertValue(ncd, valore))
         return false;
     CampoDatiSet(ncd, valore);
     return true;
@@ -98,7 +137,7 @@ void ContCampo::CampoDatiSetNumber(
     if (!isValidNcd(ncd))
         return;
     if (mode == tipoScriviCancella) {
-        campi.remove(ncd);
+        remove(ncd);
         return;
     }
     if (mode == tipoScriviSostituisci) {
@@ -111,40 +150,40 @@ void ContCampo::CampoDatiSetNumber(
     else if (mode == tipoScriviAggiungi)
         result += operand;
     if (result.IsZero())
-        campi.remove(ncd);
+        remove(ncd);
     else
         CampoDatiSet(ncd, result.GetAsQString(rounding, false));
 }
 
 void ContCampo::CampoDatiVuotaTutti(int from, int to)
 {
-    for (auto it = campi.begin(); it != campi.end();) {
-        if (it.key() >= from && it.key() <= to)
-            it = campi.erase(it);
-        else
-            ++it;
-    }
+    if (from > to)
+        return;
+    const int first = int(lowerBound(from) - campi.cbegin());
+    const int last = int(lowerBound(to + 1) - campi.cbegin());
+    if (last > first)
+        campi.remove(first, last - first);
 }
 
 void ContCampo::CampoDatiCambiaNcd(int from, int to)
 {
     if (!isValidNcd(from) || !isValidNcd(to) || from == to || campi.isEmpty())
         return;
-    CampoDatiSet(to, campi.take(from));
+    const QString valore = CampoDatiGetString(from);
+    remove(from);
+    CampoDatiSet(to, valore);
 }
 
 int ContCampo::QueryMaxNcdUsed() const
 {
-    int max = 0;
-    for (auto it = campi.constBegin(); it != campi.constEnd(); ++it)
-        max = qMax(max, it.key());
-    return max;
+    return campi.isEmpty() ? 0 : campi.constLast().ncd;
 }
 
 bool ContCampo::IsCampoDatiUsed(int a, int b, int c) const
 {
     for (int ncd : { a, b, c }) {
-        if (isValidNcd(ncd) && !campi.value(ncd).isEmpty())
+        const QString* valore = isValidNcd(ncd) ? find(ncd) : nullptr;
+        if (valore && !valore->isEmpty())
             return true;
     }
     return false;
@@ -154,9 +193,9 @@ int ContCampo::GetNcd_FindExact(const QString& text) const
 {
     if (text.isEmpty())
         return 0;
-    for (auto it = campi.constBegin(); it != campi.constEnd(); ++it) {
-        if (it.value() == text)
-            return it.key();
+    for (const Campo& campo : campi) {
+        if (campo.valore == text)
+            return campo.ncd;
     }
     return 0;
 }
@@ -165,9 +204,9 @@ int ContCampo::GetNcd_FindExactUpperCase(QString text) const
 {
     if (text.isEmpty())
         return 0;
-    for (auto it = campi.constBegin(); it != campi.constEnd(); ++it) {
-        if (CStringTesto::compareString(it.value(), text, false) == 0)
-            return it.key();
+    for (const Campo& campo : campi) {
+        if (CStringTesto::compareString(campo.valore, text, false) == 0)
+            return campo.ncd;
     }
     return 0;
 }
@@ -177,21 +216,23 @@ int ContCampo::GetNcd_Next(int ncd) const
     if (campi.isEmpty())
         return 0;
     if (ncd == 0)
-        return campi.constBegin().key();
-    auto it = campi.constFind(ncd);
-    if (it == campi.constEnd())
+        return campi.constFirst().ncd;
+    auto it = lowerBound(ncd);
+    if (it == campi.cend() || it->ncd != ncd)
         return 0;
     ++it;
-    return it == campi.constEnd() ? 0 : it.key();
+    return it == campi.cend() ? 0 : it->ncd;
 }
 
 bool ContCampo::ContentIsSame(const ContCampo& other) const
 {
     if (campi.size() != other.campi.size())
         return false;
-    for (auto it = campi.constBegin(); it != campi.constEnd(); ++it) {
-        const auto found = other.campi.constFind(it.key());
-        if (found == other.campi.constEnd() || found.value() != it.value())
+    // Both arrays are sorted by field number.
+    for (int i = 0; i < campi.size(); ++i) {
+        const Campo& a = campi.at(i);
+        const Campo& b = other.campi.at(i);
+        if (a.ncd != b.ncd || a.valore != b.valore)
             return false;
     }
     return true;
@@ -199,7 +240,7 @@ bool ContCampo::ContentIsSame(const ContCampo& other) const
 
 void ContCampo::ConvFromString(const QString& text, QChar separator, bool quotes)
 {
-    campi.clear();
+    clear();
     int ncd = 1;
     QString part;
     bool inQuotes = false;
@@ -224,7 +265,7 @@ void ContCampo::ConvFromString(const QString& text, QChar separator, bool quotes
     if (!part.isEmpty())
         CampoDatiSet(ncd, part);
     else if (separatorSeen && isValidNcd(ncd))
-        campi.insert(ncd, QString());
+        store(ncd, QString());
 }
 
 void ContCampo::ConvToString(QString& text, QChar separator, bool quotes, int count) const
@@ -235,7 +276,7 @@ void ContCampo::ConvToString(QString& text, QChar separator, bool quotes, int co
     for (int ncd = 1; ncd <= n; ++ncd) {
         if (ncd > 1)
             text += separator;
-        QString value = campi.value(ncd);
+        QString value = CampoDatiGetString(ncd);
         if (!quotes || (!value.contains(separator) && !value.contains(quote))) {
             text += value;
             continue;
@@ -254,14 +295,13 @@ QDomNode ContCampo::ToXml() const
 {
     QDomDocument doc(QStringLiteral("ContCampo"));
     QDomElement root = doc.createElement(QStringLiteral("ContCampo"));
-    for (int ncd : sortedNcds()) {
-        const QString value = campi.value(ncd);
-        if (value.isEmpty())
+    for (const Campo& campo : campi) {
+        if (campo.valore.isEmpty())
             continue;
         QDomElement cc = doc.createElement(QStringLiteral("cc"));
         root.appendChild(cc);
-        XmlSerialiser::liToXml(QStringLiteral("nrColonna"), ncd, cc);
-        XmlSerialiser::StringToXml(QStringLiteral("valore"), value, cc);
+        XmlSerialiser::liToXml(QStringLiteral("nrColonna"), campo.ncd, cc);
+        XmlSerialiser::StringToXml(QStringLiteral("valore"), campo.valore, cc);
     }
     return root;
 }
@@ -285,20 +325,20 @@ void ContCampo::FromXml(QDomNode node)
 unsigned short* ContCampo::toUtf16(int& length) const
 {
     qint64 total = 0;
-    for (auto it = campi.constBegin(); it != campi.constEnd(); ++it)
-        total += 3 + qint64(it.value().size());
+    for (const Campo& campo : campi)
+        total += 3 + qint64(campo.valore.size());
     if (total >= INT_MAX) {
         length = 0;
         return nullptr;
     }
     unsigned short* buffer = new unsigned short[size_t(total) + 1];
     unsigned short* out = buffer;
-    for (auto it = campi.constBegin(); it != campi.constEnd(); ++it) {
-        const quint32 size = quint32(it.value().size());
-        *out++ = static_cast<unsigned short>(it.key());
+    for (const Campo& campo : campi) {
+        const quint32 size = quint32(campo.valore.size());
+        *out++ = static_cast<unsigned short>(campo.ncd);
         *out++ = static_cast<unsigned short>(size & 0xFFFF);
         *out++ = static_cast<unsigned short>(size >> 16);
-        std::copy_n(reinterpret_cast<const unsigned short*>(it.value().utf16()), size, out);
+        std::copy_n(reinterpret_cast<const unsigned short*>(campo.valore.utf16()), size, out);
         out += size;
     }
     *out = 0;
@@ -315,6 +355,15 @@ bool ContCampo::SetFromUtf16(const unsigned short* units, unsigned int count)
     // 64-bit positions: a length read from the payload is never trusted
     // before it is checked against what remains.
     const quint64 end = count;
+    // Counted first, so that a map read from a file holds no spare room.
+    int entries = 0;
+    for (quint64 p = 0; end - p >= 3; ++entries) {
+        const quint64 size = quint64(units[p + 1]) | (quint64(units[p + 2]) << 16);
+        if (size > end - (p + 3))
+            break;
+        p += 3 + size;
+    }
+    campi.reserve(campi.size() + entries);
     quint64 p = 0;
     while (p < end) {
         if (end - p < 3)
@@ -325,7 +374,12 @@ bool ContCampo::SetFromUtf16(const unsigned short* units, unsigned int count)
         if (size > end - (p + 3) || size > quint64(INT_MAX))
             return false;
         if (isValidNcd(ncd)) {
-            CampoDatiSet(ncd, QString(reinterpret_cast<const QChar*>(units + p + 3), int(size)));
+            const QString valore(reinterpret_cast<const QChar*>(units + p + 3), int(size));
+            // Files of this program hold ascending fields: appended in place.
+            if (size > 0 && (campi.isEmpty() || campi.constLast().ncd < ncd))
+                campi.append(Campo { ncd, valore });
+            else
+                CampoDatiSet(ncd, valore);
         }
         p += 3 + size;
     }
@@ -334,7 +388,7 @@ bool ContCampo::SetFromUtf16(const unsigned short* units, unsigned int count)
 
 void ContCampo::ConvFromContCampoVer300(QByteArray bytes)
 {
-    campi.clear();
+    clear();
     int ncd = 0;
     QString text;
     for (int i = 0; i < bytes.size(); ++i) {
@@ -358,13 +412,6 @@ void ContCampo::ConvFromContCampoVer300(QByteArray bytes)
 
 void ContCampo::HashAddData(HashCalcola& hash) const
 {
-    for (int ncd : sortedNcds())
-        hash.addData(campi.value(ncd));
-}
-
-QList<int> ContCampo::sortedNcds() const
-{
-    QList<int> ncds = campi.keys();
-    std::sort(ncds.begin(), ncds.end());
-    return ncds;
+    for (const Campo& campo : campi)
+        hash.addData(campo.valore);
 }

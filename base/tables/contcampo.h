@@ -4,9 +4,9 @@
 
 #include <QChar>
 #include <QDomNode>
-#include <QHash>
 #include <QList>
 #include <QString>
+#include <QVector>
 
 class CArrotonda;
 class CDecimal;
@@ -16,16 +16,35 @@ class QByteArray;
 // The value store of rows and records: field number (1 to 32700) to text in
 // the internal forms. An empty text means the field is absent. Copies share
 // their storage until one of them is written.
+//
+// The fields are one array sorted by number: a document holds several maps
+// per row, and a hash table per map cost more memory than the texts.
 class ContCampo
 {
 public:
     static constexpr int NcdMin = 1;
     static constexpr int NcdMax = 32700;
 
+    struct Campo
+    {
+        int ncd;
+        QString valore;
+    };
+    using const_iterator = QVector<Campo>::const_iterator;
+
     ContCampo() = default;
 
     // Removes every field; the sequence number stays.
-    void clear() { campi.clear(); }
+    void clear() { campi = QVector<Campo>(); }
+    // The fields of another map; the sequence number stays.
+    void SetCampi(const ContCampo& other) { campi = other.campi; }
+
+    bool isEmpty() const { return campi.isEmpty(); }
+    int count() const { return campi.size(); }
+    // In ascending field order.
+    const_iterator begin() const { return campi.cbegin(); }
+    const_iterator end() const { return campi.cend(); }
+    QList<int> Ncds() const;
 
     void CampoDatiGet(int ncd, QString& valore) const;
     QString CampoDatiGetString(int ncd) const;
@@ -92,11 +111,20 @@ public:
     // The values in ascending field order, neither numbers nor separators.
     void HashAddData(HashCalcola& hash) const;
 
-    QHash<int, QString> campi;
     // Last tie-break of sorts: equal keys keep the order it gives.
     int nrSequenza = -1;
 
 private:
     static bool isValidNcd(int ncd) { return ncd >= NcdMin && ncd <= NcdMax; }
-    QList<int> sortedNcds() const;
+    // The first field not below ncd.
+    const_iterator lowerBound(int ncd) const;
+    // Null when absent.
+    const QString* find(int ncd) const;
+    // Stores the text as it is, an empty one too.
+    void store(int ncd, const QString& valore);
+    void remove(int ncd);
+
+    QVector<Campo> campi;
 };
+
+Q_DECLARE_TYPEINFO(ContCampo::Campo, Q_MOVABLE_TYPE);

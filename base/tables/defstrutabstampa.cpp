@@ -4,12 +4,72 @@
 
 #include <QDomDocument>
 
+#include <array>
+#include <utility>
+
 namespace {
 
 const QString& elementName()
 {
     static const QString name = QStringLiteral("defStruTabStampa");
     return name;
+}
+
+// The three XML groups, each with its elements in file order: declared once
+// for the writer, the reader and the comparison.
+using Page = std::pair<const char*, qint64 DefStruTabStampa::*>;
+using Flag = std::pair<const char*, bool DefStruTabStampa::*>;
+using Text = std::pair<const char*, QString DefStruTabStampa::*>;
+
+const std::array<Page, 4> margins { {
+    { "margineSin", &DefStruTabStampa::margineSin },
+    { "margineDes", &DefStruTabStampa::margineDes },
+    { "margineAlto", &DefStruTabStampa::margineAlto },
+    { "margineBasso", &DefStruTabStampa::margineBasso },
+} };
+
+const std::array<Flag, 12> flags { {
+    { "stIntApp", &DefStruTabStampa::stIntApp },
+    { "stIntTab", &DefStruTabStampa::stIntTab },
+    { "stIntTestoTab", &DefStruTabStampa::stIntTestoTab },
+    { "stIntCol", &DefStruTabStampa::stIntCol },
+    { "stIntNumPagina", &DefStruTabStampa::stIntNumPagina },
+    { "stIntOra", &DefStruTabStampa::stIntOra },
+    { "stIntData", &DefStruTabStampa::stIntData },
+    { "stNumRiga", &DefStruTabStampa::stNumRiga },
+    { "stGriglia", &DefStruTabStampa::stGriglia },
+    { "largeFont", &DefStruTabStampa::largeFont },
+    { "pageBreak", &DefStruTabStampa::pageBreak },
+    { "stAsScreen", &DefStruTabStampa::stAsScreen },
+} };
+
+const std::array<Text, 6> texts { {
+    { "csIntestTab1", &DefStruTabStampa::csIntestTab1 },
+    { "csIntestTab2", &DefStruTabStampa::csIntestTab2 },
+    { "csIntestCartella1", &DefStruTabStampa::csIntestCartella1 },
+    { "csIntestCartella2", &DefStruTabStampa::csIntestCartella2 },
+    { "csTestoProgr1", &DefStruTabStampa::csTestoProgr1 },
+    { "csTestoProgr2", &DefStruTabStampa::csTestoProgr2 },
+} };
+
+void int64ToXml(const char* name, qint64 value, QDomElement& parent)
+{
+    XmlSerialiser::liToXml(QLatin1String(name), long(value), parent);
+}
+
+void xmlToInt64(const QDomElement& from, const char* name, qint64& value)
+{
+    long read = long(value);
+    XmlSerialiser::XmlToli(from, QLatin1String(name), read);
+    value = read;
+}
+
+// The group element, or the settings element itself for the flat form of
+// older program versions.
+QDomElement groupOf(const QDomElement& settings, const char* name)
+{
+    const QDomElement group = settings.firstChildElement(QLatin1String(name));
+    return group.isNull() ? settings : group;
 }
 
 } // namespace
@@ -19,10 +79,22 @@ QDomElement DefStruTabStampa::ToXml() const
     // A free element must keep a live owner document until it is inserted.
     static QDomDocument owner;
     QDomElement element = owner.createElement(elementName());
-    XmlSerialiser::StringToXml(QStringLiteral("csIntestTab1"), csIntestTab1, element);
-    XmlSerialiser::BoolToXml(QStringLiteral("stOrizzontale"), stOrizzontale, element);
-    XmlSerialiser::StringToXml(QStringLiteral("csTestoProgr1"), csTestoProgr1, element);
-    XmlSerialiser::StringToXml(QStringLiteral("csTestoProgr2"), csTestoProgr2, element);
+    QDomElement pagina = owner.createElement(QStringLiteral("pagina"));
+    int64ToXml("pagLarg", pagLarg, pagina);
+    int64ToXml("pagAlt", pagAlt, pagina);
+    XmlSerialiser::BoolToXml(QStringLiteral("stOrizzontale"), stOrizzontale, pagina);
+    int64ToXml("percZoom", percZoom, pagina);
+    for (const Page& margin : margins)
+        int64ToXml(margin.first, this->*margin.second, pagina);
+    element.appendChild(pagina);
+    QDomElement stampa = owner.createElement(QStringLiteral("stampa"));
+    for (const Flag& flag : flags)
+        XmlSerialiser::BoolToXml(QLatin1String(flag.first), this->*flag.second, stampa);
+    element.appendChild(stampa);
+    QDomElement testi = owner.createElement(QStringLiteral("testi"));
+    for (const Text& text : texts)
+        XmlSerialiser::StringToXml(QLatin1String(text.first), this->*text.second, testi);
+    element.appendChild(testi);
     return element;
 }
 
@@ -30,11 +102,44 @@ void DefStruTabStampa::FromXml(QDomNode node)
 {
     if (node.isNull())
         return;
-    const QDomElement element = node.firstChildElement(elementName());
+    QDomElement element = node.firstChildElement(elementName());
+    if (element.isNull())
+        element = node.toElement();
     if (element.isNull())
         return;
-    XmlSerialiser::XmlToQString(element, QStringLiteral("csIntestTab1"), csIntestTab1);
-    XmlSerialiser::XmlToBool(element, QStringLiteral("stOrizzontale"), stOrizzontale);
-    XmlSerialiser::XmlToQString(element, QStringLiteral("csTestoProgr1"), csTestoProgr1);
-    XmlSerialiser::XmlToQString(element, QStringLiteral("csTestoProgr2"), csTestoProgr2);
+    const QDomElement pagina = groupOf(element, "pagina");
+    xmlToInt64(pagina, "pagLarg", pagLarg);
+    xmlToInt64(pagina, "pagAlt", pagAlt);
+    XmlSerialiser::XmlToBool(pagina, QStringLiteral("stOrizzontale"), stOrizzontale);
+    int zoom = percZoom;
+    XmlSerialiser::XmlToi(pagina, QStringLiteral("percZoom"), zoom);
+    percZoom = zoom;
+    for (const Page& margin : margins)
+        xmlToInt64(pagina, margin.first, this->*margin.second);
+    const QDomElement stampa = groupOf(element, "stampa");
+    for (const Flag& flag : flags)
+        XmlSerialiser::XmlToBool(stampa, QLatin1String(flag.first), this->*flag.second);
+    const QDomElement testi = groupOf(element, "testi");
+    for (const Text& text : texts)
+        XmlSerialiser::XmlToQString(testi, QLatin1String(text.first), this->*text.second);
+}
+
+bool DefStruTabStampa::operator==(const DefStruTabStampa& other) const
+{
+    for (const Page& margin : margins) {
+        if (this->*margin.second != other.*margin.second)
+            return false;
+    }
+    for (const Flag& flag : flags) {
+        if (this->*flag.second != other.*flag.second)
+            return false;
+    }
+    for (const Text& text : texts) {
+        if (this->*text.second != other.*text.second)
+            return false;
+    }
+    return pagLarg == other.pagLarg && pagAlt == other.pagAlt && extraValue1 == other.extraValue1
+        && stOrizzontale == other.stOrizzontale && percZoom == other.percZoom
+        && extraValue2 == other.extraValue2
+        && shrinkToPrintableArea == other.shrinkToPrintableArea && extraText == other.extraText;
 }

@@ -186,7 +186,7 @@ bool RigaList::SysKey_ContCampoGet(ContCampo& map) const
     const TipoRiga* row = trova(*this, wanted);
     if (!row)
         return false;
-    map.campi = row->contDati.campi;
+    map.SetCampi(row->contDati);
     return true;
 }
 
@@ -218,12 +218,12 @@ bool RigaList::SysKey_ContCampoSet(const ContCampo& map)
         if (indirizzoDi(row->contDati) == wanted) {
             if (row->contDati.ContentIsSame(map))
                 return false;
-            row->contDati.campi = map.campi;
+            row->contDati.SetCampi(map);
             return true;
         }
     }
     TipoRiga row;
-    row.contDati.campi = map.campi;
+    row.contDati.SetCampi(map);
     AddRiga(row, true);
     return true;
 }
@@ -277,7 +277,7 @@ bool RigaList::SysKey_ReplaceValueFromOther(RigaList& other)
     for (auto& row : listaRighe) {
         const TipoRiga* found = trova(other, indirizzoDi(row->contDati));
         if (found && found != row.get() && !row->contDati.ContentIsSame(found->contDati)) {
-            row->contDati.campi = found->contDati.campi;
+            row->contDati.SetCampi(found->contDati);
             changed = true;
         }
     }

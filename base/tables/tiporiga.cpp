@@ -72,9 +72,9 @@ bool TipoRiga::IsCampoDatiUsed(int a, int b, int c) const
 QList<int> TipoRiga::GetNcdUtenteUsed() const
 {
     QList<int> ncds;
-    for (auto it = contDati.campi.constBegin(); it != contDati.campi.constEnd(); ++it) {
-        if (it.key() >= NcdUtenteMin && it.key() <= NcdUtenteMax && !it.value().isEmpty())
-            ncds << it.key();
+    for (const ContCampo::Campo& campo : contDati) {
+        if (campo.ncd >= NcdUtenteMin && campo.ncd <= NcdUtenteMax && !campo.valore.isEmpty())
+            ncds << campo.ncd;
     }
     return ncds;
 }

@@ -58,7 +58,7 @@ public:
     // A value or a formula in one of the fields (0 = not asked).
     bool IsCampoDatiUsed(int a, int b = 0, int c = 0) const;
     // No value and no formula; formats and notes do not count.
-    bool IsRigaVuota() const { return contDati.campi.isEmpty() && contFormule.campi.isEmpty(); }
+    bool IsRigaVuota() const { return contDati.isEmpty() && contFormule.isEmpty(); }
     // The user-defined columns (4096 to 8192) that hold a value.
     QList<int> GetNcdUtenteUsed() const;
 

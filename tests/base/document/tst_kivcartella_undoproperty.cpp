@@ -23,11 +23,11 @@ const int TableIds[] = { 100, 101 };
 
 QString mappa(const ContCampo& campi)
 {
-    QList<int> chiavi = campi.campi.keys();
+    QList<int> chiavi = campi.Ncds();
     std::sort(chiavi.begin(), chiavi.end());
     QStringList parti;
     for (int chiave : chiavi)
-        parti.append(QStringLiteral("%1=%2").arg(chiave).arg(campi.campi.value(chiave)));
+        parti.append(QStringLiteral("%1=%2").arg(chiave).arg(campi.CampoDatiGetString(chiave)));
     return parti.join(QLatin1Char(';'));
 }
 

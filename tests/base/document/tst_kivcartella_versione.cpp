@@ -1,6 +1,7 @@
 #include "base/app/cprogrversion.h"
 #include "base/app/kivaction.h"
 #include "base/document/kivcartella.h"
+#include "base/document/kivcartellareader.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/storage/storagetype.h"
 #include "base/storage/tipofileparsec.h"
@@ -155,7 +156,7 @@ void KivCartellaVersioneTest::compatibility()
     QFETCH(QString, expected);
     Documento d = newDocument();
     d.motore->versione = engine;
-    d.cartella->SetVersioneCompatibilita(stored);
+    KivCartellaReader(*d.cartella).SetVersioneCompatibilita(stored);
     QCOMPARE(d.cartella->VersionCompatibility(), expected);
 }
 
@@ -231,8 +232,10 @@ void KivCartellaVersioneTest::upgrades()
     QFETCH(bool, names);
     Documento d = newDocument();
     KivCartella& cartella = *d.cartella;
-    cartella.SetVersioneMassima(maxVersion);
-    cartella.SetVersioneUltimoSalvataggio(lastVersion);
+    // As a file of those versions would have left them.
+    KivCartellaReader lettore(cartella);
+    lettore.SetVersioneMassima(maxVersion);
+    lettore.SetVersioneUltimoSalvataggio(lastVersion);
     cartella.GetDatiBase().SetArrotondaImporto(CArrotonda(2, 3));
     KDTabDati* sysKey = cartella.SysKey_GetUnit();
     const int valore = BaseColumns::CD_SYSKEY_ID_VALUE1;
@@ -262,7 +265,7 @@ void KivCartellaVersioneTest::sectionColumnAfterSysCod()
 {
     Documento d = newDocument();
     KivCartella& cartella = *d.cartella;
-    cartella.SetVersioneMassima(QStringLiteral("6.0.0"));
+    KivCartellaReader(cartella).SetVersioneMassima(QStringLiteral("6.0.0"));
     KDTabDati* senzaSysCod = addTable(cartella, 101, { 1, 1011 });
     KDTabDati* conSezione = addTable(cartella, 100, { 1, 2, 4, 1011 });
     conSezione->GetVisteList().SetColonnaParametro(

@@ -1,16 +1,21 @@
+#include "base/app/apptext.h"
 #include "base/app/kivaction.h"
 #include "base/document/kivcartella.h"
+#include "base/document/kivcartellareader.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/storage/storagetype.h"
 #include "base/storage/tipofileparsec.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
+#include "base/tables/defstrutabstampa.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
+#include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "tests/support/documentfile.h"
 
+#include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,11 +57,12 @@ std::unique_ptr<KivCartella> sampleDocument()
 {
     auto cartella = newDocument();
     cartella->SetTabellaIniziale(103);
-    cartella->SetNumeroMemorizzato(12);
+    KivCartellaReader lettore(*cartella);
+    lettore.SetNumeroMemorizzato(12);
     cartella->SetAttribute(3, QStringLiteral("document attribute"));
     cartella->SetAttribute(2000, QStringLiteral("kept in memory"));
-    cartella->SetVersioneCreazione(QStringLiteral("9.0.1"));
-    cartella->SetVersioneCompatibilita(QStringLiteral("9.0.0"));
+    lettore.SetVersioneCreazione(QStringLiteral("9.0.1"));
+    lettore.SetVersioneCompatibilita(QStringLiteral("9.0.0"));
     TipoRiga memorizzata;
     memorizzata.CampoDatiSet(3, QStringLiteral("kept with the file"));
     cartella->GetRigheCartella(4)->listaRighe.push_back(std::make_unique<TipoRiga>(memorizzata));
@@ -138,6 +144,66 @@ std::unique_ptr<KivCartella> sampleDocument()
     return cartella;
 }
 
+// Print settings with every field away from its initial value.
+DefStruTabStampa changedPrintSettings()
+{
+    DefStruTabStampa s;
+    s.pagLarg = 2100;
+    s.pagAlt = 5000000000LL;
+    s.extraValue1 = 3000000000U;
+    s.stOrizzontale = true;
+    s.percZoom = -80;
+    s.extraValue2 = 17;
+    s.margineSin = 111;
+    s.margineDes = 122;
+    s.margineAlto = 133;
+    s.margineBasso = -144;
+    s.shrinkToPrintableArea = false;
+    for (bool DefStruTabStampa::*flag : { &DefStruTabStampa::stIntApp,
+             &DefStruTabStampa::stIntTab, &DefStruTabStampa::stIntTestoTab,
+             &DefStruTabStampa::stIntCol, &DefStruTabStampa::stIntNumPagina,
+             &DefStruTabStampa::stIntOra, &DefStruTabStampa::stIntData,
+             &DefStruTabStampa::stNumRiga, &DefStruTabStampa::stGriglia,
+             &DefStruTabStampa::largeFont, &DefStruTabStampa::pageBreak,
+             &DefStruTabStampa::stAsScreen })
+        s.*flag = !(s.*flag);
+    s.csIntestTab1 = QStringLiteral("Left header");
+    s.csIntestTab2 = QStringLiteral("Right header");
+    s.csIntestCartella1 = QStringLiteral("Document text 1");
+    s.csIntestCartella2 = QStringLiteral("Document text 2");
+    s.csTestoProgr1 = QStringLiteral("Title");
+    s.csTestoProgr2 = QStringLiteral("Subtitle");
+    s.extraText = QStringLiteral("further");
+    return s;
+}
+
+// Every field as text, so that a failed comparison names the field.
+QString describe(const DefStruTabStampa& s)
+{
+    QDomDocument doc;
+    doc.appendChild(doc.importNode(s.ToXml(), true));
+    return doc.toString(-1)
+        + QStringLiteral(" extra %1 %2 %3 shrink %4")
+              .arg(s.extraValue1)
+              .arg(s.extraValue2)
+              .arg(s.extraText)
+              .arg(s.shrinkToPrintableArea);
+}
+
+void setPrintSettings(KDTabDati& tabella, int vista, const DefStruTabStampa& stampa)
+{
+    ColonneVisteContainer viste = tabella.GetVisteList();
+    ColonnaList lista = viste.GetVista(vista);
+    lista.SetDefStruTabStampa(stampa);
+    viste.SetVista(lista);
+    tabella.SetVisteList(viste);
+}
+
+DefStruTabStampa printSettings(KivCartella& cartella, int vista)
+{
+    return cartella.GetTabDati(103)->GetVisteList().GetVista(vista).GetDefStruTabStampa();
+}
+
 std::unique_ptr<KivCartella> load(const QString& name, QString* errore = nullptr)
 {
     auto cartella = newDocument();
@@ -182,6 +248,8 @@ void compareRows(const RigaList& a, const RigaList& b)
 
 } // namespace
 
+Q_DECLARE_METATYPE(DefStruTabStampa)
+
 // Documents written in the native format and read back: every member kind
 // survives, and damaged or foreign files are refused with a reason.
 class StorageTypeTest : public QObject
@@ -192,12 +260,17 @@ private slots:
     void init() { QVERIFY(dir.isValid()); }
 
     void roundTripKeepsEverything();
+    void printSettingsSurviveSaveUndoAndCopy_data();
+    void printSettingsSurviveSaveUndoAndCopy();
     void tableWithoutStoredFlagsIsLeftOut();
     void refusesTruncatedAndFlippedFiles();
     void refusesWrongStorageVersions_data();
     void refusesWrongStorageVersions();
     void refusesFileWithoutDocument();
     void skipsUnknownRecordsAndBlocks();
+    void documentEndsAtRecordBelowItsLevel();
+    void emptyBlockTakesTheRecordsAfterIt_data();
+    void emptyBlockTakesTheRecordsAfterIt();
     void failedSaveKeepsOldFile();
 
 private:
@@ -297,6 +370,44 @@ void StorageTypeTest::roundTripKeepsEverything()
     const QString copia = dir.filePath(QStringLiteral("copy.ac2"));
     QVERIFY(writeDocumentFile(*letto, copia));
     QCOMPARE(readFile(copia), readFile(path()));
+}
+
+void StorageTypeTest::printSettingsSurviveSaveUndoAndCopy_data()
+{
+    QTest::addColumn<DefStruTabStampa>("stampa");
+    QTest::newRow("every field changed") << changedPrintSettings();
+    QTest::newRow("initial values") << DefStruTabStampa();
+}
+
+void StorageTypeTest::printSettingsSurviveSaveUndoAndCopy()
+{
+    QFETCH(DefStruTabStampa, stampa);
+    // The printable-area flag is not stored: every view read starts with it on.
+    DefStruTabStampa attesa = stampa;
+    attesa.shrinkToPrintableArea = true;
+    auto cartella = sampleDocument();
+    cartella->SysKey_CreateUnit();
+    cartella->GetStoriaUndo().SetNrMaxUndo(10);
+    setPrintSettings(*cartella->GetTabDati(103), 2, stampa);
+    const DefStruTabStampa prima = printSettings(*cartella, 1);
+
+    QVERIFY(cartella->Undo_AggiungiAllTabelle(AppText(AppText::UNDO_MODIFICA, -1), false));
+    setPrintSettings(*cartella->GetTabDati(103), 2, DefStruTabStampa());
+    QVERIFY(cartella->GetStoriaUndo().UndoOperazione());
+    QCOMPARE(describe(printSettings(*cartella, 2)), describe(stampa));
+
+    auto copia = newDocument();
+    copia->AddKivDataUnit(new KDTabDati(copia.get(), 103));
+    QVERIFY(copia->CopyAllFrom(cartella.get()));
+    QCOMPARE(describe(printSettings(*copia, 2)), describe(stampa));
+
+    QVERIFY(writeDocumentFile(*cartella, path()));
+    QString errore;
+    auto letto = load(path(), &errore);
+    QVERIFY2(letto, qPrintable(errore));
+    QCOMPARE(describe(printSettings(*letto, 2)), describe(attesa));
+    QVERIFY(printSettings(*letto, 2) == attesa);
+    QCOMPARE(describe(printSettings(*letto, 1)), describe(prima));
 }
 
 void StorageTypeTest::tableWithoutStoredFlagsIsLeftOut()
@@ -427,8 +538,6 @@ void StorageTypeTest::skipsUnknownRecordsAndBlocks()
     QVERIFY(control(2, 1110));
     QVERIFY(record(3, 1, 1, QStringLiteral("105")));
     QVERIFY(record(3, 7, 1, QStringLiteral("unknown unit record")));
-    // An empty block: its control record is followed by its parent's next record.
-    QVERIFY(control(2, 1106));
     QVERIFY(record(2, 1, 1, QStringLiteral("1010")));
     QVERIFY(control(1, 1111));
     QVERIFY(control(2, 1110));
@@ -445,6 +554,107 @@ void StorageTypeTest::skipsUnknownRecordsAndBlocks()
     QVERIFY(letto->GetTabDati(105));
     QCOMPARE(letto->GetTabDati(105)->NrCampoChiaveGet(), 1010);
     QCOMPARE(letto->SysKey_GetUnit(), letto->GetTabDati(50));
+    QVERIFY(letto->SysKey_GetUnit());
+}
+
+// Writes records by hand: level, id and one field each.
+class RecordWriter
+{
+public:
+    explicit RecordWriter(const QString& name)
+        : file(name)
+    {
+        StruFileHeader header;
+        ok = file.Open(TipoFile::OpenWrite) && StorageType::WriteStuctFileHeader(file, header);
+    }
+    void record(int level, int id, int ncd, const QString& text)
+    {
+        ContCampo cc;
+        cc.CampoDatiSet(ncd, text);
+        file.livelloScrittura = level;
+        ok = ok && file.WriteStru(cc, id);
+    }
+    void control(int level, int id)
+    {
+        file.livelloScrittura = level;
+        ok = ok && file.WriteStruControl(id);
+    }
+    void bare(int level, int id)
+    {
+        file.livelloScrittura = level;
+        ok = ok && file.WriteStru(id);
+    }
+    bool close() { return ok && file.Close(); }
+
+private:
+    TipoFileParsec file;
+    bool ok = false;
+};
+
+void StorageTypeTest::documentEndsAtRecordBelowItsLevel()
+{
+    RecordWriter w(path());
+    w.control(0, 1102);
+    w.control(1, 1111);
+    w.control(2, 1110);
+    w.record(3, 1, 1, QStringLiteral("50"));
+    // No end record: a record below the document's inner level closes it,
+    // and what follows is not read.
+    w.record(0, 7, 1, QStringLiteral("after the document"));
+    w.control(1, 1111);
+    w.control(2, 1110);
+    w.record(3, 1, 1, QStringLiteral("105"));
+    QVERIFY(w.close());
+    QString errore;
+    auto letto = load(path(), &errore);
+    QVERIFY2(letto, qPrintable(errore));
+    QCOMPARE(letto->GetKivDataUnitCount(), 1);
+    QVERIFY(letto->SysKey_GetUnit());
+    QVERIFY(!letto->GetTabDati(105));
+}
+
+void StorageTypeTest::emptyBlockTakesTheRecordsAfterIt_data()
+{
+    QTest::addColumn<bool>("engine");
+    QTest::addColumn<bool>("levelZeroAfter");
+    QTest::newRow("engine, file ends") << true << false;
+    QTest::newRow("table, file ends") << false << false;
+    QTest::newRow("engine, level 0 after") << true << true;
+    QTest::newRow("table, level 0 after") << false << true;
+}
+
+void StorageTypeTest::emptyBlockTakesTheRecordsAfterIt()
+{
+    QFETCH(bool, engine);
+    QFETCH(bool, levelZeroAfter);
+    RecordWriter w(path());
+    w.control(0, 1102);
+    w.control(1, 1111);
+    w.control(2, 1110);
+    w.record(3, 1, 1, QStringLiteral("50"));
+    // An empty block: the next record, at the block's own level, becomes
+    // its inner level, so the rest of the document is walked as its records.
+    if (engine)
+        w.bare(1, 1115);
+    else
+        w.control(1, 1111);
+    w.control(1, 1111);
+    w.control(2, 1110);
+    w.record(3, 1, 1, QStringLiteral("105"));
+    w.bare(1, 9999);
+    if (levelZeroAfter)
+        w.record(0, 7, 1, QStringLiteral("closes the document"));
+    QVERIFY(w.close());
+    QString errore;
+    auto letto = load(path(), &errore);
+    if (!levelZeroAfter) {
+        // The end record went with the empty block: the document never ends.
+        QVERIFY(!letto);
+        QVERIFY(!errore.isEmpty());
+        return;
+    }
+    QVERIFY2(letto, qPrintable(errore));
+    QVERIFY(!letto->GetTabDati(105));
     QVERIFY(letto->SysKey_GetUnit());
 }
 

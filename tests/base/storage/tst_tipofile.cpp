@@ -202,7 +202,7 @@ void TipoFileTest::readContCampoUndoesComplement()
     ContCampo map;
     map.CampoDatiSet(9, QStringLiteral("old"));
     QVERIFY(file.ReadContCampo(map, 5, true));
-    QCOMPARE(map.campi.size(), 1);
+    QCOMPARE(map.count(), 1);
     QCOMPARE(map.CampoDatiGetString(3), QStringLiteral("Ab"));
     // One unit cannot hold an entry: the map does not decode.
     QVERIFY(!file.ReadContCampo(map, 1, false));

@@ -121,11 +121,11 @@ void TipoFileParsecTest::writesEmptyAndControlRecords()
     QVERIFY(file.Open(TipoFile::OpenRead));
     QVERIFY(file.ReadNextStru());
     QCOMPARE(file.GetIdStru(), 5);
-    QVERIFY(file.GetContCampo().campi.isEmpty());
+    QVERIFY(file.GetContCampo().isEmpty());
     QVERIFY(file.ReadNextStru());
     QCOMPARE(file.GetIdStru(), 1102);
     QCOMPARE(file.GetLivello(), -1);
-    QCOMPARE(file.GetContCampo().campi.size(), 1);
+    QCOMPARE(file.GetContCampo().count(), 1);
     QCOMPARE(file.GetContCampo().CampoDatiGetString(9999), QStringLiteral("1102"));
     QVERIFY(file.ReadNextStru());
     QCOMPARE(file.GetIdStru(), 9999);
@@ -181,7 +181,7 @@ void TipoFileParsecTest::refusesDamagedRecords()
     QVERIFY(!file.ReadNextStru());
     QCOMPARE(file.GetIdStru(), 0);
     QCOMPARE(file.GetLivello(), 0);
-    QVERIFY(file.GetContCampo().campi.isEmpty());
+    QVERIFY(file.GetContCampo().isEmpty());
     QVERIFY(file.GetErrorCode() != 0);
     QVERIFY(!file.GetErrorText().isEmpty());
     if (offsetAfter >= 0)

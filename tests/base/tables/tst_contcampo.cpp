@@ -12,11 +12,9 @@ namespace {
 // "ncd=value" for every entry in ascending field order, empty entries included.
 QStringList entries(const ContCampo& campi)
 {
-    QList<int> keys = campi.campi.keys();
-    std::sort(keys.begin(), keys.end());
     QStringList out;
-    for (int ncd : keys)
-        out << QString::number(ncd) + QLatin1Char('=') + campi.campi.value(ncd);
+    for (const ContCampo::Campo& campo : campi)
+        out << QString::number(campo.ncd) + QLatin1Char('=') + campo.valore;
     return out;
 }
 } // namespace
@@ -53,7 +51,7 @@ void ContCampoTest::setAndGet()
     QCOMPARE(campi.QueryMaxNcdUsed(), 0);
     for (int ncd : { 0, -1, 32701 })
         campi.CampoDatiSet(ncd, QStringLiteral("x"));
-    QVERIFY(campi.campi.isEmpty());
+    QVERIFY(campi.isEmpty());
     campi.CampoDatiSet(32700, QStringLiteral("last"));
     campi.CampoDatiSet(5, QStringLiteral("five"));
     QCOMPARE(campi.QueryMaxNcdUsed(), 32700);
@@ -66,7 +64,7 @@ void ContCampoTest::setAndGet()
     QCOMPARE(value, QString());
     campi.CampoDatiSet(32700, QString());
     QCOMPARE(campi.QueryMaxNcdUsed(), 5);
-    QCOMPARE(campi.campi.size(), 1);
+    QCOMPARE(campi.count(), 1);
 }
 
 void ContCampoTest::copies()
@@ -77,14 +75,14 @@ void ContCampoTest::copies()
     ContCampo b(a);
     b.CampoDatiSet(1, QStringLiteral("b"));
     QCOMPARE(b.nrSequenza, 7);
-    QCOMPARE(a.campi.value(1), QStringLiteral("a"));
+    QCOMPARE(a.CampoDatiGetString(1), QStringLiteral("a"));
     ContCampo c;
     c.CampoDatiSet(9, QStringLiteral("gone"));
     c = a;
     QCOMPARE(entries(c), QStringList { "1=a" });
     QCOMPARE(c.nrSequenza, 7);
     c.clear();
-    QVERIFY(c.campi.isEmpty());
+    QVERIFY(c.isEmpty());
     QCOMPARE(c.nrSequenza, 7);
 }
 
@@ -165,7 +163,7 @@ void ContCampoTest::xml()
     QCOMPARE(entries(read), (QStringList { "2=two", "12=<b>&amp; twelve</b>", "30=kept" }));
 
     read.FromXml(QDomNode());
-    QCOMPARE(read.campi.size(), 3);
+    QCOMPARE(read.count(), 3);
 
     QDomDocument odd;
     QVERIFY(odd.setContent(QStringLiteral(
@@ -184,11 +182,11 @@ void ContCampoTest::typedValues()
     QCOMPARE(campi.CampoDatiGetString(5), QStringLiteral("-7"));
     QCOMPARE(campi.CampoDatiGetInt(5), -7);
     campi.CampoDatiSetInt(5, 0);
-    QVERIFY(!campi.campi.contains(5));
+    QVERIFY(!campi.Ncds().contains(5));
     campi.CampoDatiSetBool(6, true);
     QCOMPARE(campi.CampoDatiGetString(6), QStringLiteral("1"));
     campi.CampoDatiSetBool(6, false);
-    QVERIFY(!campi.campi.contains(6));
+    QVERIFY(!campi.Ncds().contains(6));
     campi.CampoDatiSet(7, QStringLiteral("0"));
     QVERIFY(campi.CampoDatiGetBool(7));
     QVERIFY(!campi.CampoDatiGetBool(8));
@@ -212,7 +210,7 @@ void ContCampoTest::typedValues()
     campi.CampoDatiSetCopy(9, other);
     campi.CampoDatiSetCopy(8, other);
     QCOMPARE(campi.CampoDatiGetString(9), QStringLiteral("copied"));
-    QVERIFY(!campi.campi.contains(8));
+    QVERIFY(!campi.Ncds().contains(8));
 
     // Every setter ignores field numbers out of range, every getter reads empty.
     for (int ncd : { 0, -1, 32701 }) {
@@ -220,7 +218,7 @@ void ContCampoTest::typedValues()
         bad.CampoDatiSetInt(ncd, 3);
         bad.CampoDatiSetBool(ncd, true);
         bad.CampoDatiSetNumber(ncd, QStringLiteral("1"), CArrotonda(2, 3), tipoScriviSostituisci);
-        QVERIFY(bad.campi.isEmpty());
+        QVERIFY(bad.isEmpty());
         QCOMPARE(bad.CampoDatiGetInt(ncd), 0);
         QVERIFY(!bad.CampoDatiGetBool(ncd));
     }
@@ -267,7 +265,7 @@ void ContCampoTest::numberWrite()
     campi.CampoDatiSetNumber(
         4, number, CArrotonda(2, CArrotonda::ARROT_HALF_UP), static_cast<tipoScrivi>(mode));
     QCOMPARE(campi.CampoDatiGetString(4), expected);
-    QCOMPARE(campi.campi.contains(4), !expected.isEmpty());
+    QCOMPARE(campi.Ncds().contains(4), !expected.isEmpty());
 }
 
 void ContCampoTest::moveAndQueries()
@@ -275,7 +273,7 @@ void ContCampoTest::moveAndQueries()
     ContCampo campi;
     campi.CampoDatiSet(4, QStringLiteral("x"));
     campi.CampoDatiCambiaNcd(3, 4);
-    QVERIFY(campi.campi.isEmpty());
+    QVERIFY(campi.isEmpty());
 
     campi.CampoDatiSet(3, QStringLiteral("moved"));
     campi.CampoDatiSet(4, QStringLiteral("over"));
@@ -393,10 +391,11 @@ void ContCampoTest::utf16LongTextAndRoundTrip()
     delete[] buffer;
 
     const QString longText(70000, QLatin1Char('w'));
+    // The empty entry a separated text leaves (field 3) is written with length 0.
+    campi.ConvFromString(QStringLiteral("x;y;"), QLatin1Char(';'), false);
+    campi.CampoDatiVuota(1);
     campi.CampoDatiSet(32700, longText);
     campi.CampoDatiSet(2, QString::fromUtf8("\xc3\xa8\xf0\x9f\x98\x80"));
-    // The empty entry a separated text leaves is written with length 0.
-    campi.campi.insert(3, QString());
     buffer = campi.toUtf16(length);
     QCOMPARE(length, 3 + 70000 + 3 + 3 + 3);
     QCOMPARE(buffer[length], static_cast<unsigned short>(0));
@@ -413,7 +412,7 @@ void ContCampoTest::utf16LongTextAndRoundTrip()
     delete[] buffer;
     QCOMPARE(read.CampoDatiGetString(32700), longText);
     QCOMPARE(read.CampoDatiGetString(2), campi.CampoDatiGetString(2));
-    QCOMPARE(read.campi.size(), 2);
+    QCOMPARE(read.count(), 2);
 }
 
 void ContCampoTest::version300_data()

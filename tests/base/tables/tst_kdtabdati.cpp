@@ -212,7 +212,7 @@ void KDTabDatiTest::clearingPassesEveryColumnType()
         { TableFixture::Testo, TableFixture::Numero, TableFixture::Data, TableFixture::Importo }) {
         QString empty;
         QVERIFY2(f.table->CampoDatiSet(0, col, empty), qPrintable(QString::number(col)));
-        QVERIFY(!rows->at(0)->contDati.campi.contains(col));
+        QVERIFY(!rows->at(0)->contDati.Ncds().contains(col));
     }
     QCOMPARE(f.messageCount(), 0);
 }

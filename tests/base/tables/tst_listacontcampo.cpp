@@ -139,7 +139,7 @@ void ListaContCampoTest::entriesByIndex()
         ContCampo out;
         out.CampoDatiSet(1, QStringLiteral("stale"));
         QVERIFY(!lista.GetContCampoAtIndex(index, out));
-        QVERIFY(out.campi.isEmpty());
+        QVERIFY(out.isEmpty());
         QVERIFY(!lista.SetContCampoAtIndex(index, out));
         QVERIFY(!lista.EliminaContCampoAtIndex(index));
         QCOMPARE(lista.GetReturnValueAtIndex(index), QString());

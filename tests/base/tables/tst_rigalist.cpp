@@ -159,7 +159,7 @@ void RigaListTest::cellWriters()
     QCOMPARE(lista.CampoDatiSet(3, 2, QStringLiteral("x")), RigaList::ErrRigaNonValida);
     QCOMPARE(lista.CampoDatiSet(0, 40000, QStringLiteral("x")), 0);
     QCOMPARE(valori(lista), (QStringList { "a", "b", "c" }));
-    QCOMPARE(lista.at(0)->contDati.campi.size(), 1);
+    QCOMPARE(lista.at(0)->contDati.count(), 1);
 
     QString out = QStringLiteral("stale");
     lista.CampoDatiGet(5, 2, out);
@@ -207,7 +207,7 @@ void RigaListTest::fieldInEveryRow()
 
     lista.CampoDatiTrimmedTutti(2);
     QCOMPARE(valori(lista), (QStringList { "a", "", "x", "filled" }));
-    QVERIFY(!lista.at(1)->contDati.campi.contains(2));
+    QVERIFY(!lista.at(1)->contDati.Ncds().contains(2));
 
     QVERIFY(lista.IsCampoDatiUsed(0, 2));
     QVERIFY(!lista.IsCampoDatiUsed(3));

@@ -51,7 +51,7 @@ void RigaListSysKeyTest::textValues()
     QVERIFY(!store.SysKey_IsKeySet(kSection, kGroup, QStringLiteral("empty"), QStringLiteral("4")));
     QVERIFY(store.SysKey_GetValue(value, kSection, kGroup, QStringLiteral("empty")));
     QVERIFY(value.isEmpty());
-    QVERIFY(!store.at(1)->contDati.campi.contains(RigaList::NcdSysValue));
+    QVERIFY(!store.at(1)->contDati.Ncds().contains(RigaList::NcdSysValue));
     bool flag = true;
     QVERIFY(store.SysKey_GetValue(flag, kSection, kGroup, QStringLiteral("empty")));
     QVERIFY(!flag);
@@ -169,11 +169,11 @@ void RigaListSysKeyTest::fieldMaps()
     QVERIFY(store.SysKey_ContCampoGet(whole));
     QCOMPARE(whole.CampoDatiGetString(1), QStringLiteral("one"));
     QCOMPARE(whole.CampoDatiGetString(RigaList::NcdSysKey3), QStringLiteral("m"));
-    QVERIFY(!whole.campi.contains(7));
+    QVERIFY(!whole.Ncds().contains(7));
     whole.CampoDatiSet(RigaList::NcdSysKey4, QString());
     whole.CampoDatiSet(7, QStringLiteral("dropped"));
     QVERIFY(!store.SysKey_ContCampoGet(whole));
-    QCOMPARE(whole.campi.size(), 3);
+    QCOMPARE(whole.count(), 3);
 
     // A plain record read back without its keys and written back changes nothing.
     ContCampo values;
@@ -186,16 +186,16 @@ void RigaListSysKeyTest::fieldMaps()
     QVERIFY(read.ContentIsSame(values));
     QVERIFY(!store.SysKey_ContCampoSet(read, kSection, kGroup, QStringLiteral("plain")));
     QVERIFY(!store.SysKey_ContCampoGet(read, kSection, kGroup, QStringLiteral("absent")));
-    QVERIFY(read.campi.isEmpty());
+    QVERIFY(read.isEmpty());
     QVERIFY(!store.SysKey_ContCampoGet(read, QString(), kGroup, QStringLiteral("plain")));
 
     // A text value over a whole map drops the map's other fields.
     QVERIFY(store.SysKey_SetValue(QStringLiteral("t"), kSection, kGroup, QStringLiteral("plain")));
     QVERIFY(store.SysKey_ContCampoGet(read, kSection, kGroup, QStringLiteral("plain")));
-    QCOMPARE(read.campi.size(), 1);
+    QCOMPARE(read.count(), 1);
 
     RigaList::SysKey_ContCampoVuotaKey(whole);
-    QCOMPARE(whole.campi.size(), 0);
+    QCOMPARE(whole.count(), 0);
 }
 
 void RigaListSysKeyTest::deleteKeys()
@@ -299,7 +299,7 @@ void RigaListSysKeyTest::addAndReplaceFromOther()
     ContCampo read;
     QVERIFY(store.SysKey_ContCampoGet(
         read, QStringLiteral("S"), QStringLiteral("G"), QStringLiteral("k")));
-    QCOMPARE(read.campi.size(), 1);
+    QCOMPARE(read.count(), 1);
     QCOMPARE(read.CampoDatiGetString(RigaList::NcdSysValue), QStringLiteral("v1"));
 
     RigaList target;

@@ -109,10 +109,10 @@ void TipoRigaTest::clearDataKeepsAttributes()
     TipoRiga riga = rigaConAttributi();
     riga.nrRigaUndo = 4;
     riga.clearData();
-    QVERIFY(riga.contDati.campi.isEmpty());
-    QVERIFY(riga.contFormule.campi.isEmpty());
-    QVERIFY(riga.contFormati.campi.isEmpty());
-    QVERIFY(riga.contNotes.campi.isEmpty());
+    QVERIFY(riga.contDati.isEmpty());
+    QVERIFY(riga.contFormule.isEmpty());
+    QVERIFY(riga.contFormati.isEmpty());
+    QVERIFY(riga.contNotes.isEmpty());
     QCOMPARE(riga.nrRigaUndo, 0);
     QCOMPARE(riga.posizioneOrigine.nrRiga, -1);
     QCOMPARE(riga.posizioneOrigine.nrTabella, 0);
