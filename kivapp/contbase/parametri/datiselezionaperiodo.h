@@ -12,25 +12,23 @@ class DatiSelezionaPeriodo : public ParametriDlgXML
 public:
     DatiSelezionaPeriodo();
 
-    // The period number stays: it shows again once a period is chosen.
-    void InitValues() override;
     // "period_begin", "period_end" and "period_all"; frequency, id and sort
     // column never change.
     void ConvertFrom_Map(const QMap<QString, QString>& valori) override;
-    // Frequency and period number are not part of the numbered form.
-    void ConvertFrom_ContCampo(const ContCampo& campi, int base) override;
-    void ConvertTo_ContCampo(ContCampo& campi, int base) const override;
-    // The fields as they are, also the dates of a period not chosen.
-    void FromXml(QDomNode node) override;
-    QDomNode ToXml() const override;
 
-    bool periodoSpecificato = false;
+    bool periodoSpecificato;
     // Internal date texts; empty means an open start or end.
     QString csPeriodo_DataInizio;
     QString csPeriodo_DataFine;
+    // InitValues keeps it: it shows again once a period is chosen.
     QString csPeriodID;
     // Months when positive, days when negative (-7 a week), 0 none.
-    int intFrequency = 0;
+    int intFrequency;
     // The column by which rows are ordered and filtered: the transactions' Date.
-    int ncdCampoPerSort = 1010;
+    int ncdCampoPerSort;
+
+protected:
+    // XML writes the fields as they are, also the dates of a period not
+    // chosen; frequency and period number are not numbered.
+    void declareFields(ParametriDlgFields& c) override;
 };

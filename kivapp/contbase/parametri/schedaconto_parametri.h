@@ -12,28 +12,27 @@ class SchedaConto_Parametri : public ParametriDlgXML
 public:
     SchedaConto_Parametri();
 
-    void InitValues() override;
-    void ConvertFrom_ContCampo(const ContCampo& campi, int base) override;
-    void ConvertTo_ContCampo(ContCampo& campi, int base) const override;
-
     // The reset of InitValues; the account text and its flag stay.
     void RiempiValoriDiDefault();
 
     QString csTestoInputConti;
-    bool usaTestoInputConti = false;
+    bool usaTestoInputConti;
     QString csConto;
     // 1 actual transactions, 2 budget transactions.
-    int originType = 1;
-    bool ancheSenzaMovimento = false;
-    bool conFinePagina = true;
-    bool stIntColSez = true;
+    int originType;
+    bool ancheSenzaMovimento;
+    bool conFinePagina;
+    bool stIntColSez;
     // Lines needed before the end of a page.
-    int lineeMinSez = 3;
-    bool ordinaAlfabetico = false;
+    int lineeMinSez;
+    bool ordinaAlfabetico;
     // Set by the card calculation: the last card had transactions.
-    bool lastIsConMovimento = false;
+    bool lastIsConMovimento;
     DatiSelezionaPeriodo periodo;
-    int tipoContiVisualizza = 31;
+    int tipoContiVisualizza;
     // -1 for the default view of the transactions table.
-    int nrVistaSelezionata = -1;
+    int nrVistaSelezionata;
+
+protected:
+    void declareFields(ParametriDlgFields& c) override;
 };
