@@ -1,0 +1,133 @@
+#include "kivapp/cambi/storicocambi.h"
+
+#include "base/app/apptext.h"
+#include "base/document/kivcartella.h"
+#include "base/tables/colonnalist.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tabdatiposition.h"
+#include "base/tables/tiponomecampocrea.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/contbase.h"
+
+namespace {
+
+constexpr int idTabellaCambi = 105;
+constexpr int ncdDivisa = 1010;
+constexpr int ncdMolt = 1013;
+constexpr int ncdCambio = 1014;
+constexpr int ncdCambioMin = 1016;
+constexpr int ncdCambioMax = 1017;
+constexpr int ncdDivisaRif = 1018;
+constexpr int ncdData = 1019;
+
+} // namespace
+
+const QString StoricoCambi::EXCHANGE_FILE_NAME = QStringLiteral("exchange");
+
+void TipoCambiConta::AzzeraValori(int riga)
+{
+    tipoErrore = 0;
+    nrRiga = riga;
+    errCambioAperturaNonTrovato = false;
+    wrnCambioDoppio = false;
+    errCambioStoricoConMoltDiverso = false;
+}
+
+StoricoCambi::StoricoCambi(KivCartella* cartella, const OpzioniCreaCartella& opzioni)
+    : KivAction(cartella, opzioni)
+{
+}
+
+KDTabDati* StoricoCambi::CreateUnitCambi() const
+{
+    KivCartella* cartella = GetCartella();
+    const LangModule* lingua = cartella->LangCurrent();
+    auto* tabella = new KDTabDati(cartella, idTabellaCambi);
+    tabella->SetName(TipoNomeCampoCrea(ContaText(ContaText::CAMBI_NOMETAB, -1), lingua));
+    tabella->RigaAppend();
+
+    ColonnaList base = ContBase::CreateCampiCambi(cartella->GetDatiBase(), true, true);
+    base.SetNrVista(1);
+    tabella->GetVisteList().SetVista(base);
+    ColonnaList completa = base;
+    completa.SetNrVista(12);
+    completa.SetNomeVista(
+        TipoNomeCampoCrea(AppText(AppText::NOMEVISTACOMPLETA, -1), lingua), true);
+    for (const int ncd : { ncdCambioMin, ncdCambioMax })
+        completa.SetColonnaVisibile(ncd, true);
+    tabella->GetVisteList().SetVista(completa);
+    tabella->GetVisteList().SetDefaultNrVista(1);
+    tabella->SetSalvaConRighe(true);
+    tabella->SetVisibile(true);
+    return tabella;
+}
+
+bool StoricoCambi::CreateAllDataUnits(const OpzioniCreaCartella&)
+{
+    KDTabDati* tabella = CreateUnitCambi();
+    tabella->SetOrdineVisualizzazione(1);
+    if (!GetCartella()->AddKivDataUnit(tabella)) {
+        delete tabella;
+        return false;
+    }
+    tabCambi = tabella;
+    return true;
+}
+
+void StoricoCambi::ChangeNotifyTestValore_Pulisci(const TabDatiPosition& posizione, QString& valore)
+{
+    if (posizione.nrTabella == idTabellaCambi
+        && (posizione.nrColonna == ncdDivisa || posizione.nrColonna == ncdCambio))
+        valore = valore.trimmed();
+}
+
+bool StoricoCambi::VerifyLettoTuttoDaFile()
+{
+    tabCambi = GetCartella()->GetTabDati(idTabellaCambi);
+    return tabCambi != nullptr;
+}
+
+void StoricoCambi::TipoCambi_RiempiTipoCambi(
+    KDTabDati* cambi, int riga, const TipoRiga& r, TipoCambiConta& esito)
+{
+    esito.AzzeraValori(riga);
+    RigaList* righe = cambi ? cambi->GetRigheMap(RigaList::ListaBase) : nullptr;
+    if (!righe)
+        return;
+    const QString divisa = r.CampoDatiGetString(ncdDivisa);
+    const QString data = r.CampoDatiGetString(ncdData);
+    const QString riferimento = r.CampoDatiGetString(ncdDivisaRif);
+    const QString molt = r.CampoDatiGetString(ncdMolt);
+
+    if (!data.isEmpty() && !divisa.isEmpty()) {
+        const TipoRiga* apertura = nullptr;
+        for (int i = 0; i < righe->count() && !apertura; ++i) {
+            const TipoRiga* altra = righe->at(i);
+            if (altra && altra->CampoDatiGetString(ncdData).isEmpty()
+                && altra->CampoDatiGetString(ncdDivisaRif) == riferimento
+                && altra->CampoDatiGetString(ncdDivisa) == divisa)
+                apertura = altra;
+        }
+        if (apertura)
+            esito.errCambioStoricoConMoltDiverso = apertura->CampoDatiGetString(ncdMolt) != molt;
+        else
+            esito.errCambioAperturaNonTrovato = true;
+    }
+    if (!divisa.isEmpty()) {
+        int uguali = 0;
+        for (int i = 0; i < righe->count() && uguali < 2; ++i) {
+            const TipoRiga* altra = righe->at(i);
+            if (altra && altra->CampoDatiGetString(ncdData) == data
+                && altra->CampoDatiGetString(ncdDivisaRif) == riferimento
+                && altra->CampoDatiGetString(ncdDivisa) == divisa)
+                ++uguali;
+        }
+        esito.wrnCambioDoppio = uguali >= 2;
+    }
+    if (esito.errCambioAperturaNonTrovato || esito.errCambioStoricoConMoltDiverso)
+        esito.tipoErrore = 2;
+    else if (esito.wrnCambioDoppio)
+        esito.tipoErrore = 1;
+}
