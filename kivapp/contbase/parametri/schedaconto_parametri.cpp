@@ -1,6 +1,11 @@
 #include "kivapp/contbase/parametri/schedaconto_parametri.h"
 
+#include "base/commands/cmdexecute_param.h"
 #include "base/document/parametridlgfields.h"
+#include "system/cstringnumero.h"
+
+#include <QDomDocument>
+#include <QDomElement>
 
 SchedaConto_Parametri::SchedaConto_Parametri()
 {
@@ -8,23 +13,73 @@ SchedaConto_Parametri::SchedaConto_Parametri()
     InitValues();
 }
 
-void SchedaConto_Parametri::declareFields(ParametriDlgFields& c)
+void SchedaConto_Parametri::InitValues()
 {
-    ParametriDlgXML::declareFields(c);
-    c.field(ancheSenzaMovimento, false, nullptr, 1001);
-    c.field(conFinePagina, true, nullptr, 1002);
-    c.field(stIntColSez, true, nullptr, 1003);
-    c.field(lineeMinSez, 3, nullptr, 1004);
-    c.field(ordinaAlfabetico, false, nullptr, 1005);
-    c.field(csConto, QString(), nullptr, 1008);
-    c.record(periodo, nullptr, 1100);
-    c.field(originType, 1);
-    c.field(lastIsConMovimento, false);
-    c.field(tipoContiVisualizza, 31);
-    c.field(nrVistaSelezionata, -1);
+    RiempiValoriDiDefault();
 }
 
 void SchedaConto_Parametri::RiempiValoriDiDefault()
 {
     ParametriDlgXML::InitValues();
+    listaConti.VuotaLista();
+}
+
+void SchedaConto_Parametri::declareFields(ParametriDlgFields& c)
+{
+    const auto elemento = c.element("SchedaContoParametri");
+    c.field(ancheSenzaMovimento, false, "ancheSenzaMovimento", 1001);
+    c.field(conFinePagina, true, "conFinePagina", 1002);
+    c.field(stIntColSez, true, "stIntColSez", 1003);
+    c.field(ordinaAlfabetico, false, "ordinaAlfabetico", 1005);
+    c.field(lastIsConMovimento, false, "lastIsConMovimento");
+    c.field(lineeMinSez, 3, "lineeMinSez", 1004);
+    c.field(tipoContiVisualizza, 31, "tipoContiVisualizza");
+    c.field(nrVistaSelezionata, -1, "nrVistaSelezionata");
+    c.field(originType, 1, "originType");
+    c.field(csConto, QString(), "csConto", 1008);
+    c.kept(csTestoInputConti, "csTestoInputConti");
+    c.kept(usaTestoInputConti, "usaTestoInputConti");
+    c.xml([this](QDomElement& parent) { scriviListaConti(parent); },
+        [this](const QDomElement& element) { leggiListaConti(element); });
+    c.record(periodo, "periodo", 1100);
+    ParametriDlgXML::declareFields(c);
+}
+
+void SchedaConto_Parametri::scriviListaConti(QDomElement& parent) const
+{
+    QDomDocument doc = parent.ownerDocument();
+    QDomElement elemento = doc.createElement(QStringLiteral("listaConti"));
+    ContCampo voce;
+    for (int i = 0; i < listaConti.lista.count(); ++i) {
+        listaConti.lista.GetContCampoAtIndex(i, voce);
+        elemento.appendChild(doc.importNode(voce.ToXml(), true));
+    }
+    parent.appendChild(elemento);
+}
+
+void SchedaConto_Parametri::leggiListaConti(const QDomElement& element)
+{
+    listaConti.VuotaLista();
+    const QDomElement elemento = element.firstChildElement(QStringLiteral("listaConti"));
+    for (QDomElement e = elemento.firstChildElement(QStringLiteral("ContCampo")); !e.isNull();
+         e = e.nextSiblingElement()) {
+        ContCampo voce;
+        voce.FromXml(e);
+        listaConti.Aggiungi(voce);
+    }
+}
+
+void SchedaConto_Parametri::ConvertFrom_Map(const QMap<QString, QString>& valori)
+{
+    ParametriDlgXML::ConvertFrom_Map(valori);
+    const QString opzioni = valori.value(QStringLiteral("cmd_op"));
+    CmdExecute_param::SetBoolFromOptions(opzioni, QLatin1Char('A'), ancheSenzaMovimento);
+    CmdExecute_param::SetBoolFromOptions(opzioni, QLatin1Char('B'), conFinePagina);
+    CmdExecute_param::SetBoolFromOptions(opzioni, QLatin1Char('C'), stIntColSez);
+    const auto conto = valori.constFind(QStringLiteral("cmd_p1"));
+    if (conto != valori.constEnd())
+        csConto = conto.value();
+    const QString linee = valori.value(QStringLiteral("cmd_p2"));
+    if (!linee.isEmpty())
+        lineeMinSez = CStringNumero::ConvToi(linee);
 }

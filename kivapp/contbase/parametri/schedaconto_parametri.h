@@ -1,9 +1,12 @@
 #pragma once
 
 #include "base/document/parametridlgxml.h"
+#include "kivapp/contbase/journal/classelistaconti.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 
 #include <QString>
+
+class QDomElement;
 
 // Settings of the account cards: which account, the period, page layout and
 // which accounts to include.
@@ -12,9 +15,15 @@ class SchedaConto_Parametri : public ParametriDlgXML
 public:
     SchedaConto_Parametri();
 
+    void InitValues() override;
+    // "cmd_op" letters A to C, "cmd_p1" the account, "cmd_p2" the lines.
+    void ConvertFrom_Map(const QMap<QString, QString>& valori) override;
+
     // The reset of InitValues; the account text and its flag stay.
     void RiempiValoriDiDefault();
 
+    // The accounts offered; the cards are made for the selected ones.
+    ClasseListaConti listaConti;
     QString csTestoInputConti;
     bool usaTestoInputConti;
     QString csConto;
@@ -34,5 +43,11 @@ public:
     int nrVistaSelezionata;
 
 protected:
+    // Stored as "SchedaContoParametri"; the list as "listaConti" of field
+    // maps, read into an emptied list.
     void declareFields(ParametriDlgFields& c) override;
+
+private:
+    void scriviListaConti(QDomElement& parent) const;
+    void leggiListaConti(const QDomElement& element);
 };

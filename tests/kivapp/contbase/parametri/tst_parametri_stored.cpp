@@ -104,8 +104,14 @@ void ParametriStoredTest::initialXml_data()
 
     QTest::newRow("period") << xmlDi<DatiSelezionaPeriodo>() << periodo();
     QTest::newRow("VAT report") << xmlDi<RiassuntoIva_Parametri>() << riassuntoIva();
-    QTest::newRow("account card, common fields only")
-        << xmlDi<SchedaConto_Parametri>() << comune();
+    QTest::newRow("account card")
+        << xmlDi<SchedaConto_Parametri>()
+        << prefissa(QStringLiteral("SchedaContoParametri"),
+               QStringList { "ancheSenzaMovimento=", "conFinePagina=1", "stIntColSez=1",
+                   "ordinaAlfabetico=", "lastIsConMovimento=", "lineeMinSez=3",
+                   "tipoContiVisualizza=31", "nrVistaSelezionata=-1", "originType=1",
+                   "csConto=", "csTestoInputConti=", "usaTestoInputConti=", "listaConti=" }
+                   + prefissa(QStringLiteral("periodo"), periodo()) + comune());
     QTest::newRow("customers, common fields only") << xmlDi<Clienti_Parametri>() << comune();
     QTest::newRow("journal, common fields only")
         << xmlDi<JournalTransactionsParam>() << comune();
