@@ -4,17 +4,24 @@
 #include "base/document/kivcartella.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/listacontcampo.h"
 #include "base/tables/rigalist.h"
+#include "base/tables/strucampichiavisort.h"
 #include "base/tables/tabdatiposition.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "base/tables/tiporiga.h"
+#include "base/undo/contenitoreundo.h"
+#include "base/undo/storiaundo.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/contbase.h"
+
+#include <memory>
 
 namespace {
 
 constexpr int idTabellaCambi = 105;
 constexpr int ncdDivisa = 1010;
+constexpr int ncdDescrizione = 1011;
 constexpr int ncdMolt = 1013;
 constexpr int ncdCambio = 1014;
 constexpr int ncdCambioMin = 1016;
@@ -130,4 +137,52 @@ void StoricoCambi::TipoCambi_RiempiTipoCambi(
         esito.tipoErrore = 2;
     else if (esito.wrnCambioDoppio)
         esito.tipoErrore = 1;
+}
+
+void StoricoCambi::OrdinaPerData()
+{
+    ordina({ ncdData, ncdDivisaRif, ncdDivisa });
+}
+
+void StoricoCambi::OrdinaPerDivisa()
+{
+    ordina({ ncdDivisaRif, ncdDivisa, ncdData });
+}
+
+void StoricoCambi::ordina(const QList<int>& chiavi)
+{
+    KivCartella* cartella = GetCartella();
+    if (!tabCambi)
+        return;
+    auto comando
+        = std::make_unique<ContenitoreUndo>(cartella, AppText(AppText::UNDO_RIGHESORT, -1));
+    cartella->Undo_AggiungiNoNotify(comando.get(), tabCambi, false, false);
+    cartella->GetStoriaUndo().AggiungiRilasciaOperazioneUndo(comando.release());
+    StruCampiChiaviSort criterio;
+    for (int i = 0; i < chiavi.size(); ++i)
+        criterio.nrCampo[i] = chiavi.at(i);
+    tabCambi->RigheSort(criterio);
+}
+
+bool StoricoCambi::GetListaSigleDivise(RigaList& righe, ListaContCampo& lista)
+{
+    bool senzaRiferimento = false;
+    for (int i = 0; i < righe.count(); ++i) {
+        const TipoRiga* r = righe.at(i);
+        if (!r)
+            continue;
+        senzaRiferimento = senzaRiferimento || r->CampoDatiGetString(ncdDivisaRif).isEmpty();
+        const QString divisa = r->CampoDatiGetString(ncdDivisa);
+        if (divisa.isEmpty() || lista.FindValueUguale(ListaContCampo::NcdReturnValue, divisa) >= 0)
+            continue;
+        ContCampo voce;
+        voce.CampoDatiSet(ListaContCampo::NcdReturnValue, divisa);
+        voce.CampoDatiSet(3, divisa + QLatin1Char(' ') + r->CampoDatiGetString(ncdDescrizione));
+        voce.CampoDatiSet(ListaContCampo::NcdSortValue, divisa);
+        lista.AddContCampo(voce);
+    }
+    if (senzaRiferimento && lista.FindValueUguale(ListaContCampo::NcdReturnValue, QString()) < 0)
+        lista.AddContCampo(ContCampo());
+    lista.Sort_ncdSortValue(true);
+    return true;
 }

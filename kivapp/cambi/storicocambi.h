@@ -2,12 +2,14 @@
 
 #include "base/app/kivaction.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 class CArrotonda;
 class DatiBaseConta;
 class KDTabDati;
+class ListaContCampo;
 class RigaList;
 class TipoRiga;
 
@@ -52,6 +54,16 @@ public:
     bool VerifyLettoTuttoDaFile() override;
     // A new rates table of the document, not yet added to it.
     KDTabDati* CreateUnitCambi() const;
+
+    // Sort the rates table by date, reference and currency, or by reference,
+    // currency and date, as one undoable step; equal keys keep their order.
+    void OrdinaPerData();
+    void OrdinaPerDivisa();
+
+    // Adds the currency codes of the rows not yet in the choice list (value
+    // and sort value the code, text the code and its description) and,
+    // once, an empty first choice when a row has no reference; sorted.
+    static bool GetListaSigleDivise(RigaList& righe, ListaContCampo& lista);
 
     // The row checks: a dated rate needs an undated one of the pair with
     // the same multiplier; two rows of one date and pair are a warning.
@@ -121,5 +133,7 @@ public:
         RigaList& righe, const QString& data, const QString& divisa);
 
 private:
+    void ordina(const QList<int>& chiavi);
+
     KDTabDati* tabCambi = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/listacontcampo.h"
+#include "base/undo/storiaundo.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
@@ -63,6 +65,8 @@ private slots:
     void withoutRatesTable();
     void rowChecks();
     void newDocumentHasItsTable();
+    void sortingIsOneUndoStep();
+    void currencyChoices();
 };
 
 void StoricoCambiTest::conversion_data()
@@ -270,6 +274,61 @@ void StoricoCambiTest::newDocumentHasItsTable()
     valore = QStringLiteral(" x ");
     storico->ChangeNotifyTestValore_Pulisci(TabDatiPosition(105, 1, 0, 1011, TabDatiPosition::SourceNone), valore);
     QCOMPARE(valore, QStringLiteral(" x "));
+}
+
+void StoricoCambiTest::sortingIsOneUndoStep()
+{
+    OpzioniCreaCartella o(CartellaAppDes(100, 200, 100));
+    o.lingua = QLocale(QLocale::English);
+    KivCartella cartella(o);
+    auto* storico = new StoricoCambi(&cartella, o);
+    cartella.SetKivAction(storico);
+    QVERIFY(cartella.CreateAllDataUnits(o));
+    cartella.GetStoriaUndo().SetNrMaxUndo(20);
+    RigaList* righe = cartella.GetTabDati(105)->GetRigheMap(RigaList::ListaBase);
+    for (const TipoRiga& r : { riga("USD", "", "0.9", "", "20240201"), riga("EUR", "", "1.0"),
+             riga("USD", "", "0.8"), riga("EUR", "", "1.1", "", "20240201") })
+        righe->AddRiga(r, true);
+    const auto ordine = [righe]() {
+        QStringList out;
+        for (int i = 0; i < righe->count(); ++i)
+            out << righe->at(i)->CampoDatiGetString(1010) + righe->at(i)->CampoDatiGetString(1019);
+        return out;
+    };
+    const QStringList prima = ordine();
+    storico->OrdinaPerData();
+    // The empty row keeps its place among the undated rows.
+    QCOMPARE(ordine(), QStringList({ "", "EUR", "USD", "EUR20240201", "USD20240201" }));
+    storico->OrdinaPerDivisa();
+    QCOMPARE(ordine(), QStringList({ "", "EUR", "EUR20240201", "USD", "USD20240201" }));
+    QVERIFY(cartella.GetStoriaUndo().UndoOperazione());
+    QVERIFY(cartella.GetStoriaUndo().UndoOperazione());
+    QCOMPARE(ordine(), prima);
+}
+
+void StoricoCambiTest::currencyChoices()
+{
+    RigaList primo = lista({ riga("USD", "", "0.9"), riga("EUR", "", "1.0"), riga("USD", "", "0.8") });
+    ListaContCampo scelte;
+    QVERIFY(StoricoCambi::GetListaSigleDivise(primo, scelte));
+    QStringList valori;
+    ContCampo voce;
+    for (int i = 0; i < scelte.count(); ++i) {
+        scelte.GetContCampoAtIndex(i, voce);
+        valori << voce.CampoDatiGetString(1);
+    }
+    QCOMPARE(valori, QStringList({ "", "EUR", "USD" }));
+
+    // A second table adds only what is new; a reference alone is no choice.
+    RigaList secondo = lista({ riga("GBP", "CHF", "1.1"), riga("USD", "CHF", "0.9"),
+        riga("JPY", "", "160") });
+    QVERIFY(StoricoCambi::GetListaSigleDivise(secondo, scelte));
+    valori.clear();
+    for (int i = 0; i < scelte.count(); ++i) {
+        scelte.GetContCampoAtIndex(i, voce);
+        valori << voce.CampoDatiGetString(1);
+    }
+    QCOMPARE(valori, QStringList({ "", "EUR", "GBP", "JPY", "USD" }));
 }
 
 KIVARA_REGISTER_TEST(StoricoCambiTest)
