@@ -1,6 +1,8 @@
 #include "kivapp/cambi/storicocambi.h"
 
 #include "base/app/apptext.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
@@ -12,8 +14,11 @@
 #include "base/tables/tiporiga.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/storiaundo.h"
+#include "kivapp/cambi/cambimsg.h"
+#include "kivapp/cambi/cambitext.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/contbase.h"
+#include "system/cstringnumero.h"
 
 #include <memory>
 
@@ -184,5 +189,42 @@ bool StoricoCambi::GetListaSigleDivise(RigaList& righe, ListaContCampo& lista)
     if (senzaRiferimento && lista.FindValueUguale(ListaContCampo::NcdReturnValue, QString()) < 0)
         lista.AddContCampo(ContCampo());
     lista.Sort_ncdSortValue(true);
+    return true;
+}
+
+void StoricoCambi::CreaListaDate(RigaList& righe, ListaContCampo& lista)
+{
+    QStringList date;
+    for (int i = 0; i < righe.count(); ++i) {
+        const TipoRiga* r = righe.at(i);
+        if (!r || r->CampoDatiGetString(ncdDivisa).isEmpty())
+            continue;
+        const QString data = r->CampoDatiGetString(ncdData);
+        if (!date.contains(data))
+            date.append(data);
+    }
+    lista = ListaContCampo();
+    for (const QString& data : date) {
+        ContCampo voce;
+        voce.CampoDatiSet(ListaContCampo::NcdReturnValue, data);
+        voce.CampoDatiSet(ListaContCampo::NcdSortValue, data.isEmpty() ? QStringLiteral("99999999") : data);
+        voce.CampoDatiSet(3,
+            data.isEmpty() ? CambiText(CambiText::ULTIMICAMBI, -1).translate(nullptr)
+                           : CStringNumero::ConvSNumToIntDate_YearThousand(data, QString()));
+        lista.AddContCampo(voce);
+    }
+    lista.Sort_ncdSortValue(false);
+}
+
+bool StoricoCambi::TipoCambi_VisualizzaErrori(KDTabDati* cambi, const TipoCambiConta& esito)
+{
+    if (!ToolMgr::msgMgr || !cambi)
+        return true;
+    if (esito.errCambioAperturaNonTrovato)
+        ToolMgr::msgMgr->AggiungiErrore(CambiMsg(CambiMsg::errCambioAperturaNonTrovato, -1),
+            cambi, esito.nrRiga, ncdData);
+    if (esito.errCambioStoricoConMoltDiverso)
+        ToolMgr::msgMgr->AggiungiErrore(CambiMsg(CambiMsg::errCambioStoricoConMoltDiverso, -1),
+            cambi, esito.nrRiga, ncdMolt);
     return true;
 }

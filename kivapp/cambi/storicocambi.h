@@ -65,10 +65,18 @@ public:
     // once, an empty first choice when a row has no reference; sorted.
     static bool GetListaSigleDivise(RigaList& righe, ListaContCampo& lista);
 
+    // The choice list of rate dates of the rows with a currency: the current
+    // rates ("Most recent exchange rates") first, then the dates from the
+    // newest; field 1 the stored date, 3 its display form, 4 the sort value.
+    static void CreaListaDate(RigaList& righe, ListaContCampo& lista);
+
     // The row checks: a dated rate needs an undated one of the pair with
     // the same multiplier; two rows of one date and pair are a warning.
     static void TipoCambi_RiempiTipoCambi(
         KDTabDati* cambi, int riga, const TipoRiga& r, TipoCambiConta& esito);
+    // Posts the two errors of a checked row on its Date and Multiplier
+    // cells; the duplicate warning is not posted.
+    static bool TipoCambi_VisualizzaErrori(KDTabDati* cambi, const TipoCambiConta& esito);
 
     // Makes `divisa` the reference of the row, negating the multiplier when
     // the two currencies change places; false when the row does not name it.

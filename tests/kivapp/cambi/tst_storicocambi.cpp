@@ -1,3 +1,6 @@
+#include "base/app/msgmgr.h"
+#include "base/app/tipomessaggio.h"
+#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/tables/kdtabdati.h"
@@ -67,6 +70,8 @@ private slots:
     void newDocumentHasItsTable();
     void sortingIsOneUndoStep();
     void currencyChoices();
+    void dateChoices();
+    void rowErrorsArePosted();
 };
 
 void StoricoCambiTest::conversion_data()
@@ -329,6 +334,52 @@ void StoricoCambiTest::currencyChoices()
         valori << voce.CampoDatiGetString(1);
     }
     QCOMPARE(valori, QStringList({ "", "EUR", "GBP", "JPY", "USD" }));
+}
+
+void StoricoCambiTest::dateChoices()
+{
+    ListaContCampo scelte;
+    RigaList senzaDate = lista({ riga("USD", "", "0.9"), riga("", "", "", "", "20240101") });
+    StoricoCambi::CreaListaDate(senzaDate, scelte);
+    QCOMPARE(scelte.count(), 1);
+    ContCampo voce;
+    scelte.GetContCampoAtIndex(0, voce);
+    QCOMPARE(voce.CampoDatiGetString(3), QStringLiteral("Most recent exchange rates"));
+    QCOMPARE(voce.CampoDatiGetString(1), QString());
+
+    RigaList conDate = lista({ riga("USD", "", "0.9", "", "20230101"), riga("EUR", "", "1.0"),
+        riga("EUR", "", "1.1", "", "20240101"), riga("GBP", "", "1.2", "", "20230101") });
+    StoricoCambi::CreaListaDate(conDate, scelte);
+    QStringList valori;
+    for (int i = 0; i < scelte.count(); ++i) {
+        scelte.GetContCampoAtIndex(i, voce);
+        valori << voce.CampoDatiGetString(1);
+    }
+    QCOMPARE(valori, QStringList({ "", "20240101", "20230101" }));
+}
+
+void StoricoCambiTest::rowErrorsArePosted()
+{
+    MsgMgr messaggi;
+    messaggi.SetTestMode(true);
+    MsgMgr* prima = ToolMgr::msgMgr;
+    ToolMgr::msgMgr = &messaggi;
+    OpzioniCreaCartella o = opzioni();
+    KivCartella cartella(o);
+    auto* cambi = new KDTabDati(&cartella, 105);
+    cartella.AddKivDataUnit(cambi);
+    TipoCambiConta esito;
+    esito.AzzeraValori(4);
+    esito.errCambioAperturaNonTrovato = true;
+    esito.errCambioStoricoConMoltDiverso = true;
+    esito.wrnCambioDoppio = true;
+    QVERIFY(StoricoCambi::TipoCambi_VisualizzaErrori(cambi, esito));
+    const QList<TipoMessaggio> lista = messaggi.GetListaMessaggi();
+    ToolMgr::msgMgr = prima;
+    QCOMPARE(lista.size(), 2);
+    QCOMPARE(lista.at(0).testo, QStringLiteral("Exchange rate without date not found"));
+    QCOMPARE(lista.at(1).testo,
+        QStringLiteral("Warning: historical exchange rate with different multiplier"));
 }
 
 KIVARA_REGISTER_TEST(StoricoCambiTest)
