@@ -18,8 +18,14 @@ RigaList* righeSysKey(KivCartella* cartella)
 class ResetWalker : public ParametriDlgFields
 {
 protected:
-    void visit(bool& value, bool initial, const Where& where) override { reset(value, initial, where); }
-    void visit(int& value, int initial, const Where& where) override { reset(value, initial, where); }
+    void visit(bool& value, bool initial, const Where& where) override
+    {
+        reset(value, initial, where);
+    }
+    void visit(int& value, int initial, const Where& where) override
+    {
+        reset(value, initial, where);
+    }
     void visit(QString& value, const QString& initial, const Where& where) override
     {
         reset(value, initial, where);
@@ -37,7 +43,11 @@ private:
 class NumberedWriter : public ParametriDlgFields
 {
 public:
-    NumberedWriter(ContCampo& campi, int base) : campi(campi), base(base) { }
+    NumberedWriter(ContCampo& campi, int base)
+        : campi(campi)
+        , base(base)
+    {
+    }
 
 protected:
     void visit(bool& value, bool, const Where& where) override
@@ -69,7 +79,11 @@ private:
 class NumberedReader : public ParametriDlgFields
 {
 public:
-    NumberedReader(const ContCampo& campi, int base) : campi(campi), base(base) { }
+    NumberedReader(const ContCampo& campi, int base)
+        : campi(campi)
+        , base(base)
+    {
+    }
 
 protected:
     void visit(bool& value, bool, const Where& where) override

@@ -30,8 +30,15 @@ public:
     class Scope
     {
     public:
-        explicit Scope(ParametriDlgFields& fields) : fields(&fields) { }
-        Scope(Scope&& other) noexcept : fields(other.fields) { other.fields = nullptr; }
+        explicit Scope(ParametriDlgFields& fields)
+            : fields(&fields)
+        {
+        }
+        Scope(Scope&& other) noexcept
+            : fields(other.fields)
+        {
+            other.fields = nullptr;
+        }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
         Scope& operator=(Scope&&) = delete;

@@ -115,7 +115,10 @@ private:
 class XmlReaderWalker : public XmlWalker
 {
 public:
-    explicit XmlReaderWalker(const QDomNode& node) : node(node) { }
+    explicit XmlReaderWalker(const QDomNode& node)
+        : node(node)
+    {
+    }
 
 protected:
     void open(const char* name) override

@@ -29,8 +29,8 @@ CambiMsg::CambiMsg(TextId id, int count)
             nullptr, true);
         break;
     case errCambioAperturaNonTrovato:
-        setRow("errCambioAperturaNonTrovato", "Exchange rate without date not found", nullptr,
-            true);
+        setRow(
+            "errCambioAperturaNonTrovato", "Exchange rate without date not found", nullptr, true);
         break;
     case wrnCambioDoppio:
         setRow("wrnCambioDoppio", "Warning: exchange rate already exists", nullptr, true);

@@ -65,8 +65,7 @@ KDTabDati* StoricoCambi::CreateUnitCambi() const
     tabella->GetVisteList().SetVista(base);
     ColonnaList completa = base;
     completa.SetNrVista(12);
-    completa.SetNomeVista(
-        TipoNomeCampoCrea(AppText(AppText::NOMEVISTACOMPLETA, -1), lingua), true);
+    completa.SetNomeVista(TipoNomeCampoCrea(AppText(AppText::NOMEVISTACOMPLETA, -1), lingua), true);
     for (const int ncd : { ncdCambioMin, ncdCambioMax })
         completa.SetColonnaVisibile(ncd, true);
     tabella->GetVisteList().SetVista(completa);
@@ -207,7 +206,8 @@ void StoricoCambi::CreaListaDate(RigaList& righe, ListaContCampo& lista)
     for (const QString& data : date) {
         ContCampo voce;
         voce.CampoDatiSet(ListaContCampo::NcdReturnValue, data);
-        voce.CampoDatiSet(ListaContCampo::NcdSortValue, data.isEmpty() ? QStringLiteral("99999999") : data);
+        voce.CampoDatiSet(
+            ListaContCampo::NcdSortValue, data.isEmpty() ? QStringLiteral("99999999") : data);
         voce.CampoDatiSet(3,
             data.isEmpty() ? CambiText(CambiText::ULTIMICAMBI, -1).translate(nullptr)
                            : CStringNumero::ConvSNumToIntDate_YearThousand(data, QString()));
@@ -221,10 +221,10 @@ bool StoricoCambi::TipoCambi_VisualizzaErrori(KDTabDati* cambi, const TipoCambiC
     if (!ToolMgr::msgMgr || !cambi)
         return true;
     if (esito.errCambioAperturaNonTrovato)
-        ToolMgr::msgMgr->AggiungiErrore(CambiMsg(CambiMsg::errCambioAperturaNonTrovato, -1),
-            cambi, esito.nrRiga, ncdData);
+        ToolMgr::msgMgr->AggiungiErrore(
+            CambiMsg(CambiMsg::errCambioAperturaNonTrovato, -1), cambi, esito.nrRiga, ncdData);
     if (esito.errCambioStoricoConMoltDiverso)
-        ToolMgr::msgMgr->AggiungiErrore(CambiMsg(CambiMsg::errCambioStoricoConMoltDiverso, -1),
-            cambi, esito.nrRiga, ncdMolt);
+        ToolMgr::msgMgr->AggiungiErrore(
+            CambiMsg(CambiMsg::errCambioStoricoConMoltDiverso, -1), cambi, esito.nrRiga, ncdMolt);
     return true;
 }

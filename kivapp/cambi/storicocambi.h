@@ -108,8 +108,8 @@ public:
     // knows its second currency only.
     static bool Cambio_TrovaRiga(
         DatiBaseConta& base, KDTabDati* cambi, const QString& divisa, TipoRiga& risultato);
-    static bool Cambio_Storico_TrovaRiga(DatiBaseConta& base, KDTabDati* cambi,
-        const QString& data, const QString& divisa, TipoRiga& risultato);
+    static bool Cambio_Storico_TrovaRiga(DatiBaseConta& base, KDTabDati* cambi, const QString& data,
+        const QString& divisa, TipoRiga& risultato);
 
     static bool TrovaRigaCambio_Diretto(RigaList& righe, const QString& data,
         const QString& riferimento, const QString& divisa, TipoRiga& risultato);
@@ -133,9 +133,8 @@ public:
         const CArrotonda& arrotonda);
     static bool TrovaRigaCambio_Indiretto_TrovaRighe(RigaList& righe, const QString& data,
         const QString& riferimento, const QString& divisa, TipoRiga& legA, TipoRiga& legB);
-    static bool TrovaRigaCambio_Storico_Indiretto_TrovaRighe(RigaList& righe,
-        const QString& data, const QString& riferimento, const QString& divisa, TipoRiga& legA,
-        TipoRiga& legB);
+    static bool TrovaRigaCambio_Storico_Indiretto_TrovaRighe(RigaList& righe, const QString& data,
+        const QString& riferimento, const QString& divisa, TipoRiga& legA, TipoRiga& legB);
     // The ascending distinct dates of the rows that name the currency.
     static QStringList TrovaRigaCambio_Date(
         RigaList& righe, const QString& data, const QString& divisa);

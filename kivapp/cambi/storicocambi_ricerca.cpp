@@ -286,12 +286,11 @@ void StoricoCambi::Cambio_CalcolaIndiretto(TipoRiga& risultato, TipoRiga& legA, 
     }
     const bool sA = vA.GetSign() == M.GetSign();
     const bool sB = vB.GetSign() == M.GetSign();
-    const CDecimal cambio = combina(
-        numeroOUno(legA, ncdCambio), numeroOUno(legB, ncdCambio), aA, aB, sA, sB);
-    risultato.CampoDatiSet(
-        ncdCambio, (cambio * M.Abs()).GetAsQString(arrotondaRisultato, false));
-    const CDecimal apertura = combina(numeroOUno(legA, ncdCambioApertura),
-        numeroOUno(legB, ncdCambioApertura), aA, aB, sA, sB);
+    const CDecimal cambio
+        = combina(numeroOUno(legA, ncdCambio), numeroOUno(legB, ncdCambio), aA, aB, sA, sB);
+    risultato.CampoDatiSet(ncdCambio, (cambio * M.Abs()).GetAsQString(arrotondaRisultato, false));
+    const CDecimal apertura = combina(
+        numeroOUno(legA, ncdCambioApertura), numeroOUno(legB, ncdCambioApertura), aA, aB, sA, sB);
     risultato.CampoDatiSet(
         ncdCambioApertura, (apertura * M.Abs()).GetAsQString(arrotondaRisultato, false));
 }
@@ -403,14 +402,14 @@ bool StoricoCambi::TrovaRigaCambio_Storico_Diretto(RigaList& righe, const QStrin
     return diretto(righe, data, riferimento, divisa, risultato, true);
 }
 
-bool StoricoCambi::TrovaRigaCambio_Storico_Diretto_Diretto(RigaList& righe,
-    const QString& data, const QString& riferimento, const QString& divisa, TipoRiga& risultato)
+bool StoricoCambi::TrovaRigaCambio_Storico_Diretto_Diretto(RigaList& righe, const QString& data,
+    const QString& riferimento, const QString& divisa, TipoRiga& risultato)
 {
     return !divisa.isEmpty() && copiaCoppia(righe, data, divisa, riferimento, true, risultato);
 }
 
-bool StoricoCambi::TrovaRigaCambio_Storico_Diretto_Inverso(RigaList& righe,
-    const QString& data, const QString& riferimento, const QString& divisa, TipoRiga& risultato)
+bool StoricoCambi::TrovaRigaCambio_Storico_Diretto_Inverso(RigaList& righe, const QString& data,
+    const QString& riferimento, const QString& divisa, TipoRiga& risultato)
 {
     if (riferimento.isEmpty() || divisa.isEmpty()
         || !copiaCoppia(righe, data, riferimento, divisa, true, risultato))
@@ -498,7 +497,8 @@ bool StoricoCambi::TrovaRigaCambio_Storico_Indiretto_TrovaRighe(RigaList& righe,
     return false;
 }
 
-QStringList StoricoCambi::TrovaRigaCambio_Date(RigaList& righe, const QString&, const QString& divisa)
+QStringList StoricoCambi::TrovaRigaCambio_Date(
+    RigaList& righe, const QString&, const QString& divisa)
 {
     QStringList date;
     for (int i = 0; i < righe.count(); ++i) {

@@ -44,8 +44,8 @@ bool ContBase::accessoAnnoPrecedente(KivCartella* precedente)
     if (precedente->TestaPassword(QString()))
         return true;
     segnala(GetCartella(),
-        QT_TRANSLATE_NOOP("ContBase",
-            "The previous year file is protected by a password that was not given"),
+        QT_TRANSLATE_NOOP(
+            "ContBase", "The previous year file is protected by a password that was not given"),
         datiBaseConta.NomeFileAnnoPrecedente);
     return false;
 }

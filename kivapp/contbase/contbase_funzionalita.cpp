@@ -492,8 +492,8 @@ void ContBase::SetDatiBase(
                 { "DIVISA", "PERIODOCONTA", "VARIA", "ADDRESS", "CLIENTI", "FORNITORI" })
                 salvate->SysKey_CopyFromOther(
                     *chiavi, QStringLiteral("CONTADATIBASE"), QLatin1String(sezione), QString());
-            salvate->SysKey_CopyFromOther(*chiavi, QStringLiteral("CARTELLA"),
-                QStringLiteral("DATIBASECARTELLA"), QString());
+            salvate->SysKey_CopyFromOther(
+                *chiavi, QStringLiteral("CARTELLA"), QStringLiteral("DATIBASECARTELLA"), QString());
             comando->AddUndo(TipoOpUndo::Other, cartella)->sysKeySalvate = std::move(salvate);
         }
     }

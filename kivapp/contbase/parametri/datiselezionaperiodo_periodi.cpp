@@ -255,7 +255,8 @@ QString DatiSelezionaPeriodo::CreaString_Periodo() const
     return AppExtention::CreaQStringPeriodo(csPeriodo_DataInizio, csPeriodo_DataFine);
 }
 
-QString DatiSelezionaPeriodo::CreaString_PeriodoEsatto(bool formaBreve, const LangModule* lingua) const
+QString DatiSelezionaPeriodo::CreaString_PeriodoEsatto(
+    bool formaBreve, const LangModule* lingua) const
 {
     if (!periodoSpecificato)
         return QString();

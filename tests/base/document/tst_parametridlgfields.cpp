@@ -13,7 +13,8 @@ namespace {
 // elements contributes only its children.
 void appiattisci(const QDomElement& e, const QString& prefisso, QStringList& out)
 {
-    const QString percorso = prefisso.isEmpty() ? e.tagName() : prefisso + QLatin1Char('/') + e.tagName();
+    const QString percorso
+        = prefisso.isEmpty() ? e.tagName() : prefisso + QLatin1Char('/') + e.tagName();
     if (e.firstChildElement().isNull()) {
         out << percorso + QLatin1Char('=') + e.text();
         return;
@@ -178,7 +179,8 @@ void ParametriDlgFieldsTest::xmlFollowsTheDeclaration()
     QCOMPARE(xml.nodeName(), QStringLiteral("Prova"));
     QCOMPARE(appiattisci(xml),
         QStringList({ "Prova/flag=", "Prova/numero=7", "Prova/testo=t", "Prova/tenuto=k",
-            "Prova/interno/Interno/valore=5", "Prova/interno/Interno/ParametriDlgCC_default/lastPage=0",
+            "Prova/interno/Interno/valore=5",
+            "Prova/interno/Interno/ParametriDlgCC_default/lastPage=0",
             "Prova/interno/Interno/ParametriDlgCC_default/csDescrizioneParametri=",
             "Prova/interno/Interno/ParametriDlgCC_default/apriDialogoImpostazioni=1",
             "Prova/interno/Interno/ParametriDlgCC_default/soloLettura=",
@@ -189,8 +191,8 @@ void ParametriDlgFieldsTest::xmlFollowsTheDeclaration()
             "Prova/ParametriDlgCC_default/apriDialogoImpostazioni=1",
             "Prova/ParametriDlgCC_default/soloLettura=",
             "Prova/ParametriDlgCC_default/visualizzaNelMenu=1",
-            "Prova/ParametriDlgCC_default/aggiungiAiPreferiti=", "Prova/lista/v=a", "Prova/lista/v=b",
-            "Prova/paginaScritta=2" }));
+            "Prova/ParametriDlgCC_default/aggiungiAiPreferiti=", "Prova/lista/v=a",
+            "Prova/lista/v=b", "Prova/paginaScritta=2" }));
 }
 
 void ParametriDlgFieldsTest::xmlReadsFromElementOrParent_data()
@@ -297,9 +299,9 @@ void ParametriDlgFieldsTest::hiddenBaseIsResetAndNumberedButNotInXml()
 
     SenzaComune letto;
     letto.lastPage = 9;
-    letto.FromXml(parse(
-        QStringLiteral("<SenzaComune><valore>2</valore><ParametriDlgCC_default><lastPage>1</lastPage>"
-                       "</ParametriDlgCC_default></SenzaComune>")));
+    letto.FromXml(parse(QStringLiteral(
+        "<SenzaComune><valore>2</valore><ParametriDlgCC_default><lastPage>1</lastPage>"
+        "</ParametriDlgCC_default></SenzaComune>")));
     QCOMPARE(letto.valore, 2);
     QCOMPARE(int(letto.lastPage), 9);
 

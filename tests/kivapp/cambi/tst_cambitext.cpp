@@ -21,8 +21,10 @@ void CambiCatalogueTest::entries()
         QVERIFY(!t.isEmpty());
         QCOMPARE(t.helpId(), QString());
     }
-    QCOMPARE(CambiText(CambiText::ULTIMICAMBI, -1).source(), QStringLiteral("Most recent exchange rates"));
-    QCOMPARE(CambiText(CambiText::CAMBIODATABELLAALLADATA, -1).source(), QStringLiteral("Table %1 as %2"));
+    QCOMPARE(CambiText(CambiText::ULTIMICAMBI, -1).source(),
+        QStringLiteral("Most recent exchange rates"));
+    QCOMPARE(CambiText(CambiText::CAMBIODATABELLAALLADATA, -1).source(),
+        QStringLiteral("Table %1 as %2"));
     QVERIFY(CambiText(CambiText::TextId(4), -1).isEmpty());
 
     for (int i = 0; i <= 7; ++i) {

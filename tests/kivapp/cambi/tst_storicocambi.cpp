@@ -5,9 +5,9 @@
 #include "base/document/opzionicreacartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/listacontcampo.h"
-#include "base/undo/storiaundo.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
+#include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/cambi/storicocambi.h"
 #include "kivapp/contbase/datibaseconta.h"
@@ -83,15 +83,34 @@ void StoricoCambiTest::conversion_data()
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("ritorno");
     // Rounding to 2 decimals; "ritorno" converts "base" back into the currency.
-    QTest::newRow("1.2, no multiplier") << "1.2" << "" << "120" << true << "100.00" << "120.00";
-    QTest::newRow("multiplier 0 counts as 1") << "1.2" << "0" << "120" << true << "100.00"
+    QTest::newRow("1.2, no multiplier") << "1.2"
+                                        << ""
+                                        << "120" << true << "100.00"
+                                        << "120.00";
+    QTest::newRow("multiplier 0 counts as 1") << "1.2"
+                                              << "0"
+                                              << "120" << true << "100.00"
                                               << "120.00";
-    QTest::newRow("multiplier -1") << "1.2" << "-1" << "120" << true << "144.00" << "120.00";
-    QTest::newRow("multiplier 100") << "1.2" << "100" << "1200" << true << "100000.00"
+    QTest::newRow("multiplier -1") << "1.2"
+                                   << "-1"
+                                   << "120" << true << "144.00"
+                                   << "120.00";
+    QTest::newRow("multiplier 100") << "1.2"
+                                    << "100"
+                                    << "1200" << true << "100000.00"
                                     << "1200.00";
-    QTest::newRow("empty amount") << "1.2" << "" << "" << true << "" << "";
-    QTest::newRow("zero rate fails") << "0" << "" << "120" << false << "" << "";
-    QTest::newRow("empty rate fails") << "" << "-1" << "120" << false << "" << "";
+    QTest::newRow("empty amount") << "1.2"
+                                  << ""
+                                  << "" << true << ""
+                                  << "";
+    QTest::newRow("zero rate fails") << "0"
+                                     << ""
+                                     << "120" << false << ""
+                                     << "";
+    QTest::newRow("empty rate fails") << ""
+                                      << "-1"
+                                      << "120" << false << ""
+                                      << "";
 }
 
 void StoricoCambiTest::conversion()
@@ -117,14 +136,14 @@ void StoricoCambiTest::rateFromTwoAmounts()
 {
     const CArrotonda due(2, 3);
     QString cambio;
-    QVERIFY(StoricoCambi::Cambio_TrovaIlCambio(due, QString(), cambio, QStringLiteral("120"),
-        QStringLiteral("100")));
+    QVERIFY(StoricoCambi::Cambio_TrovaIlCambio(
+        due, QString(), cambio, QStringLiteral("120"), QStringLiteral("100")));
     QCOMPARE(CDecimal(cambio), CDecimal(QStringLiteral("1.2")));
-    QVERIFY(StoricoCambi::Cambio_TrovaIlCambio(due, QStringLiteral("-1"), cambio,
-        QStringLiteral("100"), QStringLiteral("144")));
+    QVERIFY(StoricoCambi::Cambio_TrovaIlCambio(
+        due, QStringLiteral("-1"), cambio, QStringLiteral("100"), QStringLiteral("144")));
     QCOMPARE(CDecimal(cambio), CDecimal(QStringLiteral("1.44")));
-    QVERIFY(!StoricoCambi::Cambio_TrovaIlCambio(due, QString(), cambio, QStringLiteral("120"),
-        QString()));
+    QVERIFY(!StoricoCambi::Cambio_TrovaIlCambio(
+        due, QString(), cambio, QStringLiteral("120"), QString()));
     QCOMPARE(cambio, QString());
 }
 
@@ -137,18 +156,26 @@ void StoricoCambiTest::lookup_data()
     // Base currency CHF. Rows: USD against CHF twice (first wins), JPY only
     // as the inverse (CHF quoted in JPY with multiplier 100), GBP without a
     // reference and later against CHF, EUR dated in 2024 and undated.
-    QTest::newRow("first of two undated rows") << "" << "USD" << true << "USD|CHF|0.9|";
-    QTest::newRow("inverse row, multiplier negated") << "" << "JPY" << true << "JPY|CHF|160|-100";
-    QTest::newRow("no reference wins") << "" << "GBP" << true << "GBP||1.1|";
-    QTest::newRow("base against itself") << "" << "CHF" << true << "CHF|CHF|1|";
-    QTest::newRow("empty currency") << "" << "" << true << "||1|";
-    QTest::newRow("unknown") << "" << "XXX" << false << "|||";
-    QTest::newRow("before every date") << "20230101" << "EUR" << true << "EUR|CHF|1.0|";
-    QTest::newRow("between two dates") << "20240415" << "EUR" << true << "EUR|CHF|1.2|";
-    QTest::newRow("on a date, first of equal dates") << "20240601" << "EUR" << true
-                                                     << "EUR|CHF|1.3|";
-    QTest::newRow("history of an inverse row") << "20240601" << "JPY" << true
-                                               << "JPY|CHF|160|-100";
+    QTest::newRow("first of two undated rows") << ""
+                                               << "USD" << true << "USD|CHF|0.9|";
+    QTest::newRow("inverse row, multiplier negated") << ""
+                                                     << "JPY" << true << "JPY|CHF|160|-100";
+    QTest::newRow("no reference wins") << ""
+                                       << "GBP" << true << "GBP||1.1|";
+    QTest::newRow("base against itself") << ""
+                                         << "CHF" << true << "CHF|CHF|1|";
+    QTest::newRow("empty currency") << ""
+                                    << "" << true << "||1|";
+    QTest::newRow("unknown") << ""
+                             << "XXX" << false << "|||";
+    QTest::newRow("before every date") << "20230101"
+                                       << "EUR" << true << "EUR|CHF|1.0|";
+    QTest::newRow("between two dates") << "20240415"
+                                       << "EUR" << true << "EUR|CHF|1.2|";
+    QTest::newRow("on a date, first of equal dates") << "20240601"
+                                                     << "EUR" << true << "EUR|CHF|1.3|";
+    QTest::newRow("history of an inverse row") << "20240601"
+                                               << "JPY" << true << "JPY|CHF|160|-100";
 }
 
 void StoricoCambiTest::lookup()
@@ -160,11 +187,11 @@ void StoricoCambiTest::lookup()
     auto* cambi = new KDTabDati(&cartella, 105);
     cartella.AddKivDataUnit(cambi);
     RigaList* righe = cambi->GetRigheMap(RigaList::ListaBase);
-    for (const TipoRiga& r : { riga("USD", "CHF", "0.9"), riga("USD", "CHF", "0.8"),
-             riga("CHF", "JPY", "160", "100"), riga("GBP", "CHF", "1.2", "", "20240101"),
-             riga("GBP", "", "1.1"), riga("EUR", "CHF", "1.2", "", "20240401"),
-             riga("EUR", "CHF", "1.0"), riga("EUR", "CHF", "1.3", "", "20240601"),
-             riga("EUR", "CHF", "1.4", "", "20240601") })
+    for (const TipoRiga& r :
+        { riga("USD", "CHF", "0.9"), riga("USD", "CHF", "0.8"), riga("CHF", "JPY", "160", "100"),
+            riga("GBP", "CHF", "1.2", "", "20240101"), riga("GBP", "", "1.1"),
+            riga("EUR", "CHF", "1.2", "", "20240401"), riga("EUR", "CHF", "1.0"),
+            riga("EUR", "CHF", "1.3", "", "20240601"), riga("EUR", "CHF", "1.4", "", "20240601") })
         righe->AddRiga(r, true);
     DatiBaseConta base(o);
     base.DivisaBase = QStringLiteral("CHF");
@@ -189,8 +216,8 @@ void StoricoCambiTest::indirectRate()
     // 1 CHF = 0.9 EUR = 0.99 USD.
     RigaList righe = lista({ riga("EUR", "CHF", "0.9"), riga("USD", "EUR", "1.1") });
     TipoRiga trovata;
-    QVERIFY(StoricoCambi::TrovaRigaCambio_Indiretto(righe, QString(), QStringLiteral("CHF"),
-        QStringLiteral("USD"), trovata, CArrotonda(2, 3)));
+    QVERIFY(StoricoCambi::TrovaRigaCambio_Indiretto(
+        righe, QString(), QStringLiteral("CHF"), QStringLiteral("USD"), trovata, CArrotonda(2, 3)));
     QCOMPARE(descrivi(trovata), QStringLiteral("USD|CHF|0.99|"));
     QCOMPARE(trovata.CampoDatiGetString(1030), QStringLiteral("EUR"));
     QString base;
@@ -203,16 +230,16 @@ void StoricoCambiTest::indirectRate()
     QVERIFY(!StoricoCambi::TrovaRigaCambio_Indiretto(senzaRif, QString(), QStringLiteral("CHF"),
         QStringLiteral("USD"), trovata, CArrotonda(2, 3)));
     RigaList zero = lista({ riga("EUR", "CHF", "0.9"), riga("EUR", "USD", "0") });
-    QVERIFY(StoricoCambi::TrovaRigaCambio_Indiretto(zero, QString(), QStringLiteral("CHF"),
-        QStringLiteral("USD"), trovata, CArrotonda(2, 3)));
+    QVERIFY(StoricoCambi::TrovaRigaCambio_Indiretto(
+        zero, QString(), QStringLiteral("CHF"), QStringLiteral("USD"), trovata, CArrotonda(2, 3)));
     QCOMPARE(trovata.CampoDatiGetString(1014), QString());
     QVERIFY(!StoricoCambi::Cambio_CambiaInDivisaBase(
         CArrotonda(2, 3), trovata, QStringLiteral("99"), base));
 
     // Both legs with multipliers: the larger one, 12 decimals.
     RigaList molt = lista({ riga("JPY", "CHF", "160", "100"), riga("USD", "JPY", "1.5", "1") });
-    QVERIFY(StoricoCambi::TrovaRigaCambio_Indiretto(molt, QString(), QStringLiteral("CHF"),
-        QStringLiteral("USD"), trovata, CArrotonda(2, 3)));
+    QVERIFY(StoricoCambi::TrovaRigaCambio_Indiretto(
+        molt, QString(), QStringLiteral("CHF"), QStringLiteral("USD"), trovata, CArrotonda(2, 3)));
     QCOMPARE(CDecimal(trovata.CampoDatiGetString(1013)), CDecimal(QStringLiteral("100")));
     QCOMPARE(CDecimal(trovata.CampoDatiGetString(1014)), CDecimal(QStringLiteral("240")));
 }
@@ -240,10 +267,9 @@ void StoricoCambiTest::rowChecks()
     auto* cambi = new KDTabDati(&cartella, 105);
     cartella.AddKivDataUnit(cambi);
     RigaList* righe = cambi->GetRigheMap(RigaList::ListaBase);
-    for (const TipoRiga& r :
-        { riga("USD", "", "0.9", "1"), riga("USD", "", "0.8", "1", "20240101"),
-            riga("USD", "", "0.7", "10", "20240201"), riga("GBP", "", "1.1", "", "20240101"),
-            riga("USD", "", "0.8", "1", "20240101") })
+    for (const TipoRiga& r : { riga("USD", "", "0.9", "1"), riga("USD", "", "0.8", "1", "20240101"),
+             riga("USD", "", "0.7", "10", "20240201"), riga("GBP", "", "1.1", "", "20240101"),
+             riga("USD", "", "0.8", "1", "20240101") })
         righe->AddRiga(r, true);
     const int attesi[] = { 0, 1, 2, 2, 1 };
     for (int i = 0; i < righe->count(); ++i) {
@@ -274,10 +300,12 @@ void StoricoCambiTest::newDocumentHasItsTable()
     QVERIFY(storico->VerifyLettoTuttoDaFile());
 
     QString valore = QStringLiteral("  USD ");
-    storico->ChangeNotifyTestValore_Pulisci(TabDatiPosition(105, 1, 0, 1010, TabDatiPosition::SourceNone), valore);
+    storico->ChangeNotifyTestValore_Pulisci(
+        TabDatiPosition(105, 1, 0, 1010, TabDatiPosition::SourceNone), valore);
     QCOMPARE(valore, QStringLiteral("USD"));
     valore = QStringLiteral(" x ");
-    storico->ChangeNotifyTestValore_Pulisci(TabDatiPosition(105, 1, 0, 1011, TabDatiPosition::SourceNone), valore);
+    storico->ChangeNotifyTestValore_Pulisci(
+        TabDatiPosition(105, 1, 0, 1011, TabDatiPosition::SourceNone), valore);
     QCOMPARE(valore, QStringLiteral(" x "));
 }
 
@@ -313,7 +341,8 @@ void StoricoCambiTest::sortingIsOneUndoStep()
 
 void StoricoCambiTest::currencyChoices()
 {
-    RigaList primo = lista({ riga("USD", "", "0.9"), riga("EUR", "", "1.0"), riga("USD", "", "0.8") });
+    RigaList primo
+        = lista({ riga("USD", "", "0.9"), riga("EUR", "", "1.0"), riga("USD", "", "0.8") });
     ListaContCampo scelte;
     QVERIFY(StoricoCambi::GetListaSigleDivise(primo, scelte));
     QStringList valori;
@@ -325,8 +354,8 @@ void StoricoCambiTest::currencyChoices()
     QCOMPARE(valori, QStringList({ "", "EUR", "USD" }));
 
     // A second table adds only what is new; a reference alone is no choice.
-    RigaList secondo = lista({ riga("GBP", "CHF", "1.1"), riga("USD", "CHF", "0.9"),
-        riga("JPY", "", "160") });
+    RigaList secondo
+        = lista({ riga("GBP", "CHF", "1.1"), riga("USD", "CHF", "0.9"), riga("JPY", "", "160") });
     QVERIFY(StoricoCambi::GetListaSigleDivise(secondo, scelte));
     valori.clear();
     for (int i = 0; i < scelte.count(); ++i) {

@@ -141,8 +141,8 @@ void StoricoCambiTestDocumentsTest::directAndInverse()
     QFETCH(QString, path);
     const OpenedTestDocument documento(
         path, QStringLiteral("test_cambi_diretto_inverso.ac2"), scriviDirettoInverso);
-    auto* conta = documento.get() ? dynamic_cast<ContDoppia*>(documento.get()->GetKivAction())
-                                  : nullptr;
+    auto* conta
+        = documento.get() ? dynamic_cast<ContDoppia*>(documento.get()->GetKivAction()) : nullptr;
     QVERIFY(conta);
     QCOMPARE(conta->datiBaseConta.DivisaBase, QStringLiteral("CHF"));
     QVERIFY(conta->tabCambi);
@@ -158,9 +158,10 @@ void StoricoCambiTestDocumentsTest::history_data()
 void StoricoCambiTestDocumentsTest::history()
 {
     QFETCH(QString, path);
-    const OpenedTestDocument documento(path, QStringLiteral("test_cambi_storico.ac2"), scriviStorico);
-    auto* conta = documento.get() ? dynamic_cast<ContDoppia*>(documento.get()->GetKivAction())
-                                  : nullptr;
+    const OpenedTestDocument documento(
+        path, QStringLiteral("test_cambi_storico.ac2"), scriviStorico);
+    auto* conta
+        = documento.get() ? dynamic_cast<ContDoppia*>(documento.get()->GetKivAction()) : nullptr;
     QVERIFY(conta);
     QVERIFY(conta->tabCambi);
     QCOMPARE(conta->tabCambi->GetRigheMap(RigaList::ListaBase)->count(),

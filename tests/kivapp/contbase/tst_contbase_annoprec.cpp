@@ -69,11 +69,16 @@ void ContBaseAnnoPrecTest::previousYearAccess_data()
     QTest::addColumn<bool>("trovato");
     QTest::addColumn<int>("domande");
 
-    QTest::newRow("no password, no question") << "" << "" << false << true << 0;
-    QTest::newRow("nobody answers: refused") << "pw" << "" << false << false << 1;
-    QTest::newRow("the right password") << "pw" << "pw" << false << true << 1;
-    QTest::newRow("a wrong password, then nobody") << "pw" << "no" << false << false << 2;
-    QTest::newRow("a copy with the same verifier") << "pw" << "" << true << true << 0;
+    QTest::newRow("no password, no question") << ""
+                                              << "" << false << true << 0;
+    QTest::newRow("nobody answers: refused") << "pw"
+                                             << "" << false << false << 1;
+    QTest::newRow("the right password") << "pw"
+                                        << "pw" << false << true << 1;
+    QTest::newRow("a wrong password, then nobody") << "pw"
+                                                   << "no" << false << false << 2;
+    QTest::newRow("a copy with the same verifier") << "pw"
+                                                   << "" << true << true << 0;
 }
 
 void ContBaseAnnoPrecTest::previousYearAccess()

@@ -122,8 +122,8 @@ void ContBaseDatiBaseTest::undoKeepsOnlyThePropertiesSections()
     const RigaList& salvate = *operazione->sysKeySalvate;
     const QString chiave = QStringLiteral("CONTADATIBASE");
     QString valore;
-    QVERIFY(salvate.SysKey_GetValue(valore, chiave, QStringLiteral("DIVISA"),
-        QStringLiteral("DivisaBase")));
+    QVERIFY(salvate.SysKey_GetValue(
+        valore, chiave, QStringLiteral("DIVISA"), QStringLiteral("DivisaBase")));
     QCOMPARE(valore, QStringLiteral("CHF"));
     const auto presente = [&salvate](const char* k1, const char* k2, const char* k3) {
         return salvate.SysKey_IsKeySet(

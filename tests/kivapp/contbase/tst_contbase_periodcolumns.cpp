@@ -4,10 +4,10 @@
 #include "base/storage/gruppiapplicazioni.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
-#include "base/tables/tipocolonna.h"
-#include "base/tables/tipodefcampo.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
+#include "base/tables/tipocolonna.h"
+#include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
@@ -97,8 +97,8 @@ void ContBasePeriodColumnsTest::emptiesColumnsHeadersAndAttributes()
         ColonnaList periodo;
         for (const int ncd : { 1030, 1031, 1032, 1033, 1034 }) {
             if (!tabella->GetVisteList().ColonnaExist(ncd))
-                periodo.append(TipoColonna(QStringLiteral("Period%1").arg(ncd), ncd,
-                    TipoDefCampo(TVC_IMPORTO), 100));
+                periodo.append(TipoColonna(
+                    QStringLiteral("Period%1").arg(ncd), ncd, TipoDefCampo(TVC_IMPORTO), 100));
         }
         tabella->GetVisteList().AppendColonne(periodo);
         TipoRiga riga;

@@ -118,24 +118,45 @@ void DatiSelezionaPeriodoTest::pieces_data()
     QTest::addColumn<QString>("dataInizio");
     QTest::addColumn<QString>("dataFine");
     QTest::addColumn<QString>("frequenza");
-    QTest::newRow("leap February") << "20080103" << 1 << 2 << "20080201" << "20080229" << "1M";
+    QTest::newRow("leap February") << "20080103" << 1 << 2 << "20080201"
+                                   << "20080229"
+                                   << "1M";
     QTest::newRow("first piece from the start") << "20080103" << 3 << 1 << "20080103"
-                                                << "20080331" << "3M";
-    QTest::newRow("fourth quarter") << "20080103" << 3 << 4 << "20081001" << "20081231" << "3M";
-    QTest::newRow("into the next year") << "20080103" << 6 << 4 << "20090701" << "20091231"
+                                                << "20080331"
+                                                << "3M";
+    QTest::newRow("fourth quarter") << "20080103" << 3 << 4 << "20081001"
+                                    << "20081231"
+                                    << "3M";
+    QTest::newRow("into the next year") << "20080103" << 6 << 4 << "20090701"
+                                        << "20091231"
                                         << "6M";
-    QTest::newRow("year") << "20080103" << 12 << 1 << "20080103" << "20081231" << "12M";
-    QTest::newRow("eleventh year") << "20080603" << 12 << 11 << "20180101" << "20181231"
+    QTest::newRow("year") << "20080103" << 12 << 1 << "20080103"
+                          << "20081231"
+                          << "12M";
+    QTest::newRow("eleventh year") << "20080603" << 12 << 11 << "20180101"
+                                   << "20181231"
                                    << "12M";
-    QTest::newRow("two years, even years") << "20080603" << 24 << 2 << "20100101" << "20111231"
+    QTest::newRow("two years, even years") << "20080603" << 24 << 2 << "20100101"
+                                           << "20111231"
                                            << "2Y";
-    QTest::newRow("five years") << "20080603" << 60 << 2 << "20100101" << "20141231" << "5Y";
-    QTest::newRow("ten years") << "20080603" << 120 << 2 << "20100101" << "20191231" << "10Y";
-    QTest::newRow("one day") << "20080103" << 0 << 1 << "20080103" << "20080103" << "0M";
+    QTest::newRow("five years") << "20080603" << 60 << 2 << "20100101"
+                                << "20141231"
+                                << "5Y";
+    QTest::newRow("ten years") << "20080603" << 120 << 2 << "20100101"
+                               << "20191231"
+                               << "10Y";
+    QTest::newRow("one day") << "20080103" << 0 << 1 << "20080103"
+                             << "20080103"
+                             << "0M";
     QTest::newRow("365 days over a leap year") << "20080103" << 0 << 365 << "20090101"
-                                               << "20090101" << "0M";
-    QTest::newRow("weeks") << "20080103" << -7 << 10 << "20080306" << "20080312" << "7D";
-    QTest::newRow("no start") << "" << 3 << 2 << "" << "" << "3M";
+                                               << "20090101"
+                                               << "0M";
+    QTest::newRow("weeks") << "20080103" << -7 << 10 << "20080306"
+                           << "20080312"
+                           << "7D";
+    QTest::newRow("no start") << "" << 3 << 2 << ""
+                              << ""
+                              << "3M";
 }
 
 void DatiSelezionaPeriodoTest::pieces()
@@ -166,7 +187,8 @@ void DatiSelezionaPeriodoTest::pieces()
     DatiSelezionaPeriodo dentro;
     dentro.SetDateDaPeriodoNumero(intero, lunghezza, n);
     QCOMPARE(dentro.GetDataFine(),
-        p.GetDataFine() > QStringLiteral("20080215") ? QStringLiteral("20080215") : p.GetDataFine());
+        p.GetDataFine() > QStringLiteral("20080215") ? QStringLiteral("20080215")
+                                                     : p.GetDataFine());
 }
 
 void DatiSelezionaPeriodoTest::namesOfAPeriod_data()
@@ -176,16 +198,41 @@ void DatiSelezionaPeriodoTest::namesOfAPeriod_data()
     QTest::addColumn<QString>("abbreviazione");
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("nomeBreve");
-    QTest::newRow("year") << "20240101" << "20241231" << "2024Y01" << "2024" << "2024";
-    QTest::newRow("second half, not a quarter") << "20240701" << "20241231" << "2024S02"
-                                                << "2. Semester 2024" << "2.Sem 2024";
-    QTest::newRow("quarter") << "20240701" << "20240930" << "2024Q03" << "3. Quarter 2024"
+    QTest::newRow("year") << "20240101"
+                          << "20241231"
+                          << "2024Y01"
+                          << "2024"
+                          << "2024";
+    QTest::newRow("second half, not a quarter") << "20240701"
+                                                << "20241231"
+                                                << "2024S02"
+                                                << "2. Semester 2024"
+                                                << "2.Sem 2024";
+    QTest::newRow("quarter") << "20240701"
+                             << "20240930"
+                             << "2024Q03"
+                             << "3. Quarter 2024"
                              << "3.Quart 2024";
-    QTest::newRow("leap February") << "20080201" << "20080229" << "2008M02" << "February 2008"
+    QTest::newRow("leap February") << "20080201"
+                                   << "20080229"
+                                   << "2008M02"
+                                   << "February 2008"
                                    << "Feb 2008";
-    QTest::newRow("February cut short") << "20080201" << "20080228" << "" << "" << "";
-    QTest::newRow("over the year end") << "20091201" << "20100131" << "" << "" << "";
-    QTest::newRow("open end") << "20240101" << "" << "" << "" << "";
+    QTest::newRow("February cut short") << "20080201"
+                                        << "20080228"
+                                        << ""
+                                        << ""
+                                        << "";
+    QTest::newRow("over the year end") << "20091201"
+                                       << "20100131"
+                                       << ""
+                                       << ""
+                                       << "";
+    QTest::newRow("open end") << "20240101"
+                              << ""
+                              << ""
+                              << ""
+                              << "";
 }
 
 void DatiSelezionaPeriodoTest::namesOfAPeriod()

@@ -170,21 +170,22 @@ void ParametriReportTest::subdivisionLists()
 {
     CreaListaSerie_Parametri letto;
     letto.listaSegmenti.insert({ QStringLiteral("9"), QStringLiteral("old") });
-    letto.FromXml(parse(QStringLiteral(
-        "<SuddivisioneSerie_Parametri><listaSegmenti>"
-        "<segmento><nrLivello>1</nrLivello><nome>A</nome></segmento>"
-        "<segmento><nrLivello>1</nrLivello><nome>A</nome></segmento>"
-        "<segmento><nome>B</nome></segmento>"
-        "<segmento><nrLivello>2</nrLivello><nome>C</nome></segmento>"
-        "</listaSegmenti><listaSelezionaTuttiSegmenti>"
-        "<livello><nr>1</nr><selezionaTutti>1</selezionaTutti></livello>"
-        "<livello><nr>1</nr><selezionaTutti/></livello>"
-        "<livello><nr>2</nr></livello>"
-        "<livello><nr>-1</nr><selezionaTutti>1</selezionaTutti></livello>"
-        "<livello><nr>x</nr><selezionaTutti>1</selezionaTutti></livello>"
-        "</listaSelezionaTuttiSegmenti></SuddivisioneSerie_Parametri>")));
-    const std::set<std::pair<QString, QString>> attesi { { QStringLiteral("1"), QStringLiteral("A") },
-        { QStringLiteral("2"), QStringLiteral("C") } };
+    letto.FromXml(
+        parse(QStringLiteral("<SuddivisioneSerie_Parametri><listaSegmenti>"
+                             "<segmento><nrLivello>1</nrLivello><nome>A</nome></segmento>"
+                             "<segmento><nrLivello>1</nrLivello><nome>A</nome></segmento>"
+                             "<segmento><nome>B</nome></segmento>"
+                             "<segmento><nrLivello>2</nrLivello><nome>C</nome></segmento>"
+                             "</listaSegmenti><listaSelezionaTuttiSegmenti>"
+                             "<livello><nr>1</nr><selezionaTutti>1</selezionaTutti></livello>"
+                             "<livello><nr>1</nr><selezionaTutti/></livello>"
+                             "<livello><nr>2</nr></livello>"
+                             "<livello><nr>-1</nr><selezionaTutti>1</selezionaTutti></livello>"
+                             "<livello><nr>x</nr><selezionaTutti>1</selezionaTutti></livello>"
+                             "</listaSelezionaTuttiSegmenti></SuddivisioneSerie_Parametri>")));
+    const std::set<std::pair<QString, QString>> attesi {
+        { QStringLiteral("1"), QStringLiteral("A") }, { QStringLiteral("2"), QStringLiteral("C") }
+    };
     QVERIFY(letto.listaSegmenti == attesi);
     QCOMPARE(letto.listaSelezionaTuttiSegmenti, (QMap<int, bool> { { 0, true }, { 1, false } }));
 
@@ -220,10 +221,10 @@ void ParametriReportTest::reportNumberedPageAndOptions()
 {
     ProspettoParam p;
     QCOMPARE(figli(p.ToXml()),
-        QStringList({ "tipoProspetto", "tabIdVisibile", "csIndex", "ncdGRConti",
-            "opzioneSaldoZero", "opzioneConMovimento", "opzioneSoloTotali",
-            "opzioneSegnalaMancaRagr", "opzioneEscludiGruppiSenzaConti", "csFileProsp",
-            "paramContiPeriodo", "ParametriDlgCC_default" }));
+        QStringList({ "tipoProspetto", "tabIdVisibile", "csIndex", "ncdGRConti", "opzioneSaldoZero",
+            "opzioneConMovimento", "opzioneSoloTotali", "opzioneSegnalaMancaRagr",
+            "opzioneEscludiGruppiSenzaConti", "csFileProsp", "paramContiPeriodo",
+            "ParametriDlgCC_default" }));
     p.lastPage = 3;
     ContCampo campi;
     p.ConvertTo_ContCampo(campi, 0);
@@ -279,8 +280,9 @@ void ParametriReportTest::checkRecord()
 {
     Parametri_ControllaConta p;
     QCOMPARE(figli(p.ToXml()),
-        QStringList({ "checkProprietaFile", "checkAccounts", "checkAccounts_DiffSaldiAperturaChiusura",
-            "checkAccounts_DifferenzaCambi", "checkAccounts_PianoContabile", "checkTansactions",
+        QStringList({ "checkProprietaFile", "checkAccounts",
+            "checkAccounts_DiffSaldiAperturaChiusura", "checkAccounts_DifferenzaCambi",
+            "checkAccounts_PianoContabile", "checkTansactions",
             "checkTansactions_DifferenzaRegistrazioni",
             "checkTansactions_DifferenzaRegistrazioniDaInizio",
             "checkTansactions_DocConDataDiversa", "checkTransactions_CheckBalance", "checkAddOns",

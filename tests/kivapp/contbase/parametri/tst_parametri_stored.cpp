@@ -40,8 +40,8 @@ QStringList prefissa(const QString& prefisso, const QStringList& righe)
 QStringList comune()
 {
     return { "ParametriDlgCC_default/lastPage=0", "ParametriDlgCC_default/csDescrizioneParametri=",
-        "ParametriDlgCC_default/apriDialogoImpostazioni=1", "ParametriDlgCC_default/soloLettura=",
-        "ParametriDlgCC_default/visualizzaNelMenu=1",
+        "ParametriDlgCC_default/apriDialogoImpostazioni=1",
+        "ParametriDlgCC_default/soloLettura=", "ParametriDlgCC_default/visualizzaNelMenu=1",
         "ParametriDlgCC_default/aggiungiAiPreferiti=" };
 }
 
@@ -68,12 +68,12 @@ QStringList opzioniExport()
         QStringList { "csFileName=", "csIntestazione1=", "csIntestazione2=", "csIntestazione3=",
             "shellExecute=1", "conTitoliColonne=1", "conTableBorder=1", "useStyleSheet=1",
             "useInternalStyleSheet=1", "embedStyleSheet=", "csFileNameStyleSheet=",
-            "includiFieldList=", "soloColonneVisibili=1", "esportaComeDati=", "conSaltoPagina=",
-            "maxNrPeriodi=0", "includiStyleList=1", "includiViewList=", "includiRowAttributes=",
-            "includiFileInfo=1", "creaNomiCelle=", "creaNomiTabelle=1", "usaNomiXML=1",
-            "proteggiTabelle=1", "numerazionePagineProgressiva=1", "formatoPagina=",
-            "conNumeroPagina=1", "conData=1", "includiStat=1", "ricalcolaTutto=1",
-            "exportItemList=" }
+            "includiFieldList=", "soloColonneVisibili=1",
+            "esportaComeDati=", "conSaltoPagina=", "maxNrPeriodi=0", "includiStyleList=1",
+            "includiViewList=", "includiRowAttributes=", "includiFileInfo=1",
+            "creaNomiCelle=", "creaNomiTabelle=1", "usaNomiXML=1", "proteggiTabelle=1",
+            "numerazionePagineProgressiva=1", "formatoPagina=", "conNumeroPagina=1", "conData=1",
+            "includiStat=1", "ricalcolaTutto=1", "exportItemList=" }
             + comune());
 }
 
@@ -113,27 +113,24 @@ void ParametriStoredTest::initialXml_data()
                    "csConto=", "csTestoInputConti=", "usaTestoInputConti=", "listaConti=" }
                    + prefissa(QStringLiteral("periodo"), periodo()) + comune());
     QTest::newRow("customers, common fields only") << xmlDi<Clienti_Parametri>() << comune();
-    QTest::newRow("journal, common fields only")
-        << xmlDi<JournalTransactionsParam>() << comune();
-    QTest::newRow("export item") << Crea([] { return ConvertTo_Parametri::Item().ToXml(); })
-                                 << prefissa(QStringLiteral("ExportItem"),
-                                        QStringList { "id=-1", "descr=", "print=", "type=0",
-                                            "viewSelected=" }
-                                            + comune());
+    QTest::newRow("journal, common fields only") << xmlDi<JournalTransactionsParam>() << comune();
+    QTest::newRow("export item")
+        << Crea([] { return ConvertTo_Parametri::Item().ToXml(); })
+        << prefissa(QStringLiteral("ExportItem"),
+               QStringList { "id=-1", "descr=", "print=", "type=0", "viewSelected=" } + comune());
     QTest::newRow("export") << Crea([] {
         return ConvertTo_Parametri(ConvertTo_Parametri::Html, nullptr, nullptr).ToXml();
     }) << opzioniExport();
-    QTest::newRow("accounting export")
-        << Crea([] {
-               return ConvertTo_Parametri_ContaBase(ConvertTo_Parametri::Html, nullptr, nullptr)
-                   .ToXml();
-           })
-        << prefissa(QStringLiteral("ArchiviaOpzioniCB"),
-               QStringList { "contiPeriodiNrMesi=3", "periodiAnnoCompleto=1",
-                   "ivaPeriodiNrMesi=3" }
-                   + prefissa(QStringLiteral("periodo"), periodo())
-                   + prefissa(QStringLiteral("parametriIva"), riassuntoIva()) + opzioniExport()
-                   + comune());
+    QTest::newRow("accounting export") << Crea([] {
+        return ConvertTo_Parametri_ContaBase(ConvertTo_Parametri::Html, nullptr, nullptr).ToXml();
+    })
+                                       << prefissa(QStringLiteral("ArchiviaOpzioniCB"),
+                                              QStringList { "contiPeriodiNrMesi=3",
+                                                  "periodiAnnoCompleto=1", "ivaPeriodiNrMesi=3" }
+                                                  + prefissa(QStringLiteral("periodo"), periodo())
+                                                  + prefissa(QStringLiteral("parametriIva"),
+                                                      riassuntoIva())
+                                                  + opzioniExport() + comune());
 }
 
 void ParametriStoredTest::initialXml()
