@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QString>
+
 class ColonnaList;
 class DatiBaseCartella;
+class KDTabDati;
 
 // Services that table operations share across document types.
 class AppExtention
@@ -12,4 +15,13 @@ public:
     // Appends the base columns every table has: Index, SysCod and Section,
     // with their standard definitions. The int is not used.
     static void CreateCampiBase(ColonnaList& vista, const DatiBaseCartella& datiBase, int);
+
+    // The earliest and latest internal date of a column over the table's
+    // main rows; empty for a null or empty table. With includeEmpty a row
+    // that holds data but no date makes the earliest date empty.
+    static QString GetDateMin(KDTabDati* tabella, int ncd, bool includeEmpty);
+    static QString GetDateMax(KDTabDati* tabella, int ncd);
+    // Both dates in display form, "..." for an empty one, the start alone
+    // when both are equal, else the start, a backslash and the end.
+    static QString CreaQStringPeriodo(const QString& inizio, const QString& fine);
 };

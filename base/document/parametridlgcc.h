@@ -5,6 +5,7 @@
 
 class ContCampo;
 class KivCartella;
+class ParametriDlgFields;
 class RigaList;
 
 // Root of the option records of dialogs, reports and commands. A record can
@@ -12,11 +13,18 @@ class RigaList;
 // subclasses, inside a favourites list. A subclass converts the root's field
 // first with the same base number and numbers its own fields above base+1;
 // a nested record takes a larger base so several records share one map.
+//
+// A record declares its fields once in declareFields (see
+// ParametriDlgFields); InitValues and the numbered conversions walk that
+// declaration, so a record overrides them only for what is no field.
+// Constructors call InitValues, so a new record and a reset one are alike.
 class ParametriDlgCC
 {
 public:
-    ParametriDlgCC() = default;
+    ParametriDlgCC();
     virtual ~ParametriDlgCC() = default;
+    ParametriDlgCC(const ParametriDlgCC&) = default;
+    ParametriDlgCC& operator=(const ParametriDlgCC&) = default;
 
     virtual void InitValues();
     // Options of a batch command by name; the root has none.
@@ -36,5 +44,13 @@ public:
     bool SysKey_SetValue(
         RigaList& lista, const QString& key1, const QString& key2, const QString& key3) const;
 
-    qint32 lastPage = 0;
+    qint32 lastPage;
+
+protected:
+    // The record's fields, its bases' first (see ParametriDlgFields). An
+    // override calls its base's declaration where the base's XML belongs.
+    virtual void declareFields(ParametriDlgFields& fields);
+    // Walks the declaration; the walkers that only read the record are
+    // given it through this const door.
+    void walkFields(ParametriDlgFields& walker) const;
 };

@@ -8,28 +8,32 @@
 // A record kept as XML, the form favourites store. Besides its own fields a
 // concrete record's element ends with the element "ParametriDlgCC_default"
 // of these common fields, and, for records that carry table views, after it
-// the saved views.
+// the saved views. ToXml and FromXml walk the record's declared fields
+// (ParametriDlgFields), nesting elements as the declaration does.
 class ParametriDlgXML : public ParametriDlgCC
 {
 public:
     ParametriDlgXML();
 
-    void InitValues() override;
-    // Reads the common fields from the node's "ParametriDlgCC_default" child,
-    // or from the node itself when it has none. A missing element leaves
-    // its field as it is.
+    // Nothing for a null node. Each element is read from the child of its
+    // name or, when there is none, from the node (or enclosing element)
+    // itself; a missing field element leaves its field as it is.
     virtual void FromXml(QDomNode node);
-    // The element "ParametriDlgCC_default", made in a document of its own;
-    // callers append it to their tree.
+    // The record's element, made in a document of its own; callers append
+    // it to their tree. For the common fields alone, the element
+    // "ParametriDlgCC_default".
     virtual QDomNode ToXml() const;
 
     QString csDescrizioneParametri;
     // Choosing the favourite opens its settings dialog first.
-    bool apriDialogoImpostazioni = true;
+    bool apriDialogoImpostazioni;
     // The favourite's name, description and flags cannot be edited, nor the
     // favourite deleted.
-    bool soloLettura = false;
-    bool visualizzaNelMenu = true;
+    bool soloLettura;
+    bool visualizzaNelMenu;
     // Kept for the user; nothing here acts on it.
-    bool aggiungiAiPreferiti = false;
+    bool aggiungiAiPreferiti;
+
+protected:
+    void declareFields(ParametriDlgFields& fields) override;
 };

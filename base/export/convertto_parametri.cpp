@@ -2,95 +2,16 @@
 
 #include "base/commands/cmdexecute_param.h"
 #include "base/document/kivcartella.h"
+#include "base/document/parametridlgfields.h"
 #include "base/document/structfaistatistica.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
-#include "system/xmlserialiser.h"
 
 #include <QDomDocument>
+#include <QDomElement>
 #include <QFileInfo>
 
 namespace {
-
-const QString elementoOpzioni()
-{
-    return QStringLiteral("ArchiviaOpzioni");
-}
-
-const QString elementoItem()
-{
-    return QStringLiteral("ExportItem");
-}
-
-// The XML children of the options, in their stored order; P is the record,
-// const when writing.
-template <typename P, typename Visita> void perOgniOpzione(P& p, Visita visita)
-{
-    visita("csFileName", p.csFileName);
-    visita("csIntestazione1", p.csIntestazione1);
-    visita("csIntestazione2", p.csIntestazione2);
-    visita("csIntestazione3", p.csIntestazione3);
-    visita("shellExecute", p.shellExecute);
-    visita("conTitoliColonne", p.conTitoliColonne);
-    visita("conTableBorder", p.conTableBorder);
-    visita("useStyleSheet", p.useStyleSheet);
-    visita("useInternalStyleSheet", p.useInternalStyleSheet);
-    visita("embedStyleSheet", p.embedStyleSheet);
-    visita("csFileNameStyleSheet", p.csFileNameStyleSheet);
-    visita("includiFieldList", p.includiFieldList);
-    visita("soloColonneVisibili", p.soloColonneVisibili);
-    visita("esportaComeDati", p.esportaComeDati);
-    visita("conSaltoPagina", p.conSaltoPagina);
-    visita("maxNrPeriodi", p.maxNrPeriodi);
-    visita("includiStyleList", p.includiStyleList);
-    visita("includiViewList", p.includiViewList);
-    visita("includiRowAttributes", p.includiRowAttributes);
-    visita("includiFileInfo", p.includiFileInfo);
-    visita("creaNomiCelle", p.creaNomiCelle);
-    visita("creaNomiTabelle", p.creaNomiTabelle);
-    visita("usaNomiXML", p.usaNomiXML);
-    visita("proteggiTabelle", p.proteggiTabelle);
-    visita("numerazionePagineProgressiva", p.numerazionePagineProgressiva);
-    visita("formatoPagina", p.formatoPagina);
-    visita("conNumeroPagina", p.conNumeroPagina);
-    visita("conData", p.conData);
-    visita("includiStat", p.includiStat);
-    visita("ricalcolaTutto", p.ricalcolaTutto);
-}
-
-struct Scrivi
-{
-    QDomNode parent;
-    void operator()(const char* nome, const QString& v)
-    {
-        XmlSerialiser::StringToXml(QLatin1String(nome), v, parent);
-    }
-    void operator()(const char* nome, bool v)
-    {
-        XmlSerialiser::BoolToXml(QLatin1String(nome), v, parent);
-    }
-    void operator()(const char* nome, int v)
-    {
-        XmlSerialiser::liToXml(QLatin1String(nome), v, parent);
-    }
-};
-
-struct Leggi
-{
-    QDomNode node;
-    void operator()(const char* nome, QString& v)
-    {
-        XmlSerialiser::XmlToQString(node, QLatin1String(nome), v);
-    }
-    void operator()(const char* nome, bool& v)
-    {
-        XmlSerialiser::XmlToBool(node, QLatin1String(nome), v);
-    }
-    void operator()(const char* nome, int& v)
-    {
-        XmlSerialiser::XmlToi(node, QLatin1String(nome), v);
-    }
-};
 
 void opzione(const QMap<QString, QString>& valori, const char* chiave, QChar lettera, bool& flag)
 {
@@ -99,8 +20,14 @@ void opzione(const QMap<QString, QString>& valori, const char* chiave, QChar let
 
 } // namespace
 
+ConvertTo_Parametri::Item::Item()
+{
+    InitValues();
+}
+
 ConvertTo_Parametri::Item::Item(KDTabDati* tabella)
 {
+    InitValues();
     if (!tabella)
         return;
     LoadListView(tabella->GetVisteList());
@@ -111,10 +38,22 @@ ConvertTo_Parametri::Item::Item(KDTabDati* tabella)
 
 ConvertTo_Parametri::Item::Item(int id, const QString& descr, const ColonneVisteContainer& viste)
 {
+    InitValues();
     LoadListView(viste);
     type = TipoViste;
     this->id = id;
     this->descr = descr;
+}
+
+void ConvertTo_Parametri::Item::declareFields(ParametriDlgFields& c)
+{
+    const auto elemento = c.element("ExportItem");
+    c.field(id, -1, "id");
+    c.field(descr, QString(), "descr");
+    c.field(print, false, "print");
+    c.field(type, int(TipoNessuno), "type");
+    c.field(viewSelected, QString(), "viewSelected");
+    ParametriDlgXML::declareFields(c);
 }
 
 void ConvertTo_Parametri::Item::LoadListView(const ColonneVisteContainer& viste)
@@ -134,35 +73,19 @@ void ConvertTo_Parametri::Item::LoadListView(const ColonneVisteContainer& viste)
         viewSelected = viste.GetVistaAt(0).GetNomeVistaXML();
 }
 
-void ConvertTo_Parametri::Item::FromXml(QDomNode node)
+ConvertTo_Parametri::ItemList::ItemList(const ItemList& other)
 {
-    if (node.isNull())
-        return;
-    QDomNode sorgente = node.firstChildElement(elementoItem());
-    if (sorgente.isNull())
-        sorgente = node;
-    ParametriDlgXML::FromXml(sorgente);
-    XmlSerialiser::XmlToi(sorgente, QStringLiteral("id"), id);
-    XmlSerialiser::XmlToQString(sorgente, QStringLiteral("descr"), descr);
-    XmlSerialiser::XmlToBool(sorgente, QStringLiteral("print"), print);
-    XmlSerialiser::XmlToi(sorgente, QStringLiteral("type"), type);
-    XmlSerialiser::XmlToQString(sorgente, QStringLiteral("viewSelected"), viewSelected);
+    *this = other;
 }
 
-QDomNode ConvertTo_Parametri::Item::ToXml() const
+ConvertTo_Parametri::ItemList& ConvertTo_Parametri::ItemList::operator=(const ItemList& other)
 {
-    QDomDocument doc(elementoItem());
-    QDomElement elemento = doc.createElement(elementoItem());
-    doc.appendChild(elemento);
-    XmlSerialiser::liToXml(QStringLiteral("id"), id, elemento);
-    XmlSerialiser::StringToXml(QStringLiteral("descr"), descr, elemento);
-    XmlSerialiser::BoolToXml(QStringLiteral("print"), print, elemento);
-    XmlSerialiser::liToXml(QStringLiteral("type"), type, elemento);
-    XmlSerialiser::StringToXml(QStringLiteral("viewSelected"), viewSelected, elemento);
-    const QDomNode base = ParametriDlgXML::ToXml();
-    if (!base.isNull())
-        elemento.appendChild(doc.importNode(base, true));
-    return elemento;
+    if (this == &other)
+        return *this;
+    items.clear();
+    for (const auto& item : other.items)
+        items.push_back(std::make_unique<Item>(*item));
+    return *this;
 }
 
 ConvertTo_Parametri::ConvertTo_Parametri(int tipo, KivCartella* cartella, KDTabDati* tabella)
@@ -171,89 +94,96 @@ ConvertTo_Parametri::ConvertTo_Parametri(int tipo, KivCartella* cartella, KDTabD
     , tipo(tipo)
     , tabellaIniziale(tabella)
 {
+    // The fields alone: the format's defaults and the document's tables
+    // come with InitValues.
+    ParametriDlgXML::InitValues();
 }
 
-ConvertTo_Parametri::ConvertTo_Parametri(const ConvertTo_Parametri& other)
-    : ParametriDlgXML(other)
+void ConvertTo_Parametri::declareFields(ParametriDlgFields& c)
 {
-    copiaDa(other);
+    const auto elemento = c.element("ArchiviaOpzioni");
+    c.field(csFileName, QString(), "csFileName");
+    c.field(csIntestazione1, QString(), "csIntestazione1");
+    c.field(csIntestazione2, QString(), "csIntestazione2");
+    c.field(csIntestazione3, QString(), "csIntestazione3");
+    c.field(shellExecute, true, "shellExecute");
+    c.field(conTitoliColonne, true, "conTitoliColonne");
+    c.field(conTableBorder, true, "conTableBorder");
+    c.field(useStyleSheet, true, "useStyleSheet");
+    c.field(useInternalStyleSheet, true, "useInternalStyleSheet");
+    c.field(embedStyleSheet, false, "embedStyleSheet");
+    c.field(csFileNameStyleSheet, QString(), "csFileNameStyleSheet");
+    c.field(includiFieldList, false, "includiFieldList");
+    c.field(soloColonneVisibili, true, "soloColonneVisibili");
+    c.field(esportaComeDati, false, "esportaComeDati");
+    c.field(conSaltoPagina, false, "conSaltoPagina");
+    c.field(maxNrPeriodi, 0, "maxNrPeriodi");
+    c.field(includiStyleList, true, "includiStyleList");
+    c.field(includiViewList, false, "includiViewList");
+    c.field(includiRowAttributes, false, "includiRowAttributes");
+    c.field(includiFileInfo, true, "includiFileInfo");
+    c.field(creaNomiCelle, false, "creaNomiCelle");
+    c.field(creaNomiTabelle, true, "creaNomiTabelle");
+    c.field(usaNomiXML, true, "usaNomiXML");
+    c.field(proteggiTabelle, true, "proteggiTabelle");
+    c.field(numerazionePagineProgressiva, true, "numerazionePagineProgressiva");
+    c.field(formatoPagina, QString(), "formatoPagina");
+    c.field(conNumeroPagina, true, "conNumeroPagina");
+    c.field(conData, true, "conData");
+    c.field(includiStat, true, "includiStat");
+    c.field(ricalcolaTutto, true, "ricalcolaTutto");
+    c.xml([this](QDomElement& parent) { writeItems(parent); },
+        [this](const QDomElement& element) { readItems(element); });
+    ParametriDlgXML::declareFields(c);
+
+    c.field(utf8Charset, true);
+    c.field(selectionOnly, false);
+    c.field(selectionColumns, false);
+    c.field(selFirstRow, -1);
+    c.field(selFirstColumn, -1);
+    c.field(selLastRow, -1);
+    c.field(selLastColumn, -1);
+    c.field(captionHeaders, false);
+    c.field(tableIndex, false);
+    c.field(title, QString());
+    c.field(coverPage, true);
+    c.field(bookmarks, true);
 }
 
-ConvertTo_Parametri& ConvertTo_Parametri::operator=(const ConvertTo_Parametri& other)
+void ConvertTo_Parametri::writeItems(QDomElement& parent) const
 {
-    if (this != &other) {
-        ParametriDlgXML::operator=(other);
-        copiaDa(other);
+    QDomDocument doc = parent.ownerDocument();
+    QDomElement lista = doc.createElement(QStringLiteral("exportItemList"));
+    parent.appendChild(lista);
+    for (const auto& item : includeItems.items) {
+        QDomElement voce = doc.createElement(QStringLiteral("exportItem"));
+        voce.appendChild(doc.importNode(item->ToXml(), true));
+        lista.appendChild(voce);
     }
-    return *this;
 }
 
-void ConvertTo_Parametri::copiaDa(const ConvertTo_Parametri& other)
+void ConvertTo_Parametri::readItems(const QDomElement& element)
 {
-    tabella = other.tabella;
-    cartella = other.cartella;
-    tipo = other.tipo;
-    utf8Charset = other.utf8Charset;
-    csFileName = other.csFileName;
-    language = other.language;
-    selectionOnly = other.selectionOnly;
-    selectionColumns = other.selectionColumns;
-    selFirstRow = other.selFirstRow;
-    selFirstColumn = other.selFirstColumn;
-    selLastRow = other.selLastRow;
-    selLastColumn = other.selLastColumn;
-    conTableBorder = other.conTableBorder;
-    conTitoliColonne = other.conTitoliColonne;
-    captionHeaders = other.captionHeaders;
-    conSaltoPagina = other.conSaltoPagina;
-    tableIndex = other.tableIndex;
-    shellExecute = other.shellExecute;
-    title = other.title;
-    csIntestazione1 = other.csIntestazione1;
-    csIntestazione2 = other.csIntestazione2;
-    csIntestazione3 = other.csIntestazione3;
-    useStyleSheet = other.useStyleSheet;
-    useInternalStyleSheet = other.useInternalStyleSheet;
-    embedStyleSheet = other.embedStyleSheet;
-    csFileNameStyleSheet = other.csFileNameStyleSheet;
-    maxNrPeriodi = other.maxNrPeriodi;
-    includiFieldList = other.includiFieldList;
-    includiViewList = other.includiViewList;
-    includiRowAttributes = other.includiRowAttributes;
-    includiFileInfo = other.includiFileInfo;
-    includiStyleList = other.includiStyleList;
-    soloColonneVisibili = other.soloColonneVisibili;
-    esportaComeDati = other.esportaComeDati;
-    creaNomiCelle = other.creaNomiCelle;
-    creaNomiTabelle = other.creaNomiTabelle;
-    usaNomiXML = other.usaNomiXML;
-    proteggiTabelle = other.proteggiTabelle;
-    formatoPagina = other.formatoPagina;
-    numerazionePagineProgressiva = other.numerazionePagineProgressiva;
-    conNumeroPagina = other.conNumeroPagina;
-    conData = other.conData;
-    coverPage = other.coverPage;
-    bookmarks = other.bookmarks;
-    includiStat = other.includiStat;
-    ricalcolaTutto = other.ricalcolaTutto;
-    tabellaIniziale = other.tabellaIniziale;
-    includeItems.clear();
-    for (const auto& item : other.includeItems)
-        includeItems.push_back(std::make_unique<Item>(*item));
-}
-
-void ConvertTo_Parametri::valoriIniziali()
-{
-    const ConvertTo_Parametri iniziali(tipo, cartella, tabellaIniziale);
-    const ParametriDlgXML base = *this;
-    copiaDa(iniziali);
-    static_cast<ParametriDlgXML&>(*this) = base;
+    const QDomElement lista = element.firstChildElement(QStringLiteral("exportItemList"));
+    if (lista.isNull())
+        return;
+    for (QDomNode n = lista.firstChildElement(QStringLiteral("exportItem")); !n.isNull();
+         n = n.nextSibling()) {
+        Item letto;
+        letto.FromXml(n);
+        if (Item* item = GetIncludeItem(letto.GetId())) {
+            item->SetPrint(letto.GetPrint());
+            item->SetView(letto.GetView());
+        }
+    }
 }
 
 void ConvertTo_Parametri::InitValues()
 {
     ParametriDlgXML::InitValues();
-    valoriIniziali();
+    tabella = tabellaIniziale;
+    language = nullptr;
+    includeItems.items.clear();
 
     switch (tipo) {
     case Html:
@@ -332,50 +262,6 @@ void ConvertTo_Parametri::ConvertFrom_Map(const QMap<QString, QString>& valori)
     opzione(valori, "export_op_txt", QLatin1Char('B'), esportaComeDati);
 }
 
-void ConvertTo_Parametri::FromXml(QDomNode node)
-{
-    if (node.isNull())
-        return;
-    QDomNode sorgente = node.firstChildElement(elementoOpzioni());
-    if (sorgente.isNull())
-        sorgente = node;
-    ParametriDlgXML::FromXml(sorgente);
-    perOgniOpzione(*this, Leggi { sorgente });
-
-    const QDomElement lista = sorgente.firstChildElement(QStringLiteral("exportItemList"));
-    if (lista.isNull())
-        return;
-    for (QDomNode n = lista.firstChildElement(QStringLiteral("exportItem")); !n.isNull();
-         n = n.nextSibling()) {
-        Item letto;
-        letto.FromXml(n);
-        if (Item* item = GetIncludeItem(letto.GetId())) {
-            item->SetPrint(letto.GetPrint());
-            item->SetView(letto.GetView());
-        }
-    }
-}
-
-QDomNode ConvertTo_Parametri::ToXml() const
-{
-    QDomDocument doc(elementoOpzioni());
-    QDomElement elemento = doc.createElement(elementoOpzioni());
-    doc.appendChild(elemento);
-    perOgniOpzione(*this, Scrivi { elemento });
-
-    QDomElement lista = doc.createElement(QStringLiteral("exportItemList"));
-    elemento.appendChild(lista);
-    for (const auto& item : includeItems) {
-        QDomElement voce = doc.createElement(QStringLiteral("exportItem"));
-        voce.appendChild(doc.importNode(item->ToXml(), true));
-        lista.appendChild(voce);
-    }
-    const QDomNode base = ParametriDlgXML::ToXml();
-    if (!base.isNull())
-        elemento.appendChild(doc.importNode(base, true));
-    return elemento;
-}
-
 int ConvertTo_Parametri::GetTipoDaStringa(const QString& nome)
 {
     if (nome == QLatin1String("html"))
@@ -418,8 +304,8 @@ ConvertTo_Parametri::Item* ConvertTo_Parametri::AddIncludeItem(KDTabDati* tabell
 {
     auto item = std::make_unique<Item>(tabella);
     item->SetPrint(stampa);
-    includeItems.push_back(std::move(item));
-    return includeItems.back().get();
+    includeItems.items.push_back(std::move(item));
+    return includeItems.items.back().get();
 }
 
 ConvertTo_Parametri::Item* ConvertTo_Parametri::AddIncludeItem(
@@ -427,13 +313,13 @@ ConvertTo_Parametri::Item* ConvertTo_Parametri::AddIncludeItem(
 {
     auto item = std::make_unique<Item>(idItem, descrizione, viste);
     item->SetPrint(stampa);
-    includeItems.push_back(std::move(item));
-    return includeItems.back().get();
+    includeItems.items.push_back(std::move(item));
+    return includeItems.items.back().get();
 }
 
 ConvertTo_Parametri::Item* ConvertTo_Parametri::GetIncludeItem(int idItem) const
 {
-    for (const auto& item : includeItems) {
+    for (const auto& item : includeItems.items) {
         if (item->GetId() == idItem)
             return item.get();
     }
@@ -454,7 +340,7 @@ void ConvertTo_Parametri::SetItemPrint(int idItem, bool stampa)
 
 void ConvertTo_Parametri::SetItemPrintAll(bool stampa)
 {
-    for (const auto& item : includeItems)
+    for (const auto& item : includeItems.items)
         item->SetPrint(stampa);
 }
 

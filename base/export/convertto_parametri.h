@@ -11,6 +11,7 @@
 #include <vector>
 
 class ColonneVisteContainer;
+class QDomElement;
 class KDTabDati;
 class KivCartella;
 class LangModule;
@@ -42,7 +43,7 @@ public:
     public:
         enum Tipo { TipoNessuno = 0, TipoTabella = 1, TipoPreferiti = 2, TipoViste = 3 };
 
-        Item() = default;
+        Item();
         explicit Item(KDTabDati* tabella);
         Item(int id, const QString& descr, const ColonneVisteContainer& viste);
 
@@ -56,22 +57,22 @@ public:
         const ListaContCampo& GetViewList() const { return viewList; }
 
         void LoadListView(const ColonneVisteContainer& viste);
-        // Reads the child "ExportItem" of the node, or the node itself.
-        void FromXml(QDomNode node) override;
-        QDomNode ToXml() const override;
+
+    protected:
+        // Stored as "ExportItem"; the view list is the table's, never stored.
+        void declareFields(ParametriDlgFields& c) override;
 
     private:
-        int id = -1;
+        int id;
         QString descr;
-        bool print = false;
+        bool print;
         QString viewSelected;
-        int type = TipoNessuno;
+        int type;
         ListaContCampo viewList;
     };
 
+    // The fields' initial values; the include list is built by InitValues.
     ConvertTo_Parametri(int tipo, KivCartella* cartella, KDTabDati* tabella);
-    ConvertTo_Parametri(const ConvertTo_Parametri& other);
-    ConvertTo_Parametri& operator=(const ConvertTo_Parametri& other);
 
     // Every field back to its initial value, the format's own defaults, and
     // with a document its file name, headers and tables.
@@ -79,8 +80,6 @@ public:
     // Options of a batch command: "cmd_p1", "export_ss" and the option
     // letters of "export_include" and "export_op_*". Include items stay.
     void ConvertFrom_Map(const QMap<QString, QString>& valori) override;
-    void FromXml(QDomNode node) override;
-    QDomNode ToXml() const override;
 
     // Case-sensitive: "html", "xml", "excel", "pdf", "jcsv"; anything else 0.
     static int GetTipoDaStringa(const QString& nome);
@@ -93,7 +92,7 @@ public:
         int idItem, const QString& descrizione, const ColonneVisteContainer& viste, bool stampa);
     // Null when no item has the id.
     Item* GetIncludeItem(int idItem) const;
-    int GetIncludeItemCount() const { return int(includeItems.size()); }
+    int GetIncludeItemCount() const { return int(includeItems.items.size()); }
     bool IncludeItemToPrint(int idItem) const;
     // Each acts on the first item with the id; none, nothing changes.
     void SetItemPrint(int idItem, bool stampa);
@@ -105,58 +104,70 @@ public:
     KDTabDati* tabella = nullptr;
     KivCartella* cartella = nullptr;
     int tipo = Nessuno;
-    bool utf8Charset = true;
+    bool utf8Charset;
     QString csFileName;
     const LangModule* language = nullptr;
-    bool selectionOnly = false;
-    bool selectionColumns = false;
-    int selFirstRow = -1;
-    int selFirstColumn = -1;
-    int selLastRow = -1;
-    int selLastColumn = -1;
-    bool conTableBorder = true;
-    bool conTitoliColonne = true;
-    bool captionHeaders = false;
-    bool conSaltoPagina = false;
-    bool tableIndex = false;
-    bool shellExecute = true;
+    bool selectionOnly;
+    bool selectionColumns;
+    int selFirstRow;
+    int selFirstColumn;
+    int selLastRow;
+    int selLastColumn;
+    bool conTableBorder;
+    bool conTitoliColonne;
+    bool captionHeaders;
+    bool conSaltoPagina;
+    bool tableIndex;
+    bool shellExecute;
     QString title;
     QString csIntestazione1;
     QString csIntestazione2;
     QString csIntestazione3;
-    bool useStyleSheet = true;
-    bool useInternalStyleSheet = true;
-    bool embedStyleSheet = false;
+    bool useStyleSheet;
+    bool useInternalStyleSheet;
+    bool embedStyleSheet;
     QString csFileNameStyleSheet;
-    int maxNrPeriodi = 0;
-    bool includiFieldList = false;
-    bool includiViewList = false;
-    bool includiRowAttributes = false;
-    bool includiFileInfo = true;
-    bool includiStyleList = true;
-    bool soloColonneVisibili = true;
-    bool esportaComeDati = false;
-    bool creaNomiCelle = false;
-    bool creaNomiTabelle = true;
-    bool usaNomiXML = true;
-    bool proteggiTabelle = true;
+    int maxNrPeriodi;
+    bool includiFieldList;
+    bool includiViewList;
+    bool includiRowAttributes;
+    bool includiFileInfo;
+    bool includiStyleList;
+    bool soloColonneVisibili;
+    bool esportaComeDati;
+    bool creaNomiCelle;
+    bool creaNomiTabelle;
+    bool usaNomiXML;
+    bool proteggiTabelle;
     QString formatoPagina;
-    bool numerazionePagineProgressiva = true;
-    bool conNumeroPagina = true;
-    bool conData = true;
-    bool coverPage = true;
-    bool bookmarks = true;
-    bool includiStat = true;
-    bool ricalcolaTutto = true;
+    bool numerazionePagineProgressiva;
+    bool conNumeroPagina;
+    bool conData;
+    bool coverPage;
+    bool bookmarks;
+    bool includiStat;
+    bool ricalcolaTutto;
 
 protected:
     // Records that build their own list discard the generic one.
-    void ClearIncludeItems() { includeItems.clear(); }
+    void ClearIncludeItems() { includeItems.items.clear(); }
+    // The options in their stored order, then the include list.
+    void declareFields(ParametriDlgFields& c) override;
 
 private:
-    void valoriIniziali();
-    void copiaDa(const ConvertTo_Parametri& other);
+    // Owns the items, which callers hold by pointer; a copy copies them.
+    struct ItemList
+    {
+        ItemList() = default;
+        ItemList(const ItemList& other);
+        ItemList& operator=(const ItemList& other);
+        std::vector<std::unique_ptr<Item>> items;
+    };
+
+    void writeItems(QDomElement& parent) const;
+    // Stored items restore only the print flag and view of items that exist.
+    void readItems(const QDomElement& element);
 
     KDTabDati* tabellaIniziale;
-    std::vector<std::unique_ptr<Item>> includeItems;
+    ItemList includeItems;
 };

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+class CDecimal;
 class ContDoppia;
 class ContenitoreUndo;
 class DatiBaseCartella;
@@ -95,6 +96,20 @@ public:
     // The engine's Budget table, not yet added to the document; null for an
     // engine without one.
     virtual KDTabDati* CreateUnitBudget() const;
+    // The previous year's document with one reference for the caller (with
+    // tieniAperto the engine keeps and later releases it), or null. A file
+    // protected by a password is accepted only when it carries this file's
+    // verifier or the password is given; no stored token stands for it.
+    KivCartella* GetCartAnnoPrec(bool messaggio, bool tieniAperto);
+    // Fills the cache of the previous year's transactions for smart fill
+    // when the option asks for it and the cache is empty; a missing file is
+    // reported and turns the option off.
+    void AggiornaListaMovAnnoPrec();
+    // The amount as internal text in the document's rounding, or in that of
+    // amounts in account currency; empty for zero.
+    QString ArrotondaImporto(const CDecimal& importo) const;
+    QString ArrotondaImportoInDivisa(const CDecimal& importo) const;
+
     bool IsDoppia() const;
     bool IsCassa() const;
     bool IsSemplice() const;
@@ -205,6 +220,7 @@ protected:
     void SegnalaOpzioniIncoerenti(const OpzioniCreaCartella& opzioni) const;
 
 private:
+    bool accessoAnnoPrecedente(KivCartella* precedente);
     bool offreColonneDatev() const;
     // One undo step "Add new functionality" with the column model of each
     // table; the tables flagged also keep the system keys. Nothing while

@@ -482,20 +482,45 @@ void ContBase::SetDatiBase(
     const DatiBaseCartella& datiBase, const DatiBaseConta& datiConta, ContenitoreUndo* comando)
 {
     KivCartella* cartella = GetCartella();
+    cartella->SysKey_SetSysKeyConValoriVariabili();
     if (comando && cartella->GetStoriaUndo().isActiveUndo()) {
-        cartella->SysKey_SetSysKeyConValoriVariabili();
-        if (const RigaList* chiavi = chiaviDi(cartella))
-            comando->AddUndo(TipoOpUndo::Other, cartella)->sysKeySalvate
-                = std::make_unique<RigaList>(*chiavi);
+        if (RigaList* chiavi = chiaviDi(cartella)) {
+            // Only what the properties change: undoing leaves the computed
+            // values, the creation flags and the report records as they are.
+            auto salvate = std::make_unique<RigaList>();
+            for (const char* sezione :
+                { "DIVISA", "PERIODOCONTA", "VARIA", "ADDRESS", "CLIENTI", "FORNITORI" })
+                salvate->SysKey_CopyFromOther(
+                    *chiavi, QStringLiteral("CONTADATIBASE"), QLatin1String(sezione), QString());
+            salvate->SysKey_CopyFromOther(
+                *chiavi, QStringLiteral("CARTELLA"), QStringLiteral("DATIBASECARTELLA"), QString());
+            comando->AddUndo(TipoOpUndo::Other, cartella)->sysKeySalvate = std::move(salvate);
+        }
     }
+    const DatiBaseConta& vecchi = datiBaseConta;
+    const bool ricalcola = vecchi.CC1_RegIva_usaImporto != datiConta.CC1_RegIva_usaImporto
+        || vecchi.CC2_RegIva_usaImporto != datiConta.CC2_RegIva_usaImporto
+        || vecchi.CC3_RegIva_usaImporto != datiConta.CC3_RegIva_usaImporto
+        || vecchi.segnoCCisSegnoImporto != datiConta.segnoCCisSegnoImporto
+        || vecchi.RoundingIva != datiConta.RoundingIva || vecchi.ContoIva != datiConta.ContoIva;
+    const bool annoPrecedente = vecchi.RiprendiDesMovAnnoPrec != datiConta.RiprendiDesMovAnnoPrec
+        || vecchi.NomeFileAnnoPrecedente != datiConta.NomeFileAnnoPrecedente;
+
     // The flags of the document type stay the engine's.
     DatiBaseConta nuovi = datiConta;
     nuovi.ConIva = datiBaseConta.ConIva;
     nuovi.ConMultidivisa = datiBaseConta.ConMultidivisa;
     nuovi.TipoContabilita = datiBaseConta.TipoContabilita;
     nuovi.Semplice = datiBaseConta.Semplice;
+    if (ricalcola)
+        nuovi.DeveRicalcolareTutto = true;
     datiBaseConta = nuovi;
     cartella->SetDatiBase(datiBase, nullptr);
+    cartella->SysKey_SetSysKeyConValoriVariabili();
+    if (annoPrecedente)
+        listaMovAnnoPrec.clear();
+    cartella->ChangeNotifyAfterCommand(true);
+    cartella->SetModified(true);
 }
 
 bool ContBase::SchedaConto_Calcola(SchedaConto_Parametri&, KDTabDati*)

@@ -13,33 +13,32 @@ class ClientiFornitori_Parametri : public ParametriDlgXML
 public:
     ClientiFornitori_Parametri();
 
-    void InitValues() override;
-    // Absent fields read as empty, false or 0. The list options
-    // soloFattureScadute and stampaEstratto are not numbered and stay.
-    void ConvertFrom_ContCampo(const ContCampo& campi, int base) override;
-    void ConvertTo_ContCampo(ContCampo& campi, int base) const override;
-
     virtual QString GetId() const;
     virtual QString GetName() const;
 
     // Group or account of the side; empty when the side is not used.
     QString csGruppo;
-    bool filtraSingoloConto = false;
+    bool filtraSingoloConto;
     QString csSingoloConto;
-    bool filtraSingoloDocumento = false;
+    bool filtraSingoloDocumento;
     QString csSingoloDocumento;
     // Days; 0 or less makes an invoice due on its date.
-    int csScadenzaFattureInGiorni = 30;
-    int csPrimoTermineRichiamoInGiorni = 30;
-    int csSecondoTermineRichiamoInGiorni = 30;
-    int csTerzoTermineRichiamoInGiorni = 30;
-    bool soloFattureScadute = false;
-    bool stampaEstratto = false;
+    int csScadenzaFattureInGiorni;
+    int csPrimoTermineRichiamoInGiorni;
+    int csSecondoTermineRichiamoInGiorni;
+    int csTerzoTermineRichiamoInGiorni;
+    bool soloFattureScadute;
+    bool stampaEstratto;
     QString csCommandLineOpenDocInvoice;
     QString csTestoRegistrazioniPagamento;
-    bool autoCompleteInvoiceDataIsDisabled = false;
-    bool removeGroupbyCustomer = false;
+    bool autoCompleteInvoiceDataIsDisabled;
+    bool removeGroupbyCustomer;
     // Internal amount text.
     QString csArrotondamentoFatturaDivisaBase;
     JournalTransactionsParam journalParam;
+
+protected:
+    // Numbered from 20 up; absent fields read as empty, false or 0. The
+    // list options soloFattureScadute and stampaEstratto are not numbered.
+    void declareFields(ParametriDlgFields& c) override;
 };

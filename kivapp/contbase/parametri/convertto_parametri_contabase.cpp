@@ -2,21 +2,15 @@
 
 #include "base/commands/cmdexecute_param.h"
 #include "base/document/kivcartella.h"
+#include "base/document/parametridlgfields.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "kivapp/contbase/contatext.h"
 #include "system/cstringnumero.h"
-#include "system/xmlserialiser.h"
 
-#include <QDomDocument>
 #include <QDomElement>
 
 namespace {
-
-QString elementName()
-{
-    return QStringLiteral("ArchiviaOpzioniCB");
-}
 
 // A number option that is present; a text that is no number reads as 0.
 void numeroDaOpzione(const QMap<QString, QString>& valori, const char* chiave, int& valore)
@@ -32,19 +26,25 @@ ConvertTo_Parametri_ContaBase::ConvertTo_Parametri_ContaBase(
     ConvertTo_Parametri::ConvertToTipo tipo, KivCartella* cartella, KDTabDati* tabella)
     : ConvertTo_Parametri(tipo, cartella, tabella)
 {
+    ParametriDlgXML::InitValues();
+}
+
+void ConvertTo_Parametri_ContaBase::declareFields(ParametriDlgFields& c)
+{
+    const auto elemento = c.element("ArchiviaOpzioniCB");
+    c.field(contiPeriodiNrMesi, 3, "contiPeriodiNrMesi");
+    c.field(periodiAnnoCompleto, true, "periodiAnnoCompleto");
+    c.field(ivaPeriodiNrMesi, 3, "ivaPeriodiNrMesi");
+    c.record(periodo, "periodo");
+    c.record(parametriIva, "parametriIva");
+    ConvertTo_Parametri::declareFields(c);
 }
 
 void ConvertTo_Parametri_ContaBase::InitValues()
 {
     ConvertTo_Parametri::InitValues();
     maxNrPeriodi = 36;
-    contiPeriodiNrMesi = 3;
-    ivaPeriodiNrMesi = 3;
-    periodiAnnoCompleto = true;
     numerazionePagineProgressiva = true;
-
-    periodo.InitValues();
-    parametriIva.InitValues();
     if (tipo == Excel || tipo == JCsv) {
         parametriIva.includiMov = false;
         parametriIva.includiPerc = false;
@@ -149,56 +149,14 @@ void ConvertTo_Parametri_ContaBase::ConvertFrom_Map(const QMap<QString, QString>
     parametriIva.ConvertFrom_Map(valori);
 }
 
-void ConvertTo_Parametri_ContaBase::FromXml(QDomNode node)
-{
-    ConvertTo_Parametri::FromXml(node);
-    if (node.isNull())
-        return;
-    QDomNode sorgente = node.firstChildElement(elementName());
-    if (sorgente.isNull())
-        sorgente = node;
-    XmlSerialiser::XmlToi(sorgente, QStringLiteral("contiPeriodiNrMesi"), contiPeriodiNrMesi);
-    XmlSerialiser::XmlToi(sorgente, QStringLiteral("ivaPeriodiNrMesi"), ivaPeriodiNrMesi);
-    XmlSerialiser::XmlToBool(sorgente, QStringLiteral("periodiAnnoCompleto"), periodiAnnoCompleto);
-
-    const QDomElement lista = sorgente.firstChildElement(QStringLiteral("exportItemList"));
-    for (QDomElement e = lista.firstChildElement(QStringLiteral("exportItem")); !e.isNull();
-         e = e.nextSiblingElement(QStringLiteral("exportItem"))) {
-        Item letto;
-        letto.FromXml(e);
-        if (Item* item = GetIncludeItem(letto.GetId())) {
-            item->SetPrint(letto.GetPrint());
-            item->SetView(letto.GetView());
-        }
-    }
-
-    const QDomElement elementoPeriodo = sorgente.firstChildElement(QStringLiteral("periodo"));
-    if (!elementoPeriodo.isNull())
-        periodo.FromXml(elementoPeriodo);
-    const QDomElement elementoIva = sorgente.firstChildElement(QStringLiteral("parametriIva"));
-    if (!elementoIva.isNull())
-        parametriIva.FromXml(elementoIva);
-}
-
 QDomNode ConvertTo_Parametri_ContaBase::ToXml() const
 {
-    QDomDocument doc(elementName());
-    QDomElement elemento = doc.createElement(elementName());
-    doc.appendChild(elemento);
-    XmlSerialiser::liToXml(QStringLiteral("contiPeriodiNrMesi"), contiPeriodiNrMesi, elemento);
-    XmlSerialiser::BoolToXml(QStringLiteral("periodiAnnoCompleto"), periodiAnnoCompleto, elemento);
-    XmlSerialiser::liToXml(QStringLiteral("ivaPeriodiNrMesi"), ivaPeriodiNrMesi, elemento);
-    QDomElement elementoPeriodo = doc.createElement(QStringLiteral("periodo"));
-    elementoPeriodo.appendChild(doc.importNode(periodo.ToXml(), true));
-    elemento.appendChild(elementoPeriodo);
-    QDomElement elementoIva = doc.createElement(QStringLiteral("parametriIva"));
-    elementoIva.appendChild(doc.importNode(parametriIva.ToXml(), true));
-    elemento.appendChild(elementoIva);
-    const QDomNode generico = ConvertTo_Parametri::ToXml();
-    if (!generico.isNull())
-        elemento.appendChild(doc.importNode(generico, true));
-    const QDomNode comune = ParametriDlgXML::ToXml();
+    QDomNode elemento = ConvertTo_Parametri::ToXml();
+    // Stored files carry the common fields once more, after the generic
+    // options.
+    const QDomNode comune = elemento.firstChildElement(QStringLiteral("ArchiviaOpzioni"))
+                                .firstChildElement(QStringLiteral("ParametriDlgCC_default"));
     if (!comune.isNull())
-        elemento.appendChild(doc.importNode(comune, true));
+        elemento.appendChild(comune.cloneNode(true));
     return elemento;
 }

@@ -31,17 +31,19 @@ public:
     // Works on the include list as it stands: on a record never initialised
     // the letters of "export_include" find no items.
     void ConvertFrom_Map(const QMap<QString, QString>& valori) override;
-    // Stored items restore only the print flag and view of items that exist.
-    void FromXml(QDomNode node) override;
     QDomNode ToXml() const override;
 
     // 0: no accounts and categories by period.
-    int contiPeriodiNrMesi = 3;
+    int contiPeriodiNrMesi;
     // 0: no VAT report by period.
-    int ivaPeriodiNrMesi = 3;
-    bool periodiAnnoCompleto = true;
+    int ivaPeriodiNrMesi;
+    bool periodiAnnoCompleto;
     DatiSelezionaPeriodo periodo;
     RiassuntoIva_Parametri parametriIva;
+
+protected:
+    // Its own options, then the generic export options inside.
+    void declareFields(ParametriDlgFields& c) override;
 
 private:
     void creaListaInclusi();

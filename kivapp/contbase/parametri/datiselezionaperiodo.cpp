@@ -1,23 +1,11 @@
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 
-#include "base/tables/contcampo.h"
+#include "base/document/parametridlgfields.h"
 #include "system/cstringnumero.h"
-#include "system/xmlserialiser.h"
-
-#include <QDomDocument>
-#include <QDomElement>
 
 namespace {
-constexpr int ncdDataInizio = 20;
-constexpr int ncdDataFine = 21;
-constexpr int ncdPeriodoSpecificato = 22;
-constexpr int ncdCampoPerSortOffset = 23;
+// The transactions' Date column.
 constexpr int ncdDataTransazioni = 1010;
-
-QString elementName()
-{
-    return QStringLiteral("DatiSelezionaPeriodo");
-}
 } // namespace
 
 DatiSelezionaPeriodo::DatiSelezionaPeriodo()
@@ -25,32 +13,17 @@ DatiSelezionaPeriodo::DatiSelezionaPeriodo()
     InitValues();
 }
 
-void DatiSelezionaPeriodo::InitValues()
+void DatiSelezionaPeriodo::declareFields(ParametriDlgFields& c)
 {
-    ParametriDlgXML::InitValues();
-    periodoSpecificato = false;
-    csPeriodo_DataInizio.clear();
-    csPeriodo_DataFine.clear();
-    intFrequency = 0;
-    ncdCampoPerSort = ncdDataTransazioni;
-}
-
-void DatiSelezionaPeriodo::ConvertFrom_ContCampo(const ContCampo& campi, int base)
-{
-    ParametriDlgXML::ConvertFrom_ContCampo(campi, base);
-    ncdCampoPerSort = campi.CampoDatiGetInt(base + ncdCampoPerSortOffset);
-    csPeriodo_DataInizio = campi.CampoDatiGetString(base + ncdDataInizio);
-    csPeriodo_DataFine = campi.CampoDatiGetString(base + ncdDataFine);
-    periodoSpecificato = campi.CampoDatiGetInt(base + ncdPeriodoSpecificato) != 0;
-}
-
-void DatiSelezionaPeriodo::ConvertTo_ContCampo(ContCampo& campi, int base) const
-{
-    ParametriDlgXML::ConvertTo_ContCampo(campi, base);
-    campi.CampoDatiSetInt(base + ncdCampoPerSortOffset, ncdCampoPerSort);
-    campi.CampoDatiSet(base + ncdDataInizio, csPeriodo_DataInizio);
-    campi.CampoDatiSet(base + ncdDataFine, csPeriodo_DataFine);
-    campi.CampoDatiSetBool(base + ncdPeriodoSpecificato, periodoSpecificato);
+    const auto elemento = c.element("DatiSelezionaPeriodo");
+    c.field(intFrequency, 0, "intFrequency");
+    // Shows again once a period is chosen.
+    c.kept(csPeriodID, "csPeriodID");
+    c.field(csPeriodo_DataFine, QString(), "csPeriodo_DataFine", 21);
+    c.field(csPeriodo_DataInizio, QString(), "csPeriodo_DataInizio", 20);
+    c.field(ncdCampoPerSort, ncdDataTransazioni, "ncdCampoPerSort", 23);
+    c.field(periodoSpecificato, false, "periodoSpecificato", 22);
+    ParametriDlgXML::declareFields(c);
 }
 
 void DatiSelezionaPeriodo::ConvertFrom_Map(const QMap<QString, QString>& valori)
@@ -72,37 +45,4 @@ void DatiSelezionaPeriodo::ConvertFrom_Map(const QMap<QString, QString>& valori)
         return;
     }
     periodoSpecificato = !csPeriodo_DataInizio.isEmpty() || !csPeriodo_DataFine.isEmpty();
-}
-
-void DatiSelezionaPeriodo::FromXml(QDomNode node)
-{
-    if (node.isNull())
-        return;
-    QDomNode sorgente = node.firstChildElement(elementName());
-    if (sorgente.isNull())
-        sorgente = node;
-    XmlSerialiser::XmlToi(sorgente, QStringLiteral("intFrequency"), intFrequency);
-    XmlSerialiser::XmlToQString(sorgente, QStringLiteral("csPeriodID"), csPeriodID);
-    XmlSerialiser::XmlToQString(sorgente, QStringLiteral("csPeriodo_DataFine"), csPeriodo_DataFine);
-    XmlSerialiser::XmlToQString(
-        sorgente, QStringLiteral("csPeriodo_DataInizio"), csPeriodo_DataInizio);
-    XmlSerialiser::XmlToi(sorgente, QStringLiteral("ncdCampoPerSort"), ncdCampoPerSort);
-    XmlSerialiser::XmlToBool(sorgente, QStringLiteral("periodoSpecificato"), periodoSpecificato);
-    ParametriDlgXML::FromXml(sorgente);
-}
-
-QDomNode DatiSelezionaPeriodo::ToXml() const
-{
-    QDomDocument doc(elementName());
-    QDomElement elemento = doc.createElement(elementName());
-    doc.appendChild(elemento);
-    XmlSerialiser::liToXml(QStringLiteral("intFrequency"), intFrequency, elemento);
-    XmlSerialiser::StringToXml(QStringLiteral("csPeriodID"), csPeriodID, elemento);
-    XmlSerialiser::StringToXml(QStringLiteral("csPeriodo_DataFine"), csPeriodo_DataFine, elemento);
-    XmlSerialiser::StringToXml(
-        QStringLiteral("csPeriodo_DataInizio"), csPeriodo_DataInizio, elemento);
-    XmlSerialiser::liToXml(QStringLiteral("ncdCampoPerSort"), ncdCampoPerSort, elemento);
-    XmlSerialiser::BoolToXml(QStringLiteral("periodoSpecificato"), periodoSpecificato, elemento);
-    elemento.appendChild(doc.importNode(ParametriDlgXML::ToXml(), true));
-    return elemento;
 }

@@ -1,13 +1,15 @@
 #include "kivapp/contbase/parametri/journaltransactionsparam.h"
 
+#include "base/document/parametridlgfields.h"
+
 JournalTransactionsParam::JournalTransactionsParam()
 {
     InitValues();
 }
 
-void JournalTransactionsParam::InitValues()
+void JournalTransactionsParam::declareFields(ParametriDlgFields& c)
 {
-    ParametriDlgXML::InitValues();
-    includiAnnoPrecedente = false;
-    maxNrAnniPrecedenti = 1;
+    ParametriDlgXML::declareFields(c);
+    c.field(includiAnnoPrecedente, false);
+    c.field(maxNrAnniPrecedenti, 1);
 }

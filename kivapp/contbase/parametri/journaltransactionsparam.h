@@ -3,14 +3,16 @@
 #include "base/document/parametridlgxml.h"
 
 // What a computed journal is to contain; here the previous years it reads.
+// Neither field is stored by this record.
 class JournalTransactionsParam : public ParametriDlgXML
 {
 public:
     JournalTransactionsParam();
 
-    void InitValues() override;
-
-    bool includiAnnoPrecedente = false;
+    bool includiAnnoPrecedente;
     // Highest number of previous years read.
-    int maxNrAnniPrecedenti = 1;
+    int maxNrAnniPrecedenti;
+
+protected:
+    void declareFields(ParametriDlgFields& c) override;
 };

@@ -1,54 +1,28 @@
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
 
 #include "base/commands/cmdexecute_param.h"
-#include "system/xmlserialiser.h"
-
-#include <QDomDocument>
-#include <QDomElement>
-
-namespace {
-
-QString elementName()
-{
-    return QStringLiteral("RiassuntoIvaParametri");
-}
-
-QString elementoPeriodo()
-{
-    return QStringLiteral("periodo");
-}
-
-// The stored flags in their stored order; P is the record, const when writing.
-template <typename P, typename Visita> void perOgniFlag(P& p, Visita visita)
-{
-    visita("includiMov", p.includiMov);
-    visita("includiCodici", p.includiCodici);
-    visita("includiConti", p.includiConti);
-    visita("includiPerc", p.includiPerc);
-    visita("singoloCodice", p.singoloCodice);
-    visita("singoloGruppo", p.singoloGruppo);
-    visita("gruppiUtente", p.gruppiUtente);
-}
-
-} // namespace
+#include "base/document/parametridlgfields.h"
 
 RiassuntoIva_Parametri::RiassuntoIva_Parametri()
 {
-    RiassuntoIva_Parametri::InitValues();
+    InitValues();
 }
 
-void RiassuntoIva_Parametri::InitValues()
+void RiassuntoIva_Parametri::declareFields(ParametriDlgFields& c)
 {
-    ParametriDlgXML::InitValues();
-    includiMov = true;
-    includiCodici = true;
-    includiConti = false;
-    includiPerc = true;
-    gruppiUtente = false;
-    singoloCodice = false;
-    singoloGruppo = false;
-    tieniGruppiVuoti = false;
-    periodo.InitValues();
+    const auto elemento = c.element("RiassuntoIvaParametri");
+    c.field(includiMov, true, "includiMov");
+    c.field(includiCodici, true, "includiCodici");
+    c.field(includiConti, false, "includiConti");
+    c.field(includiPerc, true, "includiPerc");
+    c.field(singoloCodice, false, "singoloCodice");
+    c.field(singoloGruppo, false, "singoloGruppo");
+    c.field(gruppiUtente, false, "gruppiUtente");
+    c.kept(csSingoloCodice, "csSingoloCodice");
+    c.kept(csSingoloGruppo, "csSingoloGruppo");
+    c.field(tieniGruppiVuoti, false, "tieniGruppiVuoti");
+    c.record(periodo, "periodo");
+    ParametriDlgXML::declareFields(c);
 }
 
 void RiassuntoIva_Parametri::ConvertFrom_Map(const QMap<QString, QString>& valori)
@@ -77,40 +51,3 @@ void RiassuntoIva_Parametri::ConvertFrom_Map(const QMap<QString, QString>& valor
 void RiassuntoIva_Parametri::ConvertFrom_ContCampo(const ContCampo&, int) { }
 
 void RiassuntoIva_Parametri::ConvertTo_ContCampo(ContCampo&, int) const { }
-
-void RiassuntoIva_Parametri::FromXml(QDomNode node)
-{
-    if (node.isNull())
-        return;
-    QDomNode sorgente = node.firstChildElement(elementName());
-    if (sorgente.isNull())
-        sorgente = node;
-    ParametriDlgXML::FromXml(sorgente);
-    perOgniFlag(*this, [&sorgente](const char* nome, bool& valore) {
-        XmlSerialiser::XmlToBool(sorgente, QLatin1String(nome), valore);
-    });
-    XmlSerialiser::XmlToQString(sorgente, QStringLiteral("csSingoloCodice"), csSingoloCodice);
-    XmlSerialiser::XmlToQString(sorgente, QStringLiteral("csSingoloGruppo"), csSingoloGruppo);
-    XmlSerialiser::XmlToBool(sorgente, QStringLiteral("tieniGruppiVuoti"), tieniGruppiVuoti);
-    const QDomElement elementoP = sorgente.firstChildElement(elementoPeriodo());
-    if (!elementoP.isNull())
-        periodo.FromXml(elementoP);
-}
-
-QDomNode RiassuntoIva_Parametri::ToXml() const
-{
-    QDomDocument doc(elementName());
-    QDomElement elemento = doc.createElement(elementName());
-    doc.appendChild(elemento);
-    perOgniFlag(*this, [&elemento](const char* nome, bool valore) {
-        XmlSerialiser::BoolToXml(QLatin1String(nome), valore, elemento);
-    });
-    XmlSerialiser::StringToXml(QStringLiteral("csSingoloCodice"), csSingoloCodice, elemento);
-    XmlSerialiser::StringToXml(QStringLiteral("csSingoloGruppo"), csSingoloGruppo, elemento);
-    XmlSerialiser::BoolToXml(QStringLiteral("tieniGruppiVuoti"), tieniGruppiVuoti, elemento);
-    QDomElement elementoP = doc.createElement(elementoPeriodo());
-    elementoP.appendChild(doc.importNode(periodo.ToXml(), true));
-    elemento.appendChild(elementoP);
-    elemento.appendChild(doc.importNode(ParametriDlgXML::ToXml(), true));
-    return elemento;
-}

@@ -12,29 +12,29 @@ class RiassuntoIva_Parametri : public ParametriDlgXML
 public:
     RiassuntoIva_Parametri();
 
-    // The three texts keep their values.
-    void InitValues() override;
     // "vat_op" letters A to H, "vat_text", "group_text", "vat_sort" and the
     // period keys.
     void ConvertFrom_Map(const QMap<QString, QString>& valori) override;
     // The record has no numbered form: it neither writes nor reads a field.
     void ConvertFrom_ContCampo(const ContCampo& campi, int base) override;
     void ConvertTo_ContCampo(ContCampo& campi, int base) const override;
-    void FromXml(QDomNode node) override;
-    QDomNode ToXml() const override;
 
-    bool includiMov = true;
-    bool includiCodici = true;
-    bool includiConti = false;
-    bool includiPerc = true;
-    bool gruppiUtente = false;
-    bool singoloCodice = false;
-    bool singoloGruppo = false;
-    bool tieniGruppiVuoti = false;
+    bool includiMov;
+    bool includiCodici;
+    bool includiConti;
+    bool includiPerc;
+    bool gruppiUtente;
+    bool singoloCodice;
+    bool singoloGruppo;
+    bool tieniGruppiVuoti;
     DatiSelezionaPeriodo periodo;
+    // InitValues keeps the three texts.
     QString csSingoloCodice;
     QString csSingoloGruppo;
     // XML name of a transactions column to sort by; set from options only,
     // never stored.
     QString csColonnaSort;
+
+protected:
+    void declareFields(ParametriDlgFields& c) override;
 };

@@ -1,19 +1,15 @@
 #include "kivapp/contbase/parametri/schedaconto_parametri.h"
 
-#include "base/tables/contcampo.h"
+#include "base/commands/cmdexecute_param.h"
+#include "base/document/parametridlgfields.h"
+#include "system/cstringnumero.h"
 
-namespace {
-constexpr int ncdAncheSenzaMovimento = 1001;
-constexpr int ncdConFinePagina = 1002;
-constexpr int ncdStIntColSez = 1003;
-constexpr int ncdLineeMinSez = 1004;
-constexpr int ncdOrdinaAlfabetico = 1005;
-constexpr int ncdConto = 1008;
-constexpr int ncdPeriodo = 1100;
-} // namespace
+#include <QDomDocument>
+#include <QDomElement>
 
 SchedaConto_Parametri::SchedaConto_Parametri()
 {
+    usaTestoInputConti = false;
     InitValues();
 }
 
@@ -25,39 +21,65 @@ void SchedaConto_Parametri::InitValues()
 void SchedaConto_Parametri::RiempiValoriDiDefault()
 {
     ParametriDlgXML::InitValues();
-    originType = 1;
-    ancheSenzaMovimento = false;
-    conFinePagina = true;
-    stIntColSez = true;
-    lineeMinSez = 3;
-    ordinaAlfabetico = false;
-    lastIsConMovimento = false;
-    tipoContiVisualizza = 31;
-    nrVistaSelezionata = -1;
-    csConto.clear();
-    periodo.InitValues();
+    listaConti.VuotaLista();
 }
 
-void SchedaConto_Parametri::ConvertFrom_ContCampo(const ContCampo& campi, int base)
+void SchedaConto_Parametri::declareFields(ParametriDlgFields& c)
 {
-    ParametriDlgXML::ConvertFrom_ContCampo(campi, base);
-    ancheSenzaMovimento = campi.CampoDatiGetInt(base + ncdAncheSenzaMovimento) != 0;
-    conFinePagina = campi.CampoDatiGetInt(base + ncdConFinePagina) != 0;
-    stIntColSez = campi.CampoDatiGetInt(base + ncdStIntColSez) != 0;
-    lineeMinSez = campi.CampoDatiGetInt(base + ncdLineeMinSez);
-    ordinaAlfabetico = campi.CampoDatiGetInt(base + ncdOrdinaAlfabetico) != 0;
-    csConto = campi.CampoDatiGetString(base + ncdConto);
-    periodo.ConvertFrom_ContCampo(campi, base + ncdPeriodo);
+    const auto elemento = c.element("SchedaContoParametri");
+    c.field(ancheSenzaMovimento, false, "ancheSenzaMovimento", 1001);
+    c.field(conFinePagina, true, "conFinePagina", 1002);
+    c.field(stIntColSez, true, "stIntColSez", 1003);
+    c.field(ordinaAlfabetico, false, "ordinaAlfabetico", 1005);
+    c.field(lastIsConMovimento, false, "lastIsConMovimento");
+    c.field(lineeMinSez, 3, "lineeMinSez", 1004);
+    c.field(tipoContiVisualizza, 31, "tipoContiVisualizza");
+    c.field(nrVistaSelezionata, -1, "nrVistaSelezionata");
+    c.field(originType, 1, "originType");
+    c.field(csConto, QString(), "csConto", 1008);
+    c.kept(csTestoInputConti, "csTestoInputConti");
+    c.kept(usaTestoInputConti, "usaTestoInputConti");
+    c.xml([this](QDomElement& parent) { scriviListaConti(parent); },
+        [this](const QDomElement& element) { leggiListaConti(element); });
+    c.record(periodo, "periodo", 1100);
+    ParametriDlgXML::declareFields(c);
 }
 
-void SchedaConto_Parametri::ConvertTo_ContCampo(ContCampo& campi, int base) const
+void SchedaConto_Parametri::scriviListaConti(QDomElement& parent) const
 {
-    ParametriDlgXML::ConvertTo_ContCampo(campi, base);
-    campi.CampoDatiSetBool(base + ncdAncheSenzaMovimento, ancheSenzaMovimento);
-    campi.CampoDatiSetBool(base + ncdConFinePagina, conFinePagina);
-    campi.CampoDatiSetBool(base + ncdStIntColSez, stIntColSez);
-    campi.CampoDatiSetInt(base + ncdLineeMinSez, lineeMinSez);
-    campi.CampoDatiSetBool(base + ncdOrdinaAlfabetico, ordinaAlfabetico);
-    campi.CampoDatiSet(base + ncdConto, csConto);
-    periodo.ConvertTo_ContCampo(campi, base + ncdPeriodo);
+    QDomDocument doc = parent.ownerDocument();
+    QDomElement elemento = doc.createElement(QStringLiteral("listaConti"));
+    ContCampo voce;
+    for (int i = 0; i < listaConti.lista.count(); ++i) {
+        listaConti.lista.GetContCampoAtIndex(i, voce);
+        elemento.appendChild(doc.importNode(voce.ToXml(), true));
+    }
+    parent.appendChild(elemento);
+}
+
+void SchedaConto_Parametri::leggiListaConti(const QDomElement& element)
+{
+    listaConti.VuotaLista();
+    const QDomElement elemento = element.firstChildElement(QStringLiteral("listaConti"));
+    for (QDomElement e = elemento.firstChildElement(QStringLiteral("ContCampo")); !e.isNull();
+         e = e.nextSiblingElement()) {
+        ContCampo voce;
+        voce.FromXml(e);
+        listaConti.Aggiungi(voce);
+    }
+}
+
+void SchedaConto_Parametri::ConvertFrom_Map(const QMap<QString, QString>& valori)
+{
+    ParametriDlgXML::ConvertFrom_Map(valori);
+    const QString opzioni = valori.value(QStringLiteral("cmd_op"));
+    CmdExecute_param::SetBoolFromOptions(opzioni, QLatin1Char('A'), ancheSenzaMovimento);
+    CmdExecute_param::SetBoolFromOptions(opzioni, QLatin1Char('B'), conFinePagina);
+    CmdExecute_param::SetBoolFromOptions(opzioni, QLatin1Char('C'), stIntColSez);
+    const auto conto = valori.constFind(QStringLiteral("cmd_p1"));
+    if (conto != valori.constEnd())
+        csConto = conto.value();
+    const QString linee = valori.value(QStringLiteral("cmd_p2"));
+    if (!linee.isEmpty())
+        lineeMinSez = CStringNumero::ConvToi(linee);
 }

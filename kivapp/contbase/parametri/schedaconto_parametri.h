@@ -1,9 +1,12 @@
 #pragma once
 
 #include "base/document/parametridlgxml.h"
+#include "kivapp/contbase/journal/classelistaconti.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 
 #include <QString>
+
+class QDomElement;
 
 // Settings of the account cards: which account, the period, page layout and
 // which accounts to include.
@@ -13,27 +16,38 @@ public:
     SchedaConto_Parametri();
 
     void InitValues() override;
-    void ConvertFrom_ContCampo(const ContCampo& campi, int base) override;
-    void ConvertTo_ContCampo(ContCampo& campi, int base) const override;
+    // "cmd_op" letters A to C, "cmd_p1" the account, "cmd_p2" the lines.
+    void ConvertFrom_Map(const QMap<QString, QString>& valori) override;
 
     // The reset of InitValues; the account text and its flag stay.
     void RiempiValoriDiDefault();
 
+    // The accounts offered; the cards are made for the selected ones.
+    ClasseListaConti listaConti;
     QString csTestoInputConti;
-    bool usaTestoInputConti = false;
+    bool usaTestoInputConti;
     QString csConto;
     // 1 actual transactions, 2 budget transactions.
-    int originType = 1;
-    bool ancheSenzaMovimento = false;
-    bool conFinePagina = true;
-    bool stIntColSez = true;
+    int originType;
+    bool ancheSenzaMovimento;
+    bool conFinePagina;
+    bool stIntColSez;
     // Lines needed before the end of a page.
-    int lineeMinSez = 3;
-    bool ordinaAlfabetico = false;
+    int lineeMinSez;
+    bool ordinaAlfabetico;
     // Set by the card calculation: the last card had transactions.
-    bool lastIsConMovimento = false;
+    bool lastIsConMovimento;
     DatiSelezionaPeriodo periodo;
-    int tipoContiVisualizza = 31;
+    int tipoContiVisualizza;
     // -1 for the default view of the transactions table.
-    int nrVistaSelezionata = -1;
+    int nrVistaSelezionata;
+
+protected:
+    // Stored as "SchedaContoParametri"; the list as "listaConti" of field
+    // maps, read into an emptied list.
+    void declareFields(ParametriDlgFields& c) override;
+
+private:
+    void scriviListaConti(QDomElement& parent) const;
+    void leggiListaConti(const QDomElement& element);
 };

@@ -1,4 +1,12 @@
+#include "base/app/kivaction.h"
+#include "base/document/kivcartella.h"
+#include "base/document/opzionicreacartella.h"
+#include "base/storage/gruppiapplicazioni.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
+#include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 
 #include <QDomElement>
@@ -12,6 +20,14 @@ private slots:
     void xmlWritesTheFieldsAsTheyAre();
     void optionsFromMap_data();
     void optionsFromMap();
+    void pieces_data();
+    void pieces();
+    void namesOfAPeriod_data();
+    void namesOfAPeriod();
+    void dateTestsAndEquality();
+    void wholePeriodFromAnother();
+    void spanOfPieces();
+    void accountingPeriodOfAFile();
 };
 
 void DatiSelezionaPeriodoTest::xmlWritesTheFieldsAsTheyAre()
@@ -92,6 +108,247 @@ void DatiSelezionaPeriodoTest::optionsFromMap()
     QCOMPARE(p.csPeriodo_DataInizio, inizio);
     QCOMPARE(p.csPeriodo_DataFine, fine);
     QCOMPARE(p.csPeriodID, QStringLiteral("3"));
+}
+
+void DatiSelezionaPeriodoTest::pieces_data()
+{
+    QTest::addColumn<QString>("inizio");
+    QTest::addColumn<int>("lunghezza");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("dataInizio");
+    QTest::addColumn<QString>("dataFine");
+    QTest::addColumn<QString>("frequenza");
+    QTest::newRow("leap February") << "20080103" << 1 << 2 << "20080201"
+                                   << "20080229"
+                                   << "1M";
+    QTest::newRow("first piece from the start") << "20080103" << 3 << 1 << "20080103"
+                                                << "20080331"
+                                                << "3M";
+    QTest::newRow("fourth quarter") << "20080103" << 3 << 4 << "20081001"
+                                    << "20081231"
+                                    << "3M";
+    QTest::newRow("into the next year") << "20080103" << 6 << 4 << "20090701"
+                                        << "20091231"
+                                        << "6M";
+    QTest::newRow("year") << "20080103" << 12 << 1 << "20080103"
+                          << "20081231"
+                          << "12M";
+    QTest::newRow("eleventh year") << "20080603" << 12 << 11 << "20180101"
+                                   << "20181231"
+                                   << "12M";
+    QTest::newRow("two years, even years") << "20080603" << 24 << 2 << "20100101"
+                                           << "20111231"
+                                           << "2Y";
+    QTest::newRow("five years") << "20080603" << 60 << 2 << "20100101"
+                                << "20141231"
+                                << "5Y";
+    QTest::newRow("ten years") << "20080603" << 120 << 2 << "20100101"
+                               << "20191231"
+                               << "10Y";
+    QTest::newRow("one day") << "20080103" << 0 << 1 << "20080103"
+                             << "20080103"
+                             << "0M";
+    QTest::newRow("365 days over a leap year") << "20080103" << 0 << 365 << "20090101"
+                                               << "20090101"
+                                               << "0M";
+    QTest::newRow("weeks") << "20080103" << -7 << 10 << "20080306"
+                           << "20080312"
+                           << "7D";
+    QTest::newRow("no start") << "" << 3 << 2 << ""
+                              << ""
+                              << "3M";
+}
+
+void DatiSelezionaPeriodoTest::pieces()
+{
+    QFETCH(QString, inizio);
+    QFETCH(int, lunghezza);
+    QFETCH(int, n);
+    DatiSelezionaPeriodo p;
+    p.SetDateDaPeriodoNumero(inizio, lunghezza, n);
+    QTEST(p.GetDataInizio(), "dataInizio");
+    QTEST(p.GetDataFine(), "dataFine");
+    QTEST(p.GetFrequency(), "frequenza");
+    QCOMPARE(p.GetPeriodID(), QString::number(n));
+
+    // Piece 0 keeps the dates, clears frequency and id, and marks a period.
+    DatiSelezionaPeriodo zero;
+    zero.SetPeriodo(QStringLiteral("20200101"), QStringLiteral("20200202"));
+    zero.SetDateDaPeriodoNumero(inizio, lunghezza, 0);
+    QCOMPARE(zero.GetDataInizio(), QStringLiteral("20200101"));
+    QCOMPARE(zero.GetDataFine(), QStringLiteral("20200202"));
+    QCOMPARE(zero.intFrequency, 0);
+    QCOMPARE(zero.GetPeriodID(), QString());
+    QVERIFY(zero.periodoSpecificato);
+
+    // Inside a whole period its end cuts the piece.
+    DatiSelezionaPeriodo intero;
+    intero.SetPeriodo(inizio, QStringLiteral("20080215"));
+    DatiSelezionaPeriodo dentro;
+    dentro.SetDateDaPeriodoNumero(intero, lunghezza, n);
+    QCOMPARE(dentro.GetDataFine(),
+        p.GetDataFine() > QStringLiteral("20080215") ? QStringLiteral("20080215")
+                                                     : p.GetDataFine());
+}
+
+void DatiSelezionaPeriodoTest::namesOfAPeriod_data()
+{
+    QTest::addColumn<QString>("inizio");
+    QTest::addColumn<QString>("fine");
+    QTest::addColumn<QString>("abbreviazione");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("nomeBreve");
+    QTest::newRow("year") << "20240101"
+                          << "20241231"
+                          << "2024Y01"
+                          << "2024"
+                          << "2024";
+    QTest::newRow("second half, not a quarter") << "20240701"
+                                                << "20241231"
+                                                << "2024S02"
+                                                << "2. Semester 2024"
+                                                << "2.Sem 2024";
+    QTest::newRow("quarter") << "20240701"
+                             << "20240930"
+                             << "2024Q03"
+                             << "3. Quarter 2024"
+                             << "3.Quart 2024";
+    QTest::newRow("leap February") << "20080201"
+                                   << "20080229"
+                                   << "2008M02"
+                                   << "February 2008"
+                                   << "Feb 2008";
+    QTest::newRow("February cut short") << "20080201"
+                                        << "20080228"
+                                        << ""
+                                        << ""
+                                        << "";
+    QTest::newRow("over the year end") << "20091201"
+                                       << "20100131"
+                                       << ""
+                                       << ""
+                                       << "";
+    QTest::newRow("open end") << "20240101"
+                              << ""
+                              << ""
+                              << ""
+                              << "";
+}
+
+void DatiSelezionaPeriodoTest::namesOfAPeriod()
+{
+    QFETCH(QString, inizio);
+    QFETCH(QString, fine);
+    DatiSelezionaPeriodo p;
+    p.csPeriodo_DataInizio = inizio;
+    p.csPeriodo_DataFine = fine;
+    // Not chosen: no names at all.
+    QCOMPARE(p.AbbrevPeriodo_Get(), QString());
+    QCOMPARE(p.CreaString_PeriodoEsatto(false, nullptr), QString());
+    QCOMPARE(p.CreaString_Periodo(), QString());
+    p.SetPeriodo_IfDatePeriodo();
+    QTEST(p.AbbrevPeriodo_Get(), "abbreviazione");
+    QTEST(p.CreaString_PeriodoEsatto(false, nullptr), "nome");
+    QTEST(p.CreaString_PeriodoEsatto(true, nullptr), "nomeBreve");
+    QVERIFY(!p.CreaString_Periodo().isEmpty());
+}
+
+void DatiSelezionaPeriodoTest::dateTestsAndEquality()
+{
+    DatiSelezionaPeriodo p;
+    QVERIFY(p.DataEntro_Periodo(QStringLiteral("19000101")));
+    QVERIFY(!p.DataPrima_Periodo(QStringLiteral("19000101")));
+    p.SetPeriodo(QStringLiteral("20240101"), QStringLiteral("20241231"));
+    QVERIFY(p.DataEntro_Periodo(QStringLiteral("20241231")));
+    QVERIFY(!p.DataEntro_Periodo(QStringLiteral("20250101")));
+    QVERIFY(p.DataPrima_Periodo(QStringLiteral("20231231")));
+    QVERIFY(p.DataOltre_Periodo(QStringLiteral("20250101")));
+    QVERIFY(!p.DataOltre_Periodo(QStringLiteral("20241231")));
+    // The empty date sorts before every date.
+    QVERIFY(p.DataPrima_Periodo(QString()));
+
+    DatiSelezionaPeriodo altro = p;
+    altro.intFrequency = 3;
+    altro.csPeriodID = QStringLiteral("2");
+    altro.csDescrizioneParametri = QStringLiteral("x");
+    QVERIFY(altro == p);
+    altro.ncdCampoPerSort = 1000;
+    QVERIFY(altro != p);
+}
+
+void DatiSelezionaPeriodoTest::wholePeriodFromAnother()
+{
+    DatiSelezionaPeriodo altro;
+    DatiSelezionaPeriodo p;
+    QVERIFY(!p.SetPeriodoComplessivo(altro, true));
+    QVERIFY(!p.periodoSpecificato);
+
+    altro.SetPeriodo(QStringLiteral("20230301"), QStringLiteral("20240630"));
+    QVERIFY(p.SetPeriodoComplessivo(altro, false));
+    QCOMPARE(p.GetDataInizio(), QStringLiteral("20230301"));
+
+    // A chosen period takes the years of the other one, not its own.
+    DatiSelezionaPeriodo scelto;
+    scelto.SetPeriodo(QStringLiteral("20100505"), QStringLiteral("20100606"));
+    QVERIFY(scelto.SetPeriodoComplessivo(altro, true));
+    QCOMPARE(scelto.GetDataInizio(), QStringLiteral("20230101"));
+    QCOMPARE(scelto.GetDataFine(), QStringLiteral("20241231"));
+
+    const DatiSelezionaPeriodo anno = altro.GetAnnoCompleto();
+    QCOMPARE(anno.GetDataInizio(), QStringLiteral("20230101"));
+    QCOMPARE(anno.GetDataFine(), QStringLiteral("20241231"));
+}
+
+void DatiSelezionaPeriodoTest::spanOfPieces()
+{
+    DatiSelezionaPeriodo p;
+    p.csPeriodo_DataInizio = QStringLiteral("20240115");
+    p.csPeriodo_DataFine = QStringLiteral("20240520");
+    const DatiSelezionaPeriodo span = p.GetPeriodoComplessivo(3, 36);
+    QVERIFY(span.periodoSpecificato);
+    QCOMPARE(span.GetDataInizio(), QStringLiteral("20240115"));
+    QCOMPARE(span.GetDataFine(), QStringLiteral("20240630"));
+    QCOMPARE(p.GetPeriodoComplessivo(1, 2).GetDataFine(), QStringLiteral("20240229"));
+    QCOMPARE(p.GetPeriodoComplessivo(1, 0).GetDataFine(), QStringLiteral("20240520"));
+}
+
+void DatiSelezionaPeriodoTest::accountingPeriodOfAFile()
+{
+    QCOMPARE(DatiSelezionaPeriodo::GetPeriodoConta(nullptr, false).periodoSpecificato, false);
+
+    OpzioniCreaCartella o(CartellaAppDes(100, 100, 100));
+    o.lingua = QLocale(QLocale::English);
+    KivCartella cartella(o);
+    cartella.SetKivAction(GruppiApplicazioni::CreaKivAction(&cartella, o));
+    QVERIFY(cartella.CreateAllDataUnits(o));
+    auto* conta = dynamic_cast<ContBase*>(cartella.GetKivAction());
+    QVERIFY(conta);
+
+    DatiSelezionaPeriodo vuoto = DatiSelezionaPeriodo::GetPeriodoConta(conta, false);
+    QVERIFY(vuoto.periodoSpecificato);
+    QCOMPARE(vuoto.GetDataInizio(), QString());
+    QCOMPARE(vuoto.GetDataFine(), QString());
+
+    conta->datiBaseConta.DataInizio = QStringLiteral("20240101");
+    conta->datiBaseConta.DataFine = QStringLiteral("20241231");
+    KDTabDati* mov = cartella.GetTabDati(103);
+    QVERIFY(mov);
+    RigaList* righe = mov->GetRigheMap(RigaList::ListaBase);
+    for (const char* data : { "20240315", "20230601" }) {
+        TipoRiga riga;
+        riga.contDati.CampoDatiSet(1010, QLatin1String(data));
+        righe->AddRiga(riga, true);
+    }
+    const DatiSelezionaPeriodo periodo = DatiSelezionaPeriodo::GetPeriodoConta(conta, true);
+    QCOMPARE(periodo.GetDataInizio(), QStringLiteral("20230601"));
+    QCOMPARE(periodo.GetDataFine(), QStringLiteral("20241231"));
+
+    // A row with data but no date opens the start.
+    TipoRiga senzaData;
+    senzaData.contDati.CampoDatiSet(1000, QStringLiteral("x"));
+    righe->AddRiga(senzaData, true);
+    QCOMPARE(DatiSelezionaPeriodo::GetPeriodoConta(conta, false).GetDataInizio(),
+        QStringLiteral("20240101"));
 }
 
 KIVARA_REGISTER_TEST(DatiSelezionaPeriodoTest)

@@ -1,0 +1,125 @@
+#include "devtools/testunit/kivapp/cambi/cam_static_test.h"
+
+#include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
+#include "base/storage/kivcartmgr.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
+#include "devtools/testregistry.h"
+#include "devtools/testsuite.h"
+#include "kivapp/cambi/storicocambi.h"
+#include "kivapp/doppiaba/contdoppia.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A test document opened for one test function and released with it,
+// through the program's document manager or, outside the program, one of
+// its own.
+class ScopedCartella
+{
+public:
+    explicit ScopedCartella(const QString& relativo)
+    {
+        if (!ToolMgr::cartMgr)
+            proprio = std::make_unique<KivCartMgr>();
+        cartella = mgr()->LeggiDaFile(
+            TestSuite::getInstance()->getTestBaseDir() + relativo, QString(), false);
+    }
+    ~ScopedCartella()
+    {
+        if (cartella)
+            mgr()->RilasciaKivCartella(cartella, false);
+    }
+    ScopedCartella(const ScopedCartella&) = delete;
+    ScopedCartella& operator=(const ScopedCartella&) = delete;
+
+    KivCartella* get() const { return cartella; }
+
+private:
+    KivCartMgr* mgr() const { return proprio ? proprio.get() : ToolMgr::cartMgr; }
+
+    std::unique_ptr<KivCartMgr> proprio;
+    KivCartella* cartella = nullptr;
+};
+
+constexpr int ncdDataMov = 1010;
+constexpr int ncdDivisaMov = 1370;
+constexpr int ncdCambioMov = 1372;
+constexpr int ncdMoltMov = 1373;
+constexpr int ncdMoltCambio = 1013;
+constexpr int ncdCambio = 1014;
+
+} // namespace
+
+bool TestStoricoCambi::comparaCambioConMov(TipoRiga& rigaCambio, TipoRiga& rigaMov)
+{
+    if (rigaCambio.CampoDatiGetString(ncdCambio) != rigaMov.CampoDatiGetString(ncdCambioMov))
+        return false;
+    return rigaCambio.CampoDatiGetString(ncdMoltCambio) == rigaMov.CampoDatiGetString(ncdMoltMov);
+}
+
+void TestStoricoCambi::testCambio_TrovaRiga()
+{
+    const ScopedCartella documento(QStringLiteral("unittest/test_cambi_diretto_inverso.ac2"));
+    KivCartella* kivCartella = documento.get();
+    QVERIFY(kivCartella);
+    auto* contaDoppia = dynamic_cast<ContDoppia*>(kivCartella->GetKivAction());
+    QVERIFY(contaDoppia);
+    KDTabDati* tabCambi = contaDoppia->tabCambi;
+    QVERIFY(tabCambi);
+    KDTabDati* tabMov = contaDoppia->tabMov;
+
+    QString dataMov;
+    const int righe = tabMov->GetRigheMap(RigaList::ListaBase)->count();
+    for (int i = 0; i < righe; ++i) {
+        QString divisaMov;
+        tabMov->CampoDatiGet(i, ncdDivisaMov, divisaMov);
+        if (divisaMov.isEmpty())
+            continue;
+        TipoRiga laRigaMov;
+        tabMov->RigaGet(i, laRigaMov);
+        TipoRiga laRigaCambio;
+        TipoRiga laRigaCambioStorico;
+        QVERIFY(StoricoCambi::Cambio_TrovaRiga(
+            contaDoppia->datiBaseConta, tabCambi, divisaMov, laRigaCambio));
+        QVERIFY(comparaCambioConMov(laRigaCambio, laRigaMov));
+        QVERIFY(StoricoCambi::Cambio_Storico_TrovaRiga(
+            contaDoppia->datiBaseConta, tabCambi, dataMov, divisaMov, laRigaCambioStorico));
+        QVERIFY(comparaCambioConMov(laRigaCambioStorico, laRigaMov));
+    }
+}
+
+void TestStoricoCambi::testCambio_Storico_TrovaRiga()
+{
+    const ScopedCartella documento(QStringLiteral("unittest/test_cambi_storico.ac2"));
+    KivCartella* kivCartella = documento.get();
+    QVERIFY(kivCartella);
+    auto* contaDoppia = dynamic_cast<ContDoppia*>(kivCartella->GetKivAction());
+    QVERIFY(contaDoppia);
+    KDTabDati* tabCambi = contaDoppia->tabCambi;
+    QVERIFY(tabCambi);
+    KDTabDati* tabMov = contaDoppia->tabMov;
+
+    const int righe = tabMov->GetRigheMap(RigaList::ListaBase)->count();
+    for (int i = 0; i < righe; ++i) {
+        QString divisaMov;
+        tabMov->CampoDatiGet(i, ncdDivisaMov, divisaMov);
+        if (divisaMov.isEmpty())
+            continue;
+        QString dataMov;
+        tabMov->CampoDatiGet(i, ncdDataMov, dataMov);
+        TipoRiga laRigaMov;
+        tabMov->RigaGet(i, laRigaMov);
+        TipoRiga laRigaCambioStorico;
+        QVERIFY(StoricoCambi::Cambio_Storico_TrovaRiga(
+            contaDoppia->datiBaseConta, tabCambi, dataMov, divisaMov, laRigaCambioStorico));
+        QVERIFY(comparaCambioConMov(laRigaCambioStorico, laRigaMov));
+    }
+}
+
+KIVARA_REGISTER_TEST(TestStoricoCambi)
