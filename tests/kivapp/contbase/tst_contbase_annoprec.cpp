@@ -1,7 +1,7 @@
 #include "base/document/datibasecartella.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
-#include "tests/support/tst_kivcartmgr_fixture.h"
+#include "tests/support/managerfixture.h"
 
 #include <QTest>
 
