@@ -103,6 +103,15 @@ QString uiStyleKivara::styleSheetText(const QString& sheetName, const QPalette& 
     return sheet;
 }
 
+QColor uiStyleKivara::placeholderColor(const QString& name, const QPalette& palette)
+{
+    for (const auto& entry : placeholders(palette)) {
+        if (entry.first == name)
+            return entry.second;
+    }
+    return QColor();
+}
+
 void uiStyleKivara::setKivStyle(QWidget* widget, const QString& sheetName)
 {
     if (!widget)

@@ -37,6 +37,8 @@ public:
     // The sheet text with its placeholders filled from the palette; empty when
     // no resource has that name.
     static QString styleSheetText(const QString& sheetName, const QPalette& palette);
+    // The colour a placeholder stands for; invalid for an unknown name.
+    static QColor placeholderColor(const QString& name, const QPalette& palette);
 
 public slots:
     void updateWidgetStyle(QWidget* widget);
