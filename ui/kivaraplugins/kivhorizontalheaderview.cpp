@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QStyleOptionHeader>
 
+#include <algorithm>
+
 KivHorizontalHeaderView::KivHorizontalHeaderView(QWidget* parent)
     : QHeaderView(Qt::Horizontal, parent)
 {
@@ -58,7 +60,11 @@ QSize KivHorizontalHeaderView::sectionSizeFromContents(int logicalIndex) const
                    .boundingRect(option.rect, Qt::TextWordWrap, QStringLiteral("W\nW"))
                    .size();
     size.setWidth(-1);
-    return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, size, this);
+    QSize result = style()->sizeFromContents(QStyle::CT_HeaderSection, &option, size, this);
+    // Styles that measure the option's text themselves would lose the
+    // second line.
+    result.setHeight(std::max(result.height(), size.height() + 2 * margin));
+    return result;
 }
 
 void KivHorizontalHeaderView::mouseMoveEvent(QMouseEvent* event)

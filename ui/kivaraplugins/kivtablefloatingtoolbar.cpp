@@ -31,7 +31,9 @@ void KivTableFloatingToolbar::resetHeight(int h)
 {
     const QSize limite(h, h / 2);
     const QList<QAction*> azioni = actions();
-    setIconSize(azioni.isEmpty() ? limite : azioni.first()->icon().actualSize(limite));
+    const QSize size = azioni.isEmpty() ? limite : azioni.first()->icon().actualSize(limite);
+    // An action without icon has no size of its own: the limit holds.
+    setIconSize(size.isEmpty() ? limite : size);
 }
 
 void KivTableFloatingToolbar::resetWidth()

@@ -71,6 +71,8 @@ KivTableView::KivTableView(QWidget* parent)
         header->setSectionResizeMode(QHeaderView::Interactive);
         header->setSectionsClickable(true);
     }
+    // Row heights come from the row fonts, not from the header's own style.
+    verticalHeader()->setMinimumSectionSize(1);
     setTextElideMode(Qt::ElideNone);
     setWordWrap(false);
     installEventFilter(this);
@@ -554,8 +556,6 @@ void KivTableView::dataEdgeJump(int key, bool shift)
             return;
         result = last;
     }
-    if (result == start)
-        return;
     scrollTo(result, EnsureVisible);
     // The jump behaves exactly as a click (a shift-click with Shift) on the
     // target, so the selection anchor follows as it would; the click opens
