@@ -25,9 +25,10 @@ test: build-debug
 	cd build/debug && ctest --output-on-failure -j $(JOBS)
 
 bench: configure-release
-	cmake --build build/release -j $(JOBS) --target kivara_bench kivara_bench_storage
+	cmake --build build/release -j $(JOBS) --target kivara_bench kivara_bench_storage kivara_bench_tableview
 	./build/release/bench/kivara_bench
 	./build/release/bench/kivara_bench_storage
+	./build/release/bench/kivara_bench_tableview
 
 clean:
 	rm -rf build
