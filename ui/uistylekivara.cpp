@@ -177,18 +177,31 @@ void uiStyleKivara::updateAllStyles()
         updateActionIcon(action);
 }
 
+namespace {
+
+// The object is being destroyed: its derived parts are gone, so it is found
+// by its QObject address only.
+template<typename T>
+void removeFirst(QList<T*>& list, const QObject* object)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        if (static_cast<const QObject*>(list.at(i)) == object) {
+            list.removeAt(i);
+            return;
+        }
+    }
+}
+
+} // namespace
+
 void uiStyleKivara::RemoveWidget(QObject* object)
 {
-    const int at = widgets.indexOf(static_cast<QWidget*>(object));
-    if (at >= 0)
-        widgets.removeAt(at);
+    removeFirst(widgets, object);
 }
 
 void uiStyleKivara::RemoveAction(QObject* object)
 {
-    const int at = actions.indexOf(static_cast<QAction*>(object));
-    if (at >= 0)
-        actions.removeAt(at);
+    removeFirst(actions, object);
 }
 
 bool uiStyleKivara::eventFilter(QObject* watched, QEvent* event)
