@@ -1,6 +1,35 @@
 #include "base/models/kivpairmodel.h"
 
+#include "base/tables/contcampo.h"
+#include "base/tables/listacontcampo.h"
+
 #include <algorithm>
+
+namespace {
+
+constexpr int NcdChiave = 1;
+constexpr int NcdValore = 3;
+
+bool corrisponde(const QString& testo, const QString& cercato, int matchType)
+{
+    switch (matchType) {
+    case KivPairModel::MatchExact:
+        return testo == cercato;
+    case KivPairModel::MatchStartsWith:
+        return testo.startsWith(cercato, Qt::CaseInsensitive);
+    case KivPairModel::MatchContains:
+        return testo.contains(cercato, Qt::CaseInsensitive);
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+KivPairModel::KivPairModel(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+}
 
 int KivPairModel::rowCount(const QModelIndex& parent) const
 {
@@ -74,4 +103,41 @@ void KivPairModel::sort(int column, Qt::SortOrder order)
             return testoA < testoB;
         });
     endResetModel();
+}
+
+void KivPairModel::kivFill(const ListaContCampo& lista, QItemSelection*)
+{
+    beginResetModel();
+    pairs.clear();
+    ContCampo campi;
+    for (int i = 0; i < lista.count(); ++i) {
+        if (lista.GetContCampoAtIndex(i, campi))
+            pairs.append(qMakePair(
+                campi.CampoDatiGetString(NcdChiave), campi.CampoDatiGetString(NcdValore)));
+    }
+    endResetModel();
+}
+
+int KivPairModel::kivFindRowFromKey(const QString& testo, int matchType) const
+{
+    for (int row = 0; row < pairs.size(); ++row) {
+        if (corrisponde(pairs.at(row).first, testo, matchType))
+            return row;
+    }
+    return -1;
+}
+
+int KivPairModel::kivFindRowFromValue(const QString& testo, int matchType) const
+{
+    for (int row = 0; row < pairs.size(); ++row) {
+        if (corrisponde(pairs.at(row).second, testo, matchType))
+            return row;
+    }
+    return -1;
+}
+
+void KivPairModel::kivGetPair(int row, QString& key, QString& value) const
+{
+    key = kivGetKey(row);
+    value = kivGetValue(row);
 }

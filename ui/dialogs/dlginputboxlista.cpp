@@ -1,113 +1,166 @@
 #include "ui/dialogs/dlginputboxlista.h"
 
-#include "base/app/waittoolpauser.h"
 #include "base/models/kivpairmodel.h"
 #include "base/tables/listacontcampo.h"
 #include "portal/helpmgr.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int NcdChiave = 1;
-constexpr int NcdTesto = 3;
 // The pair model's column of the texts shown.
 constexpr int ColonnaTesto = 1;
-
 } // namespace
 
 DlgInputBoxLista::DlgInputBoxLista(const QString& messaggio, QWidget* parent)
-    : QDialog(parent)
-    , model(new KivPairModel)
+    : DlgInputBoxLista(QString(), messaggio, QString(), parent)
 {
-    model->setParent(this);
-    setWindowTitle(tr("Select value"));
-    etichetta = new QLabel(messaggio, this);
-    etichetta->setTextFormat(Qt::PlainText);
-    etichetta->setVisible(!messaggio.isEmpty());
-    lista = new QListView(this);
-    lista->setModel(model);
-    lista->setModelColumn(ColonnaTesto);
-    lista->setSelectionMode(QAbstractItemView::SingleSelection);
-    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    testo = new QLineEdit(this);
-    pulsanti = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(10);
-    layout->addWidget(etichetta);
-    layout->addWidget(lista);
-    layout->addWidget(testo);
-    layout->addWidget(pulsanti);
-
-    connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(pulsanti, &QDialogButtonBox::helpRequested, this, &DlgInputBoxLista::helpRequested);
-    connect(lista->selectionModel(), &QItemSelectionModel::currentChanged, this,
-        &DlgInputBoxLista::currentChanged);
-    connect(lista, &QListView::doubleClicked, this, &QDialog::accept);
 }
 
-void DlgInputBoxLista::SetListaValori(const ListaContCampo& valori)
+DlgInputBoxLista::DlgInputBoxLista(
+    const QString& titolo, const QString& messaggio, const QString& helpId_, QWidget* parent)
+    : DlgBase(parent)
+    , helpId(helpId_)
 {
-    model->clear();
-    ContCampo campi;
-    for (int i = 0; i < valori.count(); ++i) {
-        if (valori.GetContCampoAtIndex(i, campi))
-            model->kivAddPair(
-                campi.CampoDatiGetString(NcdChiave), campi.CampoDatiGetString(NcdTesto));
-    }
+    resize(312, 316);
+    setWindowTitle(titolo.isEmpty() ? QCoreApplication::translate("DlgInputBoxLista", "Select value")
+                                    : titolo);
+    auto* verticalLayout = new QVBoxLayout(this);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(10);
+    messageLabel = new QLabel(QCoreApplication::translate("DlgInputBoxLista", "Message"), this);
+    messageLabel->setObjectName(QStringLiteral("messageLabel"));
+    messageLabel->setTextFormat(Qt::PlainText);
+    valuesListView = new QListView(this);
+    valuesListView->setObjectName(QStringLiteral("valuesListView"));
+    valueLineEdit = new QLineEdit(this);
+    valueLineEdit->setObjectName(QStringLiteral("valueLineEdit"));
+    buttonBox = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    verticalLayout->addWidget(messageLabel);
+    verticalLayout->addWidget(valuesListView);
+    verticalLayout->addWidget(valueLineEdit);
+    verticalLayout->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    verticalLayout->addWidget(buttonBox);
+
+    if (messaggio.isEmpty())
+        messageLabel->hide();
+    else
+        messageLabel->setText(messaggio);
+    valuesListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    valuesListView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    valuesListView->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(valuesListView, &QListView::doubleClicked, this,
+        &DlgInputBoxLista::ListaValoriDoubleClick);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttonBox, &QDialogButtonBox::helpRequested, this, &DlgInputBoxLista::helpRequested);
+}
+
+void DlgInputBoxLista::mostraModello(KivPairModel* nuovo)
+{
+    model = nuovo;
+    if (!model)
+        return;
+    valuesListView->setModel(model);
+    valuesListView->setModelColumn(ColonnaTesto);
+    connect(valuesListView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        &DlgInputBoxLista::ListaValoriCurrentChanged);
+}
+
+void DlgInputBoxLista::SetListaValori(KivPairModel* nuovo)
+{
+    mostraModello(nuovo);
+}
+
+void DlgInputBoxLista::SetListaValori(const ListaContCampo& lista)
+{
+    auto* proprio = new KivPairModel(this);
+    proprio->kivFill(lista);
+    delete modelloProprio;
+    modelloProprio = proprio;
+    mostraModello(proprio);
+}
+
+void DlgInputBoxLista::SetConLista(bool mostra)
+{
+    valuesListView->setVisible(mostra);
 }
 
 void DlgInputBoxLista::SetConTestoInput(bool mostra)
 {
-    testo->setVisible(mostra);
+    valueLineEdit->setVisible(mostra);
 }
 
 void DlgInputBoxLista::SetSelectionMode(QAbstractItemView::SelectionMode modo)
 {
-    lista->setSelectionMode(modo);
+    valuesListView->setSelectionMode(modo);
+}
+
+void DlgInputBoxLista::SetListaIndice(int riga)
+{
+    if (model)
+        valuesListView->setCurrentIndex(model->index(riga, ColonnaTesto));
+}
+
+void DlgInputBoxLista::SetChiaveScelta(const QString& chiave)
+{
+    if (!model)
+        return;
+    const int riga = model->kivFindRowFromKey(chiave, KivPairModel::MatchExact);
+    if (riga >= 0)
+        SetListaIndice(riga);
+}
+
+void DlgInputBoxLista::SetTestoScelto(const QString& testo)
+{
+    valueLineEdit->setText(testo);
+}
+
+QString DlgInputBoxLista::ChiaveScelta() const
+{
+    const QModelIndex corrente = valuesListView->currentIndex();
+    if (!model || !corrente.isValid())
+        return QString();
+    return model->kivGetKey(corrente.row());
 }
 
 QStringList DlgInputBoxLista::ChiaviSelezionate() const
 {
-    // The view selects only the column it shows, so whole selected rows
-    // would be none: every row with a selected cell counts, once.
     QStringList chiavi;
-    QList<int> righe;
-    for (const QModelIndex& indice : lista->selectionModel()->selectedIndexes()) {
-        if (righe.contains(indice.row()))
-            continue;
-        righe.append(indice.row());
-        chiavi.append(model->keyAt(indice.row()));
-    }
+    if (!model || !valuesListView->selectionModel())
+        return chiavi;
+    for (const QModelIndex& indice : valuesListView->selectionModel()->selectedRows(0))
+        chiavi.append(model->kivGetKey(indice.row()));
     return chiavi;
 }
 
 QString DlgInputBoxLista::TestoScelto() const
 {
-    return testo->text();
+    return valueLineEdit->text();
 }
 
-int DlgInputBoxLista::exec()
+void DlgInputBoxLista::ListaValoriCurrentChanged(const QModelIndex& current)
 {
-    WaitToolPauser pausa;
-    return QDialog::exec();
+    valueLineEdit->setText(current.data(Qt::DisplayRole).toString());
 }
 
-void DlgInputBoxLista::helpRequested() const
+void DlgInputBoxLista::ListaValoriDoubleClick(const QModelIndex&)
 {
-    HelpMgr::ShowTopic(helpId.isEmpty() ? QStringLiteral("DlgInputBoxLista") : helpId);
+    accept();
 }
 
-void DlgInputBoxLista::currentChanged()
+void DlgInputBoxLista::helpRequested()
 {
-    const QModelIndex corrente = lista->currentIndex();
-    testo->setText(corrente.isValid() ? model->valueAt(corrente.row()) : QString());
+    if (helpId.isEmpty())
+        DlgBase::helpRequested();
+    else
+        HelpMgr::ShowTopic(helpId);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/dialogs/dlgbase.h"
+
 #include <QAbstractItemView>
-#include <QDialog>
 #include <QStringList>
 
 class KivPairModel;
@@ -11,37 +12,57 @@ class QLabel;
 class QLineEdit;
 class QListView;
 
-// Lets the user choose one or several entries of a list of records: the
-// rows show field 3, their keys are field 1. The line below the list holds
-// the text of the current row and may be hidden.
-class DlgInputBoxLista : public QDialog
+// Lets the user choose one or several entries of a key and value list,
+// optionally typing a free text in the line below it. A list must be set
+// before keys are set or read.
+class DlgInputBoxLista : public DlgBase
 {
     Q_OBJECT
 
 public:
     // An empty message hides the label above the list.
     DlgInputBoxLista(const QString& messaggio, QWidget* parent);
+    // A non-empty title replaces "Select value".
+    DlgInputBoxLista(
+        const QString& titolo, const QString& messaggio, const QString& helpId, QWidget* parent);
 
-    void SetHelpId(const QString& id) { helpId = id; }
+    // The caller's model, not owned.
+    void SetListaValori(KivPairModel* model);
+    // Field 1 of each record is the key, field 3 the text shown.
     void SetListaValori(const ListaContCampo& lista);
+    void SetConLista(bool mostra);
     void SetConTestoInput(bool mostra);
+    void SetHelpId(const QString& id) { helpId = id; }
     // Single selection unless set otherwise.
     void SetSelectionMode(QAbstractItemView::SelectionMode modo);
-    // The keys of the rows with a selected cell, in the order of the selection.
+    void SetListaIndice(int riga);
+    // Nothing when no row has exactly this key.
+    void SetChiaveScelta(const QString& chiave);
+    void SetTestoScelto(const QString& testo);
+    // Empty without a current row.
+    QString ChiaveScelta() const;
     QStringList ChiaviSelezionate() const;
     QString TestoScelto() const;
 
-    // Modal, with the progress display paused.
-    int exec() override;
+    QListView* listView() const { return valuesListView; }
+    QLineEdit* lineEdit() const { return valueLineEdit; }
+    QLabel* label() const { return messageLabel; }
+
+public slots:
+    void helpRequested() override;
+
+protected slots:
+    void ListaValoriCurrentChanged(const QModelIndex& current);
+    void ListaValoriDoubleClick(const QModelIndex& index);
 
 private:
-    void helpRequested() const;
-    void currentChanged();
+    void mostraModello(KivPairModel* model);
 
+    QLabel* messageLabel = nullptr;
+    QListView* valuesListView = nullptr;
+    QLineEdit* valueLineEdit = nullptr;
+    QDialogButtonBox* buttonBox = nullptr;
     KivPairModel* model = nullptr;
-    QLabel* etichetta = nullptr;
-    QListView* lista = nullptr;
-    QLineEdit* testo = nullptr;
-    QDialogButtonBox* pulsanti = nullptr;
+    KivPairModel* modelloProprio = nullptr;
     QString helpId;
 };

@@ -230,12 +230,12 @@ void KivActionTest::yesNoProposalsAreKeysOnly()
     QCOMPARE(model.columnCount(), 1);
     QCOMPARE(model.rowCount(), 2);
     const LangModule* lingua = LanguageDll::GetInstance()->GetActiveLanguageModule();
-    QCOMPARE(model.keyAt(0), TipoDefCampo::GetTestoBool(true, lingua));
-    QCOMPARE(model.keyAt(1), TipoDefCampo::GetTestoBool(false, lingua));
-    QVERIFY(!model.keyAt(0).isEmpty());
-    QVERIFY(model.keyAt(0) != model.keyAt(1));
-    QVERIFY(model.valueAt(0).isEmpty());
-    QCOMPARE(model.data(model.index(1, 0)).toString(), model.keyAt(1));
+    QCOMPARE(model.kivGetKey(0), TipoDefCampo::GetTestoBool(true, lingua));
+    QCOMPARE(model.kivGetKey(1), TipoDefCampo::GetTestoBool(false, lingua));
+    QVERIFY(!model.kivGetKey(0).isEmpty());
+    QVERIFY(model.kivGetKey(0) != model.kivGetKey(1));
+    QVERIFY(model.kivGetValue(0).isEmpty());
+    QCOMPARE(model.data(model.index(1, 0)).toString(), model.kivGetKey(1));
 }
 
 KIVARA_REGISTER_TEST(KivActionTest)

@@ -43,7 +43,7 @@ QStringList entries(const KivPairModel& model)
 {
     QStringList out;
     for (int row = 0; row < model.rowCount(); ++row)
-        out << model.keyAt(row) + QLatin1Char('=') + model.valueAt(row);
+        out << model.kivGetKey(row) + QLatin1Char('=') + model.kivGetValue(row);
     return out;
 }
 

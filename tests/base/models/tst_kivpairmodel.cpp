@@ -10,7 +10,7 @@ QStringList column(const KivPairModel& model, int col)
 {
     QStringList out;
     for (int row = 0; row < model.rowCount(); ++row)
-        out.append(col == 0 ? model.keyAt(row) : model.valueAt(row));
+        out.append(col == 0 ? model.kivGetKey(row) : model.kivGetValue(row));
     return out;
 }
 
@@ -34,7 +34,7 @@ void KivPairModelTest::pairsAndKeysOnly()
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(model.columnCount(), 2);
     QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("Cash"));
-    QVERIFY(model.valueAt(1).isEmpty());
+    QVERIFY(model.kivGetValue(1).isEmpty());
     model.setShowOnlyKey(true);
     QCOMPARE(model.columnCount(), 1);
     QVERIFY(!model.index(0, 1).isValid());

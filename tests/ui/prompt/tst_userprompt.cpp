@@ -132,7 +132,7 @@ void UserPromptDialogsTest::passwordIsMasked()
         QVERIFY(dialog);
         QCOMPARE(dialog->labelText(), QStringLiteral("Enter password"));
         QCOMPARE(dialog->textEchoMode(), QLineEdit::Password);
-        QVERIFY(dialog->textValue().isEmpty());
+        QCOMPARE(dialog->textValue(), QStringLiteral("before"));
         dialog->setTextValue(QStringLiteral(" Secret "));
         dialog->accept();
     });

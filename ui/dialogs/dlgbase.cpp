@@ -1,0 +1,46 @@
+#include "ui/dialogs/dlgbase.h"
+
+#include "base/app/waittoolpauser.h"
+#include "portal/helpmgr.h"
+#include "portal/kivaraportal.h"
+#include "ui/screencapture.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QShortcut>
+
+DlgBase::DlgBase(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setWindowIcon(QApplication::windowIcon());
+    screenshotShortcut = ScreenCapture::getShortcutCreateDocImage(this);
+    if (screenshotShortcut)
+        connect(screenshotShortcut, &QShortcut::activated, this, &DlgBase::createDocImage);
+}
+
+int DlgBase::exec()
+{
+    WaitToolPauser pausa;
+    return QDialog::exec();
+}
+
+QString DlgBase::className() const
+{
+    return QString::fromLatin1(metaObject()->className());
+}
+
+void DlgBase::createDocImage()
+{
+    ScreenCapture capture;
+    capture.createDocImageDialog(this, className(), true);
+}
+
+void DlgBase::helpRequested()
+{
+    HelpMgr::ShowTopic(className());
+}
+
+void DlgBase::onlineTemplates()
+{
+    KivaraPortal::OpenWebPageInBrowser(KivaraPortal::Templates);
+}

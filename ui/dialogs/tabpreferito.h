@@ -1,0 +1,74 @@
+#pragma once
+
+#include "base/document/preferitinamevalidator.h"
+#include "ui/dialogs/tabwidgetbase.h"
+
+class IPreferiti;
+class KivPairModel;
+class ParametriDlgXML;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+// The "Composition" page of a page dialog whose parameters are kept as
+// favourites: the name and description of the favourite being edited and
+// its common options, over a copy of the favourites store that reaches the
+// document only through SalvaPreferiti.
+class TabPreferito : public TabWidgetBase
+{
+    Q_OBJECT
+
+public:
+    TabPreferito(IPreferiti& store, const QString& id, ParametriDlgXML& record, QWidget* parent);
+
+    bool ValuesChanged() override;
+    bool ValuesValid() override;
+    QList<ValueError> ValuesErrors() override;
+
+    // The stored id while the name is unchanged, else the name typed.
+    QString IdPreferitoCorrente() const;
+    QString NomePreferitoDefault() const;
+    // Loads the favourite, or the record's initial values when none is
+    // stored under the id, and makes it the one in use.
+    bool CaricaPreferito(const QString& id);
+    // Stores the record under the favourite being edited, renaming it when a
+    // valid new name was typed.
+    void SalvaParametriPreferito();
+    void SalvaPreferiti();
+    void GetListaPreferiti(KivPairModel& model) const;
+    bool SoloLettura() const;
+    int GetLastTabIndex() const;
+    void SetLastTabIndex(int index);
+    void NascondiGroupBoxOpzioni();
+
+public slots:
+    void AggiornaDatiDialog() override;
+    bool LeggiDatiDialog() override;
+
+signals:
+    void favoritoReimpostato();
+    void leggiDatiDialogRequest();
+
+protected slots:
+    void AggiornaEnabledWidgets();
+    bool VerificaNome(const QString& name);
+
+private:
+    void impostaId(const QString& nuovoId);
+
+    IPreferiti& store;
+    ParametriDlgXML& record;
+    QString id;
+    QString nomeMostrato;
+    PreferitiNameValidator validator;
+
+    QLabel* nameErrorLabel = nullptr;
+    QLineEdit* nameLineEdit = nullptr;
+    QLineEdit* descriptionLineEdit = nullptr;
+    QGroupBox* optionsGroupBox = nullptr;
+    QCheckBox* openDialogCheckBox = nullptr;
+    QCheckBox* showInMenuCheckBox = nullptr;
+    QCheckBox* addToFavoritesCheckBox = nullptr;
+    QCheckBox* readOnlyCheckBox = nullptr;
+};

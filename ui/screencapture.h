@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QPixmap;
+class QSettings;
+class QShortcut;
+class QWidget;
+
+// The remembered folder of the documentation images.
+class ScreenCaptureParam
+{
+public:
+    void ReadSettingsFrom(const QSettings& settings);
+    void SaveSettingsTo(QSettings& settings) const;
+
+    QString directoryWriteImage;
+};
+
+// The developer tool that saves pictures of dialogs as documentation images.
+// One is created for each capture; the image folder chosen is remembered in
+// the program settings for the next one.
+class ScreenCapture : public QObject
+{
+    Q_OBJECT
+
+public:
+    ScreenCapture();
+    ~ScreenCapture() override;
+
+    // A shortcut on the widget with the screenshot key, only while the
+    // developer options and screenshots are both on; null otherwise.
+    static QShortcut* getShortcutCreateDocImage(QWidget* widget);
+
+    // Captures the widget (from the screen with its frame when asked) and
+    // offers to save it as a PNG named after the name, or the widget's class.
+    void createDocImageDialog(QWidget* widget, QString name, bool fromScreen);
+
+    // The proposed file name of an image: lower case, spaces as "_", the
+    // language code and "png".
+    static QString docImageFileName(const QString& name);
+
+private:
+    QPixmap captureWindowOnScreen(QWidget* widget, int x, int y, int width, int height);
+    void saveDocImage(const QPixmap& picture, const QString& name);
+    void saveLocally(const QPixmap& picture, const QString& fileName, const QString& format);
+
+    ScreenCaptureParam param;
+};

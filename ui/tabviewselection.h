@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QItemSelection>
+#include <QModelIndexList>
+
+class QAbstractItemModel;
+class QItemSelectionModel;
+class QTableView;
+
+// A snapshot of a table view's selection, on which table commands decide:
+// one cell or a block, whole rows or whole columns, which rows and columns.
+// It does not follow later changes; its indexes are persistent.
+class TabViewSelection
+{
+public:
+    TabViewSelection() = default;
+    explicit TabViewSelection(const QItemSelectionModel* selectionModel);
+
+    // No range, or a single cell.
+    bool isEmpty() const;
+    // The ranges fill the rectangle that bounds them.
+    bool isContiguos() const;
+    bool isRowSelection() const { return wholeRows; }
+    bool isColumnSelection() const { return wholeColumns; }
+    QModelIndex topLeftIndex() const;
+    QModelIndex bottomRightIndex() const;
+    int rowCount() const { return bottom - top + 1; }
+    bool containsRow(int row) const;
+    bool containsColumn(int column) const;
+    // By row, then by column.
+    QModelIndexList sortedIndexes() const;
+    // Without the cells of columns hidden in the view; all with a null view.
+    QModelIndexList sortedVisiblesIndexes(const QTableView* view) const;
+
+    const QItemSelection& ranges() const { return selection; }
+
+private:
+    QItemSelection selection;
+    const QAbstractItemModel* model = nullptr;
+    int top = 2147483647;
+    int left = 2147483647;
+    int bottom = 0;
+    int right = 0;
+    bool wholeRows = false;
+    bool wholeColumns = false;
+};
