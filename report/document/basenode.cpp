@@ -55,6 +55,11 @@ void BaseNode::AddClass(const QString& names)
 {
     if (names.isEmpty())
         return;
+    // One name, the common case, is shared rather than copied.
+    if (!names.contains(QLatin1Char(' '))) {
+        classes.append(names);
+        return;
+    }
     for (const QStringRef& name : names.splitRef(QLatin1Char(' '), Qt::SkipEmptyParts))
         classes.append(name.toString());
 }
