@@ -5,6 +5,8 @@
 
 #include "report/document/idocvisitor.h"
 
+#include <QtGlobal>
+
 namespace Report {
 
 class NodeCounter : public IDocVisitor
