@@ -1,0 +1,7 @@
+#include "report/document/ibaseoutline.h"
+
+namespace Report {
+
+IBaseOutline::~IBaseOutline() { }
+
+} // namespace Report

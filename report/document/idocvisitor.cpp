@@ -1,0 +1,7 @@
+#include "report/document/idocvisitor.h"
+
+namespace Report {
+
+IDocVisitor::~IDocVisitor() { }
+
+} // namespace Report
