@@ -12,53 +12,53 @@
 
 namespace {
 
-const QString elementoOpzioni()
+const QString optionsElementName()
 {
     return QStringLiteral("ArchiviaOpzioni");
 }
 
-const QString elementoItem()
+const QString itemElementName()
 {
     return QStringLiteral("ExportItem");
 }
 
 // The XML children of the options, in their stored order; P is the record,
 // const when writing.
-template <typename P, typename Visita> void perOgniOpzione(P& p, Visita visita)
+template <typename P, typename Visitor> void forEachOption(P& p, Visitor visit)
 {
-    visita("csFileName", p.csFileName);
-    visita("csIntestazione1", p.csIntestazione1);
-    visita("csIntestazione2", p.csIntestazione2);
-    visita("csIntestazione3", p.csIntestazione3);
-    visita("shellExecute", p.shellExecute);
-    visita("conTitoliColonne", p.conTitoliColonne);
-    visita("conTableBorder", p.conTableBorder);
-    visita("useStyleSheet", p.useStyleSheet);
-    visita("useInternalStyleSheet", p.useInternalStyleSheet);
-    visita("embedStyleSheet", p.embedStyleSheet);
-    visita("csFileNameStyleSheet", p.csFileNameStyleSheet);
-    visita("includiFieldList", p.includiFieldList);
-    visita("soloColonneVisibili", p.soloColonneVisibili);
-    visita("esportaComeDati", p.esportaComeDati);
-    visita("conSaltoPagina", p.conSaltoPagina);
-    visita("maxNrPeriodi", p.maxNrPeriodi);
-    visita("includiStyleList", p.includiStyleList);
-    visita("includiViewList", p.includiViewList);
-    visita("includiRowAttributes", p.includiRowAttributes);
-    visita("includiFileInfo", p.includiFileInfo);
-    visita("creaNomiCelle", p.creaNomiCelle);
-    visita("creaNomiTabelle", p.creaNomiTabelle);
-    visita("usaNomiXML", p.usaNomiXML);
-    visita("proteggiTabelle", p.proteggiTabelle);
-    visita("numerazionePagineProgressiva", p.numerazionePagineProgressiva);
-    visita("formatoPagina", p.formatoPagina);
-    visita("conNumeroPagina", p.conNumeroPagina);
-    visita("conData", p.conData);
-    visita("includiStat", p.includiStat);
-    visita("ricalcolaTutto", p.ricalcolaTutto);
+    visit("csFileName", p.csFileName);
+    visit("csIntestazione1", p.csIntestazione1);
+    visit("csIntestazione2", p.csIntestazione2);
+    visit("csIntestazione3", p.csIntestazione3);
+    visit("shellExecute", p.shellExecute);
+    visit("conTitoliColonne", p.conTitoliColonne);
+    visit("conTableBorder", p.conTableBorder);
+    visit("useStyleSheet", p.useStyleSheet);
+    visit("useInternalStyleSheet", p.useInternalStyleSheet);
+    visit("embedStyleSheet", p.embedStyleSheet);
+    visit("csFileNameStyleSheet", p.csFileNameStyleSheet);
+    visit("includiFieldList", p.includiFieldList);
+    visit("soloColonneVisibili", p.soloColonneVisibili);
+    visit("esportaComeDati", p.esportaComeDati);
+    visit("conSaltoPagina", p.conSaltoPagina);
+    visit("maxNrPeriodi", p.maxNrPeriodi);
+    visit("includiStyleList", p.includiStyleList);
+    visit("includiViewList", p.includiViewList);
+    visit("includiRowAttributes", p.includiRowAttributes);
+    visit("includiFileInfo", p.includiFileInfo);
+    visit("creaNomiCelle", p.creaNomiCelle);
+    visit("creaNomiTabelle", p.creaNomiTabelle);
+    visit("usaNomiXML", p.usaNomiXML);
+    visit("proteggiTabelle", p.proteggiTabelle);
+    visit("numerazionePagineProgressiva", p.numerazionePagineProgressiva);
+    visit("formatoPagina", p.formatoPagina);
+    visit("conNumeroPagina", p.conNumeroPagina);
+    visit("conData", p.conData);
+    visit("includiStat", p.includiStat);
+    visit("ricalcolaTutto", p.ricalcolaTutto);
 }
 
-struct Scrivi
+struct OptionWriter
 {
     QDomNode parent;
     void operator()(const char* nome, const QString& v)
@@ -75,7 +75,7 @@ struct Scrivi
     }
 };
 
-struct Leggi
+struct OptionReader
 {
     QDomNode node;
     void operator()(const char* nome, QString& v)
@@ -92,7 +92,8 @@ struct Leggi
     }
 };
 
-void opzione(const QMap<QString, QString>& valori, const char* chiave, QChar lettera, bool& flag)
+void setOptionFlag(
+    const QMap<QString, QString>& valori, const char* chiave, QChar lettera, bool& flag)
 {
     CmdExecute_param::SetBoolFromOptions(valori.value(QLatin1String(chiave)), lettera, flag);
 }
@@ -138,7 +139,7 @@ void ConvertTo_Parametri::Item::FromXml(QDomNode node)
 {
     if (node.isNull())
         return;
-    QDomNode sorgente = node.firstChildElement(elementoItem());
+    QDomNode sorgente = node.firstChildElement(itemElementName());
     if (sorgente.isNull())
         sorgente = node;
     ParametriDlgXML::FromXml(sorgente);
@@ -151,8 +152,8 @@ void ConvertTo_Parametri::Item::FromXml(QDomNode node)
 
 QDomNode ConvertTo_Parametri::Item::ToXml() const
 {
-    QDomDocument doc(elementoItem());
-    QDomElement elemento = doc.createElement(elementoItem());
+    QDomDocument doc(itemElementName());
+    QDomElement elemento = doc.createElement(itemElementName());
     doc.appendChild(elemento);
     XmlSerialiser::liToXml(QStringLiteral("id"), id, elemento);
     XmlSerialiser::StringToXml(QStringLiteral("descr"), descr, elemento);
@@ -169,26 +170,26 @@ ConvertTo_Parametri::ConvertTo_Parametri(int tipo, KivCartella* cartella, KDTabD
     : tabella(tabella)
     , cartella(cartella)
     , tipo(tipo)
-    , tabellaIniziale(tabella)
+    , initialTable(tabella)
 {
 }
 
 ConvertTo_Parametri::ConvertTo_Parametri(const ConvertTo_Parametri& other)
     : ParametriDlgXML(other)
 {
-    copiaDa(other);
+    copyFrom(other);
 }
 
 ConvertTo_Parametri& ConvertTo_Parametri::operator=(const ConvertTo_Parametri& other)
 {
     if (this != &other) {
         ParametriDlgXML::operator=(other);
-        copiaDa(other);
+        copyFrom(other);
     }
     return *this;
 }
 
-void ConvertTo_Parametri::copiaDa(const ConvertTo_Parametri& other)
+void ConvertTo_Parametri::copyFrom(const ConvertTo_Parametri& other)
 {
     tabella = other.tabella;
     cartella = other.cartella;
@@ -236,24 +237,24 @@ void ConvertTo_Parametri::copiaDa(const ConvertTo_Parametri& other)
     bookmarks = other.bookmarks;
     includiStat = other.includiStat;
     ricalcolaTutto = other.ricalcolaTutto;
-    tabellaIniziale = other.tabellaIniziale;
+    initialTable = other.initialTable;
     includeItems.clear();
     for (const auto& item : other.includeItems)
         includeItems.push_back(std::make_unique<Item>(*item));
 }
 
-void ConvertTo_Parametri::valoriIniziali()
+void ConvertTo_Parametri::setInitialValues()
 {
-    const ConvertTo_Parametri iniziali(tipo, cartella, tabellaIniziale);
+    const ConvertTo_Parametri iniziali(tipo, cartella, initialTable);
     const ParametriDlgXML base = *this;
-    copiaDa(iniziali);
+    copyFrom(iniziali);
     static_cast<ParametriDlgXML&>(*this) = base;
 }
 
 void ConvertTo_Parametri::InitValues()
 {
     ParametriDlgXML::InitValues();
-    valoriIniziali();
+    setInitialValues();
 
     switch (tipo) {
     case Html:
@@ -311,36 +312,36 @@ void ConvertTo_Parametri::ConvertFrom_Map(const QMap<QString, QString>& valori)
         csFileName = valori.value(QStringLiteral("cmd_p1"));
     if (valori.contains(QStringLiteral("export_ss")))
         csFileNameStyleSheet = valori.value(QStringLiteral("export_ss"));
-    opzione(valori, "export_include", QLatin1Char('A'), ricalcolaTutto);
-    opzione(valori, "export_include", QLatin1Char('B'), includiStat);
-    opzione(valori, "export_op_html", QLatin1Char('A'), useStyleSheet);
-    opzione(valori, "export_op_html", QLatin1Char('B'), useInternalStyleSheet);
-    opzione(valori, "export_op_html", QLatin1Char('C'), embedStyleSheet);
-    opzione(valori, "export_op_html", QLatin1Char('D'), soloColonneVisibili);
-    opzione(valori, "export_op_html", QLatin1Char('E'), conTableBorder);
-    opzione(valori, "export_op_html", QLatin1Char('F'), conTitoliColonne);
-    opzione(valori, "export_op_html", QLatin1Char('G'), conSaltoPagina);
-    opzione(valori, "export_op_html", QLatin1Char('H'), esportaComeDati);
-    opzione(valori, "export_op_excel", QLatin1Char('A'), creaNomiCelle);
-    opzione(valori, "export_op_excel", QLatin1Char('B'), creaNomiTabelle);
-    opzione(valori, "export_op_excel", QLatin1Char('C'), usaNomiXML);
-    opzione(valori, "export_op_excel", QLatin1Char('D'), proteggiTabelle);
-    opzione(valori, "export_op_xml", QLatin1Char('A'), soloColonneVisibili);
-    opzione(valori, "export_op_xml", QLatin1Char('B'), includiViewList);
-    opzione(valori, "export_op_xml", QLatin1Char('C'), esportaComeDati);
-    opzione(valori, "export_op_txt", QLatin1Char('A'), soloColonneVisibili);
-    opzione(valori, "export_op_txt", QLatin1Char('B'), esportaComeDati);
+    setOptionFlag(valori, "export_include", QLatin1Char('A'), ricalcolaTutto);
+    setOptionFlag(valori, "export_include", QLatin1Char('B'), includiStat);
+    setOptionFlag(valori, "export_op_html", QLatin1Char('A'), useStyleSheet);
+    setOptionFlag(valori, "export_op_html", QLatin1Char('B'), useInternalStyleSheet);
+    setOptionFlag(valori, "export_op_html", QLatin1Char('C'), embedStyleSheet);
+    setOptionFlag(valori, "export_op_html", QLatin1Char('D'), soloColonneVisibili);
+    setOptionFlag(valori, "export_op_html", QLatin1Char('E'), conTableBorder);
+    setOptionFlag(valori, "export_op_html", QLatin1Char('F'), conTitoliColonne);
+    setOptionFlag(valori, "export_op_html", QLatin1Char('G'), conSaltoPagina);
+    setOptionFlag(valori, "export_op_html", QLatin1Char('H'), esportaComeDati);
+    setOptionFlag(valori, "export_op_excel", QLatin1Char('A'), creaNomiCelle);
+    setOptionFlag(valori, "export_op_excel", QLatin1Char('B'), creaNomiTabelle);
+    setOptionFlag(valori, "export_op_excel", QLatin1Char('C'), usaNomiXML);
+    setOptionFlag(valori, "export_op_excel", QLatin1Char('D'), proteggiTabelle);
+    setOptionFlag(valori, "export_op_xml", QLatin1Char('A'), soloColonneVisibili);
+    setOptionFlag(valori, "export_op_xml", QLatin1Char('B'), includiViewList);
+    setOptionFlag(valori, "export_op_xml", QLatin1Char('C'), esportaComeDati);
+    setOptionFlag(valori, "export_op_txt", QLatin1Char('A'), soloColonneVisibili);
+    setOptionFlag(valori, "export_op_txt", QLatin1Char('B'), esportaComeDati);
 }
 
 void ConvertTo_Parametri::FromXml(QDomNode node)
 {
     if (node.isNull())
         return;
-    QDomNode sorgente = node.firstChildElement(elementoOpzioni());
+    QDomNode sorgente = node.firstChildElement(optionsElementName());
     if (sorgente.isNull())
         sorgente = node;
     ParametriDlgXML::FromXml(sorgente);
-    perOgniOpzione(*this, Leggi { sorgente });
+    forEachOption(*this, OptionReader { sorgente });
 
     const QDomElement lista = sorgente.firstChildElement(QStringLiteral("exportItemList"));
     if (lista.isNull())
@@ -358,10 +359,10 @@ void ConvertTo_Parametri::FromXml(QDomNode node)
 
 QDomNode ConvertTo_Parametri::ToXml() const
 {
-    QDomDocument doc(elementoOpzioni());
-    QDomElement elemento = doc.createElement(elementoOpzioni());
+    QDomDocument doc(optionsElementName());
+    QDomElement elemento = doc.createElement(optionsElementName());
     doc.appendChild(elemento);
-    perOgniOpzione(*this, Scrivi { elemento });
+    forEachOption(*this, OptionWriter { elemento });
 
     QDomElement lista = doc.createElement(QStringLiteral("exportItemList"));
     elemento.appendChild(lista);

@@ -154,9 +154,9 @@ protected:
     void ClearIncludeItems() { includeItems.clear(); }
 
 private:
-    void valoriIniziali();
-    void copiaDa(const ConvertTo_Parametri& other);
+    void setInitialValues();
+    void copyFrom(const ConvertTo_Parametri& other);
 
-    KDTabDati* tabellaIniziale;
+    KDTabDati* initialTable;
     std::vector<std::unique_ptr<Item>> includeItems;
 };
