@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr int IdTabellaFileInfo = 1000;
-constexpr int NcdFileInfoSezione = 1002;
-constexpr int NcdFileInfoVoce = 1003;
+constexpr int FileInfoTableId = 1000;
+constexpr int FileInfoSectionField = 1002;
+constexpr int FileInfoItemField = 1003;
 
 } // namespace
 
@@ -139,13 +139,13 @@ void KivAction::HashAddData(HashCalcola&) { }
 bool KivAction::IndexGet(
     KDTabDati* tabella, TipoRiga& riga, const QString& prefisso, QString& testo)
 {
-    if (!tabella || tabella->GetId() != IdTabellaFileInfo)
+    if (!tabella || tabella->GetId() != FileInfoTableId)
         return false;
     const TipoNomeCampoCrea nomeInfo(AppText(AppText::STATISTICA_NOMETAB, -1), nullptr);
     if (tabella->GetNameXML() != nomeInfo.GetNomeCampoXML())
         return false;
-    const QString sezione = riga.CampoDatiGetString(NcdFileInfoSezione);
-    const QString voce = riga.CampoDatiGetString(NcdFileInfoVoce);
+    const QString sezione = riga.CampoDatiGetString(FileInfoSectionField);
+    const QString voce = riga.CampoDatiGetString(FileInfoItemField);
     if (sezione.isEmpty() && voce.isEmpty())
         return true;
     testo = prefisso;

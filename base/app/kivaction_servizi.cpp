@@ -23,7 +23,7 @@ namespace {
 
 // The canonical form of a path whose file may not exist yet: its existing
 // folder resolved, links included; empty when the folder does not exist.
-QString percorsoRisolto(const QString& percorso)
+QString resolvedPath(const QString& percorso)
 {
     const QFileInfo info(percorso);
     if (info.exists())
@@ -37,17 +37,17 @@ QString percorsoRisolto(const QString& percorso)
 // A name that did not come from the command line must stay in the folder
 // relative names resolve against, so a document cannot make a batch run
 // write anywhere else.
-bool dentroCartella(KivCartella* cartella, const QString& percorso)
+bool isInsideDocumentFolder(KivCartella* cartella, const QString& percorso)
 {
     const QString base = QFileInfo(QDir::cleanPath(cartella->absoluteFilePath(QStringLiteral("."))))
                              .canonicalFilePath();
-    const QString risolto = percorsoRisolto(percorso);
+    const QString risolto = resolvedPath(percorso);
     if (base.isEmpty() || risolto.isEmpty() || QFileInfo(risolto).isDir())
         return false;
     return risolto.startsWith(base + QLatin1Char('/'));
 }
 
-void segnalaErrore(KivCartella* cartella, const TextDef& testo, const QString& valore)
+void reportError(KivCartella* cartella, const TextDef& testo, const QString& valore)
 {
     if (!ToolMgr::msgMgr)
         return;
@@ -57,7 +57,7 @@ void segnalaErrore(KivCartella* cartella, const TextDef& testo, const QString& v
 
 // The part of a favourites id after its base word and separator; empty for
 // the base word alone.
-QString descrizioneConTabella(
+QString descriptionWithTable(
     const KivCartella* cartella, const QString& id, const QString& base, QString descrizione)
 {
     const QString resto = id.mid(base.size() + 1);
@@ -89,8 +89,8 @@ bool KivAction::ArchiviaParam(CmdExecute_param& param)
 
     const QString nomeFile = parametri->GetFullFileName(documento);
     const bool daRigaComando = !param.parameters.value(QStringLiteral("cmd_p1")).isEmpty();
-    if (!daRigaComando && !dentroCartella(documento, nomeFile)) {
-        segnalaErrore(documento, AppMsg(AppMsg::ERR_ESPORTA_FUORI_CARTELLA, -1), nomeFile);
+    if (!daRigaComando && !isInsideDocumentFolder(documento, nomeFile)) {
+        reportError(documento, AppMsg(AppMsg::ERR_ESPORTA_FUORI_CARTELLA, -1), nomeFile);
         return false;
     }
 
@@ -98,7 +98,7 @@ bool KivAction::ArchiviaParam(CmdExecute_param& param)
     // leaves an existing file untouched.
     QSaveFile file(nomeFile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        segnalaErrore(documento, AppMsg(AppMsg::ERR_FILENONSCRIVE, -1), nomeFile);
+        reportError(documento, AppMsg(AppMsg::ERR_FILENONSCRIVE, -1), nomeFile);
         return false;
     }
     if (!esportazione.Archivia(&file)) {
@@ -106,7 +106,7 @@ bool KivAction::ArchiviaParam(CmdExecute_param& param)
         return false;
     }
     if (!file.commit()) {
-        segnalaErrore(documento, AppMsg(AppMsg::ERR_FILENONSCRIVE, -1), nomeFile);
+        reportError(documento, AppMsg(AppMsg::ERR_FILENONSCRIVE, -1), nomeFile);
         return false;
     }
     return true;
@@ -138,7 +138,7 @@ IPreferiti KivAction::EstraiRighe_Preferiti(const QString& id) const
     QString descrizione = tr("Extract");
     if (id.startsWith(base)) {
         lista = id;
-        descrizione = descrizioneConTabella(cartella, id, base, descrizione);
+        descrizione = descriptionWithTable(cartella, id, base, descrizione);
     }
     IPreferiti preferiti(cartella, lista, descrizione);
     preferiti.SetDescrPreferitoDefault(tr("Same content"));
@@ -152,7 +152,7 @@ IPreferiti KivAction::OrdinaRighe_Preferiti(const QString& id) const
     QString descrizione = tr("Sort");
     if (id.startsWith(base)) {
         lista = id;
-        descrizione = descrizioneConTabella(cartella, id, base, descrizione);
+        descrizione = descriptionWithTable(cartella, id, base, descrizione);
     }
     return IPreferiti(cartella, lista, descrizione);
 }

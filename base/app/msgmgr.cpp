@@ -49,12 +49,12 @@ void MsgMgr::Aggiungi(TipoMessaggio& m)
     qulonglong id = 0;
     {
         QMutexLocker lock(&m_mutex);
-        while (m_messaggi.size() >= size_t(NRMAX_MESSAGGI)) {
-            droppedIds.append(m_messaggi.front().id);
-            m_messaggi.pop_front();
+        while (m_messages.size() >= size_t(NRMAX_MESSAGGI)) {
+            droppedIds.append(m_messages.front().id);
+            m_messages.pop_front();
         }
         id = ++m_lastId;
-        m_messaggi.push_back(StoredMessage { id, m });
+        m_messages.push_back(StoredMessage { id, m });
     }
     for (qulonglong droppedId : qAsConst(droppedIds))
         emit MessageDeleted(droppedId);
@@ -192,7 +192,7 @@ QList<TipoMessaggio> MsgMgr::GetListaMessaggi(KivCartella* cartella) const
 {
     QMutexLocker lock(&m_mutex);
     QList<TipoMessaggio> list;
-    for (const StoredMessage& stored : m_messaggi) {
+    for (const StoredMessage& stored : m_messages) {
         if (!cartella || stored.messaggio.cartella == cartella)
             list.append(stored.messaggio);
     }
@@ -202,9 +202,9 @@ QList<TipoMessaggio> MsgMgr::GetListaMessaggi(KivCartella* cartella) const
 TipoMessaggio MsgMgr::GetMessaggio(qulonglong id) const
 {
     QMutexLocker lock(&m_mutex);
-    const auto found = std::lower_bound(m_messaggi.begin(), m_messaggi.end(), id,
+    const auto found = std::lower_bound(m_messages.begin(), m_messages.end(), id,
         [](const StoredMessage& stored, qulonglong wanted) { return stored.id < wanted; });
-    if (found == m_messaggi.end() || found->id != id)
+    if (found == m_messages.end() || found->id != id)
         return TipoMessaggio();
     return found->messaggio;
 }
@@ -213,7 +213,7 @@ int MsgMgr::GetMaxLevelMessaggi(KivCartella* cartella) const
 {
     QMutexLocker lock(&m_mutex);
     int level = TipoMessaggio::Info;
-    for (const StoredMessage& stored : m_messaggi) {
+    for (const StoredMessage& stored : m_messages) {
         if (stored.messaggio.cartella != cartella)
             continue;
         if (stored.messaggio.level == TipoMessaggio::Error)
@@ -235,15 +235,15 @@ QString MsgMgr::GetLogMessaggi() const
 
 void MsgMgr::SetCmdMode(bool on)
 {
-    m_logContinuo = on;
+    m_continuousLog = on;
     m_noDialog = on;
 }
 
 void MsgMgr::SetTestMode(bool on)
 {
-    m_logContinuo = on;
+    m_continuousLog = on;
     m_noDialog = on;
-    m_suonoOn = !on;
+    m_soundOn = !on;
     emit TestModeChanged(on);
 }
 
@@ -254,26 +254,26 @@ bool MsgMgr::IsTestMode() const
 
 void MsgMgr::Suona()
 {
-    if (m_suonoOn)
+    if (m_soundOn)
         CSystem::MessageBeep(0);
 }
 
 bool MsgMgr::keepsLog(bool forceLogContinuo) const
 {
-    return m_logContinuo && !forceLogContinuo;
+    return m_continuousLog && !forceLogContinuo;
 }
 
 template <typename Match> int MsgMgr::removeMatching(Match match, QList<qulonglong>* removedIds)
 {
     QMutexLocker lock(&m_mutex);
-    const auto firstRemoved = std::stable_partition(m_messaggi.begin(), m_messaggi.end(),
+    const auto firstRemoved = std::stable_partition(m_messages.begin(), m_messages.end(),
         [&match](const StoredMessage& stored) { return !match(stored.messaggio); });
-    const int count = int(std::distance(firstRemoved, m_messaggi.end()));
+    const int count = int(std::distance(firstRemoved, m_messages.end()));
     if (removedIds) {
-        for (auto it = firstRemoved; it != m_messaggi.end(); ++it)
+        for (auto it = firstRemoved; it != m_messages.end(); ++it)
             removedIds->append(it->id);
     }
-    m_messaggi.erase(firstRemoved, m_messaggi.end());
+    m_messages.erase(firstRemoved, m_messages.end());
     return count;
 }
 
@@ -283,7 +283,7 @@ void MsgMgr::ClearList(bool forceLogContinuo)
         return;
     {
         QMutexLocker lock(&m_mutex);
-        m_messaggi.clear();
+        m_messages.clear();
     }
     emit MessagesCleared();
 }
@@ -342,8 +342,8 @@ void MsgMgr::GetHelpOnMessage(int index)
     bool found = false;
     {
         QMutexLocker lock(&m_mutex);
-        if (index >= 0 && size_t(index) < m_messaggi.size()) {
-            helpId = m_messaggi[size_t(index)].messaggio.helpId;
+        if (index >= 0 && size_t(index) < m_messages.size()) {
+            helpId = m_messages[size_t(index)].messaggio.helpId;
             found = true;
         }
     }
@@ -361,7 +361,7 @@ void MsgMgr::SetMsgDisplay(bool b)
 
 void MsgMgr::SetSuonoOn(bool b)
 {
-    m_suonoOn = b;
+    m_soundOn = b;
     emit SuonoOnChanged(b);
 }
 
@@ -376,7 +376,7 @@ void MsgMgr::DlgShow(TipoMessaggio& m)
     if (!app || QThread::currentThread() != app->thread())
         return;
     // A burst of messages beeps once, at its first message.
-    if (m_suonoOn && m_beepTimer.restart() > 500)
+    if (m_soundOn && m_beepTimer.restart() > 500)
         CSystem::MessageBeep(0);
     if (m_noDialog || !m_msgDisplay || !m_prompt)
         return;

@@ -112,13 +112,13 @@ private:
 
     mutable QMutex m_mutex;
     // Ids grow with every message, so the list is ordered by id.
-    std::deque<StoredMessage> m_messaggi;
+    std::deque<StoredMessage> m_messages;
     qulonglong m_lastId = 0;
 
-    bool m_suonoOn = true;
+    bool m_soundOn = true;
     QElapsedTimer m_beepTimer;
     bool m_msgDisplay = true;
-    std::atomic<bool> m_logContinuo { false };
+    std::atomic<bool> m_continuousLog { false };
     bool m_noDialog = false;
     std::unique_ptr<IMessagePrompt> m_prompt;
 };

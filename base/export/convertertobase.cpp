@@ -37,12 +37,12 @@ bool ConverterToBase::WriteAll(QIODevice* device, KivCartella* cartella)
 
 void ConverterToBase::AddToListaCStringTabelle(const QString& testo)
 {
-    listaTabelle.append(testo);
+    tableTexts.append(testo);
 }
 
 bool ConverterToBase::WriteListaTabelle(QTextStream& out)
 {
-    for (const QString& testo : qAsConst(listaTabelle))
+    for (const QString& testo : qAsConst(tableTexts))
         out << testo;
     return true;
 }

@@ -35,5 +35,5 @@ protected:
     ConvertTo_Parametri param;
 
 private:
-    QStringList listaTabelle;
+    QStringList tableTexts;
 };

@@ -15,19 +15,19 @@
 namespace {
 
 // The default text length, which the format leaves unsaid.
-constexpr int LunghezzaTestoDefault = 1024;
+constexpr int DefaultTextLength = 1024;
 
-QString compatto(const QJsonObject& oggetto)
+QString compactJson(const QJsonObject& oggetto)
 {
     return QString::fromUtf8(QJsonDocument(oggetto).toJson(QJsonDocument::Compact));
 }
 
-QString compatto(const QJsonArray& array)
+QString compactJson(const QJsonArray& array)
 {
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
-QJsonValue tipoDati(const TipoColonna& colonna)
+QJsonValue dataType(const TipoColonna& colonna)
 {
     const TipoDefCampo& def = colonna.GetDefCampo();
     QString base;
@@ -35,7 +35,7 @@ QJsonValue tipoDati(const TipoColonna& colonna)
     switch (def.tipo) {
     case TVC_TESTO:
         base = QStringLiteral("string");
-        if (def.lunMax != 0 && def.lunMax != LunghezzaTestoDefault)
+        if (def.lunMax != 0 && def.lunMax != DefaultTextLength)
             faccette.insert(QStringLiteral("maxLength"), def.lunMax);
         if (def.lunMinControllo != 0)
             faccette.insert(QStringLiteral("minLength"), def.lunMinControllo);
@@ -72,7 +72,7 @@ QJsonValue tipoDati(const TipoColonna& colonna)
     return faccette;
 }
 
-QJsonObject oggettoColonna(const TipoColonna& colonna)
+QJsonObject columnObject(const TipoColonna& colonna)
 {
     QJsonObject oggetto;
     oggetto.insert(QStringLiteral("name"), colonna.GetNomeCampoXML());
@@ -84,11 +84,11 @@ QJsonObject oggettoColonna(const TipoColonna& colonna)
         oggetto.insert(QStringLiteral("titles"), uno.isEmpty() ? due : uno);
     if (!colonna.GetDescrizione().isEmpty())
         oggetto.insert(QStringLiteral("dc:description"), colonna.GetDescrizione());
-    oggetto.insert(QStringLiteral("datatype"), tipoDati(colonna));
+    oggetto.insert(QStringLiteral("datatype"), dataType(colonna));
     return oggetto;
 }
 
-QJsonValue valoreCella(const TipoColonna& colonna, const TipoRiga& riga)
+QJsonValue cellValue(const TipoColonna& colonna, const TipoRiga& riga)
 {
     const TipoDefCampo& def = colonna.GetDefCampo();
     const QString testo
@@ -129,7 +129,8 @@ bool ConverterToJCsv::Add_FileBegin(QTextStream& out, KivCartella*)
         info.insert(QStringLiteral("Application"), CProgrVersion::GetAppName());
         info.insert(
             QStringLiteral("Application version"), CProgrVersion::GetCurrentVersionString());
-        out << compatto(QJsonObject { { QStringLiteral("fileinfo"), info } }) << LINETERMINATOR();
+        out << compactJson(QJsonObject { { QStringLiteral("fileinfo"), info } })
+            << LINETERMINATOR();
     }
     return true;
 }
@@ -161,18 +162,18 @@ bool ConverterToJCsv::Add_Tabella(QTextStream& out, KDTabDati* tabella, int vist
 
     QStringList righeTesto;
     righeTesto.append(
-        compatto(QJsonObject { { QStringLiteral("table"), GetNomeTabellaCompleto(tabella) } }));
+        compactJson(QJsonObject { { QStringLiteral("table"), GetNomeTabellaCompleto(tabella) } }));
     QJsonArray nomi;
     QJsonArray definizioni;
     for (const TipoColonna& colonna : qAsConst(esportate)) {
         nomi.append(colonna.GetNomeCampoXML());
         if (param.includiFieldList)
-            definizioni.append(oggettoColonna(colonna));
+            definizioni.append(columnObject(colonna));
     }
     if (!nomi.isEmpty())
-        righeTesto.append(compatto(QJsonObject { { QStringLiteral("column-names"), nomi } }));
+        righeTesto.append(compactJson(QJsonObject { { QStringLiteral("column-names"), nomi } }));
     if (!definizioni.isEmpty())
-        righeTesto.append(compatto(QJsonObject { { QStringLiteral("columns"), definizioni } }));
+        righeTesto.append(compactJson(QJsonObject { { QStringLiteral("columns"), definizioni } }));
 
     if (primaRiga >= 0) {
         for (int r = primaRiga; r <= ultimaRiga && r < righe->count(); ++r) {
@@ -180,12 +181,12 @@ bool ConverterToJCsv::Add_Tabella(QTextStream& out, KDTabDati* tabella, int vist
             if (riga->stileNr != 0) {
                 const QJsonObject stile { { QStringLiteral("styleNumber"), riga->stileNr } };
                 righeTesto.append(
-                    compatto(QJsonObject { { QStringLiteral("row-attributes"), stile } }));
+                    compactJson(QJsonObject { { QStringLiteral("row-attributes"), stile } }));
             }
             QJsonArray valori;
             for (const TipoColonna& colonna : qAsConst(esportate))
-                valori.append(valoreCella(colonna, *riga));
-            righeTesto.append(compatto(valori));
+                valori.append(cellValue(colonna, *riga));
+            righeTesto.append(compactJson(valori));
         }
     }
     out << righeTesto.join(LINETERMINATOR()) << LINETERMINATOR();

@@ -2,14 +2,14 @@
 
 namespace {
 
-class NessunUtente : public INuovaCartellaDlg
+class NoUser : public INuovaCartellaDlg
 {
 public:
     bool CreaNuova(const ListaContCampo&, Scelta&) override { return false; }
     bool ImpostazioniNuova(OpzioniCreaCartella&) override { return false; }
 };
 
-std::unique_ptr<INuovaCartellaDlg>& installato()
+std::unique_ptr<INuovaCartellaDlg>& installedPrompt()
 {
     static std::unique_ptr<INuovaCartellaDlg> dlg;
     return dlg;
@@ -19,12 +19,12 @@ std::unique_ptr<INuovaCartellaDlg>& installato()
 
 INuovaCartellaDlg* INuovaCartellaDlg::Get()
 {
-    static NessunUtente nessuno;
-    INuovaCartellaDlg* dlg = installato().get();
-    return dlg ? dlg : &nessuno;
+    static NoUser nobody;
+    INuovaCartellaDlg* dlg = installedPrompt().get();
+    return dlg ? dlg : &nobody;
 }
 
 void INuovaCartellaDlg::Set(std::unique_ptr<INuovaCartellaDlg> dlg)
 {
-    installato() = std::move(dlg);
+    installedPrompt() = std::move(dlg);
 }

@@ -2,13 +2,13 @@
 
 namespace {
 
-class NessunUtente : public ISetupTabellePrompt
+class NoUser : public ISetupTabellePrompt
 {
 public:
     bool ListaTabelle(KivAction*, int, int, QWidget*, MapTabelle&) override { return false; }
 };
 
-std::unique_ptr<ISetupTabellePrompt>& installato()
+std::unique_ptr<ISetupTabellePrompt>& installedPrompt()
 {
     static std::unique_ptr<ISetupTabellePrompt> prompt;
     return prompt;
@@ -18,12 +18,12 @@ std::unique_ptr<ISetupTabellePrompt>& installato()
 
 ISetupTabellePrompt* ISetupTabellePrompt::Get()
 {
-    static NessunUtente nessuno;
-    ISetupTabellePrompt* prompt = installato().get();
-    return prompt ? prompt : &nessuno;
+    static NoUser nobody;
+    ISetupTabellePrompt* prompt = installedPrompt().get();
+    return prompt ? prompt : &nobody;
 }
 
 void ISetupTabellePrompt::Set(std::unique_ptr<ISetupTabellePrompt> prompt)
 {
-    installato() = std::move(prompt);
+    installedPrompt() = std::move(prompt);
 }

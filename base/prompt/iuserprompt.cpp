@@ -2,7 +2,7 @@
 
 namespace {
 
-class NessunUtente : public IUserPrompt
+class NoUser : public IUserPrompt
 {
 public:
     bool Continue(const TextDef&, bool) override { return false; }
@@ -21,7 +21,7 @@ public:
     void Critical(const QString&) override { }
 };
 
-std::unique_ptr<IUserPrompt>& installato()
+std::unique_ptr<IUserPrompt>& installedPrompt()
 {
     static std::unique_ptr<IUserPrompt> prompt;
     return prompt;
@@ -31,12 +31,12 @@ std::unique_ptr<IUserPrompt>& installato()
 
 IUserPrompt* IUserPrompt::Get()
 {
-    static NessunUtente nessuno;
-    IUserPrompt* prompt = installato().get();
-    return prompt ? prompt : &nessuno;
+    static NoUser nobody;
+    IUserPrompt* prompt = installedPrompt().get();
+    return prompt ? prompt : &nobody;
 }
 
 void IUserPrompt::Set(std::unique_ptr<IUserPrompt> prompt)
 {
-    installato() = std::move(prompt);
+    installedPrompt() = std::move(prompt);
 }

@@ -4,29 +4,29 @@
 
 void ScriptedNuovaCartellaDlg::AggiungiScelta(const Scelta& scelta)
 {
-    Risposta risposta;
-    risposta.tipo = TipoScelta;
-    risposta.scelta = scelta;
+    Answer risposta;
+    risposta.tipo = AnswerChoice;
+    risposta.choice = scelta;
     script.append(risposta);
 }
 
 void ScriptedNuovaCartellaDlg::AggiungiImpostazioni(
     std::function<void(OpzioniCreaCartella&)> modifica)
 {
-    Risposta risposta;
-    risposta.tipo = TipoImpostazioni;
-    risposta.modifica = std::move(modifica);
+    Answer risposta;
+    risposta.tipo = AnswerSettings;
+    risposta.edit = std::move(modifica);
     script.append(risposta);
 }
 
 void ScriptedNuovaCartellaDlg::AggiungiAnnulla()
 {
-    script.append(Risposta());
+    script.append(Answer());
 }
 
-bool ScriptedNuovaCartellaDlg::prossima(Tipo tipo)
+bool ScriptedNuovaCartellaDlg::nextAnswerIs(Tipo tipo)
 {
-    if (!script.isEmpty() && script.first().tipo == TipoAnnulla)
+    if (!script.isEmpty() && script.first().tipo == AnswerCancel)
         script.removeFirst();
     else if (!script.isEmpty() && script.first().tipo == tipo)
         return true;
@@ -35,19 +35,19 @@ bool ScriptedNuovaCartellaDlg::prossima(Tipo tipo)
 
 bool ScriptedNuovaCartellaDlg::CreaNuova(const ListaContCampo& esempi, Scelta& scelta)
 {
-    esempiOfferti = esempi.count();
-    if (!prossima(TipoScelta))
+    examplesOffered = esempi.count();
+    if (!nextAnswerIs(AnswerChoice))
         return false;
-    scelta = script.takeFirst().scelta;
+    scelta = script.takeFirst().choice;
     return true;
 }
 
 bool ScriptedNuovaCartellaDlg::ImpostazioniNuova(OpzioniCreaCartella& opzioni)
 {
-    if (!prossima(TipoImpostazioni))
+    if (!nextAnswerIs(AnswerSettings))
         return false;
-    const Risposta risposta = script.takeFirst();
-    if (risposta.modifica)
-        risposta.modifica(opzioni);
+    const Answer risposta = script.takeFirst();
+    if (risposta.edit)
+        risposta.edit(opzioni);
     return true;
 }

@@ -22,24 +22,24 @@ public:
 
     int RisposteRimaste() const { return script.size(); }
     // The number of example records the last "Create new file" was offered.
-    int EsempiOfferti() const { return esempiOfferti; }
+    int EsempiOfferti() const { return examplesOffered; }
 
     bool CreaNuova(const ListaContCampo& esempi, Scelta& scelta) override;
     bool ImpostazioniNuova(OpzioniCreaCartella& opzioni) override;
 
 private:
-    enum Tipo { TipoScelta, TipoImpostazioni, TipoAnnulla };
-    struct Risposta
+    enum Tipo { AnswerChoice, AnswerSettings, AnswerCancel };
+    struct Answer
     {
-        Tipo tipo = TipoAnnulla;
-        Scelta scelta;
-        std::function<void(OpzioniCreaCartella&)> modifica;
+        Tipo tipo = AnswerCancel;
+        Scelta choice;
+        std::function<void(OpzioniCreaCartella&)> edit;
     };
 
     // True when the next answer is of that kind; a cancel is used up, any
     // other answer stays for a later question.
-    bool prossima(Tipo tipo);
+    bool nextAnswerIs(Tipo tipo);
 
-    QList<Risposta> script;
-    int esempiOfferti = -1;
+    QList<Answer> script;
+    int examplesOffered = -1;
 };

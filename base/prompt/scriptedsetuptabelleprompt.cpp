@@ -2,22 +2,22 @@
 
 void ScriptedSetupTabellePrompt::AggiungiAccetta(const MapTabelle& modificate)
 {
-    script.append(Risposta { true, modificate });
+    script.append(Answer { true, modificate });
 }
 
 void ScriptedSetupTabellePrompt::AggiungiAnnulla()
 {
-    script.append(Risposta());
+    script.append(Answer());
 }
 
 bool ScriptedSetupTabellePrompt::ListaTabelle(
     KivAction* engine, int tableId, int viewNr, QWidget*, MapTabelle& modificate)
 {
-    richieste.append(Richiesta { engine, tableId, viewNr });
+    requests.append(Richiesta { engine, tableId, viewNr });
     if (script.isEmpty())
         return false;
-    const Risposta risposta = script.takeFirst();
-    if (!risposta.accetta)
+    const Answer risposta = script.takeFirst();
+    if (!risposta.accept)
         return false;
     modificate = risposta.modificate;
     return true;

@@ -21,19 +21,19 @@ public:
     void AggiungiAccetta(const MapTabelle& modificate);
     void AggiungiAnnulla();
 
-    const QList<Richiesta>& Richieste() const { return richieste; }
+    const QList<Richiesta>& Richieste() const { return requests; }
     int RisposteRimaste() const { return script.size(); }
 
     bool ListaTabelle(KivAction* engine, int tableId, int viewNr, QWidget* parent,
         MapTabelle& modificate) override;
 
 private:
-    struct Risposta
+    struct Answer
     {
-        bool accetta = false;
+        bool accept = false;
         MapTabelle modificate;
     };
 
-    QList<Risposta> script;
-    QList<Richiesta> richieste;
+    QList<Answer> script;
+    QList<Richiesta> requests;
 };

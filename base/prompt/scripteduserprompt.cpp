@@ -19,10 +19,10 @@ void ScriptedUserPrompt::AggiungiAnnulla(Tipo tipo)
     script.append(risposta);
 }
 
-ScriptedUserPrompt::Risposta ScriptedUserPrompt::prossima(
+ScriptedUserPrompt::Risposta ScriptedUserPrompt::nextAnswer(
     Tipo tipo, const QString& messaggio, const QString& dettaglio)
 {
-    domande.append(Domanda { tipo, messaggio, dettaglio });
+    questions.append(Domanda { tipo, messaggio, dettaglio });
     if (script.isEmpty() || script.first().tipo != tipo) {
         Risposta annulla;
         annulla.tipo = tipo;
@@ -33,23 +33,23 @@ ScriptedUserPrompt::Risposta ScriptedUserPrompt::prossima(
 
 bool ScriptedUserPrompt::Continue(const TextDef& messaggio, bool)
 {
-    return prossima(TipoContinue, messaggio.source()).pulsante == RispostaOk;
+    return nextAnswer(TipoContinue, messaggio.source()).pulsante == RispostaOk;
 }
 
 bool ScriptedUserPrompt::Continue(const QString& testoPrima, const TextDef& messaggio, bool)
 {
-    return prossima(TipoContinue, messaggio.source(), testoPrima).pulsante == RispostaOk;
+    return nextAnswer(TipoContinue, messaggio.source(), testoPrima).pulsante == RispostaOk;
 }
 
 IUserPrompt::Risposta ScriptedUserPrompt::Question(const TextDef& messaggio)
 {
-    const IUserPrompt::Risposta pulsante = prossima(TipoQuestion, messaggio.source()).pulsante;
+    const IUserPrompt::Risposta pulsante = nextAnswer(TipoQuestion, messaggio.source()).pulsante;
     return pulsante == RispostaYes || pulsante == RispostaNo ? pulsante : RispostaCancel;
 }
 
 bool ScriptedUserPrompt::InputPassword(QString& testo)
 {
-    const Risposta risposta = prossima(TipoPassword, QString());
+    const Risposta risposta = nextAnswer(TipoPassword, QString());
     if (risposta.pulsante != RispostaOk)
         return false;
     testo = risposta.testo;
@@ -58,7 +58,7 @@ bool ScriptedUserPrompt::InputPassword(QString& testo)
 
 bool ScriptedUserPrompt::InputText(const QString& etichetta, QString& valore)
 {
-    const Risposta risposta = prossima(TipoText, etichetta);
+    const Risposta risposta = nextAnswer(TipoText, etichetta);
     if (risposta.pulsante != RispostaOk)
         return false;
     valore = risposta.testo.trimmed();
@@ -68,7 +68,7 @@ bool ScriptedUserPrompt::InputText(const QString& etichetta, QString& valore)
 bool ScriptedUserPrompt::InputBoxLista(
     const RichiestaLista& richiesta, const ListaContCampo&, QStringList& chiavi)
 {
-    const Risposta risposta = prossima(TipoLista, richiesta.messaggio);
+    const Risposta risposta = nextAnswer(TipoLista, richiesta.messaggio);
     if (risposta.pulsante != RispostaOk)
         return false;
     chiavi = risposta.chiavi;
@@ -78,7 +78,7 @@ bool ScriptedUserPrompt::InputBoxLista(
 IUserPrompt::RispostaRecupero ScriptedUserPrompt::Recover(
     const QString& testo, const QString& informativo, const QString&)
 {
-    switch (prossima(TipoRecover, testo, informativo).pulsante) {
+    switch (nextAnswer(TipoRecover, testo, informativo).pulsante) {
     case RispostaYes:
         return RecuperoSi;
     case RispostaNo:
@@ -90,5 +90,5 @@ IUserPrompt::RispostaRecupero ScriptedUserPrompt::Recover(
 
 void ScriptedUserPrompt::Critical(const QString& testo)
 {
-    domande.append(Domanda { TipoCritical, testo, QString() });
+    questions.append(Domanda { TipoCritical, testo, QString() });
 }

@@ -48,7 +48,7 @@ public:
     void AggiungiAnnulla(Tipo tipo);
 
     // What was asked, oldest first.
-    const QList<Domanda>& Domande() const { return domande; }
+    const QList<Domanda>& Domande() const { return questions; }
     // Answers not used yet.
     int RisposteRimaste() const { return script.size(); }
 
@@ -67,8 +67,8 @@ public:
 private:
     // The next answer when it is of that kind; otherwise a cancel, and the
     // script stays where it is.
-    Risposta prossima(Tipo tipo, const QString& messaggio, const QString& dettaglio = QString());
+    Risposta nextAnswer(Tipo tipo, const QString& messaggio, const QString& dettaglio = QString());
 
     QList<Risposta> script;
-    QList<Domanda> domande;
+    QList<Domanda> questions;
 };

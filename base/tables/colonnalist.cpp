@@ -13,8 +13,8 @@
 
 namespace {
 
-const int primoNcdUtente = 4096;
-const int ultimoNcdUtente = 8191;
+const int FirstUserNcd = 4096;
+const int LastUserNcd = 8191;
 
 bool isNameTaken(const QVector<TipoColonna>& colonne, const QString& nome, int ncd,
     const QString& (TipoColonna::*nameOf)() const)
@@ -305,7 +305,7 @@ TipoColonna ColonnaList::GetColonnaAtPosition(int pos) const
 
 int ColonnaList::GetNuovoNcd() const
 {
-    for (int ncd = primoNcdUtente; ncd <= ultimoNcdUtente; ++ncd) {
+    for (int ncd = FirstUserNcd; ncd <= LastUserNcd; ++ncd) {
         if (!indice.contains(ncd))
             return ncd;
     }

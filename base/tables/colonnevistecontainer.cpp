@@ -32,7 +32,7 @@ void ColonneVisteContainer::SetTestoRiservato(int i, const QString& testo)
         testiRiservati[i] = testo;
 }
 
-int ColonneVisteContainer::indexOfVista(int nr) const
+int ColonneVisteContainer::indexOfView(int nr) const
 {
     for (int i = 0; i < listaViste.size(); ++i) {
         if (listaViste.at(i).GetNrVista() == nr)
@@ -54,7 +54,7 @@ void ColonneVisteContainer::InsertVista(int indice, const ColonnaList& vista)
 bool ColonneVisteContainer::SetVista(const ColonnaList& vista)
 {
     listaCampi = vista;
-    const int i = indexOfVista(vista.GetNrVista());
+    const int i = indexOfView(vista.GetNrVista());
     if (i >= 0)
         listaViste[i] = vista;
     else
@@ -64,7 +64,7 @@ bool ColonneVisteContainer::SetVista(const ColonnaList& vista)
 
 bool ColonneVisteContainer::RemoveVista(int nr)
 {
-    const int i = indexOfVista(nr);
+    const int i = indexOfView(nr);
     if (i >= 0)
         listaViste.remove(i);
     listaCampi = listaViste.isEmpty() ? ColonnaList() : listaViste.first();
@@ -75,7 +75,7 @@ ColonnaList ColonneVisteContainer::GetVista(int nr) const
 {
     if (listaViste.isEmpty())
         return listaCampi;
-    const int i = indexOfVista(nr == 0 ? defaultNrVista : nr);
+    const int i = indexOfView(nr == 0 ? defaultNrVista : nr);
     return listaViste.at(i >= 0 ? i : 0);
 }
 
@@ -86,13 +86,13 @@ ColonnaList ColonneVisteContainer::GetVistaAt(int indice) const
 
 bool ColonneVisteContainer::VistaExist(int nr) const
 {
-    return indexOfVista(nr) >= 0;
+    return indexOfView(nr) >= 0;
 }
 
 bool ColonneVisteContainer::GetNomeVista(int nr, QString& nome) const
 {
     nome.clear();
-    const int i = indexOfVista(nr);
+    const int i = indexOfView(nr);
     if (i < 0)
         return false;
     nome = listaViste.at(i).GetNomeVista();
@@ -246,7 +246,7 @@ void ColonneVisteContainer::SetColonnaParametro(
 
 bool ColonneVisteContainer::SetColonnaVisibileInVista(int nrVista, int ncd, bool visibile)
 {
-    const int i = indexOfVista(nrVista);
+    const int i = indexOfView(nrVista);
     return i >= 0 && listaViste[i].SetColonnaVisibile(ncd, visibile);
 }
 

@@ -88,7 +88,7 @@ public:
     bool RipristinaDaXml(QDomNode node, QString* errore = nullptr);
 
 private:
-    int indexOfVista(int nr) const;
+    int indexOfView(int nr) const;
 
     qint32 defaultNrVista = 0;
     ColonnaList listaCampi;

@@ -187,7 +187,7 @@ void KDTabDati::NotifyViewBeginResetTable()
     ++notifySospese;
 }
 
-bool KDTabDati::chiudiBlocco(bool force)
+bool KDTabDati::endNotifyBlock(bool force)
 {
     if (force || notifySospese <= 0)
         notifySospese = 0;
@@ -198,7 +198,7 @@ bool KDTabDati::chiudiBlocco(bool force)
 
 void KDTabDati::NotifyViewEndResetTable(bool forceReset)
 {
-    if (chiudiBlocco(forceReset))
+    if (endNotifyBlock(forceReset))
         emit EndResetTable();
 }
 
@@ -209,66 +209,66 @@ void KDTabDati::NotifyViewBeginAllDataChange()
 
 void KDTabDati::NotifyViewEndAllDataChange(bool forceReset)
 {
-    if (chiudiBlocco(forceReset))
+    if (endNotifyBlock(forceReset))
         emit AllDataChanged();
 }
 
 void KDTabDati::NotifyViewResetTable()
 {
-    if (notificheAttive())
+    if (notificationsActive())
         emit ResetTable();
 }
 
 void KDTabDati::NotifyViewBeginInsertRows(int first, int count)
 {
-    if (notificheAttive() && count != 0)
+    if (notificationsActive() && count != 0)
         emit BeginInsertRows(first, count);
 }
 
 void KDTabDati::NotifyViewEndInsertRows()
 {
-    if (notificheAttive())
+    if (notificationsActive())
         emit EndInsertRows();
 }
 
 void KDTabDati::NotifyViewBeginRemoveRows(int first, int count)
 {
-    if (notificheAttive() && count != 0)
+    if (notificationsActive() && count != 0)
         emit BeginRemoveRows(first, count);
 }
 
 void KDTabDati::NotifyViewEndRemoveRows()
 {
-    if (notificheAttive())
+    if (notificationsActive())
         emit EndRemoveRows();
 }
 
 void KDTabDati::NotifyViewFieldDataChanged(int riga, int ncd)
 {
-    if (notificheAttive() && ncd > 0 && riga >= 0)
+    if (notificationsActive() && ncd > 0 && riga >= 0)
         emit FieldDataChanged(riga, ncd);
 }
 
 void KDTabDati::NotifyViewRowsDataChanged(int riga, int count)
 {
-    if (notificheAttive() && count != 0)
+    if (notificationsActive() && count != 0)
         emit RowDataChanged(riga, count);
 }
 
 void KDTabDati::NotifyViewColumnDataChanged(int ncd)
 {
-    if (notificheAttive() && ncd > 0)
+    if (notificationsActive() && ncd > 0)
         emit ColumnDataChanged(ncd);
 }
 
 void KDTabDati::NotifyViewHeaderDataChanged(Qt::Orientation orientation, int first, int count)
 {
-    if (notificheAttive())
+    if (notificationsActive())
         emit HeaderDataChanged(orientation, first, count);
 }
 
 void KDTabDati::NotifyViewAllDataChanged()
 {
-    if (notificheAttive())
+    if (notificationsActive())
         emit AllDataChanged();
 }

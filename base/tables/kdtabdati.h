@@ -217,19 +217,19 @@ signals:
     void PreferitiChanged();
 
 private:
-    void verificaThread() const;
-    TabDatiPosition posizioneBase(int riga, int ncd) const;
-    bool posizioneValida(const TabDatiPosition& p) const;
+    void checkThread() const;
+    TabDatiPosition basePosition(int riga, int ncd) const;
+    bool isValidPosition(const TabDatiPosition& p) const;
     // The list of a valid position; null otherwise.
-    RigaList* listaDi(const TabDatiPosition& p);
-    const RigaList* listaDi(const TabDatiPosition& p) const;
-    void segnaChiaviColonna(int ncd);
-    void aggiornaChiavi();
-    void cambiaNcdInTutteLeListe(int from, int to);
-    void vuotaNcdInTutteLeListe(int ncd);
+    RigaList* listOf(const TabDatiPosition& p);
+    const RigaList* listOf(const TabDatiPosition& p) const;
+    void markColumnKeysDirty(int ncd);
+    void refreshKeys();
+    void changeNcdInAllLists(int from, int to);
+    void clearNcdInAllLists(int ncd);
     // Counts a block closed; true when no block stays open.
-    bool chiudiBlocco(bool force);
-    bool notificheAttive() const { return notifySospese == 0; }
+    bool endNotifyBlock(bool force);
+    bool notificationsActive() const { return notifySospese == 0; }
 
     ColonneVisteContainer colonneViste;
     std::unique_ptr<RigaList> righe;

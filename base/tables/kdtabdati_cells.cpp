@@ -11,13 +11,13 @@
 
 namespace {
 
-void aggiungiMessaggio(const TextDef& testo, KivDataUnit* tabella, int riga, int colonna)
+void addMessage(const TextDef& testo, KivDataUnit* tabella, int riga, int colonna)
 {
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->Aggiungi(testo, tabella, riga, colonna);
 }
 
-void aggiungiMessaggio(
+void addMessage(
     const TextDef& testo, const QString& valore, KivDataUnit* tabella, int riga, int colonna)
 {
     if (ToolMgr::msgMgr)
@@ -37,37 +37,37 @@ bool dopo(KivAction* action, const TabDatiPosition& p)
 
 } // namespace
 
-void KDTabDati::verificaThread() const
+void KDTabDati::checkThread() const
 {
     Q_ASSERT_X(QThread::currentThread() == thread(), "KDTabDati",
         "documents and their tables belong to the GUI thread");
 }
 
-TabDatiPosition KDTabDati::posizioneBase(int riga, int ncd) const
+TabDatiPosition KDTabDati::basePosition(int riga, int ncd) const
 {
     return TabDatiPosition(GetId(), ListaBase, riga, ncd, TabDatiPosition::SourceNone);
 }
 
-bool KDTabDati::posizioneValida(const TabDatiPosition& p) const
+bool KDTabDati::isValidPosition(const TabDatiPosition& p) const
 {
     return p.nrTabella == GetId() && ContainsListId(p.nrLista);
 }
 
-RigaList* KDTabDati::listaDi(const TabDatiPosition& p)
+RigaList* KDTabDati::listOf(const TabDatiPosition& p)
 {
-    if (!posizioneValida(p))
+    if (!isValidPosition(p))
         return nullptr;
     return p.nrLista == ListaBase ? righe.get() : &righeMap.at(p.nrLista);
 }
 
-const RigaList* KDTabDati::listaDi(const TabDatiPosition& p) const
+const RigaList* KDTabDati::listOf(const TabDatiPosition& p) const
 {
-    if (!posizioneValida(p))
+    if (!isValidPosition(p))
         return nullptr;
     return p.nrLista == ListaBase ? righe.get() : &righeMap.at(p.nrLista);
 }
 
-void KDTabDati::segnaChiaviColonna(int ncd)
+void KDTabDati::markColumnKeysDirty(int ncd)
 {
     if (ncd == nrCampoChiave)
         chiaviDirty = true;
@@ -77,12 +77,12 @@ void KDTabDati::segnaChiaviColonna(int ncd)
 
 bool KDTabDati::CampoDatiGet(int riga, int ncd, QString& out) const
 {
-    return CampoDatiGet(posizioneBase(riga, ncd), out);
+    return CampoDatiGet(basePosition(riga, ncd), out);
 }
 
 bool KDTabDati::CampoDatiGet(const TabDatiPosition& p, QString& out) const
 {
-    const RigaList* lista = listaDi(p);
+    const RigaList* lista = listOf(p);
     if (!lista) {
         out.clear();
         return false;
@@ -98,13 +98,13 @@ void KDTabDati::FormulaGet(int riga, int ncd, QString& out) const
 
 bool KDTabDati::CampoDatiSet(int riga, int ncd, QString& valore)
 {
-    return CampoDatiSet(posizioneBase(riga, ncd), valore);
+    return CampoDatiSet(basePosition(riga, ncd), valore);
 }
 
 bool KDTabDati::CampoDatiSet(const TabDatiPosition& p, QString& valore)
 {
-    verificaThread();
-    if (!posizioneValida(p))
+    checkThread();
+    if (!isValidPosition(p))
         return false;
     if (!TestaValore(p, valore))
         return false;
@@ -113,25 +113,25 @@ bool KDTabDati::CampoDatiSet(const TabDatiPosition& p, QString& valore)
         return false;
 
     QString vecchio;
-    listaDi(p)->CampoDatiGet(p.nrRiga, p.nrColonna, vecchio);
-    const int esito = listaDi(p)->CampoDatiSet(p.nrRiga, p.nrColonna, valore);
+    listOf(p)->CampoDatiGet(p.nrRiga, p.nrColonna, vecchio);
+    const int esito = listOf(p)->CampoDatiSet(p.nrRiga, p.nrColonna, valore);
     if (!dopo(action, p)) {
         // A refused value does not stay behind without its bookkeeping.
         if (esito == 0) {
-            if (RigaList* lista = listaDi(p))
+            if (RigaList* lista = listOf(p))
                 lista->CampoDatiSet(p.nrRiga, p.nrColonna, vecchio);
         }
         return false;
     }
     // The hook may have removed the list.
-    RigaList* lista = listaDi(p);
+    RigaList* lista = listOf(p);
     if (!lista)
         return false;
     lista->FormulaSet(p.nrRiga, p.nrColonna, QString());
     if (esito != 0)
         return false;
     KivDataUnit::SetModified(true);
-    segnaChiaviColonna(p.nrColonna);
+    markColumnKeysDirty(p.nrColonna);
     NotifyViewFieldDataChanged(p.nrRiga, p.nrColonna);
     return true;
 }
@@ -139,7 +139,7 @@ bool KDTabDati::CampoDatiSet(const TabDatiPosition& p, QString& valore)
 bool KDTabDati::TestaValore(const TabDatiPosition& p, QString& valore)
 {
     if (!ExistColonna(p.nrColonna)) {
-        aggiungiMessaggio(
+        addMessage(
             TipoDefCampo::GetResourceMessErr(ERRCD_COLONNANONTROVATA), this, p.nrRiga, p.nrColonna);
         return false;
     }
@@ -149,8 +149,7 @@ bool KDTabDati::TestaValore(const TabDatiPosition& p, QString& valore)
         action->ChangeNotifyTestValore_Pulisci(p, valore);
     const ErrCDSet codice = definizione.TestaValore(valore);
     if (codice != ERRCD_VALIDO) {
-        aggiungiMessaggio(
-            TipoDefCampo::GetResourceMessErr(codice), valore, this, p.nrRiga, p.nrColonna);
+        addMessage(TipoDefCampo::GetResourceMessErr(codice), valore, this, p.nrRiga, p.nrColonna);
         return false;
     }
     return !action || action->ChangeNotifyTestValore_Verifica(p, valore);
@@ -172,15 +171,15 @@ bool KDTabDati::CampoDatiSetValoriRiga(TipoRiga& riga, const TabDatiPosition& p,
             return true;
         }
     }
-    aggiungiMessaggio(TipoDefCampo::GetResourceMessErr(codice), this, -1, p.nrColonna);
+    addMessage(TipoDefCampo::GetResourceMessErr(codice), this, -1, p.nrColonna);
     return false;
 }
 
 bool KDTabDati::CampoDatiSetNumber(
     int riga, int ncd, const QString& numero, CArrotonda arrotonda, tipoScrivi modo)
 {
-    verificaThread();
-    const TabDatiPosition p = posizioneBase(riga, ncd);
+    checkThread();
+    const TabDatiPosition p = basePosition(riga, ncd);
     KivAction* action = GetKivAction();
     if (!prima(action, p))
         return false;
@@ -201,7 +200,7 @@ bool KDTabDati::CampoDatiSetNumber(
     if (esito != 0)
         return false;
     KivDataUnit::SetModified(true);
-    segnaChiaviColonna(ncd);
+    markColumnKeysDirty(ncd);
     NotifyViewFieldDataChanged(riga, ncd);
     return true;
 }

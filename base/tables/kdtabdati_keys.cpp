@@ -10,7 +10,7 @@
 
 namespace {
 
-void riempi(const RigaList& righe, TipoChiave& chiavi, int ncd, bool& dirty)
+void fillKeys(const RigaList& righe, TipoChiave& chiavi, int ncd, bool& dirty)
 {
     if (ncd != 0)
         righe.RiempiMultiChiaviContainer(chiavi, ncd);
@@ -31,13 +31,13 @@ void KDTabDati::NrCampoChiaveSet2(int ncd)
     chiavi2Dirty = true;
 }
 
-void KDTabDati::aggiornaChiavi()
+void KDTabDati::refreshKeys()
 {
-    verificaThread();
+    checkThread();
     if (chiaviDirty)
-        riempi(*righe, chiavi, nrCampoChiave, chiaviDirty);
+        fillKeys(*righe, chiavi, nrCampoChiave, chiaviDirty);
     if (chiavi2Dirty)
-        riempi(*righe, chiavi2, nrCampoChiave2, chiavi2Dirty);
+        fillKeys(*righe, chiavi2, nrCampoChiave2, chiavi2Dirty);
 }
 
 bool KDTabDati::GetNrRiga(int ncd, const QString& testo, int& riga)
@@ -45,7 +45,7 @@ bool KDTabDati::GetNrRiga(int ncd, const QString& testo, int& riga)
     riga = -1;
     if (testo.isEmpty())
         return false;
-    aggiornaChiavi();
+    refreshKeys();
     if (ncd == nrCampoChiave)
         riga = chiavi.GetNrRiga(testo, Qt::CaseSensitive);
     else if (ncd == nrCampoChiave2)
@@ -59,7 +59,7 @@ int KDTabDati::ContaRighe(int ncd, const QString& testo, Qt::CaseSensitivity cs)
 {
     if (testo.isEmpty())
         return 0;
-    aggiornaChiavi();
+    refreshKeys();
     if (ncd == nrCampoChiave)
         return chiavi.count(testo, cs);
     if (ncd == nrCampoChiave2)
@@ -73,36 +73,36 @@ bool KDTabDati::CampoDatiGetIndexed(int ncdChiave, const QString& chiave, int nc
     int riga = -1;
     if (!GetNrRiga(ncdChiave, chiave, riga))
         return false;
-    return CampoDatiGet(posizioneBase(riga, ncd), out);
+    return CampoDatiGet(basePosition(riga, ncd), out);
 }
 
 bool KDTabDati::RiordinaChiavi(bool force)
 {
-    verificaThread();
+    checkThread();
     if (chiaviDirty || force)
-        riempi(*righe, chiavi, nrCampoChiave, chiaviDirty);
+        fillKeys(*righe, chiavi, nrCampoChiave, chiaviDirty);
     if (chiavi2Dirty || force)
-        riempi(*righe, chiavi2, nrCampoChiave2, chiavi2Dirty);
+        fillKeys(*righe, chiavi2, nrCampoChiave2, chiavi2Dirty);
     return true;
 }
 
 TipoChiave KDTabDati::GetChiaviContainer()
 {
-    aggiornaChiavi();
+    refreshKeys();
     return chiavi;
 }
 
 TipoChiave KDTabDati::GetChiaviContainer2()
 {
-    aggiornaChiavi();
+    refreshKeys();
     return chiavi2;
 }
 
 void KDTabDati::Index_SetAll(QString prefisso)
 {
-    verificaThread();
+    checkThread();
     // The Index column may itself be a key field.
-    segnaChiaviColonna(1);
+    markColumnKeysDirty(1);
     if (prefisso.isEmpty())
         prefisso = GetNameXML();
     if (prefisso.isEmpty()) {
@@ -136,7 +136,7 @@ void KDTabDati::Index_SetAll(QString prefisso)
 
 void KDTabDati::Index_RemoveAll()
 {
-    verificaThread();
-    segnaChiaviColonna(1);
+    checkThread();
+    markColumnKeysDirty(1);
     righe->CampoDatiVuotaTutti(1);
 }

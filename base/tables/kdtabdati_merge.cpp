@@ -10,15 +10,15 @@
 
 namespace {
 
-constexpr int NcdUtenteMin = 4096;
-constexpr int NcdUtenteMax = 8191;
+constexpr int UserNcdMin = 4096;
+constexpr int UserNcdMax = 8191;
 constexpr int NcdMax = 32700;
 
 // The lowest user field number free in both lists: a number taken in the
 // other table would overwrite that table's own column while it is renumbered.
-int nuovoNcdLibero(const ColonnaList& nostre, const ColonnaList& loro)
+int newFreeNcd(const ColonnaList& nostre, const ColonnaList& loro)
 {
-    for (int ncd = NcdUtenteMin; ncd <= NcdUtenteMax; ++ncd) {
+    for (int ncd = UserNcdMin; ncd <= UserNcdMax; ++ncd) {
         if (!nostre.NcdExist(ncd) && !loro.NcdExist(ncd))
             return ncd;
     }
@@ -26,7 +26,7 @@ int nuovoNcdLibero(const ColonnaList& nostre, const ColonnaList& loro)
 }
 
 // Drops empty rows that arrived at the end, never touching the first n.
-void togliVuoteInFondo(RigaList& righe, int n)
+void dropEmptyTrailingRows(RigaList& righe, int n)
 {
     while (righe.count() > n && righe.at(righe.count() - 1)->IsRigaVuota())
         righe.DeleteRiga(righe.count() - 1);
@@ -100,14 +100,14 @@ bool KDTabDati::MergeColList(KivDataUnit* unit, bool opzioneColonne)
     return true;
 }
 
-void KDTabDati::cambiaNcdInTutteLeListe(int from, int to)
+void KDTabDati::changeNcdInAllLists(int from, int to)
 {
     righe->CampoDatiCambiaNcdTutti(from, to);
     for (auto& entry : righeMap)
         entry.second.CampoDatiCambiaNcdTutti(from, to);
 }
 
-void KDTabDati::vuotaNcdInTutteLeListe(int ncd)
+void KDTabDati::clearNcdInAllLists(int ncd)
 {
     righe->CampoDatiVuotaTutti(ncd);
     for (auto& entry : righeMap)
@@ -126,9 +126,9 @@ bool KDTabDati::MergeDati_MergeColonne(KDTabDati* other, bool opzioneColonne, bo
         const TipoValoreCampo tipo = colonna.GetDefCampo().tipo;
         bool nuova = false;
         if (nostre.NcdExist(f)) {
-            nuova = (f >= NcdUtenteMin || opzioneColonne)
+            nuova = (f >= UserNcdMin || opzioneColonne)
                 && nostre.GetColonnaByNcd(f).GetDefCampo().tipo != tipo;
-        } else if (f < NcdUtenteMin) {
+        } else if (f < UserNcdMin) {
             nuova = opzioneColonne;
         } else {
             int g = 0;
@@ -139,23 +139,23 @@ bool KDTabDati::MergeDati_MergeColonne(KDTabDati* other, bool opzioneColonne, bo
             // A number the other table still uses for another column would
             // mix two columns' values: such a column gets a number of its own.
             if (nostre.GetColonnaByNcd(g).GetDefCampo().tipo == tipo && !loro.NcdExist(g)) {
-                other->cambiaNcdInTutteLeListe(f, g);
+                other->changeNcdInAllLists(f, g);
                 continue;
             }
             nuova = true;
         }
-        if ((f < NcdUtenteMin && saltaColonneBase) || !nuova)
+        if ((f < UserNcdMin && saltaColonneBase) || !nuova)
             continue;
-        const int g = nuovoNcdLibero(nostre, loro);
+        const int g = newFreeNcd(nostre, loro);
         if (g != 0) {
             TipoColonna copia = colonna;
             copia.SetNrCampoDati(g);
             copia.SetDiSistema(false);
             copia.SetDiSistemaProtetto(false);
             nostre.append(copia);
-            other->cambiaNcdInTutteLeListe(f, g);
+            other->changeNcdInAllLists(f, g);
         } else {
-            other->vuotaNcdInTutteLeListe(f);
+            other->clearNcdInAllLists(f);
         }
     }
     colonneViste.SetVista(nostre);
@@ -185,7 +185,7 @@ bool KDTabDati::MergeDati_AddRighe(KDTabDati* other)
             righe->AddRiga(riga, true);
     }
     if (!inTabellaVuota)
-        togliVuoteInFondo(*righe, n);
+        dropEmptyTrailingRows(*righe, n);
     return true;
 }
 
@@ -202,7 +202,7 @@ bool KDTabDati::MergeDati_AddRigheEsempi(RigaList& target, RigaList& source)
     }
     target.AddRighe(source, true);
     if (!tolta)
-        togliVuoteInFondo(target, n);
+        dropEmptyTrailingRows(target, n);
     return true;
 }
 
@@ -214,7 +214,7 @@ void KDTabDati::AddUserColumnsFromTabDati(KDTabDati* other)
     const ColonnaList& loro = other->colonneViste.GetListaCampi();
     for (int pos = 0; pos < loro.length(); ++pos) {
         TipoColonna colonna = loro.GetColonnaAtPosition(pos);
-        if (colonna.GetNrCampoDati() < NcdUtenteMin || nostre.NcdExist(colonna.GetNrCampoDati()))
+        if (colonna.GetNrCampoDati() < UserNcdMin || nostre.NcdExist(colonna.GetNrCampoDati()))
             continue;
         colonna.SetVisible(false);
         nostre.append(colonna);
@@ -228,7 +228,7 @@ void KDTabDati::VisteNotifyDatiCampoChange(ColonnaList& campi)
     for (int pos = 0; pos < campi.length(); ++pos) {
         const TipoColonna colonna = campi.GetColonnaAtPosition(pos);
         if (colonna.IsCancellata())
-            vuotaNcdInTutteLeListe(colonna.GetNrCampoDati());
+            clearNcdInAllLists(colonna.GetNrCampoDati());
     }
     colonneViste.NotifyDatiCampoChange(campi);
 }
@@ -255,7 +255,7 @@ bool KDTabDati::CampoDatiCambiaNcd(int from, int to)
         chiavi2Dirty = true;
     }
     colonneViste.CambiaNcd(from, to);
-    cambiaNcdInTutteLeListe(from, to);
+    changeNcdInAllLists(from, to);
     return true;
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-void passo(const WaitToolAccess& attesa)
+void showStep(const WaitToolAccess& attesa)
 {
     if (WaitTool* tool = attesa.GetWaitTool())
         tool->Step(1);
@@ -29,7 +29,7 @@ bool KDTabDati::RigaGet(int riga, TipoRiga& out) const
 
 bool KDTabDati::RigaGet(const TabDatiPosition& p, TipoRiga& out) const
 {
-    const RigaList* lista = listaDi(p);
+    const RigaList* lista = listOf(p);
     if (!lista) {
         out = TipoRiga();
         return false;
@@ -39,26 +39,26 @@ bool KDTabDati::RigaGet(const TabDatiPosition& p, TipoRiga& out) const
 
 bool KDTabDati::RigaSet(int riga, const TipoRiga& valore)
 {
-    return RigaSet(posizioneBase(riga, 0), valore, false);
+    return RigaSet(basePosition(riga, 0), valore, false);
 }
 
 bool KDTabDati::RigaSet(TabDatiPosition p, const TipoRiga& valore, bool senzaNotifiche)
 {
-    verificaThread();
-    if (!posizioneValida(p))
+    checkThread();
+    if (!isValidPosition(p))
         return false;
     p.nrColonna = TabDatiPosition::ColonnaRigaIntera;
     KivAction* action = senzaNotifiche ? nullptr : GetKivAction();
     if (action && !action->ChangeNotifyCampoBefore(p))
         return false;
     TipoRiga vecchia;
-    if (!listaDi(p)->RigaGet(p.nrRiga, vecchia))
+    if (!listOf(p)->RigaGet(p.nrRiga, vecchia))
         return false;
-    listaDi(p)->RigaSet(p.nrRiga, valore);
+    listOf(p)->RigaSet(p.nrRiga, valore);
     SetModified(true, true);
     if (action && !action->ChangeNotifyCampoAfter(p)) {
         // Refused means not written, as for a single cell.
-        if (RigaList* lista = listaDi(p))
+        if (RigaList* lista = listOf(p))
             lista->RigaSet(p.nrRiga, vecchia);
         return false;
     }
@@ -68,7 +68,7 @@ bool KDTabDati::RigaSet(TabDatiPosition p, const TipoRiga& valore, bool senzaNot
 
 bool KDTabDati::RigaAppend()
 {
-    verificaThread();
+    checkThread();
     const int n = righe->count();
     NotifyViewBeginInsertRows(n, 1);
     righe->AddRiga(TipoRiga(), true);
@@ -79,7 +79,7 @@ bool KDTabDati::RigaAppend()
 
 bool KDTabDati::RigaAppendSePossibileConUndo(int ncd)
 {
-    verificaThread();
+    checkThread();
     auto undo = std::make_unique<ContenitoreUndo>(
         GetCartella(), AppText(AppText::UNDO_RIGHEINSERISCI, -1));
     if (!RigaAppendSePossibileConUndo(undo.get(), ncd))
@@ -101,7 +101,7 @@ bool KDTabDati::RigaAppendSePossibileConUndo(ContenitoreUndo* undo, int ncd)
 
 bool KDTabDati::RigheInsert(int at, int count)
 {
-    verificaThread();
+    checkThread();
     if (count < 1)
         return true;
     // The views must be told where the rows really land.
@@ -116,7 +116,7 @@ bool KDTabDati::RigheInsert(int at, int count)
 
 bool KDTabDati::RigheInsert(int at, TipoRiga& riga, bool nuovoNrUnico)
 {
-    verificaThread();
+    checkThread();
     at = qBound(0, at, righe->count());
     NotifyViewBeginInsertRows(at, 1);
     righe->InsertRigaAt(at, riga, nuovoNrUnico);
@@ -127,7 +127,7 @@ bool KDTabDati::RigheInsert(int at, TipoRiga& riga, bool nuovoNrUnico)
 
 bool KDTabDati::RigheInsert(int at, RigaList& righeNuove)
 {
-    verificaThread();
+    checkThread();
     const int m = righeNuove.count();
     if (m == 0)
         return true;
@@ -156,7 +156,7 @@ bool KDTabDati::RigheInsert(int at, RigaList& righeNuove)
 
 bool KDTabDati::RigheDelete(int first, int count)
 {
-    verificaThread();
+    checkThread();
     const int n = righe->count();
     if (first < 0 || first >= n)
         return false;
@@ -172,12 +172,12 @@ bool KDTabDati::RigheDelete(int first, int count)
             cartella->GetStoriaUndo().SetNuovaDataUnitRigheCopia(this);
         KivAction* action = GetKivAction();
         for (int i = first; i <= last; ++i) {
-            passo(attesa);
+            showStep(attesa);
             if (action)
                 action->ChangeNotifyRigaBefore(GetId(), i, TabDatiPosition::SourceDelete);
         }
         for (int i = 0; i < k; ++i) {
-            passo(attesa);
+            showStep(attesa);
             righe->DeleteRiga(first);
         }
     }
@@ -188,7 +188,7 @@ bool KDTabDati::RigheDelete(int first, int count)
 
 void KDTabDati::RigheSort(StruCampiChiaviSort& criterio)
 {
-    verificaThread();
+    checkThread();
     for (int i = 0; i < StruCampiChiaviSort::MaxChiavi; ++i) {
         const int ncd = criterio.nrCampo[i];
         if (ExistColonna(ncd))
@@ -201,7 +201,7 @@ void KDTabDati::RigheSort(StruCampiChiaviSort& criterio)
 
 void KDTabDati::RigheEstrai(const StruRigheEstrai& filtro)
 {
-    verificaThread();
+    checkThread();
     NotifyViewBeginResetTable();
     righe->RigheEstrai(filtro);
     NotifyViewEndResetTable(false);

@@ -13,7 +13,7 @@ bool isBreak(QChar c)
 }
 
 // Start value of the minimum search; stays when no value takes part.
-QString nessunMinimo()
+QString noMinimum()
 {
     return QStringLiteral("999999999");
 }
@@ -21,7 +21,7 @@ QString nessunMinimo()
 
 void ListaContCampo::AddContCampo(const ContCampo& campi)
 {
-    m_lista.append(campi);
+    m_items.append(campi);
 }
 
 void ListaContCampo::AddString(const QString& text)
@@ -30,12 +30,12 @@ void ListaContCampo::AddString(const QString& text)
     campi.CampoDatiSet(NcdReturnValue, text);
     campi.CampoDatiSet(3, text);
     campi.CampoDatiSet(NcdSortValue, text);
-    m_lista.append(campi);
+    m_items.append(campi);
 }
 
 void ListaContCampo::ConvFromString(const QString& text, QChar separator, bool quotes)
 {
-    m_lista.clear();
+    m_items.clear();
     QString line;
     bool inQuotes = false;
     for (int i = 0; i < text.size(); ++i) {
@@ -54,13 +54,13 @@ void ListaContCampo::ConvFromString(const QString& text, QChar separator, bool q
         }
         ContCampo campi;
         campi.ConvFromString(line, separator, quotes);
-        m_lista.append(campi);
+        m_items.append(campi);
         line.clear();
     }
     if (!line.isEmpty()) {
         ContCampo campi;
         campi.ConvFromString(line, separator, quotes);
-        m_lista.append(campi);
+        m_items.append(campi);
     }
 }
 
@@ -68,10 +68,10 @@ void ListaContCampo::ConvToString(QString& text, QChar separator, bool quotes) c
 {
     text.clear();
     int maxNcd = 0;
-    for (const ContCampo& campi : m_lista)
+    for (const ContCampo& campi : m_items)
         maxNcd = qMax(maxNcd, campi.QueryMaxNcdUsed());
     QString line;
-    for (const ContCampo& campi : m_lista) {
+    for (const ContCampo& campi : m_items) {
         campi.ConvToString(line, separator, quotes, maxNcd);
         text += line;
         text += QLatin1String("\r\n");
@@ -81,8 +81,8 @@ void ListaContCampo::ConvToString(QString& text, QChar separator, bool quotes) c
 int ListaContCampo::FindValueUguale(int ncd, const QString& text) const
 {
     QString value;
-    for (int i = 0; i < m_lista.size(); ++i) {
-        m_lista.at(i).CampoDatiGet(ncd, value);
+    for (int i = 0; i < m_items.size(); ++i) {
+        m_items.at(i).CampoDatiGet(ncd, value);
         if (value == text)
             return i;
     }
@@ -91,23 +91,23 @@ int ListaContCampo::FindValueUguale(int ncd, const QString& text) const
 
 QString ListaContCampo::GetDateMin(int ncd, bool includeEmpty) const
 {
-    QString min = nessunMinimo();
+    QString min = noMinimum();
     QString value;
-    for (const ContCampo& campi : m_lista) {
+    for (const ContCampo& campi : m_items) {
         campi.CampoDatiGet(ncd, value);
         if (value.isEmpty() && !includeEmpty)
             continue;
         if (value < min)
             min = value;
     }
-    return min == nessunMinimo() ? QString() : min;
+    return min == noMinimum() ? QString() : min;
 }
 
 QString ListaContCampo::GetDateMax(int ncd) const
 {
     QString max;
     QString value;
-    for (const ContCampo& campi : m_lista) {
+    for (const ContCampo& campi : m_items) {
         campi.CampoDatiGet(ncd, value);
         if (max < value)
             max = value;
@@ -120,7 +120,7 @@ bool ListaContCampo::GetContCampoAtIndex(int index, ContCampo& campi) const
     campi = ContCampo();
     if (!IsValidIndex(index))
         return false;
-    campi = m_lista.at(index);
+    campi = m_items.at(index);
     return true;
 }
 
@@ -128,7 +128,7 @@ bool ListaContCampo::SetContCampoAtIndex(int index, const ContCampo& campi)
 {
     if (!IsValidIndex(index))
         return false;
-    m_lista[index] = campi;
+    m_items[index] = campi;
     return true;
 }
 
@@ -136,7 +136,7 @@ bool ListaContCampo::EliminaContCampoAtIndex(int index)
 {
     if (!IsValidIndex(index))
         return false;
-    m_lista.remove(index);
+    m_items.remove(index);
     return true;
 }
 
@@ -144,7 +144,7 @@ QString ListaContCampo::GetReturnValueAtIndex(int index) const
 {
     QString value;
     if (IsValidIndex(index))
-        m_lista.at(index).CampoDatiGet(NcdReturnValue, value);
+        m_items.at(index).CampoDatiGet(NcdReturnValue, value);
     return value;
 }
 
@@ -155,17 +155,17 @@ int ListaContCampo::GetReturnValueliAtIndex(int index) const
 
 void ListaContCampo::SetValoreContCampo(int ncd, const QString& text)
 {
-    for (ContCampo& campi : m_lista)
+    for (ContCampo& campi : m_items)
         campi.CampoDatiSet(ncd, text);
 }
 
 void ListaContCampo::Sort(const StruCampiChiaviSort& criterio)
 {
-    for (int i = 0; i < m_lista.size(); ++i)
-        m_lista[i].nrSequenza = i;
+    for (int i = 0; i < m_items.size(); ++i)
+        m_items[i].nrSequenza = i;
     // A merge sort stays inside the list even when the keys hold values that
     // compare inconsistently (a number key over texts that are not numbers).
-    std::stable_sort(m_lista.begin(), m_lista.end(), ListaContCampoSort(criterio));
+    std::stable_sort(m_items.begin(), m_items.end(), ListaContCampoSort(criterio));
 }
 
 void ListaContCampo::Sort_ncdSortValue(bool ascending)
@@ -183,5 +183,5 @@ void ListaContCampo::TieniSoloSeValoreUguale(int ncd, const QString& text)
         campi.CampoDatiGet(ncd, value);
         return value != text;
     };
-    m_lista.erase(std::remove_if(m_lista.begin(), m_lista.end(), differs), m_lista.end());
+    m_items.erase(std::remove_if(m_items.begin(), m_items.end(), differs), m_items.end());
 }

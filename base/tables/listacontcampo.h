@@ -17,8 +17,8 @@ public:
     static constexpr int NcdReturnValue = 1;
     static constexpr int NcdSortValue = 4;
 
-    int count() const { return m_lista.size(); }
-    bool IsValidIndex(int index) const { return index >= 0 && index < m_lista.size(); }
+    int count() const { return m_items.size(); }
+    bool IsValidIndex(int index) const { return index >= 0 && index < m_items.size(); }
 
     void AddContCampo(const ContCampo& campi);
     // A new entry whose fields 1, 3 and 4 hold the text.
@@ -54,5 +54,5 @@ public:
     void TieniSoloSeValoreUguale(int ncd, const QString& text);
 
 private:
-    QVector<ContCampo> m_lista;
+    QVector<ContCampo> m_items;
 };

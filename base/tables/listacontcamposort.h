@@ -8,15 +8,15 @@ class ListaContCampoSort
 {
 public:
     explicit ListaContCampoSort(const StruCampiChiaviSort& criterio)
-        : m_criterio(criterio)
+        : m_criteria(criterio)
     {
     }
 
     bool operator()(const ContCampo& a, const ContCampo& b) const
     {
-        return m_criterio.IsLess(a, b);
+        return m_criteria.IsLess(a, b);
     }
 
 private:
-    StruCampiChiaviSort m_criterio;
+    StruCampiChiaviSort m_criteria;
 };

@@ -62,13 +62,13 @@ MarginiStampa::MarginiStampa(float left, float top, float right, float bottom, f
 
 void MarginiStampa::setTenths(int ncd, int tenths)
 {
-    m_campi.CampoDatiSet(ncd, CStringNumero::ConvFromInt(tenths));
+    m_fields.CampoDatiSet(ncd, CStringNumero::ConvFromInt(tenths));
 }
 
 float MarginiStampa::getMm(int ncd) const
 {
     QString text;
-    m_campi.CampoDatiGet(ncd, text);
+    m_fields.CampoDatiGet(ncd, text);
     return static_cast<float>(CStringNumero::ConvToi(text)) / 10.0f;
 }
 
@@ -158,7 +158,7 @@ float MarginiStampa::Rilegatura() const
 bool MarginiStampa::AdattaMargini() const
 {
     QString text;
-    m_campi.CampoDatiGet(NcdAdattaMargini, text);
+    m_fields.CampoDatiGet(NcdAdattaMargini, text);
     return CStringNumero::ConvToi(text) != 0;
 }
 

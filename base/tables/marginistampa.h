@@ -50,12 +50,12 @@ public:
     bool AdattaMargini() const;
     QMarginsF GetMargins() const;
 
-    const ContCampo& GetContCampo() const { return m_campi; }
-    void SetContCampo(const ContCampo& campi) { m_campi = campi; }
+    const ContCampo& GetContCampo() const { return m_fields; }
+    void SetContCampo(const ContCampo& campi) { m_fields = campi; }
 
 private:
     void setTenths(int ncd, int tenths);
     float getMm(int ncd) const;
 
-    ContCampo m_campi;
+    ContCampo m_fields;
 };

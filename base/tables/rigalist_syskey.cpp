@@ -8,39 +8,39 @@
 #include <QTextStream>
 
 namespace {
-struct Indirizzo
+struct KeyAddress
 {
-    QString parti[4];
+    QString parts[4];
 
-    bool operator==(const Indirizzo& other) const
+    bool operator==(const KeyAddress& other) const
     {
         for (int i = 0; i < 4; ++i) {
-            if (parti[i] != other.parti[i])
+            if (parts[i] != other.parts[i])
                 return false;
         }
         return true;
     }
 };
 
-Indirizzo indirizzoDi(const ContCampo& campi)
+KeyAddress addressOf(const ContCampo& campi)
 {
-    Indirizzo out;
+    KeyAddress out;
     for (int i = 0; i < 4; ++i)
-        out.parti[i] = campi.CampoDatiGetString(RigaList::NcdSysKey1 + i);
+        out.parts[i] = campi.CampoDatiGetString(RigaList::NcdSysKey1 + i);
     return out;
 }
 
-Indirizzo indirizzo(const QString& section, const QString& group, const QString& key)
+KeyAddress makeAddress(const QString& section, const QString& group, const QString& key)
 {
-    Indirizzo out;
-    out.parti[0] = section;
-    out.parti[1] = group;
-    out.parti[2] = key;
+    KeyAddress out;
+    out.parts[0] = section;
+    out.parts[1] = group;
+    out.parts[2] = key;
     return out;
 }
 
 // Section equal; group and key equal or not given.
-bool corrispondeFiltro(
+bool matchesFilter(
     const ContCampo& campi, const QString& section, const QString& group, const QString& key)
 {
     return campi.CampoDatiGetString(RigaList::NcdSysKey1) == section
@@ -48,10 +48,10 @@ bool corrispondeFiltro(
         && (key.isEmpty() || campi.CampoDatiGetString(RigaList::NcdSysKey3) == key);
 }
 
-const TipoRiga* trova(const RigaList& lista, const Indirizzo& wanted)
+const TipoRiga* findAddress(const RigaList& lista, const KeyAddress& wanted)
 {
     for (const auto& row : lista.listaRighe) {
-        if (indirizzoDi(row->contDati) == wanted)
+        if (addressOf(row->contDati) == wanted)
             return row.get();
     }
     return nullptr;
@@ -98,7 +98,7 @@ bool RigaList::SysKey_GetValue(QString& value, const QString& section, const QSt
     value.clear();
     if (section.isEmpty())
         return false;
-    const TipoRiga* row = trova(*this, indirizzo(section, group, key));
+    const TipoRiga* row = findAddress(*this, makeAddress(section, group, key));
     if (!row)
         return false;
     value = row->CampoDatiGetString(NcdSysValue);
@@ -158,9 +158,9 @@ bool RigaList::SysKey_IsKeySet(
 {
     if (section.isEmpty())
         return false;
-    Indirizzo wanted = indirizzo(section, group, key);
-    wanted.parti[3] = fourthPart;
-    return trova(*this, wanted) != nullptr;
+    KeyAddress wanted = makeAddress(section, group, key);
+    wanted.parts[3] = fourthPart;
+    return findAddress(*this, wanted) != nullptr;
 }
 
 void RigaList::SysKey_DeleteAllKey(QString section, QString group, QString key)
@@ -168,7 +168,7 @@ void RigaList::SysKey_DeleteAllKey(QString section, QString group, QString key)
     if (section.isEmpty() || (group.isEmpty() && !key.isEmpty()))
         return;
     for (size_t i = 0; i < listaRighe.size();) {
-        if (corrispondeFiltro(listaRighe[i]->contDati, section, group, key))
+        if (matchesFilter(listaRighe[i]->contDati, section, group, key))
             listaRighe.erase(listaRighe.begin() + qint64(i));
         else
             ++i;
@@ -177,13 +177,13 @@ void RigaList::SysKey_DeleteAllKey(QString section, QString group, QString key)
 
 bool RigaList::SysKey_ContCampoGet(ContCampo& map) const
 {
-    const Indirizzo wanted = indirizzoDi(map);
+    const KeyAddress wanted = addressOf(map);
     map.clear();
     for (int i = 0; i < 4; ++i)
-        map.CampoDatiSet(NcdSysKey1 + i, wanted.parti[i]);
-    if (wanted.parti[0].isEmpty())
+        map.CampoDatiSet(NcdSysKey1 + i, wanted.parts[i]);
+    if (wanted.parts[0].isEmpty())
         return false;
-    const TipoRiga* row = trova(*this, wanted);
+    const TipoRiga* row = findAddress(*this, wanted);
     if (!row)
         return false;
     map.SetCampi(row->contDati);
@@ -211,11 +211,11 @@ void RigaList::SysKey_ContCampoVuotaKey(ContCampo& map)
 
 bool RigaList::SysKey_ContCampoSet(const ContCampo& map)
 {
-    const Indirizzo wanted = indirizzoDi(map);
-    if (wanted.parti[0].isEmpty())
+    const KeyAddress wanted = addressOf(map);
+    if (wanted.parts[0].isEmpty())
         return false;
     for (auto& row : listaRighe) {
-        if (indirizzoDi(row->contDati) == wanted) {
+        if (addressOf(row->contDati) == wanted) {
             if (row->contDati.ContentIsSame(map))
                 return false;
             row->contDati.SetCampi(map);
@@ -275,7 +275,7 @@ bool RigaList::SysKey_ReplaceValueFromOther(RigaList& other)
 {
     bool changed = false;
     for (auto& row : listaRighe) {
-        const TipoRiga* found = trova(other, indirizzoDi(row->contDati));
+        const TipoRiga* found = findAddress(other, addressOf(row->contDati));
         if (found && found != row.get() && !row->contDati.ContentIsSame(found->contDati)) {
             row->contDati.SetCampi(found->contDati);
             changed = true;

@@ -23,13 +23,13 @@ void StileModifica::SetTipo(int sizeCode)
 void StileModifica::SetStileNr(int styleNr)
 {
     m_changeNumber = true;
-    m_stileNr = styleNr;
+    m_styleNumber = styleNr;
 }
 
 int StileModifica::Applica(int styleNr) const
 {
     // A requested number of 0 means none, whatever the flag says.
-    int style = m_stileNr != 0 ? m_stileNr : styleNr;
+    int style = m_styleNumber != 0 ? m_styleNumber : styleNr;
     if (m_changeSize)
         style = StileRiga::StileSetTipo(style, m_sizeCode);
     if (m_changeItalic)

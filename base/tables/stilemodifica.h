@@ -21,5 +21,5 @@ private:
     bool m_changeSize = false;
     int m_sizeCode = 0;
     bool m_changeNumber = false;
-    int m_stileNr = 0;
+    int m_styleNumber = 0;
 };

@@ -11,7 +11,7 @@
 namespace {
 
 // Highest value type the program defines (Mime).
-const int tipoValoreMassimo = 24;
+const int MaxValueType = 24;
 
 int defaultWidth(int tipo)
 {
@@ -296,7 +296,7 @@ bool TipoColonna::FromXml(QDomNode node, QString* errore)
     in.boolean(QStringLiteral("cancellata"), cancellata);
     qint32 tipo = 0;
     in.integer(QStringLiteral("defCampo"), tipo);
-    if (tipo < 0 || tipo > tipoValoreMassimo)
+    if (tipo < 0 || tipo > MaxValueType)
         in.errors.append(QStringLiteral("unknown value type %1").arg(tipo));
     in.integer(QStringLiteral("defCampoDecimali"), defCampoDecimali);
     in.boolean(QStringLiteral("diSistema"), diSistema);

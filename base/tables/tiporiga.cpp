@@ -35,7 +35,7 @@ void TipoRiga::clearData()
     contNotes.clear();
     contDati.clear();
     nrRigaUndo = 0;
-    posizioneOrigine = origineVuota();
+    posizioneOrigine = emptyOrigin();
     hashOrigine.clear();
     nrUnicoOrigine = 0;
 }
@@ -109,12 +109,12 @@ void TipoRiga::SetRigaOrigine(const TabDatiPosition& position, const TipoRiga& s
 {
     posizioneOrigine = position;
     nrUnicoOrigine = source.nrUnico;
-    hashOrigine = hashOrigineDi(source);
+    hashOrigine = originHashOf(source);
 }
 
 bool TipoRiga::IsRigaOrigineMedesima(const TipoRiga& other) const
 {
-    return hashOrigine == hashOrigineDi(other) && nrUnicoOrigine == other.nrUnico;
+    return hashOrigine == originHashOf(other) && nrUnicoOrigine == other.nrUnico;
 }
 
 void TipoRiga::HashAddData(HashCalcola& hash) const
@@ -127,14 +127,14 @@ void TipoRiga::HashAddData(HashCalcola& hash) const
     }
 }
 
-TabDatiPosition TipoRiga::origineVuota()
+TabDatiPosition TipoRiga::emptyOrigin()
 {
     TabDatiPosition position;
     position.nrRiga = -1;
     return position;
 }
 
-QString TipoRiga::hashOrigineDi(const TipoRiga& row)
+QString TipoRiga::originHashOf(const TipoRiga& row)
 {
     HashCalcola hash(HashCalcola::HashTipoDati, HashCalcola::DefaultAlgorithm());
     row.contDati.HashAddData(hash);

@@ -106,11 +106,11 @@ public:
     bool nuovaPagina = false;
     int stileNr = 0;
     int nrRigaUndo = 0;
-    TabDatiPosition posizioneOrigine = origineVuota();
+    TabDatiPosition posizioneOrigine = emptyOrigin();
     QString hashOrigine;
     int nrUnicoOrigine = 0;
 
 private:
-    static TabDatiPosition origineVuota();
-    static QString hashOrigineDi(const TipoRiga& row);
+    static TabDatiPosition emptyOrigin();
+    static QString originHashOf(const TipoRiga& row);
 };

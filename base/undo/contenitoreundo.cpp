@@ -65,7 +65,7 @@ OperazioneUndo* ContenitoreUndo::AddUndoExamples(KDTabDati* tabella, int idLista
 
 bool ContenitoreUndo::IsKivDataUnitUsed(const KivDataUnit* tabella) const
 {
-    for (const auto& operazione : operazioni) {
+    for (const auto& operazione : operations) {
         if (operazione->GetTabDati() == tabella)
             return true;
     }
@@ -74,37 +74,37 @@ bool ContenitoreUndo::IsKivDataUnitUsed(const KivDataUnit* tabella) const
 
 bool ContenitoreUndo::IsOperazioneRedo() const
 {
-    return !operazioni.empty() && operazioni.front()->GetOperazioneRedo();
+    return !operations.empty() && operations.front()->GetOperazioneRedo();
 }
 
 bool ContenitoreUndo::RimuoviDataUnitDaUndo(const KivDataUnit* tabella)
 {
-    const auto prima = operazioni.size();
-    operazioni.erase(std::remove_if(operazioni.begin(), operazioni.end(),
+    const auto prima = operations.size();
+    operations.erase(std::remove_if(operations.begin(), operations.end(),
                          [tabella](const std::unique_ptr<OperazioneUndo>& operazione) {
                              return operazione->GetTabDati() == tabella;
                          }),
-        operazioni.end());
-    return operazioni.size() != prima;
+        operations.end());
+    return operations.size() != prima;
 }
 
 void ContenitoreUndo::VuotaUndo()
 {
     // First to last, as they were recorded.
-    for (auto& operazione : operazioni)
+    for (auto& operazione : operations)
         operazione.reset();
-    operazioni.clear();
+    operations.clear();
 }
 
 OperazioneUndo* ContenitoreUndo::at(int indice) const
 {
     if (indice < 0 || indice >= count())
         return nullptr;
-    return operazioni[size_t(indice)].get();
+    return operations[size_t(indice)].get();
 }
 
 OperazioneUndo* ContenitoreUndo::Aggiungi(std::unique_ptr<OperazioneUndo> operazione)
 {
-    operazioni.push_back(std::move(operazione));
-    return operazioni.back().get();
+    operations.push_back(std::move(operazione));
+    return operations.back().get();
 }

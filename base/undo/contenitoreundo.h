@@ -42,15 +42,15 @@ public:
 
     KivCartella* GetCartella() const { return cartella; }
     const TextDef& GetTesto() const { return testo; }
-    int count() const { return int(operazioni.size()); }
-    bool isEmpty() const { return operazioni.empty(); }
+    int count() const { return int(operations.size()); }
+    bool isEmpty() const { return operations.empty(); }
     // Null outside the list.
     OperazioneUndo* at(int indice) const;
 
 private:
     OperazioneUndo* Aggiungi(std::unique_ptr<OperazioneUndo> operazione);
 
-    std::vector<std::unique_ptr<OperazioneUndo>> operazioni;
+    std::vector<std::unique_ptr<OperazioneUndo>> operations;
     KivCartella* cartella = nullptr;
     TextDef testo;
 };

@@ -12,38 +12,38 @@
 namespace {
 
 // The document's system-key table.
-constexpr int IdTabSysKey = 50;
+constexpr int SysKeyTableId = 50;
 
 // Display only: an undo is never interrupted halfway.
-void Avanza(WaitToolAccess& attesa)
+void showStep(WaitToolAccess& attesa)
 {
     if (WaitTool* tool = attesa.GetWaitTool())
         tool->Step(1);
 }
 
-QString TestoRipristino()
+QString restoreText()
 {
     return AppMsg(AppMsg::RIPRISTINODATI, -1);
 }
 
-void NotificaPrima(KDTabDati* tab, int riga)
+void notifyRowBefore(KDTabDati* tab, int riga)
 {
     if (KivAction* action = tab->GetKivAction())
         action->ChangeNotifyRigaBefore(tab->GetId(), riga, TabDatiPosition::SourceUndo);
 }
 
-void NotificaDopo(KDTabDati* tab, int riga)
+void notifyRowAfter(KDTabDati* tab, int riga)
 {
     if (KivAction* action = tab->GetKivAction())
         action->ChangeNotifyRigaAfter(tab->GetId(), riga, TabDatiPosition::SourceUndo);
 }
 
-bool IndiceValido(const RigaList& righe, int indice)
+bool isValidIndex(const RigaList& righe, int indice)
 {
     return indice >= 0 && indice < righe.count();
 }
 
-bool NellAmbito(const ContCampo& campi, const OperazioneUndo::AmbitoSysKey& ambito)
+bool isInScope(const ContCampo& campi, const OperazioneUndo::AmbitoSysKey& ambito)
 {
     const auto parte = [&campi](int ncd, const QString& valore) {
         return valore.isEmpty() || campi.CampoDatiGetString(ncd) == valore;
@@ -52,7 +52,7 @@ bool NellAmbito(const ContCampo& campi, const OperazioneUndo::AmbitoSysKey& ambi
         && parte(RigaList::NcdSysKey3, ambito.chiave);
 }
 
-bool StessoIndirizzo(const ContCampo& a, const ContCampo& b)
+bool sameAddress(const ContCampo& a, const ContCampo& b)
 {
     for (int ncd = RigaList::NcdSysKey1; ncd <= RigaList::NcdSysKey4; ++ncd) {
         if (a.CampoDatiGetString(ncd) != b.CampoDatiGetString(ncd))
@@ -64,29 +64,29 @@ bool StessoIndirizzo(const ContCampo& a, const ContCampo& b)
 bool Contiene(const RigaList& righe, const ContCampo& campi)
 {
     for (const auto& riga : righe.listaRighe) {
-        if (StessoIndirizzo(riga->contDati, campi))
+        if (sameAddress(riga->contDati, campi))
             return true;
     }
     return false;
 }
 
-RigaList ChiaviNellAmbito(const RigaList& chiavi, const OperazioneUndo::AmbitoSysKey& ambito)
+RigaList keysInScope(const RigaList& chiavi, const OperazioneUndo::AmbitoSysKey& ambito)
 {
     RigaList out;
     for (const auto& riga : chiavi.listaRighe) {
-        if (NellAmbito(riga->contDati, ambito))
+        if (isInScope(riga->contDati, ambito))
             out.AddRiga(*riga, false);
     }
     return out;
 }
 
 // The keys of the part become exactly the saved ones.
-void RipristinaAmbito(
+void restoreScope(
     RigaList& correnti, const RigaList& salvate, const OperazioneUndo::AmbitoSysKey& ambito)
 {
     for (int i = correnti.count() - 1; i >= 0; --i) {
         const ContCampo& campi = correnti.at(i)->contDati;
-        if (NellAmbito(campi, ambito) && !Contiene(salvate, campi))
+        if (isInScope(campi, ambito) && !Contiene(salvate, campi))
             correnti.DeleteRiga(i);
     }
     for (const auto& riga : salvate.listaRighe)
@@ -97,7 +97,7 @@ void RipristinaAmbito(
 
 OperazioneUndo::OperazioneUndo(TipoOpUndo tipo, KivCartella* cartella)
     : tipo(tipo)
-    , righeUndo(std::make_unique<RigaList>())
+    , savedRows(std::make_unique<RigaList>())
     , cartella(cartella)
 {
 }
@@ -106,7 +106,7 @@ OperazioneUndo::OperazioneUndo(TipoOpUndo tipo, KivDataUnit* tabella)
     : OperazioneUndo(tipo, tabella, 0, 0)
 {
     if (tabella)
-        posizioneCursore = Posizione(-1, -1);
+        cursorPosition = Posizione(-1, -1);
 }
 
 OperazioneUndo::OperazioneUndo(TipoOpUndo tipo, KivDataUnit* tabella, int riga, int nrRighe)
@@ -118,14 +118,14 @@ OperazioneUndo::OperazioneUndo(
     TipoOpUndo tipo, KivDataUnit* tabella, int riga, int nrRighe, int colonna)
     : tipo(tipo)
     , tabella(tabella)
-    , righeUndo(std::make_unique<RigaList>())
+    , savedRows(std::make_unique<RigaList>())
     , primaRiga(riga)
     , nrRighe(nrRighe)
 {
     if (tabella) {
         cartella = tabella->GetCartella();
         modificato = tabella->IsModified();
-        posizioneCursore = Posizione(colonna, riga);
+        cursorPosition = Posizione(colonna, riga);
     }
 }
 
@@ -135,12 +135,12 @@ void OperazioneUndo::SalvaRiga(const TipoRiga& riga, int indice)
 {
     TipoRiga copia(riga);
     copia.nrRigaUndo = indice;
-    righeUndo->AddRiga(copia, false);
+    savedRows->AddRiga(copia, false);
 }
 
 void OperazioneUndo::SetRigheUndo(const RigaList& lista)
 {
-    *righeUndo = lista;
+    *savedRows = lista;
 }
 
 bool OperazioneUndo::UndoOperazione()
@@ -169,26 +169,26 @@ bool OperazioneUndo::UndoOperazione()
 void OperazioneUndo::UndoCreaOperazioneRedo(TipoOpUndo tipoRedo, int riga, int nrRighe)
 {
     if (tabella)
-        operazioneRedo = std::make_unique<OperazioneUndo>(tipoRedo, tabella, riga, nrRighe);
+        redoOperation = std::make_unique<OperazioneUndo>(tipoRedo, tabella, riga, nrRighe);
     else
-        operazioneRedo = std::make_unique<OperazioneUndo>(tipoRedo, cartella);
-    operazioneRedo->redo = true;
+        redoOperation = std::make_unique<OperazioneUndo>(tipoRedo, cartella);
+    redoOperation->redo = true;
 }
 
-bool OperazioneUndo::CreaRedoSeManca(TipoOpUndo tipoRedo, int riga, int nrRighe)
+bool OperazioneUndo::buildRedoIfMissing(TipoOpUndo tipoRedo, int riga, int nrRighe)
 {
-    if (redo || operazioneRedo)
+    if (redo || redoOperation)
         return false;
     UndoCreaOperazioneRedo(tipoRedo, riga, nrRighe);
     return true;
 }
 
-bool OperazioneUndo::CatturaExtra() const
+bool OperazioneUndo::capturesExtras() const
 {
-    return operazioneRedo && !redo;
+    return redoOperation && !redo;
 }
 
-KDTabDati* OperazioneUndo::Tabella() const
+KDTabDati* OperazioneUndo::dataTable() const
 {
     return qobject_cast<KDTabDati*>(tabella);
 }
@@ -197,24 +197,24 @@ void OperazioneUndo::UndoOperazione_SysTable()
 {
     if (!sysKeySalvate || !cartella)
         return;
-    KDTabDati* tabSys = cartella->GetTabDati(IdTabSysKey);
+    KDTabDati* tabSys = cartella->GetTabDati(SysKeyTableId);
     if (!tabSys)
         return;
     cartella->SysKey_SetSysKeyConValoriVariabili();
     tabSys->NotifyViewBeginResetTable();
     RigaList& correnti = *tabSys->GetRigheMap(RigaList::ListaBase);
-    if (CatturaExtra() && !operazioneRedo->sysKeySalvate) {
+    if (capturesExtras() && !redoOperation->sysKeySalvate) {
         if (ambitoSysKey) {
-            operazioneRedo->sysKeySalvate
-                = std::make_unique<RigaList>(ChiaviNellAmbito(correnti, *ambitoSysKey));
-            operazioneRedo->ambitoSysKey = ambitoSysKey;
+            redoOperation->sysKeySalvate
+                = std::make_unique<RigaList>(keysInScope(correnti, *ambitoSysKey));
+            redoOperation->ambitoSysKey = ambitoSysKey;
         } else {
-            operazioneRedo->sysKeySalvate = std::make_unique<RigaList>(*sysKeySalvate);
-            operazioneRedo->sysKeySalvate->SysKey_ReplaceValueFromOther(correnti);
+            redoOperation->sysKeySalvate = std::make_unique<RigaList>(*sysKeySalvate);
+            redoOperation->sysKeySalvate->SysKey_ReplaceValueFromOther(correnti);
         }
     }
     if (ambitoSysKey)
-        RipristinaAmbito(correnti, *sysKeySalvate, *ambitoSysKey);
+        restoreScope(correnti, *sysKeySalvate, *ambitoSysKey);
     else
         correnti.SysKey_ReplaceValueFromOther(*sysKeySalvate);
     cartella->SysKey_SetVaribiliConValoriSysKey();
@@ -224,11 +224,11 @@ void OperazioneUndo::UndoOperazione_SysTable()
 
 void OperazioneUndo::UndoOperazione_VisteList()
 {
-    KDTabDati* tab = Tabella();
+    KDTabDati* tab = dataTable();
     if (!visteListSalvata || !tab)
         return;
-    if (CatturaExtra() && !operazioneRedo->visteListSalvata)
-        operazioneRedo->visteListSalvata
+    if (capturesExtras() && !redoOperation->visteListSalvata)
+        redoOperation->visteListSalvata
             = std::make_unique<ColonneVisteContainer>(tab->GetVisteList());
     tab->SetVisteList(*visteListSalvata);
 }
@@ -237,8 +237,8 @@ void OperazioneUndo::UndoOperazione_UnitHeader()
 {
     if (!headerSalvato || !tabella)
         return;
-    if (CatturaExtra() && !operazioneRedo->headerSalvato)
-        operazioneRedo->headerSalvato = std::make_unique<QString>(tabella->GetHeader());
+    if (capturesExtras() && !redoOperation->headerSalvato)
+        redoOperation->headerSalvato = std::make_unique<QString>(tabella->GetHeader());
     tabella->SetHeader(*headerSalvato);
 }
 
@@ -255,32 +255,32 @@ void OperazioneUndo::UndoOperazione_Finale()
 
 bool OperazioneUndo::UndoDelete()
 {
-    KDTabDati* tab = Tabella();
+    KDTabDati* tab = dataTable();
     if (!tab)
         return false;
     RigaList& righe = *tab->GetRigheMap(RigaList::ListaBase);
-    const int n = righeUndo->count();
+    const int n = savedRows->count();
     // Kept inside the table so the views are told a position that exists.
     const int prima = qBound(0, primaRiga, righe.count());
-    CreaRedoSeManca(TipoOpUndo::Insert, prima, n);
+    buildRedoIfMissing(TipoOpUndo::Insert, prima, n);
     UndoOperazione_SysTable();
     UndoOperazione_VisteList();
     UndoOperazione_UnitHeader();
 
-    WaitToolAccess attesa(TestoRipristino(), 2LL * n);
+    WaitToolAccess attesa(restoreText(), 2LL * n);
     if (n > 0) {
         tab->NotifyViewBeginInsertRows(prima, n);
         for (int i = n - 1; i >= 0; --i) {
-            TipoRiga riga(*righeUndo->at(i));
+            TipoRiga riga(*savedRows->at(i));
             riga.nrRigaUndo = 0;
             righe.InsertRigaAt(prima, riga, false);
-            Avanza(attesa);
+            showStep(attesa);
         }
         tab->NotifyViewEndInsertRows();
     }
     for (int j = 0; j < n; ++j) {
-        NotificaDopo(tab, prima + j);
-        Avanza(attesa);
+        notifyRowAfter(tab, prima + j);
+        showStep(attesa);
     }
     UndoOperazione_Finale();
     return true;
@@ -288,19 +288,19 @@ bool OperazioneUndo::UndoDelete()
 
 bool OperazioneUndo::UndoInsert()
 {
-    KDTabDati* tab = Tabella();
+    KDTabDati* tab = dataTable();
     if (!tab)
         return false;
     RigaList& righe = *tab->GetRigheMap(RigaList::ListaBase);
-    const bool nuova = CreaRedoSeManca(TipoOpUndo::Delete, primaRiga, nrRighe);
+    const bool nuova = buildRedoIfMissing(TipoOpUndo::Delete, primaRiga, nrRighe);
     // Only rows that exist are removed and announced.
     const int esistenti = primaRiga >= 0 ? qBound(0, righe.count() - primaRiga, nrRighe) : 0;
 
-    WaitToolAccess attesa(TestoRipristino(), 2LL * nrRighe + 2);
+    WaitToolAccess attesa(restoreText(), 2LL * nrRighe + 2);
     if (nuova) {
-        Avanza(attesa);
+        showStep(attesa);
         for (int i = 0; i < esistenti; ++i)
-            operazioneRedo->SalvaRiga(*righe.at(primaRiga + i), 0);
+            redoOperation->SalvaRiga(*righe.at(primaRiga + i), 0);
     }
     UndoOperazione_SysTable();
     UndoOperazione_VisteList();
@@ -309,8 +309,8 @@ bool OperazioneUndo::UndoInsert()
     if (esistenti > 0) {
         tab->NotifyViewBeginRemoveRows(primaRiga, esistenti);
         for (int i = 0; i < esistenti; ++i) {
-            Avanza(attesa);
-            NotificaPrima(tab, primaRiga);
+            showStep(attesa);
+            notifyRowBefore(tab, primaRiga);
             righe.DeleteRiga(primaRiga);
         }
         tab->NotifyViewEndRemoveRows();
@@ -321,36 +321,36 @@ bool OperazioneUndo::UndoInsert()
 
 bool OperazioneUndo::UndoModify()
 {
-    KDTabDati* tab = Tabella();
-    if (!tab || righeUndo->count() == 0)
+    KDTabDati* tab = dataTable();
+    if (!tab || savedRows->count() == 0)
         return false;
     RigaList& righe = *tab->GetRigheMap(RigaList::ListaBase);
-    const bool nuova = CreaRedoSeManca(TipoOpUndo::Modify, 0, 0);
-    const int n = righeUndo->count();
+    const bool nuova = buildRedoIfMissing(TipoOpUndo::Modify, 0, 0);
+    const int n = savedRows->count();
 
-    WaitToolAccess attesa(TestoRipristino(), 2LL * n);
-    Avanza(attesa);
+    WaitToolAccess attesa(restoreText(), 2LL * n);
+    showStep(attesa);
     for (int i = n - 1; i >= 0; --i) {
-        const int indice = righeUndo->at(i)->nrRigaUndo;
-        if (IndiceValido(righe, indice))
-            NotificaPrima(tab, indice);
+        const int indice = savedRows->at(i)->nrRigaUndo;
+        if (isValidIndex(righe, indice))
+            notifyRowBefore(tab, indice);
     }
     UndoOperazione_SysTable();
     UndoOperazione_VisteList();
     UndoOperazione_UnitHeader();
 
     for (int i = n - 1; i >= 0; --i) {
-        Avanza(attesa);
-        const TipoRiga& salvata = *righeUndo->at(i);
+        showStep(attesa);
+        const TipoRiga& salvata = *savedRows->at(i);
         const int indice = salvata.nrRigaUndo;
-        if (!IndiceValido(righe, indice))
+        if (!isValidIndex(righe, indice))
             continue;
         if (nuova)
-            operazioneRedo->SalvaRiga(*righe.at(indice), indice);
+            redoOperation->SalvaRiga(*righe.at(indice), indice);
         righe.RigaSet(indice, salvata);
         tab->NotifyViewRowsDataChanged(indice, 1);
         tab->NotifyViewHeaderDataChanged(Qt::Vertical, indice, 1);
-        NotificaDopo(tab, indice);
+        notifyRowAfter(tab, indice);
     }
     UndoOperazione_Finale();
     return true;
@@ -358,14 +358,14 @@ bool OperazioneUndo::UndoModify()
 
 bool OperazioneUndo::UndoReplaceAllRigheNoNotify()
 {
-    KDTabDati* tab = Tabella();
+    KDTabDati* tab = dataTable();
     if (!tab)
         return false;
-    if (CreaRedoSeManca(TipoOpUndo::ReplaceAllRigheNoNotify, 0, 0))
-        operazioneRedo->SetRigheUndo(*tab->GetRigheMap(RigaList::ListaBase));
+    if (buildRedoIfMissing(TipoOpUndo::ReplaceAllRigheNoNotify, 0, 0))
+        redoOperation->SetRigheUndo(*tab->GetRigheMap(RigaList::ListaBase));
     UndoOperazione_SysTable();
     tab->NotifyViewBeginResetTable();
-    tab->SetRighe(righeUndo.get());
+    tab->SetRighe(savedRows.get());
     tab->NotifyViewEndResetTable(false);
     UndoOperazione_VisteList();
     UndoOperazione_UnitHeader();
@@ -375,25 +375,25 @@ bool OperazioneUndo::UndoReplaceAllRigheNoNotify()
 
 bool OperazioneUndo::UndoReplaceAllRighe()
 {
-    KDTabDati* tab = Tabella();
+    KDTabDati* tab = dataTable();
     if (!tab)
         return false;
     const RigaList& righe = *tab->GetRigheMap(RigaList::ListaBase);
-    if (CreaRedoSeManca(TipoOpUndo::ReplaceAllRighe, 0, 0))
-        operazioneRedo->SetRigheUndo(righe);
+    if (buildRedoIfMissing(TipoOpUndo::ReplaceAllRighe, 0, 0))
+        redoOperation->SetRigheUndo(righe);
     UndoOperazione_SysTable();
 
-    WaitToolAccess attesa(TestoRipristino(), 2LL * righe.count());
+    WaitToolAccess attesa(restoreText(), 2LL * righe.count());
     tab->NotifyViewBeginResetTable();
     for (int i = 0; i < righe.count(); ++i) {
-        Avanza(attesa);
-        NotificaPrima(tab, i);
+        showStep(attesa);
+        notifyRowBefore(tab, i);
     }
-    tab->SetRighe(righeUndo.get());
+    tab->SetRighe(savedRows.get());
     const RigaList& nuove = *tab->GetRigheMap(RigaList::ListaBase);
     for (int i = 0; i < nuove.count(); ++i) {
-        Avanza(attesa);
-        NotificaDopo(tab, i);
+        showStep(attesa);
+        notifyRowAfter(tab, i);
     }
     tab->NotifyViewEndResetTable(false);
     UndoOperazione_VisteList();
@@ -404,30 +404,30 @@ bool OperazioneUndo::UndoReplaceAllRighe()
 
 bool OperazioneUndo::UndoReplaceAllRigheEsempi()
 {
-    KDTabDati* tab = Tabella();
+    KDTabDati* tab = dataTable();
     if (!tab)
         return false;
-    const int idLista = righeUndo->tipoLista;
+    const int idLista = savedRows->tipoLista;
     // Edits still open in a memorized-text or archive table belong to the
     // list saved for the redo.
     if (cartella)
         cartella->SalvaRigheEsempi();
     // The counterpart comes before the system keys so that it captures them
     // too and a redo restores them.
-    if (CreaRedoSeManca(TipoOpUndo::ReplaceAllRigheEsempi, 0, 0)) {
+    if (buildRedoIfMissing(TipoOpUndo::ReplaceAllRigheEsempi, 0, 0)) {
         // A list the table does not have is saved as an empty one of that
         // id rather than created by asking for it.
         if (tab->ContainsListId(idLista)) {
-            operazioneRedo->SetRigheUndo(*tab->GetRigheMap(idLista));
+            redoOperation->SetRigheUndo(*tab->GetRigheMap(idLista));
         } else {
             RigaList vuota;
             vuota.tipoLista = idLista;
-            operazioneRedo->SetRigheUndo(vuota);
+            redoOperation->SetRigheUndo(vuota);
         }
     }
     UndoOperazione_SysTable();
     tab->NotifyViewBeginResetTable();
-    tab->SetRigheMap(*righeUndo);
+    tab->SetRigheMap(*savedRows);
     tab->NotifyViewEndResetTable(false);
     UndoOperazione_VisteList();
     UndoOperazione_UnitHeader();
@@ -439,7 +439,7 @@ bool OperazioneUndo::UndoReplaceAllRigheEsempi()
 
 bool OperazioneUndo::UndoOther()
 {
-    CreaRedoSeManca(TipoOpUndo::Other, 0, 0);
+    buildRedoIfMissing(TipoOpUndo::Other, 0, 0);
     UndoOperazione_SysTable();
     UndoOperazione_VisteList();
     UndoOperazione_UnitHeader();
@@ -449,30 +449,30 @@ bool OperazioneUndo::UndoOther()
 
 bool OperazioneUndo::UndoModifyStyle()
 {
-    KDTabDati* tab = Tabella();
-    if (!tab || righeUndo->count() == 0)
+    KDTabDati* tab = dataTable();
+    if (!tab || savedRows->count() == 0)
         return false;
     RigaList& righe = *tab->GetRigheMap(RigaList::ListaBase);
-    const bool nuova = CreaRedoSeManca(TipoOpUndo::ModifyStyle, 0, 0);
-    const int n = righeUndo->count();
+    const bool nuova = buildRedoIfMissing(TipoOpUndo::ModifyStyle, 0, 0);
+    const int n = savedRows->count();
     const int nrRigheTab = righe.count();
     const bool perRiga = n < nrRigheTab;
 
-    WaitToolAccess attesa(TestoRipristino(), n);
+    WaitToolAccess attesa(restoreText(), n);
     for (int i = n - 1; i >= 0; --i) {
-        const TipoRiga& salvata = *righeUndo->at(i);
+        const TipoRiga& salvata = *savedRows->at(i);
         const int indice = salvata.nrRigaUndo;
-        if (IndiceValido(righe, indice)) {
+        if (isValidIndex(righe, indice)) {
             TipoRiga copia(*righe.at(indice));
             if (nuova)
-                operazioneRedo->SalvaRiga(copia, indice);
+                redoOperation->SalvaRiga(copia, indice);
             copia.stileNr = salvata.stileNr;
             copia.altezzaDaContenuto = salvata.altezzaDaContenuto;
             righe.RigaSet(indice, copia);
             if (perRiga)
                 tab->NotifyViewHeaderDataChanged(Qt::Vertical, indice, 1);
         }
-        Avanza(attesa);
+        showStep(attesa);
     }
     if (!perRiga && nrRigheTab > 0)
         tab->NotifyViewHeaderDataChanged(Qt::Vertical, 0, nrRigheTab);

@@ -37,12 +37,12 @@ public:
     TipoOpUndo GetTipo() const { return tipo; }
     KivDataUnit* GetTabDati() const { return tabella; }
     KivCartella* GetCartella() const { return cartella; }
-    const RigaList& GetRigheUndo() const { return *righeUndo; }
+    const RigaList& GetRigheUndo() const { return *savedRows; }
     bool IsRedo() const { return redo; }
     // Null until the first undo built it (and always for a counterpart).
-    OperazioneUndo* GetOperazioneRedo() const { return operazioneRedo.get(); }
+    OperazioneUndo* GetOperazioneRedo() const { return redoOperation.get(); }
     // Row in `riga`, the column's field number in `colonna`.
-    const Posizione& GetPosizioneCursore() const { return posizioneCursore; }
+    const Posizione& GetPosizioneCursore() const { return cursorPosition; }
     int GetPrimaRiga() const { return primaRiga; }
     int GetNrRighe() const { return nrRighe; }
 
@@ -93,18 +93,18 @@ private:
 
     // Builds the counterpart when this is an original operation without one;
     // true when it was built by this call.
-    bool CreaRedoSeManca(TipoOpUndo tipoRedo, int riga, int nrRighe);
+    bool buildRedoIfMissing(TipoOpUndo tipoRedo, int riga, int nrRighe);
     // True when the extras may be captured into the counterpart.
-    bool CatturaExtra() const;
-    KDTabDati* Tabella() const;
+    bool capturesExtras() const;
+    KDTabDati* dataTable() const;
 
     TipoOpUndo tipo;
     KivDataUnit* tabella = nullptr;
-    std::unique_ptr<RigaList> righeUndo;
+    std::unique_ptr<RigaList> savedRows;
     KivCartella* cartella = nullptr;
     bool redo = false;
-    std::unique_ptr<OperazioneUndo> operazioneRedo;
-    Posizione posizioneCursore { -1, -1 };
+    std::unique_ptr<OperazioneUndo> redoOperation;
+    Posizione cursorPosition { -1, -1 };
     qint32 primaRiga = -1;
     qint32 nrRighe = 0;
 };

@@ -15,7 +15,7 @@
 
 namespace {
 
-int NrMaxDaImpostazioni()
+int maxStepsFromSettings()
 {
     const ImpostazioniBase* impostazioni = ToolMgr::impostazioniBase;
     const int valore = impostazioni ? impostazioni->MaxUndo : 20;
@@ -23,7 +23,7 @@ int NrMaxDaImpostazioni()
     return qBound(0, valore, StoriaUndo::NrMaxUndoLimite);
 }
 
-void Avanza(WaitToolAccess& attesa)
+void showStep(WaitToolAccess& attesa)
 {
     // Display only: an undo is never interrupted halfway.
     if (WaitTool* tool = attesa.GetWaitTool())
@@ -41,8 +41,7 @@ bool IsValid(const std::vector<std::unique_ptr<ContenitoreUndo>>& lista, const K
 }
 
 // Deletes the first command touching the table and every command after it.
-void TagliaDaTabella(
-    std::vector<std::unique_ptr<ContenitoreUndo>>& lista, const KivDataUnit* tabella)
+void cutFromTable(std::vector<std::unique_ptr<ContenitoreUndo>>& lista, const KivDataUnit* tabella)
 {
     const auto trovato = std::find_if(
         lista.begin(), lista.end(), [tabella](const std::unique_ptr<ContenitoreUndo>& c) {
@@ -54,8 +53,8 @@ void TagliaDaTabella(
 } // namespace
 
 StoriaUndo::StoriaUndo()
-    : nrMaxUndo(NrMaxDaImpostazioni())
-    , righeCopia(std::make_unique<RigaList>())
+    : maxSteps(maxStepsFromSettings())
+    , copiedRows(std::make_unique<RigaList>())
 {
 }
 
@@ -66,45 +65,45 @@ bool StoriaUndo::AggiungiRilasciaOperazioneUndo(ContenitoreUndo* contenitore)
     if (!contenitore)
         return false;
     std::unique_ptr<ContenitoreUndo> nuovo(contenitore);
-    if (nrMaxUndo <= 0 || nuovo->isEmpty())
+    if (maxSteps <= 0 || nuovo->isEmpty())
         return false;
-    TagliaUndo(nrMaxUndo - 1);
-    listaUndo.insert(listaUndo.begin(), std::move(nuovo));
-    listaRedo.clear();
+    trimUndo(maxSteps - 1);
+    undoList.insert(undoList.begin(), std::move(nuovo));
+    redoList.clear();
     emit undoChanged();
     return true;
 }
 
 bool StoriaUndo::UndoOperazione()
 {
-    if (listaUndo.empty())
+    if (undoList.empty())
         return false;
-    std::unique_ptr<ContenitoreUndo> contenitore = std::move(listaUndo.front());
-    listaUndo.erase(listaUndo.begin());
+    std::unique_ptr<ContenitoreUndo> contenitore = std::move(undoList.front());
+    undoList.erase(undoList.begin());
     {
         WaitToolAccess attesa(
             TextUtils::StrippedTextMenu(AppText(AppText::UNDO_DEFAULT, -1)), contenitore->count());
         for (int i = contenitore->count() - 1; i >= 0; --i) {
             OperazioneUndo* operazione = contenitore->at(i);
             operazione->UndoOperazione();
-            posizioneCursore = operazione->GetPosizioneCursore();
-            tabellaCursore = operazione->GetTabDati();
-            Avanza(attesa);
+            cursorPosition = operazione->GetPosizioneCursore();
+            cursorTable = operazione->GetTabDati();
+            showStep(attesa);
         }
     }
     if (contenitore->IsOperazioneRedo())
-        listaRedo.insert(listaRedo.begin(), std::move(contenitore));
+        redoList.insert(redoList.begin(), std::move(contenitore));
     emit undoChanged();
     return true;
 }
 
 bool StoriaUndo::RedoOperazione()
 {
-    if (listaRedo.empty())
+    if (redoList.empty())
         return false;
-    std::unique_ptr<ContenitoreUndo> contenitore = std::move(listaRedo.front());
-    listaRedo.erase(listaRedo.begin());
-    if (nrMaxUndo <= 0 || !contenitore->IsOperazioneRedo())
+    std::unique_ptr<ContenitoreUndo> contenitore = std::move(redoList.front());
+    redoList.erase(redoList.begin());
+    if (maxSteps <= 0 || !contenitore->IsOperazioneRedo())
         return false;
     {
         WaitToolAccess attesa(
@@ -113,46 +112,46 @@ bool StoriaUndo::RedoOperazione()
             OperazioneUndo* operazione = contenitore->at(i);
             if (OperazioneUndo* controparte = operazione->GetOperazioneRedo())
                 controparte->UndoOperazione();
-            posizioneCursore = operazione->GetPosizioneCursore();
-            tabellaCursore = operazione->GetTabDati();
-            Avanza(attesa);
+            cursorPosition = operazione->GetPosizioneCursore();
+            cursorTable = operazione->GetTabDati();
+            showStep(attesa);
         }
     }
     // Trimmed here too: the maximum may have been lowered while the command
     // waited in the redo list.
-    TagliaUndo(nrMaxUndo - 1);
-    listaUndo.insert(listaUndo.begin(), std::move(contenitore));
+    trimUndo(maxSteps - 1);
+    undoList.insert(undoList.begin(), std::move(contenitore));
     emit undoChanged();
     return true;
 }
 
 bool StoriaUndo::IsUndoValid(const KivDataUnit* tabella) const
 {
-    return IsValid(listaUndo, tabella);
+    return IsValid(undoList, tabella);
 }
 
 bool StoriaUndo::IsRedoValid(const KivDataUnit* tabella) const
 {
-    return IsValid(listaRedo, tabella);
+    return IsValid(redoList, tabella);
 }
 
 QString StoriaUndo::GetStringUndo() const
 {
-    return listaUndo.empty() ? QString() : QString(listaUndo.front()->GetTesto());
+    return undoList.empty() ? QString() : QString(undoList.front()->GetTesto());
 }
 
 QString StoriaUndo::GetStringRedo() const
 {
-    return listaRedo.empty() ? QString() : QString(listaRedo.front()->GetTesto());
+    return redoList.empty() ? QString() : QString(redoList.front()->GetTesto());
 }
 
 void StoriaUndo::SetNrMaxUndo(int nrMax)
 {
     if (nrMax < 0 || nrMax > NrMaxUndoLimite)
         return;
-    nrMaxUndo = nrMax;
+    maxSteps = nrMax;
     if (nrMax > 0) {
-        TagliaUndo(nrMax);
+        trimUndo(nrMax);
     } else {
         VuotaUndo();
         VuotaRedo();
@@ -162,47 +161,47 @@ void StoriaUndo::SetNrMaxUndo(int nrMax)
 
 void StoriaUndo::FaPostoUndo()
 {
-    if (!listaUndo.empty())
-        listaUndo.pop_back();
+    if (!undoList.empty())
+        undoList.pop_back();
 }
 
 void StoriaUndo::VuotaUndo()
 {
-    tabellaRigheCopia = nullptr;
-    righeCopia->clear();
-    listaUndo.clear();
+    copiedRowsTable = nullptr;
+    copiedRows->clear();
+    undoList.clear();
 }
 
 void StoriaUndo::VuotaRedo()
 {
-    listaRedo.clear();
+    redoList.clear();
 }
 
 void StoriaUndo::NotifyDeleteDataUnit(const KivDataUnit* tabella)
 {
     if (!tabella)
         return;
-    if (tabella == tabellaRigheCopia) {
-        tabellaRigheCopia = nullptr;
-        righeCopia->clear();
+    if (tabella == copiedRowsTable) {
+        copiedRowsTable = nullptr;
+        copiedRows->clear();
     }
     // The cursor must not point at a table that is about to go.
-    if (tabella == tabellaCursore) {
-        tabellaCursore = nullptr;
-        posizioneCursore = Posizione(-1, -1);
+    if (tabella == cursorTable) {
+        cursorTable = nullptr;
+        cursorPosition = Posizione(-1, -1);
     }
-    TagliaDaTabella(listaUndo, tabella);
-    TagliaDaTabella(listaRedo, tabella);
+    cutFromTable(undoList, tabella);
+    cutFromTable(redoList, tabella);
 }
 
 void StoriaUndo::SetNuovaDataUnitRigheCopia(KivDataUnit* tabella)
 {
-    tabellaRigheCopia = tabella;
-    righeCopia->clear();
+    copiedRowsTable = tabella;
+    copiedRows->clear();
 }
 
-void StoriaUndo::TagliaUndo(int nrMax)
+void StoriaUndo::trimUndo(int nrMax)
 {
-    while (int(listaUndo.size()) > qMax(0, nrMax))
-        listaUndo.pop_back();
+    while (int(undoList.size()) > qMax(0, nrMax))
+        undoList.pop_back();
 }

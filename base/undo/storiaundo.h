@@ -35,16 +35,16 @@ public:
     QString GetStringUndo() const;
     QString GetStringRedo() const;
 
-    Posizione GetPosizioneCursore() const { return posizioneCursore; }
-    KivDataUnit* GetPosizioneDataUnit() const { return tabellaCursore; }
+    Posizione GetPosizioneCursore() const { return cursorPosition; }
+    KivDataUnit* GetPosizioneDataUnit() const { return cursorTable; }
 
-    bool isActiveUndo() const { return nrMaxUndo != 0; }
-    int GetNrMaxUndo() const { return nrMaxUndo; }
+    bool isActiveUndo() const { return maxSteps != 0; }
+    int GetNrMaxUndo() const { return maxSteps; }
     // Values outside 0..30 are ignored.
     void SetNrMaxUndo(int nrMax);
 
-    int GetUndoCount() const { return int(listaUndo.size()); }
-    int GetRedoCount() const { return int(listaRedo.size()); }
+    int GetUndoCount() const { return int(undoList.size()); }
+    int GetRedoCount() const { return int(redoList.size()); }
 
     void FaPostoUndo();
     void VuotaUndo();
@@ -54,8 +54,8 @@ public:
     void NotifyDeleteDataUnit(const KivDataUnit* tabella);
 
     void SetNuovaDataUnitRigheCopia(KivDataUnit* tabella);
-    KivDataUnit* GetDataUnitRigheCopia() const { return tabellaRigheCopia; }
-    RigaList& GetRigheCopia() { return *righeCopia; }
+    KivDataUnit* GetDataUnitRigheCopia() const { return copiedRowsTable; }
+    RigaList& GetRigheCopia() { return *copiedRows; }
 
     static constexpr int NrMaxUndoLimite = 30;
 
@@ -63,15 +63,15 @@ signals:
     void undoChanged();
 
 private:
-    using ListaContenitori = std::vector<std::unique_ptr<ContenitoreUndo>>;
+    using CommandList = std::vector<std::unique_ptr<ContenitoreUndo>>;
 
-    void TagliaUndo(int nrMax);
+    void trimUndo(int nrMax);
 
-    ListaContenitori listaUndo;
-    ListaContenitori listaRedo;
-    qint32 nrMaxUndo = 0;
-    std::unique_ptr<RigaList> righeCopia;
-    KivDataUnit* tabellaRigheCopia = nullptr;
-    KivDataUnit* tabellaCursore = nullptr;
-    Posizione posizioneCursore { -1, -1 };
+    CommandList undoList;
+    CommandList redoList;
+    qint32 maxSteps = 0;
+    std::unique_ptr<RigaList> copiedRows;
+    KivDataUnit* copiedRowsTable = nullptr;
+    KivDataUnit* cursorTable = nullptr;
+    Posizione cursorPosition { -1, -1 };
 };

@@ -2,18 +2,18 @@
 
 #include "base/app/impostazionibase.h"
 #include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/prompt/iuserprompt.h"
 #include "base/prompt/scripteduserprompt.h"
-#include "base/storage/gruppiapplicazioni.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/storage/storagetype.h"
 #include "base/storage/strufileheader.h"
 #include "base/storage/tipofileparsec.h"
 #include "base/tables/kdtabdati.h"
+#include "tests/support/documentbuilder.h"
 #include "tests/support/documentfile.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -32,26 +32,23 @@ inline const CartellaAppDes& systemType()
 
 inline OpzioniCreaCartella options(const CartellaAppDes& tipo)
 {
-    OpzioniCreaCartella o(tipo);
-    o.lingua = QLocale::c();
-    return o;
+    return DocumentBuilder(tipo).options();
 }
 
 // Writes a system document with one marked row into a file in the current
 // format; false when it cannot be written.
 inline bool writeDocument(const QString& path, const QString& mark = QString())
 {
-    const OpzioniCreaCartella opzioni = options(systemType());
-    KivCartella cartella(opzioni);
-    cartella.SetKivAction(GruppiApplicazioni::CreaKivAction(&cartella, opzioni));
-    if (!cartella.GetKivAction() || !cartella.CreateAllDataUnits(opzioni))
+    const std::unique_ptr<KivCartella> cartella
+        = DocumentBuilder(systemType()).programEngine().build();
+    if (!cartella)
         return false;
-    cartella.GetDatiBase().intestazione1 = mark;
+    cartella->GetDatiBase().intestazione1 = mark;
     // The system document's own tables are not stored; a file that reads
     // back whole needs them.
-    for (KDTabDati* tabella : cartella.GetTabDatiList(false, true))
+    for (KDTabDati* tabella : cartella->GetTabDatiList(false, true))
         tabella->SetSalvaConRighe(true);
-    return writeDocumentFile(cartella, path);
+    return writeDocumentFile(*cartella, path);
 }
 
 inline QByteArray readBytes(const QString& path)
@@ -98,10 +95,9 @@ public:
         tmp = QDir(root.path()).filePath(QStringLiteral("tmp"));
         qputenv("TMPDIR", tmp.toLocal8Bit());
         messages.SetTestMode(true);
-        ToolMgr::msgMgr = &messages;
-        ToolMgr::impostazioniBase = &settings;
+        services.set(&messages).set(&settings);
         mgr = std::make_unique<KivCartMgr>();
-        ToolMgr::cartMgr = mgr.get();
+        managerSlot.set(mgr.get());
         auto scripted = std::make_unique<ScriptedUserPrompt>();
         prompt = scripted.get();
         IUserPrompt::Set(std::move(scripted));
@@ -109,11 +105,10 @@ public:
 
     ~ManagerFixture()
     {
-        ToolMgr::cartMgr = nullptr;
+        managerSlot.restore();
         mgr.reset();
         IUserPrompt::Set(nullptr);
-        ToolMgr::impostazioniBase = nullptr;
-        ToolMgr::msgMgr = nullptr;
+        services.restore();
         if (tempoPrima.isNull())
             qunsetenv("TMPDIR");
         else
@@ -143,6 +138,9 @@ public:
 
 private:
     QByteArray tempoPrima;
+    ScopedManagers services;
+    // Restored apart: the manager goes while the other services are still there.
+    ScopedManagers managerSlot;
 };
 
 } // namespace cartmgrtest

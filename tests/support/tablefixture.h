@@ -2,13 +2,13 @@
 
 #include "base/app/kivaction.h"
 #include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QList>
 #include <QStringList>
@@ -124,10 +124,9 @@ struct TableFixture
     static constexpr int Importo = 13;
 
     explicit TableFixture(int rows = 3)
-        : previousMsgMgr(ToolMgr::msgMgr)
     {
         messages.SetTestMode(true);
-        ToolMgr::msgMgr = &messages;
+        managers.set(&messages);
         action = new ScriptedAction(&document);
         document.SetKivAction(action);
         table = new KDTabDati(&document, Id);
@@ -155,8 +154,6 @@ struct TableFixture
         document.SetModified(false);
     }
 
-    ~TableFixture() { ToolMgr::msgMgr = previousMsgMgr; }
-
     QString cell(int row, int ncd, int list = 1) const
     {
         QString out;
@@ -174,9 +171,10 @@ struct TableFixture
 
     int messageCount() const { return messages.GetListaMessaggi().size(); }
 
-    MsgMgr* previousMsgMgr;
     MsgMgr messages;
     KivCartella document { OpzioniCreaCartella() };
     ScriptedAction* action = nullptr;
     KDTabDati* table = nullptr;
+    // Last, so that the document goes with the program's messages restored.
+    ScopedManagers managers;
 };

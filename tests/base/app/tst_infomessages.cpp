@@ -1,9 +1,9 @@
 #include "base/app/appmsg.h"
 #include "base/app/impostazionibase.h"
 #include "base/app/infomessages.h"
-#include "base/app/toolmgr.h"
 #include "devtools/testregistry.h"
 #include "system/cstringnumero.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QTest>
 
@@ -20,21 +20,6 @@ QString amountCell(const QString& amount, const QString& style)
     return QStringLiteral("<td class=\"amount\" style=\"%1\" align=\"right\" width=\"80\">%2</td>")
         .arg(style, CStringNumero::ConvSNumToIntImporto(amount));
 }
-
-// Points the program-wide settings at a local object for one scope.
-class SettingsScope
-{
-public:
-    explicit SettingsScope(bool negativeInRed)
-    {
-        m_settings.ShowNegativeNumbersInRed = negativeInRed;
-        ToolMgr::impostazioniBase = &m_settings;
-    }
-    ~SettingsScope() { ToolMgr::impostazioniBase = nullptr; }
-
-private:
-    ImpostazioniBase m_settings;
-};
 
 } // namespace
 
@@ -165,9 +150,11 @@ void InfoMessagesTest::amountStyle()
     QFETCH(QString, amount);
     QFETCH(QString, style);
 
-    std::unique_ptr<SettingsScope> scope;
+    ImpostazioniBase program;
+    program.ShowNegativeNumbersInRed = negativeInRed;
+    ScopedManagers managers;
     if (settings)
-        scope = std::make_unique<SettingsScope>(negativeInRed);
+        managers.set(&program);
     InfoMessages info;
     QCOMPARE(info.GetAmountStyle(amount), style);
 

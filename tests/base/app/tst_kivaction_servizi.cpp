@@ -1,6 +1,5 @@
 #include "base/app/kivaction.h"
 #include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/commands/cmdexecute_param.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
@@ -10,6 +9,7 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "devtools/testregistry.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,21 +113,21 @@ private slots:
 private:
     QStringList messageTexts() const;
 
-    MsgMgr* messages = nullptr;
+    std::unique_ptr<MsgMgr> messages;
+    ScopedManagers managers;
 };
 
 void KivActionServiziTest::init()
 {
-    messages = new MsgMgr;
+    messages = std::make_unique<MsgMgr>();
     messages->SetTestMode(true);
-    ToolMgr::msgMgr = messages;
+    managers.set(messages.get());
 }
 
 void KivActionServiziTest::cleanup()
 {
-    ToolMgr::msgMgr = nullptr;
-    delete messages;
-    messages = nullptr;
+    managers.restore();
+    messages.reset();
 }
 
 QStringList KivActionServiziTest::messageTexts() const

@@ -2,11 +2,8 @@
 #include "base/app/kivaction.h"
 #include "base/app/msgmgr.h"
 #include "base/app/tipomessaggio.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
-#include "base/storage/storagetype.h"
-#include "base/storage/tipofileparsec.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
@@ -14,7 +11,9 @@
 #include "base/undo/operazioneundo.h"
 #include "base/undo/tipoopundo.h"
 #include "devtools/testregistry.h"
-#include "tests/support/testengine.h"
+#include "tests/support/documentbuilder.h"
+#include "tests/support/documentfile.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,15 +58,16 @@ QStringList texts(KDTabDati* tabella, int lista = RigaList::ListaBase)
 // archive (list 3), a view and two key fields.
 std::unique_ptr<KivCartella> newDocument(int gruppo = 100)
 {
-    auto cartella = std::make_unique<KivCartella>(options(gruppo));
+    auto cartella = DocumentBuilder(options(gruppo))
+                        .systemKeys()
+                        .table(Fonte, QStringLiteral("Transactions"))
+                        .row({ { Testo, QStringLiteral("a") } })
+                        .row({ { Testo, QStringLiteral("b") } })
+                        .row({ { Testo, QStringLiteral("c") } })
+                        .build();
     cartella->GetDatiBase().SetTipo(options(gruppo).tipo);
-    cartella->SetKivAction(new TestEngine(cartella.get(), options(gruppo)));
-    cartella->SysKey_CreateUnit();
-    auto* tabella = new KDTabDati(cartella.get(), Fonte);
-    tabella->SetName(QStringLiteral("Transactions"));
-    tabella->SetNameXML(QStringLiteral("Transactions"));
+    KDTabDati* tabella = cartella->GetTabDati(Fonte);
     tabella->SetHeader(QStringLiteral("Journal"));
-    tabella->SetSalvaConRighe(true);
     ColonneVisteContainer viste;
     ColonnaList vista;
     vista.SetNrVista(1);
@@ -81,10 +81,8 @@ std::unique_ptr<KivCartella> newDocument(int gruppo = 100)
     tabella->SetVisteList(viste);
     tabella->NrCampoChiaveSet(Testo);
     tabella->NrCampoChiaveSet2(1010);
-    addRows(*tabella->GetRigheMap(RigaList::ListaBase), { "a", "b", "c" });
     addRows(*tabella->GetRigheMap(RigaList::ListaTemplates), { "template" });
     addRows(*tabella->GetRigheMap(RigaList::ListaArchivio), { "old 1", "old 2" });
-    cartella->AddKivDataUnit(tabella);
     cartella->SetModified(false);
     return cartella;
 }
@@ -124,21 +122,21 @@ private slots:
 
 private:
     QStringList messageKeys() const;
-    MsgMgr* messages = nullptr;
+    std::unique_ptr<MsgMgr> messages;
+    ScopedManagers managers;
 };
 
 void KivCartellaCopieTest::init()
 {
-    messages = new MsgMgr;
+    messages = std::make_unique<MsgMgr>();
     messages->SetTestMode(true);
-    ToolMgr::msgMgr = messages;
+    managers.set(messages.get());
 }
 
 void KivCartellaCopieTest::cleanup()
 {
-    ToolMgr::msgMgr = nullptr;
-    delete messages;
-    messages = nullptr;
+    managers.restore();
+    messages.reset();
 }
 
 QStringList KivCartellaCopieTest::messageKeys() const
@@ -352,15 +350,12 @@ void KivCartellaCopieTest::savedFileHoldsMemorizedTextEdits()
     QVERIFY(cartella->SalvaInFile(name, false, false));
     QVERIFY(!cartella->IsModified());
 
-    TipoFileParsec file(name);
-    QVERIFY(file.Open(TipoFile::OpenRead));
-    KivCartella letta(options());
-    letta.SetKivAction(new TestEngine(&letta, options()));
-    StorageType storage(file, &letta);
-    QVERIFY2(storage.StartRead(), qPrintable(file.GetErrorText()));
-    QCOMPARE(
-        texts(letta.GetTabDati(Fonte), RigaList::ListaTemplates), QStringList { "saved template" });
-    QVERIFY(!letta.GetTabDati(1001));
+    const std::unique_ptr<KivCartella> letta = DocumentBuilder(options()).build();
+    QString errore;
+    QVERIFY2(readDocumentFile(*letta, name, &errore), qPrintable(errore));
+    QCOMPARE(texts(letta->GetTabDati(Fonte), RigaList::ListaTemplates),
+        QStringList { "saved template" });
+    QVERIFY(!letta->GetTabDati(1001));
 }
 
 void KivCartellaCopieTest::undoOfTemplatesRefreshesCopy()

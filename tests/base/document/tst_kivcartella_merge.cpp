@@ -2,7 +2,6 @@
 #include "base/app/kivaction.h"
 #include "base/app/msgmgr.h"
 #include "base/app/tipomessaggio.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/marksdefinition.h"
 #include "base/document/marksdetails.h"
@@ -17,6 +16,7 @@
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "system/carrotonda.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QTest>
 
@@ -124,12 +124,11 @@ struct MergeFixture
 {
     explicit MergeFixture(CartellaAppDes typeA = CartellaAppDes(100, 100, 0),
         CartellaAppDes typeB = CartellaAppDes(100, 100, 0))
-        : previousMsgMgr(ToolMgr::msgMgr)
-        , a(options(typeA))
+        : a(options(typeA))
         , b(options(typeB))
     {
         messages.SetTestMode(true);
-        ToolMgr::msgMgr = &messages;
+        managers.set(&messages);
         prompt = new ScriptedUserPrompt;
         IUserPrompt::Set(std::unique_ptr<IUserPrompt>(prompt));
         // The type is the engine factory's to set.
@@ -168,11 +167,7 @@ struct MergeFixture
         b.SetModified(false);
     }
 
-    ~MergeFixture()
-    {
-        IUserPrompt::Set(nullptr);
-        ToolMgr::msgMgr = previousMsgMgr;
-    }
+    ~MergeFixture() { IUserPrompt::Set(nullptr); }
 
     static OpzioniCreaCartella options(const CartellaAppDes& type)
     {
@@ -197,13 +192,14 @@ struct MergeFixture
         return out;
     }
 
-    MsgMgr* previousMsgMgr;
     MsgMgr messages;
     KivCartella a;
     KivCartella b;
     MergeAction* actionA = nullptr;
     MergeAction* actionB = nullptr;
     ScriptedUserPrompt* prompt = nullptr;
+    // Last, so that the documents go with the program's messages restored.
+    ScopedManagers managers;
 };
 
 const QString CopyQuestion = QStringLiteral("Copy file properties too (headers)?");

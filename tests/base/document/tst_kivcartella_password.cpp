@@ -1,13 +1,15 @@
 #include "base/app/appmsg.h"
 #include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/prompt/scripteduserprompt.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -49,7 +51,8 @@ private:
     QStringList messageSources() const;
     ScriptedUserPrompt* installScript();
 
-    MsgMgr* messages = nullptr;
+    std::unique_ptr<MsgMgr> messages;
+    ScopedManagers managers;
     // Made once: every verifier costs a deliberately slow hash.
     QString secretVerifier;
 };
@@ -63,17 +66,16 @@ void KivCartellaPasswordTest::initTestCase()
 
 void KivCartellaPasswordTest::init()
 {
-    messages = new MsgMgr;
+    messages = std::make_unique<MsgMgr>();
     messages->SetTestMode(true);
-    ToolMgr::msgMgr = messages;
+    managers.set(messages.get());
 }
 
 void KivCartellaPasswordTest::cleanup()
 {
     IUserPrompt::Set(nullptr);
-    ToolMgr::msgMgr = nullptr;
-    delete messages;
-    messages = nullptr;
+    managers.restore();
+    messages.reset();
 }
 
 QStringList KivCartellaPasswordTest::messageSources() const

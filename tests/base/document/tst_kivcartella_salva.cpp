@@ -4,17 +4,16 @@
 #include "base/app/kivaction.h"
 #include "base/app/msgmgr.h"
 #include "base/app/tipomessaggio.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/prompt/imessageprompt.h"
 #include "base/storage/gruppiapplicazioni.h"
-#include "base/storage/storagetype.h"
-#include "base/storage/tipofileparsec.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 #include "tests/support/childprocess.h"
-#include "tests/support/testengine.h"
+#include "tests/support/documentbuilder.h"
+#include "tests/support/documentfile.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,21 +41,12 @@ OpzioniCreaCartella options()
 // A document with its system keys and a transactions table of `rows` rows.
 std::unique_ptr<KivCartella> newDocument(int rows, const QString& text)
 {
-    auto cartella = std::make_unique<KivCartella>(options());
+    DocumentBuilder builder(options());
+    builder.systemKeys().table(103, QStringLiteral("Transactions"));
+    for (int i = 0; i < rows; ++i)
+        builder.row({ { 1011, QStringLiteral("%1 %2").arg(text).arg(i) } });
+    auto cartella = builder.build();
     cartella->GetDatiBase().SetTipo(options().tipo);
-    cartella->SetKivAction(new TestEngine(cartella.get(), options()));
-    cartella->SysKey_CreateUnit();
-    auto* tabella = new KDTabDati(cartella.get(), 103);
-    tabella->SetName(QStringLiteral("Transactions"));
-    tabella->SetNameXML(QStringLiteral("Transactions"));
-    tabella->SetSalvaConRighe(true);
-    RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
-    for (int i = 0; i < rows; ++i) {
-        auto riga = std::make_unique<TipoRiga>();
-        riga->CampoDatiSet(1011, QStringLiteral("%1 %2").arg(text).arg(i));
-        righe->listaRighe.push_back(std::move(riga));
-    }
-    cartella->AddKivDataUnit(tabella);
     cartella->SetModified(true);
     return cartella;
 }
@@ -73,15 +63,10 @@ void setFirstRow(KivCartella& cartella, const QString& text)
 // cannot be read as a document.
 QString firstRowOf(const QString& name)
 {
-    TipoFileParsec file(name);
-    if (!file.Open(TipoFile::OpenRead))
+    const std::unique_ptr<KivCartella> cartella = DocumentBuilder(options()).build();
+    if (!readDocumentFile(*cartella, name))
         return QString();
-    KivCartella cartella(options());
-    cartella.SetKivAction(new TestEngine(&cartella, options()));
-    StorageType storage(file, &cartella);
-    if (!storage.StartRead())
-        return QString();
-    KDTabDati* tabella = cartella.GetTabDati(103);
+    KDTabDati* tabella = cartella->GetTabDati(103);
     if (!tabella || tabella->GetRigheMap(KDTabDati::ListaBase)->count() == 0)
         return QStringLiteral("");
     return tabella->GetRigheMap(KDTabDati::ListaBase)->at(0)->CampoDatiGetString(1011);
@@ -169,8 +154,9 @@ private:
     QStringList messageDetails() const;
 
     std::unique_ptr<QTemporaryDir> dir;
-    MsgMgr* messages = nullptr;
-    ImpostazioniBase* settings = nullptr;
+    std::unique_ptr<MsgMgr> messages;
+    std::unique_ptr<ImpostazioniBase> settings;
+    ScopedManagers managers;
 };
 
 void KivCartellaSalvaTest::initTestCase()
@@ -182,23 +168,20 @@ void KivCartellaSalvaTest::init()
 {
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
-    messages = new MsgMgr;
+    messages = std::make_unique<MsgMgr>();
     messages->SetTestMode(true);
-    ToolMgr::msgMgr = messages;
-    settings = new ImpostazioniBase;
-    ToolMgr::impostazioniBase = settings;
+    managers.set(messages.get());
+    settings = std::make_unique<ImpostazioniBase>();
+    managers.set(settings.get());
     settings->ListaFileUltimiUsati_Clear(1);
     settings->WriteFileAutoBackupToProfile();
 }
 
 void KivCartellaSalvaTest::cleanup()
 {
-    ToolMgr::impostazioniBase = nullptr;
-    delete settings;
-    settings = nullptr;
-    ToolMgr::msgMgr = nullptr;
-    delete messages;
-    messages = nullptr;
+    managers.restore();
+    settings.reset();
+    messages.reset();
     dir.reset();
 }
 

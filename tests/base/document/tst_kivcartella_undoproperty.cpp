@@ -2,13 +2,13 @@
 #include "base/app/apptext.h"
 #include "base/app/kivaction.h"
 #include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -52,12 +52,11 @@ class Documento
 {
 public:
     explicit Documento(quint32 seme)
-        : previousMsgMgr(ToolMgr::msgMgr)
-        , cartella(opzioni())
+        : cartella(opzioni())
         , caso(seme)
     {
         messaggi.SetTestMode(true);
-        ToolMgr::msgMgr = &messaggi;
+        managers.set(&messaggi);
         cartella.SetKivAction(new KivAction(&cartella, opzioni()));
         cartella.SysKey_CreateUnit();
         for (int id : TableIds) {
@@ -72,8 +71,6 @@ public:
         cartella.SysKey_SetSysKeyConValoriVariabili();
         cartella.GetStoriaUndo().SetNrMaxUndo(StoriaUndo::NrMaxUndoLimite);
     }
-
-    ~Documento() { ToolMgr::msgMgr = previousMsgMgr; }
 
     static OpzioniCreaCartella opzioni()
     {
@@ -212,7 +209,6 @@ private:
         }
     }
 
-    MsgMgr* previousMsgMgr;
     MsgMgr messaggi;
 
 public:
@@ -220,6 +216,8 @@ public:
 
 private:
     QRandomGenerator caso;
+    // Last, so that the document goes with the program's messages restored.
+    ScopedManagers managers;
 };
 
 } // namespace

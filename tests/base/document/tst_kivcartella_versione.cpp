@@ -3,8 +3,6 @@
 #include "base/document/kivcartella.h"
 #include "base/document/kivcartellareader.h"
 #include "base/document/opzionicreacartella.h"
-#include "base/storage/storagetype.h"
-#include "base/storage/tipofileparsec.h"
 #include "base/tables/basecolumns.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
@@ -170,10 +168,8 @@ void KivCartellaVersioneTest::savedFileKeepsCompatibility()
 
     Documento letto = newDocument(false);
     letto.cartella->DeleteKivDataUnit(103, false);
-    TipoFileParsec file(name);
-    QVERIFY(file.Open(TipoFile::OpenRead));
-    StorageType storage(file, letto.cartella.get());
-    QVERIFY2(storage.StartRead(), qPrintable(file.GetErrorText()));
+    QString errore;
+    QVERIFY2(readDocumentFile(*letto.cartella, name, &errore), qPrintable(errore));
     QCOMPARE(letto.cartella->GetVersioneCompatibilita(), QStringLiteral("8.0.0"));
     // A later save by an engine that asks for less keeps the file's version.
     QCOMPARE(letto.cartella->VersionCompatibility(), QStringLiteral("8.0.0"));
@@ -189,11 +185,9 @@ void KivCartellaVersioneTest::fileWithoutSystemKeysIsRefused()
 
     Documento letto = newDocument(false);
     letto.cartella->DeleteKivDataUnit(103, false);
-    TipoFileParsec file(name);
-    QVERIFY(file.Open(TipoFile::OpenRead));
-    StorageType storage(file, letto.cartella.get());
-    QVERIFY(!storage.StartRead());
-    QVERIFY(!file.GetErrorText().isEmpty());
+    QString errore;
+    QVERIFY(!readDocumentFile(*letto.cartella, name, &errore));
+    QVERIFY(!errore.isEmpty());
     QVERIFY(!letto.cartella->SysKey_GetUnit());
     QCOMPARE(letto.motore->aggiornamenti, 0);
 }

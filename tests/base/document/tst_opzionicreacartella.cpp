@@ -1,12 +1,12 @@
 #include "base/app/impostazionibase.h"
 #include "base/app/kivaction.h"
-#include "base/app/toolmgr.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "devtools/testregistry.h"
 #include "system/carrotonda.h"
 #include "system/languagedll.h"
+#include "tests/support/scopedmanagers.h"
 #include "tests/support/translationfiles.h"
 
 #include <QTemporaryDir>
@@ -40,6 +40,7 @@ class OpzioniCreaCartellaTest : public QObject
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ImpostazioniBase> m_settings;
+    ScopedManagers m_managers;
 
 private slots:
     void initTestCase();
@@ -75,19 +76,20 @@ void OpzioniCreaCartellaTest::init()
         m_dir->filePath(QStringLiteral("kiv8000de.qm"))));
     m_settings = std::make_unique<ImpostazioniBase>();
     m_settings->LangNewFile = QLocale(QStringLiteral("de_DE"));
-    ToolMgr::impostazioniBase = m_settings.get();
+    m_managers.set(m_settings.get());
 }
 
 void OpzioniCreaCartellaTest::cleanup()
 {
-    ToolMgr::impostazioniBase = nullptr;
+    m_managers.restore();
     m_settings.reset();
     LanguageDll::ReleaseInstance();
 }
 
 void OpzioniCreaCartellaTest::withoutSettingsKeepsDefaults()
 {
-    ToolMgr::impostazioniBase = nullptr;
+    ImpostazioniBase* const noSettings = nullptr;
+    m_managers.set(noSettings);
     const OpzioniCreaCartella o(CartellaAppDes(100, 110, 100));
     QCOMPARE(o.tipo.GetSelectionValue(), QStringLiteral("100.110.100"));
     QCOMPARE(o.decimaliImporto, 2);

@@ -2,18 +2,20 @@
 #include "base/app/impostazionibase.h"
 #include "base/app/kivaction.h"
 #include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/prompt/scriptednuovacartelladlg.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -49,25 +51,28 @@ private slots:
     void changedSettingsReachOpenDocuments();
 
 private:
-    MsgMgr* messages = nullptr;
-    KivCartMgr* mgr = nullptr;
+    std::unique_ptr<MsgMgr> messages;
+    std::unique_ptr<KivCartMgr> mgr;
+    ScopedManagers managers;
+    // Restored apart: the manager goes while the messages are still there.
+    ScopedManagers managerSlot;
 };
 
 void KivCartMgrTest::init()
 {
-    messages = new MsgMgr;
+    messages = std::make_unique<MsgMgr>();
     messages->SetTestMode(true);
-    ToolMgr::msgMgr = messages;
-    mgr = new KivCartMgr;
-    ToolMgr::cartMgr = mgr;
+    managers.set(messages.get());
+    mgr = std::make_unique<KivCartMgr>();
+    managerSlot.set(mgr.get());
 }
 
 void KivCartMgrTest::cleanup()
 {
-    ToolMgr::cartMgr = nullptr;
-    delete mgr;
-    ToolMgr::msgMgr = nullptr;
-    delete messages;
+    managerSlot.restore();
+    mgr.reset();
+    managers.restore();
+    messages.reset();
 }
 
 void KivCartMgrTest::createsRegisteredDocumentWithTables()
@@ -113,11 +118,9 @@ void KivCartMgrTest::unknownTypeIsRefusedWithMessage()
 void KivCartMgrTest::askedOptionsAreUsedAndKept()
 {
     ImpostazioniBase settings;
-    ToolMgr::impostazioniBase = &settings;
-    const auto restore = qScopeGuard([] {
-        ToolMgr::impostazioniBase = nullptr;
-        INuovaCartellaDlg::Set(nullptr);
-    });
+    ScopedManagers program;
+    program.set(&settings);
+    const auto restore = qScopeGuard([] { INuovaCartellaDlg::Set(nullptr); });
 
     // Nobody to answer: cancelled, nothing made.
     QVERIFY(!mgr->CreaKivCartella_ConTabelle(options(SystemType), true));
@@ -181,8 +184,8 @@ void KivCartMgrTest::listOrderAndPositions()
 void KivCartMgrTest::deletingGivesFileBackToRecentList()
 {
     ImpostazioniBase settings;
-    ToolMgr::impostazioniBase = &settings;
-    const auto restore = qScopeGuard([] { ToolMgr::impostazioniBase = nullptr; });
+    ScopedManagers program;
+    program.set(&settings);
 
     // An unnamed document adds nothing.
     KivCartella* doc = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
@@ -254,9 +257,10 @@ void KivCartMgrTest::changedSettingsReachOpenDocuments()
     KivCartella* doc = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
     ImpostazioniBase settings;
     settings.MaxUndo = 5;
-    ToolMgr::impostazioniBase = &settings;
+    ScopedManagers program;
+    program.set(&settings);
     mgr->UpdateImpostazioniBaseChange();
-    ToolMgr::impostazioniBase = nullptr;
+    program.restore();
     QCOMPARE(doc->GetStoriaUndo().GetNrMaxUndo(), 5);
 }
 

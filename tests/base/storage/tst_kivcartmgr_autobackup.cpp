@@ -1,13 +1,12 @@
 #include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
 #include "devtools/testregistry.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QObject>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -129,9 +128,8 @@ void AutoBackupCopyNamesTest::newestCopyOffered()
         QVERIFY(touch(file + copies.at(i), start.addSecs(copyTimes.at(i))));
 
     ImpostazioniBase settings;
-    ImpostazioniBase* const previous = ToolMgr::impostazioniBase;
-    const auto restore = qScopeGuard([previous] { ToolMgr::impostazioniBase = previous; });
-    ToolMgr::impostazioniBase = &settings;
+    ScopedManagers managers;
+    managers.set(&settings);
     settings.ListaFileUltimiUsati_Set(1,
         listed ? QStringList { dir.filePath(QStringLiteral("other.ac2")), file }
                : QStringList { file + QStringLiteral("x") });
