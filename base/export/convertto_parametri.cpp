@@ -92,7 +92,7 @@ ConvertTo_Parametri::ConvertTo_Parametri(int tipo, KivCartella* cartella, KDTabD
     : tabella(tabella)
     , cartella(cartella)
     , tipo(tipo)
-    , tabellaIniziale(tabella)
+    , initialTable(tabella)
 {
     // The fields alone: the format's defaults and the document's tables
     // come with InitValues.
@@ -181,7 +181,7 @@ void ConvertTo_Parametri::readItems(const QDomElement& element)
 void ConvertTo_Parametri::InitValues()
 {
     ParametriDlgXML::InitValues();
-    tabella = tabellaIniziale;
+    tabella = initialTable;
     language = nullptr;
     includeItems.items.clear();
 

@@ -168,6 +168,6 @@ private:
     // Stored items restore only the print flag and view of items that exist.
     void readItems(const QDomElement& element);
 
-    KDTabDati* tabellaIniziale;
+    KDTabDati* initialTable;
     ItemList includeItems;
 };
