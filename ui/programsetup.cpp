@@ -3,6 +3,7 @@
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/storage/gruppiapplicazioni.h"
+#include "kivapp/cambi/storicocambi.h"
 #include "kivapp/cassa/contcassa.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "platform/objcbridge.h"
@@ -21,6 +22,10 @@ void registerServices()
     GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Cassa,
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new ContCassa(cartella, opzioni);
+        });
+    GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Cambi,
+        [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
+            return new StoricoCambi(cartella, opzioni);
         });
     ObjCBridge::setBeep(&QApplication::beep);
 }

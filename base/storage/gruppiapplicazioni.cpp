@@ -227,6 +227,7 @@ enum class Motore {
     Nessuno,
     Doppia,
     Cassa,
+    Cambi,
     DichiarazioneIva,
     Sistema,
     TabellaGenerale,
@@ -246,6 +247,7 @@ Motore motoreDi(const CartellaAppDes& tipo)
         case 150:
             return Motore::Doppia;
         case 200:
+            return Motore::Cambi;
         case 500:
         case 510:
             return Motore::NonDisponibile;
@@ -286,7 +288,7 @@ Motore motoreDi(const CartellaAppDes& tipo)
 
 GruppiApplicazioni::CreaMotore& motoreRegistrato(GruppiApplicazioni::MotoreContabile motore)
 {
-    static GruppiApplicazioni::CreaMotore registrati[2] = { nullptr, nullptr };
+    static GruppiApplicazioni::CreaMotore registrati[3] = { nullptr, nullptr, nullptr };
     return registrati[int(motore)];
 }
 
@@ -322,8 +324,9 @@ KivAction* GruppiApplicazioni::CreaKivAction(
     const CartellaAppDes& tipo = opzioni.tipo;
     const CreaMotore doppia = motoreRegistrato(MotoreContabile::Doppia);
     const CreaMotore cassa = motoreRegistrato(MotoreContabile::Cassa);
+    const CreaMotore cambi = motoreRegistrato(MotoreContabile::Cambi);
     Motore motore = motoreDi(tipo);
-    if ((motore == Motore::Doppia && !doppia)
+    if ((motore == Motore::Doppia && !doppia) || (motore == Motore::Cambi && !cambi)
         || ((motore == Motore::Cassa || motore == Motore::DichiarazioneIva) && !cassa))
         motore = Motore::NonDisponibile;
     switch (motore) {
@@ -331,6 +334,8 @@ KivAction* GruppiApplicazioni::CreaKivAction(
         return doppia(cartella, opzioni);
     case Motore::Cassa:
         return cassa(cartella, opzioni);
+    case Motore::Cambi:
+        return cambi(cartella, opzioni);
     case Motore::DichiarazioneIva: {
         // A VAT report is a cash book with VAT marked as such.
         OpzioniCreaCartella copia = opzioni;
