@@ -5,6 +5,7 @@
 #include "base/tables/listacontcampo.h"
 #include "system/cstringconversione.h"
 #include "system/xmlserialiser.h"
+#include "system/xmldepthcheck.h"
 
 #include <QCoreApplication>
 #include <QDomText>
@@ -63,6 +64,30 @@ QString decodificaTesto(const QString& testo)
     return QString::fromUtf8(byte);
 }
 
+// XML has no form for most control characters, not even a reference, and a
+// NUL would end the stored form: a list read from a text that held them raw
+// is written without them, so that it reads again.
+bool ammessoInXml(char32_t c)
+{
+    if (c < 0x20)
+        return c == 0x09 || c == 0x0A || c == 0x0D;
+    return (c < 0xD800 || c > 0xDFFF) && c != 0xFFFE && c != 0xFFFF;
+}
+
+QString soloCaratteriXml(const QString& testo)
+{
+    const QVector<uint> codici = testo.toUcs4();
+    QVector<uint> tenuti;
+    tenuti.reserve(codici.size());
+    for (const uint c : codici) {
+        if (ammessoInXml(c))
+            tenuti.append(c);
+    }
+    if (tenuti.size() == codici.size())
+        return testo;
+    return QString::fromUcs4(tenuti.constData(), tenuti.size());
+}
+
 QString nomeDi(const QDomNode& preferito)
 {
     return preferito.firstChildElement(tagNome()).text();
@@ -92,7 +117,8 @@ void ClasseListaPreferiti::FromString(const QString& testo)
         QString messaggio;
         int riga = 0;
         int colonna = 0;
-        if (!doc.setContent(decodificaTesto(testo), false, &messaggio, &riga, &colonna)) {
+        if (!XmlDepthCheck::SetContent(
+                doc, decodificaTesto(testo), false, &messaggio, &riga, &colonna)) {
             doc.clear();
             erroreLettura
                 = QStringLiteral("%1 (line %2, column %3)").arg(messaggio).arg(riga).arg(colonna);
@@ -142,7 +168,8 @@ QString ClasseListaPreferiti::ToString()
 
 QString ClasseListaPreferiti::testoDocumento() const
 {
-    return QString::fromLatin1(XmlSerialiser::WriteDocUTF8(doc));
+    const QByteArray utf8 = XmlSerialiser::WriteDocUTF8(doc);
+    return QString::fromLatin1(soloCaratteriXml(QString::fromUtf8(utf8)).toUtf8());
 }
 
 QDomElement ClasseListaPreferiti::creaRadice()

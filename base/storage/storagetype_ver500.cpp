@@ -379,6 +379,8 @@ bool StorageType::DatiWriteVersion500(const TipoRiga& riga)
 
 bool StorageType::DatiReadVersion500(KDTabDati& tabella)
 {
+    const qint64 inizio = stream.GetFileOffset();
+    unitRecordRead = false;
     const bool letto = walkBlock(BlockTable, [&](int id) {
         const ContCampo& cc = stream.GetContCampo();
         switch (id) {
@@ -410,9 +412,27 @@ bool StorageType::DatiReadVersion500(KDTabDati& tabella)
             return Esito::Ignoto;
         }
     });
-    if (letto)
-        tabella.RiordinaChiavi(true);
-    return letto;
+    if (!letto)
+        return false;
+    // A table of unknown identity would be read as table 0 and, stored by no
+    // flag, dropped by the next save with all its rows.
+    if (!unitRecordRead) {
+        stream.SetFormatError(
+            trStorage("Damaged table near offset %1: the record that names it is missing")
+                .arg(inizio));
+        return false;
+    }
+    // Every table the writer stores carries one of the two flags: one that
+    // lost both keeps what it holds through the next save.
+    if (!tabella.IsSalvaConRighe() && !tabella.IsSalvaSenzaRighe()) {
+        if (tabella.GetRigheMap(KDTabDati::ListaBase)->count() > 0
+            || tabella.GetRigheMapId().size() > 1)
+            tabella.SetSalvaConRighe(true);
+        else
+            tabella.SetSalvaSenzaRighe(true);
+    }
+    tabella.RiordinaChiavi(true);
+    return true;
 }
 
 bool StorageType::DatiWriteVersion500(KDTabDati& tabella)
@@ -455,6 +475,7 @@ bool StorageType::DatiReadVersion500(KivDataUnit& unit)
         const ContCampo& cc = stream.GetContCampo();
         switch (id) {
         case RecordUnit:
+            unitRecordRead = true;
             unit.SetId(cc.CampoDatiGetInt(1));
             unit.SetName(cc.CampoDatiGetString(2));
             unit.SetNameXML(cc.CampoDatiGetString(3));
@@ -549,6 +570,12 @@ bool StorageType::DatiWriteVersion500(const ColonneVisteContainer& viste)
         return false;
     for (int i = 0; i < viste.CountViste(); ++i) {
         if (!DatiWriteVersion500(viste.GetVistaAt(i)))
+            return false;
+    }
+    // Columns live in the file only inside views: a table without views
+    // keeps its fields as one view of them.
+    if (viste.CountViste() == 0 && viste.GetListaCampi().length() > 0) {
+        if (!DatiWriteVersion500(viste.GetListaCampi()))
             return false;
     }
     endBlock();
