@@ -9,8 +9,7 @@
 namespace {
 
 // The line and column of the first element past the limit; 0 when none is.
-template <typename Text>
-bool withinLimit(const Text& text, int* line, int* column)
+template <typename Text> bool withinLimit(const Text& text, int* line, int* column)
 {
     QXmlStreamReader reader(text);
     int depth = 0;
@@ -40,8 +39,8 @@ bool setContent(QDomDocument& document, const Text& text, bool namespaceProcessi
     if (!withinLimit(text, &rigaLimite, &colonnaLimite)) {
         document.clear();
         if (message)
-            *message = SystemMsg(SystemMsg::ERR_XMLTROPPOPROFONDO, -1)
-                           .addArg(XmlDepthCheck::MaxDepth);
+            *message
+                = SystemMsg(SystemMsg::ERR_XMLTROPPOPROFONDO, -1).addArg(XmlDepthCheck::MaxDepth);
         if (line)
             *line = rigaLimite;
         if (column)

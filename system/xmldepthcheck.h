@@ -25,7 +25,6 @@ public:
     // `message` and the line and column where the limit was passed.
     static bool SetContent(QDomDocument& document, const QString& text, bool namespaceProcessing,
         QString* message = nullptr, int* line = nullptr, int* column = nullptr);
-    static bool SetContent(QDomDocument& document, const QByteArray& text,
-        bool namespaceProcessing, QString* message = nullptr, int* line = nullptr,
-        int* column = nullptr);
+    static bool SetContent(QDomDocument& document, const QByteArray& text, bool namespaceProcessing,
+        QString* message = nullptr, int* line = nullptr, int* column = nullptr);
 };

@@ -4,10 +4,13 @@
 #include "base/tables/contcampo.h"
 #include "base/tables/listacontcampo.h"
 #include "system/cstringconversione.h"
-#include "system/xmlserialiser.h"
 #include "system/xmldepthcheck.h"
+#include "system/xmlserialiser.h"
 
 #include <QCoreApplication>
+#include <QDomAttr>
+#include <QDomCharacterData>
+#include <QDomNamedNodeMap>
 #include <QDomText>
 
 namespace {
@@ -64,10 +67,10 @@ QString decodificaTesto(const QString& testo)
     return QString::fromUtf8(byte);
 }
 
-// XML has no form for most control characters, not even a reference, and a
-// NUL would end the stored form: a list read from a text that held them raw
-// is written without them, so that it reads again.
-bool ammessoInXml(char32_t c)
+// XML has no form for most control characters, not even a reference, and
+// the writer cuts its text at a NUL: a list read from a text that held them
+// raw is written without them, so that it reads again.
+bool ammessoInXml(uint c)
 {
     if (c < 0x20)
         return c == 0x09 || c == 0x0A || c == 0x0D;
@@ -86,6 +89,31 @@ QString soloCaratteriXml(const QString& testo)
     if (tenuti.size() == codici.size())
         return testo;
     return QString::fromUcs4(tenuti.constData(), tenuti.size());
+}
+
+// Every text, attribute value and name of the tree, walked without
+// recursion.
+void togliCaratteriNonXml(const QDomNode& radice)
+{
+    QList<QDomNode> daVedere { radice };
+    while (!daVedere.isEmpty()) {
+        QDomNode nodo = daVedere.takeLast();
+        if (nodo.isCharacterData()) {
+            QDomCharacterData dati = nodo.toCharacterData();
+            const QString pulito = soloCaratteriXml(dati.data());
+            if (pulito != dati.data())
+                dati.setData(pulito);
+        }
+        const QDomNamedNodeMap attributi = nodo.attributes();
+        for (int i = 0; i < attributi.count(); ++i) {
+            QDomAttr attributo = attributi.item(i).toAttr();
+            const QString pulito = soloCaratteriXml(attributo.value());
+            if (pulito != attributo.value())
+                attributo.setValue(pulito);
+        }
+        for (QDomNode figlio = nodo.firstChild(); !figlio.isNull(); figlio = figlio.nextSibling())
+            daVedere.append(figlio);
+    }
 }
 
 QString nomeDi(const QDomNode& preferito)
@@ -163,13 +191,13 @@ QString ClasseListaPreferiti::ToString()
     sostituisciElemento(radice, tagPredefinito(), csNomePredefinito);
     sostituisciElemento(
         radice, tagPagina(), lastPageIndex != 0 ? QString::number(lastPageIndex) : QString());
+    togliCaratteriNonXml(doc);
     return testoDocumento();
 }
 
 QString ClasseListaPreferiti::testoDocumento() const
 {
-    const QByteArray utf8 = XmlSerialiser::WriteDocUTF8(doc);
-    return QString::fromLatin1(soloCaratteriXml(QString::fromUtf8(utf8)).toUtf8());
+    return QString::fromLatin1(XmlSerialiser::WriteDocUTF8(doc));
 }
 
 QDomElement ClasseListaPreferiti::creaRadice()

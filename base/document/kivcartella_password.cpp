@@ -34,8 +34,9 @@ bool isVerificatore(const QString& valore)
 // the form libsodium writes are accepted.
 bool isVerificatoreAccettabile(const QString& valore)
 {
-    static const QRegularExpression forma(QStringLiteral(
-        "^\\$argon2id\\$v=19\\$m=(\\d{1,10}),t=(\\d{1,10}),p=1\\$[A-Za-z0-9+/]{1,128}\\$[A-Za-z0-9+/]{1,128}$"));
+    static const QRegularExpression forma(
+        QStringLiteral("^\\$argon2id\\$v=19\\$m=(\\d{1,10}),t=(\\d{1,10}),p=1"
+                       "\\$[A-Za-z0-9+/]{1,128}\\$[A-Za-z0-9+/]{1,128}$"));
     const QRegularExpressionMatch parti = forma.match(valore);
     if (!parti.hasMatch())
         return false;

@@ -516,8 +516,8 @@ bool StorageType::DatiWriteVersion500(const KivDataUnit& unit)
     cc.CampoDatiSetInt(22, unit.GetIdTabellaCopia());
     cc.CampoDatiSetInt(23, unit.GetIdTabellaOrigine());
     cc.CampoDatiSetInt(24, unit.GetOrdineVisualizzazione());
-    const bool scritto = writeRecord(cc, RecordUnit)
-        && writeRecord(unit.GetAttributi(), RecordUnitAttributes);
+    const bool scritto
+        = writeRecord(cc, RecordUnit) && writeRecord(unit.GetAttributi(), RecordUnitAttributes);
     endBlock();
     return scritto;
 }
@@ -565,8 +565,7 @@ bool StorageType::DatiWriteVersion500(const ColonneVisteContainer& viste)
     cc.CampoDatiSetInt(2, 2);
     for (int i = 0; i < ColonneVisteContainer::NUM_TESTI_RISERVATI; ++i)
         cc.CampoDatiSet(10 + i, viste.GetTestoRiservato(i));
-    if (!writeRecord(cc, RecordViews)
-        || !writeRecord(viste.GetAttributi(), RecordViewsAttributes))
+    if (!writeRecord(cc, RecordViews) || !writeRecord(viste.GetAttributi(), RecordViewsAttributes))
         return false;
     for (int i = 0; i < viste.CountViste(); ++i) {
         if (!DatiWriteVersion500(viste.GetVistaAt(i)))

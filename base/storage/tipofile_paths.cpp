@@ -15,6 +15,7 @@
 
 #include <cstdio>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -311,8 +312,7 @@ bool TipoFile::GetFileList(QString folder, QString pattern, ContCampo& list, boo
 
 QString TipoFile::NomeCopiaBackupInCorso(const QString& file)
 {
-    return file + QLatin1Char('.') + CProgrVersion::GetFileExtentionBak()
-        + QStringLiteral(".new");
+    return file + QLatin1Char('.') + CProgrVersion::GetFileExtentionBak() + QStringLiteral(".new");
 }
 
 QString TipoFile::NomeFileInScrittura(const QString& file)
@@ -331,7 +331,10 @@ QString TipoFile::CreaCopiaBackupStep1(const QString& file)
     QFile::remove(copia);
     // The save writes a new file and renames it over the old one, so the old
     // content stays whole under a second link and needs no copy.
-    if (::link(QFile::encodeName(file).constData(), QFile::encodeName(copia).constData()) == 0)
+    // A link is followed: the backup keeps the content, not the link.
+    if (::linkat(AT_FDCWD, QFile::encodeName(file).constData(), AT_FDCWD,
+            QFile::encodeName(copia).constData(), AT_SYMLINK_FOLLOW)
+        == 0)
         return copia;
     QFile source(file);
     if (!source.open(QIODevice::ReadOnly))
