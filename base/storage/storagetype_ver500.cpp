@@ -119,7 +119,8 @@ bool StorageType::DatiReadVersion500()
             auto tabella = std::make_unique<KDTabDati>(cartella, 0);
             if (!DatiReadVersion500(*tabella))
                 return Esito::Errore;
-            cartella->AddKivDataUnit(tabella.release());
+            if (unitRecordRead)
+                cartella->AddKivDataUnit(tabella.release());
             return Esito::Avanzato;
         }
         case RecordEnd:
@@ -381,8 +382,11 @@ bool StorageType::DatiReadVersion500(KDTabDati& tabella)
 {
     const qint64 inizio = stream.GetFileOffset();
     unitRecordRead = false;
+    bool contenuto = false;
     const bool letto = walkBlock(BlockTable, [&](int id) {
         const ContCampo& cc = stream.GetContCampo();
+        if (id == RecordTable || id == BlockRowList || id == BlockViews)
+            contenuto = true;
         switch (id) {
         case RecordTable:
             tabella.NrCampoChiaveSet(cc.CampoDatiGetInt(1));
@@ -415,7 +419,10 @@ bool StorageType::DatiReadVersion500(KDTabDati& tabella)
     if (!letto)
         return false;
     // A table of unknown identity would be read as table 0 and, stored by no
-    // flag, dropped by the next save with all its rows.
+    // flag, dropped by the next save with all its rows. A block that held
+    // nothing at all loses nothing; the document leaves it out.
+    if (!unitRecordRead && !contenuto)
+        return true;
     if (!unitRecordRead) {
         stream.SetFormatError(
             trStorage("Damaged table near offset %1: the record that names it is missing")
