@@ -21,9 +21,9 @@ void favourites(const QString& text)
     if (!riletta.GetErroreLettura().isEmpty()
         || riletta.GetListaPreferitiContenuti().size() != nomi.size())
         FuzzSupport::fail("xmlrecords",
-            QStringLiteral("a favourites list of %1 does not read again after writing: %2")
+            QStringLiteral("a favourites list of %1 does not read again after writing: %2 in %3")
                 .arg(nomi.size())
-                .arg(riletta.GetErroreLettura()));
+                .arg(riletta.GetErroreLettura(), scritto.left(200)));
 }
 
 } // namespace

@@ -8,9 +8,6 @@
 #include "system/xmlserialiser.h"
 
 #include <QCoreApplication>
-#include <QDomAttr>
-#include <QDomCharacterData>
-#include <QDomNamedNodeMap>
 #include <QDomText>
 
 namespace {
@@ -65,55 +62,6 @@ QString decodificaTesto(const QString& testo)
         byte.append(static_cast<char>(c.unicode()));
     }
     return QString::fromUtf8(byte);
-}
-
-// XML has no form for most control characters, not even a reference, and
-// the writer cuts its text at a NUL: a list read from a text that held them
-// raw is written without them, so that it reads again.
-bool ammessoInXml(uint c)
-{
-    if (c < 0x20)
-        return c == 0x09 || c == 0x0A || c == 0x0D;
-    return (c < 0xD800 || c > 0xDFFF) && c != 0xFFFE && c != 0xFFFF;
-}
-
-QString soloCaratteriXml(const QString& testo)
-{
-    const QVector<uint> codici = testo.toUcs4();
-    QVector<uint> tenuti;
-    tenuti.reserve(codici.size());
-    for (const uint c : codici) {
-        if (ammessoInXml(c))
-            tenuti.append(c);
-    }
-    if (tenuti.size() == codici.size())
-        return testo;
-    return QString::fromUcs4(tenuti.constData(), tenuti.size());
-}
-
-// Every text, attribute value and name of the tree, walked without
-// recursion.
-void togliCaratteriNonXml(const QDomNode& radice)
-{
-    QList<QDomNode> daVedere { radice };
-    while (!daVedere.isEmpty()) {
-        QDomNode nodo = daVedere.takeLast();
-        if (nodo.isCharacterData()) {
-            QDomCharacterData dati = nodo.toCharacterData();
-            const QString pulito = soloCaratteriXml(dati.data());
-            if (pulito != dati.data())
-                dati.setData(pulito);
-        }
-        const QDomNamedNodeMap attributi = nodo.attributes();
-        for (int i = 0; i < attributi.count(); ++i) {
-            QDomAttr attributo = attributi.item(i).toAttr();
-            const QString pulito = soloCaratteriXml(attributo.value());
-            if (pulito != attributo.value())
-                attributo.setValue(pulito);
-        }
-        for (QDomNode figlio = nodo.firstChild(); !figlio.isNull(); figlio = figlio.nextSibling())
-            daVedere.append(figlio);
-    }
 }
 
 QString nomeDi(const QDomNode& preferito)
@@ -191,7 +139,6 @@ QString ClasseListaPreferiti::ToString()
     sostituisciElemento(radice, tagPredefinito(), csNomePredefinito);
     sostituisciElemento(
         radice, tagPagina(), lastPageIndex != 0 ? QString::number(lastPageIndex) : QString());
-    togliCaratteriNonXml(doc);
     return testoDocumento();
 }
 
