@@ -1,8 +1,10 @@
 # The two commands of the README: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 ARGS ?=
+# Seconds each fuzz target runs under `make fuzz`.
+FUZZ_TIME ?= 60
 
-.PHONY: run test deps configure-release build-release build-debug bench clean
+.PHONY: run test deps configure-release build-release build-debug bench fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -28,6 +30,23 @@ bench: configure-release
 	cmake --build build/release -j $(JOBS) --target kivara_benchmarks
 	@for b in $$(find build/release/bench -maxdepth 1 -type f -executable -name 'kivara_bench*' | sort); do \
 		echo "== $$b"; "$$b" || exit 1; \
+	done
+
+# Runs every fuzz target with libFuzzer for FUZZ_TIME seconds, built with
+# clang under AddressSanitizer and UndefinedBehaviorSanitizer; each target
+# starts from its seed corpus and keeps what it finds in build/fuzz/corpus.
+fuzz:
+	@scripts/install-deps fuzz
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+		-DKIVARA_SANITIZE=ON -DKIVARA_FUZZ=ON
+	cmake --build build/fuzz -j $(JOBS) --target kivara_fuzz_targets
+	@for t in $$(ls fuzz/corpus); do \
+		echo "== $$t ($(FUZZ_TIME) s)"; \
+		mkdir -p build/fuzz/corpus/$$t; \
+		QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 LC_ALL=C \
+			build/fuzz/fuzz/kivara_fuzz_$$t -max_total_time=$(FUZZ_TIME) -timeout=10 \
+			-rss_limit_mb=4096 -artifact_prefix=build/fuzz/ \
+			build/fuzz/corpus/$$t fuzz/corpus/$$t || exit 1; \
 	done
 
 clean:

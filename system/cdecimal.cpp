@@ -176,6 +176,31 @@ int writeDigits(u128 c, char* out)
 
 // The scientific text of a finite non-zero value: plain notation when the
 // exponent is at most 0 and the adjusted exponent at least -6.
+// Plain notation whatever the exponent: the form of stored and shown
+// amounts, which a reader of the cell must never see in exponent form.
+QString plainText(bool negative, const Finite& f)
+{
+    char digits[40];
+    const int n = writeDigits(f.coefficient, digits);
+    QString text;
+    if (negative)
+        text += QLatin1Char('-');
+    const int e = f.exponent;
+    if (e >= 0) {
+        text += QLatin1String(digits, n);
+        text += QString(e, QLatin1Char('0'));
+    } else if (n > -e) {
+        text += QLatin1String(digits, n + e);
+        text += QLatin1Char('.');
+        text += QLatin1String(digits + n + e, -e);
+    } else {
+        text += QLatin1String("0.");
+        text += QString(-e - n, QLatin1Char('0'));
+        text += QLatin1String(digits, n);
+    }
+    return text;
+}
+
 QString scientificText(bool negative, const Finite& f)
 {
     char digits[40];
@@ -620,7 +645,15 @@ QString CDecimal::GetAsQString(const CArrotonda& rule, bool showZero) const
             text += QString(d, QLatin1Char('0'));
         return text;
     }
-    return Arrotonda(rule).GetAsQString(showZero);
+    // Rounded texts are what cells store and show: plain notation, so that a
+    // value with many decimals never reads back as its exponent form.
+    const BID_UINT128 b = bidOf(Arrotonda(rule));
+    if (isSpecial(b))
+        return QString();
+    const Finite f = decodeFinite(b);
+    if (f.coefficient == 0)
+        return showZero ? QStringLiteral("0") : QString();
+    return plainText(isNegative(b), f);
 }
 
 QString CDecimal::GetAsQStringNoDecimal() const

@@ -7,5 +7,9 @@ SystemMsg::SystemMsg(TextId id, int count)
     case ERR_FILENONTROVATO:
         setRow("ERR_FILENONTROVATO", "File not found", nullptr, true);
         break;
+    case ERR_XMLTROPPOPROFONDO:
+        setRow("ERR_XMLTROPPOPROFONDO",
+            "The XML text is nested more than %1 levels deep and was not read", nullptr, true);
+        break;
     }
 }

@@ -8,6 +8,7 @@ class SystemMsg : public TextDef
 public:
     enum TextId {
         ERR_FILENONTROVATO,
+        ERR_XMLTROPPOPROFONDO,
     };
 
     SystemMsg(TextId id, int count);

@@ -148,28 +148,39 @@ QString XmlSerialiser::WriteDoc(QDomDocument doc)
 
 QByteArray XmlSerialiser::WriteDocUTF8(QDomDocument doc)
 {
-    if (hasOwnDeclaration(doc)) {
-        // The bytes are UTF-8 whatever the document's own declaration says: a
-        // declaration naming another encoding would make readers decode them
-        // wrongly, so the written one names UTF-8. The document stays unchanged.
-        QString text = doc.toString(1);
-        const QString data = doc.firstChild().toProcessingInstruction().data();
-        static const QRegularExpression encodingPattern(
-            QStringLiteral("encoding\\s*=\\s*(['\"])([^'\"]*)\\1"));
-        const QRegularExpressionMatch match = encodingPattern.match(data);
-        const QString encoding = match.captured(2);
-        if (match.hasMatch() && encoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0
-            && encoding.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) != 0) {
-            const QString declaration = QLatin1String("<?xml ") + data + QLatin1String("?>");
-            if (text.startsWith(declaration)) {
-                QString utf8Data = data;
-                utf8Data.replace(
-                    match.capturedStart(2), match.capturedLength(2), QLatin1String("UTF-8"));
-                text.replace(0, declaration.size(),
-                    QLatin1String("<?xml ") + utf8Data + QLatin1String("?>"));
-            }
-        }
+    // A text read from outside may hold characters XML cannot: written raw
+    // they would make the record unreadable (a NUL even ends its stored
+    // form), so they are left out here.
+    if (!hasOwnDeclaration(doc))
+        return QByteArray(header().data(), header().size()) + xmlSafeText(doc.toString(1)).toUtf8();
+    // The bytes are UTF-8 whatever the document's own declaration says: a
+    // declaration naming another encoding, or naming one unreadably, would
+    // make readers decode them wrongly, so the written one names UTF-8. The
+    // document stays unchanged.
+    QString text = xmlSafeText(doc.toString(1));
+    const QString data = doc.firstChild().toProcessingInstruction().data();
+    static const QRegularExpression encodingPattern(
+        QStringLiteral("encoding\\s*=\\s*(['\"])([A-Za-z][A-Za-z0-9._-]*)\\1(\\s|$)"));
+    const QRegularExpressionMatch match = encodingPattern.match(data);
+    const QString encoding = match.captured(2);
+    const bool utf8 = match.hasMatch()
+        && (encoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0
+            || encoding.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0);
+    if (utf8 || !data.contains(QLatin1String("encoding")))
         return text.toUtf8();
+    // The writer may quote the declaration its own way: it is found by its
+    // delimiters.
+    const int fine
+        = text.startsWith(QLatin1String("<?xml")) ? text.indexOf(QLatin1String("?>")) : -1;
+    if (fine >= 0) {
+        QString utf8Data = data;
+        // A declaration whose encoding cannot even be read is written anew.
+        if (match.hasMatch())
+            utf8Data.replace(
+                match.capturedStart(2), match.capturedLength(2), QLatin1String("UTF-8"));
+        else
+            utf8Data = QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"");
+        text.replace(0, fine + 2, QLatin1String("<?xml ") + utf8Data + QLatin1String("?>"));
     }
-    return QByteArray(header().data(), header().size()) + doc.toByteArray(1);
+    return text.toUtf8();
 }

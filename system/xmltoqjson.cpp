@@ -1,16 +1,13 @@
 #include "system/xmltoqjson.h"
 
+#include "system/xmldepthcheck.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 #include <QMap>
 
 namespace {
-
-// Each XML level becomes two JSON levels (object, then array); past this depth
-// the JSON written could no longer be read back by Qt's JSON parser, and the
-// recursion over the tree would grow without bound.
-constexpr int maxXmlDepth = 500;
 
 QLatin1String keyAttributes()
 {
@@ -31,29 +28,6 @@ QString withoutHashes(QString name)
     return name.remove(QLatin1Char('#'));
 }
 
-// Depth of the deepest node below root, walked without recursion.
-int treeDepth(const QDomNode& root)
-{
-    int depth = 0;
-    int deepest = 0;
-    QDomNode node = root;
-    while (!node.isNull()) {
-        if (!node.firstChild().isNull()) {
-            node = node.firstChild();
-            deepest = qMax(deepest, ++depth);
-            continue;
-        }
-        while (!node.isNull() && node != root && node.nextSibling().isNull()) {
-            node = node.parentNode();
-            --depth;
-        }
-        if (node.isNull() || node == root)
-            break;
-        node = node.nextSibling();
-    }
-    return deepest;
-}
-
 } // namespace
 
 QString XmlToQJson::xmlToJson(const QString& xml, QJsonDocument::JsonFormat format)
@@ -66,13 +40,10 @@ QString XmlToQJson::xmlToJson(const QString& xml, QJsonDocument::JsonFormat form
     QString message;
     int line = 0;
     int column = 0;
-    if (!document.setContent(xml, true, &message, &line, &column)) {
+    if (!XmlDepthCheck::SetContent(document, xml, true, &message, &line, &column)) {
         errorMsg = message;
         errorLine = line;
         errorColumn = column;
-        document.clear();
-    } else if (treeDepth(document.documentElement()) > maxXmlDepth) {
-        errorMsg = QStringLiteral("XML nested more than %1 levels deep").arg(maxXmlDepth);
         document.clear();
     }
 

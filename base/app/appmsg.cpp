@@ -354,5 +354,11 @@ AppMsg::AppMsg(TextId id, int count)
             "document's folder. Give the file name on the command line.",
             nullptr, true);
         break;
+    case ERR_PASSWORDNONVERIFICABILE:
+        setRow("ERR_PASSWORDNONVERIFICABILE",
+            "The password of this file cannot be checked: its stored form is damaged or asks "
+            "for more computing than this program allows",
+            nullptr, true);
+        break;
     }
 }

@@ -106,6 +106,7 @@ public:
         ADDONS_PROPERTIES_REQUIRED,
         ADDONS_FILE_NO_EXISTS,
         ERR_ESPORTA_FUORI_CARTELLA,
+        ERR_PASSWORDNONVERIFICABILE,
     };
 
     AppMsg(TextId id, int count);

@@ -50,7 +50,8 @@ public:
     static IMainWindow* MainWindow;
 
     // Qt resource folder of the program's images.
-    static constexpr QLatin1String ICON_RESOURCE_PATH { ":/kivara/resources/" };
+    // Sizes given: clang does not evaluate strlen in a constant expression.
+    static constexpr QLatin1String ICON_RESOURCE_PATH { ":/kivara/resources/", 19 };
 
     enum simpleShapeTypes : int {
         shapeCircle = 0,

@@ -4,6 +4,7 @@
 #include "base/tables/contcampo.h"
 #include "base/tables/listacontcampo.h"
 #include "system/cstringconversione.h"
+#include "system/xmldepthcheck.h"
 #include "system/xmlserialiser.h"
 
 #include <QCoreApplication>
@@ -92,7 +93,8 @@ void ClasseListaPreferiti::FromString(const QString& testo)
         QString messaggio;
         int riga = 0;
         int colonna = 0;
-        if (!doc.setContent(decodificaTesto(testo), false, &messaggio, &riga, &colonna)) {
+        if (!XmlDepthCheck::SetContent(
+                doc, decodificaTesto(testo), false, &messaggio, &riga, &colonna)) {
             doc.clear();
             erroreLettura
                 = QStringLiteral("%1 (line %2, column %3)").arg(messaggio).arg(riga).arg(colonna);

@@ -6,6 +6,7 @@
 #include "base/prompt/iuserprompt.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
 
 #include <sodium.h>
 
@@ -27,6 +28,26 @@ bool isVerificatore(const QString& valore)
     return valore.startsWith(QLatin1String(crypto_pwhash_STRPREFIX));
 }
 
+// The costs a verifier asks for come from the file, and the key derivation
+// runs while the file opens: a crafted verifier could make it run for ever or
+// take gigabytes. Only the costs this program writes, with some margin, and
+// the form libsodium writes are accepted.
+bool isVerificatoreAccettabile(const QString& valore)
+{
+    static const QRegularExpression forma(
+        QStringLiteral("^\\$argon2id\\$v=19\\$m=(\\d{1,10}),t=(\\d{1,10}),p=1"
+                       "\\$[A-Za-z0-9+/]{1,128}\\$[A-Za-z0-9+/]{1,128}$"));
+    const QRegularExpressionMatch parti = forma.match(valore);
+    if (!parti.hasMatch())
+        return false;
+    const qulonglong memoriaKiB = parti.capturedRef(1).toULongLong();
+    const qulonglong passaggi = parti.capturedRef(2).toULongLong();
+    const qulonglong memoriaMassimaKiB = 2 * (crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024);
+    const qulonglong passaggiMassimi = 2 * crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    return memoriaKiB >= 8 && memoriaKiB <= memoriaMassimaKiB && passaggi >= 1
+        && passaggi <= passaggiMassimi;
+}
+
 // Empty when the verifier could not be made (no memory).
 QString creaVerificatore(const QString& password)
 {
@@ -46,7 +67,7 @@ bool verifica(const QString& candidata, const QString& memorizzata)
 {
     const QByteArray chiaro = candidata.toUpper().toUtf8();
     if (isVerificatore(memorizzata)) {
-        if (!sodiumPronto())
+        if (!isVerificatoreAccettabile(memorizzata) || !sodiumPronto())
             return false;
         const QByteArray verificatore = memorizzata.toLatin1();
         return crypto_pwhash_str_verify(verificatore.constData(), chiaro.constData(),
@@ -99,6 +120,10 @@ bool KivCartella::passwordCorrisponde(const QString& candidata)
 bool KivCartella::TestaPassword(const QString& password)
 {
     assertGuiThread();
+    if (isVerificatore(datiBase.password) && !isVerificatoreAccettabile(datiBase.password)) {
+        aggiungiMessaggio(AppMsg::ERR_PASSWORDNONVERIFICABILE);
+        return false;
+    }
     if (passwordCorrisponde(password))
         return true;
     if (!password.isEmpty()) {

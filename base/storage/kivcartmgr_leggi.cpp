@@ -36,6 +36,22 @@ void aggiungi(bool interattivo, const TextDef& testo, const QString& valore)
         ToolMgr::msgMgr->Aggiungi(testo, valore, static_cast<KivCartella*>(nullptr));
 }
 
+// The refusal of a file that is no readable document names the reason the
+// record stream found (damaged record and offset, header checksum, newer
+// version), so the user learns more than the file's name.
+void rifiutaFormato(bool interattivo, const TipoFile& file, const QString& nomeFile)
+{
+    if (!interattivo || !ToolMgr::msgMgr)
+        return;
+    const AppMsg messaggio(AppMsg::ERR_FILENONVALIDO, -1);
+    QString testo = messaggio;
+    const QString motivo = file.GetErrorText();
+    if (!motivo.isEmpty())
+        testo += QStringLiteral(": ") + motivo;
+    ToolMgr::msgMgr->Aggiungi(
+        messaggio.helpId(), testo, nomeFile, static_cast<KivCartella*>(nullptr));
+}
+
 // Whether the file lies in the system's temporary folder (or below it).
 bool inCartellaTemporanea(const QString& nomeFile)
 {
@@ -108,7 +124,7 @@ KivCartella* KivCartMgr::leggiFile(const QString& nome, const QString& password,
     // storage version and of other formats, which this program does not have.
     StruFileHeader header;
     if (!StorageType::ReadStuctFileHeader(file, header)) {
-        aggiungi(interattivo, AppMsg(AppMsg::ERR_FILENONVALIDO, -1), nome);
+        rifiutaFormato(interattivo, file, nome);
         return nullptr;
     }
     const CartellaAppDes tipo = header.GetCartellaAppDes();
@@ -131,7 +147,7 @@ KivCartella* KivCartMgr::leggiFile(const QString& nome, const QString& password,
     }
     StorageType storage(file, cartella.get());
     if (!storage.StartRead()) {
-        aggiungi(interattivo, AppMsg(AppMsg::ERR_FILENONVALIDO, -1), nome);
+        rifiutaFormato(interattivo, file, nome);
         return nullptr;
     }
 

@@ -115,7 +115,7 @@ bool StorageType::VerifyLettoTuttoDaFile()
     if (!cartella)
         return false;
     if (!cartella->VerifyLettoTuttoDaFile()) {
-        stream.SetFormatError(trStorage("The document read from the file is not complete"));
+        stream.SetFormatError(trStorage("The file lacks tables that its type of document needs"));
         return false;
     }
     cartella->SysKey_SetVaribiliConValoriSysKey();

@@ -146,4 +146,7 @@ private:
     TipoFileParsec& stream;
     StruFileHeader header;
     WaitToolAccess* progressRead = nullptr;
+    // Whether the table block being read held the record that names its
+    // unit: without it the table has no identity of its own.
+    bool unitRecordRead = false;
 };

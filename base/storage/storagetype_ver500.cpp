@@ -119,7 +119,8 @@ bool StorageType::DatiReadVersion500()
             auto tabella = std::make_unique<KDTabDati>(cartella, 0);
             if (!DatiReadVersion500(*tabella))
                 return Esito::Errore;
-            cartella->AddKivDataUnit(tabella.release());
+            if (unitRecordRead)
+                cartella->AddKivDataUnit(tabella.release());
             return Esito::Avanzato;
         }
         case RecordEnd:
@@ -379,8 +380,13 @@ bool StorageType::DatiWriteVersion500(const TipoRiga& riga)
 
 bool StorageType::DatiReadVersion500(KDTabDati& tabella)
 {
+    const qint64 inizio = stream.GetFileOffset();
+    unitRecordRead = false;
+    bool contenuto = false;
     const bool letto = walkBlock(BlockTable, [&](int id) {
         const ContCampo& cc = stream.GetContCampo();
+        if (id == RecordTable || id == BlockRowList || id == BlockViews)
+            contenuto = true;
         switch (id) {
         case RecordTable:
             tabella.NrCampoChiaveSet(cc.CampoDatiGetInt(1));
@@ -410,9 +416,30 @@ bool StorageType::DatiReadVersion500(KDTabDati& tabella)
             return Esito::Ignoto;
         }
     });
-    if (letto)
-        tabella.RiordinaChiavi(true);
-    return letto;
+    if (!letto)
+        return false;
+    // A table of unknown identity would be read as table 0 and, stored by no
+    // flag, dropped by the next save with all its rows. A block that held
+    // nothing at all loses nothing; the document leaves it out.
+    if (!unitRecordRead && !contenuto)
+        return true;
+    if (!unitRecordRead) {
+        stream.SetFormatError(
+            trStorage("Damaged table near offset %1: the record that names it is missing")
+                .arg(inizio));
+        return false;
+    }
+    // Every table the writer stores carries one of the two flags: one that
+    // lost both keeps what it holds through the next save.
+    if (!tabella.IsSalvaConRighe() && !tabella.IsSalvaSenzaRighe()) {
+        if (tabella.GetRigheMap(KDTabDati::ListaBase)->count() > 0
+            || tabella.GetRigheMapId().size() > 1)
+            tabella.SetSalvaConRighe(true);
+        else
+            tabella.SetSalvaSenzaRighe(true);
+    }
+    tabella.RiordinaChiavi(true);
+    return true;
 }
 
 bool StorageType::DatiWriteVersion500(KDTabDati& tabella)
@@ -455,6 +482,7 @@ bool StorageType::DatiReadVersion500(KivDataUnit& unit)
         const ContCampo& cc = stream.GetContCampo();
         switch (id) {
         case RecordUnit:
+            unitRecordRead = true;
             unit.SetId(cc.CampoDatiGetInt(1));
             unit.SetName(cc.CampoDatiGetString(2));
             unit.SetNameXML(cc.CampoDatiGetString(3));
@@ -495,8 +523,8 @@ bool StorageType::DatiWriteVersion500(const KivDataUnit& unit)
     cc.CampoDatiSetInt(22, unit.GetIdTabellaCopia());
     cc.CampoDatiSetInt(23, unit.GetIdTabellaOrigine());
     cc.CampoDatiSetInt(24, unit.GetOrdineVisualizzazione());
-    const bool scritto = writeRecord(cc, RecordUnit)
-        && writeRecord(unit.GetAttributi(), RecordUnitAttributes);
+    const bool scritto
+        = writeRecord(cc, RecordUnit) && writeRecord(unit.GetAttributi(), RecordUnitAttributes);
     endBlock();
     return scritto;
 }
@@ -544,11 +572,16 @@ bool StorageType::DatiWriteVersion500(const ColonneVisteContainer& viste)
     cc.CampoDatiSetInt(2, 2);
     for (int i = 0; i < ColonneVisteContainer::NUM_TESTI_RISERVATI; ++i)
         cc.CampoDatiSet(10 + i, viste.GetTestoRiservato(i));
-    if (!writeRecord(cc, RecordViews)
-        || !writeRecord(viste.GetAttributi(), RecordViewsAttributes))
+    if (!writeRecord(cc, RecordViews) || !writeRecord(viste.GetAttributi(), RecordViewsAttributes))
         return false;
     for (int i = 0; i < viste.CountViste(); ++i) {
         if (!DatiWriteVersion500(viste.GetVistaAt(i)))
+            return false;
+    }
+    // Columns live in the file only inside views: a table without views
+    // keeps its fields as one view of them.
+    if (viste.CountViste() == 0 && viste.GetListaCampi().length() > 0) {
+        if (!DatiWriteVersion500(viste.GetListaCampi()))
             return false;
     }
     endBlock();

@@ -6,12 +6,17 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QTextCodec>
 #include <QtEndian>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,11 +91,19 @@ bool TipoFile::Open(OpenMode mode)
         readDevice.reset();
         return false;
     }
-    writeDevice = std::make_unique<QSaveFile>(fileName);
-    // Writing in place would leave a truncated document behind a failed save.
-    writeDevice->setDirectWriteFallback(false);
-    if (writeDevice->open(QIODevice::WriteOnly))
+    // A link is followed, so that the file it names is replaced, not the link.
+    const QFileInfo target(fileName);
+    writeTarget = target.isSymLink() ? target.symLinkTarget() : fileName;
+    const QString temporaneo = NomeFileInScrittura(writeTarget);
+    // What a killed save left under the name goes first; a new file is then
+    // made, so a link planted under that name is never followed.
+    QFile::remove(temporaneo);
+    writeDevice = std::make_unique<QFile>(temporaneo);
+    if (writeDevice->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (QFile::exists(writeTarget))
+            writeDevice->setPermissions(QFile::permissions(writeTarget));
         return true;
+    }
     NotifyError();
     SetError(errorCode, trFile("Cannot save '%1': %2").arg(fileName, errorText));
     writeDevice.reset();
@@ -104,21 +117,25 @@ bool TipoFile::Close()
         readDevice.reset();
     }
     if (writeDevice) {
-        // The save file's commit does not notice a failure of the last
-        // buffered write (a full disk): it would put a truncated file in
-        // place of the old one. Flushing first reports it.
-        if (!writeDevice->flush()) {
+        // Without the flush and the sync a full disk or a power failure
+        // could leave a truncated file in place of the old one.
+        if (!writeDevice->flush() || ::fsync(writeDevice->handle()) != 0) {
             NotifyError();
             SetError(QFileDevice::WriteError, scritturaIncompleta(fileName, errorText));
             CancelWrite();
             return false;
         }
-        if (!writeDevice->commit()) {
-            NotifyError();
-            writeDevice.reset();
+        writeDevice->close();
+        const QByteArray da = QFile::encodeName(writeDevice->fileName());
+        if (std::rename(da.constData(), QFile::encodeName(writeTarget).constData()) != 0) {
+            SetError(QFileDevice::RenameError,
+                trFile("Cannot save '%1': %2")
+                    .arg(fileName, QString::fromLocal8Bit(std::strerror(errno))));
+            CancelWrite();
             return false;
         }
         writeDevice.reset();
+        SincronizzaCartella(QFileInfo(writeTarget).absolutePath());
     }
     return true;
 }
@@ -127,9 +144,19 @@ void TipoFile::CancelWrite()
 {
     if (!writeDevice)
         return;
-    writeDevice->cancelWriting();
-    // An uncommitted save file removes its temporary file when destroyed.
+    writeDevice->close();
+    writeDevice->remove();
     writeDevice.reset();
+}
+
+bool TipoFile::SincronizzaCartella(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    const bool sincronizzata = ::fsync(fd) == 0;
+    ::close(fd);
+    return sincronizzata;
 }
 
 qint64 TipoFile::GetFileOffset() const

@@ -8,7 +8,6 @@
 class ContCampo;
 class QByteArray;
 class QFile;
-class QSaveFile;
 class TipoLockFile;
 
 // The program's one object for a file on disk: at most one open device,
@@ -138,11 +137,24 @@ public:
     // without regard to case; always true.
     static bool GetDirList(QString folder, QString pattern, ContCampo& list);
     static bool GetFileList(QString folder, QString pattern, ContCampo& list, bool recursive);
-    // Copies the file beside itself before it is overwritten: the copy's
-    // name; empty when there is no file; null when no copy could be made.
+    // Keeps the file's content beside it before it is overwritten: the
+    // name of the kept copy; empty when there is no file; null when nothing
+    // could be kept. The copy is a hard link where the file system allows it
+    // (a save replaces the file rather than writing into it), under the one
+    // name that `NomeCopiaBackupInCorso` gives, which a later save reuses.
     static QString CreaCopiaBackupStep1(const QString& file);
     // After a successful save the copy becomes the file's backup.
     static void CreaCopiaBackupStep2(const QString& copy, const QString& file);
+    // The one name under which a save keeps the previous content until it
+    // has succeeded.
+    static QString NomeCopiaBackupInCorso(const QString& file);
+    // The one name into which a save writes before it replaces the file; a
+    // save killed half-way leaves at most this file, which the next save
+    // of the same file overwrites.
+    static QString NomeFileInScrittura(const QString& file);
+    // Makes the names in the folder (a rename, a new file) survive a power
+    // failure.
+    static bool SincronizzaCartella(const QString& folder);
 
     bool Exists() const;
     QString GetNomeFileCompleto() const;
@@ -167,5 +179,7 @@ private:
     // Taken when the file is opened for reading; every length read from the
     // file is checked against it.
     qint64 readDeviceSize = 0;
-    std::unique_ptr<QSaveFile> writeDevice;
+    // Open on `NomeFileInScrittura(writeTarget)` while writing.
+    std::unique_ptr<QFile> writeDevice;
+    QString writeTarget;
 };

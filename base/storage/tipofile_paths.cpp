@@ -15,6 +15,9 @@
 
 #include <cstdio>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 void appendEntries(const QFileInfoList& entries, ContCampo& list)
@@ -307,35 +310,56 @@ bool TipoFile::GetFileList(QString folder, QString pattern, ContCampo& list, boo
     return true;
 }
 
+QString TipoFile::NomeCopiaBackupInCorso(const QString& file)
+{
+    return file + QLatin1Char('.') + CProgrVersion::GetFileExtentionBak() + QStringLiteral(".new");
+}
+
+QString TipoFile::NomeFileInScrittura(const QString& file)
+{
+    return file + QStringLiteral(".saving");
+}
+
 QString TipoFile::CreaCopiaBackupStep1(const QString& file)
 {
     if (file.isEmpty() || !Exists(file))
         return QStringLiteral("");
     if (IsProtected(file))
         return QString();
+    const QString copia = NomeCopiaBackupInCorso(file);
+    // A copy left by a save that did not finish is replaced.
+    QFile::remove(copia);
+    // The save writes a new file and renames it over the old one, so the old
+    // content stays whole under a second link and needs no copy.
+    // A link is followed: the backup keeps the content, not the link.
+    if (::linkat(AT_FDCWD, QFile::encodeName(file).constData(), AT_FDCWD,
+            QFile::encodeName(copia).constData(), AT_SYMLINK_FOLLOW)
+        == 0)
+        return copia;
     QFile source(file);
     if (!source.open(QIODevice::ReadOnly))
         return QString();
-    // The copy is written into a file created exclusively beside the
-    // original, so no other file can take its name meanwhile.
-    QTemporaryFile copy(file);
-    if (!copy.open())
+    QFile copy(copia);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return QString();
+    const auto fallita = [&copy] {
+        copy.remove();
+        return QString();
+    };
     char buffer[64 * 1024];
     for (;;) {
         const qint64 n = source.read(buffer, sizeof buffer);
         if (n < 0)
-            return QString();
+            return fallita();
         if (n == 0)
             break;
         if (copy.write(buffer, n) != n)
-            return QString();
+            return fallita();
     }
     if (!copy.flush())
-        return QString();
+        return fallita();
     copy.setPermissions(source.permissions());
-    copy.setAutoRemove(false);
-    return copy.fileName();
+    return copia;
 }
 
 void TipoFile::CreaCopiaBackupStep2(const QString& copy, const QString& file)
@@ -345,7 +369,9 @@ void TipoFile::CreaCopiaBackupStep2(const QString& copy, const QString& file)
     const QString backup = file + QLatin1Char('.') + CProgrVersion::GetFileExtentionBak();
     // One rename that replaces the old backup: there is no moment in which
     // neither backup exists.
-    std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(backup).constData());
+    if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(backup).constData())
+        == 0)
+        SincronizzaCartella(QFileInfo(backup).absolutePath());
 }
 
 bool TipoFile::Exists() const

@@ -30,10 +30,11 @@ public:
         QByteArray data;
     };
 
-    static constexpr QLatin1String ATTACHEMENTKEY { "_attachements" };
-    static constexpr QLatin1String ATTACHEMENTTYPE { "contentType" };
-    static constexpr QLatin1String ATTACHEMENTDATA { "data" };
-    static constexpr QLatin1String ATTACHEMENTKEY0 { "_0" };
+    // Sizes given: clang does not evaluate strlen in a constant expression.
+    static constexpr QLatin1String ATTACHEMENTKEY { "_attachements", 13 };
+    static constexpr QLatin1String ATTACHEMENTTYPE { "contentType", 11 };
+    static constexpr QLatin1String ATTACHEMENTDATA { "data", 4 };
+    static constexpr QLatin1String ATTACHEMENTKEY0 { "_0", 2 };
 
     // Largest uncompressed image a cell may declare; a bigger declared size is
     // refused before anything is allocated for it.

@@ -1,6 +1,7 @@
 #include "base/tables/colonnevistecontainer.h"
 
 #include "system/xmlserialiser.h"
+#include "system/xmldepthcheck.h"
 
 #include <QDomDocument>
 #include <QHash>
@@ -359,7 +360,7 @@ bool ColonneVisteContainer::FromXmlText(const QString& testo, QString* errore)
     QString message;
     int line = 0;
     int column = 0;
-    if (!doc.setContent(testo, &message, &line, &column)) {
+    if (!XmlDepthCheck::SetContent(doc, testo, false, &message, &line, &column)) {
         if (errore) {
             *errore = QStringLiteral("Column model XML unreadable at line %1, column %2: %3")
                           .arg(line)

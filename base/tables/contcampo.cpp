@@ -277,7 +277,11 @@ void ContCampo::ConvToString(QString& text, QChar separator, bool quotes, int co
         if (ncd > 1)
             text += separator;
         QString value = CampoDatiGetString(ncd);
-        if (!quotes || (!value.contains(separator) && !value.contains(quote))) {
+        // A line break is quoted too, so that a list of lines keeps the
+        // value in its line.
+        if (!quotes
+            || (!value.contains(separator) && !value.contains(quote)
+                && !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')))) {
             text += value;
             continue;
         }

@@ -86,7 +86,8 @@ public:
     void ConvFromString(const QString& text, QChar separator, bool quotes);
     // Fields 1 to the larger of count and the highest in use. With quotes a
     // value holding the separator or a double quote is enclosed in quotes and
-    // its inner quotes are written \", so the reader gets it back intact.
+    // its inner quotes are written \", so the reader gets it back intact; so
+    // is a value holding a line break, which a list reads as one blank.
     void ConvToString(QString& text, QChar separator, bool quotes, int count) const;
 
     // A "ContCampo" element with one "cc" child (nrColonna, valore) per

@@ -41,6 +41,13 @@ void ListaContCampo::ConvFromString(const QString& text, QChar separator, bool q
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (!isBreak(c)) {
+            // \" is a quote inside a value, as the field reader takes it.
+            if (quotes && c == QLatin1Char('\\') && i + 1 < text.size()
+                && text.at(i + 1) == QLatin1Char('"')) {
+                line += c;
+                line += text.at(++i);
+                continue;
+            }
             if (quotes && c == QLatin1Char('"'))
                 inQuotes = !inQuotes;
             line += c;

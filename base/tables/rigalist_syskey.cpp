@@ -3,6 +3,7 @@
 
 #include "system/cstringconversione.h"
 #include "system/cstringnumero.h"
+#include "system/xmldepthcheck.h"
 
 #include <QDomDocument>
 #include <QTextStream>
@@ -148,7 +149,7 @@ bool RigaList::SysKey_GetValue(
 {
     QString text;
     const bool found = SysKey_GetValue(text, section, group, key, QString());
-    if (!document.setContent(text.toUtf8(), false))
+    if (!XmlDepthCheck::SetContent(document, text.toUtf8(), false))
         document.clear();
     return found;
 }

@@ -17,7 +17,8 @@ public:
     virtual ~TipoCampoConParti();
 
     // Stands for an empty part in part identifiers.
-    static constexpr QLatin1String EmptyAccountSymbol { "{}" };
+    // Sizes given: clang does not evaluate strlen in a constant expression.
+    static constexpr QLatin1String EmptyAccountSymbol { "{}", 2 };
 
     static QString ConstructId(const QString& text, int index);
     static QString ConstructIdEmpty(int index);

@@ -185,7 +185,9 @@ ErrCDSet TipoDefCampo::TestaNumero(QString& value) const
         return ERRCD_SUPERIOREMAX;
     const bool negative = number.GetSign() < 0;
     const CDecimal rounded = number.Arrotonda(arrotonda);
-    const QString text = rounded.GetAsQString(false);
+    // The rounded text is plain notation: an exponent form such as 1.2E-7
+    // would read back as another number when typed again.
+    const QString text = number.GetAsQString(arrotonda, false);
     int maxLength = arrotonda.decimals() == 0 ? 28 : 27;
     if (negative)
         ++maxLength;

@@ -3,6 +3,8 @@
 #include "base/tables/tipodefcampo.h"
 
 #include "base/tables/campomimetype.h"
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
 #include "system/cdecimalexpression.h"
 #include "system/cstart.h"
 #include "system/cstringnumero.h"
@@ -10,6 +12,7 @@
 #include "system/setupinternazionale.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 namespace {
 
@@ -21,6 +24,29 @@ QChar regionalDecimalPoint()
 QChar regionalGroupSeparator()
 {
     return CStart::setupInt ? CStart::setupInt->groupSeparator : QLatin1Char('\'');
+}
+
+// A number typed in exponent form ("1.2E-7", the form small values were once
+// shown in) is read whole: the mantissa in the regional form, then the
+// exponent applied, instead of the exponent being cut off. Null when the
+// text has no such form.
+QString daNotazioneEsponenziale(const QString& typed)
+{
+    static const QRegularExpression forma(
+        QStringLiteral("^([^eE]*[0-9])\\s*[eE]\\s*([-+]?[0-9]{1,3})$"));
+    const QRegularExpressionMatch parti = forma.match(typed);
+    if (!parti.hasMatch())
+        return QString();
+    const QString mantissa = CStringNumero::ConvIntImportoToSNum(parti.captured(1));
+    if (mantissa.isEmpty() || !CDecimal::IsStringNumberValid(mantissa))
+        return QString();
+    const int esponente = parti.captured(2).toInt();
+    const int punto = mantissa.indexOf(QLatin1Char('.'));
+    const int decimaliMantissa = punto < 0 ? 0 : mantissa.size() - punto - 1;
+    // Exactly the decimals the value has, so that the text is plain and exact.
+    const int decimali = qBound(0, decimaliMantissa - esponente, 33);
+    const CDecimal valore(mantissa + QLatin1Char('E') + QString::number(esponente));
+    return valore.GetAsQString(CArrotonda(decimali, CArrotonda::ARROT_HALF_EVEN), false);
 }
 
 QString isoDateTime(const QString& value)
@@ -177,6 +203,9 @@ QString TipoDefCampo::ConvertiFromInputDatiTesto(const QString& value, const Lan
 QString TipoDefCampo::ConvertiFromInputDatiNumero(const QString& value, const LangModule*) const
 {
     const QString typed = value.trimmed();
+    const QString esponenziale = daNotazioneEsponenziale(typed);
+    if (!esponenziale.isNull())
+        return esponenziale;
     if (!CDecimalExpression::IsExpression(typed))
         return CStringNumero::ConvIntImportoToSNum(typed);
     QString number;

@@ -96,7 +96,17 @@ bool ContBase::VerifyLettoTuttoDaFile()
     tabTotali = cartella->GetTabDati(150);
     tabCambi = cartella->GetTabDati(105);
     tabItems = cartella->GetTabDati(107);
-    return true;
+    // The engine works only with the tables it creates for this type; a file
+    // without one of them is refused rather than opened half-usable.
+    if (!tabConti || !tabMov)
+        return false;
+    if (datiBaseConta.ConTabBudget && !tabBudget)
+        return false;
+    if (datiBaseConta.ConIva && !tabIvaCod)
+        return false;
+    if (IsCassaOSemplice() && !tabCategorie)
+        return false;
+    return !(IsDoppia() && datiBaseConta.ConMultidivisa && !tabCambi);
 }
 
 bool ContBase::offreColonneDatev() const

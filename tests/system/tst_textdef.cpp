@@ -112,11 +112,12 @@ void TextDefTest::definitions_data()
                              << "File not found"
                              << "SystemMsg::ERR_FILENONTROVATO"
                              << "SystemMsg::ERR_FILENONTROVATO";
-    QTest::newRow("unknown message")
-        << TextDef(SystemMsg(static_cast<SystemMsg::TextId>(1), -1)) << ""
-        << ""
-        << ""
-        << "";
+    QTest::newRow("unknown message") << TextDef(
+        SystemMsg(static_cast<SystemMsg::TextId>(SystemMsg::ERR_XMLTROPPOPROFONDO + 1), -1))
+                                     << ""
+                                     << ""
+                                     << ""
+                                     << "";
 
     const struct
     {

@@ -59,6 +59,7 @@ private slots:
     void unreadableTextsGiveAnEmptyListAndSayWhy();
     void readsNamesCountAndPage();
     void storedFormRoundTrip();
+    void controlCharactersNeverStopTheListReadingAgain();
     void newNames();
     void saveTrimsAndReplacesOnlyParameters();
     void savingAnotherFavouritesRecordCopiesIt();
@@ -90,6 +91,9 @@ void ClasseListaPreferitiTest::unreadableTextsGiveAnEmptyListAndSayWhy_data()
     QTest::newRow("cut short") << storedForm(
         QStringLiteral("<listaPreferiti><preferito><nomePreferito>x"))
                                << true;
+    QTest::newRow("nested past the depth limit") << storedForm(QStringLiteral("<listaPreferiti>")
+        + QStringLiteral("<a>").repeated(40000) + QStringLiteral("</a>").repeated(40000)
+        + QStringLiteral("</listaPreferiti>")) << true;
     QTest::newRow("nothing stored") << QString() << false;
 }
 
@@ -202,6 +206,32 @@ void ClasseListaPreferitiTest::storedFormRoundTrip()
     wide.FromString(QStringLiteral("<listaPreferiti><preferito><nomePreferito>Ω€"
                                    "</nomePreferito></preferito></listaPreferiti>"));
     QVERIFY(wide.EsistePreferito(QStringLiteral("Ω€")));
+}
+
+// A list read from a text with a character beyond one byte and raw control
+// characters (a NUL among them) writes a text that reads with all its
+// favourites.
+void ClasseListaPreferitiTest::controlCharactersNeverStopTheListReadingAgain()
+{
+    QString testo = QStringLiteral("<listaPreferiti>");
+    const QList<QChar> controlli { QChar(0), QChar(1), QChar(0x0b), QChar(0x1f) };
+    for (int i = 0; i < controlli.size(); ++i)
+        testo += QStringLiteral("<preferito><nomePreferito>Ω%1%2</nomePreferito>"
+                                "<parametri><d>x%1</d></parametri></preferito>")
+                     .arg(controlli.at(i))
+                     .arg(i);
+    testo += QStringLiteral("</listaPreferiti>");
+    ClasseListaPreferiti lista;
+    lista.FromString(testo);
+    QVERIFY2(lista.GetErroreLettura().isEmpty(), qPrintable(lista.GetErroreLettura()));
+    QCOMPARE(lista.GetListaPreferitiContenuti().size(), controlli.size());
+
+    ClasseListaPreferiti riletta;
+    riletta.FromString(lista.ToString());
+    QVERIFY2(riletta.GetErroreLettura().isEmpty(), qPrintable(riletta.GetErroreLettura()));
+    QCOMPARE(riletta.GetListaPreferitiContenuti().size(), controlli.size());
+    for (int i = 0; i < controlli.size(); ++i)
+        QVERIFY(riletta.EsistePreferito(QStringLiteral("Ω%1").arg(i)));
 }
 
 void ClasseListaPreferitiTest::newNames()

@@ -8,6 +8,9 @@
 #include "base/document/opzionicreacartella.h"
 #include "base/prompt/imessageprompt.h"
 #include "base/storage/gruppiapplicazioni.h"
+#include "base/storage/storagetype.h"
+#include "base/storage/tipofile.h"
+#include "base/storage/tipofileparsec.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 #include "tests/support/childprocess.h"
@@ -28,6 +31,9 @@
 #include <memory>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -140,6 +146,8 @@ private slots:
     void unwritableFolderFailsAndKeepsFile();
     void fullDiskWhileWritingKeepsFile();
     void fullDiskAutoSaveKeepsPreviousCopy();
+    void backupIsLinkedNotCopied();
+    void killedSaveLeavesOnlyNamesTheNextSaveClears();
     void secondSaveAndAutoSaveRefusedWhileSaving();
     void autoSaveWithoutFileNameDoesNothing();
     void autoSaveKeepsOneCopyUntilSaved();
@@ -358,6 +366,81 @@ void KivCartellaSalvaTest::fullDiskAutoSaveKeepsPreviousCopy()
     QCOMPARE(filesIn(dir->path()),
         (QStringList { QStringLiteral("books.ac2"), QStringLiteral("books.ac2.autosave") }));
     QCOMPARE(readFile(copy), copied);
+}
+
+void KivCartellaSalvaTest::backupIsLinkedNotCopied()
+{
+    const QString name = path(QStringLiteral("books.ac2"));
+    auto cartella = newDocument(3, QStringLiteral("first"));
+    QVERIFY(cartella->SalvaInFile(name, false, false));
+    const QByteArray previous = readFile(name);
+    struct stat before
+    {
+    };
+    QVERIFY(::stat(QFile::encodeName(name).constData(), &before) == 0);
+
+    // Step one keeps the old file under a second name, sharing its content.
+    const QString kept = TipoFile::CreaCopiaBackupStep1(name);
+    QCOMPARE(kept, TipoFile::NomeCopiaBackupInCorso(name));
+    struct stat linked
+    {
+    };
+    QVERIFY(::stat(QFile::encodeName(kept).constData(), &linked) == 0);
+    QCOMPARE(linked.st_ino, before.st_ino);
+    QVERIFY(QFile::remove(kept));
+
+    setFirstRow(*cartella, QStringLiteral("second"));
+    QVERIFY(cartella->Salva());
+    QCOMPARE(readFile(name + QStringLiteral(".bak")), previous);
+    QCOMPARE(firstRowOf(name), QStringLiteral("second"));
+    QCOMPARE(filesIn(dir->path()),
+        (QStringList { QStringLiteral("books.ac2"), QStringLiteral("books.ac2.bak") }));
+}
+
+void KivCartellaSalvaTest::killedSaveLeavesOnlyNamesTheNextSaveClears()
+{
+    const QString name = path(QStringLiteral("books.ac2"));
+    auto cartella = newDocument(2, QStringLiteral("kept"));
+    QVERIFY(cartella->SalvaInFile(name, false, false));
+    const QByteArray saved = readFile(name);
+    auto grande = newDocument(4000, QStringLiteral("a long row text that outgrows the limit"));
+    grande->GetTipoFile().SetNomeFile(name);
+
+    // The child is killed by the file-size signal in the middle of writing,
+    // as a save is when the program is killed.
+    for (int volta = 0; volta < 3; ++volta) {
+        const pid_t pid = ::fork();
+        QVERIFY(pid >= 0);
+        if (pid == 0) {
+            const rlimit limite { 8192, 8192 };
+            const rlimit senzaCore { 0, 0 };
+            ::setrlimit(RLIMIT_CORE, &senzaCore);
+            ::setrlimit(RLIMIT_FSIZE, &limite);
+            grande->Salva();
+            ::_exit(0);
+        }
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0) { }
+        QVERIFY(WIFSIGNALED(status));
+        QCOMPARE(WTERMSIG(status), SIGXFSZ);
+    }
+
+    QCOMPARE(readFile(name), saved);
+    // However many saves were killed, what is left lies under the two names
+    // a save uses, and the half-written file holds no full copy.
+    const QStringList left = filesIn(dir->path());
+    const QStringList allowed { QStringLiteral("books.ac2"), QStringLiteral("books.ac2.bak.new"),
+        QStringLiteral("books.ac2.saving") };
+    for (const QString& file : left)
+        QVERIFY2(allowed.contains(file), qPrintable(left.join(QLatin1Char(' '))));
+    QVERIFY(left.contains(QStringLiteral("books.ac2.saving")));
+
+    setFirstRow(*cartella, QStringLiteral("after"));
+    QVERIFY(cartella->Salva());
+    QCOMPARE(filesIn(dir->path()),
+        (QStringList { QStringLiteral("books.ac2"), QStringLiteral("books.ac2.bak") }));
+    QCOMPARE(readFile(name + QStringLiteral(".bak")), saved);
+    QCOMPARE(firstRowOf(name), QStringLiteral("after"));
 }
 
 void KivCartellaSalvaTest::secondSaveAndAutoSaveRefusedWhileSaving()

@@ -150,12 +150,16 @@ void KivCartMgrOpenTest::badFilesLeaveNothingBehind_data()
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("message");
 
-    const QString invalid = AppMsg(AppMsg::ERR_FILENONVALIDO, -1);
-    QTest::newRow("empty") << "empty" << invalid;
-    QTest::newRow("text file") << "text" << invalid;
-    QTest::newRow("header checksum") << "checksum" << invalid;
+    // A refused file names the reason the reader found.
+    const QString invalid = QString(AppMsg(AppMsg::ERR_FILENONVALIDO, -1)) + QStringLiteral(": ");
+    QTest::newRow("empty") << "empty" << invalid + "The file is too short to be a document";
+    QTest::newRow("text file") << "text"
+                               << invalid
+            + "The file header is damaged or the file is not a document";
+    QTest::newRow("header checksum")
+        << "checksum" << invalid + "The file header is damaged or the file is not a document";
     QTest::newRow("truncated records") << "truncated" << invalid;
-    QTest::newRow("flipped record byte") << "flipped" << invalid;
+    QTest::newRow("flipped record byte") << "flipped" << invalid + "Damaged record at offset 100";
     QTest::newRow("type not built") << "type" << QString(AppMsg(AppMsg::ERR_APPNONSUPPORTATA, -1));
 }
 
@@ -195,7 +199,10 @@ void KivCartMgrOpenTest::badFilesLeaveNothingBehind()
     QVERIFY(!f.mgr->LeggiDaFile(path, QString(), false, true, true, false, false));
     QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
     QVERIFY(lockIsFree(path));
-    QVERIFY2(f.messageTexts().contains(message), qPrintable(f.messageTexts().join('|')));
+    bool named = false;
+    for (const QString& text : f.messageTexts())
+        named = named || text.startsWith(message);
+    QVERIFY2(named, qPrintable(f.messageTexts().join('|')));
     // The file itself is left as it was.
     QCOMPARE(readBytes(path).size() > 0, damage != QLatin1String("empty"));
 }

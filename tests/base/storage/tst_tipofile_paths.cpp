@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+
 namespace {
 
 void writeFile(const QString& name, const QByteArray& bytes)
@@ -324,7 +326,11 @@ void TipoFilePathsTest::backupCopyInTwoSteps()
     QVERIFY(!copy.isEmpty());
     QCOMPARE(QFileInfo(copy).absolutePath(), QFileInfo(name).absolutePath());
     QCOMPARE(readFile(copy), QByteArray("first"));
-    writeFile(name, "second");
+    // A save writes a new file and renames it over the old one.
+    const QString saved = dir.filePath(QStringLiteral("new content"));
+    writeFile(saved, "second");
+    QVERIFY(std::rename(QFile::encodeName(saved).constData(), QFile::encodeName(name).constData())
+        == 0);
     QCOMPARE(readFile(backup), QByteArray("older backup"));
     TipoFile::CreaCopiaBackupStep2(copy, name);
     QCOMPARE(readFile(backup), QByteArray("first"));

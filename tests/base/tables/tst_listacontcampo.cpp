@@ -2,6 +2,7 @@
 #include "base/tables/strucampichiavisort.h"
 #include "devtools/testregistry.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -59,6 +60,7 @@ private slots:
     void convFromString();
     void convToStringPadsToTheWidestEntry();
     void separatedTextRoundTrip();
+    void randomValuesSurviveWriteAndRead();
     void entriesByIndex();
     void findAndFilter();
     void dateMinAndMax_data();
@@ -83,6 +85,8 @@ void ListaContCampoTest::convFromString_data()
     QTest::newRow("quoted break is a blank")
         << "\"x\ny\";z\nw" << true << QStringList { "x y;z", "w" };
     QTest::newRow("quoted pair is one blank") << "\"a\r\nb\"" << true << QStringList { "a b" };
+    QTest::newRow("escaped quote keeps the line")
+        << "a;5\\\" screen\nb;c" << true << QStringList { "a;5\" screen", "b;c" };
     QTest::newRow("break ends the entry without quotes")
         << "\"x\ny\";z" << false << QStringList { "\"x", "y\";z" };
 }
@@ -125,6 +129,72 @@ void ListaContCampoTest::separatedTextRoundTrip()
     read.ConvToString(again, QLatin1Char(','), true);
     QCOMPARE(again, text);
     QCOMPARE(read.GetReturnValueAtIndex(0), QStringLiteral("Rossi, Mario"));
+}
+
+// Values made of the characters that matter to the format: quotes, the
+// escape, separators of every kind and line breaks. A line break in a value
+// comes back as the one blank a list makes of a quoted break.
+void ListaContCampoTest::randomValuesSurviveWriteAndRead()
+{
+    const QString alphabet = QStringLiteral("ab \",;\t\\\r\n\u00e9");
+    QRandomGenerator random(20261217);
+    for (const QChar separator : { QLatin1Char(','), QLatin1Char(';'), QLatin1Char('\t') }) {
+        for (int round = 0; round < 200; ++round) {
+            ListaContCampo lista;
+            QList<QStringList> expected;
+            const int entries = random.bounded(1, 5);
+            for (int e = 0; e < entries; ++e) {
+                ContCampo campi;
+                QStringList values;
+                const int fields = random.bounded(1, 5);
+                for (int ncd = 1; ncd <= fields; ++ncd) {
+                    QString value;
+                    for (int n = random.bounded(0, 8); n > 0; --n)
+                        value += alphabet.at(random.bounded(alphabet.size()));
+                    campi.CampoDatiSet(ncd, value);
+                    // Read left to right, CR LF and LF CR are one break each.
+                    QString read;
+                    for (int i = 0; i < value.size(); ++i) {
+                        const QChar c = value.at(i);
+                        const bool rottura = c == QLatin1Char('\r') || c == QLatin1Char('\n');
+                        if (!rottura) {
+                            read += c;
+                            continue;
+                        }
+                        if (i + 1 < value.size() && value.at(i + 1) != c
+                            && (value.at(i + 1) == QLatin1Char('\r')
+                                || value.at(i + 1) == QLatin1Char('\n')))
+                            ++i;
+                        read += QLatin1Char(' ');
+                    }
+                    values << read;
+                }
+                lista.AddContCampo(campi);
+                expected << values;
+            }
+            QString text;
+            lista.ConvToString(text, separator, true);
+            ListaContCampo read;
+            read.ConvFromString(text, separator, true);
+            QCOMPARE(read.count(), entries);
+            for (int e = 0; e < entries; ++e) {
+                ContCampo campi;
+                read.GetContCampoAtIndex(e, campi);
+                for (int ncd = 1; ncd <= expected[e].size(); ++ncd)
+                    QVERIFY2(campi.CampoDatiGetString(ncd) == expected[e][ncd - 1],
+                        QStringLiteral("entry %1 field %2 of %3: read %4, written %5")
+                            .arg(e)
+                            .arg(ncd)
+                            .arg(QString::fromLatin1(text.toUtf8().toPercentEncoding()),
+                                QString::fromLatin1(
+                                    campi.CampoDatiGetString(ncd).toUtf8().toPercentEncoding()),
+                                QString::fromLatin1(
+                                    expected[e][ncd - 1].toUtf8().toPercentEncoding()))
+                            .toLatin1()
+                            .constData());
+            }
+        }
+    }
 }
 
 void ListaContCampoTest::entriesByIndex()

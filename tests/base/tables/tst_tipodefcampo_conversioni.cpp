@@ -1,5 +1,7 @@
 #include "base/tables/tipodefcampo.h"
 #include "devtools/testregistry.h"
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
 #include "system/cstart.h"
 #include "system/setupinternazionale.h"
 
@@ -47,6 +49,10 @@ private slots:
     void fromInput();
     void typedAmountIsStoredRounded_data();
     void typedAmountIsStoredRounded();
+    void numberCellKeepsItsValueThroughShowAndTypeBack_data();
+    void numberCellKeepsItsValueThroughShowAndTypeBack();
+    void typedExponentIsRead_data();
+    void typedExponentIsRead();
     void forEditor_data();
     void forEditor();
     void forOutput_data();
@@ -160,6 +166,86 @@ void TipoDefCampoConversioniTest::typedAmountIsStoredRounded()
     const TipoDefCampo amount = definition(TVC_IMPORTO, 2);
     QString value = amount.ConvertiFromInputDati(typed, nullptr);
     QCOMPARE(int(amount.TestaValore(value)), code);
+    QCOMPARE(value, stored);
+}
+
+void TipoDefCampoConversioniTest::numberCellKeepsItsValueThroughShowAndTypeBack_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("no regional set-up") << QString();
+    QTest::newRow("Swiss German") << "de_CH";
+    QTest::newRow("Italian") << "it_IT";
+}
+
+// For every number column definition: value, stored text, shown and edited
+// text, typed back, the same value; stored and shown in plain notation.
+void TipoDefCampoConversioniTest::numberCellKeepsItsValueThroughShowAndTypeBack()
+{
+    QFETCH(QString, locale);
+    RegionalSetup setup(locale);
+    const QStringList values { "0.00000012", "-0.00000012", "0.000000000001", "1234567.891", "-0.5",
+        "1E+5", "7", "0.0000001000", "123456789012.123456789012" };
+    for (int tipo : { int(TVC_NUMERO), int(TVC_IMPORTO) }) {
+        for (int decimals = 0; decimals <= 12; ++decimals) {
+            const TipoDefCampo def = definition(tipo, decimals);
+            for (const QString& value : values) {
+                QString stored = value;
+                if (def.TestaValore(stored) != 0)
+                    continue;
+                const QString where = QStringLiteral("%1 type %2 decimals %3 stored %4")
+                                          .arg(value)
+                                          .arg(tipo)
+                                          .arg(decimals)
+                                          .arg(stored);
+                QVERIFY2(!stored.contains(QLatin1Char('E')), qPrintable(where));
+                QVERIFY2(CDecimal(stored)
+                        == CDecimal(value).Arrotonda(
+                            CArrotonda(decimals, CArrotonda::ARROT_HALF_UP)),
+                    qPrintable(where));
+                const QString shown = def.ConvertiPerOutput(stored, QString(), nullptr);
+                QVERIFY2(!shown.contains(QLatin1Char('E')), qPrintable(where + " shown " + shown));
+                for (const QString& form : { shown, def.ConvertiPerInputDati(stored, nullptr) }) {
+                    QString typed = def.ConvertiFromInputDati(form, nullptr);
+                    QCOMPARE(int(def.TestaValore(typed)), 0);
+                    QVERIFY2(CDecimal(typed) == CDecimal(stored),
+                        qPrintable(where + " typed " + form + " read " + typed));
+                }
+            }
+        }
+    }
+}
+
+void TipoDefCampoConversioniTest::typedExponentIsRead_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("shown by an older version") << QString() << "1.20000E-7"
+                                               << "0.000000120000";
+    QTest::newRow("lower case") << QString() << "1.2e-7"
+                                << "0.000000120000";
+    QTest::newRow("positive exponent") << QString() << "1.5E3"
+                                       << "1500.000000000000";
+    QTest::newRow("negative mantissa") << QString() << "-2.5E-11"
+                                       << "-0.000000000025";
+    QTest::newRow("regional comma") << "de_DE"
+                                    << "1,2E-7"
+                                    << "0.000000120000";
+    QTest::newRow("below the decimals") << QString() << "1E-20"
+                                        << "";
+    QTest::newRow("grouped mantissa") << QString() << "1'234.5E-2"
+                                      << "12.345000000000";
+}
+
+void TipoDefCampoConversioniTest::typedExponentIsRead()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    RegionalSetup setup(locale);
+    const TipoDefCampo def = definition(TVC_NUMERO, 12);
+    QString value = def.ConvertiFromInputDati(typed, nullptr);
+    def.TestaValore(value);
     QCOMPARE(value, stored);
 }
 

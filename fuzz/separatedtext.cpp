@@ -1,0 +1,56 @@
+// Separated text with quotes, as lists of field maps read and write it (the
+// examples catalogue, choice lists): a list read and written reads back with
+// the same values.
+#include "fuzz/fuzzsupport.h"
+
+#include "base/tables/contcampo.h"
+#include "base/tables/listacontcampo.h"
+
+namespace {
+
+QString difference(const ListaContCampo& first, const ListaContCampo& second)
+{
+    if (first.count() != second.count())
+        return QStringLiteral("%1 entries, then %2").arg(first.count()).arg(second.count());
+    for (int i = 0; i < first.count(); ++i) {
+        ContCampo a;
+        ContCampo b;
+        first.GetContCampoAtIndex(i, a);
+        second.GetContCampoAtIndex(i, b);
+        // The writer pads every line to the same number of fields.
+        const int ultimo = qMax(a.QueryMaxNcdUsed(), b.QueryMaxNcdUsed());
+        for (int ncd = 1; ncd <= ultimo; ++ncd) {
+            if (a.CampoDatiGetString(ncd) != b.CampoDatiGetString(ncd))
+                return QStringLiteral("entry %1 field %2: [%3] then [%4]")
+                    .arg(i)
+                    .arg(ncd)
+                    .arg(a.CampoDatiGetString(ncd), b.CampoDatiGetString(ncd));
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzSupport::init();
+    if (size == 0 || size > 16384)
+        return 0;
+    static const QChar separatori[] = { QLatin1Char(','), QLatin1Char(';'), QLatin1Char('\t') };
+    const QChar separatore = separatori[data[0] % 3];
+    const bool virgolette = (data[0] & 0x80) == 0;
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), int(size - 1));
+    ListaContCampo letta;
+    letta.ConvFromString(text, separatore, virgolette);
+    if (!virgolette)
+        return 0;
+    QString scritta;
+    letta.ConvToString(scritta, separatore, true);
+    ListaContCampo riletta;
+    riletta.ConvFromString(scritta, separatore, true);
+    const QString diversa = difference(letta, riletta);
+    if (!diversa.isEmpty())
+        FuzzSupport::fail("separatedtext", diversa);
+    return 0;
+}

@@ -1,0 +1,27 @@
+// The program's settings file as another program or a damaged disk may
+// leave it.
+#include "fuzz/fuzzsupport.h"
+
+#include "base/app/cprogrversion.h"
+#include "base/app/impostazionibase.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzSupport::init();
+    static const QString path = [] {
+        const QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+            CProgrVersion::GetOrganizationName(), CProgrVersion::GetAppFullName());
+        return store.fileName();
+    }();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!FuzzSupport::writeFile(path, data, size))
+        return 0;
+    ImpostazioniBase impostazioni;
+    impostazioni.ReadImpostazioniFromProfile();
+    impostazioni.ReadFileAutoBackupFromProfile();
+    return 0;
+}
