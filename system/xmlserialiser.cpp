@@ -159,14 +159,17 @@ QByteArray XmlSerialiser::WriteDocUTF8(QDomDocument doc)
     // document stays unchanged.
     QString text = xmlSafeText(doc.toString(1));
     const QString data = doc.firstChild().toProcessingInstruction().data();
-    static const QRegularExpression encodingPattern(
-        QStringLiteral("encoding\\s*=\\s*(['\"])([A-Za-z][A-Za-z0-9._-]*)\\1(\\s|$)"));
-    const QRegularExpressionMatch match = encodingPattern.match(data);
-    const QString encoding = match.captured(2);
-    const bool utf8 = match.hasMatch()
-        && (encoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0
-            || encoding.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0);
-    if (utf8 || !data.contains(QLatin1String("encoding")))
+    // What a reader accepts as a declaration: version, then optionally the
+    // encoding and standalone, in this order.
+    static const QRegularExpression declarationPattern(
+        QStringLiteral("^\\s*version\\s*=\\s*(['\"])1\\.0\\1"
+                       "(\\s+encoding\\s*=\\s*(['\"])([A-Za-z][A-Za-z0-9._-]*)\\3)?"
+                       "(\\s+standalone\\s*=\\s*(['\"])(yes|no)\\6)?\\s*$"));
+    const QRegularExpressionMatch match = declarationPattern.match(data);
+    const QString encoding = match.captured(4);
+    if (match.hasMatch()
+        && (encoding.isEmpty() || encoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0
+            || encoding.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0))
         return text.toUtf8();
     // The writer may quote the declaration its own way: it is found by its
     // delimiters.
@@ -174,10 +177,10 @@ QByteArray XmlSerialiser::WriteDocUTF8(QDomDocument doc)
         = text.startsWith(QLatin1String("<?xml")) ? text.indexOf(QLatin1String("?>")) : -1;
     if (fine >= 0) {
         QString utf8Data = data;
-        // A declaration whose encoding cannot even be read is written anew.
+        // A declaration that cannot even be read is written anew.
         if (match.hasMatch())
             utf8Data.replace(
-                match.capturedStart(2), match.capturedLength(2), QLatin1String("UTF-8"));
+                match.capturedStart(4), match.capturedLength(4), QLatin1String("UTF-8"));
         else
             utf8Data = QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"");
         text.replace(0, fine + 2, QLatin1String("<?xml ") + utf8Data + QLatin1String("?>"));
