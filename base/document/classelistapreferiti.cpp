@@ -14,35 +14,35 @@ namespace {
 
 const char* const contesto = "ClasseListaPreferiti";
 
-QString tagRadice()
+QString rootTag()
 {
     return QStringLiteral("listaPreferiti");
 }
-QString tagPreferito()
+QString favouriteTag()
 {
     return QStringLiteral("preferito");
 }
-QString tagNome()
+QString nameTag()
 {
     return QStringLiteral("nomePreferito");
 }
-QString tagParametri()
+QString parametersTag()
 {
     return QStringLiteral("parametri");
 }
-QString tagInUso()
+QString inUseTag()
 {
     return QStringLiteral("ultimoSelezionato");
 }
-QString tagDiSistema()
+QString systemTag()
 {
     return QStringLiteral("nomeDiSistema");
 }
-QString tagPredefinito()
+QString defaultTag()
 {
     return QStringLiteral("nomePredefinito");
 }
-QString tagPagina()
+QString pageTag()
 {
     return QStringLiteral("lastPageIndex");
 }
@@ -50,7 +50,7 @@ QString tagPagina()
 // The stored form holds UTF-8 bytes, one per character, up to a zero byte.
 // A text with wider characters cannot be that form: it is taken as the XML
 // text itself rather than cut to bytes.
-QString decodificaTesto(const QString& testo)
+QString decodeText(const QString& testo)
 {
     QByteArray byte;
     byte.reserve(testo.size());
@@ -64,12 +64,12 @@ QString decodificaTesto(const QString& testo)
     return QString::fromUtf8(byte);
 }
 
-QString nomeDi(const QDomNode& preferito)
+QString nameOf(const QDomNode& preferito)
 {
-    return preferito.firstChildElement(tagNome()).text();
+    return preferito.firstChildElement(nameTag()).text();
 }
 
-void sostituisciElemento(QDomElement& radice, const QString& tag, const QString& testo)
+void replaceElement(QDomElement& radice, const QString& tag, const QString& testo)
 {
     const QDomElement vecchio = radice.firstChildElement(tag);
     if (!vecchio.isNull())
@@ -94,38 +94,38 @@ void ClasseListaPreferiti::FromString(const QString& testo)
         int riga = 0;
         int colonna = 0;
         if (!XmlDepthCheck::SetContent(
-                doc, decodificaTesto(testo), false, &messaggio, &riga, &colonna)) {
+                doc, decodeText(testo), false, &messaggio, &riga, &colonna)) {
             doc.clear();
             erroreLettura
                 = QStringLiteral("%1 (line %2, column %3)").arg(messaggio).arg(riga).arg(colonna);
         }
     }
 
-    radice = doc.firstChildElement(tagRadice());
+    radice = doc.firstChildElement(rootTag());
     if (!radice.isNull()) {
         const auto leggiNome = [this](const QString& tag, QString& nome) {
             const QDomElement e = radice.firstChildElement(tag);
             if (!e.isNull())
                 nome = CStringConversione::XmlToPlainString(e.text());
         };
-        leggiNome(tagInUso(), csNomeFavoritoInUso);
-        leggiNome(tagDiSistema(), csNomeDiSistema);
-        leggiNome(tagPredefinito(), csNomePredefinito);
-        const QDomElement pagina = radice.firstChildElement(tagPagina());
+        leggiNome(inUseTag(), csNomeFavoritoInUso);
+        leggiNome(systemTag(), csNomeDiSistema);
+        leggiNome(defaultTag(), csNomePredefinito);
+        const QDomElement pagina = radice.firstChildElement(pageTag());
         if (!pagina.isNull())
             lastPageIndex = pagina.text().toInt();
-        for (QDomElement p = radice.firstChildElement(tagPreferito()); !p.isNull();
-             p = p.nextSiblingElement(tagPreferito()))
+        for (QDomElement p = radice.firstChildElement(favouriteTag()); !p.isNull();
+             p = p.nextSiblingElement(favouriteTag()))
             ++NumeroDiPreferiti;
     } else if (erroreLettura.isEmpty() && !doc.documentElement().isNull()) {
         erroreLettura = QStringLiteral("the root element is \"%1\", not \"%2\"")
-                            .arg(doc.documentElement().tagName(), tagRadice());
+                            .arg(doc.documentElement().tagName(), rootTag());
     }
 
     if (NumeroDiPreferiti == 0) {
         doc.clear();
         radice.clear();
-        creaRadice();
+        createRoot();
     }
 }
 
@@ -133,24 +133,24 @@ QString ClasseListaPreferiti::ToString()
 {
     // A list that never had a root would write a bare declaration, which
     // reads back as a damaged text; it is written as an empty list.
-    creaRadice();
-    sostituisciElemento(radice, tagInUso(), csNomeFavoritoInUso);
-    sostituisciElemento(radice, tagDiSistema(), csNomeDiSistema);
-    sostituisciElemento(radice, tagPredefinito(), csNomePredefinito);
-    sostituisciElemento(
-        radice, tagPagina(), lastPageIndex != 0 ? QString::number(lastPageIndex) : QString());
-    return testoDocumento();
+    createRoot();
+    replaceElement(radice, inUseTag(), csNomeFavoritoInUso);
+    replaceElement(radice, systemTag(), csNomeDiSistema);
+    replaceElement(radice, defaultTag(), csNomePredefinito);
+    replaceElement(
+        radice, pageTag(), lastPageIndex != 0 ? QString::number(lastPageIndex) : QString());
+    return documentText();
 }
 
-QString ClasseListaPreferiti::testoDocumento() const
+QString ClasseListaPreferiti::documentText() const
 {
     return QString::fromLatin1(XmlSerialiser::WriteDocUTF8(doc));
 }
 
-QDomElement ClasseListaPreferiti::creaRadice()
+QDomElement ClasseListaPreferiti::createRoot()
 {
     if (radice.isNull()) {
-        radice = doc.createElement(tagRadice());
+        radice = doc.createElement(rootTag());
         doc.appendChild(radice);
     }
     return radice;
@@ -158,9 +158,9 @@ QDomElement ClasseListaPreferiti::creaRadice()
 
 QDomNode ClasseListaPreferiti::GetPreferito(const QString& nome) const
 {
-    for (QDomElement p = radice.firstChildElement(tagPreferito()); !p.isNull();
-         p = p.nextSiblingElement(tagPreferito())) {
-        if (nomeDi(p) == nome)
+    for (QDomElement p = radice.firstChildElement(favouriteTag()); !p.isNull();
+         p = p.nextSiblingElement(favouriteTag())) {
+        if (nameOf(p) == nome)
             return p;
     }
     return QDomNode();
@@ -169,9 +169,9 @@ QDomNode ClasseListaPreferiti::GetPreferito(const QString& nome) const
 QStringList ClasseListaPreferiti::GetListaPreferitiContenuti() const
 {
     QStringList nomi;
-    for (QDomElement p = radice.firstChildElement(tagPreferito()); !p.isNull();
-         p = p.nextSiblingElement(tagPreferito()))
-        nomi.append(nomeDi(p));
+    for (QDomElement p = radice.firstChildElement(favouriteTag()); !p.isNull();
+         p = p.nextSiblingElement(favouriteTag()))
+        nomi.append(nameOf(p));
     return nomi;
 }
 
@@ -183,7 +183,7 @@ bool ClasseListaPreferiti::EsistePreferito(const QString& nome) const
 
 QDomNode ClasseListaPreferiti::GetParametriDelPreferito(const QString& nome) const
 {
-    return GetPreferito(nome).firstChildElement(tagParametri()).firstChild();
+    return GetPreferito(nome).firstChildElement(parametersTag()).firstChild();
 }
 
 bool ClasseListaPreferiti::ImpostaFavorito(const QString& nome, ParametriDlgXML& record) const
@@ -250,9 +250,9 @@ void ClasseListaPreferiti::ConvertToContCampoList(ListaContCampo& lista, bool) c
 {
     if (radice.isNull())
         return;
-    for (QDomElement p = radice.firstChildElement(tagPreferito()); !p.isNull();
-         p = p.nextSiblingElement(tagPreferito())) {
-        const QString nome = nomeDi(p);
+    for (QDomElement p = radice.firstChildElement(favouriteTag()); !p.isNull();
+         p = p.nextSiblingElement(favouriteTag())) {
+        const QString nome = nameOf(p);
         ContCampo campi;
         campi.CampoDatiSet(1, nome);
         campi.CampoDatiSet(3, nome);
@@ -274,13 +274,13 @@ QString ClasseListaPreferiti::SalvaFavorito(QString nome, QDomNode node)
         return QString();
     QDomElement preferito = GetPreferito(nome).toElement();
     if (preferito.isNull()) {
-        preferito = doc.createElement(tagPreferito());
-        XmlSerialiser::StringToXml(tagNome(), nome, preferito);
-        preferito.appendChild(doc.createElement(tagParametri()));
-        creaRadice().appendChild(preferito);
+        preferito = doc.createElement(favouriteTag());
+        XmlSerialiser::StringToXml(nameTag(), nome, preferito);
+        preferito.appendChild(doc.createElement(parametersTag()));
+        createRoot().appendChild(preferito);
         ++NumeroDiPreferiti;
     }
-    QDomElement parametri = preferito.firstChildElement(tagParametri());
+    QDomElement parametri = preferito.firstChildElement(parametersTag());
     if (parametri.isNull())
         return nome;
     // A node that belongs to another tree, such as the stored record of
@@ -322,13 +322,13 @@ bool ClasseListaPreferiti::EliminaPreferito(const QString& nome)
     if (nome == csNomeFavoritoInUso)
         csNomeFavoritoInUso.clear();
     if (nome == csNomePredefinito) {
-        const QDomElement primo = radice.firstChildElement(tagPreferito());
+        const QDomElement primo = radice.firstChildElement(favouriteTag());
         if (!csNomeFavoritoInUso.isEmpty()) {
             csNomePredefinito = csNomeFavoritoInUso;
         } else if (NumeroDiPreferiti <= 0 || primo.isNull()) {
             csNomePredefinito.clear();
         } else {
-            csNomePredefinito = nomeDi(primo);
+            csNomePredefinito = nameOf(primo);
             csNomeFavoritoInUso = csNomePredefinito;
         }
     }
@@ -338,7 +338,7 @@ bool ClasseListaPreferiti::EliminaPreferito(const QString& nome)
 QString ClasseListaPreferiti::RinominaFavorito(const QString& vecchio, const QString& nuovo)
 {
     const QString nome = GetNomeNuovoPreferito(nuovo);
-    QDomText testo = GetPreferito(vecchio).firstChildElement(tagNome()).firstChild().toText();
+    QDomText testo = GetPreferito(vecchio).firstChildElement(nameTag()).firstChild().toText();
     if (testo.isNull())
         return vecchio;
     testo.setData(nome);
@@ -365,11 +365,11 @@ bool ClasseListaPreferiti::RinominaElemento(
         break;
     }
     bool cambiato = false;
-    rinominaSotto(radice, tag, vecchio, nuovo, cambiato);
+    renameBelow(radice, tag, vecchio, nuovo, cambiato);
     return cambiato;
 }
 
-void ClasseListaPreferiti::rinominaSotto(const QDomNode& padre, const QString& tag,
+void ClasseListaPreferiti::renameBelow(const QDomNode& padre, const QString& tag,
     const QString& vecchio, const QString& nuovo, bool& cambiato)
 {
     for (QDomNode figlio = padre.firstChild(); !figlio.isNull(); figlio = figlio.nextSibling()) {
@@ -381,7 +381,7 @@ void ClasseListaPreferiti::rinominaSotto(const QDomNode& padre, const QString& t
                 cambiato = true;
             }
         }
-        rinominaSotto(figlio, tag, vecchio, nuovo, cambiato);
+        renameBelow(figlio, tag, vecchio, nuovo, cambiato);
     }
 }
 
@@ -394,11 +394,11 @@ bool ClasseListaPreferiti::ImportaFavorito(
     EliminaPreferito(nuovoNome.isEmpty() ? nome : nuovoNome);
     const QDomNode copia = doc.importNode(originale, true);
     if (!nuovoNome.isEmpty()) {
-        QDomText testo = copia.firstChildElement(tagNome()).firstChild().toText();
+        QDomText testo = copia.firstChildElement(nameTag()).firstChild().toText();
         if (!testo.isNull())
             testo.setData(nuovoNome);
     }
-    if (creaRadice().appendChild(copia).isNull())
+    if (createRoot().appendChild(copia).isNull())
         return false;
     ++NumeroDiPreferiti;
     return true;
@@ -458,7 +458,7 @@ QString ClasseListaPreferiti::UtilizzaPredefinito(ParametriDlgXML& record)
         else if (!csNomeFavoritoInUso.isEmpty())
             csNomePredefinito = csNomeFavoritoInUso;
         else
-            csNomePredefinito = nomeDi(radice.firstChildElement(tagPreferito()));
+            csNomePredefinito = nameOf(radice.firstChildElement(favouriteTag()));
     }
     return UtilizzaPreferito(csNomePredefinito, record);
 }

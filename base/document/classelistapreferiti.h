@@ -123,10 +123,10 @@ public:
     qint32 NumeroDiPreferiti = 0;
 
 private:
-    void leggiDaCartella(KivCartella* cartella, const QString& id);
-    QString testoDocumento() const;
-    QDomElement creaRadice();
-    void rinominaSotto(const QDomNode& padre, const QString& tag, const QString& vecchio,
+    void readFromDocument(KivCartella* cartella, const QString& id);
+    QString documentText() const;
+    QDomElement createRoot();
+    void renameBelow(const QDomNode& padre, const QString& tag, const QString& vecchio,
         const QString& nuovo, bool& cambiato);
 
     QDomDocument doc;

@@ -13,19 +13,19 @@
 
 namespace {
 
-QString sezione()
+QString sysKeySection()
 {
     return QStringLiteral("PREFERITI");
 }
 
-QString testoSalvato(KivCartella* cartella, const QString& id)
+QString savedText(KivCartella* cartella, const QString& id)
 {
     QString testo;
-    cartella->SysKey_GetValue(testo, sezione(), id, QString());
+    cartella->SysKey_GetValue(testo, sysKeySection(), id, QString());
     return testo;
 }
 
-RigaList* righeSysKey(KivCartella* cartella)
+RigaList* sysKeyRows(KivCartella* cartella)
 {
     KDTabDati* tabella = cartella ? cartella->SysKey_GetUnit() : nullptr;
     return tabella ? tabella->GetRigheMap(RigaList::ListaBase) : nullptr;
@@ -36,12 +36,12 @@ RigaList* righeSysKey(KivCartella* cartella)
 ClasseListaPreferiti::ClasseListaPreferiti(KivCartella* cartella, const QString& id)
 {
     if (cartella)
-        leggiDaCartella(cartella, id);
+        readFromDocument(cartella, id);
 }
 
-void ClasseListaPreferiti::leggiDaCartella(KivCartella* cartella, const QString& id)
+void ClasseListaPreferiti::readFromDocument(KivCartella* cartella, const QString& id)
 {
-    FromString(testoSalvato(cartella, id));
+    FromString(savedText(cartella, id));
     if (erroreLettura.isEmpty() || !ToolMgr::msgMgr)
         return;
     const QString messaggio = QCoreApplication::translate("ClasseListaPreferiti",
@@ -57,7 +57,7 @@ void ClasseListaPreferiti::Inizializza_ConPredefinito(
 {
     if (!cartella)
         return;
-    leggiDaCartella(cartella, id);
+    readFromDocument(cartella, id);
     UtilizzaPredefinito(record);
 }
 
@@ -66,7 +66,7 @@ void ClasseListaPreferiti::Inizializza_ConDiSistema(
 {
     if (!cartella)
         return;
-    leggiDaCartella(cartella, id);
+    readFromDocument(cartella, id);
     UtilizzaDiSistema(record);
 }
 
@@ -74,7 +74,7 @@ bool ClasseListaPreferiti::ParametriModificati(KivCartella* cartella, const QStr
 {
     if (!cartella)
         return false;
-    return testoDocumento() != testoSalvato(cartella, id);
+    return documentText() != savedText(cartella, id);
 }
 
 bool ClasseListaPreferiti::SalvaInSyskey(KivCartella* cartella, const QString& id)
@@ -82,9 +82,9 @@ bool ClasseListaPreferiti::SalvaInSyskey(KivCartella* cartella, const QString& i
     if (!cartella)
         return false;
     const QString testo = ToString();
-    if (testo == testoSalvato(cartella, id))
+    if (testo == savedText(cartella, id))
         return false;
-    if (!cartella->SysKey_SetValue(testo, sezione(), id, QString()))
+    if (!cartella->SysKey_SetValue(testo, sysKeySection(), id, QString()))
         return false;
     cartella->SetModified(true);
     return true;
@@ -95,12 +95,12 @@ bool ClasseListaPreferiti::SalvaInSyskey_ConUndo(
 {
     if (!cartella)
         return false;
-    const QString salvato = testoSalvato(cartella, id);
+    const QString salvato = savedText(cartella, id);
     const QString testo = ToString();
     if (testo == salvato)
         return false;
-    cartella->Undo_AggiungiSysKey(testoUndo, sezione(), id, QString());
-    if (!cartella->SysKey_SetValue(testo, sezione(), id, QString()))
+    cartella->Undo_AggiungiSysKey(testoUndo, sysKeySection(), id, QString());
+    if (!cartella->SysKey_SetValue(testo, sysKeySection(), id, QString()))
         return false;
     cartella->SetModified(true);
     return true;
@@ -108,14 +108,14 @@ bool ClasseListaPreferiti::SalvaInSyskey_ConUndo(
 
 void ClasseListaPreferiti::CopiaListaPreferiti(KivCartella* sorgente, KivCartella* destinazione)
 {
-    const RigaList* righe = righeSysKey(sorgente);
+    const RigaList* righe = sysKeyRows(sorgente);
     if (!righe || !destinazione)
         return;
     QStringList ids;
     for (const auto& riga : righe->listaRighe) {
         QString sezioneRiga;
         riga->CampoDatiGet(RigaList::NcdSysKey1, sezioneRiga);
-        if (sezioneRiga != sezione())
+        if (sezioneRiga != sysKeySection())
             continue;
         QString id;
         riga->CampoDatiGet(RigaList::NcdSysKey2, id);
@@ -129,13 +129,13 @@ void ClasseListaPreferiti::CopiaListaPreferiti(KivCartella* sorgente, KivCartell
 void ClasseListaPreferiti::CopiaListaPreferiti(
     KivCartella* sorgente, KivCartella* destinazione, const QString& id)
 {
-    RigaList* righeDestinazione = righeSysKey(destinazione);
+    RigaList* righeDestinazione = sysKeyRows(destinazione);
     // An empty id would match every list of the target when deleting.
     if (!sorgente || !righeDestinazione || id.isEmpty())
         return;
-    const QString testo = testoSalvato(sorgente, id);
+    const QString testo = savedText(sorgente, id);
     if (!testo.isEmpty())
-        righeDestinazione->SysKey_SetValue(testo, sezione(), id, QString());
+        righeDestinazione->SysKey_SetValue(testo, sysKeySection(), id, QString());
     else
-        righeDestinazione->SysKey_DeleteAllKey(sezione(), id, QString());
+        righeDestinazione->SysKey_DeleteAllKey(sysKeySection(), id, QString());
 }

@@ -9,7 +9,7 @@ namespace {
 // The largest number of decimals that amounts are kept with.
 constexpr int maxDecimali = 33;
 
-CArrotonda arrotondaValida(int decimali, int tipo)
+CArrotonda validRounding(int decimali, int tipo)
 {
     if (decimali < 0 || decimali > maxDecimali)
         decimali = 2;
@@ -23,7 +23,7 @@ CArrotonda arrotondaValida(int decimali, int tipo)
 DatiBaseCartella::DatiBaseCartella(const OpzioniCreaCartella& opzioni)
     : nazioneNr(opzioni.nazioneNr)
     , hashMethod(static_cast<int>(HashCalcola::DefaultAlgorithm()))
-    , arrotondaImporto(arrotondaValida(opzioni.decimaliImporto, opzioni.tipoArrotondamento))
+    , arrotondaImporto(validRounding(opzioni.decimaliImporto, opzioni.tipoArrotondamento))
     , langCreation(opzioni.lingua)
     , langCreationDesiderata(opzioni.lingua)
 {

@@ -362,11 +362,11 @@ private:
     void deleteUnit(KivDataUnit* unit, bool dopo);
     // False when no verifier could be made; nothing is stored then.
     bool storePassword(const QString& password);
-    bool passwordCorrisponde(const QString& candidata);
-    void sysKeyScriviDatiBase();
-    void sysKeyLeggiDatiBase();
+    bool passwordMatches(const QString& candidata);
+    void writeBaseDataToSysKey();
+    void readBaseDataFromSysKey();
     RigaList* sysKeyRighe() const;
-    void segnalaCopiaNonScritta(const QString& dettaglio);
+    void reportCopyNotWritten(const QString& dettaglio);
 
     QList<KivDataUnit*> units;
     bool readOnly = false;
@@ -398,5 +398,5 @@ private:
     QString nomeFilePrecedente;
     mutable QMutex lockSalvataggio;
     // Copy tables: the shared steps of the memorized-text and archive copies.
-    KDTabDati* creaCopiaListaUlteriore(int id, int testoNome, int idSorgente, int tipoLista);
+    KDTabDati* createFurtherListCopy(int id, int testoNome, int idSorgente, int tipoLista);
 };

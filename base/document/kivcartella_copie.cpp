@@ -32,26 +32,26 @@ constexpr int PrimaListaUlteriore = RigaList::ListaTemplates;
 // The copy source table (the table whose stored list a memorized-text or
 // archive copy shows) is the unit's origin table id; the table an extract
 // is derived from is its copy table id, as the file keeps them.
-bool isCopia(const KivDataUnit& unit)
+bool isCopy(const KivDataUnit& unit)
 {
     return unit.GetIdTabellaOrigine() != 0 || unit.GetIdTabellaCopia() != 0;
 }
 
-void nomina(KDTabDati& tabella, AppText::TextId testo, const LangModule* lingua)
+void nameTable(KDTabDati& tabella, AppText::TextId testo, const LangModule* lingua)
 {
     tabella.SetName(TipoNomeCampoCrea(AppText(testo, -1), lingua));
 }
 
 // "Memorized text (Transactions)": the copy's first header, then the
 // source's header.
-void intestaDaSorgente(
+void headerFromSource(
     KDTabDati& copia, AppText::TextId testo, const LangModule* lingua, const KDTabDati& sorgente)
 {
     const QString intestazione = TipoNomeCampoCrea(AppText(testo, -1), lingua).GetIntestazione();
     copia.SetHeader(QStringLiteral("%1 (%2)").arg(intestazione, sorgente.GetHeader()));
 }
 
-void svuota(KDTabDati& tabella)
+void emptyTable(KDTabDati& tabella)
 {
     RigaList* righe = tabella.GetRigheMap(RigaList::ListaBase);
     const int n = righe->count();
@@ -62,7 +62,7 @@ void svuota(KDTabDati& tabella)
     tabella.NotifyViewEndRemoveRows();
 }
 
-TipoColonna colonnaTesto(int ncd, AppText::TextId testo, int larghezza, const LangModule* lingua)
+TipoColonna textColumn(int ncd, AppText::TextId testo, int larghezza, const LangModule* lingua)
 {
     TipoColonna colonna(
         TipoNomeCampoCrea(AppText(testo, -1), lingua), ncd, TipoDefCampo(TVC_TESTO), larghezza);
@@ -80,7 +80,7 @@ KDTabDati* KivCartella::CreateTabDatiCopiaVuota(int id, int idSorgente)
         return nullptr;
     KDTabDati* copia = GetTabDati(id);
     if (copia) {
-        svuota(*copia);
+        emptyTable(*copia);
     } else {
         // A unit of that id that is no table is not replaced by a second one.
         if (GetKivDataUnit(id))
@@ -99,15 +99,15 @@ KDTabDati* KivCartella::CreateTabDatiCopiaVuota(int id, int idSorgente)
     switch (id) {
     case IdEstratto:
         copia->SetOrdineVisualizzazione(OrdineEstratto);
-        nomina(*copia, AppText::ESTRAI_NOMETAB, lingua);
+        nameTable(*copia, AppText::ESTRAI_NOMETAB, lingua);
         break;
     case IdEsempi:
         copia->SetOrdineVisualizzazione(OrdineEsempi);
-        nomina(*copia, AppText::ESEMPI_NOMETAB, lingua);
+        nameTable(*copia, AppText::ESEMPI_NOMETAB, lingua);
         break;
     case IdArchivio:
         copia->SetOrdineVisualizzazione(OrdineArchivio);
-        nomina(*copia, AppText::ARCHIVIO_NOMETAB, lingua);
+        nameTable(*copia, AppText::ARCHIVIO_NOMETAB, lingua);
         break;
     default:
         break;
@@ -138,7 +138,7 @@ KDTabDati* KivCartella::CreateTabDatiCopiaVuotaTemp(int idSorgente)
 
 KDTabDati* KivCartella::CreateTabDatiEsempi(int idSorgente)
 {
-    return creaCopiaListaUlteriore(
+    return createFurtherListCopy(
         IdEsempi, AppText::ESEMPI_NOMETAB, idSorgente, RigaList::ListaTemplates);
 }
 
@@ -146,14 +146,14 @@ KDTabDati* KivCartella::CreateTabDatiArchivio(int idSorgente, int tipoLista)
 {
     if (idSorgente == IdArchivio || tipoLista < PrimaListaUlteriore)
         return nullptr;
-    return creaCopiaListaUlteriore(IdArchivio, AppText::ARCHIVIO_NOMETAB, idSorgente, tipoLista);
+    return createFurtherListCopy(IdArchivio, AppText::ARCHIVIO_NOMETAB, idSorgente, tipoLista);
 }
 
-KDTabDati* KivCartella::creaCopiaListaUlteriore(
+KDTabDati* KivCartella::createFurtherListCopy(
     int id, int testoNome, int idSorgente, int tipoLista)
 {
     KDTabDati* sorgente = GetTabDati(idSorgente);
-    if (idSorgente == IdEsempi || !sorgente || isCopia(*sorgente))
+    if (idSorgente == IdEsempi || !sorgente || isCopy(*sorgente))
         return nullptr;
     SalvaRigheEsempi();
     KDTabDati* copia = CreateTabDatiCopiaVuota(id, idSorgente);
@@ -165,10 +165,10 @@ KDTabDati* KivCartella::creaCopiaListaUlteriore(
         copia->RigaAppend();
 
     const auto testo = AppText::TextId(testoNome);
-    nomina(*copia, testo, LangCreation());
+    nameTable(*copia, testo, LangCreation());
     copia->SetIdTabellaOrigine(idSorgente);
     copia->SetIdListaCopia(tipoLista);
-    intestaDaSorgente(*copia, testo, LangCreation(), *sorgente);
+    headerFromSource(*copia, testo, LangCreation(), *sorgente);
     copia->SetTabProtetta(false);
     copia->SetVisibile(true);
     return copia;
@@ -201,7 +201,7 @@ KDTabDati* KivCartella::CreateTabDatiSelezione(int idSorgente, int idLista)
             TabDatiPosition(idSorgente, RigaList::ListaBase, i, 0, TabDatiPosition::SourceNone));
     }
 
-    intestaDaSorgente(*copia, AppText::ESTRAI_NOMETAB, LangCreation(), *sorgente);
+    headerFromSource(*copia, AppText::ESTRAI_NOMETAB, LangCreation(), *sorgente);
     copia->SetTabProtetta(false);
     copia->SetVisibile(true);
     copia->NotifyViewResetTable();
@@ -259,9 +259,9 @@ KDTabDati* KivCartella::CreateTabDatiDifferenze()
     ColonnaList vista(TipoNomeCampoCrea(AppText(AppText::NOMEVISTABASE, -1), lingua));
     vista.SetNrVista(1);
     AppExtention::CreateCampiBase(vista, datiBase, 0);
-    vista.append(colonnaTesto(1000, AppText::CD_DIFF_DESCRIPTION, 800, lingua));
-    vista.append(colonnaTesto(1001, AppText::CD_DIFF_VALUE_ACTUAL, 900, lingua));
-    vista.append(colonnaTesto(1002, AppText::CD_DIFF_VALUE_PREC, 900, lingua));
+    vista.append(textColumn(1000, AppText::CD_DIFF_DESCRIPTION, 800, lingua));
+    vista.append(textColumn(1001, AppText::CD_DIFF_VALUE_ACTUAL, 900, lingua));
+    vista.append(textColumn(1002, AppText::CD_DIFF_VALUE_PREC, 900, lingua));
 
     tabella->NotifyViewBeginResetTable();
     ColonneVisteContainer& viste = tabella->GetVisteList();
@@ -272,7 +272,7 @@ KDTabDati* KivCartella::CreateTabDatiDifferenze()
     tabella->SetIdTabellaOrigine(0);
     tabella->SetIdListaCopia(0);
     tabella->SetOrdineVisualizzazione(OrdineEstratto);
-    nomina(*tabella, AppText::CAPTION_TAB_DIFFERENZE, LangCreation());
+    nameTable(*tabella, AppText::CAPTION_TAB_DIFFERENZE, LangCreation());
     tabella->SetTabProtetta(false);
     tabella->SetVisibile(true);
     tabella->NotifyViewEndResetTable();

@@ -13,14 +13,14 @@
 
 namespace {
 
-void messaggio(const TextDef& testo)
+void addMessage(const TextDef& testo)
 {
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->Aggiungi(testo, static_cast<KivCartella*>(nullptr));
 }
 
 // User-defined tables meet by XML name, whatever id each document gave them.
-KivDataUnit* controparte(const KivDataUnit* unit, const KivCartella* altra)
+KivDataUnit* counterpart(const KivDataUnit* unit, const KivCartella* altra)
 {
     const int id = unit->GetId();
     if (KivCartella::IsTabellaUtente(id))
@@ -38,9 +38,9 @@ bool KivCartella::MergeDati(KivCartella* altra, bool opzioneColonne, bool chiedi
         return false;
     const bool compatibili = GruppiApplicazioni::IsSameTypeForMerge(this, altra);
     if (!compatibili)
-        messaggio(AppMsg(AppMsg::ERR_KIVAPPDIVERSE, -1));
+        addMessage(AppMsg(AppMsg::ERR_KIVAPPDIVERSE, -1));
     if (altra == this) {
-        messaggio(AppMsg(AppMsg::NONUNIONESESTESSA, -1));
+        addMessage(AppMsg(AppMsg::NONUNIONESESTESSA, -1));
         return false;
     }
     if (!compatibili)
@@ -93,7 +93,7 @@ bool KivCartella::MergeDati_MergeDataUnits(KivCartella* altra, bool opzioneColon
     for (KivDataUnit* unit : GetKivDataUnitList(false, false)) {
         if (unit->IsTabProtetta() || unit->GetId() == IdTabellaSysKey)
             continue;
-        KivDataUnit* sorgente = controparte(unit, altra);
+        KivDataUnit* sorgente = counterpart(unit, altra);
         if (!sorgente)
             continue;
         if (unit->IsSalvaConRighe())

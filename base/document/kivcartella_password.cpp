@@ -14,7 +14,7 @@ namespace {
 
 constexpr int MaxTentativi = 3;
 
-bool sodiumPronto()
+bool sodiumReady()
 {
     static const bool pronto = sodium_init() >= 0;
     return pronto;
@@ -23,7 +23,7 @@ bool sodiumPronto()
 // Verifiers are the Argon2id strings of libsodium. Their prefix holds
 // lower-case letters, which an upper-cased password never does, so a stored
 // value in clear from earlier versions is told apart from a verifier.
-bool isVerificatore(const QString& valore)
+bool isVerifier(const QString& valore)
 {
     return valore.startsWith(QLatin1String(crypto_pwhash_STRPREFIX));
 }
@@ -32,7 +32,7 @@ bool isVerificatore(const QString& valore)
 // runs while the file opens: a crafted verifier could make it run for ever or
 // take gigabytes. Only the costs this program writes, with some margin, and
 // the form libsodium writes are accepted.
-bool isVerificatoreAccettabile(const QString& valore)
+bool isAcceptableVerifier(const QString& valore)
 {
     static const QRegularExpression forma(
         QStringLiteral("^\\$argon2id\\$v=19\\$m=(\\d{1,10}),t=(\\d{1,10}),p=1"
@@ -49,9 +49,9 @@ bool isVerificatoreAccettabile(const QString& valore)
 }
 
 // Empty when the verifier could not be made (no memory).
-QString creaVerificatore(const QString& password)
+QString createVerifier(const QString& password)
 {
-    if (!sodiumPronto())
+    if (!sodiumReady())
         return QString();
     const QByteArray chiaro = password.toUpper().toUtf8();
     char verificatore[crypto_pwhash_STRBYTES];
@@ -63,11 +63,11 @@ QString creaVerificatore(const QString& password)
     return QString::fromLatin1(verificatore);
 }
 
-bool verifica(const QString& candidata, const QString& memorizzata)
+bool verifyPassword(const QString& candidata, const QString& memorizzata)
 {
     const QByteArray chiaro = candidata.toUpper().toUtf8();
-    if (isVerificatore(memorizzata)) {
-        if (!isVerificatoreAccettabile(memorizzata) || !sodiumPronto())
+    if (isVerifier(memorizzata)) {
+        if (!isAcceptableVerifier(memorizzata) || !sodiumReady())
             return false;
         const QByteArray verificatore = memorizzata.toLatin1();
         return crypto_pwhash_str_verify(verificatore.constData(), chiaro.constData(),
@@ -79,7 +79,7 @@ bool verifica(const QString& candidata, const QString& memorizzata)
         && sodium_memcmp(vecchia.constData(), chiaro.constData(), size_t(chiaro.size())) == 0;
 }
 
-void aggiungiMessaggio(AppMsg::TextId id)
+void addMessage(AppMsg::TextId id)
 {
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->Aggiungi(AppMsg(id, -1), static_cast<KivCartella*>(nullptr));
@@ -89,28 +89,28 @@ void aggiungiMessaggio(AppMsg::TextId id)
 
 bool KivCartella::storePassword(const QString& password)
 {
-    if (password.isEmpty() || isVerificatore(password)) {
+    if (password.isEmpty() || isVerifier(password)) {
         datiBase.password = password;
         return true;
     }
-    const QString verificatore = creaVerificatore(password);
+    const QString verificatore = createVerifier(password);
     if (verificatore.isEmpty())
         return false;
     datiBase.password = verificatore;
     return true;
 }
 
-bool KivCartella::passwordCorrisponde(const QString& candidata)
+bool KivCartella::passwordMatches(const QString& candidata)
 {
     const QString& memorizzata = datiBase.password;
     if (memorizzata.isEmpty())
         return candidata.isEmpty();
-    if (!verifica(candidata, memorizzata))
+    if (!verifyPassword(candidata, memorizzata))
         return false;
     // A value in clear from an earlier version becomes a verifier, which the
     // next save writes.
-    if (!isVerificatore(memorizzata)) {
-        const QString verificatore = creaVerificatore(candidata);
+    if (!isVerifier(memorizzata)) {
+        const QString verificatore = createVerifier(candidata);
         if (!verificatore.isEmpty())
             datiBase.password = verificatore;
     }
@@ -120,25 +120,25 @@ bool KivCartella::passwordCorrisponde(const QString& candidata)
 bool KivCartella::TestaPassword(const QString& password)
 {
     assertGuiThread();
-    if (isVerificatore(datiBase.password) && !isVerificatoreAccettabile(datiBase.password)) {
-        aggiungiMessaggio(AppMsg::ERR_PASSWORDNONVERIFICABILE);
+    if (isVerifier(datiBase.password) && !isAcceptableVerifier(datiBase.password)) {
+        addMessage(AppMsg::ERR_PASSWORDNONVERIFICABILE);
         return false;
     }
-    if (passwordCorrisponde(password))
+    if (passwordMatches(password))
         return true;
     if (!password.isEmpty()) {
-        aggiungiMessaggio(AppMsg::ERR_PASSWORDERRATA);
+        addMessage(AppMsg::ERR_PASSWORDERRATA);
         return false;
     }
     for (int errati = 0; errati < MaxTentativi;) {
         QString inserita;
         if (!IUserPrompt::Get()->InputPassword(inserita))
             return false;
-        if (passwordCorrisponde(inserita))
+        if (passwordMatches(inserita))
             return true;
-        aggiungiMessaggio(AppMsg::ERR_PASSWORDERRATA);
+        addMessage(AppMsg::ERR_PASSWORDERRATA);
         ++errati;
     }
-    aggiungiMessaggio(AppMsg::ERR_PASSWORDESAURITITENTATIVI);
+    addMessage(AppMsg::ERR_PASSWORDESAURITITENTATIVI);
     return false;
 }

@@ -22,19 +22,19 @@
 namespace {
 
 // Display only: none of these edits can be cancelled halfway.
-void passo(const WaitToolAccess& attesa)
+void advanceWait(const WaitToolAccess& attesa)
 {
     if (WaitTool* tool = attesa.GetWaitTool())
         tool->Step(1);
 }
 
-TabDatiPosition posizioneRiga(const KDTabDati* tabella, int riga, int colonna,
+TabDatiPosition rowPosition(const KDTabDati* tabella, int riga, int colonna,
     TabDatiPosition::SourceRequest source = TabDatiPosition::SourceNone)
 {
     return TabDatiPosition(tabella->GetId(), RigaList::ListaBase, riga, colonna, source);
 }
 
-void messaggio(const TextDef& testo, KDTabDati* tabella, int riga)
+void addMessage(const TextDef& testo, KDTabDati* tabella, int riga)
 {
     if (!ToolMgr::msgMgr)
         return;
@@ -46,7 +46,7 @@ void messaggio(const TextDef& testo, KDTabDati* tabella, int riga)
 
 // A snapshot of the table's main rows, and of its views and further lists
 // when asked.
-void aggiungiInstantanea(ContenitoreUndo* undo, KDTabDati* tabella, const RigaList* sysKey,
+void addSnapshot(ContenitoreUndo* undo, KDTabDati* tabella, const RigaList* sysKey,
     bool conViste, bool conAltreListe)
 {
     OperazioneUndo* operazione = undo->AddUndo(TipoOpUndo::ReplaceAllRigheNoNotify, tabella);
@@ -133,7 +133,7 @@ bool KivCartella::TabDatiInsertRigheConUndoEConNotify(
     tabella->NotifyViewBeginInsertRows(at, n);
     for (int i = 0; i < n; ++i) {
         principali.InsertRigaAt(at + i, *sorgente.at(i), true);
-        passo(attesa);
+        advanceWait(attesa);
     }
     tabella->NotifyViewEndInsertRows();
     tabella->SetModified(true);
@@ -141,8 +141,8 @@ bool KivCartella::TabDatiInsertRigheConUndoEConNotify(
     for (int i = 0; i < n; ++i) {
         if (action)
             action->ChangeNotifyCampoAfter(
-                posizioneRiga(tabella, at + i, TabDatiPosition::ColonnaRigaIntera));
-        passo(attesa);
+                rowPosition(tabella, at + i, TabDatiPosition::ColonnaRigaIntera));
+        advanceWait(attesa);
     }
     if (proprio)
         storiaUndo.AggiungiRilasciaOperazioneUndo(proprio.release());
@@ -156,7 +156,7 @@ bool KivCartella::TabDatiRigheDeleteConUndoEConNotify(
     if (!tabella)
         return false;
     if (tabella->IsTabProtetta()) {
-        messaggio(AppMsg(AppMsg::ERR_TABPROT, -1), nullptr, -1);
+        addMessage(AppMsg(AppMsg::ERR_TABPROT, -1), nullptr, -1);
         return false;
     }
     RigaList& principali = *tabella->GetRigheMap(RigaList::ListaBase);
@@ -166,7 +166,7 @@ bool KivCartella::TabDatiRigheDeleteConUndoEConNotify(
     const qint64 fine = nrRighe < 1 ? prima : qint64(prima) + nrRighe - 1;
     const int ultima = int(qMin<qint64>(fine, totale - 1));
     if (tabella->RigheProtette(prima, ultima)) {
-        messaggio(AppMsg(AppMsg::ERR_RIGHEPROT, -1), nullptr, -1);
+        addMessage(AppMsg(AppMsg::ERR_RIGHEPROT, -1), nullptr, -1);
         return false;
     }
     const int n = ultima - prima + 1;
@@ -184,7 +184,7 @@ bool KivCartella::TabDatiRigheDeleteConUndoEConNotify(
         RigaList& copiate = storiaUndo.GetRigheCopia();
         KivAction* action = GetKivAction();
         for (int i = prima; i <= ultima; ++i) {
-            passo(attesa);
+            advanceWait(attesa);
             if (action)
                 action->ChangeNotifyRigaBefore(tabella->GetId(), i, TabDatiPosition::SourceDelete);
             copiate.AddRiga(*principali.at(i), false);
@@ -192,7 +192,7 @@ bool KivCartella::TabDatiRigheDeleteConUndoEConNotify(
                 operazione->SalvaRiga(*principali.at(i), 0);
         }
         for (int i = 0; i < n; ++i) {
-            passo(attesa);
+            advanceWait(attesa);
             principali.DeleteRiga(prima);
         }
     }
@@ -229,7 +229,7 @@ bool KivCartella::TabDatiRigheDeleteConUndoEConNotify(
     if (righe.isEmpty())
         return true;
     if (tabella->RigheProtette(righe.first(), righe.last())) {
-        messaggio(AppMsg(AppMsg::ERR_RIGHEPROT, -1), tabella, -1);
+        addMessage(AppMsg(AppMsg::ERR_RIGHEPROT, -1), tabella, -1);
         return false;
     }
     std::unique_ptr<ContenitoreUndo> proprio;
@@ -264,7 +264,7 @@ bool KivCartella::TabDatiRigheDeleteConUndoEConNotify(
         for (int i = 0; i < blocco.lunghezza; ++i) {
             if (action)
                 action->ChangeNotifyCampoBefore(
-                    posizioneRiga(tabella, blocco.inizio, TabDatiPosition::ColonnaRighe));
+                    rowPosition(tabella, blocco.inizio, TabDatiPosition::ColonnaRighe));
             if (operazione)
                 operazione->SalvaRiga(*principali.at(blocco.inizio), 0);
             principali.DeleteRiga(blocco.inizio);
@@ -288,7 +288,7 @@ bool KivCartella::TabDatiRigheModifyConUndoEConNotify(KDTabDati* tabella, const 
         for (const auto& riga : righe.listaRighe) {
             int indice = -1;
             if (principali.GetNrRiga(riga->nrUnico, indice) && principali.IsRigaProtetta(indice)) {
-                messaggio(AppMsg(AppMsg::ERR_RIGHEPROT, -1), tabella, indice);
+                addMessage(AppMsg(AppMsg::ERR_RIGHEPROT, -1), tabella, indice);
                 return false;
             }
         }
@@ -307,7 +307,7 @@ bool KivCartella::TabDatiRigheModifyConUndoEConNotify(KDTabDati* tabella, const 
         if (!principali.GetNrRiga(riga->nrUnico, indice))
             continue;
         const TabDatiPosition posizione
-            = posizioneRiga(tabella, indice, TabDatiPosition::ColonnaRighe);
+            = rowPosition(tabella, indice, TabDatiPosition::ColonnaRighe);
         OperazioneUndo* operazione
             = comando ? comando->AddUndo(TipoOpUndo::Modify, tabella, indice, 0) : nullptr;
         if (action)
@@ -332,7 +332,7 @@ ContenitoreUndo* KivCartella::Undo_AggiungiNoNotify(
     SysKey_SetSysKeyConValoriVariabili();
     if (!tabella || !undo || !storiaUndo.isActiveUndo())
         return undo;
-    aggiungiInstantanea(undo, tabella, conSysKey ? sysKeyRighe() : nullptr, false, conAltreListe);
+    addSnapshot(undo, tabella, conSysKey ? sysKeyRighe() : nullptr, false, conAltreListe);
     return undo;
 }
 
@@ -353,7 +353,7 @@ ContenitoreUndo* KivCartella::Undo_AggiungiAllTabelle(const TextDef& testoUndo, 
     for (KivDataUnit* unit : units) {
         auto* tabella = qobject_cast<KDTabDati*>(unit);
         if (tabella && tabella->GetId() != IdTabellaSysKey)
-            aggiungiInstantanea(comando.get(), tabella, nullptr, true, true);
+            addSnapshot(comando.get(), tabella, nullptr, true, true);
     }
     ContenitoreUndo* registrato = comando.get();
     return storiaUndo.AggiungiRilasciaOperazioneUndo(comando.release()) ? registrato : nullptr;

@@ -19,13 +19,13 @@
 
 namespace {
 
-QString trSalva(const char* testo)
+QString trSave(const char* testo)
 {
     return QCoreApplication::translate("KivCartella", testo);
 }
 
 // Messages about files are not tied to the document: they must outlive it.
-void mostraErrore(AppMsg::TextId id, const QString& dettaglio)
+void showError(AppMsg::TextId id, const QString& dettaglio)
 {
     MsgMgr* messaggi = ToolMgr::msgMgr;
     if (!messaggi)
@@ -34,19 +34,19 @@ void mostraErrore(AppMsg::TextId id, const QString& dettaglio)
     messaggi->Aggiungi(AppMsg(id, -1), dettaglio, static_cast<KivCartella*>(nullptr));
 }
 
-QString dettaglioErrore(const char* testo, const TipoFile& file, const QString& nome)
+QString errorDetail(const char* testo, const TipoFile& file, const QString& nome)
 {
-    return trSalva(testo).arg(file.GetErrorText(), nome);
+    return trSave(testo).arg(file.GetErrorText(), nome);
 }
 
-bool creaBackupAttivo()
+bool backupEnabled()
 {
     const ImpostazioniBase* impostazioni = ToolMgr::impostazioniBase;
     return !impostazioni || impostazioni->CreateBackup;
 }
 
 // The backup copy is only wanted when the save is completed.
-void eliminaCopia(const QString& copia)
+void removeCopy(const QString& copia)
 {
     if (!copia.isEmpty())
         TipoFile::Delete(copia);
@@ -86,10 +86,10 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
     };
 
     QString copia;
-    if (creaBackup && creaBackupAttivo() && !TipoFile::IsProtected(vecchioNome)) {
+    if (creaBackup && backupEnabled() && !TipoFile::IsProtected(vecchioNome)) {
         copia = TipoFile::CreaCopiaBackupStep1(vecchioNome);
         if (copia.isNull() && mostraMessaggi)
-            mostraErrore(AppMsg::ERR_IMPOSSIBILECREAREBILEBAK,
+            showError(AppMsg::ERR_IMPOSSIBILECREAREBILEBAK,
                 nomeFile + QLatin1Char('.') + CProgrVersion::GetFileExtentionBak());
     }
 
@@ -99,9 +99,9 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
     if (!file.Open(TipoFile::OpenWrite)) {
         if (mostraMessaggi) {
             const QString motivo = file.GetErrorText();
-            mostraErrore(AppMsg::ERR_FILENONSCRIVE, motivo.isEmpty() ? nomeFile : motivo);
+            showError(AppMsg::ERR_FILENONSCRIVE, motivo.isEmpty() ? nomeFile : motivo);
         }
-        eliminaCopia(copia);
+        removeCopy(copia);
         ripristinaVecchioNome();
         return false;
     }
@@ -109,10 +109,10 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
     StorageType scrittore(file, this);
     if (!scrittore.StartWrite()) {
         if (mostraMessaggi)
-            mostraErrore(AppMsg::ERR_FILENONSCRIVE,
-                dettaglioErrore("Error %1 writing file: %2)", file, nomeFile));
+            showError(AppMsg::ERR_FILENONSCRIVE,
+                errorDetail("Error %1 writing file: %2)", file, nomeFile));
         file.CancelWrite();
-        eliminaCopia(copia);
+        removeCopy(copia);
         ripristinaVecchioNome();
         return false;
     }
@@ -133,9 +133,9 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
         RemoveFileAutobackup();
         TipoFile::CreaCopiaBackupStep2(copia, vecchioNome);
     } else {
-        mostraErrore(AppMsg::ERR_FILENONSCRIVE,
-            dettaglioErrore("Error %1 saving file: %2)", file, nomeFile));
-        eliminaCopia(copia);
+        showError(AppMsg::ERR_FILENONSCRIVE,
+            errorDetail("Error %1 saving file: %2)", file, nomeFile));
+        removeCopy(copia);
     }
 
     file.Lock();
@@ -164,12 +164,12 @@ bool KivCartella::SalvaInFileAutobackup()
     const QString copia = KivCartMgr::AutoBackupNewFileName(nome);
     TipoFileParsec registro(copia);
     if (!registro.Open(TipoFile::OpenWrite)) {
-        segnalaCopiaNonScritta(registro.GetErrorText().isEmpty() ? copia : registro.GetErrorText());
+        reportCopyNotWritten(registro.GetErrorText().isEmpty() ? copia : registro.GetErrorText());
         return false;
     }
     StorageType scrittore(registro, this);
     if (!scrittore.StartWrite() || !registro.Close()) {
-        segnalaCopiaNonScritta(dettaglioErrore("Error %1 saving temp file: %2)", registro, copia));
+        reportCopyNotWritten(errorDetail("Error %1 saving temp file: %2)", registro, copia));
         registro.CancelWrite();
         TipoFile::Delete(copia);
         return false;
@@ -189,12 +189,12 @@ bool KivCartella::SalvaInFileAutobackup()
 }
 
 // The timer retries every pass: one message until a copy is written again.
-void KivCartella::segnalaCopiaNonScritta(const QString& dettaglio)
+void KivCartella::reportCopyNotWritten(const QString& dettaglio)
 {
     if (copiaNonScrittaSegnalata)
         return;
     copiaNonScrittaSegnalata = true;
-    mostraErrore(AppMsg::ERR_FILENONSCRIVE, dettaglio);
+    showError(AppMsg::ERR_FILENONSCRIVE, dettaglio);
 }
 
 bool KivCartella::RemoveFileAutobackup()

@@ -25,13 +25,13 @@ constexpr int OrdineTabellaStatistica = 990;
 // The report rows show only the start of a hash; the running hash takes it whole.
 constexpr int LunghezzaHashMostrata = 32;
 
-LangModule* linguaInglese()
+LangModule* englishLanguage()
 {
     LanguageDll* dll = LanguageDll::GetInstance();
     return dll ? dll->GetSourceCodeLanguage() : nullptr;
 }
 
-void aggiungiLingua(StructFaiStatistica& info, const TextDef& testo, const QLocale& locale)
+void addLanguage(StructFaiStatistica& info, const TextDef& testo, const QLocale& locale)
 {
     LanguageDll* dll = LanguageDll::GetInstance();
     const LangModule* modulo = dll ? dll->GetLanguageStrict(locale) : nullptr;
@@ -96,9 +96,9 @@ void KivCartella::FaiStatistica(StructFaiStatistica& info)
     const QString tipoArrotonda = QString::number(arrotonda.roundType()) + QLatin1Char(':');
     info.AggiungiRiga(testo(AppText::STAT_CARTELLA_ARROTONDA05SU),
         tipoArrotonda + CArrotonda::GetDescription(arrotonda.roundType(), lingua),
-        tipoArrotonda + CArrotonda::GetDescription(arrotonda.roundType(), linguaInglese()), 0);
-    aggiungiLingua(info, testo(AppText::STAT_CARTELLA_LANGID_CURRENT), datiBase.LangCurrent());
-    aggiungiLingua(info, testo(AppText::STAT_CARTELLA_LANGID_CREAZIONE), datiBase.LangCreation());
+        tipoArrotonda + CArrotonda::GetDescription(arrotonda.roundType(), englishLanguage()), 0);
+    addLanguage(info, testo(AppText::STAT_CARTELLA_LANGID_CURRENT), datiBase.LangCurrent());
+    addLanguage(info, testo(AppText::STAT_CARTELLA_LANGID_CREAZIONE), datiBase.LangCreation());
     info.AggiungiRiga(testo(AppText::STAT_VERSION_CREATED), versioneCreazione);
     info.AggiungiRiga(testo(AppText::STAT_VERSION_LASTSAVED), versioneUltimoSalvataggio);
     info.AggiungiRiga(testo(AppText::STAT_VERSION_MAXSAVED), versioneMassima);
@@ -106,7 +106,7 @@ void KivCartella::FaiStatistica(StructFaiStatistica& info)
     const CartellaAppDes& tipo = datiBase.GetTipo();
     info.AggiungiRiga(testo(AppText::STAT_CREAZIONE_TIPO),
         GruppiApplicazioni::GetAppDescrizione(tipo, lingua),
-        GruppiApplicazioni::GetAppDescrizione(tipo, linguaInglese()), 0);
+        GruppiApplicazioni::GetAppDescrizione(tipo, englishLanguage()), 0);
     info.AggiungiRiga_li(testo(AppText::STAT_CREAZIONE_GR), tipo.gruppo);
     info.AggiungiRiga_li(testo(AppText::STAT_CREAZIONE_APP), tipo.numero);
     info.AggiungiRiga_li(testo(AppText::STAT_CREAZIONE_VERSIONE), tipo.versione);

@@ -21,23 +21,23 @@ constexpr int OrdineSysKey = 900;
 // The largest number of decimals that amounts are kept with.
 constexpr int MaxDecimali = 33;
 
-QString sezioneCartella()
+QString documentSection()
 {
     return QStringLiteral("CARTELLA");
 }
 
-QString gruppoDatiBase()
+QString baseDataGroup()
 {
     return QStringLiteral("DATIBASECARTELLA");
 }
 
-QString chiavePassword()
+QString passwordKey()
 {
     return QStringLiteral("PW");
 }
 
 // Integers go into the keys in the internal form, zero as the empty text.
-QString testoIntero(int valore)
+QString intText(int valore)
 {
     return CStringNumero::ConvFromInt(valore, false);
 }
@@ -129,7 +129,7 @@ bool KivCartella::SysKey_SetValue(
 bool KivCartella::SysKey_IsRiservata(
     const QString& sezione, const QString& gruppo, const QString& chiave)
 {
-    return sezione == sezioneCartella() && gruppo == gruppoDatiBase() && chiave == chiavePassword();
+    return sezione == documentSection() && gruppo == baseDataGroup() && chiave == passwordKey();
 }
 
 bool KivCartella::SysKey_IsRiservata(const ContCampo& record)
@@ -139,13 +139,13 @@ bool KivCartella::SysKey_IsRiservata(const ContCampo& record)
         record.CampoDatiGetString(RigaList::NcdSysKey3));
 }
 
-void KivCartella::sysKeyScriviDatiBase()
+void KivCartella::writeBaseDataToSysKey()
 {
     RigaList* righe = sysKeyRighe();
     if (!righe)
         return;
-    const QString sezione = sezioneCartella();
-    const QString gruppo = gruppoDatiBase();
+    const QString sezione = documentSection();
+    const QString gruppo = baseDataGroup();
     const auto scrivi = [&](const char* chiave, const QString& valore) {
         righe->SysKey_SetValue(valore, sezione, gruppo, QLatin1String(chiave));
     };
@@ -153,14 +153,14 @@ void KivCartella::sysKeyScriviDatiBase()
     scrivi("Intestazione2", datiBase.intestazione2);
     scrivi("ProprietaAddons", datiBase.proprietaAddons);
     scrivi("PW", datiBase.password);
-    scrivi("DecimaliImporto", testoIntero(datiBase.GetArrotondaImporto().decimals()));
-    scrivi("ArrotondaSu05", testoIntero(datiBase.GetArrotondaImporto().roundType()));
-    scrivi("StileDefault", testoIntero(datiBase.stileDefault));
-    scrivi("LangID_creazione", testoIntero(datiBase.LangIdCreation()));
-    scrivi("LangID_current", testoIntero(datiBase.LangIdCurrent()));
-    scrivi("NazioneNr", testoIntero(datiBase.nazioneNr));
-    scrivi("hashMethod", testoIntero(datiBase.hashMethod));
-    scrivi("lastPage", testoIntero(datiBase.lastPage));
+    scrivi("DecimaliImporto", intText(datiBase.GetArrotondaImporto().decimals()));
+    scrivi("ArrotondaSu05", intText(datiBase.GetArrotondaImporto().roundType()));
+    scrivi("StileDefault", intText(datiBase.stileDefault));
+    scrivi("LangID_creazione", intText(datiBase.LangIdCreation()));
+    scrivi("LangID_current", intText(datiBase.LangIdCurrent()));
+    scrivi("NazioneNr", intText(datiBase.nazioneNr));
+    scrivi("hashMethod", intText(datiBase.hashMethod));
+    scrivi("lastPage", intText(datiBase.lastPage));
     scrivi("marksDefinition", datiBase.marksDefinition.toString());
     righe->SysKey_ContCampoSet(
         datiBase.ccVarLibereChiave, sezione, gruppo, QStringLiteral("ccVarLibereChiave"));
@@ -174,20 +174,20 @@ void KivCartella::sysKeyScriviDatiBase()
 void KivCartella::SysKey_SetSysKeyConValoriVariabili()
 {
     assertGuiThread();
-    sysKeyScriviDatiBase();
+    writeBaseDataToSysKey();
     if (kivAction)
         kivAction->SysKey_SetSysKeyConValoriVariabili();
     for (KivDataUnit* unit : units)
         unit->SysKey_SetSysKeyConValoriVariabili();
 }
 
-void KivCartella::sysKeyLeggiDatiBase()
+void KivCartella::readBaseDataFromSysKey()
 {
     const RigaList* righe = sysKeyRighe();
     if (!righe)
         return;
-    const QString sezione = sezioneCartella();
-    const QString gruppo = gruppoDatiBase();
+    const QString sezione = documentSection();
+    const QString gruppo = baseDataGroup();
     if (righe->SysKey_IsKeySet(sezione, gruppo, QStringLiteral("LangID_current"), QString())) {
         const auto testo = [&](const char* chiave) {
             QString valore;
@@ -233,7 +233,7 @@ void KivCartella::sysKeyLeggiDatiBase()
 void KivCartella::SysKey_SetVaribiliConValoriSysKey()
 {
     assertGuiThread();
-    sysKeyLeggiDatiBase();
+    readBaseDataFromSysKey();
     if (kivAction)
         kivAction->SysKey_SetVaribiliConValoriSysKey();
     for (KivDataUnit* unit : units)
@@ -248,7 +248,7 @@ void KivCartella::SetDatiBase(const DatiBaseCartella& nuovi, ContenitoreUndo* co
         OperazioneUndo* operazione = comando->AddUndo(TipoOpUndo::Other, this);
         auto chiavi = std::make_unique<RigaList>();
         if (RigaList* righe = sysKeyRighe())
-            chiavi->SysKey_CopyFromOther(*righe, sezioneCartella(), gruppoDatiBase(), QString());
+            chiavi->SysKey_CopyFromOther(*righe, documentSection(), baseDataGroup(), QString());
         operazione->sysKeySalvate = std::move(chiavi);
     }
     const QString passwordPrima = datiBase.password;

@@ -22,27 +22,27 @@ namespace {
 constexpr int OrdineTabellaUtente = 1000;
 constexpr int OrdineDocumentsParameters = 800;
 
-QString chiaveAggiungiUtente()
+QString addUserKey()
 {
     return QStringLiteral("addUserTable");
 }
 
-QString chiaveAggiungiDocuments()
+QString addDocumentsKey()
 {
     return QStringLiteral("addTableDocuments");
 }
 
-QString chiaveRimuoviUtente()
+QString removeUserKey()
 {
     return QStringLiteral("removeUserTable");
 }
 
-QString chiaveRimuoviDocuments()
+QString removeDocumentsKey()
 {
     return QStringLiteral("removeTableDocuments");
 }
 
-bool confermaSenzaUndo()
+bool confirmWithoutUndo()
 {
     return IUserPrompt::Get()->Continue(AppMsg(AppMsg::NESSUNUNDODOPO, -1), true);
 }
@@ -98,7 +98,7 @@ KDTabDati* KivCartella::CreateTabDatiUserDefined(const QString& name, const QStr
 
 KDTabDati* KivCartella::AggiungiFunzionalita_TabDatiUser_Aggiungi(bool confirm)
 {
-    if (confirm && !confermaSenzaUndo())
+    if (confirm && !confirmWithoutUndo())
         return nullptr;
     const QString etichetta = QCoreApplication::translate("KivCartella", "Insert new table name");
     for (;;) {
@@ -142,7 +142,7 @@ bool KivCartella::AggiungiFunzionalita_TabDatiUser_Rimuovi()
     QStringList chiavi;
     if (!IUserPrompt::Get()->InputBoxLista(richiesta, candidati, chiavi))
         return false;
-    if (!confermaSenzaUndo())
+    if (!confirmWithoutUndo())
         return false;
 
     for (const QString& chiave : qAsConst(chiavi)) {
@@ -231,7 +231,7 @@ KDTabDati* KivCartella::AggiungiFunzionalita_TabDatiDocuments_Aggiungi(bool conf
 {
     if (KDTabDati* esistente = GetTabDati(IdTabellaDocuments))
         return esistente;
-    if (confirm && !confermaSenzaUndo())
+    if (confirm && !confirmWithoutUndo())
         return nullptr;
     return CreateTabDatiDocuments();
 }
@@ -239,7 +239,7 @@ KDTabDati* KivCartella::AggiungiFunzionalita_TabDatiDocuments_Aggiungi(bool conf
 bool KivCartella::AggiungiFunzionalita_TabDatiDocuments_Rimuovi()
 {
     KDTabDati* tabella = GetTabDati(IdTabellaDocuments);
-    if (!tabella || !confermaSenzaUndo())
+    if (!tabella || !confirmWithoutUndo())
         return false;
     DeleteKivDataUnit(tabella, true);
     SetModified(true);
@@ -265,16 +265,16 @@ void KivCartella::ConvertiNuova_CreaTabDatiUserDefined(KivCartella* source)
 
 QStringList KivCartella::AggiungiFunzionalita_Lista() const
 {
-    QStringList chiavi { chiaveAggiungiUtente() };
+    QStringList chiavi { addUserKey() };
     const bool conDocuments = GetTabDati(IdTabellaDocuments) != nullptr;
     if (!conDocuments)
-        chiavi.append(chiaveAggiungiDocuments());
+        chiavi.append(addDocumentsKey());
     const QList<KDTabDati*> tabelle = GetTabDatiList(false, false);
     if (std::any_of(tabelle.cbegin(), tabelle.cend(),
             [](KDTabDati* tabella) { return IsTabellaUtente(tabella->GetId()); }))
-        chiavi.append(chiaveRimuoviUtente());
+        chiavi.append(removeUserKey());
     if (conDocuments)
-        chiavi.append(chiaveRimuoviDocuments());
+        chiavi.append(removeDocumentsKey());
     return chiavi;
 }
 
@@ -282,11 +282,11 @@ bool KivCartella::AggiungiFunzionalita_Esegui(const QString& chiave)
 {
     if (!AggiungiFunzionalita_Lista().contains(chiave))
         return false;
-    if (chiave == chiaveAggiungiUtente())
+    if (chiave == addUserKey())
         return AggiungiFunzionalita_TabDatiUser_Aggiungi(true) != nullptr;
-    if (chiave == chiaveAggiungiDocuments())
+    if (chiave == addDocumentsKey())
         return AggiungiFunzionalita_TabDatiDocuments_Aggiungi(true) != nullptr;
-    if (chiave == chiaveRimuoviUtente())
+    if (chiave == removeUserKey())
         return AggiungiFunzionalita_TabDatiUser_Rimuovi();
     return AggiungiFunzionalita_TabDatiDocuments_Rimuovi();
 }

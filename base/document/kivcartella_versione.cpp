@@ -10,7 +10,7 @@
 namespace {
 
 // Files last saved before these versions lack what later versions rely on.
-bool precedente(const QString& versione, const char* limite)
+bool isBefore(const QString& versione, const char* limite)
 {
     return CProgrVersionNum(versione) < CProgrVersionNum(QLatin1String(limite));
 }
@@ -38,7 +38,7 @@ bool KivCartella::VerifyLettoTuttoDaFile()
 
 void KivCartella::VerifyLettoTutto_AggiornaValori()
 {
-    if (precedente(versioneMassima, "7.0.0")) {
+    if (isBefore(versioneMassima, "7.0.0")) {
         const TipoColonna sezione
             = BaseColumns::CreateColonna(BaseColumns::CD_BASE_SECTION, datiBase, {}, 0, QString());
         for (KDTabDati* tabella : GetTabDatiList(false, false)) {
@@ -54,7 +54,7 @@ void KivCartella::VerifyLettoTutto_AggiornaValori()
         if (kivAction)
             kivAction->SetRoundingType(datiBase.GetArrotondaImporto().roundType());
     }
-    if (precedente(versioneMassima, "8.0.5") || precedente(versioneUltimoSalvataggio, "8.0.0")) {
+    if (isBefore(versioneMassima, "8.0.5") || isBefore(versioneUltimoSalvataggio, "8.0.0")) {
         for (KDTabDati* tabella : GetTabDatiList(false, false)) {
             RigaList* righe = tabella->GetRigheMap(RigaList::ListaBase);
             if (righe->nome.isEmpty())

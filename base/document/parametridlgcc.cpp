@@ -9,7 +9,7 @@
 
 namespace {
 
-RigaList* righeSysKey(KivCartella* cartella)
+RigaList* sysKeyRows(KivCartella* cartella)
 {
     KDTabDati* tabella = cartella ? cartella->SysKey_GetUnit() : nullptr;
     return tabella ? tabella->GetRigheMap(RigaList::ListaBase) : nullptr;
@@ -172,13 +172,13 @@ bool ParametriDlgCC::SysKey_SetValue(
 bool ParametriDlgCC::SysKey_GetValue(
     KivCartella* cartella, const QString& key1, const QString& key2)
 {
-    RigaList* righe = righeSysKey(cartella);
+    RigaList* righe = sysKeyRows(cartella);
     return righe && SysKey_GetValue(*righe, key1, key2, QString());
 }
 
 bool ParametriDlgCC::SysKey_SetValue(
     KivCartella* cartella, const QString& key1, const QString& key2) const
 {
-    RigaList* righe = righeSysKey(cartella);
+    RigaList* righe = sysKeyRows(cartella);
     return righe && SysKey_SetValue(*righe, key1, key2, QString());
 }

@@ -30,7 +30,7 @@ struct Descrizione
 const char* const ContestoDescrizione = "ApplicationDescription";
 const char* const ContestoGruppo = "ApplicationGroup";
 
-const char* nomeGruppo(int gruppo)
+const char* groupName(int gruppo)
 {
     static const char* const nomi[] = {
         QT_TRANSLATE_NOOP("ApplicationGroup", "Double-entry accounting"),
@@ -48,7 +48,7 @@ const char* nomeGruppo(int gruppo)
 }
 
 // The types the new-file dialog lists in a group, all of version 100.
-QList<CartellaAppDes> tipiDelGruppo(int gruppo)
+QList<CartellaAppDes> typesOfGroup(int gruppo)
 {
     const auto tipo = [](int g, int n) { return CartellaAppDes(g, n, 100); };
     switch (gruppo) {
@@ -71,7 +71,7 @@ QList<CartellaAppDes> tipiDelGruppo(int gruppo)
 // The groups the dialog offers, in this order.
 constexpr int gruppiOfferti[] = { 2, 1, 8 };
 
-bool numeroTra(const CartellaAppDes& tipo, std::initializer_list<int> numeri)
+bool numberAmong(const CartellaAppDes& tipo, std::initializer_list<int> numeri)
 {
     for (const int numero : numeri) {
         if (tipo.numero == numero)
@@ -80,17 +80,17 @@ bool numeroTra(const CartellaAppDes& tipo, std::initializer_list<int> numeri)
     return false;
 }
 
-bool isContabilitaDoppia(const CartellaAppDes& tipo)
+bool isDoubleEntry(const CartellaAppDes& tipo)
 {
-    return tipo.gruppo == 100 && !numeroTra(tipo, { 200, 500, 510 });
+    return tipo.gruppo == 100 && !numberAmong(tipo, { 200, 500, 510 });
 }
 
-QString normale(const QString& cartella)
+QString normalPath(const QString& cartella)
 {
     return QDir::cleanPath(QDir::fromNativeSeparators(cartella));
 }
 
-bool dentro(const QString& percorso, const QString& radice)
+bool isInside(const QString& percorso, const QString& radice)
 {
     if (radice.isEmpty())
         return false;
@@ -102,22 +102,22 @@ bool dentro(const QString& percorso, const QString& radice)
 // The example file a catalogue line names, resolved against the folder of
 // the catalogue file; null when it leads out of the allowed folder, also
 // through a link.
-QString esempioDentro(const QString& cartellaCfg, const QString& nome, const QString& radice)
+QString exampleInside(const QString& cartellaCfg, const QString& nome, const QString& radice)
 {
-    const QString percorso = normale(cartellaCfg + nome);
-    if (!dentro(percorso, radice))
+    const QString percorso = normalPath(cartellaCfg + nome);
+    if (!isInside(percorso, radice))
         return QString();
     const QFileInfo info(percorso);
     if (info.exists()) {
         const QString reale = info.canonicalFilePath();
         const QString radiceReale = QFileInfo(radice).canonicalFilePath();
-        if (reale.isEmpty() || radiceReale.isEmpty() || !dentro(reale, radiceReale))
+        if (reale.isEmpty() || radiceReale.isEmpty() || !isInside(reale, radiceReale))
             return QString();
     }
     return percorso;
 }
 
-bool leggiCatalogo(ListaContCampo& righe, const QString& nomeFile, const QString& radice)
+bool readCatalogue(ListaContCampo& righe, const QString& nomeFile, const QString& radice)
 {
     const QString nome = TipoFile::GetNomeFileCompleto(nomeFile);
     QString testo;
@@ -140,7 +140,7 @@ bool leggiCatalogo(ListaContCampo& righe, const QString& nomeFile, const QString
             continue;
         QString esempio;
         riga.CampoDatiGet(5, esempio);
-        const QString percorso = esempioDentro(cartella, esempio, radice);
+        const QString percorso = exampleInside(cartella, esempio, radice);
         if (percorso.isNull()) {
             qWarning() << "Example catalogue" << nome << ": file name" << esempio
                        << "outside the examples folder, line dropped";
@@ -152,7 +152,7 @@ bool leggiCatalogo(ListaContCampo& righe, const QString& nomeFile, const QString
     return true;
 }
 
-const Descrizione* trovaDescrizione(int gruppo, int numero)
+const Descrizione* findDescription(int gruppo, int numero)
 {
     static const Descrizione descrizioni[] = {
         { 100, 100, QT_TRANSLATE_NOOP("ApplicationDescription", "Double-entry") },
@@ -205,7 +205,7 @@ const Descrizione* trovaDescrizione(int gruppo, int numero)
 
 // Types whose data may be merged with each other: 1 cash books, 2 income
 // and expense, 3 double entry; 0 for none.
-int famigliaMerge(const CartellaAppDes& tipo)
+int mergeFamily(const CartellaAppDes& tipo)
 {
     switch (tipo.gruppo) {
     case 130:
@@ -234,7 +234,7 @@ enum class Motore {
     NonDisponibile,
 };
 
-Motore motoreDi(const CartellaAppDes& tipo)
+Motore engineOf(const CartellaAppDes& tipo)
 {
     switch (tipo.gruppo) {
     case 100:
@@ -286,13 +286,13 @@ Motore motoreDi(const CartellaAppDes& tipo)
     return Motore::Nessuno;
 }
 
-GruppiApplicazioni::CreaMotore& motoreRegistrato(GruppiApplicazioni::MotoreContabile motore)
+GruppiApplicazioni::CreaMotore& registeredEngine(GruppiApplicazioni::MotoreContabile motore)
 {
     static GruppiApplicazioni::CreaMotore registrati[3] = { nullptr, nullptr, nullptr };
     return registrati[int(motore)];
 }
 
-void segnalaNonDisponibile(const CartellaAppDes& tipo)
+void reportUnavailable(const CartellaAppDes& tipo)
 {
     if (!ToolMgr::msgMgr)
         return;
@@ -311,7 +311,7 @@ void segnalaNonDisponibile(const CartellaAppDes& tipo)
 
 void GruppiApplicazioni::RegistraMotore(MotoreContabile motore, CreaMotore crea)
 {
-    motoreRegistrato(motore) = crea;
+    registeredEngine(motore) = crea;
 }
 
 KivAction* GruppiApplicazioni::CreaKivAction(
@@ -322,10 +322,10 @@ KivAction* GruppiApplicazioni::CreaKivAction(
     DatiBaseCartella& datiBase = cartella->GetDatiBase();
     datiBase.SetTipo(opzioni.tipo);
     const CartellaAppDes& tipo = opzioni.tipo;
-    const CreaMotore doppia = motoreRegistrato(MotoreContabile::Doppia);
-    const CreaMotore cassa = motoreRegistrato(MotoreContabile::Cassa);
-    const CreaMotore cambi = motoreRegistrato(MotoreContabile::Cambi);
-    Motore motore = motoreDi(tipo);
+    const CreaMotore doppia = registeredEngine(MotoreContabile::Doppia);
+    const CreaMotore cassa = registeredEngine(MotoreContabile::Cassa);
+    const CreaMotore cambi = registeredEngine(MotoreContabile::Cambi);
+    Motore motore = engineOf(tipo);
     if ((motore == Motore::Doppia && !doppia) || (motore == Motore::Cambi && !cambi)
         || ((motore == Motore::Cassa || motore == Motore::DichiarazioneIva) && !cassa))
         motore = Motore::NonDisponibile;
@@ -348,10 +348,10 @@ KivAction* GruppiApplicazioni::CreaKivAction(
         return new AppSystem(cartella, opzioni);
     case Motore::TabellaGenerale:
         datiBase.SetTipo(CartellaAppDes(400, 100, 100));
-        segnalaNonDisponibile(tipo);
+        reportUnavailable(tipo);
         return nullptr;
     case Motore::NonDisponibile:
-        segnalaNonDisponibile(tipo);
+        reportUnavailable(tipo);
         return nullptr;
     case Motore::Nessuno:
         break;
@@ -361,7 +361,7 @@ KivAction* GruppiApplicazioni::CreaKivAction(
 
 QString GruppiApplicazioni::GetAppDescrizione(const CartellaAppDes& tipo, const LangModule* lingua)
 {
-    const Descrizione* d = trovaDescrizione(tipo.gruppo, tipo.numero);
+    const Descrizione* d = findDescription(tipo.gruppo, tipo.numero);
     if (!d)
         return QString();
     if (lingua)
@@ -377,8 +377,8 @@ bool GruppiApplicazioni::IsSameTypeForMerge(KivCartella* a, KivCartella* b)
     const CartellaAppDes& tipoB = b->GetDatiBase().GetTipo();
     if (tipoA == tipoB)
         return true;
-    const int famiglia = famigliaMerge(tipoA);
-    if (famiglia != 0 && famiglia == famigliaMerge(tipoB))
+    const int famiglia = mergeFamily(tipoA);
+    if (famiglia != 0 && famiglia == mergeFamily(tipoB))
         return true;
     return tipoA.gruppo == 400 && tipoB.gruppo == 400;
 }
@@ -400,7 +400,7 @@ void GruppiApplicazioni::GetGruppoListAddGruppo(int gruppo, ListaContCampo& list
 
 QString GruppiApplicazioni::GetGruppoDescrizione(int gruppo, const LangModule* lingua)
 {
-    const char* nome = nomeGruppo(gruppo);
+    const char* nome = groupName(gruppo);
     if (!nome)
         return QString();
     if (lingua)
@@ -410,7 +410,7 @@ QString GruppiApplicazioni::GetGruppoDescrizione(int gruppo, const LangModule* l
 
 void GruppiApplicazioni::GetAppList(int gruppo, ListaContCampo& lista)
 {
-    for (const CartellaAppDes& tipo : tipiDelGruppo(gruppo))
+    for (const CartellaAppDes& tipo : typesOfGroup(gruppo))
         AddToListaCC(lista, tipo);
 }
 
@@ -432,10 +432,10 @@ bool GruppiApplicazioni::IsCartellaConIva(const CartellaAppDes& tipo)
 {
     switch (tipo.gruppo) {
     case 100:
-        return numeroTra(tipo, { 110, 130, 150 });
+        return numberAmong(tipo, { 110, 130, 150 });
     case 110:
     case 130:
-        return numeroTra(tipo, { 110, 150 });
+        return numberAmong(tipo, { 110, 150 });
     default:
         return false;
     }
@@ -445,10 +445,10 @@ bool GruppiApplicazioni::IsCartellaMultiDivisa(const CartellaAppDes& tipo)
 {
     switch (tipo.gruppo) {
     case 100:
-        return numeroTra(tipo, { 120, 130, 140, 150 });
+        return numberAmong(tipo, { 120, 130, 140, 150 });
     case 110:
     case 130:
-        return numeroTra(tipo, { 140, 150 });
+        return numberAmong(tipo, { 140, 150 });
     default:
         return false;
     }
@@ -456,24 +456,24 @@ bool GruppiApplicazioni::IsCartellaMultiDivisa(const CartellaAppDes& tipo)
 
 bool GruppiApplicazioni::IsCartellaTipoContaBase(const CartellaAppDes& tipo)
 {
-    return isContabilitaDoppia(tipo) || tipo.gruppo == 110 || tipo.gruppo == 130;
+    return isDoubleEntry(tipo) || tipo.gruppo == 110 || tipo.gruppo == 130;
 }
 
 bool GruppiApplicazioni::IsCartellaTipoConIndirizziInTabConti(const CartellaAppDes& tipo)
 {
-    return isContabilitaDoppia(tipo) || tipo.gruppo == 110;
+    return isDoubleEntry(tipo) || tipo.gruppo == 110;
 }
 
 bool GruppiApplicazioni::GetEsempi_LeggiDaFileDir(ListaContCampo& righe, const QString& cartella)
 {
     ContCampo files;
     TipoFile::GetFileList(cartella, QStringLiteral("*.cfg"), files, true);
-    const QString radice = normale(QFileInfo(cartella).absoluteFilePath());
+    const QString radice = normalPath(QFileInfo(cartella).absoluteFilePath());
     for (int ncd = 1, ultimo = files.QueryMaxNcdUsed(); ncd <= ultimo; ++ncd) {
         QString nome;
         files.CampoDatiGet(ncd, nome);
         if (!nome.isEmpty())
-            leggiCatalogo(righe, nome, radice);
+            readCatalogue(righe, nome, radice);
     }
     return true;
 }
@@ -481,10 +481,10 @@ bool GruppiApplicazioni::GetEsempi_LeggiDaFileDir(ListaContCampo& righe, const Q
 bool GruppiApplicazioni::GetEsempi_LeggiDaFile(ListaContCampo& righe, const QString& nomeFile)
 {
     const QString nome = TipoFile::GetNomeFileCompleto(nomeFile);
-    QString radice = normale(Pr2App::GetStandardDirectory(2));
-    if (!dentro(normale(nome), radice))
-        radice = normale(TipoFile::EstraiPath(nome));
-    return leggiCatalogo(righe, nome, radice);
+    QString radice = normalPath(Pr2App::GetStandardDirectory(2));
+    if (!isInside(normalPath(nome), radice))
+        radice = normalPath(TipoFile::EstraiPath(nome));
+    return readCatalogue(righe, nome, radice);
 }
 
 void GruppiApplicazioni::GetEsempi_EstraiListNazioni(

@@ -26,7 +26,7 @@ constexpr int IdCartellaSistema = 10;
 // The name a document is found by: the canonical path of an existing file,
 // else the normal form of the name, so that links and "." or ".." parts
 // name the same document.
-QString chiaveFile(const QString& nome)
+QString fileKey(const QString& nome)
 {
     if (nome.isEmpty())
         return QString();
@@ -60,11 +60,11 @@ void KivCartMgr::assertGuiThread() const
 KivCartella* KivCartMgr::TrovaCartellaDaNomeFile(const QString& nomeFile, bool secondoPasso)
 {
     assertGuiThread();
-    const QString chiave = chiaveFile(nomeFile);
+    const QString chiave = fileKey(nomeFile);
     if (chiave.isEmpty())
         return nullptr;
     for (KivCartella* cartella : qAsConst(cartelle)) {
-        if (chiaveFile(cartella->GetNomeFile()) == chiave) {
+        if (fileKey(cartella->GetNomeFile()) == chiave) {
             cartella->ReferenceAdd();
             return cartella;
         }

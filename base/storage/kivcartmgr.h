@@ -106,10 +106,10 @@ public slots:
 
 private:
     void assertGuiThread() const;
-    KivCartella* leggiFile(const QString& nomeFile, const QString& password, bool segnalaReadOnly,
+    KivCartella* readFile(const QString& nomeFile, const QString& password, bool segnalaReadOnly,
         bool interattivo, bool consentiSistema, bool rimuoviDaRecenti, bool verificaPassword);
-    bool avvisaCopiaAutomatica(const QString& nomeFile);
-    void recuperaFile(const QString& nomeFile, QStringList& lista);
+    bool warnAutomaticCopy(const QString& nomeFile);
+    void recoverFile(const QString& nomeFile, QStringList& lista);
 
     QList<KivCartella*> cartelle;
     QTimer timer { this };

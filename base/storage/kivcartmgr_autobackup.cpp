@@ -65,14 +65,14 @@ QString newestCopy(const QFileInfo& file)
 
 // Where recovery sets the replaced file aside: its name, its last-modified
 // time and the backup extension.
-QString nomeMessoDaParte(const QFileInfo& file)
+QString setAsideName(const QFileInfo& file)
 {
     return file.absoluteFilePath() + QLatin1Char('.')
         + file.lastModified().toString(QStringLiteral("yyyyMMddHHmm")) + QLatin1Char('.')
         + CProgrVersion::GetFileExtentionBak();
 }
 
-QString dataBreve(const QDateTime& tempo)
+QString shortDate(const QDateTime& tempo)
 {
     return QLocale::system().toString(tempo, QLocale::ShortFormat);
 }
@@ -122,12 +122,12 @@ void KivCartMgr::AutoBackupRecuperaFiles()
     const QStringList nomi = settings->ListaFileUltimiUsati_Get(1);
     QStringList rimasti = nomi;
     for (const QString& nome : nomi)
-        recuperaFile(nome, rimasti);
+        recoverFile(nome, rimasti);
     settings->ListaFileUltimiUsati_Set(1, rimasti);
     settings->WriteFileAutoBackupToProfile();
 }
 
-void KivCartMgr::recuperaFile(const QString& nomeFile, QStringList& lista)
+void KivCartMgr::recoverFile(const QString& nomeFile, QStringList& lista)
 {
     const QFileInfo file(nomeFile);
     // Another instance may have it open; it is offered again later.
@@ -139,7 +139,7 @@ void KivCartMgr::recuperaFile(const QString& nomeFile, QStringList& lista)
         return;
     }
     const QFileInfo infoCopia(copia);
-    const QString daParte = nomeMessoDaParte(file);
+    const QString daParte = setAsideName(file);
 
     const QString testo = nomeFile + QStringLiteral("\n\n")
         + tr("An autosave file with unsaved changes was found.") + QLatin1Char('\n')
@@ -148,12 +148,12 @@ void KivCartMgr::recuperaFile(const QString& nomeFile, QStringList& lista)
     if (!file.exists()) {
         informativo = tr("The autosave file '%1' was created on %2 whereas the original is not "
                          "found.")
-                          .arg(infoCopia.fileName(), dataBreve(infoCopia.lastModified()));
+                          .arg(infoCopia.fileName(), shortDate(infoCopia.lastModified()));
     } else {
         informativo = tr("The autosave file '%1' was created on %2 whereas the original file "
                          "was last saved on %3.")
-                          .arg(infoCopia.fileName(), dataBreve(infoCopia.lastModified()),
-                              dataBreve(file.lastModified()))
+                          .arg(infoCopia.fileName(), shortDate(infoCopia.lastModified()),
+                              shortDate(file.lastModified()))
             + QLatin1Char(' ')
             + tr("A copy of the original file is kept as '%2'.")
                   .replace(QLatin1String("%2"), QFileInfo(daParte).fileName());

@@ -30,7 +30,7 @@ namespace {
 const CartellaAppDes TipoSistema(600, 100, 100);
 const CartellaAppDes TipoLingua(100, 200, 100);
 
-void aggiungi(bool interattivo, const TextDef& testo, const QString& valore)
+void addMessage(bool interattivo, const TextDef& testo, const QString& valore)
 {
     if (interattivo && ToolMgr::msgMgr)
         ToolMgr::msgMgr->Aggiungi(testo, valore, static_cast<KivCartella*>(nullptr));
@@ -39,7 +39,7 @@ void aggiungi(bool interattivo, const TextDef& testo, const QString& valore)
 // The refusal of a file that is no readable document names the reason the
 // record stream found (damaged record and offset, header checksum, newer
 // version), so the user learns more than the file's name.
-void rifiutaFormato(bool interattivo, const TipoFile& file, const QString& nomeFile)
+void refuseFormat(bool interattivo, const TipoFile& file, const QString& nomeFile)
 {
     if (!interattivo || !ToolMgr::msgMgr)
         return;
@@ -53,7 +53,7 @@ void rifiutaFormato(bool interattivo, const TipoFile& file, const QString& nomeF
 }
 
 // Whether the file lies in the system's temporary folder (or below it).
-bool inCartellaTemporanea(const QString& nomeFile)
+bool inTemporaryFolder(const QString& nomeFile)
 {
     const QString cartella = QFileInfo(nomeFile).absolutePath();
     const QString temp = QDir::tempPath();
@@ -82,11 +82,11 @@ KivCartella* KivCartMgr::LeggiDaFile(const QString& nomeFile, const QString& pas
         return nullptr;
     inApertura = true;
     const auto fine = qScopeGuard([this]() { inApertura = false; });
-    return leggiFile(nome, password, segnalaReadOnly, interattivo, consentiSistema,
+    return readFile(nome, password, segnalaReadOnly, interattivo, consentiSistema,
         rimuoviDaRecenti, verificaPassword);
 }
 
-bool KivCartMgr::avvisaCopiaAutomatica(const QString& nomeFile)
+bool KivCartMgr::warnAutomaticCopy(const QString& nomeFile)
 {
     if (ToolMgr::impostazioniBase)
         ToolMgr::impostazioniBase->ReadFileAutoBackupFromProfile();
@@ -98,11 +98,11 @@ bool KivCartMgr::avvisaCopiaAutomatica(const QString& nomeFile)
     return IUserPrompt::Get()->Continue(nomeFile, avviso, false);
 }
 
-KivCartella* KivCartMgr::leggiFile(const QString& nome, const QString& password,
+KivCartella* KivCartMgr::readFile(const QString& nome, const QString& password,
     bool segnalaReadOnly, bool interattivo, bool consentiSistema, bool rimuoviDaRecenti,
     bool verificaPassword)
 {
-    if (interattivo && !avvisaCopiaAutomatica(nome))
+    if (interattivo && !warnAutomaticCopy(nome))
         return nullptr;
 
     AppMsg lettura(AppMsg::LETTURAFILE, -1);
@@ -112,24 +112,24 @@ KivCartella* KivCartMgr::leggiFile(const QString& nome, const QString& password,
     TipoFileParsec file(nome);
     if (!file.Open(TipoFile::OpenRead)) {
         if (file.GetErrorCode() == QFileDevice::PermissionsError)
-            aggiungi(interattivo, AppMsg(AppMsg::ERR_FILENONAPRE_LOCKED, -1), nome);
+            addMessage(interattivo, AppMsg(AppMsg::ERR_FILENONAPRE_LOCKED, -1), nome);
         else
-            aggiungi(
+            addMessage(
                 interattivo, AppMsg(AppMsg::ERR_FILENONAPRE, -1).addArg(file.GetErrorText()), nome);
         return nullptr;
     }
-    const bool temporaneo = inCartellaTemporanea(nome);
+    const bool temporaneo = inTemporaryFolder(nome);
 
     // Files without a valid header would go to the readers of the oldest
     // storage version and of other formats, which this program does not have.
     StruFileHeader header;
     if (!StorageType::ReadStuctFileHeader(file, header)) {
-        rifiutaFormato(interattivo, file, nome);
+        refuseFormat(interattivo, file, nome);
         return nullptr;
     }
     const CartellaAppDes tipo = header.GetCartellaAppDes();
     if (!consentiSistema && tipo == TipoSistema) {
-        aggiungi(interattivo, AppMsg(AppMsg::ERR_LANGFILECANTOPEN, -1), nome);
+        addMessage(interattivo, AppMsg(AppMsg::ERR_LANGFILECANTOPEN, -1), nome);
         return nullptr;
     }
 
@@ -142,12 +142,12 @@ KivCartella* KivCartMgr::leggiFile(const QString& nome, const QString& password,
 
     // The reader starts again from the header.
     if (!file.SeekTo(0)) {
-        aggiungi(interattivo, AppMsg(AppMsg::ERR_FILENONVALIDO, -1), nome);
+        addMessage(interattivo, AppMsg(AppMsg::ERR_FILENONVALIDO, -1), nome);
         return nullptr;
     }
     StorageType storage(file, cartella.get());
     if (!storage.StartRead()) {
-        rifiutaFormato(interattivo, file, nome);
+        refuseFormat(interattivo, file, nome);
         return nullptr;
     }
 
@@ -166,7 +166,7 @@ KivCartella* KivCartMgr::leggiFile(const QString& nome, const QString& password,
     }
 
     if (tipo != TipoSistema && tipo != TipoLingua && !cartella->LangCurrent()) {
-        aggiungi(interattivo, AppMsg(AppMsg::ERR_LANGFILECANTOPEN, -1), nome);
+        addMessage(interattivo, AppMsg(AppMsg::ERR_LANGFILECANTOPEN, -1), nome);
         return nullptr;
     }
 
@@ -181,7 +181,7 @@ KivCartella* KivCartMgr::leggiFile(const QString& nome, const QString& password,
     } else if (TipoFile::IsProtected(nome) || !cartella->GetTipoFile().Lock()) {
         cartella->SetReadOnly();
         if (segnalaReadOnly)
-            aggiungi(interattivo, AppMsg(AppMsg::ERR_FILEREADONLY, -1), nome);
+            addMessage(interattivo, AppMsg(AppMsg::ERR_FILEREADONLY, -1), nome);
     }
     if (!cartella->IsConvertito())
         cartella->SetModified(false);

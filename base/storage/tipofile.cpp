@@ -54,7 +54,7 @@ QString decodeUtf16(const char* data, int size, bool bigEndian)
     return text;
 }
 
-QString scritturaIncompleta(const QString& fileName, const QString& motivo)
+QString incompleteWrite(const QString& fileName, const QString& motivo)
 {
     return trFile("Not everything could be written to '%1' (%2): the disk may be full")
         .arg(fileName, motivo);
@@ -121,7 +121,7 @@ bool TipoFile::Close()
         // could leave a truncated file in place of the old one.
         if (!writeDevice->flush() || ::fsync(writeDevice->handle()) != 0) {
             NotifyError();
-            SetError(QFileDevice::WriteError, scritturaIncompleta(fileName, errorText));
+            SetError(QFileDevice::WriteError, incompleteWrite(fileName, errorText));
             CancelWrite();
             return false;
         }
@@ -323,7 +323,7 @@ bool TipoFile::writeRaw(const char* data, qint64 n)
         return true;
     NotifyError();
     // A short write leaves no reason of its own on the device.
-    SetError(QFileDevice::WriteError, scritturaIncompleta(fileName, errorText));
+    SetError(QFileDevice::WriteError, incompleteWrite(fileName, errorText));
     return false;
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int centro = 2;
 
-bool numeroTra(const CartellaAppDes& tipo, std::initializer_list<int> numeri)
+bool numberAmong(const CartellaAppDes& tipo, std::initializer_list<int> numeri)
 {
     if (tipo.gruppo != 110 && tipo.gruppo != 130)
         return false;
@@ -38,11 +38,11 @@ ContCassa::ContCassa(KivCartella* cartella, const OpzioniCreaCartella& opzioni)
 {
     datiBaseConta.TipoContabilita = 2;
     const CartellaAppDes& tipo = cartella->GetDatiBase().GetTipo();
-    datiBaseConta.Semplice = tipo.gruppo == 110 && numeroTra(tipo, { 100, 110, 140, 150 });
+    datiBaseConta.Semplice = tipo.gruppo == 110 && numberAmong(tipo, { 100, 110, 140, 150 });
     if (!datiBaseConta.Semplice)
         datiBaseConta.ConIndirizziInTabConti = false;
-    datiBaseConta.ConMultidivisa = numeroTra(tipo, { 140, 150 });
-    datiBaseConta.ConIva = numeroTra(tipo, { 110, 150 });
+    datiBaseConta.ConMultidivisa = numberAmong(tipo, { 140, 150 });
+    datiBaseConta.ConIva = numberAmong(tipo, { 110, 150 });
     datiBaseConta.segnoCCisSegnoImporto = true;
 }
 

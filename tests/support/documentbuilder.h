@@ -13,16 +13,19 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // Makes the documents of the tests in one place: a type and a language;
-// the test engine, or the program's engine of the type with every table it
-// makes for a new file; optionally the system keys; and tables of its own,
-// stored with their rows. Main thread.
+// the test engine, an engine of the test's own, or the program's engine of
+// the type with every table it makes for a new file (or none, as a file
+// being read); optionally the system keys; and tables of its own, stored
+// with their rows. Main thread.
 class DocumentBuilder
 {
 public:
     using Row = QList<QPair<int, QString>>;
+    using EngineMaker = std::function<KivAction*(KivCartella*, const OpzioniCreaCartella&)>;
 
     // A double-entry file with VAT in the C locale, unless told otherwise.
     explicit DocumentBuilder(const CartellaAppDes& tipo = CartellaAppDes(100, 110, 130))
@@ -42,9 +45,16 @@ public:
         opzioni.lingua = lingua;
         return *this;
     }
-    DocumentBuilder& programEngine()
+    DocumentBuilder& programEngine(bool withNewFileTables = true)
     {
-        conMotoreProgramma = true;
+        creaMotore = GruppiApplicazioni::CreaKivAction;
+        conTabelleNuove = withNewFileTables;
+        return *this;
+    }
+    DocumentBuilder& engine(EngineMaker make)
+    {
+        creaMotore = std::move(make);
+        conTabelleNuove = false;
         return *this;
     }
     DocumentBuilder& systemKeys()
@@ -71,16 +81,13 @@ public:
     std::unique_ptr<KivCartella> build() const
     {
         auto cartella = std::make_unique<KivCartella>(opzioni);
-        if (conMotoreProgramma) {
-            KivAction* motore = GruppiApplicazioni::CreaKivAction(cartella.get(), opzioni);
-            if (!motore)
-                return nullptr;
-            cartella->SetKivAction(motore);
-            if (!cartella->CreateAllDataUnits(opzioni))
-                return nullptr;
-        } else {
-            cartella->SetKivAction(new TestEngine(cartella.get(), opzioni));
-        }
+        KivAction* motore = creaMotore ? creaMotore(cartella.get(), opzioni)
+                                       : new TestEngine(cartella.get(), opzioni);
+        if (!motore)
+            return nullptr;
+        cartella->SetKivAction(motore);
+        if (conTabelleNuove && !cartella->CreateAllDataUnits(opzioni))
+            return nullptr;
         if (conChiaviSistema)
             cartella->SysKey_CreateUnit();
         for (const Tabella& t : tabelle) {
@@ -109,7 +116,8 @@ private:
     };
 
     OpzioniCreaCartella opzioni;
-    bool conMotoreProgramma = false;
+    EngineMaker creaMotore;
+    bool conTabelleNuove = false;
     bool conChiaviSistema = false;
     QList<Tabella> tabelle;
 };

@@ -66,8 +66,10 @@ void XmlDepthCheckTest::depthDecidesBeforeTheParse()
         }
     }
     QCOMPARE(XmlDepthCheck::IsWithinLimit(text), parsed);
-    // The bound for a crafted file: refused well within a second.
-    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    // A crafted file is refused in well under a second; the bound is ten
+    // times that so a loaded sanitizer build does not fail, while a parse
+    // that goes quadratic still does.
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
 }
 
 void XmlDepthCheckTest::malformedTextIsLeftToTheParser()

@@ -64,7 +64,7 @@ DlgInputBoxLista::DlgInputBoxLista(
     connect(buttonBox, &QDialogButtonBox::helpRequested, this, &DlgInputBoxLista::helpRequested);
 }
 
-void DlgInputBoxLista::mostraModello(KivPairModel* nuovo)
+void DlgInputBoxLista::showModel(KivPairModel* nuovo)
 {
     model = nuovo;
     if (!model)
@@ -77,7 +77,7 @@ void DlgInputBoxLista::mostraModello(KivPairModel* nuovo)
 
 void DlgInputBoxLista::SetListaValori(KivPairModel* nuovo)
 {
-    mostraModello(nuovo);
+    showModel(nuovo);
 }
 
 void DlgInputBoxLista::SetListaValori(const ListaContCampo& lista)
@@ -86,7 +86,7 @@ void DlgInputBoxLista::SetListaValori(const ListaContCampo& lista)
     proprio->kivFill(lista);
     delete modelloProprio;
     modelloProprio = proprio;
-    mostraModello(proprio);
+    showModel(proprio);
 }
 
 void DlgInputBoxLista::SetConLista(bool mostra)

@@ -56,7 +56,7 @@ protected slots:
     void ListaValoriDoubleClick(const QModelIndex& index);
 
 private:
-    void mostraModello(KivPairModel* model);
+    void showModel(KivPairModel* model);
 
     QLabel* messageLabel = nullptr;
     QListView* valuesListView = nullptr;

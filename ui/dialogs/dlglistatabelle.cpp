@@ -34,7 +34,7 @@ bool elencata(const KDTabDati* tabella)
     return tabella->GetId() != KivCartella::IdTabellaSysKey && !tabella->IsSalvaSenzaRighe();
 }
 
-QStandardItem* nuovoItem(const QString& testo, int tableId, int viewNr)
+QStandardItem* newItem(const QString& testo, int tableId, int viewNr)
 {
     auto* item = new QStandardItem(testo);
     item->setEditable(false);
@@ -121,12 +121,12 @@ void DlgListaTabelle::CaricaListaTabelle()
     for (KDTabDati* tabella : cartella->GetTabDatiList(false, false)) {
         if (!elencata(tabella))
             continue;
-        QStandardItem* item = nuovoItem(tabella->GetName(), tabella->GetId(), -1);
+        QStandardItem* item = newItem(tabella->GetName(), tabella->GetId(), -1);
         const ColonneVisteContainer& viste = tabella->GetVisteList();
         for (int i = 0; i < viste.CountViste(); ++i) {
             const ColonnaList vista = viste.GetVistaAt(i);
             QStandardItem* figlio
-                = nuovoItem(vista.GetNomeVista(), tabella->GetId(), vista.GetNrVista());
+                = newItem(vista.GetNomeVista(), tabella->GetId(), vista.GetNrVista());
             if (viste.GetDefaultNrVista() > 0 && vista.GetNrVista() == viste.GetDefaultNrVista()) {
                 QFont grassetto = figlio->font();
                 grassetto.setBold(true);
@@ -170,12 +170,12 @@ void DlgListaTabelle::TreeViewCurrentRowChanged(const QModelIndex& corrente)
     AggiornaDatiDlg();
 }
 
-KDTabDati* DlgListaTabelle::tabellaCorrente() const
+KDTabDati* DlgListaTabelle::currentTable() const
 {
     return cartella && tabellaId > 0 ? cartella->GetTabDati(tabellaId) : nullptr;
 }
 
-StruTabella DlgListaTabelle::statoTabella(const KDTabDati* tabella) const
+StruTabella DlgListaTabelle::tableState(const KDTabDati* tabella) const
 {
     StruTabella stato;
     const auto trovata = modificate.find(tabella->GetId());
@@ -194,7 +194,7 @@ StruTabella DlgListaTabelle::statoTabella(const KDTabDati* tabella) const
     return stato;
 }
 
-StruTabella& DlgListaTabelle::voce(const KDTabDati* tabella)
+StruTabella& DlgListaTabelle::entryFor(const KDTabDati* tabella)
 {
     const auto trovata = modificate.find(tabella->GetId());
     if (trovata != modificate.end())
@@ -206,7 +206,7 @@ StruTabella& DlgListaTabelle::voce(const KDTabDati* tabella)
 
 void DlgListaTabelle::AggiornaDatiDlg()
 {
-    const KDTabDati* tabella = tabellaCorrente();
+    const KDTabDati* tabella = currentTable();
     const bool utente = tabella && KivCartella::IsTabellaUtente(tabella->GetId());
     const bool perVista = tabella && vistaNr >= 0;
     const QSignalBlocker bloccoNome(editNome);
@@ -221,14 +221,14 @@ void DlgListaTabelle::AggiornaDatiDlg()
         labelNumero->setText(QStringLiteral("0"));
         checkVisibile->setChecked(false);
     } else if (!perVista) {
-        const StruTabella stato = statoTabella(tabella);
+        const StruTabella stato = tableState(tabella);
         editNome->setText(stato.nome);
         editNomeXml->setText(stato.nomeXml);
         editIntestazione->setText(stato.intestazione);
         labelNumero->setText(QString::number(tabella->GetId()));
         checkVisibile->setChecked(stato.visibile.value_or(false));
     } else {
-        const ColonnaList vista = statoTabella(tabella).viste.GetVista(vistaNr);
+        const ColonnaList vista = tableState(tabella).viste.GetVista(vistaNr);
         editNome->setText(vista.GetNomeVista());
         editNomeXml->setText(vista.GetNomeVistaXML());
         editIntestazione->clear();
@@ -237,7 +237,7 @@ void DlgListaTabelle::AggiornaDatiDlg()
     }
     checkBloccata->setText(perVista ? tr("System") : tr("Locked"));
     checkBloccata->setChecked(
-        perVista ? statoTabella(tabella).viste.GetVista(vistaNr).IsDiSistema() : !utente);
+        perVista ? tableState(tabella).viste.GetVista(vistaNr).IsDiSistema() : !utente);
     labelIntestazione->setVisible(!perVista);
     editIntestazione->setVisible(!perVista);
     editIntestazione->setEnabled(tabella && !perVista);
@@ -247,7 +247,7 @@ void DlgListaTabelle::AggiornaDatiDlg()
     pulsanteDefault->setEnabled(perVista);
 }
 
-bool DlgListaTabelle::nomeUsato(const KDTabDati* tabella, const QString& nome, bool xml) const
+bool DlgListaTabelle::nameInUse(const KDTabDati* tabella, const QString& nome, bool xml) const
 {
     const KivDataUnit* altra = xml ? cartella->GetKivDataUnitFromNameXml(nome, false)
                                    : cartella->GetKivDataUnitFromName(nome, false);
@@ -261,7 +261,7 @@ bool DlgListaTabelle::nomeUsato(const KDTabDati* tabella, const QString& nome, b
     return false;
 }
 
-void DlgListaTabelle::avvisa(const QString& testo) const
+void DlgListaTabelle::warn(const QString& testo) const
 {
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->Aggiungi(testo, cartella);
@@ -269,50 +269,50 @@ void DlgListaTabelle::avvisa(const QString& testo) const
 
 void DlgListaTabelle::CmdModificaNome()
 {
-    KDTabDati* tabella = tabellaCorrente();
+    KDTabDati* tabella = currentTable();
     const QString testo = editNome->text().trimmed();
     if (!tabella || vistaNr >= 0 || !editNome->isEnabled() || testo.isEmpty()
-        || testo == statoTabella(tabella).nome)
+        || testo == tableState(tabella).nome)
         return;
-    if (nomeUsato(tabella, testo, false)) {
+    if (nameInUse(tabella, testo, false)) {
         if (ToolMgr::msgMgr)
             ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::ERR_NOMEESISTE, -1), cartella);
         AggiornaDatiDlg();
         return;
     }
-    voce(tabella).nome = testo;
+    entryFor(tabella).nome = testo;
     if (QStandardItem* item = model->itemFromIndex(albero->currentIndex()))
         item->setText(testo);
 }
 
 void DlgListaTabelle::CmdModificaNomeXml()
 {
-    KDTabDati* tabella = tabellaCorrente();
+    KDTabDati* tabella = currentTable();
     const QString testo = editNomeXml->text().trimmed();
     if (!tabella || vistaNr >= 0 || !editNomeXml->isEnabled() || testo.isEmpty()
-        || testo == statoTabella(tabella).nomeXml)
+        || testo == tableState(tabella).nomeXml)
         return;
-    if (nomeUsato(tabella, testo, true)) {
+    if (nameInUse(tabella, testo, true)) {
         if (ToolMgr::msgMgr)
             ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::ERR_NOMEESISTE, -1), cartella);
         AggiornaDatiDlg();
         return;
     }
-    voce(tabella).nomeXml = testo;
+    entryFor(tabella).nomeXml = testo;
 }
 
 void DlgListaTabelle::CmdModificaIntestazioneTabella()
 {
-    KDTabDati* tabella = tabellaCorrente();
+    KDTabDati* tabella = currentTable();
     const QString testo = editIntestazione->text().trimmed();
-    if (!tabella || vistaNr >= 0 || testo.isEmpty() || testo == statoTabella(tabella).intestazione)
+    if (!tabella || vistaNr >= 0 || testo.isEmpty() || testo == tableState(tabella).intestazione)
         return;
-    voce(tabella).intestazione = testo;
+    entryFor(tabella).intestazione = testo;
 }
 
 void DlgListaTabelle::CmdModificaVisibile(bool visibile)
 {
-    KDTabDati* tabella = tabellaCorrente();
+    KDTabDati* tabella = currentTable();
     if (!tabella || vistaNr >= 0)
         return;
     if (!visibile) {
@@ -322,23 +322,23 @@ void DlgListaTabelle::CmdModificaVisibile(bool visibile)
             const KDTabDati* altra
                 = cartella->GetTabDati(model->item(r)->data(RuoloTabella).toInt());
             altraVisibile
-                = altra && altra != tabella && statoTabella(altra).visibile.value_or(false);
+                = altra && altra != tabella && tableState(altra).visibile.value_or(false);
         }
         if (!altraVisibile) {
-            avvisa(tr("At least one table must be visible"));
+            warn(tr("At least one table must be visible"));
             AggiornaDatiDlg();
             return;
         }
     }
-    voce(tabella).visibile = visibile;
+    entryFor(tabella).visibile = visibile;
 }
 
 void DlgListaTabelle::CmdAttivaVista()
 {
-    KDTabDati* tabella = tabellaCorrente();
+    KDTabDati* tabella = currentTable();
     if (!tabella || vistaNr < 0)
         return;
-    StruTabella& dati = voce(tabella);
+    StruTabella& dati = entryFor(tabella);
     if (!dati.viste.SetDefaultNrVista(vistaNr))
         return;
     const QStandardItem* corrente = model->itemFromIndex(albero->currentIndex());

@@ -46,14 +46,14 @@ private:
     void LeggiDatiDialog();
     void helpRequested() const;
 
-    KDTabDati* tabellaCorrente() const;
+    KDTabDati* currentTable() const;
     // The table's working state: its entry, or its own values.
-    StruTabella statoTabella(const KDTabDati* tabella) const;
+    StruTabella tableState(const KDTabDati* tabella) const;
     // The table's entry, made from a copy of its column model when missing.
-    StruTabella& voce(const KDTabDati* tabella);
+    StruTabella& entryFor(const KDTabDati* tabella);
     // Another table of the document already carrying the name or XML name.
-    bool nomeUsato(const KDTabDati* tabella, const QString& nome, bool xml) const;
-    void avvisa(const QString& testo) const;
+    bool nameInUse(const KDTabDati* tabella, const QString& nome, bool xml) const;
+    void warn(const QString& testo) const;
 
     KivCartella* cartella = nullptr;
     QStandardItemModel* model = nullptr;

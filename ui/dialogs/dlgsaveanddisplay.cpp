@@ -19,7 +19,7 @@ DlgSaveAndDisplay::DlgSaveAndDisplay(QWidget* parent)
     , fileFilter(AppCommonFileTypes(AppCommonFileTypes::AllFiles)
                      .FileFilterString(AppCommonFileTypes::AddAllFilesFilter))
 {
-    costruisci();
+    build();
 }
 
 DlgSaveAndDisplay::DlgSaveAndDisplay(
@@ -28,11 +28,11 @@ DlgSaveAndDisplay::DlgSaveAndDisplay(
     , fileFilter(filter)
     , baseDir(baseDir_)
 {
-    costruisci();
+    build();
     SetFileName(fileName);
 }
 
-void DlgSaveAndDisplay::costruisci()
+void DlgSaveAndDisplay::build()
 {
     resize(352, 134);
     setWindowTitle(QCoreApplication::translate("DlgSaveAndDisplay", "Save"));

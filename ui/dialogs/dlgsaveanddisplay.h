@@ -35,7 +35,7 @@ public slots:
     void AggiornaDatiDlg();
 
 private:
-    void costruisci();
+    void build();
 
     QLineEdit* fileNameEdit = nullptr;
     QPushButton* fileNameButton = nullptr;

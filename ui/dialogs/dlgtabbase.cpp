@@ -128,7 +128,7 @@ QString DlgTabBase::NomePreferito(const QString& id) const
                            : QString(AppText(AppText::PREFERITI_COMPOSIZIONE, -1));
 }
 
-bool DlgTabBase::validaPagina(int index, bool mostraPagina)
+bool DlgTabBase::validatePage(int index, bool mostraPagina)
 {
     TabWidgetBase* pagina = page(index);
     if (!pagina || pagina->ValuesValid())
@@ -146,7 +146,7 @@ bool DlgTabBase::validaPagina(int index, bool mostraPagina)
 void DlgTabBase::accept()
 {
     for (int i = 0; i < tabs->count(); ++i) {
-        if (!validaPagina(i, true))
+        if (!validatePage(i, true))
             return;
     }
     leggiDatiDialog();
@@ -214,7 +214,7 @@ void DlgTabBase::currentTabChanged(int index)
         return;
     // Leaving an invalid page shows its message but does not undo the change.
     if (lastTabIndex != -1)
-        validaPagina(lastTabIndex, false);
+        validatePage(lastTabIndex, false);
     if (paginaPreferiti && tabs->widget(index) != paginaPreferiti)
         AggiornaSoloLettura();
     lastTabIndex = index;

@@ -62,7 +62,7 @@ protected slots:
 
 private:
     TabWidgetBase* page(int index) const;
-    bool validaPagina(int index, bool mostraPagina);
+    bool validatePage(int index, bool mostraPagina);
 
     QTabWidget* tabs = nullptr;
     QDialogButtonBox* buttons = nullptr;

@@ -206,7 +206,7 @@ QString DlgTreeTabBase::NomePreferito(const QString& id) const
                            : QString(AppText(AppText::PREFERITI_COMPOSIZIONE, -1));
 }
 
-bool DlgTreeTabBase::validaPagina(int index, bool mostraPagina)
+bool DlgTreeTabBase::validatePage(int index, bool mostraPagina)
 {
     TabWidgetBase* pagina = page(index);
     if (!pagina || pagina->ValuesValid())
@@ -224,7 +224,7 @@ bool DlgTreeTabBase::validaPagina(int index, bool mostraPagina)
 void DlgTreeTabBase::accept()
 {
     for (int i = 0; i < pages->count(); ++i) {
-        if (!validaPagina(i, true))
+        if (!validatePage(i, true))
             return;
     }
     leggiDatiDialog();
@@ -292,7 +292,7 @@ void DlgTreeTabBase::currentTabChanged(int index)
     if (adding)
         return;
     if (lastTabIndex != -1)
-        validaPagina(lastTabIndex, false);
+        validatePage(lastTabIndex, false);
     if (paginaPreferiti && pages->widget(index) != paginaPreferiti)
         AggiornaSoloLettura();
     lastTabIndex = index;

@@ -72,7 +72,7 @@ protected slots:
 
 private:
     TabWidgetBase* page(int index) const;
-    bool validaPagina(int index, bool mostraPagina);
+    bool validatePage(int index, bool mostraPagina);
     void appendItem(QStandardItem* item, int depth);
     QModelIndex findPageItem(const QModelIndex& parent, int index) const;
 

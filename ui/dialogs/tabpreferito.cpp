@@ -150,7 +150,7 @@ QString TabPreferito::NomePreferitoDefault() const
     return store.GetDescrPreferitoDefault();
 }
 
-void TabPreferito::impostaId(const QString& nuovoId)
+void TabPreferito::setId(const QString& nuovoId)
 {
     id = nuovoId;
     nomeMostrato = id == idDefault() ? QString() : id;
@@ -161,7 +161,7 @@ bool TabPreferito::CaricaPreferito(const QString& nuovoId)
 {
     if (!store.GetParametriPreferito(nuovoId, record))
         record.InitValues();
-    impostaId(nuovoId);
+    setId(nuovoId);
     store.SetPreferitoInUso(nuovoId);
     emit favoritoReimpostato();
     return true;

@@ -55,7 +55,7 @@ protected slots:
     bool VerificaNome(const QString& name);
 
 private:
-    void impostaId(const QString& nuovoId);
+    void setId(const QString& nuovoId);
 
     IPreferiti& store;
     ParametriDlgXML& record;

@@ -5,6 +5,7 @@
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
+#include "tests/support/documentbuilder.h"
 
 #include <QTest>
 
@@ -27,13 +28,11 @@ QList<int> ncdsOf(const ColonnaList& list)
     return result;
 }
 
-// A new document of the given options with its logic, as the document
-// manager makes it.
+// A document of the given options with its logic and no table yet, as the
+// document manager makes it before reading a file.
 std::unique_ptr<KivCartella> newDocument(const OpzioniCreaCartella& o)
 {
-    auto cartella = std::make_unique<KivCartella>(o);
-    cartella->SetKivAction(GruppiApplicazioni::CreaKivAction(cartella.get(), o));
-    return cartella;
+    return DocumentBuilder(o).programEngine(false).build();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocolonna.h"
 #include "devtools/testregistry.h"
+#include "tests/support/documentbuilder.h"
 #include "tests/support/documentfile.h"
 
 #include <QTemporaryDir>
@@ -82,12 +83,15 @@ KDTabDati* addTable(KivCartella& cartella, int id, const QList<int>& ncds)
 
 Documento newDocument(bool conSysKey = true)
 {
-    Documento d;
-    d.cartella = std::make_unique<KivCartella>(options());
-    d.motore = new VersionEngine(d.cartella.get(), options());
-    d.cartella->SetKivAction(d.motore);
+    DocumentBuilder builder(options());
+    builder.engine([](KivCartella* cartella, const OpzioniCreaCartella& o) {
+        return new VersionEngine(cartella, o);
+    });
     if (conSysKey)
-        d.cartella->SysKey_CreateUnit();
+        builder.systemKeys();
+    Documento d;
+    d.cartella = builder.build();
+    d.motore = static_cast<VersionEngine*>(d.cartella->GetKivAction());
     addTable(*d.cartella, 103, { 1, 2, 1011 });
     return d;
 }
