@@ -60,6 +60,16 @@ public:
     void OrdinaPerData();
     void OrdinaPerDivisa();
 
+    // Copies every current rate (a currency or reference, no date) into a
+    // new series at the end of the table, headed by an empty row and a bold
+    // title row of the date: one undo step, none when there is no current
+    // rate.
+    void CreaNuovaSerieCambi(const QString& data);
+    // The rows of the rates table of the program's standard exchange-rates
+    // file; false, with the rows empty and a message when asked, when the
+    // file is missing, unreadable or not an exchange-rates document.
+    static bool GetFileCambiStandard(RigaList& righe, bool mostraMessaggio);
+
     // Adds the currency codes of the rows not yet in the choice list (value
     // and sort value the code, text the code and its description) and,
     // once, an empty first choice when a row has no reference; sorted.
