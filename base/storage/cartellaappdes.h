@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 // The type of a document: application group, number within the group and
 // version of the type.
 class CartellaAppDes
@@ -24,6 +26,16 @@ public:
         return gruppo == other.gruppo && numero == other.numero;
     }
     bool operator!=(const CartellaAppDes& other) const { return !(*this == other); }
+
+    // True when the number within the group is one of these.
+    bool IsNumberAmong(std::initializer_list<int> numeri) const
+    {
+        for (const int n : numeri) {
+            if (numero == n)
+                return true;
+        }
+        return false;
+    }
 
     // The three numbers joined by "."; a zero part is written empty.
     QString GetSelectionValue() const;

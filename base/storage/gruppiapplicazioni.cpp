@@ -71,18 +71,9 @@ QList<CartellaAppDes> typesOfGroup(int gruppo)
 // The groups the dialog offers, in this order.
 constexpr int gruppiOfferti[] = { 2, 1, 8 };
 
-bool numberAmong(const CartellaAppDes& tipo, std::initializer_list<int> numeri)
-{
-    for (const int numero : numeri) {
-        if (tipo.numero == numero)
-            return true;
-    }
-    return false;
-}
-
 bool isDoubleEntry(const CartellaAppDes& tipo)
 {
-    return tipo.gruppo == 100 && !numberAmong(tipo, { 200, 500, 510 });
+    return tipo.gruppo == 100 && !tipo.IsNumberAmong({ 200, 500, 510 });
 }
 
 QString normalPath(const QString& cartella)
@@ -432,10 +423,10 @@ bool GruppiApplicazioni::IsCartellaConIva(const CartellaAppDes& tipo)
 {
     switch (tipo.gruppo) {
     case 100:
-        return numberAmong(tipo, { 110, 130, 150 });
+        return tipo.IsNumberAmong({ 110, 130, 150 });
     case 110:
     case 130:
-        return numberAmong(tipo, { 110, 150 });
+        return tipo.IsNumberAmong({ 110, 150 });
     default:
         return false;
     }
@@ -445,10 +436,10 @@ bool GruppiApplicazioni::IsCartellaMultiDivisa(const CartellaAppDes& tipo)
 {
     switch (tipo.gruppo) {
     case 100:
-        return numberAmong(tipo, { 120, 130, 140, 150 });
+        return tipo.IsNumberAmong({ 120, 130, 140, 150 });
     case 110:
     case 130:
-        return numberAmong(tipo, { 140, 150 });
+        return tipo.IsNumberAmong({ 140, 150 });
     default:
         return false;
     }

@@ -20,15 +20,10 @@ namespace {
 
 constexpr int centro = 2;
 
-bool numberAmong(const CartellaAppDes& tipo, std::initializer_list<int> numeri)
+// An income-and-expense type whose number is one of these.
+bool incomeExpenseTypeAmong(const CartellaAppDes& tipo, std::initializer_list<int> numeri)
 {
-    if (tipo.gruppo != 110 && tipo.gruppo != 130)
-        return false;
-    for (const int numero : numeri) {
-        if (tipo.numero == numero)
-            return true;
-    }
-    return false;
+    return (tipo.gruppo == 110 || tipo.gruppo == 130) && tipo.IsNumberAmong(numeri);
 }
 
 } // namespace
@@ -38,11 +33,11 @@ ContCassa::ContCassa(KivCartella* cartella, const OpzioniCreaCartella& opzioni)
 {
     datiBaseConta.TipoContabilita = 2;
     const CartellaAppDes& tipo = cartella->GetDatiBase().GetTipo();
-    datiBaseConta.Semplice = tipo.gruppo == 110 && numberAmong(tipo, { 100, 110, 140, 150 });
+    datiBaseConta.Semplice = tipo.gruppo == 110 && tipo.IsNumberAmong({ 100, 110, 140, 150 });
     if (!datiBaseConta.Semplice)
         datiBaseConta.ConIndirizziInTabConti = false;
-    datiBaseConta.ConMultidivisa = numberAmong(tipo, { 140, 150 });
-    datiBaseConta.ConIva = numberAmong(tipo, { 110, 150 });
+    datiBaseConta.ConMultidivisa = incomeExpenseTypeAmong(tipo, { 140, 150 });
+    datiBaseConta.ConIva = incomeExpenseTypeAmong(tipo, { 110, 150 });
     datiBaseConta.segnoCCisSegnoImporto = true;
 }
 
