@@ -81,8 +81,10 @@ void StyleBuilderTest::marginsInMillimetresWithAPointInAnyLocale_data()
                               << rules("25mm", "20mm", "20mm", "25mm", "10mm", "10mm");
     QTest::newRow("binding adds to the left") << QMarginsF(25, 25, 20,
         20) << 5.0f << 10.0f << 10.0f << rules("25mm", "20mm", "20mm", "30mm", "10mm", "10mm");
-    QTest::newRow("fractions") << QMarginsF(12.5, 7.3, 0, 1234.5) << 0.5f << 12.5f << 0.0f
-                               << rules("7.3mm", "0mm", "1234.5mm", "13mm", "12.5mm", "0mm");
+    QTest::newRow("fractions") << QMarginsF(12.5, 7.3, 12.5, 1234.5) << 0.5f << 12.5f << 0.0f
+                               << rules("7.3mm", "12.5mm", "1234.5mm", "13mm", "12.5mm", "0mm");
+    QTest::newRow("no margins") << QMarginsF(0, 0, 0, 0) << 0.0f << 0.0f << 0.0f
+                                << rules("0mm", "0mm", "0mm", "0mm", "0mm", "0mm");
     QTest::newRow("six significant digits") << QMarginsF(123456.7, 10, 10,
         10) << 0.0f << 10.0f << 10.0f << rules("10mm", "10mm", "10mm", "123457mm", "10mm", "10mm");
 }
