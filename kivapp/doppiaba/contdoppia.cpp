@@ -1,6 +1,5 @@
 #include "kivapp/doppiaba/contdoppia.h"
 
-#include "base/app/appextention.h"
 #include "base/app/apptext.h"
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
@@ -12,7 +11,6 @@
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "kivapp/contbase/contatext.h"
-#include "kivapp/contbase/contcolumns.h"
 #include "kivapp/doppiaba/doppiatext.h"
 
 #include <QCoreApplication>

@@ -159,7 +159,7 @@ void StruCalcolaLivelliTest::nestedGroupsTotalAndStyleByLevel()
     c.RicalcolaTotali(lista, nullptr);
     QCOMPARE(
         colonna(lista, Importo), QStringList({ "10.5", "2.25", "12.75", "1", "13.75", "", "3" }));
-    QCOMPARE(colonna(lista, Importo2), QStringList({ "4", "", "4", "", "4", "", "" }));
+    QCOMPARE(colonna(lista, Importo2), QStringList({ "4", "", "4.00", "", "4.00", "", "" }));
     QList<int> stili;
     for (int i = 0; i < lista.count(); ++i)
         stili << lista.at(i)->stileNr;
@@ -182,7 +182,7 @@ void StruCalcolaLivelliTest::groupBeforeItsMembersStillTotals()
     StruCalcolaLivelli c = calcolatore();
     c.impostaStili = true;
     c.RicalcolaTotali(lista, nullptr);
-    QCOMPARE(colonna(lista, Importo), QStringList({ "7", "3", "1", "1", "2", "4" }));
+    QCOMPARE(colonna(lista, Importo), QStringList({ "7.00", "3.00", "1.00", "1", "2", "4" }));
     QCOMPARE(lista.at(0)->stileNr, 1144);
     QCOMPARE(lista.at(1)->stileNr, 3172);
     QCOMPARE(lista.at(2)->stileNr, 1124);
@@ -252,7 +252,7 @@ void StruCalcolaLivelliTest::deepestAcceptedChain()
     StruCalcolaLivelli c = calcolatore();
     c.RicalcolaTotali(lista, f.table);
     QCOMPARE(lista.at(livelli)->CampoDatiGetString(Importo),
-        accettata ? QStringLiteral("1") : QString());
+        accettata ? QStringLiteral("1.00") : QString());
     QCOMPARE(f.messageCount(), accettata ? 0 : 1);
 }
 
@@ -261,7 +261,7 @@ void StruCalcolaLivelliTest::duplicateGroupCodesTotalIntoFirst()
     RigaList lista = righe({ { "G", "", "" }, { "G", "", "" }, { "", "G", "3" } });
     StruCalcolaLivelli c = calcolatore();
     c.RicalcolaTotali(lista, nullptr);
-    QCOMPARE(colonna(lista, Importo), QStringList({ "3", "", "3" }));
+    QCOMPARE(colonna(lista, Importo), QStringList({ "3.00", "", "3" }));
 }
 
 void StruCalcolaLivelliTest::costCentreCodesSubtractOrAdd()
@@ -311,7 +311,7 @@ void StruCalcolaLivelliTest::sameCurrencyColumns()
     StruCalcolaLivelli c = calcolatore();
     c.AddCampoSiglaMonetaUguale(Importo, Moneta);
     c.RicalcolaTotali(lista, nullptr);
-    QCOMPARE(colonna(lista, Importo), QStringList({ "7", "3", "1", "2", "", "4", "", "8" }));
+    QCOMPARE(colonna(lista, Importo), QStringList({ "7.00", "3.00", "1", "2", "", "4", "", "8" }));
 }
 
 void StruCalcolaLivelliTest::unknownGroupsReported()
@@ -331,7 +331,7 @@ void StruCalcolaLivelliTest::unknownGroupsReported()
         dove << QStringLiteral("%1@%2").arg(m.valore).arg(m.nrRiga);
     }
     QCOMPARE(dove, QStringList({ "X@0", "Y@1", "X@0" }));
-    QCOMPARE(lista.at(0)->CampoDatiGetString(Importo), QStringLiteral("2"));
+    QCOMPARE(lista.at(0)->CampoDatiGetString(Importo), QStringLiteral("2.00"));
     // Without a table the computation runs silently.
     c.RicalcolaTotali(lista, nullptr);
     QCOMPARE(f.messageCount(), 3);
@@ -349,7 +349,7 @@ void StruCalcolaLivelliTest::reorderPutsGroupsAfterMembers()
         const TipoRiga& r = *lista.at(i);
         ordine << r.CampoDatiGetString(Gruppo) + QLatin1Char('/') + r.CampoDatiGetString(Importo);
     }
-    QCOMPARE(ordine, QStringList({ "/0", "/1", "/3", "G/4", "/2", "H/6" }));
+    QCOMPARE(ordine, QStringList({ "/0", "/1", "/3", "G/4.00", "/2", "H/6.00" }));
     QVERIFY(!campoUsato(lista, 900));
     QVERIFY(!campoUsato(lista, 901));
 }

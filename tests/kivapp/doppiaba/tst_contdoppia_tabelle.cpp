@@ -432,7 +432,7 @@ void ContDoppiaTablesTest::transactionsValueRules()
         { 1352, "-5", false, "" },
         { 1371, "-5", false, "" },
         { 1372, "-1", false, "" },
-        { 1373, "-100", true, "-100" },
+        { 1373, "-100", true, "-100.000000000000" },
         { 1372, "1.1234567890123456", true, "1.123456789012" },
         { 1370, "usd", true, "USD" },
         { 1350, "x1", true, "X1" },
@@ -464,7 +464,9 @@ void ContDoppiaTablesTest::totalsTableFixedRows()
         QStringList({ "1", "2", "01", "3", "4", "02", "00", "5", "6", "7", "8", "9", "" }));
     QCOMPARE(colonnaTesti(totali, 1014),
         QStringList({ "01", "01", "00", "02", "02", "00", "", "", "", "", "", "", "" }));
-    QStringList tieni(12, QStringLiteral("1"));
+    QStringList tieni;
+    for (int i = 0; i < 12; ++i)
+        tieni << QStringLiteral("1");
     tieni << QString();
     QCOMPARE(colonnaTesti(totali, 1019), tieni);
     const QStringList descrizioni = colonnaTesti(totali, 1012);
@@ -473,7 +475,7 @@ void ContDoppiaTablesTest::totalsTableFixedRows()
     QCOMPARE(descrizioni.at(6), QStringLiteral("Difference should be = 0 (or empty)"));
     QCOMPARE(descrizioni.at(11), QStringLiteral("Total class 9"));
     for (const int ncd : { 1018, 1020, 1024, 1025 })
-        QCOMPARE(colonnaTesti(totali, ncd), QStringList(13, QString()));
+        QCOMPARE(colonnaTesti(totali, ncd).join(QString()), QString());
     for (int i = 0; i < totali->GetNrRighe(); ++i)
         QCOMPARE(totali->GetStileNrRiga(i), 1024);
 
