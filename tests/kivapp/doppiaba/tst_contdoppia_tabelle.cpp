@@ -9,9 +9,11 @@
 #include "base/tables/tipocolonna.h"
 #include "devtools/testregistry.h"
 #include "kivapp/doppiaba/contdoppia.h"
+#include "system/languagedll.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/documentfile.h"
 #include "tests/support/scopedmanagers.h"
+#include "tests/support/translationfiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,6 +105,7 @@ class ContDoppiaTablesTest : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void tableSetOfEachType_data();
     void tableSetOfEachType();
     void tableSetWithBudgetAndItems();
@@ -117,7 +120,13 @@ private slots:
     void totalsTableFixedRows();
     void exchangeRatesTable();
     void newFileSavesAndReloads();
+    void textsFollowTheLanguageOfCreation();
 };
+
+void ContDoppiaTablesTest::cleanup()
+{
+    LanguageDll::ReleaseInstance();
+}
 
 void ContDoppiaTablesTest::tableSetOfEachType_data()
 {
@@ -569,6 +578,50 @@ void ContDoppiaTablesTest::newFileSavesAndReloads()
     int riga = -1;
     QVERIFY(lm->tabTotali->GetNrRiga(1010, QStringLiteral("02"), riga));
     QCOMPARE(riga, 5);
+}
+
+void ContDoppiaTablesTest::textsFollowTheLanguageOfCreation()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVector<TsMessage> de = tsModuleInfo(QStringLiteral("de_DE"), QString());
+    de.append({ QStringLiteral("DoppiaText"), QStringLiteral("Totals;Totals"), QString(),
+        { QStringLiteral("Summen;Summen") } });
+    de.append({ QStringLiteral("DoppiaText"), QStringLiteral("Total Assets"), QString(),
+        { QStringLiteral("Total Aktiven") } });
+    de.append({ QStringLiteral("ContaText"), QStringLiteral("Transaction;Transaction"), QString(),
+        { QStringLiteral("Buchung;Buchung") } });
+    de.append(
+        { QStringLiteral("DoppiaText"), QStringLiteral("Debit;Debit;Total debit transactions"),
+            QString(), { QStringLiteral("Soll;Soll;Summe Soll") } });
+    const QString qm
+        = compileTranslation(dir.path(), QStringLiteral("kiv8000de"), QStringLiteral("de_DE"), de);
+    QVERIFY(!qm.isEmpty());
+    QVERIFY(LanguageDll::GetInstance()->LoadTranslator(qm));
+
+    OpzioniCreaCartella o = opzioni(100);
+    o.lingua = QLocale(QLocale::German, QLocale::Germany);
+    const auto cartella = nuovo(o);
+    ContDoppia* m = motore(cartella);
+    QVERIFY(m);
+    QCOMPARE(m->tabTotali->GetNameXML(), QStringLiteral("Totals"));
+    QCOMPARE(m->tabTotali->GetName(), QStringLiteral("Summen"));
+    QCOMPARE(colonnaTesti(m->tabTotali, 1012).first(), QStringLiteral("Total Aktiven"));
+    const ColonnaList movimento = m->tabConti->GetVisteList().GetVista(12);
+    QCOMPARE(movimento.GetNomeVistaXML(), QStringLiteral("Transaction"));
+    QCOMPARE(movimento.GetNomeVista(), QStringLiteral("Buchung"));
+    const TipoColonna dare = m->tabConti->GetColonna(1026);
+    QCOMPARE(dare.GetNomeCampoXML(), QStringLiteral("Debit"));
+    QCOMPARE(dare.GetDescrizione(), QStringLiteral("Summe Soll"));
+
+    // The texts written into the rows stay when the program speaks another language.
+    const QString path = dir.filePath(QStringLiteral("de.ac2"));
+    QVERIFY(writeDocumentFile(*cartella, path));
+    LanguageDll::ReleaseInstance();
+    KivCartella letta(o);
+    letta.SetKivAction(GruppiApplicazioni::CreaKivAction(&letta, o));
+    QVERIFY(readDocumentFile(letta, path));
+    QCOMPARE(colonnaTesti(letta.GetTabDati(150), 1012).first(), QStringLiteral("Total Aktiven"));
 }
 
 KIVARA_REGISTER_TEST(ContDoppiaTablesTest)
