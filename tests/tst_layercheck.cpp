@@ -46,6 +46,13 @@ bool isSharedWithAccountingBase(const QString& included)
     return headers.contains(included);
 }
 
+// Module edges allowed besides the accounting base.
+bool isAllowedModuleEdge(const QString& fromModule, const QString& toModule)
+{
+    // Double entry converts its amounts with the rate look-ups of the history.
+    return fromModule == QLatin1String("doppiaba") && toModule == QLatin1String("cambi");
+}
+
 // Empty when the include is allowed, else why not.
 QString checkInclude(const QString& file, const QString& included)
 {
@@ -60,7 +67,8 @@ QString checkInclude(const QString& file, const QString& included)
         const QString fromModule = moduleOf(file);
         const QString toModule = moduleOf(included);
         if (fromModule != toModule && toModule != QLatin1String("contbase")
-            && fromModule != QLatin1String("filtri") && !isSharedWithAccountingBase(included))
+            && fromModule != QLatin1String("filtri") && !isSharedWithAccountingBase(included)
+            && !isAllowedModuleEdge(fromModule, toModule))
             return QStringLiteral("module %1 includes module %2").arg(fromModule, toModule);
     }
     return QString();
@@ -99,6 +107,13 @@ void LayerCheck::rulesAsStated_data()
                                       << "kivapp/doppiaba/contdoppia.h" << false;
     QTest::newRow("base data records") << "kivapp/contbase/datibaseconta.h"
                                        << "kivapp/invoices/clienti_parametri.h" << true;
+    QTest::newRow("double entry uses the rate history") << "kivapp/doppiaba/contdoppia.cpp"
+                                                        << "kivapp/cambi/storicocambi.h" << true;
+    QTest::newRow("rate history does not use double entry")
+        << "kivapp/cambi/storicocambi.cpp"
+        << "kivapp/doppiaba/contdoppia.h" << false;
+    QTest::newRow("double entry does not use cash books") << "kivapp/doppiaba/contdoppia.cpp"
+                                                          << "kivapp/cassa/contcassa.h" << false;
     QTest::newRow("scripts reach modules") << "kivapp/filtri/x.cpp"
                                            << "kivapp/cassa/contcassa.h" << true;
     QTest::newRow("qt header") << "system/cdate.cpp"

@@ -431,6 +431,126 @@ ContaText::ContaText(TextId id, int count)
     case TXT_ADD_COLONNEDATEV:
         setRow("TXT_ADD_COLONNEDATEV", "Add Datev columns in Accounts table");
         break;
+    case CONTI_VISTA_MOVIMENTO:
+        setRow("CONTI_VISTA_MOVIMENTO", "Transaction;Transaction");
+        break;
+    case CONTI_VISTA_BUDGET:
+        setRow("CONTI_VISTA_BUDGET", "Budget;Budget");
+        break;
+    case CONTI_VISTA_PREC:
+        setRow("CONTI_VISTA_PREC", "Previous;Previous");
+        break;
+    case CONTI_VISTA_STAMPA:
+        setRow("CONTI_VISTA_STAMPA", "Print;Print");
+        break;
+    case CONTI_VISTA_SALDI:
+        setRow("CONTI_VISTA_SALDI", "Balances;Balances");
+        break;
+    case CONTI_VISTA_VARIA:
+        setRow("CONTI_VISTA_VARIA", "Other;Other");
+        break;
+    case CONTI_VISTA_DIVISA2:
+        setRow("CONTI_VISTA_DIVISA2", "Currency2;Currency2");
+        break;
+    case CD_CONTI_RAGR_GR1:
+        setRow("CD_CONTI_RAGR_GR1", "Gr1;Gr1");
+        break;
+    case CD_CONTI_RAGR_GR2:
+        setRow("CD_CONTI_RAGR_GR2", "Gr2;Gr2");
+        break;
+    case CD_CONTI_RAGR_GRVAT:
+        setRow("CD_CONTI_RAGR_GRVAT", "GrVat;GrVAT;VAT Group");
+        break;
+    case CD_CONTI_RAGR_SOLOTOT:
+        setRow("CD_CONTI_RAGR_SOLOTOT", "ReportTotalsOnly;Tot;Only print totals");
+        break;
+    case CD_CONTI_RAGR_TIENIRIGA:
+        setRow("CD_CONTI_RAGR_TIENIRIGA", "ReportKeepRows;Keep;Keep rows");
+        break;
+    case CD_CONTI_RAGR_TIENICONMOV:
+        setRow("CD_CONTI_RAGR_TIENICONMOV", "ReportWithMovements;With mov.;with movements");
+        break;
+    case CD_CONTI_DISABLE:
+        setRow("CD_CONTI_DISABLE", "Disable;Disable;Disable account or group");
+        break;
+    case CD_CONTI_IMP_BUDGET_IMP:
+        setRow("CD_CONTI_IMP_BUDGET_IMP", "Budget;Budget;Budget amount");
+        break;
+    case CD_CONTI_IMP_BUDGET_DIFF:
+        setRow("CD_CONTI_IMP_BUDGET_DIFF",
+            "BudgetDifference;Diff.Budget;Difference between budget and balance");
+        break;
+    case CD_CONTI_IMP_PREC:
+        setRow("CD_CONTI_IMP_PREC", "Prior;Prev. Year;Balance from previous year");
+        break;
+    case CD_CONTI_IMP_PREC_DIFF:
+        setRow("CD_CONTI_IMP_PREC_DIFF",
+            "PriorDifference;Diff. Prev. Year;Difference between previous year and balance");
+        break;
+    case CD_CONTI_IMP_PREC_BUDGET:
+        setRow("CD_CONTI_IMP_PREC_BUDGET", "BudgetPrior;Prev.Year Budget;Previous Year's Budget");
+        break;
+    case CD_CONTI_IMP_PERIODO_INIZIO:
+        setRow(
+            "CD_CONTI_IMP_PERIODO_INIZIO", "PeriodBegin;Period Begin;Balance at start of period");
+        break;
+    case CD_CONTI_IMP_PERIODO_FINESALDO:
+        setRow("CD_CONTI_IMP_PERIODO_FINESALDO", "PeriodEnd;Period End;Balance at end of period");
+        break;
+    case CD_CONTI_IMP_PERIODO_FINEMOV:
+        setRow(
+            "CD_CONTI_IMP_PERIODO_FINEMOV", "PeriodTotal;Total Per.;Total movements in the period");
+        break;
+    case CD_CONTI_NUMERO_IVA:
+        setRow("CD_CONTI_NUMERO_IVA", "VatNumber;VAT number;VAT/Sales tax number");
+        break;
+    case CD_CONTI_NUMERO_FISCALE:
+        setRow("CD_CONTI_NUMERO_FISCALE", "FiscalNumber;Fiscal number");
+        break;
+    case CD_CONTI_IMP_APER_DIVISA:
+        setRow("CD_CONTI_IMP_APER_DIVISA", "OpeningCurrency;Opening currency");
+        break;
+    case CD_CONTI_IMP_SALDO_DIVISA:
+        setRow("CD_CONTI_IMP_SALDO_DIVISA", "BalanceCurrency;Balance currency");
+        break;
+    case CD_CONTI_IMP_MOV_POSITIVO_DIVISA:
+        setRow("CD_CONTI_IMP_MOV_POSITIVO_DIVISA", "DebitCurrency;Debit currency");
+        break;
+    case CD_CONTI_IMP_MOV_NEGATIVO_DIVISA:
+        setRow("CD_CONTI_IMP_MOV_NEGATIVO_DIVISA", "CreditCurrency;Credit currency");
+        break;
+    case CD_CONTI_IMP_SALDO_CALCOLATO:
+        setRow("CD_CONTI_IMP_SALDO_CALCOLATO", "BalanceCalculated;Calculated balance");
+        break;
+    case CD_CONTI_IMP_DIFFCAMBIO:
+        setRow("CD_CONTI_IMP_DIFFCAMBIO", "ExchangeDifference;Exchange rate difference");
+        break;
+    case CD_CONTI_IMP_APER_DIVISA2:
+        setRow("CD_CONTI_IMP_APER_DIVISA2", "OpeningCurrency2;Opening");
+        break;
+    case CD_CONTI_IMP_SALDO_DIVISA2:
+        setRow("CD_CONTI_IMP_SALDO_DIVISA2", "BalanceCurrency2;Balance");
+        break;
+    case CD_CONTI_IMP_SALDO_CALCOLATO_DIVISA2:
+        setRow("CD_CONTI_IMP_SALDO_CALCOLATO_DIVISA2",
+            "BalanceCalculatedCurrency2;Calclulated balance");
+        break;
+    case CD_CONTI_CONTO_DIFFCAMBIO:
+        setRow("CD_CONTI_CONTO_DIFFCAMBIO",
+            "AccountExchangeDifference;Exch. rate Diff. Acct.;Exchange rate difference account");
+        break;
+    case MOV_NOMEVISTA_IVACOMPLETA:
+        setRow("MOV_NOMEVISTA_IVACOMPLETA", "CompleteVat;Complete VAT;Complete VAT/Sales tax");
+        break;
+    case MOV_NOMEVISTA_SCAD:
+        setRow("MOV_NOMEVISTA_SCAD", "DueDates;Due dates;Due dates");
+        break;
+    case MOV_NOMEVISTA_CC:
+        setRow("MOV_NOMEVISTA_CC", "CostCenters;Cost centers");
+        break;
+    case MOV_NOMEVISTA_BLOCCO:
+        setRow("MOV_NOMEVISTA_BLOCCO", "Lock;Lock");
+        break;
     case CONTI_NOMETAB:
         setRow("CONTI_NOMETAB", "Accounts;Accounts");
         break;

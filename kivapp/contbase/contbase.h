@@ -213,8 +213,9 @@ protected:
     // Stores the list as view 1, the default view, and the unit flags of a
     // table the user enters rows in.
     static void ImpostaTabellaUtente(KDTabDati* tabella, ColonnaList vista, int ordine);
-    // Adds the table to the document and keeps it in the engine's member.
-    void AggiungiTabella(KDTabDati*& membro, KDTabDati* tabella);
+    // Adds the table to the document and keeps it in the engine's member;
+    // a table the document refuses is deleted, the member null, and false.
+    bool AggiungiTabella(KDTabDati*& membro, KDTabDati* tabella);
     // Tells the user which creation options the new document cannot follow
     // and what it does instead; the data are already corrected.
     void SegnalaOpzioniIncoerenti(const OpzioniCreaCartella& opzioni) const;

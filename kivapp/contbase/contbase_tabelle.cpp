@@ -100,10 +100,15 @@ void ContBase::ImpostaTabellaUtente(KDTabDati* tabella, ColonnaList vista, int o
     tabella->SetOrdineVisualizzazione(ordine);
 }
 
-void ContBase::AggiungiTabella(KDTabDati*& membro, KDTabDati* tabella)
+bool ContBase::AggiungiTabella(KDTabDati*& membro, KDTabDati* tabella)
 {
+    if (!GetCartella()->AddKivDataUnit(tabella)) {
+        delete tabella;
+        membro = nullptr;
+        return false;
+    }
     membro = tabella;
-    GetCartella()->AddKivDataUnit(tabella);
+    return true;
 }
 
 void ContBase::SegnalaOpzioniIncoerenti(const OpzioniCreaCartella& opzioni) const

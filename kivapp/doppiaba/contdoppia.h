@@ -2,28 +2,87 @@
 
 #include "kivapp/contbase/contbase.h"
 
-// The engine of double-entry files: the variant flags from the document type
-// and the tables of a new file. GUI thread only.
+#include <QString>
+
+// The engine of double-entry files: the variant flags from the document type,
+// the tables of a new file and the exchange-rate conversions of the file's own
+// rates and currencies. GUI thread only.
 class ContDoppia : public ContBase
 {
     Q_OBJECT
 
 public:
+    // Group ids of the fixed rows of the Totals table; the engine finds the
+    // rows by them, so files rely on them.
+    static constexpr const char TOT_TEID1[] = "1";
+    static constexpr const char TOT_TEID2[] = "2";
+    static constexpr const char TOT_TEID3[] = "3";
+    static constexpr const char TOT_TEID4[] = "4";
+    static constexpr const char TOT_TEID5[] = "5";
+    static constexpr const char TOT_TEID6[] = "6";
+    static constexpr const char TOT_TEID7[] = "7";
+    static constexpr const char TOT_TEID8[] = "8";
+    static constexpr const char TOT_TEID9[] = "9";
+    static constexpr const char TOT_TEIDUT1[] = "01";
+    static constexpr const char TOT_TEIDUT2[] = "02";
+    static constexpr const char TOT_TEIDDIFF[] = "00";
+
     ContDoppia(KivCartella* cartella, const OpzioniCreaCartella& opzioni);
 
-    // Accounts, transactions, budget when asked, VAT codes with VAT, exchange
-    // rates in multi-currency files, then the Datev columns when asked.
+    // Accounts, transactions, totals, budget and items when asked, VAT codes
+    // with VAT, exchange rates in multi-currency files, then the Datev
+    // columns when asked. False, with a message, as soon as the document
+    // refuses a table: the new file is incomplete and must not be kept.
     bool CreateAllDataUnits(const OpzioniCreaCartella& opzioni) override;
 
     // Each returns a new table not yet added to the document.
     KDTabDati* CreateUnitConti() const;
     KDTabDati* CreateUnitMov() const;
+    KDTabDati* CreateUnitTot() const;
     KDTabDati* CreateUnitBudget() const override;
+    KDTabDati* CreateUnitCambi() const;
     ContDoppia* GetContDoppia() override;
     ColonnaList CampiExtraMov_CreaColonne() override;
-    KDTabDati* CreateUnitCambi() const;
 
     ColonnaList CreateCampiConti() const;
     // The transactions form, or with budget the form of the Budget table.
     ColonnaList CreateCampiMov(bool budget) const;
+    ColonnaList CreateCampiTot() const;
+
+    // The current rate of a currency and the rate valid at a date, from the
+    // file's rates table and base data.
+    bool Cambio_TrovaRiga(const QString& divisa, TipoRiga& risultato);
+    bool Cambio_Storico_TrovaRiga(const QString& divisa, const QString& data, TipoRiga& risultato);
+    // An amount of the rate row's currency into its reference, in the
+    // document's rounding; false for a zero rate.
+    bool Cambio_CambiaInDivisaBase(TipoRiga& cambio, const QString& importo, QString& risultato);
+    // As above at the opening rate, which replaces the row's Rate.
+    bool Cambio_CambiaInDivisaBaseAper(
+        TipoRiga& cambio, const QString& importo, QString& risultato);
+    // A base amount into the rate row's currency, in the currency rounding.
+    bool Cambio_CambiaInDivisa(TipoRiga& cambio, QString& risultato, const QString& importo);
+    // An amount in currency rounded as a base amount; unchanged when both
+    // roundings keep the same decimals.
+    bool Cambio_ArrotondaInDivisaBase(const QString& importo, QString& risultato) const;
+    // The rate that turns one amount into the other (12 decimals).
+    bool Cambio_TrovaIlCambio(const QString& moltiplicatore, QString& cambio,
+        const QString& importoDivisa, const QString& importoBase) const;
+    // Takes the second currency's current rate into the base data; called
+    // before computations in the second currency.
+    void Cambi_MettiCambioDivisa2();
+    // An amount into the second currency: the amount itself when its
+    // currency is the second one, else the base amount converted. False
+    // until the second currency's rate has been taken.
+    bool Cambio_CambiaInDivisa2(const QString& divisa, const QString& importoDivisa,
+        const QString& importoBase, QString& risultato) const;
+
+    // The second currency's rate has been taken into the base data.
+    bool cambioDivisa2Pronto = false;
+
+private:
+    // Adds a new table; false, with a message, when the document refuses it.
+    bool aggiungiNuovaTabella(KDTabDati*& membro, KDTabDati* tabella);
+    // A system column, system-protected and hidden as asked.
+    TipoColonna colonna(const TextDef& testo, int ncd, const TipoDefCampo& def, int larghezza,
+        bool protetta, bool visibile) const;
 };

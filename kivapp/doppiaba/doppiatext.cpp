@@ -4,6 +4,72 @@ DoppiaText::DoppiaText(TextId id, int count)
     : TextDef("DoppiaText", count)
 {
     switch (id) {
+    case CD_CONTI_IMP_DARE:
+        setRow("CD_CONTI_IMP_DARE", "Debit;Debit;Total debit transactions");
+        break;
+    case CD_CONTI_IMP_AVERE:
+        setRow("CD_CONTI_IMP_AVERE", "Credit;Credit;Total credit transactions");
+        break;
+    case CD_CONTI_IMP_PERIODO_DARE:
+        setRow("CD_CONTI_IMP_PERIODO_DARE", "PeriodDebit;Debit Per.;Total debit for period");
+        break;
+    case CD_CONTI_IMP_PERIODO_AVERE:
+        setRow("CD_CONTI_IMP_PERIODO_AVERE", "PeriodCredit;Credit Per.;Total credit for period");
+        break;
+    case CD_CONTI_IMP_DARE_DIVISA2:
+        setRow("CD_CONTI_IMP_DARE_DIVISA2", "DebitCurrency2;Debit");
+        break;
+    case CD_CONTI_IMP_AVERE_DIVISA2:
+        setRow("CD_CONTI_IMP_AVERE_DIVISA2", "CreditCurrency2;Credit");
+        break;
+    case TOT_NOMETAB:
+        setRow("TOT_NOMETAB", "Totals;Totals");
+        break;
+    case CD_TOT_GRUPPO:
+        setRow("CD_TOT_GRUPPO", "Group;Group;Group name");
+        break;
+    case CD_TOT_SALDO:
+        setRow("CD_TOT_SALDO", "Balance;Balance");
+        break;
+    case CD_TOT_RAGR_GR0:
+        setRow("CD_TOT_RAGR_GR0", "Gr;Gr");
+        break;
+    case TOT_TEID1DES:
+        setRow("TOT_TEID1DES", "Total Assets");
+        break;
+    case TOT_TEID2DES:
+        setRow("TOT_TEID2DES", "Total Liabilities and Equity");
+        break;
+    case TOT_TEID3DES:
+        setRow("TOT_TEID3DES", "Total Expenses");
+        break;
+    case TOT_TEID4DES:
+        setRow("TOT_TEID4DES", "Total Revenue");
+        break;
+    case TOT_TEID5DES:
+        setRow("TOT_TEID5DES", "Total off balance sheet: Assets");
+        break;
+    case TOT_TEID6DES:
+        setRow("TOT_TEID6DES", "Total off balance sheet: Liabilities");
+        break;
+    case TOT_TEID7DES:
+        setRow("TOT_TEID7DES", "Total class 7");
+        break;
+    case TOT_TEID8DES:
+        setRow("TOT_TEID8DES", "Total class 8");
+        break;
+    case TOT_TEID9DES:
+        setRow("TOT_TEID9DES", "Total class 9");
+        break;
+    case TOT_TEIDUT1DES:
+        setRow("TOT_TEIDUT1DES", "Net Profit(+) Loss(-) from Balance Sheet");
+        break;
+    case TOT_TEIDUT2DES:
+        setRow("TOT_TEIDUT2DES", "Loss(+)  Profit(-) from Profit & Loss Statement");
+        break;
+    case TOT_TEIDDIFFDES:
+        setRow("TOT_TEIDDIFFDES", "Difference should be = 0 (or empty)");
+        break;
     case CD_MOV_EXTRA_IMPORTO_CD:
         setRow("CD_MOV_EXTRA_IMPORTO_CD",
             "AccountDebitAmount;Amt. Debit;Amount registered on debit account");

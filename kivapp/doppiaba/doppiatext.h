@@ -7,6 +7,12 @@ class DoppiaText : public TextDef
 {
 public:
     enum TextId {
+        CD_CONTI_IMP_DARE = 0,
+        CD_CONTI_IMP_AVERE = 1,
+        CD_CONTI_IMP_PERIODO_DARE = 2,
+        CD_CONTI_IMP_PERIODO_AVERE = 3,
+        CD_CONTI_IMP_DARE_DIVISA2 = 4,
+        CD_CONTI_IMP_AVERE_DIVISA2 = 5,
         CD_MOV_CD = 8,
         CD_MOV_CA = 9,
         CD_MOV_CD_DES = 10,
@@ -20,6 +26,22 @@ public:
         CD_MOV_EXTRA_IMPORTO_CD_DIVISA = 24,
         CD_MOV_EXTRA_IMPORTO_CA = 25,
         CD_MOV_EXTRA_IMPORTO_CA_DIVISA = 26,
+        TOT_NOMETAB = 33,
+        CD_TOT_GRUPPO = 34,
+        CD_TOT_SALDO = 35,
+        CD_TOT_RAGR_GR0 = 36,
+        TOT_TEID1DES = 37,
+        TOT_TEID2DES = 38,
+        TOT_TEID3DES = 39,
+        TOT_TEID4DES = 40,
+        TOT_TEID5DES = 41,
+        TOT_TEID6DES = 42,
+        TOT_TEID7DES = 43,
+        TOT_TEID8DES = 44,
+        TOT_TEID9DES = 45,
+        TOT_TEIDUT1DES = 46,
+        TOT_TEIDUT2DES = 47,
+        TOT_TEIDDIFFDES = 48,
     };
 
     DoppiaText(TextId id, int count);

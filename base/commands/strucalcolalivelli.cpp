@@ -1,0 +1,369 @@
+#include "base/commands/strucalcolalivelli.h"
+
+#include "base/app/appmsg.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/app/waittool.h"
+#include "base/app/waittoolaccess.h"
+#include "base/document/datibasecartella.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/stileriga.h"
+#include "base/tables/strucampichiavisort.h"
+#include "base/tables/tipochiave.h"
+#include "base/tables/tipocolonna.h"
+#include "base/tables/tiporiga.h"
+#include "system/cdecimal.h"
+#include "system/cstringnumero.h"
+
+#include <array>
+
+namespace {
+
+// Group levels above 98 (or a loop) make the tree unusable.
+constexpr int livelloLimite = 99;
+// Working field of the sort key; never left in a row.
+constexpr int ncdChiaveOrdine = 901;
+// Callers' order among siblings.
+constexpr int ncdOrdineFratelli = 902;
+constexpr int livelliNumerati = 10;
+
+void segnala(const TextDef& testo, const QString& valore, KDTabDati* tabella, int riga)
+{
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->Aggiungi(testo, valore, tabella, riga, 0);
+}
+
+int stileDiLivello(int livello)
+{
+    switch (livello) {
+    case 1:
+        return StileRiga::StileNrCreate(100, true, false);
+    case 2:
+        return StileRiga::StileNrCreate(100, true, true);
+    case 3:
+        return StileRiga::StileNrCreate(120, true, false);
+    case 4:
+        return StileRiga::StileNrCreate(120, true, true);
+    case 5:
+        return StileRiga::StileNrCreate(140, true, false);
+    default:
+        return livello <= 0 ? StileRiga::StileNrCreate(100, false, false)
+                            : StileRiga::StileNrCreate(140, true, true);
+    }
+}
+
+QString chiaveFratello(const TipoRiga& riga, int indice)
+{
+    const QString k = riga.CampoDatiGetString(ncdOrdineFratelli);
+    return k.isEmpty() ? QString::number(indice) : k;
+}
+
+} // namespace
+
+StruCalcolaLivelli::StruCalcolaLivelli(const CArrotonda& arrotDefault)
+    : arrotDefault(arrotDefault)
+{
+}
+
+void StruCalcolaLivelli::AddCampoTotale(int ncd)
+{
+    campiTotale.insert(ncd, arrotDefault);
+}
+
+void StruCalcolaLivelli::AddCampoTotale(int ncd, const CArrotonda& arrotonda)
+{
+    campiTotale.insert(ncd, arrotonda);
+}
+
+void StruCalcolaLivelli::AddCampiTotale(const StruCalcolaLivelli& altro)
+{
+    for (auto it = altro.campiTotale.cbegin(); it != altro.campiTotale.cend(); ++it)
+        campiTotale.insert(it.key(), it.value());
+}
+
+void StruCalcolaLivelli::AddCampoSiglaMonetaUguale(int ncdImporto, int ncdSiglaMoneta)
+{
+    campiSiglaMonetaUguale.insert(ncdImporto, ncdSiglaMoneta);
+}
+
+void StruCalcolaLivelli::RemoveCampoTotale(int ncd)
+{
+    campiTotale.remove(ncd);
+}
+
+void StruCalcolaLivelli::ClearListaCampiTolale()
+{
+    campiTotale.clear();
+    campiSiglaMonetaUguale.clear();
+}
+
+QList<int> StruCalcolaLivelli::GetListaCampiTotale() const
+{
+    return campiTotale.keys();
+}
+
+void StruCalcolaLivelli::RicalcolaTotali(KDTabDati* tabella)
+{
+    if (tabella)
+        RicalcolaTotali(*tabella->GetRigheMap(KDTabDati::ListaBase), tabella);
+}
+
+QString StruCalcolaLivelli::normalizza(const QString& gr, bool* sottrai) const
+{
+    if (sottrai)
+        *sottrai = false;
+    if (!trasformaInCC)
+        return gr;
+    QString codice = gr;
+    codice.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    if (codice.startsWith(QLatin1Char('-'))) {
+        codice.remove(0, 1);
+        if (sottrai)
+            *sottrai = true;
+    }
+    return codice;
+}
+
+int StruCalcolaLivelli::rigaGruppo(const QString& gr, bool* sottrai) const
+{
+    const auto it = mapGruppi.find(normalizza(gr, sottrai));
+    return it == mapGruppi.end() ? -1 : it->second;
+}
+
+void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
+{
+    if (ncdGruppo == 0 || ncdGr == 0)
+        return;
+    RicalcolaTotali_Azzera(righe);
+    RicalcolaTotali_CreaMapGruppi(righe, mapGruppi, ncdGruppo);
+    const int n = righe.count();
+    WaitToolAccess attesa(AppMsg(AppMsg::RICALCOLOINCORSO, -1), n);
+
+    // A row is looked at in each pass whose number equals its level when its
+    // turn comes, so a group standing before its members climbs pass by pass.
+    std::vector<int> livelli(size_t(n), 0);
+    int livelloMax = 0;
+    QString ultimoGr;
+    for (int livello = 0;; ++livello) {
+        bool cambiato = false;
+        for (int i = 0; i < n; ++i) {
+            if (livelli[size_t(i)] != livello)
+                continue;
+            ultimoGr = normalizza(righe.at(i)->CampoDatiGetString(ncdGr), nullptr);
+            const auto it = mapGruppi.find(ultimoGr);
+            if (it != mapGruppi.end()) {
+                livelli[size_t(it->second)] = livello + 1;
+                cambiato = true;
+            } else if (tabella && segnalaGruppiNonTrovati && !ultimoGr.isEmpty()) {
+                segnala(AppMsg(AppMsg::GRUPPOTOTNONTR, -1), ultimoGr, tabella, i);
+            }
+        }
+        livelloMax = livello;
+        if (livello + 1 > livelloLimite || !cambiato)
+            break;
+    }
+    if (livelloMax >= livelloLimite) {
+        if (tabella)
+            segnala(AppMsg(AppMsg::ERR_RICORSIONEINF, -1), ultimoGr, tabella, -1);
+        return;
+    }
+
+    std::vector<std::vector<int>> perLivello(size_t(livelloMax) + 1);
+    for (int i = 0; i < n; ++i)
+        perLivello[size_t(livelli[size_t(i)])].push_back(i);
+    if (WaitTool* tool = attesa.GetWaitTool())
+        tool->SetActualCount(0);
+    for (int livello = 0; livello <= livelloMax; ++livello) {
+        for (const int i : perLivello[size_t(livello)]) {
+            if (impostaStili) {
+                TipoRiga riga;
+                righe.RigaGet(i, riga);
+                if (livelloMax == 0)
+                    riga.stileNr = stileDiLivello(0);
+                else if (livello == 0 && !riga.CampoDatiGetString(ncdGruppo).isEmpty())
+                    riga.stileNr = stileDiLivello(1);
+                else
+                    riga.stileNr = stileDiLivello(livello);
+                righe.RigaSet(i, riga);
+            }
+            bool sottrai = false;
+            const int g = rigaGruppo(righe.at(i)->CampoDatiGetString(ncdGr), &sottrai);
+            if (g >= 0) {
+                TipoRiga gruppo;
+                righe.RigaGet(g, gruppo);
+                RicalcolaTotali_Riga(*righe.at(i), gruppo, sottrai);
+                aggiornaFlag(*righe.at(i), gruppo);
+                righe.RigaSet(g, gruppo);
+            }
+            if (WaitTool* tool = attesa.GetWaitTool())
+                tool->Step(1);
+        }
+    }
+    if (!campiSiglaMonetaUguale.isEmpty())
+        RicalcolaTotali_AzzeraSeMonetaDiversa(righe);
+    if (riordinaRighe)
+        RiordinaLivelli(righe);
+}
+
+void StruCalcolaLivelli::RicalcolaTotali_Azzera(RigaList& righe)
+{
+    for (int i = 0; i < righe.count(); ++i) {
+        if (righe.at(i)->CampoDatiGetString(ncdGruppo).isEmpty())
+            continue;
+        for (auto it = campiTotale.cbegin(); it != campiTotale.cend(); ++it)
+            righe.CampoDatiVuota(i, it.key());
+    }
+}
+
+void StruCalcolaLivelli::RicalcolaTotali_Riga(
+    const TipoRiga& membro, TipoRiga& gruppo, bool sottrai) const
+{
+    for (auto it = campiTotale.cbegin(); it != campiTotale.cend(); ++it) {
+        const QString valore = membro.CampoDatiGetString(it.key());
+        if (valore.isEmpty())
+            continue;
+        CDecimal somma(gruppo.CampoDatiGetString(it.key()));
+        if (sottrai)
+            somma -= CDecimal(valore);
+        else
+            somma += CDecimal(valore);
+        if (somma.IsZero())
+            gruppo.CampoDatiVuota(it.key());
+        else
+            gruppo.CampoDatiSet(it.key(), CStringNumero::ConvFromNum(somma, it.value(), false));
+    }
+}
+
+void StruCalcolaLivelli::aggiornaFlag(const TipoRiga& membro, TipoRiga& gruppo) const
+{
+    if (ncdFlagGruppo == 0)
+        return;
+    int valore = membro.CampoDatiGetInt(ncdFlagGruppo) | gruppo.CampoDatiGetInt(ncdFlagGruppo);
+    if (flagDaRigheDati && membro.CampoDatiGetString(ncdGruppo).isEmpty())
+        valore |= 1;
+    gruppo.CampoDatiSet(ncdFlagGruppo, valore == 0 ? QString() : QString::number(valore));
+}
+
+void StruCalcolaLivelli::RicalcolaTotali_AzzeraSeMonetaDiversa(RigaList& righe)
+{
+    if (campiSiglaMonetaUguale.isEmpty())
+        return;
+    if (mapGruppi.empty())
+        RicalcolaTotali_CreaMapGruppi(righe, mapGruppi, ncdGruppo);
+    for (int i = 0; i < righe.count(); ++i) {
+        const int g = rigaGruppo(righe.at(i)->CampoDatiGetString(ncdGr), nullptr);
+        if (g < 0)
+            continue;
+        for (auto it = campiSiglaMonetaUguale.cbegin(); it != campiSiglaMonetaUguale.cend(); ++it) {
+            const QString moneta = righe.at(i)->CampoDatiGetString(it.value());
+            if (moneta.isEmpty() || moneta != righe.at(g)->CampoDatiGetString(it.value()))
+                righe.CampoDatiVuota(g, it.key());
+        }
+    }
+}
+
+void StruCalcolaLivelli::RiordinaLivelli(RigaList& righe)
+{
+    TipoChiave indice;
+    righe.RiempiChiaviContainer(indice, ncdGruppo);
+    for (int i = 0; i < righe.count(); ++i) {
+        const TipoRiga& riga = *righe.at(i);
+        const QString k = chiaveFratello(riga, i);
+        const QString gr = riga.CampoDatiGetString(ncdGr);
+        QString chiave;
+        if (!gr.isEmpty()) {
+            QString percorso;
+            RicalcolaTotali_GetSortRiga(righe, indice, gr, percorso, 0);
+            chiave = percorso + QLatin1Char('.') + k + QLatin1String(".ZZZZ");
+        } else if (!riga.CampoDatiGetString(ncdGruppo).isEmpty()) {
+            chiave = k + QLatin1String(".ZZZZ");
+        }
+        righe.CampoDatiSet(i, ncdChiaveOrdine, chiave);
+    }
+    StruCampiChiaviSort criterio;
+    criterio.nrCampo[0] = ncdChiaveOrdine;
+    criterio.alfanumerico[0] = true;
+    righe.RigheSort(criterio);
+    righe.CampoDatiVuotaTutti(ncdChiaveOrdine);
+}
+
+void StruCalcolaLivelli::RicalcolaTotali_GetSortRiga(
+    RigaList& righe, TipoChiave& indice, const QString& codice, QString& out, int profondita)
+{
+    if (codice.isEmpty() || profondita > livelloLimite)
+        return;
+    const int d = indice.GetNrRiga(codice, Qt::CaseSensitive);
+    if (d < 0)
+        return;
+    const QString p = righe.at(d)->CampoDatiGetString(ncdGr);
+    const QString kd = chiaveFratello(*righe.at(d), d);
+    if (p.isEmpty()) {
+        out = kd;
+        return;
+    }
+    RicalcolaTotali_GetSortRiga(righe, indice, p, out, profondita + 1);
+    out += QLatin1Char('.') + kd;
+}
+
+void StruCalcolaLivelli::RicalcolaTotali_CreaMapGruppi(
+    RigaList& righe, std::map<QString, int>& mappa, int ncd)
+{
+    mappa.clear();
+    for (int i = 0; i < righe.count(); ++i) {
+        const QString codice = righe.at(i)->CampoDatiGetString(ncd);
+        if (!codice.isEmpty())
+            mappa.emplace(codice, i);
+    }
+}
+
+int StruCalcolaLivelli::GetStile(int livello, int nLivelli)
+{
+    return nLivelli < 2 ? stileDiLivello(0) : stileDiLivello(livello);
+}
+
+bool StruCalcolaLivelli::RicalcolaLivelli(KDTabDati* tabella, int ncdLivello)
+{
+    if (!tabella)
+        return false;
+    const int tipo = tabella->GetDatiBaseCartella().GetArrotondaImporto().roundType();
+    for (auto it = campiTotale.begin(); it != campiTotale.end(); ++it)
+        it.value()
+            = CArrotonda(tabella->GetColonna(it.key()).GetDefCampo().arrotonda.decimals(), tipo);
+
+    using Accumulatori = std::array<CDecimal, livelliNumerati + 1>;
+    QMap<int, Accumulatori> somme;
+    for (auto it = campiTotale.cbegin(); it != campiTotale.cend(); ++it)
+        somme.insert(it.key(), Accumulatori());
+    bool livelloUnoVisto = false;
+    const int n = tabella->GetNrRighe();
+    for (int r = 0; r < n; ++r) {
+        QString testo;
+        tabella->CampoDatiGet(r, ncdLivello, testo);
+        const int livello = CStringNumero::ConvToi(testo);
+        if (livello == 1) {
+            if (livelloUnoVisto)
+                segnala(AppMsg(AppMsg::PIUDIUNLIVELLOUNO, -1), QString(), tabella, r);
+            livelloUnoVisto = true;
+        }
+        for (auto it = somme.begin(); it != somme.end(); ++it) {
+            Accumulatori& a = it.value();
+            if (livello < 1 || livello > livelliNumerati) {
+                QString valore;
+                tabella->CampoDatiGet(r, it.key(), valore);
+                a[0] += CDecimal(valore);
+                continue;
+            }
+            CDecimal s = a[0];
+            a[0] = CDecimal();
+            for (int k = livello + 1; k <= livelliNumerati; ++k) {
+                s += a[size_t(k)];
+                a[size_t(k)] = CDecimal();
+            }
+            a[size_t(livello)] += s;
+            QString valore = CStringNumero::ConvFromNum(s, campiTotale.value(it.key()), false);
+            tabella->CampoDatiSet(r, it.key(), valore);
+        }
+    }
+    return true;
+}

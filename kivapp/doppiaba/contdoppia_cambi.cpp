@@ -1,0 +1,107 @@
+// Exchange rates of a double-entry file: look-ups in its own rates table and
+// conversions in its roundings, and the second currency.
+#include "kivapp/doppiaba/contdoppia.h"
+
+#include "base/document/kivcartella.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/cambi/storicocambi.h"
+#include "system/cstringnumero.h"
+
+namespace {
+
+// Fields of a rate row.
+constexpr int ncdMoltiplicatore = 1013;
+constexpr int ncdCambio = 1014;
+constexpr int ncdCambioApertura = 1015;
+
+} // namespace
+
+bool ContDoppia::Cambio_TrovaRiga(const QString& divisa, TipoRiga& risultato)
+{
+    return StoricoCambi::Cambio_TrovaRiga(datiBaseConta, tabCambi, divisa, risultato);
+}
+
+bool ContDoppia::Cambio_Storico_TrovaRiga(
+    const QString& divisa, const QString& data, TipoRiga& risultato)
+{
+    return StoricoCambi::Cambio_Storico_TrovaRiga(datiBaseConta, tabCambi, data, divisa, risultato);
+}
+
+bool ContDoppia::Cambio_CambiaInDivisaBase(
+    TipoRiga& cambio, const QString& importo, QString& risultato)
+{
+    return StoricoCambi::Cambio_CambiaInDivisaBase(
+        GetCartella()->GetDatiBase().GetArrotondaImporto(), cambio, importo, risultato);
+}
+
+bool ContDoppia::Cambio_CambiaInDivisaBaseAper(
+    TipoRiga& cambio, const QString& importo, QString& risultato)
+{
+    cambio.CampoDatiSet(ncdCambio, cambio.CampoDatiGetString(ncdCambioApertura));
+    return Cambio_CambiaInDivisaBase(cambio, importo, risultato);
+}
+
+bool ContDoppia::Cambio_CambiaInDivisa(TipoRiga& cambio, QString& risultato, const QString& importo)
+{
+    return StoricoCambi::Cambio_CambiaInDivisa(
+        datiBaseConta.ArrotondaDivisa, cambio, risultato, importo);
+}
+
+bool ContDoppia::Cambio_ArrotondaInDivisaBase(const QString& importo, QString& risultato) const
+{
+    const CArrotonda& base = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    risultato = base.decimals() == datiBaseConta.ArrotondaDivisa.decimals()
+        ? importo
+        : CStringNumero::ConvFromQString(importo, base);
+    return true;
+}
+
+bool ContDoppia::Cambio_TrovaIlCambio(const QString& moltiplicatore, QString& cambio,
+    const QString& importoDivisa, const QString& importoBase) const
+{
+    const CArrotonda tasso(12, GetCartella()->GetDatiBase().GetArrotondaImporto().roundType());
+    return StoricoCambi::Cambio_TrovaIlCambio(
+        tasso, moltiplicatore, cambio, importoDivisa, importoBase);
+}
+
+void ContDoppia::Cambi_MettiCambioDivisa2()
+{
+    cambioDivisa2Pronto = false;
+    if (!datiBaseConta.ConMultidivisa)
+        return;
+    datiBaseConta.Divisa2_Molt.clear();
+    datiBaseConta.Divisa2_Cambio.clear();
+    if (datiBaseConta.DivisaBase != datiBaseConta.Divisa2) {
+        TipoRiga cambio;
+        if (Cambio_TrovaRiga(datiBaseConta.Divisa2, cambio)) {
+            datiBaseConta.Divisa2_Molt = cambio.CampoDatiGetString(ncdMoltiplicatore);
+            datiBaseConta.Divisa2_Cambio = cambio.CampoDatiGetString(ncdCambio);
+        }
+    }
+    cambioDivisa2Pronto = true;
+}
+
+bool ContDoppia::Cambio_CambiaInDivisa2(const QString& divisa, const QString& importoDivisa,
+    const QString& importoBase, QString& risultato) const
+{
+    risultato.clear();
+    if (!cambioDivisa2Pronto)
+        return false;
+    const QString& divisa2 = datiBaseConta.Divisa2;
+    if (divisa2.isEmpty() || divisa.isEmpty() || importoDivisa.isEmpty())
+        return true;
+    QString importo;
+    if (divisa == divisa2) {
+        importo = importoDivisa;
+    } else if (datiBaseConta.DivisaBase == divisa2) {
+        importo = importoBase;
+    } else {
+        TipoRiga cambio;
+        cambio.CampoDatiSet(ncdMoltiplicatore, datiBaseConta.Divisa2_Molt);
+        cambio.CampoDatiSet(ncdCambio, datiBaseConta.Divisa2_Cambio);
+        StoricoCambi::Cambio_CambiaInDivisa(
+            datiBaseConta.ArrotondaDivisa2, cambio, importo, importoBase);
+    }
+    risultato = CStringNumero::ConvFromQString(importo, datiBaseConta.ArrotondaDivisa2);
+    return true;
+}

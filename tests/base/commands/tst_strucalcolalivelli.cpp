@@ -1,0 +1,427 @@
+#include "base/app/msgmgr.h"
+#include "base/app/tipomessaggio.h"
+#include "base/commands/strucalcolalivelli.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
+#include "devtools/testregistry.h"
+#include "tests/support/tablefixture.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int Gruppo = 1010;
+constexpr int Gr = 1014;
+constexpr int Importo = 1024;
+constexpr int Importo2 = 1025;
+constexpr int Flag = 1019;
+constexpr int Moneta = 1050;
+
+struct Riga
+{
+    QString gruppo;
+    QString gr;
+    QString importo;
+    QString extra = QString();
+    int ncdExtra = 0;
+};
+
+RigaList righe(const QList<Riga>& definizione)
+{
+    RigaList lista;
+    for (const Riga& r : definizione) {
+        TipoRiga riga;
+        riga.CampoDatiSet(Gruppo, r.gruppo);
+        riga.CampoDatiSet(Gr, r.gr);
+        riga.CampoDatiSet(Importo, r.importo);
+        if (r.ncdExtra)
+            riga.CampoDatiSet(r.ncdExtra, r.extra);
+        lista.AddRiga(riga, true);
+    }
+    return lista;
+}
+
+QStringList colonna(const RigaList& lista, int ncd)
+{
+    QStringList out;
+    for (int i = 0; i < lista.count(); ++i)
+        out << lista.at(i)->CampoDatiGetString(ncd);
+    return out;
+}
+
+bool campoUsato(const RigaList& lista, int ncd)
+{
+    return lista.IsCampoDatiUsed(ncd);
+}
+
+StruCalcolaLivelli calcolatore()
+{
+    StruCalcolaLivelli c(CArrotonda(2, CArrotonda::ARROT_HALF_UP));
+    c.ncdGruppo = Gruppo;
+    c.ncdGr = Gr;
+    c.AddCampoTotale(Importo);
+    return c;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Riga)
+
+class StruCalcolaLivelliTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void configuration();
+    void disabledOrEmptyChangesNothing();
+    void nestedGroupsTotalAndStyleByLevel();
+    void groupBeforeItsMembersStillTotals();
+    void emptyMemberCellAndZeroSum();
+    void loopsAreRejected_data();
+    void loopsAreRejected();
+    void deepestAcceptedChain_data();
+    void deepestAcceptedChain();
+    void duplicateGroupCodesTotalIntoFirst();
+    void costCentreCodesSubtractOrAdd();
+    void flagColumnIsOrOfSubtree_data();
+    void flagColumnIsOrOfSubtree();
+    void sameCurrencyColumns();
+    void unknownGroupsReported();
+    void reorderPutsGroupsAfterMembers();
+    void reorderFollowsSiblingKeys();
+    void levelNumberTotals();
+    void levelNumberTotalsWithoutTable();
+    void styleOfLevel_data();
+    void styleOfLevel();
+};
+
+void StruCalcolaLivelliTest::configuration()
+{
+    StruCalcolaLivelli a(CArrotonda(2, CArrotonda::ARROT_HALF_UP));
+    QVERIFY(a.flagDaRigheDati);
+    QVERIFY(!a.trasformaInCC && !a.riordinaRighe && !a.impostaStili);
+    a.AddCampoTotale(30);
+    a.SetArrotDefault(CArrotonda(0, CArrotonda::ARROT_HALF_UP));
+    a.AddCampoTotale(20);
+    a.AddCampoTotale(10, CArrotonda(4, CArrotonda::ARROT_HALF_UP));
+    StruCalcolaLivelli b(CArrotonda(2, CArrotonda::ARROT_HALF_UP));
+    b.AddCampoTotale(5);
+    b.AddCampiTotale(a);
+    QCOMPARE(b.GetListaCampiTotale(), QList<int>({ 5, 10, 20, 30 }));
+    b.RemoveCampoTotale(20);
+    b.RemoveCampoTotale(99);
+    QCOMPARE(b.GetListaCampiTotale(), QList<int>({ 5, 10, 30 }));
+    b.ClearListaCampiTolale();
+    QVERIFY(b.GetListaCampiTotale().isEmpty());
+
+    // The rounding of each column is the default in force when it was added.
+    RigaList lista = righe({ { "G", "", "" }, { "", "G", "1.235" } });
+    a.ncdGruppo = Gruppo;
+    a.ncdGr = Gr;
+    for (const int ncd : { 10, 20, 30 })
+        lista.CampoDatiSet(1, ncd, QStringLiteral("1.23456"));
+    a.RicalcolaTotali(lista, nullptr);
+    QCOMPARE(lista.at(0)->CampoDatiGetString(10), QStringLiteral("1.2346"));
+    QCOMPARE(lista.at(0)->CampoDatiGetString(20), QStringLiteral("1"));
+    QCOMPARE(lista.at(0)->CampoDatiGetString(30), QStringLiteral("1.23"));
+
+    std::map<QString, int> mappa { { "old", 7 } };
+    RigaList codici = righe({ { "A", "", "" }, { "", "", "" }, { "A", "", "" }, { "B", "", "" } });
+    StruCalcolaLivelli::RicalcolaTotali_CreaMapGruppi(codici, mappa, Gruppo);
+    QCOMPARE(mappa, (std::map<QString, int> { { "A", 0 }, { "B", 3 } }));
+}
+
+void StruCalcolaLivelliTest::disabledOrEmptyChangesNothing()
+{
+    RigaList lista = righe({ { "G", "", "5" }, { "", "G", "1" } });
+    StruCalcolaLivelli c = calcolatore();
+    c.ncdGr = 0;
+    c.RicalcolaTotali(lista, nullptr);
+    QCOMPARE(colonna(lista, Importo), QStringList({ "5", "1" }));
+
+    RigaList vuota;
+    TableFixture f(0);
+    StruCalcolaLivelli d = calcolatore();
+    d.RicalcolaTotali(vuota, f.table);
+    d.RicalcolaTotali(nullptr);
+    QCOMPARE(vuota.count(), 0);
+    QCOMPARE(f.messageCount(), 0);
+}
+
+void StruCalcolaLivelliTest::nestedGroupsTotalAndStyleByLevel()
+{
+    RigaList lista = righe({ { "", "G", "10.5" }, { "", "G", "2.25" }, { "G", "H", "999" },
+        { "", "H", "1" }, { "H", "", "999" }, { "E", "", "7" }, { "", "", "3" } });
+    lista.CampoDatiSet(0, Importo2, QStringLiteral("4"));
+    StruCalcolaLivelli c = calcolatore();
+    c.AddCampoTotale(Importo2);
+    c.impostaStili = true;
+    c.RicalcolaTotali(lista, nullptr);
+    QCOMPARE(
+        colonna(lista, Importo), QStringList({ "10.5", "2.25", "12.75", "1", "13.75", "", "3" }));
+    QCOMPARE(colonna(lista, Importo2), QStringList({ "4", "", "4.00", "", "4.00", "", "" }));
+    QList<int> stili;
+    for (int i = 0; i < lista.count(); ++i)
+        stili << lista.at(i)->stileNr;
+    // A group without members is bold when the tree has levels.
+    QCOMPARE(stili, QList<int>({ 100, 100, 1124, 100, 3172, 1124, 100 }));
+    QVERIFY(!campoUsato(lista, 900));
+    QVERIFY(!campoUsato(lista, 901));
+
+    // Without any belongs-to code the group rows only lose their totals.
+    RigaList piatta = righe({ { "G", "", "9" }, { "", "", "1" } });
+    c.RicalcolaTotali(piatta, nullptr);
+    QCOMPARE(colonna(piatta, Importo), QStringList({ "", "1" }));
+    QCOMPARE(piatta.at(0)->stileNr, 100);
+}
+
+void StruCalcolaLivelliTest::groupBeforeItsMembersStillTotals()
+{
+    RigaList lista = righe({ { "T", "", "" }, { "S", "T", "" }, { "A", "S", "" }, { "", "A", "1" },
+        { "", "S", "2" }, { "", "T", "4" } });
+    StruCalcolaLivelli c = calcolatore();
+    c.impostaStili = true;
+    c.RicalcolaTotali(lista, nullptr);
+    QCOMPARE(colonna(lista, Importo), QStringList({ "7.00", "3.00", "1.00", "1", "2", "4" }));
+    QCOMPARE(lista.at(0)->stileNr, 1144);
+    QCOMPARE(lista.at(1)->stileNr, 3172);
+    QCOMPARE(lista.at(2)->stileNr, 1124);
+}
+
+void StruCalcolaLivelliTest::emptyMemberCellAndZeroSum()
+{
+    RigaList lista = righe(
+        { { "G", "", "" }, { "", "G", "5" }, { "", "G", "-5" }, { "K", "", "" }, { "", "K", "" } });
+    // A formula of a group row goes with its total.
+    lista.FormulaSet(0, Importo, QStringLiteral("1+1"));
+    StruCalcolaLivelli c = calcolatore();
+    c.RicalcolaTotali(lista, nullptr);
+    QCOMPARE(colonna(lista, Importo), QStringList({ "", "5", "-5", "", "" }));
+    QString formula;
+    lista.FormulaGet(0, Importo, formula);
+    QVERIFY(formula.isEmpty());
+}
+
+void StruCalcolaLivelliTest::loopsAreRejected_data()
+{
+    QTest::addColumn<QList<Riga>>("definizione");
+    QTest::newRow("group in itself") << QList<Riga> { { "G", "G", "9" }, { "", "G", "1" } };
+    QTest::newRow("two groups in each other")
+        << QList<Riga> { { "G1", "G2", "9" }, { "G2", "G1", "9" }, { "", "G1", "1" } };
+}
+
+void StruCalcolaLivelliTest::loopsAreRejected()
+{
+    QFETCH(QList<Riga>, definizione);
+    TableFixture f(0);
+    RigaList lista = righe(definizione);
+    StruCalcolaLivelli c = calcolatore();
+    c.riordinaRighe = true;
+    c.RicalcolaTotali(lista, f.table);
+    const QList<TipoMessaggio> messaggi = f.messages.GetListaMessaggi();
+    QCOMPARE(messaggi.size(), 1);
+    QCOMPARE(
+        messaggi.first().testo, QStringLiteral("Infinite loop: impossible to calculate totals"));
+    QCOMPARE(messaggi.first().nrRiga, -1);
+    for (int i = 0; i < lista.count(); ++i) {
+        const bool gruppo = !lista.at(i)->CampoDatiGetString(Gruppo).isEmpty();
+        QCOMPARE(lista.at(i)->CampoDatiGetString(Importo).isEmpty(), gruppo);
+    }
+    QCOMPARE(colonna(lista, Gruppo).first(), definizione.first().gruppo);
+    QVERIFY(!campoUsato(lista, 900));
+}
+
+void StruCalcolaLivelliTest::deepestAcceptedChain_data()
+{
+    QTest::addColumn<int>("livelli");
+    QTest::addColumn<bool>("accettata");
+    QTest::newRow("98 levels") << 98 << true;
+    QTest::newRow("99 levels") << 99 << false;
+}
+
+void StruCalcolaLivelliTest::deepestAcceptedChain()
+{
+    QFETCH(int, livelli);
+    QFETCH(bool, accettata);
+    QList<Riga> definizione { { "", "G1", "1" } };
+    for (int k = 1; k <= livelli; ++k)
+        definizione << Riga { QStringLiteral("G%1").arg(k),
+            k < livelli ? QStringLiteral("G%1").arg(k + 1) : QString(), QString() };
+    TableFixture f(0);
+    RigaList lista = righe(definizione);
+    StruCalcolaLivelli c = calcolatore();
+    c.RicalcolaTotali(lista, f.table);
+    QCOMPARE(lista.at(livelli)->CampoDatiGetString(Importo),
+        accettata ? QStringLiteral("1.00") : QString());
+    QCOMPARE(f.messageCount(), accettata ? 0 : 1);
+}
+
+void StruCalcolaLivelliTest::duplicateGroupCodesTotalIntoFirst()
+{
+    RigaList lista = righe({ { "G", "", "" }, { "G", "", "" }, { "", "G", "3" } });
+    StruCalcolaLivelli c = calcolatore();
+    c.RicalcolaTotali(lista, nullptr);
+    QCOMPARE(colonna(lista, Importo), QStringList({ "3.00", "", "3" }));
+}
+
+void StruCalcolaLivelliTest::costCentreCodesSubtractOrAdd()
+{
+    RigaList lista = righe(
+        { { "G", "", "" }, { "", "-G", "10.25" }, { "", "[G]", "4" }, { "", "-[G]", "1" } });
+    StruCalcolaLivelli c = calcolatore();
+    c.trasformaInCC = true;
+    c.RicalcolaTotali(lista, nullptr);
+    QCOMPARE(lista.at(0)->CampoDatiGetString(Importo), QStringLiteral("-7.25"));
+    // Without the option the codes name no group.
+    RigaList grezza = righe({ { "G", "", "" }, { "", "-G", "10" }, { "", "[G]", "4" } });
+    StruCalcolaLivelli semplice = calcolatore();
+    semplice.RicalcolaTotali(grezza, nullptr);
+    QCOMPARE(grezza.at(0)->CampoDatiGetString(Importo), QString());
+}
+
+void StruCalcolaLivelliTest::flagColumnIsOrOfSubtree_data()
+{
+    QTest::addColumn<bool>("daRigheDati");
+    QTest::addColumn<QStringList>("attesi");
+    // Rows: H (top, flag 8 already), G in H, data 2 in G, data 0 in G, K in H without flags.
+    QTest::newRow("data rows add bit 1") << true << QStringList({ "11", "3", "2", "", "" });
+    QTest::newRow("flags only") << false << QStringList({ "10", "2", "2", "", "" });
+}
+
+void StruCalcolaLivelliTest::flagColumnIsOrOfSubtree()
+{
+    QFETCH(bool, daRigheDati);
+    QFETCH(QStringList, attesi);
+    RigaList lista = righe({ { "H", "", "", "8", Flag }, { "G", "H", "" },
+        { "", "G", "1", "2", Flag }, { "", "G", "1" }, { "K", "H", "" } });
+    StruCalcolaLivelli c = calcolatore();
+    c.ncdFlagGruppo = Flag;
+    c.flagDaRigheDati = daRigheDati;
+    c.RicalcolaTotali(lista, nullptr);
+    QCOMPARE(colonna(lista, Flag), attesi);
+}
+
+void StruCalcolaLivelliTest::sameCurrencyColumns()
+{
+    // H holds G (all in EUR) and M (one member in USD); N's member has no code.
+    RigaList lista = righe({ { "H", "", "", "EUR", Moneta }, { "G", "H", "", "EUR", Moneta },
+        { "", "G", "1", "EUR", Moneta }, { "", "G", "2", "EUR", Moneta },
+        { "M", "H", "", "EUR", Moneta }, { "", "M", "4", "USD", Moneta },
+        { "N", "", "", "EUR", Moneta }, { "", "N", "8" } });
+    StruCalcolaLivelli c = calcolatore();
+    c.AddCampoSiglaMonetaUguale(Importo, Moneta);
+    c.RicalcolaTotali(lista, nullptr);
+    QCOMPARE(colonna(lista, Importo), QStringList({ "7.00", "3.00", "1", "2", "", "4", "", "8" }));
+}
+
+void StruCalcolaLivelliTest::unknownGroupsReported()
+{
+    TableFixture f(0);
+    // The data row is looked at once; group B, before its member, in passes 0 and 1.
+    RigaList lista = righe({ { "B", "X", "" }, { "", "Y", "1" }, { "", "B", "2" } });
+    StruCalcolaLivelli c = calcolatore();
+    c.RicalcolaTotali(lista, f.table);
+    QCOMPARE(f.messageCount(), 0);
+    c.segnalaGruppiNonTrovati = true;
+    c.RicalcolaTotali(lista, f.table);
+    const QList<TipoMessaggio> messaggi = f.messages.GetListaMessaggi();
+    QStringList dove;
+    for (const TipoMessaggio& m : messaggi) {
+        QCOMPARE(m.testo, QStringLiteral("Totalization group not found"));
+        dove << QStringLiteral("%1@%2").arg(m.valore).arg(m.nrRiga);
+    }
+    QCOMPARE(dove, QStringList({ "X@0", "Y@1", "X@0" }));
+    QCOMPARE(lista.at(0)->CampoDatiGetString(Importo), QStringLiteral("2.00"));
+    // Without a table the computation runs silently.
+    c.RicalcolaTotali(lista, nullptr);
+    QCOMPARE(f.messageCount(), 3);
+}
+
+void StruCalcolaLivelliTest::reorderPutsGroupsAfterMembers()
+{
+    RigaList lista = righe({ { "H", "", "" }, { "", "", "0" }, { "G", "H", "" }, { "", "G", "1" },
+        { "", "H", "2" }, { "", "G", "3" } });
+    StruCalcolaLivelli c = calcolatore();
+    c.riordinaRighe = true;
+    c.RicalcolaTotali(lista, nullptr);
+    QStringList ordine;
+    for (int i = 0; i < lista.count(); ++i) {
+        const TipoRiga& r = *lista.at(i);
+        ordine << r.CampoDatiGetString(Gruppo) + QLatin1Char('/') + r.CampoDatiGetString(Importo);
+    }
+    QCOMPARE(ordine, QStringList({ "/0", "/1", "/3", "G/4.00", "/2", "H/6.00" }));
+    QVERIFY(!campoUsato(lista, 900));
+    QVERIFY(!campoUsato(lista, 901));
+}
+
+void StruCalcolaLivelliTest::reorderFollowsSiblingKeys()
+{
+    RigaList lista = righe({ { "", "G", "a", "2", 902 }, { "", "G", "b", "10", 902 },
+        { "", "G", "c", "1", 902 }, { "G", "", "" } });
+    StruCalcolaLivelli c(CArrotonda(2, CArrotonda::ARROT_HALF_UP));
+    c.ncdGruppo = Gruppo;
+    c.ncdGr = Gr;
+    c.RiordinaLivelli(lista);
+    QCOMPARE(colonna(lista, Importo), QStringList({ "c", "a", "b", "" }));
+    QCOMPARE(colonna(lista, 902), QStringList({ "1", "2", "10", "" }));
+}
+
+void StruCalcolaLivelliTest::levelNumberTotals()
+{
+    TableFixture f(0);
+    constexpr int livello = TableFixture::Numero;
+    constexpr int importo = TableFixture::Importo;
+    RigaList* main = f.table->GetRigheMap(1);
+    const QList<QPair<QString, QString>> righeTabella { { "", "1" }, { "2", "" }, { "", "2" },
+        { "2", "" }, { "1", "" }, { "", "5" }, { "1", "" } };
+    for (const auto& r : righeTabella) {
+        TipoRiga riga;
+        riga.CampoDatiSet(livello, r.first);
+        riga.CampoDatiSet(importo, r.second);
+        main->AddRiga(riga, true);
+    }
+    StruCalcolaLivelli c(CArrotonda(2, CArrotonda::ARROT_HALF_UP));
+    c.AddCampoTotale(importo);
+    QVERIFY(c.RicalcolaLivelli(f.table, livello));
+    QCOMPARE(f.column(importo), QStringList({ "1", "1", "2", "2", "3", "5", "5" }));
+    const QList<TipoMessaggio> messaggi = f.messages.GetListaMessaggi();
+    QCOMPARE(messaggi.size(), 1);
+    QCOMPARE(messaggi.first().testo, QStringLiteral("Level 1 has been found more than once"));
+    QCOMPARE(messaggi.first().nrRiga, 6);
+    // Every total went through the checked cell write.
+    QCOMPARE(f.action->after.size(), 4);
+}
+
+void StruCalcolaLivelliTest::levelNumberTotalsWithoutTable()
+{
+    StruCalcolaLivelli c(CArrotonda(2, CArrotonda::ARROT_HALF_UP));
+    QVERIFY(!c.RicalcolaLivelli(nullptr, 11));
+}
+
+void StruCalcolaLivelliTest::styleOfLevel_data()
+{
+    QTest::addColumn<int>("livello");
+    QTest::addColumn<int>("nLivelli");
+    QTest::addColumn<int>("stile");
+    QTest::newRow("flat tree") << 3 << 1 << 100;
+    QTest::newRow("below zero") << -1 << 5 << 100;
+    QTest::newRow("0") << 0 << 5 << 100;
+    QTest::newRow("1") << 1 << 5 << 1124;
+    QTest::newRow("2") << 2 << 5 << 3172;
+    QTest::newRow("3") << 3 << 5 << 1144;
+    QTest::newRow("4") << 4 << 5 << 3192;
+    QTest::newRow("5") << 5 << 5 << 1164;
+    QTest::newRow("6") << 6 << 9 << 3212;
+    QTest::newRow("40") << 40 << 50 << 3212;
+}
+
+void StruCalcolaLivelliTest::styleOfLevel()
+{
+    QFETCH(int, livello);
+    QFETCH(int, nLivelli);
+    QFETCH(int, stile);
+    QCOMPARE(StruCalcolaLivelli::GetStile(livello, nLivelli), stile);
+}
+
+KIVARA_REGISTER_TEST(StruCalcolaLivelliTest)
+#include "tst_strucalcolalivelli.moc"
