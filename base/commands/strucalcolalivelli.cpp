@@ -28,13 +28,13 @@ constexpr int ncdChiaveOrdine = 901;
 constexpr int ncdOrdineFratelli = 902;
 constexpr int livelliNumerati = 10;
 
-void segnala(const TextDef& testo, const QString& valore, KDTabDati* tabella, int riga)
+void reportGroupError(const TextDef& testo, const QString& valore, KDTabDati* tabella, int riga)
 {
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->Aggiungi(testo, valore, tabella, riga, 0);
 }
 
-int stileDiLivello(int livello)
+int levelStyle(int livello)
 {
     switch (livello) {
     case 1:
@@ -53,7 +53,7 @@ int stileDiLivello(int livello)
     }
 }
 
-QString chiaveFratello(const TipoRiga& riga, int indice)
+QString siblingKey(const TipoRiga& riga, int indice)
 {
     const QString k = riga.CampoDatiGetString(ncdOrdineFratelli);
     return k.isEmpty() ? QString::number(indice) : k;
@@ -109,7 +109,7 @@ void StruCalcolaLivelli::RicalcolaTotali(KDTabDati* tabella)
         RicalcolaTotali(*tabella->GetRigheMap(KDTabDati::ListaBase), tabella);
 }
 
-QString StruCalcolaLivelli::normalizza(const QString& gr, bool* sottrai) const
+QString StruCalcolaLivelli::normalizedGroup(const QString& gr, bool* sottrai) const
 {
     if (sottrai)
         *sottrai = false;
@@ -127,7 +127,7 @@ QString StruCalcolaLivelli::normalizza(const QString& gr, bool* sottrai) const
 
 int StruCalcolaLivelli::rigaGruppo(const QString& gr, bool* sottrai) const
 {
-    const auto it = mapGruppi.find(normalizza(gr, sottrai));
+    const auto it = mapGruppi.find(normalizedGroup(gr, sottrai));
     return it == mapGruppi.end() ? -1 : it->second;
 }
 
@@ -150,13 +150,13 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
         for (int i = 0; i < n; ++i) {
             if (livelli[size_t(i)] != livello)
                 continue;
-            ultimoGr = normalizza(righe.at(i)->CampoDatiGetString(ncdGr), nullptr);
+            ultimoGr = normalizedGroup(righe.at(i)->CampoDatiGetString(ncdGr), nullptr);
             const auto it = mapGruppi.find(ultimoGr);
             if (it != mapGruppi.end()) {
                 livelli[size_t(it->second)] = livello + 1;
                 cambiato = true;
             } else if (tabella && segnalaGruppiNonTrovati && !ultimoGr.isEmpty()) {
-                segnala(AppMsg(AppMsg::GRUPPOTOTNONTR, -1), ultimoGr, tabella, i);
+                reportGroupError(AppMsg(AppMsg::GRUPPOTOTNONTR, -1), ultimoGr, tabella, i);
             }
         }
         livelloMax = livello;
@@ -165,7 +165,7 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
     }
     if (livelloMax >= livelloLimite) {
         if (tabella)
-            segnala(AppMsg(AppMsg::ERR_RICORSIONEINF, -1), ultimoGr, tabella, -1);
+            reportGroupError(AppMsg(AppMsg::ERR_RICORSIONEINF, -1), ultimoGr, tabella, -1);
         return;
     }
 
@@ -180,11 +180,11 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
                 TipoRiga riga;
                 righe.RigaGet(i, riga);
                 if (livelloMax == 0)
-                    riga.stileNr = stileDiLivello(0);
+                    riga.stileNr = levelStyle(0);
                 else if (livello == 0 && !riga.CampoDatiGetString(ncdGruppo).isEmpty())
-                    riga.stileNr = stileDiLivello(1);
+                    riga.stileNr = levelStyle(1);
                 else
-                    riga.stileNr = stileDiLivello(livello);
+                    riga.stileNr = levelStyle(livello);
                 righe.RigaSet(i, riga);
             }
             bool sottrai = false;
@@ -193,7 +193,7 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
                 TipoRiga gruppo;
                 righe.RigaGet(g, gruppo);
                 RicalcolaTotali_Riga(*righe.at(i), gruppo, sottrai);
-                aggiornaFlag(*righe.at(i), gruppo);
+                updateFlag(*righe.at(i), gruppo);
                 righe.RigaSet(g, gruppo);
             }
             if (WaitTool* tool = attesa.GetWaitTool())
@@ -235,7 +235,7 @@ void StruCalcolaLivelli::RicalcolaTotali_Riga(
     }
 }
 
-void StruCalcolaLivelli::aggiornaFlag(const TipoRiga& membro, TipoRiga& gruppo) const
+void StruCalcolaLivelli::updateFlag(const TipoRiga& membro, TipoRiga& gruppo) const
 {
     if (ncdFlagGruppo == 0)
         return;
@@ -269,7 +269,7 @@ void StruCalcolaLivelli::RiordinaLivelli(RigaList& righe)
     righe.RiempiChiaviContainer(indice, ncdGruppo);
     for (int i = 0; i < righe.count(); ++i) {
         const TipoRiga& riga = *righe.at(i);
-        const QString k = chiaveFratello(riga, i);
+        const QString k = siblingKey(riga, i);
         const QString gr = riga.CampoDatiGetString(ncdGr);
         QString chiave;
         if (!gr.isEmpty()) {
@@ -297,7 +297,7 @@ void StruCalcolaLivelli::RicalcolaTotali_GetSortRiga(
     if (d < 0)
         return;
     const QString p = righe.at(d)->CampoDatiGetString(ncdGr);
-    const QString kd = chiaveFratello(*righe.at(d), d);
+    const QString kd = siblingKey(*righe.at(d), d);
     if (p.isEmpty()) {
         out = kd;
         return;
@@ -319,7 +319,7 @@ void StruCalcolaLivelli::RicalcolaTotali_CreaMapGruppi(
 
 int StruCalcolaLivelli::GetStile(int livello, int nLivelli)
 {
-    return nLivelli < 2 ? stileDiLivello(0) : stileDiLivello(livello);
+    return nLivelli < 2 ? levelStyle(0) : levelStyle(livello);
 }
 
 bool StruCalcolaLivelli::RicalcolaLivelli(KDTabDati* tabella, int ncdLivello)
@@ -343,7 +343,7 @@ bool StruCalcolaLivelli::RicalcolaLivelli(KDTabDati* tabella, int ncdLivello)
         const int livello = CStringNumero::ConvToi(testo);
         if (livello == 1) {
             if (livelloUnoVisto)
-                segnala(AppMsg(AppMsg::PIUDIUNLIVELLOUNO, -1), QString(), tabella, r);
+                reportGroupError(AppMsg(AppMsg::PIUDIUNLIVELLOUNO, -1), QString(), tabella, r);
             livelloUnoVisto = true;
         }
         for (auto it = somme.begin(); it != somme.end(); ++it) {

@@ -84,8 +84,8 @@ private:
     // The group row of a belongs-to code, -1 when none; sottrai when the
     // normalised code carried a leading minus.
     int rigaGruppo(const QString& gr, bool* sottrai) const;
-    QString normalizza(const QString& gr, bool* sottrai) const;
-    void aggiornaFlag(const TipoRiga& membro, TipoRiga& gruppo) const;
+    QString normalizedGroup(const QString& gr, bool* sottrai) const;
+    void updateFlag(const TipoRiga& membro, TipoRiga& gruppo) const;
 
     QMap<int, CArrotonda> campiTotale;
     CArrotonda arrotDefault;

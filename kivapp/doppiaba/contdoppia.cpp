@@ -19,15 +19,10 @@
 
 namespace {
 
-bool tipoUno(const CartellaAppDes& tipo, std::initializer_list<int> numeri)
+// A double-entry type whose number is one of these.
+bool doubleEntryTypeAmong(const CartellaAppDes& tipo, std::initializer_list<int> numeri)
 {
-    if (tipo.gruppo != 100)
-        return false;
-    for (const int numero : numeri) {
-        if (tipo.numero == numero)
-            return true;
-    }
-    return false;
+    return tipo.gruppo == 100 && tipo.IsNumberAmong(numeri);
 }
 
 } // namespace
@@ -38,24 +33,24 @@ ContDoppia::ContDoppia(KivCartella* cartella, const OpzioniCreaCartella& opzioni
     cartella->SetTabellaIniziale(103);
     datiBaseConta.TipoContabilita = 1;
     const CartellaAppDes& tipo = cartella->GetDatiBase().GetTipo();
-    datiBaseConta.ConMultidivisa = tipoUno(tipo, { 120, 130, 140, 150 });
-    datiBaseConta.ConIva = tipoUno(tipo, { 110, 130, 150 });
+    datiBaseConta.ConMultidivisa = doubleEntryTypeAmong(tipo, { 120, 130, 140, 150 });
+    datiBaseConta.ConIva = doubleEntryTypeAmong(tipo, { 110, 130, 150 });
 }
 
 bool ContDoppia::CreateAllDataUnits(const OpzioniCreaCartella& opzioni)
 {
     SegnalaOpzioniIncoerenti(opzioni);
-    if (!aggiungiNuovaTabella(tabConti, CreateUnitConti())
-        || !aggiungiNuovaTabella(tabMov, CreateUnitMov())
-        || !aggiungiNuovaTabella(tabTotali, CreateUnitTot()))
+    if (!addNewTable(tabConti, CreateUnitConti())
+        || !addNewTable(tabMov, CreateUnitMov())
+        || !addNewTable(tabTotali, CreateUnitTot()))
         return false;
-    if (datiBaseConta.ConTabBudget && !aggiungiNuovaTabella(tabBudget, CreateUnitBudget()))
+    if (datiBaseConta.ConTabBudget && !addNewTable(tabBudget, CreateUnitBudget()))
         return false;
-    if (opzioni.conTabArticoli && !aggiungiNuovaTabella(tabItems, CreateUnitItems()))
+    if (opzioni.conTabArticoli && !addNewTable(tabItems, CreateUnitItems()))
         return false;
-    if (datiBaseConta.ConIva && !aggiungiNuovaTabella(tabIvaCod, CreateUnitIvaCod()))
+    if (datiBaseConta.ConIva && !addNewTable(tabIvaCod, CreateUnitIvaCod()))
         return false;
-    if (datiBaseConta.ConMultidivisa && !aggiungiNuovaTabella(tabCambi, CreateUnitCambi()))
+    if (datiBaseConta.ConMultidivisa && !addNewTable(tabCambi, CreateUnitCambi()))
         return false;
     if (datiBaseConta.ConColonneDatev)
         ColonneDatevCreate();
@@ -63,7 +58,7 @@ bool ContDoppia::CreateAllDataUnits(const OpzioniCreaCartella& opzioni)
     return true;
 }
 
-bool ContDoppia::aggiungiNuovaTabella(KDTabDati*& membro, KDTabDati* tabella)
+bool ContDoppia::addNewTable(KDTabDati*& membro, KDTabDati* tabella)
 {
     if (AggiungiTabella(membro, tabella))
         return true;

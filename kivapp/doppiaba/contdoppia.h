@@ -81,7 +81,7 @@ public:
 
 private:
     // Adds a new table; false, with a message, when the document refuses it.
-    bool aggiungiNuovaTabella(KDTabDati*& membro, KDTabDati* tabella);
+    bool addNewTable(KDTabDati*& membro, KDTabDati* tabella);
     // A system column, system-protected and hidden as asked.
     TipoColonna colonna(const TextDef& testo, int ncd, const TipoDefCampo& def, int larghezza,
         bool protetta, bool visibile) const;
