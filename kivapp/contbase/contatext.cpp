@@ -608,6 +608,24 @@ ContaText::ContaText(TextId id, int count)
     case ITEMS_NOMETAB:
         setRow("ITEMS_NOMETAB", "Items;Items;Items");
         break;
+    case TXT_IVACOD_SPIEGA_IMPORTOBASEIS:
+        setRow("TXT_IVACOD_SPIEGA_IMPORTOBASEIS",
+            "Transaction amount is 0 (or null)=with VAT/Sales tax,  1=without VAT/Sales tax, "
+            "2=VAT/Sales tax amount");
+        break;
+    case TXT_IVACOD_IMPORTOBASEIS_0:
+        setRow("TXT_IVACOD_IMPORTOBASEIS_0", "Transaction amount includes VAT/Sales tax");
+        break;
+    case TXT_IVACOD_IMPORTOBASEIS_1:
+        setRow("TXT_IVACOD_IMPORTOBASEIS_1", "Transaction amount is net of VAT/Sales tax");
+        break;
+    case TXT_IVACOD_IMPORTOBASEIS_2:
+        setRow(
+            "TXT_IVACOD_IMPORTOBASEIS_2", "Transaction amount is VAT/Sales tax amount (VAT 100%)");
+        break;
+    case TXT_ZERO_OR_NULL:
+        setRow("TXT_ZERO_OR_NULL", "0 or null");
+        break;
     case ITEMS_VISTAIMPORTI:
         setRow("ITEMS_VISTAIMPORTI", "Amounts;Amounts");
         break;
