@@ -1,6 +1,8 @@
+#include "base/tables/tiponomecampocrea.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contamsg.h"
+#include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/tipocontibase.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 
@@ -193,6 +195,21 @@ void TipoContiBaseTest::messagesCarryTheirKeys()
     QVERIFY(ContaMsg(ContaMsg::TextId(-1), -1).isEmpty());
     QCOMPARE(ContaMsg(ContaMsg::BLOCCO_NONVALIDO, -1).source(),
         QStringLiteral("Lock unvalid starting from lock number %1"));
+
+    // Texts are used as they stand, parts untrimmed, and carry no help id.
+    const TipoNomeCampoCrea dovuta(ContaText(ContaText::CD_IVACOD_DOVUTA, -1), nullptr);
+    QCOMPARE(dovuta.GetDescrizione(), QStringLiteral(" Due VAT/Sales tax"));
+    QCOMPARE(TipoNomeCampoCrea(ContaText(ContaText::MOV_NOMEVISTA_IVAPARZ, -1), nullptr)
+                 .GetNomeCampoXML(),
+        QStringLiteral("PatialVat"));
+    QVERIFY(ContaText(ContaText::TXT_IVACOD_SPIEGA_IMPORTOBASEIS, -1)
+                .source()
+                .contains(QLatin1String("VAT/Sales tax,  1=")));
+    QCOMPARE(ContaText(ContaText::DOCUMENTFILE_USERDEFINEDFUNCTIONS_BUDGET, -1).source(),
+        QStringLiteral("_budget.js"));
+    QCOMPARE(ContaText(ContaText::CAPTION_GIORNALE, -1).helpId(), QString());
+    QVERIFY(ContaText(ContaText::TextId(424), -1).isEmpty());
+    QCOMPARE(ContaText(ContaText::TextId(424), -1).id(), QString());
 }
 
 KIVARA_REGISTER_TEST(TipoContiBaseTest)
