@@ -1,5 +1,7 @@
 #include "base/app/infomessages.h"
+#include "base/tables/colonnalist.h"
 #include "base/tables/tabdatiposition.h"
+#include "base/tables/tipocolonna.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contamsg.h"
@@ -9,6 +11,8 @@
 #include "tests/kivapp/contbase/librocontabile.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,6 +85,7 @@ private slots:
     void inputCleaning_data();
     void inputCleaning();
     void viewServices();
+    void vatViewSets();
 };
 
 void ContBaseRigheTest::vatCodeRowChecks()
@@ -358,6 +363,48 @@ void ContBaseRigheTest::viewServices()
     QVERIFY(libro.motore->NotifyVScrollThumbTrack(100, 0, didascalia));
     QVERIFY(didascalia.endsWith(QLatin1String(": 2200  VAT due")));
     QVERIFY(!libro.motore->NotifyVScrollThumbTrack(150, 0, didascalia));
+}
+
+void ContBaseRigheTest::vatViewSets()
+{
+    for (const bool modificabile : { false, true }) {
+        Libro libro;
+        QVERIFY(libro.valido());
+        libro.motore->datiBaseConta.utenteModificaIvaImportoBaseIs = modificabile;
+        ColonnaList colonne = libro.motore->CreateCampiIvaMov();
+        colonne.append(TipoColonna(QStringLiteral("CC"), 1113, TipoDefCampo(TVC_NUMERO), 0));
+        colonne.SetColonnaVisibile(1113, true);
+        QCOMPARE(colonne.GetColonnaByNcd(1131).IsDiSistemaProtetto(), !modificabile);
+        const auto visibili = [](const ColonnaList& vista) {
+            QList<int> campi;
+            for (int i = 0; i < vista.length(); ++i) {
+                if (vista.GetColonnaAtPosition(i).IsVisible())
+                    campi << vista.GetColonnaAtPosition(i).GetNrCampoDati();
+            }
+            std::sort(campi.begin(), campi.end());
+            return campi;
+        };
+        ColonnaList minimo = colonne;
+        libro.motore->ShowTabMovColonneIvaMinimo(minimo);
+        QList<int> attesi = { 1111, 1112, 1113, 1117 };
+        if (modificabile)
+            attesi << 1131;
+        std::sort(attesi.begin(), attesi.end());
+        QCOMPARE(visibili(minimo), attesi);
+
+        ColonnaList parziale = colonne;
+        libro.motore->ShowTabMovColonneIvaParz(parziale);
+        attesi = { 1100, 1111, 1112, 1116, 1117, 1118, 1119 };
+        if (modificabile)
+            attesi << 1131;
+        std::sort(attesi.begin(), attesi.end());
+        QCOMPARE(visibili(parziale), attesi);
+
+        ColonnaList tutti = colonne;
+        libro.motore->ShowTabMovColonneIvaTutti(tutti);
+        QCOMPARE(visibili(tutti),
+            QList<int>({ 1100, 1111, 1112, 1114, 1115, 1116, 1117, 1118, 1119, 1126, 1131 }));
+    }
 }
 
 KIVARA_REGISTER_TEST(ContBaseRigheTest)

@@ -2,7 +2,9 @@
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/tipomovcalciva.h"
 #include "tests/kivapp/contbase/librocontabile.h"
+#include "tests/support/documentfile.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -46,6 +48,7 @@ private slots:
     void writingSameValuesAgainChangesNothing();
     void storedValuesReadBack();
     void codeValuesCopiedIntoRow();
+    void hiddenVatFieldsSurviveSaveAndReload();
 };
 
 void TipoMovCalcIvaTest::rowVatFromCodeTable_data()
@@ -264,6 +267,54 @@ void TipoMovCalcIvaTest::codeValuesCopiedIntoRow()
         libro.motore->ChangeNotifyTabMov_RimprendElementiVariabiliDaTabIvaCod(riga, true, true));
     QCOMPARE(riga.CampoDatiGetString(1116), QStringLiteral("13.00"));
     QCOMPARE(riga.CampoDatiGetString(1131), QStringLiteral("1"));
+}
+
+void TipoMovCalcIvaTest::hiddenVatFieldsSurviveSaveAndReload()
+{
+    LibroContabile libro;
+    QVERIFY(libro.valido());
+    LibroContabile::svuota(libro.motore->tabIvaCod);
+    LibroContabile::aggiungi(libro.motore->tabIvaCod,
+        { { 1011, QStringLiteral("D8") }, { 1015, QStringLiteral("1") },
+            { 1016, QStringLiteral("8.00") }, { 1019, QStringLiteral("1") },
+            { 1021, QStringLiteral("0.05") }, { 1017, QStringLiteral("2001") } });
+    TipoRiga riga;
+    riga.CampoDatiSet(1010, QStringLiteral("20240301"));
+    riga.CampoDatiSet(1111, QStringLiteral("D8"));
+    riga.CampoDatiSet(1113, QStringLiteral("2"));
+    riga.CampoDatiSet(1353, QStringLiteral("100.00"));
+    riga.CampoDatiSet(1354, QStringLiteral("8.70"));
+    TipoMovCalcIva calc(libro.motore);
+    QVERIFY(calc.CalcolaImportiIva(riga, QStringLiteral("98.00")));
+    // The fields without a column that the next parse of the row reads back.
+    const int nascosti[] = { 1113, 1121, 1122, 1124, 1130, 1141, 1142, 1144, 1353, 1354 };
+    for (const int ncd : nascosti)
+        QVERIFY2(!riga.CampoDatiGetString(ncd).isEmpty(), qPrintable(QString::number(ncd)));
+    QVERIFY(!libro.motore->tabMov->ExistColonna(1121));
+    KDTabDati* mov = libro.motore->tabMov;
+    LibroContabile::svuota(mov);
+    TipoRiga conErrore = riga;
+    conErrore.CampoDatiSet(1125, QStringLiteral("1"));
+    LibroContabile::aggiungi(mov, {});
+    mov->GetRigheMap(1)->RigaSet(0, riga);
+    LibroContabile::aggiungi(mov, {});
+    mov->GetRigheMap(1)->RigaSet(1, conErrore);
+
+    QTemporaryDir cartellaProva;
+    QVERIFY(cartellaProva.isValid());
+    QString errore;
+    const std::unique_ptr<KivCartella> letta
+        = saveAndReload(*libro.cartella, cartellaProva.filePath(QStringLiteral("iva.ac2")),
+            DocumentBuilder(libro.cartella->GetDatiBase().GetTipo()), &errore);
+    QVERIFY2(letta, qPrintable(errore));
+    KDTabDati* movLetti = letta->GetTabDati(103);
+    QVERIFY(movLetti);
+    TipoRiga riletta;
+    QVERIFY(movLetti->RigaGet(0, riletta));
+    for (const int ncd : nascosti)
+        QCOMPARE(riletta.CampoDatiGetString(ncd), riga.CampoDatiGetString(ncd));
+    QVERIFY(movLetti->RigaGet(1, riletta));
+    QCOMPARE(riletta.CampoDatiGetString(1125), QStringLiteral("1"));
 }
 
 KIVARA_REGISTER_TEST(TipoMovCalcIvaTest)
