@@ -280,6 +280,16 @@ void ContBaseRigheTest::informationPanels()
     QVERIFY(html.indexOf(QLatin1String("Segment A")) < html.indexOf(QLatin1String("Segment B")));
     QVERIFY(html.contains(QLatin1String("cannot be used")));
     QVERIFY(!html.contains(QLatin1String("parameters are different")));
+
+    // An item whose account is missing: the panel says so plainly.
+    const int item = LibroContabile::aggiungi(libro.motore->tabItems,
+        { { 1011, QStringLiteral("I1") }, { 1015, QStringLiteral("9999") },
+            { 1016, QStringLiteral("V8") } });
+    InfoMessages articolo;
+    libro.motore->RecuperaInfoItems(articolo, posizione(107, item, 1015));
+    html = articolo.ToHtml();
+    QVERIFY(html.contains(QLatin1String("Account not found")));
+    QVERIFY(!html.contains(QLatin1String("VAT/Sales tax account not found")));
 }
 
 void ContBaseRigheTest::inputCleaning_data()

@@ -103,6 +103,7 @@ private slots:
     void groupRowIsSkipped();
     void segmentedVatAccount();
     void items();
+    void assignedReference();
     void baseEngineParsesNothingOfItsOwn();
     void messagesOfTheRow();
     void protectedColumnsAndLockData();
@@ -301,6 +302,31 @@ void TipoMovBaseTest::items()
     QCOMPARE(m.tipoErrore, 2);
     m = libro.parse(riga({ { 1038, "I3" } }));
     QVERIFY(m.item.errContoNonTrovato);
+}
+
+void TipoMovBaseTest::assignedReference()
+{
+    Libro libro;
+    QVERIFY(libro.valido());
+    TipoMovBaseConto conto;
+    conto.AssegnaConto(libro.motore, QStringLiteral("1000:A:Q"), true);
+    QCOMPARE(conto.csConto, QStringLiteral("1000"));
+    QCOMPARE(conto.nrTabConto, 100);
+    QVERIFY(conto.registra);
+    QCOMPARE(conto.listaSegmentiNonTrovati, QStringList { QStringLiteral("::Q") });
+    TipoMovBaseConto disabilitato;
+    disabilitato.AssegnaConto(libro.motore, QStringLiteral("3000"), true);
+    QVERIFY(disabilitato.errContoNonUsare);
+    QVERIFY(!disabilitato.registra);
+    // A double-entry file has no categories to look in.
+    TipoMovBaseConto categoria;
+    categoria.AssegnaConto(libro.motore, QStringLiteral("1000"), false);
+    QVERIFY(categoria.errContoNonTrovato);
+    TipoMovBaseConto commentato;
+    commentato.AssegnaConto(libro.motore, QStringLiteral("[1000]"), true);
+    QCOMPARE(commentato.csConto, QString());
+    QCOMPARE(commentato.csContoCommentato, QStringLiteral("1000"));
+    QVERIFY(!commentato.errContoNonTrovato);
 }
 
 void TipoMovBaseTest::baseEngineParsesNothingOfItsOwn()
