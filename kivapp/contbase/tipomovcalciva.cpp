@@ -211,7 +211,11 @@ void TipoMovCalcIva::CompletaValoriLetti()
 
 bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
 {
-    csImportoPositivo = CStringNumero::ImportoSetSegnoPositivo(importo);
+    // A text that is no number counts as no amount: nothing of it reaches
+    // the row or the totals.
+    csImportoPositivo = importo.isEmpty() || CDecimal::IsStringNumberValid(importo)
+        ? CStringNumero::ImportoSetSegnoPositivo(importo)
+        : QString();
     switch (importoBaseIs) {
     case 0:
         csImportoLordo = csImportoPositivo;

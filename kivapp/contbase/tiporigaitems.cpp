@@ -8,6 +8,8 @@ void TipoRigaItems::AzzeraValori()
     csGr.clear();
     csCodIva.clear();
     conto.clear();
+    // A reused record must not show the VAT code of the row before.
+    nrRigaCodIva = -1;
     errItemDoppio = false;
     errGruppoConItem = false;
     errGruppoDoppio = false;

@@ -121,6 +121,11 @@ void TipoMovCalcIvaTest::rowVatFromCodeTable_data()
         << ""
         << ""
         << "10" << false << l({ "", "", "", "", "", "", "", "", "", "1", "" });
+    QTest::newRow("amount that is no number")
+        << 2 << "V8"
+        << ""
+        << ""
+        << "12x" << true << l({ "", "", "", "", "", "", "8.00", "8.00", "", "", "" });
     QTest::newRow("commented code is not calculated")
         << 2 << "[V8]"
         << ""
