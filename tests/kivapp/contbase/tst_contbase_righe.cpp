@@ -120,11 +120,11 @@ void ContBaseRigheTest::vatCodeRowChecks()
     QCOMPARE(libro.codice(vuota).tipoErrore, 0);
     QCOMPARE(libro.codice(commentato).tipoErrore, 0);
     QVERIFY(libro.codice(mancante).errContoIvaNonTrovato);
-    const TipoRigaCodIva d = libro.codice(disabilitato);
+    TipoRigaCodIva d = libro.codice(disabilitato);
     QVERIFY(d.errContoIvaNonUsare);
     QVERIFY(d.errGruppoConCodice);
 
-    QVERIFY(libro.motore->TipoIva_VisualizzaErrori(const_cast<TipoRigaCodIva&>(d)));
+    QVERIFY(libro.motore->TipoIva_VisualizzaErrori(d));
     const QList<TipoMessaggio> lista = libro.messaggiDi(iva, disabilitato);
     QCOMPARE(lista.size(), 2);
     QCOMPARE(lista.at(0).testo, QString(ContaMsg(ContaMsg::errContoNonUsare, -1)));
@@ -183,13 +183,13 @@ void ContBaseRigheTest::itemRowChecks()
     QCOMPARE(a.conto.csConto, QStringLiteral("2200"));
     QCOMPARE(a.conto.nrRigaConto, 0);
     QCOMPARE(a.nrRigaCodIva, 0);
-    const TipoRigaItems b = libro.item(altro);
+    TipoRigaItems b = libro.item(altro);
     QVERIFY(!b.conto.errContoNonTrovato);
     QVERIFY(b.errCodIvaNonTrovato);
     QVERIFY(b.errGruppoNonTrovato);
     QCOMPARE(b.tipoErrore, 2);
 
-    QVERIFY(libro.motore->TipoRigaItems_VisualizzaErrori(const_cast<TipoRigaItems&>(b)));
+    QVERIFY(libro.motore->TipoRigaItems_VisualizzaErrori(b));
     const QList<TipoMessaggio> lista = libro.messaggiDi(items, altro);
     QCOMPARE(lista.size(), 2);
     QCOMPARE(lista.at(0).nrColonna, 1016);
