@@ -213,7 +213,9 @@ public:
 
     // Posting to the totals of the accounts (100) and categories (101)
     // tables: false for another table or one the document lacks; an empty
-    // amount posts nothing. A balance is always debit minus credit.
+    // amount posts nothing. A balance is always debit minus credit. The
+    // amount is rounded to the file's rounding before it is added, so that
+    // taking a posting out again gives back exactly the total before.
     bool RegistraMovPositivo(
         const QString& importo, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo);
     // A negative amount given as its absolute value.
