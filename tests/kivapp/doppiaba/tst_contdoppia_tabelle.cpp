@@ -438,8 +438,9 @@ void ContDoppiaTablesTest::transactionsValueRules()
         bool accettato;
         QString memorizzato;
     } casi[] = {
-        { 1352, "-5", false, "" },
-        { 1371, "-5", false, "" },
+        // A typed minus sign is cleaned off amounts before the value is tested.
+        { 1352, "-5", true, "5.00" },
+        { 1371, "-5", true, "5.00" },
         { 1372, "-1", false, "" },
         { 1373, "-100", true, "-100.000000000000" },
         { 1372, "1.1234567890123456", true, "1.123456789012" },
