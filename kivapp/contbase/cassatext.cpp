@@ -1,4 +1,4 @@
-#include "kivapp/cassa/cassatext.h"
+#include "kivapp/contbase/cassatext.h"
 
 CassaText::CassaText(TextId id, int count)
     : TextDef("CassaText", count)
