@@ -145,15 +145,15 @@ void StoricoCambi::TipoCambi_RiempiTipoCambi(
 
 void StoricoCambi::OrdinaPerData()
 {
-    ordina({ ncdData, ncdDivisaRif, ncdDivisa });
+    sortRates({ ncdData, ncdDivisaRif, ncdDivisa });
 }
 
 void StoricoCambi::OrdinaPerDivisa()
 {
-    ordina({ ncdDivisaRif, ncdDivisa, ncdData });
+    sortRates({ ncdDivisaRif, ncdDivisa, ncdData });
 }
 
-void StoricoCambi::ordina(const QList<int>& chiavi)
+void StoricoCambi::sortRates(const QList<int>& chiavi)
 {
     KivCartella* cartella = GetCartella();
     if (!tabCambi)
