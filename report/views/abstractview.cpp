@@ -48,6 +48,11 @@ const ICssStyle* AbstractView::GetInlineStyle() const
     return node.GetInlineStyle();
 }
 
+const ICssStyle* AbstractView::GetCachedParentStyle() const
+{
+    return parent ? parent->GetStyle() : nullptr;
+}
+
 void AbstractView::SetParent(IView* newParent)
 {
     if (newParent == parent)

@@ -37,6 +37,8 @@ public:
     const QStringList& GetPseudoClasses() const override { return pseudoClasses; }
     ICssNode* GetParent() const override { return parent; }
     const ICssStyle* GetInlineStyle() const override;
+    // The parent view keeps its computed style.
+    const ICssStyle* GetCachedParentStyle() const override;
 
     void SetParent(IView* parent) override;
     void AddPseudoClass(const QString& name) override;

@@ -170,6 +170,7 @@ IView* BlockView::Layout(
                 available.height() / s), state, orig | LAYOUT_SCALED);
             context.RemoveMessagesOfTree(rest);
             delete rest;
+            baselineKnown = lowerBaselineKnown = false;
             return nullptr;
         }
         if (continuation) {
@@ -191,6 +192,7 @@ IView* BlockView::Layout(
         SetMaxWidth(outer.width() + ((state & STATE_WIDER_THAN_MEASURED) ? 1 : 0));
     }
 
+    baselineKnown = lowerBaselineKnown = false;
     if (!continuation)
         context.IncrLayoutStep(1);
     return continuation;
@@ -279,22 +281,42 @@ void BlockView::CollectAttributes(int attribute, QStringList& list) const
         child->CollectAttributes(attribute, list);
 }
 
-double BlockView::GetBaseline(IBaseDevice& device) const
+double BlockView::baselineOf(IBaseDevice& device, const IView* child) const
 {
     const QRectF c = GetContentRect();
-    if (childs.isEmpty())
+    if (!child)
         return c.y() * GetScaling();
-    const IView* first = childs.first();
-    return (c.y() + first->GetPos().y() + first->GetBaseline(device)) * GetScaling();
+    return (c.y() + child->GetPos().y() + child->GetBaseline(device)) * GetScaling();
+}
+
+double BlockView::GetBaseline(IBaseDevice& device) const
+{
+    if (!baselineKnown) {
+        baseline = baselineOf(device, childs.isEmpty() ? nullptr : childs.first());
+        baselineKnown = true;
+    }
+    return baseline;
 }
 
 double BlockView::GetLowerBaseline(IBaseDevice& device) const
 {
-    const QRectF c = GetContentRect();
-    if (childs.isEmpty())
-        return c.y() * GetScaling();
-    const IView* last = childs.last();
-    return (c.y() + last->GetPos().y() + last->GetBaseline(device)) * GetScaling();
+    if (!lowerBaselineKnown) {
+        lowerBaseline = baselineOf(device, childs.isEmpty() ? nullptr : childs.last());
+        lowerBaselineKnown = true;
+    }
+    return lowerBaseline;
+}
+
+void BlockView::SetSize(const QSizeF& size)
+{
+    BoxView::SetSize(size);
+    baselineKnown = lowerBaselineKnown = false;
+}
+
+void BlockView::SetScaling(double scaling)
+{
+    BoxView::SetScaling(scaling);
+    baselineKnown = lowerBaselineKnown = false;
 }
 
 void BlockView::AddChild(IView* view)
@@ -307,11 +329,13 @@ void BlockView::AddChild(IView* view)
     }
     view->SetParent(this);
     childs.append(view);
+    baselineKnown = lowerBaselineKnown = false;
 }
 
 void BlockView::RemoveChild(IView* view)
 {
     childs.removeOne(view);
+    baselineKnown = lowerBaselineKnown = false;
 }
 
 } // namespace Report

@@ -32,6 +32,8 @@ public:
     void CollectAttributes(int attribute, QStringList& list) const override;
     double GetBaseline(IBaseDevice& device) const override;
     double GetLowerBaseline(IBaseDevice& device) const override;
+    void SetSize(const QSizeF& size) override;
+    void SetScaling(double scaling) override;
     // A view already in the list is refused with a critical log message.
     void AddChild(IView* view) override;
     QList<IView*>& GetChilds() override { return childs; }
@@ -49,7 +51,16 @@ protected:
     void DrawChilds(IBaseDevice& device) const;
 
 private:
+    double baselineOf(IBaseDevice& device, const IView* child) const;
+
     QList<IView*> childs;
+    // A block's baselines are asked after every layout of its parent's line,
+    // and a deep chain of first children would be walked each time: they are
+    // kept until the block's size, scaling, children or layout change.
+    mutable double baseline = 0;
+    mutable double lowerBaseline = 0;
+    mutable bool baselineKnown = false;
+    mutable bool lowerBaselineKnown = false;
 };
 
 } // namespace Report
