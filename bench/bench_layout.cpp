@@ -73,8 +73,10 @@ int main(int argc, char** argv)
     int drawnWords = 0;
     for (const Report::MockDevice::Call& call : device.GetLog()) {
         if (call.value(QStringLiteral("function")) == QLatin1String("DrawText"))
-            drawnWords += call.value(QStringLiteral("text")).toString().split(
-                QLatin1Char(' '), Qt::SkipEmptyParts).size();
+            drawnWords += call.value(QStringLiteral("text"))
+                              .toString()
+                              .split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                              .size();
     }
     // The footer draws one page number per page.
     if (!view.IsLayoutDone() || drawnWords != words + view.TotalPages()) {

@@ -20,8 +20,8 @@ void IBaseDevice::DrawImagePlaceholder(const IBaseImage* image, const QRectF& re
     const IBaseFont* font = GetFont(QString(), 9, false, false);
     const QString message = image && image->Exist() ? QStringLiteral("Image not valid: '%1'")
                                                     : QStringLiteral("Image not found: '%1'");
-    DrawText(message.arg(image ? image->GetPath() : QString()), rect, font, QColor(Qt::gray),
-        false);
+    DrawText(
+        message.arg(image ? image->GetPath() : QString()), rect, font, QColor(Qt::gray), false);
 }
 
 } // namespace Report

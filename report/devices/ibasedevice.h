@@ -29,8 +29,8 @@ public:
 
     // The same font object for the same family (exact), size (exact) and
     // weights; an empty family asks for the default face. May be null.
-    virtual IBaseFont* GetFont(const QString& family, double size, bool bold, bool italic) const
-        = 0;
+    virtual IBaseFont* GetFont(
+        const QString& family, double size, bool bold, bool italic) const = 0;
     // One image object per path, read through the file provider.
     virtual IBaseImage* GetImage(const QString& path) const = 0;
     virtual QSizeF GetTextMeasure(const IBaseFont* font, const QString& text) const = 0;

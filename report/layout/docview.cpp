@@ -77,8 +77,7 @@ bool DocView::GetResetCounterPage(IView* view)
     return !childs.isEmpty() && GetResetCounterPage(childs.first());
 }
 
-void DocView::Layout(
-    IBaseDevice& device, LayoutContext& context, const QSizeF& pageSize, int flags)
+void DocView::Layout(IBaseDevice& device, LayoutContext& context, const QSizeF& pageSize, int flags)
 {
     layoutDone = false;
     ClearPages();
@@ -92,7 +91,8 @@ void DocView::Layout(
 
     auto* first = new PageView(document, document.GetWatermark(), sheet, root.get());
     int state = 0;
-    IView* whole = first->Layout(device, context, size, state, flags | IView::LAYOUT_WHOLE_DOCUMENT);
+    IView* whole
+        = first->Layout(device, context, size, state, flags | IView::LAYOUT_WHOLE_DOCUMENT);
     context.RemoveMessagesOfTree(whole);
     delete whole;
 

@@ -71,7 +71,8 @@ SegmentConstraintLayout& LayoutContext::GetTableColLayout(const QString& key, do
 {
     auto found = tableColLayouts.find(key);
     if (found == tableColLayouts.end())
-        found = tableColLayouts.emplace(key, std::make_unique<SegmentConstraintLayout>(width)).first;
+        found
+            = tableColLayouts.emplace(key, std::make_unique<SegmentConstraintLayout>(width)).first;
     return *found->second;
 }
 

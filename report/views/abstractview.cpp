@@ -264,8 +264,8 @@ CssLength AbstractView::ComputeAbsoluteHeight(const CssLength& length) const
         result.ToAbsolute(ownFontSize());
     } else if (result.Percentage() && parent) {
         const CssLength parentHeight = parent->GetStyle()->GetHeight();
-        result.ToAbsolute(parentHeight.Absolute() ? parentHeight.Value()
-                                                  : parent->GetContentSize().width());
+        result.ToAbsolute(
+            parentHeight.Absolute() ? parentHeight.Value() : parent->GetContentSize().width());
     }
     return result;
 }

@@ -20,8 +20,19 @@ namespace Report {
 
 namespace {
 
-enum class Kind { Block, Text, Paragraph, OrderedList, UnorderedList, LineBreak, Field, Image,
-    PageBody, PageHeader, PageFooter };
+enum class Kind {
+    Block,
+    Text,
+    Paragraph,
+    OrderedList,
+    UnorderedList,
+    LineBreak,
+    Field,
+    Image,
+    PageBody,
+    PageHeader,
+    PageFooter
+};
 
 Kind kindOf(const QString& tag)
 {

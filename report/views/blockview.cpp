@@ -151,8 +151,7 @@ IView* BlockView::Layout(
             SetScaling(c.width() / outer.width());
             again = !(orig & LAYOUT_SCALED);
         }
-        if (c.height() > 0 && outer.height() > c.height()
-            && usable(c.height() / outer.height())) {
+        if (c.height() > 0 && outer.height() > c.height() && usable(c.height() / outer.height())) {
             SetScaling(std::min(GetScaling(), c.height() / outer.height()));
             again = !(orig & LAYOUT_SCALED);
         }
@@ -166,8 +165,8 @@ IView* BlockView::Layout(
             delete continuation;
             context.RemoveMessages(this);
             const double s = GetScaling();
-            IView* rest = Layout(device, context, QSizeF(available.width() / s,
-                available.height() / s), state, orig | LAYOUT_SCALED);
+            IView* rest = Layout(device, context,
+                QSizeF(available.width() / s, available.height() / s), state, orig | LAYOUT_SCALED);
             context.RemoveMessagesOfTree(rest);
             delete rest;
             baselineKnown = lowerBaselineKnown = false;

@@ -21,8 +21,8 @@ public:
     void NotifyContentChange() override;
     void ApplyContent(bool recursive) override;
     void Draw(IBaseDevice& device) const override;
-    IView* Layout(IBaseDevice& device, LayoutContext& context, const QSizeF& available,
-        int& state, int flags) override;
+    IView* Layout(IBaseDevice& device, LayoutContext& context, const QSizeF& available, int& state,
+        int flags) override;
     CssBreak ColumnBreakAfter() const override;
     CssBreak LineBreakAfter() const override;
     CssBreak PageBreakAfter() const override;

@@ -14,8 +14,8 @@ public:
     ImageView(const INode& node, const ICssStyleSheet* sheet, IView* parent);
 
     void Draw(IBaseDevice& device) const override;
-    IView* Layout(IBaseDevice& device, LayoutContext& context, const QSizeF& available,
-        int& state, int flags) override;
+    IView* Layout(IBaseDevice& device, LayoutContext& context, const QSizeF& available, int& state,
+        int flags) override;
     double GetBaseline(IBaseDevice& device) const override;
     double GetLowerBaseline(IBaseDevice& device) const override;
     void AddChild(IView*) override { }

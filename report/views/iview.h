@@ -85,8 +85,8 @@ public:
     virtual bool IsVisible() const = 0;
     virtual int GetColSpan() const = 0;
     virtual int GetRowSpan() const = 0;
-    virtual IView* Layout(IBaseDevice& device, LayoutContext& context, const QSizeF& available,
-        int& state, int flags)
+    virtual IView* Layout(
+        IBaseDevice& device, LayoutContext& context, const QSizeF& available, int& state, int flags)
         = 0;
     virtual CssBreak ColumnBreakAfter() const = 0;
     virtual CssBreak LineBreakAfter() const = 0;

@@ -11,8 +11,8 @@ class LineBreakView : public BlockView
 public:
     using BlockView::BlockView;
 
-    IView* Layout(IBaseDevice& device, LayoutContext& context, const QSizeF& available,
-        int& state, int flags) override;
+    IView* Layout(IBaseDevice& device, LayoutContext& context, const QSizeF& available, int& state,
+        int flags) override;
     // A line break never continues: the views are deleted.
     IView* CreateSiblingView(QList<IView*> views) override;
 };

@@ -23,8 +23,8 @@ double ListView::Indent() const
 IView* ListView::Layout(
     IBaseDevice& device, LayoutContext& context, const QSizeF& available, int& state, int flags)
 {
-    return BlockView::Layout(device, context,
-        QSizeF(available.width() - Indent(), available.height()), state, flags);
+    return BlockView::Layout(
+        device, context, QSizeF(available.width() - Indent(), available.height()), state, flags);
 }
 
 void ListView::Draw(IBaseDevice& device) const

@@ -18,8 +18,8 @@ public:
     using BlockView::BlockView;
 
     void Draw(IBaseDevice& device) const override;
-    IView* Layout(IBaseDevice& device, LayoutContext& context, const QSizeF& available,
-        int& state, int flags) override;
+    IView* Layout(IBaseDevice& device, LayoutContext& context, const QSizeF& available, int& state,
+        int flags) override;
 
 protected:
     double Indent() const;

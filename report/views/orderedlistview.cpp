@@ -7,8 +7,8 @@
 
 namespace Report {
 
-void OrderedListView::DrawMarker(IBaseDevice& device, const CssViewFont& font,
-    const QColor& color, int number, const QPointF& pos) const
+void OrderedListView::DrawMarker(IBaseDevice& device, const CssViewFont& font, const QColor& color,
+    int number, const QPointF& pos) const
 {
     const double indent = Indent();
     device.DrawText(QString::number(number) + QLatin1Char('.'),

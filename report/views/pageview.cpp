@@ -88,15 +88,15 @@ IView* PageView::Layout(
     if (!document)
         return nullptr;
 
-    if (IView* rest = layoutPart(header, *document->GetHeader(), device, context, QSizeF(w, h),
-            state, flags)) {
+    if (IView* rest
+        = layoutPart(header, *document->GetHeader(), device, context, QSizeF(w, h), state, flags)) {
         qWarning("Report layout: header wrapped onto multiple pages");
         context.RemoveMessagesOfTree(rest);
         delete rest;
     }
     h -= header->GetSize().height();
-    if (IView* rest = layoutPart(footer, *document->GetFooter(), device, context, QSizeF(w, h),
-            state, flags)) {
+    if (IView* rest
+        = layoutPart(footer, *document->GetFooter(), device, context, QSizeF(w, h), state, flags)) {
         qWarning("Report layout: footer wrapped onto multiple pages");
         context.RemoveMessagesOfTree(rest);
         delete rest;
@@ -122,8 +122,7 @@ void PageView::LayoutWatermark(IBaseDevice& device, LayoutContext& context, cons
     if (!watermarkNode)
         return;
     int ownState = 0;
-    IView* rest = layoutPart(
-        watermark, *watermarkNode, device, context, available, ownState, 0);
+    IView* rest = layoutPart(watermark, *watermarkNode, device, context, available, ownState, 0);
     context.RemoveMessagesOfTree(rest);
     delete rest;
 }

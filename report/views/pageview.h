@@ -19,15 +19,14 @@ public:
     static const QString& tag();
 
     PageView(const INode& node, const ICssStyleSheet* sheet, IView* parent);
-    PageView(const INode& node, const INode* watermark, const ICssStyleSheet* sheet,
-        IView* parent);
+    PageView(const INode& node, const INode* watermark, const ICssStyleSheet* sheet, IView* parent);
     ~PageView() override;
 
     const QString& GetTag() const override { return tag(); }
     const QStringList& GetClasses() const override { return pageClasses; }
     void Draw(IBaseDevice& device) const override;
-    IView* Layout(IBaseDevice& device, LayoutContext& context, const QSizeF& available,
-        int& state, int flags) override;
+    IView* Layout(IBaseDevice& device, LayoutContext& context, const QSizeF& available, int& state,
+        int flags) override;
     // The body's children.
     QList<IView*>& GetChilds() override;
     // A page whose body is the first view of the list.

@@ -175,8 +175,8 @@ void TextView::Draw(IBaseDevice& device) const
         const double w = std::max(double(0.02f) * h, 1.0);
         const double y = device.GetTextBaseLine(&font) + double(0.2f) * h;
         const auto line = [&](double width, double at) {
-            device.DrawLine(color, width, IBaseDevice::SolidLine, QPointF(0, at),
-                QPointF(own.width(), at));
+            device.DrawLine(
+                color, width, IBaseDevice::SolidLine, QPointF(0, at), QPointF(own.width(), at));
         };
         line(w, y);
         // Whole points below the first line, truncated in floating point so

@@ -70,8 +70,8 @@ public:
         MockDevice::DrawText(text, rect, font, color, clip);
         textOrigins.append(current.map(rect.topLeft()));
     }
-    void DrawImage(const Report::IBaseImage* image, const QRectF& rect, bool stretch,
-        bool clip) override
+    void DrawImage(
+        const Report::IBaseImage* image, const QRectF& rect, bool stretch, bool clip) override
     {
         MockDevice::DrawImage(image, rect, stretch, clip);
         imageRects.append(current.mapRect(rect));

@@ -53,7 +53,8 @@ void threePages(LayoutFixture& fixture)
     addField(footer, QStringLiteral("total-pages"));
     fixture.document.AddFooterChild(footer);
     for (int i = 0; i < 3; ++i) {
-        SectionNode* section = fixture.document.AddSection(i ? QStringLiteral("pagebreakbefore") : QString());
+        SectionNode* section
+            = fixture.document.AddSection(i ? QStringLiteral("pagebreakbefore") : QString());
         section->AddParagraph(QStringLiteral("section %1").arg(i + 1), QString());
     }
 }

@@ -46,9 +46,9 @@ void FlowLayoutTest::placesInlineViewsOnLines_data()
         << QList<QPointF> { { 40, 0 }, { 40, 10 } };
     QTest::newRow("centred") << ".box { text-align: center }" << QStringList { "40x10" }
                              << QList<QPointF> { { 30, 0 } };
-    QTest::newRow("no wrapping inside") << ".box { line-break-inside: avoid }"
-                                        << QStringList { "60x10", "60x10" }
-                                        << QList<QPointF> { { 0, 0 }, { 60, 0 } };
+    QTest::newRow("no wrapping inside")
+        << ".box { line-break-inside: avoid }" << QStringList { "60x10", "60x10" }
+        << QList<QPointF> { { 0, 0 }, { 60, 0 } };
     QTest::newRow("a hidden view leaves no gap")
         << ".hide { display: none }" << QStringList { "30x10", "30x10 hide", "30x10" }
         << QList<QPointF> { { 0, 0 }, { 30, 0 } };
@@ -74,8 +74,9 @@ void FlowLayoutTest::placesInlineViewsOnLines()
 void FlowLayoutTest::baselinesOfALineMeet()
 {
     // An empty inline block has its baseline at the top of its content box.
-    BlockFixture fixture(QStringLiteral(".b10 { display: inline; width: 20pt; padding-top: 10pt }"
-                                        ".b14 { display: inline; width: 20pt; padding-top: 14pt }"));
+    BlockFixture fixture(
+        QStringLiteral(".b10 { display: inline; width: 20pt; padding-top: 10pt }"
+                       ".b14 { display: inline; width: 20pt; padding-top: 14pt }"));
     fixture.AddDivision(QStringLiteral("b10"));
     fixture.AddDivision(QStringLiteral("b14"));
     QVERIFY(!fixture.Layout(QSizeF(100, 500)));
@@ -92,13 +93,18 @@ void FlowLayoutTest::forcedBreaks_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<int>("flags");
     QTest::addColumn<int>("placed");
-    QTest::newRow("break before the first view is ignored") << "before" << "" << 0 << 2;
-    QTest::newRow("break before a later view") << "" << "before" << 0 << 1;
-    QTest::newRow("break after a view") << "after" << "" << 0 << 1;
+    QTest::newRow("break before the first view is ignored") << "before"
+                                                            << "" << 0 << 2;
+    QTest::newRow("break before a later view") << ""
+                                               << "before" << 0 << 1;
+    QTest::newRow("break after a view") << "after"
+                                        << "" << 0 << 1;
     QTest::newRow("not in the whole-document pass")
-        << "" << "before" << int(IView::LAYOUT_WHOLE_DOCUMENT) << 2;
+        << ""
+        << "before" << int(IView::LAYOUT_WHOLE_DOCUMENT) << 2;
     QTest::newRow("break after, height unlimited")
-        << "after" << "" << int(IView::LAYOUT_UNLIMITED_HEIGHT) << 2;
+        << "after"
+        << "" << int(IView::LAYOUT_UNLIMITED_HEIGHT) << 2;
 }
 
 void FlowLayoutTest::forcedBreaks()
@@ -153,7 +159,8 @@ void FlowLayoutTest::clippingBlockDropsWhatDoesNotFit()
     QVERIFY(!fixture.Layout(QSizeF(100, 500), IView::LAYOUT_WHOLE_DOCUMENT));
     QCOMPARE(fixture.block->GetChilds().size(), 4);
     int state = 0;
-    IView* rest = fixture.block->Layout(fixture.device, fixture.context, QSizeF(100, 500), state, 0);
+    IView* rest
+        = fixture.block->Layout(fixture.device, fixture.context, QSizeF(100, 500), state, 0);
     QVERIFY(!rest);
     QCOMPARE(fixture.block->GetChilds().size(), 2);
     QCOMPARE(fixture.block->GetSize().height(), 25.0);
@@ -168,9 +175,9 @@ void FlowLayoutTest::wrappedTrialReportsOnce()
 {
     // The inline block does not fit after the image: its first trial clips
     // (one message), is wrapped and laid out again on the next line.
-    BlockFixture fixture(QStringLiteral(
-        ".clip { display: inline; width: 80pt; height: 5pt; overflow: hidden }"
-        ".clip img { display: block }"));
+    BlockFixture fixture(
+        QStringLiteral(".clip { display: inline; width: 80pt; height: 5pt; overflow: hidden }"
+                       ".clip img { display: block }"));
     fixture.AddImage(QStringLiteral("30x10"));
     SectionNode* clip = fixture.AddDivision(QStringLiteral("clip"));
     clip->AddChild(new ImageNode(QStringLiteral("10x3")));

@@ -100,8 +100,9 @@ private:
                 paragraph->AddChild(new LineBreakNode());
                 break;
             case 1:
-                paragraph->AddChild(new ImageNode(
-                    QStringLiteral("%1x%2").arg(5 + below(300)).arg(5 + below(below(8) ? 100 : 1000))));
+                paragraph->AddChild(new ImageNode(QStringLiteral("%1x%2")
+                                                      .arg(5 + below(300))
+                                                      .arg(5 + below(below(8) ? 100 : 1000))));
                 break;
             default:
                 break;
@@ -166,7 +167,8 @@ void LayoutPropertyTest::everyTextIsDrawnOnceInOrder()
     QVERIFY(fixture.view->TotalPages() >= 1);
     QCOMPARE(withoutSpaces(fixture.AllTexts().join(QString())), withoutSpaces(generator.texts));
     for (int i = 0; i + 1 < fixture.pageCalls.size(); ++i)
-        QVERIFY2(drawsContent(fixture.pageCalls[i]), qPrintable(QStringLiteral("page %1").arg(i + 1)));
+        QVERIFY2(
+            drawsContent(fixture.pageCalls[i]), qPrintable(QStringLiteral("page %1").arg(i + 1)));
     QVERIFY(fixture.context.GetMessages().isEmpty());
 }
 
@@ -184,15 +186,15 @@ void LayoutPropertyTest::badInputLaysOutAndDraws_data()
         << ".x { margin: -50pt; padding: -20pt; width: -100pt; height: -30pt; text-indent: -40pt;"
            " left: -10pt }"
         << a4 << 3 << false;
-    QTest::newRow("huge lengths")
-        << QStringLiteral(".x { margin: %1pt; padding: %1pt; width: %1pt; text-indent: %1pt }")
-               .arg(huge)
-        << a4 << 3 << false;
+    QTest::newRow("huge lengths") << QStringLiteral(
+        ".x { margin: %1pt; padding: %1pt; width: %1pt; text-indent: %1pt }")
+                                         .arg(huge)
+                                  << a4 << 3 << false;
     QTest::newRow("huge heights") << QStringLiteral(".x { height: %1pt }").arg(largest) << a4 << 3
                                   << false;
     QTest::newRow("lengths that are no numbers")
-        << ".x { width: nan; height: inf; margin: nanpt; padding: -; text-indent: 1e9 }" << a4
-        << 3 << false;
+        << ".x { width: nan; height: inf; margin: nanpt; padding: -; text-indent: 1e9 }" << a4 << 3
+        << false;
     QTest::newRow("font size 0") << ".x { font-size: 0 }" << a4 << 3 << false;
     QTest::newRow("font size beyond any page")
         << QStringLiteral(".x { font-size: %1pt }").arg(largest) << a4 << 3 << false;
@@ -201,18 +203,18 @@ void LayoutPropertyTest::badInputLaysOutAndDraws_data()
         << false;
     QTest::newRow("shrink with negative room")
         << ".x { overflow: shrink; margin: -400pt }" << a4 << 3 << false;
-    QTest::newRow("hidden without height") << ".x { overflow: hidden; height: 0 }" << a4 << 3
-                                           << false;
+    QTest::newRow("hidden without height")
+        << ".x { overflow: hidden; height: 0 }" << a4 << 3 << false;
     QTest::newRow("absolute far away")
-        << QStringLiteral(".x { position: absolute; left: %1pt; top: -%1pt }").arg(huge) << a4
-        << 3 << false;
+        << QStringLiteral(".x { position: absolute; left: %1pt; top: -%1pt }").arg(huge) << a4 << 3
+        << false;
     QTest::newRow("1000 nested divisions") << ".x { padding: 0.1pt }" << a4 << 1000 << false;
     QTest::newRow("header taller than the page") << "" << a4 << 3 << true;
     QTest::newRow("page side 0") << "" << QSizeF(0, 842) << 3 << false;
     QTest::newRow("tiny page") << "" << QSizeF(1, 1) << 3 << false;
     QTest::newRow("fill of an absurd page")
-        << QStringLiteral("@page { margin-top: -%1pt; fill-empty-area: solid red }").arg(huge)
-        << a4 << 3 << false;
+        << QStringLiteral("@page { margin-top: -%1pt; fill-empty-area: solid red }").arg(huge) << a4
+        << 3 << false;
 }
 
 void LayoutPropertyTest::badInputLaysOutAndDraws()
@@ -230,14 +232,14 @@ void LayoutPropertyTest::badInputLaysOutAndDraws()
         auto* section = new SectionNode(QStringLiteral("x"));
         parent->AddChild(section);
         if (i % 100 == 0 || depth < 100) {
-            section->AddChild(new ParagraphNode(
-                QStringLiteral("level %1 text").arg(i), QStringLiteral("x")));
+            section->AddChild(
+                new ParagraphNode(QStringLiteral("level %1 text").arg(i), QStringLiteral("x")));
             section->AddChild(new ImageNode(QStringLiteral("40x30"), QStringLiteral("x")));
         }
         parent = section;
     }
-    parent->AddChild(new ParagraphNode(
-        QStringLiteral("words ").repeated(400).trimmed(), QStringLiteral("x")));
+    parent->AddChild(
+        new ParagraphNode(QStringLiteral("words ").repeated(400).trimmed(), QStringLiteral("x")));
     fixture.document.AddParagraph(QStringLiteral("after all"), QStringLiteral("x"));
     if (tallHeader) {
         auto* header = new SectionNode();

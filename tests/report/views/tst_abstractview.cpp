@@ -190,7 +190,8 @@ void AbstractViewTest::rotationAboutTheCentre()
         QVERIFY2(qAbs(mapped.x() - fixed.x()) < 1e-9 && qAbs(mapped.y() - fixed.y()) < 1e-9,
             qPrintable(classes));
         const QPointF corner = device.current.map(fixed + QPointF(10, 0));
-        QVERIFY(qAbs(corner.x() - fixed.x()) < 1e-9 && qAbs(qAbs(corner.y() - fixed.y()) - 10) < 1e-9);
+        QVERIFY(
+            qAbs(corner.x() - fixed.x()) < 1e-9 && qAbs(qAbs(corner.y() - fixed.y()) - 10) < 1e-9);
     }
     VirtualNode plain(QStringLiteral("div"));
     BlockView view(plain, &sheet, &root);
@@ -310,9 +311,9 @@ void AbstractViewTest::boxFlagsSwitchPartsOff()
 
 void AbstractViewTest::backgroundAndBorderLines()
 {
-    BlockFixture fixture(QStringLiteral(
-        ".box { margin: 5pt; border-left: 2pt solid blue; background-color: yellow;"
-        " overflow: hidden } .clear { background-color: transparent }"));
+    BlockFixture fixture(
+        QStringLiteral(".box { margin: 5pt; border-left: 2pt solid blue; background-color: yellow;"
+                       " overflow: hidden } .clear { background-color: transparent }"));
     fixture.block = std::make_unique<BlockView>(*fixture.box, &fixture.sheet, &fixture.root);
     fixture.block->SetSize(QSizeF(100, 50));
     // Borders without a style take no room.
@@ -342,7 +343,8 @@ public:
     {
         asked << family;
         const bool known = family == QLatin1String("courier") || family.isEmpty();
-        return MockDevice::GetFont(known ? family : QStringLiteral("Helvetica"), size, bold, italic);
+        return MockDevice::GetFont(
+            known ? family : QStringLiteral("Helvetica"), size, bold, italic);
     }
     mutable QStringList asked;
 };
@@ -398,7 +400,8 @@ void AbstractViewTest::borderGridDrawsHeavierLinesLast()
     CssViewBorderGrid grid;
     grid.Add(border(QStringLiteral("border-top: 1pt solid red")), QPointF(0, 0), QPointF(10, 0));
     grid.Add(border(QStringLiteral("border-top: 1pt dashed blue")), QPointF(0, 1), QPointF(10, 1));
-    grid.Add(border(QStringLiteral("border-top: 0.5pt solid green")), QPointF(0, 2), QPointF(10, 2));
+    grid.Add(
+        border(QStringLiteral("border-top: 0.5pt solid green")), QPointF(0, 2), QPointF(10, 2));
     grid.Add(border(QStringLiteral("border-top: 1pt dashed black")), QPointF(0, 3), QPointF(10, 3));
     grid.Layout();
     RecordingDevice device;

@@ -28,7 +28,8 @@ private slots:
 
 void BlockViewTest::emptyBlockIsItsDecorations()
 {
-    BlockFixture fixture(QStringLiteral(".box { margin: 3pt; padding: 5pt; border: 1pt solid red }"));
+    BlockFixture fixture(
+        QStringLiteral(".box { margin: 3pt; padding: 5pt; border: 1pt solid red }"));
     QVERIFY(!fixture.Layout(QSizeF(100, 500)));
     QCOMPARE(fixture.block->GetSize(), QSizeF(100, 18));
     QCOMPARE(fixture.block->GetBaseline(fixture.device), 9.0);

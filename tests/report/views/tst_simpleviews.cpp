@@ -89,8 +89,8 @@ void SimpleViewsTest::imageDrawsIntoItsContentBox()
     int state = 0;
     QVERIFY(!view.Layout(fixture.device, fixture.context, QSizeF(100, 100), state, 0));
     view.Draw(fixture.device);
-    QCOMPARE(fixture.device.lastCall().value(QStringLiteral("rect")).toRectF(),
-        QRectF(5, 5, 20, 10));
+    QCOMPARE(
+        fixture.device.lastCall().value(QStringLiteral("rect")).toRectF(), QRectF(5, 5, 20, 10));
     QCOMPARE(fixture.device.imageRects, QList<QRectF> { QRectF(12, 14, 20, 10) });
     QCOMPARE(view.GetBaseline(fixture.device), 5.0);
     QCOMPARE(view.GetLowerBaseline(fixture.device), 25.0);
@@ -153,7 +153,8 @@ void SimpleViewsTest::orderedListNumbersItsItems()
         if (text.endsWith(QLatin1Char('.'))) {
             markers << text;
             boxes << call.value(QStringLiteral("rect")).toRectF();
-            QCOMPARE(call.value(QStringLiteral("color")).value<QColor>(), QColor(QStringLiteral("green")));
+            QCOMPARE(call.value(QStringLiteral("color")).value<QColor>(),
+                QColor(QStringLiteral("green")));
         }
     }
     QCOMPARE(markers, (QStringList { "1.", "2." }));

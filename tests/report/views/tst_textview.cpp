@@ -70,7 +70,8 @@ void TextViewTest::canBreakBefore_data()
     QTest::newRow("after a comma") << "a,b" << 2 << true;
     QTest::newRow("thousands") << "1,5" << 2 << false;
     QTest::newRow("decimals") << "1.5" << 2 << false;
-    QTest::newRow("arabic-indic digit after a point") << QString::fromUtf8("1.\u0665") << 2 << false;
+    QTest::newRow("arabic-indic digit after a point")
+        << QString::fromUtf8("1.\u0665") << 2 << false;
     QTest::newRow("sentence") << "end.Next" << 4 << true;
     QTest::newRow("after a hyphen") << "well-known" << 5 << true;
     QTest::newRow("before a hyphen") << "well-known" << 4 << false;
@@ -143,8 +144,8 @@ void TextViewTest::breaksALineAndContinuesAfterTheSpaces()
     std::unique_ptr<IView> continuation;
     TextView* line = fixture.view.get();
     while (line) {
-        IView* next = line->Layout(fixture.device, fixture.context, QSizeF(width, 100),
-            fixture.state, 0);
+        IView* next
+            = line->Layout(fixture.device, fixture.context, QSizeF(width, 100), fixture.state, 0);
         pieces << text.mid(line->GetStart(), line->GetLength());
         QCOMPARE(line->GetSize(), QSizeF(line->GetLength() * 6.0, 10));
         continuation.reset(next);
@@ -225,8 +226,8 @@ void TextViewTest::underlines_data()
     QTest::newRow("underline") << "underline" << QList<double> { 1.0 } << QList<double> { 0 };
     QTest::newRow("double") << "double-underline" << QList<double> { 1.0, 1.0 }
                             << QList<double> { 0, 1 };
-    QTest::newRow("double strong") << "double-strong-underline" << QList<double> { 1.0, 1.75 }
-                                   << QList<double> { 0, 2 };
+    QTest::newRow("double strong")
+        << "double-strong-underline" << QList<double> { 1.0, 1.75 } << QList<double> { 0, 2 };
 }
 
 void TextViewTest::underlines()
@@ -236,7 +237,8 @@ void TextViewTest::underlines()
     QFETCH(QList<double>, offsets);
     // A 50-point line: the underline lies 0.2 x 50 below the baseline.
     TextFixture fixture(QStringLiteral("ab"),
-        QStringLiteral("span { font-size: 50pt; color: red; text-decoration: %1 }").arg(decoration));
+        QStringLiteral("span { font-size: 50pt; color: red; text-decoration: %1 }")
+            .arg(decoration));
     QVERIFY(!fixture.Layout(1000));
     fixture.view->Draw(fixture.device);
     const QList<MockDevice::Call>& log = fixture.device.GetLog();
