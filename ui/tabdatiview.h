@@ -37,6 +37,11 @@ public:
 
     TabDatiView(KDTabDati* table, QWidget* parent);
 
+    // A stored width (tenths of a millimetre) in pixels and back, each
+    // division truncated; shown widths are kept within a sane pixel range.
+    static int columnWidthToPixels(int width, int dpi, int zoom);
+    static int pixelsToColumnWidth(int pixels, int dpi, int zoom);
+
     KDTabDati* GetTabDati() const;
     KivTableModel* GetKivTableModel() const { return model; }
     KivDelegate* GetKivDelegate() const { return delegate; }
@@ -127,8 +132,6 @@ protected:
 private:
     void setupForm();
     void SetKivTableModel(KDTabDati* table);
-    // Pixels of a stored column width at the screen's resolution and the zoom.
-    int columnPixels(int width) const;
     int logicalDpi() const;
 
     QVBoxLayout* verticalLayout = nullptr;

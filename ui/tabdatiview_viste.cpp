@@ -65,10 +65,17 @@ int TabDatiView::logicalDpi() const
     return s ? int(s->logicalDotsPerInchX()) : 96;
 }
 
-int TabDatiView::columnPixels(int width) const
+int TabDatiView::columnWidthToPixels(int width, int dpi, int zoom)
 {
-    const qint64 pixels = qint64(width) * logicalDpi() / 254 * zoom() / 100;
+    const qint64 pixels = qint64(width) * dpi / 254 * zoom / 100;
     return int(qBound<qint64>(MinimumColumnPixels, pixels, MaximumColumnPixels));
+}
+
+int TabDatiView::pixelsToColumnWidth(int pixels, int dpi, int zoom)
+{
+    if (dpi <= 0 || zoom <= 0)
+        return 0;
+    return int(qint64(pixels) * 254 / dpi * 100 / zoom);
 }
 
 void TabDatiView::aggiornaViste()
@@ -124,7 +131,8 @@ void TabDatiView::aggiornaColonneVista()
             wrapping.insert(i);
         if (colonna.IsValid() && colonna.IsVisible()) {
             tbvVista->showColumn(i);
-            tbvVista->setColumnWidth(i, columnPixels(colonna.GetLargUnit()));
+            tbvVista->setColumnWidth(
+                i, columnWidthToPixels(colonna.GetLargUnit(), logicalDpi(), zoom()));
         } else {
             tbvVista->hideColumn(i);
         }
@@ -246,9 +254,8 @@ void TabDatiView::columnMouseResized(int column, int newSize)
         model->SetColonnaParametro(colonna.GetNrCampoDati(), TipoColonna::COL_VISIBILE, QString());
         tbvVista->hideColumn(column);
     } else if (colonna.IsValid() && colonna.IsVisible()) {
-        const qint64 width = qint64(newSize) * 254 / logicalDpi() * 100 / zoom();
-        model->SetColonnaParametro(
-            colonna.GetNrCampoDati(), TipoColonna::COL_LARGUNIT, QString::number(width));
+        model->SetColonnaParametro(colonna.GetNrCampoDati(), TipoColonna::COL_LARGUNIT,
+            QString::number(pixelsToColumnWidth(newSize, logicalDpi(), zoom())));
     }
     SalvaParametriVisteNeiPreferiti();
 }
