@@ -11,6 +11,7 @@
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/tabdatiview.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -137,6 +138,15 @@ void TabDatiViewTest::viewLinksListTheVisibleViews()
     QCOMPARE(labels.at(0)->getLinkState(), 1);
     QCOMPARE(d.table->GetVisteList().GetDefaultNrVista(), 2);
     QVERIFY(d.grid()->isColumnHidden(1));
+
+    // The same choice through a combo box offered by a window.
+    QComboBox combo;
+    d.view->aggiornaComboViste(&combo);
+    QCOMPARE(combo.count(), 3);
+    QCOMPARE(combo.currentIndex(), 1);
+    combo.setCurrentIndex(2);
+    QCOMPARE(d.model()->getNrVistaAttuale(), 4);
+    QVERIFY(d.grid()->isColumnHidden(0));
 }
 
 void TabDatiViewTest::widthsInPixels_data()

@@ -127,6 +127,7 @@ private slots:
     void scriptRunsOnlyAfterTheUserAgrees_data();
     void scriptRunsOnlyAfterTheUserAgrees();
     void newAttachmentAsksItsType();
+    void attachmentCellHoldingOtherTextShowsNothing();
 };
 
 void KivDelegateTest::numericValidator_data()
@@ -366,6 +367,26 @@ void KivDelegateTest::newAttachmentAsksItsType()
         CampoMimeType::ContentTypeJavascript);
     QCOMPARE(stored.GetAttachmentString(CampoMimeType::ATTACHEMENTKEY0), offered);
     QCOMPARE(g.doc->GetStoriaUndo().GetUndoCount(), steps + 1);
+}
+
+void KivDelegateTest::attachmentCellHoldingOtherTextShowsNothing()
+{
+    Grid g;
+    TipoRiga riga;
+    g.table->RigaGet(0, riga);
+    riga.CampoDatiSet(Allegato, QStringLiteral("plain words, no attachment"));
+    g.table->GetRigheMap(1)->RigaSet(0, riga);
+    const QModelIndex cell = g.model->index(0, 2);
+    QCOMPARE(g.model->getCampoMime(cell).ToJson(), CampoMimeType().ToJson());
+    bool asked = false;
+    answerModal([&asked](QWidget*) {
+        asked = true;
+        return false;
+    });
+    g.delegate->executeExternalOperation(&g.view, g.model.get(), cell);
+    QCoreApplication::processEvents();
+    QVERIFY(!asked);
+    QCOMPARE(g.cell(0, Allegato), QStringLiteral("plain words, no attachment"));
 }
 
 KIVARA_REGISTER_TEST(KivDelegateTest)
