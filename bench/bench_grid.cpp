@@ -32,9 +32,8 @@ std::unique_ptr<KivCartella> makeBooks(int count)
     if (!books)
         return nullptr;
     KDTabDati* table = books->GetTabDati(Transactions);
-    const auto ncd = [table](const char* name) {
-        return table->GetColonnaNcdByXmlName(QLatin1String(name));
-    };
+    const auto ncd
+        = [table](const char* name) { return table->GetColonnaNcdByXmlName(QLatin1String(name)); };
     const int date = ncd("Date");
     const int doc = ncd("Doc");
     const int description = ncd("Description");
@@ -45,7 +44,8 @@ std::unique_ptr<KivCartella> makeBooks(int count)
     rows->listaRighe.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
         auto row = std::make_unique<TipoRiga>();
-        row->CampoDatiSet(date, QDate(2024, 1, 1).addDays(i % 365).toString(QStringLiteral("yyyyMMdd")));
+        row->CampoDatiSet(
+            date, QDate(2024, 1, 1).addDays(i % 365).toString(QStringLiteral("yyyyMMdd")));
         row->CampoDatiSet(doc, QString::number(i + 1));
         row->CampoDatiSet(description, QStringLiteral("Transaction number %1").arg(i));
         row->CampoDatiSet(debit, QStringLiteral("10%1").arg(i % 40));

@@ -24,14 +24,14 @@ public:
     // The base forgets the unit.
     virtual void resetData();
     virtual int GetCurrentStile() { return 0; }
-    virtual void RifareVisualizzazione() {}
-    virtual void RifareZoom() {}
+    virtual void RifareVisualizzazione() { }
+    virtual void RifareZoom() { }
     virtual bool OpenHelp() { return false; }
-    virtual void retranslateUi() {}
+    virtual void retranslateUi() { }
     // The whole table over the printable columns of the current view.
     virtual TabDatiSelection GetPrintableSelection() = 0;
-    virtual void SysKey_SetSysKeyConValoriVariabili() {}
-    virtual void SysKey_SetVaribiliConValoriSysKey() {}
+    virtual void SysKey_SetSysKeyConValoriVariabili() { }
+    virtual void SysKey_SetVaribiliConValoriSysKey() { }
     virtual QList<QMenu*> GetDataUnitMenus() const { return {}; }
 
 public slots:

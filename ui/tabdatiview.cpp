@@ -12,10 +12,8 @@
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/uistylekivara.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -41,8 +39,8 @@ TabDatiView::TabDatiView(KDTabDati* table, QWidget* parent)
     if (delegate) {
         connect(delegate, &KivDelegate::closeEditor, this, &TabDatiView::delegateEditorClosed);
         connect(delegate, &KivDelegate::editorCreated, this, &TabDatiView::delegateEditorCreated);
-        connect(delegate, &KivDelegate::moveCursorRequired, tbvVista,
-            &KivTableView::selectNextCell);
+        connect(
+            delegate, &KivDelegate::moveCursorRequired, tbvVista, &KivTableView::selectNextCell);
     }
 }
 

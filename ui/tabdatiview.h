@@ -96,20 +96,20 @@ signals:
     void headerChanged();
 
 public slots:
-    void Anteprima() override {}
+    void Anteprima() override { }
     void CloseAndCommitEditor() override;
-    void EditCopy() override {}
-    void EditCut() override {}
-    void EditInsert() override {}
-    void EditPaste() override {}
-    void SelectAll() override {}
-    void FormatoPaginaModifica() override {}
+    void EditCopy() override { }
+    void EditCut() override { }
+    void EditInsert() override { }
+    void EditPaste() override { }
+    void SelectAll() override { }
+    void FormatoPaginaModifica() override { }
     void RecuperaInfo(InfoMessages& info) override;
-    void Redo() override {}
+    void Redo() override { }
     bool RedoEnabled(QString&) override { return false; }
-    void Undo() override {}
+    void Undo() override { }
     bool UndoEnabled(QString&) override { return false; }
-    void Stampa() override {}
+    void Stampa() override { }
 
     virtual void aggiornaViste();
     virtual void aggiornaColonneVista();

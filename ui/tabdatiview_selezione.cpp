@@ -90,7 +90,8 @@ TabDatiSelection TabDatiView::GetPrintableSelection()
     int first = INT_MAX;
     int last = INT_MAX;
     for (int p = 0; p < stampabili.length(); ++p) {
-        const int inView = vista.GetPosizioneInLista(stampabili.GetColonnaAtPosition(p).GetNrCampoDati());
+        const int inView
+            = vista.GetPosizioneInLista(stampabili.GetColonnaAtPosition(p).GetNrCampoDati());
         if (inView >= firstSelected && first == INT_MAX)
             first = p;
         if (inView <= lastSelected)

@@ -111,8 +111,8 @@ void TabDatiView::aggiornaVisteWidget()
             label->setTabLinkSelectedStyle();
         }
         label->show();
-        connect(label, &KivLabel::linkClicked, this,
-            QOverload<>::of(&TabDatiView::vistaClicked), Qt::QueuedConnection);
+        connect(label, &KivLabel::linkClicked, this, QOverload<>::of(&TabDatiView::vistaClicked),
+            Qt::QueuedConnection);
     }
 }
 
@@ -167,8 +167,8 @@ void TabDatiView::setVista(int nrVista)
         return;
     const int row = currentRow();
     const TipoColonna current = currentColumn();
-    const ColonnaList before = model->getTabDati()->GetVisteList().GetVista(
-        model->getNrVistaAttuale());
+    const ColonnaList before
+        = model->getTabDati()->GetVisteList().GetVista(model->getNrVistaAttuale());
     // The visible place of the cursor's column: kept across the switch.
     int ordinal = 0;
     const int pos = current.IsValid() ? before.GetPosizioneInLista(current.GetNrCampoDati()) : -1;
@@ -244,8 +244,8 @@ void TabDatiView::columnMouseResized(int column, int newSize)
         return;
     const TipoColonna colonna = model->retrieveColonna(column);
     if (KivCartella* cartella = table->GetCartella()) {
-        auto container = std::make_unique<ContenitoreUndo>(
-            cartella, AppText(AppText::UNDO_MODIFICAVISTA, -1));
+        auto container
+            = std::make_unique<ContenitoreUndo>(cartella, AppText(AppText::UNDO_MODIFICAVISTA, -1));
         OperazioneUndo* op = container->AddUndo(TipoOpUndo::Other, table);
         op->visteListSalvata = std::make_unique<ColonneVisteContainer>(table->GetVisteList());
         cartella->GetStoriaUndo().AggiungiRilasciaOperazioneUndo(container.release());
@@ -302,11 +302,11 @@ void TabDatiView::SysKey_SetSysKeyConValoriVariabili(const QString& key)
     visibili.TogliColonneNonVisibili();
     const int ncd = currentColumn().GetNrCampoDati();
     const int col = currentColumn().IsValid() ? visibili.GetPosizioneInLista(ncd) : -1;
-    cartella->SysKey_SetValue(model->getNrVistaAttuale(), key, SysKeyGroup, QStringLiteral("vista"));
+    cartella->SysKey_SetValue(
+        model->getNrVistaAttuale(), key, SysKeyGroup, QStringLiteral("vista"));
     cartella->SysKey_SetValue(currentRow(), key, SysKeyGroup, QStringLiteral("riga"));
     cartella->SysKey_SetValue(col, key, SysKeyGroup, QStringLiteral("col"));
-    cartella->SysKey_SetValue(
-        tbvVista->rowAt(0), key, SysKeyGroup, QStringLiteral("scrollRiga"));
+    cartella->SysKey_SetValue(tbvVista->rowAt(0), key, SysKeyGroup, QStringLiteral("scrollRiga"));
 }
 
 void TabDatiView::SysKey_SetVaribiliConValoriSysKey()

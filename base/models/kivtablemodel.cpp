@@ -130,8 +130,7 @@ TipoRiga KivTableModel::retrieveRiga(int row) const
     return riga;
 }
 
-void KivTableModel::SetColonnaParametro(
-    int ncd, TipoColonna::colParam param, const QString& value)
+void KivTableModel::SetColonnaParametro(int ncd, TipoColonna::colParam param, const QString& value)
 {
     if (!table)
         return;
@@ -174,14 +173,14 @@ bool KivTableModel::setCampoDati(int row, int column, QString& text, bool undo)
     if (!undo)
         return table->CampoDatiSet(position, text);
 
-    auto container = std::make_unique<ContenitoreUndo>(
-        document(), AppText(AppText::UNDO_MODIFICA, -1));
+    auto container
+        = std::make_unique<ContenitoreUndo>(document(), AppText(AppText::UNDO_MODIFICA, -1));
     bool appended = false;
     if (row >= tableRowCount()) {
         // Only the row just past the end can be appended; further down the
         // table refuses the write below.
-        appended = row == tableRowCount()
-            && table->RigaAppendSePossibileConUndo(container.get(), ncd);
+        appended
+            = row == tableRowCount() && table->RigaAppendSePossibileConUndo(container.get(), ncd);
         if (appended)
             emit RigaAppendedOnSetCampoDati();
     }
@@ -220,8 +219,8 @@ bool KivTableModel::setData(const QModelIndex& index, const QVariant& value, int
             return false;
         TipoRiga riga;
         table->RigaGet(index.row(), riga);
-        auto container = std::make_unique<ContenitoreUndo>(
-            document(), AppText(AppText::UNDO_RIGHESTILE, -1));
+        auto container
+            = std::make_unique<ContenitoreUndo>(document(), AppText(AppText::UNDO_RIGHESTILE, -1));
         OperazioneUndo* op = container->AddUndo(TipoOpUndo::Modify, table, index.row(), 0);
         op->SalvaRiga(riga, index.row());
         op->modificato = table->IsModified();
@@ -376,7 +375,7 @@ void KivTableModel::kdtFieldDataChanged(int row, int ncd)
 
 void KivTableModel::kdtRowDataChanged(int row, int count)
 {
-    if (!table)
+    if (!table || count < 1 || vista.length() == 0)
         return;
     emit dataChanged(index(row, 0), index(row + count - 1, vista.length() - 1));
 }
@@ -388,7 +387,8 @@ void KivTableModel::kdtColumnDataChanged(int ncd)
         kdtAllDataChanged();
         return;
     }
-    emit dataChanged(index(0, pos), index(tableRowCount() - 1, pos));
+    if (tableRowCount() > 0)
+        emit dataChanged(index(0, pos), index(tableRowCount() - 1, pos));
 }
 
 void KivTableModel::kdtAllDataChanged()
@@ -396,7 +396,10 @@ void KivTableModel::kdtAllDataChanged()
     if (!table)
         return;
     const int r = tableRowCount() - 1;
-    emit dataChanged(index(0, 0), index(r, vista.length() - 1));
+    if (r < 0)
+        return;
+    if (vista.length() > 0)
+        emit dataChanged(index(0, 0), index(r, vista.length() - 1));
     emit headerDataChanged(Qt::Vertical, 0, r);
 }
 

@@ -114,8 +114,8 @@ public:
     void setProtezioneRighe(int first, int last, TipoRiga::TipoProtezione protection);
     // Sets the colour on the selected rows, or removes it when every one has
     // it already; an invalid colour removes it.
-    void setMarks(const QItemSelection& selection, const QModelIndex& current,
-        const QColor& colour, MarksDetails::colorTypes type);
+    void setMarks(const QItemSelection& selection, const QModelIndex& current, const QColor& colour,
+        MarksDetails::colorTypes type);
     int findNextMark(int row) const;
     bool isNewPageStart(int row) const;
     void setNewPageStart(int row, bool flag);

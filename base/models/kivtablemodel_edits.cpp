@@ -68,8 +68,8 @@ bool KivTableModel::insertRowsConUndo(int row, int count, const QModelIndex& cur
         return false;
     const int first = qMin(row, tableRowCount());
     const int cursorNcd = vista.GetColonnaAtPosition(current.column()).GetNrCampoDati();
-    auto container = std::make_unique<ContenitoreUndo>(
-        document(), AppText(AppText::UNDO_RIGHEINSERISCI, -1));
+    auto container
+        = std::make_unique<ContenitoreUndo>(document(), AppText(AppText::UNDO_RIGHEINSERISCI, -1));
     container->AddUndo(TipoOpUndo::Insert, table, first, count, cursorNcd);
     if (!insertRows(first, count))
         return false;
@@ -129,8 +129,7 @@ void KivTableModel::resetCellsConUndo(QList<QModelIndex> cells, AppText::TextId 
         }
         QString empty;
         table->CampoDatiSetValoriRiga(pending,
-            cellPosition(cell.row(), colonna.GetNrCampoDati(), TabDatiPosition::SourceNone),
-            empty);
+            cellPosition(cell.row(), colonna.GetNrCampoDati(), TabDatiPosition::SourceNone), empty);
         if (!advance(progress))
             break;
     }
@@ -176,8 +175,8 @@ std::unique_ptr<WaitToolAccess> KivTableModel::setStileRiga(
         AppText(AppText::WAIT_OPERAZIONEINCORSO, -1), 2LL * selectedRows);
     if (!table)
         return progress;
-    auto container = std::make_unique<ContenitoreUndo>(
-        document(), AppText(AppText::UNDO_RIGHESTILE, -1));
+    auto container
+        = std::make_unique<ContenitoreUndo>(document(), AppText(AppText::UNDO_RIGHESTILE, -1));
     OperazioneUndo* op = container->AddUndo(TipoOpUndo::ModifyStyle, table, cursorRow, 0);
     op->modificato = table->IsModified();
     RigaList* righe = table->GetRigheMap(KDTabDati::ListaBase);
@@ -271,8 +270,8 @@ void KivTableModel::setMarks(const QItemSelection& selection, const QModelIndex&
         }
     }
     const bool wasModified = table->IsModified();
-    auto container = std::make_unique<ContenitoreUndo>(
-        cartella, AppText(AppText::UNDO_RIGHEMARKS, -1));
+    auto container
+        = std::make_unique<ContenitoreUndo>(cartella, AppText(AppText::UNDO_RIGHEMARKS, -1));
     for (int r = span.first; r <= span.last && r < n; ++r) {
         if (!containsRow(rows, r))
             continue;
@@ -325,8 +324,8 @@ void KivTableModel::setNewPageStart(int row, bool flag)
         return;
     TipoRiga riga;
     table->RigaGet(row, riga);
-    auto container = std::make_unique<ContenitoreUndo>(
-        document(), AppText(AppText::UNDO_DEFAULT, -1));
+    auto container
+        = std::make_unique<ContenitoreUndo>(document(), AppText(AppText::UNDO_DEFAULT, -1));
     OperazioneUndo* op = container->AddUndo(TipoOpUndo::Modify, table, row, 0);
     op->SalvaRiga(riga, row);
     op->modificato = table->IsModified();

@@ -16,8 +16,8 @@
 #include "system/textdef.h"
 
 #include <QFont>
-#include <QIcon>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPalette>
 
 namespace {

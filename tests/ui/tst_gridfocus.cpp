@@ -93,13 +93,14 @@ void GridFocusTest::editStartPlacesTheCursor()
     other->setFocus();
     QTRY_VERIFY(other->hasFocus());
     edit->setCursorPosition(3);
-    const QPoint click = edit->mapToGlobal(
-        edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+    const QPoint click
+        = edit->mapToGlobal(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
     edit->setCursorPosition(0);
     edit->setEditStartWithMouseClick(click);
     edit->setFocus();
     QTRY_VERIFY(edit->hasFocus());
-    QVERIFY2(qAbs(edit->cursorPosition() - 3) <= 1, qPrintable(QString::number(edit->cursorPosition())));
+    QVERIFY2(
+        qAbs(edit->cursorPosition() - 3) <= 1, qPrintable(QString::number(edit->cursorPosition())));
 }
 
 void GridFocusTest::viewHandsItsFocusToTheGridAndReportsChanges()

@@ -232,8 +232,8 @@ void TabDatiViewTest::viewStateComesBackWithTheDocument()
     d.view->SysKey_SetSysKeyConValoriVariabili();
 
     QString error;
-    const auto reread
-        = saveAndReload(*d.doc, dir.filePath(QStringLiteral("view.ac2")), DocumentBuilder(), &error);
+    const auto reread = saveAndReload(
+        *d.doc, dir.filePath(QStringLiteral("view.ac2")), DocumentBuilder(), &error);
     QVERIFY2(reread, qPrintable(error));
     KDTabDati* table = reread->GetTabDati(TableId);
     QVERIFY(table);
@@ -272,7 +272,8 @@ void TabDatiViewTest::viewStateFromAFileIsCheckedFirst()
     d.doc->SysKey_SetValue(long(col), key, group, QStringLiteral("col"));
     d.doc->SysKey_SetValue(long(scrollRiga), key, group, QStringLiteral("scrollRiga"));
     // Widths stored as nonsense are shown within their range.
-    d.table->GetVisteList().SetColonnaParametro(1, 10, TipoColonna::COL_LARGUNIT, QStringLiteral("-80"));
+    d.table->GetVisteList().SetColonnaParametro(
+        1, 10, TipoColonna::COL_LARGUNIT, QStringLiteral("-80"));
     d.table->GetVisteList().SetColonnaParametro(
         1, 11, TipoColonna::COL_LARGUNIT, QStringLiteral("2000000000"));
     d.show();
@@ -321,8 +322,7 @@ void TabDatiViewTest::selectionSumAndPosition()
 void TabDatiViewTest::selectionOverVisibleColumns()
 {
     ViewDoc d;
-    d.grid()->selectionModel()->select(
-        d.model()->index(1, 1), QItemSelectionModel::ClearAndSelect);
+    d.grid()->selectionModel()->select(d.model()->index(1, 1), QItemSelectionModel::ClearAndSelect);
     QVERIFY(d.view->GetTabDatiSelection().tuttaTabella);
 
     d.model()->SetColonnaParametro(13, TipoColonna::COL_VISIBILE, QString());

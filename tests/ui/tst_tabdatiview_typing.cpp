@@ -21,8 +21,8 @@ namespace {
 
 constexpr int Transactions = 103;
 const QStringList FieldNames { QStringLiteral("Date"), QStringLiteral("Doc"),
-    QStringLiteral("Description"), QStringLiteral("AccountDebit"),
-    QStringLiteral("AccountCredit"), QStringLiteral("Amount") };
+    QStringLiteral("Description"), QStringLiteral("AccountDebit"), QStringLiteral("AccountCredit"),
+    QStringLiteral("Amount") };
 
 struct Entry
 {
@@ -102,7 +102,8 @@ QStringList messagesOf(const MsgMgr& messages, KivCartella* doc)
 {
     QStringList out;
     for (const TipoMessaggio& m : messages.GetListaMessaggi(doc))
-        out.append(QStringLiteral("%1:%2 %3 %4").arg(m.nrRiga).arg(m.nrColonna).arg(m.valore, m.testo));
+        out.append(
+            QStringLiteral("%1:%2 %3 %4").arg(m.nrRiga).arg(m.nrColonna).arg(m.valore, m.testo));
     return out;
 }
 

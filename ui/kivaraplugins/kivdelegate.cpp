@@ -453,8 +453,8 @@ void KivDelegate::executeExternalOperation(
         const QString question = tr("The document %1 holds a script in this cell. "
                                     "Run it?\n\n%2")
                                      .arg(name, firstLines(text, ScriptPreviewLines));
-        if (KivMessageBox::Question(question, QMessageBox::Yes | QMessageBox::No,
-                QMessageBox::No, parent)
+        if (KivMessageBox::Question(
+                question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, parent)
             != QMessageBox::Yes)
             return;
     }

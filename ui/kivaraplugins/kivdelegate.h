@@ -38,10 +38,8 @@ public:
     void executeExternalEditor(QWidget* parent, KivTableModel* model, const QModelIndex& index);
     // Shows the content of an HTML or attachment cell; a script is run only
     // after the user agreed to it.
-    void executeExternalOperation(
-        QWidget* parent, KivTableModel* model, const QModelIndex& index);
-    static bool externalEditorText(
-        KivCartella* cartella, QWidget* parent, QString& text, int type);
+    void executeExternalOperation(QWidget* parent, KivTableModel* model, const QModelIndex& index);
+    static bool externalEditorText(KivCartella* cartella, QWidget* parent, QString& text, int type);
     static bool externalEditorImage(QWidget* parent, QPixmap& image, int& type);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -74,8 +72,8 @@ protected slots:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
-    bool editorEvent(QEvent* event, QAbstractItemModel* model,
-        const QStyleOptionViewItem& option, const QModelIndex& index) override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+        const QModelIndex& index) override;
 
 private:
     void commitAndClose(QWidget* editor);

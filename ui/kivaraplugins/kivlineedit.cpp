@@ -4,17 +4,13 @@
 #include "ui/kivkeysequence.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QStyle>
 #include <QToolButton>
-
-#include <memory>
 
 namespace {
 
@@ -330,8 +326,8 @@ void KivLineEdit::addButton(ButtonTypes type)
     button->setStyleSheet(QStringLiteral(
         "QToolButton { border: none; padding: 0px; } QToolButton::pressed {margin-top:2px }"));
     button->hide();
-    setMinimumSize(qMax(minimumSizeHint().width(), int(buttons.size()) * h),
-        minimumSizeHint().height());
+    setMinimumSize(
+        qMax(minimumSizeHint().width(), int(buttons.size()) * h), minimumSizeHint().height());
     setButtonsPosition(buttonsOnRight);
 }
 
@@ -355,9 +351,9 @@ void KivLineEdit::setButtonsPosition(bool right)
 {
     buttonsOnRight = right;
     const int room = int(buttons.size()) * contentsRect().height() + 1;
-    setStyleSheet((right ? QStringLiteral("padding-right: %1px;")
-                         : QStringLiteral("padding-left: %1px;"))
-                      .arg(room));
+    setStyleSheet(
+        (right ? QStringLiteral("padding-right: %1px;") : QStringLiteral("padding-left: %1px;"))
+            .arg(room));
     placeButtons();
 }
 

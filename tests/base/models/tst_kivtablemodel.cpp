@@ -57,7 +57,8 @@ struct ModelDoc
             TipoColonna(QStringLiteral("Text"), Testo, TipoDefCampo(TVC_TESTO), 300));
         table->AppendColonna(
             TipoColonna(QStringLiteral("Number"), Numero, TipoDefCampo(TVC_NUMERO), 300));
-        table->AppendColonna(TipoColonna(QStringLiteral("Date"), Data, TipoDefCampo(TVC_DATA), 300));
+        table->AppendColonna(
+            TipoColonna(QStringLiteral("Date"), Data, TipoDefCampo(TVC_DATA), 300));
         table->AppendColonna(
             TipoColonna(QStringLiteral("Amount"), Importo, TipoDefCampo(TVC_IMPORTO), 300));
         model = std::make_unique<KivTableModel>(table, nullptr);
@@ -207,8 +208,8 @@ void KivTableModelTest::editorFormIsConvertedBeforeTheWrite()
     QVERIFY(d.model->setData(amount, QStringLiteral("12.50"), Qt::EditRole));
     QCOMPARE(d.model->data(amount, KivTableModel::RawValueRole).toString(), d.cell(0, Importo));
     QCOMPARE(d.model->data(amount, Qt::EditRole).toString(),
-        d.model->retrieveColonna(3).GetDefCampo().ConvertiPerInputDati(d.cell(0, Importo),
-            LanguageDll::GetInstance()->GetActiveLanguageModule()));
+        d.model->retrieveColonna(3).GetDefCampo().ConvertiPerInputDati(
+            d.cell(0, Importo), LanguageDll::GetInstance()->GetActiveLanguageModule()));
     QVERIFY(!d.model->data(amount, Qt::DisplayRole).toString().isEmpty());
     // An empty time column shows nothing, not a converted zero.
     QVERIFY(d.model->data(d.model->index(1, 2), Qt::DisplayRole).toString().isEmpty());
@@ -251,8 +252,7 @@ void KivTableModelTest::horizontalHeaderChangeWithOtherColumnCountResets()
 {
     ModelDoc d(2);
     QSignalSpy reset(d.model.get(), &QAbstractItemModel::modelReset);
-    d.table->AppendColonna(
-        TipoColonna(QStringLiteral("More"), 14, TipoDefCampo(TVC_TESTO), 100));
+    d.table->AppendColonna(TipoColonna(QStringLiteral("More"), 14, TipoDefCampo(TVC_TESTO), 100));
     d.table->NotifyViewHeaderDataChanged(Qt::Horizontal, 14);
     QCOMPARE(reset.count(), 1);
     QCOMPARE(d.model->columnCount(), 5);
@@ -334,13 +334,17 @@ void KivTableModelTest::textColours_data()
     QTest::addColumn<QColor>("markBack");
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("negative in a warning row") << 1 << QColor() << QColor() << "-5" << "paletteText";
-    QTest::newRow("negative on yellow mark")
-        << 0 << QColor() << QColor(Qt::yellow) << "-5" << "darkenedRed";
+    QTest::newRow("negative in a warning row") << 1 << QColor() << QColor() << "-5"
+                                               << "paletteText";
+    QTest::newRow("negative on yellow mark") << 0 << QColor() << QColor(Qt::yellow) << "-5"
+                                             << "darkenedRed";
     QTest::newRow("fore colour kept, however faint")
-        << 0 << QColor(250, 250, 250) << QColor() << "5" << "fore";
-    QTest::newRow("plain row") << 0 << QColor() << QColor() << "5" << "windowText";
-    QTest::newRow("plain negative") << 0 << QColor() << QColor() << "-5" << "red";
+        << 0 << QColor(250, 250, 250) << QColor() << "5"
+        << "fore";
+    QTest::newRow("plain row") << 0 << QColor() << QColor() << "5"
+                               << "windowText";
+    QTest::newRow("plain negative") << 0 << QColor() << QColor() << "-5"
+                                    << "red";
 }
 
 void KivTableModelTest::textColours()
@@ -409,8 +413,8 @@ void KivTableModelTest::rowRolesAndBottomLineHeader()
         Data);
 
     QCOMPARE(d.model->headerData(2, Qt::Vertical).toString(), QStringLiteral("*"));
-    QCOMPARE(d.model->headerData(2, Qt::Vertical, Qt::TextAlignmentRole).toInt(),
-        int(Qt::AlignCenter));
+    QCOMPARE(
+        d.model->headerData(2, Qt::Vertical, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     QVERIFY(!d.model->headerData(2, Qt::Vertical, Qt::FontRole).isValid());
     QVERIFY(!d.model->headerData(2, Qt::Vertical, Qt::ForegroundRole).isValid());
 
@@ -496,7 +500,8 @@ void KivTableModelTest::emptyingOneCellIsAnEdit()
     QVERIFY(d.cell(0, Testo).isEmpty());
     QCOMPARE(d.undo().GetStringUndo(), QString(AppText(AppText::UNDO_MODIFICA, -1)));
 
-    d.model->resetRowsConUndo({ d.model->index(1, 2), d.model->index(1, 3) }, AppText::UNDO_MODIFICA);
+    d.model->resetRowsConUndo(
+        { d.model->index(1, 2), d.model->index(1, 3) }, AppText::UNDO_MODIFICA);
     QVERIFY(d.cell(1, Testo).isEmpty());
     QVERIFY(d.undo().UndoOperazione());
     QCOMPARE(d.cell(1, Testo), QStringLiteral("r1"));

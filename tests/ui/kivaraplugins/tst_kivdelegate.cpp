@@ -205,8 +205,8 @@ void KivDelegateTest::moveKeysCommitAndAskForTheNextCell_data()
 {
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<int>("direction");
-    QTest::newRow("end of block")
-        << kivKeySequence::get(kivKeySequence::EndOfBlock) << int(KivTableView::NextDown);
+    QTest::newRow("end of block") << kivKeySequence::get(kivKeySequence::EndOfBlock)
+                                  << int(KivTableView::NextDown);
     QTest::newRow("start of block")
         << kivKeySequence::get(kivKeySequence::StartOfBlock) << int(KivTableView::NextUp);
     QTest::newRow("alt return") << QKeySequence(Qt::ALT | Qt::Key_Return)
@@ -287,8 +287,8 @@ void KivDelegateTest::scriptRunsOnlyAfterTheUserAgrees()
     Grid g;
     CampoMimeType mime;
     mime.SetAttachmentType(CampoMimeType::ContentTypeJavascript, CampoMimeType::ATTACHEMENTKEY0);
-    mime.SetAttachment(QStringLiteral("// the script\nthrow 'it ran';\n"),
-        CampoMimeType::ATTACHEMENTKEY0);
+    mime.SetAttachment(
+        QStringLiteral("// the script\nthrow 'it ran';\n"), CampoMimeType::ATTACHEMENTKEY0);
     TipoRiga riga;
     g.table->RigaGet(0, riga);
     riga.CampoDatiSet(Allegato, mime.ToJson());
@@ -357,7 +357,8 @@ void KivDelegateTest::newAttachmentAsksItsType()
         return true;
     });
     g.delegate->executeExternalEditor(&g.view, g.model.get(), g.model->index(1, 2));
-    QCOMPARE(seen, QStringList({ QStringLiteral("DlgInputBoxLista"), QStringLiteral("DlgHtmlEditor") }));
+    QCOMPARE(
+        seen, QStringList({ QStringLiteral("DlgInputBoxLista"), QStringLiteral("DlgHtmlEditor") }));
     QCOMPARE(offered, JsScripts::JsTools::GetDefaultScriptTemplateForEditor());
     QVERIFY(offered.startsWith(QStringLiteral("// @api = 1.0\n// @id = xx.template.apps.\n")));
     QVERIFY(offered.contains(QStringLiteral("function exec()")));

@@ -4,9 +4,9 @@
 
 #include <QLocale>
 #include <QProcess>
-#include <QToolButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 class KivLineEditTest : public QObject
 {
@@ -49,8 +49,8 @@ void KivLineEditTest::wordMoves()
     KivLineEdit edit;
     edit.setText(text);
     edit.setCursorPosition(start);
-    const QKeySequence key = kivKeySequence::get(
-        forward ? kivKeySequence::NextWord : kivKeySequence::PreviousWord);
+    const QKeySequence key
+        = kivKeySequence::get(forward ? kivKeySequence::NextWord : kivKeySequence::PreviousWord);
     QTest::keyClick(&edit, Qt::Key(key[0] & ~Qt::KeyboardModifierMask),
         Qt::KeyboardModifiers(key[0] & Qt::KeyboardModifierMask));
     QCOMPARE(edit.cursorPosition(), expected);
@@ -67,8 +67,8 @@ void KivLineEditTest::keypadPointTypesTheSystemDecimalPoint()
     QTest::keyClick(&edit, Qt::Key_Period, Qt::KeypadModifier);
     QTest::keyClick(&edit, Qt::Key_5);
     QTest::keyClick(&edit, Qt::Key_Period);
-    QCOMPARE(edit.text(),
-        QStringLiteral("1") + QLocale::system().decimalPoint() + QStringLiteral("5."));
+    QCOMPARE(
+        edit.text(), QStringLiteral("1") + QLocale::system().decimalPoint() + QStringLiteral("5."));
     if (child)
         return;
     // The system locale is read when the program starts: the same check
@@ -80,7 +80,8 @@ void KivLineEditTest::keypadPointTypesTheSystemDecimalPoint()
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     run.setProcessEnvironment(env);
     run.start(QCoreApplication::applicationFilePath(),
-        { QStringLiteral("KivLineEditTest"), QStringLiteral("keypadPointTypesTheSystemDecimalPoint") });
+        { QStringLiteral("KivLineEditTest"),
+            QStringLiteral("keypadPointTypesTheSystemDecimalPoint") });
     QVERIFY(run.waitForFinished(60000));
     QVERIFY2(run.exitCode() == 0, run.readAllStandardOutput().constData());
 }
@@ -175,8 +176,7 @@ void KivLineEditTest::tableKeysGoBackToTheTable()
         bool eventFilter(QObject*, QEvent* e) override
         {
             // The modifier pressed along reaches the table as usual.
-            if (e->type() == QEvent::KeyPress
-                && static_cast<QKeyEvent*>(e)->key() == Qt::Key_4) {
+            if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_4) {
                 keys.append(static_cast<QKeyEvent*>(e)->key());
                 cellTexts.append(cell->text());
             }
