@@ -20,8 +20,9 @@ namespace {
 class ScriptRun : public QThread
 {
 public:
-    explicit ScriptRun(const QString& code)
+    ScriptRun(const QString& code, int limitMs)
         : code(code)
+        , limitMs(limitMs)
     {
     }
 
@@ -39,11 +40,12 @@ protected:
             engine.abortEvaluation();
         });
         engine.setProcessEventsInterval(100);
-        limit.start(DlgHtmlEditor::ScriptTimeLimitMs);
+        limit.start(limitMs);
         QScriptValue result = engine.evaluate(code);
-        QScriptValue exec = engine.globalObject().property(QStringLiteral("exec"));
-        if (!stopped && !engine.hasUncaughtException() && exec.isFunction())
-            result = exec.call();
+        // Called through an evaluation, which the time limit can stop.
+        if (!stopped && !engine.hasUncaughtException()
+            && engine.globalObject().property(QStringLiteral("exec")).isFunction())
+            result = engine.evaluate(QStringLiteral("exec()"));
         if (stopped)
             error = QStringLiteral("The script ran longer than allowed and was stopped.");
         else if (engine.hasUncaughtException() || result.isError())
@@ -52,6 +54,7 @@ protected:
 
 private:
     QString code;
+    int limitMs;
 };
 
 } // namespace
@@ -86,7 +89,7 @@ bool DlgHtmlEditor::runCommandDirectly(const QString& text, CampoMimeType::Conte
 {
     scriptError.clear();
     if (type == CampoMimeType::ContentTypeJavascript) {
-        ScriptRun run(text);
+        ScriptRun run(text, scriptTimeLimit);
         run.start();
         run.wait();
         scriptError = run.error;

@@ -15,7 +15,7 @@ class DlgHtmlEditor : public QDialog
     Q_OBJECT
 
 public:
-    // How long a script may run before it is stopped.
+    // How long a script may run before it is stopped, unless set otherwise.
     static constexpr int ScriptTimeLimitMs = 30000;
 
     DlgHtmlEditor(KivCartella* cartella, QWidget* parent);
@@ -27,10 +27,12 @@ public:
     bool runCommandDirectly(const QString& text, CampoMimeType::ContentType type);
     // The error of the last script run; empty when it ended well.
     QString lastScriptError() const { return scriptError; }
+    void setScriptTimeLimit(int ms) { scriptTimeLimit = ms; }
 
 private:
     KivCartella* cartella = nullptr;
     QPlainTextEdit* editor = nullptr;
     CampoMimeType::ContentType contentType = CampoMimeType::ContentTypeNone;
     QString scriptError;
+    int scriptTimeLimit = ScriptTimeLimitMs;
 };
