@@ -169,6 +169,10 @@ void KivTableModelTest::typingOnBottomLineAppendsInOneUndoStep()
     QCOMPARE(d.table->GetNrRighe(), 3);
     QCOMPARE(d.model->rowCount(), 4);
     QCOMPARE(d.undo().GetUndoCount(), steps);
+    // The step held the insert and the value: redo brings back both.
+    QVERIFY(d.undo().RedoOperazione());
+    QCOMPARE(d.table->GetNrRighe(), 4);
+    QCOMPARE(d.cell(3, Testo), QStringLiteral("new"));
 }
 
 void KivTableModelTest::refusedValueOnBottomLineLeavesNoRowAndNoStep()
