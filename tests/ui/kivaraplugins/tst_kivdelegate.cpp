@@ -18,9 +18,11 @@
 
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QListView>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -128,6 +130,8 @@ private slots:
     void scriptRunsOnlyAfterTheUserAgrees();
     void newAttachmentAsksItsType();
     void attachmentCellHoldingOtherTextShowsNothing();
+    void copiedBlockIsFramedOnItsOutsideOnly_data();
+    void copiedBlockIsFramedOnItsOutsideOnly();
 };
 
 void KivDelegateTest::numericValidator_data()
@@ -388,6 +392,67 @@ void KivDelegateTest::attachmentCellHoldingOtherTextShowsNothing()
     QCoreApplication::processEvents();
     QVERIFY(!asked);
     QCOMPARE(g.cell(0, Allegato), QStringLiteral("plain words, no attachment"));
+}
+
+void KivDelegateTest::copiedBlockIsFramedOnItsOutsideOnly_data()
+{
+    // Edges drawn: l(eft), t(op), r(ight), b(ottom).
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("edges");
+    QTest::newRow("top left") << 0 << 0 << "lt";
+    QTest::newRow("top right") << 0 << 1 << "tr";
+    QTest::newRow("middle left") << 1 << 0 << "l";
+    QTest::newRow("middle right") << 1 << 1 << "r";
+    QTest::newRow("bottom right") << 2 << 1 << "rb";
+    QTest::newRow("outside") << 1 << 2 << "";
+}
+
+void KivDelegateTest::copiedBlockIsFramedOnItsOutsideOnly()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, edges);
+    Grid g;
+    for (int i = 0; i < 3; ++i)
+        g.table->RigaAppend();
+    // A block of 3 rows by 2 columns, on empty rows: only the frame draws
+    // on the edges.
+    g.delegate->setCopiedCells(0, 1, 2, 4);
+    QImage framed(200, 20, QImage::Format_RGB32);
+    framed.fill(Qt::white);
+    {
+        QPainter painter(&framed);
+        QStyleOptionViewItem option;
+        option.initFrom(&g.view);
+        option.rect = framed.rect();
+        g.delegate->paint(&painter, option, g.model->index(row + 2, column));
+    }
+    auto drawn = [&framed](int x0, int y0, int x1, int y1) {
+        int dark = 0;
+        for (int x = x0; x <= x1; ++x) {
+            for (int y = y0; y <= y1; ++y)
+                dark += qGray(framed.pixel(x, y)) < 128 ? 1 : 0;
+        }
+        return dark > 0;
+    };
+    QString found;
+    if (drawn(0, 2, 0, 17))
+        found += QLatin1Char('l');
+    if (drawn(2, 0, 197, 0))
+        found += QLatin1Char('t');
+    if (drawn(199, 2, 199, 17))
+        found += QLatin1Char('r');
+    if (drawn(2, 19, 197, 19))
+        found += QLatin1Char('b');
+    QCOMPARE(found, edges);
+    // Dashed, not solid.
+    if (edges.contains(QLatin1Char('t'))) {
+        int dark = 0;
+        for (int x = 0; x < 200; ++x)
+            dark += qGray(framed.pixel(x, 0)) < 128 ? 1 : 0;
+        QVERIFY(dark > 20 && dark < 190);
+    }
 }
 
 KIVARA_REGISTER_TEST(KivDelegateTest)
