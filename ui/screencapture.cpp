@@ -38,7 +38,7 @@ std::unique_ptr<QSettings> apriImpostazioni()
     return settings;
 }
 
-QWidget* finestraPrincipale()
+QWidget* mainWindow()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->inherits("QMainWindow"))
@@ -139,7 +139,7 @@ void ScreenCapture::saveLocally(
     const QString proposto = param.directoryWriteImage.isEmpty()
         ? fileName
         : TipoFile::AggiungiPath(fileName, param.directoryWriteImage);
-    const QString scelto = QFileDialog::getSaveFileName(finestraPrincipale(),
+    const QString scelto = QFileDialog::getSaveFileName(mainWindow(),
         AppText(AppText::CAPTION_SALVA_FILE, -1), proposto,
         AppCommonFileTypes(AppCommonFileTypes::Png).FileFilterString());
     if (scelto.isEmpty())
