@@ -91,6 +91,10 @@ public:
     // keys as they were are recorded in it.
     virtual void SetDatiBase(
         const DatiBaseCartella& datiBase, const DatiBaseConta& datiConta, ContenitoreUndo* comando);
+    // Writes the currency of each amount column into its second header
+    // line in every table of the file; with a command, undo restores the
+    // previous headers.
+    void DlgBaseModify_AggiornaIntestazioniColDivisaBase(ContenitoreUndo* comando);
     virtual bool SchedaConto_Calcola(SchedaConto_Parametri& parametri, KDTabDati* tabella);
     virtual void SchedaConto_SetInfo(SchedaConto_Parametri& parametri, KDTabDati* tabella);
 
@@ -327,6 +331,14 @@ protected:
     void SegnalaOpzioniIncoerenti(const OpzioniCreaCartella& opzioni) const;
 
 private:
+    // The column lists of the header refresh, given the base-currency and
+    // second-currency texts.
+    void DlgBaseModify_AggiornaIntestazioniColDivisaBase_Doppia(
+        const QString& base, const QString& seconda);
+    void DlgBaseModify_AggiornaIntestazioniColDivisaBase_Cassa(
+        const QString& base, const QString& seconda);
+    void DlgBaseModify_AggiornaIntestazioniColDivisaBase_Iva(
+        const QString& base, const QString& seconda);
     bool previousYearAccess(KivCartella* precedente);
     bool offersDatevColumns() const;
     // One undo step "Add new functionality" with the column model of each

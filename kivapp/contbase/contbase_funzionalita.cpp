@@ -495,6 +495,8 @@ void ContBase::SetDatiBase(
         || vecchi.RoundingIva != datiConta.RoundingIva || vecchi.ContoIva != datiConta.ContoIva;
     const bool annoPrecedente = vecchi.RiprendiDesMovAnnoPrec != datiConta.RiprendiDesMovAnnoPrec
         || vecchi.NomeFileAnnoPrecedente != datiConta.NomeFileAnnoPrecedente;
+    const bool divise
+        = vecchi.DivisaBase != datiConta.DivisaBase || vecchi.Divisa2 != datiConta.Divisa2;
 
     // The flags of the document type stay the engine's.
     DatiBaseConta nuovi = datiConta;
@@ -507,6 +509,9 @@ void ContBase::SetDatiBase(
     datiBaseConta = nuovi;
     cartella->SetDatiBase(datiBase, nullptr);
     cartella->SysKey_SetSysKeyConValoriVariabili();
+    if (divise)
+        DlgBaseModify_AggiornaIntestazioniColDivisaBase(
+            cartella->GetStoriaUndo().isActiveUndo() ? comando : nullptr);
     if (annoPrecedente)
         listaMovAnnoPrec.clear();
     cartella->ChangeNotifyAfterCommand(true);

@@ -70,6 +70,12 @@ DoppiaText::DoppiaText(TextId id, int count)
     case TOT_TEIDDIFFDES:
         setRow("TOT_TEIDDIFFDES", "Difference should be = 0 (or empty)");
         break;
+    case PRO_TXT_DIVISABASE:
+        setRow("PRO_TXT_DIVISABASE", "Basic Currency");
+        break;
+    case PRO_TXT_DIVISA2:
+        setRow("PRO_TXT_DIVISA2", "Currency 2");
+        break;
     case CD_MOV_EXTRA_IMPORTO_CD:
         setRow("CD_MOV_EXTRA_IMPORTO_CD",
             "AccountDebitAmount;Amt. Debit;Amount registered on debit account");

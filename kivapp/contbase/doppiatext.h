@@ -42,6 +42,8 @@ public:
         TOT_TEIDUT1DES = 46,
         TOT_TEIDUT2DES = 47,
         TOT_TEIDDIFFDES = 48,
+        PRO_TXT_DIVISABASE = 50,
+        PRO_TXT_DIVISA2 = 51,
     };
 
     DoppiaText(TextId id, int count);

@@ -3,9 +3,14 @@
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/storage/gruppiapplicazioni.h"
+#include "base/tables/colonnalist.h"
+#include "base/tables/colonnevistecontainer.h"
+#include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
+#include "base/tables/tipocolonna.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/operazioneundo.h"
+#include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
 
@@ -15,9 +20,9 @@
 
 namespace {
 
-std::unique_ptr<KivCartella> contabilita()
+std::unique_ptr<KivCartella> contabilita(int numero = 110)
 {
-    OpzioniCreaCartella o(CartellaAppDes(100, 110, 100));
+    OpzioniCreaCartella o(CartellaAppDes(100, numero, 100));
     o.lingua = QLocale(QLocale::English);
     auto cartella = std::make_unique<KivCartella>(o);
     cartella->SetKivAction(GruppiApplicazioni::CreaKivAction(cartella.get(), o));
@@ -37,6 +42,7 @@ private slots:
     void changesThatAskForAFullRecalculation();
     void previousYearCacheFollowsItsSetting();
     void undoKeepsOnlyThePropertiesSections();
+    void currencyChangeRefreshesTheHeaders();
 };
 
 void ContBaseDatiBaseTest::changesThatAskForAFullRecalculation_data()
@@ -115,7 +121,10 @@ void ContBaseDatiBaseTest::undoKeepsOnlyThePropertiesSections()
     DatiBaseConta nuovi = conta->datiBaseConta;
     nuovi.DivisaBase = QStringLiteral("EUR");
     conta->SetDatiBase(cartella->GetDatiBase(), nuovi, &comando);
-    QCOMPARE(comando.count(), 1);
+    // The keys first, then one operation per table whose headers changed.
+    QVERIFY(comando.count() > 1);
+    for (int i = 1; i < comando.count(); ++i)
+        QVERIFY(comando.at(i)->visteListSalvata);
     const OperazioneUndo* operazione = comando.at(0);
     QCOMPARE(operazione->GetTipo(), TipoOpUndo::Other);
     QVERIFY(operazione->sysKeySalvate);
@@ -138,6 +147,60 @@ void ContBaseDatiBaseTest::undoKeepsOnlyThePropertiesSections()
     QVERIFY(!presente("CONTADATIBASE", "CONTAVALORI", "DeveRicalcolareTutto"));
     QVERIFY(!presente("CONTADATIBASE", "SCHEDACONTOTUTTE", ""));
     QVERIFY(!presente("CONTADATIBASE", "GIORNALE", ""));
+}
+
+// Amount columns show their currency in the second header line: the base
+// currency, the second currency marked "*", or the catalogue's name of each
+// when none is set; the transaction amount shows the base currency only.
+void ContBaseDatiBaseTest::currencyChangeRefreshesTheHeaders()
+{
+    const auto cartella = contabilita(130);
+    QVERIFY(cartella);
+    cartella->GetStoriaUndo().SetNrMaxUndo(20);
+    auto* conta = dynamic_cast<ContBase*>(cartella->GetKivAction());
+    QVERIFY(conta);
+    KDTabDati* conti = cartella->GetTabDati(100);
+    KDTabDati* movimenti = cartella->GetTabDati(103);
+    QVERIFY(conti && movimenti);
+    const auto header = [](KDTabDati* tabella, int ncd) {
+        return tabella->GetVisteList().GetVista(1).GetColonnaByNcd(ncd).GetIntestazione2();
+    };
+
+    DatiBaseConta nuovi = conta->datiBaseConta;
+    nuovi.DivisaBase = QStringLiteral("CHF");
+    nuovi.Divisa2 = QStringLiteral("EUR");
+    auto comando = std::make_unique<ContenitoreUndo>(
+        cartella.get(), AppText(AppText::UNDO_MODIFICADATIBASE, -1));
+    conta->SetDatiBase(cartella->GetDatiBase(), nuovi, comando.get());
+    QCOMPARE(header(conti, 1026), QStringLiteral("CHF"));
+    QCOMPARE(header(conti, 1056), QStringLiteral("EUR*"));
+    QCOMPARE(header(conti, 1054), QStringLiteral("CHF"));
+    QCOMPARE(header(movimenti, 1352), QStringLiteral("CHF"));
+    QCOMPARE(header(movimenti, 1115), QStringLiteral("CHF"));
+    QCOMPARE(cartella->GetTabDati(150)
+                 ->GetVisteList()
+                 .GetVista(1)
+                 .GetColonnaByNcd(1025)
+                 .GetIntestazione2(),
+        QStringLiteral("CHF"));
+    cartella->GetStoriaUndo().AggiungiRilasciaOperazioneUndo(comando.release());
+
+    nuovi.DivisaBase.clear();
+    nuovi.Divisa2.clear();
+    conta->SetDatiBase(cartella->GetDatiBase(), nuovi, nullptr);
+    QCOMPARE(header(conti, 1026), QStringLiteral("Basic Currency"));
+    QCOMPARE(header(conti, 1056), QStringLiteral("Currency 2"));
+    QCOMPARE(header(movimenti, 1352), QString());
+
+    // Only the currencies refresh the headers.
+    conti->GetVisteList().SetColonnaIntestazione2(1026, QStringLiteral("mine"));
+    nuovi.ContoIva = QStringLiteral("2200");
+    conta->SetDatiBase(cartella->GetDatiBase(), nuovi, nullptr);
+    QCOMPARE(header(conti, 1026), QStringLiteral("mine"));
+
+    QVERIFY(cartella->GetStoriaUndo().UndoOperazione());
+    QVERIFY(header(conti, 1026) != QStringLiteral("CHF"));
+    QCOMPARE(header(movimenti, 1352), QString());
 }
 
 KIVARA_REGISTER_TEST(ContBaseDatiBaseTest)
