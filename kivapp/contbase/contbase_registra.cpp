@@ -23,65 +23,54 @@ QString roundedAmount(const QString& importo, const CArrotonda& arrotonda)
 
 } // namespace
 
-bool ContBase::RegistraMovPositivo(
-    const QString& importoDato, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo)
+namespace {
+
+// One side of a posting: debit goes to the period debit or the total debit
+// and moves the balance with it, credit to the credit fields and moves the
+// balance the other way.
+bool postSide(ContBase& conta, const QString& importoDato, int nrTabella, int riga,
+    bool aggiungi, ContBase::TipoRegistra tipo, bool dare)
 {
-    if (tipo == REGISTRA_NESSUNO || importoDato.isEmpty())
+    if (tipo == ContBase::REGISTRA_NESSUNO || importoDato.isEmpty())
         return true;
-    KDTabDati* tabella = GetTabConto(nrTabella);
+    KDTabDati* tabella = conta.GetTabConto(nrTabella);
     if (!tabella)
         return false;
-    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    const CArrotonda arrotonda = conta.GetCartella()->GetDatiBase().GetArrotondaImporto();
     const QString importo = roundedAmount(importoDato, arrotonda);
     if (importo.isEmpty())
         return true;
     const tipoScrivi modo = aggiungi ? tipoScriviAggiungi : tipoScriviSottrai;
+    const tipoScrivi saldo = dare == aggiungi ? tipoScriviAggiungi : tipoScriviSottrai;
     switch (tipo) {
-    case REGISTRA_PERIODO:
-        tabella->CampoDatiSetNumber(riga, 1031, importo, arrotonda, modo);
+    case ContBase::REGISTRA_PERIODO:
+        tabella->CampoDatiSetNumber(riga, dare ? 1031 : 1032, importo, arrotonda, modo);
         break;
-    case REGISTRA_INIZIOPERIODO:
-        tabella->CampoDatiSetNumber(riga, 1030, importo, arrotonda, modo);
+    case ContBase::REGISTRA_INIZIOPERIODO:
+        tabella->CampoDatiSetNumber(riga, 1030, importo, arrotonda, saldo);
         break;
-    case REGISTRA_TOTALI:
-        tabella->CampoDatiSetNumber(riga, 1026, importo, arrotonda, modo);
-        tabella->CampoDatiSetNumber(riga, 1025, importo, arrotonda, modo);
+    case ContBase::REGISTRA_TOTALI:
+        tabella->CampoDatiSetNumber(riga, dare ? 1026 : 1027, importo, arrotonda, modo);
+        tabella->CampoDatiSetNumber(riga, 1025, importo, arrotonda, saldo);
         break;
-    case REGISTRA_NESSUNO:
+    case ContBase::REGISTRA_NESSUNO:
         break;
     }
     return true;
 }
 
-bool ContBase::RegistraMovNegativo(
-    const QString& importoDato, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo)
+} // namespace
+
+bool ContBase::RegistraMovPositivo(
+    const QString& importo, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo)
 {
-    if (tipo == REGISTRA_NESSUNO || importoDato.isEmpty())
-        return true;
-    KDTabDati* tabella = GetTabConto(nrTabella);
-    if (!tabella)
-        return false;
-    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
-    const QString importo = roundedAmount(importoDato, arrotonda);
-    if (importo.isEmpty())
-        return true;
-    const tipoScrivi modo = aggiungi ? tipoScriviAggiungi : tipoScriviSottrai;
-    const tipoScrivi opposto = aggiungi ? tipoScriviSottrai : tipoScriviAggiungi;
-    switch (tipo) {
-    case REGISTRA_PERIODO:
-        tabella->CampoDatiSetNumber(riga, 1032, importo, arrotonda, modo);
-        break;
-    case REGISTRA_INIZIOPERIODO:
-        tabella->CampoDatiSetNumber(riga, 1030, importo, arrotonda, opposto);
-        break;
-    case REGISTRA_TOTALI:
-        tabella->CampoDatiSetNumber(riga, 1027, importo, arrotonda, modo);
-        tabella->CampoDatiSetNumber(riga, 1025, importo, arrotonda, opposto);
-        break;
-    case REGISTRA_NESSUNO:
-        break;
-    }
-    return true;
+    return postSide(*this, importo, nrTabella, riga, aggiungi, tipo, true);
+}
+
+bool ContBase::RegistraMovNegativo(
+    const QString& importo, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo)
+{
+    return postSide(*this, importo, nrTabella, riga, aggiungi, tipo, false);
 }
 
 bool ContBase::RegistraMovPositivoNegativo(
