@@ -1,735 +1,519 @@
 #include "kivapp/contbase/contatext.h"
 
+#include <iterator>
+
+namespace {
+
+struct Voce
+{
+    const char* chiave;
+    const char* testo;
+};
+
+// In the order of the ids: the index is the id.
+const Voce voci[] = {
+    { "CONTI_NOMETAB", "Accounts;Accounts" },
+    { "CAT_NOMETAB", "Categories;Categories" },
+    { "BUDGET_NOMETAB", "Budget;Budget" },
+    { "MOVRICORRENTI_NOMETAB", "RecurringTransactions;Recurring transactions" },
+    { "CONTI_VISTA_MOVIMENTO", "Transaction;Transaction" },
+    { "CONTI_VISTA_BUDGET", "Budget;Budget" },
+    { "CONTI_VISTA_PREC", "Previous;Previous" },
+    { "CONTI_VISTA_STAMPA", "Print;Print" },
+    { "CONTI_VISTA_SALDI", "Balances;Balances" },
+    { "CONTI_VISTA_VARIA", "Other;Other" },
+    { "CONTI_VISTA_DIVISA2", "Currency2;Currency2" },
+    { "CONTI_VISTA_INDIRIZZI", "Address;Address" },
+    { "CONTI_VISTA_TOTALI", "Totals;Totals" },
+    { "CONTI_VISTA_BUDGET_SALDI", "BudgetBalances;Budget Balances" },
+    { "CONTI_VISTA_BUDGET_TOTALI", "BudgetTotals;Budget Totals" },
+    { "CD_CONTI_ID_GRUPPO", "Group;Group;Group name" },
+    { "CD_CONTI_ID_CONTO", "Account;Account;Account number" },
+    { "CD_CONTI_DES", "Description;Description" },
+    { "CD_CONTI_RAGR_CLASSE", "BClass;BClass;Base class" },
+    { "CD_CONTI_RAGR_GR0", "Gr;Gr;Belongs to group" },
+    { "CD_CONTI_RAGR_GR1", "Gr1;Gr1" },
+    { "CD_CONTI_RAGR_GR2", "Gr2;Gr2" },
+    { "CD_CONTI_RAGR_GRVAT", "GrVat;GrVAT;VAT Group" },
+    { "CD_CONTI_RAGR_SOLOTOT", "ReportTotalsOnly;Tot;Only print totals" },
+    { "CD_CONTI_RAGR_TIENIRIGA", "ReportKeepRows;Keep;Keep rows" },
+    { "CD_CONTI_RAGR_TIENICONMOV", "ReportWithMovements;With mov.;with movements" },
+    { "CD_CONTI_DISABLE", "Disable;Disable;Disable account or group" },
+    { "CD_CONTI_IMP_APER", "Opening;Opening;Opening balance" },
+    { "CD_CONTI_IMP_SALDO", "Balance;Balance;Balance" },
+    { "CD_CONTI_IMP_MOV", "Movement;Movement;Total transaction's movements" },
+    { "CD_CONTI_IMP_BUDGET_IMP", "Budget;Budget;Budget amount" },
+    { "CD_CONTI_IMP_BUDGET_DIFF",
+        "BudgetDifference;Diff.Budget;Difference between budget and balance" },
+    { "CD_CONTI_IMP_PREC", "Prior;Prev. Year;Balance from previous year" },
+    { "CD_CONTI_IMP_PREC_DIFF",
+        "PriorDifference;Diff. Prev. Year;Difference between previous year and balance" },
+    { "CD_CONTI_IMP_PREC_BUDGET", "BudgetPrior;Prev.Year Budget;Previous Year's Budget" },
+    { "CD_CONTI_IMP_PERIODO_INIZIO", "PeriodBegin;Period Begin;Balance at start of period" },
+    { "CD_CONTI_IMP_PERIODO_FINESALDO", "PeriodEnd;Period End;Balance at end of period" },
+    { "CD_CONTI_IMP_PERIODO_FINEMOV", "PeriodTotal;Total Per.;Total movements in the period" },
+    { "CD_CONTI_IMP_PERIODO_CASHFLOW_AUMENTO",
+        "CashFlowIncrease;Increase;Cash flow increase in the period" },
+    { "CD_CONTI_IMP_PERIODO_CASHFLOW_DIMINUZIONE",
+        "CashFlowDecrease;Decrease;Cash flow decrease in the period" },
+    { "CD_CONTI_IMP_PERIODO_FINESALDO_DIFF", "DifferenceEnd;End Diff.;Balance end difference" },
+    { "CD_CONTI_IMP_PERIODO_FINESALDO_DIFF_PERC",
+        "DifferenceEndPerc;End Diff. %;Balance end difference percentage" },
+    { "CD_CONTI_IMP_PERIODO_FINEMOV_DIFF", "DifferenceTotal;Total Diff.;Total period difference" },
+    { "CD_CONTI_IMP_PERIODO_FINEMOV_DIFF_PERC",
+        "DifferenceTotalPerc;Total Diff.%;Total period differenc percentagee" },
+    { "CD_CONTI_IMP_PERIODO_APER_RIGAPERC",
+        "RowPercOpening;Row Perc. Opening;Row Percentage Opening" },
+    { "CD_CONTI_IMP_PERIODO_FINESALDO_RIGAPERC",
+        "RowPercBalance;Row Perc. Balance;Row Percentage End Balance" },
+    { "CD_CONTI_IMP_PERIODO_FINEMOV_RIGAPERC",
+        "RowPercMovement;Row Perc. Movement;Row Percentage Total Movement" },
+    { "CD_CONTI_NUMERO_IVA", "VatNumber;VAT number;VAT/Sales tax number" },
+    { "CD_CONTI_NUMERO_FISCALE", "FiscalNumber;Fiscal number" },
+    { "CD_CONTI_CODIVA", "VatCode;VAT code;VAT/Sales tax code" },
+    { "CD_CONTI_SIGLA_DIVISA", "Currency;Currency" },
+    { "CD_CONTI_IMP_APER_DIVISA", "OpeningCurrency;Opening currency" },
+    { "CD_CONTI_IMP_SALDO_DIVISA", "BalanceCurrency;Balance currency" },
+    { "CD_CONTI_IMP_MOV_POSITIVO_DIVISA", "DebitCurrency;Debit currency" },
+    { "CD_CONTI_IMP_MOV_NEGATIVO_DIVISA", "CreditCurrency;Credit currency" },
+    { "CD_CONTI_IMP_SALDO_CALCOLATO", "BalanceCalculated;Calculated balance" },
+    { "CD_CONTI_IMP_DIFFCAMBIO", "ExchangeDifference;Exchange rate difference" },
+    { "CD_CONTI_IMP_APER_DIVISA2", "OpeningCurrency2;Opening" },
+    { "CD_CONTI_IMP_SALDO_DIVISA2", "BalanceCurrency2;Balance" },
+    { "CD_CONTI_IMP_SALDO_CALCOLATO_DIVISA2", "BalanceCalculatedCurrency2;Calclulated balance" },
+    { "CD_CONTI_CONTO_DIFFCAMBIO",
+        "AccountExchangeDifference;Exch. rate Diff. Acct.;Exchange rate difference account" },
+    { "CD_CONTI_JOURNALCALC_CONTROLLOSALDI", "JBalance;JBalance;Journal Balance" },
+    { "CD_CONTI_JOURNALCALC_CONTROLLOSALDI_CURRENCY",
+        "JBalanceCurrency;JBalance Curr.;Journal Balance Currency" },
+    { "CD_CONTI_JOURNALCALC_CONTROLLOSALDI_DIFF_APERTURA",
+        "OpeningDifference;Opening Diff.;Opening Difference" },
+    { "CD_CONTI_JOURNALCALC_CONTROLLOSALDI_DIFF_APERTURA_CURRENCY",
+        "OpeningDifferenceCurrency;Opening Diff.Curr.;Opening Difference Currency" },
+    { "CD_CONTI_JOURNALCALC_CONTROLLOSALDI_DIFF_BALANCE",
+        "BalanceDifference;Balance Diff.;Balance Difference" },
+    { "CD_CONTI_JOURNALCALC_CONTROLLOSALDI_DIFF_BALANCE_CURRENCY",
+        "BalanceDifferenceCurrency;Balance Diff.Curr.;Balance Difference Currency" },
+    { "CD_CONTI_JOURNALCALC_CONTROLLOSALDI_DIFF_ANNOSEGUENTE",
+        "NextYearDifference;Next Year Diff.;Next Year Difference" },
+    { "CD_CONTI_JOURNALCALC_CONTROLLOSALDI_DIFF_ANNOSEGUENTE_CURRENCY",
+        "NextYearDifferenceCurrency;Next Year Diff. Curr.;Next Year Difference Currency" },
+    { "MOV_NOMETAB", "Transactions;Transactions" },
+    { "MOV_NOMEVISTA_IVAMINIMO", "Vat;VAT;VAT/Sales tax" },
+    { "MOV_NOMEVISTA_IVAPARZ", "PatialVat;Partial VAT;Partial VAT/Sales tax" },
+    { "MOV_NOMEVISTA_IVACOMPLETA", "CompleteVat;Complete VAT;Complete VAT/Sales tax" },
+    { "MOV_NOMEVISTA_TOTALI", "Totals;Totals" },
+    { "MOV_NOMEVISTA_SCAD", "DueDates;Due dates;Due dates" },
+    { "MOV_NOMEVISTA_CC", "CostCenters;Cost centers" },
+    { "MOV_NOMEVISTA_BLOCCO", "Lock;Lock" },
+    { "MOV_NOMEVISTA_DIVISA2", "Currency2;Currency2" },
+    { "MOV_NOMEVISTA_FORMULA", "Formula;Formula" },
+    { "CD_MOV_DATA", "Date;Date" },
+    { "CD_MOV_DOC", "Doc;Doc;Document number" },
+    { "CD_MOV_DOC_PROT", "DocProtocol;Doc.Prot.;Protocol number" },
+    { "CD_MOV_DOC_ORI", "DocOriginal;Doc.Original;Original document number" },
+    { "CD_MOV_DOC_EXTERNAL_REF", "ExternalReference;ExtRef;External reference" },
+    { "CD_MOV_DOC_LINK", "DocLink;Link;Link to external file" },
+    { "CD_MOV_DES", "Description;Description" },
+    { "CD_MOV_NOTES", "Notes;Notes;Annotations" },
+    { "CD_MOV_DOC_TYPE", "DocType;Type;Document type" },
+    { "CD_MOV_DOC_INVOICE", "DocInvoice;Invoice;Invoice number" },
+    { "CD_MOV_BUDGET_DATEEND", "DateEnd;End" },
+    { "CD_MOV_BUDGET_REPEAT", "Repeat;Repeat;Repeat" },
+    { "CD_MOV_BUDGET_VARIANT", "Variant;Variant;Variant" },
+    { "CD_MOV_BUDGET_FORNEWYEAR",
+        "ForNewYear;New Year;How to handle transaction for new year creation" },
+    { "CD_MOV_BUDGET_AMOUNT_TOTAL", "AmountTotal;Total;Total Amount" },
+    { "CD_MOV_BUDGET_AMOUNT_TOTAL_CURRENCY",
+        "AmountTotalCurrency;Currency Total;Total Currency Amount" },
+    { "CD_MOV_BUDGET_FORMULA", "FormulaAmountBaseCurrency;Formula;Formula amount base currency" },
+    { "CD_MOV_BUDGET_FORMULA_CURRENCY",
+        "FormulaAmountCurrency;Formula Currency;Formula amount transaction's currency" },
+    { "CD_MOV_IVA_COD", "VatCode;VAT Code;VAT/Sales tax code" },
+    { "CD_MOV_IVA_IMPORTOBASEIS", "VatAmountType;Amount Type;Vat Amount Type" },
+    { "CD_MOV_IVA_EXTRAINFO", "VatExtraInfo;Extra info;VAT Extra Info" },
+    { "CD_MOV_IVA_PERC", "VatRate;%VAT;VAT/Sales tax percentage" },
+    { "CD_MOV_IVA_PERC_EFF", "VatRateEffective;%Eff.;Effective VAT/Sales tax rate" },
+    { "CD_MOV_IVA_IMPONIB", "VatTaxable;Taxable;Sales tax/VAT taxable amount" },
+    { "CD_MOV_IVA_PERC_TRATTCC", "VatPercentCC;%CC;Credit card percentage" },
+    { "CD_MOV_IVA_IMPORTO_TRATTCC", "VatCommissionCC;Comm. CC;Credit card commission" },
+    { "CD_MOV_IVA_IMPORTO", "VatAmount;Amt.VAT;VAT/Sales tax amount" },
+    { "CD_MOV_IVA_CONTO", "VatAccount;VAT A/C;VAT/Sales tax account" },
+    { "CD_MOV_IVA_CONTO_DES", "VatAccountDes;VAT A/C Des.;VAT/Sales tax account description" },
+    { "CD_MOV_IVA_CONTO_GEMELLO_IVA",
+        "VatTwinAccount;VAT Twin account;VAT/Sales tax twin account" },
+    { "CD_MOV_IVA_PERCNONDED", "VatPercentNonDeductible;%NonDed.;Percent non deductible" },
+    { "CD_MOV_IVA_IMPORTO_NONDED", "VatNonDeductible;NonDed;Amount non deductible" },
+    { "CD_MOV_IVA_IMP_CONTAB", "VatPosted;VAT Acc;VAT/Sales tax accountable" },
+    { "CD_MOV_IVA_PARTITA_FISCALE", "VatNumber;VAT Number;VAT/Sales tax number" },
+    { "CD_MOV_IVA_RECUPERO", "VatRecoverable;Recoverable;Recoverable VAT/Sales tax amount" },
+    { "CD_MOV_IVA_DOVUTO", "VatDue;Due;Amount VAT/Sales tax due" },
+    { "CD_MOV_IVA_RIPORTO", "VatBalance;Balance" },
+    { "CD_MOV_IVA_IMPONIB_DIVISA2", "VatTaxableCurrency2;Taxable" },
+    { "CD_MOV_IVA_RECUPERO_DIVISA2", "VatRecoverableCurrency2;Recoverable" },
+    { "CD_MOV_IVA_DOVUTO_DIVISA2", "VatDueCurrency2;Due;Amount VAT/Sales tax due" },
+    { "CD_MOV_IVA_RIPORTO_DIVISA2", "VatBalanceCurrency2;Balance" },
+    { "CD_MOV_BLOCCO_NUM", "LockNumber;LockNum;Lock number" },
+    { "CD_MOV_BLOCCO_IMP", "LockAmount;LockAmt;Lock amount" },
+    { "CD_MOV_BLOCCO_HASHPROGR", "LockProgressive;LockProgr;Lock progressive" },
+    { "CD_MOV_BLOCCO_HASHRIGA", "LockLine;LockLine" },
+    { "CD_MOV_DATA_DOC", "DateDocument;Doc Date;Document date" },
+    { "CD_MOV_DATA_SCAD", "DateExpiration;Date Exp.;Expiration date" },
+    { "CD_MOV_DATA_PAG", "DatePayment;Date Pay.;Payment date" },
+    { "CD_MOV_DATA_VALUTA", "DateValue;Date value" },
+    { "CD_MOV_CC1", "Cc1;CC1;Cost center 1" },
+    { "CD_MOV_CC1_DES", "Cc1Des;CC1 Description;Description of cost center 1" },
+    { "CD_MOV_CC2", "Cc2;CC2;Cost center 2" },
+    { "CD_MOV_CC2_DES", "Cc2Des;CC2 Description;Description of cost center 2" },
+    { "CD_MOV_CC3", "Cc3;CC3;Cost center 3" },
+    { "CD_MOV_CC3_DES", "Cc3Des;CC3 Description;Description of cost center 3" },
+    { "CD_MOV_EXTRA_GRUPPO_MOV", "ProbableIndexGroup;Index Group;Index of probable group begin" },
+    { "CD_MOV_EXTRA_IMPORTO_CONTOIVA",
+        "VatAccountAmount;Amt. Vat Account;Amount registered on VatAccount" },
+    { "CD_MOV_EXTRA_IMPORTO_CONTOIVA_DIVISA",
+        "VatAccountAmountCurrency;VAT Acct. Amt. Curr.;Amount registered on VatAccount in "
+        "currency" },
+    { "CD_MOV_EXTRA_IMPORTO_CC1", "Cc1Amount;Amt. CC1;Amount registered on CC1" },
+    { "CD_MOV_EXTRA_IMPORTO_CC1_DIVISA",
+        "Cc1AmountCurrency;Amt. Cur. CC1;Amount in currency registered on CC1" },
+    { "CD_MOV_EXTRA_IMPORTO_CC2", "Cc2Amount;Amt. CC2;Amount registered on CC2" },
+    { "CD_MOV_EXTRA_IMPORTO_CC2_DIVISA",
+        "Cc2AmountCurrency;Amt. Cur. CC2;Amount in currency registered on CC2" },
+    { "CD_MOV_EXTRA_IMPORTO_CC3", "Cc3Amount;Amt. CC3;Amount registered on CC3" },
+    { "CD_MOV_EXTRA_IMPORTO_CC3_DIVISA",
+        "Cc3AmountCurrency;Amt. Cur. CC3;Amount in currency registered on CC3" },
+    { "CD_MOV_JOURNALCALC_DATA", "JDate;JDate;Journal Date" },
+    { "CD_MOV_JOURNALCALC_DESCRIPTION", "JDescription;JDescription;Journal Description" },
+    { "CD_MOV_JOURNALCALC_TABLE_ORIGINE", "JTableOrigin;JTableOrigin;Table of the original row" },
+    { "CD_MOV_JOURNALCALC_NRRIGAORIGINE", "JRowOrigin;JRowOrigin;Row number of the original row" },
+    { "CD_MOV_JOURNALCALC_REPEATNUMBER", "JRepeatNumber;Repeat Number;Repeat number" },
+    { "CD_MOV_JOURNALCALC_ID_GRUPPO", "JGroup;JGroup;Journal Group name" },
+    { "CD_MOV_JOURNALCALC_RAGR_GR0", "JGr;JGr;Journal belongs to group" },
+    { "CD_MOV_JOURNALCALC_ACCOUNTTYPE", "JAccountType;JAccountType;Journal Account Type" },
+    { "CD_MOV_JOURNALCALC_OPERATIONTYPE", "JOperationType;JOperationType;Journal Operation Type" },
+    { "CD_MOV_JOURNALCALC_ORIGINTYPE",
+        "JOriginType;JOriginType;Journal OriginType 1=Transactions or 2=Budget" },
+    { "CD_MOV_JOURNALCALC_ORIGINFILE", "JOriginFile;JOriginFile;Journal Origin File" },
+    { "CD_MOV_JOURNALCALC_CC1", "JCC1;JCC1;Journal Cost center 1" },
+    { "CD_MOV_JOURNALCALC_CC2", "JCC2;JCC2;Journal Cost center 2" },
+    { "CD_MOV_JOURNALCALC_CC3", "JCC3;JCC3;Journal Cost center 3" },
+    { "CD_MOV_JOURNALCALC_ACCOUNT_ID", "JAccount;JAccount;Journal Account ID" },
+    { "CD_MOV_JOURNALCALC_ACCOUNT_COMPLETE",
+        "JAccountComplete;JAccountComplete;Journal Account complete" },
+    { "CD_MOV_JOURNALCALC_ACCOUNT_CURRENCY",
+        "JAccountCurrency;JAccountCurrency;Journal Account Currency" },
+    { "CD_MOV_JOURNALCALC_ACCOUNT_DES",
+        "JAccountDescription;JAccountDescription;Journal Account Description" },
+    { "CD_MOV_JOURNALCALC_ACCOUNT_CLASS", "JAccountClass;JAccountClass;Journal Account Class" },
+    { "CD_MOV_JOURNALCALC_ACCOUNT_GR", "JAccountGr;JAccountGr;Journal Account Gr" },
+    { "CD_MOV_JOURNALCALC_ACCOUNT_GR_PATH", "JAccountGrPath;JAccountGrPath;Journal Account Gr" },
+    { "CD_MOV_JOURNALCALC_ACCOUNT_GR_DES",
+        "JAccountGrDescription;JAccountGrDescription;Journal Account Gr Description" },
+    { "CD_MOV_JOURNALCALC_ACCOUNT_SECTION",
+        "JAccountSection;JAccountSection;Journal Account Section" },
+    { "CD_MOV_JOURNALCALC_AMOUNT", "JAmount;JAmount;Journal Amount" },
+    { "CD_MOV_JOURNALCALC_AMOUNT_CURRENCY",
+        "JAmountAccountCurrency;JAmountAccountCurrency;Journal Amount Account Currency" },
+    { "CD_MOV_JOURNALCALC_TRANSACTION_CURRENCY_CURRENCY",
+        "JTransactionCurrency;JTransactionCurrency;Journal Transaction Currency" },
+    { "CD_MOV_JOURNALCALC_TRANSACTION_CURRENCY_AMOUNT",
+        "JAmountTransactionCurrency;JAmountTransactionCurrency;Journal Amount Transaction "
+        "Currency" },
+    { "CD_MOV_JOURNALCALC_TRANSACTIONCURRENCY_CONVERSION_RATE",
+        "JTransactionCurrencyConversionRate;JTransactionCurrencyConversionRate;Journal "
+        "transaction's currency conversion rate" },
+    { "CD_MOV_JOURNALCALC_AMOUNT_SECTION",
+        "JAmountSection;JAmountSection;Journal Amount for Section" },
+    { "CD_MOV_JOURNALCALC_SEGMENT1", "JSegment1;JSegment1;Journal Segment1" },
+    { "CD_MOV_JOURNALCALC_SEGMENT2", "JSegment2;JSegment2;Journal Segment2" },
+    { "CD_MOV_JOURNALCALC_SEGMENT3", "JSegment3;JSegment3;Journal Segment3" },
+    { "CD_MOV_JOURNALCALC_SEGMENT4", "JSegment4;JSegment4;Journal Segment4" },
+    { "CD_MOV_JOURNALCALC_SEGMENT5", "JSegment5;JSegment5;Journal Segment5" },
+    { "CD_MOV_JOURNALCALC_SEGMENT6", "JSegment6;JSegment6;Journal Segment6" },
+    { "CD_MOV_JOURNALCALC_SEGMENT7", "JSegment7;JSegment7;Journal Segment7" },
+    { "CD_MOV_JOURNALCALC_SEGMENT8", "JSegment8;JSegment8;Journal Segment8" },
+    { "CD_MOV_JOURNALCALC_SEGMENT9", "JSegment9;JSegment9;Journal Segment9" },
+    { "CD_MOV_JOURNALCALC_SEGMENT10", "JSegment10;JSegment10;Journal Segment10" },
+    { "CD_MOV_JOURNALCALC_AMOUNT_DEBIT", "JDebitAmount;JDebitAmount;Journal Debit Amount" },
+    { "CD_MOV_JOURNALCALC_AMOUNT_CREDIT", "JCreditAmount;JCreditAmount;Journal Credit Amount" },
+    { "CD_MOV_JOURNALCALC_BALANCE", "JBalance;JBalance;Journal Balance" },
+    { "CD_MOV_JOURNALCALC_AMOUNT_DEBIT_CURRENCY",
+        "JDebitAmountAccountCurrency;JDebitAmountAccountCurrency;Journal Debit Currency" },
+    { "CD_MOV_JOURNALCALC_AMOUNT_CREDIT_CURRENCY",
+        "JCreditAmountAccountCurrency;JCreditAmountAccountCurrency;Journal Credit Currency" },
+    { "CD_MOV_JOURNALCALC_BALANCE_CURRENCY",
+        "JBalanceAccountCurrency;JBalanceAccountCurrency;Journal Balance Currency" },
+    { "CD_MOV_JOURNALCALC_INVOICE_DOCTYPE",
+        "JInvoiceDocType;Invoice DocType;Invoice Document Type" },
+    { "CD_MOV_JOURNALCALC_INVOICE_ACCOUNTID",
+        "JInvoiceAccountId;Invoice AccountId;Invoice Account Id" },
+    { "CD_MOV_JOURNALCALC_INVOICE_CURRENCY", "JInvoiceCurrency;Invoice Currency;Invoice Currency" },
+    { "CD_MOV_JOURNALCALC_INVOICE_STATUS", "JInvoiceStatus;Status;Invoice Status" },
+    { "CD_MOV_JOURNALCALC_INVOICE_DUEDATE", "JInvoiceDueDate;Due Date;Invoice Due Date" },
+    { "CD_MOV_JOURNALCALC_INVOICE_DAYSPASTDUE", "JInvoiceDaysPastDue;Aging;Invoice Aging" },
+    { "CD_MOV_JOURNALCALC_INVOICE_LASTREMINDER",
+        "JInvoiceLastReminder;Last Reminder;Invoice Last Reminder" },
+    { "CD_MOV_JOURNALCALC_INVOICE_LASTREMINDERDATE",
+        "JInvoiceLastReminderDate;Last Reminder Date;Invoice Last Reminder Date" },
+    { "CD_MOV_JOURNALCALC_INVOICE_ISSUEDATE", "JInvoiceIssueDate;Issue Date;Invoice Issue Date" },
+    { "CD_MOV_JOURNALCALC_INVOICE_EXPECTEDDATE",
+        "JInvoiceExpectedDate;Expected Date;Invoice Expected Date" },
+    { "CD_MOV_JOURNALCALC_INVOICE_PAYMENTDATE",
+        "JInvoicePaymentDate;Paym. Date;Invoice Payment Date" },
+    { "CD_MOV_JOURNALCALC_INVOICE_DUEPERIOD", "JInvoiceDuePeriod;Due Period;Invoice Due Period" },
+    { "CD_MOV_JOURNALCALC_INVOICE_ROWCUSTOMERSUPPLIER",
+        "JInvoiceRowCustomerSupplier;CustomerSupplier;Customer or Supplier row" },
+    { "CD_MOV_JOURNALCALC_CONTRAACCOUNT", "JContraAccount;Contra Account;Contra Account" },
+    { "CD_MOV_JOURNALCALC_CONTRAACCOUNT_DES",
+        "JCContraAccountDes;Contra Account Des;Contra Account Des" },
+    { "CD_MOV_JOURNALCALC_CONTRAACCOUNT_TYPE",
+        "JContraAccountType;Contra Type;Contra Account Type" },
+    { "CD_MOV_JOURNALCALC_CONTRAACCOUNT_GROUP",
+        "JContraAccountGroup;Contra Group;Contra group number" },
+    { "CD_MOV_JOURNALCALC_CASHFLOW_CONTRAACCOUNT",
+        "JCashFlowContraAccount;Cash Flow Contra Account" },
+    { "CD_MOV_JOURNALCALC_CASHFLOW_AMOUNT", "JCashFlowAmount;Cash Flow Amount" },
+    { "CD_MOV_JOURNALCALC_CASHFLOW_BALANCE", "JCashFlowBalance;Cash Flow Balance" },
+    { "CD_MOV_JOURNALVAT_ISVATOPERATION", "JVatIsVatOperation;Is Vat Operation;Is Vat Operation" },
+    { "CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN",
+        "JVatCodeWithoutSign;Vat Code Without Sign;Vat Code Without Sign" },
+    { "CD_MOV_JOURNALVAT_VATCODE_DESCRIPTION",
+        "JVatCodeDescription;Vat Code Description;Vat Code Description" },
+    { "CD_MOV_JOURNALVAT_VATCODE_WITHMINUS",
+        "JVatCodeWithMinus;Vat Code With Minus;Vat Code With Minus" },
+    { "CD_MOV_JOURNALVAT_VAT_NEGATIVE", "JVatNegative;Vat Negative;Vat with sign posted negative" },
+    { "CD_MOV_JOURNALVAT_AMOUNT_TAXABLE",
+        "JVatTaxable;Vat Taxable;Vat Taxable with sign posted negative" },
+    { "JOURNALCALC_NOMEVISTA_RAGGRUPPAMENTO", "Grouping;Grouping" },
+    { "JOURNALCALC_NOMEVISTA_SEGMENTI", "Segments;Segments" },
+    { "JOURNALCALC_NOMEVISTA_PERIODO", "Period;Period" },
+    { "CONTIPERIODO_NOMETAB", "AccountsPeriods;Accounts periods" },
+    { "CATEGORIEPERIODO_NOMETAB", "CategoriesPeriods;Categories periods" },
+    { "IVACODPERIODO_NOMETAB", "VatReportPeriods;VAT report periods;VAT/Sales tax report periods" },
+    { "RIASSUNTO_IVA_NOMETAB", "VatReport;VAT report;VAT/Sales tax report" },
+    { "SCHEDACONTO_NOMETAB", "AccountCard;Account card" },
+    { "SCHEDACONTOECATEGORIE_NOMETAB", "AccountCard;Account/Category card" },
+    { "CAPTION_GIORNALE", "Journal" },
+    { "CAPTION_SINGLEENTRYJOURNAL", "Single entry journal" },
+    { "CAPTION_BLOCCO", "Lock info" },
+    { "SCHEDECONTO_NOMETAB", "AccountsCards;Accounts cards" },
+    { "SCHEDECATEGORIA_NOMETAB", "CategoriesCards;Categories cards" },
+    { "SCHEDECONTOECATEGORIA_NOMETAB", "AccountsCards;Account/Categories cards" },
+    { "PROSP_NOMETAB", "Report;Report" },
+    { "PROSP_CONTI_NOMETAB", "AccountsReport;Accounts Report" },
+    { "PROSP_CATEGORIE_NOMETAB", "CategoriesReport;Categories Report" },
+    { "SCADENZE_NOMETAB", "ExpiryDates;Expiry Dates" },
+    { "ITEMS_NOMETAB", "Items;Items;Items" },
+    { "ITEMS_VISTAIMPORTI", "Amounts;Amounts" },
+    { "IVACOD_NOMETAB", "VatCodes;VAT codes;VAT/Sales tax codes" },
+    { "CD_IVACOD_ID_CODICE", "VatCode;VAT Code;VAT/Sales tax code" },
+    { "CD_IVACOD_ID_GRUPPO", "Group;Group;Group name" },
+    { "CD_IVACOD_DES", "Description;Description" },
+    { "CD_IVACOD_DISABLE", "Disable;Disable;Disable vat code" },
+    { "CD_IVACOD_DOVUTA", "IsDue;Due VAT; Due VAT/Sales tax" },
+    { "CD_IVACOD_IMPORTOBASEIS", "AmountType;Amount type;Vat Amount Type" },
+    { "CD_IVACOD_CONTO_IVA", "VatAccount;VAT account;VAT/Sales tax account" },
+    { "CD_IVACOD_PERC_IVA", "VatRate;%VAT;% VAT/Sales tax" },
+    { "CD_IVACOD_PERC_ALLORDO",
+        "VatRateOnGross;VAT% on Gross; VAT/Sales tax percentage on gross amount" },
+    { "CD_IVACOD_RAGR_GR0", "Gr;Gr;Belongs to group" },
+    { "CD_IVACOD_RAGR_GR1", "Gr1;Gr1" },
+    { "CD_IVACOD_RAGR_GR2", "Gr2;Gr2" },
+    { "CD_IVACOD_ROUNDMINAMOUNT", "RoundMin;Round Min;Minimal amount rounding" },
+    { "CD_IVACOD_NOWARNING", "NoWarning;Don't warn" },
+    { "CD_IVACOD_PERCNONDED", "VatPercentNonDeductible;%NonDed.;Percent non deductible" },
+    { "CAMBI_NOMETAB", "ExchangeRates;Exchange rates" },
+    { "CAMBI_NOMEVISTA_STORICO", "History;History" },
+    { "CD_CAMBI_ID_SIGLA_DIVISA", "Currency;Currency" },
+    { "CD_CAMBI_DES", "Description;Text" },
+    { "CD_CAMBI_ARROT", "Rounding;Rounding" },
+    { "CD_CAMBI_MOLT", "Multiplier;Mult.;Multiplier" },
+    { "CD_CAMBI_FISSO", "IsFixed;Fixed;Is fixed" },
+    { "CD_CAMBI_CAMBIO", "Rate;Exchange rate" },
+    { "CD_CAMBI_DECIMALI", "DecimalPoints;Decimal points" },
+    { "CD_CAMBI_APER", "RateOpening;Rate Opening;Opening exchange rate" },
+    { "CD_CAMBI_MIN", "RateMin;Min" },
+    { "CD_CAMBI_MAX", "RateMax;Max" },
+    { "CD_CAMBI_DIVISARIF", "CurrencyReference;Ref.Currency;Reference Currency" },
+    { "CD_CAMBI_DATA", "Date;Date" },
+    { "CD_CAMBI_NAZIONE", "Country;Country" },
+    { "EURO_SIGLA", "EUR" },
+    { "TXT_SALDOINIZIALE", "Initial balance" },
+    { "TXT_RIPORTOPRECEDENTE", "Carry forward" },
+    { "TXT_TOTALEMOVIMENTI", "Total transactions" },
+    { "TXT_TESTOIVASCHEDA", "[VAT/Sales tax]" },
+    { "TXT_SCHEDACONTO_BUDGET", "[Budget]" },
+    { "TXT_SCHEDACONTO_PROJECTION", "[Projection]" },
+    { "TXT_TOTALEDACASSA", "Total imported:" },
+    { "TXT_DIFFERENZA_ARROTONDAMENTO", "Rounding difference" },
+    { "TXT_SORTFIELD_NONE", "None" },
+    { "TXT_SUDDIVSIONE_PER", "Columns" },
+    { "TXT_SUDDIVSIONE_PER_CORTO", "Col." },
+    { "TXT_TOTALE", "Total" },
+    { "TXT_NON_ASSEGNATO", "Void" },
+    { "TXT_NON_ASSEGNATO3", "Void" },
+    { "TXT_RIASIVA_TOTCODICE", "Total code:" },
+    { "TXT_RIASIVA_TOTPERC", "Percentage total:" },
+    { "TXT_RIASIVA_TOTDOVUTO", "Total due:" },
+    { "TXT_RIASIVA_TOTRECUPERO", "Total recoverable:" },
+    { "TXT_RIASIVA_TOTCOMPLESSIVO", "Overall total (Recoverable - Due):" },
+    { "TXT_RIASIVA_TOTGRUPPO", "Total for group:" },
+    { "TXT_RIASIVA_TOTCONTO", "Total for account:" },
+    { "TXT_F6_COLDATA", "%1 Key = increase date by a day" },
+    { "TXT_F6_COLDATADOC", "%1 Key = set date doc same as date" },
+    { "TXT_F6_COLDOC", "%1 Key = automatic progressive numbering or paste recurring transactions" },
+    { "TXT_F6_COLDOCINVOICE", "%1 Key = automatic progressive numbering" },
+    { "TXT_F6_COLDES", "%1 Key = import row values with similar text" },
+    { "TXT_F6_COLIVACOD", "%1 Key = add the VAT/Sales tax to the transaction's amount" },
+    { "TXT_F6_COLIVACOD_SUBTRACT",
+        "%1 Key = subtract the VAT/Sales tax from the transaction's amount" },
+    { "TXT_CONTISPIEGAGRUPPO", "Group '%1' is added to the group '%2'" },
+    { "TXT_CONTISPIEGACONTO", "Account '%1' is added to the group '%2'" },
+    { "TXT_CONTISPIEGAAPERTURA",
+        "Opening: insert credit amounts (liabilities) with the minus sign" },
+    { "TXT_INS_NUMPROGRESSIVO", "Automatic progressive number" },
+    { "TXT_INS_RIPRENDIESEMPI", "paste recurring transactions" },
+    { "DOCTYPE_TXT_01", "01;Opening transaction" },
+    { "DOCTYPE_TXT_02", "02;After year transaction" },
+    { "DOCTYPE_TXT_10", "10;Invoice to client" },
+    { "DOCTYPE_TXT_11", "11;Payment by client" },
+    { "DOCTYPE_TXT_12", "12;Credit note to client" },
+    { "DOCTYPE_TXT_13", "13;Discount to client" },
+    { "DOCTYPE_TXT_14", "14;Correction client" },
+    { "DOCTYPE_TXT_15", "15;Close document client" },
+    { "DOCTYPE_TXT_16", "16;Reminder to client" },
+    { "DOCTYPE_TXT_19", "19;Other operation client" },
+    { "DOCTYPE_TXT_20", "20;Invoice supplier" },
+    { "DOCTYPE_TXT_21", "21;Payment to supplier" },
+    { "DOCTYPE_TXT_22", "22;Credit note from supplier" },
+    { "DOCTYPE_TXT_23", "23;Discount from supplier" },
+    { "DOCTYPE_TXT_24", "24;Correction supplier" },
+    { "DOCTYPE_TXT_25", "25;Close documents supplier" },
+    { "DOCTYPE_TXT_26", "26;Reminder from supplier" },
+    { "DOCTYPE_TXT_29", "29;Other operation supplier" },
+    { "TXT_IVACOD_SPIEGA_IMPORTOBASEIS",
+        "Transaction amount is 0 (or null)=with VAT/Sales tax,  1=without VAT/Sales tax, "
+        "2=VAT/Sales tax amount" },
+    { "TXT_IVACOD_SPIEGA_SEGNONEGATIVO",
+        "In order to reverse the VAT operation, use the VAT code preceded by a minus sign (-)" },
+    { "TXT_IVACOD_IMPORTOBASEIS_0", "Transaction amount includes VAT/Sales tax" },
+    { "TXT_IVACOD_IMPORTOBASEIS_1", "Transaction amount is net of VAT/Sales tax" },
+    { "TXT_IVACOD_IMPORTOBASEIS_2", "Transaction amount is VAT/Sales tax amount (VAT 100%)" },
+    { "TXT_INVERIIMPORTO", "%1 Key = Invert sign (+/-)" },
+    { "TXT_ZERO_OR_NULL", "0 or null" },
+    { "TXT_CC_SPIEGA_SEGNONEGATIVO",
+        "For negative entries, precede the cost center with a minus sign (-)" },
+    { "TXT_CONTO_DISABLE_NONE", "Normal account" },
+    { "TXT_CONTO_DISABLE_ESCLUDI", "Don't show Account in autocomplete list" },
+    { "TXT_CONTO_DISABLE_NONUSARE", "Account cannot be used" },
+    { "TXT_VATCODE_DISABLE_NONE", "Normal VAT Code" },
+    { "TXT_VATCODE_DISABLE_ESCLUDI", "Don't show VAT Code in autocomplete list" },
+    { "TXT_VATCODE_DISABLE_NONUSARE", "VAT Code cannot be used" },
+    { "TXT_ADD_INDIRIZZIINTABCONTI", "Add Address columns in Accounts table" },
+    { "TXT_ADD_DIVISA2", "Add currency2" },
+    { "TXT_ADD_BUDGETTABLE", "Add Budget table" },
+    { "TXT_RMOVE_BUDGETTABLE", "Remove Budget table" },
+    { "TXT_ADD_IVAIMPORTOBASEIS_MODIFICABILE",
+        "Make editable the VAT Amount Type column in the Transactions table" },
+    { "TXT_ADD_CONTIMINUSCOLO", "Allow upper and lower case in account numbers and codes" },
+    { "TXT_ADD_CONTIMAIUSCOLO", "Allow only upper case in account numbers and codes" },
+    { "TXT_ADD_COLUMNQUANTITY", "Add Quantity column in Transactions table" },
+    { "TXT_ADD_ITEMSTABLE", "Add Items table" },
+    { "TXT_REMOVE_ITEMSTABLE", "Remove Items table" },
+    { "TXT_ADD_COLONNEDATEV", "Add Datev columns in Accounts table" },
+    { "REP_SEC_ND", "Not defined" },
+    { "REP_SEC_TITOLO", "Heading" },
+    { "REP_SEC_TITOLO2", "Heading 2" },
+    { "REP_SEC_TITOLO3", "Heading 3" },
+    { "REP_SEC_UTENTE", "Personalized" },
+    { "REP_SEC_NOTE", "Notes" },
+    { "REP_SEC_NASCOSTA", "Hidden" },
+    { "UNDO_BLOCCAMOVIMENTI", "Lock transactions" },
+    { "UNDO_SBLOCCAMOVIMENTI", "Unlock transactions" },
+    { "UNDO_RIPRENDISALDIAPERTURA", "Update opening balances" },
+    { "UNDO_AGGIORNACAMBI", "Update exchange rates" },
+    { "UNDO_RIPRENDIDATICASSA", "Import cash/bank transactions" },
+    { "UNDO_CREAREGDIFFCAMBI", "Transactions for Exchange rate Profit/Loss" },
+    { "UNDO_IMPORTAMOVIMENTI", "Import transactions" },
+    { "UNDO_IMPORTACONTI", "Import accounts" },
+    { "UNDO_IMPORTACODIVA", "Import VAT Codes" },
+    { "UNDO_MODIFICASEZIONI", "Change sections" },
+    { "STAT_RICALCOLA", "Recalculate entire accounting?" },
+    { "STAT_BASE_TITOLO", "AccountingDataBase;Accounting data base" },
+    { "STAT_BASE_RICALCOLOCOMPLETO", "Recalculate;Entire recalculation" },
+    { "STAT_BASE_DATAINIZIO", "OpeningDate;Opening date" },
+    { "STAT_BASE_DATACHIUSURA", "ClosureDate;Closure date" },
+    { "STAT_BASE_BLOCCOACTUALDATE",
+        "TransactionLockActiveDate;Active date for the transaction lock" },
+    { "STAT_BASE_BLOCCOLASTNUM", "TransactionLockLastNum;Number of last locked transaction" },
+    { "STAT_BASE_BLOCCOLASTDATE", "TransactionLockLastDate;Date of last locked transaction" },
+    { "STAT_BASE_BLOCCOLASTAMOUNT", "TransactionLockLastAmount;Amount of last locked transaction" },
+    { "STAT_BASE_BLOCCOLASTHASHROPGR",
+        "TransactionLockLastHashProgr;Progressive hash of last locked transaction" },
+    { "STAT_BASE_DATAREGOBBLIGATORIA", "ObligatoryDate;Obligatory transaction date" },
+    { "STAT_BASE_DIVISABASE", "BasicCurrency;Basic Currency" },
+    { "STAT_BASE_DIVISA2", "Currency2;Currency 2" },
+    { "STAT_BASE_DIVISA2MOLT", "Currency2Multiplier;Currency2 multiplier" },
+    { "STAT_BASE_DIVISA2CAMBIO", "Currency2ExchangeRate;Currency2 exchange rate" },
+    { "STAT_BASE_DECNONBASE", "DecimalAmountsCurrency;Decimal points amounts in currency" },
+    { "STAT_BASE_DECDIVISA2", "DecimalAmountsCurrency2;Decimal points amounts currency2" },
+    { "STAT_BASE_CAMBIOUTILE", "AccountExchangeRateProfit;Account for exchange rate profit" },
+    { "STAT_BASE_CAMBIOPERDITE", "AccountExchangeRateLoss;Account for exchange rate loss" },
+    { "STAT_BASE_DIFFSALDIINIZIALE", "InitialBalanceDifference;Difference on initial balance" },
+    { "STAT_BASE_DIFFDAREAVERE", "DebitCreditDifference;Debit/credit difference" },
+    { "STAT_BASE_SILANCI", "AccountingDifference;There are accounting imbalances" },
+    { "STAT_BASE_DIFFCAMBIO",
+        "ExchangeRateProfitNotRegistered;Exchange rate Profit/Loss not registered" },
+    { "STAT_BASE_DIFFMOVIMENTI", "TransactionsDifference;Difference on transactions" },
+    { "STAT_BASE_CONTOIVA", "VatAccount;VAT Account;VAT account" },
+    { "STAT_BASE_GRUPPOCLIENTI", "CustomersGroup;Customers group;Customers group or account" },
+    { "STAT_BASE_GRUPPOFORNITORI", "SuppliersGroup;Suppliers group;Suppliers group or account" },
+    { "STAT_BASE_ROUNGINGVAT", "VatRounding;VAT rounding; VAT/Sales tax rounding" },
+    { "STAT_BASE_CC1_VATAMOUNT", "Cc1VatAmount;CC1 VAT amount;CC1 VAT/Sales tax amount" },
+    { "STAT_BASE_CC2_VATAMOUNT", "Cc2VatAmount;CC2 VAT amount;CC2 VAT/Sales tax amount" },
+    { "STAT_BASE_CC3_VATAMOUNT", "Cc3VatAmount;CC3 VAT amount;CC3 VAT/Sales tax amount" },
+    { "STAT_BASE_SEGNOCCISSEGNOIMPORTO", "CostCenterSign;Cost center sign relative to amount" },
+    { "STAT_BASE_FILEANNOPREC", "FileNamePreviousYear;File from previous year" },
+    { "STAT_CONTI_NUMGRUPPI", "CountGroups;Number of groups" },
+    { "STAT_CONTI_NUMCONTI_TOT", "CountAccounts;Number of accounts" },
+    { "STAT_CONTI_NUMCONTI_SALDO", "CountAccountsBalance;Number of accounts with a balance" },
+    { "STAT_CONTI_NUMCONTI_MOV", "CountTransactions;Number of accounts with transactions" },
+    { "STAT_CONTI_NUMCONTI_SALDOAPER",
+        "CountAccountsOpening;Number of accounts with opening balance" },
+    { "STAT_CONTI_HASHSALDO", "HashAccountsBalance;Hash of the balance" },
+    { "STAT_CONTI_HASHSALDOAPER", "HashAccountsOpening;Hash of the opening balance" },
+    { "STAT_MOV_DATAMIN", "DateEarliestTransaction;Earliest transaction date" },
+    { "STAT_MOV_DATAMAX", "DateLatestTransaction;Latest transaction date" },
+    { "ARCHIVIA_TITSCHEDENUM", "Account cards (in account number order)" },
+    { "ARCHIVIA_TITSCHEDESEMPLICENUM", "Account/Category cards (in account number order)" },
+    { "CDIMPORTA_TXT_COLHEADER", "Text file with column headers (text file *.txt)" },
+    { "CDIMPORTA_MOV_CDAC2", "Double-entry accounting transactions (*.%1)" },
+    { "CDIMPORTA_MOV_CASSAAC2", "Cash book transactions (*.%1)" },
+    { "CDIMPORTA_MOV_SEMPLICEAC2", "Income & Expense accounting transactions (*.%1)" },
+    { "CDIMPORTA_MOV_TXT_DOPPIA", "Double-entry accounting transactions (text file *.txt)" },
+    { "CDIMPORTA_MOV_TXT_SEMPLICE", "Income & Expense accounting transactions (text file *.txt)" },
+    { "CDIMPORTA_MOV_TXT_CONTO", "Income/Expense transactions (text file *.txt)" },
+    { "CDIMPORTA_MOV_MT940", "Customers's bank statement (MT 940)" },
+    { "CDIMPORTA_MOV_ISO20022", "Customer's xml bank statement (ISO 20022)" },
+    { "CDIMPORTA_MOV_DATEV", "Transactions in file format DATEV (Germany)" },
+    { "CDIMPORTA_CONTI_CDAC2", "Accounting file (*.%1)" },
+    { "CDIMPORTA_CAMBI_AC2", "Accounting or exchange rate history file (*.%1)" },
+    { "CDIMPORTA_CONTI_DATEV", "Accounts in DATEV file (Germany)" },
+    { "CDIMPORTA_FILE_AC2_CONVERTI_CONTI", "Accounting file ac2 with account numbers conversion" },
+    { "SEGMENTO", "Segment" },
+    { "LIVELLO_SEGMENTO", "Segment %1" },
+    { "CASHFLOW_COLUMN_IN", "In" },
+    { "CASHFLOW_COLUMN_OUT", "Out" },
+    { "SINGLEENTRYJOURNAL_RIGAAPERTURA", "Opening amount" },
+    { "DOCUMENTFILE_USERDEFINEDFUNCTIONS_BUDGET", "_budget.js" },
+};
+
+} // namespace
+
 ContaText::ContaText(TextId id, int count)
     : TextDef("ContaText", count)
 {
-    switch (id) {
-    case CONTI_VISTA_INDIRIZZI:
-        setRow("CONTI_VISTA_INDIRIZZI", "Address;Address");
-        break;
-    case CD_MOV_DATA:
-        setRow("CD_MOV_DATA", "Date;Date");
-        break;
-    case CD_MOV_DOC:
-        setRow("CD_MOV_DOC", "Doc;Doc;Document number");
-        break;
-    case CD_MOV_DOC_PROT:
-        setRow("CD_MOV_DOC_PROT", "DocProtocol;Doc.Prot.;Protocol number");
-        break;
-    case CD_MOV_DOC_ORI:
-        setRow("CD_MOV_DOC_ORI", "DocOriginal;Doc.Original;Original document number");
-        break;
-    case CD_MOV_DOC_EXTERNAL_REF:
-        setRow("CD_MOV_DOC_EXTERNAL_REF", "ExternalReference;ExtRef;External reference");
-        break;
-    case CD_MOV_DOC_LINK:
-        setRow("CD_MOV_DOC_LINK", "DocLink;Link;Link to external file");
-        break;
-    case CD_MOV_DES:
-        setRow("CD_MOV_DES", "Description;Description");
-        break;
-    case CD_MOV_NOTES:
-        setRow("CD_MOV_NOTES", "Notes;Notes;Annotations");
-        break;
-    case CD_MOV_DOC_TYPE:
-        setRow("CD_MOV_DOC_TYPE", "DocType;Type;Document type");
-        break;
-    case CD_MOV_DOC_INVOICE:
-        setRow("CD_MOV_DOC_INVOICE", "DocInvoice;Invoice;Invoice number");
-        break;
-    case CD_MOV_BUDGET_DATEEND:
-        setRow("CD_MOV_BUDGET_DATEEND", "DateEnd;End");
-        break;
-    case CD_MOV_BUDGET_REPEAT:
-        setRow("CD_MOV_BUDGET_REPEAT", "Repeat;Repeat;Repeat");
-        break;
-    case CD_MOV_BUDGET_VARIANT:
-        setRow("CD_MOV_BUDGET_VARIANT", "Variant;Variant;Variant");
-        break;
-    case CD_MOV_BUDGET_FORNEWYEAR:
-        setRow("CD_MOV_BUDGET_FORNEWYEAR",
-            "ForNewYear;New Year;How to handle transaction for new year creation");
-        break;
-    case CD_MOV_IVA_CONTO_GEMELLO_IVA:
-        setRow("CD_MOV_IVA_CONTO_GEMELLO_IVA",
-            "VatTwinAccount;VAT Twin account;VAT/Sales tax twin account");
-        break;
-    case CD_MOV_BLOCCO_NUM:
-        setRow("CD_MOV_BLOCCO_NUM", "LockNumber;LockNum;Lock number");
-        break;
-    case CD_MOV_BLOCCO_IMP:
-        setRow("CD_MOV_BLOCCO_IMP", "LockAmount;LockAmt;Lock amount");
-        break;
-    case CD_MOV_BLOCCO_HASHPROGR:
-        setRow("CD_MOV_BLOCCO_HASHPROGR", "LockProgressive;LockProgr;Lock progressive");
-        break;
-    case CD_MOV_BLOCCO_HASHRIGA:
-        setRow("CD_MOV_BLOCCO_HASHRIGA", "LockLine;LockLine");
-        break;
-    case CD_MOV_DATA_DOC:
-        setRow("CD_MOV_DATA_DOC", "DateDocument;Doc Date;Document date");
-        break;
-    case CD_MOV_DATA_SCAD:
-        setRow("CD_MOV_DATA_SCAD", "DateExpiration;Date Exp.;Expiration date");
-        break;
-    case CD_MOV_DATA_PAG:
-        setRow("CD_MOV_DATA_PAG", "DatePayment;Date Pay.;Payment date");
-        break;
-    case CD_MOV_DATA_VALUTA:
-        setRow("CD_MOV_DATA_VALUTA", "DateValue;Date value");
-        break;
-    case CD_MOV_CC1:
-        setRow("CD_MOV_CC1", "Cc1;CC1;Cost center 1");
-        break;
-    case CD_MOV_CC1_DES:
-        setRow("CD_MOV_CC1_DES", "Cc1Des;CC1 Description;Description of cost center 1");
-        break;
-    case CD_MOV_CC2:
-        setRow("CD_MOV_CC2", "Cc2;CC2;Cost center 2");
-        break;
-    case CD_MOV_CC2_DES:
-        setRow("CD_MOV_CC2_DES", "Cc2Des;CC2 Description;Description of cost center 2");
-        break;
-    case CD_MOV_CC3:
-        setRow("CD_MOV_CC3", "Cc3;CC3;Cost center 3");
-        break;
-    case CD_MOV_CC3_DES:
-        setRow("CD_MOV_CC3_DES", "Cc3Des;CC3 Description;Description of cost center 3");
-        break;
-    case CD_MOV_EXTRA_GRUPPO_MOV:
-        setRow("CD_MOV_EXTRA_GRUPPO_MOV",
-            "ProbableIndexGroup;Index Group;Index of probable group begin");
-        break;
-    case CD_MOV_EXTRA_IMPORTO_CONTOIVA:
-        setRow("CD_MOV_EXTRA_IMPORTO_CONTOIVA",
-            "VatAccountAmount;Amt. Vat Account;Amount registered on VatAccount");
-        break;
-    case CD_MOV_EXTRA_IMPORTO_CC1:
-        setRow("CD_MOV_EXTRA_IMPORTO_CC1", "Cc1Amount;Amt. CC1;Amount registered on CC1");
-        break;
-    case CD_MOV_EXTRA_IMPORTO_CC1_DIVISA:
-        setRow("CD_MOV_EXTRA_IMPORTO_CC1_DIVISA",
-            "Cc1AmountCurrency;Amt. Cur. CC1;Amount in currency registered on CC1");
-        break;
-    case CD_MOV_EXTRA_IMPORTO_CC2:
-        setRow("CD_MOV_EXTRA_IMPORTO_CC2", "Cc2Amount;Amt. CC2;Amount registered on CC2");
-        break;
-    case CD_MOV_EXTRA_IMPORTO_CC2_DIVISA:
-        setRow("CD_MOV_EXTRA_IMPORTO_CC2_DIVISA",
-            "Cc2AmountCurrency;Amt. Cur. CC2;Amount in currency registered on CC2");
-        break;
-    case CD_MOV_EXTRA_IMPORTO_CC3:
-        setRow("CD_MOV_EXTRA_IMPORTO_CC3", "Cc3Amount;Amt. CC3;Amount registered on CC3");
-        break;
-    case CD_MOV_EXTRA_IMPORTO_CC3_DIVISA:
-        setRow("CD_MOV_EXTRA_IMPORTO_CC3_DIVISA",
-            "Cc3AmountCurrency;Amt. Cur. CC3;Amount in currency registered on CC3");
-        break;
-    case CD_MOV_JOURNALCALC_DATA:
-        setRow("CD_MOV_JOURNALCALC_DATA", "JDate;JDate;Journal Date");
-        break;
-    case CD_MOV_JOURNALCALC_DESCRIPTION:
-        setRow("CD_MOV_JOURNALCALC_DESCRIPTION", "JDescription;JDescription;Journal Description");
-        break;
-    case CD_MOV_JOURNALCALC_TABLE_ORIGINE:
-        setRow("CD_MOV_JOURNALCALC_TABLE_ORIGINE",
-            "JTableOrigin;JTableOrigin;Table of the original row");
-        break;
-    case CD_MOV_JOURNALCALC_NRRIGAORIGINE:
-        setRow("CD_MOV_JOURNALCALC_NRRIGAORIGINE",
-            "JRowOrigin;JRowOrigin;Row number of the original row");
-        break;
-    case CD_MOV_JOURNALCALC_REPEATNUMBER:
-        setRow("CD_MOV_JOURNALCALC_REPEATNUMBER", "JRepeatNumber;Repeat Number;Repeat number");
-        break;
-    case CD_MOV_JOURNALCALC_ID_GRUPPO:
-        setRow("CD_MOV_JOURNALCALC_ID_GRUPPO", "JGroup;JGroup;Journal Group name");
-        break;
-    case CD_MOV_JOURNALCALC_RAGR_GR0:
-        setRow("CD_MOV_JOURNALCALC_RAGR_GR0", "JGr;JGr;Journal belongs to group");
-        break;
-    case CD_MOV_JOURNALCALC_ACCOUNTTYPE:
-        setRow("CD_MOV_JOURNALCALC_ACCOUNTTYPE", "JAccountType;JAccountType;Journal Account Type");
-        break;
-    case CD_MOV_JOURNALCALC_OPERATIONTYPE:
-        setRow("CD_MOV_JOURNALCALC_OPERATIONTYPE",
-            "JOperationType;JOperationType;Journal Operation Type");
-        break;
-    case CD_MOV_JOURNALCALC_ORIGINTYPE:
-        setRow("CD_MOV_JOURNALCALC_ORIGINTYPE",
-            "JOriginType;JOriginType;Journal OriginType 1=Transactions or 2=Budget");
-        break;
-    case CD_MOV_JOURNALCALC_ORIGINFILE:
-        setRow("CD_MOV_JOURNALCALC_ORIGINFILE", "JOriginFile;JOriginFile;Journal Origin File");
-        break;
-    case CD_MOV_JOURNALCALC_CC1:
-        setRow("CD_MOV_JOURNALCALC_CC1", "JCC1;JCC1;Journal Cost center 1");
-        break;
-    case CD_MOV_JOURNALCALC_CC2:
-        setRow("CD_MOV_JOURNALCALC_CC2", "JCC2;JCC2;Journal Cost center 2");
-        break;
-    case CD_MOV_JOURNALCALC_CC3:
-        setRow("CD_MOV_JOURNALCALC_CC3", "JCC3;JCC3;Journal Cost center 3");
-        break;
-    case CD_MOV_JOURNALCALC_ACCOUNT_ID:
-        setRow("CD_MOV_JOURNALCALC_ACCOUNT_ID", "JAccount;JAccount;Journal Account ID");
-        break;
-    case CD_MOV_JOURNALCALC_ACCOUNT_COMPLETE:
-        setRow("CD_MOV_JOURNALCALC_ACCOUNT_COMPLETE",
-            "JAccountComplete;JAccountComplete;Journal Account complete");
-        break;
-    case CD_MOV_JOURNALCALC_ACCOUNT_CURRENCY:
-        setRow("CD_MOV_JOURNALCALC_ACCOUNT_CURRENCY",
-            "JAccountCurrency;JAccountCurrency;Journal Account Currency");
-        break;
-    case CD_MOV_JOURNALCALC_ACCOUNT_DES:
-        setRow("CD_MOV_JOURNALCALC_ACCOUNT_DES",
-            "JAccountDescription;JAccountDescription;Journal Account Description");
-        break;
-    case CD_MOV_JOURNALCALC_ACCOUNT_CLASS:
-        setRow("CD_MOV_JOURNALCALC_ACCOUNT_CLASS",
-            "JAccountClass;JAccountClass;Journal Account Class");
-        break;
-    case CD_MOV_JOURNALCALC_ACCOUNT_GR:
-        setRow("CD_MOV_JOURNALCALC_ACCOUNT_GR", "JAccountGr;JAccountGr;Journal Account Gr");
-        break;
-    case CD_MOV_JOURNALCALC_ACCOUNT_GR_PATH:
-        setRow("CD_MOV_JOURNALCALC_ACCOUNT_GR_PATH",
-            "JAccountGrPath;JAccountGrPath;Journal Account Gr");
-        break;
-    case CD_MOV_JOURNALCALC_ACCOUNT_GR_DES:
-        setRow("CD_MOV_JOURNALCALC_ACCOUNT_GR_DES",
-            "JAccountGrDescription;JAccountGrDescription;Journal Account Gr Description");
-        break;
-    case CD_MOV_JOURNALCALC_ACCOUNT_SECTION:
-        setRow("CD_MOV_JOURNALCALC_ACCOUNT_SECTION",
-            "JAccountSection;JAccountSection;Journal Account Section");
-        break;
-    case CD_MOV_JOURNALCALC_AMOUNT:
-        setRow("CD_MOV_JOURNALCALC_AMOUNT", "JAmount;JAmount;Journal Amount");
-        break;
-    case CD_MOV_JOURNALCALC_AMOUNT_CURRENCY:
-        setRow("CD_MOV_JOURNALCALC_AMOUNT_CURRENCY",
-            "JAmountAccountCurrency;JAmountAccountCurrency;Journal Amount Account Currency");
-        break;
-    case CD_MOV_JOURNALCALC_TRANSACTION_CURRENCY_CURRENCY:
-        setRow("CD_MOV_JOURNALCALC_TRANSACTION_CURRENCY_CURRENCY",
-            "JTransactionCurrency;JTransactionCurrency;Journal Transaction Currency");
-        break;
-    case CD_MOV_JOURNALCALC_TRANSACTION_CURRENCY_AMOUNT:
-        setRow("CD_MOV_JOURNALCALC_TRANSACTION_CURRENCY_AMOUNT",
-            "JAmountTransactionCurrency;JAmountTransactionCurrency;Journal Amount Transaction "
-            "Currency");
-        break;
-    case CD_MOV_JOURNALCALC_TRANSACTIONCURRENCY_CONVERSION_RATE:
-        setRow("CD_MOV_JOURNALCALC_TRANSACTIONCURRENCY_CONVERSION_RATE",
-            "JTransactionCurrencyConversionRate;JTransactionCurrencyConversionRate;Journal "
-            "transaction's currency conversion rate");
-        break;
-    case CD_MOV_JOURNALCALC_AMOUNT_SECTION:
-        setRow("CD_MOV_JOURNALCALC_AMOUNT_SECTION",
-            "JAmountSection;JAmountSection;Journal Amount for Section");
-        break;
-    case CD_MOV_JOURNALCALC_SEGMENT1:
-        setRow("CD_MOV_JOURNALCALC_SEGMENT1", "JSegment1;JSegment1;Journal Segment1");
-        break;
-    case CD_MOV_JOURNALCALC_SEGMENT2:
-        setRow("CD_MOV_JOURNALCALC_SEGMENT2", "JSegment2;JSegment2;Journal Segment2");
-        break;
-    case CD_MOV_JOURNALCALC_SEGMENT3:
-        setRow("CD_MOV_JOURNALCALC_SEGMENT3", "JSegment3;JSegment3;Journal Segment3");
-        break;
-    case CD_MOV_JOURNALCALC_SEGMENT4:
-        setRow("CD_MOV_JOURNALCALC_SEGMENT4", "JSegment4;JSegment4;Journal Segment4");
-        break;
-    case CD_MOV_JOURNALCALC_SEGMENT5:
-        setRow("CD_MOV_JOURNALCALC_SEGMENT5", "JSegment5;JSegment5;Journal Segment5");
-        break;
-    case CD_MOV_JOURNALCALC_SEGMENT6:
-        setRow("CD_MOV_JOURNALCALC_SEGMENT6", "JSegment6;JSegment6;Journal Segment6");
-        break;
-    case CD_MOV_JOURNALCALC_SEGMENT7:
-        setRow("CD_MOV_JOURNALCALC_SEGMENT7", "JSegment7;JSegment7;Journal Segment7");
-        break;
-    case CD_MOV_JOURNALCALC_SEGMENT8:
-        setRow("CD_MOV_JOURNALCALC_SEGMENT8", "JSegment8;JSegment8;Journal Segment8");
-        break;
-    case CD_MOV_JOURNALCALC_SEGMENT9:
-        setRow("CD_MOV_JOURNALCALC_SEGMENT9", "JSegment9;JSegment9;Journal Segment9");
-        break;
-    case CD_MOV_JOURNALCALC_SEGMENT10:
-        setRow("CD_MOV_JOURNALCALC_SEGMENT10", "JSegment10;JSegment10;Journal Segment10");
-        break;
-    case CD_MOV_JOURNALCALC_AMOUNT_DEBIT:
-        setRow("CD_MOV_JOURNALCALC_AMOUNT_DEBIT", "JDebitAmount;JDebitAmount;Journal Debit Amount");
-        break;
-    case CD_MOV_JOURNALCALC_AMOUNT_CREDIT:
-        setRow("CD_MOV_JOURNALCALC_AMOUNT_CREDIT",
-            "JCreditAmount;JCreditAmount;Journal Credit Amount");
-        break;
-    case CD_MOV_JOURNALCALC_BALANCE:
-        setRow("CD_MOV_JOURNALCALC_BALANCE", "JBalance;JBalance;Journal Balance");
-        break;
-    case CD_MOV_JOURNALCALC_AMOUNT_DEBIT_CURRENCY:
-        setRow("CD_MOV_JOURNALCALC_AMOUNT_DEBIT_CURRENCY",
-            "JDebitAmountAccountCurrency;JDebitAmountAccountCurrency;Journal Debit Currency");
-        break;
-    case CD_MOV_JOURNALCALC_AMOUNT_CREDIT_CURRENCY:
-        setRow("CD_MOV_JOURNALCALC_AMOUNT_CREDIT_CURRENCY",
-            "JCreditAmountAccountCurrency;JCreditAmountAccountCurrency;Journal Credit Currency");
-        break;
-    case CD_MOV_JOURNALCALC_BALANCE_CURRENCY:
-        setRow("CD_MOV_JOURNALCALC_BALANCE_CURRENCY",
-            "JBalanceAccountCurrency;JBalanceAccountCurrency;Journal Balance Currency");
-        break;
-    case CD_MOV_JOURNALCALC_INVOICE_DOCTYPE:
-        setRow("CD_MOV_JOURNALCALC_INVOICE_DOCTYPE",
-            "JInvoiceDocType;Invoice DocType;Invoice Document Type");
-        break;
-    case CD_MOV_JOURNALCALC_INVOICE_ACCOUNTID:
-        setRow("CD_MOV_JOURNALCALC_INVOICE_ACCOUNTID",
-            "JInvoiceAccountId;Invoice AccountId;Invoice Account Id");
-        break;
-    case CD_MOV_JOURNALCALC_INVOICE_CURRENCY:
-        setRow("CD_MOV_JOURNALCALC_INVOICE_CURRENCY",
-            "JInvoiceCurrency;Invoice Currency;Invoice Currency");
-        break;
-    case CD_MOV_JOURNALCALC_INVOICE_STATUS:
-        setRow("CD_MOV_JOURNALCALC_INVOICE_STATUS", "JInvoiceStatus;Status;Invoice Status");
-        break;
-    case CD_MOV_JOURNALCALC_INVOICE_DUEDATE:
-        setRow("CD_MOV_JOURNALCALC_INVOICE_DUEDATE", "JInvoiceDueDate;Due Date;Invoice Due Date");
-        break;
-    case CD_MOV_JOURNALCALC_INVOICE_DAYSPASTDUE:
-        setRow("CD_MOV_JOURNALCALC_INVOICE_DAYSPASTDUE", "JInvoiceDaysPastDue;Aging;Invoice Aging");
-        break;
-    case CD_MOV_JOURNALCALC_INVOICE_LASTREMINDER:
-        setRow("CD_MOV_JOURNALCALC_INVOICE_LASTREMINDER",
-            "JInvoiceLastReminder;Last Reminder;Invoice Last Reminder");
-        break;
-    case CD_MOV_JOURNALCALC_INVOICE_LASTREMINDERDATE:
-        setRow("CD_MOV_JOURNALCALC_INVOICE_LASTREMINDERDATE",
-            "JInvoiceLastReminderDate;Last Reminder Date;Invoice Last Reminder Date");
-        break;
-    case CD_MOV_JOURNALCALC_INVOICE_ISSUEDATE:
-        setRow("CD_MOV_JOURNALCALC_INVOICE_ISSUEDATE",
-            "JInvoiceIssueDate;Issue Date;Invoice Issue Date");
-        break;
-    case CD_MOV_JOURNALCALC_INVOICE_EXPECTEDDATE:
-        setRow("CD_MOV_JOURNALCALC_INVOICE_EXPECTEDDATE",
-            "JInvoiceExpectedDate;Expected Date;Invoice Expected Date");
-        break;
-    case CD_MOV_JOURNALCALC_INVOICE_PAYMENTDATE:
-        setRow("CD_MOV_JOURNALCALC_INVOICE_PAYMENTDATE",
-            "JInvoicePaymentDate;Paym. Date;Invoice Payment Date");
-        break;
-    case CD_MOV_JOURNALCALC_INVOICE_DUEPERIOD:
-        setRow("CD_MOV_JOURNALCALC_INVOICE_DUEPERIOD",
-            "JInvoiceDuePeriod;Due Period;Invoice Due Period");
-        break;
-    case CD_MOV_JOURNALCALC_INVOICE_ROWCUSTOMERSUPPLIER:
-        setRow("CD_MOV_JOURNALCALC_INVOICE_ROWCUSTOMERSUPPLIER",
-            "JInvoiceRowCustomerSupplier;CustomerSupplier;Customer or Supplier row");
-        break;
-    case CD_MOV_JOURNALCALC_CONTRAACCOUNT:
-        setRow("CD_MOV_JOURNALCALC_CONTRAACCOUNT", "JContraAccount;Contra Account;Contra Account");
-        break;
-    case CD_MOV_JOURNALCALC_CONTRAACCOUNT_DES:
-        setRow("CD_MOV_JOURNALCALC_CONTRAACCOUNT_DES",
-            "JCContraAccountDes;Contra Account Des;Contra Account Des");
-        break;
-    case CD_MOV_JOURNALCALC_CONTRAACCOUNT_TYPE:
-        setRow("CD_MOV_JOURNALCALC_CONTRAACCOUNT_TYPE",
-            "JContraAccountType;Contra Type;Contra Account Type");
-        break;
-    case CD_MOV_JOURNALCALC_CONTRAACCOUNT_GROUP:
-        setRow("CD_MOV_JOURNALCALC_CONTRAACCOUNT_GROUP",
-            "JContraAccountGroup;Contra Group;Contra group number");
-        break;
-    case CD_MOV_JOURNALVAT_ISVATOPERATION:
-        setRow("CD_MOV_JOURNALVAT_ISVATOPERATION",
-            "JVatIsVatOperation;Is Vat Operation;Is Vat Operation");
-        break;
-    case CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN:
-        setRow("CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN",
-            "JVatCodeWithoutSign;Vat Code Without Sign;Vat Code Without Sign");
-        break;
-    case CD_MOV_JOURNALVAT_VATCODE_DESCRIPTION:
-        setRow("CD_MOV_JOURNALVAT_VATCODE_DESCRIPTION",
-            "JVatCodeDescription;Vat Code Description;Vat Code Description");
-        break;
-    case CD_MOV_JOURNALVAT_VATCODE_WITHMINUS:
-        setRow("CD_MOV_JOURNALVAT_VATCODE_WITHMINUS",
-            "JVatCodeWithMinus;Vat Code With Minus;Vat Code With Minus");
-        break;
-    case CD_MOV_JOURNALVAT_VAT_NEGATIVE:
-        setRow("CD_MOV_JOURNALVAT_VAT_NEGATIVE",
-            "JVatNegative;Vat Negative;Vat with sign posted negative");
-        break;
-    case CD_MOV_JOURNALVAT_AMOUNT_TAXABLE:
-        setRow("CD_MOV_JOURNALVAT_AMOUNT_TAXABLE",
-            "JVatTaxable;Vat Taxable;Vat Taxable with sign posted negative");
-        break;
-    case CAMBI_NOMETAB:
-        setRow("CAMBI_NOMETAB", "ExchangeRates;Exchange rates");
-        break;
-    case CD_CAMBI_ID_SIGLA_DIVISA:
-        setRow("CD_CAMBI_ID_SIGLA_DIVISA", "Currency;Currency");
-        break;
-    case CD_CAMBI_DES:
-        setRow("CD_CAMBI_DES", "Description;Text");
-        break;
-    case CD_CAMBI_ARROT:
-        setRow("CD_CAMBI_ARROT", "Rounding;Rounding");
-        break;
-    case CD_CAMBI_MOLT:
-        setRow("CD_CAMBI_MOLT", "Multiplier;Mult.;Multiplier");
-        break;
-    case CD_CAMBI_FISSO:
-        setRow("CD_CAMBI_FISSO", "IsFixed;Fixed;Is fixed");
-        break;
-    case CD_CAMBI_CAMBIO:
-        setRow("CD_CAMBI_CAMBIO", "Rate;Exchange rate");
-        break;
-    case CD_CAMBI_DECIMALI:
-        setRow("CD_CAMBI_DECIMALI", "DecimalPoints;Decimal points");
-        break;
-    case CD_CAMBI_APER:
-        setRow("CD_CAMBI_APER", "RateOpening;Rate Opening;Opening exchange rate");
-        break;
-    case CD_CAMBI_MIN:
-        setRow("CD_CAMBI_MIN", "RateMin;Min");
-        break;
-    case CD_CAMBI_MAX:
-        setRow("CD_CAMBI_MAX", "RateMax;Max");
-        break;
-    case CD_CAMBI_DIVISARIF:
-        setRow("CD_CAMBI_DIVISARIF", "CurrencyReference;Ref.Currency;Reference Currency");
-        break;
-    case CD_CAMBI_DATA:
-        setRow("CD_CAMBI_DATA", "Date;Date");
-        break;
-    case CD_CAMBI_NAZIONE:
-        setRow("CD_CAMBI_NAZIONE", "Country;Country");
-        break;
-    case TXT_ADD_INDIRIZZIINTABCONTI:
-        setRow("TXT_ADD_INDIRIZZIINTABCONTI", "Add Address columns in Accounts table");
-        break;
-    case TXT_ADD_BUDGETTABLE:
-        setRow("TXT_ADD_BUDGETTABLE", "Add Budget table");
-        break;
-    case TXT_RMOVE_BUDGETTABLE:
-        setRow("TXT_RMOVE_BUDGETTABLE", "Remove Budget table");
-        break;
-    case TXT_ADD_IVAIMPORTOBASEIS_MODIFICABILE:
-        setRow("TXT_ADD_IVAIMPORTOBASEIS_MODIFICABILE",
-            "Make editable the VAT Amount Type column in the Transactions table");
-        break;
-    case TXT_REMOVE_ITEMSTABLE:
-        setRow("TXT_REMOVE_ITEMSTABLE", "Remove Items table");
-        break;
-    case TXT_ADD_COLONNEDATEV:
-        setRow("TXT_ADD_COLONNEDATEV", "Add Datev columns in Accounts table");
-        break;
-    case CONTI_VISTA_MOVIMENTO:
-        setRow("CONTI_VISTA_MOVIMENTO", "Transaction;Transaction");
-        break;
-    case CONTI_VISTA_BUDGET:
-        setRow("CONTI_VISTA_BUDGET", "Budget;Budget");
-        break;
-    case CONTI_VISTA_PREC:
-        setRow("CONTI_VISTA_PREC", "Previous;Previous");
-        break;
-    case CONTI_VISTA_STAMPA:
-        setRow("CONTI_VISTA_STAMPA", "Print;Print");
-        break;
-    case CONTI_VISTA_SALDI:
-        setRow("CONTI_VISTA_SALDI", "Balances;Balances");
-        break;
-    case CONTI_VISTA_VARIA:
-        setRow("CONTI_VISTA_VARIA", "Other;Other");
-        break;
-    case CONTI_VISTA_DIVISA2:
-        setRow("CONTI_VISTA_DIVISA2", "Currency2;Currency2");
-        break;
-    case CD_CONTI_RAGR_GR1:
-        setRow("CD_CONTI_RAGR_GR1", "Gr1;Gr1");
-        break;
-    case CD_CONTI_RAGR_GR2:
-        setRow("CD_CONTI_RAGR_GR2", "Gr2;Gr2");
-        break;
-    case CD_CONTI_RAGR_GRVAT:
-        setRow("CD_CONTI_RAGR_GRVAT", "GrVat;GrVAT;VAT Group");
-        break;
-    case CD_CONTI_RAGR_SOLOTOT:
-        setRow("CD_CONTI_RAGR_SOLOTOT", "ReportTotalsOnly;Tot;Only print totals");
-        break;
-    case CD_CONTI_RAGR_TIENIRIGA:
-        setRow("CD_CONTI_RAGR_TIENIRIGA", "ReportKeepRows;Keep;Keep rows");
-        break;
-    case CD_CONTI_RAGR_TIENICONMOV:
-        setRow("CD_CONTI_RAGR_TIENICONMOV", "ReportWithMovements;With mov.;with movements");
-        break;
-    case CD_CONTI_DISABLE:
-        setRow("CD_CONTI_DISABLE", "Disable;Disable;Disable account or group");
-        break;
-    case CD_CONTI_IMP_BUDGET_IMP:
-        setRow("CD_CONTI_IMP_BUDGET_IMP", "Budget;Budget;Budget amount");
-        break;
-    case CD_CONTI_IMP_BUDGET_DIFF:
-        setRow("CD_CONTI_IMP_BUDGET_DIFF",
-            "BudgetDifference;Diff.Budget;Difference between budget and balance");
-        break;
-    case CD_CONTI_IMP_PREC:
-        setRow("CD_CONTI_IMP_PREC", "Prior;Prev. Year;Balance from previous year");
-        break;
-    case CD_CONTI_IMP_PREC_DIFF:
-        setRow("CD_CONTI_IMP_PREC_DIFF",
-            "PriorDifference;Diff. Prev. Year;Difference between previous year and balance");
-        break;
-    case CD_CONTI_IMP_PREC_BUDGET:
-        setRow("CD_CONTI_IMP_PREC_BUDGET", "BudgetPrior;Prev.Year Budget;Previous Year's Budget");
-        break;
-    case CD_CONTI_IMP_PERIODO_INIZIO:
-        setRow(
-            "CD_CONTI_IMP_PERIODO_INIZIO", "PeriodBegin;Period Begin;Balance at start of period");
-        break;
-    case CD_CONTI_IMP_PERIODO_FINESALDO:
-        setRow("CD_CONTI_IMP_PERIODO_FINESALDO", "PeriodEnd;Period End;Balance at end of period");
-        break;
-    case CD_CONTI_IMP_PERIODO_FINEMOV:
-        setRow(
-            "CD_CONTI_IMP_PERIODO_FINEMOV", "PeriodTotal;Total Per.;Total movements in the period");
-        break;
-    case CD_CONTI_NUMERO_IVA:
-        setRow("CD_CONTI_NUMERO_IVA", "VatNumber;VAT number;VAT/Sales tax number");
-        break;
-    case CD_CONTI_NUMERO_FISCALE:
-        setRow("CD_CONTI_NUMERO_FISCALE", "FiscalNumber;Fiscal number");
-        break;
-    case CD_CONTI_IMP_APER_DIVISA:
-        setRow("CD_CONTI_IMP_APER_DIVISA", "OpeningCurrency;Opening currency");
-        break;
-    case CD_CONTI_IMP_SALDO_DIVISA:
-        setRow("CD_CONTI_IMP_SALDO_DIVISA", "BalanceCurrency;Balance currency");
-        break;
-    case CD_CONTI_IMP_MOV_POSITIVO_DIVISA:
-        setRow("CD_CONTI_IMP_MOV_POSITIVO_DIVISA", "DebitCurrency;Debit currency");
-        break;
-    case CD_CONTI_IMP_MOV_NEGATIVO_DIVISA:
-        setRow("CD_CONTI_IMP_MOV_NEGATIVO_DIVISA", "CreditCurrency;Credit currency");
-        break;
-    case CD_CONTI_IMP_SALDO_CALCOLATO:
-        setRow("CD_CONTI_IMP_SALDO_CALCOLATO", "BalanceCalculated;Calculated balance");
-        break;
-    case CD_CONTI_IMP_DIFFCAMBIO:
-        setRow("CD_CONTI_IMP_DIFFCAMBIO", "ExchangeDifference;Exchange rate difference");
-        break;
-    case CD_CONTI_IMP_APER_DIVISA2:
-        setRow("CD_CONTI_IMP_APER_DIVISA2", "OpeningCurrency2;Opening");
-        break;
-    case CD_CONTI_IMP_SALDO_DIVISA2:
-        setRow("CD_CONTI_IMP_SALDO_DIVISA2", "BalanceCurrency2;Balance");
-        break;
-    case CD_CONTI_IMP_SALDO_CALCOLATO_DIVISA2:
-        setRow("CD_CONTI_IMP_SALDO_CALCOLATO_DIVISA2",
-            "BalanceCalculatedCurrency2;Calclulated balance");
-        break;
-    case CD_CONTI_CONTO_DIFFCAMBIO:
-        setRow("CD_CONTI_CONTO_DIFFCAMBIO",
-            "AccountExchangeDifference;Exch. rate Diff. Acct.;Exchange rate difference account");
-        break;
-    case MOV_NOMEVISTA_IVACOMPLETA:
-        setRow("MOV_NOMEVISTA_IVACOMPLETA", "CompleteVat;Complete VAT;Complete VAT/Sales tax");
-        break;
-    case MOV_NOMEVISTA_SCAD:
-        setRow("MOV_NOMEVISTA_SCAD", "DueDates;Due dates;Due dates");
-        break;
-    case MOV_NOMEVISTA_CC:
-        setRow("MOV_NOMEVISTA_CC", "CostCenters;Cost centers");
-        break;
-    case MOV_NOMEVISTA_BLOCCO:
-        setRow("MOV_NOMEVISTA_BLOCCO", "Lock;Lock");
-        break;
-    case CONTI_NOMETAB:
-        setRow("CONTI_NOMETAB", "Accounts;Accounts");
-        break;
-    case CAT_NOMETAB:
-        setRow("CAT_NOMETAB", "Categories;Categories");
-        break;
-    case BUDGET_NOMETAB:
-        setRow("BUDGET_NOMETAB", "Budget;Budget");
-        break;
-    case CD_CONTI_ID_GRUPPO:
-        setRow("CD_CONTI_ID_GRUPPO", "Group;Group;Group name");
-        break;
-    case CD_CONTI_ID_CONTO:
-        setRow("CD_CONTI_ID_CONTO", "Account;Account;Account number");
-        break;
-    case CD_CONTI_DES:
-        setRow("CD_CONTI_DES", "Description;Description");
-        break;
-    case CD_CONTI_RAGR_CLASSE:
-        setRow("CD_CONTI_RAGR_CLASSE", "BClass;BClass;Base class");
-        break;
-    case CD_CONTI_RAGR_GR0:
-        setRow("CD_CONTI_RAGR_GR0", "Gr;Gr;Belongs to group");
-        break;
-    case CD_CONTI_IMP_APER:
-        setRow("CD_CONTI_IMP_APER", "Opening;Opening;Opening balance");
-        break;
-    case CD_CONTI_IMP_SALDO:
-        setRow("CD_CONTI_IMP_SALDO", "Balance;Balance;Balance");
-        break;
-    case CD_CONTI_CODIVA:
-        setRow("CD_CONTI_CODIVA", "VatCode;VAT code;VAT/Sales tax code");
-        break;
-    case CD_CONTI_SIGLA_DIVISA:
-        setRow("CD_CONTI_SIGLA_DIVISA", "Currency;Currency");
-        break;
-    case MOV_NOMETAB:
-        setRow("MOV_NOMETAB", "Transactions;Transactions");
-        break;
-    case CD_MOV_IVA_COD:
-        setRow("CD_MOV_IVA_COD", "VatCode;VAT Code;VAT/Sales tax code");
-        break;
-    case CD_MOV_IVA_IMPORTOBASEIS:
-        setRow("CD_MOV_IVA_IMPORTOBASEIS", "VatAmountType;Amount Type;Vat Amount Type");
-        break;
-    case CD_MOV_IVA_EXTRAINFO:
-        setRow("CD_MOV_IVA_EXTRAINFO", "VatExtraInfo;Extra info;VAT Extra Info");
-        break;
-    case CD_MOV_IVA_PERC:
-        setRow("CD_MOV_IVA_PERC", "VatRate;%VAT;VAT/Sales tax percentage");
-        break;
-    case CD_MOV_IVA_PERC_EFF:
-        setRow("CD_MOV_IVA_PERC_EFF", "VatRateEffective;%Eff.;Effective VAT/Sales tax rate");
-        break;
-    case CD_MOV_IVA_IMPONIB:
-        setRow("CD_MOV_IVA_IMPONIB", "VatTaxable;Taxable;Sales tax/VAT taxable amount");
-        break;
-    case CD_MOV_IVA_IMPORTO:
-        setRow("CD_MOV_IVA_IMPORTO", "VatAmount;Amt.VAT;VAT/Sales tax amount");
-        break;
-    case CD_MOV_IVA_CONTO:
-        setRow("CD_MOV_IVA_CONTO", "VatAccount;VAT A/C;VAT/Sales tax account");
-        break;
-    case CD_MOV_IVA_CONTO_DES:
-        setRow(
-            "CD_MOV_IVA_CONTO_DES", "VatAccountDes;VAT A/C Des.;VAT/Sales tax account description");
-        break;
-    case CD_MOV_IVA_PERCNONDED:
-        setRow("CD_MOV_IVA_PERCNONDED", "VatPercentNonDeductible;%NonDed.;Percent non deductible");
-        break;
-    case CD_MOV_IVA_IMPORTO_NONDED:
-        setRow("CD_MOV_IVA_IMPORTO_NONDED", "VatNonDeductible;NonDed;Amount non deductible");
-        break;
-    case CD_MOV_IVA_IMP_CONTAB:
-        setRow("CD_MOV_IVA_IMP_CONTAB", "VatPosted;VAT Acc;VAT/Sales tax accountable");
-        break;
-    case CD_MOV_IVA_PARTITA_FISCALE:
-        setRow("CD_MOV_IVA_PARTITA_FISCALE", "VatNumber;VAT Number;VAT/Sales tax number");
-        break;
-    case IVACOD_NOMETAB:
-        setRow("IVACOD_NOMETAB", "VatCodes;VAT codes;VAT/Sales tax codes");
-        break;
-    case CD_IVACOD_ID_CODICE:
-        setRow("CD_IVACOD_ID_CODICE", "VatCode;VAT Code;VAT/Sales tax code");
-        break;
-    case CD_IVACOD_ID_GRUPPO:
-        setRow("CD_IVACOD_ID_GRUPPO", "Group;Group;Group name");
-        break;
-    case CD_IVACOD_DES:
-        setRow("CD_IVACOD_DES", "Description;Description");
-        break;
-    case CD_IVACOD_DISABLE:
-        setRow("CD_IVACOD_DISABLE", "Disable;Disable;Disable vat code");
-        break;
-    case CD_IVACOD_DOVUTA:
-        setRow("CD_IVACOD_DOVUTA", "IsDue;Due VAT; Due VAT/Sales tax");
-        break;
-    case CD_IVACOD_IMPORTOBASEIS:
-        setRow("CD_IVACOD_IMPORTOBASEIS", "AmountType;Amount type;Vat Amount Type");
-        break;
-    case CD_IVACOD_CONTO_IVA:
-        setRow("CD_IVACOD_CONTO_IVA", "VatAccount;VAT account;VAT/Sales tax account");
-        break;
-    case CD_IVACOD_PERC_IVA:
-        setRow("CD_IVACOD_PERC_IVA", "VatRate;%VAT;% VAT/Sales tax");
-        break;
-    case CD_IVACOD_PERC_ALLORDO:
-        setRow("CD_IVACOD_PERC_ALLORDO",
-            "VatRateOnGross;VAT% on Gross; VAT/Sales tax percentage on gross amount");
-        break;
-    case CD_IVACOD_RAGR_GR0:
-        setRow("CD_IVACOD_RAGR_GR0", "Gr;Gr;Belongs to group");
-        break;
-    case CD_IVACOD_RAGR_GR1:
-        setRow("CD_IVACOD_RAGR_GR1", "Gr1;Gr1");
-        break;
-    case CD_IVACOD_RAGR_GR2:
-        setRow("CD_IVACOD_RAGR_GR2", "Gr2;Gr2");
-        break;
-    case CD_IVACOD_ROUNDMINAMOUNT:
-        setRow("CD_IVACOD_ROUNDMINAMOUNT", "RoundMin;Round Min;Minimal amount rounding");
-        break;
-    case CD_IVACOD_NOWARNING:
-        setRow("CD_IVACOD_NOWARNING", "NoWarning;Don't warn");
-        break;
-    case CD_IVACOD_PERCNONDED:
-        setRow("CD_IVACOD_PERCNONDED", "VatPercentNonDeductible;%NonDed.;Percent non deductible");
-        break;
-    case CAMBI_NOMEVISTA_STORICO:
-        setRow("CAMBI_NOMEVISTA_STORICO", "History;History");
-        break;
-    case TXT_ADD_CONTIMINUSCOLO:
-        setRow("TXT_ADD_CONTIMINUSCOLO", "Allow upper and lower case in account numbers and codes");
-        break;
-    case TXT_ADD_CONTIMAIUSCOLO:
-        setRow("TXT_ADD_CONTIMAIUSCOLO", "Allow only upper case in account numbers and codes");
-        break;
-    case TXT_ADD_COLUMNQUANTITY:
-        setRow("TXT_ADD_COLUMNQUANTITY", "Add Quantity column in Transactions table");
-        break;
-    case TXT_ADD_ITEMSTABLE:
-        setRow("TXT_ADD_ITEMSTABLE", "Add Items table");
-        break;
-    case CD_MOV_BUDGET_AMOUNT_TOTAL:
-        setRow("CD_MOV_BUDGET_AMOUNT_TOTAL", "AmountTotal;Total;Total Amount");
-        break;
-    case CD_MOV_BUDGET_AMOUNT_TOTAL_CURRENCY:
-        setRow("CD_MOV_BUDGET_AMOUNT_TOTAL_CURRENCY",
-            "AmountTotalCurrency;Currency Total;Total Currency Amount");
-        break;
-    case CD_MOV_BUDGET_FORMULA:
-        setRow("CD_MOV_BUDGET_FORMULA",
-            "FormulaAmountBaseCurrency;Formula;Formula amount base currency");
-        break;
-    case CD_MOV_BUDGET_FORMULA_CURRENCY:
-        setRow("CD_MOV_BUDGET_FORMULA_CURRENCY",
-            "FormulaAmountCurrency;Formula Currency;Formula amount transaction's currency");
-        break;
-    case CONTIPERIODO_NOMETAB:
-        setRow("CONTIPERIODO_NOMETAB", "AccountsPeriods;Accounts periods");
-        break;
-    case CATEGORIEPERIODO_NOMETAB:
-        setRow("CATEGORIEPERIODO_NOMETAB", "CategoriesPeriods;Categories periods");
-        break;
-    case IVACODPERIODO_NOMETAB:
-        setRow("IVACODPERIODO_NOMETAB",
-            "VatReportPeriods;VAT report periods;VAT/Sales tax report periods");
-        break;
-    case RIASSUNTO_IVA_NOMETAB:
-        setRow("RIASSUNTO_IVA_NOMETAB", "VatReport;VAT report;VAT/Sales tax report");
-        break;
-    case CAPTION_GIORNALE:
-        setRow("CAPTION_GIORNALE", "Journal");
-        break;
-    case ITEMS_NOMETAB:
-        setRow("ITEMS_NOMETAB", "Items;Items;Items");
-        break;
-    case ITEMS_VISTAIMPORTI:
-        setRow("ITEMS_VISTAIMPORTI", "Amounts;Amounts");
-        break;
-    }
+    if (id < 0 || id >= int(std::size(voci)))
+        return;
+    setRow(voci[id].chiave, voci[id].testo);
 }

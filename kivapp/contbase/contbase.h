@@ -23,8 +23,12 @@ class InfoMessages;
 class Parametri_ControllaConta;
 class Rinomina_Parametri;
 class SchedaConto_Parametri;
+class TipoCampoConParti;
+class TipoContiBase;
 class TipoMovBase;
 class TipoMovBaseConto;
+class TipoRigaCodIva;
+class TipoRigaItems;
 class LangModule;
 class TextDef;
 class TipoColonna;
@@ -139,6 +143,7 @@ public:
     // The VAT columns of the transactions and budget tables, all hidden.
     ColonnaList CreateCampiIvaMov() const;
     void ShowTabMovColonneIvaMinimo(ColonnaList& vista) const;
+    void ShowTabMovColonneIvaParz(ColonnaList& vista) const;
     void ShowTabMovColonneIvaTutti(ColonnaList& vista) const;
     ColonnaList CreateCampiIvaCod() const;
     // A new VAT codes table, not yet added to the document.
@@ -163,6 +168,100 @@ public:
     bool AggiungiFunzionalita_ContiMaiuscolo(bool conUndo, bool maiuscolo);
     static void AggiungiFunzionalita_ContiMaiuscolo(
         KDTabDati* tabella, const QList<int>& campi, bool maiuscolo);
+
+    // Which totals of the accounts and categories tables a posting goes to.
+    enum TipoRegistra {
+        REGISTRA_NESSUNO = 0,
+        // Debit, credit and balance of the whole file.
+        REGISTRA_TOTALI = 1,
+        REGISTRA_INIZIOPERIODO = 2,
+        REGISTRA_PERIODO = 3,
+    };
+
+    // Account ids and parsed account rows. Look-ups find an id by exact
+    // text in column 1011; a missing table finds nothing (row -1).
+    // The parser of segmented references: separator '-' or ':' as the base
+    // data say, no remark.
+    TipoCampoConParti GetCampoConParti() const;
+    static bool TrovaConto(KDTabDati* tabella, const QString& conto, int& riga);
+    bool TrovaContoTabConti1(const QString& conto, int& riga) const;
+    bool TrovaContoTabConti2(const QString& conto, int& riga) const;
+    // Categories first, then accounts; table 101 or 100, or 0 when not found.
+    bool TrovaContoTabContoID(const QString& conto, int& tabella, int& riga) const;
+    KDTabDati* GetTabConto(int nrTabella) const;
+    bool CampoDatiGetTabConto(int nrTabella, int riga, int ncd, QString& out) const;
+    // True when a segment of the id is missing; the missing ids are appended.
+    bool TipoMovBase_ControllaEsistenzaSegmenti(
+        const QString& conto, QStringList& segmentiNonTrovati) const;
+    // Parses an accounts or categories row with the engine of the document;
+    // false, with the record cleared, when the record is not of its kind.
+    bool TipoContiBase_RiempiTipoConti(
+        KDTabDati* tabella, int riga, TipoRiga& datiRiga, TipoContiBase* record);
+    bool TipoConti_RiempiTipoConti_Inizio(
+        KDTabDati* tabella, int riga, TipoRiga& datiRiga, TipoContiBase& record);
+    bool TipoConti_RiempiTipoConti_Fine(TipoContiBase& record);
+
+    // Transaction rows.
+    // Parses a transaction row with the engine of the document; false, with
+    // the record cleared, when the record is not of its kind.
+    bool TipoMovBase_RiempiTipoMov(
+        const TabDatiPosition& posizione, TipoRiga& riga, TipoMovBase* record);
+    // Copies the VAT code's values that the user may change into the row;
+    // false without a VAT codes table.
+    bool ChangeNotifyTabMov_RimprendElementiVariabiliDaTabIvaCod(
+        TipoRiga& riga, bool tipoImporto, bool nonDeducibile);
+
+    // Posting to the totals of the accounts (100) and categories (101)
+    // tables: false for another table or one the document lacks; an empty
+    // amount posts nothing. A balance is always debit minus credit. The
+    // amount is rounded to the file's rounding before it is added, so that
+    // taking a posting out again gives back exactly the total before.
+    bool RegistraMovPositivo(
+        const QString& importo, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo);
+    // A negative amount given as its absolute value.
+    bool RegistraMovNegativo(
+        const QString& importo, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo);
+    bool RegistraMovPositivoNegativo(
+        const QString& importo, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo);
+    bool RegistraMovBudget(const QString& importo, int nrTabella, int riga, bool aggiungi);
+    // The amount on each of the first ten segments of the id that exist.
+    bool RegistraMovSegmento(
+        const QString& conto, const QString& importo, bool aggiungi, TipoRegistra tipo);
+    // The row's item quantity into the item's current quantity.
+    bool TipoMovBase_RegistraItems(const TipoMovBase& record, bool aggiungi);
+    // The VAT-account and cost-centre amounts the row posts, into its
+    // columns; true when the row changed.
+    bool ChangeNotifyMov_RiempiCampiExtra_Base(TipoRiga& riga, const TipoMovBase& record);
+
+    // The row's messages replaced by those of the record.
+    void TipoMov_VisualizzaErrori(KDTabDati* tabella, TipoMovBase& record);
+    bool ColonnaProtetta(const TabDatiPosition& posizione, TextDef& messaggio) override;
+    // Empties the lock columns of an edited row that is not locked.
+    bool ChangeNotifyTabMov_ModificaBlocco(TipoRiga& riga);
+
+    // VAT-code rows: parse, messages and the reaction to an edit.
+    bool TipoIva_RiempiTipoIva(int riga, TipoRiga& datiRiga, TipoRigaCodIva& record);
+    bool TipoIva_VisualizzaErrori(TipoRigaCodIva& record);
+    void ChangeNotifyTabIva(bool dopo, const TabDatiPosition& posizione);
+
+    // Item rows: parse, messages and the reaction to an edit.
+    bool TipoRigaItems_RiempiTipoItem(int riga, TipoRiga& datiRiga, TipoRigaItems& record);
+    bool TipoRigaItems_VisualizzaErrori(TipoRigaItems& record);
+    void ChangeNotifyTabItems(bool dopo, const TabDatiPosition& posizione);
+
+    // The information panel of an items row.
+    void RecuperaInfoItems(InfoMessages& info, const TabDatiPosition& posizione);
+    static bool IsContoCentroDiCosto(const QString& conto);
+    // Whether a double-click on the cell opens the VAT summary; the text
+    // becomes the code to show (empty for all codes).
+    static bool NotifyMouseDblClk_isRiassuntoIva(int nrTabella, int ncd, QString& testo);
+    // A one-line caption of the row appended to the text.
+    bool NotifyVScrollThumbTrack(int nrTabella, int riga, QString& testo);
+
+    // Typed values of accounting cells cleaned before their check.
+    void ChangeNotifyTestValore_Pulisci(const TabDatiPosition& posizione, QString& valore) override;
+    // East Asian digits and punctuation of ids into their ASCII forms.
+    static void ChangeNotifyTestValore_Pulisci_ConvChinesePunctuation(QString& valore);
 
     DatiBaseConta datiBaseConta;
     RigaList listaMovAnnoPrec;
@@ -191,6 +290,13 @@ public:
     QList<KivCartella*> listaCartAnnoPrec;
 
 protected:
+    // The engine's own fill of a parsed row; false when the record is not
+    // of the engine's kind. The base parses nothing.
+    virtual bool TipoMov_RiempiTipoMov(
+        const TabDatiPosition& posizione, TipoRiga& riga, TipoMovBase& record);
+    virtual bool TipoConti_RiempiTipoConti(
+        KDTabDati* tabella, int riga, TipoRiga& datiRiga, TipoContiBase& record);
+
     // One hidden amount column of the engine's own extra transaction columns,
     // in the file's rounding or, for a currency amount, the currency's.
     TipoColonna CampoExtraMovImporto(int ncd, const TextDef& testo, bool divisa) const;

@@ -453,16 +453,6 @@ void ContBase::ChangeNotifyAfterTabEsempi(const TabDatiPosition&) { }
 
 void ContBase::ControllaConta(const Parametri_ControllaConta&) { }
 
-void ContBase::RecuperaInfoIvaCod(InfoMessages&, const TabDatiPosition&) { }
-
-void ContBase::RecuperaInfoMov_Conto(InfoMessages&, const TabDatiPosition&, const TipoMovBaseConto&)
-{
-}
-
-void ContBase::RecuperaInfoMov_Errori(InfoMessages&, const TabDatiPosition&, TipoMovBase&) { }
-
-void ContBase::RecuperaInfoMov_Segmenti(InfoMessages&, QStringList) { }
-
 bool ContBase::Rinomina_Conto(Rinomina_Parametri&)
 {
     return false;

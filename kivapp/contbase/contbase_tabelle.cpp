@@ -211,6 +211,14 @@ void ContBase::ShowTabMovColonneIvaMinimo(ColonnaList& vista) const
     mostra(vista, { 1112, 1117 }, true);
 }
 
+void ContBase::ShowTabMovColonneIvaParz(ColonnaList& vista) const
+{
+    vista.SetColonnaVisibile(1111, true);
+    vista.SetColonnaVisibile(1131, datiBaseConta.utenteModificaIvaImportoBaseIs);
+    mostra(vista, { 1113, 1142 }, false);
+    mostra(vista, { 1112, 1100, 1116, 1117, 1118, 1119 }, true);
+}
+
 void ContBase::ShowTabMovColonneIvaTutti(ColonnaList& vista) const
 {
     mostra(vista, { 1111, 1131 }, true);

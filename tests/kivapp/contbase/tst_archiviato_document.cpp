@@ -38,7 +38,8 @@ void ArchiviaToTestDocumentTest::documentIsAnAccountingFile_data()
 void ArchiviaToTestDocumentTest::documentIsAnAccountingFile()
 {
     QFETCH(QString, path);
-    const OpenedTestDocument documento(path, QStringLiteral("test_archivia_to.ac2"), scriviDocumento);
+    const OpenedTestDocument documento(
+        path, QStringLiteral("test_archivia_to.ac2"), scriviDocumento);
     KivCartella* cartella = documento.get();
     QVERIFY(cartella);
     QVERIFY(dynamic_cast<ContBase*>(cartella->GetKivAction()));

@@ -1,0 +1,167 @@
+#include "kivapp/contbase/contamsg.h"
+
+#include <iterator>
+
+namespace {
+
+struct Voce
+{
+    const char* chiave;
+    const char* testo;
+    bool messaggio;
+};
+
+// In the order of the ids: the index is the id.
+const Voce voci[] = {
+    { "CODIVANONTROVATO", "VAT/Sales tax code not found", true },
+    { "CODIVADOPPIO", "This VAT/Sales tax code already exists", true },
+    { "TOTALINONAGG_RICALC", "Totals not updated: Recalculate %1", true },
+    { "TOT_TEID11DES", "Difference in opening balances (should be nil)", true },
+    { "DEVERICALCOLARETUTTO", "Due to some changes it's necessary to recheck the accounting (%1)",
+        true },
+    { "TABCONERRORIRICALCOLARE", "Errors within the rows: recheck the accounting (%1)", true },
+    { "SALCOSCHEDADIVERSO",
+        "Account balance and account card total don't match: Recheck accounting (%1)", true },
+    { "CONTONONTR", "Account not found", true },
+    { "MERGE_CODIVAUGUALEVALORIDIVERSI", "Merge: same VAT/Sales tax code but with different values",
+        true },
+    { "BLOCCO_ATTIVO", "Accounting Lock is active: can't proceed", true },
+    { "BLOCCO_TROVATIERRORI", "Transaction errors: Impossible to lock", true },
+    { "BLOCCO_ULTIMONONVALIDO", "Last lock not valid: Impossible to lock", true },
+    { "BLOCCO_DATANONVALIDA", "Invalid date: Impossible to lock", true },
+    { "BLOCCO_NONVALIDO", "Lock unvalid starting from lock number %1", true },
+    { "SBLOCCO_DATANONVALIDA", "It is not possible to unlock with this date", true },
+    { "SBLOCCO_CONTINUA", "Continue to unlock transactions?", false },
+    { "BLOCCO_ALGORITMOHASHNONSUPPORTATO",
+        "Hash algorithm not supported: Impossible to lock or to verify the lock", true },
+    { "FILEANNOPREC_NONTROV", "Previous year file not available or not valid", true },
+    { "FILEANNOPREC_LETTURA", "Reading previous year file: %1", false },
+    { "POSSIBILEDIFF", "Possible difference (from row: %1 - to row: %2)", true },
+    { "DIFFSTARTATLINE", "Difference starts at row", true },
+    { "NONTROVATADIFF",
+        "Transaction difference not found (alternative command Recheck accounting %1)", true },
+    { "RIPRENDIPREC_UGUALECORRENTE", "Last year's file cannot be the current one", true },
+    { "NON_CODIVA", "The file doesn't have a VAT codes table", true },
+    { "MANCANO_DATEINIZIOFINE",
+        "Opening date and/or closing date not valid or missing (File and accounting properties)",
+        true },
+    { "MOVRICORRENTINONTROVATI", "Cannot find recurring transaction to copy", true },
+    { "CONTROLLOCONTA_DOC_DATEDIVERSE", "Same document but different date", true },
+    { "CONTROLLOCONTA_TABCONTI_GR_ERROREPOSSIBILE", "Possible Gr error on row %1", true },
+    { "CONTROLLOCONTA_MANCA_DESCRIZIONE_CONTO", "Warning: Account without a description", true },
+    { "CONTROLLOCONTA_MANCA_DESCRIZIONE_GRUPPO", "Warning: Group without a description", true },
+    { "CONTROLLOCONTA_MANCA_GR_CC", "Warning: Cost center without a Gr", true },
+    { "CONTROLLOCONTA_MANCA_GR_SEGMENTO", "Warning: Segment without a Gr", true },
+    { "CONTROLLOCONTA_SALDIDIVERSI_APERTURA",
+        "Warning: Difference between 'Balance' column of your previous year file and 'Opening' "
+        "column of your current file",
+        true },
+    { "CONTROLLOCONTA_SALDIDIVERSI_ANNOPRECEDENTE",
+        "Warning: Difference between 'Balance' column of your previous year file and 'Previous "
+        "Year' column of your current file",
+        true },
+    { "CONTROLLOCONTA_MANCA_DIVISABASE", "Basic currency missing (File and accounting properties)",
+        true },
+    { "CONTROLLOCONTA_AVVISA_DIFFCAMBI", "Exchange rate differences not booked.", true },
+    { "CONTROLLOCONTA_BALANCECHECK_DIFFERENZA",
+        "Balance Check: %5, amount check %1 %2 different from balance %3 %4", true },
+    { "CONTROLLOCONTA_BALANCECHECK_PARAMETRINONCORRETTI",
+        "Balance Check: parameters are not correct", true },
+    { "SMARTFILL_FILEANNOPREC_NONTROV", "Smart Fill: previous year file not available or not valid",
+        true },
+    { "IVAASALDO_ALIQUOTEDIVERSE",
+        "Flat tax rate: VAT codes that belong to the same group number have different rates "
+        "defined",
+        true },
+    { "IVAASALDO_CODICIIVANONTROVATI", "Flat tax rate: VAT codes are missing", true },
+    { "IVAASALDO_PERCENTUALEALLORDONONVALIDA", "Flat tax rate: 'VAT% on Gross' must be 'Yes'",
+        true },
+    { "IVAASALDO_TABELLANONVALIDA", "Flat tax rate: VAT codes Table is not valid", true },
+    { "IVAASALDO_TIPOIMPORTONONVALIDO", "Flat tax rate: 'Amount type' must be void", true },
+    { "ISO20022_NOTCAMT053",
+        "This ISO 20022 file doesn't contain a bank customer statement (camt.052/053/054)", true },
+    { "errCodiceIvaNonTrovato", "VAT/Sales tax code not found", true },
+    { "errCodiceIvaNonUsare", "VAT/Sales tax code cannot be used (disable = 2)", true },
+    { "errDatiIvaDiversiDaRigaCodice",
+        "VAT/Sales tax parameters are different from the ones defined for the VAT/Sales tax code",
+        true },
+    { "errItemNonTrovato", "Item code not found", true },
+    { "errItemNonUsare", "Items cannot be used (disable = 2)", true },
+    { "wrnPercCCNonUsata",
+        "Credit card percentage not used (the Amount type column of the VAT/Sales tax code is not "
+        "with VAT/Sales tax)",
+        true },
+    { "errContoDoppio", "This account/category already exists", true },
+    { "errGruppoDoppio", "This group already exists", true },
+    { "errGruppoNonTrovato", "Group not found", true },
+    { "errGruppoEGrUguale", "Group and Gr cannot be the same", true },
+    { "errContoENomeGruppo", "If there's a group there cannot be an account", true },
+    { "errCodIvaENomeGruppo", "If there's a group there cannot be a VAT/Sales tax Code", true },
+    { "errContoNonTrovato", "Account not found", true },
+    { "errContoIvaNonTrovato", "VAT/Sales tax account not found", true },
+    { "errContoNonUsare", "Account cannot be used (disable = 2)", true },
+    { "errCC1NonTrovato", "CC1 not found", true },
+    { "errCC2NonTrovato", "CC2 not found", true },
+    { "errCC3NonTrovato", "CC3 not found", true },
+    { "errDataInferioreDataInizioConta",
+        "Date prior to opening date of the accounting (File and accounting properties)", true },
+    { "errDataSuperioreDataFineConta",
+        "Date posterior to the accounting closing date (File and accounting properties)", true },
+    { "errDataInferioreDataBloccoConta",
+        "Transaction ignored: date prior or equal to the lock date", true },
+    { "errNessunaDataRegistrazione", "Transaction ignored: no entry date", true },
+    { "errAperturaSenzaConto", "There is an opening balance but no account", true },
+    { "errIdContoConCaratteriNonAmmessi", "Account or group contains not allowed characters (|*?)-",
+        true },
+    { "errCambioInferioreAlMinimo", "Exchange rate below minimum exchange rate", true },
+    { "errCambioSuperioreAlMassimo", "Exchange rate above maximum exchange rate", true },
+    { "errCambioInesatto", "The exchange rate input is not the one actually calculated", true },
+    { "errDivisaMovNonTrovata", "Currency symbol not found", true },
+    { "errMancaImportoInDivisaBase", "Basic currency amount missing", true },
+    { "errMancaImportoInDivisa", "Foreign currency amount missing", true },
+    { "errImportoDivisaBaseDiverso", "There are two different amounts, both in basic currency",
+        true },
+    { "errCambioDivisaBase",
+        "An exchange rate has been input, but all amounts are in basic currency", true },
+    { "wrnCambioDiversoDaCambioFisso", "Warning: This isn't the fixed rate", true },
+    { "wrnMoltDiversoDaTabCambio",
+        "Warning: transaction multiplier is not the one from the Exchange rates table", true },
+    { "errContoIvaNonInDivisaBase", "VAT/Sales tax account not in basic currency", true },
+    { "errIvaMaggioreImportoReg", "VAT/Sales tax amount greater than transaction amount", true },
+    { "errRipartizioneContoIvaNonTrovata", "Warning: VAT Account segment not found", true },
+    { "wrnPossibileErrRegIvaRecuperabile",
+        "Warning: recoverable VAT/Sales tax is not entered correctly", true },
+    { "wrnPossibileErrRegIvaDovuta", "Warning: due VAT/Sales tax is not entered correctly", true },
+    { "wrnContoIvaUsatoAncheNellaReg", "Warning: VAT/Sales tax account is used more than once",
+        true },
+    { "wrnPercCCFunzioneDefunta",
+        "Warning: Credit Card % will not be supported in future program's versions", true },
+    { "errCC1NonInDivisaReg", "CC1 not in the transaction currency", true },
+    { "errCC2NonInDivisaReg", "CC2 not in the transaction currency", true },
+    { "errCC3NonInDivisaReg", "CC3 not in the transaction currency", true },
+    { "wrnCCSegnoMenoNonUsato", "Minus sign in cost centers is not used", true },
+    { "errCC1RegConIvaNonScomponibile",
+        "CC1 account not in basic currency and with VAT/Sales tax splitting", true },
+    { "errCC2RegConIvaNonScomponibile",
+        "CC2 account not in basic currency and with VAT/Sales tax splitting", true },
+    { "errCC3RegConIvaNonScomponibile",
+        "CC3 account not in basic currency and with VAT/Sales tax splitting", true },
+    { "CONVERSIONE_SALDODIVERSO", "Conversion: the account balance is different", true },
+    { "wrnPossibileRigaDuplicata",
+        "Warning: there are two or more transactions with identical data", true },
+    { "wrnRegistrazioneSenzaDataNonInclusaInStampa",
+        "Warning: Transactions without date will not be included in the balances of the Balance "
+        "Sheet and the Profit & Loss Statement",
+        true },
+};
+
+} // namespace
+
+ContaMsg::ContaMsg(TextId id, int count)
+    : TextDef("ContaMsg", count)
+{
+    if (id < 0 || id >= int(std::size(voci)))
+        return;
+    const Voce& voce = voci[id];
+    setRow(voce.chiave, voce.testo, nullptr, voce.messaggio);
+}

@@ -1,0 +1,166 @@
+#include "kivapp/contbase/contbase.h"
+
+#include "base/document/kivcartella.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/tipocampoconparti.h"
+#include "base/tables/tipocolonna.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/contbase/tipomovbase.h"
+#include "system/cstringnumero.h"
+
+namespace {
+
+// Ten segments at most are posted.
+constexpr int maxSegmenti = 10;
+
+// The amount is rounded before it is added or subtracted, so that taking a
+// posting out again gives back exactly the total it had before; rounding
+// only the sum would let totals drift with amounts of more decimals.
+QString arrotondato(const QString& importo, const CArrotonda& arrotonda)
+{
+    return CStringNumero::ConvFromQString(importo, arrotonda, false);
+}
+
+} // namespace
+
+bool ContBase::RegistraMovPositivo(
+    const QString& importoDato, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo)
+{
+    if (tipo == REGISTRA_NESSUNO || importoDato.isEmpty())
+        return true;
+    KDTabDati* tabella = GetTabConto(nrTabella);
+    if (!tabella)
+        return false;
+    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    const QString importo = arrotondato(importoDato, arrotonda);
+    if (importo.isEmpty())
+        return true;
+    const tipoScrivi modo = aggiungi ? tipoScriviAggiungi : tipoScriviSottrai;
+    switch (tipo) {
+    case REGISTRA_PERIODO:
+        tabella->CampoDatiSetNumber(riga, 1031, importo, arrotonda, modo);
+        break;
+    case REGISTRA_INIZIOPERIODO:
+        tabella->CampoDatiSetNumber(riga, 1030, importo, arrotonda, modo);
+        break;
+    case REGISTRA_TOTALI:
+        tabella->CampoDatiSetNumber(riga, 1026, importo, arrotonda, modo);
+        tabella->CampoDatiSetNumber(riga, 1025, importo, arrotonda, modo);
+        break;
+    case REGISTRA_NESSUNO:
+        break;
+    }
+    return true;
+}
+
+bool ContBase::RegistraMovNegativo(
+    const QString& importoDato, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo)
+{
+    if (tipo == REGISTRA_NESSUNO || importoDato.isEmpty())
+        return true;
+    KDTabDati* tabella = GetTabConto(nrTabella);
+    if (!tabella)
+        return false;
+    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    const QString importo = arrotondato(importoDato, arrotonda);
+    if (importo.isEmpty())
+        return true;
+    const tipoScrivi modo = aggiungi ? tipoScriviAggiungi : tipoScriviSottrai;
+    const tipoScrivi opposto = aggiungi ? tipoScriviSottrai : tipoScriviAggiungi;
+    switch (tipo) {
+    case REGISTRA_PERIODO:
+        tabella->CampoDatiSetNumber(riga, 1032, importo, arrotonda, modo);
+        break;
+    case REGISTRA_INIZIOPERIODO:
+        tabella->CampoDatiSetNumber(riga, 1030, importo, arrotonda, opposto);
+        break;
+    case REGISTRA_TOTALI:
+        tabella->CampoDatiSetNumber(riga, 1027, importo, arrotonda, modo);
+        tabella->CampoDatiSetNumber(riga, 1025, importo, arrotonda, opposto);
+        break;
+    case REGISTRA_NESSUNO:
+        break;
+    }
+    return true;
+}
+
+bool ContBase::RegistraMovPositivoNegativo(
+    const QString& importo, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo)
+{
+    if (CStringNumero::ImportoGetSign(importo) < 0)
+        return RegistraMovNegativo(
+            CStringNumero::ImportoSetSegnoPositivo(importo), nrTabella, riga, aggiungi, tipo);
+    return RegistraMovPositivo(importo, nrTabella, riga, aggiungi, tipo);
+}
+
+bool ContBase::RegistraMovBudget(const QString& importo, int nrTabella, int riga, bool aggiungi)
+{
+    if (importo.isEmpty())
+        return true;
+    KDTabDati* tabella = GetTabConto(nrTabella);
+    if (!tabella)
+        return false;
+    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    tabella->CampoDatiSetNumber(riga, 1035, arrotondato(importo, arrotonda), arrotonda,
+        aggiungi ? tipoScriviAggiungi : tipoScriviSottrai);
+    return true;
+}
+
+bool ContBase::RegistraMovSegmento(
+    const QString& conto, const QString& importo, bool aggiungi, TipoRegistra tipo)
+{
+    const TipoCampoConParti parti = GetCampoConParti();
+    const int n = qMin(parti.GetPartCount(conto), maxSegmenti + 1);
+    for (int i = 1; i < n; ++i) {
+        const QString parte = parti.GetPartByIndex(conto, i);
+        if (parte.isEmpty())
+            continue;
+        int tabella = 0;
+        int riga = -1;
+        if (TrovaContoTabContoID(TipoCampoConParti::ConstructId(parte, i), tabella, riga))
+            RegistraMovPositivoNegativo(importo, tabella, riga, aggiungi, tipo);
+    }
+    return true;
+}
+
+bool ContBase::TipoMovBase_RegistraItems(const TipoMovBase& record, bool aggiungi)
+{
+    if (!tabItems || record.item.nrRigaConto < 0 || record.item.csImporto.isEmpty())
+        return false;
+    QString attuale;
+    if (!tabItems->CampoDatiGet(record.item.nrRigaConto, 1050, attuale))
+        return false;
+    const CArrotonda arrotonda = tabItems->GetColonna(1050).GetDefCampo().arrotonda;
+    const QString quantita = arrotondato(record.item.csImporto, arrotonda);
+    QString nuovo = aggiungi ? CStringNumero::ImportoAddiziona(attuale, quantita, arrotonda)
+                             : CStringNumero::ImportoSottrae(attuale, quantita, arrotonda);
+    return tabItems->CampoDatiSet(record.item.nrRigaConto, 1050, nuovo);
+}
+
+bool ContBase::ChangeNotifyMov_RiempiCampiExtra_Base(TipoRiga& riga, const TipoMovBase& record)
+{
+    bool cambiata = false;
+    QString importo;
+    QString importoDivisa;
+    if (datiBaseConta.ConIva) {
+        record.GetImportoRegistraContoIva(importo, importoDivisa);
+        cambiata |= riga.CampoDatiSetIfDifferent(1205, importo);
+    }
+    const struct
+    {
+        bool (TipoMovBase::*leggi)(QString&, QString&) const;
+        int ncd;
+        int ncdDivisa;
+    } centri[] = {
+        { &TipoMovBase::GetImportoRegistraCC1, 1207, 1208 },
+        { &TipoMovBase::GetImportoRegistraCC2, 1209, 1210 },
+        { &TipoMovBase::GetImportoRegistraCC3, 1211, 1212 },
+    };
+    for (const auto& c : centri) {
+        (record.*c.leggi)(importo, importoDivisa);
+        cambiata |= riga.CampoDatiSetIfDifferent(c.ncd, importo);
+        if (datiBaseConta.ConMultidivisa)
+            cambiata |= riga.CampoDatiSetIfDifferent(c.ncdDivisa, importoDivisa);
+    }
+    return cambiata;
+}

@@ -1,0 +1,270 @@
+#include "kivapp/contbase/tipomovbase.h"
+
+#include "base/tables/kdtabdati.h"
+#include "base/tables/tabdatiposition.h"
+#include "base/tables/tipocampoconparti.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/datibaseconta.h"
+#include "kivapp/contbase/tipocontibase.h"
+#include "system/cstringnumero.h"
+
+namespace {
+
+QString campo(KDTabDati* tabella, int riga, int ncd)
+{
+    QString valore;
+    tabella->CampoDatiGet(riga, ncd, valore);
+    return valore;
+}
+
+QString senzaParentesiNeMeno(QString testo)
+{
+    TipoContiBase::ContabilitaTrasformaInCC(testo, QChar());
+    return testo;
+}
+
+} // namespace
+
+void TipoMovBase::AzzeraValori(int riga)
+{
+    *this = TipoMovBase();
+    nrRiga = riga;
+}
+
+bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
+{
+    csData = riga.CampoDatiGetString(1010);
+    csSysCod = riga.CampoDatiGetString(2);
+    // Group and header rows carry no postings.
+    if (riga.valore8 == 2 || !contBase)
+        return true;
+    const DatiBaseConta& datiBase = contBase->datiBaseConta;
+    const TipoCampoConParti parti = contBase->GetCampoConParti();
+
+    if (datiBase.ConIva) {
+        csCodIvaTesto = riga.CampoDatiGetString(1111);
+        csCodIva = senzaParentesiNeMeno(TipoContiBase::ContoCommentato_Rimuovi(csCodIvaTesto));
+        KDTabDati* tabIva = contBase->tabIvaCod;
+        if (!csCodIva.isEmpty() && tabIva) {
+            if (!tabIva->GetNrRiga(1011, csCodIva, nrRigaCodIva)) {
+                nrRigaCodIva = -1;
+                errCodIvaAssente = true;
+            } else {
+                const int r = nrRigaCodIva;
+                if (CStringNumero::ConvToi(campo(tabIva, r, 1027)) == 2)
+                    errCodIvaDisabilitato = true;
+                if (!campo(tabIva, r, 1020).isEmpty())
+                    codIvaSenzaAvviso = true;
+                QString contoCodice = campo(tabIva, r, 1017);
+                if (contoCodice.isEmpty() && !datiBase.ContoIva.isEmpty())
+                    contoCodice = datiBase.ContoIva;
+                QString arrotondamento = campo(tabIva, r, 1021);
+                if (arrotondamento.isEmpty() && !datiBase.RoundingIva.isEmpty())
+                    arrotondamento = datiBase.RoundingIva;
+                bool diversi = CStringNumero::ImportoSetSegnoPositivo(riga.CampoDatiGetString(1112))
+                        != campo(tabIva, r, 1016)
+                    || riga.CampoDatiGetString(1130) != campo(tabIva, r, 1015)
+                    || senzaParentesiNeMeno(riga.CampoDatiGetString(1114))
+                        != senzaParentesiNeMeno(contoCodice)
+                    || riga.CampoDatiGetString(1144) != campo(tabIva, r, 1019)
+                    || riga.CampoDatiGetString(1141) != arrotondamento;
+                if (!datiBase.utenteModificaIvaImportoBaseIs
+                    && riga.CampoDatiGetString(1131) != campo(tabIva, r, 1018))
+                    diversi = true;
+                errDatiIvaDiversiDaRigaCodice = diversi;
+            }
+        }
+        if (riga.CampoDatiGetString(1125) == QLatin1String("1"))
+            errIvaMaggioreImportoReg = true;
+        const QString percCC = riga.CampoDatiGetString(1113);
+        if (!errCodIvaAssente && !errCodIvaDisabilitato && !percCC.isEmpty()) {
+            const int tipoImporto = CStringNumero::ConvToi(riga.CampoDatiGetString(1131));
+            if (tipoImporto == 1 || tipoImporto == 2)
+                wrnPercCCNonUsata = true;
+        }
+        if (!percCC.isEmpty())
+            wrnPercCCFunzioneDefunta = true;
+
+        contoIva.csImporto = CStringNumero::ImportoSetSegnoPositivo(riga.CampoDatiGetString(1117));
+        csImportoRegContoCompleto = riga.CampoDatiGetString(1121);
+        csImportoRegContoSenzaIva = riga.CampoDatiGetString(1122);
+        csContoIvaGemello = riga.CampoDatiGetString(1123);
+
+        contoIva.csContoTesto = riga.CampoDatiGetString(1114);
+        contoIva.csContoSenzaCommento
+            = TipoContiBase::ContoCommentato_Rimuovi(contoIva.csContoTesto);
+        contoIva.csContoCommentato
+            = parti.GetPartByIndex(TipoContiBase::ContoCommentato_Estrai(contoIva.csContoTesto), 0);
+        contoIva.csConto = parti.GetPartByIndex(contoIva.csContoSenzaCommento, 0);
+        if (!contoIva.csConto.isEmpty()) {
+            if (!contBase->TrovaContoTabContoID(
+                    contoIva.csConto, contoIva.nrTabConto, contoIva.nrRigaConto))
+                contoIva.errContoNonTrovato = true;
+        } else if (!contoIva.csImporto.isEmpty()) {
+            // A VAT amount without a VAT account.
+            contoIva.errContoNonTrovato = true;
+        }
+        if (contoIva.nrRigaConto >= 0) {
+            QString valore;
+            contBase->CampoDatiGetTabConto(contoIva.nrTabConto, contoIva.nrRigaConto, 1021, valore);
+            if (CStringNumero::ConvToi(valore) == 2)
+                contoIva.errContoNonUsare = true;
+            if (contBase->IsDoppia()) {
+                contBase->CampoDatiGetTabConto(
+                    contoIva.nrTabConto, contoIva.nrRigaConto, 1013, valore);
+                contoIva.classeBilancio = CStringNumero::ConvToi(valore);
+            }
+        }
+        contoIva.errSegmentiNonTrovati = contBase->TipoMovBase_ControllaEsistenzaSegmenti(
+            contoIva.csContoSenzaCommento, contoIva.listaSegmentiNonTrovati);
+        if (!riga.CampoDatiGetString(1124).isEmpty()) {
+            segnoNegativoIva = true;
+            contoIva.segnoNegativo = true;
+        }
+    }
+
+    const struct
+    {
+        TipoMovBaseConto* cc;
+        int ncd;
+        char prefisso;
+    } centri[] = { { &cc1, 1020, '.' }, { &cc2, 1021, ',' }, { &cc3, 1022, ';' } };
+    for (const auto& c : centri) {
+        TipoMovBaseConto& cc = *c.cc;
+        cc.csContoTesto = riga.CampoDatiGetString(c.ncd);
+        cc.csConto = TipoContiBase::ContoCommentato_Rimuovi(cc.csContoTesto);
+        cc.csContoCommentato
+            = parti.GetPartByIndex(TipoContiBase::ContoCommentato_Estrai(cc.csContoTesto), 0);
+        if (cc.csConto.isEmpty())
+            continue;
+        cc.segnoNegativo
+            = TipoContiBase::ContabilitaTrasformaInCC(cc.csConto, QLatin1Char(c.prefisso));
+        if (!contBase->TrovaContoTabContoID(cc.csConto, cc.nrTabConto, cc.nrRigaConto))
+            cc.errContoNonTrovato = true;
+        if (datiBase.segnoCCisSegnoImporto && cc.segnoNegativo)
+            wrnCCSegnoMenoNonUsato = true;
+        if (cc.nrRigaConto >= 0) {
+            QString valore;
+            contBase->CampoDatiGetTabConto(cc.nrTabConto, cc.nrRigaConto, 1021, valore);
+            if (CStringNumero::ConvToi(valore) == 2)
+                cc.errContoNonUsare = true;
+        }
+    }
+    conRegistrazioni = !cc1.csConto.isEmpty() || !cc2.csConto.isEmpty() || !cc3.csConto.isEmpty();
+
+    if (KDTabDati* tabItems = contBase->tabItems) {
+        item.csContoTesto = riga.CampoDatiGetString(1038);
+        item.csConto = TipoContiBase::ContoCommentato_Rimuovi(item.csContoTesto);
+        item.csContoCommentato
+            = parti.GetPartByIndex(TipoContiBase::ContoCommentato_Estrai(item.csContoTesto), 0);
+        item.segnoNegativo = TipoContiBase::ContabilitaTrasformaInCC(item.csConto, QChar());
+        item.csImporto = CStringNumero::ImportoSetSegnoPositivo(riga.CampoDatiGetString(1035));
+        if (!item.csConto.isEmpty()) {
+            if (item.segnoNegativo)
+                item.csImporto = CStringNumero::ImportoSetSegnoNegativo(item.csImporto);
+            if (!tabItems->GetNrRiga(1011, item.csConto, item.nrRigaConto)) {
+                item.nrRigaConto = -1;
+                item.errContoNonTrovato = true;
+            } else if (CStringNumero::ConvToi(campo(tabItems, item.nrRigaConto, 1014)) == 2) {
+                item.errContoNonUsare = true;
+            }
+        }
+    }
+    return true;
+}
+
+bool TipoMovBase::Riempi_DovrebbeRegistrareConti(const TipoRiga&, const DatiBaseConta& datiBase)
+{
+    if (datiBase.ConIva && !contoIva.registra && contoIva.nrRigaConto >= 0) {
+        if (!contoIva.errContoNonTrovato && !errContoIvaFuoriDivisaBase
+            && !contoIva.errContoNonUsare)
+            contoIva.registra = true;
+    }
+    for (TipoMovBaseConto* cc : { &cc1, &cc2, &cc3 }) {
+        cc->errParte = cc->errContoNonTrovato;
+        if (cc->nrRigaConto >= 0) {
+            cc->errParte = cc->errContoNonTrovato || cc->errNonInDivisaReg || cc->errContoNonUsare
+                || cc->errCCFuoriDivisaBaseConScorporo;
+            if (!cc->errParte)
+                cc->registra = true;
+        }
+    }
+    return true;
+}
+
+bool TipoMovBase::Riempi_Fine(
+    const TabDatiPosition& posizione, const TipoRiga& riga, ContBase* contBase)
+{
+    if (posizione.nrTabella == 103 && contBase) {
+        const DatiBaseConta& datiBase = contBase->datiBaseConta;
+        const QString& dataBlocco = datiBase.BloccoRegistrazioni_ActualDate;
+        if (!csData.isEmpty()) {
+            if (!datiBase.DataInizio.isEmpty() && csData < datiBase.DataInizio)
+                errDataInferioreDataInizioConta = true;
+            if (!datiBase.DataFine.isEmpty() && datiBase.DataFine < csData)
+                errDataSuperioreDataFineConta = true;
+            if (!dataBlocco.isEmpty() && csData <= dataBlocco && !riga.IsCampoDatiUsed(1050))
+                errDataInferioreDataBloccoConta = true;
+        } else if ((datiBase.DataRegistrazioneObbligatoria || !dataBlocco.isEmpty())
+            && conRegistrazioni) {
+            errNessunaDataRegistrazione = true;
+        }
+    }
+    if ((wrnPercCCNonUsata || wrnPercCCFunzioneDefunta || errDataInferioreDataInizioConta
+            || errDataSuperioreDataFineConta || wrnCCSegnoMenoNonUsato
+            || wrnContoIvaUsatoAncheNellaReg || wrnPossibileErrRegIvaRecuperabile
+            || wrnPossibileErrRegIvaDovuta)
+        && tipoErrore != 2)
+        tipoErrore = 1;
+    if (errCodIvaAssente || errCodIvaDisabilitato || errDatiIvaDiversiDaRigaCodice
+        || contoIva.errContoNonTrovato || contoIva.errContoNonUsare || item.errContoNonTrovato
+        || item.errContoNonUsare || errContoIvaFuoriDivisaBase || errIvaMaggioreImportoReg
+        || cc1.errParte || cc2.errParte || cc3.errParte || contoIva.errSegmentiNonTrovati)
+        tipoErrore = 2;
+    if (errDataInferioreDataBloccoConta || errNessunaDataRegistrazione) {
+        tipoErrore = 2;
+        nonRegistrare = true;
+    }
+    for (TipoMovBaseConto* conto : { &contoIva, &cc1, &cc2, &cc3 })
+        conto->SetImportiRegistra(nonRegistrare);
+    return true;
+}
+
+bool TipoMovBase::importoRegistra(
+    const TipoMovBaseConto& conto, QString& importo, QString& importoDivisa) const
+{
+    importo.clear();
+    importoDivisa.clear();
+    if (!conto.registra || nonRegistrare)
+        return false;
+    importo = conto.csImporto;
+    importoDivisa = conto.csImportoDivisa;
+    if (importo.isEmpty() && importoDivisa.isEmpty())
+        return false;
+    if (conto.segnoNegativo) {
+        importo = CStringNumero::ImportoSetSegnoNegativo(importo);
+        importoDivisa = CStringNumero::ImportoSetSegnoNegativo(importoDivisa);
+    }
+    return true;
+}
+
+bool TipoMovBase::GetImportoRegistraContoIva(QString& importo, QString& importoDivisa) const
+{
+    return importoRegistra(contoIva, importo, importoDivisa);
+}
+
+bool TipoMovBase::GetImportoRegistraCC1(QString& importo, QString& importoDivisa) const
+{
+    return importoRegistra(cc1, importo, importoDivisa);
+}
+
+bool TipoMovBase::GetImportoRegistraCC2(QString& importo, QString& importoDivisa) const
+{
+    return importoRegistra(cc2, importo, importoDivisa);
+}
+
+bool TipoMovBase::GetImportoRegistraCC3(QString& importo, QString& importoDivisa) const
+{
+    return importoRegistra(cc3, importo, importoDivisa);
+}

@@ -1,0 +1,56 @@
+#include "kivapp/contbase/tipomovbaseconto.h"
+
+#include "base/tables/kdtabdati.h"
+#include "base/tables/tipocampoconparti.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/tipocontibase.h"
+#include "system/cstringnumero.h"
+
+void TipoMovBaseConto::clear()
+{
+    *this = TipoMovBaseConto();
+}
+
+void TipoMovBaseConto::AssegnaConto(ContBase* contBase, const QString& conto, bool inAccounts)
+{
+    csContoTesto = conto;
+    csContoSenzaCommento = TipoContiBase::ContoCommentato_Rimuovi(conto);
+    if (!contBase)
+        return;
+    const TipoCampoConParti parti = contBase->GetCampoConParti();
+    csContoCommentato = parti.GetPartByIndex(TipoContiBase::ContoCommentato_Estrai(conto), 0);
+    csConto = parti.GetPartByIndex(csContoSenzaCommento, 0);
+    if (!csConto.isEmpty()) {
+        const bool trovato = inAccounts ? contBase->TrovaContoTabConti1(csConto, nrRigaConto)
+                                        : contBase->TrovaContoTabConti2(csConto, nrRigaConto);
+        if (!trovato) {
+            errContoNonTrovato = true;
+        } else {
+            nrTabConto = inAccounts ? 100 : 101;
+            registra = true;
+            QString disabilitato;
+            contBase->CampoDatiGetTabConto(nrTabConto, nrRigaConto, 1021, disabilitato);
+            if (CStringNumero::ConvToi(disabilitato) == 2) {
+                errContoNonUsare = true;
+                registra = false;
+            }
+        }
+    }
+    listaSegmentiNonTrovati.clear();
+    errSegmentiNonTrovati = contBase->TipoMovBase_ControllaEsistenzaSegmenti(
+        csContoSenzaCommento, listaSegmentiNonTrovati);
+}
+
+void TipoMovBaseConto::SetImportiRegistra(bool nonRegistrare)
+{
+    csImportoRegistra.clear();
+    csImportoDivisaRegistra.clear();
+    if (!registra || nonRegistrare)
+        return;
+    csImportoRegistra = csImporto;
+    csImportoDivisaRegistra = csImportoDivisa;
+    if ((!csImportoRegistra.isEmpty() || !csImportoDivisaRegistra.isEmpty()) && segnoNegativo) {
+        csImportoRegistra = CStringNumero::ImportoSetSegnoNegativo(csImportoRegistra);
+        csImportoDivisaRegistra = CStringNumero::ImportoSetSegnoNegativo(csImportoDivisaRegistra);
+    }
+}

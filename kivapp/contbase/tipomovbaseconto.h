@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class ContBase;
+
+// One account reference of a parsed transaction row (VAT account, item, cost
+// centre; the engines add debit, credit, account and category): the text as
+// typed, the id looked up, where it was found, what it posts and its errors.
+// A plain value.
+class TipoMovBaseConto
+{
+public:
+    void clear();
+    // Fills the reference from a text and looks it up in the accounts
+    // (inAccounts) or the categories table.
+    void AssegnaConto(ContBase* contBase, const QString& conto, bool inAccounts);
+    // The amounts to post: empty unless the reference is posted and the row
+    // is; negative when the reference had a leading '-'.
+    void SetImportiRegistra(bool nonRegistrare);
+
+    // Called conto where the double-entry engine reads it.
+    QString csConto;
+    QString csContoTesto;
+    QString csContoSenzaCommento;
+    QString csContoCommentato;
+    QString csDivisa;
+    QString csImporto;
+    QString csImportoDivisa;
+    QString csImportoRegistra;
+    QString csImportoDivisaRegistra;
+    // Called nrRiga where the double-entry engine reads it.
+    int nrRigaConto = -1;
+    // 100 accounts, 101 categories, 0 not found or not looked up.
+    int nrTabConto = 0;
+    int classeBilancio = 0;
+    bool registra = false;
+    bool segnoNegativo = false;
+    bool errSegmentiNonTrovati = false;
+    QStringList listaSegmentiNonTrovati;
+    // Called errNonTrovato where the double-entry engine reads it.
+    bool errContoNonTrovato = false;
+    bool errNonInDivisaReg = false;
+    bool errContoNonUsare = false;
+    bool errParte = false;
+    bool errCCFuoriDivisaBaseConScorporo = false;
+};

@@ -1,0 +1,421 @@
+#include "kivapp/contbase/tipomovcalciva.h"
+
+#include "base/document/kivcartella.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/tipocontibase.h"
+#include "system/cdecimal.h"
+#include "system/cstringnumero.h"
+
+namespace {
+
+CDecimal cento()
+{
+    return CDecimal(100);
+}
+
+// x to the nearest multiple of the step (none for an empty or zero step),
+// then to the rounding; zero gives the empty text.
+QString arrotondaPasso(const CDecimal& x, const CArrotonda& arrotonda, const QString& passo)
+{
+    return CStringNumero::ConvFromNum(x, arrotonda, passo, false);
+}
+
+QString testoDi(const CDecimal& x, const CArrotonda& arrotonda)
+{
+    return x.GetAsQString(arrotonda, false);
+}
+
+CDecimal dec(const QString& testo)
+{
+    return CStringNumero::ConvToDecimal(testo);
+}
+
+// The row fields that a calculation writes, with the record's member.
+struct CampoRiga
+{
+    int ncd;
+    QString TipoMovCalcIva::*valore;
+};
+
+const CampoRiga campiScritti[] = {
+    { 1112, &TipoMovCalcIva::csPercIva },
+    { 1119, &TipoMovCalcIva::csPercivaEffettiva },
+    { 1100, &TipoMovCalcIva::csImponibile },
+    { 1115, &TipoMovCalcIva::csImportoIva },
+    { 1142, &TipoMovCalcIva::csImportoCommissioneCC },
+    { 1124, &TipoMovCalcIva::csSegnoNegativoIva },
+    { 1126, &TipoMovCalcIva::csImportoIvaIndetraibile },
+    { 1117, &TipoMovCalcIva::csImportoIvaContabilizzata },
+    { 1114, &TipoMovCalcIva::csContoIva },
+    { 1130, &TipoMovCalcIva::csIvaDovuta },
+    { 1125, &TipoMovCalcIva::csIvaMaggioreImporto },
+    { 1131, &TipoMovCalcIva::csImportoBaseIs },
+    { 1116, &TipoMovCalcIva::csPercNonDeducibile },
+    { 1144, &TipoMovCalcIva::csPercIvaAlLordo },
+    { 1141, &TipoMovCalcIva::csArrotondamentoMinimo },
+    { 1121, &TipoMovCalcIva::csImportoRegContoCompleto },
+    { 1122, &TipoMovCalcIva::csImportoRegContoSenzaIva },
+};
+
+// Emptied when a calculation cannot be made; 1131, 1116 and 1125 follow
+// their own rules.
+const int campiVuotati[]
+    = { 1112, 1119, 1100, 1115, 1142, 1124, 1126, 1117, 1114, 1130, 1141, 1144, 1121, 1122 };
+
+} // namespace
+
+TipoMovCalcIva::TipoMovCalcIva(ContBase* contBase)
+    : contBase(contBase)
+{
+    if (contBase && contBase->GetCartella())
+        arrotondaImporti = contBase->GetCartella()->GetDatiBase().GetArrotondaImporto();
+    arrotondaPerc = CArrotonda(2, arrotondaImporti.roundType());
+}
+
+void TipoMovCalcIva::AzzeraValori(bool tutti)
+{
+    errCodiceIvaNonTrovato = false;
+    errCodIvaDisabilitato = false;
+    errIvaMaggioreImportoReg = false;
+    righeScritte = false;
+    codIvaInverti = false;
+    codIvaDovuta = false;
+    segnoNegativoIva = false;
+    importoBaseIs = 0;
+    nrRigaCodIva = -1;
+    if (!tutti)
+        return;
+    for (QString* t : { &csPercCC, &csImportoCommissioneCC, &csPercNonDeducibile,
+             &csImportoIvaIndetraibile, &csImportoIvaContabilizzata, &csImponibile, &csImportoLordo,
+             &csImportoIva, &csPercIva, &csPercIvaPerCalcolo, &csPercivaEffettiva,
+             &csPercIvaAlLordo, &csCodIva, &csContoIva, &csImportoBaseIs, &csIvaDovuta,
+             &csSegnoNegativoIva, &csArrotondamentoMinimo, &csImportoPositivo,
+             &csImportoRegContoCompleto, &csImportoRegContoSenzaIva, &csIvaMaggioreImporto })
+        t->clear();
+}
+
+bool TipoMovCalcIva::conTabellaCodici() const
+{
+    return contBase && contBase->tabIvaCod;
+}
+
+QString TipoMovCalcIva::testo(const CDecimal& valore) const
+{
+    return testoDi(valore, arrotondaImporti);
+}
+
+bool TipoMovCalcIva::leggiCodice(const QString& codice)
+{
+    csCodIva = TipoContiBase::ContoCommentato_Rimuovi(codice);
+    if (csCodIva.isEmpty())
+        return false;
+    codIvaInverti = TipoContiBase::ContabilitaTrasformaInCC(csCodIva, QChar());
+    KDTabDati* tabIva = contBase->tabIvaCod;
+    if (!tabIva->GetNrRiga(1011, csCodIva, nrRigaCodIva)) {
+        nrRigaCodIva = -1;
+        errCodiceIvaNonTrovato = true;
+        return false;
+    }
+    const auto campo = [&](int ncd) {
+        QString valore;
+        tabIva->CampoDatiGet(nrRigaCodIva, ncd, valore);
+        return valore;
+    };
+    if (CStringNumero::ConvToi(campo(1027)) == 2) {
+        errCodIvaDisabilitato = true;
+        return false;
+    }
+    const DatiBaseConta& datiBase = contBase->datiBaseConta;
+    csPercIva = campo(1016);
+    csPercIvaAlLordo = campo(1019);
+    csContoIva = campo(1017);
+    if (csContoIva.isEmpty())
+        csContoIva = datiBase.ContoIva;
+    csIvaDovuta = campo(1015);
+    csArrotondamentoMinimo = campo(1021);
+    if (csArrotondamentoMinimo.isEmpty())
+        csArrotondamentoMinimo = datiBase.RoundingIva;
+    codIvaDovuta = !csIvaDovuta.isEmpty();
+    return true;
+}
+
+bool TipoMovCalcIva::LeggiValoriDaTabCodIva(const TipoRiga& riga)
+{
+    if (!conTabellaCodici())
+        return false;
+    if (!leggiCodice(riga.CampoDatiGetString(1111)))
+        return false;
+    csPercCC = riga.CampoDatiGetString(1113);
+    csPercNonDeducibile = riga.CampoDatiGetString(1116);
+    csImportoBaseIs = riga.CampoDatiGetString(1131);
+    if (!contBase->datiBaseConta.utenteModificaIvaImportoBaseIs) {
+        QString tipo;
+        contBase->tabIvaCod->CampoDatiGet(nrRigaCodIva, 1018, tipo);
+        csImportoBaseIs = tipo;
+    }
+    if (!csImportoBaseIs.isEmpty())
+        importoBaseIs = CStringNumero::ConvToi(csImportoBaseIs);
+    csPercIvaPerCalcolo = csPercIva;
+    if (!csPercIvaAlLordo.isEmpty())
+        CalcolaPercIvaPerCalcolo(csPercIvaAlLordo, csPercIva, csPercIvaPerCalcolo, arrotondaPerc);
+    return true;
+}
+
+bool TipoMovCalcIva::LeggiValoriDaTabCodIva(const QString& codice)
+{
+    if (!conTabellaCodici())
+        return false;
+    if (!leggiCodice(codice))
+        return false;
+    contBase->tabIvaCod->CampoDatiGet(nrRigaCodIva, 1018, csImportoBaseIs);
+    if (!csImportoBaseIs.isEmpty())
+        importoBaseIs = CStringNumero::ConvToi(csImportoBaseIs);
+    csPercIvaPerCalcolo = csPercIva;
+    if (!csPercIvaAlLordo.isEmpty())
+        CalcolaPercIvaPerCalcolo(csPercIvaAlLordo, csPercIva, csPercIvaPerCalcolo, arrotondaPerc);
+    return true;
+}
+
+bool TipoMovCalcIva::LeggiValoriDaRigaMov(const TipoRiga& riga)
+{
+    AzzeraValori(true);
+    csCodIva = riga.CampoDatiGetString(1111);
+    if (!csCodIva.isEmpty())
+        codIvaInverti = TipoContiBase::ContabilitaTrasformaInCC(csCodIva, QChar());
+    for (const CampoRiga& c : campiScritti) {
+        if (c.ncd != 1116)
+            this->*c.valore = riga.CampoDatiGetString(c.ncd);
+    }
+    csPercIvaPerCalcolo = csPercIva;
+    if (!csPercIvaAlLordo.isEmpty())
+        CalcolaPercIvaPerCalcolo(csPercIvaAlLordo, csPercIva, csPercIvaPerCalcolo, arrotondaPerc);
+    codIvaDovuta = !csIvaDovuta.isEmpty();
+    if (!csImportoBaseIs.isEmpty())
+        importoBaseIs = CStringNumero::ConvToi(csImportoBaseIs);
+    return true;
+}
+
+void TipoMovCalcIva::CompletaValoriLetti()
+{
+    if (!csCodIva.isEmpty())
+        codIvaInverti = TipoContiBase::ContabilitaTrasformaInCC(csCodIva, QChar());
+    codIvaDovuta = !csIvaDovuta.isEmpty();
+    if (!csImportoBaseIs.isEmpty())
+        importoBaseIs = CStringNumero::ConvToi(csImportoBaseIs);
+    csPercIvaPerCalcolo = csPercIva;
+    if (!csPercIvaAlLordo.isEmpty())
+        CalcolaPercIvaPerCalcolo(csPercIvaAlLordo, csPercIva, csPercIvaPerCalcolo, arrotondaPerc);
+}
+
+bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
+{
+    // A text that is no number counts as no amount: nothing of it reaches
+    // the row or the totals.
+    csImportoPositivo = importo.isEmpty() || CDecimal::IsStringNumberValid(importo)
+        ? CStringNumero::ImportoSetSegnoPositivo(importo)
+        : QString();
+    switch (importoBaseIs) {
+    case 0:
+        csImportoLordo = csImportoPositivo;
+        CalcolaImportoLordoIvaSenzaTrattCC(
+            csImportoPositivo, csPercCC, csImportoLordo, csImportoCommissioneCC, arrotondaImporti);
+        CalcolaImponibileIvaDaImportoLordo(csImportoLordo, csPercIvaPerCalcolo, csImportoIva,
+            csImponibile, arrotondaImporti, csArrotondamentoMinimo);
+        break;
+    case 1:
+        csImponibile = csImportoPositivo;
+        CalcolaImportoLordoIvaDaImponibile(csImponibile, csPercIvaPerCalcolo, csImportoIva,
+            csImportoLordo, arrotondaImporti, csArrotondamentoMinimo);
+        break;
+    case 2:
+        csImportoIva = csImportoPositivo;
+        CalcolaImportoLordoIvaDaImportoIva(csImportoIva, csPercIvaPerCalcolo, csImponibile,
+            csImportoLordo, arrotondaImporti, csArrotondamentoMinimo);
+        break;
+    default:
+        break;
+    }
+    if (dec(csImportoPositivo) < dec(csImportoIva)) {
+        csImportoIva.clear();
+        csImponibile.clear();
+        errIvaMaggioreImportoReg = true;
+        return false;
+    }
+    CalcolaImportoIvaDeducibileDaImportoIva(csImportoIva, csPercNonDeducibile,
+        csImportoIvaContabilizzata, arrotondaImporti, csArrotondamentoMinimo);
+    csImportoIvaIndetraibile
+        = CStringNumero::ImportoSottrae(csImportoIva, csImportoIvaContabilizzata, arrotondaImporti);
+    switch (importoBaseIs) {
+    case 0:
+        csImportoRegContoCompleto = csImportoPositivo;
+        break;
+    case 1:
+        csImportoRegContoCompleto = testo(dec(csImportoPositivo) + dec(csImportoIva));
+        break;
+    case 2:
+        csImportoRegContoCompleto = csImportoIva;
+        break;
+    default:
+        break;
+    }
+    // From the unsigned recoverable VAT, before the sign is applied.
+    csImportoRegContoSenzaIva
+        = testo(dec(csImportoRegContoCompleto) - dec(csImportoIvaContabilizzata));
+    if (codIvaDovuta != codIvaInverti)
+        segnoNegativoIva = true;
+    if (segnoNegativoIva) {
+        csSegnoNegativoIva = QStringLiteral("1");
+        for (QString* t :
+            { &csPercIva, &csImportoIva, &csImportoIvaContabilizzata, &csImportoIvaIndetraibile })
+            *t = CStringNumero::ImportoSetSegnoNegativo(*t);
+    }
+    csPercivaEffettiva = csPercIva;
+    if (!csImportoIva.isEmpty() && !csImponibile.isEmpty())
+        csPercivaEffettiva
+            = testoDi(dec(csImportoIva) / dec(csImponibile) * cento(), arrotondaPerc);
+    if (codIvaInverti)
+        csImponibile = CStringNumero::ImportoSetSegnoNegativo(csImponibile);
+    return true;
+}
+
+bool TipoMovCalcIva::CalcolaImportiIva(TipoRiga& riga, const QString& importo)
+{
+    if (!conTabellaCodici())
+        return false;
+    if (LeggiValoriDaTabCodIva(riga) && CalcolaImportiIva_Calcola(importo)) {
+        righeScritte = ScriviValoriInRigaMov(riga);
+        return true;
+    }
+    if (errIvaMaggioreImportoReg)
+        csIvaMaggioreImporto = QStringLiteral("1");
+    righeScritte = VuotaValoriInRigaMov(riga);
+    return false;
+}
+
+bool TipoMovCalcIva::ScriviValoriInRigaMov(TipoRiga& riga)
+{
+    bool uguali = true;
+    for (const CampoRiga& c : campiScritti) {
+        if (!riga.AssertValue(c.ncd, this->*c.valore)) {
+            uguali = false;
+            break;
+        }
+    }
+    if (uguali)
+        return false;
+    for (const CampoRiga& c : campiScritti)
+        riga.CampoDatiSet(c.ncd, this->*c.valore);
+    return true;
+}
+
+bool TipoMovCalcIva::VuotaValoriInRigaMov(TipoRiga& riga)
+{
+    const bool conCodice = !csCodIva.isEmpty();
+    const bool vuota1131
+        = !(contBase && contBase->datiBaseConta.utenteModificaIvaImportoBaseIs && conCodice);
+    const bool vuota1116 = !conCodice;
+    bool cambiata = false;
+    for (const int ncd : campiVuotati)
+        cambiata |= riga.CampoDatiSetIfDifferent(ncd, QString());
+    if (vuota1131)
+        cambiata |= riga.CampoDatiSetIfDifferent(1131, QString());
+    if (vuota1116)
+        cambiata |= riga.CampoDatiSetIfDifferent(1116, QString());
+    cambiata |= riga.CampoDatiSetIfDifferent(1125, csIvaMaggioreImporto);
+    return cambiata;
+}
+
+bool TipoMovCalcIva::CalcolaImportoLordoIvaSenzaTrattCC(const QString& importo,
+    const QString& percCC, QString& lordo, QString& commissione, CArrotonda arrotonda)
+{
+    commissione.clear();
+    lordo = importo;
+    if (importo.isEmpty() || percCC.isEmpty() || dec(percCC) <= CDecimal())
+        return true;
+    const CDecimal a = dec(importo);
+    const CDecimal f = CDecimal(1) - dec(percCC) / cento();
+    const CDecimal g = f > CDecimal() ? a / f : CDecimal();
+    lordo = testoDi(g, arrotonda);
+    commissione = testoDi(g - a, arrotonda);
+    return true;
+}
+
+bool TipoMovCalcIva::CalcolaImponibileIvaDaImportoLordo(const QString& lordo, const QString& perc,
+    QString& iva, QString& imponibile, CArrotonda arrotonda, const QString& passo)
+{
+    iva.clear();
+    imponibile = lordo;
+    if (lordo.isEmpty() || perc.isEmpty())
+        return true;
+    CDecimal d = CDecimal(1) + dec(perc) / cento();
+    if (d.IsZero())
+        return true;
+    d = d.Abs();
+    const CDecimal g = dec(lordo);
+    iva = arrotondaPasso(g - g / d, arrotonda, passo);
+    imponibile = testoDi(g - dec(iva), arrotonda);
+    return true;
+}
+
+bool TipoMovCalcIva::CalcolaImportoLordoIvaDaImponibile(const QString& imponibile,
+    const QString& perc, QString& iva, QString& lordo, CArrotonda arrotonda, const QString& passo)
+{
+    iva.clear();
+    lordo = imponibile;
+    if (imponibile.isEmpty() || perc.isEmpty())
+        return true;
+    const CDecimal r = (dec(perc) / cento()).Abs();
+    if (r.IsZero())
+        return true;
+    const CDecimal t = dec(imponibile);
+    iva = arrotondaPasso(t * r, arrotonda, passo);
+    lordo = testoDi(t + dec(iva), arrotonda);
+    return true;
+}
+
+bool TipoMovCalcIva::CalcolaImportoLordoIvaDaImportoIva(const QString& iva, const QString& perc,
+    QString& imponibile, QString& lordo, CArrotonda arrotonda, const QString& passo)
+{
+    imponibile.clear();
+    lordo.clear();
+    if (iva.isEmpty() || perc.isEmpty())
+        return true;
+    const CDecimal r = (dec(perc) / cento()).Abs();
+    if (r.IsZero())
+        return true;
+    const CDecimal v = dec(iva);
+    imponibile = arrotondaPasso(v / r, arrotonda, passo);
+    lordo = testoDi(v + dec(imponibile), arrotonda);
+    return true;
+}
+
+bool TipoMovCalcIva::CalcolaImportoIvaDeducibileDaImportoIva(const QString& iva,
+    const QString& percNonDeducibile, QString& deducibile, CArrotonda arrotonda,
+    const QString& passo)
+{
+    deducibile = iva;
+    if (iva.isEmpty() || percNonDeducibile.isEmpty())
+        return true;
+    const CDecimal p = dec(percNonDeducibile).Abs();
+    if (p.IsZero())
+        return true;
+    const CDecimal x = dec(iva) * (cento() - p) / cento();
+    deducibile = x.IsZero() ? QString() : arrotondaPasso(x, arrotonda, passo);
+    return true;
+}
+
+bool TipoMovCalcIva::CalcolaPercIvaPerCalcolo(
+    const QString& percAlLordo, const QString& perc, QString& percPerCalcolo, CArrotonda)
+{
+    percPerCalcolo = perc;
+    if (percAlLordo.isEmpty() || perc.isEmpty())
+        return true;
+    const CDecimal r = dec(perc);
+    if (CDecimal() < r && r < cento())
+        percPerCalcolo = (r / (cento() - r) * cento()).GetAsQString(false);
+    else
+        percPerCalcolo.clear();
+    return true;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "system/carrotonda.h"
+
+#include <QString>
+
+class CDecimal;
+class ContBase;
+class TipoRiga;
+
+// The VAT of one transaction row: reads the row's VAT code from the VAT
+// codes table, splits the amount into taxable amount, VAT, recoverable and
+// non-deductible VAT, derives the amounts posted on the accounts and writes
+// them into the row's VAT columns and hidden VAT fields. A plain record for
+// one row; a reused record is cleared with AzzeraValori(true) in between.
+class TipoMovCalcIva
+{
+public:
+    // Without an engine amounts round to whole units half up.
+    explicit TipoMovCalcIva(ContBase* contBase);
+
+    void AzzeraValori(bool tutti);
+    // The row's code and the code's values; false when the code is not
+    // found, disabled, or there is no engine or VAT codes table.
+    bool LeggiValoriDaTabCodIva(const TipoRiga& riga);
+    // The same for a code given as text; the amount type is the code's and
+    // the credit-card and non-deductible percentages stay as set.
+    bool LeggiValoriDaTabCodIva(const QString& codice);
+    // The values a previous calculation stored in the row.
+    bool LeggiValoriDaRigaMov(const TipoRiga& riga);
+    // Completes a record whose code, rate, rate-on-gross, due and amount
+    // type texts were set directly.
+    void CompletaValoriLetti();
+    // False only when the VAT comes out greater than the amount.
+    bool CalcolaImportiIva_Calcola(const QString& importo);
+    // Read, calculate and write; on failure the VAT fields are emptied.
+    bool CalcolaImportiIva(TipoRiga& riga, const QString& importo);
+    // True when the row changed.
+    bool ScriviValoriInRigaMov(TipoRiga& riga);
+    bool VuotaValoriInRigaMov(TipoRiga& riga);
+
+    // Conversions on internal number texts; a rounding step rounds first to
+    // its nearest multiple, then to the rounding.
+    static bool CalcolaImportoLordoIvaSenzaTrattCC(const QString& importo, const QString& percCC,
+        QString& lordo, QString& commissione, CArrotonda arrotonda);
+    static bool CalcolaImponibileIvaDaImportoLordo(const QString& lordo, const QString& perc,
+        QString& iva, QString& imponibile, CArrotonda arrotonda, const QString& passo);
+    static bool CalcolaImportoLordoIvaDaImponibile(const QString& imponibile, const QString& perc,
+        QString& iva, QString& lordo, CArrotonda arrotonda, const QString& passo);
+    static bool CalcolaImportoLordoIvaDaImportoIva(const QString& iva, const QString& perc,
+        QString& imponibile, QString& lordo, CArrotonda arrotonda, const QString& passo);
+    static bool CalcolaImportoIvaDeducibileDaImportoIva(const QString& iva,
+        const QString& percNonDeducibile, QString& deducibile, CArrotonda arrotonda,
+        const QString& passo);
+    // A rate on the gross amount as the rate on the net amount, unrounded.
+    static bool CalcolaPercIvaPerCalcolo(const QString& percAlLordo, const QString& perc,
+        QString& percPerCalcolo, CArrotonda arrotonda);
+
+    ContBase* contBase = nullptr;
+    CArrotonda arrotondaImporti;
+    CArrotonda arrotondaPerc;
+    QString csPercCC;
+    QString csImportoCommissioneCC;
+    QString csPercNonDeducibile;
+    QString csImportoIvaIndetraibile;
+    QString csImportoIvaContabilizzata;
+    QString csImponibile;
+    QString csImportoLordo;
+    QString csImportoIva;
+    QString csPercIva;
+    QString csPercIvaPerCalcolo;
+    QString csPercivaEffettiva;
+    QString csPercIvaAlLordo;
+    QString csCodIva;
+    QString csContoIva;
+    QString csImportoBaseIs;
+    QString csIvaDovuta;
+    QString csSegnoNegativoIva;
+    QString csArrotondamentoMinimo;
+    QString csImportoPositivo;
+    QString csImportoRegContoCompleto;
+    QString csImportoRegContoSenzaIva;
+    QString csIvaMaggioreImporto;
+    int nrRigaCodIva = -1;
+    bool errCodiceIvaNonTrovato = false;
+    bool errCodIvaDisabilitato = false;
+    bool errIvaMaggioreImportoReg = false;
+    bool righeScritte = false;
+    bool codIvaInverti = false;
+    bool codIvaDovuta = false;
+    bool segnoNegativoIva = false;
+    // 0 the amount includes VAT, 1 it is net of VAT, 2 it is the VAT.
+    int importoBaseIs = 0;
+
+private:
+    bool leggiCodice(const QString& codice);
+    QString testo(const CDecimal& valore) const;
+    bool conTabellaCodici() const;
+};

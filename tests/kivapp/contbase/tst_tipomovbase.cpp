@@ -1,0 +1,408 @@
+#include "base/tables/tabdatiposition.h"
+#include "base/tables/tiporiga.h"
+#include "devtools/testregistry.h"
+#include "kivapp/contbase/contamsg.h"
+#include "kivapp/contbase/tipomovbase.h"
+#include "kivapp/contbase/tipomovcalciva.h"
+#include "system/textdef.h"
+#include "tests/kivapp/contbase/librocontabile.h"
+
+#include <QTest>
+
+namespace {
+
+const TabDatiPosition posizioneMov(103, 1, 0, -1, TabDatiPosition::SourceNone);
+
+// A double-entry file with VAT and items: accounts, cost centres, segments,
+// VAT codes and items that the rows below refer to.
+struct Libro : LibroContabile
+{
+    static OpzioniCreaCartella opzioni()
+    {
+        OpzioniCreaCartella o = opzioniDoppiaIva();
+        o.conTabArticoli = true;
+        return o;
+    }
+
+    Libro()
+        : LibroContabile(opzioni())
+    {
+        if (!valido())
+            return;
+        KDTabDati* conti = motore->tabConti;
+        LibroContabile::svuota(conti);
+        for (const char* id : { "1000", "2001", "2200", ":A", "::B", ".P1", ",X", ";Z" })
+            LibroContabile::aggiungi(conti, { { 1011, QLatin1String(id) } });
+        LibroContabile::aggiungi(
+            conti, { { 1011, QStringLiteral(".P9") }, { 1021, QStringLiteral("2") } });
+        LibroContabile::aggiungi(
+            conti, { { 1011, QStringLiteral("3000") }, { 1021, QStringLiteral("2") } });
+        KDTabDati* iva = motore->tabIvaCod;
+        LibroContabile::svuota(iva);
+        LibroContabile::aggiungi(iva,
+            { { 1011, QStringLiteral("V8") }, { 1016, QStringLiteral("8.00") },
+                { 1017, QStringLiteral("2001") } });
+        LibroContabile::aggiungi(iva,
+            { { 1011, QStringLiteral("D8") }, { 1015, QStringLiteral("1") },
+                { 1016, QStringLiteral("8.00") }, { 1017, QStringLiteral("2001") } });
+        LibroContabile::aggiungi(iva,
+            { { 1011, QStringLiteral("X8") }, { 1016, QStringLiteral("8.00") },
+                { 1027, QStringLiteral("2") } });
+        KDTabDati* items = motore->tabItems;
+        LibroContabile::svuota(items);
+        LibroContabile::aggiungi(items, { { 1011, QStringLiteral("I1") } });
+        LibroContabile::aggiungi(
+            items, { { 1011, QStringLiteral("I2") }, { 1014, QStringLiteral("2") } });
+    }
+
+    // The row completed with its VAT, as the engines do before parsing.
+    TipoRiga conIva(TipoRiga riga, const QString& importo) const
+    {
+        TipoMovCalcIva calc(motore);
+        calc.CalcolaImportiIva(riga, importo);
+        return riga;
+    }
+
+    // The shared fill of both engines, the cost centres posting `importoCC`.
+    TipoMovBase parse(const TipoRiga& riga, const QString& importoCC = QString()) const
+    {
+        TipoMovBase record;
+        record.AzzeraValori(0);
+        record.Riempi_Inizio(riga, motore);
+        for (TipoMovBaseConto* cc : { &record.cc1, &record.cc2, &record.cc3 })
+            cc->csImporto = importoCC;
+        record.Riempi_DovrebbeRegistrareConti(riga, motore->datiBaseConta);
+        record.Riempi_Fine(posizioneMov, riga, motore);
+        return record;
+    }
+};
+
+TipoRiga riga(std::initializer_list<QPair<int, const char*>> campi)
+{
+    TipoRiga r;
+    r.CampoDatiSet(1010, QStringLiteral("20240115"));
+    for (const auto& c : campi)
+        r.CampoDatiSet(c.first, QLatin1String(c.second));
+    return r;
+}
+
+} // namespace
+
+// A transaction row parsed into what both engines share, and its messages.
+class TipoMovBaseTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void vatRowParsesClean();
+    void vatCodeForms();
+    void vatValuesComparedWithCode();
+    void vatAmountWithoutAccountIsError();
+    void costCentres();
+    void datesAndLock();
+    void groupRowIsSkipped();
+    void segmentedVatAccount();
+    void items();
+    void assignedReference();
+    void baseEngineParsesNothingOfItsOwn();
+    void messagesOfTheRow();
+    void protectedColumnsAndLockData();
+};
+
+void TipoMovBaseTest::vatRowParsesClean()
+{
+    Libro libro;
+    QVERIFY(libro.valido());
+    const TipoRiga r = libro.conIva(riga({ { 1111, "V8" } }), QStringLiteral("108.00"));
+    const TipoMovBase m = libro.parse(r);
+    QCOMPARE(m.tipoErrore, 0);
+    QCOMPARE(m.csCodIva, QStringLiteral("V8"));
+    QCOMPARE(m.nrRigaCodIva, 0);
+    QVERIFY(m.contoIva.registra);
+    QCOMPARE(m.contoIva.nrTabConto, 100);
+    QCOMPARE(m.contoIva.nrRigaConto, 1);
+    QString importo;
+    QString divisa;
+    QVERIFY(m.GetImportoRegistraContoIva(importo, divisa));
+    QCOMPARE(importo, QStringLiteral("8.00"));
+    QCOMPARE(m.csImportoRegContoSenzaIva, QStringLiteral("100.00"));
+}
+
+void TipoMovBaseTest::vatCodeForms()
+{
+    Libro libro;
+    QVERIFY(libro.valido());
+    TipoMovBase m = libro.parse(libro.conIva(riga({ { 1111, "-V8" } }), QStringLiteral("108.00")));
+    QCOMPARE(m.csCodIva, QStringLiteral("V8"));
+    QCOMPARE(m.tipoErrore, 0);
+    // A commented code is not looked up and not compared.
+    m = libro.parse(riga({ { 1111, "[V80]" }, { 1112, "5" } }));
+    QCOMPARE(m.csCodIva, QString());
+    QVERIFY(!m.errCodIvaAssente);
+    QVERIFY(!m.errDatiIvaDiversiDaRigaCodice);
+    m = libro.parse(riga({ { 1111, "Q9" } }));
+    QVERIFY(m.errCodIvaAssente);
+    QCOMPARE(m.tipoErrore, 2);
+    m = libro.parse(riga({ { 1111, "X8" }, { 1112, "1" } }));
+    QVERIFY(m.errCodIvaDisabilitato);
+}
+
+void TipoMovBaseTest::vatValuesComparedWithCode()
+{
+    Libro libro;
+    QVERIFY(libro.valido());
+    // A due code writes its rate negative; the comparison ignores the sign.
+    TipoRiga r = libro.conIva(riga({ { 1111, "D8" } }), QStringLiteral("108.00"));
+    QCOMPARE(r.CampoDatiGetString(1112), QStringLiteral("-8.00"));
+    QVERIFY(!libro.parse(r).errDatiIvaDiversiDaRigaCodice);
+    r.CampoDatiSet(1114, QStringLiteral("2200"));
+    TipoMovBase m = libro.parse(r);
+    QVERIFY(m.errDatiIvaDiversiDaRigaCodice);
+    QCOMPARE(m.tipoErrore, 2);
+
+    // With the amount type editable a different type is not flagged.
+    r = libro.conIva(riga({ { 1111, "V8" } }), QStringLiteral("108.00"));
+    r.CampoDatiSet(1131, QStringLiteral("1"));
+    QVERIFY(libro.parse(r).errDatiIvaDiversiDaRigaCodice);
+    libro.motore->datiBaseConta.utenteModificaIvaImportoBaseIs = true;
+    QVERIFY(!libro.parse(r).errDatiIvaDiversiDaRigaCodice);
+
+    // A code without account compares with the file's VAT account.
+    libro.motore->datiBaseConta.ContoIva = QStringLiteral("2001");
+    libro.motore->tabIvaCod->GetRigheMap(1)->CampoDatiSet(0, 1017, QString());
+    QVERIFY(!libro.parse(r).errDatiIvaDiversiDaRigaCodice);
+}
+
+void TipoMovBaseTest::vatAmountWithoutAccountIsError()
+{
+    Libro libro;
+    QVERIFY(libro.valido());
+    const TipoMovBase m = libro.parse(riga({ { 1117, "-5.00" } }));
+    QVERIFY(m.contoIva.errContoNonTrovato);
+    QCOMPARE(m.contoIva.csImporto, QStringLiteral("5.00"));
+    QCOMPARE(m.tipoErrore, 2);
+}
+
+void TipoMovBaseTest::costCentres()
+{
+    Libro libro;
+    QVERIFY(libro.valido());
+    TipoMovBase m = libro.parse(riga({ { 1020, "P1" }, { 1021, "-X" } }), QStringLiteral("50"));
+    QCOMPARE(m.cc1.csConto, QStringLiteral(".P1"));
+    QCOMPARE(m.cc2.csConto, QStringLiteral(",X"));
+    QVERIFY(m.cc2.segnoNegativo);
+    QVERIFY(m.conRegistrazioni);
+    QCOMPARE(m.tipoErrore, 0);
+    QString importo;
+    QString divisa;
+    QVERIFY(m.GetImportoRegistraCC2(importo, divisa));
+    QCOMPARE(importo, QStringLiteral("-50"));
+    QCOMPARE(m.cc2.csImportoRegistra, QStringLiteral("-50"));
+    QVERIFY(!m.GetImportoRegistraCC3(importo, divisa));
+
+    libro.motore->datiBaseConta.segnoCCisSegnoImporto = true;
+    m = libro.parse(riga({ { 1021, "-X" } }), QStringLiteral("50"));
+    QVERIFY(m.wrnCCSegnoMenoNonUsato);
+    QCOMPARE(m.tipoErrore, 1);
+    QVERIFY(m.cc2.registra);
+
+    m = libro.parse(riga({ { 1020, "P9" }, { 1022, "NONE" } }), QStringLiteral("50"));
+    QVERIFY(m.cc1.errContoNonUsare);
+    QVERIFY(m.cc1.errParte);
+    QVERIFY(!m.cc1.registra);
+    QVERIFY(m.cc3.errContoNonTrovato);
+    QVERIFY(m.cc3.errParte);
+    QCOMPARE(m.tipoErrore, 2);
+}
+
+void TipoMovBaseTest::datesAndLock()
+{
+    Libro libro;
+    QVERIFY(libro.valido());
+    DatiBaseConta& dati = libro.motore->datiBaseConta;
+    dati.DataRegistrazioneObbligatoria = true;
+    TipoRiga senzaData = riga({ { 1020, "P1" } });
+    senzaData.CampoDatiSet(1010, QString());
+    TipoMovBase m = libro.parse(senzaData, QStringLiteral("10"));
+    QVERIFY(m.errNessunaDataRegistrazione);
+    QVERIFY(m.nonRegistrare);
+    QCOMPARE(m.tipoErrore, 2);
+    QString importo;
+    QString divisa;
+    QVERIFY(!m.GetImportoRegistraCC1(importo, divisa));
+    TipoRiga vuota;
+    QVERIFY(!libro.parse(vuota).errNessunaDataRegistrazione);
+
+    dati.BloccoRegistrazioni_ActualDate = QStringLiteral("20240115");
+    m = libro.parse(riga({ { 1020, "P1" } }), QStringLiteral("10"));
+    QVERIFY(m.errDataInferioreDataBloccoConta);
+    QVERIFY(m.nonRegistrare);
+    m = libro.parse(riga({ { 1020, "P1" }, { 1050, "7" } }), QStringLiteral("10"));
+    QVERIFY(!m.errDataInferioreDataBloccoConta);
+    QVERIFY(m.GetImportoRegistraCC1(importo, divisa));
+    dati.BloccoRegistrazioni_ActualDate.clear();
+
+    dati.DataInizio = QStringLiteral("20240116");
+    m = libro.parse(riga({ { 1020, "P1" } }), QStringLiteral("10"));
+    QVERIFY(m.errDataInferioreDataInizioConta);
+    QCOMPARE(m.tipoErrore, 1);
+    QVERIFY(m.GetImportoRegistraCC1(importo, divisa));
+    dati.DataInizio.clear();
+    dati.DataFine = QStringLiteral("20240114");
+    QVERIFY(libro.parse(riga({})).errDataSuperioreDataFineConta);
+}
+
+void TipoMovBaseTest::groupRowIsSkipped()
+{
+    Libro libro;
+    QVERIFY(libro.valido());
+    TipoRiga r = riga({ { 1111, "Q9" }, { 1020, "NONE" }, { 1038, "NONE" } });
+    r.valore8 = 2;
+    const TipoMovBase m = libro.parse(r, QStringLiteral("10"));
+    QCOMPARE(m.csData, QStringLiteral("20240115"));
+    QVERIFY(!m.errCodIvaAssente);
+    QVERIFY(!m.cc1.errContoNonTrovato);
+    QVERIFY(!m.item.errContoNonTrovato);
+    QCOMPARE(m.tipoErrore, 0);
+}
+
+void TipoMovBaseTest::segmentedVatAccount()
+{
+    Libro libro;
+    QVERIFY(libro.valido());
+    TipoMovBase m = libro.parse(riga({ { 1114, "2200:A:Q" }, { 1117, "5" } }));
+    QCOMPARE(m.contoIva.csConto, QStringLiteral("2200"));
+    QCOMPARE(m.contoIva.csContoSenzaCommento, QStringLiteral("2200:A:Q"));
+    QVERIFY(m.contoIva.errSegmentiNonTrovati);
+    QCOMPARE(m.contoIva.listaSegmentiNonTrovati, QStringList { QStringLiteral("::Q") });
+    QCOMPARE(m.tipoErrore, 2);
+
+    libro.motore->datiBaseConta.usaSegnoMenoComeSeparatoreSegmenti = true;
+    m = libro.parse(riga({ { 1114, "2200-A" }, { 1117, "5" } }));
+    QCOMPARE(m.contoIva.csConto, QStringLiteral("2200"));
+    QVERIFY(!m.contoIva.errSegmentiNonTrovati);
+    QVERIFY(m.contoIva.registra);
+
+    // A commented account keeps its inner id only.
+    m = libro.parse(riga({ { 1114, "[2200-A]" } }));
+    QCOMPARE(m.contoIva.csConto, QString());
+    QCOMPARE(m.contoIva.csContoCommentato, QStringLiteral("2200"));
+}
+
+void TipoMovBaseTest::items()
+{
+    Libro libro;
+    QVERIFY(libro.valido());
+    TipoMovBase m = libro.parse(riga({ { 1038, "-I1" }, { 1035, "2" } }));
+    QCOMPARE(m.item.csConto, QStringLiteral("I1"));
+    QCOMPARE(m.item.csImporto, QStringLiteral("-2"));
+    QCOMPARE(m.item.nrRigaConto, 0);
+    m = libro.parse(riga({ { 1038, "I2" } }));
+    QVERIFY(m.item.errContoNonUsare);
+    QCOMPARE(m.tipoErrore, 2);
+    m = libro.parse(riga({ { 1038, "I3" } }));
+    QVERIFY(m.item.errContoNonTrovato);
+}
+
+void TipoMovBaseTest::assignedReference()
+{
+    Libro libro;
+    QVERIFY(libro.valido());
+    TipoMovBaseConto conto;
+    conto.AssegnaConto(libro.motore, QStringLiteral("1000:A:Q"), true);
+    QCOMPARE(conto.csConto, QStringLiteral("1000"));
+    QCOMPARE(conto.nrTabConto, 100);
+    QVERIFY(conto.registra);
+    QCOMPARE(conto.listaSegmentiNonTrovati, QStringList { QStringLiteral("::Q") });
+    TipoMovBaseConto disabilitato;
+    disabilitato.AssegnaConto(libro.motore, QStringLiteral("3000"), true);
+    QVERIFY(disabilitato.errContoNonUsare);
+    QVERIFY(!disabilitato.registra);
+    // A double-entry file has no categories to look in.
+    TipoMovBaseConto categoria;
+    categoria.AssegnaConto(libro.motore, QStringLiteral("1000"), false);
+    QVERIFY(categoria.errContoNonTrovato);
+    TipoMovBaseConto commentato;
+    commentato.AssegnaConto(libro.motore, QStringLiteral("[1000]"), true);
+    QCOMPARE(commentato.csConto, QString());
+    QCOMPARE(commentato.csContoCommentato, QStringLiteral("1000"));
+    QVERIFY(!commentato.errContoNonTrovato);
+}
+
+void TipoMovBaseTest::baseEngineParsesNothingOfItsOwn()
+{
+    Libro libro;
+    QVERIFY(libro.valido());
+    TipoRiga r = riga({ { 1111, "Q9" } });
+    TipoMovBase m;
+    m.csCodIva = QStringLiteral("left over");
+    const TabDatiPosition p(103, 1, 4, -1, TabDatiPosition::SourceNone);
+    QVERIFY(!libro.motore->TipoMovBase_RiempiTipoMov(p, r, &m));
+    QCOMPARE(m.csCodIva, QString());
+    QCOMPARE(m.nrRiga, 4);
+    QVERIFY(!libro.motore->TipoMovBase_RiempiTipoMov(p, r, nullptr));
+}
+
+void TipoMovBaseTest::messagesOfTheRow()
+{
+    Libro libro;
+    QVERIFY(libro.valido());
+    KDTabDati* mov = libro.motore->tabMov;
+    TipoRiga r = libro.conIva(riga({ { 1111, "V8" } }), QStringLiteral("108.00"));
+    libro.motore->tabIvaCod->GetRigheMap(1)->CampoDatiSet(0, 1027, QStringLiteral("2"));
+    r.CampoDatiSet(1114, QStringLiteral("2300:Q:R"));
+    TipoMovBase m = libro.parse(r);
+    m.nrRiga = 3;
+    libro.motore->TipoMov_VisualizzaErrori(mov, m);
+    QList<TipoMessaggio> lista = libro.messaggiDi(mov, 3);
+    QCOMPARE(lista.size(), 3);
+    // A disabled code shows only that, not the different values too.
+    QCOMPARE(lista.at(0).testo, QString(ContaMsg(ContaMsg::errCodiceIvaNonUsare, -1)));
+    QCOMPARE(lista.at(0).valore, QStringLiteral("V8"));
+    QCOMPARE(lista.at(0).nrColonna, 1111);
+    QCOMPARE(lista.at(1).testo, QString(ContaMsg(ContaMsg::errContoIvaNonTrovato, -1)));
+    QCOMPARE(lista.at(1).valore, QStringLiteral("2300"));
+    QCOMPARE(lista.at(2).valore, QStringLiteral(":Q ::R"));
+    QCOMPARE(lista.at(2).level, TipoMessaggio::Error);
+
+    // Shown again, the row's earlier messages go first.
+    libro.motore->datiBaseConta.DataInizio = QStringLiteral("20240201");
+    m = libro.parse(riga({}));
+    m.nrRiga = 3;
+    libro.motore->TipoMov_VisualizzaErrori(mov, m);
+    lista = libro.messaggiDi(mov, 3);
+    QCOMPARE(lista.size(), 1);
+    QCOMPARE(m.tipoErrore, 1);
+    QCOMPARE(lista.at(0).level, TipoMessaggio::Error);
+    QCOMPARE(lista.at(0).nrColonna, 1010);
+    QVERIFY(lista.at(0).valore.contains(QLatin1String("2024")));
+}
+
+void TipoMovBaseTest::protectedColumnsAndLockData()
+{
+    Libro libro;
+    QVERIFY(libro.valido());
+    TextDef motivo;
+    const auto protetta = [&](int tabella, int colonna) {
+        return libro.motore->ColonnaProtetta(
+            TabDatiPosition(tabella, 1, 0, colonna, TabDatiPosition::SourceNone), motivo);
+    };
+    QVERIFY(protetta(103, 1035));
+    QVERIFY(protetta(103, 1037));
+    QVERIFY(!protetta(103, 1020));
+    QVERIFY(protetta(107, 1012));
+    QVERIFY(!protetta(100, 1035));
+
+    TipoRiga r = riga({ { 1050, "3" }, { 1051, "h" }, { 1052, "10" }, { 1053, "l" } });
+    r.protezione = TipoRiga::Bloccata;
+    QVERIFY(!libro.motore->ChangeNotifyTabMov_ModificaBlocco(r));
+    QCOMPARE(r.CampoDatiGetString(1050), QStringLiteral("3"));
+    r.protezione = TipoRiga::NonProtetta;
+    QVERIFY(libro.motore->ChangeNotifyTabMov_ModificaBlocco(r));
+    for (const int ncd : { 1050, 1051, 1052, 1053 })
+        QCOMPARE(r.CampoDatiGetString(ncd), QString());
+    QVERIFY(!libro.motore->ChangeNotifyTabMov_ModificaBlocco(r));
+}
+
+KIVARA_REGISTER_TEST(TipoMovBaseTest)
+#include "tst_tipomovbase.moc"

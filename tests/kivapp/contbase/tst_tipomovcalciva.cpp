@@ -1,0 +1,326 @@
+#include "base/tables/tiporiga.h"
+#include "devtools/testregistry.h"
+#include "kivapp/contbase/tipomovcalciva.h"
+#include "tests/kivapp/contbase/librocontabile.h"
+#include "tests/support/documentfile.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The VAT codes of the cases: code, IsDue, AmountType, VatRate,
+// VatRateOnGross, RoundMin, Disable; all post on account 2001.
+const struct
+{
+    const char* codice;
+    const char* dovuta;
+    const char* tipo;
+    const char* perc;
+    const char* lordo;
+    const char* arrot;
+    const char* disabilita;
+} codici[] = {
+    { "V8", "", "", "8.00", "", "", "" },
+    { "D8", "1", "", "8.00", "", "", "" },
+    { "G8", "", "", "8.00", "1", "0.05", "" },
+    { "N8", "", "1", "8.00", "", "", "" },
+    { "Z8", "", "2", "8.00", "", "", "" },
+    { "H150", "", "1", "150.00", "", "", "" },
+    { "X8", "", "", "8.00", "", "", "2" },
+};
+
+// The row fields a calculation writes, in the order the table below gives them.
+const int campiControllati[] = { 1115, 1100, 1117, 1126, 1121, 1122, 1119, 1112, 1124, 1125, 1142 };
+
+} // namespace
+
+// The VAT of a transaction row computed from the file's VAT codes table and
+// written into the row, and the conversions it is made of.
+class TipoMovCalcIvaTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowVatFromCodeTable_data();
+    void rowVatFromCodeTable();
+    void reusedRecordIsCleared();
+    void writingSameValuesAgainChangesNothing();
+    void storedValuesReadBack();
+    void codeValuesCopiedIntoRow();
+    void hiddenVatFieldsSurviveSaveAndReload();
+};
+
+void TipoMovCalcIvaTest::rowVatFromCodeTable_data()
+{
+    QTest::addColumn<int>("decimali");
+    QTest::addColumn<QString>("codice");
+    QTest::addColumn<QString>("nonDed");
+    QTest::addColumn<QString>("percCC");
+    QTest::addColumn<QString>("importo");
+    QTest::addColumn<bool>("riuscito");
+    // 1115, 1100, 1117, 1126, 1121, 1122, 1119, 1112, 1124, 1125, 1142
+    QTest::addColumn<QStringList>("attesi");
+
+    const auto l = [](std::initializer_list<const char*> v) {
+        QStringList s;
+        for (const char* t : v)
+            s << QString::fromLatin1(t);
+        return s;
+    };
+    QTest::newRow("gross amount, whole units")
+        << 0 << "V8"
+        << ""
+        << ""
+        << "108.00" << true
+        << l({ "8", "100", "8", "", "108.00", "100", "8.00", "8.00", "", "", "" });
+    QTest::newRow("due code turns the VAT negative")
+        << 0 << "D8"
+        << ""
+        << ""
+        << "108.00" << true
+        << l({ "-8", "100", "-8", "", "108.00", "100", "-8.00", "-8.00", "1", "", "" });
+    QTest::newRow("reversed recoverable code")
+        << 0 << "-V8"
+        << ""
+        << ""
+        << "108.00" << true
+        << l({ "-8", "-100", "-8", "", "108.00", "100", "-8.00", "-8.00", "1", "", "" });
+    QTest::newRow("rate on gross, step 0.05, whole units: 8.696, 8.70, 9")
+        << 0 << "G8"
+        << ""
+        << ""
+        << "108.70" << true
+        << l({ "9", "100", "9", "", "108.70", "100", "9.00", "8.00", "", "", "" });
+    QTest::newRow("rate on gross, step 0.05, two decimals")
+        << 2 << "G8"
+        << ""
+        << ""
+        << "108.70" << true
+        << l({ "8.70", "100.00", "8.70", "", "108.70", "100.00", "8.70", "8.00", "", "", "" });
+    QTest::newRow("net amount") << 2 << "N8"
+                                << ""
+                                << ""
+                                << "-100.00" << true
+                                << l({ "8.00", "100.00", "8.00", "", "108.00", "100.00", "8.00",
+                                       "8.00", "", "", "" });
+    QTest::newRow("VAT amount, part not deductible")
+        << 2 << "Z8"
+        << "13.00"
+        << ""
+        << "8.00" << true
+        << l({ "8.00", "100.00", "6.96", "1.04", "8.00", "1.04", "8.00", "8.00", "", "", "" });
+    QTest::newRow("credit card 2%")
+        << 2 << "V8"
+        << ""
+        << "2"
+        << "98.00" << true
+        << l({ "7.41", "92.59", "7.41", "", "98.00", "90.59", "8.00", "8.00", "", "", "2.00" });
+    QTest::newRow("VAT greater than the amount fails and marks the row")
+        << 0 << "H150"
+        << ""
+        << ""
+        << "10" << false << l({ "", "", "", "", "", "", "", "", "", "1", "" });
+    QTest::newRow("amount that is no number")
+        << 2 << "V8"
+        << ""
+        << ""
+        << "12x" << true << l({ "", "", "", "", "", "", "8.00", "8.00", "", "", "" });
+    QTest::newRow("commented code is not calculated")
+        << 2 << "[V8]"
+        << ""
+        << ""
+        << "108.00" << false << l({ "", "", "", "", "", "", "", "", "", "", "" });
+    QTest::newRow("unknown code") << 2 << "Q1"
+                                  << ""
+                                  << ""
+                                  << "108.00" << false
+                                  << l({ "", "", "", "", "", "", "", "", "", "", "" });
+    QTest::newRow("disabled code")
+        << 2 << "X8"
+        << ""
+        << ""
+        << "108.00" << false << l({ "", "", "", "", "", "", "", "", "", "", "" });
+}
+
+void TipoMovCalcIvaTest::rowVatFromCodeTable()
+{
+    QFETCH(int, decimali);
+    QFETCH(QString, codice);
+    QFETCH(QString, nonDed);
+    QFETCH(QString, percCC);
+    QFETCH(QString, importo);
+    QFETCH(bool, riuscito);
+    QFETCH(QStringList, attesi);
+
+    OpzioniCreaCartella opzioni = LibroContabile::opzioniDoppiaIva();
+    opzioni.decimaliImporto = decimali;
+    LibroContabile libro(opzioni);
+    QVERIFY(libro.valido());
+    KDTabDati* iva = libro.motore->tabIvaCod;
+    QVERIFY(iva);
+    LibroContabile::svuota(iva);
+    for (const auto& c : codici)
+        LibroContabile::aggiungi(iva,
+            { { 1011, QLatin1String(c.codice) }, { 1015, QLatin1String(c.dovuta) },
+                { 1018, QLatin1String(c.tipo) }, { 1016, QLatin1String(c.perc) },
+                { 1019, QLatin1String(c.lordo) }, { 1021, QLatin1String(c.arrot) },
+                { 1027, QLatin1String(c.disabilita) }, { 1017, QStringLiteral("2001") } });
+
+    TipoRiga riga;
+    riga.CampoDatiSet(1111, codice);
+    riga.CampoDatiSet(1116, nonDed);
+    riga.CampoDatiSet(1113, percCC);
+    // Left from an earlier calculation: a failed one must empty them.
+    riga.CampoDatiSet(1115, QStringLiteral("99"));
+    riga.CampoDatiSet(1121, QStringLiteral("99"));
+    TipoMovCalcIva calc(libro.motore);
+    QCOMPARE(calc.CalcolaImportiIva(riga, importo), riuscito);
+    QVERIFY(calc.righeScritte);
+    for (int i = 0; i < int(std::size(campiControllati)); ++i)
+        QCOMPARE(riga.CampoDatiGetString(campiControllati[i]), attesi.at(i));
+    if (riuscito)
+        QCOMPARE(riga.CampoDatiGetString(1114), QStringLiteral("2001"));
+}
+
+void TipoMovCalcIvaTest::reusedRecordIsCleared()
+{
+    // A due code leaves the negative sign set; a cleared record starts again.
+    TipoMovCalcIva calc(nullptr);
+    calc.csPercIva = QStringLiteral("8.00");
+    calc.csIvaDovuta = QStringLiteral("1");
+    calc.CompletaValoriLetti();
+    QVERIFY(calc.CalcolaImportiIva_Calcola(QStringLiteral("108")));
+    QCOMPARE(calc.csImportoIva, QStringLiteral("-8"));
+    calc.AzzeraValori(true);
+    calc.csPercIva = QStringLiteral("8.00");
+    calc.CompletaValoriLetti();
+    QVERIFY(calc.CalcolaImportiIva_Calcola(QStringLiteral("108")));
+    QCOMPARE(calc.csImportoIva, QStringLiteral("8"));
+    QCOMPARE(calc.csSegnoNegativoIva, QString());
+}
+
+void TipoMovCalcIvaTest::writingSameValuesAgainChangesNothing()
+{
+    LibroContabile libro;
+    QVERIFY(libro.valido());
+    LibroContabile::svuota(libro.motore->tabIvaCod);
+    LibroContabile::aggiungi(libro.motore->tabIvaCod,
+        { { 1011, QStringLiteral("V8") }, { 1016, QStringLiteral("8.00") },
+            { 1017, QStringLiteral("2001") } });
+    TipoRiga riga;
+    riga.CampoDatiSet(1111, QStringLiteral("V8"));
+    TipoMovCalcIva calc(libro.motore);
+    QVERIFY(calc.CalcolaImportiIva(riga, QStringLiteral("108.00")));
+    QVERIFY(calc.righeScritte);
+    TipoMovCalcIva ancora(libro.motore);
+    QVERIFY(ancora.CalcolaImportiIva(riga, QStringLiteral("108.00")));
+    QVERIFY(!ancora.righeScritte);
+
+    // Emptying twice: the second time nothing is left to change.
+    riga.CampoDatiSet(1111, QStringLiteral("[V8]"));
+    TipoMovCalcIva vuota(libro.motore);
+    QVERIFY(!vuota.CalcolaImportiIva(riga, QStringLiteral("108.00")));
+    QVERIFY(vuota.righeScritte);
+    TipoMovCalcIva vuotaAncora(libro.motore);
+    QVERIFY(!vuotaAncora.CalcolaImportiIva(riga, QStringLiteral("108.00")));
+    QVERIFY(!vuotaAncora.righeScritte);
+}
+
+void TipoMovCalcIvaTest::storedValuesReadBack()
+{
+    LibroContabile libro;
+    QVERIFY(libro.valido());
+    LibroContabile::svuota(libro.motore->tabIvaCod);
+    LibroContabile::aggiungi(libro.motore->tabIvaCod,
+        { { 1011, QStringLiteral("G8") }, { 1015, QStringLiteral("1") },
+            { 1016, QStringLiteral("8.00") }, { 1019, QStringLiteral("1") },
+            { 1017, QStringLiteral("2001") } });
+    TipoRiga riga;
+    riga.CampoDatiSet(1111, QStringLiteral("-G8"));
+    TipoMovCalcIva calc(libro.motore);
+    QVERIFY(calc.CalcolaImportiIva(riga, QStringLiteral("108.70")));
+
+    TipoMovCalcIva letto(libro.motore);
+    QVERIFY(letto.LeggiValoriDaRigaMov(riga));
+    QVERIFY(letto.codIvaInverti);
+    QVERIFY(letto.codIvaDovuta);
+    QCOMPARE(letto.csImportoIva, calc.csImportoIva);
+    QCOMPARE(letto.csImportoRegContoSenzaIva, calc.csImportoRegContoSenzaIva);
+    QCOMPARE(letto.csPercIvaPerCalcolo, calc.csPercIvaPerCalcolo);
+}
+
+void TipoMovCalcIvaTest::codeValuesCopiedIntoRow()
+{
+    OpzioniCreaCartella opzioni = LibroContabile::opzioniDoppiaIva();
+    opzioni.utenteModificaIvaImportoBaseIs = true;
+    LibroContabile libro(opzioni);
+    QVERIFY(libro.valido());
+    LibroContabile::svuota(libro.motore->tabIvaCod);
+    LibroContabile::aggiungi(libro.motore->tabIvaCod,
+        { { 1011, QStringLiteral("V8") }, { 1026, QStringLiteral("13.00") },
+            { 1018, QStringLiteral("1") } });
+    TipoRiga riga;
+    riga.CampoDatiSet(1111, QStringLiteral("[V8]"));
+    riga.CampoDatiSet(1116, QStringLiteral("50.00"));
+    // A code that begins with a bracket is commented: nothing is copied.
+    QVERIFY(
+        libro.motore->ChangeNotifyTabMov_RimprendElementiVariabiliDaTabIvaCod(riga, true, true));
+    QCOMPARE(riga.CampoDatiGetString(1116), QStringLiteral("50.00"));
+    riga.CampoDatiSet(1111, QStringLiteral("-V8"));
+    QVERIFY(
+        libro.motore->ChangeNotifyTabMov_RimprendElementiVariabiliDaTabIvaCod(riga, true, true));
+    QCOMPARE(riga.CampoDatiGetString(1116), QStringLiteral("13.00"));
+    QCOMPARE(riga.CampoDatiGetString(1131), QStringLiteral("1"));
+}
+
+void TipoMovCalcIvaTest::hiddenVatFieldsSurviveSaveAndReload()
+{
+    LibroContabile libro;
+    QVERIFY(libro.valido());
+    LibroContabile::svuota(libro.motore->tabIvaCod);
+    LibroContabile::aggiungi(libro.motore->tabIvaCod,
+        { { 1011, QStringLiteral("D8") }, { 1015, QStringLiteral("1") },
+            { 1016, QStringLiteral("8.00") }, { 1019, QStringLiteral("1") },
+            { 1021, QStringLiteral("0.05") }, { 1017, QStringLiteral("2001") } });
+    TipoRiga riga;
+    riga.CampoDatiSet(1010, QStringLiteral("20240301"));
+    riga.CampoDatiSet(1111, QStringLiteral("D8"));
+    riga.CampoDatiSet(1113, QStringLiteral("2"));
+    riga.CampoDatiSet(1353, QStringLiteral("100.00"));
+    riga.CampoDatiSet(1354, QStringLiteral("8.70"));
+    TipoMovCalcIva calc(libro.motore);
+    QVERIFY(calc.CalcolaImportiIva(riga, QStringLiteral("98.00")));
+    // The fields without a column that the next parse of the row reads back.
+    const int nascosti[] = { 1113, 1121, 1122, 1124, 1130, 1141, 1142, 1144, 1353, 1354 };
+    for (const int ncd : nascosti)
+        QVERIFY2(!riga.CampoDatiGetString(ncd).isEmpty(), qPrintable(QString::number(ncd)));
+    QVERIFY(!libro.motore->tabMov->ExistColonna(1121));
+    KDTabDati* mov = libro.motore->tabMov;
+    LibroContabile::svuota(mov);
+    TipoRiga conErrore = riga;
+    conErrore.CampoDatiSet(1125, QStringLiteral("1"));
+    LibroContabile::aggiungi(mov, {});
+    mov->GetRigheMap(1)->RigaSet(0, riga);
+    LibroContabile::aggiungi(mov, {});
+    mov->GetRigheMap(1)->RigaSet(1, conErrore);
+
+    QTemporaryDir cartellaProva;
+    QVERIFY(cartellaProva.isValid());
+    QString errore;
+    const std::unique_ptr<KivCartella> letta
+        = saveAndReload(*libro.cartella, cartellaProva.filePath(QStringLiteral("iva.ac2")),
+            DocumentBuilder(libro.cartella->GetDatiBase().GetTipo()), &errore);
+    QVERIFY2(letta, qPrintable(errore));
+    KDTabDati* movLetti = letta->GetTabDati(103);
+    QVERIFY(movLetti);
+    TipoRiga riletta;
+    QVERIFY(movLetti->RigaGet(0, riletta));
+    for (const int ncd : nascosti)
+        QCOMPARE(riletta.CampoDatiGetString(ncd), riga.CampoDatiGetString(ncd));
+    QVERIFY(movLetti->RigaGet(1, riletta));
+    QCOMPARE(riletta.CampoDatiGetString(1125), QStringLiteral("1"));
+}
+
+KIVARA_REGISTER_TEST(TipoMovCalcIvaTest)
+#include "tst_tipomovcalciva.moc"
