@@ -30,8 +30,8 @@ public:
     ContDoppia(KivCartella* cartella, const OpzioniCreaCartella& opzioni);
 
     // Accounts, transactions, totals, budget and items when asked, VAT codes
-    // with VAT, exchange rates in multi-currency files, then the Datev
-    // columns when asked. False, with a message, as soon as the document
+    // with VAT, exchange rates in multi-currency files, the account card, the
+    // VAT report with VAT, then the Datev columns when asked. False, with a message, as soon as the document
     // refuses a table: the new file is incomplete and must not be kept.
     bool CreateAllDataUnits(const OpzioniCreaCartella& opzioni) override;
 
@@ -41,6 +41,8 @@ public:
     KDTabDati* CreateUnitTot() const;
     KDTabDati* CreateUnitBudget() const override;
     KDTabDati* CreateUnitCambi() const;
+    // Derived from the transactions: only columns and views are stored.
+    KDTabDati* CreateUnitSchedaConto() const;
     ContDoppia* GetContDoppia() override;
     ColonnaList CampiExtraMov_CreaColonne() override;
 
@@ -48,6 +50,11 @@ public:
     // The transactions form, or with budget the form of the Budget table.
     ColonnaList CreateCampiMov(bool budget) const;
     ColonnaList CreateCampiTot() const;
+    // The transactions form with the account card's own columns after Notes.
+    ColonnaList CreateCampiSchedaConto() const;
+    // The transactions form without accounts and amounts, completed with the
+    // VAT report's columns.
+    ColonnaList CreateCampiRiassuntoIva() const;
 
     // The current rate of a currency and the rate valid at a date, from the
     // file's rates table and base data.
