@@ -4,6 +4,7 @@
 #include "base/tables/tipodefcampo.h"
 
 #include <QDomElement>
+#include <QMetaType>
 #include <QString>
 
 class TipoNomeCampoCrea;
@@ -42,6 +43,8 @@ public:
 
     enum { NUM_TESTI_RISERVATI = 4 };
 
+    // The invalid column; lets a column travel in a QVariant.
+    TipoColonna() : TipoColonna(false) {}
     // true: the default column; false: the invalid column lookups return.
     explicit TipoColonna(bool valid);
     TipoColonna(const TipoNomeCampoCrea& nomi, int ncd, const TipoDefCampo& def, int larg);
@@ -147,3 +150,5 @@ private:
     double largPercentuale = 0;
     ContCampo attributi;
 };
+
+Q_DECLARE_METATYPE(TipoColonna)

@@ -14,8 +14,8 @@
 #include "base/tables/tiporiga.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/storiaundo.h"
-#include "kivapp/cambi/cambimsg.h"
-#include "kivapp/cambi/cambitext.h"
+#include "kivapp/contbase/cambimsg.h"
+#include "kivapp/contbase/cambitext.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/contbase.h"
 #include "system/cstringnumero.h"
@@ -145,15 +145,15 @@ void StoricoCambi::TipoCambi_RiempiTipoCambi(
 
 void StoricoCambi::OrdinaPerData()
 {
-    ordina({ ncdData, ncdDivisaRif, ncdDivisa });
+    sortRates({ ncdData, ncdDivisaRif, ncdDivisa });
 }
 
 void StoricoCambi::OrdinaPerDivisa()
 {
-    ordina({ ncdDivisaRif, ncdDivisa, ncdData });
+    sortRates({ ncdDivisaRif, ncdDivisa, ncdData });
 }
 
-void StoricoCambi::ordina(const QList<int>& chiavi)
+void StoricoCambi::sortRates(const QList<int>& chiavi)
 {
     KivCartella* cartella = GetCartella();
     if (!tabCambi)

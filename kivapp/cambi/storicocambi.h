@@ -150,7 +150,7 @@ public:
         RigaList& righe, const QString& data, const QString& divisa);
 
 private:
-    void ordina(const QList<int>& chiavi);
+    void sortRates(const QList<int>& chiavi);
 
     KDTabDati* tabCambi = nullptr;
 };

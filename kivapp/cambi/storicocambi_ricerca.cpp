@@ -40,7 +40,7 @@ CDecimal numero(const TipoRiga& r, int ncd)
     return CDecimal(r.CampoDatiGetString(ncd));
 }
 
-CDecimal uno()
+CDecimal decimalOne()
 {
     return CDecimal(QStringLiteral("1"));
 }
@@ -49,15 +49,15 @@ CDecimal uno()
 CDecimal moltiplicatore(const QString& testoMolt)
 {
     const CDecimal m(testoMolt);
-    return m.IsZero() ? uno() : m;
+    return m.IsZero() ? decimalOne() : m;
 }
 
-CArrotonda arrotondaCambio(const CArrotonda& arrotonda)
+CArrotonda rateRounding(const CArrotonda& arrotonda)
 {
     return CArrotonda(decimaliCambio, arrotonda.roundType());
 }
 
-TipoRiga rigaCambioUno(const QString& divisa)
+TipoRiga rateOneRow(const QString& divisa)
 {
     TipoRiga riga;
     riga.CampoDatiSet(ncdCambio, QStringLiteral("1"));
@@ -66,7 +66,7 @@ TipoRiga rigaCambioUno(const QString& divisa)
     return riga;
 }
 
-bool coppia(const TipoRiga& r, const QString& divisa, const QString& riferimento)
+bool isPair(const TipoRiga& r, const QString& divisa, const QString& riferimento)
 {
     return testo(r, ncdDivisa) == divisa && testo(r, ncdDivisaRif) == riferimento;
 }
@@ -74,13 +74,13 @@ bool coppia(const TipoRiga& r, const QString& divisa, const QString& riferimento
 // The first row of the pair at the date, or for a history the latest row
 // not dated after it (undated rows are the oldest; the first of equal dates
 // wins). Null when there is none.
-const TipoRiga* trovaCoppia(const RigaList& righe, const QString& data, const QString& divisa,
+const TipoRiga* findPair(const RigaList& righe, const QString& data, const QString& divisa,
     const QString& riferimento, bool storico)
 {
     const TipoRiga* trovata = nullptr;
     for (int i = 0; i < righe.count(); ++i) {
         const TipoRiga* r = righe.at(i);
-        if (!r || !coppia(*r, divisa, riferimento))
+        if (!r || !isPair(*r, divisa, riferimento))
             continue;
         const QString dataRiga = testo(*r, ncdData);
         if (!storico) {
@@ -96,11 +96,11 @@ const TipoRiga* trovaCoppia(const RigaList& righe, const QString& data, const QS
     return trovata;
 }
 
-bool diretto(RigaList& righe, const QString& data, const QString& riferimento,
+bool findDirect(RigaList& righe, const QString& data, const QString& riferimento,
     const QString& divisa, TipoRiga& risultato, bool storico)
 {
     if (riferimento == divisa) {
-        risultato = rigaCambioUno(divisa);
+        risultato = rateOneRow(divisa);
         return true;
     }
     return storico
@@ -113,10 +113,10 @@ bool diretto(RigaList& righe, const QString& data, const QString& riferimento,
                 righe, data, riferimento, divisa, risultato);
 }
 
-bool copiaCoppia(const RigaList& righe, const QString& data, const QString& divisa,
+bool copyPairRow(const RigaList& righe, const QString& data, const QString& divisa,
     const QString& riferimento, bool storico, TipoRiga& risultato)
 {
-    const TipoRiga* r = trovaCoppia(righe, data, divisa, riferimento, storico);
+    const TipoRiga* r = findPair(righe, data, divisa, riferimento, storico);
     if (!r)
         return false;
     risultato = *r;
@@ -125,8 +125,8 @@ bool copiaCoppia(const RigaList& righe, const QString& data, const QString& divi
 
 // The value of one of the four quotation formulas, or zero when a rate it
 // divides by is zero.
-CDecimal combina(const CDecimal& rA, const CDecimal& rB, const CDecimal& aA, const CDecimal& aB,
-    bool sA, bool sB)
+CDecimal combineRates(const CDecimal& rA, const CDecimal& rB, const CDecimal& aA,
+    const CDecimal& aB, bool sA, bool sB)
 {
     CDecimal sopra;
     CDecimal sotto;
@@ -148,9 +148,9 @@ CDecimal combina(const CDecimal& rA, const CDecimal& rB, const CDecimal& aA, con
     return sopra / sotto;
 }
 
-CDecimal numeroOUno(const TipoRiga& r, int ncd)
+CDecimal numberOrOne(const TipoRiga& r, int ncd)
 {
-    return testo(r, ncd).isEmpty() ? uno() : numero(r, ncd);
+    return testo(r, ncd).isEmpty() ? decimalOne() : numero(r, ncd);
 }
 
 } // namespace
@@ -183,7 +183,7 @@ bool StoricoCambi::RaddrizzaCambioAzzeraMolt(
         CDecimal valore = numero(riga, ncd);
         if (!m.IsZero())
             valore = valore / m;
-        riga.CampoDatiSet(ncd, valore.GetAsQString(arrotondaCambio(arrotonda), false));
+        riga.CampoDatiSet(ncd, valore.GetAsQString(rateRounding(arrotonda), false));
     }
     riga.CampoDatiVuota(ncdMolt);
     return true;
@@ -231,7 +231,7 @@ bool StoricoCambi::Cambio_TrovaIlCambio(const CArrotonda& arrotonda, const QStri
         return false;
     const CDecimal m = moltiplicatore(molt);
     const CDecimal r = m.GetSign() > 0 ? divisa / base * m : base / divisa * m.Abs();
-    cambio = r.GetAsQString(arrotondaCambio(arrotonda), false);
+    cambio = r.GetAsQString(rateRounding(arrotonda), false);
     return true;
 }
 
@@ -267,7 +267,7 @@ void StoricoCambi::Cambio_CalcolaIndiretto(TipoRiga& risultato, TipoRiga& legA, 
     const CDecimal aA = vA.Abs();
     const CDecimal aB = vB.Abs();
     CArrotonda arrotondaRisultato = arrotonda;
-    CDecimal M = uno();
+    CDecimal M = decimalOne();
     if (!testoA.isEmpty() && !testoB.isEmpty()) {
         if (vA.GetSign() < 0 && vB.GetSign() < 0)
             M = M.GetInvertSign();
@@ -279,7 +279,7 @@ void StoricoCambi::Cambio_CalcolaIndiretto(TipoRiga& risultato, TipoRiga& legA, 
             M = M * aA;
         else if (segnoB)
             M = M * aB;
-        arrotondaRisultato = arrotondaCambio(arrotonda);
+        arrotondaRisultato = rateRounding(arrotonda);
         risultato.CampoDatiSet(ncdMolt, M.GetAsQString(arrotondaRisultato, false));
     } else {
         risultato.CampoDatiVuota(ncdMolt);
@@ -287,10 +287,10 @@ void StoricoCambi::Cambio_CalcolaIndiretto(TipoRiga& risultato, TipoRiga& legA, 
     const bool sA = vA.GetSign() == M.GetSign();
     const bool sB = vB.GetSign() == M.GetSign();
     const CDecimal cambio
-        = combina(numeroOUno(legA, ncdCambio), numeroOUno(legB, ncdCambio), aA, aB, sA, sB);
+        = combineRates(numberOrOne(legA, ncdCambio), numberOrOne(legB, ncdCambio), aA, aB, sA, sB);
     risultato.CampoDatiSet(ncdCambio, (cambio * M.Abs()).GetAsQString(arrotondaRisultato, false));
-    const CDecimal apertura = combina(
-        numeroOUno(legA, ncdCambioApertura), numeroOUno(legB, ncdCambioApertura), aA, aB, sA, sB);
+    const CDecimal apertura = combineRates(
+        numberOrOne(legA, ncdCambioApertura), numberOrOne(legB, ncdCambioApertura), aA, aB, sA, sB);
     risultato.CampoDatiSet(
         ncdCambioApertura, (apertura * M.Abs()).GetAsQString(arrotondaRisultato, false));
 }
@@ -304,8 +304,8 @@ bool StoricoCambi::Cambio_CambiaInDivisaBaseIndirettoEuro(
     versoEuro.CampoDatiSet(ncdMolt, testo(cambio, ncdMolt));
     versoEuro.CampoDatiSet(ncdCambio, testo(cambio, ncdCambioLegB));
     QString euro;
-    const CArrotonda arrotondaEuro(3, arrotonda.roundType() == 1 ? 1 : 3);
-    Cambio_CambiaInDivisaBase(arrotondaEuro, versoEuro, importo, euro);
+    const CArrotonda euroRounding(3, arrotonda.roundType() == 1 ? 1 : 3);
+    Cambio_CambiaInDivisaBase(euroRounding, versoEuro, importo, euro);
     TipoRiga daEuro;
     daEuro.CampoDatiSet(ncdMolt, testo(cambio, ncdMolt));
     daEuro.CampoDatiSet(ncdCambio, testo(cambio, ncdCambioLegA));
@@ -333,7 +333,7 @@ bool StoricoCambi::Cambio_TrovaDecimali(RigaList& righe, const QString& divisa, 
 namespace {
 
 // The base data's second currency, for a file without a rates table.
-bool rigaDivisa2(const DatiBaseConta& base, const QString& divisa, TipoRiga& risultato)
+bool secondCurrencyRow(const DatiBaseConta& base, const QString& divisa, TipoRiga& risultato)
 {
     if (!base.ConMultidivisa || divisa.toUpper() != base.Divisa2)
         return false;
@@ -354,7 +354,7 @@ bool StoricoCambi::Cambio_TrovaRiga(
     risultato = TipoRiga();
     RigaList* righe = cambi ? cambi->GetRigheMap(RigaList::ListaBase) : nullptr;
     if (!righe)
-        return rigaDivisa2(base, divisa, risultato);
+        return secondCurrencyRow(base, divisa, risultato);
     return TrovaRigaCambio_Diretto(*righe, QString(), QString(), divisa, risultato)
         || TrovaRigaCambio_Diretto(*righe, QString(), base.DivisaBase, divisa, risultato)
         || TrovaRigaCambio_Indiretto(
@@ -367,7 +367,7 @@ bool StoricoCambi::Cambio_Storico_TrovaRiga(DatiBaseConta& base, KDTabDati* camb
     risultato = TipoRiga();
     RigaList* righe = cambi ? cambi->GetRigheMap(RigaList::ListaBase) : nullptr;
     if (!righe)
-        return rigaDivisa2(base, divisa, risultato);
+        return secondCurrencyRow(base, divisa, risultato);
     return TrovaRigaCambio_Storico_Diretto(*righe, data, QString(), divisa, risultato)
         || TrovaRigaCambio_Storico_Diretto(*righe, data, base.DivisaBase, divisa, risultato)
         || TrovaRigaCambio_Storico_Indiretto(
@@ -377,20 +377,20 @@ bool StoricoCambi::Cambio_Storico_TrovaRiga(DatiBaseConta& base, KDTabDati* camb
 bool StoricoCambi::TrovaRigaCambio_Diretto(RigaList& righe, const QString& data,
     const QString& riferimento, const QString& divisa, TipoRiga& risultato)
 {
-    return diretto(righe, data, riferimento, divisa, risultato, false);
+    return findDirect(righe, data, riferimento, divisa, risultato, false);
 }
 
 bool StoricoCambi::TrovaRigaCambio_Diretto_Diretto(RigaList& righe, const QString& data,
     const QString& riferimento, const QString& divisa, TipoRiga& risultato)
 {
-    return !divisa.isEmpty() && copiaCoppia(righe, data, divisa, riferimento, false, risultato);
+    return !divisa.isEmpty() && copyPairRow(righe, data, divisa, riferimento, false, risultato);
 }
 
 bool StoricoCambi::TrovaRigaCambio_Diretto_Inverso(RigaList& righe, const QString& data,
     const QString& riferimento, const QString& divisa, TipoRiga& risultato)
 {
     if (riferimento.isEmpty() || divisa.isEmpty()
-        || !copiaCoppia(righe, data, riferimento, divisa, false, risultato))
+        || !copyPairRow(righe, data, riferimento, divisa, false, risultato))
         return false;
     RaddrizzaCambio(riferimento, risultato);
     return true;
@@ -399,20 +399,20 @@ bool StoricoCambi::TrovaRigaCambio_Diretto_Inverso(RigaList& righe, const QStrin
 bool StoricoCambi::TrovaRigaCambio_Storico_Diretto(RigaList& righe, const QString& data,
     const QString& riferimento, const QString& divisa, TipoRiga& risultato)
 {
-    return diretto(righe, data, riferimento, divisa, risultato, true);
+    return findDirect(righe, data, riferimento, divisa, risultato, true);
 }
 
 bool StoricoCambi::TrovaRigaCambio_Storico_Diretto_Diretto(RigaList& righe, const QString& data,
     const QString& riferimento, const QString& divisa, TipoRiga& risultato)
 {
-    return !divisa.isEmpty() && copiaCoppia(righe, data, divisa, riferimento, true, risultato);
+    return !divisa.isEmpty() && copyPairRow(righe, data, divisa, riferimento, true, risultato);
 }
 
 bool StoricoCambi::TrovaRigaCambio_Storico_Diretto_Inverso(RigaList& righe, const QString& data,
     const QString& riferimento, const QString& divisa, TipoRiga& risultato)
 {
     if (riferimento.isEmpty() || divisa.isEmpty()
-        || !copiaCoppia(righe, data, riferimento, divisa, true, risultato))
+        || !copyPairRow(righe, data, riferimento, divisa, true, risultato))
         return false;
     RaddrizzaCambio(riferimento, risultato);
     return true;

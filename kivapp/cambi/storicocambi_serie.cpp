@@ -11,8 +11,8 @@
 #include "base/tables/rigalist.h"
 #include "base/tables/stileriga.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/cambi/cambimsg.h"
-#include "kivapp/cambi/cambitext.h"
+#include "kivapp/contbase/cambimsg.h"
+#include "kivapp/contbase/cambitext.h"
 
 #include <QDir>
 #include <QFileInfo>

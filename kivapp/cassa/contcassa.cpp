@@ -9,7 +9,7 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "kivapp/cassa/cassatext.h"
+#include "kivapp/contbase/cassatext.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/contcolumns.h"
 

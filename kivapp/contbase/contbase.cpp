@@ -20,7 +20,7 @@ constexpr int vistaContiAltro = 18;
 const char* const testoDatevConto = QT_TRANSLATE_NOOP("ContBase", "Datev Account");
 const char* const testoDatevAutomatico = QT_TRANSLATE_NOOP("ContBase", "Datev Is Automatic");
 
-void aggiungiVoce(
+void addEntry(
     ListaContCampo& lista, ContCampo& voce, const char* chiave, ContaText::TextId testo, int ordine)
 {
     voce.CampoDatiSet(1, QLatin1String(chiave));
@@ -109,7 +109,7 @@ bool ContBase::VerifyLettoTuttoDaFile()
     return !(IsDoppia() && datiBaseConta.ConMultidivisa && !tabCambi);
 }
 
-bool ContBase::offreColonneDatev() const
+bool ContBase::offersDatevColumns() const
 {
     const KivCartella* cartella = GetCartella();
     if (!cartella || !IsDoppia() || datiBaseConta.ConColonneDatev)
@@ -129,20 +129,20 @@ void ContBase::AggiungiFunzionalita_FunzioniDisponibili(ListaContCampo& lista)
 {
     ContCampo voce;
     if (!datiBaseConta.ConIndirizziInTabConti)
-        aggiungiVoce(
+        addEntry(
             lista, voce, "indirizziInTabContiAdd", ContaText::TXT_ADD_INDIRIZZIINTABCONTI, 100);
     if (!tabBudget)
-        aggiungiVoce(lista, voce, "tabBudgetAdd", ContaText::TXT_ADD_BUDGETTABLE, 102);
+        addEntry(lista, voce, "tabBudgetAdd", ContaText::TXT_ADD_BUDGETTABLE, 102);
     if (datiBaseConta.ConIva && !datiBaseConta.utenteModificaIvaImportoBaseIs
         && datiBaseConta.BloccoRegistrazioni_ActualDate.isEmpty())
-        aggiungiVoce(lista, voce, "utenteModificaIvaImportoBaseIs",
+        addEntry(lista, voce, "utenteModificaIvaImportoBaseIs",
             ContaText::TXT_ADD_IVAIMPORTOBASEIS_MODIFICABILE, 103);
-    if (offreColonneDatev())
-        aggiungiVoce(lista, voce, "addColDatev", ContaText::TXT_ADD_COLONNEDATEV, 110);
+    if (offersDatevColumns())
+        addEntry(lista, voce, "addColDatev", ContaText::TXT_ADD_COLONNEDATEV, 110);
     if (datiBaseConta.ConTabBudget)
-        aggiungiVoce(lista, voce, "tabBudgetRimuovi", ContaText::TXT_RMOVE_BUDGETTABLE, 200);
+        addEntry(lista, voce, "tabBudgetRimuovi", ContaText::TXT_RMOVE_BUDGETTABLE, 200);
     if (tabItems)
-        aggiungiVoce(lista, voce, "tabItemsRimuovi", ContaText::TXT_REMOVE_ITEMSTABLE, 201);
+        addEntry(lista, voce, "tabItemsRimuovi", ContaText::TXT_REMOVE_ITEMSTABLE, 201);
 }
 
 bool ContBase::ColonneDatevExist() const

@@ -332,14 +332,14 @@ protected:
     void SegnalaOpzioniIncoerenti(const OpzioniCreaCartella& opzioni) const;
 
 private:
-    bool accessoAnnoPrecedente(KivCartella* precedente);
-    bool offreColonneDatev() const;
+    bool previousYearAccess(KivCartella* precedente);
+    bool offersDatevColumns() const;
     // One undo step "Add new functionality" with the column model of each
     // table; the tables flagged also keep the system keys. Nothing while
     // undo is off.
-    void registraUndoFunzionalita(const QList<QPair<KDTabDati*, bool>>& tabelle) const;
-    bool confermaSenzaUndo() const;
-    void rimuoviTabella(KDTabDati*& tabella);
-    void proteggiColonnaBudget(bool protetta);
-    void mostraTabella(KDTabDati* tabella);
+    void recordFeatureUndo(const QList<QPair<KDTabDati*, bool>>& tabelle) const;
+    bool confirmWithoutUndo() const;
+    void removeTable(KDTabDati*& tabella);
+    void protectBudgetColumn(bool protetta);
+    void showTable(KDTabDati* tabella);
 };

@@ -22,7 +22,7 @@ QString testo(const char* sorgente)
     return QCoreApplication::translate("ContBase", sorgente);
 }
 
-void segnala(KivCartella* cartella, const char* sorgente, const QString& posizione)
+void reportProblem(KivCartella* cartella, const char* sorgente, const QString& posizione)
 {
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->Aggiungi(testo(sorgente), posizione, cartella);
@@ -30,7 +30,7 @@ void segnala(KivCartella* cartella, const char* sorgente, const QString& posizio
 
 } // namespace
 
-bool ContBase::accessoAnnoPrecedente(KivCartella* precedente)
+bool ContBase::previousYearAccess(KivCartella* precedente)
 {
     const QString& verificatore = precedente->GetDatiBase().password;
     if (verificatore.isEmpty())
@@ -43,7 +43,7 @@ bool ContBase::accessoAnnoPrecedente(KivCartella* precedente)
     // is cancelled and the file refused.
     if (precedente->TestaPassword(QString()))
         return true;
-    segnala(GetCartella(),
+    reportProblem(GetCartella(),
         QT_TRANSLATE_NOOP(
             "ContBase", "The previous year file is protected by a password that was not given"),
         datiBaseConta.NomeFileAnnoPrecedente);
@@ -72,13 +72,13 @@ KivCartella* ContBase::GetCartAnnoPrec(bool messaggio, bool tieniAperto)
     // another kind or one whose password is not known is given back at once.
     if (precedente
         && (precedente == cartella || !GruppiApplicazioni::IsSameTypeForMerge(cartella, precedente)
-            || !accessoAnnoPrecedente(precedente))) {
+            || !previousYearAccess(precedente))) {
         mgr->RilasciaKivCartella(precedente, false);
         precedente = nullptr;
     }
     if (!precedente) {
         if (messaggio)
-            segnala(cartella,
+            reportProblem(cartella,
                 QT_TRANSLATE_NOOP("ContBase", "Previous year file not available or not valid"),
                 nome);
         return nullptr;
@@ -95,7 +95,7 @@ void ContBase::AggiornaListaMovAnnoPrec()
         return;
     KivCartella* precedente = GetCartAnnoPrec(false, false);
     if (!precedente) {
-        segnala(GetCartella(),
+        reportProblem(GetCartella(),
             QT_TRANSLATE_NOOP(
                 "ContBase", "Smart Fill: previous year file not available or not valid"),
             datiBaseConta.NomeFileAnnoPrecedente);

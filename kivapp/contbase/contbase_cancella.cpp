@@ -9,7 +9,7 @@
 
 namespace {
 
-void svuotaCampi(KDTabDati* tabella, std::initializer_list<int> campi)
+void emptyFields(KDTabDati* tabella, std::initializer_list<int> campi)
 {
     if (!tabella)
         return;
@@ -26,10 +26,10 @@ void ContBase::Cancella_DatiColonneIva()
     datiBaseConta.CC1_RegIva_usaImporto = 0;
     datiBaseConta.CC2_RegIva_usaImporto = 0;
     datiBaseConta.CC3_RegIva_usaImporto = 0;
-    svuotaCampi(tabConti, { 1042, 1017 });
-    svuotaCampi(tabCategorie, { 1042, 1017 });
+    emptyFields(tabConti, { 1042, 1017 });
+    emptyFields(tabCategorie, { 1042, 1017 });
     for (KDTabDati* tabella : { tabMov, tabBudget })
-        svuotaCampi(tabella,
+        emptyFields(tabella,
             { 1111, 1110, 1113, 1142, 1115, 1100, 1112, 1119, 1124, 1125, 1114, 1116, 1126, 1117,
                 1118, 1130, 1131, 1141, 1121, 1122, 1205, 1206 });
 }
@@ -38,12 +38,12 @@ void ContBase::Cancella_DatiColonneQuantita()
 {
     // Callers only ask on documents with transactions; a missing table is
     // still skipped rather than trusted.
-    svuotaCampi(tabMov, { 1038, 1035, 1036, 1037 });
+    emptyFields(tabMov, { 1038, 1035, 1036, 1037 });
 }
 
 void ContBase::Cancella_DatiIndirizziTabConti()
 {
-    svuotaCampi(tabConti,
+    emptyFields(tabConti,
         { 1100, 1101, 1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110, 1117, 1118, 1111, 1113, 1112,
             1114, 1115, 1124, 1125, 1126, 1127, 1130, 1131, 1132, 1133, 1134 });
 }

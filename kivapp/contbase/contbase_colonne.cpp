@@ -92,7 +92,7 @@ struct Contesto
     bool conMultidivisa = false;
     bool codiciMaiuscoli = true;
 
-    bool vale(Quando quando) const
+    bool applies(Quando quando) const
     {
         switch (quando) {
         case Quando::Sempre:
@@ -109,7 +109,7 @@ struct Contesto
         return false;
     }
 
-    TipoDefCampo definizione(Def def) const
+    TipoDefCampo definitionOf(Def def) const
     {
         switch (def) {
         case Def::TestoMaiuscolo:
@@ -155,12 +155,12 @@ struct Contesto
     }
 };
 
-TextDef testoConta(const Colonna& c)
+TextDef accountingText(const Colonna& c)
 {
     return ContaText(ContaText::TextId(c.testo), -1);
 }
 
-TipoColonna dichiara(const Colonna& c, const TextDef& testo, const Contesto& ctx)
+TipoColonna declare(const Colonna& c, const TextDef& testo, const Contesto& ctx)
 {
     if (c.def == Def::Standard)
         return ContColumns::CreateColonna(c.ncd, ContColumns::TextId(c.testo), ctx.datiBase);
@@ -168,7 +168,7 @@ TipoColonna dichiara(const Colonna& c, const TextDef& testo, const Contesto& ctx
     if (larghezza == larghezzaDescrizione)
         larghezza = ctx.conIva ? 600 : 850;
     TipoColonna colonna(
-        TipoNomeCampoCrea(testo, ctx.lingua), c.ncd, ctx.definizione(c.def), larghezza);
+        TipoNomeCampoCrea(testo, ctx.lingua), c.ncd, ctx.definitionOf(c.def), larghezza);
     colonna.SetDiSistema(true);
     if (c.allineamento != allineamentoDelTipo)
         colonna.SetAllineamento(c.allineamento);
@@ -184,11 +184,11 @@ TipoColonna dichiara(const Colonna& c, const TextDef& testo, const Contesto& ctx
 }
 
 template <std::size_t N>
-void dichiaraTutte(ColonnaList& lista, const Colonna (&colonne)[N], const Contesto& ctx)
+void declareAll(ColonnaList& lista, const Colonna (&colonne)[N], const Contesto& ctx)
 {
     for (const Colonna& c : colonne) {
-        if (ctx.vale(c.quando))
-            lista.append(dichiara(c, testoConta(c), ctx));
+        if (ctx.applies(c.quando))
+            lista.append(declare(c, accountingText(c), ctx));
     }
 }
 
@@ -398,7 +398,7 @@ const ColonnaIndirizzo colonneIndirizzo[] = {
     { 1122, FlexColumns::CD_SELECTION_CODE1 },
 };
 
-TipoNomeCampoCrea nomeVistaBase(const LangModule* lingua)
+TipoNomeCampoCrea baseViewName(const LangModule* lingua)
 {
     return TipoNomeCampoCrea(AppText(AppText::NOMEVISTABASE, -1), lingua);
 }
@@ -408,7 +408,7 @@ TipoNomeCampoCrea nomeVistaBase(const LangModule* lingua)
 ColonnaList ContBase::CreateCampiConti_Address() const
 {
     const DatiBaseCartella& datiBase = GetCartella()->GetDatiBase();
-    ColonnaList lista(nomeVistaBase(datiBase.LangModuleCurrent()));
+    ColonnaList lista(baseViewName(datiBase.LangModuleCurrent()));
     lista.SetDiSistema(true);
     for (const ColonnaIndirizzo& c : colonneIndirizzo) {
         TipoColonna colonna
@@ -446,12 +446,12 @@ ColonnaList ContBase::CreateCampiCambi(
         lista.append(
             BaseColumns::CreateColonna(id, datiBase, ColumnDef::ColumnStyles(), 0, QString()));
     lista.SetNrVista(1);
-    lista.SetNomeVista(nomeVistaBase(lingua), true);
+    lista.SetNomeVista(baseViewName(lingua), true);
 
     Contesto ctx { datiBase, lingua, CArrotonda() };
     ctx.codiciMaiuscoli = !minuscoloPermesso;
     for (const Colonna& c : colonneCambi) {
-        TipoColonna colonna = dichiara(c, testoConta(c), ctx);
+        TipoColonna colonna = declare(c, accountingText(c), ctx);
         if (c.attributi & DataFacoltativa)
             colonna.SetVisible(dataVisibile);
         lista.append(colonna);
@@ -466,7 +466,7 @@ ColonnaList ContBase::CreateCampiMovimenti_Base(bool conBudget) const
     ctx.conArticolo = datiBaseConta.ConColonneQuantita;
     ctx.conIva = datiBaseConta.ConIva;
     ColonnaList lista;
-    dichiaraTutte(lista, colonneMovimentiBase, ctx);
+    declareAll(lista, colonneMovimentiBase, ctx);
     return lista;
 }
 
@@ -474,7 +474,7 @@ ColonnaList ContBase::CreateCampiMovimenti_Blocco() const
 {
     const Contesto ctx { GetCartella()->GetDatiBase(), GetCartella()->LangCurrent(), CArrotonda() };
     ColonnaList lista;
-    dichiaraTutte(lista, colonneMovimentiBlocco, ctx);
+    declareAll(lista, colonneMovimentiBlocco, ctx);
     return lista;
 }
 
@@ -483,7 +483,7 @@ ColonnaList ContBase::CreateCampiMovimenti_CentriCosto() const
     Contesto ctx { GetCartella()->GetDatiBase(), GetCartella()->LangCurrent(), CArrotonda() };
     ctx.codiciMaiuscoli = !datiBaseConta.ConContiMinuscolo;
     ColonnaList lista;
-    dichiaraTutte(lista, colonneMovimentiCentriCosto, ctx);
+    declareAll(lista, colonneMovimentiCentriCosto, ctx);
     return lista;
 }
 
@@ -491,7 +491,7 @@ ColonnaList ContBase::CreateCampiMovimenti_DataScad() const
 {
     const Contesto ctx { GetCartella()->GetDatiBase(), GetCartella()->LangCurrent(), CArrotonda() };
     ColonnaList lista;
-    dichiaraTutte(lista, colonneMovimentiDataScad, ctx);
+    declareAll(lista, colonneMovimentiDataScad, ctx);
     return lista;
 }
 
@@ -502,7 +502,7 @@ ColonnaList ContBase::CampiExtraMov_CreaColonne()
     ctx.conIva = datiBaseConta.ConIva;
     ctx.conMultidivisa = datiBaseConta.ConMultidivisa;
     ColonnaList lista;
-    dichiaraTutte(lista, colonneExtraMov, ctx);
+    declareAll(lista, colonneExtraMov, ctx);
     return lista;
 }
 
@@ -512,15 +512,15 @@ TipoColonna ContBase::CampoExtraMovImporto(int ncd, const TextDef& testo, bool d
         datiBaseConta.ArrotondaDivisa };
     const Colonna colonna
         = extra(ncd, 0, divisa ? Def::ImportoDivisa : Def::Importo, Quando::Sempre);
-    return dichiara(colonna, testo, ctx);
+    return declare(colonna, testo, ctx);
 }
 
 ColonnaList ContBase::CreateCampiJournalCalc() const
 {
     const Contesto ctx { GetCartella()->GetDatiBase(), GetCartella()->LangCurrent(),
         datiBaseConta.ArrotondaDivisa };
-    ColonnaList lista(nomeVistaBase(ctx.lingua));
+    ColonnaList lista(baseViewName(ctx.lingua));
     lista.SetDiSistema(true);
-    dichiaraTutte(lista, colonneGiornale, ctx);
+    declareAll(lista, colonneGiornale, ctx);
     return lista;
 }

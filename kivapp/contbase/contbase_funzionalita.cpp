@@ -27,23 +27,23 @@ constexpr int centro = 2;
 constexpr int vistaIndirizzi = 21;
 constexpr int vistaIvaCompleta = 14;
 
-QString sezioneContBase()
+QString accountingSection()
 {
     return QStringLiteral("CONTBASE");
 }
 
-QString gruppoReport()
+QString reportGroup()
 {
     return QStringLiteral("REPORT1");
 }
 
-RigaList* chiaviDi(KivCartella* cartella)
+RigaList* systemKeysOf(KivCartella* cartella)
 {
     KDTabDati* tabella = cartella ? cartella->SysKey_GetUnit() : nullptr;
     return tabella ? tabella->GetRigheMap(RigaList::ListaBase) : nullptr;
 }
 
-void inserisciDopo(KDTabDati* tabella, const TipoColonna& colonna, int ncdDopo)
+void insertAfter(KDTabDati* tabella, const TipoColonna& colonna, int ncdDopo)
 {
     ColonneVisteContainer& viste = tabella->GetVisteList();
     if (viste.ColonnaExist(colonna.GetNrCampoDati()))
@@ -74,12 +74,12 @@ ContBase::~ContBase()
 
 void ContBase::SysKey_SetSysKeyConValoriVariabili()
 {
-    RigaList* chiavi = chiaviDi(GetCartella());
+    RigaList* chiavi = systemKeysOf(GetCartella());
     if (!chiavi)
         return;
     datiBaseConta.SysKey_SetSysKeyConValoriVariabili(*chiavi);
-    const QString sezione = sezioneContBase();
-    const QString gruppo = gruppoReport();
+    const QString sezione = accountingSection();
+    const QString gruppo = reportGroup();
     chiavi->SysKey_ContCampoSet(report1Variabili, sezione, gruppo, QStringLiteral("Variabili"));
     chiavi->SysKey_ContCampoSet(report1Margini, sezione, gruppo, QStringLiteral("Margini"));
     chiavi->SysKey_ContCampoSet(report1Testi, sezione, gruppo, QStringLiteral("Testi"));
@@ -88,7 +88,7 @@ void ContBase::SysKey_SetSysKeyConValoriVariabili()
 
 void ContBase::SysKey_SetVaribiliConValoriSysKey()
 {
-    RigaList* chiavi = chiaviDi(GetCartella());
+    RigaList* chiavi = systemKeysOf(GetCartella());
     if (!chiavi)
         return;
     // The engine's own flags follow from the document type, not the keys.
@@ -101,8 +101,8 @@ void ContBase::SysKey_SetVaribiliConValoriSysKey()
     datiBaseConta.ConMultidivisa = multi;
     datiBaseConta.TipoContabilita = tipo;
     datiBaseConta.Semplice = semplice;
-    const QString sezione = sezioneContBase();
-    const QString gruppo = gruppoReport();
+    const QString sezione = accountingSection();
+    const QString gruppo = reportGroup();
     chiavi->SysKey_ContCampoGet(report1Variabili, sezione, gruppo, QStringLiteral("Variabili"));
     chiavi->SysKey_ContCampoGet(report1Margini, sezione, gruppo, QStringLiteral("Margini"));
     chiavi->SysKey_ContCampoGet(report1Testi, sezione, gruppo, QStringLiteral("Testi"));
@@ -115,12 +115,12 @@ bool ContBase::AggiungiFunzionalita_Esegui(QString id)
         AggiungiFunzionalita_ListaIndirizziInTabConti();
     } else if (id == QLatin1String("tabBudgetAdd")) {
         AggiungiFunzionalita_TabellaBudget_Aggiungi();
-        mostraTabella(tabBudget);
+        showTable(tabBudget);
     } else if (id == QLatin1String("tabBudgetRimuovi")) {
         AggiungiFunzionalita_TabellaBudget_Rimuovi();
     } else if (id == QLatin1String("tabItemsAggiungi")) {
         AggiungiFunzionalita_TabellaItems_Aggiungi();
-        mostraTabella(tabItems);
+        showTable(tabItems);
     } else if (id == QLatin1String("tabItemsRimuovi")) {
         AggiungiFunzionalita_TabellaItems_Rimuovi();
     } else if (id == QLatin1String("utenteModificaIvaImportoBaseIs")) {
@@ -140,7 +140,7 @@ bool ContBase::AggiungiFunzionalita_Esegui(QString id)
     return true;
 }
 
-void ContBase::mostraTabella(KDTabDati* tabella)
+void ContBase::showTable(KDTabDati* tabella)
 {
     // The window then shows the document; moving to the table is the
     // window's own business.
@@ -150,13 +150,13 @@ void ContBase::mostraTabella(KDTabDati* tabella)
     }
 }
 
-void ContBase::registraUndoFunzionalita(const QList<QPair<KDTabDati*, bool>>& tabelle) const
+void ContBase::recordFeatureUndo(const QList<QPair<KDTabDati*, bool>>& tabelle) const
 {
     KivCartella* cartella = GetCartella();
     if (!cartella->GetStoriaUndo().isActiveUndo())
         return;
     cartella->SysKey_SetSysKeyConValoriVariabili();
-    const RigaList* chiavi = chiaviDi(cartella);
+    const RigaList* chiavi = systemKeysOf(cartella);
     auto comando = std::make_unique<ContenitoreUndo>(
         cartella, AppMsg(AppMsg::TXT_AGGIUNGINUOVAFUNZIONALITA, -1));
     for (const auto& voce : tabelle) {
@@ -171,7 +171,7 @@ void ContBase::registraUndoFunzionalita(const QList<QPair<KDTabDati*, bool>>& ta
     cartella->GetStoriaUndo().AggiungiRilasciaOperazioneUndo(comando.release());
 }
 
-bool ContBase::confermaSenzaUndo() const
+bool ContBase::confirmWithoutUndo() const
 {
     return IUserPrompt::Get()->Continue(AppMsg(AppMsg::NESSUNUNDODOPO, -1), false);
 }
@@ -180,7 +180,7 @@ bool ContBase::AggiungiFunzionalita_ListaIndirizziInTabConti()
 {
     if (!tabConti || datiBaseConta.ConIndirizziInTabConti)
         return false;
-    registraUndoFunzionalita({ { tabConti, true } });
+    recordFeatureUndo({ { tabConti, true } });
     datiBaseConta.ConIndirizziInTabConti = true;
     tabConti->NotifyViewBeginResetTable();
     ColonneVisteContainer& viste = tabConti->GetVisteList();
@@ -213,7 +213,7 @@ bool ContBase::AggiungiFunzionalita_ModificaIvaImportoBaseIs()
     if (!datiBaseConta.ConIva || !tabIvaCod || !tabMov
         || datiBaseConta.utenteModificaIvaImportoBaseIs)
         return false;
-    registraUndoFunzionalita({ { tabMov, true }, { tabBudget, true }, { tabRiassuntoIva, false },
+    recordFeatureUndo({ { tabMov, true }, { tabBudget, true }, { tabRiassuntoIva, false },
         { tabSchedaConto, false } });
     QList<KDTabDati*> tabelle;
     for (KDTabDati* tabella : { tabMov, tabBudget, tabRiassuntoIva, tabSchedaConto }) {
@@ -229,7 +229,7 @@ bool ContBase::AggiungiFunzionalita_ModificaIvaImportoBaseIs()
         colonna.SetAllineamento(centro);
         colonna.SetVisible(false);
         for (KDTabDati* tabella : tabelle)
-            inserisciDopo(tabella, colonna, 1111);
+            insertAfter(tabella, colonna, 1111);
     } else {
         for (KDTabDati* tabella : { tabMov, tabBudget }) {
             if (tabella)
@@ -252,7 +252,7 @@ bool ContBase::AggiungiFunzionalita_ModificaIvaImportoBaseIs()
     return true;
 }
 
-void ContBase::proteggiColonnaBudget(bool protetta)
+void ContBase::protectBudgetColumn(bool protetta)
 {
     for (KDTabDati* tabella : { tabConti, tabCategorie }) {
         if (!tabella)
@@ -267,20 +267,20 @@ bool ContBase::AggiungiFunzionalita_TabellaBudget_Aggiungi()
 {
     if (!GetCartella() || tabBudget)
         return false;
-    if (!confermaSenzaUndo())
+    if (!confirmWithoutUndo())
         return false;
     KDTabDati* nuova = CreateUnitBudget();
     if (!nuova)
         return false;
     AggiungiTabella(tabBudget, nuova);
-    proteggiColonnaBudget(true);
+    protectBudgetColumn(true);
     datiBaseConta.ConTabBudget = true;
     GetCartella()->SetModified(true);
     RicalcolaTutto();
     return true;
 }
 
-void ContBase::rimuoviTabella(KDTabDati*& tabella)
+void ContBase::removeTable(KDTabDati*& tabella)
 {
     KDTabDati* vecchia = tabella;
     tabella = nullptr;
@@ -292,11 +292,11 @@ bool ContBase::AggiungiFunzionalita_TabellaBudget_Rimuovi()
 {
     if (!GetCartella() || !tabBudget)
         return false;
-    if (!confermaSenzaUndo())
+    if (!confirmWithoutUndo())
         return false;
-    rimuoviTabella(tabBudget);
+    removeTable(tabBudget);
     datiBaseConta.ConTabBudget = false;
-    proteggiColonnaBudget(false);
+    protectBudgetColumn(false);
     GetCartella()->SetModified(true);
     RicalcolaTutto();
     return true;
@@ -306,7 +306,7 @@ bool ContBase::AggiungiFunzionalita_TabellaItems_Aggiungi()
 {
     if (!GetCartella() || tabItems)
         return false;
-    if (!confermaSenzaUndo())
+    if (!confirmWithoutUndo())
         return false;
     AggiungiTabella(tabItems, CreateUnitItems());
     GetCartella()->SetModified(true);
@@ -317,9 +317,9 @@ bool ContBase::AggiungiFunzionalita_TabellaItems_Rimuovi()
 {
     if (!GetCartella() || !tabItems)
         return false;
-    if (!confermaSenzaUndo())
+    if (!confirmWithoutUndo())
         return false;
-    rimuoviTabella(tabItems);
+    removeTable(tabItems);
     GetCartella()->SetModified(true);
     RicalcolaTutto();
     return true;
@@ -329,7 +329,7 @@ bool ContBase::AggiungiFunzionalita_ColonneDatev()
 {
     if (!GetCartella() || !tabConti || (datiBaseConta.ConColonneDatev && ColonneDatevExist()))
         return false;
-    registraUndoFunzionalita({ { tabConti, true }, { tabIvaCod, false } });
+    recordFeatureUndo({ { tabConti, true }, { tabIvaCod, false } });
     ColonneDatevCreate();
     return ColonneDatevExist();
 }
@@ -338,7 +338,7 @@ bool ContBase::AggiungiFunzionalita_ColonneQuantita(bool)
 {
     if (!tabMov || datiBaseConta.ConColonneQuantita || tabMov->GetVisteList().ColonnaExist(1035))
         return false;
-    registraUndoFunzionalita({ { tabMov, true }, { tabSchedaConto, false } });
+    recordFeatureUndo({ { tabMov, true }, { tabSchedaConto, false } });
     datiBaseConta.ConColonneQuantita = true;
     const DatiBaseCartella& datiBase = GetCartella()->GetDatiBase();
     const int dopoConti = IsDoppia() ? 1357 : 1026;
@@ -361,7 +361,7 @@ bool ContBase::AggiungiFunzionalita_ColonneQuantita(bool)
             TipoColonna colonna = ContColumns::CreateColonna(c.ncd, c.id, datiBase);
             if (c.visibile)
                 colonna.SetVisible(true);
-            inserisciDopo(tabella, colonna, c.dopo);
+            insertAfter(tabella, colonna, c.dopo);
         }
         tabella->NotifyViewResetTable();
     }
@@ -381,7 +381,7 @@ bool ContBase::AggiungiFunzionalita_ContiMaiuscolo(bool conUndo, bool maiuscolo)
         auto comando = std::make_unique<ContenitoreUndo>(
             cartella, AppMsg(AppMsg::TXT_AGGIUNGINUOVAFUNZIONALITA, -1));
         if (tabConti) {
-            if (const RigaList* chiavi = chiaviDi(cartella))
+            if (const RigaList* chiavi = systemKeysOf(cartella))
                 comando->AddUndo(TipoOpUndo::Other, cartella)->sysKeySalvate
                     = std::make_unique<RigaList>(*chiavi);
         }
@@ -474,7 +474,7 @@ void ContBase::SetDatiBase(
     KivCartella* cartella = GetCartella();
     cartella->SysKey_SetSysKeyConValoriVariabili();
     if (comando && cartella->GetStoriaUndo().isActiveUndo()) {
-        if (RigaList* chiavi = chiaviDi(cartella)) {
+        if (RigaList* chiavi = systemKeysOf(cartella)) {
             // Only what the properties change: undoing leaves the computed
             // values, the creation flags and the report records as they are.
             auto salvate = std::make_unique<RigaList>();

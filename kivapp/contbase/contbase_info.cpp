@@ -19,7 +19,7 @@
 
 namespace {
 
-QString cella(KDTabDati* tabella, int riga, int ncd)
+QString cellText(KDTabDati* tabella, int riga, int ncd)
 {
     QString valore;
     if (tabella)
@@ -28,7 +28,7 @@ QString cella(KDTabDati* tabella, int riga, int ncd)
 }
 
 // The error row that asks for the recheck, with the recheck command's keys.
-void erroreRicalcolaTutto(InfoMessages& info)
+void recheckAllError(InfoMessages& info)
 {
     // The recheck command's shortcut, as the shortcut table of the windows has it.
     const QString tasti
@@ -36,7 +36,7 @@ void erroreRicalcolaTutto(InfoMessages& info)
     info.AddError(ContaMsg(ContaMsg::DEVERICALCOLARETUTTO, -1).addArg(tasti), QString());
 }
 
-QString dataLunga(const QString& data)
+QString longDate(const QString& data)
 {
     return CStringNumero::ConvSNumToIntDate_YearThousand(data, QString());
 }
@@ -52,7 +52,7 @@ void ContBase::RecuperaInfoIvaCod(InfoMessages& info, const TabDatiPosition& pos
     TipoRigaCodIva record;
     TipoIva_RiempiTipoIva(posizione.nrRiga, riga, record);
     if (datiBaseConta.DeveRicalcolareTutto)
-        erroreRicalcolaTutto(info);
+        recheckAllError(info);
     const auto errore = [&](bool flag, const QString& etichetta, ContaMsg::TextId id) {
         if (flag)
             info.AddValueError(etichetta, ContaMsg(id, -1));
@@ -70,23 +70,23 @@ void ContBase::RecuperaInfoIvaCod(InfoMessages& info, const TabDatiPosition& pos
     if (posizione.nrColonna == 1018) {
         info.AddInfo(ContaText(ContaText::TXT_IVACOD_SPIEGA_IMPORTOBASEIS, -1), QString());
         const LangModule* lingua = GetCartella()->LangCurrent();
-        const auto tradotto
+        const auto translated
             = [&](ContaText::TextId id) { return ContaText(id, -1).translate(lingua); };
         const QString modello = QStringLiteral("%1 = %2");
         switch (CStringNumero::ConvToi(riga.CampoDatiGetString(1018))) {
         case 0:
-            info.AddInfo(modello.arg(tradotto(ContaText::TXT_ZERO_OR_NULL),
-                             tradotto(ContaText::TXT_IVACOD_IMPORTOBASEIS_0)),
+            info.AddInfo(modello.arg(translated(ContaText::TXT_ZERO_OR_NULL),
+                             translated(ContaText::TXT_IVACOD_IMPORTOBASEIS_0)),
                 QString());
             break;
         case 1:
             info.AddInfo(
-                modello.arg(QStringLiteral("1"), tradotto(ContaText::TXT_IVACOD_IMPORTOBASEIS_1)),
+                modello.arg(QStringLiteral("1"), translated(ContaText::TXT_IVACOD_IMPORTOBASEIS_1)),
                 QString());
             break;
         case 2:
             info.AddInfo(
-                modello.arg(QStringLiteral("2"), tradotto(ContaText::TXT_IVACOD_IMPORTOBASEIS_2)),
+                modello.arg(QStringLiteral("2"), translated(ContaText::TXT_IVACOD_IMPORTOBASEIS_2)),
                 QString());
             break;
         default:
@@ -100,7 +100,7 @@ void ContBase::RecuperaInfoIvaCod(InfoMessages& info, const TabDatiPosition& pos
             record.csContoIva, descrizione, QString(), QString(), QString(), QString(), QString());
     }
     if (record.nrRigaGr >= 0)
-        info.AddValueInfo(record.csGr, cella(tabIvaCod, record.nrRigaGr, 1012), QString(),
+        info.AddValueInfo(record.csGr, cellText(tabIvaCod, record.nrRigaGr, 1012), QString(),
             QString(), QString(), QString(), QString());
 }
 
@@ -113,7 +113,7 @@ void ContBase::RecuperaInfoItems(InfoMessages& info, const TabDatiPosition& posi
     TipoRigaItems record;
     TipoRigaItems_RiempiTipoItem(posizione.nrRiga, riga, record);
     if (datiBaseConta.DeveRicalcolareTutto)
-        erroreRicalcolaTutto(info);
+        recheckAllError(info);
     const auto errore = [&](bool flag, const QString& etichetta, ContaMsg::TextId id) {
         if (flag)
             info.AddValueError(etichetta, ContaMsg(id, -1));
@@ -132,8 +132,8 @@ void ContBase::RecuperaInfoItems(InfoMessages& info, const TabDatiPosition& posi
             QString(), QString());
     }
     if (record.nrRigaCodIva >= 0)
-        info.AddValueInfo(record.csCodIva, cella(tabIvaCod, record.nrRigaCodIva, 1012), QString(),
-            QString(), QString(), QString(), QString());
+        info.AddValueInfo(record.csCodIva, cellText(tabIvaCod, record.nrRigaCodIva, 1012),
+            QString(), QString(), QString(), QString(), QString());
 }
 
 void ContBase::RecuperaInfoMov_Errori(
@@ -143,13 +143,13 @@ void ContBase::RecuperaInfoMov_Errori(
         if (flag)
             info.AddValueError(etichetta, ContaMsg(id, -1));
     };
-    const auto avviso = [&](bool flag, const QString& etichetta, ContaMsg::TextId id) {
+    const auto warnIf = [&](bool flag, const QString& etichetta, ContaMsg::TextId id) {
         if (flag)
             info.AddValueWarning(etichetta, ContaMsg(id, -1));
     };
     if (record.errNessunaDataRegistrazione)
         info.AddError(ContaMsg(ContaMsg::errNessunaDataRegistrazione, -1), QString());
-    const QString data = dataLunga(record.csData);
+    const QString data = longDate(record.csData);
     errore(record.errDataInferioreDataBloccoConta, data, ContaMsg::errDataInferioreDataBloccoConta);
     errore(record.errCodIvaAssente, record.csCodIva, ContaMsg::errCodiceIvaNonTrovato);
     errore(record.errCodIvaDisabilitato, record.csCodIva, ContaMsg::errCodiceIvaNonUsare);
@@ -189,12 +189,12 @@ void ContBase::RecuperaInfoMov_Errori(
         info.AddWarning(ContaMsg(ContaMsg::wrnPossibileErrRegIvaRecuperabile, -1), QString());
     if (record.wrnPossibileErrRegIvaDovuta)
         info.AddWarning(ContaMsg(ContaMsg::wrnPossibileErrRegIvaDovuta, -1), QString());
-    avviso(record.wrnContoIvaUsatoAncheNellaReg, contoIva, ContaMsg::wrnContoIvaUsatoAncheNellaReg);
-    avviso(record.wrnPercCCNonUsata, QString(), ContaMsg::wrnPercCCNonUsata);
-    avviso(record.wrnPercCCFunzioneDefunta, QString(), ContaMsg::wrnPercCCFunzioneDefunta);
-    avviso(record.wrnCCSegnoMenoNonUsato, QString(), ContaMsg::wrnCCSegnoMenoNonUsato);
-    avviso(record.errDataInferioreDataInizioConta, data, ContaMsg::errDataInferioreDataInizioConta);
-    avviso(record.errDataSuperioreDataFineConta, data, ContaMsg::errDataSuperioreDataFineConta);
+    warnIf(record.wrnContoIvaUsatoAncheNellaReg, contoIva, ContaMsg::wrnContoIvaUsatoAncheNellaReg);
+    warnIf(record.wrnPercCCNonUsata, QString(), ContaMsg::wrnPercCCNonUsata);
+    warnIf(record.wrnPercCCFunzioneDefunta, QString(), ContaMsg::wrnPercCCFunzioneDefunta);
+    warnIf(record.wrnCCSegnoMenoNonUsato, QString(), ContaMsg::wrnCCSegnoMenoNonUsato);
+    warnIf(record.errDataInferioreDataInizioConta, data, ContaMsg::errDataInferioreDataInizioConta);
+    warnIf(record.errDataSuperioreDataFineConta, data, ContaMsg::errDataSuperioreDataFineConta);
 }
 
 void ContBase::RecuperaInfoMov_Conto(
@@ -207,7 +207,7 @@ void ContBase::RecuperaInfoMov_Conto(
         tabella = tabCategorie;
     else if (conto.nrTabConto == 100 || conto.nrTabConto == 0)
         tabella = tabConti;
-    const QString descrizione = cella(tabella, conto.nrRigaConto, 1012);
+    const QString descrizione = cellText(tabella, conto.nrRigaConto, 1012);
     const bool budget = posizione.nrTabella == 106;
     QString divisa;
     QString importoDivisa;
@@ -216,11 +216,11 @@ void ContBase::RecuperaInfoMov_Conto(
         divisa = conto.csDivisa;
         if (divisa != datiBaseConta.DivisaBase && !budget) {
             importoDivisa = conto.csImportoDivisa;
-            saldoDivisa = cella(tabella, conto.nrRigaConto, 1052);
+            saldoDivisa = cellText(tabella, conto.nrRigaConto, 1052);
         }
     }
     QString importo = conto.csImporto;
-    const QString saldo = cella(tabella, conto.nrRigaConto, budget ? 1035 : 1025);
+    const QString saldo = cellText(tabella, conto.nrRigaConto, budget ? 1035 : 1025);
     if (conto.segnoNegativo) {
         importo = CStringNumero::ImportoSetSegnoNegativo(importo);
         importoDivisa = CStringNumero::ImportoSetSegnoNegativo(importoDivisa);
@@ -292,13 +292,13 @@ bool ContBase::NotifyVScrollThumbTrack(int nrTabella, int riga, QString& testo)
     if (!tabella)
         return false;
     const auto intestazione = [&](int ncd) { return tabella->GetColonna(ncd).GetIntestazione1(); };
-    const QString a = cella(tabella, riga, 1010);
-    const QString b = cella(tabella, riga, 1011);
+    const QString a = cellText(tabella, riga, 1010);
+    const QString b = cellText(tabella, riga, 1011);
     switch (nrTabella) {
     case 103:
     case 111:
     case 120:
-        testo += QLatin1Char('\n') + intestazione(1010) + QLatin1String(": ") + dataLunga(a)
+        testo += QLatin1Char('\n') + intestazione(1010) + QLatin1String(": ") + longDate(a)
             + QLatin1String("   ") + intestazione(1011) + QLatin1String(": ") + b;
         return true;
     case 100:
@@ -306,7 +306,7 @@ bool ContBase::NotifyVScrollThumbTrack(int nrTabella, int riga, QString& testo)
         if (b.isEmpty())
             return false;
         testo += QLatin1Char('\n') + intestazione(1011) + QLatin1String(": ") + b
-            + QLatin1String("  ") + cella(tabella, riga, 1012);
+            + QLatin1String("  ") + cellText(tabella, riga, 1012);
         return true;
     case 105:
         if (a.isEmpty())

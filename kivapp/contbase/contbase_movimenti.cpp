@@ -45,7 +45,7 @@ void ContBase::TipoMov_VisualizzaErrori(KDTabDati* tabella, TipoMovBase& record)
     const auto errore = [&](ContaMsg::TextId id, const QString& valore, int ncd) {
         messaggi->AggiungiErrore(ContaMsg(id, -1), valore, tabella, riga, ncd);
     };
-    const auto avviso = [&](ContaMsg::TextId id, int ncd) {
+    const auto warnIf = [&](ContaMsg::TextId id, int ncd) {
         messaggi->AggiungiAvviso(ContaMsg(id, -1), tabella, riga, ncd);
     };
 
@@ -56,7 +56,7 @@ void ContBase::TipoMov_VisualizzaErrori(KDTabDati* tabella, TipoMovBase& record)
     if (record.errCodIvaAssente)
         errore(ContaMsg::errCodiceIvaNonTrovato, record.csCodIva, 1111);
     if (record.wrnPercCCNonUsata)
-        avviso(ContaMsg::wrnPercCCNonUsata, 1113);
+        warnIf(ContaMsg::wrnPercCCNonUsata, 1113);
     if (record.errCodIvaDisabilitato)
         errore(ContaMsg::errCodiceIvaNonUsare, record.csCodIva, 1111);
     else if (record.errDatiIvaDiversiDaRigaCodice)
@@ -96,15 +96,15 @@ void ContBase::TipoMov_VisualizzaErrori(KDTabDati* tabella, TipoMovBase& record)
             errore(ContaMsg::errContoNonUsare, c.cc.csConto, c.ncd);
     }
     if (record.wrnPossibileErrRegIvaRecuperabile)
-        avviso(ContaMsg::wrnPossibileErrRegIvaRecuperabile, 1115);
+        warnIf(ContaMsg::wrnPossibileErrRegIvaRecuperabile, 1115);
     if (record.wrnPossibileErrRegIvaDovuta)
-        avviso(ContaMsg::wrnPossibileErrRegIvaDovuta, 1115);
+        warnIf(ContaMsg::wrnPossibileErrRegIvaDovuta, 1115);
     if (record.wrnContoIvaUsatoAncheNellaReg)
-        avviso(ContaMsg::wrnContoIvaUsatoAncheNellaReg, 0);
+        warnIf(ContaMsg::wrnContoIvaUsatoAncheNellaReg, 0);
     if (record.wrnPercCCFunzioneDefunta)
-        avviso(ContaMsg::wrnPercCCFunzioneDefunta, 1113);
+        warnIf(ContaMsg::wrnPercCCFunzioneDefunta, 1113);
     if (record.wrnCCSegnoMenoNonUsato)
-        avviso(ContaMsg::wrnCCSegnoMenoNonUsato, 0);
+        warnIf(ContaMsg::wrnCCSegnoMenoNonUsato, 0);
     const QString data = CStringNumero::ConvSNumToIntDate_YearThousand(record.csData, QString());
     if (record.errDataInferioreDataInizioConta)
         errore(ContaMsg::errDataInferioreDataInizioConta, data, 1010);

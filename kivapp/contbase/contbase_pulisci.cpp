@@ -6,12 +6,12 @@
 
 namespace {
 
-bool tabellaMovimenti(int nrTabella)
+bool isTransactionTable(int nrTabella)
 {
     return nrTabella == 103 || nrTabella == 106 || nrTabella == 120;
 }
 
-bool tra(int ncd, std::initializer_list<int> campi)
+bool isAmong(int ncd, std::initializer_list<int> campi)
 {
     for (const int c : campi) {
         if (c == ncd)
@@ -40,18 +40,18 @@ void ContBase::ChangeNotifyTestValore_Pulisci(const TabDatiPosition& posizione, 
     const int c = posizione.nrColonna;
     const bool doppia = IsDoppia();
     const bool cassa = IsCassaOSemplice();
-    const bool movimenti = tabellaMovimenti(t);
+    const bool movimenti = isTransactionTable(t);
     const bool conti = t == 100 || t == 101;
 
     // The account columns of transactions that the engine of the file has.
     const bool contoMovimento = movimenti
-        && (tra(c, { 1020, 1021, 1022, 1038, 1114 }) || (doppia && tra(c, { 1350, 1351 }))
-            || (cassa && tra(c, { 1350, 1357 })));
+        && (isAmong(c, { 1020, 1021, 1022, 1038, 1114 }) || (doppia && isAmong(c, { 1350, 1351 }))
+            || (cassa && isAmong(c, { 1350, 1357 })));
     const bool converti = c == 4 || contoMovimento || (movimenti && c == 1111)
-        || (conti && tra(c, { 1010, 1011, 1013, 1014, 1015, 1016, 1046, 1062 }))
-        || (t == 105 && tra(c, { 1010, 1018 }))
-        || (t == 107 && tra(c, { 1010, 1011, 1013, 1015, 1016, 1017, 1018 }))
-        || (t == 110 && tra(c, { 1010, 1011, 1013, 1017, 1022, 1023 }));
+        || (conti && isAmong(c, { 1010, 1011, 1013, 1014, 1015, 1016, 1046, 1062 }))
+        || (t == 105 && isAmong(c, { 1010, 1018 }))
+        || (t == 107 && isAmong(c, { 1010, 1011, 1013, 1015, 1016, 1017, 1018 }))
+        || (t == 110 && isAmong(c, { 1010, 1011, 1013, 1017, 1022, 1023 }));
     if (converti) {
         ChangeNotifyTestValore_Pulisci_ConvChinesePunctuation(valore);
         valore = valore.trimmed();
@@ -76,11 +76,11 @@ void ContBase::ChangeNotifyTestValore_Pulisci(const TabDatiPosition& posizione, 
         rimossi.insert(QLatin1Char(':'));
     if (contoMovimento)
         iniziali += { QLatin1Char('.'), QLatin1Char(','), QLatin1Char(';') };
-    if (movimenti && doppia && tra(c, { 1371, 1352 }))
+    if (movimenti && doppia && isAmong(c, { 1371, 1352 }))
         iniziali.insert(QLatin1Char('-'));
-    if (t == 103 && datiBaseConta.segnoCCisSegnoImporto && tra(c, { 1020, 1021, 1022 }))
+    if (t == 103 && datiBaseConta.segnoCCisSegnoImporto && isAmong(c, { 1020, 1021, 1022 }))
         iniziali.insert(QLatin1Char('-'));
-    if (t == 110 && tra(c, { 1010, 1011, 1017 })) {
+    if (t == 110 && isAmong(c, { 1010, 1011, 1017 })) {
         iniziali.insert(QLatin1Char('-'));
         rimossi += { QLatin1Char('['), QLatin1Char(']') };
     }

@@ -16,7 +16,7 @@ constexpr int maxSegmenti = 10;
 // The amount is rounded before it is added or subtracted, so that taking a
 // posting out again gives back exactly the total it had before; rounding
 // only the sum would let totals drift with amounts of more decimals.
-QString arrotondato(const QString& importo, const CArrotonda& arrotonda)
+QString roundedAmount(const QString& importo, const CArrotonda& arrotonda)
 {
     return CStringNumero::ConvFromQString(importo, arrotonda, false);
 }
@@ -32,7 +32,7 @@ bool ContBase::RegistraMovPositivo(
     if (!tabella)
         return false;
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
-    const QString importo = arrotondato(importoDato, arrotonda);
+    const QString importo = roundedAmount(importoDato, arrotonda);
     if (importo.isEmpty())
         return true;
     const tipoScrivi modo = aggiungi ? tipoScriviAggiungi : tipoScriviSottrai;
@@ -62,7 +62,7 @@ bool ContBase::RegistraMovNegativo(
     if (!tabella)
         return false;
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
-    const QString importo = arrotondato(importoDato, arrotonda);
+    const QString importo = roundedAmount(importoDato, arrotonda);
     if (importo.isEmpty())
         return true;
     const tipoScrivi modo = aggiungi ? tipoScriviAggiungi : tipoScriviSottrai;
@@ -101,7 +101,7 @@ bool ContBase::RegistraMovBudget(const QString& importo, int nrTabella, int riga
     if (!tabella)
         return false;
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
-    tabella->CampoDatiSetNumber(riga, 1035, arrotondato(importo, arrotonda), arrotonda,
+    tabella->CampoDatiSetNumber(riga, 1035, roundedAmount(importo, arrotonda), arrotonda,
         aggiungi ? tipoScriviAggiungi : tipoScriviSottrai);
     return true;
 }
@@ -131,7 +131,7 @@ bool ContBase::TipoMovBase_RegistraItems(const TipoMovBase& record, bool aggiung
     if (!tabItems->CampoDatiGet(record.item.nrRigaConto, 1050, attuale))
         return false;
     const CArrotonda arrotonda = tabItems->GetColonna(1050).GetDefCampo().arrotonda;
-    const QString quantita = arrotondato(record.item.csImporto, arrotonda);
+    const QString quantita = roundedAmount(record.item.csImporto, arrotonda);
     QString nuovo = aggiungi ? CStringNumero::ImportoAddiziona(attuale, quantita, arrotonda)
                              : CStringNumero::ImportoSottrae(attuale, quantita, arrotonda);
     return tabItems->CampoDatiSet(record.item.nrRigaConto, 1050, nuovo);

@@ -16,7 +16,7 @@
 namespace {
 
 // A user column of amounts, whose totals the items recalculation keeps.
-bool colonnaUtenteDaTotalizzare(KDTabDati* tabella, int ncd)
+bool isUserColumnToTotal(KDTabDati* tabella, int ncd)
 {
     return ncd >= TipoRiga::NcdUtenteMin && ncd < TipoRiga::NcdUtenteMax
         && tabella->ExistColonna(ncd) && tabella->GetColonna(ncd).GetDefCampo().tipo == TVC_IMPORTO;
@@ -230,7 +230,7 @@ void ContBase::ChangeNotifyTabItems(bool dopo, const TabDatiPosition& posizione)
         || c == 1040 || c == TabDatiPosition::ColonnaRighe
         || c == TabDatiPosition::ColonnaRigaIntera;
     if (!rilegge) {
-        if (colonnaUtenteDaTotalizzare(tabItems, c))
+        if (isUserColumnToTotal(tabItems, c))
             datiBaseConta.DeveRicalcolareTotali = true;
         return;
     }
@@ -246,7 +246,7 @@ void ContBase::ChangeNotifyTabItems(bool dopo, const TabDatiPosition& posizione)
     if (dopo && record.tipoErrore == 2)
         TipoRigaItems_VisualizzaErrori(record);
 
-    const TabDatiPosition posizioneRiga(tabItems->GetId(), KDTabDati::ListaBase, nrRiga,
+    const TabDatiPosition rowPosition(tabItems->GetId(), KDTabDati::ListaBase, nrRiga,
         TabDatiPosition::ColonnaRigaIntera, TabDatiPosition::SourceNone);
     if (dopo && c == 1011 && nrRiga > 0) {
         TipoRiga senzaItem = riga;
@@ -263,7 +263,7 @@ void ContBase::ChangeNotifyTabItems(bool dopo, const TabDatiPosition& posizione)
                     || !sopra.CampoDatiGetString(1017).isEmpty())) {
                 riga.CampoDatiSetCopy(1013, sopra);
                 riga.CampoDatiSetCopy(1017, sopra);
-                tabItems->RigaSet(posizioneRiga, riga, true);
+                tabItems->RigaSet(rowPosition, riga, true);
             }
         }
     }
@@ -275,6 +275,6 @@ void ContBase::ChangeNotifyTabItems(bool dopo, const TabDatiPosition& posizione)
         riga.CampoDatiSet(1050,
             dopo ? CStringNumero::ImportoAddiziona(attuale, inizio, arrotonda)
                  : CStringNumero::ImportoSottrae(attuale, inizio, arrotonda));
-        tabItems->RigaSet(posizioneRiga, riga, true);
+        tabItems->RigaSet(rowPosition, riga, true);
     }
 }

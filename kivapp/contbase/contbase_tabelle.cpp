@@ -25,13 +25,13 @@ constexpr int centro = 2;
 // The largest number of decimals the document's roundings accept.
 constexpr int maxDecimali = 33;
 
-void mostra(ColonnaList& vista, std::initializer_list<int> campi, bool visibile)
+void showColumns(ColonnaList& vista, std::initializer_list<int> campi, bool visibile)
 {
     for (const int ncd : campi)
         vista.SetColonnaVisibile(ncd, visibile);
 }
 
-void segnala(KivCartella* cartella, const char* testo, const QString& valore = QString())
+void reportProblem(KivCartella* cartella, const char* testo, const QString& valore = QString())
 {
     if (!ToolMgr::msgMgr)
         return;
@@ -115,25 +115,25 @@ void ContBase::SegnalaOpzioniIncoerenti(const OpzioniCreaCartella& opzioni) cons
 {
     KivCartella* cartella = GetCartella();
     if (opzioni.decimaliImporto < 0 || opzioni.decimaliImporto > maxDecimali)
-        segnala(cartella,
+        reportProblem(cartella,
             QT_TRANSLATE_NOOP("ContBase", "Decimals of amounts %1 out of range: 2 are used"),
             QString::number(opzioni.decimaliImporto));
     if (opzioni.decimaliDivisa < 0 || opzioni.decimaliDivisa > maxDecimali)
-        segnala(cartella,
+        reportProblem(cartella,
             QT_TRANSLATE_NOOP(
                 "ContBase", "Decimals of amounts in currency %1 out of range: 2 are used"),
             QString::number(opzioni.decimaliDivisa));
     if (opzioni.tipoArrotondamento < CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4
         || opzioni.tipoArrotondamento > CArrotonda::ARROT_HALF_UP)
-        segnala(cartella,
+        reportProblem(cartella,
             QT_TRANSLATE_NOOP("ContBase", "Unknown rounding type %1: half up is used"),
             QString::number(opzioni.tipoArrotondamento));
     if (opzioni.conIndirizziInTabConti && !datiBaseConta.ConIndirizziInTabConti)
-        segnala(cartella,
+        reportProblem(cartella,
             QT_TRANSLATE_NOOP(
                 "ContBase", "This file type has no address columns in the Accounts table"));
     if (opzioni.conColonneDatev && !IsDoppia())
-        segnala(cartella,
+        reportProblem(cartella,
             QT_TRANSLATE_NOOP(
                 "ContBase", "Datev columns are available only in double-entry accounting"));
 }
@@ -208,22 +208,22 @@ void ContBase::ShowTabMovColonneIvaMinimo(ColonnaList& vista) const
 {
     vista.SetColonnaVisibile(1111, true);
     vista.SetColonnaVisibile(1131, datiBaseConta.utenteModificaIvaImportoBaseIs);
-    mostra(vista, { 1112, 1117 }, true);
+    showColumns(vista, { 1112, 1117 }, true);
 }
 
 void ContBase::ShowTabMovColonneIvaParz(ColonnaList& vista) const
 {
     vista.SetColonnaVisibile(1111, true);
     vista.SetColonnaVisibile(1131, datiBaseConta.utenteModificaIvaImportoBaseIs);
-    mostra(vista, { 1113, 1142 }, false);
-    mostra(vista, { 1112, 1100, 1116, 1117, 1118, 1119 }, true);
+    showColumns(vista, { 1113, 1142 }, false);
+    showColumns(vista, { 1112, 1100, 1116, 1117, 1118, 1119 }, true);
 }
 
 void ContBase::ShowTabMovColonneIvaTutti(ColonnaList& vista) const
 {
-    mostra(vista, { 1111, 1131 }, true);
-    mostra(vista, { 1113, 1142 }, false);
-    mostra(vista, { 1115, 1100, 1112, 1119, 1114, 1116, 1126, 1117, 1118 }, true);
+    showColumns(vista, { 1111, 1131 }, true);
+    showColumns(vista, { 1113, 1142 }, false);
+    showColumns(vista, { 1115, 1100, 1112, 1119, 1114, 1116, 1126, 1117, 1118 }, true);
 }
 
 ColonnaList ContBase::CreateCampiIvaCod() const
@@ -305,7 +305,7 @@ KDTabDati* ContBase::CreateUnitIvaCod() const
     tabella->GetVisteList().SetVista(vista);
     vista.SetNrVista(10);
     vista.SetNomeVista(TipoNomeCampoCrea(AppText(AppText::NOMEVISTACOMPLETA, -1), lingua), true);
-    mostra(vista, { 1027, 1022, 1023, 1019, 1026, 1020, 1021 }, true);
+    showColumns(vista, { 1027, 1022, 1023, 1019, 1026, 1020, 1021 }, true);
     tabella->GetVisteList().SetVista(vista);
     tabella->GetVisteList().SetDefaultNrVista(1);
     tabella->SetSalvaConRighe(true);
@@ -382,7 +382,7 @@ KDTabDati* ContBase::CreateUnitItems() const
     vista.SetNrVista(12);
     vista.SetNomeVista(
         TipoNomeCampoCrea(ContaText(ContaText::ITEMS_VISTAIMPORTI, -1), lingua), true);
-    mostra(vista,
+    showColumns(vista,
         { 1010, 1011, 1012, 1013, 1017, 1018, 1040, 1041, 1042, 1043, 1044, 1050, 1051, 1052, 1053,
             1054 },
         true);

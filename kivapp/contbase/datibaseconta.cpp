@@ -12,19 +12,19 @@ namespace {
 // The most decimals an amount is kept with.
 constexpr int maxDecimali = 33;
 
-QString chiave()
+QString baseDataKey()
 {
     return QStringLiteral("CONTADATIBASE");
 }
 
-bool decimaliValidi(int decimali)
+bool validDecimals(int decimali)
 {
     return decimali >= 0 && decimali <= maxDecimali;
 }
 
 // The keyed values in the order in which they are written and read. The
 // document type flags and Semplice are not here: the engine sets them.
-template <typename Dati, typename Visitatore> void visitaChiavi(Dati& d, Visitatore& v)
+template <typename Dati, typename Visitatore> void visitKeys(Dati& d, Visitatore& v)
 {
     const QString creazione = QStringLiteral("CREAZIONE");
     const QString periodo = QStringLiteral("PERIODOCONTA");
@@ -54,7 +54,7 @@ template <typename Dati, typename Visitatore> void visitaChiavi(Dati& d, Visitat
     v(divisa, QStringLiteral("Divisa2_Molt"), d.Divisa2_Molt);
     v(divisa, QStringLiteral("Divisa2_Cambio"), d.Divisa2_Cambio);
     // A fixed marker row; nothing reads it back.
-    v.costante(divisa, QStringLiteral("CambioValidoDivisaBase"), QStringLiteral("1"));
+    v.constant(divisa, QStringLiteral("CambioValidoDivisaBase"), QStringLiteral("1"));
     v(valori, QStringLiteral("DifferenzaSaldiIniziali"), d.DifferenzaSaldiIniziali);
     v(valori, QStringLiteral("DifferenzaDareAvere"), d.DifferenzaDareAvere);
     v(valori, QStringLiteral("BudgetDifferenzaDareAvere"), d.BudgetDifferenzaDareAvere);
@@ -86,33 +86,33 @@ public:
 
     void operator()(const QString& sezione, const QString& nome, bool valore)
     {
-        scrivi(sezione, nome, CStringConversione::fromBool(valore));
+        writeValue(sezione, nome, CStringConversione::fromBool(valore));
     }
     void operator()(const QString& sezione, const QString& nome, int valore)
     {
-        scrivi(sezione, nome, CStringNumero::ConvFromInt(valore, false));
+        writeValue(sezione, nome, CStringNumero::ConvFromInt(valore, false));
     }
     void operator()(const QString& sezione, const QString& nome, const QString& valore)
     {
-        scrivi(sezione, nome, valore);
+        writeValue(sezione, nome, valore);
     }
     void operator()(const QString& sezione, const QString& nome, const CDecimal& valore)
     {
-        scrivi(sezione, nome, valore.GetAsQString(false));
+        writeValue(sezione, nome, valore.GetAsQString(false));
     }
     void operator()(const QString& sezione, const QString& nome, const CArrotonda& valore)
     {
-        scrivi(sezione, nome, CStringNumero::ConvFromInt(valore.decimals(), false));
+        writeValue(sezione, nome, CStringNumero::ConvFromInt(valore.decimals(), false));
     }
-    void costante(const QString& sezione, const QString& nome, const QString& valore)
+    void constant(const QString& sezione, const QString& nome, const QString& valore)
     {
-        scrivi(sezione, nome, valore);
+        writeValue(sezione, nome, valore);
     }
 
 private:
-    void scrivi(const QString& sezione, const QString& nome, const QString& valore)
+    void writeValue(const QString& sezione, const QString& nome, const QString& valore)
     {
-        m_store.SysKey_SetValue(valore, chiave(), sezione, nome);
+        m_store.SysKey_SetValue(valore, baseDataKey(), sezione, nome);
     }
 
     RigaList& m_store;
@@ -128,54 +128,54 @@ public:
 
     void operator()(const QString& sezione, const QString& nome, bool& valore)
     {
-        valore = CStringConversione::toBool(leggi(sezione, nome));
+        valore = CStringConversione::toBool(readValue(sezione, nome));
     }
     void operator()(const QString& sezione, const QString& nome, int& valore)
     {
-        valore = CStringNumero::ConvToi(leggi(sezione, nome));
+        valore = CStringNumero::ConvToi(readValue(sezione, nome));
     }
     void operator()(const QString& sezione, const QString& nome, QString& valore)
     {
-        valore = leggi(sezione, nome);
+        valore = readValue(sezione, nome);
     }
     void operator()(const QString& sezione, const QString& nome, CDecimal& valore)
     {
         // A text that is no number is logged by the parse; the value falls
         // back to zero so that no NaN reaches the totals.
-        valore.SetFromQString(leggi(sezione, nome));
+        valore.SetFromQString(readValue(sezione, nome));
         if (!valore.IsZero() && valore.GetAsQString(false).isEmpty())
             valore.SetToZero();
     }
     void operator()(const QString& sezione, const QString& nome, CArrotonda& valore)
     {
-        const QString testo = leggi(sezione, nome);
+        const QString testo = readValue(sezione, nome);
         int decimali = CStringNumero::ConvToi(testo);
-        if (!decimaliValidi(decimali)) {
+        if (!validDecimals(decimali)) {
             qWarning().noquote() << QStringLiteral("Accounting base data: decimals out of range in")
                                  << nome << QStringLiteral("value") << testo;
             decimali = 0;
         }
         valore.setDecimals(decimali);
     }
-    void costante(const QString&, const QString&, const QString&) { }
+    void constant(const QString&, const QString&, const QString&) { }
 
 private:
     // A missing row gives the empty text.
-    QString leggi(const QString& sezione, const QString& nome) const
+    QString readValue(const QString& sezione, const QString& nome) const
     {
         QString valore;
-        m_store.SysKey_GetValue(valore, chiave(), sezione, nome);
+        m_store.SysKey_GetValue(valore, baseDataKey(), sezione, nome);
         return valore;
     }
 
     RigaList& m_store;
 };
 
-CArrotonda arrotondaDaOpzioni(const OpzioniCreaCartella& opzioni)
+CArrotonda roundingFromOptions(const OpzioniCreaCartella& opzioni)
 {
     int decimali = opzioni.decimaliDivisa;
     int tipo = opzioni.tipoArrotondamento;
-    if (!decimaliValidi(decimali)) {
+    if (!validDecimals(decimali)) {
         qWarning() << "Accounting base data: currency decimals" << decimali
                    << "out of range, 2 taken";
         decimali = 2;
@@ -187,22 +187,22 @@ CArrotonda arrotondaDaOpzioni(const OpzioniCreaCartella& opzioni)
     return CArrotonda(decimali, tipo);
 }
 
-QString sezioneSchedaConto()
+QString accountCardSection()
 {
     return QStringLiteral("SCHEDACONTOTUTTE");
 }
 
-QString sezioneGiornale()
+QString journalSection()
 {
     return QStringLiteral("GIORNALE");
 }
 
-QString sezioneClienti()
+QString customersSection()
 {
     return QStringLiteral("CLIENTI");
 }
 
-QString sezioneFornitori()
+QString suppliersSection()
 {
     return QStringLiteral("FORNITORI");
 }
@@ -218,7 +218,7 @@ DatiBaseConta::DatiBaseConta(const OpzioniCreaCartella& opzioni)
     , ConContiMinuscolo(opzioni.conContiMinuscolo)
     , ConColonneQuantita(opzioni.conColonneQuantita)
     , utenteModificaIvaImportoBaseIs(opzioni.utenteModificaIvaImportoBaseIs)
-    , ArrotondaDivisa2(arrotondaDaOpzioni(opzioni))
+    , ArrotondaDivisa2(roundingFromOptions(opzioni))
     , ArrotondaDivisa(ArrotondaDivisa2)
 {
 }
@@ -226,19 +226,19 @@ DatiBaseConta::DatiBaseConta(const OpzioniCreaCartella& opzioni)
 void DatiBaseConta::SysKey_SetSysKeyConValoriVariabili(RigaList& store) const
 {
     Scrittore scrittore(store);
-    visitaChiavi(*this, scrittore);
-    SchedaContoTutte.SysKey_SetValue(store, chiave(), sezioneSchedaConto(), QString());
-    Giornale.SysKey_SetValue(store, chiave(), sezioneGiornale(), QString());
-    Clienti.SysKey_SetValue(store, chiave(), sezioneClienti(), QString());
-    Fornitori.SysKey_SetValue(store, chiave(), sezioneFornitori(), QString());
+    visitKeys(*this, scrittore);
+    SchedaContoTutte.SysKey_SetValue(store, baseDataKey(), accountCardSection(), QString());
+    Giornale.SysKey_SetValue(store, baseDataKey(), journalSection(), QString());
+    Clienti.SysKey_SetValue(store, baseDataKey(), customersSection(), QString());
+    Fornitori.SysKey_SetValue(store, baseDataKey(), suppliersSection(), QString());
 }
 
 void DatiBaseConta::SysKey_SetVaribiliConValoriSysKey(RigaList& store)
 {
     Lettore lettore(store);
-    visitaChiavi(*this, lettore);
-    SchedaContoTutte.SysKey_GetValue(store, chiave(), sezioneSchedaConto(), QString());
-    Giornale.SysKey_GetValue(store, chiave(), sezioneGiornale(), QString());
-    Clienti.SysKey_GetValue(store, chiave(), sezioneClienti(), QString());
-    Fornitori.SysKey_GetValue(store, chiave(), sezioneFornitori(), QString());
+    visitKeys(*this, lettore);
+    SchedaContoTutte.SysKey_GetValue(store, baseDataKey(), accountCardSection(), QString());
+    Giornale.SysKey_GetValue(store, baseDataKey(), journalSection(), QString());
+    Clienti.SysKey_GetValue(store, baseDataKey(), customersSection(), QString());
+    Fornitori.SysKey_GetValue(store, baseDataKey(), suppliersSection(), QString());
 }

@@ -18,7 +18,7 @@ QString campo(KDTabDati* tabella, int riga, int ncd)
     return valore;
 }
 
-QString senzaParentesiNeMeno(QString testo)
+QString withoutBracketsOrMinus(QString testo)
 {
     TipoContiBase::ContabilitaTrasformaInCC(testo, QChar());
     return testo;
@@ -44,7 +44,7 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
 
     if (datiBase.ConIva) {
         csCodIvaTesto = riga.CampoDatiGetString(1111);
-        csCodIva = senzaParentesiNeMeno(TipoContiBase::ContoCommentato_Rimuovi(csCodIvaTesto));
+        csCodIva = withoutBracketsOrMinus(TipoContiBase::ContoCommentato_Rimuovi(csCodIvaTesto));
         KDTabDati* tabIva = contBase->tabIvaCod;
         if (!csCodIva.isEmpty() && tabIva) {
             if (!tabIva->GetNrRiga(1011, csCodIva, nrRigaCodIva)) {
@@ -65,8 +65,8 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
                 bool diversi = CStringNumero::ImportoSetSegnoPositivo(riga.CampoDatiGetString(1112))
                         != campo(tabIva, r, 1016)
                     || riga.CampoDatiGetString(1130) != campo(tabIva, r, 1015)
-                    || senzaParentesiNeMeno(riga.CampoDatiGetString(1114))
-                        != senzaParentesiNeMeno(contoCodice)
+                    || withoutBracketsOrMinus(riga.CampoDatiGetString(1114))
+                        != withoutBracketsOrMinus(contoCodice)
                     || riga.CampoDatiGetString(1144) != campo(tabIva, r, 1019)
                     || riga.CampoDatiGetString(1141) != arrotondamento;
                 if (!datiBase.utenteModificaIvaImportoBaseIs

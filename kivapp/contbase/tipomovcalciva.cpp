@@ -10,19 +10,19 @@
 
 namespace {
 
-CDecimal cento()
+CDecimal hundred()
 {
     return CDecimal(100);
 }
 
 // x to the nearest multiple of the step (none for an empty or zero step),
 // then to the rounding; zero gives the empty text.
-QString arrotondaPasso(const CDecimal& x, const CArrotonda& arrotonda, const QString& passo)
+QString roundToStep(const CDecimal& x, const CArrotonda& arrotonda, const QString& passo)
 {
     return CStringNumero::ConvFromNum(x, arrotonda, passo, false);
 }
 
-QString testoDi(const CDecimal& x, const CArrotonda& arrotonda)
+QString textOf(const CDecimal& x, const CArrotonda& arrotonda)
 {
     return x.GetAsQString(arrotonda, false);
 }
@@ -96,17 +96,17 @@ void TipoMovCalcIva::AzzeraValori(bool tutti)
         t->clear();
 }
 
-bool TipoMovCalcIva::conTabellaCodici() const
+bool TipoMovCalcIva::withCodesTable() const
 {
     return contBase && contBase->tabIvaCod;
 }
 
 QString TipoMovCalcIva::testo(const CDecimal& valore) const
 {
-    return testoDi(valore, arrotondaImporti);
+    return textOf(valore, arrotondaImporti);
 }
 
-bool TipoMovCalcIva::leggiCodice(const QString& codice)
+bool TipoMovCalcIva::readCode(const QString& codice)
 {
     csCodIva = TipoContiBase::ContoCommentato_Rimuovi(codice);
     if (csCodIva.isEmpty())
@@ -143,9 +143,9 @@ bool TipoMovCalcIva::leggiCodice(const QString& codice)
 
 bool TipoMovCalcIva::LeggiValoriDaTabCodIva(const TipoRiga& riga)
 {
-    if (!conTabellaCodici())
+    if (!withCodesTable())
         return false;
-    if (!leggiCodice(riga.CampoDatiGetString(1111)))
+    if (!readCode(riga.CampoDatiGetString(1111)))
         return false;
     csPercCC = riga.CampoDatiGetString(1113);
     csPercNonDeducibile = riga.CampoDatiGetString(1116);
@@ -165,9 +165,9 @@ bool TipoMovCalcIva::LeggiValoriDaTabCodIva(const TipoRiga& riga)
 
 bool TipoMovCalcIva::LeggiValoriDaTabCodIva(const QString& codice)
 {
-    if (!conTabellaCodici())
+    if (!withCodesTable())
         return false;
-    if (!leggiCodice(codice))
+    if (!readCode(codice))
         return false;
     contBase->tabIvaCod->CampoDatiGet(nrRigaCodIva, 1018, csImportoBaseIs);
     if (!csImportoBaseIs.isEmpty())
@@ -274,7 +274,7 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
     csPercivaEffettiva = csPercIva;
     if (!csImportoIva.isEmpty() && !csImponibile.isEmpty())
         csPercivaEffettiva
-            = testoDi(dec(csImportoIva) / dec(csImponibile) * cento(), arrotondaPerc);
+            = textOf(dec(csImportoIva) / dec(csImponibile) * hundred(), arrotondaPerc);
     if (codIvaInverti)
         csImponibile = CStringNumero::ImportoSetSegnoNegativo(csImponibile);
     return true;
@@ -282,7 +282,7 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
 
 bool TipoMovCalcIva::CalcolaImportiIva(TipoRiga& riga, const QString& importo)
 {
-    if (!conTabellaCodici())
+    if (!withCodesTable())
         return false;
     if (LeggiValoriDaTabCodIva(riga) && CalcolaImportiIva_Calcola(importo)) {
         righeScritte = ScriviValoriInRigaMov(riga);
@@ -335,10 +335,10 @@ bool TipoMovCalcIva::CalcolaImportoLordoIvaSenzaTrattCC(const QString& importo,
     if (importo.isEmpty() || percCC.isEmpty() || dec(percCC) <= CDecimal())
         return true;
     const CDecimal a = dec(importo);
-    const CDecimal f = CDecimal(1) - dec(percCC) / cento();
+    const CDecimal f = CDecimal(1) - dec(percCC) / hundred();
     const CDecimal g = f > CDecimal() ? a / f : CDecimal();
-    lordo = testoDi(g, arrotonda);
-    commissione = testoDi(g - a, arrotonda);
+    lordo = textOf(g, arrotonda);
+    commissione = textOf(g - a, arrotonda);
     return true;
 }
 
@@ -349,13 +349,13 @@ bool TipoMovCalcIva::CalcolaImponibileIvaDaImportoLordo(const QString& lordo, co
     imponibile = lordo;
     if (lordo.isEmpty() || perc.isEmpty())
         return true;
-    CDecimal d = CDecimal(1) + dec(perc) / cento();
+    CDecimal d = CDecimal(1) + dec(perc) / hundred();
     if (d.IsZero())
         return true;
     d = d.Abs();
     const CDecimal g = dec(lordo);
-    iva = arrotondaPasso(g - g / d, arrotonda, passo);
-    imponibile = testoDi(g - dec(iva), arrotonda);
+    iva = roundToStep(g - g / d, arrotonda, passo);
+    imponibile = textOf(g - dec(iva), arrotonda);
     return true;
 }
 
@@ -366,12 +366,12 @@ bool TipoMovCalcIva::CalcolaImportoLordoIvaDaImponibile(const QString& imponibil
     lordo = imponibile;
     if (imponibile.isEmpty() || perc.isEmpty())
         return true;
-    const CDecimal r = (dec(perc) / cento()).Abs();
+    const CDecimal r = (dec(perc) / hundred()).Abs();
     if (r.IsZero())
         return true;
     const CDecimal t = dec(imponibile);
-    iva = arrotondaPasso(t * r, arrotonda, passo);
-    lordo = testoDi(t + dec(iva), arrotonda);
+    iva = roundToStep(t * r, arrotonda, passo);
+    lordo = textOf(t + dec(iva), arrotonda);
     return true;
 }
 
@@ -382,12 +382,12 @@ bool TipoMovCalcIva::CalcolaImportoLordoIvaDaImportoIva(const QString& iva, cons
     lordo.clear();
     if (iva.isEmpty() || perc.isEmpty())
         return true;
-    const CDecimal r = (dec(perc) / cento()).Abs();
+    const CDecimal r = (dec(perc) / hundred()).Abs();
     if (r.IsZero())
         return true;
     const CDecimal v = dec(iva);
-    imponibile = arrotondaPasso(v / r, arrotonda, passo);
-    lordo = testoDi(v + dec(imponibile), arrotonda);
+    imponibile = roundToStep(v / r, arrotonda, passo);
+    lordo = textOf(v + dec(imponibile), arrotonda);
     return true;
 }
 
@@ -401,8 +401,8 @@ bool TipoMovCalcIva::CalcolaImportoIvaDeducibileDaImportoIva(const QString& iva,
     const CDecimal p = dec(percNonDeducibile).Abs();
     if (p.IsZero())
         return true;
-    const CDecimal x = dec(iva) * (cento() - p) / cento();
-    deducibile = x.IsZero() ? QString() : arrotondaPasso(x, arrotonda, passo);
+    const CDecimal x = dec(iva) * (hundred() - p) / hundred();
+    deducibile = x.IsZero() ? QString() : roundToStep(x, arrotonda, passo);
     return true;
 }
 
@@ -413,8 +413,8 @@ bool TipoMovCalcIva::CalcolaPercIvaPerCalcolo(
     if (percAlLordo.isEmpty() || perc.isEmpty())
         return true;
     const CDecimal r = dec(perc);
-    if (CDecimal() < r && r < cento())
-        percPerCalcolo = (r / (cento() - r) * cento()).GetAsQString(false);
+    if (CDecimal() < r && r < hundred())
+        percPerCalcolo = (r / (hundred() - r) * hundred()).GetAsQString(false);
     else
         percPerCalcolo.clear();
     return true;

@@ -93,7 +93,7 @@ public:
     int importoBaseIs = 0;
 
 private:
-    bool leggiCodice(const QString& codice);
+    bool readCode(const QString& codice);
     QString testo(const CDecimal& valore) const;
-    bool conTabellaCodici() const;
+    bool withCodesTable() const;
 };

@@ -11,7 +11,7 @@
 #include "base/tables/tiponomecampocrea.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/contcolumns.h"
-#include "kivapp/doppiaba/doppiatext.h"
+#include "kivapp/contbase/doppiatext.h"
 
 #include <utility>
 

@@ -12,7 +12,7 @@
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "kivapp/contbase/contatext.h"
-#include "kivapp/doppiaba/doppiatext.h"
+#include "kivapp/contbase/doppiatext.h"
 
 namespace {
 

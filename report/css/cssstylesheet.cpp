@@ -120,6 +120,8 @@ void CssStyleSheet::CreateDefaultStyles()
 
 void CssStyleSheet::DisposeStyles()
 {
+    levelIndex.clear();
+    chainKeys.clear();
     currentStyles.clear();
     addedStyles.clear();
     defaultStyles.clear();
@@ -249,41 +251,75 @@ void CssStyleSheet::appendStyleId(const ICssNode* node, QString& key) const
         if (separate)
             key += QLatin1Char(' ');
         separate = true;
-        if (const ICssStyle* inlineStyle = current->GetInlineStyle())
-            key += QString::number(inlineStyle->GetSerial()) + QLatin1Char('@');
-        for (const QString& name : current->GetPseudoClasses()) {
-            appendKeyPart(key, name);
-            key += QLatin1Char(':');
-        }
-        for (const QString& name : current->GetClasses()) {
-            appendKeyPart(key, name);
-            key += QLatin1Char('.');
-        }
-        const QString* id = current->GetId();
-        if (id && !id->isEmpty()) {
-            appendKeyPart(key, *id);
-            key += QLatin1Char('#');
-        }
-        appendKeyPart(key, current->GetTag());
+        appendOwnLevel(current, key);
     }
+}
+
+void CssStyleSheet::appendOwnLevel(const ICssNode* node, QString& key) const
+{
+    if (const ICssStyle* inlineStyle = node->GetInlineStyle())
+        key += QString::number(inlineStyle->GetSerial()) + QLatin1Char('@');
+    for (const QString& name : node->GetPseudoClasses()) {
+        appendKeyPart(key, name);
+        key += QLatin1Char(':');
+    }
+    for (const QString& name : node->GetClasses()) {
+        appendKeyPart(key, name);
+        key += QLatin1Char('.');
+    }
+    const QString* id = node->GetId();
+    if (id && !id->isEmpty()) {
+        appendKeyPart(key, *id);
+        key += QLatin1Char('#');
+    }
+    appendKeyPart(key, node->GetTag());
 }
 
 const ICssStyle* CssStyleSheet::GetCurrentStyle(const ICssNode* node) const
 {
     if (!node)
         return nullptr;
+    const ICssNode* parent = node->GetParent();
+    const ICssStyle* parentStyle = nullptr;
+    if (parent) {
+        parentStyle = node->GetCachedParentStyle();
+        if (!parentStyle)
+            parentStyle = GetCurrentStyle(parent);
+    }
     keyBuffer.resize(0);
-    keyBuffer.reserve(256);
-    appendStyleId(node, keyBuffer);
+    appendOwnLevel(node, keyBuffer);
+    const auto indexed = levelIndex.constFind(qMakePair(parentStyle, keyBuffer));
+    if (indexed != levelIndex.constEnd())
+        return indexed.value();
+    const QString level = keyBuffer;
+
+    const auto parentKey = chainKeys.constFind(parentStyle);
+    if (!parent) {
+        keyBuffer = level;
+    } else if (parentKey != chainKeys.constEnd()) {
+        keyBuffer = level + QLatin1Char(' ') + *parentKey.value();
+    } else {
+        keyBuffer.resize(0);
+        keyBuffer.reserve(256);
+        appendStyleId(node, keyBuffer);
+    }
+    const ICssStyle* style;
     const auto found = currentStyles.find(keyBuffer);
     if (found != currentStyles.end())
-        return found->second.get();
+        style = found->second.get();
+    else
+        style = computeStyle(node, parentStyle);
+    levelIndex.insert(qMakePair(parentStyle, level), style);
+    return style;
+}
 
+const ICssStyle* CssStyleSheet::computeStyle(
+    const ICssNode* node, const ICssStyle* parentStyle) const
+{
     auto owned = std::make_unique<CssStyle>();
     CssStyle* computed = owned.get();
-    currentStyles.emplace(keyBuffer, std::move(owned));
-    const ICssNode* parent = node->GetParent();
-    const ICssStyle* parentStyle = parent ? GetCurrentStyle(parent) : nullptr;
+    const auto entry = currentStyles.emplace(keyBuffer, std::move(owned)).first;
+    chainKeys.insert(computed, &entry->first);
 
     // From the most important rule down; the first rule that sets an id wins.
     const QList<const ICssStyle*> rules = GetNodeStyles(node);

@@ -3,7 +3,9 @@
 // creators add theirs before the first style is computed. Computed styles
 // are cached per chain of tags, ids, classes, pseudo-classes and inline
 // styles of a node and its ancestors, and stay until Clear() or destruction:
-// rules added later reach only chains not computed yet.
+// rules added later reach only chains not computed yet. A look-up that hits
+// costs the node's own level only, not the chain above it: the cache is also
+// indexed by the parent's computed style and the node's own level.
 //
 // Not thread-safe: GetCurrentStyle fills the cache although it is const, so a
 // sheet and the document it styles are used by one thread at a time.
@@ -11,7 +13,9 @@
 
 #include "report/css/icssstylesheet.h"
 
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 #include <map>
@@ -65,6 +69,8 @@ private:
     void CreateDefaultStyles();
     void DisposeStyles();
     void appendStyleId(const ICssNode* node, QString& key) const;
+    void appendOwnLevel(const ICssNode* node, QString& key) const;
+    const ICssStyle* computeStyle(const ICssNode* node, const ICssStyle* parentStyle) const;
     void sortAddedStyles();
     QString computeFontSize(const QString& text, const ICssStyle* parentStyle) const;
 
@@ -73,6 +79,12 @@ private:
     StyleList addedStyles;
     StyleList defaultStyles;
     mutable std::map<QString, std::unique_ptr<CssStyle>> currentStyles;
+    // The parent's computed style and the node's own level, to the computed
+    // style kept in currentStyles.
+    mutable QHash<QPair<const ICssStyle*, QString>, const ICssStyle*> levelIndex;
+    // Each computed style's key in currentStyles, so that a child's key is
+    // its own level before its parent's key.
+    mutable QHash<const ICssStyle*, const QString*> chainKeys;
     // Reused for every look-up, so that a cache hit allocates nothing.
     mutable QString keyBuffer;
 };

@@ -27,6 +27,9 @@ public:
     virtual ICssNode* GetParent() const = 0;
     // The node's own declarations, or null.
     virtual const ICssStyle* GetInlineStyle() const = 0;
+    // The parent's computed style when the node keeps it at hand (layout
+    // views do), else null: it spares the sheet a walk up the ancestors.
+    virtual const ICssStyle* GetCachedParentStyle() const { return nullptr; }
 };
 
 } // namespace Report

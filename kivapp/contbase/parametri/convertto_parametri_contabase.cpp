@@ -13,7 +13,7 @@
 namespace {
 
 // A number option that is present; a text that is no number reads as 0.
-void numeroDaOpzione(const QMap<QString, QString>& valori, const char* chiave, int& valore)
+void numberFromOption(const QMap<QString, QString>& valori, const char* chiave, int& valore)
 {
     const auto it = valori.constFind(QLatin1String(chiave));
     if (it != valori.constEnd())
@@ -53,10 +53,10 @@ void ConvertTo_Parametri_ContaBase::InitValues()
     }
 
     ClearIncludeItems();
-    creaListaInclusi();
+    createIncludedList();
 }
 
-void ConvertTo_Parametri_ContaBase::creaListaInclusi()
+void ConvertTo_Parametri_ContaBase::createIncludedList()
 {
     if (!cartella)
         return;
@@ -135,13 +135,13 @@ void ConvertTo_Parametri_ContaBase::ConvertFrom_Map(const QMap<QString, QString>
         SetItemPrintFromOption(l.id, inclusi, QLatin1Char(l.lettera), l.predefinito);
     CmdExecute_param::SetBoolFromOptions(inclusi, QLatin1Char('M'), periodiAnnoCompleto);
 
-    numeroDaOpzione(valori, "export_include_ma", contiPeriodiNrMesi);
+    numberFromOption(valori, "export_include_ma", contiPeriodiNrMesi);
     if (contiPeriodiNrMesi == 0)
         contiPeriodiNrMesi = 3;
-    numeroDaOpzione(valori, "export_include_mv", ivaPeriodiNrMesi);
+    numberFromOption(valori, "export_include_mv", ivaPeriodiNrMesi);
     if (ivaPeriodiNrMesi == 0)
         ivaPeriodiNrMesi = 3;
-    numeroDaOpzione(valori, "export_include_mm", maxNrPeriodi);
+    numberFromOption(valori, "export_include_mm", maxNrPeriodi);
     if (maxNrPeriodi <= 0)
         maxNrPeriodi = 36;
 

@@ -46,5 +46,5 @@ protected:
     void declareFields(ParametriDlgFields& c) override;
 
 private:
-    void creaListaInclusi();
+    void createIncludedList();
 };

@@ -26,8 +26,8 @@ void CreaListaSerie_Parametri::declareFields(ParametriDlgFields& c)
     c.field(periodiAnnoCompleto, true, "periodiAnnoCompleto");
     c.field(tipoSuddivisione, 0, "tipoSuddivisione");
     c.field(intestazioneSegmenti, 0, "intestazioneSegmenti");
-    c.xml([this](QDomElement& parent) { scriviListe(parent); },
-        [this](const QDomElement& element) { leggiListe(element); });
+    c.xml([this](QDomElement& parent) { writeLists(parent); },
+        [this](const QDomElement& element) { readLists(element); });
     c.record(periodo, "periodo", 1100);
     c.record(periodoComplessivo, "periodoComplessivo");
     c.field(tabIdConti, 0, nullptr, 1001);
@@ -36,7 +36,7 @@ void CreaListaSerie_Parametri::declareFields(ParametriDlgFields& c)
     ParametriDlgXML::declareFields(c);
 }
 
-void CreaListaSerie_Parametri::scriviListe(QDomElement& parent) const
+void CreaListaSerie_Parametri::writeLists(QDomElement& parent) const
 {
     QDomDocument doc = parent.ownerDocument();
     QDomElement segmenti = doc.createElement(QStringLiteral("listaSegmenti"));
@@ -58,7 +58,7 @@ void CreaListaSerie_Parametri::scriviListe(QDomElement& parent) const
     parent.appendChild(livelli);
 }
 
-void CreaListaSerie_Parametri::leggiListe(const QDomElement& element)
+void CreaListaSerie_Parametri::readLists(const QDomElement& element)
 {
     listaSegmenti.clear();
     const QDomElement segmenti = element.firstChildElement(QStringLiteral("listaSegmenti"));

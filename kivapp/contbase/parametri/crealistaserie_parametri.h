@@ -57,6 +57,6 @@ protected:
     void declareFields(ParametriDlgFields& c) override;
 
 private:
-    void scriviListe(QDomElement& parent) const;
-    void leggiListe(const QDomElement& element);
+    void writeLists(QDomElement& parent) const;
+    void readLists(const QDomElement& element);
 };

@@ -13,7 +13,7 @@ constexpr int idTabellaMovimenti = 103;
 constexpr int ncdData = 1010;
 
 // The leading decimal digits of a text; 0 without any.
-int cifreIniziali(const QString& testo)
+int leadingDigits(const QString& testo)
 {
     int valore = 0;
     for (const QChar c : testo) {
@@ -24,7 +24,7 @@ int cifreIniziali(const QString& testo)
     return valore;
 }
 
-QString dueCifre(int numero)
+QString twoDigits(int numero)
 {
     return QString::number(numero).rightJustified(2, QLatin1Char('0'));
 }
@@ -293,11 +293,11 @@ QString DatiSelezionaPeriodo::AbbrevPeriodo_Get() const
     if (CDate::GetPeriodoEsatto_Anno(inizio, fine))
         return prefisso + QStringLiteral("Y01");
     if (const int mese = CDate::GetPeriodoEsatto_Mese(inizio, fine))
-        return prefisso + QLatin1Char('M') + dueCifre(mese);
+        return prefisso + QLatin1Char('M') + twoDigits(mese);
     if (const int trimestre = CDate::GetPeriodoEsatto_Trim(inizio, fine))
-        return prefisso + QLatin1Char('Q') + dueCifre(trimestre);
+        return prefisso + QLatin1Char('Q') + twoDigits(trimestre);
     if (const int semestre = CDate::GetPeriodoEsatto_Sem(inizio, fine))
-        return prefisso + QLatin1Char('S') + dueCifre(semestre);
+        return prefisso + QLatin1Char('S') + twoDigits(semestre);
     return QString();
 }
 
@@ -305,16 +305,16 @@ QString DatiSelezionaPeriodo::AbbrevPeriodo_GetPreviousYear(const QString& abbre
 {
     if (abbreviazione.size() != 7)
         return QString();
-    return QString::number(cifreIniziali(abbreviazione.left(4)) - 1) + abbreviazione.mid(4);
+    return QString::number(leadingDigits(abbreviazione.left(4)) - 1) + abbreviazione.mid(4);
 }
 
 QString DatiSelezionaPeriodo::AbbrevPeriodo_GetPreviousPeriod(const QString& abbreviazione)
 {
     if (abbreviazione.size() != 7)
         return QString();
-    int anno = cifreIniziali(abbreviazione.left(4));
+    int anno = leadingDigits(abbreviazione.left(4));
     const QChar lettera = abbreviazione.at(4);
-    int numero = cifreIniziali(abbreviazione.mid(5));
+    int numero = leadingDigits(abbreviazione.mid(5));
     if (numero < 2) {
         --anno;
         switch (lettera.unicode()) {
@@ -336,7 +336,7 @@ QString DatiSelezionaPeriodo::AbbrevPeriodo_GetPreviousPeriod(const QString& abb
     } else {
         --numero;
     }
-    return QString::number(anno) + lettera + dueCifre(numero);
+    return QString::number(anno) + lettera + twoDigits(numero);
 }
 
 void DatiSelezionaPeriodo::SetAttributePeriodTabDati(KDTabDati* tabella) const

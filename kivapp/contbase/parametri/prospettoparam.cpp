@@ -28,19 +28,19 @@ void ProspettoParam::declareFields(ParametriDlgFields& c)
     ParametriDlgXML::declareFields(c);
     c.field(lastPage, 0, nullptr, 1011);
     c.record(paramViste);
-    c.xml([this](QDomElement& parent) { scriviViste(parent); },
-        [this](const QDomElement& element) { leggiViste(element); });
+    c.xml([this](QDomElement& parent) { writeViews(parent); },
+        [this](const QDomElement& element) { readViews(element); });
     c.field(csColonnaRaggr, QString());
 }
 
-void ProspettoParam::scriviViste(QDomElement& parent) const
+void ProspettoParam::writeViews(QDomElement& parent) const
 {
     const QDomNode viste = paramViste.ToXml();
     if (!viste.isNull())
         parent.appendChild(parent.ownerDocument().importNode(viste, true));
 }
 
-void ProspettoParam::leggiViste(const QDomElement& element)
+void ProspettoParam::readViews(const QDomElement& element)
 {
     const QDomElement viste = element.firstChildElement(QStringLiteral("ParametriVisteXML"));
     if (!viste.isNull())

@@ -44,6 +44,6 @@ protected:
     void declareFields(ParametriDlgFields& c) override;
 
 private:
-    void scriviViste(QDomElement& parent) const;
-    void leggiViste(const QDomElement& element);
+    void writeViews(QDomElement& parent) const;
+    void readViews(const QDomElement& element);
 };

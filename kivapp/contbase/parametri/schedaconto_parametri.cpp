@@ -39,13 +39,13 @@ void SchedaConto_Parametri::declareFields(ParametriDlgFields& c)
     c.field(csConto, QString(), "csConto", 1008);
     c.kept(csTestoInputConti, "csTestoInputConti");
     c.kept(usaTestoInputConti, "usaTestoInputConti");
-    c.xml([this](QDomElement& parent) { scriviListaConti(parent); },
-        [this](const QDomElement& element) { leggiListaConti(element); });
+    c.xml([this](QDomElement& parent) { writeAccountList(parent); },
+        [this](const QDomElement& element) { readAccountList(element); });
     c.record(periodo, "periodo", 1100);
     ParametriDlgXML::declareFields(c);
 }
 
-void SchedaConto_Parametri::scriviListaConti(QDomElement& parent) const
+void SchedaConto_Parametri::writeAccountList(QDomElement& parent) const
 {
     QDomDocument doc = parent.ownerDocument();
     QDomElement elemento = doc.createElement(QStringLiteral("listaConti"));
@@ -57,7 +57,7 @@ void SchedaConto_Parametri::scriviListaConti(QDomElement& parent) const
     parent.appendChild(elemento);
 }
 
-void SchedaConto_Parametri::leggiListaConti(const QDomElement& element)
+void SchedaConto_Parametri::readAccountList(const QDomElement& element)
 {
     listaConti.VuotaLista();
     const QDomElement elemento = element.firstChildElement(QStringLiteral("listaConti"));

@@ -48,6 +48,6 @@ protected:
     void declareFields(ParametriDlgFields& c) override;
 
 private:
-    void scriviListaConti(QDomElement& parent) const;
-    void leggiListaConti(const QDomElement& element);
+    void writeAccountList(QDomElement& parent) const;
+    void readAccountList(const QDomElement& element);
 };

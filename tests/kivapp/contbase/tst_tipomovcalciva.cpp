@@ -45,6 +45,8 @@ private slots:
     void rowVatFromCodeTable_data();
     void rowVatFromCodeTable();
     void reusedRecordIsCleared();
+    void oddRatesAndAmounts_data();
+    void oddRatesAndAmounts();
     void writingSameValuesAgainChangesNothing();
     void storedValuesReadBack();
     void codeValuesCopiedIntoRow();
@@ -181,6 +183,60 @@ void TipoMovCalcIvaTest::rowVatFromCodeTable()
         QCOMPARE(riga.CampoDatiGetString(campiControllati[i]), attesi.at(i));
     if (riuscito)
         QCOMPARE(riga.CampoDatiGetString(1114), QStringLiteral("2001"));
+}
+
+void TipoMovCalcIvaTest::oddRatesAndAmounts_data()
+{
+    QTest::addColumn<QString>("perc");
+    QTest::addColumn<QString>("lordo");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("importo");
+    QTest::addColumn<QString>("iva");
+    QTest::addColumn<QString>("imponibile");
+    // A rate of -100 would divide by zero: no VAT, the amount stays taxable.
+    QTest::newRow("rate -100 on gross amount") << "-100"
+                                               << "" << 0 << "50"
+                                               << ""
+                                               << "50";
+    QTest::newRow("rate 100 on gross") << "100"
+                                       << "1" << 0 << "50"
+                                       << ""
+                                       << "50";
+    QTest::newRow("rate that is no number") << "abc"
+                                            << "" << 1 << "50"
+                                            << ""
+                                            << "50";
+    QTest::newRow("no rate, VAT amount") << ""
+                                         << "" << 2 << "8"
+                                         << "8"
+                                         << "";
+    QTest::newRow("amount beyond 34 digits")
+        << "8"
+        << "" << 0 << "1234567890123456789012345678901234567890"
+        << ""
+        << "";
+    QTest::newRow("unknown amount type") << "8"
+                                         << "" << 7 << "108"
+                                         << ""
+                                         << "";
+}
+
+void TipoMovCalcIvaTest::oddRatesAndAmounts()
+{
+    QFETCH(QString, perc);
+    QFETCH(QString, lordo);
+    QFETCH(int, tipo);
+    QFETCH(QString, importo);
+    QFETCH(QString, iva);
+    QFETCH(QString, imponibile);
+    TipoMovCalcIva calc(nullptr);
+    calc.csPercIva = perc;
+    calc.csPercIvaAlLordo = lordo;
+    calc.CompletaValoriLetti();
+    calc.importoBaseIs = tipo;
+    QVERIFY(calc.CalcolaImportiIva_Calcola(importo));
+    QCOMPARE(calc.csImportoIva, iva);
+    QCOMPARE(calc.csImponibile, imponibile);
 }
 
 void TipoMovCalcIvaTest::reusedRecordIsCleared()

@@ -2,13 +2,13 @@
 // "style width (x1,y1)-(x2,y2) colour".
 #pragma once
 
-#include "report/devices/ibasedevice.h"
+#include "report/devices/mockdevice.h"
 
 #include <QPointF>
 #include <QString>
 #include <QStringList>
 
-class RecordingDevice : public Report::IBaseDevice
+class RecordingDevice : public Report::MockDevice
 {
 public:
     void DrawLine(QColor color, double width, LineStyle style, const QPointF& from,

@@ -93,7 +93,7 @@ const Caso* trova(const Caso* casi, int n, int numero)
     return nullptr;
 }
 
-void calcola(TipoMovCalcIva& calcResult, TipoMovCalcIva& calcConfronto, const Caso& c, bool tutti)
+void calculate(TipoMovCalcIva& calcResult, TipoMovCalcIva& calcConfronto, const Caso& c, bool tutti)
 {
     calcResult.csIvaDovuta = testo(c.ivaDovuta);
     calcResult.csImportoBaseIs = testo(c.importoBaseIs);
@@ -144,7 +144,7 @@ void TestTipoCalcIva::CreaValori_case1(
     calcResult.csArrotondamentoMinimo.clear();
     calcResult.csPercCC.clear();
     if (const Caso* c = trova(casi1, int(std::size(casi1)), caso))
-        calcola(calcResult, calcConfronto, *c, false);
+        calculate(calcResult, calcConfronto, *c, false);
 }
 
 void TestTipoCalcIva::CreaValori_case2(
@@ -155,7 +155,7 @@ void TestTipoCalcIva::CreaValori_case2(
     calcResult.csPercIva = QStringLiteral("8.00");
     calcResult.csContoIva = QStringLiteral("2001");
     if (const Caso* c = trova(casi2, int(std::size(casi2)), caso))
-        calcola(calcResult, calcConfronto, *c, true);
+        calculate(calcResult, calcConfronto, *c, true);
 }
 
 void TestTipoCalcIva::testCalcolo()

@@ -1,4 +1,4 @@
-#include "kivapp/cambi/cambitext.h"
+#include "kivapp/contbase/cambitext.h"
 
 CambiText::CambiText(TextId id, int count)
     : TextDef("CambiText", count)

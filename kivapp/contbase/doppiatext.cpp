@@ -1,4 +1,4 @@
-#include "kivapp/doppiaba/doppiatext.h"
+#include "kivapp/contbase/doppiatext.h"
 
 DoppiaText::DoppiaText(TextId id, int count)
     : TextDef("DoppiaText", count)

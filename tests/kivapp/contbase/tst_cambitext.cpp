@@ -1,6 +1,6 @@
 #include "devtools/testregistry.h"
-#include "kivapp/cambi/cambimsg.h"
-#include "kivapp/cambi/cambitext.h"
+#include "kivapp/contbase/cambimsg.h"
+#include "kivapp/contbase/cambitext.h"
 
 #include <QTest>
 

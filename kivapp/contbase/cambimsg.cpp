@@ -1,4 +1,4 @@
-#include "kivapp/cambi/cambimsg.h"
+#include "kivapp/contbase/cambimsg.h"
 
 CambiMsg::CambiMsg(TextId id, int count)
     : TextDef("CambiMsg", count)

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "base/app/apptext.h"
+#include "base/document/marksdetails.h"
+#include "base/tables/campomimetype.h"
+#include "base/tables/colonnalist.h"
+#include "base/tables/tabdatiposition.h"
+#include "base/tables/tipocolonna.h"
+#include "base/tables/tiporiga.h"
+
+#include <QAbstractTableModel>
+#include <QBrush>
+#include <QItemSelection>
+#include <QList>
+#include <QModelIndex>
+#include <QPair>
+#include <QString>
+
+#include <memory>
+
+class ContenitoreUndo;
+class KDTabDati;
+class KivCartella;
+class QFont;
+class StileModifica;
+class WaitToolAccess;
+
+// The item model through which a grid shows and edits one table of a
+// document: the rows of the table's main list, plus an empty bottom line on
+// which a new row is typed, over the columns of one of the table's views (a
+// private copy). Cells hold the table's internal text; the model converts it
+// for display and for the editor, writes every edit through the table's
+// checked write with one undo step, and relays the table's own change signals
+// as model signals, so that every view on the table stays current.
+//
+// GUI thread only. Rows are always read from the table at the moment of the
+// call; the roles that need row attributes read the row in place.
+class KivTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    // Roles the cell delegate, the grid and the clipboard read.
+    enum Roles : int {
+        ColonnaRole = Qt::UserRole + 1,
+        TableIdRole = Qt::UserRole + 2,
+        KivActionRole = Qt::UserRole + 3,
+        StileRigaRole = Qt::UserRole + 4,
+        NewPageRole = Qt::UserRole + 5,
+        BlockReasonRole = Qt::UserRole + 6,
+        FitHeightRole = Qt::UserRole + 7,
+        RawValueRole = Qt::UserRole + 9,
+    };
+
+    explicit KivTableModel(QObject* parent = nullptr);
+    KivTableModel(KDTabDati* table, QObject* parent);
+    ~KivTableModel() override;
+
+    void setTabDati(KDTabDati* table);
+    KDTabDati* getTabDati() const { return table; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(
+        int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool setHeaderData(
+        int section, Qt::Orientation orientation, const QVariant& value, int role) override;
+    bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    bool isEmptyBottomLine(int row) const;
+    bool isIndexEditable(const QModelIndex& index) const;
+
+    // Copies view nr (0 the default view) in and makes it the table's
+    // default view; sends no model signal.
+    void setVistaAttuale(int nrVista);
+    int getNrVistaAttuale() const;
+    TipoColonna retrieveColonna(int column) const;
+    TipoRiga retrieveRiga(int row) const;
+    // In the current view and in the stored view of the same number; marks
+    // the document modified.
+    void SetColonnaParametro(int ncd, TipoColonna::colParam param, const QString& value);
+    // A row outside the table addresses row 0.
+    QModelIndex indexNcd(int row, int ncd) const;
+
+    bool getCampoDati(int row, int column, QString& out) const;
+    // With undo a write past the end appends the row first, in the same step.
+    bool setCampoDati(int row, int column, QString& text, bool undo);
+
+    int getNextVisibleRowIndexInVista(int row) const;
+    int getPreviousVisibleRowIndexInVista(int row) const;
+    int getLastVisibleRow() const;
+    int getNextVisibleColumnIndexInVista(int column) const;
+    int getPreviousVisibleColumnIndexInVista(int column) const;
+    int getLastVisibleColumn() const;
+
+    QBrush getBackgroundRole(int row) const;
+    CampoMimeType getCampoMime(const QModelIndex& index) const;
+    // A text colour readable on the background, as close to `wanted` as the
+    // contrast allows.
+    static QColor contrastingColor(const QBrush& background, const QColor& wanted);
+
+    // Row edits, each one undo step.
+    bool insertRowsConUndo(int row, int count, const QModelIndex& current);
+    void resetCellsConUndo(QList<QModelIndex> cells, AppText::TextId text);
+    void resetRowsConUndo(QList<QModelIndex> cells, AppText::TextId text);
+    // The selection's rows between its top and bottom; the returned guard
+    // keeps the progress display until the caller drops it.
+    std::unique_ptr<WaitToolAccess> setStileRiga(
+        int cursorRow, const QItemSelection& selection, const StileModifica& change);
+    void setProtezioneRighe(int first, int last, TipoRiga::TipoProtezione protection);
+    // Sets the colour on the selected rows, or removes it when every one has
+    // it already; an invalid colour removes it.
+    void setMarks(const QItemSelection& selection, const QModelIndex& current, const QColor& colour,
+        MarksDetails::colorTypes type);
+    int findNextMark(int row) const;
+    bool isNewPageStart(int row) const;
+    void setNewPageStart(int row, bool flag);
+    bool isRigaProtetta(int row) const;
+    // The sum in internal number form and the number of values added.
+    QPair<QString, int> sumSelection(const QList<QModelIndex>& cells) const;
+    void copyValues(const QModelIndex& from, const QModelIndex& to);
+
+    // The cell the edit bar is editing shows the edit bar's text.
+    QModelIndex editBarIndex;
+    QString editBarText;
+
+signals:
+    void RigaAppendedOnSetCampoDati();
+
+protected slots:
+    void kdtBeginInsertRows(int first, int count);
+    void kdtBeginRemoveRows(int first, int count);
+    void kdtBeginResetTable();
+    void kdtColumnDataChanged(int ncd);
+    void kdtFieldDataChanged(int row, int ncd);
+    void kdtEndInsertRows();
+    void kdtEndRemoveRows();
+    void kdtEndResetTable();
+    void kdtHeaderDataChanged(Qt::Orientation orientation, int first, int count = 1);
+    void kdtResetTable();
+    void kdtRowDataChanged(int row, int count = 1);
+    void kdtAllDataChanged();
+
+private:
+    int tableRowCount() const;
+    // The table row in place; null past the end or without a table.
+    const TipoRiga* rowAt(int row) const;
+    KivCartella* document() const;
+    TabDatiPosition cellPosition(int row, int ncd, TabDatiPosition::SourceRequest kind) const;
+    void retakeDefaultView();
+    QString displayText(const QModelIndex& index, const TipoColonna& column) const;
+    QFont cellFont(int row, const TipoColonna& column) const;
+    QColor textColour(int row, const TipoColonna& column) const;
+    QString blockReason(int row, const TipoColonna& column) const;
+    QVariant rowHeaderData(int section, int role) const;
+    QVariant columnHeaderData(int section, int role) const;
+    QFont headerFont(int section, Qt::Orientation orientation) const;
+    MarksDetails markOf(const TipoRiga* row) const;
+    void fileUndo(ContenitoreUndo* container);
+
+    KDTabDati* table = nullptr;
+    ColonnaList vista;
+};

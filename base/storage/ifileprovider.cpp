@@ -1,0 +1,3 @@
+#include "base/storage/ifileprovider.h"
+
+IFileProvider::~IFileProvider() = default;

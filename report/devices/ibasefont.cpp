@@ -1,0 +1,7 @@
+#include "report/devices/ibasefont.h"
+
+namespace Report {
+
+IBaseFont::~IBaseFont() = default;
+
+} // namespace Report

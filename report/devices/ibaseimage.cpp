@@ -1,0 +1,7 @@
+#include "report/devices/ibaseimage.h"
+
+namespace Report {
+
+IBaseImage::~IBaseImage() = default;
+
+} // namespace Report

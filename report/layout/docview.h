@@ -1,0 +1,68 @@
+// Lays a styled report document out into pages for one drawing device and
+// draws any page on request. A first pass lays the whole document into the
+// first page without breaks or height limit (so tables can measure all their
+// rows); the real pass then fills page after page, each page's body taking
+// what did not fit on the page before. Page numbers start at the start number
+// (again on a page whose first view resets the counter "page") with the
+// prefix in front; "page-nr" is set on each page and "total-pages" on the
+// root before any page is drawn. Runs in the caller's thread.
+#pragma once
+
+#include <QList>
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+
+namespace Report {
+
+class DocumentNode;
+class IBaseDevice;
+class ICssStyleSheet;
+class IView;
+class LayoutContext;
+class PageView;
+class VirtualNodeView;
+
+class DocView
+{
+public:
+    DocView(const DocumentNode& document, const ICssStyleSheet* sheet);
+    DocView(const DocView&) = delete;
+    DocView& operator=(const DocView&) = delete;
+    virtual ~DocView();
+
+    // Pages count from 1; other numbers draw nothing.
+    virtual void Draw(IBaseDevice& device, int page) const;
+    virtual const DocumentNode& GetDocNode() const { return document; }
+    // The last layout ended with the document's last page.
+    virtual bool IsLayoutDone() { return layoutDone; }
+    virtual bool HasPage(int page) const;
+    virtual void SetPrefixNumbering(const QString& prefix) { prefixNumbering = prefix; }
+    virtual void SetStartNumbering(int start) { startNumbering = start; }
+    // A page side that is not a positive finite number of at most 14400
+    // points (the largest page a PDF holds) lays out on A4 portrait.
+    virtual void Layout(
+        IBaseDevice& device, LayoutContext& context, const QSizeF& pageSize, int flags);
+    virtual int TotalPages() { return pages.size(); }
+
+    // (0, 0) outside the pages.
+    QSizeF GetPageSize(int page) const;
+    QSizeF GetSize() const { return size; }
+    void ClearPages();
+    // The view, or its first view down the tree, resets the counter "page".
+    bool GetResetCounterPage(IView* view);
+    const PageView* GetPage(int page) const;
+
+private:
+    bool layoutDone = false;
+    std::unique_ptr<VirtualNodeView> root;
+    const DocumentNode& document;
+    int startNumbering = 1;
+    QString prefixNumbering;
+    const ICssStyleSheet* sheet;
+    QSizeF size { 0, 0 };
+    QList<PageView*> pages;
+};
+
+} // namespace Report

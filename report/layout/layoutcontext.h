@@ -1,0 +1,72 @@
+// The state one layout run of a report shares among all its views: the
+// progress in per mille, signalled when it changes, the user's cancel
+// request, the messages of the views and one column-width solver per table
+// key. Made fresh for every run and never reused; used in the thread that
+// lays out.
+#pragma once
+
+#include "report/layout/layoutmsg.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <map>
+#include <memory>
+
+namespace Report {
+
+class IView;
+class SegmentConstraintLayout;
+
+class LayoutContext : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit LayoutContext(QObject* parent = nullptr);
+    ~LayoutContext() override;
+
+    virtual void AddMessage(const LayoutMsg& message);
+    virtual QList<LayoutMsg> GetMessages();
+    // Withdraws the messages of a view's discarded attempt.
+    virtual void RemoveMessages(const IView* view);
+    virtual bool IsLayoutingCancelled() const;
+
+    // Withdraws the messages of a view and of every view below it, before
+    // they are deleted, so that no message keeps a view that is gone.
+    void RemoveMessagesOfTree(IView* view);
+
+    // From position and maximum, 0 to 1000.
+    int GetLayoutStepPos() const;
+    // The solver stored under `key`; made with `width` when the key is new.
+    SegmentConstraintLayout& GetTableColLayout(const QString& key, double width);
+
+public slots:
+    virtual void IncrLayoutMaxStep(int incr = 1);
+    virtual void IncrLayoutStep(int incr = 1);
+    // Zeroes position, maximum and progress and always signals 0; the
+    // argument does not set the maximum.
+    virtual void Reset(int maxSteps = 0);
+    // While set, every step also raises the maximum by the same amount.
+    virtual void SetIncrementMaxWithPos(bool incrMaxWithPos);
+    virtual void SetLayoutStepPos(int pos);
+    virtual void SetLayoutMaxSteps(int steps);
+    virtual void CancelLayouting();
+
+signals:
+    void LayoutProgressChanged(int pos);
+
+private:
+    void updateProgress();
+
+    bool cancelled = false;
+    int stepPos = 0;
+    int maxSteps = 0;
+    int progress = 0;
+    bool incrementMaxWithPos = false;
+    QList<LayoutMsg> messages;
+    std::map<QString, std::unique_ptr<SegmentConstraintLayout>> tableColLayouts;
+};
+
+} // namespace Report

@@ -1,0 +1,192 @@
+#include "report/views/boxview.h"
+
+#include "report/css/cssattr.h"
+#include "report/css/cssborder.h"
+#include "report/css/cssborderwidth.h"
+#include "report/css/csscolor.h"
+#include "report/css/cssoverflow.h"
+#include "report/css/icssstyle.h"
+#include "report/devices/ibasedevice.h"
+
+#include <QRectF>
+
+namespace Report {
+
+BoxView::BoxView(const INode& node, const ICssStyleSheet* sheet, IView* parent)
+    : AbstractView(node, sheet, parent)
+{
+}
+
+QSizeF BoxView::GetSize() const
+{
+    return AbstractView::GetSize();
+}
+
+QSizeF BoxView::GetContentSize() const
+{
+    return GetContentRect().size();
+}
+
+QSizeF BoxView::GetSize(const QSizeF& content) const
+{
+    return QSizeF(GetCssMarginLeft() + GetCssBorderWidthLeft() + GetCssPaddingLeft()
+            + content.width() + GetCssMarginRight() + GetCssBorderWidthRight()
+            + GetCssPaddingRight(),
+        GetCssMarginTop() + GetCssBorderWidthTop() + GetCssPaddingTop() + content.height()
+            + GetCssMarginBottom() + GetCssBorderWidthBottom() + GetCssPaddingBottom());
+}
+
+double BoxView::horizontal(const CssLength& length) const
+{
+    const CssLength resolved = ComputeAbsoluteWidth(length);
+    return resolved.Auto() ? 0 : resolved.Value();
+}
+
+double BoxView::vertical(const CssLength& length) const
+{
+    const CssLength resolved = ComputeAbsoluteHeight(length);
+    return resolved.Auto() ? 0 : resolved.Value();
+}
+
+double BoxView::GetCssMarginLeft() const
+{
+    return boxFlags & NO_MARGINS ? 0 : horizontal(GetStyle()->GetMarginLeft());
+}
+
+double BoxView::GetCssMarginTop() const
+{
+    return boxFlags & NO_MARGINS ? 0 : vertical(GetStyle()->GetMarginTop());
+}
+
+double BoxView::GetCssMarginRight() const
+{
+    return boxFlags & NO_MARGINS ? 0 : horizontal(GetStyle()->GetMarginRight());
+}
+
+double BoxView::GetCssMarginBottom() const
+{
+    return boxFlags & NO_MARGINS ? 0 : vertical(GetStyle()->GetMarginBottom());
+}
+
+double BoxView::borderWidth(int styleAttribute, const CssLength& width, bool horizontalSide) const
+{
+    if (boxFlags & NO_BORDERS)
+        return 0;
+    const QString* style = StyleAttribute(styleAttribute);
+    if (!style || style->isEmpty() || *style == QLatin1String("none")
+        || *style == QLatin1String("hidden"))
+        return 0;
+    return horizontalSide ? horizontal(width) : vertical(width);
+}
+
+double BoxView::GetCssBorderWidthLeft() const
+{
+    return borderWidth(CssAttr::AttrBorderLeftStyle, GetStyle()->GetBorderWidthLeft(), true);
+}
+
+double BoxView::GetCssBorderWidthTop() const
+{
+    return borderWidth(CssAttr::AttrBorderTopStyle, GetStyle()->GetBorderWidthTop(), false);
+}
+
+double BoxView::GetCssBorderWidthRight() const
+{
+    return borderWidth(CssAttr::AttrBorderRightStyle, GetStyle()->GetBorderWidthRight(), true);
+}
+
+double BoxView::GetCssBorderWidthBottom() const
+{
+    return borderWidth(CssAttr::AttrBorderBottomStyle, GetStyle()->GetBorderWidthBottom(), false);
+}
+
+double BoxView::GetCssPaddingLeft() const
+{
+    return boxFlags & NO_PADDINGS ? 0 : horizontal(GetStyle()->GetPaddingLeft());
+}
+
+double BoxView::GetCssPaddingTop() const
+{
+    return boxFlags & NO_PADDINGS ? 0 : vertical(GetStyle()->GetPaddingTop());
+}
+
+double BoxView::GetCssPaddingRight() const
+{
+    return boxFlags & NO_PADDINGS ? 0 : horizontal(GetStyle()->GetPaddingRight());
+}
+
+double BoxView::GetCssPaddingBottom() const
+{
+    return boxFlags & NO_PADDINGS ? 0 : vertical(GetStyle()->GetPaddingBottom());
+}
+
+QRectF BoxView::insetRect(
+    const QSizeF& outer, double left, double top, double right, double bottom) const
+{
+    double x = 0;
+    double w = outer.width();
+    if (outer.width() >= left + right) {
+        x = left;
+        w = outer.width() - left - right;
+    }
+    double y = 0;
+    double h = outer.height();
+    if (outer.height() >= top + bottom) {
+        y = top;
+        h = outer.height() - top - bottom;
+    }
+    return QRectF(x, y, w, h);
+}
+
+QRectF BoxView::GetBorderRect() const
+{
+    return GetBorderRect(AbstractView::GetSize(QSizeF()));
+}
+
+QRectF BoxView::GetBorderRect(const QSizeF& outer) const
+{
+    return insetRect(
+        outer, GetCssMarginLeft(), GetCssMarginTop(), GetCssMarginRight(), GetCssMarginBottom());
+}
+
+QRectF BoxView::GetContentRect() const
+{
+    return GetContentRect(AbstractView::GetSize(QSizeF()));
+}
+
+QRectF BoxView::GetContentRect(const QSizeF& outer) const
+{
+    return insetRect(outer, GetCssMarginLeft() + GetCssBorderWidthLeft() + GetCssPaddingLeft(),
+        GetCssMarginTop() + GetCssBorderWidthTop() + GetCssPaddingTop(),
+        GetCssMarginRight() + GetCssBorderWidthRight() + GetCssPaddingRight(),
+        GetCssMarginBottom() + GetCssBorderWidthBottom() + GetCssPaddingBottom());
+}
+
+bool BoxView::DrawBorder(IBaseDevice& device) const
+{
+    const ICssStyle* style = GetStyle();
+    if (!style)
+        return false;
+    const QRectF r = GetBorderRect();
+    if (!(boxFlags & NO_BACKGROUND)) {
+        const CssColor background(style->GetAttribute(CssAttr::AttrBackgroundColor));
+        if (background.Value() != CssColor::_TRANSPARENT())
+            device.DrawFill(background.Value(), r);
+    }
+    if (!(boxFlags & NO_BORDERS)) {
+        const double x = r.x();
+        const double y = r.y();
+        const double w = r.width();
+        const double h = r.height();
+        CssBorder(style, CssSide::Left)
+            .Draw(device, QPointF(x, y + h), QPointF(x, y), CssBorder::Inside);
+        CssBorder(style, CssSide::Top)
+            .Draw(device, QPointF(x, y), QPointF(x + w, y), CssBorder::Inside);
+        CssBorder(style, CssSide::Right)
+            .Draw(device, QPointF(x + w, y), QPointF(x + w, y + h), CssBorder::Inside);
+        CssBorder(style, CssSide::Bottom)
+            .Draw(device, QPointF(x + w, y + h), QPointF(x, y + h), CssBorder::Inside);
+    }
+    return CssOverflow(style->GetAttribute(CssAttr::AttrOverflow)).Hidden();
+}
+
+} // namespace Report

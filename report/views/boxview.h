@@ -1,0 +1,62 @@
+// A view as a CSS box: content inside padding, border and margin, each side
+// read from the computed style whenever it is asked for. Box flags switch
+// parts off for views whose borders and backgrounds a table draws. A box too
+// small for its own decorations shows its content over the full size,
+// axis by axis, rather than over a negative one.
+#pragma once
+
+#include "report/views/abstractview.h"
+
+namespace Report {
+
+class BoxView : public AbstractView
+{
+public:
+    enum BoxFlag {
+        NO_MARGINS = 1,
+        NO_BORDERS = 2,
+        NO_PADDINGS = 4,
+        NO_BACKGROUND = 8,
+    };
+
+    BoxView(const INode& node, const ICssStyleSheet* sheet, IView* parent);
+
+    QSizeF GetSize() const override;
+    QSizeF GetContentSize() const override;
+    QSizeF GetSize(const QSizeF& content) const override;
+
+    // Background and border lines; whether "overflow" is "hidden".
+    virtual bool DrawBorder(IBaseDevice& device) const;
+    virtual QRectF GetBorderRect() const;
+    virtual QRectF GetBorderRect(const QSizeF& size) const;
+    virtual QRectF GetContentRect() const;
+    virtual QRectF GetContentRect(const QSizeF& size) const;
+    virtual double GetCssMarginLeft() const;
+    virtual double GetCssMarginTop() const;
+    virtual double GetCssMarginRight() const;
+    virtual double GetCssMarginBottom() const;
+    // 0 on a side whose border style is absent, "none" or "hidden": such a
+    // border takes no room.
+    virtual double GetCssBorderWidthLeft() const;
+    virtual double GetCssBorderWidthTop() const;
+    virtual double GetCssBorderWidthRight() const;
+    virtual double GetCssBorderWidthBottom() const;
+    virtual double GetCssPaddingLeft() const;
+    virtual double GetCssPaddingTop() const;
+    virtual double GetCssPaddingRight() const;
+    virtual double GetCssPaddingBottom() const;
+
+    int GetBoxFlags() const { return boxFlags; }
+    void SetBoxFlags(int flags) { boxFlags = flags; }
+
+private:
+    double horizontal(const CssLength& length) const;
+    double vertical(const CssLength& length) const;
+    double borderWidth(int styleAttribute, const CssLength& width, bool horizontalSide) const;
+    QRectF insetRect(
+        const QSizeF& size, double left, double top, double right, double bottom) const;
+
+    int boxFlags = 0;
+};
+
+} // namespace Report

@@ -1,0 +1,7 @@
+#include "report/views/iview.h"
+
+namespace Report {
+
+IView::~IView() = default;
+
+} // namespace Report

@@ -1,0 +1,247 @@
+#include "devtools/testregistry.h"
+#include "report/document/fieldnode.h"
+#include "report/document/paragraphnode.h"
+#include "report/document/sectionnode.h"
+#include "report/document/textnode.h"
+#include "report/document/virtualnode.h"
+#include "report/views/pageview.h"
+#include "tests/report/layout/layoutfixture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace Report;
+
+class DocViewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void numbersPagesFromTheStartWithThePrefix();
+    void counterResetRestartsTheNumbering();
+    void emptyDocumentHasOnePage();
+    void fieldInTheBodyShowsItsPage();
+    void pageQueriesOutsideThePages();
+    void pagesOfTheSameSizeAndPseudoClasses();
+    void unusablePageSizeTakesA4_data();
+    void unusablePageSizeTakesA4();
+    void watermarkTurnsAlongTheDiagonal();
+    void emptyAreaIsRuled();
+    void headerTallerThanThePageIsCut();
+    void cancelledLayoutKeepsItsPages();
+    void progressCountsTheNodes();
+};
+
+namespace {
+
+FieldNode* addField(INode* parent, const QString& name)
+{
+    auto* field = new FieldNode(name);
+    parent->AddChild(field);
+    return field;
+}
+
+// Three sections, each from a new page, and a footer "page-nr/total-pages".
+void threePages(LayoutFixture& fixture)
+{
+    auto* footer = new ParagraphNode();
+    addField(footer, QStringLiteral("page-nr"));
+    footer->AddText(QStringLiteral("/"), QString());
+    addField(footer, QStringLiteral("total-pages"));
+    fixture.document.AddFooterChild(footer);
+    for (int i = 0; i < 3; ++i) {
+        SectionNode* section
+            = fixture.document.AddSection(i ? QStringLiteral("pagebreakbefore") : QString());
+        section->AddParagraph(QStringLiteral("section %1").arg(i + 1), QString());
+    }
+}
+
+} // namespace
+
+void DocViewTest::numbersPagesFromTheStartWithThePrefix()
+{
+    LayoutFixture fixture;
+    threePages(fixture);
+    fixture.Run(LayoutFixture::A4(), 5, QStringLiteral("P"));
+    QVERIFY(fixture.view->IsLayoutDone());
+    QCOMPARE(fixture.view->TotalPages(), 3);
+    QCOMPARE(fixture.pageTexts,
+        (QList<QStringList> { { "section 1", "P5", "/", "7" }, { "section 2", "P6", "/", "7" },
+            { "section 3", "P7", "/", "7" } }));
+}
+
+void DocViewTest::counterResetRestartsTheNumbering()
+{
+    LayoutFixture fixture(QStringLiteral(".restart { counter-reset: page }"));
+    threePages(fixture);
+    SectionNode* fourth = fixture.document.AddSection(QStringLiteral("pagebreakbefore"));
+    fourth->AddParagraph(QStringLiteral("section 4"), QString());
+    // The section of page 3 resets the counter.
+    fixture.document.GetChilds().at(2)->AddClass(QStringLiteral("restart"));
+    fixture.Run();
+    QStringList numbers;
+    for (const QStringList& texts : fixture.pageTexts)
+        numbers << texts.at(1) + texts.at(2) + texts.at(3);
+    QCOMPARE(numbers, (QStringList { "1/2", "2/2", "1/2", "2/2" }));
+}
+
+void DocViewTest::emptyDocumentHasOnePage()
+{
+    LayoutFixture fixture;
+    addField(fixture.document.GetFooter(), QStringLiteral("total-pages"));
+    fixture.Run(LayoutFixture::A4(), 3);
+    QCOMPARE(fixture.view->TotalPages(), 1);
+    QVERIFY(fixture.view->IsLayoutDone());
+    QCOMPARE(fixture.pageTexts, QList<QStringList> { { "3" } });
+}
+
+void DocViewTest::fieldInTheBodyShowsItsPage()
+{
+    LayoutFixture fixture;
+    for (int i = 0; i < 3; ++i) {
+        SectionNode* section
+            = fixture.document.AddSection(i ? QStringLiteral("pagebreakbefore") : QString());
+        addField(section, QStringLiteral("page-nr"));
+    }
+    fixture.Run();
+    QCOMPARE(fixture.pageTexts, (QList<QStringList> { { "1" }, { "2" }, { "3" } }));
+}
+
+void DocViewTest::pageQueriesOutsideThePages()
+{
+    LayoutFixture fixture;
+    fixture.document.AddParagraph(QStringLiteral("text"), QString());
+    fixture.Run();
+    fixture.device.ResetLog();
+    fixture.view->Draw(fixture.device, 0);
+    fixture.view->Draw(fixture.device, fixture.view->TotalPages() + 1);
+    QVERIFY(fixture.device.GetLog().isEmpty());
+    QCOMPARE(fixture.view->GetPageSize(0), QSizeF(0, 0));
+    QVERIFY(!fixture.view->HasPage(0));
+    QVERIFY(fixture.view->HasPage(1));
+    QVERIFY(!fixture.view->HasPage(2));
+}
+
+void DocViewTest::pagesOfTheSameSizeAndPseudoClasses()
+{
+    LayoutFixture fixture;
+    threePages(fixture);
+    fixture.Run(QSizeF(300, 400));
+    QCOMPARE(fixture.view->GetSize(), QSizeF(300, 400));
+    for (int page = 1; page <= 3; ++page) {
+        QCOMPARE(fixture.view->GetPageSize(page), QSizeF(300, 400));
+        const QStringList& pseudo = fixture.view->GetPage(page)->GetPseudoClasses();
+        QCOMPARE(pseudo.contains(QStringLiteral("first-view")), page == 1);
+        QCOMPARE(pseudo.contains(QStringLiteral("following-view")), page > 1);
+    }
+}
+
+void DocViewTest::unusablePageSizeTakesA4_data()
+{
+    QTest::addColumn<QSizeF>("size");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("width 0") << QSizeF(0, 842);
+    QTest::newRow("height 0") << QSizeF(595, 0);
+    QTest::newRow("negative") << QSizeF(-595, 842);
+    QTest::newRow("not a number") << QSizeF(nan, 842);
+    QTest::newRow("infinite") << QSizeF(595, std::numeric_limits<double>::infinity());
+    QTest::newRow("larger than any page") << QSizeF(595, 1e300);
+}
+
+void DocViewTest::unusablePageSizeTakesA4()
+{
+    QFETCH(QSizeF, size);
+    LayoutFixture fixture(QStringLiteral("@page { fill-empty-area: 1pt solid red }"));
+    fixture.document.AddParagraph(QStringLiteral("text"), QString());
+    fixture.Run(size);
+    QVERIFY(fixture.view->IsLayoutDone());
+    const QSizeF page = fixture.view->GetPageSize(1);
+    QVERIFY(qAbs(page.width() - LayoutFixture::A4().width()) < 1e-6);
+    QVERIFY(qAbs(page.height() - LayoutFixture::A4().height()) < 1e-6);
+}
+
+void DocViewTest::watermarkTurnsAlongTheDiagonal()
+{
+    LayoutFixture fixture(QStringLiteral(".mark { width: 200pt; height: 20pt }"));
+    fixture.document.SetWatermark(new SectionNode(QStringLiteral("mark")));
+    fixture.Run(QSizeF(400, 400));
+    const double f = 400 / (220 * std::sqrt(0.5));
+    QVERIFY(qAbs(f - 2.571) < 1e-3);
+    bool found = false;
+    for (const QTransform& t : fixture.device.concatenated) {
+        if (!t.isRotating())
+            continue;
+        const QPointF centre = t.map(QPointF(100, 10));
+        QVERIFY(qAbs(centre.x() - 200) < 1e-9 && qAbs(centre.y() - 200) < 1e-9);
+        QVERIFY(qAbs(std::hypot(t.m11(), t.m12()) - f) < 1e-9);
+        QVERIFY(qAbs(std::atan2(t.m12(), t.m11()) * 180 / M_PI + 45) < 1e-9);
+        found = true;
+    }
+    QVERIFY(found);
+}
+
+void DocViewTest::emptyAreaIsRuled()
+{
+    LayoutFixture fixture(QStringLiteral(
+        "@page { margin-top: 20pt; fill-empty-area: 1pt solid red } .h30 { height: 30pt }"
+        " .h100 { height: 100pt }"));
+    fixture.document.AddHeaderChild(new SectionNode(QStringLiteral("h30")));
+    fixture.document.AddSection(QStringLiteral("h100"));
+    fixture.Run(QSizeF(595, 842));
+    QList<double> ys;
+    for (const MockDevice::Call& call : fixture.pageCalls.first()) {
+        if (call.value(QStringLiteral("function")) != QLatin1String("DrawLine"))
+            continue;
+        QCOMPARE(call.value(QStringLiteral("color")).value<QColor>(), QColor(Qt::red));
+        QCOMPARE(call.value(QStringLiteral("style")).toInt(), int(IBaseDevice::SolidLine));
+        QCOMPARE(call.value(QStringLiteral("p1")).toPointF().x(), 0.0);
+        QCOMPARE(call.value(QStringLiteral("p2")).toPointF().x(), 595.0);
+        ys << call.value(QStringLiteral("p1")).toPointF().y();
+    }
+    QCOMPARE(ys.size(), 68);
+    QCOMPARE(ys.first(), 160.0);
+    QCOMPARE(ys.last(), 830.0);
+}
+
+void DocViewTest::headerTallerThanThePageIsCut()
+{
+    LayoutFixture fixture(QStringLiteral(".tall { height: 600pt }"));
+    fixture.document.AddHeaderChild(new SectionNode(QStringLiteral("tall")));
+    fixture.document.AddHeaderChild(new SectionNode(QStringLiteral("tall")));
+    fixture.document.AddParagraph(QStringLiteral("body"), QString());
+    // Only the page's own layout limits the header's height.
+    QTest::ignoreMessage(QtWarningMsg, "Report layout: header wrapped onto multiple pages");
+    fixture.Run(QSizeF(595, 842));
+    QVERIFY(fixture.view->IsLayoutDone());
+    QCOMPARE(fixture.view->TotalPages(), 1);
+    QCOMPARE(fixture.AllTexts(), QStringList { "body" });
+}
+
+void DocViewTest::cancelledLayoutKeepsItsPages()
+{
+    LayoutFixture fixture;
+    threePages(fixture);
+    fixture.context.CancelLayouting();
+    fixture.Run();
+    QCOMPARE(fixture.view->TotalPages(), 1);
+    QVERIFY(!fixture.view->IsLayoutDone());
+}
+
+void DocViewTest::progressCountsTheNodes()
+{
+    LayoutFixture fixture;
+    threePages(fixture);
+    QSignalSpy spy(&fixture.context, &LayoutContext::LayoutProgressChanged);
+    fixture.Run();
+    QVERIFY(!spy.isEmpty());
+    QCOMPARE(spy.last().at(0).toInt(), 1000);
+    for (const QList<QVariant>& signal : spy)
+        QVERIFY(signal.at(0).toInt() >= 1 && signal.at(0).toInt() <= 1000);
+}
+
+KIVARA_REGISTER_TEST(DocViewTest)
+
+#include "tst_docview.moc"

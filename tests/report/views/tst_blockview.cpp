@@ -1,0 +1,191 @@
+#include "devtools/testregistry.h"
+#include "report/document/textnode.h"
+#include "report/layout/layoutmsg.h"
+#include "tests/report/layout/blockfixture.h"
+
+#include <QTest>
+
+using namespace Report;
+
+class BlockViewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyBlockIsItsDecorations();
+    void onlyAbsoluteChildrenHaveNoExtent();
+    void fixedWidthWhateverTheRoom();
+    void shrinkScalesDownAndLaysOutAgain();
+    void shrinkStopsAtItsMaximumAndDropsTheRest();
+    void shrinkNeverContinues();
+    void measuringPassesRecordWidths_data();
+    void measuringPassesRecordWidths();
+    void breakQueriesLookAtFirstAndLastChild();
+    void baselinesOfFirstAndLastChild();
+    void addingAChildTwiceIsRefused();
+    void cancelledLayoutMakesNoContinuation();
+};
+
+void BlockViewTest::emptyBlockIsItsDecorations()
+{
+    BlockFixture fixture(
+        QStringLiteral(".box { margin: 3pt; padding: 5pt; border: 1pt solid red }"));
+    QVERIFY(!fixture.Layout(QSizeF(100, 500)));
+    QCOMPARE(fixture.block->GetSize(), QSizeF(100, 18));
+    QCOMPARE(fixture.block->GetBaseline(fixture.device), 9.0);
+    QCOMPARE(fixture.context.GetLayoutStepPos(), 1000);
+}
+
+void BlockViewTest::onlyAbsoluteChildrenHaveNoExtent()
+{
+    BlockFixture fixture(QStringLiteral("img { position: absolute }"));
+    fixture.AddImage(QStringLiteral("30x10"));
+    QVERIFY(!fixture.Layout(QSizeF(100, 500)));
+    QCOMPARE(fixture.block->GetChildsExtention(), QSizeF(0, 0));
+    QCOMPARE(fixture.block->GetSize().height(), 0.0);
+}
+
+void BlockViewTest::fixedWidthWhateverTheRoom()
+{
+    BlockFixture fixture(QStringLiteral(".box { width: 200pt }"));
+    fixture.AddImage(QStringLiteral("30x10"));
+    QVERIFY(!fixture.Layout(QSizeF(50, 500)));
+    QCOMPARE(fixture.block->GetSize(), QSizeF(200, 10));
+}
+
+void BlockViewTest::shrinkScalesDownAndLaysOutAgain()
+{
+    BlockFixture fixture(QStringLiteral(".box { overflow: shrink; width: 200pt }"));
+    fixture.AddImage(QStringLiteral("400x10"));
+    QVERIFY(!fixture.Layout(QSizeF(200, 500)));
+    QCOMPARE(fixture.block->GetScaling(), 0.5);
+    // Laid out again in twice the room: the image fits at its full width.
+    QCOMPARE(fixture.block->GetChilds().size(), 1);
+    QCOMPARE(fixture.block->GetSize(), QSizeF(200, 5));
+    QVERIFY(fixture.context.GetMessages().isEmpty());
+}
+
+void BlockViewTest::shrinkStopsAtItsMaximumAndDropsTheRest()
+{
+    BlockFixture fixture(QStringLiteral(
+        ".box { overflow: shrink; overflow-shrink-max: 0.8 } img { display: block }"));
+    fixture.box->SetDataRef(7);
+    for (int i = 0; i < 4; ++i)
+        fixture.AddImage(QStringLiteral("10x10"));
+    QVERIFY(!fixture.Layout(QSizeF(100, 20)));
+    QCOMPARE(fixture.block->GetScaling(), 0.8);
+    // 20 / 0.8 = 25 points hold two images; the rest is dropped once.
+    QCOMPARE(fixture.block->GetChilds().size(), 2);
+    const QList<LayoutMsg> messages = fixture.context.GetMessages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].GetCategory(), int(LayoutMsg::ContentExceedsSize));
+    QCOMPARE(messages[0].GetDataRef(), 7);
+}
+
+void BlockViewTest::shrinkNeverContinues()
+{
+    BlockFixture fixture(QStringLiteral(
+        ".box { overflow: shrink } .next { page-break-before: always } img { display: block }"));
+    fixture.AddImage(QStringLiteral("10x10"));
+    fixture.AddImage(QStringLiteral("10x10"), QStringLiteral("next"));
+    QVERIFY(!fixture.Layout(QSizeF(100, 500)));
+    QCOMPARE(fixture.context.GetMessages().size(), 1);
+}
+
+void BlockViewTest::measuringPassesRecordWidths_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<double>("minWidth");
+    QTest::addColumn<double>("maxWidth");
+    const int wider = IView::STATE_WIDER_THAN_MEASURED;
+    QTest::newRow("narrowest even of a fixed width")
+        << ".box { width: 200pt }" << int(IView::LAYOUT_MIN_WIDTH) << 0 << 90.0 << 90.0;
+    QTest::newRow("narrowest when text could wrap")
+        << "" << int(IView::LAYOUT_MIN_WIDTH) << wider << 90.0 << -1.0;
+    QTest::newRow("widest") << "" << int(IView::LAYOUT_MAX_WIDTH) << 0 << -1.0 << 90.0;
+    QTest::newRow("widest when text could wrap")
+        << "" << int(IView::LAYOUT_MAX_WIDTH) << wider << -1.0 << 91.0;
+}
+
+void BlockViewTest::measuringPassesRecordWidths()
+{
+    QFETCH(QString, rules);
+    QFETCH(int, flags);
+    QFETCH(int, state);
+    QFETCH(double, minWidth);
+    QFETCH(double, maxWidth);
+    BlockFixture fixture(rules);
+    fixture.box->AddChild(new TextNode(QStringLiteral("abcdefghijklmno")));
+    fixture.state = state;
+    QVERIFY(!fixture.Layout(QSizeF(500, 500), flags));
+    QCOMPARE(fixture.block->GetMinWidth(), minWidth);
+    QCOMPARE(fixture.block->GetMaxWidth(), maxWidth);
+}
+
+void BlockViewTest::breakQueriesLookAtFirstAndLastChild()
+{
+    BlockFixture fixture(QStringLiteral(".first { page-break-before: always }"
+                                        ".last { page-break-after: always }"
+                                        ".own { page-break-before: avoid }"
+                                        ".line { line-break-before: always }"));
+    SectionNode* outer = fixture.AddDivision(QString());
+    fixture.AddDivision(QStringLiteral("first line"), outer);
+    fixture.AddDivision(QStringLiteral("last"), outer);
+    QVERIFY(!fixture.Layout(QSizeF(100, 500), IView::LAYOUT_WHOLE_DOCUMENT));
+    IView* child = fixture.block->GetChilds().first();
+    QVERIFY(child->PageBreakBefore().Always());
+    QVERIFY(child->PageBreakAfter().Always());
+    QVERIFY(fixture.block->PageBreakBefore().Always());
+    QVERIFY(child->LineBreakBefore().Auto());
+    QVERIFY(child->GetChilds().first()->LineBreakBefore().Always());
+
+    BlockFixture own(QStringLiteral(".first { page-break-before: always }"
+                                    ".box { page-break-before: avoid }"));
+    own.AddDivision(QStringLiteral("first"));
+    QVERIFY(!own.Layout(QSizeF(100, 500)));
+    QVERIFY(own.block->PageBreakBefore().Avoid());
+}
+
+void BlockViewTest::baselinesOfFirstAndLastChild()
+{
+    BlockFixture fixture(QStringLiteral(".box { padding-top: 4pt }"));
+    SectionNode* first = fixture.AddDivision(QString());
+    first->AddChild(new TextNode(QStringLiteral("one")));
+    SectionNode* last = fixture.AddDivision(QString());
+    last->AddChild(new TextNode(QStringLiteral("two three")));
+    // The last paragraph takes two lines; its first baseline counts.
+    QVERIFY(!fixture.Layout(QSizeF(30, 500)));
+    QCOMPARE(fixture.block->GetBaseline(fixture.device), 4 + 6.7);
+    QCOMPARE(fixture.block->GetLowerBaseline(fixture.device), 4 + 10 + 6.7);
+}
+
+void BlockViewTest::addingAChildTwiceIsRefused()
+{
+    BlockFixture fixture;
+    fixture.AddImage(QStringLiteral("30x10"));
+    QVERIFY(!fixture.Layout(QSizeF(100, 500)));
+    IView* child = fixture.block->GetChilds().first();
+    QTest::ignoreMessage(QtCriticalMsg, "Report view: child view already added");
+    fixture.block->AddChild(child);
+    fixture.block->AddChild(nullptr);
+    QCOMPARE(fixture.block->GetChilds().size(), 1);
+}
+
+void BlockViewTest::cancelledLayoutMakesNoContinuation()
+{
+    BlockFixture fixture(QStringLiteral("img { display: block }"));
+    for (int i = 0; i < 3; ++i)
+        fixture.AddImage(QStringLiteral("30x10"));
+    QVERIFY(!fixture.Layout(QSizeF(100, 15), IView::LAYOUT_WHOLE_DOCUMENT));
+    QCOMPARE(fixture.block->GetChilds().size(), 3);
+    fixture.context.CancelLayouting();
+    int state = 0;
+    QVERIFY(!fixture.block->Layout(fixture.device, fixture.context, QSizeF(100, 15), state, 0));
+    QVERIFY(fixture.block->GetChilds().isEmpty());
+}
+
+KIVARA_REGISTER_TEST(BlockViewTest)
+
+#include "tst_blockview.moc"

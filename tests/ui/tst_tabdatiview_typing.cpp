@@ -1,0 +1,197 @@
+// Typing into the grid must reach a document exactly as writing the same
+// values through the table's checked write does, and every typed step must
+// undo.
+#include "base/app/impostazionibase.h"
+#include "base/app/msgmgr.h"
+#include "base/app/tipomessaggio.h"
+#include "base/models/kivtablemodel.h"
+#include "base/undo/storiaundo.h"
+#include "devtools/testregistry.h"
+#include "system/languagedll.h"
+#include "tests/support/documentbuilder.h"
+#include "tests/support/scopedmanagers.h"
+#include "ui/kivaraplugins/kivtableview.h"
+#include "ui/tabdatiview.h"
+
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+constexpr int Transactions = 103;
+const QStringList FieldNames { QStringLiteral("Date"), QStringLiteral("Doc"),
+    QStringLiteral("Description"), QStringLiteral("AccountDebit"), QStringLiteral("AccountCredit"),
+    QStringLiteral("Amount") };
+
+struct Entry
+{
+    int ncd;
+    // As the user types it: the editor form.
+    QString typed;
+};
+using Transaction = QList<Entry>;
+
+const LangModule* language()
+{
+    return LanguageDll::GetInstance()->GetActiveLanguageModule();
+}
+
+QList<Transaction> randomTransactions(KDTabDati* table, quint32 seed, int count)
+{
+    QRandomGenerator random(seed);
+    const QStringList accounts { QStringLiteral("1000"), QStringLiteral("1020"),
+        QStringLiteral("2000"), QStringLiteral("3000"), QStringLiteral("6000") };
+    QList<Transaction> out;
+    for (int i = 0; i < count; ++i) {
+        Transaction t;
+        for (const QString& name : FieldNames) {
+            const int ncd = table->GetColonnaNcdByXmlName(name);
+            const TipoColonna column = table->GetColonna(ncd);
+            QString typed;
+            switch (column.GetDefCampo().tipo) {
+            case TVC_DATA: {
+                const QDate date = QDate(2024, 1, 1).addDays(random.bounded(365));
+                typed = column.GetDefCampo().ConvertiPerInputDati(
+                    date.toString(QStringLiteral("yyyyMMdd")), language());
+                break;
+            }
+            case TVC_IMPORTO:
+                typed = QStringLiteral("%1.%2")
+                            .arg(1 + random.bounded(9999))
+                            .arg(random.bounded(100), 2, 10, QLatin1Char('0'));
+                break;
+            default:
+                typed = name.startsWith(QLatin1String("Account"))
+                    ? accounts.at(random.bounded(accounts.size()))
+                    : QStringLiteral("t%1x%2").arg(i).arg(random.bounded(1000));
+                break;
+            }
+            t.append({ ncd, typed });
+        }
+        out.append(t);
+    }
+    return out;
+}
+
+// Every table of the document, row by row, field by field, with the row's
+// error state: what the two ways of writing must agree on.
+QStringList snapshot(KivCartella& doc)
+{
+    QStringList out;
+    for (KDTabDati* table : doc.GetTabDatiList(false, true)) {
+        const ColonnaList& campi = table->GetVisteList().GetListaCampi();
+        for (int r = 0; r < table->GetNrRighe(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < campi.length(); ++c) {
+                QString value;
+                table->CampoDatiGet(r, campi.GetColonnaAtPosition(c).GetNrCampoDati(), value);
+                cells.append(value);
+            }
+            out.append(QStringLiteral("%1/%2 e%3: %4")
+                           .arg(table->GetId())
+                           .arg(r)
+                           .arg(int(table->GetTipoErroreRiga(r)))
+                           .arg(cells.join(QLatin1Char('|'))));
+        }
+    }
+    return out;
+}
+
+QStringList messagesOf(const MsgMgr& messages, KivCartella* doc)
+{
+    QStringList out;
+    for (const TipoMessaggio& m : messages.GetListaMessaggi(doc))
+        out.append(
+            QStringLiteral("%1:%2 %3 %4").arg(m.nrRiga).arg(m.nrColonna).arg(m.valore, m.testo));
+    return out;
+}
+
+} // namespace
+
+class TabDatiViewTypingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typedEqualsWritten_data();
+    void typedEqualsWritten();
+};
+
+void TabDatiViewTypingTest::typedEqualsWritten_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : { 1u, 7u, 2024u })
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+void TabDatiViewTypingTest::typedEqualsWritten()
+{
+    QFETCH(quint32, seed);
+    MsgMgr messages;
+    messages.SetTestMode(true);
+    ImpostazioniBase settings;
+    settings.MaxUndo = StoriaUndo::NrMaxUndoLimite;
+    ScopedManagers managers;
+    managers.set(&messages).set(&settings);
+    const auto typedDoc = DocumentBuilder().programEngine().build();
+    const auto writtenDoc = DocumentBuilder().programEngine().build();
+    QVERIFY(typedDoc && writtenDoc);
+    KDTabDati* typedTable = typedDoc->GetTabDati(Transactions);
+    KDTabDati* writtenTable = writtenDoc->GetTabDati(Transactions);
+    QVERIFY(typedTable && writtenTable);
+    const QStringList before = snapshot(*typedDoc);
+    QCOMPARE(snapshot(*writtenDoc), before);
+
+    // Four transactions of six fields: within what the history keeps.
+    const QList<Transaction> transactions = randomTransactions(typedTable, seed, 4);
+
+    TabDatiView view(typedTable, nullptr);
+    view.resize(1200, 600);
+    view.show();
+    KivTableView* grid = view.GetTableView();
+    KivTableModel* model = view.GetKivTableModel();
+    const int stepsBefore = typedDoc->GetStoriaUndo().GetUndoCount();
+    int typedSteps = 0;
+    for (const Transaction& t : transactions) {
+        // Each transaction goes on the empty bottom line.
+        const int row = typedTable->GetNrRighe();
+        QCOMPARE(model->rowCount(), row + 1);
+        for (int i = 0; i < t.size(); ++i) {
+            const QModelIndex cell = model->indexNcd(row, t.at(i).ncd);
+            const QModelIndex target = model->index(row, cell.column());
+            grid->setCurrentIndex(target);
+            const QString text = t.at(i).typed;
+            QTest::keyClick(grid, text.at(0).toLatin1());
+            auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(target));
+            QVERIFY2(editor, qPrintable(QStringLiteral("no editor at %1").arg(t.at(i).ncd)));
+            QTest::keyClicks(editor, text.mid(1));
+            QTest::keyClick(editor, i + 1 < t.size() ? Qt::Key_Tab : Qt::Key_Return);
+            QVERIFY(!grid->indexWidget(target));
+            ++typedSteps;
+
+            // The same value written through the table's checked write.
+            if (row >= writtenTable->GetNrRighe())
+                QVERIFY(writtenTable->RigaAppend());
+            QString value = writtenTable->GetColonna(t.at(i).ncd)
+                                .GetDefCampo()
+                                .ConvertiFromInputDati(text, language());
+            writtenTable->CampoDatiSet(row, t.at(i).ncd, value);
+            writtenDoc->ChangeNotifyAfterCommand(true);
+        }
+    }
+    QCOMPARE(typedTable->GetNrRighe(), writtenTable->GetNrRighe());
+    QCOMPARE(snapshot(*typedDoc), snapshot(*writtenDoc));
+    QCOMPARE(messagesOf(messages, typedDoc.get()), messagesOf(messages, writtenDoc.get()));
+    QVERIFY(snapshot(*typedDoc) != before);
+
+    // One step per typed cell, and all of them take the books back.
+    QCOMPARE(typedDoc->GetStoriaUndo().GetUndoCount(), stepsBefore + typedSteps);
+    for (int i = 0; i < typedSteps; ++i)
+        QVERIFY(typedDoc->GetStoriaUndo().UndoOperazione());
+    QCOMPARE(snapshot(*typedDoc), before);
+    QCOMPARE(model->rowCount(), typedTable->GetNrRighe() + 1);
+}
+
+KIVARA_REGISTER_TEST(TabDatiViewTypingTest)
+#include "tst_tabdatiview_typing.moc"

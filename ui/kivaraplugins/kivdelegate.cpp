@@ -1,0 +1,464 @@
+#include "ui/kivaraplugins/kivdelegate.h"
+
+#include "base/document/kivcartella.h"
+#include "base/models/kivtablemodel.h"
+#include "base/tables/campomimetype.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/listacontcampo.h"
+#include "kivapp/filtri/jstools.h"
+#include "platform/inputspecials.h"
+#include "ui/dialogs/dlginputboxlista.h"
+#include "ui/dialogs/kivmessagebox.h"
+#include "ui/editors/dlghtmleditor.h"
+#include "ui/editors/kivimageeditor.h"
+#include "ui/kivaraplugins/kivlineedit.h"
+#include "ui/kivaraplugins/kivnumericvalidator.h"
+#include "ui/kivkeysequence.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int MaxEditorLength = 32767;
+// How much of a script the user sees before agreeing to run it.
+constexpr int ScriptPreviewLines = 10;
+
+TipoColonna columnOf(const QModelIndex& index)
+{
+    return index.data(KivTableModel::ColonnaRole).value<TipoColonna>();
+}
+
+bool isMouseEvent(int type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+        || type == QEvent::MouseButtonDblClick;
+}
+
+bool matchesEntry(QKeyEvent* event, int entry)
+{
+    const QKeySequence typed(event->key() | int(event->modifiers() & ~Qt::KeypadModifier));
+    return typed.matches(kivKeySequence::get(entry)) == QKeySequence::ExactMatch;
+}
+
+bool startsImeComposition(const QString& text)
+{
+    if (text.isEmpty() || !InputSpecials::isUsingImeKeyboard())
+        return false;
+    const QChar c = text.at(0);
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+        || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c.unicode() > 127 && c.isLetter());
+}
+
+QString firstLines(const QString& text, int count)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QString shown = lines.mid(0, count).join(QLatin1Char('\n'));
+    if (lines.size() > count)
+        shown += QStringLiteral("\n...");
+    return shown;
+}
+
+} // namespace
+
+KivDelegate::KivDelegate(QWidget* view)
+    : QStyledItemDelegate(view)
+{
+}
+
+void KivDelegate::setCopiedCells(int firstColumn, int lastColumn, int firstRow, int lastRow)
+{
+    copiedFirstColumn = firstColumn;
+    copiedLastColumn = lastColumn;
+    copiedFirstRow = firstRow;
+    copiedLastRow = lastRow;
+}
+
+void KivDelegate::resetCopiedCells()
+{
+    setCopiedCells(-1, -1, -1, -1);
+}
+
+bool KivDelegate::requiresExternalEditor(const QModelIndex& index) const
+{
+    const TipoColonna column = columnOf(index);
+    const int type = column.GetDefCampo().tipo;
+    return column.IsValid() && (type == 22 || type == 23 || type == TVC_MIME);
+}
+
+void KivDelegate::setEditorLimits(QLineEdit* edit, const TipoColonna& column)
+{
+    const int lunMax = column.GetDefCampo().lunMax;
+    edit->setMaxLength(lunMax > 0 ? lunMax : MaxEditorLength);
+    switch (column.GetDefCampo().tipo) {
+    case TVC_NUMERO:
+    case TVC_IMPORTO:
+        edit->setValidator(new KivNumericValidator(edit));
+        break;
+    case 100:
+        edit->setEnabled(false);
+        break;
+    default:
+        edit->setValidator(nullptr);
+        break;
+    }
+}
+
+bool KivDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+    const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    lastEventType = event->type();
+    lastKey = -1;
+    lastText.clear();
+    if (isMouseEvent(event->type())) {
+        lastMousePos = QCursor::pos();
+    } else if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        lastKey = key->key();
+        lastText = key->text();
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+QWidget* KivDelegate::createEditor(
+    QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    if (!parent || !parent->isVisible())
+        return nullptr;
+    auto* self = const_cast<KivDelegate*>(this);
+    if (requiresExternalEditor(index)) {
+        emit self->requestExternalEditor();
+        return nullptr;
+    }
+    auto* editor = new KivLineEdit(parent);
+    editor->setFont(index.data(Qt::FontRole).value<QFont>());
+    editor->setForTable(true);
+    if (mirroringEditor)
+        editor->setMirroringEditor(mirroringEditor);
+    if (isMouseEvent(lastEventType))
+        editor->setEditStartWithMouseClick(lastMousePos);
+    if (editStartWithEditKey) {
+        editStartWithEditKey = false;
+        editor->setEditStartWithEditKey();
+    }
+    editor->setResetValue(index.data(Qt::EditRole).toString());
+    editor->setAlignment(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()));
+    setEditorLimits(editor, columnOf(index));
+    connect(editor, &KivLineEdit::completionDone, self, &KivDelegate::completionDone);
+    emit self->editorCreated();
+    return editor;
+}
+
+void KivDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* edit = qobject_cast<KivLineEdit*>(editor);
+    if (!edit) {
+        QStyledItemDelegate::setEditorData(editor, index);
+        return;
+    }
+    QString text = index.data(Qt::EditRole).toString();
+    if (lastKey == Qt::Key_Backspace || lastKey == Qt::Key_Space)
+        text.clear();
+    const bool ime = startsImeComposition(lastText);
+    if (ime)
+        edit->setProperty("DelegateToIme", true);
+    edit->setEditingValue(text);
+    edit->emitEditDataSetted(text, ime);
+}
+
+void KivDelegate::setModelData(
+    QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    const TipoColonna column = columnOf(index);
+    if (!column.IsValid())
+        return;
+    auto* edit = qobject_cast<KivLineEdit*>(editor);
+    const int type = column.GetDefCampo().tipo;
+    if (edit && type >= TVC_TESTO && type <= TVC_BOOL) {
+        model->setData(index, edit->text(), Qt::EditRole);
+        // A written cell ends the copied area the clipboard stands for.
+        if (copiedFirstColumn != -1)
+            QApplication::clipboard()->clear();
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+void KivDelegate::commitAndClose(QWidget* editor)
+{
+    emit commitData(editor);
+    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+bool KivDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (!editor || event->type() != QEvent::KeyPress)
+        return QStyledItemDelegate::eventFilter(object, event);
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    auto* edit = qobject_cast<KivLineEdit*>(editor);
+
+    if (edit && edit->property("DelegateToIme").toBool()) {
+        edit->setProperty("DelegateToIme", false);
+        keyEvent->accept();
+        InputSpecials::NotifyToIme(edit, keyEvent);
+        return true;
+    }
+    const int key = keyEvent->key();
+    if (key == Qt::Key_Escape) {
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return true;
+    }
+    if (matchesEntry(keyEvent, kivKeySequence::EndOfBlock)
+        || matchesEntry(keyEvent, kivKeySequence::StartOfBlock)) {
+        const bool down = matchesEntry(keyEvent, kivKeySequence::EndOfBlock);
+        commitAndClose(editor);
+        emit moveCursorRequired(down ? KivTableView::NextDown : KivTableView::NextUp);
+        return true;
+    }
+    const bool returnKey = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool macro = edit && edit->getExecuteMacroOnCompletionDone();
+    if (returnKey) {
+        if (macro) {
+            emit eseguiMacro();
+            keyEvent->accept();
+            return true;
+        }
+        if (keyEvent->modifiers() & Qt::AltModifier) {
+            commitAndClose(editor);
+            emit moveCursorRequired(KivTableView::NextDown);
+            return true;
+        }
+    }
+    if (returnKey || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        if (macro)
+            emit eseguiMacro();
+        else
+            commitAndClose(editor);
+        keyEvent->ignore();
+        return true;
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+void KivDelegate::completionDone()
+{
+    auto* edit = qobject_cast<KivLineEdit*>(sender());
+    if (!edit)
+        return;
+    if (edit->getExecuteMacroOnCompletionDone())
+        emit eseguiMacro();
+    else
+        commitAndClose(edit);
+}
+
+void KivDelegate::paint(
+    QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt(option);
+    if (index.data(KivTableModel::FitHeightRole).toBool())
+        opt.features |= QStyleOptionViewItem::WrapText;
+    const QBrush textBrush(index.data(Qt::ForegroundRole).value<QColor>());
+    opt.palette.setBrush(QPalette::All, QPalette::Text, textBrush);
+    opt.palette.setBrush(QPalette::All, QPalette::HighlightedText, textBrush);
+    QStyledItemDelegate::paint(painter, opt, index);
+    painter->save();
+
+    const QRect r = option.rect;
+    const int row = index.row();
+    const int column = index.column();
+    if (copiedFirstColumn != -1) {
+        QPen pen(QGuiApplication::palette().brush(QPalette::Current, QPalette::Text).color());
+        pen.setStyle(Qt::DashLine);
+        pen.setWidth(1);
+        painter->setPen(pen);
+        const bool inRows = row >= copiedFirstRow && row <= copiedLastRow;
+        const bool inColumns = column >= copiedFirstColumn && column <= copiedLastColumn;
+        if (column == copiedFirstColumn && inRows)
+            painter->drawLine(r.left(), r.top(), r.left(), r.bottom());
+        if (column == copiedLastColumn && inRows)
+            painter->drawLine(r.right(), r.top(), r.right(), r.bottom());
+        if (row == copiedFirstRow && inColumns)
+            painter->drawLine(r.left(), r.top(), r.right(), r.top());
+        if (row == copiedLastRow && inColumns)
+            painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    }
+    if (index.data(KivTableModel::NewPageRole).toBool()) {
+        QPen pen(Qt::black);
+        pen.setStyle(Qt::DashLine);
+        painter->setPen(pen);
+        painter->drawLine(r.left(), r.top(), r.right(), r.top());
+    }
+    if (floatingToolbar && index.isValid() && index == floatingBarIndex) {
+        bool show = false;
+        emit const_cast<KivDelegate*>(this)->paintedCurrentIndex(show);
+        if (show) {
+            floatingToolbar->setVisible(true);
+            const int x = r.width() < floatingToolbar->width()
+                ? r.left()
+                : r.right() - floatingToolbar->width();
+            const int y = r.top() - floatingToolbar->height() / 2;
+            auto* view = qobject_cast<QAbstractItemView*>(parent());
+            const QPoint at = view ? view->viewport()->mapTo(view, QPoint(x, y)) : QPoint(x, y);
+            floatingToolbar->move(at);
+            if (floatingToolbar->size() != floatingToolbar->sizeHint())
+                floatingToolbar->resize(floatingToolbar->sizeHint());
+        } else {
+            floatingToolbar->hide();
+        }
+    }
+    painter->restore();
+}
+
+bool KivDelegate::externalEditorText(
+    KivCartella* cartella, QWidget* parent, QString& text, int type)
+{
+    DlgHtmlEditor editor(cartella, parent);
+    editor.setText(text, CampoMimeType::ContentType(type));
+    if (editor.exec() != QDialog::Accepted)
+        return false;
+    text = editor.getText();
+    return true;
+}
+
+bool KivDelegate::externalEditorImage(QWidget* parent, QPixmap& image, int& type)
+{
+    KivImageEditor editor(parent);
+    if (!image.isNull()) {
+        editor.setImage(image,
+            type == CampoMimeType::ContentTypeJpg ? QByteArrayLiteral("JPG")
+                                                  : QByteArrayLiteral("PNG"));
+    } else if (!editor.openFromFile()) {
+        return false;
+    }
+    if (editor.exec() != QDialog::Accepted)
+        return false;
+    image = editor.getImage();
+    const QByteArray format = editor.getImageFormat().toUpper();
+    type = format == "JPG" || format == "JPEG" ? CampoMimeType::ContentTypeJpg
+                                               : CampoMimeType::ContentTypePng;
+    return true;
+}
+
+void KivDelegate::executeExternalEditor(
+    QWidget* parent, KivTableModel* model, const QModelIndex& index)
+{
+    if (!model || !model->getTabDati())
+        return;
+    KivCartella* cartella = model->getTabDati()->GetCartella();
+    const int type = model->retrieveColonna(index.column()).GetDefCampo().tipo;
+    if (type == TVC_HTML) {
+        QString text;
+        model->getCampoDati(index.row(), index.column(), text);
+        if (externalEditorText(cartella, parent, text, CampoMimeType::ContentTypeHtml))
+            model->setCampoDati(index.row(), index.column(), text, true);
+        return;
+    }
+    if (type != TVC_MIME)
+        return;
+
+    const QString key = CampoMimeType::ATTACHEMENTKEY0;
+    CampoMimeType mime = model->getCampoMime(index);
+    int contentType = mime.GetAttachmentType(key);
+    QString text;
+    if (contentType == CampoMimeType::ContentTypeNone) {
+        DlgInputBoxLista choice(tr("Select the type of the document"), parent);
+        choice.SetHelpId(QStringLiteral("DlgExternalEditor"));
+        choice.SetConTestoInput(false);
+        ListaContCampo list;
+        const QList<QPair<QString, QString>> types {
+            { QStringLiteral("4"), tr("Image") },
+            { QStringLiteral("2"), tr("Text") },
+            { QStringLiteral("1"), tr("HTML text") },
+            { QStringLiteral("5"), tr("CSS stylesheet") },
+            { QStringLiteral("6"), tr("Javascript code") },
+        };
+        for (const auto& entry : types) {
+            ContCampo record;
+            record.CampoDatiSet(1, entry.first);
+            record.CampoDatiSet(3, entry.second);
+            list.AddContCampo(record);
+        }
+        choice.SetListaValori(list);
+        choice.SetChiaveScelta(QStringLiteral("1"));
+        if (choice.exec() != QDialog::Accepted || choice.ChiaveScelta().isEmpty())
+            return;
+        contentType = choice.ChiaveScelta().toInt();
+        if (contentType == CampoMimeType::ContentTypeJavascript)
+            text = JsScripts::JsTools::GetDefaultScriptTemplateForEditor();
+    } else if (mime.isAttachmentText(key)) {
+        text = mime.GetAttachmentString(key);
+    }
+
+    bool accepted = false;
+    switch (contentType) {
+    case CampoMimeType::ContentTypeHtml:
+    case CampoMimeType::ContentTypeText:
+    case CampoMimeType::ContentTypeCss:
+    case CampoMimeType::ContentTypeJavascript:
+        accepted = externalEditorText(cartella, parent, text, contentType);
+        if (accepted) {
+            mime.SetAttachmentType(CampoMimeType::ContentType(contentType), key);
+            mime.SetAttachment(text, key);
+        }
+        break;
+    case CampoMimeType::ContentTypeJpg:
+    case CampoMimeType::ContentTypePng: {
+        QPixmap image = QPixmap::fromImage(mime.GetAttachmentImage(key));
+        int imageType = image.isNull() ? int(CampoMimeType::ContentTypeNone) : contentType;
+        accepted = externalEditorImage(parent, image, imageType);
+        if (accepted) {
+            mime.SetAttachmentType(CampoMimeType::ContentType(imageType), key);
+            mime.SetAttachment(image.toImage(), key);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (!accepted)
+        return;
+    QString json = mime.ToJson();
+    model->setCampoDati(index.row(), index.column(), json, true);
+}
+
+void KivDelegate::executeExternalOperation(
+    QWidget* parent, KivTableModel* model, const QModelIndex& index)
+{
+    if (!model || !model->getTabDati())
+        return;
+    QString text;
+    int type = CampoMimeType::ContentTypeHtml;
+    if (model->retrieveColonna(index.column()).GetDefCampo().tipo == TVC_HTML) {
+        model->getCampoDati(index.row(), index.column(), text);
+    } else {
+        const CampoMimeType mime = model->getCampoMime(index);
+        const QString key = CampoMimeType::ATTACHEMENTKEY0;
+        type = mime.GetAttachmentType(key);
+        if (mime.isAttachmentText(key))
+            text = mime.GetAttachmentString(key);
+    }
+    if (text.isEmpty())
+        return;
+    KivCartella* cartella = model->getTabDati()->GetCartella();
+    if (type == CampoMimeType::ContentTypeJavascript) {
+        // A script comes with the file, from whoever made it: it runs only
+        // when the user agrees, and not by default.
+        const QString name = cartella ? cartella->GetNomePerSalvataggio(true) : QString();
+        const QString question = tr("The document %1 holds a script in this cell. "
+                                    "Run it?\n\n%2")
+                                     .arg(name, firstLines(text, ScriptPreviewLines));
+        if (KivMessageBox::Question(
+                question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, parent)
+            != QMessageBox::Yes)
+            return;
+    }
+    DlgHtmlEditor runner(cartella, parent);
+    if (!runner.runCommandDirectly(text, CampoMimeType::ContentType(type)))
+        KivMessageBox::Critical(runner.lastScriptError(), parent);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "base/tables/tipocolonna.h"
+#include "ui/kivaraplugins/kivtableview.h"
+
+#include <QModelIndex>
+#include <QPixmap>
+#include <QPoint>
+#include <QStyledItemDelegate>
+
+class KivCartella;
+class KivLineEdit;
+class KivTableModel;
+class QLineEdit;
+
+// The cell delegate of the table grid: it opens a line editor with the
+// column's limits, fills it and writes its text back through the model, turns
+// Return, Tab, Escape and the block keys inside the editor into commits and
+// cursor requests, draws the copied-cells frame and the page-break line, and
+// opens the editors of HTML and attachment cells. It never moves the current
+// cell itself: it asks for moves with moveCursorRequired.
+class KivDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit KivDelegate(QWidget* view);
+
+    void setMirroringEditor(KivLineEdit* editor) { mirroringEditor = editor; }
+    void resetMirroringEditor() { mirroringEditor = nullptr; }
+    void setCopiedCells(int firstColumn, int lastColumn, int firstRow, int lastRow);
+    // The view sets it before it opens an editor with the edit key; the next
+    // editor then starts with the cursor at the end of its text.
+    void setEditStartWithEditKey(bool value) { editStartWithEditKey = value; }
+    bool requiresExternalEditor(const QModelIndex& index) const;
+    static void setEditorLimits(QLineEdit* edit, const TipoColonna& column);
+
+    void executeExternalEditor(QWidget* parent, KivTableModel* model, const QModelIndex& index);
+    // Shows the content of an HTML or attachment cell; a script is run only
+    // after the user agreed to it.
+    void executeExternalOperation(QWidget* parent, KivTableModel* model, const QModelIndex& index);
+    static bool externalEditorText(KivCartella* cartella, QWidget* parent, QString& text, int type);
+    static bool externalEditorImage(QWidget* parent, QPixmap& image, int& type);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+        const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(
+        QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+        const QModelIndex& index) const override;
+
+    int lastKey = -1;
+    QString lastText;
+    int lastEventType = 0;
+    QPoint lastMousePos;
+    QModelIndex floatingBarIndex;
+    QWidget* floatingToolbar = nullptr;
+
+signals:
+    void editorCreated();
+    void eseguiMacro();
+    void paintedCurrentIndex(bool& showFloatingBar);
+    void moveCursorRequired(KivTableView::selectNextDirection direction);
+    void requestExternalEditor();
+
+public slots:
+    void resetCopiedCells();
+
+protected slots:
+    void completionDone();
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+        const QModelIndex& index) override;
+
+private:
+    void commitAndClose(QWidget* editor);
+
+    int copiedFirstColumn = -1;
+    int copiedLastColumn = -1;
+    int copiedFirstRow = -1;
+    int copiedLastRow = -1;
+    KivLineEdit* mirroringEditor = nullptr;
+    mutable bool editStartWithEditKey = false;
+};

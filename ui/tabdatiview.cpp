@@ -1,0 +1,228 @@
+#include "ui/tabdatiview.h"
+
+#include "base/app/apptext.h"
+#include "base/app/infomessages.h"
+#include "base/app/pr2app.h"
+#include "base/app/waittoolaccess.h"
+#include "base/models/kivtablemodel.h"
+#include "base/tables/kdtabdati.h"
+#include "portal/helpmgr.h"
+#include "ui/kivaraplugins/kivdelegate.h"
+#include "ui/kivaraplugins/kivlabel.h"
+#include "ui/kivaraplugins/kivtableview.h"
+#include "ui/uistylekivara.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+TabDatiView::TabDatiView(KDTabDati* table, QWidget* parent)
+    : KivUnitView(table, parent)
+{
+    setupForm();
+    setObjectName(QStringLiteral("TabDatiView"));
+    selectFavoriteButton->hide();
+    editFavoriteButton->hide();
+    editFavoriteButton->setIcon(Pr2App::GetActionIcons(QLatin1String("properties")));
+    editFavoriteButton->setText(QString());
+    refreshReportButton->hide();
+    refreshReportButton->setIcon(Pr2App::GetActionIcons(QLatin1String("rectutto")));
+    refreshReportButton->setShortcut(QKeySequence::Refresh);
+    refreshReportButton->setText(QString());
+    txtFiltro->hide();
+    uiStyleKivara::instance()->setKivStyle(tbvVista, QStringLiteral("tableView.qss"));
+    SetKivTableModel(table);
+    if (delegate) {
+        connect(delegate, &KivDelegate::closeEditor, this, &TabDatiView::delegateEditorClosed);
+        connect(delegate, &KivDelegate::editorCreated, this, &TabDatiView::delegateEditorCreated);
+        connect(
+            delegate, &KivDelegate::moveCursorRequired, tbvVista, &KivTableView::selectNextCell);
+    }
+}
+
+// The form: view links and favourites buttons above the grid.
+void TabDatiView::setupForm()
+{
+    resize(590, 211);
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Raised);
+    setWindowTitle(tr("Frame"));
+    verticalLayout = new QVBoxLayout(this);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(4);
+    verticalLayout->setContentsMargins(0, 3, 0, 0);
+
+    topFrame = new QFrame(this);
+    topFrame->setObjectName(QStringLiteral("topFrame"));
+    topFrame->setFrameShape(QFrame::NoFrame);
+    topFrame->setFrameShadow(QFrame::Raised);
+    topFrame->setLineWidth(0);
+    auto* horizontalLayout = new QHBoxLayout(topFrame);
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    horizontalLayout->setContentsMargins(0, 0, 0, 0);
+    hlyListaViste = new QHBoxLayout();
+    hlyListaViste->setObjectName(QStringLiteral("hlyListaViste"));
+    horizontalLayout->addLayout(hlyListaViste);
+    horizontalLayout->addItem(
+        new QSpacerItem(284, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    txtFiltro = new QLineEdit(topFrame);
+    txtFiltro->setObjectName(QStringLiteral("txtFiltro"));
+    txtFiltro->setMaxLength(32767);
+    txtFiltro->setClearButtonEnabled(true);
+    horizontalLayout->addWidget(txtFiltro);
+    auto* hlyFavoriti = new QHBoxLayout();
+    hlyFavoriti->setObjectName(QStringLiteral("hlyFavoriti"));
+    auto button = [this, hlyFavoriti](const char* name, const QString& text, const QString& tip) {
+        auto* b = new QPushButton(text, topFrame);
+        b->setObjectName(QLatin1String(name));
+        b->setFlat(true);
+        b->setToolTip(tip);
+        hlyFavoriti->addWidget(b);
+        return b;
+    };
+    selectFavoriteButton = button(
+        "selectFavoriteButton", QStringLiteral("Select favorite"), tr("Select composition"));
+    editFavoriteButton
+        = button("editFavoriteButton", QStringLiteral("Edit favorite"), tr("Edit composition"));
+    refreshReportButton
+        = button("refreshReportButton", QStringLiteral("Refresh table"), tr("Refresh table"));
+    horizontalLayout->addLayout(hlyFavoriti);
+    verticalLayout->addWidget(topFrame);
+
+    tbvVista = new KivTableView(this);
+    tbvVista->setObjectName(QStringLiteral("tbvVista"));
+    tbvVista->verticalHeader()->setDefaultSectionSize(35);
+    verticalLayout->addWidget(tbvVista);
+}
+
+void TabDatiView::SetKivTableModel(KDTabDati* table)
+{
+    if (!table)
+        return;
+    model = new KivTableModel(table, tbvVista);
+    delegate = new KivDelegate(tbvVista);
+    tbvVista->setModel(model);
+    tbvVista->setItemDelegate(delegate);
+    tbvVista->setNoSingleClickEditOnMultiSelection(true);
+    tbvVista->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tbvVista->horizontalHeader()->setStretchLastSection(false);
+    tbvVista->horizontalHeader()->setMinimumSectionSize(12);
+    aggiornaViste();
+    tbvVista->updateAllRowHeigths();
+
+    connect(table, &KivDataUnit::NameChanged, this, &TabDatiView::headerChanged);
+    connect(tbvVista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &TabDatiView::currentChanged);
+    connect(model, &QAbstractItemModel::dataChanged, this, &TabDatiView::modelDataHasChanged);
+    connect(model, &QAbstractItemModel::modelReset, this, &TabDatiView::currentChanged);
+    connect(model, &QAbstractItemModel::modelReset, this, &TabDatiView::headerChanged);
+    connect(model, &QAbstractItemModel::modelReset, this, &TabDatiView::aggiornaViste);
+    connect(tbvVista, &KivTableView::columnMouseResized, this, &TabDatiView::columnMouseResized);
+    connect(tbvVista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &TabDatiView::tableSelectionChanged);
+    connect(model, &QAbstractItemModel::headerDataChanged, tbvVista->horizontalHeader(),
+        &QHeaderView::headerDataChanged);
+}
+
+KDTabDati* TabDatiView::GetTabDati() const
+{
+    return model ? model->getTabDati() : nullptr;
+}
+
+int TabDatiView::currentRow() const
+{
+    const QModelIndex current = tbvVista->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+TipoColonna TabDatiView::currentColumn() const
+{
+    if (!model)
+        return TipoColonna(false);
+    return model->retrieveColonna(tbvVista->currentIndex().column());
+}
+
+void TabDatiView::resetData()
+{
+    KivUnitView::resetData();
+    tbvVista->setModel(nullptr);
+    delete model;
+    model = nullptr;
+    delete delegate;
+    delegate = nullptr;
+}
+
+void TabDatiView::delegateEditorClosed()
+{
+    editorOpen = false;
+}
+
+void TabDatiView::delegateEditorCreated()
+{
+    editorOpen = true;
+}
+
+void TabDatiView::CloseAndCommitEditor()
+{
+    if (!editorOpen || !delegate)
+        return;
+    if (QWidget* editor = tbvVista->indexWidget(tbvVista->currentIndex())) {
+        emit delegate->commitData(editor);
+        emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void TabDatiView::showEvent(QShowEvent* event)
+{
+    KivUnitView::showEvent(event);
+    if (model && !tbvVista->currentIndex().isValid())
+        tbvVista->setCurrentIndex(tbvVista->indexAt(QPoint(1, 1)));
+}
+
+void TabDatiView::focusInEvent(QFocusEvent* event)
+{
+    KivUnitView::focusInEvent(event);
+    tbvVista->setFocus(Qt::OtherFocusReason);
+}
+
+void TabDatiView::RifareVisualizzazione()
+{
+    if (!model)
+        return;
+    WaitToolAccess progress(AppText(AppText::WAIT_OPERAZIONEINCORSO, -1), model->rowCount());
+    tbvVista->viewport()->setUpdatesEnabled(false);
+    aggiornaColonneVista();
+    tbvVista->updateAllRowHeigths();
+    tbvVista->viewport()->setUpdatesEnabled(true);
+}
+
+void TabDatiView::RifareZoom()
+{
+    if (!model)
+        return;
+    tbvVista->viewport()->setUpdatesEnabled(false);
+    const QModelIndex current = tbvVista->currentIndex();
+    tbvVista->selectionModel()->clearSelection();
+    tbvVista->setCurrentIndex(QModelIndex());
+    tbvVista->updateAllRowHeigths();
+    aggiornaColonneVista();
+    tbvVista->viewport()->update();
+    tbvVista->setCurrentIndex(current);
+    tbvVista->scrollTo(current, QAbstractItemView::EnsureVisible);
+    tbvVista->viewport()->setUpdatesEnabled(true);
+}
+
+bool TabDatiView::OpenHelp()
+{
+    InfoMessages info;
+    RecuperaInfo(info);
+    const QString id = info.GetIdFirstMessage(0);
+    if (id.isEmpty())
+        return false;
+    HelpMgr::ShowTopic(id);
+    return true;
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "base/tables/colonnalist.h"
+#include "base/tables/posizione.h"
+#include "ui/kivunitview.h"
+#include "ui/tabviewselection.h"
+
+#include <QItemSelection>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+class KDTabDati;
+class KivDelegate;
+class KivLabel;
+class KivTableModel;
+class KivTableView;
+class QComboBox;
+class QFrame;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+// The spreadsheet editor of one table of a document, one tab of its window:
+// a grid over the table's model with the cell delegate, above it one link
+// per column view of the table and the favourites buttons. It keeps the
+// view, the cell and the scroll position in the document, and reports its
+// position and selection to the window. GUI thread only.
+class TabDatiView : public KivUnitView
+{
+    Q_OBJECT
+
+public:
+    // The key group of the view state in the document's system keys.
+    static const QString SysKeyGroup;
+
+    TabDatiView(KDTabDati* table, QWidget* parent);
+
+    // A stored width (tenths of a millimetre) in pixels and back, each
+    // division truncated; shown widths are kept within a sane pixel range.
+    static int columnWidthToPixels(int width, int dpi, int zoom);
+    static int pixelsToColumnWidth(int pixels, int dpi, int zoom);
+
+    KDTabDati* GetTabDati() const;
+    KivTableModel* GetKivTableModel() const { return model; }
+    KivDelegate* GetKivDelegate() const { return delegate; }
+    KivTableView* GetTableView() const { return tbvVista; }
+    const QList<KivLabel*>& GetViewLabels() const { return vistaLabels; }
+    int currentRow() const;
+    TipoColonna currentColumn() const;
+
+    void resetData() override;
+    int GetCurrentStile() override;
+    void RifareVisualizzazione() override;
+    void RifareZoom() override;
+    bool OpenHelp() override;
+    TabDatiSelection GetPrintableSelection() override;
+    void SysKey_SetSysKeyConValoriVariabili() override;
+    void SysKey_SetSysKeyConValoriVariabili(const QString& key);
+    void SysKey_SetVaribiliConValoriSysKey() override;
+
+    // Position and selection.
+    virtual Posizione GetCurrentPosition();
+    virtual bool IsCurrentPosition(int row, int ncd);
+    virtual bool IsInCurrentSelection(int row, int ncd);
+    TabViewSelection GetTabViewSelection() const;
+    TabDatiSelection GetTabDatiSelection();
+    QList<QPair<int, int>> GetTabDatiSelectionList() const;
+    virtual QString GetHeader() const;
+    virtual bool IsTabClosable() const;
+    virtual void SetFocusOnFirstVisibleCell() const;
+    virtual void SetCurrentPosition(int row, int ncd);
+    virtual void SetCurrentPosition(const Posizione& pos);
+    virtual void SetSelection(const Posizione& pos, QItemSelectionModel::SelectionFlags flags);
+    bool colonnaProtetta(int column) const;
+    bool cellaProtetta(int row, int column) const;
+    bool colonneProtette(int first, int end) const;
+    bool colonnaVisibile(int column) const;
+    bool campoVisibile(int ncd) const;
+    // Count and sum of the selected numbers, as last computed.
+    QPair<QString, int> selectionSum() const { return { sommaSelezione, contaSelezione }; }
+
+    // Column views.
+    void aggiornaVisteWidget();
+    void setVistaWidgetVisible(bool visible);
+    virtual void setVista(int nrVista);
+    virtual void ShowVista(int nrVista);
+    void aggiornaComboViste(QComboBox* combo);
+    ColonnaList currentColumnList() const;
+    void SalvaParametriVisteNeiPreferiti();
+    void LeggiParametriVisteDaiPreferiti();
+
+signals:
+    void currentChanged();
+    void headerChanged();
+
+public slots:
+    void Anteprima() override { }
+    void CloseAndCommitEditor() override;
+    void EditCopy() override { }
+    void EditCut() override { }
+    void EditInsert() override { }
+    void EditPaste() override { }
+    void SelectAll() override { }
+    void FormatoPaginaModifica() override { }
+    void RecuperaInfo(InfoMessages& info) override;
+    void Redo() override { }
+    bool RedoEnabled(QString&) override { return false; }
+    void Undo() override { }
+    bool UndoEnabled(QString&) override { return false; }
+    void Stampa() override { }
+
+    virtual void aggiornaViste();
+    virtual void aggiornaColonneVista();
+    void vistaClicked();
+    void vistaClicked(KivLabel* label);
+    void comboVisteIndexChanged(int index);
+    virtual void columnMouseResized(int column, int newSize);
+    void delegateEditorClosed();
+    void delegateEditorCreated();
+
+protected slots:
+    virtual void tableSelectionChanged(
+        const QItemSelection& selected, const QItemSelection& deselected);
+    void modelDataHasChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void setupForm();
+    void SetKivTableModel(KDTabDati* table);
+    int logicalDpi() const;
+
+    QVBoxLayout* verticalLayout = nullptr;
+    QFrame* topFrame = nullptr;
+    QHBoxLayout* hlyListaViste = nullptr;
+    QLineEdit* txtFiltro = nullptr;
+    QPushButton* selectFavoriteButton = nullptr;
+    QPushButton* editFavoriteButton = nullptr;
+    QPushButton* refreshReportButton = nullptr;
+    KivTableView* tbvVista = nullptr;
+
+    KivLabel* selectedVistaLabel = nullptr;
+    bool editorOpen = false;
+    QString sommaSelezione;
+    int contaSelezione = 0;
+    KivTableModel* model = nullptr;
+    KivDelegate* delegate = nullptr;
+    QList<KivLabel*> vistaLabels;
+};
