@@ -94,6 +94,9 @@ public:
     // The hidden debit and credit amounts and the VAT twin account from
     // Amount and the VAT; true when the row changed.
     bool ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga);
+    // The row's messages replaced by those of the parsed row.
+    bool TipoMov_VisualizzaErrori(KDTabDati* tabella, TipoMovDoppia& movimento);
+    bool TipoConti_VisualizzaErrori(KDTabDati* tabella, TipoContiDoppia& conti);
     // Accounts: balance, Totals rows and the opening difference.
     void ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizione);
 
@@ -130,7 +133,7 @@ public:
     void RicalcolaSemplice(bool dopoComando);
     void RicalcolaTotaliConti(KDTabDati* tabella, const StruCalcolaLivelli* extra, bool flag);
     void GetCampiTotale(StruCalcolaLivelli& calcolo) const;
-    void RicontrollaTabConti(KDTabDati* tabella);
+    void RicontrollaTabConti(KDTabDati* tabella, bool mostraErrori);
     // The books do not balance (also without a row "00").
     bool Verifica_CiSonoSbilanci() const;
     bool Verifica_CiSonoSbilanci_Apertura() const;

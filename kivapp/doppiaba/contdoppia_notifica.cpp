@@ -275,6 +275,7 @@ void ContDoppia::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizion
         }
     }
     if (dopo) {
+        TipoConti_VisualizzaErrori(tabConti, conti);
         const auto tipo = static_cast<TipoRiga::TipoErroreRiga>(conti.tipoErrore);
         if (tabConti->GetTipoErroreRiga(posizione.nrRiga) != tipo)
             tabConti->SetTipoErroreRiga(posizione.nrRiga, tipo);

@@ -46,6 +46,8 @@ void ContDoppia::RicalcolaTutto()
             t->NotifyViewBeginAllDataChange();
             sospese.append(t);
         }
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->ClearList(cartella);
     datiBaseConta.DifferenzaSaldiIniziali.SetToZero();
     datiBaseConta.DifferenzaDareAvere.SetToZero();
     datiBaseConta.BudgetDifferenzaDareAvere.SetToZero();
@@ -123,7 +125,7 @@ void ContDoppia::RicalcolaSemplice(bool dopoComando)
         return;
     if (!dopoComando || datiBaseConta.DeveRicalcolareTotali) {
         RicalcolaTotaliConti(tabConti, nullptr, true);
-        RicontrollaTabConti(tabConti);
+        RicontrollaTabConti(tabConti, true);
     }
     datiBaseConta.DeveRicalcolareTotali = false;
     datiBaseConta.DeveRicalcolareBudget = false;
@@ -175,7 +177,7 @@ void ContDoppia::RicalcolaTotaliConti(
         tabella->NotifyViewColumnDataChanged(ncd);
 }
 
-void ContDoppia::RicontrollaTabConti(KDTabDati* tabella)
+void ContDoppia::RicontrollaTabConti(KDTabDati* tabella, bool mostraErrori)
 {
     if (!tabella)
         return;
@@ -185,6 +187,8 @@ void ContDoppia::RicontrollaTabConti(KDTabDati* tabella)
         TipoRiga riga;
         tabella->RigaGet(r, riga);
         TipoConti_RiempiTipoConti(tabella, r, riga, conti);
+        if (mostraErrori)
+            TipoConti_VisualizzaErrori(tabella, conti);
         const auto tipo = static_cast<TipoRiga::TipoErroreRiga>(conti.tipoErrore);
         if (riga.tipoErrore != tipo) {
             tabella->SetTipoErroreRiga(r, tipo);

@@ -1,4 +1,5 @@
 #include "base/app/msgmgr.h"
+#include "base/app/tipomessaggio.h"
 #include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
@@ -234,6 +235,9 @@ void ContDoppiaPostingTest::accountIdUsedByTransactionsAsksForRecalculation()
 
 void ContDoppiaPostingTest::unknownAccountIsAnErrorAndPostsNothing()
 {
+    MsgMgr messaggi;
+    ScopedManagers gestori;
+    gestori.set(&messaggi);
     auto cartella = newBooks();
     ContDoppia* motore = engineOf(cartella);
     QVERIFY(motore);
@@ -244,6 +248,13 @@ void ContDoppiaPostingTest::unknownAccountIsAnErrorAndPostsNothing()
     QCOMPARE(cell(motore->tabConti, 0, 1026), QStringLiteral("10.00"));
     QVERIFY(cell(motore->tabMov, 0, 1402).isEmpty());
     QVERIFY(motore->Verifica_CiSonoSbilanci());
+    // Shown again, the row still has its one message, on the credit account.
+    set(motore->tabMov, 0, 1352, QStringLiteral("10"));
+    const QList<TipoMessaggio> lista = messaggi.GetListaMessaggi(cartella.get());
+    QCOMPARE(lista.size(), 1);
+    QCOMPARE(lista.first().valore, QStringLiteral("9999"));
+    QCOMPARE(lista.first().nrColonna, 1351);
+    QCOMPARE(lista.first().helpId, QStringLiteral("DoppiaMsg::errContoAvereNonTrovato"));
     // The missing account appears: the transaction's postings are wrong
     // until everything is recalculated. Without a class it posts but warns.
     account(motore->tabConti, 1, QStringLiteral("9999"), QString());
