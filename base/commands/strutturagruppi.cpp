@@ -64,8 +64,8 @@ void StrutturaGruppi::checkChain(int riga, QSet<int>* finisconoInCima)
         const int parent = GetRigaParent(riga);
         if (parent != -1 && visitate.contains(parent)) {
             righeInLoop.insert(parent);
-            errori.append(TipoMessaggio(AppMsg(AppMsg::ERR_RICORSIONEINF, -1), QString(),
-                nullptr, nullptr, parent, ncdGr));
+            errori.append(TipoMessaggio(
+                AppMsg(AppMsg::ERR_RICORSIONEINF, -1), QString(), nullptr, nullptr, parent, ncdGr));
             break;
         }
         riga = parent;

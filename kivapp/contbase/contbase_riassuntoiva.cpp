@@ -46,7 +46,9 @@ void ContBase::CreateCampiRiassuntoIva(ColonnaList& lista) const
     for (const auto& c : colonne) {
         if (c.divisa && !datiBaseConta.ConMultidivisa)
             continue;
-        const TipoDefCampo def = c.codice ? DefCodice() : c.divisa ? DefImportoDivisa() : DefImporto();
+        const TipoDefCampo def = c.codice ? DefCodice()
+            : c.divisa                    ? DefImportoDivisa()
+                                          : DefImporto();
         TipoColonna colonna
             = ColonnaSistema(ContaText(c.testo, -1), c.ncd, def, c.codice ? 125 : 220);
         colonna.SetDiSistemaProtetto(true);

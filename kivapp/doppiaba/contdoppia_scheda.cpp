@@ -63,16 +63,15 @@ ColonnaList ContDoppia::CreateCampiSchedaConto() const
         { 1377, DoppiaText::CD_MOV_IMP_MOV_RIPORTO_DIVISA, importoDivisa, 220, true, true, true },
         { 1378, DoppiaText::CD_MOV_IMP_MOV_DARE_DIVISA2, importoDivisa, 220, true, false, true },
         { 1379, DoppiaText::CD_MOV_IMP_MOV_AVERE_DIVISA2, importoDivisa, 220, true, false, true },
-        { 1380, DoppiaText::CD_MOV_IMP_MOV_RIPORTO_DIVISA2, importoDivisa, 220, true, false,
-            true },
+        { 1380, DoppiaText::CD_MOV_IMP_MOV_RIPORTO_DIVISA2, importoDivisa, 220, true, false, true },
     };
     // The own columns stand between Notes and the debit account.
     int posizione = lista.GetPosizioneInLista(1026);
     for (const auto& c : colonne) {
         if (c.soloMulti && !multi)
             continue;
-        lista.ColonnaInsertAt(colonna(DoppiaText(c.testo, -1), c.ncd, c.def, c.larghezza,
-                                  c.protetta, c.visibile),
+        lista.ColonnaInsertAt(
+            colonna(DoppiaText(c.testo, -1), c.ncd, c.def, c.larghezza, c.protetta, c.visibile),
             ++posizione);
     }
     return lista;
@@ -83,8 +82,7 @@ KDTabDati* ContDoppia::CreateUnitSchedaConto() const
     const LangModule* lingua = GetCartella()->LangCurrent();
     const bool multi = datiBaseConta.ConMultidivisa;
     auto* tabella = new KDTabDati(GetCartella(), 120);
-    tabella->SetName(
-        TipoNomeCampoCrea(ContaText(ContaText::SCHEDACONTO_NOMETAB, -1), lingua));
+    tabella->SetName(TipoNomeCampoCrea(ContaText(ContaText::SCHEDACONTO_NOMETAB, -1), lingua));
     ColonnaList base = CreateCampiSchedaConto();
     base.SetNrVista(1);
     ColonneVisteContainer& viste = tabella->GetVisteList();
@@ -97,8 +95,7 @@ KDTabDati* ContDoppia::CreateUnitSchedaConto() const
         return vista;
     };
     if (multi) {
-        ColonnaList divisaBase
-            = copy(16, DoppiaText(DoppiaText::MOV_NOMEVISTA_DIVISABASE, -1));
+        ColonnaList divisaBase = copy(16, DoppiaText(DoppiaText::MOV_NOMEVISTA_DIVISABASE, -1));
         divisaBase.SetStampaOrizzontale(false);
         showColumns(divisaBase, { 1370, 1375, 1376, 1377 }, false);
         viste.SetVista(divisaBase);

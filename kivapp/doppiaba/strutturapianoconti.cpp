@@ -98,8 +98,8 @@ void StrutturaPianoConti::InserisciErroriSommatoriaSpezzata(const std::set<QStri
             errori.append(TipoMessaggio(DoppiaMsg(DoppiaMsg::wrnReportGruppo1234SenzaGr, -1),
                 QString(), nullptr, nullptr, riga, ncdGr));
         else
-            errori.append(TipoMessaggio(ContaMsg(ContaMsg::errGruppoNonTrovato, -1), codice,
-                nullptr, nullptr, -1, ncdGr));
+            errori.append(TipoMessaggio(
+                ContaMsg(ContaMsg::errGruppoNonTrovato, -1), codice, nullptr, nullptr, -1, ncdGr));
     }
 }
 

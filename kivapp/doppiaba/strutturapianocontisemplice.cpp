@@ -65,8 +65,7 @@ void StrutturaPianoContiSemplice::recordLoop(int riga)
         AppMsg(AppMsg::ERR_RICORSIONEINF, -1), QString(), nullptr, nullptr, riga, ncdGr));
 }
 
-void StrutturaPianoContiSemplice::InserisciErroriSommatoriaSpezzata(
-    const std::set<QString>& codici)
+void StrutturaPianoContiSemplice::InserisciErroriSommatoriaSpezzata(const std::set<QString>& codici)
 {
     for (const QString& codice : codici)
         errori.append(TipoMessaggio(CassaMsg(CassaMsg::REP_MESS_WARNING_GRUPPOSENZAGR, -1),

@@ -36,8 +36,7 @@ QList<int> righeErrori(const StrutturaGruppi& s, int colonna = Gr)
     for (const TipoMessaggio& m : s.GetErrori()) {
         out << m.nrRiga;
         if (m.testo != AppMsg(AppMsg::ERR_RICORSIONEINF, -1).translate(nullptr)
-            || m.nrColonna != colonna
-            || !m.valore.isEmpty() || m.cartella || m.dataUnit)
+            || m.nrColonna != colonna || !m.valore.isEmpty() || m.cartella || m.dataUnit)
             out << -100;
     }
     return out;
@@ -119,16 +118,13 @@ void StrutturaGruppiTest::loopsAreCutAndReportedOnce_data()
     using R = QList<QPair<QString, QString>>;
     QTest::newRow("belongs to itself")
         << R { { "A", "A" }, { "", "A" } } << QList<int> { 0 } << QList<int> { 0, 0 };
-    QTest::newRow("two groups belong to each other")
-        << R { { "A", "B" }, { "B", "A" }, { "", "B" } } << QList<int> { 1 }
-        << QList<int> { 1, 1, 1 };
+    QTest::newRow("two groups belong to each other") << R { { "A", "B" }, { "B", "A" },
+        { "", "B" } } << QList<int> { 1 } << QList<int> { 1, 1, 1 };
     // The loop is closed only by the last row; the walk from it meets it.
-    QTest::newRow("closed by a later row")
-        << R { { "A", "B" }, { "B", "C" }, { "X", "A" }, { "C", "A" } } << QList<int> { 3 }
-        << QList<int> { 3, 3, 3, 3 };
-    QTest::newRow("two separate loops")
-        << R { { "A", "A" }, { "B", "C" }, { "C", "B" } } << QList<int> { 0, 2 }
-        << QList<int> { 0, 2, 2 };
+    QTest::newRow("closed by a later row") << R { { "A", "B" }, { "B", "C" }, { "X", "A" },
+        { "C", "A" } } << QList<int> { 3 } << QList<int> { 3, 3, 3, 3 };
+    QTest::newRow("two separate loops") << R { { "A", "A" }, { "B", "C" }, { "C", "B" } }
+                                        << QList<int> { 0, 2 } << QList<int> { 0, 2, 2 };
 }
 
 void StrutturaGruppiTest::loopsAreCutAndReportedOnce()
@@ -161,8 +157,7 @@ void StrutturaGruppiTest::membersBelowOrAbove_data()
     using R = QList<QPair<QString, QString>>;
     QTest::newRow("group on top") << R { { "G", "" }, { "", "G" }, { "", "G" } } << true;
     QTest::newRow("group at the bottom") << R { { "", "G" }, { "", "G" }, { "G", "" } } << false;
-    QTest::newRow("as many above as below")
-        << R { { "", "G" }, { "G", "" }, { "", "G" } } << false;
+    QTest::newRow("as many above as below") << R { { "", "G" }, { "G", "" }, { "", "G" } } << false;
     QTest::newRow("no members") << R { { "G", "" }, { "", "H" } } << false;
 }
 

@@ -139,8 +139,8 @@ void ContDoppiaDerivedTablesTest::viewsOfEachVariant_data()
                 << v.numero << tabella << vista << ordinati(visibili) << orizzontale;
         };
         // Account card.
-        const Campi scheda = movDati + Campi { 1355, 1360, 1361, 1362 }
-            + seSi(v.multi, { 1375, 1376, 1377 });
+        const Campi scheda
+            = movDati + Campi { 1355, 1360, 1361, 1362 } + seSi(v.multi, { 1375, 1376, 1377 });
         riga(120, 1, scheda, v.multi);
         if (v.multi) {
             riga(120, 16, movDati + Campi { 1355, 1360, 1361, 1362 }, false);
@@ -156,8 +156,7 @@ void ContDoppiaDerivedTablesTest::viewsOfEachVariant_data()
         const Campi budget = Campi { 1010, 1060, 1061, 1012, 1350, 1351, 1352 }
             + seSi(v.multi, { 1371, 1370, 1372 });
         riga(106, 1,
-            budget + Campi { 1064 } + seSi(v.multi, { 1065 })
-                + seSi(v.iva, { 1111, 1112, 1117 }),
+            budget + Campi { 1064 } + seSi(v.multi, { 1065 }) + seSi(v.iva, { 1111, 1112, 1117 }),
             v.multi);
         if (v.iva)
             riga(106, 14, budget + ivaTutti, true);
@@ -240,8 +239,10 @@ void ContDoppiaDerivedTablesTest::tableSettingsAndViewOrder()
     QVERIFY(m);
     KDTabDati* t = cartella->GetTabDati(tabella);
     QVERIFY(t);
-    QCOMPARE(t, tabella == 120 ? m->tabSchedaConto : tabella == 106 ? m->tabBudget
-                                                                     : m->tabRiassuntoIva);
+    QCOMPARE(t,
+        tabella == 120       ? m->tabSchedaConto
+            : tabella == 106 ? m->tabBudget
+                             : m->tabRiassuntoIva);
     QCOMPARE(t->GetNameXML(), nomeXml);
     QCOMPARE(numeriViste(t), viste);
     QCOMPARE(t->GetVisteList().GetDefaultNrVista(), 1);
@@ -381,8 +382,8 @@ void ContDoppiaDerivedTablesTest::savedAndReopenedByXmlName()
                 const ColonnaList b = dopo->GetVisteList().GetVista(nr);
                 QCOMPARE(colonne(b, false), colonne(a, false));
                 QCOMPARE(colonne(b, true), colonne(a, true));
-                QCOMPARE(b.GetDefStruTabStampa().stOrizzontale,
-                    a.GetDefStruTabStampa().stOrizzontale);
+                QCOMPARE(
+                    b.GetDefStruTabStampa().stOrizzontale, a.GetDefStruTabStampa().stOrizzontale);
                 QCOMPARE(b.GetNomeVistaXML(), a.GetNomeVistaXML());
             }
         }

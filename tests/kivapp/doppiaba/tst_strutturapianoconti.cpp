@@ -227,15 +227,15 @@ Atteso referenceDoubleEntry(const Righe& righe)
     const auto insieme = [](const QStringList& l) { return QSet<QString>(l.cbegin(), l.cend()); };
     const QStringList p = without(
         intersect({ catena[0], catena[1] }), insieme(catena[2]).unite(insieme(catena[3])));
-    const QStringList q = without(intersect({ catena[2], catena[3] }),
-        setOf(perClasse[1]).unite(setOf(perClasse[0])));
+    const QStringList q = without(
+        intersect({ catena[2], catena[3] }), setOf(perClasse[1]).unite(setOf(perClasse[0])));
     a.utileBilancio = firstRows(p, m);
     a.utileCE = firstRows(q, m);
     const QStringList r = intersect({ catena[0], catena[1], catena[2], catena[3] });
     if (!r.isEmpty())
         a.diffZero = { m.ultima.value(r.last(), -1) };
-    const QStringList* altre[4][2] = { { &catena[1], &q }, { &catena[0], &q },
-        { &catena[3], &p }, { &catena[2], &p } };
+    const QStringList* altre[4][2]
+        = { { &catena[1], &q }, { &catena[0], &q }, { &catena[3], &p }, { &catena[2], &p } };
     for (int c = 0; c < 4; ++c) {
         std::set<QString> cime;
         for (const QStringList& ch : perClasse[c]) {
@@ -326,7 +326,7 @@ Righe randomChart(QRandomGenerator& rnd, bool messy)
         }
         if (!ordinata || rnd.bounded(15) == 0) {
             const int scelta = int(rnd.bounded(4));
-            gr = scelta == 0 ? QString()
+            gr = scelta == 0  ? QString()
                 : scelta == 1 ? QStringLiteral("U%1").arg(rnd.bounded(3))
                               : codici.value(int(rnd.bounded(qMax(g, 1))));
         }
@@ -466,19 +466,16 @@ void StrutturaPianoContiTest::readings_data()
                conto("4000", "4", "4"), gruppo("1", "00"), gruppo("2", "00"), gruppo("3", "02"),
                gruppo("4", "02"), gruppo("02", "00"), gruppo("00", "") }
         << true << L {} << L { 8 } << L { 9 } << QStringList {};
-    QTest::newRow("a class without accounts")
-        << Righe { conto("1000", "1", "00"), conto("2000", "2", "00"), conto("3000", "3", "00"),
-               gruppo("00", "") }
-        << false << L {} << L {} << L {} << QStringList {};
+    QTest::newRow("a class without accounts") << Righe { conto("1000", "1", "00"),
+        conto("2000", "2", "00"), conto("3000", "3", "00"), gruppo("00", "") }
+                                              << false << L {} << L {} << L {} << QStringList {};
     // " 2" and "2x" are class 2; "5" and "0" take no part; cost centres and
     // segments need no class.
-    QTest::newRow("classes by their leading number")
-        << Righe { conto("1000", "1", "00"), conto("2000", " 2", "00"), conto("2100", "2x", "X"),
-               conto("3000", "3", "00"), conto("4000", "4", "00"), conto("5000", "5", "Y"),
-               conto("6000", "0", ""), conto(".100", "", ""), conto(":A", "", "Z"),
-               gruppo("00", "") }
-        << false << L {} << L {} << L {}
-        << QStringList { msg(notFound, "X", -1) };
+    QTest::newRow("classes by their leading number") << Righe {
+        conto("1000", "1", "00"), conto("2000", " 2", "00"), conto("2100", "2x", "X"),
+        conto("3000", "3", "00"), conto("4000", "4", "00"), conto("5000", "5", "Y"),
+        conto("6000", "0", ""), conto(".100", "", ""), conto(":A", "", "Z"), gruppo("00", "")
+    } << false << L {} << L {} << L {} << QStringList { msg(notFound, "X", -1) };
     QTest::newRow("account without class or Gr")
         << Righe { conto("1000", "1", ""), conto("1100", "", "00"), conto("2000", "2", "00"),
                conto("3000", "3", "00"), conto("4000", "4", "00"), gruppo("00", "") }
@@ -562,8 +559,8 @@ void StrutturaPianoContiTest::deepChainAndLongLoop()
     for (int c = 1; c <= 4; ++c)
         righe << conto(QString::number(c * 1000), QString::number(c), QStringLiteral("0"));
     for (int i = 0; i < profondita; ++i)
-        righe << gruppo(QString::number(i),
-            i + 1 < profondita ? QString::number(i + 1) : QString());
+        righe << gruppo(
+            QString::number(i), i + 1 < profondita ? QString::number(i + 1) : QString());
     RigaList rows = lista(righe);
     StrutturaPianoConti s(Gruppo, Gr, BClasse, Conto);
     QVERIFY(s.LeggiRighe(rows));
@@ -618,10 +615,9 @@ void StrutturaPianoContiTest::incomeExpenseReadings_data()
     QTest::newRow("account without Gr")
         << Righe { conto("1000", "", "E"), conto("1100", "", ""), gruppo("E", "") } << false
         << QList<int> {} << QStringList { msg(cashNoGr, QString(), 1) };
-    QTest::newRow("cost centres and segments take no part")
-        << Righe { conto("1000", "", "A"), conto(".10", "", ""), conto(":S", "", "B"),
-               gruppo("A", "E"), gruppo("E", ""), gruppo("B", "") }
-        << true << QList<int> { 3, 4 } << QStringList {};
+    QTest::newRow("cost centres and segments take no part") << Righe { conto("1000", "", "A"),
+        conto(".10", "", ""), conto(":S", "", "B"), gruppo("A", "E"), gruppo("E", ""),
+        gruppo("B", "") } << true << QList<int> { 3, 4 } << QStringList {};
     QTest::newRow("two tops in ascending order")
         << Righe { conto("1000", "", "Z"), conto("2000", "", "B"), gruppo("Z", ""),
                gruppo("B", "") }
