@@ -149,6 +149,11 @@ public:
     void ShowTabMovColonneIvaMinimo(ColonnaList& vista) const;
     void ShowTabMovColonneIvaParz(ColonnaList& vista) const;
     void ShowTabMovColonneIvaTutti(ColonnaList& vista) const;
+    // Completes the engine's transactions list into the VAT report's list.
+    void CreateCampiRiassuntoIva(ColonnaList& lista) const;
+    // The VAT report table over that list (which becomes view 1), not yet
+    // added to the document; only its columns and views are stored.
+    KDTabDati* CreateUnitRiassuntoIva(ColonnaList& lista) const;
     ColonnaList CreateCampiIvaCod() const;
     // A new VAT codes table, not yet added to the document.
     KDTabDati* CreateUnitIvaCod() const;

@@ -22,6 +22,48 @@ DoppiaText::DoppiaText(TextId id, int count)
     case CD_CONTI_IMP_AVERE_DIVISA2:
         setRow("CD_CONTI_IMP_AVERE_DIVISA2", "CreditCurrency2;Credit");
         break;
+    case MOV_NOMEVISTA_DIVISABASE:
+        setRow("MOV_NOMEVISTA_DIVISABASE", "BasicCurrency;Basic Currency");
+        break;
+    case MOV_NOMEVISTA_DIVISA:
+        setRow("MOV_NOMEVISTA_DIVISA", "Currency;Currency");
+        break;
+    case CD_MOV_IMP_MOV_DARE_DIVISA:
+        setRow("CD_MOV_IMP_MOV_DARE_DIVISA", "DebitCurrency;Debit Currency");
+        break;
+    case CD_MOV_IMP_MOV_AVERE_DIVISA:
+        setRow("CD_MOV_IMP_MOV_AVERE_DIVISA", "CreditCurrency;Credit Currency");
+        break;
+    case CD_MOV_IMP_MOV_RIPORTO_DIVISA:
+        setRow("CD_MOV_IMP_MOV_RIPORTO_DIVISA", "BalanceCurrency;Balance Currency");
+        break;
+    case CD_MOV_IMP_MOV_DARE_DIVISA2:
+        setRow("CD_MOV_IMP_MOV_DARE_DIVISA2", "DebitCurrency2;Debit");
+        break;
+    case CD_MOV_IMP_MOV_AVERE_DIVISA2:
+        setRow("CD_MOV_IMP_MOV_AVERE_DIVISA2", "CreditCurrency2;Credit");
+        break;
+    case CD_MOV_IMP_MOV_RIPORTO_DIVISA2:
+        setRow("CD_MOV_IMP_MOV_RIPORTO_DIVISA2", "BalanceCurrency2;Balance");
+        break;
+    case CD_MOV_CONTO_SELECTED:
+        setRow("CD_MOV_CONTO_SELECTED", "AccountSelected;Acct.Sel.;Account selected ");
+        break;
+    case CD_MOV_CTRP:
+        setRow("CD_MOV_CTRP", "ContraAccount;C-Acct.;Contra Account");
+        break;
+    case CD_MOV_CTRP_DES:
+        setRow("CD_MOV_CTRP_DES", "ContraAccountDes;C-Acct. Des.;Contra Account Description");
+        break;
+    case CD_MOV_IMP_MOV_DARE:
+        setRow("CD_MOV_IMP_MOV_DARE", "Debit;Debit;Debit Movements");
+        break;
+    case CD_MOV_IMP_MOV_AVERE:
+        setRow("CD_MOV_IMP_MOV_AVERE", "Credit;Credit;Credit Movements");
+        break;
+    case CD_MOV_IMP_MOV_RIPORTO:
+        setRow("CD_MOV_IMP_MOV_RIPORTO", "Balance;Balance");
+        break;
     case TOT_NOMETAB:
         setRow("TOT_NOMETAB", "Totals;Totals");
         break;

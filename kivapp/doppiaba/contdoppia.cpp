@@ -52,6 +52,13 @@ bool ContDoppia::CreateAllDataUnits(const OpzioniCreaCartella& opzioni)
         return false;
     if (datiBaseConta.ConMultidivisa && !addNewTable(tabCambi, CreateUnitCambi()))
         return false;
+    if (!addNewTable(tabSchedaConto, CreateUnitSchedaConto()))
+        return false;
+    if (datiBaseConta.ConIva) {
+        ColonnaList riassunto = CreateCampiRiassuntoIva();
+        if (!addNewTable(tabRiassuntoIva, CreateUnitRiassuntoIva(riassunto)))
+            return false;
+    }
     if (datiBaseConta.ConColonneDatev)
         ColonneDatevCreate();
     SetAttributeIfVersionProtetto();
@@ -80,12 +87,61 @@ TipoColonna ContDoppia::colonna(const TextDef& testo, int ncd, const TipoDefCamp
 
 KDTabDati* ContDoppia::CreateUnitBudget() const
 {
+    const LangModule* lingua = GetCartella()->LangCurrent();
+    const bool conIva = datiBaseConta.ConIva;
     KDTabDati* tabella = NuovaTabella(106, ContaText(ContaText::BUDGET_NOMETAB, -1), 0);
-    ColonnaList vista = CreateCampiMov(true);
-    if (datiBaseConta.ConIva)
-        ShowTabMovColonneIvaMinimo(vista);
-    ImpostaTabellaUtente(tabella, vista, 4);
+    ColonnaList lista = CreateCampiMov(true);
+    lista.SetNrVista(1);
+    lista.SetNomeVista(TipoNomeCampoCrea(AppText(AppText::NOMEVISTABASE, -1), lingua), true);
+
+    ColonnaList base = lista;
+    if (conIva)
+        ShowTabMovColonneIvaMinimo(base);
+    for (const int ncd : { 1064, 1065 })
+        base.SetColonnaVisibile(ncd, true);
+    ImpostaTabellaUtente(tabella, base, 4);
+
+    ColonneVisteContainer& viste = tabella->GetVisteList();
+    const auto copy = [&](int nr, ContaText::TextId nome) {
+        ColonnaList vista = lista;
+        vista.SetNrVista(nr);
+        vista.SetNomeVista(TipoNomeCampoCrea(ContaText(nome, -1), lingua), true);
+        return vista;
+    };
+    if (conIva) {
+        ColonnaList ivaCompleta = copy(14, ContaText::MOV_NOMEVISTA_IVACOMPLETA);
+        ivaCompleta.SetStampaOrizzontale(true);
+        ShowTabMovColonneIvaTutti(ivaCompleta);
+        viste.SetVista(ivaCompleta);
+    }
+    ColonnaList centri = copy(15, ContaText::MOV_NOMEVISTA_CC);
+    for (const int ncd : { 1020, 1021, 1022 })
+        centri.SetColonnaVisibile(ncd, true);
+    viste.SetVista(centri);
+    ColonnaList formula = copy(20, ContaText::MOV_NOMEVISTA_FORMULA);
+    for (const int ncd : { 1035, 1036, 1037, 1066, 1067, 1064, 1065 })
+        formula.SetColonnaVisibile(ncd, true);
+    if (conIva) {
+        formula.SetColonnaVisibile(1111, true);
+        formula.SetColonnaVisibile(1112, true);
+    }
+    viste.SetVista(formula);
+    viste.SetDefaultNrVista(1);
     return tabella;
+}
+
+ColonnaList ContDoppia::CreateCampiRiassuntoIva() const
+{
+    ColonnaList lista = CreateCampiMov(false);
+    lista.SetNrVista(1);
+    for (const int ncd : { 1350, 1351, 1352 })
+        lista.SetColonnaVisibile(ncd, false);
+    if (datiBaseConta.ConMultidivisa) {
+        for (const int ncd : { 1370, 1371, 1372 })
+            lista.SetColonnaVisibile(ncd, false);
+    }
+    ContBase::CreateCampiRiassuntoIva(lista);
+    return lista;
 }
 
 KDTabDati* ContDoppia::CreateUnitCambi() const

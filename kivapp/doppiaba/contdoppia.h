@@ -4,6 +4,10 @@
 
 #include <QString>
 
+class StruCalcolaLivelli;
+class TipoContiDoppia;
+class TipoMovDoppia;
+
 // The engine of double-entry files: the variant flags from the document type,
 // the tables of a new file and the exchange-rate conversions of the file's own
 // rates and currencies. GUI thread only.
@@ -30,8 +34,8 @@ public:
     ContDoppia(KivCartella* cartella, const OpzioniCreaCartella& opzioni);
 
     // Accounts, transactions, totals, budget and items when asked, VAT codes
-    // with VAT, exchange rates in multi-currency files, then the Datev
-    // columns when asked. False, with a message, as soon as the document
+    // with VAT, exchange rates in multi-currency files, the account card, the
+    // VAT report with VAT, then the Datev columns when asked. False, with a message, as soon as the document
     // refuses a table: the new file is incomplete and must not be kept.
     bool CreateAllDataUnits(const OpzioniCreaCartella& opzioni) override;
 
@@ -41,6 +45,8 @@ public:
     KDTabDati* CreateUnitTot() const;
     KDTabDati* CreateUnitBudget() const override;
     KDTabDati* CreateUnitCambi() const;
+    // Derived from the transactions: only columns and views are stored.
+    KDTabDati* CreateUnitSchedaConto() const;
     ContDoppia* GetContDoppia() override;
     ColonnaList CampiExtraMov_CreaColonne() override;
 
@@ -48,6 +54,11 @@ public:
     // The transactions form, or with budget the form of the Budget table.
     ColonnaList CreateCampiMov(bool budget) const;
     ColonnaList CreateCampiTot() const;
+    // The transactions form with the account card's own columns after Notes.
+    ColonnaList CreateCampiSchedaConto() const;
+    // The transactions form without accounts and amounts, completed with the
+    // VAT report's columns.
+    ColonnaList CreateCampiRiassuntoIva() const;
 
     // The current rate of a currency and the rate valid at a date, from the
     // file's rates table and base data.
@@ -79,10 +90,83 @@ public:
     // The second currency's rate has been taken into the base data.
     bool cambioDivisa2Pronto = false;
 
+    // Cell and row changes of the engine's tables, dispatched by table id.
+    bool ChangeNotifyCampoAfter(const TabDatiPosition& posizione) override;
+    bool ChangeNotifyCampoBefore(const TabDatiPosition& posizione) override;
+    void ChangeNotifyAfterCommand(bool modificato) override;
+
+    // Transactions: "before" removes what the stored row posts, "after"
+    // completes the row, stores its error type and posts it again.
+    void ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione);
+    // The hidden debit and credit amounts and the VAT twin account from
+    // Amount and the VAT; true when the row changed.
+    bool ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga);
+    // The row's messages replaced by those of the parsed row.
+    bool TipoMov_VisualizzaErrori(KDTabDati* tabella, TipoMovDoppia& movimento);
+    bool TipoConti_VisualizzaErrori(KDTabDati* tabella, TipoContiDoppia& conti);
+    // Accounts: balance, Totals rows and the opening difference.
+    void ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizione);
+
+    // Parsing; never changes the row or a table.
+    bool TipoMov_RiempiTipoMov(
+        const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovDoppia& movimento);
+    bool TipoConti_RiempiTipoConti(
+        KDTabDati* tabella, int riga, TipoRiga& datiRiga, TipoContiDoppia& conti);
+
+    // Posting of one parsed transaction with the normal totals or a period
+    // kind; only the normal totals reach Totals and the differences.
+    bool TipoMov_RegistraContoIva(const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo);
+    bool TipoMov_RegistraContoDare(const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo);
+    bool TipoMov_RegistraContoAvere(
+        const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo);
+    bool TipoMov_RegistraCC1(const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo);
+    bool TipoMov_RegistraCC2(const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo);
+    bool TipoMov_RegistraCC3(const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo);
+    // Into Opening or Balance of the Totals rows a class feeds: 1 and 2
+    // into their row and "01", 3 and 4 into theirs and "02", 1 to 4 also
+    // into "00", 5 to 9 into their own row only.
+    bool RegistraTabTotali_NrClasse(int classe, const QString& importo, bool aggiungi, bool apertura);
+    bool RegistraMovDivisaPositivoNegativo(
+        const QString& importoDivisa, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo);
+    // What the row posts to its accounts, into its computed columns; true
+    // when a field changed.
+    bool ChangeNotifyMov_RiempiCampiExtra_Doppia(TipoRiga& riga, const TipoMovDoppia& movimento);
+
+    // Every total rebuilt from empty by re-notifying every row. The
+    // recalculation flag stays set unless the pass completes.
+    void RicalcolaTutto() override;
+    void RicalcolaSemplice() override;
+    // Group sums and row checks; after a command only when a flag asks.
+    void RicalcolaSemplice(bool dopoComando);
+    void RicalcolaTotaliConti(KDTabDati* tabella, const StruCalcolaLivelli* extra, bool flag);
+    void GetCampiTotale(StruCalcolaLivelli& calcolo) const;
+    void RicontrollaTabConti(KDTabDati* tabella, bool mostraErrori);
+    // The books do not balance (also without a row "00").
+    bool Verifica_CiSonoSbilanci() const;
+    bool Verifica_CiSonoSbilanci_Apertura() const;
+    // Balance of the row "01"; empty without it.
+    QString UtileDaBilancio() const;
+
+protected:
+    bool TipoMov_RiempiTipoMov(
+        const TabDatiPosition& posizione, TipoRiga& riga, TipoMovBase& record) override;
+    bool TipoConti_RiempiTipoConti(
+        KDTabDati* tabella, int riga, TipoRiga& datiRiga, TipoContiBase& record) override;
+
 private:
     // Adds a new table; false, with a message, when the document refuses it.
     bool addNewTable(KDTabDati*& membro, KDTabDati* tabella);
     // A system column, system-protected and hidden as asked.
     TipoColonna colonna(const TextDef& testo, int ncd, const TipoDefCampo& def, int larghezza,
         bool protetta, bool visibile) const;
+    // One account part of a transaction into its account, segments,
+    // Totals rows and the debit/credit difference.
+    bool postAccountPart(const TipoMovBaseConto& parte, const QString& importo,
+        const QString& importoDivisa, bool aggiungi, TipoRegistra tipo);
+    bool postCostCentre(const TipoMovBaseConto& parte, const QString& importo,
+        const QString& importoDivisa, bool aggiungi, TipoRegistra tipo);
+    // Whether the transactions post to this id, so that adding or removing
+    // the account changes their postings.
+    bool transactionsReferTo(const QString& conto) const;
+    int totalsRow(const char* gruppo) const;
 };

@@ -107,7 +107,8 @@ void ContEnginesCreationTest::doubleEntryTables()
     QCOMPARE(cartella->GetTabellaIniziale(), 103);
 
     QCOMPARE(idTabelle(*cartella),
-        Campi({ 50, 100, 103, 150 }) + seSi(conIva, Campi({ 110 })) + seSi(multi, Campi({ 105 })));
+        Campi({ 50, 100, 103, 150 }) + seSi(conIva, Campi({ 110 })) + seSi(multi, Campi({ 105 }))
+            + Campi({ 120 }) + seSi(conIva, Campi({ 111 })));
     QCOMPARE(motore->tabConti, cartella->GetTabDati(100));
     QCOMPARE(motore->tabMov, cartella->GetTabDati(103));
     QCOMPARE(motore->tabIvaCod, cartella->GetTabDati(110));
@@ -193,7 +194,7 @@ void ContEnginesCreationTest::budgetTableOnRequest()
     const auto doppia = DocumentBuilder(o).programEngine().build();
     QVERIFY(doppia);
     auto* motore = qobject_cast<ContDoppia*>(doppia->GetKivAction());
-    QCOMPARE(idTabelle(*doppia), Campi({ 50, 100, 103, 150, 106, 110, 105 }));
+    QCOMPARE(idTabelle(*doppia), Campi({ 50, 100, 103, 150, 106, 110, 105, 120, 111 }));
     QCOMPARE(motore->tabBudget, doppia->GetTabDati(106));
     QCOMPARE(motore->tabBudget->GetNameXML(), QStringLiteral("Budget"));
     QCOMPARE(campi(motore->tabBudget),

@@ -164,9 +164,12 @@ void ContDoppiaTablesTest::tableSetOfEachType()
         ids << unit->GetId();
         ordini << unit->GetOrdineVisualizzazione();
     }
-    QCOMPARE(
-        ids, Campi({ 100, 103, 150 }) + seSi(conIva, Campi({ 110 })) + seSi(multi, Campi({ 105 })));
-    QCOMPARE(ordini, Campi({ 1, 3, 5 }) + seSi(conIva, Campi({ 6 })) + seSi(multi, Campi({ 7 })));
+    QCOMPARE(ids,
+        Campi({ 100, 103, 150 }) + seSi(conIva, Campi({ 110 })) + seSi(multi, Campi({ 105 }))
+            + Campi({ 120 }) + seSi(conIva, Campi({ 111 })));
+    QCOMPARE(ordini,
+        Campi({ 1, 3, 5 }) + seSi(conIva, Campi({ 6 })) + seSi(multi, Campi({ 7 }))
+            + Campi({ 30 }) + seSi(conIva, Campi({ 31 })));
     QCOMPARE(m->tabConti, cartella->GetTabDati(100));
     QCOMPARE(m->tabMov, cartella->GetTabDati(103));
     QCOMPARE(m->tabTotali, cartella->GetTabDati(150));
@@ -193,8 +196,8 @@ void ContDoppiaTablesTest::tableSetWithBudgetAndItems()
         ids << cartella->GetKivDataUnitAt(i)->GetId();
         ordini << cartella->GetKivDataUnitAt(i)->GetOrdineVisualizzazione();
     }
-    QCOMPARE(ids, Campi({ 100, 103, 150, 106, 107, 110, 105 }));
-    QCOMPARE(ordini, Campi({ 1, 3, 5, 4, 8, 6, 7 }));
+    QCOMPARE(ids, Campi({ 100, 103, 150, 106, 107, 110, 105, 120, 111 }));
+    QCOMPARE(ordini, Campi({ 1, 3, 5, 4, 8, 6, 7, 30, 31 }));
     QVERIFY(m->ColonneDatevExist());
 }
 
@@ -554,7 +557,7 @@ void ContDoppiaTablesTest::newFileSavesAndReloads()
     auto* lm = qobject_cast<ContDoppia*>(letta.GetKivAction());
     QVERIFY(lm);
     QCOMPARE(letta.GetTabellaIniziale(), 103);
-    for (const int id : { 100, 103, 150, 106, 110, 105 }) {
+    for (const int id : { 100, 103, 150, 106, 110, 105, 120, 111 }) {
         KDTabDati* prima = cartella->GetTabDati(id);
         KDTabDati* dopo = letta.GetTabDati(id);
         QVERIFY2(dopo, qPrintable(QString::number(id)));

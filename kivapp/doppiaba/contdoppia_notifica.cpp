@@ -1,0 +1,283 @@
+// The reaction of double-entry files to changes of transaction and account
+// rows: every "before" takes out what the stored row posts and every
+// "after" puts back what the new row posts, so the totals stay exact.
+#include "kivapp/doppiaba/contdoppia.h"
+
+#include "base/document/kivcartella.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tabdatiposition.h"
+#include "base/tables/tipocolonna.h"
+#include "base/tables/tipodefcampo.h"
+#include "base/tables/tipocampoconparti.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/contbase/tipomovcalciva.h"
+#include "kivapp/doppiaba/tipocontidoppia.h"
+#include "kivapp/doppiaba/tipomovdoppia.h"
+#include "system/cstringnumero.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isWholeRow(int colonna)
+{
+    return colonna == -1 || colonna == -2;
+}
+
+// The transaction columns whose change can change what the row posts.
+bool postingColumn(int ncd)
+{
+    static const int colonne[] = { -2, -1, 1010, 1020, 1021, 1022, 1035, 1037, 1038, 1111, 1113,
+        1116, 1131, 1350, 1351, 1352, 1370, 1371, 1372 };
+    return std::find(std::begin(colonne), std::end(colonne), ncd) != std::end(colonne);
+}
+
+// A user column of amounts, which the group rows total.
+bool userAmountColumn(KDTabDati& tabella, int ncd)
+{
+    return ncd >= TipoRiga::NcdUtenteMin && ncd <= 8191
+        && tabella.GetColonna(ncd).GetDefCampo().tipo == TVC_IMPORTO;
+}
+
+} // namespace
+
+bool ContDoppia::ChangeNotifyCampoAfter(const TabDatiPosition& posizione)
+{
+    if (!GetCartella()->GetTabDati(posizione.nrTabella))
+        return true;
+    switch (posizione.nrTabella) {
+    case 100:
+        ChangeNotifyTabConti(true, posizione);
+        break;
+    case 103:
+        ChangeNotifyTabMov(true, posizione);
+        break;
+    case 107:
+        ChangeNotifyTabItems(true, posizione);
+        break;
+    case 110:
+        ChangeNotifyTabIva(true, posizione);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool ContDoppia::ChangeNotifyCampoBefore(const TabDatiPosition& posizione)
+{
+    if (!GetCartella()->GetTabDati(posizione.nrTabella))
+        return true;
+    switch (posizione.nrTabella) {
+    case 100:
+        ChangeNotifyTabConti(false, posizione);
+        break;
+    case 103:
+        ChangeNotifyTabMov(false, posizione);
+        break;
+    case 107:
+        ChangeNotifyTabItems(false, posizione);
+        break;
+    case 110:
+        ChangeNotifyTabIva(false, posizione);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
+{
+    if (!tabMov || !postingColumn(posizione.nrColonna))
+        return;
+    const int ncd = posizione.nrColonna;
+    TipoRiga riga;
+    if (!tabMov->RigaGet(posizione.nrRiga, riga))
+        return;
+    bool cambiata = false;
+    const bool completa = dopo && riga.protezione != TipoRiga::Bloccata;
+    if (completa) {
+        cambiata |= ChangeNotifyTabMov_ModificaBlocco(riga);
+        if (datiBaseConta.ConIva && ncd == 1111)
+            cambiata |= ChangeNotifyTabMov_RimprendElementiVariabiliDaTabIvaCod(riga, true, true);
+        if (riga.IsCampoDatiUsed(1035, 1037)) {
+            CDecimal prodotto(riga.CampoDatiGetString(1035));
+            prodotto *= CDecimal(riga.CampoDatiGetString(1037));
+            const bool multi = datiBaseConta.ConMultidivisa;
+            const CArrotonda arrotonda = multi ? datiBaseConta.ArrotondaDivisa
+                                               : GetCartella()->GetDatiBase().GetArrotondaImporto();
+            cambiata |= riga.CampoDatiSetIfDifferent(
+                multi ? 1371 : 1352, prodotto.Abs().GetAsQString(arrotonda));
+        }
+        cambiata |= ChangeNotifyTabMov_CalcolaImportiIva(riga);
+    }
+
+    TipoMovDoppia movimento;
+    TipoMov_RiempiTipoMov(posizione, riga, movimento);
+    bool erroreCambiato = false;
+    if (dopo) {
+        TipoMov_VisualizzaErrori(tabMov, movimento);
+        const auto tipo = static_cast<TipoRiga::TipoErroreRiga>(movimento.tipoErrore);
+        if (riga.tipoErrore != tipo) {
+            riga.tipoErrore = tipo;
+            cambiata = erroreCambiato = true;
+        }
+        if (completa)
+            cambiata |= ChangeNotifyMov_RiempiCampiExtra_Doppia(riga, movimento);
+    }
+    if (cambiata) {
+        RigaList* righe = tabMov->GetRigheMap(KDTabDati::ListaBase);
+        righe->RigaSet(posizione.nrRiga, riga);
+        tabMov->NotifyViewRowsDataChanged(posizione.nrRiga);
+        if (erroreCambiato)
+            tabMov->NotifyViewHeaderDataChanged(Qt::Vertical, posizione.nrRiga);
+    }
+    if (movimento.nonRegistrare)
+        return;
+    datiBaseConta.DeveRicalcolareTotali = true;
+    if (datiBaseConta.ConIva)
+        TipoMov_RegistraContoIva(movimento, dopo, REGISTRA_TOTALI);
+    TipoMov_RegistraContoDare(movimento, dopo, REGISTRA_TOTALI);
+    TipoMov_RegistraContoAvere(movimento, dopo, REGISTRA_TOTALI);
+    TipoMov_RegistraCC3(movimento, dopo, REGISTRA_TOTALI);
+    TipoMov_RegistraCC1(movimento, dopo, REGISTRA_TOTALI);
+    TipoMov_RegistraCC2(movimento, dopo, REGISTRA_TOTALI);
+    if (tabItems)
+        TipoMovBase_RegistraItems(movimento, dopo);
+}
+
+bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
+{
+    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    const QString importo
+        = CStringNumero::ConvFromQString(riga.CampoDatiGetString(1352), arrotonda, false);
+    QString dare = importo;
+    QString avere = importo;
+    QString gemello;
+    bool ivaCambiata = false;
+    if (datiBaseConta.ConIva) {
+        TipoMovCalcIva iva(this);
+        if (iva.CalcolaImportiIva(riga, importo)) {
+            ivaCambiata = iva.righeScritte;
+            const TipoCampoConParti parti = GetCampoConParti();
+            const QString contoDare = parti.GetPartByIndex(riga.CampoDatiGetString(1350), 0);
+            const QString contoAvere = parti.GetPartByIndex(riga.CampoDatiGetString(1351), 0);
+            dare = avere = riga.CampoDatiGetString(1121);
+            const QString senzaIva = riga.CampoDatiGetString(1122);
+            if (iva.segnoNegativoIva) {
+                gemello = contoAvere;
+                avere = senzaIva;
+            } else {
+                gemello = contoDare;
+                dare = senzaIva;
+            }
+            if (riga.CampoDatiGetString(1117).isEmpty() && gemello.isEmpty())
+                gemello = !contoAvere.isEmpty() ? contoAvere : contoDare;
+        }
+    }
+    bool cambiata = riga.CampoDatiSetIfDifferent(1353, dare);
+    cambiata |= riga.CampoDatiSetIfDifferent(1354, avere);
+    cambiata |= riga.CampoDatiSetIfDifferent(1123, gemello);
+    return cambiata || ivaCambiata;
+}
+
+bool ContDoppia::transactionsReferTo(const QString& conto) const
+{
+    if (!tabMov || conto.isEmpty())
+        return false;
+    const TipoCampoConParti parti = GetCampoConParti();
+    const int n = tabMov->GetNrRighe();
+    for (int r = 0; r < n; ++r) {
+        for (const int ncd : { 1350, 1351, 1114 }) {
+            QString testo;
+            tabMov->CampoDatiGet(r, ncd, testo);
+            if (!testo.isEmpty()
+                && parti.GetPartByIndex(TipoContiBase::ContoCommentato_Rimuovi(testo), 0) == conto)
+                return true;
+        }
+        const struct
+        {
+            int ncd;
+            char prefisso;
+        } centri[] = { { 1020, '.' }, { 1021, ',' }, { 1022, ';' } };
+        for (const auto& c : centri) {
+            QString testo;
+            tabMov->CampoDatiGet(r, c.ncd, testo);
+            TipoContiBase::ContabilitaTrasformaInCC(testo, QChar::fromLatin1(c.prefisso));
+            if (!testo.isEmpty() && testo == conto)
+                return true;
+        }
+    }
+    return false;
+}
+
+void ContDoppia::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizione)
+{
+    const int col = posizione.nrColonna;
+    if (col == 1035 || col == 1037 || col == 1039) {
+        datiBaseConta.DeveRicalcolareTotali = true;
+        return;
+    }
+    static const int colonne[] = { 1010, 1011, 1013, 1014, 1024, 1050, 1051, -1, -2 };
+    if (std::find(std::begin(colonne), std::end(colonne), col) == std::end(colonne)) {
+        if (tabConti && userAmountColumn(*tabConti, col))
+            datiBaseConta.DeveRicalcolareTotali = true;
+        return;
+    }
+    datiBaseConta.DeveRicalcolareTotali = true;
+    const bool multi = datiBaseConta.ConMultidivisa;
+    if ((col == 1051 && !multi) || (col == 1024 && multi))
+        return;
+    if (datiBaseConta.ConTabBudget && (col == 1024 || col == 1050 || col == 1051))
+        datiBaseConta.DeveRicalcolareBudget = true;
+    if (!tabConti)
+        return;
+
+    TipoRiga riga;
+    tabConti->RigaGet(posizione.nrRiga, riga);
+    TipoContiDoppia conti;
+    TipoConti_RiempiTipoConti(tabConti, posizione.nrRiga, riga, conti);
+
+    // Transactions post by account id: when an id they use appears or
+    // disappears, only a full recalculation puts their postings right.
+    const bool idCambiato = col == 1011 || isWholeRow(col);
+    if (idCambiato && posizione.sourceRequest != TabDatiPosition::SourceRicalcola
+        && !conti.csConto.isEmpty()) {
+        if (dopo ? transactionsReferTo(conti.csConto) : riga.IsCampoDatiUsed(1026, 1027))
+            datiBaseConta.DeveRicalcolareTutto = true;
+    }
+
+    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    QString apertura = conti.csApertura;
+    QString saldo = conti.csSaldo;
+    // The account id is among the columns that post, so that a row that
+    // becomes or stops being an account takes its opening along.
+    const bool posta = col == 1011 || col == 1013 || col == 1024 || col == 1050 || col == 1051
+        || isWholeRow(col);
+    if (dopo && posta) {
+        saldo = CStringNumero::ImportoAddiziona(apertura, riga.CampoDatiGetString(1026), arrotonda);
+        saldo = CStringNumero::ImportoSottrae(saldo, riga.CampoDatiGetString(1027), arrotonda);
+        if (saldo != conti.csSaldo)
+            tabConti->CampoDatiSetNumber(posizione.nrRiga, 1025, saldo, arrotonda, tipoScriviSostituisci);
+    }
+    if (posta && conti.contoNormale) {
+        if (conti.IsClasseSaldiApertura()) {
+            if (dopo)
+                datiBaseConta.DifferenzaSaldiIniziali.ImportoAddiziona(apertura);
+            else
+                datiBaseConta.DifferenzaSaldiIniziali.ImportoSottrai(apertura);
+        }
+        if (conti.rigaTotali >= 0) {
+            RegistraTabTotali_NrClasse(conti.nrClasse, apertura, dopo, true);
+            RegistraTabTotali_NrClasse(conti.nrClasse, saldo, dopo, false);
+        }
+    }
+    if (dopo) {
+        TipoConti_VisualizzaErrori(tabConti, conti);
+        const auto tipo = static_cast<TipoRiga::TipoErroreRiga>(conti.tipoErrore);
+        if (tabConti->GetTipoErroreRiga(posizione.nrRiga) != tipo)
+            tabConti->SetTipoErroreRiga(posizione.nrRiga, tipo);
+    }
+}

@@ -1,0 +1,349 @@
+// Parsing transaction and account rows of double-entry files, and posting a
+// parsed transaction into the totals of its accounts and the Totals table.
+#include "kivapp/doppiaba/contdoppia.h"
+
+#include "base/document/kivcartella.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/tabdatiposition.h"
+#include "base/tables/tipocampoconparti.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/doppiaba/tipocontidoppia.h"
+#include "kivapp/doppiaba/tipomovdoppia.h"
+#include "system/cstringnumero.h"
+
+namespace {
+
+// Debit or credit part of a transaction: the account as typed, looked up in
+// the Accounts table, with the amount of its hidden field.
+void readAccountPart(ContDoppia& motore, const TipoRiga& riga, int ncdConto, int ncdImporto,
+    TipoMovBaseConto& parte)
+{
+    const TipoCampoConParti parti = motore.GetCampoConParti();
+    parte.csContoTesto = riga.CampoDatiGetString(ncdConto);
+    parte.csContoSenzaCommento = TipoContiBase::ContoCommentato_Rimuovi(parte.csContoTesto);
+    parte.csContoCommentato
+        = parti.GetPartByIndex(TipoContiBase::ContoCommentato_Estrai(parte.csContoTesto), 0);
+    parte.csConto = parti.GetPartByIndex(parte.csContoSenzaCommento, 0);
+    parte.csImporto = riga.CampoDatiGetString(ncdImporto);
+    if (parte.csConto.isEmpty())
+        return;
+    if (!motore.TrovaContoTabConti1(parte.csConto, parte.nrRigaConto)) {
+        parte.nrRigaConto = -1;
+        parte.errContoNonTrovato = true;
+        return;
+    }
+    parte.nrTabConto = 100;
+    QString valore;
+    motore.CampoDatiGetTabConto(100, parte.nrRigaConto, 1013, valore);
+    parte.classeBilancio = CStringNumero::ConvToi(valore);
+    motore.CampoDatiGetTabConto(100, parte.nrRigaConto, 1021, valore);
+    if (CStringNumero::ConvToi(valore) == 2)
+        parte.errContoNonUsare = true;
+    if (!motore.datiBaseConta.ConMultidivisa) {
+        parte.csImportoDivisa = parte.csImporto;
+        return;
+    }
+    motore.CampoDatiGetTabConto(100, parte.nrRigaConto, 1050, parte.csDivisa);
+    if (parte.csDivisa == motore.datiBaseConta.DivisaBase)
+        parte.csImportoDivisa = parte.csImporto;
+    else if (parte.csDivisa == riga.CampoDatiGetString(1370))
+        parte.csImportoDivisa = riga.CampoDatiGetString(1371);
+}
+
+bool partHasError(const TipoMovBaseConto& parte)
+{
+    return parte.errContoNonTrovato || parte.errNonInDivisaReg || parte.errContoNonUsare
+        || parte.errSegmentiNonTrovati;
+}
+
+} // namespace
+
+bool ContDoppia::TipoMov_RiempiTipoMov(
+    const TabDatiPosition& posizione, TipoRiga& riga, TipoMovBase& record)
+{
+    auto* movimento = dynamic_cast<TipoMovDoppia*>(&record);
+    return movimento && TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), *movimento);
+}
+
+bool ContDoppia::TipoMov_RiempiTipoMov(
+    const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovDoppia& mov)
+{
+    mov.AzzeraValori(posizione.nrRiga);
+    mov.Riempi_Inizio(riga, this);
+    if (riga.valore8 == 2)
+        return true;
+    const bool conIva = datiBaseConta.ConIva;
+    mov.importo.SetFromQString(riga.CampoDatiGetString(1352));
+    const QString importo = riga.CampoDatiGetString(1352);
+
+    readAccountPart(*this, riga, 1350, 1353, mov.contoDare);
+    readAccountPart(*this, riga, 1351, 1354, mov.contoAvere);
+    if (!mov.contoAvere.csConto.isEmpty())
+        mov.contoAvere.segnoNegativo = true;
+    const bool ivaDare = conIva && !mov.contoIva.csImporto.isEmpty()
+        && !mov.contoIva.csConto.isEmpty() && !mov.codIvaSenzaAvviso;
+    if (mov.contoDare.csConto.isEmpty())
+        mov.wrnIvaInDareSenzaContoDare
+            = ivaDare && !mov.contoIva.segnoNegativo && riga.IsCampoDatiUsed(1353);
+    if (mov.contoAvere.csConto.isEmpty())
+        mov.wrnIvaInAvereSenzaContoAvere
+            = ivaDare && mov.contoIva.segnoNegativo && riga.IsCampoDatiUsed(1354);
+    for (TipoMovBaseConto* parte : { &mov.contoDare, &mov.contoAvere })
+        parte->errSegmentiNonTrovati = TipoMovBase_ControllaEsistenzaSegmenti(
+            parte->csContoSenzaCommento, parte->listaSegmentiNonTrovati);
+
+    const QString ccImporto[] = { importo, importo, importo };
+    const int usaImporto[] = { datiBaseConta.CC1_RegIva_usaImporto,
+        datiBaseConta.CC2_RegIva_usaImporto, datiBaseConta.CC3_RegIva_usaImporto };
+    TipoMovBaseConto* centri[] = { &mov.cc1, &mov.cc2, &mov.cc3 };
+    for (int i = 0; i < 3; ++i) {
+        TipoMovBaseConto& cc = *centri[i];
+        if (cc.nrRigaConto < 0)
+            continue;
+        cc.csImporto = ccImporto[i];
+        if (conIva && !mov.contoIva.csImporto.isEmpty()) {
+            if (usaImporto[i] == 1)
+                cc.csImporto = mov.csImportoRegContoCompleto;
+            else if (usaImporto[i] == 2)
+                cc.csImporto = mov.csImportoRegContoSenzaIva;
+        }
+        cc.csImportoDivisa = cc.csImporto;
+    }
+
+    if (conIva && !mov.contoIva.csImporto.isEmpty() && !mov.contoIva.csConto.isEmpty()
+        && !mov.codIvaSenzaAvviso) {
+        const int dare = mov.contoDare.classeBilancio;
+        const int avere = mov.contoAvere.classeBilancio;
+        if (!mov.contoIva.segnoNegativo)
+            mov.wrnPossibileErrRegIvaRecuperabile
+                = (dare == 1 || dare == 2) && (avere == 3 || avere == 4);
+        else
+            mov.wrnPossibileErrRegIvaDovuta
+                = (avere == 1 || avere == 2) && (dare == 3 || dare == 4);
+    }
+
+    for (TipoMovBaseConto* parte : { &mov.contoDare, &mov.contoAvere })
+        if (parte->nrRigaConto >= 0)
+            parte->registra = !partHasError(*parte);
+    mov.wrnSenzaClasseDare = mov.contoDare.registra && mov.contoDare.classeBilancio == 0;
+    mov.wrnSenzaClasseAvere = mov.contoAvere.registra && mov.contoAvere.classeBilancio == 0;
+    mov.conRegistrazioni = !mov.contoDare.csConto.isEmpty() || !mov.contoAvere.csConto.isEmpty()
+        || !mov.contoIva.csConto.isEmpty() || !importo.isEmpty();
+    mov.Riempi_DovrebbeRegistrareConti(riga, datiBaseConta);
+    mov.wrnContoIvaUsatoAncheNellaReg = conIva && !mov.codIvaSenzaAvviso && mov.contoIva.registra
+        && !mov.contoIva.csConto.isEmpty()
+        && (mov.contoIva.csConto == mov.contoDare.csConto
+            || mov.contoIva.csConto == mov.contoAvere.csConto);
+
+    if (mov.wrnIvaInDareSenzaContoDare || mov.wrnIvaInAvereSenzaContoAvere
+        || mov.wrnSenzaClasseDare || mov.wrnSenzaClasseAvere)
+        mov.tipoErrore = 1;
+    if (partHasError(mov.contoDare) || partHasError(mov.contoAvere))
+        mov.tipoErrore = 2;
+    mov.Riempi_Fine(posizione, riga, this);
+
+    CDecimal differenza;
+    if (mov.contoDare.registra && !mov.nonRegistrare)
+        differenza.ImportoAddiziona(mov.contoDare.csImporto);
+    if (mov.contoAvere.registra && !mov.nonRegistrare)
+        differenza.ImportoSottrai(mov.contoAvere.csImporto);
+    if (mov.contoIva.registra && !mov.nonRegistrare) {
+        if (mov.contoIva.segnoNegativo)
+            differenza.ImportoSottrai(mov.contoIva.csImporto);
+        else
+            differenza.ImportoAddiziona(mov.contoIva.csImporto);
+    }
+    mov.importo = differenza;
+    mov.contoDare.SetImportiRegistra(mov.nonRegistrare);
+    mov.contoAvere.SetImportiRegistra(mov.nonRegistrare);
+    return true;
+}
+
+bool ContDoppia::TipoConti_RiempiTipoConti(
+    KDTabDati* tabella, int riga, TipoRiga& datiRiga, TipoContiBase& record)
+{
+    auto* conti = dynamic_cast<TipoContiDoppia*>(&record);
+    return conti && TipoConti_RiempiTipoConti(tabella, riga, datiRiga, *conti);
+}
+
+bool ContDoppia::TipoConti_RiempiTipoConti(
+    KDTabDati* tabella, int riga, TipoRiga& datiRiga, TipoContiDoppia& conti)
+{
+    conti.AzzeraValori(riga);
+    TipoConti_RiempiTipoConti_Inizio(tabella, riga, datiRiga, conti);
+    conti.classe = datiRiga.CampoDatiGetString(1013);
+    conti.nrClasse = CStringNumero::ConvToi(conti.classe);
+    if (conti.contoNormale && conti.classe.isEmpty()
+        && (!conti.csSaldo.isEmpty() || !conti.csApertura.isEmpty()))
+        conti.wrnContoSenzaClasse = true;
+    if (!conti.classe.isEmpty()) {
+        conti.rigaTotali = tabTotali ? totalsRow(conti.classe.toLatin1().constData()) : -1;
+        if (conti.rigaTotali < 0)
+            conti.errClasseNonTrovata = true;
+    }
+    if (conti.wrnContoSenzaClasse)
+        conti.tipoErrore = 1;
+    if (conti.errClasseNonTrovata)
+        conti.tipoErrore = 2;
+    TipoConti_RiempiTipoConti_Fine(conti);
+    return true;
+}
+
+int ContDoppia::totalsRow(const char* gruppo) const
+{
+    const QString id = QString::fromLatin1(gruppo);
+    const int n = tabTotali->GetNrRighe();
+    for (int i = 0; i < n; ++i) {
+        QString valore;
+        tabTotali->CampoDatiGet(i, 1010, valore);
+        if (valore == id)
+            return i;
+    }
+    return -1;
+}
+
+bool ContDoppia::postAccountPart(const TipoMovBaseConto& parte, const QString& importo,
+    const QString& importoDivisa, bool aggiungi, TipoRegistra tipo)
+{
+    RegistraMovPositivoNegativo(importo, 100, parte.nrRigaConto, aggiungi, tipo);
+    RegistraMovSegmento(parte.csContoSenzaCommento, importo, aggiungi, tipo);
+    if (tipo != REGISTRA_TOTALI)
+        return true;
+    RegistraTabTotali_NrClasse(parte.classeBilancio, importo, aggiungi, false);
+    if (aggiungi)
+        datiBaseConta.DifferenzaDareAvere.ImportoAddiziona(importo);
+    else
+        datiBaseConta.DifferenzaDareAvere.ImportoSottrai(importo);
+    if (datiBaseConta.ConMultidivisa)
+        RegistraMovDivisaPositivoNegativo(importoDivisa, 100, parte.nrRigaConto, aggiungi, tipo);
+    return true;
+}
+
+bool ContDoppia::TipoMov_RegistraContoIva(
+    const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo)
+{
+    QString importo;
+    QString importoDivisa;
+    if (movimento.GetImportoRegistraContoIva(importo, importoDivisa))
+        postAccountPart(movimento.contoIva, importo, importoDivisa, aggiungi, tipo);
+    return true;
+}
+
+bool ContDoppia::TipoMov_RegistraContoDare(
+    const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo)
+{
+    QString importo;
+    QString importoDivisa;
+    if (movimento.GetImportoRegistraContoDare(importo, importoDivisa))
+        postAccountPart(movimento.contoDare, importo, importoDivisa, aggiungi, tipo);
+    return true;
+}
+
+bool ContDoppia::TipoMov_RegistraContoAvere(
+    const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo)
+{
+    QString importo;
+    QString importoDivisa;
+    if (movimento.GetImportoRegistraContoAvere(importo, importoDivisa))
+        postAccountPart(movimento.contoAvere, importo, importoDivisa, aggiungi, tipo);
+    return true;
+}
+
+bool ContDoppia::postCostCentre(const TipoMovBaseConto& parte, const QString& importo,
+    const QString& importoDivisa, bool aggiungi, TipoRegistra tipo)
+{
+    RegistraMovPositivoNegativo(importo, parte.nrTabConto, parte.nrRigaConto, aggiungi, tipo);
+    if (datiBaseConta.ConMultidivisa)
+        RegistraMovDivisaPositivoNegativo(
+            importoDivisa, parte.nrTabConto, parte.nrRigaConto, aggiungi, tipo);
+    return true;
+}
+
+bool ContDoppia::TipoMov_RegistraCC1(const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo)
+{
+    QString importo;
+    QString importoDivisa;
+    return movimento.GetImportoRegistraCC1(importo, importoDivisa)
+        && postCostCentre(movimento.cc1, importo, importoDivisa, aggiungi, tipo);
+}
+
+bool ContDoppia::TipoMov_RegistraCC2(const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo)
+{
+    QString importo;
+    QString importoDivisa;
+    return movimento.GetImportoRegistraCC2(importo, importoDivisa)
+        && postCostCentre(movimento.cc2, importo, importoDivisa, aggiungi, tipo);
+}
+
+bool ContDoppia::TipoMov_RegistraCC3(const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo)
+{
+    QString importo;
+    QString importoDivisa;
+    return movimento.GetImportoRegistraCC3(importo, importoDivisa)
+        && postCostCentre(movimento.cc3, importo, importoDivisa, aggiungi, tipo);
+}
+
+bool ContDoppia::RegistraTabTotali_NrClasse(
+    int classe, const QString& importo, bool aggiungi, bool apertura)
+{
+    if (importo.isEmpty() || !tabTotali)
+        return true;
+    const char* righe[3] = { nullptr, nullptr, nullptr };
+    static const char* const classi[] = { nullptr, TOT_TEID1, TOT_TEID2, TOT_TEID3, TOT_TEID4,
+        TOT_TEID5, TOT_TEID6, TOT_TEID7, TOT_TEID8, TOT_TEID9 };
+    if (classe < 1 || classe > 9)
+        return true;
+    righe[0] = classi[classe];
+    if (classe <= 4) {
+        righe[1] = classe <= 2 ? TOT_TEIDUT1 : TOT_TEIDUT2;
+        righe[2] = TOT_TEIDDIFF;
+    }
+    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    const int ncd = apertura ? 1024 : 1025;
+    const tipoScrivi modo = aggiungi ? tipoScriviAggiungi : tipoScriviSottrai;
+    for (const char* gruppo : righe) {
+        if (!gruppo)
+            continue;
+        const int riga = totalsRow(gruppo);
+        if (riga >= 0)
+            tabTotali->CampoDatiSetNumber(riga, ncd, importo, arrotonda, modo);
+    }
+    return true;
+}
+
+bool ContDoppia::RegistraMovDivisaPositivoNegativo(
+    const QString& importoDivisa, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo)
+{
+    const bool negativo = CStringNumero::ImportoGetSign(importoDivisa) < 0;
+    const QString importo
+        = negativo ? CStringNumero::ImportoSetSegnoPositivo(importoDivisa) : importoDivisa;
+    if (tipo != REGISTRA_TOTALI || importo.isEmpty())
+        return true;
+    KDTabDati* tabella = GetTabConto(nrTabella);
+    if (!tabella)
+        return false;
+    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    const tipoScrivi modo = aggiungi ? tipoScriviAggiungi : tipoScriviSottrai;
+    const tipoScrivi opposto = aggiungi ? tipoScriviSottrai : tipoScriviAggiungi;
+    tabella->CampoDatiSetNumber(riga, negativo ? 1061 : 1060, importo, arrotonda, modo);
+    tabella->CampoDatiSetNumber(
+        riga, 1052, importo, datiBaseConta.ArrotondaDivisa, negativo ? opposto : modo);
+    return true;
+}
+
+bool ContDoppia::ChangeNotifyMov_RiempiCampiExtra_Doppia(
+    TipoRiga& riga, const TipoMovDoppia& movimento)
+{
+    bool cambiata = ChangeNotifyMov_RiempiCampiExtra_Base(riga, movimento);
+    QString importo;
+    QString importoDivisa;
+    movimento.GetImportoRegistraContoDare(importo, importoDivisa);
+    cambiata |= riga.CampoDatiSetIfDifferent(1400, importo);
+    if (datiBaseConta.ConMultidivisa)
+        cambiata |= riga.CampoDatiSetIfDifferent(1401, importoDivisa);
+    movimento.GetImportoRegistraContoAvere(importo, importoDivisa);
+    cambiata |= riga.CampoDatiSetIfDifferent(1402, importo);
+    if (datiBaseConta.ConMultidivisa)
+        cambiata |= riga.CampoDatiSetIfDifferent(1403, importoDivisa);
+    return cambiata;
+}

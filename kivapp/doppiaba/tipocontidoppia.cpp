@@ -1,0 +1,16 @@
+#include "kivapp/doppiaba/tipocontidoppia.h"
+
+void TipoContiDoppia::AzzeraValori(int riga)
+{
+    TipoContiBase::AzzeraValori(riga);
+    classe.clear();
+    rigaTotali = -1;
+    nrClasse = 0;
+    errClasseNonTrovata = false;
+    wrnContoSenzaClasse = false;
+}
+
+bool TipoContiDoppia::IsClasseSaldiApertura() const
+{
+    return nrClasse >= 1 && nrClasse <= 4;
+}

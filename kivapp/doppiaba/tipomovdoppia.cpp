@@ -1,0 +1,45 @@
+#include "kivapp/doppiaba/tipomovdoppia.h"
+
+#include "system/cstringnumero.h"
+
+namespace {
+
+bool partAmounts(const TipoMovBaseConto& parte, bool nonRegistrare, bool negate, QString& importo,
+    QString& importoDivisa)
+{
+    importo.clear();
+    importoDivisa.clear();
+    if (!parte.registra || nonRegistrare)
+        return false;
+    importo = parte.csImporto;
+    importoDivisa = parte.csImportoDivisa;
+    if (importo.isEmpty() && importoDivisa.isEmpty())
+        return false;
+    if (negate) {
+        importo = CStringNumero::ImportoSetSegnoNegativo(importo);
+        importoDivisa = CStringNumero::ImportoSetSegnoNegativo(importoDivisa);
+    }
+    return true;
+}
+
+} // namespace
+
+void TipoMovDoppia::AzzeraValori(int riga)
+{
+    TipoMovBase::AzzeraValori(riga);
+    importoDivisa.clear();
+    contoDare.clear();
+    contoAvere.clear();
+    wrnSenzaClasseDare = wrnSenzaClasseAvere = false;
+    wrnIvaInDareSenzaContoDare = wrnIvaInAvereSenzaContoAvere = false;
+}
+
+bool TipoMovDoppia::GetImportoRegistraContoDare(QString& importo, QString& importoDivisa) const
+{
+    return partAmounts(contoDare, nonRegistrare, false, importo, importoDivisa);
+}
+
+bool TipoMovDoppia::GetImportoRegistraContoAvere(QString& importo, QString& importoDivisa) const
+{
+    return partAmounts(contoAvere, nonRegistrare, true, importo, importoDivisa);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "kivapp/contbase/tipomovbase.h"
+#include "kivapp/contbase/tipomovbaseconto.h"
+
+#include <QString>
+
+// A double-entry transaction or budget row parsed into its debit and credit
+// account, what each posts and the flags of its warnings and errors. Lives
+// for one notification on the engine's stack; a plain value.
+class TipoMovDoppia : public TipoMovBase
+{
+public:
+    void AzzeraValori(int riga) override;
+
+    // The debit part's amounts; false when the part or the row posts nothing.
+    bool GetImportoRegistraContoDare(QString& importo, QString& importoDivisa) const;
+    // The credit part's amounts, negated: credit postings are negative.
+    bool GetImportoRegistraContoAvere(QString& importo, QString& importoDivisa) const;
+
+    QString importoDivisa;
+    TipoMovBaseConto contoDare;
+    TipoMovBaseConto contoAvere;
+    bool wrnSenzaClasseDare = false;
+    bool wrnSenzaClasseAvere = false;
+    bool wrnIvaInDareSenzaContoDare = false;
+    bool wrnIvaInAvereSenzaContoAvere = false;
+};

@@ -1,0 +1,354 @@
+#include "base/app/msgmgr.h"
+#include "base/app/tipomessaggio.h"
+#include "base/app/waittool.h"
+#include "base/document/kivcartella.h"
+#include "base/document/opzionicreacartella.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/tiporiga.h"
+#include "devtools/testregistry.h"
+#include "kivapp/doppiaba/contdoppia.h"
+#include "tests/support/documentbuilder.h"
+#include "tests/support/scopedmanagers.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A plain double-entry file (no VAT, one currency) with the program's engine.
+std::unique_ptr<KivCartella> newBooks()
+{
+    OpzioniCreaCartella o;
+    o.tipo = CartellaAppDes(100, 100, 100);
+    o.lingua = QLocale::c();
+    return DocumentBuilder(o).programEngine().build();
+}
+
+ContDoppia* engineOf(const std::unique_ptr<KivCartella>& cartella)
+{
+    return cartella ? qobject_cast<ContDoppia*>(cartella->GetKivAction()) : nullptr;
+}
+
+void ensureRows(KDTabDati* tabella, int n)
+{
+    while (tabella->GetNrRighe() < n)
+        tabella->RigaAppend();
+}
+
+void set(KDTabDati* tabella, int riga, int ncd, const QString& testo)
+{
+    ensureRows(tabella, riga + 1);
+    QString valore = testo;
+    QVERIFY2(tabella->CampoDatiSet(riga, ncd, valore),
+        qPrintable(QStringLiteral("table %1 row %2 field %3").arg(tabella->GetId()).arg(riga).arg(ncd)));
+}
+
+QString cell(KDTabDati* tabella, int riga, int ncd)
+{
+    QString valore;
+    tabella->CampoDatiGet(riga, ncd, valore);
+    return valore;
+}
+
+QString total(ContDoppia* motore, const QString& gruppo, int ncd)
+{
+    KDTabDati* t = motore->tabTotali;
+    for (int i = 0; i < t->GetNrRighe(); ++i)
+        if (cell(t, i, 1010) == gruppo)
+            return cell(t, i, ncd);
+    return QStringLiteral("<missing>");
+}
+
+void account(KDTabDati* conti, int riga, const QString& id, const QString& classe,
+    const QString& apertura = QString())
+{
+    set(conti, riga, 1011, id);
+    set(conti, riga, 1013, classe);
+    if (!apertura.isEmpty())
+        set(conti, riga, 1024, apertura);
+}
+
+void transaction(KDTabDati* mov, int riga, const QString& dare, const QString& avere,
+    const QString& importo)
+{
+    set(mov, riga, 1010, QStringLiteral("20260110"));
+    set(mov, riga, 1350, dare);
+    set(mov, riga, 1351, avere);
+    set(mov, riga, 1352, importo);
+}
+
+// Every cell of the Accounts and Totals tables and the two differences.
+QStringList snapshot(ContDoppia* motore)
+{
+    QStringList out;
+    for (KDTabDati* t : { motore->tabConti, motore->tabTotali }) {
+        for (int r = 0; r < t->GetNrRighe(); ++r)
+            for (const int ncd : { 1011, 1024, 1025, 1026, 1027 })
+                out << QStringLiteral("%1/%2/%3=%4").arg(t->GetId()).arg(r).arg(ncd).arg(
+                    cell(t, r, ncd));
+    }
+    out << QStringLiteral("diff=") + motore->datiBaseConta.DifferenzaDareAvere.GetAsQString()
+        << QStringLiteral("opening=")
+            + motore->datiBaseConta.DifferenzaSaldiIniziali.GetAsQString();
+    return out;
+}
+
+} // namespace
+
+class ContDoppiaPostingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void debitOfClassThreeReachesItsTotals();
+    void creditPostingIsUndoneExactlyByEdit();
+    void revenueAndExpensesGiveTheResult();
+    void openingAloneIsAnOpeningDifference();
+    void accountIdTakesItsOpeningAlong();
+    void accountIdUsedByTransactionsAsksForRecalculation();
+    void unknownAccountIsAnErrorAndPostsNothing();
+    void interruptedRecalculationKeepsTheFlag();
+    void randomEditsMatchFullRecalculation();
+};
+
+void ContDoppiaPostingTest::debitOfClassThreeReachesItsTotals()
+{
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    account(motore->tabConti, 0, QStringLiteral("6000"), QStringLiteral("3"));
+    account(motore->tabConti, 1, QStringLiteral("1000"), QStringLiteral("1"));
+    transaction(motore->tabMov, 0, QStringLiteral("6000"), QString(), QStringLiteral("50"));
+
+    QCOMPARE(cell(motore->tabConti, 0, 1026), QStringLiteral("50.00"));
+    QCOMPARE(cell(motore->tabConti, 0, 1025), QStringLiteral("50.00"));
+    for (const char* gruppo : { "3", "02", "00" })
+        QCOMPARE(total(motore, QLatin1String(gruppo), 1025), QStringLiteral("50.00"));
+    QCOMPARE(total(motore, QStringLiteral("1"), 1025), QString());
+    QCOMPARE(cell(motore->tabMov, 0, 1400), QStringLiteral("50.00"));
+    QVERIFY(cell(motore->tabMov, 0, 1402).isEmpty());
+    QVERIFY(motore->datiBaseConta.DeveRicalcolareTotali);
+}
+
+void ContDoppiaPostingTest::creditPostingIsUndoneExactlyByEdit()
+{
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    account(motore->tabConti, 0, QStringLiteral("3000"), QStringLiteral("4"));
+    transaction(motore->tabMov, 0, QString(), QStringLiteral("3000"), QStringLiteral("100"));
+    QCOMPARE(cell(motore->tabConti, 0, 1027), QStringLiteral("100.00"));
+    QCOMPARE(cell(motore->tabConti, 0, 1025), QStringLiteral("-100.00"));
+    QCOMPARE(cell(motore->tabMov, 0, 1402), QStringLiteral("-100.00"));
+    QVERIFY(motore->Verifica_CiSonoSbilanci());
+
+    set(motore->tabMov, 0, 1352, QStringLiteral("30"));
+    QCOMPARE(cell(motore->tabConti, 0, 1027), QStringLiteral("30.00"));
+    QCOMPARE(cell(motore->tabConti, 0, 1025), QStringLiteral("-30.00"));
+    set(motore->tabMov, 0, 1352, QString());
+    QVERIFY(cell(motore->tabConti, 0, 1027).isEmpty());
+    QVERIFY(cell(motore->tabConti, 0, 1025).isEmpty());
+    QVERIFY(total(motore, QStringLiteral("00"), 1025).isEmpty());
+    QVERIFY(motore->datiBaseConta.DifferenzaDareAvere.IsZero());
+}
+
+void ContDoppiaPostingTest::revenueAndExpensesGiveTheResult()
+{
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    account(motore->tabConti, 0, QStringLiteral("1000"), QStringLiteral("1"));
+    account(motore->tabConti, 1, QStringLiteral("3000"), QStringLiteral("4"));
+    account(motore->tabConti, 2, QStringLiteral("6000"), QStringLiteral("3"));
+    transaction(motore->tabMov, 0, QStringLiteral("1000"), QStringLiteral("3000"),
+        QStringLiteral("1000"));
+    transaction(motore->tabMov, 1, QStringLiteral("6000"), QStringLiteral("1000"),
+        QStringLiteral("600"));
+    const QStringList incremental = snapshot(motore);
+    motore->RicalcolaTutto();
+    QCOMPARE(snapshot(motore), incremental);
+    QCOMPARE(total(motore, QStringLiteral("01"), 1025), QStringLiteral("400.00"));
+    QCOMPARE(total(motore, QStringLiteral("02"), 1025), QStringLiteral("-400.00"));
+    QVERIFY(total(motore, QStringLiteral("00"), 1025).isEmpty());
+    QCOMPARE(motore->UtileDaBilancio(), QStringLiteral("400.00"));
+    QVERIFY(!motore->Verifica_CiSonoSbilanci());
+    QVERIFY(!motore->datiBaseConta.DeveRicalcolareTotali);
+}
+
+void ContDoppiaPostingTest::openingAloneIsAnOpeningDifference()
+{
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    account(motore->tabConti, 0, QStringLiteral("1000"), QStringLiteral("1"),
+        QStringLiteral("100"));
+    QCOMPARE(cell(motore->tabConti, 0, 1025), QStringLiteral("100.00"));
+    motore->RicalcolaTutto();
+    QCOMPARE(total(motore, QStringLiteral("00"), 1024), QStringLiteral("100.00"));
+    QCOMPARE(motore->datiBaseConta.DifferenzaSaldiIniziali.GetAsQString(), QStringLiteral("100.00"));
+    QVERIFY(motore->Verifica_CiSonoSbilanci_Apertura());
+    QVERIFY(motore->Verifica_CiSonoSbilanci());
+
+    // From 100 to 150: the old opening leaves every total it was in.
+    set(motore->tabConti, 0, 1024, QStringLiteral("150"));
+    for (const char* gruppo : { "1", "01", "00" })
+        QCOMPARE(total(motore, QLatin1String(gruppo), 1024), QStringLiteral("150.00"));
+    QCOMPARE(cell(motore->tabConti, 0, 1025), QStringLiteral("150.00"));
+    QCOMPARE(motore->datiBaseConta.DifferenzaSaldiIniziali.GetAsQString(), QStringLiteral("150.00"));
+}
+
+void ContDoppiaPostingTest::accountIdTakesItsOpeningAlong()
+{
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    KDTabDati* conti = motore->tabConti;
+    set(conti, 0, 1013, QStringLiteral("1"));
+    set(conti, 0, 1024, QStringLiteral("70"));
+    QVERIFY(total(motore, QStringLiteral("1"), 1024).isEmpty());
+    set(conti, 0, 1011, QStringLiteral("1020"));
+    QCOMPARE(total(motore, QStringLiteral("1"), 1024), QStringLiteral("70.00"));
+    QCOMPARE(total(motore, QStringLiteral("1"), 1025), QStringLiteral("70.00"));
+    set(conti, 0, 1011, QString());
+    QVERIFY(total(motore, QStringLiteral("1"), 1024).isEmpty());
+    QVERIFY(motore->datiBaseConta.DifferenzaSaldiIniziali.IsZero());
+    QVERIFY(!motore->datiBaseConta.DeveRicalcolareTutto);
+}
+
+void ContDoppiaPostingTest::accountIdUsedByTransactionsAsksForRecalculation()
+{
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    account(motore->tabConti, 0, QStringLiteral("1000"), QStringLiteral("1"));
+    transaction(motore->tabMov, 0, QStringLiteral("1000"), QString(), QStringLiteral("10"));
+    QVERIFY(!motore->datiBaseConta.DeveRicalcolareTutto);
+    set(motore->tabConti, 0, 1011, QStringLiteral("1001"));
+    QVERIFY(motore->datiBaseConta.DeveRicalcolareTutto);
+    motore->RicalcolaTutto();
+    QVERIFY(!motore->datiBaseConta.DeveRicalcolareTutto);
+    QVERIFY(cell(motore->tabConti, 0, 1026).isEmpty());
+    QCOMPARE(int(motore->tabMov->GetTipoErroreRiga(0)), int(TipoRiga::ErroreErrore));
+}
+
+void ContDoppiaPostingTest::unknownAccountIsAnErrorAndPostsNothing()
+{
+    MsgMgr messaggi;
+    ScopedManagers gestori;
+    gestori.set(&messaggi);
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    account(motore->tabConti, 0, QStringLiteral("1000"), QStringLiteral("1"));
+    transaction(motore->tabMov, 0, QStringLiteral("1000"), QStringLiteral("9999"),
+        QStringLiteral("10"));
+    QCOMPARE(int(motore->tabMov->GetTipoErroreRiga(0)), int(TipoRiga::ErroreErrore));
+    QCOMPARE(cell(motore->tabConti, 0, 1026), QStringLiteral("10.00"));
+    QVERIFY(cell(motore->tabMov, 0, 1402).isEmpty());
+    QVERIFY(motore->Verifica_CiSonoSbilanci());
+    // Shown again, the row still has its one message, on the credit account.
+    set(motore->tabMov, 0, 1352, QStringLiteral("10"));
+    const QList<TipoMessaggio> lista = messaggi.GetListaMessaggi(cartella.get());
+    QCOMPARE(lista.size(), 1);
+    QCOMPARE(lista.first().valore, QStringLiteral("9999"));
+    QCOMPARE(lista.first().nrColonna, 1351);
+    QCOMPARE(lista.first().helpId, QStringLiteral("DoppiaMsg::errContoAvereNonTrovato"));
+    // The missing account appears: the transaction's postings are wrong
+    // until everything is recalculated. Without a class it posts but warns.
+    account(motore->tabConti, 1, QStringLiteral("9999"), QString());
+    QVERIFY(motore->datiBaseConta.DeveRicalcolareTutto);
+    motore->RicalcolaTutto();
+    QCOMPARE(cell(motore->tabConti, 1, 1027), QStringLiteral("10.00"));
+    set(motore->tabMov, 0, 1352, QStringLiteral("11"));
+    QCOMPARE(int(motore->tabMov->GetTipoErroreRiga(0)), int(TipoRiga::ErroreAvviso));
+    QCOMPARE(cell(motore->tabConti, 1, 1027), QStringLiteral("11.00"));
+}
+
+void ContDoppiaPostingTest::interruptedRecalculationKeepsTheFlag()
+{
+    MsgMgr messaggi;
+    WaitTool attesa;
+    ScopedManagers gestori;
+    gestori.set(&messaggi).set(&attesa);
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    account(motore->tabConti, 0, QStringLiteral("1000"), QStringLiteral("1"));
+    transaction(motore->tabMov, 0, QStringLiteral("1000"), QString(), QStringLiteral("10"));
+    motore->datiBaseConta.DeveRicalcolareTutto = true;
+
+    // The user cancels while an outer step runs.
+    attesa.Start(1);
+    attesa.Cancel();
+    motore->RicalcolaTutto();
+    attesa.Reset();
+    QVERIFY(motore->datiBaseConta.DeveRicalcolareTutto);
+    QVERIFY(cell(motore->tabConti, 0, 1026).isEmpty());
+    QCOMPARE(messaggi.GetListaMessaggi(cartella.get()).size(), 1);
+
+    motore->RicalcolaTutto();
+    QVERIFY(!motore->datiBaseConta.DeveRicalcolareTutto);
+    QCOMPARE(cell(motore->tabConti, 0, 1026), QStringLiteral("10.00"));
+}
+
+void ContDoppiaPostingTest::randomEditsMatchFullRecalculation()
+{
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    KDTabDati* conti = motore->tabConti;
+    KDTabDati* mov = motore->tabMov;
+    const QStringList ids { QStringLiteral("1000"), QStringLiteral("1010"), QStringLiteral("2000"),
+        QStringLiteral("3000"), QStringLiteral("4000"), QStringLiteral("5000"),
+        QStringLiteral("9000") };
+    const QStringList classi { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+        QStringLiteral("4"), QStringLiteral("5"), QString(), QStringLiteral("12") };
+    for (int i = 0; i < ids.size(); ++i)
+        account(conti, i, ids.at(i), classi.at(i % classi.size()));
+
+    QRandomGenerator rng(20261217);
+    const auto pick = [&](const QStringList& l) { return l.at(rng.bounded(l.size())); };
+    const auto amount = [&] {
+        return rng.bounded(5) == 0 ? QString()
+                                   : QString::number(rng.bounded(1, 100000) / 100.0, 'f', 2);
+    };
+    const QStringList accountRefs = ids + QStringList { QString(), QStringLiteral("777") };
+    int compared = 0;
+    for (int step = 0; step < 400; ++step) {
+        const int op = rng.bounded(10);
+        if (op < 5) {
+            const int r = rng.bounded(mov->GetNrRighe() + 1);
+            const int ncd = QList<int> { 1350, 1351, 1352, 1352 }.at(rng.bounded(4));
+            set(mov, r, ncd, ncd == 1352 ? amount() : pick(accountRefs));
+        } else if (op == 5 && mov->GetNrRighe() > 0) {
+            mov->RigheDelete(rng.bounded(mov->GetNrRighe()), 1);
+        } else if (op == 6) {
+            const int r = rng.bounded(conti->GetNrRighe());
+            set(conti, r, 1024, amount());
+        } else if (op == 7) {
+            set(conti, rng.bounded(conti->GetNrRighe()), 1013, pick(classi));
+        } else if (op == 8) {
+            const int r = rng.bounded(conti->GetNrRighe() + 1);
+            set(conti, r, 1011, rng.bounded(3) == 0 ? QString() : pick(accountRefs));
+        } else if (conti->GetNrRighe() > 1) {
+            conti->RigheDelete(rng.bounded(conti->GetNrRighe()), 1);
+        }
+        if (step % 20 != 19)
+            continue;
+        const QStringList incremental = snapshot(motore);
+        const bool flagged = motore->datiBaseConta.DeveRicalcolareTutto;
+        motore->RicalcolaTutto();
+        if (!flagged) {
+            QCOMPARE(snapshot(motore), incremental);
+            ++compared;
+        }
+        QVERIFY(!motore->datiBaseConta.DeveRicalcolareTutto);
+    }
+    // Most rounds must reach the comparison, or the test checks nothing.
+    QVERIFY2(compared >= 10, qPrintable(QString::number(compared)));
+}
+
+KIVARA_REGISTER_TEST(ContDoppiaPostingTest)
+#include "tst_contdoppia_registra.moc"
