@@ -1,4 +1,4 @@
-#include "kivapp/doppiaba/strutturapianocontisemplice.h"
+#include "kivapp/contbase/strutturapianocontisemplice.h"
 
 #include "base/app/appmsg.h"
 #include "base/app/waittool.h"

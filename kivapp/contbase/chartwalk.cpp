@@ -1,4 +1,4 @@
-#include "kivapp/doppiaba/chartwalk.h"
+#include "kivapp/contbase/chartwalk.h"
 
 #include "base/commands/strucalcolalivelli.h"
 #include "base/tables/rigalist.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/commands/strutturagruppi.h"
-#include "kivapp/doppiaba/chartwalk.h"
+#include "kivapp/contbase/chartwalk.h"
 
 #include <QList>
 #include <QString>

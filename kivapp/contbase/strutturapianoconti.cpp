@@ -1,4 +1,4 @@
-#include "kivapp/doppiaba/strutturapianoconti.h"
+#include "kivapp/contbase/strutturapianoconti.h"
 
 #include "base/app/appmsg.h"
 #include "base/app/waittool.h"

@@ -2,8 +2,8 @@
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
-#include "kivapp/doppiaba/strutturapianoconti.h"
-#include "kivapp/doppiaba/strutturapianocontisemplice.h"
+#include "kivapp/contbase/strutturapianoconti.h"
+#include "kivapp/contbase/strutturapianocontisemplice.h"
 
 #include <QHash>
 #include <QRandomGenerator>
