@@ -125,6 +125,17 @@ public:
     // when a field changed.
     bool ChangeNotifyMov_RiempiCampiExtra_Doppia(TipoRiga& riga, const TipoMovDoppia& movimento);
 
+    // Currency fields of a transaction row in a multi-currency file; each
+    // changes only the row given and says whether it did.
+    bool Cambi_MovRiempiTuttiCampiDivisa(TipoRiga& riga, TipoMovDoppia& movimento);
+    bool EseguiMacroMov_SuCampoImpDivisa(TipoRiga& riga, const TabDatiPosition& posizione);
+    bool EseguiMacroMov_SuCampoImpDivisaBase(
+        TipoRiga& riga, const TabDatiPosition& posizione, QString importo);
+    bool EseguiMacroMov_SuCampoCambio(
+        TipoRiga& riga, const TabDatiPosition& posizione, QString cambio);
+    bool EseguiMacroMov_SuCampoSiglaDivisa(
+        TipoRiga& riga, const TabDatiPosition& posizione, QString divisa);
+
     // Every total rebuilt from empty by re-notifying every row. The
     // recalculation flag stays set unless the pass completes.
     void RicalcolaTutto() override;
@@ -162,4 +173,8 @@ private:
     // the account changes their postings.
     bool transactionsReferTo(const QString& conto) const;
     int totalsRow(const char* gruppo) const;
+    // ExchangeCurrency, else the currency of the debit or the credit account.
+    QString transactionCurrency(const TipoRiga& riga, const TipoMovDoppia& mov) const;
+    // The currency data of a transaction row of a multi-currency file.
+    void readCurrency(const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovDoppia& mov);
 };

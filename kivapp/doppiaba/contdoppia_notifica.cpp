@@ -100,18 +100,47 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
     const bool completa = dopo && riga.protezione != TipoRiga::Bloccata;
     if (completa) {
         cambiata |= ChangeNotifyTabMov_ModificaBlocco(riga);
-        if (datiBaseConta.ConIva && ncd == 1111)
-            cambiata |= ChangeNotifyTabMov_RimprendElementiVariabiliDaTabIvaCod(riga, true, true);
+        const bool multi = datiBaseConta.ConMultidivisa;
+        bool prodottoCambiato = false;
         if (riga.IsCampoDatiUsed(1035, 1037)) {
             CDecimal prodotto(riga.CampoDatiGetString(1035));
             prodotto *= CDecimal(riga.CampoDatiGetString(1037));
-            const bool multi = datiBaseConta.ConMultidivisa;
             const CArrotonda arrotonda = multi ? datiBaseConta.ArrotondaDivisa
                                                : GetCartella()->GetDatiBase().GetArrotondaImporto();
-            cambiata |= riga.CampoDatiSetIfDifferent(
+            prodottoCambiato = riga.CampoDatiSetIfDifferent(
                 multi ? 1371 : 1352, prodotto.Abs().GetAsQString(arrotonda));
+            cambiata |= prodottoCambiato;
         }
-        cambiata |= ChangeNotifyTabMov_CalcolaImportiIva(riga);
+        bool rigaIntera = false;
+        if (multi) {
+            const QString importo = riga.CampoDatiGetString(1352);
+            const QString cambio = riga.CampoDatiGetString(1372);
+            const QString divisa = riga.CampoDatiGetString(1370);
+            if (ncd == 1371) {
+                cambiata |= EseguiMacroMov_SuCampoImpDivisa(riga, posizione);
+            } else if (ncd == -2) {
+                TipoMovDoppia letto;
+                TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), letto);
+                Cambi_MovRiempiTuttiCampiDivisa(riga, letto);
+                ChangeNotifyTabMov_CalcolaImportiIva(riga);
+                cambiata = rigaIntera = true;
+            } else if (prodottoCambiato) {
+                cambiata |= EseguiMacroMov_SuCampoImpDivisa(riga, posizione);
+            } else if (ncd == 1372 && !cambio.isEmpty()) {
+                cambiata |= EseguiMacroMov_SuCampoCambio(riga, posizione, cambio);
+            } else if (ncd == 1370 && !divisa.isEmpty()) {
+                cambiata |= EseguiMacroMov_SuCampoSiglaDivisa(riga, posizione, divisa);
+            } else if (ncd == 1352 && !importo.isEmpty() && !cambio.isEmpty()
+                && divisa != datiBaseConta.DivisaBase) {
+                cambiata |= EseguiMacroMov_SuCampoImpDivisaBase(riga, posizione, importo);
+            }
+        }
+        if (!rigaIntera) {
+            if (datiBaseConta.ConIva && ncd == 1111)
+                cambiata
+                    |= ChangeNotifyTabMov_RimprendElementiVariabiliDaTabIvaCod(riga, true, true);
+            cambiata |= ChangeNotifyTabMov_CalcolaImportiIva(riga);
+        }
     }
 
     TipoMovDoppia movimento;

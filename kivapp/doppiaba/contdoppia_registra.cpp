@@ -16,7 +16,7 @@ namespace {
 // Debit or credit part of a transaction: the account as typed, looked up in
 // the Accounts table, with the amount of its hidden field.
 void readAccountPart(ContDoppia& motore, const TipoRiga& riga, int ncdConto, int ncdImporto,
-    TipoMovBaseConto& parte)
+    bool divisaMovNonTrovata, TipoMovBaseConto& parte)
 {
     const TipoCampoConParti parti = motore.GetCampoConParti();
     parte.csContoTesto = riga.CampoDatiGetString(ncdConto);
@@ -46,7 +46,10 @@ void readAccountPart(ContDoppia& motore, const TipoRiga& riga, int ncdConto, int
     motore.CampoDatiGetTabConto(100, parte.nrRigaConto, 1050, parte.csDivisa);
     if (parte.csDivisa == motore.datiBaseConta.DivisaBase)
         parte.csImportoDivisa = parte.csImporto;
-    else if (parte.csDivisa == riga.CampoDatiGetString(1370))
+    else if (riga.IsCampoDatiUsed(1371) && riga.IsCampoDatiUsed(1352)
+        && parte.csDivisa != riga.CampoDatiGetString(1370) && !divisaMovNonTrovata)
+        parte.errNonInDivisaReg = true;
+    else
         parte.csImportoDivisa = riga.CampoDatiGetString(1371);
 }
 
@@ -76,8 +79,10 @@ bool ContDoppia::TipoMov_RiempiTipoMov(
     mov.importo.SetFromQString(riga.CampoDatiGetString(1352));
     const QString importo = riga.CampoDatiGetString(1352);
 
-    readAccountPart(*this, riga, 1350, 1353, mov.contoDare);
-    readAccountPart(*this, riga, 1351, 1354, mov.contoAvere);
+    if (datiBaseConta.ConMultidivisa)
+        readCurrency(posizione, riga, mov);
+    readAccountPart(*this, riga, 1350, 1353, mov.errDivisaMovNonTrovata, mov.contoDare);
+    readAccountPart(*this, riga, 1351, 1354, mov.errDivisaMovNonTrovata, mov.contoAvere);
     if (!mov.contoAvere.csConto.isEmpty())
         mov.contoAvere.segnoNegativo = true;
     const bool ivaDare = conIva && !mov.contoIva.csImporto.isEmpty()
@@ -136,9 +141,13 @@ bool ContDoppia::TipoMov_RiempiTipoMov(
             || mov.contoIva.csConto == mov.contoAvere.csConto);
 
     if (mov.wrnIvaInDareSenzaContoDare || mov.wrnIvaInAvereSenzaContoAvere
-        || mov.wrnSenzaClasseDare || mov.wrnSenzaClasseAvere)
+        || mov.wrnSenzaClasseDare || mov.wrnSenzaClasseAvere || mov.wrnCambioDiversoDaCambioFisso
+        || mov.wrnMoltDiversoDaTabCambio)
         mov.tipoErrore = 1;
-    if (partHasError(mov.contoDare) || partHasError(mov.contoAvere))
+    if (partHasError(mov.contoDare) || partHasError(mov.contoAvere)
+        || mov.errCambioInferioreAlMinimo || mov.errCambioSuperioreAlMassimo
+        || mov.errCambioInesatto || mov.errDivisaMovNonTrovata || mov.errImportoDivisaBaseDiverso
+        || mov.errCambioDivisaBase)
         mov.tipoErrore = 2;
     mov.Riempi_Fine(posizione, riga, this);
 
@@ -187,6 +196,66 @@ bool ContDoppia::TipoConti_RiempiTipoConti(
         conti.tipoErrore = 2;
     TipoConti_RiempiTipoConti_Fine(conti);
     return true;
+}
+
+void ContDoppia::readCurrency(
+    const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovDoppia& mov)
+{
+    const bool budget = posizione.nrTabella == 106;
+    const QString importo = riga.CampoDatiGetString(1352);
+    mov.cambio = riga.CampoDatiGetString(1372);
+    mov.moltiplicatore = riga.CampoDatiGetString(1373);
+    mov.importoDivisa = riga.CampoDatiGetString(1371);
+    mov.siglaDivisa = riga.CampoDatiGetString(1370);
+    if (mov.siglaDivisa.isEmpty()) {
+        if (!budget && (!mov.importoDivisa.isEmpty() || !importo.isEmpty()))
+            mov.errDivisaMovNonTrovata = true;
+        return;
+    }
+    if (mov.siglaDivisa == datiBaseConta.DivisaBase) {
+        Cambio_ArrotondaInDivisaBase(mov.importoDivisa, mov.importoBaseCalcolato);
+        if (!mov.importoDivisa.isEmpty() && mov.importoBaseCalcolato != importo)
+            mov.errImportoDivisaBaseDiverso = true;
+        else if (!mov.importoDivisa.isEmpty() && !mov.cambio.isEmpty()
+            && CStringNumero::ConvToi(mov.cambio) != 1)
+            mov.errCambioDivisaBase = true;
+        return;
+    }
+    TipoRiga storico;
+    if (!Cambio_Storico_TrovaRiga(mov.siglaDivisa, mov.csData, storico)) {
+        mov.errDivisaMovNonTrovata = true;
+        return;
+    }
+    mov.cambioFisso = storico.CampoDatiGetString(1020);
+    mov.cambioStorico = storico.CampoDatiGetString(1014);
+    mov.moltiplicatoreStorico = storico.CampoDatiGetString(1013);
+    mov.cambioMinimo = storico.CampoDatiGetString(1016);
+    mov.cambioMassimo = storico.CampoDatiGetString(1017);
+    mov.wrnMoltDiversoDaTabCambio = mov.moltiplicatoreStorico != mov.moltiplicatore;
+    TipoRiga tasso;
+    tasso.CampoDatiSet(1013, mov.moltiplicatore);
+    tasso.CampoDatiSet(1014, mov.cambio);
+    Cambio_CambiaInDivisaBase(tasso, mov.importoDivisa, mov.importoBaseCalcolato);
+    Cambio_CambiaInDivisa(tasso, mov.importoDivisaCalcolato, importo);
+    // A budget row is held to its rate only when it carries no formula.
+    if (mov.importoBaseCalcolato != importo && mov.importoDivisaCalcolato != mov.importoDivisa
+        && (!budget || !(riga.IsCampoDatiUsed(1066) || riga.IsCampoDatiUsed(1067))))
+        mov.errCambioInesatto = true;
+    const CDecimal valore(mov.cambio);
+    if (!mov.cambioMinimo.isEmpty() && !mov.cambio.isEmpty()
+        && (CDecimal(valore) -= CDecimal(mov.cambioMinimo)).GetSign() < 0)
+        mov.errCambioInferioreAlMinimo = true;
+    if (!mov.cambioMassimo.isEmpty() && !mov.cambio.isEmpty()
+        && (CDecimal(mov.cambioMassimo) -= valore).GetSign() < 0)
+        mov.errCambioSuperioreAlMassimo = true;
+    if (!mov.cambioFisso.isEmpty()
+        && !(CDecimal(mov.cambioStorico) -= valore).IsZero()) {
+        TipoRiga fisso = tasso;
+        fisso.CampoDatiSet(1014, mov.cambioStorico);
+        QString base;
+        Cambio_CambiaInDivisaBase(fisso, mov.importoDivisa, base);
+        mov.wrnCambioDiversoDaCambioFisso = base != mov.importoBaseCalcolato;
+    }
 }
 
 int ContDoppia::totalsRow(const char* gruppo) const

@@ -111,6 +111,7 @@ private slots:
     void unknownAccountIsAnErrorAndPostsNothing();
     void interruptedRecalculationKeepsTheFlag();
     void randomEditsMatchFullRecalculation();
+    void rateGivesTheBaseAmount();
 };
 
 void ContDoppiaPostingTest::debitOfClassThreeReachesItsTotals()
@@ -348,6 +349,55 @@ void ContDoppiaPostingTest::randomEditsMatchFullRecalculation()
     }
     // Most rounds must reach the comparison, or the test checks nothing.
     QVERIFY2(compared >= 10, qPrintable(QString::number(compared)));
+}
+
+void ContDoppiaPostingTest::rateGivesTheBaseAmount()
+{
+    OpzioniCreaCartella o;
+    o.tipo = CartellaAppDes(100, 120, 100);
+    o.lingua = QLocale::c();
+    o.decimaliImporto = 2;
+    o.decimaliDivisa = 2;
+    auto cartella = DocumentBuilder(o).programEngine().build();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    KDTabDati* cambi = motore->tabCambi;
+    QVERIFY(cambi);
+    set(cambi, 0, 1010, QStringLiteral("USD"));
+    set(cambi, 0, 1018, QStringLiteral("CHF"));
+    set(cambi, 0, 1014, QStringLiteral("1.25"));
+    KDTabDati* conti = motore->tabConti;
+    account(conti, 0, QStringLiteral("1000"), QStringLiteral("1"));
+    set(conti, 0, 1050, QStringLiteral("USD"));
+    account(conti, 1, QStringLiteral("3000"), QStringLiteral("4"));
+    set(conti, 1, 1050, QStringLiteral("CHF"));
+
+    KDTabDati* mov = motore->tabMov;
+    set(mov, 0, 1010, QStringLiteral("20260110"));
+    set(mov, 0, 1350, QStringLiteral("1000"));
+    set(mov, 0, 1351, QStringLiteral("3000"));
+    set(mov, 0, 1370, QStringLiteral("USD"));
+    set(mov, 0, 1371, QStringLiteral("1000"));
+    QCOMPARE(CDecimal(cell(mov, 0, 1372)), CDecimal(QStringLiteral("1.25")));
+    QCOMPARE(cell(mov, 0, 1352), QStringLiteral("800.00"));
+    set(mov, 0, 1372, QStringLiteral("1.3"));
+    QCOMPARE(cell(mov, 0, 1352), QStringLiteral("769.23"));
+    QCOMPARE(int(mov->GetTipoErroreRiga(0)), int(TipoRiga::ErroreNessuno));
+
+    // The debit account keeps the dollars, the credit account the francs.
+    QCOMPARE(cell(conti, 0, 1026), QStringLiteral("769.23"));
+    QCOMPARE(cell(conti, 0, 1060), QStringLiteral("1000.00"));
+    QCOMPARE(cell(conti, 0, 1052), QStringLiteral("1000.00"));
+    QCOMPARE(cell(conti, 1, 1061), QStringLiteral("769.23"));
+    QCOMPARE(cell(mov, 0, 1401), QStringLiteral("1000.00"));
+
+    // A currency without a rate is an error and posts in no currency.
+    set(mov, 1, 1350, QStringLiteral("1000"));
+    set(mov, 1, 1370, QStringLiteral("GBP"));
+    set(mov, 1, 1352, QStringLiteral("5"));
+    QCOMPARE(int(mov->GetTipoErroreRiga(1)), int(TipoRiga::ErroreErrore));
+    QCOMPARE(cell(conti, 0, 1060), QStringLiteral("1000.00"));
 }
 
 KIVARA_REGISTER_TEST(ContDoppiaPostingTest)
