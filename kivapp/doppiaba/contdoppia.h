@@ -173,6 +173,7 @@ private:
     // the account changes their postings.
     bool transactionsReferTo(const QString& conto) const;
     int totalsRow(const char* gruppo) const;
+    void readAccountCurrency(const TipoRiga& datiRiga, TipoContiDoppia& conti);
     // ExchangeCurrency, else the currency of the debit or the credit account.
     QString transactionCurrency(const TipoRiga& riga, const TipoMovDoppia& mov) const;
     // The currency data of a transaction row of a multi-currency file.

@@ -84,6 +84,10 @@ bool ContDoppia::TipoConti_VisualizzaErrori(KDTabDati* tabella, TipoContiDoppia&
     const auto errore = [&](const TextDef& testo, const QString& valore, int ncd) {
         messaggi->AggiungiErrore(testo, valore, tabella, riga, ncd);
     };
+    if (conti.errDivisaContoNonTrovata)
+        errore(DoppiaMsg(DoppiaMsg::errDivisaContoNonTrovata, -1), conti.divisa, 1050);
+    if (conti.errCambioNonTrovato)
+        errore(DoppiaMsg(DoppiaMsg::errCambioNonTrovato, -1), conti.divisa, 1050);
     // The class messages point at the class cell itself.
     if (conti.errClasseNonTrovata)
         errore(DoppiaMsg(DoppiaMsg::errClasseNonTrovata, -1), conti.classe, 1013);

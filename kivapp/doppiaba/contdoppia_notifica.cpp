@@ -285,11 +285,31 @@ void ContDoppia::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizion
     // becomes or stops being an account takes its opening along.
     const bool posta = col == 1011 || col == 1013 || col == 1024 || col == 1050 || col == 1051
         || isWholeRow(col);
-    if (dopo && posta) {
+    if (dopo && posta && !multi) {
         saldo = CStringNumero::ImportoAddiziona(apertura, riga.CampoDatiGetString(1026), arrotonda);
         saldo = CStringNumero::ImportoSottrae(saldo, riga.CampoDatiGetString(1027), arrotonda);
         if (saldo != conti.csSaldo)
             tabConti->CampoDatiSetNumber(posizione.nrRiga, 1025, saldo, arrotonda, tipoScriviSostituisci);
+    } else if (dopo && posta) {
+        // The opening in base currency follows from the opening in currency.
+        apertura = conti.aperturaBase;
+        QString saldoDivisa;
+        saldo.clear();
+        if (!conti.errDivisaContoNonTrovata) {
+            saldo = apertura;
+            saldoDivisa = conti.aperturaDivisa;
+        }
+        const CArrotonda& inDivisa = datiBaseConta.ArrotondaDivisa;
+        saldo = CStringNumero::ImportoAddiziona(saldo, riga.CampoDatiGetString(1026), arrotonda);
+        saldo = CStringNumero::ImportoSottrae(saldo, riga.CampoDatiGetString(1027), arrotonda);
+        saldoDivisa
+            = CStringNumero::ImportoAddiziona(saldoDivisa, riga.CampoDatiGetString(1060), inDivisa);
+        saldoDivisa
+            = CStringNumero::ImportoSottrae(saldoDivisa, riga.CampoDatiGetString(1061), inDivisa);
+        const int r = posizione.nrRiga;
+        tabConti->CampoDatiSetNumber(r, 1024, apertura, arrotonda, tipoScriviSostituisci);
+        tabConti->CampoDatiSetNumber(r, 1025, saldo, arrotonda, tipoScriviSostituisci);
+        tabConti->CampoDatiSetNumber(r, 1052, saldoDivisa, inDivisa, tipoScriviSostituisci);
     }
     if (posta && conti.contoNormale) {
         if (conti.IsClasseSaldiApertura()) {

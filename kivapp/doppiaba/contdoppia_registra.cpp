@@ -185,6 +185,8 @@ bool ContDoppia::TipoConti_RiempiTipoConti(
     if (conti.contoNormale && conti.classe.isEmpty()
         && (!conti.csSaldo.isEmpty() || !conti.csApertura.isEmpty()))
         conti.wrnContoSenzaClasse = true;
+    if (datiBaseConta.ConMultidivisa)
+        readAccountCurrency(datiRiga, conti);
     if (!conti.classe.isEmpty()) {
         conti.rigaTotali = tabTotali ? totalsRow(conti.classe.toLatin1().constData()) : -1;
         if (conti.rigaTotali < 0)
@@ -192,7 +194,7 @@ bool ContDoppia::TipoConti_RiempiTipoConti(
     }
     if (conti.wrnContoSenzaClasse)
         conti.tipoErrore = 1;
-    if (conti.errClasseNonTrovata)
+    if (conti.errClasseNonTrovata || conti.errDivisaContoNonTrovata || conti.errCambioNonTrovato)
         conti.tipoErrore = 2;
     TipoConti_RiempiTipoConti_Fine(conti);
     return true;
@@ -256,6 +258,37 @@ void ContDoppia::readCurrency(
         Cambio_CambiaInDivisaBase(fisso, mov.importoDivisa, base);
         mov.wrnCambioDiversoDaCambioFisso = base != mov.importoBaseCalcolato;
     }
+}
+
+void ContDoppia::readAccountCurrency(const TipoRiga& datiRiga, TipoContiDoppia& conti)
+{
+    conti.divisa = datiRiga.CampoDatiGetString(1050);
+    conti.aperturaDivisa = datiRiga.CampoDatiGetString(1051);
+    conti.saldoDivisa = datiRiga.CampoDatiGetString(1052);
+    if (conti.divisa.isEmpty()) {
+        conti.errDivisaContoNonTrovata = !conti.csConto.isEmpty() && !conti.aperturaDivisa.isEmpty();
+        return;
+    }
+    if (conti.divisa == datiBaseConta.DivisaBase) {
+        Cambio_ArrotondaInDivisaBase(conti.aperturaDivisa, conti.aperturaBase);
+        return;
+    }
+    TipoRiga tasso;
+    if (!Cambio_TrovaRiga(conti.divisa, tasso)) {
+        conti.errDivisaContoNonTrovata
+            = !conti.aperturaDivisa.isEmpty() || !conti.csConto.isEmpty();
+        return;
+    }
+    const QString cambio = tasso.CampoDatiGetString(1014);
+    // A fixed currency opens at its current rate.
+    if (!tasso.CampoDatiGetString(1020).isEmpty())
+        tasso.CampoDatiSet(1015, cambio);
+    if (tasso.CampoDatiGetString(1015).isEmpty() && !conti.aperturaDivisa.isEmpty())
+        conti.errCambioNonTrovato = true;
+    else
+        Cambio_CambiaInDivisaBaseAper(tasso, conti.aperturaDivisa, conti.aperturaBase);
+    if (cambio.isEmpty() && !conti.saldoDivisa.isEmpty())
+        conti.errCambioNonTrovato = true;
 }
 
 int ContDoppia::totalsRow(const char* gruppo) const

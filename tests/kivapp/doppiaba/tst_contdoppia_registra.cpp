@@ -392,6 +392,18 @@ void ContDoppiaPostingTest::rateGivesTheBaseAmount()
     QCOMPARE(cell(conti, 1, 1061), QStringLiteral("769.23"));
     QCOMPARE(cell(mov, 0, 1401), QStringLiteral("1000.00"));
 
+    // An opening in currency gives the opening in base currency.
+    set(cambi, 0, 1015, QStringLiteral("1.25"));
+    set(conti, 0, 1051, QStringLiteral("125"));
+    QCOMPARE(cell(conti, 0, 1024), QStringLiteral("100.00"));
+    QCOMPARE(cell(conti, 0, 1025), QStringLiteral("869.23"));
+    QCOMPARE(cell(conti, 0, 1052), QStringLiteral("1125.00"));
+    QCOMPARE(total(motore, QStringLiteral("1"), 1024), QStringLiteral("100.00"));
+    const QStringList incremental = snapshot(motore);
+    motore->RicalcolaTutto();
+    QCOMPARE(snapshot(motore), incremental);
+    QCOMPARE(cell(conti, 0, 1052), QStringLiteral("1125.00"));
+
     // A currency without a rate is an error and posts in no currency.
     set(mov, 1, 1350, QStringLiteral("1000"));
     set(mov, 1, 1370, QStringLiteral("GBP"));
