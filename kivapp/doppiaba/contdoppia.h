@@ -173,6 +173,9 @@ private:
     // the account changes their postings.
     bool transactionsReferTo(const QString& conto) const;
     int totalsRow(const char* gruppo) const;
+    // A new account takes class, Gr and currency from the account above;
+    // true when the row was completed and stored.
+    bool completeFromAccountAbove(int nrRiga, const TipoRiga& riga);
     void readAccountCurrency(const TipoRiga& datiRiga, TipoContiDoppia& conti);
     // ExchangeCurrency, else the currency of the debit or the credit account.
     QString transactionCurrency(const TipoRiga& riga, const TipoMovDoppia& mov) const;

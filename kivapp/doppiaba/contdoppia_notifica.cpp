@@ -40,6 +40,16 @@ bool userAmountColumn(KDTabDati& tabella, int ncd)
         && tabella.GetColonna(ncd).GetDefCampo().tipo == TVC_IMPORTO;
 }
 
+// A row in which only the account id has been typed.
+bool onlyAccountId(const TipoRiga& riga)
+{
+    if (!riga.contFormule.isEmpty())
+        return false;
+    const QList<int> campi = riga.contDati.Ncds();
+    return std::none_of(
+        campi.begin(), campi.end(), [](int ncd) { return ncd >= 1000 && ncd != 1011; });
+}
+
 } // namespace
 
 bool ContDoppia::ChangeNotifyCampoAfter(const TabDatiPosition& posizione)
@@ -269,6 +279,12 @@ void ContDoppia::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizion
     TipoContiDoppia conti;
     TipoConti_RiempiTipoConti(tabConti, posizione.nrRiga, riga, conti);
 
+    if (dopo && col == 1011 && posizione.nrRiga > 0 && onlyAccountId(riga)
+        && (conti.contoNormale || conti.centroCosto1 || conti.centroCosto2 || conti.centroCosto3
+            || conti.segmento)
+        && completeFromAccountAbove(posizione.nrRiga, riga))
+        return;
+
     // Transactions post by account id: when an id they use appears or
     // disappears, only a full recalculation puts their postings right.
     const bool idCambiato = col == 1011 || isWholeRow(col);
@@ -329,4 +345,34 @@ void ContDoppia::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizion
         if (tabConti->GetTipoErroreRiga(posizione.nrRiga) != tipo)
             tabConti->SetTipoErroreRiga(posizione.nrRiga, tipo);
     }
+}
+
+bool ContDoppia::completeFromAccountAbove(int nrRiga, const TipoRiga& riga)
+{
+    TipoRiga sopra;
+    int r = nrRiga - 1;
+    for (; r > 0; --r) {
+        tabConti->RigaGet(r, sopra);
+        if (!sopra.IsRigaVuota())
+            break;
+    }
+    if (r == 0)
+        tabConti->RigaGet(0, sopra);
+    const QString conto = sopra.CampoDatiGetString(1011);
+    if (conto.isEmpty()
+        || TipoContiBase::GetTipoConto(conto)
+            != TipoContiBase::GetTipoConto(riga.CampoDatiGetString(1011)))
+        return false;
+    TipoRiga nuova = riga;
+    bool copiato = false;
+    for (const int ncd : { 1013, 1014, 1050 }) {
+        const QString valore = sopra.CampoDatiGetString(ncd);
+        if (!valore.isEmpty()) {
+            nuova.CampoDatiSet(ncd, valore);
+            copiato = true;
+        }
+    }
+    // Storing the whole row notifies this engine before and after, which
+    // posts the completed row.
+    return copiato && tabConti->RigaSet(nrRiga, nuova);
 }

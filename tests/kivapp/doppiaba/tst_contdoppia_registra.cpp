@@ -112,6 +112,7 @@ private slots:
     void interruptedRecalculationKeepsTheFlag();
     void randomEditsMatchFullRecalculation();
     void rateGivesTheBaseAmount();
+    void newAccountTakesClassAndGrFromAbove();
 };
 
 void ContDoppiaPostingTest::debitOfClassThreeReachesItsTotals()
@@ -410,6 +411,28 @@ void ContDoppiaPostingTest::rateGivesTheBaseAmount()
     set(mov, 1, 1352, QStringLiteral("5"));
     QCOMPARE(int(mov->GetTipoErroreRiga(1)), int(TipoRiga::ErroreErrore));
     QCOMPARE(cell(conti, 0, 1060), QStringLiteral("1000.00"));
+}
+
+void ContDoppiaPostingTest::newAccountTakesClassAndGrFromAbove()
+{
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    KDTabDati* conti = motore->tabConti;
+    account(conti, 0, QStringLiteral("1000"), QStringLiteral("1"));
+    set(conti, 0, 1014, QStringLiteral("10"));
+    set(conti, 2, 1011, QStringLiteral("1010"));
+    QCOMPARE(cell(conti, 2, 1013), QStringLiteral("1"));
+    QCOMPARE(cell(conti, 2, 1014), QStringLiteral("10"));
+    // A cost centre is another kind: nothing is copied.
+    set(conti, 3, 1011, QStringLiteral(".P1"));
+    QVERIFY(cell(conti, 3, 1013).isEmpty());
+    // The completed row posts like a typed one.
+    set(conti, 2, 1024, QStringLiteral("5"));
+    QCOMPARE(total(motore, QStringLiteral("1"), 1024), QStringLiteral("5.00"));
+    const QStringList incremental = snapshot(motore);
+    motore->RicalcolaTutto();
+    QCOMPARE(snapshot(motore), incremental);
 }
 
 KIVARA_REGISTER_TEST(ContDoppiaPostingTest)
