@@ -109,7 +109,8 @@ public:
     // Posting of one parsed transaction with the normal totals or a period
     // kind; only the normal totals reach Totals and the differences.
     bool TipoMov_RegistraContoIva(const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo);
-    bool TipoMov_RegistraContoDare(const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo);
+    bool TipoMov_RegistraContoDare(
+        const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo);
     bool TipoMov_RegistraContoAvere(
         const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo);
     bool TipoMov_RegistraCC1(const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo);
@@ -118,7 +119,8 @@ public:
     // Into Opening or Balance of the Totals rows a class feeds: 1 and 2
     // into their row and "01", 3 and 4 into theirs and "02", 1 to 4 also
     // into "00", 5 to 9 into their own row only.
-    bool RegistraTabTotali_NrClasse(int classe, const QString& importo, bool aggiungi, bool apertura);
+    bool RegistraTabTotali_NrClasse(
+        int classe, const QString& importo, bool aggiungi, bool apertura);
     bool RegistraMovDivisaPositivoNegativo(
         const QString& importoDivisa, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo);
     // What the row posts to its accounts, into its computed columns; true

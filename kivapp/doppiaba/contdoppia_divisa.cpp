@@ -56,7 +56,8 @@ bool ContDoppia::Cambi_MovRiempiTuttiCampiDivisa(TipoRiga& riga, TipoMovDoppia& 
         if (!cambio.isEmpty())
             tasso.CampoDatiSet(1014, cambio);
         const QString apertura = tasso.CampoDatiGetString(1015);
-        if (riga.CampoDatiGetString(1030) == QLatin1String(DOCTYPE_OPENING) && !apertura.isEmpty()) {
+        if (riga.CampoDatiGetString(1030) == QLatin1String(DOCTYPE_OPENING)
+            && !apertura.isEmpty()) {
             Cambio_CambiaInDivisaBaseAper(tasso, mov.importoDivisa, nuovoImporto);
             nuovoCambio = apertura;
         } else {

@@ -7,9 +7,9 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tabdatiposition.h"
+#include "base/tables/tipocampoconparti.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
-#include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/tipomovcalciva.h"
 #include "kivapp/doppiaba/tipocontidoppia.h"
@@ -305,7 +305,8 @@ void ContDoppia::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizion
         saldo = CStringNumero::ImportoAddiziona(apertura, riga.CampoDatiGetString(1026), arrotonda);
         saldo = CStringNumero::ImportoSottrae(saldo, riga.CampoDatiGetString(1027), arrotonda);
         if (saldo != conti.csSaldo)
-            tabConti->CampoDatiSetNumber(posizione.nrRiga, 1025, saldo, arrotonda, tipoScriviSostituisci);
+            tabConti->CampoDatiSetNumber(
+                posizione.nrRiga, 1025, saldo, arrotonda, tipoScriviSostituisci);
     } else if (dopo && posta) {
         // The opening in base currency follows from the opening in currency.
         apertura = conti.aperturaBase;

@@ -65,7 +65,8 @@ bool ContDoppia::TipoMov_RiempiTipoMov(
     const TabDatiPosition& posizione, TipoRiga& riga, TipoMovBase& record)
 {
     auto* movimento = dynamic_cast<TipoMovDoppia*>(&record);
-    return movimento && TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), *movimento);
+    return movimento
+        && TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), *movimento);
 }
 
 bool ContDoppia::TipoMov_RiempiTipoMov(
@@ -140,8 +141,8 @@ bool ContDoppia::TipoMov_RiempiTipoMov(
         && (mov.contoIva.csConto == mov.contoDare.csConto
             || mov.contoIva.csConto == mov.contoAvere.csConto);
 
-    if (mov.wrnIvaInDareSenzaContoDare || mov.wrnIvaInAvereSenzaContoAvere
-        || mov.wrnSenzaClasseDare || mov.wrnSenzaClasseAvere || mov.wrnCambioDiversoDaCambioFisso
+    if (mov.wrnIvaInDareSenzaContoDare || mov.wrnIvaInAvereSenzaContoAvere || mov.wrnSenzaClasseDare
+        || mov.wrnSenzaClasseAvere || mov.wrnCambioDiversoDaCambioFisso
         || mov.wrnMoltDiversoDaTabCambio)
         mov.tipoErrore = 1;
     if (partHasError(mov.contoDare) || partHasError(mov.contoAvere)
@@ -250,8 +251,7 @@ void ContDoppia::readCurrency(
     if (!mov.cambioMassimo.isEmpty() && !mov.cambio.isEmpty()
         && (CDecimal(mov.cambioMassimo) -= valore).GetSign() < 0)
         mov.errCambioSuperioreAlMassimo = true;
-    if (!mov.cambioFisso.isEmpty()
-        && !(CDecimal(mov.cambioStorico) -= valore).IsZero()) {
+    if (!mov.cambioFisso.isEmpty() && !(CDecimal(mov.cambioStorico) -= valore).IsZero()) {
         TipoRiga fisso = tasso;
         fisso.CampoDatiSet(1014, mov.cambioStorico);
         QString base;
@@ -266,7 +266,8 @@ void ContDoppia::readAccountCurrency(const TipoRiga& datiRiga, TipoContiDoppia& 
     conti.aperturaDivisa = datiRiga.CampoDatiGetString(1051);
     conti.saldoDivisa = datiRiga.CampoDatiGetString(1052);
     if (conti.divisa.isEmpty()) {
-        conti.errDivisaContoNonTrovata = !conti.csConto.isEmpty() && !conti.aperturaDivisa.isEmpty();
+        conti.errDivisaContoNonTrovata
+            = !conti.csConto.isEmpty() && !conti.aperturaDivisa.isEmpty();
         return;
     }
     if (conti.divisa == datiBaseConta.DivisaBase) {
@@ -361,7 +362,8 @@ bool ContDoppia::postCostCentre(const TipoMovBaseConto& parte, const QString& im
     return true;
 }
 
-bool ContDoppia::TipoMov_RegistraCC1(const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo)
+bool ContDoppia::TipoMov_RegistraCC1(
+    const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo)
 {
     QString importo;
     QString importoDivisa;
@@ -369,7 +371,8 @@ bool ContDoppia::TipoMov_RegistraCC1(const TipoMovDoppia& movimento, bool aggiun
         && postCostCentre(movimento.cc1, importo, importoDivisa, aggiungi, tipo);
 }
 
-bool ContDoppia::TipoMov_RegistraCC2(const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo)
+bool ContDoppia::TipoMov_RegistraCC2(
+    const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo)
 {
     QString importo;
     QString importoDivisa;
@@ -377,7 +380,8 @@ bool ContDoppia::TipoMov_RegistraCC2(const TipoMovDoppia& movimento, bool aggiun
         && postCostCentre(movimento.cc2, importo, importoDivisa, aggiungi, tipo);
 }
 
-bool ContDoppia::TipoMov_RegistraCC3(const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo)
+bool ContDoppia::TipoMov_RegistraCC3(
+    const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo)
 {
     QString importo;
     QString importoDivisa;

@@ -42,7 +42,8 @@ void set(KDTabDati* tabella, int riga, int ncd, const QString& testo)
     ensureRows(tabella, riga + 1);
     QString valore = testo;
     QVERIFY2(tabella->CampoDatiSet(riga, ncd, valore),
-        qPrintable(QStringLiteral("table %1 row %2 field %3").arg(tabella->GetId()).arg(riga).arg(ncd)));
+        qPrintable(
+            QStringLiteral("table %1 row %2 field %3").arg(tabella->GetId()).arg(riga).arg(ncd)));
 }
 
 QString cell(KDTabDati* tabella, int riga, int ncd)
@@ -70,8 +71,8 @@ void account(KDTabDati* conti, int riga, const QString& id, const QString& class
         set(conti, riga, 1024, apertura);
 }
 
-void transaction(KDTabDati* mov, int riga, const QString& dare, const QString& avere,
-    const QString& importo)
+void transaction(
+    KDTabDati* mov, int riga, const QString& dare, const QString& avere, const QString& importo)
 {
     set(mov, riga, 1010, QStringLiteral("20260110"));
     set(mov, riga, 1350, dare);
@@ -86,8 +87,11 @@ QStringList snapshot(ContDoppia* motore)
     for (KDTabDati* t : { motore->tabConti, motore->tabTotali }) {
         for (int r = 0; r < t->GetNrRighe(); ++r)
             for (const int ncd : { 1011, 1024, 1025, 1026, 1027 })
-                out << QStringLiteral("%1/%2/%3=%4").arg(t->GetId()).arg(r).arg(ncd).arg(
-                    cell(t, r, ncd));
+                out << QStringLiteral("%1/%2/%3=%4")
+                           .arg(t->GetId())
+                           .arg(r)
+                           .arg(ncd)
+                           .arg(cell(t, r, ncd));
     }
     out << QStringLiteral("diff=") + motore->datiBaseConta.DifferenzaDareAvere.GetAsQString()
         << QStringLiteral("opening=")
@@ -164,10 +168,10 @@ void ContDoppiaPostingTest::revenueAndExpensesGiveTheResult()
     account(motore->tabConti, 0, QStringLiteral("1000"), QStringLiteral("1"));
     account(motore->tabConti, 1, QStringLiteral("3000"), QStringLiteral("4"));
     account(motore->tabConti, 2, QStringLiteral("6000"), QStringLiteral("3"));
-    transaction(motore->tabMov, 0, QStringLiteral("1000"), QStringLiteral("3000"),
-        QStringLiteral("1000"));
-    transaction(motore->tabMov, 1, QStringLiteral("6000"), QStringLiteral("1000"),
-        QStringLiteral("600"));
+    transaction(
+        motore->tabMov, 0, QStringLiteral("1000"), QStringLiteral("3000"), QStringLiteral("1000"));
+    transaction(
+        motore->tabMov, 1, QStringLiteral("6000"), QStringLiteral("1000"), QStringLiteral("600"));
     const QStringList incremental = snapshot(motore);
     motore->RicalcolaTutto();
     QCOMPARE(snapshot(motore), incremental);
@@ -184,12 +188,13 @@ void ContDoppiaPostingTest::openingAloneIsAnOpeningDifference()
     auto cartella = newBooks();
     ContDoppia* motore = engineOf(cartella);
     QVERIFY(motore);
-    account(motore->tabConti, 0, QStringLiteral("1000"), QStringLiteral("1"),
-        QStringLiteral("100"));
+    account(
+        motore->tabConti, 0, QStringLiteral("1000"), QStringLiteral("1"), QStringLiteral("100"));
     QCOMPARE(cell(motore->tabConti, 0, 1025), QStringLiteral("100.00"));
     motore->RicalcolaTutto();
     QCOMPARE(total(motore, QStringLiteral("00"), 1024), QStringLiteral("100.00"));
-    QCOMPARE(motore->datiBaseConta.DifferenzaSaldiIniziali.GetAsQString(), QStringLiteral("100.00"));
+    QCOMPARE(
+        motore->datiBaseConta.DifferenzaSaldiIniziali.GetAsQString(), QStringLiteral("100.00"));
     QVERIFY(motore->Verifica_CiSonoSbilanci_Apertura());
     QVERIFY(motore->Verifica_CiSonoSbilanci());
 
@@ -198,7 +203,8 @@ void ContDoppiaPostingTest::openingAloneIsAnOpeningDifference()
     for (const char* gruppo : { "1", "01", "00" })
         QCOMPARE(total(motore, QLatin1String(gruppo), 1024), QStringLiteral("150.00"));
     QCOMPARE(cell(motore->tabConti, 0, 1025), QStringLiteral("150.00"));
-    QCOMPARE(motore->datiBaseConta.DifferenzaSaldiIniziali.GetAsQString(), QStringLiteral("150.00"));
+    QCOMPARE(
+        motore->datiBaseConta.DifferenzaSaldiIniziali.GetAsQString(), QStringLiteral("150.00"));
 }
 
 void ContDoppiaPostingTest::accountIdTakesItsOpeningAlong()
@@ -244,8 +250,8 @@ void ContDoppiaPostingTest::unknownAccountIsAnErrorAndPostsNothing()
     ContDoppia* motore = engineOf(cartella);
     QVERIFY(motore);
     account(motore->tabConti, 0, QStringLiteral("1000"), QStringLiteral("1"));
-    transaction(motore->tabMov, 0, QStringLiteral("1000"), QStringLiteral("9999"),
-        QStringLiteral("10"));
+    transaction(
+        motore->tabMov, 0, QStringLiteral("1000"), QStringLiteral("9999"), QStringLiteral("10"));
     QCOMPARE(int(motore->tabMov->GetTipoErroreRiga(0)), int(TipoRiga::ErroreErrore));
     QCOMPARE(cell(motore->tabConti, 0, 1026), QStringLiteral("10.00"));
     QVERIFY(cell(motore->tabMov, 0, 1402).isEmpty());
