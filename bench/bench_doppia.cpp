@@ -118,8 +118,8 @@ int main(int argc, char** argv)
 
     QString saldoTotale;
     motore->tabTotali->CampoDatiGet(6, 1025, saldoTotale);
-    std::printf("double-entry file: %d transactions over %d accounts\n", size.transactions,
-        size.accounts);
+    std::printf(
+        "double-entry file: %d transactions over %d accounts\n", size.transactions, size.accounts);
     std::printf("full recalculation: %.3f s\n", fullNs / 1e9);
     std::printf("incremental posting: %.2f us per edited row (%d edits)\n",
         editNs / 1e3 / size.edits, size.edits);

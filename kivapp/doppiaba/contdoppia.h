@@ -116,7 +116,8 @@ public:
     // Posting of one parsed transaction with the normal totals or a period
     // kind; only the normal totals reach Totals and the differences.
     bool TipoMov_RegistraContoIva(const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo);
-    bool TipoMov_RegistraContoDare(const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo);
+    bool TipoMov_RegistraContoDare(
+        const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo);
     bool TipoMov_RegistraContoAvere(
         const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo);
     bool TipoMov_RegistraCC1(const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo);
@@ -125,12 +126,24 @@ public:
     // Into Opening or Balance of the Totals rows a class feeds: 1 and 2
     // into their row and "01", 3 and 4 into theirs and "02", 1 to 4 also
     // into "00", 5 to 9 into their own row only.
-    bool RegistraTabTotali_NrClasse(int classe, const QString& importo, bool aggiungi, bool apertura);
+    bool RegistraTabTotali_NrClasse(
+        int classe, const QString& importo, bool aggiungi, bool apertura);
     bool RegistraMovDivisaPositivoNegativo(
         const QString& importoDivisa, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo);
     // What the row posts to its accounts, into its computed columns; true
     // when a field changed.
     bool ChangeNotifyMov_RiempiCampiExtra_Doppia(TipoRiga& riga, const TipoMovDoppia& movimento);
+
+    // Currency fields of a transaction row in a multi-currency file; each
+    // changes only the row given and says whether it did.
+    bool Cambi_MovRiempiTuttiCampiDivisa(TipoRiga& riga, TipoMovDoppia& movimento);
+    bool EseguiMacroMov_SuCampoImpDivisa(TipoRiga& riga, const TabDatiPosition& posizione);
+    bool EseguiMacroMov_SuCampoImpDivisaBase(
+        TipoRiga& riga, const TabDatiPosition& posizione, QString importo);
+    bool EseguiMacroMov_SuCampoCambio(
+        TipoRiga& riga, const TabDatiPosition& posizione, QString cambio);
+    bool EseguiMacroMov_SuCampoSiglaDivisa(
+        TipoRiga& riga, const TabDatiPosition& posizione, QString divisa);
 
     // Every total rebuilt from empty by re-notifying every row. The
     // recalculation flag stays set unless the pass completes.
@@ -169,4 +182,12 @@ private:
     // the account changes their postings.
     bool transactionsReferTo(const QString& conto) const;
     int totalsRow(const char* gruppo) const;
+    // A new account takes class, Gr and currency from the account above;
+    // true when the row was completed and stored.
+    bool completeFromAccountAbove(int nrRiga, const TipoRiga& riga);
+    void readAccountCurrency(const TipoRiga& datiRiga, TipoContiDoppia& conti);
+    // ExchangeCurrency, else the currency of the debit or the credit account.
+    QString transactionCurrency(const TipoRiga& riga, const TipoMovDoppia& mov) const;
+    // The currency data of a transaction row of a multi-currency file.
+    void readCurrency(const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovDoppia& mov);
 };

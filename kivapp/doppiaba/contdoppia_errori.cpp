@@ -23,6 +23,19 @@ bool ContDoppia::TipoMov_VisualizzaErrori(KDTabDati* tabella, TipoMovDoppia& mov
     const auto avviso = [&](const TextDef& testo, const QString& valore, int ncd) {
         messaggi->AggiungiAvviso(testo, valore, tabella, riga, ncd);
     };
+    const auto conta = [](ContaMsg::TextId id) { return ContaMsg(id, -1); };
+    if (movimento.errCambioInesatto)
+        errore(conta(ContaMsg::errCambioInesatto), QString(), 1372);
+    else if (movimento.errCambioInferioreAlMinimo)
+        errore(conta(ContaMsg::errCambioInferioreAlMinimo), QString(), 1372);
+    else if (movimento.errCambioSuperioreAlMassimo)
+        errore(conta(ContaMsg::errCambioSuperioreAlMassimo), QString(), 1372);
+    if (movimento.errDivisaMovNonTrovata)
+        errore(conta(ContaMsg::errDivisaMovNonTrovata), movimento.siglaDivisa, 1370);
+    if (movimento.errImportoDivisaBaseDiverso)
+        errore(conta(ContaMsg::errImportoDivisaBaseDiverso), QString(), 1371);
+    if (movimento.errCambioDivisaBase)
+        errore(conta(ContaMsg::errCambioDivisaBase), QString(), 1372);
     const struct
     {
         const TipoMovBaseConto& parte;
@@ -71,6 +84,10 @@ bool ContDoppia::TipoConti_VisualizzaErrori(KDTabDati* tabella, TipoContiDoppia&
     const auto errore = [&](const TextDef& testo, const QString& valore, int ncd) {
         messaggi->AggiungiErrore(testo, valore, tabella, riga, ncd);
     };
+    if (conti.errDivisaContoNonTrovata)
+        errore(DoppiaMsg(DoppiaMsg::errDivisaContoNonTrovata, -1), conti.divisa, 1050);
+    if (conti.errCambioNonTrovato)
+        errore(DoppiaMsg(DoppiaMsg::errCambioNonTrovato, -1), conti.divisa, 1050);
     // The class messages point at the class cell itself.
     if (conti.errClasseNonTrovata)
         errore(DoppiaMsg(DoppiaMsg::errClasseNonTrovata, -1), conti.classe, 1013);

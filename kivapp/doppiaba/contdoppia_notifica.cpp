@@ -7,9 +7,9 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tabdatiposition.h"
+#include "base/tables/tipocampoconparti.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
-#include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/tipomovcalciva.h"
 #include "kivapp/doppiaba/tipocontidoppia.h"
@@ -38,6 +38,16 @@ bool userAmountColumn(KDTabDati& tabella, int ncd)
 {
     return ncd >= TipoRiga::NcdUtenteMin && ncd <= 8191
         && tabella.GetColonna(ncd).GetDefCampo().tipo == TVC_IMPORTO;
+}
+
+// A row in which only the account id has been typed.
+bool onlyAccountId(const TipoRiga& riga)
+{
+    if (!riga.contFormule.isEmpty())
+        return false;
+    const QList<int> campi = riga.contDati.Ncds();
+    return std::none_of(
+        campi.begin(), campi.end(), [](int ncd) { return ncd >= 1000 && ncd != 1011; });
 }
 
 } // namespace
@@ -100,18 +110,47 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
     const bool completa = dopo && riga.protezione != TipoRiga::Bloccata;
     if (completa) {
         cambiata |= ChangeNotifyTabMov_ModificaBlocco(riga);
-        if (datiBaseConta.ConIva && ncd == 1111)
-            cambiata |= ChangeNotifyTabMov_RimprendElementiVariabiliDaTabIvaCod(riga, true, true);
+        const bool multi = datiBaseConta.ConMultidivisa;
+        bool prodottoCambiato = false;
         if (riga.IsCampoDatiUsed(1035, 1037)) {
             CDecimal prodotto(riga.CampoDatiGetString(1035));
             prodotto *= CDecimal(riga.CampoDatiGetString(1037));
-            const bool multi = datiBaseConta.ConMultidivisa;
             const CArrotonda arrotonda = multi ? datiBaseConta.ArrotondaDivisa
                                                : GetCartella()->GetDatiBase().GetArrotondaImporto();
-            cambiata |= riga.CampoDatiSetIfDifferent(
+            prodottoCambiato = riga.CampoDatiSetIfDifferent(
                 multi ? 1371 : 1352, prodotto.Abs().GetAsQString(arrotonda));
+            cambiata |= prodottoCambiato;
         }
-        cambiata |= ChangeNotifyTabMov_CalcolaImportiIva(riga);
+        bool rigaIntera = false;
+        if (multi) {
+            const QString importo = riga.CampoDatiGetString(1352);
+            const QString cambio = riga.CampoDatiGetString(1372);
+            const QString divisa = riga.CampoDatiGetString(1370);
+            if (ncd == 1371) {
+                cambiata |= EseguiMacroMov_SuCampoImpDivisa(riga, posizione);
+            } else if (ncd == -2) {
+                TipoMovDoppia letto;
+                TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), letto);
+                Cambi_MovRiempiTuttiCampiDivisa(riga, letto);
+                ChangeNotifyTabMov_CalcolaImportiIva(riga);
+                cambiata = rigaIntera = true;
+            } else if (prodottoCambiato) {
+                cambiata |= EseguiMacroMov_SuCampoImpDivisa(riga, posizione);
+            } else if (ncd == 1372 && !cambio.isEmpty()) {
+                cambiata |= EseguiMacroMov_SuCampoCambio(riga, posizione, cambio);
+            } else if (ncd == 1370 && !divisa.isEmpty()) {
+                cambiata |= EseguiMacroMov_SuCampoSiglaDivisa(riga, posizione, divisa);
+            } else if (ncd == 1352 && !importo.isEmpty() && !cambio.isEmpty()
+                && divisa != datiBaseConta.DivisaBase) {
+                cambiata |= EseguiMacroMov_SuCampoImpDivisaBase(riga, posizione, importo);
+            }
+        }
+        if (!rigaIntera) {
+            if (datiBaseConta.ConIva && ncd == 1111)
+                cambiata
+                    |= ChangeNotifyTabMov_RimprendElementiVariabiliDaTabIvaCod(riga, true, true);
+            cambiata |= ChangeNotifyTabMov_CalcolaImportiIva(riga);
+        }
     }
 
     TipoMovDoppia movimento;
@@ -240,6 +279,12 @@ void ContDoppia::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizion
     TipoContiDoppia conti;
     TipoConti_RiempiTipoConti(tabConti, posizione.nrRiga, riga, conti);
 
+    if (dopo && col == 1011 && posizione.nrRiga > 0 && onlyAccountId(riga)
+        && (conti.contoNormale || conti.centroCosto1 || conti.centroCosto2 || conti.centroCosto3
+            || conti.segmento)
+        && completeFromAccountAbove(posizione.nrRiga, riga))
+        return;
+
     // Transactions post by account id: when an id they use appears or
     // disappears, only a full recalculation puts their postings right.
     const bool idCambiato = col == 1011 || isWholeRow(col);
@@ -256,11 +301,32 @@ void ContDoppia::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizion
     // becomes or stops being an account takes its opening along.
     const bool posta = col == 1011 || col == 1013 || col == 1024 || col == 1050 || col == 1051
         || isWholeRow(col);
-    if (dopo && posta) {
+    if (dopo && posta && !multi) {
         saldo = CStringNumero::ImportoAddiziona(apertura, riga.CampoDatiGetString(1026), arrotonda);
         saldo = CStringNumero::ImportoSottrae(saldo, riga.CampoDatiGetString(1027), arrotonda);
         if (saldo != conti.csSaldo)
-            tabConti->CampoDatiSetNumber(posizione.nrRiga, 1025, saldo, arrotonda, tipoScriviSostituisci);
+            tabConti->CampoDatiSetNumber(
+                posizione.nrRiga, 1025, saldo, arrotonda, tipoScriviSostituisci);
+    } else if (dopo && posta) {
+        // The opening in base currency follows from the opening in currency.
+        apertura = conti.aperturaBase;
+        QString saldoDivisa;
+        saldo.clear();
+        if (!conti.errDivisaContoNonTrovata) {
+            saldo = apertura;
+            saldoDivisa = conti.aperturaDivisa;
+        }
+        const CArrotonda& inDivisa = datiBaseConta.ArrotondaDivisa;
+        saldo = CStringNumero::ImportoAddiziona(saldo, riga.CampoDatiGetString(1026), arrotonda);
+        saldo = CStringNumero::ImportoSottrae(saldo, riga.CampoDatiGetString(1027), arrotonda);
+        saldoDivisa
+            = CStringNumero::ImportoAddiziona(saldoDivisa, riga.CampoDatiGetString(1060), inDivisa);
+        saldoDivisa
+            = CStringNumero::ImportoSottrae(saldoDivisa, riga.CampoDatiGetString(1061), inDivisa);
+        const int r = posizione.nrRiga;
+        tabConti->CampoDatiSetNumber(r, 1024, apertura, arrotonda, tipoScriviSostituisci);
+        tabConti->CampoDatiSetNumber(r, 1025, saldo, arrotonda, tipoScriviSostituisci);
+        tabConti->CampoDatiSetNumber(r, 1052, saldoDivisa, inDivisa, tipoScriviSostituisci);
     }
     if (posta && conti.contoNormale) {
         if (conti.IsClasseSaldiApertura()) {
@@ -280,4 +346,34 @@ void ContDoppia::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizion
         if (tabConti->GetTipoErroreRiga(posizione.nrRiga) != tipo)
             tabConti->SetTipoErroreRiga(posizione.nrRiga, tipo);
     }
+}
+
+bool ContDoppia::completeFromAccountAbove(int nrRiga, const TipoRiga& riga)
+{
+    TipoRiga sopra;
+    int r = nrRiga - 1;
+    for (; r > 0; --r) {
+        tabConti->RigaGet(r, sopra);
+        if (!sopra.IsRigaVuota())
+            break;
+    }
+    if (r == 0)
+        tabConti->RigaGet(0, sopra);
+    const QString conto = sopra.CampoDatiGetString(1011);
+    if (conto.isEmpty()
+        || TipoContiBase::GetTipoConto(conto)
+            != TipoContiBase::GetTipoConto(riga.CampoDatiGetString(1011)))
+        return false;
+    TipoRiga nuova = riga;
+    bool copiato = false;
+    for (const int ncd : { 1013, 1014, 1050 }) {
+        const QString valore = sopra.CampoDatiGetString(ncd);
+        if (!valore.isEmpty()) {
+            nuova.CampoDatiSet(ncd, valore);
+            copiato = true;
+        }
+    }
+    // Storing the whole row notifies this engine before and after, which
+    // posts the completed row.
+    return copiato && tabConti->RigaSet(nrRiga, nuova);
 }

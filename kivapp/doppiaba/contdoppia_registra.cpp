@@ -16,7 +16,7 @@ namespace {
 // Debit or credit part of a transaction: the account as typed, looked up in
 // the Accounts table, with the amount of its hidden field.
 void readAccountPart(ContDoppia& motore, const TipoRiga& riga, int ncdConto, int ncdImporto,
-    TipoMovBaseConto& parte)
+    bool divisaMovNonTrovata, TipoMovBaseConto& parte)
 {
     const TipoCampoConParti parti = motore.GetCampoConParti();
     parte.csContoTesto = riga.CampoDatiGetString(ncdConto);
@@ -46,7 +46,10 @@ void readAccountPart(ContDoppia& motore, const TipoRiga& riga, int ncdConto, int
     motore.CampoDatiGetTabConto(100, parte.nrRigaConto, 1050, parte.csDivisa);
     if (parte.csDivisa == motore.datiBaseConta.DivisaBase)
         parte.csImportoDivisa = parte.csImporto;
-    else if (parte.csDivisa == riga.CampoDatiGetString(1370))
+    else if (riga.IsCampoDatiUsed(1371) && riga.IsCampoDatiUsed(1352)
+        && parte.csDivisa != riga.CampoDatiGetString(1370) && !divisaMovNonTrovata)
+        parte.errNonInDivisaReg = true;
+    else
         parte.csImportoDivisa = riga.CampoDatiGetString(1371);
 }
 
@@ -62,7 +65,8 @@ bool ContDoppia::TipoMov_RiempiTipoMov(
     const TabDatiPosition& posizione, TipoRiga& riga, TipoMovBase& record)
 {
     auto* movimento = dynamic_cast<TipoMovDoppia*>(&record);
-    return movimento && TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), *movimento);
+    return movimento
+        && TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), *movimento);
 }
 
 bool ContDoppia::TipoMov_RiempiTipoMov(
@@ -76,8 +80,10 @@ bool ContDoppia::TipoMov_RiempiTipoMov(
     mov.importo.SetFromQString(riga.CampoDatiGetString(1352));
     const QString importo = riga.CampoDatiGetString(1352);
 
-    readAccountPart(*this, riga, 1350, 1353, mov.contoDare);
-    readAccountPart(*this, riga, 1351, 1354, mov.contoAvere);
+    if (datiBaseConta.ConMultidivisa)
+        readCurrency(posizione, riga, mov);
+    readAccountPart(*this, riga, 1350, 1353, mov.errDivisaMovNonTrovata, mov.contoDare);
+    readAccountPart(*this, riga, 1351, 1354, mov.errDivisaMovNonTrovata, mov.contoAvere);
     if (!mov.contoAvere.csConto.isEmpty())
         mov.contoAvere.segnoNegativo = true;
     const bool ivaDare = conIva && !mov.contoIva.csImporto.isEmpty()
@@ -135,10 +141,14 @@ bool ContDoppia::TipoMov_RiempiTipoMov(
         && (mov.contoIva.csConto == mov.contoDare.csConto
             || mov.contoIva.csConto == mov.contoAvere.csConto);
 
-    if (mov.wrnIvaInDareSenzaContoDare || mov.wrnIvaInAvereSenzaContoAvere
-        || mov.wrnSenzaClasseDare || mov.wrnSenzaClasseAvere)
+    if (mov.wrnIvaInDareSenzaContoDare || mov.wrnIvaInAvereSenzaContoAvere || mov.wrnSenzaClasseDare
+        || mov.wrnSenzaClasseAvere || mov.wrnCambioDiversoDaCambioFisso
+        || mov.wrnMoltDiversoDaTabCambio)
         mov.tipoErrore = 1;
-    if (partHasError(mov.contoDare) || partHasError(mov.contoAvere))
+    if (partHasError(mov.contoDare) || partHasError(mov.contoAvere)
+        || mov.errCambioInferioreAlMinimo || mov.errCambioSuperioreAlMassimo
+        || mov.errCambioInesatto || mov.errDivisaMovNonTrovata || mov.errImportoDivisaBaseDiverso
+        || mov.errCambioDivisaBase)
         mov.tipoErrore = 2;
     mov.Riempi_Fine(posizione, riga, this);
 
@@ -176,6 +186,8 @@ bool ContDoppia::TipoConti_RiempiTipoConti(
     if (conti.contoNormale && conti.classe.isEmpty()
         && (!conti.csSaldo.isEmpty() || !conti.csApertura.isEmpty()))
         conti.wrnContoSenzaClasse = true;
+    if (datiBaseConta.ConMultidivisa)
+        readAccountCurrency(datiRiga, conti);
     if (!conti.classe.isEmpty()) {
         conti.rigaTotali = tabTotali ? totalsRow(conti.classe.toLatin1().constData()) : -1;
         if (conti.rigaTotali < 0)
@@ -183,10 +195,101 @@ bool ContDoppia::TipoConti_RiempiTipoConti(
     }
     if (conti.wrnContoSenzaClasse)
         conti.tipoErrore = 1;
-    if (conti.errClasseNonTrovata)
+    if (conti.errClasseNonTrovata || conti.errDivisaContoNonTrovata || conti.errCambioNonTrovato)
         conti.tipoErrore = 2;
     TipoConti_RiempiTipoConti_Fine(conti);
     return true;
+}
+
+void ContDoppia::readCurrency(
+    const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovDoppia& mov)
+{
+    const bool budget = posizione.nrTabella == 106;
+    const QString importo = riga.CampoDatiGetString(1352);
+    mov.cambio = riga.CampoDatiGetString(1372);
+    mov.moltiplicatore = riga.CampoDatiGetString(1373);
+    mov.importoDivisa = riga.CampoDatiGetString(1371);
+    mov.siglaDivisa = riga.CampoDatiGetString(1370);
+    if (mov.siglaDivisa.isEmpty()) {
+        if (!budget && (!mov.importoDivisa.isEmpty() || !importo.isEmpty()))
+            mov.errDivisaMovNonTrovata = true;
+        return;
+    }
+    if (mov.siglaDivisa == datiBaseConta.DivisaBase) {
+        Cambio_ArrotondaInDivisaBase(mov.importoDivisa, mov.importoBaseCalcolato);
+        if (!mov.importoDivisa.isEmpty() && mov.importoBaseCalcolato != importo)
+            mov.errImportoDivisaBaseDiverso = true;
+        else if (!mov.importoDivisa.isEmpty() && !mov.cambio.isEmpty()
+            && CStringNumero::ConvToi(mov.cambio) != 1)
+            mov.errCambioDivisaBase = true;
+        return;
+    }
+    TipoRiga storico;
+    if (!Cambio_Storico_TrovaRiga(mov.siglaDivisa, mov.csData, storico)) {
+        mov.errDivisaMovNonTrovata = true;
+        return;
+    }
+    mov.cambioFisso = storico.CampoDatiGetString(1020);
+    mov.cambioStorico = storico.CampoDatiGetString(1014);
+    mov.moltiplicatoreStorico = storico.CampoDatiGetString(1013);
+    mov.cambioMinimo = storico.CampoDatiGetString(1016);
+    mov.cambioMassimo = storico.CampoDatiGetString(1017);
+    mov.wrnMoltDiversoDaTabCambio = mov.moltiplicatoreStorico != mov.moltiplicatore;
+    TipoRiga tasso;
+    tasso.CampoDatiSet(1013, mov.moltiplicatore);
+    tasso.CampoDatiSet(1014, mov.cambio);
+    Cambio_CambiaInDivisaBase(tasso, mov.importoDivisa, mov.importoBaseCalcolato);
+    Cambio_CambiaInDivisa(tasso, mov.importoDivisaCalcolato, importo);
+    // A budget row is held to its rate only when it carries no formula.
+    if (mov.importoBaseCalcolato != importo && mov.importoDivisaCalcolato != mov.importoDivisa
+        && (!budget || !(riga.IsCampoDatiUsed(1066) || riga.IsCampoDatiUsed(1067))))
+        mov.errCambioInesatto = true;
+    const CDecimal valore(mov.cambio);
+    if (!mov.cambioMinimo.isEmpty() && !mov.cambio.isEmpty()
+        && (CDecimal(valore) -= CDecimal(mov.cambioMinimo)).GetSign() < 0)
+        mov.errCambioInferioreAlMinimo = true;
+    if (!mov.cambioMassimo.isEmpty() && !mov.cambio.isEmpty()
+        && (CDecimal(mov.cambioMassimo) -= valore).GetSign() < 0)
+        mov.errCambioSuperioreAlMassimo = true;
+    if (!mov.cambioFisso.isEmpty() && !(CDecimal(mov.cambioStorico) -= valore).IsZero()) {
+        TipoRiga fisso = tasso;
+        fisso.CampoDatiSet(1014, mov.cambioStorico);
+        QString base;
+        Cambio_CambiaInDivisaBase(fisso, mov.importoDivisa, base);
+        mov.wrnCambioDiversoDaCambioFisso = base != mov.importoBaseCalcolato;
+    }
+}
+
+void ContDoppia::readAccountCurrency(const TipoRiga& datiRiga, TipoContiDoppia& conti)
+{
+    conti.divisa = datiRiga.CampoDatiGetString(1050);
+    conti.aperturaDivisa = datiRiga.CampoDatiGetString(1051);
+    conti.saldoDivisa = datiRiga.CampoDatiGetString(1052);
+    if (conti.divisa.isEmpty()) {
+        conti.errDivisaContoNonTrovata
+            = !conti.csConto.isEmpty() && !conti.aperturaDivisa.isEmpty();
+        return;
+    }
+    if (conti.divisa == datiBaseConta.DivisaBase) {
+        Cambio_ArrotondaInDivisaBase(conti.aperturaDivisa, conti.aperturaBase);
+        return;
+    }
+    TipoRiga tasso;
+    if (!Cambio_TrovaRiga(conti.divisa, tasso)) {
+        conti.errDivisaContoNonTrovata
+            = !conti.aperturaDivisa.isEmpty() || !conti.csConto.isEmpty();
+        return;
+    }
+    const QString cambio = tasso.CampoDatiGetString(1014);
+    // A fixed currency opens at its current rate.
+    if (!tasso.CampoDatiGetString(1020).isEmpty())
+        tasso.CampoDatiSet(1015, cambio);
+    if (tasso.CampoDatiGetString(1015).isEmpty() && !conti.aperturaDivisa.isEmpty())
+        conti.errCambioNonTrovato = true;
+    else
+        Cambio_CambiaInDivisaBaseAper(tasso, conti.aperturaDivisa, conti.aperturaBase);
+    if (cambio.isEmpty() && !conti.saldoDivisa.isEmpty())
+        conti.errCambioNonTrovato = true;
 }
 
 int ContDoppia::totalsRow(const char* gruppo) const
@@ -259,7 +362,8 @@ bool ContDoppia::postCostCentre(const TipoMovBaseConto& parte, const QString& im
     return true;
 }
 
-bool ContDoppia::TipoMov_RegistraCC1(const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo)
+bool ContDoppia::TipoMov_RegistraCC1(
+    const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo)
 {
     QString importo;
     QString importoDivisa;
@@ -267,7 +371,8 @@ bool ContDoppia::TipoMov_RegistraCC1(const TipoMovDoppia& movimento, bool aggiun
         && postCostCentre(movimento.cc1, importo, importoDivisa, aggiungi, tipo);
 }
 
-bool ContDoppia::TipoMov_RegistraCC2(const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo)
+bool ContDoppia::TipoMov_RegistraCC2(
+    const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo)
 {
     QString importo;
     QString importoDivisa;
@@ -275,7 +380,8 @@ bool ContDoppia::TipoMov_RegistraCC2(const TipoMovDoppia& movimento, bool aggiun
         && postCostCentre(movimento.cc2, importo, importoDivisa, aggiungi, tipo);
 }
 
-bool ContDoppia::TipoMov_RegistraCC3(const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo)
+bool ContDoppia::TipoMov_RegistraCC3(
+    const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo)
 {
     QString importo;
     QString importoDivisa;

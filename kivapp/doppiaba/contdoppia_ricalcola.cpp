@@ -56,7 +56,7 @@ void ContDoppia::RicalcolaTutto()
     if (tabBudget)
         svuota.append(1035);
     if (datiBaseConta.ConMultidivisa)
-        svuota << 1060 << 1061 << 1052;
+        svuota << 1060 << 1061 << 1052 << 1024;
     if (tabConti) {
         tabConti->RiordinaChiavi(true);
         RigaList* righe = tabConti->GetRigheMap(KDTabDati::ListaBase);

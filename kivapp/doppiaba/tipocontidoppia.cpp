@@ -4,6 +4,12 @@ void TipoContiDoppia::AzzeraValori(int riga)
 {
     TipoContiBase::AzzeraValori(riga);
     classe.clear();
+    divisa.clear();
+    aperturaBase.clear();
+    aperturaDivisa.clear();
+    saldoDivisa.clear();
+    errDivisaContoNonTrovata = false;
+    errCambioNonTrovato = false;
     rigaTotali = -1;
     nrClasse = 0;
     errClasseNonTrovata = false;

@@ -16,9 +16,17 @@ public:
     bool IsClasseSaldiApertura() const;
 
     QString classe;
+    // Multi-currency files: the account's currency, its opening in currency
+    // and that opening in the base currency.
+    QString divisa;
+    QString aperturaBase;
+    QString aperturaDivisa;
+    QString saldoDivisa;
     // Index of the Totals row whose group is the class; -1 when none.
     int rigaTotali = -1;
     int nrClasse = 0;
+    bool errDivisaContoNonTrovata = false;
     bool errClasseNonTrovata = false;
+    bool errCambioNonTrovato = false;
     bool wrnContoSenzaClasse = false;
 };

@@ -27,7 +27,13 @@ bool partAmounts(const TipoMovBaseConto& parte, bool nonRegistrare, bool negate,
 void TipoMovDoppia::AzzeraValori(int riga)
 {
     TipoMovBase::AzzeraValori(riga);
-    importoDivisa.clear();
+    for (QString* testo : { &importoDivisa, &importoDivisaCalcolato, &importoBaseCalcolato,
+             &siglaDivisa, &cambio, &moltiplicatore, &cambioStorico, &moltiplicatoreStorico,
+             &cambioMinimo, &cambioMassimo, &cambioFisso })
+        testo->clear();
+    errCambioInferioreAlMinimo = errCambioSuperioreAlMassimo = errCambioInesatto = false;
+    errDivisaMovNonTrovata = errImportoDivisaBaseDiverso = errCambioDivisaBase = false;
+    wrnCambioDiversoDaCambioFisso = wrnMoltDiversoDaTabCambio = false;
     contoDare.clear();
     contoAvere.clear();
     wrnSenzaClasseDare = wrnSenzaClasseAvere = false;

@@ -19,6 +19,24 @@ public:
     bool GetImportoRegistraContoAvere(QString& importo, QString& importoDivisa) const;
 
     QString importoDivisa;
+    QString importoDivisaCalcolato;
+    QString importoBaseCalcolato;
+    QString siglaDivisa;
+    QString cambio;
+    QString moltiplicatore;
+    QString cambioStorico;
+    QString moltiplicatoreStorico;
+    QString cambioMinimo;
+    QString cambioMassimo;
+    QString cambioFisso;
+    bool errCambioInferioreAlMinimo = false;
+    bool errCambioSuperioreAlMassimo = false;
+    bool errCambioInesatto = false;
+    bool errDivisaMovNonTrovata = false;
+    bool errImportoDivisaBaseDiverso = false;
+    bool errCambioDivisaBase = false;
+    bool wrnCambioDiversoDaCambioFisso = false;
+    bool wrnMoltDiversoDaTabCambio = false;
     TipoMovBaseConto contoDare;
     TipoMovBaseConto contoAvere;
     bool wrnSenzaClasseDare = false;

@@ -42,7 +42,8 @@ void set(KDTabDati* tabella, int riga, int ncd, const QString& testo)
     ensureRows(tabella, riga + 1);
     QString valore = testo;
     QVERIFY2(tabella->CampoDatiSet(riga, ncd, valore),
-        qPrintable(QStringLiteral("table %1 row %2 field %3").arg(tabella->GetId()).arg(riga).arg(ncd)));
+        qPrintable(
+            QStringLiteral("table %1 row %2 field %3").arg(tabella->GetId()).arg(riga).arg(ncd)));
 }
 
 QString cell(KDTabDati* tabella, int riga, int ncd)
@@ -70,8 +71,8 @@ void account(KDTabDati* conti, int riga, const QString& id, const QString& class
         set(conti, riga, 1024, apertura);
 }
 
-void transaction(KDTabDati* mov, int riga, const QString& dare, const QString& avere,
-    const QString& importo)
+void transaction(
+    KDTabDati* mov, int riga, const QString& dare, const QString& avere, const QString& importo)
 {
     set(mov, riga, 1010, QStringLiteral("20260110"));
     set(mov, riga, 1350, dare);
@@ -86,8 +87,11 @@ QStringList snapshot(ContDoppia* motore)
     for (KDTabDati* t : { motore->tabConti, motore->tabTotali }) {
         for (int r = 0; r < t->GetNrRighe(); ++r)
             for (const int ncd : { 1011, 1024, 1025, 1026, 1027 })
-                out << QStringLiteral("%1/%2/%3=%4").arg(t->GetId()).arg(r).arg(ncd).arg(
-                    cell(t, r, ncd));
+                out << QStringLiteral("%1/%2/%3=%4")
+                           .arg(t->GetId())
+                           .arg(r)
+                           .arg(ncd)
+                           .arg(cell(t, r, ncd));
     }
     out << QStringLiteral("diff=") + motore->datiBaseConta.DifferenzaDareAvere.GetAsQString()
         << QStringLiteral("opening=")
@@ -111,6 +115,8 @@ private slots:
     void unknownAccountIsAnErrorAndPostsNothing();
     void interruptedRecalculationKeepsTheFlag();
     void randomEditsMatchFullRecalculation();
+    void rateGivesTheBaseAmount();
+    void newAccountTakesClassAndGrFromAbove();
 };
 
 void ContDoppiaPostingTest::debitOfClassThreeReachesItsTotals()
@@ -162,10 +168,10 @@ void ContDoppiaPostingTest::revenueAndExpensesGiveTheResult()
     account(motore->tabConti, 0, QStringLiteral("1000"), QStringLiteral("1"));
     account(motore->tabConti, 1, QStringLiteral("3000"), QStringLiteral("4"));
     account(motore->tabConti, 2, QStringLiteral("6000"), QStringLiteral("3"));
-    transaction(motore->tabMov, 0, QStringLiteral("1000"), QStringLiteral("3000"),
-        QStringLiteral("1000"));
-    transaction(motore->tabMov, 1, QStringLiteral("6000"), QStringLiteral("1000"),
-        QStringLiteral("600"));
+    transaction(
+        motore->tabMov, 0, QStringLiteral("1000"), QStringLiteral("3000"), QStringLiteral("1000"));
+    transaction(
+        motore->tabMov, 1, QStringLiteral("6000"), QStringLiteral("1000"), QStringLiteral("600"));
     const QStringList incremental = snapshot(motore);
     motore->RicalcolaTutto();
     QCOMPARE(snapshot(motore), incremental);
@@ -182,12 +188,13 @@ void ContDoppiaPostingTest::openingAloneIsAnOpeningDifference()
     auto cartella = newBooks();
     ContDoppia* motore = engineOf(cartella);
     QVERIFY(motore);
-    account(motore->tabConti, 0, QStringLiteral("1000"), QStringLiteral("1"),
-        QStringLiteral("100"));
+    account(
+        motore->tabConti, 0, QStringLiteral("1000"), QStringLiteral("1"), QStringLiteral("100"));
     QCOMPARE(cell(motore->tabConti, 0, 1025), QStringLiteral("100.00"));
     motore->RicalcolaTutto();
     QCOMPARE(total(motore, QStringLiteral("00"), 1024), QStringLiteral("100.00"));
-    QCOMPARE(motore->datiBaseConta.DifferenzaSaldiIniziali.GetAsQString(), QStringLiteral("100.00"));
+    QCOMPARE(
+        motore->datiBaseConta.DifferenzaSaldiIniziali.GetAsQString(), QStringLiteral("100.00"));
     QVERIFY(motore->Verifica_CiSonoSbilanci_Apertura());
     QVERIFY(motore->Verifica_CiSonoSbilanci());
 
@@ -196,7 +203,8 @@ void ContDoppiaPostingTest::openingAloneIsAnOpeningDifference()
     for (const char* gruppo : { "1", "01", "00" })
         QCOMPARE(total(motore, QLatin1String(gruppo), 1024), QStringLiteral("150.00"));
     QCOMPARE(cell(motore->tabConti, 0, 1025), QStringLiteral("150.00"));
-    QCOMPARE(motore->datiBaseConta.DifferenzaSaldiIniziali.GetAsQString(), QStringLiteral("150.00"));
+    QCOMPARE(
+        motore->datiBaseConta.DifferenzaSaldiIniziali.GetAsQString(), QStringLiteral("150.00"));
 }
 
 void ContDoppiaPostingTest::accountIdTakesItsOpeningAlong()
@@ -242,8 +250,8 @@ void ContDoppiaPostingTest::unknownAccountIsAnErrorAndPostsNothing()
     ContDoppia* motore = engineOf(cartella);
     QVERIFY(motore);
     account(motore->tabConti, 0, QStringLiteral("1000"), QStringLiteral("1"));
-    transaction(motore->tabMov, 0, QStringLiteral("1000"), QStringLiteral("9999"),
-        QStringLiteral("10"));
+    transaction(
+        motore->tabMov, 0, QStringLiteral("1000"), QStringLiteral("9999"), QStringLiteral("10"));
     QCOMPARE(int(motore->tabMov->GetTipoErroreRiga(0)), int(TipoRiga::ErroreErrore));
     QCOMPARE(cell(motore->tabConti, 0, 1026), QStringLiteral("10.00"));
     QVERIFY(cell(motore->tabMov, 0, 1402).isEmpty());
@@ -348,6 +356,89 @@ void ContDoppiaPostingTest::randomEditsMatchFullRecalculation()
     }
     // Most rounds must reach the comparison, or the test checks nothing.
     QVERIFY2(compared >= 10, qPrintable(QString::number(compared)));
+}
+
+void ContDoppiaPostingTest::rateGivesTheBaseAmount()
+{
+    OpzioniCreaCartella o;
+    o.tipo = CartellaAppDes(100, 120, 100);
+    o.lingua = QLocale::c();
+    o.decimaliImporto = 2;
+    o.decimaliDivisa = 2;
+    auto cartella = DocumentBuilder(o).programEngine().build();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    KDTabDati* cambi = motore->tabCambi;
+    QVERIFY(cambi);
+    set(cambi, 0, 1010, QStringLiteral("USD"));
+    set(cambi, 0, 1018, QStringLiteral("CHF"));
+    set(cambi, 0, 1014, QStringLiteral("1.25"));
+    KDTabDati* conti = motore->tabConti;
+    account(conti, 0, QStringLiteral("1000"), QStringLiteral("1"));
+    set(conti, 0, 1050, QStringLiteral("USD"));
+    account(conti, 1, QStringLiteral("3000"), QStringLiteral("4"));
+    set(conti, 1, 1050, QStringLiteral("CHF"));
+
+    KDTabDati* mov = motore->tabMov;
+    set(mov, 0, 1010, QStringLiteral("20260110"));
+    set(mov, 0, 1350, QStringLiteral("1000"));
+    set(mov, 0, 1351, QStringLiteral("3000"));
+    set(mov, 0, 1370, QStringLiteral("USD"));
+    set(mov, 0, 1371, QStringLiteral("1000"));
+    QCOMPARE(CDecimal(cell(mov, 0, 1372)), CDecimal(QStringLiteral("1.25")));
+    QCOMPARE(cell(mov, 0, 1352), QStringLiteral("800.00"));
+    set(mov, 0, 1372, QStringLiteral("1.3"));
+    QCOMPARE(cell(mov, 0, 1352), QStringLiteral("769.23"));
+    QCOMPARE(int(mov->GetTipoErroreRiga(0)), int(TipoRiga::ErroreNessuno));
+
+    // The debit account keeps the dollars, the credit account the francs.
+    QCOMPARE(cell(conti, 0, 1026), QStringLiteral("769.23"));
+    QCOMPARE(cell(conti, 0, 1060), QStringLiteral("1000.00"));
+    QCOMPARE(cell(conti, 0, 1052), QStringLiteral("1000.00"));
+    QCOMPARE(cell(conti, 1, 1061), QStringLiteral("769.23"));
+    QCOMPARE(cell(mov, 0, 1401), QStringLiteral("1000.00"));
+
+    // An opening in currency gives the opening in base currency.
+    set(cambi, 0, 1015, QStringLiteral("1.25"));
+    set(conti, 0, 1051, QStringLiteral("125"));
+    QCOMPARE(cell(conti, 0, 1024), QStringLiteral("100.00"));
+    QCOMPARE(cell(conti, 0, 1025), QStringLiteral("869.23"));
+    QCOMPARE(cell(conti, 0, 1052), QStringLiteral("1125.00"));
+    QCOMPARE(total(motore, QStringLiteral("1"), 1024), QStringLiteral("100.00"));
+    const QStringList incremental = snapshot(motore);
+    motore->RicalcolaTutto();
+    QCOMPARE(snapshot(motore), incremental);
+    QCOMPARE(cell(conti, 0, 1052), QStringLiteral("1125.00"));
+
+    // A currency without a rate is an error and posts in no currency.
+    set(mov, 1, 1350, QStringLiteral("1000"));
+    set(mov, 1, 1370, QStringLiteral("GBP"));
+    set(mov, 1, 1352, QStringLiteral("5"));
+    QCOMPARE(int(mov->GetTipoErroreRiga(1)), int(TipoRiga::ErroreErrore));
+    QCOMPARE(cell(conti, 0, 1060), QStringLiteral("1000.00"));
+}
+
+void ContDoppiaPostingTest::newAccountTakesClassAndGrFromAbove()
+{
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    KDTabDati* conti = motore->tabConti;
+    account(conti, 0, QStringLiteral("1000"), QStringLiteral("1"));
+    set(conti, 0, 1014, QStringLiteral("10"));
+    set(conti, 2, 1011, QStringLiteral("1010"));
+    QCOMPARE(cell(conti, 2, 1013), QStringLiteral("1"));
+    QCOMPARE(cell(conti, 2, 1014), QStringLiteral("10"));
+    // A cost centre is another kind: nothing is copied.
+    set(conti, 3, 1011, QStringLiteral(".P1"));
+    QVERIFY(cell(conti, 3, 1013).isEmpty());
+    // The completed row posts like a typed one.
+    set(conti, 2, 1024, QStringLiteral("5"));
+    QCOMPARE(total(motore, QStringLiteral("1"), 1024), QStringLiteral("5.00"));
+    const QStringList incremental = snapshot(motore);
+    motore->RicalcolaTutto();
+    QCOMPARE(snapshot(motore), incremental);
 }
 
 KIVARA_REGISTER_TEST(ContDoppiaPostingTest)

@@ -1,0 +1,164 @@
+// The linked currency fields of a transaction row of a multi-currency file:
+// an edit of the currency, the amount in currency, the rate or the base
+// amount recomputes the others in the row given; the caller stores it.
+#include "kivapp/doppiaba/contdoppia.h"
+
+#include "base/document/kivcartella.h"
+#include "base/tables/tabdatiposition.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/doppiaba/tipomovdoppia.h"
+#include "system/cstringnumero.h"
+
+namespace {
+
+QString positive(const QString& testo, const CArrotonda& arrotonda)
+{
+    return CStringNumero::ImportoSetSegnoPositivo(
+        CStringNumero::ConvFromQString(testo, arrotonda, false));
+}
+
+} // namespace
+
+QString ContDoppia::transactionCurrency(const TipoRiga& riga, const TipoMovDoppia& mov) const
+{
+    QString divisa = riga.CampoDatiGetString(1370);
+    if (divisa.isEmpty() && mov.contoDare.nrRigaConto >= 0)
+        divisa = mov.contoDare.csDivisa;
+    if ((divisa.isEmpty() || divisa == datiBaseConta.DivisaBase) && mov.contoAvere.nrRigaConto >= 0
+        && !mov.contoAvere.csDivisa.isEmpty())
+        divisa = mov.contoAvere.csDivisa;
+    return divisa;
+}
+
+bool ContDoppia::Cambi_MovRiempiTuttiCampiDivisa(TipoRiga& riga, TipoMovDoppia& mov)
+{
+    const QString importo = riga.CampoDatiGetString(1352);
+    const QString importoDivisa = riga.CampoDatiGetString(1371);
+    const QString sigla = riga.CampoDatiGetString(1370);
+    const QString cambio = riga.CampoDatiGetString(1372);
+    if (!importo.isEmpty() && sigla == datiBaseConta.DivisaBase && importoDivisa.isEmpty())
+        return false;
+    if (importo.isEmpty() && importoDivisa.isEmpty() && cambio.isEmpty() && sigla.isEmpty())
+        return false;
+    const QString divisa = transactionCurrency(riga, mov);
+    QString nuovoCambio;
+    QString nuovoMolt;
+    QString nuovoImporto;
+    if (divisa == datiBaseConta.DivisaBase && !divisa.isEmpty()) {
+        nuovoCambio = QStringLiteral("1");
+        Cambio_ArrotondaInDivisaBase(mov.importoDivisa, nuovoImporto);
+        if (mov.importoDivisa.isEmpty() && nuovoImporto.isEmpty() && cambio.isEmpty())
+            nuovoCambio.clear();
+    } else if (!divisa.isEmpty()) {
+        TipoRiga tasso;
+        if (!Cambio_Storico_TrovaRiga(divisa, mov.csData, tasso))
+            return true;
+        if (!cambio.isEmpty())
+            tasso.CampoDatiSet(1014, cambio);
+        const QString apertura = tasso.CampoDatiGetString(1015);
+        if (riga.CampoDatiGetString(1030) == QLatin1String(DOCTYPE_OPENING)
+            && !apertura.isEmpty()) {
+            Cambio_CambiaInDivisaBaseAper(tasso, mov.importoDivisa, nuovoImporto);
+            nuovoCambio = apertura;
+        } else {
+            Cambio_CambiaInDivisaBase(tasso, importoDivisa, nuovoImporto);
+            nuovoCambio = tasso.CampoDatiGetString(1014);
+        }
+        nuovoMolt = tasso.CampoDatiGetString(1013);
+    }
+    riga.CampoDatiSet(1370, divisa);
+    riga.CampoDatiSet(1372, nuovoCambio);
+    riga.CampoDatiSet(1373, nuovoMolt);
+    riga.CampoDatiSet(1352, nuovoImporto);
+    return true;
+}
+
+bool ContDoppia::EseguiMacroMov_SuCampoImpDivisa(TipoRiga& riga, const TabDatiPosition& posizione)
+{
+    if (riga.CampoDatiGetString(1371).isEmpty()) {
+        riga.CampoDatiSet(1352, QString());
+        return true;
+    }
+    TipoMovDoppia mov;
+    TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), mov);
+    Cambi_MovRiempiTuttiCampiDivisa(riga, mov);
+    return true;
+}
+
+bool ContDoppia::EseguiMacroMov_SuCampoImpDivisaBase(
+    TipoRiga& riga, const TabDatiPosition& posizione, QString importo)
+{
+    TipoMovDoppia mov;
+    TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), mov);
+    importo = positive(importo, GetCartella()->GetDatiBase().GetArrotondaImporto());
+    QString cambio;
+    // Without a currency there is nothing to convert: the typed values stay.
+    if (mov.siglaDivisa.isEmpty())
+        return false;
+    if (mov.siglaDivisa == datiBaseConta.DivisaBase)
+        cambio = QStringLiteral("1");
+    else if (mov.errDivisaMovNonTrovata)
+        return false;
+    else
+        Cambio_TrovaIlCambio(mov.moltiplicatoreStorico, cambio, mov.importoDivisa, importo);
+    riga.CampoDatiSet(1352, importo);
+    riga.CampoDatiSet(1373, mov.moltiplicatoreStorico);
+    riga.CampoDatiSet(1372, cambio);
+    return true;
+}
+
+bool ContDoppia::EseguiMacroMov_SuCampoCambio(
+    TipoRiga& riga, const TabDatiPosition& posizione, QString cambio)
+{
+    TipoMovDoppia mov;
+    TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), mov);
+    const CArrotonda dodici(12, GetCartella()->GetDatiBase().GetArrotondaImporto().roundType());
+    cambio = positive(cambio, dodici);
+    QString importo;
+    if (mov.siglaDivisa.isEmpty())
+        return false;
+    if (mov.siglaDivisa == datiBaseConta.DivisaBase) {
+        cambio = QStringLiteral("1");
+        Cambio_ArrotondaInDivisaBase(mov.importoDivisa, importo);
+    } else if (mov.errDivisaMovNonTrovata) {
+        return false;
+    } else {
+        TipoRiga tasso;
+        tasso.CampoDatiSet(1013, mov.moltiplicatoreStorico);
+        tasso.CampoDatiSet(1014, cambio);
+        Cambio_CambiaInDivisaBase(tasso, mov.importoDivisa, importo);
+    }
+    riga.CampoDatiSet(1352, importo);
+    riga.CampoDatiSet(1373, mov.moltiplicatoreStorico);
+    riga.CampoDatiSet(1372, cambio);
+    return true;
+}
+
+bool ContDoppia::EseguiMacroMov_SuCampoSiglaDivisa(
+    TipoRiga& riga, const TabDatiPosition& posizione, QString divisa)
+{
+    if (divisa.isEmpty())
+        return false;
+    divisa = divisa.toUpper();
+    TipoMovDoppia mov;
+    TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), mov);
+    if (divisa == datiBaseConta.DivisaBase)
+        return false;
+    TipoRiga tasso;
+    if (!Cambio_Storico_TrovaRiga(divisa, mov.csData, tasso))
+        return false;
+    QString importo;
+    QString cambio = tasso.CampoDatiGetString(1014);
+    const QString apertura = tasso.CampoDatiGetString(1015);
+    if (riga.CampoDatiGetString(1030) == QLatin1String(DOCTYPE_OPENING) && !apertura.isEmpty()) {
+        Cambio_CambiaInDivisaBaseAper(tasso, mov.importoDivisa, importo);
+        cambio = apertura;
+    } else {
+        Cambio_CambiaInDivisaBase(tasso, mov.importoDivisa, importo);
+    }
+    riga.CampoDatiSet(1370, divisa);
+    riga.CampoDatiSet(1372, cambio);
+    riga.CampoDatiSet(1373, tasso.CampoDatiGetString(1013));
+    riga.CampoDatiSet(1352, importo);
+    return true;
+}
