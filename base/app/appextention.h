@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 class ColonnaList;
 class DatiBaseCartella;
+class FastGetNrRiga;
 class KDTabDati;
+class RigaList;
+class TipoRiga;
 
 // Services that table operations share across document types.
 class AppExtention
@@ -24,4 +28,13 @@ public:
     // Both dates in display form, "..." for an empty one, the start alone
     // when both are equal, else the start, a backslash and the end.
     static QString CreaQStringPeriodo(const QString& inizio, const QString& fine);
+
+    // For every row with a group code, map[code] = the chain of groups the
+    // code sums into through belongsToColumn, top group first, each code
+    // followed by "/" ("A/B/C/"); a code already in the chain ends it. Without
+    // an index one is built for the call.
+    static void GroupPathCrea_All(const RigaList& rows, int codeColumn, int belongsToColumn,
+        QMap<QString, QString>& map, const FastGetNrRiga* index = nullptr);
+    // True when the row is empty or holds only system fields (below 999).
+    static bool IsRigaDatiVuota(const TipoRiga& row);
 };

@@ -34,6 +34,7 @@ class TextDef;
 class TipoColonna;
 class TipoDefCampo;
 class JournalTransactions;
+class JournalTransactionsParam;
 class KDTabDati;
 class TipoRiga;
 
@@ -109,6 +110,15 @@ public:
     // protected by a password is accepted only when it carries this file's
     // verifier or the password is given; no stored token stands for it.
     KivCartella* GetCartAnnoPrec(bool messaggio, bool tieniAperto);
+    // The engine of the previous year's document, or null; the caller
+    // releases the document through the document manager (unless kept open).
+    ContBase* GetContBaseAnnoPrec(bool messaggio, bool tieniAperto);
+    // The engine's computed journal: the cached one when it can serve the
+    // request, else a new one built now and cached. While a build runs (a
+    // request from inside it) the answer is an empty journal kept for that
+    // case. A cancelled build is returned marked interrupted and not cached.
+    QSharedPointer<JournalTransactions> GetJournalTransactions(
+        const JournalTransactionsParam& requested, bool force);
     // Fills the cache of the previous year's transactions for smart fill
     // when the option asks for it and the cache is empty; a missing file is
     // reported and turns the option off.
