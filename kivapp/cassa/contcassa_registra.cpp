@@ -40,8 +40,8 @@ bool ContCassa::TipoMov_RiempiTipoMov(
     for (TipoMovBaseConto* cc : { &mov.cc1, &mov.cc2, &mov.cc3 })
         if (cc->nrRigaConto >= 0)
             cc->csImporto = cc->csImportoDivisa = importo;
-    mov.conRegistrazioni = !mov.conto.csConto.isEmpty() || !mov.categoria.csConto.isEmpty()
-        || !importo.isEmpty();
+    mov.conRegistrazioni
+        = !mov.conto.csConto.isEmpty() || !mov.categoria.csConto.isEmpty() || !importo.isEmpty();
     mov.Riempi_DovrebbeRegistrareConti(riga, datiBaseConta);
     for (const TipoMovBaseConto* parte : { &mov.conto, &mov.categoria })
         if (parte->errContoNonTrovato || parte->errContoNonUsare || parte->errSegmentiNonTrovati)

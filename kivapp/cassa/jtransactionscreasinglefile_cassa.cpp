@@ -22,8 +22,8 @@ void JTransactionsCreaSingleFile::FromTransaction_Cassa(JT::OriginType origin, R
     if (!cassa)
         return;
     const JournalTransactionsParam& param = journal.param;
-    const QString prefisso
-        = ContaText(ContaText::TXT_TESTOIVASCHEDA, -1).translate(cassa->GetCartella()->LangCurrent())
+    const QString prefisso = ContaText(ContaText::TXT_TESTOIVASCHEDA, -1)
+                                 .translate(cassa->GetCartella()->LangCurrent())
         + QLatin1Char(' ');
     int idTabella = 0;
     QString nomeTabella;
@@ -41,7 +41,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Cassa(JT::OriginType origin, R
         line.CampoDatiSetInt(JT::JOriginType, origin);
         line.CampoDatiSetInt(JT::JOperationType,
             riga.CampoDatiGetString(1030) == operazioneApertura ? JT::OPERATIONTYPE_OPENING
-                                                                  : JT::OPERATIONTYPE_TRANSACTION);
+                                                                : JT::OPERATIONTYPE_TRANSACTION);
         if (line.CampoDatiGetString(JT::JTableOrigin).isEmpty())
             line.CampoDatiSet(JT::JTableOrigin, nomeTabella);
         if (line.CampoDatiGetString(JT::JRowOrigin).isEmpty())
@@ -55,8 +55,8 @@ void JTransactionsCreaSingleFile::FromTransaction_Cassa(JT::OriginType origin, R
         const QString categoria = mov.categoria.csConto;
         const bool conIva = !mov.contoIva.csConto.isEmpty();
 
-        const bool completa = (!conto.isEmpty() && !categoria.isEmpty())
-            || (conIva && mov.importo.IsZero());
+        const bool completa
+            = (!conto.isEmpty() && !categoria.isEmpty()) || (conIva && mov.importo.IsZero());
         const bool senzaRegistrazioni = conto.isEmpty() && categoria.isEmpty() && !conIva;
         const QString data = riga.CampoDatiGetString(1010);
         if (data != gruppo.previousDate || completa || gruppo.previousComplete
@@ -78,26 +78,26 @@ void JTransactionsCreaSingleFile::FromTransaction_Cassa(JT::OriginType origin, R
         writeCostCentreColumns(line, mov);
 
         const int prima = lines.count();
-        const auto postingLine = [&](const TipoMovBaseConto& parte, const QString& importo,
-                                     const QString& altro) {
-            QString contro;
-            int tipo = JT::CONTRAACCOUNTTYPE_NONE;
-            if (!altro.isEmpty()) {
-                contro = altro;
-                tipo = JT::CONTRAACCOUNTTYPE_DIRECT;
-            } else if (!gruppo.contraAccount.isEmpty()) {
-                contro = gruppo.contraAccount;
-                tipo = JT::CONTRAACCOUNTTYPE_MULTIPLEFOLLOW;
-            } else {
-                gruppo.contraAccount = parte.csConto;
-                tipo = JT::CONTRAACCOUNTTYPE_MULTIPLEFIRS;
-            }
-            line.CampoDatiSet(JT::JContraAccount, contro);
-            line.CampoDatiSetInt(JT::JContraAccountType, tipo);
-            line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_NORMAL);
-            AddJournalLine(line, parte.csConto, QString(), importo, QString(),
-                parte.csContoSenzaCommento);
-        };
+        const auto postingLine
+            = [&](const TipoMovBaseConto& parte, const QString& importo, const QString& altro) {
+                  QString contro;
+                  int tipo = JT::CONTRAACCOUNTTYPE_NONE;
+                  if (!altro.isEmpty()) {
+                      contro = altro;
+                      tipo = JT::CONTRAACCOUNTTYPE_DIRECT;
+                  } else if (!gruppo.contraAccount.isEmpty()) {
+                      contro = gruppo.contraAccount;
+                      tipo = JT::CONTRAACCOUNTTYPE_MULTIPLEFOLLOW;
+                  } else {
+                      gruppo.contraAccount = parte.csConto;
+                      tipo = JT::CONTRAACCOUNTTYPE_MULTIPLEFIRS;
+                  }
+                  line.CampoDatiSet(JT::JContraAccount, contro);
+                  line.CampoDatiSetInt(JT::JContraAccountType, tipo);
+                  line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_NORMAL);
+                  AddJournalLine(line, parte.csConto, QString(), importo, QString(),
+                      parte.csContoSenzaCommento);
+              };
         QString importo;
         if (!conto.isEmpty()) {
             mov.GetImportoRegistraConto(importo);

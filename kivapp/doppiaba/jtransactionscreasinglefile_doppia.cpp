@@ -36,8 +36,8 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
     if (!doppia)
         return;
     const JournalTransactionsParam& param = journal.param;
-    const QString prefisso
-        = ContaText(ContaText::TXT_TESTOIVASCHEDA, -1).translate(doppia->GetCartella()->LangCurrent())
+    const QString prefisso = ContaText(ContaText::TXT_TESTOIVASCHEDA, -1)
+                                 .translate(doppia->GetCartella()->LangCurrent())
         + QLatin1Char(' ');
     int idTabella = 0;
     QString nomeTabella;
@@ -55,7 +55,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         line.CampoDatiSetInt(JT::JOriginType, origin);
         line.CampoDatiSetInt(JT::JOperationType,
             riga.CampoDatiGetString(1030) == operazioneApertura ? JT::OPERATIONTYPE_OPENING
-                                                                  : JT::OPERATIONTYPE_TRANSACTION);
+                                                                : JT::OPERATIONTYPE_TRANSACTION);
         if (line.CampoDatiGetString(JT::JTableOrigin).isEmpty())
             line.CampoDatiSet(JT::JTableOrigin, nomeTabella);
         const TabDatiPosition posizione(
@@ -106,8 +106,10 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         const auto commentedLine = [&](const TipoMovBaseConto& parte) {
             line.CampoDatiVuota(JT::JContraAccount);
             line.CampoDatiVuota(JT::JContraAccountType);
-            line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_COMMENTED + JT::ACCOUNTTYPE_NORMAL);
-            AddJournalLine(line, parte.csContoCommentato, QString(), QString(), QString(), QString());
+            line.CampoDatiSetInt(
+                JT::JAccountType, JT::ACCOUNTTYPE_COMMENTED + JT::ACCOUNTTYPE_NORMAL);
+            AddJournalLine(
+                line, parte.csContoCommentato, QString(), QString(), QString(), QString());
         };
         if (!dare.isEmpty()) {
             mov.GetImportoRegistraContoDare(importo, importoDivisa);

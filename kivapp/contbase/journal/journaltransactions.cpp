@@ -47,8 +47,8 @@ KDTabDati* JournalTransactions::CreateDataUnit(const RigaList& rows)
     inizio.SetAllHidden(true);
     inizio.SetPosizione(JGroup, 0);
     inizio.SetPosizione(JDate, 0);
-    for (const int ncd : { int(JDate), 1031, 1030, int(JDescription), int(JAccount),
-             int(JAccountDescription) })
+    for (const int ncd :
+        { int(JDate), 1031, 1030, int(JDescription), int(JAccount), int(JAccountDescription) })
         inizio.SetColonnaVisibile(ncd, true);
 
     ColonneVisteContainer& viste = tabella->GetVisteList();
@@ -123,7 +123,7 @@ QString JournalTransactions::GetSiglaFilePeriod(const CPeriod& period) const
     if (period.DataInizio < corrente->accountingPeriod.GetDataInizio())
         return QString();
     return corrente->budgetPeriod.DataEntro_Periodo(period.DataFine) ? QStringLiteral("C")
-                                                                      : QString();
+                                                                     : QString();
 }
 
 JTransactionsSingleYearInfo* JournalTransactions::GetJournalList(const QString& fileCode)

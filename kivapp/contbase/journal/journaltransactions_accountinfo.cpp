@@ -1,10 +1,10 @@
 #include "kivapp/contbase/journal/journaltransactions.h"
 
 #include "base/app/appextention.h"
-#include "kivapp/contbase/journal/journalprogress.h"
 #include "base/tables/fastgetnrriga.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/journal/journalprogress.h"
 #include "system/cstringnumero.h"
 
 #include <QStringList>
@@ -173,9 +173,8 @@ int JournalTransactions::GetBClasse(const QString& id, int kind) const
         || id.contains(QLatin1Char('[')))
         return 0;
     const bool cassa = contBase && contBase->IsCassaOSemplice();
-    const auto classOf = [](const AccountInfo& info) {
-        return CStringNumero::ConvToi(info.bClass);
-    };
+    const auto classOf
+        = [](const AccountInfo& info) { return CStringNumero::ConvToi(info.bClass); };
     switch (kind) {
     case 1: {
         const auto it = accountInfo.constFind(id);

@@ -74,8 +74,8 @@ void JTransactionsCrea::Start()
     journalStep(attesa);
 }
 
-JTransactionsSingleYearInfo JTransactionsCrea::yearEntry(ContBase* engine,
-    const QString& fileCode, int depth, const JTransactionsCreaSingleFile& builder) const
+JTransactionsSingleYearInfo JTransactionsCrea::yearEntry(ContBase* engine, const QString& fileCode,
+    int depth, const JTransactionsCreaSingleFile& builder) const
 {
     JTransactionsSingleYearInfo anno;
     anno.fileName = engine->GetCartella() ? engine->GetCartella()->GetNomeFile() : QString();
@@ -231,7 +231,8 @@ void JTransactionsCrea::AggiungiConti_AggiungiATabella(
             posizione = posizione < 0 ? i : posizione + 1;
             TipoRiga copia = riga;
             // Amounts of another year mean nothing here; only the balances stay.
-            for (const int ncd : { 1024, 1026, 1027, 1051, 1060, 1061, 1037, 1038, 1039, 1035, 1036 })
+            for (const int ncd :
+                { 1024, 1026, 1027, 1051, 1060, 1061, 1037, 1038, 1039, 1035, 1036 })
                 copia.CampoDatiVuota(ncd);
             target.InsertRigaAt(posizione, copia, true);
             journal.accountIds.insert(id);
@@ -283,8 +284,8 @@ void JTransactionsCrea::ControllaSaldi_TotalizzaTransactions(
                 riga.CampoDatiSetNumber(base + OffAvere, valore, arr, tipoScriviSottrai);
         };
         totalizza(importo, b, arrotonda);
-        totalizza(linea->CampoDatiGetString(JT::JAmountAccountCurrency), b + OffDivisa,
-            arrotondaDivisa);
+        totalizza(
+            linea->CampoDatiGetString(JT::JAmountAccountCurrency), b + OffDivisa, arrotondaDivisa);
     }
 }
 
@@ -307,10 +308,11 @@ void JTransactionsCrea::ControllaSaldi_CalcolaDifferenze(
                 arrotonda, tipoScriviSostituisci);
         };
         differenza(b + OffDiffApertura, riga->CampoDatiGetString(1024), b + OffApertura);
-        differenza(b + OffDiffAperturaDivisa, riga->CampoDatiGetString(1051),
-            b + OffDivisa + OffApertura);
+        differenza(
+            b + OffDiffAperturaDivisa, riga->CampoDatiGetString(1051), b + OffDivisa + OffApertura);
         differenza(b + OffDiffSaldo, riga->CampoDatiGetString(1025), b + OffSaldo);
-        differenza(b + OffDiffSaldoDivisa, riga->CampoDatiGetString(1052), b + OffDivisa + OffSaldo);
+        differenza(
+            b + OffDiffSaldoDivisa, riga->CampoDatiGetString(1052), b + OffDivisa + OffSaldo);
         if (precedente) {
             differenza(b + OffDiffAnnoSeguente, riga->CampoDatiGetString(seguente + OffApertura),
                 b + OffSaldo);
@@ -348,8 +350,8 @@ void JTransactionsCrea::ControllaSaldi_CreaRegistrazioniAttribuzioneUtile(
         linea.CampoDatiSet(JT::JAmountAccountCurrency, importoDivisa);
         if (CStringNumero::ImportoGetSign(importo) < 0) {
             linea.CampoDatiSet(JT::JCreditAmount, CStringNumero::ImportoInvertiSegno(importo));
-            linea.CampoDatiSet(
-                JT::JCreditAmountAccountCurrency, CStringNumero::ImportoInvertiSegno(importoDivisa));
+            linea.CampoDatiSet(JT::JCreditAmountAccountCurrency,
+                CStringNumero::ImportoInvertiSegno(importoDivisa));
         } else {
             linea.CampoDatiSet(JT::JDebitAmount, importo);
             linea.CampoDatiSet(JT::JDebitAmountAccountCurrency, importoDivisa);

@@ -30,8 +30,7 @@ public:
 
     void AggiungiConti_ContBase();
     void AggiungiConti_AnniPrecedenti(JTransactionsCreaSingleFile& builder);
-    void AggiungiConti_AggiungiATabella(
-        RigaList& target, RigaList& source, std::set<QString>& ids);
+    void AggiungiConti_AggiungiATabella(RigaList& target, RigaList& source, std::set<QString>& ids);
 
     void ControllaSaldi_TotalizzaTransactions(RigaList& lines, JTransactionsSingleYearInfo& year);
     void ControllaSaldi_CalcolaDifferenze(RigaList* rows, JTransactionsSingleYearInfo& year);
@@ -46,6 +45,6 @@ private:
     void appendLines(const RigaList& lines);
     // The balance check of one year over both account tables; false when
     // the user cancelled (only with progress steps).
-    bool checkYear(ContBase* engine, RigaList& lines, JTransactionsSingleYearInfo& year,
-        bool withProgress);
+    bool checkYear(
+        ContBase* engine, RigaList& lines, JTransactionsSingleYearInfo& year, bool withProgress);
 };

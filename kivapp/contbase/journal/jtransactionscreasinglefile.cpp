@@ -44,7 +44,8 @@ bool JTransactionsCreaSingleFile::StartCreaListTransactions()
     if (contBase)
         columns += contBase->CreateCampiJournalCalc();
     if (param.addTransactions && contBase && contBase->tabMov)
-        FromTransaction(JT::ORIGINTYPE_CURRENT, *contBase->tabMov->GetRigheMap(KDTabDati::ListaBase));
+        FromTransaction(
+            JT::ORIGINTYPE_CURRENT, *contBase->tabMov->GetRigheMap(KDTabDati::ListaBase));
     if (!journalStep(attesa))
         return false;
     if (param.addTransactionCurrency)
@@ -77,7 +78,8 @@ void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line, QString account
     line.CampoDatiSet(JT::JAmountAccountCurrency, amountCurrency);
     const bool avere = CStringNumero::ImportoGetSign(amount) < 0;
     const int colonnaImporto = avere ? JT::JCreditAmount : JT::JDebitAmount;
-    const int colonnaDivisa = avere ? JT::JCreditAmountAccountCurrency : JT::JDebitAmountAccountCurrency;
+    const int colonnaDivisa
+        = avere ? JT::JCreditAmountAccountCurrency : JT::JDebitAmountAccountCurrency;
     line.CampoDatiVuota(avere ? JT::JDebitAmount : JT::JCreditAmount);
     line.CampoDatiVuota(avere ? JT::JDebitAmountAccountCurrency : JT::JCreditAmountAccountCurrency);
     line.CampoDatiSet(colonnaImporto, avere ? CStringNumero::ImportoInvertiSegno(amount) : amount);
@@ -137,8 +139,8 @@ void JTransactionsCreaSingleFile::writeCostCentreColumns(TipoRiga& line, const T
 }
 
 void JTransactionsCreaSingleFile::addVatLine(TipoRiga& line, const TipoMovBase& mov,
-    const QString& first, const QString& second, const Grouping& group,
-    const QString& description, const QString& prefix)
+    const QString& first, const QString& second, const Grouping& group, const QString& description,
+    const QString& prefix)
 {
     QString importo;
     QString importoDivisa;
@@ -292,9 +294,8 @@ void JTransactionsCreaSingleFile::FromPreviousColumnsAmounts(KDTabDati* table, c
         const QString prior = datiRiga.CampoDatiGetString(1037);
         if (prior.isEmpty())
             continue;
-        const QString importoDivisa = contBase->IsDoppia()
-            ? priorInAccountCurrency_Doppia(datiRiga, prior)
-            : prior;
+        const QString importoDivisa
+            = contBase->IsDoppia() ? priorInAccountCurrency_Doppia(datiRiga, prior) : prior;
         const QString id = datiRiga.CampoDatiGetString(1011);
         if (id.isEmpty())
             continue;

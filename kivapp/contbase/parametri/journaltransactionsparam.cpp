@@ -39,8 +39,7 @@ bool JournalTransactionsParam::NeedRecalc(const JournalTransactionsParam& reques
              std::make_pair(addTransactions, requested.addTransactions),
              std::make_pair(addVatInfo, requested.addVatInfo),
              std::make_pair(addSegmenti, requested.addSegmenti),
-             std::make_pair(addSeparateLineForCostCenters,
-                 requested.addSeparateLineForCostCenters),
+             std::make_pair(addSeparateLineForCostCenters, requested.addSeparateLineForCostCenters),
              std::make_pair(addBudget, requested.addBudget) })
         if (lacks(kind.first, kind.second))
             return true;
