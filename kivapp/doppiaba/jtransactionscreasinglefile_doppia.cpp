@@ -211,6 +211,8 @@ QString JTransactionsCreaSingleFile::priorInAccountCurrency_Doppia(
     if (divisa.isEmpty() || divisa == doppia->datiBaseConta.DivisaBase
         || !doppia->Cambio_TrovaRiga(divisa, cambio))
         return prior;
+    if (!CDecimal::IsStringNumberValid(prior))
+        return QString();
     const CDecimal tasso = CStringNumero::ConvToDecimal(cambio.CampoDatiGetString(1015));
     if (tasso.IsZero())
         return QString();

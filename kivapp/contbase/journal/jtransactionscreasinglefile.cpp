@@ -20,6 +20,12 @@ namespace {
 
 constexpr int ncdData = 1010;
 
+// A text that is no number gives no amount rather than a wrong one.
+QString validAmount(const QString& importo)
+{
+    return importo.isEmpty() || CDecimal::IsStringNumberValid(importo) ? importo : QString();
+}
+
 } // namespace
 
 JTransactionsCreaSingleFile::JTransactionsCreaSingleFile(
@@ -69,6 +75,8 @@ void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line)
 void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line, QString account, QString currency,
     QString amount, QString amountCurrency, QString accountComplete)
 {
+    amount = validAmount(amount);
+    amountCurrency = validAmount(amountCurrency);
     if (!contBase || !contBase->datiBaseConta.ConMultidivisa)
         amountCurrency = amount;
     line.CampoDatiSet(JT::JAccount, account);
@@ -231,11 +239,12 @@ void JTransactionsCreaSingleFile::AddAmountsInTransactionCurrency()
             const QString divisaConto = riga->CampoDatiGetString(JT::JAccountCurrency);
             if (!divisaMov.isEmpty() && divisaMov != divisaBase) {
                 divisa = divisaMov;
-                const QString base = riga->CampoDatiGetString(1352);
+                const QString base = validAmount(riga->CampoDatiGetString(1352));
                 CDecimal tasso;
                 const CDecimal importoBase = CStringNumero::ConvToDecimal(base);
                 if (!base.isEmpty() && !importoBase.IsZero()) {
-                    tasso = CStringNumero::ConvToDecimal(riga->CampoDatiGetString(1371));
+                    tasso
+                        = CStringNumero::ConvToDecimal(validAmount(riga->CampoDatiGetString(1371)));
                     tasso /= importoBase;
                 }
                 cambio = tasso.GetAsQString(arrotondaCambio, false);

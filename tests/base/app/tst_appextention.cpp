@@ -3,8 +3,11 @@
 #include "base/document/opzionicreacartella.h"
 #include "base/tables/basecolumns.h"
 #include "base/tables/colonnalist.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 
+#include <QMap>
 #include <QTest>
 
 class AppExtentionTest : public QObject
@@ -13,6 +16,8 @@ class AppExtentionTest : public QObject
 
 private slots:
     void appendsTheBaseColumns();
+    void groupPathsRunTopGroupFirst();
+    void rowWithOnlySystemFieldsIsEmptyOfData();
 };
 
 void AppExtentionTest::appendsTheBaseColumns()
@@ -34,6 +39,43 @@ void AppExtentionTest::appendsTheBaseColumns()
         = BaseColumns::CreateColonna(BaseColumns::CD_BASE_INDEX, dati, {}, 0, QString());
     QCOMPARE(index.GetNomeCampoXML(), reference.GetNomeCampoXML());
     QCOMPARE(index.GetLargUnit(), reference.GetLargUnit());
+}
+
+void AppExtentionTest::groupPathsRunTopGroupFirst()
+{
+    RigaList righe;
+    const auto riga = [&](const QString& gruppo, const QString& gr) {
+        TipoRiga r;
+        r.CampoDatiSet(1010, gruppo);
+        r.CampoDatiSet(1014, gr);
+        righe.AddRiga(r, true);
+    };
+    riga(QStringLiteral("C"), QStringLiteral("B"));
+    riga(QString(), QStringLiteral("C"));
+    riga(QStringLiteral("B"), QStringLiteral("A"));
+    riga(QStringLiteral("A"), QString());
+    riga(QStringLiteral("X"), QStringLiteral("Y"));
+    riga(QStringLiteral("Y"), QStringLiteral("X"));
+    riga(QStringLiteral("LOOSE"), QStringLiteral("MISSING"));
+    QMap<QString, QString> percorsi;
+    AppExtention::GroupPathCrea_All(righe, 1010, 1014, percorsi);
+    QCOMPARE(percorsi.value(QStringLiteral("C")), QStringLiteral("A/B/C/"));
+    QCOMPARE(percorsi.value(QStringLiteral("A")), QStringLiteral("A/"));
+    // A cycle ends where a code comes back.
+    QCOMPARE(percorsi.value(QStringLiteral("X")), QStringLiteral("Y/X/"));
+    QCOMPARE(percorsi.value(QStringLiteral("LOOSE")), QStringLiteral("MISSING/LOOSE/"));
+    QCOMPARE(percorsi.size(), 6);
+}
+
+void AppExtentionTest::rowWithOnlySystemFieldsIsEmptyOfData()
+{
+    TipoRiga riga;
+    QVERIFY(AppExtention::IsRigaDatiVuota(riga));
+    riga.CampoDatiSet(2, QStringLiteral("sys"));
+    riga.CampoDatiSet(998, QStringLiteral("x"));
+    QVERIFY(AppExtention::IsRigaDatiVuota(riga));
+    riga.CampoDatiSet(999, QStringLiteral("x"));
+    QVERIFY(!AppExtention::IsRigaDatiVuota(riga));
 }
 
 KIVARA_REGISTER_TEST(AppExtentionTest)

@@ -48,6 +48,7 @@ private slots:
     void classesInheritedFromTheGroupPath();
     void incomeExpenseClasses();
     void wildcardsAndKindsOfBClasse();
+    void malformedAmountsGiveEmptyAmounts();
 };
 
 void JournalAmountsTest::openingLines()
@@ -247,6 +248,30 @@ void JournalAmountsTest::wildcardsAndKindsOfBClasse()
     QCOMPARE(j->GetBClasse(QStringLiteral("3"), 4), 3);
     QCOMPARE(j->GetBClasse(QStringLiteral("5"), 4), 0);
     QCOMPARE(j->GetBClasse(QStringLiteral("1001"), 9), 0);
+}
+
+void JournalAmountsTest::malformedAmountsGiveEmptyAmounts()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    b.conto({ { 1011, "1000" }, { 1013, "1" }, { 1024, "12abc" }, { 1037, "x.5" } });
+    b.conto({ { 1011, "1100" }, { 1013, "1" }, { 1024, "7" } });
+    JournalTransactionsParam p;
+    p.addOpeningAmounts = true;
+    p.includiAnnoPrecedente = true;
+    p.checkBalances = true;
+    const auto j = b.journal(p);
+    const TipoRiga* apertura
+        = lineOf(*j, QStringLiteral("1000"), QStringLiteral("Initial balance"));
+    QVERIFY(apertura);
+    QVERIFY(f(*apertura, JT::JAmount).isEmpty());
+    QVERIFY(f(*apertura, JT::JDebitAmount).isEmpty());
+    const TipoRiga* precedente
+        = lineOf(*j, QStringLiteral("1000"), QStringLiteral("Previous year amount"));
+    QVERIFY(precedente);
+    QVERIFY(f(*precedente, JT::JAmount).isEmpty());
+    QCOMPARE(f(*lineOf(*j, QStringLiteral("1100"), QStringLiteral("Initial balance")), JT::JAmount),
+        QStringLiteral("7"));
 }
 
 KIVARA_REGISTER_TEST(JournalAmountsTest)

@@ -454,6 +454,11 @@ void JournalBuildTest::incomeExpenseRowsBalance()
         ++complete;
     }
     QVERIFY(complete > 50);
+
+    // A change of the document drops the cached journal here too.
+    QVERIFY(b.motore->journal);
+    b.cartella->GetKivAction()->ChangeNotifyAfterCommand(true);
+    QVERIFY(!b.motore->journal);
 }
 
 KIVARA_REGISTER_TEST(JournalBuildTest)

@@ -178,6 +178,15 @@ void JournalLinesTest::segmentsGoToTheirColumns()
     QCOMPARE(f(secondo, JT::JSegment1 + 1), QStringLiteral("B"));
     QCOMPARE(j->maxSegmentLevel, 2);
 
+    // The journal has ten segment columns; further segments are dropped.
+    b.mov({ { 1010, "20260107" }, { 1350, "1000:1:2:3:4:5:6:7:8:9:10:11" }, { 1351, "3000" },
+        { 1352, "1" } });
+    const auto lungo = b.journal(p);
+    const TipoRiga undici = b.righeDi(*lungo, 2).value(0);
+    QCOMPARE(f(undici, JT::JSegment10), QStringLiteral("10"));
+    QVERIFY(f(undici, JT::JSegment10 + 1).isEmpty());
+    QCOMPARE(lungo->maxSegmentLevel, 10);
+
     // Without the option the columns stay empty.
     const auto senza = b.motore->GetJournalTransactions(transactionsOnly(), true);
     QVERIFY(f(b.righeDi(*senza, 0).value(0), JT::JSegment1).isEmpty());
