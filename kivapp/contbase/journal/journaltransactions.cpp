@@ -32,8 +32,10 @@ KDTabDati* JournalTransactions::CreateDataUnit(const RigaList& rows)
         tabella->GetRigheMap(KDTabDati::ListaBase)->EveryDelete();
     } else {
         tabella = new KDTabDati(cartella, TABLE_ID);
-        if (!cartella->AddKivDataUnit(tabella))
+        if (!cartella->AddKivDataUnit(tabella)) {
+            delete tabella;
             return nullptr;
+        }
         tabella->NotifyViewBeginResetTable();
     }
     tabella->SetIdTabellaOrigine(103);

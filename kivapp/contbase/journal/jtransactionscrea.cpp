@@ -89,10 +89,16 @@ JTransactionsSingleYearInfo JTransactionsCrea::yearEntry(ContBase* engine, const
     return anno;
 }
 
-void JTransactionsCrea::appendLines(const RigaList& lines)
+void JTransactionsCrea::appendLines(RigaList& lines)
 {
-    for (const auto& riga : lines.listaRighe)
-        journal.lines.AddRiga(*riga, true);
+    // The builder ends with its file: its rows move over instead of being
+    // copied, which halves the peak memory of a large build.
+    journal.lines.listaRighe.reserve(journal.lines.listaRighe.size() + lines.listaRighe.size());
+    for (auto& riga : lines.listaRighe) {
+        journal.lines.SetNrUnico(*riga);
+        journal.lines.listaRighe.push_back(std::move(riga));
+    }
+    lines.listaRighe.clear();
 }
 
 bool JTransactionsCrea::Start_SingleFile(ContBase* engine, const QString& fileCode, int depth)

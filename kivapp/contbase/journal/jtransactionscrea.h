@@ -42,7 +42,8 @@ public:
 private:
     JTransactionsSingleYearInfo yearEntry(ContBase* engine, const QString& fileCode, int depth,
         const JTransactionsCreaSingleFile& builder) const;
-    void appendLines(const RigaList& lines);
+    // Moves the builder's lines to the end of the journal, numbered anew.
+    void appendLines(RigaList& lines);
     // The balance check of one year over both account tables; false when
     // the user cancelled (only with progress steps).
     bool checkYear(

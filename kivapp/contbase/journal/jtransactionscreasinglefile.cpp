@@ -13,6 +13,7 @@
 #include "system/cstringnumero.h"
 
 #include <algorithm>
+#include <memory>
 
 using JT = JournalTransactions;
 
@@ -69,7 +70,9 @@ void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line)
         undatedMovementAmounts = true;
     line.CampoDatiSet(JT::JDate, data);
     line.CampoDatiSet(JT::JOriginFile, fileCode);
-    lines.AddRiga(line, true);
+    auto copia = std::make_unique<TipoRiga>(line);
+    lines.SetNrUnico(*copia);
+    lines.listaRighe.push_back(std::move(copia));
 }
 
 void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line, QString account, QString currency,
