@@ -7,6 +7,7 @@
 #include "kivapp/contbase/report/reportsezioni.h"
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
+#include "report/document/outlinebuilder.h"
 #include "report/document/paragraphnode.h"
 #include "report/document/sectionnode.h"
 #include "report/document/tablecellnode.h"
@@ -148,6 +149,14 @@ void ReportSezioniTest::laterTitlesStartANewPage()
     QVERIFY(classesOf(title).contains("theader1"));
     QCOMPARE(attr(title, QStringLiteral("data-test-node")), QStringLiteral("title"));
     QVERIFY(title->GetOutline() > 0);
+    // Titles at the top of the outline, each with its section below it.
+    Report::OutlineBuilder outline;
+    doc.Accept(outline);
+    const QList<Report::IBaseOutline*>& entries = outline.GetOutline().GetChilds();
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries.at(2)->GetTitle(), QStringLiteral("Third"));
+    for (const Report::IBaseOutline* entry : entries)
+        QCOMPARE(entry->GetChilds().size(), 1);
 
     ReportItemBase empty;
     Report::DocumentNode nothingPrinted;
