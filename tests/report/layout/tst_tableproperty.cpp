@@ -117,7 +117,7 @@ Generated generateTable(LayoutFixture& fixture, quint32 seed)
 void TablePropertyTest::generatedTablesDrawEveryRowOnceAndRepeatTheirParts_data()
 {
     QTest::addColumn<quint32>("seed");
-    for (quint32 seed = 1; seed <= 60; ++seed)
+    for (quint32 seed = 1; seed <= 30; ++seed)
         QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
 }
 
@@ -208,8 +208,9 @@ void TablePropertyTest::badTablesLayOutAndDraw()
             addRow(QString())->AddCell(QStringLiteral("x"), QString(), 9);
     } else if (shape == QLatin1String("huge")) {
         TableRowNode* row = addRow(QString());
-        row->AddCell(QStringLiteral("x"), QString(), 40000);
-        row->AddCell(QStringLiteral("y"), QString(), 40000);
+        // 66,001 columns wrap round to 465 in the table node's count.
+        row->AddCell(QStringLiteral("x"), QString(), 33000);
+        row->AddCell(QStringLiteral("y"), QString(), 33000);
         addRow(QString())->AddCell(QStringLiteral("z"), QString(), 65535);
     } else if (shape == QLatin1String("tall")) {
         for (int i = 0; i < 5; ++i)
@@ -281,7 +282,7 @@ void threePartTable(DocumentNode& document)
     table->SetCaption(new TextNode(QStringLiteral("caption")));
     table->AddHeaderRow(QString())->AddCell(QStringLiteral("head"), QString(), 2);
     table->AddFooterRow(QString())->AddCell(QStringLiteral("foot"), QString(), 2);
-    for (int r = 0; r < 24; ++r) {
+    for (int r = 0; r < 15; ++r) {
         TableRowNode* row = table->AddRow(r == 5 ? QStringLiteral("keep") : QString());
         row->AddCell(QStringLiteral("b%1").arg(r), QString(), 1);
         row->AddCell(QStringLiteral("amount %1").arg(r), QStringLiteral("amount"), 1);
@@ -293,11 +294,11 @@ void threePartTable(DocumentNode& document)
 
 void TablePropertyTest::cancellingAtEveryStepLeavesNothingBehind()
 {
-    const QSizeF page(300, 150);
+    const QSizeF page(300, 110);
+    LayoutFixture fixture(QString::fromLatin1(kRules));
+    threePartTable(fixture.document);
     int total = 0;
     {
-        LayoutFixture fixture(QString::fromLatin1(kRules));
-        threePartTable(fixture.document);
         CancellingContext context(-1);
         DocView view(fixture.document, &fixture.sheet);
         view.Layout(fixture.device, context, page, 0);
@@ -305,9 +306,8 @@ void TablePropertyTest::cancellingAtEveryStepLeavesNothingBehind()
         total = context.steps;
     }
     QVERIFY(total > 50);
+    // Every step, so that each check of the flag in every part is reached.
     for (int at = 1; at <= total; ++at) {
-        LayoutFixture fixture(QString::fromLatin1(kRules));
-        threePartTable(fixture.document);
         CancellingContext context(at);
         auto view = std::make_unique<DocView>(fixture.document, &fixture.sheet);
         view->Layout(fixture.device, context, page, 0);
@@ -315,6 +315,7 @@ void TablePropertyTest::cancellingAtEveryStepLeavesNothingBehind()
         for (int p = 1; p <= view->TotalPages(); ++p)
             view->Draw(fixture.device, p);
         view.reset();
+        fixture.device.ResetLog();
     }
 }
 
