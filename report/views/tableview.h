@@ -101,7 +101,9 @@ private:
     // Walks the pending rows for this part; the index of the first row left
     // for the next part.
     int fillBody(IBaseDevice& device, LayoutContext& context, double avail, double y, int flags);
-    void layoutRow(IView* row, const Grid& grid, IBaseDevice& device, LayoutContext& context);
+    // `again` lays every cell out anew, for content that changed.
+    void layoutRow(IView* row, const Grid& grid, IBaseDevice& device, LayoutContext& context,
+        bool again = false);
     void measureCell(
         IView* cell, int column, int span, IBaseDevice& device, LayoutContext& context);
     void moveRowsBack();

@@ -177,9 +177,14 @@ IView* TableView::Layout(
 
     moveRowsBack();
     const int end = fillBody(device, context, avail, y, flags);
+    // The foot may show what the body rows of this part moved out (a total
+    // carried forward): its cells are laid out anew with that content.
     if (IsContentChanged() && footView) {
-        for (IView* row : footView->GetChilds())
-            LayoutRow(row, device, context, size);
+        const Grid grid = buildGrid();
+        for (IView* row : footView->GetChilds()) {
+            layoutRow(row, grid, device, context, true);
+            flushRowContent(row);
+        }
     }
     if (bodyView && pendingRows && end > 0) {
         QList<IView*>& pending = pendingRows->GetChilds();
@@ -242,6 +247,8 @@ int TableView::fillBody(
             }
             break;
         }
+        // Only a row that stays in this part hands its content on.
+        flushRowContent(row);
         if (!nobreak && row->PageBreakAfter().Always()) {
             ++it;
             break;
@@ -267,9 +274,12 @@ int TableView::fillBody(
 void TableView::LayoutRow(IView* row, IBaseDevice& device, LayoutContext& context, const QSizeF&)
 {
     layoutRow(row, buildGrid(), device, context);
+    if (row)
+        flushRowContent(row);
 }
 
-void TableView::layoutRow(IView* row, const Grid& grid, IBaseDevice& device, LayoutContext& context)
+void TableView::layoutRow(
+    IView* row, const Grid& grid, IBaseDevice& device, LayoutContext& context, bool again)
 {
     if (!row)
         return;
@@ -299,8 +309,17 @@ void TableView::layoutRow(IView* row, const Grid& grid, IBaseDevice& device, Lay
         }
         const QSizeF current = cell->GetSize();
         const double sw = grid.SpanWidth(column, span, bw);
-        if (current.width() == 0 || current.width() > sw || cell->GetMaxWidth() > current.width()
-            || (!heightAuto && current.height() > H)) {
+        if (again || current.width() == 0 || current.width() > sw
+            || cell->GetMaxWidth() > current.width() || (!heightAuto && current.height() > H)) {
+            if (again) {
+                // Views of the content shown before would be kept by the flow.
+                QList<IView*>& old = cell->GetChilds();
+                while (!old.isEmpty()) {
+                    IView* view = old.takeLast();
+                    context.RemoveMessagesOfTree(view);
+                    delete view;
+                }
+            }
             int state = 0;
             IView* rest = cell->Layout(device, context, QSizeF(sw, heightAuto ? -1 : hc), state,
                 heightAuto ? LAYOUT_UNLIMITED_HEIGHT : 0);
@@ -310,6 +329,11 @@ void TableView::layoutRow(IView* row, const Grid& grid, IBaseDevice& device, Lay
                 context.RemoveMessagesOfTree(rest);
                 delete rest;
             }
+        } else if (auto* kept = dynamic_cast<AbstractView*>(cell)) {
+            // A row placed again moves its named content again, for the part
+            // that now holds it.
+            kept->ApplyContent(true);
+            kept->FlushContentBuffer();
         }
         const double ch = cell->GetSize().height();
         if (heightAuto)
@@ -371,7 +395,6 @@ void TableView::layoutRow(IView* row, const Grid& grid, IBaseDevice& device, Lay
         cell->SetPos(QPointF(x, y));
         column = advance(column, span);
     }
-    flushRowContent(row);
 }
 
 QSizeF TableView::CalculateContentSize()

@@ -39,6 +39,7 @@ private slots:
     void baselineCellsShareOneBaseline();
     void cellsAreAlignedInTheirSpan();
     void backgroundsAreFilledTableColumnsRowsCells();
+    void footShowsWhatTheRowsOfItsPartMoved();
 };
 
 namespace {
@@ -462,6 +463,39 @@ void TableViewTest::backgroundsAreFilledTableColumnsRowsCells()
         QStringList({ QStringLiteral("#010101 0,0 20x20"), QStringLiteral("#010101 0,0 20x20"),
             QStringLiteral("#020202 10,0 10x20"), QStringLiteral("#030303 0,0 20x20"),
             QStringLiteral("#040404 0,0 10x20"), QStringLiteral("#040404 10,0 10x20") }));
+}
+
+void TableViewTest::footShowsWhatTheRowsOfItsPartMoved()
+{
+    ReportTableFixture fixture(QStringLiteral(
+        "tr { height: 20pt } .mark { copy-to: carried } .show { content: carried }"));
+    for (int i = 0; i < 12; ++i) {
+        TableRowNode* row = fixture.table->AddRow(QString());
+        row->AddCell(QStringLiteral("row"), QString(), 1);
+        row->AddCell(QStringLiteral("total %1").arg(i), QStringLiteral("mark"), 1);
+    }
+    TableRowNode* foot = fixture.table->AddFooterRow(QString());
+    foot->AddCell(QStringLiteral("carried forward"), QString(), 1);
+    foot->AddCell(QString(), QStringLiteral("show"), 1);
+    fixture.Run(QSizeF(300, 130));
+    QCOMPARE(fixture.Parts(), 3);
+    QStringList shown;
+    for (int p = 0; p < fixture.Parts(); ++p) {
+        fixture.device.ResetLog();
+        fixture.Part(p)->Draw(fixture.device);
+        QStringList texts;
+        for (const MockDevice::Call& call : fixture.device.GetLog()) {
+            if (call.value(QStringLiteral("function")) == QLatin1String("DrawText"))
+                texts << call.value(QStringLiteral("text")).toString();
+        }
+        // The foot is drawn last.
+        shown << texts.mid(texts.lastIndexOf(QStringLiteral("carried forward")))
+                     .join(QLatin1Char(' '));
+    }
+    QCOMPARE(shown,
+        QStringList(
+            { QStringLiteral("carried forward total 4"), QStringLiteral("carried forward total 9"),
+                QStringLiteral("carried forward total 11") }));
 }
 
 KIVARA_REGISTER_TEST(TableViewTest)
