@@ -67,7 +67,10 @@ void TableView::makeSectionRows(
     for (INode* row : sectionNode->GetChilds()) {
         if (context && context->IsLayoutingCancelled())
             return;
-        section->AddChild(CreateRowChilds(row, section));
+        // A new row view is no child yet: appended without the search for
+        // one added twice, which long tables could not afford.
+        if (IView* view = CreateRowChilds(row, section))
+            section->GetChilds().append(view);
     }
 }
 
