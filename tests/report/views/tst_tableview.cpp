@@ -2,6 +2,7 @@
 #include "report/document/tablecolumnnode.h"
 #include "report/document/tableheadercellnode.h"
 #include "report/document/textnode.h"
+#include "report/layout/layoutmsg.h"
 #include "report/layout/segmentconstraintlayout.h"
 #include "report/views/cellview.h"
 #include "report/views/pageview.h"
@@ -40,6 +41,9 @@ private slots:
     void cellsAreAlignedInTheirSpan();
     void backgroundsAreFilledTableColumnsRowsCells();
     void footShowsWhatTheRowsOfItsPartMoved();
+    void rowInHiddenColumnsIsItsPaddings();
+    void breakValuesComeFromTheFirstAndLastRow();
+    void cellThatBreaksIsReportedOnce();
 };
 
 namespace {
@@ -496,6 +500,59 @@ void TableViewTest::footShowsWhatTheRowsOfItsPartMoved()
         QStringList(
             { QStringLiteral("carried forward total 4"), QStringLiteral("carried forward total 9"),
                 QStringLiteral("carried forward total 11") }));
+}
+
+void TableViewTest::rowInHiddenColumnsIsItsPaddings()
+{
+    ReportTableFixture fixture(
+        QStringLiteral(".gone { display: none } .pad { padding-top: 3pt; padding-bottom: 4pt }"));
+    fixture.table->AddColumn(QStringLiteral("gone"));
+    fixture.table->AddColumn(QString());
+    fixture.table->AddRow(QStringLiteral("pad"))->AddCell(QStringLiteral("hidden"), QString(), 1);
+    fixture.AddRow(2);
+    fixture.Run(kWide);
+    const QList<IView*>& rows = fixture.First()->GetBodyView()->GetChilds();
+    QCOMPARE(rows.at(0)->GetSize().height(), 7.0);
+    // Its cell was never laid out and draws nothing.
+    QCOMPARE(rows.at(0)->GetChilds().first()->GetSize(), QSizeF(0, 0));
+    QVERIFY(rows.at(1)->GetSize().height() > 0);
+}
+
+void TableViewTest::breakValuesComeFromTheFirstAndLastRow()
+{
+    ReportTableFixture fixture(
+        QStringLiteral(".first { page-break-before: always } .last { page-break-after: avoid }"));
+    fixture.AddRow(1, QStringLiteral("first"));
+    fixture.AddRow(1);
+    fixture.AddRow(1, QStringLiteral("last"));
+    TableView* table = new TableView(*fixture.table, &fixture.sheet, &fixture.root);
+    fixture.parts.emplace_back(table);
+    // Before the layout the part holds no rows.
+    QVERIFY(table->PageBreakBefore().Auto());
+    fixture.Run(kWide);
+    QVERIFY(fixture.First()->PageBreakBefore().Always());
+    QVERIFY(fixture.First()->PageBreakAfter().Avoid());
+    QVERIFY(fixture.First()->ColumnBreakBefore().Auto());
+    fixture.table->AddClass(QStringLiteral("own"));
+    fixture.sheet.Parse(QStringLiteral(".own { page-break-before: avoid }"));
+    fixture.First()->UpdateStyle();
+    QVERIFY(fixture.First()->PageBreakBefore().Avoid());
+}
+
+void TableViewTest::cellThatBreaksIsReportedOnce()
+{
+    ReportTableFixture fixture(QStringLiteral(".next { page-break-before: always }"));
+    TableCellNode* cell = fixture.AddRow(1)->AddCell();
+    cell->SetDataRef(42);
+    cell->AddParagraph(QStringLiteral("two words"), QString());
+    cell->AddParagraph(QStringLiteral("next page"), QStringLiteral("next"));
+    fixture.Run(kWide);
+    const QList<LayoutMsg> messages = fixture.context.GetMessages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().GetCategory(), int(LayoutMsg::TableCellExceedsSize));
+    QCOMPARE(messages.first().GetDataRef(), 42);
+    QCOMPARE(messages.first().GetView(),
+        fixture.First()->GetBodyView()->GetChilds().first()->GetChilds().at(1));
 }
 
 KIVARA_REGISTER_TEST(TableViewTest)
