@@ -40,11 +40,6 @@ const INode& TableView::GetDocNode() const
     return node;
 }
 
-bool TableView::isTableNode() const
-{
-    return dynamic_cast<const TableNode*>(&node) != nullptr;
-}
-
 IView* TableView::CreateRowChilds(INode* row, IView* parent)
 {
     if (!row)

@@ -94,7 +94,6 @@ private:
         double SpanWidth(int first, int count, double bw) const;
     };
     Grid buildGrid() const;
-    bool isTableNode() const;
     void makeSectionRows(BlockView* section, const INode* sectionNode, LayoutContext* context);
     void layoutCaption(
         IBaseDevice& device, LayoutContext& context, const QSizeF& size, int& state, int flags);
