@@ -6,6 +6,8 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 
 #include <QSet>
@@ -110,4 +112,20 @@ bool AppExtention::IsRigaDatiVuota(const TipoRiga& row)
         if (campo.ncd >= 999)
             return false;
     return true;
+}
+
+QString AppExtention::CalcolaPercentuale(
+    const QString& valore, const QString& riferimento, int decimali, int limite)
+{
+    if (valore.isEmpty() || riferimento.isEmpty() || !CDecimal::IsStringNumberValid(valore)
+        || !CDecimal::IsStringNumberValid(riferimento))
+        return QString();
+    const CDecimal base(riferimento);
+    if (base.IsZero())
+        return QString();
+    const CArrotonda regola(decimali, CArrotonda::ARROT_HALF_UP);
+    const CDecimal percentuale = (CDecimal(valore) / base * CDecimal(100)).Arrotonda(regola);
+    if (limite > 0 && percentuale >= CDecimal(limite))
+        return QStringLiteral("****");
+    return percentuale.GetAsQString(regola, true);
 }

@@ -37,4 +37,11 @@ public:
         QMap<QString, QString>& map, const FastGetNrRiga* index = nullptr);
     // True when the row is empty or holds only system fields (below 999).
     static bool IsRigaDatiVuota(const TipoRiga& row);
+
+    // value / reference x 100 as an internal number, rounded half up to the
+    // decimals; "****" when the limit is positive and the percentage reaches
+    // it. Empty when either text is empty or no number, or the reference is
+    // zero.
+    static QString CalcolaPercentuale(
+        const QString& valore, const QString& riferimento, int decimali, int limite);
 };
