@@ -10,11 +10,14 @@
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/windowfixture.h"
 #include "ui/dialogs/dlgconverttobase.h"
+#include "ui/dialogs/dlginputboxlista.h"
+#include "ui/dialogs/dlgkivcartellaimpostazionibase.h"
 #include "ui/dialogs/iparametrieditor.h"
 #include "ui/tabdatiview.h"
 
 #include <QDir>
 #include <QLineEdit>
+#include <QListView>
 #include <QTest>
 
 #include <memory>
@@ -63,6 +66,8 @@ private slots:
     void mailingAModifiedDocumentAndCancellingSendsNothing();
     void aFailingMailProgramAsksToAttachByHand();
     void fileInformationOpensInATab();
+    void filePropertiesAreEditedAsOneUndoStep();
+    void addingFunctionalityOffersWhatTheDocumentLacks();
 };
 
 void KivDataWindowComandiTest::favouritesIdsAreCaseSensitive()
@@ -226,6 +231,68 @@ void KivDataWindowComandiTest::fileInformationOpensInATab()
     window->FileInfoVisualizza();
     QVERIFY(window->CurrentTabDatiView());
     QCOMPARE(window->CurrentTabDatiView()->GetKivDataUnit()->GetId(), 1000);
+}
+
+void KivDataWindowComandiTest::filePropertiesAreEditedAsOneUndoStep()
+{
+    WindowFixture f;
+    KivCartella* documento = openBook(f);
+    documento->GetDatiBase().intestazione1 = QStringLiteral("Old name");
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    const int passi = documento->GetStoriaUndo().GetUndoCount();
+    answerEachModal(f.area.get(), 1, [](QWidget* modal, int) {
+        auto* dialogo = qobject_cast<DlgKivCartellaImpostazioniBase*>(modal);
+        auto* nome
+            = dialogo ? dialogo->findChild<QLineEdit*>(QStringLiteral("intestazione1")) : nullptr;
+        if (!nome) {
+            confirmModal(modal);
+            return;
+        }
+        nome->setText(QStringLiteral("New name"));
+        dialogo->accept();
+    });
+    window->ProprietaFileModifica(0);
+    QCOMPARE(documento->GetDatiBase().intestazione1, QStringLiteral("New name"));
+    QVERIFY(documento->IsModified());
+    QCOMPARE(documento->GetStoriaUndo().GetUndoCount(), passi + 1);
+    QVERIFY(documento->GetStoriaUndo().UndoOperazione());
+    QCOMPARE(documento->GetDatiBase().intestazione1, QStringLiteral("Old name"));
+
+    // Cancelled, nothing changes.
+    documento->SetModified(false);
+    answerEachModal(f.area.get(), 1, [](QWidget* modal, int) { confirmModal(modal); });
+    window->ProprietaFileModifica(0);
+    QVERIFY(!documento->IsModified());
+}
+
+void KivDataWindowComandiTest::addingFunctionalityOffersWhatTheDocumentLacks()
+{
+    WindowFixture f;
+    KivCartella* documento
+        = f.add(DocumentBuilder().systemKeys().table(100, QStringLiteral("Items")));
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    auto offerte = std::make_shared<QStringList>();
+    auto leggi = [offerte](QWidget* modal, int) {
+        auto* dialogo = qobject_cast<DlgInputBoxLista*>(modal);
+        if (dialogo) {
+            QAbstractItemModel* modello = dialogo->listView()->model();
+            for (int i = 0; i < modello->rowCount(); ++i) {
+                dialogo->SetListaIndice(i);
+                offerte->append(dialogo->ChiaveScelta());
+            }
+        }
+        confirmModal(modal);
+    };
+    answerEachModal(f.area.get(), 1, leggi);
+    window->AggiungiFunzionalita();
+    QCOMPARE(*offerte, (QStringList { "addUserTable", "addTableDocuments" }));
+
+    documento->CreateTabDatiDocuments();
+    documento->CreateTabDatiUserDefined(QStringLiteral("Mine"), QStringLiteral("Mine"));
+    offerte->clear();
+    answerEachModal(f.area.get(), 1, leggi);
+    window->AggiungiFunzionalita();
+    QCOMPARE(*offerte, (QStringList { "addUserTable", "removeUserTable", "removeTableDocuments" }));
 }
 
 KIVARA_REGISTER_TEST(KivDataWindowComandiTest)
