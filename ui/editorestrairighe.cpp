@@ -4,6 +4,7 @@
 #include "base/document/kivcartella.h"
 #include "base/document/kivdataunit.h"
 #include "ui/dialogs/dlgestrai.h"
+#include "ui/dialogs/dlgordinarighe.h"
 
 namespace {
 

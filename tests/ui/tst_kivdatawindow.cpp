@@ -1,5 +1,6 @@
 #include "base/app/appmsg.h"
 #include "base/app/apptext.h"
+#include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
@@ -10,6 +11,7 @@
 #include "ui/tabdatiview.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -99,6 +101,7 @@ private slots:
     void showingATableOfAnotherDocumentGivesNull();
     void aDocumentWithoutVisibleTablesOpensEmpty();
     void placementIsStoredOnlyForANormalFrame();
+    void exportActionsWaitForALongOperation();
     void savingThroughTheWindowIsLossless();
     void closingAModifiedWindow_data();
     void closingAModifiedWindow();
@@ -203,6 +206,29 @@ void KivDataWindowTest::placementIsStoredOnlyForANormalFrame()
     QStringList attese = normale;
     attese[0] = QStringLiteral("1");
     QCOMPARE(placementKeys(documento), attese);
+}
+
+void KivDataWindowTest::exportActionsWaitForALongOperation()
+{
+    WaitTool attesa;
+    ScopedManagers progresso;
+    progresso.set(&attesa);
+    WindowFixture f;
+    KivDataWindow* window = f.manager->createNewKivWindow(f.add(plainBook()));
+    const QList<QAction*> esporta = window->GetExportMenu();
+    QCOMPARE(esporta.size(), 2);
+    QCOMPARE(esporta.at(0)->text(), QString(AppText(AppText::SALVA_FILE_PDF, -1)) + "...");
+    QVERIFY(esporta.at(1)->menu());
+    QCOMPARE(esporta.at(1)->menu()->actions().size(), 4);
+    QList<QAction*> tutte = esporta;
+    tutte += esporta.at(1)->menu()->actions();
+
+    attesa.Start(QStringLiteral("busy"), 10);
+    for (QAction* azione : tutte)
+        QVERIFY(!azione->isEnabled());
+    attesa.Stop();
+    for (QAction* azione : tutte)
+        QVERIFY(azione->isEnabled());
 }
 
 void KivDataWindowTest::savingThroughTheWindowIsLossless()

@@ -8,6 +8,7 @@
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/windowfixture.h"
 #include "ui/dialogs/dlgestrai.h"
+#include "ui/dialogs/dlgordinarighe.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/tabdatiview.h"
 

@@ -76,47 +76,6 @@ private:
     QLineEdit* testo = nullptr;
 };
 
-class SortPage : public TabWidgetBase
-{
-public:
-    SortPage(EstraiRighe_Parametri& parametri, QWidget* parent)
-        : TabWidgetBase(parent)
-        , parametri(parametri)
-    {
-        auto* layout = new QFormLayout(this);
-        campo = fieldBox(this, QStringLiteral("campo"));
-        ascendente = new QCheckBox(DlgOrdinaRighe::tr("Ascending"), this);
-        ascendente->setObjectName(QStringLiteral("ascendente"));
-        selezione = selectionBox(this);
-        layout->addRow(DlgOrdinaRighe::tr("Sort by column"), campo);
-        layout->addRow(ascendente);
-        layout->addRow(selezione);
-        SortPage::AggiornaDatiDialog();
-    }
-
-    void AggiornaDatiDialog() override
-    {
-        campo->setValue(qMax(0, parametri.criterio.nrCampo[0]));
-        ascendente->setChecked(parametri.criterio.ascendente[0]);
-        selezione->setChecked(parametri.copiaSelezione);
-    }
-
-    bool LeggiDatiDialog() override
-    {
-        parametri.criterio.nrCampo[0] = campo->value();
-        parametri.criterio.ascendente[0] = ascendente->isChecked();
-        parametri.copiaSelezione = selezione->isEnabled() && selezione->isChecked();
-        return true;
-    }
-
-    QCheckBox* selezione = nullptr;
-
-private:
-    EstraiRighe_Parametri& parametri;
-    QSpinBox* campo = nullptr;
-    QCheckBox* ascendente = nullptr;
-};
-
 } // namespace
 
 DlgEstrai::DlgEstrai(KivCartella* cartella, EstraiRighe_Parametri& parametri, QWidget* parent)
@@ -139,25 +98,4 @@ void DlgEstrai::AbilitaSelezione(bool abilita)
 QString DlgEstrai::GetDlgTitle()
 {
     return tr("Extract and sort rows");
-}
-
-DlgOrdinaRighe::DlgOrdinaRighe(
-    KivCartella* cartella, EstraiRighe_Parametri& parametri, QWidget* parent)
-    : DlgTabBase(parent)
-{
-    Q_UNUSED(cartella)
-    auto* pagina = new SortPage(parametri, this);
-    selezione = pagina->selezione;
-    addTab(pagina, tr("Sort"));
-    setWindowTitle(GetDlgTitle());
-}
-
-void DlgOrdinaRighe::AbilitaSelezione(bool abilita)
-{
-    selezione->setEnabled(abilita);
-}
-
-QString DlgOrdinaRighe::GetDlgTitle()
-{
-    return tr("Sort rows");
 }

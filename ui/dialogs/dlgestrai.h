@@ -20,22 +20,6 @@ public:
     void AbilitaSelezione(bool abilita);
     QString GetDlgTitle() override;
 
-protected:
-    QCheckBox* selezione = nullptr;
-};
-
-// "Sort rows": the first sort key and its direction, and whether only the
-// selected rows take part.
-class DlgOrdinaRighe : public DlgTabBase
-{
-    Q_OBJECT
-
-public:
-    DlgOrdinaRighe(KivCartella* cartella, EstraiRighe_Parametri& parametri, QWidget* parent);
-
-    void AbilitaSelezione(bool abilita);
-    QString GetDlgTitle() override;
-
 private:
     QCheckBox* selezione = nullptr;
 };
