@@ -305,8 +305,6 @@ void PdfDevice::DrawText(
         return;
     QByteArray bytes;
     PdfEncoding::Encode(text, &bytes, PdfEncoding::GetCodec(pdfFont->GetCharSet()));
-    if (!builtinFontUsed && builtinFonts.contains(pdfFont))
-        builtinFontUsed = true;
     const double baseline = GetTextBaseLine(pdfFont);
     const HPDF_REAL savedCharSpace = HPDF_Page_GetCharSpace(page);
     const bool bold = emulatedBold(font, pdfFont);

@@ -97,8 +97,6 @@ public:
     HPDF_Destination GetBookmark(const QString& name) const { return bookmarks.value(name); }
     // Families found as files that could not be used.
     QSet<QString> GetReplacedFonts() const { return replacedFonts; }
-    // Every font drawn so far is embedded in the file (the built-in faces are not).
-    bool AllFontsEmbedded() const { return !builtinFontUsed; }
 
     // Each once per device.
     void LoadChineseResources() const;
@@ -141,8 +139,6 @@ private:
     mutable bool japaneseLoaded = false;
     mutable bool koreanLoaded = false;
     mutable bool utf8Loaded = false;
-    bool builtinFontUsed = false;
-    mutable QSet<const PdfFont*> builtinFonts;
     mutable std::vector<std::unique_ptr<PdfFont>> fonts;
     mutable QMap<QString, PdfImage*> images;
     mutable std::vector<std::unique_ptr<PdfImage>> ownedImages;

@@ -115,10 +115,8 @@ PdfFont* PdfDevice::GetPdfFont(
             replacedFonts.insert(family);
     }
     PdfFont* builtin = GetBuiltinFont(family, size, bold, italic, encoding);
-    if (builtin) {
+    if (builtin)
         fonts.emplace_back(builtin);
-        builtinFonts.insert(builtin);
-    }
     return builtin;
 }
 

@@ -15,8 +15,6 @@
 #include <QSaveFile>
 #include <QStringList>
 
-#include <hpdf_pdfa.h>
-
 #include <cstdlib>
 
 namespace Report {
@@ -360,13 +358,10 @@ void ReportPdfOut::finalize()
         HPDF_SetPageMode(doc, HPDF_PAGE_MODE_USE_OUTLINE);
         CreateDocOutline(device.get(), nullptr, &outlineRoot);
     }
+    // No PDF/A claim: libHaru writes neither the structure tags of PDF/A-1a
+    // nor an output intent, and its XMP packet is not valid XML for texts
+    // outside ASCII, so no file of ours would meet the claim.
     device->Finalize();
-    // PDF/A forbids encryption and fonts that are not embedded.
-    if (!encrypted && device->AllFontsEmbedded() && !HasError()
-        && HPDF_GetError(doc) == HPDF_OK) {
-        HPDF_PDFA_SetPDFAConformance(doc, HPDF_PDFA_1A);
-        claimsPdfA = true;
-    }
     recordPendingError();
 }
 
@@ -514,7 +509,6 @@ void ReportPdfOut::SetPermissions(bool edit, bool annotate)
         permission |= HPDF_ENABLE_EDIT;
     HPDF_SetPermission(doc, permission);
     recordPendingError();
-    encrypted = !HasError();
 }
 
 void ReportPdfOut::OpenOutline(const QString& title)

@@ -1,7 +1,7 @@
 // Writes reports as a PDF file through libHaru: each WriteDoc lays one
 // document out on the PDF device into new pages (numbers continuing over the
 // documents when asked) and adds its outline; the first save finalizes the
-// file (outline, internal links, conformance claim) and later documents are
+// file (outline, internal links) and later documents are
 // refused.
 //
 // Errors: libHaru's error handler logs each error and returns; libHaru keeps
@@ -84,8 +84,6 @@ public:
     void SaveError(unsigned long errorNumber, unsigned long detailNumber, void* data);
 
     PdfDevice* GetDevice() const { return device.get(); }
-    // The file claims PDF/A conformance.
-    bool ClaimsPdfA() const { return claimsPdfA; }
 
 public slots:
     void CancelTask() override;
@@ -117,8 +115,6 @@ private:
     int startNumbering = 1;
     QString prefixNumbering;
     QString ownerPassword;
-    bool encrypted = false;
-    bool claimsPdfA = false;
     QList<LayoutMsg> layoutMessages;
 };
 

@@ -112,8 +112,10 @@ inline QString run(const QString& program, const QStringList& arguments)
     if (process.exitStatus() != QProcess::NormalExit
         || (process.exitCode() != 0 && !(program == QLatin1String("qpdf") && process.exitCode() == 3)))
         return QStringLiteral("FAILED ") + program + QLatin1Char(' ')
-            + QString::fromUtf8(process.readAllStandardError());
-    return QString::fromUtf8(process.readAllStandardOutput());
+            + QString::fromLocal8Bit(process.readAllStandardError());
+    // Whole, also past NUL bytes of binary streams.
+    const QByteArray output = process.readAllStandardOutput();
+    return QString::fromUtf8(output.constData(), output.size());
 }
 
 inline QString pdfText(const QString& file)

@@ -165,7 +165,6 @@ void PdfFontsTest::trueTypeFontServesEveryCharacterSet()
     // Another size, even a hair away, is another font.
     QVERIFY(device.GetPdfFont(family, 10.0000001, false, false, QString()) != latin);
     QCOMPARE(device.GetFont(family, 10, false, false), latin);
-    QVERIFY(device.AllFontsEmbedded());
 }
 
 void PdfFontsTest::unusableFontFilesFallBackAndAreReported_data()

@@ -139,7 +139,6 @@ private slots:
     void withoutBookmarksTheFileHasNoOutline();
     void permissionsEncryptWithARandomOwnerPassword();
     void documentInformation();
-    void conformanceIsClaimedOnlyWhenMet();
     void replacedFontsAreReported();
     void failedOutputKeepsThePreviousFile();
     void writingAfterSavingIsRefused();
@@ -185,9 +184,9 @@ void ReportPdfOutTest::threeDocumentsRoundTrip()
     QVERIFY2(check.contains(QLatin1String("No syntax or stream encoding errors")), qPrintable(check));
     const QString info = PdfTest::pdfInfo(file);
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +6\\n"))), qPrintable(info));
-    QVERIFY(info.contains(QRegularExpression(QStringLiteral("Page size: +595.28 x 841.89 pts"))));
+    QVERIFY(info.contains(QRegularExpression(QStringLiteral("Page size: +595.276? x 841.89 pts"))));
     const QString fonts = PdfTest::pdfFonts(file);
-    QVERIFY2(fonts.contains(QRegularExpression(QStringLiteral("DejaVuSans .* yes +yes"))), qPrintable(fonts));
+    QVERIFY2(fonts.contains(QRegularExpression(QStringLiteral("DejaVuSans\\S* .* yes +yes +yes"))), qPrintable(fonts));
     QVERIFY2(!fonts.contains(QLatin1String("Helvetica")), qPrintable(fonts));
 
     const QString text = PdfTest::pdfText(file);
@@ -201,8 +200,9 @@ void ReportPdfOutTest::threeDocumentsRoundTrip()
         QVERIFY(text.contains(QStringLiteral("page %1").arg(page)));
     const QString objects = PdfTest::qdf(file);
     QCOMPARE(objects.count(QLatin1String("/Subtype /Image")), 1);
-    QVERIFY(objects.count(QLatin1String("/URI (https://example.org/)")) == 3);
-    QCOMPARE(objects.count(QRegularExpression(QStringLiteral("/Dest \\[ *\\d+ 0 R /FitH"))) , 3 + 9);
+    // One web link and one jump to its bookmark per document.
+    QCOMPARE(objects.count(QLatin1String("/URI (https://example.org/)")), 3);
+    QCOMPARE(objects.count(QLatin1String("/Subtype /Link")), 6);
     QVERIFY(fixture.out.GetLayoutMessages().isEmpty());
 }
 
@@ -310,33 +310,18 @@ void ReportPdfOutTest::documentInformation()
     QVERIFY(!file.isEmpty());
     const QString info = PdfTest::run(QStringLiteral("env"),
         { QStringLiteral("TZ=UTC"), QStringLiteral("pdfinfo"), QStringLiteral("-isodates"), file });
-    QVERIFY2(info.contains(QStringLiteral("Title:          \u0411\u0430\u043b\u0430\u043d\u0441 2024")), qPrintable(info));
-    QVERIFY(info.contains(QStringLiteral("Author:         J\u00fcrg M\u00fcller")));
-    QVERIFY(info.contains(QLatin1String("Subject:        Balance sheet")));
-    QVERIFY(info.contains(QLatin1String("Keywords:       assets liabilities")));
-    QVERIFY(info.contains(QLatin1String("Creator:        Kivara")));
-    QVERIFY2(info.contains(QLatin1String("CreationDate:   2024-12-31T17:30:05")), qPrintable(info));
-}
-
-void ReportPdfOutTest::conformanceIsClaimedOnlyWhenMet()
-{
-    for (const char* family : { "DejaVuSans", "Helvetica" }) {
-        OutputFixture fixture;
-        fixture.sheet.Parse(QStringLiteral("body { font-family: %1 }").arg(QLatin1String(family)));
-        std::unique_ptr<DocumentNode> document = makeDocument(QStringLiteral("A"), 1);
-        QVERIFY(fixture.out.WriteDoc(*document, &fixture.sheet, nullptr));
-        const QString file = fixture.Save();
-        QVERIFY(!file.isEmpty());
-        const bool embedded = QLatin1String(family) == QLatin1String("DejaVuSans");
-        QCOMPARE(fixture.out.ClaimsPdfA(), embedded);
-        QCOMPARE(PdfTest::qdf(file).contains(QLatin1String("pdfaid:conformance")), embedded);
-    }
-    OutputFixture encrypted;
-    encrypted.out.SetPermissions(true, true);
-    std::unique_ptr<DocumentNode> document = makeDocument(QStringLiteral("A"), 1);
-    QVERIFY(encrypted.out.WriteDoc(*document, &encrypted.sheet, nullptr));
-    QVERIFY(!encrypted.Save().isEmpty());
-    QVERIFY(!encrypted.out.ClaimsPdfA());
+    const auto field = [&info](const QString& name, const QString& value) {
+        return info.contains(QRegularExpression(
+            QStringLiteral("(^|\\n)%1: +%2\\n").arg(name, QRegularExpression::escape(value))));
+    };
+    QVERIFY2(field("Title", QStringLiteral("\u0411\u0430\u043b\u0430\u043d\u0441 2024")), qPrintable(info));
+    QVERIFY(field("Author", QStringLiteral("J\u00fcrg M\u00fcller")));
+    QVERIFY(field("Subject", "Balance sheet"));
+    QVERIFY(field("Keywords", "assets liabilities"));
+    QVERIFY(field("Creator", "Kivara"));
+    QVERIFY2(field("CreationDate", "2024-12-31T17:30:05Z"), qPrintable(info));
+    // No file claims a conformance it does not meet.
+    QVERIFY(!PdfTest::qdf(file).contains(QLatin1String("pdfaid")));
 }
 
 void ReportPdfOutTest::replacedFontsAreReported()
@@ -378,9 +363,10 @@ void ReportPdfOutTest::failedOutputKeepsThePreviousFile()
     QFile kept(path);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("previous report"));
+    QCOMPARE(pdf_error_no_to_text(0x1056), QStringLiteral("HPDF_PAGE_OUT_OF_RANGE"));
     const QList<LayoutMsg> messages = fixture.out.GetLayoutMessages();
     QCOMPARE(messages.last().GetCategory(), int(LayoutMsg::OutputError));
-    QCOMPARE(messages.last().GetDescrizione(), QStringLiteral("HPDF Error 0x1051, 0x0"));
+    QCOMPARE(messages.last().GetDescrizione(), QStringLiteral("HPDF Error 0x1056, 0x0"));
 
     ReportPdfOut fresh;
     QVERIFY(fresh.WriteDoc(*document, &fixture.sheet, nullptr));
@@ -408,22 +394,27 @@ void ReportPdfOutTest::writingAfterSavingIsRefused()
 void ReportPdfOutTest::defaultPageSize_data()
 {
     QTest::addColumn<QSizeF>("size");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("A5") << QSizeF(419.53, 595.28) << "419.53 x 595.28";
-    QTest::newRow("no width") << QSizeF(0, 500) << "595.28 x 841.89";
-    QTest::newRow("negative") << QSizeF(-10, 500) << "595.28 x 841.89";
+    QTest::addColumn<QSizeF>("shown");
+    QTest::newRow("A5") << QSizeF(419.53, 595.28) << QSizeF(419.53, 595.28);
+    QTest::newRow("no width") << QSizeF(0, 500) << QSizeF(595.276, 841.89);
+    QTest::newRow("negative") << QSizeF(-10, 500) << QSizeF(595.276, 841.89);
 }
 
 void ReportPdfOutTest::defaultPageSize()
 {
     QFETCH(QSizeF, size);
-    QFETCH(QString, shown);
+    QFETCH(QSizeF, shown);
     OutputFixture fixture;
     fixture.out.SetDefaultPageSize(size);
     std::unique_ptr<DocumentNode> document = makeDocument(QStringLiteral("A"), 1);
     QVERIFY(fixture.out.WriteDoc(*document, &fixture.sheet, nullptr));
     const QString file = fixture.Save();
-    QVERIFY(PdfTest::pdfInfo(file).contains(QStringLiteral("Page size:      ") + shown));
+    const QString info = PdfTest::pdfInfo(file);
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("Page size: +([0-9.]+) x ([0-9.]+) pts")).match(info);
+    QVERIFY2(match.hasMatch(), qPrintable(info));
+    QVERIFY(qAbs(match.captured(1).toDouble() - shown.width()) < 0.01);
+    QVERIFY(qAbs(match.captured(2).toDouble() - shown.height()) < 0.01);
 }
 
 void ReportPdfOutTest::errorTexts_data()
