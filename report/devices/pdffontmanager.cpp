@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <QtEndian>
 
 #include <optional>
 
@@ -24,6 +25,30 @@ QString normalisedFamily(QString family)
 {
     static const QRegularExpression separators(QStringLiteral("[ -]"));
     return family.remove(separators);
+}
+
+// The weight class of the font's OS/2 table on Qt's scale: the raw font
+// tells only bold or not, so a light face would pass for a regular one.
+int fontWeight(const QRawFont& raw)
+{
+    const QByteArray os2 = raw.fontTable("OS/2");
+    if (os2.size() < 6)
+        return raw.weight();
+    const int weightClass = qFromBigEndian<quint16>(os2.constData() + 4);
+    if (weightClass < 1 || weightClass > 1000)
+        return raw.weight();
+    static const struct
+    {
+        int upTo;
+        int weight;
+    } scale[] = { { 150, QFont::Thin }, { 250, QFont::ExtraLight }, { 350, QFont::Light },
+        { 450, QFont::Normal }, { 550, QFont::Medium }, { 650, QFont::DemiBold },
+        { 750, QFont::Bold }, { 850, QFont::ExtraBold } };
+    for (const auto& step : scale) {
+        if (weightClass <= step.upTo)
+            return step.weight;
+    }
+    return QFont::Black;
 }
 
 bool styleMatches(const PdfFontManager::PdfFontItem& item, bool italic)
@@ -113,7 +138,7 @@ void PdfFontManager::addFonts(const QString& folder, const QStringList& filters,
         QRawFont raw;
         raw.loadFromFile(path, 10, QFont::PreferDefaultHinting);
         if (raw.isValid())
-            fontItems.append(PdfFontItem(path, raw.familyName(), raw.weight(), raw.style()));
+            fontItems.append(PdfFontItem(path, raw.familyName(), fontWeight(raw), raw.style()));
     }
 }
 

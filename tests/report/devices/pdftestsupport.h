@@ -40,8 +40,9 @@ inline bool copyFont(const QString& from, const QString& folder, const QString& 
     return QFile::copy(from, target);
 }
 
-// Sets the OS/2 embedding flags (fsType) of a TrueType file in place.
-inline bool setFsType(const QString& path, quint16 fsType)
+// Sets a 16-bit field of the OS/2 table of a TrueType file in place: the
+// weight class at offset 4, the embedding flags (fsType) at offset 8.
+inline bool setOs2Field(const QString& path, int field, quint16 value)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
@@ -57,13 +58,18 @@ inline bool setFsType(const QString& path, quint16 fsType)
         if (data.mid(entry, 4) != "OS/2")
             continue;
         const quint32 offset = qFromBigEndian<quint32>(data.constData() + entry + 8);
-        if (offset + 10 > quint32(data.size()))
+        if (offset + quint32(field) + 2 > quint32(data.size()))
             return false;
-        qToBigEndian<quint16>(fsType, data.data() + offset + 8);
+        qToBigEndian<quint16>(value, data.data() + offset + field);
         file.seek(0);
         return file.write(data) == data.size();
     }
     return false;
+}
+
+inline bool setFsType(const QString& path, quint16 fsType)
+{
+    return setOs2Field(path, 8, fsType);
 }
 
 // A libHaru document that logs its errors as the PDF output does.

@@ -83,6 +83,11 @@ void PdfFontsTest::scanFindsFontsInSubfoldersAndPrefersTheNearestWeight()
         PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", application.path(), "first.ttf"));
     QVERIFY(PdfTest::copyFont(
         PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", application.path(), "notes.txt"));
+    // A light face, found before the regular one, that the raw font would
+    // report as regular.
+    QVERIFY(PdfTest::copyFont(PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", application.path(), "a-light.ttf"));
+    QFile::setPermissions(QDir(application.path()).filePath("a-light.ttf"), QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(PdfTest::setOs2Field(QDir(application.path()).filePath("a-light.ttf"), 4, 200));
     const PdfTest::SystemFontFolders folders({ system.path(), system.path() });
 
     PdfFontManager manager;
@@ -96,7 +101,8 @@ void PdfFontsTest::scanFindsFontsInSubfoldersAndPrefersTheNearestWeight()
     QVERIFY(regular.path.endsWith(QLatin1String("first.ttf")));
     QVERIFY(!manager.findFont(QStringLiteral("Nowhere"), false, false).valid);
     // One folder named twice is scanned once; other files are not fonts.
-    QCOMPARE(manager.items().size(), 3);
+    QCOMPARE(manager.items().size(), 4);
+    QCOMPARE(manager.items().first().weight, int(QFont::ExtraLight));
 }
 
 void PdfFontsTest::builtinFacesByFamilyAndSet_data()
