@@ -139,7 +139,14 @@ bool PdfEncoding::EncodeUTF8(const QString& text, QByteArray* bytes)
 
 QTextCodec* PdfEncoding::GetCodec(int set)
 {
-    return QTextCodec::codecForName(codecName(set));
+    // Looking a codec up by name costs more than measuring the text, and
+    // every text measured asks; Qt keeps its codecs for the program's life.
+    static std::array<QTextCodec*, Utf8 + 1> codecs {};
+    if (set < 0 || set > Utf8)
+        set = Default;
+    if (!codecs[set])
+        codecs[set] = QTextCodec::codecForName(codecName(set));
+    return codecs[set];
 }
 
 PdfEncoding PdfEncoding::GetEncoding(const QString& text, const PdfDevice* device, int)
