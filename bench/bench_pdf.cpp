@@ -53,10 +53,12 @@ int main(int argc, char** argv)
     Report::TableNode* table = document.AddSection(QString())->AddTableNode(QString());
     for (int r = 0; r < rows; ++r) {
         Report::TableRowNode* row = table->AddRow(QString());
-        row->AddCell(QStringLiteral("2024-%1").arg(r % 365 + 1, 3, 10, QLatin1Char('0')), QString(), 1);
+        row->AddCell(
+            QStringLiteral("2024-%1").arg(r % 365 + 1, 3, 10, QLatin1Char('0')), QString(), 1);
         row->AddCell(QStringLiteral("Invoice %1 office supplies").arg(r), QString(), 1);
         row->AddCell(QString::number(1000 + r % 90), QString(), 1);
-        row->AddCell(QStringLiteral("%1.%2").arg(r * 7 % 10000).arg(r % 100, 2, 10, QLatin1Char('0')),
+        row->AddCell(
+            QStringLiteral("%1.%2").arg(r * 7 % 10000).arg(r % 100, 2, 10, QLatin1Char('0')),
             QStringLiteral("amount"), 1);
     }
 

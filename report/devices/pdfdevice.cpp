@@ -61,14 +61,14 @@ double drawableSize(double size)
 
 void setFill(HPDF_Page page, const QColor& color)
 {
-    HPDF_Page_SetRGBFill(page, HPDF_REAL(color.redF()), HPDF_REAL(color.greenF()),
-        HPDF_REAL(color.blueF()));
+    HPDF_Page_SetRGBFill(
+        page, HPDF_REAL(color.redF()), HPDF_REAL(color.greenF()), HPDF_REAL(color.blueF()));
 }
 
 void setStroke(HPDF_Page page, const QColor& color)
 {
-    HPDF_Page_SetRGBStroke(page, HPDF_REAL(color.redF()), HPDF_REAL(color.greenF()),
-        HPDF_REAL(color.blueF()));
+    HPDF_Page_SetRGBStroke(
+        page, HPDF_REAL(color.redF()), HPDF_REAL(color.greenF()), HPDF_REAL(color.blueF()));
 }
 
 bool drawsFill(const QColor& color)
@@ -287,8 +287,7 @@ double PdfDevice::GetTextBaseLine(const IBaseFont* font) const
 {
     if (!font || !font->GetHandle() || !usable())
         return 0;
-    return drawableSize(font->GetSize()) * HPDF_Font_GetAscent(HPDF_Font(font->GetHandle()))
-        / 1000;
+    return drawableSize(font->GetSize()) * HPDF_Font_GetAscent(HPDF_Font(font->GetHandle())) / 1000;
 }
 
 void PdfDevice::DrawText(
@@ -495,8 +494,7 @@ void PdfDevice::CreateUrlLink(const QString& url, const QRectF& rect)
     const QPointF p2 = toPagePoint(rect.bottomRight());
     const HPDF_Rect area { HPDF_REAL(p1.x()), HPDF_REAL(p2.y()), HPDF_REAL(p2.x()),
         HPDF_REAL(p1.y()) };
-    HPDF_Annotation annotation
-        = HPDF_Page_CreateURILinkAnnot(page, area, url.toUtf8().constData());
+    HPDF_Annotation annotation = HPDF_Page_CreateURILinkAnnot(page, area, url.toUtf8().constData());
     if (annotation)
         HPDF_LinkAnnot_SetBorderStyle(annotation, 0, 0, 0);
 }

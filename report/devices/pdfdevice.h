@@ -105,8 +105,8 @@ public:
     void LoadUtf8Resources() const;
 
     // The font that draws the text: cached, from a font file, or built in.
-    PdfFont* GetPdfFont(const QString& family, double size, bool bold, bool italic,
-        const QString& text) const;
+    PdfFont* GetPdfFont(
+        const QString& family, double size, bool bold, bool italic, const QString& text) const;
     PdfFont* GetPdfFont(const IBaseFont* font, const QString& text) const;
     PdfFont* GetFontFromCache(const QString& family, double size, bool bold, bool italic,
         PdfEncoding::CharacterSet charSet) const;
@@ -125,8 +125,9 @@ private:
         double size, bool bold, bool italic, const PdfEncoding& encoding) const;
     PdfFont* GetBuiltinFont(const QString& family, double size, bool bold, bool italic,
         const PdfEncoding& encoding) const;
-    // A font file libHaru could not use: its error is cleared and the font lost.
-    void dropFontFileError() const;
+    // A font file libHaru could not use: its error is cleared and the file
+    // is not tried again.
+    void dropFontFileError(const QString& path) const;
 
     HPDF_Doc doc;
     IFileProvider* fileProvider = nullptr;
@@ -143,6 +144,8 @@ private:
     mutable QMap<QString, PdfImage*> images;
     mutable std::vector<std::unique_ptr<PdfImage>> ownedImages;
     mutable QHash<QString, QString> loadedFontFiles;
+    // Files libHaru refused, not read again.
+    mutable QSet<QString> refusedFontFiles;
     mutable QSet<QString> replacedFonts;
     mutable QSet<HPDF_Page> preparedPages;
     mutable PdfFontManager fontManager;

@@ -81,7 +81,8 @@ PdfFont* PdfDevice::GetPdfFont(const IBaseFont* font, const QString& text) const
 {
     if (!font)
         return nullptr;
-    return GetPdfFont(font->GetFamilyName(), font->GetSize(), font->IsBold(), font->IsItalic(), text);
+    return GetPdfFont(
+        font->GetFamilyName(), font->GetSize(), font->IsBold(), font->IsItalic(), text);
 }
 
 PdfFont* PdfDevice::GetPdfFont(
@@ -132,14 +133,17 @@ PdfFont* PdfDevice::GetFontFromCache(const QString& family, double size, bool bo
     return nullptr;
 }
 
-void PdfDevice::dropFontFileError() const
+void PdfDevice::dropFontFileError(const QString& path) const
 {
     HPDF_ResetError(doc);
+    refusedFontFiles.insert(path);
 }
 
 PdfFont* PdfDevice::LoadTtfFont(const PdfFontManager::PdfFontItem& item, const QString& family,
     double size, bool bold, bool italic) const
 {
+    if (refusedFontFiles.contains(item.path))
+        return nullptr;
     QString name = loadedFontFiles.value(item.path);
     if (name.isEmpty()) {
         const QByteArray path = item.path.toUtf8();
@@ -152,7 +156,7 @@ PdfFont* PdfDevice::LoadTtfFont(const PdfFontManager::PdfFontItem& item, const Q
         // A font that forbids embedding, or one libHaru cannot read: only
         // this font is lost.
         if (!loaded) {
-            dropFontFileError();
+            dropFontFileError(item.path);
             return nullptr;
         }
         name = QString::fromLatin1(loaded);
@@ -161,7 +165,7 @@ PdfFont* PdfDevice::LoadTtfFont(const PdfFontManager::PdfFontItem& item, const Q
     LoadUtf8Resources();
     HPDF_Font handle = HPDF_GetFont(doc, name.toLatin1().constData(), "UTF-8");
     if (!handle) {
-        dropFontFileError();
+        dropFontFileError(item.path);
         return nullptr;
     }
     auto* font = new PdfFont(doc, handle, family, size, bold, italic, PdfEncoding::Utf8);
@@ -173,6 +177,8 @@ PdfFont* PdfDevice::LoadTtfFont(const PdfFontManager::PdfFontItem& item, const Q
 PdfFont* PdfDevice::LoadType1Font(const PdfFontManager::PdfFontItem& item, const QString& family,
     double size, bool bold, bool italic, const PdfEncoding& encoding) const
 {
+    if (refusedFontFiles.contains(item.path))
+        return nullptr;
     QString name = loadedFontFiles.value(item.path);
     if (name.isEmpty()) {
         static const QRegularExpression suffix(QStringLiteral("(\\.pfa|\\.pfb)"));
@@ -184,7 +190,7 @@ PdfFont* PdfDevice::LoadType1Font(const PdfFontManager::PdfFontItem& item, const
         const char* loaded = HPDF_LoadType1FontFromFile(
             doc, metrics.toUtf8().constData(), item.path.toUtf8().constData());
         if (!loaded) {
-            dropFontFileError();
+            dropFontFileError(item.path);
             return nullptr;
         }
         name = QString::fromLatin1(loaded);
@@ -192,7 +198,8 @@ PdfFont* PdfDevice::LoadType1Font(const PdfFontManager::PdfFontItem& item, const
     }
     HPDF_Font handle = HPDF_GetFont(doc, name.toLatin1().constData(), encoding.GetCharSetName());
     if (!handle) {
-        dropFontFileError();
+        // Only this encoder is refused; the file may serve others.
+        HPDF_ResetError(doc);
         return nullptr;
     }
     // Text drawn with it is converted for the encoder it was made with.
@@ -202,8 +209,8 @@ PdfFont* PdfDevice::LoadType1Font(const PdfFontManager::PdfFontItem& item, const
     return font;
 }
 
-PdfFont* PdfDevice::GetBuiltinFont(const QString& family, double size, bool bold, bool italic,
-    const PdfEncoding& encoding) const
+PdfFont* PdfDevice::GetBuiltinFont(
+    const QString& family, double size, bool bold, bool italic, const PdfEncoding& encoding) const
 {
     const int set = encoding.GetCharSet();
     HPDF_Font handle = HPDF_GetFont(

@@ -52,8 +52,7 @@ public:
     static const char* GetCharSetName(int set);
     // The first of the sets 1 to 10 that encodes the whole text, else the
     // default set. A CJK set loads the device's resources for it.
-    static PdfEncoding GetEncoding(
-        const QString& text, const PdfDevice* device, int set = Default);
+    static PdfEncoding GetEncoding(const QString& text, const PdfDevice* device, int set = Default);
     static const PdfEncoding& defaultEncoding();
 
 private:

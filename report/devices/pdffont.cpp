@@ -2,8 +2,8 @@
 
 namespace Report {
 
-PdfFont::PdfFont(HPDF_Doc document, HPDF_Font handle, const QString& family, double size,
-    bool bold, bool italic, PdfEncoding::CharacterSet charSet)
+PdfFont::PdfFont(HPDF_Doc document, HPDF_Font handle, const QString& family, double size, bool bold,
+    bool italic, PdfEncoding::CharacterSet charSet)
     : DeviceFont(family, size, bold, italic)
     , charSet(charSet)
     , document(document)

@@ -157,7 +157,8 @@ PdfFontManager::PdfFontItem PdfFontManager::findFont(const QString& family, bool
     return best;
 }
 
-int PdfFontManager::fontMatch(const PdfFontItem& item, const QString& family, bool bold, bool italic)
+int PdfFontManager::fontMatch(
+    const PdfFontItem& item, const QString& family, bool bold, bool italic)
 {
     if (normalisedFamily(item.family).compare(normalisedFamily(family), Qt::CaseInsensitive) != 0)
         return 0;

@@ -32,8 +32,8 @@ public:
     virtual bool HasError() const = 0;
     // The document and the style sheet stay the caller's; the provider
     // serves the images and must outlive the call.
-    virtual bool WriteDoc(const DocumentNode& document, const ICssStyleSheet* styleSheet,
-        IFileProvider* fileProvider)
+    virtual bool WriteDoc(
+        const DocumentNode& document, const ICssStyleSheet* styleSheet, IFileProvider* fileProvider)
         = 0;
 
 public slots:

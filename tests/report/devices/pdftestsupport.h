@@ -72,6 +72,27 @@ inline bool setFsType(const QString& path, quint16 fsType)
     return setOs2Field(path, 8, fsType);
 }
 
+// Renames a font family of the same length in place, in the single-byte and
+// the UTF-16 names of the file.
+inline bool renameFamily(const QString& path, const QString& from, const QString& to)
+{
+    QFile file(path);
+    if (from.size() != to.size() || !file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray data = file.readAll();
+    const auto utf16 = [](const QString& text) {
+        QByteArray bytes;
+        for (const QChar c : text)
+            bytes.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+        return bytes;
+    };
+    const QByteArray before = data;
+    data.replace(from.toLatin1(), to.toLatin1());
+    data.replace(utf16(from), utf16(to));
+    file.seek(0);
+    return data != before && file.write(data) == data.size();
+}
+
 // A libHaru document that logs its errors as the PDF output does.
 struct Document
 {
@@ -116,7 +137,8 @@ inline QString run(const QString& program, const QStringList& arguments)
     if (!process.waitForFinished(30000))
         return QStringLiteral("FAILED to run ") + program;
     if (process.exitStatus() != QProcess::NormalExit
-        || (process.exitCode() != 0 && !(program == QLatin1String("qpdf") && process.exitCode() == 3)))
+        || (process.exitCode() != 0
+            && !(program == QLatin1String("qpdf") && process.exitCode() == 3)))
         return QStringLiteral("FAILED ") + program + QLatin1Char(' ')
             + QString::fromLocal8Bit(process.readAllStandardError());
     // Whole, also past NUL bytes of binary streams.
@@ -126,7 +148,8 @@ inline QString run(const QString& program, const QStringList& arguments)
 
 inline QString pdfText(const QString& file)
 {
-    return run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), file, QStringLiteral("-") });
+    return run(
+        QStringLiteral("pdftotext"), { QStringLiteral("-layout"), file, QStringLiteral("-") });
 }
 
 inline QString pdfInfo(const QString& file, const QStringList& extra = {})

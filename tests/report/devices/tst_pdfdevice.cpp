@@ -52,7 +52,8 @@ QByteArray pngOf(int width, int height)
 // Numbers as libHaru writes them, compared with a tolerance.
 bool hasOperator(const QString& content, const QString& op, const QList<double>& expected)
 {
-    const QRegularExpression line(QStringLiteral("^((?:-?[0-9.]+ )+)") + QRegularExpression::escape(op) + "$",
+    const QRegularExpression line(
+        QStringLiteral("^((?:-?[0-9.]+ )+)") + QRegularExpression::escape(op) + "$",
         QRegularExpression::MultilineOption);
     auto it = line.globalMatch(content);
     while (it.hasNext()) {
@@ -118,7 +119,8 @@ void PdfDeviceTest::textIsPlacedOnItsBaseline()
     const IBaseFont* font = fixture.device.GetFont(QString(), 8000.0 / 718, false, false);
     QVERIFY(font);
     QVERIFY(qAbs(fixture.device.GetTextBaseLine(font) - 8) < 1e-9);
-    fixture.device.DrawText(QStringLiteral("Total"), QRectF(10, 20, 50, 12), font, Qt::black, false);
+    fixture.device.DrawText(
+        QStringLiteral("Total"), QRectF(10, 20, 50, 12), font, Qt::black, false);
     const QString content = fixture.Content();
     // The origin moves to the top-left corner, then the text sits at (10, -28).
     QVERIFY(hasOperator(content, QStringLiteral("cm"), { 1, 0, 0, 1, 0, 400 }));
@@ -149,7 +151,8 @@ void PdfDeviceTest::emulatedBoldIsWiderAndStroked()
                 - fixture.device.GetTextMeasure(regular, text).width() - 0.18 * text.size())
         < 1e-4);
     fixture.device.DrawText(text, QRectF(0, 0, 100, 12), bold, Qt::black, false);
-    fixture.device.DrawText(QStringLiteral("plain"), QRectF(0, 20, 100, 12), regular, Qt::black, false);
+    fixture.device.DrawText(
+        QStringLiteral("plain"), QRectF(0, 20, 100, 12), regular, Qt::black, false);
     const QString content = fixture.Content();
     QVERIFY(content.contains(QLatin1String("2 Tr")));
     QVERIFY(hasOperator(content, QStringLiteral("w"), { 0.31371 }));
@@ -165,12 +168,14 @@ void PdfDeviceTest::emulatedItalicIsSlantedInPlace()
     QTemporaryDir fonts;
     QVERIFY(PdfTest::copyFont(PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", fonts.path(), "a.ttf"));
     fixture.device.SetApplicationFontFolder(fonts.path());
-    const IBaseFont* italic = fixture.device.GetFont(QStringLiteral("DejaVu Sans"), 10, false, true);
+    const IBaseFont* italic
+        = fixture.device.GetFont(QStringLiteral("DejaVu Sans"), 10, false, true);
     QVERIFY(italic);
     const double baseline = fixture.device.GetTextBaseLine(italic);
-    fixture.device.DrawText(QStringLiteral("note"), QRectF(10, 20, 50, 12), italic, Qt::black, false);
-    QVERIFY(hasOperator(fixture.Content(), QStringLiteral("Tm"),
-        { 1, 0, 0.3333, 1, 10, -(20 + baseline) }));
+    fixture.device.DrawText(
+        QStringLiteral("note"), QRectF(10, 20, 50, 12), italic, Qt::black, false);
+    QVERIFY(hasOperator(
+        fixture.Content(), QStringLiteral("Tm"), { 1, 0, 0.3333, 1, 10, -(20 + baseline) }));
 }
 
 void PdfDeviceTest::textExtendCountsCharacters()
@@ -318,7 +323,8 @@ void PdfDeviceTest::deepNestingWarnsBeforeTheLimit()
     QCOMPARE(HPDF_Page_GetGStateDepth(fixture.device.GetCurrentPage()), HPDF_UINT(27));
     fixture.device.SaveTransformation();
     QTest::ignoreMessage(QtWarningMsg, "LibHaru: maximum state depth achieved");
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^LibHaru: HPDF_EXCEED_GSTATE_LIMIT")));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("^LibHaru: HPDF_EXCEED_GSTATE_LIMIT")));
     fixture.device.SaveTransformation();
     QVERIFY(HPDF_GetError(fixture.document.doc) != HPDF_OK);
 }

@@ -30,11 +30,11 @@ void PdfEncodingTest::textGetsTheFirstCodePageThatHoldsIt_data()
     QTest::newRow("french euro") << QStringLiteral("\u00e9t\u00e9 \u20ac 5") << 1 << "CP1252";
     QTest::newRow("russian") << QStringLiteral("\u0411\u0430\u043b\u0430\u043d\u0441") << 2
                              << "CP1251";
-    QTest::newRow("greek") << QStringLiteral("\u0399\u03c3\u03bf\u03bb\u03bf\u03b3\u03b9\u03c3\u03bc\u03cc\u03c2")
+    QTest::newRow("greek") << QStringLiteral(
+        "\u0399\u03c3\u03bf\u03bb\u03bf\u03b3\u03b9\u03c3\u03bc\u03cc\u03c2")
                            << 4 << "CP1253";
     QTest::newRow("hebrew") << QStringLiteral("\u05de\u05d0\u05d6\u05df") << 5 << "CP1255";
-    QTest::newRow("thai") << QStringLiteral("\u0e07\u0e1a\u0e14\u0e38\u0e25") << 6
-                          << "ISO8859-11";
+    QTest::newRow("thai") << QStringLiteral("\u0e07\u0e1a\u0e14\u0e38\u0e25") << 6 << "ISO8859-11";
     QTest::newRow("chinese") << QStringLiteral("\u8d44\u4ea7\u8d1f\u503a\u8868") << 8
                              << "GBK-EUC-H";
     QTest::newRow("korean") << QStringLiteral("\ub300\ucc28\ub300\uc870\ud45c") << 10
@@ -82,15 +82,24 @@ void PdfEncodingTest::encoderNamesOfTheSets_data()
     QTest::addColumn<int>("set");
     QTest::addColumn<QString>("encoder");
     QTest::addColumn<QString>("codec");
-    QTest::newRow("0") << 0 << "CP1252" << "windows-1252";
-    QTest::newRow("1 keeps 1252") << 1 << "CP1252" << "windows-1252";
-    QTest::newRow("3") << 3 << "CP1256" << "windows-1256";
-    QTest::newRow("7") << 7 << "CP1258" << "windows-1258";
-    QTest::newRow("9") << 9 << "EUC-H" << "EUC-JP";
-    QTest::newRow("11") << 11 << "CP1252" << "windows-1252";
-    QTest::newRow("12") << 12 << "CP1252" << "windows-1252";
-    QTest::newRow("13") << 13 << "UTF-8" << "UTF-8";
-    QTest::newRow("out of range") << 99 << "CP1252" << "windows-1252";
+    QTest::newRow("0") << 0 << "CP1252"
+                       << "windows-1252";
+    QTest::newRow("1 keeps 1252") << 1 << "CP1252"
+                                  << "windows-1252";
+    QTest::newRow("3") << 3 << "CP1256"
+                       << "windows-1256";
+    QTest::newRow("7") << 7 << "CP1258"
+                       << "windows-1258";
+    QTest::newRow("9") << 9 << "EUC-H"
+                       << "EUC-JP";
+    QTest::newRow("11") << 11 << "CP1252"
+                        << "windows-1252";
+    QTest::newRow("12") << 12 << "CP1252"
+                        << "windows-1252";
+    QTest::newRow("13") << 13 << "UTF-8"
+                        << "UTF-8";
+    QTest::newRow("out of range") << 99 << "CP1252"
+                                  << "windows-1252";
 }
 
 void PdfEncodingTest::encoderNamesOfTheSets()

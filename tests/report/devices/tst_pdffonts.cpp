@@ -85,8 +85,10 @@ void PdfFontsTest::scanFindsFontsInSubfoldersAndPrefersTheNearestWeight()
         PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", application.path(), "notes.txt"));
     // A light face, found before the regular one, that the raw font would
     // report as regular.
-    QVERIFY(PdfTest::copyFont(PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", application.path(), "a-light.ttf"));
-    QFile::setPermissions(QDir(application.path()).filePath("a-light.ttf"), QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(PdfTest::copyFont(
+        PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", application.path(), "a-light.ttf"));
+    QFile::setPermissions(
+        QDir(application.path()).filePath("a-light.ttf"), QFile::ReadOwner | QFile::WriteOwner);
     QVERIFY(PdfTest::setOs2Field(QDir(application.path()).filePath("a-light.ttf"), 4, 200));
     const PdfTest::SystemFontFolders folders({ system.path(), system.path() });
 
@@ -113,22 +115,27 @@ void PdfFontsTest::builtinFacesByFamilyAndSet_data()
     QTest::addColumn<bool>("italic");
     QTest::addColumn<QString>("face");
     const QString chinese = QStringLiteral("\u8d44\u4ea7");
-    QTest::newRow("serif") << "serif" << "x" << false << false << "Times-Roman";
-    QTest::newRow("times bold italic") << "Times New Roman" << "x" << true << true
-                                       << "Times-BoldItalic";
-    QTest::newRow("sans-serif") << "sans-serif" << "x" << false << false << "Helvetica";
-    QTest::newRow("unknown bold") << "Nowhere" << "x" << true << false << "Helvetica-Bold";
-    QTest::newRow("courier italic") << "Courier New" << "x" << false << true
-                                    << "Courier-Oblique";
-    QTest::newRow("quoted serif") << " 'serif'" << "x" << false << false << "Times-Roman";
-    QTest::newRow("symbol") << "Symbol" << "x" << true << false << "Symbol";
+    QTest::newRow("serif") << "serif"
+                           << "x" << false << false << "Times-Roman";
+    QTest::newRow("times bold italic") << "Times New Roman"
+                                       << "x" << true << true << "Times-BoldItalic";
+    QTest::newRow("sans-serif") << "sans-serif"
+                                << "x" << false << false << "Helvetica";
+    QTest::newRow("unknown bold") << "Nowhere"
+                                  << "x" << true << false << "Helvetica-Bold";
+    QTest::newRow("courier italic") << "Courier New"
+                                    << "x" << false << true << "Courier-Oblique";
+    QTest::newRow("quoted serif") << " 'serif'"
+                                  << "x" << false << false << "Times-Roman";
+    QTest::newRow("symbol") << "Symbol"
+                            << "x" << true << false << "Symbol";
     QTest::newRow("chinese regular") << "DejaVu Sans" << chinese << false << false << "SimSun";
     QTest::newRow("chinese bold") << "DejaVu Sans" << chinese << true << false << "SimHei";
     // Kana are in GBK as well: the first set that holds the text wins.
     QTest::newRow("kana") << "x" << QStringLiteral("\u3072\u3089\u304c\u306a") << false << false
                           << "SimSun";
-    QTest::newRow("half-width kana") << "x" << QStringLiteral("\uff76\uff85") << false << false
-                                     << "MS-PMincho";
+    QTest::newRow("half-width kana")
+        << "x" << QStringLiteral("\uff76\uff85") << false << false << "MS-PMincho";
 }
 
 void PdfFontsTest::builtinFacesByFamilyAndSet()
@@ -178,12 +185,20 @@ void PdfFontsTest::unusableFontFilesFallBackAndAreReported_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("reported");
-    QTest::newRow("forbids embedding") << "locked.ttf" << "fsType" << true;
-    QTest::newRow("suffix in capitals") << "upper.TTF" << "" << true;
-    QTest::newRow("glyphs cut off") << "cut.ttf" << "truncate" << false;
-    QTest::newRow("header only") << "head.ttf" << "header" << false;
-    QTest::newRow("not a font") << "noise.ttf" << "noise" << false;
-    QTest::newRow("type 1 without metrics") << "lonely.pfb" << "type1" << true;
+    QTest::newRow("forbids embedding") << "locked.ttf"
+                                       << "fsType" << true;
+    QTest::newRow("suffix in capitals") << "upper.TTF"
+                                        << "" << true;
+    QTest::newRow("standard family") << "times.ttf"
+                                     << "standard" << false;
+    QTest::newRow("glyphs cut off") << "cut.ttf"
+                                    << "truncate" << false;
+    QTest::newRow("header only") << "head.ttf"
+                                 << "header" << false;
+    QTest::newRow("not a font") << "noise.ttf"
+                                << "noise" << false;
+    QTest::newRow("type 1 without metrics") << "lonely.pfb"
+                                            << "type1" << true;
 }
 
 void PdfFontsTest::unusableFontFilesFallBackAndAreReported()
@@ -201,8 +216,14 @@ void PdfFontsTest::unusableFontFilesFallBackAndAreReported()
         QVERIFY(QFile::copy(PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", path));
     }
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    if (change == QLatin1String("fsType"))
+    if (change == QLatin1String("fsType") || change == QLatin1String("standard"))
         QVERIFY(PdfTest::setFsType(path, 2));
+    if (change == QLatin1String("standard")) {
+        // The same font under a family every reader has a face for.
+        QVERIFY(PdfTest::renameFamily(
+            path, QStringLiteral("DejaVu Sans"), QStringLiteral("Times Roman")));
+        family = QStringLiteral("Times Roman");
+    }
     if (change == QLatin1String("truncate"))
         QVERIFY(QFile::resize(path, QFileInfo(path).size() * 95 / 100));
     if (change == QLatin1String("header"))
@@ -221,7 +242,9 @@ void PdfFontsTest::unusableFontFilesFallBackAndAreReported()
     QVERIFY(font);
     // libHaru takes a font whose glyph data is cut off; the file then still saves.
     if (change != QLatin1String("truncate")) {
-        QCOMPARE(faceName(font), QStringLiteral("Helvetica"));
+        QCOMPARE(faceName(font),
+            change == QLatin1String("standard") ? QStringLiteral("Times-Roman")
+                                                : QStringLiteral("Helvetica"));
         QCOMPARE(device.GetReplacedFonts(), reported ? QSet<QString> { family } : QSet<QString>());
     }
     device.DrawText(QStringLiteral("still here"), QRectF(10, 10, 100, 20), font, Qt::black, false);

@@ -67,7 +67,8 @@ std::unique_ptr<DocumentNode> makeDocument(const QString& title, int sections)
     footer->AddChild(new FieldNode(DocumentFields::PAGE_NR()));
     document->AddFooterChild(footer);
     for (int i = 0; i < sections; ++i) {
-        SectionNode* section = document->AddSection(i ? QStringLiteral("pagebreakbefore") : QString());
+        SectionNode* section
+            = document->AddSection(i ? QStringLiteral("pagebreakbefore") : QString());
         auto* heading = new Heading1Node();
         heading->AddText(QStringLiteral("%1 part %2").arg(title).arg(i + 1), QString());
         heading->SetOutline(1);
@@ -82,7 +83,8 @@ struct OutputFixture
     OutputFixture()
         : folders({})
     {
-        copied = PdfTest::copyFont(PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", fonts.path(), "r.ttf")
+        copied
+            = PdfTest::copyFont(PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", fonts.path(), "r.ttf")
             && PdfTest::copyFont(
                 PdfTest::dejaVuFolder() + "/DejaVuSans-Bold.ttf", fonts.path(), "b.ttf");
         sheet.Parse(QString::fromLatin1(kRules));
@@ -109,7 +111,8 @@ void outlineLines(const QJsonArray& items, int depth, QStringList& lines)
 {
     for (const QJsonValue& value : items) {
         const QJsonObject item = value.toObject();
-        lines << QString(depth * 2, QLatin1Char(' ')) + item.value(QLatin1String("title")).toString()
+        lines << QString(depth * 2, QLatin1Char(' '))
+                + item.value(QLatin1String("title")).toString()
                 + (item.value(QLatin1String("dest")).isNull() ? QString() : QStringLiteral(" *"));
         outlineLines(item.value(QLatin1String("kids")).toArray(), depth + 1, lines);
     }
@@ -120,7 +123,8 @@ QStringList outline(const QString& file)
     const QString json = PdfTest::run(QStringLiteral("qpdf"),
         { QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), file });
     QStringList lines;
-    outlineLines(QJsonDocument::fromJson(json.toUtf8()).object().value(QLatin1String("outlines")).toArray(),
+    outlineLines(
+        QJsonDocument::fromJson(json.toUtf8()).object().value(QLatin1String("outlines")).toArray(),
         0, lines);
     return lines;
 }
@@ -142,6 +146,7 @@ private slots:
     void replacedFontsAreReported();
     void failedOutputKeepsThePreviousFile();
     void writingAfterSavingIsRefused();
+    void cancelledLayoutKeepsItsPages();
     void defaultPageSize_data();
     void defaultPageSize();
     void errorTexts_data();
@@ -158,17 +163,23 @@ void ReportPdfOutTest::threeDocumentsRoundTrip()
         const QString title = QStringLiteral("Doc%1").arg(d + 1);
         std::unique_ptr<DocumentNode> document = makeDocument(title, d + 1);
         SectionNode* section = document->AddSection(QString());
-        section->AddParagraph(QStringLiteral("%1 \u00e9t\u00e9 \u0411\u0430\u043b\u0430\u043d\u0441").arg(title), QString())->SetBookmark(title + "-end");
+        section
+            ->AddParagraph(
+                QStringLiteral("%1 \u00e9t\u00e9 \u0411\u0430\u043b\u0430\u043d\u0441").arg(title),
+                QString())
+            ->SetBookmark(title + "-end");
         section->AddChild(new ImageNode(QStringLiteral("logo.png")));
         auto* list = new UnorderedListNode();
         list->AddListItem(title + QStringLiteral(" first item"), QString());
         list->AddListItem(title + QStringLiteral(" second item"), QString());
         section->AddChild(list);
         section->AddParagraph(title + QStringLiteral(" jump"), QString())->SetLink(title + "-end");
-        section->AddParagraph(title + QStringLiteral(" web"), QString())->SetUrlLink(QStringLiteral("https://example.org/"));
+        section->AddParagraph(title + QStringLiteral(" web"), QString())
+            ->SetUrlLink(QStringLiteral("https://example.org/"));
         TableNode* table = section->AddTableNode(QString());
         for (int r = 0; r < 3; ++r)
-            table->AddRow(QString())->AddCell(QStringLiteral("%1 row %2").arg(title).arg(r), QString(), 1);
+            table->AddRow(QString())->AddCell(
+                QStringLiteral("%1 row %2").arg(title).arg(r), QString(), 1);
         for (int i = 0; i <= d; ++i)
             expected << QStringLiteral("%1 part %2").arg(title).arg(i + 1)
                      << QStringLiteral("%1 text %2").arg(title).arg(i + 1);
@@ -181,19 +192,22 @@ void ReportPdfOutTest::threeDocumentsRoundTrip()
     QVERIFY(!file.isEmpty());
 
     const QString check = PdfTest::run(QStringLiteral("qpdf"), { QStringLiteral("--check"), file });
-    QVERIFY2(check.contains(QLatin1String("No syntax or stream encoding errors")), qPrintable(check));
+    QVERIFY2(
+        check.contains(QLatin1String("No syntax or stream encoding errors")), qPrintable(check));
     const QString info = PdfTest::pdfInfo(file);
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +6\\n"))), qPrintable(info));
     QVERIFY(info.contains(QRegularExpression(QStringLiteral("Page size: +595.276? x 841.89 pts"))));
     const QString fonts = PdfTest::pdfFonts(file);
-    QVERIFY2(fonts.contains(QRegularExpression(QStringLiteral("DejaVuSans\\S* .* yes +yes +yes"))), qPrintable(fonts));
+    QVERIFY2(fonts.contains(QRegularExpression(QStringLiteral("DejaVuSans\\S* .* yes +yes +yes"))),
+        qPrintable(fonts));
     QVERIFY2(!fonts.contains(QLatin1String("Helvetica")), qPrintable(fonts));
 
     const QString text = PdfTest::pdfText(file);
     int at = 0;
     for (const QString& piece : qAsConst(expected)) {
         const int found = text.indexOf(piece, at);
-        QVERIFY2(found >= 0, qPrintable(piece + QStringLiteral(" missing or out of order in:\n") + text));
+        QVERIFY2(found >= 0,
+            qPrintable(piece + QStringLiteral(" missing or out of order in:\n") + text));
         at = found + piece.size();
     }
     for (int page = 1; page <= 6; ++page)
@@ -239,7 +253,8 @@ void ReportPdfOutTest::titlesInBookmarksAndOutlineGroups()
     fixture.out.InsertTitleInBookmarks(true);
     fixture.out.OpenOutline(QStringLiteral("Tables"));
     std::unique_ptr<DocumentNode> first = makeDocument(QStringLiteral("Accounts"), 2);
-    std::unique_ptr<DocumentNode> second = makeDocument(QStringLiteral("\u0421\u0447\u0435\u0442\u0430"), 1);
+    std::unique_ptr<DocumentNode> second
+        = makeDocument(QStringLiteral("\u0421\u0447\u0435\u0442\u0430"), 1);
     QVERIFY(fixture.out.WriteDoc(*first, &fixture.sheet, nullptr));
     QVERIFY(fixture.out.WriteDoc(*second, &fixture.sheet, nullptr));
     fixture.out.CloseOutline();
@@ -281,17 +296,19 @@ void ReportPdfOutTest::permissionsEncryptWithARandomOwnerPassword()
         QVERIFY(!file.isEmpty());
         const QString info = PdfTest::pdfInfo(file);
         if (!annotate) {
-            QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Encrypted: +no"))), qPrintable(info));
+            QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Encrypted: +no"))),
+                qPrintable(info));
             continue;
         }
-        QVERIFY2(info.contains(QRegularExpression(
-                     QStringLiteral("Encrypted: +yes \\(print:yes copy:yes change:no addNotes:yes"))),
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral(
+                     "Encrypted: +yes \\(print:yes copy:yes change:no addNotes:yes"))),
             qPrintable(info));
         // Readable without a password; the owner password is nobody's.
         QVERIFY(PdfTest::pdfText(file).contains(QLatin1String("Secret text 1")));
         const QString owner = PdfTest::run(QStringLiteral("qpdf"),
             { QStringLiteral("--password=qelmor"), QStringLiteral("--show-encryption"), file });
-        QVERIFY2(!owner.contains(QLatin1String("Supplied password is owner password")), qPrintable(owner));
+        QVERIFY2(!owner.contains(QLatin1String("Supplied password is owner password")),
+            qPrintable(owner));
     }
 }
 
@@ -314,7 +331,8 @@ void ReportPdfOutTest::documentInformation()
         return info.contains(QRegularExpression(
             QStringLiteral("(^|\\n)%1: +%2\\n").arg(name, QRegularExpression::escape(value))));
     };
-    QVERIFY2(field("Title", QStringLiteral("\u0411\u0430\u043b\u0430\u043d\u0441 2024")), qPrintable(info));
+    QVERIFY2(field("Title", QStringLiteral("\u0411\u0430\u043b\u0430\u043d\u0441 2024")),
+        qPrintable(info));
     QVERIFY(field("Author", QStringLiteral("J\u00fcrg M\u00fcller")));
     QVERIFY(field("Subject", "Balance sheet"));
     QVERIFY(field("Keywords", "assets liabilities"));
@@ -355,7 +373,8 @@ void ReportPdfOutTest::failedOutputKeepsThePreviousFile()
     }
     std::unique_ptr<DocumentNode> document = makeDocument(QStringLiteral("A"), 1);
     QVERIFY(fixture.out.WriteDoc(*document, &fixture.sheet, nullptr));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^LibHaru: HPDF_PAGE_OUT_OF_RANGE")));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("^LibHaru: HPDF_PAGE_OUT_OF_RANGE")));
     HPDF_Page_SetLineWidth(fixture.out.GetDevice()->GetCurrentPage(), -1);
     QVERIFY(!fixture.out.WriteDoc(*document, &fixture.sheet, nullptr));
     QVERIFY(fixture.out.HasError());
@@ -389,6 +408,26 @@ void ReportPdfOutTest::writingAfterSavingIsRefused()
     const QString file = fixture.Save();
     QVERIFY(!file.isEmpty());
     QVERIFY(PdfTest::pdfInfo(file).contains(QRegularExpression(QStringLiteral("Pages: +1\\n"))));
+}
+
+void ReportPdfOutTest::cancelledLayoutKeepsItsPages()
+{
+    OutputFixture fixture;
+    std::unique_ptr<DocumentNode> document = makeDocument(QStringLiteral("Long"), 40);
+    QSignalSpy progress(&fixture.out, &IReportOut::LayoutProgressChanged);
+    connect(&fixture.out, &IReportOut::LayoutProgressChanged, &fixture.out, [&fixture](int pos) {
+        if (pos > 0)
+            fixture.out.CancelTask();
+    });
+    QVERIFY(fixture.out.WriteDoc(*document, &fixture.sheet, nullptr));
+    QVERIFY(!progress.isEmpty());
+    const QString file = fixture.Save();
+    QVERIFY(!file.isEmpty());
+    const QRegularExpressionMatch pages
+        = QRegularExpression(QStringLiteral("Pages: +(\\d+)")).match(PdfTest::pdfInfo(file));
+    QVERIFY(pages.hasMatch());
+    QVERIFY(pages.captured(1).toInt() >= 1);
+    QVERIFY(pages.captured(1).toInt() < 40);
 }
 
 void ReportPdfOutTest::defaultPageSize_data()
