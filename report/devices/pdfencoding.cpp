@@ -123,6 +123,13 @@ bool PdfEncoding::Encode(const QString& text, QByteArray* bytes, QTextCodec* cod
         return true;
     if (!codec)
         return false;
+    // Every codec of the sets keeps ASCII as it is, and ICU's converters
+    // are slow to set up for the short texts of a report.
+    if (isAscii(text)) {
+        if (bytes)
+            *bytes = text.toLatin1();
+        return true;
+    }
     const QString composed = text.normalized(QString::NormalizationForm_C);
     const bool ok = codec->canEncode(composed);
     if (bytes)

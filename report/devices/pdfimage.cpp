@@ -13,6 +13,8 @@ namespace {
 
 // Images larger than this are refused rather than read into memory whole.
 constexpr qint64 maxImageBytes = 256 * 1024 * 1024;
+// Nor is a header believed that asks for more pixels than a page could show.
+constexpr qint64 maxImagePixels = 100 * 1000 * 1000;
 
 } // namespace
 
@@ -41,6 +43,9 @@ PdfImage::PdfImage(HPDF_Doc doc, QIODevice* device)
     source.setData(data);
     QImageReader reader(&source);
     const QByteArray format = reader.format();
+    const QSize declared = reader.size();
+    if (!declared.isValid() || qint64(declared.width()) * declared.height() > maxImagePixels)
+        return;
     const QImage decoded = reader.read();
     if (decoded.isNull() || (format != "jpeg" && format != "png"))
         return;
