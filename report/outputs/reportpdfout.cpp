@@ -303,6 +303,7 @@ QList<LayoutMsg> ReportPdfOut::GetLayoutMessages() const
 bool ReportPdfOut::WriteDoc(
     const DocumentNode& document, const ICssStyleSheet* styleSheet, IFileProvider* fileProvider)
 {
+    recordPendingError();
     if (HasError() || finalized || !doc || !device)
         return false;
     LayoutContext context;
@@ -373,6 +374,7 @@ void ReportPdfOut::ClosePdf()
 
 bool ReportPdfOut::Save(QIODevice* out)
 {
+    recordPendingError();
     if (!out || HasError() || !doc)
         return false;
     finalize();
@@ -403,6 +405,7 @@ bool ReportPdfOut::Save(QIODevice* out)
 
 bool ReportPdfOut::Save(const QString& fileName)
 {
+    recordPendingError();
     if (HasError() || !doc)
         return false;
     // The previous file stays until the new one is complete.

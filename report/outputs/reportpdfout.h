@@ -27,7 +27,7 @@ namespace Report {
 
 class PdfDevice;
 
-// libHaru's error callback; the user data is the ReportPdfOut, unused here.
+// libHaru's error callback: logs the error; libHaru keeps it for the output.
 void pdf_error_handler(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void* userData);
 // libHaru's name of an error code, for the log.
 QString pdf_error_no_to_text(unsigned long errorNumber);
