@@ -259,6 +259,10 @@ void ReportPdfOutTest::titlesInBookmarksAndOutlineGroups()
     QVERIFY(fixture.out.WriteDoc(*second, &fixture.sheet, nullptr));
     fixture.out.CloseOutline();
     fixture.out.CloseOutline();
+    // A title in a CJK code page: the device loads the encoder it needs.
+    fixture.out.InsertTitleInBookmarks(false);
+    std::unique_ptr<DocumentNode> third = makeDocument(QStringLiteral("\u8d44\u4ea7"), 1);
+    QVERIFY(fixture.out.WriteDoc(*third, &fixture.sheet, nullptr));
     QVERIFY(fixture.out.GetDevice()->GetBookmark(QStringLiteral("_doc_0")));
     QVERIFY(fixture.out.GetDevice()->GetBookmark(QStringLiteral("_doc_1")));
     QVERIFY(!fixture.out.GetDevice()->GetBookmark(QStringLiteral("_doc_2")));
@@ -266,7 +270,8 @@ void ReportPdfOutTest::titlesInBookmarksAndOutlineGroups()
     QVERIFY(!file.isEmpty());
     QCOMPARE(outline(file),
         (QStringList { "Tables", "  Accounts *", "    Accounts part 1 *", "    Accounts part 2 *",
-            "  \u0421\u0447\u0435\u0442\u0430 *", "    \u0421\u0447\u0435\u0442\u0430 part 1 *" }));
+            "  \u0421\u0447\u0435\u0442\u0430 *", "    \u0421\u0447\u0435\u0442\u0430 part 1 *",
+            "\u8d44\u4ea7 part 1 *" }));
     QVERIFY(PdfTest::qdf(file).contains(QLatin1String("/PageMode /UseOutlines")));
 }
 
