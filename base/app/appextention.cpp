@@ -4,6 +4,8 @@
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 
 namespace {
@@ -67,4 +69,20 @@ QString AppExtention::CreaQStringPeriodo(const QString& inizio, const QString& f
     if (inizio == fine)
         return testo(inizio);
     return testo(inizio) + QLatin1Char('\\') + testo(fine);
+}
+
+QString AppExtention::CalcolaPercentuale(
+    const QString& valore, const QString& riferimento, int decimali, int limite)
+{
+    if (valore.isEmpty() || riferimento.isEmpty() || !CDecimal::IsStringNumberValid(valore)
+        || !CDecimal::IsStringNumberValid(riferimento))
+        return QString();
+    const CDecimal base(riferimento);
+    if (base.IsZero())
+        return QString();
+    const CArrotonda regola(decimali, CArrotonda::ARROT_HALF_UP);
+    const CDecimal percentuale = (CDecimal(valore) / base * CDecimal(100)).Arrotonda(regola);
+    if (limite > 0 && percentuale >= CDecimal(limite))
+        return QStringLiteral("****");
+    return percentuale.GetAsQString(regola, true);
 }

@@ -24,4 +24,10 @@ public:
     // Both dates in display form, "..." for an empty one, the start alone
     // when both are equal, else the start, a backslash and the end.
     static QString CreaQStringPeriodo(const QString& inizio, const QString& fine);
+    // value / reference x 100 as an internal number, rounded half up to the
+    // decimals; "****" when the limit is positive and the percentage reaches
+    // it. Empty when either text is empty or no number, or the reference is
+    // zero.
+    static QString CalcolaPercentuale(
+        const QString& valore, const QString& riferimento, int decimali, int limite);
 };

@@ -118,6 +118,30 @@ DoppiaText::DoppiaText(TextId id, int count)
     case PRO_TXT_DIVISA2:
         setRow("PRO_TXT_DIVISA2", "Currency 2");
         break;
+    case REP_SEC_ATTIVI:
+        setRow("REP_SEC_ATTIVI", "Assets");
+        break;
+    case REP_SEC_PASSIVI:
+        setRow("REP_SEC_PASSIVI", "Liabilities");
+        break;
+    case REP_SEC_COSTI:
+        setRow("REP_SEC_COSTI", "Expenses");
+        break;
+    case REP_SEC_RICAVI:
+        setRow("REP_SEC_RICAVI", "Revenue");
+        break;
+    case REP_SEC_VISTA_ATTIVI:
+        setRow("REP_SEC_VISTA_ATTIVI", "Similar to Assets");
+        break;
+    case REP_SEC_VISTA_PASSIVI:
+        setRow("REP_SEC_VISTA_PASSIVI", "Similar to Liabilities");
+        break;
+    case REP_SEC_VISTA_COSTI:
+        setRow("REP_SEC_VISTA_COSTI", "Similar to Expenses");
+        break;
+    case REP_SEC_VISTA_RICAVI:
+        setRow("REP_SEC_VISTA_RICAVI", "Similar to Revenues");
+        break;
     case CD_MOV_EXTRA_IMPORTO_CD:
         setRow("CD_MOV_EXTRA_IMPORTO_CD",
             "AccountDebitAmount;Amt. Debit;Amount registered on debit account");

@@ -58,6 +58,14 @@ public:
         TOT_TEIDDIFFDES = 48,
         PRO_TXT_DIVISABASE = 50,
         PRO_TXT_DIVISA2 = 51,
+        REP_SEC_ATTIVI = 52,
+        REP_SEC_PASSIVI = 53,
+        REP_SEC_COSTI = 54,
+        REP_SEC_RICAVI = 55,
+        REP_SEC_VISTA_ATTIVI = 56,
+        REP_SEC_VISTA_PASSIVI = 57,
+        REP_SEC_VISTA_COSTI = 58,
+        REP_SEC_VISTA_RICAVI = 59,
     };
 
     DoppiaText(TextId id, int count);
