@@ -177,7 +177,9 @@ void ReportPdfOutTest::threeDocumentsRoundTrip()
         section->AddParagraph(title + QStringLiteral(" web"), QString())
             ->SetUrlLink(QStringLiteral("https://example.org/"));
         TableNode* table = section->AddTableNode(QString());
-        for (int r = 0; r < 3; ++r)
+        // The last document's table runs over several pages.
+        const int rows = d == 2 ? 150 : 3;
+        for (int r = 0; r < rows; ++r)
             table->AddRow(QString())->AddCell(
                 QStringLiteral("%1 row %2").arg(title).arg(r), QString(), 1);
         for (int i = 0; i <= d; ++i)
@@ -185,7 +187,9 @@ void ReportPdfOutTest::threeDocumentsRoundTrip()
                      << QStringLiteral("%1 text %2").arg(title).arg(i + 1);
         expected << title + QStringLiteral(" \u00e9t\u00e9 \u0411\u0430\u043b\u0430\u043d\u0441")
                  << title + " first item" << title + " second item" << title + " jump"
-                 << title + " web" << title + " row 0" << title + " row 2";
+                 << title + " web";
+        for (int r = 0; r < rows; ++r)
+            expected << QStringLiteral("%1 row %2").arg(title).arg(r);
         QVERIFY(fixture.out.WriteDoc(*document, &fixture.sheet, &fixture.provider));
     }
     const QString file = fixture.Save();
@@ -195,7 +199,11 @@ void ReportPdfOutTest::threeDocumentsRoundTrip()
     QVERIFY2(
         check.contains(QLatin1String("No syntax or stream encoding errors")), qPrintable(check));
     const QString info = PdfTest::pdfInfo(file);
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +6\\n"))), qPrintable(info));
+    const QRegularExpressionMatch pageCount
+        = QRegularExpression(QStringLiteral("Pages: +(\\d+)\\n")).match(info);
+    QVERIFY2(pageCount.hasMatch(), qPrintable(info));
+    const int pages = pageCount.captured(1).toInt();
+    QVERIFY2(pages >= 8, qPrintable(info));
     QVERIFY(info.contains(QRegularExpression(QStringLiteral("Page size: +595.276? x 841.89 pts"))));
     const QString fonts = PdfTest::pdfFonts(file);
     QVERIFY2(fonts.contains(QRegularExpression(QStringLiteral("DejaVuSans\\S* .* yes +yes +yes"))),
@@ -210,8 +218,11 @@ void ReportPdfOutTest::threeDocumentsRoundTrip()
             qPrintable(piece + QStringLiteral(" missing or out of order in:\n") + text));
         at = found + piece.size();
     }
-    for (int page = 1; page <= 6; ++page)
-        QVERIFY(text.contains(QStringLiteral("page %1").arg(page)));
+    // Numbers continue over the documents, one footer per page.
+    const QStringList pageTexts = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QCOMPARE(pageTexts.size(), pages);
+    for (int page = 1; page <= pages; ++page)
+        QVERIFY(pageTexts[page - 1].contains(QStringLiteral("page %1").arg(page)));
     const QString objects = PdfTest::qdf(file);
     QCOMPARE(objects.count(QLatin1String("/Subtype /Image")), 1);
     // One web link and one jump to its bookmark per document.
