@@ -71,6 +71,10 @@ void setStroke(HPDF_Page page, const QColor& color)
         page, HPDF_REAL(color.redF()), HPDF_REAL(color.greenF()), HPDF_REAL(color.blueF()));
 }
 
+// libHaru sums widths in single precision: a width measured for a text must
+// still take the whole text.
+constexpr double fitTolerance = 0.001;
+
 bool drawsFill(const QColor& color)
 {
     return color.isValid() && color.alpha() != 0;
@@ -261,8 +265,8 @@ int PdfDevice::GetTextExtend(const IBaseFont* font, const QString& text, double 
     const auto* data = reinterpret_cast<const HPDF_BYTE*>(bytes.constData());
     const HPDF_Font handle = HPDF_Font(pdfFont->GetHandle());
     const HPDF_UINT fitting = HPDF_Font_MeasureText(handle, data, HPDF_UINT(bytes.size()),
-        HPDF_REAL(std::clamp(width, -1e9, 1e9)), HPDF_REAL(size), HPDF_REAL(charSpace),
-        HPDF_REAL(wordSpace), HPDF_FALSE, nullptr);
+        HPDF_REAL(std::clamp(width, -1e9, 1e9) + fitTolerance), HPDF_REAL(size),
+        HPDF_REAL(charSpace), HPDF_REAL(wordSpace), HPDF_FALSE, nullptr);
     if (fitting == 0)
         return text.size();
     int count = int(HPDF_Font_TextWidth(handle, data, fitting).numchars);

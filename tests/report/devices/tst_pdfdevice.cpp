@@ -189,6 +189,14 @@ void PdfDeviceTest::textExtendCountsCharacters()
     QCOMPARE(fixture.device.GetTextExtend(font, text, 1), text.size());
     QCOMPARE(fixture.device.GetTextExtend(font, text, 1000), text.size());
     QCOMPARE(fixture.device.GetTextExtend(font, QStringLiteral("\u00e9\u00e9\u00e9\u00e9"), 13), 2);
+    // A text gets the whole width it measured, whatever the rounding.
+    const IBaseFont* helvetica = fixture.device.GetFont(QString(), 9, false, false);
+    for (int i = 0; i < 200; ++i) {
+        const QString cell = QStringLiteral("cell %1 %2").arg(i).arg(i % 7);
+        QCOMPARE(fixture.device.GetTextExtend(
+                     helvetica, cell, fixture.device.GetTextMeasure(helvetica, cell).width()),
+            cell.size());
+    }
 }
 
 void PdfDeviceTest::linesFillsAndTransformationsAreMapped()
