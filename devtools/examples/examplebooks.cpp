@@ -70,17 +70,17 @@ Lingua english()
         { "payables", "Suppliers" }, { "vatdue", "VAT due" }, { "liabilities", "Liabilities" },
         { "capital", "Owner's capital" }, { "equity", "Equity" },
         { "liabequity", "Total liabilities and equity" }, { "sales", "Sales" },
-        { "revenue", "Revenue" }, { "purchases", "Purchases of goods" },
-        { "rent", "Rent" }, { "office", "Office expenses" }, { "fx", "Exchange differences" },
+        { "revenue", "Revenue" }, { "purchases", "Purchases of goods" }, { "rent", "Rent" },
+        { "office", "Office expenses" }, { "fx", "Exchange differences" },
         { "expenses", "Expenses" }, { "result", "Profit or loss" },
         { "opening", "Opening balance" }, { "invoice", "Invoice" }, { "fees", "Membership fees" },
         { "donations", "Donations" }, { "events", "Events" }, { "printing", "Printing" },
         { "income", "Income" }, { "paidvat", "Purchases with VAT" },
         { "salesvat", "Sales with VAT" }, { "vat0", "Exempt" }, { "title1", "Example Ltd" },
-        { "title2", "Double-entry accounting with VAT 2017" },
-        { "title3", "Trading Ltd" }, { "title4", "Multi-currency accounting 2017" },
-        { "title5", "Consulting practice" }, { "title6", "Income and expense accounting 2017" },
-        { "title7", "Tennis club" }, { "title8", "Cash book 2017" } };
+        { "title2", "Double-entry accounting with VAT 2017" }, { "title3", "Trading Ltd" },
+        { "title4", "Multi-currency accounting 2017" }, { "title5", "Consulting practice" },
+        { "title6", "Income and expense accounting 2017" }, { "title7", "Tennis club" },
+        { "title8", "Cash book 2017" } };
     for (const auto& p : testi)
         l.testi.insert(QLatin1String(p[0]), QString::fromUtf8(p[1]));
     return l;
@@ -90,20 +90,18 @@ Lingua german()
 {
     Lingua l { QStringLiteral("de_CH"), QStringLiteral("de"), QStringLiteral("DE_CH"), {} };
     const char* const testi[][2] = { { "cash", "Kasse" }, { "bank", "Bankkonto" },
-        { "bankusd", "Bankkonto USD" }, { "bankeur", "Bankkonto EUR" },
-        { "receivables", "Kunden" }, { "inputvat", "Vorsteuer" },
-        { "currentassets", "Umlaufvermögen" }, { "assets", "Total Aktiven" },
-        { "payables", "Lieferanten" }, { "vatdue", "Geschuldete MWST" },
-        { "liabilities", "Fremdkapital" }, { "capital", "Eigenkapital" },
-        { "equity", "Eigenkapital" }, { "liabequity", "Total Passiven" },
-        { "sales", "Warenverkauf" }, { "revenue", "Ertrag" },
+        { "bankusd", "Bankkonto USD" }, { "bankeur", "Bankkonto EUR" }, { "receivables", "Kunden" },
+        { "inputvat", "Vorsteuer" }, { "currentassets", "Umlaufvermögen" },
+        { "assets", "Total Aktiven" }, { "payables", "Lieferanten" },
+        { "vatdue", "Geschuldete MWST" }, { "liabilities", "Fremdkapital" },
+        { "capital", "Eigenkapital" }, { "equity", "Eigenkapital" },
+        { "liabequity", "Total Passiven" }, { "sales", "Warenverkauf" }, { "revenue", "Ertrag" },
         { "purchases", "Wareneinkauf" }, { "rent", "Miete" }, { "office", "Büroaufwand" },
-        { "fx", "Kursdifferenzen" }, { "expenses", "Aufwand" },
-        { "result", "Gewinn oder Verlust" }, { "opening", "Eröffnungssaldo" },
-        { "invoice", "Rechnung" }, { "fees", "Mitgliederbeiträge" }, { "donations", "Spenden" },
-        { "events", "Anlässe" }, { "printing", "Druckkosten" }, { "income", "Einnahmen" },
-        { "paidvat", "Einkauf mit MWST" }, { "salesvat", "Verkauf mit MWST" },
-        { "vat0", "Befreit" }, { "title1", "Muster AG" },
+        { "fx", "Kursdifferenzen" }, { "expenses", "Aufwand" }, { "result", "Gewinn oder Verlust" },
+        { "opening", "Eröffnungssaldo" }, { "invoice", "Rechnung" },
+        { "fees", "Mitgliederbeiträge" }, { "donations", "Spenden" }, { "events", "Anlässe" },
+        { "printing", "Druckkosten" }, { "income", "Einnahmen" }, { "paidvat", "Einkauf mit MWST" },
+        { "salesvat", "Verkauf mit MWST" }, { "vat0", "Befreit" }, { "title1", "Muster AG" },
         { "title2", "Doppelte Buchhaltung mit MWST 2017" }, { "title3", "Handels AG" },
         { "title4", "Buchhaltung mit Fremdwährungen 2017" }, { "title5", "Beratungspraxis" },
         { "title6", "Einnahmen-Ausgaben-Rechnung 2017" }, { "title7", "Tennisclub" },
@@ -152,20 +150,21 @@ void setPeriod(ContBase* conta)
 
 // The balance-sheet part of a double-entry chart; `extra` adds accounts to
 // the current assets.
-void doubleEntryChart(KDTabDati* conti, const Lingua& l, const QList<Row>& extra, bool conIva,
-    const QString& divisa)
+void doubleEntryChart(
+    KDTabDati* conti, const Lingua& l, const QList<Row>& extra, bool conIva, const QString& divisa)
 {
-    const auto conto = [&](const char* numero, const char* testo, const char* classe,
-                           const char* gruppo) {
-        Row r { { Account, QLatin1String(numero) }, { Description, t(l, testo) },
-            { BClass, QLatin1String(classe) }, { Gr, QLatin1String(gruppo) } };
-        if (!divisa.isEmpty())
-            r.append({ Currency, divisa });
-        addRow(conti, r);
-    };
+    const auto conto
+        = [&](const char* numero, const char* testo, const char* classe, const char* gruppo) {
+              Row r { { Account, QLatin1String(numero) }, { Description, t(l, testo) },
+                  { BClass, QLatin1String(classe) }, { Gr, QLatin1String(gruppo) } };
+              if (!divisa.isEmpty())
+                  r.append({ Currency, divisa });
+              addRow(conti, r);
+          };
     const auto gruppo = [&](const char* numero, const char* testo, const char* padre) {
-        addRow(conti, { { Group, QLatin1String(numero) }, { Description, t(l, testo) },
-                          { Gr, QLatin1String(padre) } });
+        addRow(conti,
+            { { Group, QLatin1String(numero) }, { Description, t(l, testo) },
+                { Gr, QLatin1String(padre) } });
     };
     conto("1000", "cash", "1", "10");
     conto("1020", "bank", "1", "10");
@@ -198,8 +197,8 @@ void doubleEntryChart(KDTabDati* conti, const Lingua& l, const QList<Row>& extra
 void transaction(KDTabDati* mov, const char* data, const char* doc, const QString& testo,
     const char* dare, const char* avere, const char* importo, const Row& extra = {})
 {
-    Row r { { Date, QLatin1String(data) }, { Doc, QLatin1String(doc) },
-        { Description, testo }, { Debit, QLatin1String(dare) }, { Credit, QLatin1String(avere) },
+    Row r { { Date, QLatin1String(data) }, { Doc, QLatin1String(doc) }, { Description, testo },
+        { Debit, QLatin1String(dare) }, { Credit, QLatin1String(avere) },
         { Amount, QLatin1String(importo) } };
     r.append(extra);
     addRow(mov, r);
@@ -270,9 +269,10 @@ std::unique_ptr<KivCartella> doubleEntryCurrencies(const Lingua& l)
     doubleEntryChart(libro->GetTabDati(100), l, esteri, false, QStringLiteral("CHF"));
     KDTabDati* cambi = libro->GetTabDati(105);
     const auto cambio = [&](const char* divisa, const char* testo, const char* tasso) {
-        addRow(cambi, { { 1018, QStringLiteral("CHF") }, { 1010, QLatin1String(divisa) },
-                          { 1011, QLatin1String(testo) }, { 1013, QStringLiteral("1") },
-                          { 1014, QLatin1String(tasso) }, { 1015, QLatin1String(tasso) } });
+        addRow(cambi,
+            { { 1018, QStringLiteral("CHF") }, { 1010, QLatin1String(divisa) },
+                { 1011, QLatin1String(testo) }, { 1013, QStringLiteral("1") },
+                { 1014, QLatin1String(tasso) }, { 1015, QLatin1String(tasso) } });
     };
     cambio("EUR", "Euro", "1.07");
     cambio("USD", "US Dollar", "0.99");
@@ -280,19 +280,22 @@ std::unique_ptr<KivCartella> doubleEntryCurrencies(const Lingua& l)
     const QString apertura = t(l, "opening");
     const QString fattura = t(l, "invoice");
     transaction(mov, "20170101", "1", apertura, "1020", "2800", "30000.00",
-        { { ExchangeCurrency, QStringLiteral("CHF") }, { AmountCurrency, QStringLiteral("30000.00") },
+        { { ExchangeCurrency, QStringLiteral("CHF") },
+            { AmountCurrency, QStringLiteral("30000.00") },
             { ExchangeRate, QStringLiteral("1") } });
     transaction(mov, "20170110", "2", fattura + " 201", "1021", "3000", "1070.00",
-        { { ExchangeCurrency, QStringLiteral("EUR") }, { AmountCurrency, QStringLiteral("1000.00") },
+        { { ExchangeCurrency, QStringLiteral("EUR") },
+            { AmountCurrency, QStringLiteral("1000.00") },
             { ExchangeRate, QStringLiteral("1.07") } });
     transaction(mov, "20170205", "3", t(l, "purchases"), "4000", "1022", "495.00",
         { { ExchangeCurrency, QStringLiteral("USD") }, { AmountCurrency, QStringLiteral("500.00") },
             { ExchangeRate, QStringLiteral("0.99") } });
     transaction(mov, "20170228", "4", t(l, "rent"), "6000", "1020", "1800.00",
-        { { ExchangeCurrency, QStringLiteral("CHF") }, { AmountCurrency, QStringLiteral("1800.00") },
-            { ExchangeRate, QStringLiteral("1") } });
+        { { ExchangeCurrency, QStringLiteral("CHF") },
+            { AmountCurrency, QStringLiteral("1800.00") }, { ExchangeRate, QStringLiteral("1") } });
     transaction(mov, "20170315", "5", fattura + " 202", "1021", "3000", "2140.00",
-        { { ExchangeCurrency, QStringLiteral("EUR") }, { AmountCurrency, QStringLiteral("2000.00") },
+        { { ExchangeCurrency, QStringLiteral("EUR") },
+            { AmountCurrency, QStringLiteral("2000.00") },
             { ExchangeRate, QStringLiteral("1.07") } });
     return libro;
 }
@@ -301,12 +304,14 @@ std::unique_ptr<KivCartella> doubleEntryCurrencies(const Lingua& l)
 void categories(KDTabDati* categorie, const Lingua& l, bool club)
 {
     const auto cat = [&](const char* numero, const char* testo, const char* gruppo) {
-        addRow(categorie, { { Account, QLatin1String(numero) }, { Description, t(l, testo) },
-                              { Gr, QLatin1String(gruppo) } });
+        addRow(categorie,
+            { { Account, QLatin1String(numero) }, { Description, t(l, testo) },
+                { Gr, QLatin1String(gruppo) } });
     };
     const auto gruppo = [&](const char* numero, const char* testo, const char* padre) {
-        addRow(categorie, { { Group, QLatin1String(numero) }, { Description, t(l, testo) },
-                              { Gr, QLatin1String(padre) } });
+        addRow(categorie,
+            { { Group, QLatin1String(numero) }, { Description, t(l, testo) },
+                { Gr, QLatin1String(padre) } });
     };
     if (club) {
         cat("10", "fees", "E");
@@ -333,20 +338,22 @@ std::unique_ptr<KivCartella> incomeExpense(const Lingua& l)
     setPeriod(conta);
     conta->datiBaseConta.segnoCCisSegnoImporto = true;
     KDTabDati* conti = libro->GetTabDati(100);
-    addRow(conti, { { Account, QStringLiteral("1000") }, { Description, t(l, "cash") },
-                      { 1024, QStringLiteral("500.00") }, { Gr, QStringLiteral("1") } });
-    addRow(conti, { { Account, QStringLiteral("1020") }, { Description, t(l, "bank") },
-                      { 1024, QStringLiteral("8000.00") }, { Gr, QStringLiteral("1") } });
+    addRow(conti,
+        { { Account, QStringLiteral("1000") }, { Description, t(l, "cash") },
+            { 1024, QStringLiteral("500.00") }, { Gr, QStringLiteral("1") } });
+    addRow(conti,
+        { { Account, QStringLiteral("1020") }, { Description, t(l, "bank") },
+            { 1024, QStringLiteral("8000.00") }, { Gr, QStringLiteral("1") } });
     addRow(conti, { { Group, QStringLiteral("1") }, { Description, t(l, "assets") } });
     categories(libro->GetTabDati(101), l, false);
     KDTabDati* mov = libro->GetTabDati(103);
     const auto riga = [&](const char* data, const char* doc, const QString& testo,
                           const char* entrata, const char* uscita, const char* conto,
                           const char* categoria) {
-        addRow(mov, { { Date, QLatin1String(data) }, { Doc, QLatin1String(doc) },
-                        { Description, testo }, { Income, QLatin1String(entrata) },
-                        { Expenses, QLatin1String(uscita) }, { CashAccount, QLatin1String(conto) },
-                        { Category, QLatin1String(categoria) } });
+        addRow(mov,
+            { { Date, QLatin1String(data) }, { Doc, QLatin1String(doc) }, { Description, testo },
+                { Income, QLatin1String(entrata) }, { Expenses, QLatin1String(uscita) },
+                { CashAccount, QLatin1String(conto) }, { Category, QLatin1String(categoria) } });
     };
     const QString fattura = t(l, "invoice");
     riga("20170112", "1", fattura + " 1", "2400.00", "", "1020", "10");
@@ -372,9 +379,10 @@ std::unique_ptr<KivCartella> cashBook(const Lingua& l)
     KDTabDati* mov = libro->GetTabDati(103);
     const auto riga = [&](const char* data, const char* doc, const QString& testo,
                           const char* entrata, const char* uscita, const char* categoria) {
-        addRow(mov, { { Date, QLatin1String(data) }, { Doc, QLatin1String(doc) },
-                        { Description, testo }, { Income, QLatin1String(entrata) },
-                        { Expenses, QLatin1String(uscita) }, { Category, QLatin1String(categoria) } });
+        addRow(mov,
+            { { Date, QLatin1String(data) }, { Doc, QLatin1String(doc) }, { Description, testo },
+                { Income, QLatin1String(entrata) }, { Expenses, QLatin1String(uscita) },
+                { Category, QLatin1String(categoria) } });
     };
     riga("20170105", "1", t(l, "fees"), "1200.00", "", "10");
     riga("20170120", "2", t(l, "donations"), "150.00", "", "11");
