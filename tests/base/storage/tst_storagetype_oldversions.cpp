@@ -249,6 +249,7 @@ private slots:
     void version400IsRenumberedAndUpgraded();
     void version400CashBookKeepsItsCategories();
     void version400FixedRateBecomesMultiCurrency();
+    void version400VatAmountTypeComesFromVatCode();
     void version300IsConvertedIntoNewDocument();
     void version300ConversionCancelledByUserFails();
     void version2DoubleEntryIsConverted();
@@ -479,6 +480,38 @@ void StorageTypeOldVersionsTest::version400FixedRateBecomesMultiCurrency()
     f.mgr->RilasciaKivCartella(doc, false);
 }
 
+void StorageTypeOldVersionsTest::version400VatAmountTypeComesFromVatCode()
+{
+    ManagerFixture f;
+    OldVersionWriter w(OldVersionWriter::Ver400);
+    w.header(100, 110).open(1102).rec(1, { { 1, "103" } });
+    w.open(1103).rec(1, { { 10, "Vat" }, { 20, "2" } }).close();
+    writeTable(w, systemKeys({}));
+    OldTable conti { 100, QStringLiteral("Accounts"), { 10, 11, 12 }, {} };
+    conti.lists.append({ 1, { { { 11, "1000" }, { 12, "Cash" } } } });
+    writeTable(w, conti);
+    OldTable codici { 110, QStringLiteral("VatCodes"), { 11, 16, 18 }, {} };
+    codici.lists.append({ 1, { { { 11, "V1" }, { 16, "7.7" }, { 18, "2" } } } });
+    writeTable(w, codici);
+    // Old field 26 is today's VatCode (1111), 37 the VatAmountType (1131).
+    OldTable mov { 103, QStringLiteral("Transactions"), { 10, 12, 26, 37 }, {} };
+    mov.lists.append({ 1,
+        { { { 10, "20150101" }, { 12, "Coded" }, { 26, "[-V1]" } },
+            { { 10, "20150102" }, { 12, "Unknown" }, { 26, "ZZ" }, { 37, "1" } } } });
+    writeTable(w, mov);
+    w.rec(9999).close();
+    const QString path = f.doc(QStringLiteral("vat400.ac2"));
+    QVERIFY(w.save(path));
+    KivCartella* doc = openBatch(f, path);
+    QVERIFY(doc);
+    const int codificata = rowOf(doc, 103, 1012, QStringLiteral("Coded"));
+    QCOMPARE(field(doc, 103, codificata, 1111), QStringLiteral("[-V1]"));
+    QCOMPARE(field(doc, 103, codificata, 1131), QStringLiteral("2"));
+    QCOMPARE(field(doc, 103, rowOf(doc, 103, 1012, QStringLiteral("Unknown")), 1131),
+        QStringLiteral("1"));
+    f.mgr->RilasciaKivCartella(doc, false);
+}
+
 void StorageTypeOldVersionsTest::version300IsConvertedIntoNewDocument()
 {
     ManagerFixture f;
@@ -497,6 +530,8 @@ void StorageTypeOldVersionsTest::version300IsConvertedIntoNewDocument()
     QCOMPARE(categorie->GetRigheMap(KDTabDati::ListaBase)->count(), 1);
     QCOMPARE(categorie->GetRigheMap(KDTabDati::ListaBase)->at(0)->stileNr,
         StileRiga::StileNrCreate(120, true, false));
+    // Column 128 of the old encoding is field 512, a user field today.
+    QCOMPARE(field(doc, 101, 0, 4096), QStringLiteral("b"));
     // The second list held the rows, the first the templates, the third none.
     KDTabDati* mov = doc->GetTabDati(103);
     QCOMPARE(mov->GetRigheMap(KDTabDati::ListaBase)->count(), 1);
