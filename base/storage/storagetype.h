@@ -118,6 +118,9 @@ public:
     bool DatiReadVersion300_Start();
     bool DatiReadVersion300();
     bool V3Converti(const OpzioniCreaCartella& opzioni, KivCartella* nuova, KivCartella* letta);
+    // Exchange-rate multipliers of the old versions had the opposite sign;
+    // an empty or zero one becomes -1. False without a document.
+    static bool V3Converti_InvertiMoltCambi(KivCartella* documento, bool vuota1019);
     // The window placement kept from the old base data.
     const RigaList& GetRigheLavoro() const;
 

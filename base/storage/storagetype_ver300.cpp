@@ -14,6 +14,9 @@
 #include "base/storage/tipofileparsec.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
+#include "system/cdecimal.h"
+#include "system/cstringnumero.h"
 
 #include <QCoreApplication>
 
@@ -122,5 +125,29 @@ bool StorageType::V3Converti(
     motore->ConvertiVersione300_Dopo();
     motore->RicalcolaTutto();
     nuova->SysKey_SetSysKeyConValoriVariabili();
+    return true;
+}
+
+bool StorageType::V3Converti_InvertiMoltCambi(KivCartella* documento, bool vuota1019)
+{
+    if (!documento)
+        return false;
+    KDTabDati* cambi = documento->GetTabDati(105);
+    if (!cambi)
+        return true;
+    RigaList& righe = *cambi->GetRigheMap(KDTabDati::ListaBase);
+    for (int i = 0; i < righe.count(); ++i) {
+        TipoRiga riga;
+        righe.RigaGet(i, riga);
+        if (!riga.IsCampoDatiUsed(1010, 1015, 1014))
+            continue;
+        const QString molt = riga.CampoDatiGetString(1013);
+        riga.CampoDatiSet(1013,
+            CDecimal(molt).IsZero() ? QStringLiteral("-1")
+                                    : CStringNumero::ImportoInvertiSegno(molt));
+        if (vuota1019)
+            riga.CampoDatiVuota(1019);
+        righe.RigaSet(i, riga);
+    }
     return true;
 }

@@ -92,27 +92,6 @@ void insertFrom(KDTabDati* tabella, KDTabDati* modello, int ncd, int dopo, bool 
         tabella->GetVisteList().ColonnaInsertAfterNcd(colonna, dopo);
 }
 
-// Exchange-rate multipliers of the old versions had the opposite sign.
-void invertMultipliers(KDTabDati* cambi, bool vuota1019)
-{
-    if (!cambi)
-        return;
-    RigaList& righe = mainRows(cambi);
-    for (int i = 0; i < righe.count(); ++i) {
-        TipoRiga riga;
-        righe.RigaGet(i, riga);
-        if (!riga.IsCampoDatiUsed(1010, 1015, 1014))
-            continue;
-        const QString molt = riga.CampoDatiGetString(1013);
-        riga.CampoDatiSet(1013,
-            CDecimal(molt).IsZero() ? QStringLiteral("-1")
-                                    : CStringNumero::ImportoInvertiSegno(molt));
-        if (vuota1019)
-            riga.CampoDatiVuota(1019);
-        righe.RigaSet(i, riga);
-    }
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- version 400
@@ -418,7 +397,7 @@ bool ContBase::ConvertiVersione300_Prima(KivCartella* letta, const ContCampo* ca
     for (const int n : { 1050, 1052, 1051, 1053 })
         mainRows(movLetti).CampoDatiVuotaTutti(n);
     if (IsDoppia())
-        invertMultipliers(letta->GetTabDati(kCambi), true);
+        StorageType::V3Converti_InvertiMoltCambi(letta, true);
 
     DatiBaseConta& d = datiBaseConta;
     const int decimali = letta->GetDatiBase().GetArrotondaImporto().decimals();
@@ -622,7 +601,7 @@ bool ContBase::ConvertiVersione2(KivCartella* letta, const ContCampo& applicazio
         }
         if (KDTabDati* codici = tab(documento, kIvaCod))
             v2CodiciIvaDaMovimenti(movNuovi, codici, applicazione);
-        invertMultipliers(tab(documento, kCambi), true);
+        StorageType::V3Converti_InvertiMoltCambi(documento, true);
         mettiMoltiplicatoriInMovimenti();
         DlgBaseModify_AggiornaIntestazioniColDivisaBase(nullptr);
         RicalcolaTutto();

@@ -252,6 +252,7 @@ private slots:
     void version400VatAmountTypeComesFromVatCode();
     void version300IsConvertedIntoNewDocument();
     void version300ConversionCancelledByUserFails();
+    void version300RatesHaveTheirMultipliersInverted();
     void version2DoubleEntryIsConverted();
     void version2NeedsItsEndAndBothRowLists();
     void protectedOldFileNeedsPasswordWithoutUser();
@@ -560,6 +561,33 @@ void StorageTypeOldVersionsTest::version300ConversionCancelledByUserFails()
     QVERIFY(doc);
     QCOMPARE(dialog->RisposteRimaste(), 0);
     QCOMPARE(doc->GetDatiBase().nazioneNr, 41);
+    f.mgr->RilasciaKivCartella(doc, false);
+}
+
+void StorageTypeOldVersionsTest::version300RatesHaveTheirMultipliersInverted()
+{
+    ManagerFixture f;
+    OldVersionWriter w(OldVersionWriter::Ver300);
+    w.header(100, 200).open(1102).rec(1, { { 1, "105" } });
+    w.open(1103).rec(1, { { 10, "Rates" }, { 20, "4" } }).close();
+    OldTable cambi { 105, QStringLiteral("ExchangeRates"), { 10, 11, 13, 14, 15 }, {} };
+    cambi.lists.append({ 0, {} });
+    cambi.lists.append({ 0,
+        { { { 10, "USD" }, { 13, "100" }, { 14, "0.99" } }, { { 10, "EUR" }, { 13, "0" } },
+            { { 10, "GBP" } }, { { 11, "note only" }, { 13, "5" } } } });
+    writeTable(w, cambi);
+    w.rec(9999).close();
+    const QString path = f.doc(QStringLiteral("rates300.ac2"));
+    QVERIFY(w.save(path));
+    KivCartella* doc = openBatch(f, path);
+    QVERIFY2(doc, qPrintable(f.messageTexts().join('\n')));
+    // The rows in file order: USD, EUR, GBP, then the row without currency
+    // or rate, which keeps its multiplier.
+    QCOMPARE(doc->GetTabDati(105)->GetNrRighe(), 4);
+    QCOMPARE(field(doc, 105, 0, 1013), QStringLiteral("-100"));
+    QCOMPARE(field(doc, 105, 1, 1013), QStringLiteral("-1"));
+    QCOMPARE(field(doc, 105, 2, 1013), QStringLiteral("-1"));
+    QCOMPARE(field(doc, 105, 3, 1013), QStringLiteral("5"));
     f.mgr->RilasciaKivCartella(doc, false);
 }
 
