@@ -206,6 +206,10 @@ KivCartella* KivCartMgr::finishOpen(std::unique_ptr<KivCartella> cartella, const
 {
     cartella->GetTipoFile().SetNomeFile(nome);
 
+    // The readers of older versions never ask when nobody can answer.
+    if (verificaPassword && !interattivo && password.isEmpty() && cartella->IsConvertito()
+        && !cartella->GetDatiBase().password.isEmpty())
+        return nullptr;
     if (verificaPassword && !cartella->TestaPassword(password))
         return nullptr;
 

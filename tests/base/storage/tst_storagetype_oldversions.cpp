@@ -246,10 +246,13 @@ private slots:
     void version2PayloadsDecode();
     void version2SwitchRecordsAreInvisible();
     void oldColumnNumbersAndStyles();
+    void version2TypesAreTranslated_data();
+    void version2TypesAreTranslated();
     void version400IsRenumberedAndUpgraded();
     void version400CashBookKeepsItsCategories();
     void version400FixedRateBecomesMultiCurrency();
     void version400VatAmountTypeComesFromVatCode();
+    void version400VatDeclarationIsRebuilt();
     void version300IsConvertedIntoNewDocument();
     void version300ConversionCancelledByUserFails();
     void version300RatesHaveTheirMultipliersInverted();
@@ -348,6 +351,42 @@ void StorageTypeOldVersionsTest::oldColumnNumbersAndStyles()
     QCOMPARE(StorageType::RowStyleFromOld(4), StileRiga::StileNrCreate(120, true, false));
     QCOMPARE(StorageType::RowStyleFromOld(11), StileRiga::StileNrCreate(80, false, true));
     QCOMPARE(StorageType::RowStyleFromOld(12), StileRiga::StileNrCreate(0, false, false));
+}
+
+void StorageTypeOldVersionsTest::version2TypesAreTranslated_data()
+{
+    QTest::addColumn<int>("gruppo");
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<int>("nuovoGruppo");
+    QTest::addColumn<int>("nuovoNumero");
+    QTest::newRow("double entry") << 100 << 100 << 100 << 110;
+    QTest::newRow("report layout") << 100 << 120 << 100 << 500;
+    QTest::newRow("multi-currency") << 105 << 100 << 100 << 130;
+    QTest::newRow("report layout 105") << 105 << 120 << 100 << 500;
+    QTest::newRow("income and expense") << 110 << 100 << 110 << 110;
+    QTest::newRow("table 200") << 200 << 200 << 410 << 100;
+    QTest::newRow("any 400") << 400 << 170 << 400 << 100;
+    QTest::newRow("unchanged") << 120 << 100 << 120 << 100;
+}
+
+void StorageTypeOldVersionsTest::version2TypesAreTranslated()
+{
+    QFETCH(int, gruppo);
+    QFETCH(int, numero);
+    QFETCH(int, nuovoGruppo);
+    QFETCH(int, nuovoNumero);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("v2"));
+    OldVersionWriter w(OldVersionWriter::Ver2);
+    w.rec(1114).rec(1, { { 1, QString::number(gruppo) }, { 2, QString::number(numero) } });
+    QVERIFY(w.save(path));
+    TipoFileParsecVer2 stream(path);
+    QVERIFY(stream.Open(TipoFile::OpenRead));
+    StruFileHeader header;
+    QVERIFY(StorageType::V2ReadFileHeader(stream, header));
+    QCOMPARE(int(header.gruppo), nuovoGruppo);
+    QCOMPARE(int(header.numero), nuovoNumero);
+    QCOMPARE(int(header.versioneTipo), 100);
 }
 
 void StorageTypeOldVersionsTest::version400IsRenumberedAndUpgraded()
@@ -513,6 +552,39 @@ void StorageTypeOldVersionsTest::version400VatAmountTypeComesFromVatCode()
     f.mgr->RilasciaKivCartella(doc, false);
 }
 
+void StorageTypeOldVersionsTest::version400VatDeclarationIsRebuilt()
+{
+    ManagerFixture f;
+    OldVersionWriter w(OldVersionWriter::Ver400);
+    w.header(135, 100).open(1102).rec(1, { { 1, "103" } });
+    w.open(1103).rec(1, { { 10, "Declaration" }, { 20, "2" } }).close();
+    writeTable(w, systemKeys({}));
+    OldTable conti { 100, QStringLiteral("Categories"), { 10, 11, 12 }, {} };
+    conti.lists.append({ 1, { { { 11, "OLD" }, { 12, "Not kept" } } } });
+    writeTable(w, conti);
+    OldTable codici { 110, QStringLiteral("VatCodes"), { 11, 16 }, {} };
+    codici.lists.append({ 1, { { { 11, "V1" }, { 16, "7.7" } } } });
+    writeTable(w, codici);
+    OldTable mov { 103, QStringLiteral("Transactions"), { 10, 12, 50, 51 }, {} };
+    mov.lists.append({ 1, { { { 10, "20150101" }, { 12, "Sale" }, { 50, "150.00" } } } });
+    writeTable(w, mov);
+    w.rec(9999).close();
+    const QString path = f.doc(QStringLiteral("decl400.ac2"));
+    QVERIFY(w.save(path));
+    KivCartella* doc = openBatch(f, path);
+    QVERIFY2(doc, qPrintable(f.messageTexts().join('\n')));
+    QCOMPARE(doc->GetDatiBase().intestazione1, QStringLiteral("Declaration"));
+    const int vendita = rowOf(doc, 103, 1012, QStringLiteral("Sale"));
+    QVERIFY(vendita >= 0);
+    // The income moved to its column; the amount is kept.
+    QCOMPARE(field(doc, 103, vendita, 1351), QStringLiteral("150.00"));
+    QCOMPARE(field(doc, 103, vendita, 1350), QString());
+    QVERIFY(rowOf(doc, 110, 1011, QStringLiteral("V1")) >= 0);
+    // Other tables are those of a new document of the type.
+    QCOMPARE(rowOf(doc, 101, 1011, QStringLiteral("OLD")), -1);
+    f.mgr->RilasciaKivCartella(doc, false);
+}
+
 void StorageTypeOldVersionsTest::version300IsConvertedIntoNewDocument()
 {
     ManagerFixture f;
@@ -663,6 +735,28 @@ void StorageTypeOldVersionsTest::protectedOldFileNeedsPasswordWithoutUser()
     QVERIFY2(doc, qPrintable(f.messageTexts().join('\n')));
     QCOMPARE(f.prompt->RisposteRimaste(), 0);
     f.mgr->RilasciaKivCartella(doc, false);
+
+    // The same for version 400, whose password the manager tests.
+    OldVersionWriter w(OldVersionWriter::Ver400);
+    w.header(100, 100).open(1102).rec(1, { { 1, "103" } });
+    w.open(1103).rec(1, { { 10, "Locked" }, { 20, "2" }, { 21, "SECRET" } }).close();
+    writeTable(w, systemKeys({}));
+    OldTable conti { 100, QStringLiteral("Accounts"), { 10, 11, 12 }, {} };
+    conti.lists.append({ 1, { { { 11, "1000" }, { 12, "Cash" } } } });
+    writeTable(w, conti);
+    OldTable mov { 103, QStringLiteral("Transactions"), { 10, 12 }, {} };
+    mov.lists.append({ 1, { { { 10, "20150101" }, { 12, "Sale" } } } });
+    writeTable(w, mov);
+    w.rec(9999).close();
+    const QString path400 = f.doc(QStringLiteral("secret400.ac2"));
+    QVERIFY(w.save(path400));
+    f.prompt->AggiungiPassword(QStringLiteral("secret"));
+    QVERIFY(!openBatch(f, path400));
+    QCOMPARE(f.prompt->RisposteRimaste(), 1);
+    KivCartella* doc400 = openBatch(f, path400, QStringLiteral("secret"));
+    QVERIFY(doc400);
+    QVERIFY(doc400->GetDatiBase().password.startsWith(QLatin1String("$argon2id$")));
+    f.mgr->RilasciaKivCartella(doc400, false);
 }
 
 void StorageTypeOldVersionsTest::protectedOldFileKeepsItsPassword()
