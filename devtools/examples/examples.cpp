@@ -25,6 +25,7 @@
 #include "kivapp/doppiaba/contdoppia.h"
 #include "system/cdate.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLocale>
@@ -86,6 +87,27 @@ void release(KivCartella* cartella)
 {
     if (ToolMgr::cartMgr && cartella)
         ToolMgr::cartMgr->RilasciaKivCartella(cartella, false);
+}
+
+// The rows of a table as lines of a tabular text, all columns of its field
+// list, so that two tables compare line by line.
+QStringList tableLines(KDTabDati* tabella)
+{
+    QStringList righe;
+    const ColonnaList campi = tabella->GetVisteList().GetListaCampi();
+    QStringList intestazione;
+    for (int c = 0; c < campi.length(); ++c)
+        intestazione.append(campi.GetColonnaAtPosition(c).GetNomeCampoXML());
+    righe.append(intestazione.join(QStringLiteral(" & ")));
+    const RigaList& lista = *tabella->GetRigheMap(KDTabDati::ListaBase);
+    for (int i = 0; i < lista.count(); ++i) {
+        QStringList valori;
+        for (int c = 0; c < campi.length(); ++c)
+            valori.append(
+                lista.at(i)->CampoDatiGetString(campi.GetColonnaAtPosition(c).GetNrCampoDati()));
+        righe.append(valori.join(QStringLiteral(" & ")));
+    }
+    return righe;
 }
 
 bool isTemporaryField(int n)
@@ -360,6 +382,7 @@ bool Examples::ControllaEsempio()
             if (gruppi && !gr)
                 addCell(QStringLiteral("Tabella iva: Gruppi presenti ma nessun GR definito."), iva,
                     -1, 0);
+            ConfrontaTabIva();
         }
     }
     for (const auto* p : { static_cast<const ClientiFornitori_Parametri*>(&d.Clienti),
@@ -551,4 +574,43 @@ void Examples::ControllaTabConti(KDTabDati* tabella)
         addCell(QStringLiteral("Tabella conti/cat: probabile errore in gr alla riga %1")
                     .arg(it->second + 1),
             tabella, it->second, 1014);
+}
+
+void Examples::ConfrontaTabIva()
+{
+    KDTabDati* iva = cartella ? cartella->GetTabDati(kIvaCod) : nullptr;
+    if (!contBase || !iva)
+        return;
+    static const QRegularExpression percorso(QStringLiteral("(.+)/Examples/([^/]+)/.+"));
+    const QRegularExpressionMatch parti = percorso.match(cartella->GetNomeFile());
+    if (!parti.hasMatch())
+        return;
+    const QString riferimento = QDir(parti.captured(1))
+                                    .filePath(QStringLiteral("ExamplesReferences/%1.vattable.ac2")
+                                                  .arg(parti.captured(2).toLower()));
+    if (!QFileInfo::exists(riferimento) || !ToolMgr::cartMgr)
+        return;
+    KivCartella* documento
+        = ToolMgr::cartMgr->LeggiDaFile(riferimento, QString(), false, true, false, true, true);
+    if (!documento)
+        return;
+    KDTabDati* ivaRiferimento = qobject_cast<ContBase*>(documento->GetKivAction())
+        ? documento->GetTabDati(kIvaCod)
+        : nullptr;
+    if (ivaRiferimento) {
+        const QStringList attese = tableLines(ivaRiferimento);
+        const QStringList trovate = tableLines(iva);
+        QString differenze;
+        for (int i = 0; i < qMax(attese.size(), trovate.size()); ++i) {
+            const QString a = attese.value(i);
+            const QString b = trovate.value(i);
+            if (a != b)
+                differenze += QStringLiteral("\t\t\t- %1\n\t\t\t+ %2\n").arg(a, b);
+        }
+        if (!differenze.isEmpty())
+            addCell(QStringLiteral("tabella iva non corrisponde alla tabella di riferimento:\n%1")
+                        .arg(differenze),
+                iva, -1, 0);
+    }
+    ToolMgr::cartMgr->RilasciaKivCartella(documento, false);
 }

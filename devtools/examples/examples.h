@@ -52,6 +52,9 @@ public:
     bool ControllaEsempio();
     void ControllaNcdCampi(KDTabDati* tabella);
     void ControllaTabConti(KDTabDati* tabella);
+    // The VAT codes against the reference table of the example's country,
+    // "ExamplesReferences/<country>.vattable.ac2" beside the library.
+    void ConfrontaTabIva();
 
     void ConvertiEsempio(bool keepData);
     static void ConvertiEsempio_Data(QString& data);

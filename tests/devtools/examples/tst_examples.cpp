@@ -73,6 +73,7 @@ private slots:
     void countryCodes();
     void catalogueFindsMissingForeignAndBadNames();
     void interleavedGroupsAreReportedMostInvolvedFirst();
+    void vatCodesAreComparedWithTheCountryReference();
     void previewEscapesStoredTexts();
     void converterMovesYearsUnlessDataIsKept();
 };
@@ -218,6 +219,46 @@ void ExamplesTest::interleavedGroupsAreReportedMostInvolvedFirst()
     }
     QCOMPARE(righeSegnalate, QStringList({ "10", "7", "5", "3" }));
     f.mgr->RilasciaKivCartella(doc, false);
+}
+
+void ExamplesTest::vatCodesAreComparedWithTheCountryReference()
+{
+    ManagerFixture f;
+    QVERIFY(QDir().mkpath(f.doc(QStringLiteral("Examples/ch"))));
+    QVERIFY(QDir().mkpath(f.doc(QStringLiteral("ExamplesReferences"))));
+    const auto writeVat = [&](const QString& nome, const QString& aliquota) {
+        KivCartella* doc = accountsDocument(f, CartellaAppDes(100, 110, 100), {}, QString());
+        if (!doc)
+            return false;
+        RigaList* codici = doc->GetTabDati(110)->GetRigheMap(KDTabDati::ListaBase);
+        codici->clear();
+        TipoRiga riga;
+        riga.CampoDatiSet(1011, QStringLiteral("V77"));
+        riga.CampoDatiSet(1016, aliquota);
+        codici->AddRiga(riga, true);
+        const bool scritto = doc->SalvaInFile(f.doc(nome), false, false);
+        f.mgr->RilasciaKivCartella(doc, false);
+        return scritto;
+    };
+    QVERIFY(writeVat(QStringLiteral("ExamplesReferences/ch.vattable.ac2"), QStringLiteral("7.7")));
+    QVERIFY(writeVat(QStringLiteral("Examples/ch/same.ac2"), QStringLiteral("7.7")));
+    QVERIFY(writeVat(QStringLiteral("Examples/ch/other.ac2"), QStringLiteral("8.1")));
+    const auto confronta = [&](const QString& nome) {
+        f.messages.ClearList();
+        KivCartella* doc = f.mgr->LeggiDaFile(f.doc(nome), QString(), false);
+        Examples esame(doc);
+        esame.ConfrontaTabIva();
+        // The messages of a document go with it.
+        const QString testi = f.messageTexts().join('\n');
+        f.mgr->RilasciaKivCartella(doc, false);
+        return testi;
+    };
+    QVERIFY(
+        !confronta(QStringLiteral("Examples/ch/same.ac2")).contains(QLatin1String("tabella iva")));
+    const QString diverso = confronta(QStringLiteral("Examples/ch/other.ac2"));
+    QVERIFY(diverso.contains(QLatin1String("tabella iva non corrisponde")));
+    QVERIFY(diverso.contains(QLatin1String("8.1")));
+    QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
 }
 
 void ExamplesTest::previewEscapesStoredTexts()
