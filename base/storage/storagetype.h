@@ -110,8 +110,6 @@ public:
     // known to the document manager; null for a type without an engine.
     static std::unique_ptr<KivCartella> CreaDocumentoSenzaTabelle(
         const OpzioniCreaCartella& opzioni);
-    // The payloads of the old base-data records 10 to 19.
-    const ContCampo& GetCampiVersione400(int idRecord) const;
 
     // Storage versions 300 and 0: read, then converted into a new document
     // of the same type, which replaces the read one.
@@ -121,19 +119,14 @@ public:
     // Exchange-rate multipliers of the old versions had the opposite sign;
     // an empty or zero one becomes -1. False without a document.
     static bool V3Converti_InvertiMoltCambi(KivCartella* documento, bool vuota1019);
-    // The window placement kept from the old base data.
-    const RigaList& GetRigheLavoro() const;
 
     // Storage version 2: files without a header. Null when the file is not
     // of that version; `riconosciuto` then stays false. A file of that
     // version that cannot be read or converted gives null with
     // `riconosciuto` set and the reason in `errore`.
-    static KivCartella* DatiReadVersion200_Start(const QString& fileName);
     static KivCartella* DatiReadVersion200_Start(const QString& fileName, bool interattivo,
         const QString& password, bool& riconosciuto, QString& errore);
     static bool V2ReadFileHeader(TipoFileParsecVer2& stream, StruFileHeader& header);
-    static bool V2StartRead(TipoFileParsecVer2& stream, KivCartella* cartella,
-        ContCampo& applicazione, const QString& password, bool interattivo);
 
     // The old encodings of a column's field number (128 and up stand for
     // 512 and up) and of a row's style.
@@ -223,8 +216,6 @@ private:
 
     static bool v2Read(TipoFileParsecVer2& stream, KivCartella* cartella, ContCampo& applicazione,
         const QString& password, bool interattivo, QString& errore);
-    bool readTable400(KDTabDati& tabella);
-    bool readRowList300(KDTabDati& tabella, int ordine);
     bool readVersion400Document(bool versione300);
     bool replaceDocument(std::unique_ptr<KivCartella> nuova);
 

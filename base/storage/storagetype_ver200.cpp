@@ -407,13 +407,6 @@ bool StorageType::V2ReadFileHeader(TipoFileParsecVer2& stream, StruFileHeader& h
     return true;
 }
 
-bool StorageType::V2StartRead(TipoFileParsecVer2& stream, KivCartella* cartella,
-    ContCampo& applicazione, const QString& password, bool interattivo)
-{
-    QString errore;
-    return v2Read(stream, cartella, applicazione, password, interattivo, errore);
-}
-
 bool StorageType::v2Read(TipoFileParsecVer2& stream, KivCartella* cartella, ContCampo& applicazione,
     const QString& password, bool interattivo, QString& errore)
 {
@@ -441,13 +434,6 @@ bool StorageType::v2Read(TipoFileParsecVer2& stream, KivCartella* cartella, Cont
         if (!stream.ReadNextStru())
             return false;
     }
-}
-
-KivCartella* StorageType::DatiReadVersion200_Start(const QString& fileName)
-{
-    bool riconosciuto = false;
-    QString errore;
-    return DatiReadVersion200_Start(fileName, true, QString(), riconosciuto, errore);
 }
 
 KivCartella* StorageType::DatiReadVersion200_Start(const QString& fileName, bool interattivo,

@@ -74,20 +74,6 @@ int StorageType::RowStyleFromOld(int stored)
     return styleFromVersion300(stored);
 }
 
-const ContCampo& StorageType::GetCampiVersione400(int idRecord) const
-{
-    static const ContCampo vuoto;
-    const int indice = idRecord - kPrimoRecordVecchio;
-    if (!campiVersione400 || indice < 0 || indice >= kRecordVecchi)
-        return vuoto;
-    return campiVersione400[size_t(indice)];
-}
-
-const RigaList& StorageType::GetRigheLavoro() const
-{
-    return *righeLavoro;
-}
-
 // ---------------------------------------------------------------- document
 
 bool StorageType::DatiReadVersion400()
