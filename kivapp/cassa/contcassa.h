@@ -17,6 +17,9 @@ public:
 
     // Categories, accounts, transactions, budget when asked, VAT codes with VAT.
     bool CreateAllDataUnits(const OpzioniCreaCartella& opzioni) override;
+    // A version-400 file kept its categories as table 100: they move to 101
+    // and the file gets a new accounts table.
+    void AggiornaVersion400_Tabelle() override;
 
     // The accounts (100) or categories (101) table as for a new document;
     // null for another id. Each returns a table not yet added.
