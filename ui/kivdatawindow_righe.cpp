@@ -174,7 +174,7 @@ bool KivDataWindow::OrdinaRigheVisualizza(
         criterio.primaRiga = righe.first();
         criterio.ultimaRiga = righe.last();
     }
-    vista->GetTabDati()->RigheSort(criterio);
+    cartella->TabDatiRigheSortConUndo(vista->GetTabDati(), criterio);
     return true;
 }
 

@@ -24,6 +24,7 @@ class LangModule;
 class OpzioniCreaCartella;
 class QWidget;
 class StructFaiStatistica;
+class StruCampiChiaviSort;
 class TextDef;
 
 // An open document: its data units, base data, system keys, undo history and
@@ -213,6 +214,8 @@ public:
     // in the table are skipped.
     bool TabDatiRigheModifyConUndoEConNotify(KDTabDati* tabella, const RigaList& righe,
         bool controllaProtezione, bool conUndo, ContenitoreUndo* undo);
+    // Sorts the main rows as one undo step.
+    void TabDatiRigheSortConUndo(KDTabDati* tabella, StruCampiChiaviSort& criterio);
     // Adds a snapshot of the table to the command, which is returned.
     ContenitoreUndo* Undo_AggiungiNoNotify(
         ContenitoreUndo* undo, KDTabDati* tabella, bool conSysKey, bool conAltreListe);

@@ -46,8 +46,8 @@ void addMessage(const TextDef& testo, KDTabDati* tabella, int riga)
 
 // A snapshot of the table's main rows, and of its views and further lists
 // when asked.
-void addSnapshot(ContenitoreUndo* undo, KDTabDati* tabella, const RigaList* sysKey,
-    bool conViste, bool conAltreListe)
+void addSnapshot(ContenitoreUndo* undo, KDTabDati* tabella, const RigaList* sysKey, bool conViste,
+    bool conAltreListe)
 {
     OperazioneUndo* operazione = undo->AddUndo(TipoOpUndo::ReplaceAllRigheNoNotify, tabella);
     operazione->SetRigheUndo(*tabella->GetRigheMap(RigaList::ListaBase));
@@ -323,6 +323,20 @@ bool KivCartella::TabDatiRigheModifyConUndoEConNotify(KDTabDati* tabella, const 
         storiaUndo.AggiungiRilasciaOperazioneUndo(proprio.release());
     tabella->NotifyViewEndAllDataChange(false);
     return true;
+}
+
+void KivCartella::TabDatiRigheSortConUndo(KDTabDati* tabella, StruCampiChiaviSort& criterio)
+{
+    assertGuiThread();
+    if (!tabella)
+        return;
+    if (storiaUndo.isActiveUndo()) {
+        auto comando
+            = std::make_unique<ContenitoreUndo>(this, AppText(AppText::UNDO_RIGHESORT, -1));
+        Undo_AggiungiNoNotify(comando.get(), tabella, false, false);
+        storiaUndo.AggiungiRilasciaOperazioneUndo(comando.release());
+    }
+    tabella->RigheSort(criterio);
 }
 
 ContenitoreUndo* KivCartella::Undo_AggiungiNoNotify(

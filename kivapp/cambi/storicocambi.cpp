@@ -12,15 +12,12 @@
 #include "base/tables/tabdatiposition.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "base/tables/tiporiga.h"
-#include "base/undo/contenitoreundo.h"
 #include "base/undo/storiaundo.h"
 #include "kivapp/contbase/cambimsg.h"
 #include "kivapp/contbase/cambitext.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/contbase.h"
 #include "system/cstringnumero.h"
-
-#include <memory>
 
 namespace {
 
@@ -158,14 +155,10 @@ void StoricoCambi::sortRates(const QList<int>& chiavi)
     KivCartella* cartella = GetCartella();
     if (!tabCambi)
         return;
-    auto comando
-        = std::make_unique<ContenitoreUndo>(cartella, AppText(AppText::UNDO_RIGHESORT, -1));
-    cartella->Undo_AggiungiNoNotify(comando.get(), tabCambi, false, false);
-    cartella->GetStoriaUndo().AggiungiRilasciaOperazioneUndo(comando.release());
     StruCampiChiaviSort criterio;
     for (int i = 0; i < chiavi.size(); ++i)
         criterio.nrCampo[i] = chiavi.at(i);
-    tabCambi->RigheSort(criterio);
+    cartella->TabDatiRigheSortConUndo(tabCambi, criterio);
 }
 
 bool StoricoCambi::GetListaSigleDivise(RigaList& righe, ListaContCampo& lista)

@@ -77,7 +77,7 @@ class KivDataWindowRigheTest : public QObject
 private slots:
     void resettingOnOneCellExtractsItsValue();
     void resettingOnSeveralCellsExtractsTheSelection();
-    void sortingWithTheSystemFavouriteTakesTheCurrentColumn();
+    void sortingWithTheSystemFavouriteTakesTheCurrentColumnAndUndoes();
     void theCardOfAValueMovesToItsRow();
     void extractionParametersSurviveTheirXml();
 };
@@ -138,7 +138,7 @@ void KivDataWindowRigheTest::resettingOnSeveralCellsExtractsTheSelection()
     QVERIFY(risultato->GetPreferitiClassId().isEmpty());
 }
 
-void KivDataWindowRigheTest::sortingWithTheSystemFavouriteTakesTheCurrentColumn()
+void KivDataWindowRigheTest::sortingWithTheSystemFavouriteTakesTheCurrentColumnAndUndoes()
 {
     WindowFixture f;
     Window w(f);
@@ -159,6 +159,9 @@ void KivDataWindowRigheTest::sortingWithTheSystemFavouriteTakesTheCurrentColumn(
     EstraiRighe_Parametri salvati;
     w.documento->GetKivAction()->OrdinaRighe_Preferiti(id).GetParametriPreferito(sistema, salvati);
     QCOMPARE(salvati.criterio.nrCampo[0], 10);
+    QVERIFY(w.documento->GetStoriaUndo().UndoOperazione());
+    QCOMPARE(
+        column10(w.documento->GetTabDati(Items)), (QStringList { "pear", "apple", "pear", "fig" }));
 }
 
 void KivDataWindowRigheTest::theCardOfAValueMovesToItsRow()
