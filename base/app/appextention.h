@@ -1,5 +1,8 @@
 #pragma once
 
+#include "system/carrotonda.h"
+
+#include <QList>
 #include <QString>
 
 class ColonnaList;
@@ -24,4 +27,13 @@ public:
     // Both dates in display form, "..." for an empty one, the start alone
     // when both are equal, else the start, a backslash and the end.
     static QString CreaQStringPeriodo(const QString& inizio, const QString& fine);
+
+    // A user column (4096 to 8191) of amounts, which group rows total.
+    static bool ColonnaUtenteDaTotalizzare(KDTabDati* tabella, int ncd);
+    static QList<int> ColonneUtenteDaTotalizzare(KDTabDati* tabella);
+    // Empties the difference column; when the second column holds a value in
+    // some row, fills it with first minus second in every row. Rows in place,
+    // no view signal.
+    static void AggiornaConfrontoImporti(
+        KDTabDati* tabella, int primo, int secondo, int differenza, const CArrotonda& arrotonda);
 };

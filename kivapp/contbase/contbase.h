@@ -5,6 +5,8 @@
 #include "base/tables/contcampo.h"
 #include "base/tables/rigalist.h"
 #include "kivapp/contbase/datibaseconta.h"
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
 
 #include <QList>
 #include <QMap>
@@ -13,6 +15,8 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+
+#include <unordered_map>
 
 class CDecimal;
 class ContDoppia;
@@ -236,6 +240,15 @@ public:
     // The amount on each of the first ten segments of the id that exist.
     bool RegistraMovSegmento(
         const QString& conto, const QString& importo, bool aggiungi, TipoRegistra tipo);
+    // While a batch is open, postings into totals are summed in memory, in
+    // the same steps and roundings as cell by cell; closing it writes each
+    // touched cell once, without engine notifications. For passes over
+    // many rows that read no totals until they end.
+    void PostingBatch_Begin();
+    void PostingBatch_End();
+    // One posting into a numeric total cell, through the batch when open.
+    void PostNumber(KDTabDati* tabella, int riga, int ncd, const QString& importo,
+        const CArrotonda& arrotonda, tipoScrivi modo);
     // The row's item quantity into the item's current quantity.
     bool TipoMovBase_RegistraItems(const TipoMovBase& record, bool aggiungi);
     // The VAT-account and cost-centre amounts the row posts, into its
@@ -336,6 +349,18 @@ protected:
     void SegnalaOpzioniIncoerenti(const OpzioniCreaCartella& opzioni) const;
 
 private:
+    struct PendingTotal
+    {
+        KDTabDati* tabella;
+        int riga;
+        int ncd;
+        CArrotonda arrotonda;
+        CDecimal valore;
+    };
+    // Keyed by table id, row and field.
+    std::unordered_map<quint64, PendingTotal> pendingTotals;
+    bool postingBatchOpen = false;
+
     // The column lists of the header refresh, given the base-currency and
     // second-currency texts.
     void DlgBaseModify_AggiornaIntestazioniColDivisaBase_Doppia(

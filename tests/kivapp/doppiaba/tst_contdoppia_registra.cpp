@@ -1,105 +1,15 @@
 #include "base/app/msgmgr.h"
 #include "base/app/tipomessaggio.h"
 #include "base/app/waittool.h"
-#include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "kivapp/doppiaba/contdoppia.h"
-#include "tests/support/documentbuilder.h"
+#include "tests/kivapp/doppiaba/doppiafixture.h"
 #include "tests/support/scopedmanagers.h"
 
 #include <QRandomGenerator>
 #include <QTest>
-
-#include <memory>
-
-namespace {
-
-// A plain double-entry file (no VAT, one currency) with the program's engine.
-std::unique_ptr<KivCartella> newBooks()
-{
-    OpzioniCreaCartella o;
-    o.tipo = CartellaAppDes(100, 100, 100);
-    o.lingua = QLocale::c();
-    return DocumentBuilder(o).programEngine().build();
-}
-
-ContDoppia* engineOf(const std::unique_ptr<KivCartella>& cartella)
-{
-    return cartella ? qobject_cast<ContDoppia*>(cartella->GetKivAction()) : nullptr;
-}
-
-void ensureRows(KDTabDati* tabella, int n)
-{
-    while (tabella->GetNrRighe() < n)
-        tabella->RigaAppend();
-}
-
-void set(KDTabDati* tabella, int riga, int ncd, const QString& testo)
-{
-    ensureRows(tabella, riga + 1);
-    QString valore = testo;
-    QVERIFY2(tabella->CampoDatiSet(riga, ncd, valore),
-        qPrintable(
-            QStringLiteral("table %1 row %2 field %3").arg(tabella->GetId()).arg(riga).arg(ncd)));
-}
-
-QString cell(KDTabDati* tabella, int riga, int ncd)
-{
-    QString valore;
-    tabella->CampoDatiGet(riga, ncd, valore);
-    return valore;
-}
-
-QString total(ContDoppia* motore, const QString& gruppo, int ncd)
-{
-    KDTabDati* t = motore->tabTotali;
-    for (int i = 0; i < t->GetNrRighe(); ++i)
-        if (cell(t, i, 1010) == gruppo)
-            return cell(t, i, ncd);
-    return QStringLiteral("<missing>");
-}
-
-void account(KDTabDati* conti, int riga, const QString& id, const QString& classe,
-    const QString& apertura = QString())
-{
-    set(conti, riga, 1011, id);
-    set(conti, riga, 1013, classe);
-    if (!apertura.isEmpty())
-        set(conti, riga, 1024, apertura);
-}
-
-void transaction(
-    KDTabDati* mov, int riga, const QString& dare, const QString& avere, const QString& importo)
-{
-    set(mov, riga, 1010, QStringLiteral("20260110"));
-    set(mov, riga, 1350, dare);
-    set(mov, riga, 1351, avere);
-    set(mov, riga, 1352, importo);
-}
-
-// Every cell of the Accounts and Totals tables and the two differences.
-QStringList snapshot(ContDoppia* motore)
-{
-    QStringList out;
-    for (KDTabDati* t : { motore->tabConti, motore->tabTotali }) {
-        for (int r = 0; r < t->GetNrRighe(); ++r)
-            for (const int ncd : { 1011, 1024, 1025, 1026, 1027 })
-                out << QStringLiteral("%1/%2/%3=%4")
-                           .arg(t->GetId())
-                           .arg(r)
-                           .arg(ncd)
-                           .arg(cell(t, r, ncd));
-    }
-    out << QStringLiteral("diff=") + motore->datiBaseConta.DifferenzaDareAvere.GetAsQString()
-        << QStringLiteral("opening=")
-            + motore->datiBaseConta.DifferenzaSaldiIniziali.GetAsQString();
-    return out;
-}
-
-} // namespace
 
 class ContDoppiaPostingTest : public QObject
 {
@@ -360,20 +270,11 @@ void ContDoppiaPostingTest::randomEditsMatchFullRecalculation()
 
 void ContDoppiaPostingTest::rateGivesTheBaseAmount()
 {
-    OpzioniCreaCartella o;
-    o.tipo = CartellaAppDes(100, 120, 100);
-    o.lingua = QLocale::c();
-    o.decimaliImporto = 2;
-    o.decimaliDivisa = 2;
-    auto cartella = DocumentBuilder(o).programEngine().build();
+    auto cartella = newCurrencyBooks();
     ContDoppia* motore = engineOf(cartella);
     QVERIFY(motore);
-    motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");
     KDTabDati* cambi = motore->tabCambi;
-    QVERIFY(cambi);
-    set(cambi, 0, 1010, QStringLiteral("USD"));
-    set(cambi, 0, 1018, QStringLiteral("CHF"));
-    set(cambi, 0, 1014, QStringLiteral("1.25"));
+    set(cambi, 0, 1015, QString());
     KDTabDati* conti = motore->tabConti;
     account(conti, 0, QStringLiteral("1000"), QStringLiteral("1"));
     set(conti, 0, 1050, QStringLiteral("USD"));
