@@ -249,6 +249,9 @@ public:
     // One posting into a numeric total cell, through the batch when open.
     void PostNumber(KDTabDati* tabella, int riga, int ncd, const QString& importo,
         const CArrotonda& arrotonda, tipoScrivi modo);
+    // `arrotondato` says the amount has no more decimals than the rounding.
+    void PostNumber(KDTabDati* tabella, int riga, int ncd, const CDecimal& importo,
+        const CArrotonda& arrotonda, tipoScrivi modo, bool arrotondato);
     // The row's item quantity into the item's current quantity.
     bool TipoMovBase_RegistraItems(const TipoMovBase& record, bool aggiungi);
     // The VAT-account and cost-centre amounts the row posts, into its
@@ -356,6 +359,8 @@ private:
         int ncd;
         CArrotonda arrotonda;
         CDecimal valore;
+        // The value has no more decimals than the rounding.
+        bool arrotondato;
     };
     // Keyed by table id, row and field.
     std::unordered_map<quint64, PendingTotal> pendingTotals;

@@ -40,21 +40,21 @@ bool postSide(ContBase& conta, const QString& importoDato, int nrTabella, int ri
     if (!tabella)
         return false;
     const CArrotonda arrotonda = conta.GetCartella()->GetDatiBase().GetArrotondaImporto();
-    const QString importo = roundedAmount(importoDato, arrotonda);
-    if (importo.isEmpty())
+    const CDecimal importo = CDecimal(importoDato).Arrotonda(arrotonda);
+    if (importo.IsZero() || !importo.IsFinite())
         return true;
     const tipoScrivi modo = aggiungi ? tipoScriviAggiungi : tipoScriviSottrai;
     const tipoScrivi saldo = dare == aggiungi ? tipoScriviAggiungi : tipoScriviSottrai;
     switch (tipo) {
     case ContBase::REGISTRA_PERIODO:
-        conta.PostNumber(tabella, riga, dare ? 1031 : 1032, importo, arrotonda, modo);
+        conta.PostNumber(tabella, riga, dare ? 1031 : 1032, importo, arrotonda, modo, true);
         break;
     case ContBase::REGISTRA_INIZIOPERIODO:
-        conta.PostNumber(tabella, riga, 1030, importo, arrotonda, saldo);
+        conta.PostNumber(tabella, riga, 1030, importo, arrotonda, saldo, true);
         break;
     case ContBase::REGISTRA_TOTALI:
-        conta.PostNumber(tabella, riga, dare ? 1026 : 1027, importo, arrotonda, modo);
-        conta.PostNumber(tabella, riga, 1025, importo, arrotonda, saldo);
+        conta.PostNumber(tabella, riga, dare ? 1026 : 1027, importo, arrotonda, modo, true);
+        conta.PostNumber(tabella, riga, 1025, importo, arrotonda, saldo, true);
         break;
     case ContBase::REGISTRA_NESSUNO:
         break;
@@ -67,6 +67,7 @@ bool postSide(ContBase& conta, const QString& importoDato, int nrTabella, int ri
 void ContBase::PostingBatch_Begin()
 {
     pendingTotals.clear();
+    pendingTotals.reserve(1024);
     postingBatchOpen = true;
 }
 
@@ -77,8 +78,8 @@ void ContBase::PostingBatch_End()
     for (const auto& voce : pendingTotals) {
         const PendingTotal& t = voce.second;
         RigaList* righe = t.tabella->GetRigheMap(KDTabDati::ListaBase);
-        righe->CampoDatiSetNumber(
-            t.riga, t.ncd, t.valore.GetAsQString(), t.arrotonda, tipoScriviSostituisci);
+        righe->CampoDatiSetNumber(t.riga, t.ncd, t.valore.Arrotonda(t.arrotonda).GetAsQString(),
+            t.arrotonda, tipoScriviSostituisci);
         modificate.insert(t.tabella);
     }
     pendingTotals.clear();
@@ -89,9 +90,20 @@ void ContBase::PostingBatch_End()
 void ContBase::PostNumber(KDTabDati* tabella, int riga, int ncd, const QString& importo,
     const CArrotonda& arrotonda, tipoScrivi modo)
 {
+    if (!postingBatchOpen) {
+        tabella->CampoDatiSetNumber(riga, ncd, importo, arrotonda, modo);
+        return;
+    }
+    const CDecimal valore(importo);
+    PostNumber(tabella, riga, ncd, valore, arrotonda, modo, valore.Arrotonda(arrotonda) == valore);
+}
+
+void ContBase::PostNumber(KDTabDati* tabella, int riga, int ncd, const CDecimal& importo,
+    const CArrotonda& arrotonda, tipoScrivi modo, bool arrotondato)
+{
     if (!postingBatchOpen || (modo != tipoScriviAggiungi && modo != tipoScriviSottrai) || riga < 0
         || riga >= tabella->GetNrRighe()) {
-        tabella->CampoDatiSetNumber(riga, ncd, importo, arrotonda, modo);
+        tabella->CampoDatiSetNumber(riga, ncd, importo.GetAsQString(), arrotonda, modo);
         return;
     }
     const quint64 chiave = (quint64(quint16(tabella->GetId())) << 48)
@@ -100,16 +112,24 @@ void ContBase::PostNumber(KDTabDati* tabella, int riga, int ncd, const QString& 
     if (voce == pendingTotals.end()) {
         const CDecimal valore
             = tabella->GetRigheMap(KDTabDati::ListaBase)->at(riga)->CampoDatiGetDecimal(ncd);
-        voce = pendingTotals.emplace(chiave, PendingTotal { tabella, riga, ncd, arrotonda, valore })
+        voce = pendingTotals
+                   .emplace(chiave,
+                       PendingTotal { tabella, riga, ncd, arrotonda, valore,
+                           valore.Arrotonda(arrotonda) == valore })
                    .first;
     }
-    // As the cell would: the sum is rounded after every step.
-    CDecimal& valore = voce->second.valore;
+    // As the cell would: the sum is rounded after every step. Adding a
+    // rounded amount to a rounded sum needs no rounding, so only the other
+    // steps pay for it.
+    PendingTotal& totale = voce->second;
     if (modo == tipoScriviAggiungi)
-        valore += CDecimal(importo);
+        totale.valore += importo;
     else
-        valore -= CDecimal(importo);
-    valore = valore.Arrotonda(arrotonda);
+        totale.valore -= importo;
+    if (!totale.arrotondato || !arrotondato) {
+        totale.valore = totale.valore.Arrotonda(arrotonda);
+        totale.arrotondato = true;
+    }
 }
 
 bool ContBase::RegistraMovPositivo(

@@ -236,6 +236,12 @@ private:
     // names, where the item has them; true when the item was found.
     bool fillFromItem(TipoRiga& riga);
     int totalsRow(const char* gruppo) const;
+    // The Totals rows a class posts into (-1 for none); cached for a full
+    // recalculation, whose rows cannot change the Totals table.
+    void classTotalsRows(int classe, int righe[3]) const;
+    void cacheTotalsRows();
+    int totalsRowsCache[10][3];
+    bool totalsRowsCached = false;
     // A new account takes class, Gr and currency from the account above;
     // true when the row was completed and stored.
     bool completeFromAccountAbove(int nrRiga, const TipoRiga& riga);

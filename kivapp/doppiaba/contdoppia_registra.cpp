@@ -13,6 +13,8 @@
 #include "kivapp/doppiaba/tipomovdoppia.h"
 #include "system/cstringnumero.h"
 
+#include <algorithm>
+
 namespace {
 
 // A base amount as an amount in currency, rounded as such only when the two
@@ -475,29 +477,43 @@ bool ContDoppia::TipoMov_RegistraCC3(
 bool ContDoppia::RegistraTabTotali_NrClasse(
     int classe, const QString& importo, bool aggiungi, bool apertura)
 {
-    if (importo.isEmpty() || !tabTotali)
+    if (importo.isEmpty() || !tabTotali || classe < 1 || classe > 9)
         return true;
-    const char* righe[3] = { nullptr, nullptr, nullptr };
-    static const char* const classi[] = { nullptr, TOT_TEID1, TOT_TEID2, TOT_TEID3, TOT_TEID4,
-        TOT_TEID5, TOT_TEID6, TOT_TEID7, TOT_TEID8, TOT_TEID9 };
-    if (classe < 1 || classe > 9)
-        return true;
-    righe[0] = classi[classe];
-    if (classe <= 4) {
-        righe[1] = classe <= 2 ? TOT_TEIDUT1 : TOT_TEIDUT2;
-        righe[2] = TOT_TEIDDIFF;
-    }
+    int righe[3];
+    if (totalsRowsCached)
+        std::copy(std::begin(totalsRowsCache[classe]), std::end(totalsRowsCache[classe]), righe);
+    else
+        classTotalsRows(classe, righe);
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
     const int ncd = apertura ? 1024 : 1025;
     const tipoScrivi modo = aggiungi ? tipoScriviAggiungi : tipoScriviSottrai;
-    for (const char* gruppo : righe) {
-        if (!gruppo)
-            continue;
-        const int riga = totalsRow(gruppo);
+    const CDecimal valore(importo);
+    const bool arrotondato = valore.Arrotonda(arrotonda) == valore;
+    for (const int riga : righe)
         if (riga >= 0)
-            PostNumber(tabTotali, riga, ncd, importo, arrotonda, modo);
-    }
+            PostNumber(tabTotali, riga, ncd, valore, arrotonda, modo, arrotondato);
     return true;
+}
+
+void ContDoppia::classTotalsRows(int classe, int righe[3]) const
+{
+    static const char* const classi[] = { nullptr, TOT_TEID1, TOT_TEID2, TOT_TEID3, TOT_TEID4,
+        TOT_TEID5, TOT_TEID6, TOT_TEID7, TOT_TEID8, TOT_TEID9 };
+    righe[0] = righe[1] = righe[2] = -1;
+    if (classe < 1 || classe > 9 || !tabTotali)
+        return;
+    righe[0] = totalsRow(classi[classe]);
+    if (classe <= 4) {
+        righe[1] = totalsRow(classe <= 2 ? TOT_TEIDUT1 : TOT_TEIDUT2);
+        righe[2] = totalsRow(TOT_TEIDDIFF);
+    }
+}
+
+void ContDoppia::cacheTotalsRows()
+{
+    for (int classe = 0; classe < 10; ++classe)
+        classTotalsRows(classe, totalsRowsCache[classe]);
+    totalsRowsCached = true;
 }
 
 bool ContDoppia::RegistraMovDivisaPositivoNegativo(
