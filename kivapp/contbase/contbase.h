@@ -242,9 +242,10 @@ public:
         const QString& conto, const QString& importo, bool aggiungi, TipoRegistra tipo);
     // While a batch is open, postings into totals are summed in memory, in
     // the same steps and roundings as cell by cell; closing it writes each
-    // touched cell once, without engine notifications. For passes over
-    // many rows that read no totals until they end.
-    void PostingBatch_Begin();
+    // touched cell once, tells the views, and skips the engine's own
+    // notifications. For work that reads no totals until it ends.
+    // False, and nothing begins, when a batch is already open.
+    bool PostingBatch_Begin();
     void PostingBatch_End();
     // One posting into a numeric total cell, through the batch when open.
     void PostNumber(KDTabDati* tabella, int riga, int ncd, const QString& importo,

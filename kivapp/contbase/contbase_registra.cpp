@@ -64,11 +64,13 @@ bool postSide(ContBase& conta, const QString& importoDato, int nrTabella, int ri
 
 } // namespace
 
-void ContBase::PostingBatch_Begin()
+bool ContBase::PostingBatch_Begin()
 {
+    if (postingBatchOpen)
+        return false;
     pendingTotals.clear();
-    pendingTotals.reserve(1024);
     postingBatchOpen = true;
+    return true;
 }
 
 void ContBase::PostingBatch_End()
@@ -80,11 +82,12 @@ void ContBase::PostingBatch_End()
         RigaList* righe = t.tabella->GetRigheMap(KDTabDati::ListaBase);
         righe->CampoDatiSetNumber(t.riga, t.ncd, t.valore.Arrotonda(t.arrotonda).GetAsQString(),
             t.arrotonda, tipoScriviSostituisci);
+        t.tabella->NotifyViewFieldDataChanged(t.riga, t.ncd);
         modificate.insert(t.tabella);
     }
     pendingTotals.clear();
     for (KDTabDati* tabella : modificate)
-        tabella->SetModified(true);
+        tabella->SetModified(true, false);
 }
 
 void ContBase::PostNumber(KDTabDati* tabella, int riga, int ncd, const QString& importo,

@@ -49,19 +49,24 @@ void readAccountPart(ContDoppia& motore, const TipoRiga& riga, const TipoMovDopp
         parte.errContoNonTrovato = true;
         return;
     }
+    // Read straight from the found row: this runs for every transaction.
+    const TipoRiga* conto
+        = motore.tabConti->GetRigheMap(KDTabDati::ListaBase)->at(parte.nrRigaConto);
+    if (!conto) {
+        parte.nrRigaConto = -1;
+        parte.errContoNonTrovato = true;
+        return;
+    }
     parte.nrTabConto = 100;
-    QString valore;
-    motore.CampoDatiGetTabConto(100, parte.nrRigaConto, 1013, valore);
-    parte.classeBilancio = CStringNumero::ConvToi(valore);
-    motore.CampoDatiGetTabConto(100, parte.nrRigaConto, 1021, valore);
-    if (CStringNumero::ConvToi(valore) == 2)
+    parte.classeBilancio = CStringNumero::ConvToi(conto->CampoDatiGetString(1013));
+    if (CStringNumero::ConvToi(conto->CampoDatiGetString(1021)) == 2)
         parte.errContoNonUsare = true;
     const DatiBaseConta& dati = motore.datiBaseConta;
     if (!dati.ConMultidivisa) {
         parte.csImportoDivisa = parte.csImporto;
         return;
     }
-    motore.CampoDatiGetTabConto(100, parte.nrRigaConto, 1050, parte.csDivisa);
+    parte.csDivisa = conto->CampoDatiGetString(1050);
     if (parte.csDivisa == dati.DivisaBase) {
         parte.csImportoDivisa = roundedInCurrency(motore, parte.csImporto);
         return;
@@ -122,7 +127,6 @@ bool ContDoppia::TipoMov_RiempiTipoMov(
     if (riga.valore8 == 2)
         return true;
     const bool conIva = datiBaseConta.ConIva;
-    mov.importo.SetFromQString(riga.CampoDatiGetString(1352));
     const QString importo = riga.CampoDatiGetString(1352);
 
     const bool multi = datiBaseConta.ConMultidivisa;

@@ -93,16 +93,15 @@ void ContDoppia::RicalcolaTutto()
             const int n = t->GetNrRighe();
             // Transactions read no totals while they post, so their
             // postings are summed in memory and written once.
-            if (id == 103) {
-                PostingBatch_Begin();
+            const bool lotto = id == 103 && PostingBatch_Begin();
+            if (lotto)
                 cacheTotalsRows();
-            }
             for (int r = 0; r < n && !interrotto; ++r) {
                 const bool avanti = !attesa.GetWaitTool() || attesa->Step();
                 if (!avanti || !ChangeNotifyRigaAfter(id, r, TabDatiPosition::SourceRicalcola))
                     interrotto = true;
             }
-            if (id == 103) {
+            if (lotto) {
                 PostingBatch_End();
                 totalsRowsCached = false;
             }
