@@ -198,6 +198,11 @@ public:
     // The books do not balance (also without a row "00").
     bool Verifica_CiSonoSbilanci() const;
     bool Verifica_CiSonoSbilanci_Apertura() const;
+    // Whether the openings, recalculated in a copy of the file with these
+    // roundings, leave an opening difference: tells a rounding difference
+    // of taken-over openings from a real one. False without a copy.
+    bool Verifica_CiSonoSbilanci_Apertura_Con_Arrotondamento(
+        const CArrotonda& base, const CArrotonda& divisa);
     // Balance of the row "01"; empty without it.
     QString UtileDaBilancio() const;
 

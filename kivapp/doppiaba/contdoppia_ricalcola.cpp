@@ -9,7 +9,9 @@
 #include "base/app/waittool.h"
 #include "base/app/waittoolaccess.h"
 #include "base/commands/strucalcolalivelli.h"
+#include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
+#include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tabdatiposition.h"
@@ -313,6 +315,27 @@ bool ContDoppia::Verifica_CiSonoSbilanci_Apertura() const
     QString apertura;
     tabTotali->CampoDatiGet(riga, 1024, apertura);
     return !apertura.isEmpty();
+}
+
+bool ContDoppia::Verifica_CiSonoSbilanci_Apertura_Con_Arrotondamento(
+    const CArrotonda& base, const CArrotonda& divisa)
+{
+    KivCartella* copia = GetCartella()->CreaCopiaFile(true, false, false);
+    if (!copia)
+        return false;
+    bool sbilancio = false;
+    if (auto* motore = qobject_cast<ContDoppia*>(copia->GetKivAction())) {
+        // The copy works with this file's data as it stands, not as last
+        // written into its keys.
+        motore->datiBaseConta = datiBaseConta;
+        motore->datiBaseConta.ArrotondaDivisa = divisa;
+        copia->GetDatiBase().SetArrotondaImporto(base);
+        motore->RicalcolaTutto();
+        sbilancio = !motore->datiBaseConta.DifferenzaSaldiIniziali.IsZero();
+    }
+    if (ToolMgr::cartMgr)
+        ToolMgr::cartMgr->RilasciaKivCartella(copia, false);
+    return sbilancio;
 }
 
 QString ContDoppia::UtileDaBilancio() const

@@ -1,5 +1,6 @@
 #include "base/app/msgmgr.h"
 #include "base/app/tipomessaggio.h"
+#include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
@@ -58,6 +59,7 @@ private slots:
     void costCentreInAnotherCurrencyIsAnError();
     void accountInCurrencyCannotTakeTheVat();
     void roundingAndClearingForANewYear();
+    void openingDifferenceOnlyFromRounding();
 };
 
 void ContDoppiaCurrencyTest::assetWorthMoreTodayShowsAGainOnTheGainAccount()
@@ -374,6 +376,36 @@ void ContDoppiaCurrencyTest::roundingAndClearingForANewYear()
     QCOMPARE(cell(conti, 0, 1035), QStringLiteral("900.00"));
     QCOMPARE(cell(conti, 0, 1050), QStringLiteral("USD"));
     QCOMPARE(cell(conti, 0, 1013), QStringLiteral("1"));
+}
+
+void ContDoppiaCurrencyTest::openingDifferenceOnlyFromRounding()
+{
+    KivCartMgr documenti;
+    ScopedManagers gestori;
+    gestori.set(&documenti);
+    auto cartella = newCurrencyBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    // One dollar opens at 0.80 francs, balanced by two openings of 0.40.
+    KDTabDati* conti = motore->tabConti;
+    currencyAccount(conti, 0, QStringLiteral("1000"), QStringLiteral("1"), QStringLiteral("USD"));
+    set(conti, 0, 1051, QStringLiteral("1"));
+    currencyAccount(conti, 1, QStringLiteral("2000"), QStringLiteral("2"), QStringLiteral("CHF"));
+    set(conti, 1, 1051, QStringLiteral("-0.40"));
+    currencyAccount(conti, 2, QStringLiteral("2100"), QStringLiteral("2"), QStringLiteral("CHF"));
+    set(conti, 2, 1051, QStringLiteral("-0.40"));
+    QVERIFY(motore->datiBaseConta.DifferenzaSaldiIniziali.IsZero());
+    const CArrotonda centesimi(2, CArrotonda::ARROT_HALF_UP);
+    const CArrotonda interi(0, CArrotonda::ARROT_HALF_UP);
+    QVERIFY(!motore->Verifica_CiSonoSbilanci_Apertura_Con_Arrotondamento(centesimi, centesimi));
+    // In whole francs the dollar opens at 1 and each 0.40 at 0.
+    QVERIFY(motore->Verifica_CiSonoSbilanci_Apertura_Con_Arrotondamento(interi, centesimi));
+    // The file itself is left as it was, and no copy stays open.
+    QVERIFY(motore->datiBaseConta.DifferenzaSaldiIniziali.IsZero());
+    QCOMPARE(cell(conti, 0, 1024), QStringLiteral("0.80"));
+    QCOMPARE(documenti.GetKivCartellaCount(), 0);
+    gestori.set(static_cast<KivCartMgr*>(nullptr));
+    QVERIFY(!motore->Verifica_CiSonoSbilanci_Apertura_Con_Arrotondamento(interi, centesimi));
 }
 
 KIVARA_REGISTER_TEST(ContDoppiaCurrencyTest)
