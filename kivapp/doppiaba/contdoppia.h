@@ -241,12 +241,12 @@ private:
     // names, where the item has them; true when the item was found.
     bool fillFromItem(TipoRiga& riga);
     int totalsRow(const char* gruppo) const;
-    // The Totals rows a class posts into (-1 for none); cached for a full
-    // recalculation, whose rows cannot change the Totals table.
-    void classTotalsRows(int classe, int righe[3]) const;
-    void cacheTotalsRows();
-    int totalsRowsCache[10][3];
-    bool totalsRowsCached = false;
+    // The Totals groups a class posts into (null for none), and their rows
+    // (-1 for none), kept from one posting to the next while each row still
+    // carries its group.
+    static void classTotalsGroups(int classe, const char* gruppi[3]);
+    const int* classTotalsRows(int classe);
+    int totalsRowsCache[10][3] = {};
     // A new account takes class, Gr and currency from the account above;
     // true when the row was completed and stored.
     bool completeFromAccountAbove(int nrRiga, const TipoRiga& riga);

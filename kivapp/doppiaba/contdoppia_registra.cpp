@@ -13,8 +13,6 @@
 #include "kivapp/doppiaba/tipomovdoppia.h"
 #include "system/cstringnumero.h"
 
-#include <algorithm>
-
 namespace {
 
 // A base amount as an amount in currency, rounded as such only when the two
@@ -483,41 +481,47 @@ bool ContDoppia::RegistraTabTotali_NrClasse(
 {
     if (importo.isEmpty() || !tabTotali || classe < 1 || classe > 9)
         return true;
-    int righe[3];
-    if (totalsRowsCached)
-        std::copy(std::begin(totalsRowsCache[classe]), std::end(totalsRowsCache[classe]), righe);
-    else
-        classTotalsRows(classe, righe);
+    const int* righe = classTotalsRows(classe);
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
     const int ncd = apertura ? 1024 : 1025;
     const tipoScrivi modo = aggiungi ? tipoScriviAggiungi : tipoScriviSottrai;
     const CDecimal valore(importo);
     const bool arrotondato = valore.Arrotonda(arrotonda) == valore;
-    for (const int riga : righe)
-        if (riga >= 0)
+    for (int i = 0; i < 3; ++i)
+        if (const int riga = righe[i]; riga >= 0)
             PostNumber(tabTotali, riga, ncd, valore, arrotonda, modo, arrotondato);
     return true;
 }
 
-void ContDoppia::classTotalsRows(int classe, int righe[3]) const
+void ContDoppia::classTotalsGroups(int classe, const char* gruppi[3])
 {
     static const char* const classi[] = { nullptr, TOT_TEID1, TOT_TEID2, TOT_TEID3, TOT_TEID4,
         TOT_TEID5, TOT_TEID6, TOT_TEID7, TOT_TEID8, TOT_TEID9 };
-    righe[0] = righe[1] = righe[2] = -1;
-    if (classe < 1 || classe > 9 || !tabTotali)
+    gruppi[0] = gruppi[1] = gruppi[2] = nullptr;
+    if (classe < 1 || classe > 9)
         return;
-    righe[0] = totalsRow(classi[classe]);
+    gruppi[0] = classi[classe];
     if (classe <= 4) {
-        righe[1] = totalsRow(classe <= 2 ? TOT_TEIDUT1 : TOT_TEIDUT2);
-        righe[2] = totalsRow(TOT_TEIDDIFF);
+        gruppi[1] = classe <= 2 ? TOT_TEIDUT1 : TOT_TEIDUT2;
+        gruppi[2] = TOT_TEIDDIFF;
     }
 }
 
-void ContDoppia::cacheTotalsRows()
+const int* ContDoppia::classTotalsRows(int classe)
 {
-    for (int classe = 0; classe < 10; ++classe)
-        classTotalsRows(classe, totalsRowsCache[classe]);
-    totalsRowsCached = true;
+    const char* gruppi[3];
+    classTotalsGroups(classe, gruppi);
+    int* righe = totalsRowsCache[classe];
+    const RigaList* lista = tabTotali->GetRigheMap(KDTabDati::ListaBase);
+    for (int i = 0; i < 3; ++i) {
+        const int riga = righe[i];
+        if (!gruppi[i])
+            righe[i] = -1;
+        else if (riga < 0 || riga >= lista->count()
+            || lista->at(riga)->CampoDatiGetString(1010) != QLatin1String(gruppi[i]))
+            righe[i] = totalsRow(gruppi[i]);
+    }
+    return righe;
 }
 
 bool ContDoppia::RegistraMovDivisaPositivoNegativo(

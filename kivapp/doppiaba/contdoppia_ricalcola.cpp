@@ -96,17 +96,13 @@ void ContDoppia::RicalcolaTutto()
             // Transactions read no totals while they post, so their
             // postings are summed in memory and written once.
             const bool lotto = id == 103 && PostingBatch_Begin();
-            if (lotto)
-                cacheTotalsRows();
             for (int r = 0; r < n && !interrotto; ++r) {
                 const bool avanti = !attesa.GetWaitTool() || attesa->Step();
                 if (!avanti || !ChangeNotifyRigaAfter(id, r, TabDatiPosition::SourceRicalcola))
                     interrotto = true;
             }
-            if (lotto) {
+            if (lotto)
                 PostingBatch_End();
-                totalsRowsCached = false;
-            }
             if (interrotto)
                 break;
         }

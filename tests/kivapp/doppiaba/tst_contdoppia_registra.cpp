@@ -2,6 +2,7 @@
 #include "base/app/tipomessaggio.h"
 #include "base/app/waittool.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "kivapp/doppiaba/contdoppia.h"
@@ -11,12 +12,15 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <utility>
+
 class ContDoppiaPostingTest : public QObject
 {
     Q_OBJECT
 
 private slots:
     void debitOfClassThreeReachesItsTotals();
+    void totalsFollowTheirGroupsWhenRowsMove();
     void creditPostingIsUndoneExactlyByEdit();
     void revenueAndExpensesGiveTheResult();
     void openingAloneIsAnOpeningDifference();
@@ -46,6 +50,25 @@ void ContDoppiaPostingTest::debitOfClassThreeReachesItsTotals()
     QCOMPARE(cell(motore->tabMov, 0, 1400), QStringLiteral("50.00"));
     QVERIFY(cell(motore->tabMov, 0, 1402).isEmpty());
     QVERIFY(motore->datiBaseConta.DeveRicalcolareTotali);
+}
+
+void ContDoppiaPostingTest::totalsFollowTheirGroupsWhenRowsMove()
+{
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    account(motore->tabConti, 0, QStringLiteral("1000"), QStringLiteral("1"));
+    transaction(motore->tabMov, 0, QStringLiteral("1000"), QString(), QStringLiteral("5"));
+    QCOMPARE(total(motore, QStringLiteral("1"), 1025), QStringLiteral("5.00"));
+    // The rows of groups "1" and "3" change places behind the engine's back.
+    RigaList* righe = motore->tabTotali->GetRigheMap(KDTabDati::ListaBase);
+    const int uno = 0;
+    const int tre = 3;
+    QCOMPARE(cell(motore->tabTotali, tre, 1010), QStringLiteral("3"));
+    std::swap(righe->listaRighe[uno], righe->listaRighe[tre]);
+    transaction(motore->tabMov, 1, QStringLiteral("1000"), QString(), QStringLiteral("2"));
+    QCOMPARE(total(motore, QStringLiteral("1"), 1025), QStringLiteral("7.00"));
+    QVERIFY(total(motore, QStringLiteral("3"), 1025).isEmpty());
 }
 
 void ContDoppiaPostingTest::creditPostingIsUndoneExactlyByEdit()
