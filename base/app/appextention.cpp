@@ -2,13 +2,20 @@
 
 #include "base/tables/basecolumns.h"
 #include "base/tables/colonnalist.h"
+#include "base/tables/fastgetnrriga.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
+#include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
+
+#include <QSet>
+#include <QStringList>
+
+#include <memory>
 
 namespace {
 
@@ -116,4 +123,55 @@ void AppExtention::AggiornaConfrontoImporti(
         if (riga.CampoDatiSetIfDifferent(differenza, valore.GetAsQString(arrotonda)))
             righe->RigaSet(i, riga);
     }
+}
+void AppExtention::GroupPathCrea_All(const RigaList& rows, int codeColumn, int belongsToColumn,
+    QMap<QString, QString>& map, const FastGetNrRiga* index)
+{
+    std::unique_ptr<FastGetNrRiga> proprio;
+    if (!index) {
+        proprio = std::make_unique<FastGetNrRiga>(rows, codeColumn, 0);
+        index = proprio.get();
+    }
+    QString codice;
+    for (int i = 0; i < rows.count(); ++i) {
+        rows.CampoDatiGet(i, codeColumn, codice);
+        if (codice.isEmpty() || map.contains(codice))
+            continue;
+        QStringList catena;
+        QSet<QString> visti;
+        QString corrente = codice;
+        while (!corrente.isEmpty() && !visti.contains(corrente)) {
+            visti.insert(corrente);
+            catena.prepend(corrente);
+            int riga = -1;
+            if (!index->GetNrRiga(codeColumn, corrente, riga) || riga < 0)
+                break;
+            rows.CampoDatiGet(riga, belongsToColumn, corrente);
+        }
+        map.insert(codice, catena.join(QLatin1Char('/')) + QLatin1Char('/'));
+    }
+}
+
+bool AppExtention::IsRigaDatiVuota(const TipoRiga& row)
+{
+    for (const auto& campo : row.contDati)
+        if (campo.ncd >= 999)
+            return false;
+    return true;
+}
+
+QString AppExtention::CalcolaPercentuale(
+    const QString& valore, const QString& riferimento, int decimali, int limite)
+{
+    if (valore.isEmpty() || riferimento.isEmpty() || !CDecimal::IsStringNumberValid(valore)
+        || !CDecimal::IsStringNumberValid(riferimento))
+        return QString();
+    const CDecimal base(riferimento);
+    if (base.IsZero())
+        return QString();
+    const CArrotonda regola(decimali, CArrotonda::ARROT_HALF_UP);
+    const CDecimal percentuale = (CDecimal(valore) / base * CDecimal(100)).Arrotonda(regola);
+    if (limite > 0 && percentuale >= CDecimal(limite))
+        return QStringLiteral("****");
+    return percentuale.GetAsQString(regola, true);
 }

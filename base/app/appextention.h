@@ -3,11 +3,15 @@
 #include "system/carrotonda.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 
 class ColonnaList;
 class DatiBaseCartella;
+class FastGetNrRiga;
 class KDTabDati;
+class RigaList;
+class TipoRiga;
 
 // Services that table operations share across document types.
 class AppExtention
@@ -36,4 +40,19 @@ public:
     // no view signal.
     static void AggiornaConfrontoImporti(
         KDTabDati* tabella, int primo, int secondo, int differenza, const CArrotonda& arrotonda);
+    // For every row with a group code, map[code] = the chain of groups the
+    // code sums into through belongsToColumn, top group first, each code
+    // followed by "/" ("A/B/C/"); a code already in the chain ends it. Without
+    // an index one is built for the call.
+    static void GroupPathCrea_All(const RigaList& rows, int codeColumn, int belongsToColumn,
+        QMap<QString, QString>& map, const FastGetNrRiga* index = nullptr);
+    // True when the row is empty or holds only system fields (below 999).
+    static bool IsRigaDatiVuota(const TipoRiga& row);
+
+    // value / reference x 100 as an internal number, rounded half up to the
+    // decimals; "****" when the limit is positive and the percentage reaches
+    // it. Empty when either text is empty or no number, or the reference is
+    // zero.
+    static QString CalcolaPercentuale(
+        const QString& valore, const QString& riferimento, int decimali, int limite);
 };

@@ -221,3 +221,26 @@ bool KivAction::VerifyLettoTuttoDaFile()
 }
 
 void KivAction::VerifyLettoTutto_AggiornaValori() { }
+
+void KivAction::AggiornaVersion400_CambiaNcd() { }
+
+void KivAction::AggiornaVersion400_SetVaribiliConValoriSysKey(const RigaList&, const ContCampo*) { }
+
+void KivAction::AggiornaVersion400_Tabelle() { }
+
+bool KivAction::AggiornaVersion400_ConModello(KivCartella*)
+{
+    return true;
+}
+
+bool KivAction::ConvertiVersione300_Prima(KivCartella*, const ContCampo*)
+{
+    return true;
+}
+
+void KivAction::ConvertiVersione300_Dopo() { }
+
+bool KivAction::ConvertiVersione2(KivCartella*, const ContCampo&)
+{
+    return false;
+}

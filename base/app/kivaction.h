@@ -6,6 +6,7 @@
 #include <QString>
 
 class CartellaAppDes;
+class ContCampo;
 class CmdExecute_param;
 class IPreferiti;
 class HashCalcola;
@@ -109,6 +110,29 @@ public:
     // Whether a document read from a file has all it needs; the base answers false.
     virtual bool VerifyLettoTuttoDaFile();
     virtual void VerifyLettoTutto_AggiornaValori();
+
+    // Documents of older storage versions: the storage readers do what every
+    // document needs and ask the engine for the rest. The defaults are the
+    // answers of a type without accounting data.
+    // Version 400, after the base columns were renumbered.
+    virtual void AggiornaVersion400_CambiaNcd();
+    // The engine's values from the old system keys and the old base-data
+    // records 10 to 19 (index 0 to 9), before the document writes its keys.
+    virtual void AggiornaVersion400_SetVaribiliConValoriSysKey(
+        const RigaList& vecchie, const ContCampo* campi);
+    // Tables the engine's kind reshapes before the template is made.
+    virtual void AggiornaVersion400_Tabelle();
+    // The rest of the upgrade after a template of the same type without
+    // tables; false when the document lacks what the upgrade needs.
+    virtual bool AggiornaVersion400_ConModello(KivCartella* modello);
+    // Version 300, this engine being the new document's: what the read
+    // document needs before its tables are merged in (false for a missing
+    // table), then what the new one needs after.
+    virtual bool ConvertiVersione300_Prima(KivCartella* letta, const ContCampo* campi);
+    virtual void ConvertiVersione300_Dopo();
+    // Version 2: the read document's tables into this engine's new ones,
+    // through the maps of the old field numbers; false when not converted.
+    virtual bool ConvertiVersione2(KivCartella* letta, const ContCampo& applicazione);
 
     // Services every engine inherits. The batch command "export" of the
     // whole document: false for an unknown format, a file name stored in

@@ -85,8 +85,14 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
             file.Lock();
     };
 
+    // The first save of a document converted from an older version writes
+    // over a file that older programs still read: its backup is always kept.
     QString copia;
-    if (creaBackup && backupEnabled() && !TipoFile::IsProtected(vecchioNome)) {
+    const bool copiaVoluta = (creaBackup && backupEnabled())
+        || (convertito
+            && TipoFile::GetNomeFileCompleto(vecchioNome)
+                == TipoFile::GetNomeFileCompleto(nomeFile));
+    if (copiaVoluta && !TipoFile::IsProtected(vecchioNome)) {
         copia = TipoFile::CreaCopiaBackupStep1(vecchioNome);
         if (copia.isNull() && mostraMessaggi)
             showError(AppMsg::ERR_IMPOSSIBILECREAREBILEBAK,
@@ -133,8 +139,8 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
         RemoveFileAutobackup();
         TipoFile::CreaCopiaBackupStep2(copia, vecchioNome);
     } else {
-        showError(AppMsg::ERR_FILENONSCRIVE,
-            errorDetail("Error %1 saving file: %2)", file, nomeFile));
+        showError(
+            AppMsg::ERR_FILENONSCRIVE, errorDetail("Error %1 saving file: %2)", file, nomeFile));
         removeCopy(copia);
     }
 

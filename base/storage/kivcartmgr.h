@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class KivCartella;
 class KivDataUnit;
@@ -109,6 +110,10 @@ private:
     KivCartella* readFile(const QString& nomeFile, const QString& password, bool segnalaReadOnly,
         bool interattivo, bool consentiSistema, bool rimuoviDaRecenti, bool verificaPassword);
     bool warnAutomaticCopy(const QString& nomeFile);
+    // Names, locks and lists a document read from its file.
+    KivCartella* finishOpen(std::unique_ptr<KivCartella> cartella, const QString& nome,
+        const QString& password, bool segnalaReadOnly, bool interattivo, bool rimuoviDaRecenti,
+        bool verificaPassword, bool temporaneo);
     void recoverFile(const QString& nomeFile, QStringList& lista);
 
     QList<KivCartella*> cartelle;

@@ -39,13 +39,19 @@ void addMessage(bool interattivo, const TextDef& testo, const QString& valore)
 // The refusal of a file that is no readable document names the reason the
 // record stream found (damaged record and offset, header checksum, newer
 // version), so the user learns more than the file's name.
+void refuseReason(bool interattivo, const QString& motivo, const QString& nomeFile);
+
 void refuseFormat(bool interattivo, const TipoFile& file, const QString& nomeFile)
+{
+    refuseReason(interattivo, file.GetErrorText(), nomeFile);
+}
+
+void refuseReason(bool interattivo, const QString& motivo, const QString& nomeFile)
 {
     if (!interattivo || !ToolMgr::msgMgr)
         return;
     const AppMsg messaggio(AppMsg::ERR_FILENONVALIDO, -1);
     QString testo = messaggio;
-    const QString motivo = file.GetErrorText();
     if (!motivo.isEmpty())
         testo += QStringLiteral(": ") + motivo;
     ToolMgr::msgMgr->Aggiungi(
@@ -82,8 +88,8 @@ KivCartella* KivCartMgr::LeggiDaFile(const QString& nomeFile, const QString& pas
         return nullptr;
     inApertura = true;
     const auto fine = qScopeGuard([this]() { inApertura = false; });
-    return readFile(nome, password, segnalaReadOnly, interattivo, consentiSistema,
-        rimuoviDaRecenti, verificaPassword);
+    return readFile(nome, password, segnalaReadOnly, interattivo, consentiSistema, rimuoviDaRecenti,
+        verificaPassword);
 }
 
 bool KivCartMgr::warnAutomaticCopy(const QString& nomeFile)
@@ -120,12 +126,25 @@ KivCartella* KivCartMgr::readFile(const QString& nome, const QString& password,
     }
     const bool temporaneo = inTemporaryFolder(nome);
 
-    // Files without a valid header would go to the readers of the oldest
-    // storage version and of other formats, which this program does not have.
+    // A file without a valid header may be of the oldest storage version;
+    // one that is not is refused with the reason the header check found.
     StruFileHeader header;
     if (!StorageType::ReadStuctFileHeader(file, header)) {
-        refuseFormat(interattivo, file, nome);
-        return nullptr;
+        const QString motivoHeader = file.GetErrorText();
+        file.Close();
+        bool riconosciuto = false;
+        QString errore;
+        std::unique_ptr<KivCartella> convertita(StorageType::DatiReadVersion200_Start(
+            nome, interattivo, password, riconosciuto, errore));
+        if (!convertita) {
+            if (riconosciuto)
+                refuseReason(interattivo, errore, nome);
+            else
+                refuseReason(interattivo, motivoHeader, nome);
+            return nullptr;
+        }
+        return finishOpen(std::move(convertita), nome, QString(), segnalaReadOnly, interattivo,
+            rimuoviDaRecenti, false, temporaneo);
     }
     const CartellaAppDes tipo = header.GetCartellaAppDes();
     if (!consentiSistema && tipo == TipoSistema) {
@@ -146,7 +165,13 @@ KivCartella* KivCartMgr::readFile(const QString& nome, const QString& password,
         return nullptr;
     }
     StorageType storage(file, cartella.get());
-    if (!storage.StartRead()) {
+    storage.SetRichieste(interattivo, password);
+    const bool letto = storage.StartRead();
+    // Older versions are converted into a document that replaces the one
+    // given to the reader.
+    if (KivCartella* sostituita = storage.TakeCartellaSostituita())
+        cartella.reset(sostituita);
+    if (!letto) {
         refuseFormat(interattivo, file, nome);
         return nullptr;
     }
@@ -171,8 +196,20 @@ KivCartella* KivCartMgr::readFile(const QString& nome, const QString& password,
     }
 
     file.Close();
+    return finishOpen(std::move(cartella), nome, password, segnalaReadOnly, interattivo,
+        rimuoviDaRecenti, verificaPassword && !storage.IsPasswordVerificata(), temporaneo);
+}
+
+KivCartella* KivCartMgr::finishOpen(std::unique_ptr<KivCartella> cartella, const QString& nome,
+    const QString& password, bool segnalaReadOnly, bool interattivo, bool rimuoviDaRecenti,
+    bool verificaPassword, bool temporaneo)
+{
     cartella->GetTipoFile().SetNomeFile(nome);
 
+    // The readers of older versions never ask when nobody can answer.
+    if (verificaPassword && !interattivo && password.isEmpty() && cartella->IsConvertito()
+        && !cartella->GetDatiBase().password.isEmpty())
+        return nullptr;
     if (verificaPassword && !cartella->TestaPassword(password))
         return nullptr;
 

@@ -7,6 +7,7 @@
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/storage/tipofileparsec.h"
+#include "base/tables/rigalist.h"
 
 #include <QCoreApplication>
 
@@ -31,6 +32,7 @@ void addMessage(AppMsg::TextId id, const QString& argument)
 StorageType::StorageType(TipoFileParsec& stream, KivCartella* cartella)
     : cartella(cartella)
     , stream(stream)
+    , righeLavoro(std::make_unique<RigaList>())
 {
     if (cartella) {
         const CartellaAppDes& tipo = cartella->GetDatiBase().GetTipo();
@@ -41,6 +43,17 @@ StorageType::StorageType(TipoFileParsec& stream, KivCartella* cartella)
 }
 
 StorageType::~StorageType() = default;
+
+KivCartella* StorageType::TakeCartellaSostituita()
+{
+    return cartellaSostituita.release();
+}
+
+void StorageType::SetRichieste(bool interattivo, const QString& password)
+{
+    this->interattivo = interattivo;
+    this->password = password;
+}
 
 bool StorageType::ReadStuctFileHeader(TipoFileParsec& stream, StruFileHeader& header)
 {
@@ -87,7 +100,10 @@ bool StorageType::StartRead()
                 .arg(versione));
         return false;
     }
-    if (header.versioneStorage != 500) {
+    const quint32 versioneFile = header.versioneStorage;
+    const bool versione300
+        = (versioneFile == 300 || versioneFile == 0) && header.sottoVersione == 0;
+    if (versioneFile != 500 && versioneFile != 400 && !versione300) {
         stream.SetFormatError(
             trStorage("Files of storage version %1 cannot be read").arg(versione));
         return false;
@@ -96,13 +112,24 @@ bool StorageType::StartRead()
         return false;
     WaitToolAccess progress(stream.GetFileSize(stream.GetNomeFileCompleto()));
     progressRead = &progress;
-    if (header.sottoVersione != 0)
-        addMessage(AppMsg::VERSIONEPIURECENTE, versione);
-    const bool letto = DatiReadVersion500_Start();
+    bool letto = false;
+    if (versioneFile == 500) {
+        if (header.sottoVersione != 0)
+            addMessage(AppMsg::VERSIONEPIURECENTE, versione);
+        letto = DatiReadVersion500_Start() && VerifyLettoTuttoDaFile();
+    } else {
+        if (cartella)
+            cartella->SetConvertito(true);
+        letto = versioneFile == 400 ? DatiReadVersion400_Start() : DatiReadVersion300_Start();
+        // An older file is saved in today's version: the document starts
+        // modified, and its first save keeps the original as a backup.
+        if (letto) {
+            cartella->SetConvertito(true);
+            cartella->SetModified(true);
+        }
+    }
     progressRead = nullptr;
-    if (!letto)
-        return false;
-    return VerifyLettoTuttoDaFile();
+    return letto;
 }
 
 bool StorageType::StartWrite()

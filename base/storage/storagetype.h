@@ -2,6 +2,8 @@
 
 #include "base/storage/strufileheader.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -13,10 +15,12 @@ class DefStruTabStampa;
 class KDTabDati;
 class KivCartella;
 class KivDataUnit;
+class OpzioniCreaCartella;
 class RigaList;
 class TipoColonna;
 class TipoDefCampo;
 class TipoFileParsec;
+class TipoFileParsecVer2;
 class TipoRiga;
 class WaitToolAccess;
 
@@ -36,6 +40,18 @@ public:
     void SetKivCartella(KivCartella* cartella) { this->cartella = cartella; }
     KivCartella* GetKivCartella() const { return cartella; }
     const StruFileHeader& GetHeader() const { return header; }
+
+    // Files of older versions are converted into a new document, which
+    // replaces the one the reader was given; the caller takes it here and
+    // then owns it (null when nothing was replaced). The given document
+    // stays the caller's either way.
+    KivCartella* TakeCartellaSostituita();
+    // How the readers of older versions may ask: without a user a protected
+    // file is opened only with the password given, and the language of a
+    // converted document is that of the program's settings.
+    void SetRichieste(bool interattivo, const QString& password);
+    // Whether a reader already tested the password of the document.
+    bool IsPasswordVerificata() const { return passwordVerificata; }
 
     // Reads and checks the header; the stream is left at the first record.
     // A failure leaves its reason in the stream's error text.
@@ -64,6 +80,62 @@ public:
     bool DatiReadVersion500(TipoColonna& colonna);
     bool DatiReadVersion500(DefStruTabStampa& stampa);
     bool DatiReadVersion500(TipoDefCampo& defCampo);
+
+    // Storage version 400: the blocks of version 500 with fewer records and
+    // a few fields of another meaning, then the upgrade to today's layout.
+    bool DatiReadVersion400_Start();
+    bool DatiReadVersion400();
+    bool DatiReadVersion400(DatiBaseCartella& datiBase);
+    bool DatiReadVersion400(KDTabDati& tabella);
+    bool DatiReadVersion400(KivDataUnit& unit);
+    bool DatiReadVersion400(RigaList& lista);
+    bool DatiReadVersion400(TipoRiga& riga);
+    bool DatiReadVersion400(ColonneVisteContainer& viste);
+    bool DatiReadVersion400(ColonnaList& vista);
+    bool DatiReadVersion400(TipoColonna& colonna);
+    bool DatiReadVersion400(DefStruTabStampa& stampa);
+    bool DatiReadVersion400(TipoDefCampo& defCampo);
+
+    // The whole upgrade of a document read from version 400; false when
+    // the template cannot be made or the document lacks its transactions.
+    bool AggiornaVersion400();
+    static bool AggiornaVersion400_CampoDatiCambiaNcd(KivCartella* cartella);
+    bool AggiornaVersion400_SetVaribiliConValoriSysKey();
+    // Income-and-expense files of the VAT-declaration kind: the income
+    // moves from field 1350 to 1351.
+    static bool AggiornaVersion400_ConvertiDichIVA(KivCartella* cartella);
+    // Names and XML names of tables, columns and views from the template.
+    static void AggiornaVersion400_MettiNomiXML(KivCartella* cartella, KivCartella* modello);
+    // A document of the options' type with its engine and no tables, not
+    // known to the document manager; null for a type without an engine.
+    static std::unique_ptr<KivCartella> CreaDocumentoSenzaTabelle(
+        const OpzioniCreaCartella& opzioni);
+
+    // Storage versions 300 and 0: read, then converted into a new document
+    // of the same type, which replaces the read one.
+    bool DatiReadVersion300_Start();
+    bool DatiReadVersion300();
+    bool V3Converti(const OpzioniCreaCartella& opzioni, KivCartella* nuova, KivCartella* letta);
+    // Exchange-rate multipliers of the old versions had the opposite sign;
+    // an empty or zero one becomes -1. False without a document.
+    static bool V3Converti_InvertiMoltCambi(KivCartella* documento, bool vuota1019);
+
+    // Storage version 2: files without a header. Null when the file is not
+    // of that version; `riconosciuto` then stays false. A file of that
+    // version that cannot be read or converted gives null with
+    // `riconosciuto` set and the reason in `errore`.
+    static KivCartella* DatiReadVersion200_Start(const QString& fileName, bool interattivo,
+        const QString& password, bool& riconosciuto, QString& errore);
+    static bool V2ReadFileHeader(TipoFileParsecVer2& stream, StruFileHeader& header);
+
+    // The old encodings of a column's field number (128 and up stand for
+    // 512 and up) and of a row's style.
+    static int ColumnNumberFromOld(int stored);
+    static int RowStyleFromOld(int stored);
+    // The password of a document read from a version that stored it in
+    // clear: tested with the given one, asked for only when interactive.
+    static bool CheckPassword(
+        KivCartella* documento, const QString& password, bool interattivo, QString& errore);
 
     bool DatiWriteVersion500();
     bool DatiWriteVersion500(const RigaList& lista);
@@ -142,11 +214,25 @@ private:
     void endBlock();
     void reportPosition();
 
+    static bool v2Read(TipoFileParsecVer2& stream, KivCartella* cartella, ContCampo& applicazione,
+        const QString& password, bool interattivo, QString& errore);
+    bool readVersion400Document(bool versione300);
+    bool replaceDocument(std::unique_ptr<KivCartella> nuova);
+
     KivCartella* cartella;
+    std::unique_ptr<KivCartella> cartellaSostituita;
     TipoFileParsec& stream;
     StruFileHeader header;
     WaitToolAccess* progressRead = nullptr;
     // Whether the table block being read held the record that names its
     // unit: without it the table has no identity of its own.
     bool unitRecordRead = false;
+    // Set while a version-300 file is read: its blocks differ from those of
+    // version 400 in a few fields.
+    bool lettura300 = false;
+    bool interattivo = false;
+    bool passwordVerificata = false;
+    QString password;
+    std::unique_ptr<ContCampo[]> campiVersione400;
+    std::unique_ptr<RigaList> righeLavoro;
 };

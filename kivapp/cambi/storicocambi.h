@@ -52,6 +52,9 @@ public:
     // Currency and Rate lose their surrounding blanks.
     void ChangeNotifyTestValore_Pulisci(const TabDatiPosition& posizione, QString& valore) override;
     bool VerifyLettoTuttoDaFile() override;
+    // Rate tables of storage version 300 stored their multipliers with the
+    // opposite sign.
+    bool ConvertiVersione300_Prima(KivCartella* letta, const ContCampo* campi) override;
     // A new rates table of the document, not yet added to it.
     KDTabDati* CreateUnitCambi() const;
 

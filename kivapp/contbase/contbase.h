@@ -15,6 +15,7 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <unordered_map>
 
@@ -38,6 +39,7 @@ class TextDef;
 class TipoColonna;
 class TipoDefCampo;
 class JournalTransactions;
+class JournalTransactionsParam;
 class KDTabDati;
 class TipoRiga;
 
@@ -70,6 +72,26 @@ public:
     void SysKey_SetSysKeyConValoriVariabili() override;
     // Takes the table pointers from the document's tables.
     bool VerifyLettoTuttoDaFile() override;
+    // Accounting documents of older storage versions.
+    void AggiornaVersion400_CambiaNcd() override;
+    void AggiornaVersion400_SetVaribiliConValoriSysKey(
+        const RigaList& vecchie, const ContCampo* campi) override;
+    bool AggiornaVersion400_ConModello(KivCartella* modello) override;
+    bool ConvertiVersione300_Prima(KivCartella* letta, const ContCampo* campi) override;
+    void ConvertiVersione300_Dopo() override;
+    bool ConvertiVersione2(KivCartella* letta, const ContCampo& applicazione) override;
+    // The VAT amount type of every transaction from its VAT code.
+    void AggiornaVersion400_RiprendiTabIvaCod_ImportoBaseIs();
+    // Double entry with a fixed second currency becomes multi-currency with
+    // a fixed exchange rate.
+    void AggiornaVersion400_ConvertiCambiFissi(KivCartella* modello);
+    // One row of the oldest layout through a map of its field numbers; user
+    // fields (4096 to 8192) keep theirs.
+    static void V2ConvertiRiga(const TipoRiga& letta, TipoRiga& nuova, const QVector<int>& mappa);
+    // The rows and templates of an old table and the user columns of its
+    // default view; false when a table is missing.
+    static bool V2ConvertiTabella(KDTabDati* nuova, KDTabDati* letta, const QVector<int>& mappa,
+        const QVector<int>& mappaEsempi);
 
     // The engine's own operations; the bases do nothing or answer false,
     // the engines and the accounting services give them their work.
@@ -113,6 +135,15 @@ public:
     // protected by a password is accepted only when it carries this file's
     // verifier or the password is given; no stored token stands for it.
     KivCartella* GetCartAnnoPrec(bool messaggio, bool tieniAperto);
+    // The engine of the previous year's document, or null; the caller
+    // releases the document through the document manager (unless kept open).
+    ContBase* GetContBaseAnnoPrec(bool messaggio, bool tieniAperto);
+    // The engine's computed journal: the cached one when it can serve the
+    // request, else a new one built now and cached. While a build runs (a
+    // request from inside it) the answer is an empty journal kept for that
+    // case. A cancelled build is returned marked interrupted and not cached.
+    QSharedPointer<JournalTransactions> GetJournalTransactions(
+        const JournalTransactionsParam& requested, bool force);
     // Fills the cache of the previous year's transactions for smart fill
     // when the option asks for it and the cache is empty; a missing file is
     // reported and turns the option off.
@@ -385,4 +416,10 @@ private:
     void removeTable(KDTabDati*& tabella);
     void protectBudgetColumn(bool protetta);
     void showTable(KDTabDati* tabella);
+    void aggiornaVersion400_Righe(KDTabDati* movimenti);
+    void aggiornaVersion400_Colonne(KivCartella* modello);
+    void convertiVersione300_Semplice(KivCartella* letta);
+    void mettiMoltiplicatoriInMovimenti();
+    void v2CodiciIvaDaMovimenti(
+        KDTabDati* movimenti, KDTabDati* codici, const ContCampo& applicazione);
 };

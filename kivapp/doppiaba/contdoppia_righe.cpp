@@ -2,24 +2,12 @@
 // the completion of rows that a command or an import adds.
 #include "kivapp/doppiaba/contdoppia.h"
 
+#include "base/app/appextention.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/doppiaba/tipomovdoppia.h"
-
-#include <algorithm>
-
-namespace {
-
-// No field of the data range: an empty line between transactions.
-bool isEmptyDataRow(const TipoRiga& riga)
-{
-    const QList<int> campi = riga.contDati.Ncds();
-    return std::none_of(campi.begin(), campi.end(), [](int ncd) { return ncd >= 999; });
-}
-
-} // namespace
 
 void ContDoppia::CompletaRiga(int nrTabella, TipoRiga& riga)
 {
@@ -84,7 +72,7 @@ void ContDoppia::CampiExtraGruppoMov_Riempi()
             }
             inGruppo = true;
         }
-        if (isEmptyDataRow(riga))
+        if (AppExtention::IsRigaDatiVuota(riga))
             continue;
         bool cambiata = riga.CampoDatiSetIfDifferent(1200, gruppoIndice);
         cambiata |= riga.CampoDatiSetIfDifferent(1201, primoConto);

@@ -41,8 +41,10 @@ DocView::~DocView()
 
 void DocView::ClearPages()
 {
-    qDeleteAll(pages);
-    pages.clear();
+    // A table continued over pages shares the columns and rows of its first
+    // part with the later ones, which go first.
+    while (!pages.isEmpty())
+        delete pages.takeLast();
 }
 
 bool DocView::HasPage(int page) const

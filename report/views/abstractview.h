@@ -103,6 +103,7 @@ protected:
     void SetMinWidth(double width) { minWidth = width; }
     void SetMaxWidth(double width) { maxWidth = width; }
     bool IsContentChanged() const { return contentChanged; }
+    void ClearContentChanged() { contentChanged = false; }
 
     const INode& node;
     const ICssStyleSheet* sheet;

@@ -3,6 +3,7 @@
 
 #include "report/document/inode.h"
 #include "report/views/blockview.h"
+#include "report/views/cellview.h"
 #include "report/views/fieldview.h"
 #include "report/views/imageview.h"
 #include "report/views/linebreakview.h"
@@ -11,6 +12,8 @@
 #include "report/views/pagefooterview.h"
 #include "report/views/pageheaderview.h"
 #include "report/views/paragraphview.h"
+#include "report/views/rowview.h"
+#include "report/views/tableview.h"
 #include "report/views/textview.h"
 #include "report/views/unorderedlistview.h"
 
@@ -31,7 +34,10 @@ enum class Kind {
     Image,
     PageBody,
     PageHeader,
-    PageFooter
+    PageFooter,
+    Table,
+    Row,
+    Cell
 };
 
 Kind kindOf(const QString& tag)
@@ -47,14 +53,17 @@ Kind kindOf(const QString& tag)
         { QStringLiteral("pbody"), Kind::PageBody },
         { QStringLiteral("phead"), Kind::PageHeader },
         { QStringLiteral("pfoot"), Kind::PageFooter },
+        { QStringLiteral("table"), Kind::Table },
+        { QStringLiteral("tr"), Kind::Row },
+        { QStringLiteral("td"), Kind::Cell },
     };
     return kinds.value(tag, Kind::Block);
 }
 
 } // namespace
 
-// Tables ("table", "tr", "td") are laid out as plain blocks until the table
-// views exist.
+// Other tags met inside a table ("th", "col", the caption's content) get the
+// view their tag gives anywhere else.
 IView* AbstractView::CreateView(const INode& child, IView* parent)
 {
     switch (kindOf(child.GetTag())) {
@@ -78,6 +87,12 @@ IView* AbstractView::CreateView(const INode& child, IView* parent)
         return new PageHeaderView(child, sheet, parent);
     case Kind::PageFooter:
         return new PageFooterView(child, sheet, parent);
+    case Kind::Table:
+        return new TableView(child, sheet, parent);
+    case Kind::Row:
+        return new RowView(child, sheet, parent);
+    case Kind::Cell:
+        return new CellView(child, sheet, parent);
     case Kind::Block:
         break;
     }

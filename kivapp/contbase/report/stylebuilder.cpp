@@ -1,5 +1,6 @@
 #include "kivapp/contbase/report/stylebuilder.h"
 
+#include "kivapp/contbase/report/stilireport.h"
 #include "report/css/cssattr.h"
 #include "report/css/cssdefaultstyles.h"
 #include "report/css/cssselector.h"
@@ -114,7 +115,10 @@ void StyleBuilder::ApplyStyle(Report::CssStyleSheet& sheet) const
             { CssAttr::AttrTextAlign, alignment } });
     AddRule(sheet, ".sec-header", { { CssAttr::AttrPageBreakAfter, "avoid" } });
     AddRule(sheet,
-        CssSelector().El(QStringLiteral("div")).El().Class(QStringLiteral("sectionAddSpaces")),
+        CssSelector()
+            .El(QStringLiteral("div"))
+            .El()
+            .Class(QLatin1String(StiliReport::CLASS_SECTION_ADD_SPACES)),
         { { CssAttr::AttrMarginTop, "5em" } });
     AddRule(sheet, "div.section-title",
         { { CssAttr::AttrMarginTop, "5em" }, { CssAttr::AttrMarginLeft, "2em" } });
@@ -125,10 +129,14 @@ void StyleBuilder::ApplyStyle(Report::CssStyleSheet& sheet) const
     AddRule(sheet, "p.empty", { { CssAttr::AttrMarginBottom, "1em" } });
     AddRule(sheet, "table", { { CssAttr::AttrMarginTop, "2em" }, { CssAttr::AttrWidth, "100%" } });
     AddRule(sheet,
-        CssSelector().El(QStringLiteral("table")).Class(QStringLiteral("sectionBalance")),
+        CssSelector()
+            .El(QStringLiteral("table"))
+            .Class(QLatin1String(StiliReport::CLASS_SECTION_BALANCE)),
         { { CssAttr::AttrLayoutSym, "layout-sym-bil" } });
     AddRule(sheet,
-        CssSelector().El(QStringLiteral("table")).Class(QStringLiteral("sectionProfitLoss")),
+        CssSelector()
+            .El(QStringLiteral("table"))
+            .Class(QLatin1String(StiliReport::CLASS_SECTION_PROFITLOSS)),
         { { CssAttr::AttrLayoutSym, "layout-sym-ce" } });
     AddRule(sheet, ".theader1",
         { { CssAttr::AttrFontSize, "16pt" }, { CssAttr::AttrFontWeight, "bold" } });

@@ -113,7 +113,13 @@ void ParametriStoredTest::initialXml_data()
                    "csConto=", "csTestoInputConti=", "usaTestoInputConti=", "listaConti=" }
                    + prefissa(QStringLiteral("periodo"), periodo()) + comune());
     QTest::newRow("customers, common fields only") << xmlDi<Clienti_Parametri>() << comune();
-    QTest::newRow("journal, common fields only") << xmlDi<JournalTransactionsParam>() << comune();
+    QTest::newRow("journal")
+        << xmlDi<JournalTransactionsParam>()
+        << prefissa(QStringLiteral("JournalTransactionsParam"),
+               QStringList { "addAccountInfo=", "addBudget=", "addOpeningAmounts=",
+                   "addSeparateLineForCostCenters=", "addSegmenti=", "addTransactions=",
+                   "includiAnnoPrecedente=", "maxNrAnniPrecedenti=1" }
+                   + prefissa(QStringLiteral("periodoBudget"), periodo()) + comune());
     QTest::newRow("export item")
         << Crea([] { return ConvertTo_Parametri::Item().ToXml(); })
         << prefissa(QStringLiteral("ExportItem"),

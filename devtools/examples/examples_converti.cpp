@@ -1,0 +1,302 @@
+// Converting example documents to the current program: rebuilt as a new
+// document of their type, normalised to what an example must look like and
+// saved over themselves.
+#include "devtools/examples/examples.h"
+
+#include "base/app/kivaction.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/app/waittool.h"
+#include "base/app/waittoolaccess.h"
+#include "base/document/datibasecartella.h"
+#include "base/document/ipreferiti.h"
+#include "base/document/kivcartella.h"
+#include "base/document/opzionicreacartella.h"
+#include "base/prompt/iuserprompt.h"
+#include "base/storage/kivcartmgr.h"
+#include "base/storage/tipofile.h"
+#include "base/tables/colonnevistecontainer.h"
+#include "base/tables/contcampo.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tipocolonna.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/invoices/clienti_parametri.h"
+#include "kivapp/invoices/fornitori_parametri.h"
+#include "system/cdate.h"
+#include "system/langmodule.h"
+#include "system/languagedll.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+const char* const preferitiVecchi[]
+    = { "From Kivara 6", "Aus Kivara 6", "Depuis Kivara 6", "Da Kivara 6" };
+
+QStringList exampleFiles(const QString& cartella)
+{
+    QStringList nomi;
+    for (const char* modello : { "*.ac2", "*.sqp" }) {
+        ContCampo lista;
+        TipoFile::GetFileList(cartella, QLatin1String(modello), lista, true);
+        for (int ncd = 1, ultimo = lista.QueryMaxNcdUsed(); ncd <= ultimo; ++ncd) {
+            const QString nome = lista.CampoDatiGetString(ncd);
+            if (!nome.isEmpty())
+                nomi.append(nome);
+        }
+    }
+    return nomi;
+}
+
+void replaceYears(QString& testo, const QRegularExpression& anno)
+{
+    const QString prima = testo;
+    testo.replace(anno, Examples::NEW_YEAR_DATE);
+    if (testo != prima)
+        qDebug() << "Examples conversione data" << prima << testo;
+}
+
+// Resets customer or supplier settings, keeping what identifies them.
+template <typename Parametri> void resetSettings(Parametri& p, bool keepData)
+{
+    Parametri nuovi;
+    nuovi.csGruppo = p.csGruppo;
+    nuovi.csTestoRegistrazioniPagamento = p.csTestoRegistrazioniPagamento;
+    if (keepData)
+        nuovi.csCommandLineOpenDocInvoice = p.csCommandLineOpenDocInvoice;
+    p = nuovi;
+}
+
+} // namespace
+
+bool Examples::StartConverti(const QString& percorso, bool keepData)
+{
+    WaitToolAccess progresso(QStringLiteral("Conversione esempi"), 1);
+    if (!QFileInfo(percorso).isDir())
+        return StartConvertiFile(percorso, keepData);
+    const QStringList files = exampleFiles(percorso);
+    if (progresso.GetWaitTool())
+        progresso->SetMaxCount(files.size() + 1);
+    bool tutti = true;
+    for (const QString& file : files) {
+        tutti &= StartConvertiFile(file, keepData);
+        if (progresso.GetWaitTool() && !progresso->Step())
+            return false;
+    }
+    return tutti;
+}
+
+bool Examples::StartConvertiFile(const QString& percorso, bool keepData)
+{
+    KivCartMgr* mgr = ToolMgr::cartMgr;
+    if (percorso.isEmpty() || !TipoFile::Exists(percorso) || !mgr)
+        return true;
+    WaitToolAccess passo(percorso, 1);
+    KivCartella* vecchio = mgr->LeggiDaFile(percorso, QString(), true);
+    if (!vecchio)
+        return true;
+    OpzioniCreaCartella opzioni(vecchio, 0);
+    opzioni.lingua = vecchio->GetDatiBase().LangCreationDesiderata();
+    if (!LanguageDll::GetInstance()->GetLanguageStrict(opzioni.lingua)) {
+        if (ToolMgr::msgMgr)
+            ToolMgr::msgMgr->Aggiungi(QStringLiteral("Lingua di creazione non trovata: '%1', "
+                                                     "impossibile convertire il file.")
+                                          .arg(opzioni.lingua.name()),
+                vecchio);
+        mgr->RilasciaKivCartella(vecchio, false);
+        return false;
+    }
+    KivCartella* nuovo = mgr->CreaKivCartella_ConTabelle(opzioni, false);
+    if (!nuovo) {
+        mgr->RilasciaKivCartella(vecchio, false);
+        return true;
+    }
+    nuovo->MergeDati(vecchio, false, false, 1, false);
+    // The merge copies the document's base data only: the accounting base
+    // data (period, currencies, customer settings) would be lost.
+    auto* contaVecchia = qobject_cast<ContBase*>(vecchio->GetKivAction());
+    auto* contaNuova = qobject_cast<ContBase*>(nuovo->GetKivAction());
+    if (contaVecchia && contaNuova) {
+        contaNuova->datiBaseConta = contaVecchia->datiBaseConta;
+        contaNuova->report1Margini = contaVecchia->report1Margini;
+        contaNuova->report1Testi = contaVecchia->report1Testi;
+        contaNuova->report1Variabili = contaVecchia->report1Variabili;
+        contaNuova->report1Stile = contaVecchia->report1Stile;
+    }
+    mgr->RilasciaKivCartella(vecchio, false);
+    Examples esempio(nuovo);
+    esempio.ConvertiEsempio(keepData);
+    if (KivAction* motore = nuovo->GetKivAction())
+        motore->RicalcolaTutto();
+    bool salvato = nuovo->SalvaInFile(percorso, false, false);
+    if (!salvato)
+        IUserPrompt::Get()->Critical(QStringLiteral("Unable to save file '%1'").arg(percorso));
+    mgr->RilasciaKivCartella(nuovo, false);
+    return salvato;
+}
+
+void Examples::ConvertiEsempio(bool keepData)
+{
+    if (!cartella)
+        return;
+    this->keepData = keepData;
+    DatiBaseCartella& dati = cartella->GetDatiBase();
+    if (!keepData)
+        dati.marksDefinition.fromString(QString());
+    const int arrotondamento = dati.GetArrotondaImporto().roundType();
+    if ((arrotondamento == 0 || arrotondamento == 1) && cartella->GetKivAction())
+        cartella->GetKivAction()->SetRoundingType(arrotondamento + 2);
+
+    if (contBase) {
+        DatiBaseConta& d = contBase->datiBaseConta;
+        d.DataRegistrazioneObbligatoria = true;
+        d.RicalcoloManuale = false;
+        d.segnoCCisSegnoImporto = contBase->IsCassaOSemplice();
+        d.SchedaContoTutte.conFinePagina = true;
+        if (!keepData) {
+            d.utenteModificaIvaImportoBaseIs = true;
+            d.RiprendiDesMovAnnoPrec = false;
+            d.NomeFileAnnoPrecedente.clear();
+        }
+        if (KDTabDati* chiavi = cartella->SysKey_GetUnit()) {
+            RigaList& righe = *chiavi->GetRigheMap(KDTabDati::ListaBase);
+            if (!keepData) {
+                righe.SysKey_DeleteAllKey(QStringLiteral("CONTADATIBASE"), QStringLiteral("VARIA"),
+                    QStringLiteral("NomeFileAnnoPrecedente"));
+                righe.SysKey_DeleteAllKey(QStringLiteral("CONTADATIBASE"), QStringLiteral("VARIA"),
+                    QStringLiteral("HashFileAnnoPrecedente"));
+            }
+            const char* const chiaviVecchie[][3] = { { "CONTROLLACONTA", "", "" },
+                { "DLG_IMPORTACONTA", "", "" }, { "IMPORTACONTA_CONTI", "", "" },
+                { "IMPORTACONTA_MOV", "", "" }, { "IMPORTACONTA_CODIVA", "", "" },
+                { "IMPORTACONTA_CAMBI", "", "" }, { "CARTELLA", "DATIBASECARTELLA", "lastPage" },
+                { "CONTA", "RIPORTASALDI", "" }, { "CONTBASE", "REPORT1", "" },
+                { "CONTADATIBASE", "SCHEDACONTOTUTTE", "" }, { "CONTADATIBASE", "GIORNALE", "" },
+                { "MAINWINDOW", "", "" } };
+            for (const auto& k : chiaviVecchie)
+                righe.SysKey_DeleteAllKey(
+                    QLatin1String(k[0]), QLatin1String(k[1]), QLatin1String(k[2]));
+            QStringList vedute;
+            for (int i = 0; i < righe.count(); ++i) {
+                if (righe.at(i)->CampoDatiGetString(32011) == QLatin1String("PARAMSHOWDATAUNIT"))
+                    vedute.append(righe.at(i)->CampoDatiGetString(32010));
+            }
+            for (const QString& chiave : vedute)
+                righe.SysKey_DeleteAllKey(chiave, QStringLiteral("PARAMSHOWDATAUNIT"), QString());
+            righe.SysKey_DeleteAllKey(
+                QStringLiteral("PREFERITI"), QStringLiteral("RubricaFormatiEtichette"), QString());
+            righe.SysKey_DeleteAllKey(
+                QStringLiteral("PREFERITI"), QStringLiteral("ReportEnhancedGruppi"), QString());
+            QStringList liste;
+            for (int i = 0; i < righe.count(); ++i) {
+                if (righe.at(i)->CampoDatiGetString(32010) == QLatin1String("PREFERITI"))
+                    liste.append(righe.at(i)->CampoDatiGetString(32011));
+            }
+            liste.removeDuplicates();
+            for (const QString& id : liste) {
+                IPreferiti preferiti(cartella, id, QString());
+                preferiti.SetLastPageIndex(0);
+                if (preferiti.EsistePreferito(QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT)))
+                    preferiti.EliminaPreferito(QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT));
+                for (const char* vecchio : preferitiVecchi) {
+                    if (preferiti.EsistePreferito(QLatin1String(vecchio)))
+                        preferiti.EliminaPreferito(QLatin1String(vecchio));
+                }
+                if (preferiti.GetNomiPreferiti().isEmpty())
+                    righe.SysKey_DeleteAllKey(QStringLiteral("PREFERITI"), id, QString());
+                else
+                    preferiti.Salva(true);
+            }
+        }
+        KDTabDati* mov = cartella->GetTabDati(103);
+        if (mov) {
+            mov->GetRigheMap(KDTabDati::ListaBase)->CampoDatiVuotaTutti(1142);
+            mov->GetRigheMap(KDTabDati::ListaBase)->CampoDatiVuotaTutti(1113);
+        }
+        if (!keepData) {
+            d.usaSegnoMenoComeSeparatoreSegmenti = false;
+            if (mov && mov->ContainsListId(2))
+                mov->GetRigheMap(2)->clear();
+        }
+        resetSettings(d.Clienti, keepData);
+        resetSettings(d.Fornitori, keepData);
+    }
+    if (!keepData) {
+        ConvertiEsempio_DataDesc(dati.intestazione1);
+        ConvertiEsempio_DataDesc(dati.intestazione2);
+        if (contBase) {
+            DatiBaseConta& d = contBase->datiBaseConta;
+            const int inizio = CDate::GetAnno(d.DataInizio);
+            const int fine = CDate::GetAnno(d.DataFine);
+            if (inizio == fine) {
+                if (KDTabDati* mov = cartella->GetTabDati(103))
+                    ConvertiEsempio_DataMov(mov->GetRigheMap(KDTabDati::ListaBase));
+                ConvertiEsempio_Data(d.DataInizio);
+                ConvertiEsempio_Data(d.DataFine);
+            } else {
+                message(QStringLiteral("La contabilità è su più anni (%1-%2), le date non saranno "
+                                       "convertite")
+                            .arg(inizio)
+                            .arg(fine));
+            }
+        }
+    }
+    SetParametriColonne();
+}
+
+void Examples::ConvertiEsempio_Data(QString& data)
+{
+    static const QRegularExpression anno(QStringLiteral("^20[0-2]{1}[0-9]{1}"));
+    if (!data.isEmpty())
+        replaceYears(data, anno);
+}
+
+void Examples::ConvertiEsempio_DataDesc(QString& testo)
+{
+    static const QRegularExpression anno(QStringLiteral("20[0-2]{1}[0-9]{1}"));
+    replaceYears(testo, anno);
+}
+
+void Examples::ConvertiEsempio_DataMov(RigaList* righe)
+{
+    if (!righe)
+        return;
+    for (int i = 0; i < righe->count(); ++i) {
+        QString data;
+        righe->CampoDatiGet(i, 1010, data);
+        if (data.isEmpty())
+            continue;
+        ConvertiEsempio_Data(data);
+        righe->CampoDatiSet(i, 1010, data);
+    }
+}
+
+void Examples::SetParametriColonne()
+{
+    if (!cartella)
+        return;
+    KDTabDati* mov = cartella->GetTabDati(103);
+    KDTabDati* riassunto = cartella->GetTabDati(111);
+    if (!mov)
+        return;
+    const bool italiano = cartella->GetNomeFile().toUpper().contains(QLatin1String("ITALY"));
+    const auto mostra = [](KDTabDati* tabella, int ncd) {
+        tabella->GetVisteList().SetColonnaParametro(
+            1, ncd, TipoColonna::COL_VISIBILE, QStringLiteral("1"));
+    };
+    if (riassunto && italiano) {
+        mostra(mov, 1019);
+        mostra(mov, 1116);
+        mostra(riassunto, 1019);
+        mostra(riassunto, 1118);
+    }
+    if (contBase
+        && (!contBase->datiBaseConta.Clienti.csGruppo.isEmpty()
+            || !contBase->datiBaseConta.Fornitori.csGruppo.isEmpty()))
+        mostra(mov, 1031);
+}

@@ -1,0 +1,47 @@
+#include "kivapp/contbase/contbase.h"
+
+#include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
+#include "base/storage/kivcartmgr.h"
+#include "kivapp/contbase/journal/journaltransactions.h"
+#include "kivapp/contbase/journal/jtransactionscrea.h"
+
+ContBase* ContBase::GetContBaseAnnoPrec(bool messaggio, bool tieniAperto)
+{
+    KivCartella* precedente = GetCartAnnoPrec(messaggio, tieniAperto);
+    if (!precedente)
+        return nullptr;
+    auto* motore = dynamic_cast<ContBase*>(precedente->GetKivAction());
+    if (!motore) {
+        if (tieniAperto)
+            listaCartAnnoPrec.removeOne(precedente);
+        if (ToolMgr::cartMgr)
+            ToolMgr::cartMgr->RilasciaKivCartella(precedente, false);
+    }
+    return motore;
+}
+
+QSharedPointer<JournalTransactions> ContBase::GetJournalTransactions(
+    const JournalTransactionsParam& requested, bool force)
+{
+    if (!journalSemaforo.tryAcquire()) {
+        if (!journalRiserva)
+            journalRiserva = QSharedPointer<JournalTransactions>::create(this);
+        return journalRiserva;
+    }
+    if (force)
+        journal.clear();
+    QSharedPointer<JournalTransactions> risultato = journal;
+    if (!risultato || risultato->param.NeedRecalc(requested)) {
+        risultato = QSharedPointer<JournalTransactions>::create(this);
+        risultato->param = requested;
+        JTransactionsCrea(*risultato).Start();
+        // A partial journal would make later balances silently short.
+        if (risultato->IsInterrupted())
+            journal.clear();
+        else
+            journal = risultato;
+    }
+    journalSemaforo.release();
+    return risultato;
+}

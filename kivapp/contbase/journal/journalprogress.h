@@ -1,0 +1,12 @@
+#pragma once
+
+#include "base/app/waittool.h"
+#include "base/app/waittoolaccess.h"
+
+// One step of a journal build's progress; false once the user has cancelled.
+// Without a progress service the build is never cancelled.
+inline bool journalStep(const WaitToolAccess& attesa, long long incremento = 1)
+{
+    WaitTool* strumento = attesa.GetWaitTool();
+    return !strumento || strumento->Step(incremento);
+}

@@ -1,0 +1,164 @@
+#include "kivapp/contbase/journal/journaltransactions.h"
+
+#include "base/app/apptext.h"
+#include "base/document/kivcartella.h"
+#include "base/tables/colonnevistecontainer.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/tiponomecampocrea.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/contbase.h"
+#include "system/cdate.h"
+#include "system/cperiod.h"
+
+#include <initializer_list>
+
+JournalTransactions::JournalTransactions(ContBase* contBase)
+    : contBase(contBase)
+{
+}
+
+JournalTransactions::~JournalTransactions() = default;
+
+KDTabDati* JournalTransactions::CreateDataUnit(const RigaList& rows)
+{
+    if (!contBase || !contBase->GetCartella())
+        return nullptr;
+    KivCartella* cartella = contBase->GetCartella();
+    const LangModule* lingua = cartella->LangCurrent();
+    KDTabDati* tabella = cartella->GetTabDati(TABLE_ID);
+    if (tabella) {
+        tabella->NotifyViewBeginResetTable();
+        tabella->GetRigheMap(KDTabDati::ListaBase)->EveryDelete();
+    } else {
+        tabella = new KDTabDati(cartella, TABLE_ID);
+        if (!cartella->AddKivDataUnit(tabella)) {
+            delete tabella;
+            return nullptr;
+        }
+        tabella->NotifyViewBeginResetTable();
+    }
+    tabella->SetIdTabellaOrigine(103);
+    tabella->SetName(TipoNomeCampoCrea(ContaText(ContaText::CAPTION_GIORNALE, -1), lingua));
+    tabella->SetOrdineVisualizzazione(97);
+    // A computed table: its changes do not make the document modified.
+    tabella->SetSalvaConRighe(false);
+    tabella->SetVisibile(true);
+
+    ColonnaList inizio = columns;
+    inizio.SetAllHidden(true);
+    inizio.SetPosizione(JGroup, 0);
+    inizio.SetPosizione(JDate, 0);
+    for (const int ncd :
+        { int(JDate), 1031, 1030, int(JDescription), int(JAccount), int(JAccountDescription) })
+        inizio.SetColonnaVisibile(ncd, true);
+
+    ColonneVisteContainer& viste = tabella->GetVisteList();
+    const auto vista = [&](int nr, const TextDef& nome, std::initializer_list<int> colonne) {
+        ColonnaList v = inizio;
+        v.SetNrVista(nr);
+        v.SetNomeVista(TipoNomeCampoCrea(nome, lingua), true);
+        for (const int ncd : colonne)
+            v.SetColonnaVisibile(ncd, true);
+        return v;
+    };
+    viste.SetVista(vista(1, AppText(AppText::NOMEVISTABASE, -1),
+        { JAccountCurrency, JAmountAccountCurrency, JAmount, JDebitAmountAccountCurrency,
+            JDebitAmount, JCreditAmountAccountCurrency, JCreditAmount, JBalanceAccountCurrency,
+            JBalance, 1111, JContraAccount, JCContraAccountDes, 2051, 2052, 2053, 2054, 2055, 2059,
+            2056, 2057, 2058 }));
+    ColonnaList iva = vista(14, ContaText(ContaText::MOV_NOMEVISTA_IVACOMPLETA, -1), {});
+    contBase->ShowTabMovColonneIvaTutti(iva);
+    for (const int ncd : { JVatIsVatOperation, JVatCodeWithoutSign, JVatCodeDescription,
+             JVatCodeWithMinus, JVatNegative, JVatTaxable })
+        iva.SetColonnaVisibile(ncd, true);
+    viste.SetVista(iva);
+    viste.SetVista(vista(300, ContaText(ContaText::JOURNALCALC_NOMEVISTA_RAGGRUPPAMENTO, -1),
+        { JGroup, JGr, JAccountGr, JAccountGrPath, JAccountGrDescription }));
+    viste.SetVista(vista(15, ContaText(ContaText::MOV_NOMEVISTA_CC, -1), { JCC1, JCC2, JCC3 }));
+    ColonnaList segmenti = vista(301, ContaText(ContaText::JOURNALCALC_NOMEVISTA_SEGMENTI, -1), {});
+    for (int ncd = JSegment1; ncd <= JSegment10; ++ncd)
+        segmenti.SetColonnaVisibile(ncd, true);
+    viste.SetVista(segmenti);
+    viste.SetVista(vista(302, ContaText(ContaText::JOURNALCALC_NOMEVISTA_PERIODO, -1), {}));
+    ColonnaList completa = vista(2, AppText(AppText::NOMEVISTACOMPLETA, -1), {});
+    completa.SetAllHidden(false);
+    viste.SetVista(completa);
+    viste.SetDefaultNrVista(1);
+
+    // The copies are protected, never the journal's own lines: a finished
+    // journal is shared and must not change.
+    RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    for (int i = 0; i < rows.count(); ++i) {
+        TipoRiga copia = *rows.at(i);
+        copia.protezione = TipoRiga::Protetta;
+        righe->AddRiga(copia, true);
+    }
+    if (righe->count() == 0)
+        righe->AddRiga(TipoRiga(), true);
+    tabella->NotifyViewEndResetTable();
+    return tabella;
+}
+
+KDTabDati* JournalTransactions::CreateDataUnitFromJournal()
+{
+    return CreateDataUnit(lines);
+}
+
+QString JournalTransactions::GetSiglaFilePeriod(const CPeriod& period) const
+{
+    const auto within = [](const QString& data, const QString& inizio, const QString& fine) {
+        return !data.isEmpty() && inizio <= data && data <= fine;
+    };
+    for (auto it = yearInfo.cbegin(); it != yearInfo.cend(); ++it) {
+        const DatiSelezionaPeriodo& anno = it.value().accountingPeriod;
+        if (anno.GetDataInizio().isEmpty() || anno.GetDataFine().isEmpty())
+            continue;
+        const QString inizio = CDate::GetPrimaDataPeriodo(anno.GetDataInizio(), 1);
+        const QString fine = CDate::GetUltimaDataMese(anno.GetDataFine());
+        if (within(period.DataInizio, inizio, fine) || within(period.DataFine, inizio, fine))
+            return it.key();
+    }
+    const auto corrente = yearInfo.constFind(QStringLiteral("C"));
+    if (corrente == yearInfo.cend())
+        return QString();
+    if (period.DataInizio < corrente->accountingPeriod.GetDataInizio())
+        return QString();
+    return corrente->budgetPeriod.DataEntro_Periodo(period.DataFine) ? QStringLiteral("C")
+                                                                     : QString();
+}
+
+JTransactionsSingleYearInfo* JournalTransactions::GetJournalList(const QString& fileCode)
+{
+    const auto it = yearInfo.find(fileCode);
+    return it == yearInfo.end() ? nullptr : &it.value();
+}
+
+void JournalTransactions::Clear()
+{
+    lines.clear();
+    yearInfo.clear();
+    accountRows.clear();
+    categoryRows.clear();
+    budgetLines.clear();
+    accountIds.clear();
+    accountInfo.clear();
+}
+
+bool JournalTransactions::isAccountTypeConto(int type)
+{
+    return type == ACCOUNTTYPE_NORMAL || type == ACCOUNTTYPE_CC1 || type == ACCOUNTTYPE_CC2
+        || type == ACCOUNTTYPE_CC3;
+}
+
+int JournalTransactions::GetAccountTypeCommented(int type)
+{
+    const int base = type - ACCOUNTTYPE_COMMENTED;
+    return isAccountTypeConto(base) ? base : 0;
+}
+
+bool JournalTransactions::isAccountTypeDescription(int type)
+{
+    return GetAccountTypeCommented(type) != 0 || type == ACCOUNTTYPE_DESCRIPTION
+        || type == ACCOUNTTYPE_COMMENTED;
+}

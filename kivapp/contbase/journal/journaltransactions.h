@@ -1,0 +1,185 @@
+#pragma once
+
+#include "base/tables/colonnalist.h"
+#include "base/tables/rigalist.h"
+#include "kivapp/contbase/parametri/datiselezionaperiodo.h"
+#include "kivapp/contbase/parametri/journaltransactionsparam.h"
+
+#include <QMap>
+#include <QSet>
+#include <QString>
+
+class CPeriod;
+class ContBase;
+class KDTabDati;
+
+// One file read into a journal: the current file "C" or a previous year
+// "P1", "P2" ...
+struct JTransactionsSingleYearInfo
+{
+    QString fileName;
+    QString fileCode;
+    DatiSelezionaPeriodo accountingPeriod;
+    // The parameters' budget period for the current file only.
+    DatiSelezionaPeriodo budgetPeriod;
+    int depth = 0;
+    // First field number of the year's balance-check block in the account rows.
+    int columnBase = 0;
+    // A movement line without a date but with amounts was added.
+    bool undatedMovementAmounts = false;
+};
+
+// What the journal knows of an account, group or category.
+struct AccountInfo
+{
+    QString description;
+    QString gr;
+    QString grDescription;
+    // "A/B/C/": the group, then each group it sums into.
+    QString grPath;
+    QString bClass;
+    QString section;
+    QString sectionClass;
+    int tableId = 0;
+};
+
+// The computed journal of an accounting file: one line per posting on one
+// account of the current file and, when asked, of its previous years, with
+// opening amounts and account information. Filled once by JTransactionsCrea
+// on the GUI thread and read-only afterwards, so finished journals are shared
+// through QSharedPointer and read without locks. A build that was cancelled
+// says so (IsInterrupted); such a journal must not be kept as complete.
+class JournalTransactions
+{
+public:
+    // Journal columns (field numbers of the lines).
+    enum Colonna {
+        JDate = 2000,
+        JDescription = 2002,
+        JTableOrigin = 2003,
+        JRowOrigin = 2004,
+        JGroup = 2005,
+        JGr = 2006,
+        JAccountType = 2007,
+        JOriginType = 2008,
+        JRepeatNumber = 2009,
+        JOperationType = 2010,
+        JOriginFile = 2011,
+        JCC1 = 2012,
+        JCC2 = 2013,
+        JCC3 = 2014,
+        JAccount = 2015,
+        JAccountComplete = 2016,
+        JAccountCurrency = 2017,
+        JAccountDescription = 2018,
+        JAccountClass = 2019,
+        JAccountSection = 2020,
+        JAccountGr = 2021,
+        JAccountGrDescription = 2022,
+        JAccountGrPath = 2023,
+        JAmount = 2024,
+        JAmountSection = 2025,
+        JContraAccount = 2026,
+        JCContraAccountDes = 2027,
+        JContraAccountType = 2028,
+        JContraAccountGroup = 2029,
+        JDebitAmount = 2030,
+        JCreditAmount = 2031,
+        JBalance = 2034,
+        JAmountAccountCurrency = 2035,
+        JDebitAmountAccountCurrency = 2036,
+        JCreditAmountAccountCurrency = 2037,
+        JBalanceAccountCurrency = 2038,
+        JTransactionCurrency = 2040,
+        JAmountTransactionCurrency = 2041,
+        JTransactionCurrencyConversionRate = 2042,
+        JSegment1 = 2070,
+        JSegment10 = 2079,
+        JVatIsVatOperation = 2100,
+        JVatCodeWithoutSign = 2101,
+        JVatCodeDescription = 2102,
+        JVatCodeWithMinus = 2103,
+        JVatNegative = 2105,
+        JVatTaxable = 2106,
+    };
+
+    enum OriginType { ORIGINTYPE_CURRENT = 1, ORIGINTYPE_BUDGET = 2, ORIGINTYPE_PROJECTION = 3 };
+    enum OperationType {
+        OPERATIONTYPE_OPENING = 1,
+        OPERATIONTYPE_CARRYFORWARD = 2,
+        OPERATIONTYPE_TRANSACTION = 3,
+        OPERATIONTYPE_CLOSING = 20,
+    };
+    enum AccountType {
+        ACCOUNTTYPE_NORMAL = 1,
+        ACCOUNTTYPE_CC1 = 2,
+        ACCOUNTTYPE_CC2 = 4,
+        ACCOUNTTYPE_CC3 = 8,
+        ACCOUNTTYPE_CC = 14,
+        ACCOUNTTYPE_DESCRIPTION = 16,
+        ACCOUNTTYPE_COMMENTED = 256,
+    };
+    enum ContraAccountType {
+        CONTRAACCOUNTTYPE_NONE = 0,
+        CONTRAACCOUNTTYPE_DIRECT = 1,
+        CONTRAACCOUNTTYPE_MULTIPLEFIRS = 2,
+        CONTRAACCOUNTTYPE_MULTIPLEFOLLOW = 4,
+        CONTRAACCOUNTTYPE_VAT = 8,
+    };
+
+    // Id of the journal's table form in the document.
+    static constexpr int TABLE_ID = 161;
+    // Segment columns the journal has; further segments are dropped.
+    static constexpr int MAX_SEGMENTS = 10;
+
+    explicit JournalTransactions(ContBase* contBase);
+    JournalTransactions(const JournalTransactions&) = delete;
+    JournalTransactions& operator=(const JournalTransactions&) = delete;
+    virtual ~JournalTransactions();
+
+    // The document's journal table (161), emptied or created, showing
+    // protected copies of the rows; the rows given stay as they are.
+    virtual KDTabDati* CreateDataUnit(const RigaList& rows);
+    virtual KDTabDati* CreateDataUnitFromJournal();
+
+    // Account information of every line, from the account rows.
+    void CompletaAccountInfo();
+    void CreaMapAccountInfo(RigaList& rows, bool categories);
+    void CreaMapAccountInfo_Sezioni(RigaList& rows, bool categories);
+    void CreaMapAccountInfo_BClass(RigaList& rows);
+    // Balance class 0 to 4 of a query term: kind 1 account, 2 group of the
+    // accounts table, 3 group of the categories table, 4 class number.
+    int GetBClasse(const QString& id, int kind) const;
+
+    // The code of the file whose year contains the period, or empty.
+    QString GetSiglaFilePeriod(const CPeriod& period) const;
+    // Null for a code that was not read.
+    JTransactionsSingleYearInfo* GetJournalList(const QString& fileCode);
+
+    void Clear();
+
+    // The build stopped before it was complete (cancelled by the user).
+    bool IsInterrupted() const { return interrupted; }
+    void SetInterrupted(bool value) { interrupted = value; }
+
+    static bool isAccountTypeConto(int type);
+    static int GetAccountTypeCommented(int type);
+    static bool isAccountTypeDescription(int type);
+
+    ContBase* contBase;
+    RigaList lines;
+    ColonnaList columns;
+    RigaList budgetLines;
+    RigaList accountRows;
+    RigaList categoryRows;
+    QSet<QString> accountIds;
+    QMap<QString, AccountInfo> accountInfo;
+    QMap<QString, AccountInfo> groupInfo;
+    QMap<QString, AccountInfo> categoryGroupInfo;
+    QMap<QString, JTransactionsSingleYearInfo> yearInfo;
+    int maxSegmentLevel = 0;
+    JournalTransactionsParam param;
+
+private:
+    bool interrupted = false;
+};

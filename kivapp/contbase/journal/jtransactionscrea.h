@@ -1,0 +1,51 @@
+#pragma once
+
+#include "base/tables/rigalist.h"
+
+#include <QString>
+
+#include <set>
+
+class ContBase;
+class JTransactionsCreaSingleFile;
+class JournalTransactions;
+struct JTransactionsSingleYearInfo;
+
+// Fills an empty journal from its parameters: the current file "C", then the
+// previous years "P1" ... from their files or, where a file is missing, from
+// the previous-year columns, then the account information. With the balance
+// check each year's totals are compared with the accounts table and with the
+// next year's opening, and closing entries carry the differences. A cancelled
+// build marks the journal interrupted. Lives on the stack for one build, on
+// the GUI thread.
+class JTransactionsCrea
+{
+public:
+    explicit JTransactionsCrea(JournalTransactions& journal);
+
+    void Start();
+    bool Start_SingleFile(ContBase* engine, const QString& fileCode, int depth);
+    bool Start_SingleFile_AnnoPrec(ContBase* engine, int depth);
+    bool Start_SingleFile_ColonnePrec(ContBase* engine, const QString& fileCode, int depth);
+
+    void AggiungiConti_ContBase();
+    void AggiungiConti_AnniPrecedenti(JTransactionsCreaSingleFile& builder);
+    void AggiungiConti_AggiungiATabella(RigaList& target, RigaList& source, std::set<QString>& ids);
+
+    void ControllaSaldi_TotalizzaTransactions(RigaList& lines, JTransactionsSingleYearInfo& year);
+    void ControllaSaldi_CalcolaDifferenze(RigaList* rows, JTransactionsSingleYearInfo& year);
+    void ControllaSaldi_CreaRegistrazioniAttribuzioneUtile(
+        RigaList& lines, RigaList* rows, JTransactionsSingleYearInfo& year);
+
+    JournalTransactions& journal;
+
+private:
+    JTransactionsSingleYearInfo yearEntry(ContBase* engine, const QString& fileCode, int depth,
+        const JTransactionsCreaSingleFile& builder) const;
+    // Moves the builder's lines to the end of the journal, numbered anew.
+    void appendLines(RigaList& lines);
+    // The balance check of one year over both account tables; false when
+    // the user cancelled (only with progress steps).
+    bool checkYear(
+        ContBase* engine, RigaList& lines, JTransactionsSingleYearInfo& year, bool withProgress);
+};

@@ -1,0 +1,357 @@
+#include "kivapp/contbase/journal/jtransactionscreasinglefile.h"
+
+#include "base/document/datibasecartella.h"
+#include "base/document/kivcartella.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/tipocampoconparti.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/journal/journalprogress.h"
+#include "kivapp/contbase/tipocontibase.h"
+#include "kivapp/contbase/tipomovbase.h"
+#include "system/cstringnumero.h"
+
+#include <algorithm>
+#include <memory>
+
+using JT = JournalTransactions;
+
+namespace {
+
+constexpr int ncdData = 1010;
+
+// A text that is no number gives no amount rather than a wrong one.
+QString validAmount(const QString& importo)
+{
+    return importo.isEmpty() || CDecimal::IsStringNumberValid(importo) ? importo : QString();
+}
+
+} // namespace
+
+JTransactionsCreaSingleFile::JTransactionsCreaSingleFile(
+    ContBase* contBase, JournalTransactions& journal, QString fileCode)
+    : journal(journal)
+    , contBase(contBase)
+    , fileCode(std::move(fileCode))
+{
+}
+
+bool JTransactionsCreaSingleFile::StartCreaListTransactions()
+{
+    const JournalTransactionsParam& param = journal.param;
+    WaitToolAccess attesa(4);
+    if (param.addOpeningAmounts && !FromOpeningAmounts(JT::ORIGINTYPE_CURRENT))
+        return false;
+    if (!journalStep(attesa))
+        return false;
+    columns = ColonnaList();
+    if (contBase && contBase->tabMov)
+        columns = contBase->tabMov->GetVisteList().GetListaCampi();
+    if (contBase)
+        columns += contBase->CreateCampiJournalCalc();
+    if (param.addTransactions && contBase && contBase->tabMov)
+        FromTransaction(
+            JT::ORIGINTYPE_CURRENT, *contBase->tabMov->GetRigheMap(KDTabDati::ListaBase));
+    if (!journalStep(attesa))
+        return false;
+    if (param.addTransactionCurrency)
+        AddAmountsInTransactionCurrency();
+    journalStep(attesa);
+    return true;
+}
+
+void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line)
+{
+    const QString data = line.CampoDatiGetString(ncdData);
+    if (data.isEmpty() && line.CampoDatiGetInt(JT::JOperationType) == JT::OPERATIONTYPE_TRANSACTION
+        && !line.CampoDatiGetString(JT::JAmount).isEmpty()
+        && !line.CampoDatiGetString(JT::JAmountAccountCurrency).isEmpty())
+        undatedMovementAmounts = true;
+    line.CampoDatiSet(JT::JDate, data);
+    line.CampoDatiSet(JT::JOriginFile, fileCode);
+    auto copia = std::make_unique<TipoRiga>(line);
+    lines.SetNrUnico(*copia);
+    lines.listaRighe.push_back(std::move(copia));
+}
+
+void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line, QString account, QString currency,
+    QString amount, QString amountCurrency, QString accountComplete)
+{
+    amount = validAmount(amount);
+    amountCurrency = validAmount(amountCurrency);
+    if (!contBase || !contBase->datiBaseConta.ConMultidivisa)
+        amountCurrency = amount;
+    line.CampoDatiSet(JT::JAccount, account);
+    line.CampoDatiSet(JT::JAccountComplete, accountComplete);
+    line.CampoDatiSet(JT::JAccountCurrency, currency);
+    line.CampoDatiSet(JT::JAmount, amount);
+    line.CampoDatiSet(JT::JAmountAccountCurrency, amountCurrency);
+    const bool avere = CStringNumero::ImportoGetSign(amount) < 0;
+    const int colonnaImporto = avere ? JT::JCreditAmount : JT::JDebitAmount;
+    const int colonnaDivisa
+        = avere ? JT::JCreditAmountAccountCurrency : JT::JDebitAmountAccountCurrency;
+    line.CampoDatiVuota(avere ? JT::JDebitAmount : JT::JCreditAmount);
+    line.CampoDatiVuota(avere ? JT::JDebitAmountAccountCurrency : JT::JCreditAmountAccountCurrency);
+    line.CampoDatiSet(colonnaImporto, avere ? CStringNumero::ImportoInvertiSegno(amount) : amount);
+    line.CampoDatiSet(
+        colonnaDivisa, avere ? CStringNumero::ImportoInvertiSegno(amountCurrency) : amountCurrency);
+
+    if (!journal.param.addSegmenti || accountComplete.isEmpty() || !contBase) {
+        AddJournalLine(line);
+        return;
+    }
+    const TipoCampoConParti parti = contBase->GetCampoConParti();
+    // Segments beyond the journal's columns are dropped.
+    const int n = std::min(parti.GetPartCount(accountComplete), JT::MAX_SEGMENTS + 1);
+    for (int i = 1; i < n; ++i) {
+        const QString parte = parti.GetPartByIndex(accountComplete, i);
+        if (parte.isEmpty())
+            continue;
+        line.CampoDatiSet(JT::JSegment1 + i - 1, parte);
+        journal.maxSegmentLevel = std::max(journal.maxSegmentLevel, i);
+    }
+    AddJournalLine(line);
+    for (int i = 1; i < n; ++i)
+        line.CampoDatiVuota(JT::JSegment1 + i - 1);
+}
+
+void JTransactionsCreaSingleFile::FromTransaction(JT::OriginType origin, RigaList& rows)
+{
+    if (!contBase)
+        return;
+    if (contBase->IsDoppia())
+        FromTransaction_Doppia(origin, rows);
+    else if (contBase->IsCassaOSemplice())
+        FromTransaction_Cassa(origin, rows);
+}
+
+void JTransactionsCreaSingleFile::originTable(
+    JT::OriginType origin, int& tableId, QString& name) const
+{
+    tableId = origin == JT::ORIGINTYPE_BUDGET ? 106 : 103;
+    KDTabDati* tabella = origin == JT::ORIGINTYPE_BUDGET ? contBase->tabBudget : contBase->tabMov;
+    name = tabella ? tabella->GetNameXML() : QString();
+}
+
+void JTransactionsCreaSingleFile::writeCostCentreColumns(TipoRiga& line, const TipoMovBase& mov)
+{
+    const struct
+    {
+        const TipoMovBaseConto* cc;
+        int ncd;
+    } centri[] = { { &mov.cc1, JT::JCC1 }, { &mov.cc2, JT::JCC2 }, { &mov.cc3, JT::JCC3 } };
+    for (const auto& c : centri) {
+        if (c.cc->csConto.isEmpty())
+            continue;
+        // The id carries its prefix; the column holds the bare reference.
+        line.CampoDatiSet(c.ncd, c.cc->csConto.mid(1));
+    }
+}
+
+void JTransactionsCreaSingleFile::addVatLine(TipoRiga& line, const TipoMovBase& mov,
+    const QString& first, const QString& second, const Grouping& group, const QString& description,
+    const QString& prefix)
+{
+    QString importo;
+    QString importoDivisa;
+    mov.GetImportoRegistraContoIva(importo, importoDivisa);
+    QString contro = group.contraAccount;
+    int tipo = group.contraKind;
+    const int segno = CStringNumero::ImportoGetSign(importo);
+    if (!first.isEmpty() && segno < 0) {
+        contro = first;
+        tipo = JT::CONTRAACCOUNTTYPE_VAT;
+    } else if (!second.isEmpty() && segno > 0) {
+        contro = second;
+        tipo = JT::CONTRAACCOUNTTYPE_VAT;
+    }
+    line.CampoDatiSet(JT::JVatIsVatOperation, QStringLiteral("1"));
+    line.CampoDatiSet(JT::JContraAccount, contro);
+    line.CampoDatiSetInt(JT::JContraAccountType, tipo);
+    line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_NORMAL);
+    line.CampoDatiSet(JT::JDescription, prefix + description);
+    AddJournalLine(line, mov.contoIva.csConto, mov.contoIva.csDivisa, importo, importoDivisa,
+        mov.contoIva.csContoSenzaCommento);
+    line.CampoDatiSet(JT::JDescription, description);
+}
+
+void JTransactionsCreaSingleFile::addCostCentreLines(TipoRiga& line, const TipoMovBase& mov)
+{
+    const struct
+    {
+        const TipoMovBaseConto* cc;
+        bool (TipoMovBase::*importi)(QString&, QString&) const;
+        int tipo;
+    } centri[] = { { &mov.cc1, &TipoMovBase::GetImportoRegistraCC1, JT::ACCOUNTTYPE_CC1 },
+        { &mov.cc2, &TipoMovBase::GetImportoRegistraCC2, JT::ACCOUNTTYPE_CC2 },
+        { &mov.cc3, &TipoMovBase::GetImportoRegistraCC3, JT::ACCOUNTTYPE_CC3 } };
+    for (const auto& c : centri) {
+        if (c.cc->csConto.isEmpty())
+            continue;
+        QString importo;
+        QString importoDivisa;
+        (mov.*c.importi)(importo, importoDivisa);
+        line.CampoDatiSetInt(JT::JAccountType, c.tipo);
+        AddJournalLine(line, c.cc->csConto, c.cc->csDivisa, importo, importoDivisa, QString());
+    }
+}
+
+void JTransactionsCreaSingleFile::FromTransaction_VatInfo(TipoRiga& line)
+{
+    QString codice = line.CampoDatiGetString(1111);
+    if (codice.isEmpty())
+        return;
+    const bool meno = TipoContiBase::ContabilitaTrasformaInCC(codice, QChar());
+    line.CampoDatiSet(JT::JVatCodeWithMinus, meno ? QStringLiteral("1") : QString());
+    line.CampoDatiSet(JT::JVatCodeWithoutSign, codice);
+    line.CampoDatiVuota(JT::JVatCodeDescription);
+    int riga = -1;
+    if (contBase && contBase->tabIvaCod && contBase->tabIvaCod->GetNrRiga(1011, codice, riga)
+        && riga >= 0) {
+        QString descrizione;
+        contBase->tabIvaCod->CampoDatiGet(riga, 1012, descrizione);
+        if (!descrizione.isEmpty())
+            line.CampoDatiSet(JT::JVatCodeDescription, descrizione);
+    }
+    const QString negativo = line.CampoDatiGetString(1124);
+    line.CampoDatiSet(JT::JVatNegative, negativo);
+    QString imponibile = line.CampoDatiGetString(1100);
+    if (!imponibile.isEmpty()) {
+        imponibile = negativo.isEmpty() ? CStringNumero::ImportoSetSegnoPositivo(imponibile)
+                                        : CStringNumero::ImportoSetSegnoNegativo(imponibile);
+        line.CampoDatiSet(JT::JVatTaxable, imponibile);
+    }
+}
+
+void JTransactionsCreaSingleFile::AddAmountsInTransactionCurrency()
+{
+    if (!contBase)
+        return;
+    const CArrotonda arrotonda = contBase->GetCartella()->GetDatiBase().GetArrotondaImporto();
+    const CArrotonda arrotondaCambio(12, arrotonda.roundType());
+    const QString& divisaBase = contBase->datiBaseConta.DivisaBase;
+    const bool multi = contBase->datiBaseConta.ConMultidivisa;
+    const QString uno = CStringNumero::ConvFromQString(QStringLiteral("1"), arrotondaCambio, false);
+    for (auto& riga : lines.listaRighe) {
+        QString divisa = divisaBase;
+        QString importo = riga->CampoDatiGetString(JT::JAmount);
+        QString cambio = uno;
+        if (multi) {
+            const QString divisaMov = riga->CampoDatiGetString(1370);
+            const QString divisaConto = riga->CampoDatiGetString(JT::JAccountCurrency);
+            if (!divisaMov.isEmpty() && divisaMov != divisaBase) {
+                divisa = divisaMov;
+                const QString base = validAmount(riga->CampoDatiGetString(1352));
+                CDecimal tasso;
+                const CDecimal importoBase = CStringNumero::ConvToDecimal(base);
+                if (!base.isEmpty() && !importoBase.IsZero()) {
+                    tasso
+                        = CStringNumero::ConvToDecimal(validAmount(riga->CampoDatiGetString(1371)));
+                    tasso /= importoBase;
+                }
+                cambio = tasso.GetAsQString(arrotondaCambio, false);
+                if (base.isEmpty()) {
+                    importo.clear();
+                } else {
+                    CDecimal valore = CStringNumero::ConvToDecimal(importo);
+                    valore *= tasso;
+                    importo = valore.GetAsQString(arrotonda, false);
+                }
+            } else if (!divisaConto.isEmpty()) {
+                divisa = divisaConto;
+                importo = riga->CampoDatiGetString(JT::JAmountAccountCurrency);
+            }
+        }
+        riga->CampoDatiSet(JT::JTransactionCurrency, divisa);
+        riga->CampoDatiSet(JT::JAmountTransactionCurrency, importo);
+        riga->CampoDatiSet(JT::JTransactionCurrencyConversionRate, cambio);
+    }
+}
+
+bool JTransactionsCreaSingleFile::FromOpeningAmounts(JT::OriginType origin)
+{
+    if (!contBase)
+        return true;
+    if (contBase->IsDoppia())
+        return FromOpeningAmounts_Doppia(contBase->tabConti, origin);
+    if (contBase->IsCassaOSemplice())
+        return FromOpeningAmounts_Cassa(contBase->tabConti, origin);
+    return true;
+}
+
+void JTransactionsCreaSingleFile::FromPreviousColumnsAmounts(const QString& date)
+{
+    if (!contBase)
+        return;
+    if (contBase->IsDoppia()) {
+        FromPreviousColumnsAmounts(contBase->tabConti, date);
+    } else if (contBase->IsCassaOSemplice()) {
+        FromPreviousColumnsAmounts(contBase->tabConti, date);
+        FromPreviousColumnsAmounts(contBase->tabCategorie, date);
+    }
+}
+
+void JTransactionsCreaSingleFile::FromPreviousColumnsAmounts(KDTabDati* table, const QString& date)
+{
+    if (!table || !contBase || !(contBase->IsDoppia() || contBase->IsCassaOSemplice()))
+        return;
+    const bool separati = journal.param.addSeparateLineForCostCenters;
+    RigaList* righe = table->GetRigheMap(KDTabDati::ListaBase);
+    WaitToolAccess attesa(righe->count());
+    TipoRiga datiRiga;
+    for (int i = 0; i < righe->count(); ++i) {
+        journalStep(attesa);
+        righe->RigaGet(i, datiRiga);
+        const QString prior = datiRiga.CampoDatiGetString(1037);
+        if (prior.isEmpty())
+            continue;
+        const QString importoDivisa
+            = contBase->IsDoppia() ? priorInAccountCurrency_Doppia(datiRiga, prior) : prior;
+        const QString id = datiRiga.CampoDatiGetString(1011);
+        if (id.isEmpty())
+            continue;
+        int tipo = JT::ACCOUNTTYPE_NORMAL;
+        if (separati) {
+            switch (TipoContiBase::GetTipoConto(id)) {
+            case TipoContiBase::CENTRO_COSTO1:
+                tipo = JT::ACCOUNTTYPE_CC1;
+                break;
+            case TipoContiBase::CENTRO_COSTO2:
+                tipo = JT::ACCOUNTTYPE_CC2;
+                break;
+            case TipoContiBase::CENTRO_COSTO3:
+                tipo = JT::ACCOUNTTYPE_CC3;
+                break;
+            default:
+                break;
+            }
+        }
+        TipoRiga line;
+        line.CampoDatiSetInt(JT::JOriginType, JT::ORIGINTYPE_CURRENT);
+        line.CampoDatiSetInt(JT::JOperationType, JT::OPERATIONTYPE_TRANSACTION);
+        line.CampoDatiSet(JT::JDescription, QStringLiteral("Previous year amount"));
+        line.CampoDatiSetInt(JT::JAccountType, tipo);
+        line.CampoDatiSet(ncdData, date);
+        AddJournalLine(line, id, QString(), prior, importoDivisa, QString());
+    }
+}
+
+bool JTransactionsCreaSingleFile::TrovaContiDaAggiungere(
+    const QSet<QString>& known, std::set<QString>& missing) const
+{
+    for (const auto& riga : lines.listaRighe) {
+        const QString conto = riga->CampoDatiGetString(JT::JAccount);
+        if (!conto.isEmpty() && !known.contains(conto))
+            missing.insert(conto);
+        for (int k = 1; k <= JT::MAX_SEGMENTS; ++k) {
+            const QString parte = riga->CampoDatiGetString(JT::JSegment1 + k - 1);
+            if (parte.isEmpty())
+                continue;
+            const QString id = TipoCampoConParti::ConstructId(parte, k);
+            if (!known.contains(id))
+                missing.insert(id);
+        }
+    }
+    return !missing.empty();
+}

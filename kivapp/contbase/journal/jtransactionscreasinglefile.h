@@ -1,0 +1,93 @@
+#pragma once
+
+#include "base/tables/colonnalist.h"
+#include "base/tables/rigalist.h"
+#include "kivapp/contbase/journal/journaltransactions.h"
+#include "system/cdecimal.h"
+
+#include <QSet>
+#include <QString>
+
+#include <set>
+
+class ContBase;
+class KDTabDati;
+class TipoMovBase;
+class TipoRiga;
+
+// Turns the rows of one accounting file into journal lines: opening and
+// previous-year amounts, one line per posting of every transaction row and
+// the transaction-currency amounts. Lives on the stack for one file; its
+// lines are copied into the journal afterwards. The engine-specific passes
+// are defined next to their engines (kivapp/doppiaba, kivapp/cassa), which
+// this folder may not include; each does nothing for another engine. GUI
+// thread; reads the document, writes only its own lists and the journal's
+// highest segment level.
+class JTransactionsCreaSingleFile
+{
+public:
+    JTransactionsCreaSingleFile(ContBase* contBase, JournalTransactions& journal, QString fileCode);
+
+    // All line-making steps of the file; false when the user cancelled.
+    bool StartCreaListTransactions();
+
+    // Completes JDate and JOriginFile and appends a copy.
+    void AddJournalLine(TipoRiga& line);
+    // Writes account, amounts, debit/credit split and segments, then appends.
+    void AddJournalLine(TipoRiga& line, QString account, QString currency, QString amount,
+        QString amountCurrency, QString accountComplete);
+
+    void FromTransaction(JournalTransactions::OriginType origin, RigaList& rows);
+    void FromTransaction_Doppia(JournalTransactions::OriginType origin, RigaList& rows);
+    void FromTransaction_Cassa(JournalTransactions::OriginType origin, RigaList& rows);
+    void FromTransaction_VatInfo(TipoRiga& line);
+    void AddAmountsInTransactionCurrency();
+    bool IncludeAccount(const QString& account) const { return !account.isEmpty(); }
+
+    // Opening lines; false when the user cancelled the pass.
+    bool FromOpeningAmounts(JournalTransactions::OriginType origin);
+    bool FromOpeningAmounts_Doppia(KDTabDati* accounts, JournalTransactions::OriginType origin);
+    bool FromOpeningAmounts_Cassa(KDTabDati* accounts, JournalTransactions::OriginType origin);
+    // Closing amounts are carried by the balance check instead: no lines.
+    void FromClosingAmounts(JournalTransactions::OriginType) { }
+    void FromClosingAmounts_Doppia(KDTabDati*, JournalTransactions::OriginType) { }
+    void FromClosingAmounts_Cassa(KDTabDati*, JournalTransactions::OriginType) { }
+    // Lines of the previous-year column, dated `date`.
+    void FromPreviousColumnsAmounts(KDTabDati* table, const QString& date);
+    void FromPreviousColumnsAmounts(const QString& date);
+
+    // The ids the lines use (accounts and segments) that `known` lacks.
+    bool TrovaContiDaAggiungere(const QSet<QString>& known, std::set<QString>& missing) const;
+
+    JournalTransactions& journal;
+    ContBase* contBase;
+    RigaList lines;
+    ColonnaList columns;
+    RigaList budgetLines;
+    QString fileCode;
+    bool undatedMovementAmounts = false;
+
+private:
+    // The grouping of a pass over transaction rows, kept from row to row.
+    struct Grouping
+    {
+        CDecimal total;
+        QString previousDate;
+        QString groupNumber;
+        QString contraAccount;
+        int contraKind = 0;
+        bool previousComplete = false;
+    };
+
+    // Table id and name written into JTableOrigin by a pass of that origin.
+    void originTable(JournalTransactions::OriginType origin, int& tableId, QString& name) const;
+    // The VAT line of a parsed row, shared by both engines.
+    void addVatLine(TipoRiga& line, const TipoMovBase& mov, const QString& first,
+        const QString& second, const Grouping& group, const QString& description,
+        const QString& prefix);
+    void addCostCentreLines(TipoRiga& line, const TipoMovBase& mov);
+    void writeCostCentreColumns(TipoRiga& line, const TipoMovBase& mov);
+    // The Prior amount in account currency of a double-entry account in a
+    // foreign currency, at its opening rate; `prior` itself otherwise.
+    QString priorInAccountCurrency_Doppia(const TipoRiga& row, const QString& prior);
+};

@@ -1,0 +1,232 @@
+// The journal passes over the rows of a double-entry file: opening lines,
+// transaction lines and the previous-year amounts at opening rates. They
+// belong to the journal builder but need the double-entry engine's parse.
+#include "kivapp/contbase/journal/jtransactionscreasinglefile.h"
+
+#include "base/app/appextention.h"
+#include "base/document/datibasecartella.h"
+#include "base/document/kivcartella.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/tabdatiposition.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/journal/journalprogress.h"
+#include "kivapp/doppiaba/contdoppia.h"
+#include "kivapp/doppiaba/tipocontidoppia.h"
+#include "kivapp/doppiaba/tipomovdoppia.h"
+#include "system/cstringnumero.h"
+
+using JT = JournalTransactions;
+
+namespace {
+
+constexpr int ncdData = 1010;
+
+bool isCommented(const TipoMovBaseConto& parte)
+{
+    return parte.csConto.isEmpty() && parte.csContoTesto.startsWith(QLatin1Char('['))
+        && !parte.csContoCommentato.isEmpty();
+}
+
+} // namespace
+
+void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, RigaList& rows)
+{
+    auto* doppia = qobject_cast<ContDoppia*>(contBase);
+    if (!doppia)
+        return;
+    const JournalTransactionsParam& param = journal.param;
+    const QString prefisso = ContaText(ContaText::TXT_TESTOIVASCHEDA, -1)
+                                 .translate(doppia->GetCartella()->LangCurrent())
+        + QLatin1Char(' ');
+    int idTabella = 0;
+    QString nomeTabella;
+    originTable(origin, idTabella, nomeTabella);
+    const QString operazioneApertura = QLatin1String(ContBase::DOCTYPE_OPENING);
+
+    Grouping gruppo;
+    TipoMovDoppia mov;
+    TipoRiga line;
+    WaitToolAccess attesa(rows.count());
+    for (int i = 0; i < rows.count(); ++i) {
+        journalStep(attesa);
+        const TipoRiga& riga = *rows.at(i);
+        line = riga;
+        line.CampoDatiSetInt(JT::JOriginType, origin);
+        line.CampoDatiSetInt(JT::JOperationType,
+            riga.CampoDatiGetString(1030) == operazioneApertura ? JT::OPERATIONTYPE_OPENING
+                                                                : JT::OPERATIONTYPE_TRANSACTION);
+        if (line.CampoDatiGetString(JT::JTableOrigin).isEmpty())
+            line.CampoDatiSet(JT::JTableOrigin, nomeTabella);
+        const TabDatiPosition posizione(
+            idTabella, RigaList::ListaBase, i, 0, TabDatiPosition::SourceNone);
+        if (idTabella == 103) {
+            line.CampoDatiSet(JT::JRowOrigin, QString::number(i));
+            line.SetRigaOrigine(posizione, riga);
+        }
+        const QString descrizione = riga.CampoDatiGetString(1012);
+        line.CampoDatiSet(JT::JDescription, descrizione);
+        doppia->TipoMov_RiempiTipoMov(posizione, riga, mov);
+        const QString dare = mov.contoDare.csConto;
+        const QString avere = mov.contoAvere.csConto;
+
+        const bool completa = (!dare.isEmpty() && !avere.isEmpty())
+            || (!mov.contoIva.csConto.isEmpty() && mov.importo.IsZero());
+        const QString data = riga.CampoDatiGetString(ncdData);
+        if (data != gruppo.previousDate || gruppo.total.IsZero() || completa) {
+            gruppo.groupNumber = QString::number(i);
+            gruppo.previousDate = data;
+            gruppo.total.SetToZero();
+            gruppo.contraAccount = !avere.isEmpty() ? avere : dare;
+            gruppo.contraKind = JT::CONTRAACCOUNTTYPE_MULTIPLEFIRS;
+        } else if (dare.isEmpty() != avere.isEmpty()) {
+            gruppo.contraKind = JT::CONTRAACCOUNTTYPE_MULTIPLEFOLLOW;
+        }
+        gruppo.total += mov.importo;
+        if (!AppExtention::IsRigaDatiVuota(riga))
+            line.CampoDatiSet(JT::JContraAccountGroup, gruppo.groupNumber);
+
+        if (param.addVatInfo && !mov.csCodIva.isEmpty())
+            FromTransaction_VatInfo(line);
+        writeCostCentreColumns(line, mov);
+
+        const int prima = lines.count();
+        QString importo;
+        QString importoDivisa;
+        const auto postingLine = [&](const TipoMovBaseConto& parte, const QString& altro) {
+            const QString contro = !altro.isEmpty() ? altro : gruppo.contraAccount;
+            if (!altro.isEmpty())
+                gruppo.contraKind = JT::CONTRAACCOUNTTYPE_DIRECT;
+            line.CampoDatiSet(JT::JContraAccount, contro);
+            line.CampoDatiSetInt(JT::JContraAccountType, gruppo.contraKind);
+            line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_NORMAL);
+            AddJournalLine(line, parte.csConto, parte.csDivisa, importo, importoDivisa,
+                parte.csContoSenzaCommento);
+        };
+        const auto commentedLine = [&](const TipoMovBaseConto& parte) {
+            line.CampoDatiVuota(JT::JContraAccount);
+            line.CampoDatiVuota(JT::JContraAccountType);
+            line.CampoDatiSetInt(
+                JT::JAccountType, JT::ACCOUNTTYPE_COMMENTED + JT::ACCOUNTTYPE_NORMAL);
+            AddJournalLine(
+                line, parte.csContoCommentato, QString(), QString(), QString(), QString());
+        };
+        if (!dare.isEmpty()) {
+            mov.GetImportoRegistraContoDare(importo, importoDivisa);
+            postingLine(mov.contoDare, avere);
+        }
+        if (isCommented(mov.contoDare))
+            commentedLine(mov.contoDare);
+        if (!avere.isEmpty()) {
+            mov.GetImportoRegistraContoAvere(importo, importoDivisa);
+            postingLine(mov.contoAvere, dare);
+        }
+        if (isCommented(mov.contoAvere))
+            commentedLine(mov.contoAvere);
+        if (!mov.contoIva.csConto.isEmpty() || (param.addVatInfo && !mov.csCodIva.isEmpty()))
+            addVatLine(line, mov, dare, avere, gruppo, descrizione, prefisso);
+        line.CampoDatiVuota(JT::JContraAccount);
+        line.CampoDatiVuota(JT::JContraAccountType);
+        line.CampoDatiVuota(JT::JVatIsVatOperation);
+        if (param.addSeparateLineForCostCenters)
+            addCostCentreLines(line, mov);
+        if (lines.count() == prima && !riga.IsRigaVuota()) {
+            line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_DESCRIPTION);
+            AddJournalLine(line, QString(), QString(), QString(), QString(), QString());
+        }
+    }
+}
+
+bool JTransactionsCreaSingleFile::FromOpeningAmounts_Doppia(
+    KDTabDati* accounts, JT::OriginType origin)
+{
+    auto* doppia = qobject_cast<ContDoppia*>(contBase);
+    if (!accounts || !doppia)
+        return true;
+    const JournalTransactionsParam& param = journal.param;
+    const QString descrizione = ContaText(ContaText::TXT_SALDOINIZIALE, -1)
+                                    .translate(doppia->GetCartella()->LangCurrent());
+    const QString& dataInizio = doppia->datiBaseConta.DataInizio;
+    RigaList* righe = accounts->GetRigheMap(KDTabDati::ListaBase);
+    WaitToolAccess attesa(righe->count());
+    TipoContiDoppia conti;
+    TipoRiga datiRiga;
+    for (int i = 0; i < righe->count(); ++i) {
+        if (!journalStep(attesa))
+            return false;
+        righe->RigaGet(i, datiRiga);
+        doppia->TipoConti_RiempiTipoConti(accounts, i, datiRiga, conti);
+        if (conti.csConto.isEmpty())
+            continue;
+        int operazione = JT::OPERATIONTYPE_OPENING;
+        int tipo = 0;
+        bool segmento = false;
+        if (conti.contoNormale) {
+            tipo = JT::ACCOUNTTYPE_NORMAL;
+            if (conti.nrClasse == 3 || conti.nrClasse == 4)
+                operazione = JT::OPERATIONTYPE_TRANSACTION;
+        } else if (param.addSeparateLineForCostCenters && conti.centroCosto1) {
+            tipo = JT::ACCOUNTTYPE_CC1;
+        } else if (param.addSeparateLineForCostCenters && conti.centroCosto2) {
+            tipo = JT::ACCOUNTTYPE_CC2;
+        } else if (param.addSeparateLineForCostCenters && conti.centroCosto3) {
+            tipo = JT::ACCOUNTTYPE_CC3;
+        } else if (param.addSegmenti && conti.segmento) {
+            tipo = JT::ACCOUNTTYPE_NORMAL;
+            segmento = true;
+        } else {
+            continue;
+        }
+        const QString apertura = datiRiga.CampoDatiGetString(1024);
+        const QString aperturaDivisa
+            = doppia->datiBaseConta.ConMultidivisa ? datiRiga.CampoDatiGetString(1051) : QString();
+        const QString divisa
+            = doppia->datiBaseConta.ConMultidivisa ? datiRiga.CampoDatiGetString(1050) : QString();
+        if (apertura.isEmpty() && aperturaDivisa.isEmpty())
+            continue;
+        TipoRiga line;
+        line.CampoDatiSetInt(JT::JOriginType, origin);
+        line.CampoDatiSetInt(JT::JOperationType, operazione);
+        line.CampoDatiSet(JT::JTableOrigin, accounts->GetNameXML());
+        line.CampoDatiSet(JT::JRowOrigin, QString::number(i));
+        line.CampoDatiSet(JT::JDescription, descrizione);
+        line.CampoDatiSetInt(JT::JAccountType, tipo);
+        line.CampoDatiSet(ncdData, dataInizio);
+        if (segmento)
+            AddJournalLine(line, QString(), divisa, apertura, aperturaDivisa, conti.csConto);
+        else
+            AddJournalLine(line, conti.csConto, divisa, apertura, aperturaDivisa, QString());
+    }
+    return true;
+}
+
+QString JTransactionsCreaSingleFile::priorInAccountCurrency_Doppia(
+    const TipoRiga& row, const QString& prior)
+{
+    auto* doppia = qobject_cast<ContDoppia*>(contBase);
+    if (!doppia || !doppia->datiBaseConta.ConMultidivisa)
+        return prior;
+    const QString divisa = row.CampoDatiGetString(1050);
+    TipoRiga cambio;
+    if (divisa.isEmpty() || divisa == doppia->datiBaseConta.DivisaBase
+        || !doppia->Cambio_TrovaRiga(divisa, cambio))
+        return prior;
+    if (!CDecimal::IsStringNumberValid(prior))
+        return QString();
+    const CDecimal tasso = CStringNumero::ConvToDecimal(cambio.CampoDatiGetString(1015));
+    if (tasso.IsZero())
+        return QString();
+    CDecimal moltiplicatore = CStringNumero::ConvToDecimal(cambio.CampoDatiGetString(1013));
+    if (moltiplicatore.IsZero())
+        moltiplicatore.SetToOne();
+    CDecimal fattore = tasso;
+    CDecimal valore = CStringNumero::ConvToDecimal(prior);
+    if (moltiplicatore.GetSign() > 0) {
+        fattore /= moltiplicatore;
+        valore *= fattore;
+    } else {
+        fattore /= moltiplicatore.Abs();
+        valore /= fattore;
+    }
+    return valore.GetAsQString(doppia->GetCartella()->GetDatiBase().GetArrotondaImporto(), false);
+}

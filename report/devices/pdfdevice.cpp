@@ -1,0 +1,522 @@
+#include "report/devices/pdfdevice.h"
+
+#include "base/storage/ifileprovider.h"
+#include "report/devices/pdffont.h"
+#include "report/devices/pdfimage.h"
+
+#include <QByteArray>
+#include <QPointF>
+#include <QRectF>
+#include <QTransform>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Report {
+
+namespace {
+
+// A4 portrait, for a page side that is no length at all.
+constexpr double a4Width = 595.2755994913236;
+constexpr double a4Height = 841.8897764234434;
+
+bool finite(double a)
+{
+    return std::isfinite(a);
+}
+
+bool finite(const QPointF& p)
+{
+    return finite(p.x()) && finite(p.y());
+}
+
+bool finite(const QRectF& r)
+{
+    return finite(r.x()) && finite(r.y()) && finite(r.width()) && finite(r.height());
+}
+
+// libHaru refuses sides outside 3 to 14400 points and fails the file.
+float pageSide(double side, double fallback)
+{
+    if (!finite(side) || side <= 0)
+        return float(fallback);
+    return float(std::clamp(side, double(HPDF_MIN_PAGE_SIZE), double(HPDF_MAX_PAGE_SIZE)));
+}
+
+bool invalidPageSize(const QSizeF& size)
+{
+    return !(size.width() >= 0) || !(size.height() >= 0) || !finite(size.width())
+        || !finite(size.height());
+}
+
+// The size libHaru sets a font at; 0 when no text can be set, since libHaru
+// refuses sizes of 0 and above its maximum.
+double drawableSize(double size)
+{
+    if (!finite(size) || size <= 0)
+        return 0;
+    return std::min(size, double(HPDF_MAX_FONTSIZE));
+}
+
+void setFill(HPDF_Page page, const QColor& color)
+{
+    HPDF_Page_SetRGBFill(
+        page, HPDF_REAL(color.redF()), HPDF_REAL(color.greenF()), HPDF_REAL(color.blueF()));
+}
+
+void setStroke(HPDF_Page page, const QColor& color)
+{
+    HPDF_Page_SetRGBStroke(
+        page, HPDF_REAL(color.redF()), HPDF_REAL(color.greenF()), HPDF_REAL(color.blueF()));
+}
+
+// libHaru sums widths in single precision: a width measured for a text must
+// still take the whole text.
+constexpr double fitTolerance = 0.001;
+
+bool drawsFill(const QColor& color)
+{
+    return color.isValid() && color.alpha() != 0;
+}
+
+} // namespace
+
+PdfDevice::PdfLink::PdfLink(const QString& name, HPDF_Page page, const HPDF_Rect& rect)
+    : name(name)
+    , page(page)
+    , rect(rect)
+{
+}
+
+PdfDevice::PdfDevice(HPDF_Doc doc, PdfEncoding::CharacterSet charSet)
+    : doc(doc)
+    , charSet(charSet)
+{
+    LoadUtf8Resources();
+}
+
+PdfDevice::~PdfDevice() = default;
+
+bool PdfDevice::usable() const
+{
+    return doc && HPDF_GetError(doc) == HPDF_OK;
+}
+
+HPDF_Page PdfDevice::GetCurrentPage() const
+{
+    return usable() ? HPDF_GetCurrentPage(doc) : nullptr;
+}
+
+HPDF_Page PdfDevice::preparedPage() const
+{
+    HPDF_Page page = GetCurrentPage();
+    setOriginPos(page);
+    return usable() ? page : nullptr;
+}
+
+void PdfDevice::setOriginPos(HPDF_Page page) const
+{
+    if (!page || preparedPages.contains(page))
+        return;
+    preparedPages.insert(page);
+    HPDF_Page_Concat(page, 1, 0, 0, 1, 0, HPDF_Page_GetHeight(page));
+}
+
+void PdfDevice::LoadChineseResources() const
+{
+    if (chineseLoaded || !usable())
+        return;
+    chineseLoaded = true;
+    HPDF_UseCNSEncodings(doc);
+    HPDF_UseCNSFonts(doc);
+}
+
+void PdfDevice::LoadJapaneseResources() const
+{
+    if (japaneseLoaded || !usable())
+        return;
+    japaneseLoaded = true;
+    HPDF_UseJPEncodings(doc);
+    HPDF_UseJPFonts(doc);
+}
+
+void PdfDevice::LoadKoreanResources() const
+{
+    if (koreanLoaded || !usable())
+        return;
+    koreanLoaded = true;
+    HPDF_UseKREncodings(doc);
+    HPDF_UseKRFonts(doc);
+}
+
+void PdfDevice::LoadUtf8Resources() const
+{
+    if (utf8Loaded || !usable())
+        return;
+    utf8Loaded = true;
+    HPDF_UseUTFEncodings(doc);
+}
+
+HPDF_Page PdfDevice::AddPage(const QSizeF& size)
+{
+    if (invalidPageSize(size))
+        qWarning("Report layout: invalid page size");
+    if (!usable())
+        return nullptr;
+    HPDF_Page page = HPDF_AddPage(doc);
+    if (page) {
+        HPDF_Page_SetWidth(page, pageSide(size.width(), a4Width));
+        HPDF_Page_SetHeight(page, pageSide(size.height(), a4Height));
+    }
+    return usable() ? page : nullptr;
+}
+
+void PdfDevice::SetPageSize(const QSizeF& size)
+{
+    HPDF_Page page = GetCurrentPage();
+    if (!page)
+        return;
+    if (invalidPageSize(size))
+        qWarning("Report layout: invalid page size");
+    // Only a page nothing was drawn on yet can move its origin with its height.
+    if (!preparedPages.contains(page)) {
+        HPDF_Page_SetWidth(page, pageSide(size.width(), a4Width));
+        HPDF_Page_SetHeight(page, pageSide(size.height(), a4Height));
+    }
+    setOriginPos(page);
+}
+
+void PdfDevice::SetApplicationFontFolder(const QString& folder)
+{
+    fontManager.setApplicationFontFolder(folder);
+}
+
+void PdfDevice::SetFileProvider(IFileProvider* provider)
+{
+    fileProvider = provider;
+}
+
+IBaseFont* PdfDevice::GetFont(const QString& family, double size, bool bold, bool italic) const
+{
+    return GetPdfFont(
+        family.isEmpty() ? QStringLiteral("helvetica") : family, size, bold, italic, QString());
+}
+
+IBaseImage* PdfDevice::GetImage(const QString& path) const
+{
+    if (PdfImage* known = images.value(path))
+        return known;
+    QIODevice* data = fileProvider ? fileProvider->GetDevice(path) : nullptr;
+    auto image = data ? std::make_unique<PdfImage>(doc, data) : std::make_unique<PdfImage>(doc);
+    image->setPath(path);
+    PdfImage* result = image.get();
+    ownedImages.push_back(std::move(image));
+    images.insert(path, result);
+    return result;
+}
+
+bool PdfDevice::emulatedBold(const IBaseFont* requested, const PdfFont* font) const
+{
+    return requested->IsBold() && !font->IsRawFontBold();
+}
+
+QSizeF PdfDevice::GetTextMeasure(const IBaseFont* font, const QString& text) const
+{
+    if (!font || !usable())
+        return QSizeF(0, 0);
+    const PdfFont* pdfFont = GetPdfFont(font, text);
+    if (!pdfFont || !pdfFont->Valid())
+        return QSizeF(0, 0);
+    const double size = drawableSize(pdfFont->GetSize());
+    if (size == 0)
+        return QSizeF(0, 0);
+    QByteArray bytes;
+    PdfEncoding::Encode(text, &bytes, PdfEncoding::GetCodec(pdfFont->GetCharSet()));
+    // Measured on the font rather than the page, so that measuring writes
+    // nothing into the page; the spacing is the page's, as for drawing.
+    HPDF_Page page = GetCurrentPage();
+    const double charSpace = page ? HPDF_Page_GetCharSpace(page) : 0;
+    const double wordSpace = page ? HPDF_Page_GetWordSpace(page) : 0;
+    const HPDF_TextWidth measured = HPDF_Font_TextWidth(HPDF_Font(pdfFont->GetHandle()),
+        reinterpret_cast<const HPDF_BYTE*>(bytes.constData()), HPDF_UINT(bytes.size()));
+    double width = measured.width * size / 1000 + charSpace * measured.numchars
+        + wordSpace * measured.numspace;
+    if (emulatedBold(font, pdfFont))
+        width += EMULATED_BOLD_CHAR_SPACE_ADJ * text.size();
+    return QSizeF(width, size);
+}
+
+int PdfDevice::GetTextExtend(const IBaseFont* font, const QString& text, double width) const
+{
+    if (!font || !usable())
+        return text.size();
+    const PdfFont* pdfFont = GetPdfFont(font, text);
+    const double size = pdfFont && pdfFont->Valid() ? drawableSize(pdfFont->GetSize()) : 0;
+    if (size == 0 || !finite(width))
+        return text.size();
+    QByteArray bytes;
+    PdfEncoding::Encode(text, &bytes, PdfEncoding::GetCodec(pdfFont->GetCharSet()));
+    HPDF_Page page = GetCurrentPage();
+    double charSpace = page ? HPDF_Page_GetCharSpace(page) : 0;
+    const double wordSpace = page ? HPDF_Page_GetWordSpace(page) : 0;
+    if (emulatedBold(font, pdfFont))
+        charSpace += EMULATED_BOLD_CHAR_SPACE_ADJ;
+    const auto* data = reinterpret_cast<const HPDF_BYTE*>(bytes.constData());
+    const HPDF_Font handle = HPDF_Font(pdfFont->GetHandle());
+    const HPDF_UINT fitting = HPDF_Font_MeasureText(handle, data, HPDF_UINT(bytes.size()),
+        HPDF_REAL(std::clamp(width, -1e9, 1e9) + fitTolerance), HPDF_REAL(size),
+        HPDF_REAL(charSpace), HPDF_REAL(wordSpace), HPDF_FALSE, nullptr);
+    if (fitting == 0)
+        return text.size();
+    int count = int(HPDF_Font_TextWidth(handle, data, fitting).numchars);
+    // Characters of the library and of the text may differ (composed
+    // accents, surrogate pairs); never split a pair nor run past the end.
+    count = std::clamp(count, 1, int(text.size()));
+    if (count < text.size() && text.at(count - 1).isHighSurrogate())
+        count = count > 1 ? count - 1 : count + 1;
+    return count;
+}
+
+double PdfDevice::GetTextLeading(const IBaseFont* font) const
+{
+    if (!font || !font->GetHandle() || !usable())
+        return 0;
+    const double size = drawableSize(font->GetSize());
+    const HPDF_Box box = HPDF_Font_GetBBox(HPDF_Font(font->GetHandle()));
+    return size + size * (box.top + box.bottom) / 1000;
+}
+
+double PdfDevice::GetTextBaseLine(const IBaseFont* font) const
+{
+    if (!font || !font->GetHandle() || !usable())
+        return 0;
+    return drawableSize(font->GetSize()) * HPDF_Font_GetAscent(HPDF_Font(font->GetHandle())) / 1000;
+}
+
+void PdfDevice::DrawText(
+    const QString& text, const QRectF& rect, const IBaseFont* font, const QColor& color, bool)
+{
+    if (!font || !usable() || !finite(rect.topLeft()))
+        return;
+    const PdfFont* pdfFont = GetPdfFont(font, text);
+    HPDF_Page page = preparedPage();
+    if (!pdfFont || !pdfFont->Valid() || !page)
+        return;
+    const double size = drawableSize(pdfFont->GetSize());
+    if (size == 0)
+        return;
+    QByteArray bytes;
+    PdfEncoding::Encode(text, &bytes, PdfEncoding::GetCodec(pdfFont->GetCharSet()));
+    const double baseline = GetTextBaseLine(pdfFont);
+    const HPDF_REAL savedCharSpace = HPDF_Page_GetCharSpace(page);
+    const bool bold = emulatedBold(font, pdfFont);
+    const bool italic = font->IsItalic() && !pdfFont->IsRawFontItalic();
+    HPDF_Page_SetFontAndSize(page, HPDF_Font(pdfFont->GetHandle()), HPDF_REAL(size));
+    setFill(page, color);
+    HPDF_Page_BeginText(page);
+    if (bold) {
+        HPDF_Page_SetTextRenderingMode(page, HPDF_FILL_THEN_STROKE);
+        HPDF_Page_SetLineWidth(page, EMULATED_BOLD_LINE_WIDTH);
+        setStroke(page, color);
+        HPDF_Page_SetCharSpace(page, savedCharSpace + EMULATED_BOLD_CHAR_SPACE_ADJ);
+    }
+    const auto x = HPDF_REAL(rect.x());
+    const auto y = HPDF_REAL(-(rect.y() + baseline));
+    if (italic) {
+        // The position goes into the slanted matrix itself: a move made after
+        // it would be slanted too and shift the text sideways.
+        HPDF_Page_SetTextMatrix(page, 1, 0, EMULATED_ITALIC_SLANT, 1, x, y);
+        HPDF_Page_ShowText(page, bytes.constData());
+    } else {
+        HPDF_Page_TextOut(page, x, y, bytes.constData());
+    }
+    if (bold) {
+        HPDF_Page_SetCharSpace(page, savedCharSpace);
+        // Later text of the same view is not bold.
+        HPDF_Page_SetTextRenderingMode(page, HPDF_FILL);
+    }
+    HPDF_Page_EndText(page);
+}
+
+void PdfDevice::DrawLine(
+    QColor color, double width, LineStyle style, const QPointF& from, const QPointF& to)
+{
+    if (!finite(from) || !finite(to) || !finite(width))
+        return;
+    HPDF_Page page = preparedPage();
+    if (!page)
+        return;
+    setStroke(page, color);
+    HPDF_Page_SetLineWidth(page, HPDF_REAL(std::clamp(width, 0.0, double(HPDF_MAX_LINEWIDTH))));
+    HPDF_Page_SetLineCap(page, HPDF_ROUND_END);
+    static const HPDF_UINT16 dashed[] = { 3 };
+    static const HPDF_UINT16 dotted[] = { 1 };
+    if (style == DashedLine)
+        HPDF_Page_SetDash(page, dashed, 1, 0);
+    else if (style == DottedLine)
+        HPDF_Page_SetDash(page, dotted, 1, 0);
+    else
+        HPDF_Page_SetDash(page, nullptr, 0, 0);
+    HPDF_Page_MoveTo(page, HPDF_REAL(from.x()), HPDF_REAL(-from.y()));
+    HPDF_Page_LineTo(page, HPDF_REAL(to.x()), HPDF_REAL(-to.y()));
+    HPDF_Page_Stroke(page);
+}
+
+void PdfDevice::DrawFill(const QColor& color, const QRectF& rect)
+{
+    if (!drawsFill(color) || !finite(rect))
+        return;
+    HPDF_Page page = preparedPage();
+    if (!page)
+        return;
+    setFill(page, color);
+    HPDF_Page_Rectangle(page, HPDF_REAL(rect.x()), HPDF_REAL(-rect.y() - rect.height()),
+        HPDF_REAL(rect.width()), HPDF_REAL(rect.height()));
+    HPDF_Page_Fill(page);
+}
+
+void PdfDevice::DrawEllipse(const QColor& color, const QRectF& rect)
+{
+    if (!drawsFill(color) || !finite(rect))
+        return;
+    HPDF_Page page = preparedPage();
+    if (!page)
+        return;
+    setFill(page, color);
+    HPDF_Page_Ellipse(page, HPDF_REAL(rect.x() + rect.width() / 2),
+        HPDF_REAL(-(rect.y() + rect.height() / 2)), HPDF_REAL(std::abs(rect.width()) / 2),
+        HPDF_REAL(std::abs(rect.height()) / 2));
+    HPDF_Page_Fill(page);
+}
+
+void PdfDevice::DrawImage(const IBaseImage* image, const QRectF& rect, bool, bool)
+{
+    if (!finite(rect))
+        return;
+    if (!image || !image->Valid()) {
+        DrawImagePlaceholder(image, rect);
+        return;
+    }
+    HPDF_Page page = preparedPage();
+    if (!page)
+        return;
+    HPDF_Page_DrawImage(page, HPDF_Image(image->GetHandle()), HPDF_REAL(rect.x()),
+        HPDF_REAL(-rect.y() - rect.height()), HPDF_REAL(rect.width()), HPDF_REAL(rect.height()));
+}
+
+void PdfDevice::ConcatTransformation(const QTransform& t)
+{
+    if (!finite(t.m11()) || !finite(t.m12()) || !finite(t.m21()) || !finite(t.m22())
+        || !finite(t.dx()) || !finite(t.dy()))
+        return;
+    HPDF_Page page = preparedPage();
+    if (!page)
+        return;
+    HPDF_Page_Concat(page, HPDF_REAL(t.m11()), HPDF_REAL(-t.m12()), HPDF_REAL(-t.m21()),
+        HPDF_REAL(t.m22()), HPDF_REAL(t.dx()), HPDF_REAL(-t.dy()));
+}
+
+void PdfDevice::SaveTransformation()
+{
+    HPDF_Page page = preparedPage();
+    if (!page)
+        return;
+    if (HPDF_Page_GetGStateDepth(page) >= HPDF_LIMIT_MAX_GSTATE)
+        qWarning("LibHaru: maximum state depth achieved");
+    HPDF_Page_GSave(page);
+}
+
+void PdfDevice::RestoreTrasformation()
+{
+    HPDF_Page page = GetCurrentPage();
+    // The page's own state (depth 1) is never restored.
+    if (page && HPDF_Page_GetGStateDepth(page) > 1)
+        HPDF_Page_GRestore(page);
+}
+
+void PdfDevice::SetClip(const QRectF& rect)
+{
+    if (!finite(rect))
+        return;
+    HPDF_Page page = preparedPage();
+    if (!page)
+        return;
+    HPDF_Page_Rectangle(page, HPDF_REAL(rect.x()), HPDF_REAL(-rect.y() - rect.height()),
+        HPDF_REAL(rect.width()), HPDF_REAL(rect.height()));
+    HPDF_Page_Clip(page);
+    HPDF_Page_EndPath(page);
+}
+
+QPointF PdfDevice::toPagePoint(const QPointF& pos) const
+{
+    HPDF_Page page = GetCurrentPage();
+    if (!page)
+        return QPointF(0, 0);
+    const HPDF_TransMatrix m = HPDF_Page_GetTransMatrix(page);
+    const double x = pos.x();
+    const double y = -pos.y();
+    return QPointF(m.a * x + m.c * y + m.x, m.b * x + m.d * y + m.y);
+}
+
+void PdfDevice::CreateBookmark(const QString& name, const QPointF& pos)
+{
+    if (bookmarks.contains(name) || !finite(pos))
+        return;
+    HPDF_Page page = preparedPage();
+    if (!page)
+        return;
+    HPDF_Destination destination = HPDF_Page_CreateDestination(page);
+    if (!destination)
+        return;
+    HPDF_Destination_SetFitH(destination, HPDF_REAL(toPagePoint(pos).y() + 30));
+    if (usable())
+        bookmarks.insert(name, destination);
+}
+
+void PdfDevice::CreateLink(const QString& name, const QRectF& rect)
+{
+    if (!finite(rect))
+        return;
+    HPDF_Page page = preparedPage();
+    if (!page)
+        return;
+    const QPointF p1 = toPagePoint(rect.topLeft());
+    const QPointF p2 = toPagePoint(rect.bottomRight());
+    links.append(PdfLink(name, page,
+        HPDF_Rect { HPDF_REAL(p1.x()), HPDF_REAL(p2.y()), HPDF_REAL(p2.x()), HPDF_REAL(p1.y()) }));
+}
+
+void PdfDevice::CreateUrlLink(const QString& url, const QRectF& rect)
+{
+    if (!finite(rect))
+        return;
+    HPDF_Page page = preparedPage();
+    if (!page)
+        return;
+    const QPointF p1 = toPagePoint(rect.topLeft());
+    const QPointF p2 = toPagePoint(rect.bottomRight());
+    const HPDF_Rect area { HPDF_REAL(p1.x()), HPDF_REAL(p2.y()), HPDF_REAL(p2.x()),
+        HPDF_REAL(p1.y()) };
+    HPDF_Annotation annotation = HPDF_Page_CreateURILinkAnnot(page, area, url.toUtf8().constData());
+    if (annotation)
+        HPDF_LinkAnnot_SetBorderStyle(annotation, 0, 0, 0);
+}
+
+void PdfDevice::ConnectLinks()
+{
+    for (const PdfLink& link : qAsConst(links)) {
+        if (!usable())
+            return;
+        if (HPDF_Destination destination = bookmarks.value(link.name))
+            HPDF_Page_CreateLinkAnnot(link.page, link.rect, destination);
+    }
+    links.clear();
+}
+
+void PdfDevice::Finalize()
+{
+    ConnectLinks();
+}
+
+} // namespace Report

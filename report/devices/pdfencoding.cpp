@@ -1,0 +1,185 @@
+#include "report/devices/pdfencoding.h"
+
+#include "report/devices/pdfdevice.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTextCodec>
+
+#include <array>
+
+namespace Report {
+
+namespace {
+
+const char* codecName(int set)
+{
+    switch (set) {
+    case PdfEncoding::Cyrillic:
+        return "Windows-1251";
+    case PdfEncoding::Arabic:
+        return "Windows-1256";
+    case PdfEncoding::Greek:
+        return "Windows-1253";
+    case PdfEncoding::Hebrew:
+        return "Windows-1255";
+    case PdfEncoding::Thai:
+        return "TIS-620";
+    case PdfEncoding::Vietnamese:
+        return "Windows-1258";
+    case PdfEncoding::Chinese:
+        return "GBK";
+    case PdfEncoding::Japanese:
+        return "EUC-JP";
+    case PdfEncoding::Korean:
+        return "EUC-KR";
+    case PdfEncoding::Utf8:
+        return "UTF-8";
+    default:
+        // The central-European set keeps Windows-1252 as well.
+        return "Windows-1252";
+    }
+}
+
+// Plain ASCII is encodable in the first candidate set, Windows-1252; most
+// report text is, and it skips the codec.
+bool isAscii(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+const PdfEncoding& candidate(int set)
+{
+    static std::array<PdfEncoding, 11> candidates;
+    static std::array<bool, 11> ready {};
+    if (!ready[set]) {
+        candidates[set] = PdfEncoding(PdfEncoding::CharacterSet(set), nullptr);
+        ready[set] = true;
+    }
+    return candidates[set];
+}
+
+} // namespace
+
+PdfEncoding::PdfEncoding()
+    : charSet(Default)
+    , codec(GetCodec(Default))
+{
+}
+
+PdfEncoding::PdfEncoding(CharacterSet set, QTextCodec* codec)
+    : charSet(set)
+    , codec(codec ? codec : GetCodec(set))
+{
+}
+
+const char* PdfEncoding::GetCharSetName() const
+{
+    return GetCharSetName(charSet);
+}
+
+const char* PdfEncoding::GetCharSetName(int set)
+{
+    switch (set) {
+    case Cyrillic:
+        return "CP1251";
+    case Arabic:
+        return "CP1256";
+    case Greek:
+        return "CP1253";
+    case Hebrew:
+        return "CP1255";
+    case Thai:
+        return "ISO8859-11";
+    case Vietnamese:
+        return "CP1258";
+    case Chinese:
+        return "GBK-EUC-H";
+    case Japanese:
+        return "EUC-H";
+    case Korean:
+        return "KSC-EUC-H";
+    case Utf8:
+        return "UTF-8";
+    default:
+        return "CP1252";
+    }
+}
+
+bool PdfEncoding::Encode(const QString& text, QByteArray* bytes) const
+{
+    return Encode(text, bytes, codec);
+}
+
+bool PdfEncoding::Encode(const QString& text, QByteArray* bytes, QTextCodec* codec)
+{
+    if (bytes)
+        bytes->clear();
+    if (text.isEmpty())
+        return true;
+    if (!codec)
+        return false;
+    // Every codec of the sets keeps ASCII as it is, and ICU's converters
+    // are slow to set up for the short texts of a report.
+    if (isAscii(text)) {
+        if (bytes)
+            *bytes = text.toLatin1();
+        return true;
+    }
+    const QString composed = text.normalized(QString::NormalizationForm_C);
+    const bool ok = codec->canEncode(composed);
+    if (bytes)
+        *bytes = codec->fromUnicode(composed);
+    return ok;
+}
+
+bool PdfEncoding::EncodeUTF8(const QString& text, QByteArray* bytes)
+{
+    if (bytes)
+        *bytes = text.toUtf8();
+    return true;
+}
+
+QTextCodec* PdfEncoding::GetCodec(int set)
+{
+    // Looking a codec up by name costs more than measuring the text, and
+    // every text measured asks; Qt keeps its codecs for the program's life.
+    static std::array<QTextCodec*, Utf8 + 1> codecs {};
+    if (set < 0 || set > Utf8)
+        set = Default;
+    if (!codecs[set])
+        codecs[set] = QTextCodec::codecForName(codecName(set));
+    return codecs[set];
+}
+
+PdfEncoding PdfEncoding::GetEncoding(const QString& text, const PdfDevice* device, int)
+{
+    if (isAscii(text))
+        return candidate(CentralEurope);
+    for (int set = CentralEurope; set <= Korean; ++set) {
+        const PdfEncoding& encoding = candidate(set);
+        if (!Encode(text, nullptr, encoding.codec))
+            continue;
+        if (device) {
+            if (set == Chinese)
+                device->LoadChineseResources();
+            else if (set == Japanese)
+                device->LoadJapaneseResources();
+            else if (set == Korean)
+                device->LoadKoreanResources();
+        }
+        return encoding;
+    }
+    return defaultEncoding();
+}
+
+const PdfEncoding& PdfEncoding::defaultEncoding()
+{
+    return candidate(Default);
+}
+
+} // namespace Report

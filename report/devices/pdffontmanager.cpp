@@ -1,0 +1,175 @@
+#include "report/devices/pdffontmanager.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QtEndian>
+
+#include <optional>
+
+namespace Report {
+
+namespace {
+
+std::optional<QStringList>& systemFoldersOverride()
+{
+    static std::optional<QStringList> folders;
+    return folders;
+}
+
+QString normalisedFamily(QString family)
+{
+    static const QRegularExpression separators(QStringLiteral("[ -]"));
+    return family.remove(separators);
+}
+
+// The weight class of the font's OS/2 table on Qt's scale: the raw font
+// tells only bold or not, so a light face would pass for a regular one.
+int fontWeight(const QRawFont& raw)
+{
+    const QByteArray os2 = raw.fontTable("OS/2");
+    if (os2.size() < 6)
+        return raw.weight();
+    const int weightClass = qFromBigEndian<quint16>(os2.constData() + 4);
+    if (weightClass < 1 || weightClass > 1000)
+        return raw.weight();
+    static const struct
+    {
+        int upTo;
+        int weight;
+    } scale[] = { { 150, QFont::Thin }, { 250, QFont::ExtraLight }, { 350, QFont::Light },
+        { 450, QFont::Normal }, { 550, QFont::Medium }, { 650, QFont::DemiBold },
+        { 750, QFont::Bold }, { 850, QFont::ExtraBold } };
+    for (const auto& step : scale) {
+        if (weightClass <= step.upTo)
+            return step.weight;
+    }
+    return QFont::Black;
+}
+
+bool styleMatches(const PdfFontManager::PdfFontItem& item, bool italic)
+{
+    return italic ? item.style == QFont::StyleItalic : item.style == QFont::StyleNormal;
+}
+
+} // namespace
+
+PdfFontManager::PdfFontItem::PdfFontItem(
+    const QString& path, const QString& family, int weight, QFont::Style style)
+    : valid(true)
+    , path(path)
+    , family(family)
+    , style(style)
+    , weight(weight)
+{
+}
+
+PdfFontManager::~PdfFontManager() = default;
+
+void PdfFontManager::SetSystemFontFolders(const QStringList& folders)
+{
+    systemFoldersOverride() = folders;
+}
+
+void PdfFontManager::ResetSystemFontFolders()
+{
+    systemFoldersOverride().reset();
+}
+
+QStringList PdfFontManager::SystemFontFolders()
+{
+    if (systemFoldersOverride())
+        return *systemFoldersOverride();
+    return QStandardPaths::standardLocations(QStandardPaths::FontsLocation);
+}
+
+void PdfFontManager::loadFonts()
+{
+    if (loaded)
+        return;
+    loaded = true;
+    loadFontsType1();
+    loadFontsTrueType();
+}
+
+void PdfFontManager::loadFontsType1()
+{
+    if (!applicationFontFolder.isEmpty())
+        addFonts(applicationFontFolder, { QStringLiteral("*.pfa"), QStringLiteral("*.pfb") }, true);
+}
+
+void PdfFontManager::loadFontsTrueType()
+{
+    const QStringList filters { QStringLiteral("*.ttf"), QStringLiteral("*.ttc") };
+    QStringList folders;
+    if (!applicationFontFolder.isEmpty())
+        folders << applicationFontFolder;
+    folders << SystemFontFolders();
+    QSet<QString> seen;
+    for (const QString& folder : folders) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        if (canonical.isEmpty() || seen.contains(canonical))
+            continue;
+        seen.insert(canonical);
+        addFonts(folder, filters, true);
+    }
+}
+
+void PdfFontManager::addFonts(const QString& folder, const QStringList& filters, bool recursive)
+{
+    if (!QFileInfo(folder).isDir())
+        return;
+    QStringList paths;
+    QDirIterator it(folder, filters, QDir::Files,
+        recursive ? QDirIterator::Subdirectories | QDirIterator::FollowSymlinks
+                  : QDirIterator::NoIteratorFlags);
+    while (it.hasNext())
+        paths << QFileInfo(it.next()).absoluteFilePath();
+    // Directory order differs between file systems; sorted, ties between
+    // equal matches go the same way on every machine.
+    paths.sort();
+    for (const QString& path : qAsConst(paths)) {
+        if (path.contains(QLatin1String("seguiemj.ttf")))
+            continue;
+        QRawFont raw;
+        raw.loadFromFile(path, 10, QFont::PreferDefaultHinting);
+        if (raw.isValid())
+            fontItems.append(PdfFontItem(path, raw.familyName(), fontWeight(raw), raw.style()));
+    }
+}
+
+PdfFontManager::PdfFontItem PdfFontManager::findFont(const QString& family, bool bold, bool italic)
+{
+    loadFonts();
+    PdfFontItem best;
+    int bestScore = 0;
+    for (const PdfFontItem& item : qAsConst(fontItems)) {
+        const int score = fontMatch(item, family, bold, italic);
+        if (score > bestScore) {
+            best = item;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+int PdfFontManager::fontMatch(
+    const PdfFontItem& item, const QString& family, bool bold, bool italic)
+{
+    if (normalisedFamily(item.family).compare(normalisedFamily(family), Qt::CaseInsensitive) != 0)
+        return 0;
+    int score;
+    if (bold)
+        score = item.weight == QFont::Bold ? 4 : (item.weight > 62 ? 3 : 2);
+    else
+        score = item.weight == QFont::Normal ? 4 : (item.weight < QFont::Normal ? 3 : 2);
+    if (styleMatches(item, italic))
+        score += 2;
+    return score;
+}
+
+} // namespace Report

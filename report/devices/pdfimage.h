@@ -1,0 +1,39 @@
+// An image of the PDF device, made by libHaru from JPEG or PNG data that the
+// file provider serves. Data that cannot be decoded leaves an image that
+// exists but is not valid, and the document goes on without it.
+#pragma once
+
+#include "report/devices/ibaseimage.h"
+
+#include <QString>
+
+#include <hpdf.h>
+
+class QIODevice;
+
+namespace Report {
+
+class PdfImage : public IBaseImage
+{
+public:
+    // No image data.
+    explicit PdfImage(HPDF_Doc doc);
+    // Reads the device whole; it stays open and belongs to its provider.
+    PdfImage(HPDF_Doc doc, QIODevice* device);
+
+    bool Exist() const override { return exist; }
+    void* GetHandle() const override { return handle; }
+    QString GetPath() const override { return path; }
+    QSizeF GetSize() const override;
+    bool Valid() const override;
+
+    void setPath(const QString& imagePath) { path = imagePath; }
+
+private:
+    HPDF_Doc doc;
+    HPDF_Image handle = nullptr;
+    QString path;
+    bool exist = false;
+};
+
+} // namespace Report

@@ -1,0 +1,7 @@
+#include "report/outputs/ireportout.h"
+
+namespace Report {
+
+IReportOut::~IReportOut() = default;
+
+} // namespace Report

@@ -1,0 +1,562 @@
+#include "report/outputs/reportpdfout.h"
+
+#include "report/css/csspagesize.h"
+#include "report/devices/pdfdevice.h"
+#include "report/document/documentnode.h"
+#include "report/document/outlinebuilder.h"
+#include "report/layout/docview.h"
+#include "report/layout/layoutcontext.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QIODevice>
+#include <QPointF>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <cstdlib>
+
+namespace Report {
+
+namespace {
+
+struct ErrorName
+{
+    unsigned long code;
+    const char* name;
+};
+
+#define ERROR_NAME(code)                                                                           \
+    {                                                                                              \
+        code, #code                                                                                \
+    }
+
+const ErrorName errorNames[] = {
+    ERROR_NAME(HPDF_ARRAY_COUNT_ERR),
+    ERROR_NAME(HPDF_ARRAY_ITEM_NOT_FOUND),
+    ERROR_NAME(HPDF_ARRAY_ITEM_UNEXPECTED_TYPE),
+    ERROR_NAME(HPDF_BINARY_LENGTH_ERR),
+    ERROR_NAME(HPDF_CANNOT_GET_PALLET),
+    ERROR_NAME(HPDF_DICT_COUNT_ERR),
+    ERROR_NAME(HPDF_DICT_ITEM_NOT_FOUND),
+    ERROR_NAME(HPDF_DICT_ITEM_UNEXPECTED_TYPE),
+    ERROR_NAME(HPDF_DICT_STREAM_LENGTH_NOT_FOUND),
+    ERROR_NAME(HPDF_DOC_ENCRYPTDICT_NOT_FOUND),
+    ERROR_NAME(HPDF_DOC_INVALID_OBJECT),
+    ERROR_NAME(HPDF_DUPLICATE_REGISTRATION),
+    ERROR_NAME(HPDF_EXCEED_JWW_CODE_NUM_LIMIT),
+    ERROR_NAME(HPDF_ENCRYPT_INVALID_PASSWORD),
+    ERROR_NAME(HPDF_ERR_UNKNOWN_CLASS),
+    ERROR_NAME(HPDF_EXCEED_GSTATE_LIMIT),
+    ERROR_NAME(HPDF_FAILD_TO_ALLOC_MEM),
+    ERROR_NAME(HPDF_FILE_IO_ERROR),
+    ERROR_NAME(HPDF_FILE_OPEN_ERROR),
+    ERROR_NAME(HPDF_FONT_EXISTS),
+    ERROR_NAME(HPDF_FONT_INVALID_WIDTHS_TABLE),
+    ERROR_NAME(HPDF_INVALID_AFM_HEADER),
+    ERROR_NAME(HPDF_INVALID_ANNOTATION),
+    ERROR_NAME(HPDF_INVALID_BIT_PER_COMPONENT),
+    ERROR_NAME(HPDF_INVALID_CHAR_MATRICS_DATA),
+    ERROR_NAME(HPDF_INVALID_COLOR_SPACE),
+    ERROR_NAME(HPDF_INVALID_COMPRESSION_MODE),
+    ERROR_NAME(HPDF_INVALID_DATE_TIME),
+    ERROR_NAME(HPDF_INVALID_DESTINATION),
+    ERROR_NAME(HPDF_INVALID_DOCUMENT),
+    ERROR_NAME(HPDF_INVALID_DOCUMENT_STATE),
+    ERROR_NAME(HPDF_INVALID_ENCODER),
+    ERROR_NAME(HPDF_INVALID_ENCODER_TYPE),
+    ERROR_NAME(HPDF_INVALID_ENCODING_NAME),
+    ERROR_NAME(HPDF_INVALID_ENCRYPT_KEY_LEN),
+    ERROR_NAME(HPDF_INVALID_FONTDEF_DATA),
+    ERROR_NAME(HPDF_INVALID_FONTDEF_TYPE),
+    ERROR_NAME(HPDF_INVALID_FONT_NAME),
+    ERROR_NAME(HPDF_INVALID_IMAGE),
+    ERROR_NAME(HPDF_INVALID_JPEG_DATA),
+    ERROR_NAME(HPDF_INVALID_N_DATA),
+    ERROR_NAME(HPDF_INVALID_OBJECT),
+    ERROR_NAME(HPDF_INVALID_OBJ_ID),
+    ERROR_NAME(HPDF_INVALID_OPERATION),
+    ERROR_NAME(HPDF_INVALID_OUTLINE),
+    ERROR_NAME(HPDF_INVALID_PAGE),
+    ERROR_NAME(HPDF_INVALID_PAGES),
+    ERROR_NAME(HPDF_INVALID_PARAMETER),
+    ERROR_NAME(HPDF_INVALID_PNG_IMAGE),
+    ERROR_NAME(HPDF_INVALID_STREAM),
+    ERROR_NAME(HPDF_MISSING_FILE_NAME_ENTRY),
+    ERROR_NAME(HPDF_INVALID_TTC_FILE),
+    ERROR_NAME(HPDF_INVALID_TTC_INDEX),
+    ERROR_NAME(HPDF_INVALID_WX_DATA),
+    ERROR_NAME(HPDF_ITEM_NOT_FOUND),
+    ERROR_NAME(HPDF_LIBPNG_ERROR),
+    ERROR_NAME(HPDF_NAME_INVALID_VALUE),
+    ERROR_NAME(HPDF_NAME_OUT_OF_RANGE),
+    ERROR_NAME(HPDF_PAGE_INVALID_PARAM_COUNT),
+    ERROR_NAME(HPDF_PAGES_MISSING_KIDS_ENTRY),
+    ERROR_NAME(HPDF_PAGE_CANNOT_FIND_OBJECT),
+    ERROR_NAME(HPDF_PAGE_CANNOT_GET_ROOT_PAGES),
+    ERROR_NAME(HPDF_PAGE_CANNOT_RESTORE_GSTATE),
+    ERROR_NAME(HPDF_PAGE_CANNOT_SET_PARENT),
+    ERROR_NAME(HPDF_PAGE_FONT_NOT_FOUND),
+    ERROR_NAME(HPDF_PAGE_INVALID_FONT),
+    ERROR_NAME(HPDF_PAGE_INVALID_FONT_SIZE),
+    ERROR_NAME(HPDF_PAGE_INVALID_GMODE),
+    ERROR_NAME(HPDF_PAGE_INVALID_INDEX),
+    ERROR_NAME(HPDF_PAGE_INVALID_ROTATE_VALUE),
+    ERROR_NAME(HPDF_PAGE_INVALID_SIZE),
+    ERROR_NAME(HPDF_PAGE_INVALID_XOBJECT),
+    ERROR_NAME(HPDF_PAGE_OUT_OF_RANGE),
+    ERROR_NAME(HPDF_REAL_OUT_OF_RANGE),
+    ERROR_NAME(HPDF_STREAM_EOF),
+    ERROR_NAME(HPDF_STREAM_READLN_CONTINUE),
+    ERROR_NAME(HPDF_STRING_OUT_OF_RANGE),
+    ERROR_NAME(HPDF_THIS_FUNC_WAS_SKIPPED),
+    ERROR_NAME(HPDF_TTF_CANNOT_EMBEDDING_FONT),
+    ERROR_NAME(HPDF_TTF_INVALID_CMAP),
+    ERROR_NAME(HPDF_TTF_INVALID_FOMAT),
+    ERROR_NAME(HPDF_TTF_MISSING_TABLE),
+    ERROR_NAME(HPDF_UNSUPPORTED_FONT_TYPE),
+    ERROR_NAME(HPDF_UNSUPPORTED_FUNC),
+    ERROR_NAME(HPDF_UNSUPPORTED_JPEG_FORMAT),
+    ERROR_NAME(HPDF_UNSUPPORTED_TYPE1_FONT),
+    ERROR_NAME(HPDF_XREF_COUNT_ERR),
+    ERROR_NAME(HPDF_ZLIB_ERROR),
+    ERROR_NAME(HPDF_INVALID_PAGE_INDEX),
+    ERROR_NAME(HPDF_INVALID_URI),
+    ERROR_NAME(HPDF_PAGE_LAYOUT_OUT_OF_RANGE),
+    ERROR_NAME(HPDF_PAGE_MODE_OUT_OF_RANGE),
+    ERROR_NAME(HPDF_PAGE_NUM_STYLE_OUT_OF_RANGE),
+    ERROR_NAME(HPDF_ANNOT_INVALID_ICON),
+    ERROR_NAME(HPDF_ANNOT_INVALID_BORDER_STYLE),
+    ERROR_NAME(HPDF_PAGE_INVALID_DIRECTION),
+    ERROR_NAME(HPDF_INVALID_FONT),
+    ERROR_NAME(HPDF_PAGE_INSUFFICIENT_SPACE),
+    ERROR_NAME(HPDF_PAGE_INVALID_DISPLAY_TIME),
+    ERROR_NAME(HPDF_PAGE_INVALID_TRANSITION_TIME),
+    ERROR_NAME(HPDF_INVALID_PAGE_SLIDESHOW_TYPE),
+    ERROR_NAME(HPDF_EXT_GSTATE_OUT_OF_RANGE),
+    ERROR_NAME(HPDF_INVALID_EXT_GSTATE),
+    ERROR_NAME(HPDF_EXT_GSTATE_READ_ONLY),
+    ERROR_NAME(HPDF_INVALID_U3D_DATA),
+    ERROR_NAME(HPDF_NAME_CANNOT_GET_NAMES),
+    ERROR_NAME(HPDF_INVALID_ICC_COMPONENT_NUM),
+};
+
+#undef ERROR_NAME
+
+// Owner passwords nobody is told: permissions then bind every reader.
+QString randomPassword()
+{
+    QByteArray bytes(16, '\0');
+    QRandomGenerator::system()->fillRange(
+        reinterpret_cast<quint32*>(bytes.data()), bytes.size() / int(sizeof(quint32)));
+    return QString::fromLatin1(bytes.toHex());
+}
+
+QString hexNumber(unsigned long number)
+{
+    return QStringLiteral("0x") + QString::number(qulonglong(number), 16).toUpper();
+}
+
+} // namespace
+
+const QSizeF ReportPdfOut::DEFAULT_PAGE_SIZE(595.2755994913236, 841.8897764234434);
+
+void pdf_error_handler(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void*)
+{
+    // Reaching the end of the memory stream is how a saved file is copied out.
+    if (errorNumber == HPDF_STREAM_EOF)
+        return;
+    qWarning("%s",
+        qPrintable(QStringLiteral("LibHaru: %1, detail_no=%2")
+                       .arg(pdf_error_no_to_text(errorNumber))
+                       .arg(qulonglong(detailNumber))));
+}
+
+QString pdf_error_no_to_text(unsigned long errorNumber)
+{
+    for (const ErrorName& entry : errorNames) {
+        if (entry.code == errorNumber)
+            return QString::fromLatin1(entry.name);
+    }
+    return QStringLiteral("error_no=0x%1").arg(qulonglong(errorNumber), 4, 16, QLatin1Char(' '));
+}
+
+IReportPdfOut::~IReportPdfOut() = default;
+
+IReportPdfOut* IReportPdfOut::CreateEngine()
+{
+    return new ReportPdfOut();
+}
+
+ReportPdfOut::ReportPdfOut()
+{
+    Init(PdfEncoding::Default);
+}
+
+ReportPdfOut::ReportPdfOut(QLocale::Language language)
+{
+    switch (language) {
+    case QLocale::Russian:
+        Init(PdfEncoding::Cyrillic);
+        break;
+    case QLocale::Arabic:
+        Init(PdfEncoding::Arabic);
+        break;
+    case QLocale::Chinese:
+        Init(PdfEncoding::Chinese);
+        break;
+    case QLocale::Japanese:
+        Init(PdfEncoding::Japanese);
+        break;
+    case QLocale::Korean:
+        Init(PdfEncoding::Korean);
+        break;
+    default:
+        Init(PdfEncoding::Default);
+        break;
+    }
+}
+
+ReportPdfOut::~ReportPdfOut()
+{
+    // The device's fonts and images point into the document.
+    device.reset();
+    if (doc)
+        HPDF_Free(doc);
+    std::free(errorData);
+}
+
+void ReportPdfOut::Init(PdfEncoding::CharacterSet set)
+{
+    defaultPageSize = DEFAULT_PAGE_SIZE;
+    charSet = set;
+    currentOutline = &outlineRoot;
+    ownerPassword = randomPassword();
+    doc = HPDF_New(pdf_error_handler, nullptr);
+    if (!doc) {
+        SaveError(HPDF_FAILD_TO_ALLOC_MEM, 0, nullptr);
+        return;
+    }
+    HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
+    HPDF_SetPageLayout(doc, HPDF_PAGE_LAYOUT_ONE_COLUMN);
+    HPDF_SetPagesConfiguration(doc, 16);
+    recordPendingError();
+    device = std::make_unique<PdfDevice>(doc, set);
+}
+
+void ReportPdfOut::recordPendingError()
+{
+    if (!doc)
+        return;
+    const HPDF_STATUS pending = HPDF_GetError(doc);
+    if (pending != HPDF_OK)
+        SaveError(pending, HPDF_GetErrorDetail(doc), nullptr);
+}
+
+void ReportPdfOut::SaveError(unsigned long number, unsigned long detail, void* data)
+{
+    if (HasError()) {
+        std::free(data);
+        return;
+    }
+    errorNumber = number;
+    detailNumber = detail;
+    errorData = data;
+}
+
+void ReportPdfOut::ClearError()
+{
+    errorNumber = 0;
+    detailNumber = 0;
+    std::free(errorData);
+    errorData = nullptr;
+    if (doc)
+        HPDF_ResetError(doc);
+}
+
+bool ReportPdfOut::HasError() const
+{
+    return errorNumber != 0 || detailNumber != 0 || errorData != nullptr;
+}
+
+QString ReportPdfOut::GetError() const
+{
+    return QStringLiteral("HPDF Error ") + hexNumber(errorNumber) + QStringLiteral(", ")
+        + hexNumber(detailNumber);
+}
+
+QList<LayoutMsg> ReportPdfOut::GetLayoutMessages() const
+{
+    QList<LayoutMsg> messages = layoutMessages;
+    if (HasError())
+        messages.append(LayoutMsg(LayoutMsg::OutputError, GetError(), nullptr, 0));
+    if (device) {
+        QStringList families = device->GetReplacedFonts().values();
+        families.sort();
+        for (const QString& family : qAsConst(families))
+            messages.append(LayoutMsg(LayoutMsg::FontReplaced, family, nullptr, 0));
+    }
+    return messages;
+}
+
+bool ReportPdfOut::WriteDoc(
+    const DocumentNode& document, const ICssStyleSheet* styleSheet, IFileProvider* fileProvider)
+{
+    recordPendingError();
+    if (HasError() || finalized || !doc || !device)
+        return false;
+    LayoutContext context;
+    connect(
+        &context, &LayoutContext::LayoutProgressChanged, this, &IReportOut::LayoutProgressChanged);
+    connect(this, &ReportPdfOut::TaskCanceled, &context, &LayoutContext::CancelLayouting);
+    DocView view(document, styleSheet);
+    view.SetStartNumbering(progrPageNumber ? pagesWritten + startNumbering : startNumbering);
+    view.SetPrefixNumbering(prefixNumbering);
+    device->SetFileProvider(fileProvider);
+    device->AddPage(defaultPageSize);
+    view.Layout(*device, context, defaultPageSize, 0);
+
+    QSizeF firstSize = view.GetPageSize(1);
+    if (firstSize.width() == 0 || firstSize.height() == 0) {
+        const CssPageSize a4(CssPageSize::PageSize::A4, Qt::Vertical);
+        firstSize = a4.SizeF();
+    }
+    device->SetPageSize(firstSize);
+    if (titleInBookmarks && currentOutline) {
+        const QString name = QStringLiteral("_doc_") + QString::number(docBookmarkCounter++);
+        device->CreateBookmark(name, QPointF(0, 0));
+        currentOutline = currentOutline->Add(document.GetTitle(), name);
+    }
+    for (int page = 1; view.HasPage(page) && page <= view.TotalPages(); ++page) {
+        if (page > 1)
+            device->AddPage(view.GetPageSize(page));
+        view.Draw(*device, page);
+        ++pagesWritten;
+    }
+    OutlineBuilder builder;
+    view.GetDocNode().Accept(builder);
+    if (!builder.GetOutline().GetChilds().isEmpty())
+        currentOutline->Add(builder.GetOutline().GetChilds());
+    if (titleInBookmarks && currentOutline->GetParent())
+        currentOutline = currentOutline->GetParent();
+    // The views die with this call: the messages keep what stays true.
+    for (const LayoutMsg& message : context.GetMessages()) {
+        layoutMessages.append(LayoutMsg(LayoutMsg::Category(message.GetCategory()),
+            message.GetDescrizione(), nullptr, message.GetDataRef()));
+    }
+    device->SetFileProvider(nullptr);
+    recordPendingError();
+    return !HasError();
+}
+
+void ReportPdfOut::finalize()
+{
+    if (finalized || !doc || !device)
+        return;
+    finalized = true;
+    if (bookmarks) {
+        HPDF_SetPageMode(doc, HPDF_PAGE_MODE_USE_OUTLINE);
+        CreateDocOutline(device.get(), nullptr, &outlineRoot);
+    }
+    // No PDF/A claim: libHaru writes neither the structure tags of PDF/A-1a
+    // nor an output intent, and its XMP packet is not valid XML for texts
+    // outside ASCII, so no file of ours would meet the claim.
+    device->Finalize();
+    recordPendingError();
+}
+
+void ReportPdfOut::ClosePdf()
+{
+    if (!HasError())
+        finalize();
+}
+
+bool ReportPdfOut::Save(QIODevice* out)
+{
+    recordPendingError();
+    if (!out || HasError() || !doc)
+        return false;
+    finalize();
+    if (HasError())
+        return false;
+    if (HPDF_SaveToStream(doc) != HPDF_OK) {
+        recordPendingError();
+        return false;
+    }
+    HPDF_ResetStream(doc);
+    char buffer[4096];
+    for (;;) {
+        HPDF_UINT32 size = sizeof(buffer);
+        const HPDF_STATUS status
+            = HPDF_ReadFromStream(doc, reinterpret_cast<HPDF_BYTE*>(buffer), &size);
+        if (status != HPDF_OK && status != HPDF_STREAM_EOF) {
+            recordPendingError();
+            return false;
+        }
+        if (size > 0 && out->write(buffer, qint64(size)) != qint64(size))
+            return false;
+        if (status == HPDF_STREAM_EOF || size == 0) {
+            HPDF_ResetError(doc);
+            return true;
+        }
+    }
+}
+
+bool ReportPdfOut::Save(const QString& fileName)
+{
+    recordPendingError();
+    if (HasError() || !doc)
+        return false;
+    // The previous file stays until the new one is complete.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!Save(&file)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void ReportPdfOut::SetEmbedExternalFonts(bool embed)
+{
+    if (device)
+        device->SetEmbedExternalFonts(embed);
+}
+
+void ReportPdfOut::SetEnableExternalFonts(bool enable)
+{
+    if (device)
+        device->SetEnableExternalFonts(enable);
+}
+
+void ReportPdfOut::SetApplicationFontFolder(const QString& folder)
+{
+    if (device)
+        device->SetApplicationFontFolder(folder);
+}
+
+void ReportPdfOut::SetDefaultPageSize(QSizeF size)
+{
+    defaultPageSize = size.width() > 0 && size.height() > 0 ? size : DEFAULT_PAGE_SIZE;
+}
+
+void ReportPdfOut::SetInfoAuthor(const QString& text)
+{
+    SetInfo(HPDF_INFO_AUTHOR, text);
+}
+
+void ReportPdfOut::SetInfoCreator(const QString& text)
+{
+    SetInfo(HPDF_INFO_CREATOR, text);
+}
+
+void ReportPdfOut::SetInfoTitle(const QString& text)
+{
+    SetInfo(HPDF_INFO_TITLE, text);
+}
+
+void ReportPdfOut::SetInfoSubject(const QString& text)
+{
+    SetInfo(HPDF_INFO_SUBJECT, text);
+}
+
+void ReportPdfOut::SetInfoKeywords(const QString& text)
+{
+    SetInfo(HPDF_INFO_KEYWORDS, text);
+}
+
+void ReportPdfOut::SetInfo(HPDF_InfoType infoType, const QString& text)
+{
+    if (!doc || text.isEmpty() || HasError())
+        return;
+    const PdfEncoding encoding = PdfEncoding::GetEncoding(text, device.get(), charSet);
+    QByteArray bytes;
+    encoding.Encode(text, &bytes);
+    HPDF_SetCurrentEncoder(doc, encoding.GetCharSetName());
+    HPDF_SetInfoAttr(doc, infoType, bytes.constData());
+    recordPendingError();
+}
+
+void ReportPdfOut::SetInfoDate(const QDateTime& dateTime)
+{
+    if (!doc || !dateTime.isValid() || HasError())
+        return;
+    const QDateTime local = dateTime.toLocalTime();
+    const int offset = local.offsetFromUtc();
+    const int absolute = offset < 0 ? -offset : offset;
+    HPDF_Date date {};
+    date.year = local.date().year();
+    date.month = local.date().month();
+    date.day = local.date().day();
+    date.hour = local.time().hour();
+    date.minutes = local.time().minute();
+    date.seconds = local.time().second();
+    date.ind = offset >= 0 ? '+' : '-';
+    date.off_hour = absolute / 3600;
+    date.off_minutes = absolute % 3600 / 60;
+    HPDF_SetInfoDateAttr(doc, HPDF_INFO_CREATION_DATE, date);
+    recordPendingError();
+}
+
+void ReportPdfOut::SetPermissions(bool edit, bool annotate)
+{
+    if ((!edit && !annotate) || !doc || HasError())
+        return;
+    HPDF_SetPassword(doc, ownerPassword.toUtf8().constData(), "");
+    HPDF_UINT permission = HPDF_ENABLE_PRINT | HPDF_ENABLE_COPY;
+    if (edit)
+        permission |= HPDF_ENABLE_EDIT_ALL;
+    if (annotate)
+        permission |= HPDF_ENABLE_EDIT;
+    HPDF_SetPermission(doc, permission);
+    recordPendingError();
+}
+
+void ReportPdfOut::OpenOutline(const QString& title)
+{
+    currentOutline = currentOutline->Add(title, QStringLiteral("_none"));
+}
+
+void ReportPdfOut::CloseOutline()
+{
+    if (IBaseOutline* parent = currentOutline->GetParent())
+        currentOutline = parent;
+}
+
+bool ReportPdfOut::CreateDocOutline(
+    PdfDevice* pdfDevice, HPDF_Outline parent, const IBaseOutline* entry)
+{
+    if (HasError() || !entry || !doc)
+        return false;
+    for (const IBaseOutline* child : entry->GetChilds()) {
+        if (!child)
+            continue;
+        // The device loads the CJK encoders a title may need.
+        const PdfEncoding encoding
+            = PdfEncoding::GetEncoding(child->GetTitle(), pdfDevice, charSet);
+        QByteArray bytes;
+        encoding.Encode(child->GetTitle(), &bytes);
+        HPDF_Encoder encoder = HPDF_GetEncoder(doc, encoding.GetCharSetName());
+        HPDF_Outline item = HPDF_CreateOutline(doc, parent, bytes.constData(), encoder);
+        if (!item) {
+            recordPendingError();
+            return false;
+        }
+        if (pdfDevice) {
+            if (HPDF_Destination destination = pdfDevice->GetBookmark(child->GetBookmarkId()))
+                HPDF_Outline_SetDestination(item, destination);
+        }
+        if (!CreateDocOutline(pdfDevice, item, child))
+            return false;
+    }
+    return true;
+}
+
+void ReportPdfOut::CancelTask()
+{
+    emit TaskCanceled();
+}
+
+} // namespace Report

@@ -1,0 +1,121 @@
+// Writes reports as a PDF file through libHaru: each WriteDoc lays one
+// document out on the PDF device into new pages (numbers continuing over the
+// documents when asked) and adds its outline; the first save finalizes the
+// file (outline, internal links) and later documents are
+// refused.
+//
+// Errors: libHaru's error handler logs each error and returns; libHaru keeps
+// the error, the device draws nothing more while one is pending, and the
+// output records it after each of its steps. Only the first error counts and
+// it stays until ClearError: WriteDoc and Save then fail. No exception
+// crosses the library.
+//
+// Runs in the caller's thread.
+#pragma once
+
+#include "report/devices/pdfencoding.h"
+#include "report/document/docoutline.h"
+#include "report/outputs/ireportpdfout.h"
+
+#include <QLocale>
+
+#include <hpdf.h>
+
+#include <memory>
+
+namespace Report {
+
+class PdfDevice;
+
+// libHaru's error callback: logs the error; libHaru keeps it for the output.
+void pdf_error_handler(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void* userData);
+// libHaru's name of an error code, for the log.
+QString pdf_error_no_to_text(unsigned long errorNumber);
+
+class ReportPdfOut : public IReportPdfOut
+{
+    Q_OBJECT
+
+public:
+    static const QSizeF DEFAULT_PAGE_SIZE;
+
+    ReportPdfOut();
+    // Russian, Arabic, Chinese, Japanese and Korean take their own character
+    // set for the outline and the document information.
+    explicit ReportPdfOut(QLocale::Language language);
+    ~ReportPdfOut() override;
+
+    QString GetError() const override;
+    QList<LayoutMsg> GetLayoutMessages() const override;
+    bool HasError() const override;
+    bool WriteDoc(const DocumentNode& document, const ICssStyleSheet* styleSheet,
+        IFileProvider* fileProvider) override;
+
+    bool Save(const QString& fileName) override;
+    bool Save(QIODevice* device) override;
+    void SetEmbedExternalFonts(bool embed) override;
+    void SetEnableExternalFonts(bool enable) override;
+    void SetApplicationFontFolder(const QString& folder) override;
+    void SetDefaultPageSize(QSizeF size) override;
+    void SetPrefixNumbering(QString prefix) override { prefixNumbering = prefix; }
+    void SetStartNumbering(int start) override { startNumbering = start; }
+    void SetInfoAuthor(const QString& text) override;
+    void SetInfoDate(const QDateTime& dateTime) override;
+    void SetInfoCreator(const QString& text) override;
+    void SetInfoTitle(const QString& text) override;
+    void SetInfoSubject(const QString& text) override;
+    void SetInfoKeywords(const QString& text) override;
+    void SetPermissions(bool edit, bool annotate) override;
+    void SetProgrPageNumber(bool progressive) override { progrPageNumber = progressive; }
+    void InsertTitleInBookmarks(bool insert) override { titleInBookmarks = insert; }
+    void InsertBookmarks(bool insert) override { bookmarks = insert; }
+    void OpenOutline(const QString& title) override;
+    void CloseOutline() override;
+
+    void SetInfo(HPDF_InfoType infoType, const QString& text);
+    // Without one, each file gets a random owner password.
+    void SetOwnerPassword(const QString& password) { ownerPassword = password; }
+    // Finalizes without writing.
+    void ClosePdf();
+    bool CreateDocOutline(PdfDevice* device, HPDF_Outline parent, const IBaseOutline* entry);
+    // Also clears libHaru's pending error.
+    void ClearError();
+    // The first error counts; the data of a later one is released.
+    void SaveError(unsigned long errorNumber, unsigned long detailNumber, void* data);
+
+    PdfDevice* GetDevice() const { return device.get(); }
+
+public slots:
+    void CancelTask() override;
+
+signals:
+    void TaskCanceled();
+
+private:
+    void Init(PdfEncoding::CharacterSet set);
+    void finalize();
+    // Records libHaru's pending error, if any.
+    void recordPendingError();
+
+    unsigned long errorNumber = 0;
+    unsigned long detailNumber = 0;
+    void* errorData = nullptr;
+    HPDF_Doc doc = nullptr;
+    std::unique_ptr<PdfDevice> device;
+    QSizeF defaultPageSize;
+    PdfEncoding::CharacterSet charSet = PdfEncoding::Default;
+    bool titleInBookmarks = false;
+    bool bookmarks = true;
+    DocOutline outlineRoot;
+    IBaseOutline* currentOutline = &outlineRoot;
+    bool progrPageNumber = true;
+    int pagesWritten = 0;
+    int docBookmarkCounter = 0;
+    bool finalized = false;
+    int startNumbering = 1;
+    QString prefixNumbering;
+    QString ownerPassword;
+    QList<LayoutMsg> layoutMessages;
+};
+
+} // namespace Report

@@ -1,0 +1,439 @@
+// Column widths, the grid line width and the collapsed border grid of a
+// table view.
+#include "report/views/tableview.h"
+
+#include "report/css/cssattr.h"
+#include "report/css/cssborder.h"
+#include "report/css/csslength.h"
+#include "report/css/cssoverflow.h"
+#include "report/css/cssstringvalue.h"
+#include "report/css/icssstyle.h"
+#include "report/document/inode.h"
+#include "report/layout/layoutcontext.h"
+#include "report/layout/layoutmsg.h"
+#include "report/layout/segmentconstraintlayout.h"
+
+#include <QSizeF>
+
+#include <algorithm>
+#include <memory>
+
+namespace Report {
+
+namespace {
+
+// A span of 0 covers one column, as the table node counts it.
+int spanOf(const IView* cell)
+{
+    return std::max(1, cell->GetColSpan());
+}
+
+// Set and not "auto".
+bool given(const CssLength& length)
+{
+    return length.Valid() && !length.Auto();
+}
+
+CssLength styleLength(const IView* view, int attribute)
+{
+    return CssLength(view->GetStyle()->GetAttribute(attribute));
+}
+
+double widestSide(const IView* view)
+{
+    const ICssStyle* style = view->GetStyle();
+    double widest = 0;
+    for (CssSide side : { CssSide::Left, CssSide::Top, CssSide::Right, CssSide::Bottom })
+        widest = std::max(widest, CssBorder(style, side).GetWidth());
+    return widest;
+}
+
+CssBorder side(const IView* view, CssSide which)
+{
+    return CssBorder(view->GetStyle(), which);
+}
+
+} // namespace
+
+int TableView::Grid::VisibleCount(int first, int count) const
+{
+    const int n = Count();
+    if (first >= n || count <= 0)
+        return 0;
+    const int end = int(std::min<qint64>(qint64(first) + count, n));
+    return visibleBefore[end] - visibleBefore[first];
+}
+
+double TableView::Grid::SpanWidth(int first, int count, double bw) const
+{
+    const int n = Count();
+    if (first >= n || count <= 0)
+        return 0;
+    const int end = int(std::min<qint64>(qint64(first) + count, n));
+    double width = 0;
+    int shown = 0;
+    for (int i = first; i < end; ++i) {
+        if (!visible[i])
+            continue;
+        width += lines[i + 1] - lines[i] - bw;
+        ++shown;
+    }
+    return shown > 1 ? width + (shown - 1) * bw : width;
+}
+
+TableView::Grid TableView::buildGrid() const
+{
+    Grid grid;
+    const int n = std::min<int>(colCount, columns->size());
+    grid.lines.resize(n + 1);
+    grid.visibleBefore.resize(n + 1);
+    grid.visible.resize(n);
+    double x = borderWidth / 2;
+    int shown = 0;
+    for (int i = 0; i < n; ++i) {
+        grid.lines[i] = x;
+        grid.visibleBefore[i] = shown;
+        const IView* column = columns->at(i);
+        grid.visible[i] = column->IsVisible();
+        if (grid.visible[i]) {
+            x += column->GetSize().width() + borderWidth;
+            ++shown;
+        }
+    }
+    grid.lines[n] = x;
+    grid.visibleBefore[n] = shown;
+    return grid;
+}
+
+double TableView::GetVertBorderPosition(unsigned short n) const
+{
+    const Grid grid = buildGrid();
+    return grid.lines[std::min<int>(n, grid.Count())];
+}
+
+double TableView::GetColumnPosition(unsigned short n) const
+{
+    return GetVertBorderPosition(n) + borderWidth / 2;
+}
+
+double TableView::GetColumnWidth(unsigned short first, unsigned short count) const
+{
+    return buildGrid().SpanWidth(first, count, borderWidth);
+}
+
+unsigned short TableView::GetVisibleColCount(unsigned short first, unsigned short count) const
+{
+    if (columns->isEmpty())
+        return 0;
+    return static_cast<unsigned short>(buildGrid().VisibleCount(first, count));
+}
+
+void TableView::measureCell(
+    IView* cell, int column, int span, IBaseDevice& device, LayoutContext& context)
+{
+    const unsigned short first = static_cast<unsigned short>(column);
+    const unsigned short count = static_cast<unsigned short>(std::min(span, colCount - column));
+    int flags = LAYOUT_SHRINK_WIDTH | LAYOUT_UNLIMITED_HEIGHT;
+    if (CssOverflow(cell->GetStyle()->GetAttribute(CssAttr::AttrOverflow)).Hidden())
+        flags |= LAYOUT_CLIP;
+    const bool single = count == 1;
+    if (single && colLayout->HasFixLength(first))
+        return;
+
+    const auto measure = [&](int extra, bool warn) {
+        int state = 0;
+        const QSizeF room(colLayout->GetLength(first, count), single ? 0 : -1);
+        IView* rest = cell->Layout(device, context, room, state, flags | extra);
+        if (rest) {
+            context.AddMessage(LayoutMsg(
+                LayoutMsg::TableCellExceedsSize, QString(), cell, cell->GetDocNode().GetDataRef()));
+            if (warn)
+                qWarning("Report layout: cell wrapped onto multiple view");
+            context.RemoveMessagesOfTree(rest);
+            delete rest;
+        }
+        return state;
+    };
+
+    const int state = measure(LAYOUT_MIN_WIDTH, single);
+    colLayout->SetMinimumLength(first, count, cell->GetSize().width());
+    if (!(state & STATE_WIDER_THAN_MEASURED))
+        return;
+    if (single)
+        context.RemoveMessages(cell);
+    measure(LAYOUT_MAX_WIDTH, true);
+    colLayout->SetDesiredLength(first, count, cell->GetSize().width());
+}
+
+void TableView::LayoutColumns(IBaseDevice& device, LayoutContext& context, const QSizeF& size)
+{
+    const ICssStyle* style = GetStyle();
+    double available = size.width();
+    const CssLength width = ComputeAbsoluteWidth(style->GetWidth());
+    if (given(width))
+        available = width.Value();
+    const CssLength maxWidth = ComputeAbsoluteWidth(styleLength(this, CssAttr::AttrMaxWidth));
+    if (given(maxWidth))
+        available = std::min(available, maxWidth.Value());
+    available -= colCount * borderWidth;
+
+    const CssStringValue layoutSym(style->GetAttribute(CssAttr::AttrLayoutSym));
+    const QString key = layoutSym.Empty() ? node.GetInternalId() : layoutSym.Value();
+    colLayout = &context.GetTableColLayout(key, available);
+    colLayout->SetTotalMaximumLength(available);
+    // Columns without any constraint still count in the solver's total.
+    if (colLayout->GetNrSegments() < colCount)
+        colLayout->ResizeSegmentsVector(colCount);
+
+    for (unsigned short i = 0; i < colCount && i < columns->size(); ++i) {
+        const IView* column = columns->at(i);
+        if (!column->IsVisible()) {
+            colLayout->SetFixAbsoluteLength(i, 0);
+            continue;
+        }
+        const ICssStyle* columnStyle = column->GetStyle();
+        const CssLength own(columnStyle->GetAttribute(CssAttr::AttrWidth));
+        if (!given(own)) {
+            const QString* flexible = columnStyle->GetAttribute(CssAttr::AttrFlexibleWidth);
+            if (flexible && *flexible == QLatin1String("always"))
+                colLayout->SetFlexible(i, true);
+        } else if (own.Percentage()) {
+            colLayout->SetFixPercLength(i, own.Value());
+        } else {
+            colLayout->SetFixAbsoluteLength(i, own.Value());
+        }
+        const CssLength minimum = ComputeAbsoluteWidth(styleLength(column, CssAttr::AttrMinWidth));
+        if (given(minimum))
+            colLayout->SetMinimumLength(i, minimum.Value());
+        const CssLength maximum = ComputeAbsoluteWidth(styleLength(column, CssAttr::AttrMaxWidth));
+        if (given(maximum))
+            colLayout->SetMaximumLength(i, maximum.Value());
+        const CssStringValue symmetry(columnStyle->GetAttribute(CssAttr::AttrWidthSym));
+        if (!symmetry.Empty())
+            colLayout->SetSymmetry(i, symmetry.Value());
+    }
+
+    const Grid grid = buildGrid();
+    QList<BlockView*> sections;
+    if (headView)
+        sections << headView;
+    if (bodyView && pendingRows)
+        sections << pendingRows;
+    if (footView)
+        sections << footView;
+    for (BlockView* section : sections) {
+        for (IView* row : section->GetChilds()) {
+            if (context.IsLayoutingCancelled())
+                return;
+            if (!row->IsVisible()) {
+                row->SetSize(QSizeF(0, 0));
+                context.IncrLayoutStep(1);
+                continue;
+            }
+            int column = 0;
+            for (IView* cell : row->GetChilds()) {
+                if (context.IsLayoutingCancelled())
+                    return;
+                const int span = spanOf(cell);
+                if (grid.VisibleCount(column, span) != 0)
+                    measureCell(cell, column, span, device, context);
+                column = int(std::min<qint64>(qint64(column) + span, 1 << 30));
+                context.IncrLayoutStep(1);
+            }
+            context.IncrLayoutStep(1);
+        }
+        context.IncrLayoutStep(1);
+    }
+
+    colLayout->Layout();
+    for (unsigned short i = 0; i < colCount && i < columns->size(); ++i) {
+        IView* column = columns->at(i);
+        if (column->IsVisible())
+            column->SetSize(QSizeF(colLayout->GetLength(i, 1), 0));
+    }
+}
+
+void TableView::CalculateColumnWidth(const QSizeF& size, bool& changed)
+{
+    if (!colLayout)
+        return;
+    const double sides = GetCssMarginLeft() + GetCssBorderWidthLeft() + GetCssPaddingLeft()
+        + GetCssMarginRight() + GetCssBorderWidthRight() + GetCssPaddingRight();
+    // The grid lines and the table's sides are taken off the room, so that a
+    // table of auto width fits where it is put.
+    const double room = std::max(0.0, size.width() - (colCount + 1) * borderWidth - sides);
+    SegmentConstraintLayout copy(*colLayout);
+    copy.SetTotalMaximumLength(room);
+    copy.Layout();
+    SetScaling(1);
+
+    const ICssStyle* style = GetStyle();
+    const CssLength width = ComputeAbsoluteWidth(style->GetWidth());
+    const CssLength maxWidth = ComputeAbsoluteWidth(styleLength(this, CssAttr::AttrMaxWidth));
+    const CssLength minWidth = ComputeAbsoluteWidth(styleLength(this, CssAttr::AttrMinWidth));
+    double total = copy.GetTotalLength(borderWidth) + sides;
+    if (given(width) && width.Value() > total)
+        copy.ExpandTo(width.Value(), true);
+    else if (given(minWidth) && minWidth.Value() > total)
+        copy.ExpandTo(minWidth.Value(), true);
+    total = copy.GetTotalLength(borderWidth) + sides;
+    // A width of 0 or less would scale the table away or mirror it.
+    if (given(width) && width.Value() > 0 && width.Value() < total)
+        SetScaling(width.Value() / total);
+    else if (given(maxWidth) && maxWidth.Value() > 0 && maxWidth.Value() < total)
+        SetScaling(maxWidth.Value() / total);
+
+    for (unsigned short i = 0; i < colCount && i < columns->size(); ++i) {
+        IView* column = columns->at(i);
+        if (!column->IsVisible())
+            continue;
+        const double w = copy.GetLength(i, 1);
+        if (column->GetSize().width() != w)
+            changed = true;
+        column->SetSize(QSizeF(w, 0));
+    }
+    SetSize(QSizeF(CalculateContentSize().width(), AbstractView::GetSize(QSizeF()).height()));
+}
+
+double TableView::ComputeBorderWidth(IBaseDevice&, LayoutContext& context, const QSizeF&)
+{
+    double widest = widestSide(this);
+    for (int i = 0; i < std::min<int>(colCount, columns->size()); ++i) {
+        const IView* column = columns->at(i);
+        if (column->IsVisible())
+            widest = std::max(widest, widestSide(column));
+    }
+    // The body rows still wait in the pending rows; they count as well, or a
+    // body cell's border would be drawn wider than the room the grid gives.
+    const QList<std::pair<BlockView*, BlockView*>> sections { { headView, headView },
+        { bodyView, bodyView }, { bodyView, pendingRows }, { footView, footView } };
+    for (const auto& [section, rows] : sections) {
+        if (!section || !rows || !section->IsVisible())
+            continue;
+        if (section == rows)
+            widest = std::max(widest, widestSide(section));
+        for (const IView* row : rows->GetChilds()) {
+            if (!row->IsVisible())
+                continue;
+            widest = std::max(widest, widestSide(row));
+            for (const IView* cell : const_cast<IView*>(row)->GetChilds()) {
+                if (context.IsLayoutingCancelled())
+                    return 0;
+                if (cell->IsVisible())
+                    widest = std::max(widest, widestSide(cell));
+            }
+        }
+    }
+    return widest;
+}
+
+void TableView::LayoutBorders(IBaseDevice&, LayoutContext& context, const QSizeF&)
+{
+    borderGrid.Clear();
+    if (!GetStyle())
+        return;
+    const Grid grid = buildGrid();
+    const int n = grid.Count();
+    const double bw = borderWidth;
+    std::vector<CssBorder> pending(n);
+    std::vector<CssBorder> boundary(grid.visibleBefore[n] + 1);
+
+    const CssBorder tableLeft = side(this, CssSide::Left);
+    const CssBorder tableTop = side(this, CssSide::Top);
+    const CssBorder tableRight = side(this, CssSide::Right);
+    const CssBorder tableBottom = side(this, CssSide::Bottom);
+    for (int i = 0; i < n; ++i) {
+        if (!grid.visible[i])
+            continue;
+        const IView* column = columns->at(i);
+        const int b = grid.visibleBefore[i];
+        pending[i].Superpose(tableTop);
+        pending[i].Superpose(side(column, CssSide::Top));
+        boundary[b].Superpose(side(column, CssSide::Left));
+        boundary[b + 1].Superpose(side(column, CssSide::Right));
+    }
+
+    double y = bw / 2;
+    const BlockView* lastSection = nullptr;
+    for (BlockView* section : { headView, bodyView, footView }) {
+        if (!section || !section->IsVisible())
+            continue;
+        lastSection = section;
+        const CssBorder sectionTop = side(section, CssSide::Top);
+        for (CssBorder& border : pending)
+            border.Superpose(sectionTop);
+        const CssBorder sectionLeft = side(section, CssSide::Left);
+        const CssBorder sectionRight = side(section, CssSide::Right);
+        for (IView* row : section->GetChilds()) {
+            if (context.IsLayoutingCancelled())
+                return;
+            if (!row->IsVisible())
+                continue;
+            const double yB = y + row->GetSize().height() + bw;
+            CssBorder left = tableLeft;
+            left.Superpose(boundary[0]);
+            left.Superpose(sectionLeft);
+            left.Superpose(side(row, CssSide::Left));
+            const CssBorder rowTop = side(row, CssSide::Top);
+            const CssBorder rowBottom = side(row, CssSide::Bottom);
+            double x = bw / 2;
+            int column = 0;
+            for (IView* cell : row->GetChilds()) {
+                const int span = spanOf(cell);
+                const bool takesPart = cell->IsVisible() && grid.VisibleCount(column, span) != 0;
+                if (column >= n || grid.visible[column]) {
+                    left.Superpose(boundary[grid.visibleBefore[std::min(column, n)]]);
+                    // The cell's right border starts the line on its right
+                    // only, as a cell's bottom only the line below it.
+                    if (takesPart)
+                        left.Superpose(side(cell, CssSide::Left));
+                    if (left.Visible())
+                        borderGrid.Add(left, QPointF(x, y), QPointF(x, yB));
+                }
+                for (int s = 0; s < span && column < n; ++s) {
+                    const bool counted = grid.visible[column];
+                    ++column;
+                    const double xN = grid.lines[column];
+                    if (counted && takesPart) {
+                        CssBorder& above = pending[column - 1];
+                        above.Superpose(rowTop);
+                        above.Superpose(side(cell, CssSide::Top));
+                        if (above.Visible())
+                            borderGrid.Add(above, QPointF(x, y), QPointF(xN, y));
+                        above = side(cell, CssSide::Bottom);
+                        above.Superpose(rowBottom);
+                    }
+                    x = xN;
+                }
+                if (takesPart)
+                    left = side(cell, CssSide::Right);
+            }
+            left.Superpose(tableRight);
+            left.Superpose(boundary[grid.visibleBefore[std::min(column, n)]]);
+            left.Superpose(sectionRight);
+            left.Superpose(side(row, CssSide::Right));
+            if (left.Visible())
+                borderGrid.Add(left, QPointF(x, y), QPointF(x, yB));
+            y = yB;
+        }
+        const CssBorder sectionBottom = side(section, CssSide::Bottom);
+        for (CssBorder& border : pending)
+            border.Superpose(sectionBottom);
+    }
+
+    const CssBorder lastBottom = lastSection ? side(lastSection, CssSide::Bottom) : CssBorder();
+    for (int i = 0; i < n; ++i) {
+        if (!grid.visible[i])
+            continue;
+        pending[i].Superpose(tableBottom);
+        pending[i].Superpose(lastBottom);
+        pending[i].Superpose(side(columns->at(i), CssSide::Bottom));
+    }
+    for (int i = 0; i < n; ++i) {
+        if (pending[i].Visible())
+            borderGrid.Add(pending[i], QPointF(grid.lines[i], y), QPointF(grid.lines[i + 1], y));
+    }
+    borderGrid.Layout();
+}
+
+} // namespace Report

@@ -1,0 +1,830 @@
+#include "base/app/appmsg.h"
+#include "base/document/datibasecartella.h"
+#include "base/prompt/inuovacartelladlg.h"
+#include "base/prompt/scriptednuovacartelladlg.h"
+#include "base/storage/tipofileparsecver2.h"
+#include "base/tables/colonnalist.h"
+#include "base/tables/colonnevistecontainer.h"
+#include "base/tables/stileriga.h"
+#include "base/tables/tipocolonna.h"
+#include "base/tables/tiporiga.h"
+#include "devtools/testregistry.h"
+#include "tests/support/managerfixture.h"
+#include "tests/support/oldversionwriter.h"
+
+#include <QTest>
+
+using namespace cartmgrtest;
+
+namespace {
+
+using Fields = OldVersionWriter::Fields;
+
+// Opens without a user: nobody is asked for a language or a password.
+KivCartella* openBatch(ManagerFixture& f, const QString& path, const QString& password = {})
+{
+    return f.mgr->LeggiDaFile(path, password, false, false, false, false, true);
+}
+
+bool hasMessage(const ManagerFixture& f, const QString& text)
+{
+    for (const QString& t : f.messageTexts()) {
+        if (t.contains(text))
+            return true;
+    }
+    return false;
+}
+
+QString field(KivCartella* doc, int table, int row, int ncd)
+{
+    KDTabDati* tabella = doc->GetTabDati(table);
+    if (!tabella)
+        return QStringLiteral("<no table>");
+    QString valore;
+    tabella->GetRigheMap(KDTabDati::ListaBase)->CampoDatiGet(row, ncd, valore);
+    return valore;
+}
+
+int rowOf(KivCartella* doc, int table, int ncd, const QString& text)
+{
+    int riga = -1;
+    KDTabDati* tabella = doc->GetTabDati(table);
+    if (!tabella || !tabella->GetRigheMap(KDTabDati::ListaBase)->GetNrRiga(ncd, text, riga))
+        return -1;
+    return riga;
+}
+
+// A table block of versions 300 and 400: unit, columns in one view, then
+// row lists (each a list type and rows of fields).
+struct OldTable
+{
+    int id = 0;
+    QString name;
+    QList<int> columns;
+    // Version 400 list type of each list; version 300 tells them apart by order.
+    QList<QPair<int, QList<Fields>>> lists;
+    int viewNumber = 1;
+    QString viewHidden;
+    int rowStyle = 0;
+    int protection = 0;
+};
+
+void writeTable(OldVersionWriter& w, const OldTable& t)
+{
+    w.open(1111);
+    w.open(1110)
+        .rec(1, { { 1, QString::number(t.id) }, { 2, t.name }, { 3, t.name }, { 10, "1" } })
+        .close();
+    for (const auto& lista : t.lists) {
+        w.open(1102).rec(1, { { 3, QString::number(lista.first) } });
+        int unico = 1;
+        for (const Fields& riga : lista.second) {
+            Fields impostazioni { { 6, QString::number(unico++) } };
+            if (t.rowStyle)
+                impostazioni.append({ 5, QString::number(t.rowStyle) });
+            if (t.protection)
+                impostazioni.append({ 3, QString::number(t.protection) });
+            w.open(1103).rec(1, impostazioni).rec(2, riga).close();
+        }
+        w.close();
+    }
+    w.open(1106).rec(1, { { 1, "1" } });
+    Fields vista { { 1, "Base" }, { 2, QString::number(t.viewNumber) } };
+    if (!t.viewHidden.isEmpty())
+        vista.append({ 3, t.viewHidden });
+    w.open(1104).rec(1, vista);
+    for (const int n : t.columns) {
+        w.open(1105)
+            .rec(
+                1, { { 1, QStringLiteral("F%1").arg(n) }, { 10, QString::number(n) }, { 12, "1" } })
+            .open(1110)
+            .rec(1, { { 3, "1" } })
+            .close()
+            .close();
+    }
+    w.close().close().close();
+}
+
+// The system keys of versions 300 and 400: key, sub-keys and value in
+// fields 10, 11, 12 and 20.
+OldTable systemKeys(const QList<QStringList>& keys)
+{
+    OldTable t { 50, QStringLiteral("SysKey"), { 10, 11, 12, 13, 20 }, {} };
+    QList<Fields> righe;
+    for (const QStringList& k : keys)
+        righe.append({ { 10, k[0] }, { 11, k[1] }, { 12, k[2] }, { 20, k[3] } });
+    t.lists.append({ 1, righe });
+    return t;
+}
+
+// A double-entry document of storage version 400 with accounts and
+// transactions in the old numbering.
+QByteArray version400DoubleEntry(int gruppo = 100, int numero = 100)
+{
+    OldVersionWriter w(OldVersionWriter::Ver400);
+    w.header(gruppo, numero).open(1102).rec(1, { { 1, "103" } });
+    w.open(1103)
+        .rec(1, { { 10, "Old Ltd" }, { 20, "2" }, { 25, "3" } })
+        .rec(10, { { 10, "20150101" } })
+        .rec(15, { { 1, "sixth" } })
+        .rec(20, { { 1, "skipped" } })
+        .close();
+    w.open(1115).rec(1).close();
+    writeTable(w,
+        systemKeys({ { "CARTELLA", "DATIBASECARTELLA", "Intestazione2", "Second line" },
+            { "CONTADATIBASE", "PERIODOCONTA", "DataInizio", "20150101" },
+            { "CONTADATIBASE", "PERIODOCONTA", "DataFine", "20151231" },
+            { "CONTADATIBASE", "PERIODOCONTA", "DataRegistrazioneObbligatoria", "yes" },
+            { "MAINWINDOW", "PLACEMENT", "PosLeft", "10" }, { "OLDSTUFF", "X", "Y", "dropped" } }));
+    OldTable conti { 100, QStringLiteral("Accounts"), { 9, 10, 11, 12, 30, 75, 100, 600, 1024 },
+        {} };
+    conti.lists.append(
+        { 1, { { { 10, "1" }, { 11, "1000" }, { 12, "Cash" }, { 600, "user" }, { 75, "x" } } } });
+    conti.viewNumber = 2;
+    conti.viewHidden = QStringLiteral("1");
+    writeTable(w, conti);
+    OldTable mov { 103, QStringLiteral("Transactions"), { 10, 11, 12, 13, 25, 30, 37, 50, 51, 52 },
+        {} };
+    mov.protection = 2;
+    mov.lists.append({ 1,
+        { { { 10, "201501151230" }, { 12, "Sale" }, { 13, "7" }, { 50, "1000" }, { 51, "3000" },
+            { 52, "100.00" } } } });
+    mov.lists.append({ 2, { { { 12, "template" } } } });
+    mov.lists.append({ 3, { { { 12, "thrown away" } } } });
+    mov.viewNumber = 29;
+    writeTable(w, mov);
+    w.rec(9999);
+    w.close();
+    return w.bytes();
+}
+
+// A cash book of storage version 300 with its categories and transactions.
+QByteArray version300CashBook(int numero = 100)
+{
+    OldVersionWriter w(OldVersionWriter::Ver300);
+    w.header(130, numero).open(1102).rec(1, { { 1, "103" } });
+    w.complement(true);
+    w.open(1103)
+        .rec(1, { { 10, "Club" }, { 20, "2" }, { 40, "5" }, { 44, "1" } })
+        .rec(10, { { 10, "20140101" }, { 11, "20141231" } })
+        .close();
+    OldTable categorie { 100, QStringLiteral("Categories"), { 10, 11, 12, 14, 127, 128, 200 }, {} };
+    categorie.lists.append({ 0, {} });
+    categorie.lists.append({ 0, { { { 11, "K1" }, { 12, "Fees" }, { 127, "a" }, { 512, "b" } } } });
+    categorie.rowStyle = 4;
+    writeTable(w, categorie);
+    w.complement(false);
+    OldTable mov { 103, QStringLiteral("Transactions"), { 10, 12, 50, 51, 52, 53 }, {} };
+    mov.lists.append({ 0, { { { 12, "template" } } } });
+    mov.lists.append(
+        { 0, { { { 10, "20140105" }, { 12, "Fee" }, { 50, "K1" }, { 51, "50.00" } } } });
+    mov.lists.append({ 0, { { { 12, "third list" } } } });
+    mov.rowStyle = 12;
+    writeTable(w, mov);
+    w.rec(9999);
+    w.close();
+    return w.bytes();
+}
+
+// A double-entry document of storage version 2 (stored type 105/100).
+QByteArray version2DoubleEntry(
+    bool withEnd = true, int rowLists = 2, const QString& password = QString())
+{
+    OldVersionWriter w(OldVersionWriter::Ver2);
+    w.rec(1114).rec(1, { { 1, "105" }, { 2, "100" } });
+    w.open(1113).rec(1, { { 10, "2200" }, { 11, "1170" }, { 20, "CHF" } });
+    w.open(1115);
+    if (!password.isEmpty())
+        w.rec(4, { { 1, password } });
+    w.rec(5, { { 1, "2" } });
+    w.open(1111).rec(11, { { 1, "Old firm" }, { 2, "1999" } }).close();
+    const auto table = [&](int id, const QList<int>& columns, const QList<Fields>& rows) {
+        w.open(1108).rec(1, { { 1, QString::number(id) } }).open(1107);
+        for (int l = 0; l < rowLists; ++l) {
+            w.open(1102).rec(1);
+            if (l == 1) {
+                for (const Fields& riga : rows)
+                    w.open(1103).rec(1).rec(2, riga).close();
+            }
+            w.close();
+        }
+        w.open(1106).rec(1).open(1104).rec(1, { { 1, "Base" }, { 2, "1" } });
+        for (const int n : columns)
+            w.open(1105)
+                .rec(1, { { 1, QStringLiteral("F%1").arg(n) }, { 10, QString::number(n) } })
+                .close();
+        w.close().close().close().close();
+    };
+    table(100, { 1, 2, 18, 6 },
+        { { { 1, "  1000 " }, { 2, "Cash" }, { 18, "1" }, { 6, "lost" } },
+            { { 1, "2200" }, { 2, "VAT" } } });
+    table(101, { 1, 3, 4, 5, 6, 9 },
+        { { { 1, "19990101" }, { 3, "Sale" }, { 4, "1000" }, { 5, "3000" }, { 6, "100" },
+              { 9, "7.6" } },
+            { { 1, "19990102" }, { 3, "Purchase" }, { 4, "4000" }, { 5, "1000" }, { 6, "50" },
+                { 9, "-7.6" } },
+            { { 1, "19990103" }, { 3, "Sale 2" }, { 4, "1000" }, { 5, "3000" }, { 6, "10" },
+                { 9, "7.6" } } });
+    w.close().close();
+    if (withEnd)
+        w.rec(9999, { { 1, "9999" } });
+    return w.bytes();
+}
+
+} // namespace
+
+// Documents of the older storage versions (2, 300, 400) open through the
+// document manager and are brought up to date; damaged ones are refused.
+class StorageTypeOldVersionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void version2PayloadsDecode_data();
+    void version2PayloadsDecode();
+    void version2SwitchRecordsAreInvisible();
+    void oldColumnNumbersAndStyles();
+    void version2TypesAreTranslated_data();
+    void version2TypesAreTranslated();
+    void version400IsRenumberedAndUpgraded();
+    void version400CashBookKeepsItsCategories();
+    void version400FixedRateBecomesMultiCurrency();
+    void version400VatAmountTypeComesFromVatCode();
+    void version400VatDeclarationIsRebuilt();
+    void version300IsConvertedIntoNewDocument();
+    void version300ConversionCancelledByUserFails();
+    void version300RatesHaveTheirMultipliersInverted();
+    void version2DoubleEntryIsConverted();
+    void version2NeedsItsEndAndBothRowLists();
+    void protectedOldFileNeedsPasswordWithoutUser();
+    void protectedOldFileKeepsItsPassword();
+    void firstSaveOfConvertedFileKeepsBackup();
+    void damagedOldFilesAreRefused_data();
+    void damagedOldFilesAreRefused();
+
+private:
+    ScriptedNuovaCartellaDlg* dialog = nullptr;
+};
+
+void StorageTypeOldVersionsTest::init()
+{
+    auto scripted = std::make_unique<ScriptedNuovaCartellaDlg>();
+    dialog = scripted.get();
+    INuovaCartellaDlg::Set(std::move(scripted));
+}
+
+void StorageTypeOldVersionsTest::cleanup()
+{
+    INuovaCartellaDlg::Set(nullptr);
+}
+
+void StorageTypeOldVersionsTest::version2PayloadsDecode_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<bool>("complemented");
+    QTest::addColumn<Fields>("expected");
+    QTest::newRow("two fields") << QByteArray::fromHex("01024143010344") << false
+                                << Fields { { 1, "AC" }, { 2, "D" } };
+    QTest::newRow("complemented") << QByteArray::fromHex("FEFDBEBCFEFCBB") << true
+                                  << Fields { { 1, "AC" }, { 2, "D" } };
+    QTest::newRow("text before first field dropped")
+        << QByteArray::fromHex("41010242") << false << Fields { { 1, "B" } };
+    QTest::newRow("high field code")
+        << QByteArray::fromHex("01815A") << false << Fields { { 512, "Z" } };
+    QTest::newRow("empty field dropped")
+        << QByteArray::fromHex("0102010344") << false << Fields { { 2, "D" } };
+}
+
+void StorageTypeOldVersionsTest::version2PayloadsDecode()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(bool, complemented);
+    QFETCH(Fields, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("v2"));
+    OldVersionWriter w(OldVersionWriter::Ver2);
+    if (complemented)
+        w.rec(900);
+    w.raw(7, payload);
+    QVERIFY(w.save(path));
+    TipoFileParsecVer2 stream(path);
+    QVERIFY(stream.Open(TipoFile::OpenRead));
+    QVERIFY(stream.ReadNextStru());
+    QCOMPARE(stream.GetIdStru(), 7);
+    const ContCampo& cc = stream.GetContCampo();
+    QCOMPARE(cc.count(), expected.size());
+    for (const auto& campo : expected)
+        QCOMPARE(cc.CampoDatiGetString(campo.first), campo.second);
+}
+
+void StorageTypeOldVersionsTest::version2SwitchRecordsAreInvisible()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("v2"));
+    OldVersionWriter w(OldVersionWriter::Ver2);
+    // The switch's own payload is written in the mode before it (off).
+    w.complement(true, { { 1, "on" } })
+        .rec(11, { { 1, "hidden" } })
+        .complement(false)
+        .rec(12, { { 2, "plain" } });
+    QVERIFY(w.save(path));
+    TipoFileParsecVer2 stream(path);
+    QVERIFY(stream.Open(TipoFile::OpenRead));
+    QVERIFY(stream.ReadNextStru());
+    QCOMPARE(stream.GetIdStru(), 11);
+    QCOMPARE(stream.GetContCampo().CampoDatiGetString(1), QStringLiteral("hidden"));
+    QVERIFY(stream.ReadNextStru());
+    QCOMPARE(stream.GetIdStru(), 12);
+    QCOMPARE(stream.GetContCampo().CampoDatiGetString(2), QStringLiteral("plain"));
+    QVERIFY(!stream.ReadNextStru());
+    QCOMPARE(stream.GetIdStru(), 0);
+}
+
+void StorageTypeOldVersionsTest::oldColumnNumbersAndStyles()
+{
+    QCOMPARE(StorageType::ColumnNumberFromOld(127), 127);
+    QCOMPARE(StorageType::ColumnNumberFromOld(128), 512);
+    QCOMPARE(StorageType::ColumnNumberFromOld(130), 514);
+    QCOMPARE(StorageType::ColumnNumberFromOld(200), 584);
+    QCOMPARE(StorageType::RowStyleFromOld(4), StileRiga::StileNrCreate(120, true, false));
+    QCOMPARE(StorageType::RowStyleFromOld(11), StileRiga::StileNrCreate(80, false, true));
+    QCOMPARE(StorageType::RowStyleFromOld(12), StileRiga::StileNrCreate(0, false, false));
+}
+
+void StorageTypeOldVersionsTest::version2TypesAreTranslated_data()
+{
+    QTest::addColumn<int>("gruppo");
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<int>("nuovoGruppo");
+    QTest::addColumn<int>("nuovoNumero");
+    QTest::newRow("double entry") << 100 << 100 << 100 << 110;
+    QTest::newRow("report layout") << 100 << 120 << 100 << 500;
+    QTest::newRow("multi-currency") << 105 << 100 << 100 << 130;
+    QTest::newRow("report layout 105") << 105 << 120 << 100 << 500;
+    QTest::newRow("income and expense") << 110 << 100 << 110 << 110;
+    QTest::newRow("table 200") << 200 << 200 << 410 << 100;
+    QTest::newRow("any 400") << 400 << 170 << 400 << 100;
+    QTest::newRow("unchanged") << 120 << 100 << 120 << 100;
+}
+
+void StorageTypeOldVersionsTest::version2TypesAreTranslated()
+{
+    QFETCH(int, gruppo);
+    QFETCH(int, numero);
+    QFETCH(int, nuovoGruppo);
+    QFETCH(int, nuovoNumero);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("v2"));
+    OldVersionWriter w(OldVersionWriter::Ver2);
+    w.rec(1114).rec(1, { { 1, QString::number(gruppo) }, { 2, QString::number(numero) } });
+    QVERIFY(w.save(path));
+    TipoFileParsecVer2 stream(path);
+    QVERIFY(stream.Open(TipoFile::OpenRead));
+    StruFileHeader header;
+    QVERIFY(StorageType::V2ReadFileHeader(stream, header));
+    QCOMPARE(int(header.gruppo), nuovoGruppo);
+    QCOMPARE(int(header.numero), nuovoNumero);
+    QCOMPARE(int(header.versioneTipo), 100);
+}
+
+void StorageTypeOldVersionsTest::version400IsRenumberedAndUpgraded()
+{
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("old400.ac2"));
+    QVERIFY(writeBytes(path, version400DoubleEntry()));
+    KivCartella* doc = openBatch(f, path);
+    QVERIFY2(doc, qPrintable(f.messageTexts().join('\n')));
+    QVERIFY(doc->IsModified());
+    QVERIFY(doc->IsConvertito());
+    QVERIFY(hasMessage(f, QStringLiteral("File conversion from version: 4.00")));
+    QCOMPARE(doc->GetVersioneCreazione(), QStringLiteral("40000"));
+    QCOMPARE(doc->GetDatiBase().intestazione1, QStringLiteral("Old Ltd"));
+    QCOMPARE(doc->GetDatiBase().intestazione2, QStringLiteral("Second line"));
+
+    KDTabDati* conti = doc->GetTabDati(100);
+    QVERIFY(conti);
+    for (const int n : { 1010, 1011, 1030, 1375, 4184, 100, 9, 1024 })
+        QVERIFY2(conti->ExistColonna(n), qPrintable(QString::number(n)));
+    QVERIFY(!conti->ExistColonna(600));
+    QCOMPARE(field(doc, 100, 0, 1011), QStringLiteral("1000"));
+    QCOMPARE(field(doc, 100, 0, 4184), QStringLiteral("user"));
+    QCOMPARE(field(doc, 100, 0, 1375), QStringLiteral("x"));
+    // View 2 became 12; the stored hidden flag hides it.
+    QVERIFY(conti->GetVisteList().VistaExist(12));
+    QVERIFY(!conti->GetVisteList().GetVista(12).IsVisibile());
+
+    KDTabDati* mov = doc->GetTabDati(103);
+    QVERIFY(mov);
+    for (const int n : { 1050, 1100, 1115, 1131, 1350, 1351, 1352 })
+        QVERIFY2(mov->ExistColonna(n), qPrintable(QString::number(n)));
+    for (const int n : { 1013, 1025, 1030, 1037 })
+        QVERIFY2(!mov->ExistColonna(n) || n == 1025, qPrintable(QString::number(n)));
+    QCOMPARE(field(doc, 103, 0, 1010), QStringLiteral("20150115"));
+    QCOMPARE(field(doc, 103, 0, 1050), QString());
+    QCOMPARE(field(doc, 103, 0, 1350), QStringLiteral("1000"));
+    QCOMPARE(
+        mov->GetRigheMap(KDTabDati::ListaBase)->at(0)->protezione, TipoRiga::TipoProtezione(0));
+    QVERIFY(mov->GetVisteList().VistaExist(39));
+    // The templates list is kept, a list of another type is not.
+    QCOMPARE(mov->GetRigheMap(2)->count(), 1);
+    QCOMPARE(mov->GetRigheMapId().size(), 2);
+
+    KDTabDati* chiavi = doc->SysKey_GetUnit();
+    QVERIFY(chiavi);
+    QCOMPARE(chiavi->GetOrdineVisualizzazione(), 900);
+    QVERIFY(chiavi->ExistColonna(32010));
+    QVERIFY(chiavi->ExistColonna(32020));
+    RigaList* righe = chiavi->GetRigheMap(KDTabDati::ListaBase);
+    QString valore;
+    QVERIFY(righe->SysKey_GetValue(valore, "MAINWINDOW", "PLACEMENT", "PosLeft"));
+    QCOMPARE(valore, QStringLiteral("10"));
+    QVERIFY(!righe->SysKey_GetValue(valore, "OLDSTUFF", "X", "Y"));
+    QVERIFY(righe->SysKey_GetValue(valore, "CONTADATIBASE", "PERIODOCONTA", "DataInizio"));
+    QCOMPARE(valore, QStringLiteral("20150101"));
+    QVERIFY(righe->SysKey_GetValue(
+        valore, "CONTADATIBASE", "PERIODOCONTA", "DataRegistrazioneObbligatoria"));
+    QCOMPARE(valore, QStringLiteral("1"));
+
+    // Saved, it reads back as today's version.
+    QVERIFY(doc->SalvaInFile(path, false, false));
+    f.mgr->RilasciaKivCartella(doc, false);
+    KivCartella* riletto = openBatch(f, path);
+    QVERIFY(riletto);
+    QVERIFY(!riletto->IsConvertito());
+    QCOMPARE(field(riletto, 100, 0, 4184), QStringLiteral("user"));
+    f.mgr->RilasciaKivCartella(riletto, false);
+}
+
+void StorageTypeOldVersionsTest::version400CashBookKeepsItsCategories()
+{
+    ManagerFixture f;
+    OldVersionWriter w(OldVersionWriter::Ver400);
+    w.header(130, 100).open(1102).rec(1, { { 1, "103" } });
+    w.open(1103).rec(1, { { 10, "Cash club" }, { 20, "2" } }).close();
+    writeTable(w, systemKeys({}));
+    OldTable categorie { 100, QStringLiteral("Categories"), { 10, 11, 12 }, {} };
+    categorie.lists.append({ 1, { { { 11, "K1" }, { 12, "Fees" } } } });
+    writeTable(w, categorie);
+    OldTable mov { 103, QStringLiteral("Transactions"), { 10, 12, 50, 51, 60, 61 }, {} };
+    mov.lists.append({ 1, { { { 10, "20150101" }, { 12, "Fee" }, { 50, "K1" }, { 51, "50" } } } });
+    writeTable(w, mov);
+    w.rec(9999).close();
+    const QString path = f.doc(QStringLiteral("cash400.ac2"));
+    QVERIFY(w.save(path));
+    KivCartella* doc = openBatch(f, path);
+    QVERIFY2(doc, qPrintable(f.messageTexts().join('\n')));
+    int riga = -1;
+    QCOMPARE(field(doc, 101, 0, 1011), QStringLiteral("K1"));
+    // The accounts table is a new one, not the old categories.
+    QVERIFY(doc->GetTabDati(100));
+    QVERIFY(doc->GetTabDati(100)->GetRigheMap(KDTabDati::ListaBase)->GetNrRiga(1011, "K1", riga)
+        == false);
+    QVERIFY(!doc->GetTabDati(103)->ExistColonna(1360));
+    QVERIFY(!doc->GetTabDati(103)->ExistColonna(1361));
+    QCOMPARE(field(doc, 103, 0, 1350), QStringLiteral("K1"));
+    f.mgr->RilasciaKivCartella(doc, false);
+}
+
+void StorageTypeOldVersionsTest::version400FixedRateBecomesMultiCurrency()
+{
+    ManagerFixture f;
+    OldVersionWriter w(OldVersionWriter::Ver400);
+    w.header(100, 140).open(1102).rec(1, { { 1, "103" } });
+    w.open(1103).rec(1, { { 10, "Fixed" }, { 20, "2" } }).close();
+    writeTable(w,
+        systemKeys({ { "CONTADATIBASE", "DIVISA", "DivisaBase", "CHF" },
+            { "CONTADATIBASE", "DIVISA", "Divisa2", "EUR" },
+            { "CONTADATIBASE", "DIVISA", "Divisa2_Molt", "1" },
+            { "CONTADATIBASE", "DIVISA", "Divisa2_Cambio", "1.5" } }));
+    OldTable conti { 100, QStringLiteral("Accounts"), { 10, 11, 12 }, {} };
+    conti.lists.append({ 1, { { { 11, "1000" }, { 12, "Cash" } } } });
+    writeTable(w, conti);
+    OldTable mov { 103, QStringLiteral("Transactions"), { 10, 12, 50, 51, 52 }, {} };
+    mov.lists.append({ 1, { { { 10, "20150101" }, { 12, "Sale" } } } });
+    writeTable(w, mov);
+    w.rec(9999).close();
+    const QString path = f.doc(QStringLiteral("fixed400.ac2"));
+    QVERIFY(w.save(path));
+    KivCartella* doc = f.mgr->LeggiDaFile(path, QString(), false);
+    QVERIFY2(doc, qPrintable(f.messageTexts().join('\n')));
+    QCOMPARE(doc->GetDatiBase().GetTipo().numero, 120);
+    KDTabDati* cambi = doc->GetTabDati(105);
+    QVERIFY(cambi);
+    QCOMPARE(field(doc, 105, 0, 1018), QStringLiteral("CHF"));
+    QCOMPARE(field(doc, 105, 0, 1010), QStringLiteral("EUR"));
+    QCOMPARE(field(doc, 105, 0, 1014), QStringLiteral("1.5"));
+    QCOMPARE(field(doc, 105, 0, 1015), QStringLiteral("1.5"));
+    QCOMPARE(field(doc, 105, 0, 1020), QStringLiteral("1"));
+    f.mgr->RilasciaKivCartella(doc, false);
+}
+
+void StorageTypeOldVersionsTest::version400VatAmountTypeComesFromVatCode()
+{
+    ManagerFixture f;
+    OldVersionWriter w(OldVersionWriter::Ver400);
+    w.header(100, 110).open(1102).rec(1, { { 1, "103" } });
+    w.open(1103).rec(1, { { 10, "Vat" }, { 20, "2" } }).close();
+    writeTable(w, systemKeys({}));
+    OldTable conti { 100, QStringLiteral("Accounts"), { 10, 11, 12 }, {} };
+    conti.lists.append({ 1, { { { 11, "1000" }, { 12, "Cash" } } } });
+    writeTable(w, conti);
+    OldTable codici { 110, QStringLiteral("VatCodes"), { 11, 16, 18 }, {} };
+    codici.lists.append({ 1, { { { 11, "V1" }, { 16, "7.7" }, { 18, "2" } } } });
+    writeTable(w, codici);
+    // Old field 26 is today's VatCode (1111), 37 the VatAmountType (1131).
+    OldTable mov { 103, QStringLiteral("Transactions"), { 10, 12, 26, 37 }, {} };
+    mov.lists.append({ 1,
+        { { { 10, "20150101" }, { 12, "Coded" }, { 26, "[-V1]" } },
+            { { 10, "20150102" }, { 12, "Unknown" }, { 26, "ZZ" }, { 37, "1" } } } });
+    writeTable(w, mov);
+    w.rec(9999).close();
+    const QString path = f.doc(QStringLiteral("vat400.ac2"));
+    QVERIFY(w.save(path));
+    KivCartella* doc = openBatch(f, path);
+    QVERIFY(doc);
+    const int codificata = rowOf(doc, 103, 1012, QStringLiteral("Coded"));
+    QCOMPARE(field(doc, 103, codificata, 1111), QStringLiteral("[-V1]"));
+    QCOMPARE(field(doc, 103, codificata, 1131), QStringLiteral("2"));
+    QCOMPARE(field(doc, 103, rowOf(doc, 103, 1012, QStringLiteral("Unknown")), 1131),
+        QStringLiteral("1"));
+    f.mgr->RilasciaKivCartella(doc, false);
+}
+
+void StorageTypeOldVersionsTest::version400VatDeclarationIsRebuilt()
+{
+    ManagerFixture f;
+    OldVersionWriter w(OldVersionWriter::Ver400);
+    w.header(135, 100).open(1102).rec(1, { { 1, "103" } });
+    w.open(1103).rec(1, { { 10, "Declaration" }, { 20, "2" } }).close();
+    writeTable(w, systemKeys({}));
+    OldTable conti { 100, QStringLiteral("Categories"), { 10, 11, 12 }, {} };
+    conti.lists.append({ 1, { { { 11, "OLD" }, { 12, "Not kept" } } } });
+    writeTable(w, conti);
+    OldTable codici { 110, QStringLiteral("VatCodes"), { 11, 16 }, {} };
+    codici.lists.append({ 1, { { { 11, "V1" }, { 16, "7.7" } } } });
+    writeTable(w, codici);
+    OldTable mov { 103, QStringLiteral("Transactions"), { 10, 12, 50, 51 }, {} };
+    mov.lists.append({ 1, { { { 10, "20150101" }, { 12, "Sale" }, { 50, "150.00" } } } });
+    writeTable(w, mov);
+    w.rec(9999).close();
+    const QString path = f.doc(QStringLiteral("decl400.ac2"));
+    QVERIFY(w.save(path));
+    KivCartella* doc = openBatch(f, path);
+    QVERIFY2(doc, qPrintable(f.messageTexts().join('\n')));
+    QCOMPARE(doc->GetDatiBase().intestazione1, QStringLiteral("Declaration"));
+    const int vendita = rowOf(doc, 103, 1012, QStringLiteral("Sale"));
+    QVERIFY(vendita >= 0);
+    // The income moved to its column; the amount is kept.
+    QCOMPARE(field(doc, 103, vendita, 1351), QStringLiteral("150.00"));
+    QCOMPARE(field(doc, 103, vendita, 1350), QString());
+    QVERIFY(rowOf(doc, 110, 1011, QStringLiteral("V1")) >= 0);
+    // Other tables are those of a new document of the type.
+    QCOMPARE(rowOf(doc, 101, 1011, QStringLiteral("OLD")), -1);
+    f.mgr->RilasciaKivCartella(doc, false);
+}
+
+void StorageTypeOldVersionsTest::version300IsConvertedIntoNewDocument()
+{
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("old300.ac2"));
+    QVERIFY(writeBytes(path, version300CashBook()));
+    KivCartella* doc = openBatch(f, path);
+    QVERIFY2(doc, qPrintable(f.messageTexts().join('\n')));
+    QVERIFY(hasMessage(f, QStringLiteral("File conversion from version: 3.00")));
+    QVERIFY(doc->IsModified());
+    QCOMPARE(doc->GetDatiBase().intestazione1, QStringLiteral("Club"));
+    QCOMPARE(doc->GetNomeFile(), TipoFile::GetNomeFileCompleto(path));
+    // The old categories, read with their complemented payloads.
+    KDTabDati* categorie = doc->GetTabDati(101);
+    QVERIFY(categorie);
+    QCOMPARE(field(doc, 101, 0, 1011), QStringLiteral("K1"));
+    QCOMPARE(categorie->GetRigheMap(KDTabDati::ListaBase)->count(), 1);
+    QCOMPARE(categorie->GetRigheMap(KDTabDati::ListaBase)->at(0)->stileNr,
+        StileRiga::StileNrCreate(120, true, false));
+    // Column 128 of the old encoding is field 512, a user field today.
+    QCOMPARE(field(doc, 101, 0, 4096), QStringLiteral("b"));
+    // The second list held the rows, the first the templates, the third none.
+    KDTabDati* mov = doc->GetTabDati(103);
+    QCOMPARE(mov->GetRigheMap(KDTabDati::ListaBase)->count(), 1);
+    QCOMPARE(field(doc, 103, 0, 1012), QStringLiteral("Fee"));
+    QCOMPARE(mov->GetRigheMap(KDTabDati::ListaBase)->at(0)->stileNr, 0);
+    QString valore;
+    QVERIFY(doc->SysKey_GetUnit()
+                ->GetRigheMap(KDTabDati::ListaBase)
+                ->SysKey_GetValue(valore, "MAINWINDOW", "PLACEMENT", "PosLeft"));
+    QCOMPARE(valore, QStringLiteral("5"));
+    f.mgr->RilasciaKivCartella(doc, false);
+}
+
+void StorageTypeOldVersionsTest::version300ConversionCancelledByUserFails()
+{
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("old300.ac2"));
+    QVERIFY(writeBytes(path, version300CashBook()));
+    dialog->AggiungiAnnulla();
+    QVERIFY(!f.mgr->LeggiDaFile(path, QString(), false));
+    QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
+    QVERIFY(hasMessage(f, QStringLiteral("cancelled")));
+    // With the language confirmed it opens.
+    dialog->AggiungiImpostazioni([](OpzioniCreaCartella& o) { o.nazioneNr = 41; });
+    KivCartella* doc = f.mgr->LeggiDaFile(path, QString(), false);
+    QVERIFY(doc);
+    QCOMPARE(dialog->RisposteRimaste(), 0);
+    QCOMPARE(doc->GetDatiBase().nazioneNr, 41);
+    f.mgr->RilasciaKivCartella(doc, false);
+}
+
+void StorageTypeOldVersionsTest::version300RatesHaveTheirMultipliersInverted()
+{
+    ManagerFixture f;
+    OldVersionWriter w(OldVersionWriter::Ver300);
+    w.header(100, 200).open(1102).rec(1, { { 1, "105" } });
+    w.open(1103).rec(1, { { 10, "Rates" }, { 20, "4" } }).close();
+    OldTable cambi { 105, QStringLiteral("ExchangeRates"), { 10, 11, 13, 14, 15 }, {} };
+    cambi.lists.append({ 0, {} });
+    cambi.lists.append({ 0,
+        { { { 10, "USD" }, { 13, "100" }, { 14, "0.99" } }, { { 10, "EUR" }, { 13, "0" } },
+            { { 10, "GBP" } }, { { 11, "note only" }, { 13, "5" } } } });
+    writeTable(w, cambi);
+    w.rec(9999).close();
+    const QString path = f.doc(QStringLiteral("rates300.ac2"));
+    QVERIFY(w.save(path));
+    KivCartella* doc = openBatch(f, path);
+    QVERIFY2(doc, qPrintable(f.messageTexts().join('\n')));
+    // The rows in file order: USD, EUR, GBP, then the row without currency
+    // or rate, which keeps its multiplier.
+    QCOMPARE(doc->GetTabDati(105)->GetNrRighe(), 4);
+    QCOMPARE(field(doc, 105, 0, 1013), QStringLiteral("-100"));
+    QCOMPARE(field(doc, 105, 1, 1013), QStringLiteral("-1"));
+    QCOMPARE(field(doc, 105, 2, 1013), QStringLiteral("-1"));
+    QCOMPARE(field(doc, 105, 3, 1013), QStringLiteral("5"));
+    f.mgr->RilasciaKivCartella(doc, false);
+}
+
+void StorageTypeOldVersionsTest::version2DoubleEntryIsConverted()
+{
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("old2.dat"));
+    QVERIFY(writeBytes(path, version2DoubleEntry()));
+    KivCartella* doc = openBatch(f, path);
+    QVERIFY2(doc, qPrintable(f.messageTexts().join('\n')));
+    QCOMPARE(doc->GetDatiBase().GetTipo(), CartellaAppDes(100, 130, 100));
+    QVERIFY(hasMessage(f, QStringLiteral("File conversion from version: 2.02")));
+    QVERIFY(doc->IsModified());
+    QCOMPARE(doc->GetNomeFile(), TipoFile::GetNomeFileCompleto(path));
+    QCOMPARE(doc->GetDatiBase().intestazione1, QStringLiteral("Old firm"));
+    // Accounts through the old map (the new file's blank row stays first);
+    // field 6 has no place and is dropped.
+    const int cassa = rowOf(doc, 100, 1011, QStringLiteral("1000"));
+    QVERIFY(cassa >= 0);
+    QCOMPARE(field(doc, 100, cassa, 1012), QStringLiteral("Cash"));
+    QCOMPARE(field(doc, 100, cassa, 1010), QStringLiteral("1"));
+    QCOMPARE(field(doc, 100, cassa, 6), QString());
+    // VAT codes made from the rates of the transactions.
+    const int vendita = rowOf(doc, 103, 1012, QStringLiteral("Sale"));
+    QVERIFY(vendita >= 0);
+    QCOMPARE(field(doc, 103, vendita, 1111), QStringLiteral("A7.6"));
+    QCOMPARE(field(doc, 103, rowOf(doc, 103, 1012, QStringLiteral("Purchase")), 1111),
+        QStringLiteral("V7.6"));
+    QCOMPARE(field(doc, 103, rowOf(doc, 103, 1012, QStringLiteral("Sale 2")), 1111),
+        QStringLiteral("A7.6"));
+    KDTabDati* iva = doc->GetTabDati(110);
+    QVERIFY(iva);
+    int riga = -1;
+    QVERIFY(iva->GetRigheMap(KDTabDati::ListaBase)->GetNrRiga(1011, QStringLiteral("V7.6"), riga));
+    QCOMPARE(field(doc, 110, riga, 1016), QStringLiteral("7.6"));
+    QCOMPARE(field(doc, 110, riga, 1015), QStringLiteral("X"));
+    QCOMPARE(field(doc, 110, riga, 1017), QStringLiteral("1170"));
+    QVERIFY(iva->GetRigheMap(KDTabDati::ListaBase)->GetNrRiga(1011, QStringLiteral("A7.6"), riga));
+    QCOMPARE(field(doc, 110, riga, 1017), QStringLiteral("2200"));
+    f.mgr->RilasciaKivCartella(doc, false);
+}
+
+void StorageTypeOldVersionsTest::version2NeedsItsEndAndBothRowLists()
+{
+    ManagerFixture f;
+    const QString sinFine = f.doc(QStringLiteral("noend.dat"));
+    QVERIFY(writeBytes(sinFine, version2DoubleEntry(false)));
+    QVERIFY(!openBatch(f, sinFine));
+    const QString unaLista = f.doc(QStringLiteral("onelist.dat"));
+    QVERIFY(writeBytes(unaLista, version2DoubleEntry(true, 1)));
+    QVERIFY(!openBatch(f, unaLista));
+    const QString treListe = f.doc(QStringLiteral("threelists.dat"));
+    QVERIFY(writeBytes(treListe, version2DoubleEntry(true, 3)));
+    KivCartella* doc = openBatch(f, treListe);
+    QVERIFY(doc);
+    f.mgr->RilasciaKivCartella(doc, false);
+    QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
+}
+
+void StorageTypeOldVersionsTest::protectedOldFileNeedsPasswordWithoutUser()
+{
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("secret.dat"));
+    QVERIFY(writeBytes(path, version2DoubleEntry(true, 2, QStringLiteral("SECRET"))));
+    // An answer is ready, but without a user nobody may be asked.
+    f.prompt->AggiungiPassword(QStringLiteral("secret"));
+    QVERIFY(!openBatch(f, path));
+    QCOMPARE(f.prompt->RisposteRimaste(), 1);
+    QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
+    // A user is asked, and the answer opens it.
+    dialog->AggiungiImpostazioni([](OpzioniCreaCartella&) {});
+    KivCartella* doc = f.mgr->LeggiDaFile(path, QString(), false);
+    QVERIFY2(doc, qPrintable(f.messageTexts().join('\n')));
+    QCOMPARE(f.prompt->RisposteRimaste(), 0);
+    f.mgr->RilasciaKivCartella(doc, false);
+
+    // The same for version 400, whose password the manager tests.
+    OldVersionWriter w(OldVersionWriter::Ver400);
+    w.header(100, 100).open(1102).rec(1, { { 1, "103" } });
+    w.open(1103).rec(1, { { 10, "Locked" }, { 20, "2" }, { 21, "SECRET" } }).close();
+    writeTable(w, systemKeys({}));
+    OldTable conti { 100, QStringLiteral("Accounts"), { 10, 11, 12 }, {} };
+    conti.lists.append({ 1, { { { 11, "1000" }, { 12, "Cash" } } } });
+    writeTable(w, conti);
+    OldTable mov { 103, QStringLiteral("Transactions"), { 10, 12 }, {} };
+    mov.lists.append({ 1, { { { 10, "20150101" }, { 12, "Sale" } } } });
+    writeTable(w, mov);
+    w.rec(9999).close();
+    const QString path400 = f.doc(QStringLiteral("secret400.ac2"));
+    QVERIFY(w.save(path400));
+    f.prompt->AggiungiPassword(QStringLiteral("secret"));
+    QVERIFY(!openBatch(f, path400));
+    QCOMPARE(f.prompt->RisposteRimaste(), 1);
+    KivCartella* doc400 = openBatch(f, path400, QStringLiteral("secret"));
+    QVERIFY(doc400);
+    QVERIFY(doc400->GetDatiBase().password.startsWith(QLatin1String("$argon2id$")));
+    f.mgr->RilasciaKivCartella(doc400, false);
+}
+
+void StorageTypeOldVersionsTest::protectedOldFileKeepsItsPassword()
+{
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("secret.dat"));
+    QVERIFY(writeBytes(path, version2DoubleEntry(true, 2, QStringLiteral("SECRET"))));
+    KivCartella* doc = openBatch(f, path, QStringLiteral("secret"));
+    QVERIFY(doc);
+    const QString verificatore = doc->GetDatiBase().password;
+    QVERIFY(verificatore.startsWith(QLatin1String("$argon2id$")));
+    const QString salvato = f.doc(QStringLiteral("secret.ac2"));
+    QVERIFY(doc->SalvaInFile(salvato, false, false));
+    f.mgr->RilasciaKivCartella(doc, false);
+    QVERIFY(!openBatch(f, salvato, QStringLiteral("wrong")));
+    KivCartella* riletto = openBatch(f, salvato, QStringLiteral("secret"));
+    QVERIFY(riletto);
+    f.mgr->RilasciaKivCartella(riletto, false);
+}
+
+void StorageTypeOldVersionsTest::firstSaveOfConvertedFileKeepsBackup()
+{
+    ManagerFixture f;
+    f.settings.CreateBackup = false;
+    const QString path = f.doc(QStringLiteral("old400.ac2"));
+    const QByteArray originale = version400DoubleEntry();
+    QVERIFY(writeBytes(path, originale));
+    KivCartella* doc = openBatch(f, path);
+    QVERIFY(doc);
+    QVERIFY(doc->Salva());
+    const QString backup = path + QStringLiteral(".bak");
+    QCOMPARE(readBytes(backup), originale);
+    f.mgr->RilasciaKivCartella(doc, false);
+}
+
+void StorageTypeOldVersionsTest::damagedOldFilesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("version 2") << version2DoubleEntry();
+    QTest::newRow("version 300") << version300CashBook();
+    QTest::newRow("version 400") << version400DoubleEntry();
+}
+
+void StorageTypeOldVersionsTest::damagedOldFilesAreRefused()
+{
+    QFETCH(QByteArray, bytes);
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("damaged.ac2"));
+    // Every truncation fails with a message and leaves nothing open.
+    const int passo = qMax(1, bytes.size() / 60);
+    for (int n = 1; n < bytes.size() - 1; n += passo) {
+        QVERIFY(writeBytes(path, bytes.left(n)));
+        KivCartella* doc = f.mgr->LeggiDaFile(path, QString(), false, true, false, false, true);
+        QVERIFY2(!doc, qPrintable(QStringLiteral("opened when cut at %1").arg(n)));
+    }
+    QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
+    // A flipped byte anywhere never crashes; what opens is a whole document.
+    for (int i = 0; i < bytes.size(); i += passo) {
+        QByteArray guasto = bytes;
+        guasto[i] = char(~uchar(guasto[i]));
+        QVERIFY(writeBytes(path, guasto));
+        if (KivCartella* doc = openBatch(f, path)) {
+            QVERIFY(doc->SysKey_GetUnit());
+            f.mgr->RilasciaKivCartella(doc, false);
+        }
+    }
+    QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
+}
+
+KIVARA_REGISTER_TEST(StorageTypeOldVersionsTest)
+#include "tst_storagetype_oldversions.moc"

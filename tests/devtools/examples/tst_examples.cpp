@@ -1,0 +1,337 @@
+#include "base/app/pr2app.h"
+#include "base/document/datibasecartella.h"
+#include "base/prompt/inuovacartelladlg.h"
+#include "base/prompt/scriptednuovacartelladlg.h"
+#include "base/storage/gruppiapplicazioni.h"
+#include "base/tables/listacontcampo.h"
+#include "base/tables/tiporiga.h"
+#include "devtools/examples/examplebooks.h"
+#include "devtools/examples/examples.h"
+#include "devtools/testregistry.h"
+#include "kivapp/contbase/contbase.h"
+#include "tests/support/managerfixture.h"
+
+#include <QTest>
+
+using namespace cartmgrtest;
+
+namespace {
+
+int documentMessages(const ManagerFixture& f)
+{
+    int n = 0;
+    for (const TipoMessaggio& m : f.messages.GetListaMessaggi()) {
+        if (m.cartella)
+            ++n;
+    }
+    return n;
+}
+
+QString readText(const QString& path)
+{
+    return QString::fromUtf8(readBytes(path));
+}
+
+// A document of the type with the program's tables and some accounts rows:
+// Group, Account, Description and Gr.
+KivCartella* accountsDocument(ManagerFixture& f, const CartellaAppDes& tipo,
+    const QList<QStringList>& righe, const QString& nome)
+{
+    OpzioniCreaCartella opzioni(tipo);
+    opzioni.lingua = QLocale(QStringLiteral("en_GB"));
+    opzioni.tipoArrotondamento = 2;
+    KivCartella* doc = f.mgr->CreaKivCartella_ConTabelle(opzioni, false);
+    if (!doc)
+        return nullptr;
+    KDTabDati* conti = doc->GetTabDati(100);
+    RigaList* lista = conti->GetRigheMap(KDTabDati::ListaBase);
+    lista->clear();
+    for (const QStringList& r : righe) {
+        TipoRiga riga;
+        const int campi[] = { 1010, 1011, 1012, 1014 };
+        for (int i = 0; i < r.size(); ++i)
+            riga.CampoDatiSet(campi[i], r[i]);
+        lista->AddRiga(riga, true);
+    }
+    if (!nome.isEmpty())
+        doc->SalvaInFile(f.doc(nome), false, false);
+    return doc;
+}
+
+} // namespace
+
+// The example books that ship, and the tool that checks, converts and
+// previews the example library.
+class ExamplesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void booksAreWrittenAndPassTheChecker();
+    void buildInstallsBooksThatNewFileOffers();
+    void countryCodes_data();
+    void countryCodes();
+    void catalogueFindsMissingForeignAndBadNames();
+    void interleavedGroupsAreReportedMostInvolvedFirst();
+    void vatCodesAreComparedWithTheCountryReference();
+    void previewEscapesStoredTexts();
+    void converterMovesYearsUnlessDataIsKept();
+};
+
+void ExamplesTest::booksAreWrittenAndPassTheChecker()
+{
+    ManagerFixture f;
+    const QString cartella = f.doc(QStringLiteral("Examples"));
+    QString errore;
+    QVERIFY2(ExampleBooks::Scrivi(cartella, &errore), qPrintable(errore));
+    for (const QString& nome : ExampleBooks::NomiFile())
+        QVERIFY2(QFileInfo::exists(QDir(cartella).filePath(nome)), qPrintable(nome));
+
+    QVERIFY2(Examples::StartControlloCfg(cartella), qPrintable(f.messageTexts().join('\n')));
+    // The English books are in their catalogue's language.
+    for (const QString& t : f.messageTexts())
+        QVERIFY2(!t.contains(QLatin1String("'EN'")), qPrintable(t));
+    QVERIFY(Examples::StartControlloFileEstranei(cartella));
+    QVERIFY(Examples::StartControlloEsempi(cartella, false));
+    QVERIFY2(documentMessages(f) == 0, qPrintable(f.messageTexts().join('\n')));
+    // Documents without findings are given back.
+    QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
+
+    // The books hold what their kind needs, computed by the engines.
+    KivCartella* iva = f.mgr->LeggiDaFile(
+        QDir(cartella).filePath(QStringLiteral("en/company-vat.ac2")), QString(), false);
+    QVERIFY(iva);
+    KDTabDati* codici = iva->GetTabDati(110);
+    QVERIFY(codici && codici->GetNrRighe() >= 3);
+    QVERIFY(iva->GetTabDati(103)->GetNrRighe() >= 9);
+    QVERIFY(!iva->GetTabDati(103)->ContieneRigheConErrori());
+    f.mgr->RilasciaKivCartella(iva, false);
+    KivCartella* valute = f.mgr->LeggiDaFile(
+        QDir(cartella).filePath(QStringLiteral("de/trading-currencies.ac2")), QString(), false);
+    QVERIFY(valute);
+    QVERIFY(valute->GetTabDati(105));
+    QCOMPARE(valute->GetDatiBase().LangCreationDesiderata().name(), QStringLiteral("de_CH"));
+    f.mgr->RilasciaKivCartella(valute, false);
+}
+
+void ExamplesTest::buildInstallsBooksThatNewFileOffers()
+{
+    ManagerFixture f;
+    // The build writes the books beside the program, where File > New looks.
+    const QString cartella = Pr2App::GetStandardDirectory(2);
+    for (const QString& nome : ExampleBooks::NomiFile())
+        QVERIFY2(QFileInfo::exists(QDir(cartella).filePath(nome)), qPrintable(cartella + nome));
+    ListaContCampo catalogo;
+    GruppiApplicazioni::GetEsempi_LeggiDaFileDir(catalogo, cartella);
+    ListaContCampo esempi;
+    GruppiApplicazioni::GetEsempi_EstraiListEsempi(
+        100, 110, QStringLiteral("EN"), catalogo, esempi);
+    QCOMPARE(esempi.count(), 2);
+    QVERIFY(esempi.GetReturnValueAtIndex(0).endsWith(QLatin1String("en/company-vat.ac2")));
+    ListaContCampo nazioni;
+    GruppiApplicazioni::GetEsempi_EstraiListNazioni(catalogo, nazioni);
+    QCOMPARE(nazioni.count(), 2);
+
+    auto scripted = std::make_unique<ScriptedNuovaCartellaDlg>();
+    ScriptedNuovaCartellaDlg* dialogo = scripted.get();
+    INuovaCartellaDlg::Set(std::move(scripted));
+    INuovaCartellaDlg::Scelta scelta;
+    scelta.nomeFile = esempi.GetReturnValueAtIndex(0);
+    scelta.tipo = CartellaAppDes(100, 110, 100);
+    dialogo->AggiungiScelta(scelta);
+    KivCartella* nuova = f.mgr->CreaNuovaKivCartella();
+    QCOMPARE(dialogo->EsempiOfferti(), catalogo.count());
+    QVERIFY(nuova);
+    QVERIFY(nuova->GetNomeFile().isEmpty());
+    QVERIFY(nuova->GetTabDati(103)->GetNrRighe() > 0);
+    f.mgr->RilasciaKivCartella(nuova, false);
+    INuovaCartellaDlg::Set(nullptr);
+}
+
+void ExamplesTest::countryCodes_data()
+{
+    QTest::addColumn<QString>("codes");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("one valid part") << "it;xx" << true;
+    QTest::newRow("invalid") << "xx" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("generic any case") << "gen" << true;
+    QTest::newRow("full locale") << "de_CH" << true;
+    QTest::newRow("wrong full locale") << "de_XX" << false;
+}
+
+void ExamplesTest::countryCodes()
+{
+    QFETCH(QString, codes);
+    QFETCH(bool, valid);
+    QCOMPARE(Examples::ControlloSiglaCountry(codes), valid);
+}
+
+void ExamplesTest::catalogueFindsMissingForeignAndBadNames()
+{
+    ManagerFixture f;
+    const QString cartella = f.doc(QStringLiteral("lib"));
+    QDir().mkpath(cartella);
+    const CartellaAppDes tipo(100, 100, 100);
+    KivCartella* doc = accountsDocument(f, tipo, {}, QString());
+    QVERIFY(doc);
+    for (const char* nome : { "listed.ac2", "exchange.ac2", "exchange2.ac2", "bad name.ac2" })
+        QVERIFY(doc->SalvaInFile(QDir(cartella).filePath(QLatin1String(nome)), false, false));
+    f.mgr->RilasciaKivCartella(doc, false);
+    QVERIFY(writeBytes(QDir(cartella).filePath(QStringLiteral("notes.txt")), "x"));
+    QVERIFY(writeBytes(QDir(cartella).filePath(QStringLiteral("lib.cfg")),
+        "COUNTRY,EN,English\n100,100,,Listed,listed.ac2,GEN\n100,100,,Gone,gone.ac2,EN\n"));
+    QVERIFY(!Examples::StartControlloCfg(cartella));
+    const QString testi = f.messageTexts().join('\n');
+    QVERIFY(testi.contains(QLatin1String("File not found")));
+    QCOMPARE(f.messageTexts().filter(QStringLiteral("File not in cfg")).size(), 2);
+    QVERIFY(testi.contains(QLatin1String("invalid characters")));
+    QVERIFY(!Examples::StartControlloFileEstranei(cartella));
+    QVERIFY(f.messageTexts().join('\n').contains(QLatin1String("File estraneo trovato")));
+}
+
+void ExamplesTest::interleavedGroupsAreReportedMostInvolvedFirst()
+{
+    ManagerFixture f;
+    // Gr A on rows 2 and 6 with its group row 7; Gr B on rows 4 and 9 with
+    // its group row 10 (rows counted from 0; the messages count from 1).
+    QList<QStringList> righe;
+    for (int i = 0; i <= 10; ++i) {
+        QStringList r { QString(), QStringLiteral("%1").arg(1000 + i), QStringLiteral("Acc") };
+        if (i == 2 || i == 6)
+            r << QStringLiteral("A");
+        if (i == 4 || i == 9)
+            r << QStringLiteral("B");
+        if (i == 7)
+            r = QStringList { QStringLiteral("A"), QString(), QStringLiteral("Group A") };
+        if (i == 10)
+            r = QStringList { QStringLiteral("B"), QString(), QStringLiteral("Group B") };
+        righe.append(r);
+    }
+    KivCartella* doc = accountsDocument(f, CartellaAppDes(100, 100, 100), righe, QString());
+    QVERIFY(doc);
+    Examples esame(doc);
+    esame.ControllaTabConti(doc->GetTabDati(100));
+    QStringList righeSegnalate;
+    for (const QString& t : f.messageTexts()) {
+        if (t.startsWith(QLatin1String("Tabella conti/cat: probabile errore in gr alla riga ")))
+            righeSegnalate.append(t.section(' ', -1));
+    }
+    QCOMPARE(righeSegnalate, QStringList({ "10", "7", "5", "3" }));
+    f.mgr->RilasciaKivCartella(doc, false);
+}
+
+void ExamplesTest::vatCodesAreComparedWithTheCountryReference()
+{
+    ManagerFixture f;
+    QVERIFY(QDir().mkpath(f.doc(QStringLiteral("Examples/ch"))));
+    QVERIFY(QDir().mkpath(f.doc(QStringLiteral("ExamplesReferences"))));
+    const auto writeVat = [&](const QString& nome, const QString& aliquota) {
+        KivCartella* doc = accountsDocument(f, CartellaAppDes(100, 110, 100), {}, QString());
+        if (!doc)
+            return false;
+        RigaList* codici = doc->GetTabDati(110)->GetRigheMap(KDTabDati::ListaBase);
+        codici->clear();
+        TipoRiga riga;
+        riga.CampoDatiSet(1011, QStringLiteral("V77"));
+        riga.CampoDatiSet(1016, aliquota);
+        codici->AddRiga(riga, true);
+        const bool scritto = doc->SalvaInFile(f.doc(nome), false, false);
+        f.mgr->RilasciaKivCartella(doc, false);
+        return scritto;
+    };
+    QVERIFY(writeVat(QStringLiteral("ExamplesReferences/ch.vattable.ac2"), QStringLiteral("7.7")));
+    QVERIFY(writeVat(QStringLiteral("Examples/ch/same.ac2"), QStringLiteral("7.7")));
+    QVERIFY(writeVat(QStringLiteral("Examples/ch/other.ac2"), QStringLiteral("8.1")));
+    const auto confronta = [&](const QString& nome) {
+        f.messages.ClearList();
+        KivCartella* doc = f.mgr->LeggiDaFile(f.doc(nome), QString(), false);
+        Examples esame(doc);
+        esame.ConfrontaTabIva();
+        // The messages of a document go with it.
+        const QString testi = f.messageTexts().join('\n');
+        f.mgr->RilasciaKivCartella(doc, false);
+        return testi;
+    };
+    QVERIFY(
+        !confronta(QStringLiteral("Examples/ch/same.ac2")).contains(QLatin1String("tabella iva")));
+    const QString diverso = confronta(QStringLiteral("Examples/ch/other.ac2"));
+    QVERIFY(diverso.contains(QLatin1String("tabella iva non corrisponde")));
+    QVERIFY(diverso.contains(QLatin1String("8.1")));
+    QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
+}
+
+void ExamplesTest::previewEscapesStoredTexts()
+{
+    ManagerFixture f;
+    KivCartella* doc = accountsDocument(f, CartellaAppDes(100, 120, 100),
+        { { QString(), QStringLiteral("1000"), QStringLiteral("<b>Cash</b> & co"),
+            QStringLiteral("1") } },
+        QString());
+    QVERIFY(doc);
+    doc->GetDatiBase().intestazione1 = QStringLiteral("<script>x</script>");
+    qobject_cast<ContBase*>(doc->GetKivAction())->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    const QString path = f.doc(QStringLiteral("Preview.ac2"));
+    QVERIFY(doc->SalvaInFile(path, false, false));
+    f.mgr->RilasciaKivCartella(doc, false);
+    QVERIFY(Examples::StartCreaAnteprimaHtmlFile(path, false));
+    const QString html = readText(path + QStringLiteral(".html"));
+    QVERIFY(html.startsWith(QLatin1String("<div class='ac2preview accountingproperties'><p>")));
+    QVERIFY(html.contains(QLatin1String("&lt;script&gt;x&lt;/script&gt;")));
+    QVERIFY(html.contains(QLatin1String("&lt;b&gt;Cash&lt;/b&gt; &amp; co")));
+    QVERIFY(!html.contains(QLatin1String("<script>")));
+    QVERIFY(html.contains(QLatin1String(": CHF</p>")));
+    QVERIFY(html.contains(QLatin1String("<td>&nbsp;</td>\n")));
+    // Multi-currency: the Currency column stands before Gr.
+    QCOMPARE(html.count(QLatin1String("<th>")) >= 5, true);
+    QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
+}
+
+void ExamplesTest::converterMovesYearsUnlessDataIsKept()
+{
+    ManagerFixture f;
+    const QStringList nomi { QStringLiteral("move.ac2"), QStringLiteral("keep.ac2") };
+    for (const QString& nome : nomi) {
+        KivCartella* doc = accountsDocument(f, CartellaAppDes(100, 100, 100),
+            { { QString(), QStringLiteral("1000"), QStringLiteral("Cash"), QStringLiteral("1") } },
+            QString());
+        QVERIFY(doc);
+        auto* conta = qobject_cast<ContBase*>(doc->GetKivAction());
+        conta->datiBaseConta.DataInizio = QStringLiteral("20150101");
+        conta->datiBaseConta.DataFine = QStringLiteral("20151231");
+        conta->datiBaseConta.Clienti.csPrimoTermineRichiamoInGiorni = 10;
+        doc->GetDatiBase().intestazione1 = QStringLiteral("Books 2015/2016");
+        TipoRiga riga;
+        riga.CampoDatiSet(1010, QStringLiteral("20150312"));
+        riga.CampoDatiSet(1012, QStringLiteral("Sale"));
+        doc->GetTabDati(103)->GetRigheMap(KDTabDati::ListaBase)->AddRiga(riga, true);
+        QVERIFY(doc->SalvaInFile(f.doc(nome), false, false));
+        f.mgr->RilasciaKivCartella(doc, false);
+    }
+    QVERIFY(Examples::StartConvertiFile(f.doc(nomi[0]), false));
+    QVERIFY(Examples::StartConvertiFile(f.doc(nomi[1]), true));
+    QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
+    for (const QString& nome : nomi) {
+        const bool sposta = nome == nomi[0];
+        KivCartella* doc = f.mgr->LeggiDaFile(f.doc(nome), QString(), false);
+        QVERIFY(doc);
+        auto* conta = qobject_cast<ContBase*>(doc->GetKivAction());
+        QCOMPARE(conta->datiBaseConta.DataInizio,
+            sposta ? QStringLiteral("20170101") : QStringLiteral("20150101"));
+        QCOMPARE(doc->GetDatiBase().intestazione1,
+            sposta ? QStringLiteral("Books 2017/2017") : QStringLiteral("Books 2015/2016"));
+        int riga = -1;
+        QVERIFY(doc->GetTabDati(103)
+                    ->GetRigheMap(KDTabDati::ListaBase)
+                    ->GetNrRiga(1012, QStringLiteral("Sale"), riga));
+        QString data;
+        doc->GetTabDati(103)->GetRigheMap(KDTabDati::ListaBase)->CampoDatiGet(riga, 1010, data);
+        QCOMPARE(data, sposta ? QStringLiteral("20170312") : QStringLiteral("20150312"));
+        // Reminder terms go back to their default either way.
+        QCOMPARE(conta->datiBaseConta.Clienti.csPrimoTermineRichiamoInGiorni, 30);
+        f.mgr->RilasciaKivCartella(doc, false);
+    }
+}
+
+KIVARA_REGISTER_TEST(ExamplesTest)
+#include "tst_examples.moc"

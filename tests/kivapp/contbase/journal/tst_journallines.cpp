@@ -1,0 +1,300 @@
+#include "devtools/testregistry.h"
+#include "kivapp/contbase/journal/journaltransactions.h"
+#include "kivapp/doppiaba/contdoppia.h"
+#include "tests/kivapp/contbase/journal/journalbooks.h"
+
+#include <QTest>
+
+namespace {
+
+using JT = JournalTransactions;
+
+QString f(const TipoRiga& r, int ncd)
+{
+    return r.CampoDatiGetString(ncd);
+}
+
+JournalTransactionsParam transactionsOnly()
+{
+    JournalTransactionsParam p;
+    p.addTransactions = true;
+    return p;
+}
+
+// Accounts 1000 (class 1), 2000 (class 2), 3000 and 3100 (class 4).
+void chart(JournalBooks& b)
+{
+    b.conto({ { 1011, "1000" }, { 1013, "1" } });
+    b.conto({ { 1011, "2000" }, { 1013, "2" } });
+    b.conto({ { 1011, "3000" }, { 1013, "4" } });
+    b.conto({ { 1011, "3100" }, { 1013, "4" } });
+}
+
+} // namespace
+
+// One journal line per posting of a transaction row, with its contra
+// account, grouping, kind, segments, VAT data and amounts.
+class JournalLinesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bothAccountsGiveTwoDirectLines();
+    void composedEntryGroupsUnderItsHead();
+    void openingDocTypeGivesOpeningLines();
+    void commentedDebitGivesAnEmptyLine();
+    void segmentsGoToTheirColumns();
+    void blankRowsAndDescriptionRows();
+    void vatCodeWithoutVatAccountGivesAVatLine();
+    void costCentresGetTheirOwnLines();
+    void incomeExpenseRowPostsAccountAndCategory();
+};
+
+void JournalLinesTest::bothAccountsGiveTwoDirectLines()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    chart(b);
+    b.mov({ { 1010, "20260105" }, { 1012, "Sale" }, { 1350, "1000" }, { 1351, "3000" },
+        { 1352, "100" } });
+    const auto j = b.journal(transactionsOnly());
+    const QList<TipoRiga> righe = b.righeDi(*j, 0);
+    QCOMPARE(righe.size(), 2);
+    const TipoRiga& dare = righe.at(0);
+    QCOMPARE(f(dare, JT::JAccount), QStringLiteral("1000"));
+    QCOMPARE(f(dare, JT::JAmount), QStringLiteral("100.00"));
+    QCOMPARE(f(dare, JT::JDebitAmount), QStringLiteral("100.00"));
+    QVERIFY(f(dare, JT::JCreditAmount).isEmpty());
+    QCOMPARE(f(dare, JT::JContraAccount), QStringLiteral("3000"));
+    QCOMPARE(f(dare, JT::JContraAccountType), QStringLiteral("1"));
+    QCOMPARE(f(dare, JT::JDate), QStringLiteral("20260105"));
+    QCOMPARE(f(dare, JT::JOriginFile), QStringLiteral("C"));
+    QCOMPARE(f(dare, JT::JOperationType), QStringLiteral("3"));
+    QCOMPARE(f(dare, JT::JDescription), QStringLiteral("Sale"));
+    const TipoRiga& avere = righe.at(1);
+    QCOMPARE(f(avere, JT::JAccount), QStringLiteral("3000"));
+    QCOMPARE(f(avere, JT::JAmount), QStringLiteral("-100.00"));
+    QCOMPARE(f(avere, JT::JCreditAmount), QStringLiteral("100.00"));
+    QVERIFY(f(avere, JT::JDebitAmount).isEmpty());
+    QCOMPARE(f(avere, JT::JContraAccount), QStringLiteral("1000"));
+    QCOMPARE(f(avere, JT::JContraAccountType), QStringLiteral("1"));
+    // One currency: the account-currency amount is the amount, the
+    // transaction currency the base currency at rate 1.
+    for (const TipoRiga& r : righe) {
+        QCOMPARE(f(r, JT::JAmountAccountCurrency), f(r, JT::JAmount));
+        QCOMPARE(f(r, JT::JTransactionCurrency), b.motore->datiBaseConta.DivisaBase);
+        QCOMPARE(f(r, JT::JTransactionCurrencyConversionRate), QStringLiteral("1.000000000000"));
+        QCOMPARE(f(r, JT::JAmountTransactionCurrency), f(r, JT::JAmount));
+    }
+    // The line is a copy of the row and knows where it came from.
+    QCOMPARE(f(dare, 1350), QStringLiteral("1000"));
+    QCOMPARE(dare.posizioneOrigine.nrTabella, 103);
+    QCOMPARE(dare.posizioneOrigine.nrRiga, 0);
+}
+
+void JournalLinesTest::composedEntryGroupsUnderItsHead()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    chart(b);
+    b.mov({ { 1010, "20260105" }, { 1350, "1000" }, { 1352, "100" } });
+    b.mov({ { 1010, "20260105" }, { 1351, "3000" }, { 1352, "60" } });
+    b.mov({ { 1010, "20260105" }, { 1351, "3100" }, { 1352, "40" } });
+    b.mov({ { 1010, "20260105" }, { 1350, "2000" }, { 1352, "5" } });
+    const auto j = b.journal(transactionsOnly());
+    const TipoRiga testa = b.righeDi(*j, 0).value(0);
+    QCOMPARE(f(testa, JT::JContraAccountType), QStringLiteral("2"));
+    QCOMPARE(f(testa, JT::JContraAccount), QStringLiteral("1000"));
+    QCOMPARE(f(testa, JT::JContraAccountGroup), QStringLiteral("0"));
+    for (const int riga : { 1, 2 }) {
+        const TipoRiga membro = b.righeDi(*j, riga).value(0);
+        QCOMPARE(f(membro, JT::JContraAccountType), QStringLiteral("4"));
+        QCOMPARE(f(membro, JT::JContraAccount), QStringLiteral("1000"));
+        QCOMPARE(f(membro, JT::JContraAccountGroup), QStringLiteral("0"));
+    }
+    // The group balanced after the third row: the fourth opens a new one.
+    const TipoRiga nuovo = b.righeDi(*j, 3).value(0);
+    QCOMPARE(f(nuovo, JT::JContraAccountGroup), QStringLiteral("3"));
+    QCOMPARE(f(nuovo, JT::JContraAccountType), QStringLiteral("2"));
+}
+
+void JournalLinesTest::openingDocTypeGivesOpeningLines()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    chart(b);
+    b.mov({ { 1010, "20260101" }, { 1030, "01" }, { 1350, "1000" }, { 1351, "2000" },
+        { 1352, "10" } });
+    b.mov({ { 1010, "20260101" }, { 1030, "02" }, { 1350, "1000" }, { 1351, "2000" },
+        { 1352, "10" } });
+    const auto j = b.journal(transactionsOnly());
+    for (const TipoRiga& r : b.righeDi(*j, 0))
+        QCOMPARE(f(r, JT::JOperationType), QStringLiteral("1"));
+    for (const TipoRiga& r : b.righeDi(*j, 1))
+        QCOMPARE(f(r, JT::JOperationType), QStringLiteral("3"));
+}
+
+void JournalLinesTest::commentedDebitGivesAnEmptyLine()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    chart(b);
+    b.mov({ { 1010, "20260105" }, { 1350, "[1000]" }, { 1351, "3000" }, { 1352, "50" } });
+    const auto j = b.journal(transactionsOnly());
+    const QList<TipoRiga> righe = b.righeDi(*j, 0);
+    QCOMPARE(righe.size(), 2);
+    QCOMPARE(f(righe.at(0), JT::JAccount), QStringLiteral("1000"));
+    QCOMPARE(f(righe.at(0), JT::JAccountType), QStringLiteral("257"));
+    QVERIFY(f(righe.at(0), JT::JAmount).isEmpty());
+    QVERIFY(f(righe.at(0), JT::JContraAccount).isEmpty());
+    QCOMPARE(f(righe.at(1), JT::JAccount), QStringLiteral("3000"));
+    QCOMPARE(f(righe.at(1), JT::JAccountType), QStringLiteral("1"));
+    QVERIFY(JT::isAccountTypeDescription(257));
+    QCOMPARE(JT::GetAccountTypeCommented(257), 1);
+}
+
+void JournalLinesTest::segmentsGoToTheirColumns()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    chart(b);
+    b.conto({ { 1011, ":A" } });
+    b.conto({ { 1011, "::B" } });
+    b.mov({ { 1010, "20260105" }, { 1350, "1000:A:B" }, { 1351, "3000" }, { 1352, "50" } });
+    b.mov({ { 1010, "20260106" }, { 1350, "1000::B" }, { 1351, "3000" }, { 1352, "5" } });
+    JournalTransactionsParam p = transactionsOnly();
+    p.addSegmenti = true;
+    const auto j = b.journal(p);
+    const QList<TipoRiga> righe = b.righeDi(*j, 0);
+    QCOMPARE(righe.size(), 2);
+    QCOMPARE(f(righe.at(0), JT::JAccount), QStringLiteral("1000"));
+    QCOMPARE(f(righe.at(0), JT::JAccountComplete), QStringLiteral("1000:A:B"));
+    QCOMPARE(f(righe.at(0), JT::JSegment1), QStringLiteral("A"));
+    QCOMPARE(f(righe.at(0), JT::JSegment1 + 1), QStringLiteral("B"));
+    QVERIFY(f(righe.at(1), JT::JSegment1).isEmpty());
+    QVERIFY(f(righe.at(1), JT::JSegment1 + 1).isEmpty());
+    const TipoRiga secondo = b.righeDi(*j, 1).value(0);
+    QVERIFY(f(secondo, JT::JSegment1).isEmpty());
+    QCOMPARE(f(secondo, JT::JSegment1 + 1), QStringLiteral("B"));
+    QCOMPARE(j->maxSegmentLevel, 2);
+
+    // The journal has ten segment columns; further segments are dropped.
+    b.mov({ { 1010, "20260107" }, { 1350, "1000:1:2:3:4:5:6:7:8:9:10:11" }, { 1351, "3000" },
+        { 1352, "1" } });
+    const auto lungo = b.journal(p);
+    const TipoRiga undici = b.righeDi(*lungo, 2).value(0);
+    QCOMPARE(f(undici, JT::JSegment10), QStringLiteral("10"));
+    QVERIFY(f(undici, JT::JSegment10 + 1).isEmpty());
+    QCOMPARE(lungo->maxSegmentLevel, 10);
+
+    // Without the option the columns stay empty.
+    const auto senza = b.motore->GetJournalTransactions(transactionsOnly(), true);
+    QVERIFY(f(b.righeDi(*senza, 0).value(0), JT::JSegment1).isEmpty());
+    QCOMPARE(senza->maxSegmentLevel, 0);
+}
+
+void JournalLinesTest::blankRowsAndDescriptionRows()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    chart(b);
+    b.mov({});
+    b.mov({ { 1010, "20260107" }, { 1012, "Note only" } });
+    const auto j = b.journal(transactionsOnly());
+    QVERIFY(b.righeDi(*j, 0).isEmpty());
+    const QList<TipoRiga> descrizione = b.righeDi(*j, 1);
+    QCOMPARE(descrizione.size(), 1);
+    QCOMPARE(f(descrizione.at(0), JT::JAccountType), QStringLiteral("16"));
+    QCOMPARE(f(descrizione.at(0), JT::JContraAccountGroup), QStringLiteral("1"));
+    QCOMPARE(f(descrizione.at(0), JT::JDescription), QStringLiteral("Note only"));
+    QVERIFY(f(descrizione.at(0), JT::JAccount).isEmpty());
+    // An empty amount goes to the debit side, and nothing to the credit side.
+    QVERIFY(f(descrizione.at(0), JT::JCreditAmount).isEmpty());
+}
+
+void JournalLinesTest::vatCodeWithoutVatAccountGivesAVatLine()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    chart(b);
+    b.mov({ { 1010, "20260105" }, { 1012, "Fee" }, { 1350, "1000" }, { 1351, "3000" },
+        { 1352, "100" }, { 1111, "-Q8" } });
+    b.mov({ { 1010, "20260105" }, { 1350, "1000" }, { 1351, "3000" }, { 1352, "1" },
+        { 1111, "Q8" } });
+    JournalTransactionsParam p = transactionsOnly();
+    p.addVatInfo = true;
+    const auto j = b.journal(p);
+    const QList<TipoRiga> righe = b.righeDi(*j, 0);
+    QCOMPARE(righe.size(), 3);
+    const TipoRiga& iva = righe.at(2);
+    QVERIFY(f(iva, JT::JAccount).isEmpty());
+    QCOMPARE(f(iva, JT::JVatIsVatOperation), QStringLiteral("1"));
+    QCOMPARE(f(iva, JT::JDescription), QStringLiteral("[VAT/Sales tax] Fee"));
+    for (const TipoRiga& r : righe) {
+        QCOMPARE(f(r, JT::JVatCodeWithoutSign), QStringLiteral("Q8"));
+        QCOMPARE(f(r, JT::JVatCodeWithMinus), QStringLiteral("1"));
+    }
+    QVERIFY(f(righe.at(0), JT::JVatIsVatOperation).isEmpty());
+    QCOMPARE(f(righe.at(0), JT::JDescription), QStringLiteral("Fee"));
+    QVERIFY(f(b.righeDi(*j, 1).value(0), JT::JVatCodeWithMinus).isEmpty());
+
+    // Without the option neither the line nor the columns.
+    const auto senza = b.motore->GetJournalTransactions(transactionsOnly(), true);
+    QCOMPARE(b.righeDi(*senza, 0).size(), 2);
+    QVERIFY(f(b.righeDi(*senza, 0).value(0), JT::JVatCodeWithoutSign).isEmpty());
+}
+
+void JournalLinesTest::costCentresGetTheirOwnLines()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    chart(b);
+    b.conto({ { 1011, ".P1" } });
+    b.mov({ { 1010, "20260105" }, { 1350, "1000" }, { 1351, "3000" }, { 1352, "80" },
+        { 1020, "P1" } });
+    JournalTransactionsParam p = transactionsOnly();
+    p.addSeparateLineForCostCenters = true;
+    const auto j = b.journal(p);
+    const QList<TipoRiga> righe = b.righeDi(*j, 0);
+    QCOMPARE(righe.size(), 3);
+    const TipoRiga& centro = righe.at(2);
+    QCOMPARE(f(centro, JT::JAccount), QStringLiteral(".P1"));
+    QCOMPARE(f(centro, JT::JAccountType), QStringLiteral("2"));
+    // Amounts come as the engine posts them: the cost centre's as typed.
+    QCOMPARE(f(centro, JT::JAmount), QStringLiteral("80"));
+    QVERIFY(f(centro, JT::JContraAccount).isEmpty());
+    for (const TipoRiga& r : righe)
+        QCOMPARE(f(r, JT::JCC1), QStringLiteral("P1"));
+    const auto senza = b.motore->GetJournalTransactions(transactionsOnly(), true);
+    QCOMPARE(b.righeDi(*senza, 0).size(), 2);
+}
+
+void JournalLinesTest::incomeExpenseRowPostsAccountAndCategory()
+{
+    JournalBooks b(JournalBooks::opzioniEntrateUscite());
+    QVERIFY(b.valido());
+    QVERIFY(b.motore->IsSemplice());
+    b.conto({ { 1011, "CASH" } });
+    b.categoria({ { 1011, "SALES" } });
+    b.categoria({ { 1011, "RENT" } });
+    b.mov({ { 1010, "20260105" }, { 1357, "CASH" }, { 1350, "SALES" }, { 1351, "70" } });
+    b.mov({ { 1010, "20260106" }, { 1357, "CASH" }, { 1350, "RENT" }, { 1352, "30" } });
+    const auto j = b.journal(transactionsOnly());
+    const QList<TipoRiga> entrata = b.righeDi(*j, 0);
+    QCOMPARE(entrata.size(), 2);
+    QCOMPARE(f(entrata.at(0), JT::JAccount), QStringLiteral("CASH"));
+    QCOMPARE(f(entrata.at(0), JT::JAmount), QStringLiteral("70.00"));
+    QCOMPARE(f(entrata.at(0), JT::JContraAccount), QStringLiteral("SALES"));
+    QCOMPARE(f(entrata.at(0), JT::JContraAccountType), QStringLiteral("1"));
+    QCOMPARE(f(entrata.at(1), JT::JAccount), QStringLiteral("SALES"));
+    QCOMPARE(f(entrata.at(1), JT::JAmount), QStringLiteral("-70.00"));
+    const QList<TipoRiga> uscita = b.righeDi(*j, 1);
+    QCOMPARE(uscita.size(), 2);
+    QCOMPARE(f(uscita.at(0), JT::JAmount), QStringLiteral("-30.00"));
+    QCOMPARE(f(uscita.at(1), JT::JAccount), QStringLiteral("RENT"));
+    QCOMPARE(f(uscita.at(1), JT::JAmount), QStringLiteral("30.00"));
+    QCOMPARE(f(uscita.at(1), JT::JContraAccountGroup), QStringLiteral("1"));
+}
+
+KIVARA_REGISTER_TEST(JournalLinesTest)
+#include "tst_journallines.moc"

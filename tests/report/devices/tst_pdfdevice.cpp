@@ -1,0 +1,355 @@
+#include "base/storage/ifileprovider.h"
+#include "devtools/testregistry.h"
+#include "report/devices/pdfdevice.h"
+#include "report/devices/pdffont.h"
+#include "report/devices/pdfimage.h"
+#include "tests/report/devices/pdftestsupport.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTransform>
+
+#include <map>
+#include <memory>
+
+using namespace Report;
+
+namespace {
+
+// Serves images from memory; unknown paths are refused.
+class MemoryProvider : public IFileProvider
+{
+public:
+    void add(const QString& path, const QByteArray& data)
+    {
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(data);
+        buffers[path] = std::move(buffer);
+    }
+    QIODevice* GetDevice(const QString& path) override
+    {
+        auto found = buffers.find(path);
+        return found == buffers.end() ? nullptr : found->second.get();
+    }
+
+private:
+    std::map<QString, std::unique_ptr<QBuffer>> buffers;
+};
+
+QByteArray pngOf(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return data;
+}
+
+// Numbers as libHaru writes them, compared with a tolerance.
+bool hasOperator(const QString& content, const QString& op, const QList<double>& expected)
+{
+    const QRegularExpression line(
+        QStringLiteral("^((?:-?[0-9.]+ )+)") + QRegularExpression::escape(op) + "$",
+        QRegularExpression::MultilineOption);
+    auto it = line.globalMatch(content);
+    while (it.hasNext()) {
+        const QStringList numbers = it.next().captured(1).split(' ', Qt::SkipEmptyParts);
+        if (numbers.size() != expected.size())
+            continue;
+        bool same = true;
+        for (int i = 0; i < numbers.size(); ++i)
+            same = same && qAbs(numbers[i].toDouble() - expected[i]) < 0.001;
+        if (same)
+            return true;
+    }
+    return false;
+}
+
+struct DeviceFixture
+{
+    DeviceFixture()
+        : folders({})
+        , device(document.doc)
+    {
+        device.SetEnableExternalFonts(false);
+        device.AddPage(QSizeF(300, 400));
+    }
+
+    // The uncompressed content of the saved file.
+    QString Content()
+    {
+        device.Finalize();
+        const QByteArray bytes = document.Save();
+        return QString::fromLatin1(bytes);
+    }
+
+    PdfTest::SystemFontFolders folders;
+    PdfTest::Document document;
+    PdfDevice device;
+};
+
+} // namespace
+
+class PdfDeviceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textIsPlacedOnItsBaseline();
+    void emulatedBoldIsWiderAndStroked();
+    void emulatedItalicIsSlantedInPlace();
+    void textExtendCountsCharacters();
+    void linesFillsAndTransformationsAreMapped();
+    void transparentFillsDrawNothing();
+    void imagesComeOnlyFromTheProvider();
+    void bookmarksAndLinks();
+    void valuesOutsideTheLibraryLimitsKeepTheFile();
+    void deepNestingWarnsBeforeTheLimit();
+    void pendingErrorStopsDrawing();
+};
+
+void PdfDeviceTest::textIsPlacedOnItsBaseline()
+{
+    DeviceFixture fixture;
+    // Helvetica's ascent is 718: this size puts the baseline 8 points down.
+    const IBaseFont* font = fixture.device.GetFont(QString(), 8000.0 / 718, false, false);
+    QVERIFY(font);
+    QVERIFY(qAbs(fixture.device.GetTextBaseLine(font) - 8) < 1e-9);
+    fixture.device.DrawText(
+        QStringLiteral("Total"), QRectF(10, 20, 50, 12), font, Qt::black, false);
+    const QString content = fixture.Content();
+    // The origin moves to the top-left corner, then the text sits at (10, -28).
+    QVERIFY(hasOperator(content, QStringLiteral("cm"), { 1, 0, 0, 1, 0, 400 }));
+    QVERIFY(hasOperator(content, QStringLiteral("Td"), { 10, -28 }));
+    QVERIFY(content.contains(QLatin1String("(Total) Tj")));
+    const QSizeF measured = fixture.device.GetTextMeasure(font, QStringLiteral("Total"));
+    QVERIFY(measured.width() > 0);
+    QCOMPARE(measured.height(), 8000.0 / 718);
+    const HPDF_Box box = HPDF_Font_GetBBox(HPDF_Font(font->GetHandle()));
+    QCOMPARE(fixture.device.GetTextLeading(font),
+        font->GetSize() + font->GetSize() * (box.top + box.bottom) / 1000);
+}
+
+void PdfDeviceTest::emulatedBoldIsWiderAndStroked()
+{
+    QTemporaryDir fonts;
+    QVERIFY(PdfTest::copyFont(PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", fonts.path(), "a.ttf"));
+    DeviceFixture fixture;
+    fixture.device.SetEnableExternalFonts(true);
+    fixture.device.SetApplicationFontFolder(fonts.path());
+    const QString family = QStringLiteral("DejaVu Sans");
+    const IBaseFont* regular = fixture.device.GetFont(family, 10, false, false);
+    const IBaseFont* bold = fixture.device.GetFont(family, 10, true, false);
+    QVERIFY(regular && bold && regular != bold);
+    QVERIFY(!static_cast<const PdfFont*>(bold)->IsRawFontBold());
+    const QString text = QStringLiteral("Balance");
+    QVERIFY(qAbs(fixture.device.GetTextMeasure(bold, text).width()
+                - fixture.device.GetTextMeasure(regular, text).width() - 0.18 * text.size())
+        < 1e-4);
+    fixture.device.DrawText(text, QRectF(0, 0, 100, 12), bold, Qt::black, false);
+    fixture.device.DrawText(
+        QStringLiteral("plain"), QRectF(0, 20, 100, 12), regular, Qt::black, false);
+    const QString content = fixture.Content();
+    QVERIFY(content.contains(QLatin1String("2 Tr")));
+    QVERIFY(hasOperator(content, QStringLiteral("w"), { 0.31371 }));
+    QVERIFY(hasOperator(content, QStringLiteral("Tc"), { 0.18 }));
+    // The stroke ends with the bold text.
+    QVERIFY(content.indexOf(QLatin1String("0 Tr")) > content.indexOf(QLatin1String("2 Tr")));
+}
+
+void PdfDeviceTest::emulatedItalicIsSlantedInPlace()
+{
+    DeviceFixture fixture;
+    fixture.device.SetEnableExternalFonts(true);
+    QTemporaryDir fonts;
+    QVERIFY(PdfTest::copyFont(PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", fonts.path(), "a.ttf"));
+    fixture.device.SetApplicationFontFolder(fonts.path());
+    const IBaseFont* italic
+        = fixture.device.GetFont(QStringLiteral("DejaVu Sans"), 10, false, true);
+    QVERIFY(italic);
+    const double baseline = fixture.device.GetTextBaseLine(italic);
+    fixture.device.DrawText(
+        QStringLiteral("note"), QRectF(10, 20, 50, 12), italic, Qt::black, false);
+    QVERIFY(hasOperator(
+        fixture.Content(), QStringLiteral("Tm"), { 1, 0, 0.3333, 1, 10, -(20 + baseline) }));
+}
+
+void PdfDeviceTest::textExtendCountsCharacters()
+{
+    DeviceFixture fixture;
+    const IBaseFont* font = fixture.device.GetFont(QStringLiteral("Courier"), 10, false, false);
+    const QString text = QStringLiteral("abcdefghij");
+    // Courier: every character is 6 points wide at 10 points.
+    QCOMPARE(fixture.device.GetTextMeasure(font, text).width(), 60.0);
+    QCOMPARE(fixture.device.GetTextExtend(font, text, 25), 4);
+    QCOMPARE(fixture.device.GetTextExtend(font, text, 1), text.size());
+    QCOMPARE(fixture.device.GetTextExtend(font, text, 1000), text.size());
+    QCOMPARE(fixture.device.GetTextExtend(font, QStringLiteral("\u00e9\u00e9\u00e9\u00e9"), 13), 2);
+    // A text gets the whole width it measured, whatever the rounding.
+    const IBaseFont* helvetica = fixture.device.GetFont(QString(), 9, false, false);
+    for (int i = 0; i < 200; ++i) {
+        const QString cell = QStringLiteral("cell %1 %2").arg(i).arg(i % 7);
+        QCOMPARE(fixture.device.GetTextExtend(
+                     helvetica, cell, fixture.device.GetTextMeasure(helvetica, cell).width()),
+            cell.size());
+    }
+}
+
+void PdfDeviceTest::linesFillsAndTransformationsAreMapped()
+{
+    DeviceFixture fixture;
+    PdfDevice& device = fixture.device;
+    device.SaveTransformation();
+    device.ConcatTransformation(QTransform::fromTranslate(5, 7));
+    device.DrawLine(QColor(255, 0, 0), 2, IBaseDevice::DashedLine, QPointF(0, 1), QPointF(10, 1));
+    device.DrawLine(QColor(0, 0, 255), 1, IBaseDevice::DottedLine, QPointF(0, 2), QPointF(10, 2));
+    device.DrawFill(QColor(0, 255, 0, 128), QRectF(1, 2, 3, 4));
+    device.DrawEllipse(Qt::blue, QRectF(0, 0, 20, 10));
+    device.SetClip(QRectF(0, 0, 50, 60));
+    device.RestoreTrasformation();
+    const QString content = fixture.Content();
+    QVERIFY(hasOperator(content, QStringLiteral("cm"), { 1, 0, 0, 1, 5, -7 }));
+    QVERIFY(hasOperator(content, QStringLiteral("RG"), { 1, 0, 0 }));
+    QVERIFY(content.contains(QLatin1String("[3 ] 0 d")));
+    QVERIFY(content.contains(QLatin1String("[1 ] 0 d")));
+    QVERIFY(hasOperator(content, QStringLiteral("m"), { 0, -1 }));
+    QVERIFY(hasOperator(content, QStringLiteral("l"), { 10, -1 }));
+    // A half-transparent fill draws opaque, in the rectangle below y = -2.
+    QVERIFY(hasOperator(content, QStringLiteral("rg"), { 0, 1, 0 }));
+    QVERIFY(hasOperator(content, QStringLiteral("re"), { 1, -6, 3, 4 }));
+    QVERIFY(hasOperator(content, QStringLiteral("re"), { 0, -60, 50, 60 }));
+    QVERIFY(content.contains(QLatin1String("W")));
+}
+
+void PdfDeviceTest::transparentFillsDrawNothing()
+{
+    DeviceFixture fixture;
+    fixture.device.DrawFill(QColor(0, 0, 0, 0), QRectF(1, 2, 3, 4));
+    fixture.device.DrawFill(QColor(), QRectF(1, 2, 3, 4));
+    fixture.device.DrawEllipse(QColor(10, 10, 10, 0), QRectF(1, 2, 3, 4));
+    const QString content = fixture.Content();
+    QVERIFY(!content.contains(QLatin1String(" re")));
+    QVERIFY(!content.contains(QLatin1String(" c\n")));
+}
+
+void PdfDeviceTest::imagesComeOnlyFromTheProvider()
+{
+    DeviceFixture fixture;
+    MemoryProvider provider;
+    provider.add(QStringLiteral("logo.png"), pngOf(40, 30));
+    provider.add(QStringLiteral("broken.png"), QByteArray("\x89PNG\r\n\x1a\nnot really", 18));
+    provider.add(QStringLiteral("broken.jpg"), QByteArray("\xff\xd8\xff\xe0garbage", 11));
+    fixture.device.SetFileProvider(&provider);
+
+    const IBaseImage* logo = fixture.device.GetImage(QStringLiteral("logo.png"));
+    QVERIFY(logo->Exist() && logo->Valid());
+    QCOMPARE(logo->GetSize(), QSizeF(40, 30));
+    QCOMPARE(fixture.device.GetImage(QStringLiteral("logo.png")), logo);
+    for (const char* path : { "broken.png", "broken.jpg" }) {
+        const IBaseImage* broken = fixture.device.GetImage(QLatin1String(path));
+        QVERIFY(broken->Exist());
+        QVERIFY(!broken->Valid());
+        QCOMPARE(HPDF_GetError(fixture.document.doc), HPDF_STATUS(HPDF_OK));
+    }
+    // Not even an existing file is read past the provider.
+    const QString file = QStringLiteral(KIVARA_SOURCE_DIR "/resources/kivara.qrc");
+    const IBaseImage* missing = fixture.device.GetImage(file);
+    QVERIFY(!missing->Exist());
+    QCOMPARE(missing->GetSize(), QSizeF(18, 20));
+    QCOMPARE(fixture.device.GetImage(file), missing);
+
+    fixture.device.DrawImage(logo, QRectF(10, 10, 40, 30), false, false);
+    fixture.device.DrawImage(fixture.device.GetImage(QStringLiteral("broken.png")),
+        QRectF(10, 50, 40, 30), false, false);
+    fixture.device.DrawImage(missing, QRectF(10, 90, 40, 30), false, false);
+    const QString content = fixture.Content();
+    QVERIFY(hasOperator(content, QStringLiteral("cm"), { 40, 0, 0, 30, 10, -40 }));
+    QVERIFY(content.contains(QLatin1String("(Image not valid: 'broken.png') Tj")));
+    // libHaru writes a slash in a string as an octal escape.
+    QString escaped = file;
+    escaped.replace(QLatin1Char('/'), QLatin1String("\\057"));
+    QVERIFY(content.contains(QStringLiteral("(Image not found: '%1') Tj").arg(escaped)));
+}
+
+void PdfDeviceTest::bookmarksAndLinks()
+{
+    DeviceFixture fixture;
+    PdfDevice& device = fixture.device;
+    device.ConcatTransformation(QTransform::fromTranslate(0, 100));
+    device.CreateBookmark(QStringLiteral("here"), QPointF(0, 10));
+    HPDF_Destination first = device.GetBookmark(QStringLiteral("here"));
+    QVERIFY(first);
+    device.CreateBookmark(QStringLiteral("here"), QPointF(0, 200));
+    QCOMPARE(device.GetBookmark(QStringLiteral("here")), first);
+    QVERIFY(!device.GetBookmark(QStringLiteral("never")));
+    device.CreateLink(QStringLiteral("here"), QRectF(10, 20, 30, 10));
+    device.CreateLink(QStringLiteral("never"), QRectF(10, 40, 30, 10));
+    device.CreateUrlLink(QStringLiteral("https://example.org/a"), QRectF(10, 60, 30, 10));
+    const QString content = fixture.Content();
+    // The page is 400 high; 100 + 10 points down is 290, shown from 320.
+    QVERIFY(content.contains(QRegularExpression(QStringLiteral("/FitH 320"))));
+    QCOMPARE(content.count(QLatin1String("/Subtype /Link")), 2);
+    QVERIFY(content.contains(QLatin1String("/URI (https:\\057\\057example.org\\057a)")));
+    QVERIFY(content.contains(QRegularExpression(QStringLiteral("/Border \\[ 0 0 0 \\]"))));
+    QVERIFY(content.contains(QRegularExpression(QStringLiteral("/Rect \\[ 10 270 40 280 \\]"))));
+}
+
+void PdfDeviceTest::valuesOutsideTheLibraryLimitsKeepTheFile()
+{
+    DeviceFixture fixture;
+    PdfDevice& device = fixture.device;
+    QTest::ignoreMessage(QtWarningMsg, "Report layout: invalid page size");
+    QVERIFY(device.AddPage(QSizeF(-10, 20000)));
+    HPDF_Page page = device.GetCurrentPage();
+    QCOMPARE(HPDF_Page_GetHeight(page), HPDF_REAL(14400));
+    QVERIFY(HPDF_Page_GetWidth(page) > 500);
+    const IBaseFont* zero = device.GetFont(QString(), 0, false, false);
+    const IBaseFont* huge = device.GetFont(QString(), 5000, false, false);
+    device.DrawText(QStringLiteral("nothing"), QRectF(0, 0, 10, 10), zero, Qt::black, false);
+    QCOMPARE(device.GetTextMeasure(zero, QStringLiteral("nothing")), QSizeF(0, 0));
+    device.DrawText(QStringLiteral("big"), QRectF(0, 0, 10, 10), huge, Qt::black, false);
+    device.DrawLine(Qt::black, 500, IBaseDevice::SolidLine, QPointF(0, 0), QPointF(1, 1));
+    device.DrawLine(Qt::black, -3, IBaseDevice::SolidLine, QPointF(0, 0), QPointF(1, 1));
+    device.DrawFill(Qt::black, QRectF(qQNaN(), 0, 1, 1));
+    QCOMPARE(HPDF_GetError(fixture.document.doc), HPDF_STATUS(HPDF_OK));
+    const QString content = fixture.Content();
+    QVERIFY(hasOperator(content, QStringLiteral("w"), { 100 }));
+    QVERIFY(content.contains(QLatin1String(" 600 Tf")));
+    QVERIFY(!content.contains(QLatin1String("(nothing)")));
+    QVERIFY(!content.contains(QLatin1String("nan")));
+}
+
+void PdfDeviceTest::deepNestingWarnsBeforeTheLimit()
+{
+    DeviceFixture fixture;
+    for (int i = 1; i < 27; ++i)
+        fixture.device.SaveTransformation();
+    QCOMPARE(HPDF_Page_GetGStateDepth(fixture.device.GetCurrentPage()), HPDF_UINT(27));
+    fixture.device.SaveTransformation();
+    QTest::ignoreMessage(QtWarningMsg, "LibHaru: maximum state depth achieved");
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("^LibHaru: HPDF_EXCEED_GSTATE_LIMIT")));
+    fixture.device.SaveTransformation();
+    QVERIFY(HPDF_GetError(fixture.document.doc) != HPDF_OK);
+}
+
+void PdfDeviceTest::pendingErrorStopsDrawing()
+{
+    DeviceFixture fixture;
+    const IBaseFont* font = fixture.device.GetFont(QString(), 10, false, false);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^LibHaru: ")));
+    HPDF_Page_SetLineWidth(fixture.device.GetCurrentPage(), -1);
+    QVERIFY(HPDF_GetError(fixture.document.doc) != HPDF_OK);
+    QCOMPARE(fixture.device.GetTextMeasure(font, QStringLiteral("abc")), QSizeF(0, 0));
+    QVERIFY(!fixture.device.GetFont(QStringLiteral("Courier"), 10, false, false));
+    QVERIFY(!fixture.device.AddPage(QSizeF(100, 100)));
+    fixture.device.DrawText(QStringLiteral("abc"), QRectF(0, 0, 10, 10), font, Qt::black, false);
+    QCOMPARE(HPDF_GetErrorDetail(fixture.document.doc), HPDF_STATUS(0));
+}
+
+KIVARA_REGISTER_TEST(PdfDeviceTest)
+#include "tst_pdfdevice.moc"

@@ -1,0 +1,297 @@
+#include "devtools/testregistry.h"
+#include "report/devices/pdfdevice.h"
+#include "report/devices/pdffont.h"
+#include "report/devices/pdffontmanager.h"
+#include "tests/report/devices/pdftestsupport.h"
+
+#include <QTest>
+
+using namespace Report;
+using Item = PdfFontManager::PdfFontItem;
+
+class PdfFontsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void matchIgnoresSpacesHyphensAndCase_data();
+    void matchIgnoresSpacesHyphensAndCase();
+    void scanFindsFontsInSubfoldersAndPrefersTheNearestWeight();
+    void builtinFacesByFamilyAndSet_data();
+    void builtinFacesByFamilyAndSet();
+    void trueTypeFontServesEveryCharacterSet();
+    void unusableFontFilesFallBackAndAreReported_data();
+    void unusableFontFilesFallBackAndAreReported();
+    void typeOneFontWithItsMetricsIsUsed();
+    void disabledExternalFontsUseBuiltinFaces();
+
+private:
+    static QString faceName(const IBaseFont* font)
+    {
+        return font && font->GetHandle()
+            ? QString::fromLatin1(HPDF_Font_GetFontName(HPDF_Font(font->GetHandle())))
+            : QString();
+    }
+};
+
+void PdfFontsTest::matchIgnoresSpacesHyphensAndCase_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<int>("score");
+    QTest::newRow("hyphen, case") << "DejaVu Sans" << 50 << 0 << "dejavu-sans" << false << false
+                                  << 6;
+    QTest::newRow("other family") << "DejaVu Serif" << 50 << 0 << "DejaVu Sans" << false << false
+                                  << 0;
+    QTest::newRow("bold exact") << "F" << 75 << 0 << "F" << true << false << 6;
+    QTest::newRow("bold near") << "F" << 63 << 0 << "F" << true << false << 5;
+    QTest::newRow("bold from regular") << "F" << 50 << 0 << "F" << true << false << 4;
+    QTest::newRow("regular exact") << "F" << 50 << 0 << "F" << false << false << 6;
+    QTest::newRow("regular from light") << "F" << 25 << 0 << "F" << false << false << 5;
+    QTest::newRow("regular from bold") << "F" << 75 << 0 << "F" << false << false << 4;
+    QTest::newRow("italic") << "F" << 50 << 1 << "F" << false << true << 6;
+    QTest::newRow("oblique is no italic") << "F" << 50 << 2 << "F" << false << true << 4;
+    QTest::newRow("italic for regular") << "F" << 50 << 1 << "F" << false << false << 4;
+}
+
+void PdfFontsTest::matchIgnoresSpacesHyphensAndCase()
+{
+    QFETCH(QString, family);
+    QFETCH(int, weight);
+    QFETCH(int, style);
+    QFETCH(QString, requested);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(int, score);
+    const Item item(QStringLiteral("/f.ttf"), family, weight, QFont::Style(style));
+    QCOMPARE(PdfFontManager::fontMatch(item, requested, bold, italic), score);
+}
+
+void PdfFontsTest::scanFindsFontsInSubfoldersAndPrefersTheNearestWeight()
+{
+    QTemporaryDir system;
+    QTemporaryDir application;
+    QVERIFY(QDir(system.path()).mkpath(QStringLiteral("deep/er")));
+    const QString deep = QDir(system.path()).filePath(QStringLiteral("deep/er"));
+    QVERIFY(PdfTest::copyFont(PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", deep, "a.ttf"));
+    QVERIFY(PdfTest::copyFont(PdfTest::dejaVuFolder() + "/DejaVuSans-Bold.ttf", deep, "b.ttf"));
+    QVERIFY(PdfTest::copyFont(
+        PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", application.path(), "first.ttf"));
+    QVERIFY(PdfTest::copyFont(
+        PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", application.path(), "notes.txt"));
+    // A light face, found before the regular one, that the raw font would
+    // report as regular.
+    QVERIFY(PdfTest::copyFont(
+        PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", application.path(), "a-light.ttf"));
+    QFile::setPermissions(
+        QDir(application.path()).filePath("a-light.ttf"), QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(PdfTest::setOs2Field(QDir(application.path()).filePath("a-light.ttf"), 4, 200));
+    const PdfTest::SystemFontFolders folders({ system.path(), system.path() });
+
+    PdfFontManager manager;
+    manager.setApplicationFontFolder(application.path());
+    const Item bold = manager.findFont(QStringLiteral("dejavu sans"), true, false);
+    QVERIFY(bold.valid);
+    QCOMPARE(bold.weight, int(QFont::Bold));
+    QVERIFY(bold.path.endsWith(QLatin1String("deep/er/b.ttf")));
+    // Equal scores keep the file found first: the application folder.
+    const Item regular = manager.findFont(QStringLiteral("DejaVu-Sans"), false, false);
+    QVERIFY(regular.path.endsWith(QLatin1String("first.ttf")));
+    QVERIFY(!manager.findFont(QStringLiteral("Nowhere"), false, false).valid);
+    // One folder named twice is scanned once; other files are not fonts.
+    QCOMPARE(manager.items().size(), 4);
+    QCOMPARE(manager.items().first().weight, int(QFont::ExtraLight));
+}
+
+void PdfFontsTest::builtinFacesByFamilyAndSet_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("face");
+    const QString chinese = QStringLiteral("\u8d44\u4ea7");
+    QTest::newRow("serif") << "serif"
+                           << "x" << false << false << "Times-Roman";
+    QTest::newRow("times bold italic") << "Times New Roman"
+                                       << "x" << true << true << "Times-BoldItalic";
+    QTest::newRow("sans-serif") << "sans-serif"
+                                << "x" << false << false << "Helvetica";
+    QTest::newRow("unknown bold") << "Nowhere"
+                                  << "x" << true << false << "Helvetica-Bold";
+    QTest::newRow("courier italic") << "Courier New"
+                                    << "x" << false << true << "Courier-Oblique";
+    QTest::newRow("quoted serif") << " 'serif'"
+                                  << "x" << false << false << "Times-Roman";
+    QTest::newRow("symbol") << "Symbol"
+                            << "x" << true << false << "Symbol";
+    QTest::newRow("chinese regular") << "DejaVu Sans" << chinese << false << false << "SimSun";
+    QTest::newRow("chinese bold") << "DejaVu Sans" << chinese << true << false << "SimHei";
+    // Kana are in GBK as well: the first set that holds the text wins.
+    QTest::newRow("kana") << "x" << QStringLiteral("\u3072\u3089\u304c\u306a") << false << false
+                          << "SimSun";
+    QTest::newRow("half-width kana")
+        << "x" << QStringLiteral("\uff76\uff85") << false << false << "MS-PMincho";
+}
+
+void PdfFontsTest::builtinFacesByFamilyAndSet()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QString, face);
+    QTemporaryDir fonts;
+    QVERIFY(PdfTest::copyFont(PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", fonts.path(), "a.ttf"));
+    const PdfTest::SystemFontFolders folders({ fonts.path() });
+    PdfTest::Document document;
+    PdfDevice device(document.doc);
+    device.AddPage(QSizeF(200, 200));
+    const PdfFont* font = device.GetPdfFont(family, 10, bold, italic, text);
+    QVERIFY(font);
+    QCOMPARE(faceName(font), face);
+    QVERIFY(device.GetReplacedFonts().isEmpty());
+    device.DrawText(text, QRectF(10, 10, 100, 20), font, Qt::black, false);
+    QCOMPARE(HPDF_GetError(document.doc), HPDF_STATUS(HPDF_OK));
+    QVERIFY(!document.Save().isEmpty());
+}
+
+void PdfFontsTest::trueTypeFontServesEveryCharacterSet()
+{
+    QTemporaryDir fonts;
+    QVERIFY(PdfTest::copyFont(PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", fonts.path(), "a.ttf"));
+    const PdfTest::SystemFontFolders folders({ fonts.path() });
+    PdfTest::Document document;
+    PdfDevice device(document.doc);
+    device.AddPage(QSizeF(200, 200));
+    const QString family = QStringLiteral("DejaVu Sans");
+    PdfFont* latin = device.GetPdfFont(family, 10, false, false, QStringLiteral("abc"));
+    QVERIFY(latin);
+    QCOMPARE(int(latin->GetCharSet()), int(PdfEncoding::Utf8));
+    QVERIFY(faceName(latin).contains(QLatin1String("DejaVuSans")));
+    QCOMPARE(device.GetPdfFont(family, 10, false, false, QStringLiteral("\u0411\u0430")), latin);
+    QCOMPARE(device.GetPdfFont(family, 10, false, false, QStringLiteral("\U0001F600")), latin);
+    // Another size, even a hair away, is another font.
+    QVERIFY(device.GetPdfFont(family, 10.0000001, false, false, QString()) != latin);
+    QCOMPARE(device.GetFont(family, 10, false, false), latin);
+}
+
+void PdfFontsTest::unusableFontFilesFallBackAndAreReported_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("forbids embedding") << "locked.ttf"
+                                       << "fsType" << true;
+    QTest::newRow("suffix in capitals") << "upper.TTF"
+                                        << "" << true;
+    QTest::newRow("standard family") << "times.ttf"
+                                     << "standard" << false;
+    QTest::newRow("glyphs cut off") << "cut.ttf"
+                                    << "truncate" << false;
+    QTest::newRow("header only") << "head.ttf"
+                                 << "header" << false;
+    QTest::newRow("not a font") << "noise.ttf"
+                                << "noise" << false;
+    QTest::newRow("type 1 without metrics") << "lonely.pfb"
+                                            << "type1" << true;
+}
+
+void PdfFontsTest::unusableFontFilesFallBackAndAreReported()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, change);
+    QFETCH(bool, reported);
+    QTemporaryDir fonts;
+    const QString path = QDir(fonts.path()).filePath(fileName);
+    QString family = QStringLiteral("DejaVu Sans");
+    if (change == QLatin1String("type1")) {
+        QVERIFY(QFile::copy(PdfTest::urwFolder() + "/NimbusSans-Regular.t1", path));
+        family = QStringLiteral("Nimbus Sans");
+    } else {
+        QVERIFY(QFile::copy(PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", path));
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    if (change == QLatin1String("fsType") || change == QLatin1String("standard"))
+        QVERIFY(PdfTest::setFsType(path, 2));
+    if (change == QLatin1String("standard")) {
+        // The same font under a family every reader has a face for.
+        QVERIFY(PdfTest::renameFamily(
+            path, QStringLiteral("DejaVu Sans"), QStringLiteral("Times Roman")));
+        family = QStringLiteral("Times Roman");
+    }
+    if (change == QLatin1String("truncate"))
+        QVERIFY(QFile::resize(path, QFileInfo(path).size() * 95 / 100));
+    if (change == QLatin1String("header"))
+        QVERIFY(QFile::resize(path, 300));
+    if (change == QLatin1String("noise")) {
+        QFile noise(path);
+        QVERIFY(noise.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        noise.write(QByteArray(5000, '\x5a'));
+    }
+    const PdfTest::SystemFontFolders folders({});
+    PdfTest::Document document;
+    PdfDevice device(document.doc);
+    device.SetApplicationFontFolder(fonts.path());
+    device.AddPage(QSizeF(200, 200));
+    const PdfFont* font = device.GetPdfFont(family, 10, false, false, QStringLiteral("x"));
+    QVERIFY(font);
+    // libHaru takes a font whose glyph data is cut off; the file then still saves.
+    if (change != QLatin1String("truncate")) {
+        QCOMPARE(faceName(font),
+            change == QLatin1String("standard") ? QStringLiteral("Times-Roman")
+                                                : QStringLiteral("Helvetica"));
+        QCOMPARE(device.GetReplacedFonts(), reported ? QSet<QString> { family } : QSet<QString>());
+    }
+    device.DrawText(QStringLiteral("still here"), QRectF(10, 10, 100, 20), font, Qt::black, false);
+    QCOMPARE(HPDF_GetError(document.doc), HPDF_STATUS(HPDF_OK));
+    QVERIFY(!document.Save().isEmpty());
+}
+
+void PdfFontsTest::typeOneFontWithItsMetricsIsUsed()
+{
+    QTemporaryDir fonts;
+    QVERIFY(QFile::copy(PdfTest::urwFolder() + "/NimbusSans-Regular.t1",
+        QDir(fonts.path()).filePath(QStringLiteral("nimbus.pfb"))));
+    QVERIFY(QFile::copy(PdfTest::urwFolder() + "/NimbusSans-Regular.afm",
+        QDir(fonts.path()).filePath(QStringLiteral("nimbus.afm"))));
+    const PdfTest::SystemFontFolders folders({});
+    PdfTest::Document document;
+    PdfDevice device(document.doc);
+    device.SetApplicationFontFolder(fonts.path());
+    device.AddPage(QSizeF(200, 200));
+    PdfFont* latin = device.GetPdfFont(QStringLiteral("Nimbus Sans"), 10, false, false, "abc");
+    QVERIFY(latin);
+    QCOMPARE(faceName(latin), QStringLiteral("NimbusSans-Regular"));
+    // The record carries the set of the encoder it was made with, so a
+    // Cyrillic text gets a font made with the Cyrillic encoder.
+    QCOMPARE(int(latin->GetCharSet()), int(PdfEncoding::CentralEurope));
+    const QString russian = QStringLiteral("\u0411\u0430\u043b");
+    PdfFont* cyrillic = device.GetPdfFont(QStringLiteral("Nimbus Sans"), 10, false, false, russian);
+    QVERIFY(cyrillic && cyrillic != latin);
+    QCOMPARE(int(cyrillic->GetCharSet()), int(PdfEncoding::Cyrillic));
+    QCOMPARE(QString::fromLatin1(HPDF_Font_GetEncodingName(HPDF_Font(cyrillic->GetHandle()))),
+        QStringLiteral("CP1251"));
+    QVERIFY(device.GetReplacedFonts().isEmpty());
+}
+
+void PdfFontsTest::disabledExternalFontsUseBuiltinFaces()
+{
+    QTemporaryDir fonts;
+    QVERIFY(PdfTest::copyFont(PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", fonts.path(), "a.ttf"));
+    const PdfTest::SystemFontFolders folders({ fonts.path() });
+    PdfTest::Document document;
+    PdfDevice device(document.doc);
+    device.SetEnableExternalFonts(false);
+    device.AddPage(QSizeF(200, 200));
+    const PdfFont* font = device.GetPdfFont(QStringLiteral("DejaVu Sans"), 10, false, false, "a");
+    QCOMPARE(faceName(font), QStringLiteral("Helvetica"));
+    QVERIFY(device.GetReplacedFonts().isEmpty());
+}
+
+KIVARA_REGISTER_TEST(PdfFontsTest)
+#include "tst_pdffonts.moc"
