@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -104,25 +105,31 @@ int main(int argc, char** argv)
         std::printf("journal written to %s\n", qPrintable(ledgerFile));
     }
 
+    // Processor time beside the elapsed time: on a busy machine only the
+    // former tells what the code costs.
     QElapsedTimer timer;
     timer.start();
+    std::clock_t cpu = std::clock();
     motore->RicalcolaTutto();
     const qint64 fullNs = timer.nsecsElapsed();
+    const double fullCpu = double(std::clock() - cpu) / CLOCKS_PER_SEC;
 
     timer.restart();
+    cpu = std::clock();
     for (int i = 0; i < size.edits; ++i) {
         QString importo = amountText(rng.bounded(1u, 1000000u));
         mov->CampoDatiSet(rng.bounded(size.transactions), 1352, importo);
     }
     const qint64 editNs = timer.nsecsElapsed();
+    const double editCpu = double(std::clock() - cpu) / CLOCKS_PER_SEC;
 
     QString saldoTotale;
     motore->tabTotali->CampoDatiGet(6, 1025, saldoTotale);
     std::printf(
         "double-entry file: %d transactions over %d accounts\n", size.transactions, size.accounts);
-    std::printf("full recalculation: %.3f s\n", fullNs / 1e9);
-    std::printf("incremental posting: %.2f us per edited row (%d edits)\n",
-        editNs / 1e3 / size.edits, size.edits);
+    std::printf("full recalculation: %.3f s (processor %.3f s)\n", fullNs / 1e9, fullCpu);
+    std::printf("incremental posting: %.2f us per edited row (processor %.2f us, %d edits)\n",
+        editNs / 1e3 / size.edits, editCpu * 1e6 / size.edits, size.edits);
     std::printf("difference row \"00\" balance: \"%s\"\n", qPrintable(saldoTotale));
     if (!saldoTotale.isEmpty() || !motore->datiBaseConta.DifferenzaDareAvere.IsZero()) {
         std::fprintf(stderr, "the books do not balance\n");

@@ -588,6 +588,11 @@ bool CDecimal::IsZero() const
     return isZero(bidOf(*this));
 }
 
+bool CDecimal::IsFinite() const
+{
+    return !isSpecial(bidOf(*this));
+}
+
 CDecimal CDecimal::Arrotonda(const CArrotonda& rule) const
 {
     const auto& powers = powersOfTen();

@@ -50,6 +50,8 @@ public:
     // -1 negative, 0 zero, 1 otherwise (NaN included).
     int GetSign() const;
     bool IsZero() const;
+    // Neither NaN nor infinite.
+    bool IsFinite() const;
 
     CDecimal Arrotonda(const CArrotonda& rule) const;
     // The multiple of |step| nearest to the value, ties by the rule's round type.

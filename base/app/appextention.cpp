@@ -5,6 +5,8 @@
 #include "base/tables/fastgetnrriga.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
+#include "base/tables/tipocolonna.h"
+#include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
@@ -78,6 +80,50 @@ QString AppExtention::CreaQStringPeriodo(const QString& inizio, const QString& f
     return testo(inizio) + QLatin1Char('\\') + testo(fine);
 }
 
+bool AppExtention::ColonnaUtenteDaTotalizzare(KDTabDati* tabella, int ncd)
+{
+    return tabella && ncd >= TipoRiga::NcdUtenteMin && ncd < TipoRiga::NcdUtenteMax
+        && tabella->ExistColonna(ncd) && tabella->GetColonna(ncd).GetDefCampo().tipo == TVC_IMPORTO;
+}
+
+QList<int> AppExtention::ColonneUtenteDaTotalizzare(KDTabDati* tabella)
+{
+    QList<int> colonne;
+    if (!tabella)
+        return colonne;
+    const ColonnaList& campi = tabella->GetVisteList().GetListaCampi();
+    for (int i = 0; i < campi.length(); ++i) {
+        const int ncd = campi.GetColonnaAtPosition(i).GetNrCampoDati();
+        if (ColonnaUtenteDaTotalizzare(tabella, ncd))
+            colonne.append(ncd);
+    }
+    return colonne;
+}
+
+void AppExtention::AggiornaConfrontoImporti(
+    KDTabDati* tabella, int primo, int secondo, int differenza, const CArrotonda& arrotonda)
+{
+    if (!tabella)
+        return;
+    RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    bool conSecondo = false;
+    TipoRiga riga;
+    for (int i = 0; i < righe->count(); ++i) {
+        righe->RigaGet(i, riga);
+        conSecondo |= riga.IsCampoDatiUsed(secondo);
+        if (riga.CampoDatiSetIfDifferent(differenza, QString()))
+            righe->RigaSet(i, riga);
+    }
+    if (!conSecondo)
+        return;
+    for (int i = 0; i < righe->count(); ++i) {
+        righe->RigaGet(i, riga);
+        CDecimal valore(riga.CampoDatiGetString(primo));
+        valore -= CDecimal(riga.CampoDatiGetString(secondo));
+        if (riga.CampoDatiSetIfDifferent(differenza, valore.GetAsQString(arrotonda)))
+            righe->RigaSet(i, riga);
+    }
+}
 void AppExtention::GroupPathCrea_All(const RigaList& rows, int codeColumn, int belongsToColumn,
     QMap<QString, QString>& map, const FastGetNrRiga* index)
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "system/carrotonda.h"
+
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -29,6 +32,14 @@ public:
     // when both are equal, else the start, a backslash and the end.
     static QString CreaQStringPeriodo(const QString& inizio, const QString& fine);
 
+    // A user column (4096 to 8191) of amounts, which group rows total.
+    static bool ColonnaUtenteDaTotalizzare(KDTabDati* tabella, int ncd);
+    static QList<int> ColonneUtenteDaTotalizzare(KDTabDati* tabella);
+    // Empties the difference column; when the second column holds a value in
+    // some row, fills it with first minus second in every row. Rows in place,
+    // no view signal.
+    static void AggiornaConfrontoImporti(
+        KDTabDati* tabella, int primo, int secondo, int differenza, const CArrotonda& arrotonda);
     // For every row with a group code, map[code] = the chain of groups the
     // code sums into through belongsToColumn, top group first, each code
     // followed by "/" ("A/B/C/"); a code already in the chain ends it. Without

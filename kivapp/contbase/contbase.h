@@ -5,6 +5,8 @@
 #include "base/tables/contcampo.h"
 #include "base/tables/rigalist.h"
 #include "kivapp/contbase/datibaseconta.h"
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
 
 #include <QList>
 #include <QMap>
@@ -14,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <unordered_map>
 
 class CDecimal;
 class ContDoppia;
@@ -267,6 +271,19 @@ public:
     // The amount on each of the first ten segments of the id that exist.
     bool RegistraMovSegmento(
         const QString& conto, const QString& importo, bool aggiungi, TipoRegistra tipo);
+    // While a batch is open, postings into totals are summed in memory, in
+    // the same steps and roundings as cell by cell; closing it writes each
+    // touched cell once, tells the views, and skips the engine's own
+    // notifications. For work that reads no totals until it ends.
+    // False, and nothing begins, when a batch is already open.
+    bool PostingBatch_Begin();
+    void PostingBatch_End();
+    // One posting into a numeric total cell, through the batch when open.
+    void PostNumber(KDTabDati* tabella, int riga, int ncd, const QString& importo,
+        const CArrotonda& arrotonda, tipoScrivi modo);
+    // `arrotondato` says the amount has no more decimals than the rounding.
+    void PostNumber(KDTabDati* tabella, int riga, int ncd, const CDecimal& importo,
+        const CArrotonda& arrotonda, tipoScrivi modo, bool arrotondato);
     // The row's item quantity into the item's current quantity.
     bool TipoMovBase_RegistraItems(const TipoMovBase& record, bool aggiungi);
     // The VAT-account and cost-centre amounts the row posts, into its
@@ -367,6 +384,20 @@ protected:
     void SegnalaOpzioniIncoerenti(const OpzioniCreaCartella& opzioni) const;
 
 private:
+    struct PendingTotal
+    {
+        KDTabDati* tabella;
+        int riga;
+        int ncd;
+        CArrotonda arrotonda;
+        CDecimal valore;
+        // The value has no more decimals than the rounding.
+        bool arrotondato;
+    };
+    // Keyed by table id, row and field.
+    std::unordered_map<quint64, PendingTotal> pendingTotals;
+    bool postingBatchOpen = false;
+
     // The column lists of the header refresh, given the base-currency and
     // second-currency texts.
     void DlgBaseModify_AggiornaIntestazioniColDivisaBase_Doppia(

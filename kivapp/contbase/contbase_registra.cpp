@@ -2,11 +2,14 @@
 
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/tipomovbase.h"
 #include "system/cstringnumero.h"
+
+#include <QSet>
 
 namespace {
 
@@ -28,8 +31,8 @@ namespace {
 // One side of a posting: debit goes to the period debit or the total debit
 // and moves the balance with it, credit to the credit fields and moves the
 // balance the other way.
-bool postSide(ContBase& conta, const QString& importoDato, int nrTabella, int riga,
-    bool aggiungi, ContBase::TipoRegistra tipo, bool dare)
+bool postSide(ContBase& conta, const QString& importoDato, int nrTabella, int riga, bool aggiungi,
+    ContBase::TipoRegistra tipo, bool dare)
 {
     if (tipo == ContBase::REGISTRA_NESSUNO || importoDato.isEmpty())
         return true;
@@ -37,21 +40,21 @@ bool postSide(ContBase& conta, const QString& importoDato, int nrTabella, int ri
     if (!tabella)
         return false;
     const CArrotonda arrotonda = conta.GetCartella()->GetDatiBase().GetArrotondaImporto();
-    const QString importo = roundedAmount(importoDato, arrotonda);
-    if (importo.isEmpty())
+    const CDecimal importo = CDecimal(importoDato).Arrotonda(arrotonda);
+    if (importo.IsZero() || !importo.IsFinite())
         return true;
     const tipoScrivi modo = aggiungi ? tipoScriviAggiungi : tipoScriviSottrai;
     const tipoScrivi saldo = dare == aggiungi ? tipoScriviAggiungi : tipoScriviSottrai;
     switch (tipo) {
     case ContBase::REGISTRA_PERIODO:
-        tabella->CampoDatiSetNumber(riga, dare ? 1031 : 1032, importo, arrotonda, modo);
+        conta.PostNumber(tabella, riga, dare ? 1031 : 1032, importo, arrotonda, modo, true);
         break;
     case ContBase::REGISTRA_INIZIOPERIODO:
-        tabella->CampoDatiSetNumber(riga, 1030, importo, arrotonda, saldo);
+        conta.PostNumber(tabella, riga, 1030, importo, arrotonda, saldo, true);
         break;
     case ContBase::REGISTRA_TOTALI:
-        tabella->CampoDatiSetNumber(riga, dare ? 1026 : 1027, importo, arrotonda, modo);
-        tabella->CampoDatiSetNumber(riga, 1025, importo, arrotonda, saldo);
+        conta.PostNumber(tabella, riga, dare ? 1026 : 1027, importo, arrotonda, modo, true);
+        conta.PostNumber(tabella, riga, 1025, importo, arrotonda, saldo, true);
         break;
     case ContBase::REGISTRA_NESSUNO:
         break;
@@ -60,6 +63,77 @@ bool postSide(ContBase& conta, const QString& importoDato, int nrTabella, int ri
 }
 
 } // namespace
+
+bool ContBase::PostingBatch_Begin()
+{
+    if (postingBatchOpen)
+        return false;
+    pendingTotals.clear();
+    postingBatchOpen = true;
+    return true;
+}
+
+void ContBase::PostingBatch_End()
+{
+    postingBatchOpen = false;
+    QSet<KDTabDati*> modificate;
+    for (const auto& voce : pendingTotals) {
+        const PendingTotal& t = voce.second;
+        RigaList* righe = t.tabella->GetRigheMap(KDTabDati::ListaBase);
+        righe->CampoDatiSetNumber(t.riga, t.ncd, t.valore.Arrotonda(t.arrotonda).GetAsQString(),
+            t.arrotonda, tipoScriviSostituisci);
+        t.tabella->NotifyViewFieldDataChanged(t.riga, t.ncd);
+        modificate.insert(t.tabella);
+    }
+    pendingTotals.clear();
+    for (KDTabDati* tabella : modificate)
+        tabella->SetModified(true, false);
+}
+
+void ContBase::PostNumber(KDTabDati* tabella, int riga, int ncd, const QString& importo,
+    const CArrotonda& arrotonda, tipoScrivi modo)
+{
+    if (!postingBatchOpen) {
+        tabella->CampoDatiSetNumber(riga, ncd, importo, arrotonda, modo);
+        return;
+    }
+    const CDecimal valore(importo);
+    PostNumber(tabella, riga, ncd, valore, arrotonda, modo, valore.Arrotonda(arrotonda) == valore);
+}
+
+void ContBase::PostNumber(KDTabDati* tabella, int riga, int ncd, const CDecimal& importo,
+    const CArrotonda& arrotonda, tipoScrivi modo, bool arrotondato)
+{
+    if (!postingBatchOpen || (modo != tipoScriviAggiungi && modo != tipoScriviSottrai) || riga < 0
+        || riga >= tabella->GetNrRighe()) {
+        tabella->CampoDatiSetNumber(riga, ncd, importo.GetAsQString(), arrotonda, modo);
+        return;
+    }
+    const quint64 chiave = (quint64(quint16(tabella->GetId())) << 48)
+        | (quint64(quint32(riga)) << 16) | quint64(quint16(ncd));
+    auto voce = pendingTotals.find(chiave);
+    if (voce == pendingTotals.end()) {
+        const CDecimal valore
+            = tabella->GetRigheMap(KDTabDati::ListaBase)->at(riga)->CampoDatiGetDecimal(ncd);
+        voce = pendingTotals
+                   .emplace(chiave,
+                       PendingTotal { tabella, riga, ncd, arrotonda, valore,
+                           valore.Arrotonda(arrotonda) == valore })
+                   .first;
+    }
+    // As the cell would: the sum is rounded after every step. Adding a
+    // rounded amount to a rounded sum needs no rounding, so only the other
+    // steps pay for it.
+    PendingTotal& totale = voce->second;
+    if (modo == tipoScriviAggiungi)
+        totale.valore += importo;
+    else
+        totale.valore -= importo;
+    if (!totale.arrotondato || !arrotondato) {
+        totale.valore = totale.valore.Arrotonda(arrotonda);
+        totale.arrotondato = true;
+    }
+}
 
 bool ContBase::RegistraMovPositivo(
     const QString& importo, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo)

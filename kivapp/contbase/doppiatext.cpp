@@ -112,6 +112,9 @@ DoppiaText::DoppiaText(TextId id, int count)
     case TOT_TEIDDIFFDES:
         setRow("TOT_TEIDDIFFDES", "Difference should be = 0 (or empty)");
         break;
+    case TOT_TEID10DES:
+        setRow("TOT_TEID10DES", "DEBIT-CREDIT difference (should be = 0)");
+        break;
     case PRO_TXT_DIVISABASE:
         setRow("PRO_TXT_DIVISABASE", "Basic Currency");
         break;
@@ -141,6 +144,39 @@ DoppiaText::DoppiaText(TextId id, int count)
         break;
     case REP_SEC_VISTA_RICAVI:
         setRow("REP_SEC_VISTA_RICAVI", "Similar to Revenues");
+        break;
+    case TXT_F6_CAMBIOAUT:
+        setRow("TXT_F6_CAMBIOAUT", "%1 key = calculate exchange rate and amount in basic currency");
+        break;
+    case TXT_F6_CALCCAMBIO:
+        setRow("TXT_F6_CALCCAMBIO", "%1 key = calculate exchange rate");
+        break;
+    case TXT_F6_CALCIMP:
+        setRow("TXT_F6_CALCIMP", "%1 key = calculate amount in basic currency");
+        break;
+    case TXT_F6_SWAPCONTI:
+        setRow("TXT_F6_SWAPCONTI", "%1 key = swap debit and credit accounts");
+        break;
+    case TXT_EXCLUDE_FROMREEVALUATION:
+        setRow("TXT_EXCLUDE_FROMREEVALUATION", "Exclude from exchange rate revaluation");
+        break;
+    case TXT_PERDCAMBIO:
+        setRow("TXT_PERDCAMBIO", "Exchange rate loss");
+        break;
+    case TXT_UTILECAMBIO:
+        setRow("TXT_UTILECAMBIO", "Exchange rate profit");
+        break;
+    case TXT_PERDITA:
+        setRow("TXT_PERDITA", "Loss");
+        break;
+    case TXT_UTILE:
+        setRow("TXT_UTILE", "Profit");
+        break;
+    case TXT_BILANCIO:
+        setRow("TXT_BILANCIO", "Balance");
+        break;
+    case TXT_CONTOECONOMICO:
+        setRow("TXT_CONTOECONOMICO", "Income statement");
         break;
     case CD_MOV_EXTRA_IMPORTO_CD:
         setRow("CD_MOV_EXTRA_IMPORTO_CD",

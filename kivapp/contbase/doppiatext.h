@@ -56,6 +56,7 @@ public:
         TOT_TEIDUT1DES = 46,
         TOT_TEIDUT2DES = 47,
         TOT_TEIDDIFFDES = 48,
+        TOT_TEID10DES = 49,
         PRO_TXT_DIVISABASE = 50,
         PRO_TXT_DIVISA2 = 51,
         REP_SEC_ATTIVI = 52,
@@ -66,6 +67,17 @@ public:
         REP_SEC_VISTA_PASSIVI = 57,
         REP_SEC_VISTA_COSTI = 58,
         REP_SEC_VISTA_RICAVI = 59,
+        TXT_F6_CAMBIOAUT = 60,
+        TXT_F6_CALCCAMBIO = 61,
+        TXT_F6_CALCIMP = 62,
+        TXT_F6_SWAPCONTI = 63,
+        TXT_EXCLUDE_FROMREEVALUATION = 64,
+        TXT_PERDCAMBIO = 65,
+        TXT_UTILECAMBIO = 66,
+        TXT_PERDITA = 67,
+        TXT_UTILE = 68,
+        TXT_BILANCIO = 69,
+        TXT_CONTOECONOMICO = 70,
     };
 
     DoppiaText(TextId id, int count);

@@ -45,4 +45,6 @@ public:
     bool errContoNonUsare = false;
     bool errParte = false;
     bool errCCFuoriDivisaBaseConScorporo = false;
+    // Double entry: an account outside the base currency that takes VAT.
+    bool errConIvaInAltraDivisa = false;
 };

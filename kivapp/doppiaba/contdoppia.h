@@ -35,8 +35,8 @@ public:
 
     // Accounts, transactions, totals, budget and items when asked, VAT codes
     // with VAT, exchange rates in multi-currency files, the account card, the
-    // VAT report with VAT, then the Datev columns when asked. False, with a message, as soon as the document
-    // refuses a table: the new file is incomplete and must not be kept.
+    // VAT report with VAT, then the Datev columns when asked. False, with a message, as soon as the
+    // document refuses a table: the new file is incomplete and must not be kept.
     bool CreateAllDataUnits(const OpzioniCreaCartella& opzioni) override;
 
     // Each returns a new table not yet added to the document.
@@ -104,6 +104,22 @@ public:
     // The row's messages replaced by those of the parsed row.
     bool TipoMov_VisualizzaErrori(KDTabDati* tabella, TipoMovDoppia& movimento);
     bool TipoConti_VisualizzaErrori(KDTabDati* tabella, TipoContiDoppia& conti);
+    // The VAT code the accounts prescribe (none when both do) and, with
+    // `sempre` or for a row without accounts, the VAT number of the one
+    // account that has one; true when the row changed.
+    bool ChangeNotifyTabMov_RiprendiDatiIvaDaTabConti(
+        TipoRiga& riga, const TabDatiPosition& posizione, bool sempre);
+    // Fills every currency field of the row from its amount in currency.
+    bool ChangeNotifyTabMov_CalcolaImportiMultiDivisa(
+        TipoRiga& riga, const TabDatiPosition& posizione);
+    // Budget rows post nothing: they are completed, checked and kept in
+    // the budget's debit/credit difference, and ask for the budget
+    // recalculation.
+    void ChangeNotifyTabBudget(bool dopo, const TabDatiPosition& posizione);
+    // The file's own exchange rates: a changed current rate asks for a
+    // recalculation, a currency typed into a new dated row takes the
+    // current row's multiplier and description, and the row is checked.
+    void ChangeNotifyTabCambi(bool dopo, const TabDatiPosition& posizione);
     // Accounts: balance, Totals rows and the opening difference.
     void ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizione);
 
@@ -137,6 +153,9 @@ public:
     // Currency fields of a transaction row in a multi-currency file; each
     // changes only the row given and says whether it did.
     bool Cambi_MovRiempiTuttiCampiDivisa(TipoRiga& riga, TipoMovDoppia& movimento);
+    // Only what is missing: the rate from the history at the row's date,
+    // the base amount from the amount in currency or the rate from both.
+    bool Cambi_MovRiempiCampiMancanti(TipoRiga& riga, TipoMovDoppia& movimento);
     bool EseguiMacroMov_SuCampoImpDivisa(TipoRiga& riga, const TabDatiPosition& posizione);
     bool EseguiMacroMov_SuCampoImpDivisaBase(
         TipoRiga& riga, const TabDatiPosition& posizione, QString importo);
@@ -144,6 +163,13 @@ public:
         TipoRiga& riga, const TabDatiPosition& posizione, QString cambio);
     bool EseguiMacroMov_SuCampoSiglaDivisa(
         TipoRiga& riga, const TabDatiPosition& posizione, QString divisa);
+
+    // A transaction row added by a command or an import takes the VAT data
+    // its accounts prescribe and its missing currency fields.
+    void CompletaRiga(int nrTabella, TipoRiga& riga) override;
+    // Each transaction row learns at which row its probable multi-line
+    // transaction begins (1200) and that transaction's first account (1201).
+    void CampiExtraGruppoMov_Riempi() override;
 
     // Every total rebuilt from empty by re-notifying every row. The
     // recalculation flag stays set unless the pass completes.
@@ -154,11 +180,41 @@ public:
     void RicalcolaTotaliConti(KDTabDati* tabella, const StruCalcolaLivelli* extra, bool flag);
     void GetCampiTotale(StruCalcolaLivelli& calcolo) const;
     void RicontrollaTabConti(KDTabDati* tabella, bool mostraErrori);
+    // Multi-currency files: each account's balance at today's rates and its
+    // exchange difference, with the sum of the differences of classes 1 to
+    // 4 on the exchange gain or loss account, and the second-currency
+    // columns. A null table is the Accounts table; `segnala` reports a
+    // missing gain or loss account.
+    void RicalcolaSaldoCalc(KDTabDati* tabella, bool segnala);
+    // Some account of classes 1 to 4 has an exchange difference not yet
+    // recorded; false in a single-currency file.
+    bool Verifica_CiSonoDifferenzeCambio();
+    // Stored amounts rounded in place to the file's roundings.
+    void ArrotondaImportiTutti();
+    // For a new year: one empty transaction row and accounts without
+    // movements, openings and prior-year figures; no undo, no notification,
+    // the caller recalculates.
+    void AzzeraRegistrazioni();
     // The books do not balance (also without a row "00").
     bool Verifica_CiSonoSbilanci() const;
     bool Verifica_CiSonoSbilanci_Apertura() const;
+    // Whether the openings, recalculated in a copy of the file with these
+    // roundings, leave an opening difference: tells a rounding difference
+    // of taken-over openings from a real one. False without a copy.
+    bool Verifica_CiSonoSbilanci_Apertura_Con_Arrotondamento(
+        const CArrotonda& base, const CArrotonda& divisa);
     // Balance of the row "01"; empty without it.
     QString UtileDaBilancio() const;
+
+    // The information panel: the current row parsed again, with its
+    // errors, warnings and explanations. Reads the document only.
+    void RecuperaInfo(InfoMessages& info, const TabDatiPosition& posizione) override;
+    virtual void RecuperaInfoCambi(InfoMessages& info, const TabDatiPosition& posizione);
+    virtual void RecuperaInfoConti(InfoMessages& info, const TabDatiPosition& posizione);
+    virtual void RecuperaInfoConti_Errori(InfoMessages& info, TipoContiDoppia& conti);
+    virtual void RecuperaInfoMov(InfoMessages& info, const TabDatiPosition& posizione);
+    void RecuperaInfoMov_Errori(
+        InfoMessages& info, const TabDatiPosition& posizione, TipoMovBase& record) override;
 
 protected:
     bool TipoMov_RiempiTipoMov(
@@ -181,7 +237,16 @@ private:
     // Whether the transactions post to this id, so that adding or removing
     // the account changes their postings.
     bool transactionsReferTo(const QString& conto) const;
+    // Description, credit account, unit and price of the item the row
+    // names, where the item has them; true when the item was found.
+    bool fillFromItem(TipoRiga& riga);
     int totalsRow(const char* gruppo) const;
+    // The Totals groups a class posts into (null for none), and their rows
+    // (-1 for none), kept from one posting to the next while each row still
+    // carries its group.
+    static void classTotalsGroups(int classe, const char* gruppi[3]);
+    const int* classTotalsRows(int classe);
+    int totalsRowsCache[10][3] = {};
     // A new account takes class, Gr and currency from the account above;
     // true when the row was completed and stored.
     bool completeFromAccountAbove(int nrRiga, const TipoRiga& riga);

@@ -3,6 +3,9 @@
 #include "kivapp/doppiaba/contdoppia.h"
 
 #include "base/document/kivcartella.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/cambi/storicocambi.h"
 #include "system/cstringnumero.h"
@@ -13,6 +16,10 @@ namespace {
 constexpr int ncdMoltiplicatore = 1013;
 constexpr int ncdCambio = 1014;
 constexpr int ncdCambioApertura = 1015;
+constexpr int ncdDivisa = 1010;
+constexpr int ncdDescrizione = 1011;
+constexpr int ncdDivisaRif = 1018;
+constexpr int ncdData = 1019;
 
 } // namespace
 
@@ -104,4 +111,53 @@ bool ContDoppia::Cambio_CambiaInDivisa2(const QString& divisa, const QString& im
     }
     risultato = CStringNumero::ConvFromQString(importo, datiBaseConta.ArrotondaDivisa2);
     return true;
+}
+
+void ContDoppia::ChangeNotifyTabCambi(bool dopo, const TabDatiPosition& posizione)
+{
+    if (!dopo || !tabCambi)
+        return;
+    TipoRiga riga;
+    if (!tabCambi->RigaGet(posizione.nrRiga, riga))
+        return;
+    const int col = posizione.nrColonna;
+    // A current rate's multiplier or opening rate changes what every
+    // posting in that currency is worth.
+    if (riga.CampoDatiGetString(ncdData).isEmpty()
+        && (col == ncdMoltiplicatore || col == ncdCambioApertura || col == -2))
+        datiBaseConta.DeveRicalcolareTutto = true;
+    datiBaseConta.DeveRicalcolareTotali = true;
+
+    if (col == ncdDivisa && riga.IsCampoDatiUsed(ncdDivisa)
+        && !riga.IsCampoDatiUsed(ncdMoltiplicatore, ncdCambio)) {
+        const QString divisa = riga.CampoDatiGetString(ncdDivisa);
+        const QString riferimento = riga.CampoDatiGetString(ncdDivisaRif);
+        RigaList* righe = tabCambi->GetRigheMap(KDTabDati::ListaBase);
+        TipoRiga attuale;
+        for (int i = 0; i < righe->count(); ++i) {
+            righe->RigaGet(i, attuale);
+            if (i == posizione.nrRiga || !attuale.CampoDatiGetString(ncdData).isEmpty()
+                || attuale.CampoDatiGetString(ncdDivisa) != divisa
+                || attuale.CampoDatiGetString(ncdDivisaRif) != riferimento)
+                continue;
+            bool preso = riga.CampoDatiSetIfDifferent(
+                ncdMoltiplicatore, attuale.CampoDatiGetString(ncdMoltiplicatore));
+            if (!riga.IsCampoDatiUsed(ncdDescrizione))
+                preso |= riga.CampoDatiSetIfDifferent(
+                    ncdDescrizione, attuale.CampoDatiGetString(ncdDescrizione));
+            if (preso) {
+                righe->RigaSet(posizione.nrRiga, riga);
+                tabCambi->NotifyViewRowsDataChanged(posizione.nrRiga);
+            }
+            break;
+        }
+    }
+
+    TipoCambiConta esito;
+    StoricoCambi::TipoCambi_RiempiTipoCambi(tabCambi, posizione.nrRiga, riga, esito);
+    const auto tipo = static_cast<TipoRiga::TipoErroreRiga>(esito.tipoErrore);
+    if (tabCambi->GetTipoErroreRiga(posizione.nrRiga) != tipo)
+        tabCambi->SetTipoErroreRiga(posizione.nrRiga, tipo);
+    if (esito.tipoErrore == 2)
+        StoricoCambi::TipoCambi_VisualizzaErrori(tabCambi, esito);
 }

@@ -11,6 +11,11 @@
 
 namespace {
 
+// Fields of a rate row.
+constexpr int ncdTassoMolt = 1013;
+constexpr int ncdTassoCambio = 1014;
+constexpr int ncdTassoIntermedia = 1030;
+
 QString positive(const QString& testo, const CArrotonda& arrotonda)
 {
     return CStringNumero::ImportoSetSegnoPositivo(
@@ -70,6 +75,56 @@ bool ContDoppia::Cambi_MovRiempiTuttiCampiDivisa(TipoRiga& riga, TipoMovDoppia& 
     riga.CampoDatiSet(1372, nuovoCambio);
     riga.CampoDatiSet(1373, nuovoMolt);
     riga.CampoDatiSet(1352, nuovoImporto);
+    return true;
+}
+
+bool ContDoppia::Cambi_MovRiempiCampiMancanti(TipoRiga& riga, TipoMovDoppia& mov)
+{
+    const QString divisa = transactionCurrency(riga, mov);
+    const QString cambio = riga.CampoDatiGetString(1372);
+    QString importoDivisa = riga.CampoDatiGetString(1371);
+    QString importo = riga.CampoDatiGetString(1352);
+    QString nuovoCambio;
+    QString nuovoMolt;
+    if (!divisa.isEmpty() && divisa == datiBaseConta.DivisaBase) {
+        nuovoCambio = QStringLiteral("1");
+        if (importo.isEmpty())
+            importo = ArrotondaImporto(CDecimal(mov.importoDivisa));
+        if (importoDivisa.isEmpty())
+            importoDivisa = ArrotondaImportoInDivisa(CDecimal(importo));
+    } else if (!divisa.isEmpty()) {
+        TipoRiga tasso;
+        if (Cambio_Storico_TrovaRiga(divisa, mov.csData, tasso)) {
+            nuovoMolt = tasso.CampoDatiGetString(ncdTassoMolt);
+            if (!cambio.isEmpty()) {
+                tasso.CampoDatiSet(ncdTassoCambio, cambio);
+                tasso.CampoDatiSet(ncdTassoIntermedia, QString());
+                if (importo.isEmpty())
+                    Cambio_CambiaInDivisaBase(tasso, importoDivisa, importo);
+                nuovoCambio = cambio;
+            } else if (!importo.isEmpty()) {
+                Cambio_TrovaIlCambio(
+                    mov.moltiplicatoreStorico, nuovoCambio, mov.importoDivisa, importo);
+            } else {
+                nuovoCambio = tasso.CampoDatiGetString(ncdTassoCambio);
+                Cambio_CambiaInDivisaBase(tasso, importoDivisa, importo);
+            }
+        }
+    }
+    riga.CampoDatiSet(1371, importoDivisa);
+    riga.CampoDatiSet(1370, divisa);
+    riga.CampoDatiSet(1372, nuovoCambio);
+    riga.CampoDatiSet(1373, nuovoMolt);
+    riga.CampoDatiSet(1352, importo);
+    return true;
+}
+
+bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiMultiDivisa(
+    TipoRiga& riga, const TabDatiPosition& posizione)
+{
+    TipoMovDoppia letto;
+    TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), letto);
+    Cambi_MovRiempiTuttiCampiDivisa(riga, letto);
     return true;
 }
 

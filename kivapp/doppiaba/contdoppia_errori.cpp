@@ -43,14 +43,17 @@ bool ContDoppia::TipoMov_VisualizzaErrori(KDTabDati* tabella, TipoMovDoppia& mov
         DoppiaMsg::TextId nonTrovato;
         DoppiaMsg::TextId senzaClasse;
         DoppiaMsg::TextId nonInDivisa;
+        DoppiaMsg::TextId conIva;
         DoppiaMsg::TextId segmenti;
         bool senzaClasseSet;
     } parti[] = {
         { movimento.contoDare, 1350, DoppiaMsg::errContoDareNonTrovato,
             DoppiaMsg::wrnContoDareSenzaClasse, DoppiaMsg::errContoDareNonInDivisaReg,
+            DoppiaMsg::errContoDareConIvaNonInDivisaBase,
             DoppiaMsg::errRipartizioneContoDareNonTrovata, movimento.wrnSenzaClasseDare },
         { movimento.contoAvere, 1351, DoppiaMsg::errContoAvereNonTrovato,
             DoppiaMsg::wrnContoAvereSenzaClasse, DoppiaMsg::errContoAvereNonInDivisaReg,
+            DoppiaMsg::errContoAvereConIvaNonInDivisaBase,
             DoppiaMsg::errRipartizioneContoAvereNonTrovata, movimento.wrnSenzaClasseAvere },
     };
     for (const auto& p : parti) {
@@ -63,9 +66,14 @@ bool ContDoppia::TipoMov_VisualizzaErrori(KDTabDati* tabella, TipoMovDoppia& mov
             avviso(DoppiaMsg(p.senzaClasse, -1), conto, p.ncd);
         if (p.parte.errNonInDivisaReg)
             errore(DoppiaMsg(p.nonInDivisa, -1), conto, p.ncd);
+        if (p.parte.errConIvaInAltraDivisa)
+            errore(DoppiaMsg(p.conIva, -1), conto, p.ncd);
         if (p.parte.errSegmentiNonTrovati)
             errore(DoppiaMsg(p.segmenti, -1),
                 p.parte.listaSegmentiNonTrovati.join(QLatin1Char(' ')), p.ncd);
+        if (p.ncd == 1350 && movimento.wrnIvaBaseImponibileConImportoNonInDivisaBase)
+            avviso(DoppiaMsg(DoppiaMsg::wrnIvaBaseImponibileConImportoNonInDivisaBase, -1),
+                QString(), 1111);
         if (p.ncd == 1350 && movimento.wrnIvaInDareSenzaContoDare)
             avviso(DoppiaMsg(DoppiaMsg::wrnIvaInDareSenzaContoDare, -1), QString(), 1111);
         if (p.ncd == 1351 && movimento.wrnIvaInAvereSenzaContoAvere)

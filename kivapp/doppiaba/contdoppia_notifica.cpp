@@ -3,13 +3,12 @@
 // "after" puts back what the new row posts, so the totals stay exact.
 #include "kivapp/doppiaba/contdoppia.h"
 
+#include "base/app/appextention.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tabdatiposition.h"
 #include "base/tables/tipocampoconparti.h"
-#include "base/tables/tipocolonna.h"
-#include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/tipomovcalciva.h"
 #include "kivapp/doppiaba/tipocontidoppia.h"
@@ -31,13 +30,6 @@ bool postingColumn(int ncd)
     static const int colonne[] = { -2, -1, 1010, 1020, 1021, 1022, 1035, 1037, 1038, 1111, 1113,
         1116, 1131, 1350, 1351, 1352, 1370, 1371, 1372 };
     return std::find(std::begin(colonne), std::end(colonne), ncd) != std::end(colonne);
-}
-
-// A user column of amounts, which the group rows total.
-bool userAmountColumn(KDTabDati& tabella, int ncd)
-{
-    return ncd >= TipoRiga::NcdUtenteMin && ncd <= 8191
-        && tabella.GetColonna(ncd).GetDefCampo().tipo == TVC_IMPORTO;
 }
 
 // A row in which only the account id has been typed.
@@ -63,11 +55,21 @@ bool ContDoppia::ChangeNotifyCampoAfter(const TabDatiPosition& posizione)
     case 103:
         ChangeNotifyTabMov(true, posizione);
         break;
+    case 105:
+        ChangeNotifyTabCambi(true, posizione);
+        break;
+    case 106:
+        ChangeNotifyTabBudget(true, posizione);
+        break;
     case 107:
         ChangeNotifyTabItems(true, posizione);
         break;
     case 110:
         ChangeNotifyTabIva(true, posizione);
+        break;
+    case 1001:
+        // The memorized transactions: their computed fields are not kept.
+        ChangeNotifyAfterTabEsempi(posizione);
         break;
     default:
         break;
@@ -85,6 +87,12 @@ bool ContDoppia::ChangeNotifyCampoBefore(const TabDatiPosition& posizione)
         break;
     case 103:
         ChangeNotifyTabMov(false, posizione);
+        break;
+    case 105:
+        ChangeNotifyTabCambi(false, posizione);
+        break;
+    case 106:
+        ChangeNotifyTabBudget(false, posizione);
         break;
     case 107:
         ChangeNotifyTabItems(false, posizione);
@@ -110,6 +118,12 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
     const bool completa = dopo && riga.protezione != TipoRiga::Bloccata;
     if (completa) {
         cambiata |= ChangeNotifyTabMov_ModificaBlocco(riga);
+        if (ncd == 1038 && tabItems)
+            cambiata |= fillFromItem(riga);
+        if ((ncd == 1350 || ncd == 1351) && datiBaseConta.ConIva) {
+            cambiata |= ChangeNotifyTabMov_RiprendiDatiIvaDaTabConti(riga, posizione, true);
+            cambiata |= ChangeNotifyTabMov_RimprendElementiVariabiliDaTabIvaCod(riga, true, true);
+        }
         const bool multi = datiBaseConta.ConMultidivisa;
         bool prodottoCambiato = false;
         if (riga.IsCampoDatiUsed(1035, 1037)) {
@@ -129,9 +143,7 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
             if (ncd == 1371) {
                 cambiata |= EseguiMacroMov_SuCampoImpDivisa(riga, posizione);
             } else if (ncd == -2) {
-                TipoMovDoppia letto;
-                TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), letto);
-                Cambi_MovRiempiTuttiCampiDivisa(riga, letto);
+                ChangeNotifyTabMov_CalcolaImportiMultiDivisa(riga, posizione);
                 ChangeNotifyTabMov_CalcolaImportiIva(riga);
                 cambiata = rigaIntera = true;
             } else if (prodottoCambiato) {
@@ -154,7 +166,7 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
     }
 
     TipoMovDoppia movimento;
-    TipoMov_RiempiTipoMov(posizione, riga, movimento);
+    TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), movimento);
     bool erroreCambiato = false;
     if (dopo) {
         TipoMov_VisualizzaErrori(tabMov, movimento);
@@ -222,6 +234,61 @@ bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
     return cambiata || ivaCambiata;
 }
 
+bool ContDoppia::fillFromItem(TipoRiga& riga)
+{
+    QString id = riga.CampoDatiGetString(1038);
+    TipoContiBase::ContabilitaTrasformaInCC(id, QChar());
+    int trovata = -1;
+    if (id.isEmpty() || !TrovaConto(tabItems, id, trovata))
+        return false;
+    TipoRiga articolo;
+    tabItems->RigaGet(trovata, articolo);
+    const struct
+    {
+        int daArticolo;
+        int inRiga;
+    } campi[] = { { 1012, 1012 }, { 1015, 1351 }, { 1018, 1036 }, { 1019, 1037 } };
+    for (const auto& c : campi) {
+        const QString valore = articolo.CampoDatiGetString(c.daArticolo);
+        if (!valore.isEmpty())
+            riga.CampoDatiSet(c.inRiga, valore);
+    }
+    ChangeNotifyTabMov_RimprendElementiVariabiliDaTabIvaCod(riga, true, true);
+    return true;
+}
+
+bool ContDoppia::ChangeNotifyTabMov_RiprendiDatiIvaDaTabConti(
+    TipoRiga& riga, const TabDatiPosition& posizione, bool sempre)
+{
+    TipoMovDoppia movimento;
+    TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), movimento);
+    // The value of each account's row, empty for an account not found.
+    const auto dalConto = [&](const TipoMovBaseConto& parte, int ncd) {
+        QString valore;
+        if (parte.nrRigaConto >= 0)
+            CampoDatiGetTabConto(100, parte.nrRigaConto, ncd, valore);
+        return valore;
+    };
+    bool cambiata = false;
+    if (sempre || !riga.IsCampoDatiUsed(1111)) {
+        const QString dare = dalConto(movimento.contoDare, 1042);
+        const QString avere = dalConto(movimento.contoAvere, 1042);
+        if (!dare.isEmpty() && !avere.isEmpty()) {
+            // Two accounts that each prescribe a code: the user chooses.
+            cambiata |= riga.CampoDatiSetIfDifferent(1111, QString());
+        } else if (!dare.isEmpty() || !avere.isEmpty()) {
+            cambiata |= riga.CampoDatiSetIfDifferent(1111, dare.isEmpty() ? avere : dare);
+        }
+    }
+    if (!sempre && (riga.IsCampoDatiUsed(1350) || riga.IsCampoDatiUsed(1351)))
+        return cambiata;
+    const QString dare = dalConto(movimento.contoDare, 1040);
+    const QString avere = dalConto(movimento.contoAvere, 1040);
+    if (dare.isEmpty() != avere.isEmpty())
+        cambiata |= riga.CampoDatiSetIfDifferent(1118, dare.isEmpty() ? avere : dare);
+    return cambiata;
+}
+
 bool ContDoppia::transactionsReferTo(const QString& conto) const
 {
     if (!tabMov || conto.isEmpty())
@@ -261,7 +328,7 @@ void ContDoppia::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizion
     }
     static const int colonne[] = { 1010, 1011, 1013, 1014, 1024, 1050, 1051, -1, -2 };
     if (std::find(std::begin(colonne), std::end(colonne), col) == std::end(colonne)) {
-        if (tabConti && userAmountColumn(*tabConti, col))
+        if (AppExtention::ColonnaUtenteDaTotalizzare(tabConti, col))
             datiBaseConta.DeveRicalcolareTotali = true;
         return;
     }

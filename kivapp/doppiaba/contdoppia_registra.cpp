@@ -4,19 +4,34 @@
 
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
 #include "base/tables/tabdatiposition.h"
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
+#include "kivapp/contbase/tipomovcalciva.h"
 #include "kivapp/doppiaba/tipocontidoppia.h"
 #include "kivapp/doppiaba/tipomovdoppia.h"
 #include "system/cstringnumero.h"
 
 namespace {
 
+// A base amount as an amount in currency, rounded as such only when the two
+// roundings keep different decimals.
+QString roundedInCurrency(const ContDoppia& motore, const QString& importo)
+{
+    const CArrotonda& divisa = motore.datiBaseConta.ArrotondaDivisa;
+    if (importo.isEmpty()
+        || motore.GetCartella()->GetDatiBase().GetArrotondaImporto().decimals()
+            == divisa.decimals())
+        return importo;
+    return CStringNumero::ConvFromQString(importo, divisa);
+}
+
 // Debit or credit part of a transaction: the account as typed, looked up in
-// the Accounts table, with the amount of its hidden field.
-void readAccountPart(ContDoppia& motore, const TipoRiga& riga, int ncdConto, int ncdImporto,
-    bool divisaMovNonTrovata, TipoMovBaseConto& parte)
+// the Accounts table, with the amount of its hidden field. An account outside
+// the base currency cannot take the VAT of its side.
+void readAccountPart(ContDoppia& motore, const TipoRiga& riga, const TipoMovDoppia& mov,
+    int ncdConto, int ncdImporto, bool ivaDalLato, TipoMovBaseConto& parte)
 {
     const TipoCampoConParti parti = motore.GetCampoConParti();
     parte.csContoTesto = riga.CampoDatiGetString(ncdConto);
@@ -32,31 +47,64 @@ void readAccountPart(ContDoppia& motore, const TipoRiga& riga, int ncdConto, int
         parte.errContoNonTrovato = true;
         return;
     }
+    // Read straight from the found row: this runs for every transaction.
+    const TipoRiga* conto
+        = motore.tabConti->GetRigheMap(KDTabDati::ListaBase)->at(parte.nrRigaConto);
+    if (!conto) {
+        parte.nrRigaConto = -1;
+        parte.errContoNonTrovato = true;
+        return;
+    }
     parte.nrTabConto = 100;
-    QString valore;
-    motore.CampoDatiGetTabConto(100, parte.nrRigaConto, 1013, valore);
-    parte.classeBilancio = CStringNumero::ConvToi(valore);
-    motore.CampoDatiGetTabConto(100, parte.nrRigaConto, 1021, valore);
-    if (CStringNumero::ConvToi(valore) == 2)
+    parte.classeBilancio = CStringNumero::ConvToi(conto->CampoDatiGetString(1013));
+    if (CStringNumero::ConvToi(conto->CampoDatiGetString(1021)) == 2)
         parte.errContoNonUsare = true;
-    if (!motore.datiBaseConta.ConMultidivisa) {
+    const DatiBaseConta& dati = motore.datiBaseConta;
+    if (!dati.ConMultidivisa) {
         parte.csImportoDivisa = parte.csImporto;
         return;
     }
-    motore.CampoDatiGetTabConto(100, parte.nrRigaConto, 1050, parte.csDivisa);
-    if (parte.csDivisa == motore.datiBaseConta.DivisaBase)
-        parte.csImportoDivisa = parte.csImporto;
-    else if (riga.IsCampoDatiUsed(1371) && riga.IsCampoDatiUsed(1352)
-        && parte.csDivisa != riga.CampoDatiGetString(1370) && !divisaMovNonTrovata)
+    parte.csDivisa = conto->CampoDatiGetString(1050);
+    if (parte.csDivisa == dati.DivisaBase) {
+        parte.csImportoDivisa = roundedInCurrency(motore, parte.csImporto);
+        return;
+    }
+    if (riga.IsCampoDatiUsed(1371) && riga.IsCampoDatiUsed(1352)
+        && parte.csDivisa != mov.siglaDivisa && !mov.errDivisaMovNonTrovata)
         parte.errNonInDivisaReg = true;
-    else
-        parte.csImportoDivisa = riga.CampoDatiGetString(1371);
+    if (dati.ConIva && !mov.contoIva.csImporto.isEmpty() && ivaDalLato)
+        parte.errConIvaInAltraDivisa = true;
+    if (!parte.errNonInDivisaReg && !parte.errConIvaInAltraDivisa)
+        parte.csImportoDivisa = mov.importoDivisa;
+}
+
+// A cost centre's amount in its own currency: the base amount, or the row's
+// amount in currency when the centre keeps the row's currency. Cost centre 3
+// rounds the other way round from 1 and 2, as stored files expect.
+void readCostCentreCurrency(
+    ContDoppia& motore, const TipoMovDoppia& mov, int usaImporto, bool terzo, TipoMovBaseConto& cc)
+{
+    const DatiBaseConta& dati = motore.datiBaseConta;
+    motore.CampoDatiGetTabConto(cc.nrTabConto, cc.nrRigaConto, 1050, cc.csDivisa);
+    if (cc.csDivisa == dati.DivisaBase) {
+        cc.csImportoDivisa = terzo ? cc.csImporto : roundedInCurrency(motore, cc.csImporto);
+    } else if (cc.csDivisa == mov.siglaDivisa) {
+        if (!mov.csCodIva.isEmpty() && usaImporto != 0) {
+            cc.errCCFuoriDivisaBaseConScorporo = true;
+        } else {
+            cc.csImportoDivisa = mov.importoDivisa;
+            if (terzo && mov.csCodIva.isEmpty())
+                cc.csImportoDivisa = roundedInCurrency(motore, cc.csImportoDivisa);
+        }
+    } else if (!mov.errDivisaMovNonTrovata) {
+        cc.errNonInDivisaReg = true;
+    }
 }
 
 bool partHasError(const TipoMovBaseConto& parte)
 {
     return parte.errContoNonTrovato || parte.errNonInDivisaReg || parte.errContoNonUsare
-        || parte.errSegmentiNonTrovati;
+        || parte.errConIvaInAltraDivisa || parte.errSegmentiNonTrovati;
 }
 
 } // namespace
@@ -77,13 +125,21 @@ bool ContDoppia::TipoMov_RiempiTipoMov(
     if (riga.valore8 == 2)
         return true;
     const bool conIva = datiBaseConta.ConIva;
-    mov.importo.SetFromQString(riga.CampoDatiGetString(1352));
     const QString importo = riga.CampoDatiGetString(1352);
 
-    if (datiBaseConta.ConMultidivisa)
+    const bool multi = datiBaseConta.ConMultidivisa;
+    if (conIva && multi && mov.contoIva.nrRigaConto >= 0) {
+        CampoDatiGetTabConto(
+            mov.contoIva.nrTabConto, mov.contoIva.nrRigaConto, 1050, mov.contoIva.csDivisa);
+        if (mov.contoIva.csDivisa == datiBaseConta.DivisaBase)
+            mov.contoIva.csImportoDivisa = mov.contoIva.csImporto;
+        else
+            mov.errContoIvaFuoriDivisaBase = true;
+    }
+    if (multi)
         readCurrency(posizione, riga, mov);
-    readAccountPart(*this, riga, 1350, 1353, mov.errDivisaMovNonTrovata, mov.contoDare);
-    readAccountPart(*this, riga, 1351, 1354, mov.errDivisaMovNonTrovata, mov.contoAvere);
+    readAccountPart(*this, riga, mov, 1350, 1353, !mov.contoIva.segnoNegativo, mov.contoDare);
+    readAccountPart(*this, riga, mov, 1351, 1354, mov.contoIva.segnoNegativo, mov.contoAvere);
     if (!mov.contoAvere.csConto.isEmpty())
         mov.contoAvere.segnoNegativo = true;
     const bool ivaDare = conIva && !mov.contoIva.csImporto.isEmpty()
@@ -114,6 +170,8 @@ bool ContDoppia::TipoMov_RiempiTipoMov(
                 cc.csImporto = mov.csImportoRegContoSenzaIva;
         }
         cc.csImportoDivisa = cc.csImporto;
+        if (multi)
+            readCostCentreCurrency(*this, mov, usaImporto[i], i == 2, cc);
     }
 
     if (conIva && !mov.contoIva.csImporto.isEmpty() && !mov.contoIva.csConto.isEmpty()
@@ -128,6 +186,11 @@ bool ContDoppia::TipoMov_RiempiTipoMov(
                 = (avere == 1 || avere == 2) && (dare == 3 || dare == 4);
     }
 
+    // A budget row that names nothing plans no currency.
+    if (posizione.nrTabella == 106 && mov.contoDare.csContoSenzaCommento.isEmpty()
+        && mov.contoAvere.csContoSenzaCommento.isEmpty() && !riga.IsCampoDatiUsed(1020, 1021, 1022)
+        && !riga.IsCampoDatiUsed(1111))
+        mov.errDivisaMovNonTrovata = false;
     for (TipoMovBaseConto* parte : { &mov.contoDare, &mov.contoAvere })
         if (parte->nrRigaConto >= 0)
             parte->registra = !partHasError(*parte);
@@ -141,7 +204,8 @@ bool ContDoppia::TipoMov_RiempiTipoMov(
         && (mov.contoIva.csConto == mov.contoDare.csConto
             || mov.contoIva.csConto == mov.contoAvere.csConto);
 
-    if (mov.wrnIvaInDareSenzaContoDare || mov.wrnIvaInAvereSenzaContoAvere || mov.wrnSenzaClasseDare
+    if (mov.wrnIvaInDareSenzaContoDare || mov.wrnIvaInAvereSenzaContoAvere
+        || mov.wrnIvaBaseImponibileConImportoNonInDivisaBase || mov.wrnSenzaClasseDare
         || mov.wrnSenzaClasseAvere || mov.wrnCambioDiversoDaCambioFisso
         || mov.wrnMoltDiversoDaTabCambio)
         mov.tipoErrore = 1;
@@ -251,6 +315,11 @@ void ContDoppia::readCurrency(
     if (!mov.cambioMassimo.isEmpty() && !mov.cambio.isEmpty()
         && (CDecimal(mov.cambioMassimo) -= valore).GetSign() < 0)
         mov.errCambioSuperioreAlMassimo = true;
+    if (datiBaseConta.ConIva && riga.IsCampoDatiUsed(1111)) {
+        TipoMovCalcIva iva(this);
+        iva.LeggiValoriDaTabCodIva(riga);
+        mov.wrnIvaBaseImponibileConImportoNonInDivisaBase = iva.importoBaseIs == 1;
+    }
     if (!mov.cambioFisso.isEmpty() && !(CDecimal(mov.cambioStorico) -= valore).IsZero()) {
         TipoRiga fisso = tasso;
         fisso.CampoDatiSet(1014, mov.cambioStorico);
@@ -272,6 +341,7 @@ void ContDoppia::readAccountCurrency(const TipoRiga& datiRiga, TipoContiDoppia& 
     }
     if (conti.divisa == datiBaseConta.DivisaBase) {
         Cambio_ArrotondaInDivisaBase(conti.aperturaDivisa, conti.aperturaBase);
+        Cambio_ArrotondaInDivisaBase(conti.saldoDivisa, conti.saldoCambioAttuale);
         return;
     }
     TipoRiga tasso;
@@ -280,26 +350,43 @@ void ContDoppia::readAccountCurrency(const TipoRiga& datiRiga, TipoContiDoppia& 
             = !conti.aperturaDivisa.isEmpty() || !conti.csConto.isEmpty();
         return;
     }
-    const QString cambio = tasso.CampoDatiGetString(1014);
+    conti.moltiplicatore = tasso.CampoDatiGetString(1013);
+    conti.cambio = tasso.CampoDatiGetString(1014);
+    conti.cambioApertura = tasso.CampoDatiGetString(1015);
+    conti.cambioFisso = tasso.IsCampoDatiUsed(1020);
     // A fixed currency opens at its current rate.
-    if (!tasso.CampoDatiGetString(1020).isEmpty())
-        tasso.CampoDatiSet(1015, cambio);
-    if (tasso.CampoDatiGetString(1015).isEmpty() && !conti.aperturaDivisa.isEmpty())
+    if (conti.cambioFisso) {
+        conti.cambioApertura = conti.cambio;
+        tasso.CampoDatiSet(1015, conti.cambio);
+    }
+    if (conti.cambioApertura.isEmpty() && !conti.aperturaDivisa.isEmpty()) {
         conti.errCambioNonTrovato = true;
+    } else {
+        // The opening conversion puts the opening rate in place of the rate.
+        TipoRiga apertura = tasso;
+        Cambio_CambiaInDivisaBaseAper(apertura, conti.aperturaDivisa, conti.aperturaBase);
+    }
+    if (conti.cambio.isEmpty() && !conti.saldoDivisa.isEmpty()) {
+        conti.errCambioNonTrovato = true;
+        return;
+    }
+    if (conti.IsCalcolaDifferenzaDiCambio(datiBaseConta.DivisaBase, datiRiga))
+        Cambio_CambiaInDivisaBase(tasso, conti.saldoDivisa, conti.saldoCambioAttuale);
     else
-        Cambio_CambiaInDivisaBaseAper(tasso, conti.aperturaDivisa, conti.aperturaBase);
-    if (cambio.isEmpty() && !conti.saldoDivisa.isEmpty())
-        conti.errCambioNonTrovato = true;
+        conti.saldoCambioAttuale = conti.csSaldo;
+    CDecimal differenza(conti.csSaldo);
+    differenza -= CDecimal(conti.saldoCambioAttuale);
+    conti.differenzaCambio
+        = differenza.Arrotonda(GetCartella()->GetDatiBase().GetArrotondaImporto());
 }
 
 int ContDoppia::totalsRow(const char* gruppo) const
 {
-    const QString id = QString::fromLatin1(gruppo);
-    const int n = tabTotali->GetNrRighe();
+    const QLatin1String id(gruppo);
+    const RigaList* righe = tabTotali->GetRigheMap(KDTabDati::ListaBase);
+    const int n = righe->count();
     for (int i = 0; i < n; ++i) {
-        QString valore;
-        tabTotali->CampoDatiGet(i, 1010, valore);
-        if (valore == id)
+        if (righe->at(i)->CampoDatiGetString(1010) == id)
             return i;
     }
     return -1;
@@ -392,29 +479,49 @@ bool ContDoppia::TipoMov_RegistraCC3(
 bool ContDoppia::RegistraTabTotali_NrClasse(
     int classe, const QString& importo, bool aggiungi, bool apertura)
 {
-    if (importo.isEmpty() || !tabTotali)
+    if (importo.isEmpty() || !tabTotali || classe < 1 || classe > 9)
         return true;
-    const char* righe[3] = { nullptr, nullptr, nullptr };
-    static const char* const classi[] = { nullptr, TOT_TEID1, TOT_TEID2, TOT_TEID3, TOT_TEID4,
-        TOT_TEID5, TOT_TEID6, TOT_TEID7, TOT_TEID8, TOT_TEID9 };
-    if (classe < 1 || classe > 9)
-        return true;
-    righe[0] = classi[classe];
-    if (classe <= 4) {
-        righe[1] = classe <= 2 ? TOT_TEIDUT1 : TOT_TEIDUT2;
-        righe[2] = TOT_TEIDDIFF;
-    }
+    const int* righe = classTotalsRows(classe);
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
     const int ncd = apertura ? 1024 : 1025;
     const tipoScrivi modo = aggiungi ? tipoScriviAggiungi : tipoScriviSottrai;
-    for (const char* gruppo : righe) {
-        if (!gruppo)
-            continue;
-        const int riga = totalsRow(gruppo);
-        if (riga >= 0)
-            tabTotali->CampoDatiSetNumber(riga, ncd, importo, arrotonda, modo);
-    }
+    const CDecimal valore(importo);
+    const bool arrotondato = valore.Arrotonda(arrotonda) == valore;
+    for (int i = 0; i < 3; ++i)
+        if (const int riga = righe[i]; riga >= 0)
+            PostNumber(tabTotali, riga, ncd, valore, arrotonda, modo, arrotondato);
     return true;
+}
+
+void ContDoppia::classTotalsGroups(int classe, const char* gruppi[3])
+{
+    static const char* const classi[] = { nullptr, TOT_TEID1, TOT_TEID2, TOT_TEID3, TOT_TEID4,
+        TOT_TEID5, TOT_TEID6, TOT_TEID7, TOT_TEID8, TOT_TEID9 };
+    gruppi[0] = gruppi[1] = gruppi[2] = nullptr;
+    if (classe < 1 || classe > 9)
+        return;
+    gruppi[0] = classi[classe];
+    if (classe <= 4) {
+        gruppi[1] = classe <= 2 ? TOT_TEIDUT1 : TOT_TEIDUT2;
+        gruppi[2] = TOT_TEIDDIFF;
+    }
+}
+
+const int* ContDoppia::classTotalsRows(int classe)
+{
+    const char* gruppi[3];
+    classTotalsGroups(classe, gruppi);
+    int* righe = totalsRowsCache[classe];
+    const RigaList* lista = tabTotali->GetRigheMap(KDTabDati::ListaBase);
+    for (int i = 0; i < 3; ++i) {
+        const int riga = righe[i];
+        if (!gruppi[i])
+            righe[i] = -1;
+        else if (riga < 0 || riga >= lista->count()
+            || lista->at(riga)->CampoDatiGetString(1010) != QLatin1String(gruppi[i]))
+            righe[i] = totalsRow(gruppi[i]);
+    }
+    return righe;
 }
 
 bool ContDoppia::RegistraMovDivisaPositivoNegativo(
@@ -431,9 +538,9 @@ bool ContDoppia::RegistraMovDivisaPositivoNegativo(
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
     const tipoScrivi modo = aggiungi ? tipoScriviAggiungi : tipoScriviSottrai;
     const tipoScrivi opposto = aggiungi ? tipoScriviSottrai : tipoScriviAggiungi;
-    tabella->CampoDatiSetNumber(riga, negativo ? 1061 : 1060, importo, arrotonda, modo);
-    tabella->CampoDatiSetNumber(
-        riga, 1052, importo, datiBaseConta.ArrotondaDivisa, negativo ? opposto : modo);
+    PostNumber(tabella, riga, negativo ? 1061 : 1060, importo, arrotonda, modo);
+    PostNumber(
+        tabella, riga, 1052, importo, datiBaseConta.ArrotondaDivisa, negativo ? opposto : modo);
     return true;
 }
 

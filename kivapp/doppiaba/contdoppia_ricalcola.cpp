@@ -2,21 +2,27 @@
 // group sums after a command, and the balance checks on the Totals table.
 #include "kivapp/doppiaba/contdoppia.h"
 
+#include "base/app/appextention.h"
 #include "base/app/appmsg.h"
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/app/waittool.h"
 #include "base/app/waittoolaccess.h"
 #include "base/commands/strucalcolalivelli.h"
+#include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
+#include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contbase_compatibilityoldversions.h"
+#include "kivapp/contbase/doppiamsg.h"
 #include "kivapp/doppiaba/tipocontidoppia.h"
 
 #include <QList>
+
+#include <memory>
 
 namespace {
 
@@ -56,7 +62,7 @@ void ContDoppia::RicalcolaTutto()
     if (tabBudget)
         svuota.append(1035);
     if (datiBaseConta.ConMultidivisa)
-        svuota << 1060 << 1061 << 1052 << 1024;
+        svuota << 1060 << 1061 << 1052 << 1024 << 1053;
     if (tabConti) {
         tabConti->RiordinaChiavi(true);
         RigaList* righe = tabConti->GetRigheMap(KDTabDati::ListaBase);
@@ -87,11 +93,16 @@ void ContDoppia::RicalcolaTutto()
             if (!t)
                 continue;
             const int n = t->GetNrRighe();
+            // Transactions read no totals while they post, so their
+            // postings are summed in memory and written once.
+            const bool lotto = id == 103 && PostingBatch_Begin();
             for (int r = 0; r < n && !interrotto; ++r) {
                 const bool avanti = !attesa.GetWaitTool() || attesa->Step();
                 if (!avanti || !ChangeNotifyRigaAfter(id, r, TabDatiPosition::SourceRicalcola))
                     interrotto = true;
             }
+            if (lotto)
+                PostingBatch_End();
             if (interrotto)
                 break;
         }
@@ -164,7 +175,10 @@ void ContDoppia::RicalcolaTotaliConti(
 {
     if (!tabella)
         return;
-    StruCalcolaLivelli calcolo(GetCartella()->GetDatiBase().GetArrotondaImporto());
+    if (tabella == tabConti && datiBaseConta.ConMultidivisa)
+        RicalcolaSaldoCalc(tabella, true);
+    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    StruCalcolaLivelli calcolo(arrotonda);
     calcolo.ncdGruppo = 1010;
     calcolo.ncdGr = 1014;
     calcolo.ncdFlagGruppo = 1019;
@@ -172,9 +186,88 @@ void ContDoppia::RicalcolaTotaliConti(
     GetCampiTotale(calcolo);
     if (extra)
         calcolo.AddCampiTotale(*extra);
+    for (const int ncd : AppExtention::ColonneUtenteDaTotalizzare(tabella))
+        calcolo.AddCampoTotale(ncd);
     calcolo.RicalcolaTotali(tabella);
+    AppExtention::AggiornaConfrontoImporti(tabella, 1025, 1035, 1036, arrotonda);
+    AppExtention::AggiornaConfrontoImporti(tabella, 1025, 1037, 1038, arrotonda);
     for (const int ncd : calcolo.GetListaCampiTotale())
         tabella->NotifyViewColumnDataChanged(ncd);
+    tabella->NotifyViewColumnDataChanged(1036);
+    tabella->NotifyViewColumnDataChanged(1038);
+}
+
+void ContDoppia::RicalcolaSaldoCalc(KDTabDati* tabella, bool segnala)
+{
+    if (!datiBaseConta.ConMultidivisa)
+        return;
+    if (!tabella)
+        tabella = tabConti;
+    if (!tabella)
+        return;
+    Cambi_MettiCambioDivisa2();
+    emptyColumns(tabella, { 1053, 1054, 1055, 1056, 1057, 1058 });
+    if (tabCambi)
+        tabCambi->RiordinaChiavi(true);
+    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    TipoContiDoppia conti;
+    TipoRiga riga;
+    CDecimal totale;
+    for (int i = 0; i < righe->count(); ++i) {
+        righe->RigaGet(i, riga);
+        TipoConti_RiempiTipoConti(tabella, i, riga, conti);
+        if (conti.csConto.isEmpty())
+            continue;
+        bool cambiata = riga.CampoDatiSetIfDifferent(1053, conti.saldoCambioAttuale);
+        cambiata
+            |= riga.CampoDatiSetIfDifferent(1054, conti.differenzaCambio.GetAsQString(arrotonda));
+        if (cambiata)
+            righe->RigaSet(i, riga);
+        if (conti.IsClasseSaldiApertura() && !conti.differenzaCambio.IsZero()) {
+            totale += conti.differenzaCambio;
+            totale = totale.Arrotonda(arrotonda);
+        }
+    }
+    if (!totale.IsZero()) {
+        // The balances at today's rates carry the differences not yet
+        // recorded on the account that will take them.
+        const QString conto = totale.GetSign() < 0 ? datiBaseConta.ContoUtiliDiCambio
+                                                   : datiBaseConta.ContoPerditeDiCambio;
+        int trovata = -1;
+        if (!conto.isEmpty() && TrovaConto(tabella, conto, trovata) && trovata >= 0) {
+            righe->RigaGet(trovata, riga);
+            riga.CampoDatiSetNumber(1053, totale.GetAsQString(), arrotonda, tipoScriviAggiungi);
+            righe->RigaSet(trovata, riga);
+        } else if (segnala && ToolMgr::msgMgr) {
+            ToolMgr::msgMgr->Aggiungi(
+                DoppiaMsg(DoppiaMsg::CTUTILICNONTROVAT, -1), conto, tabella, -1, -1);
+        }
+    }
+    const QString& base = datiBaseConta.DivisaBase;
+    for (int i = 0; i < righe->count(); ++i) {
+        righe->RigaGet(i, riga);
+        if (riga.CampoDatiGetString(1011).isEmpty())
+            continue;
+        const QString divisa = riga.CampoDatiGetString(1050);
+        const struct
+        {
+            int ncd;
+            const QString& divisa;
+            int inDivisa;
+            int inBase;
+        } colonne[] = { { 1055, divisa, 1051, 1024 }, { 1058, divisa, 1052, 1025 },
+            { 1056, base, 1026, 1026 }, { 1057, base, 1027, 1027 }, { 1059, base, 1053, 1053 } };
+        bool cambiata = false;
+        for (const auto& c : colonne) {
+            QString valore;
+            Cambio_CambiaInDivisa2(c.divisa, riga.CampoDatiGetString(c.inDivisa),
+                riga.CampoDatiGetString(c.inBase), valore);
+            cambiata |= riga.CampoDatiSetIfDifferent(c.ncd, valore);
+        }
+        if (cambiata)
+            righe->RigaSet(i, riga);
+    }
 }
 
 void ContDoppia::RicontrollaTabConti(KDTabDati* tabella, bool mostraErrori)
@@ -220,6 +313,27 @@ bool ContDoppia::Verifica_CiSonoSbilanci_Apertura() const
     return !apertura.isEmpty();
 }
 
+bool ContDoppia::Verifica_CiSonoSbilanci_Apertura_Con_Arrotondamento(
+    const CArrotonda& base, const CArrotonda& divisa)
+{
+    KivCartella* copia = GetCartella()->CreaCopiaFile(true, false, false);
+    if (!copia)
+        return false;
+    bool sbilancio = false;
+    if (auto* motore = qobject_cast<ContDoppia*>(copia->GetKivAction())) {
+        // The copy works with this file's data as it stands, not as last
+        // written into its keys.
+        motore->datiBaseConta = datiBaseConta;
+        motore->datiBaseConta.ArrotondaDivisa = divisa;
+        copia->GetDatiBase().SetArrotondaImporto(base);
+        motore->RicalcolaTutto();
+        sbilancio = !motore->datiBaseConta.DifferenzaSaldiIniziali.IsZero();
+    }
+    if (ToolMgr::cartMgr)
+        ToolMgr::cartMgr->RilasciaKivCartella(copia, false);
+    return sbilancio;
+}
+
 QString ContDoppia::UtileDaBilancio() const
 {
     const int riga = tabTotali ? totalsRow(TOT_TEIDUT1) : -1;
@@ -227,4 +341,72 @@ QString ContDoppia::UtileDaBilancio() const
     if (riga >= 0)
         tabTotali->CampoDatiGet(riga, 1025, saldo);
     return saldo;
+}
+
+bool ContDoppia::Verifica_CiSonoDifferenzeCambio()
+{
+    if (!datiBaseConta.ConMultidivisa || !tabConti)
+        return false;
+    if (tabCambi)
+        tabCambi->RiordinaChiavi(true);
+    TipoContiDoppia conti;
+    TipoRiga riga;
+    const int n = tabConti->GetNrRighe();
+    for (int r = 0; r < n; ++r) {
+        tabConti->RigaGet(r, riga);
+        TipoConti_RiempiTipoConti(tabConti, r, riga, conti);
+        if (!conti.csConto.isEmpty() && conti.IsClasseSaldiApertura()
+            && !conti.differenzaCambio.IsZero())
+            return true;
+    }
+    return false;
+}
+
+void ContDoppia::ArrotondaImportiTutti()
+{
+    const CArrotonda base = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    const CArrotonda& divisa = datiBaseConta.ArrotondaDivisa;
+    const auto arrotonda = [](KDTabDati* tabella, int ncd, const CArrotonda& regola) {
+        if (tabella)
+            tabella->CampoDatiArrotondaImportiTutti(ncd, regola, false);
+    };
+    for (const int ncd : { 1035, 1037, 1039 })
+        arrotonda(tabConti, ncd, base);
+    arrotonda(tabMov, 1352, base);
+    if (!datiBaseConta.ConMultidivisa) {
+        arrotonda(tabConti, 1024, base);
+    } else {
+        arrotonda(tabConti, 1051, divisa);
+        arrotonda(tabMov, 1371, divisa);
+    }
+}
+
+void ContDoppia::AzzeraRegistrazioni()
+{
+    const int n = tabConti ? tabConti->GetNrRighe() : 0;
+    WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1).translate(nullptr), n);
+    if (tabMov) {
+        tabMov->NotifyViewBeginResetTable();
+        RigaList* righe = tabMov->GetRigheMap(KDTabDati::ListaBase);
+        righe->listaRighe.clear();
+        righe->listaRighe.push_back(std::make_unique<TipoRiga>());
+        tabMov->NotifyViewEndResetTable();
+    }
+    if (!tabConti)
+        return;
+    RigaList* righe = tabConti->GetRigheMap(KDTabDati::ListaBase);
+    TipoRiga riga;
+    for (int r = 0; r < n; ++r) {
+        if (attesa.GetWaitTool())
+            attesa->Step();
+        righe->RigaGet(r, riga);
+        bool cambiata = false;
+        for (const int ncd : { 1026, 1027, 1030, 1031, 1032, 1033, 1034, 1025, 1060, 1061, 1052,
+                 1024, 1051, 1037, 1039 })
+            cambiata |= riga.CampoDatiSetIfDifferent(ncd, QString());
+        if (cambiata) {
+            righe->RigaSet(r, riga);
+            tabConti->NotifyViewRowsDataChanged(r);
+        }
+    }
 }

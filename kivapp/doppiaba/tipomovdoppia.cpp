@@ -38,6 +38,7 @@ void TipoMovDoppia::AzzeraValori(int riga)
     contoAvere.clear();
     wrnSenzaClasseDare = wrnSenzaClasseAvere = false;
     wrnIvaInDareSenzaContoDare = wrnIvaInAvereSenzaContoAvere = false;
+    wrnIvaBaseImponibileConImportoNonInDivisaBase = false;
 }
 
 bool TipoMovDoppia::GetImportoRegistraContoDare(QString& importo, QString& importoDivisa) const

@@ -43,4 +43,5 @@ public:
     bool wrnSenzaClasseAvere = false;
     bool wrnIvaInDareSenzaContoDare = false;
     bool wrnIvaInAvereSenzaContoAvere = false;
+    bool wrnIvaBaseImponibileConImportoNonInDivisaBase = false;
 };

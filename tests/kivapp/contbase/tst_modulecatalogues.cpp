@@ -3,6 +3,8 @@
 #include "kivapp/contbase/cassamsg.h"
 #include "kivapp/contbase/cassatext.h"
 #include "kivapp/contbase/contamsg.h"
+#include "kivapp/contbase/doppiamsg.h"
+#include "kivapp/contbase/doppiatext.h"
 #include "kivapp/contbase/xbrlmsg.h"
 #include "kivapp/contbase/xbrltext.h"
 
@@ -10,7 +12,7 @@
 
 #include <functional>
 
-// The income-and-expense and XBRL catalogues: every id has its entry, each
+// The double-entry, income-and-expense and XBRL catalogues: every id has its entry, each
 // message its help id, and an id past the end gives nothing.
 class ModuleCataloguesTest : public QObject
 {
@@ -33,14 +35,22 @@ void ModuleCataloguesTest::everyIdHasItsEntry_data()
     QTest::addColumn<Maker>("make");
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("messages");
-    QTest::newRow("CassaText")
-        << Maker([](int i) { return CassaText(CassaText::TextId(i), -1); }) << 21 << false;
-    QTest::newRow("CassaMsg")
-        << Maker([](int i) { return CassaMsg(CassaMsg::TextId(i), -1); }) << 10 << true;
-    QTest::newRow("XbrlText")
-        << Maker([](int i) { return XbrlText(XbrlText::TextId(i), -1); }) << 65 << false;
-    QTest::newRow("XbrlMsg")
-        << Maker([](int i) { return XbrlMsg(XbrlMsg::TextId(i), -1); }) << 5 << true;
+    QTest::addColumn<QList<int>>("withoutHelp");
+    QTest::newRow("DoppiaText") << Maker([](int i) {
+        return DoppiaText(DoppiaText::TextId(i), -1);
+    }) << 71 << false << QList<int>();
+    QTest::newRow("DoppiaMsg") << Maker([](int i) { return DoppiaMsg(DoppiaMsg::TextId(i), -1); })
+                               << 53 << true
+                               << QList<int> { DoppiaMsg::CAMBI_NESSUNADIFFERENZA,
+                                      DoppiaMsg::CAMBI_INSERIREDATA };
+    QTest::newRow("CassaText") << Maker([](int i) { return CassaText(CassaText::TextId(i), -1); })
+                               << 21 << false << QList<int>();
+    QTest::newRow("CassaMsg") << Maker([](int i) { return CassaMsg(CassaMsg::TextId(i), -1); })
+                              << 10 << true << QList<int>();
+    QTest::newRow("XbrlText") << Maker([](int i) { return XbrlText(XbrlText::TextId(i), -1); })
+                              << 65 << false << QList<int>();
+    QTest::newRow("XbrlMsg") << Maker([](int i) { return XbrlMsg(XbrlMsg::TextId(i), -1); }) << 5
+                             << true << QList<int>();
 }
 
 void ModuleCataloguesTest::everyIdHasItsEntry()
@@ -48,11 +58,12 @@ void ModuleCataloguesTest::everyIdHasItsEntry()
     QFETCH(Maker, make);
     QFETCH(int, count);
     QFETCH(bool, messages);
+    QFETCH(QList<int>, withoutHelp);
     QStringList ids;
     for (int i = 0; i < count; ++i) {
         const TextDef t = make(i);
         QVERIFY2(!t.isEmpty(), qPrintable(QString::number(i)));
-        QCOMPARE(t.helpId().isEmpty(), !messages);
+        QCOMPARE(t.helpId().isEmpty(), !messages || withoutHelp.contains(i));
         QVERIFY2(!ids.contains(t.id()), qPrintable(t.id()));
         ids.append(t.id());
     }
@@ -65,24 +76,47 @@ void ModuleCataloguesTest::entries_data()
     QTest::addColumn<TextDef>("text");
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("source");
-    QTest::newRow("default cash account") << TextDef(CassaText(CassaText::CONTI_CONTOCASSA, -1))
-                                          << "CassaText::CONTI_CONTOCASSA" << "AAAA;Account";
+    QTest::newRow("debit account column, trailing space kept")
+        << TextDef(DoppiaText(DoppiaText::CD_MOV_CD, -1)) << "DoppiaText::CD_MOV_CD"
+        << "AccountDebit;Debit A/C ;Debit account";
+    QTest::newRow("two spaces kept")
+        << TextDef(DoppiaText(DoppiaText::TOT_TEIDUT2DES, -1)) << "DoppiaText::TOT_TEIDUT2DES"
+        << "Loss(+)  Profit(-) from Profit & Loss Statement";
+    QTest::newRow("debit-credit total row")
+        << TextDef(DoppiaText(DoppiaText::TOT_TEID10DES, -1)) << "DoppiaText::TOT_TEID10DES"
+        << "DEBIT-CREDIT difference (should be = 0)";
+    QTest::newRow("section kind") << TextDef(DoppiaText(DoppiaText::REP_SEC_VISTA_RICAVI, -1))
+                                  << "DoppiaText::REP_SEC_VISTA_RICAVI"
+                                  << "Similar to Revenues";
+    QTest::newRow("cell-command hint")
+        << TextDef(DoppiaText(DoppiaText::TXT_F6_SWAPCONTI, -1)) << "DoppiaText::TXT_F6_SWAPCONTI"
+        << "%1 key = swap debit and credit accounts";
+    QTest::newRow("last double-entry text")
+        << TextDef(DoppiaText(DoppiaText::TXT_CONTOECONOMICO, -1))
+        << "DoppiaText::TXT_CONTOECONOMICO"
+        << "Income statement";
+    QTest::newRow("message on two lines") << TextDef(DoppiaMsg(DoppiaMsg::CAMBI_CISONOSBILANCI, -1))
+                                          << "DoppiaMsg::CAMBI_CISONOSBILANCI"
+                                          << "Warning: there are imbalances.\nContinue anyway?";
+    QTest::newRow("default cash account")
+        << TextDef(CassaText(CassaText::CONTI_CONTOCASSA, -1)) << "CassaText::CONTI_CONTOCASSA"
+        << "AAAA;Account";
     QTest::newRow("last cash-book column")
         << TextDef(CassaText(CassaText::CD_MOV_EXTRA_IMPORTO_CAT, -1))
         << "CassaText::CD_MOV_EXTRA_IMPORTO_CAT"
         << "CategoryAmount;Category Amt;Amount registred on the category";
-    QTest::newRow("cash-book message") << TextDef(CassaMsg(CassaMsg::errContoNonTrovato, -1))
-                                       << "CassaMsg::errContoNonTrovato" << "Account not found";
+    QTest::newRow("cash-book message")
+        << TextDef(CassaMsg(CassaMsg::errContoNonTrovato, -1)) << "CassaMsg::errContoNonTrovato"
+        << "Account not found";
     QTest::newRow("same text, other catalogue")
         << TextDef(ContaMsg(ContaMsg::errContoNonTrovato, -1)) << "ContaMsg::errContoNonTrovato"
         << "Account not found";
     QTest::newRow("XBRL table") << TextDef(XbrlText(XbrlText::XBRL_SCRIPTPARAM_NOMETAB, -1))
                                 << "XbrlText::XBRL_SCRIPTPARAM_NOMETAB"
                                 << "XbrlScriptParam;ScriptParam;Xbrl ScriptParam";
-    QTest::newRow("XBRL column")
-        << TextDef(XbrlText(XbrlText::CD_XBRL_CONCEPTS_SUBSTITUTIONGROUP, -1))
-        << "XbrlText::CD_XBRL_CONCEPTS_SUBSTITUTIONGROUP"
-        << "XbrlSubstitutionGroup;Subs Grp;Substition Group";
+    QTest::newRow("XBRL column") << TextDef(XbrlText(XbrlText::CD_XBRL_CONCEPTS_SUBSTITUTIONGROUP,
+        -1)) << "XbrlText::CD_XBRL_CONCEPTS_SUBSTITUTIONGROUP"
+                                 << "XbrlSubstitutionGroup;Subs Grp;Substition Group";
     QTest::newRow("last XBRL column") << TextDef(XbrlText(XbrlText::CD_XBRL_SCRIPTPARAM_VALUE, -1))
                                       << "XbrlText::CD_XBRL_SCRIPTPARAM_VALUE"
                                       << "XbrlScriptParamValue;Value;Value";

@@ -1,105 +1,18 @@
 #include "base/app/msgmgr.h"
 #include "base/app/tipomessaggio.h"
 #include "base/app/waittool.h"
-#include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "kivapp/doppiaba/contdoppia.h"
-#include "tests/support/documentbuilder.h"
+#include "tests/kivapp/doppiaba/doppiafixture.h"
 #include "tests/support/scopedmanagers.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
-#include <memory>
-
-namespace {
-
-// A plain double-entry file (no VAT, one currency) with the program's engine.
-std::unique_ptr<KivCartella> newBooks()
-{
-    OpzioniCreaCartella o;
-    o.tipo = CartellaAppDes(100, 100, 100);
-    o.lingua = QLocale::c();
-    return DocumentBuilder(o).programEngine().build();
-}
-
-ContDoppia* engineOf(const std::unique_ptr<KivCartella>& cartella)
-{
-    return cartella ? qobject_cast<ContDoppia*>(cartella->GetKivAction()) : nullptr;
-}
-
-void ensureRows(KDTabDati* tabella, int n)
-{
-    while (tabella->GetNrRighe() < n)
-        tabella->RigaAppend();
-}
-
-void set(KDTabDati* tabella, int riga, int ncd, const QString& testo)
-{
-    ensureRows(tabella, riga + 1);
-    QString valore = testo;
-    QVERIFY2(tabella->CampoDatiSet(riga, ncd, valore),
-        qPrintable(
-            QStringLiteral("table %1 row %2 field %3").arg(tabella->GetId()).arg(riga).arg(ncd)));
-}
-
-QString cell(KDTabDati* tabella, int riga, int ncd)
-{
-    QString valore;
-    tabella->CampoDatiGet(riga, ncd, valore);
-    return valore;
-}
-
-QString total(ContDoppia* motore, const QString& gruppo, int ncd)
-{
-    KDTabDati* t = motore->tabTotali;
-    for (int i = 0; i < t->GetNrRighe(); ++i)
-        if (cell(t, i, 1010) == gruppo)
-            return cell(t, i, ncd);
-    return QStringLiteral("<missing>");
-}
-
-void account(KDTabDati* conti, int riga, const QString& id, const QString& classe,
-    const QString& apertura = QString())
-{
-    set(conti, riga, 1011, id);
-    set(conti, riga, 1013, classe);
-    if (!apertura.isEmpty())
-        set(conti, riga, 1024, apertura);
-}
-
-void transaction(
-    KDTabDati* mov, int riga, const QString& dare, const QString& avere, const QString& importo)
-{
-    set(mov, riga, 1010, QStringLiteral("20260110"));
-    set(mov, riga, 1350, dare);
-    set(mov, riga, 1351, avere);
-    set(mov, riga, 1352, importo);
-}
-
-// Every cell of the Accounts and Totals tables and the two differences.
-QStringList snapshot(ContDoppia* motore)
-{
-    QStringList out;
-    for (KDTabDati* t : { motore->tabConti, motore->tabTotali }) {
-        for (int r = 0; r < t->GetNrRighe(); ++r)
-            for (const int ncd : { 1011, 1024, 1025, 1026, 1027 })
-                out << QStringLiteral("%1/%2/%3=%4")
-                           .arg(t->GetId())
-                           .arg(r)
-                           .arg(ncd)
-                           .arg(cell(t, r, ncd));
-    }
-    out << QStringLiteral("diff=") + motore->datiBaseConta.DifferenzaDareAvere.GetAsQString()
-        << QStringLiteral("opening=")
-            + motore->datiBaseConta.DifferenzaSaldiIniziali.GetAsQString();
-    return out;
-}
-
-} // namespace
+#include <utility>
 
 class ContDoppiaPostingTest : public QObject
 {
@@ -107,6 +20,7 @@ class ContDoppiaPostingTest : public QObject
 
 private slots:
     void debitOfClassThreeReachesItsTotals();
+    void totalsFollowTheirGroupsWhenRowsMove();
     void creditPostingIsUndoneExactlyByEdit();
     void revenueAndExpensesGiveTheResult();
     void openingAloneIsAnOpeningDifference();
@@ -136,6 +50,25 @@ void ContDoppiaPostingTest::debitOfClassThreeReachesItsTotals()
     QCOMPARE(cell(motore->tabMov, 0, 1400), QStringLiteral("50.00"));
     QVERIFY(cell(motore->tabMov, 0, 1402).isEmpty());
     QVERIFY(motore->datiBaseConta.DeveRicalcolareTotali);
+}
+
+void ContDoppiaPostingTest::totalsFollowTheirGroupsWhenRowsMove()
+{
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    account(motore->tabConti, 0, QStringLiteral("1000"), QStringLiteral("1"));
+    transaction(motore->tabMov, 0, QStringLiteral("1000"), QString(), QStringLiteral("5"));
+    QCOMPARE(total(motore, QStringLiteral("1"), 1025), QStringLiteral("5.00"));
+    // The rows of groups "1" and "3" change places behind the engine's back.
+    RigaList* righe = motore->tabTotali->GetRigheMap(KDTabDati::ListaBase);
+    const int uno = 0;
+    const int tre = 3;
+    QCOMPARE(cell(motore->tabTotali, tre, 1010), QStringLiteral("3"));
+    std::swap(righe->listaRighe[uno], righe->listaRighe[tre]);
+    transaction(motore->tabMov, 1, QStringLiteral("1000"), QString(), QStringLiteral("2"));
+    QCOMPARE(total(motore, QStringLiteral("1"), 1025), QStringLiteral("7.00"));
+    QVERIFY(total(motore, QStringLiteral("3"), 1025).isEmpty());
 }
 
 void ContDoppiaPostingTest::creditPostingIsUndoneExactlyByEdit()
@@ -360,20 +293,11 @@ void ContDoppiaPostingTest::randomEditsMatchFullRecalculation()
 
 void ContDoppiaPostingTest::rateGivesTheBaseAmount()
 {
-    OpzioniCreaCartella o;
-    o.tipo = CartellaAppDes(100, 120, 100);
-    o.lingua = QLocale::c();
-    o.decimaliImporto = 2;
-    o.decimaliDivisa = 2;
-    auto cartella = DocumentBuilder(o).programEngine().build();
+    auto cartella = newCurrencyBooks();
     ContDoppia* motore = engineOf(cartella);
     QVERIFY(motore);
-    motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");
     KDTabDati* cambi = motore->tabCambi;
-    QVERIFY(cambi);
-    set(cambi, 0, 1010, QStringLiteral("USD"));
-    set(cambi, 0, 1018, QStringLiteral("CHF"));
-    set(cambi, 0, 1014, QStringLiteral("1.25"));
+    set(cambi, 0, 1015, QString());
     KDTabDati* conti = motore->tabConti;
     account(conti, 0, QStringLiteral("1000"), QStringLiteral("1"));
     set(conti, 0, 1050, QStringLiteral("USD"));
