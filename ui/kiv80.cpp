@@ -44,6 +44,10 @@ kiv80::kiv80(QWidget* parent, Qt::WindowFlags flags)
     m_infoTimer.setInterval(4000);
     connect(&m_infoTimer, &QTimer::timeout, this, &kiv80::updateInfoWindow);
     QApplication::setWindowIcon(Pr2App::GetWindowIcon());
+    // Outside a desktop session no icon theme is named; the actions then take
+    // their icons from the standard one.
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
     qApp->installEventFilter(this);
 
     // The update checks themselves come with the portal's update service;
