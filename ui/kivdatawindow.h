@@ -126,7 +126,12 @@ public slots:
     virtual void EditCopy();
     virtual void EditCut();
     virtual void EditPaste();
+    virtual bool EstraiRigheVisualizza(
+        QString idPreferito, QString nomePreferito, VisualizzaFlags flag);
+    virtual bool OrdinaRigheVisualizza(
+        QString idPreferito, QString nomePreferito, VisualizzaFlags flag);
     virtual void SelectAll();
+    virtual void SchedaVisualizza(int dataId, int row, int ncd, QString csText);
     virtual bool SchedaContoVisualizza(
         QString nomePreferito, VisualizzaFlags flag = VisualizzaConDialogo);
     virtual void SchedaFatturaVisualizza(int dataId, int row, int ncd, QString csText);

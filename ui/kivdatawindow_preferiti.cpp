@@ -134,6 +134,10 @@ bool KivDataWindow::PreferitiVisualizza(QString id, QString nome, VisualizzaFlag
         return EsportaFileXml(nome, flag);
     if (id == QLatin1String("ArchiviaJCsv"))
         return EsportaFileJCsv(nome, flag);
+    if (id.startsWith(QLatin1String("EstraiRighe")))
+        return EstraiRigheVisualizza(id, nome, flag);
+    if (id.startsWith(QLatin1String("OrdinaRighe")))
+        return OrdinaRigheVisualizza(id, nome, flag);
     if (id.startsWith(QLatin1String("Apps")))
         return EseguiApps(nome);
     return false;
