@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class AppStatistics;
 class CopiaRigheBuffer;
 class FindMgr;
