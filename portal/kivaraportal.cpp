@@ -1,7 +1,7 @@
 #include "portal/kivaraportal.h"
 
 #include "base/app/cprogrversion.h"
-#include "base/app/pr2app.h"
+#include "system/csystem.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -76,7 +76,10 @@ KivaraPortal* KivaraPortal::Instance()
 
 QUrl KivaraPortal::GetWebPageUrl(WebPage page)
 {
-    QUrl url(Pr2App::GetWebRequestUrl(Pr2App::urlRedirect));
+    const QUrl address = PortalAddress();
+    if (address.isEmpty())
+        return QUrl();
+    QUrl url = address.resolved(QUrl(QStringLiteral("redirect")));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("cmd"), commandWord(page));
     query.addQueryItem(QStringLiteral("sno"), CProgrVersion::GetSerialNumber());
@@ -87,10 +90,10 @@ QUrl KivaraPortal::GetWebPageUrl(WebPage page)
 bool KivaraPortal::OpenWebPageInBrowser(WebPage page)
 {
     const QUrl url = GetWebPageUrl(page);
-    const QUrl portal(Pr2App::GetWebRequestUrl(Pr2App::urlPortal));
-    if ((url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))
-        || url.host() != portal.host())
+    if (url.isEmpty()) {
+        CSystem::MessageBeep(0);
         return false;
+    }
     return QDesktopServices::openUrl(url);
 }
 

@@ -6,7 +6,7 @@
 class QNetworkAccessManager;
 
 // The maker's web portal: pages opened in the user's browser through the
-// site's redirect page, and the client of the portal's channels, of which the
+// portal's redirect page, and the client of the portal's channels, of which the
 // program reads the newest version. The client exists only where the
 // deployment names the portal's https address; without one no request is
 // ever made. Main thread.
@@ -32,10 +32,10 @@ public:
     // "PortalAddress"); empty unless it is an https address with a host.
     static QUrl PortalAddress();
 
-    // The redirect page with the page's command word and the build serial;
-    // an unknown page gives the home page.
+    // The portal's redirect page with the page's command word and the build
+    // serial; an unknown page gives the home page. Empty without a portal.
     static QUrl GetWebPageUrl(WebPage page);
-    // False when the address is not on the portal's own host or the browser
+    // Beeps and gives false without a portal; false also when the browser
     // could not be started.
     static bool OpenWebPageInBrowser(WebPage page);
 

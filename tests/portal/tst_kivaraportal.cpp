@@ -14,6 +14,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrlQuery>
 
 namespace {
 
@@ -126,9 +127,20 @@ void KivaraPortalTest::portalAddress()
             deployment.setValue(QStringLiteral("PortalAddress"), setting);
     }
     const QUrl address = KivaraPortal::PortalAddress();
+    const QUrl page = KivaraPortal::GetWebPageUrl(KivaraPortal::Updates);
+    // Without a portal no page opens (the program beeps instead).
+    const bool opened
+        = expected.isEmpty() && KivaraPortal::OpenWebPageInBrowser(KivaraPortal::Home);
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
         ObjCBridge::getFolderPath(ObjCBridge::localDomain));
     QCOMPARE(address.toString(), expected);
+    QVERIFY(!opened);
+    if (expected.isEmpty()) {
+        QVERIFY(page.isEmpty());
+    } else {
+        QCOMPARE(page.toString(QUrl::RemoveQuery), expected + QLatin1String("redirect"));
+        QCOMPARE(QUrlQuery(page).queryItemValue(QStringLiteral("cmd")), QStringLiteral("updates"));
+    }
 }
 
 void KivaraPortalTest::versionText_data()

@@ -1,4 +1,5 @@
 #include "base/app/appmsg.h"
+#include "base/app/cprogrversion.h"
 #include "base/app/impostazionibase.h"
 #include "base/app/pr2app.h"
 #include "base/app/toolmgr.h"
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -146,12 +148,19 @@ private slots:
 
 private:
     std::unique_ptr<Pr2App> m_app;
+    QTemporaryDir m_machine;
     BrowserRecorder m_browser;
 };
 
 void ProgramUpdateCheckTest::initTestCase()
 {
     m_app = std::make_unique<Pr2App>();
+    // A deployment that names a portal, so that its pages can open.
+    QVERIFY(m_machine.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, m_machine.path());
+    QSettings deployment(QSettings::IniFormat, QSettings::SystemScope,
+        CProgrVersion::GetOrganizationName(), CProgrVersion::GetAppFullName());
+    deployment.setValue(QStringLiteral("PortalAddress"), QStringLiteral("https://portal.invalid/"));
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_browser, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
 }
@@ -302,6 +311,7 @@ void ProgramUpdateCheckTest::startupSequenceOffersEachTextOnce()
         QCOMPARE(ProgramUpdateCheck::versionCheckDue(*settings, CDate::DataOggi()), !answered);
     }
     QCOMPARE(m_browser.urls.size(), 1);
+    QCOMPARE(m_browser.urls.first().host(), QStringLiteral("portal.invalid"));
     QCOMPARE(QUrlQuery(m_browser.urls.first()).queryItemValue(QStringLiteral("cmd")),
         QStringLiteral("updates"));
 }
