@@ -20,6 +20,7 @@
 #include <QToolBar>
 
 #include <limits>
+#include <memory>
 
 namespace {
 
