@@ -9,3 +9,8 @@ void HelpMgr::ShowTopic(const QString& topic)
     Q_UNUSED(topic)
     CSystem::MessageBeep(0);
 }
+
+void HelpMgr::ShowIndex()
+{
+    CSystem::MessageBeep(0);
+}

@@ -11,4 +11,6 @@ public:
     // Opens the help page of a topic id through the web portal; beeps while
     // the program has no portal to open it with.
     static void ShowTopic(const QString& topic);
+    // Opens the index of the help; beeps without a portal, like a topic.
+    static void ShowIndex();
 };

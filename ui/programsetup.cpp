@@ -6,8 +6,13 @@
 #include "kivapp/cambi/storicocambi.h"
 #include "kivapp/cassa/contcassa.h"
 #include "kivapp/doppiaba/contdoppia.h"
+#include "kivapp/flex/finventory.h"
 #include "platform/objcbridge.h"
 #include "portal/helpmgr.h"
+#include "ui/kdwindowmangager.h"
+#include "ui/kivapp/contbase/cassabasewindow.h"
+#include "ui/kivapp/contbase/doppiabasewindow.h"
+#include "ui/kivapp/flex/finventorybasewindow.h"
 
 #include <QApplication>
 
@@ -28,6 +33,32 @@ void registerServices()
             return new StoricoCambi(cartella, opzioni);
         });
     ObjCBridge::setBeep(&QApplication::beep);
+    registerWindows();
+}
+
+void registerWindows()
+{
+    using W = KDWindowMangager;
+    W::RegistraFinestra(
+        W::FinestraDoppia, [](KivAction* motore) { return qobject_cast<ContDoppia*>(motore); },
+        [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
+            return new DoppiaBaseWindow(cartella, parent);
+        });
+    W::RegistraFinestra(
+        W::FinestraCassa, [](KivAction* motore) { return qobject_cast<ContCassa*>(motore); },
+        [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
+            return new CassaBaseWindow(cartella, parent);
+        });
+    W::RegistraFinestra(
+        W::FinestraFInventory, [](KivAction* motore) { return qobject_cast<FInventory*>(motore); },
+        [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
+            return new FInventoryBaseWindow(cartella, parent);
+        });
+    W::RegistraFinestra(
+        W::FinestraFlex, [](KivAction* motore) { return qobject_cast<Flex*>(motore); },
+        [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
+            return new FlexBaseWindow(cartella, parent);
+        });
 }
 
 void connectHelp()

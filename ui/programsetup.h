@@ -8,6 +8,8 @@ namespace ProgramSetup {
 // The engines of the document types and the desktop's beep; once, before any
 // document is made.
 void registerServices();
+// The document window of each engine kind; part of registerServices.
+void registerWindows();
 // The help of the message list; after the application object started the
 // program-wide services.
 void connectHelp();

@@ -170,6 +170,11 @@ void MsgMgr::DebugAggiungi(const char* testo, int riga, int colonna)
     DebugAggiungi(testo ? QString::fromUtf8(testo) : QString(), riga, colonna);
 }
 
+bool MsgMgr::IsDebugMessage(const TipoMessaggio& m)
+{
+    return m.level == TipoMessaggio::Debug || m.testo == debugText();
+}
+
 void MsgMgr::DebugAggiungi(const QString& testo, int riga, int colonna)
 {
     TipoMessaggio m(debugText(), testo, nullptr, nullptr, riga, colonna);

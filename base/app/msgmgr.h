@@ -70,6 +70,13 @@ public:
     // Every message as one line ending in CR LF, oldest first.
     QString GetLogMessaggi() const;
 
+    // True for a message added by DebugAggiungi.
+    static bool IsDebugMessage(const TipoMessaggio& m);
+
+    // Whether each new message shows its dialog, and whether it beeps.
+    bool IsMsgDisplay() const { return m_msgDisplay; }
+    bool IsSuonoOn() const { return m_soundOn; }
+
     void SetCmdMode(bool on);
     void SetTestMode(bool on);
     bool IsTestMode() const;

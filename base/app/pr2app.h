@@ -74,7 +74,8 @@ public:
     static QString GetStandardDirectory(int id);
 
     // An icon from the resource files "<name>_<size>.png" of the usual sizes
-    // and "<name>.png"; null when none exists.
+    // and "<name>.png", else the desktop theme's icon for the action; null
+    // when neither exists.
     static QIcon GetActionIcons(QLatin1String name);
     static QIcon GetWindowIcon();
     // The PNG resource of that file name; null when missing.

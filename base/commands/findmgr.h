@@ -1,12 +1,41 @@
 #pragma once
 
+#include "base/app/tipomessaggio.h"
+
+#include <QList>
 #include <QObject>
 
-// Holder of the find results of all open documents; one for the run.
+#include <deque>
+
+class KivCartella;
+
+// Holder of the find results of all open documents; one for the run, GUI
+// thread only. Results are kept oldest first, at most NRMAX_MESSAGGI.
 class FindMgr : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr int NRMAX_MESSAGGI = 30000;
+
     FindMgr();
+
+    // Appends a result, dropping the oldest one at the limit.
+    void Aggiungi(const TipoMessaggio& messaggio);
+    // The result with that id, or a default one when none has it.
+    TipoMessaggio GetMessaggio(qulonglong id) const;
+    // The results of one document, all of them for null; oldest first.
+    QList<TipoMessaggio> GetListaMessaggi(KivCartella* cartella) const;
+
+signals:
+    void MessageAdded(qulonglong msgId);
+
+private:
+    struct StoredResult
+    {
+        qulonglong id;
+        TipoMessaggio messaggio;
+    };
+    std::deque<StoredResult> m_results;
+    qulonglong m_lastId = 0;
 };

@@ -14,8 +14,12 @@ class IWindowManager : public QObject
 public:
     using QObject::QObject;
 
-    // Activates the document's window, or opens one; nothing for null.
-    virtual void showKivWindow(KivCartella* document) = 0;
+    // Activates the document's window, or opens one; the window, null for a
+    // document that is not open.
+    virtual QObject* showKivWindow(KivCartella* document) = 0;
+    // The same, then shows the table and, for a row not negative, the cell.
+    virtual QObject* showKivWindow(KivCartella* document, int dataId, int nrRiga = -1, int ncd = 0)
+        = 0;
 
 public slots:
     // Rebuilds the display of every document window after a settings change.

@@ -142,11 +142,9 @@ bool ContBase::AggiungiFunzionalita_Esegui(QString id)
 
 void ContBase::showTable(KDTabDati* tabella)
 {
-    // The window then shows the document; moving to the table is the
-    // window's own business.
     if (tabella) {
         if (IWindowManager* finestre = ToolMgr::GetWinMgr())
-            finestre->showKivWindow(GetCartella());
+            finestre->showKivWindow(GetCartella(), tabella->GetId());
     }
 }
 

@@ -1,0 +1,6 @@
+#include "kivapp/flex/finventory.h"
+
+FInventory::FInventory(KivCartella* cartella, const OpzioniCreaCartella& opzioni)
+    : Flex(cartella, opzioni)
+{
+}

@@ -1,0 +1,760 @@
+#include "base/app/cprogrversion.h"
+#include "base/app/impostazionibase.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/app/waittool.h"
+#include "base/storage/kivcartmgr.h"
+#include "devtools/testregistry.h"
+#include "system/cstart.h"
+#include "tests/support/modalanswer.h"
+#include "ui/kiv80.h"
+#include "ui/kivaraplugins/kivtabwidget.h"
+#include "ui/kivaraplugins/wdgprogress.h"
+#include "ui/panels/wdgmessagelist.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A progress service on a clock the test moves.
+class SteppedWaitTool : public WaitTool
+{
+public:
+    qint64 now = 0;
+
+protected:
+    qint64 clockMs() const override { return now; }
+};
+
+QString mainWindowKey()
+{
+    return ImpostazioniBase::GetSettingsGroup(ImpostazioniBase::General)
+        + QStringLiteral("/MainWindow");
+}
+
+QSettings& settingsStore()
+{
+    static QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+        CProgrVersion::GetOrganizationName(), CProgrVersion::GetAppFullName());
+    return store;
+}
+
+// The program's managers for one test, on the stored "MainWindow" value given.
+class Program
+{
+public:
+    explicit Program(const QString& mainWindow = QString())
+    {
+        if (mainWindow.isNull())
+            settingsStore().remove(mainWindowKey());
+        else
+            settingsStore().setValue(mainWindowKey(), mainWindow);
+        settingsStore().sync();
+        ToolMgr::Start();
+        ToolMgr::impostazioniBase->CheckForProgramUpdate = false;
+        ToolMgr::impostazioniBase->RecentUsedFileList = true;
+        ToolMgr::impostazioniBase->Zoom = 120;
+    }
+    ~Program() { ToolMgr::Stop(); }
+
+private:
+    CStart start;
+};
+
+QAction* actionNamed(const QWidget& window, const QString& text)
+{
+    const QList<QAction*> actions = window.findChildren<QAction*>();
+    for (QAction* action : actions) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+QStringList texts(const QList<QAction*>& actions)
+{
+    QStringList list;
+    for (const QAction* action : actions)
+        list << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    return list;
+}
+
+QMenu* menuTitled(QMenuBar* bar, const QString& title)
+{
+    const QList<QAction*> actions = bar->actions();
+    for (QAction* action : actions) {
+        if (action->text() == title)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+std::unique_ptr<kiv80> makeWindow()
+{
+    auto window = std::make_unique<kiv80>();
+    window->createUi();
+    return window;
+}
+
+void dropUrls(kiv80& window, const QList<QUrl>& urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+}
+
+} // namespace
+
+class Kiv80Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void widgetTree();
+    void savedState_data();
+    void savedState();
+    void menusWithoutDocument();
+    void startPageOnly();
+    void zoomSlider_data();
+    void zoomSlider();
+    void zoomCommands_data();
+    void zoomCommands();
+    void zoomFieldAndWheel();
+    void messagesTab();
+    void debugOutputTab();
+    void progressDelay_data();
+    void progressDelay();
+    void canceledOperation();
+    void statusMessageWaitsForDisplayOff();
+    void recentFilesMenu();
+    void favoritesFromDialogInReverseOrder();
+    void resourceCollectionIsCompiled();
+    void compileCancelledAtOverwrite();
+    void namesThatAreNoDocuments_data();
+    void namesThatAreNoDocuments();
+    void dropsThatOpenNothing();
+    void desktopEntryAndFileType();
+};
+
+void Kiv80Test::widgetTree()
+{
+    Program program;
+    auto window = makeWindow();
+    QCOMPARE(window->objectName(), QStringLiteral("kiv80"));
+    for (const char* name : { "centralWidget", "splitter", "mdiArea", "tabWidget", "tabInfo",
+             "infoWidget", "mainToolBar", "cellEditBar", "statusBar", "menuBar" })
+        QVERIFY2(window->findChild<QWidget*>(QLatin1String(name)), name);
+    QVERIFY(window->acceptDrops());
+    QVERIFY(!window->centralWidget()->acceptDrops());
+    auto* tabs = window->findChild<KivTabWidget*>(QStringLiteral("tabWidget"));
+    QCOMPARE(tabs->tabPosition(), QTabWidget::South);
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Info"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Messages"));
+    QCOMPARE(window->windowTitle(), CProgrVersion::GetCaptionName());
+    QCOMPARE(
+        window->findChild<QSplitter*>(QStringLiteral("splitter"))->orientation(), Qt::Vertical);
+}
+
+void Kiv80Test::savedState_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("maximized");
+    QTest::addColumn<QList<int>>("splitter");
+    // An invalid rectangle: as without a stored value.
+    const QRect form;
+    QTest::newRow("maximised with sizes")
+        << "1 10 20 809 619 300 120" << QRect(10, 20, 800, 600) << true << QList<int> { 300, 120 };
+    QTest::newRow("a zero size") << "0 10 20 409 319 0 120" << QRect(10, 20, 400, 300) << false
+                                 << QList<int>();
+    QTest::newRow("one size") << "0 10 20 409 319 300" << QRect(10, 20, 400, 300) << false
+                              << QList<int>();
+    QTest::newRow("off every screen")
+        << "1 90000 90000 90799 90599" << form << false << QList<int>();
+    QTest::newRow("not numbers") << "1 a b c d" << form << false << QList<int>();
+    QTest::newRow("empty") << "" << form << false << QList<int>();
+}
+
+void Kiv80Test::savedState()
+{
+    QFETCH(QString, stored);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, maximized);
+    QFETCH(QList<int>, splitter);
+    Program program(stored);
+    auto window = makeWindow();
+    if (geometry.isValid()) {
+        QCOMPARE(window->geometry(), geometry);
+    } else {
+        QCOMPARE(window->size(), makeWindow()->size());
+        QVERIFY(window->geometry().left() < 90000);
+    }
+    QCOMPARE(bool(window->windowState() & Qt::WindowMaximized), maximized);
+    // The panes keep the stored proportion once the window is laid out.
+    window->show();
+    auto* split = window->findChild<QSplitter*>(QStringLiteral("splitter"));
+    const QList<int> sizes = split->sizes();
+    QCOMPARE(sizes.size(), 2);
+    if (!splitter.isEmpty()) {
+        const double stored = double(splitter.at(0)) / splitter.at(1);
+        QVERIFY2(qAbs(double(sizes.at(0)) / sizes.at(1) - stored) < 0.2,
+            qPrintable(QStringLiteral("%1 %2").arg(sizes.at(0)).arg(sizes.at(1))));
+    }
+}
+
+void Kiv80Test::menusWithoutDocument()
+{
+    Program program;
+    auto window = makeWindow();
+    QMenuBar* bar = window->menuBar();
+    QCOMPARE(
+        texts(bar->actions()), QStringList({ "&File", "&Tools", "&Apps", "&Window", "&Help" }));
+    QMenu* file = menuTitled(bar, QStringLiteral("&File"));
+    emit file->aboutToShow();
+    QCOMPARE(texts(file->actions()),
+        QStringList({ "&New...", "&Open...", "&Close", "Close &all", "|", "&Save", "Save &as...",
+            "Sa&ve all", "|", "|", "Recent files", "&Favorite files", "|", "E&xit" }));
+    QMenu* tools = menuTitled(bar, QStringLiteral("&Tools"));
+    emit tools->aboutToShow();
+    QCOMPARE(texts(tools->actions()), QStringList({ "&Program options..." }));
+
+    // Without the recent files kept, the File menu has no submenu for them.
+    ToolMgr::impostazioniBase->RecentUsedFileList = false;
+    emit file->aboutToShow();
+    QVERIFY(!texts(file->actions()).contains(QStringLiteral("Recent files")));
+    ToolMgr::impostazioniBase->RecentUsedFileList = true;
+
+    QAction* undo = actionNamed(*window, QStringLiteral("No undo"));
+    QVERIFY(undo && !undo->isEnabled());
+    QAction* redo = actionNamed(*window, QStringLiteral("No redo"));
+    QVERIFY(redo && !redo->isEnabled());
+    for (const char* text : { "&Save", "Save &as...", "Sa&ve all", "Bold", "&Close", "Close &all",
+             "Cut", "Find...", "&Print...", "&Open file location" }) {
+        QAction* action = actionNamed(*window, QLatin1String(text));
+        QVERIFY2(action && !action->isEnabled(), text);
+    }
+    for (const char* text : { "&New...", "&Open...", "E&xit", "&Program options..." }) {
+        QAction* action = actionNamed(*window, QLatin1String(text));
+        QVERIFY2(action && action->isEnabled(), text);
+    }
+    QCOMPARE(window->findChild<QSlider*>(QStringLiteral("zoomSlider"))->isEnabled(), false);
+}
+
+void Kiv80Test::startPageOnly()
+{
+    Program program;
+    auto window = makeWindow();
+    window->show();
+    window->showStartPageWindow(true);
+    window->showStartPageWindow(true);
+    auto* area = window->findChild<QMdiArea*>(QStringLiteral("mdiArea"));
+    QCOMPARE(area->subWindowList().size(), 1);
+    QVERIFY(area->activeSubWindow());
+    QVERIFY(area->activeSubWindow()->isMaximized());
+    QCOMPARE(
+        window->windowTitle(), CProgrVersion::GetCaptionName() + QStringLiteral(" - [Start page]"));
+    QVERIFY(actionNamed(*window, QStringLiteral("&Close"))->isEnabled());
+    QVERIFY(actionNamed(*window, QStringLiteral("Close &all"))->isEnabled());
+    for (const char* text : { "&Save", "Cut", "&Print...", "File &info", "&New window" })
+        QVERIFY2(!actionNamed(*window, QLatin1String(text))->isEnabled(), text);
+    // The Window menu offers the start page only while it is closed.
+    QMenu* windows = menuTitled(window->menuBar(), QStringLiteral("&Window"));
+    emit windows->aboutToShow();
+    QVERIFY(!actionNamed(*window, QStringLiteral("&Start page"))->isVisible());
+    area->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    emit windows->aboutToShow();
+    QVERIFY(actionNamed(*window, QStringLiteral("&Start page"))->isVisible());
+    QCOMPARE(window->windowTitle(), CProgrVersion::GetCaptionName());
+}
+
+void Kiv80Test::zoomSlider_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<int>("slider");
+    QTest::newRow("100") << 100 << 80;
+    QTest::newRow("120") << 120 << 100;
+    QTest::newRow("195") << 195 << 120;
+    QTest::newRow("420") << 420 << 180;
+    QTest::newRow("40") << 40 << 20;
+}
+
+void Kiv80Test::zoomSlider()
+{
+    QFETCH(int, zoom);
+    QFETCH(int, slider);
+    QCOMPARE(kiv80::zoomToSliderValue(zoom), slider);
+    QCOMPARE(kiv80::sliderValueToZoom(101), 123);
+    QCOMPARE(kiv80::sliderValueToZoom(20), 40);
+    QCOMPARE(kiv80::sliderValueToZoom(180), 420);
+
+    // Showing a zoom moves the slider without changing the zoom.
+    Program program;
+    ToolMgr::impostazioniBase->Zoom = qMin(zoom, 400);
+    auto window = makeWindow();
+    QCOMPARE(window->findChild<QSlider*>(QStringLiteral("zoomSlider"))->value(),
+        kiv80::zoomToSliderValue(qMin(zoom, 400)));
+    QCOMPARE(ToolMgr::impostazioniBase->Zoom, qMin(zoom, 400));
+}
+
+void Kiv80Test::zoomCommands_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("result");
+    QTest::newRow("110 up") << 110 << "Zoom +" << 120;
+    QTest::newRow("100 up") << 100 << "Zoom +" << 120;
+    QTest::newRow("110 down") << 110 << "Zoom -" << 100;
+    QTest::newRow("120 down") << 120 << "Zoom -" << 100;
+    QTest::newRow("20 down") << 20 << "Zoom -" << 20;
+    QTest::newRow("400 up") << 400 << "Zoom +" << 400;
+}
+
+// The zoom commands follow a document window; here they are switched on by hand.
+void Kiv80Test::zoomCommands()
+{
+    QFETCH(int, start);
+    QFETCH(QString, command);
+    QFETCH(int, result);
+    Program program;
+    auto window = makeWindow();
+    ToolMgr::impostazioniBase->Zoom = start;
+    QAction* action = actionNamed(*window, command);
+    QVERIFY(action);
+    action->setEnabled(true);
+    action->trigger();
+    QCOMPARE(ToolMgr::impostazioniBase->Zoom, result);
+    QString shown = window->findChild<QLineEdit*>(QStringLiteral("zoomEdit"))->text();
+    QCOMPARE(shown.remove(QLatin1Char('%')).trimmed().toInt(), result);
+}
+
+void Kiv80Test::zoomFieldAndWheel()
+{
+    Program program;
+    auto window = makeWindow();
+    auto* field = window->findChild<QLineEdit*>(QStringLiteral("zoomEdit"));
+    auto* slider = window->findChild<QSlider*>(QStringLiteral("zoomSlider"));
+    field->setText(QStringLiteral("150"));
+    emit field->editingFinished();
+    QCOMPARE(ToolMgr::impostazioniBase->Zoom, 150);
+    field->setText(QStringLiteral("5"));
+    emit field->editingFinished();
+    QCOMPARE(ToolMgr::impostazioniBase->Zoom, 20);
+
+    slider->setValue(100);
+    QCOMPARE(ToolMgr::impostazioniBase->Zoom, 120);
+    QWheelEvent up(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+        Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window.get(), &up);
+    QCOMPARE(slider->value(), 110);
+    QCOMPARE(ToolMgr::impostazioniBase->Zoom, 157);
+
+    // Ctrl+0 anywhere in the program goes back to 120 %.
+    QTest::keyClick(field, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(ToolMgr::impostazioniBase->Zoom, 120);
+    QCOMPARE(slider->value(), 100);
+}
+
+void Kiv80Test::messagesTab()
+{
+    Program program;
+    auto window = makeWindow();
+    ToolMgr::msgMgr->SetMsgDisplay(false);
+    auto* tabs = window->findChild<KivTabWidget*>(QStringLiteral("tabWidget"));
+    for (int i = 0; i < 3; ++i)
+        ToolMgr::msgMgr->Aggiungi(QStringLiteral("message %1").arg(i), nullptr);
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Messages (3)"));
+    QCOMPARE(window->findChild<WdgMessageList*>()->count(), 3);
+    ToolMgr::msgMgr->ClearList();
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Messages"));
+}
+
+void Kiv80Test::debugOutputTab()
+{
+    Program program;
+    auto window = makeWindow();
+    ToolMgr::msgMgr->SetMsgDisplay(false);
+    auto* tabs = window->findChild<KivTabWidget*>(QStringLiteral("tabWidget"));
+    ToolMgr::msgMgr->ShowDebugWindow(true);
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Debug output"));
+    ToolMgr::msgMgr->DebugAggiungi(QStringLiteral("trace"), 0, 0);
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Debug output (1)"));
+    QVERIFY(tabs->tabIcon(2).isNull());
+    TipoMessaggio warning(
+        TipoMessaggio::Warning, QStringLiteral("careful"), QString(), nullptr, nullptr, 0, 0);
+    ToolMgr::msgMgr->Aggiungi(warning);
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Debug output (2)"));
+    QVERIFY(!tabs->tabIcon(2).isNull());
+
+    // Closing the tab drops the panel; asking again makes a new one.
+    tabs->TabCloseRequested(tabs->widget(2));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(tabs->count(), 2);
+    ToolMgr::msgMgr->ShowDebugWindow(true);
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Debug output"));
+}
+
+void Kiv80Test::progressDelay_data()
+{
+    QTest::addColumn<int>("stepMs");
+    QTest::addColumn<bool>("shown");
+    // Ten steps: 1.5 s in all with a short estimate, or 3 s.
+    QTest::newRow("1.5 s") << 150 << false;
+    QTest::newRow("3 s") << 300 << true;
+}
+
+void Kiv80Test::progressDelay()
+{
+    QFETCH(int, stepMs);
+    QFETCH(bool, shown);
+    Program program;
+    SteppedWaitTool wait;
+    WaitTool* previous = ToolMgr::waitTool;
+    ToolMgr::waitTool = &wait;
+    {
+        auto window = makeWindow();
+        ToolMgr::msgMgr->SetMsgDisplay(false);
+        auto* progress = window->findChild<WdgProgress*>();
+        QVERIFY(progress);
+        bool everShown = false;
+        wait.Start(QStringLiteral("Counting"), 10);
+        for (int i = 0; i < 10; ++i) {
+            wait.now += stepMs;
+            wait.Step();
+            QMetaObject::invokeMethod(window.get(), "progressBarShowDelayed");
+            everShown = everShown || progress->isVisibleTo(window.get());
+        }
+        wait.Stop();
+        QCOMPARE(everShown, shown);
+        QVERIFY(!progress->isVisibleTo(window.get()));
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("'Counting' done."));
+
+        // A second operation within the four seconds leaves the first text.
+        wait.Start(QStringLiteral("Again"), 1);
+        wait.Stop();
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("'Counting' done."));
+    }
+    ToolMgr::waitTool = previous;
+}
+
+void Kiv80Test::canceledOperation()
+{
+    Program program;
+    auto window = makeWindow();
+    ToolMgr::waitTool->Start(QStringLiteral("Long"), 10);
+    ToolMgr::waitTool->Cancel();
+    ToolMgr::waitTool->Stop();
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("'Long' canceled."));
+}
+
+void Kiv80Test::statusMessageWaitsForDisplayOff()
+{
+    Program program;
+    auto window = makeWindow();
+    ToolMgr::msgMgr->SetMsgDisplay(true);
+    ToolMgr::msgMgr->Aggiungi(QStringLiteral("shown in its box"), nullptr);
+    QVERIFY(window->statusBar()->currentMessage().isEmpty());
+    ToolMgr::msgMgr->SetMsgDisplay(false);
+    ToolMgr::msgMgr->Aggiungi(QStringLiteral("in the status bar"), nullptr);
+    QVERIFY(window->statusBar()->currentMessage().contains(QStringLiteral("in the status bar")));
+}
+
+void Kiv80Test::recentFilesMenu()
+{
+    Program program;
+    auto window = makeWindow();
+    QMenu* file = menuTitled(window->menuBar(), QStringLiteral("&File"));
+    emit file->aboutToShow();
+    QMenu* recent = nullptr;
+    for (QAction* action : file->actions()) {
+        if (action->text() == QLatin1String("Recent files"))
+            recent = action->menu();
+    }
+    QVERIFY(recent);
+    ToolMgr::impostazioniBase->ListaFileUltimiUsati_Clear(0);
+    emit recent->aboutToShow();
+    QCOMPARE(texts(recent->actions()), QStringList({ "|", "&Clear list recent files" }));
+
+    const QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a.ac2"));
+    const QString b = dir.filePath(QStringLiteral("b.ac2"));
+    ToolMgr::impostazioniBase->ListaFileUltimiUsati_Add(0, a);
+    ToolMgr::impostazioniBase->ListaFileUltimiUsati_Add(0, b);
+    emit recent->aboutToShow();
+    QCOMPARE(texts(recent->actions()), QStringList({ b, a, "|", "&Clear list recent files" }));
+
+    // An entry whose file is gone goes to the document manager, which says so.
+    ToolMgr::msgMgr->SetMsgDisplay(false);
+    const int before = ToolMgr::msgMgr->GetListaMessaggi().size();
+    recent->actions().at(0)->trigger();
+    QVERIFY(ToolMgr::msgMgr->GetListaMessaggi().size() > before);
+    QCOMPARE(ToolMgr::cartMgr->GetKivCartellaCount(), 0);
+
+    ToolMgr::impostazioniBase->RecentUsedFileList = false;
+    emit recent->aboutToShow();
+    QVERIFY(recent->actions().isEmpty());
+    ToolMgr::impostazioniBase->RecentUsedFileList = true;
+    recent->actions();
+    emit recent->aboutToShow();
+    recent->actions().last()->trigger();
+    QVERIFY(ToolMgr::impostazioniBase->ListaFileUltimiUsati_Get(0).isEmpty());
+}
+
+void Kiv80Test::favoritesFromDialogInReverseOrder()
+{
+    Program program;
+    auto window = makeWindow();
+    const QTemporaryDir dir;
+    QStringList files;
+    for (const char* name : { "a.ac2", "b.ac2", "c.ac2" }) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        files << file.fileName();
+    }
+    ToolMgr::impostazioniBase->ListaFileUltimiUsati_Clear(2);
+    answerModal([&files](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog)
+            return false;
+        dialog->selectFile(QStringLiteral("\"a.ac2\" \"b.ac2\" \"c.ac2\""));
+        QMetaObject::invokeMethod(dialog, "accept");
+        return true;
+    });
+    ToolMgr::impostazioniBase->OpenFileLastDirectory = dir.path();
+    QMetaObject::invokeMethod(window.get(), "addFileToFavorites");
+    QCOMPARE(ToolMgr::impostazioniBase->ListaFileUltimiUsati_Get(2),
+        QStringList({ files.at(2), files.at(1), files.at(0) }));
+    QCOMPARE(ToolMgr::impostazioniBase->OpenFileLastDirectory, dir.path() + QLatin1Char('/'));
+}
+
+void Kiv80Test::resourceCollectionIsCompiled()
+{
+    if (kiv80::resourceCompilerPath().isEmpty())
+        QFAIL("the resource compiler is installed with Qt's tools");
+    Program program;
+    auto window = makeWindow();
+    const QTemporaryDir dir;
+    QFile script(dir.filePath(QStringLiteral("app.js")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("// @id = test\n");
+    script.close();
+    QFile qrc(dir.filePath(QStringLiteral("a.qrc")));
+    QVERIFY(qrc.open(QIODevice::WriteOnly));
+    qrc.write("<RCC><qresource prefix=\"/\"><file>app.js</file></qresource></RCC>\n");
+    qrc.close();
+
+    QString result;
+    answerModalRepeatedly(2, [&result](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        if (box->button(QMessageBox::Ok))
+            box->button(QMessageBox::Ok)->click();
+        else {
+            result = box->text();
+            box->button(QMessageBox::Close)->click();
+        }
+        return true;
+    });
+    window->open(qrc.fileName());
+    const QString output = dir.filePath(QStringLiteral("a.sqpa"));
+    QVERIFY2(
+        result.contains(QStringLiteral("Resources compiled to: ") + output), qPrintable(result));
+    QFile package(output);
+    QVERIFY(package.open(QIODevice::ReadOnly));
+    // A binary resource collection begins with its magic word.
+    QCOMPARE(package.read(4), QByteArray("qres"));
+}
+
+void Kiv80Test::compileCancelledAtOverwrite()
+{
+    Program program;
+    auto window = makeWindow();
+    const QTemporaryDir dir;
+    QFile qrc(dir.filePath(QStringLiteral("b.qrc")));
+    QVERIFY(qrc.open(QIODevice::WriteOnly));
+    qrc.write("<RCC></RCC>\n");
+    qrc.close();
+    QFile existing(dir.filePath(QStringLiteral("b.sqpa")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("old");
+    existing.close();
+    int boxes = 0;
+    answerModalRepeatedly(2, [&boxes](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        // Compile: yes; overwrite: the default is Cancel.
+        ++boxes;
+        QAbstractButton* answer = boxes == 1 ? box->button(QMessageBox::Ok)
+                                             : static_cast<QAbstractButton*>(box->defaultButton());
+        answer->click();
+        return true;
+    });
+    window->open(qrc.fileName());
+    QCOMPARE(boxes, 2);
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), QByteArray("old"));
+}
+
+void Kiv80Test::namesThatAreNoDocuments_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "missing.ac2"
+                             << "";
+    QTest::newRow("folder") << "folder.ac2"
+                            << "A folder cannot be opened";
+    QTest::newRow("link loop") << "loop.ac2"
+                               << "The link leads to no file";
+    QTest::newRow("upper-case resource suffix") << "a.QRC"
+                                                << "";
+    QTest::newRow("upper-case package suffix") << "b.SQPA"
+                                               << "";
+    QTest::newRow("quotes and newline") << "a\"b\nc.ac2"
+                                        << "";
+    QTest::newRow("unknown type") << "notes.txt"
+                                  << "";
+}
+
+// Every such name ends in a message, never in a question, a crash or an
+// open document.
+void Kiv80Test::namesThatAreNoDocuments()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    Program program;
+    auto window = makeWindow();
+    ToolMgr::msgMgr->SetMsgDisplay(false);
+    const QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("folder.ac2"));
+    QFile::link(dir.filePath(QStringLiteral("loop.ac2")), dir.filePath(QStringLiteral("loop.ac2")));
+    QFile text(dir.filePath(QStringLiteral("notes.txt")));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("plain text, no book\n");
+    text.close();
+    bool asked = false;
+    answerModal([&asked](QWidget*) {
+        asked = true;
+        return false;
+    });
+    const int before = ToolMgr::msgMgr->GetListaMessaggi().size();
+    window->open(dir.filePath(name));
+    QCoreApplication::processEvents();
+    QVERIFY(!asked);
+    const QList<TipoMessaggio> messages = ToolMgr::msgMgr->GetListaMessaggi();
+    QVERIFY(messages.size() > before);
+    if (!message.isEmpty())
+        QVERIFY2(messages.last().testo.contains(message), qPrintable(messages.last().testo));
+    QCOMPARE(ToolMgr::cartMgr->GetKivCartellaCount(), 0);
+}
+
+void Kiv80Test::dropsThatOpenNothing()
+{
+    Program program;
+    auto window = makeWindow();
+    ToolMgr::msgMgr->SetMsgDisplay(false);
+    const QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("sub"));
+    bool asked = false;
+    answerModal([&asked](QWidget*) {
+        asked = true;
+        return false;
+    });
+
+    // A link with an extension is taken by the drag and then ignored.
+    QMimeData pdf;
+    pdf.setUrls({ QUrl(QStringLiteral("https://example.org/x.pdf")) });
+    QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &pdf, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    const int before = ToolMgr::msgMgr->GetListaMessaggi().size();
+    dropUrls(*window,
+        { QUrl(QStringLiteral("https://example.org/x.pdf")),
+            QUrl::fromLocalFile(dir.filePath(QStringLiteral("sub"))),
+            QUrl(QStringLiteral("javascript:alert(1)")),
+            QUrl(QStringLiteral("ftp://example.org/")) });
+    QCOMPARE(ToolMgr::msgMgr->GetListaMessaggi().size(), before);
+
+    // A book link in clear is refused without being fetched.
+    dropUrls(*window, { QUrl(QStringLiteral("http://example.org/ledger.ac2")) });
+    QVERIFY(ToolMgr::msgMgr->GetListaMessaggi().last().testo.contains(QStringLiteral("https")));
+
+    // A thousand missing files: only the first ones are looked at.
+    QList<QUrl> many;
+    for (int i = 0; i < 1000; ++i)
+        many << QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone%1.ac2").arg(i)));
+    QElapsedTimer clock;
+    clock.start();
+    dropUrls(*window, many);
+    QVERIFY(clock.elapsed() < 5000);
+    QCoreApplication::processEvents();
+    QVERIFY(!asked);
+    QCOMPARE(ToolMgr::cartMgr->GetKivCartellaCount(), 0);
+}
+
+// The desktop entry passes files to the program and the file type names .ac2
+// files as books, as a file manager would see them once installed.
+void Kiv80Test::desktopEntryAndFileType()
+{
+    const QString source = QStringLiteral(KIVARA_SOURCE_DIR "/resources/linux/");
+    QProcess validate;
+    validate.start(
+        QStringLiteral("desktop-file-validate"), { source + QStringLiteral("kivara.desktop") });
+    QVERIFY2(validate.waitForFinished(30000), "desktop-file-utils is installed");
+    QCOMPARE(validate.exitCode(), 0);
+    QFile entry(source + QStringLiteral("kivara.desktop"));
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    QVERIFY(entry.readAll().contains("Exec=kivara %F"));
+
+    const QTemporaryDir data;
+    QVERIFY(QDir(data.path()).mkpath(QStringLiteral("mime/packages")));
+    QVERIFY(QFile::copy(source + QStringLiteral("kivara-mime.xml"),
+        data.filePath(QStringLiteral("mime/packages/kivara.xml"))));
+    QProcess update;
+    update.start(QStringLiteral("update-mime-database"), { data.filePath(QStringLiteral("mime")) });
+    QVERIFY2(update.waitForFinished(30000), "shared-mime-info is installed");
+    QCOMPARE(update.exitCode(), 0);
+
+    // The type database is read on its first use in this process, from the
+    // data folders named then.
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(data.path()) + ":/usr/share");
+    const QMimeDatabase types;
+    QCOMPARE(
+        types.mimeTypeForFile(QStringLiteral("ledger.ac2"), QMimeDatabase::MatchExtension).name(),
+        QStringLiteral("application/x-kivara-ac2"));
+}
+
+KIVARA_REGISTER_TEST(Kiv80Test)
+
+#include "tst_kiv80.moc"

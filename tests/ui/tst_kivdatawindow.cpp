@@ -1,0 +1,366 @@
+#include "base/app/appmsg.h"
+#include "base/app/apptext.h"
+#include "base/app/waittool.h"
+#include "base/document/kivcartella.h"
+#include "base/tables/tiporiga.h"
+#include "devtools/testregistry.h"
+#include "system/hashcalcola.h"
+#include "tests/support/filedialoganswer.h"
+#include "tests/support/windowfixture.h"
+#include "ui/kivaraplugins/kivtabwidget.h"
+#include "ui/tabdatiview.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+DocumentBuilder plainBook()
+{
+    DocumentBuilder builder;
+    builder.systemKeys()
+        .table(100, QStringLiteral("Items"))
+        .row({ { 10, QStringLiteral("a") } })
+        .table(110, QStringLiteral("Notes"))
+        .table(120, QStringLiteral("More"));
+    return builder;
+}
+
+QList<int> tabIds(KivDataWindow* window)
+{
+    QList<int> ids;
+    for (int i = 0; i < window->tabWidget()->count(); ++i) {
+        auto* vista = qobject_cast<TabDatiView*>(window->tabWidget()->widget(i));
+        ids.append(vista && vista->GetKivDataUnit() ? vista->GetKivDataUnit()->GetId() : -1);
+    }
+    return ids;
+}
+
+QString documentHash(KivCartella* documento)
+{
+    HashCalcola hash(HashCalcola::HashTipoCompleto, QCryptographicHash::Sha256);
+    documento->HashAddData(hash);
+    return hash.resultAsString();
+}
+
+QStringList placementKeys(KivCartella* documento)
+{
+    QStringList valori;
+    for (const char* chiave : { "IsMaximized", "PosLeft", "PosTop", "PosRight", "PosBottom" }) {
+        QString valore;
+        documento->SysKey_GetValue(valore, KivDataWindow::SysKeySection, KivDataWindow::SysKeyGroup,
+            QLatin1String(chiave));
+        valori.append(valore);
+    }
+    return valori;
+}
+
+// A real double-entry file in the fixture's folder, opened through the
+// document manager with one reference for the test.
+KivCartella* openBook(WindowFixture& f, const QString& name)
+{
+    std::unique_ptr<KivCartella> libro = DocumentBuilder().programEngine().build();
+    if (!libro)
+        return nullptr;
+    const QString path = f.doc(name);
+    if (!writeDocumentFile(*libro, path))
+        return nullptr;
+    return f.mgr->LeggiDaFile(path, QString(), false);
+}
+
+// Appends an account row with a description, as an edit in the window does.
+bool editBook(KivCartella* documento, const QString& testo)
+{
+    KDTabDati* conti = documento->GetTabDati(100);
+    const int ncd = conti ? conti->GetColonnaNcdByXmlName(QStringLiteral("Description")) : -1;
+    if (ncd <= 0)
+        return false;
+    RigaList righe;
+    auto riga = std::make_unique<TipoRiga>();
+    riga->CampoDatiSet(ncd, testo);
+    righe.listaRighe.push_back(std::move(riga));
+    return documento->TabDatiAggiungiRigheConUndoEConNotify(
+               conti, righe, true, AppText(AppText::UNDO_MODIFICADATIBASE, -1))
+        && documento->IsModified();
+}
+
+} // namespace
+
+class KivDataWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aBurstOfChangesRefreshesTheTitleOnce();
+    void tabsFollowTheDocumentsTables();
+    void showingATableOfAnotherDocumentGivesNull();
+    void aDocumentWithoutVisibleTablesOpensEmpty();
+    void placementIsStoredOnlyForANormalFrame();
+    void exportActionsWaitForALongOperation();
+    void savingThroughTheWindowIsLossless();
+    void closingAModifiedWindow_data();
+    void closingAModifiedWindow();
+    void aFailedSaveKeepsTheWindowOpen();
+    void saveAsAnotherOpenDocumentsNameIsRefusedAndAsksAgain();
+};
+
+void KivDataWindowTest::aBurstOfChangesRefreshesTheTitleOnce()
+{
+    WindowFixture f;
+    KivCartella* documento = f.add(plainBook());
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    QSignalSpy titoli(window, &KivDataWindow::captionChanged);
+    QSignalSpy modifiche(window, &KivDataWindow::cartellaModified);
+    for (int i = 0; i < 10; ++i)
+        documento->SetModified(true);
+    QCOMPARE(titoli.count(), 0);
+    QTRY_COMPARE(titoli.count(), 1);
+    QTest::qWait(120);
+    QCOMPARE(titoli.count(), 1);
+    QCOMPARE(modifiche.count(), 1);
+    QVERIFY(window->windowTitle().endsWith(QStringLiteral(" (*)")));
+    QVERIFY(window->GetWindowListAction()->text().endsWith(QStringLiteral(" (*)")));
+}
+
+void KivDataWindowTest::tabsFollowTheDocumentsTables()
+{
+    WindowFixture f;
+    KivCartella* documento = f.add(plainBook());
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    QCOMPARE(tabIds(window), (QList<int> { 100, 110, 120 }));
+
+    documento->GetTabDati(110)->SetVisibile(false);
+    emit documento->TabVisibilityChanged();
+    QCOMPARE(tabIds(window), (QList<int> { 100, 120 }));
+    documento->GetTabDati(110)->SetVisibile(true);
+    emit documento->TabVisibilityChanged();
+    QCOMPARE(tabIds(window), (QList<int> { 100, 110, 120 }));
+
+    // An existing tab is only made current; a row moves its cursor too.
+    TabDatiView* vista = window->ShowKivDataUnit(100, -1, 0);
+    QCOMPARE(window->tabWidget()->count(), 3);
+    QCOMPARE(window->CurrentTabDatiView(), vista);
+    QVERIFY(window->ShowKivDataUnit(100, 0, 10));
+    QVERIFY(window->IsCurrentPosition(100, 0, 10));
+    QVERIFY(!window->IsCurrentPosition(110, 0, 10));
+
+    documento->DeleteKivDataUnit(120, true);
+    QCOMPARE(tabIds(window), (QList<int> { 100, 110 }));
+}
+
+void KivDataWindowTest::showingATableOfAnotherDocumentGivesNull()
+{
+    WindowFixture f;
+    KivDataWindow* window = f.manager->createNewKivWindow(f.add(plainBook()));
+    KivCartella* altro = f.add(plainBook().table(130, QStringLiteral("Elsewhere")));
+    QVERIFY(!window->ShowKivDataUnit(altro->GetTabDati(130), -1, 0));
+    QVERIFY(!window->ShowKivDataUnit(static_cast<KDTabDati*>(nullptr)));
+    QVERIFY(!window->ShowKivDataUnit(999));
+    QCOMPARE(window->tabWidget()->count(), 3);
+}
+
+void KivDataWindowTest::aDocumentWithoutVisibleTablesOpensEmpty()
+{
+    WindowFixture f;
+    KivCartella* documento = f.add(plainBook());
+    for (KDTabDati* tabella : documento->GetTabDatiList(false, true))
+        tabella->SetVisibile(false);
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    QCOMPARE(window->tabWidget()->count(), 0);
+    QVERIFY(!window->CurrentTabDatiView());
+    QVERIFY(!window->CurrentKivUnitView());
+    QVERIFY(window->GetDataUnitMenus().isEmpty());
+    QVERIFY(!window->OpenHelp());
+    QString testo;
+    QVERIFY(!window->UndoEnabled(testo));
+    QVERIFY(!window->IsCurrentPosition(100, 0, 10));
+    window->EditCopy();
+    window->Stampa();
+    QCOMPARE(window->GetCurrentStile(), 0);
+}
+
+void KivDataWindowTest::placementIsStoredOnlyForANormalFrame()
+{
+    WindowFixture f;
+    KivCartella* documento = f.add(plainBook());
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    QMdiSubWindow* cornice = WindowFixture::frame(window);
+    cornice->setGeometry(30, 40, 500, 300);
+    window->SysKey_SetSysKeyConValoriVariabili();
+    const QStringList normale { QString(), QStringLiteral("30"), QStringLiteral("40"),
+        QStringLiteral("529"), QStringLiteral("339") };
+    QCOMPARE(placementKeys(documento), normale);
+    bool massimizzata = true;
+    QRect letta;
+    QVERIFY(window->SysKey_GetSysKeyPlacement(massimizzata, letta));
+    QVERIFY(!massimizzata);
+    QCOMPARE(letta, QRect(30, 40, 500, 300));
+
+    cornice->showMaximized();
+    window->SysKey_SetSysKeyConValoriVariabili();
+    QStringList attese = normale;
+    attese[0] = QStringLiteral("1");
+    QCOMPARE(placementKeys(documento), attese);
+}
+
+void KivDataWindowTest::exportActionsWaitForALongOperation()
+{
+    WaitTool attesa;
+    ScopedManagers progresso;
+    progresso.set(&attesa);
+    WindowFixture f;
+    KivDataWindow* window = f.manager->createNewKivWindow(f.add(plainBook()));
+    const QList<QAction*> esporta = window->GetExportMenu();
+    QCOMPARE(esporta.size(), 2);
+    QCOMPARE(esporta.at(0)->text(), QString(AppText(AppText::SALVA_FILE_PDF, -1)) + "...");
+    QVERIFY(esporta.at(1)->menu());
+    QCOMPARE(esporta.at(1)->menu()->actions().size(), 4);
+    QList<QAction*> tutte = esporta;
+    tutte += esporta.at(1)->menu()->actions();
+
+    attesa.Start(QStringLiteral("busy"), 10);
+    for (QAction* azione : tutte)
+        QVERIFY(!azione->isEnabled());
+    attesa.Stop();
+    for (QAction* azione : tutte)
+        QVERIFY(azione->isEnabled());
+}
+
+void KivDataWindowTest::savingThroughTheWindowIsLossless()
+{
+    WindowFixture f;
+    KivCartella* documento = openBook(f, QStringLiteral("book.ac2"));
+    QVERIFY(documento);
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    QVERIFY(window);
+    WindowFixture::frame(window)->setGeometry(33, 44, 600, 400);
+    documento->GetDatiBase().intestazione1 = QStringLiteral("Edited company");
+    QVERIFY(editBook(documento, QStringLiteral("Edited in its window \u20ac")));
+
+    QVERIFY(window->SalvaFile());
+    QVERIFY(!documento->IsModified());
+    const QString copia = f.doc(QStringLiteral("copy.ac2"));
+    answerFileDialogs(f.area.get(), { copia }, 1);
+    QVERIFY(window->SalvaFileConNome());
+    QCOMPARE(QFileInfo(documento->GetNomeFile()).canonicalFilePath(),
+        QFileInfo(copia).canonicalFilePath());
+    QCOMPARE(f.settings.OpenFileLastDirectory, QFileInfo(copia).absolutePath());
+
+    const QString inMemoria = documentHash(documento);
+    const QStringList posizione = placementKeys(documento);
+    QCOMPARE(posizione,
+        (QStringList { QString(), QStringLiteral("33"), QStringLiteral("44"), QStringLiteral("632"),
+            QStringLiteral("443") }));
+    QPointer<KivDataWindow> guardia(window);
+    QVERIFY(WindowFixture::frame(window)->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!guardia);
+    QCOMPARE(f.mgr->RilasciaKivCartella(documento, false), 0);
+
+    for (const QString& nome : { f.doc(QStringLiteral("book.ac2")), copia }) {
+        KivCartella* riletto = f.mgr->LeggiDaFile(nome, QString(), false);
+        QVERIFY2(riletto, qPrintable(nome));
+        QCOMPARE(documentHash(riletto), inMemoria);
+        QCOMPARE(placementKeys(riletto), posizione);
+        QCOMPARE(riletto->GetDatiBase().intestazione1, QStringLiteral("Edited company"));
+        // The reopened window takes the stored place.
+        KivDataWindow* riaperta = f.manager->createNewKivWindow(riletto);
+        QCOMPARE(WindowFixture::frame(riaperta)->geometry(), QRect(33, 44, 600, 400));
+        delete WindowFixture::frame(riaperta);
+        QCOMPARE(f.mgr->RilasciaKivCartella(riletto, false), 0);
+    }
+}
+
+void KivDataWindowTest::closingAModifiedWindow_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("fileChanged");
+    QTest::addColumn<bool>("windowClosed");
+    QTest::newRow("save") << int(QMessageBox::Save) << true << true;
+    QTest::newRow("discard") << int(QMessageBox::Discard) << false << true;
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << false;
+}
+
+void KivDataWindowTest::closingAModifiedWindow()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, fileChanged);
+    QFETCH(bool, windowClosed);
+    WindowFixture f;
+    KivCartella* documento = openBook(f, QStringLiteral("book.ac2"));
+    QVERIFY(documento);
+    const QByteArray prima = cartmgrtest::readBytes(documento->GetNomeFile());
+    QPointer<KivDataWindow> window = f.manager->createNewKivWindow(documento);
+    QVERIFY(editBook(documento, QStringLiteral("Unsaved")));
+
+    answerEachModal(f.area.get(), 1, [answer](QWidget* modal, int) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box && box->button(QMessageBox::StandardButton(answer)))
+            box->button(QMessageBox::StandardButton(answer))->click();
+        else
+            confirmModal(modal);
+    });
+    WindowFixture::frame(window)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(!window, windowClosed);
+    QCOMPARE(cartmgrtest::readBytes(documento->GetNomeFile()) != prima, fileChanged);
+    QCOMPARE(documento->IsModified(), !fileChanged);
+    QCOMPARE(documento->ReferenceCount(), windowClosed ? 1 : 2);
+}
+
+void KivDataWindowTest::aFailedSaveKeepsTheWindowOpen()
+{
+    WindowFixture f;
+    KivCartella* documento = openBook(f, QStringLiteral("book.ac2"));
+    QVERIFY(documento);
+    QPointer<KivDataWindow> window = f.manager->createNewKivWindow(documento);
+    QVERIFY(editBook(documento, QStringLiteral("Unsaved")));
+    // The folder is gone: the file cannot be written any more.
+    QVERIFY(QDir(f.docs).removeRecursively());
+
+    // Save, then whatever the failure shows is closed.
+    answerEachModal(f.area.get(), 5, [](QWidget* modal, int numero) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (numero == 0 && box && box->button(QMessageBox::Save))
+            box->button(QMessageBox::Save)->click();
+        else
+            confirmModal(modal);
+    });
+    WindowFixture::frame(window)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window);
+    QVERIFY(documento->IsModified());
+}
+
+void KivDataWindowTest::saveAsAnotherOpenDocumentsNameIsRefusedAndAsksAgain()
+{
+    WindowFixture f;
+    KivCartella* documento = openBook(f, QStringLiteral("book.ac2"));
+    KivCartella* altro = openBook(f, QStringLiteral("other.ac2"));
+    QVERIFY(documento && altro);
+    const QByteArray altroPrima = cartmgrtest::readBytes(altro->GetNomeFile());
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    QVERIFY(editBook(documento, QStringLiteral("Would overwrite")));
+
+    // Another open document's name, confirmed as a replacement; then cancel.
+    answerFileDialogs(f.area.get(), { altro->GetNomeFile(), QString() }, 3);
+    QVERIFY(!window->SalvaFileConNome());
+    QCOMPARE(cartmgrtest::readBytes(altro->GetNomeFile()), altroPrima);
+    QVERIFY(f.messageTexts()
+                .join(QLatin1Char('\n'))
+                .contains(QString(AppMsg(AppMsg::ERR_APPGIACARICATA, -1))));
+    QVERIFY(documento->IsModified());
+
+    // Its own name saves it.
+    answerFileDialogs(f.area.get(), { documento->GetNomeFile() }, 2);
+    QVERIFY(window->SalvaFileConNome());
+    QVERIFY(!documento->IsModified());
+}
+
+KIVARA_REGISTER_TEST(KivDataWindowTest)
+#include "tst_kivdatawindow.moc"

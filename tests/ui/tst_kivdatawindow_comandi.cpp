@@ -1,0 +1,299 @@
+#include "base/app/appmsg.h"
+#include "base/app/apptext.h"
+#include "base/app/kivaction.h"
+#include "base/document/ipreferiti.h"
+#include "base/document/kivcartella.h"
+#include "base/export/convertto_parametri.h"
+#include "base/tables/tiporiga.h"
+#include "devtools/testregistry.h"
+#include "tests/support/fakemailprogram.h"
+#include "tests/support/filedialoganswer.h"
+#include "tests/support/windowfixture.h"
+#include "ui/dialogs/dlgconverttobase.h"
+#include "ui/dialogs/dlginputboxlista.h"
+#include "ui/dialogs/dlgkivcartellaimpostazionibase.h"
+#include "ui/dialogs/iparametrieditor.h"
+#include "ui/tabdatiview.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+KivCartella* openBook(WindowFixture& f)
+{
+    std::unique_ptr<KivCartella> libro = DocumentBuilder().programEngine().build();
+    const QString path = f.doc(QStringLiteral("book.ac2"));
+    if (!libro || !writeDocumentFile(*libro, path))
+        return nullptr;
+    return f.mgr->LeggiDaFile(path, QString(), false);
+}
+
+// Stores a favourite of the export format with the output name given.
+void storeExportFavourite(
+    KivCartella* documento, int tipo, const QString& nome, const QString& fileName)
+{
+    IPreferiti preferiti = documento->GetKivAction()->Archivia_Preferiti(tipo);
+    ConvertTo_Parametri record(tipo, documento, nullptr);
+    record.InitValues();
+    record.csFileName = fileName;
+    record.apriDialogoImpostazioni = false;
+    preferiti.SetParametriPreferito(nome, record);
+    preferiti.Salva(false);
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class KivDataWindowComandiTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void favouritesIdsAreCaseSensitive();
+    void aCancelledExportDialogWritesNothing();
+    void theExportDialogWritesTheChosenFile();
+    void aStoredNameLeadingOutsideTheFolderIsRefused();
+    void aFailedExportKeepsThePreviousFile();
+    void mailingAModifiedDocumentAndCancellingSendsNothing();
+    void aFailingMailProgramAsksToAttachByHand();
+    void fileInformationOpensInATab();
+    void filePropertiesAreEditedAsOneUndoStep();
+    void addingFunctionalityOffersWhatTheDocumentLacks();
+};
+
+void KivDataWindowComandiTest::favouritesIdsAreCaseSensitive()
+{
+    WindowFixture f;
+    KivDataWindow* window = f.manager->createNewKivWindow(openBook(f));
+    QVERIFY(window);
+    const auto flags = KivDataWindow::VisualizzaConDialogo | KivDataWindow::VisualizzaDaPreferito;
+    // Nothing opens: a dialog here would be rejected and counted.
+    auto shown = std::make_shared<int>(0);
+    answerEachModal(f.area.get(), 1, [shown](QWidget* modal, int) {
+        ++*shown;
+        confirmModal(modal);
+    });
+    QVERIFY(!window->PreferitiVisualizza(QStringLiteral("archiviaexcel"), QString(), flags));
+    QVERIFY(!window->PreferitiVisualizza(QStringLiteral("Unknown"), QString(), flags));
+    QVERIFY(!window->PreferitiVisualizza(
+        QStringLiteral("Apps"), QStringLiteral("/nowhere/addon.js"), flags));
+    std::unique_ptr<IParametriEditor> editor(
+        window->PreferitiGetEditor(QStringLiteral("archiviaexcel")));
+    QVERIFY(!editor);
+    editor.reset(window->PreferitiGetEditor(QStringLiteral("ArchiviaExcel")));
+    QVERIFY(editor);
+    QTest::qWait(20);
+    QCOMPARE(*shown, 0);
+}
+
+void KivDataWindowComandiTest::aCancelledExportDialogWritesNothing()
+{
+    WindowFixture f;
+    KivCartella* documento = openBook(f);
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    storeExportFavourite(
+        documento, ConvertTo_Parametri::JCsv, QStringLiteral("mine"), QStringLiteral("mine.jcsv"));
+    IPreferiti preferiti = documento->GetKivAction()->Archivia_Preferiti(ConvertTo_Parametri::JCsv);
+    const QString inUso = preferiti.GetPreferitoInUso();
+    const QStringList prima = filesIn(f.docs);
+
+    auto shown = std::make_shared<int>(0);
+    answerEachModal(f.area.get(), 1, [shown](QWidget* modal, int) {
+        *shown += qobject_cast<DlgConvertToBase*>(modal) != nullptr;
+        confirmModal(modal);
+    });
+    QVERIFY(!window->EsportaFileJCsv(QStringLiteral("mine"), KivDataWindow::VisualizzaConDialogo));
+    QCOMPARE(*shown, 1);
+    QCOMPARE(filesIn(f.docs), prima);
+    QCOMPARE(documento->GetKivAction()
+                 ->Archivia_Preferiti(ConvertTo_Parametri::JCsv)
+                 .GetPreferitoInUso(),
+        inUso);
+}
+
+void KivDataWindowComandiTest::theExportDialogWritesTheChosenFile()
+{
+    WindowFixture f;
+    KivCartella* documento = openBook(f);
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    answerEachModal(f.area.get(), 1, [](QWidget* modal, int) {
+        auto* dialogo = qobject_cast<DlgConvertToBase*>(modal);
+        auto* nome = dialogo ? dialogo->findChild<QLineEdit*>(QStringLiteral("fileName")) : nullptr;
+        if (!nome) {
+            confirmModal(modal);
+            return;
+        }
+        nome->setText(QStringLiteral("chosen.jcsv"));
+        dialogo->accept();
+    });
+    QVERIFY(window->PreferitiVisualizza(QStringLiteral("ArchiviaJCsv"),
+        QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT),
+        KivDataWindow::VisualizzaConDialogo | KivDataWindow::VisualizzaDaPreferito));
+    QFile scritto(f.doc(QStringLiteral("chosen.jcsv")));
+    QVERIFY(scritto.open(QIODevice::ReadOnly));
+    QVERIFY(scritto.size() > 0);
+}
+
+void KivDataWindowComandiTest::aStoredNameLeadingOutsideTheFolderIsRefused()
+{
+    WindowFixture f;
+    KivCartella* documento = openBook(f);
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    storeExportFavourite(documento, ConvertTo_Parametri::JCsv, QStringLiteral("escape"),
+        QStringLiteral("../escaped.jcsv"));
+    QVERIFY(
+        !window->EsportaFileJCsv(QStringLiteral("escape"), KivDataWindow::VisualizzaDaPreferito));
+    QVERIFY(!QFile::exists(QDir(f.root.path()).filePath(QStringLiteral("escaped.jcsv"))));
+    QVERIFY(f.messageTexts().contains(QString(AppMsg(AppMsg::ERR_ESPORTA_FUORI_CARTELLA, -1))));
+
+    // The same favourite inside the folder writes.
+    storeExportFavourite(documento, ConvertTo_Parametri::JCsv, QStringLiteral("inside"),
+        QStringLiteral("inside.jcsv"));
+    QVERIFY(
+        window->EsportaFileJCsv(QStringLiteral("inside"), KivDataWindow::VisualizzaDaPreferito));
+    QVERIFY(QFile::exists(f.doc(QStringLiteral("inside.jcsv"))));
+}
+
+void KivDataWindowComandiTest::aFailedExportKeepsThePreviousFile()
+{
+    WindowFixture f;
+    KivCartella* documento = openBook(f);
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    storeExportFavourite(documento, ConvertTo_Parametri::Excel, QStringLiteral("sheet"),
+        QStringLiteral("sheet.xls"));
+    const QString nome = f.doc(QStringLiteral("sheet.xls"));
+    QVERIFY(cartmgrtest::writeBytes(nome, "previous export"));
+    // Replace it: yes; the export itself then fails.
+    answerEachModal(f.area.get(), 1, [](QWidget* modal, int) { confirmModal(modal); });
+    QVERIFY(
+        !window->EsportaFileExcel(QStringLiteral("sheet"), KivDataWindow::VisualizzaDaPreferito));
+    QCOMPARE(cartmgrtest::readBytes(nome), QByteArray("previous export"));
+    QCOMPARE(filesIn(f.docs).filter(QStringLiteral("sheet")), QStringList { "sheet.xls" });
+}
+
+void KivDataWindowComandiTest::mailingAModifiedDocumentAndCancellingSendsNothing()
+{
+    FakeMailProgram mail(0);
+    WindowFixture f;
+    KivCartella* documento = openBook(f);
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    documento->SetModified(true);
+    const QByteArray prima = cartmgrtest::readBytes(documento->GetNomeFile());
+    answerEachModal(f.area.get(), 1, [](QWidget* modal, int) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box && box->button(QMessageBox::Cancel))
+            box->button(QMessageBox::Cancel)->click();
+        else
+            confirmModal(modal);
+    });
+    window->InviaFilePerMail();
+    QVERIFY(!QFile::exists(mail.record()));
+    QCOMPARE(cartmgrtest::readBytes(documento->GetNomeFile()), prima);
+    QVERIFY(documento->IsModified());
+}
+
+void KivDataWindowComandiTest::aFailingMailProgramAsksToAttachByHand()
+{
+    FakeMailProgram mail(1);
+    WindowFixture f;
+    KivCartella* documento = openBook(f);
+    documento->GetDatiBase().intestazione1 = QStringLiteral("Company");
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    auto texts = std::make_shared<QStringList>();
+    answerEachModal(f.area.get(), 1, [texts](QWidget* modal, int) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            texts->append(box->text());
+        confirmModal(modal);
+    });
+    window->InviaFilePerMail();
+    QCOMPARE(mail.arguments(),
+        (QStringList { QStringLiteral("--subject"), QStringLiteral("Company"),
+            QStringLiteral("--attach"), QDir::toNativeSeparators(documento->GetNomeFile()) }));
+    QCOMPARE(texts->size(), 1);
+    QVERIFY(texts->first().contains(documento->GetNomeFile()));
+}
+
+void KivDataWindowComandiTest::fileInformationOpensInATab()
+{
+    WindowFixture f;
+    KivCartella* documento = openBook(f);
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    answerEachModal(f.area.get(), 1, [](QWidget* modal, int) { confirmModal(modal); });
+    window->FileInfoVisualizza();
+    QVERIFY(window->CurrentTabDatiView());
+    QCOMPARE(window->CurrentTabDatiView()->GetKivDataUnit()->GetId(), 1000);
+}
+
+void KivDataWindowComandiTest::filePropertiesAreEditedAsOneUndoStep()
+{
+    WindowFixture f;
+    KivCartella* documento = openBook(f);
+    documento->GetDatiBase().intestazione1 = QStringLiteral("Old name");
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    const int passi = documento->GetStoriaUndo().GetUndoCount();
+    answerEachModal(f.area.get(), 1, [](QWidget* modal, int) {
+        auto* dialogo = qobject_cast<DlgKivCartellaImpostazioniBase*>(modal);
+        auto* nome
+            = dialogo ? dialogo->findChild<QLineEdit*>(QStringLiteral("intestazione1")) : nullptr;
+        if (!nome) {
+            confirmModal(modal);
+            return;
+        }
+        nome->setText(QStringLiteral("New name"));
+        dialogo->accept();
+    });
+    window->ProprietaFileModifica(0);
+    QCOMPARE(documento->GetDatiBase().intestazione1, QStringLiteral("New name"));
+    QVERIFY(documento->IsModified());
+    QCOMPARE(documento->GetStoriaUndo().GetUndoCount(), passi + 1);
+    QVERIFY(documento->GetStoriaUndo().UndoOperazione());
+    QCOMPARE(documento->GetDatiBase().intestazione1, QStringLiteral("Old name"));
+
+    // Cancelled, nothing changes.
+    documento->SetModified(false);
+    answerEachModal(f.area.get(), 1, [](QWidget* modal, int) { confirmModal(modal); });
+    window->ProprietaFileModifica(0);
+    QVERIFY(!documento->IsModified());
+}
+
+void KivDataWindowComandiTest::addingFunctionalityOffersWhatTheDocumentLacks()
+{
+    WindowFixture f;
+    KivCartella* documento
+        = f.add(DocumentBuilder().systemKeys().table(100, QStringLiteral("Items")));
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    auto offerte = std::make_shared<QStringList>();
+    auto leggi = [offerte](QWidget* modal, int) {
+        auto* dialogo = qobject_cast<DlgInputBoxLista*>(modal);
+        if (dialogo) {
+            QAbstractItemModel* modello = dialogo->listView()->model();
+            for (int i = 0; i < modello->rowCount(); ++i) {
+                dialogo->SetListaIndice(i);
+                offerte->append(dialogo->ChiaveScelta());
+            }
+        }
+        confirmModal(modal);
+    };
+    answerEachModal(f.area.get(), 1, leggi);
+    window->AggiungiFunzionalita();
+    QCOMPARE(*offerte, (QStringList { "addUserTable", "addTableDocuments" }));
+
+    documento->CreateTabDatiDocuments();
+    documento->CreateTabDatiUserDefined(QStringLiteral("Mine"), QStringLiteral("Mine"));
+    offerte->clear();
+    answerEachModal(f.area.get(), 1, leggi);
+    window->AggiungiFunzionalita();
+    QCOMPARE(*offerte, (QStringList { "addUserTable", "removeUserTable", "removeTableDocuments" }));
+}
+
+KIVARA_REGISTER_TEST(KivDataWindowComandiTest)
+#include "tst_kivdatawindow_comandi.moc"

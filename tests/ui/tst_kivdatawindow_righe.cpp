@@ -1,0 +1,203 @@
+#include "base/app/kivaction.h"
+#include "base/commands/estrairighe_parametri.h"
+#include "base/document/ipreferiti.h"
+#include "base/document/kivcartella.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
+#include "devtools/testregistry.h"
+#include "tests/support/filedialoganswer.h"
+#include "tests/support/windowfixture.h"
+#include "ui/dialogs/dlgestrai.h"
+#include "ui/dialogs/dlgordinarighe.h"
+#include "ui/kivaraplugins/kivtableview.h"
+#include "ui/tabdatiview.h"
+
+#include <QCheckBox>
+#include <QItemSelectionModel>
+#include <QTest>
+
+namespace {
+
+constexpr int Items = 100;
+constexpr int Result = 1000;
+const QString ExtractId = QStringLiteral("EstraiRighe_Items");
+
+DocumentBuilder itemsBook()
+{
+    DocumentBuilder builder;
+    builder.systemKeys().table(Items, QStringLiteral("Items"));
+    for (const char* valore : { "pear", "apple", "pear", "fig" })
+        builder.row({ { 10, QLatin1String(valore) } });
+    return builder;
+}
+
+QStringList column10(KDTabDati* tabella)
+{
+    QStringList valori;
+    const RigaList* righe = tabella->GetRigheMap(RigaList::ListaBase);
+    for (int i = 0; i < righe->count(); ++i)
+        valori.append(righe->at(i)->CampoDatiGetString(10));
+    return valori;
+}
+
+EstraiRighe_Parametri storedDefault(KivCartella* documento, const QString& id)
+{
+    EstraiRighe_Parametri parametri;
+    documento->GetKivAction()->EstraiRighe_Preferiti(id).GetParametriPreferito(
+        QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT), parametri);
+    return parametri;
+}
+
+struct Window
+{
+    explicit Window(WindowFixture& f)
+    {
+        documento = f.add(itemsBook());
+        window = f.manager->createNewKivWindow(documento);
+        vista = window ? window->CurrentTabDatiView() : nullptr;
+    }
+    void select(int firstRow, int lastRow)
+    {
+        QAbstractItemModel* model = vista->GetTableView()->model();
+        vista->GetTableView()->selectionModel()->select(
+            QItemSelection(model->index(firstRow, 0), model->index(lastRow, 0)),
+            QItemSelectionModel::ClearAndSelect);
+    }
+    KivCartella* documento = nullptr;
+    KivDataWindow* window = nullptr;
+    TabDatiView* vista = nullptr;
+};
+
+} // namespace
+
+class KivDataWindowRigheTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void resettingOnOneCellExtractsItsValue();
+    void resettingOnSeveralCellsExtractsTheSelection();
+    void sortingWithTheSystemFavouriteTakesTheCurrentColumn();
+    void theCardOfAValueMovesToItsRow();
+    void extractionParametersSurviveTheirXml();
+};
+
+void KivDataWindowRigheTest::resettingOnOneCellExtractsItsValue()
+{
+    WindowFixture f;
+    Window w(f);
+    QVERIFY(w.vista);
+    w.vista->SetCurrentPosition(2, 10);
+    QVERIFY(w.window->EstraiRigheVisualizza(ExtractId,
+        QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT_RESET),
+        KivDataWindow::VisualizzaDaPreferito));
+    const EstraiRighe_Parametri salvati = storedDefault(w.documento, ExtractId);
+    QCOMPARE(salvati.condizioni.size(), 1);
+    const EstraiRighe_Condizione condizione = salvati.condizioni.first();
+    QCOMPARE(condizione.colonna, 10);
+    QCOMPARE(condizione.tipoConfronto, 1);
+    QCOMPARE(condizione.operatore, 1);
+    QCOMPARE(condizione.testo, QStringLiteral("pear"));
+
+    KDTabDati* risultato = w.documento->GetTabDati(Result);
+    QVERIFY(risultato);
+    QCOMPARE(column10(risultato), (QStringList { "pear", "pear" }));
+    QCOMPARE(w.window->CurrentTabDatiView()->GetKivDataUnit(), risultato);
+    QCOMPARE(risultato->GetPreferitiClassId(), ExtractId);
+    QCOMPARE(risultato->GetPreferitiParamId(), QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT));
+    // The source is untouched.
+    QCOMPARE(
+        column10(w.documento->GetTabDati(Items)), (QStringList { "pear", "apple", "pear", "fig" }));
+}
+
+void KivDataWindowRigheTest::resettingOnSeveralCellsExtractsTheSelection()
+{
+    WindowFixture f;
+    Window w(f);
+    w.select(1, 2);
+    auto offered = std::make_shared<bool>(false);
+    answerEachModal(f.area.get(), 1, [offered](QWidget* modal, int) {
+        auto* dialogo = qobject_cast<DlgEstrai*>(modal);
+        auto* selezione
+            = dialogo ? dialogo->findChild<QCheckBox*>(QStringLiteral("copiaSelezione")) : nullptr;
+        if (!selezione) {
+            confirmModal(modal);
+            return;
+        }
+        *offered = selezione->isEnabled();
+        selezione->setChecked(true);
+        dialogo->accept();
+    });
+    QVERIFY(w.window->EstraiRigheVisualizza(ExtractId,
+        QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT_RESET),
+        KivDataWindow::VisualizzaConDialogo | KivDataWindow::VisualizzaDaPreferito));
+    QVERIFY(*offered);
+    QVERIFY(storedDefault(w.documento, ExtractId).condizioni.isEmpty());
+    KDTabDati* risultato = w.documento->GetTabDati(Result);
+    QCOMPARE(column10(risultato), (QStringList { "apple", "pear" }));
+    QVERIFY(risultato->GetPreferitiClassId().isEmpty());
+}
+
+void KivDataWindowRigheTest::sortingWithTheSystemFavouriteTakesTheCurrentColumn()
+{
+    WindowFixture f;
+    Window w(f);
+    w.vista->SetCurrentPosition(0, 10);
+    const QString id = QStringLiteral("OrdinaRighe_100");
+    const QString sistema
+        = w.documento->GetKivAction()->OrdinaRighe_Preferiti(id).GetPreferitoDiSistema();
+    // No favourite asks to open its settings, so the dialog opens.
+    answerEachModal(f.area.get(), 1, [](QWidget* modal, int) {
+        if (auto* dialogo = qobject_cast<DlgOrdinaRighe*>(modal))
+            dialogo->accept();
+        else
+            confirmModal(modal);
+    });
+    QVERIFY(w.window->OrdinaRigheVisualizza(id, sistema, KivDataWindow::VisualizzaDaPreferito));
+    QCOMPARE(
+        column10(w.documento->GetTabDati(Items)), (QStringList { "apple", "fig", "pear", "pear" }));
+    EstraiRighe_Parametri salvati;
+    w.documento->GetKivAction()->OrdinaRighe_Preferiti(id).GetParametriPreferito(sistema, salvati);
+    QCOMPARE(salvati.criterio.nrCampo[0], 10);
+}
+
+void KivDataWindowRigheTest::theCardOfAValueMovesToItsRow()
+{
+    WindowFixture f;
+    Window w(f);
+    w.window->SchedaVisualizza(Items, 2, 10, QString());
+    KDTabDati* risultato = w.documento->GetTabDati(Result);
+    QVERIFY(risultato);
+    QCOMPARE(column10(risultato), (QStringList { "pear", "pear" }));
+    TabDatiView* mostrata = w.window->CurrentTabDatiView();
+    QCOMPARE(mostrata->GetKivDataUnit(), risultato);
+    QCOMPARE(mostrata->currentRow(), 1);
+}
+
+void KivDataWindowRigheTest::extractionParametersSurviveTheirXml()
+{
+    EstraiRighe_Parametri parametri;
+    parametri.idTabella = 100;
+    parametri.copiaSelezione = true;
+    EstraiRighe_Condizione condizione;
+    condizione.colonna = 12;
+    condizione.testo = QStringLiteral("a <b> & \"c\"");
+    parametri.AppendCondizione(condizione);
+    parametri.AppendCondizione(condizione);
+    parametri.criterio.nrCampo[0] = 12;
+    parametri.criterio.ascendente[0] = false;
+    EstraiRighe_Parametri letti;
+    letti.FromXml(parametri.ToXml());
+    QCOMPARE(letti.idTabella, 100);
+    QVERIFY(letti.copiaSelezione);
+    QCOMPARE(letti.condizioni.keys(), (QList<int> { 0, 1 }));
+    QCOMPARE(letti.condizioni.value(1).testo, condizione.testo);
+    QCOMPARE(letti.criterio.nrCampo[0], 12);
+    QVERIFY(!letti.criterio.ascendente[0]);
+    letti.InitValues();
+    QVERIFY(letti.condizioni.isEmpty());
+    QCOMPARE(letti.criterio.nrCampo[0], 0);
+}
+
+KIVARA_REGISTER_TEST(KivDataWindowRigheTest)
+#include "tst_kivdatawindow_righe.moc"

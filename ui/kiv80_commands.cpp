@@ -1,0 +1,300 @@
+// The menu commands of the main window. Those of a document go to the
+// current document window and do nothing without one; the rest open help,
+// portal pages, the program options and the support mail.
+
+#include "ui/kiv80.h"
+
+#include "base/app/cprogrversion.h"
+#include "base/app/impostazionibase.h"
+#include "base/app/pr2app.h"
+#include "base/app/toolmgr.h"
+#include "portal/helpmgr.h"
+#include "portal/kivaraportal.h"
+#include "system/csystem.h"
+#include "ui/desktoptool.h"
+#include "ui/kdwindowmangager.h"
+#include "ui/kivdatawindow.h"
+#include "ui/panels/dlgimpostazionibase.h"
+#include "ui/panels/wdgmessagelist.h"
+#include "ui/screencapture.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QMdiArea>
+#include <QMessageBox>
+
+namespace {
+
+// Runs the operation on the current document window, when there is one.
+// The table commands that the table view does not offer yet say so.
+template <typename Operation> void forward(const kiv80* main, Operation operation)
+{
+    if (KivDataWindow* window = main->currentKivWindow())
+        operation(window);
+}
+
+void openPortalPage(KivaraPortal::WebPage page)
+{
+    if (!KivaraPortal::OpenWebPageInBrowser(page))
+        CSystem::MessageBeep(0);
+}
+
+} // namespace
+
+void kiv80::addFunctionalities()
+{
+    forward(this, [](KivDataWindow* w) { w->AggiungiFunzionalita(); });
+}
+
+void kiv80::addOneRow()
+{
+    forward(this, [this](KivDataWindow*) { notImplemented(); });
+}
+
+void kiv80::copy()
+{
+    forward(this, [](KivDataWindow* w) { w->EditCopy(); });
+}
+
+void kiv80::copyFromAbove()
+{
+    forward(this, [this](KivDataWindow*) { notImplemented(); });
+}
+
+void kiv80::createFileCopy()
+{
+    forward(this, [](KivDataWindow* w) { w->CreaCopiaFile(); });
+}
+
+void kiv80::cut()
+{
+    forward(this, [](KivDataWindow* w) { w->EditCut(); });
+}
+
+void kiv80::eseguiMacro()
+{
+    forward(this, [this](KivDataWindow*) { notImplemented(); });
+}
+
+void kiv80::exportPdf()
+{
+    forward(this, [](KivDataWindow* w) { w->EsportaFilePdf(); });
+}
+
+void kiv80::fileInfo()
+{
+    forward(this, [](KivDataWindow* w) { w->FileInfoVisualizza(); });
+}
+
+void kiv80::fileMerge()
+{
+    forward(this, [](KivDataWindow* w) { w->UnisciFile(); });
+}
+
+void kiv80::fileProperties()
+{
+    forward(this, [](KivDataWindow* w) { w->ProprietaFileModifica(0); });
+}
+
+void kiv80::find()
+{
+    forward(this, [this](KivDataWindow*) { notImplemented(); });
+}
+
+void kiv80::findNext()
+{
+    forward(this, [this](KivDataWindow*) { notImplemented(); });
+}
+
+void kiv80::openContainingFolder()
+{
+    forward(this, [](KivDataWindow* w) { w->ApriCartella(); });
+}
+
+void kiv80::pageSetup()
+{
+    forward(this, [](KivDataWindow* w) { w->FormatoPaginaModifica(); });
+}
+
+void kiv80::paste()
+{
+    forward(this, [](KivDataWindow* w) { w->EditPaste(); });
+}
+
+void kiv80::preview()
+{
+    forward(this, [](KivDataWindow* w) { w->Anteprima(); });
+}
+
+void kiv80::print()
+{
+    forward(this, [](KivDataWindow* w) { w->Stampa(); });
+}
+
+void kiv80::printAsPdf()
+{
+    forward(this, [this](KivDataWindow*) { notImplemented(); });
+}
+
+void kiv80::recalculateAccounting()
+{
+    forward(this, [](KivDataWindow* w) { w->RicalcolaTotali(); });
+}
+
+void kiv80::recheckAccounting()
+{
+    forward(this, [](KivDataWindow* w) { w->RicontrollaContabilita(); });
+}
+
+void kiv80::redo()
+{
+    forward(this, [](KivDataWindow* w) { w->Redo(); });
+}
+
+void kiv80::save()
+{
+    forward(this, [](KivDataWindow* w) { w->SalvaFile(); });
+}
+
+void kiv80::saveAs()
+{
+    forward(this, [](KivDataWindow* w) { w->SalvaFileConNome(); });
+}
+
+void kiv80::selectAll()
+{
+    forward(this, [](KivDataWindow* w) { w->SelectAll(); });
+}
+
+void kiv80::sendEmail()
+{
+    forward(this, [](KivDataWindow* w) { w->InviaFilePerMail(); });
+}
+
+void kiv80::setStyleBold()
+{
+    forward(this, [this](KivDataWindow*) { notImplemented(); });
+}
+
+void kiv80::setupFields()
+{
+    forward(this, [this](KivDataWindow*) { notImplemented(); });
+}
+
+void kiv80::undo()
+{
+    forward(this, [](KivDataWindow* w) { w->Undo(); });
+}
+
+void kiv80::closeFile()
+{
+    if (m_winMgr)
+        m_winMgr->closeCurrentKivWindows();
+}
+
+void kiv80::saveAll()
+{
+    if (m_winMgr) {
+        const QList<KivDataWindow*> windows = m_winMgr->listKivWindows(QMdiArea::CreationOrder);
+        for (KivDataWindow* window : windows)
+            window->SalvaFile();
+    }
+    updateActions();
+}
+
+// The print preview comes with the report preview; until then there is none
+// to bring forward.
+void kiv80::showPrintPreviewWindow() { }
+
+void kiv80::openSupportPage()
+{
+    openPortalPage(KivaraPortal::Support);
+}
+
+void kiv80::openUpdatePage()
+{
+    openPortalPage(KivaraPortal::Updates);
+}
+
+void kiv80::openContactFormPage()
+{
+    openPortalPage(KivaraPortal::ContactForm);
+}
+
+void kiv80::help()
+{
+    if (m_messageList && m_messageList->hasFocus() && m_messageList->openHelp())
+        return;
+    if (KivDataWindow* window = currentKivWindow()) {
+        if (window->OpenHelp())
+            return;
+    }
+    HelpMgr::ShowIndex();
+}
+
+void kiv80::openTopicHelp(QUrl topic)
+{
+    HelpMgr::ShowTopic(topic.toString());
+}
+
+void kiv80::openShortcutHelp()
+{
+    HelpMgr::ShowTopic(QStringLiteral("keyboard_shortcuts"));
+}
+
+void kiv80::runProgramOptions(bool developerPage)
+{
+    ImpostazioniBase* settings = ToolMgr::impostazioniBase;
+    if (settings) {
+        DlgImpostazioniBase dialog(settings, this);
+        if (developerPage)
+            dialog.ShowTabDevelopper();
+        if (dialog.exec() == QDialog::Accepted)
+            emit settings->ImpostazioniChanged();
+    }
+    updateScreenshotShortcut();
+}
+
+void kiv80::changeProgramOptions()
+{
+    runProgramOptions(false);
+}
+
+void kiv80::openDevelopperTab()
+{
+    runProgramOptions(true);
+}
+
+void kiv80::emailToSupport()
+{
+    const QString subject = CProgrVersion::GetAppFullName() + QStringLiteral(" Beta - Feedback");
+    const QStringList lines { QString(), QString(),
+        QStringLiteral("Product: %1").arg(CProgrVersion::GetAppLocalisedFullName()),
+        QStringLiteral("Version: %1, %2")
+            .arg(CProgrVersion::GetCurrentVersionString(), CProgrVersion::GetSerialNumber()),
+        QStringLiteral("Operating system: ") + CSystem::GetOsName() + QStringLiteral(" (")
+            + CSystem::GetSystemDetails() + QLatin1Char(')'),
+        QStringLiteral("Keyboard language: ") + QGuiApplication::inputMethod()->locale().name() };
+    DesktopTool::SendMail(Pr2App::GetMailAddressSupport(), subject, lines.join(QLatin1Char('\n')));
+}
+
+void kiv80::createDocImage()
+{
+    ScreenCapture capture;
+    capture.createDocImageDialog(this, QString(), true);
+}
+
+void kiv80::notImplemented()
+{
+    QMessageBox::information(this, QStringLiteral("Information"),
+        QStringLiteral("This function is not yet implemented"), QMessageBox::Ok);
+}
+
+void kiv80::showTestMenu(bool show)
+{
+    Q_UNUSED(show)
+}
+
+void kiv80::testShowMenu() { }
+
+void kiv80::testHideMenu() { }

@@ -1,0 +1,362 @@
+// How a file name reaches the main window and what becomes of it: documents
+// through the document manager, resource collections through the resource
+// compiler, app packages through the add-on manager; and drops, links and
+// the platform's file-open events.
+
+#include "ui/kiv80.h"
+
+#include "base/app/appcommonfiletypes.h"
+#include "base/app/appmsg.h"
+#include "base/app/cprogrversion.h"
+#include "base/app/impostazionibase.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/app/waittoolaccess.h"
+#include "base/document/kivcartella.h"
+#include "base/storage/kivcartmgr.h"
+#include "base/storage/tipofile.h"
+#include "cloud/filedownloader.h"
+#include "system/textutils.h"
+#include "ui/dialogs/kivmessagebox.h"
+#include "ui/kdwindowmangager.h"
+#include "ui/kivapp/filtri/dlggestiscifiltri.h"
+#include "ui/kivdatawindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QMimeData>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+// The text after the last dot of the file name; case is kept.
+QString lastSuffix(const QString& fileName)
+{
+    return QFileInfo(fileName).suffix();
+}
+
+// The file name a URL ends in, fully decoded.
+QString urlFileName(const QUrl& url)
+{
+    return QFileInfo(url.path(QUrl::FullyDecoded)).fileName();
+}
+
+// The target of a symbolic link, followed to its end; empty for a link that
+// loops or leads nowhere, so such a name is refused instead of followed.
+QString linkTarget(const QString& path)
+{
+    // Followed hop by hop: a loop must end in a refusal, not in the reader.
+    QFileInfo info(path);
+    for (int hops = 0; info.isSymLink(); ++hops) {
+        if (hops == 40)
+            return QString();
+        info.setFile(info.symLinkTarget());
+    }
+    return info.exists() ? info.absoluteFilePath() : QString();
+}
+
+} // namespace
+
+void kiv80::open(const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return;
+    const QString suffix = lastSuffix(fileName);
+    if (suffix == QLatin1String("qrc")) {
+        compileResourceFile(fileName);
+        return;
+    }
+    if (suffix == CProgrVersion::GetFileExtentionApps()) {
+        installApp(QUrl::fromLocalFile(fileName));
+        return;
+    }
+    const QFileInfo info(fileName);
+    if (info.isSymLink()) {
+        const QString target = linkTarget(fileName);
+        if (target.isEmpty()) {
+            if (ToolMgr::msgMgr) {
+                ToolMgr::msgMgr->Aggiungi(
+                    tr("The link leads to no file: %1").arg(fileName), nullptr);
+            }
+            return;
+        }
+        openFile(target, false);
+        return;
+    }
+    openFile(fileName, false);
+}
+
+void kiv80::openFileReadOnly(const QString& fileName)
+{
+    openFile(fileName, true);
+}
+
+void kiv80::openFile(const QString& fileName, bool readOnly)
+{
+    activateWindow();
+    AppMsg text(AppMsg::APERTURAFILE, -1);
+    text.addArg(fileName);
+    WaitToolAccess wait(text, 1);
+    KivCartMgr* manager = ToolMgr::cartMgr;
+    if (!manager)
+        return;
+    // A folder is no document: the manager would report a read error that
+    // does not name the real cause.
+    if (QFileInfo(fileName).isDir()) {
+        if (ToolMgr::msgMgr)
+            ToolMgr::msgMgr->Aggiungi(
+                tr("A folder cannot be opened as a file: %1").arg(fileName), nullptr);
+        return;
+    }
+    KivCartella* document = manager->LeggiDaFile(fileName, QString(), true);
+    if (!document)
+        return;
+    if (KivDataWindow* window = m_winMgr ? m_winMgr->showKivWindow(document) : nullptr)
+        window->AggiornaTabelle();
+    manager->RilasciaKivCartella(document, true);
+    if (ToolMgr::impostazioniBase)
+        ToolMgr::impostazioniBase->OpenFileLastDirectory = TipoFile::EstraiPath(fileName);
+    if (readOnly)
+        document->SetReadOnly();
+}
+
+void kiv80::open()
+{
+    const QString filter
+        = AppCommonFileTypes(AppCommonFileTypes::Document)
+              .FileFilterString({ AppCommonFileTypes::Qrc, AppCommonFileTypes::AllFiles });
+    const QString start
+        = ToolMgr::impostazioniBase ? ToolMgr::impostazioniBase->OpenFileLastDirectory : QString();
+    const QString name = QFileDialog::getOpenFileName(this, QString(), start, filter);
+    if (!name.isEmpty())
+        open(name);
+}
+
+void kiv80::installApp(QUrl url)
+{
+    if (!KivMessageBox::Continue(
+            tr("Do you want to install the app '%1'?").arg(url.toString()), nullptr))
+        return;
+    auto* dialog = new DlgGestisciFiltri(2, nullptr, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    const QString local = url.toLocalFile();
+    if (!local.isEmpty() && QFileInfo(local).isFile())
+        dialog->AggiungiFiltro(local, url.toString());
+    else
+        dialog->AggiungiFiltroDaUrl(url);
+}
+
+QString kiv80::resourceCompilerPath()
+{
+    const QStringList candidates {
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("rcc")),
+        QDir(QLibraryInfo::location(QLibraryInfo::BinariesPath))
+            .absoluteFilePath(QStringLiteral("rcc"))
+    };
+    for (const QString& candidate : candidates) {
+        const QFileInfo info(candidate);
+        if (info.isFile() && info.isExecutable())
+            return candidate;
+    }
+    return QString();
+}
+
+void kiv80::compileResourceFile(QString fileName)
+{
+    QString output = fileName;
+    TipoFile::CambiaEstensione(output, CProgrVersion::GetFileExtentionApps());
+    const TextDef compilerMessage = AppMsg(AppMsg::MSG_QRCCOMPILER, -1);
+    if (!KivMessageBox::Continue(compilerMessage,
+            tr("Do you want to compile the resource file '%1'?")
+                .arg(QFileInfo(fileName).fileName()),
+            QMessageBox::Ok, nullptr))
+        return;
+    if (QFileInfo::exists(output)
+        && !KivMessageBox::Continue(AppMsg(AppMsg::ERR_FILEGIAESISTERISCRIVI, -1), output,
+            QMessageBox::Cancel, currentKivWindow()))
+        return;
+
+    const QString compiler = resourceCompilerPath();
+    QString result;
+    if (compiler.isEmpty()) {
+        result = tr("QRC compiler not found: %1")
+                     .arg(QDir(QCoreApplication::applicationDirPath())
+                              .absoluteFilePath(QStringLiteral("rcc")));
+    } else {
+        QProcess process;
+        process.start(
+            compiler, { QStringLiteral("-binary"), fileName, QStringLiteral("-o"), output });
+        const bool started = process.waitForStarted(CompilerTimeoutMs);
+        bool finished = started && process.waitForFinished(CompilerTimeoutMs);
+        if (started && !finished) {
+            // A compiler that hangs would otherwise keep running unseen and
+            // might still write the package later.
+            process.kill();
+            process.waitForFinished(CompilerTimeoutMs);
+            result
+                = tr("Error compiling resources: %1")
+                      .arg(tr("the compiler did not finish within %1 ms.").arg(CompilerTimeoutMs));
+        } else if (!started || process.exitStatus() == QProcess::CrashExit) {
+            result = tr("Error compiling resources: %1")
+                         .arg(QStringLiteral("The programm '%1' failed to start.").arg(compiler));
+        } else if (process.exitCode() != 0) {
+            result = tr("Error compiling resources: %1")
+                         .arg(QString::fromUtf8(process.readAllStandardError()));
+        } else {
+            result = tr("Resources compiled to: %1").arg(output);
+        }
+    }
+    KivMessageBox::Information(compilerMessage, result, nullptr);
+}
+
+void kiv80::newFile()
+{
+    KivCartMgr* manager = ToolMgr::cartMgr;
+    if (!manager)
+        return;
+    KivCartella* document = manager->CreaNuovaKivCartella();
+    if (!document)
+        return;
+    if (KivDataWindow* window = m_winMgr ? m_winMgr->showKivWindow(document) : nullptr)
+        window->ProprietaFileModifica(0);
+    manager->RilasciaKivCartella(document, true);
+}
+
+void kiv80::convertFile()
+{
+    KivDataWindow* window = currentKivWindow();
+    if (!window)
+        return;
+    WaitToolAccess wait(TextUtils::StrippedTextMenu(m_convertFileAct->text()), 1);
+    KivCartella* document = window->ConvertiFile();
+    if (!document)
+        return;
+    m_winMgr->showKivWindow(document);
+    if (ToolMgr::cartMgr)
+        ToolMgr::cartMgr->RilasciaKivCartella(document, true);
+}
+
+void kiv80::showKivCartella(KivCartella* cartella)
+{
+    if (cartella && m_winMgr)
+        m_winMgr->showKivWindow(cartella);
+}
+
+KivDataWindow* kiv80::showKivCartella(KivCartella* cartella, int dataId, int nrRiga, int ncd)
+{
+    if (!cartella || !m_winMgr)
+        return nullptr;
+    return m_winMgr->showKivWindow(cartella, dataId, nrRiga, ncd);
+}
+
+void kiv80::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    if (!data || !data->hasUrls())
+        return;
+    const QList<QUrl> urls = data->urls();
+    for (int i = 0; i < urls.size() && i < MaxDroppedUrls; ++i) {
+        const QUrl& url = urls.at(i);
+        const QString local = url.toLocalFile();
+        if ((!local.isEmpty() && QFileInfo(local).isFile())
+            || !QFileInfo(urlFileName(url)).completeSuffix().isEmpty()) {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+}
+
+void kiv80::dropEvent(QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    const QList<QUrl> urls = data && data->hasUrls() ? data->urls() : QList<QUrl>();
+    // Only the first ones of a huge drop are looked at, so a drop cannot
+    // start thousands of openings or downloads.
+    for (int i = 0; i < urls.size() && i < MaxDroppedUrls; ++i) {
+        const QUrl& url = urls.at(i);
+        const QString local = url.isLocalFile() ? url.toLocalFile() : QString();
+        const QFileInfo info(local);
+        if (!local.isEmpty() && info.isSymLink()) {
+            const QString target = linkTarget(local);
+            open(target.isEmpty() ? local : target);
+            continue;
+        }
+        if (!local.isEmpty() && info.isFile()) {
+            open(local);
+            continue;
+        }
+        if (!local.isEmpty())
+            continue;
+        const QString name = urlFileName(url);
+        if (lastSuffix(name) == CProgrVersion::GetFileExtentionApps()) {
+            installApp(url);
+            continue;
+        }
+        if (CProgrVersion::GetAllAcceptedExtensions().contains(
+                TipoFile::EstraiEstensione(name), Qt::CaseSensitive))
+            downloadAndOpen(url);
+    }
+    event->setDropAction(event->proposedAction());
+    event->accept();
+}
+
+// The user is asked first, naming the host; the file lands in a folder of
+// this run only, which no other user can read and which goes at the end.
+void kiv80::downloadAndOpen(const QUrl& url)
+{
+    if (url.scheme() != QLatin1String("https")) {
+        if (ToolMgr::msgMgr) {
+            ToolMgr::msgMgr->Aggiungi(
+                tr("Only secure (https) addresses are downloaded: %1").arg(url.toDisplayString()),
+                nullptr);
+        }
+        return;
+    }
+    if (!KivMessageBox::Continue(
+            tr("Download the file '%1' from %2 and open it?").arg(urlFileName(url), url.host()),
+            this))
+        return;
+    if (!m_downloadDir) {
+        m_downloadDir = std::make_unique<QTemporaryDir>();
+        if (!m_downloadDir->isValid()) {
+            m_downloadDir.reset();
+            return;
+        }
+        FileDownloader* downloader = FileDownloader::instance(this);
+        connect(downloader, &FileDownloader::FileDownloaded, this, [this](const QString& path) {
+            if (m_downloadDir
+                && QFileInfo(path).absolutePath() == QDir(m_downloadDir->path()).absolutePath())
+                open(path);
+        });
+    }
+    FileDownloader::instance(this)->startDownload(m_downloadDir->path(), url);
+}
+
+bool kiv80::eventFilter(QObject* object, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_0 && (key->modifiers() & Qt::ControlModifier)
+            && ToolMgr::impostazioniBase) {
+            ToolMgr::impostazioniBase->Zoom = 120;
+            zoomPercChanged();
+        }
+        break;
+    }
+    case QEvent::FileOpen:
+        open(static_cast<QFileOpenEvent*>(event)->file());
+        return true;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(object, event);
+}

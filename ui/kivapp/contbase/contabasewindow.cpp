@@ -1,0 +1,29 @@
+#include "ui/kivapp/contbase/contabasewindow.h"
+
+#include "kivapp/contbase/contbase.h"
+
+ContaBaseWindow::ContaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::WindowFlags flags)
+    : KivDataWindow(cartella, parent, flags)
+{
+}
+
+ContBase* ContaBaseWindow::GetContBase() const
+{
+    return qobject_cast<ContBase*>(GetKivAction());
+}
+
+void ContaBaseWindow::RicalcolaTotali()
+{
+    if (ContBase* motore = GetContBase()) {
+        motore->RicalcolaSemplice();
+        emit currentChanged();
+    }
+}
+
+void ContaBaseWindow::RicontrollaContabilita()
+{
+    if (ContBase* motore = GetContBase()) {
+        motore->RicalcolaTutto();
+        emit currentChanged();
+    }
+}

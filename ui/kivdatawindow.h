@@ -1,0 +1,193 @@
+#pragma once
+
+#include <QFlags>
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+class ActionPreferiti;
+class IParametriEditor;
+class InfoMessages;
+class KDTabDati;
+class KivAction;
+class KivCartella;
+class KivDataUnit;
+class KivTabWidget;
+class KivUnitView;
+class QAction;
+class QMenu;
+class QSpacerItem;
+class QVBoxLayout;
+class TabDatiView;
+
+// The window of one open document inside the main window's document area:
+// one tab per visible table, following the document's tables, and the
+// receiver of every document command of the main window, as virtual
+// operations that the windows of the document types replace. It holds one
+// reference on its document for its whole life. Commands that need a
+// document, an engine or a current view end with a neutral result when one
+// is missing. GUI thread only.
+class KivDataWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum VisualizzaFlag {
+        VisualizzaConDialogo = 1,
+        VisualizzaDaPreferito = 2,
+    };
+    Q_DECLARE_FLAGS(VisualizzaFlags, VisualizzaFlag)
+
+    // The placement keys in the document's system keys.
+    static const QString SysKeySection;
+    static const QString SysKeyGroup;
+
+    KivDataWindow(
+        KivCartella* cartella, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~KivDataWindow() override;
+
+    KivCartella* GetKivCartella() const { return cartella; }
+    KivTabWidget* tabWidget() const { return tabs; }
+
+    TabDatiView* ShowKivDataUnit(KDTabDati* tabDati, int row = -1, int ncd = 0);
+    // Only a unit of kind table is shown.
+    TabDatiView* ShowKivDataUnit(KivDataUnit* du, int row = -1, int ncd = 0);
+    TabDatiView* AggiungiTabDatiView(KDTabDati* tabDati, int position, int row, int ncd);
+    TabDatiView* CurrentTabDatiView() const;
+    KivUnitView* CurrentKivUnitView() const;
+    KivAction* GetKivAction() const;
+    QAction* GetWindowListAction() const { return windowListAction; }
+    int GetWindowIndex() const { return windowIndex; }
+    void SetWindowIndex(int index);
+    void CheckActivation();
+    bool IsCurrentPosition(int dataId, int row, int ncd) const;
+    bool IsInCurrentSelection(int dataId, int row, int ncd) const;
+    int GetCurrentStile() const;
+
+    virtual void retranslateUi();
+    virtual QList<QMenu*> GetAddonsMenuItems() { return addonsMenuItems; }
+    virtual QList<QMenu*> GetApplicationMenus() { return applicationMenus; }
+    virtual QList<QMenu*> GetDataUnitMenus();
+    virtual QList<QAction*> GetExportMenu() { return exportMenu; }
+    // False when a key is missing or unreadable; `rect` then holds what was read.
+    virtual bool SysKey_GetSysKeyPlacement(bool& maximized, QRect& rect);
+    virtual void SysKey_SetSysKeyConValoriVariabili();
+    virtual void SysKey_SetVaribiliConValoriSysKey() { }
+
+public slots:
+    TabDatiView* ShowKivDataUnit(int dataID, int row = -1, int ncd = 0);
+    void AggiornaTabelle();
+    void RimuoviKivDataUnit(KivDataUnit* du);
+    void RimuoviKivDataUnit();
+    void AboutToActivate();
+    void AggiornaTabHeaders();
+    void AggiornaWindowTitle();
+    void RifareVisualizzazione();
+    void RifareZoom();
+    void handleGotoTab(bool next);
+    void notImplemented();
+    void setVisible(bool visible) override;
+
+    virtual void AggiornaActions();
+    virtual void AggiornaViewActions() { }
+    virtual void AggiungiFunzionalita();
+    virtual void AggiornaSaldiApertura() { }
+    virtual void ApriCartella();
+    virtual KivCartella* ConvertiFile();
+    virtual KivCartella* CreaCopiaFile() { return nullptr; }
+    virtual bool EseguiApps(QString appsFilePath);
+    virtual bool EsportaFile(QString nomePreferito, int tipo, VisualizzaFlags flag);
+    bool EsportaFileExcel(QString nomePreferito, VisualizzaFlags flag);
+    bool EsportaFileHtml(QString nomePreferito, VisualizzaFlags flag);
+    bool EsportaFileJCsv(QString nomePreferito, VisualizzaFlags flag);
+    bool EsportaFileXml(QString nomePreferito, VisualizzaFlags flag);
+    bool EsportaFilePdf(QString nomePreferito, VisualizzaFlags flag);
+    virtual void EsportaFilePdf() { }
+    virtual void FileInfoVisualizza();
+    virtual void InviaFilePerMail();
+    virtual void ProprietaFileModifica(int setTabIndex = 0);
+    virtual void RicalcolaTotali() { }
+    virtual void RicontrollaContabilita() { }
+    virtual bool SalvaFile();
+    virtual bool SalvaFileConNome();
+    virtual void StileDefaultModifica() { }
+    virtual void UnisciFile();
+    virtual void CurrentTabChanged();
+    virtual bool OpenHelp();
+    virtual void Redo();
+    virtual bool RedoEnabled(QString& caption);
+    virtual void Undo();
+    virtual bool UndoEnabled(QString& caption);
+    virtual void Anteprima();
+    virtual void DocInvoiceOpen(int dataId, int row, int ncd, QString csText);
+    virtual void EditCopy();
+    virtual void EditCut();
+    virtual void EditPaste();
+    virtual bool EstraiRigheVisualizza(
+        QString idPreferito, QString nomePreferito, VisualizzaFlags flag);
+    virtual bool OrdinaRigheVisualizza(
+        QString idPreferito, QString nomePreferito, VisualizzaFlags flag);
+    virtual void SelectAll();
+    virtual void SchedaVisualizza(int dataId, int row, int ncd, QString csText);
+    virtual bool SchedaContoVisualizza(
+        QString nomePreferito, VisualizzaFlags flag = VisualizzaConDialogo);
+    virtual void SchedaFatturaVisualizza(int dataId, int row, int ncd, QString csText);
+    virtual void FormatoPaginaModifica();
+    virtual void Stampa();
+    virtual void RecuperaInfo(InfoMessages& info);
+    // A new editor owned by the caller, or null.
+    virtual IParametriEditor* PreferitiGetEditor(QString id);
+    virtual bool PreferitiVisualizza(QString id, QString nome);
+    virtual bool PreferitiVisualizzaDaTabView(QString id, QString nome);
+    virtual bool PreferitiVisualizza(QString id, QString nome, VisualizzaFlags flag);
+    virtual void CreateAppsMenuItems() { }
+
+protected slots:
+    void PreferitiAggiorna(QString id, QString nome);
+    void PreferitiModifica(QString id, QString nome);
+
+signals:
+    void cartellaModified();
+    void currentChanged();
+    void currentUnitChanged();
+    void captionChanged();
+
+protected:
+    virtual void CreateActions();
+    virtual void CreateMenues();
+
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    QList<QMenu*> addonsMenuItems;
+    QList<QMenu*> applicationMenus;
+    QList<QAction*> exportMenu;
+
+private:
+    void setupForm();
+    void removeTab(int index);
+    QList<TabDatiView*> tableViews() const;
+    void reportWriteError(const QString& nomeFile) const;
+    void reportOutsideFolder(const QString& nomeFile) const;
+
+    KivCartella* cartella = nullptr;
+    QVBoxLayout* verticalLayout = nullptr;
+    KivTabWidget* tabs = nullptr;
+    QSpacerItem* bottomSpacer = nullptr;
+    QAction* windowListAction = nullptr;
+    QAction* exportFileAction = nullptr;
+    ActionPreferiti* archiviaExcel = nullptr;
+    ActionPreferiti* archiviaHtml = nullptr;
+    ActionPreferiti* archiviaJCsv = nullptr;
+    ActionPreferiti* archiviaXml = nullptr;
+    ActionPreferiti* archiviaPdf = nullptr;
+    int windowIndex = 0;
+    QTimer titleTimer;
+    QTimer currentTimer;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(KivDataWindow::VisualizzaFlags)

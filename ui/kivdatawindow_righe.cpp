@@ -1,0 +1,213 @@
+#include "ui/kivdatawindow.h"
+
+#include "base/app/kivaction.h"
+#include "base/commands/estrairighe.h"
+#include "base/commands/estrairighe_parametri.h"
+#include "base/document/ipreferiti.h"
+#include "base/document/kivcartella.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
+#include "ui/dialogs/modificheapplicateconnector.h"
+#include "ui/editorestrairighe.h"
+#include "ui/kivaraplugins/kivtableview.h"
+#include "ui/tabdatiview.h"
+
+#include <memory>
+#include <set>
+
+namespace {
+
+constexpr int IdTabellaRisultato = 1000;
+
+QList<int> selectedRows(const TabViewSelection& selezione)
+{
+    std::set<int> righe;
+    for (const QModelIndex& indice : selezione.sortedIndexes())
+        righe.insert(indice.row());
+    return QList<int>(righe.cbegin(), righe.cend());
+}
+
+// The value of the view's current cell in internal form, with its field.
+bool currentCell(TabDatiView* vista, int& ncd, QString& testo)
+{
+    KDTabDati* tabella = vista->GetTabDati();
+    ncd = vista->currentColumn().GetNrCampoDati();
+    const int riga = vista->currentRow();
+    if (!tabella || ncd <= 0 || riga < 0)
+        return false;
+    tabella->CampoDatiGet(riga, ncd, testo);
+    return true;
+}
+
+} // namespace
+
+bool KivDataWindow::EstraiRigheVisualizza(
+    QString idPreferito, QString nomePreferito, VisualizzaFlags flag)
+{
+    KivAction* motore = GetKivAction();
+    TabDatiView* vista = CurrentTabDatiView();
+    if (!motore || !vista || !vista->GetTabDati())
+        return false;
+    auto preferiti = std::make_unique<IPreferiti>(motore->EstraiRighe_Preferiti(idPreferito));
+    const TabViewSelection selezione = vista->GetTabViewSelection();
+    const bool vuota = selezione.isEmpty();
+
+    if (nomePreferito == QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT_RESET)) {
+        nomePreferito = QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT);
+        EstraiRighe_Parametri parametri;
+        preferiti->GetParametriPreferito(nomePreferito, parametri);
+        KDTabDati* tabella = vista->GetTabDati();
+        int ncd = 0;
+        QString testo;
+        if (vuota && vista->GetTableView() && currentCell(vista, ncd, testo)) {
+            const int sorgente = tabella->GetIdTabellaCopia();
+            if (tabella->GetId() == IdTabellaRisultato && sorgente >= 1
+                && !tabella->GetPreferitiClassId().isEmpty()) {
+                const KDTabDati* origine = cartella->GetTabDati(sorgente);
+                idPreferito = QStringLiteral("EstraiRighe_")
+                    + (origine ? origine->GetNameXML() : QString::number(sorgente));
+                preferiti
+                    = std::make_unique<IPreferiti>(motore->EstraiRighe_Preferiti(idPreferito));
+                parametri.InitValues();
+                preferiti->GetParametriPreferito(nomePreferito, parametri);
+            } else {
+                parametri.ClearCondizioni();
+            }
+            EstraiRighe_Condizione condizione;
+            condizione.colonna = ncd;
+            condizione.testo = testo;
+            parametri.AppendCondizione(condizione);
+        } else if (!vuota) {
+            parametri.ClearCondizioni();
+        }
+        // Without a table of its own the default would have nothing to extract from.
+        if (parametri.idTabella < 1)
+            parametri.idTabella = tabella->GetId();
+        preferiti->SetParametriPreferito(nomePreferito, parametri);
+        preferiti->SetLastPageIndex(0);
+    }
+
+    if (flag.testFlag(VisualizzaConDialogo)) {
+        EditorEstraiRighe editor(cartella);
+        editor.GetParametri().copiaSelezione = !vuota;
+        const ModificheApplicateConnector relay(preferiti.get(), &editor, this);
+        if (!editor.ModificaPreferitoConId(*preferiti, idPreferito, nomePreferito, this))
+            return false;
+    } else {
+        preferiti->SetPreferitoInUso(nomePreferito);
+        preferiti->Salva(false);
+    }
+
+    // What the dialog stored is in the document now.
+    const IPreferiti salvati = motore->EstraiRighe_Preferiti(idPreferito);
+    EstraiRighe_Parametri parametri;
+    salvati.GetParametriPreferito(nomePreferito, parametri);
+    KDTabDati* sorgente
+        = parametri.idTabella >= 1 ? cartella->GetTabDati(parametri.idTabella) : nullptr;
+    if (!sorgente)
+        return false;
+    EstraiRighe estrazione(cartella, parametri);
+    KDTabDati* risultato = parametri.copiaSelezione && !vuota
+        ? estrazione.EstraiDaSelezione(sorgente, selectedRows(selezione))
+        : estrazione.Estrai(sorgente);
+    if (!risultato)
+        return false;
+    ShowKivDataUnit(risultato, -1, 0);
+    if (parametri.copiaSelezione || parametri.idTabella == IdTabellaRisultato)
+        risultato->ClearPreferiti();
+    else
+        risultato->SetPreferiti(idPreferito, nomePreferito);
+    return true;
+}
+
+bool KivDataWindow::OrdinaRigheVisualizza(
+    QString idPreferito, QString nomePreferito, VisualizzaFlags flag)
+{
+    KivAction* motore = GetKivAction();
+    TabDatiView* vista = CurrentTabDatiView();
+    if (!motore || !vista || !vista->GetTabDati())
+        return false;
+    IPreferiti preferiti = motore->OrdinaRighe_Preferiti(idPreferito);
+    const TabViewSelection selezione = vista->GetTabViewSelection();
+    const bool vuota = selezione.isEmpty();
+    const bool colonne = selezione.isColumnSelection();
+
+    EstraiRighe_Parametri parametri;
+    preferiti.GetParametriPreferito(nomePreferito, parametri);
+    if (nomePreferito == preferiti.GetPreferitoDiSistema() && parametri.criterio.nrCampo[1] <= 0
+        && parametri.criterio.nrCampo[2] <= 0) {
+        parametri.criterio.nrCampo[0] = vista->currentColumn().GetNrCampoDati();
+        // Without a table of its own the favourite would sort nothing.
+        if (parametri.idTabella < 1)
+            parametri.idTabella = vista->GetTabDati()->GetId();
+        preferiti.SetParametriPreferito(nomePreferito, parametri);
+    }
+
+    bool conOpzione = false;
+    ParametriDlgXML lettura;
+    lettura.apriDialogoImpostazioni = true;
+    for (const QString& nome : preferiti.GetNomiPreferiti()) {
+        preferiti.GetParametriPreferito(nome, lettura);
+        conOpzione = conOpzione || lettura.apriDialogoImpostazioni;
+    }
+    if (flag.testFlag(VisualizzaConDialogo) || !conOpzione) {
+        EditorOrdinaRighe editor(cartella);
+        editor.GetParametri().copiaSelezione = !vuota && !colonne;
+        const ModificheApplicateConnector relay(&preferiti, &editor, this);
+        if (!editor.ModificaPreferitoConId(preferiti, idPreferito, nomePreferito, this))
+            return false;
+    } else {
+        preferiti.SetPreferitoInUso(nomePreferito);
+        preferiti.Salva(false);
+    }
+
+    const IPreferiti salvati = motore->OrdinaRighe_Preferiti(idPreferito);
+    parametri.InitValues();
+    salvati.GetParametriPreferito(nomePreferito, parametri);
+    if (parametri.idTabella < 1)
+        return false;
+    StruCampiChiaviSort criterio = parametri.criterio;
+    if (parametri.copiaSelezione && !vuota && !colonne) {
+        const QList<int> righe = selectedRows(selezione);
+        criterio.usaIntervallo = true;
+        criterio.primaRiga = righe.first();
+        criterio.ultimaRiga = righe.last();
+    }
+    vista->GetTabDati()->RigheSort(criterio);
+    return true;
+}
+
+void KivDataWindow::SchedaVisualizza(int dataId, int row, int ncd, QString)
+{
+    TabDatiView* vista = CurrentTabDatiView();
+    KDTabDati* tabella = cartella ? cartella->GetTabDati(dataId) : nullptr;
+    if (!vista || !vista->GetTabDati() || !tabella)
+        return;
+    int rigaOrigine = row;
+    const TipoRiga* riga = row >= 0 ? tabella->GetRigheMap(RigaList::ListaBase)->at(row) : nullptr;
+    if (riga && riga->posizioneOrigine.nrTabella > 0)
+        rigaOrigine = riga->posizioneOrigine.nrRiga;
+    QString testo;
+    tabella->CampoDatiGet(row, ncd, testo);
+
+    EstraiRighe_Parametri parametri;
+    EstraiRighe_Condizione condizione;
+    condizione.colonna = ncd;
+    condizione.testo = testo;
+    parametri.AppendCondizione(condizione);
+    KDTabDati* risultato = EstraiRighe(cartella, parametri).Estrai(vista->GetTabDati());
+    if (!risultato)
+        return;
+    TabDatiView* mostrata = ShowKivDataUnit(risultato, -1, 0);
+    if (!mostrata)
+        return;
+    mostrata->setFocus();
+    const RigaList* righe = risultato->GetRigheMap(RigaList::ListaBase);
+    for (int i = 0; i < righe->count(); ++i) {
+        if (righe->at(i)->posizioneOrigine.nrRiga == rigaOrigine) {
+            mostrata->SetCurrentPosition(i, ncd);
+            break;
+        }
+    }
+}
