@@ -1,5 +1,7 @@
 #include "platform/inputspecials.h"
 
+#include "platform/objcbridge.h"
+
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QLocale>
@@ -19,8 +21,7 @@ bool InputSpecials::isImeLocale(const QLocale& locale)
 
 void InputSpecials::NotifyToIme(QWidget* widget, QKeyEvent* event)
 {
-    // Qt's input context on Linux sees every key press before the widget does,
-    // so there is no native event to send to it once more.
     Q_UNUSED(widget)
     Q_UNUSED(event)
+    ObjCBridge::sendCurrentEvent();
 }

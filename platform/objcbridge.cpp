@@ -48,6 +48,8 @@ int ObjCBridge::getSystemPatchVersion()
     return kernelVersionPart(2);
 }
 
+void ObjCBridge::sendCurrentEvent() { }
+
 namespace {
 
 void (*&beepSound())()

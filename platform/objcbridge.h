@@ -23,6 +23,11 @@ public:
     static int getSystemMinorVersion();
     static int getSystemPatchVersion();
 
+    // Hands the event being processed to the application once more, for the
+    // input method. Qt's input context on Linux sees every key press before
+    // the widget does, so there is nothing to send again: a no-op.
+    static void sendCurrentEvent();
+
     // The desktop's beep, through the sound the user interface sets at start;
     // silent when none is set (no GUI application).
     static void beep();

@@ -5,6 +5,7 @@
 #include "base/app/pr2app.h"
 #include "base/app/toolmgr.h"
 #include "base/commands/findmgr.h"
+#include "portal/kivaraportal.h"
 #include "system/cstart.h"
 #include "system/setupinternazionale.h"
 #include "ui/kdwindowmangager.h"
@@ -14,6 +15,7 @@
 #include "ui/panels/wdgfindlist.h"
 #include "ui/panels/wdgmessagelist.h"
 #include "ui/panels/wdgoutput.h"
+#include "ui/programupdatecheck.h"
 #include "ui/uistylekivara.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -50,8 +52,11 @@ kiv80::kiv80(QWidget* parent, Qt::WindowFlags flags)
         QIcon::setThemeName(QStringLiteral("Adwaita"));
     qApp->installEventFilter(this);
 
-    // The update checks themselves come with the portal's update service;
-    // their dates are kept so that it finds them.
+    m_updateCheck = new ProgramUpdateCheck(this, KivaraPortal::Instance(), this);
+    connect(m_updateCheck, &ProgramUpdateCheck::availableUpdatesChanged, this, [this]() {
+        m_updateCheck->updateAvailableUpdatesButton(m_mainToolBar, m_updatesAvailableAct);
+    });
+    m_updateCheck->armStartupChecks();
     if (MsgMgr* messages = ToolMgr::msgMgr)
         connect(messages, &MsgMgr::ShowDebugWindowChanged, this, &kiv80::showDebugOutputWindow);
     installApplicationFonts();
@@ -163,6 +168,7 @@ void kiv80::createUi()
     createActions();
     createMenus();
     createToolBars();
+    m_updateCheck->updateAvailableUpdatesButton(m_mainToolBar, m_updatesAvailableAct);
     createStatusBar();
     createMessageWnd();
     retranslateUi();

@@ -19,6 +19,7 @@ class KivLineEdit;
 class KivTabWidget;
 class MenuAddons;
 class MenuComposizioniPreferite;
+class ProgramUpdateCheck;
 class QActionGroup;
 class QLabel;
 class QLineEdit;
@@ -326,6 +327,7 @@ private:
     QAction* m_findNextAct = nullptr;
     QAction* m_nextWindowToolAct = nullptr;
     QAction* m_updatesAvailableAct = nullptr;
+    ProgramUpdateCheck* m_updateCheck = nullptr;
     QAction* m_zoomInAct = nullptr;
     QAction* m_zoomOutAct = nullptr;
 

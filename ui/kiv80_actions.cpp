@@ -18,6 +18,7 @@
 #include "ui/kivaraplugins/kivtabwidget.h"
 #include "ui/kivdatawindow.h"
 #include "ui/panels/wdgfindlist.h"
+#include "ui/programupdatecheck.h"
 #include "ui/screencapture.h"
 #include "ui/uistylekivara.h"
 
@@ -162,6 +163,11 @@ void kiv80::createActions()
     connect(m_shortcutsAct, &QAction::triggered, this, &kiv80::openShortcutHelp);
     m_supportAct = makeAction(this);
     connect(m_supportAct, &QAction::triggered, this, &kiv80::openSupportPage);
+    m_checkUpdatesAct = makeAction(this);
+    connect(m_checkUpdatesAct, &QAction::triggered, m_updateCheck,
+        &ProgramUpdateCheck::updateProgramVersion);
+    m_updatesAvailableAct = makeAction(this);
+    connect(m_updatesAvailableAct, &QAction::triggered, this, &kiv80::openUpdatePage);
     m_aboutAct = makeAction(this);
     m_aboutAct->setMenuRole(QAction::AboutRole);
     connect(m_aboutAct, &QAction::triggered, this, &kiv80::about);
@@ -337,6 +343,7 @@ void kiv80::createMenus()
     m_helpMenu->addAction(m_shortcutsAct);
     m_helpMenu->addSeparator();
     m_helpMenu->addAction(m_supportAct);
+    m_helpMenu->addAction(m_checkUpdatesAct);
     m_helpMenu->addSeparator();
     m_helpMenu->addAction(m_aboutAct);
 
@@ -443,6 +450,7 @@ void kiv80::retranslateUi()
     m_userGuideAct->setText(tr("&User's guide"));
     m_shortcutsAct->setText(tr("&Keyboard shortcuts"));
     m_supportAct->setText(tr("&Support center"));
+    m_checkUpdatesAct->setText(tr("&Check for updates..."));
     m_exportPdfAct->setText(AppText(AppText::SALVA_FILE_PDF, -1));
     m_cutAct->setText(tr("Cut"));
     m_copyAct->setText(tr("Copy"));

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QSettings>
 
+#include <limits>
+
 namespace {
 
 const int kMaxTimes = 10;
@@ -34,9 +36,21 @@ private:
 
 qint32 readInt(QSettings& store, const char* key)
 {
+    // Read wide: a narrowing read would wrap a huge stored number round.
     bool ok = false;
-    const int value = store.value(QLatin1String(key)).toInt(&ok);
-    return ok ? value : 0;
+    const qlonglong value = store.value(QLatin1String(key)).toLongLong(&ok);
+    if (!ok || value < std::numeric_limits<qint32>::min()
+        || value > std::numeric_limits<qint32>::max())
+        return 0;
+    return qint32(value);
+}
+
+// Stored counts come from a file anyone can edit: a sum stops at the int
+// range instead of wrapping round.
+qint32 boundedSum(qint32 value, qint64 add)
+{
+    return qint32(qBound(qint64(std::numeric_limits<qint32>::min()), qint64(value) + add,
+        qint64(std::numeric_limits<qint32>::max())));
 }
 
 } // namespace
@@ -76,9 +90,9 @@ void AppStatistics::WriteStatisticsToProfile()
 void AppStatistics::AddApplicationStart()
 {
     ReadStatisticsFromProfile();
-    ++instanceCount;
+    instanceCount = boundedSum(instanceCount, 1);
     instanceCountMax = qMax(instanceCountMax, instanceCount);
-    ++appStartCount;
+    appStartCount = boundedSum(appStartCount, 1);
     if (developerOptionsOn())
         prependTime("Start@");
     WriteStatisticsToProfile();
@@ -87,10 +101,10 @@ void AppStatistics::AddApplicationStart()
 void AppStatistics::AddApplicationStop()
 {
     ReadStatisticsFromProfile();
-    --instanceCount;
-    ++appStopCount;
+    instanceCount = boundedSum(instanceCount, -1);
+    appStopCount = boundedSum(appStopCount, 1);
     const qint32 seconds = ToolMgr::GetSecondsFromStart();
-    usageTimeTotal += seconds;
+    usageTimeTotal = boundedSum(usageTimeTotal, seconds);
     usageTimeMax = qMax(usageTimeMax, seconds);
     if (developerOptionsOn())
         prependTime("Stop@");
@@ -107,7 +121,9 @@ void AppStatistics::Reset()
 
 void AppStatistics::prependTime(const char* prefix)
 {
-    while (appStartStopTimes.size() >= kMaxTimes)
+    // One entry goes per record: a longer list written by another version
+    // keeps its length.
+    if (appStartStopTimes.size() >= kMaxTimes)
         appStartStopTimes.removeLast();
     appStartStopTimes.prepend(
         QLatin1String(prefix) + QDateTime::currentDateTime().toString(Qt::ISODate));

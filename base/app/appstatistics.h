@@ -25,7 +25,8 @@ public:
     qint32 usageTimeTotal = 0;
     qint32 appStartCount = 0;
     qint32 appStopCount = 0;
-    // Newest first, at most 10: "Start@" or "Stop@" and the local ISO time.
+    // Newest first, 10 kept by each record: "Start@" or "Stop@" and the
+    // local ISO time.
     QStringList appStartStopTimes;
 
 private:

@@ -55,7 +55,7 @@ void ImpostazioniBase::RestoreDefaults()
     CaretAlwaysOn = false;
     SmartListEnabled = true;
     NetworkAgreementVersion.clear();
-    CheckForProgramUpdate = true;
+    CheckForProgramUpdate = false;
     DownloadNews = true;
     StartWebServer = false;
     FontName = QStringLiteral("Helvetica");
