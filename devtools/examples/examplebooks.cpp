@@ -118,7 +118,11 @@ void addRow(KDTabDati* tabella, const Row& campi)
     TipoRiga riga;
     for (const auto& c : campi)
         riga.CampoDatiSet(c.first, c.second);
-    tabella->GetRigheMap(KDTabDati::ListaBase)->AddRiga(riga, true);
+    RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    // A new table holds one empty row for typing; the book's rows take its place.
+    if (righe->count() == 1 && righe->at(0)->IsRigaVuota())
+        righe->DeleteRiga(0);
+    righe->AddRiga(riga, true);
 }
 
 // A new document of the type with every table of a new file.

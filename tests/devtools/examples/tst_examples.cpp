@@ -4,6 +4,7 @@
 #include "base/prompt/scriptednuovacartelladlg.h"
 #include "base/storage/gruppiapplicazioni.h"
 #include "base/tables/listacontcampo.h"
+#include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/examples/examplebooks.h"
 #include "devtools/examples/examples.h"
@@ -105,6 +106,11 @@ void ExamplesTest::booksAreWrittenAndPassTheChecker()
     QVERIFY(codici && codici->GetNrRighe() >= 3);
     QVERIFY(iva->GetTabDati(103)->GetNrRighe() >= 9);
     QVERIFY(!iva->GetTabDati(103)->ContieneRigheConErrori());
+    // Accounts, transactions and VAT codes open on their first entry, not on
+    // the empty row a new table is given.
+    for (int id : { 100, 103, 110 })
+        QVERIFY2(!iva->GetTabDati(id)->GetRigheMap(RigaList::ListaBase)->at(0)->IsRigaVuota(),
+            qPrintable(QString::number(id)));
     f.mgr->RilasciaKivCartella(iva, false);
     KivCartella* valute = f.mgr->LeggiDaFile(
         QDir(cartella).filePath(QStringLiteral("de/trading-currencies.ac2")), QString(), false);
