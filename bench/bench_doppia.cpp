@@ -3,23 +3,16 @@
 // "--smoke" runs a small file so that the test run notices a benchmark that
 // stopped working. "--ledger FILE" also writes the same books as a plain
 // journal, for a comparison with other accounting tools.
-#include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
-#include "base/tables/kdtabdati.h"
-#include "base/tables/rigalist.h"
-#include "base/tables/tiporiga.h"
-#include "kivapp/doppiaba/contdoppia.h"
+#include "bench/doppiabooks.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTextStream>
 
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <memory>
 
 namespace {
 
@@ -29,26 +22,6 @@ struct Size
     int transactions;
     int edits;
 };
-
-QString accountId(int i)
-{
-    return QString::number(1000 + i);
-}
-
-QString amountText(quint32 cents)
-{
-    return QString::number(cents / 100) + QLatin1Char('.')
-        + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
-}
-
-void appendRow(KDTabDati* tabella, const QList<QPair<int, QString>>& campi)
-{
-    RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
-    auto riga = std::make_unique<TipoRiga>();
-    for (const auto& campo : campi)
-        riga->CampoDatiSet(campo.first, campo.second);
-    righe->listaRighe.push_back(std::move(riga));
-}
 
 } // namespace
 
@@ -62,46 +35,27 @@ int main(int argc, char** argv)
             ledgerFile = QString::fromLocal8Bit(argv[i + 1]);
     const Size size = smoke ? Size { 20, 500, 50 } : Size { 200, 100000, 2000 };
 
-    OpzioniCreaCartella opzioni(CartellaAppDes(100, 100, 100));
-    opzioni.lingua = QLocale::c();
-    auto cartella = std::make_unique<KivCartella>(opzioni);
-    auto* motore = new ContDoppia(cartella.get(), opzioni);
-    cartella->SetKivAction(motore);
-    if (!cartella->CreateAllDataUnits(opzioni)) {
+    QRandomGenerator rng(42);
+    DoppiaBooks books;
+    if (!makeDoppiaBooks(books, size.accounts, size.transactions, rng)) {
         std::fprintf(stderr, "the double-entry file could not be created\n");
         return 1;
     }
-    KDTabDati* conti = motore->tabConti;
+    ContDoppia* motore = books.motore;
     KDTabDati* mov = motore->tabMov;
-    conti->GetRigheMap(KDTabDati::ListaBase)->listaRighe.clear();
-    mov->GetRigheMap(KDTabDati::ListaBase)->listaRighe.clear();
-
-    QRandomGenerator rng(42);
-    for (int i = 0; i < size.accounts; ++i)
-        appendRow(conti,
-            { { 1011, accountId(i) }, { 1012, QStringLiteral("Account %1").arg(i) },
-                { 1013, QString::number(1 + i % 4) } });
-    std::unique_ptr<QTextStream> ledger;
     QFile file(ledgerFile);
-    if (!ledgerFile.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        ledger = std::make_unique<QTextStream>(&file);
-    for (int i = 0; i < size.transactions; ++i) {
-        const int dare = rng.bounded(size.accounts);
-        const int avere = (dare + 1 + rng.bounded(size.accounts - 1)) % size.accounts;
-        const QString importo = amountText(rng.bounded(1u, 1000000u));
-        const QString data = QStringLiteral("2026%1%2")
-                                 .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
-                                 .arg(1 + i % 28, 2, 10, QLatin1Char('0'));
-        appendRow(mov,
-            { { 1010, data }, { 1350, accountId(dare) }, { 1351, accountId(avere) },
-                { 1352, importo } });
-        if (ledger)
-            *ledger << data.left(4) << '/' << data.mid(4, 2) << '/' << data.mid(6) << " T" << i
-                    << "\n    A" << accountId(dare) << "  " << importo << "\n    A"
-                    << accountId(avere) << "\n\n";
-    }
-    if (ledger) {
-        ledger->flush();
+    if (!ledgerFile.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QTextStream ledger(&file);
+        const RigaList* righe = mov->GetRigheMap(KDTabDati::ListaBase);
+        for (int i = 0; i < righe->count(); ++i) {
+            const TipoRiga* r = righe->at(i);
+            const QString data = r->CampoDatiGetString(1010);
+            ledger << data.left(4) << '/' << data.mid(4, 2) << '/' << data.mid(6) << " T" << i
+                   << "\n    A" << r->CampoDatiGetString(1350) << "  "
+                   << r->CampoDatiGetString(1352) << "\n    A" << r->CampoDatiGetString(1351)
+                   << "\n\n";
+        }
+        ledger.flush();
         std::printf("journal written to %s\n", qPrintable(ledgerFile));
     }
 
@@ -117,7 +71,7 @@ int main(int argc, char** argv)
     timer.restart();
     cpu = std::clock();
     for (int i = 0; i < size.edits; ++i) {
-        QString importo = amountText(rng.bounded(1u, 1000000u));
+        QString importo = benchAmountText(rng.bounded(1u, 1000000u));
         mov->CampoDatiSet(rng.bounded(size.transactions), 1352, importo);
     }
     const qint64 editNs = timer.nsecsElapsed();

@@ -3,44 +3,17 @@
 // over 200 accounts) with the preset of account cards; meant for a Release
 // build (`make bench`). "--smoke" runs a small file so that the test run
 // notices a benchmark that stopped working.
-#include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
-#include "base/tables/kdtabdati.h"
-#include "base/tables/rigalist.h"
-#include "base/tables/tiporiga.h"
+#include "bench/doppiabooks.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
-#include "kivapp/doppiaba/contdoppia.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 namespace {
-
-QString accountId(int i)
-{
-    return QString::number(1000 + i);
-}
-
-QString amountText(quint32 cents)
-{
-    return QString::number(cents / 100) + QLatin1Char('.')
-        + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
-}
-
-void appendRow(KDTabDati* tabella, const QList<QPair<int, QString>>& campi)
-{
-    RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
-    auto riga = std::make_unique<TipoRiga>();
-    for (const auto& campo : campi)
-        riga->CampoDatiSet(campo.first, campo.second);
-    righe->listaRighe.push_back(std::move(riga));
-}
 
 // Peak resident memory of the process in MB, from the kernel; -1 unknown.
 double peakMegabytes()
@@ -63,35 +36,13 @@ int main(int argc, char** argv)
     const int accounts = smoke ? 20 : 200;
     const int transactions = smoke ? 500 : 100000;
 
-    OpzioniCreaCartella opzioni(CartellaAppDes(100, 100, 100));
-    opzioni.lingua = QLocale::c();
-    auto cartella = std::make_unique<KivCartella>(opzioni);
-    auto* motore = new ContDoppia(cartella.get(), opzioni);
-    cartella->SetKivAction(motore);
-    if (!cartella->CreateAllDataUnits(opzioni)) {
+    QRandomGenerator rng(42);
+    DoppiaBooks books;
+    if (!makeDoppiaBooks(books, accounts, transactions, rng)) {
         std::fprintf(stderr, "the double-entry file could not be created\n");
         return 1;
     }
-    KDTabDati* conti = motore->tabConti;
-    KDTabDati* mov = motore->tabMov;
-    conti->GetRigheMap(KDTabDati::ListaBase)->listaRighe.clear();
-    mov->GetRigheMap(KDTabDati::ListaBase)->listaRighe.clear();
-    QRandomGenerator rng(42);
-    for (int i = 0; i < accounts; ++i)
-        appendRow(conti,
-            { { 1011, accountId(i) }, { 1012, QStringLiteral("Account %1").arg(i) },
-                { 1013, QString::number(1 + i % 4) } });
-    for (int i = 0; i < transactions; ++i) {
-        const int dare = rng.bounded(accounts);
-        const int avere = (dare + 1 + rng.bounded(accounts - 1)) % accounts;
-        appendRow(mov,
-            { { 1010,
-                  QStringLiteral("2026%1%2")
-                      .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
-                      .arg(1 + i % 28, 2, 10, QLatin1Char('0')) },
-                { 1350, accountId(dare) }, { 1351, accountId(avere) },
-                { 1352, amountText(rng.bounded(1u, 1000000u)) } });
-    }
+    ContDoppia* motore = books.motore;
     motore->RicalcolaTutto();
     const double primaMb = peakMegabytes();
 
