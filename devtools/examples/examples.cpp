@@ -59,23 +59,6 @@ void addCell(const QString& testo, KDTabDati* tabella, int riga, int colonna)
         ToolMgr::msgMgr->Aggiungi(testo, tabella, riga, colonna);
 }
 
-// The example files below the folder: documents first, then files of the
-// second document type.
-QStringList exampleFiles(const QString& cartella)
-{
-    QStringList nomi;
-    for (const char* modello : { "*.ac2", "*.sqp" }) {
-        ContCampo lista;
-        TipoFile::GetFileList(cartella, QLatin1String(modello), lista, true);
-        for (int ncd = 1, ultimo = lista.QueryMaxNcdUsed(); ncd <= ultimo; ++ncd) {
-            const QString nome = lista.CampoDatiGetString(ncd);
-            if (!nome.isEmpty())
-                nomi.append(nome);
-        }
-    }
-    return nomi;
-}
-
 KivCartella* openExample(const QString& nome)
 {
     if (!ToolMgr::cartMgr)
@@ -613,4 +596,19 @@ void Examples::ConfrontaTabIva()
                 iva, -1, 0);
     }
     ToolMgr::cartMgr->RilasciaKivCartella(documento, false);
+}
+
+QStringList Examples::exampleFiles(const QString& cartella)
+{
+    QStringList nomi;
+    for (const char* modello : { "*.ac2", "*.sqp" }) {
+        ContCampo lista;
+        TipoFile::GetFileList(cartella, QLatin1String(modello), lista, true);
+        for (int ncd = 1, ultimo = lista.QueryMaxNcdUsed(); ncd <= ultimo; ++ncd) {
+            const QString nome = lista.CampoDatiGetString(ncd);
+            if (!nome.isEmpty())
+                nomi.append(nome);
+        }
+    }
+    return nomi;
 }

@@ -69,5 +69,8 @@ public:
     bool keepData = false;
 
 private:
+    // The example files below the folder: documents first, then files of the
+    // second document type.
+    static QStringList exampleFiles(const QString& cartella);
     void message(const QString& testo);
 };

@@ -14,7 +14,6 @@
 #include "base/storage/kivcartmgr.h"
 #include "base/storage/tipofile.h"
 #include "base/tables/colonnevistecontainer.h"
-#include "base/tables/contcampo.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tipocolonna.h"
@@ -34,21 +33,6 @@ namespace {
 QString escaped(const QString& testo)
 {
     return testo.toHtmlEscaped();
-}
-
-QStringList previewFiles(const QString& cartella)
-{
-    QStringList nomi;
-    for (const char* modello : { "*.ac2", "*.sqp" }) {
-        ContCampo lista;
-        TipoFile::GetFileList(cartella, QLatin1String(modello), lista, true);
-        for (int ncd = 1, ultimo = lista.QueryMaxNcdUsed(); ncd <= ultimo; ++ncd) {
-            const QString nome = lista.CampoDatiGetString(ncd);
-            if (!nome.isEmpty())
-                nomi.append(nome);
-        }
-    }
-    return nomi;
 }
 
 } // namespace
@@ -84,7 +68,7 @@ bool Examples::StartCreaAnteprimaHtml(const QString& percorso)
     WaitToolAccess progresso(QStringLiteral("Crea anteprima html file esempi"), 1);
     if (!QFileInfo(percorso).isDir())
         return StartCreaAnteprimaHtmlFile(percorso, false);
-    const QStringList files = previewFiles(percorso);
+    const QStringList files = exampleFiles(percorso);
     if (progresso.GetWaitTool())
         progresso->SetMaxCount(files.size() + 1);
     bool tutti = true;

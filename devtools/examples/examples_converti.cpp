@@ -16,7 +16,6 @@
 #include "base/storage/kivcartmgr.h"
 #include "base/storage/tipofile.h"
 #include "base/tables/colonnevistecontainer.h"
-#include "base/tables/contcampo.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tipocolonna.h"
@@ -37,21 +36,6 @@ namespace {
 
 const char* const preferitiVecchi[]
     = { "From Kivara 6", "Aus Kivara 6", "Depuis Kivara 6", "Da Kivara 6" };
-
-QStringList exampleFiles(const QString& cartella)
-{
-    QStringList nomi;
-    for (const char* modello : { "*.ac2", "*.sqp" }) {
-        ContCampo lista;
-        TipoFile::GetFileList(cartella, QLatin1String(modello), lista, true);
-        for (int ncd = 1, ultimo = lista.QueryMaxNcdUsed(); ncd <= ultimo; ++ncd) {
-            const QString nome = lista.CampoDatiGetString(ncd);
-            if (!nome.isEmpty())
-                nomi.append(nome);
-        }
-    }
-    return nomi;
-}
 
 void replaceYears(QString& testo, const QRegularExpression& anno)
 {
