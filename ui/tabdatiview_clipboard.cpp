@@ -88,7 +88,7 @@ void TabDatiView::eliminaContenutoSelezioneConUndo(AppText::TextId textId)
 {
     if (!model || !GetTabDati())
         return;
-    if (textId != AppText::UNDO_TAGLIA && copiedArea.nrVista != -1)
+    if (textId != AppText::UNDO_TAGLIA && delegate && delegate->hasCopiedCells())
         QGuiApplication::clipboard()->clear();
     const TabViewSelection selection = GetTabViewSelection();
     if (!selection.isContiguos()) {
