@@ -90,6 +90,23 @@ QStringList elementContents(const QString& html, int from, int to, const QString
     return out;
 }
 
+// The quote that closes the quoted cell opened at `open`: one not doubled
+// and followed by a tab, a line feed or the end of the text; -1 for none.
+// It lies before the next tab (`limit`), so the search never reads further.
+int closingQuote(const QString& text, int open, int limit)
+{
+    for (int j = open + 1; j < limit; ++j) {
+        if (text.at(j) != QLatin1Char('"'))
+            continue;
+        if (j + 1 == text.size() || text.at(j + 1) == QLatin1Char('\t')
+            || text.at(j + 1) == QLatin1Char('\n'))
+            return j;
+        if (text.at(j + 1) == QLatin1Char('"'))
+            ++j;
+    }
+    return -1;
+}
+
 QStringList cellsOf(const QString& html, int from, int to)
 {
     QStringList cells = elementContents(html, from, to, QStringLiteral("td"));
@@ -234,15 +251,22 @@ QList<QStringList> KivTableModel::pastePrepareFromString(QString text) const
     for (int i = 0; i < text.size(); ++i) {
         QChar ch = text.at(i);
         if (ch == QLatin1Char('"') && cell.isEmpty()) {
-            // A quoted cell runs to the next tab, line feeds included.
+            // A quoted cell ends at its closing quote, the one before a tab,
+            // a line feed or the end, so that a line feed in the last cell
+            // of a row does not take the next row in; without such a quote
+            // it runs to the next tab, line feeds included.
             const int tab = text.indexOf(QLatin1Char('\t'), i + 1);
-            if (tab < 0) {
+            const int close = closingQuote(text, i, tab >= 0 ? tab : text.size());
+            if (close >= 0 && close + 1 < text.size()) {
+                cell = text.mid(i, close - i + 1);
+                i = close + 1;
+            } else if (close < 0 && tab >= 0) {
+                cell = text.mid(i, tab - i);
+                i = tab;
+            } else {
                 cell = text.mid(i);
                 text[text.size() - 1] = QLatin1Char('\n');
                 i = text.size() - 1;
-            } else {
-                cell = text.mid(i, tab - i);
-                i = tab;
             }
             cell.replace(QLatin1String("\"\""), QLatin1String("\""));
             ch = text.at(i);

@@ -248,6 +248,17 @@ void KivTableModelClipboardTest::splittingText_data()
         << QStringLiteral("\"x\ny\"") << Rows { { "\"x\ny\"" } };
     QTest::newRow("doubled quotes undoubled") << QStringLiteral("\"say \"\"hi\"\"\nthere\"\tz")
                                               << Rows { { "\"say \"hi\"\nthere\"", "z" } };
+    QTest::newRow("quoted last cell keeps the next row")
+        << QStringLiteral("x\t\"a\nb\"\ny\tz") << Rows { { "x", "\"a\nb\"" }, { "y", "z" } };
+    QTest::newRow("unclosed quote runs to the next tab")
+        << QStringLiteral("\"a\nb\tc") << Rows { { "\"a\nb", "c" } };
+    // Unbalanced quotes are read in one pass.
+    QStringList many;
+    for (int i = 0; i < 50000; ++i)
+        many.append(QStringLiteral("\"a"));
+    many.last() += QLatin1Char('\t');
+    QTest::newRow("many unclosed quotes")
+        << QStringLiteral("\"a\t").repeated(50000) << Rows { many };
     QTest::newRow("carriage return kept")
         << QStringLiteral("a\r\nb") << Rows { { "a\r" }, { "b" } };
 }
