@@ -36,6 +36,7 @@ TabDatiView::TabDatiView(KDTabDati* table, QWidget* parent)
     txtFiltro->hide();
     uiStyleKivara::instance()->setKivStyle(tbvVista, QStringLiteral("tableView.qss"));
     SetKivTableModel(table);
+    setupClipboard();
     if (delegate) {
         connect(delegate, &KivDelegate::closeEditor, this, &TabDatiView::delegateEditorClosed);
         connect(delegate, &KivDelegate::editorCreated, this, &TabDatiView::delegateEditorCreated);

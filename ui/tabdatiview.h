@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/app/apptext.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/posizione.h"
 #include "ui/kivunitview.h"
@@ -98,11 +99,11 @@ signals:
 public slots:
     void Anteprima() override { }
     void CloseAndCommitEditor() override;
-    void EditCopy() override { }
-    void EditCut() override { }
-    void EditInsert() override { }
-    void EditPaste() override { }
-    void SelectAll() override { }
+    void EditCopy() override;
+    void EditCut() override;
+    void EditInsert() override;
+    void EditPaste() override;
+    void SelectAll() override;
     void FormatoPaginaModifica() override { }
     void RecuperaInfo(InfoMessages& info) override;
     void Redo() override { }
@@ -119,6 +120,32 @@ public slots:
     virtual void columnMouseResized(int column, int newSize);
     void delegateEditorClosed();
     void delegateEditorCreated();
+
+    // Cell clipboard: paste, optionally into newly inserted rows; empty the
+    // selected cells as one undo step named by `textId`.
+    void EditPaste(bool insertRows);
+    void eliminaContenutoSelezioneConUndo(AppText::TextId textId);
+
+protected slots:
+    // The frame round the cells last copied goes when the clipboard or the
+    // table's rows change.
+    virtual void ClipboardAreaReset();
+    void ClipboardAreaUpdate();
+
+private:
+    // The cells last copied, in column positions of view `nrVista`; -1 for
+    // none.
+    struct CopiedArea
+    {
+        int nrVista = -1;
+        int firstRow = -1;
+        int lastRow = -1;
+        int firstColumn = -1;
+        int lastColumn = -1;
+    };
+    void setupClipboard();
+    void EditCopyWorker();
+    CopiedArea copiedArea;
 
 protected slots:
     virtual void tableSelectionChanged(

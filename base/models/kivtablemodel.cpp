@@ -8,13 +8,29 @@
 #include "base/undo/storiaundo.h"
 #include "system/languagedll.h"
 
+#include <atomic>
+
+namespace {
+
+// A number per model for the process's lifetime: an address could be reused
+// by a later model, and should not leave the process.
+quint64 nextClipboardId()
+{
+    static std::atomic<quint64> counter { 0 };
+    return ++counter;
+}
+
+} // namespace
+
 KivTableModel::KivTableModel(QObject* parent)
     : QAbstractTableModel(parent)
+    , clipboardId(nextClipboardId())
 {
 }
 
 KivTableModel::KivTableModel(KDTabDati* table, QObject* parent)
     : QAbstractTableModel(parent)
+    , clipboardId(nextClipboardId())
 {
     setTabDati(table);
 }

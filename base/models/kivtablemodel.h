@@ -124,6 +124,29 @@ public:
     QPair<QString, int> sumSelection(const QList<QModelIndex>& cells) const;
     void copyValues(const QModelIndex& from, const QModelIndex& to);
 
+    // Cell clipboard. The copy puts the range (bounds inclusive, positions of
+    // the current view) on the system clipboard as tab-separated text, HTML,
+    // RTF, JSON and the program's own form, with the formats that tell a
+    // later paste where it came from.
+    enum PasteResult : int {
+        pasteOk = 0,
+        protectedRow = 1,
+        protectedTable = 2,
+        beyondTableLimits = 3,
+    };
+    void copyToClipboard(int rowFrom, int rowTo, int colFrom, int colTo);
+    // Writes the clipboard's cells from `current` or the selection's top left
+    // corner, repeating the block over a larger selection, as one undo step;
+    // `finalIndex` becomes the block's last cell when anything changed.
+    // Refusals change nothing.
+    int pasteFromClipboard(QModelIndex current, const QItemSelection& selection,
+        QModelIndex& finalIndex, bool asNewRows);
+    QList<QStringList> pastePrepareFromString(QString text) const;
+    // An HTML table or the program's own form, scanned in one pass.
+    QList<QStringList> pastePrepareFromHtml(QString html) const;
+    // Identifies this model on the clipboard for its lifetime.
+    quint64 clipboardIdentity() const { return clipboardId; }
+
     // The cell the edit bar is editing shows the edit bar's text.
     QModelIndex editBarIndex;
     QString editBarText;
@@ -162,6 +185,9 @@ private:
     MarksDetails markOf(const TipoRiga* row) const;
     void fileUndo(ContenitoreUndo* container);
 
+    int nextColumnForPaste(int column) const;
+
     KDTabDati* table = nullptr;
     ColonnaList vista;
+    quint64 clipboardId;
 };

@@ -29,6 +29,7 @@ public:
     void setMirroringEditor(KivLineEdit* editor) { mirroringEditor = editor; }
     void resetMirroringEditor() { mirroringEditor = nullptr; }
     void setCopiedCells(int firstColumn, int lastColumn, int firstRow, int lastRow);
+    bool hasCopiedCells() const { return copiedFirstColumn != -1; }
     // The view sets it before it opens an editor with the edit key; the next
     // editor then starts with the cursor at the end of its text.
     void setEditStartWithEditKey(bool value) { editStartWithEditKey = value; }
