@@ -21,6 +21,7 @@ class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
+struct StruFindReplace;
 
 // The spreadsheet editor of one table of a document, one tab of its window:
 // a grid over the table's model with the cell delegate, above it one link
@@ -119,6 +120,16 @@ public slots:
     virtual void columnMouseResized(int column, int newSize);
     void delegateEditorClosed();
     void delegateEditorCreated();
+
+    // Find and replace from the current cell, through the selected area or
+    // the table. The parameterless forms repeat the program's shared request
+    // and store it back, so that its positions advance.
+    void TestoFindNext();
+    void TestoFindPrevious();
+    bool TestoFindNext(StruFindReplace& datiFiRe, bool toPrevious, bool selectFoundIndex);
+    int TestoFindAll(StruFindReplace& datiFiRe);
+    bool TestoReplace(StruFindReplace& datiFiRe);
+    int TestoReplaceAll(StruFindReplace& datiFiRe);
 
 protected slots:
     virtual void tableSelectionChanged(
