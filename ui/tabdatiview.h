@@ -124,6 +124,9 @@ public slots:
     // Find and replace from the current cell, through the selected area or
     // the table. The parameterless forms repeat the program's shared request
     // and store it back, so that its positions advance.
+    // Open the find-and-replace dialog on the current cell's value.
+    void TestoFind();
+    void TestoReplace();
     void TestoFindNext();
     void TestoFindPrevious();
     bool TestoFindNext(StruFindReplace& datiFiRe, bool toPrevious, bool selectFoundIndex);

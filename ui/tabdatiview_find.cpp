@@ -13,7 +13,9 @@
 #include "base/tables/kdtabdati.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/storiaundo.h"
+#include "system/languagedll.h"
 #include "ui/kivaraplugins/kivtableview.h"
+#include "ui/panels/dlgfindandreplace.h"
 
 #include <QItemSelectionModel>
 #include <QRect>
@@ -40,7 +42,41 @@ void startAtCurrentCell(StruFindReplace& request, const QModelIndex& current)
     request.startColumn = current.column();
 }
 
+// A request for the table with the options of the last search, the current
+// cell's value in the form the user types, and the selected area offered
+// when more than one cell is selected.
+void showFindDialog(TabDatiView* view, const KivTableModel* model, const QTableView* grid,
+    int tableId, bool replaceMode)
+{
+    StruFindReplace request(tableId, replaceMode);
+    const StruFindReplace shared = ToolMgr::GetDatiFind();
+    request.wholeWord = shared.wholeWord;
+    request.caseMode = shared.caseMode;
+    request.textForm = StruFindReplace::EditorText;
+    const QModelIndex current = grid->currentIndex();
+    const TipoColonna column = model->retrieveColonna(current.column());
+    if (column.IsValid()) {
+        request.findText = column.GetDefCampo().ConvertiPerInputDati(
+            model->data(current, KivTableModel::RawValueRole).toString(),
+            LanguageDll::GetInstance()->GetActiveLanguageModule());
+    }
+    request.selectedAreaOnly = grid->selectionModel()->selectedIndexes().size() > 1;
+    DlgFindAndReplace::ShowDialog(request, view);
+}
+
 } // namespace
+
+void TabDatiView::TestoFind()
+{
+    if (model && GetTabDati())
+        showFindDialog(this, model, tbvVista, GetTabDati()->GetId(), false);
+}
+
+void TabDatiView::TestoReplace()
+{
+    if (model && GetTabDati())
+        showFindDialog(this, model, tbvVista, GetTabDati()->GetId(), true);
+}
 
 void TabDatiView::TestoFindNext()
 {

@@ -11,9 +11,13 @@
 #include "tests/support/documentbuilder.h"
 #include "tests/support/scopedmanagers.h"
 #include "ui/kivaraplugins/kivtableview.h"
+#include "ui/panels/dlgfindandreplace.h"
 #include "ui/tabdatiview.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QItemSelectionModel>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -84,6 +88,7 @@ private slots:
     void notFoundIsToldAndTheCursorStays();
     void findAllKeepsToTheSelectedArea();
     void replaceCurrentCell();
+    void dialogRunsOnTheView();
 };
 
 void TabDatiViewFindTest::findNextRepeatsTheSharedRequest()
@@ -164,6 +169,42 @@ void TabDatiViewFindTest::replaceCurrentCell()
     QVERIFY(v.doc->GetStoriaUndo().UndoOperazione()); // the protection
     QVERIFY(v.doc->GetStoriaUndo().UndoOperazione()); // the replacement
     QCOMPARE(v.cell(1), QStringLiteral("r1"));
+}
+
+void TabDatiViewFindTest::dialogRunsOnTheView()
+{
+    FindView v;
+    v.shared.caseMode = 1;
+    v.goTo(6);
+    v.view->TestoReplace();
+    DlgFindAndReplace* dialog = DlgFindAndReplace::instance();
+    QVERIFY(dialog);
+    // The current cell's value, the options of the last search, and no area
+    // for a single cell.
+    QCOMPARE(dialog->findCombo->currentText(), QStringLiteral("r6"));
+    QVERIFY(dialog->matchCaseCheckBox->isChecked());
+    QVERIFY(!dialog->selectedAreaOnlyCheckBox->isEnabled());
+
+    dialog->findCombo->setCurrentText(QStringLiteral("r8"));
+    dialog->findNextButton->click();
+    QCOMPARE(v.grid()->currentIndex().row(), 8);
+    QCOMPARE(v.shared.findText, QStringLiteral("r8"));
+    dialog->replaceCombo->setCurrentText(QStringLiteral("eight"));
+    dialog->replaceButton->click();
+    QCOMPARE(v.cell(8), QStringLiteral("eight"));
+
+    // Two cells selected offer the area, checked.
+    v.grid()->selectionModel()->select(
+        QItemSelection(v.model()->index(1, 0), v.model()->index(2, 0)),
+        QItemSelectionModel::ClearAndSelect);
+    v.view->TestoFind();
+    QCOMPARE(DlgFindAndReplace::instance(), dialog);
+    QVERIFY(dialog->selectedAreaOnlyCheckBox->isEnabled());
+    QVERIFY(dialog->selectedAreaOnlyCheckBox->isChecked());
+    QVERIFY(DlgFindAndReplace::CloseDialog());
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!DlgFindAndReplace::instance());
 }
 
 KIVARA_REGISTER_TEST(TabDatiViewFindTest)
