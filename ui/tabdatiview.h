@@ -22,6 +22,7 @@ class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
+struct StruFindReplace;
 
 // The spreadsheet editor of one table of a document, one tab of its window:
 // a grid over the table's model with the cell delegate, above it one link
@@ -120,6 +121,19 @@ public slots:
     virtual void columnMouseResized(int column, int newSize);
     void delegateEditorClosed();
     void delegateEditorCreated();
+
+    // Find and replace from the current cell, through the selected area or
+    // the table. The parameterless forms repeat the program's shared request
+    // and store it back, so that its positions advance.
+    // Open the find-and-replace dialog on the current cell's value.
+    void TestoFind();
+    void TestoReplace();
+    void TestoFindNext();
+    void TestoFindPrevious();
+    bool TestoFindNext(StruFindReplace& datiFiRe, bool toPrevious, bool selectFoundIndex);
+    int TestoFindAll(StruFindReplace& datiFiRe);
+    bool TestoReplace(StruFindReplace& datiFiRe);
+    int TestoReplaceAll(StruFindReplace& datiFiRe);
 
     // Cell clipboard: paste, optionally into newly inserted rows; empty the
     // selected cells as one undo step named by `textId`.

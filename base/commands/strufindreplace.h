@@ -3,9 +3,39 @@
 #include <QString>
 
 // A find or find-and-replace request; default construction gives an empty
-// request and copies are member-wise.
+// request and copies are member-wise. One program-wide request is reused
+// between searches, so the positions carry over to the next find.
 struct StruFindReplace
 {
+    // How a cell is compared.
+    enum TextForm : int {
+        InternalText = 0,
+        EditorText = 1,
+        DisplayText = 2,
+    };
+
+    StruFindReplace() = default;
+    StruFindReplace(int tableId, bool replaceMode);
+
+    // Keeps `text` as the last text searched; true when it contains the
+    // find text with the case and whole-word options.
+    bool FindTesto(const QString& text);
+    // `text` with every occurrence of the find text replaced, same options.
+    QString ReplaceTesto(const QString& text) const;
+
     QString findText;
     QString replaceText;
+    QString lastText;
+    // 1 matches case; any other value ignores it.
+    int caseMode = 0;
+    bool wholeWord = false;
+    bool selectedAreaOnly = false;
+    bool replaceMode = false;
+    int tableId = 0;
+    int textForm = EditorText;
+    // Rows and view positions of the table searched.
+    int startRow = 0;
+    int startColumn = 0;
+    int foundRow = -1;
+    int foundColumn = -1;
 };

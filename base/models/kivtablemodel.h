@@ -14,6 +14,7 @@
 #include <QList>
 #include <QModelIndex>
 #include <QPair>
+#include <QRect>
 #include <QString>
 
 #include <memory>
@@ -23,6 +24,7 @@ class KDTabDati;
 class KivCartella;
 class QFont;
 class StileModifica;
+struct StruFindReplace;
 class WaitToolAccess;
 
 // The item model through which a grid shows and edits one table of a
@@ -147,6 +149,24 @@ public:
     // Identifies this model on the clipboard for its lifetime.
     quint64 clipboardIdentity() const { return clipboardId; }
 
+    // Find and replace. The searched range is every table row and view
+    // position, or `area` (x view positions, y rows) when the request asks
+    // for the selected area and the area is valid. Cells are compared in the
+    // request's text form; replacing works on the editor form and leaves
+    // blocked cells alone.
+    bool campoContieneTesto(int row, const TipoColonna& column, StruFindReplace& request) const;
+    // Compares the cell itself, then writes the replacement through the
+    // table's checked write; on success the row as it was goes into
+    // `container` (may be null). False when nothing changed.
+    bool testoReplace(
+        int row, const TipoColonna& column, StruFindReplace& request, ContenitoreUndo* container);
+    // Every match of the range; when replacing, all of them in one undo step.
+    // The number of matches (when replacing, of those the model may change).
+    int testoFindAll(StruFindReplace& request, const QRect& area, bool replace);
+    // From the request's start position onwards, wrapping round the range;
+    // the start cell is compared last. Sets the found position.
+    bool testoFindNext(StruFindReplace& request, const QRect& area, bool backwards) const;
+
     // The cell the edit bar is editing shows the edit bar's text.
     QModelIndex editBarIndex;
     QString editBarText;
@@ -184,6 +204,8 @@ private:
     QFont headerFont(int section, Qt::Orientation orientation) const;
     MarksDetails markOf(const TipoRiga* row) const;
     void fileUndo(ContenitoreUndo* container);
+    QRect searchRange(const StruFindReplace& request, const QRect& area) const;
+    bool writeReplacement(int row, const TipoColonna& column, const StruFindReplace& request);
 
     int nextColumnForPaste(int column) const;
 

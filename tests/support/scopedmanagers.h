@@ -31,6 +31,7 @@ public:
     ScopedManagers& set(KivCartMgr* manager) { return install(ToolMgr::cartMgr, manager); }
     ScopedManagers& set(WaitTool* tool) { return install(ToolMgr::waitTool, tool); }
     ScopedManagers& set(FindMgr* manager) { return install(ToolMgr::findMgr, manager); }
+    ScopedManagers& set(StruFindReplace* request) { return install(ToolMgr::datiFind, request); }
     ScopedManagers& set(CopiaRigheBuffer* buffer)
     {
         return install(ToolMgr::copyRigheBuffer, buffer);

@@ -1,0 +1,189 @@
+// Find and replace over the cells of the table model.
+#include "base/models/kivtablemodel.h"
+
+#include "base/app/appmsg.h"
+#include "base/app/tipomessaggio.h"
+#include "base/app/toolmgr.h"
+#include "base/app/waittool.h"
+#include "base/app/waittoolaccess.h"
+#include "base/commands/findmgr.h"
+#include "base/commands/strufindreplace.h"
+#include "base/document/kivcartella.h"
+#include "base/tables/kdtabdati.h"
+#include "base/undo/contenitoreundo.h"
+#include "base/undo/operazioneundo.h"
+#include "base/undo/storiaundo.h"
+#include "system/languagedll.h"
+
+#include <QSet>
+
+namespace {
+
+const LangModule* language()
+{
+    return LanguageDll::GetInstance()->GetActiveLanguageModule();
+}
+
+} // namespace
+
+QRect KivTableModel::searchRange(const StruFindReplace& request, const QRect& area) const
+{
+    if (request.selectedAreaOnly && area.isValid())
+        return area;
+    return QRect(0, 0, vista.length(), tableRowCount());
+}
+
+bool KivTableModel::campoContieneTesto(
+    int row, const TipoColonna& column, StruFindReplace& request) const
+{
+    if (!table || row < 0 || row >= tableRowCount() || !column.IsValid() || !column.IsVisible())
+        return false;
+    QString text;
+    table->CampoDatiGet(row, column.GetNrCampoDati(), text);
+    if (request.textForm == StruFindReplace::EditorText)
+        text = column.GetDefCampo().ConvertiPerInputDati(text, language());
+    else if (request.textForm == StruFindReplace::DisplayText)
+        text = column.GetDefCampo().ConvertiPerOutput(text, column.GetFormato(), language());
+    return request.FindTesto(text);
+}
+
+bool KivTableModel::writeReplacement(
+    int row, const TipoColonna& column, const StruFindReplace& request)
+{
+    const QString replaced = request.ReplaceTesto(request.lastText);
+    QString value = column.GetDefCampo().ConvertiFromInputDati(replaced, language());
+    // A text that is no value of the column converts to nothing: keep the
+    // cell rather than emptying it.
+    if (value.isEmpty() && !replaced.trimmed().isEmpty())
+        return false;
+    return table->CampoDatiSet(
+        cellPosition(row, column.GetNrCampoDati(), TabDatiPosition::SourceEdit), value);
+}
+
+bool KivTableModel::testoReplace(
+    int row, const TipoColonna& column, StruFindReplace& request, ContenitoreUndo* container)
+{
+    // Only the editor form converts back to a value; the text replaced is
+    // the cell's own, never one left over from another comparison.
+    if (!table || request.textForm != StruFindReplace::EditorText || !rowAt(row)
+        || !blockReason(row, column).isEmpty() || !campoContieneTesto(row, column, request))
+        return false;
+    TipoRiga before;
+    table->RigaGet(row, before);
+    const bool wasModified = table->IsModified();
+    if (!writeReplacement(row, column, request))
+        return false;
+    if (container) {
+        OperazioneUndo* op
+            = container->AddUndo(TipoOpUndo::Modify, table, row, 0, column.GetNrCampoDati());
+        op->SalvaRiga(before, row);
+        op->modificato = wasModified;
+    }
+    return true;
+}
+
+int KivTableModel::testoFindAll(StruFindReplace& request, const QRect& area, bool replace)
+{
+    if (!table || (replace && request.textForm != StruFindReplace::EditorText))
+        return 0;
+    const QRect range = searchRange(request, area);
+    QList<TipoColonna> columns;
+    for (int c = range.left(); c <= range.right(); ++c) {
+        const TipoColonna column = vista.GetColonnaAtPosition(c);
+        if (column.IsValid() && column.IsVisible())
+            columns.append(column);
+    }
+    KivCartella* cartella = document();
+    WaitToolAccess progress(AppMsg(AppMsg::PREPARADATI, -1), range.height());
+    std::unique_ptr<ContenitoreUndo> container;
+    OperazioneUndo* op = nullptr;
+    QSet<int> savedRows;
+    int count = 0;
+    const int n = tableRowCount();
+    for (int r = qMax(range.top(), 0); r <= range.bottom() && r < n; ++r) {
+        for (const TipoColonna& column : qAsConst(columns)) {
+            if (replace && !blockReason(r, column).isEmpty())
+                continue;
+            if (!campoContieneTesto(r, column, request))
+                continue;
+            ++count;
+            if (!replace) {
+                if (ToolMgr::findMgr) {
+                    ToolMgr::findMgr->Aggiungi(TipoMessaggio(
+                        request.lastText, QString(), cartella, table, r, column.GetNrCampoDati()));
+                }
+                continue;
+            }
+            if (!container && cartella && cartella->GetStoriaUndo().isActiveUndo()) {
+                container = std::make_unique<ContenitoreUndo>(
+                    cartella, AppText(AppText::UNDO_SOSTITUISCI, -1));
+                op = container->AddUndo(TipoOpUndo::Modify, table, r, 0, column.GetNrCampoDati());
+                op->modificato = table->IsModified();
+            }
+            if (op && !savedRows.contains(r)) {
+                TipoRiga before;
+                table->RigaGet(r, before);
+                op->SalvaRiga(before, r);
+                savedRows.insert(r);
+            }
+            // A value the table refuses leaves the cell as it was.
+            writeReplacement(r, column, request);
+        }
+        if (progress.GetWaitTool() && !progress->Step())
+            break;
+    }
+    if (replace && count > 0) {
+        if (container)
+            fileUndo(container.release());
+        if (cartella)
+            cartella->ChangeNotifyAfterCommand(true);
+    }
+    return count;
+}
+
+bool KivTableModel::testoFindNext(StruFindReplace& request, const QRect& area, bool backwards) const
+{
+    const QRect range = searchRange(request, area);
+    if (!table || range.isEmpty())
+        return false;
+    if (request.startRow < 0 || request.startRow >= tableRowCount()) {
+        request.startRow = range.top();
+        request.startColumn = range.left();
+    }
+    auto matches = [&](int row, int position) {
+        return campoContieneTesto(row, vista.GetColonnaAtPosition(position), request);
+    };
+    const int step = backwards ? -1 : 1;
+    int row = request.startRow;
+    int column = request.startColumn + step;
+    // Bounded by the cells of the range, so that a start outside it ends too.
+    const qint64 cells = qint64(range.width()) * range.height();
+    qint64 visited = 0;
+    while (visited < cells) {
+        for (; column >= range.left() && column <= range.right(); column += step) {
+            if (row == request.startRow && column == request.startColumn)
+                break;
+            ++visited;
+            if (matches(row, column)) {
+                request.foundRow = row;
+                request.foundColumn = column;
+                return true;
+            }
+        }
+        if (row == request.startRow && column == request.startColumn) {
+            // Back at the start: it is the last cell to look at.
+            if (!matches(row, column))
+                return false;
+            request.foundRow = row;
+            request.foundColumn = column;
+            return true;
+        }
+        row += step;
+        if (row > range.bottom())
+            row = range.top();
+        else if (row < range.top())
+            row = range.bottom();
+        column = backwards ? range.right() : range.left();
+    }
+    return false;
+}
