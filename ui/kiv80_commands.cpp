@@ -98,12 +98,12 @@ void kiv80::fileProperties()
 
 void kiv80::find()
 {
-    forward(this, [this](KivDataWindow*) { notImplemented(); });
+    forward(this, [](KivDataWindow* w) { w->TestoFind(); });
 }
 
 void kiv80::findNext()
 {
-    forward(this, [this](KivDataWindow*) { notImplemented(); });
+    forward(this, [](KivDataWindow* w) { w->TestoFindNext(); });
 }
 
 void kiv80::openContainingFolder()

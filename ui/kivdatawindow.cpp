@@ -551,6 +551,18 @@ void KivDataWindow::EditPaste()
         vista->EditPaste();
 }
 
+void KivDataWindow::TestoFind()
+{
+    if (TabDatiView* vista = CurrentTabDatiView())
+        vista->TestoFind();
+}
+
+void KivDataWindow::TestoFindNext()
+{
+    if (TabDatiView* vista = CurrentTabDatiView())
+        vista->TestoFindNext();
+}
+
 void KivDataWindow::SelectAll()
 {
     if (KivUnitView* vista = CurrentKivUnitView())

@@ -131,6 +131,8 @@ public slots:
     virtual bool OrdinaRigheVisualizza(
         QString idPreferito, QString nomePreferito, VisualizzaFlags flag);
     virtual void SelectAll();
+    virtual void TestoFind();
+    virtual void TestoFindNext();
     virtual void SchedaVisualizza(int dataId, int row, int ncd, QString csText);
     virtual bool SchedaContoVisualizza(
         QString nomePreferito, VisualizzaFlags flag = VisualizzaConDialogo);

@@ -1,5 +1,7 @@
 #include "base/app/kivaction.h"
+#include "base/app/toolmgr.h"
 #include "base/commands/estrairighe_parametri.h"
+#include "base/commands/strufindreplace.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/rigalist.h"
@@ -79,6 +81,7 @@ private slots:
     void resettingOnSeveralCellsExtractsTheSelection();
     void sortingWithTheSystemFavouriteTakesTheCurrentColumnAndUndoes();
     void theCardOfAValueMovesToItsRow();
+    void findNextFromTheWindowMovesToTheMatch();
     void extractionParametersSurviveTheirXml();
 };
 
@@ -162,6 +165,20 @@ void KivDataWindowRigheTest::sortingWithTheSystemFavouriteTakesTheCurrentColumnA
     QVERIFY(w.documento->GetStoriaUndo().UndoOperazione());
     QCOMPARE(
         column10(w.documento->GetTabDati(Items)), (QStringList { "pear", "apple", "pear", "fig" }));
+}
+
+void KivDataWindowRigheTest::findNextFromTheWindowMovesToTheMatch()
+{
+    WindowFixture f;
+    Window w(f);
+    w.vista->SetCurrentPosition(0, 10);
+    const StruFindReplace before = ToolMgr::GetDatiFind();
+    StruFindReplace request(Items, false);
+    request.findText = QStringLiteral("fig");
+    ToolMgr::SetDatiFind(request);
+    w.window->TestoFindNext();
+    ToolMgr::SetDatiFind(before);
+    QCOMPARE(w.vista->GetTableView()->currentIndex().row(), 3);
 }
 
 void KivDataWindowRigheTest::theCardOfAValueMovesToItsRow()
