@@ -107,10 +107,12 @@ public slots:
     void SelectAll() override;
     void FormatoPaginaModifica() override { }
     void RecuperaInfo(InfoMessages& info) override;
-    void Redo() override { }
-    bool RedoEnabled(QString&) override { return false; }
-    void Undo() override { }
-    bool UndoEnabled(QString&) override { return false; }
+    // Undo and redo the document's last command when it concerns this table;
+    // the menu texts name it.
+    void Redo() override;
+    bool RedoEnabled(QString& text) override;
+    void Undo() override;
+    bool UndoEnabled(QString& text) override;
     void Stampa() override { }
 
     virtual void aggiornaViste();
@@ -147,6 +149,7 @@ protected slots:
     void ClipboardAreaUpdate();
 
 private:
+    void stepHistory(bool redo);
     // The cells last copied, in column positions of view `nrVista`; -1 for
     // none.
     struct CopiedArea

@@ -162,9 +162,20 @@ void KivDataWindowRigheTest::sortingWithTheSystemFavouriteTakesTheCurrentColumnA
     EstraiRighe_Parametri salvati;
     w.documento->GetKivAction()->OrdinaRighe_Preferiti(id).GetParametriPreferito(sistema, salvati);
     QCOMPARE(salvati.criterio.nrCampo[0], 10);
-    QVERIFY(w.documento->GetStoriaUndo().UndoOperazione());
+    // Undo and redo from the window's menu entries, which name the step.
+    QString text;
+    QVERIFY(w.window->UndoEnabled(text));
+    QVERIFY2(text.startsWith(QLatin1String("&Undo")), qPrintable(text));
+    w.window->Undo();
     QCOMPARE(
         column10(w.documento->GetTabDati(Items)), (QStringList { "pear", "apple", "pear", "fig" }));
+    QVERIFY(w.window->RedoEnabled(text));
+    w.window->Redo();
+    QCOMPARE(
+        column10(w.documento->GetTabDati(Items)), (QStringList { "apple", "fig", "pear", "pear" }));
+    w.window->Undo();
+    QVERIFY(!w.window->UndoEnabled(text));
+    QCOMPARE(text, QStringLiteral("No undo"));
 }
 
 void KivDataWindowRigheTest::findNextFromTheWindowMovesToTheMatch()
