@@ -144,6 +144,8 @@ public:
     // case. A cancelled build is returned marked interrupted and not cached.
     QSharedPointer<JournalTransactions> GetJournalTransactions(
         const JournalTransactionsParam& requested, bool force);
+    // The stored favourites of the single-entry journal.
+    IPreferiti SingleEntryJournal_Preferiti() const;
     // Fills the cache of the previous year's transactions for smart fill
     // when the option asks for it and the cache is empty; a missing file is
     // reported and turns the option off.
