@@ -233,7 +233,9 @@ void SingleEntryJournal::AggiornaCampiIva(RigaList& righe)
 
 void SingleEntryJournal::AggiornaSaldoVerifica(RigaList& righe)
 {
-    const CArrotonda arrotonda = contBase ? contBase->datiBaseConta.ArrotondaDivisa : CArrotonda();
+    KivCartella* cartella = contBase ? contBase->GetCartella() : nullptr;
+    const CArrotonda arrotonda
+        = cartella ? cartella->GetDatiBase().GetArrotondaImporto() : CArrotonda();
     const QString totale = QStringLiteral("Totale");
     const QString complessivo = QStringLiteral("Totale complessivo");
     WaitToolAccess attesa(righe.count());
