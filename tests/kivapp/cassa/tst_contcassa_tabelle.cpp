@@ -17,10 +17,13 @@
 #include "tests/support/managerfixture.h"
 #include "tests/support/translationfiles.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 using namespace cartmgrtest;
 
@@ -232,6 +235,7 @@ void checkTableSet(KivCartella* cartella, const Variant& v, bool nuovo)
             t->GetColonna(t == motore->tabMov ? 1350 : 1011).GetDefCampo().maiuscolo, !v.lower);
     // The derived tables keep only their columns; the others their rows.
     QVERIFY(!motore->tabSchedaConto->IsSalvaConRighe());
+    QVERIFY(!motore->tabSchedaConto->IsVisibile());
     QCOMPARE(motore->tabSchedaConto->GetIdTabellaSeguita(), 103);
     for (KDTabDati* t : { motore->tabConti, motore->tabCategorie, motore->tabMov }) {
         QVERIFY(t->IsSalvaConRighe());
@@ -681,9 +685,18 @@ void ContCassaTablesTest::secondCurrencyAddedLater()
     storia.SetNrMaxUndo(10);
     const QList<QStringList> prima = columnModels(motore);
     const QString divisaPrima = motore->datiBaseConta.Divisa2;
+    std::vector<std::unique_ptr<QSignalSpy>> resets;
+    for (KDTabDati* t :
+        { motore->tabConti, motore->tabCategorie, motore->tabMov, motore->tabSchedaConto }) {
+        resets.push_back(std::make_unique<QSignalSpy>(t, &KDTabDati::BeginResetTable));
+        resets.push_back(std::make_unique<QSignalSpy>(t, &KDTabDati::EndResetTable));
+    }
 
     motore->CreateAllDataUnits_AggiungiDivisa2(true);
     QVERIFY(motore->datiBaseConta.ConMultidivisa);
+    // The views of each table are refreshed once, at the end.
+    for (const auto& spia : resets)
+        QCOMPARE(spia->count(), 1);
     QCOMPARE(storia.GetUndoCount(), 1);
     // The same columns and views as a new file of the type with second currency.
     Variant v;
