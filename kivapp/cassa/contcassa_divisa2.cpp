@@ -14,7 +14,6 @@
 #include <QPair>
 
 #include <initializer_list>
-#include <utility>
 
 namespace {
 
