@@ -384,6 +384,10 @@ protected:
     // Tells the user which creation options the new document cannot follow
     // and what it does instead; the data are already corrected.
     void SegnalaOpzioniIncoerenti(const OpzioniCreaCartella& opzioni) const;
+    // One undo step named by the text with the column model of each table;
+    // the tables flagged also keep the system keys. Nothing while undo is off.
+    void recordColumnsUndo(
+        const TextDef& testo, const QList<QPair<KDTabDati*, bool>>& tabelle) const;
 
 private:
     struct PendingTotal
