@@ -106,7 +106,7 @@ void HtmlVisitor::OpenHtmlDoc(
     if (!css.isEmpty()) {
         out << "<style type=\"text/css\">\n";
         InsertDefaultCss();
-        out << escapedStyleText(css) << "</style>\n";
+        out << escapedStyleText(css) << "</style>";
     }
     out << "</head>\n";
     if (bodyTag)

@@ -158,6 +158,12 @@ void QtDeviceTest::textExtendCountsKeptCharacters()
     const int kept = device.GetTextExtend(font, text, whole / 2);
     QVERIFY2(kept > 0 && kept < text.length(), qPrintable(QString::number(kept)));
     QVERIFY(device.GetTextMeasure(font, text.left(kept)).width() <= whole / 2);
+    // The characters Qt keeps, not counting its ellipsis.
+    const QFontMetricsF metrics(*static_cast<const QFont*>(font->GetHandle()), &image);
+    const QString elided
+        = metrics.elidedText(text, Qt::ElideRight, int(device.PointsToLogicalX(whole / 2)));
+    QVERIFY(elided.endsWith(QChar(0x2026)));
+    QCOMPARE(kept, elided.length() - 1);
     QCOMPARE(device.GetTextExtend(font, text, 0.5), 0);
     // Nothing to measure with: all of it.
     QCOMPARE(device.GetTextExtend(nullptr, text, 1), text.length());

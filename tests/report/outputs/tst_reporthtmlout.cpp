@@ -95,6 +95,7 @@ void ReportHtmlOutTest::defaultRulesWithEmptySheet()
 {
     DocumentNode document;
     CssStyleSheet sheet;
+    QVERIFY(html(document, &sheet).contains(QLatin1String("\n</style></head>\n")));
     QCOMPARE(styleText(html(document, &sheet)),
         QStringLiteral("table{border-collapse:collapse;}\n"
                        "td{vertical-align: top;}\n"
