@@ -96,6 +96,7 @@ private slots:
     void layoutSizeFromThePageRule();
     void pdfExportPostsLayoutMessages();
     void pdfExportToAFolderThatCannotBeWritten();
+    void pdfLibraryErrorBecomesAMessage();
     void progressNeverMovesBack();
     void cancelInTheProgressDisplayReachesTheOutput();
     void clipboardHoldsHtmlAndText();
@@ -188,6 +189,30 @@ void ReportExporterToolTest::pdfExportToAFolderThatCannotBeWritten()
     QTemporaryDir dir;
     QVERIFY(!tool.ExportPdf(dir.filePath(QStringLiteral("missing/out.pdf"))));
     QVERIFY(messagesOf(manager, QStringLiteral("AppMsg::ERR_ERRORECREAZIONEPDF")).isEmpty());
+}
+
+void ReportExporterToolTest::pdfLibraryErrorBecomesAMessage()
+{
+    MsgMgr manager;
+    ScopedManagers managers;
+    managers.set(&manager);
+    // A title longer than any PDF string: the library refuses it.
+    DocumentNode document(QString(70000, QLatin1Char('t')));
+    document.AddParagraph(QStringLiteral("text"), QString());
+    CssStyleSheet sheet;
+    ReportExporterTool tool(document, sheet, nullptr);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("failed.pdf"));
+    QTest::ignoreMessage(QtWarningMsg, "LibHaru: HPDF_STRING_OUT_OF_RANGE, detail_no=0");
+    QVERIFY(!tool.ExportPdf(path));
+    QVERIFY(!QFile::exists(path));
+    const QList<TipoMessaggio> errors
+        = messagesOf(manager, QStringLiteral("AppMsg::ERR_ERRORECREAZIONEPDF"));
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().level, TipoMessaggio::Info);
+    QVERIFY2(
+        errors.first().testo.startsWith(QLatin1String("Error creating Pdf file: HPDF Error 0x")),
+        qPrintable(errors.first().testo));
 }
 
 void ReportExporterToolTest::progressNeverMovesBack()
