@@ -188,6 +188,8 @@ TabDatiView* KivDataWindow::AggiungiTabDatiView(KDTabDati* tabDati, int position
     connect(vista, &TabDatiView::gotoTab, this, &KivDataWindow::handleGotoTab);
     connect(vista, &TabDatiView::ShowKivDataUnitRequested, this,
         QOverload<int, int, int>::of(&KivDataWindow::ShowKivDataUnit));
+    connect(vista, &TabDatiView::SchedaContoRequested, this, &KivDataWindow::SchedaVisualizza);
+    connect(vista, &TabDatiView::DocInvoiceOpenRequested, this, &KivDataWindow::DocInvoiceOpen);
     vista->editBarSetEdit(editBar);
     return vista;
 }

@@ -43,6 +43,8 @@ TabDatiView::TabDatiView(KDTabDati* table, QWidget* parent)
         connect(delegate, &KivDelegate::editorCreated, this, &TabDatiView::delegateEditorCreated);
         connect(
             delegate, &KivDelegate::moveCursorRequired, tbvVista, &KivTableView::selectNextCell);
+        connect(delegate, &KivDelegate::requestExternalEditor, this,
+            &TabDatiView::editFloatingTriggered);
     }
     connect(tbvVista, &KivTableView::indexChanged, this, &TabDatiView::editBarUpdate);
 }

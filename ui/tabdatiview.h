@@ -108,6 +108,8 @@ signals:
     void headerChanged();
     void gotoTab(bool next);
     void ShowKivDataUnitRequested(int tabDati, int row, int ncd);
+    void SchedaContoRequested(int tabDati, int row, int ncd, QString text);
+    void DocInvoiceOpenRequested(int tabDati, int row, int ncd, QString text);
 
 public slots:
     void Anteprima() override { }
@@ -178,6 +180,11 @@ protected slots:
     virtual void ClipboardAreaReset();
     void ClipboardAreaUpdate();
     virtual void addNewLine();
+    // Commands on the current cell's value: its card (or the attachment
+    // shown), its external editor, the invoice it names.
+    void schedaVisualizzaTriggered();
+    void editFloatingTriggered();
+    void apriDocInvoiceTriggered();
 
     // The edit bar's editing cycle: it starts when the bar takes the focus
     // and ends by OK, reset, leaving or a chosen completion.
@@ -223,6 +230,7 @@ private:
     void selectNeighbourVistaLabel(bool next);
     bool editBarKeyPress(QKeyEvent* event);
     void storeEditBarText(const QModelIndex& cell);
+    QString currentValueForCommand() const;
     void SetKivTableModel(KDTabDati* table);
     int logicalDpi() const;
 

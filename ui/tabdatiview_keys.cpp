@@ -221,3 +221,45 @@ void TabDatiView::addNewLine()
 {
     RigheInsert(true, 1);
 }
+
+// The stored value of the current cell; nothing when the selection spans
+// several rows, since the command would stand for one of them only.
+QString TabDatiView::currentValueForCommand() const
+{
+    QString text;
+    KDTabDati* table = GetTabDati();
+    if (!table || tbvVista->getRowsInSelection().size() > 1)
+        return text;
+    table->CampoDatiGet(currentRow(), currentColumn().GetNrCampoDati(), text);
+    return text;
+}
+
+void TabDatiView::schedaVisualizzaTriggered()
+{
+    KDTabDati* table = GetTabDati();
+    if (!table || !model)
+        return;
+    const QModelIndex current = tbvVista->currentIndex();
+    if (currentColumn().GetDefCampo().tipo == TVC_MIME) {
+        if (delegate)
+            delegate->executeExternalOperation(tbvVista, model, current);
+        return;
+    }
+    emit SchedaContoRequested(
+        table->GetId(), current.row(), currentColumn().GetNrCampoDati(), currentValueForCommand());
+}
+
+void TabDatiView::editFloatingTriggered()
+{
+    if (model && delegate)
+        delegate->executeExternalEditor(tbvVista, model, tbvVista->currentIndex());
+}
+
+void TabDatiView::apriDocInvoiceTriggered()
+{
+    KDTabDati* table = GetTabDati();
+    if (!table || !model)
+        return;
+    emit DocInvoiceOpenRequested(table->GetId(), tbvVista->currentIndex().row(),
+        currentColumn().GetNrCampoDati(), currentValueForCommand());
+}

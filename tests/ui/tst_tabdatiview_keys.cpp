@@ -13,6 +13,8 @@
 #include "tests/support/documentbuilder.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/scopedmanagers.h"
+#include "ui/dialogs/dlginputboxlista.h"
+#include "ui/editors/dlghtmleditor.h"
 #include "ui/kivaraplugins/kivdelegate.h"
 #include "ui/kivaraplugins/kivlabel.h"
 #include "ui/kivaraplugins/kivtableview.h"
@@ -35,13 +37,14 @@ constexpr int Testo = 10;
 constexpr int Numero = 11;
 constexpr int Data = 12;
 constexpr int Ora = 13;
+constexpr int Allegato = 14;
 constexpr int Rows = 5;
 
 // Five rows "r0".."r4" over a text, a number, a date and a time column, with
 // three views: 1 all columns, 2 text and date, 4 text only.
 struct KeysView
 {
-    explicit KeysView(bool bottomLine = true)
+    explicit KeysView(bool bottomLine = true, bool withAttachment = false)
     {
         messages.SetTestMode(true);
         managers.set(&messages).set(&settings);
@@ -68,6 +71,10 @@ struct KeysView
         table->AppendColonna(
             TipoColonna(QStringLiteral("Date"), Data, TipoDefCampo(TVC_DATA), 300));
         table->AppendColonna(TipoColonna(QStringLiteral("Time"), Ora, TipoDefCampo(TVC_ORA), 300));
+        if (withAttachment) {
+            table->AppendColonna(
+                TipoColonna(QStringLiteral("Attachment"), Allegato, TipoDefCampo(TVC_MIME), 300));
+        }
         for (int ncd : { Numero, Ora })
             viste.SetColonnaVisibileInVista(2, ncd, false);
         for (int ncd : { Numero, Data, Ora })
@@ -140,6 +147,8 @@ private slots:
     void tablesAndViewsByKey();
     void goToRowAsksWithinTheTable();
     void linkedRows();
+    void currentCellCommands();
+    void attachmentCellsOpenTheirEditor();
 };
 
 void TabDatiViewKeysTest::movingKeys_data()
@@ -477,6 +486,56 @@ void TabDatiViewKeysTest::linkedRows()
     QCOMPARE(v.at(), Cell(2, Testo));
     v.view->setIndexAllaRigaCollegata(99, Numero);
     QCOMPARE(v.at(), Cell(0, Numero));
+}
+
+void TabDatiViewKeysTest::currentCellCommands()
+{
+    KeysView v;
+    QSignalSpy cards(v.view.get(), &TabDatiView::SchedaContoRequested);
+    QSignalSpy invoices(v.view.get(), &TabDatiView::DocInvoiceOpenRequested);
+    v.goTo(1, Testo);
+    QVERIFY(QMetaObject::invokeMethod(v.view.get(), "schedaVisualizzaTriggered"));
+    QCOMPARE(cards.count(), 1);
+    QCOMPARE(cards.last(), (QList<QVariant> { TableId, 1, Testo, QStringLiteral("r1") }));
+    // Several rows selected: the command stands for no single value.
+    v.grid()->selectionModel()->select(
+        QItemSelection(v.cell(1, Testo), v.cell(2, Testo)), QItemSelectionModel::Select);
+    QVERIFY(QMetaObject::invokeMethod(v.view.get(), "schedaVisualizzaTriggered"));
+    QCOMPARE(cards.last(), (QList<QVariant> { TableId, 1, Testo, QString() }));
+    QVERIFY(QMetaObject::invokeMethod(v.view.get(), "apriDocInvoiceTriggered"));
+    QCOMPARE(invoices.last(), (QList<QVariant> { TableId, 1, Testo, QString() }));
+    v.goTo(3, Numero);
+    QVERIFY(QMetaObject::invokeMethod(v.view.get(), "apriDocInvoiceTriggered"));
+    QCOMPARE(invoices.last(), (QList<QVariant> { TableId, 3, Numero, QStringLiteral("3") }));
+}
+
+void TabDatiViewKeysTest::attachmentCellsOpenTheirEditor()
+{
+    KeysView v(true, true);
+    v.goTo(1, Allegato);
+    QStringList seen;
+    answerModalRepeatedly(2, [&seen](QWidget* modal) {
+        seen << QString::fromLatin1(modal->metaObject()->className());
+        if (auto* choice = qobject_cast<DlgInputBoxLista*>(modal)) {
+            choice->SetChiaveScelta(QStringLiteral("2"));
+            choice->accept();
+            return true;
+        }
+        auto* editor = qobject_cast<DlgHtmlEditor*>(modal);
+        if (!editor)
+            return false;
+        editor->setText(QStringLiteral("hello"), CampoMimeType::ContentTypeText);
+        editor->accept();
+        return true;
+    });
+    QTest::keyClick(v.grid(), Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(
+        seen, QStringList({ QStringLiteral("DlgInputBoxLista"), QStringLiteral("DlgHtmlEditor") }));
+    QVERIFY(!v.editor());
+    CampoMimeType stored;
+    QVERIFY(stored.FromJson(v.value(1, Allegato)));
+    QCOMPARE(stored.GetAttachmentString(CampoMimeType::ATTACHEMENTKEY0), QStringLiteral("hello"));
+    QCOMPARE(v.doc->GetStoriaUndo().GetUndoCount(), 1);
 }
 
 KIVARA_REGISTER_TEST(TabDatiViewKeysTest)
