@@ -305,6 +305,24 @@ void GridFocusTest::editBarCommitsWithTabAndReturn()
     QTRY_VERIFY(w.grid()->hasFocus());
     QCOMPARE(w.doc->GetStoriaUndo().GetUndoCount(), 2);
 
+    // The block key commits and goes down; Backtab commits and goes left.
+    w.bar->setFocus();
+    QTRY_VERIFY(w.bar->hasFocus());
+    w.bar->selectAll();
+    QTest::keyClicks(w.bar, QStringLiteral("5"));
+    QTest::keyClick(w.bar, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(w.value(1, Numero), QStringLiteral("5"));
+    QCOMPARE(w.grid()->currentIndex(), w.model()->index(2, 1));
+    w.goTo(3, 1);
+    w.bar->setFocus();
+    QTRY_VERIFY(w.bar->hasFocus());
+    w.bar->selectAll();
+    QTest::keyClicks(w.bar, QStringLiteral("6"));
+    QTest::keyClick(w.bar, Qt::Key_Backtab);
+    QCOMPARE(w.value(3, Numero), QStringLiteral("6"));
+    QCOMPARE(w.grid()->currentIndex(), w.model()->index(3, 0));
+    QCOMPARE(w.doc->GetStoriaUndo().GetUndoCount(), 4);
+
     // Leaving the bar for the grid keeps what was typed.
     w.goTo(0, 0);
     w.bar->setFocus();
