@@ -4,6 +4,8 @@
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 #include "system/cdecimal.h"
 #include "tests/kivapp/contbase/journal/querybooks.h"
+#include "tests/kivapp/doppiaba/doppiafixture.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -75,6 +77,8 @@ private slots:
     void descriptions();
     void additivityOnRandomJournals();
     void queriesOverABuiltJournal();
+    void budgetExchangeDifference_data();
+    void budgetExchangeDifference();
     void noJournalGivesEmptyResults();
 };
 
@@ -534,6 +538,77 @@ void JournalComputeTest::queriesOverABuiltJournal()
     // The file keeps its amounts in the base currency.
     QVERIFY(c.Get_budgetExchangeDifference("1000", "20261231", QString()).isEmpty());
     QVERIFY(c.Get_budgetExchangeDifference("NONE", "20261231", QString()).isEmpty());
+}
+
+void JournalComputeTest::budgetExchangeDifference_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("expected");
+    // Budget: 1000 USD booked at 900 CHF; the file's rate is 1.25 (800 CHF).
+    QTest::newRow("rate of the date") << "1000"
+                                      << ""
+                                      << "100.00";
+    QTest::newRow("current rate") << "1000"
+                                  << "current"
+                                  << "100.00";
+    QTest::newRow("given rate: worth more") << "1000"
+                                            << "1"
+                                            << "-100.00";
+    QTest::newRow("given rate: worth less") << "1000"
+                                            << "1.8"
+                                            << "344.44";
+    // 10,000,000 USD at 1.000004 is 40 CHF less; six digits would read 1.
+    QTest::newRow("precise rate, large amount") << "2000"
+                                                << "1.000004"
+                                                << "40.00";
+    QTest::newRow("rate not a number") << "1000"
+                                       << "1,2"
+                                       << "";
+    QTest::newRow("account in the base currency") << "3000"
+                                                  << ""
+                                                  << "";
+    QTest::newRow("unknown account") << "9999"
+                                     << ""
+                                     << "";
+}
+
+void JournalComputeTest::budgetExchangeDifference()
+{
+    QFETCH(QString, account);
+    QFETCH(QString, rate);
+    QFETCH(QString, expected);
+    MsgMgr messaggi;
+    ScopedManagers gestori;
+    gestori.set(&messaggi);
+    auto cartella = newCurrencyBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore && motore->datiBaseConta.ConMultidivisa);
+    currencyAccount(motore->tabConti, 0, QStringLiteral("1000"), "1", QStringLiteral("USD"));
+    currencyAccount(motore->tabConti, 1, QStringLiteral("2000"), "1", QStringLiteral("USD"));
+    currencyAccount(motore->tabConti, 2, QStringLiteral("3000"), "4", QStringLiteral("CHF"));
+    auto j = QSharedPointer<JournalTransactions>::create(motore);
+    const auto budget = [&](const char* id, const char* base, const char* usd, const char* cur) {
+        TipoRiga r;
+        r.CampoDatiSet(JT::JOriginFile, QStringLiteral("C"));
+        r.CampoDatiSetInt(JT::JOriginType, JT::ORIGINTYPE_BUDGET);
+        r.CampoDatiSetInt(JT::JOperationType, JT::OPERATIONTYPE_TRANSACTION);
+        r.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_NORMAL);
+        r.CampoDatiSet(JT::JAccount, id);
+        r.CampoDatiSet(JT::JDate, QStringLiteral("20260110"));
+        r.CampoDatiSet(JT::JAmount, base);
+        r.CampoDatiSet(JT::JAmountAccountCurrency, usd);
+        r.CampoDatiSet(JT::JAccountCurrency, cur);
+        j->lines.AddRiga(r, true);
+    };
+    budget("1000", "900", "1000", "USD");
+    budget("2000", "10000000", "10000000", "USD");
+    budget("3000", "-500", "-500", "CHF");
+    // A transaction is no budget.
+    budget("1000", "7", "7", "USD");
+    j->lines.CampoDatiSet(3, JT::JOriginType, QStringLiteral("1"));
+    const JournalCompute c(j);
+    QCOMPARE(c.Get_budgetExchangeDifference(account, QStringLiteral("20261231"), rate), expected);
 }
 
 void JournalComputeTest::noJournalGivesEmptyResults()
