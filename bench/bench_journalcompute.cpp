@@ -7,10 +7,22 @@
 #include "kivapp/contbase/journal/journalcompute.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+
+namespace {
+
+// Processor time of this thread: the figure that counts on a shared machine.
+double cpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -30,12 +42,22 @@ int main(int argc, char** argv)
         JournalTransactionsParam::GetParamSchedaConto(), true);
     const JournalCompute compute(journal);
 
-    QElapsedTimer timer;
-    timer.start();
+    double cpu = cpuMs();
     journal->AccountIndex();
-    const qint64 indexNs = timer.nsecsElapsed();
+    const double indexMs = cpuMs() - cpu;
 
-    timer.restart();
+    cpu = cpuMs();
+    int selected = 0;
+    for (int i = 0; i < accounts; ++i) {
+        Param_JournalCompute_Balance p;
+        p.query = QString::number(1000 + i);
+        QList<int> rows;
+        compute.FilterAccountTransactions(p, rows);
+        selected += rows.size();
+    }
+    const double filterMs = cpuMs() - cpu;
+
+    cpu = cpuMs();
     CDecimal total;
     for (int i = 0; i < accounts; ++i) {
         Param_JournalCompute_Balance p;
@@ -43,7 +65,7 @@ int main(int argc, char** argv)
         p.SetDate(books.motore, QStringLiteral("20260401"), QStringLiteral("20260630"));
         total += CDecimal(compute.Get_AccountBalance(p).CampoDatiGetString(5));
     }
-    const qint64 balancesNs = timer.nsecsElapsed();
+    const double balancesMs = cpuMs() - cpu;
 
     Param_JournalCompute_Balance card;
     card.query = QStringLiteral("1000");
@@ -51,16 +73,19 @@ int main(int argc, char** argv)
     card.addTotalsRow = true;
     const int rounds = 20;
     int lines = 0;
-    timer.restart();
+    cpu = cpuMs();
     for (int i = 0; i < rounds; ++i)
         lines = compute.Get_AccountCard(card).count();
-    const qint64 cardNs = timer.nsecsElapsed() / rounds;
+    const double cardMs = (cpuMs() - cpu) / rounds;
 
     std::printf("double-entry file: %d transactions over %d accounts, %d journal lines\n",
         transactions, accounts, journal->lines.count());
-    std::printf("account index: %.1f ms (once per journal)\n", indexNs / 1e6);
-    std::printf("balances of %d accounts for one quarter: %.1f ms\n", accounts, balancesNs / 1e6);
-    std::printf("card of account 1000 (%d rows): %.2f ms\n", lines, cardNs / 1e6);
+    std::printf("processor time of one thread:\n");
+    std::printf("account index: %.1f ms (once per journal)\n", indexMs);
+    std::printf("selection of the lines of %d accounts (%d lines): %.1f ms\n", accounts, selected,
+        filterMs);
+    std::printf("balances of %d accounts for one quarter: %.1f ms\n", accounts, balancesMs);
+    std::printf("card of account 1000 (%d rows): %.2f ms\n", lines, cardMs);
     // Every posting has a debit and a credit side: the quarter's totals cancel.
     if (!total.IsZero() || lines < 2) {
         std::fprintf(stderr, "the balances of the quarter do not cancel out\n");

@@ -6,6 +6,7 @@
 #include "kivapp/contbase/journal/journalcompute_acccountqueryparam.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/journal/param_journalcompute_balance.h"
+#include "system/carrotonda.h"
 
 #include <QList>
 #include <QMap>
@@ -85,6 +86,8 @@ public:
 
 private:
     // Base-currency and account-currency rounding of the journal's file.
+    CArrotonda baseRounding() const;
+    CArrotonda currencyRounding() const;
     QString roundBase(const CDecimal& value) const;
     QString roundCurrency(const CDecimal& value) const;
     bool multiCurrency() const;

@@ -1,8 +1,8 @@
 #include "kivapp/contbase/journal/journalcompute.h"
 
+#include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/stileriga.h"
-#include "kivapp/contbase/calcolaserieperiodi.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journalaccountindex.h"
@@ -31,11 +31,6 @@ DatiSelezionaPeriodo periodOf(const Param_JournalCompute_Balance& param)
     return period;
 }
 
-int classOf(const QString& date, int operation, const DatiSelezionaPeriodo& period)
-{
-    return CalcolaSeriePeriodi::GetTipoRegistra(date, JT::OperationType(operation), period);
-}
-
 void setCount(ContCampo& record, int ncd, int value)
 {
     record.CampoDatiSet(ncd, value == 0 ? QString() : QString::number(value));
@@ -55,24 +50,36 @@ QDate dayOf(const QString& date)
 
 struct CardEntry
 {
-    std::unique_ptr<TipoRiga> row;
+    const JournalAccountIndex::LineFacts* facts = nullptr;
     QString key;
-    int operation = 0;
+    int line = 0;
     int cls = 0;
 };
 
 } // namespace
 
+CArrotonda JournalCompute::baseRounding() const
+{
+    const ContBase* engine = journal ? journal->contBase : nullptr;
+    return engine && engine->GetCartella()
+        ? engine->GetCartella()->GetDatiBase().GetArrotondaImporto()
+        : CArrotonda();
+}
+
+CArrotonda JournalCompute::currencyRounding() const
+{
+    const ContBase* engine = journal ? journal->contBase : nullptr;
+    return engine ? engine->datiBaseConta.ArrotondaDivisa : CArrotonda();
+}
+
 QString JournalCompute::roundBase(const CDecimal& value) const
 {
-    return journal && journal->contBase ? journal->contBase->ArrotondaImporto(value)
-                                        : value.GetAsQString();
+    return value.GetAsQString(baseRounding(), false);
 }
 
 QString JournalCompute::roundCurrency(const CDecimal& value) const
 {
-    return journal && journal->contBase ? journal->contBase->ArrotondaImportoInDivisa(value)
-                                        : value.GetAsQString();
+    return value.GetAsQString(currencyRounding(), false);
 }
 
 bool JournalCompute::multiCurrency() const
@@ -93,7 +100,7 @@ ContCampo JournalCompute::Get_AccountBalance(
     ContCampo record;
     if (!journal)
         return record;
-    const DatiSelezionaPeriodo period = periodOf(param);
+    const JournalAccountIndex::Period period(param.startDate, param.endDate);
     const auto index = journal->AccountIndex();
     const bool multi = multiCurrency();
     CDecimal opening, debit, credit, openingCur, debitCur, creditCur;
@@ -105,7 +112,7 @@ ContCampo JournalCompute::Get_AccountBalance(
         if (i < 0 || i >= index->count())
             continue;
         const JournalAccountIndex::LineFacts& f = index->Facts(i);
-        const int cls = classOf(f.date, f.operationType, period);
+        const int cls = period.Classify(f);
         if (cls == 0)
             continue;
         if (!currency)
@@ -235,65 +242,79 @@ RigaList JournalCompute::Get_AccountCard(
     if (!journal)
         return card;
     const DatiSelezionaPeriodo period = periodOf(param);
+    const JournalAccountIndex::Period classes(param.startDate, param.endDate);
+    const auto index = journal->AccountIndex();
     const int sortColumn = param.sortColumn;
     const bool ownSortValue = sortColumn != 0 && sortColumn != ncdTransactionDate;
+    // Sorting on the date compares numbers instead of texts.
+    const bool byDate = sortColumn == JT::JDate || sortColumn == ncdTransactionDate;
 
     std::vector<CardEntry> entries;
     entries.reserve(size_t(rows.size()));
+    std::unique_ptr<TipoRiga> lastOpening;
     QSet<QString> currencies;
     for (const int i : qAsConst(rows)) {
-        const TipoRiga* line = journal->lines.at(i);
-        if (!line)
+        if (i < 0 || i >= index->count())
             continue;
+        const JournalAccountIndex::LineFacts& f = index->Facts(i);
+        currencies.insert(f.accountCurrency);
         CardEntry e;
-        e.row = std::make_unique<TipoRiga>(*line);
-        const QString date = line->CampoDatiGetString(JT::JDate);
-        currencies.insert(line->CampoDatiGetString(JT::JAccountCurrency));
-        e.key = date;
-        if (ownSortValue) {
-            const QString value = line->CampoDatiGetString(sortColumn);
-            e.key = value.isEmpty() ? date : value;
-            e.row->CampoDatiSet(ncdSortValue, e.key);
+        e.line = i;
+        e.facts = &f;
+        e.cls = classes.Classify(f);
+        e.key = f.date;
+        if (ownSortValue && !byDate) {
+            const QString value = journal->lines.at(i)->CampoDatiGetString(sortColumn);
+            if (!value.isEmpty())
+                e.key = value;
         }
-        e.operation = line->CampoDatiGetInt(JT::JOperationType);
-        e.cls = classOf(date, e.operation, period);
         entries.push_back(std::move(e));
     }
     const QString currency = currencies.size() == 1 ? *currencies.cbegin() : QString();
     const bool showCurrency = currencies.size() == 1 || !multiCurrency();
-    if (sortColumn != 0)
+    if (sortColumn != 0) {
+        const bool numeric = byDate
+            && std::none_of(entries.cbegin(), entries.cend(),
+                [](const CardEntry& e) { return e.facts->dateKey < -1; });
         std::stable_sort(
-            entries.begin(), entries.end(), [](const CardEntry& a, const CardEntry& b) {
-                return a.operation != b.operation ? a.operation < b.operation : a.key < b.key;
+            entries.begin(), entries.end(), [numeric](const CardEntry& a, const CardEntry& b) {
+                if (a.facts->operationType != b.facts->operationType)
+                    return a.facts->operationType < b.facts->operationType;
+                return numeric ? a.facts->dateKey < b.facts->dateKey : a.key < b.key;
             });
+    }
 
     // Running balances over the lines that count for the period: those after
     // its end take no part, whatever the order of the card.
+    const CArrotonda baseRule = baseRounding();
+    const CArrotonda currencyRule = currencyRounding();
     CDecimal balance, balanceCur, debit, credit, debitCur, creditCur;
     bool pending = true;
     bool onlyOpening = true;
     const TipoRiga* last = nullptr;
     QString carryForwardDate = param.startDate;
     for (size_t n = 0; n < entries.size(); ++n) {
-        CardEntry& e = entries[n];
+        const CardEntry& e = entries[n];
         if (e.cls == 0)
             continue;
-        TipoRiga& row = *e.row;
-        const CDecimal amount = row.CampoDatiGetDecimal(JT::JAmount);
-        balance = CDecimal(roundBase(balance + amount));
-        row.CampoDatiSet(JT::JBalance, roundBase(balance));
-        CDecimal amountCur;
+        const JournalAccountIndex::LineFacts& f = *e.facts;
+        auto row = std::make_unique<TipoRiga>(*journal->lines.at(e.line));
+        if (ownSortValue)
+            row->CampoDatiSet(ncdSortValue, e.key);
+        balance = (balance + f.amount).Arrotonda(baseRule);
+        row->CampoDatiSet(JT::JBalance, balance.GetAsQString(baseRule, false));
         if (showCurrency) {
-            amountCur = row.CampoDatiGetDecimal(JT::JAmountAccountCurrency);
-            balanceCur = CDecimal(roundCurrency(balanceCur + amountCur));
-            row.CampoDatiSet(JT::JBalanceAccountCurrency, roundCurrency(balanceCur));
+            balanceCur = (balanceCur + f.amountAccountCurrency).Arrotonda(currencyRule);
+            row->CampoDatiSet(
+                JT::JBalanceAccountCurrency, balanceCur.GetAsQString(currencyRule, false));
         }
         if (e.cls == 2) {
-            const QString date = row.CampoDatiGetString(JT::JDate);
-            if (carryForwardDate.isEmpty() && !date.isEmpty())
-                carryForwardDate = date;
-            last = &row;
-            if (e.operation != JT::OPERATIONTYPE_OPENING)
+            if (carryForwardDate.isEmpty() && !f.date.isEmpty())
+                carryForwardDate = f.date;
+            // Kept for the carry-forward row; not listed.
+            lastOpening = std::move(row);
+            last = lastOpening.get();
+            if (f.operationType != JT::OPERATIONTYPE_OPENING)
                 onlyOpening = false;
             continue;
         }
@@ -302,20 +323,20 @@ RigaList JournalCompute::Get_AccountCard(
                              last ? *last : TipoRiga(), currency),
                 false);
         if (param.addTotalsRow) {
-            if (amount.GetSign() > 0)
-                debit += amount;
+            if (f.amount.GetSign() > 0)
+                debit += f.amount;
             else
-                credit -= amount;
+                credit -= f.amount;
             if (showCurrency) {
-                if (amountCur.GetSign() > 0)
-                    debitCur += amountCur;
+                if (f.amountAccountCurrency.GetSign() > 0)
+                    debitCur += f.amountAccountCurrency;
                 else
-                    creditCur -= amountCur;
+                    creditCur -= f.amountAccountCurrency;
             }
         }
-        last = &row;
+        last = row.get();
         pending = false;
-        card.listaRighe.push_back(std::move(e.row));
+        card.listaRighe.push_back(std::move(row));
     }
     if (pending && !entries.empty() && param.addCarryForwardRow)
         card.AddRiga(Get_AccountCard_GetRigaCarryForward(

@@ -1,5 +1,6 @@
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/calcolaserieperiodi.h"
+#include "kivapp/contbase/journal/journalaccountindex.h"
 #include "kivapp/contbase/journal/journalcompute.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 #include "system/cdecimal.h"
@@ -89,20 +90,30 @@ void JournalComputeTest::periodClassOfALine_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
     QTest::addColumn<int>("expected");
-    QTest::newRow("opening after the end") << "20270101" << 1 << "20260101"
-                                           << "20261231" << 2;
-    QTest::newRow("before the start") << "20251231" << 3 << "20260101"
-                                      << "20261231" << 2;
-    QTest::newRow("first day") << "20260101" << 3 << "20260101"
-                               << "20261231" << 3;
-    QTest::newRow("last day") << "20261231" << 3 << "20260101"
-                              << "20261231" << 3;
-    QTest::newRow("after the end") << "20270101" << 3 << "20260101"
-                                   << "20261231" << 0;
-    QTest::newRow("open bounds") << "19000101" << 3 << ""
-                                 << "" << 3;
-    QTest::newRow("no date, start set") << "" << 3 << "20260101"
-                                        << "" << 2;
+    const struct
+    {
+        const char* name;
+        const char* date;
+        int operation;
+        const char* start;
+        const char* end;
+        int expected;
+    } cases[] = {
+        { "opening after the end", "20270101", 1, "20260101", "20261231", 2 },
+        { "before the start", "20251231", 3, "20260101", "20261231", 2 },
+        { "first day", "20260101", 3, "20260101", "20261231", 3 },
+        { "last day", "20261231", 3, "20260101", "20261231", 3 },
+        { "after the end", "20270101", 3, "20260101", "20261231", 0 },
+        { "open bounds", "19000101", 3, "", "", 3 },
+        { "no date, start set", "", 3, "20260101", "", 2 },
+        { "no date, end set", "", 3, "", "20261231", 3 },
+        { "date not in the internal form", "2026-01-05", 3, "20260101", "", 2 },
+        { "bound not in the internal form", "20260105", 3, "2026", "", 3 },
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.name) << QString::fromLatin1(c.date) << c.operation
+                              << QString::fromLatin1(c.start) << QString::fromLatin1(c.end)
+                              << c.expected;
 }
 
 void JournalComputeTest::periodClassOfALine()
@@ -119,6 +130,13 @@ void JournalComputeTest::periodClassOfALine()
     DatiSelezionaPeriodo none;
     QCOMPARE(CalcolaSeriePeriodi::GetTipoRegistra(date, JT::OperationType(operation), none),
         operation == 1 ? 2 : 3);
+
+    // The queries classify on numeric dates: always the same answer.
+    JournalAccountIndex::LineFacts facts;
+    facts.date = date;
+    facts.dateKey = JournalAccountIndex::DateKey(date);
+    facts.operationType = operation;
+    QCOMPARE(JournalAccountIndex::Period(start, end).Classify(facts), expected);
 }
 
 void JournalComputeTest::balanceOfOpeningDebitAndCredit_data()
