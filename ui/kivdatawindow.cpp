@@ -183,6 +183,7 @@ TabDatiView* KivDataWindow::AggiungiTabDatiView(KDTabDati* tabDati, int position
         static_cast<void (QTimer::*)()>(&QTimer::start));
     connect(vista, &TabDatiView::currentChanged, this, &KivDataWindow::AggiornaViewActions);
     connect(vista, &TabDatiView::headerChanged, this, &KivDataWindow::AggiornaTabHeaders);
+    connect(vista, &TabDatiView::SchedaContoRequested, this, &KivDataWindow::SchedaVisualizza);
     return vista;
 }
 
