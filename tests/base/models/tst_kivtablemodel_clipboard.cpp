@@ -216,6 +216,15 @@ void KivTableModelClipboardTest::copyEscapesAndQuotes()
     const QByteArray rtf = clip()->data(QStringLiteral("text/rtf"));
     QVERIFY(rtf.startsWith("{\\rtf1 \\ansi {\\fonttbl {\\f0 "));
     QVERIFY2(rtf.contains("\\u8364? \\u-21504? \xE9 \\\\ \\cell "), rtf.constData());
+
+    // A tab would split its cell: it goes as a space. A cell that begins
+    // with a quote is quoted, so that a paste keeps its quotes.
+    d.set(0, ColA, QStringLiteral("one\ttwo"));
+    d.set(0, ColB, QStringLiteral("\"hi\" there"));
+    d.model->copyToClipboard(0, 0, 0, 2);
+    QCOMPARE(clip()->text(), QStringLiteral("one two\t\"\"\"hi\"\" there\""));
+    QCOMPARE(d.model->pastePrepareFromString(clip()->text()),
+        (Rows { { "one two", "\"hi\" there" } }));
 }
 
 void KivTableModelClipboardTest::wholeColumnCopyLeavesOutTheBottomLine()
