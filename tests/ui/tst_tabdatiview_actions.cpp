@@ -141,6 +141,7 @@ private slots:
     void cellContextMenuDependsOnWholeRows();
     void headerRightClickSelectsWithoutMenu();
     void altClickAsksForTheCard();
+    void doubleClickEditsOnlyAnEditableCell();
     void laterCommandsSaySoAndChangeNothing();
     void inItsWindowTheViewLendsItsMenusAndRunsFavourites();
 };
@@ -395,6 +396,23 @@ void TabDatiViewActionsTest::altClickAsksForTheCard()
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::AltModifier, cell);
     QCOMPARE(card.count(), 1);
     QCOMPARE(card.first(), (QList<QVariant> { TableId, 3, ColB, QStringLiteral("b3") }));
+}
+
+void TabDatiViewActionsTest::doubleClickEditsOnlyAnEditableCell()
+{
+    ActionsDoc d;
+    d.setRow(2, [](TipoRiga& r) { r.protezione = TipoRiga::Protetta; });
+    KivTableView* grid = d.view->GetTableView();
+    KivTableModel* model = d.view->GetKivTableModel();
+    // The grid edits its current cell, which the press of the first click
+    // has made current.
+    for (const QModelIndex& cell : { model->index(2, 0), model->index(1, 1) }) {
+        d.setCurrent(cell.row(), cell.column());
+        QTest::mouseDClick(
+            grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(cell).center());
+    }
+    QVERIFY(!grid->indexWidget(model->index(2, 0)));
+    QVERIFY(grid->indexWidget(model->index(1, 1)));
 }
 
 void TabDatiViewActionsTest::laterCommandsSaySoAndChangeNothing()
