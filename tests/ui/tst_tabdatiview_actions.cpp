@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -143,6 +144,7 @@ private slots:
     void altClickAsksForTheCard();
     void doubleClickEditsOnlyAnEditableCell();
     void laterCommandsSaySoAndChangeNothing();
+    void goToCommandsReachTheirRows();
     void inItsWindowTheViewLendsItsMenusAndRunsFavourites();
 };
 
@@ -428,6 +430,33 @@ void TabDatiViewActionsTest::laterCommandsSaySoAndChangeNothing()
     QVERIFY(!bold->isChecked());
     whatOpens([&]() { bold->trigger(); });
     QVERIFY(!bold->isChecked());
+}
+
+void TabDatiViewActionsTest::goToCommandsReachTheirRows()
+{
+    ActionsDoc d;
+    d.setCurrent(0, 1);
+    answerModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        if (!dialog)
+            return false;
+        dialog->setIntValue(3);
+        dialog->accept();
+        return true;
+    });
+    d.action("actionGoTo")->trigger();
+    QCOMPARE(d.view->GetTableView()->currentIndex().row(), 2);
+
+    QSignalSpy shown(d.view.get(), &TabDatiView::ShowKivDataUnitRequested);
+    d.setRow(2, [](TipoRiga& riga) {
+        riga.posizioneOrigine.nrTabella = 103;
+        riga.posizioneOrigine.nrRiga = 7;
+    });
+    d.setCurrent(2, 1);
+    d.action("actionGoToOriginalRow")->trigger();
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(shown.first().at(0).toInt(), 103);
+    QCOMPARE(shown.first().at(1).toInt(), 7);
 }
 
 void TabDatiViewActionsTest::inItsWindowTheViewLendsItsMenusAndRunsFavourites()
