@@ -208,6 +208,9 @@ protected slots:
     void schedaVisualizzaTriggered();
     void editFloatingTriggered();
     void apriDocInvoiceTriggered();
+    // Decides whether the floating tool bar shows beside the painted current
+    // cell, and with which of its two commands.
+    void tbrFloatingUpdate(bool& showFloatingBar);
 
     // The edit bar's editing cycle: it starts when the bar takes the focus
     // and ends by OK, reset, leaving or a chosen completion.

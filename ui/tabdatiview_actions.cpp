@@ -13,6 +13,7 @@
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivtablemodel.h"
+#include "base/tables/campomimetype.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/stileriga.h"
 #include "base/tables/tabdatiposition.h"
@@ -239,8 +240,10 @@ void TabDatiView::CreateActions()
     floatingToolbar->resetHeight(tbvVista->verticalHeader()->defaultSectionSize());
     floatingToolbar->repaint();
     floatingToolbar->hide();
-    if (delegate)
+    if (delegate) {
         delegate->floatingToolbar = floatingToolbar;
+        connect(delegate, &KivDelegate::paintedCurrentIndex, this, &TabDatiView::tbrFloatingUpdate);
+    }
 
     connectActionSources();
 }
@@ -566,6 +569,53 @@ void TabDatiView::tableClicked(const QModelIndex& index)
         return;
     emit SchedaContoRequested(table->GetId(), index.row(),
         model->retrieveColonna(index.column()).GetNrCampoDati(), index.data().toString());
+}
+
+void TabDatiView::tbrFloatingUpdate(bool& showFloatingBar)
+{
+    showFloatingBar = false;
+    if (!model || !delegate)
+        return;
+    const QModelIndex current = tbvVista->currentIndex();
+    delegate->floatingBarIndex = current;
+    KDTabDati* table = GetTabDati();
+    if (editorOpen || !current.isValid() || tbvVista->isColumnHidden(current.column()) || !table
+        || !table->GetKivAction())
+        return;
+    const TipoColonna colonna = currentColumn();
+    const int kind = table->GetKivAction()->GetTipoContenutoCampoDati(
+        table->GetId(), colonna.GetNrCampoDati());
+    const QString text = model->data(current, Qt::DisplayRole).toString();
+    bool card = false;
+    bool editor = false;
+    if (!text.isEmpty() && kind > 0 && kind != 9) {
+        card = true;
+        if (kind == 10) {
+            cardAction->setText(tr("&Open link"));
+            externalEditorAction->setText(tr("Edit link"));
+            editor = true;
+        } else {
+            cardAction->setText(kind == 11 ? tr("Extract invoice rows") : tr("Account &cards..."));
+        }
+    } else if (kind == 10) {
+        externalEditorAction->setText(tr("Edit link"));
+        editor = true;
+    }
+    if (colonna.GetDefCampo().tipo == TVC_MIME) {
+        externalEditorAction->setText(tr("Edit document"));
+        editor = true;
+        const CampoMimeType::ContentType tipo
+            = model->getCampoMime(current).GetAttachmentType(QString());
+        if (!text.isEmpty()
+            && (tipo == CampoMimeType::ContentTypeHtml || tipo == CampoMimeType::ContentTypeText
+                || tipo == CampoMimeType::ContentTypeJavascript)) {
+            cardAction->setText(tr("Sh&ow..."));
+            card = true;
+        }
+    }
+    cardAction->setVisible(card);
+    externalEditorAction->setVisible(editor);
+    showFloatingBar = card || editor;
 }
 
 void TabDatiView::tableBeforeDoubleClick(const QModelIndex& index, beforeQEvent& event)

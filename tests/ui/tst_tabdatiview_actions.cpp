@@ -3,6 +3,7 @@
 #include "base/app/waittool.h"
 #include "base/commands/copiarighebuffer.h"
 #include "base/models/kivtablemodel.h"
+#include "base/tables/campomimetype.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/stileriga.h"
@@ -11,6 +12,7 @@
 #include "tests/support/modalanswer.h"
 #include "tests/support/scopedmanagers.h"
 #include "tests/support/windowfixture.h"
+#include "ui/kivaraplugins/kivdelegate.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/kivdatawindow.h"
 #include "ui/kivkeysequence.h"
@@ -145,6 +147,7 @@ private slots:
     void doubleClickEditsOnlyAnEditableCell();
     void laterCommandsSaySoAndChangeNothing();
     void goToCommandsReachTheirRows();
+    void floatingBarOffersTheAttachmentCommands();
     void inItsWindowTheViewLendsItsMenusAndRunsFavourites();
 };
 
@@ -457,6 +460,35 @@ void TabDatiViewActionsTest::goToCommandsReachTheirRows()
     QCOMPARE(shown.count(), 1);
     QCOMPARE(shown.first().at(0).toInt(), 103);
     QCOMPARE(shown.first().at(1).toInt(), 7);
+}
+
+void TabDatiViewActionsTest::floatingBarOffersTheAttachmentCommands()
+{
+    constexpr int ColM = 12;
+    ActionsDoc d;
+    d.table->AppendColonna(TipoColonna(QStringLiteral("M"), ColM, TipoDefCampo(TVC_MIME), 300));
+    CampoMimeType html;
+    html.SetAttachmentType(CampoMimeType::ContentTypeHtml, QString());
+    html.SetAttachment(QStringLiteral("<p>Note</p>"), QString());
+    d.setRow(0, [&html](TipoRiga& riga) { riga.CampoDatiSet(ColM, html.ToJson()); });
+    d.table->NotifyViewResetTable();
+    auto* delegate = d.view->findChild<KivDelegate*>();
+    QVERIFY(delegate);
+    const auto shown = [&](int row, int column) {
+        d.setCurrent(row, column);
+        bool show = true;
+        emit delegate->paintedCurrentIndex(show);
+        return show;
+    };
+    QVERIFY(shown(0, 2));
+    QVERIFY(d.action("actionCard")->isVisible());
+    QCOMPARE(d.action("actionCard")->text(), QStringLiteral("Sh&ow..."));
+    QCOMPARE(d.action("actionExternalEditor")->text(), QStringLiteral("Edit document"));
+    // An empty attachment cell offers its editor only; a text cell nothing.
+    QVERIFY(shown(1, 2));
+    QVERIFY(!d.action("actionCard")->isVisible());
+    QVERIFY(d.action("actionExternalEditor")->isVisible());
+    QVERIFY(!shown(1, 0));
 }
 
 void TabDatiViewActionsTest::inItsWindowTheViewLendsItsMenusAndRunsFavourites()
