@@ -701,8 +701,41 @@ CDecimal& CDecimal::ImportoSottrai(const QString& amount)
     return *this;
 }
 
+int CDecimal::PlainNumberSign(const QString& text)
+{
+    const QChar* s = text.constData();
+    const int n = text.size();
+    int i = 0;
+    bool negative = false;
+    if (n > 0 && (s[0] == QLatin1Char('-') || s[0] == QLatin1Char('+'))) {
+        negative = s[0] == QLatin1Char('-');
+        ++i;
+    }
+    int digits = 0;
+    bool point = false;
+    bool nonZero = false;
+    for (; i < n; ++i) {
+        const ushort c = s[i].unicode();
+        if (c >= '0' && c <= '9') {
+            ++digits;
+            nonZero |= c != '0';
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return 2;
+        }
+    }
+    if (digits == 0 || digits > kDigits)
+        return 2;
+    // A parse of such a text clears the syntax condition and raises no other.
+    Context().Clear_Conversion_syntax_status();
+    return !nonZero ? 0 : negative ? -1 : 1;
+}
+
 bool CDecimal::IsStringNumberValid(const QString& text)
 {
+    if (PlainNumberSign(text) != 2)
+        return true;
     // A validity question: an invalid text is an answer, not a fault to log.
     CDecimal scratch;
     parseQString(scratch, text, false);
