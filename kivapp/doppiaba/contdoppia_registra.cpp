@@ -13,6 +13,8 @@
 #include "kivapp/doppiaba/tipomovdoppia.h"
 #include "system/cstringnumero.h"
 
+#include <array>
+
 namespace {
 
 // A base amount as an amount in currency, rounded as such only when the two
@@ -523,6 +525,19 @@ const int* ContDoppia::classTotalsRows(int classe)
 {
     const char* gruppi[3];
     classTotalsGroups(classe, gruppi);
+    // The cached rows are checked on every posting: against texts made
+    // once, so the check copies no cell value.
+    static const auto ids = [] {
+        std::array<std::array<QString, 3>, 10> testi;
+        for (int c = 1; c <= 9; ++c) {
+            const char* g[3];
+            classTotalsGroups(c, g);
+            for (int i = 0; i < 3; ++i)
+                if (g[i])
+                    testi[c][i] = QString::fromLatin1(g[i]);
+        }
+        return testi;
+    }();
     int* righe = totalsRowsCache[classe];
     const RigaList* lista = tabTotali->GetRigheMap(KDTabDati::ListaBase);
     for (int i = 0; i < 3; ++i) {
@@ -530,7 +545,7 @@ const int* ContDoppia::classTotalsRows(int classe)
         if (!gruppi[i])
             righe[i] = -1;
         else if (riga < 0 || riga >= lista->count()
-            || lista->at(riga)->CampoDatiGetString(1010) != QLatin1String(gruppi[i]))
+            || !lista->at(riga)->AssertValue(1010, ids[classe][i]))
             righe[i] = totalsRow(gruppi[i]);
     }
     return righe;
