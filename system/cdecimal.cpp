@@ -49,6 +49,7 @@ constexpr u128 powerOfTen(int n)
     return p;
 }
 constexpr u128 kCoefficientLimit = powerOfTen(kDigits);
+constexpr u128 kTwoDecimalsMoreLimit = powerOfTen(kDigits - 2);
 constexpr quint64 kTenPow19 = 10000000000000000000ULL;
 
 BID_UINT128 bidOf(const CDecimal& d)
@@ -111,6 +112,52 @@ Finite decodeFinite(const BID_UINT128& b)
 bool isZero(const BID_UINT128& b)
 {
     return !isSpecial(b) && decodeFinite(b).coefficient == 0;
+}
+
+// Coefficient and biased exponent of a finite value in the small form with a
+// canonical coefficient; false for anything else.
+bool smallForm(const BID_UINT128& b, u128& coefficient, quint64& exponent)
+{
+    if ((b.w[1] & kLargeFormMask) == kLargeFormMask)
+        return false;
+    coefficient = (u128(b.w[1] & kCoefficientHighMask) << 64) | b.w[0];
+    exponent = (b.w[1] >> 49) & 0x3FFF;
+    return coefficient < kCoefficientLimit;
+}
+
+// Amounts of one rounding share their exponent, and their sum is then the
+// exact sum of the coefficients: the library would give the same encoding
+// at several times the cost. False, for the library to decide, when the
+// exponents differ, the sum overflows 34 digits or is zero (whose sign
+// depends on the rounding mode).
+bool addSameExponent(BID_UINT128& a, const BID_UINT128& b, bool subtract)
+{
+    u128 ca = 0;
+    u128 cb = 0;
+    quint64 ea = 0;
+    quint64 eb = 0;
+    if (!smallForm(a, ca, ea) || !smallForm(b, cb, eb) || ea != eb)
+        return false;
+    const bool na = isNegative(a);
+    const bool nb = isNegative(b) != subtract;
+    u128 c = 0;
+    bool negative = false;
+    if (na == nb) {
+        c = ca + cb;
+        negative = na;
+        if (c >= kCoefficientLimit)
+            return false;
+    } else if (ca > cb) {
+        c = ca - cb;
+        negative = na;
+    } else if (cb > ca) {
+        c = cb - ca;
+        negative = nb;
+    } else {
+        return false;
+    }
+    a = encode(negative, c, qint64(ea) - kExponentBias);
+    return true;
 }
 
 _IDEC_round libraryMode(DecFloatContext::RoundMode mode)
@@ -182,21 +229,33 @@ QString plainText(bool negative, const Finite& f)
 {
     char digits[40];
     const int n = writeDigits(f.coefficient, digits);
-    QString text;
-    if (negative)
-        text += QLatin1Char('-');
     const int e = f.exponent;
+    // Written into one allocation: every total a posting touches is
+    // written back through here.
+    const int length = (negative ? 1 : 0) + (e >= 0 ? n + e : n > -e ? n + 1 : 2 + (-e - n) + n);
+    QString text(length, Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto put = [&out](const char* from, int count) {
+        for (int i = 0; i < count; ++i)
+            *out++ = QLatin1Char(from[i]);
+    };
+    const auto zeros = [&out](int count) {
+        for (int i = 0; i < count; ++i)
+            *out++ = QLatin1Char('0');
+    };
+    if (negative)
+        *out++ = QLatin1Char('-');
     if (e >= 0) {
-        text += QLatin1String(digits, n);
-        text += QString(e, QLatin1Char('0'));
+        put(digits, n);
+        zeros(e);
     } else if (n > -e) {
-        text += QLatin1String(digits, n + e);
-        text += QLatin1Char('.');
-        text += QLatin1String(digits + n + e, -e);
+        put(digits, n + e);
+        *out++ = QLatin1Char('.');
+        put(digits + n + e, -e);
     } else {
-        text += QLatin1String("0.");
-        text += QString(-e - n, QLatin1Char('0'));
-        text += QLatin1String(digits, n);
+        put("0.", 2);
+        zeros(-e - n);
+        put(digits, n);
     }
     return text;
 }
@@ -518,6 +577,11 @@ void CDecimal::SetToOne()
 
 CDecimal& CDecimal::operator+=(const CDecimal& other)
 {
+    BID_UINT128 sum = bidOf(*this);
+    if (addSameExponent(sum, bidOf(other), false)) {
+        assign(*this, sum);
+        return *this;
+    }
     applyInContext(*this, [&](_IDEC_round mode, _IDEC_flags* flags) {
         return bid128_add(bidOf(*this), bidOf(other), mode, flags);
     });
@@ -526,6 +590,11 @@ CDecimal& CDecimal::operator+=(const CDecimal& other)
 
 CDecimal& CDecimal::operator-=(const CDecimal& other)
 {
+    BID_UINT128 difference = bidOf(*this);
+    if (addSameExponent(difference, bidOf(other), true)) {
+        assign(*this, difference);
+        return *this;
+    }
     applyInContext(*this, [&](_IDEC_round mode, _IDEC_flags* flags) {
         return bid128_sub(bidOf(*this), bidOf(other), mode, flags);
     });
@@ -604,6 +673,14 @@ CDecimal CDecimal::Arrotonda(const CArrotonda& rule) const
         ? BID_ROUNDING_TIES_AWAY
         : BID_ROUNDING_TO_NEAREST;
     BID_UINT128 value = bidOf(*this);
+    // A value that already has the rule's decimals comes back unchanged from
+    // both quantizations (the first one exact while 34 digits hold the
+    // coefficient with two more zeros): most amounts are such values.
+    u128 coefficient = 0;
+    quint64 exponent = 0;
+    if (d >= 0 && d + 2 < kDigits && smallForm(value, coefficient, exponent)
+        && qint64(exponent) - kExponentBias == -d && coefficient < kTwoDecimalsMoreLimit)
+        return *this;
     // The version-4 types round to two more decimals first. For 32 and 33 decimals
     // that place lies beyond 34 digits, where it could only turn a value that the
     // final rounding can hold into NaN: there they round once.
@@ -701,8 +778,41 @@ CDecimal& CDecimal::ImportoSottrai(const QString& amount)
     return *this;
 }
 
+int CDecimal::PlainNumberSign(const QString& text)
+{
+    const QChar* s = text.constData();
+    const int n = text.size();
+    int i = 0;
+    bool negative = false;
+    if (n > 0 && (s[0] == QLatin1Char('-') || s[0] == QLatin1Char('+'))) {
+        negative = s[0] == QLatin1Char('-');
+        ++i;
+    }
+    int digits = 0;
+    bool point = false;
+    bool nonZero = false;
+    for (; i < n; ++i) {
+        const ushort c = s[i].unicode();
+        if (c >= '0' && c <= '9') {
+            ++digits;
+            nonZero |= c != '0';
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return 2;
+        }
+    }
+    if (digits == 0 || digits > kDigits)
+        return 2;
+    // A parse of such a text clears the syntax condition and raises no other.
+    Context().Clear_Conversion_syntax_status();
+    return !nonZero ? 0 : negative ? -1 : 1;
+}
+
 bool CDecimal::IsStringNumberValid(const QString& text)
 {
+    if (PlainNumberSign(text) != 2)
+        return true;
     // A validity question: an invalid text is an answer, not a fault to log.
     CDecimal scratch;
     parseQString(scratch, text, false);

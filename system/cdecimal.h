@@ -72,6 +72,10 @@ public:
     CDecimal& ImportoSottrai(const QString& amount);
 
     static bool IsStringNumberValid(const QString& text);
+    // -1, 0 or 1 for a plain internal number ([sign] digits with at most one
+    // point, at most 34 digits), with the context as a parse would leave it;
+    // 2 for any other text, which only a full parse can judge.
+    static int PlainNumberSign(const QString& text);
     static QString Version();
 
     friend bool operator==(const CDecimal& a, const CDecimal& b);

@@ -4,6 +4,7 @@
 #include "system/cdecimal.h"
 #include "system/cstart.h"
 #include "system/cstringtesto.h"
+#include "system/decfloatcontext.h"
 #include "system/setupinternazionale.h"
 
 #include <QByteArray>
@@ -54,6 +55,39 @@ locale_t cLocale()
 {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return locale;
+}
+
+// A non-zero number already in the form a rounding to these decimals writes:
+// optional minus, no leading zero, exactly that many decimals. Every amount
+// stored in a cell has it, and rounding it again gives it back unchanged.
+// At most 32 digits: the version-4 roundings first add two decimals, and a
+// value that then no longer fits 34 digits rounds to nothing.
+bool isRoundedForm(const QString& text, int decimals)
+{
+    if (decimals < 0 || decimals > 20)
+        return false;
+    const QChar* s = text.constData();
+    const int n = text.size();
+    int i = n > 0 && s[0] == QLatin1Char('-') ? 1 : 0;
+    const int start = i;
+    bool nonZero = false;
+    while (i < n && s[i] >= QLatin1Char('0') && s[i] <= QLatin1Char('9')) {
+        nonZero |= s[i] != QLatin1Char('0');
+        ++i;
+    }
+    const int whole = i - start;
+    if (whole == 0 || (whole > 1 && s[start] == QLatin1Char('0')))
+        return false;
+    if (decimals == 0)
+        return i == n && nonZero && whole <= 32;
+    if (i >= n || s[i] != QLatin1Char('.') || n - i - 1 != decimals || whole + decimals > 32)
+        return false;
+    for (++i; i < n; ++i) {
+        if (s[i] < QLatin1Char('0') || s[i] > QLatin1Char('9'))
+            return false;
+        nonZero |= s[i] != QLatin1Char('0');
+    }
+    return nonZero;
 }
 
 QString removeLeadingMinus(const QString& text)
@@ -142,6 +176,11 @@ QString CStringNumero::ConvFromNum(
 QString CStringNumero::ConvFromQString(
     const QString& text, const CArrotonda& rounding, bool zeroAsText)
 {
+    if (isRoundedForm(text, rounding.decimals())) {
+        // What the parse would leave in the context of such a text.
+        CDecimal::Context().Clear_Conversion_syntax_status();
+        return text;
+    }
     return CDecimal(text).GetAsQString(rounding, zeroAsText);
 }
 
@@ -434,7 +473,9 @@ QString CStringNumero::ImportoInvertiSegno(const QString& amount)
 
 int CStringNumero::ImportoGetSign(const QString& amount)
 {
-    return CDecimal(amount).GetSign();
+    // Called for every posted amount: plain numbers need no decimal.
+    const int sign = CDecimal::PlainNumberSign(amount);
+    return sign != 2 ? sign : CDecimal(amount).GetSign();
 }
 
 QString CStringNumero::ImportoSetSegnoNegativo(const QString& amount)

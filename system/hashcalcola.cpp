@@ -36,24 +36,36 @@ HashCalcola::HashCalcola(HashTipo tipo, QCryptographicHash::Algorithm algorithm)
     : m_tipo(tipo)
     , m_algorithm(algorithm)
     , m_hash(algorithm)
+    , m_fast(algorithm == QCryptographicHash::Sha256 && Sha256::Available())
 {
 }
 
 void HashCalcola::addData(const QString& text)
 {
-    m_hash.addData(utf16LittleEndian(text));
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // Already the digested byte order: no copy for every field of every row.
+    addData(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+#else
+    const QByteArray bytes = utf16LittleEndian(text);
+    addData(bytes.constData(), bytes.size());
+#endif
 }
 
 void HashCalcola::addData(const char* data, int length)
 {
-    if (data && length > 0)
+    if (!data || length <= 0)
+        return;
+    if (m_fast)
+        m_sha.addData(data, length);
+    else
         m_hash.addData(data, length);
 }
 
 QString HashCalcola::resultAsString() const
 {
+    const QByteArray digest = m_fast ? m_sha.result() : m_hash.result();
     return QString::fromLatin1(
-        m_hash.result().toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+        digest.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
 QString HashCalcola::hashString(const QString& text, QCryptographicHash::Algorithm algorithm)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system/sha256.h"
+
 #include <QCryptographicHash>
 #include <QString>
 
@@ -58,4 +60,7 @@ private:
     HashTipo m_tipo;
     QCryptographicHash::Algorithm m_algorithm;
     QCryptographicHash m_hash;
+    // SHA-256 on the processor's instructions where it has them.
+    bool m_fast;
+    Sha256 m_sha;
 };

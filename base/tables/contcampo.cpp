@@ -13,7 +13,27 @@
 #include <QDomElement>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+
+namespace {
+
+// Kinds, types and flags are small numbers written into every row of large
+// tables; one shared text per number spares an allocation per field.
+constexpr int smallNumbers = 1024;
+
+const QString& smallNumberText(int value)
+{
+    static const std::array<QString, smallNumbers> texts = [] {
+        std::array<QString, smallNumbers> t;
+        for (int i = 0; i < smallNumbers; ++i)
+            t[i] = QString::number(i);
+        return t;
+    }();
+    return texts[value];
+}
+
+} // namespace
 
 void ContCampo::CampoDatiGet(int ncd, QString& valore) const
 {
@@ -127,7 +147,12 @@ void ContCampo::CampoDatiSetBool(int ncd, bool value)
 
 void ContCampo::CampoDatiSetInt(int ncd, int value)
 {
-    CampoDatiSet(ncd, value == 0 ? QString() : QString::number(value));
+    if (value == 0)
+        CampoDatiVuota(ncd);
+    else if (value > 0 && value < smallNumbers)
+        CampoDatiSet(ncd, smallNumberText(value));
+    else
+        CampoDatiSet(ncd, QString::number(value));
 }
 
 void ContCampo::CampoDatiSetNumber(

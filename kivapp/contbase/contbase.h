@@ -269,6 +269,10 @@ public:
         const QString& importo, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo);
     bool RegistraMovPositivoNegativo(
         const QString& importo, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo);
+    // The same for an amount already read, so that a caller posting it to
+    // several totals reads it once.
+    bool RegistraMovPositivoNegativo(
+        const CDecimal& importo, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo);
     bool RegistraMovBudget(const QString& importo, int nrTabella, int riga, bool aggiungi);
     // The amount on each of the first ten segments of the id that exist.
     bool RegistraMovSegmento(

@@ -31,16 +31,16 @@ namespace {
 // One side of a posting: debit goes to the period debit or the total debit
 // and moves the balance with it, credit to the credit fields and moves the
 // balance the other way.
-bool postSide(ContBase& conta, const QString& importoDato, int nrTabella, int riga, bool aggiungi,
+bool postSide(ContBase& conta, const CDecimal& importoDato, int nrTabella, int riga, bool aggiungi,
     ContBase::TipoRegistra tipo, bool dare)
 {
-    if (tipo == ContBase::REGISTRA_NESSUNO || importoDato.isEmpty())
+    if (tipo == ContBase::REGISTRA_NESSUNO)
         return true;
     KDTabDati* tabella = conta.GetTabConto(nrTabella);
     if (!tabella)
         return false;
     const CArrotonda arrotonda = conta.GetCartella()->GetDatiBase().GetArrotondaImporto();
-    const CDecimal importo = CDecimal(importoDato).Arrotonda(arrotonda);
+    const CDecimal importo = importoDato.Arrotonda(arrotonda);
     if (importo.IsZero() || !importo.IsFinite())
         return true;
     const tipoScrivi modo = aggiungi ? tipoScriviAggiungi : tipoScriviSottrai;
@@ -138,22 +138,30 @@ void ContBase::PostNumber(KDTabDati* tabella, int riga, int ncd, const CDecimal&
 bool ContBase::RegistraMovPositivo(
     const QString& importo, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo)
 {
-    return postSide(*this, importo, nrTabella, riga, aggiungi, tipo, true);
+    return importo.isEmpty()
+        || postSide(*this, CDecimal(importo), nrTabella, riga, aggiungi, tipo, true);
 }
 
 bool ContBase::RegistraMovNegativo(
     const QString& importo, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo)
 {
-    return postSide(*this, importo, nrTabella, riga, aggiungi, tipo, false);
+    return importo.isEmpty()
+        || postSide(*this, CDecimal(importo), nrTabella, riga, aggiungi, tipo, false);
 }
 
 bool ContBase::RegistraMovPositivoNegativo(
     const QString& importo, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo)
 {
-    if (CStringNumero::ImportoGetSign(importo) < 0)
-        return RegistraMovNegativo(
-            CStringNumero::ImportoSetSegnoPositivo(importo), nrTabella, riga, aggiungi, tipo);
-    return RegistraMovPositivo(importo, nrTabella, riga, aggiungi, tipo);
+    return importo.isEmpty()
+        || RegistraMovPositivoNegativo(CDecimal(importo), nrTabella, riga, aggiungi, tipo);
+}
+
+bool ContBase::RegistraMovPositivoNegativo(
+    const CDecimal& importo, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo)
+{
+    if (importo.GetSign() < 0)
+        return postSide(*this, importo.Abs(), nrTabella, riga, aggiungi, tipo, false);
+    return postSide(*this, importo, nrTabella, riga, aggiungi, tipo, true);
 }
 
 bool ContBase::RegistraMovBudget(const QString& importo, int nrTabella, int riga, bool aggiungi)

@@ -23,6 +23,9 @@ public:
     TipoMovBase() = default;
     TipoMovBase(const TipoMovBase&) = default;
     TipoMovBase& operator=(const TipoMovBase&) = default;
+    // Moves let a reset hand the old texts to a temporary instead of copying.
+    TipoMovBase(TipoMovBase&&) = default;
+    TipoMovBase& operator=(TipoMovBase&&) = default;
     virtual ~TipoMovBase() = default;
 
     // Clears everything for the row; the engines clear their own fields too.

@@ -144,6 +144,8 @@ public:
     // into "00", 5 to 9 into their own row only.
     bool RegistraTabTotali_NrClasse(
         int classe, const QString& importo, bool aggiungi, bool apertura);
+    bool RegistraTabTotali_NrClasse(
+        int classe, const CDecimal& importo, bool aggiungi, bool apertura);
     bool RegistraMovDivisaPositivoNegativo(
         const QString& importoDivisa, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo);
     // What the row posts to its accounts, into its computed columns; true

@@ -13,6 +13,8 @@
 #include "kivapp/doppiaba/tipomovdoppia.h"
 #include "system/cstringnumero.h"
 
+#include <array>
+
 namespace {
 
 // A base amount as an amount in currency, rounded as such only when the two
@@ -395,15 +397,21 @@ int ContDoppia::totalsRow(const char* gruppo) const
 bool ContDoppia::postAccountPart(const TipoMovBaseConto& parte, const QString& importo,
     const QString& importoDivisa, bool aggiungi, TipoRegistra tipo)
 {
-    RegistraMovPositivoNegativo(importo, 100, parte.nrRigaConto, aggiungi, tipo);
+    // Read once: the account, its class totals and the difference take it.
+    const bool conImporto = !importo.isEmpty();
+    const CDecimal valore = conImporto ? CDecimal(importo) : CDecimal();
+    if (conImporto)
+        RegistraMovPositivoNegativo(valore, 100, parte.nrRigaConto, aggiungi, tipo);
     RegistraMovSegmento(parte.csContoSenzaCommento, importo, aggiungi, tipo);
     if (tipo != REGISTRA_TOTALI)
         return true;
-    RegistraTabTotali_NrClasse(parte.classeBilancio, importo, aggiungi, false);
-    if (aggiungi)
-        datiBaseConta.DifferenzaDareAvere.ImportoAddiziona(importo);
-    else
-        datiBaseConta.DifferenzaDareAvere.ImportoSottrai(importo);
+    if (conImporto) {
+        RegistraTabTotali_NrClasse(parte.classeBilancio, valore, aggiungi, false);
+        if (aggiungi)
+            datiBaseConta.DifferenzaDareAvere += valore;
+        else
+            datiBaseConta.DifferenzaDareAvere -= valore;
+    }
     if (datiBaseConta.ConMultidivisa)
         RegistraMovDivisaPositivoNegativo(importoDivisa, 100, parte.nrRigaConto, aggiungi, tipo);
     return true;
@@ -479,13 +487,19 @@ bool ContDoppia::TipoMov_RegistraCC3(
 bool ContDoppia::RegistraTabTotali_NrClasse(
     int classe, const QString& importo, bool aggiungi, bool apertura)
 {
-    if (importo.isEmpty() || !tabTotali || classe < 1 || classe > 9)
+    return importo.isEmpty()
+        || RegistraTabTotali_NrClasse(classe, CDecimal(importo), aggiungi, apertura);
+}
+
+bool ContDoppia::RegistraTabTotali_NrClasse(
+    int classe, const CDecimal& valore, bool aggiungi, bool apertura)
+{
+    if (!tabTotali || classe < 1 || classe > 9)
         return true;
     const int* righe = classTotalsRows(classe);
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
     const int ncd = apertura ? 1024 : 1025;
     const tipoScrivi modo = aggiungi ? tipoScriviAggiungi : tipoScriviSottrai;
-    const CDecimal valore(importo);
     const bool arrotondato = valore.Arrotonda(arrotonda) == valore;
     for (int i = 0; i < 3; ++i)
         if (const int riga = righe[i]; riga >= 0)
@@ -511,6 +525,19 @@ const int* ContDoppia::classTotalsRows(int classe)
 {
     const char* gruppi[3];
     classTotalsGroups(classe, gruppi);
+    // The cached rows are checked on every posting: against texts made
+    // once, so the check copies no cell value.
+    static const auto ids = [] {
+        std::array<std::array<QString, 3>, 10> testi;
+        for (int c = 1; c <= 9; ++c) {
+            const char* g[3];
+            classTotalsGroups(c, g);
+            for (int i = 0; i < 3; ++i)
+                if (g[i])
+                    testi[c][i] = QString::fromLatin1(g[i]);
+        }
+        return testi;
+    }();
     int* righe = totalsRowsCache[classe];
     const RigaList* lista = tabTotali->GetRigheMap(KDTabDati::ListaBase);
     for (int i = 0; i < 3; ++i) {
@@ -518,7 +545,7 @@ const int* ContDoppia::classTotalsRows(int classe)
         if (!gruppi[i])
             righe[i] = -1;
         else if (riga < 0 || riga >= lista->count()
-            || lista->at(riga)->CampoDatiGetString(1010) != QLatin1String(gruppi[i]))
+            || !lista->at(riga)->AssertValue(1010, ids[classe][i]))
             righe[i] = totalsRow(gruppi[i]);
     }
     return righe;

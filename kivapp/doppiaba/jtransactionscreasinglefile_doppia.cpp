@@ -60,8 +60,9 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
             line.CampoDatiSet(JT::JTableOrigin, nomeTabella);
         const TabDatiPosition posizione(
             idTabella, RigaList::ListaBase, i, 0, TabDatiPosition::SourceNone);
+        const QString numeroRiga = QString::number(i);
         if (idTabella == 103) {
-            line.CampoDatiSet(JT::JRowOrigin, QString::number(i));
+            line.CampoDatiSet(JT::JRowOrigin, numeroRiga);
             line.SetRigaOrigine(posizione, riga);
         }
         const QString descrizione = riga.CampoDatiGetString(1012);
@@ -74,7 +75,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
             || (!mov.contoIva.csConto.isEmpty() && mov.importo.IsZero());
         const QString data = riga.CampoDatiGetString(ncdData);
         if (data != gruppo.previousDate || gruppo.total.IsZero() || completa) {
-            gruppo.groupNumber = QString::number(i);
+            gruppo.groupNumber = numeroRiga;
             gruppo.previousDate = data;
             gruppo.total.SetToZero();
             gruppo.contraAccount = !avere.isEmpty() ? avere : dare;

@@ -3,6 +3,7 @@
 #include "system/cdecimal.h"
 #include "system/cstart.h"
 #include "system/cstringnumero.h"
+#include "system/decfloatcontext.h"
 #include "system/setupinternazionale.h"
 
 #include <QLocale>
@@ -53,6 +54,8 @@ private slots:
     void amountArithmetic();
     void signsAndZeros();
     void isStringNumber();
+    void shortcutsAgreeWithTheDecimalRoute_data();
+    void shortcutsAgreeWithTheDecimalRoute();
 };
 
 void CStringNumeroTest::localDigits()
@@ -435,6 +438,49 @@ void CStringNumeroTest::isStringNumber()
     QVERIFY(!CStringNumero::IsStringNumber(QStringLiteral("-1")));
     QVERIFY(!CStringNumero::IsStringNumber(QStringLiteral("1 ")));
     QVERIFY(!CStringNumero::IsStringNumber(QString::fromUtf8("\u0661\u0662")));
+}
+
+void CStringNumeroTest::shortcutsAgreeWithTheDecimalRoute_data()
+{
+    QTest::addColumn<QString>("text");
+    // Plain forms, forms that must not take a shortcut, and texts that are
+    // no number: the sign, the validity, the rounded text and the syntax
+    // condition left in the context equal those of a full parse.
+    const char* texts[] = { "1234.56", "-1234.56", "0.50", "-0.05", "0.00", "-0.00", "0", "-0", "7",
+        "-7", "007.50", "+5.25", "5.", ".5", "-.5", "1.005", "1.2", "12.345", "00", "1e3", "1,5",
+        "abc", "--5", "-", ".", "", " 1.00", "1.00 ", "12345678901234567890.12",
+        "1234567890123456789012345678901234.5", "123456789012345678901234567890123.45",
+        "99999999999999999999999999999999.99", "999999999999999999999999999999.99",
+        "1234567890123456789012345678901234", "12345678901234567890123456789012" };
+    for (const char* t : texts)
+        QTest::newRow(t[0] ? t : "empty") << QString::fromLatin1(t);
+}
+
+void CStringNumeroTest::shortcutsAgreeWithTheDecimalRoute()
+{
+    QFETCH(QString, text);
+    DecFloatContext& context = CDecimal::Context();
+
+    context.addStatus(DecFloatContext::ConversionSyntax);
+    const CDecimal parsed(text);
+    const bool parsedSyntax = context.Conversion_syntax_status();
+    context.addStatus(DecFloatContext::ConversionSyntax);
+    QCOMPARE(CStringNumero::ImportoGetSign(text), parsed.GetSign());
+    QCOMPARE(bool(context.Conversion_syntax_status()), parsedSyntax);
+    QCOMPARE(CDecimal::IsStringNumberValid(text), !parsedSyntax);
+
+    for (int decimals : { 0, 1, 2, 3, 6 }) {
+        for (bool zeroAsText : { false, true }) {
+            const CArrotonda rule(decimals, CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4);
+            context.addStatus(DecFloatContext::ConversionSyntax);
+            const QString full = CDecimal(text).GetAsQString(rule, zeroAsText);
+            const bool fullSyntax = context.Conversion_syntax_status();
+            context.addStatus(DecFloatContext::ConversionSyntax);
+            QCOMPARE(CStringNumero::ConvFromQString(text, rule, zeroAsText), full);
+            QCOMPARE(bool(context.Conversion_syntax_status()), fullSyntax);
+        }
+    }
+    context.Clear_Conversion_syntax_status();
 }
 
 KIVARA_REGISTER_TEST(CStringNumeroTest)

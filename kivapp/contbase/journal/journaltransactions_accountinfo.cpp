@@ -7,6 +7,7 @@
 #include "kivapp/contbase/journal/journalprogress.h"
 #include "system/cstringnumero.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -37,11 +38,21 @@ void JournalTransactions::CompletaAccountInfo()
     CreaMapAccountInfo(accountRows, false);
     CreaMapAccountInfo(categoryRows, true);
 
+    // Every line looks up its account and contra account: hashed, not by
+    // comparing texts down the ordered map.
+    QHash<QString, const AccountInfo*> perConto;
+    perConto.reserve(accountInfo.size());
+    for (auto it = accountInfo.cbegin(); it != accountInfo.cend(); ++it)
+        perConto.insert(it.key(), &it.value());
+    const auto trova = [&perConto](const QString& conto) -> const AccountInfo* {
+        return perConto.value(conto, nullptr);
+    };
+
     WaitToolAccess attesa(lines.count());
     for (auto& riga : lines.listaRighe) {
         journalStep(attesa);
-        const auto info = accountInfo.constFind(riga->CampoDatiGetString(JAccount));
-        if (info != accountInfo.cend()) {
+        const AccountInfo* info = trova(riga->CampoDatiGetString(JAccount));
+        if (info) {
             riga->CampoDatiSet(JAccountDescription, info->description);
             riga->CampoDatiSet(JAccountSection, info->section);
             riga->CampoDatiSet(JAccountGr, info->gr);
@@ -55,8 +66,7 @@ void JournalTransactions::CompletaAccountInfo()
         }
         const QString contro = riga->CampoDatiGetString(JContraAccount);
         if (!contro.isEmpty()) {
-            const auto infoContro = accountInfo.constFind(contro);
-            if (infoContro != accountInfo.cend())
+            if (const AccountInfo* infoContro = trova(contro))
                 riga->CampoDatiSet(JCContraAccountDes, infoContro->description);
         }
     }

@@ -1,0 +1,129 @@
+#define DECIMAL_CALL_BY_REFERENCE 0
+#define DECIMAL_GLOBAL_ROUNDING 0
+#define DECIMAL_GLOBAL_EXCEPTION_FLAGS 0
+#include "devtools/testregistry.h"
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <cstring>
+
+#include <bid_conf.h>
+#include <bid_functions.h>
+
+// Sums of amounts with equal exponents and roundings of values that already
+// have the rule's decimals skip the decimal library; the encodings must be
+// the library's bit for bit, signs of zero and the edges of 34 digits
+// included.
+class CDecimalShortcutsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sumsEqualTheLibrary();
+    void roundingsEqualTheLibrary();
+};
+
+namespace {
+
+BID_UINT128 bits(const CDecimal& d)
+{
+    BID_UINT128 b;
+    std::memcpy(&b, &d, sizeof b);
+    return b;
+}
+
+bool sameBits(const CDecimal& d, const BID_UINT128& b)
+{
+    const BID_UINT128 own = bits(d);
+    return own.w[0] == b.w[0] && own.w[1] == b.w[1];
+}
+
+// Amounts of a few decimals, zeros of both signs and values at the edge of
+// 34 digits.
+QStringList operands(QRandomGenerator& rng)
+{
+    QStringList texts { QStringLiteral("0.00"), QStringLiteral("-0.00"), QStringLiteral("0"),
+        QStringLiteral("-0"), QStringLiteral("1.00"), QStringLiteral("-1.00"),
+        QStringLiteral("9999999999999999999999999999999999"),
+        QStringLiteral("-9999999999999999999999999999999999"),
+        QStringLiteral("99999999999999999999999999999999.99"), QStringLiteral("0.01"),
+        QStringLiteral("1.5"), QStringLiteral("-2.250") };
+    for (int i = 0; i < 40; ++i) {
+        const quint32 cents = rng.bounded(0u, 100000000u);
+        QString text = QString::number(cents / 100) + QLatin1Char('.')
+            + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
+        if (rng.bounded(2))
+            text.prepend(QLatin1Char('-'));
+        texts << text;
+    }
+    return texts;
+}
+
+} // namespace
+
+void CDecimalShortcutsTest::sumsEqualTheLibrary()
+{
+    QRandomGenerator rng(3);
+    const QStringList texts = operands(rng);
+    for (const QString& a : texts) {
+        for (const QString& b : texts) {
+            _IDEC_flags flags = 0;
+            CDecimal sum(a);
+            sum += CDecimal(b);
+            const BID_UINT128 expectedSum
+                = bid128_add(bits(CDecimal(a)), bits(CDecimal(b)), BID_ROUNDING_TO_NEAREST, &flags);
+            QVERIFY2(sameBits(sum, expectedSum), qPrintable(a + QLatin1String(" + ") + b));
+            CDecimal difference(a);
+            difference -= CDecimal(b);
+            const BID_UINT128 expectedDifference
+                = bid128_sub(bits(CDecimal(a)), bits(CDecimal(b)), BID_ROUNDING_TO_NEAREST, &flags);
+            QVERIFY2(
+                sameBits(difference, expectedDifference), qPrintable(a + QLatin1String(" - ") + b));
+        }
+    }
+}
+
+void CDecimalShortcutsTest::roundingsEqualTheLibrary()
+{
+    QRandomGenerator rng(5);
+    QStringList texts = operands(rng);
+    texts << QStringLiteral("12.345") << QStringLiteral("1234567890123456789012345678901.23")
+          << QStringLiteral("123456789012345678901234567890123.4");
+    for (const QString& text : texts) {
+        for (int d : { 0, 1, 2, 3, 31, 32, 33 }) {
+            for (int type : { CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4,
+                     CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4, CArrotonda::ARROT_HALF_EVEN,
+                     CArrotonda::ARROT_HALF_UP }) {
+                const CArrotonda rule(d, type);
+                // The rounding as the library alone does it.
+                const bool v4 = rule.IsCompatibleV4();
+                const _IDEC_round mode = (type == CArrotonda::ARROT_HALF_UP
+                                             || type == CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4)
+                    ? BID_ROUNDING_TIES_AWAY
+                    : BID_ROUNDING_TO_NEAREST;
+                _IDEC_flags flags = 0;
+                BID_UINT128 value = bits(CDecimal(text));
+                const BID_UINT128 tenth = bits(CDecimal(QStringLiteral("10")));
+                const auto quantum = [&](int decimals) {
+                    BID_UINT128 q = bits(CDecimal(QStringLiteral("1")));
+                    for (int k = 0; k < decimals; ++k)
+                        q = bid128_div(q, tenth, BID_ROUNDING_TO_NEAREST, &flags);
+                    return q;
+                };
+                if (v4 && d + 2 < 34)
+                    value = bid128_quantize(value, quantum(d + 2), BID_ROUNDING_TO_NEAREST, &flags);
+                const BID_UINT128 expected = bid128_quantize(value, quantum(d), mode, &flags);
+                QVERIFY2(sameBits(CDecimal(text).Arrotonda(rule), expected),
+                    qPrintable(text + QLatin1Char(' ') + QString::number(d) + QLatin1Char(' ')
+                        + QString::number(type)));
+            }
+        }
+    }
+}
+
+KIVARA_REGISTER_TEST(CDecimalShortcutsTest)
+
+#include "tst_cdecimal_shortcuts.moc"
