@@ -6,6 +6,7 @@
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "system/cdecimal.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -32,15 +33,16 @@ QString totalText(const QString& label, const QString& valore, int colonna, cons
         + descrizione;
 }
 
-// One group met while the keys are made. The grouping values are kept here
-// rather than read back from the key, where a value holding a level marker
-// would be cut at the wrong place.
+// One group met while the keys are made: its level, the key of its
+// enclosing group and the last row that made it, whose values and
+// description the total row takes. The values are read from that row rather
+// than back from the key, where a value holding a level marker would be cut
+// at the wrong place.
 struct GroupEntry
 {
-    QString text;
     QString parentKey;
     int level = 0;
-    QStringList values;
+    const TipoRiga* lastRow = nullptr;
 };
 
 // Debit minus credit added to a running value, rounded at each step.
@@ -63,13 +65,12 @@ QString amountText(const CDecimal& valore, const CArrotonda& arrotonda)
 void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
 {
     const int nColonne = grouping.columns.size();
-    std::map<QString, GroupEntry> gruppi;
+    QHash<QString, GroupEntry> gruppi;
     {
         WaitToolAccess attesa(selection.count());
         for (const auto& riga : selection.listaRighe) {
             journalStep(attesa);
             QString chiave;
-            QStringList valori;
             for (int i = 0; i < nColonne; ++i) {
                 const int colonna = grouping.columns.at(i).first;
                 QString valore = riga->CampoDatiGetString(colonna);
@@ -77,35 +78,44 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
                     valore = QStringLiteral("_void_") + QString::number(colonna);
                     riga->CampoDatiSet(colonna, valore);
                 }
-                valori.append(valore);
-                const QString precedente = chiave;
+                QString precedente = chiave;
                 chiave = levelMarker(i + 1) + valore + precedente;
                 GroupEntry& gruppo = gruppi[chiave];
-                gruppo.text = totalText(grouping.columns.at(i).second, valore, colonna, *riga);
-                gruppo.parentKey = precedente;
+                gruppo.parentKey = std::move(precedente);
                 gruppo.level = i + 1;
-                gruppo.values = valori;
+                gruppo.lastRow = riga.get();
             }
             if (nColonne > 0)
                 riga->CampoDatiSet(JT::JGr, chiave);
         }
     }
 
-    // Outer levels first, each in key order.
-    for (int livello = 1; livello <= nColonne; ++livello) {
-        for (const auto& voce : gruppi) {
-            const GroupEntry& gruppo = voce.second;
-            if (gruppo.level != livello)
-                continue;
+    // Outer levels first, each in key order (UTF-16 code units).
+    std::vector<std::vector<QString>> perLivello(static_cast<size_t>(nColonne) + 1);
+    for (auto it = gruppi.cbegin(); it != gruppi.cend(); ++it)
+        perLivello[size_t(it.value().level)].push_back(it.key());
+    RigaList totali;
+    for (auto& chiavi : perLivello) {
+        std::sort(chiavi.begin(), chiavi.end());
+        for (const QString& chiave : chiavi) {
+            const GroupEntry& gruppo = gruppi.value(chiave);
+            const TipoRiga& origine = *gruppo.lastRow;
             TipoRiga totale;
-            totale.CampoDatiSet(JT::JGroup, voce.first);
+            totale.CampoDatiSet(JT::JGroup, chiave);
             totale.CampoDatiSet(JT::JGr, gruppo.parentKey);
-            totale.CampoDatiSet(JT::JDescription, gruppo.text);
-            for (int i = 0; i < gruppo.values.size(); ++i)
-                totale.CampoDatiSet(grouping.columns.at(i).first, gruppo.values.at(i));
-            selection.AddRiga(totale, true);
+            const auto& colonna = grouping.columns.at(gruppo.level - 1);
+            totale.CampoDatiSet(JT::JDescription,
+                totalText(colonna.second, origine.CampoDatiGetString(colonna.first), colonna.first,
+                    origine));
+            for (int i = 0; i < gruppo.level; ++i) {
+                const int ncd = grouping.columns.at(i).first;
+                totale.CampoDatiSet(ncd, origine.CampoDatiGetString(ncd));
+            }
+            totali.AddRiga(totale, false);
         }
     }
+    for (const auto& totale : totali.listaRighe)
+        selection.AddRiga(*totale, true);
 
     // The invoice data come from the data rows, so these are removed only
     // afterwards; a total row's balance does not depend on them.
@@ -209,8 +219,9 @@ void JournalBaseSelection::SetGrouping_Totals_UpdateInvoiceTexts()
         if (fattura.isEmpty())
             continue;
         const auto it = fatture.find(GetInvoiceKey(conto, fattura));
-        const TipoRiga sommario = it == fatture.end() ? TipoRiga() : it->second;
+        const TipoRiga* sommario = it == fatture.end() ? nullptr : &it->second;
         for (const auto& campo : campiFattura)
-            riga->CampoDatiSet(campo.first, sommario.CampoDatiGetString(campo.second));
+            riga->CampoDatiSet(
+                campo.first, sommario ? sommario->CampoDatiGetString(campo.second) : QString());
     }
 }
