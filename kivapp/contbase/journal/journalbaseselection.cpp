@@ -11,9 +11,39 @@
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 
+#include <QSet>
+#include <QStringList>
+
+#include <vector>
+
 namespace {
 
 using JT = JournalTransactions;
+
+// The criteria of one column, prepared once for all rows: plain equality is
+// looked up in a set instead of comparing every value.
+struct ColumnCriteria
+{
+    int column = 0;
+    QStringList values;
+    bool byEquality = false;
+    QSet<QString> equalValues;
+};
+
+std::vector<ColumnCriteria> prepareCriteria(const JournalCalcSelection& sel)
+{
+    std::vector<ColumnCriteria> preparati;
+    for (const auto& criterio : sel.criteria) {
+        ColumnCriteria c;
+        c.column = criterio.first;
+        c.values = criterio.second;
+        c.byEquality = !sel.matchStartsWith && c.column != JT::JInvoiceDaysPastDue;
+        if (c.byEquality)
+            c.equalValues = QSet<QString>(c.values.cbegin(), c.values.cend());
+        preparati.push_back(std::move(c));
+    }
+    return preparati;
+}
 
 bool valueMatches(const QString& text, const QString& wanted, int column, bool startsWith)
 {
@@ -24,29 +54,36 @@ bool valueMatches(const QString& text, const QString& wanted, int column, bool s
     return text == wanted;
 }
 
-bool rowMatches(const TipoRiga& riga, const JournalCalcSelection& sel)
+// A column with no values yields matchAllValues; otherwise with
+// matchAllValues every value must match, without it one is enough.
+bool columnMatches(const TipoRiga& riga, const ColumnCriteria& c, const JournalCalcSelection& sel)
 {
-    bool risultato = sel.matchAllColumns;
-    for (const auto& criterio : sel.criteria) {
-        bool colonna = sel.matchAllValues;
-        if (!criterio.second.isEmpty()) {
-            const QString testo = riga.CampoDatiGetString(criterio.first);
-            for (const QString& valore : criterio.second) {
-                const bool uguale
-                    = valueMatches(testo, valore, criterio.first, sel.matchStartsWith);
-                if (sel.matchAllValues && !uguale) {
-                    colonna = false;
-                    break;
-                }
-                if (!sel.matchAllValues && uguale) {
-                    colonna = true;
-                    break;
-                }
-            }
-        }
-        risultato = sel.matchAllColumns ? (risultato && colonna) : (risultato || colonna);
+    if (c.values.isEmpty())
+        return sel.matchAllValues;
+    const QString testo = riga.CampoDatiGetString(c.column);
+    if (c.byEquality) {
+        if (!sel.matchAllValues)
+            return c.equalValues.contains(testo);
+        return c.equalValues.size() == 1 && c.equalValues.contains(testo);
     }
-    return risultato;
+    for (const QString& valore : c.values) {
+        const bool uguale = valueMatches(testo, valore, c.column, sel.matchStartsWith);
+        if (sel.matchAllValues != uguale)
+            return uguale;
+    }
+    return sel.matchAllValues;
+}
+
+// Columns combine with AND or OR; the result is settled as soon as it can
+// no longer change.
+bool rowMatches(const TipoRiga& riga, const std::vector<ColumnCriteria>& criteri,
+    const JournalCalcSelection& sel)
+{
+    for (const ColumnCriteria& c : criteri) {
+        if (columnMatches(riga, c, sel) != sel.matchAllColumns)
+            return !sel.matchAllColumns;
+    }
+    return sel.matchAllColumns;
 }
 
 // Running sum of amount texts, rounded after each addition; zero is empty.
@@ -120,10 +157,11 @@ void JournalBaseSelection::SetSelection(
     const bool riporto = conPeriodo && sel.carryForward;
     CDecimal sommaBase;
     CDecimal sommaDivisa;
+    const std::vector<ColumnCriteria> criteri = prepareCriteria(sel);
     WaitToolAccess attesa(source.count());
     for (const auto& riga : source.listaRighe) {
         journalStep(attesa);
-        if (!rowMatches(*riga, sel))
+        if (!rowMatches(*riga, criteri, sel))
             continue;
         if (conPeriodo) {
             const QString data = riga->CampoDatiGetString(JT::JDate);
