@@ -15,6 +15,20 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+
+namespace {
+
+// Processor time of the process in ms: on a busy machine closer to the time
+// on one free core than the elapsed time.
+double cpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -50,9 +64,11 @@ int main(int argc, char** argv)
     sel.period.periodoSpecificato = true;
     QElapsedTimer timer;
     timer.start();
+    double cpu = cpuMs();
     JournalBaseSelection scelta(journal);
     scelta.SetSelection(sel, true);
     const qint64 nsSelection = timer.nsecsElapsed();
+    const double cpuSelection = cpuMs() - cpu;
 
     JournalBaseSelection tutte(journal);
     tutte.SetSelection(JournalCalcSelection(), true);
@@ -61,15 +77,18 @@ int main(int argc, char** argv)
     grouping.AddColumn(JournalTransactions::JAccount, QStringLiteral("Account"));
     grouping.AddColumn(JournalBaseSelection::NcdDocInvoice, QStringLiteral("Invoice"));
     timer.restart();
+    cpu = cpuMs();
     tutte.SetGrouping(grouping);
     const qint64 nsGrouping = timer.nsecsElapsed();
+    const double cpuGrouping = cpuMs() - cpu;
 
     std::printf("journal: %d lines from %d transactions over %d accounts\n", journal->lines.count(),
         transactions, accounts);
-    std::printf("selection (two criteria, one period): %.1f ms, %d rows\n", nsSelection / 1e6,
-        scelta.selection.count());
-    std::printf("grouping by account and invoice: %.1f ms, %d rows with %d totals\n",
-        nsGrouping / 1e6, tutte.selection.count(), tutte.selection.count() - linee);
+    std::printf("selection (two criteria, one period): %.1f ms (%.1f ms processor), %d rows\n",
+        nsSelection / 1e6, cpuSelection, scelta.selection.count());
+    std::printf(
+        "grouping by account and invoice: %.1f ms (%.1f ms processor), %d rows with %d totals\n",
+        nsGrouping / 1e6, cpuGrouping, tutte.selection.count(), tutte.selection.count() - linee);
     if (scelta.selection.count() == 0 || tutte.selection.count() <= linee) {
         std::fprintf(stderr, "the selection or the grouping came out empty\n");
         return 1;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -94,28 +95,27 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
     std::vector<std::vector<QString>> perLivello(static_cast<size_t>(nColonne) + 1);
     for (auto it = gruppi.cbegin(); it != gruppi.cend(); ++it)
         perLivello[size_t(it.value().level)].push_back(it.key());
-    RigaList totali;
+    // Appended as they are made: the rows the entries point to do not move.
     for (auto& chiavi : perLivello) {
         std::sort(chiavi.begin(), chiavi.end());
         for (const QString& chiave : chiavi) {
             const GroupEntry& gruppo = gruppi.value(chiave);
             const TipoRiga& origine = *gruppo.lastRow;
-            TipoRiga totale;
-            totale.CampoDatiSet(JT::JGroup, chiave);
-            totale.CampoDatiSet(JT::JGr, gruppo.parentKey);
+            auto totale = std::make_unique<TipoRiga>();
+            totale->CampoDatiSet(JT::JGroup, chiave);
+            totale->CampoDatiSet(JT::JGr, gruppo.parentKey);
             const auto& colonna = grouping.columns.at(gruppo.level - 1);
-            totale.CampoDatiSet(JT::JDescription,
+            totale->CampoDatiSet(JT::JDescription,
                 totalText(colonna.second, origine.CampoDatiGetString(colonna.first), colonna.first,
                     origine));
             for (int i = 0; i < gruppo.level; ++i) {
                 const int ncd = grouping.columns.at(i).first;
-                totale.CampoDatiSet(ncd, origine.CampoDatiGetString(ncd));
+                totale->CampoDatiSet(ncd, origine.CampoDatiGetString(ncd));
             }
-            totali.AddRiga(totale, false);
+            selection.SetNrUnico(*totale);
+            selection.listaRighe.push_back(std::move(totale));
         }
     }
-    for (const auto& totale : totali.listaRighe)
-        selection.AddRiga(*totale, true);
 
     // The invoice data come from the data rows, so these are removed only
     // afterwards; a total row's balance does not depend on them.
