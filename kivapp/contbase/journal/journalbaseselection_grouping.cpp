@@ -7,7 +7,6 @@
 #include "system/cdecimal.h"
 
 #include <QHash>
-#include <QStringList>
 
 #include <algorithm>
 #include <initializer_list>
