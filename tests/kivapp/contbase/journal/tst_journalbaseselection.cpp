@@ -350,6 +350,21 @@ void JournalBaseSelectionTest::groupingValuesHoldingMarkersStayApart()
     QCOMPARE(column(s.selection, JT::JGroup), QStringList({ "_L2_X_L1_Y_L1_1000", "_L1_1000" }));
     QCOMPARE(column(s.selection, JT::JAccount), QStringList({ "1000", "1000" }));
     QCOMPARE(column(s.selection, DocInvoice), QStringList({ "X_L1_Y", "" }));
+
+    // A column no row can hold groups every row under its void value; a
+    // long value makes a long key and nothing else.
+    l.posting(QStringLiteral("long"), QString(3000, QLatin1Char('9')), QStringLiteral("1"));
+    JournalBaseSelection t(l.journal);
+    t.SetSelection(JournalCalcSelection(), true);
+    JournalCalcGrouping strano;
+    strano.columns.append(qMakePair(40000, QString()));
+    strano.AddColumn(JT::JAccount, QString());
+    strano.onlyTotals = true;
+    t.SetGrouping(strano);
+    QCOMPARE(column(t.selection, JT::JGroup),
+        QStringList({ "_L2_1000_L1__void_40000",
+            "_L2_" + QString(3000, QLatin1Char('9')) + "_L1__void_40000", "_L1__void_40000" }));
+    QCOMPARE(column(t.selection, JT::JAmount), QStringList({ "4.00", "1.00", "5.00" }));
 }
 
 void JournalBaseSelectionTest::runningBalances_data()
