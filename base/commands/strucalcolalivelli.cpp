@@ -9,21 +9,20 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/stileriga.h"
-#include "base/tables/strucampichiavisort.h"
 #include "base/tables/tipochiave.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tiporiga.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
+#include "system/cstringtesto.h"
 
 #include <array>
+#include <numeric>
 
 namespace {
 
 // Group levels above 98 (or a loop) make the tree unusable.
 constexpr int livelloLimite = 99;
-// Working field of the sort key; never left in a row.
-constexpr int ncdChiaveOrdine = 901;
 // Callers' order among siblings.
 constexpr int ncdOrdineFratelli = 902;
 constexpr int livelliNumerati = 10;
@@ -57,6 +56,59 @@ QString siblingKey(const TipoRiga& riga, int indice)
 {
     const QString k = riga.CampoDatiGetString(ncdOrdineFratelli);
     return k.isEmpty() ? QString::number(indice) : k;
+}
+
+// The tree order as a walk: rows in no group and no group first, then the
+// subtrees of rows whose group is missing and of the top groups, each in row
+// order with members before their group. It is the order the sort keys give
+// when every sibling key is the row's position, found without comparing
+// keys; false when a row has a sibling key of its own, a chain is deeper than
+// the keys follow, or a row is not reached (a loop).
+bool treeOrderByWalk(const RigaList& righe, const TipoChiave& indice, int ncdGruppo, int ncdGr,
+    std::vector<int>& ordine)
+{
+    const int n = righe.count();
+    std::vector<std::vector<int>> membri(static_cast<size_t>(n));
+    std::vector<int> radici;
+    ordine.clear();
+    ordine.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const TipoRiga& riga = *righe.at(i);
+        if (!riga.CampoDatiGetString(ncdOrdineFratelli).isEmpty())
+            return false;
+        const QString gr = riga.CampoDatiGetString(ncdGr);
+        const int g = gr.isEmpty() ? -1 : indice.GetNrRiga(gr, Qt::CaseSensitive);
+        if (g >= 0)
+            membri[size_t(g)].push_back(i);
+        else if (!gr.isEmpty())
+            radici.push_back(i);
+        else if (riga.CampoDatiGetString(ncdGruppo).isEmpty())
+            ordine.push_back(i);
+    }
+    for (int i = 0; i < n; ++i) {
+        if (righe.at(i)->CampoDatiGetString(ncdGr).isEmpty()
+            && !righe.at(i)->CampoDatiGetString(ncdGruppo).isEmpty())
+            radici.push_back(i);
+    }
+    // Post-order without recursion: (row, next member) pairs.
+    std::vector<std::pair<int, size_t>> pila;
+    for (const int radice : radici) {
+        pila.emplace_back(radice, 0);
+        while (!pila.empty()) {
+            auto& cima = pila.back();
+            const std::vector<int>& figli = membri[size_t(cima.first)];
+            if (cima.second < figli.size()) {
+                const int figlio = figli[cima.second++];
+                if (pila.size() > size_t(livelloLimite))
+                    return false;
+                pila.emplace_back(figlio, 0);
+                continue;
+            }
+            ordine.push_back(cima.first);
+            pila.pop_back();
+        }
+    }
+    return int(ordine.size()) == n;
 }
 
 } // namespace
@@ -176,25 +228,23 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
         tool->SetActualCount(0);
     for (int livello = 0; livello <= livelloMax; ++livello) {
         for (const int i : perLivello[size_t(livello)]) {
+            // In place: a loop was rejected above, so a group is never its
+            // own member.
+            TipoRiga& riga = *righe.listaRighe[size_t(i)];
             if (impostaStili) {
-                TipoRiga riga;
-                righe.RigaGet(i, riga);
                 if (livelloMax == 0)
                     riga.stileNr = levelStyle(0);
                 else if (livello == 0 && !riga.CampoDatiGetString(ncdGruppo).isEmpty())
                     riga.stileNr = levelStyle(1);
                 else
                     riga.stileNr = levelStyle(livello);
-                righe.RigaSet(i, riga);
             }
             bool sottrai = false;
-            const int g = rigaGruppo(righe.at(i)->CampoDatiGetString(ncdGr), &sottrai);
+            const int g = rigaGruppo(riga.CampoDatiGetString(ncdGr), &sottrai);
             if (g >= 0) {
-                TipoRiga gruppo;
-                righe.RigaGet(g, gruppo);
-                RicalcolaTotali_Riga(*righe.at(i), gruppo, sottrai);
-                updateFlag(*righe.at(i), gruppo);
-                righe.RigaSet(g, gruppo);
+                TipoRiga& gruppo = *righe.listaRighe[size_t(g)];
+                RicalcolaTotali_Riga(riga, gruppo, sottrai);
+                updateFlag(riga, gruppo);
             }
             if (WaitTool* tool = attesa.GetWaitTool())
                 tool->Step(1);
@@ -267,25 +317,42 @@ void StruCalcolaLivelli::RiordinaLivelli(RigaList& righe)
 {
     TipoChiave indice;
     righe.RiempiChiaviContainer(indice, ncdGruppo);
-    for (int i = 0; i < righe.count(); ++i) {
+    const int n = righe.count();
+    std::vector<int> ordine;
+    if (!treeOrderByWalk(righe, indice, ncdGruppo, ncdGr, ordine))
+        sortByTreeKeys(righe, indice, ordine);
+    std::vector<std::unique_ptr<TipoRiga>> ordinate;
+    ordinate.reserve(size_t(n));
+    for (const int i : ordine)
+        ordinate.push_back(std::move(righe.listaRighe[size_t(i)]));
+    righe.listaRighe = std::move(ordinate);
+}
+
+void StruCalcolaLivelli::sortByTreeKeys(
+    RigaList& righe, TipoChiave& indice, std::vector<int>& ordine)
+{
+    const int n = righe.count();
+    std::vector<QString> chiavi(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
         const TipoRiga& riga = *righe.at(i);
         const QString k = siblingKey(riga, i);
         const QString gr = riga.CampoDatiGetString(ncdGr);
-        QString chiave;
         if (!gr.isEmpty()) {
             QString percorso;
             RicalcolaTotali_GetSortRiga(righe, indice, gr, percorso, 0);
-            chiave = percorso + QLatin1Char('.') + k + QLatin1String(".ZZZZ");
+            chiavi[size_t(i)] = percorso + QLatin1Char('.') + k + QLatin1String(".ZZZZ");
         } else if (!riga.CampoDatiGetString(ncdGruppo).isEmpty()) {
-            chiave = k + QLatin1String(".ZZZZ");
+            chiavi[size_t(i)] = k + QLatin1String(".ZZZZ");
         }
-        righe.CampoDatiSet(i, ncdChiaveOrdine, chiave);
     }
-    StruCampiChiaviSort criterio;
-    criterio.nrCampo[0] = ncdChiaveOrdine;
-    criterio.alfanumerico[0] = true;
-    righe.RigheSort(criterio);
-    righe.CampoDatiVuotaTutti(ncdChiaveOrdine);
+    // Natural order of the keys, equal keys in their previous order; the
+    // keys stay outside the rows, which large selections sort much faster.
+    ordine.resize(static_cast<size_t>(n));
+    std::iota(ordine.begin(), ordine.end(), 0);
+    std::stable_sort(ordine.begin(), ordine.end(), [&chiavi](int a, int b) {
+        return CStringTesto::compareStringAlphaNumeric(chiavi[size_t(a)], chiavi[size_t(b)], true)
+            < 0;
+    });
 }
 
 void StruCalcolaLivelli::RicalcolaTotali_GetSortRiga(

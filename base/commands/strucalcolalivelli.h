@@ -86,6 +86,8 @@ private:
     int rigaGruppo(const QString& gr, bool* sottrai) const;
     QString normalizedGroup(const QString& gr, bool* sottrai) const;
     void updateFlag(const TipoRiga& membro, TipoRiga& gruppo) const;
+    // The row order of the natural order of the rows' tree keys.
+    void sortByTreeKeys(RigaList& righe, TipoChiave& indice, std::vector<int>& ordine);
 
     QMap<int, CArrotonda> campiTotale;
     CArrotonda arrotDefault;

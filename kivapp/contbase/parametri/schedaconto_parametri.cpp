@@ -50,8 +50,8 @@ void SchedaConto_Parametri::writeAccountList(QDomElement& parent) const
     QDomDocument doc = parent.ownerDocument();
     QDomElement elemento = doc.createElement(QStringLiteral("listaConti"));
     ContCampo voce;
-    for (int i = 0; i < listaConti.lista.count(); ++i) {
-        listaConti.lista.GetContCampoAtIndex(i, voce);
+    for (int i = 0; i < listaConti.entries.count(); ++i) {
+        listaConti.entries.GetContCampoAtIndex(i, voce);
         elemento.appendChild(doc.importNode(voce.ToXml(), true));
     }
     parent.appendChild(elemento);

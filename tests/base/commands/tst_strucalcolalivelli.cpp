@@ -6,6 +6,7 @@
 #include "devtools/testregistry.h"
 #include "tests/support/tablefixture.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -89,6 +90,7 @@ private slots:
     void unknownGroupsReported();
     void reorderPutsGroupsAfterMembers();
     void reorderFollowsSiblingKeys();
+    void reorderWalkMatchesSortKeys();
     void levelNumberTotals();
     void levelNumberTotalsWithoutTable();
     void styleOfLevel_data();
@@ -364,6 +366,41 @@ void StruCalcolaLivelliTest::reorderFollowsSiblingKeys()
     c.RiordinaLivelli(lista);
     QCOMPARE(colonna(lista, Importo), QStringList({ "c", "a", "b", "" }));
     QCOMPARE(colonna(lista, 902), QStringList({ "1", "2", "10", "" }));
+}
+
+// Rows in no group, members of missing groups, duplicate codes and several
+// levels: sibling keys equal to the row positions force the sort of the
+// tree keys, which must give the order the walk gives without them.
+void StruCalcolaLivelliTest::reorderWalkMatchesSortKeys()
+{
+    QRandomGenerator rng(3);
+    for (int giro = 0; giro < 20; ++giro) {
+        QList<Riga> definizione;
+        for (int i = 0; i < 60; ++i) {
+            const QString gruppo
+                = rng.bounded(3) == 0 ? QStringLiteral("G%1").arg(rng.bounded(12)) : QString();
+            QString gr;
+            if (rng.bounded(5) != 0)
+                gr = QStringLiteral("G%1").arg(rng.bounded(14));
+            if (gr == gruppo)
+                gr.clear();
+            definizione.append({ gruppo, gr, QString::number(i) });
+        }
+        // Codes only ever point to a lower-numbered group, so there is no loop.
+        for (Riga& r : definizione) {
+            if (!r.gruppo.isEmpty() && !r.gr.isEmpty()
+                && r.gr.mid(1).toInt() >= r.gruppo.mid(1).toInt())
+                r.gr.clear();
+        }
+        RigaList cammino = righe(definizione);
+        RigaList chiavi = righe(definizione);
+        for (int i = 0; i < chiavi.count(); ++i)
+            chiavi.CampoDatiSet(i, 902, QString::number(i));
+        StruCalcolaLivelli c = calcolatore();
+        c.RiordinaLivelli(cammino);
+        c.RiordinaLivelli(chiavi);
+        QCOMPARE(colonna(cammino, Importo), colonna(chiavi, Importo));
+    }
 }
 
 void StruCalcolaLivelliTest::levelNumberTotals()

@@ -91,10 +91,10 @@ void ParametriReportTest::accountCardXml()
 void ParametriReportTest::accountCardListAndReset()
 {
     SchedaConto_Parametri letto;
-    letto.listaConti.lista.AddString(QStringLiteral("old"));
+    letto.listaConti.entries.AddString(QStringLiteral("old"));
     letto.FromXml(parse(QStringLiteral("<SchedaContoParametri><csConto>x</csConto>"
                                        "</SchedaContoParametri>")));
-    QCOMPARE(letto.listaConti.lista.count(), 0);
+    QCOMPARE(letto.listaConti.entries.count(), 0);
 
     SchedaConto_Parametri scritto;
     for (const char* id : { "1000", "2000" }) {
@@ -106,11 +106,11 @@ void ParametriReportTest::accountCardListAndReset()
     scritto.usaTestoInputConti = true;
     scritto.csTestoInputConti = QStringLiteral("10*");
     letto.FromXml(riletto(scritto.ToXml()));
-    QCOMPARE(letto.listaConti.lista.count(), 2);
+    QCOMPARE(letto.listaConti.entries.count(), 2);
     ContCampo secondo;
-    letto.listaConti.lista.GetContCampoAtIndex(1, secondo);
+    letto.listaConti.entries.GetContCampoAtIndex(1, secondo);
     QCOMPARE(secondo.CampoDatiGetString(1), QStringLiteral("2000"));
-    QVERIFY(letto.listaConti.valoriEsistenti.contains(QStringLiteral("1000")));
+    QVERIFY(letto.listaConti.existing.count(QStringLiteral("1000")) == 1);
 
     // The account text and its flag survive a reset; the list does not.
     letto.csConto = QStringLiteral("9");
@@ -118,7 +118,7 @@ void ParametriReportTest::accountCardListAndReset()
     QVERIFY(letto.usaTestoInputConti);
     QCOMPARE(letto.csTestoInputConti, QStringLiteral("10*"));
     QCOMPARE(letto.csConto, QString());
-    QCOMPARE(letto.listaConti.lista.count(), 0);
+    QCOMPARE(letto.listaConti.entries.count(), 0);
 }
 
 void ParametriReportTest::accountCardOptions()

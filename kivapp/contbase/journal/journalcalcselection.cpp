@@ -1,0 +1,6 @@
+#include "kivapp/contbase/journal/journalcalcselection.h"
+
+void JournalCalcSelection::AddCriteria(int column, const QString& value)
+{
+    criteria[column].append(value);
+}
