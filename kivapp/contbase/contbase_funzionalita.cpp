@@ -447,8 +447,6 @@ void ContBase::CambiaValoriPerNuovoAnno() { }
 
 void ContBase::CancellaDati_InitPeriodo() { }
 
-void ContBase::ChangeNotifyAfterTabEsempi(const TabDatiPosition&) { }
-
 void ContBase::ControllaConta(const Parametri_ControllaConta&) { }
 
 bool ContBase::Rinomina_Conto(Rinomina_Parametri&)
