@@ -29,6 +29,7 @@ class DatiVerificaBlocco;
 class IPreferiti;
 class InfoMessages;
 class Parametri_ControllaConta;
+class RiassuntoIva_Parametri;
 class Rinomina_Parametri;
 class SchedaConto_Parametri;
 class TipoCampoConParti;
@@ -183,6 +184,12 @@ public:
     // Sorts the transactions by date as one undo step and drops the empty
     // rows that the sort brought to the top.
     void OrdinaMovimentiPerData();
+    // A new empty parsed transaction row of the engine's kind, owned by the
+    // caller; null for an engine without one.
+    virtual TipoMovBase* CreaTipoMov() const;
+    // Runs the VAT summary for the record's period and codes and answers
+    // the VAT report table; null when the file cannot have one.
+    KDTabDati* FaiRiassuntoIva(const RiassuntoIva_Parametri& parametri) override;
     // The favourites of the accounting reports; other keys go to the base.
     // Compared exactly, letter case included.
     IPreferiti PreferitiGetParam(const QString& id) override;
