@@ -74,7 +74,8 @@ void ContBase::Scheda_SetInfoPeriodo(
         return;
     tabella->GetVisteList().SetColonnaIntestazione2(
         1012, lungo.isEmpty() ? QString() : QStringLiteral(" [") + lungo + QLatin1Char(']'));
-    tabella->NotifyViewColumnDataChanged(1012);
+    // Horizontal header notifications name the column by its field number.
+    tabella->NotifyViewHeaderDataChanged(Qt::Horizontal, 1012, 1);
 }
 
 KDTabDati* ContBase::GiornaleCalcola(const DatiSelezionaPeriodo& periodo)

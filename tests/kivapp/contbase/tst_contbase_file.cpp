@@ -323,26 +323,31 @@ void ContBaseFileTest::contentTypes_data()
     QTest::addColumn<int>("tabella");
     QTest::addColumn<int>("colonna");
     QTest::addColumn<int>("tipo");
+    QTest::addColumn<bool>("cassa");
 
-    QTest::newRow("cost centre 1") << 103 << 1020 << 5;
-    QTest::newRow("cost centre 3") << 103 << 1022 << 7;
-    QTest::newRow("document link") << 103 << 1027 << 10;
-    QTest::newRow("invoice") << 103 << 1031 << 11;
-    QTest::newRow("VAT account") << 103 << 1114 << 2;
-    QTest::newRow("debit account") << 103 << 1350 << 2;
-    QTest::newRow("contra account on the card") << 120 << 1355 << 2;
-    QTest::newRow("VAT code") << 103 << 1111 << 8;
-    QTest::newRow("VAT rate") << 111 << 1112 << 9;
-    QTest::newRow("journal account") << 103 << 2015 << 1;
-    QTest::newRow("plain transaction column") << 103 << 1012 << 0;
-    QTest::newRow("account id") << 100 << 1011 << 1;
-    QTest::newRow("group") << 100 << 1010 << 3;
-    QTest::newRow("belongs to group") << 100 << 1014 << 3;
-    QTest::newRow("base class") << 100 << 1013 << 4;
-    QTest::newRow("VAT code's own") << 110 << 1011 << 8;
-    QTest::newRow("VAT code's account") << 110 << 1017 << 2;
-    QTest::newRow("table the file lacks") << 160 << 1020 << 0;
-    QTest::newRow("memorized transactions") << 1001 << 1350 << 2;
+    QTest::newRow("cost centre 1") << 103 << 1020 << 5 << false;
+    QTest::newRow("cost centre 3") << 103 << 1022 << 7 << false;
+    QTest::newRow("document link") << 103 << 1027 << 10 << false;
+    QTest::newRow("invoice") << 103 << 1031 << 11 << false;
+    QTest::newRow("VAT account") << 103 << 1114 << 2 << false;
+    QTest::newRow("debit account") << 103 << 1350 << 2 << false;
+    QTest::newRow("contra account on the card") << 120 << 1355 << 2 << false;
+    QTest::newRow("VAT code") << 103 << 1111 << 8 << false;
+    QTest::newRow("VAT rate") << 111 << 1112 << 9 << false;
+    QTest::newRow("journal account") << 103 << 2015 << 1 << false;
+    QTest::newRow("plain transaction column") << 103 << 1012 << 0 << false;
+    QTest::newRow("account id") << 100 << 1011 << 1 << false;
+    QTest::newRow("group") << 100 << 1010 << 3 << false;
+    QTest::newRow("belongs to group") << 100 << 1014 << 3 << false;
+    QTest::newRow("base class") << 100 << 1013 << 4 << false;
+    QTest::newRow("VAT code's own") << 110 << 1011 << 8 << false;
+    QTest::newRow("VAT code's account") << 110 << 1017 << 2 << false;
+    QTest::newRow("table the file lacks") << 160 << 1020 << 0 << false;
+    QTest::newRow("memorized transactions") << 1001 << 1350 << 2 << false;
+    QTest::newRow("income-expense account") << 103 << 1357 << 2 << true;
+    QTest::newRow("income-expense category") << 103 << 1350 << 2 << true;
+    QTest::newRow("no contra account in income-expense") << 103 << 1355 << 0 << true;
+    QTest::newRow("category id") << 101 << 1011 << 1 << true;
 }
 
 void ContBaseFileTest::contentTypes()
@@ -350,8 +355,12 @@ void ContBaseFileTest::contentTypes()
     QFETCH(int, tabella);
     QFETCH(int, colonna);
     QFETCH(int, tipo);
+    QFETCH(bool, cassa);
 
-    LibroContabile libro;
+    OpzioniCreaCartella opzioni = LibroContabile::opzioniDoppiaIva();
+    if (cassa)
+        opzioni.tipo = CartellaAppDes(110, 100, 100);
+    LibroContabile libro(opzioni);
     QVERIFY(libro.valido());
     if (tabella == 1001)
         QVERIFY(libro.cartella->CreateTabDatiEsempi(103));

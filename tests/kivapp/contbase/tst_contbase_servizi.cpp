@@ -1,3 +1,4 @@
+#include "base/app/waittool.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
@@ -188,6 +189,14 @@ void ContBaseServicesTest::journalOfPeriod()
     // A second run empties and reuses the table.
     QCOMPARE(libro.motore->GiornaleCalcola(periodo), giornale);
     QCOMPARE(column(giornale, 1012), descrizioni);
+
+    // A cancelled run gives nothing.
+    WaitTool attesa;
+    ScopedManagers servizi;
+    servizi.set(&attesa);
+    QObject::connect(&attesa, &WaitTool::started, &attesa, &WaitTool::Cancel);
+    QVERIFY(!libro.motore->GiornaleCalcola(periodo));
+    attesa.StopAll();
 }
 
 void ContBaseServicesTest::journalRowsAreProtectedCopies()
@@ -362,6 +371,12 @@ void ContBaseServicesTest::dueDatesTable()
     const RigaList* righe = scadenze->GetRigheMap(KDTabDati::ListaBase);
     QCOMPARE(righe->at(0)->posizioneOrigine.nrRiga, 3);
     QCOMPARE(righe->at(0)->protezione, TipoRiga::Protetta);
+
+    LibroContabile senza;
+    senza.cartella->DeleteKivDataUnit(103, false);
+    senza.motore->tabMov = nullptr;
+    QVERIFY(!senza.motore->VisualizzaScadenze());
+    QVERIFY(!senza.cartella->GetTabDati(1000));
 }
 
 void ContBaseServicesTest::accountBelongsToGroup_data()
