@@ -62,6 +62,9 @@ private slots:
     void predefinedLayout();
     void options_data();
     void options();
+    void signs_data();
+    void signs();
+    void unknownCodeIsReportedAndLeftOut();
     void fileWithoutVatHasNoSummary();
 };
 
@@ -156,6 +159,71 @@ void RiassuntoIvaTest::options()
         QVERIFY2(trovato(testo), qPrintable(testo));
     for (const QString& testo : assenti)
         QVERIFY2(!trovato(testo), qPrintable(testo));
+}
+
+void RiassuntoIvaTest::signs_data()
+{
+    QTest::addColumn<QString>("codice");
+    QTest::addColumn<int>("colonnaIva");
+    QTest::addColumn<QString>("iva");
+    QTest::addColumn<QString>("imponibile");
+
+    // Z0 and ZD are 0% codes, recoverable and due; the amount is 100. A
+    // non-zero VAT amount gives the taxable amount its sign; without one a
+    // leading minus and a due code each turn it.
+    QTest::newRow("recoverable") << "V8" << 1132 << "7.41"
+                                 << "92.59";
+    QTest::newRow("recoverable with minus") << "-V8" << 1132 << "-7.41"
+                                            << "-92.59";
+    QTest::newRow("zero rate, recoverable") << "Z0" << 1132 << ""
+                                            << "100.00";
+    QTest::newRow("zero rate, due") << "ZD" << 1133 << ""
+                                    << "-100.00";
+    QTest::newRow("zero rate, recoverable with minus") << "-Z0" << 1132 << ""
+                                                       << "-100.00";
+    QTest::newRow("zero rate, due with minus") << "-ZD" << 1133 << ""
+                                               << "100.00";
+}
+
+void RiassuntoIvaTest::signs()
+{
+    QFETCH(QString, codice);
+    QFETCH(int, colonnaIva);
+    QFETCH(QString, iva);
+    QFETCH(QString, imponibile);
+
+    LibroIva libro;
+    QVERIFY(libro.valido());
+    ContBase* m = libro.motore;
+    LibroContabile::aggiungi(m->tabIvaCod, { { 1011, "Z0" }, { 1016, "0" }, { 1017, "2200" } });
+    LibroContabile::aggiungi(
+        m->tabIvaCod, { { 1011, "ZD" }, { 1015, "1" }, { 1016, "0" }, { 1017, "2200" } });
+    LibroContabile::aggiungi(m->tabMov,
+        { { 1010, "20200301" }, { 1012, "case" }, { 1350, "4000" }, { 1351, "1000" },
+            { 1352, "100.00" }, { 1111, codice } });
+    m->RicalcolaTutto();
+    QVERIFY(m->FaiRiassuntoIva(RiassuntoIva_Parametri()));
+    const int riga = libro.rowOf(1012, QStringLiteral("case"));
+    QVERIFY(riga >= 0);
+    QCOMPARE(libro.at(riga, colonnaIva), iva);
+    QVERIFY(libro.at(riga, colonnaIva == 1132 ? 1133 : 1132).isEmpty());
+    QCOMPARE(libro.at(riga, 1100), imponibile);
+}
+
+void RiassuntoIvaTest::unknownCodeIsReportedAndLeftOut()
+{
+    LibroIva libro;
+    QVERIFY(libro.valido());
+    ContBase* m = libro.motore;
+    const int movimento = LibroContabile::aggiungi(
+        m->tabMov, { { 1010, "20200301" }, { 1012, "stray" }, { 1352, "10.00" }, { 1111, "XX" } });
+    libro.messaggi.ClearList();
+    QVERIFY(m->FaiRiassuntoIva(RiassuntoIva_Parametri()));
+    QCOMPARE(libro.rowOf(1012, QStringLiteral("stray")), -1);
+    const QList<TipoMessaggio> messaggi = libro.messaggiDi(m->tabMov, movimento);
+    QCOMPARE(messaggi.count(), 1);
+    QCOMPARE(messaggi.first().valore, QStringLiteral("XX"));
+    QCOMPARE(messaggi.first().nrColonna, 1111);
 }
 
 void RiassuntoIvaTest::fileWithoutVatHasNoSummary()
