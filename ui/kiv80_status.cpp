@@ -245,8 +245,10 @@ void kiv80::updateEditBar()
 {
     if (!m_cellEditor)
         return;
-    // The table views edit in their cells; the edit bar is bound to them with
-    // their edit keys, until then it stays empty.
+    if (KivDataWindow* window = currentKivWindow()) {
+        window->setEditBarElements(m_cellEditor);
+        return;
+    }
     m_cellEditor->clear();
     m_cellEditor->setResetValue(QString());
 }

@@ -64,6 +64,12 @@ void kiv80::kivWindowCreated(KivDataWindow* kdWin)
 void kiv80::subWindowActivated(QMdiSubWindow* window)
 {
     Q_UNUSED(window)
+    // The edit bar goes back from every window; updateEditBar lends it to
+    // the current one.
+    if (m_winMgr) {
+        for (KivDataWindow* kdWin : m_winMgr->listKivWindows(QMdiArea::CreationOrder))
+            kdWin->resetEditBarElements();
+    }
     updateCaption();
     updateActions();
     updateMenus();

@@ -12,6 +12,7 @@
 #include "ui/dialogs/actionpreferiti.h"
 #include "ui/dialogs/kivmessagebox.h"
 #include "ui/kdwindowmangager.h"
+#include "ui/kivaraplugins/kivlineedit.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/kivaraplugins/kivtabwidget.h"
 #include "ui/tabdatiview.h"
@@ -83,6 +84,7 @@ KivDataWindow::KivDataWindow(KivCartella* document, QWidget* parent, Qt::WindowF
     connect(tabs, &QTabWidget::currentChanged, this, [this]() {
         emit currentChanged();
         emit currentUnitChanged();
+        AggiornaEditBar();
         AggiornaViewActions();
         CurrentTabChanged();
     });
@@ -183,7 +185,38 @@ TabDatiView* KivDataWindow::AggiungiTabDatiView(KDTabDati* tabDati, int position
         static_cast<void (QTimer::*)()>(&QTimer::start));
     connect(vista, &TabDatiView::currentChanged, this, &KivDataWindow::AggiornaViewActions);
     connect(vista, &TabDatiView::headerChanged, this, &KivDataWindow::AggiornaTabHeaders);
+    connect(vista, &TabDatiView::gotoTab, this, &KivDataWindow::handleGotoTab);
+    connect(vista, &TabDatiView::ShowKivDataUnitRequested, this,
+        QOverload<int, int, int>::of(&KivDataWindow::ShowKivDataUnit));
+    connect(vista, &TabDatiView::SchedaContoRequested, this, &KivDataWindow::SchedaVisualizza);
+    connect(vista, &TabDatiView::DocInvoiceOpenRequested, this, &KivDataWindow::DocInvoiceOpen);
+    vista->editBarSetEdit(editBar);
     return vista;
+}
+
+void KivDataWindow::setEditBarElements(KivLineEdit* textEdit)
+{
+    editBar = textEdit;
+    AggiornaEditBar();
+}
+
+void KivDataWindow::resetEditBarElements()
+{
+    for (TabDatiView* vista : tableViews())
+        vista->editBarReset();
+    editBar = nullptr;
+}
+
+void KivDataWindow::AggiornaEditBar()
+{
+    for (TabDatiView* vista : tableViews())
+        vista->editBarReset();
+    TabDatiView* corrente = CurrentTabDatiView();
+    if (!corrente)
+        return;
+    if (editBar)
+        corrente->editBarSetEdit(editBar);
+    corrente->editBarUpdate();
 }
 
 QList<TabDatiView*> KivDataWindow::tableViews() const

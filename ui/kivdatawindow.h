@@ -15,6 +15,7 @@ class KDTabDati;
 class KivAction;
 class KivCartella;
 class KivDataUnit;
+class KivLineEdit;
 class KivTabWidget;
 class KivUnitView;
 class QAction;
@@ -89,6 +90,11 @@ public slots:
     void RifareZoom();
     void handleGotoTab(bool next);
     void notImplemented();
+    // The main window's edit bar, lent to the window that is current: the
+    // current table view shows and edits its cell in it.
+    void setEditBarElements(KivLineEdit* textEdit);
+    void resetEditBarElements();
+    void AggiornaEditBar();
     void setVisible(bool visible) override;
 
     virtual void AggiornaActions();
@@ -177,6 +183,7 @@ private:
     void reportOutsideFolder(const QString& nomeFile) const;
 
     KivCartella* cartella = nullptr;
+    QPointer<KivLineEdit> editBar;
     QVBoxLayout* verticalLayout = nullptr;
     KivTabWidget* tabs = nullptr;
     QSpacerItem* bottomSpacer = nullptr;

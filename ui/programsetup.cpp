@@ -9,10 +9,12 @@
 #include "kivapp/flex/finventory.h"
 #include "platform/objcbridge.h"
 #include "portal/helpmgr.h"
+#include "report/outputs/ireportprintout.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kivapp/contbase/cassabasewindow.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/flex/finventorybasewindow.h"
+#include "ui/report/reportqtout.h"
 
 #include <QApplication>
 
@@ -33,6 +35,7 @@ void registerServices()
             return new StoricoCambi(cartella, opzioni);
         });
     ObjCBridge::setBeep(&QApplication::beep);
+    Report::IReportPrintOut::SetFactory(&Report::ReportQtOut::Create);
     registerWindows();
 }
 

@@ -9,6 +9,7 @@
 #include "portal/helpmgr.h"
 #include "ui/kivaraplugins/kivdelegate.h"
 #include "ui/kivaraplugins/kivlabel.h"
+#include "ui/kivaraplugins/kivlineedit.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/uistylekivara.h"
 
@@ -42,6 +43,17 @@ TabDatiView::TabDatiView(KDTabDati* table, QWidget* parent)
         connect(delegate, &KivDelegate::editorCreated, this, &TabDatiView::delegateEditorCreated);
         connect(
             delegate, &KivDelegate::moveCursorRequired, tbvVista, &KivTableView::selectNextCell);
+        connect(delegate, &KivDelegate::requestExternalEditor, this,
+            &TabDatiView::editFloatingTriggered);
+    }
+    connect(tbvVista, &KivTableView::indexChanged, this, &TabDatiView::editBarUpdate);
+}
+
+TabDatiView::~TabDatiView()
+{
+    if (editBar) {
+        disconnect(editBar, nullptr, this, nullptr);
+        editBar->removeEventFilter(this);
     }
 }
 
@@ -122,7 +134,11 @@ void TabDatiView::SetKivTableModel(KDTabDati* table)
     connect(model, &QAbstractItemModel::modelReset, this, &TabDatiView::currentChanged);
     connect(model, &QAbstractItemModel::modelReset, this, &TabDatiView::headerChanged);
     connect(model, &QAbstractItemModel::modelReset, this, &TabDatiView::aggiornaViste);
+    connect(
+        model, &KivTableModel::RigaAppendedOnSetCampoDati, this, &TabDatiView::RigaAppendedOnEdit);
+    connect(tbvVista, &KivTableView::beforeKeyPress, this, &TabDatiView::TableBeforeKeyPress);
     connect(tbvVista, &KivTableView::columnMouseResized, this, &TabDatiView::columnMouseResized);
+    connect(tbvVista, &KivTableView::newLineRequired, this, &TabDatiView::addNewLine);
     connect(tbvVista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &TabDatiView::tableSelectionChanged);
     connect(model, &QAbstractItemModel::headerDataChanged, tbvVista->horizontalHeader(),
@@ -160,21 +176,12 @@ void TabDatiView::resetData()
 void TabDatiView::delegateEditorClosed()
 {
     editorOpen = false;
+    editBarUpdate();
 }
 
 void TabDatiView::delegateEditorCreated()
 {
     editorOpen = true;
-}
-
-void TabDatiView::CloseAndCommitEditor()
-{
-    if (!editorOpen || !delegate)
-        return;
-    if (QWidget* editor = tbvVista->indexWidget(tbvVista->currentIndex())) {
-        emit delegate->commitData(editor);
-        emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
 }
 
 void TabDatiView::showEvent(QShowEvent* event)

@@ -9,11 +9,13 @@
 #include <QItemSelection>
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 
 class KDTabDati;
 class KivDelegate;
 class KivLabel;
+class KivLineEdit;
 class KivTableModel;
 class KivTableView;
 class QComboBox;
@@ -23,6 +25,7 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 struct StruFindReplace;
+struct beforeQKeyEvent;
 
 // The spreadsheet editor of one table of a document, one tab of its window:
 // a grid over the table's model with the cell delegate, above it one link
@@ -38,6 +41,7 @@ public:
     static const QString SysKeyGroup;
 
     TabDatiView(KDTabDati* table, QWidget* parent);
+    ~TabDatiView() override;
 
     // A stored width (tenths of a millimetre) in pixels and back, each
     // division truncated; shown widths are kept within a sane pixel range.
@@ -93,9 +97,19 @@ public:
     void SalvaParametriVisteNeiPreferiti();
     void LeggiParametriVisteDaiPreferiti();
 
+    // The document window's edit bar: bound, it shows the current cell and
+    // edits it; null unbinds it.
+    void editBarSetEdit(KivLineEdit* edit);
+    void editBarReset();
+    KivLineEdit* GetEditBar() const;
+
 signals:
     void currentChanged();
     void headerChanged();
+    void gotoTab(bool next);
+    void ShowKivDataUnitRequested(int tabDati, int row, int ncd);
+    void SchedaContoRequested(int tabDati, int row, int ncd, QString text);
+    void DocInvoiceOpenRequested(int tabDati, int row, int ncd, QString text);
 
 public slots:
     void Anteprima() override { }
@@ -124,6 +138,24 @@ public slots:
     void delegateEditorClosed();
     void delegateEditorCreated();
 
+    // Every key the grid receives passes here first.
+    void TableBeforeKeyPress(beforeQKeyEvent& beforeEvent);
+    // True when the cell may be edited; otherwise tells the user why.
+    bool tableCheckBeforeEdit(QModelIndex index) const;
+    void editBarUpdate();
+
+    // Empty rows before or after the selection; a count below 1 asks for
+    // it, or takes the rows of a whole-row selection.
+    void RigheInsert(bool dopo, int nrRighe = -1);
+    void RigaAppendedOnEdit();
+
+    // Go to a row by number, to the row a row was copied from, or to the
+    // row copied from `row` of the origin table.
+    void VaiAllaRiga();
+    void VaiAllaRigaCollegata();
+    void VaiAllaRigaCollegata(int currentRiga);
+    void setIndexAllaRigaCollegata(int row, int ncd);
+
     // Find and replace from the current cell, through the selected area or
     // the table. The parameterless forms repeat the program's shared request
     // and store it back, so that its positions advance.
@@ -147,6 +179,23 @@ protected slots:
     // table's rows change.
     virtual void ClipboardAreaReset();
     void ClipboardAreaUpdate();
+    virtual void addNewLine();
+    // Commands on the current cell's value: its card (or the attachment
+    // shown), its external editor, the invoice it names.
+    void schedaVisualizzaTriggered();
+    void editFloatingTriggered();
+    void apriDocInvoiceTriggered();
+
+    // The edit bar's editing cycle: it starts when the bar takes the focus
+    // and ends by OK, reset, leaving or a chosen completion.
+    void editBarCellEditorTextChanged(QString text);
+    void editBarCellEditorClickOk(QEvent* e);
+    void editBarCellEditorClickReset();
+    void editBarCellEditorGotFocus();
+    void editBarCellEditorInitialize(QModelIndex index);
+    void editBarCellEditorEditingFinished();
+    void editBarCellEditorLeaveEdit();
+    void editBarCellEditorCompletionDone();
 
 private:
     void stepHistory(bool redo);
@@ -170,11 +219,18 @@ protected slots:
     void modelDataHasChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
     void setupForm();
+    void startEdit(beforeQKeyEvent& beforeEvent, const QModelIndex& current);
+    void moveFrom(const QModelIndex& from, int direction);
+    void selectNeighbourVistaLabel(bool next);
+    bool editBarKeyPress(QKeyEvent* event);
+    void storeEditBarText(const QModelIndex& cell);
+    QString currentValueForCommand() const;
     void SetKivTableModel(KDTabDati* table);
     int logicalDpi() const;
 
@@ -188,7 +244,11 @@ private:
     KivTableView* tbvVista = nullptr;
 
     KivLabel* selectedVistaLabel = nullptr;
+    QPointer<KivLineEdit> editBar;
     bool editorOpen = false;
+    // The edit bar edits a cell: it listens for the end of the edit, not
+    // for the focus.
+    bool editBarEditing = false;
     QString sommaSelezione;
     int contaSelezione = 0;
     KivTableModel* model = nullptr;

@@ -1,6 +1,6 @@
 // Find and replace in the table view: the search is the model's; the view
 // supplies the current cell and the selected area, moves the cursor and
-// tells the user.
+// tells the user. Going to a row by number or to a linked row.
 #include "ui/tabdatiview.h"
 
 #include "base/app/appmsg.h"
@@ -14,6 +14,7 @@
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/storiaundo.h"
 #include "system/languagedll.h"
+#include "ui/dialogs/inputdialog.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/panels/dlgfindandreplace.h"
 
@@ -52,6 +53,8 @@ void showFindDialog(TabDatiView* view, const KivTableModel* model, const QTableV
     const StruFindReplace shared = ToolMgr::GetDatiFind();
     request.wholeWord = shared.wholeWord;
     request.caseMode = shared.caseMode;
+    request.findHistory = shared.findHistory;
+    request.replaceHistory = shared.replaceHistory;
     request.textForm = StruFindReplace::EditorText;
     const QModelIndex current = grid->currentIndex();
     const TipoColonna column = model->retrieveColonna(current.column());
@@ -161,4 +164,60 @@ bool TabDatiView::TestoReplace(StruFindReplace& datiFiRe)
         cartella->ChangeNotifyAfterCommand(true);
     }
     return true;
+}
+
+void TabDatiView::VaiAllaRiga()
+{
+    if (!model)
+        return;
+    const QModelIndex current = tbvVista->currentIndex();
+    int number = current.isValid() ? current.row() + 1 : 1;
+    if (!InputDialog::InputInt(tr("Go to row"), number, 1, model->rowCount(), this))
+        return;
+    tbvVista->setCurrentIndex(model->index(number - 1, current.isValid() ? current.column() : 0));
+}
+
+void TabDatiView::VaiAllaRigaCollegata()
+{
+    VaiAllaRigaCollegata(-1);
+}
+
+void TabDatiView::VaiAllaRigaCollegata(int currentRiga)
+{
+    KDTabDati* table = GetTabDati();
+    if (!model || !table)
+        return;
+    int targetTable = table->GetIdTabellaOrigine();
+    int row = currentRiga;
+    int ncd = -1;
+    if (currentRiga < 0) {
+        const QModelIndex current = tbvVista->currentIndex();
+        if (!current.isValid())
+            return;
+        ncd = currentColumn().GetNrCampoDati();
+        const TipoRiga riga = model->retrieveRiga(current.row());
+        row = riga.posizioneOrigine.nrRiga;
+        if (riga.posizioneOrigine.nrTabella != 0)
+            targetTable = riga.posizioneOrigine.nrTabella;
+    }
+    if (row >= 0 && targetTable != 0)
+        emit ShowKivDataUnitRequested(targetTable, row, ncd);
+}
+
+void TabDatiView::setIndexAllaRigaCollegata(int row, int ncd)
+{
+    if (!model)
+        return;
+    int target = 0;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        if (model->retrieveRiga(r).posizioneOrigine.nrRiga == row) {
+            target = r;
+            break;
+        }
+    }
+    int column = tbvVista->columnAt(0);
+    const int pos = model->indexNcd(target, ncd).column();
+    if (pos >= 0 && colonnaVisibile(pos))
+        column = pos;
+    tbvVista->setCurrentIndex(model->index(target, column));
 }

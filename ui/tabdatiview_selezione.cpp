@@ -267,6 +267,9 @@ void TabDatiView::RecuperaInfo(InfoMessages& info)
 
 void TabDatiView::modelDataHasChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
 {
+    // What the user is typing in the bar stays until the edit ends.
+    if (!editBar.isNull() && !editBarEditing)
+        editBarUpdate();
     if (!hasFocus() && !tbvVista->hasFocus())
         return;
     const int row = currentRow();

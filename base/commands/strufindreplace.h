@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // A find or find-and-replace request; default construction gives an empty
 // request and copies are member-wise. One program-wide request is reused
@@ -26,6 +27,9 @@ struct StruFindReplace
     QString findText;
     QString replaceText;
     QString lastText;
+    // Texts searched and put in before, the latest first.
+    QStringList findHistory;
+    QStringList replaceHistory;
     // 1 matches case; any other value ignores it.
     int caseMode = 0;
     bool wholeWord = false;

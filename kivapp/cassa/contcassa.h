@@ -13,10 +13,24 @@ class ContCassa : public ContBase
     Q_OBJECT
 
 public:
+    // Protection of the empty rows around a cash book's own account; any
+    // value but 0 protects a row, files keep this one.
+    static constexpr int ProtezioneRigheContoCassa = 4;
+    // System code of the cash book's own account in the accounts table.
+    static constexpr const char SYSCOD_CONTOCASSA[] = "ACCOUNT";
+
     ContCassa(KivCartella* cartella, const OpzioniCreaCartella& opzioni);
 
-    // Categories, accounts, transactions, budget when asked, VAT codes with VAT.
+    // Categories, accounts, transactions, the account card, budget and items
+    // when asked, VAT codes and the VAT report with VAT, then the
+    // second-currency columns. False, with a message, as soon as the document
+    // refuses a table: the new file is incomplete and must not be kept.
     bool CreateAllDataUnits(const OpzioniCreaCartella& opzioni) override;
+    // Adds the second-currency columns and "Currency2" views to the accounts,
+    // categories, transactions and account card tables, as one undo step
+    // when asked and undo is on. A file that has them already is left as it
+    // is; a table the file lacks is skipped.
+    void CreateAllDataUnits_AggiungiDivisa2(bool conUndo);
     // A version-400 file kept its categories as table 100: they move to 101
     // and the file gets a new accounts table.
     void AggiornaVersion400_Tabelle() override;
@@ -25,6 +39,8 @@ public:
     // null for another id. Each returns a table not yet added.
     KDTabDati* CreateUnitConti(int id) const;
     KDTabDati* CreateUnitMov() const;
+    // Derived from the transactions: only columns and views are stored.
+    KDTabDati* CreateUnitSchedaConto() const;
     KDTabDati* CreateUnitBudget() const override;
     ColonnaList CampiExtraMov_CreaColonne() override;
 
@@ -40,9 +56,12 @@ public:
     void RicalcolaTutto() override;
 
     ColonnaList CreateCampiConti(int id) const;
-    // With a running balance (cash book) and in the budget form; the second
-    // flag is kept for the callers and not read.
+    // With a running balance (cash book, account card) and in the budget
+    // form; the second flag is kept for the callers and not read.
     ColonnaList CreateCampiMov(bool conSaldo, bool, bool budget) const;
+    // The transactions form without category and amounts, completed with
+    // the VAT report's columns.
+    ColonnaList CreateCampiRiassuntoIva() const;
 
 protected:
     bool TipoMov_RiempiTipoMov(
@@ -52,4 +71,7 @@ protected:
 
 private:
     QString cashAccount() const;
+    bool addNewTable(KDTabDati*& membro, KDTabDati* tabella);
+    void addCashAccountRows(KDTabDati* conti) const;
+    bool hasSecondCurrencyColumns() const;
 };

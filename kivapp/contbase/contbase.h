@@ -195,6 +195,7 @@ public:
     IPreferiti PreferitiGetParam(const QString& id) override;
     IPreferiti FaiRiassuntoIva_Preferiti() const;
     IPreferiti FaiSchedaConto_Preferiti() const;
+    // The stored favourites of the single-entry journal.
     IPreferiti SingleEntryJournal_Preferiti() const;
     IPreferiti Resoconto_Preferiti() const;
     // The invoices table (162) of the customer and supplier reports, emptied
@@ -455,6 +456,10 @@ protected:
     // Tells the user which creation options the new document cannot follow
     // and what it does instead; the data are already corrected.
     void SegnalaOpzioniIncoerenti(const OpzioniCreaCartella& opzioni) const;
+    // One undo step named by the text with the column model of each table;
+    // the tables flagged also keep the system keys. Nothing while undo is off.
+    void recordColumnsUndo(
+        const TextDef& testo, const QList<QPair<KDTabDati*, bool>>& tabelle) const;
 
 private:
     struct PendingTotal

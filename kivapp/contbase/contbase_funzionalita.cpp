@@ -150,13 +150,18 @@ void ContBase::showTable(KDTabDati* tabella)
 
 void ContBase::recordFeatureUndo(const QList<QPair<KDTabDati*, bool>>& tabelle) const
 {
+    recordColumnsUndo(AppMsg(AppMsg::TXT_AGGIUNGINUOVAFUNZIONALITA, -1), tabelle);
+}
+
+void ContBase::recordColumnsUndo(
+    const TextDef& testo, const QList<QPair<KDTabDati*, bool>>& tabelle) const
+{
     KivCartella* cartella = GetCartella();
     if (!cartella->GetStoriaUndo().isActiveUndo())
         return;
     cartella->SysKey_SetSysKeyConValoriVariabili();
     const RigaList* chiavi = systemKeysOf(cartella);
-    auto comando = std::make_unique<ContenitoreUndo>(
-        cartella, AppMsg(AppMsg::TXT_AGGIUNGINUOVAFUNZIONALITA, -1));
+    auto comando = std::make_unique<ContenitoreUndo>(cartella, testo);
     for (const auto& voce : tabelle) {
         if (!voce.first)
             continue;

@@ -1,8 +1,10 @@
 #include "kivapp/contbase/contbase.h"
 
 #include "base/app/toolmgr.h"
+#include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"
+#include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/journal/jtransactionscrea.h"
 
@@ -46,4 +48,12 @@ QSharedPointer<JournalTransactions> ContBase::GetJournalTransactions(
     }
     journalSemaforo.release();
     return risultato;
+}
+
+IPreferiti ContBase::SingleEntryJournal_Preferiti() const
+{
+    KivCartella* cartella = GetCartella();
+    const LangModule* lingua = cartella ? cartella->LangCurrent() : nullptr;
+    return IPreferiti(cartella, QStringLiteral("SingleEntryJournal"),
+        ContaText(ContaText::CAPTION_SINGLEENTRYJOURNAL, -1).translate(lingua));
 }

@@ -17,12 +17,6 @@ IPreferiti ContBase::PreferitiGetParam(const QString& id)
     return KivAction::PreferitiGetParam(id);
 }
 
-IPreferiti ContBase::SingleEntryJournal_Preferiti() const
-{
-    return IPreferiti(
-        GetCartella(), QStringLiteral("SingleEntryJournal"), tr("Single entry journal"));
-}
-
 IPreferiti ContBase::Resoconto_Preferiti() const
 {
     return IPreferiti(GetCartella(), QStringLiteral("AccountingReport"), tr("Report"));

@@ -1,6 +1,9 @@
+#include "base/app/appmsg.h"
 #include "base/app/impostazionibase.h"
 #include "base/app/msgmgr.h"
+#include "base/app/tipomessaggio.h"
 #include "base/models/kivtablemodel.h"
+#include "base/undo/storiaundo.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/scopedmanagers.h"
 #include "tests/support/xvfbtest.h"
@@ -13,6 +16,85 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
+namespace {
+
+constexpr int TableId = 100;
+constexpr int Testo = 10;
+constexpr int Numero = 11;
+
+// A window with an edit bar over a table view of four rows "r0".."r3" in a
+// text and a number column; row 2 is protected.
+struct EditBarWindow
+{
+    EditBarWindow()
+    {
+        messages.SetTestMode(true);
+        managers.set(&messages).set(&settings);
+        DocumentBuilder builder;
+        builder.systemKeys().table(TableId, QStringLiteral("Items"));
+        for (int i = 0; i < 4; ++i)
+            builder.row(
+                { { Testo, QStringLiteral("r%1").arg(i) }, { Numero, QString::number(i) } });
+        doc = builder.build();
+        table = doc->GetTabDati(TableId);
+        ColonnaList base;
+        base.SetNrVista(1);
+        table->GetVisteList().SetVista(base);
+        table->AppendColonna(
+            TipoColonna(QStringLiteral("Text"), Testo, TipoDefCampo(TVC_TESTO), 300));
+        table->AppendColonna(
+            TipoColonna(QStringLiteral("Number"), Numero, TipoDefCampo(TVC_NUMERO), 300));
+        auto* layout = new QVBoxLayout(&window);
+        bar = new KivLineEdit(&window);
+        bar->addButton(KivLineEdit::ButtonCancel);
+        bar->addButton(KivLineEdit::ButtonOk);
+        bar->setResetValue(QString());
+        view = new TabDatiView(table, &window);
+        layout->addWidget(bar);
+        layout->addWidget(view);
+        window.resize(800, 400);
+        view->GetKivTableModel()->setProtezioneRighe(2, 2, TipoRiga::Protetta);
+        doc->GetStoriaUndo().VuotaUndo();
+        view->editBarSetEdit(bar);
+    }
+
+    bool show()
+    {
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        grid()->setFocus();
+        return QTest::qWaitFor([this] { return grid()->hasFocus(); });
+    }
+    KivTableModel* model() const { return view->GetKivTableModel(); }
+    KivTableView* grid() const { return view->GetTableView(); }
+    void goTo(int row, int column) { grid()->setCurrentIndex(model()->index(row, column)); }
+    QString value(int row, int ncd) const
+    {
+        QString out;
+        table->CampoDatiGet(row, ncd, out);
+        return out;
+    }
+    QString shown(int row, int column) const
+    {
+        return model()->index(row, column).data(Qt::DisplayRole).toString();
+    }
+
+    MsgMgr messages;
+    ImpostazioniBase settings;
+    ScopedManagers managers;
+    std::unique_ptr<KivCartella> doc;
+    KDTabDati* table = nullptr;
+    QWidget window;
+    KivLineEdit* bar = nullptr;
+    TabDatiView* view = nullptr;
+};
+
+} // namespace
+
 // The grid's editors and view as the window system's focus moves.
 class GridFocusTest : public QObject
 {
@@ -22,6 +104,11 @@ private slots:
     void editorButtonsShowOnlyWithFocus();
     void editStartPlacesTheCursor();
     void viewHandsItsFocusToTheGridAndReportsChanges();
+    void editBarShowsTheCurrentCell();
+    void editBarTypingShowsInTheCellUntilReset();
+    void editBarCommitsWithTabAndReturn();
+    void editBarRefusesABlockedCell();
+    void closeAndCommitEditorStoresPendingText();
 };
 
 void GridFocusTest::editorButtonsShowOnlyWithFocus()
@@ -129,6 +216,169 @@ void GridFocusTest::viewHandsItsFocusToTheGridAndReportsChanges()
     QCOMPARE(changed.count(), 1);
     table->NotifyViewRowsDataChanged(row + 5, 1);
     QCOMPARE(changed.count(), 1);
+}
+
+void GridFocusTest::editBarShowsTheCurrentCell()
+{
+    EditBarWindow w;
+    QVERIFY(w.show());
+    w.goTo(1, 0);
+    QCOMPARE(w.bar->text(), QStringLiteral("r1"));
+    QVERIFY(!w.bar->isReadOnly());
+    w.goTo(2, 1);
+    QCOMPARE(w.bar->text(), QStringLiteral("2"));
+    QVERIFY(w.bar->isReadOnly());
+    // A value changed elsewhere shows at once.
+    QString text = QStringLiteral("r3 new");
+    w.goTo(3, 0);
+    QVERIFY(w.table->CampoDatiSet(3, Testo, text));
+    QCOMPARE(w.bar->text(), QStringLiteral("r3 new"));
+    // Unbound, the bar is left alone.
+    w.view->editBarReset();
+    QVERIFY(!w.view->GetEditBar());
+    w.goTo(0, 0);
+    QCOMPARE(w.bar->text(), QStringLiteral("r3 new"));
+}
+
+void GridFocusTest::editBarTypingShowsInTheCellUntilReset()
+{
+    EditBarWindow w;
+    QVERIFY(w.show());
+    w.goTo(1, 0);
+    w.bar->setFocus();
+    QTRY_VERIFY(w.bar->hasFocus());
+    w.bar->selectAll();
+    QTest::keyClicks(w.bar, QStringLiteral("typed"));
+    QCOMPARE(w.shown(1, 0), QStringLiteral("typed"));
+    QCOMPARE(w.value(1, Testo), QStringLiteral("r1"));
+    QCOMPARE(w.model()->index(1, 0).data(Qt::EditRole).toString(), QStringLiteral("r1"));
+    // Escape resets: the cell shows its value again, nothing is written.
+    QTest::keyClick(w.bar, Qt::Key_Escape);
+    QTRY_VERIFY(w.grid()->hasFocus());
+    QCOMPARE(w.shown(1, 0), QStringLiteral("r1"));
+    QCOMPARE(w.bar->text(), QStringLiteral("r1"));
+    QCOMPARE(w.value(1, Testo), QStringLiteral("r1"));
+    QCOMPARE(w.doc->GetStoriaUndo().GetUndoCount(), 0);
+    QVERIFY(!w.model()->editBarIndex.isValid());
+
+    // The reset button does the same.
+    w.bar->setFocus();
+    QTRY_VERIFY(w.bar->hasFocus());
+    QTest::keyClicks(w.bar, QStringLiteral("x"));
+    QCOMPARE(w.shown(1, 0), QStringLiteral("r1x"));
+    w.bar->findChildren<QToolButton*>().first()->click();
+    QCOMPARE(w.shown(1, 0), QStringLiteral("r1"));
+    QCOMPARE(w.value(1, Testo), QStringLiteral("r1"));
+}
+
+void GridFocusTest::editBarCommitsWithTabAndReturn()
+{
+    EditBarWindow w;
+    QVERIFY(w.show());
+    // Passing through the bar changes nothing.
+    w.goTo(1, 0);
+    w.doc->SetModified(false);
+    w.bar->setFocus();
+    QTRY_VERIFY(w.bar->hasFocus());
+    w.grid()->setFocus();
+    QTRY_VERIFY(w.grid()->hasFocus());
+    QCOMPARE(w.doc->GetStoriaUndo().GetUndoCount(), 0);
+    QVERIFY(!w.doc->IsModified());
+
+    w.bar->setFocus();
+    QTRY_VERIFY(w.bar->hasFocus());
+    w.bar->selectAll();
+    QTest::keyClicks(w.bar, QStringLiteral("one"));
+    QTest::keyClick(w.bar, Qt::Key_Tab);
+    QCOMPARE(w.value(1, Testo), QStringLiteral("one"));
+    QCOMPARE(w.grid()->currentIndex(), w.model()->index(1, 1));
+    QTRY_VERIFY(w.grid()->hasFocus());
+    QCOMPARE(w.bar->text(), QStringLiteral("1"));
+
+    w.bar->setFocus();
+    QTRY_VERIFY(w.bar->hasFocus());
+    w.bar->selectAll();
+    QTest::keyClicks(w.bar, QStringLiteral("42"));
+    QTest::keyClick(w.bar, Qt::Key_Return);
+    QCOMPARE(w.value(1, Numero), QStringLiteral("42"));
+    QCOMPARE(w.grid()->currentIndex(), w.model()->index(1, 1));
+    QTRY_VERIFY(w.grid()->hasFocus());
+    QCOMPARE(w.doc->GetStoriaUndo().GetUndoCount(), 2);
+
+    // The block key commits and goes down; Backtab commits and goes left.
+    w.bar->setFocus();
+    QTRY_VERIFY(w.bar->hasFocus());
+    w.bar->selectAll();
+    QTest::keyClicks(w.bar, QStringLiteral("5"));
+    QTest::keyClick(w.bar, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(w.value(1, Numero), QStringLiteral("5"));
+    QCOMPARE(w.grid()->currentIndex(), w.model()->index(2, 1));
+    w.goTo(3, 1);
+    w.bar->setFocus();
+    QTRY_VERIFY(w.bar->hasFocus());
+    w.bar->selectAll();
+    QTest::keyClicks(w.bar, QStringLiteral("6"));
+    QTest::keyClick(w.bar, Qt::Key_Backtab);
+    QCOMPARE(w.value(3, Numero), QStringLiteral("6"));
+    QCOMPARE(w.grid()->currentIndex(), w.model()->index(3, 0));
+    QCOMPARE(w.doc->GetStoriaUndo().GetUndoCount(), 4);
+
+    // Leaving the bar for the grid keeps what was typed.
+    w.goTo(0, 0);
+    w.bar->setFocus();
+    QTRY_VERIFY(w.bar->hasFocus());
+    QTest::keyClicks(w.bar, QStringLiteral("!"));
+    w.grid()->setFocus();
+    QTRY_VERIFY(w.grid()->hasFocus());
+    QCOMPARE(w.value(0, Testo), QStringLiteral("r0!"));
+    QVERIFY(!w.model()->editBarIndex.isValid());
+}
+
+void GridFocusTest::editBarRefusesABlockedCell()
+{
+    EditBarWindow w;
+    QVERIFY(w.show());
+    w.goTo(2, 0);
+    w.bar->setFocus();
+    QTRY_VERIFY(w.grid()->hasFocus());
+    QVERIFY(!w.model()->editBarIndex.isValid());
+    QCOMPARE(w.messages.GetListaMessaggi().size(), 1);
+    QCOMPARE(
+        w.messages.GetListaMessaggi().first().testo, QString(AppMsg(AppMsg::ERR_RIGHEPROT, -1)));
+    QCOMPARE(w.value(2, Testo), QStringLiteral("r2"));
+}
+
+void GridFocusTest::closeAndCommitEditorStoresPendingText()
+{
+    EditBarWindow w;
+    QVERIFY(w.show());
+    // A cell editor, whose typing the bar follows.
+    w.goTo(0, 0);
+    QTest::keyClick(w.grid(), Qt::Key_Z);
+    auto* editor = qobject_cast<QLineEdit*>(w.grid()->indexWidget(w.model()->index(0, 0)));
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->hasFocus());
+    QTest::keyClicks(editor, QStringLiteral("ed"));
+    QCOMPARE(w.bar->text(), QStringLiteral("zed"));
+    w.view->CloseAndCommitEditor();
+    QCOMPARE(w.value(0, Testo), QStringLiteral("zed"));
+    QVERIFY(!w.grid()->indexWidget(w.model()->index(0, 0)));
+    QTRY_VERIFY(w.grid()->hasFocus());
+
+    // The edit bar.
+    w.goTo(3, 1);
+    w.bar->setFocus();
+    QTRY_VERIFY(w.bar->hasFocus());
+    w.bar->selectAll();
+    QTest::keyClicks(w.bar, QStringLiteral("9"));
+    w.view->CloseAndCommitEditor();
+    QCOMPARE(w.value(3, Numero), QStringLiteral("9"));
+    QVERIFY(!w.model()->editBarIndex.isValid());
+    QCOMPARE(w.doc->GetStoriaUndo().GetUndoCount(), 2);
+
+    // Nothing pending: nothing written.
+    w.view->CloseAndCommitEditor();
+    QCOMPARE(w.doc->GetStoriaUndo().GetUndoCount(), 2);
 }
 
 KIVARA_REGISTER_XVFB_TEST(GridFocusTest)

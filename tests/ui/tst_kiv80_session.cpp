@@ -18,6 +18,7 @@
 #include "tests/support/modalanswer.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kiv80.h"
+#include "ui/kivaraplugins/kivlineedit.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/kivdatawindow.h"
 #include "ui/tabdatiview.h"
@@ -238,6 +239,19 @@ void Kiv80SessionTest::openTypeSaveSaveAsAndClose()
         QCOMPARE(windows->currentKivWindow(), firstWindow);
         KivCartella* firstDoc = firstWindow->GetKivCartella();
         typeTransaction(firstWindow, QStringLiteral("Sales"), QStringLiteral("500.50"));
+
+        // The edit bar goes with the current window and shows its cell.
+        auto* bar = window.findChild<KivLineEdit*>(QStringLiteral("cellEditor"));
+        QVERIFY(bar);
+        TabDatiView* firstView = firstWindow->CurrentTabDatiView();
+        QCOMPARE(firstView->GetEditBar(), bar);
+        QVERIFY(!secondWindow->CurrentTabDatiView()->GetEditBar());
+        const QModelIndex typed = firstView->GetKivTableModel()->indexNcd(
+            firstDoc->GetTabDati(Transactions)->GetNrRighe() - 1,
+            firstDoc->GetTabDati(Transactions)
+                ->GetColonnaNcdByXmlName(QStringLiteral("Description")));
+        firstView->GetTableView()->setCurrentIndex(typed);
+        QCOMPARE(bar->text(), QStringLiteral("Sales"));
         answerModal([&renamed](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             if (!dialog)

@@ -7,6 +7,8 @@
 #include "system/hashcalcola.h"
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/windowfixture.h"
+#include "ui/kivaraplugins/kivlineedit.h"
+#include "ui/kivaraplugins/kivtableview.h"
 #include "ui/kivaraplugins/kivtabwidget.h"
 #include "ui/tabdatiview.h"
 
@@ -107,6 +109,7 @@ private slots:
     void closingAModifiedWindow();
     void aFailedSaveKeepsTheWindowOpen();
     void saveAsAnotherOpenDocumentsNameIsRefusedAndAsksAgain();
+    void theEditBarFollowsTheCurrentTab();
 };
 
 void KivDataWindowTest::aBurstOfChangesRefreshesTheTitleOnce()
@@ -360,6 +363,44 @@ void KivDataWindowTest::saveAsAnotherOpenDocumentsNameIsRefusedAndAsksAgain()
     answerFileDialogs(f.area.get(), { documento->GetNomeFile() }, 2);
     QVERIFY(window->SalvaFileConNome());
     QVERIFY(!documento->IsModified());
+}
+
+void KivDataWindowTest::theEditBarFollowsTheCurrentTab()
+{
+    WindowFixture f;
+    DocumentBuilder builder;
+    builder.systemKeys()
+        .table(100, QStringLiteral("Items"))
+        .row({ { 10, QStringLiteral("a") } })
+        .table(110, QStringLiteral("Notes"))
+        .row({ { 10, QStringLiteral("b") } });
+    KivCartella* documento = f.add(builder);
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    QVERIFY(window);
+    auto* items = qobject_cast<TabDatiView*>(window->tabWidget()->widget(0));
+    auto* notes = qobject_cast<TabDatiView*>(window->tabWidget()->widget(1));
+    QVERIFY(items && notes);
+    window->tabWidget()->setCurrentWidget(items);
+    items->SetCurrentPosition(0, 10);
+    notes->SetCurrentPosition(0, 10);
+
+    KivLineEdit bar;
+    window->setEditBarElements(&bar);
+    QCOMPARE(items->GetEditBar(), &bar);
+    QVERIFY(!notes->GetEditBar());
+    QCOMPARE(bar.text(), QStringLiteral("a"));
+
+    // The next table by key: the bar goes with it.
+    QTest::keyClick(items->GetTableView(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(window->CurrentTabDatiView(), notes);
+    QCOMPARE(notes->GetEditBar(), &bar);
+    QVERIFY(!items->GetEditBar());
+    QCOMPARE(bar.text(), QStringLiteral("b"));
+
+    window->resetEditBarElements();
+    QVERIFY(!notes->GetEditBar());
+    window->tabWidget()->setCurrentWidget(items);
+    QVERIFY(!items->GetEditBar());
 }
 
 KIVARA_REGISTER_TEST(KivDataWindowTest)

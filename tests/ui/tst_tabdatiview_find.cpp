@@ -89,6 +89,7 @@ private slots:
     void findAllKeepsToTheSelectedArea();
     void replaceCurrentCell();
     void dialogRunsOnTheView();
+    void dialogOffersTheTextsSearchedBefore();
 };
 
 void TabDatiViewFindTest::findNextRepeatsTheSharedRequest()
@@ -205,6 +206,43 @@ void TabDatiViewFindTest::dialogRunsOnTheView()
     QTest::qWait(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!DlgFindAndReplace::instance());
+}
+
+void TabDatiViewFindTest::dialogOffersTheTextsSearchedBefore()
+{
+    FindView v;
+    v.goTo(0);
+    v.view->TestoReplace();
+    DlgFindAndReplace* dialog = DlgFindAndReplace::instance();
+    QVERIFY(dialog);
+    for (const QString& text :
+        { QStringLiteral("r3"), QStringLiteral("r5"), QStringLiteral("r3") }) {
+        dialog->findCombo->setCurrentText(text);
+        dialog->replaceCombo->setCurrentText(text.toUpper());
+        dialog->findAllButton->click();
+    }
+    QVERIFY(DlgFindAndReplace::CloseDialog());
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!DlgFindAndReplace::instance());
+
+    // A new dialog: the current cell's value on top, then the searches, the
+    // latest first and each once.
+    v.goTo(7);
+    v.view->TestoReplace();
+    dialog = DlgFindAndReplace::instance();
+    QVERIFY(dialog);
+    QStringList finds;
+    for (int i = 0; i < dialog->findCombo->count(); ++i)
+        finds.append(dialog->findCombo->itemText(i));
+    QCOMPARE(
+        finds, (QStringList { QStringLiteral("r7"), QStringLiteral("r3"), QStringLiteral("r5") }));
+    QCOMPARE(dialog->findCombo->currentText(), QStringLiteral("r7"));
+    QCOMPARE(dialog->replaceCombo->itemText(1), QStringLiteral("R3"));
+    QCOMPARE(dialog->replaceCombo->itemText(2), QStringLiteral("R5"));
+    QVERIFY(DlgFindAndReplace::CloseDialog());
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 KIVARA_REGISTER_TEST(TabDatiViewFindTest)

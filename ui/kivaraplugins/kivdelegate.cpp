@@ -95,6 +95,9 @@ void KivDelegate::setEditorLimits(QLineEdit* edit, const TipoColonna& column)
 {
     const int lunMax = column.GetDefCampo().lunMax;
     edit->setMaxLength(lunMax > 0 ? lunMax : MaxEditorLength);
+    // The edit bar is limited again for every cell it edits: the validator
+    // it had goes, rather than pile up until the program ends.
+    const QValidator* previous = edit->validator();
     switch (column.GetDefCampo().tipo) {
     case TVC_NUMERO:
     case TVC_IMPORTO:
@@ -107,6 +110,8 @@ void KivDelegate::setEditorLimits(QLineEdit* edit, const TipoColonna& column)
         edit->setValidator(nullptr);
         break;
     }
+    if (previous && previous != edit->validator() && previous->parent() == edit)
+        delete previous;
 }
 
 bool KivDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,

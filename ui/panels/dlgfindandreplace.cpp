@@ -14,6 +14,9 @@
 namespace {
 
 QPointer<DlgFindAndReplace> openDialog;
+// Enough to come back to recent searches without the lists growing for the
+// whole session.
+constexpr int MaxHistory = 20;
 
 void putOnTop(QComboBox* combo, const QString& text)
 {
@@ -22,6 +25,23 @@ void putOnTop(QComboBox* combo, const QString& text)
         combo->removeItem(at);
     combo->insertItem(0, text);
     combo->setCurrentIndex(0);
+}
+
+void showHistory(QComboBox* combo, const QStringList& history, const QString& text)
+{
+    combo->clear();
+    combo->addItems(history);
+    putOnTop(combo, text);
+}
+
+void remember(QStringList& history, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    history.removeAll(text);
+    history.prepend(text);
+    while (history.size() > MaxHistory)
+        history.removeLast();
 }
 
 } // namespace
@@ -91,8 +111,8 @@ void DlgFindAndReplace::setRequest(const StruFindReplace& value, TabDatiView* ta
     request = value;
     view = target;
     setWindowTitle(request.replaceMode ? tr("Find and replace") : tr("Find"));
-    putOnTop(findCombo, request.findText);
-    putOnTop(replaceCombo, request.replaceText);
+    showHistory(findCombo, request.findHistory, request.findText);
+    showHistory(replaceCombo, request.replaceHistory, request.replaceText);
     for (QWidget* widget : { static_cast<QWidget*>(replaceCombo),
              static_cast<QWidget*>(replaceButton), static_cast<QWidget*>(replaceAllButton) })
         widget->setVisible(request.replaceMode);
@@ -110,7 +130,17 @@ bool DlgFindAndReplace::takeFields()
     request.wholeWord = wholeWordsOnlyCheckBox->isChecked();
     request.selectedAreaOnly = selectedAreaOnlyCheckBox->isChecked();
     request.textForm = StruFindReplace::EditorText;
-    return view && !request.findText.isEmpty();
+    if (request.findText.isEmpty())
+        return false;
+    remember(request.findHistory, request.findText);
+    if (request.replaceMode)
+        remember(request.replaceHistory, request.replaceText);
+    // The next dialog offers what was searched, whatever happens next.
+    StruFindReplace shared = ToolMgr::GetDatiFind();
+    shared.findHistory = request.findHistory;
+    shared.replaceHistory = request.replaceHistory;
+    ToolMgr::SetDatiFind(shared);
+    return !view.isNull();
 }
 
 void DlgFindAndReplace::findNext(bool backwards)

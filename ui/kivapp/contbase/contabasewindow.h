@@ -17,6 +17,7 @@ public:
 
     // Null without document or for an engine of another kind.
     ContBase* GetContBase() const;
+    IParametriEditor* PreferitiGetEditor(QString id) override;
 
 public slots:
     void RicalcolaTotali() override;

@@ -1,0 +1,310 @@
+#include "kivapp/contbase/statements/singleentryjournal.h"
+
+#include "base/app/appmsg.h"
+#include "base/app/apptext.h"
+#include "base/app/waittool.h"
+#include "base/app/waittoolaccess.h"
+#include "base/document/kivcartella.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/stileriga.h"
+#include "base/tables/strucampichiavisort.h"
+#include "base/tables/tiponomecampocrea.h"
+#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/journal/journaltransactions.h"
+#include "kivapp/contbase/parametri/singleentryjournal_param.h"
+#include "system/cdecimal.h"
+
+namespace {
+
+using JT = JournalTransactions;
+
+constexpr int ncdDate = 1010;
+constexpr int ncdDoc = 1011;
+constexpr int ncdDescription = 1012;
+constexpr int ncdDateDocument = 1015;
+constexpr int ncdVatCode = 1111;
+constexpr int ncdVatRate = 1112;
+constexpr int ncdVatTaxable = 1100;
+constexpr int ncdVatAmount = 1115;
+constexpr int ncdVatPercentNonDeductible = 1116;
+constexpr int ncdVatPosted = 1117;
+constexpr int ncdVatNonDeductible = 1126;
+
+// Emptied on lines that do not carry the transaction's VAT.
+constexpr int vatColumns[] = { 1100, 1110, 1111, 1112, 1142, 1114, 1115, 1116, 1117, 1118, 1119,
+    1120, 1121, 1122, 1123, 1124, 1125, 1126 };
+
+// Proceeds one progress step; false once the user cancelled.
+bool step(const WaitToolAccess& attesa)
+{
+    WaitTool* tool = attesa.GetWaitTool();
+    return !tool || tool->Step(1);
+}
+
+TipoRiga totalRow(
+    const QString& date, const QString& label, const CDecimal& debit, const CDecimal& credit)
+{
+    TipoRiga riga;
+    riga.stileNr = StileRiga::BitBold;
+    riga.CampoDatiSet(ncdDate, date);
+    riga.CampoDatiSet(JT::JAccountDescription, label);
+    riga.CampoDatiSet(JT::JDebitAmount, debit.GetAsQString());
+    riga.CampoDatiSet(JT::JCreditAmount, credit.GetAsQString());
+    return riga;
+}
+
+} // namespace
+
+SingleEntryJournal::SingleEntryJournal(ContBase* contBase, SingleEntryJournal_Param& param)
+    : contBase(contBase)
+    , param(param)
+{
+}
+
+KDTabDati* SingleEntryJournal::Calcola()
+{
+    KivCartella* cartella = contBase ? contBase->GetCartella() : nullptr;
+    const LangModule* lingua = cartella ? cartella->LangCurrent() : nullptr;
+    if (!lingua)
+        return nullptr;
+    WaitToolAccess attesa(AppMsg(AppMsg::RICALCOLOINCORSO, -1), 3);
+
+    JournalTransactionsParam richiesta;
+    richiesta.addOpeningAmounts = true;
+    richiesta.addTransactions = true;
+    richiesta.addSegmenti = true;
+    richiesta.addSeparateLineForCostCenters = true;
+    richiesta.addBudget = false;
+    richiesta.addAccountInfo = true;
+    journal = contBase->GetJournalTransactions(richiesta, false);
+    if (!journal || journal->IsInterrupted() || !step(attesa))
+        return nullptr;
+    KDTabDati* tabJournal = journal->CreateDataUnitFromJournal();
+    if (!tabJournal)
+        return nullptr;
+    KDTabDati* tabella = cartella->CreateTabDatiCopiaVuota(TABLE_ID, JT::TABLE_ID);
+    if (!tabella)
+        return nullptr;
+    tabella->SetName(
+        TipoNomeCampoCrea(ContaText(ContaText::CAPTION_SINGLEENTRYJOURNAL, -1), lingua));
+    tabella->SetOrdineVisualizzazione(97);
+    tabella->SetIdTabellaOrigine(103);
+    QString intestazione = QStringLiteral("Libro giornale ");
+    if (param.periodo.periodoSpecificato) {
+        QString periodo = param.periodo.CreaString_PeriodoEsatto(true, lingua);
+        if (periodo.isEmpty())
+            periodo = param.periodo.CreaString_Periodo();
+        intestazione += periodo;
+    }
+    tabella->SetHeader(intestazione);
+
+    const RigaList righe = RiprendiMovimenti(*tabJournal->GetRigheMap(KDTabDati::ListaBase));
+    RigaList* risultato = tabella->GetRigheMap(KDTabDati::ListaBase);
+    // A cancelled pass leaves no partial journal that could pass for a
+    // complete one.
+    if (!PassaMovimenti(tabella, righe) || !step(attesa)) {
+        tabella->NotifyViewBeginResetTable();
+        risultato->EveryDelete();
+        tabella->NotifyViewEndResetTable();
+        return nullptr;
+    }
+    tabella->NotifyViewBeginResetTable();
+    CreaVisteBase(tabella);
+    tabella->NotifyViewEndResetTable(false);
+    AggiornaSaldoVerifica(*risultato);
+    step(attesa);
+    return tabella;
+}
+
+RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
+{
+    RigaList righe;
+    righe.AddRighe(righeJournal, true);
+    if (param.periodo.ncdCampoPerSort > 0) {
+        StruCampiChiaviSort criterio;
+        criterio.nrCampo[0] = param.periodo.ncdCampoPerSort;
+        righe.RigheSort(criterio);
+    }
+    int numero = 1;
+    for (int i = 0; i < righe.count(); ++i) {
+        const int operazione = righe.at(i)->CampoDatiGetInt(JT::JOperationType);
+        const bool numerata = operazione == JT::OPERATIONTYPE_TRANSACTION
+            || (operazione == JT::OPERATIONTYPE_OPENING && param.includiApertura);
+        if (numerata)
+            righe.CampoDatiSet(i, JT::JRowOrigin, QString::number(numero++));
+    }
+    return righe;
+}
+
+bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, const RigaList& righe)
+{
+    KivCartella* cartella = contBase ? contBase->GetCartella() : nullptr;
+    RigaList* risultato = tabella ? tabella->GetRigheMap(KDTabDati::ListaBase) : nullptr;
+    const LangModule* lingua = cartella ? cartella->LangCurrent() : nullptr;
+    if (!risultato || !lingua)
+        return false;
+    tabella->NotifyViewBeginResetTable();
+    risultato->EveryDelete();
+    CDecimal periodoDare;
+    CDecimal periodoAvere;
+    CDecimal primaDare;
+    CDecimal primaAvere;
+    QString ultimaData;
+    const QString apertura
+        = ContaText(ContaText::SINGLEENTRYJOURNAL_RIGAAPERTURA, -1).translate(lingua);
+    const DatiSelezionaPeriodo& periodo = param.periodo;
+    bool annullato = false;
+    {
+        WaitToolAccess attesa(righe.count());
+        for (int i = 0; i < righe.count(); ++i) {
+            if (!step(attesa)) {
+                annullato = true;
+                break;
+            }
+            TipoRiga riga = *righe.at(i);
+            const QString data = riga.CampoDatiGetString(ncdDate);
+            ultimaData = data;
+            if (riga.CampoDatiGetInt(JT::JAccountType) != JT::ACCOUNTTYPE_NORMAL)
+                continue;
+            bool elenca = true;
+            CDecimal dare(riga.CampoDatiGetString(JT::JDebitAmount));
+            CDecimal avere(riga.CampoDatiGetString(JT::JCreditAmount));
+            if (riga.CampoDatiGetInt(JT::JOperationType) == JT::OPERATIONTYPE_OPENING) {
+                if (param.includiApertura) {
+                    riga.CampoDatiSet(ncdDescription, apertura);
+                } else {
+                    dare = CDecimal();
+                    avere = CDecimal();
+                    elenca = false;
+                }
+            }
+            if (periodo.DataPrima_Periodo(data)) {
+                primaDare += dare;
+                primaAvere += avere;
+            }
+            if (elenca && periodo.DataEntro_Periodo(data)) {
+                riga.protezione = TipoRiga::Protetta;
+                riga.testo.clear();
+                risultato->AddRiga(riga, true);
+                periodoDare += dare;
+                periodoAvere += avere;
+            }
+        }
+    }
+    if (annullato) {
+        tabella->NotifyViewEndResetTable();
+        return false;
+    }
+    AggiornaCampiIva(*risultato);
+
+    const QString fine = periodo.GetDataFine();
+    risultato->AddRiga(totalRow(fine.isEmpty() ? ultimaData : fine, QStringLiteral("Totale"),
+                           periodoDare, periodoAvere),
+        true);
+    if (!primaDare.IsZero() || !primaAvere.IsZero()) {
+        risultato->InsertRigaAt(0,
+            totalRow(periodo.GetDataInizio(), QStringLiteral("Riporto precedente"), primaDare,
+                primaAvere),
+            true);
+        risultato->AddRiga(totalRow(fine, QStringLiteral("Totale complessivo"),
+                               periodoDare + primaDare, periodoAvere + primaAvere),
+            true);
+    }
+    tabella->NotifyViewEndResetTable();
+    return true;
+}
+
+void SingleEntryJournal::AggiornaCampiIva(RigaList& righe)
+{
+    if (contBase && !contBase->datiBaseConta.ConIva)
+        return;
+    WaitToolAccess attesa(righe.count());
+    for (int i = 0; i < righe.count(); ++i) {
+        step(attesa);
+        TipoRiga riga = *righe.at(i);
+        if (!riga.CampoDatiGetString(JT::JVatIsVatOperation).isEmpty())
+            continue;
+        for (const int ncd : vatColumns)
+            riga.CampoDatiVuota(ncd);
+        righe.RigaSet(i, riga);
+    }
+}
+
+void SingleEntryJournal::AggiornaSaldoVerifica(RigaList& righe)
+{
+    KivCartella* cartella = contBase ? contBase->GetCartella() : nullptr;
+    const CArrotonda arrotonda
+        = cartella ? cartella->GetDatiBase().GetArrotondaImporto() : CArrotonda();
+    const QString totale = QStringLiteral("Totale");
+    const QString complessivo = QStringLiteral("Totale complessivo");
+    WaitToolAccess attesa(righe.count());
+    QString saldo;
+    for (int i = 0; i < righe.count(); ++i) {
+        step(attesa);
+        TipoRiga riga = *righe.at(i);
+        if (riga.stileNr == StileRiga::BitBold && riga.CampoDatiGetString(JT::JAccount).isEmpty()) {
+            const QString etichetta = riga.CampoDatiGetString(JT::JAccountDescription);
+            if (etichetta == totale || etichetta == complessivo)
+                continue;
+        }
+        riga.CampoDatiSet(JT::JBalance, saldo);
+        riga.CampoDatiSetNumber(
+            JT::JBalance, riga.CampoDatiGetString(JT::JDebitAmount), arrotonda, tipoScriviAggiungi);
+        riga.CampoDatiSetNumber(
+            JT::JBalance, riga.CampoDatiGetString(JT::JCreditAmount), arrotonda, tipoScriviSottrai);
+        saldo = riga.CampoDatiGetString(JT::JBalance);
+        righe.RigaSet(i, riga);
+    }
+}
+
+bool SingleEntryJournal::CreaVisteBase(KDTabDati* tabella)
+{
+    KivCartella* cartella = contBase ? contBase->GetCartella() : nullptr;
+    const LangModule* lingua = cartella ? cartella->LangCurrent() : nullptr;
+    if (!tabella || !lingua || !contBase->IsDoppia())
+        return false;
+    ColonneVisteContainer& viste = tabella->GetVisteList();
+    ColonnaList base = viste.GetListaCampi();
+    base.SetNrVista(1);
+    base.SetNomeVista(TipoNomeCampoCrea(AppText(AppText::NOMEVISTABASE, -1), lingua), true);
+    base.SetAllHidden(true);
+    for (const int ncd : { ncdDate, ncdDateDocument, ncdDoc, ncdDescription, int(JT::JAccount),
+             int(JT::JAccountDescription), int(JT::JDebitAmount), int(JT::JCreditAmount),
+             int(JT::JBalance), int(JT::JRowOrigin) })
+        base.SetColonnaVisibile(ncd, true);
+    base.SetPosizione(JT::JRowOrigin, base.GetPosizioneInLista(ncdDate));
+    base.SetPosizione(ncdDescription, base.GetPosizioneInLista(JT::JDebitAmount) + 1);
+    base.SetPosizione(ncdDateDocument, base.GetPosizioneInLista(ncdDoc) + 1);
+    const auto intestazione = [&base](int ncd, const char* testata, const char* descrizione) {
+        base.SetColonnaParametro(ncd, TipoColonna::COL_INTESTAZIONE1, QString::fromUtf8(testata));
+        base.SetColonnaParametro(ncd, TipoColonna::COL_DESCRIZIONE, QString::fromUtf8(descrizione));
+    };
+    intestazione(JT::JRowOrigin, "N. Prog.", "Numero Progressivo");
+    intestazione(ncdDate, "Data reg.", "Data registrazione");
+    intestazione(ncdDescription, "Des movimento", "Descrizione movimento");
+
+    while (viste.CountViste() > 0)
+        viste.RemoveVista(viste.GetNrVista(0));
+    viste.SetVista(base);
+
+    if (contBase->datiBaseConta.ConIva) {
+        ColonnaList iva = base;
+        iva.SetNrVista(14);
+        iva.SetNomeVista(
+            TipoNomeCampoCrea(ContaText(ContaText::MOV_NOMEVISTA_IVACOMPLETA, -1), lingua), true);
+        // Each VAT column takes the place another column has in the base view.
+        const std::pair<int, int> posti[]
+            = { { ncdVatRate, JT::JAmount }, { ncdVatTaxable, ncdVatRate },
+                  { ncdVatAmount, ncdVatTaxable }, { ncdVatPercentNonDeductible, ncdVatAmount },
+                  { ncdVatNonDeductible, ncdVatPercentNonDeductible },
+                  { ncdVatPosted, ncdVatNonDeductible } };
+        for (const auto& [ncd, posto] : posti) {
+            iva.SetColonnaVisibile(ncd, true);
+            iva.SetPosizione(ncd, base.GetPosizioneInLista(posto));
+        }
+        viste.SetVista(iva);
+    }
+    tabella->NotifyViewResetTable();
+    return true;
+}

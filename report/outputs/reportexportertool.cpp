@@ -1,0 +1,154 @@
+#include "report/outputs/reportexportertool.h"
+
+#include "base/app/appmsg.h"
+#include "base/app/cprogrversion.h"
+#include "base/app/cprogrversionnum.h"
+#include "base/app/impostazionibase.h"
+#include "base/app/msgmgr.h"
+#include "base/app/pr2app.h"
+#include "base/app/toolmgr.h"
+#include "report/css/csspagesize.h"
+#include "report/css/cssstylesheet.h"
+#include "report/document/documentnode.h"
+#include "report/outputs/ireportpdfout.h"
+#include "report/outputs/ireportprintout.h"
+#include "report/outputs/latexplainvisitor.h"
+#include "report/outputs/reportclipboardout.h"
+#include "report/outputs/reportexcelout.h"
+#include "report/outputs/reporthtmlout.h"
+#include "report/outputs/waittoolreportout.h"
+
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <memory>
+
+namespace Report {
+
+namespace {
+
+void postLayoutMessages(const QList<LayoutMsg>& messages)
+{
+    MsgMgr* manager = ToolMgr::msgMgr;
+    if (!manager)
+        return;
+    for (const LayoutMsg& message : messages) {
+        switch (message.GetCategory()) {
+        case LayoutMsg::TableCellExceedsSize:
+        case LayoutMsg::ContentExceedsSize:
+            manager->AggiungiAvviso(AppMsg(AppMsg::LAYOUT_TEXT_EXCEEDS_SIZE, -1), nullptr);
+            break;
+        case LayoutMsg::FontReplaced:
+            manager->AggiungiAvviso(
+                AppMsg(AppMsg::ERR_FONTSOSTITUITOINPDF, -1).addArg(message.GetDescrizione()),
+                nullptr);
+            break;
+        default:
+            manager->Aggiungi(
+                AppMsg(AppMsg::ERR_ERRORECREAZIONEPDF, -1).addArg(message.GetDescrizione()),
+                nullptr);
+        }
+    }
+}
+
+} // namespace
+
+ReportExporterTool::ReportExporterTool(
+    DocumentNode& document, CssStyleSheet& styleSheet, IFileProvider* fileProvider)
+    : ReportExporterTool(
+        document, styleSheet, IReportPrintOut::GetPrintSize(styleSheet).SizeF(), fileProvider)
+{
+}
+
+ReportExporterTool::ReportExporterTool(DocumentNode& document, CssStyleSheet& styleSheet,
+    const QSizeF& layoutSize, IFileProvider* fileProvider)
+    : layoutSize(layoutSize)
+    , document(document)
+    , styleSheet(styleSheet)
+    , fileProvider(fileProvider)
+{
+}
+
+ReportExporterTool::~ReportExporterTool() = default;
+
+bool ReportExporterTool::ExportPdf(QString fileName)
+{
+    std::unique_ptr<IReportPdfOut> output(IReportPdfOut::CreateEngine());
+    output->SetInfoCreator(CProgrVersion::GetCaptionName() + QLatin1Char(' ')
+        + CProgrVersion::GetCurrentVersion().GetVersionString());
+    output->SetDefaultPageSize(layoutSize);
+    output->SetInfoTitle(document.GetTitle());
+    output->SetInfoKeywords(document.GetKeywords());
+    output->SetInfoAuthor(document.GetAuthor());
+    output->SetInfoDate(document.GetDate());
+    output->SetStartNumbering(startNumbering);
+    output->SetPrefixNumbering(prefixNumbering);
+    const ImpostazioniBase* settings = ToolMgr::impostazioniBase;
+    output->SetEmbedExternalFonts(settings ? settings->PdfEmbedExternalFonts : true);
+    output->SetEnableExternalFonts(settings ? settings->PdfEnableExternalFonts : true);
+    output->SetApplicationFontFolder(Pr2App::GetStandardDirectory(10));
+    bool saved = false;
+    {
+        const WaitToolReportOut progress(*output);
+        // A failure stays recorded in the output and makes the save fail.
+        output->WriteDoc(document, &styleSheet, fileProvider);
+        saved = output->Save(fileName);
+    }
+    postLayoutMessages(output->GetLayoutMessages());
+    return saved;
+}
+
+bool ReportExporterTool::ExportHtml(QString fileName)
+{
+    ReportHtmlOut output;
+    return output.WriteDoc(document, &styleSheet, fileProvider) && output.Save(fileName);
+}
+
+bool ReportExporterTool::ExportExcel(QString fileName)
+{
+    ReportExcelOut output;
+    return output.WriteDoc(document, &styleSheet, fileProvider) && output.Save(fileName);
+}
+
+bool ReportExporterTool::ExportLatex(QString fileName)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    {
+        LatexPlainVisitor visitor(stream);
+        visitor.OpenDoc(document.GetTitle());
+        document.Accept(visitor);
+        visitor.CloseDoc();
+    }
+    stream.flush();
+    if (stream.status() != QTextStream::Ok) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool ReportExporterTool::ExportClipboard()
+{
+    ReportClipboardOut output;
+    return output.WriteDoc(document, &styleSheet, nullptr) && output.SaveToClipboard();
+}
+
+bool ReportExporterTool::Print(QPrinter* printer)
+{
+    std::unique_ptr<IReportPrintOut> output(
+        IReportPrintOut::Create(document.GetTitle(), layoutSize));
+    if (!output || !printer)
+        return false;
+    output->SetStartNumbering(startNumbering);
+    output->SetPrefixNumbering(prefixNumbering);
+    const WaitToolReportOut progress(*output);
+    const bool complete = output->WriteDoc(document, &styleSheet, printer, fileProvider);
+    const bool painted = output->PaintDocument(printer);
+    return complete && painted;
+}
+
+} // namespace Report

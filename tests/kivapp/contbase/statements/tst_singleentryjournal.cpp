@@ -1,0 +1,301 @@
+#include "base/app/waittool.h"
+#include "base/tables/kdtabdati.h"
+#include "devtools/testregistry.h"
+#include "kivapp/contbase/journal/journaltransactions.h"
+#include "kivapp/contbase/parametri/singleentryjournal_param.h"
+#include "kivapp/contbase/statements/singleentryjournal.h"
+#include "tests/kivapp/contbase/journal/journalbooks.h"
+
+#include <QDomDocument>
+#include <QTest>
+
+namespace {
+
+using JT = JournalTransactions;
+
+struct Row
+{
+    QString label;
+    QString number;
+    QString debit;
+    QString credit;
+    QString balance;
+};
+
+// The result rows as (label, number, debit, credit, balance), the label being
+// the account or, on total rows, the account description.
+QList<Row> rowsOf(KDTabDati* tabella)
+{
+    QList<Row> out;
+    const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    for (int i = 0; i < righe->count(); ++i) {
+        const TipoRiga& r = *righe->at(i);
+        QString label = r.CampoDatiGetString(JT::JAccount);
+        if (label.isEmpty())
+            label = r.CampoDatiGetString(JT::JAccountDescription);
+        out.append(
+            { label, r.CampoDatiGetString(JT::JRowOrigin), r.CampoDatiGetString(JT::JDebitAmount),
+                r.CampoDatiGetString(JT::JCreditAmount), r.CampoDatiGetString(JT::JBalance) });
+    }
+    return out;
+}
+
+QString dump(const QList<Row>& rows)
+{
+    QStringList out;
+    for (const Row& r : rows)
+        out << QStringLiteral("%1|%2|%3|%4|%5")
+                   .arg(r.label, r.number, r.debit, r.credit, r.balance);
+    return out.join(QLatin1Char('\n'));
+}
+
+// Cash 1000 and bank 1020 (assets), capital 2000, revenue 3000, cost centre
+// ".P1"; a sale in January, a fee in March with a cost centre, a one-sided
+// row in February and a last sale at the end of March.
+void books(JournalBooks& b)
+{
+    b.motore->datiBaseConta.DataInizio = QStringLiteral("20260101");
+    b.conto({ { 1011, "1000" }, { 1013, "1" }, { 1024, "50" } });
+    b.conto({ { 1011, "1020" }, { 1013, "1" } });
+    b.conto({ { 1011, "2000" }, { 1013, "2" }, { 1024, "-50" } });
+    b.conto({ { 1011, "3000" }, { 1013, "4" } });
+    b.conto({ { 1011, ".P1" } });
+    b.mov({ { 1010, "20260110" }, { 1012, "Sale" }, { 1350, "1000" }, { 1351, "3000" },
+        { 1352, "100" } });
+    b.mov({ { 1010, "20260305" }, { 1012, "Fee" }, { 1350, "1020" }, { 1351, "3000" },
+        { 1352, "40" }, { 1020, "P1" } });
+    b.mov({ { 1010, "20260215" }, { 1012, "Cash in" }, { 1350, "1000" }, { 1352, "5" } });
+    b.mov({ { 1010, "20260331" }, { 1012, "Late" }, { 1350, "1000" }, { 1351, "3000" },
+        { 1352, "2" } });
+    b.motore->RicalcolaTutto();
+}
+
+} // namespace
+
+// The journal book: numbered lines of normal accounts in the period, running
+// balance, totals, carried-forward rows, opening lines and views.
+class SingleEntryJournalTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void withoutPeriodListsEveryLineInDateOrder();
+    void periodAfterFirstLinesCarriesForward();
+    void oneEarlierSideIsEnoughForTheCarryForward();
+    void openingLinesOnlyWhenAsked();
+    void onlyAStartDateLeavesTheGrandTotalUndated();
+    void viewsFollowTheFile();
+    void cancelledRunLeavesNoRows();
+    void recordRoundTripsThroughXml();
+};
+
+void SingleEntryJournalTest::withoutPeriodListsEveryLineInDateOrder()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    books(b);
+    SingleEntryJournal_Param param;
+    SingleEntryJournal journal(b.motore, param);
+    KDTabDati* tabella = journal.Calcola();
+    QVERIFY(tabella);
+    QCOMPARE(tabella->GetId(), 160);
+    QCOMPARE(tabella->GetIdTabellaOrigine(), 103);
+    QCOMPARE(tabella->GetHeader(), QStringLiteral("Libro giornale "));
+    // The cost-centre line of the March fee consumes number 6 unlisted.
+    QCOMPARE(dump(rowsOf(tabella)),
+        QStringLiteral("1000|1|100.00||100.00\n"
+                       "3000|2||100.00|\n"
+                       "1000|3|5.00||5.00\n"
+                       "1020|4|40.00||45.00\n"
+                       "3000|5||40.00|5.00\n"
+                       "1000|7|2.00||7.00\n"
+                       "3000|8||2.00|5.00\n"
+                       "Totale||147.00|142.00|"));
+    const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    const TipoRiga& totale = *righe->at(righe->count() - 1);
+    QCOMPARE(totale.CampoDatiGetString(1010), QStringLiteral("20260331"));
+    QCOMPARE(totale.stileNr, 1024);
+    for (int i = 0; i + 1 < righe->count(); ++i)
+        QVERIFY(righe->at(i)->protezione != TipoRiga::NonProtetta);
+}
+
+void SingleEntryJournalTest::periodAfterFirstLinesCarriesForward()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    books(b);
+    SingleEntryJournal_Param param;
+    param.periodo.SetPeriodo(QStringLiteral("20260201"), QStringLiteral("20260331"));
+    KDTabDati* tabella = SingleEntryJournal(b.motore, param).Calcola();
+    QVERIFY(tabella);
+    QCOMPARE(dump(rowsOf(tabella)),
+        QStringLiteral("Riporto precedente||100.00|100.00|\n"
+                       "1000|3|5.00||5.00\n"
+                       "1020|4|40.00||45.00\n"
+                       "3000|5||40.00|5.00\n"
+                       "1000|7|2.00||7.00\n"
+                       "3000|8||2.00|5.00\n"
+                       "Totale||47.00|42.00|\n"
+                       "Totale complessivo||147.00|142.00|"));
+    const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    QCOMPARE(righe->at(0)->CampoDatiGetString(1010), QStringLiteral("20260201"));
+    QCOMPARE(righe->at(righe->count() - 1)->CampoDatiGetString(1010), QStringLiteral("20260331"));
+    QVERIFY(tabella->GetHeader().startsWith(QStringLiteral("Libro giornale ")));
+    QVERIFY(tabella->GetHeader().size() > 15);
+
+    // Nothing before the period: neither carried-forward row nor grand total.
+    param.periodo.SetPeriodo(QStringLiteral("20260101"), QStringLiteral("20260131"));
+    tabella = SingleEntryJournal(b.motore, param).Calcola();
+    QCOMPARE(dump(rowsOf(tabella)),
+        QStringLiteral("1000|1|100.00||100.00\n"
+                       "3000|2||100.00|\n"
+                       "Totale||100.00|100.00|"));
+}
+
+void SingleEntryJournalTest::oneEarlierSideIsEnoughForTheCarryForward()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    books(b);
+    SingleEntryJournal_Param param;
+    param.periodo.SetPeriodo(QStringLiteral("20260301"), QStringLiteral("20260331"));
+    b.motore->tabMov->GetRigheMap(KDTabDati::ListaBase)->DeleteRiga(0);
+    b.motore->RicalcolaTutto();
+    KDTabDati* tabella = SingleEntryJournal(b.motore, param).Calcola();
+    QVERIFY(tabella);
+    const QList<Row> righe = rowsOf(tabella);
+    QCOMPARE(righe.first().label, QStringLiteral("Riporto precedente"));
+    QCOMPARE(righe.first().debit, QStringLiteral("5.00"));
+    QVERIFY(righe.first().credit.isEmpty());
+    QCOMPARE(righe.last().label, QStringLiteral("Totale complessivo"));
+    QCOMPARE(righe.last().debit, QStringLiteral("47.00"));
+}
+
+void SingleEntryJournalTest::openingLinesOnlyWhenAsked()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    books(b);
+    SingleEntryJournal_Param param;
+    param.includiApertura = true;
+    KDTabDati* tabella = SingleEntryJournal(b.motore, param).Calcola();
+    QVERIFY(tabella);
+    const QList<Row> con = rowsOf(tabella);
+    QCOMPARE(con.at(0).label, QStringLiteral("1000"));
+    QCOMPARE(con.at(0).number, QStringLiteral("1"));
+    QCOMPARE(con.at(0).debit, QStringLiteral("50"));
+    QCOMPARE(con.at(1).label, QStringLiteral("2000"));
+    QCOMPARE(con.at(1).credit, QStringLiteral("50"));
+    QCOMPARE(tabella->GetRigheMap(KDTabDati::ListaBase)->at(0)->CampoDatiGetString(1012),
+        QStringLiteral("Opening amount"));
+    QCOMPARE(con.last().label, QStringLiteral("Totale"));
+    QCOMPARE(con.last().debit, QStringLiteral("197.00"));
+
+    // Dated before the period, the openings count only in the earlier sums.
+    param.periodo.SetPeriodo(QStringLiteral("20260102"), QStringLiteral("20261231"));
+    tabella = SingleEntryJournal(b.motore, param).Calcola();
+    const QList<Row> prima = rowsOf(tabella);
+    QCOMPARE(prima.first().label, QStringLiteral("Riporto precedente"));
+    QCOMPARE(prima.first().debit, QStringLiteral("50"));
+    QCOMPARE(prima.at(1).number, QStringLiteral("3"));
+
+    param.includiApertura = false;
+    tabella = SingleEntryJournal(b.motore, param).Calcola();
+    QCOMPARE(rowsOf(tabella).first().label, QStringLiteral("1000"));
+    QCOMPARE(rowsOf(tabella).first().number, QStringLiteral("1"));
+}
+
+void SingleEntryJournalTest::onlyAStartDateLeavesTheGrandTotalUndated()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    books(b);
+    SingleEntryJournal_Param param;
+    param.periodo.SetPeriodo(QStringLiteral("20260201"), QString());
+    KDTabDati* tabella = SingleEntryJournal(b.motore, param).Calcola();
+    QVERIFY(tabella);
+    const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    const TipoRiga& ultima = *righe->at(righe->count() - 1);
+    QCOMPARE(
+        ultima.CampoDatiGetString(JT::JAccountDescription), QStringLiteral("Totale complessivo"));
+    QVERIFY(ultima.CampoDatiGetString(1010).isEmpty());
+    QCOMPARE(righe->at(righe->count() - 2)->CampoDatiGetString(1010), QStringLiteral("20260331"));
+}
+
+void SingleEntryJournalTest::viewsFollowTheFile()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    books(b);
+    SingleEntryJournal_Param param;
+    KDTabDati* tabella = SingleEntryJournal(b.motore, param).Calcola();
+    QVERIFY(tabella);
+    const ColonneVisteContainer& viste = tabella->GetVisteList();
+    QCOMPARE(viste.CountViste(), 2);
+    const ColonnaList base = viste.GetVista(1);
+    QCOMPARE(base.GetColonnaByNcd(JT::JRowOrigin).GetIntestazione1(), QStringLiteral("N. Prog."));
+    QVERIFY(base.GetColonnaByNcd(JT::JRowOrigin).IsVisible());
+    QVERIFY(!base.GetColonnaByNcd(JT::JAmount).IsVisible());
+    QVERIFY(base.GetPosizioneInLista(JT::JRowOrigin) < base.GetPosizioneInLista(1010));
+    const ColonnaList iva = viste.GetVista(14);
+    QVERIFY(iva.GetColonnaByNcd(1112).IsVisible());
+    QVERIFY(iva.GetColonnaByNcd(1115).IsVisible());
+    // VAT columns stay only on the line that carries the VAT.
+    b.mov({ { 1010, "20260320" }, { 1350, "1000" }, { 1351, "3000" }, { 1352, "10" },
+        { 1111, "V1" } });
+    b.motore->RicalcolaTutto();
+    tabella = SingleEntryJournal(b.motore, param).Calcola();
+    const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    for (int i = 0; i < righe->count(); ++i)
+        QVERIFY(righe->at(i)->CampoDatiGetString(1111).isEmpty());
+
+    OpzioniCreaCartella opzioni = JournalBooks::opzioniDoppiaIva();
+    opzioni.tipo = CartellaAppDes(100, 100, 130);
+    JournalBooks senzaIva(opzioni);
+    QVERIFY(senzaIva.valido());
+    books(senzaIva);
+    tabella = SingleEntryJournal(senzaIva.motore, param).Calcola();
+    QVERIFY(tabella);
+    QCOMPARE(tabella->GetVisteList().CountViste(), 1);
+}
+
+void SingleEntryJournalTest::cancelledRunLeavesNoRows()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    books(b);
+    WaitTool attesa;
+    ScopedManagers gestori;
+    gestori.set(&attesa);
+    SingleEntryJournal_Param param;
+    KDTabDati* tabella = SingleEntryJournal(b.motore, param).Calcola();
+    QVERIFY(tabella);
+    QVERIFY(tabella->GetRigheMap(KDTabDati::ListaBase)->count() > 0);
+
+    // Cancelled once the journal is there: the next run stops in its pass.
+    KDTabDati* tabJournal = b.cartella->GetTabDati(JT::TABLE_ID);
+    QVERIFY(tabJournal);
+    connect(tabJournal, &KDTabDati::EndResetTable, &attesa, &WaitTool::Cancel);
+    QVERIFY(!SingleEntryJournal(b.motore, param).Calcola());
+    QCOMPARE(tabella->GetRigheMap(KDTabDati::ListaBase)->count(), 0);
+}
+
+void SingleEntryJournalTest::recordRoundTripsThroughXml()
+{
+    SingleEntryJournal_Param param;
+    QCOMPARE(param.periodo.ncdCampoPerSort, 1010);
+    param.includiApertura = true;
+    param.includiChiusura = true;
+    param.periodo.SetPeriodo(QStringLiteral("20260101"), QStringLiteral("20260630"));
+    const QDomNode xml = param.ToXml();
+    QCOMPARE(xml.nodeName(), QStringLiteral("SingleEntryJournalParam"));
+    QVERIFY(!xml.firstChildElement(QStringLiteral("periodo")).isNull());
+    SingleEntryJournal_Param letto;
+    letto.FromXml(xml);
+    QVERIFY(letto.includiApertura);
+    QVERIFY(letto.includiChiusura);
+    QCOMPARE(letto.periodo, param.periodo);
+}
+
+KIVARA_REGISTER_TEST(SingleEntryJournalTest)
+#include "tst_singleentryjournal.moc"
