@@ -65,6 +65,7 @@ private slots:
     void signs_data();
     void signs();
     void unknownCodeIsReportedAndLeftOut();
+    void incomeExpenseFile();
     void fileWithoutVatHasNoSummary();
 };
 
@@ -224,6 +225,37 @@ void RiassuntoIvaTest::unknownCodeIsReportedAndLeftOut()
     QCOMPARE(messaggi.count(), 1);
     QCOMPARE(messaggi.first().valore, QStringLiteral("XX"));
     QCOMPARE(messaggi.first().nrColonna, 1111);
+}
+
+void RiassuntoIvaTest::incomeExpenseFile()
+{
+    OpzioniCreaCartella opzioni = LibroContabile::opzioniDoppiaIva();
+    opzioni.tipo = CartellaAppDes(110, 110, 110);
+    LibroContabile libro(opzioni);
+    QVERIFY(libro.valido());
+    ContBase* m = libro.motore;
+    QVERIFY(m->IsCassaOSemplice() && m->tabRiassuntoIva && m->tabCategorie);
+    for (KDTabDati* t : { m->tabConti, m->tabCategorie, m->tabMov, m->tabIvaCod })
+        LibroContabile::svuota(t);
+    LibroContabile::aggiungi(m->tabConti, { { 1011, "1000" } });
+    LibroContabile::aggiungi(m->tabCategorie, { { 1011, "3000" } });
+    LibroContabile::aggiungi(m->tabIvaCod, { { 1011, "D8" }, { 1015, "1" }, { 1016, "8.00" } });
+    // The VAT columns as the row's VAT calculation leaves them.
+    LibroContabile::aggiungi(m->tabMov,
+        { { 1010, "20200105" }, { 1012, "shop" }, { 1357, "1000" }, { 1350, "3000" },
+            { 1351, "108.00" }, { 1111, "D8" }, { 1100, "100.00" }, { 1115, "8.00" },
+            { 1117, "8.00" }, { 1130, "1" } });
+    QVERIFY(m->FaiRiassuntoIva(RiassuntoIva_Parametri()));
+    KDTabDati* tabella = m->tabRiassuntoIva;
+    int riga = -1;
+    QVERIFY(tabella->GetNrRiga(1012, QStringLiteral("shop"), riga));
+    QCOMPARE(libro.cella(tabella, riga, 1133), QStringLiteral("8.00"));
+    QCOMPARE(libro.cella(tabella, riga, 1100), QStringLiteral("100.00"));
+    int totale = -1;
+    QVERIFY(tabella->GetNrRiga(1135, QStringLiteral("_tot_"), totale));
+    // Income is totalled in income-and-expense files.
+    QCOMPARE(libro.cella(tabella, totale, 1351), QStringLiteral("108.00"));
+    QCOMPARE(libro.cella(tabella, totale, 1134), QStringLiteral("-8.00"));
 }
 
 void RiassuntoIvaTest::fileWithoutVatHasNoSummary()
