@@ -37,6 +37,9 @@ TabDatiView::TabDatiView(KDTabDati* table, QWidget* parent)
     txtFiltro->hide();
     uiStyleKivara::instance()->setKivStyle(tbvVista, QStringLiteral("tableView.qss"));
     SetKivTableModel(table);
+    CreateActions();
+    CreateMenues();
+    retranslateUi();
     setupClipboard();
     if (delegate) {
         connect(delegate, &KivDelegate::closeEditor, this, &TabDatiView::delegateEditorClosed);

@@ -12,20 +12,25 @@
 #include <QPointer>
 #include <QString>
 
+class ActionPreferiti;
 class KDTabDati;
 class KivDelegate;
 class KivLabel;
 class KivLineEdit;
 class KivTableModel;
+class KivTableFloatingToolbar;
 class KivTableView;
+class QAction;
 class QComboBox;
 class QFrame;
 class QHBoxLayout;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QVBoxLayout;
 struct StruFindReplace;
 struct beforeQKeyEvent;
+struct beforeQEvent;
 
 // The spreadsheet editor of one table of a document, one tab of its window:
 // a grid over the table's model with the cell delegate, above it one link
@@ -65,6 +70,8 @@ public:
     void SysKey_SetSysKeyConValoriVariabili() override;
     void SysKey_SetSysKeyConValoriVariabili(const QString& key);
     void SysKey_SetVaribiliConValoriSysKey() override;
+    void retranslateUi() override;
+    QList<QMenu*> GetDataUnitMenus() const override { return menus; }
 
     // Position and selection.
     virtual Posizione GetCurrentPosition();
@@ -174,6 +181,22 @@ public slots:
     void EditPaste(bool insertRows);
     void eliminaContenutoSelezioneConUndo(AppText::TextId textId);
 
+    // Enabling and checked states of the view's actions.
+    void AggiornaActions();
+    void AggiornaEditActions();
+    void AggiornaDataActions();
+    void AggiornaFormatActions();
+    void AggiornaUndoRedoActions();
+    void preferitiAggiornaActions();
+
+    // Context menus and clicks of the grid and its headers.
+    void tableContextMenu(const QPoint& point);
+    void tableVertHeaderContextMenu(const QPoint& point);
+    void tableHorizHeaderContextMenu(const QPoint& point);
+    void tableClicked(const QModelIndex& index);
+    void tableBeforeDoubleClick(const QModelIndex& index, beforeQEvent& event);
+    void tableHeaderDoubleClick(int row);
+
 protected slots:
     // The frame round the cells last copied goes when the clipboard or the
     // table's rows change.
@@ -198,6 +221,15 @@ protected slots:
     void editBarCellEditorCompletionDone();
 
 private:
+    void CreateActions();
+    void CreateMenues();
+    void connectActionSources();
+    QAction* newAction(const char* name, const char* icon = nullptr);
+    // Commands whose work the program does not do yet say so.
+    void notImplemented();
+    // Fills the copied-rows buffer with the rows of the copied area.
+    void RigheCopyWorker();
+
     void stepHistory(bool redo);
     // The cells last copied, in column positions of view `nrVista`; -1 for
     // none.
@@ -242,6 +274,69 @@ private:
     QPushButton* editFavoriteButton = nullptr;
     QPushButton* refreshReportButton = nullptr;
     KivTableView* tbvVista = nullptr;
+
+    // The view's commands, in the order of their declaration; the menus
+    // Edit, Data and Format, in this order.
+    QList<QMenu*> menus;
+    QMenu* editMenu = nullptr;
+    QMenu* dataMenu = nullptr;
+    QMenu* exportRowsMenu = nullptr;
+    QMenu* formatMenu = nullptr;
+    KivTableFloatingToolbar* floatingToolbar = nullptr;
+    QAction* undoAction = nullptr;
+    QAction* redoAction = nullptr;
+    QAction* cutAction = nullptr;
+    QAction* copyAction = nullptr;
+    QAction* pasteAction = nullptr;
+    QAction* insertCellsAction = nullptr;
+    QAction* selectAllAction = nullptr;
+    QAction* copyFromAboveAction = nullptr;
+    QAction* executeAction = nullptr;
+    QAction* insertRowsAction = nullptr;
+    QAction* addRowAction = nullptr;
+    QAction* addRowsAction = nullptr;
+    QAction* duplicateRowsAction = nullptr;
+    QAction* copyRowsAction = nullptr;
+    QAction* deleteRowsAction = nullptr;
+    QAction* pasteRowsAction = nullptr;
+    QAction* protectRowsAction = nullptr;
+    QAction* unprotectRowsAction = nullptr;
+    QAction* findAction = nullptr;
+    QAction* findNextAction = nullptr;
+    QAction* findPreviousAction = nullptr;
+    QAction* replaceAction = nullptr;
+    QAction* renameAction = nullptr;
+    QAction* gotoAction = nullptr;
+    QAction* gotoOriginAction = nullptr;
+    ActionPreferiti* extractAction = nullptr;
+    ActionPreferiti* sortAction = nullptr;
+    QAction* exportExcelAction = nullptr;
+    QAction* exportHtmlAction = nullptr;
+    QAction* exportJCsvAction = nullptr;
+    QAction* exportPdfAction = nullptr;
+    QAction* exportXmlAction = nullptr;
+    QAction* exportTxtAction = nullptr;
+    QAction* importRowsAction = nullptr;
+    QAction* columnsSetupAction = nullptr;
+    QAction* tablesSetupAction = nullptr;
+    QAction* styleDefaultAction = nullptr;
+    QAction* style8Action = nullptr;
+    QAction* style10Action = nullptr;
+    QAction* style12Action = nullptr;
+    QAction* style14Action = nullptr;
+    QAction* style12BoldAction = nullptr;
+    QAction* style14BoldAction = nullptr;
+    QAction* boldAction = nullptr;
+    QAction* italicAction = nullptr;
+    QAction* modifyDefaultStyleAction = nullptr;
+    QAction* rowHeightAction = nullptr;
+    QAction* allRowHeightsAction = nullptr;
+    QAction* resetRowHeightsAction = nullptr;
+    QAction* pageBreakAction = nullptr;
+    QAction* extractRowsAction = nullptr;
+    QAction* openInvoiceAction = nullptr;
+    QAction* cardAction = nullptr;
+    QAction* externalEditorAction = nullptr;
 
     KivLabel* selectedVistaLabel = nullptr;
     QPointer<KivLineEdit> editBar;

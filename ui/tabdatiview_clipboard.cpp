@@ -5,11 +5,13 @@
 #include "base/app/appmsg.h"
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
+#include "base/commands/copiarighebuffer.h"
 #include "base/models/kivtablemodel.h"
 #include "base/tables/kdtabdati.h"
 #include "ui/kivaraplugins/kivdelegate.h"
 #include "ui/kivaraplugins/kivtableview.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -58,7 +60,19 @@ void TabDatiView::EditCopy()
         return;
     copiedArea = { model->getNrVistaAttuale(), topLeft.row(), bottomRight.row(), topLeft.column(),
         bottomRight.column() };
+    RigheCopyWorker();
     EditCopyWorker();
+}
+
+void TabDatiView::RigheCopyWorker()
+{
+    KDTabDati* table = GetTabDati();
+    CopiaRigheBuffer* buffer = ToolMgr::GetCopyRigheBuffer();
+    if (!table || !buffer)
+        return;
+    buffer->clear();
+    buffer->CopiaRighe(table, copiedArea.firstRow, copiedArea.lastRow);
+    pasteRowsAction->setEnabled(!buffer->isEmpty());
 }
 
 void TabDatiView::EditCopyWorker()
@@ -97,8 +111,8 @@ void TabDatiView::eliminaContenutoSelezioneConUndo(AppText::TextId textId)
     }
     if (selection.isEmpty()) {
         const QModelIndex current = tbvVista->currentIndex();
-        if (current.isValid() && model->isIndexEditable(current)
-            && !model->data(current, Qt::DisplayRole).toString().isEmpty())
+        if (current.isValid() && !model->data(current, Qt::DisplayRole).toString().isEmpty()
+            && tableCheckBeforeEdit(current))
             model->setData(current, QString(), Qt::EditRole);
         return;
     }

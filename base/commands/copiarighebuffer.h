@@ -1,15 +1,38 @@
 #pragma once
 
+#include "base/tables/colonnalist.h"
+#include "base/tables/tiporiga.h"
+
+#include <QList>
+#include <QString>
 #include <QtGlobal>
 
-// The program's rows clipboard: the rows last copied from a table, empty at
-// creation. One for the run.
+class KDTabDati;
+
+// The program's rows clipboard: the rows last copied from a table, with the
+// table's id, XML name and columns, so that a later paste can map their
+// fields by XML name. Empty at creation; one for the run, kept in the
+// process. GUI thread only.
 class CopiaRigheBuffer
 {
 public:
     CopiaRigheBuffer();
     ~CopiaRigheBuffer();
 
+    void clear();
+    bool isEmpty() const { return righe.isEmpty(); }
+    int count() const { return righe.size(); }
+    // Rows first to last of the table's main list, bounds inclusive and
+    // clipped to the table; adds to what the buffer holds.
+    void CopiaRighe(KDTabDati* table, int first, int last);
+
+    const TipoRiga& riga(int i) const { return righe.at(i); }
+
 private:
     Q_DISABLE_COPY(CopiaRigheBuffer)
+
+    QList<TipoRiga> righe;
+    int tabellaId = 0;
+    QString tabellaXml;
+    ColonnaList campi;
 };

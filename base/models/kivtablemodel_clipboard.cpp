@@ -163,9 +163,12 @@ void KivTableModel::copyToClipboard(int rowFrom, int rowTo, int colFrom, int col
             QString text = display;
             if (amount)
                 text.replace(QChar(0x00A0), QLatin1Char(' '));
-            if (text.contains(QLatin1Char('\n'))) {
-                // Doubled, so that a spreadsheet and our own paste read the
-                // quotes back as they were.
+            // A tab would split the cell; a cell holds one line, so a paste
+            // would store a space for it anyway.
+            text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+            if (text.contains(QLatin1Char('\n')) || text.startsWith(QLatin1Char('"'))) {
+                // Quoted with its quotes doubled, so that a spreadsheet and
+                // our own paste read the text back as it was.
                 text.replace(QLatin1Char('"'), QLatin1String("\"\""));
                 text = QLatin1Char('"') + text + QLatin1Char('"');
             }
@@ -248,21 +251,29 @@ QList<QStringList> KivTableModel::pastePrepareFromString(QString text) const
     QList<QStringList> rows;
     QStringList row;
     QString cell;
+    // The next tab after the current position (-1 none, -2 not looked for
+    // yet); it only moves forward, so the text is read once however many
+    // quoted cells it holds.
+    int nextTab = -2;
     for (int i = 0; i < text.size(); ++i) {
         QChar ch = text.at(i);
         if (ch == QLatin1Char('"') && cell.isEmpty()) {
             // A quoted cell ends at its closing quote, the one before a tab,
-            // a line feed or the end, so that a line feed in the last cell
-            // of a row does not take the next row in; without such a quote
-            // it runs to the next tab, line feeds included.
-            const int tab = text.indexOf(QLatin1Char('\t'), i + 1);
-            const int close = closingQuote(text, i, tab >= 0 ? tab : text.size());
-            if (close >= 0 && close + 1 < text.size()) {
-                cell = text.mid(i, close - i + 1);
+            // a line feed or the end, and loses its enclosing quotes, as a
+            // spreadsheet reads it; a line feed in the last cell of a row
+            // thus does not take the next row in. Without such a quote it
+            // runs to the next tab, line feeds included, as typed.
+            if (nextTab == -2 || (nextTab >= 0 && nextTab <= i))
+                nextTab = text.indexOf(QLatin1Char('\t'), i + 1);
+            const int close = closingQuote(text, i, nextTab >= 0 ? nextTab : text.size());
+            if (close >= 0) {
+                cell = text.mid(i + 1, close - i - 1);
                 i = close + 1;
-            } else if (close < 0 && tab >= 0) {
-                cell = text.mid(i, tab - i);
-                i = tab;
+                if (i == text.size())
+                    text.append(QLatin1Char('\n'));
+            } else if (nextTab >= 0) {
+                cell = text.mid(i, nextTab - i);
+                i = nextTab;
             } else {
                 cell = text.mid(i);
                 text[text.size() - 1] = QLatin1Char('\n');
@@ -432,6 +443,9 @@ int KivTableModel::pasteFromClipboard(
             while (!rowDone) {
                 for (QString text : cells) {
                     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+                    // A zero character from another program is no part of
+                    // any value, and would cut the text short elsewhere.
+                    text.remove(QChar(0));
                     if (column <= lastVisible && column >= 0 && isIndexEditable(index(row, column))
                         && (!columnsBounded || column <= right)) {
                         QString value = vista.GetColonnaAtPosition(column)

@@ -1,6 +1,7 @@
 #include "base/app/impostazionibase.h"
 #include "base/app/msgmgr.h"
 #include "base/app/tipomessaggio.h"
+#include "base/commands/copiarighebuffer.h"
 #include "base/models/kivtablemodel.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
@@ -12,6 +13,7 @@
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/tabdatiview.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
@@ -87,6 +89,7 @@ private slots:
     void copyFramesTheCellsUntilTheClipboardChanges();
     void cutEmptiesTheCellsInOneStepWithoutFrame();
     void pasteSelectsTheBlockAndReportsRefusals();
+    void copyPutsTheRowsTouchedInTheRowsBuffer();
 };
 
 void TabDatiViewClipboardTest::copyFramesTheCellsUntilTheClipboardChanges()
@@ -162,6 +165,36 @@ void TabDatiViewClipboardTest::pasteSelectsTheBlockAndReportsRefusals()
     d.view->EditPaste();
     QCOMPARE(
         d.messageTexts(), QStringList { QStringLiteral("Protected rows: cannot delete or edit") });
+}
+
+void TabDatiViewClipboardTest::copyPutsTheRowsTouchedInTheRowsBuffer()
+{
+    GridDoc d;
+    CopiaRigheBuffer buffer;
+    ScopedManagers own;
+    own.set(&buffer);
+    QAction* pasteRows = d.view->findChild<QAction*>(QStringLiteral("actionInsertCopiedRows"));
+    QVERIFY(!pasteRows->isEnabled());
+
+    // One cell brings its whole row.
+    d.select(2, 1, 2, 1);
+    d.view->GetTableView()->setCurrentIndex(d.view->GetKivTableModel()->index(2, 1));
+    d.view->EditCopy();
+    QCOMPARE(buffer.count(), 1);
+    QCOMPARE(buffer.riga(0).CampoDatiGetString(ColA), QStringLiteral("a2"));
+    QVERIFY(pasteRows->isEnabled());
+
+    // A new copy replaces the rows; the empty bottom line brings none.
+    const int bottom = d.view->GetKivTableModel()->rowCount() - 1;
+    d.select(3, 0, bottom, 0);
+    d.view->EditCopy();
+    QCOMPARE(buffer.count(), 1);
+    QCOMPARE(buffer.riga(0).CampoDatiGetString(ColB), QStringLiteral("b3"));
+    d.select(bottom, 0, bottom, 1);
+    d.view->GetTableView()->setCurrentIndex(d.view->GetKivTableModel()->index(bottom, 0));
+    d.view->EditCopy();
+    QVERIFY(buffer.isEmpty());
+    QVERIFY(!pasteRows->isEnabled());
 }
 
 KIVARA_REGISTER_TEST(TabDatiViewClipboardTest)

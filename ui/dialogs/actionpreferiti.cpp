@@ -12,16 +12,34 @@ ActionPreferiti::ActionPreferiti(KivDataWindow* window, const QString& id, QWidg
     connect(this, &QAction::triggered, this, &ActionPreferiti::run);
 }
 
+void ActionPreferiti::SetDefaultAction(const QString& nome, const QString& descr)
+{
+    nomeDefault = nome;
+    setStatusTip(descr);
+}
+
+KivDataWindow* ActionPreferiti::window() const
+{
+    if (finestra)
+        return finestra;
+    for (QObject* o = parent(); o; o = o->parent()) {
+        if (auto* w = qobject_cast<KivDataWindow*>(o))
+            return w;
+    }
+    return nullptr;
+}
+
 void ActionPreferiti::run()
 {
-    KivAction* motore = finestra ? finestra->GetKivAction() : nullptr;
+    KivDataWindow* target = window();
+    KivAction* motore = target ? target->GetKivAction() : nullptr;
     if (!motore)
         return;
     const IPreferiti preferiti = motore->PreferitiGetParam(id);
-    const QString nome = preferiti.GetPreferitoDiSistema();
+    const QString nome = nomeDefault.isEmpty() ? preferiti.GetPreferitoDiSistema() : nomeDefault;
     if (preferiti.GetPreferitiCount() > 1)
-        finestra->PreferitiVisualizza(id, nome);
+        target->PreferitiVisualizza(id, nome);
     else
-        finestra->PreferitiVisualizza(
+        target->PreferitiVisualizza(
             id, nome, KivDataWindow::VisualizzaConDialogo | KivDataWindow::VisualizzaDaPreferito);
 }

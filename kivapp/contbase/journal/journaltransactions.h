@@ -6,11 +6,15 @@
 #include "kivapp/contbase/parametri/journaltransactionsparam.h"
 
 #include <QMap>
+#include <QMutex>
 #include <QSet>
 #include <QString>
 
+#include <memory>
+
 class CPeriod;
 class ContBase;
+class JournalAccountIndex;
 class KDTabDati;
 
 // One file read into a journal: the current file "C" or a previous year
@@ -158,6 +162,10 @@ public:
 
     void Clear();
 
+    // The lines by file, account type and account, made on first use and
+    // again once lines were added; queries use it in place of a full pass.
+    std::shared_ptr<const JournalAccountIndex> AccountIndex() const;
+
     // The build stopped before it was complete (cancelled by the user).
     bool IsInterrupted() const { return interrupted; }
     void SetInterrupted(bool value) { interrupted = value; }
@@ -182,4 +190,6 @@ public:
 
 private:
     bool interrupted = false;
+    mutable QMutex accountIndexMutex;
+    mutable std::shared_ptr<const JournalAccountIndex> accountIndex;
 };

@@ -143,6 +143,8 @@ private slots:
     void wholeColumnsOnlyAtTheFirstRowOfTheSameModel();
     void pasteAsNewRowsInserts();
     void copyThenPasteGivesTheBlockBack();
+    void outsideClipboardsStayBounded_data();
+    void outsideClipboardsStayBounded();
 };
 
 void KivTableModelClipboardTest::copyWritesEveryFormat()
@@ -214,6 +216,15 @@ void KivTableModelClipboardTest::copyEscapesAndQuotes()
     const QByteArray rtf = clip()->data(QStringLiteral("text/rtf"));
     QVERIFY(rtf.startsWith("{\\rtf1 \\ansi {\\fonttbl {\\f0 "));
     QVERIFY2(rtf.contains("\\u8364? \\u-21504? \xE9 \\\\ \\cell "), rtf.constData());
+
+    // A tab would split its cell: it goes as a space. A cell that begins
+    // with a quote is quoted, so that a paste keeps its quotes.
+    d.set(0, ColA, QStringLiteral("one\ttwo"));
+    d.set(0, ColB, QStringLiteral("\"hi\" there"));
+    d.model->copyToClipboard(0, 0, 0, 2);
+    QCOMPARE(clip()->text(), QStringLiteral("one two\t\"\"\"hi\"\" there\""));
+    QCOMPARE(d.model->pastePrepareFromString(clip()->text()),
+        (Rows { { "one two", "\"hi\" there" } }));
 }
 
 void KivTableModelClipboardTest::wholeColumnCopyLeavesOutTheBottomLine()
@@ -244,12 +255,17 @@ void KivTableModelClipboardTest::splittingText_data()
     QTest::newRow("final line feed") << QStringLiteral("a\tb\n") << Rows { { "a", "b" } };
     QTest::newRow("two final line feeds") << QStringLiteral("a\n\n") << Rows { { "a" }, { "" } };
     QTest::newRow("final tab stays") << QStringLiteral("a\t") << Rows { { "a\t" } };
-    QTest::newRow("quoted cell, no tab after")
-        << QStringLiteral("\"x\ny\"") << Rows { { "\"x\ny\"" } };
-    QTest::newRow("doubled quotes undoubled") << QStringLiteral("\"say \"\"hi\"\"\nthere\"\tz")
-                                              << Rows { { "\"say \"hi\"\nthere\"", "z" } };
+    // A closed quoted cell loses its enclosing quotes, as in a spreadsheet.
+    QTest::newRow("quoted cell, no tab after") << QStringLiteral("\"x\ny\"") << Rows { { "x\ny" } };
+    QTest::newRow("doubled quotes undoubled")
+        << QStringLiteral("\"say \"\"hi\"\"\nthere\"\tz") << Rows { { "say \"hi\"\nthere", "z" } };
     QTest::newRow("quoted last cell keeps the next row")
-        << QStringLiteral("x\t\"a\nb\"\ny\tz") << Rows { { "x", "\"a\nb\"" }, { "y", "z" } };
+        << QStringLiteral("x\t\"a\nb\"\ny\tz") << Rows { { "x", "a\nb" }, { "y", "z" } };
+    QTest::newRow("quoted cell beginning with a quote")
+        << QStringLiteral("\"\"\"hi\"\"\"\tz") << Rows { { "\"hi\"", "z" } };
+    // Many quoted cells without any tab are read in one pass.
+    QTest::newRow("many quoted lines, no tab") << QStringLiteral("\"a\"\n").repeated(
+        200000) << QVector<QStringList>(200000, QStringList { QStringLiteral("a") }).toList();
     QTest::newRow("unclosed quote runs to the next tab")
         << QStringLiteral("\"a\nb\tc") << Rows { { "\"a\nb", "c" } };
     // Unbalanced quotes are read in one pass.
@@ -462,6 +478,66 @@ void KivTableModelClipboardTest::copyThenPasteGivesTheBlockBack()
     QCOMPARE(d.cell(lastRow + 2, ColDate), QStringLiteral("20240229"));
     QVERIFY(d.doc->GetStoriaUndo().UndoOperazione());
     QCOMPARE(d.model->getLastVisibleRow(), lastRow);
+}
+
+// What other programs may put on the clipboard: large, malformed or odd
+// texts are read in one pass, refused values are skipped cell by cell, and
+// the paste is one step that an undo takes back.
+void KivTableModelClipboardTest::outsideClipboardsStayBounded_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("firstCell");
+    const int tenMb = 10 * 1024 * 1024;
+    // A text column keeps its first 1024 characters.
+    QTest::newRow("10 MB text in one cell")
+        << QString(tenMb, QLatin1Char('x')) << QString() << 2 << QString(1024, QLatin1Char('x'));
+    QTest::newRow("1 MB of unbalanced quotes in one row")
+        << QStringLiteral("\"u\t").repeated(tenMb / 30) << QString() << 2 << QStringLiteral("\"u");
+    QTest::newRow("NUL bytes") << QStringLiteral("a%1b\tc%1\nd").arg(QChar(0)) << QString() << 2
+                               << QStringLiteral("ab");
+    QTest::newRow("20,000 rows") << QStringLiteral("r\tq\n").repeated(20000) << QString() << 20000
+                                 << QStringLiteral("r");
+    QTest::newRow("10 MB of HTML in one cell")
+        << QString()
+        << QStringLiteral("<table><tr><td>%1</td></tr></table>")
+               .arg(QString(tenMb, QLatin1Char('h')))
+        << 2 << QString(1024, QLatin1Char('h'));
+    QTest::newRow("10 MB of nested unclosed HTML")
+        << QString() << QStringLiteral("<tr><td><b>").repeated(tenMb / 11) << 2
+        << QStringLiteral("a0");
+    QTest::newRow("nested rows and cells")
+        << QString()
+        << QStringLiteral("<tr><tr><td><td>1</td>2</td></tr><tr><td>3</td></tr></tr>")
+               .repeated(1000)
+        << 2000 << QStringLiteral(" 1 ");
+}
+
+void KivTableModelClipboardTest::outsideClipboardsStayBounded()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, html);
+    QFETCH(int, rows);
+    QFETCH(QString, firstCell);
+    ClipDoc d;
+    auto* mime = new QMimeData;
+    if (!text.isNull())
+        mime->setText(text);
+    if (!html.isNull())
+        mime->setHtml(html);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    const int steps = d.undoSteps();
+    QCOMPARE(d.paste(0, 0), int(KivTableModel::pasteOk));
+    QCOMPARE(d.table->GetNrRighe(), rows);
+    QCOMPARE(d.cell(0, ColA), firstCell);
+    if (d.undoSteps() > steps) {
+        QCOMPARE(d.undoSteps(), steps + 1);
+        QVERIFY(d.doc->GetStoriaUndo().UndoOperazione());
+    }
+    QCOMPARE(d.table->GetNrRighe(), 2);
+    QCOMPARE(d.cell(0, ColA), QStringLiteral("a0"));
+    QCOMPARE(d.cell(1, ColB), QStringLiteral("b1"));
 }
 
 KIVARA_REGISTER_TEST(KivTableModelClipboardTest)

@@ -7,9 +7,8 @@
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
-#include "system/cstart.h"
-#include "system/setupinternazionale.h"
 #include "tests/support/documentbuilder.h"
+#include "tests/support/regionalsetup.h"
 #include "tests/support/scopedmanagers.h"
 
 #include <QLocale>
@@ -24,23 +23,6 @@ constexpr int Testo = 10;
 constexpr int Numero = 11;
 constexpr int Data = 12;
 constexpr int Importo = 13;
-
-// Points the process-wide regional set-up at one locale for one scope.
-class RegionalSetup
-{
-public:
-    explicit RegionalSetup(const QString& locale)
-        : m_saved(CStart::setupInt)
-    {
-        m_setup.AggiornaDati(QLocale(locale));
-        CStart::setupInt = &m_setup;
-    }
-    ~RegionalSetup() { CStart::setupInt = m_saved; }
-
-private:
-    SetupInternazionale m_setup;
-    SetupInternazionale* m_saved;
-};
 
 // A document with one table of four typed columns (Text, Number, Date,
 // Amount at view positions 0 to 3), its own messages and find list.
