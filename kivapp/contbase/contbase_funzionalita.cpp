@@ -524,4 +524,3 @@ bool ContBase::SchedaConto_Calcola(SchedaConto_Parametri&, KDTabDati*)
     return false;
 }
 
-void ContBase::SchedaConto_SetInfo(SchedaConto_Parametri&, KDTabDati*) { }

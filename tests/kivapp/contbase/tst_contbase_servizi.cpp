@@ -12,6 +12,7 @@
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
+#include "kivapp/contbase/parametri/schedaconto_parametri.h"
 #include "kivapp/invoices/clienti_parametri.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 
@@ -72,6 +73,8 @@ class ContBaseServicesTest : public QObject
 private slots:
     void periodTexts_data();
     void periodTexts();
+    void cardHeader_data();
+    void cardHeader();
     void journalOfPeriod_data();
     void journalOfPeriod();
     void journalRowsAreProtectedCopies();
@@ -142,6 +145,77 @@ void ContBaseServicesTest::periodTexts()
     QCOMPARE(vista.GetDefStruTabStampa().csTestoProgr1, QStringLiteral("1000 Cash"));
     QCOMPARE(vista.GetDefStruTabStampa().csTestoProgr2, lungo);
     QCOMPARE(t->GetColonna(1012).GetIntestazione2(), intestazione1012);
+}
+
+void ContBaseServicesTest::cardHeader_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("origine");
+    QTest::addColumn<bool>("multi");
+    QTest::addColumn<QString>("intestazione");
+    QTest::addColumn<QString>("divisa");
+
+    // Accounts: 1000 Cash in EUR, group G1 "Group one"; base currency CHF.
+    QTest::newRow("account") << "1000" << 1 << false << "1000 Cash"
+                             << "";
+    QTest::newRow("budget card") << "1000" << 2 << false << "[Budget] 1000 Cash"
+                                 << "";
+    QTest::newRow("account in its currency") << "1000" << 1 << true << "1000 EUR Cash"
+                                             << "EUR";
+    QTest::newRow("group") << "Gr=G1" << 1 << true << "Gr=G1 Group one"
+                           << "";
+    QTest::newRow("unknown account") << "9999" << 1 << true << "9999"
+                                     << "CHF";
+    QTest::newRow("empty query") << "" << 1 << false << "Account card"
+                                 << "";
+    QTest::newRow("only colons") << ":::" << 1 << false << "::: [Account not found]"
+                                 << "";
+}
+
+void ContBaseServicesTest::cardHeader()
+{
+    QFETCH(QString, query);
+    QFETCH(int, origine);
+    QFETCH(bool, multi);
+    QFETCH(QString, intestazione);
+    QFETCH(QString, divisa);
+
+    OpzioniCreaCartella opzioni = LibroContabile::opzioniDoppiaIva();
+    if (multi)
+        opzioni.tipo = CartellaAppDes(100, 130, 130);
+    LibroContabile libro(opzioni);
+    QVERIFY(libro.valido());
+    ContBase* m = libro.motore;
+    m->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    LibroContabile::aggiungi(
+        m->tabConti, { { 1011, "1000" }, { 1012, "Cash" }, { 1050, "EUR" }, { 1014, "G1" } });
+    LibroContabile::aggiungi(m->tabConti, { { 1010, "G1" }, { 1012, "Group one" } });
+    SchedaConto_Parametri parametri;
+    parametri.csConto = query;
+    parametri.originType = origine;
+    ContCampo voce;
+    voce.CampoDatiSet(1, query);
+    parametri.listaConti.Aggiungi(voce);
+    KDTabDati* t = m->tabSchedaConto;
+    m->SchedaConto_SetInfo(parametri, t);
+    QCOMPARE(t->GetHeader(), intestazione);
+    QCOMPARE(t->GetAttribute(10), query);
+    QCOMPARE(t->GetAttribute(17), QString());
+    if (multi) {
+        for (const int ncd : { 1375, 1376, 1377 })
+            QCOMPARE(t->GetColonna(ncd).GetIntestazione2(), divisa);
+    }
+
+    // With a period the header ends in its name, which is also the print
+    // subtitle, while the title stays the card's own header.
+    parametri.periodo.SetPeriodo(QStringLiteral("20200101"), QStringLiteral("20201231"));
+    m->SchedaConto_SetInfo(parametri, t);
+    QCOMPARE(t->GetHeader(), intestazione + QStringLiteral(" [2020]"));
+    QCOMPARE(t->GetColonna(1012).GetIntestazione2(), QStringLiteral(" [2020]"));
+    QCOMPARE(t->GetAttribute(17), QStringLiteral("2020"));
+    const ColonnaList vista = t->GetVisteList().GetVista(0);
+    QCOMPARE(vista.GetDefStruTabStampa().csTestoProgr1, intestazione);
+    QCOMPARE(vista.GetDefStruTabStampa().csTestoProgr2, QStringLiteral("2020"));
 }
 
 void ContBaseServicesTest::journalOfPeriod_data()
