@@ -26,6 +26,7 @@ public:
     // second-currency columns. False, with a message, as soon as the document
     // refuses a table: the new file is incomplete and must not be kept.
     bool CreateAllDataUnits(const OpzioniCreaCartella& opzioni) override;
+    TipoMovBase* CreaTipoMov() const override;
     // Adds the second-currency columns and "Currency2" views to the accounts,
     // categories, transactions and account card tables, as one undo step
     // when asked and undo is on. A file that has them already is left as it

@@ -11,6 +11,11 @@
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 
+TipoMovBase* ContCassa::CreaTipoMov() const
+{
+    return new TipoMovCassa();
+}
+
 bool ContCassa::TipoMov_RiempiTipoMov(
     const TabDatiPosition& posizione, TipoRiga& riga, TipoMovBase& record)
 {

@@ -7,6 +7,7 @@
 #include "base/tables/tiponomecampocrea.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/contcolumns.h"
+#include "kivapp/contbase/journal/journaltransactions.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"
 
@@ -34,7 +35,9 @@ void addEntry(
 ContBase::ContBase(KivCartella* cartella, const OpzioniCreaCartella& opzioni)
     : KivAction(cartella, opzioni)
     , datiBaseConta(opzioni)
+    , journalRiserva(QSharedPointer<JournalTransactions>::create(this))
 {
+    journalRiserva->SetInterrupted(true);
     if (cartella)
         cartella->SetTabellaIniziale(103);
 }
@@ -79,34 +82,6 @@ void ContBase::CampiExtraGruppoMov_Riempi() { }
 bool ContBase::EseguiMacroMov_SuCampoDocInvoice(const TabDatiPosition&, QString, QString)
 {
     return false;
-}
-
-bool ContBase::VerifyLettoTuttoDaFile()
-{
-    KivCartella* cartella = GetCartella();
-    if (!cartella)
-        return false;
-    tabBudget = cartella->GetTabDati(106);
-    tabConti = cartella->GetTabDati(100);
-    tabCategorie = cartella->GetTabDati(101);
-    tabMov = cartella->GetTabDati(103);
-    tabIvaCod = cartella->GetTabDati(110);
-    tabSchedaConto = cartella->GetTabDati(120);
-    tabRiassuntoIva = cartella->GetTabDati(111);
-    tabTotali = cartella->GetTabDati(150);
-    tabCambi = cartella->GetTabDati(105);
-    tabItems = cartella->GetTabDati(107);
-    // The engine works only with the tables it creates for this type; a file
-    // without one of them is refused rather than opened half-usable.
-    if (!tabConti || !tabMov)
-        return false;
-    if (datiBaseConta.ConTabBudget && !tabBudget)
-        return false;
-    if (datiBaseConta.ConIva && !tabIvaCod)
-        return false;
-    if (IsCassaOSemplice() && !tabCategorie)
-        return false;
-    return !(IsDoppia() && datiBaseConta.ConMultidivisa && !tabCambi);
 }
 
 bool ContBase::offersDatevColumns() const

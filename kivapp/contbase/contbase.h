@@ -23,9 +23,13 @@ class CDecimal;
 class ContDoppia;
 class ContenitoreUndo;
 class DatiBaseCartella;
+class DatiSelezionaPeriodo;
+class ClientiFornitori_Parametri;
 class DatiVerificaBlocco;
+class IPreferiti;
 class InfoMessages;
 class Parametri_ControllaConta;
+class RiassuntoIva_Parametri;
 class Rinomina_Parametri;
 class SchedaConto_Parametri;
 class TipoCampoConParti;
@@ -70,8 +74,23 @@ public:
     // The accounting base data and the report records, to and from the keys.
     void SysKey_SetVaribiliConValoriSysKey() override;
     void SysKey_SetSysKeyConValoriVariabili() override;
-    // Takes the table pointers from the document's tables.
+    // File-level answers to the document. After reading: binds the table
+    // pointers and tells whether the file has every table of its type.
     bool VerifyLettoTuttoDaFile() override;
+    void VerifyLettoTutto_AggiornaValori() override;
+    void GetOpzioniCreazione(OpzioniCreaCartella& opzioni) const override;
+    // Locked transactions arrive unlocked; accounts, groups and VAT codes
+    // already present are not added twice.
+    bool MergeDatiAddRiga(KDTabDati& tabella, TipoRiga& riga) override;
+    // Also the roundings of amounts in currency and in the second currency.
+    void SetRoundingType(int tipo) override;
+    QString VersionCompatibility() override;
+    bool IndexGet(
+        KDTabDati* tabella, TipoRiga& riga, const QString& prefisso, QString& testo) override;
+    // 0 nothing, 1 account, 2 account reference, 3 group, 4 base class, 5 to
+    // 7 cost centre 1 to 3, 8 VAT code, 9 VAT rate, 10 document link, 11
+    // invoice number.
+    int GetTipoContenutoCampoDati(int nrTabella, int nrCampo) override;
     // Accounting documents of older storage versions.
     void AggiornaVersion400_CambiaNcd() override;
     void AggiornaVersion400_SetVaribiliConValoriSysKey(
@@ -100,6 +119,7 @@ public:
     virtual ColonnaList CampiExtraMov_CreaColonne();
     virtual void CampiExtraGruppoMov_Riempi();
     virtual void CancellaDati_InitPeriodo();
+    // A memorized row keeps no computed accounting values.
     virtual void ChangeNotifyAfterTabEsempi(const TabDatiPosition& posizione);
     virtual void ControllaConta(const Parametri_ControllaConta& parametri);
     virtual bool EseguiMacroMov_SuCampoDocInvoice(
@@ -139,13 +159,65 @@ public:
     // releases the document through the document manager (unless kept open).
     ContBase* GetContBaseAnnoPrec(bool messaggio, bool tieniAperto);
     // The engine's computed journal: the cached one when it can serve the
-    // request, else a new one built now and cached. While a build runs (a
-    // request from inside it) the answer is an empty journal kept for that
-    // case. A cancelled build is returned marked interrupted and not cached.
+    // request, else a new one built now and cached. A request from another
+    // thread or from inside a running build gets the engine's spare journal,
+    // empty and marked interrupted, which the caller reports as busy rather
+    // than as empty data. A cancelled build is returned marked interrupted
+    // and not cached. Callers keep what they receive valid while they hold it.
     QSharedPointer<JournalTransactions> GetJournalTransactions(
         const JournalTransactionsParam& requested, bool force);
+    // Writes the period into a result table: attributes, print texts (the
+    // header, the long period name), the header with the short name in
+    // brackets and, with descriptionHeader, the second header line of the
+    // Description column. Set the header first: the period is appended.
+    void Scheda_SetInfoPeriodo(
+        const DatiSelezionaPeriodo& periodo, KDTabDati* tabella, bool descriptionHeader);
+    // The journal table (160): read-only copies of the transactions dated
+    // in the period, in its sort order; null when cancelled or when the
+    // table cannot be made.
+    KDTabDati* GiornaleCalcola(const DatiSelezionaPeriodo& periodo);
+    // First and last date of a period of the accounting year given as an
+    // abbreviation ("2Q", "M3" ...), counted from the accounting start; an
+    // empty abbreviation gives the accounting start or end. Read-only.
+    QString StartPeriod(const QString& abbreviazione) const;
+    QString EndPeriod(const QString& abbreviazione) const;
+    // Sorts the transactions by date as one undo step and drops the empty
+    // rows that the sort brought to the top.
+    void OrdinaMovimentiPerData();
+    // A new empty parsed transaction row of the engine's kind, owned by the
+    // caller; null for an engine without one.
+    virtual TipoMovBase* CreaTipoMov() const;
+    // Runs the VAT summary for the record's period and codes and answers
+    // the VAT report table; null when the file cannot have one.
+    KDTabDati* FaiRiassuntoIva(const RiassuntoIva_Parametri& parametri) override;
+    // The favourites of the accounting reports; other keys go to the base.
+    // Compared exactly, letter case included.
+    IPreferiti PreferitiGetParam(const QString& id) override;
+    IPreferiti FaiRiassuntoIva_Preferiti() const;
+    IPreferiti FaiSchedaConto_Preferiti() const;
     // The stored favourites of the single-entry journal.
     IPreferiti SingleEntryJournal_Preferiti() const;
+    IPreferiti Resoconto_Preferiti() const;
+    // The invoices table (162) of the customer and supplier reports, emptied
+    // and with its columns and views made anew from the transactions' own;
+    // null without a transactions table.
+    KDTabDati* CreateUnitFatture();
+    // The due-dates table (1000): read-only copies of the transactions with
+    // a due date and no payment date, by due date; false when it cannot be
+    // made.
+    bool VisualizzaScadenze();
+    // Whether the account is the group or belongs to it through the group
+    // chain of the categories or accounts table where it is found.
+    bool ContoAppartieneAlGruppo(const QString& conto, const QString& gruppo) const;
+    // Header and attributes (10 the account, 17 the invoice number) of an
+    // invoice card.
+    void SchedaFattura_SetInfo(const ClientiFornitori_Parametri& parametri, KDTabDati* tabella);
+    // The value columns of the Items table from quantity and unit price,
+    // then its group totals; nothing without an Items table.
+    void RicalcolaTotaliTabItems();
+    // The engine's currency flag: double entry with several currencies,
+    // income and expense with a second currency.
+    bool currencyFlag() const;
     // Fills the cache of the previous year's transactions for smart fill
     // when the option asks for it and the cache is empty; a missing file is
     // reported and turns the option off.

@@ -452,8 +452,6 @@ void ContBase::CambiaValoriPerNuovoAnno() { }
 
 void ContBase::CancellaDati_InitPeriodo() { }
 
-void ContBase::ChangeNotifyAfterTabEsempi(const TabDatiPosition&) { }
-
 void ContBase::ControllaConta(const Parametri_ControllaConta&) { }
 
 bool ContBase::Rinomina_Conto(Rinomina_Parametri&)
@@ -526,4 +524,3 @@ bool ContBase::SchedaConto_Calcola(SchedaConto_Parametri&, KDTabDati*)
     return false;
 }
 
-void ContBase::SchedaConto_SetInfo(SchedaConto_Parametri&, KDTabDati*) { }

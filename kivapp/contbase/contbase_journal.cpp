@@ -8,6 +8,8 @@
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/journal/jtransactionscrea.h"
 
+#include <QThread>
+
 ContBase* ContBase::GetContBaseAnnoPrec(bool messaggio, bool tieniAperto)
 {
     KivCartella* precedente = GetCartAnnoPrec(messaggio, tieniAperto);
@@ -26,11 +28,11 @@ ContBase* ContBase::GetContBaseAnnoPrec(bool messaggio, bool tieniAperto)
 QSharedPointer<JournalTransactions> ContBase::GetJournalTransactions(
     const JournalTransactionsParam& requested, bool force)
 {
-    if (!journalSemaforo.tryAcquire()) {
-        if (!journalRiserva)
-            journalRiserva = QSharedPointer<JournalTransactions>::create(this);
+    // Tables belong to the GUI thread: another thread never builds, and a
+    // request made from inside a build cannot wait for it. Both get the
+    // spare journal, marked incomplete, which callers report as busy.
+    if (QThread::currentThread() != thread() || !journalSemaforo.tryAcquire())
         return journalRiserva;
-    }
     if (force)
         journal.clear();
     QSharedPointer<JournalTransactions> risultato = journal;

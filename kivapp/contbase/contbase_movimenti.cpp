@@ -130,3 +130,8 @@ bool ContBase::ChangeNotifyTabMov_ModificaBlocco(TipoRiga& riga)
         riga.CampoDatiSet(ncd, QString());
     return true;
 }
+
+TipoMovBase* ContBase::CreaTipoMov() const
+{
+    return nullptr;
+}

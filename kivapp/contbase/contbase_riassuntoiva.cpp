@@ -3,12 +3,15 @@
 #include "kivapp/contbase/contbase.h"
 
 #include "base/app/apptext.h"
+#include "base/app/waittoolaccess.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
+#include "kivapp/contbase/riassuntoiva.h"
 
 #include <initializer_list>
 
@@ -103,4 +106,13 @@ KDTabDati* ContBase::CreateUnitRiassuntoIva(ColonnaList& lista) const
     tabella->SetIdTabellaSeguita(103);
     tabella->SetOrdineVisualizzazione(31);
     return tabella;
+}
+
+KDTabDati* ContBase::FaiRiassuntoIva(const RiassuntoIva_Parametri& parametri)
+{
+    const TipoNomeCampoCrea nome(
+        ContaText(ContaText::RIASSUNTO_IVA_NOMETAB, -1), GetCartella()->LangCurrent());
+    WaitToolAccess attesa(nome.GetNomeCampo(), 1);
+    RiassuntoIva riassunto(this, parametri, parametri.csSingoloCodice);
+    return riassunto.PreparaRiassuntoIva_Calcola() ? tabRiassuntoIva : nullptr;
 }

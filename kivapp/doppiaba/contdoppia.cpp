@@ -12,6 +12,7 @@
 #include "base/tables/tiponomecampocrea.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/doppiatext.h"
+#include "kivapp/doppiaba/tipomovdoppia.h"
 
 #include <QCoreApplication>
 
@@ -173,6 +174,11 @@ KDTabDati* ContDoppia::CreateUnitCambi() const
 ContDoppia* ContDoppia::GetContDoppia()
 {
     return IsDoppia() ? this : nullptr;
+}
+
+TipoMovBase* ContDoppia::CreaTipoMov() const
+{
+    return new TipoMovDoppia();
 }
 
 ColonnaList ContDoppia::CampiExtraMov_CreaColonne()

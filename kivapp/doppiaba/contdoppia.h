@@ -48,6 +48,7 @@ public:
     // Derived from the transactions: only columns and views are stored.
     KDTabDati* CreateUnitSchedaConto() const;
     ContDoppia* GetContDoppia() override;
+    TipoMovBase* CreaTipoMov() const override;
     ColonnaList CampiExtraMov_CreaColonne() override;
 
     ColonnaList CreateCampiConti() const;

@@ -137,6 +137,7 @@ void ContDoppia::RicalcolaSemplice(bool dopoComando)
     if (!dopoComando || datiBaseConta.DeveRicalcolareTotali) {
         RicalcolaTotaliConti(tabConti, nullptr, true);
         RicontrollaTabConti(tabConti, true);
+        RicalcolaTotaliTabItems();
     }
     datiBaseConta.DeveRicalcolareTotali = false;
     datiBaseConta.DeveRicalcolareBudget = false;

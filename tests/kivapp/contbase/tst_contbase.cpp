@@ -7,6 +7,7 @@
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/journal/journaltransactions.h"
 #include "system/languagedll.h"
 #include "tests/support/translationfiles.h"
 
@@ -127,7 +128,10 @@ void ContBaseEngineTest::construction()
              m->tabCambi, m->tabItems, m->tabSchedaConto, m->tabRiassuntoIva, m->tabTotali })
         QVERIFY(!t);
     QVERIFY(!m->listaFattureAperteValida && !m->mapFattureValida);
-    QVERIFY(m->journal.isNull() && m->journalRiserva.isNull());
+    QVERIFY(m->journal.isNull());
+    // The spare journal answers busy requests: empty and marked incomplete.
+    QVERIFY(m->journalRiserva && m->journalRiserva->IsInterrupted());
+    QCOMPARE(m->journalRiserva->lines.count(), 0);
     QCOMPARE(m->journalSemaforo.available(), 1);
     QVERIFY(m->listaCartAnnoPrec.isEmpty());
     QCOMPARE(m->listaMovAnnoPrec.count(), 0);
@@ -303,6 +307,10 @@ void ContBaseEngineTest::tablePointersAfterReading()
     KDTabDati* mov = doc.aggiungiTabella(103, { 1010 });
     KDTabDati* cambi = doc.aggiungiTabella(105, { 1010 });
     QVERIFY(doc.motore->VerifyLettoTuttoDaFile());
+    QVERIFY(!doc.motore->tabSchedaConto);
+    KDTabDati* scheda = doc.aggiungiTabella(120, { 1010 });
+    QVERIFY(doc.motore->VerifyLettoTuttoDaFile());
+    QCOMPARE(doc.motore->tabSchedaConto, scheda);
     QCOMPARE(doc.motore->tabConti, conti);
     QCOMPARE(doc.motore->tabMov, mov);
     QCOMPARE(doc.motore->tabCambi, cambi);

@@ -351,6 +351,7 @@ void JournalBuildTest::cacheServesSmallerRequests()
     const auto riserva = b->motore->GetJournalTransactions(iva, false);
     b->motore->journalSemaforo.release();
     QCOMPARE(riserva->lines.count(), 0);
+    QVERIFY(riserva->IsInterrupted());
     QVERIFY(riserva != b->motore->journal);
 
     // A change of the document drops the cached journal.

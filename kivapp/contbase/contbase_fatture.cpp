@@ -1,0 +1,219 @@
+// Customers and suppliers on the accounting engine: the invoices table, the
+// due dates of the transactions, group membership of an account and the
+// header of an invoice card.
+#include "kivapp/contbase/contbase.h"
+
+#include "base/app/appmsg.h"
+#include "base/app/apptext.h"
+#include "base/app/waittool.h"
+#include "base/app/waittoolaccess.h"
+#include "base/commands/strutturagruppi.h"
+#include "base/document/kivcartella.h"
+#include "base/tables/colonnevistecontainer.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/strucampichiavisort.h"
+#include "base/tables/tiponomecampocrea.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/contbase/contamsg.h"
+#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/doppiatext.h"
+#include "kivapp/invoices/clientifornitori_parametri.h"
+#include "kivapp/invoices/clientifornitoritext.h"
+#include "system/textdef.h"
+
+#include <initializer_list>
+
+namespace {
+
+constexpr int idFatture = 162;
+constexpr int idScadenze = 1000;
+constexpr int vistaScadenze = 12;
+// Attributes of an invoice card: the account and the invoice number.
+constexpr int attributoConto = 10;
+constexpr int attributoFattura = 17;
+
+// Moves each column of the chain behind the one before it.
+void placeBehind(ColonnaList& vista, int ncdPrima, std::initializer_list<int> catena)
+{
+    int prima = ncdPrima;
+    for (const int ncd : catena) {
+        const int dopo = vista.GetPosizioneInLista(prima);
+        const int attuale = vista.GetPosizioneInLista(ncd);
+        if (dopo >= 0 && attuale >= 0)
+            vista.SetPosizione(ncd, attuale < dopo ? dopo : dopo + 1);
+        prima = ncd;
+    }
+}
+
+// An invoice view: every column hidden but the issue date first, the
+// invoice, its account and amounts, then payment, due date and ageing,
+// and the status, hidden, behind them.
+ColonnaList invoiceView(const ColonnaList& completa, std::initializer_list<int> importi)
+{
+    ColonnaList vista = completa;
+    vista.SetAllHidden(true);
+    vista.SetPosizione(2055, 0);
+    vista.SetColonnaVisibile(2055, true);
+    int ultima = 0;
+    for (const int ncd : importi) {
+        vista.SetColonnaVisibile(ncd, true);
+        ultima = ncd;
+    }
+    placeBehind(vista, ultima, { 2056, 2051, 2052, 2050 });
+    for (const int ncd : { 2056, 2051, 2052 })
+        vista.SetColonnaVisibile(ncd, true);
+    return vista;
+}
+
+} // namespace
+
+KDTabDati* ContBase::CreateUnitFatture()
+{
+    KivCartella* cartella = GetCartella();
+    if (!tabMov || !cartella)
+        return nullptr;
+    KDTabDati* tabella = cartella->GetTabDati(idFatture);
+    if (tabella) {
+        tabella->NotifyViewBeginResetTable();
+        tabella->GetRigheMap(KDTabDati::ListaBase)->EveryDelete();
+    } else {
+        tabella = new KDTabDati(cartella, idFatture);
+        if (!cartella->AddKivDataUnit(tabella)) {
+            delete tabella;
+            return nullptr;
+        }
+        tabella->NotifyViewBeginResetTable();
+    }
+    const LangModule* lingua = cartella->LangCurrent();
+    tabella->SetIdTabellaCopia(103);
+    tabella->SetName(TipoNomeCampoCrea(
+        ClientiFornitoriText(ClientiFornitoriText::CAPTION_TABFATTURE, -1), lingua));
+    tabella->SetOrdineVisualizzazione(96);
+
+    ColonnaList completa = tabMov->GetVisteList().GetListaCampi();
+    completa += CreateCampiJournalCalc();
+    completa.SetNrVista(2);
+    completa.SetNomeVista(TipoNomeCampoCrea(AppText(AppText::NOMEVISTACOMPLETA, -1), lingua), true);
+
+    ColonnaList base = invoiceView(completa, { 1031, 1012, 2015, 2018, 2030, 2031, 2034 });
+    base.SetNrVista(1);
+    base.SetNomeVista(TipoNomeCampoCrea(AppText(AppText::NOMEVISTABASE, -1), lingua), true);
+
+    ColonnaList divisa = invoiceView(completa, { 1031, 1012, 2015, 2018, 2017, 2036, 2037, 2038 });
+    divisa.SetStampaOrizzontale(false);
+    divisa.SetNrVista(16);
+    divisa.SetNomeVista(
+        TipoNomeCampoCrea(DoppiaText(DoppiaText::MOV_NOMEVISTA_DIVISA, -1), lingua), true);
+
+    ColonneVisteContainer& viste = tabella->GetVisteList();
+    viste.ClearColonneEViste();
+    viste.SetVista(base);
+    viste.SetDefaultNrVista(1);
+    if (datiBaseConta.ConMultidivisa)
+        viste.SetVista(divisa);
+    // The view stored last also becomes the field list.
+    viste.SetVista(completa);
+    tabella->SetSalvaSenzaRighe(true);
+    tabella->SetIdTabellaSeguita(103);
+    tabella->VisteNotifyDatiCampoChange(base);
+    if (datiBaseConta.ConMultidivisa)
+        tabella->VisteNotifyDatiCampoChange(divisa);
+    tabella->VisteNotifyDatiCampoChange(completa);
+    tabella->NotifyViewEndResetTable(false);
+    return tabella;
+}
+
+bool ContBase::VisualizzaScadenze()
+{
+    KivCartella* cartella = GetCartella();
+    if (!cartella || !tabMov)
+        return false;
+    KDTabDati* tabella = cartella->CreateTabDatiCopiaVuota(idScadenze, 103);
+    if (!tabella)
+        return false;
+    tabella->SetIdTabellaCopia(103);
+    tabella->SetName(
+        TipoNomeCampoCrea(ContaText(ContaText::SCADENZE_NOMETAB, -1), cartella->LangCurrent()));
+    tabella->GetVisteList().SetDefaultNrVista(vistaScadenze);
+
+    const RigaList* movimenti = tabMov->GetRigheMap(KDTabDati::ListaBase);
+    RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    WaitToolAccess attesa(
+        AppMsg(AppMsg::PREPARADATI, -1).translate(cartella->LangCurrent()), movimenti->count());
+    for (int i = 0; i < movimenti->count(); ++i) {
+        if (attesa.GetWaitTool())
+            attesa->Step();
+        const TipoRiga& movimento = *movimenti->at(i);
+        if (movimento.CampoDatiGetString(1016).isEmpty()
+            || !movimento.CampoDatiGetString(1017).isEmpty())
+            continue;
+        TipoRiga copia = movimento;
+        copia.protezione = TipoRiga::Protetta;
+        copia.posizioneOrigine
+            = TabDatiPosition(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
+        copia.hashOrigine.clear();
+        const int n = righe->count();
+        tabella->NotifyViewBeginInsertRows(n, 1);
+        righe->AddRiga(copia, true);
+        tabella->NotifyViewEndInsertRows();
+    }
+    if (righe->count() == 0)
+        tabella->RigaAppend();
+    StruCampiChiaviSort criterio;
+    criterio.nrCampo[0] = 1016;
+    tabella->RigheSort(criterio);
+    return true;
+}
+
+bool ContBase::ContoAppartieneAlGruppo(const QString& conto, const QString& gruppo) const
+{
+    if (conto.isEmpty() || gruppo.isEmpty())
+        return false;
+    if (conto == gruppo)
+        return true;
+    int nrTabella = 0;
+    int riga = -1;
+    if (!TrovaContoTabContoID(conto, nrTabella, riga))
+        return false;
+    KDTabDati* tabella = GetTabConto(nrTabella);
+    if (!tabella)
+        return false;
+    StrutturaGruppi struttura;
+    struttura.LeggiRighe(*tabella->GetRigheMap(KDTabDati::ListaBase), 1010, 1014);
+    return struttura.AppartieneAlGruppo(riga, gruppo);
+}
+
+void ContBase::SchedaFattura_SetInfo(
+    const ClientiFornitori_Parametri& parametri, KDTabDati* tabella)
+{
+    if (!tabella)
+        return;
+    const LangModule* lingua = GetCartella() ? GetCartella()->LangCurrent() : nullptr;
+    const QString conto = parametri.csSingoloConto;
+    QString intestazione = conto;
+    if (!conto.isEmpty()) {
+        int nrTabella = 0;
+        int riga = -1;
+        if (TrovaContoTabContoID(conto, nrTabella, riga)) {
+            QString divisa;
+            QString descrizione;
+            CampoDatiGetTabConto(nrTabella, riga, 1050, divisa);
+            CampoDatiGetTabConto(nrTabella, riga, 1012, descrizione);
+            if (datiBaseConta.ConMultidivisa && !divisa.isEmpty())
+                intestazione += QLatin1Char(' ') + divisa;
+            intestazione += QLatin1Char(' ') + descrizione;
+        } else {
+            intestazione += QStringLiteral(" [")
+                + ContaMsg(ContaMsg::CONTONONTR, -1).translate(lingua) + QLatin1Char(']');
+        }
+    } else {
+        intestazione = TipoNomeCampoCrea(ContaText(ContaText::SCHEDACONTO_NOMETAB, -1), lingua)
+                           .GetIntestazione();
+    }
+    intestazione += QStringLiteral(" [") + tr("Invoice %1").arg(parametri.csSingoloDocumento)
+        + QLatin1Char(']');
+    tabella->SetHeader(intestazione);
+    tabella->SetAttribute(attributoConto, conto);
+    tabella->SetAttribute(attributoFattura, parametri.csSingoloDocumento);
+}

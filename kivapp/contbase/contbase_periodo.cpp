@@ -1,0 +1,169 @@
+// Periods of the accounting year: the period texts of result tables, the
+// journal of a period, period bounds from abbreviations and the date order
+// of the transactions.
+#include "kivapp/contbase/contbase.h"
+
+#include "base/app/appmsg.h"
+#include "base/app/apptext.h"
+#include "base/app/waittool.h"
+#include "base/app/waittoolaccess.h"
+#include "base/document/kivcartella.h"
+#include "base/tables/colonnevistecontainer.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/strucampichiavisort.h"
+#include "base/tables/tiponomecampocrea.h"
+#include "base/tables/tiporiga.h"
+#include "base/undo/contenitoreundo.h"
+#include "base/undo/storiaundo.h"
+#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/parametri/datiselezionaperiodo.h"
+#include "system/cdate.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int idGiornale = 160;
+constexpr int ordineGiornale = 97;
+// The long period name kept with a result table, printed as its caption.
+constexpr int attributoPeriodo = 17;
+
+bool cancelled(const WaitToolAccess& attesa)
+{
+    return attesa.GetWaitTool() && !attesa->Step();
+}
+
+// Text order of one column; rows with equal keys keep their order.
+void sortByColumn(RigaList& righe, int ncd)
+{
+    StruCampiChiaviSort criterio;
+    criterio.nrCampo[0] = ncd;
+    criterio.alfanumerico[0] = false;
+    std::stable_sort(righe.listaRighe.begin(), righe.listaRighe.end(),
+        [&](const auto& a, const auto& b) { return criterio.IsLess(a->contDati, b->contDati); });
+}
+
+} // namespace
+
+void ContBase::Scheda_SetInfoPeriodo(
+    const DatiSelezionaPeriodo& periodo, KDTabDati* tabella, bool descriptionHeader)
+{
+    if (!tabella)
+        return;
+    periodo.SetAttributePeriodTabDati(tabella);
+    const QString intestazione = tabella->GetHeader();
+    QString lungo;
+    if (periodo.periodoSpecificato) {
+        const LangModule* lingua = GetCartella() ? GetCartella()->LangCurrent() : nullptr;
+        lungo = periodo.CreaString_PeriodoEsatto(false, lingua);
+        QString breve = periodo.CreaString_PeriodoEsatto(true, lingua);
+        if (lungo.isEmpty()) {
+            lungo = periodo.CreaString_Periodo();
+            breve = lungo;
+        }
+        tabella->SetTestoProgr(intestazione, lungo);
+        tabella->SetHeader(intestazione + QStringLiteral(" [") + breve + QLatin1Char(']'));
+    } else {
+        tabella->SetTestoProgr(intestazione, QString());
+    }
+    tabella->SetAttribute(attributoPeriodo, lungo);
+    if (!descriptionHeader)
+        return;
+    tabella->GetVisteList().SetColonnaIntestazione2(
+        1012, lungo.isEmpty() ? QString() : QStringLiteral(" [") + lungo + QLatin1Char(']'));
+    // Horizontal header notifications name the column by its field number.
+    tabella->NotifyViewHeaderDataChanged(Qt::Horizontal, 1012, 1);
+}
+
+KDTabDati* ContBase::GiornaleCalcola(const DatiSelezionaPeriodo& periodo)
+{
+    KivCartella* cartella = GetCartella();
+    if (!cartella || !tabMov)
+        return nullptr;
+    WaitToolAccess attesa(3);
+    if (cancelled(attesa))
+        return nullptr;
+    KDTabDati* tabella = cartella->CreateTabDatiCopiaVuota(idGiornale, 103);
+    if (!tabella)
+        return nullptr;
+    tabella->SetName(
+        TipoNomeCampoCrea(ContaText(ContaText::CAPTION_GIORNALE, -1), cartella->LangCurrent()));
+    tabella->SetIdTabellaCopia(103);
+
+    RigaList copia(*tabMov->GetRigheMap(KDTabDati::ListaBase));
+    for (int i = 0; i < copia.count(); ++i) {
+        TipoRiga& riga = *copia.listaRighe[size_t(i)];
+        riga.posizioneOrigine
+            = TabDatiPosition(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
+        riga.hashOrigine.clear();
+        riga.protezione = TipoRiga::Protetta;
+    }
+    if (periodo.ncdCampoPerSort > 0)
+        sortByColumn(copia, periodo.ncdCampoPerSort);
+    if (cancelled(attesa))
+        return nullptr;
+
+    RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    for (int i = 0; i < copia.count(); ++i) {
+        const TipoRiga& riga = *copia.listaRighe[size_t(i)];
+        if (periodo.DataEntro_Periodo(riga.CampoDatiGetString(1010)))
+            righe->AddRiga(riga, true);
+    }
+    if (cancelled(attesa))
+        return nullptr;
+    if (righe->count() == 0)
+        righe->AddRiga(TipoRiga(), true);
+    tabella->SetHeader(tabella->GetName());
+    Scheda_SetInfoPeriodo(periodo, tabella, false);
+    tabella->SetOrdineVisualizzazione(ordineGiornale);
+    tabella->NotifyViewResetTable();
+    return tabella;
+}
+
+QString ContBase::StartPeriod(const QString& abbreviazione) const
+{
+    if (abbreviazione.isEmpty())
+        return datiBaseConta.DataInizio;
+    return CDate::StartPeriod(datiBaseConta.DataInizio, abbreviazione);
+}
+
+QString ContBase::EndPeriod(const QString& abbreviazione) const
+{
+    if (abbreviazione.isEmpty())
+        return datiBaseConta.DataFine;
+    return CDate::EndPeriod(datiBaseConta.DataInizio, abbreviazione);
+}
+
+void ContBase::OrdinaMovimentiPerData()
+{
+    KivCartella* cartella = GetCartella();
+    if (!cartella || !tabMov)
+        return;
+    StoriaUndo& storia = cartella->GetStoriaUndo();
+    if (storia.isActiveUndo()) {
+        auto comando
+            = std::make_unique<ContenitoreUndo>(cartella, AppText(AppText::UNDO_RIGHESORT, -1));
+        cartella->Undo_AggiungiNoNotify(comando.get(), tabMov, false, false);
+        storia.AggiungiRilasciaOperazioneUndo(comando.release());
+    }
+    StruCampiChiaviSort criterio;
+    criterio.nrCampo[0] = 1010;
+    criterio.alfanumerico[0] = false;
+    tabMov->RigheSort(criterio);
+
+    RigaList* righe = tabMov->GetRigheMap(KDTabDati::ListaBase);
+    int vuote = 0;
+    while (vuote < righe->count() && righe->at(vuote)->IsRigaVuota())
+        ++vuote;
+    if (vuote > 0) {
+        tabMov->NotifyViewBeginRemoveRows(0, vuote);
+        for (int i = 0; i < vuote; ++i)
+            righe->DeleteRiga(0);
+        tabMov->NotifyViewEndRemoveRows();
+        tabMov->SetModified(true, true);
+    }
+    cartella->ChangeNotifyAfterCommand(true);
+}

@@ -1,0 +1,535 @@
+#include "kivapp/contbase/riassuntoiva.h"
+
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/app/waittool.h"
+#include "base/app/waittoolaccess.h"
+#include "base/commands/strucalcolalivelli.h"
+#include "base/commands/strutturagruppi.h"
+#include "base/document/kivcartella.h"
+#include "base/tables/colonnevistecontainer.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/strucampichiavisort.h"
+#include "base/tables/tipocolonna.h"
+#include "base/tables/tiponomecampocrea.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/contbase/contamsg.h"
+#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/tipocontibase.h"
+#include "kivapp/contbase/tipomovbase.h"
+#include "system/cdecimal.h"
+#include "system/cstringnumero.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+
+namespace {
+
+// Columns of the VAT report table: group, belongs to, recoverable, due,
+// balance; work fields: sort key among siblings and the keep marker.
+constexpr int ncdGruppo = 1135;
+constexpr int ncdGr = 1136;
+constexpr int ncdRecupero = 1132;
+constexpr int ncdDovuto = 1133;
+constexpr int ncdSaldo = 1134;
+constexpr int ncdSort = 902;
+constexpr int ncdTieni = 904;
+// Row kind of computed rows, which the accounting parse skips.
+constexpr int rigaCalcolata = 2;
+// The column attribute that carries the period abbreviation.
+constexpr int attributoPeriodo = 102;
+
+const QString gruppoDovuto = QStringLiteral("_due_");
+const QString gruppoRecupero = QStringLiteral("_rec_");
+const QString gruppoTotale = QStringLiteral("_tot_");
+
+QString withoutSign(const QString& importo)
+{
+    return importo.startsWith(QLatin1Char('-')) ? importo.mid(1) : importo;
+}
+
+QString negative(const QString& importo)
+{
+    const QString positivo = withoutSign(importo);
+    return positivo.isEmpty() ? positivo : QLatin1Char('-') + positivo;
+}
+
+// The VAT code without brackets and leading minus; true when it had one.
+bool cleanCode(QString& codice)
+{
+    return TipoContiBase::ContabilitaTrasformaInCC(codice, QChar());
+}
+
+void step(WaitToolAccess& attesa)
+{
+    if (attesa.GetWaitTool())
+        attesa->Step();
+}
+
+} // namespace
+
+RiassuntoIva::RiassuntoIva(
+    ContBase* contBase, const RiassuntoIva_Parametri& parametri, QString codici)
+    : contBase(contBase)
+    , arrotonda(contBase && contBase->GetCartella()
+              ? contBase->GetCartella()->GetDatiBase().GetArrotondaImporto()
+              : CArrotonda())
+    , parametri(parametri)
+{
+    if (!codici.isEmpty())
+        this->parametri.csSingoloCodice = codici;
+}
+
+bool RiassuntoIva::PreparaRiassuntoIva()
+{
+    PreparaRiassuntoIva_Calcola();
+    return true;
+}
+
+bool RiassuntoIva::PreparaRiassuntoIva_Calcola()
+{
+    if (!contBase || !contBase->tabMov || !contBase->tabIvaCod || !contBase->tabRiassuntoIva)
+        return false;
+    righeIva.clear();
+    righeCodIva.clear();
+    righeGruppi.clear();
+    WaitToolAccess attesa(6);
+    PreparaTabella();
+    RigheCodIva_Prepara();
+    if (!parametri.singoloCodice) {
+        if (parametri.gruppiUtente || parametri.singoloGruppo)
+            ListaGruppi_Add_GruppiUtenti();
+        else
+            ListaGruppi_Add_GruppiPredefiniti();
+    }
+    RigheIvaPrepocess_Estrai();
+    step(attesa);
+    RigheIvaPrepocess_RiprendiPartitaIVA();
+    step(attesa);
+    RigheIvaPrepocess_Calcola();
+    step(attesa);
+    RigheIvaPrepocess_CopiaInTabRiassuntoIva();
+    step(attesa);
+    KDTabDati* tabella = contBase->tabRiassuntoIva;
+    RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    righe->AddRighe(righeGruppi, true);
+    FaiTotaliFinali();
+    step(attesa);
+    for (auto& riga : righe->listaRighe)
+        riga->protezione = TipoRiga::Protetta;
+    tabella->NotifyViewResetTable();
+    return true;
+}
+
+void RiassuntoIva::PreparaTabella()
+{
+    KDTabDati* tabella = contBase->tabRiassuntoIva;
+    KivCartella* cartella = contBase->GetCartella();
+    const LangModule* lingua = cartella->LangCurrent();
+    tabella->NotifyViewBeginResetTable();
+    tabella->GetRigheMap(KDTabDati::ListaBase)->EveryDelete();
+    tabella->NotifyViewEndResetTable(false);
+    tabella->SetIdTabellaCopia(103);
+    tabella->SetVisibile(true);
+    tabella->SetName(TipoNomeCampoCrea(ContaText(ContaText::RIASSUNTO_IVA_NOMETAB, -1), lingua));
+    const DatiSelezionaPeriodo& periodo = parametri.periodo;
+    contBase->Scheda_SetInfoPeriodo(periodo, tabella, false);
+
+    QString testo = periodo.CreaString_PeriodoEsatto(true, lingua);
+    if (testo.isEmpty())
+        testo = periodo.CreaString_Periodo();
+    ColonneVisteContainer& viste = tabella->GetVisteList();
+    for (const int ncd : { ncdRecupero, ncdDovuto, ncdSaldo })
+        viste.SetColonnaIntestazione2(ncd, testo);
+    const QString abbreviazione
+        = periodo.periodoSpecificato ? periodo.AbbrevPeriodo_Get() : QString();
+    for (const int ncd :
+        { 1100, 1115, 1117, ncdRecupero, ncdDovuto, ncdSaldo, 1137, 1138, 1139, 1140 })
+        viste.SetColonnaParametro(ncd, TipoColonna::colParam(attributoPeriodo), abbreviazione);
+}
+
+const TipoRiga* RiassuntoIva::codeRow(const QString& codice) const
+{
+    int riga = -1;
+    if (codice.isEmpty() || !righeCodIva.GetNrRiga(1011, codice, riga))
+        return nullptr;
+    return righeCodIva.at(riga);
+}
+
+void RiassuntoIva::RigheCodIva_Prepara()
+{
+    KDTabDati* codici = contBase->tabIvaCod;
+    const RigaList& righe = *codici->GetRigheMap(KDTabDati::ListaBase);
+    const QStringList scelti = parametri.csSingoloCodice.split(QLatin1Char(';'));
+    const QStringList gruppiScelti = parametri.csSingoloGruppo.split(QLatin1Char(';'));
+    StrutturaGruppi struttura;
+    if (!parametri.singoloCodice && parametri.singoloGruppo) {
+        RigaList copia(righe);
+        struttura.LeggiRighe(copia, 1010, 1013);
+    }
+    for (int n = 0; n < righe.count(); ++n) {
+        TipoRiga riga = *righe.at(n);
+        const QString codice = riga.CampoDatiGetString(1011);
+        QString parent = riga.CampoDatiGetString(1013);
+        if (!parametri.gruppiUtente)
+            parent = riga.CampoDatiGetString(1015).isEmpty() ? gruppoRecupero : gruppoDovuto;
+        bool scelto = false;
+        if (parametri.singoloCodice) {
+            scelto = scelti.contains(codice);
+        } else if (parametri.singoloGruppo) {
+            for (const QString& g : gruppiScelti)
+                scelto = scelto || struttura.AppartieneAlGruppo(n, g);
+        } else {
+            scelto = !codice.isEmpty();
+        }
+        if (!scelto)
+            continue;
+        riga.CampoDatiSet(1013, parent);
+        righeCodIva.AddRiga(riga, true);
+        ListaGruppi_Add_Perc(codice, riga.CampoDatiGetString(1016));
+        ListaGruppi_Add_Codice(codice, n);
+    }
+}
+
+QString RiassuntoIva::ListaGruppi_GetGruppo(
+    bool walk, int livello, const QString& codice, const QString& conto, QString& descrizione) const
+{
+    if (walk) {
+        if (livello == 1 && !parametri.includiConti)
+            livello = 2;
+        if (livello == 2 && !parametri.includiCodici)
+            livello = 3;
+        if (livello == 3 && !parametri.includiPerc)
+            livello = 4;
+    }
+    const TipoRiga* riga = codeRow(codice);
+    const QString parent = riga ? riga->CampoDatiGetString(1013) : QString();
+    QString aliquota = riga ? riga->CampoDatiGetString(1016) : QString();
+    if (aliquota.isEmpty())
+        aliquota = QStringLiteral("0.0");
+    const LangModule* lingua = contBase->GetCartella()->LangCurrent();
+    QString ignorata;
+    switch (livello) {
+    case 1: {
+        QString desConto;
+        int tabella = 0;
+        int r = -1;
+        if (!conto.isEmpty() && contBase->TrovaContoTabContoID(conto, tabella, r))
+            contBase->CampoDatiGetTabConto(tabella, r, 1012, desConto);
+        descrizione = ContaText(ContaText::TXT_RIASIVA_TOTCONTO, -1).translate(lingua)
+            + QLatin1Char(' ') + conto + QLatin1Char(' ') + desConto;
+        return QStringLiteral("_a_") + conto
+            + ListaGruppi_GetGruppo(walk, 2, codice, conto, ignorata);
+    }
+    case 2:
+        descrizione = ContaText(ContaText::TXT_RIASIVA_TOTCODICE, -1).translate(lingua)
+            + QLatin1Char(' ') + codice + QLatin1Char(' ')
+            + (riga ? riga->CampoDatiGetString(1012) : QString());
+        return QStringLiteral("_c_") + codice;
+    case 3:
+        descrizione = ContaText(ContaText::TXT_RIASIVA_TOTPERC, -1).translate(lingua) + aliquota
+            + QLatin1Char('%');
+        return ListaGruppi_GetGruppo(walk, 4, codice, conto, ignorata) + aliquota;
+    default:
+        return parent;
+    }
+}
+
+void RiassuntoIva::ListaGruppi_Add(const QString& gruppo, const QString& descrizione,
+    const QString& parent, bool tieni, bool rigaVuota, const QString& chiaveSort)
+{
+    int esistente = -1;
+    if (righeGruppi.GetNrRiga(ncdGruppo, gruppo, esistente))
+        return;
+    TipoRiga modello;
+    modello.valore8 = rigaCalcolata;
+    modello.CampoDatiSet(ncdGr, parent);
+    if (tieni)
+        modello.CampoDatiSet(ncdTieni, QStringLiteral("1"));
+    modello.CampoDatiSet(ncdSort, chiaveSort);
+    TipoRiga riga = modello;
+    riga.CampoDatiSet(ncdGruppo, gruppo);
+    riga.CampoDatiSet(1012, descrizione);
+    righeGruppi.AddRiga(riga, true);
+    if (rigaVuota)
+        righeGruppi.AddRiga(modello, true);
+}
+
+void RiassuntoIva::ListaGruppi_Add_GruppiPredefiniti()
+{
+    const LangModule* lingua = contBase->GetCartella()->LangCurrent();
+    const auto testo = [&](ContaText::TextId id) { return ContaText(id, -1).translate(lingua); };
+    ListaGruppi_Add(gruppoDovuto, testo(ContaText::TXT_RIASIVA_TOTDOVUTO), gruppoTotale, true, true,
+        QStringLiteral("1"));
+    ListaGruppi_Add(gruppoRecupero, testo(ContaText::TXT_RIASIVA_TOTRECUPERO), gruppoTotale, true,
+        true, QStringLiteral("2"));
+    ListaGruppi_Add(gruppoTotale, testo(ContaText::TXT_RIASIVA_TOTCOMPLESSIVO), QString(), true,
+        true, QStringLiteral("3"));
+}
+
+void RiassuntoIva::ListaGruppi_Add_GruppiUtenti()
+{
+    RigaList copia(*contBase->tabIvaCod->GetRigheMap(KDTabDati::ListaBase));
+    if (parametri.singoloGruppo) {
+        StrutturaGruppi struttura;
+        struttura.LeggiRighe(copia, 1010, 1013);
+        const QStringList scelti = parametri.csSingoloGruppo.split(QLatin1Char(';'));
+        QList<int> tenute;
+        for (int n = 0; n < copia.count(); ++n) {
+            const QString gruppo = copia.at(n)->CampoDatiGetString(1010);
+            if (gruppo.isEmpty())
+                continue;
+            for (const QString& g : scelti) {
+                if (g.isEmpty() || (gruppo != g && !struttura.AppartieneAlGruppo(n, g)))
+                    continue;
+                // The selected group becomes a top group.
+                const int rigaScelta = struttura.GetRigaGruppo(g);
+                if (rigaScelta >= 0)
+                    copia.CampoDatiSet(rigaScelta, 1013, QString());
+                if (!tenute.contains(n))
+                    tenute.append(n);
+            }
+        }
+        for (int n = 0; n < copia.count(); ++n) {
+            if (!tenute.contains(n))
+                continue;
+            const TipoRiga& riga = *copia.at(n);
+            ListaGruppi_Add(riga.CampoDatiGetString(1010), riga.CampoDatiGetString(1012),
+                riga.CampoDatiGetString(1013), true, false, QString());
+        }
+        return;
+    }
+    for (int n = 0; n < copia.count(); ++n) {
+        const TipoRiga& riga = *copia.at(n);
+        const QString gruppo = riga.CampoDatiGetString(1010);
+        if (!gruppo.isEmpty())
+            ListaGruppi_Add(gruppo, riga.CampoDatiGetString(1012), riga.CampoDatiGetString(1013),
+                true, false, QString());
+    }
+}
+
+void RiassuntoIva::ListaGruppi_Add_Codice(const QString& codice, int rigaCodice)
+{
+    if (codice.isEmpty() || !parametri.includiCodici)
+        return;
+    QString descrizione;
+    QString ignorata;
+    const QString gruppo = ListaGruppi_GetGruppo(false, 2, codice, QString(), descrizione);
+    const QString parent = ListaGruppi_GetGruppo(true, 3, codice, QString(), ignorata);
+    ListaGruppi_Add(gruppo, descrizione, parent, parametri.tieniGruppiVuoti, false,
+        QString::number(rigaCodice));
+}
+
+void RiassuntoIva::ListaGruppi_Add_Perc(const QString& codice, const QString& aliquota)
+{
+    if (codice.isEmpty() || !parametri.includiPerc)
+        return;
+    QString descrizione;
+    QString ignorata;
+    const QString gruppo = ListaGruppi_GetGruppo(false, 3, codice, QString(), descrizione);
+    const QString parent = ListaGruppi_GetGruppo(true, 4, codice, QString(), ignorata);
+    const long long centesimi = static_cast<long long>(aliquota.toDouble() * 100);
+    ListaGruppi_Add(
+        gruppo, descrizione, parent, parametri.tieniGruppiVuoti, true, QString::number(centesimi));
+}
+
+void RiassuntoIva::ListaGruppi_Add_Conto(const QString& codice, const QString& conto)
+{
+    if (!parametri.includiConti)
+        return;
+    QString descrizione;
+    QString ignorata;
+    const QString gruppo = ListaGruppi_GetGruppo(false, 1, codice, conto, descrizione);
+    const QString parent = ListaGruppi_GetGruppo(true, 2, codice, conto, ignorata);
+    ListaGruppi_Add(gruppo, descrizione, parent, true, false, conto);
+}
+
+void RiassuntoIva::RigheIvaPrepocess_Estrai()
+{
+    KDTabDati* movimenti = contBase->tabMov;
+    const RigaList& righe = *movimenti->GetRigheMap(KDTabDati::ListaBase);
+    WaitToolAccess attesa(righe.count());
+    for (int i = 0; i < righe.count(); ++i) {
+        step(attesa);
+        const TipoRiga& riga = *righe.at(i);
+        QString codice = riga.CampoDatiGetString(1111);
+        cleanCode(codice);
+        if (codice.isEmpty() || !parametri.periodo.DataEntro_Periodo(riga.CampoDatiGetString(1010)))
+            continue;
+        int trovata = -1;
+        if (!contBase->tabIvaCod->GetNrRiga(1011, codice, trovata) || trovata < 0) {
+            if (ToolMgr::msgMgr)
+                ToolMgr::msgMgr->Aggiungi(
+                    ContaMsg(ContaMsg::CODIVANONTROVATO, -1), codice, movimenti, i, 1111);
+            continue;
+        }
+        if (!codeRow(codice))
+            continue;
+        TipoRiga copia = riga;
+        copia.posizioneOrigine
+            = TabDatiPosition(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
+        righeIva.AddRiga(copia, true);
+    }
+    if (!parametri.csColonnaSort.isEmpty()) {
+        const int ncd = movimenti->GetColonnaNcdByXmlName(parametri.csColonnaSort);
+        if (ncd > 0)
+            parametri.periodo.ncdCampoPerSort = ncd;
+    }
+    if (parametri.periodo.ncdCampoPerSort > 0) {
+        StruCampiChiaviSort criterio;
+        criterio.nrCampo[0] = parametri.periodo.ncdCampoPerSort;
+        std::stable_sort(righeIva.listaRighe.begin(), righeIva.listaRighe.end(),
+            [&](const auto& a, const auto& b) {
+                return criterio.IsLess(a->contDati, b->contDati);
+            });
+    }
+}
+
+void RiassuntoIva::RigheIvaPrepocess_RiprendiPartitaIVA_Conto(
+    const QString& conto, QString& partitaIva) const
+{
+    int tabella = 0;
+    int riga = -1;
+    if (!conto.isEmpty() && contBase->TrovaContoTabContoID(conto, tabella, riga))
+        contBase->CampoDatiGetTabConto(tabella, riga, 1040, partitaIva);
+}
+
+void RiassuntoIva::RigheIvaPrepocess_RiprendiPartitaIVA()
+{
+    WaitToolAccess attesa(righeIva.count());
+    for (auto& riga : righeIva.listaRighe) {
+        step(attesa);
+        if (!riga->CampoDatiGetString(1118).isEmpty())
+            continue;
+        QStringList conti;
+        if (contBase->IsDoppia())
+            conti << riga->CampoDatiGetString(1350) << riga->CampoDatiGetString(1351);
+        QString centro = riga->CampoDatiGetString(1022);
+        if (!centro.isEmpty()) {
+            TipoContiBase::ContabilitaTrasformaInCC(centro, QLatin1Char(';'));
+            conti << centro;
+        }
+        for (const QString& conto : conti) {
+            QString partitaIva;
+            RigheIvaPrepocess_RiprendiPartitaIVA_Conto(conto, partitaIva);
+            if (!partitaIva.isEmpty()) {
+                riga->CampoDatiSet(1118, partitaIva);
+                break;
+            }
+        }
+    }
+}
+
+void RiassuntoIva::RigheIvaPrepocess_Calcola()
+{
+    const std::unique_ptr<TipoMovBase> movimento(contBase->CreaTipoMov());
+    if (!movimento)
+        return;
+    WaitToolAccess attesa(righeIva.count());
+    for (int i = 0; i < righeIva.count(); ++i) {
+        step(attesa);
+        TipoRiga& riga = *righeIva.listaRighe[size_t(i)];
+        const TabDatiPosition posizione(
+            103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
+        contBase->TipoMovBase_RiempiTipoMov(posizione, riga, movimento.get());
+        if (movimento->nonRegistrare) {
+            for (const int ncd : { 1100, 1115, ncdDovuto, ncdRecupero, 1137, 1139, 1138 })
+                riga.CampoDatiVuota(ncd);
+            continue;
+        }
+        QString codice = riga.CampoDatiGetString(1111);
+        const bool meno = cleanCode(codice);
+        const bool dovuta = !riga.CampoDatiGetString(1130).isEmpty();
+        QString iva = withoutSign(riga.CampoDatiGetString(1117));
+        if (meno)
+            iva = negative(iva);
+        riga.CampoDatiSet(dovuta ? ncdDovuto : ncdRecupero, iva);
+        const QString importoIva = riga.CampoDatiGetString(1115);
+        const bool ivaZero = CDecimal(importoIva).IsZero();
+        QString imponibile = withoutSign(riga.CampoDatiGetString(1100));
+        if ((!ivaZero && importoIva.startsWith(QLatin1Char('-'))) || (ivaZero && meno != dovuta))
+            imponibile = negative(imponibile);
+        riga.CampoDatiSet(1100, imponibile);
+    }
+}
+
+void RiassuntoIva::RigheIvaPrepocess_CopiaInTabRiassuntoIva()
+{
+    RigaList* tabella = contBase->tabRiassuntoIva->GetRigheMap(KDTabDati::ListaBase);
+    WaitToolAccess attesa(righeIva.count());
+    for (const auto& riga : righeIva.listaRighe) {
+        step(attesa);
+        QString codice = riga->CampoDatiGetString(1111);
+        cleanCode(codice);
+        const QString conto = riga->CampoDatiGetString(1123);
+        ListaGruppi_Add_Conto(codice, conto);
+        QString ignorata;
+        TipoRiga copia = *riga;
+        copia.CampoDatiSet(ncdGr, ListaGruppi_GetGruppo(true, 1, codice, conto, ignorata));
+        if (parametri.includiMov)
+            copia.CampoDatiSet(ncdTieni, QStringLiteral("1"));
+        tabella->AddRiga(copia, true);
+    }
+}
+
+void RiassuntoIva::FaiTotaliFinali()
+{
+    KDTabDati* tabella = contBase->tabRiassuntoIva;
+    StruCalcolaLivelli calcolo(arrotonda);
+    if (contBase->IsDoppia()) {
+        calcolo.AddCampoTotale(1352);
+    } else {
+        calcolo.AddCampoTotale(1351);
+        calcolo.AddCampoTotale(1352);
+    }
+    for (const int ncd : { 1100, 1115, 1142, ncdRecupero, ncdDovuto, 1126, 1117 })
+        calcolo.AddCampoTotale(ncd);
+    for (const int ncd : { 1137, 1139, 1138 })
+        calcolo.AddCampoTotale(ncd, contBase->datiBaseConta.ArrotondaDivisa2);
+    calcolo.ncdGruppo = ncdGruppo;
+    calcolo.ncdGr = ncdGr;
+    calcolo.trasformaInCC = true;
+    calcolo.segnalaGruppiNonTrovati = true;
+    calcolo.ncdFlagGruppo = ncdTieni;
+    calcolo.flagDaRigheDati = true;
+    calcolo.riordinaRighe = true;
+    calcolo.impostaStili = true;
+    calcolo.RicalcolaTotali(tabella);
+
+    RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    int totale = -1;
+    if (righe->GetNrRiga(ncdGruppo, gruppoTotale, totale)) {
+        righe->CampoDatiVuota(totale, 1100);
+        if (contBase->datiBaseConta.ConMultidivisa)
+            righe->CampoDatiVuota(totale, 1137);
+    }
+    auto& lista = righe->listaRighe;
+    lista.erase(std::remove_if(lista.begin(), lista.end(),
+                    [](const auto& r) { return r->CampoDatiGetString(ncdTieni).isEmpty(); }),
+        lista.end());
+    FaiTotaliFinali_CalcolaRiportoMov();
+}
+
+void RiassuntoIva::FaiTotaliFinali_CalcolaRiportoMov()
+{
+    RigaList* righe = contBase->tabRiassuntoIva->GetRigheMap(KDTabDati::ListaBase);
+    QString riporto;
+    WaitToolAccess attesa(righe->count());
+    for (auto& riga : righe->listaRighe) {
+        step(attesa);
+        const bool gruppo = !riga->CampoDatiGetString(ncdGruppo).isEmpty();
+        if (gruppo)
+            riporto.clear();
+        const QString recupero = riga->CampoDatiGetString(ncdRecupero);
+        const QString dovuto = riga->CampoDatiGetString(ncdDovuto);
+        if (recupero.isEmpty() && dovuto.isEmpty())
+            continue;
+        riga->CampoDatiSet(ncdSaldo, riporto);
+        riga->CampoDatiSetNumber(ncdSaldo, recupero, arrotonda, tipoScriviAggiungi);
+        riga->CampoDatiSetNumber(ncdSaldo, dovuto, arrotonda, tipoScriviSottrai);
+        if (!gruppo)
+            riporto = riga->CampoDatiGetString(ncdSaldo);
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "base/tables/rigalist.h"
+#include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
+#include "system/carrotonda.h"
+
+#include <QString>
+
+class ContBase;
+
+// The VAT summary: fills the engine's VAT report table (111) with the VAT
+// rows of the transactions of a period, totalled per account, VAT code, rate
+// and due or recoverable VAT (or the user's VAT-code groups), each row with
+// its recoverable or due VAT and a running balance. Made, run once and
+// dropped by its caller; GUI thread only. Amounts in the second currency are
+// not filled here.
+class RiassuntoIva
+{
+public:
+    // A non-empty codes text replaces the record's own list of codes.
+    RiassuntoIva(ContBase* contBase, const RiassuntoIva_Parametri& parametri, QString codici);
+    virtual ~RiassuntoIva() = default;
+
+    // False, with nothing changed, when the file lacks the transactions, the
+    // VAT codes or the VAT report table.
+    bool PreparaRiassuntoIva_Calcola();
+    // The same, always true.
+    bool PreparaRiassuntoIva();
+
+    void PreparaTabella();
+    void RigheCodIva_Prepara();
+    void ListaGruppi_Add_GruppiPredefiniti();
+    void ListaGruppi_Add_GruppiUtenti();
+    void RigheIvaPrepocess_Estrai();
+    void RigheIvaPrepocess_RiprendiPartitaIVA();
+    void RigheIvaPrepocess_Calcola();
+    void RigheIvaPrepocess_CopiaInTabRiassuntoIva();
+    void FaiTotaliFinali();
+    void FaiTotaliFinali_CalcolaRiportoMov();
+
+    // The group of a VAT row at a level (1 account, 2 code, 3 rate, 4 the
+    // code's parent); with walk, disabled levels pass to the next.
+    QString ListaGruppi_GetGruppo(bool walk, int livello, const QString& codice,
+        const QString& conto, QString& descrizione) const;
+    void ListaGruppi_Add(const QString& gruppo, const QString& descrizione, const QString& parent,
+        bool tieni, bool rigaVuota, const QString& chiaveSort);
+    void ListaGruppi_Add_Codice(const QString& codice, int rigaCodice);
+    void ListaGruppi_Add_Perc(const QString& codice, const QString& aliquota);
+    void ListaGruppi_Add_Conto(const QString& codice, const QString& conto);
+    void RigheIvaPrepocess_RiprendiPartitaIVA_Conto(
+        const QString& conto, QString& partitaIva) const;
+
+private:
+    const TipoRiga* codeRow(const QString& codice) const;
+
+    ContBase* contBase;
+    RigaList righeIva;
+    RigaList righeCodIva;
+    RigaList righeGruppi;
+    CArrotonda arrotonda;
+    RiassuntoIva_Parametri parametri;
+};

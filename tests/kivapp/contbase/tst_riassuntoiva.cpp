@@ -1,0 +1,273 @@
+#include "base/document/kivcartella.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
+#include "devtools/testregistry.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
+#include "tests/kivapp/contbase/librocontabile.h"
+
+#include <QTest>
+
+namespace {
+
+// A small double-entry file with VAT: a recoverable code V8 and a due code
+// D8, both at 8% on account 2200; a purchase of 108 with V8 on 10 January
+// and a sale of 216 with D8 on 20 February. Main thread.
+struct LibroIva : LibroContabile
+{
+    LibroIva()
+    {
+        if (!motore)
+            return;
+        for (KDTabDati* t : { motore->tabConti, motore->tabMov, motore->tabIvaCod })
+            svuota(t);
+        for (const char* conto : { "1000", "2200", "3000", "4000" })
+            aggiungi(motore->tabConti, { { 1011, conto }, { 1012, QStringLiteral("A") + conto } });
+        aggiungi(motore->tabIvaCod,
+            { { 1011, "V8" }, { 1012, "Purchases" }, { 1016, "8.00" }, { 1017, "2200" } });
+        aggiungi(motore->tabIvaCod,
+            { { 1011, "D8" }, { 1012, "Sales" }, { 1015, "1" }, { 1016, "8.00" },
+                { 1017, "2200" } });
+        aggiungi(motore->tabMov,
+            { { 1010, "20200110" }, { 1012, "purchase" }, { 1350, "4000" }, { 1351, "1000" },
+                { 1352, "108.00" }, { 1111, "V8" } });
+        aggiungi(motore->tabMov,
+            { { 1010, "20200220" }, { 1012, "sale" }, { 1350, "1000" }, { 1351, "3000" },
+                { 1352, "216.00" }, { 1111, "D8" } });
+        motore->RicalcolaTutto();
+    }
+
+    // The row whose field holds the value, or -1.
+    int rowOf(int ncd, const QString& valore) const
+    {
+        int riga = -1;
+        return motore->tabRiassuntoIva->GetRigheMap(KDTabDati::ListaBase)
+                   ->GetNrRiga(ncd, valore, riga)
+            ? riga
+            : -1;
+    }
+
+    QString at(int riga, int ncd) const { return cella(motore->tabRiassuntoIva, riga, ncd); }
+};
+
+} // namespace
+
+// The VAT summary of a small file, run through the engine's entry point.
+class RiassuntoIvaTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void predefinedLayout();
+    void options_data();
+    void options();
+    void signs_data();
+    void signs();
+    void unknownCodeIsReportedAndLeftOut();
+    void incomeExpenseFile();
+    void fileWithoutVatHasNoSummary();
+};
+
+void RiassuntoIvaTest::predefinedLayout()
+{
+    LibroIva libro;
+    QVERIFY(libro.valido());
+    RiassuntoIva_Parametri parametri;
+    KDTabDati* tabella = libro.motore->FaiRiassuntoIva(parametri);
+    QCOMPARE(tabella, libro.motore->tabRiassuntoIva);
+
+    const int acquisto = libro.rowOf(1012, QStringLiteral("purchase"));
+    const int vendita = libro.rowOf(1012, QStringLiteral("sale"));
+    QVERIFY(acquisto >= 0 && vendita >= 0);
+    QCOMPARE(libro.at(acquisto, 1132), QStringLiteral("8.00"));
+    QVERIFY(libro.at(acquisto, 1133).isEmpty());
+    QCOMPARE(libro.at(acquisto, 1134), QStringLiteral("8.00"));
+    QCOMPARE(libro.at(acquisto, 1136), QStringLiteral("_c_V8"));
+    QCOMPARE(libro.at(vendita, 1133), QStringLiteral("16.00"));
+    QCOMPARE(libro.at(vendita, 1134), QStringLiteral("-16.00"));
+
+    const int codice = libro.rowOf(1135, QStringLiteral("_c_V8"));
+    QVERIFY(codice > acquisto);
+    QCOMPARE(libro.at(codice, 1132), QStringLiteral("8.00"));
+    QCOMPARE(libro.at(codice, 1136), QStringLiteral("_rec_8.00"));
+    QVERIFY(libro.at(codice, 1012).contains(QStringLiteral("V8 Purchases")));
+    const int recupero = libro.rowOf(1135, QStringLiteral("_rec_"));
+    QCOMPARE(libro.at(recupero, 1134), QStringLiteral("8.00"));
+    const int dovuto = libro.rowOf(1135, QStringLiteral("_due_"));
+    QCOMPARE(libro.at(dovuto, 1133), QStringLiteral("16.00"));
+    QCOMPARE(libro.at(dovuto, 1134), QStringLiteral("-16.00"));
+    const int totale = libro.rowOf(1135, QStringLiteral("_tot_"));
+    QCOMPARE(totale, tabella->GetNrRighe() - 1);
+    QCOMPARE(libro.at(totale, 1132), QStringLiteral("8.00"));
+    QCOMPARE(libro.at(totale, 1133), QStringLiteral("16.00"));
+    QCOMPARE(libro.at(totale, 1134), QStringLiteral("-8.00"));
+    QVERIFY(libro.at(totale, 1100).isEmpty());
+
+    // The table opens with the empty row of the overall total.
+    const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    QVERIFY(righe->at(0)->CampoDatiGetString(1135).isEmpty());
+    QVERIFY(righe->at(0)->CampoDatiGetString(1012).isEmpty());
+    for (int i = 0; i < righe->count(); ++i)
+        QCOMPARE(righe->at(i)->protezione, TipoRiga::Protetta);
+    QVERIFY(tabella->GetHeader().startsWith(QStringLiteral("VAT report")));
+}
+
+void RiassuntoIvaTest::options_data()
+{
+    QTest::addColumn<QString>("opzione");
+    QTest::addColumn<QStringList>("presenti");
+    QTest::addColumn<QStringList>("assenti");
+
+    QTest::newRow("one code") << "codice" << QStringList { "sale", "_c_D8" }
+                              << QStringList { "purchase", "_c_V8", "_due_", "_rec_", "_tot_" };
+    QTest::newRow("totals only") << "senzamov" << QStringList { "_c_V8", "_c_D8", "_tot_" }
+                                 << QStringList { "purchase", "sale" };
+    QTest::newRow("January") << "periodo" << QStringList { "purchase", "_c_V8", "_tot_" }
+                             << QStringList { "sale", "_c_D8" };
+    QTest::newRow("January keeping empty totals")
+        << "vuoti" << QStringList { "purchase", "_c_V8", "_c_D8" } << QStringList { "sale" };
+    // The account total of a row is that of the account its VAT goes with.
+    QTest::newRow("per account") << "conti" << QStringList { "_a_4000_c_V8", "purchase" }
+                                 << QStringList { "_a_2200_c_V8" };
+}
+
+void RiassuntoIvaTest::options()
+{
+    QFETCH(QString, opzione);
+    QFETCH(QStringList, presenti);
+    QFETCH(QStringList, assenti);
+
+    LibroIva libro;
+    QVERIFY(libro.valido());
+    RiassuntoIva_Parametri parametri;
+    if (opzione == QLatin1String("codice")) {
+        parametri.singoloCodice = true;
+        parametri.csSingoloCodice = QStringLiteral("D8");
+    } else if (opzione == QLatin1String("senzamov")) {
+        parametri.includiMov = false;
+    } else if (opzione == QLatin1String("periodo") || opzione == QLatin1String("vuoti")) {
+        parametri.periodo.SetPeriodo(QStringLiteral("20200101"), QStringLiteral("20200131"));
+        parametri.tieniGruppiVuoti = opzione == QLatin1String("vuoti");
+    } else if (opzione == QLatin1String("conti")) {
+        parametri.includiConti = true;
+    }
+    QVERIFY(libro.motore->FaiRiassuntoIva(parametri));
+    const auto trovato = [&](const QString& testo) {
+        return libro.rowOf(1012, testo) >= 0 || libro.rowOf(1135, testo) >= 0;
+    };
+    for (const QString& testo : presenti)
+        QVERIFY2(trovato(testo), qPrintable(testo));
+    for (const QString& testo : assenti)
+        QVERIFY2(!trovato(testo), qPrintable(testo));
+}
+
+void RiassuntoIvaTest::signs_data()
+{
+    QTest::addColumn<QString>("codice");
+    QTest::addColumn<int>("colonnaIva");
+    QTest::addColumn<QString>("iva");
+    QTest::addColumn<QString>("imponibile");
+
+    // Z0 and ZD are 0% codes, recoverable and due; the amount is 100. A
+    // non-zero VAT amount gives the taxable amount its sign; without one a
+    // leading minus and a due code each turn it.
+    QTest::newRow("recoverable") << "V8" << 1132 << "7.41"
+                                 << "92.59";
+    QTest::newRow("recoverable with minus") << "-V8" << 1132 << "-7.41"
+                                            << "-92.59";
+    QTest::newRow("zero rate, recoverable") << "Z0" << 1132 << ""
+                                            << "100.00";
+    QTest::newRow("zero rate, due") << "ZD" << 1133 << ""
+                                    << "-100.00";
+    QTest::newRow("zero rate, recoverable with minus") << "-Z0" << 1132 << ""
+                                                       << "-100.00";
+    QTest::newRow("zero rate, due with minus") << "-ZD" << 1133 << ""
+                                               << "100.00";
+}
+
+void RiassuntoIvaTest::signs()
+{
+    QFETCH(QString, codice);
+    QFETCH(int, colonnaIva);
+    QFETCH(QString, iva);
+    QFETCH(QString, imponibile);
+
+    LibroIva libro;
+    QVERIFY(libro.valido());
+    ContBase* m = libro.motore;
+    LibroContabile::aggiungi(m->tabIvaCod, { { 1011, "Z0" }, { 1016, "0" }, { 1017, "2200" } });
+    LibroContabile::aggiungi(
+        m->tabIvaCod, { { 1011, "ZD" }, { 1015, "1" }, { 1016, "0" }, { 1017, "2200" } });
+    LibroContabile::aggiungi(m->tabMov,
+        { { 1010, "20200301" }, { 1012, "case" }, { 1350, "4000" }, { 1351, "1000" },
+            { 1352, "100.00" }, { 1111, codice } });
+    m->RicalcolaTutto();
+    QVERIFY(m->FaiRiassuntoIva(RiassuntoIva_Parametri()));
+    const int riga = libro.rowOf(1012, QStringLiteral("case"));
+    QVERIFY(riga >= 0);
+    QCOMPARE(libro.at(riga, colonnaIva), iva);
+    QVERIFY(libro.at(riga, colonnaIva == 1132 ? 1133 : 1132).isEmpty());
+    QCOMPARE(libro.at(riga, 1100), imponibile);
+}
+
+void RiassuntoIvaTest::unknownCodeIsReportedAndLeftOut()
+{
+    LibroIva libro;
+    QVERIFY(libro.valido());
+    ContBase* m = libro.motore;
+    const int movimento = LibroContabile::aggiungi(
+        m->tabMov, { { 1010, "20200301" }, { 1012, "stray" }, { 1352, "10.00" }, { 1111, "XX" } });
+    libro.messaggi.ClearList();
+    QVERIFY(m->FaiRiassuntoIva(RiassuntoIva_Parametri()));
+    QCOMPARE(libro.rowOf(1012, QStringLiteral("stray")), -1);
+    const QList<TipoMessaggio> messaggi = libro.messaggiDi(m->tabMov, movimento);
+    QCOMPARE(messaggi.count(), 1);
+    QCOMPARE(messaggi.first().valore, QStringLiteral("XX"));
+    QCOMPARE(messaggi.first().nrColonna, 1111);
+}
+
+void RiassuntoIvaTest::incomeExpenseFile()
+{
+    OpzioniCreaCartella opzioni = LibroContabile::opzioniDoppiaIva();
+    opzioni.tipo = CartellaAppDes(110, 110, 110);
+    LibroContabile libro(opzioni);
+    QVERIFY(libro.valido());
+    ContBase* m = libro.motore;
+    QVERIFY(m->IsCassaOSemplice() && m->tabRiassuntoIva && m->tabCategorie);
+    for (KDTabDati* t : { m->tabConti, m->tabCategorie, m->tabMov, m->tabIvaCod })
+        LibroContabile::svuota(t);
+    LibroContabile::aggiungi(m->tabConti, { { 1011, "1000" } });
+    LibroContabile::aggiungi(m->tabCategorie, { { 1011, "3000" } });
+    LibroContabile::aggiungi(m->tabIvaCod, { { 1011, "D8" }, { 1015, "1" }, { 1016, "8.00" } });
+    // The VAT columns as the row's VAT calculation leaves them.
+    LibroContabile::aggiungi(m->tabMov,
+        { { 1010, "20200105" }, { 1012, "shop" }, { 1357, "1000" }, { 1350, "3000" },
+            { 1351, "108.00" }, { 1111, "D8" }, { 1100, "100.00" }, { 1115, "8.00" },
+            { 1117, "8.00" }, { 1130, "1" } });
+    QVERIFY(m->FaiRiassuntoIva(RiassuntoIva_Parametri()));
+    KDTabDati* tabella = m->tabRiassuntoIva;
+    int riga = -1;
+    QVERIFY(tabella->GetNrRiga(1012, QStringLiteral("shop"), riga));
+    QCOMPARE(libro.cella(tabella, riga, 1133), QStringLiteral("8.00"));
+    QCOMPARE(libro.cella(tabella, riga, 1100), QStringLiteral("100.00"));
+    int totale = -1;
+    QVERIFY(tabella->GetNrRiga(1135, QStringLiteral("_tot_"), totale));
+    // Income is totalled in income-and-expense files.
+    QCOMPARE(libro.cella(tabella, totale, 1351), QStringLiteral("108.00"));
+    QCOMPARE(libro.cella(tabella, totale, 1134), QStringLiteral("-8.00"));
+}
+
+void RiassuntoIvaTest::fileWithoutVatHasNoSummary()
+{
+    OpzioniCreaCartella opzioni = LibroContabile::opzioniDoppiaIva();
+    opzioni.tipo = CartellaAppDes(100, 100, 100);
+    LibroContabile libro(opzioni);
+    QVERIFY(libro.valido());
+    QVERIFY(!libro.motore->tabRiassuntoIva);
+    QVERIFY(!libro.motore->FaiRiassuntoIva(RiassuntoIva_Parametri()));
+}
+
+KIVARA_REGISTER_TEST(RiassuntoIvaTest)
+
+#include "tst_riassuntoiva.moc"
