@@ -71,7 +71,7 @@ void ContBase::SchedaConto_SetInfo(SchedaConto_Parametri& parametri, KDTabDati* 
 
     if (currencyFlag()) {
         QString divisa;
-        if (IsDoppia() && parametri.listaConti.lista.count() == 1 && tipo != kindBaseClass
+        if (IsDoppia() && parametri.listaConti.entries.count() == 1 && tipo != kindBaseClass
             && tipo != kindGroup)
             divisa = contoLetto ? divisaConto : datiBaseConta.DivisaBase;
         for (const int ncd : { 1375, 1376, 1377 }) {
