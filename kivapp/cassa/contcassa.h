@@ -104,6 +104,11 @@ public:
     void RicalcolaTotaliCat_CalcolaDivisa2(KDTabDati* tabella);
     void GetCampiTotale(StruCalcolaLivelli& livelli) const;
     void RicontrollaCat(KDTabDati* tabella, bool visualizzaErrori);
+    // Every amount the user enters, in the document's rounding; computed
+    // amounts follow at the next recalculation.
+    void ArrotondaImportiTutti();
+    // The row number that begins each transaction's probable group.
+    void CampiExtraGruppoMov_Riempi() override;
 
     ColonnaList CreateCampiConti(int id) const;
     // With a running balance (cash book, account card) and in the budget
@@ -126,6 +131,8 @@ private:
     // Lock data, item, VAT data, quantity times price, VAT and amounts.
     bool completeRow(TipoRiga& riga, const TabDatiPosition& posizione, bool budget);
     bool fillDescriptions(TipoRiga& riga, const TipoMovCassa& movimento);
+    // Whether a transaction may refer to the id; a cheap over-estimate.
+    bool transactionsReferTo(const QString& id) const;
     bool inheritGr(KDTabDati* tabella, int nrRiga, const TipoRiga& riga);
     bool postPart(const TipoMovBaseConto& parte, const QString& importo, bool aggiungi,
         TipoRegistra tipo, bool differenza);

@@ -24,6 +24,8 @@
 
 #include <QList>
 
+#include <initializer_list>
+
 namespace {
 
 void emptyColumns(KDTabDati* tabella, const QList<int>& colonne)
@@ -271,5 +273,44 @@ void ContCassa::RicontrollaCat(KDTabDati* tabella, bool visualizzaErrori)
             tabella->GetRigheMap(KDTabDati::ListaBase)->RigaSet(i, riga);
             tabella->NotifyViewHeaderDataChanged(Qt::Vertical, i);
         }
+    }
+}
+
+void ContCassa::ArrotondaImportiTutti()
+{
+    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    const auto arrotondaColonne = [&](KDTabDati* tabella, std::initializer_list<int> colonne) {
+        if (tabella)
+            for (const int ncd : colonne)
+                tabella->CampoDatiArrotondaImportiTutti(ncd, arrotonda, false);
+    };
+    arrotondaColonne(tabCategorie, { 1035, 1037, 1039 });
+    arrotondaColonne(tabConti, { 1024, 1035, 1037, 1039 });
+    arrotondaColonne(tabMov, { 1351, 1352 });
+}
+
+void ContCassa::CampiExtraGruppoMov_Riempi()
+{
+    if (!tabMov)
+        return;
+    RigaList* righe = tabMov->GetRigheMap(KDTabDati::ListaBase);
+    WaitToolAccess attesa(righe->count());
+    QString indice;
+    TipoMovCassa mov;
+    TipoRiga riga;
+    for (int i = 0; i < righe->count(); ++i) {
+        if (attesa.GetWaitTool())
+            attesa->Step();
+        righe->RigaGet(i, riga);
+        const TabDatiPosition posizione(
+            103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
+        TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), mov);
+        // A row with an account begins a group and keeps what it holds.
+        if (mov.conto.nrRigaConto >= 0) {
+            indice = QString::number(i + 1);
+            continue;
+        }
+        if (!AppExtention::IsRigaDatiVuota(riga) && riga.CampoDatiSetIfDifferent(1200, indice))
+            righe->RigaSet(i, riga);
     }
 }
