@@ -290,6 +290,7 @@ void ContCassaPostingTest::cashBookPostsOnItsCashAccount()
     KDTabDati* mov = motore->tabMov;
     // Whatever the account column holds, the cash account takes the row.
     TipoRiga riga;
+    riga.CampoDatiSet(1010, QStringLiteral("20260110"));
     riga.CampoDatiSet(1357, QStringLiteral("9999"));
     riga.CampoDatiSet(1350, QStringLiteral("3000"));
     riga.CampoDatiSet(1351, QStringLiteral("100"));

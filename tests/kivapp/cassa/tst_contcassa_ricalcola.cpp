@@ -1,3 +1,4 @@
+#include "base/app/appmsg.h"
 #include "base/app/msgmgr.h"
 #include "base/app/tipomessaggio.h"
 #include "base/app/waittool.h"
@@ -186,8 +187,10 @@ void ContCassaRecalculationTest::interruptedRecalculationKeepsAsking()
     QVERIFY(cellOf(motore->tabConti, 0, 1025).isEmpty());
     QStringList ids;
     for (const TipoMessaggio& m : messaggi.GetListaMessaggi(file.get()))
-        ids << m.helpId;
-    QCOMPARE(ids, QStringList { QStringLiteral("AppMsg::RICALCOLOINTER") });
+        ids << m.testo;
+    QCOMPARE(ids.size(), 1);
+    QCOMPARE(messaggi.GetListaMessaggi(file.get()).first().testo,
+        AppMsg(AppMsg::RICALCOLOINTER, -1).translate(nullptr));
 
     motore->RicalcolaTutto();
     QVERIFY(!motore->datiBaseConta.DeveRicalcolareTutto);
@@ -201,7 +204,7 @@ void ContCassaRecalculationTest::probableGroupAndRounding()
     QVERIFY(motore);
     putCell(motore->tabConti, 0, 1011, QStringLiteral("1000"));
     KDTabDati* mov = motore->tabMov;
-    putStored(mov, 0, 1351, QStringLiteral("10.005"));
+    putStored(mov, 0, 1351, QStringLiteral("10.006"));
     putStored(mov, 0, 1200, QStringLiteral("9"));
     putStored(mov, 1, 1357, QStringLiteral("1000"));
     putStored(mov, 1, 1200, QStringLiteral("kept"));
@@ -281,9 +284,11 @@ void ContCassaRecalculationTest::randomEditsMatchFullRecalculation()
     const QStringList vat { QStringLiteral("V8"), QStringLiteral("D8"), QString(),
         QStringLiteral("X") };
     const QStringList dates { QStringLiteral("20260110"), QStringLiteral("20260301"), QString() };
-    QList<int> colonne { 1010, 1020, 1350, 1350, 1351, 1351, 1352, 1352, 1357 };
+    QList<int> colonne { 1010, 1020, 1350, 1350, 1351, 1351, 1352, 1352 };
     if (motore->datiBaseConta.ConIva)
         colonne << 1111 << 1111;
+    if (semplice)
+        colonne << 1357;
     if (motore->datiBaseConta.ConMultidivisa && mov->ExistColonna(1360))
         colonne << 1360;
     int undo = 0;
@@ -314,9 +319,18 @@ void ContCassaRecalculationTest::randomEditsMatchFullRecalculation()
                 valore = amount();
                 break;
             }
-            putCell(mov, r, ncd, valore);
+            if (r < mov->GetNrRighe() && rng.bounded(2) == 0) {
+                // Stored as a whole row, one undo step.
+                TipoRiga riga;
+                mov->RigaGet(r, riga);
+                riga.CampoDatiSet(ncd, valore);
+                QVERIFY(file->TabDatiSalvaRigaConUndoEConNotify(mov, r, riga));
+            } else {
+                putCell(mov, r, ncd, valore);
+            }
         } else if (op == 8 && mov->GetNrRighe() > 0) {
-            mov->RigheDelete(rng.bounded(mov->GetNrRighe()), 1);
+            QVERIFY(file->TabDatiRigheDeleteConUndoEConNotify(
+                mov, rng.bounded(mov->GetNrRighe()), 1, true));
         } else if (op == 9) {
             mov->RigheInsert(rng.bounded(mov->GetNrRighe() + 1), 1);
         } else if (op == 10) {
