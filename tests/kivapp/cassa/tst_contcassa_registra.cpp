@@ -67,6 +67,8 @@ private slots:
     void rowErrors();
     void sameIdInAccountsAndCategories();
     void costCentresTakeTheSignOfTheAmount();
+    void accountRowsTakeGrAndBalance();
+    void badInputPostsNothingWrong();
 };
 
 void ContCassaPostingTest::cashAccountOfACashBook()
@@ -413,6 +415,66 @@ void ContCassaPostingTest::costCentresTakeTheSignOfTheAmount()
     putCell(mov, 0, 1352, QString());
     putCell(mov, 0, 1351, QStringLiteral("15"));
     QCOMPARE(cellOf(motore->tabCategorie, 2, 1025), QStringLiteral("15.00"));
+}
+
+void ContCassaPostingTest::accountRowsTakeGrAndBalance()
+{
+    auto file = newIncomeExpense(110, 100);
+    ContCassa* motore = cassaOf(file);
+    QVERIFY(motore);
+    KDTabDati* conti = motore->tabConti;
+    putCell(conti, 0, 1011, QStringLiteral("0900"));
+    putCell(conti, 0, 1014, QStringLiteral("Z"));
+    // The second row inherits nothing.
+    putCell(conti, 1, 1011, QStringLiteral("1000"));
+    QVERIFY(cellOf(conti, 1, 1014).isEmpty());
+    putCell(conti, 1, 1014, QStringLiteral("A"));
+    putCell(conti, 3, 1011, QStringLiteral("1020"));
+    QCOMPARE(cellOf(conti, 3, 1014), QStringLiteral("A"));
+
+    putCell(motore->tabCategorie, 0, 1011, QStringLiteral("3000"));
+    row(motore->tabMov, 0, QStringLiteral("1020"), QStringLiteral("3000"), QStringLiteral("30"));
+    putCell(conti, 3, 1024, QStringLiteral("100"));
+    QCOMPARE(cellOf(conti, 3, 1025), QStringLiteral("130.00"));
+    QCOMPARE(cellOf(conti, 3, 1026), QStringLiteral("30.00"));
+}
+
+void ContCassaPostingTest::badInputPostsNothingWrong()
+{
+    auto file = newIncomeExpense(110, 100);
+    ContCassa* motore = cassaOf(file);
+    QVERIFY(motore);
+    incomeExpenseChart(motore);
+    KDTabDati* mov = motore->tabMov;
+    // A row of kind 2 is parsed but never posted.
+    TipoRiga riga;
+    riga.valore8 = 2;
+    riga.CampoDatiSet(1010, QStringLiteral("20260110"));
+    riga.CampoDatiSet(1357, QStringLiteral("1000"));
+    riga.CampoDatiSet(1350, QStringLiteral("3000"));
+    riga.CampoDatiSet(1351, QStringLiteral("70"));
+    mov->GetRigheMap(KDTabDati::ListaBase)->AddRiga(riga, true);
+    motore->RicalcolaTutto();
+    QVERIFY(cellOf(motore->tabConti, 0, 1025).isEmpty());
+
+    // Malformed and oversized amounts: whatever the table keeps, the
+    // incremental postings equal a full recalculation.
+    const int r = mov->GetNrRighe();
+    row(mov, r, QStringLiteral("1000"), QStringLiteral("3000"), QStringLiteral("5"));
+    for (const QString& testo : { QStringLiteral("1234567890123456789012345678901234567890"),
+             QStringLiteral("12abc"), QStringLiteral("(3000)"), QStringLiteral("--") }) {
+        QString valore = testo;
+        mov->CampoDatiSet(r, 1351, valore);
+        valore = testo;
+        mov->CampoDatiSet(r, 1350, valore);
+        const QString conto = cellOf(motore->tabConti, 0, 1025);
+        const QString categoria = cellOf(motore->tabCategorie, 0, 1025);
+        const CDecimal differenza = motore->datiBaseConta.DifferenzaMovimenti;
+        motore->RicalcolaTutto();
+        QCOMPARE(cellOf(motore->tabConti, 0, 1025), conto);
+        QCOMPARE(cellOf(motore->tabCategorie, 0, 1025), categoria);
+        QCOMPARE(motore->datiBaseConta.DifferenzaMovimenti, differenza);
+    }
 }
 
 KIVARA_REGISTER_TEST(ContCassaPostingTest)

@@ -59,6 +59,7 @@ class ContCassaRecalculationTest : public QObject
 private slots:
     void runningBalanceOfACashBook();
     void groupTotalsFollowTheCommand();
+    void secondCurrencyBalances();
     void budgetFlagAloneSkipsTheGroupTotals();
     void interruptedRecalculationKeepsAsking();
     void probableGroupAndRounding();
@@ -129,6 +130,38 @@ void ContCassaRecalculationTest::groupTotalsFollowTheCommand()
     motore->ChangeNotifyAfterCommand(true);
     QCOMPARE(cellOf(cat, 0, 1036), QStringLiteral("-60.00"));
     QCOMPARE(cellOf(cat, 1, 1036), QStringLiteral("40.00"));
+}
+
+void ContCassaRecalculationTest::secondCurrencyBalances()
+{
+    auto file = newIncomeExpense(110, 140);
+    ContCassa* motore = cassaOf(file);
+    QVERIFY(motore);
+    QVERIFY(motore->datiBaseConta.ConMultidivisa);
+    motore->datiBaseConta.Divisa2_Molt = QStringLiteral("1");
+    motore->datiBaseConta.Divisa2_Cambio = QStringLiteral("2");
+    KDTabDati* cat = motore->tabCategorie;
+    putCell(motore->tabConti, 0, 1011, QStringLiteral("1000"));
+    putCell(cat, 0, 1011, QStringLiteral("3000"));
+    putCell(cat, 0, 1014, QStringLiteral("R"));
+    putCell(cat, 1, 1011, QStringLiteral("3100"));
+    putCell(cat, 1, 1014, QStringLiteral("R"));
+    putCell(cat, 2, 1010, QStringLiteral("R"));
+    KDTabDati* mov = motore->tabMov;
+    putCell(mov, 0, 1010, QStringLiteral("20260110"));
+    putCell(mov, 0, 1357, QStringLiteral("1000"));
+    putCell(mov, 0, 1350, QStringLiteral("3000"));
+    putCell(mov, 0, 1351, QStringLiteral("100"));
+    putCell(mov, 1, 1010, QStringLiteral("20260110"));
+    putCell(mov, 1, 1357, QStringLiteral("1000"));
+    putCell(mov, 1, 1350, QStringLiteral("3100"));
+    putCell(mov, 1, 1352, QStringLiteral("10"));
+    motore->ChangeNotifyAfterCommand(true);
+    QCOMPARE(CDecimal(cellOf(cat, 0, 1058)), CDecimal(QStringLiteral("200")));
+    QCOMPARE(CDecimal(cellOf(cat, 1, 1058)), CDecimal(QStringLiteral("-20")));
+    QCOMPARE(CDecimal(cellOf(cat, 2, 1058)), CDecimal(QStringLiteral("180")));
+    QCOMPARE(CDecimal(cellOf(cat, 0, 1056)), CDecimal(QStringLiteral("200")));
+    QCOMPARE(CDecimal(cellOf(motore->tabConti, 0, 1058)), CDecimal(QStringLiteral("180")));
 }
 
 void ContCassaRecalculationTest::budgetFlagAloneSkipsTheGroupTotals()
