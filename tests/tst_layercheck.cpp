@@ -51,8 +51,10 @@ bool isSharedWithAccountingBase(const QString& included)
 // Module edges allowed besides the accounting base.
 bool isAllowedModuleEdge(const QString& fromModule, const QString& toModule)
 {
-    // Double entry converts its amounts with the rate look-ups of the history.
-    return fromModule == QLatin1String("doppiaba") && toModule == QLatin1String("cambi");
+    // Double entry converts its amounts with the rate look-ups of the history,
+    // income and expense its second currency.
+    return (fromModule == QLatin1String("doppiaba") || fromModule == QLatin1String("cassa"))
+        && toModule == QLatin1String("cambi");
 }
 
 // Empty when the include is allowed, else why not.
@@ -114,6 +116,9 @@ void LayerCheck::rulesAsStated_data()
     QTest::newRow("rate history does not use double entry")
         << "kivapp/cambi/storicocambi.cpp"
         << "kivapp/doppiaba/contdoppia.h" << false;
+    QTest::newRow("income and expense uses the rate history")
+        << "kivapp/cassa/contcassa.cpp"
+        << "kivapp/cambi/storicocambi.h" << true;
     QTest::newRow("double entry does not use cash books") << "kivapp/doppiaba/contdoppia.cpp"
                                                           << "kivapp/cassa/contcassa.h" << false;
     QTest::newRow("scripts reach modules") << "kivapp/filtri/x.cpp"

@@ -2,6 +2,7 @@
 
 #include "kivapp/contbase/contbase.h"
 
+class StruCalcolaLivelli;
 class TipoContiCassa;
 class TipoMovCassa;
 
@@ -45,16 +46,70 @@ public:
     KDTabDati* CreateUnitBudget() const override;
     ColonnaList CampiExtraMov_CreaColonne() override;
 
+    // The cash account of a cash book: the accounts row whose SysCod is
+    // "ACCOUNT"; -1 or empty texts when there is none.
+    int GetContoCassa_Riga() const;
+    QString GetContoCassa_ID() const;
+    QString GetContoCassa_Value(int ncd) const;
+    // Income minus expenses stored as one signed amount in whichever of the
+    // two columns are in use; false when neither is.
+    bool RigaMovimenti_SetImporto(TipoRiga& riga, const QString& entrate, const QString& uscite,
+        bool entrateInUso, bool usciteInUso);
+    // a - b in the document's rounding, empty for zero.
+    QString CalcolaImportoMov(const QString& a, const QString& b) const;
+    // Second currency to base currency; false for a zero rate.
+    bool Cambio_CambiaInDivisaBase(QString& risultato, const QString& importo) const;
+    bool Cambio_CambiaInDivisa2(const QString& importo, QString& risultato) const;
+
     // Parsing; never changes the row or a table. A cash book posts every
-    // row on its one cash account, the first account of the accounts table.
+    // row with content on its cash account.
     bool TipoMov_RiempiTipoMov(
         const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovCassa& movimento);
     bool TipoConti_RiempiTipoConti(
         KDTabDati* tabella, int riga, TipoRiga& datiRiga, TipoContiCassa& conti);
+    // The row's messages replaced by those of the record.
+    void TipoConti_VisualizzaErrori(KDTabDati* tabella, TipoContiCassa& conti);
+    void TipoMov_VisualizzaErrori(KDTabDati* tabella, TipoMovCassa& movimento);
 
-    // A changed document or a full recalculation drops the cached journal.
+    // Every change of a row is bracketed by a before and an after call: the
+    // before call takes out what the stored row posts, the after call
+    // completes the row and posts it again.
+    bool ChangeNotifyCampoBefore(const TabDatiPosition& posizione) override;
+    bool ChangeNotifyCampoAfter(const TabDatiPosition& posizione) override;
+    void ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione);
+    void ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizione);
+    void ChangeNotifyTabBudget(bool dopo, const TabDatiPosition& posizione);
+    bool ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga);
+    bool ChangeNotifyTabMov_RiprendiDatiIvaDaTabConti(
+        TipoRiga& riga, const TabDatiPosition& posizione, bool forza);
+    bool ChangeNotifyMov_RiempiCampiExtra_Cassa(TipoRiga& riga, const TipoMovCassa& movimento);
+    void CompletaRiga(int nrTabella, TipoRiga& riga) override;
+    // Each posts one part of the row; false when it posts nothing.
+    bool TipoMov_RegistraConto(const TipoMovCassa& movimento, bool aggiungi, TipoRegistra tipo);
+    bool TipoMov_RegistraCategoria(const TipoMovCassa& movimento, bool aggiungi, TipoRegistra tipo);
+    bool TipoMov_RegistraContoIva(const TipoMovCassa& movimento, bool aggiungi, TipoRegistra tipo);
+    bool TipoMov_RegistraCC1(const TipoMovCassa& movimento, bool aggiungi, TipoRegistra tipo);
+    bool TipoMov_RegistraCC2(const TipoMovCassa& movimento, bool aggiungi, TipoRegistra tipo);
+    bool TipoMov_RegistraCC3(const TipoMovCassa& movimento, bool aggiungi, TipoRegistra tipo);
+
+    // Recalculation: everything from empty totals, and after each command
+    // only what the row processing flagged.
     void ChangeNotifyAfterCommand(bool modificato) override;
     void RicalcolaTutto() override;
+    void RicalcolaSemplice() override;
+    void RicalcolaSemplice(bool soloSeNecessario);
+    // The running balance of a cash book's transactions; nothing in an
+    // income-expense file.
+    void RicalcolaSaldo(bool visualizzaErrori);
+    void RicalcolaTotaliCat(KDTabDati* tabella, const StruCalcolaLivelli* extra);
+    void RicalcolaTotaliCat_CalcolaDivisa2(KDTabDati* tabella);
+    void GetCampiTotale(StruCalcolaLivelli& livelli) const;
+    void RicontrollaCat(KDTabDati* tabella, bool visualizzaErrori);
+    // Every amount the user enters, in the document's rounding; computed
+    // amounts follow at the next recalculation.
+    void ArrotondaImportiTutti();
+    // The row number that begins each transaction's probable group.
+    void CampiExtraGruppoMov_Riempi() override;
 
     ColonnaList CreateCampiConti(int id) const;
     // With a running balance (cash book, account card) and in the budget
@@ -71,7 +126,17 @@ protected:
         KDTabDati* tabella, int riga, TipoRiga& datiRiga, TipoContiBase& record) override;
 
 private:
-    QString cashAccount() const;
+    // Group totals and re-check of categories and accounts.
+    void recalculateTotals();
+    bool fillFromItem(TipoRiga& riga);
+    // Lock data, item, VAT data, quantity times price, VAT and amounts.
+    bool completeRow(TipoRiga& riga, const TabDatiPosition& posizione, bool budget);
+    bool fillDescriptions(TipoRiga& riga, const TipoMovCassa& movimento);
+    // Whether a transaction may refer to the id; a cheap over-estimate.
+    bool transactionsReferTo(const QString& id) const;
+    bool inheritGr(KDTabDati* tabella, int nrRiga, const TipoRiga& riga);
+    bool postPart(const TipoMovBaseConto& parte, const QString& importo, bool aggiungi,
+        TipoRegistra tipo, bool differenza);
     bool addNewTable(KDTabDati*& membro, KDTabDati* tabella);
     void addCashAccountRows(KDTabDati* conti) const;
     bool hasSecondCurrencyColumns() const;

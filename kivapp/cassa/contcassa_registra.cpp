@@ -1,13 +1,20 @@
-// Parsing transaction, account and category rows of income-and-expense
-// files and cash books.
+// Parsing transaction, budget, account and category rows of
+// income-and-expense files and cash books, and the rows' messages.
 #include "kivapp/cassa/contcassa.h"
 
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/document/datibasecartella.h"
+#include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tabdatiposition.h"
+#include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/cassa/tipoconticassa.h"
 #include "kivapp/cassa/tipomovcassa.h"
-#include "kivapp/contbase/journal/journaltransactions.h"
+#include "kivapp/contbase/cassamsg.h"
+#include "kivapp/contbase/contamsg.h"
+#include "kivapp/contbase/tipocontibase.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 
@@ -15,6 +22,35 @@ TipoMovBase* ContCassa::CreaTipoMov() const
 {
     return new TipoMovCassa();
 }
+
+namespace {
+
+// A signed amount into the part: its absolute value and the sign flag.
+void setSignedAmount(TipoMovBaseConto& parte, const QString& importo)
+{
+    parte.segnoNegativo = CStringNumero::ImportoGetSign(importo) < 0;
+    parte.csImporto = CStringNumero::ImportoSetSegnoPositivo(importo);
+}
+
+// The texts of a reference as typed; a commented one has no id.
+void readReference(TipoMovBaseConto& parte, const TipoCampoConParti& parti, const QString& testo)
+{
+    parte.csContoTesto = testo;
+    parte.csContoSenzaCommento = testo.startsWith(QLatin1Char('['))
+        ? QString()
+        : TipoContiBase::ContoCommentato_Rimuovi(testo);
+    parte.csContoCommentato = parti.GetPartByIndex(TipoContiBase::ContoCommentato_Estrai(testo), 0);
+    parte.csConto = parti.GetPartByIndex(parte.csContoSenzaCommento, 0);
+}
+
+bool disabled(const ContBase& motore, const TipoMovBaseConto& parte)
+{
+    QString valore;
+    motore.CampoDatiGetTabConto(parte.nrTabConto, parte.nrRigaConto, 1021, valore);
+    return CStringNumero::ConvToi(valore) == 2;
+}
+
+} // namespace
 
 bool ContCassa::TipoMov_RiempiTipoMov(
     const TabDatiPosition& posizione, TipoRiga& riga, TipoMovBase& record)
@@ -31,42 +67,185 @@ bool ContCassa::TipoMov_RiempiTipoMov(
     mov.Riempi_Inizio(riga, this);
     if (riga.valore8 == 2)
         return true;
-    CDecimal saldo;
-    saldo.ImportoAddiziona(riga.CampoDatiGetString(1351));
-    saldo.ImportoSottrai(riga.CampoDatiGetString(1352));
-    const QString importo = ArrotondaImporto(saldo);
+    const bool cassa = !IsSemplice();
+    const bool conIva = datiBaseConta.ConIva;
+    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    const TipoCampoConParti parti = GetCampoConParti();
 
-    mov.conto.AssegnaConto(
-        this, IsSemplice() ? riga.CampoDatiGetString(1357) : cashAccount(), true);
-    mov.categoria.AssegnaConto(this, riga.CampoDatiGetString(1350), false);
-    mov.conto.csImporto = mov.conto.csImportoDivisa = importo;
-    mov.categoria.csImporto = mov.categoria.csImportoDivisa
-        = CStringNumero::ImportoInvertiSegno(importo);
-    for (TipoMovBaseConto* cc : { &mov.cc1, &mov.cc2, &mov.cc3 })
-        if (cc->nrRigaConto >= 0)
-            cc->csImporto = cc->csImportoDivisa = importo;
-    mov.conRegistrazioni
-        = !mov.conto.csConto.isEmpty() || !mov.categoria.csConto.isEmpty() || !importo.isEmpty();
+    mov.importoEntrate = riga.CampoDatiGetString(1351);
+    mov.importoUscite = riga.CampoDatiGetString(1352);
+    mov.importoMov = riga.CampoDatiGetString(1359);
+    setSignedAmount(mov.conto, riga.CampoDatiGetString(1354));
+    mov.importoConto = mov.conto.csImporto;
+    setSignedAmount(mov.categoria, riga.CampoDatiGetString(1355));
+
+    readReference(mov.categoria, parti, riga.CampoDatiGetString(1350));
+    readReference(mov.conto, parti, riga.CampoDatiGetString(1357));
+    if (cassa && !riga.IsRigaVuota()) {
+        mov.conto.csConto = mov.conto.csContoSenzaCommento = GetContoCassa_ID();
+    }
+
+    if (cassa && datiBaseConta.ConMultidivisa) {
+        mov.importoDivisa2 = riga.CampoDatiGetString(1360);
+        const QString conSegno = mov.conto.segnoNegativo
+            ? CStringNumero::ImportoSetSegnoNegativo(mov.importoConto)
+            : mov.importoConto;
+        Cambio_CambiaInDivisa2(conSegno, mov.importoDivisa2Calcolato);
+        // Compared with their signs; an empty second-currency amount has
+        // nothing to compare.
+        if (!mov.importoDivisa2.isEmpty()
+            && CDecimal(mov.importoDivisa2) != CDecimal(mov.importoDivisa2Calcolato)) {
+            mov.differenzaDivisa2 = true;
+            mov.conto.csImportoDivisa = mov.importoDivisa2;
+            QString base;
+            Cambio_CambiaInDivisaBase(base, mov.importoDivisa2);
+            if (CDecimal(base)
+                == CDecimal(CalcolaImportoMov(mov.importoEntrate, mov.importoUscite)))
+                mov.differenzaDivisa2 = false;
+        }
+    }
+
+    if (!mov.conto.csConto.isEmpty()) {
+        if (TrovaContoTabConti1(mov.conto.csConto, mov.conto.nrRigaConto)) {
+            mov.conto.nrTabConto = 100;
+            mov.conto.registra = true;
+            if (disabled(*this, mov.conto)) {
+                mov.conto.errContoNonUsare = true;
+                mov.conto.registra = false;
+            }
+        } else {
+            mov.conto.nrRigaConto = -1;
+            mov.conto.errContoNonTrovato = true;
+        }
+    }
+    mov.conto.errSegmentiNonTrovati = TipoMovBase_ControllaEsistenzaSegmenti(
+        mov.conto.csContoSenzaCommento, mov.conto.listaSegmentiNonTrovati);
+
+    TipoMovBaseConto& cat = mov.categoria;
+    if (!cat.csConto.isEmpty()) {
+        if (TrovaContoTabContoID(cat.csConto, cat.nrTabConto, cat.nrRigaConto)
+            && !(cassa && cat.nrTabConto == 100)) {
+            cat.registra = true;
+            if (disabled(*this, cat)) {
+                cat.errContoNonUsare = true;
+                cat.registra = false;
+            }
+            // A transfer: the other account receives what the first gives.
+            if (cat.nrTabConto == 100)
+                cat.segnoNegativo = !cat.segnoNegativo;
+        } else {
+            cat.nrRigaConto = -1;
+            cat.nrTabConto = 0;
+            cat.errContoNonTrovato = true;
+        }
+    }
+    cat.errSegmentiNonTrovati = TipoMovBase_ControllaEsistenzaSegmenti(
+        cat.csContoSenzaCommento, cat.listaSegmentiNonTrovati);
+
+    const QString ivaRegistrata = riga.CampoDatiGetString(1117);
+    const struct
+    {
+        TipoMovBaseConto* cc;
+        int usaImporto;
+    } centri[] = { { &mov.cc1, datiBaseConta.CC1_RegIva_usaImporto },
+        { &mov.cc2, datiBaseConta.CC2_RegIva_usaImporto },
+        { &mov.cc3, datiBaseConta.CC3_RegIva_usaImporto } };
+    for (const auto& c : centri) {
+        if (c.cc->nrRigaConto < 0)
+            continue;
+        if (datiBaseConta.segnoCCisSegnoImporto)
+            c.cc->segnoNegativo = mov.conto.segnoNegativo;
+        if (conIva && !ivaRegistrata.isEmpty() && c.usaImporto == 1)
+            c.cc->csImporto = riga.CampoDatiGetString(1121);
+        else if (conIva && !ivaRegistrata.isEmpty() && c.usaImporto == 2)
+            c.cc->csImporto = riga.CampoDatiGetString(1122);
+        else
+            c.cc->csImporto = CStringNumero::ImportoSetSegnoPositivo(mov.importoMov);
+    }
+
     mov.Riempi_DovrebbeRegistrareConti(riga, datiBaseConta);
-    for (const TipoMovBaseConto* parte : { &mov.conto, &mov.categoria })
-        if (parte->errContoNonTrovato || parte->errContoNonUsare || parte->errSegmentiNonTrovati)
-            mov.tipoErrore = 2;
-    mov.Riempi_Fine(posizione, riga, this);
+    QString senzaAvviso;
+    if (conIva && mov.nrRigaCodIva >= 0 && tabIvaCod)
+        tabIvaCod->CampoDatiGet(mov.nrRigaCodIva, 1020, senzaAvviso);
+    const bool ivaTrovata = mov.contoIva.nrRigaConto >= 0;
+    if (conIva && senzaAvviso.isEmpty() && ivaTrovata
+        && (mov.contoIva.csConto == mov.conto.csConto || mov.contoIva.csConto == cat.csConto))
+        mov.wrnContoIvaUsatoAncheNellaReg = true;
+    if (ivaTrovata && mov.contoIva.nrTabConto == 101)
+        mov.contoIva.segnoNegativo = !mov.contoIva.segnoNegativo;
 
-    CDecimal differenza;
+    CDecimal saldo;
     QString parte;
     if (mov.GetImportoRegistraConto(parte))
-        differenza.ImportoAddiziona(parte);
-    if (mov.GetImportoRegistraCategoria(parte))
-        differenza.ImportoAddiziona(parte);
-    QString iva;
-    QString ivaDivisa;
-    if (mov.GetImportoRegistraContoIva(iva, ivaDivisa))
-        differenza.ImportoAddiziona(iva);
-    mov.importo = differenza;
+        saldo.ImportoAddiziona(parte);
+    if (cat.nrRigaConto >= 0) {
+        CDecimal importo(cat.csImporto);
+        if (cat.segnoNegativo != (cat.nrTabConto == 101))
+            importo = CDecimal() - importo;
+        saldo += importo;
+    }
+    if (ivaTrovata) {
+        if (mov.segnoNegativoIva)
+            saldo.ImportoSottrai(ivaRegistrata);
+        else
+            saldo.ImportoAddiziona(ivaRegistrata);
+    }
+    mov.importo = saldo.Arrotonda(arrotonda);
+    mov.saldoNonZero = cassa && ivaTrovata && !mov.importo.IsZero();
+
+    if (conIva && !mov.contoIva.csConto.isEmpty() && !riga.CampoDatiGetString(1355).isEmpty()
+        && !ivaRegistrata.isEmpty() && senzaAvviso.isEmpty()) {
+        const int t = cat.nrTabConto;
+        const bool lato = (t == 101 && cat.segnoNegativo) || (t == 100 && !cat.segnoNegativo);
+        const bool latoOpposto
+            = (t == 101 && !cat.segnoNegativo) || (t == 100 && cat.segnoNegativo);
+        if (mov.segnoNegativoIva && lato)
+            mov.wrnPossibileErrRegIvaDovuta = true;
+        else if (!mov.segnoNegativoIva && latoOpposto)
+            mov.wrnPossibileErrRegIvaRecuperabile = true;
+    }
+    if (!cat.csConto.isEmpty() || !mov.contoIva.csConto.isEmpty() || !mov.importoConto.isEmpty()
+        || !mov.importoDivisa2.isEmpty())
+        mov.conRegistrazioni = true;
+    for (const TipoMovBaseConto* p : { &mov.conto, &cat })
+        if (p->errContoNonTrovato || p->errContoNonUsare || p->errSegmentiNonTrovati)
+            mov.tipoErrore = 2;
+    if (mov.saldoNonZero || mov.differenzaDivisa2)
+        mov.tipoErrore = 2;
+    mov.Riempi_Fine(posizione, riga, this);
     mov.conto.SetImportiRegistra(mov.nonRegistrare);
-    mov.categoria.SetImportiRegistra(mov.nonRegistrare);
+    cat.SetImportiRegistra(mov.nonRegistrare);
     return true;
+}
+
+void ContCassa::TipoMov_VisualizzaErrori(KDTabDati* tabella, TipoMovCassa& mov)
+{
+    ContBase::TipoMov_VisualizzaErrori(tabella, mov);
+    MsgMgr* messaggi = ToolMgr::msgMgr;
+    if (!messaggi || !tabella)
+        return;
+    const auto errore = [&](const TextDef& testo, const QString& valore, int ncd) {
+        messaggi->AggiungiErrore(testo, valore, tabella, mov.nrRiga, ncd);
+    };
+    const auto segmenti = [](const TipoMovBaseConto& p) {
+        return p.listaSegmentiNonTrovati.join(QLatin1Char(' '));
+    };
+    if (mov.saldoNonZero)
+        errore(CassaMsg(CassaMsg::errSaldoOperazioneCassaNonZero, -1),
+            mov.importo.GetAsQString(GetCartella()->GetDatiBase().GetArrotondaImporto()), 0);
+    if (mov.conto.errContoNonTrovato)
+        errore(CassaMsg(CassaMsg::errContoNonTrovato, -1), mov.conto.csConto, 1357);
+    if (mov.conto.errContoNonUsare)
+        errore(ContaMsg(ContaMsg::errContoNonUsare, -1), mov.conto.csConto, 1357);
+    if (mov.conto.errSegmentiNonTrovati)
+        errore(CassaMsg(CassaMsg::errRipartizioneContoNonTrovata, -1), segmenti(mov.conto), 1357);
+    if (mov.categoria.errContoNonTrovato)
+        errore(CassaMsg(CassaMsg::errCategoriaNonTrovata, -1), mov.categoria.csConto, 1350);
+    if (mov.categoria.errContoNonUsare)
+        errore(ContaMsg(ContaMsg::errContoNonUsare, -1), mov.categoria.csConto, 1350);
+    if (mov.categoria.errSegmentiNonTrovati)
+        errore(CassaMsg(CassaMsg::errRipartizioneCategoriaNonTrovata, -1), segmenti(mov.categoria),
+            1350);
 }
 
 bool ContCassa::TipoConti_RiempiTipoConti(
@@ -81,30 +260,47 @@ bool ContCassa::TipoConti_RiempiTipoConti(
 {
     conti.AzzeraValori(riga);
     TipoConti_RiempiTipoConti_Inizio(tabella, riga, datiRiga, conti);
+    // Accounts and categories share one set of ids.
+    KDTabDati* altra = tabella == tabConti ? tabCategorie
+        : tabella == tabCategorie          ? tabConti
+                                           : nullptr;
+    if (altra && !conti.csConto.isEmpty()) {
+        const int n = altra->GetNrRighe();
+        for (int r = 0; r < n && !conti.errContoDoppio; ++r) {
+            QString id;
+            altra->CampoDatiGet(r, 1011, id);
+            if (id.compare(conti.csConto, Qt::CaseInsensitive) == 0)
+                conti.errContoDoppio = true;
+        }
+    }
     TipoConti_RiempiTipoConti_Fine(conti);
     return true;
 }
 
-QString ContCassa::cashAccount() const
+void ContCassa::TipoConti_VisualizzaErrori(KDTabDati* tabella, TipoContiCassa& conti)
 {
-    if (!tabConti)
-        return QString();
-    QString conto;
-    for (int i = 0; i < tabConti->GetNrRighe(); ++i) {
-        tabConti->CampoDatiGet(i, 1011, conto);
-        if (!conto.isEmpty())
-            return conto;
-    }
-    return QString();
-}
-
-void ContCassa::ChangeNotifyAfterCommand(bool modificato)
-{
-    if (modificato)
-        journal.clear();
-}
-
-void ContCassa::RicalcolaTutto()
-{
-    journal.clear();
+    MsgMgr* messaggi = ToolMgr::msgMgr;
+    if (!messaggi || !tabella)
+        return;
+    const int riga = conti.nrRiga;
+    messaggi->ClearList(GetCartella(), tabella, riga);
+    const auto errore = [&](ContaMsg::TextId chiave, const QString& valore, int ncd) {
+        messaggi->AggiungiErrore(ContaMsg(chiave, -1), valore, tabella, riga, ncd);
+    };
+    if (conti.errContoDoppio)
+        errore(ContaMsg::errContoDoppio, conti.csConto, 1011);
+    if (conti.errGruppoDoppio)
+        errore(ContaMsg::errGruppoDoppio, conti.csGruppo, 1010);
+    if (conti.errContoENomeGruppo)
+        errore(ContaMsg::errContoENomeGruppo, QString(), 1011);
+    if (conti.errGruppoEGrUguale)
+        errore(ContaMsg::errGruppoEGrUguale, conti.csGr, 1010);
+    if (conti.errGruppoNonTrovato)
+        errore(ContaMsg::errGruppoNonTrovato, conti.csGr, 1014);
+    if (conti.errAperturaSenzaConto)
+        errore(ContaMsg::errAperturaSenzaConto, QString(), 1024);
+    if (conti.errIdContoConCaratteriNonAmmessi)
+        errore(ContaMsg::errIdContoConCaratteriNonAmmessi, QString(), 1011);
+    if (conti.errIdGruppoConCaratteriNonAmmessi)
+        errore(ContaMsg::errIdContoConCaratteriNonAmmessi, QString(), 1010);
 }

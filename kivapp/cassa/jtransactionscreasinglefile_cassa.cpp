@@ -13,6 +13,7 @@
 #include "kivapp/cassa/tipomovcassa.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/journal/journalprogress.h"
+#include "system/cstringnumero.h"
 
 using JT = JournalTransactions;
 
@@ -104,7 +105,9 @@ void JTransactionsCreaSingleFile::FromTransaction_Cassa(JT::OriginType origin, R
             postingLine(mov.conto, importo, categoria);
         }
         if (!categoria.isEmpty()) {
-            mov.GetImportoRegistraCategoria(importo);
+            // A category posts in the journal against the account.
+            if (mov.GetImportoRegistraCategoria(importo) && mov.categoria.nrTabConto == 101)
+                importo = CStringNumero::ImportoInvertiSegno(importo);
             postingLine(mov.categoria, importo, conto);
         }
         if (conIva || (param.addVatInfo && !mov.csCodIva.isEmpty()))

@@ -1,14 +1,17 @@
 #include "kivapp/cassa/tipomovcassa.h"
 
+#include "system/cstringnumero.h"
+
 namespace {
 
 bool postedAmount(const TipoMovBaseConto& parte, bool nonRegistrare, QString& importo)
 {
     importo.clear();
-    if (!parte.registra || nonRegistrare)
+    if (!parte.registra || nonRegistrare || parte.csImporto.isEmpty())
         return false;
-    importo = parte.csImporto;
-    return !importo.isEmpty();
+    importo = parte.segnoNegativo ? CStringNumero::ImportoSetSegnoNegativo(parte.csImporto)
+                                  : parte.csImporto;
+    return true;
 }
 
 } // namespace
@@ -16,6 +19,14 @@ bool postedAmount(const TipoMovBaseConto& parte, bool nonRegistrare, QString& im
 void TipoMovCassa::AzzeraValori(int riga)
 {
     TipoMovBase::AzzeraValori(riga);
+    importoEntrate.clear();
+    importoUscite.clear();
+    importoMov.clear();
+    importoConto.clear();
+    importoDivisa2.clear();
+    importoDivisa2Calcolato.clear();
+    saldoNonZero = false;
+    differenzaDivisa2 = false;
     conto.clear();
     categoria.clear();
 }

@@ -6,8 +6,9 @@
 #include <QString>
 
 // An income-and-expense or cash-book row parsed into its account and its
-// category with what each posts: income minus expenses on the account, the
-// same negated on the category. Lives for one parse; a plain value.
+// category with what each posts: income raises both the account and the
+// category. The base's importo holds the row's balance, zero when the
+// account, the category and the VAT account agree. Lives for one parse.
 class TipoMovCassa : public TipoMovBase
 {
 public:
@@ -17,6 +18,16 @@ public:
     bool GetImportoRegistraConto(QString& importo) const;
     bool GetImportoRegistraCategoria(QString& importo) const;
 
+    QString importoEntrate;
+    QString importoUscite;
+    // Income minus expenses (field 1359).
+    QString importoMov;
+    // What the account receives, without its sign (field 1354).
+    QString importoConto;
+    QString importoDivisa2;
+    QString importoDivisa2Calcolato;
+    bool saldoNonZero = false;
+    bool differenzaDivisa2 = false;
     TipoMovBaseConto conto;
     TipoMovBaseConto categoria;
 };

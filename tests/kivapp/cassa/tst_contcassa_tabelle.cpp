@@ -468,6 +468,8 @@ void ContCassaTablesTest::cashBookAccountsHoldTheCashAccount()
     TabDatiPosition dove;
     dove.nrTabella = 103;
     dove.nrLista = RigaList::ListaBase;
+    // The parse reads the amounts the row's completion computed.
+    QVERIFY(motore->ChangeNotifyTabMov_CalcolaImportiIva(riga));
     TipoMovCassa movimento;
     QVERIFY(motore->TipoMov_RiempiTipoMov(dove, riga, movimento));
     QCOMPARE(movimento.conto.csConto, QStringLiteral("AAAA"));

@@ -1,0 +1,489 @@
+// The reaction of income-and-expense files and cash books to changes of
+// their rows: every "before" takes out what the stored row posts and every
+// "after" completes the row and puts back what it posts now.
+#include "kivapp/cassa/contcassa.h"
+
+#include "base/app/appextention.h"
+#include "base/document/datibasecartella.h"
+#include "base/document/kivcartella.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tabdatiposition.h"
+#include "base/tables/tipocampoconparti.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/cassa/tipoconticassa.h"
+#include "kivapp/cassa/tipomovcassa.h"
+#include "kivapp/contbase/tipocontibase.h"
+#include "kivapp/contbase/tipomovcalciva.h"
+#include "system/cdecimal.h"
+#include "system/cstringnumero.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+bool among(int ncd, std::initializer_list<int> colonne)
+{
+    return std::find(colonne.begin(), colonne.end(), ncd) != colonne.end();
+}
+
+// The transaction columns whose change can change what the row posts. The
+// account column counts because an income-expense file posts on it.
+bool postingColumn(int ncd)
+{
+    return among(ncd,
+        { -2, -1, 1010, 1020, 1021, 1022, 1035, 1037, 1038, 1111, 1113, 1116, 1131, 1350, 1351,
+            1352, 1357 });
+}
+
+bool budgetColumn(int ncd)
+{
+    return among(ncd,
+        { -2, -1, 1010, 1020, 1021, 1022, 1035, 1037, 1060, 1061, 1066, 1111, 1113, 1116, 1350,
+            1351, 1352, 1357 });
+}
+
+// A row in which only the id has been typed.
+bool onlyId(const TipoRiga& riga)
+{
+    if (!riga.contFormule.isEmpty())
+        return false;
+    const QList<int> campi = riga.contDati.Ncds();
+    return std::none_of(
+        campi.begin(), campi.end(), [](int ncd) { return ncd >= 1000 && ncd != 1011; });
+}
+
+} // namespace
+
+bool ContCassa::ChangeNotifyCampoBefore(const TabDatiPosition& posizione)
+{
+    if (!GetCartella()->GetTabDati(posizione.nrTabella))
+        return true;
+    switch (posizione.nrTabella) {
+    case 100:
+    case 101:
+        ChangeNotifyTabConti(false, posizione);
+        break;
+    case 103:
+        ChangeNotifyTabMov(false, posizione);
+        break;
+    case 106:
+        ChangeNotifyTabBudget(false, posizione);
+        break;
+    case 107:
+        ChangeNotifyTabItems(false, posizione);
+        break;
+    case 110:
+        ChangeNotifyTabIva(false, posizione);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool ContCassa::ChangeNotifyCampoAfter(const TabDatiPosition& posizione)
+{
+    if (!GetCartella()->GetTabDati(posizione.nrTabella))
+        return true;
+    switch (posizione.nrTabella) {
+    case 100:
+    case 101:
+        ChangeNotifyTabConti(true, posizione);
+        break;
+    case 103:
+        ChangeNotifyTabMov(true, posizione);
+        break;
+    case 106:
+        ChangeNotifyTabBudget(true, posizione);
+        break;
+    case 107:
+        ChangeNotifyTabItems(true, posizione);
+        break;
+    case 110:
+        ChangeNotifyTabIva(true, posizione);
+        break;
+    case 1001:
+        ChangeNotifyAfterTabEsempi(posizione);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool ContCassa::fillFromItem(TipoRiga& riga)
+{
+    QString id = riga.CampoDatiGetString(1038);
+    TipoContiBase::ContabilitaTrasformaInCC(id, QChar());
+    int trovata = -1;
+    if (id.isEmpty() || !TrovaConto(tabItems, id, trovata))
+        return false;
+    TipoRiga articolo;
+    tabItems->RigaGet(trovata, articolo);
+    const auto copia = [&](int daArticolo, int inRiga) {
+        const QString valore = articolo.CampoDatiGetString(daArticolo);
+        if (!valore.isEmpty())
+            riga.CampoDatiSet(inRiga, valore);
+    };
+    copia(1012, 1012);
+    const QString conto = articolo.CampoDatiGetString(1015);
+    int tabella = 0;
+    int r = -1;
+    if (!conto.isEmpty() && TrovaContoTabContoID(conto, tabella, r))
+        riga.CampoDatiSet(tabella == 101 ? 1350 : 1357, conto);
+    copia(1018, 1036);
+    copia(1019, 1037);
+    ChangeNotifyTabMov_RimprendElementiVariabiliDaTabIvaCod(riga, true, true);
+    return true;
+}
+
+bool ContCassa::completeRow(TipoRiga& riga, const TabDatiPosition& posizione, bool budget)
+{
+    const int ncd = posizione.nrColonna;
+    bool cambiata = false;
+    if (!budget) {
+        cambiata |= ChangeNotifyTabMov_ModificaBlocco(riga);
+        if (ncd == 1038 && tabItems)
+            cambiata |= fillFromItem(riga);
+    }
+    if (datiBaseConta.ConIva) {
+        if (ncd == 1111)
+            cambiata |= ChangeNotifyTabMov_RimprendElementiVariabiliDaTabIvaCod(riga, true, true);
+        if (ncd == 1350 || ncd == 1357) {
+            cambiata |= ChangeNotifyTabMov_RiprendiDatiIvaDaTabConti(riga, posizione, true);
+            cambiata |= ChangeNotifyTabMov_RimprendElementiVariabiliDaTabIvaCod(riga, true, true);
+        }
+    }
+    if (!budget && riga.IsCampoDatiUsed(1035, 1037)) {
+        CDecimal prodotto(riga.CampoDatiGetString(1035));
+        prodotto *= CDecimal(riga.CampoDatiGetString(1037));
+        const QString importo
+            = prodotto.Abs().GetAsQString(GetCartella()->GetDatiBase().GetArrotondaImporto());
+        const bool negativo = prodotto.GetSign() < 0;
+        cambiata |= riga.CampoDatiSetIfDifferent(1351, negativo ? QString() : importo);
+        cambiata |= riga.CampoDatiSetIfDifferent(1352, negativo ? importo : QString());
+    }
+    cambiata |= ChangeNotifyTabMov_CalcolaImportiIva(riga);
+    return cambiata;
+}
+
+bool ContCassa::fillDescriptions(TipoRiga& riga, const TipoMovCassa& mov)
+{
+    const auto descrizione = [&](const TipoMovBaseConto& parte) {
+        QString testo;
+        if (parte.nrRigaConto >= 0)
+            CampoDatiGetTabConto(parte.nrTabConto, parte.nrRigaConto, 1012, testo);
+        return testo;
+    };
+    bool cambiata = false;
+    if (IsSemplice())
+        cambiata |= riga.CampoDatiSetIfDifferent(1358, descrizione(mov.conto));
+    cambiata |= riga.CampoDatiSetIfDifferent(1356, descrizione(mov.categoria));
+    cambiata |= riga.CampoDatiSetIfDifferent(1120, descrizione(mov.contoIva));
+    cambiata |= riga.CampoDatiSetIfDifferent(1028, descrizione(mov.cc1));
+    cambiata |= riga.CampoDatiSetIfDifferent(1029, descrizione(mov.cc2));
+    cambiata |= riga.CampoDatiSetIfDifferent(1025, descrizione(mov.cc3));
+    return cambiata;
+}
+
+void ContCassa::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
+{
+    if (!tabMov || !postingColumn(posizione.nrColonna))
+        return;
+    TipoRiga riga;
+    if (!tabMov->RigaGet(posizione.nrRiga, riga))
+        return;
+    const bool completa = dopo && riga.protezione != TipoRiga::Bloccata;
+    bool cambiata = completa && completeRow(riga, posizione, false);
+
+    TipoMovCassa movimento;
+    TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), movimento);
+    bool erroreCambiato = false;
+    if (dopo) {
+        TipoMov_VisualizzaErrori(tabMov, movimento);
+        const auto tipo = static_cast<TipoRiga::TipoErroreRiga>(movimento.tipoErrore);
+        if (riga.tipoErrore != tipo) {
+            riga.tipoErrore = tipo;
+            cambiata = erroreCambiato = true;
+        }
+        if (completa) {
+            cambiata |= ChangeNotifyMov_RiempiCampiExtra_Cassa(riga, movimento);
+            cambiata |= fillDescriptions(riga, movimento);
+        }
+    }
+    if (cambiata) {
+        // Computed fields: no undo step and no new notification.
+        tabMov->GetRigheMap(KDTabDati::ListaBase)->RigaSet(posizione.nrRiga, riga);
+        tabMov->NotifyViewRowsDataChanged(posizione.nrRiga);
+        if (erroreCambiato)
+            tabMov->NotifyViewHeaderDataChanged(Qt::Vertical, posizione.nrRiga);
+    }
+    if (movimento.nonRegistrare)
+        return;
+    datiBaseConta.DeveRicalcolareTotali = true;
+    TipoMov_RegistraConto(movimento, dopo, REGISTRA_TOTALI);
+    TipoMov_RegistraCategoria(movimento, dopo, REGISTRA_TOTALI);
+    TipoMov_RegistraCC3(movimento, dopo, REGISTRA_TOTALI);
+    TipoMov_RegistraCC1(movimento, dopo, REGISTRA_TOTALI);
+    TipoMov_RegistraCC2(movimento, dopo, REGISTRA_TOTALI);
+    if (datiBaseConta.ConIva)
+        TipoMov_RegistraContoIva(movimento, dopo, REGISTRA_TOTALI);
+}
+
+bool ContCassa::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
+{
+    const QString importo
+        = CalcolaImportoMov(riga.CampoDatiGetString(1351), riga.CampoDatiGetString(1352));
+    const QString categoria = GetCampoConParti().GetPartByIndex(riga.CampoDatiGetString(1350), 0);
+    QString conto = importo;
+    QString sullaCategoria = importo;
+    bool ivaCambiata = false;
+    if (datiBaseConta.ConIva) {
+        TipoMovCalcIva iva(this);
+        const bool riuscito = iva.CalcolaImportiIva(riga, importo);
+        ivaCambiata = iva.righeScritte;
+        if (riuscito) {
+            const QString lordo = riga.CampoDatiGetString(1121);
+            const QString senzaIva = riga.CampoDatiGetString(1122);
+            const int segno = CStringNumero::ImportoGetSign(importo);
+            const int segnoIva = CStringNumero::ImportoGetSign(riga.CampoDatiGetString(1117));
+            if (segno == segnoIva) {
+                conto = senzaIva;
+                sullaCategoria = lordo;
+            } else {
+                conto = lordo;
+                sullaCategoria = senzaIva;
+            }
+            if (segno < 0) {
+                conto = CStringNumero::ImportoSetSegnoNegativo(conto);
+                sullaCategoria = CStringNumero::ImportoSetSegnoNegativo(sullaCategoria);
+            }
+        }
+    }
+    bool cambiata = riga.CampoDatiSetIfDifferent(1359, importo);
+    cambiata |= riga.CampoDatiSetIfDifferent(1354, conto);
+    cambiata |= riga.CampoDatiSetIfDifferent(1355, sullaCategoria);
+    cambiata |= riga.CampoDatiSetIfDifferent(1123, categoria);
+    return cambiata || ivaCambiata;
+}
+
+bool ContCassa::ChangeNotifyTabMov_RiprendiDatiIvaDaTabConti(
+    TipoRiga& riga, const TabDatiPosition& posizione, bool forza)
+{
+    TipoMovCassa movimento;
+    TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), movimento);
+    bool cambiata = false;
+    if (forza || riga.IsCampoDatiUsed(1111)) {
+        const TipoMovBaseConto& cat = movimento.categoria;
+        QString codice;
+        if (cat.nrRigaConto >= 0)
+            CampoDatiGetTabConto(cat.nrTabConto, cat.nrRigaConto, 1042, codice);
+        QString attuale = TipoContiBase::ContoCommentato_Rimuovi(riga.CampoDatiGetString(1111));
+        if (attuale.startsWith(QLatin1Char('-')))
+            attuale.remove(0, 1);
+        if (!codice.isEmpty() && codice != attuale)
+            cambiata |= riga.CampoDatiSetIfDifferent(1111, codice);
+    }
+    if (forza && movimento.conto.nrRigaConto >= 0) {
+        QString numero;
+        CampoDatiGetTabConto(100, movimento.conto.nrRigaConto, 1040, numero);
+        if (!numero.isEmpty())
+            cambiata |= riga.CampoDatiSetIfDifferent(1118, numero);
+    }
+    return cambiata;
+}
+
+bool ContCassa::ChangeNotifyMov_RiempiCampiExtra_Cassa(TipoRiga& riga, const TipoMovCassa& mov)
+{
+    bool cambiata = ChangeNotifyMov_RiempiCampiExtra_Base(riga, mov);
+    QString importo;
+    mov.GetImportoRegistraConto(importo);
+    cambiata |= riga.CampoDatiSetIfDifferent(1400, importo);
+    mov.GetImportoRegistraCategoria(importo);
+    cambiata |= riga.CampoDatiSetIfDifferent(1401, importo);
+    return cambiata;
+}
+
+void ContCassa::CompletaRiga(int nrTabella, TipoRiga& riga)
+{
+    if (nrTabella != 103 || !datiBaseConta.ConIva)
+        return;
+    ChangeNotifyTabMov_RiprendiDatiIvaDaTabConti(riga,
+        TabDatiPosition(103, KDTabDati::ListaBase, -1, 0, TabDatiPosition::SourceNone), false);
+}
+
+bool ContCassa::postPart(const TipoMovBaseConto& parte, const QString& importo, bool aggiungi,
+    TipoRegistra tipo, bool differenza)
+{
+    if (differenza && tipo == REGISTRA_TOTALI) {
+        // Accounts count as given, categories as taken.
+        const bool aggiunge = (parte.nrTabConto == 100) == aggiungi;
+        if (aggiunge)
+            datiBaseConta.DifferenzaMovimenti.ImportoAddiziona(importo);
+        else
+            datiBaseConta.DifferenzaMovimenti.ImportoSottrai(importo);
+    }
+    RegistraMovPositivoNegativo(importo, parte.nrTabConto, parte.nrRigaConto, aggiungi, tipo);
+    if (differenza)
+        RegistraMovSegmento(parte.csContoSenzaCommento, importo, aggiungi, tipo);
+    return true;
+}
+
+bool ContCassa::TipoMov_RegistraConto(const TipoMovCassa& mov, bool aggiungi, TipoRegistra tipo)
+{
+    QString importo;
+    return mov.GetImportoRegistraConto(importo)
+        && postPart(mov.conto, importo, aggiungi, tipo, true);
+}
+
+bool ContCassa::TipoMov_RegistraCategoria(const TipoMovCassa& mov, bool aggiungi, TipoRegistra tipo)
+{
+    QString importo;
+    return mov.GetImportoRegistraCategoria(importo)
+        && postPart(mov.categoria, importo, aggiungi, tipo, true);
+}
+
+bool ContCassa::TipoMov_RegistraContoIva(const TipoMovCassa& mov, bool aggiungi, TipoRegistra tipo)
+{
+    QString importo;
+    QString divisa;
+    return mov.GetImportoRegistraContoIva(importo, divisa)
+        && postPart(mov.contoIva, importo, aggiungi, tipo, true);
+}
+
+bool ContCassa::TipoMov_RegistraCC1(const TipoMovCassa& mov, bool aggiungi, TipoRegistra tipo)
+{
+    QString importo;
+    QString divisa;
+    return mov.GetImportoRegistraCC1(importo, divisa)
+        && postPart(mov.cc1, importo, aggiungi, tipo, false);
+}
+
+bool ContCassa::TipoMov_RegistraCC2(const TipoMovCassa& mov, bool aggiungi, TipoRegistra tipo)
+{
+    QString importo;
+    QString divisa;
+    return mov.GetImportoRegistraCC2(importo, divisa)
+        && postPart(mov.cc2, importo, aggiungi, tipo, false);
+}
+
+bool ContCassa::TipoMov_RegistraCC3(const TipoMovCassa& mov, bool aggiungi, TipoRegistra tipo)
+{
+    QString importo;
+    QString divisa;
+    return mov.GetImportoRegistraCC3(importo, divisa)
+        && postPart(mov.cc3, importo, aggiungi, tipo, false);
+}
+
+void ContCassa::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizione)
+{
+    KDTabDati* tabella = GetTabConto(posizione.nrTabella);
+    if (!tabella)
+        return;
+    const int col = posizione.nrColonna;
+    if (!among(col, { 1010, 1011, 1014, 1024, -1, -2 })) {
+        if (among(col, { 1035, 1037, 1039 })
+            || AppExtention::ColonnaUtenteDaTotalizzare(tabella, col))
+            datiBaseConta.DeveRicalcolareTotali = true;
+        return;
+    }
+    datiBaseConta.DeveRicalcolareTotali = true;
+    if (col == 1024 && datiBaseConta.ConTabBudget)
+        datiBaseConta.DeveRicalcolareBudget = true;
+    TipoRiga riga;
+    if (!tabella->RigaGet(posizione.nrRiga, riga))
+        return;
+    TipoContiCassa conti;
+    TipoConti_RiempiTipoConti(tabella, posizione.nrRiga, riga, conti);
+    // Transactions post by id: when an id they use appears or disappears,
+    // only a full recalculation puts their postings right.
+    if ((col == 1011 || col < 0) && posizione.sourceRequest != TabDatiPosition::SourceRicalcola
+        && !conti.csConto.isEmpty()
+        && (dopo ? transactionsReferTo(conti.csConto) : riga.IsCampoDatiUsed(1026, 1027)))
+        datiBaseConta.DeveRicalcolareTutto = true;
+    if (!dopo)
+        return;
+    if (col == 1011 && posizione.nrRiga > 0 && onlyId(riga)
+        && inheritGr(tabella, posizione.nrRiga, riga)) {
+        tabella->RigaGet(posizione.nrRiga, riga);
+        TipoConti_RiempiTipoConti(tabella, posizione.nrRiga, riga, conti);
+    }
+    if (among(col, { -1, -2, 1024 })) {
+        const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+        QString saldo = CStringNumero::ImportoAddiziona(
+            riga.CampoDatiGetString(1024), riga.CampoDatiGetString(1026), arrotonda);
+        saldo = CStringNumero::ImportoSottrae(saldo, riga.CampoDatiGetString(1027), arrotonda);
+        tabella->CampoDatiSetNumber(
+            posizione.nrRiga, 1025, saldo, arrotonda, tipoScriviSostituisci);
+    }
+    TipoConti_VisualizzaErrori(tabella, conti);
+    const auto tipo = static_cast<TipoRiga::TipoErroreRiga>(conti.tipoErrore);
+    if (tabella->GetTipoErroreRiga(posizione.nrRiga) != tipo)
+        tabella->SetTipoErroreRiga(posizione.nrRiga, tipo);
+}
+
+bool ContCassa::transactionsReferTo(const QString& id) const
+{
+    if (!tabMov)
+        return false;
+    QString cercato = id;
+    while (!cercato.isEmpty() && QStringLiteral(".,;:").contains(cercato.at(0)))
+        cercato.remove(0, 1);
+    if (cercato.isEmpty())
+        return false;
+    const int n = tabMov->GetNrRighe();
+    for (int r = 0; r < n; ++r)
+        for (const int ncd : { 1350, 1357, 1114, 1020, 1021, 1022 }) {
+            QString testo;
+            tabMov->CampoDatiGet(r, ncd, testo);
+            if (testo.contains(cercato, Qt::CaseInsensitive))
+                return true;
+        }
+    return false;
+}
+
+bool ContCassa::inheritGr(KDTabDati* tabella, int nrRiga, const TipoRiga& riga)
+{
+    TipoRiga sopra;
+    int r = nrRiga - 1;
+    for (; r >= 1; --r) {
+        tabella->RigaGet(r, sopra);
+        if (!sopra.IsRigaVuota())
+            break;
+    }
+    if (r < 1)
+        return false;
+    const QString gr = sopra.CampoDatiGetString(1014);
+    if (sopra.CampoDatiGetString(1011).isEmpty() || gr.isEmpty())
+        return false;
+    TipoRiga nuova = riga;
+    nuova.CampoDatiSet(1014, gr);
+    return tabella->RigaSet(nrRiga, nuova);
+}
+
+void ContCassa::ChangeNotifyTabBudget(bool dopo, const TabDatiPosition& posizione)
+{
+    KDTabDati* tabella = GetCartella()->GetTabDati(posizione.nrTabella);
+    if (!tabella)
+        return;
+    datiBaseConta.DeveRicalcolareBudget = true;
+    if (posizione.nrTabella != 106 || !budgetColumn(posizione.nrColonna))
+        return;
+    TipoRiga riga;
+    if (!tabella->RigaGet(posizione.nrRiga, riga))
+        return;
+    completeRow(riga, posizione, true);
+    TipoMovCassa movimento;
+    TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), movimento);
+    if (!dopo)
+        return;
+    TipoMov_VisualizzaErrori(tabella, movimento);
+    riga.tipoErrore = static_cast<TipoRiga::TipoErroreRiga>(movimento.tipoErrore);
+    ChangeNotifyMov_RiempiCampiExtra_Cassa(riga, movimento);
+    fillDescriptions(riga, movimento);
+    tabella->GetRigheMap(KDTabDati::ListaBase)->RigaSet(posizione.nrRiga, riga);
+    tabella->NotifyViewRowsDataChanged(posizione.nrRiga);
+    tabella->NotifyViewHeaderDataChanged(Qt::Vertical, posizione.nrRiga);
+}

@@ -1,0 +1,316 @@
+// Recalculation of income-and-expense files and cash books: everything from
+// empty totals, and after each command the running balance and the group
+// totals the row processing flagged.
+#include "kivapp/cassa/contcassa.h"
+
+#include "base/app/appextention.h"
+#include "base/app/appmsg.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/app/waittool.h"
+#include "base/app/waittoolaccess.h"
+#include "base/app/waittooldisabler.h"
+#include "base/commands/strucalcolalivelli.h"
+#include "base/document/datibasecartella.h"
+#include "base/document/kivcartella.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tabdatiposition.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/cassa/tipoconticassa.h"
+#include "kivapp/cassa/tipomovcassa.h"
+#include "kivapp/contbase/contbase_compatibilityoldversions.h"
+#include "system/cstringnumero.h"
+
+#include <QList>
+
+#include <initializer_list>
+
+namespace {
+
+void emptyColumns(KDTabDati* tabella, const QList<int>& colonne)
+{
+    if (!tabella)
+        return;
+    RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    TipoRiga riga;
+    for (int i = 0; i < righe->count(); ++i) {
+        righe->RigaGet(i, riga);
+        bool cambiata = false;
+        for (const int ncd : colonne)
+            cambiata |= riga.CampoDatiSetIfDifferent(ncd, QString());
+        if (cambiata)
+            righe->RigaSet(i, riga);
+    }
+}
+
+} // namespace
+
+void ContCassa::RicalcolaTutto()
+{
+    KivCartella* cartella = GetCartella();
+    QList<KDTabDati*> sospese;
+    for (KDTabDati* t : { tabCategorie, tabConti, tabMov, tabIvaCod })
+        if (t) {
+            t->NotifyViewBeginAllDataChange();
+            sospese.append(t);
+        }
+    if (ToolMgr::msgMgr) {
+        ToolMgr::msgMgr->ClearList(cartella, false);
+        ToolMgr::msgMgr->SetMsgDisplay(true);
+    }
+    for (KDTabDati* t : { tabCategorie, tabConti, tabIvaCod })
+        if (t)
+            t->RiordinaChiavi(true);
+    // Set again by an interrupted run, so that the file keeps asking for a
+    // full recalculation until one ends.
+    datiBaseConta.DeveRicalcolareTutto = false;
+    datiBaseConta.DifferenzaMovimenti.SetToZero();
+
+    const bool conBudget = datiBaseConta.ConTabBudget && tabBudget;
+    QList<KDTabDati*> tabelle { tabCategorie, tabConti, tabIvaCod, tabMov };
+    if (conBudget)
+        tabelle.append(tabBudget);
+    long long massimo = 0;
+    for (KDTabDati* t : tabelle)
+        if (t)
+            massimo += t->GetNrRighe();
+    bool interrotto = false;
+    {
+        WaitToolAccess attesa(AppMsg(AppMsg::RICALCOLOINCORSO, -1).translate(nullptr), massimo);
+        ContBase_CompatibilityOldVersions::TabContiVistaPeriodo_VuotaColonne(this);
+        QList<int> svuota { 1026, 1027, 1025, 1036 };
+        if (datiBaseConta.ConTabBudget)
+            svuota.append(1035);
+        emptyColumns(tabCategorie, svuota);
+        emptyColumns(tabConti, svuota);
+        for (KDTabDati* t : tabelle) {
+            if (!t)
+                continue;
+            const int id = t->GetId();
+            const int n = t->GetNrRighe();
+            for (int r = 0; r < n && !interrotto; ++r) {
+                const bool avanti = !attesa.GetWaitTool() || attesa->Step();
+                if (!avanti || !ChangeNotifyRigaAfter(id, r, TabDatiPosition::SourceRicalcola))
+                    interrotto = true;
+            }
+            if (interrotto)
+                break;
+        }
+    }
+    if (interrotto) {
+        datiBaseConta.DeveRicalcolareTutto = true;
+        if (ToolMgr::msgMgr)
+            ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::RICALCOLOINTER, -1), cartella);
+    } else {
+        RicalcolaSemplice(false);
+        journal.clear();
+        listaFattureAperteValida = false;
+        mapFattureValida = false;
+    }
+    for (KDTabDati* t : sospese)
+        t->NotifyViewEndAllDataChange(false);
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->SetMsgDisplay(true);
+}
+
+void ContCassa::RicalcolaSemplice()
+{
+    RicalcolaSemplice(false);
+}
+
+void ContCassa::RicalcolaSemplice(bool soloSeNecessario)
+{
+    if (soloSeNecessario) {
+        if (datiBaseConta.RicalcoloManuale
+            || (!datiBaseConta.DeveRicalcolareTotali && !datiBaseConta.DeveRicalcolareBudget))
+            return;
+        WaitToolDisabler senzaAttesa;
+        RicalcolaSaldo(false);
+        if (datiBaseConta.DeveRicalcolareTotali)
+            recalculateTotals();
+    } else {
+        RicalcolaSaldo(false);
+        recalculateTotals();
+    }
+    datiBaseConta.DeveRicalcolareTotali = false;
+    datiBaseConta.DeveRicalcolareBudget = false;
+}
+
+void ContCassa::recalculateTotals()
+{
+    RicalcolaTotaliCat(tabCategorie, nullptr);
+    RicalcolaTotaliCat(tabConti, nullptr);
+    RicontrollaCat(tabCategorie, true);
+    RicontrollaCat(tabConti, true);
+}
+
+void ContCassa::ChangeNotifyAfterCommand(bool modificato)
+{
+    if (!modificato)
+        return;
+    journal.clear();
+    listaFattureAperteValida = false;
+    mapFattureValida = false;
+    if (!datiBaseConta.RicalcoloManuale)
+        RicalcolaSemplice(true);
+}
+
+void ContCassa::RicalcolaSaldo(bool visualizzaErrori)
+{
+    if (IsSemplice() || !tabMov)
+        return;
+    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    QString saldo = GetContoCassa_Value(1024);
+    RigaList* righe = tabMov->GetRigheMap(KDTabDati::ListaBase);
+    WaitToolAccess attesa(AppMsg(AppMsg::RICALCOLOINCORSO, -1).translate(nullptr), righe->count());
+    TipoMovCassa mov;
+    TipoRiga riga;
+    for (int i = 0; i < righe->count(); ++i) {
+        if (attesa.GetWaitTool())
+            attesa->Step();
+        righe->RigaGet(i, riga);
+        const TabDatiPosition posizione(
+            103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceRicalcola);
+        TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), mov);
+        if (visualizzaErrori)
+            TipoMov_VisualizzaErrori(tabMov, mov);
+        bool cambiata = riga.tipoErrore != static_cast<TipoRiga::TipoErroreRiga>(mov.tipoErrore);
+        riga.tipoErrore = static_cast<TipoRiga::TipoErroreRiga>(mov.tipoErrore);
+        QString importo;
+        if (mov.GetImportoRegistraConto(importo))
+            saldo = CStringNumero::ImportoAddiziona(saldo, importo, arrotonda);
+        cambiata |= riga.CampoDatiSetIfDifferent(
+            1353, AppExtention::IsRigaDatiVuota(riga) ? QString() : saldo);
+        if (cambiata)
+            righe->RigaSet(i, riga);
+    }
+    tabMov->NotifyViewColumnDataChanged(1353);
+    if (righe->count() > 0)
+        tabMov->NotifyViewHeaderDataChanged(Qt::Vertical, 0, righe->count());
+}
+
+void ContCassa::GetCampiTotale(StruCalcolaLivelli& livelli) const
+{
+    livelli.SetArrotDefault(GetCartella()->GetDatiBase().GetArrotondaImporto());
+    for (const int ncd :
+        { 1024, 1026, 1027, 1025, 1035, 1036, 1037, 1038, 1039, 1030, 1031, 1032, 1033, 1034 })
+        livelli.AddCampoTotale(ncd);
+    if (!datiBaseConta.ConMultidivisa)
+        return;
+    for (const int ncd : { 1055, 1056, 1057, 1058 })
+        livelli.AddCampoTotale(ncd, datiBaseConta.ArrotondaDivisa2);
+}
+
+void ContCassa::RicalcolaTotaliCat(KDTabDati* tabella, const StruCalcolaLivelli* extra)
+{
+    if (!tabella)
+        return;
+    if (datiBaseConta.ConMultidivisa)
+        RicalcolaTotaliCat_CalcolaDivisa2(tabella);
+    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    StruCalcolaLivelli livelli(arrotonda);
+    livelli.ncdGruppo = 1010;
+    livelli.ncdGr = 1014;
+    GetCampiTotale(livelli);
+    if (extra)
+        livelli.AddCampiTotale(*extra);
+    livelli.SetArrotDefault(arrotonda);
+    for (const int ncd : AppExtention::ColonneUtenteDaTotalizzare(tabella))
+        livelli.AddCampoTotale(ncd);
+    livelli.RicalcolaTotali(tabella);
+    AppExtention::AggiornaConfrontoImporti(tabella, 1025, 1035, 1036, arrotonda);
+    AppExtention::AggiornaConfrontoImporti(tabella, 1025, 1037, 1038, arrotonda);
+    for (const int ncd : livelli.GetListaCampiTotale())
+        tabella->NotifyViewColumnDataChanged(ncd);
+    if (tabella->GetNrRighe() > 0)
+        tabella->NotifyViewHeaderDataChanged(Qt::Vertical, 0, tabella->GetNrRighe());
+    tabella->NotifyViewColumnDataChanged(1036);
+    tabella->NotifyViewColumnDataChanged(1038);
+}
+
+void ContCassa::RicalcolaTotaliCat_CalcolaDivisa2(KDTabDati* tabella)
+{
+    if (!tabella || !datiBaseConta.ConMultidivisa)
+        return;
+    emptyColumns(tabella, { 1055, 1056, 1057, 1058 });
+    RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    TipoContiCassa conti;
+    TipoRiga riga;
+    for (int i = 0; i < righe->count(); ++i) {
+        righe->RigaGet(i, riga);
+        TipoConti_RiempiTipoConti(tabella, i, riga, conti);
+        if (conti.csConto.isEmpty())
+            continue;
+        const struct
+        {
+            int in;
+            int da;
+        } colonne[] = { { 1055, 1024 }, { 1058, 1025 }, { 1056, 1026 }, { 1057, 1027 } };
+        for (const auto& c : colonne) {
+            QString valore;
+            Cambio_CambiaInDivisa2(riga.CampoDatiGetString(c.da), valore);
+            riga.CampoDatiSetIfDifferent(c.in, valore);
+        }
+        righe->RigaSet(i, riga);
+    }
+}
+
+void ContCassa::RicontrollaCat(KDTabDati* tabella, bool visualizzaErrori)
+{
+    if (!tabella)
+        return;
+    TipoContiCassa conti;
+    TipoRiga riga;
+    for (int i = 0; i < tabella->GetNrRighe(); ++i) {
+        tabella->RigaGet(i, riga);
+        TipoConti_RiempiTipoConti(tabella, i, riga, conti);
+        if (visualizzaErrori)
+            TipoConti_VisualizzaErrori(tabella, conti);
+        const auto tipo = static_cast<TipoRiga::TipoErroreRiga>(conti.tipoErrore);
+        if (riga.tipoErrore != tipo) {
+            riga.tipoErrore = tipo;
+            tabella->GetRigheMap(KDTabDati::ListaBase)->RigaSet(i, riga);
+            tabella->NotifyViewHeaderDataChanged(Qt::Vertical, i);
+        }
+    }
+}
+
+void ContCassa::ArrotondaImportiTutti()
+{
+    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    const auto arrotondaColonne = [&](KDTabDati* tabella, std::initializer_list<int> colonne) {
+        if (tabella)
+            for (const int ncd : colonne)
+                tabella->CampoDatiArrotondaImportiTutti(ncd, arrotonda, false);
+    };
+    arrotondaColonne(tabCategorie, { 1035, 1037, 1039 });
+    arrotondaColonne(tabConti, { 1024, 1035, 1037, 1039 });
+    arrotondaColonne(tabMov, { 1351, 1352 });
+}
+
+void ContCassa::CampiExtraGruppoMov_Riempi()
+{
+    if (!tabMov)
+        return;
+    RigaList* righe = tabMov->GetRigheMap(KDTabDati::ListaBase);
+    WaitToolAccess attesa(righe->count());
+    QString indice;
+    TipoMovCassa mov;
+    TipoRiga riga;
+    for (int i = 0; i < righe->count(); ++i) {
+        if (attesa.GetWaitTool())
+            attesa->Step();
+        righe->RigaGet(i, riga);
+        const TabDatiPosition posizione(
+            103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
+        TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), mov);
+        // A row with an account begins a group and keeps what it holds.
+        if (mov.conto.nrRigaConto >= 0) {
+            indice = QString::number(i + 1);
+            continue;
+        }
+        if (!AppExtention::IsRigaDatiVuota(riga) && riga.CampoDatiSetIfDifferent(1200, indice))
+            righe->RigaSet(i, riga);
+    }
+}
