@@ -173,7 +173,9 @@ void RiassuntoIva::RigheCodIva_Prepara()
         TipoRiga riga = *righe.at(n);
         const QString codice = riga.CampoDatiGetString(1011);
         QString parent = riga.CampoDatiGetString(1013);
-        if (!parametri.gruppiUtente)
+        // A chosen group keeps the codes under their own groups, as the user's
+        // grouping does: it never creates the due and recoverable groups.
+        if (!parametri.gruppiUtente && !parametri.singoloGruppo)
             parent = riga.CampoDatiGetString(1015).isEmpty() ? gruppoRecupero : gruppoDovuto;
         bool scelto = false;
         if (parametri.singoloCodice) {
@@ -330,7 +332,8 @@ void RiassuntoIva::ListaGruppi_Add_Perc(const QString& codice, const QString& al
     QString ignorata;
     const QString gruppo = ListaGruppi_GetGruppo(false, 3, codice, QString(), descrizione);
     const QString parent = ListaGruppi_GetGruppo(true, 4, codice, QString(), ignorata);
-    const long long centesimi = static_cast<long long>(aliquota.toDouble() * 100);
+    // In decimal: a binary product turns 2.3 into 229.99..., sorting it below 2.29.
+    const long centesimi = (CDecimal(aliquota) * CDecimal(QStringLiteral("100"))).GetAsLong();
     ListaGruppi_Add(
         gruppo, descrizione, parent, parametri.tieniGruppiVuoti, true, QString::number(centesimi));
 }

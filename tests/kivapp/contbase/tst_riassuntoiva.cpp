@@ -65,6 +65,8 @@ private slots:
     void signs_data();
     void signs();
     void unknownCodeIsReportedAndLeftOut();
+    void oneGroupKeepsItsCodesUnderIt();
+    void ratesSortInDecimal();
     void incomeExpenseFile();
     void fileWithoutVatHasNoSummary();
 };
@@ -209,6 +211,41 @@ void RiassuntoIvaTest::signs()
     QCOMPARE(libro.at(riga, colonnaIva), iva);
     QVERIFY(libro.at(riga, colonnaIva == 1132 ? 1133 : 1132).isEmpty());
     QCOMPARE(libro.at(riga, 1100), imponibile);
+}
+
+void RiassuntoIvaTest::oneGroupKeepsItsCodesUnderIt()
+{
+    LibroIva libro;
+    QVERIFY(libro.valido());
+    RigaList* codici = libro.motore->tabIvaCod->GetRigheMap(KDTabDati::ListaBase);
+    codici->CampoDatiSet(0, 1013, QStringLiteral("G1"));
+    LibroContabile::aggiungi(libro.motore->tabIvaCod, { { 1010, "G1" }, { 1012, "Group one" } });
+    libro.messaggi.ClearList();
+    RiassuntoIva_Parametri parametri;
+    parametri.singoloGruppo = true;
+    parametri.csSingoloGruppo = QStringLiteral("G1");
+    QVERIFY(libro.motore->FaiRiassuntoIva(parametri));
+    QVERIFY(libro.rowOf(1012, QStringLiteral("purchase")) >= 0);
+    QCOMPARE(libro.rowOf(1012, QStringLiteral("sale")), -1);
+    const int codice = libro.rowOf(1135, QStringLiteral("_c_V8"));
+    QVERIFY(codice >= 0);
+    QCOMPARE(libro.at(codice, 1132), QStringLiteral("8.00"));
+    // Nothing hangs under groups this mode never makes.
+    QCOMPARE(libro.messaggi.GetListaMessaggi().size(), 0);
+}
+
+void RiassuntoIvaTest::ratesSortInDecimal()
+{
+    LibroIva libro;
+    QVERIFY(libro.valido());
+    libro.motore->tabIvaCod->GetRigheMap(KDTabDati::ListaBase)
+        ->CampoDatiSet(0, 1016, QStringLiteral("2.30"));
+    libro.motore->RicalcolaTutto();
+    RiassuntoIva_Parametri parametri;
+    QVERIFY(libro.motore->FaiRiassuntoIva(parametri));
+    const int aliquota = libro.rowOf(1135, QStringLiteral("_rec_2.30"));
+    QVERIFY(aliquota >= 0);
+    QCOMPARE(libro.at(aliquota, 902), QStringLiteral("230"));
 }
 
 void RiassuntoIvaTest::unknownCodeIsReportedAndLeftOut()
