@@ -48,7 +48,7 @@ void kiv80::addFunctionalities()
 
 void kiv80::addOneRow()
 {
-    forward(this, [this](KivDataWindow*) { notImplemented(); });
+    forward(this, [](KivDataWindow* w) { w->RigheAddOne(); });
 }
 
 void kiv80::copy()

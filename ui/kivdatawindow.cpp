@@ -566,6 +566,12 @@ void KivDataWindow::Anteprima()
 
 void KivDataWindow::DocInvoiceOpen(int, int, int, QString) { }
 
+void KivDataWindow::RigheAddOne()
+{
+    if (TabDatiView* vista = CurrentTabDatiView())
+        vista->RigheAddOne();
+}
+
 void KivDataWindow::EditCopy()
 {
     if (KivUnitView* vista = CurrentKivUnitView())

@@ -130,6 +130,8 @@ public slots:
     virtual void Anteprima();
     virtual void DocInvoiceOpen(int dataId, int row, int ncd, QString csText);
     virtual void EditCopy();
+    // Add row of the current table view.
+    virtual void RigheAddOne();
     virtual void EditCut();
     virtual void EditPaste();
     virtual bool EstraiRigheVisualizza(

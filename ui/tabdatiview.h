@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/app/appmsg.h"
 #include "base/app/apptext.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/posizione.h"
+#include "base/tables/tiporiga.h"
 #include "ui/kivunitview.h"
 #include "ui/tabviewselection.h"
 
@@ -154,7 +156,24 @@ public slots:
     // Empty rows before or after the selection; a count below 1 asks for
     // it, or takes the rows of a whole-row selection.
     void RigheInsert(bool dopo, int nrRighe = -1);
+    void RigheInsert() { RigheInsert(false, -1); }
+    void RigheAdd() { RigheInsert(true, -1); }
+    // As many rows as the selection spans, after it, without asking.
+    void RigheAddOne();
     void RigaAppendedOnEdit();
+    // The rows go to the rows buffer first, so that they can be pasted back.
+    void RigheDelete();
+    void RigheCut() { RigheDelete(); }
+    // The selected rows to the rows buffer, the selected cells to the
+    // clipboard.
+    void RigheCopyAction();
+    // The buffered rows, mapped onto this table, inserted at the row (the
+    // selection's first row below 0); true when rows were pasted.
+    bool RighePaste(int insertDaRiga = -1);
+    void RigheDuplica();
+    void RigheProtezioneImposta(TipoRiga::TipoProtezione toSet);
+    void RigheProtezioneMettere() { RigheProtezioneImposta(TipoRiga::Protetta); }
+    void RigheProtezioneTogliere() { RigheProtezioneImposta(TipoRiga::NonProtetta); }
 
     // Go to a row by number, to the row a row was copied from, or to the
     // row copied from `row` of the origin table.
@@ -232,6 +251,8 @@ private:
     void notImplemented();
     // Fills the copied-rows buffer with the rows of the copied area.
     void RigheCopyWorker();
+    // A refusal for the message list, on the table when one is given.
+    static void postMessage(AppMsg::TextId id, KDTabDati* table);
 
     void stepHistory(bool redo);
     // The cells last copied, in column positions of view `nrVista`; -1 for

@@ -16,9 +16,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-namespace {
-
-void postMessage(AppMsg::TextId id, KDTabDati* table)
+void TabDatiView::postMessage(AppMsg::TextId id, KDTabDati* table)
 {
     if (!ToolMgr::msgMgr)
         return;
@@ -27,8 +25,6 @@ void postMessage(AppMsg::TextId id, KDTabDati* table)
     else
         ToolMgr::msgMgr->Aggiungi(AppMsg(id, -1), static_cast<KivCartella*>(nullptr));
 }
-
-} // namespace
 
 void TabDatiView::setupClipboard()
 {

@@ -28,3 +28,26 @@ void CopiaRigheBuffer::CopiaRighe(KDTabDati* table, int first, int last)
             righe.append(riga);
     }
 }
+
+bool CopiaRigheBuffer::RigaGet(int i, TipoRiga& out, const KDTabDati* destination) const
+{
+    if (!destination || i < 0 || i >= righe.size())
+        return false;
+    const TipoRiga& source = righe.at(i);
+    out = TipoRiga();
+    out.stileNr = source.stileNr;
+    for (int pos = 0; pos < campi.length(); ++pos) {
+        const TipoColonna from = campi.GetColonnaAtPosition(pos);
+        const QString value = source.CampoDatiGetString(from.GetNrCampoDati());
+        if (value.isEmpty() || from.GetNomeCampoXML().isEmpty())
+            continue;
+        const int ncd = destination->GetColonnaNcdByXmlName(from.GetNomeCampoXML());
+        if (ncd < 0)
+            continue;
+        const QString accepted
+            = destination->GetColonna(ncd).GetDefCampo().ConvertiFromInternal(value);
+        if (!accepted.isEmpty())
+            out.CampoDatiSet(ncd, accepted);
+    }
+    return true;
+}

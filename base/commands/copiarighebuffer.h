@@ -27,6 +27,10 @@ public:
     void CopiaRighe(KDTabDati* table, int first, int last);
 
     const TipoRiga& riga(int i) const { return righe.at(i); }
+    // Row i carried onto the destination: each field goes to the column of
+    // the same XML name when that column's type accepts the value; the style
+    // stays. False for a row number outside the buffer or no destination.
+    bool RigaGet(int i, TipoRiga& out, const KDTabDati* destination) const;
 
 private:
     Q_DISABLE_COPY(CopiaRigheBuffer)

@@ -83,6 +83,7 @@ private slots:
     void theCardOfAValueMovesToItsRow();
     void findNextFromTheWindowMovesToTheMatch();
     void extractionParametersSurviveTheirXml();
+    void addRowGoesToTheCurrentView();
 };
 
 void KivDataWindowRigheTest::resettingOnOneCellExtractsItsValue()
@@ -228,6 +229,20 @@ void KivDataWindowRigheTest::extractionParametersSurviveTheirXml()
     letti.InitValues();
     QVERIFY(letti.condizioni.isEmpty());
     QCOMPARE(letti.criterio.nrCampo[0], 0);
+}
+
+void KivDataWindowRigheTest::addRowGoesToTheCurrentView()
+{
+    WindowFixture f;
+    Window w(f);
+    QVERIFY(w.vista);
+    QAbstractItemModel* model = w.vista->GetTableView()->model();
+    w.vista->GetTableView()->selectionModel()->select(
+        QItemSelection(model->index(1, 0), model->index(2, 0)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    w.window->RigheAddOne();
+    QCOMPARE(column10(w.documento->GetTabDati(Items)),
+        (QStringList { "pear", "apple", "pear", "", "", "fig" }));
 }
 
 KIVARA_REGISTER_TEST(KivDataWindowRigheTest)

@@ -424,7 +424,7 @@ void TabDatiViewActionsTest::laterCommandsSaySoAndChangeNothing()
 {
     ActionsDoc d;
     d.setCurrent(1, 0);
-    const QStringList said = whatOpens([&]() { d.action("actionDeleteRows")->trigger(); });
+    const QStringList said = whatOpens([&]() { d.action("actionCopyFromAbove")->trigger(); });
     QCOMPARE(said, QStringList { QStringLiteral("This function is not yet implemented") });
     QCOMPARE(d.table->GetNrRighe(), 4);
 
