@@ -44,16 +44,6 @@ bool budgetColumn(int ncd)
             1351, 1352, 1357 });
 }
 
-// A row in which only the id has been typed.
-bool onlyId(const TipoRiga& riga)
-{
-    if (!riga.contFormule.isEmpty())
-        return false;
-    const QList<int> campi = riga.contDati.Ncds();
-    return std::none_of(
-        campi.begin(), campi.end(), [](int ncd) { return ncd >= 1000 && ncd != 1011; });
-}
-
 } // namespace
 
 bool ContCassa::ChangeNotifyCampoBefore(const TabDatiPosition& posizione)
@@ -405,7 +395,7 @@ void ContCassa::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizione
         datiBaseConta.DeveRicalcolareTutto = true;
     if (!dopo)
         return;
-    if (col == 1011 && posizione.nrRiga > 0 && onlyId(riga)
+    if (col == 1011 && posizione.nrRiga > 0 && IsRigaSoloConto(riga)
         && inheritGr(tabella, posizione.nrRiga, riga)) {
         tabella->RigaGet(posizione.nrRiga, riga);
         TipoConti_RiempiTipoConti(tabella, posizione.nrRiga, riga, conti);

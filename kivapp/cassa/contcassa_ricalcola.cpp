@@ -192,10 +192,7 @@ void ContCassa::RicalcolaSaldo(bool visualizzaErrori)
 
 void ContCassa::GetCampiTotale(StruCalcolaLivelli& livelli) const
 {
-    livelli.SetArrotDefault(GetCartella()->GetDatiBase().GetArrotondaImporto());
-    for (const int ncd :
-        { 1024, 1026, 1027, 1025, 1035, 1036, 1037, 1038, 1039, 1030, 1031, 1032, 1033, 1034 })
-        livelli.AddCampoTotale(ncd);
+    GetCampiTotaleBase(livelli);
     if (!datiBaseConta.ConMultidivisa)
         return;
     for (const int ncd : { 1055, 1056, 1057, 1058 })

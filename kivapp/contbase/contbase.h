@@ -46,6 +46,7 @@ class JournalTransactions;
 class JournalTransactionsParam;
 class KDTabDati;
 class TipoRiga;
+class StruCalcolaLivelli;
 
 // What the double-entry and the income-and-expense engines share: the
 // accounting base data, quick pointers to the document's standard tables, the
@@ -302,6 +303,11 @@ public:
     // data say, no remark.
     TipoCampoConParti GetCampoConParti() const;
     static bool TrovaConto(KDTabDati* tabella, const QString& conto, int& riga);
+    // A row of the accounts tables in which only the id has been typed.
+    static bool IsRigaSoloConto(const TipoRiga& riga);
+    // The amount columns every accounting engine totals by group, in the
+    // file's rounding.
+    void GetCampiTotaleBase(StruCalcolaLivelli& calcolo) const;
     bool TrovaContoTabConti1(const QString& conto, int& riga) const;
     bool TrovaContoTabConti2(const QString& conto, int& riga) const;
     // Categories first, then accounts; table 101 or 100, or 0 when not found.

@@ -1,10 +1,14 @@
 #include "kivapp/contbase/contbase.h"
 
+#include "base/commands/strucalcolalivelli.h"
+#include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/tipocontibase.h"
 #include "kivapp/contbase/tipomovbase.h"
+
+#include <algorithm>
 
 TipoCampoConParti ContBase::GetCampoConParti() const
 {
@@ -168,4 +172,21 @@ bool ContBase::TipoMovBase_RiempiTipoMov(
         return true;
     record->AzzeraValori(posizione.nrRiga);
     return false;
+}
+
+bool ContBase::IsRigaSoloConto(const TipoRiga& riga)
+{
+    if (!riga.contFormule.isEmpty())
+        return false;
+    const QList<int> campi = riga.contDati.Ncds();
+    return std::none_of(
+        campi.begin(), campi.end(), [](int ncd) { return ncd >= 1000 && ncd != 1011; });
+}
+
+void ContBase::GetCampiTotaleBase(StruCalcolaLivelli& calcolo) const
+{
+    calcolo.SetArrotDefault(GetCartella()->GetDatiBase().GetArrotondaImporto());
+    for (const int ncd :
+        { 1024, 1026, 1027, 1025, 1035, 1036, 1037, 1038, 1039, 1030, 1031, 1032, 1033, 1034 })
+        calcolo.AddCampoTotale(ncd);
 }

@@ -32,16 +32,6 @@ bool postingColumn(int ncd)
     return std::find(std::begin(colonne), std::end(colonne), ncd) != std::end(colonne);
 }
 
-// A row in which only the account id has been typed.
-bool onlyAccountId(const TipoRiga& riga)
-{
-    if (!riga.contFormule.isEmpty())
-        return false;
-    const QList<int> campi = riga.contDati.Ncds();
-    return std::none_of(
-        campi.begin(), campi.end(), [](int ncd) { return ncd >= 1000 && ncd != 1011; });
-}
-
 } // namespace
 
 bool ContDoppia::ChangeNotifyCampoAfter(const TabDatiPosition& posizione)
@@ -346,7 +336,7 @@ void ContDoppia::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizion
     TipoContiDoppia conti;
     TipoConti_RiempiTipoConti(tabConti, posizione.nrRiga, riga, conti);
 
-    if (dopo && col == 1011 && posizione.nrRiga > 0 && onlyAccountId(riga)
+    if (dopo && col == 1011 && posizione.nrRiga > 0 && IsRigaSoloConto(riga)
         && (conti.contoNormale || conti.centroCosto1 || conti.centroCosto2 || conti.centroCosto3
             || conti.segmento)
         && completeFromAccountAbove(posizione.nrRiga, riga))

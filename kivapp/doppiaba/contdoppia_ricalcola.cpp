@@ -155,10 +155,7 @@ void ContDoppia::ChangeNotifyAfterCommand(bool modificato)
 
 void ContDoppia::GetCampiTotale(StruCalcolaLivelli& calcolo) const
 {
-    calcolo.SetArrotDefault(GetCartella()->GetDatiBase().GetArrotondaImporto());
-    for (const int ncd :
-        { 1024, 1026, 1027, 1025, 1035, 1036, 1037, 1038, 1039, 1030, 1031, 1032, 1033, 1034 })
-        calcolo.AddCampoTotale(ncd);
+    GetCampiTotaleBase(calcolo);
     if (!datiBaseConta.ConMultidivisa)
         return;
     calcolo.AddCampoTotale(1053);

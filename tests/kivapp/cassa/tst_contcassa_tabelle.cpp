@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <utility>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -471,7 +473,7 @@ void ContCassaTablesTest::cashBookAccountsHoldTheCashAccount()
     // The parse reads the amounts the row's completion computed.
     QVERIFY(motore->ChangeNotifyTabMov_CalcolaImportiIva(riga));
     TipoMovCassa movimento;
-    QVERIFY(motore->TipoMov_RiempiTipoMov(dove, riga, movimento));
+    QVERIFY(motore->TipoMov_RiempiTipoMov(dove, std::as_const(riga), movimento));
     QCOMPARE(movimento.conto.csConto, QStringLiteral("AAAA"));
     QCOMPARE(movimento.conto.csImporto, QStringLiteral("100.00"));
 
