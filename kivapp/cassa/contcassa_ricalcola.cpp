@@ -143,6 +143,7 @@ void ContCassa::recalculateTotals()
     RicalcolaTotaliCat(tabConti, nullptr);
     RicontrollaCat(tabCategorie, true);
     RicontrollaCat(tabConti, true);
+    RicalcolaTotaliTabItems();
 }
 
 void ContCassa::ChangeNotifyAfterCommand(bool modificato)

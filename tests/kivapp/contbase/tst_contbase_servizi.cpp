@@ -88,6 +88,7 @@ private slots:
     void accountBelongsToGroup();
     void invoiceCardHeader_data();
     void invoiceCardHeader();
+    void itemsValuesAndGroupTotals_data();
     void itemsValuesAndGroupTotals();
     void favourites_data();
     void favourites();
@@ -525,10 +526,20 @@ void ContBaseServicesTest::invoiceCardHeader()
     QCOMPARE(t->GetAttribute(17), QStringLiteral("23"));
 }
 
+void ContBaseServicesTest::itemsValuesAndGroupTotals_data()
+{
+    QTest::addColumn<int>("gruppo");
+    QTest::addColumn<int>("numero");
+    QTest::newRow("double entry") << 100 << 110;
+    QTest::newRow("income and expense") << 110 << 100;
+}
+
 void ContBaseServicesTest::itemsValuesAndGroupTotals()
 {
+    QFETCH(int, gruppo);
+    QFETCH(int, numero);
     OpzioniCreaCartella opzioni = LibroContabile::opzioniDoppiaIva();
-    opzioni.tipo = CartellaAppDes(100, 110, 110);
+    opzioni.tipo = CartellaAppDes(gruppo, numero, 110);
     opzioni.conTabArticoli = true;
     LibroContabile libro(opzioni);
     QVERIFY(libro.valido());
