@@ -144,6 +144,17 @@ public:
     void DlgBaseModify_AggiornaIntestazioniColDivisaBase(ContenitoreUndo* comando);
     virtual bool SchedaConto_Calcola(SchedaConto_Parametri& parametri, KDTabDati* tabella);
     virtual void SchedaConto_SetInfo(SchedaConto_Parametri& parametri, KDTabDati* tabella);
+    // Before a card is computed into the table: the period's sort column,
+    // the source table of its rows, and the undo steps that used the table
+    // are dropped.
+    void SchedaConto_Prepara(SchedaConto_Parametri& parametri, KDTabDati* tabella);
+    // Totals of the user amount columns into the card's last row; a card
+    // of a whole account whose total differs from the account's stored
+    // balance asks for a recheck and warns on the account's row.
+    void SchedaConto_CalcolaTotali(SchedaConto_Parametri& parametri, const RigaList& righe,
+        TipoRiga& totali, KDTabDati* tabella);
+    // A contra-account text without brackets; "[*]" (several) becomes empty.
+    static QString SchedaConto_PulisciContoCtrp(const QString& contro);
 
     // The engine kind, from the accounting base data the engine sets; the
     // double-entry engine answers itself.

@@ -459,16 +459,6 @@ bool ContBase::Rinomina_Conto(Rinomina_Parametri&)
     return false;
 }
 
-bool ContBase::SchedaConto_Calcola(SchedaConto_Parametri&)
-{
-    return false;
-}
-
-bool ContBase::SchedaConto_CreaSchede(SchedaConto_Parametri&)
-{
-    return false;
-}
-
 void ContBase::SetDatiBase(
     const DatiBaseCartella& datiBase, const DatiBaseConta& datiConta, ContenitoreUndo* comando)
 {
@@ -518,9 +508,3 @@ void ContBase::SetDatiBase(
     cartella->ChangeNotifyAfterCommand(true);
     cartella->SetModified(true);
 }
-
-bool ContBase::SchedaConto_Calcola(SchedaConto_Parametri&, KDTabDati*)
-{
-    return false;
-}
-

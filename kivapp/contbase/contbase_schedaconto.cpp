@@ -1,0 +1,287 @@
+// Account cards: the postings of one account or query over a period with
+// their running balance, laid one after another for several accounts.
+#include "kivapp/contbase/contbase.h"
+
+#include "base/app/appextention.h"
+#include "base/app/appmsg.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/app/waittool.h"
+#include "base/app/waittoolaccess.h"
+#include "base/document/kivcartella.h"
+#include "base/tables/colonnevistecontainer.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/stileriga.h"
+#include "base/tables/tipocampoconparti.h"
+#include "base/undo/storiaundo.h"
+#include "kivapp/contbase/contamsg.h"
+#include "kivapp/contbase/journal/journalcompute.h"
+#include "kivapp/contbase/journal/journaltransactions.h"
+#include "kivapp/contbase/parametri/journaltransactionsparam.h"
+#include "kivapp/contbase/parametri/schedaconto_parametri.h"
+#include "kivapp/contbase/tipocontibase.h"
+
+#include "system/cdecimal.h"
+
+#include <QKeySequence>
+
+namespace {
+
+using JT = JournalTransactions;
+
+// Marker rows that the table printer reads as section breaks.
+constexpr int ncdMarker = 3;
+constexpr int ncdSectionCaption = 903;
+constexpr int ncdSectionNoHeadings = 904;
+constexpr int ncdSectionMinLines = 905;
+
+constexpr int opOpening = 1;
+constexpr int opCarryForward = 2;
+constexpr int opPosting = 3;
+constexpr int opTotals = 6;
+
+QString field(const TipoRiga& riga, int ncd)
+{
+    return riga.CampoDatiGetString(ncd);
+}
+
+// The recheck command's shortcut, as the windows' shortcut table has it.
+QString recheckKeys()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_9).toString(QKeySequence::NativeText);
+}
+
+} // namespace
+
+bool ContBase::SchedaConto_CreaSchede(SchedaConto_Parametri& richiesta)
+{
+    KivCartella* cartella = GetCartella();
+    if (!cartella || !tabSchedaConto)
+        return false;
+    SchedaConto_Parametri parametri = richiesta;
+    TipoRiga separatore;
+    separatore.CampoDatiSet(ncdMarker, QStringLiteral("NOPRINT"));
+    separatore.protezione = TipoRiga::Protetta;
+    TipoRiga sezione;
+    sezione.CampoDatiSet(ncdMarker, QStringLiteral("SECTION_HEADER"));
+    if (!parametri.stIntColSez)
+        sezione.CampoDatiSet(ncdSectionNoHeadings, QStringLiteral("NO_INTCOLSEZ"));
+    if (parametri.lineeMinSez != 0)
+        sezione.CampoDatiSet(ncdSectionMinLines, QString::number(parametri.lineeMinSez));
+    sezione.stileNr = StileRiga::StileNrGetDefaultBold();
+    sezione.nuovaPagina = parametri.conFinePagina;
+    sezione.protezione = TipoRiga::Protetta;
+
+    if (parametri.ordinaAlfabetico)
+        parametri.listaConti.SortPerNumeroConto();
+    else
+        parametri.listaConti.SortPerPosizioneNellaTabConti();
+    const int n = parametri.listaConti.entries.count();
+    QStringList testi;
+    if (parametri.usaTestoInputConti) {
+        testi << parametri.csTestoInputConti;
+    } else {
+        for (int i = 0; i < n; ++i)
+            testi << parametri.listaConti.entries.GetReturnValueAtIndex(i);
+    }
+
+    KDTabDati* temporanea = cartella->CreateTabDatiCopiaVuotaTemp(tabSchedaConto->GetId());
+    if (!temporanea)
+        return false;
+    WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1).translate(nullptr), n);
+    RigaList raccolte;
+    bool primo = true;
+    for (const QString& testo : testi) {
+        if (attesa.GetWaitTool() && !attesa->Step())
+            break;
+        parametri.csConto = testo;
+        SchedaConto_Calcola(parametri, temporanea);
+        if (!parametri.lastIsConMovimento && n > 1 && !parametri.ancheSenzaMovimento)
+            continue;
+        if (!primo)
+            raccolte.AddRiga(separatore, true);
+        if (n > 1) {
+            const QString titolo
+                = temporanea->GetVisteList().GetVista(0).GetDefStruTabStampa().csTestoProgr1;
+            TipoRiga intestazione = sezione;
+            intestazione.CampoDatiSet(1012, titolo);
+            intestazione.CampoDatiSet(ncdSectionCaption, titolo);
+            raccolte.AddRiga(intestazione, true);
+        }
+        if (const RigaList* righe = temporanea->GetRigheMap(KDTabDati::ListaBase))
+            raccolte.AddRighe(*righe, true);
+        primo = false;
+    }
+
+    SchedaConto_Prepara(parametri, tabSchedaConto);
+    if (n > 1)
+        parametri.csConto.clear();
+    SchedaConto_SetInfo(parametri, tabSchedaConto);
+    raccolte.tipoLista = KDTabDati::ListaBase;
+    tabSchedaConto->SetRighe(&raccolte);
+    tabSchedaConto->SetModified(true, true);
+    cartella->DeleteKivDataUnit(temporanea, false);
+    return true;
+}
+
+bool ContBase::SchedaConto_Calcola(SchedaConto_Parametri& parametri)
+{
+    return SchedaConto_Calcola(parametri, tabSchedaConto);
+}
+
+void ContBase::SchedaConto_Prepara(SchedaConto_Parametri& parametri, KDTabDati* tabella)
+{
+    if (parametri.periodo.periodoSpecificato && parametri.periodo.ncdCampoPerSort == 0)
+        parametri.periodo.ncdCampoPerSort = 1010;
+    parametri.lastIsConMovimento = false;
+    tabella->SetIdTabellaOrigine(
+        parametri.originType == Param_JournalCompute_Balance::ORIGINTYPE_BUDGET ? 106 : 103);
+    if (GetCartella())
+        GetCartella()->GetStoriaUndo().NotifyDeleteDataUnit(tabella);
+}
+
+bool ContBase::SchedaConto_Calcola(SchedaConto_Parametri& parametri, KDTabDati* tabella)
+{
+    if (!tabella)
+        return false;
+    JournalTransactionsParam richiesta = JournalTransactionsParam::GetParamSchedaConto();
+    richiesta.periodoBudget = parametri.periodo;
+    const QSharedPointer<JournalTransactions> journal = GetJournalTransactions(richiesta, false);
+
+    tabella->NotifyViewBeginResetTable();
+    SchedaConto_Prepara(parametri, tabella);
+    RigaList* righeTabella = tabella->GetRigheMap(KDTabDati::ListaBase);
+    righeTabella->clear();
+    SchedaConto_SetInfo(parametri, tabella);
+    // A journal another build holds, or a cancelled one, would give a card
+    // that looks empty or short: the card stays empty and the caller is told.
+    if (!journal || journal->IsInterrupted()) {
+        tabella->NotifyViewEndResetTable();
+        return false;
+    }
+
+    Param_JournalCompute_Balance query;
+    query.originType = parametri.originType;
+    query.query = parametri.csConto;
+    query.SetDate(this, parametri.periodo.GetDataInizio(), parametri.periodo.GetDataFine());
+    query.addCarryForwardRow = true;
+    query.addTotalsRow = true;
+    query.sortColumn = parametri.periodo.ncdCampoPerSort;
+    parametri.lastIsConMovimento = false;
+    RigaList righe = JournalCompute(journal).Get_AccountCard(query);
+
+    const bool doppia = IsDoppia();
+    const bool multidivisa = doppia && currencyFlag();
+    const int ncdDare = doppia ? 1360 : 1351;
+    const int ncdAvere = doppia ? 1361 : 1352;
+    const int ncdSaldo = doppia ? 1362 : 1353;
+    for (int i = 0; i < righe.count(); ++i) {
+        TipoRiga& r = *righe.listaRighe[size_t(i)];
+        const int tipo = field(r, JT::JOperationType).toInt();
+        r.protezione = TipoRiga::Protetta;
+        r.CampoDatiSet(1012, field(r, JT::JDescription));
+        if (tipo == opOpening || tipo == opCarryForward || tipo == opTotals)
+            r.CampoDatiSet(1010, field(r, JT::JDate));
+        if (tipo == opOpening || tipo == opCarryForward || tipo == opPosting || tipo == opTotals) {
+            r.CampoDatiSet(ncdSaldo, field(r, JT::JBalance));
+            if (multidivisa)
+                r.CampoDatiSet(1377, field(r, JT::JBalanceAccountCurrency));
+        }
+        if (tipo == opPosting || tipo == opTotals) {
+            const QString completo = field(r, JT::JAccountComplete);
+            r.CampoDatiSet(1364, completo.isEmpty() ? field(r, JT::JAccount) : completo);
+            QString contro = field(r, JT::JContraAccount);
+            const int tipoContro = field(r, JT::JContraAccountType).toInt();
+            if (tipoContro == 2) {
+                contro = QStringLiteral("[*]");
+                if (doppia)
+                    r.CampoDatiVuota(JT::JCContraAccountDes);
+            } else if (tipoContro == 4) {
+                contro = TipoContiBase::ContoCommentato_Crea(contro);
+            }
+            if (doppia) {
+                r.CampoDatiSet(1355, contro);
+                r.CampoDatiSet(1358, field(r, JT::JCContraAccountDes));
+            }
+            r.CampoDatiSet(ncdDare, field(r, JT::JDebitAmount));
+            r.CampoDatiSet(ncdAvere, field(r, JT::JCreditAmount));
+            if (multidivisa) {
+                r.CampoDatiSet(1375, field(r, JT::JDebitAmountAccountCurrency));
+                r.CampoDatiSet(1376, field(r, JT::JCreditAmountAccountCurrency));
+            }
+        }
+        if ((tipo == opOpening || tipo == opCarryForward || tipo == opPosting)
+            && !field(r, JT::JBalance).isEmpty())
+            parametri.lastIsConMovimento = true;
+    }
+    if (righe.count() > 0)
+        SchedaConto_CalcolaTotali(
+            parametri, righe, *righe.listaRighe[size_t(righe.count() - 1)], tabella);
+    righe.tipoLista = KDTabDati::ListaBase;
+    *righeTabella = righe;
+    tabella->SetModified(true, true);
+    tabella->NotifyViewEndResetTable();
+    return true;
+}
+
+void ContBase::SchedaConto_CalcolaTotali(
+    SchedaConto_Parametri& parametri, const RigaList& righe, TipoRiga& totali, KDTabDati* tabella)
+{
+    // User amount columns are summed over the card, each in its own rounding.
+    const QList<int> colonne = AppExtention::ColonneUtenteDaTotalizzare(tabella);
+    for (const int ncd : colonne) {
+        const CArrotonda arrotonda = tabella->GetColonna(ncd).GetDefCampo().arrotonda;
+        CDecimal somma;
+        for (int i = 0; i < righe.count() - 1; ++i)
+            somma.ImportoAddiziona(righe.at(i)->CampoDatiGetString(ncd));
+        somma = somma.Arrotonda(arrotonda);
+        totali.CampoDatiSet(ncd, somma.IsZero() ? QString() : somma.GetAsQString(arrotonda, false));
+    }
+
+    const QString& conto = parametri.csConto;
+    if (conto.isEmpty() || parametri.periodo.periodoSpecificato
+        || field(totali, JT::JOperationType).toInt() != opTotals || righe.count() == 0)
+        return;
+    const bool segmento = conto.startsWith(QLatin1Char(':'));
+    if (segmento
+        && (conto.count(QLatin1Char(':')) == conto.size()
+            || conto.contains(TipoCampoConParti::EmptyAccountSymbol)))
+        return;
+    int nrTabella = 0;
+    int riga = -1;
+    if (!TrovaContoTabContoID(conto, nrTabella, riga))
+        return;
+    KDTabDati* tabConto = GetTabConto(nrTabella);
+    QString saldo;
+    bool diverso = false;
+    if (parametri.originType == Param_JournalCompute_Balance::ORIGINTYPE_BUDGET) {
+        CampoDatiGetTabConto(nrTabella, riga, 1035, saldo);
+        diverso = field(totali, JT::JBalance) != saldo
+            && field(totali, JT::JDate) == datiBaseConta.DataFine;
+    } else if (parametri.originType == Param_JournalCompute_Balance::ORIGINTYPE_CURRENT) {
+        CampoDatiGetTabConto(nrTabella, riga, 1025, saldo);
+        diverso = field(totali, JT::JBalance) != saldo;
+        if (!segmento && currencyFlag()) {
+            QString saldoDivisa;
+            CampoDatiGetTabConto(nrTabella, riga, 1052, saldoDivisa);
+            diverso = diverso || field(totali, JT::JBalanceAccountCurrency) != saldoDivisa;
+        }
+    }
+    if (!diverso)
+        return;
+    datiBaseConta.DeveRicalcolareTutto = true;
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->AggiungiAvviso(
+            ContaMsg(ContaMsg::SALCOSCHEDADIVERSO, -1).addArg(recheckKeys()), conto, tabConto, riga,
+            0);
+}
+
+QString ContBase::SchedaConto_PulisciContoCtrp(const QString& contro)
+{
+    if (contro == QLatin1String("[*]"))
+        return QString();
+    QString pulito = contro;
+    pulito.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    return pulito;
+}

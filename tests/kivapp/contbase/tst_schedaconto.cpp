@@ -1,0 +1,257 @@
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
+#include "devtools/testregistry.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/parametri/schedaconto_parametri.h"
+#include "tests/kivapp/contbase/journal/journalbooks.h"
+
+#include <QTest>
+
+namespace {
+
+// A double-entry year: cash opens at 100, then a sale, a deposit to the
+// bank and a second sale. The bank has no opening balance; 4000 is never
+// used.
+struct CardBook : JournalBooks
+{
+    CardBook()
+    {
+        if (!motore)
+            return;
+        motore->datiBaseConta.DataInizio = QStringLiteral("20200101");
+        motore->datiBaseConta.DataFine = QStringLiteral("20201231");
+        conto({ { 1011, "1000" }, { 1012, "Cash" }, { 1013, "1" }, { 1024, "100" } });
+        conto({ { 1011, "2000" }, { 1012, "Bank" }, { 1013, "1" } });
+        conto({ { 1011, "3000" }, { 1012, "Sales" }, { 1013, "4" } });
+        conto({ { 1011, "4000" }, { 1012, "Unused" }, { 1013, "3" } });
+        mov({ { 1010, "20200105" }, { 1012, "Sale A" }, { 1350, "1000" }, { 1351, "3000" },
+            { 1352, "50" } });
+        mov({ { 1010, "20200210" }, { 1012, "Deposit" }, { 1350, "2000" }, { 1351, "1000" },
+            { 1352, "30" } });
+        mov({ { 1010, "20200315" }, { 1012, "Sale B" }, { 1350, "1000" }, { 1351, "3000" },
+            { 1352, "20" } });
+        motore->RicalcolaTutto();
+    }
+
+    KDTabDati* card() const { return motore->tabSchedaConto; }
+
+    QStringList column(int ncd) const
+    {
+        QStringList out;
+        for (int i = 0; i < card()->GetNrRighe(); ++i)
+            out << cella(card(), i, ncd);
+        return out;
+    }
+
+    // Entries as the selection list makes them: the id, its sort key and
+    // the row of the account in the accounts table.
+    SchedaConto_Parametri accounts(const QStringList& ids) const
+    {
+        SchedaConto_Parametri p;
+        for (const QString& id : ids) {
+            int riga = -1;
+            ContBase::TrovaConto(motore->tabConti, id, riga);
+            ContCampo voce;
+            voce.CampoDatiSet(ClasseListaConti::NcdId, id);
+            voce.CampoDatiSet(ClasseListaConti::NcdSortKey, id);
+            voce.CampoDatiSet(ClasseListaConti::NcdPosizione, QString::number(riga));
+            p.listaConti.Aggiungi(voce);
+        }
+        return p;
+    }
+};
+
+} // namespace
+
+// Account cards computed from the journal of a real double-entry book.
+class SchedaContoTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oneAccountCard();
+    void periodGivesCarryForward();
+    void severalAccountsEachGetACard_data();
+    void severalAccountsEachGetACard();
+    void accountWithoutMovementAlone();
+    void balanceMismatchAsksForRecheck();
+    void contraAccountCleaning_data();
+    void contraAccountCleaning();
+};
+
+void SchedaContoTest::oneAccountCard()
+{
+    CardBook b;
+    QVERIFY(b.valido());
+    SchedaConto_Parametri p = b.accounts({ "1000" });
+    p.csConto = QStringLiteral("1000");
+    QVERIFY(b.motore->SchedaConto_Calcola(p));
+    QVERIFY(p.lastIsConMovimento);
+    KDTabDati* t = b.card();
+    QCOMPARE(t->GetIdTabellaOrigine(), 103);
+    QCOMPARE(b.column(1012),
+        (QStringList { "Initial balance", "Sale A", "Deposit", "Sale B", "Total transactions" }));
+    QCOMPARE(b.column(1010),
+        (QStringList { "20200101", "20200105", "20200210", "20200315", "20201231" }));
+    QCOMPARE(b.column(1360), (QStringList { "", "50.00", "", "20.00", "70.00" }));
+    QCOMPARE(b.column(1361), (QStringList { "", "", "30.00", "", "30.00" }));
+    QCOMPARE(b.column(1362), (QStringList { "100.00", "150.00", "120.00", "140.00", "140.00" }));
+    QCOMPARE(b.column(1355), (QStringList { "", "3000", "2000", "3000", "" }));
+    QCOMPARE(b.column(1358), (QStringList { "", "Sales", "Bank", "Sales", "" }));
+    QCOMPARE(b.column(1364), (QStringList { "", "1000", "1000", "1000", "" }));
+    for (int i = 0; i < t->GetNrRighe(); ++i)
+        QVERIFY(t->GetRigheMap(KDTabDati::ListaBase)->at(i)->protezione != TipoRiga::NonProtetta);
+    // The card agrees with the recalculated balance: no recheck asked.
+    QVERIFY(!b.motore->datiBaseConta.DeveRicalcolareTutto);
+    QVERIFY(b.messaggiDi(b.motore->tabConti, 0).isEmpty());
+
+    // Computing again replaces the rows rather than adding to them.
+    QVERIFY(b.motore->SchedaConto_Calcola(p));
+    QCOMPARE(t->GetNrRighe(), 5);
+}
+
+void SchedaContoTest::periodGivesCarryForward()
+{
+    CardBook b;
+    QVERIFY(b.valido());
+    SchedaConto_Parametri p = b.accounts({ "1000" });
+    p.csConto = QStringLiteral("1000");
+    p.periodo.SetPeriodo(QStringLiteral("20200201"), QStringLiteral("20200229"));
+    p.periodo.ncdCampoPerSort = 0;
+    // A stored balance that differs must not matter on a card of a period.
+    QString altro = QStringLiteral("1.00");
+    b.motore->tabConti->CampoDatiSet(0, 1025, altro);
+    QVERIFY(b.motore->SchedaConto_Calcola(p));
+    QCOMPARE(b.column(1012),
+        (QStringList { "Carry forward", "Deposit", "Total transactions [February 2020]" }));
+    QCOMPARE(b.column(1010), (QStringList { "20200201", "20200210", "20200229" }));
+    QCOMPARE(b.column(1362), (QStringList { "150.00", "120.00", "120.00" }));
+    QCOMPARE(p.periodo.ncdCampoPerSort, 1010);
+    QVERIFY(!b.motore->datiBaseConta.DeveRicalcolareTutto);
+    QVERIFY(b.card()->GetHeader().endsWith(QStringLiteral("]")));
+}
+
+void SchedaContoTest::severalAccountsEachGetACard_data()
+{
+    QTest::addColumn<bool>("ancheSenzaMovimento");
+    QTest::addColumn<QStringList>("markers");
+    QTest::addColumn<QStringList>("descriptions");
+
+    const QString s = QStringLiteral("SECTION_HEADER");
+    const QString n = QStringLiteral("NOPRINT");
+    // 3000 before 4000 before 1000 in the list; the accounts table orders
+    // them 1000, 2000, 3000, 4000.
+    QTest::newRow("accounts without movement left out")
+        << false << QStringList { s, "", "", "", "", "", n, s, "", "", "" }
+        << QStringList { "1000 Cash", "Initial balance", "Sale A", "Deposit", "Sale B",
+               "Total transactions", "", "3000 Sales", "Sale A", "Sale B", "Total transactions" };
+    QTest::newRow("also without movement")
+        << true << QStringList { s, "", "", "", "", "", n, s, "", "", "", n, s, "" }
+        << QStringList { "1000 Cash", "Initial balance", "Sale A", "Deposit", "Sale B",
+               "Total transactions", "", "3000 Sales", "Sale A", "Sale B", "Total transactions", "",
+               "4000 Unused", "Total transactions" };
+}
+
+void SchedaContoTest::severalAccountsEachGetACard()
+{
+    QFETCH(bool, ancheSenzaMovimento);
+    QFETCH(QStringList, markers);
+    QFETCH(QStringList, descriptions);
+    CardBook b;
+    QVERIFY(b.valido());
+    SchedaConto_Parametri p = b.accounts({ "3000", "4000", "1000" });
+    p.ancheSenzaMovimento = ancheSenzaMovimento;
+    p.conFinePagina = false;
+    p.stIntColSez = false;
+    p.lineeMinSez = 0;
+    QVERIFY(b.motore->SchedaConto_CreaSchede(p));
+    // The caller's record stays as it was.
+    QVERIFY(p.csConto.isEmpty());
+    QCOMPARE(p.listaConti.entries.GetReturnValueAtIndex(0), QStringLiteral("3000"));
+
+    QCOMPARE(b.column(1012), descriptions);
+    QCOMPARE(b.column(3), markers);
+    const RigaList* righe = b.card()->GetRigheMap(KDTabDati::ListaBase);
+    for (int i = 0; i < righe->count(); ++i) {
+        const TipoRiga& r = *righe->at(i);
+        if (r.CampoDatiGetString(3) != QLatin1String("SECTION_HEADER"))
+            continue;
+        QCOMPARE(r.CampoDatiGetString(903), r.CampoDatiGetString(1012));
+        QCOMPARE(r.CampoDatiGetString(904), QStringLiteral("NO_INTCOLSEZ"));
+        QVERIFY(r.CampoDatiGetString(905).isEmpty());
+        QVERIFY(!r.nuovaPagina);
+    }
+    // Several accounts: the table carries the generic card title.
+    QCOMPARE(b.card()->GetHeader(), QStringLiteral("Account card"));
+    QCOMPARE(b.card()->GetAttribute(10), QString());
+
+    // Default layout: a page break before each section and a minimum of lines.
+    SchedaConto_Parametri q = b.accounts({ "1000", "3000" });
+    QVERIFY(b.motore->SchedaConto_CreaSchede(q));
+    const TipoRiga& sezione = *b.card()->GetRigheMap(KDTabDati::ListaBase)->at(0);
+    QCOMPARE(sezione.CampoDatiGetString(3), QStringLiteral("SECTION_HEADER"));
+    QVERIFY(sezione.nuovaPagina);
+    QCOMPARE(sezione.CampoDatiGetString(905), QStringLiteral("3"));
+    QVERIFY(sezione.CampoDatiGetString(904).isEmpty());
+}
+
+void SchedaContoTest::accountWithoutMovementAlone()
+{
+    CardBook b;
+    QVERIFY(b.valido());
+    SchedaConto_Parametri p = b.accounts({ "4000" });
+    QVERIFY(b.motore->SchedaConto_CreaSchede(p));
+    QCOMPARE(b.column(1012), QStringList { "Total transactions" });
+    QCOMPARE(b.column(3), QStringList { "" });
+    QCOMPARE(b.card()->GetHeader(), QStringLiteral("4000 Unused"));
+
+    // The query text replaces the list: one card for a group of accounts.
+    SchedaConto_Parametri q = b.accounts({ "4000", "2000" });
+    q.usaTestoInputConti = true;
+    q.csTestoInputConti = QStringLiteral("2000|4000");
+    QVERIFY(b.motore->SchedaConto_CreaSchede(q));
+    QCOMPARE(b.column(1012).mid(1), (QStringList { "Deposit", "Total transactions" }));
+}
+
+void SchedaContoTest::balanceMismatchAsksForRecheck()
+{
+    CardBook b;
+    QVERIFY(b.valido());
+    int riga = -1;
+    QVERIFY(ContBase::TrovaConto(b.motore->tabConti, QStringLiteral("1000"), riga));
+    QString altro = QStringLiteral("999.00");
+    b.motore->tabConti->CampoDatiSet(riga, 1025, altro);
+    SchedaConto_Parametri p = b.accounts({ "1000" });
+    p.csConto = QStringLiteral("1000");
+    QVERIFY(b.motore->SchedaConto_Calcola(p));
+    QCOMPARE(b.column(1362).last(), QStringLiteral("140.00"));
+    QVERIFY(b.motore->datiBaseConta.DeveRicalcolareTutto);
+    const QList<TipoMessaggio> avvisi = b.messaggiDi(b.motore->tabConti, riga);
+    QCOMPARE(avvisi.size(), 1);
+}
+
+void SchedaContoTest::contraAccountCleaning_data()
+{
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<QString>("atteso");
+    QTest::newRow("commented") << "[1000]"
+                               << "1000";
+    QTest::newRow("several") << "[*]"
+                             << "";
+    QTest::newRow("plain") << "2000"
+                           << "2000";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void SchedaContoTest::contraAccountCleaning()
+{
+    QFETCH(QString, testo);
+    QFETCH(QString, atteso);
+    QCOMPARE(ContBase::SchedaConto_PulisciContoCtrp(testo), atteso);
+}
+
+KIVARA_REGISTER_TEST(SchedaContoTest)
+
+#include "tst_schedaconto.moc"
