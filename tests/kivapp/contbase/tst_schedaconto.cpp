@@ -15,7 +15,8 @@ namespace {
 // used.
 struct CardBook : JournalBooks
 {
-    CardBook()
+    explicit CardBook(bool budget = false)
+        : JournalBooks(options(budget))
     {
         if (!motore)
             return;
@@ -32,6 +33,13 @@ struct CardBook : JournalBooks
         mov({ { 1010, "20200315" }, { 1012, "Sale B" }, { 1350, "1000" }, { 1351, "3000" },
             { 1352, "20" } });
         motore->RicalcolaTutto();
+    }
+
+    static OpzioniCreaCartella options(bool budget)
+    {
+        OpzioniCreaCartella o = opzioniDoppiaIva();
+        o.conTabBudget = budget;
+        return o;
     }
 
     KDTabDati* card() const { return motore->tabSchedaConto; }
@@ -76,6 +84,7 @@ private slots:
     void severalAccountsEachGetACard();
     void accountWithoutMovementAlone();
     void balanceMismatchAsksForRecheck();
+    void budgetCard();
     void contraAccountCleaning_data();
     void contraAccountCleaning();
 };
@@ -229,6 +238,27 @@ void SchedaContoTest::balanceMismatchAsksForRecheck()
     QVERIFY(b.motore->datiBaseConta.DeveRicalcolareTutto);
     const QList<TipoMessaggio> avvisi = b.messaggiDi(b.motore->tabConti, riga);
     QCOMPARE(avvisi.size(), 1);
+}
+
+void SchedaContoTest::budgetCard()
+{
+    CardBook b(true);
+    QVERIFY(b.valido());
+    QVERIFY(b.motore->tabBudget);
+    LibroContabile::svuota(b.motore->tabBudget);
+    LibroContabile::aggiungi(b.motore->tabBudget,
+        { { 1010, "20200601" }, { 1012, "Plan" }, { 1350, "1000" }, { 1351, "3000" },
+            { 1352, "200" } });
+    b.motore->RicalcolaTutto();
+    SchedaConto_Parametri p = b.accounts({ "1000" });
+    p.csConto = QStringLiteral("1000");
+    p.originType = 2;
+    QVERIFY(b.motore->SchedaConto_Calcola(p));
+    QCOMPARE(b.card()->GetIdTabellaOrigine(), 106);
+    QVERIFY(b.card()->GetHeader().startsWith(QStringLiteral("[Budget] 1000")));
+    // Actual transactions stay off a budget card.
+    QVERIFY(b.column(1012).filter(QStringLiteral("Sale")).isEmpty());
+    QVERIFY(!b.motore->datiBaseConta.DeveRicalcolareTutto);
 }
 
 void SchedaContoTest::contraAccountCleaning_data()
