@@ -85,6 +85,7 @@ private slots:
     void accountWithoutMovementAlone();
     void balanceMismatchAsksForRecheck();
     void budgetCard();
+    void splitTransactionContraAccounts();
     void contraAccountCleaning_data();
     void contraAccountCleaning();
 };
@@ -259,6 +260,34 @@ void SchedaContoTest::budgetCard()
     // Actual transactions stay off a budget card.
     QVERIFY(b.column(1012).filter(QStringLiteral("Sale")).isEmpty());
     QVERIFY(!b.motore->datiBaseConta.DeveRicalcolareTutto);
+}
+
+void SchedaContoTest::splitTransactionContraAccounts()
+{
+    CardBook b;
+    QVERIFY(b.valido());
+    // One receipt into cash split over two credit rows.
+    b.mov({ { 1010, "20200401" }, { 1012, "Split" }, { 1350, "1000" }, { 1352, "100" } });
+    b.mov({ { 1010, "20200401" }, { 1012, "Split sales" }, { 1351, "3000" }, { 1352, "60" } });
+    b.mov({ { 1010, "20200401" }, { 1012, "Split bank" }, { 1351, "2000" }, { 1352, "40" } });
+    b.motore->RicalcolaTutto();
+
+    SchedaConto_Parametri p = b.accounts({ "1000" });
+    p.csConto = QStringLiteral("1000");
+    QVERIFY(b.motore->SchedaConto_Calcola(p));
+    const int split = b.column(1012).indexOf(QStringLiteral("Split"));
+    QVERIFY(split > 0);
+    QCOMPARE(b.column(1355).at(split), QStringLiteral("[*]"));
+    QCOMPARE(b.column(1358).at(split), QString());
+    QCOMPARE(b.column(1362).at(split), QStringLiteral("240.00"));
+
+    p.csConto = QStringLiteral("3000");
+    QVERIFY(b.motore->SchedaConto_Calcola(p));
+    const int sales = b.column(1012).indexOf(QStringLiteral("Split sales"));
+    QVERIFY(sales >= 0);
+    QCOMPARE(b.column(1355).at(sales), QStringLiteral("[1000]"));
+    QCOMPARE(
+        ContBase::SchedaConto_PulisciContoCtrp(b.column(1355).at(sales)), QStringLiteral("1000"));
 }
 
 void SchedaContoTest::contraAccountCleaning_data()
