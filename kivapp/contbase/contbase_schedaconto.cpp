@@ -96,7 +96,11 @@ bool ContBase::SchedaConto_CreaSchede(SchedaConto_Parametri& richiesta)
         if (attesa.GetWaitTool() && !attesa->Step())
             break;
         parametri.csConto = testo;
-        SchedaConto_Calcola(parametri, temporanea);
+        // Without a journal every card would come out empty: stop and say so.
+        if (!SchedaConto_Calcola(parametri, temporanea)) {
+            cartella->DeleteKivDataUnit(temporanea, false);
+            return false;
+        }
         if (!parametri.lastIsConMovimento && n > 1 && !parametri.ancheSenzaMovimento)
             continue;
         if (!primo)

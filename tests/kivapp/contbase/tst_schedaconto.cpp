@@ -85,6 +85,7 @@ private slots:
     void accountWithoutMovementAlone();
     void balanceMismatchAsksForRecheck();
     void budgetCard();
+    void busyJournalIsReported();
     void splitTransactionContraAccounts();
     void contraAccountCleaning_data();
     void contraAccountCleaning();
@@ -260,6 +261,26 @@ void SchedaContoTest::budgetCard()
     // Actual transactions stay off a budget card.
     QVERIFY(b.column(1012).filter(QStringLiteral("Sale")).isEmpty());
     QVERIFY(!b.motore->datiBaseConta.DeveRicalcolareTutto);
+}
+
+void SchedaContoTest::busyJournalIsReported()
+{
+    CardBook b;
+    QVERIFY(b.valido());
+    SchedaConto_Parametri p = b.accounts({ "1000", "3000" });
+    QVERIFY(b.motore->SchedaConto_CreaSchede(p));
+    const QStringList shown = b.column(1012);
+    const int tables = b.cartella->GetKivDataUnitCount();
+
+    // While another build holds the journal the cards are not made, the
+    // shown ones stay and no temporary table is left behind.
+    QVERIFY(b.motore->journalSemaforo.tryAcquire());
+    b.motore->journal.clear();
+    const bool fatto = b.motore->SchedaConto_CreaSchede(p);
+    b.motore->journalSemaforo.release();
+    QVERIFY(!fatto);
+    QCOMPARE(b.column(1012), shown);
+    QCOMPARE(b.cartella->GetKivDataUnitCount(), tables);
 }
 
 void SchedaContoTest::splitTransactionContraAccounts()
