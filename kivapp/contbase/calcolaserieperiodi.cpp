@@ -113,7 +113,7 @@ bool CalcolaSeriePeriodi::CreaTabdati()
     return true;
 }
 
-KDTabDati* CalcolaSeriePeriodi::creaTabella(
+void CalcolaSeriePeriodi::creaTabella(
     KDTabDati*& tabella, int id, int idSorgente, const RigaList& righe)
 {
     KivCartella* cartella = contBase->GetCartella();
@@ -135,7 +135,6 @@ KDTabDati* CalcolaSeriePeriodi::creaTabella(
     lista->EveryDelete();
     lista->AddRighe(righe, false);
     tabella->NotifyViewEndResetTable();
-    return tabella;
 }
 
 void CalcolaSeriePeriodi::CalcolaSerieValori()

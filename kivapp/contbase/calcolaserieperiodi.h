@@ -74,7 +74,7 @@ public:
     QSharedPointer<JournalTransactions> journal;
 
 private:
-    KDTabDati* creaTabella(KDTabDati*& tabella, int id, int idSorgente, const RigaList& righe);
+    void creaTabella(KDTabDati*& tabella, int id, int idSorgente, const RigaList& righe);
     bool segmentoAccettato(const ParametriCalcoloSerie& serie, const QString& segmento) const;
 
     ContBase* contBase;

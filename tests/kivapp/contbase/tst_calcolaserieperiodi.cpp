@@ -88,6 +88,7 @@ private slots:
     void columnsOfASeries();
     void accountCurrencyIsNotTotalled();
     void rowFilterRestrictsThePostedLines();
+    void segmentRowsAndSegmentRestriction();
     void randomBookAgainstTheTransactions();
 };
 
@@ -219,6 +220,39 @@ void CalcolaSeriePeriodiTest::rowFilterRestrictsThePostedLines()
     motore.Esegui();
     QCOMPARE(celle(motore, "1000", 1), QStringList({ "500.00", "140.00", "", "640.00", "140.00" }));
     QCOMPARE(celle(motore, "1000", 2), QStringList({ "", "100.00", "", "100.00", "100.00" }));
+}
+
+void CalcolaSeriePeriodiTest::segmentRowsAndSegmentRestriction()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    pianoConti(b);
+    b.conto({ { 1011, ":A" } });
+    b.conto({ { 1011, ":B" } });
+    b.mov({ { 1010, "20260105" }, { 1350, "1000:A" }, { 1351, "3000:B" }, { 1352, "100" } });
+    b.mov({ { 1010, "20260106" }, { 1350, "1000" }, { 1351, "3000" }, { 1352, "7" } });
+    CSP motore(b.motore);
+    JournalTransactionsParam p = parametriJournal();
+    p.addSegmenti = true;
+    motore.journal = b.journal(p);
+    ParametriCalcoloSerie tutte = serie(QString(), QString());
+    ParametriCalcoloSerie soloA = serie(QString(), QString());
+    soloA.livelloSegmento = 1;
+    soloA.listaSegmenti = QStringList({ "A" });
+    ParametriCalcoloSerie senza = serie(QString(), QString());
+    senza.livelloSegmento = 1;
+    senza.listaSegmenti = QStringList({ "{}" });
+    motore.AggiungiSerie(tutte);
+    motore.AggiungiSerie(soloA);
+    motore.AggiungiSerie(senza);
+    motore.Esegui();
+    QCOMPARE(celle(motore, ":A", 1), QStringList({ "", "100.00", "", "100.00", "100.00" }));
+    QCOMPARE(celle(motore, ":B", 1), QStringList({ "", "", "100.00", "-100.00", "-100.00" }));
+    QCOMPARE(celle(motore, "1000", 1).at(CSP::OFF_DARE), QStringLiteral("107.00"));
+    QCOMPARE(celle(motore, "1000", 2), QStringList({ "", "100.00", "", "100.00", "100.00" }));
+    QCOMPARE(celle(motore, "3000", 2), QStringList({ "", "", "", "", "" }));
+    QCOMPARE(celle(motore, "1000", 3), QStringList({ "500.00", "7.00", "", "507.00", "7.00" }));
+    QCOMPARE(celle(motore, "3000", 3).at(CSP::OFF_AVERE), QStringLiteral("7.00"));
 }
 
 // Every account's balance equals the sum of what the transactions wrote to
