@@ -17,6 +17,8 @@
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 #include "system/cstringnumero.h"
 
+#include <QThread>
+
 namespace {
 
 using JT = JournalTransactions;
@@ -105,6 +107,9 @@ void CalcolaSeriePeriodi::Esegui()
 bool CalcolaSeriePeriodi::CreaTabdati()
 {
     if (!journal || !contBase || (!contBase->tabConti && !contBase->tabCategorie))
+        return false;
+    // The document's tables are read without a lock: only their own thread may.
+    if (QThread::currentThread() != contBase->GetCartella()->thread())
         return false;
     if (contBase->tabConti)
         creaTabella(tabConti, TAB_CONTI, tabContiSorgente, journal->accountRows);

@@ -7,8 +7,10 @@
 
 #include <QRandomGenerator>
 #include <QTest>
+#include <QThread>
 
 #include <map>
+#include <memory>
 
 #define COMPARE_DEC(a, b)                                                                          \
     QVERIFY2((a) == (b), qPrintable((a).GetAsQString() + " != " + (b).GetAsQString()))
@@ -89,6 +91,7 @@ private slots:
     void accountCurrencyIsNotTotalled();
     void rowFilterRestrictsThePostedLines();
     void segmentRowsAndSegmentRestriction();
+    void otherThreadComputesNothing();
     void randomBookAgainstTheTransactions();
 };
 
@@ -253,6 +256,23 @@ void CalcolaSeriePeriodiTest::segmentRowsAndSegmentRestriction()
     QCOMPARE(celle(motore, "3000", 2), QStringList({ "", "", "", "", "" }));
     QCOMPARE(celle(motore, "1000", 3), QStringList({ "500.00", "7.00", "", "507.00", "7.00" }));
     QCOMPARE(celle(motore, "3000", 3).at(CSP::OFF_AVERE), QStringLiteral("7.00"));
+}
+
+void CalcolaSeriePeriodiTest::otherThreadComputesNothing()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    pianoConti(b);
+    CSP motore(b.motore);
+    motore.journal = b.journal(parametriJournal());
+    ParametriCalcoloSerie anno = serie(QString(), QString());
+    motore.AggiungiSerie(anno);
+    std::unique_ptr<QThread> lavoro(QThread::create([&motore] { motore.Esegui(); }));
+    lavoro->start();
+    QVERIFY(lavoro->wait(10000));
+    QCOMPARE(motore.GetTabConti(), nullptr);
+    motore.Esegui();
+    QVERIFY(motore.GetTabConti());
 }
 
 // Every account's balance equals the sum of what the transactions wrote to
