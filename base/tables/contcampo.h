@@ -40,6 +40,9 @@ public:
     void SetCampi(const ContCampo& other) { campi = other.campi; }
 
     bool isEmpty() const { return campi.isEmpty(); }
+    // Room for `size` fields, so that a map known to grow does not reallocate
+    // at each added field; a shared map gets its own copy here.
+    void reserve(int size) { campi.reserve(size); }
     int count() const { return campi.size(); }
     // In ascending field order.
     const_iterator begin() const { return campi.cbegin(); }

@@ -21,6 +21,8 @@ using JT = JournalTransactions;
 namespace {
 
 constexpr int ncdData = 1010;
+// About the columns a transaction row gains as a journal line.
+constexpr int journalColumns = 24;
 
 bool isCommented(const TipoMovBaseConto& parte)
 {
@@ -52,6 +54,9 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         journalStep(attesa);
         const TipoRiga& riga = *rows.at(i);
         line = riga;
+        // The journal columns join the row's own: room for them in one
+        // allocation instead of one growth step after another.
+        line.contDati.reserve(line.contDati.count() + journalColumns);
         line.CampoDatiSetInt(JT::JOriginType, origin);
         line.CampoDatiSetInt(JT::JOperationType,
             riga.CampoDatiGetString(1030) == operazioneApertura ? JT::OPERATIONTYPE_OPENING

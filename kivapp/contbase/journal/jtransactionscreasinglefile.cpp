@@ -71,6 +71,11 @@ void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line)
     line.CampoDatiSet(JT::JDate, data);
     line.CampoDatiSet(JT::JOriginFile, fileCode);
     auto copia = std::make_unique<TipoRiga>(line);
+    // The currency and account passes add their columns to every line later:
+    // room made now spares a reallocation per added column.
+    const JournalTransactionsParam& param = journal.param;
+    copia->contDati.reserve(copia->contDati.count() + (param.addTransactionCurrency ? 3 : 0)
+        + (param.addAccountInfo ? 8 : 0));
     lines.SetNrUnico(*copia);
     lines.listaRighe.push_back(std::move(copia));
 }

@@ -84,6 +84,14 @@ void ContCampoTest::copies()
     c.clear();
     QVERIFY(c.isEmpty());
     QCOMPARE(c.nrSequenza, 7);
+
+    // Room made in a shared copy is its own: writes there leave the original.
+    ContCampo d(a);
+    d.reserve(d.count() + 8);
+    d.CampoDatiSet(5, QStringLiteral("e"));
+    d.CampoDatiSet(2, QStringLiteral("d"));
+    QCOMPARE(entries(d), (QStringList { "1=a", "2=d", "5=e" }));
+    QCOMPARE(entries(a), QStringList { "1=a" });
 }
 
 void ContCampoTest::convFromString_data()
