@@ -29,6 +29,11 @@ void WaitToolAccess::Stop()
     m_stopped = true;
 }
 
+bool WaitToolAccess::Step() const
+{
+    return !m_waitTool || m_waitTool->Step(1);
+}
+
 WaitTool* WaitToolAccess::operator->() const
 {
     return m_waitTool.data();

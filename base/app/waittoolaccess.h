@@ -16,6 +16,9 @@ public:
     ~WaitToolAccess();
 
     void Stop();
+    // One step forward; false once the user cancelled. Without a progress
+    // service it proceeds.
+    bool Step() const;
 
     // The service the step runs on; null without one.
     WaitTool* operator->() const;

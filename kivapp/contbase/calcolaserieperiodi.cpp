@@ -33,12 +33,6 @@ constexpr int attributoAbbrevPeriodo = 102;
 constexpr int primoTipoColonna = 1030;
 constexpr int ultimoTipoColonna = 1034;
 
-void step(const WaitToolAccess& attesa)
-{
-    if (WaitTool* tool = attesa.GetWaitTool())
-        tool->Step(1);
-}
-
 TextDef testoColonna(int tipo)
 {
     switch (tipo - primoTipoColonna) {
@@ -97,11 +91,11 @@ void CalcolaSeriePeriodi::Esegui()
         return;
     WaitToolAccess attesa(AppMsg(AppMsg::RICALCOLOINCORSO, -1), 4);
     CalcolaSerieValori();
-    step(attesa);
+    attesa.Step();
     Calcola_RicalcolaTotali(tabConti, colonneTotaliConti);
-    step(attesa);
+    attesa.Step();
     Calcola_RicalcolaTotali(tabCategorie, colonneTotaliCategorie);
-    step(attesa);
+    attesa.Step();
 }
 
 bool CalcolaSeriePeriodi::CreaTabdati()
@@ -149,9 +143,9 @@ void CalcolaSeriePeriodi::CalcolaSerieValori()
         if (s.tipo != 0)
             continue;
         CalcolaSerieValori_AggiungiColonna(s);
-        step(attesa);
+        attesa.Step();
         CalcolaSerieValori_PassaMovimenti(s);
-        step(attesa);
+        attesa.Step();
     }
 }
 
@@ -214,7 +208,7 @@ void CalcolaSeriePeriodi::CalcolaSerieValori_PassaMovimenti(ParametriCalcoloSeri
     const int livelliSegmento = journal->param.addSegmenti ? qMin(journal->maxSegmentLevel, 10) : 0;
     WaitToolAccess attesa(righe.count());
     for (int i = 0; i < righe.count(); ++i) {
-        step(attesa);
+        attesa.Step();
         const TipoRiga* riga = righe.at(i);
         if (riga->CampoDatiGetInt(JT::JOriginType) != s.origin
             || riga->CampoDatiGetString(JT::JOriginFile) != s.siglaFile)

@@ -62,12 +62,6 @@ bool cleanCode(QString& codice)
     return TipoContiBase::ContabilitaTrasformaInCC(codice, QChar());
 }
 
-void step(WaitToolAccess& attesa)
-{
-    if (attesa.GetWaitTool())
-        attesa->Step();
-}
-
 } // namespace
 
 RiassuntoIva::RiassuntoIva(
@@ -105,18 +99,18 @@ bool RiassuntoIva::PreparaRiassuntoIva_Calcola()
             ListaGruppi_Add_GruppiPredefiniti();
     }
     RigheIvaPrepocess_Estrai();
-    step(attesa);
+    attesa.Step();
     RigheIvaPrepocess_RiprendiPartitaIVA();
-    step(attesa);
+    attesa.Step();
     RigheIvaPrepocess_Calcola();
-    step(attesa);
+    attesa.Step();
     RigheIvaPrepocess_CopiaInTabRiassuntoIva();
-    step(attesa);
+    attesa.Step();
     KDTabDati* tabella = contBase->tabRiassuntoIva;
     RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
     righe->AddRighe(righeGruppi, true);
     FaiTotaliFinali();
-    step(attesa);
+    attesa.Step();
     for (auto& riga : righe->listaRighe)
         riga->protezione = TipoRiga::Protetta;
     tabella->NotifyViewResetTable();
@@ -355,7 +349,7 @@ void RiassuntoIva::RigheIvaPrepocess_Estrai()
     const RigaList& righe = *movimenti->GetRigheMap(KDTabDati::ListaBase);
     WaitToolAccess attesa(righe.count());
     for (int i = 0; i < righe.count(); ++i) {
-        step(attesa);
+        attesa.Step();
         const TipoRiga& riga = *righe.at(i);
         QString codice = riga.CampoDatiGetString(1111);
         cleanCode(codice);
@@ -403,7 +397,7 @@ void RiassuntoIva::RigheIvaPrepocess_RiprendiPartitaIVA()
 {
     WaitToolAccess attesa(righeIva.count());
     for (auto& riga : righeIva.listaRighe) {
-        step(attesa);
+        attesa.Step();
         if (!riga->CampoDatiGetString(1118).isEmpty())
             continue;
         QStringList conti;
@@ -432,7 +426,7 @@ void RiassuntoIva::RigheIvaPrepocess_Calcola()
         return;
     WaitToolAccess attesa(righeIva.count());
     for (int i = 0; i < righeIva.count(); ++i) {
-        step(attesa);
+        attesa.Step();
         TipoRiga& riga = *righeIva.listaRighe[size_t(i)];
         const TabDatiPosition posizione(
             103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
@@ -463,7 +457,7 @@ void RiassuntoIva::RigheIvaPrepocess_CopiaInTabRiassuntoIva()
     RigaList* tabella = contBase->tabRiassuntoIva->GetRigheMap(KDTabDati::ListaBase);
     WaitToolAccess attesa(righeIva.count());
     for (const auto& riga : righeIva.listaRighe) {
-        step(attesa);
+        attesa.Step();
         QString codice = riga->CampoDatiGetString(1111);
         cleanCode(codice);
         const QString conto = riga->CampoDatiGetString(1123);
@@ -521,7 +515,7 @@ void RiassuntoIva::FaiTotaliFinali_CalcolaRiportoMov()
     QString riporto;
     WaitToolAccess attesa(righe->count());
     for (auto& riga : righe->listaRighe) {
-        step(attesa);
+        attesa.Step();
         const bool gruppo = !riga->CampoDatiGetString(ncdGruppo).isEmpty();
         if (gruppo)
             riporto.clear();

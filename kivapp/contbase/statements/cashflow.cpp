@@ -35,12 +35,6 @@ constexpr int offClosing = 3;
 constexpr int offMovement = 4;
 constexpr int columnOrder[] = { offOpening, offIn, offOut, offMovement, offClosing };
 
-void step(const WaitToolAccess& attesa)
-{
-    if (WaitTool* tool = attesa.GetWaitTool())
-        tool->Step(1);
-}
-
 } // namespace
 
 CashFlow::CashFlow(ContBase* contBase)
@@ -148,9 +142,9 @@ void CashFlow::CalcolaSerieValori()
         if (s.tipo != 0)
             continue;
         CalcolaSerieValori_AggiungiColonna(s);
-        step(attesa);
+        attesa.Step();
         CalcolaSerieValori_PassaMovimenti(s);
-        step(attesa);
+        attesa.Step();
     }
 }
 
@@ -187,7 +181,7 @@ void CashFlow::CalcolaSerieValori_PassaMovimenti(const ParametriCalcoloSerie& s)
     RigaList& righe = journal->lines;
     WaitToolAccess attesa(righe.count());
     for (int i = 0; i < righe.count(); ++i) {
-        step(attesa);
+        attesa.Step();
         TipoRiga riga = *righe.at(i);
         if (riga.CampoDatiGetInt(JT::JOriginType) != s.origin
             || riga.CampoDatiGetString(JT::JOriginFile) != s.siglaFile)

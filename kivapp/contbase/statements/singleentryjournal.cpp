@@ -35,13 +35,6 @@ constexpr int ncdVatNonDeductible = 1126;
 constexpr int vatColumns[] = { 1100, 1110, 1111, 1112, 1142, 1114, 1115, 1116, 1117, 1118, 1119,
     1120, 1121, 1122, 1123, 1124, 1125, 1126 };
 
-// Proceeds one progress step; false once the user cancelled.
-bool step(const WaitToolAccess& attesa)
-{
-    WaitTool* tool = attesa.GetWaitTool();
-    return !tool || tool->Step(1);
-}
-
 TipoRiga totalRow(
     const QString& date, const QString& label, const CDecimal& debit, const CDecimal& credit)
 {
@@ -78,7 +71,7 @@ KDTabDati* SingleEntryJournal::Calcola()
     richiesta.addBudget = false;
     richiesta.addAccountInfo = true;
     journal = contBase->GetJournalTransactions(richiesta, false);
-    if (!journal || journal->IsInterrupted() || !step(attesa))
+    if (!journal || journal->IsInterrupted() || !attesa.Step())
         return nullptr;
     KDTabDati* tabJournal = journal->CreateDataUnitFromJournal();
     if (!tabJournal)
@@ -103,7 +96,7 @@ KDTabDati* SingleEntryJournal::Calcola()
     RigaList* risultato = tabella->GetRigheMap(KDTabDati::ListaBase);
     // A cancelled pass leaves no partial journal that could pass for a
     // complete one.
-    if (!PassaMovimenti(tabella, righe) || !step(attesa)) {
+    if (!PassaMovimenti(tabella, righe) || !attesa.Step()) {
         tabella->NotifyViewBeginResetTable();
         risultato->EveryDelete();
         tabella->NotifyViewEndResetTable();
@@ -113,7 +106,7 @@ KDTabDati* SingleEntryJournal::Calcola()
     CreaVisteBase(tabella);
     tabella->NotifyViewEndResetTable(false);
     AggiornaSaldoVerifica(*risultato);
-    step(attesa);
+    attesa.Step();
     return tabella;
 }
 
@@ -158,7 +151,7 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, const RigaList& righ
     {
         WaitToolAccess attesa(righe.count());
         for (int i = 0; i < righe.count(); ++i) {
-            if (!step(attesa)) {
+            if (!attesa.Step()) {
                 annullato = true;
                 break;
             }
@@ -221,7 +214,7 @@ void SingleEntryJournal::AggiornaCampiIva(RigaList& righe)
         return;
     WaitToolAccess attesa(righe.count());
     for (int i = 0; i < righe.count(); ++i) {
-        step(attesa);
+        attesa.Step();
         TipoRiga riga = *righe.at(i);
         if (!riga.CampoDatiGetString(JT::JVatIsVatOperation).isEmpty())
             continue;
@@ -241,7 +234,7 @@ void SingleEntryJournal::AggiornaSaldoVerifica(RigaList& righe)
     WaitToolAccess attesa(righe.count());
     QString saldo;
     for (int i = 0; i < righe.count(); ++i) {
-        step(attesa);
+        attesa.Step();
         TipoRiga riga = *righe.at(i);
         if (riga.stileNr == StileRiga::BitBold && riga.CampoDatiGetString(JT::JAccount).isEmpty()) {
             const QString etichetta = riga.CampoDatiGetString(JT::JAccountDescription);
