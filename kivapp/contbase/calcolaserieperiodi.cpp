@@ -54,6 +54,9 @@ TextDef testoColonna(int tipo)
 CalcolaSeriePeriodi::CalcolaSeriePeriodi(ContBase* contBase)
     : contBase(contBase)
 {
+    if (contBase && contBase->GetCartella())
+        arrotondaPercentuale = contBase->GetCartella()->GetDatiBase().GetArrotondaImporto();
+    arrotondaPercentuale.setDecimals(2);
 }
 
 CalcolaSeriePeriodi::~CalcolaSeriePeriodi()
@@ -67,6 +70,9 @@ void CalcolaSeriePeriodi::Clear()
     serie.clear();
     colonneTotaliConti.clear();
     colonneTotaliCategorie.clear();
+    colonneBilancio.clear();
+    colonneProfittiPerdite.clear();
+    colonneNote.clear();
     prossimaColonna = PRIMA_COLONNA_SERIE;
 }
 
@@ -96,6 +102,15 @@ void CalcolaSeriePeriodi::Esegui()
     attesa.Step();
     Calcola_RicalcolaTotali(tabCategorie, colonneTotaliCategorie);
     attesa.Step();
+    // After the totals: a group's difference comes from its own totals.
+    CalcolaSerieDifferenzeFinali();
+    attesa.Step();
+    AggiungiColonneSaldiControllo(tabConti);
+    AggiungiColonneSaldiControllo(tabCategorie);
+    CreaViste();
+    ColonneAggiornaProprieta(colonneBilancio);
+    ColonneAggiornaProprieta(colonneProfittiPerdite);
+    ColonneAggiornaProprieta(colonneNote);
 }
 
 bool CalcolaSeriePeriodi::CreaTabdati()
