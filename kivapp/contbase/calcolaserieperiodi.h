@@ -12,6 +12,7 @@
 
 #include <list>
 #include <map>
+#include <memory>
 
 class ClasseListaConti;
 class ColonnaList;
@@ -140,6 +141,12 @@ public:
     QSharedPointer<JournalTransactions> journal;
 
 private:
+    struct CacheRegistrazione;
+    // The journal lines as posting needs them, read once per journal.
+    const CacheRegistrazione& cacheRegistrazione();
+    // Posts a series by adding exact amounts and writing each cell once;
+    // false, with nothing done, when the series needs the line-by-line form.
+    bool registraSommando(ParametriCalcoloSerie& serie);
     void creaTabella(KDTabDati*& tabella, int id, int idSorgente, const RigaList& righe);
     KDTabDati* pubblica(KDTabDati* risultato, int id, int idSorgente);
     void aggiungiColonnaDerivata(
@@ -156,4 +163,5 @@ private:
     std::map<int, CArrotonda> colonneTotaliCategorie;
     std::map<int, ParametriCalcoloSerie> serie;
     int prossimaColonna = PRIMA_COLONNA_SERIE;
+    std::unique_ptr<CacheRegistrazione> cache;
 };

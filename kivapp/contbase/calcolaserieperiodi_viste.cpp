@@ -113,24 +113,11 @@ void CalcolaSeriePeriodi::CreaViste()
     for (KDTabDati* tabella : { tabConti, tabCategorie }) {
         if (!tabella)
             continue;
-        ColonneVisteContainer& contenitore = tabella->GetVisteList();
-        const ColonnaList campi = contenitore.GetListaCampi();
-        ColonnaList base = campi;
-        contenitore.ClearColonneEViste();
+        ColonnaList base = tabella->GetVisteList().GetListaCampi();
+        tabella->GetVisteList().ClearColonneEViste();
         CreaVisteBase(tabella, base, JT::ORIGINTYPE_CURRENT);
         if (conBudget)
             CreaVisteBase(tabella, base, JT::ORIGINTYPE_BUDGET);
-        // Storing a view makes it the field list; readers of the table (by
-        // column name, publication, scripts) need every column there.
-        QVector<ColonnaList> viste;
-        for (int i = 0; i < contenitore.CountViste(); ++i)
-            viste.append(contenitore.GetVistaAt(i));
-        contenitore.ClearColonneEViste();
-        contenitore.AppendColonne(campi);
-        for (const ColonnaList& vista : viste)
-            contenitore.AppendVista(vista);
-        tabella->VisteNotifyDatiCampoChange(base);
-        tabella->NotifyViewResetTable();
     }
 }
 
@@ -183,6 +170,9 @@ void CalcolaSeriePeriodi::CreaVisteBase(
         totali);
     if (journal->param.checkBalances)
         CreaVistaControllo(tabella, base);
+    // Gives every view and the field list the columns they lack, hidden.
+    tabella->VisteNotifyDatiCampoChange(base);
+    tabella->NotifyViewResetTable();
 }
 
 void CalcolaSeriePeriodi::ColonneAggiornaProprieta(QList<ColonnaReport>& colonne)

@@ -121,6 +121,8 @@ ColonnaReport ListaColonneReport::ColonnaCercaPrecedente(const ColonnaReport& co
     while (it != catalogo.end()
         && !(it->idColonna == colonna.idColonna && it->grColonna == colonna.grColonna))
         ++it;
+    if (it == catalogo.end())
+        return out;
     while (it != catalogo.begin()) {
         --it;
         if (trova(it->idColonna, it->grColonna) != listaColonne.end()) {
