@@ -146,6 +146,9 @@ struct CalcolaSeriePeriodi::CacheRegistrazione
 {
     QWeakPointer<JournalTransactions> journal;
     int righe = -1;
+    // Row indices hold only for the result tables they were taken from.
+    int righeConti = -1;
+    int righeCategorie = -1;
     int decimali = 0;
     int livelliSegmento = 0;
     // Every non-empty amount of that kind is exact.
@@ -320,12 +323,17 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
 {
     const CArrotonda arrotonda = contBase->GetCartella()->GetDatiBase().GetArrotondaImporto();
     const int livelli = journal->param.addSegmenti ? qMin(journal->maxSegmentLevel, 10) : 0;
+    const int righeConti = tabConti ? tabConti->GetNrRighe() : -1;
+    const int righeCategorie = tabCategorie ? tabCategorie->GetNrRighe() : -1;
     if (cache && cache->journal.toStrongRef() == journal && cache->righe == journal->lines.count()
+        && cache->righeConti == righeConti && cache->righeCategorie == righeCategorie
         && cache->decimali == arrotonda.decimals() && cache->livelliSegmento == livelli)
         return *cache;
     cache = std::make_unique<CacheRegistrazione>();
     cache->journal = journal;
     cache->righe = journal->lines.count();
+    cache->righeConti = righeConti;
+    cache->righeCategorie = righeCategorie;
     cache->decimali = arrotonda.decimals();
     cache->livelliSegmento = livelli;
     const bool decimaliValidi = cache->decimali >= 0 && cache->decimali <= 18;
