@@ -18,9 +18,14 @@ struct Books : LibroContabile
 {
     Books()
     {
+        setYear();
+        cartella->GetDatiBase().intestazione1 = QStringLiteral("Company");
+    }
+
+    void setYear()
+    {
         motore->datiBaseConta.DataInizio = QStringLiteral("20260101");
         motore->datiBaseConta.DataFine = QStringLiteral("20261231");
-        cartella->GetDatiBase().intestazione1 = QStringLiteral("Company");
     }
 
     void legacy(const QString& versione, const ContCampo& variabili, const ContCampo& testi)
@@ -32,7 +37,9 @@ struct Books : LibroContabile
         const QString gruppo = QStringLiteral("REPORT1");
         chiavi->SysKey_ContCampoSet(variabili, sezione, gruppo, QStringLiteral("Variabili"));
         chiavi->SysKey_ContCampoSet(testi, sezione, gruppo, QStringLiteral("Testi"));
+        // Reading the keys also reads the base data, which these keys lack.
         motore->SysKey_SetVaribiliConValoriSysKey();
+        setYear();
         KivCartellaReader(*cartella).SetVersioneMassima(versione);
     }
 };
@@ -271,6 +278,7 @@ void ReportBilancioOpzioniTest::xmlMissingAndBadElements()
 {
     ReportBilancioOpzioni o(nullptr);
     o.conData = true;
+    o.stampaCosti = false;
     o.parametriReport.SetVariabile(QStringLiteral("XA"));
     o.mapAllegati = QStringList { "9" };
     o.FromXml(QDomNode());
@@ -284,7 +292,7 @@ void ReportBilancioOpzioniTest::xmlMissingAndBadElements()
         "<mapAllegati><rowId>4</rowId><rowId/></mapAllegati></ReportBilancioOpzioni></"
         "favourite>")));
     o.FromXml(doc.documentElement());
-    // Missing elements keep their fields; an empty one is off, any text on.
+    // Missing elements keep their fields; an empty one is off, any text ("0" too) on.
     QVERIFY(o.conData);
     QVERIFY(!o.conPercentuali);
     QVERIFY(o.stampaCosti);
