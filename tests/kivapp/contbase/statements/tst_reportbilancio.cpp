@@ -169,6 +169,8 @@ private slots:
     void pageBreaks();
     void revenuesTableEndsWithTotalsAndResult();
     void zeroAmountsAndPeriodLabels();
+    void accountRowsShown_data();
+    void accountRowsShown();
 };
 
 void ReportBilancioTest::catalogueTexts()
@@ -498,6 +500,44 @@ void ReportBilancioTest::zeroAmountsAndPeriodLabels()
     QCOMPARE(etichette, (QStringList { "Profit [1. Quarter 2026]", "Profit [1. Quarter 2026]" }));
     // Only the period's movements count.
     QCOMPARE(r.field(r.report.utileEconomico, 4), QStringLiteral("500.00"));
+}
+
+void ReportBilancioTest::accountRowsShown_data()
+{
+    QTest::addColumn<bool>("conMovimentoConto");
+    QTest::addColumn<QStringList>("attese");
+    QTest::newRow("with movements") << true
+                                    << QStringList { "account|1000|Account 1000|600.00|100.0%|-.-",
+                                           "account|1001|Account 1001|-.-||-.-" };
+    QTest::newRow("balances only")
+        << false << QStringList { "account|1000|Account 1000|600.00|100.0%|-.-" };
+}
+
+void ReportBilancioTest::accountRowsShown()
+{
+    QFETCH(bool, conMovimentoConto);
+    QFETCH(QStringList, attese);
+    Books b;
+    b.chart();
+    b.post("20260110", "1000", "4000", "500");
+    b.post("20260111", "1000", "2000", "100");
+    // Moved in and out again: no balance, but movements.
+    b.post("20260112", "1001", "4000", "50");
+    b.post("20260113", "4000", "1001", "50");
+    Run r(b);
+    r.opzioni.conMovimentoConto = conMovimentoConto;
+    r.report.AggiornaDati();
+    Report::DocumentNode doc;
+    r.report.StampaClassi(doc);
+    const auto t = tables(doc);
+    QCOMPARE(bodyRows(t[0]).mid(0, attese.size()), attese);
+    QCOMPARE(bodyRows(t[0]).size(), attese.size() + 1);
+    // A liability with a credit balance prints positive.
+    QCOMPARE(bodyRows(t[1]).first(), QStringLiteral("account|2000|Account 2000|100.00|16.7%|-.-"));
+    QList<const Report::INode*> nodi;
+    walk(t[1], nodi);
+    for (const Report::INode* nodo : nodi)
+        QVERIFY(!nodo->GetClasses().contains(QStringLiteral("negative")));
 }
 
 KIVARA_REGISTER_TEST(ReportBilancioTest)
