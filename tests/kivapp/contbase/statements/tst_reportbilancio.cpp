@@ -171,6 +171,7 @@ private slots:
     void zeroAmountsAndPeriodLabels();
     void accountRowsShown_data();
     void accountRowsShown();
+    void foreignCurrencyBalanceUnderTheDescription();
 };
 
 void ReportBilancioTest::catalogueTexts()
@@ -538,6 +539,35 @@ void ReportBilancioTest::accountRowsShown()
     walk(t[1], nodi);
     for (const Report::INode* nodo : nodi)
         QVERIFY(!nodo->GetClasses().contains(QStringLiteral("negative")));
+}
+
+void ReportBilancioTest::foreignCurrencyBalanceUnderTheDescription()
+{
+    Books b;
+    b.chart();
+    b.post("20260110", "1000", "4000", "500");
+    b.post("20260110", "1001", "4000", "80");
+    Run r(b);
+    r.report.AggiornaDati();
+    // An account kept in dollars, as a multi-currency file has it.
+    b.motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    r.opzioni.conImportiInDivisa = true;
+    for (const char* id : { "1000", "1001" }) {
+        auto* riga = const_cast<TipoRiga*>(r.row(QLatin1String(id)));
+        riga->CampoDatiSet(1050, QLatin1String(id) == QLatin1String("1000") ? "USD" : "CHF");
+        riga->CampoDatiSet(1052, QStringLiteral("120.00"));
+        riga->CampoDatiSet(r.report.GetNcdPrimoCampo(r.report.serieInDivisa) + 3, "120.00");
+    }
+    Report::DocumentNode doc;
+    r.report.StampaClassi(doc);
+    QStringList stranieri;
+    QList<const Report::INode*> nodi;
+    walk(tables(doc).first(), nodi);
+    for (const Report::INode* nodo : nodi)
+        if (nodo->GetClasses() == QStringList { "foreign" })
+            stranieri << nodo->GetText();
+    // Only the account whose currency is not the basic one.
+    QCOMPARE(stranieri, QStringList { "USD 120.00" });
 }
 
 KIVARA_REGISTER_TEST(ReportBilancioTest)
