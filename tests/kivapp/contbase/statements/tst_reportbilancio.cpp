@@ -161,6 +161,8 @@ private slots:
     void lossFollowsTheOption();
     void mismatchMessagesDependOnPeriod_data();
     void mismatchMessagesDependOnPeriod();
+    void previousYearColumnIsChecked_data();
+    void previousYearColumnIsChecked();
     void percentagesOfAccounts();
     void secondRunRepeatsTheResults();
     void undatedTransactionsAddTheWarning();
@@ -287,6 +289,41 @@ void ReportBilancioTest::mismatchMessagesDependOnPeriod()
     QVERIFY(r.report.Errori());
     QCOMPARE(r.keys(), attesi);
     QVERIFY(msg25().endsWith(QStringLiteral("REP_ERR_DIFFUTILEATTUALE")));
+}
+
+void ReportBilancioTest::previousYearColumnIsChecked_data()
+{
+    QTest::addColumn<bool>("conSaldoPrecedente");
+    QTest::addColumn<bool>("conPeriodo");
+    QTest::addColumn<QString>("ricaviPrecedenti");
+    QTest::addColumn<bool>("messaggio");
+    QTest::newRow("agreeing") << true << false << "-250" << false;
+    QTest::newRow("differing") << true << false << "-150" << true;
+    QTest::newRow("column not shown") << false << false << "-150" << false;
+    QTest::newRow("period chosen") << true << true << "-150" << false;
+}
+
+void ReportBilancioTest::previousYearColumnIsChecked()
+{
+    QFETCH(bool, conSaldoPrecedente);
+    QFETCH(bool, conPeriodo);
+    QFETCH(QString, ricaviPrecedenti);
+    QFETCH(bool, messaggio);
+    Books b;
+    b.conto({ { 1011, "1000" }, { 1013, "1" }, { 1037, "300" } });
+    b.conto({ { 1011, "2000" }, { 1013, "2" }, { 1037, "-100" } });
+    b.conto({ { 1011, "3000" }, { 1013, "3" }, { 1037, "50" } });
+    b.conto({ { 1011, "4000" }, { 1013, "4" }, { 1037, ricaviPrecedenti } });
+    Run r(b);
+    r.opzioni.conSaldoPrecedente = conSaldoPrecedente;
+    if (conPeriodo)
+        r.opzioni.periodo.SetPeriodo(QStringLiteral("20260101"), QStringLiteral("20261231"));
+    r.report.AggiornaDati();
+    QCOMPARE(r.report.differenzaBilancio.CampoDatiGetString(1037), QStringLiteral("200.00"));
+    const QStringList attesi = messaggio
+        ? QStringList { keyOf(DoppiaMsg(DoppiaMsg::REP_ERR_DIFFUTILEPREC, -1)) }
+        : QStringList();
+    QCOMPARE(r.keys(), attesi);
 }
 
 void ReportBilancioTest::percentagesOfAccounts()
