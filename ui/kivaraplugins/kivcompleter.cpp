@@ -51,6 +51,8 @@ KivCompleter::KivCompleter(
 {
     popupParent = popupParentFor(lineEdit);
     popup = new KivTableView(popupParent);
+    popupObject = popup;
+    lineEditObject = lineEdit;
     popup->setObjectName(QStringLiteral("completerPopup"));
     popup->setPopupStyle();
     popup->setFocusProxy(lineEdit);
@@ -81,6 +83,7 @@ KivCompleter::~KivCompleter()
         lineEdit->removeEventFilter(this);
     }
     if (popup) {
+        popup->removeEventFilter(this);
         popup->setFocusProxy(nullptr);
         popup->close();
         delete popup;
@@ -136,14 +139,16 @@ bool KivCompleter::partIndexValid() const
 
 void KivCompleter::updateList(const QString& text)
 {
+    // The list (and its model) go with the main window, which may close first.
+    if (!popup)
+        return;
     lastText = text;
     if (valueType == TVC_BOOL) {
         SetAutoCompletion();
         popupEnsurePolished();
         return;
     }
-    if (popup)
-        popup->setUpdatesEnabled(false);
+    popup->setUpdatesEnabled(false);
     const int cursor = lineEdit->cursorPosition();
     listModel->clear();
     if (splitParts) {
@@ -156,12 +161,13 @@ void KivCompleter::updateList(const QString& text)
     }
     SetAutoCompletion();
     popupEnsurePolished();
-    if (popup)
-        popup->setUpdatesEnabled(true);
+    popup->setUpdatesEnabled(true);
 }
 
 void KivCompleter::SetAutoCompletion()
 {
+    if (!popup)
+        return;
     const int p = lineEdit->cursorPosition();
     QString s = partIndexValid() ? parts.at(partIndex) : lastText;
     if (s.isEmpty())
@@ -409,10 +415,10 @@ void KivCompleter::parentCursorChanged(int, int newPos)
 
 bool KivCompleter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (popup && watched == popup)
-        return EventFilterPopup(event);
-    if (watched == lineEdit)
-        return EventFilterParent(event);
+    if (watched == popupObject)
+        return !popup.isNull() && EventFilterPopup(event);
+    if (watched == lineEditObject)
+        return !lineEdit.isNull() && EventFilterParent(event);
     return false;
 }
 
@@ -476,6 +482,8 @@ bool KivCompleter::EventFilterParent(QEvent* event)
         lineEdit->setCursorMouseClickBeforeCreate();
         return false;
     case QEvent::KeyPress:
+        if (!popup)
+            return false;
         break;
     default:
         return false;

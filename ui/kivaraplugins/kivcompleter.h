@@ -93,6 +93,9 @@ private:
     KivAction* action;
     // A child of the main window, which may go first.
     QPointer<KivTableView> popup;
+    // Compared without a cast: a widget half destroyed still sends events.
+    const QObject* popupObject = nullptr;
+    const QObject* lineEditObject = nullptr;
     SmartListModel* listModel = nullptr;
     QPointer<QWidget> popupParent;
     QString lastText;
