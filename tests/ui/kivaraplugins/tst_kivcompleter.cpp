@@ -1,14 +1,18 @@
 #include "base/app/impostazionibase.h"
+#include "base/app/msgmgr.h"
 #include "base/document/opzionicreacartella.h"
+#include "base/models/kivtablemodel.h"
 #include "base/tables/smartfillattribute.h"
 #include "devtools/testregistry.h"
 #include "system/languagedll.h"
+#include "tests/support/documentbuilder.h"
 #include "tests/support/scopedmanagers.h"
 #include "tests/support/testengine.h"
 #include "ui/kivaraplugins/kivcompleter.h"
 #include "ui/kivaraplugins/kivlineedit.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/kivaraplugins/smartlistmodel.h"
+#include "ui/tabdatiview.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -46,6 +50,26 @@ public:
     QStringList segments { QStringLiteral(":Alpha"), QStringLiteral(":Beta") };
     int asked = 0;
     bool proposeAll = false;
+};
+
+// Completes the accounts of field 10 only.
+class CellEngine : public TestEngine
+{
+public:
+    using TestEngine::TestEngine;
+    void GetSmartFillsAttribute(const TabDatiPosition& p, SmartFillAttribute& a) override
+    {
+        a.completion = p.nrColonna == 10;
+        TestEngine::GetSmartFillsAttribute(p, a);
+    }
+    void GetSmartFills(
+        const TabDatiPosition&, const QString& testo, int, bool, KivPairModel& model) override
+    {
+        for (const char* key : { "1000", "1020", "1030" }) {
+            if (QString::fromLatin1(key).startsWith(testo))
+                model.kivAddPair(QString::fromLatin1(key), QStringLiteral("Account"));
+        }
+    }
 };
 
 // One editor in a shown window, with a completer over the engine.
@@ -108,6 +132,7 @@ private slots:
     void clickAnnouncesTheChoiceAfterTheQueue();
     void trueFalseListNeverChanges();
     void dateSeparatorReplacesPunctuation();
+    void cellEditorOfTheTableCompletesAndCommits();
 };
 
 void KivCompleterTest::typingCompletesWithTheTailSelected()
@@ -296,6 +321,72 @@ void KivCompleterTest::dateSeparatorReplacesPunctuation()
     e.engine.accounts.clear();
     QTest::keyClicks(e.edit, QStringLiteral("1/2-3"));
     QCOMPARE(e.edit->text(), QStringLiteral("1.2.3"));
+}
+
+void KivCompleterTest::cellEditorOfTheTableCompletesAndCommits()
+{
+    MsgMgr messages;
+    messages.SetTestMode(true);
+    ImpostazioniBase settings;
+    ScopedManagers managers;
+    managers.set(&messages).set(&settings);
+    DocumentBuilder builder;
+    builder.systemKeys()
+        .engine([](KivCartella* c, const OpzioniCreaCartella& o) { return new CellEngine(c, o); })
+        .table(100, QStringLiteral("Items"))
+        .row({ { 10, QStringLiteral("x") }, { 12, QStringLiteral("t") } });
+    auto doc = builder.build();
+    KDTabDati* table = doc->GetTabDati(100);
+    ColonnaList base;
+    base.SetNrVista(1);
+    table->GetVisteList().SetVista(base);
+    const struct
+    {
+        const char* name;
+        int ncd;
+        TipoValoreCampo type;
+    } columns[]
+        = { { "Account", 10, TVC_TESTO }, { "Flag", 11, TVC_BOOL }, { "Text", 12, TVC_TESTO } };
+    for (const auto& c : columns) {
+        TipoColonna column(QString::fromLatin1(c.name), c.ncd, TipoDefCampo(c.type), 200);
+        column.SetNomeCampoXML(QString::fromLatin1(c.name));
+        table->AppendColonna(column);
+    }
+    TabDatiView view(table, nullptr);
+    view.resize(600, 400);
+    view.show();
+    KivTableView* grid = view.GetTableView();
+    KivTableModel* model = view.GetKivTableModel();
+    const auto openEditor = [&](int column) -> KivLineEdit* {
+        const QModelIndex index = model->index(0, column);
+        grid->setCurrentIndex(index);
+        grid->edit(index);
+        return qobject_cast<KivLineEdit*>(grid->indexWidget(index));
+    };
+
+    KivLineEdit* editor = openEditor(0);
+    QVERIFY(editor);
+    QVERIFY(editor->getKivCompleter());
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("10"));
+    QCOMPARE(editor->text(), QStringLiteral("1000"));
+    QCOMPARE(editor->selectedText(), QStringLiteral("00"));
+    QCOMPARE(editor->getKivCompleter()->getListModel()->rowCount(), 3);
+    QVERIFY(editor->getKivCompleter()->isPopupVisible());
+    QTest::keyClick(editor, Qt::Key_Return);
+    QString stored;
+    table->CampoDatiGet(0, 10, stored);
+    QCOMPARE(stored, QStringLiteral("1000"));
+
+    editor = openEditor(2);
+    QVERIFY(editor);
+    QVERIFY(!editor->getKivCompleter());
+    QTest::keyClick(editor, Qt::Key_Escape);
+
+    editor = openEditor(1);
+    QVERIFY(editor);
+    QVERIFY(editor->getKivCompleter());
+    QCOMPARE(editor->getKivCompleter()->getListModel()->rowCount(), 2);
 }
 
 KIVARA_REGISTER_TEST(KivCompleterTest)
