@@ -3,6 +3,7 @@
 // transactions and inserting 1,000 rows as one undo step. Meant for a Release
 // build (`make bench`); "--smoke" runs small books so that the test run
 // notices a benchmark that stopped working.
+#include "base/document/opzionicreacartella.h"
 #include "base/models/kivtablemodel.h"
 #include "base/tables/strucampichiavisort.h"
 #include "base/undo/storiaundo.h"
@@ -29,6 +30,55 @@ double msSince(const QElapsedTimer& timer)
     return timer.nsecsElapsed() / 1e6;
 }
 
+// The accounts of the chart whose number begins with the typed text, as an
+// engine's smart fill gives them: the list's own cost at a known size.
+class ChartProposals : public KivAction
+{
+public:
+    explicit ChartProposals(KDTabDati* conti)
+        : KivAction(nullptr, OpzioniCreaCartella())
+        , conti(conti)
+    {
+    }
+    void GetSmartFills(
+        const TabDatiPosition&, const QString& testo, int, bool, KivPairModel& model) override
+    {
+        for (int r = 0; r < conti->GetNrRighe(); ++r) {
+            TipoRiga riga;
+            conti->RigaGet(r, riga);
+            const QString id = riga.CampoDatiGetString(1011);
+            if (id.startsWith(testo))
+                model.kivAddPair(id, riga.CampoDatiGetString(1012));
+        }
+    }
+
+private:
+    KDTabDati* conti;
+};
+
+// Average time of one keystroke typed into an editor completing through
+// `engine`, and the proposals left after the last one.
+double timeTyping(KivAction* engine, const TabDatiPosition& cell, int& proposals)
+{
+    QWidget host;
+    host.resize(600, 400);
+    auto* edit = new KivLineEdit(&host);
+    auto* completer = new KivCompleter(edit, TVC_TESTO, cell, engine);
+    edit->setKivCompleter(completer);
+    host.show();
+    edit->setFocus();
+    const QString typed = QStringLiteral("1234");
+    QElapsedTimer timer;
+    timer.start();
+    for (int round = 0; round < 5; ++round) {
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+    }
+    const double perKey = msSince(timer) / (5 * typed.size());
+    proposals = completer->getListModel()->rowCount();
+    return perKey;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -49,27 +99,21 @@ int main(int argc, char** argv)
     books.cartella->GetStoriaUndo().SetNrMaxUndo(10);
     KDTabDati* mov = books.motore->tabMov;
 
-    // Completion: keystrokes typed into an account cell of the transactions.
-    QWidget host;
-    host.resize(600, 400);
-    auto* edit = new KivLineEdit(&host);
-    auto* completer = new KivCompleter(edit, TVC_TESTO,
-        TabDatiPosition(
-            mov->GetId(), KDTabDati::ListaBase, 0, DebitAccount, TabDatiPosition::SourceEdit),
-        books.motore);
-    edit->setKivCompleter(completer);
-    host.show();
-    edit->setFocus();
-    const QString typed = QStringLiteral("1234");
+    // Completion: keystrokes typed into an account cell of the transactions,
+    // through the program's engine and through plain prefix proposals.
+    const TabDatiPosition cell(
+        mov->GetId(), KDTabDati::ListaBase, 0, DebitAccount, TabDatiPosition::SourceEdit);
+    int proposals = 0;
+    double perKey = timeTyping(books.motore, cell, proposals);
+    std::printf("completion update through the engine, %d accounts: %.3f ms per keystroke "
+                "(%d proposals)\n",
+        accounts, perKey, proposals);
+    ChartProposals chart(books.motore->tabConti);
+    perKey = timeTyping(&chart, cell, proposals);
+    std::printf("completion update of prefix proposals, %d accounts: %.3f ms per keystroke "
+                "(%d proposals)\n",
+        accounts, perKey, proposals);
     QElapsedTimer timer;
-    timer.start();
-    for (int round = 0; round < 5; ++round) {
-        edit->clear();
-        QTest::keyClicks(edit, typed);
-    }
-    const double perKey = msSince(timer) / (5 * typed.size());
-    std::printf("completion update, %d accounts: %.3f ms per keystroke (%d proposals)\n", accounts,
-        perKey, completer->getListModel()->rowCount());
 
     TabDatiView view(mov, nullptr);
     view.resize(1000, 700);
@@ -78,7 +122,7 @@ int main(int argc, char** argv)
     StruCampiChiaviSort criterio;
     criterio.nrCampo[0] = Date;
     criterio.ascendente[0] = false;
-    timer.restart();
+    timer.start();
     books.cartella->TabDatiRigheSortConUndo(mov, criterio);
     std::printf("sort of %d transactions: %.1f ms\n", transactions, msSince(timer));
 

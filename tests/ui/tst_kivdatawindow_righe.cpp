@@ -5,6 +5,7 @@
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/rigalist.h"
+#include "base/tables/stileriga.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "tests/support/filedialoganswer.h"
@@ -84,6 +85,7 @@ private slots:
     void findNextFromTheWindowMovesToTheMatch();
     void extractionParametersSurviveTheirXml();
     void addRowGoesToTheCurrentView();
+    void copyFromAboveBoldAndMarksGoToTheCurrentView();
 };
 
 void KivDataWindowRigheTest::resettingOnOneCellExtractsItsValue()
@@ -243,6 +245,27 @@ void KivDataWindowRigheTest::addRowGoesToTheCurrentView()
     w.window->RigheAddOne();
     QCOMPARE(column10(w.documento->GetTabDati(Items)),
         (QStringList { "pear", "apple", "pear", "", "", "fig" }));
+}
+
+void KivDataWindowRigheTest::copyFromAboveBoldAndMarksGoToTheCurrentView()
+{
+    WindowFixture f;
+    Window w(f);
+    QVERIFY(w.vista);
+    KivTableView* grid = w.vista->GetTableView();
+    QAbstractItemModel* model = grid->model();
+    grid->setCurrentIndex(model->index(2, 0));
+    w.window->CampoRiprendiDaSopra();
+    QCOMPARE(column10(w.documento->GetTabDati(Items)),
+        (QStringList { "pear", "apple", "apple", "fig" }));
+    w.window->StileSetBold();
+    QVERIFY(StileRiga::IsStileNrBold(w.window->GetCurrentStile()));
+
+    grid->setCurrentIndex(model->index(3, 0));
+    w.window->SetMarkColor(QColor(Qt::yellow), MarksDetails::backgroundColor);
+    grid->setCurrentIndex(model->index(0, 0));
+    w.window->FindNextMark();
+    QCOMPARE(grid->currentIndex().row(), 3);
 }
 
 KIVARA_REGISTER_TEST(KivDataWindowRigheTest)

@@ -171,7 +171,9 @@ void TabDatiViewSequenzeTest::randomCommandsMatchTheListAndUndoCompletely()
         return false;
     };
 
+    int changing = 0;
     for (int step = 0; step < 20; ++step) {
+        const QStringList before = describe(rowsOf(mov));
         const int n = expected.size();
         const int first = rng.bounded(n);
         const int last = qMin(n - 1, first + rng.bounded(3));
@@ -297,14 +299,19 @@ void TabDatiViewSequenzeTest::randomCommandsMatchTheListAndUndoCompletely()
             break;
         }
         }
-        QCOMPARE(describe(rowsOf(mov)), describe(expected));
+        const QStringList after = describe(rowsOf(mov));
+        if (after != before)
+            ++changing;
+        QCOMPARE(after, describe(expected));
         const QStringList now = totals(engine);
         engine->RicalcolaTutto();
         QVERIFY2(totals(engine) == now, qPrintable(command));
     }
 
+    // Most commands must have done something, or the sequence proves little.
+    QVERIFY2(changing >= 10, qPrintable(QString::number(changing)));
     const int steps = books->GetStoriaUndo().GetUndoCount() - startSteps;
-    QVERIFY(steps > 0);
+    QVERIFY(steps >= changing);
     for (int i = 0; i < steps; ++i)
         QVERIFY(books->GetStoriaUndo().UndoOperazione());
     QCOMPARE(describe(rowsOf(mov)), describe(initial));

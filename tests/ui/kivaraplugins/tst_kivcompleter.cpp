@@ -127,6 +127,7 @@ private slots:
     void textInsideAKeyMarksItWithoutCompleting();
     void separatorStartsTheNextPartOnlyAtTheEnd();
     void popupHeights();
+    void popupNarrowsToTheRoomOnTheRight();
     void backspaceNeverCompletesAgain();
     void upAndDownWriteTheKey();
     void clickAnnouncesTheChoiceAfterTheQueue();
@@ -244,6 +245,36 @@ void KivCompleterTest::popupHeights()
     showFor({ QStringLiteral("1000"), QStringLiteral("1020"), QStringLiteral("1030") });
     QCOMPARE(popup->height(), 3 * h + 2);
     QCOMPARE(popup->pos(), e.edit->mapTo(&e.host, QPoint(0, e.edit->height() - 1)));
+}
+
+void KivCompleterTest::popupNarrowsToTheRoomOnTheRight()
+{
+    ImpostazioniBase settings;
+    ScopedManagers managers;
+    managers.set(&settings);
+    ProposingEngine engine;
+    QWidget host;
+    host.resize(400, 300);
+    auto* edit = new KivLineEdit(&host);
+    auto* completer = new KivCompleter(edit, TVC_TESTO, TabDatiPosition(), &engine);
+    edit->setKivCompleter(completer);
+    host.show();
+    const auto widthAt = [&](int x) {
+        completer->updateList(QStringLiteral("9"));
+        QVERIFY(!completer->isPopupVisible());
+        edit->setGeometry(x, 10, 60, 20);
+        completer->updateList(QString());
+        QVERIFY(completer->isPopupVisible());
+        QCOMPARE(completer->getPopup()->pos(), QPoint(x, 29));
+    };
+    widthAt(330);
+    QCOMPARE(completer->getPopup()->width(), 70);
+    QCOMPARE(completer->getPopup()->minimumWidth(), 70);
+    widthAt(10);
+    const SmartListModel* list = completer->getListModel();
+    QVERIFY(
+        completer->getPopup()->width() > list->getWidthKeyColumn() + list->getWidthValueColumn());
+    QCOMPARE(completer->getPopup()->columnWidth(0), list->getWidthKeyColumn());
 }
 
 void KivCompleterTest::backspaceNeverCompletesAgain()
