@@ -3,9 +3,14 @@
 #include "base/document/kivcartella.h"
 #include "base/tables/campomimetype.h"
 #include "base/tables/kdtabdati.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 #include "kivapp/contbase/report/datistilereport.h"
 #include "kivapp/contbase/report/stilireport.h"
 #include "kivapp/contbase/report/styletable.h"
+#include "report/css/cssattr.h"
+#include "report/css/cssstyle.h"
+#include "report/css/cssstylesheet.h"
 #include "report/document/documentfields.h"
 #include "report/document/documentnode.h"
 #include "report/document/fieldnode.h"
@@ -59,6 +64,42 @@ void StatementPrintFrame::AddRowStyles(Report::CssStyleSheet& sheet, KDTabDati* 
 {
     if (table)
         StyleTable(table).ApplyStyle(sheet);
+}
+
+QString StatementPrintFrame::AutomaticOrientation(
+    int visibleBalanceColumns, int visibleProfitLossColumns)
+{
+    constexpr int landscapeFrom = 7;
+    return visibleBalanceColumns >= landscapeFrom || visibleProfitLossColumns >= landscapeFrom
+        ? QStringLiteral("landscape")
+        : QStringLiteral("portrait");
+}
+
+void StatementPrintFrame::AddColumnColours(Report::CssStyleSheet& sheet, const QString& idColonna,
+    const QString& coloreTesto, const QString& coloreSfondo, bool balanceSheet)
+{
+    if (coloreTesto.isEmpty() && coloreSfondo.isEmpty())
+        return;
+    const QString selector = balanceSheet
+        ? QStringLiteral("tbody td.%1.%2").arg(idColonna, QLatin1String(StiliReport::CLASS_INSTANT))
+        : QStringLiteral("td.%1.%2").arg(idColonna, QLatin1String(StiliReport::CLASS_DURATION));
+    Report::CssStyle* style = sheet.AddStyle(selector);
+    if (!coloreSfondo.isEmpty())
+        style->SetAttribute(Report::CssAttr::AttrBackgroundColor, coloreSfondo);
+    if (!coloreTesto.isEmpty())
+        style->SetAttribute(Report::CssAttr::AttrColor, coloreTesto);
+}
+
+QString StatementPrintFrame::PeriodLine(const QString& description, ContBase* engine)
+{
+    if (!description.isEmpty() || !engine)
+        return description;
+    DatiSelezionaPeriodo periodo;
+    periodo.SetPeriodo(engine->datiBaseConta.DataInizio, engine->datiBaseConta.DataFine);
+    KivCartella* cartella = engine->GetCartella();
+    const QString nome
+        = periodo.CreaString_PeriodoEsatto(false, cartella ? cartella->LangCurrent() : nullptr);
+    return nome.isEmpty() ? periodo.CreaString_Periodo() : nome;
 }
 
 void StatementPrintFrame::AddHeaderLine(Report::DocumentNode& document, const Line& line)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class ContBase;
 class DatiStileReport;
 class IStyleBuilder;
 class KDTabDati;
@@ -45,6 +46,19 @@ public:
     static const IStyleBuilder* ChosenBuilder(const DatiStileReport& style);
     // One rule per row style of the table; nothing for a null table.
     static void AddRowStyles(Report::CssStyleSheet& sheet, KDTabDati* table);
+
+    // "landscape" as soon as either column list of a statement with groups
+    // has seven visible columns, else "portrait".
+    static QString AutomaticOrientation(int visibleBalanceColumns, int visibleProfitLossColumns);
+    // The colours of one report column: "tbody td.<id>.instant" for a
+    // balance-sheet column, "td.<id>.duration" for a profit-and-loss one;
+    // nothing when both colours are empty.
+    static void AddColumnColours(Report::CssStyleSheet& sheet, const QString& idColonna,
+        const QString& coloreTesto, const QString& coloreSfondo, bool balanceSheet);
+    // The period line of the statements with groups: the computed data's
+    // period description, else the name of the file's accounting period,
+    // else its dates.
+    static QString PeriodLine(const QString& description, ContBase* engine);
 
     // A paragraph in the page header, also for an empty text.
     static void AddHeaderLine(Report::DocumentNode& document, const Line& line);

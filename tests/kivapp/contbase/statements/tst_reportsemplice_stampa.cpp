@@ -65,6 +65,9 @@ private slots:
     void headerFooterAndCoverPage();
     void textAttachmentsAfterPageBreaks();
     void reportLaysOutToPdf();
+    void automaticOrientation_data();
+    void automaticOrientation();
+    void columnColoursAndPeriodLine();
 };
 
 void ReportSempliceStampaTest::tablesShowRowsTotalsAndHeader()
@@ -435,6 +438,48 @@ void ReportSempliceStampaTest::reportLaysOutToPdf()
             qPrintable(atteso + QStringLiteral("\n") + testo));
     // Hidden columns do not print.
     QVERIFY(!testo.contains(QLatin1String("SALES")));
+}
+
+void ReportSempliceStampaTest::automaticOrientation_data()
+{
+    QTest::addColumn<int>("bilancio");
+    QTest::addColumn<int>("economico");
+    QTest::addColumn<QString>("orientamento");
+    QTest::newRow("six and six") << 6 << 6 << "portrait";
+    QTest::newRow("seven in the balance sheet") << 7 << 2 << "landscape";
+    QTest::newRow("seven in the profit and loss") << 0 << 7 << "landscape";
+}
+
+void ReportSempliceStampaTest::automaticOrientation()
+{
+    QFETCH(int, bilancio);
+    QFETCH(int, economico);
+    QFETCH(QString, orientamento);
+    QCOMPARE(StatementPrintFrame::AutomaticOrientation(bilancio, economico), orientamento);
+}
+
+void ReportSempliceStampaTest::columnColoursAndPeriodLine()
+{
+    Report::CssStyleSheet sheet;
+    StatementPrintFrame::AddColumnColours(sheet, "actual", QString(), "#eeeeee", true);
+    StatementPrintFrame::AddColumnColours(sheet, "budget", "red", "yellow", false);
+    StatementPrintFrame::AddColumnColours(sheet, "none", QString(), QString(), false);
+    COMPARE_RULES(addedRules(sheet),
+        rulesOf("tbody td.actual.instant { background-color: #eeeeee }\n"
+                "td.budget.duration { background-color: yellow; color: red }"));
+
+    ReportSempliceBooks b;
+    QVERIFY(b.valido());
+    QCOMPARE(StatementPrintFrame::PeriodLine("From the data", b.motore),
+        QStringLiteral("From the data"));
+    b.motore->datiBaseConta.DataInizio = QStringLiteral("20260101");
+    b.motore->datiBaseConta.DataFine = QStringLiteral("20261231");
+    QCOMPARE(StatementPrintFrame::PeriodLine(QString(), b.motore), QStringLiteral("2026"));
+    b.motore->datiBaseConta.DataInizio = QStringLiteral("20260115");
+    DatiSelezionaPeriodo date;
+    date.SetPeriodo(QStringLiteral("20260115"), QStringLiteral("20261231"));
+    QCOMPARE(StatementPrintFrame::PeriodLine(QString(), b.motore), date.CreaString_Periodo());
+    QVERIFY(!date.CreaString_Periodo().isEmpty());
 }
 
 KIVARA_REGISTER_TEST(ReportSempliceStampaTest)
