@@ -46,6 +46,11 @@ public:
     KDTabDati* CreateUnitBudget() const override;
     ColonnaList CampiExtraMov_CreaColonne() override;
 
+    // The saved options of the income-and-expense report under
+    // "ReportEnhancedSemplice"; the other keys are the base engine's.
+    IPreferiti PreferitiGetParam(const QString& id) override;
+    IPreferiti ReportSemplice_Preferiti() const;
+
     // The cash account of a cash book: the accounts row whose SysCod is
     // "ACCOUNT"; -1 or empty texts when there is none.
     int GetContoCassa_Riga() const;

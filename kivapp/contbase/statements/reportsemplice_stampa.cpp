@@ -1,0 +1,101 @@
+// The page frame of the income-and-expense report.
+#include "kivapp/contbase/statements/reportsemplice.h"
+
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/report/istylebuilder.h"
+#include "kivapp/contbase/report/stilireport.h"
+#include "kivapp/contbase/statements/reportsempliceopzioni.h"
+#include "kivapp/contbase/statements/statementprintframe.h"
+#include "report/css/cssdefaultstyles.h"
+#include "report/document/documentnode.h"
+#include "report/outputs/qtmarginsf.h"
+
+namespace {
+
+using Line = StatementPrintFrame::Line;
+
+} // namespace
+
+bool ReportSemplice::Stampa(Report::DocumentNode& documento, Report::CssStyleSheet& stile)
+{
+    return Stampa(documento, stile, QtMarginsF());
+}
+
+bool ReportSemplice::Stampa(
+    Report::DocumentNode& documento, Report::CssStyleSheet& stile, const QtMarginsF& marginiPagina)
+{
+    if (!Calcola())
+        return false;
+    ApplicaStile(stile, StatementPrintFrame::AdaptedMargins(opzioni.ccMargini, marginiPagina));
+    Stampa_IntestazionePagina(documento);
+    Stampa_PiePagina(documento);
+    if (opzioni.conPaginaIniziale)
+        Stampa_PaginaIniziale(documento);
+    Stampa_Tabelle(documento);
+    return true;
+}
+
+void ReportSemplice::ApplicaStile(Report::CssStyleSheet& stile, const MarginiStampa& margini)
+{
+    const DatiStileReport& parametri = opzioni.parametriStile;
+    if (const IStyleBuilder* builder = StatementPrintFrame::ChosenBuilder(parametri)) {
+        builder->ApplyMargins(stile, margini);
+        builder->ApplyStyle(stile);
+        if (parametri.csOrientamento == QLatin1String("landscape"))
+            builder->SetPageLandscape(stile);
+        else
+            builder->SetPagePortrait(stile);
+        builder->SetZoom(stile, parametri.nZoom);
+        if (opzioni.csIntestazione1.isEmpty() && opzioni.csIntestazione2.isEmpty()
+            && opzioni.csIntestazione3.isEmpty() && opzioni.csIntestazione4.isEmpty())
+            builder->HideHeader(stile);
+        if (!opzioni.conData && !opzioni.conNumeriPagina)
+            builder->HideFooter(stile);
+        const bool periodo = opzioni.StampaDatiPeriodo();
+        if (!opzioni.conNumeriConto)
+            builder->HideColumn(stile, QLatin1String(StiliReport::CLASS_ACCOUNTNR));
+        if (!opzioni.conPercentuali)
+            builder->HideColumn(stile, Report::CssDefaultStyles::CLASS_PERCENTAGE());
+        if (!opzioni.conBudget || periodo)
+            builder->HideColumn(stile, QLatin1String(StiliReport::CLASS_BUDGET));
+        if (!opzioni.conSaldoPrecedente || periodo)
+            builder->HideColumn(stile, QLatin1String(StiliReport::CLASS_PREVIOUS));
+    }
+    if (!parametri.rimuoviFormattazioneBase && contCassa) {
+        StatementPrintFrame::AddRowStyles(stile, contCassa->tabConti);
+        StatementPrintFrame::AddRowStyles(stile, contCassa->tabCategorie);
+    }
+}
+
+QString ReportSemplice::intestazione4() const
+{
+    return opzioni.StampaDatiPeriodo() ? opzioni.csIntestazione4Periodo : opzioni.csIntestazione4;
+}
+
+void ReportSemplice::Stampa_IntestazionePagina(Report::DocumentNode& documento)
+{
+    const QString testi[] = { opzioni.csIntestazione1, opzioni.csIntestazione2,
+        opzioni.csIntestazione3, intestazione4() };
+    for (int i = 0; i < 4; ++i) {
+        if (!testi[i].isEmpty())
+            StatementPrintFrame::AddHeaderLine(documento,
+                Line { testi[i], QStringLiteral("header%1").arg(i + 1),
+                    QStringLiteral("page_header%1").arg(i + 1) });
+    }
+}
+
+void ReportSemplice::Stampa_PiePagina(Report::DocumentNode& documento)
+{
+    StatementPrintFrame::AddPageFooter(documento, opzioni.conData, opzioni.conNumeriPagina);
+}
+
+void ReportSemplice::Stampa_PaginaIniziale(Report::DocumentNode& documento)
+{
+    QList<Line> linee = { { opzioni.csIntestazione1, QStringLiteral("header1"), QString() },
+        { opzioni.csIntestazione2, QStringLiteral("header2"), QString() } };
+    if (!opzioni.csIntestazione3.isEmpty())
+        linee.append({ opzioni.csIntestazione3, QStringLiteral("header3"), QString() });
+    if (!intestazione4().isEmpty())
+        linee.append({ intestazione4(), QStringLiteral("header4"), QString() });
+    StatementPrintFrame::AddCoverPage(documento, linee);
+}
