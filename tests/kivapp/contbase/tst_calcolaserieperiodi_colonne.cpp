@@ -160,6 +160,7 @@ private slots:
     void seriesListsByPeriod();
     void seriesListsBySegment();
     void badBreakdownsEnd();
+    void unknownAccountsAreReported();
     void randomJournalAgainstOracle();
 };
 
@@ -759,6 +760,39 @@ void CalcolaSeriePeriodiColonneTest::badBreakdownsEnd()
     senza.CreaLista(p);
     QCOMPARE(senza.GetParametri().tipoSuddivisione, 0);
     QVERIFY(vuoto.GetSerie().empty());
+}
+
+// A line whose account no result table holds is reported and not posted;
+// its segment is, and a segment without a row is reported on its own. The
+// summing and the line-by-line forms report alike.
+void CalcolaSeriePeriodiColonneTest::unknownAccountsAreReported()
+{
+    Libro l;
+    QVERIFY(l.valido());
+    l.linea(1, "C", 3, "20260105", "9999", "5", "A");
+    l.linea(1, "C", 3, "20260105", "1000", "7", "Z");
+    l.linea(1, "C", 3, "20260105", "", "3");
+    for (bool filtro : { false, true }) {
+        l.b.messaggi.ClearList();
+        CSP motore(l.b.motore);
+        motore.journal = l.j;
+        ParametriCalcoloSerie s;
+        s.siglaFile = "C";
+        if (filtro) {
+            s.filtroRighe.campoChiave = JT::JAccount;
+            s.filtroRighe.tipoConfronto = StruRigheEstrai::diverso;
+            s.filtroRighe.testoConfronto = QStringLiteral("no such account");
+        }
+        motore.AggiungiSerie(s);
+        motore.Esegui();
+        KDTabDati* t = motore.GetTabConti();
+        QCOMPARE(cella(t, ":A", 25003), QStringLiteral("5.00"));
+        QCOMPARE(cella(t, "1000", 25003), QStringLiteral("507.00"));
+        QStringList valori;
+        for (const TipoMessaggio& m : l.b.messaggi.GetListaMessaggi())
+            valori << m.valore;
+        QCOMPARE(valori, QStringList({ "9999", ":Z" }));
+    }
 }
 
 // Random lines inside, before and after the period, opening and budget
