@@ -60,8 +60,6 @@ struct Bersaglio
     int riga = -1;
 };
 
-constexpr int maxLivelliSegmento = 10;
-
 // An amount in units of the rounding's last decimal, when its text is a
 // plain decimal number with no more decimals than that.
 bool unitaEsatte(const QString& testo, int decimali, __int128& unita)

@@ -520,6 +520,12 @@ void CalcolaSeriePeriodiColonneTest::controlColumnsAndViews()
         }
     }
     QVERIFY(trovato);
+    // A previous year read with the current one.
+    JTransactionsSingleYearInfo precedente;
+    precedente.fileCode = QStringLiteral("P1");
+    precedente.depth = 1;
+    precedente.columnBase = 24100;
+    l.j->yearInfo.insert(precedente.fileCode, precedente);
     CSP motore(l.b.motore);
     motore.journal = l.j;
     ParametriCalcoloSerie s;
@@ -534,6 +540,9 @@ void CalcolaSeriePeriodiColonneTest::controlColumnsAndViews()
     for (int ncd = 24050; ncd < 24090; ++ncd)
         QVERIFY2(campi.NcdExist(ncd), qPrintable(QString::number(ncd)));
     QVERIFY(!campi.NcdExist(24090));
+    for (int ncd = 24100; ncd < 24140; ++ncd)
+        QVERIFY2(campi.NcdExist(ncd), qPrintable(QString::number(ncd)));
+    QVERIFY(campi.GetPosizioneInLista(24100) > campi.GetPosizioneInLista(24089));
     QCOMPARE(campi.GetColonnaByNcd(24050).GetNomeCampoXML(), QStringLiteral("JBalance_24050"));
     QCOMPARE(campi.GetColonnaByNcd(24050).GetAttribute(210), QString());
     QCOMPARE(campi.GetColonnaByNcd(24085).GetAttribute(210), QStringLiteral("35"));
@@ -542,7 +551,16 @@ void CalcolaSeriePeriodiColonneTest::controlColumnsAndViews()
     QCOMPARE(cella(t, "1000", 24053), QStringLiteral("500.00"));
     QCOMPARE(cella(t, "1000", 24061), QString());
     // Built for both origins, each view number once.
-    QCOMPARE(viste(t), QList<int>({ 2, 202, 201, 24050, 24051, 24052, 24053, 204, 203 }));
+    // The previous year's control views first; the current file's show
+    // every year, the older first.
+    QCOMPARE(viste(t),
+        QList<int>(
+            { 2, 202, 201, 24100, 24101, 24102, 24103, 24050, 24051, 24052, 24053, 204, 203 }));
+    const ColonnaList saldiAnni = t->GetVisteList().GetVista(24050);
+    QCOMPARE(saldiAnni.GetNomeVista(), QStringLiteral("JBalances C"));
+    QVERIFY(saldiAnni.GetColonnaByNcd(24100).IsVisible());
+    QVERIFY(saldiAnni.GetPosizioneInLista(24109) < saldiAnni.GetPosizioneInLista(24050));
+    QVERIFY(!t->GetVisteList().GetVista(24100).GetColonnaByNcd(24050).IsVisible());
     const ColonnaList controllo = t->GetVisteList().GetVista(24051);
     QCOMPARE(controllo.GetNomeVista(), QStringLiteral("Opening Difference Check C"));
     QVERIFY(controllo.NcdExist(24060) && controllo.NcdExist(24069));
