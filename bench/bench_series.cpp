@@ -30,14 +30,24 @@ ParametriCalcoloSerie serie(const QString& inizio, const QString& fine)
     return s;
 }
 
-// Mean processor time of an Esegui over a few rounds.
-double esegui(CalcolaSeriePeriodi& motore, int rounds)
+struct Tempi
 {
+    // The first run of an engine also reads the journal's lines once.
+    double primaMs = 0;
+    double seguentiMs = 0;
+};
+
+Tempi esegui(CalcolaSeriePeriodi& motore, int rounds)
+{
+    Tempi t;
+    double cpu = cpuMs();
     motore.Esegui();
-    const double cpu = cpuMs();
+    t.primaMs = cpuMs() - cpu;
+    cpu = cpuMs();
     for (int i = 0; i < rounds; ++i)
         motore.Esegui();
-    return (cpuMs() - cpu) / rounds;
+    t.seguentiMs = (cpuMs() - cpu) / rounds;
+    return t;
 }
 
 // The balances of all accounts of the first series: every posting has two
@@ -85,19 +95,21 @@ int main(int argc, char** argv)
     param.addTransactions = true;
     param.addOpeningAmounts = true;
     param.addAccountInfo = true;
-    CalcolaSeriePeriodi motore(books.motore);
-    motore.journal = books.motore->GetJournalTransactions(param, true);
-    if (!motore.journal) {
+    const auto journal = books.motore->GetJournalTransactions(param, true);
+    if (!journal) {
         std::fprintf(stderr, "no journal\n");
         return 1;
     }
 
+    CalcolaSeriePeriodi una(books.motore);
+    una.journal = journal;
     ParametriCalcoloSerie anno = serie(QStringLiteral("20260101"), QStringLiteral("20261231"));
-    motore.AggiungiSerie(anno);
-    const double unaMs = esegui(motore, rounds);
-    const bool unaQuadra = quadra(motore);
+    una.AggiungiSerie(anno);
+    const Tempi unaMs = esegui(una, rounds);
+    const bool unaQuadra = quadra(una);
 
-    motore.Clear();
+    CalcolaSeriePeriodi motore(books.motore);
+    motore.journal = journal;
     ParametriCalcoloSerie totale = serie(QStringLiteral("20260101"), QStringLiteral("20261231"));
     motore.AggiungiSerie(totale);
     const char* limiti[] = { "20260101", "20260331", "20260401", "20260630", "20260701", "20260930",
@@ -107,14 +119,19 @@ int main(int argc, char** argv)
             = serie(QLatin1String(limiti[2 * q]), QLatin1String(limiti[2 * q + 1]));
         motore.AggiungiSerie(trimestre);
     }
-    const double cinqueMs = esegui(motore, rounds);
+    const Tempi cinqueMs = esegui(motore, rounds);
     const bool cinqueQuadra = quadra(motore);
 
     std::printf("double-entry file: %d transactions over %d accounts, %d journal lines\n",
-        transactions, accounts, motore.journal->lines.count());
-    std::printf("processor time of one thread, mean of %d runs:\n", rounds);
-    std::printf("Esegui with one series: %.1f ms (aim: under 40 ms)\n", unaMs);
-    std::printf("Esegui with four quarters and the year: %.1f ms (aim: under 150 ms)\n", cinqueMs);
+        transactions, accounts, journal->lines.count());
+    std::printf("processor time of one thread; first run of a new engine, then the mean of "
+                "%d more runs:\n",
+        rounds);
+    std::printf("Esegui with one series: %.1f ms, then %.1f ms (aim: under 40 ms)\n", unaMs.primaMs,
+        unaMs.seguentiMs);
+    std::printf(
+        "Esegui with four quarters and the year: %.1f ms, then %.1f ms (aim: under 150 ms)\n",
+        cinqueMs.primaMs, cinqueMs.seguentiMs);
     if (!unaQuadra || !cinqueQuadra) {
         std::fprintf(stderr, "the balances of the accounts do not cancel out\n");
         return 1;

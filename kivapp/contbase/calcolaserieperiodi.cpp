@@ -60,8 +60,6 @@ struct Bersaglio
     int riga = -1;
 };
 
-constexpr int maxLivelliSegmento = 10;
-
 // An amount in units of the rounding's last decimal, when its text is a
 // plain decimal number with no more decimals than that.
 bool unitaEsatte(const QString& testo, int decimali, __int128& unita)
@@ -124,21 +122,31 @@ int numeroData(const QString& data)
     return n;
 }
 
+// What the posting loop reads of a journal line, kept small so that the
+// loop streams through memory; the rare cases that need a text (a date that
+// is no eight-digit text, a missing account, segments) read the line itself.
 struct LineaRegistrazione
 {
-    QString data;
+    __int128 unita[2] = { 0, 0 };
+    // -1 for a line without date.
     int numeroData = -1;
     int origine = 0;
     int operazione = 0;
-    QString file;
-    QString importo[2];
-    __int128 unita[2] = { 0, 0 };
-    QString conto;
+    // Index of the line's file code in the cache's list.
+    int file = -1;
     Bersaglio bersaglio;
-    // Levels 1 to 10; empty when the line has no segment.
-    QVector<QString> segmenti;
-    QVector<Bersaglio> bersagliSegmenti;
+    bool conImporto[2] = { false, false };
+    bool dataNonNumerica = false;
+    bool conSegmenti = false;
 };
+
+// Small whole numbers, as the journal writes its kinds, without the general parser.
+int interoBreve(const QString& testo)
+{
+    if (testo.size() == 1 && testo.at(0) >= QLatin1Char('0') && testo.at(0) <= QLatin1Char('9'))
+        return testo.at(0).unicode() - '0';
+    return CStringNumero::ConvToi(testo);
+}
 
 } // namespace
 
@@ -153,7 +161,10 @@ struct CalcolaSeriePeriodi::CacheRegistrazione
     int livelliSegmento = 0;
     // Every non-empty amount of that kind is exact.
     bool esatti[2] = { true, true };
+    QStringList file;
     std::vector<LineaRegistrazione> linee;
+    // Per line, the rows of its segment ids of levels 1 to livelliSegmento.
+    std::vector<Bersaglio> bersagliSegmenti;
 };
 
 CalcolaSeriePeriodi::CalcolaSeriePeriodi(ContBase* contBase)
@@ -349,57 +360,73 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
         bersagli.insert(id, b);
         return b;
     };
-    cache->linee.resize(size_t(journal->lines.count()));
-    for (int i = 0; i < journal->lines.count(); ++i) {
+    const auto indiceFile = [this](const QString& codice) {
+        int i = cache->file.indexOf(codice);
+        if (i < 0) {
+            i = cache->file.size();
+            cache->file.append(codice);
+        }
+        return i;
+    };
+    const int quante = journal->lines.count();
+    cache->linee.resize(size_t(quante));
+    cache->bersagliSegmenti.resize(size_t(quante) * size_t(livelli));
+    const QString nessuno;
+    for (int i = 0; i < quante; ++i) {
         LineaRegistrazione& l = cache->linee[size_t(i)];
-        for (const ContCampo::Campo& campo : journal->lines.at(i)->contDati) {
+        const QString* data = &nessuno;
+        const QString* conto = &nessuno;
+        const QString* importi[2] = { &nessuno, &nessuno };
+        const TipoRiga* riga = journal->lines.at(i);
+        for (const ContCampo::Campo& campo : riga->contDati) {
             switch (campo.ncd) {
             case JT::JDate:
-                l.data = campo.valore;
+                data = &campo.valore;
                 break;
             case JT::JOriginType:
-                l.origine = CStringNumero::ConvToi(campo.valore);
+                l.origine = interoBreve(campo.valore);
                 break;
             case JT::JOperationType:
-                l.operazione = CStringNumero::ConvToi(campo.valore);
+                l.operazione = interoBreve(campo.valore);
                 break;
             case JT::JOriginFile:
-                l.file = campo.valore;
+                l.file = indiceFile(campo.valore);
                 break;
             case JT::JAccount:
-                l.conto = campo.valore;
+                conto = &campo.valore;
                 break;
             case JT::JAmount:
-                l.importo[0] = campo.valore;
+                importi[0] = &campo.valore;
                 break;
             case JT::JAmountAccountCurrency:
-                l.importo[1] = campo.valore;
+                importi[1] = &campo.valore;
                 break;
             default:
                 if (campo.ncd >= JT::JSegment1 && campo.ncd <= JT::JSegment10
-                    && !campo.valore.isEmpty()) {
-                    l.segmenti.resize(maxLivelliSegmento);
-                    l.segmenti[campo.ncd - JT::JSegment1] = campo.valore;
-                }
+                    && !campo.valore.isEmpty())
+                    l.conSegmenti = true;
                 break;
             }
         }
-        l.numeroData = numeroData(l.data);
-        for (int k = 0; k < 2; ++k)
-            if (decimaliValidi && !l.importo[k].isEmpty()
-                && !unitaEsatte(l.importo[k], cache->decimali, l.unita[k]))
+        l.numeroData = numeroData(*data);
+        l.dataNonNumerica = l.numeroData < 0 && !data->isEmpty();
+        // Lines without a file code match a series whose code is empty.
+        if (l.file < 0)
+            l.file = indiceFile(QString());
+        for (int k = 0; k < 2; ++k) {
+            l.conImporto[k] = !importi[k]->isEmpty();
+            if (decimaliValidi && l.conImporto[k]
+                && !unitaEsatte(*importi[k], cache->decimali, l.unita[k]))
                 cache->esatti[k] = false;
-        if (!l.conto.isEmpty())
-            l.bersaglio = trova(l.conto);
-        if (livelli > 0) {
-            l.bersagliSegmenti.resize(livelli);
-            for (int livello = 1; livello <= livelli; ++livello) {
-                const QString testo
-                    = livello <= l.segmenti.size() ? l.segmenti[livello - 1] : QString();
-                l.bersagliSegmenti[livello - 1]
-                    = trova(testo.isEmpty() ? TipoCampoConParti::ConstructIdEmpty(livello)
-                                            : TipoCampoConParti::ConstructId(testo, livello));
-            }
+        }
+        if (!conto->isEmpty())
+            l.bersaglio = trova(*conto);
+        for (int livello = 1; livello <= livelli; ++livello) {
+            const QString testo
+                = l.conSegmenti ? riga->CampoDatiGetString(JT::JSegment1 - 1 + livello) : QString();
+            cache->bersagliSegmenti[size_t(i) * size_t(livelli) + size_t(livello - 1)]
+                = trova(testo.isEmpty() ? TipoCampoConParti::ConstructIdEmpty(livello)
+                                        : TipoCampoConParti::ConstructId(testo, livello));
         }
     }
     return *cache;
@@ -423,68 +450,82 @@ bool CalcolaSeriePeriodi::registraSommando(ParametriCalcoloSerie& s)
     const int fine = numeroData(periodo.csPeriodo_DataFine);
     const bool dateNumeriche = (periodo.csPeriodo_DataInizio.isEmpty() || inizio >= 0)
         && (periodo.csPeriodo_DataFine.isEmpty() || fine >= 0);
-    const auto registra
+    const auto somma = [&](const Bersaglio& b, __int128 unita, ContBase::TipoRegistra tipo) {
+        __int128* celle = &somme[b.tabella][size_t(b.riga) * 5];
+        celle[OFF_SALDO] += unita;
+        if (tipo == ContBase::REGISTRA_PERIODO) {
+            celle[OFF_MOVIMENTO] += unita;
+            if (unita > 0)
+                celle[OFF_DARE] += unita;
+            else
+                celle[OFF_AVERE] -= unita;
+        } else {
+            celle[OFF_APERTURA] += unita;
+        }
+    };
+    const auto nonTrovato = [](const QString& id) {
+        if (!id.isEmpty() && ToolMgr::msgMgr)
+            ToolMgr::msgMgr->Aggiungi(ContaMsg(ContaMsg::CONTONONTR, -1), id, nullptr);
+    };
+    const auto registra = [&](const Bersaglio& b, const TipoRiga* riga, __int128 unita,
+                              ContBase::TipoRegistra tipo) {
+        if (b.tabella < 0)
+            nonTrovato(riga->CampoDatiGetString(JT::JAccount));
+        else
+            somma(b, unita, tipo);
+    };
+    const auto registraSegmento
         = [&](const Bersaglio& b, const QString& id, __int128 unita, ContBase::TipoRegistra tipo) {
-              if (b.tabella < 0) {
-                  if (!id.isEmpty() && ToolMgr::msgMgr)
-                      ToolMgr::msgMgr->Aggiungi(ContaMsg(ContaMsg::CONTONONTR, -1), id, nullptr);
-                  return;
-              }
-              __int128* celle = &somme[b.tabella][size_t(b.riga) * 5];
-              celle[OFF_SALDO] += unita;
-              if (tipo == ContBase::REGISTRA_PERIODO) {
-                  celle[OFF_MOVIMENTO] += unita;
-                  if (unita > 0)
-                      celle[OFF_DARE] += unita;
-                  else
-                      celle[OFF_AVERE] -= unita;
-              } else {
-                  celle[OFF_APERTURA] += unita;
-              }
+              if (b.tabella < 0)
+                  nonTrovato(id);
+              else
+                  somma(b, unita, tipo);
           };
+    // A code no line has matches no line.
+    const int file = c.file.indexOf(s.siglaFile);
     WaitToolAccess attesa(qint64(c.linee.size()));
-    for (const LineaRegistrazione& l : c.linee) {
+    for (size_t i = 0; i < c.linee.size(); ++i) {
         attesa.Step();
-        if (l.origine != s.origin || l.file != s.siglaFile)
+        const LineaRegistrazione& l = c.linee[i];
+        if (l.origine != s.origin || l.file != file || file < 0)
             continue;
+        const TipoRiga* riga = journal->lines.at(int(i));
         ContBase::TipoRegistra tipo;
         if (l.operazione == JT::OPERATIONTYPE_OPENING) {
             tipo = ContBase::REGISTRA_INIZIOPERIODO;
         } else if (!periodo.periodoSpecificato) {
             tipo = ContBase::REGISTRA_PERIODO;
-        } else if (dateNumeriche && (l.numeroData >= 0 || l.data.isEmpty())) {
-            const int data = l.data.isEmpty() ? -1 : l.numeroData;
-            if (inizio >= 0 && data < inizio)
+        } else if (dateNumeriche && !l.dataNonNumerica) {
+            if (inizio >= 0 && l.numeroData < inizio)
                 tipo = ContBase::REGISTRA_INIZIOPERIODO;
-            else if (fine >= 0 && data > fine)
+            else if (fine >= 0 && l.numeroData > fine)
                 continue;
             else
                 tipo = ContBase::REGISTRA_PERIODO;
         } else {
-            tipo = ContBase::TipoRegistra(
-                GetTipoRegistra(l.data, JT::OperationType(l.operazione), periodo));
+            tipo = ContBase::TipoRegistra(GetTipoRegistra(
+                riga->CampoDatiGetString(JT::JDate), JT::OperationType(l.operazione), periodo));
             if (tipo == ContBase::REGISTRA_NESSUNO)
                 continue;
         }
-        if (s.livelloSegmento > 0) {
-            const int livello = s.livelloSegmento;
-            const QString segmento
-                = livello <= l.segmenti.size() ? l.segmenti[livello - 1] : QString();
-            if (!segmentoAccettato(s, segmento))
-                continue;
-        }
-        if (l.importo[k].isEmpty())
+        const auto segmento = [&](int livello) {
+            return l.conSegmenti ? riga->CampoDatiGetString(JT::JSegment1 - 1 + livello)
+                                 : QString();
+        };
+        if (s.livelloSegmento > 0 && !segmentoAccettato(s, segmento(s.livelloSegmento)))
+            continue;
+        if (!l.conImporto[k])
             continue;
         const __int128 unita = l.unita[k];
-        registra(l.bersaglio, l.conto, unita, tipo);
+        registra(l.bersaglio, riga, unita, tipo);
         for (int livello = 1; livello <= c.livelliSegmento; ++livello) {
-            const Bersaglio& b = l.bersagliSegmenti[livello - 1];
-            const QString testo
-                = livello <= l.segmenti.size() ? l.segmenti[livello - 1] : QString();
+            const Bersaglio& b
+                = c.bersagliSegmenti[i * size_t(c.livelliSegmento) + size_t(livello - 1)];
+            const QString testo = segmento(livello);
             if (!testo.isEmpty())
-                registra(b, TipoCampoConParti::ConstructId(testo, livello), unita, tipo);
+                registraSegmento(b, TipoCampoConParti::ConstructId(testo, livello), unita, tipo);
             else if (b.tabella >= 0)
-                registra(b, QString(), unita, tipo);
+                registraSegmento(b, QString(), unita, tipo);
         }
     }
     const CArrotonda arrotonda = contBase->GetCartella()->GetDatiBase().GetArrotondaImporto();

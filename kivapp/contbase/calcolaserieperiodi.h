@@ -26,6 +26,10 @@ struct JTransactionsSingleYearInfo;
 // ten columns from 25000 on in two result tables built from the accounts
 // (151) and categories (152) tables. Runs on the document's thread: it reads
 // the document's tables unlocked; a worker hands its request over instead.
+// Amounts with no more decimals than the document's rounding are summed
+// exactly and each cell written once, which gives the cells that rounding
+// after every posting gives; a series with other amounts, or with a row
+// filter, is posted line by line.
 class CalcolaSeriePeriodi
 {
 public:
@@ -130,7 +134,6 @@ public:
     KDTabDati* GetTabConti() const { return tabConti; }
     KDTabDati* GetTabCategorie() const { return tabCategorie; }
     const std::map<int, ParametriCalcoloSerie>& GetSerie() const { return serie; }
-    ContBase* GetContBase() const { return contBase; }
 
     // Report columns by section, kept by AggiungiSerie and resolved by Esegui.
     QList<ColonnaReport> colonneBilancio;

@@ -160,6 +160,7 @@ private slots:
     void seriesListsByPeriod();
     void seriesListsBySegment();
     void badBreakdownsEnd();
+    void unknownAccountsAreReported();
     void randomJournalAgainstOracle();
 };
 
@@ -519,6 +520,12 @@ void CalcolaSeriePeriodiColonneTest::controlColumnsAndViews()
         }
     }
     QVERIFY(trovato);
+    // A previous year read with the current one.
+    JTransactionsSingleYearInfo precedente;
+    precedente.fileCode = QStringLiteral("P1");
+    precedente.depth = 1;
+    precedente.columnBase = 24100;
+    l.j->yearInfo.insert(precedente.fileCode, precedente);
     CSP motore(l.b.motore);
     motore.journal = l.j;
     ParametriCalcoloSerie s;
@@ -533,6 +540,9 @@ void CalcolaSeriePeriodiColonneTest::controlColumnsAndViews()
     for (int ncd = 24050; ncd < 24090; ++ncd)
         QVERIFY2(campi.NcdExist(ncd), qPrintable(QString::number(ncd)));
     QVERIFY(!campi.NcdExist(24090));
+    for (int ncd = 24100; ncd < 24140; ++ncd)
+        QVERIFY2(campi.NcdExist(ncd), qPrintable(QString::number(ncd)));
+    QVERIFY(campi.GetPosizioneInLista(24100) > campi.GetPosizioneInLista(24089));
     QCOMPARE(campi.GetColonnaByNcd(24050).GetNomeCampoXML(), QStringLiteral("JBalance_24050"));
     QCOMPARE(campi.GetColonnaByNcd(24050).GetAttribute(210), QString());
     QCOMPARE(campi.GetColonnaByNcd(24085).GetAttribute(210), QStringLiteral("35"));
@@ -541,7 +551,16 @@ void CalcolaSeriePeriodiColonneTest::controlColumnsAndViews()
     QCOMPARE(cella(t, "1000", 24053), QStringLiteral("500.00"));
     QCOMPARE(cella(t, "1000", 24061), QString());
     // Built for both origins, each view number once.
-    QCOMPARE(viste(t), QList<int>({ 2, 202, 201, 24050, 24051, 24052, 24053, 204, 203 }));
+    // The previous year's control views first; the current file's show
+    // every year, the older first.
+    QCOMPARE(viste(t),
+        QList<int>(
+            { 2, 202, 201, 24100, 24101, 24102, 24103, 24050, 24051, 24052, 24053, 204, 203 }));
+    const ColonnaList saldiAnni = t->GetVisteList().GetVista(24050);
+    QCOMPARE(saldiAnni.GetNomeVista(), QStringLiteral("JBalances C"));
+    QVERIFY(saldiAnni.GetColonnaByNcd(24100).IsVisible());
+    QVERIFY(saldiAnni.GetPosizioneInLista(24109) < saldiAnni.GetPosizioneInLista(24050));
+    QVERIFY(!t->GetVisteList().GetVista(24100).GetColonnaByNcd(24050).IsVisible());
     const ColonnaList controllo = t->GetVisteList().GetVista(24051);
     QCOMPARE(controllo.GetNomeVista(), QStringLiteral("Opening Difference Check C"));
     QVERIFY(controllo.NcdExist(24060) && controllo.NcdExist(24069));
@@ -759,6 +778,39 @@ void CalcolaSeriePeriodiColonneTest::badBreakdownsEnd()
     senza.CreaLista(p);
     QCOMPARE(senza.GetParametri().tipoSuddivisione, 0);
     QVERIFY(vuoto.GetSerie().empty());
+}
+
+// A line whose account no result table holds is reported and not posted;
+// its segment is, and a segment without a row is reported on its own. The
+// summing and the line-by-line forms report alike.
+void CalcolaSeriePeriodiColonneTest::unknownAccountsAreReported()
+{
+    Libro l;
+    QVERIFY(l.valido());
+    l.linea(1, "C", 3, "20260105", "9999", "5", "A");
+    l.linea(1, "C", 3, "20260105", "1000", "7", "Z");
+    l.linea(1, "C", 3, "20260105", "", "3");
+    for (bool filtro : { false, true }) {
+        l.b.messaggi.ClearList();
+        CSP motore(l.b.motore);
+        motore.journal = l.j;
+        ParametriCalcoloSerie s;
+        s.siglaFile = "C";
+        if (filtro) {
+            s.filtroRighe.campoChiave = JT::JAccount;
+            s.filtroRighe.tipoConfronto = StruRigheEstrai::diverso;
+            s.filtroRighe.testoConfronto = QStringLiteral("no such account");
+        }
+        motore.AggiungiSerie(s);
+        motore.Esegui();
+        KDTabDati* t = motore.GetTabConti();
+        QCOMPARE(cella(t, ":A", 25003), QStringLiteral("5.00"));
+        QCOMPARE(cella(t, "1000", 25003), QStringLiteral("507.00"));
+        QStringList valori;
+        for (const TipoMessaggio& m : l.b.messaggi.GetListaMessaggi())
+            valori << m.valore;
+        QCOMPARE(valori, QStringList({ "9999", ":Z" }));
+    }
 }
 
 // Random lines inside, before and after the period, opening and budget
