@@ -1,3 +1,4 @@
+#include "base/app/infomessages.h"
 #include "base/models/kivpairmodel.h"
 #include "base/tables/smartfillattribute.h"
 #include "base/tables/tabdatiposition.h"
@@ -73,6 +74,7 @@ private slots:
     void documentTypes();
     void fixedLists();
     void invoicesCanBeSwitchedOff();
+    void engineColumns();
 };
 
 void ContBaseAutocompleteTest::attributes()
@@ -247,6 +249,49 @@ void ContBaseAutocompleteTest::invoicesCanBeSwitchedOff()
     // Switched off for suppliers: no list for customers either.
     libro.motore->datiBaseConta.Fornitori.autoCompleteInvoiceDataIsDisabled = true;
     QVERIFY(libro.keys(cell(103, 0, 1031), QString()).isEmpty());
+}
+
+void ContBaseAutocompleteTest::engineColumns()
+{
+    // Double entry: debit and credit accounts, segments by the cursor.
+    Libro libro;
+    QVERIFY(libro.valido());
+    SmartFillAttribute a = libro.attributes(103, 1351);
+    QVERIFY(a.multiPart && a.completion && a.replaceWithKey);
+    QCOMPARE(libro.keys(cell(103, 0, 1350), QStringLiteral("cus")), QStringList { "1100" });
+    QCOMPARE(libro.keys(cell(106, 0, 1351), QStringLiteral("1000:al")), QStringList { ":A" });
+    // Other cells still reach the accounting base.
+    QCOMPARE(libro.keys(cell(103, 0, 1111), QStringLiteral("v")), QStringList { "V8" });
+
+    // Income and expense: categories, and the information of VAT codes.
+    OpzioniCreaCartella opzioni = LibroContabile::opzioniDoppiaIva();
+    opzioni.tipo = CartellaAppDes(110, 110, 100);
+    LibroContabile cassa(opzioni);
+    QVERIFY(cassa.valido());
+    QVERIFY(cassa.motore->IsCassaOSemplice());
+    QVERIFY(cassa.motore->tabCategorie);
+    LibroContabile::svuota(cassa.motore->tabCategorie);
+    LibroContabile::aggiungi(cassa.motore->tabCategorie,
+        { { 1011, QStringLiteral("E10") }, { 1012, QStringLiteral("Rent") } });
+    KivPairModel model;
+    cassa.motore->GetSmartFills(cell(103, 0, 1350), QStringLiteral("e"), 1, true, model);
+    QCOMPARE(model.kivGetKeys({}), QStringList { "E10" });
+    SmartFillAttribute c;
+    cassa.motore->GetSmartFillsAttribute(cell(103, 0, 1350), c);
+    QVERIFY(c.multiPart && c.completion);
+    KDTabDati* iva = cassa.motore->tabIvaCod;
+    QVERIFY(iva);
+    const int r = LibroContabile::aggiungi(
+        iva, { { 1011, QStringLiteral("V1") }, { 1017, QStringLiteral("E10") } });
+    InfoMessages info;
+    cassa.motore->RecuperaInfo(info, cell(110, r, 1011));
+    QVERIFY(info.ToHtml().contains(QLatin1String("Rent")));
+    const int m = LibroContabile::aggiungi(cassa.motore->tabMov,
+        { { 1010, QStringLiteral("20240105") }, { 1350, QStringLiteral("E10") },
+            { 1352, QStringLiteral("10.00") } });
+    InfoMessages movimento;
+    cassa.motore->RecuperaInfo(movimento, cell(103, m, 1350));
+    QVERIFY(movimento.ToHtml().contains(QLatin1String("Rent")));
 }
 
 KIVARA_REGISTER_TEST(ContBaseAutocompleteTest)

@@ -10,7 +10,15 @@ namespace {
 
 struct Libro : LibroContabile
 {
+    static OpzioniCreaCartella opzioni()
+    {
+        OpzioniCreaCartella o = opzioniDoppiaIva();
+        o.conTabBudget = true;
+        return o;
+    }
+
     Libro()
+        : LibroContabile(opzioni())
     {
         if (!valido())
             return;
@@ -102,13 +110,12 @@ void ContBaseComandiCellaTest::progressiveNumbers()
     QCOMPARE(libro.mov(0, 1031), QStringLiteral("1"));
     // The budget's document column numbers the same way.
     KDTabDati* budget = libro.motore->tabBudget;
-    if (budget) {
-        LibroContabile::svuota(budget);
-        LibroContabile::aggiungi(budget, { { 1011, QStringLiteral("B7") } });
-        LibroContabile::aggiungi(budget, {});
-        QVERIFY(libro.run(106, 1, 1011));
-        QCOMPARE(libro.cella(budget, 1, 1011), QStringLiteral("B8"));
-    }
+    QVERIFY(budget);
+    LibroContabile::svuota(budget);
+    LibroContabile::aggiungi(budget, { { 1011, QStringLiteral("B7") } });
+    LibroContabile::aggiungi(budget, {});
+    QVERIFY(libro.run(106, 1, 1011));
+    QCOMPARE(libro.cella(budget, 1, 1011), QStringLiteral("B8"));
 }
 
 void ContBaseComandiCellaTest::recurringTransactions()
