@@ -263,6 +263,22 @@ void ContBaseAutocompleteTest::engineColumns()
     // Other cells still reach the accounting base.
     QCOMPARE(libro.keys(cell(103, 0, 1111), QStringLiteral("v")), QStringList { "V8" });
 
+    // Currencies: those of the exchange rates, their references and the base one.
+    OpzioniCreaCartella multi = LibroContabile::opzioniDoppiaIva();
+    multi.tipo = CartellaAppDes(100, 130, 130);
+    LibroContabile divise(multi);
+    QVERIFY(divise.valido());
+    QVERIFY(divise.motore->tabCambi);
+    divise.motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    LibroContabile::svuota(divise.motore->tabCambi);
+    LibroContabile::aggiungi(divise.motore->tabCambi,
+        { { 1010, QStringLiteral("EUR") }, { 1011, QStringLiteral("Euro") },
+            { 1018, QStringLiteral("USD") } });
+    KivPairModel valute;
+    divise.motore->GetSmartFills(cell(103, 0, 1370), QString(), 0, true, valute);
+    QCOMPARE(valute.kivGetKeys({}), (QStringList { "CHF", "EUR", "USD" }));
+    QCOMPARE(valute.kivGetValue(0), QStringLiteral("Basic Currency"));
+
     // Income and expense: categories, and the information of VAT codes.
     OpzioniCreaCartella opzioni = LibroContabile::opzioniDoppiaIva();
     opzioni.tipo = CartellaAppDes(110, 110, 100);
