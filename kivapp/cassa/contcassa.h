@@ -124,6 +124,15 @@ public:
     // the VAT report's columns.
     ColonnaList CreateCampiRiassuntoIva() const;
 
+    // The information panel of VAT-code and transaction rows.
+    void RecuperaInfo(InfoMessages& info, const TabDatiPosition& posizione) override;
+    // Completion of the account, the category and the report sections; the
+    // other cells are the accounting base's.
+    void GetSmartFillsAttribute(
+        const TabDatiPosition& posizione, SmartFillAttribute& attributo) override;
+    void GetSmartFills(const TabDatiPosition& posizione, const QString& testo, int posizioneCursore,
+        bool filtra, KivPairModel& model) override;
+
 protected:
     bool TipoMov_RiempiTipoMov(
         const TabDatiPosition& posizione, TipoRiga& riga, TipoMovBase& record) override;

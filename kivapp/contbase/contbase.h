@@ -39,6 +39,10 @@ class TipoMovBaseConto;
 class TipoRigaCodIva;
 class TipoRigaItems;
 class LangModule;
+class KivPairModel;
+class ParamAddToListBox;
+class SmartFillAttribute;
+class StruEseguiMacro;
 class TextDef;
 class TipoColonna;
 class TipoDefCampo;
@@ -409,6 +413,60 @@ public:
     static bool NotifyMouseDblClk_isRiassuntoIva(int nrTabella, int ncd, QString& testo);
     // A one-line caption of the row appended to the text.
     bool NotifyVScrollThumbTrack(int nrTabella, int riga, QString& testo);
+
+    // Completion of the cells both accounting kinds share; the engines
+    // answer their own columns first and hand the others on.
+    void GetSmartFillsAttribute(
+        const TabDatiPosition& posizione, SmartFillAttribute& attributo) override;
+    void GetSmartFills(const TabDatiPosition& posizione, const QString& testo, int posizioneCursore,
+        bool filtra, KivPairModel& model) override;
+    // Whether the document's memorized-texts table (1001) copies the transactions.
+    bool IsTabExempiMov(int nrTabella) const;
+    // The proposal lists; each adds to the model and leaves it unchanged
+    // when it has nothing to propose.
+    void GetSmartFills_Texts(const RigaList* righe, const TabDatiPosition& posizione,
+        const QString& filtro, KivPairModel& model, bool annoPrecedente);
+    void GetSmartFills_ImportoBaseIs(KivPairModel& model);
+    void GetSmartFills_ContoCC(QString filtro, QChar livello, KivPairModel& model);
+    void GetSmartFills_ContoNormale(const QString& testo, int posizioneCursore, bool inConti,
+        bool inCategorie, KivPairModel& model);
+    void GetSmartFills_Conto_AddNcdCercaIn(KDTabDati* tabella, ParamAddToListBox& richiesta) const;
+    void GetSmartFills_Doc(const QString& filtro, bool conRicorrenti, KivPairModel& model);
+    void GetSmartFills_DocProt(const QString& filtro, int ncd, KivPairModel& model);
+    void GetSmartFills_DocInvoice(const QString& filtro, KivPairModel& model, int riga);
+    void GetSmartFills_Des(const QString& filtro, KivPairModel& model, int riga);
+    void GetSmartFills_Data(const TabDatiPosition& posizione, const DatiBaseConta& datiBase,
+        const QString& testo, KivPairModel& model);
+    void GetSmartFills_TipoDoc(const TabDatiPosition& posizione, const QString& testo,
+        int posizioneCursore, bool, KivPairModel& model);
+    void GetSmartFills_Ripetizione(const QString&, KivPairModel& model);
+    void GetSmartFills_ForNewYear(const QString&, KivPairModel& model);
+    void GetSmartFills_Divisa(const QString& testo, KivPairModel& model);
+    void GetSmartFills_Sezione(const QString& testo, int, int, KivPairModel& model);
+    bool ContoAppartieneAlGruppoClienti(const QString& conto) const;
+    bool ContoAppartieneAlGruppoFornitori(const QString& conto) const;
+    // The open invoices as they were last computed.
+    RigaList GetListaFattureAperte() const;
+    // The memorized transactions (list 2 of the transactions table), after
+    // the edits of the memorized-texts table are stored; null without a
+    // transactions table.
+    const RigaList* recurringRows();
+    // Whether the previous year's transactions feed completion and commands.
+    bool usesPreviousYearRows() const;
+
+    // The cell command of the current cell; each answers whether it ran.
+    bool EseguiMacro(StruEseguiMacro& macro) override;
+    bool EseguiMacroEnabled(StruEseguiMacro& macro) override;
+    bool EseguiMacroMov_SuCampoData(const TabDatiPosition& posizione, const QString& testo);
+    bool EseguiMacroMov_SuCampoDataDoc(const TabDatiPosition& posizione);
+    bool EseguiMacroMov_SuCampoDoc(const TabDatiPosition& posizione, const QString& testo);
+    bool EseguiMacroMov_SuCampoDocProt(const TabDatiPosition& posizione, const QString& testo);
+    bool EseguiMacroMov_CercaRigaConDesUguale(
+        const TabDatiPosition& posizione, const QString& testo);
+    static bool EseguiMacroMov_CercaRigaConDesUguale_TrovaRiga(
+        const RigaList& righe, int rigaEsclusa, const QString& testo, TipoRiga& trovata);
+    bool EseguiMacroMov_SuCampoCodIva(const TabDatiPosition& posizione, const QString& testo);
+    bool EseguiMacro_InvertiImporto(StruEseguiMacro& macro);
 
     // Typed values of accounting cells cleaned before their check.
     void ChangeNotifyTestValore_Pulisci(const TabDatiPosition& posizione, QString& valore) override;

@@ -219,6 +219,13 @@ public:
     void RecuperaInfoMov_Errori(
         InfoMessages& info, const TabDatiPosition& posizione, TipoMovBase& record) override;
 
+    // Completion of the debit and credit accounts and the currencies; the
+    // other cells are the accounting base's.
+    void GetSmartFillsAttribute(
+        const TabDatiPosition& posizione, SmartFillAttribute& attributo) override;
+    void GetSmartFills(const TabDatiPosition& posizione, const QString& testo, int posizioneCursore,
+        bool filtra, KivPairModel& model) override;
+
 protected:
     bool TipoMov_RiempiTipoMov(
         const TabDatiPosition& posizione, TipoRiga& riga, TipoMovBase& record) override;

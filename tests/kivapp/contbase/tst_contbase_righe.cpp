@@ -82,6 +82,7 @@ private slots:
     void itemRowChecks();
     void itemEdits();
     void informationPanels();
+    void accountLineCurrencies();
     void inputCleaning_data();
     void inputCleaning();
     void viewServices();
@@ -290,6 +291,44 @@ void ContBaseRigheTest::informationPanels()
     html = articolo.ToHtml();
     QVERIFY(html.contains(QLatin1String("Account not found")));
     QVERIFY(!html.contains(QLatin1String("VAT/Sales tax account not found")));
+}
+
+void ContBaseRigheTest::accountLineCurrencies()
+{
+    OpzioniCreaCartella opzioni = LibroContabile::opzioniDoppiaIva();
+    opzioni.tipo = CartellaAppDes(100, 130, 130);
+    LibroContabile libro(opzioni);
+    QVERIFY(libro.valido());
+    QVERIFY(libro.motore->datiBaseConta.ConMultidivisa);
+    libro.motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    LibroContabile::svuota(libro.motore->tabConti);
+    LibroContabile::aggiungi(libro.motore->tabConti,
+        { { 1011, QStringLiteral("1000") }, { 1012, QStringLiteral("Cash") },
+            { 1025, QStringLiteral("5.55") }, { 1035, QStringLiteral("7.77") },
+            { 1052, QStringLiteral("9.99") } });
+    TipoMovBaseConto conto;
+    conto.csConto = QStringLiteral("1000");
+    conto.nrRigaConto = 0;
+    conto.nrTabConto = 100;
+    conto.csImporto = QStringLiteral("4.44");
+    conto.csImportoDivisa = QStringLiteral("3.33");
+    const auto html = [&](int tabella, const QString& divisa) {
+        conto.csDivisa = divisa;
+        InfoMessages info;
+        libro.motore->RecuperaInfoMov_Conto(info, posizione(tabella, 0, 1350), conto);
+        return info.ToHtml();
+    };
+    QString riga = html(103, QStringLiteral("EUR"));
+    for (const char* atteso : { "Cash", "EUR", "4.44", "5.55", "3.33", "9.99" })
+        QVERIFY2(riga.contains(QLatin1String(atteso)), atteso);
+    // In the base currency: the currency, but no amounts in it.
+    riga = html(103, QStringLiteral("CHF"));
+    QVERIFY(riga.contains(QLatin1String("CHF")));
+    QVERIFY(!riga.contains(QLatin1String("3.33")) && !riga.contains(QLatin1String("9.99")));
+    // A budget row: the budget as balance, no amounts in the currency.
+    riga = html(106, QStringLiteral("EUR"));
+    QVERIFY(riga.contains(QLatin1String("7.77")) && !riga.contains(QLatin1String("5.55")));
+    QVERIFY(!riga.contains(QLatin1String("3.33")) && !riga.contains(QLatin1String("9.99")));
 }
 
 void ContBaseRigheTest::inputCleaning_data()
