@@ -13,9 +13,8 @@ AccountingReportCassa::AccountingReportCassa(ContBase* contBase, const Prospetto
 
 bool AccountingReportCassa::Esegui()
 {
-    const LangModule* lingua = contBase && contBase->GetCartella()
-        ? contBase->GetCartella()->LangCurrent()
-        : nullptr;
+    const LangModule* lingua
+        = contBase && contBase->GetCartella() ? contBase->GetCartella()->LangCurrent() : nullptr;
     WaitToolAccess attesa(
         TipoNomeCampoCrea(ContaText(ContaText::PROSP_CONTI_NOMETAB, -1), lingua).GetNomeCampo(), 1);
     return param.tipoProspetto == 0 && Report_Normale();

@@ -4,12 +4,12 @@
 #include "base/app/toolmgr.h"
 #include "base/app/waittoolaccess.h"
 #include "base/commands/strucalcolalivelli.h"
-#include "base/storage/cartellaappdes.h"
 #include "base/document/kivcartella.h"
+#include "base/storage/cartellaappdes.h"
 #include "base/storage/kivcartmgr.h"
+#include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/colonnalist.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
@@ -74,9 +74,8 @@ bool AccountingReportDoppia::isDoppia() const
 
 bool AccountingReportDoppia::Esegui()
 {
-    const LangModule* lingua = contBase && contBase->GetCartella()
-        ? contBase->GetCartella()->LangCurrent()
-        : nullptr;
+    const LangModule* lingua
+        = contBase && contBase->GetCartella() ? contBase->GetCartella()->LangCurrent() : nullptr;
     WaitToolAccess attesa(
         TipoNomeCampoCrea(ContaText(ContaText::PROSP_CONTI_NOMETAB, -1), lingua).GetNomeCampo(), 1);
     switch (param.tipoProspetto) {
@@ -269,8 +268,8 @@ void AccountingReportDoppia::ProspettoApplica(KDTabDati* layout)
         TipoContiDoppia record;
         doppia->TipoConti_RiempiTipoConti(risultato, i, riga, record);
         const QString conto = riga.CampoDatiGetString(NcdConto);
-        const QString g = param.ncdGRConti > 0 ? riga.CampoDatiGetString(param.ncdGRConti)
-                                               : QString();
+        const QString g
+            = param.ncdGRConti > 0 ? riga.CampoDatiGetString(param.ncdGRConti) : QString();
         const int k = g.isEmpty() || conto.isEmpty() ? -1 : trovaGruppo(*destinazione, g);
         if (k >= 0) {
             riga.CampoDatiSet(NcdGr, g);
@@ -317,8 +316,8 @@ void AccountingReportDoppia::ProspettoApplicaConti(KDTabDati* layout)
             continue;
         }
         TipoRiga riga = *righe->at(r);
-        for (const int ncd : { int(NcdDescrizione), int(NcdGr), int(NcdConMovimento),
-                 int(NcdTieni) })
+        for (const int ncd :
+            { int(NcdDescrizione), int(NcdGr), int(NcdConMovimento), int(NcdTieni) })
             riga.CampoDatiSet(ncd, posto.CampoDatiGetString(ncd));
         destinazione->RigaSet(i, riga);
     }

@@ -13,8 +13,8 @@ public:
 
     bool Esegui() override;
     void Filtra(KDTabDati* tabella) override;
-    void ImpostaTieni(KDTabDati* tabella, bool soloDescrizione, bool conti, bool gruppi,
-        bool altre, bool sezioni) override;
+    void ImpostaTieni(KDTabDati* tabella, bool soloDescrizione, bool conti, bool gruppi, bool altre,
+        bool sezioni) override;
     bool Report_Esterno() override;
     bool Report_Normale() override;
     bool Report_PerClassi() override;

@@ -389,7 +389,8 @@ void AccountingReport::filtraRighe(KDTabDati* tabella)
     std::vector<bool> vuote(size_t(righe->count()));
     for (int i = 0; i < righe->count(); ++i)
         vuote[size_t(i)] = righe->at(i)->IsRigaVuota();
-    const auto segnata = [righe](int i) { return !righe->at(i)->CampoDatiGetString(NcdTieni).isEmpty(); };
+    const auto segnata
+        = [righe](int i) { return !righe->at(i)->CampoDatiGetString(NcdTieni).isEmpty(); };
     bool vicinaSegnata = false;
     for (int i = righe->count() - 1; i >= 0; --i) {
         if (!vuote[size_t(i)])

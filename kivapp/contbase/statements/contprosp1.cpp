@@ -71,8 +71,8 @@ ColonnaList ContProsp1::CreateCampiProsp()
     TipoDefCampo maiuscolo(TVC_TESTO);
     maiuscolo.maiuscolo = true;
     const TipoDefCampo bool_(TVC_BOOL);
-    const auto aggiungi = [&](ContaText::TextId id, int ncd, const TipoDefCampo& def,
-                              int larghezza, bool visibile, int allineamento) {
+    const auto aggiungi = [&](ContaText::TextId id, int ncd, const TipoDefCampo& def, int larghezza,
+                              bool visibile, int allineamento) {
         TipoColonna colonna(TipoNomeCampoCrea(ContaText(id, -1), lingua), ncd, def, larghezza);
         colonna.SetDiSistema(true);
         colonna.SetVisible(visibile);
@@ -84,8 +84,7 @@ ColonnaList ContProsp1::CreateCampiProsp()
     aggiungi(ContaText::CD_CONTI_ID_CONTO, ncdConto, testo, 150, false, 0);
     aggiungi(ContaText::CD_CONTI_DES, ncdDescrizione, testo, 600, true, 0);
     aggiungi(ContaText::CD_CONTI_RAGR_GR0, ncdGr, maiuscolo, 100, true, allineamentoCentro);
-    aggiungi(ContaText::CD_CONTI_RAGR_SOLOTOT, ncdSoloTotali, bool_, 200, true,
-        allineamentoCentro);
+    aggiungi(ContaText::CD_CONTI_RAGR_SOLOTOT, ncdSoloTotali, bool_, 200, true, allineamentoCentro);
     aggiungi(ContaText::CD_CONTI_RAGR_TIENIRIGA, ncdTieni, bool_, 200, true, allineamentoCentro);
     aggiungi(ContaText::CD_CONTI_RAGR_TIENICONMOV, ncdConMovimento, bool_, 200, true,
         allineamentoCentro);
@@ -105,8 +104,7 @@ KDTabDati* ContProsp1::CreateUnitProsp()
     tabella->GetVisteList().SetVista(base);
     ColonnaList completa = base;
     completa.SetNrVista(10);
-    completa.SetNomeVista(
-        TipoNomeCampoCrea(AppText(AppText::NOMEVISTACOMPLETA, -1), lingua), true);
+    completa.SetNomeVista(TipoNomeCampoCrea(AppText(AppText::NOMEVISTACOMPLETA, -1), lingua), true);
     completa.SetColonnaVisibile(ncdConto, true);
     tabella->GetVisteList().SetVista(completa);
     tabella->GetVisteList().SetVista(base);
@@ -196,8 +194,7 @@ void ContProsp1::GetSmartFills(const TabDatiPosition& posizione, const QString& 
     }
 }
 
-void ContProsp1::GetSmartFills_Sezione(
-    const QString& filtro, int, int, KivPairModel& model)
+void ContProsp1::GetSmartFills_Sezione(const QString& filtro, int, int, KivPairModel& model)
 {
     ParametriReportSezioniDoppia parametri;
     const ListaContCampo sezioni = parametri.GetSezioni();
@@ -258,8 +255,7 @@ void ContProsp1::VerificaStrutturaGruppi(KDTabDati* tabella, int ncdGruppoCol, i
                 cambiato = true;
             } else if (!segnalata[size_t(i)] && ToolMgr::msgMgr) {
                 segnalata[size_t(i)] = true;
-                ToolMgr::msgMgr->Aggiungi(
-                    AppMsg(AppMsg::GRUPPOTOTNONTR, -1), gr, tabella, i, 0);
+                ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::GRUPPOTOTNONTR, -1), gr, tabella, i, 0);
             }
         }
         attesa.Step();
@@ -267,8 +263,8 @@ void ContProsp1::VerificaStrutturaGruppi(KDTabDati* tabella, int ncdGruppoCol, i
             break;
     }
     if (ultimoLivello >= livelloMassimo && ToolMgr::msgMgr)
-        ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::ERR_RICORSIONEINF, -1), ultimoCodice, tabella,
-            ultimoGruppo, ncdGrCol);
+        ToolMgr::msgMgr->Aggiungi(
+            AppMsg(AppMsg::ERR_RICORSIONEINF, -1), ultimoCodice, tabella, ultimoGruppo, ncdGrCol);
 }
 
 bool ContProsp1::Rinomina_IsAvailable(const TabDatiPosition& posizione)

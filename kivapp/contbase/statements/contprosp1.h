@@ -28,8 +28,8 @@ public:
     void RecuperaInfo(InfoMessages& info, const TabDatiPosition& posizione) override;
     void GetSmartFillsAttribute(
         const TabDatiPosition& posizione, SmartFillAttribute& attributo) override;
-    void GetSmartFills(const TabDatiPosition& posizione, const QString& testo,
-        int posizioneCursore, bool filtra, KivPairModel& model) override;
+    void GetSmartFills(const TabDatiPosition& posizione, const QString& testo, int posizioneCursore,
+        bool filtra, KivPairModel& model) override;
     void RicalcolaTutto() override;
     bool Rinomina_IsAvailable(const TabDatiPosition& posizione) override;
     bool Rinomina(const TabDatiPosition& posizione, const QString& nuovoTesto) override;

@@ -41,8 +41,7 @@ void AccountingReportCassaTest::accountsAndCategoriesAreFiltered()
     p.opzioneSaldoZero = true;
     AccountingReportCassa tutti(b.motore, p);
     QVERIFY(tutti.Esegui());
-    QCOMPARE(ReportBooks::righe(tutti.GetTabCatPeriodo()),
-        QStringList({ "SALES", "RENT", "=C" }));
+    QCOMPARE(ReportBooks::righe(tutti.GetTabCatPeriodo()), QStringList({ "SALES", "RENT", "=C" }));
     p.tipoProspetto = 1;
     AccountingReportCassa perClassi(b.motore, p);
     QVERIFY(!perClassi.Esegui());

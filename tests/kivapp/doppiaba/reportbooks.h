@@ -20,8 +20,8 @@ public:
             return;
         motore->datiBaseConta.DataInizio = QStringLiteral("20260101");
         motore->datiBaseConta.DataFine = QStringLiteral("20261231");
-        conto({ { 1011, "1000" }, { 1012, "Cash" }, { 1013, "1" }, { 1014, "G1" },
-            { 1024, "500" } });
+        conto(
+            { { 1011, "1000" }, { 1012, "Cash" }, { 1013, "1" }, { 1014, "G1" }, { 1024, "500" } });
         conto({ { 1011, "2000" }, { 1012, "Bank" }, { 1013, "1" }, { 1014, "G1" } });
         conto({ { 1010, "G1" }, { 1012, "Assets" }, { 1014, "TOT" } });
         conto({});

@@ -47,29 +47,30 @@ void AccountingReportSeriesTest::breakdowns_data()
     QTest::newRow("unknown breakdown: no series")
         << 7 << 3 << 36 << QString() << QString() << true << QStringList();
     QTest::newRow("single period is never widened")
-        << 0 << 3 << 36 << "20260301" << "20260415" << true
-        << QStringList({ "20260301-20260415" });
+        << 0 << 3 << 36 << "20260301"
+        << "20260415" << true << QStringList({ "20260301-20260415" });
     QTest::newRow("quarters of the year and the total")
         << 1 << 3 << 36 << QString() << QString() << true
         << QStringList({ "20260101-20260331", "20260401-20260630", "20260701-20260930",
                "20261001-20261231", "20260101-20261231" });
     // The overall period grows to whole pieces from its start.
     QTest::newRow("period shorter than a quarter: one series, no total")
-        << 1 << 3 << 36 << "20260101" << "20260215" << true
-        << QStringList({ "20260101-20260331" });
+        << 1 << 3 << 36 << "20260101"
+        << "20260215" << true << QStringList({ "20260101-20260331" });
     QTest::newRow("explicit period is not widened to whole years")
-        << 1 << 3 << 36 << "20260301" << "20260831" << true
+        << 1 << 3 << 36 << "20260301"
+        << "20260831" << true
         << QStringList({ "20260301-20260331", "20260401-20260630", "20260701-20260930",
                "20260301-20260930" });
     QTest::newRow("at most maxNrPeriodi periods")
         << 1 << 1 << 2 << QString() << QString() << true
         << QStringList({ "20260101-20260131", "20260201-20260228", "20260101-20260228" });
-    QTest::newRow("zero months fails") << 1 << 0 << 36 << QString() << QString() << false
-                                       << QStringList();
-    QTest::newRow("no periods fails") << 1 << 3 << 0 << QString() << QString() << false
-                                      << QStringList();
-    QTest::newRow("negative maximum fails") << 0 << 3 << -5 << QString() << QString() << false
-                                            << QStringList();
+    QTest::newRow("zero months fails")
+        << 1 << 0 << 36 << QString() << QString() << false << QStringList();
+    QTest::newRow("no periods fails")
+        << 1 << 3 << 0 << QString() << QString() << false << QStringList();
+    QTest::newRow("negative maximum fails")
+        << 0 << 3 << -5 << QString() << QString() << false << QStringList();
 }
 
 void AccountingReportSeriesTest::breakdowns()
@@ -132,8 +133,8 @@ void AccountingReportSeriesTest::segmentsOneOrMany()
         p.paramContiPeriodo.intestazioneSegmenti = 1;
         AccountingReportDoppia report(b.motore, p);
         QVERIFY(report.Esegui());
-        QCOMPARE(report.GetCalcolo().GetSerie().at(2).intestazioneSegmento,
-            QStringLiteral("South"));
+        QCOMPARE(
+            report.GetCalcolo().GetSerie().at(2).intestazioneSegmento, QStringLiteral("South"));
         QCOMPARE(report.GetCalcolo().GetSerie().at(3).intestazioneSegmento, QString());
     }
     QVERIFY(riuscito);
@@ -171,13 +172,22 @@ void AccountingReportSeriesTest::undatedTransactionsWarnOncePerRun()
         QVERIFY(report.Esegui());
         QVERIFY(!b.testiMessaggi().contains(avviso));
     }
-    b.mov({ { 1350, "1000" }, { 1351, "3000" }, { 1352, "5" } });
-    b.mov({ { 1350, "2000" }, { 1351, "3000" }, { 1352, "6" } });
-    b.motore->RicalcolaTutto();
+    // A journal that recorded undated amounts in the current file, and in a
+    // previous year: one warning for the run.
     b.messaggi.ClearList();
     AccountingReportDoppia report(b.motore, ReportBooks::parametri());
-    QVERIFY(report.Esegui());
+    QVERIFY(report.Calcola());
+    QSharedPointer<JournalTransactions> journal = report.GetCalcolo().journal;
+    QVERIFY(journal && journal->yearInfo.contains("C"));
+    journal->yearInfo["C"].undatedMovementAmounts = true;
+    journal->yearInfo["P1"].fileCode = QStringLiteral("P1");
+    journal->yearInfo["P1"].undatedMovementAmounts = true;
+    report.AvvisaRegistrazioniSenzaData();
     QCOMPARE(b.testiMessaggi().count(avviso), 1);
+    journal->yearInfo["C"].undatedMovementAmounts = false;
+    b.messaggi.ClearList();
+    report.AvvisaRegistrazioniSenzaData();
+    QVERIFY(b.testiMessaggi().isEmpty());
 }
 
 void AccountingReportSeriesTest::balanceAndMovementTestsOfARow()

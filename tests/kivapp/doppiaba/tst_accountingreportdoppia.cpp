@@ -71,14 +71,14 @@ QStringList oracle(const RigaList& righe, const ProspettoParam& p)
             k = o.raggr.isEmpty() ? -1 : primoGruppo(o.raggr);
             const QString t = k >= 0 ? r[size_t(k)].soloTotali : QString();
             const QString m = k >= 0 ? r[size_t(k)].conMovimento : QString();
-            const bool segmento = o.raggr.isEmpty() && o.conto.startsWith(':')
-                && o.conto.size() > 1 && o.conto.at(1) != ':' && o.movimenti;
+            const bool segmento = o.raggr.isEmpty() && o.conto.startsWith(':') && o.conto.size() > 1
+                && o.conto.at(1) != ':' && o.movimenti;
             if (!p.opzioneSoloTotali && t.isEmpty())
                 tieni = p.opzioneSaldoZero || o.saldi
                     || ((p.opzioneConMovimento || !m.isEmpty()) && o.movimenti) || segmento;
         } else if (!o.gruppo.isEmpty()) {
-            tieni = o.saldi
-                || ((p.opzioneConMovimento || !o.conMovimento.isEmpty()) && o.movimenti);
+            tieni
+                = o.saldi || ((p.opzioneConMovimento || !o.conMovimento.isEmpty()) && o.movimenti);
         }
         if (!tieni)
             continue;
@@ -104,8 +104,8 @@ QStringList oracle(const RigaList& righe, const ProspettoParam& p)
         int sopra = i - 1;
         while (sopra >= 0 && r[size_t(sopra)].vuota)
             --sopra;
-        r[size_t(i)].tieni = (sotto < n && r[size_t(sotto)].tieni) || sopra < 0
-            || r[size_t(sopra)].tieni;
+        r[size_t(i)].tieni
+            = (sotto < n && r[size_t(sotto)].tieni) || sopra < 0 || r[size_t(sopra)].tieni;
     }
     QStringList out;
     for (const OracleRow& o : r) {
@@ -198,7 +198,10 @@ private slots:
 
 void AccountingReportDoppiaTest::keepFilterAgainstAPlainReference()
 {
-    for (quint32 seme = 1; seme <= 24; ++seme) {
+    // Both outcomes must occur, or the comparison proves little.
+    int righeTenute = 0;
+    int righeTolte = 0;
+    for (quint32 seme = 1; seme <= 60; ++seme) {
         QRandomGenerator caso(seme);
         ReportBooks b;
         QVERIFY(b.valido());
@@ -217,8 +220,7 @@ void AccountingReportDoppiaTest::keepFilterAgainstAPlainReference()
                 { 1351, avere }, { 1352, importo } });
             // A movement undone leaves movements without a balance.
             if (caso.bounded(3) == 0)
-                b.mov({ { 1010, "20260401" }, { 1350, avere }, { 1351, dare },
-                    { 1352, importo } });
+                b.mov({ { 1010, "20260401" }, { 1350, avere }, { 1351, dare }, { 1352, importo } });
         }
         b.motore->RicalcolaTutto();
         ProspettoParam p = ReportBooks::parametri();
@@ -239,11 +241,15 @@ void AccountingReportDoppiaTest::keepFilterAgainstAPlainReference()
         QVERIFY(report.Esegui());
         const QStringList ottenute = ReportBooks::righe(report.GetTabContiPeriodo());
         const QStringList attese = oracle(prima, p);
+        righeTenute += int(ottenute.size());
+        righeTolte += prima.count() - int(ottenute.size());
         QVERIFY2(ottenute == attese,
             qPrintable(QStringLiteral("seed %1\n got: %2\nwant: %3")
                            .arg(seme)
                            .arg(ottenute.join(','), attese.join(','))));
     }
+    QVERIFY(righeTenute > 100);
+    QVERIFY(righeTolte > 100);
 }
 
 void AccountingReportDoppiaTest::optionsOfTheAccountsTableReport_data()
@@ -254,8 +260,9 @@ void AccountingReportDoppiaTest::optionsOfTheAccountsTableReport_data()
     QTest::newRow("plain") << "" << QStringList({ "1000", "=G1", "", "3000", "=G2", "=TOT" });
     QTest::newRow("with movements")
         << "M" << QStringList({ "1000", "2000", "=G1", "", "3000", "=G2", "=TOT" });
-    QTest::newRow("balance zero")
-        << "Z" << QStringList({ "1000", "2000", "=G1", "", "3000", "4000", "=G2", "=TOT" });
+    QTest::newRow("balance zero") << "Z"
+                                  << QStringList({ "1000", "2000", "=G1", "", "3000", "4000", "=G2",
+                                         "=TOT" });
     QTest::newRow("totals only") << "T" << QStringList({ "=G1", "", "=G2", "=TOT" });
     QTest::newRow("totals only and balance zero")
         << "TZ" << QStringList({ "=G1", "", "=G2", "=TOT" });

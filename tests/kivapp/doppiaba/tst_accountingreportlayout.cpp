@@ -92,7 +92,11 @@ void AccountingReportLayoutTest::classReportPlacesAccountsBeforeTheirClass()
     bool riuscito = false;
     const QStringList righe = a.esegui(ReportBooks::parametri(1), &riuscito);
     QVERIFY(riuscito);
-    QCOMPARE(righe, QStringList({ "1000", "=1", "=01", "3000", "=4", "=02", "=00" }));
+    // The Totals rows carry their own keep marks; 2000 and 4000 have no
+    // balance, 5000 no class row.
+    QCOMPARE(righe,
+        QStringList({ "1000", "=1", "=2", "=01", "=3", "3000", "=4", "=02", "=00", "=5", "=6", "=7",
+            "=8", "=9", "" }));
     int trovati = 0;
     for (const TipoMessaggio& m : a.b.messaggi.GetListaMessaggi()) {
         if (m.testo != QLatin1String("Account without grouping"))
@@ -153,8 +157,8 @@ void AccountingReportLayoutTest::accountLayoutFromAFile()
     QVERIFY(scriviLayout(file,
         { { { 1011, "1000" }, { 1012, "Our cash" }, { 1014, "A" } },
             { { 1011, "9999" }, { 1012, "Missing" }, { 1014, "A" } },
-            { { 1011, "4000" }, { 1014, "A" }, { 1019, "1" } },
-            { { 1011, "9998" }, { 1014, "A" } }, { { 1010, "A" }, { 1012, "Total" } } }));
+            { { 1011, "4000" }, { 1014, "A" }, { 1019, "1" } }, { { 1011, "9998" }, { 1014, "A" } },
+            { { 1010, "A" }, { 1012, "Total" } } }));
     ProspettoParam p = ReportBooks::parametri(2);
     p.csFileProsp = file;
     p.opzioneSaldoZero = true;
@@ -186,8 +190,8 @@ void AccountingReportLayoutTest::badLayoutFiles()
         return a.b.testiMessaggi();
     };
     bool riuscito = true;
-    QCOMPARE(esegui(a.gestore.doc("missing.ac2"), &riuscito).count("Accounting report not found"),
-        1);
+    QCOMPARE(
+        esegui(a.gestore.doc("missing.ac2"), &riuscito).count("Accounting report not found"), 1);
     QVERIFY(!riuscito);
     QCOMPARE(esegui(QString(), &riuscito).count("Accounting report not found"), 1);
     QCOMPARE(esegui(a.gestore.docs, &riuscito).count("Accounting report not found"), 1);

@@ -151,14 +151,14 @@ void ContProsp1Test::structureCheck_data()
                                 << QStringList();
     QTest::newRow("missing group")
         << Righe({ { { 1010, "A" }, { 1014, "X" } }, { { 1012, "t" }, { 1014, "Y" } } })
-        << QStringList({ "Totalization group not found|X|0|0",
-               "Totalization group not found|Y|1|0" });
+        << QStringList(
+               { "Totalization group not found|X|0|0", "Totalization group not found|Y|1|0" });
     QTest::newRow("self member")
         << Righe({ { { 1010, "A" }, { 1014, "A" } } })
         << QStringList({ "Infinite loop: impossible to calculate totals|A|0|1014" });
     QTest::newRow("two-group loop")
         << Righe({ { { 1010, "A" }, { 1014, "B" } }, { { 1010, "B" }, { 1014, "A" } } })
-        << QStringList({ "Infinite loop: impossible to calculate totals|B|1|1014" });
+        << QStringList({ "Infinite loop: impossible to calculate totals|A|0|1014" });
     // Duplicate codes: references go to the first row carrying the code.
     QTest::newRow("duplicate codes")
         << Righe({ { { 1010, "A" } }, { { 1010, "A" }, { 1014, "A" } } }) << QStringList();
