@@ -168,8 +168,8 @@ void ContDoppiaTablesTest::tableSetOfEachType()
         Campi({ 100, 103, 150 }) + seSi(conIva, Campi({ 110 })) + seSi(multi, Campi({ 105 }))
             + Campi({ 120 }) + seSi(conIva, Campi({ 111 })));
     QCOMPARE(ordini,
-        Campi({ 1, 3, 5 }) + seSi(conIva, Campi({ 6 })) + seSi(multi, Campi({ 7 })) + Campi({ 30 })
-            + seSi(conIva, Campi({ 31 })));
+        Campi({ 1, 3, 5 }) + seSi(conIva, Campi({ 6 })) + seSi(multi, Campi({ 7 }))
+            + Campi({ 30 }) + seSi(conIva, Campi({ 31 })));
     QCOMPARE(m->tabConti, cartella->GetTabDati(100));
     QCOMPARE(m->tabMov, cartella->GetTabDati(103));
     QCOMPARE(m->tabTotali, cartella->GetTabDati(150));
