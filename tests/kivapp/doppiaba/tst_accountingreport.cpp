@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 using CSP = CalcolaSeriePeriodi;
@@ -32,6 +34,8 @@ private slots:
     void segmentsOneOrMany();
     void undatedTransactionsWarnOncePerRun();
     void balanceAndMovementTestsOfARow();
+    void badParametersEndNormally_data();
+    void badParametersEndNormally();
 };
 
 void AccountingReportSeriesTest::breakdowns_data()
@@ -221,6 +225,50 @@ void AccountingReportSeriesTest::balanceAndMovementTestsOfARow()
         QList<int>({ 25003 }));
     QCOMPARE(report.GetListaNcdColonneFineMov(JournalTransactions::OriginType(0)),
         QList<int>({ 25004 }));
+    // The held journal published as the document's journal table.
+    KDTabDati* journal = report.GetTabJournal();
+    QVERIFY(journal);
+    QCOMPARE(b.cartella->GetTabDati(161), journal);
+}
+
+void AccountingReportSeriesTest::badParametersEndNormally_data()
+{
+    QTest::addColumn<int>("mesi");
+    QTest::addColumn<int>("massimo");
+    QTest::addColumn<QString>("inizio");
+    QTest::addColumn<QString>("fine");
+    QTest::addColumn<int>("minimo");
+    QTest::addColumn<int>("limite");
+    QTest::newRow("weeks, huge maximum") << -7 << 1000000 << QString() << QString() << 50 << 60;
+    QTest::newRow("months, largest maximum")
+        << 1 << std::numeric_limits<int>::max() << QString() << QString() << 13 << 13;
+    QTest::newRow("end before start") << 3 << 36 << "20261231" << "20260101" << 1 << 1;
+    QTest::newRow("unreadable dates") << 3 << 36 << "abcdefgh" << "zzzzzzzz" << 0 << 3;
+}
+
+// Parameters read from favourites may be anything: the period loop ends.
+void AccountingReportSeriesTest::badParametersEndNormally()
+{
+    QFETCH(int, mesi);
+    QFETCH(int, massimo);
+    QFETCH(QString, inizio);
+    QFETCH(QString, fine);
+    QFETCH(int, minimo);
+    QFETCH(int, limite);
+    ReportBooks b;
+    QVERIFY(b.valido());
+    b.motore->RicalcolaTutto();
+    ProspettoParam p = ReportBooks::parametri();
+    p.paramContiPeriodo.tipoSuddivisione = 1;
+    p.paramContiPeriodo.contiPeriodiNrMesi = mesi;
+    p.paramContiPeriodo.maxNrPeriodi = massimo;
+    if (!inizio.isEmpty())
+        p.paramContiPeriodo.periodo.SetPeriodo(inizio, fine);
+    p.paramContiPeriodo.periodo.periodoSpecificato = !inizio.isEmpty();
+    AccountingReportDoppia report(b.motore, p);
+    report.Esegui();
+    const int serie = int(report.GetCalcolo().GetSerie().size());
+    QVERIFY2(serie >= minimo && serie <= limite, qPrintable(QString::number(serie)));
 }
 
 KIVARA_REGISTER_TEST(AccountingReportSeriesTest)
