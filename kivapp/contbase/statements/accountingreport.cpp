@@ -356,8 +356,7 @@ void AccountingReport::filtraRighe(KDTabDati* tabella)
             } else {
                 k = -1;
             }
-            const bool segmentoMosso = g.isEmpty()
-                && TipoContiBase::GetTipoConto(conto) == TipoContiBase::SEGMENTO
+            const bool segmentoMosso = g.isEmpty() && conto.startsWith(QLatin1Char(':'))
                 && IsRigaConMovimenti(tabella, i);
             if (!param.opzioneSoloTotali && soloTotali.isEmpty()) {
                 tieni = param.opzioneSaldoZero || IsRigaConSaldi(tabella, i)

@@ -71,8 +71,7 @@ QStringList oracle(const RigaList& righe, const ProspettoParam& p)
             k = o.raggr.isEmpty() ? -1 : primoGruppo(o.raggr);
             const QString t = k >= 0 ? r[size_t(k)].soloTotali : QString();
             const QString m = k >= 0 ? r[size_t(k)].conMovimento : QString();
-            const bool segmento = o.raggr.isEmpty() && o.conto.startsWith(':') && o.conto.size() > 1
-                && o.conto.at(1) != ':' && o.movimenti;
+            const bool segmento = o.raggr.isEmpty() && o.conto.startsWith(':') && o.movimenti;
             if (!p.opzioneSoloTotali && t.isEmpty())
                 tieni = p.opzioneSaldoZero || o.saldi
                     || ((p.opzioneConMovimento || !m.isEmpty()) && o.movimenti) || segmento;
@@ -178,6 +177,7 @@ void caricaPianoCasuale(ReportBooks& b, QRandomGenerator& caso, QStringList& con
             scrivi(g);
     b.conto({ { 1011, ":A" }, { 1012, "Segment A" } });
     b.conto({ { 1011, ":B" }, { 1012, "Segment B" } });
+    b.conto({ { 1011, "::X" }, { 1012, "Segment X" } });
 }
 
 } // namespace
@@ -215,6 +215,8 @@ void AccountingReportDoppiaTest::keepFilterAgainstAPlainReference()
             const QString avere = conti.at(caso.bounded(conti.size()));
             if (caso.bounded(4) == 0)
                 dare += caso.bounded(2) ? ":A" : ":B";
+            if (caso.bounded(6) == 0)
+                dare += "::X";
             const QString importo = QString::number(caso.bounded(1, 500));
             b.mov({ { 1010, "202603" + QString::number(caso.bounded(10, 28)) }, { 1350, dare },
                 { 1351, avere }, { 1352, importo } });
