@@ -58,7 +58,7 @@ void kiv80::copy()
 
 void kiv80::copyFromAbove()
 {
-    forward(this, [this](KivDataWindow*) { notImplemented(); });
+    forward(this, [](KivDataWindow* w) { w->CampoRiprendiDaSopra(); });
 }
 
 void kiv80::createFileCopy()
@@ -173,7 +173,7 @@ void kiv80::sendEmail()
 
 void kiv80::setStyleBold()
 {
-    forward(this, [this](KivDataWindow*) { notImplemented(); });
+    forward(this, [](KivDataWindow* w) { w->StileSetBold(); });
 }
 
 void kiv80::setupFields()

@@ -95,15 +95,15 @@ void kiv80::setMarkDetail()
     QColor colour;
     if (!name.isEmpty())
         colour.setNamedColor(name);
-    if (action->property("type").toString() == QLatin1String("font")) {
+    const bool font = action->property("type").toString() == QLatin1String("font");
+    if (font) {
         m_fontColorAct->setIcon(uiStyleKivara::textColorIcon(colour));
         m_fontColorAct->setProperty("color", name);
     } else {
         m_highlightAct->setIcon(uiStyleKivara::highlightIcon(colour));
         m_highlightAct->setProperty("color", name);
     }
-    // Marking cells comes with the table view's mark commands.
-    notImplemented();
+    window->SetMarkColor(colour, font ? MarksDetails::foreColor : MarksDetails::backgroundColor);
 }
 
 void kiv80::colorChange()
@@ -122,8 +122,8 @@ void kiv80::colorChange()
 
 void kiv80::findNextMark()
 {
-    if (currentKivWindow())
-        notImplemented();
+    if (KivDataWindow* window = currentKivWindow())
+        window->FindNextMark();
 }
 
 void kiv80::editBarRequestedEdit() { }

@@ -572,6 +572,30 @@ void KivDataWindow::RigheAddOne()
         vista->RigheAddOne();
 }
 
+void KivDataWindow::CampoRiprendiDaSopra()
+{
+    if (TabDatiView* vista = CurrentTabDatiView())
+        vista->CampoRiprendiDaSopra();
+}
+
+void KivDataWindow::StileSetBold()
+{
+    if (TabDatiView* vista = CurrentTabDatiView())
+        vista->StileSetBold();
+}
+
+void KivDataWindow::SetMarkColor(QColor toSet, MarksDetails::colorTypes detail)
+{
+    if (TabDatiView* vista = CurrentTabDatiView())
+        vista->SetMarkColor(toSet, detail);
+}
+
+void KivDataWindow::FindNextMark()
+{
+    if (TabDatiView* vista = CurrentTabDatiView())
+        vista->FindNextMark();
+}
+
 void KivDataWindow::EditCopy()
 {
     if (KivUnitView* vista = CurrentKivUnitView())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/document/marksdetails.h"
+
 #include <QFlags>
 #include <QList>
 #include <QPointer>
@@ -132,6 +134,12 @@ public slots:
     virtual void EditCopy();
     // Add row of the current table view.
     virtual void RigheAddOne();
+    // Copy from above, bold, mark colours and the next marked row, on the
+    // current table view.
+    virtual void CampoRiprendiDaSopra();
+    virtual void StileSetBold();
+    virtual void SetMarkColor(QColor toSet, MarksDetails::colorTypes detail);
+    virtual void FindNextMark();
     virtual void EditCut();
     virtual void EditPaste();
     virtual bool EstraiRigheVisualizza(

@@ -57,6 +57,8 @@ TabDatiView::~TabDatiView()
     if (editBar) {
         disconnect(editBar, nullptr, this, nullptr);
         editBar->removeEventFilter(this);
+        // Its list may ask this view's engine, which goes with the document.
+        editBar->setKivCompleter(nullptr);
     }
 }
 

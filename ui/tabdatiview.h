@@ -2,6 +2,7 @@
 
 #include "base/app/appmsg.h"
 #include "base/app/apptext.h"
+#include "base/document/marksdetails.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/posizione.h"
 #include "base/tables/tiporiga.h"
@@ -30,6 +31,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QVBoxLayout;
+class StileModifica;
 struct StruFindReplace;
 struct beforeQKeyEvent;
 struct beforeQEvent;
@@ -111,6 +113,35 @@ public:
     void editBarSetEdit(KivLineEdit* edit);
     void editBarReset();
     KivLineEdit* GetEditBar() const;
+
+public slots:
+    // Copy from above: the selection takes the values of the row just above
+    // it, as one undo step; the variant copies the current cell from the row
+    // above and moves right. Rename asks for a new code and lets the engine
+    // change it everywhere.
+    void CampoRiprendiDaSopra();
+    void CampoRiprendiDaSopraPoiNext();
+    void CampoRinomina();
+    // Row styles of the selected rows, the document's default style, marks
+    // and the page break of one row.
+    void setStile(const StileModifica& change);
+    void StileSetBold();
+    void StileSetItalic();
+    void StileSet8Points();
+    void StileSet10Points();
+    void StileSet12Points();
+    void StileSet12PointsBold();
+    void StileSet14Points();
+    void StileSet14PointsBold();
+    void StileSetDefault();
+    void StileModificaDefault();
+    void SetMarkColor(QColor toSet, MarksDetails::colorTypes detail);
+    void FindNextMark();
+    void TogglePageBreak();
+
+private:
+    // Undoes the edit bar's typing and closes a cell editor without storing.
+    void leaveEditingForCopy();
 
 signals:
     void currentChanged();

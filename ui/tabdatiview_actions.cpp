@@ -98,7 +98,7 @@ void TabDatiView::CreateActions()
     copyFromAboveAction = newAction("actionCopyFromAbove", "ricopia");
     copyFromAboveAction->setShortcut(kivKeySequence::get(kivKeySequence::CopyPreviousCell));
     copyFromAboveAction->setShortcutContext(Qt::ApplicationShortcut);
-    later(copyFromAboveAction);
+    connect(copyFromAboveAction, &QAction::triggered, this, &TabDatiView::CampoRiprendiDaSopra);
     executeAction = newAction("actionExecuteCommand", "execute");
     executeAction->setShortcut(kivKeySequence::get(kivKeySequence::ColumnFunction));
     executeAction->setShortcutContext(Qt::ApplicationShortcut);
@@ -144,7 +144,7 @@ void TabDatiView::CreateActions()
     replaceAction->setShortcut(QKeySequence::Replace);
     connect(replaceAction, &QAction::triggered, this, qOverload<>(&TabDatiView::TestoReplace));
     renameAction = newAction("actionRename");
-    later(renameAction);
+    connect(renameAction, &QAction::triggered, this, &TabDatiView::CampoRinomina);
     gotoAction = newAction("actionGoTo");
     gotoAction->setShortcut(kivKeySequence::get(kivKeySequence::GotoRow));
     connect(gotoAction, &QAction::triggered, this, &TabDatiView::VaiAllaRiga);
@@ -184,33 +184,39 @@ void TabDatiView::CreateActions()
             exportTxtAction, importRowsAction, columnsSetupAction, tablesSetupAction })
         later(action);
 
-    const auto checkable = [this, &later](const char* name) {
+    const auto checkable = [this](const char* name, void (TabDatiView::*slot)()) {
         QAction* action = newAction(name);
         action->setCheckable(true);
-        later(action);
+        connect(action, &QAction::triggered, this, slot);
         // The checked state shows the row, not the click.
         connect(action, &QAction::triggered, this, &TabDatiView::AggiornaFormatActions);
         return action;
     };
-    styleDefaultAction = checkable("actionStyleDefault");
-    style8Action = checkable("actionStyle8Points");
-    style10Action = checkable("actionStyle10Points");
-    style12Action = checkable("actionStyle12Points");
-    style14Action = checkable("actionStyle14Points");
-    style12BoldAction = newAction("actionStyle12PointsBold");
-    style14BoldAction = newAction("actionStyle14PointsBold");
-    boldAction = checkable("actionBold");
+    const auto plain = [this](const char* name, void (TabDatiView::*slot)()) {
+        QAction* action = newAction(name);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    styleDefaultAction = checkable("actionStyleDefault", &TabDatiView::StileSetDefault);
+    style8Action = checkable("actionStyle8Points", &TabDatiView::StileSet8Points);
+    style10Action = checkable("actionStyle10Points", &TabDatiView::StileSet10Points);
+    style12Action = checkable("actionStyle12Points", &TabDatiView::StileSet12Points);
+    style14Action = checkable("actionStyle14Points", &TabDatiView::StileSet14Points);
+    style12BoldAction = plain("actionStyle12PointsBold", &TabDatiView::StileSet12PointsBold);
+    style14BoldAction = plain("actionStyle14PointsBold", &TabDatiView::StileSet14PointsBold);
+    boldAction = checkable("actionBold", &TabDatiView::StileSetBold);
     boldAction->setShortcut(QKeySequence::Bold);
-    italicAction = checkable("actionItalic");
+    italicAction = checkable("actionItalic", &TabDatiView::StileSetItalic);
     italicAction->setShortcut(QKeySequence::Italic);
-    modifyDefaultStyleAction = newAction("actionModifyDefaultStyle");
+    modifyDefaultStyleAction
+        = plain("actionModifyDefaultStyle", &TabDatiView::StileModificaDefault);
     rowHeightAction = newAction("actionCalculateRowHeight");
     allRowHeightsAction = newAction("actionCalculateAllRowHeights");
     resetRowHeightsAction = newAction("actionResetAllRowHeights");
-    pageBreakAction = checkable("actionPageBreak");
+    pageBreakAction = checkable("actionPageBreak", &TabDatiView::TogglePageBreak);
     extractRowsAction = newAction("actionExtractRows");
-    for (QAction* action : { style12BoldAction, style14BoldAction, modifyDefaultStyleAction,
-             rowHeightAction, allRowHeightsAction, resetRowHeightsAction, extractRowsAction })
+    for (QAction* action :
+        { rowHeightAction, allRowHeightsAction, resetRowHeightsAction, extractRowsAction })
         later(action);
 
     openInvoiceAction = newAction("actionOpenInvoiceLink");

@@ -65,6 +65,8 @@ void TabDatiView::editBarReset()
     editBar->removeEventFilter(this);
     editBar->setMaxLength(UnboundMaxLength);
     editBar->setValidator(nullptr);
+    // A list left from this view's last edit must not outlive its document.
+    editBar->setKivCompleter(nullptr);
     // The cell editors of this view no longer copy into a bar it gave back.
     if (delegate)
         delegate->resetMirroringEditor();
@@ -108,6 +110,7 @@ void TabDatiView::editBarCellEditorInitialize(QModelIndex index)
     editBar->setEditingValue(model->editBarText);
     editBar->focusLostSinceInit = false;
     KivDelegate::setEditorLimits(editBar, model->retrieveColonna(index.column()));
+    KivDelegate::setupCompleter(editBar, index);
     editBar->emitEditDataSetted(model->editBarText, false);
 }
 
@@ -217,6 +220,10 @@ bool TabDatiView::editBarKeyPress(QKeyEvent* event)
         editBar->deselect();
         editBar->btnOkClicked(nullptr);
         tbvVista->selectNextCell(down ? KivTableView::NextDown : KivTableView::NextUp);
+        return true;
+    }
+    if (matchesSequence(event, kivKeySequence::get(kivKeySequence::CopyPreviousCellAdvance))) {
+        CampoRiprendiDaSopraPoiNext();
         return true;
     }
     switch (event->key()) {

@@ -102,6 +102,17 @@ void TabDatiView::TableBeforeKeyPress(beforeQKeyEvent& beforeEvent)
         beforeEvent.handled = true;
         return;
     }
+    // Also the keys a cell editor hands back to the table.
+    if (matchesEntry(event, kivKeySequence::CopyPreviousCell)) {
+        CampoRiprendiDaSopra();
+        beforeEvent.handled = true;
+        return;
+    }
+    if (matchesEntry(event, kivKeySequence::CopyPreviousCellAdvance)) {
+        CampoRiprendiDaSopraPoiNext();
+        beforeEvent.handled = true;
+        return;
+    }
     if (matchesEntry(event, kivKeySequence::NextTable)
         || matchesEntry(event, kivKeySequence::PreviousTable)) {
         emit gotoTab(matchesEntry(event, kivKeySequence::NextTable));

@@ -15,9 +15,13 @@
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/doppiatext.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
+#include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 
+#include <QHash>
 #include <QThread>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,11 +53,115 @@ TextDef testoColonna(int tipo)
     }
 }
 
+// A row of the result tables: table 0 the accounts, 1 the categories.
+struct Bersaglio
+{
+    int tabella = -1;
+    int riga = -1;
+};
+
+constexpr int maxLivelliSegmento = 10;
+
+// An amount in units of the rounding's last decimal, when its text is a
+// plain decimal number with no more decimals than that.
+bool unitaEsatte(const QString& testo, int decimali, __int128& unita)
+{
+    int i = 0;
+    bool negativo = false;
+    if (i < testo.size() && (testo.at(i) == QLatin1Char('-') || testo.at(i) == QLatin1Char('+')))
+        negativo = testo.at(i++) == QLatin1Char('-');
+    __int128 valore = 0;
+    int cifre = 0;
+    int dopoVirgola = -1;
+    for (; i < testo.size(); ++i) {
+        const QChar c = testo.at(i);
+        if (c == QLatin1Char('.') && dopoVirgola < 0) {
+            dopoVirgola = 0;
+            continue;
+        }
+        if (c < QLatin1Char('0') || c > QLatin1Char('9') || ++cifre > 30)
+            return false;
+        valore = valore * 10 + (c.unicode() - '0');
+        if (dopoVirgola >= 0 && ++dopoVirgola > decimali)
+            return false;
+    }
+    if (cifre == 0)
+        return false;
+    for (int d = qMax(dopoVirgola, 0); d < decimali; ++d)
+        valore *= 10;
+    unita = negativo ? -valore : valore;
+    return true;
+}
+
+QString testoUnita(__int128 unita, int decimali)
+{
+    const bool negativo = unita < 0;
+    unsigned __int128 resto = negativo ? -static_cast<unsigned __int128>(unita) : unita;
+    QString cifre;
+    do {
+        cifre.prepend(QLatin1Char(char('0' + int(resto % 10))));
+        resto /= 10;
+    } while (resto != 0);
+    if (decimali > 0) {
+        if (cifre.size() <= decimali)
+            cifre = QString(decimali + 1 - cifre.size(), QLatin1Char('0')) + cifre;
+        cifre.insert(cifre.size() - decimali, QLatin1Char('.'));
+    }
+    return negativo ? QLatin1Char('-') + cifre : cifre;
+}
+
+// Eight-digit date texts compare as their numbers; -1 for any other text.
+int numeroData(const QString& data)
+{
+    if (data.size() != 8)
+        return -1;
+    int n = 0;
+    for (const QChar c : data) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return n;
+}
+
+struct LineaRegistrazione
+{
+    QString data;
+    int numeroData = -1;
+    int origine = 0;
+    int operazione = 0;
+    QString file;
+    QString importo[2];
+    __int128 unita[2] = { 0, 0 };
+    QString conto;
+    Bersaglio bersaglio;
+    // Levels 1 to 10; empty when the line has no segment.
+    QVector<QString> segmenti;
+    QVector<Bersaglio> bersagliSegmenti;
+};
+
 } // namespace
+
+struct CalcolaSeriePeriodi::CacheRegistrazione
+{
+    QWeakPointer<JournalTransactions> journal;
+    int righe = -1;
+    // Row indices hold only for the result tables they were taken from.
+    int righeConti = -1;
+    int righeCategorie = -1;
+    int decimali = 0;
+    int livelliSegmento = 0;
+    // Every non-empty amount of that kind is exact.
+    bool esatti[2] = { true, true };
+    std::vector<LineaRegistrazione> linee;
+};
 
 CalcolaSeriePeriodi::CalcolaSeriePeriodi(ContBase* contBase)
     : contBase(contBase)
 {
+    if (contBase && contBase->GetCartella())
+        arrotondaPercentuale = contBase->GetCartella()->GetDatiBase().GetArrotondaImporto();
+    arrotondaPercentuale.setDecimals(2);
 }
 
 CalcolaSeriePeriodi::~CalcolaSeriePeriodi()
@@ -67,6 +175,9 @@ void CalcolaSeriePeriodi::Clear()
     serie.clear();
     colonneTotaliConti.clear();
     colonneTotaliCategorie.clear();
+    colonneBilancio.clear();
+    colonneProfittiPerdite.clear();
+    colonneNote.clear();
     prossimaColonna = PRIMA_COLONNA_SERIE;
 }
 
@@ -96,6 +207,15 @@ void CalcolaSeriePeriodi::Esegui()
     attesa.Step();
     Calcola_RicalcolaTotali(tabCategorie, colonneTotaliCategorie);
     attesa.Step();
+    // After the totals: a group's difference comes from its own totals.
+    CalcolaSerieDifferenzeFinali();
+    attesa.Step();
+    AggiungiColonneSaldiControllo(tabConti);
+    AggiungiColonneSaldiControllo(tabCategorie);
+    CreaViste();
+    ColonneAggiornaProprieta(colonneBilancio);
+    ColonneAggiornaProprieta(colonneProfittiPerdite);
+    ColonneAggiornaProprieta(colonneNote);
 }
 
 bool CalcolaSeriePeriodi::CreaTabdati()
@@ -199,9 +319,199 @@ bool CalcolaSeriePeriodi::segmentoAccettato(
     return s.listaSegmenti.contains(segmento);
 }
 
+const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistrazione()
+{
+    const CArrotonda arrotonda = contBase->GetCartella()->GetDatiBase().GetArrotondaImporto();
+    const int livelli = journal->param.addSegmenti ? qMin(journal->maxSegmentLevel, 10) : 0;
+    const int righeConti = tabConti ? tabConti->GetNrRighe() : -1;
+    const int righeCategorie = tabCategorie ? tabCategorie->GetNrRighe() : -1;
+    if (cache && cache->journal.toStrongRef() == journal && cache->righe == journal->lines.count()
+        && cache->righeConti == righeConti && cache->righeCategorie == righeCategorie
+        && cache->decimali == arrotonda.decimals() && cache->livelliSegmento == livelli)
+        return *cache;
+    cache = std::make_unique<CacheRegistrazione>();
+    cache->journal = journal;
+    cache->righe = journal->lines.count();
+    cache->righeConti = righeConti;
+    cache->righeCategorie = righeCategorie;
+    cache->decimali = arrotonda.decimals();
+    cache->livelliSegmento = livelli;
+    const bool decimaliValidi = cache->decimali >= 0 && cache->decimali <= 18;
+    cache->esatti[0] = cache->esatti[1] = decimaliValidi;
+    QHash<QString, Bersaglio> bersagli;
+    const auto trova = [&](const QString& id) {
+        auto it = bersagli.constFind(id);
+        if (it != bersagli.constEnd())
+            return *it;
+        Bersaglio b;
+        KDTabDati* t = TrovaTabConti(id, b.riga);
+        b.tabella = !t ? -1 : (t == tabConti ? 0 : 1);
+        bersagli.insert(id, b);
+        return b;
+    };
+    cache->linee.resize(size_t(journal->lines.count()));
+    for (int i = 0; i < journal->lines.count(); ++i) {
+        LineaRegistrazione& l = cache->linee[size_t(i)];
+        for (const ContCampo::Campo& campo : journal->lines.at(i)->contDati) {
+            switch (campo.ncd) {
+            case JT::JDate:
+                l.data = campo.valore;
+                break;
+            case JT::JOriginType:
+                l.origine = CStringNumero::ConvToi(campo.valore);
+                break;
+            case JT::JOperationType:
+                l.operazione = CStringNumero::ConvToi(campo.valore);
+                break;
+            case JT::JOriginFile:
+                l.file = campo.valore;
+                break;
+            case JT::JAccount:
+                l.conto = campo.valore;
+                break;
+            case JT::JAmount:
+                l.importo[0] = campo.valore;
+                break;
+            case JT::JAmountAccountCurrency:
+                l.importo[1] = campo.valore;
+                break;
+            default:
+                if (campo.ncd >= JT::JSegment1 && campo.ncd <= JT::JSegment10
+                    && !campo.valore.isEmpty()) {
+                    l.segmenti.resize(maxLivelliSegmento);
+                    l.segmenti[campo.ncd - JT::JSegment1] = campo.valore;
+                }
+                break;
+            }
+        }
+        l.numeroData = numeroData(l.data);
+        for (int k = 0; k < 2; ++k)
+            if (decimaliValidi && !l.importo[k].isEmpty()
+                && !unitaEsatte(l.importo[k], cache->decimali, l.unita[k]))
+                cache->esatti[k] = false;
+        if (!l.conto.isEmpty())
+            l.bersaglio = trova(l.conto);
+        if (livelli > 0) {
+            l.bersagliSegmenti.resize(livelli);
+            for (int livello = 1; livello <= livelli; ++livello) {
+                const QString testo
+                    = livello <= l.segmenti.size() ? l.segmenti[livello - 1] : QString();
+                l.bersagliSegmenti[livello - 1]
+                    = trova(testo.isEmpty() ? TipoCampoConParti::ConstructIdEmpty(livello)
+                                            : TipoCampoConParti::ConstructId(testo, livello));
+            }
+        }
+    }
+    return *cache;
+}
+
+bool CalcolaSeriePeriodi::registraSommando(ParametriCalcoloSerie& s)
+{
+    if (s.filtroRighe.tipoConfronto != StruRigheEstrai::nessunConfronto
+        || (s.tipoImporto != 0 && s.tipoImporto != 1))
+        return false;
+    const CacheRegistrazione& c = cacheRegistrazione();
+    const int k = s.tipoImporto;
+    if (!c.esatti[k])
+        return false;
+    KDTabDati* tabelle[2] = { tabConti, tabCategorie };
+    std::vector<__int128> somme[2];
+    for (int t = 0; t < 2; ++t)
+        somme[t].assign(size_t(tabelle[t] ? tabelle[t]->GetNrRighe() : 0) * 5, 0);
+    const DatiSelezionaPeriodo& periodo = s.periodo;
+    const int inizio = numeroData(periodo.csPeriodo_DataInizio);
+    const int fine = numeroData(periodo.csPeriodo_DataFine);
+    const bool dateNumeriche = (periodo.csPeriodo_DataInizio.isEmpty() || inizio >= 0)
+        && (periodo.csPeriodo_DataFine.isEmpty() || fine >= 0);
+    const auto registra
+        = [&](const Bersaglio& b, const QString& id, __int128 unita, ContBase::TipoRegistra tipo) {
+              if (b.tabella < 0) {
+                  if (!id.isEmpty() && ToolMgr::msgMgr)
+                      ToolMgr::msgMgr->Aggiungi(ContaMsg(ContaMsg::CONTONONTR, -1), id, nullptr);
+                  return;
+              }
+              __int128* celle = &somme[b.tabella][size_t(b.riga) * 5];
+              celle[OFF_SALDO] += unita;
+              if (tipo == ContBase::REGISTRA_PERIODO) {
+                  celle[OFF_MOVIMENTO] += unita;
+                  if (unita > 0)
+                      celle[OFF_DARE] += unita;
+                  else
+                      celle[OFF_AVERE] -= unita;
+              } else {
+                  celle[OFF_APERTURA] += unita;
+              }
+          };
+    WaitToolAccess attesa(qint64(c.linee.size()));
+    for (const LineaRegistrazione& l : c.linee) {
+        attesa.Step();
+        if (l.origine != s.origin || l.file != s.siglaFile)
+            continue;
+        ContBase::TipoRegistra tipo;
+        if (l.operazione == JT::OPERATIONTYPE_OPENING) {
+            tipo = ContBase::REGISTRA_INIZIOPERIODO;
+        } else if (!periodo.periodoSpecificato) {
+            tipo = ContBase::REGISTRA_PERIODO;
+        } else if (dateNumeriche && (l.numeroData >= 0 || l.data.isEmpty())) {
+            const int data = l.data.isEmpty() ? -1 : l.numeroData;
+            if (inizio >= 0 && data < inizio)
+                tipo = ContBase::REGISTRA_INIZIOPERIODO;
+            else if (fine >= 0 && data > fine)
+                continue;
+            else
+                tipo = ContBase::REGISTRA_PERIODO;
+        } else {
+            tipo = ContBase::TipoRegistra(
+                GetTipoRegistra(l.data, JT::OperationType(l.operazione), periodo));
+            if (tipo == ContBase::REGISTRA_NESSUNO)
+                continue;
+        }
+        if (s.livelloSegmento > 0) {
+            const int livello = s.livelloSegmento;
+            const QString segmento
+                = livello <= l.segmenti.size() ? l.segmenti[livello - 1] : QString();
+            if (!segmentoAccettato(s, segmento))
+                continue;
+        }
+        if (l.importo[k].isEmpty())
+            continue;
+        const __int128 unita = l.unita[k];
+        registra(l.bersaglio, l.conto, unita, tipo);
+        for (int livello = 1; livello <= c.livelliSegmento; ++livello) {
+            const Bersaglio& b = l.bersagliSegmenti[livello - 1];
+            const QString testo
+                = livello <= l.segmenti.size() ? l.segmenti[livello - 1] : QString();
+            if (!testo.isEmpty())
+                registra(b, TipoCampoConParti::ConstructId(testo, livello), unita, tipo);
+            else if (b.tabella >= 0)
+                registra(b, QString(), unita, tipo);
+        }
+    }
+    const CArrotonda arrotonda = contBase->GetCartella()->GetDatiBase().GetArrotondaImporto();
+    for (int t = 0; t < 2; ++t) {
+        RigaList* righe = tabelle[t] ? tabelle[t]->GetRigheMap(KDTabDati::ListaBase) : nullptr;
+        for (size_t r = 0; righe && r * 5 < somme[t].size(); ++r) {
+            const __int128* celle = &somme[t][r * 5];
+            if (std::all_of(celle, celle + 5, [](__int128 v) { return v == 0; }))
+                continue;
+            TipoRiga riga;
+            righe->RigaGet(int(r), riga);
+            for (int off = 0; off < 5; ++off)
+                riga.CampoDatiSet(s.primaColonna + off,
+                    celle[off] == 0
+                        ? QString()
+                        : CDecimal(testoUnita(celle[off], c.decimali)).GetAsQString(arrotonda));
+            righe->RigaSet(int(r), riga);
+        }
+    }
+    return true;
+}
+
 void CalcolaSeriePeriodi::CalcolaSerieValori_PassaMovimenti(ParametriCalcoloSerie& s)
 {
-    if (!journal)
+    if (!journal || !contBase)
+        return;
+    if (registraSommando(s))
         return;
     const RigaList& righe = journal->lines;
     const bool filtro = s.filtroRighe.tipoConfronto != StruRigheEstrai::nessunConfronto;

@@ -424,14 +424,16 @@ void TabDatiViewActionsTest::laterCommandsSaySoAndChangeNothing()
 {
     ActionsDoc d;
     d.setCurrent(1, 0);
-    const QStringList said = whatOpens([&]() { d.action("actionCopyFromAbove")->trigger(); });
+    const QStringList said = whatOpens([&]() { d.action("actionExtractRows")->trigger(); });
     QCOMPARE(said, QStringList { QStringLiteral("This function is not yet implemented") });
     QCOMPARE(d.table->GetNrRighe(), 4);
 
-    // A checkable command keeps showing the row's state after the click.
+    // A checkable command shows the row's state after the click.
     QAction* bold = d.action("actionBold");
     QVERIFY(!bold->isChecked());
-    whatOpens([&]() { bold->trigger(); });
+    bold->trigger();
+    QVERIFY(bold->isChecked());
+    bold->trigger();
     QVERIFY(!bold->isChecked());
 }
 

@@ -114,7 +114,7 @@ void DlgInputBoxLista::SetChiaveScelta(const QString& chiave)
 {
     if (!model)
         return;
-    const int riga = model->kivFindRowFromKey(chiave, KivPairModel::MatchExact);
+    const int riga = model->kivFindRowFromKey(chiave, KivPairModel::matchEqual);
     if (riga >= 0)
         SetListaIndice(riga);
 }

@@ -49,5 +49,5 @@ void RigaPreferiti::aggiorna(TabPreferito& pagina)
         inLayout = true;
     }
     comboBox->setCurrentIndex(
-        pairModel->kivFindRowFromKey(pagina.IdPreferitoCorrente(), KivPairModel::MatchExact));
+        pairModel->kivFindRowFromKey(pagina.IdPreferitoCorrente(), KivPairModel::matchEqual));
 }

@@ -51,7 +51,7 @@ void KivComboBox::setCurrentPairByKey(const QString& key)
 {
     if (!pairModel)
         return;
-    const int row = pairModel->kivFindRowFromKey(key, KivPairModel::MatchExact);
+    const int row = pairModel->kivFindRowFromKey(key, KivPairModel::matchEqual);
     if (row >= 0)
         setCurrentIndex(row);
 }
@@ -60,7 +60,7 @@ void KivComboBox::setCurrentPairByValue(const QString& value)
 {
     if (!pairModel)
         return;
-    const int row = pairModel->kivFindRowFromValue(value, KivPairModel::MatchExact);
+    const int row = pairModel->kivFindRowFromValue(value, KivPairModel::matchEqual);
     if (row >= 0)
         setCurrentIndex(row);
 }

@@ -1,16 +1,19 @@
 #include "ui/kivaraplugins/kivdelegate.h"
 
+#include "base/app/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivtablemodel.h"
 #include "base/tables/campomimetype.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/listacontcampo.h"
+#include "base/tables/smartfillattribute.h"
 #include "kivapp/filtri/jstools.h"
 #include "platform/inputspecials.h"
 #include "ui/dialogs/dlginputboxlista.h"
 #include "ui/dialogs/kivmessagebox.h"
 #include "ui/editors/dlghtmleditor.h"
 #include "ui/editors/kivimageeditor.h"
+#include "ui/kivaraplugins/kivcompleter.h"
 #include "ui/kivaraplugins/kivlineedit.h"
 #include "ui/kivaraplugins/kivnumericvalidator.h"
 #include "ui/kivkeysequence.h"
@@ -114,6 +117,27 @@ void KivDelegate::setEditorLimits(QLineEdit* edit, const TipoColonna& column)
         delete previous;
 }
 
+void KivDelegate::setupCompleter(KivLineEdit* edit, const QModelIndex& index)
+{
+    edit->setKivCompleter(nullptr);
+    auto* action = static_cast<KivAction*>(index.data(KivTableModel::KivActionRole).value<void*>());
+    const TipoColonna column = columnOf(index);
+    if (!action || !column.IsValid())
+        return;
+    const TabDatiPosition position(index.data(KivTableModel::TableIdRole).toInt(),
+        KDTabDati::ListaBase, index.row(), column.GetNrCampoDati(), TabDatiPosition::SourceEdit);
+    SmartFillAttribute attribute;
+    action->GetSmartFillsAttribute(position, attribute);
+    const TipoValoreCampo type = column.GetDefCampo().tipo;
+    if (!attribute.completion && type != TVC_BOOL)
+        return;
+    auto* completer = new KivCompleter(edit, type, position, action);
+    completer->splitParts = attribute.multiPart;
+    completer->useProposalSpelling = attribute.replaceWithKey;
+    completer->separator = attribute.separator;
+    edit->setKivCompleter(completer);
+}
+
 bool KivDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
     const QStyleOptionViewItem& option, const QModelIndex& index)
 {
@@ -154,6 +178,7 @@ QWidget* KivDelegate::createEditor(
     editor->setResetValue(index.data(Qt::EditRole).toString());
     editor->setAlignment(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()));
     setEditorLimits(editor, columnOf(index));
+    setupCompleter(editor, index);
     connect(editor, &KivLineEdit::completionDone, self, &KivDelegate::completionDone);
     emit self->editorCreated();
     return editor;

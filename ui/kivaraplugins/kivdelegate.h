@@ -35,6 +35,9 @@ public:
     void setEditStartWithEditKey(bool value) { editStartWithEditKey = value; }
     bool requiresExternalEditor(const QModelIndex& index) const;
     static void setEditorLimits(QLineEdit* edit, const TipoColonna& column);
+    // Gives the editor of the cell a completion list when the engine asks
+    // for one there, or the column is True/False; otherwise none.
+    static void setupCompleter(KivLineEdit* edit, const QModelIndex& index);
 
     void executeExternalEditor(QWidget* parent, KivTableModel* model, const QModelIndex& index);
     // Shows the content of an HTML or attachment cell; a script is run only

@@ -1,6 +1,7 @@
 #include "ui/kivaraplugins/kivlineedit.h"
 
 #include "base/app/pr2app.h"
+#include "ui/kivaraplugins/kivcompleter.h"
 #include "ui/kivkeysequence.h"
 
 #include <QAction>
@@ -72,6 +73,33 @@ KivLineEdit::KivLineEdit(QWidget* parent)
     : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, &KivLineEdit::afterTextChanged);
+}
+
+KivLineEdit::~KivLineEdit()
+{
+    delete kivCompleter.data();
+}
+
+KivCompleter* KivLineEdit::getKivCompleter() const
+{
+    return kivCompleter;
+}
+
+void KivLineEdit::setKivCompleter(KivCompleter* completer)
+{
+    if (completer == kivCompleter)
+        return;
+    if (kivCompleter) {
+        // Detached at once, deleted later: the old one may be in the middle
+        // of one of its own signals.
+        removeEventFilter(kivCompleter);
+        disconnect(this, nullptr, kivCompleter, nullptr);
+        disconnect(kivCompleter, nullptr, this, nullptr);
+        kivCompleter->deleteLater();
+    }
+    kivCompleter = completer;
+    if (completer)
+        connect(completer, &KivCompleter::completionDone, this, &KivLineEdit::completionDone);
 }
 
 void KivLineEdit::afterTextChanged(QString value)
@@ -294,6 +322,10 @@ void KivLineEdit::focusInEvent(QFocusEvent* event)
 void KivLineEdit::focusOutEvent(QFocusEvent* event)
 {
     setButtonsVisible(false);
+    // The edit bar's list lives for one edit; a cell editor's goes with it.
+    if (!forTable && event->reason() != Qt::ActiveWindowFocusReason
+        && event->reason() != Qt::PopupFocusReason)
+        setKivCompleter(nullptr);
     focusLostSinceInit = true;
     QLineEdit::focusOutEvent(event);
     emit lostFocus();

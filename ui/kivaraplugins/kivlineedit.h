@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
+class KivCompleter;
 class QToolButton;
 
 // The one-line editor of table cells and of the edit bar. It keeps the value
@@ -29,6 +31,12 @@ public:
     };
 
     explicit KivLineEdit(QWidget* parent = nullptr);
+    ~KivLineEdit() override;
+
+    // Takes the completer over, replacing (and deleting) the one it had;
+    // null removes it. Its completionDone becomes the editor's.
+    void setKivCompleter(KivCompleter* completer);
+    KivCompleter* getKivCompleter() const;
 
     void setMirroringEditor(KivLineEdit* editor) { mirroringEditor = editor; }
     KivLineEdit* getMirroringEditor() const { return mirroringEditor; }
@@ -96,4 +104,5 @@ private:
     QString resetValue;
     bool hasResetValue = false;
     QList<QToolButton*> buttons;
+    QPointer<KivCompleter> kivCompleter;
 };

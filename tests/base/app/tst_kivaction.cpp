@@ -234,7 +234,7 @@ void KivActionTest::yesNoProposalsAreKeysOnly()
     QCOMPARE(model.kivGetKey(1), TipoDefCampo::GetTestoBool(false, lingua));
     QVERIFY(!model.kivGetKey(0).isEmpty());
     QVERIFY(model.kivGetKey(0) != model.kivGetKey(1));
-    QVERIFY(model.kivGetValue(0).isEmpty());
+    QCOMPARE(model.kivGetValue(0), model.kivGetKey(0));
     QCOMPARE(model.data(model.index(1, 0)).toString(), model.kivGetKey(1));
 }
 

@@ -1,0 +1,93 @@
+#include "ui/kivaraplugins/smartlistmodel.h"
+
+#include "base/app/impostazionibase.h"
+#include "base/app/toolmgr.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QSize>
+#include <QStyle>
+#include <QWidget>
+
+namespace {
+
+QFont zoomed(QFont font)
+{
+    if (ToolMgr::impostazioniBase)
+        ToolMgr::impostazioniBase->PercZoomApplyToFont(font, 0);
+    return font;
+}
+
+} // namespace
+
+SmartListModel::SmartListModel(QWidget* parent)
+    : KivPairModel(parent)
+{
+    listFont = zoomed(parent ? parent->font() : QApplication::font());
+    const QStyle* style = parent ? parent->style() : QApplication::style();
+    headerMargin = style ? style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, parent) : 0;
+}
+
+void SmartListModel::setFont(const QFont& font)
+{
+    listFont = zoomed(font);
+}
+
+void SmartListModel::kivAddPair(const QString& key, const QString& value)
+{
+    SmartListModel::kivAddPair(key, value, QFlags<stringPair::Flag>());
+}
+
+void SmartListModel::kivAddPair(
+    const QString& key, const QString& value, QFlags<stringPair::Flag> flags)
+{
+    KivPairModel::kivAddPair(key, value, flags);
+    measure(key, value);
+}
+
+void SmartListModel::kivSetPairs(const KivPairModel& other)
+{
+    KivPairModel::kivSetPairs(other);
+    widestKey = 0;
+    widestValue = 0;
+    for (int row = 0; row < rowCount(); ++row)
+        measure(kivGetKey(row), kivGetValue(row));
+}
+
+void SmartListModel::clear()
+{
+    widestKey = 0;
+    widestValue = 0;
+    KivPairModel::clear();
+}
+
+void SmartListModel::measure(const QString& key, const QString& value)
+{
+    const QFontMetrics metrics(listFont);
+    widestKey = qMax(widestKey, metrics.horizontalAdvance(key));
+    widestValue = qMax(widestValue, metrics.horizontalAdvance(value));
+}
+
+QVariant SmartListModel::data(const QModelIndex& index, int role) const
+{
+    if (role == Qt::FontRole)
+        return index.isValid() ? QVariant(listFont) : QVariant();
+    return KivPairModel::data(index, role);
+}
+
+QVariant SmartListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::SizeHintRole)
+        return KivPairModel::headerData(section, orientation, role);
+    int width = 2 * headerMargin;
+    if (orientation == Qt::Horizontal)
+        width += section == 0 ? widestKey : widestValue;
+    else
+        width += QFontMetrics(listFont).horizontalAdvance(QString::number(rowCount()));
+    return QSize(width, getFontHeigth());
+}
+
+int SmartListModel::getFontHeigth() const
+{
+    return QFontMetrics(listFont).lineSpacing() + headerMargin;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "base/models/kivpairmodel.h"
+
+#include <QFont>
+
+class QWidget;
+
+// The pair model of the completion list under a cell editor. It keeps the
+// list's font, scaled by the program zoom, and the pixel widths of the widest
+// key and value added since the last clear, from which the list sizes its
+// rows and columns. A new font is used for later measures only.
+class SmartListModel : public KivPairModel
+{
+    Q_OBJECT
+
+public:
+    // Font and header margin of the widget, or of the application without one.
+    explicit SmartListModel(QWidget* parent);
+
+    void setFont(const QFont& font);
+    QFont font() const { return listFont; }
+
+    using KivPairModel::kivAddPair;
+    void kivAddPair(const QString& key, const QString& value) override;
+    void kivAddPair(
+        const QString& key, const QString& value, QFlags<stringPair::Flag> flags) override;
+    void kivSetPairs(const KivPairModel& other) override;
+    void clear() override;
+
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(
+        int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // The height of one list row.
+    int getFontHeigth() const;
+    int getWidthKeyColumn() const { return widestKey + 10; }
+    int getWidthValueColumn() const { return widestValue + 10; }
+
+private:
+    void measure(const QString& key, const QString& value);
+
+    QFont listFont;
+    int widestKey = 0;
+    int widestValue = 0;
+    int headerMargin = 0;
+};
