@@ -67,6 +67,16 @@ int main(int argc, char** argv)
         rows = report.GetTabContiPeriodo()->GetRigheMap(KDTabDati::ListaBase)->count();
         series = report.GetCalcolo().GetSerie().size();
     }
+    // The series engine alone, to tell its share from the layout and filter.
+    qint64 calcolaNs = -1;
+    for (int i = 0; i < runs; ++i) {
+        AccountingReportDoppia report(books.motore, param);
+        timer.restart();
+        report.Calcola();
+        const qint64 ns = timer.nsecsElapsed();
+        if (calcolaNs < 0 || ns < calcolaNs)
+            calcolaNs = ns;
+    }
     if (series < 2 || rows == 0) {
         std::fprintf(stderr, "unexpected result: %zu series, %d rows\n", series, rows);
         return 1;
@@ -77,5 +87,6 @@ int main(int argc, char** argv)
     std::printf("  first run with the journal: %.1f ms\n", firstNs / 1e6);
     std::printf("  Esegui, journal computed:   %.1f ms (cpu %.1f ms; goal under 150 ms)\n",
         bestNs / 1e6, bestCpu * 1000);
+    std::printf("  of which Calcola (series):  %.1f ms\n", calcolaNs / 1e6);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contamsg.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/journal/classelistaconti.h"
 #include "kivapp/contbase/parametri/journaltransactionsparam.h"
 #include "kivapp/contbase/tipocontibase.h"
 
@@ -119,6 +120,11 @@ bool AccountingReport::Calcola()
         return false;
     calcolo.Esegui();
     attesa.Step();
+    if (param.tabIdVisibile == 100 && GetTabContiPeriodo())
+        calcolo.TabellaSetIntestazione(
+            GetTabContiPeriodo(), CreaListaSerie_Parametri(suddivisione));
+    if (param.tabIdVisibile == 101 && GetTabCatPeriodo())
+        calcolo.TabellaSetIntestazione(GetTabCatPeriodo(), CreaListaSerie_Parametri(suddivisione));
     AvvisaRegistrazioniSenzaData();
     return true;
 }
@@ -214,25 +220,6 @@ bool AccountingReport::CreaSerie_Periodi()
     return true;
 }
 
-QStringList AccountingReport::listaSegmenti(int livello) const
-{
-    QStringList out;
-    KDTabDati* conti = contBase ? contBase->tabConti : nullptr;
-    const RigaList* righe = conti ? conti->GetRigheMap(KDTabDati::ListaBase) : nullptr;
-    if (!righe || livello <= 0)
-        return out;
-    for (int i = 0; i < righe->count(); ++i) {
-        const QString id = righe->at(i)->CampoDatiGetString(NcdConto);
-        if (TipoContiBase::GetTipoConto(id) != TipoContiBase::SEGMENTO
-            || TipoContiBase::GetNrLivelloSegmento(id) != livello)
-            continue;
-        const QString segmento = id.mid(livello);
-        if (!segmento.isEmpty() && !out.contains(segmento))
-            out << segmento;
-    }
-    return out;
-}
-
 bool AccountingReport::CreaSerie_Segmenti()
 {
     if (!haAnnoCorrente() || !contBase || !contBase->GetCartella())
@@ -243,25 +230,18 @@ bool AccountingReport::CreaSerie_Segmenti()
     if (p.contiPeriodiNrMesi == 0 || p.maxNrPeriodi <= 0 || p.nrLivelloSegmento <= 0)
         return false;
     const int livello = p.nrLivelloSegmento;
-    QStringList segmenti = listaSegmenti(livello);
-    // Only the chosen segments, unless the level takes them all.
-    if (!p.listaSelezionaTuttiSegmenti.value(livello, true)) {
-        QStringList scelti;
-        for (const QString& s : segmenti)
-            if (p.listaSegmenti.count({ QString::number(livello), s }))
-                scelti << s;
-        segmenti = scelti;
-    }
+    ClasseListaConti conti;
+    const QStringList segmenti = calcolo.GetListaSegmenti(p, conti);
     DatiSelezionaPeriodo periodo;
     if (!periodoComplessivo(p, p.periodiAnnoCompleto, periodo))
         return false;
-    KDTabDati* conti = contBase->tabConti;
+    KDTabDati* tabConti = contBase->tabConti;
     for (const QString& segmento : segmenti) {
         QString intestazione;
         int riga = -1;
         if (p.intestazioneSegmenti == 1
-            && ContBase::TrovaConto(conti, QString(livello, QLatin1Char(':')) + segmento, riga))
-            conti->CampoDatiGet(riga, NcdDescrizione, intestazione);
+            && ContBase::TrovaConto(tabConti, QString(livello, QLatin1Char(':')) + segmento, riga))
+            tabConti->CampoDatiGet(riga, NcdDescrizione, intestazione);
         aggiungiSerie(periodo, livello, { segmento }, intestazione);
     }
     if (p.colonnaTotaleSegmenti && segmenti.count() > 1)

@@ -96,7 +96,4 @@ private:
     bool haAnnoCorrente() const;
     void aggiungiSerie(const DatiSelezionaPeriodo& periodo, int livello,
         const QStringList& segmenti, const QString& intestazione = QString());
-    // The segment ids of one level, without their ':' prefix, in the order
-    // of the accounts table.
-    QStringList listaSegmenti(int livello) const;
 };

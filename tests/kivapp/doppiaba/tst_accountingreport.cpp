@@ -128,7 +128,8 @@ void AccountingReportSeriesTest::segmentsOneOrMany()
         return out;
     };
     bool riuscito = false;
-    QCOMPARE(series({}, true, 1, &riuscito), QStringList({ "A", "B", "A+B" }));
+    // "{}" stands for the lines without a segment of the level.
+    QCOMPARE(series({}, true, 1, &riuscito), QStringList({ "A", "B", "{}", "A+B+{}" }));
     QVERIFY(riuscito);
     QCOMPARE(series({ { "1", "B" } }, false, 1, &riuscito), QStringList({ "B" }));
     {
