@@ -5,6 +5,7 @@
 #include "base/storage/gruppiapplicazioni.h"
 #include "kivapp/cambi/storicocambi.h"
 #include "kivapp/cassa/contcassa.h"
+#include "kivapp/contbase/statements/contprosp1.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "kivapp/flex/finventory.h"
 #include "platform/objcbridge.h"
@@ -33,6 +34,10 @@ void registerServices()
     GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Cambi,
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new StoricoCambi(cartella, opzioni);
+        });
+    GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Prospetto,
+        [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
+            return new ContProsp1(cartella, opzioni);
         });
     ObjCBridge::setBeep(&QApplication::beep);
     Report::IReportPrintOut::SetFactory(&Report::ReportQtOut::Create);

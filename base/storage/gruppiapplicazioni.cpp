@@ -220,6 +220,7 @@ enum class Motore {
     Cassa,
     Cambi,
     DichiarazioneIva,
+    Prospetto,
     Sistema,
     TabellaGenerale,
     NonDisponibile,
@@ -240,6 +241,7 @@ Motore engineOf(const CartellaAppDes& tipo)
         case 200:
             return Motore::Cambi;
         case 500:
+            return Motore::Prospetto;
         case 510:
             return Motore::NonDisponibile;
         }
@@ -279,7 +281,7 @@ Motore engineOf(const CartellaAppDes& tipo)
 
 GruppiApplicazioni::CreaMotore& registeredEngine(GruppiApplicazioni::MotoreContabile motore)
 {
-    static GruppiApplicazioni::CreaMotore registrati[3] = { nullptr, nullptr, nullptr };
+    static GruppiApplicazioni::CreaMotore registrati[4] = { nullptr, nullptr, nullptr, nullptr };
     return registrati[int(motore)];
 }
 
@@ -316,8 +318,10 @@ KivAction* GruppiApplicazioni::CreaKivAction(
     const CreaMotore doppia = registeredEngine(MotoreContabile::Doppia);
     const CreaMotore cassa = registeredEngine(MotoreContabile::Cassa);
     const CreaMotore cambi = registeredEngine(MotoreContabile::Cambi);
+    const CreaMotore prospetto = registeredEngine(MotoreContabile::Prospetto);
     Motore motore = engineOf(tipo);
     if ((motore == Motore::Doppia && !doppia) || (motore == Motore::Cambi && !cambi)
+        || (motore == Motore::Prospetto && !prospetto)
         || ((motore == Motore::Cassa || motore == Motore::DichiarazioneIva) && !cassa))
         motore = Motore::NonDisponibile;
     switch (motore) {
@@ -327,6 +331,8 @@ KivAction* GruppiApplicazioni::CreaKivAction(
         return cassa(cartella, opzioni);
     case Motore::Cambi:
         return cambi(cartella, opzioni);
+    case Motore::Prospetto:
+        return prospetto(cartella, opzioni);
     case Motore::DichiarazioneIva: {
         // A VAT report is a cash book with VAT marked as such.
         OpzioniCreaCartella copia = opzioni;

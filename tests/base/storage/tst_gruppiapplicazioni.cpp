@@ -103,9 +103,9 @@ void GruppiApplicazioniTest::factory_data()
     QTest::newRow("vat report") << t(135, 100) << "ContCassa" << t(130, 110) << 0;
     QTest::newRow("system") << t(600, 100) << "AppSystem" << t(600, 100) << 0;
     QTest::newRow("rates") << t(100, 200) << "StoricoCambi" << t(100, 200) << 0;
+    QTest::newRow("report layout") << t(100, 500) << "ContProsp1" << t(100, 500) << 0;
     // Types whose logic this program does not have are reported.
-    for (const int n : { 500, 510 })
-        QTest::addRow("100/%d", n) << t(100, n) << QString() << t(100, n) << 1;
+    QTest::newRow("100/510") << t(100, 510) << QString() << t(100, 510) << 1;
     for (const int n : { 100, 120, 140 })
         QTest::addRow("400/%d", n) << t(400, n) << QString() << t(400, n) << 1;
     QTest::newRow("400/110") << t(400, 110) << QString() << t(400, 100) << 1;
