@@ -73,7 +73,7 @@ void kiv80::cut()
 
 void kiv80::eseguiMacro()
 {
-    forward(this, [this](KivDataWindow*) { notImplemented(); });
+    forward(this, [](KivDataWindow* w) { w->EseguiMacro(); });
 }
 
 void kiv80::exportPdf()

@@ -578,6 +578,12 @@ void KivDataWindow::CampoRiprendiDaSopra()
         vista->CampoRiprendiDaSopra();
 }
 
+void KivDataWindow::EseguiMacro()
+{
+    if (TabDatiView* vista = CurrentTabDatiView())
+        vista->EseguiMacro();
+}
+
 void KivDataWindow::StileSetBold()
 {
     if (TabDatiView* vista = CurrentTabDatiView())

@@ -134,9 +134,10 @@ public slots:
     virtual void EditCopy();
     // Add row of the current table view.
     virtual void RigheAddOne();
-    // Copy from above, bold, mark colours and the next marked row, on the
-    // current table view.
+    // Copy from above, the cell command, bold, mark colours and the next
+    // marked row, on the current table view.
     virtual void CampoRiprendiDaSopra();
+    virtual void EseguiMacro();
     virtual void StileSetBold();
     virtual void SetMarkColor(QColor toSet, MarksDetails::colorTypes detail);
     virtual void FindNextMark();

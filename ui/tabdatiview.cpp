@@ -48,6 +48,7 @@ TabDatiView::TabDatiView(KDTabDati* table, QWidget* parent)
             delegate, &KivDelegate::moveCursorRequired, tbvVista, &KivTableView::selectNextCell);
         connect(delegate, &KivDelegate::requestExternalEditor, this,
             &TabDatiView::editFloatingTriggered);
+        connect(delegate, &KivDelegate::eseguiMacro, this, qOverload<>(&TabDatiView::EseguiMacro));
     }
     connect(tbvVista, &KivTableView::indexChanged, this, &TabDatiView::editBarUpdate);
 }

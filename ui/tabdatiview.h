@@ -138,6 +138,11 @@ public slots:
     void SetMarkColor(QColor toSet, MarksDetails::colorTypes detail);
     void FindNextMark();
     void TogglePageBreak();
+    // The engine's command of the current cell, fed with the text being typed
+    // and the completion entry chosen; true when the engine ran one.
+    bool EseguiMacro();
+    bool EseguiMacro(QString inputText, QString listBoxDescriptionText);
+    bool EseguiMacroEnabled(QString& macroText);
 
 private:
     // Undoes the edit bar's typing and closes a cell editor without storing.

@@ -102,7 +102,7 @@ void TabDatiView::CreateActions()
     executeAction = newAction("actionExecuteCommand", "execute");
     executeAction->setShortcut(kivKeySequence::get(kivKeySequence::ColumnFunction));
     executeAction->setShortcutContext(Qt::ApplicationShortcut);
-    later(executeAction);
+    connect(executeAction, &QAction::triggered, this, qOverload<>(&TabDatiView::EseguiMacro));
     insertRowsAction = newAction("actionInsertRows");
     insertRowsAction->setShortcut(kivKeySequence::get(kivKeySequence::InsertRows));
     connect(insertRowsAction, &QAction::triggered, this, qOverload<>(&TabDatiView::RigheInsert));
@@ -435,6 +435,9 @@ void TabDatiView::AggiornaEditActions()
                unprotectRowsAction },
         free);
     pasteRowsAction->setEnabled(rowsCopied());
+    QString macroText;
+    executeAction->setEnabled(free && EseguiMacroEnabled(macroText));
+    executeAction->setToolTip(macroText);
     AggiornaUndoRedoActions();
 }
 

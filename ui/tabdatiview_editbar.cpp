@@ -207,6 +207,10 @@ void TabDatiView::editBarCellEditorCompletionDone()
 {
     if (!isVisible())
         return;
+    if (editBar && editBar->getExecuteMacroOnCompletionDone()) {
+        EseguiMacro();
+        return;
+    }
     editBarCellEditorLeaveEdit();
     tbvVista->setFocus(Qt::OtherFocusReason);
 }
