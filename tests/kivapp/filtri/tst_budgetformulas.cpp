@@ -217,7 +217,9 @@ void BudgetFormulasTest::endlessFormulaStopsWithoutRunningQueuedEvents()
             edited = true;
         },
         Qt::QueuedConnection);
-    QTest::ignoreMessage(QtWarningMsg, "Script stopped: it ran longer than its time limit");
+    // Stopped in the recalculation's budget build and in the journal's.
+    for (int i = 0; i < 2; ++i)
+        QTest::ignoreMessage(QtWarningMsg, "Script stopped: it ran longer than its time limit");
     const auto j = b.journal(BudgetBooks::budgetParam());
     QVERIFY(!edited);
     QCOMPARE(BudgetBooks::budgetOf(*j, QStringLiteral("4000")),

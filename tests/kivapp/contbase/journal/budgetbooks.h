@@ -44,6 +44,15 @@ public:
 
     int budget(const Riga& campi) { return aggiungi(motore->tabBudget, campi); }
 
+    // The journal after a full recalculation, whose own budget build reports
+    // too: only the messages of the journal's build are kept.
+    QSharedPointer<JournalTransactions> journal(const JournalTransactionsParam& param)
+    {
+        motore->RicalcolaTutto();
+        messaggi.ClearList();
+        return motore->GetJournalTransactions(param, true);
+    }
+
     static JournalTransactionsParam budgetParam(const QString& variants = QString())
     {
         JournalTransactionsParam p;

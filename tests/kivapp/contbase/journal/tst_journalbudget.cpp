@@ -40,6 +40,7 @@ private slots:
     void yearlyBudgetWithoutEndIsOneLine();
     void incomeExpenseSpreadsTheCategories();
     void randomYearlyBudgetsAddUpExactly();
+    void recalculationWritesTheBudgetFigures();
 };
 
 void JournalBudgetTest::repetitions_data()
@@ -349,6 +350,29 @@ void JournalBudgetTest::randomYearlyBudgetsAddUpExactly()
             QCOMPARE(sum.GetAsQString(CArrotonda(2, 3), true), budgets.at(a));
         }
     }
+}
+
+void JournalBudgetTest::recalculationWritesTheBudgetFigures()
+{
+    BudgetBooks b;
+    QVERIFY(b.valido());
+    b.budget({ { 1010, "20261015" }, { 1061, "M" }, { 1350, "4000" }, { 1351, "1000" },
+        { 1066, "'250'" } });
+    b.budget({ { 1010, "20260601" }, { 1350, "4000" }, { 1351, "1000" }, { 1035, "3" },
+        { 1037, "10" } });
+    b.budget({ { 1010, "20270601" }, { 1350, "4000" }, { 1351, "1000" }, { 1352, "5" } });
+    b.motore->RicalcolaTutto();
+    KDTabDati* budget = b.motore->tabBudget;
+    QCOMPARE(b.cella(budget, 0, 1352), QStringLiteral("250.00"));
+    QCOMPARE(b.cella(budget, 0, 1064), QStringLiteral("750.00"));
+    QCOMPARE(b.cella(budget, 1, 1352), QStringLiteral("30.00"));
+    QCOMPARE(b.cella(budget, 1, 1064), QStringLiteral("30.00"));
+    // Outside the accounting period: its amount, no total.
+    QCOMPARE(b.cella(budget, 2, 1352), QStringLiteral("5.00"));
+    QCOMPARE(b.cella(budget, 2, 1064), QString());
+    QCOMPARE(b.cella(b.motore->tabConti, 2, 1035), QStringLiteral("780.00"));
+    QCOMPARE(b.cella(b.motore->tabConti, 0, 1035), QStringLiteral("-780.00"));
+    QCOMPARE(b.cella(b.motore->tabConti, 1, 1035), QString());
 }
 
 KIVARA_REGISTER_TEST(JournalBudgetTest)
