@@ -16,6 +16,7 @@ void InterrompiScriptEngine::Interrompi()
     if (!m_engine.isEvaluating())
         return;
     qWarning("Script stopped: it ran longer than its time limit");
+    m_interrotto = true;
     m_engine.abortEvaluation();
 }
 

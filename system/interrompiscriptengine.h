@@ -15,10 +15,14 @@ public:
     // A negative time-out arms nothing (a script being debugged may pause).
     InterrompiScriptEngine(QScriptEngine& engine, int timeOut);
 
+    // This guard stopped an evaluation.
+    bool IsInterrotto() const { return m_interrotto; }
+
 public slots:
     void Interrompi();
     void InterrompiRitardato(int timeOut = 2000);
 
 private:
     QScriptEngine& m_engine;
+    bool m_interrotto = false;
 };

@@ -127,10 +127,13 @@ void ContCassa::RicalcolaSemplice(bool soloSeNecessario)
             return;
         WaitToolDisabler senzaAttesa;
         RicalcolaSaldo(false);
+        if (datiBaseConta.DeveRicalcolareBudget)
+            RicalcolaBudget();
         if (datiBaseConta.DeveRicalcolareTotali)
             recalculateTotals();
     } else {
         RicalcolaSaldo(false);
+        RicalcolaBudget();
         recalculateTotals();
     }
     datiBaseConta.DeveRicalcolareTotali = false;

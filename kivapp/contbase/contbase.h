@@ -231,6 +231,10 @@ public:
     // The value columns of the Items table from quantity and unit price,
     // then its group totals; nothing without an Items table.
     void RicalcolaTotaliTabItems();
+    // From the Budget table: the Budget column of the accounts (and
+    // categories) for the accounting period, and the amount and total of
+    // each Budget row; nothing without a Budget table.
+    void RicalcolaBudget();
     // The engine's currency flag: double entry with several currencies,
     // income and expense with a second currency.
     bool currencyFlag() const;

@@ -134,6 +134,8 @@ void ContDoppia::RicalcolaSemplice(bool dopoComando)
         && (datiBaseConta.RicalcoloManuale
             || (!datiBaseConta.DeveRicalcolareTotali && !datiBaseConta.DeveRicalcolareBudget)))
         return;
+    if (!dopoComando || datiBaseConta.DeveRicalcolareBudget)
+        RicalcolaBudget();
     if (!dopoComando || datiBaseConta.DeveRicalcolareTotali) {
         RicalcolaTotaliConti(tabConti, nullptr, true);
         RicontrollaTabConti(tabConti, true);

@@ -64,22 +64,8 @@ int JournalAccountIndex::Period::Classify(const LineFacts& line) const
 JournalAccountIndex::JournalAccountIndex(const RigaList& lines)
     : lastNrUnico(lastNrUnicoOf(lines))
 {
-    std::vector<LineFacts> inJournalOrder(size_t(lines.count()));
-    for (int i = 0; i < lines.count(); ++i) {
-        const TipoRiga& riga = *lines.at(i);
-        LineFacts& f = inJournalOrder[size_t(i)];
-        f.date = riga.CampoDatiGetString(JT::JDate);
-        f.dateKey = DateKey(f.date);
-        f.accountCurrency = riga.CampoDatiGetString(JT::JAccountCurrency);
-        f.amount = CDecimal(riga.CampoDatiGetString(JT::JAmount));
-        f.amountAccountCurrency = CDecimal(riga.CampoDatiGetString(JT::JAmountAccountCurrency));
-        f.originType = riga.CampoDatiGetInt(JT::JOriginType);
-        f.operationType = riga.CampoDatiGetInt(JT::JOperationType);
-        Group& g = groups[qMakePair(
-            riga.CampoDatiGetString(JT::JOriginFile), riga.CampoDatiGetInt(JT::JAccountType))];
-        g.all.append(i);
-        g.byAccount[riga.CampoDatiGetString(JT::JAccount).toUpper()].append(i);
-    }
+    std::vector<LineFacts> inJournalOrder;
+    addLines(lines, 0, inJournalOrder);
     // The facts of one account lie side by side: a query reads them in a
     // row instead of jumping through the whole journal.
     factPos.resize(size_t(lines.count()));
@@ -92,6 +78,48 @@ JournalAccountIndex::JournalAccountIndex(const RigaList& lines)
             }
         }
     }
+}
+
+void JournalAccountIndex::addLines(
+    const RigaList& lines, int first, std::vector<LineFacts>& inJournalOrder)
+{
+    inJournalOrder.resize(size_t(lines.count() - first));
+    for (int i = first; i < lines.count(); ++i) {
+        const TipoRiga& riga = *lines.at(i);
+        LineFacts& f = inJournalOrder[size_t(i - first)];
+        f.date = riga.CampoDatiGetString(JT::JDate);
+        f.dateKey = DateKey(f.date);
+        f.accountCurrency = riga.CampoDatiGetString(JT::JAccountCurrency);
+        f.amount = CDecimal(riga.CampoDatiGetString(JT::JAmount));
+        f.amountAccountCurrency = CDecimal(riga.CampoDatiGetString(JT::JAmountAccountCurrency));
+        f.originType = riga.CampoDatiGetInt(JT::JOriginType);
+        f.operationType = riga.CampoDatiGetInt(JT::JOperationType);
+        Group& g = groups[qMakePair(
+            riga.CampoDatiGetString(JT::JOriginFile), riga.CampoDatiGetInt(JT::JAccountType))];
+        g.all.append(i);
+        g.byAccount[riga.CampoDatiGetString(JT::JAccount).toUpper()].append(i);
+    }
+}
+
+bool JournalAccountIndex::IsPrefixOf(const RigaList& lines) const
+{
+    const size_t n = facts.size();
+    if (size_t(lines.count()) < n)
+        return false;
+    return n == 0 ? lastNrUnico == -1 : lines.at(int(n) - 1)->nrUnico == lastNrUnico;
+}
+
+void JournalAccountIndex::Extend(const RigaList& lines)
+{
+    const int first = int(facts.size());
+    std::vector<LineFacts> added;
+    addLines(lines, first, added);
+    factPos.resize(size_t(lines.count()));
+    for (size_t k = 0; k < added.size(); ++k) {
+        factPos[size_t(first) + k] = int(facts.size());
+        facts.push_back(std::move(added[k]));
+    }
+    lastNrUnico = lastNrUnicoOf(lines);
 }
 
 bool JournalAccountIndex::IsValidFor(const RigaList& lines) const
@@ -121,10 +149,22 @@ QList<QString> JournalAccountIndex::Accounts(const QString& fileCode, int accoun
     return g == groups.cend() ? QList<QString>() : g->byAccount.keys();
 }
 
+void JournalTransactions::DropAccountIndex()
+{
+    QMutexLocker lock(&accountIndexMutex);
+    accountIndex.reset();
+}
+
 std::shared_ptr<const JournalAccountIndex> JournalTransactions::AccountIndex() const
 {
     QMutexLocker lock(&accountIndexMutex);
-    if (!accountIndex || !accountIndex->IsValidFor(lines))
-        accountIndex = std::make_shared<const JournalAccountIndex>(lines);
+    if (accountIndex && accountIndex->IsValidFor(lines))
+        return accountIndex;
+    // Lines appended to a journal whose index nobody holds (budget formulas
+    // querying the journal being built) join it instead of a full rebuild.
+    if (accountIndex && accountIndex.use_count() == 1 && accountIndex->IsPrefixOf(lines))
+        accountIndex->Extend(lines);
+    else
+        accountIndex = std::make_shared<JournalAccountIndex>(lines);
     return accountIndex;
 }

@@ -56,6 +56,12 @@ public:
 
     // Still describes these lines: same count and same last line.
     bool IsValidFor(const RigaList& lines) const;
+    // The lines are this index's lines followed by new ones.
+    bool IsPrefixOf(const RigaList& lines) const;
+    // The new lines of such a list join the index (their facts follow the
+    // others instead of lying beside their account's); only for an index
+    // nobody else reads.
+    void Extend(const RigaList& lines);
     // Null when the file has no line of that type (or of that account).
     const QVector<int>* Lines(const QString& fileCode, int accountType) const;
     const QVector<int>* Lines(
@@ -66,6 +72,8 @@ public:
     int count() const { return int(facts.size()); }
 
 private:
+    void addLines(const RigaList& lines, int first, std::vector<LineFacts>& inJournalOrder);
+
     struct Group
     {
         QVector<int> all;

@@ -173,7 +173,9 @@ public:
 
     // The lines by file, account type and account, made on first use and
     // again once lines were added; queries use it in place of a full pass.
+    // A line list swapped for another must be followed by DropAccountIndex.
     std::shared_ptr<const JournalAccountIndex> AccountIndex() const;
+    void DropAccountIndex();
 
     // The build stopped before it was complete (cancelled by the user).
     bool IsInterrupted() const { return interrupted; }
@@ -200,5 +202,5 @@ public:
 private:
     bool interrupted = false;
     mutable QMutex accountIndexMutex;
-    mutable std::shared_ptr<const JournalAccountIndex> accountIndex;
+    mutable std::shared_ptr<JournalAccountIndex> accountIndex;
 };

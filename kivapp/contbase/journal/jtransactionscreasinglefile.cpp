@@ -55,6 +55,20 @@ bool JTransactionsCreaSingleFile::StartCreaListTransactions()
             JT::ORIGINTYPE_CURRENT, *contBase->tabMov->GetRigheMap(KDTabDati::ListaBase));
     if (!journalStep(attesa))
         return false;
+    if (param.addBudget && contBase) {
+        KDTabDati* budget = contBase->tabBudget;
+        if (contBase->datiBaseConta.ConTabBudget && budget) {
+            if (param.addBudgetOpeningAmounts)
+                FromOpeningAmounts(JT::ORIGINTYPE_BUDGET);
+            RigaList rows = *budget->GetRigheMap(KDTabDati::ListaBase);
+            BudgetAddColumns(rows);
+            BudgetFilterScenaries(budget->GetId(), budget->GetNameXML(), rows);
+            BudgetRepetition(rows);
+            Budget_RisolviFormule();
+        } else {
+            FromBudgetAmountsTabAccounts();
+        }
+    }
     if (param.addTransactionCurrency)
         AddAmountsInTransactionCurrency();
     journalStep(attesa);

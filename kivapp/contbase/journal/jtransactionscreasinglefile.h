@@ -12,6 +12,7 @@
 
 class ContBase;
 class KDTabDati;
+class QScriptEngine;
 class TipoMovBase;
 class TipoRiga;
 
@@ -55,6 +56,24 @@ public:
     // Lines of the previous-year column, dated `date`.
     void FromPreviousColumnsAmounts(KDTabDati* table, const QString& date);
     void FromPreviousColumnsAmounts(const QString& date);
+
+    // Budget lines of a file with a Budget table, each step on the caller's
+    // copy of its rows, in this order: the Budget columns join `columns`,
+    // the rows outside the variant selection go, the repetitions unfold
+    // into `budgetLines`, and the formulas resolve and post every line.
+    void BudgetAddColumns(RigaList& rows);
+    void BudgetFilterScenaries(int tableId, QString tableName, RigaList& rows);
+    void BudgetRepetition(RigaList& rows);
+    // The formula steps are defined with the script objects (kivapp/filtri),
+    // which this folder may not include.
+    void Budget_RisolviFormule();
+    void Budget_RisolviFormule(QScriptEngine& engine);
+    bool Budget_RisolviFormule_GetAmount(QScriptEngine& engine, QString formula, TipoRiga& row,
+        QSet<QString>& reported, bool refuseNegative, int formulaColumn, int targetColumn);
+    // Budget lines of a file without Budget table: each account's yearly
+    // Budget spread over the months of the accounting period.
+    void FromBudgetAmountsTabAccounts();
+    void FromBudgetAmountsTabAccounts(KDTabDati* table);
 
     // The ids the lines use (accounts and segments) that `known` lacks.
     bool TrovaContiDaAggiungere(const QSet<QString>& known, std::set<QString>& missing) const;

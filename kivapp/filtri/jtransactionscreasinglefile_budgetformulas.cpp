@@ -1,0 +1,366 @@
+// The last budget step of the journal builder: every unfolded budget row
+// gets its amount (quantity times price, or a formula on the legacy script
+// engine), is completed by its engine like an edited transaction and is
+// posted. It belongs to the builder but needs the script objects and both
+// engines, which the journal's folder may not include.
+#include "kivapp/contbase/journal/jtransactionscreasinglefile.h"
+
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/tabdatiposition.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/cassa/contcassa.h"
+#include "kivapp/cassa/tipomovcassa.h"
+#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/journal/journalprogress.h"
+#include "kivapp/doppiaba/contdoppia.h"
+#include "kivapp/doppiaba/tipomovdoppia.h"
+#include "kivapp/filtri/doccontabase.h"
+#include "kivapp/filtri/jsscriptmsg.h"
+#include "kivapp/filtri/jstools.h"
+#include "kivapp/filtri/kivara.h"
+#include "kivapp/filtri/table.h"
+#include "system/cdecimal.h"
+#include "system/cstringnumero.h"
+#include "system/scriptevaluationthread.h"
+
+#include <QCoreApplication>
+#include <QScriptEngine>
+
+#include <cmath>
+#include <utility>
+
+using JT = JournalTransactions;
+
+namespace {
+
+constexpr int ncdData = 1010;
+constexpr int ncdQuantity = 1035;
+constexpr int ncdUnitPrice = 1037;
+constexpr int ncdFormula = 1066;
+constexpr int ncdFormulaCurrency = 1067;
+constexpr int ncdIncome = 1351;
+constexpr int ncdExpenses = 1352;
+constexpr int ncdAmount = 1352;
+constexpr int ncdExchangeCurrency = 1370;
+constexpr int ncdAmountCurrency = 1371;
+constexpr int ncdExchangeRate = 1372;
+constexpr int ncdExchangeMultiplier = 1373;
+constexpr int ncdRate = 1014;
+constexpr int ncdMultiplier = 1013;
+constexpr int budgetTableId = 106;
+constexpr int documentsTableId = 60;
+constexpr int ncdDocumentsRowId = 100;
+constexpr int ncdDocumentsAttachments = 105;
+constexpr int timeLimitMs = 2000;
+// An amount beyond this many integer digits is no budget figure: it would
+// only overflow the totals it joins.
+constexpr double largestAmount = 1e15;
+
+// The engine, its API objects and the thread its evaluations run on, for
+// one budget build. GUI thread.
+struct BudgetEngine
+{
+    QScriptEngine engine;
+    ScriptEvaluationThread evaluator;
+    ScriptObjects::Kivara* kivara = nullptr;
+    ScriptObjects::DocContaBase* document = nullptr;
+};
+
+// Set while Budget_RisolviFormule runs: the overloads share it through here
+// because the builder keeps no script state of its own.
+thread_local BudgetEngine* currentBudgetEngine = nullptr;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("JTransactionsCreaSingleFile", text);
+}
+
+QScriptValue evaluateGuarded(
+    QScriptEngine& engine, const QString& text, const QString& fileName, bool* stopped)
+{
+    if (currentBudgetEngine && &currentBudgetEngine->engine == &engine)
+        return currentBudgetEngine->evaluator.Evaluate(
+            engine, text, fileName, 1, timeLimitMs, stopped);
+    ScriptEvaluationThread evaluator;
+    return evaluator.Evaluate(engine, text, fileName, 1, timeLimitMs, stopped);
+}
+
+void addMessage(const QString& text, KivDataUnit* table, int row, int column)
+{
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->Aggiungi(text, table, row, column);
+}
+
+} // namespace
+
+void JTransactionsCreaSingleFile::Budget_RisolviFormule()
+{
+    if (!contBase || !contBase->GetCartella())
+        return;
+    BudgetEngine budget;
+    budget.kivara = new ScriptObjects::Kivara(&budget.engine);
+    budget.document = qobject_cast<ScriptObjects::DocContaBase*>(
+        budget.kivara->SetKivCartella(contBase->GetCartella()));
+    if (!budget.document)
+        return;
+    // The journal belongs to its builder: the script objects only borrow it.
+    budget.document->setJournal_Budget_RisolviFormule(
+        QSharedPointer<JournalTransactions>(&journal, [](JournalTransactions*) {}));
+    if (journal.columns.length() == 0 && columns.length() > 0)
+        journal.columns = columns;
+    budget.kivara->LoadJsLibrary(QStringLiteral(":/kivara/kivapp/contbase/budgetfunctions.js"));
+    budget.engine.clearExceptions();
+
+    BudgetEngine* outer = std::exchange(currentBudgetEngine, &budget);
+    const QString scriptName = QStringLiteral("documents:")
+        + ContaText(ContaText::DOCUMENTFILE_USERDEFINEDFUNCTIONS_BUDGET, -1).source();
+    QString script;
+    if (JsScripts::JsTools::LoadJsFile(contBase->GetCartella(), scriptName, script)
+        && !script.isEmpty()) {
+        bool stopped = false;
+        const QScriptValue result = evaluateGuarded(budget.engine, script, scriptName, &stopped);
+        if (budget.engine.hasUncaughtException() || result.isError() || stopped) {
+            KDTabDati* documents = contBase->GetCartella()->GetTabDati(documentsTableId);
+            int row = -1;
+            if (documents)
+                documents->GetNrRiga(ncdDocumentsRowId, scriptName.mid(10), row);
+            const QString message = stopped
+                ? tr("The script %1 was stopped: it ran longer than its time limit").arg(scriptName)
+                : JsScriptMsg::GetFormattetErrorMsg(budget.engine.hasUncaughtException()
+                        ? budget.engine.uncaughtException()
+                        : result,
+                    scriptName);
+            addMessage(message, documents, row, ncdDocumentsAttachments);
+            budget.engine.clearExceptions();
+        }
+    }
+    Budget_RisolviFormule(budget.engine);
+    currentBudgetEngine = outer;
+    budget.document->setJournal_Budget_RisolviFormule({});
+}
+
+void JTransactionsCreaSingleFile::Budget_RisolviFormule(QScriptEngine& engine)
+{
+    const bool doppia = contBase && contBase->IsDoppia();
+    const bool cassa = contBase && contBase->IsCassaOSemplice();
+    if (!doppia && !cassa)
+        return;
+    auto* doppiaEngine = doppia ? qobject_cast<ContDoppia*>(contBase) : nullptr;
+    auto* cassaEngine = cassa ? qobject_cast<ContCassa*>(contBase) : nullptr;
+    if (!doppiaEngine && !cassaEngine)
+        return;
+    const bool multiCurrency = doppia && contBase->datiBaseConta.ConMultidivisa;
+    auto* table = new ScriptObjects::Table(contBase->GetCartella(), QStringLiteral("budgetCurrent"),
+        journal.columns, budgetLines, &engine);
+    QSet<QString> reported;
+    // Queries extend the index with the lines posted between them: it must
+    // start from the builder's lines, not the journal's.
+    journal.DropAccountIndex();
+    WaitToolAccess attesa(doppia ? budgetLines.count() : 0);
+
+    const auto storeBack = [&](int i, const TipoRiga& row) {
+        budgetLines.RigaSet(i, row);
+        table->setRow(i, row);
+    };
+    // The journal shows the lines posted so far while a formula runs; the
+    // builder's lines are swapped in, not copied.
+    const auto evaluate = [&](int i, const QString& formula, TipoRiga& row, bool refuseNegative,
+                              int formulaColumn, int target) {
+        std::swap(journal.lines, lines);
+        engine.globalObject().setProperty(QStringLiteral("row"), table->row(i));
+        const bool written = Budget_RisolviFormule_GetAmount(
+            engine, formula, row, reported, refuseNegative, formulaColumn, target);
+        std::swap(journal.lines, lines);
+        return written;
+    };
+
+    TipoRiga row;
+    for (int i = 0; i < budgetLines.count(); ++i) {
+        if (doppia && !journalStep(attesa))
+            break;
+        budgetLines.RigaGet(i, row);
+        const TabDatiPosition position(
+            budgetTableId, KDTabDati::ListaBase, i, 0, TabDatiPosition::SourceNone);
+        const QString formula = row.CampoDatiGetString(ncdFormula);
+        const QString quantity = row.CampoDatiGetString(ncdQuantity);
+        const QString unitPrice = row.CampoDatiGetString(ncdUnitPrice);
+        const bool byQuantity = !quantity.isEmpty() || !unitPrice.isEmpty();
+        CDecimal product(CDecimal::IsStringNumberValid(quantity) ? quantity : QString());
+        product *= CDecimal(CDecimal::IsStringNumberValid(unitPrice) ? unitPrice : QString());
+
+        if (cassa) {
+            if (byQuantity) {
+                row.CampoDatiVuota(ncdIncome);
+                row.CampoDatiVuota(ncdExpenses);
+                row.CampoDatiSet(ncdIncome, contBase->ArrotondaImporto(product));
+            }
+            if (!formula.isEmpty()) {
+                row.CampoDatiVuota(ncdIncome);
+                row.CampoDatiVuota(ncdExpenses);
+                evaluate(i, formula, row, false, ncdFormula, ncdIncome);
+            }
+            cassaEngine->ChangeNotifyTabMov_CalcolaImportiIva(row);
+            TipoMovCassa mov;
+            cassaEngine->TipoMov_RiempiTipoMov(position, row, mov);
+            cassaEngine->ChangeNotifyMov_RiempiCampiExtra_Cassa(row, mov);
+            storeBack(i, row);
+            RigaList one;
+            one.AddRiga(row, true);
+            FromTransaction_Cassa(JT::ORIGINTYPE_BUDGET, one);
+            continue;
+        }
+
+        if (byQuantity) {
+            const CDecimal amount = product.Abs();
+            if (multiCurrency)
+                row.CampoDatiSet(ncdAmountCurrency, contBase->ArrotondaImportoInDivisa(amount));
+            else
+                row.CampoDatiSet(ncdAmount, contBase->ArrotondaImporto(amount));
+            storeBack(i, row);
+        }
+        const QString formulaCurrency
+            = multiCurrency ? row.CampoDatiGetString(ncdFormulaCurrency) : QString();
+        bool baseByFormula = false;
+        if (!formulaCurrency.isEmpty()) {
+            evaluate(i, formulaCurrency, row, true, ncdFormulaCurrency, ncdAmountCurrency);
+            storeBack(i, row);
+        }
+        if (!formula.isEmpty()) {
+            baseByFormula = evaluate(i, formula, row, true, ncdFormula, ncdAmount);
+            if (multiCurrency && baseByFormula)
+                doppiaEngine->EseguiMacroMov_SuCampoImpDivisaBase(
+                    row, position, row.CampoDatiGetString(ncdAmount));
+        }
+        if (multiCurrency
+            && ((!formula.isEmpty() && !formulaCurrency.isEmpty())
+                || (!row.CampoDatiGetString(ncdAmountCurrency).isEmpty() && !baseByFormula))) {
+            if (row.CampoDatiGetString(ncdExchangeRate).isEmpty()) {
+                TipoRiga rate;
+                if (doppiaEngine->Cambio_Storico_TrovaRiga(
+                        row.CampoDatiGetString(ncdExchangeCurrency),
+                        row.CampoDatiGetString(ncdData), rate)) {
+                    row.CampoDatiSet(ncdExchangeRate, rate.CampoDatiGetString(ncdRate));
+                    row.CampoDatiSet(ncdExchangeMultiplier, rate.CampoDatiGetString(ncdMultiplier));
+                }
+            }
+            doppiaEngine->EseguiMacroMov_SuCampoCambio(
+                row, position, row.CampoDatiGetString(ncdExchangeRate));
+        }
+        doppiaEngine->ChangeNotifyTabMov_CalcolaImportiIva(row);
+        TipoMovDoppia mov;
+        doppiaEngine->TipoMov_RiempiTipoMov(position, row, mov);
+        doppiaEngine->ChangeNotifyMov_RiempiCampiExtra_Doppia(row, mov);
+        storeBack(i, row);
+        RigaList one;
+        one.AddRiga(row, true);
+        FromTransaction_Doppia(JT::ORIGINTYPE_BUDGET, one);
+    }
+    engine.globalObject().setProperty(QStringLiteral("row"), QScriptValue());
+    // The index last described the builder's lines, not the journal's.
+    journal.DropAccountIndex();
+}
+
+bool JTransactionsCreaSingleFile::Budget_RisolviFormule_GetAmount(QScriptEngine& engine,
+    QString formula, TipoRiga& row, QSet<QString>& reported, bool refuseNegative, int formulaColumn,
+    int targetColumn)
+{
+    QString message;
+    // Script errors of a row share one key, so the repetitions of a failing
+    // row report once; the other messages carry their own date and amount.
+    bool keyedByRow = false;
+    QString evaluated;
+    bool evaluate = false;
+    if (formula.startsWith(QLatin1String("include "))) {
+        QString name = formula.mid(8);
+        name.remove(QLatin1Char('"'));
+        name.remove(QLatin1Char('\''));
+        name = name.trimmed();
+        // Only the document's own attachments: a formula arrives with the
+        // document and must not read the user's files.
+        if (JsScripts::JsTools::LoadJsFile(contBase->GetCartella(), name, evaluated))
+            evaluate = true;
+        else
+            message = QCoreApplication::translate("MyMfcView", "File to be included not found: %1")
+                          .arg(name);
+    } else if (!formula.startsWith(QLatin1String("//"))
+        && !formula.startsWith(QLatin1String("/*"))) {
+        evaluated = formula;
+        evaluate = true;
+    }
+
+    QScriptValue result;
+    bool written = false;
+    row.CampoDatiVuota(targetColumn);
+    if (evaluate) {
+        bool stopped = false;
+        result = evaluateGuarded(engine, evaluated, QString(), &stopped);
+        const QString date = row.CampoDatiGetString(ncdData);
+        if (stopped) {
+            keyedByRow = true;
+            message = tr("The formula was stopped: it ran longer than its time limit");
+        } else if (engine.hasUncaughtException() || result.isError()) {
+            keyedByRow = true;
+            message = JsScriptMsg::GetFormattetErrorMsg(
+                engine.hasUncaughtException() ? engine.uncaughtException() : result, QString());
+        } else if (result.isNumber() || result.isString()) {
+            const QString text = result.toString().trimmed();
+            const bool valid = !text.isEmpty() && CDecimal::IsStringNumberValid(text);
+            const QString amount = valid
+                ? CStringNumero::ConvFromQString(
+                    text, contBase->GetCartella()->GetDatiBase().GetArrotondaImporto(), false)
+                : QString();
+            const auto display = [&]() {
+                return QStringLiteral("%1: %2").arg(
+                    CStringNumero::ConvSNumToIntDate_YearThousand(date, QString()),
+                    CStringNumero::ConvSNumToIntImporto(amount));
+            };
+            if (valid && !(std::fabs(CStringNumero::ConvTod(text)) < largestAmount)) {
+                message = tr("Result out of range") + QLatin1Char(' ') + display();
+            } else if (refuseNegative && CStringNumero::ImportoGetSign(amount) < 0) {
+                message = QStringLiteral("Negative result ") + display();
+            } else if (!amount.isEmpty()) {
+                row.CampoDatiSet(targetColumn, amount);
+                written = true;
+            }
+        }
+        engine.clearExceptions();
+    }
+
+    const int originRow
+        = row.posizioneOrigine.nrTabella == budgetTableId ? row.posizioneOrigine.nrRiga : -1;
+    const QString key
+        = (keyedByRow ? QString() : message) + QLatin1Char('$') + QString::number(originRow);
+    if (!message.isEmpty() && !reported.contains(key)) {
+        reported.insert(key);
+        addMessage(message, contBase->tabBudget, originRow, formulaColumn);
+    }
+    KDTabDati* budgetTable = contBase->tabBudget;
+    TipoRiga tableRow;
+    if (budgetTable && originRow >= 0 && budgetTable->RigaGet(originRow, tableRow)) {
+        if (reported.contains(key))
+            tableRow.SetTipoErroreRiga(TipoRiga::ErroreErrore);
+        if (tableRow.tipoErrore != TipoRiga::ErroreNessuno)
+            budgetTable->RigaSet(TabDatiPosition(budgetTableId, KDTabDati::ListaBase, originRow, 0,
+                                     TabDatiPosition::SourceNone),
+                tableRow, true);
+    }
+
+    if (evaluate && engine.globalObject().property(QStringLiteral("DEBUG")).toBool()
+        && ToolMgr::msgMgr) {
+        MsgMgr* messages = ToolMgr::msgMgr;
+        const bool display = messages->IsMsgDisplay();
+        const bool sound = messages->IsSuonoOn();
+        messages->SetMsgDisplay(false);
+        messages->SetSuonoOn(false);
+        messages->Aggiungi(QStringLiteral("DEBUG: Date: %1 : Result %2 : Script %3")
+                               .arg(row.CampoDatiGetString(ncdData), result.toString(), evaluated),
+            budgetTable, row.CampoDatiGetInt(JT::JRowOrigin), formulaColumn);
+        messages->SetMsgDisplay(display);
+        messages->SetSuonoOn(sound);
+    }
+    return written;
+}
