@@ -490,7 +490,7 @@ void ContBaseLockTest::statisticsSection()
     QCOMPARE(valori.value(QStringLiteral("TransactionLockValid")), QStringLiteral("Yes"));
     QCOMPARE(valori.value(QStringLiteral("TransactionLockPwdProtected")), QStringLiteral("Yes"));
     QCOMPARE(valori.value(QStringLiteral("TransactionLockLastNum")), QStringLiteral("2"));
-    QCOMPARE(valori.value(QStringLiteral("TransactionLockActiveDate")), QStringLiteral("20260112"));
+    QCOMPARE(valori.value(QStringLiteral("TransactionLockActiveDate")), QStringLiteral("2026-01-12"));
     QCOMPARE(valori.value(QStringLiteral("TransactionLockLastHashProgr")), dati.ultimoHash);
 }
 

@@ -275,8 +275,8 @@ void ContBaseRenameTest::existingValueAsksFirst()
     auto cartella = renameBooks();
     ContDoppia* motore = engineOf(cartella);
     QVERIFY(motore);
+    motore->datiBaseConta.DeveRicalcolareTutto = false;
     const QStringList prima = references(motore);
-    // Letter case alone still counts as the same account.
     answerContinue(IUserPrompt::RispostaCancel);
     QVERIFY(!rename(motore, 100, 1, 1011, QStringLiteral("1000")));
     QCOMPARE(references(motore), prima);

@@ -134,14 +134,14 @@ void ContBaseStatisticsTest::transactionsAndLock()
     StructFaiStatistica info(cartella.get());
     motore->FaiStatistica(info);
     const QHash<QString, QString> v = valuesOf(info);
-    QCOMPARE(v.value(QStringLiteral("DateEarliestTransaction")), QStringLiteral("20260103"));
-    QCOMPARE(v.value(QStringLiteral("DateLatestTransaction")), QStringLiteral("20260115"));
+    QCOMPARE(v.value(QStringLiteral("DateEarliestTransaction")), QStringLiteral("2026-01-03"));
+    QCOMPARE(v.value(QStringLiteral("DateLatestTransaction")), QStringLiteral("2026-01-15"));
     QCOMPARE(v.value(QStringLiteral("TransactionLockUsed")), QStringLiteral("Yes"));
     QCOMPARE(v.value(QStringLiteral("TransactionLockValid")), QStringLiteral("Yes"));
     QCOMPARE(v.value(QStringLiteral("TransactionLockLastNum")), QStringLiteral("1"));
-    QCOMPARE(v.value(QStringLiteral("TransactionLockLastDate")), QStringLiteral("20260103"));
+    QCOMPARE(v.value(QStringLiteral("TransactionLockLastDate")), QStringLiteral("2026-01-03"));
     QCOMPARE(v.value(QStringLiteral("BasicCurrency")), QStringLiteral("CHF"));
-    QCOMPARE(v.value(QStringLiteral("OpeningDate")), QStringLiteral("20260101"));
+    QCOMPARE(v.value(QStringLiteral("OpeningDate")), QStringLiteral("2026-01-01"));
     QCOMPARE(v.value(QStringLiteral("Recalculate")), QStringLiteral("No"));
 }
 
