@@ -46,6 +46,12 @@ std::unique_ptr<KivCartella> renameBooks()
     set(motore->tabIvaCod, 0, 1016, QStringLiteral("8"));
     set(motore->tabIvaCod, 0, 1017, QStringLiteral("1000"));
     motore->datiBaseConta.ContoIva = QStringLiteral("1000");
+    cartella->SysKey_SetValue(
+        QStringLiteral("<listaPreferiti><preferito><nomePreferito>F</nomePreferito><parametri>"
+                       "<customRigaList><customRiga><parametro1>1000</parametro1>"
+                       "<parametro2>10</parametro2></customRiga></customRigaList></parametri>"
+                       "</preferito></listaPreferiti>"),
+        QStringLiteral("PREFERITI"), QStringLiteral("ReportEnhancedGruppi"), QString());
 
     KDTabDati* mov = motore->tabMov;
     transaction(mov, 0, QStringLiteral("1000:01"), QStringLiteral("2000"), QStringLiteral("100"));
@@ -77,6 +83,10 @@ QStringList references(ContDoppia* motore)
                            .arg(ncd)
                            .arg(cell(parte.tabella, r, ncd));
     out << motore->datiBaseConta.ContoIva;
+    QString preferiti;
+    motore->GetCartella()->SysKey_GetValue(
+        preferiti, QStringLiteral("PREFERITI"), QStringLiteral("ReportEnhancedGruppi"), QString());
+    out << preferiti;
     return out;
 }
 
@@ -163,6 +173,9 @@ void ContBaseRenameTest::accountRenamedEverywhereAndUndoRestoresAll()
     QCOMPARE(cell(motore->tabIvaCod, 0, 1017), QStringLiteral("1100"));
     QCOMPARE(motore->datiBaseConta.ContoIva, QStringLiteral("1100"));
     QCOMPARE(cell(motore->tabMov, 0, 1351), QStringLiteral("2000"));
+    const QString preferiti = references(motore).last();
+    QVERIFY(preferiti.contains(QLatin1String("<parametro1>1100</parametro1>")));
+    QVERIFY(preferiti.contains(QLatin1String("<parametro2>10</parametro2>")));
 
     QCOMPARE(cartella->GetStoriaUndo().GetUndoCount(), passi + 1);
     QVERIFY(cartella->GetStoriaUndo().UndoOperazione());
@@ -266,6 +279,7 @@ void ContBaseRenameTest::groupRenamedWithUndo()
     QCOMPARE(cell(motore->tabConti, 2, 1010), QStringLiteral("11"));
     QCOMPARE(cell(motore->tabConti, 0, 1014), QStringLiteral("11"));
     QCOMPARE(cell(motore->tabConti, 1, 1014), QStringLiteral("11"));
+    QVERIFY(references(motore).last().contains(QLatin1String("<parametro2>11</parametro2>")));
     QVERIFY(cartella->GetStoriaUndo().UndoOperazione());
     QCOMPARE(references(motore), prima);
 }

@@ -94,6 +94,7 @@ private slots:
     void chartOfAccountsFindings();
     void brokenLockIsReported();
     void conversionComparesBalances();
+    void openingComparedWithPreviousYear();
     void addOnAsksBeforeItsFirstRun();
 
 private:
@@ -316,6 +317,32 @@ void ContBaseCheckTest::conversionComparesBalances()
     QCOMPARE(lista.size(), 2);
     QCOMPARE(lista.first().valore, QStringLiteral("1000"));
     QVERIFY(!ContBase::ConvertiInNuova_Verifica_SaldiContiUguali(a, nullptr, true));
+}
+
+void ContBaseCheckTest::openingComparedWithPreviousYear()
+{
+    auto corrente = checkBooks();
+    auto precedente = checkBooks();
+    ContDoppia* qui = engineOf(corrente);
+    ContDoppia* prima = engineOf(precedente);
+    QVERIFY(qui && prima);
+    set(qui->tabConti, 0, 1024, QStringLiteral("100"));
+    account(qui->tabConti, 2, QStringLiteral("1500"), QStringLiteral("1"), QStringLiteral("5"));
+    set(prima->tabConti, 0, 1024, QStringLiteral("100"));
+    set(prima->tabConti, 1, 1024, QStringLiteral("-50"));
+    account(prima->tabConti, 2, QStringLiteral("1600"), QStringLiteral("1"), QStringLiteral("7"));
+    prima->RicalcolaTutto();
+    QCOMPARE(qui->ControllaConta_SaldiAperturaChiusura(prima), 0);
+    const QList<TipoMessaggio> lista
+        = found(*messaggi, corrente.get(), ContaMsg::CONTROLLOCONTA_SALDIDIVERSI_APERTURA);
+    QStringList conti;
+    for (const TipoMessaggio& m : lista)
+        conti << QStringLiteral("%1@%2").arg(m.valore).arg(m.nrRiga);
+    conti.sort();
+    // 1000 matches; 2000 closed with a balance and opens empty; 1500 is new
+    // with an opening; 1600 was closed with a balance and is missing here.
+    QCOMPARE(conti, QStringList({ "1500@2", "1600@-1", "2000@1" }));
+    QCOMPARE(qui->ControllaConta_SaldiAperturaChiusura(nullptr), -1);
 }
 
 void ContBaseCheckTest::addOnAsksBeforeItsFirstRun()
