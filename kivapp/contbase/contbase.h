@@ -352,7 +352,6 @@ public:
     int ControllaConta_TabConti(KDTabDati* tabella, const Parametri_ControllaConta& parametri);
     int ControllaConta_SaldiAperturaChiusura(ContBase* precedente);
     int ControllaConta_SaldiColonnaAnnoPrecedente(ContBase* precedente);
-    void ControllaConta_EseguiAddOn(const QString& percorso);
     static bool ConvertiInNuova_Verifica_SaldiContiUguali(
         ContBase* vecchio, ContBase* nuovo, bool confrontaMovimenti);
     // Some account in foreign currency has an unbooked exchange difference;

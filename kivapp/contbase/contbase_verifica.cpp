@@ -132,6 +132,29 @@ QStringList accountIds(const QList<ContBase*>& motori, bool soloBilancio)
     return out;
 }
 
+void runCheckAddOn(ContBase& motore, const QString& percorso)
+{
+    // An add-on named in a file reaches the user's data: it runs only after
+    // the user agreed once in this session, and only through the document
+    // window, which runs no file that is not an installed add-on.
+    static QSet<QString> confermati;
+    if (!confermati.contains(percorso)) {
+        if (!IUserPrompt::Get()->Continue(
+                percorso, ContaMsg(ContaMsg::CONTROLLOCONTA_ADDON_CONFERMA, -1), false))
+            return;
+        confermati.insert(percorso);
+    }
+    IWindowManager* finestre = ToolMgr::GetWinMgr();
+    QObject* finestra = finestre ? finestre->showKivWindow(motore.GetCartella()) : nullptr;
+    if (!finestra)
+        return;
+    bool eseguito = false;
+    QMetaObject::invokeMethod(finestra, "EseguiApps", Qt::DirectConnection,
+        Q_RETURN_ARG(bool, eseguito), Q_ARG(QString, percorso));
+    if (eseguito && ToolMgr::impostazioniBase)
+        ToolMgr::impostazioniBase->ScriptExecutedLast = percorso;
+}
+
 } // namespace
 
 void ContBase::ControllaConta(const Parametri_ControllaConta& parametri)
@@ -199,7 +222,7 @@ void ContBase::ControllaConta(const Parametri_ControllaConta& parametri)
         attesa.Step();
     }
     if (parametri.checkAddOns && !parametri.nomeFileCodiceJavascript.isEmpty())
-        ControllaConta_EseguiAddOn(parametri.nomeFileCodiceJavascript);
+        runCheckAddOn(*this, parametri.nomeFileCodiceJavascript);
     attesa.Step();
 }
 
@@ -673,27 +696,4 @@ bool ContBase::ConvertiInNuova_Verifica_SaldiContiUguali(
 bool ContBase::Verifica_CiSonoDifferenzeCambio()
 {
     return false;
-}
-
-void ContBase::ControllaConta_EseguiAddOn(const QString& percorso)
-{
-    // An add-on named in a file reaches the user's data: it runs only after
-    // the user agreed once in this session, and only through the document
-    // window, which runs no file that is not an installed add-on.
-    static QSet<QString> confermati;
-    if (!confermati.contains(percorso)) {
-        if (!IUserPrompt::Get()->Continue(
-                percorso, ContaMsg(ContaMsg::CONTROLLOCONTA_ADDON_CONFERMA, -1), false))
-            return;
-        confermati.insert(percorso);
-    }
-    IWindowManager* finestre = ToolMgr::GetWinMgr();
-    QObject* finestra = finestre ? finestre->showKivWindow(GetCartella()) : nullptr;
-    if (!finestra)
-        return;
-    bool eseguito = false;
-    QMetaObject::invokeMethod(finestra, "EseguiApps", Qt::DirectConnection,
-        Q_RETURN_ARG(bool, eseguito), Q_ARG(QString, percorso));
-    if (eseguito && ToolMgr::impostazioniBase)
-        ToolMgr::impostazioniBase->ScriptExecutedLast = percorso;
 }
