@@ -130,7 +130,8 @@ QString HashCalcola::hashAlgorithmDescription(int id)
     case 4:
         return QStringLiteral("Sha2-256");
     case 8:
-        return QStringLiteral("Sha3-256");
+        // Not FIPS SHA3-256: the Keccak submission padding, named for what it is.
+        return QStringLiteral("Keccak-256");
     default:
         return QString::number(static_cast<int>(DefaultAlgorithm()));
     }

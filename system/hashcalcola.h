@@ -10,7 +10,7 @@
 // results must never change.
 //
 // A hash-method id, stored with a document, is the number of a Qt algorithm:
-// 0 and 1 MD5, 2 SHA-1, 4 SHA-256, 8 Keccak-256 (shown as "Sha3-256").
+// 0 and 1 MD5, 2 SHA-1, 4 SHA-256, 8 Keccak-256.
 //
 // An object serves one computation and is used by one thread at a time; the
 // static operations are stateless.

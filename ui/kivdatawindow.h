@@ -106,7 +106,7 @@ public slots:
     virtual void ApriCartella();
     virtual KivCartella* ConvertiFile();
     virtual KivCartella* CreaCopiaFile() { return nullptr; }
-    virtual bool EseguiApps(QString appsFilePath);
+    Q_INVOKABLE virtual bool EseguiApps(QString appsFilePath);
     virtual bool EsportaFile(QString nomePreferito, int tipo, VisualizzaFlags flag);
     bool EsportaFileExcel(QString nomePreferito, VisualizzaFlags flag);
     bool EsportaFileHtml(QString nomePreferito, VisualizzaFlags flag);

@@ -38,6 +38,7 @@ enum Ncd {
     ExchangeCurrency = 1370,
     AmountCurrency = 1371,
     ExchangeRate = 1372,
+    ExchangeMultiplier = 1373,
     // Income and expense, cash book.
     Category = 1350,
     Income = 1351,
@@ -278,29 +279,31 @@ std::unique_ptr<KivCartella> doubleEntryCurrencies(const Lingua& l)
                 { 1011, QLatin1String(testo) }, { 1013, QStringLiteral("1") },
                 { 1014, QLatin1String(tasso) }, { 1015, QLatin1String(tasso) } });
     };
-    cambio("EUR", "Euro", "1.07");
-    cambio("USD", "US Dollar", "0.99");
+    cambio("EUR", "Euro", "0.8");
+    cambio("USD", "US Dollar", "1.25");
     KDTabDati* mov = libro->GetTabDati(103);
     const QString apertura = t(l, "opening");
     const QString fattura = t(l, "invoice");
     transaction(mov, "20170101", "1", apertura, "1020", "2800", "30000.00",
         { { ExchangeCurrency, QStringLiteral("CHF") },
-            { AmountCurrency, QStringLiteral("30000.00") },
-            { ExchangeRate, QStringLiteral("1") } });
-    transaction(mov, "20170110", "2", fattura + " 201", "1021", "3000", "1070.00",
+            { AmountCurrency, QStringLiteral("30000.00") }, { ExchangeRate, QStringLiteral("1") },
+            { ExchangeMultiplier, QStringLiteral("1") } });
+    transaction(mov, "20170110", "2", fattura + " 201", "1021", "3000", "1250.00",
         { { ExchangeCurrency, QStringLiteral("EUR") },
-            { AmountCurrency, QStringLiteral("1000.00") },
-            { ExchangeRate, QStringLiteral("1.07") } });
-    transaction(mov, "20170205", "3", t(l, "purchases"), "4000", "1022", "495.00",
+            { AmountCurrency, QStringLiteral("1000.00") }, { ExchangeRate, QStringLiteral("0.8") },
+            { ExchangeMultiplier, QStringLiteral("1") } });
+    transaction(mov, "20170205", "3", t(l, "purchases"), "4000", "1022", "400.00",
         { { ExchangeCurrency, QStringLiteral("USD") }, { AmountCurrency, QStringLiteral("500.00") },
-            { ExchangeRate, QStringLiteral("0.99") } });
+            { ExchangeRate, QStringLiteral("1.25") },
+            { ExchangeMultiplier, QStringLiteral("1") } });
     transaction(mov, "20170228", "4", t(l, "rent"), "6000", "1020", "1800.00",
         { { ExchangeCurrency, QStringLiteral("CHF") },
-            { AmountCurrency, QStringLiteral("1800.00") }, { ExchangeRate, QStringLiteral("1") } });
-    transaction(mov, "20170315", "5", fattura + " 202", "1021", "3000", "2140.00",
+            { AmountCurrency, QStringLiteral("1800.00") }, { ExchangeRate, QStringLiteral("1") },
+            { ExchangeMultiplier, QStringLiteral("1") } });
+    transaction(mov, "20170315", "5", fattura + " 202", "1021", "3000", "2500.00",
         { { ExchangeCurrency, QStringLiteral("EUR") },
-            { AmountCurrency, QStringLiteral("2000.00") },
-            { ExchangeRate, QStringLiteral("1.07") } });
+            { AmountCurrency, QStringLiteral("2000.00") }, { ExchangeRate, QStringLiteral("0.8") },
+            { ExchangeMultiplier, QStringLiteral("1") } });
     return libro;
 }
 
@@ -340,6 +343,7 @@ std::unique_ptr<KivCartella> incomeExpense(const Lingua& l)
     libro->GetDatiBase().intestazione1 = t(l, "title5");
     libro->GetDatiBase().intestazione2 = t(l, "title6");
     setPeriod(conta);
+    conta->datiBaseConta.DivisaBase = QStringLiteral("CHF");
     conta->datiBaseConta.segnoCCisSegnoImporto = true;
     KDTabDati* conti = libro->GetTabDati(100);
     addRow(conti,
@@ -378,6 +382,7 @@ std::unique_ptr<KivCartella> cashBook(const Lingua& l)
     libro->GetDatiBase().intestazione1 = t(l, "title7");
     libro->GetDatiBase().intestazione2 = t(l, "title8");
     setPeriod(conta);
+    conta->datiBaseConta.DivisaBase = QStringLiteral("CHF");
     conta->datiBaseConta.segnoCCisSegnoImporto = true;
     categories(libro->GetTabDati(101), l, true);
     KDTabDati* mov = libro->GetTabDati(103);

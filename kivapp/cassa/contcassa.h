@@ -66,6 +66,9 @@ public:
     bool Cambio_CambiaInDivisaBase(QString& risultato, const QString& importo) const;
     bool Cambio_CambiaInDivisa2(const QString& importo, QString& risultato) const;
 
+    // Before a lock: every transaction row in error shows its messages and
+    // stores its error type; true when some row is in error.
+    bool Blocco_TrovaErroriNelleRegistrazioni(DatiVerificaBlocco& dati) override;
     // Parsing; never changes the row or a table. A cash book posts every
     // row with content on its cash account.
     bool TipoMov_RiempiTipoMov(

@@ -307,6 +307,77 @@ public:
     static void AggiungiFunzionalita_ContiMaiuscolo(
         KDTabDati* tabella, const QList<int>& campi, bool maiuscolo);
 
+    // Transaction lock. Rows dated up to the lock date are numbered, given a
+    // running amount, a hash of their own contents and a hash chained to the
+    // previous locked row, and protected. New locks hash with SHA-256; a
+    // valid chain of an older, weaker method is hashed anew when it grows.
+    // The base data keep the lock date, a salted verifier of the lock
+    // password, the number of locked rows and the last progressive hash.
+    bool Blocco_BloccaConta(const QString& data, const QString& password);
+    bool Blocco_BloccaConta_NumeraMovimenti(const QString& data, const QString& password);
+    // False when a lock exists and does not verify (or its method is not
+    // supported); posts no message about the chain.
+    bool Blocco_VerificaBlocco(DatiVerificaBlocco& dati);
+    // `progressivo` enters as the previous row's progressive hash and
+    // leaves as this row's; both outputs are empty for an unsupported method.
+    void Blocco_CalcolaHashRiga(
+        ColonnaList& colonne, TipoRiga& riga, QString& progressivo, QString& hashRiga);
+    // Whether the password opens the lock: no stored verifier, or the
+    // password matches it (compared in constant time).
+    bool LockPasswordMatches(const QString& password) const;
+    void Blocco_SbloccaConta(QString data);
+    bool Blocco_SbloccaConta_Rimuovi(QString data, bool conUndo);
+    void Blocco_FaiStatistica(StructFaiStatistica& info, DatiVerificaBlocco& dati, bool completa);
+
+    // Renaming of accounts, cost centres, segments, groups, VAT codes and
+    // currencies throughout the document. Every pass is first run without
+    // changing anything: a protected row that would change stops the rename
+    // before anything is written, otherwise the whole rename is one undo
+    // step.
+    bool Rinomina_IsAvailable(const TabDatiPosition& posizione) override;
+    bool Rinomina(const TabDatiPosition& posizione, const QString& nuovoTesto) override;
+    bool Rinomina_Conto_CentroDiCosto(Rinomina_Parametri& parametri, int tipoConto);
+    bool Rinomina_Conto_Normale(Rinomina_Parametri& parametri, TipoContiBase& conto);
+    bool Rinomina_Gruppo(Rinomina_Parametri& parametri);
+    bool Rinomina_CodiceIva(Rinomina_Parametri& parametri);
+    bool Rinomina_CodiceMoneta(Rinomina_Parametri& parametri);
+    // References in the saved favourites of the enhanced reports; `tipo` is
+    // a ClasseListaPreferiti::eOggettoRinomina.
+    bool Rinomina_RinominaParametriReport(Rinomina_Parametri& parametri, int tipo);
+    // Rebuilds the key indexes of the accounts, categories and VAT codes
+    // tables when out of date, or always with forza.
+    void RiordinaChiavi(bool forza);
+
+    // Accounting check: findings go to the message list, tied to their
+    // table, row and column. A balance-check row compares the signed
+    // amounts as decimals. The add-on of the check runs only through the
+    // document window, which runs installed add-ons alone, and the user is
+    // asked before it first runs.
+    int ControllaConta_TrovaDifferenze(const Parametri_ControllaConta& parametri);
+    bool ControllaConta_ProprietaFile();
+    int ControllaConta_CheckBalance();
+    int ControllaConta_DocConDataDiversa();
+    int ControllaConta_TabConti(KDTabDati* tabella, const Parametri_ControllaConta& parametri);
+    int ControllaConta_SaldiAperturaChiusura(ContBase* precedente);
+    int ControllaConta_SaldiColonnaAnnoPrecedente(ContBase* precedente);
+    static bool ConvertiInNuova_Verifica_SaldiContiUguali(
+        ContBase* vecchio, ContBase* nuovo, bool confrontaMovimenti);
+    // Some account in foreign currency has an unbooked exchange difference;
+    // only double entry answers.
+    virtual bool Verifica_CiSonoDifferenzeCambio();
+
+    // File statistics of an accounting file, in the order the engines use.
+    // Inizio asks before recalculating when the collector says so; false,
+    // with nothing added, when the user cancels.
+    void FaiStatistica(StructFaiStatistica& info) override;
+    bool FaiStatistica_Inizio(StructFaiStatistica& info);
+    void FaiStatistica_TabConto(StructFaiStatistica& info, KDTabDati* tabella);
+    // `colonne`: fields 1, 2, 3 ... hold the column numbers to hash.
+    void FaiStatistica_TabMov(StructFaiStatistica& info, const ContCampo& colonne);
+    void FaiStatistica_TabIvaCod(StructFaiStatistica& info);
+    void FaiStatistica_TabCambi(StructFaiStatistica& info);
+    void FaiStatistica_Fine(StructFaiStatistica& info);
+
     // Which totals of the accounts and categories tables a posting goes to.
     enum TipoRegistra {
         REGISTRA_NESSUNO = 0,

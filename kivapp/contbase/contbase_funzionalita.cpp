@@ -452,13 +452,6 @@ void ContBase::CambiaValoriPerNuovoAnno() { }
 
 void ContBase::CancellaDati_InitPeriodo() { }
 
-void ContBase::ControllaConta(const Parametri_ControllaConta&) { }
-
-bool ContBase::Rinomina_Conto(Rinomina_Parametri&)
-{
-    return false;
-}
-
 void ContBase::SetDatiBase(
     const DatiBaseCartella& datiBase, const DatiBaseConta& datiConta, ContenitoreUndo* comando)
 {

@@ -124,6 +124,9 @@ public:
     // Accounts: balance, Totals rows and the opening difference.
     void ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizione);
 
+    // Before a lock: every transaction row in error shows its messages and
+    // stores its error type; true when some row is in error.
+    bool Blocco_TrovaErroriNelleRegistrazioni(DatiVerificaBlocco& dati) override;
     // Parsing; never changes the row or a table.
     bool TipoMov_RiempiTipoMov(
         const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovDoppia& movimento);
@@ -191,7 +194,7 @@ public:
     void RicalcolaSaldoCalc(KDTabDati* tabella, bool segnala);
     // Some account of classes 1 to 4 has an exchange difference not yet
     // recorded; false in a single-currency file.
-    bool Verifica_CiSonoDifferenzeCambio();
+    bool Verifica_CiSonoDifferenzeCambio() override;
     // Stored amounts rounded in place to the file's roundings.
     void ArrotondaImportiTutti();
     // For a new year: one empty transaction row and accounts without

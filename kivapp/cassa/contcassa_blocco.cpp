@@ -1,0 +1,38 @@
+#include "kivapp/cassa/contcassa.h"
+
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/app/waittoolaccess.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/cassa/tipomovcassa.h"
+#include "kivapp/contbase/dativerificablocco.h"
+
+bool ContCassa::Blocco_TrovaErroriNelleRegistrazioni(DatiVerificaBlocco& dati)
+{
+    if (!tabMov)
+        return false;
+    if (ToolMgr::msgMgr) {
+        ToolMgr::msgMgr->ClearList(GetCartella());
+        ToolMgr::msgMgr->SetMsgDisplay(true);
+    }
+    // A cash book's balance errors are part of its rows' state.
+    RicalcolaSaldo(false);
+    const RigaList& righe = *tabMov->GetRigheMap(KDTabDati::ListaBase);
+    WaitToolAccess attesa(righe.count());
+    for (int i = 0; i < righe.count(); ++i) {
+        attesa.Step();
+        const TabDatiPosition posizione(
+            103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
+        TipoMovCassa movimento;
+        TipoMov_RiempiTipoMov(posizione, *righe.at(i), movimento);
+        if (movimento.tipoErrore != TipoRiga::ErroreErrore)
+            continue;
+        TipoMov_VisualizzaErrori(tabMov, movimento);
+        tabMov->SetTipoErroreRiga(i, TipoRiga::ErroreErrore);
+        tabMov->NotifyViewHeaderDataChanged(Qt::Vertical, i, 1);
+        dati.conErrori = true;
+    }
+    return dati.conErrori;
+}

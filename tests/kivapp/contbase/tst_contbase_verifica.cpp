@@ -1,0 +1,373 @@
+#include "base/app/msgmgr.h"
+#include "base/app/tipomessaggio.h"
+#include "base/document/kivcartella.h"
+#include "base/prompt/scripteduserprompt.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
+#include "devtools/testregistry.h"
+#include "kivapp/contbase/contamsg.h"
+#include "kivapp/contbase/parametri/parametri_controllaconta.h"
+#include "tests/kivapp/doppiaba/doppiafixture.h"
+#include "tests/support/scopedmanagers.h"
+
+#include <QTest>
+
+namespace {
+
+// Accounts 1000 (assets), 2000 (liabilities) and 3000 without a
+// description, in CHF, January 2026.
+std::unique_ptr<KivCartella> checkBooks()
+{
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    if (!motore)
+        return nullptr;
+    DatiBaseConta& d = motore->datiBaseConta;
+    d.DataInizio = QStringLiteral("20260101");
+    d.DataFine = QStringLiteral("20261231");
+    d.DivisaBase = QStringLiteral("CHF");
+    KDTabDati* conti = motore->tabConti;
+    account(conti, 0, QStringLiteral("1000"), QStringLiteral("1"));
+    set(conti, 0, 1012, QStringLiteral("Cash"));
+    account(conti, 1, QStringLiteral("2000"), QStringLiteral("2"));
+    set(conti, 1, 1012, QStringLiteral("Loans"));
+    return cartella;
+}
+
+void row(KDTabDati* mov, int r, const char* data, const char* dare, const char* avere,
+    const char* importo, const QString& descrizione = QString())
+{
+    set(mov, r, 1010, QLatin1String(data));
+    if (*dare)
+        set(mov, r, 1350, QLatin1String(dare));
+    if (*avere)
+        set(mov, r, 1351, QLatin1String(avere));
+    if (*importo)
+        set(mov, r, 1352, QLatin1String(importo));
+    if (!descrizione.isEmpty())
+        set(mov, r, 1012, descrizione);
+}
+
+QList<TipoMessaggio> found(MsgMgr& messaggi, KivCartella* cartella, ContaMsg::TextId id)
+{
+    QList<TipoMessaggio> out;
+    const QString helpId = ContaMsg(id, -1).helpId();
+    for (const TipoMessaggio& m : messaggi.GetListaMessaggi(cartella))
+        if (m.helpId == helpId)
+            out << m;
+    return out;
+}
+
+QList<int> rowsOf(const QList<TipoMessaggio>& lista)
+{
+    QList<int> out;
+    for (const TipoMessaggio& m : lista)
+        out << m.nrRiga;
+    return out;
+}
+
+Parametri_ControllaConta transactionsOnly()
+{
+    Parametri_ControllaConta p;
+    p.checkTansactions = true;
+    p.checkProprietaFile = false;
+    return p;
+}
+
+} // namespace
+
+// The accounting check: what each check finds and where it reports it.
+class ContBaseCheckTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void defaultOptionsCheckOnlyTheProperties();
+    void balancedOverallReportsOnlyTheLastGroup();
+    void unbalancedFileShowsWhereTheDifferenceStarts();
+    void balanceCheckComparesDecimals_data();
+    void balanceCheckComparesDecimals();
+    void documentWithTwoDates();
+    void chartOfAccountsFindings();
+    void brokenLockIsReported();
+    void conversionComparesBalances();
+    void openingComparedWithPreviousYear();
+    void addOnAsksBeforeItsFirstRun();
+
+private:
+    MsgMgr* messaggi = nullptr;
+    ScopedManagers* gestori = nullptr;
+};
+
+void ContBaseCheckTest::init()
+{
+    messaggi = new MsgMgr;
+    gestori = new ScopedManagers;
+    gestori->set(messaggi);
+}
+
+void ContBaseCheckTest::cleanup()
+{
+    delete gestori;
+    delete messaggi;
+    IUserPrompt::Set(nullptr);
+}
+
+void ContBaseCheckTest::defaultOptionsCheckOnlyTheProperties()
+{
+    auto cartella = checkBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    motore->datiBaseConta.DivisaBase.clear();
+    row(motore->tabMov, 0, "20260105", "1000", "", "10");
+    motore->ControllaConta(Parametri_ControllaConta());
+    QCOMPARE(found(*messaggi, cartella.get(), ContaMsg::CONTROLLOCONTA_MANCA_DIVISABASE).size(), 1);
+    QVERIFY(found(*messaggi, cartella.get(), ContaMsg::DIFFSTARTATLINE).isEmpty());
+    QVERIFY(found(*messaggi, cartella.get(), ContaMsg::MANCANO_DATEINIZIOFINE).isEmpty());
+}
+
+void ContBaseCheckTest::balancedOverallReportsOnlyTheLastGroup()
+{
+    auto cartella = checkBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    row(motore->tabMov, 0, "20260101", "1000", "2000", "100");
+    row(motore->tabMov, 1, "20260101", "1000", "", "10");
+    row(motore->tabMov, 2, "20260103", "", "2000", "10");
+    Parametri_ControllaConta p = transactionsOnly();
+    QCOMPARE(motore->ControllaConta_TrovaDifferenze(p), -1);
+    QVERIFY(found(*messaggi, cartella.get(), ContaMsg::DIFFSTARTATLINE).isEmpty());
+    QList<TipoMessaggio> possibili = found(*messaggi, cartella.get(), ContaMsg::POSSIBILEDIFF);
+    QCOMPARE(rowsOf(possibili), QList<int>({ 2 }));
+    QVERIFY(possibili.first().valore.isEmpty());
+
+    messaggi->ClearList(true);
+    p.checkTansactions_DifferenzaRegistrazioniDaInizio = true;
+    motore->ControllaConta_TrovaDifferenze(p);
+    possibili = found(*messaggi, cartella.get(), ContaMsg::POSSIBILEDIFF);
+    QCOMPARE(rowsOf(possibili), QList<int>({ 1, 2 }));
+    QCOMPARE(possibili.first().valore, QStringLiteral("10.00"));
+}
+
+void ContBaseCheckTest::unbalancedFileShowsWhereTheDifferenceStarts()
+{
+    auto cartella = checkBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    row(motore->tabMov, 0, "20260101", "1000", "2000", "100");
+    row(motore->tabMov, 1, "20260102", "1000", "", "10");
+    QCOMPARE(motore->ControllaConta_TrovaDifferenze(transactionsOnly()), 1);
+    QCOMPARE(
+        rowsOf(found(*messaggi, cartella.get(), ContaMsg::DIFFSTARTATLINE)), QList<int>({ 1 }));
+}
+
+void ContBaseCheckTest::balanceCheckComparesDecimals_data()
+{
+    QTest::addColumn<QString>("descrizione");
+    QTest::addColumn<QString>("dare");
+    QTest::addColumn<QString>("avere");
+    // 0 matches, 1 differs, 2 parameters not correct.
+    QTest::addColumn<int>("esito");
+    QTest::newRow("same amount, capitals, basic currency") << "#CHECKBALANCE CHF 12.50"
+                                                           << "1000"
+                                                           << "" << 0;
+    QTest::newRow("fewer decimals") << "#checkbalance 12.5"
+                                    << "1000"
+                                    << "" << 0;
+    QTest::newRow("opposite sign") << "#checkbalance -12.50"
+                                   << "1000"
+                                   << "" << 1;
+    QTest::newRow("same digits, other value") << "#checkbalance 125.0"
+                                              << "1000"
+                                              << "" << 1;
+    QTest::newRow("credit balance") << "#checkbalance -12.50"
+                                    << ""
+                                    << "2000" << 0;
+    QTest::newRow("two accounts") << "#checkbalance 12.50"
+                                  << "1000"
+                                  << "2000" << 2;
+    QTest::newRow("four words") << "#checkbalance CHF 12.50 x"
+                                << "1000"
+                                << "" << 2;
+    QTest::newRow("no number") << "#checkbalance twelve"
+                               << "1000"
+                               << "" << 2;
+    QTest::newRow("foreign currency in a single-currency file") << "#checkbalance EUR 12.50"
+                                                                << "1000"
+                                                                << "" << 2;
+}
+
+void ContBaseCheckTest::balanceCheckComparesDecimals()
+{
+    QFETCH(QString, descrizione);
+    QFETCH(QString, dare);
+    QFETCH(QString, avere);
+    QFETCH(int, esito);
+    auto cartella = checkBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    row(motore->tabMov, 0, "20260105", "1000", "2000", "12.50");
+    row(motore->tabMov, 1, "20260106", "", "", "", descrizione);
+    if (!dare.isEmpty())
+        set(motore->tabMov, 1, 1350, dare);
+    if (!avere.isEmpty())
+        set(motore->tabMov, 1, 1351, avere);
+    motore->ControllaConta_CheckBalance();
+    const QList<TipoMessaggio> diversi
+        = found(*messaggi, cartella.get(), ContaMsg::CONTROLLOCONTA_BALANCECHECK_DIFFERENZA);
+    const QList<TipoMessaggio> parametri = found(
+        *messaggi, cartella.get(), ContaMsg::CONTROLLOCONTA_BALANCECHECK_PARAMETRINONCORRETTI);
+    QCOMPARE(diversi.size(), esito == 1 ? 1 : 0);
+    QCOMPARE(parametri.size(), esito == 2 ? 1 : 0);
+    for (const TipoMessaggio& m : diversi + parametri) {
+        QCOMPARE(m.nrRiga, 1);
+        QCOMPARE(m.nrColonna, 1012);
+    }
+}
+
+void ContBaseCheckTest::documentWithTwoDates()
+{
+    auto cartella = checkBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    row(motore->tabMov, 0, "20260105", "1000", "2000", "1");
+    row(motore->tabMov, 1, "20260105", "1000", "2000", "1");
+    row(motore->tabMov, 2, "20260106", "1000", "2000", "1");
+    set(motore->tabMov, 0, 1011, QStringLiteral("A"));
+    set(motore->tabMov, 1, 1011, QStringLiteral("A"));
+    set(motore->tabMov, 2, 1011, QStringLiteral("A"));
+    QCOMPARE(motore->ControllaConta_DocConDataDiversa(), 2);
+    const QList<TipoMessaggio> lista
+        = found(*messaggi, cartella.get(), ContaMsg::CONTROLLOCONTA_DOC_DATEDIVERSE);
+    QCOMPARE(rowsOf(lista), QList<int>({ 2 }));
+    QCOMPARE(lista.first().valore, QStringLiteral("A"));
+}
+
+void ContBaseCheckTest::chartOfAccountsFindings()
+{
+    auto cartella = checkBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    KDTabDati* conti = motore->tabConti;
+    set(conti, 0, 1014, QStringLiteral("10"));
+    set(conti, 1, 1014, QStringLiteral("10"));
+    set(conti, 2, 1011, QStringLiteral("3000"));
+    set(conti, 2, 1014, QStringLiteral("10"));
+    // Rows 3, 5 and 7 without Gr, each after a row that has one.
+    const struct
+    {
+        const char* id;
+        const char* gr;
+    } righe[] = { { ":", "" }, { "3100", "10" }, { ":{}", "" }, { "3200", "10" }, { ".P", "" } };
+    for (int i = 0; i < 5; ++i) {
+        set(conti, 3 + i, 1011, QLatin1String(righe[i].id));
+        set(conti, 3 + i, 1012, QStringLiteral("Text"));
+        if (*righe[i].gr)
+            set(conti, 3 + i, 1014, QLatin1String(righe[i].gr));
+    }
+    set(conti, 8, 1010, QStringLiteral("10"));
+    set(conti, 8, 1014, QStringLiteral("00"));
+    motore->ControllaConta_TabConti(conti, Parametri_ControllaConta());
+
+    const auto at
+        = [&](ContaMsg::TextId id) { return rowsOf(found(*messaggi, cartella.get(), id)); };
+    QCOMPARE(at(ContaMsg::CONTROLLOCONTA_MANCA_DESCRIZIONE_CONTO), QList<int>({ 2 }));
+    QCOMPARE(at(ContaMsg::CONTROLLOCONTA_MANCA_DESCRIZIONE_GRUPPO), QList<int>({ 8 }));
+    // Only colons is the segments' header; with the empty-part symbol it
+    // is a segment like the others.
+    QCOMPARE(at(ContaMsg::CONTROLLOCONTA_MANCA_GR_SEGMENTO), QList<int>({ 5 }));
+    QCOMPARE(at(ContaMsg::CONTROLLOCONTA_MANCA_GR_CC), QList<int>({ 7 }));
+}
+
+void ContBaseCheckTest::brokenLockIsReported()
+{
+    auto cartella = checkBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    row(motore->tabMov, 0, "20260105", "1000", "2000", "10");
+    row(motore->tabMov, 1, "20260106", "1000", "2000", "20");
+    QVERIFY(motore->Blocco_BloccaConta(QStringLiteral("20260110"), QString()));
+    motore->tabMov->GetRigheMap(KDTabDati::ListaBase)
+        ->listaRighe[1]
+        ->CampoDatiSet(1352, QStringLiteral("25.00"));
+    motore->ControllaConta(transactionsOnly());
+    const QList<TipoMessaggio> lista = found(*messaggi, cartella.get(), ContaMsg::BLOCCO_NONVALIDO);
+    QCOMPARE(lista.size(), 1);
+    QVERIFY(lista.first().testo.contains(QLatin1String("number 1")));
+    QCOMPARE(lista.first().nrRiga, 0);
+}
+
+void ContBaseCheckTest::conversionComparesBalances()
+{
+    auto vecchia = checkBooks();
+    auto nuova = checkBooks();
+    ContDoppia* a = engineOf(vecchia);
+    ContDoppia* b = engineOf(nuova);
+    QVERIFY(a && b);
+    row(a->tabMov, 0, "20260105", "1000", "2000", "10");
+    row(b->tabMov, 0, "20260105", "1000", "2000", "10");
+    QVERIFY(ContBase::ConvertiInNuova_Verifica_SaldiContiUguali(a, b, true));
+    set(b->tabMov, 0, 1352, QStringLiteral("11"));
+    QVERIFY(!ContBase::ConvertiInNuova_Verifica_SaldiContiUguali(a, b, true));
+    const QList<TipoMessaggio> lista
+        = found(*messaggi, vecchia.get(), ContaMsg::CONVERSIONE_SALDODIVERSO);
+    QCOMPARE(lista.size(), 2);
+    QCOMPARE(lista.first().valore, QStringLiteral("1000"));
+    QVERIFY(!ContBase::ConvertiInNuova_Verifica_SaldiContiUguali(a, nullptr, true));
+}
+
+void ContBaseCheckTest::openingComparedWithPreviousYear()
+{
+    auto corrente = checkBooks();
+    auto precedente = checkBooks();
+    ContDoppia* qui = engineOf(corrente);
+    ContDoppia* prima = engineOf(precedente);
+    QVERIFY(qui && prima);
+    set(qui->tabConti, 0, 1024, QStringLiteral("100"));
+    account(qui->tabConti, 2, QStringLiteral("1500"), QStringLiteral("1"), QStringLiteral("5"));
+    set(prima->tabConti, 0, 1024, QStringLiteral("100"));
+    set(prima->tabConti, 1, 1024, QStringLiteral("-50"));
+    account(prima->tabConti, 2, QStringLiteral("1600"), QStringLiteral("1"), QStringLiteral("7"));
+    prima->RicalcolaTutto();
+    QCOMPARE(qui->ControllaConta_SaldiAperturaChiusura(prima), 0);
+    const QList<TipoMessaggio> lista
+        = found(*messaggi, corrente.get(), ContaMsg::CONTROLLOCONTA_SALDIDIVERSI_APERTURA);
+    QStringList conti;
+    for (const TipoMessaggio& m : lista)
+        conti << QStringLiteral("%1@%2").arg(m.valore).arg(m.nrRiga);
+    conti.sort();
+    // 1000 matches; 2000 closed with a balance and opens empty; 1500 is new
+    // with an opening; 1600 was closed with a balance and is missing here.
+    QCOMPARE(conti, QStringList({ "1500@2", "1600@-1", "2000@1" }));
+    QCOMPARE(qui->ControllaConta_SaldiAperturaChiusura(nullptr), -1);
+}
+
+void ContBaseCheckTest::addOnAsksBeforeItsFirstRun()
+{
+    auto cartella = checkBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    Parametri_ControllaConta p;
+    p.checkProprietaFile = false;
+    p.checkAddOns = true;
+    p.nomeFileCodiceJavascript = QStringLiteral("/nowhere/check-first-run.js");
+    auto prompt = std::make_unique<ScriptedUserPrompt>();
+    ScriptedUserPrompt* domande = prompt.get();
+    domande->AggiungiAnnulla(ScriptedUserPrompt::TipoContinue);
+    ScriptedUserPrompt::Risposta si;
+    si.pulsante = IUserPrompt::RispostaOk;
+    domande->Aggiungi(si);
+    IUserPrompt::Set(std::move(prompt));
+    // Declined: asked again the next time; agreed: not asked after that.
+    motore->ControllaConta(p);
+    motore->ControllaConta(p);
+    motore->ControllaConta(p);
+    QCOMPARE(domande->Domande().size(), 2);
+    QCOMPARE(domande->Domande().first().dettaglio, p.nomeFileCodiceJavascript);
+}
+
+KIVARA_REGISTER_TEST(ContBaseCheckTest)
+#include "tst_contbase_verifica.moc"
