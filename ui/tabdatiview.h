@@ -210,6 +210,11 @@ public slots:
     void RigheProtezioneImposta(TipoRiga::TipoProtezione toSet);
     void RigheProtezioneMettere() { RigheProtezioneImposta(TipoRiga::Protetta); }
     void RigheProtezioneTogliere() { RigheProtezioneImposta(TipoRiga::NonProtetta); }
+    // Row heights fitted to the rows' texts (the selected rows or all), or
+    // all back to the plain height; one undo step.
+    void RigaCalcolaAltezza();
+    void RigheCalcolaAltezza();
+    void RigheAzzeraAltezza();
 
     // Go to a row by number, to the row a row was copied from, or to the
     // row copied from `row` of the origin table.
@@ -287,6 +292,7 @@ private:
     void notImplemented();
     // Fills the copied-rows buffer with the rows of the copied area.
     void RigheCopyWorker();
+    void rowHeightsWorker(int first, int last, bool reset);
     // A refusal for the message list, on the table when one is given.
     static void postMessage(AppMsg::TextId id, KDTabDati* table);
 

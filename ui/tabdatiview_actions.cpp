@@ -210,14 +210,13 @@ void TabDatiView::CreateActions()
     italicAction->setShortcut(QKeySequence::Italic);
     modifyDefaultStyleAction
         = plain("actionModifyDefaultStyle", &TabDatiView::StileModificaDefault);
-    rowHeightAction = newAction("actionCalculateRowHeight");
-    allRowHeightsAction = newAction("actionCalculateAllRowHeights");
-    resetRowHeightsAction = newAction("actionResetAllRowHeights");
+    rowHeightAction = plain("actionCalculateRowHeight", &TabDatiView::RigaCalcolaAltezza);
+    allRowHeightsAction
+        = plain("actionCalculateAllRowHeights", &TabDatiView::RigheCalcolaAltezza);
+    resetRowHeightsAction = plain("actionResetAllRowHeights", &TabDatiView::RigheAzzeraAltezza);
     pageBreakAction = checkable("actionPageBreak", &TabDatiView::TogglePageBreak);
     extractRowsAction = newAction("actionExtractRows");
-    for (QAction* action :
-        { rowHeightAction, allRowHeightsAction, resetRowHeightsAction, extractRowsAction })
-        later(action);
+    later(extractRowsAction);
 
     openInvoiceAction = newAction("actionOpenInvoiceLink");
     cardAction = newAction("actionCard", "scheda_conto");

@@ -1,0 +1,118 @@
+#include "base/app/impostazionibase.h"
+#include "base/app/msgmgr.h"
+#include "base/document/kivcartella.h"
+#include "base/models/kivtablemodel.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/undo/storiaundo.h"
+#include "devtools/testregistry.h"
+#include "tests/support/documentbuilder.h"
+#include "tests/support/scopedmanagers.h"
+#include "tests/support/testengine.h"
+#include "ui/kivaraplugins/kivtableview.h"
+#include "ui/tabdatiview.h"
+
+#include <QHeaderView>
+#include <QTest>
+
+namespace {
+
+constexpr int NotesId = 100;
+constexpr int Note = 10;
+
+// "Notes": one word-wrapped column; row 1 holds a text of many lines.
+struct NotesDoc
+{
+    NotesDoc()
+    {
+        messages.SetTestMode(true);
+        managers.set(&messages).set(&settings);
+        DocumentBuilder builder;
+        builder.systemKeys()
+            .engine([](KivCartella* c, const OpzioniCreaCartella& o) {
+                return new TestEngine(c, o);
+            })
+            .table(NotesId, QStringLiteral("Notes"));
+        builder.row({ { Note, QStringLiteral("short") } });
+        builder.row({ { Note, QStringLiteral("many words ").repeated(40) } });
+        builder.row({ { Note, QStringLiteral("short too") } });
+        doc = builder.build();
+        table = doc->GetTabDati(NotesId);
+        ColonnaList base;
+        base.SetNrVista(1);
+        table->GetVisteList().SetVista(base);
+        TipoColonna column(QStringLiteral("Note"), Note, TipoDefCampo(TVC_TESTO), 120);
+        column.SetNomeCampoXML(QStringLiteral("Note"));
+        column.SetWordWrap(true);
+        table->AppendColonna(column);
+        doc->GetStoriaUndo().SetNrMaxUndo(20);
+        view = std::make_unique<TabDatiView>(table, nullptr);
+        view->resize(400, 600);
+        view->show();
+        view->RifareVisualizzazione();
+    }
+    KivTableView* grid() const { return view->GetTableView(); }
+    QList<bool> flags() const
+    {
+        QList<bool> out;
+        for (int r = 0; r < table->GetNrRighe(); ++r) {
+            TipoRiga riga;
+            table->RigaGet(r, riga);
+            out.append(riga.altezzaDaContenuto);
+        }
+        return out;
+    }
+    int height(int row) const { return grid()->verticalHeader()->sectionSize(row); }
+
+    MsgMgr messages;
+    ImpostazioniBase settings;
+    ScopedManagers managers;
+    std::unique_ptr<KivCartella> doc;
+    KDTabDati* table = nullptr;
+    std::unique_ptr<TabDatiView> view;
+};
+
+}
+
+class TabDatiViewAltezzeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void currentRowFitsItsTextInOneUndoStep();
+    void allRowsThenResetKeepTheFlagInTheRows();
+};
+
+void TabDatiViewAltezzeTest::currentRowFitsItsTextInOneUndoStep()
+{
+    NotesDoc d;
+    const int plain = d.height(1);
+    const int steps = d.doc->GetStoriaUndo().GetUndoCount();
+    d.grid()->setCurrentIndex(d.view->GetKivTableModel()->index(1, 0));
+    d.view->RigaCalcolaAltezza();
+    QCOMPARE(d.flags(), (QList<bool> { false, true, false }));
+    QVERIFY2(d.height(1) > 2 * plain, qPrintable(QString::number(d.height(1))));
+    QCOMPARE(d.doc->GetStoriaUndo().GetUndoCount(), steps + 1);
+    QVERIFY(d.doc->IsModified());
+
+    QVERIFY(d.doc->GetStoriaUndo().UndoOperazione());
+    QCOMPARE(d.flags(), (QList<bool> { false, false, false }));
+}
+
+void TabDatiViewAltezzeTest::allRowsThenResetKeepTheFlagInTheRows()
+{
+    NotesDoc d;
+    const int plain = d.height(0);
+    d.view->RigheCalcolaAltezza();
+    QCOMPARE(d.flags(), (QList<bool> { true, true, true }));
+    QVERIFY(d.height(1) > d.height(0));
+
+    const int steps = d.doc->GetStoriaUndo().GetUndoCount();
+    d.view->RigheAzzeraAltezza();
+    QCOMPARE(d.flags(), (QList<bool> { false, false, false }));
+    QCOMPARE(d.height(1), plain);
+    QCOMPARE(d.doc->GetStoriaUndo().GetUndoCount(), steps + 1);
+}
+
+KIVARA_REGISTER_TEST(TabDatiViewAltezzeTest)
+#include "tst_tabdatiview_altezze.moc"
