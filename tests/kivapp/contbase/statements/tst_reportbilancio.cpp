@@ -181,10 +181,6 @@ void ReportBilancioTest::mismatchMessagesDependOnPeriod()
     if (conPeriodo)
         r.opzioni.periodo.SetPeriodo(QStringLiteral("20260101"), QStringLiteral("20260630"));
     r.report.AggiornaDati();
-    for (const auto& l : r.report.calcoloSerie.journal->lines.listaRighe)
-        qDebug() << l->CampoDatiGetString(1010) << l->CampoDatiGetString(2000)
-                 << l->CampoDatiGetInt(2010) << l->CampoDatiGetString(2024)
-                 << l->CampoDatiGetString(2035);
     QVERIFY(r.report.Errori());
     QCOMPARE(r.keys(), attesi);
     QVERIFY(msg25().endsWith(QStringLiteral("REP_ERR_DIFFUTILEATTUALE")));
