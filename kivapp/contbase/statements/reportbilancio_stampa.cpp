@@ -44,10 +44,8 @@ void ReportBilancio::ApplicaStile(Report::CssStyleSheet& stile, const MarginiSta
             builder->SetPagePortrait(stile);
         builder->SetZoom(stile, parametri.nZoom);
         // The lines that print decide, the period's fourth included.
-        if (StatementPrintFrame::IsEmpty(intestazioni()))
-            builder->HideHeader(stile);
-        if (!opzioni.conData && !opzioni.conNumeriPagina)
-            builder->HideFooter(stile);
+        StatementPrintFrame::HideEmptyPageParts(*builder, stile,
+            StatementPrintFrame::IsEmpty(intestazioni()), opzioni.conData, opzioni.conNumeriPagina);
         if (!opzioni.conNumeriConto)
             builder->HideColumn(stile, QLatin1String(StiliReport::CLASS_ACCOUNTNR));
         if (!opzioni.conPercentuali)

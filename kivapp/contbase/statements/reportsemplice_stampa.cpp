@@ -41,10 +41,8 @@ void ReportSemplice::ApplicaStile(Report::CssStyleSheet& stile, const MarginiSta
             builder->SetPagePortrait(stile);
         builder->SetZoom(stile, parametri.nZoom);
         // The lines that print decide, the period's fourth included.
-        if (StatementPrintFrame::IsEmpty(intestazioni()))
-            builder->HideHeader(stile);
-        if (!opzioni.conData && !opzioni.conNumeriPagina)
-            builder->HideFooter(stile);
+        StatementPrintFrame::HideEmptyPageParts(*builder, stile,
+            StatementPrintFrame::IsEmpty(intestazioni()), opzioni.conData, opzioni.conNumeriPagina);
         const bool periodo = opzioni.StampaDatiPeriodo();
         if (!opzioni.conNumeriConto)
             builder->HideColumn(stile, QLatin1String(StiliReport::CLASS_ACCOUNTNR));

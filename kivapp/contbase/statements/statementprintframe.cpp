@@ -6,6 +6,7 @@
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 #include "kivapp/contbase/report/datistilereport.h"
+#include "kivapp/contbase/report/istylebuilder.h"
 #include "kivapp/contbase/report/stilireport.h"
 #include "kivapp/contbase/report/styletable.h"
 #include "report/css/cssattr.h"
@@ -124,6 +125,15 @@ bool StatementPrintFrame::IsEmpty(const HeaderLines& lines)
 {
     return std::all_of(
         lines.begin(), lines.end(), [](const QString& line) { return line.isEmpty(); });
+}
+
+void StatementPrintFrame::HideEmptyPageParts(const IStyleBuilder& builder,
+    Report::CssStyleSheet& sheet, bool headerEmpty, bool withDate, bool withPageNumbers)
+{
+    if (headerEmpty)
+        builder.HideHeader(sheet);
+    if (!withDate && !withPageNumbers)
+        builder.HideFooter(sheet);
 }
 
 void StatementPrintFrame::AddPageFooter(

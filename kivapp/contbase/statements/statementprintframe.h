@@ -74,6 +74,10 @@ public:
         Report::DocumentNode& document, const HeaderLines& lines, bool withTestNodes);
     // True when no header line has text, so the page header can be hidden.
     static bool IsEmpty(const HeaderLines& lines);
+    // Hides the page header when it is empty and the footer when it shows
+    // neither the print date nor page numbers.
+    static void HideEmptyPageParts(const IStyleBuilder& builder, Report::CssStyleSheet& sheet,
+        bool headerEmpty, bool withDate, bool withPageNumbers);
     // The left box, the print date (today when asked) and the page number
     // between dashes (when asked).
     static void AddPageFooter(Report::DocumentNode& document, bool withDate, bool withPageNumbers);
