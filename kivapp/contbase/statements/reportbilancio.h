@@ -4,6 +4,7 @@
 #include "base/tables/contcampo.h"
 #include "base/tables/rigalist.h"
 #include "kivapp/contbase/calcolaserieperiodi.h"
+#include "kivapp/contbase/statements/statementprintframe.h"
 
 #include <QString>
 
@@ -11,8 +12,10 @@
 
 class ContBase;
 class ReportBilancioOpzioni;
+struct QtMarginsF;
 
 namespace Report {
+class CssStyleSheet;
 class DocumentNode;
 class TableCellNode;
 class TableNode;
@@ -62,6 +65,19 @@ public:
     // -1 when the series engine has no such series.
     int GetNcdPrimoCampo(int serie) const;
 
+    // Style, page header and footer, cover page, class tables and
+    // attachments, after AggiornaDati; page margins in points, zero for the
+    // options' own. Empties the period columns of the accounts and
+    // categories tables afterwards. Always true.
+    bool Stampa(Report::DocumentNode& documento, Report::CssStyleSheet& stile,
+        const QtMarginsF& marginiPagina);
+    bool Stampa(Report::DocumentNode& documento, Report::CssStyleSheet& stile);
+    void ApplicaStile(Report::CssStyleSheet& stile, const MarginiStampa& margini);
+    void StampaIntestazionePagina(Report::DocumentNode& documento);
+    void StampaPiePagina(Report::DocumentNode& documento);
+    void StampaPaginaIniziale(Report::DocumentNode& documento);
+    void StampaAllegati(Report::DocumentNode& documento, Report::CssStyleSheet& stile);
+
     // The class tables and the page breaks between them.
     void StampaClassi(Report::DocumentNode& documento);
     void StampaClasse_Attivi(Report::DocumentNode& documento);
@@ -105,6 +121,8 @@ private:
     // The table of one class, with its result line and totals.
     void stampaClasse(Report::DocumentNode& documento, int classe);
     QString testo(int campo) const;
+    // The four header lines, the fourth by whether a period is chosen.
+    StatementPrintFrame::HeaderLines intestazioni() const;
     // The label of a result line followed by the report period, when one is
     // chosen.
     QString etichettaConPeriodo(const QString& etichetta) const;

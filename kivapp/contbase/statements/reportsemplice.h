@@ -2,11 +2,11 @@
 
 #include "base/tables/rigalist.h"
 #include "kivapp/contbase/calcolaserieperiodi.h"
+#include "kivapp/contbase/statements/statementprintframe.h"
 
 #include <QString>
 
 class ContBase;
-class MarginiStampa;
 struct QtMarginsF;
 class ReportSempliceOpzioni;
 
@@ -101,8 +101,8 @@ public:
     CalcolaSeriePeriodi& GetCalcolaSerie() { return calcolaSerie; }
 
 private:
-    // The fourth header line, by whether a period is chosen.
-    QString intestazione4() const;
+    // The four header lines, the fourth by whether a period is chosen.
+    StatementPrintFrame::HeaderLines intestazioni() const;
     QString arrotonda(const QString& a, const QString& b) const;
     int trovaChiave(const QString& chiave) const;
 

@@ -10,12 +10,6 @@
 #include "report/document/documentnode.h"
 #include "report/outputs/qtmarginsf.h"
 
-namespace {
-
-using Line = StatementPrintFrame::Line;
-
-} // namespace
-
 bool ReportSemplice::Stampa(Report::DocumentNode& documento, Report::CssStyleSheet& stile)
 {
     return Stampa(documento, stile, QtMarginsF());
@@ -46,11 +40,9 @@ void ReportSemplice::ApplicaStile(Report::CssStyleSheet& stile, const MarginiSta
         else
             builder->SetPagePortrait(stile);
         builder->SetZoom(stile, parametri.nZoom);
-        if (opzioni.csIntestazione1.isEmpty() && opzioni.csIntestazione2.isEmpty()
-            && opzioni.csIntestazione3.isEmpty() && opzioni.csIntestazione4.isEmpty())
-            builder->HideHeader(stile);
-        if (!opzioni.conData && !opzioni.conNumeriPagina)
-            builder->HideFooter(stile);
+        // The lines that print decide, the period's fourth included.
+        StatementPrintFrame::HideEmptyPageParts(*builder, stile,
+            StatementPrintFrame::IsEmpty(intestazioni()), opzioni.conData, opzioni.conNumeriPagina);
         const bool periodo = opzioni.StampaDatiPeriodo();
         if (!opzioni.conNumeriConto)
             builder->HideColumn(stile, QLatin1String(StiliReport::CLASS_ACCOUNTNR));
@@ -67,21 +59,15 @@ void ReportSemplice::ApplicaStile(Report::CssStyleSheet& stile, const MarginiSta
     }
 }
 
-QString ReportSemplice::intestazione4() const
+StatementPrintFrame::HeaderLines ReportSemplice::intestazioni() const
 {
-    return opzioni.StampaDatiPeriodo() ? opzioni.csIntestazione4Periodo : opzioni.csIntestazione4;
+    return { opzioni.csIntestazione1, opzioni.csIntestazione2, opzioni.csIntestazione3,
+        opzioni.StampaDatiPeriodo() ? opzioni.csIntestazione4Periodo : opzioni.csIntestazione4 };
 }
 
 void ReportSemplice::Stampa_IntestazionePagina(Report::DocumentNode& documento)
 {
-    const QString testi[] = { opzioni.csIntestazione1, opzioni.csIntestazione2,
-        opzioni.csIntestazione3, intestazione4() };
-    for (int i = 0; i < 4; ++i) {
-        if (!testi[i].isEmpty())
-            StatementPrintFrame::AddHeaderLine(documento,
-                Line { testi[i], QStringLiteral("header%1").arg(i + 1),
-                    QStringLiteral("page_header%1").arg(i + 1) });
-    }
+    StatementPrintFrame::AddPageHeader(documento, intestazioni(), true);
 }
 
 void ReportSemplice::Stampa_PiePagina(Report::DocumentNode& documento)
@@ -91,11 +77,6 @@ void ReportSemplice::Stampa_PiePagina(Report::DocumentNode& documento)
 
 void ReportSemplice::Stampa_PaginaIniziale(Report::DocumentNode& documento)
 {
-    QList<Line> linee = { { opzioni.csIntestazione1, QStringLiteral("header1"), QString() },
-        { opzioni.csIntestazione2, QStringLiteral("header2"), QString() } };
-    if (!opzioni.csIntestazione3.isEmpty())
-        linee.append({ opzioni.csIntestazione3, QStringLiteral("header3"), QString() });
-    if (!intestazione4().isEmpty())
-        linee.append({ intestazione4(), QStringLiteral("header4"), QString() });
-    StatementPrintFrame::AddCoverPage(documento, linee);
+    StatementPrintFrame::AddCoverPage(
+        documento, StatementPrintFrame::CoverPageLines(intestazioni()));
 }

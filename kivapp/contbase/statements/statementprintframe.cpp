@@ -6,6 +6,7 @@
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 #include "kivapp/contbase/report/datistilereport.h"
+#include "kivapp/contbase/report/istylebuilder.h"
 #include "kivapp/contbase/report/stilireport.h"
 #include "kivapp/contbase/report/styletable.h"
 #include "report/css/cssattr.h"
@@ -23,6 +24,8 @@
 #include "system/cstringnumero.h"
 
 #include <QtGlobal>
+
+#include <algorithm>
 
 namespace {
 
@@ -107,6 +110,32 @@ void StatementPrintFrame::AddHeaderLine(Report::DocumentNode& document, const Li
     document.AddHeaderChild(paragraph(line));
 }
 
+void StatementPrintFrame::AddPageHeader(
+    Report::DocumentNode& document, const HeaderLines& lines, bool withTestNodes)
+{
+    for (int i = 0; i < int(lines.size()); ++i) {
+        if (!lines[i].isEmpty())
+            AddHeaderLine(document,
+                Line { lines[i], QStringLiteral("header%1").arg(i + 1),
+                    withTestNodes ? QStringLiteral("page_header%1").arg(i + 1) : QString() });
+    }
+}
+
+bool StatementPrintFrame::IsEmpty(const HeaderLines& lines)
+{
+    return std::all_of(
+        lines.begin(), lines.end(), [](const QString& line) { return line.isEmpty(); });
+}
+
+void StatementPrintFrame::HideEmptyPageParts(const IStyleBuilder& builder,
+    Report::CssStyleSheet& sheet, bool headerEmpty, bool withDate, bool withPageNumbers)
+{
+    if (headerEmpty)
+        builder.HideHeader(sheet);
+    if (!withDate && !withPageNumbers)
+        builder.HideFooter(sheet);
+}
+
 void StatementPrintFrame::AddPageFooter(
     Report::DocumentNode& document, bool withDate, bool withPageNumbers)
 {
@@ -135,6 +164,16 @@ void StatementPrintFrame::AddCoverPage(Report::DocumentNode& document, const QLi
     for (const Line& line : lines)
         cover->AddChild(paragraph(line));
     document.AddPageBreak(QString());
+}
+
+QList<StatementPrintFrame::Line> StatementPrintFrame::CoverPageLines(const HeaderLines& lines)
+{
+    QList<Line> cover;
+    for (int i = 0; i < int(lines.size()); ++i) {
+        if (i < 2 || !lines[i].isEmpty())
+            cover.append({ lines[i], QStringLiteral("header%1").arg(i + 1), QString() });
+    }
+    return cover;
 }
 
 void StatementPrintFrame::AddAttachments(Report::DocumentNode& document,

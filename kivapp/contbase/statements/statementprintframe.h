@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 class ContBase;
 class DatiStileReport;
 class IStyleBuilder;
@@ -33,6 +35,10 @@ public:
         QString cssClass;
         QString testNode;
     };
+
+    // The four header lines of a statement's options, the fourth already
+    // chosen for the report period.
+    using HeaderLines = std::array<QString, 4>;
 
     StatementPrintFrame() = delete;
 
@@ -62,11 +68,24 @@ public:
 
     // A paragraph in the page header, also for an empty text.
     static void AddHeaderLine(Report::DocumentNode& document, const Line& line);
+    // Each header line with text, classes "header1" to "header4", marked
+    // "page_header1" to "page_header4" when asked.
+    static void AddPageHeader(
+        Report::DocumentNode& document, const HeaderLines& lines, bool withTestNodes);
+    // True when no header line has text, so the page header can be hidden.
+    static bool IsEmpty(const HeaderLines& lines);
+    // Hides the page header when it is empty and the footer when it shows
+    // neither the print date nor page numbers.
+    static void HideEmptyPageParts(const IStyleBuilder& builder, Report::CssStyleSheet& sheet,
+        bool headerEmpty, bool withDate, bool withPageNumbers);
     // The left box, the print date (today when asked) and the page number
     // between dashes (when asked).
     static void AddPageFooter(Report::DocumentNode& document, bool withDate, bool withPageNumbers);
     // A cover-page section with the lines, ended by a page break.
     static void AddCoverPage(Report::DocumentNode& document, const QList<Line>& lines);
+    // The cover lines of a statement without groups: the first two lines
+    // always, the third and fourth when they have text.
+    static QList<Line> CoverPageLines(const HeaderLines& lines);
     // The HTML and plain-text attachments of the Documents table rows with
     // these RowIds, each after a page break, in the order given. Rows,
     // cells and attachments that cannot be printed are skipped.

@@ -9,91 +9,12 @@
 #include "report/document/tablenode.h"
 #include "report/document/virtualnode.h"
 #include "system/cdecimal.h"
-#include "tests/kivapp/contbase/journal/journalbooks.h"
+#include "tests/kivapp/contbase/statements/reportbilanciobooks.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
 namespace {
-
-// A double-entry file over 2026 whose accounts the test adds.
-struct Books : JournalBooks
-{
-    Books()
-    {
-        motore->datiBaseConta.DataInizio = QStringLiteral("20260101");
-        motore->datiBaseConta.DataFine = QStringLiteral("20261231");
-    }
-
-    void account(const QString& id, const QString& classe, const QString& apertura = QString())
-    {
-        conto({ { 1011, id }, { 1012, QStringLiteral("Account ") + id }, { 1013, classe },
-            { 1024, apertura } });
-    }
-
-    void post(
-        const QString& data, const QString& dare, const QString& avere, const QString& importo)
-    {
-        mov({ { 1010, data }, { 1350, dare }, { 1351, avere }, { 1352, importo } });
-    }
-
-    // Assets 1000 and 1001, liabilities 2000, expenses 3000, revenues 4000,
-    // off balance sheet 5000 and 6000, totalled-only 7000.
-    void chart()
-    {
-        account(QStringLiteral("1000"), QStringLiteral("1"));
-        account(QStringLiteral("1001"), QStringLiteral("1"));
-        account(QStringLiteral("2000"), QStringLiteral("2"));
-        account(QStringLiteral("3000"), QStringLiteral("3"));
-        account(QStringLiteral("4000"), QStringLiteral("4"));
-        account(QStringLiteral("5000"), QStringLiteral("5"));
-        account(QStringLiteral("6000"), QStringLiteral("6"));
-        account(QStringLiteral("7000"), QStringLiteral("7"));
-    }
-
-    void setTotalsProfit(const QString& valore)
-    {
-        int riga = -1;
-        QVERIFY(motore->tabTotali->GetNrRiga(1010, QStringLiteral("01"), riga));
-        motore->tabTotali->GetRigheMap(KDTabDati::ListaBase)->CampoDatiSet(riga, 1025, valore);
-    }
-};
-
-// A report over the books, its options on the same document.
-struct Run
-{
-    explicit Run(Books& b)
-        : opzioni(b.cartella.get())
-        , report(b.motore, opzioni)
-    {
-        b.motore->RicalcolaTutto();
-    }
-
-    QString field(const ContCampo& record, int offset) const
-    {
-        return record.CampoDatiGetString(report.GetNcdPrimoCampo(report.serieCorrente) + offset);
-    }
-    QString saldo(const ContCampo& record) const { return field(record, 3); }
-
-    const TipoRiga* row(const QString& id) const
-    {
-        for (const auto& r : report.righeConti.listaRighe)
-            if (r->CampoDatiGetString(1011) == id)
-                return r.get();
-        return nullptr;
-    }
-
-    QStringList keys() const
-    {
-        QStringList out;
-        for (const TipoMessaggio& m : report.GetErrori())
-            out << m.helpId;
-        return out;
-    }
-
-    ReportBilancioOpzioni opzioni;
-    ReportBilancio report;
-};
 
 QString keyOf(const TextDef& testo)
 {
@@ -118,34 +39,12 @@ void walk(const Report::INode* node, QList<const Report::INode*>& out)
         walk(child, out);
 }
 
-QList<const Report::TableNode*> tables(const Report::DocumentNode& doc)
-{
-    QList<const Report::TableNode*> out;
-    for (const Report::INode* child : doc.GetChilds())
-        if (auto* t = dynamic_cast<const Report::TableNode*>(child))
-            out.append(t);
-    return out;
-}
-
 int countPageBreaks(const Report::DocumentNode& doc)
 {
     int n = 0;
     for (const Report::INode* child : doc.GetChilds())
         n += child->GetClasses().contains(QStringLiteral("pagebreakbefore"));
     return n;
-}
-
-// Body rows of a table as "classes|cell text|cell text...".
-QStringList bodyRows(const Report::TableNode* t)
-{
-    QStringList out;
-    for (const Report::INode* riga : t->GetBody()->GetChilds()) {
-        QStringList celle { riga->GetClasses().join(QLatin1Char(' ')) };
-        for (const Report::INode* cella : riga->GetChilds())
-            celle << cella->GetText();
-        out << celle.join(QLatin1Char('|'));
-    }
-    return out;
 }
 
 } // namespace
@@ -189,13 +88,13 @@ void ReportBilancioTest::catalogueTexts()
 
 void ReportBilancioTest::balancedProfitGivesNoMessage()
 {
-    Books b;
+    BilancioBooks b;
     QVERIFY(b.valido());
     b.chart();
     b.post("20260110", "1000", "4000", "500");
     b.post("20260111", "3000", "1000", "200");
     b.post("20260112", "1000", "2000", "100");
-    Run r(b);
+    BilancioRun r(b);
     r.report.AggiornaDati();
     QVERIFY2(!r.report.Errori(), qPrintable(r.keys().join(',')));
     QVERIFY(r.report.GetErrori().empty());
@@ -231,12 +130,12 @@ void ReportBilancioTest::lossFollowsTheOption()
     QFETCH(QString, utile);
     QFETCH(QString, perdita);
     QFETCH(QString, totale);
-    Books b;
+    BilancioBooks b;
     b.chart();
     b.post("20260110", "1000", "2000", "1000");
     b.post("20260111", "3000", "1000", "700");
     b.post("20260112", "1000", "4000", "200");
-    Run r(b);
+    BilancioRun r(b);
     r.opzioni.perditaNeiPassivi = perditaNeiPassivi;
     r.report.AggiornaDati();
     QVERIFY2(r.report.GetErrori().empty(), qPrintable(r.keys().join(',')));
@@ -272,20 +171,16 @@ void ReportBilancioTest::mismatchMessagesDependOnPeriod()
 {
     QFETCH(bool, conPeriodo);
     QFETCH(QStringList, attesi);
-    Books b;
+    BilancioBooks b;
     b.chart();
     b.post("20260110", "1000", "4000", "500");
     // Assets against a class that is only totalled: the two results differ.
     b.post("20260111", "1000", "7000", "100");
-    Run r(b);
+    BilancioRun r(b);
     b.setTotalsProfit(QStringLiteral("1.00"));
     if (conPeriodo)
         r.opzioni.periodo.SetPeriodo(QStringLiteral("20260101"), QStringLiteral("20260630"));
     r.report.AggiornaDati();
-    for (const auto& l : r.report.calcoloSerie.journal->lines.listaRighe)
-        qDebug() << l->CampoDatiGetString(1010) << l->CampoDatiGetString(2000)
-                 << l->CampoDatiGetInt(2010) << l->CampoDatiGetString(2024)
-                 << l->CampoDatiGetString(2035);
     QVERIFY(r.report.Errori());
     QCOMPARE(r.keys(), attesi);
     QVERIFY(msg25().endsWith(QStringLiteral("REP_ERR_DIFFUTILEATTUALE")));
@@ -309,12 +204,12 @@ void ReportBilancioTest::previousYearColumnIsChecked()
     QFETCH(bool, conPeriodo);
     QFETCH(QString, ricaviPrecedenti);
     QFETCH(bool, messaggio);
-    Books b;
+    BilancioBooks b;
     b.conto({ { 1011, "1000" }, { 1013, "1" }, { 1037, "300" } });
     b.conto({ { 1011, "2000" }, { 1013, "2" }, { 1037, "-100" } });
     b.conto({ { 1011, "3000" }, { 1013, "3" }, { 1037, "50" } });
     b.conto({ { 1011, "4000" }, { 1013, "4" }, { 1037, ricaviPrecedenti } });
-    Run r(b);
+    BilancioRun r(b);
     r.opzioni.conSaldoPrecedente = conSaldoPrecedente;
     if (conPeriodo)
         r.opzioni.periodo.SetPeriodo(QStringLiteral("20260101"), QStringLiteral("20261231"));
@@ -328,13 +223,13 @@ void ReportBilancioTest::previousYearColumnIsChecked()
 
 void ReportBilancioTest::percentagesOfAccounts()
 {
-    Books b;
+    BilancioBooks b;
     b.chart();
     b.account(QStringLiteral("3001"), QStringLiteral("3"));
     b.post("20260110", "3000", "1000", "1100");
     // A credit movement of an expense enters its total negative.
     b.post("20260111", "1001", "3001", "1000");
-    Run r(b);
+    BilancioRun r(b);
     r.report.AggiornaDati();
     QCOMPARE(r.field(r.report.totaliClassi[3], 4), QStringLiteral("100.00"));
     QCOMPARE(r.row("3000")->CampoDatiGetString(1070), QStringLiteral("****"));
@@ -346,11 +241,11 @@ void ReportBilancioTest::percentagesOfAccounts()
 
 void ReportBilancioTest::secondRunRepeatsTheResults()
 {
-    Books b;
+    BilancioBooks b;
     b.chart();
     b.post("20260110", "1000", "4000", "500");
     b.post("20260111", "1000", "7000", "100");
-    Run r(b);
+    BilancioRun r(b);
     r.report.AggiornaDati();
     const QStringList prima = r.keys();
     const QString totale = r.saldo(r.report.totaliClassi[1]);
@@ -362,10 +257,10 @@ void ReportBilancioTest::secondRunRepeatsTheResults()
 
 void ReportBilancioTest::undatedTransactionsAddTheWarning()
 {
-    Books b;
+    BilancioBooks b;
     b.chart();
     b.post("20260110", "1000", "4000", "500");
-    Run r(b);
+    BilancioRun r(b);
     // Before any run there is no journal.
     QVERIFY(r.report.Errori());
     r.report.AggiornaDati();
@@ -384,7 +279,7 @@ void ReportBilancioTest::undatedTransactionsAddTheWarning()
 
 void ReportBilancioTest::generatedBooksAgreeWithTheLedger()
 {
-    Books b;
+    BilancioBooks b;
     // Groups that post among themselves keep both results equal; the
     // last one holds the classes that are only totalled, an empty and a
     // non-numeric class (class 0) and one outside 0 to 9.
@@ -419,7 +314,7 @@ void ReportBilancioTest::generatedBooksAgreeWithTheLedger()
             QString::number(rng.bounded(1, 100000)) + QStringLiteral(".")
                 + QString::number(rng.bounded(10, 100)));
     }
-    Run r(b);
+    BilancioRun r(b);
     r.report.AggiornaDati();
     QVERIFY2(r.report.GetErrori().empty(), qPrintable(r.keys().join(',')));
 
@@ -474,9 +369,9 @@ void ReportBilancioTest::pageBreaks()
     QFETCH(QList<bool>, classi);
     QFETCH(bool, due);
     QFETCH(int, attese);
-    Books b;
+    BilancioBooks b;
     b.chart();
-    Run r(b);
+    BilancioRun r(b);
     r.report.AggiornaDati();
     ReportBilancioOpzioni& o = r.opzioni;
     o.stampaAttivi = classi[0];
@@ -494,11 +389,11 @@ void ReportBilancioTest::pageBreaks()
 
 void ReportBilancioTest::revenuesTableEndsWithTotalsAndResult()
 {
-    Books b;
+    BilancioBooks b;
     b.chart();
     b.post("20260110", "1000", "4000", "900");
     b.post("20260111", "3000", "1000", "200");
-    Run r(b);
+    BilancioRun r(b);
     r.report.AggiornaDati();
     Report::DocumentNode doc;
     r.report.StampaClassi(doc);
@@ -512,11 +407,11 @@ void ReportBilancioTest::revenuesTableEndsWithTotalsAndResult()
 
 void ReportBilancioTest::zeroAmountsAndPeriodLabels()
 {
-    Books b;
+    BilancioBooks b;
     b.chart();
     b.post("20260110", "1000", "4000", "500");
     b.post("20260710", "1000", "4000", "50");
-    Run r(b);
+    BilancioRun r(b);
     r.opzioni.conMovimentoConto = false;
     r.opzioni.periodo.SetPeriodo(QStringLiteral("20260101"), QStringLiteral("20260331"));
     r.report.AggiornaDati();
@@ -555,14 +450,14 @@ void ReportBilancioTest::accountRowsShown()
 {
     QFETCH(bool, conMovimentoConto);
     QFETCH(QStringList, attese);
-    Books b;
+    BilancioBooks b;
     b.chart();
     b.post("20260110", "1000", "4000", "500");
     b.post("20260111", "1000", "2000", "100");
     // Moved in and out again: no balance, but movements.
     b.post("20260112", "1001", "4000", "50");
     b.post("20260113", "4000", "1001", "50");
-    Run r(b);
+    BilancioRun r(b);
     r.opzioni.conMovimentoConto = conMovimentoConto;
     r.report.AggiornaDati();
     Report::DocumentNode doc;
@@ -580,11 +475,11 @@ void ReportBilancioTest::accountRowsShown()
 
 void ReportBilancioTest::foreignCurrencyBalanceUnderTheDescription()
 {
-    Books b;
+    BilancioBooks b;
     b.chart();
     b.post("20260110", "1000", "4000", "500");
     b.post("20260110", "1001", "4000", "80");
-    Run r(b);
+    BilancioRun r(b);
     r.report.AggiornaDati();
     // An account kept in dollars, as a multi-currency file has it.
     b.motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");

@@ -306,6 +306,14 @@ void ReportSempliceStampaTest::styleHidesHeaderFooterAndColumns()
         QVERIFY(hasRule(sheet, QStringLiteral("col.previous {")));
         QVERIFY(!hasRule(sheet, QStringLiteral("col.accountnr {")));
     }
+    // Only the period's fourth line prints: the header stays.
+    b.opzioni.csIntestazione3.clear();
+    b.opzioni.csIntestazione4Periodo = QStringLiteral("First quarter");
+    {
+        Report::CssStyleSheet sheet;
+        r.ApplicaStile(sheet, b.opzioni.ccMargini);
+        QVERIFY(!addedRules(sheet).contains(QStringLiteral("phead { display=\"none\" }")));
+    }
     // Without the chosen builder only the row styles are written.
     b.opzioni.parametriStile.stileSelezionato = 42;
     b.opzioni.parametriStile.rimuoviFormattazioneBase = true;
