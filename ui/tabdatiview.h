@@ -404,4 +404,13 @@ private:
     KivTableModel* model = nullptr;
     KivDelegate* delegate = nullptr;
     QList<KivLabel*> vistaLabels;
+
+    // Quick sort and text filter of the rows, through the model's
+    // sort-and-filter proxy when it has one; without it they do nothing.
+public slots:
+    // Ascending, then descending, then back to the table's order.
+    void filterToggleQuickSort(int column);
+
+protected slots:
+    void filterTextChanged(QString text);
 };
