@@ -41,8 +41,8 @@ TabDatiView::TabDatiView(KDTabDati* table, QWidget* parent)
     refreshReportButton->setText(QString());
     txtFiltro->hide();
     connect(menuPreferiti, &MenuPreferiti::PreferitoClicked, this, &TabDatiView::preferitoClicked);
-    connect(editFavoriteButton, &QPushButton::clicked, this,
-        &TabDatiView::preferitoModificaClicked);
+    connect(
+        editFavoriteButton, &QPushButton::clicked, this, &TabDatiView::preferitoModificaClicked);
     connect(
         refreshReportButton, &QPushButton::clicked, this, &TabDatiView::preferitiAggiornaClicked);
     uiStyleKivara::instance()->setKivStyle(tbvVista, QStringLiteral("tableView.qss"));

@@ -13,8 +13,7 @@ void TabDatiView::preferitiAggiornaMenu()
     if (!menuPreferiti)
         return;
     KDTabDati* table = GetTabDati();
-    if (table && !table->GetPreferitiClassId().isEmpty()
-        && !table->GetPreferitiParamId().isEmpty())
+    if (table && !table->GetPreferitiClassId().isEmpty() && !table->GetPreferitiParamId().isEmpty())
         menuPreferiti->SetPreferiti(table->GetKivAction(), table->GetPreferitiClassId());
     else
         menuPreferiti->SetPreferiti(nullptr, QString());

@@ -351,7 +351,8 @@ void CStringNumeroDatesTest::inputAndFourDigitYearForms()
     // that the form reads back.
     QCOMPARE(CStringNumero::ConvSNumToDateForInput(date, QStringLiteral("d mmm yyyy")),
         QStringLiteral("06072009"));
-    QCOMPARE(CStringNumero::ConvIntDateToSNum(QStringLiteral("06072009"), QStringLiteral("d mm yyyy")),
+    QCOMPARE(
+        CStringNumero::ConvIntDateToSNum(QStringLiteral("06072009"), QStringLiteral("d mm yyyy")),
         date);
     QCOMPARE(CStringNumero::ConvSNumToDateForInput(date, QStringLiteral("dd. mm. yyyy")),
         QStringLiteral("06.07.2009"));

@@ -95,11 +95,10 @@ void TabDatiViewPreferitiTest::buttonsFollowTheFavourites_data()
     QTest::addColumn<bool>("refreshShown");
 
     const QString def = QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT);
-    QTest::newRow("ordinary table") << QString() << QString() << true
-                                    << QStringList { "Mine" } << false << QString() << false;
-    QTest::newRow("only the default entry")
-        << ClassId << QStringLiteral("Mine") << false << QStringList {} << false << QString()
-        << true;
+    QTest::newRow("ordinary table")
+        << QString() << QString() << true << QStringList { "Mine" } << false << QString() << false;
+    QTest::newRow("only the default entry") << ClassId << QStringLiteral("Mine") << false
+                                            << QStringList {} << false << QString() << true;
     QTest::newRow("one saved favourite and the default")
         << ClassId << QStringLiteral("Mine") << true << QStringList { "Mine" } << true
         << QStringLiteral("Mine") << true;

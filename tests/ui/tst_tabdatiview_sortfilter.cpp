@@ -70,7 +70,8 @@ void TabDatiViewSortFilterTest::withoutProxyTheHeaderSelectsTheColumn()
 {
     SortDoc d;
     d.view->filterToggleQuickSort(0);
-    QMetaObject::invokeMethod(d.view.get(), "filterTextChanged", Q_ARG(QString, QStringLiteral("a")));
+    QMetaObject::invokeMethod(
+        d.view.get(), "filterTextChanged", Q_ARG(QString, QStringLiteral("a")));
     QCOMPARE(d.view->GetKivTableModel()->getSortFilterProxy(), nullptr);
     d.view->tableHorizHeaderContextMenu(headerPoint(*d.view, 0));
     QVERIFY(d.view->GetTableView()->selectionModel()->isColumnSelected(0, QModelIndex()));
@@ -105,7 +106,8 @@ void TabDatiViewSortFilterTest::textFilterGoesToTheProxy()
     SortDoc d;
     KivSortfilterProxyModel* proxy
         = d.view->GetKivTableModel()->createSortFilterProxy(d.view.get());
-    QMetaObject::invokeMethod(d.view.get(), "filterTextChanged", Q_ARG(QString, QStringLiteral("C")));
+    QMetaObject::invokeMethod(
+        d.view.get(), "filterTextChanged", Q_ARG(QString, QStringLiteral("C")));
     QCOMPARE(proxy->rowCount(), 1);
     QCOMPARE(d.view->GetKivTableModel()->getNumeroRigaTabDati(0), 1);
     QMetaObject::invokeMethod(d.view.get(), "filterTextChanged", Q_ARG(QString, QString()));

@@ -27,7 +27,7 @@ void MenuPreferiti::fill()
     for (int i = 0; i < entries.rowCount(); ++i) {
         const QString nome = entries.kivGetKey(i);
         QAction* action = addAction(entries.kivGetValue(i));
-        connect(action, &QAction::triggered, this,
-            [this, nome]() { emit PreferitoClicked(id, nome); });
+        connect(
+            action, &QAction::triggered, this, [this, nome]() { emit PreferitoClicked(id, nome); });
     }
 }

@@ -82,8 +82,8 @@ public:
     }
     int paste(QModelIndex& finalIndex)
     {
-        return model->pasteFromClipboard(view->currentIndex(),
-            view->selectionModel()->selection(), finalIndex, false);
+        return model->pasteFromClipboard(
+            view->currentIndex(), view->selectionModel()->selection(), finalIndex, false);
     }
     int paste()
     {
