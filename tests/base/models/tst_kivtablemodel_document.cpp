@@ -1,6 +1,6 @@
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
-#include "base/tables/colonnevistecontainer.h"
+#include "base/models/kivtablemodel.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "devtools/testregistry.h"
@@ -22,11 +22,12 @@ void append(KDTabDati* table, const QList<QPair<int, QString>>& fields)
     table->GetRigheMap(KDTabDati::ListaBase)->AddRiga(row, true);
 }
 
-int visibleAfterFirst(const ColonnaList& view)
+// Counted in the view the table model shows, as the self-test counts them.
+int visibleAfterFirst(const KivTableModel& model)
 {
     int count = 0;
-    for (int i = 1; i < view.length(); ++i)
-        count += view.GetColonnaAtPosition(i).IsVisible() ? 1 : 0;
+    for (int i = 1; i < model.columnCount(); ++i)
+        count += model.retrieveColonna(i).IsVisible() ? 1 : 0;
     return count;
 }
 
@@ -91,8 +92,8 @@ void KivTableModelTestDocumentTest::documentHasTheTransactionsTheSelfTestNeeds()
     KDTabDati* table = doc->GetTabDati(TransactionsId);
     QVERIFY(table);
     QVERIFY(table->GetNrRighe() >= 10);
-    const ColonnaList view = table->GetVisteList().GetVista(0);
-    QVERIFY2(visibleAfterFirst(view) >= 9, qPrintable(QString::number(visibleAfterFirst(view))));
+    const KivTableModel model(table, nullptr);
+    QVERIFY2(visibleAfterFirst(model) >= 9, qPrintable(QString::number(visibleAfterFirst(model))));
 }
 
 KIVARA_REGISTER_TEST(KivTableModelTestDocumentTest)
