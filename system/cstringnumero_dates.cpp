@@ -407,6 +407,14 @@ QString CStringNumero::ConvSNumToDateForInput(const QString& date, QString forma
         kept.replace(QLatin1String("ddd"), QLatin1String("dd"));
         kept.replace(QLatin1String("mmm"), QLatin1String("mm"));
     }
+    // Without separators only fixed widths read back: a one-digit day or
+    // month would run into its neighbour.
+    if (punctuation.isNull()) {
+        if (!kept.contains(QLatin1String("dd")))
+            kept.replace(QLatin1String("d"), QLatin1String("dd"));
+        if (!kept.contains(QLatin1String("mm")))
+            kept.replace(QLatin1String("m"), QLatin1String("mm"));
+    }
     return ConvSNumToIntDate(date, kept);
 }
 

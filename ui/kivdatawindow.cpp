@@ -190,6 +190,12 @@ TabDatiView* KivDataWindow::AggiungiTabDatiView(KDTabDati* tabDati, int position
         QOverload<int, int, int>::of(&KivDataWindow::ShowKivDataUnit));
     connect(vista, &TabDatiView::SchedaContoRequested, this, &KivDataWindow::SchedaVisualizza);
     connect(vista, &TabDatiView::DocInvoiceOpenRequested, this, &KivDataWindow::DocInvoiceOpen);
+    connect(vista, &TabDatiView::PreferitoAggiornaRequested, this,
+        &KivDataWindow::PreferitiAggiorna, Qt::QueuedConnection);
+    connect(vista, &TabDatiView::PreferitoVisualizzaRequested, this,
+        &KivDataWindow::PreferitiVisualizzaDaTabView, Qt::QueuedConnection);
+    connect(vista, &TabDatiView::PreferitoModificaRequested, this,
+        &KivDataWindow::PreferitiModifica, Qt::QueuedConnection);
     vista->editBarSetEdit(editBar);
     return vista;
 }

@@ -7,6 +7,7 @@
 #include "base/models/kivtablemodel.h"
 #include "base/tables/kdtabdati.h"
 #include "portal/helpmgr.h"
+#include "ui/dialogs/menupreferiti.h"
 #include "ui/kivaraplugins/kivdelegate.h"
 #include "ui/kivaraplugins/kivlabel.h"
 #include "ui/kivaraplugins/kivlineedit.h"
@@ -26,7 +27,11 @@ TabDatiView::TabDatiView(KDTabDati* table, QWidget* parent)
 {
     setupForm();
     setObjectName(QStringLiteral("TabDatiView"));
+    menuPreferiti = new MenuPreferiti(this);
+    menuPreferiti->SetVisualizzaNascosti(true);
+    menuPreferiti->SetVisualizzaEllipsis(false);
     selectFavoriteButton->hide();
+    selectFavoriteButton->setMenu(menuPreferiti);
     editFavoriteButton->hide();
     editFavoriteButton->setIcon(Pr2App::GetActionIcons(QLatin1String("properties")));
     editFavoriteButton->setText(QString());
@@ -35,6 +40,11 @@ TabDatiView::TabDatiView(KDTabDati* table, QWidget* parent)
     refreshReportButton->setShortcut(QKeySequence::Refresh);
     refreshReportButton->setText(QString());
     txtFiltro->hide();
+    connect(menuPreferiti, &MenuPreferiti::PreferitoClicked, this, &TabDatiView::preferitoClicked);
+    connect(
+        editFavoriteButton, &QPushButton::clicked, this, &TabDatiView::preferitoModificaClicked);
+    connect(
+        refreshReportButton, &QPushButton::clicked, this, &TabDatiView::preferitiAggiornaClicked);
     uiStyleKivara::instance()->setKivStyle(tbvVista, QStringLiteral("tableView.qss"));
     SetKivTableModel(table);
     CreateActions();
@@ -149,6 +159,10 @@ void TabDatiView::SetKivTableModel(KDTabDati* table)
         &TabDatiView::tableSelectionChanged);
     connect(model, &QAbstractItemModel::headerDataChanged, tbvVista->horizontalHeader(),
         &QHeaderView::headerDataChanged);
+    preferitiAggiornaMenu();
+    preferitiAggiornaWidgets();
+    connect(table, &KDTabDati::PreferitiChanged, this, &TabDatiView::preferitiAggiornaMenu);
+    connect(table, &KDTabDati::PreferitiChanged, this, &TabDatiView::preferitiAggiornaWidgets);
 }
 
 KDTabDati* TabDatiView::GetTabDati() const

@@ -415,4 +415,32 @@ private:
     KivTableModel* model = nullptr;
     KivDelegate* delegate = nullptr;
     QList<KivLabel*> vistaLabels;
+
+    // Quick sort and text filter of the rows, through the model's
+    // sort-and-filter proxy when it has one; without it they do nothing.
+public slots:
+    // Ascending, then descending, then back to the table's order.
+    void filterToggleQuickSort(int column);
+
+protected slots:
+    void filterTextChanged(QString text);
+
+    // The favourites buttons of a table made by a favourite: choose another
+    // favourite of the same command, edit it, run it again. The requests go
+    // to the document window, queued, after the view state is written.
+public slots:
+    void preferitiAggiornaMenu();
+    void preferitiAggiornaWidgets();
+    void preferitiAggiornaClicked();
+    void preferitoModificaClicked();
+    // The menu's id is not used: the table's own command is asked.
+    void preferitoClicked(QString classePreferito, QString nomePreferito);
+
+signals:
+    void PreferitoAggiornaRequested(QString id, QString nome);
+    void PreferitoModificaRequested(QString id, QString nome);
+    void PreferitoVisualizzaRequested(QString id, QString nome);
+
+private:
+    class MenuPreferiti* menuPreferiti = nullptr;
 };

@@ -565,6 +565,10 @@ void TabDatiView::tableVertHeaderContextMenu(const QPoint& point)
 void TabDatiView::tableHorizHeaderContextMenu(const QPoint& point)
 {
     const int column = tbvVista->horizontalHeader()->logicalIndexAt(point);
+    if (model && model->getSortFilterProxy()) {
+        filterToggleQuickSort(column);
+        return;
+    }
     if (column >= 0 && !tbvVista->selectionModel()->isColumnSelected(column, QModelIndex()))
         tbvVista->selectColumn(column);
 }

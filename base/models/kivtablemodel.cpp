@@ -1,6 +1,7 @@
 #include "base/models/kivtablemodel.h"
 
 #include "base/document/kivcartella.h"
+#include "base/models/kivsortfilterproxymodel.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/undo/contenitoreundo.h"
@@ -35,7 +36,35 @@ KivTableModel::KivTableModel(KDTabDati* table, QObject* parent)
     setTabDati(table);
 }
 
-KivTableModel::~KivTableModel() = default;
+KivTableModel::~KivTableModel()
+{
+    delete proxy;
+}
+
+KivSortfilterProxyModel* KivTableModel::createSortFilterProxy(QObject* parent)
+{
+    if (proxy)
+        return proxy;
+    proxy = new KivSortfilterProxyModel(parent);
+    connect(proxy, &QObject::destroyed, this, [this]() { proxy = nullptr; });
+    proxy->setSourceKivTableModel(this);
+    return proxy;
+}
+
+int KivTableModel::getNumeroRigaTabDati(int row) const
+{
+    if (proxy && proxy->isFilteringOrSorting())
+        return proxy->mapRowToModel(row);
+    return row;
+}
+
+void KivTableModel::setStringFilter(const QString& text)
+{
+    if (!proxy)
+        return;
+    proxy->setStringFilter(text);
+    emit layoutChanged();
+}
 
 void KivTableModel::setTabDati(KDTabDati* newTable)
 {

@@ -22,6 +22,7 @@
 class ContenitoreUndo;
 class KDTabDati;
 class KivCartella;
+class KivSortfilterProxyModel;
 class QFont;
 class StileModifica;
 struct StruFindReplace;
@@ -167,6 +168,14 @@ public:
     // the start cell is compared last. Sets the found position.
     bool testoFindNext(StruFindReplace& request, const QRect& area, bool backwards) const;
 
+    // The sort-and-filter proxy, made on the first request and deleted with
+    // the model; null until then.
+    KivSortfilterProxyModel* createSortFilterProxy(QObject* parent);
+    KivSortfilterProxyModel* getSortFilterProxy() const { return proxy; }
+    // The table row of a proxy row while the proxy sorts or filters.
+    int getNumeroRigaTabDati(int row) const;
+    void setStringFilter(const QString& text);
+
     // The cell the edit bar is editing shows the edit bar's text.
     QModelIndex editBarIndex;
     QString editBarText;
@@ -210,6 +219,8 @@ private:
     int nextColumnForPaste(int column) const;
 
     KDTabDati* table = nullptr;
+    // Cleared when the proxy's Qt parent deletes it first.
+    KivSortfilterProxyModel* proxy = nullptr;
     ColonnaList vista;
     quint64 clipboardId;
 };

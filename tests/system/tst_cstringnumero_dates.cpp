@@ -347,6 +347,13 @@ void CStringNumeroDatesTest::inputAndFourDigitYearForms()
     const QString date = QStringLiteral("20090706");
     QCOMPARE(CStringNumero::ConvSNumToDateForInput(date, QStringLiteral("ddd dd mmmm yy")),
         QStringLiteral("06072009"));
+    // The day and month of a format with spaces only keep two digits, so
+    // that the form reads back.
+    QCOMPARE(CStringNumero::ConvSNumToDateForInput(date, QStringLiteral("d mmm yyyy")),
+        QStringLiteral("06072009"));
+    QCOMPARE(
+        CStringNumero::ConvIntDateToSNum(QStringLiteral("06072009"), QStringLiteral("d mm yyyy")),
+        date);
     QCOMPARE(CStringNumero::ConvSNumToDateForInput(date, QStringLiteral("dd. mm. yyyy")),
         QStringLiteral("06.07.2009"));
     QCOMPARE(
