@@ -201,3 +201,16 @@ bool Rinomina_Parametri::Rinomina_Gruppo(KDTabDati* tabella, int ncdAppartiene)
     tabella->NotifyViewResetTable();
     return true;
 }
+
+bool Rinomina_Parametri::RenameGroupChecked(KDTabDati* tabella, int ncdAppartiene)
+{
+    soloVerifica = true;
+    Rinomina_Gruppo(tabella, ncdAppartiene);
+    soloVerifica = false;
+    if (!ContinuaElaborazione())
+        return false;
+    if (Rinomina_Gruppo(tabella, ncdAppartiene))
+        return true;
+    ContinuaElaborazione();
+    return false;
+}

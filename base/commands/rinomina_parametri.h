@@ -46,6 +46,10 @@ public:
     // The group code in the belongs-to column of every row, then in the
     // group row itself.
     bool Rinomina_Gruppo(KDTabDati* tabella, int ncdAppartiene);
+    // Both passes of a group rename: every row is checked before any
+    // changes. False, with the error reported and nothing changed, when a
+    // row refuses or the user declines.
+    bool RenameGroupChecked(KDTabDati* tabella, int ncdAppartiene);
     // Records the error when none is recorded yet.
     void SetErrore(const TextDef& testo, int tabella, int riga);
     bool HasErrore() const { return !errore.isEmpty(); }

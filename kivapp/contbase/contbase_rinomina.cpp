@@ -247,15 +247,8 @@ bool ContBase::Rinomina_Gruppo(Rinomina_Parametri& parametri)
     if (!tabella)
         return false;
     const int appartiene = parametri.nrTabella == 110 ? 1013 : 1014;
-    parametri.soloVerifica = true;
-    parametri.Rinomina_Gruppo(tabella, appartiene);
-    parametri.soloVerifica = false;
-    if (!parametri.ContinuaElaborazione())
+    if (!parametri.RenameGroupChecked(tabella, appartiene))
         return false;
-    if (!parametri.Rinomina_Gruppo(tabella, appartiene)) {
-        parametri.ContinuaElaborazione();
-        return false;
-    }
     if (parametri.nuovoValoreTrovato)
         datiBaseConta.DeveRicalcolareTutto = true;
     if (parametri.nrTabella != 110)

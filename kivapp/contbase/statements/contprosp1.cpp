@@ -6,9 +6,10 @@
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/app/waittoolaccess.h"
+#include "base/commands/rinomina_parametri.h"
+#include "base/commands/smartfillbase.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivpairmodel.h"
-#include "base/prompt/iuserprompt.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/contcampo.h"
 #include "base/tables/kdtabdati.h"
@@ -19,15 +20,10 @@
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "base/tables/tiporiga.h"
-#include "base/undo/contenitoreundo.h"
-#include "base/undo/operazioneundo.h"
-#include "base/undo/storiaundo.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/report/parametrireportsezionidoppia.h"
 
 #include <map>
-#include <memory>
-#include <set>
 #include <vector>
 
 namespace {
@@ -182,16 +178,10 @@ void ContProsp1::GetSmartFills(const TabDatiPosition& posizione, const QString& 
     }
     if (posizione.nrColonna != ncdGr || !tabProsp)
         return;
-    const RigaList* righe = tabProsp->GetRigheMap(KDTabDati::ListaBase);
-    std::set<QString> proposti;
-    for (int i = 0; i < righe->count(); ++i) {
-        const TipoRiga& r = *righe->at(i);
-        const QString gruppo = r.CampoDatiGetString(ncdGruppo);
-        if (gruppo.isEmpty() || !r.CampoDatiGetString(ncdDisattiva).isEmpty()
-            || !gruppo.startsWith(filtro, Qt::CaseInsensitive) || !proposti.insert(gruppo).second)
-            continue;
-        model.kivAddPair(gruppo, r.CampoDatiGetString(ncdDescrizione));
-    }
+    ParamAddToListBox richiesta(
+        tabProsp->GetRigheMap(KDTabDati::ListaBase), filtro, ncdGruppo, ncdDescrizione);
+    richiesta.disableColumn = ncdDisattiva;
+    SmartFillBase::TrovaRighe(richiesta, model);
 }
 
 void ContProsp1::GetSmartFills_Sezione(const QString& filtro, int, int, KivPairModel& model)
@@ -280,60 +270,25 @@ bool ContProsp1::Rinomina(const TabDatiPosition& posizione, const QString& nuovo
 {
     if (!tabellaLayout(posizione) || posizione.nrColonna != ncdGruppo)
         return false;
-    return Rinomina_Gruppo(posizione.nrRiga, nuovoTesto);
+    Rinomina_Parametri parametri(GetCartella(), ID_TABELLA, posizione.nrRiga, ncdGruppo);
+    parametri.valoreIntero = true;
+    // The group column keeps its codes trimmed and in upper case.
+    parametri.nuovoValore = nuovoTesto.trimmed().toUpper();
+    return Rinomina_Gruppo(parametri);
 }
 
-bool ContProsp1::Rinomina_Gruppo(int riga, const QString& nuovo)
+bool ContProsp1::Rinomina_Gruppo(Rinomina_Parametri& parametri)
 {
+    // Renaming a code to itself would only ask whether to merge with itself.
+    if (!parametri.IsValoriValidi() || parametri.nuovoValore == parametri.vecchioValore)
+        return false;
     KivCartella* cartella = GetCartella();
-    RigaList* righe = tabProsp ? tabProsp->GetRigheMap(KDTabDati::ListaBase) : nullptr;
-    QString vecchio;
-    if (righe)
-        righe->CampoDatiGet(riga, ncdGruppo, vecchio);
-    // The group column keeps its codes trimmed and in upper case.
-    const QString codice = nuovo.trimmed().toUpper();
-    if (vecchio.isEmpty() || codice.isEmpty() || codice == vecchio)
-        return false;
     cartella->SysKey_SetSysKeyConValoriVariabili();
-
-    int esistente = -1;
-    if (righe->GetNrRiga(ncdGruppo, codice, esistente)
-        && !IUserPrompt::Get()->Continue(AppText(AppText::RINOMINA_VALOREESISTENTE, -1), false))
+    KDTabDati* tabella = cartella->GetTabDati(parametri.nrTabella);
+    if (!tabella || !parametri.RenameGroupChecked(tabella, ncdGr))
         return false;
-
-    // Every row is checked before any is changed: all or nothing.
-    std::vector<int> daCambiare;
-    for (int i = 0; i < righe->count(); ++i) {
-        const TipoRiga& r = *righe->at(i);
-        const bool tocca = i == riga || r.CampoDatiGetString(ncdGr) == vecchio;
-        if (!tocca)
-            continue;
-        if (r.protezione != TipoRiga::NonProtetta) {
-            if (ToolMgr::msgMgr)
-                ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::ERR_RIGHEPROT, -1), tabProsp, i, 0);
-            return false;
-        }
-        daCambiare.push_back(i);
-    }
-
-    StoriaUndo& storia = cartella->GetStoriaUndo();
-    std::unique_ptr<ContenitoreUndo> comando;
-    if (storia.isActiveUndo()) {
-        comando = std::make_unique<ContenitoreUndo>(cartella, AppText(AppText::UNDO_RINOMINA, -1));
-        comando->AddUndo(TipoOpUndo::ReplaceAllRighe, tabProsp)->SetRigheUndo(*righe);
-    }
-    tabProsp->NotifyViewBeginAllDataChange();
-    for (const int i : daCambiare) {
-        if (righe->at(i)->CampoDatiGetString(ncdGr) == vecchio)
-            righe->CampoDatiSet(i, ncdGr, codice);
-    }
-    righe->CampoDatiSet(riga, ncdGruppo, codice);
-    tabProsp->SetModified(true, true);
-    tabProsp->NotifyViewEndAllDataChange();
-    if (comando)
-        storia.AggiungiRilasciaOperazioneUndo(comando.release());
     if (ToolMgr::msgMgr)
-        ToolMgr::msgMgr->ClearList(cartella, tabProsp);
-    VerificaStrutturaGruppi(tabProsp, ncdGruppo, ncdGr);
+        ToolMgr::msgMgr->ClearList(cartella, tabella);
+    VerificaStrutturaGruppi(tabella, ncdGruppo, ncdGr);
     return true;
 }

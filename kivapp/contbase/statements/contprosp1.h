@@ -4,6 +4,7 @@
 
 class KDTabDati;
 class ColonnaList;
+class Rinomina_Parametri;
 
 // The logic of a report-layout document (type group 100, number 500): one
 // table (id 100) of groups, titles, texts and optionally accounts in the
@@ -44,10 +45,10 @@ public:
     ColonnaList CreateCampiProsp();
     // Messages only: a belongs-to code naming no group, and a loop.
     void VerificaStrutturaGruppi(KDTabDati* tabella, int ncdGruppo, int ncdGr);
-    // Renames the group code of the row and every belongs-to reference to
-    // it as one undo step; false, with nothing changed, on an empty code,
-    // a refused question or a protected row.
-    bool Rinomina_Gruppo(int riga, const QString& nuovo);
+    // Renames the request's group code and every belongs-to reference to
+    // it as one undo step; false, with nothing changed, on an empty or
+    // unchanged code, a refused question or a protected row.
+    bool Rinomina_Gruppo(Rinomina_Parametri& parametri);
 
     KDTabDati* GetTabProsp() const { return tabProsp; }
 
