@@ -18,6 +18,7 @@
 
 #include <array>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -192,23 +193,37 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
     const int n = righe.count();
     WaitToolAccess attesa(AppMsg(AppMsg::RICALCOLOINCORSO, -1), n);
 
+    // Each row's group looked up once; the passes below follow indexes.
+    std::vector<int> gruppoDi(size_t(n), -1);
+    std::vector<char> sottraiDi(size_t(n), 0);
+    for (int i = 0; i < n; ++i) {
+        const QString gr = righe.at(i)->CampoDatiGetString(ncdGr);
+        if (gr.isEmpty())
+            continue;
+        bool sottrai = false;
+        gruppoDi[size_t(i)] = rigaGruppo(gr, &sottrai);
+        sottraiDi[size_t(i)] = sottrai ? 1 : 0;
+    }
+
     // A row is looked at in each pass whose number equals its level when its
     // turn comes, so a group standing before its members climbs pass by pass.
     std::vector<int> livelli(size_t(n), 0);
     int livelloMax = 0;
-    QString ultimoGr;
+    int ultimaRiga = -1;
     for (int livello = 0;; ++livello) {
         bool cambiato = false;
         for (int i = 0; i < n; ++i) {
             if (livelli[size_t(i)] != livello)
                 continue;
-            ultimoGr = normalizedGroup(righe.at(i)->CampoDatiGetString(ncdGr), nullptr);
-            const auto it = mapGruppi.find(ultimoGr);
-            if (it != mapGruppi.end()) {
-                livelli[size_t(it->second)] = livello + 1;
+            ultimaRiga = i;
+            const int g = gruppoDi[size_t(i)];
+            if (g >= 0) {
+                livelli[size_t(g)] = livello + 1;
                 cambiato = true;
-            } else if (tabella && segnalaGruppiNonTrovati && !ultimoGr.isEmpty()) {
-                reportGroupError(AppMsg(AppMsg::GRUPPOTOTNONTR, -1), ultimoGr, tabella, i);
+            } else if (tabella && segnalaGruppiNonTrovati) {
+                const QString gr = normalizedGroup(righe.at(i)->CampoDatiGetString(ncdGr), nullptr);
+                if (!gr.isEmpty())
+                    reportGroupError(AppMsg(AppMsg::GRUPPOTOTNONTR, -1), gr, tabella, i);
             }
         }
         livelloMax = livello;
@@ -216,10 +231,26 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
             break;
     }
     if (livelloMax >= livelloLimite) {
-        if (tabella)
-            reportGroupError(AppMsg(AppMsg::ERR_RICORSIONEINF, -1), ultimoGr, tabella, -1);
+        if (tabella) {
+            const QString gr = ultimaRiga < 0
+                ? QString()
+                : normalizedGroup(righe.at(ultimaRiga)->CampoDatiGetString(ncdGr), nullptr);
+            reportGroupError(AppMsg(AppMsg::ERR_RICORSIONEINF, -1), gr, tabella, -1);
+        }
         return;
     }
+
+    // The sums run in decimals, one slot per group row and total column,
+    // rounded at each step as the stored texts would be; a group's texts are
+    // written once, when its own turn comes after all its members.
+    std::vector<int> slotDi(size_t(n), -1);
+    int nSlot = 0;
+    for (const auto& voce : mapGruppi)
+        slotDi[size_t(voce.second)] = nSlot++;
+    std::vector<std::pair<int, CArrotonda>> colonne;
+    for (auto it = campiTotale.cbegin(); it != campiTotale.cend(); ++it)
+        colonne.emplace_back(it.key(), it.value());
+    std::vector<CDecimal> somme(size_t(nSlot) * colonne.size());
 
     std::vector<std::vector<int>> perLivello(size_t(livelloMax) + 1);
     for (int i = 0; i < n; ++i)
@@ -239,12 +270,35 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
                 else
                     riga.stileNr = levelStyle(livello);
             }
-            bool sottrai = false;
-            const int g = rigaGruppo(riga.CampoDatiGetString(ncdGr), &sottrai);
+            if (const int s = slotDi[size_t(i)]; s >= 0) {
+                for (size_t c = 0; c < colonne.size(); ++c) {
+                    const CDecimal& somma = somme[size_t(s) * colonne.size() + c];
+                    if (somma.IsZero())
+                        riga.CampoDatiVuota(colonne[c].first);
+                    else
+                        riga.CampoDatiSet(colonne[c].first,
+                            CStringNumero::ConvFromNum(somma, colonne[c].second, false));
+                }
+            }
+            const int g = gruppoDi[size_t(i)];
             if (g >= 0) {
-                TipoRiga& gruppo = *righe.listaRighe[size_t(g)];
-                RicalcolaTotali_Riga(riga, gruppo, sottrai);
-                updateFlag(riga, gruppo);
+                const size_t base = size_t(slotDi[size_t(g)]) * colonne.size();
+                for (size_t c = 0; c < colonne.size(); ++c) {
+                    const QString valore = riga.CampoDatiGetString(colonne[c].first);
+                    if (valore.isEmpty())
+                        continue;
+                    CDecimal& somma = somme[base + c];
+                    if (sottraiDi[size_t(i)])
+                        somma -= CDecimal(valore);
+                    else
+                        somma += CDecimal(valore);
+                    // What reading back the stored text would give: a value
+                    // that is no number leaves an empty cell.
+                    somma = somma.Arrotonda(colonne[c].second);
+                    if (!somma.IsFinite())
+                        somma = CDecimal();
+                }
+                updateFlag(riga, *righe.listaRighe[size_t(g)]);
             }
             if (WaitTool* tool = attesa.GetWaitTool())
                 tool->Step(1);

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -214,13 +215,21 @@ RigaList JournalBaseSelection::GetListSelectionCopy() const
 std::map<QString, QString> JournalBaseSelection::GetMapAccountId() const
 {
     std::map<QString, QString> mappa;
+    QString ultimoConto;
+    QString ultimaDescrizione;
     WaitToolAccess attesa(selection.count());
     for (const auto& riga : selection.listaRighe) {
         journalStep(attesa);
-        const QString conto = riga->CampoDatiGetString(JT::JAccount);
-        const QString descrizione = riga->CampoDatiGetString(JT::JAccountDescription);
-        if (!conto.isEmpty() && !descrizione.isEmpty())
-            mappa[conto] = descrizione;
+        QString conto = riga->CampoDatiGetString(JT::JAccount);
+        QString descrizione = riga->CampoDatiGetString(JT::JAccountDescription);
+        if (conto.isEmpty() || descrizione.isEmpty())
+            continue;
+        // Rows of one account mostly follow each other.
+        if (conto == ultimoConto && descrizione == ultimaDescrizione)
+            continue;
+        mappa[conto] = descrizione;
+        ultimoConto = std::move(conto);
+        ultimaDescrizione = std::move(descrizione);
     }
     return mappa;
 }
@@ -245,8 +254,9 @@ std::map<QString, TipoRiga> JournalBaseSelection::GetMapInvoiceId(const QString&
         if (!riga->CampoDatiGetString(JT::JGroup).isEmpty() || fattura.isEmpty() || conto.isEmpty()
             || data.isEmpty() || (!account.isEmpty() && conto != account))
             continue;
-        const auto trovata = mappa.find(GetInvoiceKey(conto, fattura));
-        if (trovata == mappa.end()) {
+        QString chiave = GetInvoiceKey(conto, fattura);
+        const auto trovata = mappa.lower_bound(chiave);
+        if (trovata == mappa.end() || trovata->first != chiave) {
             TipoRiga sommario;
             sommario.CampoDatiSet(1, fattura);
             sommario.CampoDatiSet(2, conto);
@@ -259,7 +269,7 @@ std::map<QString, TipoRiga> JournalBaseSelection::GetMapInvoiceId(const QString&
                      int(JT::JInvoicePaymentDate), int(JT::JInvoiceStatus),
                      int(JT::JInvoiceLastReminder), int(JT::JInvoiceLastReminderDate) })
                 sommario.CampoDatiSet(ncd++, riga->CampoDatiGetString(colonna));
-            mappa.emplace(GetInvoiceKey(conto, fattura), sommario);
+            mappa.emplace_hint(trovata, std::move(chiave), std::move(sommario));
             continue;
         }
         TipoRiga& sommario = trovata->second;
