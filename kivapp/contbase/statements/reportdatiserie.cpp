@@ -104,8 +104,9 @@ Report::INode* ReportDatiSerie::StampaIntestazione(
     if (item && !(param && isTrue(param->EscludiRiga()))) {
         auto* riga = new Report::TableRowNode();
         riga->SetAttrTestSection(QStringLiteral("header"));
-        Report::TableCellNode* cella = riga->AddCell(item->Descrizione(),
-            QLatin1String(StiliReport::CLASS_DESCRIPTION), static_cast<unsigned short>(colonne.size()));
+        Report::TableCellNode* cella
+            = riga->AddCell(item->Descrizione(), QLatin1String(StiliReport::CLASS_DESCRIPTION),
+                static_cast<unsigned short>(colonne.size()));
         cella->SetOutline(livello);
         cella->SetAttrTestNode(QStringLiteral("descr"));
         cella->AddClass(QStringLiteral("thead-firstrow"));
@@ -209,9 +210,9 @@ Report::TableCellNode* ReportDatiSerie::cellaColonna(IReportItem* item, const Co
                 if (!cella)
                     cella = cellaVuota(row);
             } else {
-                cella = new Report::TableCellNode(colonna.GetDefCampo().ConvertiPerOutput(valore,
-                                                      colonna.GetFormato(),
-                                                      tab->GetCartella()->LangCurrent()),
+                cella = new Report::TableCellNode(
+                    colonna.GetDefCampo().ConvertiPerOutput(
+                        valore, colonna.GetFormato(), tab->GetCartella()->LangCurrent()),
                     1);
                 cella->AddClass(QLatin1String(StiliReport::CLASS_DESCRIPTION));
                 row.AddChild(cella);
@@ -302,8 +303,8 @@ Report::TableCellNode* ReportDatiSerie::GetContoRiga(IReportItem* item) const
     if (RigaGruppo(r)) {
         const ParametriReport* param = item->Parametri();
         const bool comeConto = param && isTrue(param->GruppoParificatoAConto());
-        return new Report::TableCellNode(comeConto ? GetGruppo(r) : QString(),
-            QLatin1String(StiliReport::CLASS_ACCOUNTNR), 1);
+        return new Report::TableCellNode(
+            comeConto ? GetGruppo(r) : QString(), QLatin1String(StiliReport::CLASS_ACCOUNTNR), 1);
     }
     return new Report::TableCellNode(1);
 }
@@ -364,7 +365,11 @@ Report::TableCellNode* ReportDatiSerie::StampaImporto(
     } else {
         testo = CStringNumero::ConvSNumToIntImporto(importo, interi, arrotonda);
     }
-    if (CStringNumero::ImportoGetSign(importo) < 0) {
+    const bool negativo = CStringNumero::ImportoGetSign(importo) < 0;
+    // A value that rounds to nothing still shows its zero and sign.
+    if (testo.isEmpty())
+        testo = negativo ? QStringLiteral("-0") : QStringLiteral("0");
+    if (negativo) {
         delete cella;
         return StampaImportoNegativo(row, testo);
     }
@@ -410,8 +415,7 @@ Report::TableCellNode* ReportDatiSerie::StampaPercentuale(
     } else {
         QString testo = GetStringaImportoZero();
         if (testo.startsWith(QLatin1Char('0')))
-            testo = CStringNumero::ConvSNumToIntNum(QStringLiteral("0"), unDecimale, CArrotonda())
-                + QLatin1Char('%');
+            testo = CStringNumero::ConvSNumToIntNum(unDecimale) + QLatin1Char('%');
         cella->SetText(testo);
         cella->AddClass(Report::CssDefaultStyles::CLASS_AMOUNT_ZERO());
     }

@@ -11,8 +11,10 @@
 #include "kivapp/contbase/report/reportitemriga.h"
 #include "kivapp/contbase/statements/reportdatiserie.h"
 #include "report/document/tablecellnode.h"
+#include "report/document/tablecolumnnode.h"
 #include "report/document/tablenode.h"
 #include "report/document/tablerownode.h"
+#include "report/document/virtualnode.h"
 #include "system/cstart.h"
 #include "system/setupinternazionale.h"
 #include "tests/kivapp/contbase/librocontabile.h"
@@ -62,10 +64,10 @@ struct Fixture
         : table(books.cartella.get(), 151)
         , dati(withEngine ? books.motore : nullptr, stile, breakdown)
     {
-        table.AppendColonna(TipoColonna(
-            QStringLiteral("Balance_1"), NcdActual, TipoDefCampo(TVC_IMPORTO), 100));
-        table.AppendColonna(TipoColonna(
-            QStringLiteral("Amount"), NcdTestoImporto, TipoDefCampo(TVC_IMPORTO), 100));
+        table.AppendColonna(
+            TipoColonna(QStringLiteral("Balance_1"), NcdActual, TipoDefCampo(TVC_IMPORTO), 100));
+        table.AppendColonna(
+            TipoColonna(QStringLiteral("Amount"), NcdTestoImporto, TipoDefCampo(TVC_IMPORTO), 100));
         table.AppendColonna(
             TipoColonna(QStringLiteral("Notes"), NcdTesto, TipoDefCampo(TVC_TESTO), 100));
         dati.SetTabDati(&table);
@@ -80,7 +82,7 @@ struct Fixture
         RigaList* list = table.GetRigheMap(KDTabDati::ListaBase);
         list->AddRiga(r, true);
         auto* item = new ReportItemRiga(
-            &dati, list->size() - 1, new ParametriReport(opzioni), items.get());
+            &dati, table.GetNrRighe() - 1, new ParametriReport(opzioni), items.get());
         items->AddFiglio(item);
         return item;
     }
@@ -142,17 +144,16 @@ void ReportDatiSerieTest::amountFormats_data()
 
     const QString minus = QStringLiteral("-100.00");
     const QString dash = QStringLiteral("-.-");
-    QTest::newRow("negative") << "-1234.5" << minus << dash << 0
-                              << "-1'234.5|amount negative";
-    QTest::newRow("parenthesis") << "-1234.5" << "(100.00)" << dash << 0
-                                 << "(1'234.5)|amount negative";
-    QTest::newRow("trailing minus") << "-1234.5" << "100.00-" << dash << 0
-                                    << "1'234.5-|amount negative";
-    QTest::newRow("unknown format") << "-1234.5" << "x" << dash << 0 << "|amount negative";
+    QTest::newRow("negative") << "-1234.5" << minus << dash << 0 << "-1'234.5|amount negative";
+    QTest::newRow("parenthesis") << "-1234.5"
+                                 << "(100.00)" << dash << 0 << "(1'234.5)|amount negative";
+    QTest::newRow("trailing minus") << "-1234.5"
+                                    << "100.00-" << dash << 0 << "1'234.5-|amount negative";
+    QTest::newRow("unknown format") << "-1234.5"
+                                    << "x" << dash << 0 << "|amount negative";
     QTest::newRow("red") << "-1" << minus << dash << 4 << "-1|amount negative red";
     QTest::newRow("positive") << "1234567.25" << minus << dash << 4 << "1'234'567.25|amount";
-    QTest::newRow("whole units") << "-1234.5" << minus << dash << 1
-                                 << "-1'235|amount negative";
+    QTest::newRow("whole units") << "-1234.5" << minus << dash << 1 << "-1'235|amount negative";
     QTest::newRow("per mille") << "1500" << minus << dash << 2 << "2|amount";
     // One rounding only: 1.4995 thousands are 1, not 1.50 and then 2.
     QTest::newRow("per mille once") << "1499.50" << minus << dash << 2 << "1|amount";
@@ -191,10 +192,18 @@ void ReportDatiSerieTest::percentages_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("zero");
     QTest::addColumn<QString>("cell");
-    QTest::newRow("negative") << "-12.345" << "-.-" << "-12.3%|percentage negative";
-    QTest::newRow("no grouping") << "1234.56" << "-.-" << "1234.6%|percentage";
-    QTest::newRow("empty") << "" << "-.-" << "-.-|percentage zero";
-    QTest::newRow("empty as zero") << "" << "0.00" << "0.0%|percentage zero";
+    QTest::newRow("negative") << "-12.345"
+                              << "-.-"
+                              << "-12.3%|percentage negative";
+    QTest::newRow("no grouping") << "1234.56"
+                                 << "-.-"
+                                 << "1234.6%|percentage";
+    QTest::newRow("empty") << ""
+                           << "-.-"
+                           << "-.-|percentage zero";
+    QTest::newRow("empty as zero") << ""
+                                   << "0.00"
+                                   << "0.0%|percentage zero";
 }
 
 void ReportDatiSerieTest::percentages()
@@ -224,12 +233,13 @@ void ReportDatiSerieTest::rowsFollowTheColumnsOfTheHeader()
         column(QStringLiteral("MISSING"), "COLTEXT", NcdMancante),
         column(QStringLiteral("AMOUNT"), "COLTEXT", NcdTestoImporto),
         column(QStringLiteral("NOTES"), "COLTEXT", NcdTesto) });
-    IReportItem* account = f.row({ { 1011, "1000" }, { 1012, "Cash" }, { NcdActual, "-10.5" },
-        { NcdPerc, "25.04" }, { NcdDiffPerc, "-3" }, { NcdTestoImporto, "7" },
-        { NcdTesto, "n1" } });
+    IReportItem* account
+        = f.row({ { 1011, "1000" }, { 1012, "Cash" }, { NcdActual, "-10.5" }, { NcdPerc, "25.04" },
+            { NcdDiffPerc, "-3" }, { NcdTestoImporto, "7" }, { NcdTesto, "n1" } });
     IReportItem* group = f.row({ { 1010, "1" }, { 1012, "Assets" }, { NcdActual, "10.5" } });
     IReportItem* asAccount = f.row({ { 1010, "2" }, { 1012, "Liab" } }, QStringLiteral("GA"));
-    IReportItem* title = f.row({ { 1012, "Title" }, { NcdActual, "99" }, { NcdTestoImporto, "4" } });
+    IReportItem* title
+        = f.row({ { 1012, "Title" }, { NcdActual, "99" }, { NcdTestoImporto, "4" } });
 
     std::unique_ptr<Report::TableNode> table(new Report::TableNode());
     Report::INode* r = f.dati.StampaRiga(table.get(), account, true, -1);
@@ -242,26 +252,29 @@ void ReportDatiSerieTest::rowsFollowTheColumnsOfTheHeader()
     for (const Report::INode* c : r->GetChilds())
         ids << testNode(c);
     QCOMPARE(ids,
-        QStringList({ "VIRTUAL_ACCOUNT", "VIRTUAL_DESCRIPTION", "ACTUAL_3",
-            "ACTUAL_ROWPERCENTAGE_1", "ACTUAL_DIFFPERC_PREVYEAR_1", "MISSING", "AMOUNT",
-            "NOTES" }));
+        QStringList(
+            { "VIRTUAL_ACCOUNT", "VIRTUAL_DESCRIPTION", "ACTUAL_3", "ACTUAL_ROWPERCENTAGE_1",
+                "ACTUAL_DIFFPERC_PREVYEAR_1", "MISSING", "AMOUNT", "NOTES" }));
 
     r = f.dati.StampaRiga(table.get(), group, false, -1);
     QCOMPARE(r->GetChilds().size(), 7);
     QCOMPARE(r->GetChilds().first()->GetColSpan(), 2);
-    QCOMPARE(cells(r).mid(0, 2), QStringList({ "Assets|c-virtual_description", "10.5|amount c-actual" }));
+    QCOMPARE(cells(r).mid(0, 2),
+        QStringList({ "Assets|c-virtual_description", "10.5|amount c-actual" }));
 
     r = f.dati.StampaRiga(table.get(), asAccount, false, -1);
     QCOMPARE(cells(r).first(), QStringLiteral("2|accountnr c-virtual_account"));
     QCOMPARE(r->GetChilds().size(), 8);
 
-    // Neither account nor group: empty value cells, but text amounts print.
+    // Neither account nor group: the description takes the account's place,
+    // value cells stay empty, but text amounts print.
     r = f.dati.StampaRiga(table.get(), title, true, -1);
     QCOMPARE(cells(r),
-        QStringList({ "|c-virtual_account", "Title|c-virtual_description", "|c-actual",
-            "|c-actual_rowpercentage", "|c-actual_diffperc_prevyear", "|c-missing",
-            "-4|amount negative c-amount", "|description c-notes" }));
-    QCOMPARE(testNode(r->GetChilds().at(2)), QStringLiteral("ACTUAL_3"));
+        QStringList({ "Title|c-virtual_description", "|c-actual", "|c-actual_rowpercentage",
+            "|c-actual_diffperc_prevyear", "|c-missing", "-4|amount negative c-amount",
+            "|description c-notes" }));
+    QCOMPARE(r->GetChilds().first()->GetColSpan(), 2);
+    QCOMPARE(testNode(r->GetChilds().at(1)), QStringLiteral("ACTUAL_3"));
 
     QVERIFY(f.dati.StampaRiga(nullptr, nullptr, false, -1)->GetChilds().isEmpty());
     delete f.dati.StampaRiga(nullptr, nullptr, false, -1);
@@ -295,15 +308,17 @@ void ReportDatiSerieTest::headerRows()
         auto* table = dynamic_cast<Report::TableNode*>(node.get());
         QVERIFY(table);
         QVERIFY(table->GetClasses().contains(QStringLiteral("sectionBalance")));
-        // Two column definitions, two header rows.
-        QCOMPARE(table->GetChilds().size(), 4);
-        const Report::INode* first = table->GetChilds().at(2);
+        QCOMPARE(table->GetNrColumns(), 3);
+        QVERIFY(table->GetColumn(1) && !table->GetColumn(2));
+        QCOMPARE(table->GetColumn(1)->GetClasses(), QStringList { "c-amount" });
+        QCOMPARE(table->GetHeader()->GetChilds().size(), 2);
+        const Report::INode* first = table->GetHeader()->GetChilds().at(0);
         const Report::INode* descr = first->GetChilds().first();
         QCOMPARE(descr->GetText(), QStringLiteral("Balance"));
         QCOMPARE(descr->GetColSpan(), 3);
         QCOMPARE(descr->GetOutline(), 1);
         QCOMPARE(descr->GetClasses(), QStringList({ "description", "thead-firstrow" }));
-        const Report::INode* th = table->GetChilds().at(3);
+        const Report::INode* th = table->GetHeader()->GetChilds().at(1);
         QCOMPARE(th->GetChilds().size(), 2);
         const QStringList segmento { "S1", "Shop", "Shop row", "" };
         QCOMPARE(th->GetChilds().at(0)->GetText(), "ActualQ1" + segmento.at(segmenti));
@@ -315,11 +330,13 @@ void ReportDatiSerieTest::headerRows()
 
     // An excluded row gets no first header row; no table prints an empty one.
     IReportItem* excluded = f.row({ { 1012, "Gone" } }, QStringLiteral("XL"));
-    std::unique_ptr<Report::INode> node(f.dati.StampaIntestazione(nullptr, excluded, 1));
-    QCOMPARE(node->GetChilds().size(), 3);
+    std::unique_ptr<Report::TableNode> node(
+        dynamic_cast<Report::TableNode*>(f.dati.StampaIntestazione(nullptr, excluded, 1)));
+    QCOMPARE(node->GetHeader()->GetChilds().size(), 1);
     f.dati.SetTabDati(nullptr);
-    node.reset(f.dati.StampaIntestazione(nullptr, section, 1));
-    QVERIFY(node->GetChilds().isEmpty());
+    node.reset(dynamic_cast<Report::TableNode*>(f.dati.StampaIntestazione(nullptr, section, 1)));
+    QVERIFY(!node->GetHeader() || node->GetHeader()->GetChilds().isEmpty());
+    QCOMPARE(node->GetNrColumns(), 0);
 }
 
 // Without an engine amounts cannot be formatted; an empty cell still takes
@@ -329,7 +346,8 @@ void ReportDatiSerieTest::withoutEngineCellsKeepTheirPlace()
     Fixture f(false);
     f.dati.SetListaColonne({ column(QStringLiteral("ACTUAL"), QString(), NcdActual),
         column(QStringLiteral("AMOUNT"), "COLTEXT", NcdTestoImporto) });
-    IReportItem* account = f.row({ { 1011, "1000" }, { NcdActual, "5" }, { NcdTestoImporto, "1" } });
+    IReportItem* account
+        = f.row({ { 1011, "1000" }, { NcdActual, "5" }, { NcdTestoImporto, "1" } });
     Report::TableRowNode row;
     QVERIFY(!f.dati.StampaImporto(row, QStringLiteral("5")));
     QVERIFY(row.GetChilds().isEmpty());
