@@ -36,8 +36,9 @@ public:
     // percentages, -1 for none.
     virtual Report::INode* StampaRiga(
         Report::INode* node, IReportItem* item, bool inverti, int riferimento) const = 0;
-    // The item's section node, appended to node when given.
-    virtual Report::SectionNode* StampaIntestazione(
+    // The item's section node (a division or a table), appended to node
+    // when given.
+    virtual Report::INode* StampaIntestazione(
         Report::INode* node, IReportItem* item, int livello) const = 0;
     virtual QString GetDivisa(int riga) const = 0;
     virtual void SetTabDati(KDTabDati* tabella) = 0;

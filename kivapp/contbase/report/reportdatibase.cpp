@@ -57,7 +57,7 @@ bool ReportDatiBase::RigaVuota(int riga) const
     return !RigaConto(riga) && !RigaGruppo(riga) && GetDescrizione(riga).isEmpty();
 }
 
-Report::SectionNode* ReportDatiBase::StampaIntestazione(
+Report::INode* ReportDatiBase::StampaIntestazione(
     Report::INode* node, IReportItem* item, int livello) const
 {
     auto* sezione = new Report::SectionNode();

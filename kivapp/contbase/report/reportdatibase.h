@@ -36,7 +36,7 @@ public:
     bool RigaVuota(int riga) const override;
     Report::INode* StampaRiga(
         Report::INode* node, IReportItem* item, bool inverti, int riferimento) const override;
-    Report::SectionNode* StampaIntestazione(
+    Report::INode* StampaIntestazione(
         Report::INode* node, IReportItem* item, int livello) const override;
     void SetTabDati(KDTabDati* tabella) override { this->tabella = tabella; }
     void SetClasseIntestazione(const QString& classe) override { classeIntestazione = classe; }
@@ -49,6 +49,10 @@ public:
         Report::TableRowNode& row, const QString& importo) const override;
     Report::TableCellNode* StampaPercentuale(
         Report::TableRowNode& row, const QString& percentuale) const override;
+
+protected:
+    KDTabDati* GetTabDati() const { return tabella; }
+    const QString& GetClasseIntestazione() const { return classeIntestazione; }
 
 private:
     bool rowExists(int riga) const;

@@ -145,7 +145,7 @@ Report::INode* ReportItemBase::Stampa(Report::INode* node, int livello)
 {
     if (!dati)
         return nullptr;
-    Report::SectionNode* sezione = dati->StampaIntestazione(node, this, livello);
+    Report::INode* sezione = dati->StampaIntestazione(node, this, livello);
     if (parametri && isTrue(parametri->PageBreakBefore()))
         sezione->AddClass(QLatin1String(StiliReport::CLASS_PAGE_BREAK));
     int contatore = 0;

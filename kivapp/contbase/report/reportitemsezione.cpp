@@ -221,7 +221,7 @@ Report::INode* ReportItemSezione::Stampa(Report::INode* node, int livello)
     IReportDati* dati = GetReportDati();
     if (!dati)
         return nullptr;
-    Report::SectionNode* sezione = dati->StampaIntestazione(node, this, livello);
+    Report::INode* sezione = dati->StampaIntestazione(node, this, livello);
     if (optionTrue(this, &ParametriReport::PageBreakBefore))
         sezione->AddClass(QLatin1String(StiliReport::CLASS_PAGE_BREAK));
     QString chiave;

@@ -377,7 +377,7 @@ void ReportSezioniTest::dataSourceKindsAndCells()
     auto* item = new ReportItemSezione(
         &dati, 2, new ParametriReport(QStringLiteral("XL"), QStringLiteral("3")), &root);
     root.AddFiglio(item);
-    Report::SectionNode* heading = dati.StampaIntestazione(nullptr, item, -1);
+    Report::INode* heading = dati.StampaIntestazione(nullptr, item, -1);
     QCOMPARE(heading->GetClasses(), QStringList({ "sec-header" }));
     QCOMPARE(attr(heading, QStringLiteral("data-test-section")), QStringLiteral("3"));
     QVERIFY(heading->GetChilds().isEmpty());
