@@ -46,7 +46,11 @@ bool TabDatiView::EseguiMacro()
             if (QWidget* editor = tbvVista->indexWidget(tbvVista->currentIndex()); editor && delegate)
                 emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
         } else {
-            editBarCellEditorLeaveEdit();
+            // Leaving the bar would store its emptied text into the cell.
+            editorOpen = false;
+            editBarEditing = false;
+            if (model)
+                model->editBarIndex = QModelIndex();
         }
         tbvVista->setFocus(Qt::OtherFocusReason);
     } else if (editBar) {
@@ -54,7 +58,10 @@ bool TabDatiView::EseguiMacro()
         if (model && model->editBarIndex.isValid())
             tbvVista->update(model->editBarIndex);
     }
-    return EseguiMacro(inputText, listText);
+    const bool ran = EseguiMacro(inputText, listText);
+    if (editBar)
+        editBarUpdate();
+    return ran;
 }
 
 bool TabDatiView::EseguiMacro(QString inputText, QString listBoxDescriptionText)

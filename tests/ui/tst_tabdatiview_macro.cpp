@@ -24,8 +24,8 @@ constexpr int Code = 10;
 constexpr int Text = 11;
 constexpr int Amount = 12;
 
-// The command of column "Code": writes what it was given into "Text" and
-// asks the view to go to "Amount" of the same row.
+// The command of column "Code": writes what it was given into "Text", fills
+// "Amount" and asks the view to go there.
 class MacroEngine : public TestEngine
 {
 public:
@@ -50,6 +50,7 @@ public:
         TipoRiga riga;
         table->RigaGet(macro.position.nrRiga, riga);
         riga.CampoDatiSet(Text, QStringLiteral("from ") + macro.inputText);
+        riga.CampoDatiSet(Amount, QStringLiteral("filled"));
         table->GetRigheMap(KDTabDati::ListaBase)->RigaSet(macro.position.nrRiga, riga);
         macro.columnAfter = Amount;
         return true;
@@ -118,6 +119,7 @@ private slots:
     void refusalsLeaveTheRowAlone();
     void bottomLineGetsARowFirst();
     void typedTextGoesToTheEngineNotToTheCell();
+    void editBarTextGoesToTheEngineNotToTheCell();
     void enablingFollowsTheEngine();
 };
 
@@ -187,6 +189,27 @@ void TabDatiViewMacroTest::typedTextGoesToTheEngineNotToTheCell()
     QCOMPARE(d.cell(0, Text), QStringLiteral("from typed"));
     QApplication::processEvents();
     QVERIFY(!d.grid()->indexWidget(code));
+}
+
+void TabDatiViewMacroTest::editBarTextGoesToTheEngineNotToTheCell()
+{
+    MacroDoc d;
+    KivLineEdit bar;
+    bar.show();
+    d.view->editBarSetEdit(&bar);
+    d.grid()->setCurrentIndex(d.model()->index(1, 0));
+    bar.setFocus();
+    QApplication::processEvents();
+    bar.selectAll();
+    QTest::keyClicks(&bar, QStringLiteral("typed"));
+    QVERIFY(d.view->EseguiMacro());
+    QCOMPARE(d.engine->calls, QStringList { QStringLiteral("100:1:10:typed|") });
+    QCOMPARE(d.cell(1, Code), QStringLiteral("1"));
+    QCOMPARE(d.cell(1, Text), QStringLiteral("from typed"));
+    // The bar follows the cell the command moved to.
+    QCOMPARE(d.grid()->currentIndex(), d.model()->index(1, 2));
+    QCOMPARE(bar.text(), QStringLiteral("filled"));
+    d.view->editBarSetEdit(nullptr);
 }
 
 void TabDatiViewMacroTest::enablingFollowsTheEngine()
