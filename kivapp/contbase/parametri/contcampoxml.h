@@ -7,8 +7,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 
-// Field maps and margins inside the options records of the statements with
-// groups: an element of the given name holding the map's own element. A
+// Field maps and margins inside the statements' options records: an element of the given name holding the map's own element. A
 // missing element leaves the member as it is.
 namespace ContCampoXml {
 

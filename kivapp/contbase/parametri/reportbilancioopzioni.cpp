@@ -6,6 +6,7 @@
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgfields.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/parametri/contcampoxml.h"
 #include "kivapp/contbase/report/styleclassic1.h"
 #include "kivapp/contbase/report/stylecolor1.h"
 #include "kivapp/contbase/report/stylecolor2.h"
@@ -55,26 +56,6 @@ constexpr DefaultText defaultTexts[] = {
     { ReportBilancioOpzioni::TXT_BILANCIO, ReportBilancioText::REP_NCD_TXT_BILANCIO },
     { ReportBilancioOpzioni::TXT_CONTO_ECONOMICO, ReportBilancioText::REP_NCD_TXT_CONTO_ECONOMICO },
 };
-
-// The element `name` holding a field map's own element.
-ParametriDlgFields::XmlWriter writeMap(const char* name, const ContCampo& campi)
-{
-    return [name, &campi](QDomElement& parent) {
-        QDomDocument doc = parent.ownerDocument();
-        QDomElement wrapper = doc.createElement(QLatin1String(name));
-        wrapper.appendChild(doc.importNode(campi.ToXml(), true));
-        parent.appendChild(wrapper);
-    };
-}
-
-ParametriDlgFields::XmlReader readMap(const char* name, ContCampo& campi)
-{
-    return [name, &campi](const QDomElement& parent) {
-        const QDomElement wrapper = parent.firstChildElement(QLatin1String(name));
-        if (!wrapper.isNull())
-            campi.FromXml(wrapper);
-    };
-}
 
 // Files saved before this version keep the options as legacy records.
 bool savedBeforeXmlOptions(const KivCartella& cartella)
@@ -135,14 +116,9 @@ void ReportBilancioOpzioni::declareFields(ParametriDlgFields& c)
             parametriReport.SetVariabile(opzioni);
         });
     // The margins live in a map of their own.
-    c.xml([this](QDomElement& parent) { writeMap("ccMargini", ccMargini.GetContCampo())(parent); },
-        [this](const QDomElement& parent) {
-            ContCampo margini = ccMargini.GetContCampo();
-            readMap("ccMargini", margini)(parent);
-            ccMargini.SetContCampo(margini);
-        });
-    c.xml(writeMap("ccTesti", ccTesti), readMap("ccTesti", ccTesti));
-    c.xml(writeMap("ccTestiOri", ccTestiOri), readMap("ccTestiOri", ccTestiOri));
+    ContCampoXml::declare(c, "ccMargini", ccMargini);
+    ContCampoXml::declare(c, "ccTesti", ccTesti);
+    ContCampoXml::declare(c, "ccTestiOri", ccTestiOri);
     c.record(periodo, "periodo", 1100);
     // Not a declared record: resetting it would reset the style options
     // that the defaults keep.
