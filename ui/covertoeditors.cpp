@@ -17,9 +17,9 @@ CovertToEditorBase::CovertToEditorBase(KivCartella* cartella, int tipo)
 
 CovertToEditorBase::~CovertToEditorBase() = default;
 
-ParametriDlgXML& CovertToEditorBase::GetParametriDlg()
+ParametriDlgXML* CovertToEditorBase::GetParametriDlg()
 {
-    return *parametri;
+    return parametri.get();
 }
 
 bool CovertToEditorBase::ModificaPreferito(IPreferiti& preferiti, QString& nome, QWidget* parent)

@@ -19,7 +19,7 @@ public:
     CovertToEditorBase(KivCartella* cartella, int tipo);
     ~CovertToEditorBase() override;
 
-    ParametriDlgXML& GetParametriDlg() override;
+    ParametriDlgXML* GetParametriDlg() override;
     ConvertTo_Parametri& GetParametri() const { return *parametri; }
     bool ModificaPreferito(IPreferiti& preferiti, QString& nome, QWidget* parent) override;
 

@@ -16,7 +16,7 @@ class EditorEstraiRighe : public IParametriEditor
 public:
     explicit EditorEstraiRighe(KivCartella* cartella);
 
-    ParametriDlgXML& GetParametriDlg() override { return parametri; }
+    ParametriDlgXML* GetParametriDlg() override { return &parametri; }
     EstraiRighe_Parametri& GetParametri() { return parametri; }
     bool ModificaParametri(QWidget* parent) override;
     bool ModificaPreferito(IPreferiti& preferiti, QString& nome, QWidget* parent) override;

@@ -1,5 +1,24 @@
 #include "ui/dialogs/iparametrieditor.h"
 
+#include "base/app/apptext.h"
+#include "base/document/ipreferiti.h"
+#include "base/document/parametridlgxml.h"
+
+void IParametriEditor::ClearParametri()
+{
+    ParametriDlgXML* record = GetParametriDlg();
+    if (!record)
+        return;
+    preferitoInUso = AppText(AppText::PREFERITI_COMPOSIZIONE, -1);
+    record->InitValues();
+}
+
+bool IParametriEditor::GetParametri(IPreferiti& preferiti, const QString& nome)
+{
+    const ParametriDlgXML* record = GetParametriDlg();
+    return record && preferiti.SetParametriPreferito(nome, *record);
+}
+
 bool IParametriEditor::ModificaParametri(QWidget*)
 {
     return false;
@@ -8,4 +27,19 @@ bool IParametriEditor::ModificaParametri(QWidget*)
 bool IParametriEditor::ModificaPreferito(IPreferiti&, QString&, QWidget*)
 {
     return false;
+}
+
+bool IParametriEditor::SetParametri(IPreferiti& preferiti, const QString& nome)
+{
+    ParametriDlgXML* record = GetParametriDlg();
+    if (!record || !preferiti.GetParametriPreferito(nome, *record))
+        return false;
+    preferitoInUso = nome;
+    return true;
+}
+
+void IParametriEditor::SetParametriDescription(const QString& descrizione)
+{
+    if (ParametriDlgXML* record = GetParametriDlg())
+        record->csDescrizioneParametri = descrizione;
 }

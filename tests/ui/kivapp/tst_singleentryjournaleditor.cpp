@@ -49,7 +49,7 @@ void SingleEntryJournalEditorTest::acceptedDialogTakesTheFavourite()
     });
     QVERIFY(editor.ModificaPreferito(preferiti, id, nullptr));
     QVERIFY(seen);
-    auto& record = static_cast<SingleEntryJournal_Param&>(editor.GetParametriDlg());
+    auto& record = static_cast<SingleEntryJournal_Param&>(*editor.GetParametriDlg());
     QVERIFY(record.includiApertura);
     QCOMPARE(record.periodo.GetDataFine(), QStringLiteral("20260331"));
     QCOMPARE(id, QStringLiteral("Quarter"));
@@ -70,7 +70,7 @@ void SingleEntryJournalEditorTest::cancelledDialogChangesNothing()
         return false;
     });
     QVERIFY(!editor.ModificaPreferito(preferiti, id, nullptr));
-    QVERIFY(!static_cast<SingleEntryJournal_Param&>(editor.GetParametriDlg()).includiApertura);
+    QVERIFY(!static_cast<SingleEntryJournal_Param&>(*editor.GetParametriDlg()).includiApertura);
     QCOMPARE(id, QStringLiteral("__default__"));
 }
 

@@ -14,7 +14,7 @@ class SingleEntryJournalEditor : public ITabDatiCreator
 public:
     explicit SingleEntryJournalEditor(ContBase* contBase);
 
-    ParametriDlgXML& GetParametriDlg() override { return parametri; }
+    ParametriDlgXML* GetParametriDlg() override { return &parametri; }
     bool ModificaParametri(QWidget* parent) override;
     bool ModificaPreferito(IPreferiti& preferiti, QString& id, QWidget* parent) override;
     KDTabDati* CreaTabDatiRisultato() override { return nullptr; }
