@@ -5,6 +5,7 @@
 // Everything goes through the main window, its menus, dialogs and keys.
 #include "base/app/impostazionibase.h"
 #include "base/app/msgmgr.h"
+#include "base/app/pr2app.h"
 #include "base/app/toolmgr.h"
 #include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
@@ -30,12 +31,16 @@
 #include <QAction>
 #include <QDialog>
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <vector>
 
 namespace {
 
@@ -155,12 +160,35 @@ struct Posting
 
 } // namespace
 
+// The program run with batch arguments; its exit code.
+int runBatch(const QStringList& args)
+{
+    Pr2App app;
+    QList<QByteArray> bytes { QByteArrayLiteral("kivara") };
+    for (const QString& arg : args)
+        bytes.append(arg.toUtf8());
+    std::vector<char*> argv;
+    for (QByteArray& b : bytes)
+        argv.push_back(b.data());
+    int argc = int(argv.size());
+    app.LeggiArgomenti(argc, argv.data());
+    return app.Esegui();
+}
+
 class RoadTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(folder.isValid()); }
     void newBookTypedSavedAndReopened();
+    void savedBookAnswersBatchCommands();
+
+private:
+    QTemporaryDir folder;
+    QString path;
+    // Account to its balance text, as the reopened book shows it.
+    QMap<QString, QString> balances;
 };
 
 void RoadTest::newBookTypedSavedAndReopened()
@@ -176,7 +204,7 @@ void RoadTest::newBookTypedSavedAndReopened()
         else
             qputenv("XDG_CONFIG_HOME", oldConfig);
     });
-    const QString path = home.filePath(QStringLiteral("my books.ac2"));
+    path = folder.filePath(QStringLiteral("my books.ac2"));
 
     const CStart start;
     ToolMgr::Start();
@@ -331,11 +359,11 @@ void RoadTest::newBookTypedSavedAndReopened()
 
     // Saved under a name chosen in the file dialog, closed, reopened from the
     // recent files: the same book, field by field.
-    answerModal([&path](QWidget* modal) {
+    answerModal([target = path](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         if (!dialog)
             return false;
-        dialog->selectFile(path);
+        dialog->selectFile(target);
         QMetaObject::invokeMethod(dialog, "accept");
         return true;
     });
@@ -364,7 +392,45 @@ void RoadTest::newBookTypedSavedAndReopened()
     QTRY_COMPARE(windows->listKivWindows().size(), 1);
     KivCartella* reopened = windows->currentKivWindow()->GetKivCartella();
     QCOMPARE(snapshot(reopened), typed);
+    for (const QString& account : accounts)
+        balances.insert(account,
+            cellOf(reopened, Accounts, QStringLiteral("Account"), account, QStringLiteral("Balance")));
     QVERIFY(window.close());
+}
+
+// The saved book given to the program's command line: exported without a
+// window, with the balances the window showed; a missing book is refused
+// with a clear message and a non-zero exit code.
+void RoadTest::savedBookAnswersBatchCommands()
+{
+    QVERIFY2(QFile::exists(path), "the book of the window test is missing");
+    const QString exported = folder.filePath(QStringLiteral("books.jcsv"));
+    QCOMPARE(runBatch({ "-cmd=export", "-cmd_file=" + path, "-cmd_p2=jcsv", "-cmd_p1=" + exported,
+                 "-cmd_exit=1" }),
+        0);
+    QFile file(exported);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    // Each exported row is a JSON array; amounts are numbers.
+    for (auto it = balances.cbegin(); it != balances.cend(); ++it) {
+        const double balance = it.value().toDouble();
+        bool found = false;
+        for (const QString& line : lines) {
+            const QJsonArray row = QJsonDocument::fromJson(line.toUtf8()).array();
+            found = found || (row.contains(QJsonValue(it.key())) && row.contains(QJsonValue(balance)));
+        }
+        QVERIFY2(found, qPrintable(it.key() + QStringLiteral(" with ") + it.value()));
+    }
+
+    const QString log = folder.filePath(QStringLiteral("batch.log"));
+    const QString missing = folder.filePath(QStringLiteral("no such book.ac2"));
+    QCOMPARE(runBatch({ "-cmd=export", "-cmd_file=" + missing, "-cmd_p2=jcsv",
+                 "-cmd_p1=" + exported, "-log_file=" + log, "-cmd_exit=1" }),
+        5);
+    QFile logFile(log);
+    QVERIFY(logFile.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(logFile.readLine()).trimmed(),
+        QStringLiteral("005: COMMAND ERROR:File not found: ") + missing);
 }
 
 KIVARA_REGISTER_XVFB_TEST(RoadTest)
