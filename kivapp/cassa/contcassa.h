@@ -1,5 +1,8 @@
 #pragma once
 
+#include <limits>
+#include <vector>
+
 #include "kivapp/contbase/contbase.h"
 
 class StruCalcolaLivelli;
@@ -157,4 +160,25 @@ private:
     bool addNewTable(KDTabDati*& membro, KDTabDati* tabella);
     void addCashAccountRows(KDTabDati* conti) const;
     bool hasSecondCurrencyColumns() const;
+
+    // The running balance after a command. Only the rows whose cells it
+    // changed are parsed again; the rows below move by one difference, which
+    // is exact while every cash amount posted since the last full run was
+    // whole at the amount decimals. Any other change asks for a full run.
+    void markBalanceRows(int riga, bool rigaIntera);
+    void markBalanceAll();
+    void recalculateBalanceAfterCommand();
+    // One row of the running balance: its parse, error and balance; false
+    // when its cash amount had more decimals than the rounding.
+    bool balanceRow(RigaList& righe, int i, QString& saldo, bool visualizzaErrori,
+        const CArrotonda& arrotonda);
+    // Whether the transactions still stand where the last balance run left
+    // them, before `da` and, unless `a` is the end, after `a`; a sort or an
+    // extraction moves rows without telling the engine.
+    bool balanceOrderKept(const RigaList& righe, int da, int a) const;
+    void rememberBalanceOrder(const RigaList& righe);
+    int balanceFromRow = 0;
+    int balanceToRow = std::numeric_limits<int>::max();
+    bool balanceAmountsWhole = false;
+    std::vector<int> balanceRowIds;
 };
