@@ -120,6 +120,7 @@ private slots:
     void vatAmountTypeExplanation_data();
     void vatAmountTypeExplanation();
     void invoiceLineFromTheInvoiceMap();
+    void templateRowsHaveNoDateOfTheirOwn();
 };
 
 void ContCassaInfoTest::rowsOfTheCell_data()
@@ -299,6 +300,36 @@ void ContCassaInfoTest::invoiceLineFromTheInvoiceMap()
     InfoMessages vecchia;
     m->RecuperaInfoMov_ClientiFornitori(vecchia, cell(103, 0, 1031));
     QCOMPARE(vecchia.count(), 0);
+}
+
+void ContCassaInfoTest::templateRowsHaveNoDateOfTheirOwn()
+{
+    auto file = incomeExpenseFile();
+    ContCassa* m = cassaOf(file);
+    m->datiBaseConta.DataRegistrazioneObbligatoria = true;
+    m->datiBaseConta.DataInizio = QStringLiteral("20260101");
+    KDTabDati* modelli = file->CreateTabDatiEsempi(103);
+    QVERIFY(modelli && m->IsTabExempiMov(modelli->GetId()));
+    const auto sameRowIn = [&](KDTabDati* tabella, int riga, const QString& data) {
+        RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+        while (righe->count() <= riga)
+            righe->AddRiga(TipoRiga(), true);
+        righe->CampoDatiSet(riga, 1010, data);
+        righe->CampoDatiSet(riga, 1357, QStringLiteral("1000"));
+        righe->CampoDatiSet(riga, 1350, QStringLiteral("3000"));
+        righe->CampoDatiSet(riga, 1351, QStringLiteral("10.00"));
+        return infoOf(m, tabella->GetId(), riga, 1012).join(QLatin1Char('\n'));
+    };
+    const QString senzaData = QStringLiteral("No entry date");
+    QVERIFY(sameRowIn(m->tabMov, 5, QString()).contains(senzaData, Qt::CaseInsensitive));
+    QVERIFY(!sameRowIn(modelli, 0, QString()).contains(senzaData, Qt::CaseInsensitive));
+    // A template's old date is no date of this year.
+    const QString prima = QStringLiteral("20250101");
+    const QString avviso = sameRowIn(m->tabMov, 5, prima);
+    QVERIFY(avviso.startsWith(QLatin1String("W:")) || avviso.contains(QLatin1String("\nW:")));
+    QVERIFY(!sameRowIn(modelli, 0, prima).contains(QLatin1String("W:")));
+    // The template is still explained like a transaction.
+    QVERIFY(sameRowIn(modelli, 0, prima).contains(QLatin1String("I:3000|Sales|")));
 }
 
 KIVARA_REGISTER_TEST(ContCassaInfoTest)
