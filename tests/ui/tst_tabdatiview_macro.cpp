@@ -80,9 +80,9 @@ struct MacroDoc
         ColonnaList base;
         base.SetNrVista(1);
         table->GetVisteList().SetVista(base);
-        for (const auto& c :
-            { qMakePair(QStringLiteral("Code"), Code), qMakePair(QStringLiteral("Text"), Text),
-                qMakePair(QStringLiteral("Amount"), Amount) }) {
+        for (const auto& c : { qMakePair(QStringLiteral("Code"), Code),
+                 qMakePair(QStringLiteral("Text"), Text),
+                 qMakePair(QStringLiteral("Amount"), Amount) }) {
             TipoColonna column(c.first, c.second, TipoDefCampo(TVC_TESTO), 200);
             column.SetNomeCampoXML(c.first);
             table->AppendColonna(column);
