@@ -228,6 +228,17 @@ public:
     // Header and attributes (10 the account, 17 the invoice number) of an
     // invoice card.
     void SchedaFattura_SetInfo(const ClientiFornitori_Parametri& parametri, KDTabDati* tabella);
+    // The invoice map holds, for each key, the invoice's issue date and
+    // balance under the journal's field numbers. The key keeps the account
+    // and the invoice number apart, so account 11 with invoice 23 and
+    // account 1 with invoice 123 stay two invoices.
+    static constexpr int CampoMapFattureData = 2055;
+    static constexpr int CampoMapFattureSaldo = 2034;
+    static QString ChiaveMapFatture(const QString& conto, const QString& fattura);
+    // The customer or supplier account of the row's invoice number, among
+    // the row's own accounts; false when the row has no invoice number or
+    // the invoice map is not up to date or holds none of them.
+    bool GetChiaveMapFatture(KDTabDati* tabella, int riga, QString& conto, QString& fattura);
     // The value columns of the Items table from quantity and unit price,
     // then its group totals; nothing without an Items table.
     void RicalcolaTotaliTabItems();
