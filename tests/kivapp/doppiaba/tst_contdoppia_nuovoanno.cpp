@@ -300,6 +300,8 @@ void ContDoppiaNewYearTest::optionsChooseWhichClassesOpen()
     set(vecchio->tabMov, 1, 1022, QStringLiteral("P3"));
     QVERIFY(!accountCell(vecchio, QStringLiteral(".P1"), 1025).isEmpty());
     QVERIFY(!accountCell(vecchio, QStringLiteral(";P3"), 1025).isEmpty());
+    set(vecchio->tabConti, 0, 1035, QStringLiteral("500"));
+    set(vecchio->tabConti, 2, 1035, QStringLiteral("70"));
 
     auto nuova = newBooks();
     ContDoppia* motore = engineOf(nuova);
@@ -328,8 +330,10 @@ void ContDoppiaNewYearTest::optionsChooseWhichClassesOpen()
         QVERIFY2(!accountCell(motore, QLatin1String(id), 1024).isEmpty(), id);
     for (const char* id : { "1000", "2000", "9000", "9100", ";P3" })
         QVERIFY2(accountCell(motore, QLatin1String(id), 1024).isEmpty(), id);
-    // An account without balance is skipped: its prior-year column stays empty.
+    // An account without balance is skipped, even with a budget.
     QVERIFY(accountCell(motore, QStringLiteral("1100"), 1037).isEmpty());
+    QVERIFY(accountCell(motore, QStringLiteral("1100"), 1039).isEmpty());
+    QVERIFY(sameAmount(accountCell(motore, QStringLiteral("1000"), 1039), QStringLiteral("500")));
 }
 
 void ContDoppiaNewYearTest::accountsMissingHereAreReportedAndSkipped()
