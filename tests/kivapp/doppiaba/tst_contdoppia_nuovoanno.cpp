@@ -242,6 +242,19 @@ void ContDoppiaNewYearTest::newYearOpensEveryAccountAtItsClosingBalance()
         salvate.SysKey_GetValue(nuova, QStringLiteral("CONTA"), QStringLiteral("RIPRENDISALDI")));
     QCOMPARE(salvate.conto1, QStringLiteral("2800"));
     QVERIFY(salvate == opzioni);
+    // Saved and read again, the new year keeps its openings and base data.
+    const QString nomeNuovo = cartellaFile.filePath(QStringLiteral("books2024.ac2"));
+    QVERIFY(nuova->SalvaInFile(nomeNuovo, false, false));
+    KivCartella* riletta = documenti->LeggiDaFile(nomeNuovo, QString(), false);
+    auto* letto = riletta ? qobject_cast<ContDoppia*>(riletta->GetKivAction()) : nullptr;
+    QVERIFY(letto);
+    for (const Conto& c : pianoConti)
+        QCOMPARE(accountCell(letto, QLatin1String(c.id), 1024),
+            accountCell(motore, QLatin1String(c.id), 1024));
+    QCOMPARE(letto->datiBaseConta.DataFine, QStringLiteral("20241231"));
+    QCOMPARE(letto->datiBaseConta.NomeFileAnnoPrecedente, nomeFile);
+    documenti->RilasciaKivCartella(riletta, false);
+
     // The old file is left as it was.
     QVERIFY(!vecchio->Verifica_CiSonoSbilanci());
     QCOMPARE(vecchio->tabMov->GetNrRighe() >= movimenti, true);
