@@ -203,6 +203,16 @@ public:
     // A new empty parsed transaction row of the engine's kind, owned by the
     // caller; null for an engine without one.
     virtual TipoMovBase* CreaTipoMov() const;
+    // A new empty parsed account row of the engine's kind, owned by the
+    // caller; null for an engine without one.
+    virtual TipoContiBase* CreaTipoConti() const;
+    // Year end and copies of a file. The settings of another accounting
+    // file; with mantieniTesti 0 also its report variables, margins and
+    // texts. Clearing keeps the rows of undo and notifications out and
+    // recalculates everything at its end; it always answers true.
+    void CopiaDatiBase(KivCartella* sorgente, int mantieniTesti) override;
+    bool CancellaDati(
+        bool cancellaAperture, bool cancellaMovimenti, bool cancellaRicorrenti) override;
     // Runs the VAT summary for the record's period and codes and answers
     // the VAT report table; null when the file cannot have one.
     KDTabDati* FaiRiassuntoIva(const RiassuntoIva_Parametri& parametri) override;

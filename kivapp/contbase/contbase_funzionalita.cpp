@@ -448,10 +448,6 @@ void ContBase::AggiungiFunzionalita_ContiMaiuscolo(
     tabella->NotifyViewResetTable();
 }
 
-void ContBase::CambiaValoriPerNuovoAnno() { }
-
-void ContBase::CancellaDati_InitPeriodo() { }
-
 void ContBase::SetDatiBase(
     const DatiBaseCartella& datiBase, const DatiBaseConta& datiConta, ContenitoreUndo* comando)
 {

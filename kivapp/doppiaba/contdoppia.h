@@ -2,8 +2,11 @@
 
 #include "kivapp/contbase/contbase.h"
 
+#include <QList>
 #include <QString>
 
+class CD_RiportaSaldi_Parametri;
+class Parametri_CalcolaDiffCambio;
 class StruCalcolaLivelli;
 class TipoContiDoppia;
 class TipoMovDoppia;
@@ -211,6 +214,51 @@ public:
         const CArrotonda& base, const CArrotonda& divisa);
     // Balance of the row "01"; empty without it.
     QString UtileDaBilancio() const;
+
+    // Year end. The balances of the previous year's file become this file's
+    // openings as the options say, and the prior-year columns; accounts
+    // missing here or kept in another currency are reported and skipped.
+    // One undo step.
+    void AggiornaSaldiApertura(ContDoppia* previous, CD_RiportaSaldi_Parametri& options);
+    // A new, unsaved year's file made from this one: no transactions, the
+    // old balances as openings, this file as its previous year's, dates one
+    // year on and no dated exchange rates. Null when it cannot be made.
+    ContDoppia* CreaNuovoAnno(CD_RiportaSaldi_Parametri& options);
+    // Also the titles and periods of the enhanced balance sheets' favourites.
+    void CambiaValoriPerNuovoAnno() override;
+    // Only the undated, current rates stay; no undo.
+    void Cambi_RimuoviCambiStorico();
+    TipoContiBase* CreaTipoConti() const override;
+
+    // Exchange-rate differences of a multi-currency file: one transaction
+    // per foreign-currency account whose base balance differs from its
+    // currency balance at the rate of the record's date, against the
+    // exchange profit or loss account, inserted as one undo step; earlier
+    // ones of that date are replaced when the user agrees. False only when
+    // they could not be deleted. An account without a usable rate (none, or
+    // zero) is reported on its currency and left out.
+    bool CreaRegistrazioni_DiffCambio(Parametri_CalcolaDiffCambio& param);
+    void CreaRegistrazioni_DiffCambio_CreaLista(Parametri_CalcolaDiffCambio& param, RigaList& list);
+    // The rows earlier runs created for the record's date; rowNumberAbove
+    // gets the unique number of the row just above the first of them.
+    QList<int> CreaRegistrazioni_DiffCambio_GetRowToDelete(
+        Parametri_CalcolaDiffCambio& param, int& rowNumberAbove);
+
+    // The Section column of a chart that has none, filled from its headings
+    // and classes when the user agrees, as one undo step; true when filled.
+    bool BilReportSezioniDoppia_InizializzaColSezioni();
+    void BilReportSezioniDoppia_InizializzaColSezioni_Riempi();
+    // After `row`, a blank row and a bold heading of the balance sheet or
+    // the income statement where `code` starts one.
+    void BilReportSezioniDoppia_InizializzaColSezioni_AddRiga(
+        QString& code, QString& lastCode, int row);
+    // Keeps each section code and each kind of "*" heading only where it
+    // first appears.
+    void BilReportSezioniDoppia_InizializzaColSezioni_Semplifica();
+    IPreferiti BilReport1_Preferiti() const;
+    IPreferiti BilReportSezioniDoppiaJC_Preferiti() const;
+    // The two enhanced balance sheets; other keys go to the base.
+    IPreferiti PreferitiGetParam(const QString& id) override;
 
     // The information panel: the current row parsed again, with its
     // errors, warnings and explanations. Reads the document only.
