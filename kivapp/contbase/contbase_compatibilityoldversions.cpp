@@ -148,7 +148,10 @@ public:
     }
     bool exists() const { return motore != nullptr; }
     KivCartella* document() const { return motore ? motore->GetCartella() : nullptr; }
-    KDTabDati* table(int id) const { return motore ? motore->GetCartella()->GetTabDati(id) : nullptr; }
+    KDTabDati* table(int id) const
+    {
+        return motore ? motore->GetCartella()->GetTabDati(id) : nullptr;
+    }
 
     // Column ncd of the template's table, hidden when asked, into the table.
     void insert(KDTabDati* tabella, int idModello, int ncd, int dopo, bool nascosta) const
@@ -183,12 +186,12 @@ void secureHashMethod(ContBase* contabilita)
     metodo = static_cast<int>(HashCalcola::ConvertToSecureAlgorithm(metodo));
 }
 
-TipoColonna textColumn(ContBase* contabilita, ContaText::TextId testo, int ncd,
-    const TipoDefCampo& def, int larghezza)
+TipoColonna textColumn(
+    ContBase* contabilita, ContaText::TextId testo, int ncd, const TipoDefCampo& def, int larghezza)
 {
-    TipoColonna colonna(TipoNomeCampoCrea(ContaText(testo, -1),
-                            contabilita->GetCartella()->LangCurrent()),
-        ncd, def, larghezza);
+    TipoColonna colonna(
+        TipoNomeCampoCrea(ContaText(testo, -1), contabilita->GetCartella()->LangCurrent()), ncd,
+        def, larghezza);
     colonna.SetDiSistema(true);
     return colonna;
 }
@@ -386,12 +389,12 @@ void ContBase_CompatibilityOldVersions::ConversioneVersione6(ContBase* contabili
         }
     }
     if (mov && versioni.massimaOlder("6.0.4"))
-        mov->GetVisteList().SetColonnaParametro(1027, TipoColonna::COL_FORMATO,
-            QLatin1String(ContBase::DEFAULT_LINK_FORMAT));
+        mov->GetVisteList().SetColonnaParametro(
+            1027, TipoColonna::COL_FORMATO, QLatin1String(ContBase::DEFAULT_LINK_FORMAT));
     if (chiavi && versioni.massimaOlder("6.0.9")) {
-        const QPair<const char*, const char*> nomi[] = { { "Archiviaexcel", "ArchiviaExcel" },
-            { "Archiviahtml", "ArchiviaHtml" }, { "Archiviaxml", "ArchiviaXml" },
-            { "Archiviapdf", "ArchiviaPdf" } };
+        const QPair<const char*, const char*> nomi[]
+            = { { "Archiviaexcel", "ArchiviaExcel" }, { "Archiviahtml", "ArchiviaHtml" },
+                  { "Archiviaxml", "ArchiviaXml" }, { "Archiviapdf", "ArchiviaPdf" } };
         const QString preferiti = QStringLiteral("PREFERITI");
         for (const auto& n : nomi) {
             QString valore;
@@ -418,9 +421,8 @@ void ContBase_CompatibilityOldVersions::ConversioneVersione7(ContBase* contabili
     KDTabDati* budget = contabilita->tabBudget;
     KDTabDati* scheda = contabilita->tabSchedaConto;
     KDTabDati* riassunto = contabilita->tabRiassuntoIva;
-    const auto manca = [](KDTabDati* tabella, int ncd) {
-        return tabella && !tabella->ExistColonna(ncd);
-    };
+    const auto manca
+        = [](KDTabDati* tabella, int ncd) { return tabella && !tabella->ExistColonna(ncd); };
     const bool conIva = dati.ConIva && iva;
     const bool multi = dati.ConMultidivisa;
     const bool indirizzi = dati.ConIndirizziInTabConti;
@@ -506,9 +508,8 @@ void ContBase_CompatibilityOldVersions::ConversioneVersione7(ContBase* contabili
         ColonnaList storico
             = viste.VistaExist(1) ? viste.GetVista(1) : ColonnaList(viste.GetListaCampi());
         storico.SetNrVista(13);
-        storico.SetNomeVista(
-            TipoNomeCampoCrea(ContaText(ContaText::CAMBI_NOMEVISTA_STORICO, -1),
-                cartella->LangCurrent()),
+        storico.SetNomeVista(TipoNomeCampoCrea(ContaText(ContaText::CAMBI_NOMEVISTA_STORICO, -1),
+                                 cartella->LangCurrent()),
             true);
         storico.SetColonnaVisibile(1019, true);
         if (viste.CountViste() > 0)
@@ -542,8 +543,8 @@ void ContBase_CompatibilityOldVersions::ConversioneVersione7(ContBase* contabili
     const QList<KDTabDati*> conMovimenti = { mov, scheda, budget, riassunto };
     if (mov && versioni.massimaOlder("8.0.5")) {
         if (!mov->ExistColonna(1033)) {
-            const TipoColonna colonna
-                = ContColumns::CreateColonna(1033, ContColumns::CD_GENERAL_INVOICE_PRINTED, datiBase);
+            const TipoColonna colonna = ContColumns::CreateColonna(
+                1033, ContColumns::CD_GENERAL_INVOICE_PRINTED, datiBase);
             for (KDTabDati* tabella : conMovimenti)
                 ColonnaInsertAfterNcd(tabella, colonna, 1031);
         }
@@ -561,22 +562,25 @@ void ContBase_CompatibilityOldVersions::ConversioneVersione7(ContBase* contabili
             ContColumns::TextId id;
             int dopo;
         } articoli[] = {
-            { 1038, ContColumns::CD_GENERAL_ITEM_ID, contabilita->IsCassaOSemplice() ? 1026 : 1357 },
+            { 1038, ContColumns::CD_GENERAL_ITEM_ID,
+                contabilita->IsCassaOSemplice() ? 1026 : 1357 },
             { 1035, ContColumns::CD_GENERAL_ITEM_QUANTITY, 1038 },
             { 1036, ContColumns::CD_GENERAL_ITEM_UNITREF, 1035 },
             { 1037, ContColumns::CD_GENERAL_ITEM_UNITPRICE, 1036 },
         };
         for (const auto& a : articoli)
-            ColonnaInsertAfterNcd(budget, ContColumns::CreateColonna(a.ncd, a.id, datiBase), a.dopo);
+            ColonnaInsertAfterNcd(
+                budget, ContColumns::CreateColonna(a.ncd, a.id, datiBase), a.dopo);
     }
     if (versioni.massimaOlder("7.0.8")) {
         const Clienti_Parametri clienti;
         const Fornitori_Parametri fornitori;
-        const auto termini = [](ClientiFornitori_Parametri& a, const ClientiFornitori_Parametri& da) {
-            a.csPrimoTermineRichiamoInGiorni = da.csPrimoTermineRichiamoInGiorni;
-            a.csSecondoTermineRichiamoInGiorni = da.csSecondoTermineRichiamoInGiorni;
-            a.csTerzoTermineRichiamoInGiorni = da.csTerzoTermineRichiamoInGiorni;
-        };
+        const auto termini
+            = [](ClientiFornitori_Parametri& a, const ClientiFornitori_Parametri& da) {
+                  a.csPrimoTermineRichiamoInGiorni = da.csPrimoTermineRichiamoInGiorni;
+                  a.csSecondoTermineRichiamoInGiorni = da.csSecondoTermineRichiamoInGiorni;
+                  a.csTerzoTermineRichiamoInGiorni = da.csTerzoTermineRichiamoInGiorni;
+              };
         termini(dati.Clienti, clienti);
         termini(dati.Fornitori, fornitori);
     }
@@ -588,8 +592,8 @@ void ContBase_CompatibilityOldVersions::convertGroupsReportFavourites(ContBase* 
     ReportBilancioPerGruppi_Parametri opzioni(contabilita, 24000);
     IPreferiti preferiti(cartella, QStringLiteral("ReportEnhancedGruppiJC"),
         ContBase::tr("Balance sheet with groups"));
-    const QString nome = AppText(AppText::PREFERITI_DA_VERSIONE_PRECEDENTE, -1)
-                             .addArg(QStringLiteral("6"));
+    const QString nome
+        = AppText(AppText::PREFERITI_DA_VERSIONE_PRECEDENTE, -1).addArg(QStringLiteral("6"));
     if (preferiti.EsistePreferito(nome))
         preferiti.GetParametriPreferito(nome, opzioni);
     ReportBilancioOpzioni2_Versione6 vecchie(cartella);
@@ -610,8 +614,7 @@ void ContBase_CompatibilityOldVersions::ConversioneVersione8(ContBase* contabili
         return;
 }
 
-bool ContBase_CompatibilityOldVersions::ConversioneVersione7_CambiMultimoneta(
-    ContBase* contabilita)
+bool ContBase_CompatibilityOldVersions::ConversioneVersione7_CambiMultimoneta(ContBase* contabilita)
 {
     if (!contabilita || !contabilita->GetCartella())
         return true;
@@ -695,7 +698,8 @@ void ContBase_CompatibilityOldVersions::ConversioneVersione7_TabMovCreaColonneCa
         = { mov, contabilita->tabRiassuntoIva, contabilita->tabSchedaConto };
     if (!mov->ExistColonna(1113)) {
         TipoDefCampo def(TVC_NUMERO);
-        def.arrotonda = CArrotonda(2, contabilita->GetCartella()->GetDatiBase().GetArrotondaImporto().roundType());
+        def.arrotonda = CArrotonda(
+            2, contabilita->GetCartella()->GetDatiBase().GetArrotondaImporto().roundType());
         def.SetValMin(QStringLiteral("0"));
         TipoColonna colonna
             = textColumn(contabilita, ContaText::CD_MOV_IVA_PERC_TRATTCC, 1113, def, 150);

@@ -1,7 +1,9 @@
 #include "kivapp/contbase/contbase.h"
 
 #include "base/app/appmsg.h"
+#include "base/app/apptext.h"
 #include "base/app/toolmgr.h"
+#include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/iuserprompt.h"
 #include "base/prompt/iwindowmanager.h"
@@ -16,8 +18,6 @@
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/operazioneundo.h"
 #include "base/undo/storiaundo.h"
-#include "base/app/apptext.h"
-#include "base/document/datibasecartella.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/contbase_compatibilityoldversions.h"
 #include "kivapp/contbase/contcolumns.h"

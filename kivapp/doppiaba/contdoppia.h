@@ -329,8 +329,7 @@ private:
     void smartFillsRates(KDTabDati* tabella, int nrRiga, KivPairModel& model);
     // Reads the row of a transactions or budget position, lets the change
     // work on it and saves it with undo when it reports a change.
-    template <typename Change>
-    bool changeRowAt(const TabDatiPosition& posizione, Change cambia);
+    template <typename Change> bool changeRowAt(const TabDatiPosition& posizione, Change cambia);
     // The engine's side of the conversions: data a new file does not keep.
     void clearFeaturesNotKept(bool iva, bool indirizzi, bool quantita);
 };

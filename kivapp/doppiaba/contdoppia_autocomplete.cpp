@@ -124,9 +124,8 @@ void ContDoppia::smartFillsExchangeDifferenceAccounts(
         r.disableColumn = 1021;
         r.excludedStarts = QStringLiteral(".,;:");
         const ImpostazioniBase* impostazioni = ToolMgr::impostazioniBase;
-        r.maxEntries = impostazioni && impostazioni->LimitSmartFill > 0
-            ? impostazioni->LimitSmartFill
-            : 0;
+        r.maxEntries
+            = impostazioni && impostazioni->LimitSmartFill > 0 ? impostazioni->LimitSmartFill : 0;
         r.showAll = true;
         if (info.id > 0)
             r.keyPrefix = QStringLiteral(";");

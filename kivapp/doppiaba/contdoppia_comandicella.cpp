@@ -124,8 +124,7 @@ bool ContDoppia::EseguiMacroMov_SuCampoConto(
     const TabDatiPosition& posizione, const QString* dare, const QString* avere)
 {
     return changeRowAt(posizione, [&](TipoRiga& riga, const TabDatiPosition&) {
-        const QString nuovoDare
-            = dare && !dare->isEmpty() ? *dare : riga.CampoDatiGetString(1350);
+        const QString nuovoDare = dare && !dare->isEmpty() ? *dare : riga.CampoDatiGetString(1350);
         const QString nuovoAvere
             = avere && !avere->isEmpty() ? *avere : riga.CampoDatiGetString(1351);
         riga.CampoDatiSet(1350, nuovoAvere);
@@ -138,8 +137,8 @@ bool ContDoppia::EseguiMacroMov_SuCampoImpDivisa(
     const TabDatiPosition& posizione, QString importoDivisa)
 {
     return changeRowAt(posizione, [&](TipoRiga& riga, const TabDatiPosition& p) {
-        QString importo = CStringNumero::ConvFromQString(
-            importoDivisa, datiBaseConta.ArrotondaDivisa);
+        QString importo
+            = CStringNumero::ConvFromQString(importoDivisa, datiBaseConta.ArrotondaDivisa);
         importo = CStringNumero::ImportoSetSegnoPositivo(importo);
         riga.CampoDatiSet(1371, importo);
         TipoMovDoppia mov;
@@ -166,8 +165,7 @@ bool ContDoppia::EseguiMacroMov_SuCampoCambio(const TabDatiPosition& posizione, 
     });
 }
 
-bool ContDoppia::EseguiMacroMov_SuCampoSiglaDivisa(
-    const TabDatiPosition& posizione, QString divisa)
+bool ContDoppia::EseguiMacroMov_SuCampoSiglaDivisa(const TabDatiPosition& posizione, QString divisa)
 {
     return changeRowAt(posizione, [&](TipoRiga& riga, const TabDatiPosition& p) {
         return EseguiMacroMov_SuCampoSiglaDivisa(riga, p, divisa);
@@ -180,8 +178,8 @@ bool ContDoppia::EseguiMacroMov_SuCampoDocInvoice(
     if (datiBaseConta.Clienti.autoCompleteInvoiceDataIsDisabled
         || datiBaseConta.Fornitori.autoCompleteInvoiceDataIsDisabled)
         return true;
-    if (!GetCartella() || posizione.nrTabella != 103 || !tabMov || !tabConti
-        || posizione.nrRiga < 0 || fattura.isEmpty())
+    if (!GetCartella() || posizione.nrTabella != 103 || !tabMov || !tabConti || posizione.nrRiga < 0
+        || fattura.isEmpty())
         return false;
 
     // "[account];" at the start of the chosen entry's text names the account.
@@ -195,8 +193,8 @@ bool ContDoppia::EseguiMacroMov_SuCampoDocInvoice(
     for (int i = 0; i < listaFattureAperte.count(); ++i) {
         const TipoRiga* voce = listaFattureAperte.at(i);
         const QString numero = voce->CampoDatiGetString(NcdFattura);
-        const QString chiave = numero + QLatin1Char('[') + voce->CampoDatiGetString(NcdConto)
-            + QLatin1Char(']');
+        const QString chiave
+            = numero + QLatin1Char('[') + voce->CampoDatiGetString(NcdConto) + QLatin1Char(']');
         if (chiave == fattura + marca) {
             trovata = voce;
             break;
@@ -233,8 +231,9 @@ bool ContDoppia::EseguiMacroMov_SuCampoDocInvoice(
 
     riga.CampoDatiSet(1031, numero);
     if (pagamento) {
-        QString testo = ClientiFornitoriText(ClientiFornitoriText::TXT_DESCRIPTIONPREFIXFORPAYMENT, -1)
-                            .translate(GetCartella()->LangCurrent());
+        QString testo
+            = ClientiFornitoriText(ClientiFornitoriText::TXT_DESCRIPTIONPREFIXFORPAYMENT, -1)
+                  .translate(GetCartella()->LangCurrent());
         if (cliente && !datiBaseConta.Clienti.csTestoRegistrazioniPagamento.isEmpty())
             testo = datiBaseConta.Clienti.csTestoRegistrazioniPagamento;
         else if (fornitore && !datiBaseConta.Fornitori.csTestoRegistrazioniPagamento.isEmpty())
@@ -244,7 +243,8 @@ bool ContDoppia::EseguiMacroMov_SuCampoDocInvoice(
         riga.CampoDatiSet(1012, descrizione);
     }
     if (colonnaCentro != 0 && conto.size() >= 2)
-        riga.CampoDatiSet(colonnaCentro, (pagamento ? QStringLiteral("-") : QString()) + conto.mid(1));
+        riga.CampoDatiSet(
+            colonnaCentro, (pagamento ? QStringLiteral("-") : QString()) + conto.mid(1));
     else if (colonnaCentro == 0)
         riga.CampoDatiSet(cliente == pagamento ? 1351 : 1350, conto);
     if (!riga.IsCampoDatiUsed(1352)) {

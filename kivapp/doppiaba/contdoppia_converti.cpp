@@ -5,12 +5,12 @@
 // recalculation at the end brings every computed value and view up to date.
 #include "kivapp/doppiaba/contdoppia.h"
 
-#include "base/storage/cartellaappdes.h"
 #include "base/app/toolmgr.h"
 #include "base/app/waittoolaccess.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
+#include "base/storage/cartellaappdes.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/basecolumns.h"
 #include "base/tables/kdtabdati.h"
@@ -220,8 +220,8 @@ void ContDoppia::ConvertiDaCassa_RiprendiDati(ContBase* cassa)
             TipoRiga copia = vecchia;
             Cancella_DatiNcd1350(copia);
             if (isOrdinaryAccount(copia))
-                copia.CampoDatiSet(1013, isNegative(vecchia, 1025) ? QStringLiteral("2")
-                                                                   : QStringLiteral("1"));
+                copia.CampoDatiSet(
+                    1013, isNegative(vecchia, 1025) ? QStringLiteral("2") : QStringLiteral("1"));
             conti.AddRiga(copia, true);
         }
     }
@@ -232,8 +232,8 @@ void ContDoppia::ConvertiDaCassa_RiprendiDati(ContBase* cassa)
             TipoRiga copia = vecchia;
             Cancella_DatiNcd1350(copia);
             if (isOrdinaryAccount(copia))
-                copia.CampoDatiSet(1013, isNegative(vecchia, 1025) ? QStringLiteral("3")
-                                                                   : QStringLiteral("4"));
+                copia.CampoDatiSet(
+                    1013, isNegative(vecchia, 1025) ? QStringLiteral("3") : QStringLiteral("4"));
             // Income is a credit in double entry: budgets and prior figures turn.
             for (const int ncd : { 1035, 1037, 1039 }) {
                 const QString valore = copia.CampoDatiGetString(ncd);
@@ -245,8 +245,8 @@ void ContDoppia::ConvertiDaCassa_RiprendiDati(ContBase* cassa)
     }
 
     if (KDTabDati* movimenti = cassa->tabMov) {
-        appendRows(rowsOf(tabMov),
-            ConvertiDaCassa_RiprendiDati_Movimenti(cassa, rowsOf(movimenti)));
+        appendRows(
+            rowsOf(tabMov), ConvertiDaCassa_RiprendiDati_Movimenti(cassa, rowsOf(movimenti)));
         if (RigaList* ricorrenti = movimenti->GetRigheMap(RigaList::ListaTemplates))
             appendRows(rowsOf(tabMov, RigaList::ListaTemplates),
                 ConvertiDaCassa_RiprendiDati_Movimenti(cassa, *ricorrenti));
@@ -281,22 +281,21 @@ RigaList ContDoppia::ConvertiDaCassa_RiprendiDati_Movimenti(ContBase* cassa, con
     QString contoCassa;
     if (!cassa->IsSemplice() && cassa->tabConti) {
         int riga = -1;
-        if (cassa->tabConti->GetNrRiga(BaseColumns::CD_BASE_SYSCOD,
-                QLatin1String(SysCodContoCassa), riga))
+        if (cassa->tabConti->GetNrRiga(
+                BaseColumns::CD_BASE_SYSCOD, QLatin1String(SysCodContoCassa), riga))
             cassa->tabConti->CampoDatiGet(riga, 1011, contoCassa);
     }
     for (int i = 0; i < righe.count(); ++i) {
         TipoRiga riga = *righe.at(i);
         if (letto)
             cassa->TipoMovBase_RiempiTipoMov(movementAt(i), riga, letto.get());
-        const QString conto = cassa->IsSemplice()
-            ? referenceOf(riga, 1357)
-            : (riga.IsRigaVuota() ? QString() : contoCassa);
+        const QString conto = cassa->IsSemplice() ? referenceOf(riga, 1357)
+                                                  : (riga.IsRigaVuota() ? QString() : contoCassa);
         const QString categoria = referenceOf(riga, 1350);
         // Income minus expenses, read from the amounts typed rather than from
         // the computed column, which an odd file may lack.
-        const CDecimal importo = CDecimal(riga.CampoDatiGetString(1351))
-            - CDecimal(riga.CampoDatiGetString(1352));
+        const CDecimal importo
+            = CDecimal(riga.CampoDatiGetString(1351)) - CDecimal(riga.CampoDatiGetString(1352));
         TipoRiga nuova = riga;
         if (!datiBaseConta.ConIva)
             nuova.CampoDatiVuota(1111);
@@ -305,7 +304,8 @@ RigaList ContDoppia::ConvertiDaCassa_RiprendiDati_Movimenti(ContBase* cassa, con
         nuova.CampoDatiSet(1350, negativo ? categoria : conto);
         nuova.CampoDatiSet(1351, negativo ? conto : categoria);
         const CDecimal assoluto = negativo ? CDecimal() - importo : importo;
-        nuova.CampoDatiSet(1352, assoluto.IsZero() ? QString() : assoluto.GetAsQString(arrotonda, false));
+        nuova.CampoDatiSet(
+            1352, assoluto.IsZero() ? QString() : assoluto.GetAsQString(arrotonda, false));
         if (letto) {
             const TipoMovBaseConto* centri[] = { &letto->cc1, &letto->cc2, &letto->cc3 };
             for (int k = 0; k < 3; ++k) {
@@ -313,7 +313,7 @@ RigaList ContDoppia::ConvertiDaCassa_RiprendiDati_Movimenti(ContBase* cassa, con
                 nuova.CampoDatiSet(1020 + k,
                     cc.csConto.isEmpty() ? QString()
                                          : TipoContiBase::TrasformaContoCCperRegistrazione(
-                                               cc.csConto, cc.segnoNegativo));
+                                             cc.csConto, cc.segnoNegativo));
             }
         }
         risultato.AddRiga(nuova, true);

@@ -24,9 +24,9 @@ void ImportaMov_Parametri::ClearImportValue()
 {
     rowsRead = 0;
     statementKind = 0;
-    for (QString* testo : { &initialBalance, &initialBalanceDate, &finalBalance,
-             &finalBalanceDate, &movementTotal, &currency, &accountId, &iban, &accountOwner,
-             &creationDateTime, &statementId })
+    for (QString* testo :
+        { &initialBalance, &initialBalanceDate, &finalBalance, &finalBalanceDate, &movementTotal,
+            &currency, &accountId, &iban, &accountOwner, &creationDateTime, &statementId })
         testo->clear();
 }
 

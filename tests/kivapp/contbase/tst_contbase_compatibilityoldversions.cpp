@@ -81,15 +81,17 @@ void removeColumn(KDTabDati* tabella, int ncd)
 QString favourite(KivCartella* cartella, const QString& lista)
 {
     QString valore;
-    cartella->SysKey_GetUnit()->GetRigheMap(RigaList::ListaBase)->SysKey_GetValue(
-        valore, QStringLiteral("PREFERITI"), lista, QString());
+    cartella->SysKey_GetUnit()
+        ->GetRigheMap(RigaList::ListaBase)
+        ->SysKey_GetValue(valore, QStringLiteral("PREFERITI"), lista, QString());
     return valore;
 }
 
 void setFavourite(KivCartella* cartella, const QString& lista, const QString& valore)
 {
-    cartella->SysKey_GetUnit()->GetRigheMap(RigaList::ListaBase)->SysKey_SetValue(
-        valore, QStringLiteral("PREFERITI"), lista, QString());
+    cartella->SysKey_GetUnit()
+        ->GetRigheMap(RigaList::ListaBase)
+        ->SysKey_SetValue(valore, QStringLiteral("PREFERITI"), lista, QString());
 }
 
 } // namespace
@@ -178,12 +180,24 @@ void ContBaseCompatibilityOldVersionsTest::vatTaxableSign_data()
     QTest::addColumn<QString>("imponibile");
     QTest::addColumn<int>("protezione");
     QTest::addColumn<QString>("atteso");
-    QTest::newRow("minus code") << "5.0.4" << "-V8" << "100.00" << 0 << "-100.00";
-    QTest::newRow("already negative") << "5.0.4" << "-V8" << "-100.00" << 0 << "-100.00";
-    QTest::newRow("empty") << "5.0.4" << "-V8" << "" << 0 << "";
-    QTest::newRow("locked row") << "5.0.4" << "-V8" << "100.00" << 2 << "100.00";
-    QTest::newRow("code without minus") << "5.0.4" << "V8" << "100.00" << 0 << "100.00";
-    QTest::newRow("saved by 5.0.5") << "5.0.5" << "-V8" << "100.00" << 0 << "100.00";
+    QTest::newRow("minus code") << "5.0.4"
+                                << "-V8"
+                                << "100.00" << 0 << "-100.00";
+    QTest::newRow("already negative") << "5.0.4"
+                                      << "-V8"
+                                      << "-100.00" << 0 << "-100.00";
+    QTest::newRow("empty") << "5.0.4"
+                           << "-V8"
+                           << "" << 0 << "";
+    QTest::newRow("locked row") << "5.0.4"
+                                << "-V8"
+                                << "100.00" << 2 << "100.00";
+    QTest::newRow("code without minus") << "5.0.4"
+                                        << "V8"
+                                        << "100.00" << 0 << "100.00";
+    QTest::newRow("saved by 5.0.5") << "5.0.5"
+                                    << "-V8"
+                                    << "100.00" << 0 << "100.00";
 }
 
 void ContBaseCompatibilityOldVersionsTest::vatTaxableSign()
@@ -247,8 +261,8 @@ void ContBaseCompatibilityOldVersionsTest::favouritesOfVersion6()
     FileVecchio file(massima, QStringLiteral("6.0.0"));
     QVERIFY(file.motore());
     RigaList& chiavi = *file.cartella()->SysKey_GetUnit()->GetRigheMap(RigaList::ListaBase);
-    chiavi.SysKey_SetValue(
-        QStringLiteral("<bil/>"), QStringLiteral("REPORTAPP"), QStringLiteral("BilReport1"), QString());
+    chiavi.SysKey_SetValue(QStringLiteral("<bil/>"), QStringLiteral("REPORTAPP"),
+        QStringLiteral("BilReport1"), QString());
     setFavourite(file.cartella(), QStringLiteral("Archiviaexcel"), QStringLiteral("<x/>"));
     ContBase_CompatibilityOldVersions::ConversioneVersione6(file.motore());
     QCOMPARE(favourite(file.cartella(), QStringLiteral("ReportEnhancedSemplice")),
@@ -359,8 +373,9 @@ void ContBaseCompatibilityOldVersionsTest::incompatibleIndirectRates()
             { 1018, divisaBaseRiferimento ? base : altra }, { 1013, moltiplicatore },
             { 1014, QStringLiteral("1.5") } });
     if (usata)
-        LibroContabile::aggiungi(
-            m->tabConti, { { 1011, QStringLiteral("1020") }, { 1050, altra }, { 1051, QStringLiteral("1000") } });
+        LibroContabile::aggiungi(m->tabConti,
+            { { 1011, QStringLiteral("1020") }, { 1050, altra },
+                { 1051, QStringLiteral("1000") } });
     // What the file's keys say counts: the check reads them first.
     file.cartella()->SysKey_SetSysKeyConValoriVariabili();
     QVERIFY(ContBase_CompatibilityOldVersions::ConversioneVersione7_CambiMultimoneta(m));

@@ -81,8 +81,8 @@ void ContBaseBudgetRowsTest::incomeAndExpenseRows()
     QVERIFY(libro.valido());
     LibroContabile::svuota(libro.motore->tabConti);
     LibroContabile::svuota(libro.motore->tabCategorie);
-    LibroContabile::aggiungi(
-        libro.motore->tabConti, { { 1011, QStringLiteral("1000") }, { 1035, QStringLiteral("100") } });
+    LibroContabile::aggiungi(libro.motore->tabConti,
+        { { 1011, QStringLiteral("1000") }, { 1035, QStringLiteral("100") } });
     LibroContabile::aggiungi(libro.motore->tabCategorie,
         { { 1011, QStringLiteral("4000") }, { 1035, QStringLiteral("-50") } });
     LibroContabile::aggiungi(libro.motore->tabCategorie,

@@ -14,11 +14,12 @@ namespace {
 
 TabDatiPosition at(int tabella, int riga, int colonna)
 {
-    return TabDatiPosition(tabella, KDTabDati::ListaBase, riga, colonna, TabDatiPosition::SourceNone);
+    return TabDatiPosition(
+        tabella, KDTabDati::ListaBase, riga, colonna, TabDatiPosition::SourceNone);
 }
 
-QStringList keys(ContDoppia* motore, int tabella, int riga, int colonna, const QString& testo,
-    int cursore = -1)
+QStringList keys(
+    ContDoppia* motore, int tabella, int riga, int colonna, const QString& testo, int cursore = -1)
 {
     KivPairModel model;
     motore->GetSmartFills(
@@ -108,8 +109,7 @@ void ContDoppiaCellCommandsTest::sectionCodesOfDoubleEntry()
     auto cartella = newBooks();
     ContDoppia* m = engineOf(cartella);
     QVERIFY(m);
-    QCOMPARE(keys(m, 100, 0, 4, QStringLiteral("0")),
-        (QStringList { "01", "02", "03", "04" }));
+    QCOMPARE(keys(m, 100, 0, 4, QStringLiteral("0")), (QStringList { "01", "02", "03", "04" }));
     QVERIFY(keys(m, 100, 0, 4, QString()).contains(QStringLiteral("1")));
 }
 
@@ -268,7 +268,8 @@ void ContDoppiaCellCommandsTest::paymentFromAnOpenInvoice()
     // A row with its amount keeps it; the customer's payment text is used.
     m->datiBaseConta.Clienti.csTestoRegistrazioniPagamento = QStringLiteral("Paid: %1");
     set(m->tabMov, 1, 1352, QStringLiteral("200"));
-    QVERIFY(command(m, 103, 1, 1031, QStringLiteral("F-1"), QStringLiteral("[1100];F-1 Consulting")));
+    QVERIFY(
+        command(m, 103, 1, 1031, QStringLiteral("F-1"), QStringLiteral("[1100];F-1 Consulting")));
     QCOMPARE(cell(m->tabMov, 1, 1352), QStringLiteral("200.00"));
     QCOMPARE(cell(m->tabMov, 1, 1012), QStringLiteral("Paid: Consulting"));
     // An unknown number changes nothing.

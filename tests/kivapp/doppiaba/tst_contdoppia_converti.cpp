@@ -13,10 +13,7 @@ namespace {
 
 struct Conversione
 {
-    Conversione()
-    {
-        gestori.set(&documenti).set(&messaggi);
-    }
+    Conversione() { gestori.set(&documenti).set(&messaggi); }
     ~Conversione()
     {
         if (nuova)
@@ -114,16 +111,16 @@ void ContDoppiaConvertTest::incomeAndExpenseSidesAndClasses()
     putCell(cassa->tabCategorie, 1, 1011, QStringLiteral("4000"));
     putCell(cassa->tabCategorie, 1, 1035, QStringLiteral("-200"));
     KDTabDati* mov = cassa->tabMov;
-    const auto riga = [&](int r, const QString& categoria, const QString& entrate,
-                          const QString& uscite) {
-        putCell(mov, r, 1010, QStringLiteral("20260110"));
-        putCell(mov, r, 1357, QStringLiteral("1000"));
-        putCell(mov, r, 1350, categoria);
-        if (!entrate.isEmpty())
-            putCell(mov, r, 1351, entrate);
-        if (!uscite.isEmpty())
-            putCell(mov, r, 1352, uscite);
-    };
+    const auto riga
+        = [&](int r, const QString& categoria, const QString& entrate, const QString& uscite) {
+              putCell(mov, r, 1010, QStringLiteral("20260110"));
+              putCell(mov, r, 1357, QStringLiteral("1000"));
+              putCell(mov, r, 1350, categoria);
+              if (!entrate.isEmpty())
+                  putCell(mov, r, 1351, entrate);
+              if (!uscite.isEmpty())
+                  putCell(mov, r, 1352, uscite);
+          };
     riga(0, QStringLiteral("3000"), QStringLiteral("100"), QString());
     riga(1, QStringLiteral("4000"), QString(), QStringLiteral("40"));
     // A transfer between two accounts.

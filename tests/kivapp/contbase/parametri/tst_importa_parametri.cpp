@@ -131,12 +131,31 @@ void ImportaParametriTest::initialAmount_data()
     QTest::addColumn<QString>("finale");
     QTest::addColumn<QString>("movimenti");
     QTest::addColumn<QString>("atteso");
-    QTest::newRow("read balance") << "120.50" << "" << "1000.00" << "250.00" << "120.50";
-    QTest::newRow("date without balance stays empty") << "" << "20240101" << "1000.00" << "250.00"
+    QTest::newRow("read balance") << "120.50"
+                                  << ""
+                                  << "1000.00"
+                                  << "250.00"
+                                  << "120.50";
+    QTest::newRow("date without balance stays empty") << ""
+                                                      << "20240101"
+                                                      << "1000.00"
+                                                      << "250.00"
                                                       << "";
-    QTest::newRow("closing less movements") << "" << "" << "1000.00" << "250.00" << "750.00";
-    QTest::newRow("negative movements") << "" << "" << "100.00" << "-50.00" << "150.00";
-    QTest::newRow("nothing read") << "" << "" << "" << "250.00" << "";
+    QTest::newRow("closing less movements") << ""
+                                            << ""
+                                            << "1000.00"
+                                            << "250.00"
+                                            << "750.00";
+    QTest::newRow("negative movements") << ""
+                                        << ""
+                                        << "100.00"
+                                        << "-50.00"
+                                        << "150.00";
+    QTest::newRow("nothing read") << ""
+                                  << ""
+                                  << ""
+                                  << "250.00"
+                                  << "";
 }
 
 void ImportaParametriTest::initialAmount()
@@ -159,7 +178,8 @@ void ImportaParametriTest::balanceDifference()
     ImportaMov_Parametri p;
     p.initialBalance = QStringLiteral("-100.004");
     p.finalBalance = QStringLiteral("250");
-    QCOMPARE(p.GetBalanceDifference(CArrotonda(2, CArrotonda::ARROT_HALF_UP)), QStringLiteral("350.00"));
+    QCOMPARE(
+        p.GetBalanceDifference(CArrotonda(2, CArrotonda::ARROT_HALF_UP)), QStringLiteral("350.00"));
 }
 
 void ImportaParametriTest::clearImportValueKeepsOptionsAndAccounts()
