@@ -114,6 +114,7 @@ private slots:
     void creditCardColumns();
     void incompatibleIndirectRates_data();
     void incompatibleIndirectRates();
+    void missingTablesAreSkipped();
 };
 
 void ContBaseCompatibilityOldVersionsTest::upToDateFileIsNotChanged()
@@ -349,6 +350,7 @@ void ContBaseCompatibilityOldVersionsTest::incompatibleIndirectRates_data()
     QTest::newRow("base currency, -100") << "7.0.0" << false << "-100" << true << true;
     QTest::newRow("base currency, -1") << "7.0.0" << false << "-1" << true << false;
     QTest::newRow("no multiplier") << "7.0.0" << true << "" << true << false;
+    QTest::newRow("not a number") << "7.0.0" << true << "1x" << true << false;
     QTest::newRow("not used") << "7.0.0" << true << "100" << false << false;
     QTest::newRow("saved by 7.0.1") << "7.0.1" << true << "100" << true << false;
 }
@@ -383,6 +385,31 @@ void ContBaseCompatibilityOldVersionsTest::incompatibleIndirectRates()
     QCOMPARE(m->datiBaseConta.DeveRicalcolareTutto, segnalata);
     QCOMPARE(file.libro.messaggiDi(cambi, riga).count(), segnalata ? 1 : 0);
     QCOMPARE(file.libro.messaggi.GetListaMessaggi().isEmpty(), !segnalata);
+}
+
+void ContBaseCompatibilityOldVersionsTest::missingTablesAreSkipped()
+{
+    FileVecchio file { QString(), QString(), multiDivisa() };
+    QVERIFY(file.motore());
+    ContBase* m = file.motore();
+    // A file of an older version may lack any table: the steps on it are
+    // skipped, the others still run.
+    m->datiBaseConta.Clienti.csPrimoTermineRichiamoInGiorni = 5;
+    for (KDTabDati** t : { &m->tabConti, &m->tabCategorie, &m->tabMov, &m->tabIvaCod, &m->tabCambi,
+             &m->tabBudget, &m->tabSchedaConto, &m->tabRiassuntoIva, &m->tabTotali })
+        *t = nullptr;
+    QVERIFY(ContBase_CompatibilityOldVersions::ConversioneVersione7_CambiMultimoneta(m));
+    m->VerifyLettoTutto_AggiornaValori();
+    ContBase_CompatibilityOldVersions::ConversioneVersione7_TabMovCreaColonneCartaCredito(m);
+    ContBase_CompatibilityOldVersions::ConversioneVersione7_TabMovEliminaColonneCartaCredito(m);
+    QCOMPARE(m->datiBaseConta.Clienti.csPrimoTermineRichiamoInGiorni, 30);
+    QVERIFY(!file.cartella()->IsReadOnly());
+    for (void (*conversione)(ContBase*) :
+        { &ContBase_CompatibilityOldVersions::ConversioneVersione5,
+            &ContBase_CompatibilityOldVersions::ConversioneVersione6,
+            &ContBase_CompatibilityOldVersions::ConversioneVersione7,
+            &ContBase_CompatibilityOldVersions::ConversioneVersione8 })
+        conversione(nullptr);
 }
 
 KIVARA_REGISTER_TEST(ContBaseCompatibilityOldVersionsTest)
