@@ -143,8 +143,13 @@ bool ContDoppia::EseguiMacroMov_SuCampoImpDivisa(
         riga.CampoDatiSet(1371, importo);
         TipoMovDoppia mov;
         TipoMov_RiempiTipoMov(p, static_cast<const TipoRiga&>(riga), mov);
+        const QString divisa = riga.CampoDatiGetString(1370);
         for (const int ncd : { 1370, 1372, 1352, 1373 })
             riga.CampoDatiVuota(ncd);
+        // The accounts' currency comes first; a row whose accounts name none
+        // keeps its own rather than losing it.
+        if (transactionCurrency(riga, mov).isEmpty())
+            riga.CampoDatiSet(1370, divisa);
         Cambi_MovRiempiTuttiCampiDivisa(riga, mov);
         return true;
     });

@@ -6,6 +6,7 @@
 #include "base/tables/tabdatiposition.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
+#include "system/cstringnumero.h"
 #include "tests/kivapp/doppiaba/doppiafixture.h"
 
 #include <QTest>
@@ -131,8 +132,14 @@ void ContDoppiaCellCommandsTest::proposedRates()
     KivPairModel model;
     m->GetSmartFills(at(103, 1, 1372), QString(), 0, true, model);
     QCOMPARE(model.kivGetKeys({}), (QStringList { "1.25", "1.25", "1.234567" }));
-    QVERIFY(model.kivGetValue(0).contains(QStringLiteral("2026")));
-    QVERIFY(model.kivGetValue(2).contains(mov->GetHeader()));
+    const QString tabella = m->tabCambi->GetHeader();
+    QCOMPARE(model.kivGetValue(0),
+        QStringLiteral("Table %1 as %2")
+            .arg(tabella, CStringNumero::ConvSNumToIntDate(QStringLiteral("20260101"))));
+    QCOMPARE(model.kivGetValue(1), QStringLiteral("Table %1").arg(tabella));
+    QCOMPARE(model.kivGetValue(2),
+        QStringLiteral("Table %1 as %2")
+            .arg(mov->GetHeader(), CStringNumero::ConvSNumToIntDate(QStringLiteral("20251231"))));
     SmartFillAttribute a;
     m->GetSmartFillsAttribute(at(103, 1, 1372), a);
     QVERIFY(a.completion);
@@ -170,7 +177,9 @@ void ContDoppiaCellCommandsTest::swapAccountsWithTheTypedOne()
     QCOMPARE(cell(m->tabMov, 0, 1350), QStringLiteral("3000"));
     QCOMPARE(cell(m->tabMov, 0, 1351), QStringLiteral("2000"));
     // One undo step per command, and the balances follow.
-    QCOMPARE(cell(m->tabConti, 1, 1025), QStringLiteral("10.00"));
+    int tremila = -1;
+    QVERIFY(m->tabConti->GetNrRiga(1011, QStringLiteral("3000"), tremila));
+    QCOMPARE(cell(m->tabConti, tremila, 1025), QStringLiteral("10.00"));
     QVERIFY(cartella->GetStoriaUndo().UndoOperazione());
     QCOMPARE(cell(m->tabMov, 0, 1350), QStringLiteral("2000"));
 }

@@ -84,8 +84,9 @@ void ContDoppiaConvertTest::cashBookBecomesBalancedBooks()
     QCOMPARE(cell(nuovi, 0, 1351), QStringLiteral("3000"));
     QCOMPARE(cell(nuovi, 1, 1350), QStringLiteral("4000"));
     QCOMPARE(cell(nuovi, 1, 1351), id);
-    QVERIFY(!doppia->Verifica_CiSonoSbilanci());
+    // The cash book's opening has no other side: only it stays unbalanced.
     QVERIFY(doppia->datiBaseConta.DifferenzaDareAvere.IsZero());
+    QCOMPARE(total(doppia, QStringLiteral("00"), 1024), QStringLiteral("50.00"));
     QVERIFY(ContBase::ConvertiInNuova_Verifica_SaldiContiUguali(cassa, doppia, true));
     const int r = rowOf(doppia->tabConti, id);
     QVERIFY(r >= 0);
@@ -106,7 +107,6 @@ void ContDoppiaConvertTest::incomeAndExpenseSidesAndClasses()
     QVERIFY(cassa);
     putCell(cassa->tabConti, 0, 1011, QStringLiteral("1000"));
     putCell(cassa->tabConti, 1, 1011, QStringLiteral("2000"));
-    putCell(cassa->tabConti, 1, 1024, QStringLiteral("-300"));
     putCell(cassa->tabCategorie, 0, 1011, QStringLiteral("3000"));
     putCell(cassa->tabCategorie, 1, 1011, QStringLiteral("4000"));
     putCell(cassa->tabCategorie, 1, 1035, QStringLiteral("-200"));
@@ -140,6 +140,7 @@ void ContDoppiaConvertTest::incomeAndExpenseSidesAndClasses()
     KDTabDati* conti = doppia->tabConti;
     QCOMPARE(cell(conti, rowOf(conti, QStringLiteral("1000")), 1013), QStringLiteral("1"));
     QCOMPARE(cell(conti, rowOf(conti, QStringLiteral("2000")), 1013), QStringLiteral("2"));
+    QCOMPARE(cell(conti, rowOf(conti, QStringLiteral("2000")), 1025), QStringLiteral("-25.00"));
     QCOMPARE(cell(conti, rowOf(conti, QStringLiteral("3000")), 1013), QStringLiteral("4"));
     const int spese = rowOf(conti, QStringLiteral("4000"));
     QCOMPARE(cell(conti, spese, 1013), QStringLiteral("3"));
