@@ -4,6 +4,7 @@
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "tests/kivapp/contbase/librocontabile.h"
+#include "tests/kivapp/doppiaba/doppiafixture.h"
 
 #include <QTest>
 
@@ -43,6 +44,7 @@ private slots:
     void cleanup() { IUserPrompt::Set(nullptr); }
     void doubleEntryRowsFromTheBudgetColumn();
     void incomeAndExpenseRows();
+    void multiCurrencyRowsAtTheOpeningRate();
 };
 
 void ContBaseBudgetRowsTest::doubleEntryRowsFromTheBudgetColumn()
@@ -91,6 +93,30 @@ void ContBaseBudgetRowsTest::incomeAndExpenseRows()
     QVERIFY(libro.motore->AggiungiFunzionalita_TabellaBudget_Aggiungi());
     QCOMPARE(budgetRows(libro, { 1357, 1350, 1020, 1351, 1352 }),
         (QStringList { "1000|||100.00|", "|4000|||50.00", "||.P1||5.00" }));
+}
+
+void ContBaseBudgetRowsTest::multiCurrencyRowsAtTheOpeningRate()
+{
+    auto cartella = newCurrencyBooks();
+    ContDoppia* m = engineOf(cartella);
+    QVERIFY(m);
+    KDTabDati* conti = m->tabConti;
+    currencyAccount(conti, 0, QStringLiteral("1000"), QStringLiteral("1"), QStringLiteral("USD"));
+    set(conti, 0, 1035, QStringLiteral("1250"));
+    currencyAccount(conti, 1, QStringLiteral("1010"), QStringLiteral("1"), QStringLiteral("CHF"));
+    set(conti, 1, 1035, QStringLiteral("300"));
+    confirmOnce();
+    QVERIFY(m->AggiungiFunzionalita_TabellaBudget_Aggiungi());
+    QStringList righe;
+    KDTabDati* budget = m->tabBudget;
+    for (int i = 0; i < budget->GetNrRighe(); ++i) {
+        if (!cell(budget, i, 1350).isEmpty())
+            righe << QStringList { cell(budget, i, 1350), cell(budget, i, 1370),
+                cell(budget, i, 1371), cell(budget, i, 1352) }
+                         .join(QLatin1Char('|'));
+    }
+    // A franc buys 1.25 dollars at the opening rate.
+    QCOMPARE(righe, (QStringList { "1000|USD|1562.50|1250.00", "1010|CHF|300.00|300.00" }));
 }
 
 KIVARA_REGISTER_TEST(ContBaseBudgetRowsTest)
