@@ -327,6 +327,17 @@ public:
     bool AggiungiFunzionalita_ContiMaiuscolo(bool conUndo, bool maiuscolo);
     static void AggiungiFunzionalita_ContiMaiuscolo(
         KDTabDati* tabella, const QList<int>& campi, bool maiuscolo);
+    // Whether the address columns can be added: not to a cash book, and
+    // not twice.
+    bool AggiungiFunzionalita_EnableCmd() const;
+    // Budget rows dated at the accounting start from the Budget column of
+    // the accounts or categories (budget less opening), as one undo step
+    // "Import"; segments and rows without budget give none.
+    void AggiungiFunzionalita_TabellaBudget_Aggiungi_RigheBduget(
+        const RigaList& righe, bool categorie);
+    // The currency columns of a budget row made from an account row; only
+    // multi-currency double entry has any.
+    virtual void CompletaRigaBudgetInDivisa(TipoRiga& riga, const TipoRiga& conto);
 
     // Transaction lock. Rows dated up to the lock date are numbered, given a
     // running amount, a hash of their own contents and a hash chained to the
