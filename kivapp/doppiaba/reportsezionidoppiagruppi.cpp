@@ -1,8 +1,12 @@
 #include "kivapp/doppiaba/reportsezionidoppiagruppi.h"
 
+#include "base/app/waittoolaccess.h"
+#include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
+#include "base/tables/tiponomecampocrea.h"
 #include "base/tables/tiporiga.h"
+#include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/doppiamsg.h"
 #include "kivapp/contbase/parametri/reportbilanciopergruppi_parametri.h"
 #include "kivapp/contbase/report/parametrireportsezionidoppia.h"
@@ -10,7 +14,9 @@
 #include "kivapp/contbase/report/reportitemsezione.h"
 #include "kivapp/contbase/report/reportitemtitolo.h"
 #include "kivapp/contbase/report/stilireport.h"
+#include "kivapp/doppiaba/accountingreportdoppia.h"
 #include "kivapp/doppiaba/contdoppia.h"
+#include "kivapp/doppiaba/tipocontidoppia.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 
@@ -24,6 +30,10 @@ constexpr int NcdConto = 1011;
 constexpr int NcdBClasse = 1013;
 constexpr int NcdGr = 1014;
 constexpr int NcdSaldo = 1025;
+constexpr int NcdRigaBasePerc = 24002;
+constexpr int NcdTieni = 1019;
+// The period description of a result table.
+constexpr int AttributoPeriodo = 17;
 
 // Section kinds of the codes "1" to "4"; "01" to "04" are four more.
 constexpr int SezioneAttivi = 7;
@@ -50,6 +60,7 @@ ReportSezioniDoppiaGruppi::ReportSezioniDoppiaGruppi(
     , ReportSezioni(NcdSezione, ncdOpzioni)
     , contDoppia(contDoppia)
     , opzioni(&opzioni)
+    , calcolaSerie(contDoppia, opzioni)
     , datiBilancio(contDoppia, opzioni.parametriStile, opzioni.paramContiPeriodo)
     , datiEconomico(contDoppia, opzioni.parametriStile, opzioni.paramContiPeriodo)
     , datiNote(contDoppia, opzioni.parametriStile, opzioni.paramContiPeriodo)
@@ -80,13 +91,96 @@ QString ReportSezioniDoppiaGruppi::DescrizionePeriodo(const QString& attributo)
     return attributo;
 }
 
+KDTabDati* ReportSezioniDoppiaGruppi::tabellaPeriodo() const
+{
+    return calcolaSerie.GetCalcolaSerie().GetTabConti();
+}
+
+bool ReportSezioniDoppiaGruppi::AggiornaDatiReport_Normale()
+{
+    if (!calcolaSerie.Ricalcola())
+        return false;
+    if (KDTabDati* tabella = tabellaPeriodo()) {
+        opzioni->SalvaParametriRiga(tabella);
+        root.Parametri()->SetVariabile(opzioni->parametriReport.GetVariabile());
+        LeggiRighe(tabella);
+        // The options visit the table only while it is read.
+        tabella->GetRigheMap(KDTabDati::ListaBase)->CampoDatiVuotaTutti(opzioni->ncdOpzioni);
+        root.SalvaRigaBasePercRiga(tabella, NcdRigaBasePerc);
+    }
+    aggiornaDaSerie();
+    AggiornaDescrizioniUtilePerdita();
+    return true;
+}
+
+void ReportSezioniDoppiaGruppi::aggiornaDaSerie()
+{
+    CalcolaSeriePeriodi& calcolo = calcolaSerie.GetCalcolaSerie();
+    KDTabDati* tabella = calcolo.GetTabConti();
+    descrizionePeriodo
+        = tabella ? DescrizionePeriodo(tabella->GetAttribute(AttributoPeriodo)) : QString();
+    calcolaSerie.AggiornaIntestazioniSegmenti(&root, tabella);
+    calcolo.EseguiPercentualiRiga();
+    datiBilancio.SetListaColonne(calcolo.colonneBilancio);
+    datiEconomico.SetListaColonne(calcolo.colonneProfittiPerdite);
+    datiNote.SetListaColonne(calcolo.colonneNote);
+}
+
+void ReportSezioniDoppiaGruppi::AggiornaDatiReport_Esterno()
+{
+    if (!contDoppia || !contDoppia->IsDoppia() || !opzioni->usaReportContabile)
+        return;
+    ProspettoParam param;
+    param.paramContiPeriodo = opzioni->paramContiPeriodo;
+    param.csFileProsp = opzioni->csNomeFileReportContabile;
+    param.ncdGRConti = opzioni->ncdRaggruppamentoReportContabile;
+    param.opzioneSegnalaMancaRagr = opzioni->segnalaMancaRagrReportContabile;
+    param.tipoProspetto = opzioni->tipoReportContabile;
+    param.opzioneSoloTotali = false;
+    AccountingReportDoppia report(contDoppia, param);
+    report.Esegui();
+    KDTabDati* risultato = report.GetTabContiPeriodo();
+    if (!risultato)
+        return;
+
+    CalcolaSeriePeriodi& calcolo = calcolaSerie.GetCalcolaSerie();
+    const CalcolaSeriePeriodi& calcoloReport = report.GetCalcolo();
+    calcolo.colonneBilancio = calcoloReport.colonneBilancio;
+    calcolo.colonneProfittiPerdite = calcoloReport.colonneProfittiPerdite;
+    calcolo.colonneNote = calcoloReport.colonneNote;
+    KDTabDati* tabella = calcolo.GetTabConti();
+    if (tabella) {
+        tabella->CopyAllFrom(risultato);
+    } else {
+        tabella = new KDTabDati(*risultato);
+        calcolo.SetTabConti(tabella);
+    }
+    tabella->SetIdTabellaOrigine(100);
+    tabella->SetOrdineVisualizzazione(98);
+    tabella->SetName(TipoNomeCampoCrea(
+        ContaText(ContaText::PROSP_NOMETAB, -1), cartella() ? cartella()->LangCurrent() : nullptr));
+    tabella->SetRighe(risultato->GetRigheMap(KDTabDati::ListaBase));
+    calcolo.TabellaSetIntestazione(tabella, CreaListaSerie_Parametri(opzioni->paramContiPeriodo));
+    tabella->GetRigheMap(KDTabDati::ListaBase)->CampoDatiVuotaTutti(NcdTieni);
+
+    ParametriReportSezioniDoppia base;
+    base.SetVariabile(opzioni->parametriReport.GetVariabile());
+    base.IncludiContiConMovimenti(TriStateBool(true));
+    base.IncludiContiSaldoZero(TriStateBool(true));
+    base.IncludiGruppiSaldoZero(TriStateBool(true));
+    base.EscludiConti(TriStateBool(false));
+    root.Parametri()->SetVariabile(base.GetVariabile());
+    LeggiRighe(tabella);
+    root.SalvaRigaBasePercRiga(tabella, NcdRigaBasePerc);
+    aggiornaDaSerie();
+}
+
 bool ReportSezioniDoppiaGruppi::LeggiRighe(KDTabDati* tabella)
 {
     if (!tabella)
         return true;
     messaggi.clear();
     conErrori = false;
-    tabellaLetta = tabella;
     RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
     RigaList vuota;
     if (!struttura.LeggiRighe(righe ? *righe : vuota))
@@ -271,7 +365,7 @@ void ReportSezioniDoppiaGruppi::AggiornaDescrizioniUtilePerdita()
 
 bool ReportSezioniDoppiaGruppi::Errori() const
 {
-    return conErrori || struttura.Errori();
+    return conErrori || struttura.Errori() || calcolaSerie.Errori();
 }
 
 QList<TipoMessaggio> ReportSezioniDoppiaGruppi::GetErrori() const
@@ -283,6 +377,11 @@ QList<TipoMessaggio> ReportSezioniDoppiaGruppi::GetErrori() const
         lista.append(m);
     }
     lista.append(messaggi);
+    for (TipoMessaggio m : calcolaSerie.GetErrori()) {
+        m.cartella = cartella();
+        m.dataUnit = tabellaConti();
+        lista.append(m);
+    }
     return lista;
 }
 
@@ -299,6 +398,37 @@ bool ReportSezioniDoppiaGruppi::GetUtileCE(QString& saldo) const
     }
     saldo = datiBilancio.GetSaldo(riga);
     return true;
+}
+
+bool ReportSezioniDoppiaGruppi::ParamReportPresenti() const
+{
+    KDTabDati* tabella = tabellaPeriodo();
+    if (!tabella)
+        return false;
+    const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    WaitToolAccess attesa(righe->count());
+    for (int i = 0; i < righe->count(); ++i) {
+        attesa.Step();
+        if (righe->at(i)->IsCampoDatiUsed(opzioni->ncdOpzioni))
+            return true;
+    }
+    return false;
+}
+
+void ReportSezioniDoppiaGruppi::PreprocessRighe_PreparaGruppiPerClassi(RigaList& righe)
+{
+    KDTabDati* tabella = tabellaPeriodo();
+    if (!tabella || !contDoppia)
+        return;
+    for (int i = 0; i < righe.count(); ++i) {
+        TipoRiga& riga = *righe.listaRighe.at(size_t(i));
+        TipoContiDoppia conto;
+        contDoppia->TipoConti_RiempiTipoConti(tabella, i, riga, conto);
+        if (conto.contoNormale)
+            riga.CampoDatiSet(NcdGr, conto.classe);
+        else
+            riga = TipoRiga();
+    }
 }
 
 bool ReportSezioniDoppiaGruppi::StampaPerPeriodo() const

@@ -3,6 +3,7 @@
 #include "base/app/tipomessaggio.h"
 #include "kivapp/contbase/report/reportitembase.h"
 #include "kivapp/contbase/report/reportsezioni.h"
+#include "kivapp/contbase/statements/reportcalcolaserie.h"
 #include "kivapp/contbase/statements/reportdatiserie.h"
 #include "kivapp/contbase/statements/statementprintframe.h"
 #include "kivapp/contbase/strutturapianoconti.h"
@@ -47,6 +48,13 @@ public:
     ReportSezioniDoppiaGruppi(const ReportSezioniDoppiaGruppi&) = delete;
     ReportSezioniDoppiaGruppi& operator=(const ReportSezioniDoppiaGruppi&) = delete;
 
+    // Recomputes the series and reads the period table; false, changing
+    // nothing, when the series calculator did not recompute.
+    bool AggiornaDatiReport_Normale();
+    // Rows and figures from the accounting report on the options' layout
+    // file; nothing unless that is asked for on a double-entry file.
+    void AggiornaDatiReport_Esterno();
+
     virtual void AggiornaDescrizioniUtilePerdita();
     ParametriReport* CreaParametroRiga(const TipoRiga& riga, int nrRiga) override;
     IReportItem* CreaReportItem(int riga, ParametriReport* parametri, IReportItem* parent) override;
@@ -74,9 +82,16 @@ public:
     QList<TipoMessaggio> GetErrori() const;
     // The Balance of the first income-statement profit group by row.
     bool GetUtileCE(QString& saldo) const;
+    // Whether a row of the period table carries row options.
+    bool ParamReportPresenti() const;
+    // Accounts take their BClass as Gr, every other row is emptied, so the
+    // rows form groups by class.
+    void PreprocessRighe_PreparaGruppiPerClassi(RigaList& righe);
     bool StampaPerPeriodo() const;
     bool StampaPerSegmento() const;
 
+    // The report dialog clears its calculated flag before each update.
+    ReportCalcolaSerie& GetCalcolaSerie() { return calcolaSerie; }
     ReportItemBase& GetRootItem() { return root; }
     // The period text of the last computed period table.
     const QString& GetDescrizionePeriodo() const { return descrizionePeriodo; }
@@ -92,12 +107,17 @@ private:
     QString testoUtile(int campo) const;
     StatementPrintFrame::HeaderLines intestazioni() const;
     QString rigaPeriodo() const;
+    // Period text, segment headers, row percentages and column lists from
+    // the series engine and its period table.
+    void aggiornaDaSerie();
+    KDTabDati* tabellaPeriodo() const;
     // The document's and accounts table of the engine.
     KivCartella* cartella() const;
     KDTabDati* tabellaConti() const;
 
     ContDoppia* contDoppia;
     ReportBilancioPerGruppi_Parametri* opzioni;
+    ReportCalcolaSerie calcolaSerie;
     ReportItemBase root;
     ReportDatiBase datiBase;
     ReportDatiSerie datiBilancio;
@@ -108,6 +128,4 @@ private:
     QList<TipoMessaggio> messaggi;
     QSet<int> righeLivelloUno;
     StrutturaPianoConti struttura;
-    // The table the tree was last read from.
-    KDTabDati* tabellaLetta = nullptr;
 };

@@ -79,7 +79,7 @@ void ReportSezioniDoppiaGruppi::ApplicaStile(
                 visibleColumns(datiEconomico.ListaColonne()));
     }
     if (root.Parametri()->UsaFormattazioneUtente())
-        StatementPrintFrame::AddRowStyles(stile, tabellaLetta);
+        StatementPrintFrame::AddRowStyles(stile, tabellaPeriodo());
 }
 
 StatementPrintFrame::HeaderLines ReportSezioniDoppiaGruppi::intestazioni() const

@@ -10,8 +10,18 @@
 #include "kivapp/contbase/statements/reportdatiserie.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "kivapp/doppiaba/reportsezionidoppiagruppi.h"
+#include "report/css/cssstylesheet.h"
+#include "report/document/documentnode.h"
+#include "report/document/inode.h"
+#include "report/document/tablecellnode.h"
+#include "report/document/tablerownode.h"
+#include "system/cstringnumero.h"
+#include "tests/kivapp/contbase/journal/journalbooks.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 
+#include <QDomDocument>
+#include <QHash>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <memory>
@@ -166,6 +176,124 @@ QList<Riga> chartWithoutZero(const QString& utileBilancio, const QString& utileC
     return righe;
 }
 
+// A generated double-entry file over 2026: a title, sections "1" to "4",
+// each with random groups of random accounts; assets and liabilities add
+// into "01" (closing section "2"), expenses and revenues into "02", both
+// into "00" (closing section "4"); random transactions over the year. The
+// statement runs by quarters, as the report creator drives it.
+struct Generated
+{
+    explicit Generated(quint32 seed)
+        : opzioni(books.cartella.get(), NcdOpzioni)
+    {
+        books.motore->datiBaseConta.DataInizio = QStringLiteral("20260101");
+        books.motore->datiBaseConta.DataFine = QStringLiteral("20261231");
+        QRandomGenerator rng(seed);
+        books.conto({ { 4, "*" }, { 1012, "Statement" } });
+        for (int classe = 1; classe <= 4; ++classe) {
+            const QString c = QString::number(classe);
+            books.conto({ { 4, c }, { 1012, "Section " + c } });
+            const int gruppi = 1 + int(rng.bounded(3));
+            for (int g = 0; g < gruppi; ++g) {
+                const QString codice = c + QString::number(g);
+                const int n = 1 + int(rng.bounded(3));
+                for (int k = 0; k < n; ++k) {
+                    const QString id = codice + QString::number(k) + "0";
+                    conti << id;
+                    books.conto(
+                        { { 1011, id }, { 1012, "Account " + id }, { 1013, c }, { 1014, codice } });
+                }
+                books.conto({ { 1010, codice }, { 1012, "Group " + codice }, { 1014, c } });
+            }
+            books.conto({ { 1010, c }, { 1012, "Total " + c },
+                { 1014, classe <= 2 ? QStringLiteral("01") : QStringLiteral("02") } });
+            if (classe == 2)
+                books.conto({ { 1010, "01" }, { 1012, "Result" }, { 1014, "00" } });
+        }
+        books.conto({ { 1010, "02" }, { 1012, "Result" }, { 1014, "00" } });
+        books.conto({ { 1010, "00" }, { 1012, "Difference" } });
+        for (int i = 0; i < 80; ++i) {
+            const int dare = int(rng.bounded(conti.size()));
+            const int avere = (dare + 1 + int(rng.bounded(conti.size() - 1))) % conti.size();
+            const QString data = QStringLiteral("2026%1%2")
+                                     .arg(1 + rng.bounded(12), 2, 10, QLatin1Char('0'))
+                                     .arg(1 + rng.bounded(28), 2, 10, QLatin1Char('0'));
+            const QString importo = QString::number(rng.bounded(1, 500000) / 100.0, 'f', 2);
+            books.mov({ { 1010, data }, { 1350, conti.at(dare) }, { 1351, conti.at(avere) },
+                { 1352, importo } });
+        }
+        books.motore->RicalcolaTutto();
+        opzioni.paramContiPeriodo.tipoSuddivisione = 1;
+        opzioni.paramContiPeriodo.contiPeriodiNrMesi = 3;
+        report.reset(
+            new ReportSezioniDoppiaGruppi(books.motore->GetContDoppia(), opzioni, NcdOpzioni));
+    }
+
+    // As the report dialog does before each update.
+    bool update()
+    {
+        report->GetCalcolaSerie().calculated = false;
+        return report->AggiornaDatiReport_Normale();
+    }
+
+    KDTabDati* table() { return report->GetCalcolaSerie().GetCalcolaSerie().GetTabConti(); }
+
+    // The row of an account or group code in the period table.
+    int row(const QString& section)
+    {
+        const bool conto = section.startsWith("CONTO_");
+        const QString id = section.mid(section.indexOf('_') + 1);
+        for (int i = 0; i < table()->GetNrRighe(); ++i) {
+            QString v;
+            table()->CampoDatiGet(i, conto ? 1011 : 1010, v);
+            if (v == id)
+                return i;
+        }
+        return -1;
+    }
+
+    // The section code each row stands under in the layout.
+    QString sectionOf(int riga)
+    {
+        QString codice;
+        for (int i = 0; i <= riga; ++i) {
+            QString s;
+            table()->CampoDatiGet(i, 4, s);
+            if (!s.isEmpty())
+                codice = s;
+        }
+        return codice;
+    }
+
+    JournalBooks books;
+    ReportBilancioPerGruppi_Parametri opzioni;
+    std::unique_ptr<ReportSezioniDoppiaGruppi> report;
+    QStringList conti;
+};
+
+QString attr(const Report::INode* node, const QString& name)
+{
+    const QString* v = node->GetAttribute(name);
+    return v ? *v : QString();
+}
+
+// Every row of an account or group printed anywhere in the document.
+void printedRows(const Report::INode* node, QList<const Report::INode*>& out)
+{
+    const QString section = attr(node, Report::INode::ATTR_TEST_SECTION());
+    if (section.startsWith("CONTO_") || section.startsWith("GRUPPO_"))
+        out << node;
+    for (const Report::INode* child : node->GetChilds())
+        printedRows(child, out);
+}
+
+QString xmlText(const QDomNode& node)
+{
+    QDomDocument doc;
+    doc.appendChild(doc.importNode(node, true));
+    return doc.toString();
+}
+
 } // namespace
 
 class ReportSezioniDoppiaGruppiTest : public QObject
@@ -186,6 +314,10 @@ private slots:
     void errorsCarryTheDocument();
     void profitOfTheIncomeStatement();
     void periodDescription();
+    void everyAmountIsItsSeriesValue_data();
+    void everyAmountIsItsSeriesValue();
+    void updateRefusedKeepsTheStatement();
+    void externalLayout();
 };
 
 void ReportSezioniDoppiaGruppiTest::duplicateSections()
@@ -415,6 +547,171 @@ void ReportSezioniDoppiaGruppiTest::periodDescription()
     QCOMPARE(ReportSezioniDoppiaGruppi::DescrizionePeriodo("Q1;;"), QStringLiteral("Q1;"));
     QCOMPARE(ReportSezioniDoppiaGruppi::DescrizionePeriodo("Q1"), QStringLiteral("Q1"));
     QCOMPARE(ReportSezioniDoppiaGruppi::DescrizionePeriodo(QString()), QString());
+}
+
+void ReportSezioniDoppiaGruppiTest::everyAmountIsItsSeriesValue_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : { 1u, 7u, 42u })
+        QTest::newRow(qPrintable(QString::number(seed))) << seed;
+}
+
+void ReportSezioniDoppiaGruppiTest::everyAmountIsItsSeriesValue()
+{
+    QFETCH(quint32, seed);
+    Generated g(seed);
+    QVERIFY(g.update());
+    // A row option written on the period table reaches the statement
+    // through the options record: the first account prints inverted.
+    const QString invertito = g.conti.first();
+    const int rigaInvertita = g.row("CONTO_" + invertito);
+    QVERIFY(rigaInvertita >= 0);
+    g.table()
+        ->GetRigheMap(KDTabDati::ListaBase)
+        ->CampoDatiSet(rigaInvertita, NcdOpzioni, QStringLiteral("LINVERT"));
+    g.opzioni.LeggiParametriRiga(g.table());
+    QVERIFY(g.update());
+    QVERIFY2(!g.report->Errori(), qPrintable(g.report->GetErrori().value(0).testo));
+    QVERIFY(!g.table()->GetRigheMap(KDTabDati::ListaBase)->IsCampoDatiUsed(NcdOpzioni));
+
+    Report::DocumentNode documento;
+    Report::CssStyleSheet stile;
+    QVERIFY(g.report->Stampa(documento, stile));
+    QList<const Report::INode*> righe;
+    printedRows(&documento, righe);
+
+    CalcolaSeriePeriodi& calcolo = g.report->GetCalcolaSerie().GetCalcolaSerie();
+    // Balance-sheet sections print balances, income-statement ones movements.
+    QHash<QString, ColonnaReport> colonne[2];
+    const QList<ColonnaReport>* liste[2]
+        = { &calcolo.colonneBilancio, &calcolo.colonneProfittiPerdite };
+    for (int i = 0; i < 2; ++i)
+        for (const ColonnaReport& c : *liste[i])
+            colonne[i].insert(c.idColonna + '_' + QString::number(c.idSerie), c);
+    // Formats as the statement's data sources do.
+    ReportDatiSerie formato(g.books.motore, g.opzioni.parametriStile, g.opzioni.paramContiPeriodo);
+
+    int celle = 0;
+    QSet<int> stampate;
+    for (const Report::INode* r : righe) {
+        const QString section = attr(r, Report::INode::ATTR_TEST_SECTION());
+        const int riga = g.row(section);
+        QVERIFY2(riga >= 0, qPrintable(section));
+        stampate.insert(riga);
+        QString gruppo;
+        g.table()->CampoDatiGet(riga, 1010, gruppo);
+        QVERIFY2(gruppo != "00", "the zero-difference group is not printed");
+        const QString sezione = g.sectionOf(riga);
+        bool inverti = sezione == "2" || sezione == "4";
+        if (gruppo == "01")
+            inverti = false;
+        if (gruppo == "02" || riga == rigaInvertita)
+            inverti = true;
+        int serie = 0;
+        QStringList valori;
+        for (const Report::INode* cella : r->GetChilds()) {
+            const QString id = attr(cella, Report::INode::ATTR_TEST_NODE());
+            if (!id.startsWith("ACTUAL_"))
+                continue;
+            const QHash<QString, ColonnaReport>& lista = colonne[sezione == "3" || sezione == "4"];
+            QVERIFY2(lista.contains(id), qPrintable(id));
+            QString valore;
+            g.table()->CampoDatiGet(riga, lista.value(id).ncd, valore);
+            valori << valore;
+            if (inverti)
+                valore = CStringNumero::ImportoInvertiSegno(valore);
+            Report::TableRowNode scratch;
+            QCOMPARE(cella->GetText(), formato.StampaImporto(scratch, valore)->GetText());
+            ++serie;
+            ++celle;
+        }
+        // Four quarters and their total.
+        QCOMPARE(serie, 5);
+        if (gruppo == "01" || gruppo == "02") {
+            // The profit rows are named by the signs they print.
+            bool positivi = true;
+            bool negativi = true;
+            for (const QString& v : valori) {
+                const int segno = CStringNumero::ImportoGetSign(v) * (gruppo == "02" ? -1 : 1);
+                positivi = positivi && segno >= 0;
+                negativi = negativi && segno <= 0;
+            }
+            const QString atteso = positivi ? "Profit" : negativi ? "Loss" : "Profit and Loss";
+            QString descrizione;
+            for (const Report::INode* cella : r->GetChilds())
+                if (attr(cella, Report::INode::ATTR_TEST_NODE()) == "VIRTUAL_DESCRIPTION")
+                    descrizione = cella->GetText();
+            QCOMPARE(descrizione, atteso);
+        }
+    }
+    QVERIFY(celle > 0);
+    // Every account that moved is printed.
+    for (const QString& id : g.conti) {
+        const int riga = g.row("CONTO_" + id);
+        QString saldo;
+        g.table()->CampoDatiGet(riga, 1025, saldo);
+        if (!saldo.isEmpty())
+            QVERIFY2(stampate.contains(riga), qPrintable(id));
+    }
+    QVERIFY(stampate.contains(g.row("GRUPPO_01")));
+    QVERIFY(stampate.contains(g.row("GRUPPO_02")));
+
+    // The options record survives a round trip through its XML.
+    const QString xml = xmlText(g.opzioni.ToXml());
+    ReportBilancioPerGruppi_Parametri letti(g.books.cartella.get(), NcdOpzioni);
+    letti.FromXml(g.opzioni.ToXml());
+    QCOMPARE(xmlText(letti.ToXml()), xml);
+    QVERIFY(xml.contains("LINVERT"));
+}
+
+void ReportSezioniDoppiaGruppiTest::updateRefusedKeepsTheStatement()
+{
+    Generated g(3);
+    QVERIFY(g.update());
+    const int figli = g.report->GetRootItem().NrFigli();
+    const IReportItem* primo = g.report->GetRootItem().Figlio(0);
+    const QString periodo = g.report->GetDescrizionePeriodo();
+    QVERIFY(figli > 0);
+    QVERIFY(!periodo.isEmpty());
+    QCOMPARE(periodo, ReportSezioniDoppiaGruppi::DescrizionePeriodo(g.table()->GetAttribute(17)));
+    // Without the dialog's mark the series are not computed again.
+    QVERIFY(!g.report->AggiornaDatiReport_Normale());
+    QCOMPARE(g.report->GetRootItem().Figlio(0), primo);
+    QCOMPARE(g.report->GetDescrizionePeriodo(), periodo);
+    QVERIFY(!g.report->ParamReportPresenti());
+
+    // The external layout is not asked for: nothing changes.
+    g.report->AggiornaDatiReport_Esterno();
+    QCOMPARE(g.report->GetRootItem().Figlio(0), primo);
+}
+
+void ReportSezioniDoppiaGruppiTest::externalLayout()
+{
+    Generated g(5);
+    g.opzioni.usaReportContabile = true;
+    g.opzioni.tipoReportContabile = 0;
+    QVERIFY(!g.table());
+    g.report->AggiornaDatiReport_Esterno();
+    KDTabDati* tabella = g.table();
+    QVERIFY(tabella);
+    QCOMPARE(tabella->GetIdTabellaOrigine(), 100);
+    QCOMPARE(tabella->GetOrdineVisualizzazione(), 98);
+    QCOMPARE(tabella->GetName(), QStringLiteral("Report"));
+    QVERIFY(tabella->GetNrRighe() > 0);
+    QVERIFY(!tabella->GetRigheMap(KDTabDati::ListaBase)->IsCampoDatiUsed(1019));
+    QVERIFY(g.report->GetRootItem().NrFigli() > 0);
+    // The layout decides: every row is shown, nothing is checked.
+    const ParametriReport* radice = g.report->GetRootItem().Parametri();
+    QVERIFY(radice->IncludiContiSaldoZero().Value());
+    QVERIFY(radice->IncludiGruppiSaldoZero().Value());
+    QVERIFY(radice->IncludiContiConMovimenti().Value());
+    QVERIFY(g.report->GetRigheLivelloUno().isEmpty());
+    for (const TipoMessaggio& m : g.report->GetErrori())
+        QVERIFY(m.testo != senzaSezioni && m.testo != senzaDiffZero && m.testo != diffUtile);
+
+    // A second update copies into the table it has.
+    g.report->AggiornaDatiReport_Esterno();
+    QCOMPARE(g.table(), tabella);
 }
 
 KIVARA_REGISTER_TEST(ReportSezioniDoppiaGruppiTest)
