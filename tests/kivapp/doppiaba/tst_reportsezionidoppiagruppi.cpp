@@ -15,6 +15,7 @@
 #include "report/document/inode.h"
 #include "report/document/tablecellnode.h"
 #include "report/document/tablerownode.h"
+#include "report/document/virtualnode.h"
 #include "system/cstringnumero.h"
 #include "tests/kivapp/contbase/journal/journalbooks.h"
 #include "tests/kivapp/contbase/librocontabile.h"
@@ -576,7 +577,17 @@ void ReportSezioniDoppiaGruppiTest::everyAmountIsItsSeriesValue()
 
     Report::DocumentNode documento;
     Report::CssStyleSheet stile;
+    g.opzioni.conIntestazionePeriodo = true;
     QVERIFY(g.report->Stampa(documento, stile));
+    QVERIFY(documento.GetClasses().contains("by-period"));
+    // The period line of the page header is the computed period, without
+    // the table's trailing ";".
+    QString periodo;
+    for (const Report::INode* p : documento.GetHeader()->GetChilds())
+        if (attr(p, Report::INode::ATTR_TEST_NODE()) == "page_header4_period")
+            periodo = p->GetText();
+    QVERIFY(!periodo.isEmpty() && !periodo.endsWith(';'));
+    QCOMPARE(periodo, g.report->GetDescrizionePeriodo());
     QList<const Report::INode*> righe;
     printedRows(&documento, righe);
 
@@ -679,6 +690,25 @@ void ReportSezioniDoppiaGruppiTest::updateRefusedKeepsTheStatement()
     QCOMPARE(g.report->GetRootItem().Figlio(0), primo);
     QCOMPARE(g.report->GetDescrizionePeriodo(), periodo);
     QVERIFY(!g.report->ParamReportPresenti());
+    g.table()->GetRigheMap(KDTabDati::ListaBase)->CampoDatiSet(2, NcdOpzioni, "XL");
+    QVERIFY(g.report->ParamReportPresenti());
+
+    // Rows grouped by class: accounts take their BClass as Gr, every other
+    // row is emptied.
+    RigaList righe;
+    for (const QList<QPair<int, QString>>& campi :
+        { QList<QPair<int, QString>> { { 1011, "1000" }, { 1013, "2" }, { 1014, "10" } },
+            { { 1010, "10" }, { 1014, "1" } }, { { 1011, ".C1" }, { 1013, "3" } } }) {
+        TipoRiga r;
+        for (const auto& c : campi)
+            r.CampoDatiSet(c.first, c.second);
+        righe.AddRiga(r, true);
+    }
+    g.report->PreprocessRighe_PreparaGruppiPerClassi(righe);
+    QCOMPARE(righe.at(0)->CampoDatiGetString(1014), QStringLiteral("2"));
+    QCOMPARE(righe.at(0)->CampoDatiGetString(1011), QStringLiteral("1000"));
+    QVERIFY(righe.at(1)->IsRigaVuota());
+    QVERIFY(righe.at(2)->IsRigaVuota());
 
     // The external layout is not asked for: nothing changes.
     g.report->AggiornaDatiReport_Esterno();
