@@ -667,6 +667,11 @@ void CalcolaSeriePeriodi::Calcola_RicalcolaTotali(
     calcolo.RicalcolaTotali(tabella);
 }
 
+void CalcolaSeriePeriodi::AggiungiColonnaTotaleConti(int ncd, const CArrotonda& arrotonda)
+{
+    colonneTotaliConti[ncd] = arrotonda;
+}
+
 QList<int> CalcolaSeriePeriodi::GetListaNcdColonne(
     int offset, JournalTransactions::OriginType origin) const
 {
