@@ -138,6 +138,7 @@ void ReportSezioniDoppiaGruppi::AggiornaDatiReport_Esterno()
     param.tipoProspetto = opzioni->tipoReportContabile;
     param.opzioneSoloTotali = false;
     AccountingReportDoppia report(contDoppia, param);
+    report.SetListaColonne(opzioni->parametriColonne.listaColonne);
     report.Esegui();
     KDTabDati* risultato = report.GetTabContiPeriodo();
     if (!risultato)

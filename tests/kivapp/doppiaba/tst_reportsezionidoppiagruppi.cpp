@@ -738,6 +738,18 @@ void ReportSezioniDoppiaGruppiTest::externalLayout()
     QVERIFY(g.report->GetRigheLivelloUno().isEmpty());
     for (const TipoMessaggio& m : g.report->GetErrori())
         QVERIFY(m.testo != senzaSezioni && m.testo != senzaDiffZero && m.testo != diffUtile);
+    // The statement's own columns, computed by the accounting report, print.
+    const CalcolaSeriePeriodi& calcolo = g.report->GetCalcolaSerie().GetCalcolaSerie();
+    int actual = 0;
+    for (const ColonnaReport& c : calcolo.colonneBilancio + calcolo.colonneProfittiPerdite)
+        actual += c.idColonna == "ACTUAL" && c.ncd >= CalcolaSeriePeriodi::PRIMA_COLONNA_SERIE;
+    QCOMPARE(actual, 10);
+    Report::DocumentNode documento;
+    Report::CssStyleSheet stile;
+    QVERIFY(g.report->Stampa(documento, stile));
+    QList<const Report::INode*> righe;
+    printedRows(&documento, righe);
+    QVERIFY(!righe.isEmpty());
 
     // A second update copies into the table it has.
     g.report->AggiornaDatiReport_Esterno();
