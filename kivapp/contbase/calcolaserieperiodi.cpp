@@ -181,6 +181,14 @@ CalcolaSeriePeriodi::~CalcolaSeriePeriodi()
     delete tabCategorie;
 }
 
+void CalcolaSeriePeriodi::SetTabConti(KDTabDati* tabella)
+{
+    if (tabella == tabConti)
+        return;
+    delete tabConti;
+    tabConti = tabella;
+}
+
 void CalcolaSeriePeriodi::Clear()
 {
     serie.clear();

@@ -135,6 +135,8 @@ public:
     KDTabDati* TrovaTabConti(const QString& id, int& riga) const;
 
     KDTabDati* GetTabConti() const { return tabConti; }
+    // Takes ownership; the table held before is deleted.
+    void SetTabConti(KDTabDati* tabella);
     KDTabDati* GetTabCategorie() const { return tabCategorie; }
     const std::map<int, ParametriCalcoloSerie>& GetSerie() const { return serie; }
     std::map<int, ParametriCalcoloSerie>& GetSerie() { return serie; }
