@@ -21,18 +21,23 @@
 #include "ui/dialogs/dlgsaveanddisplay.h"
 #include "ui/dialogs/iasyncreportcreator.h"
 #include "ui/dialogs/ireportcreator.h"
+#include "ui/kivaraplugins/wdgprogress.h"
 #include "ui/report/dlgnumerazionepagina.h"
 #include "ui/report/dlgprintpreview2.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -101,6 +106,16 @@ public:
     QList<TipoMessaggio> references;
     ParametriDlgXML record;
     std::function<void()> duringBuild;
+};
+
+// A progress service on a clock the test moves.
+class SteppedWaitTool : public WaitTool
+{
+public:
+    qint64 now = 0;
+
+protected:
+    qint64 clockMs() const override { return now; }
 };
 
 class FakeAsyncCreator : public IAsyncReportCreator
@@ -183,6 +198,9 @@ private slots:
     void layoutWarningsPointAtTheCreatorsRows();
     void aFinishedDocumentHasNoSettings();
     void exportsThePaintedReportToPdf();
+    void exportsToTheOtherFormats_data();
+    void exportsToTheOtherFormats();
+    void progressShowsOnlyForLongSteps();
     void failedExportKeepsTheExistingFile();
     void printingWithoutPrinterSaysSo();
     void pageNumberingIsKeptAndReoffered();
@@ -478,12 +496,73 @@ void DlgPrintPreview2Test::exportsThePaintedReportToPdf()
     QVERIFY(!QFile::exists(path));
 }
 
+void DlgPrintPreview2Test::exportsToTheOtherFormats_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("HTML") << 1 << QString() << "report.html";
+    QTest::newRow("spreadsheet") << 2 << QString() << "report.xls";
+    QTest::newRow("clipboard") << 3 << QString() << QString();
+    // No entry offers LaTeX; the command exists all the same.
+    QTest::newRow("LaTeX") << -1 << "_q_exportLatext"
+                           << "report.tex";
+}
+
+void DlgPrintPreview2Test::exportsToTheOtherFormats()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, slot);
+    QFETCH(QString, file);
+    auto creator = QSharedPointer<FakeCreator>::create();
+    DlgPrintPreview2* window = show(creator);
+    QTRY_COMPARE(previewOf(window)->pageCount(), 3);
+    QMenu* menu = actionNamed(window, QStringLiteral("Export"))->menu();
+    QCOMPARE(menu->actions().size(), 4);
+    QCOMPARE(menu->defaultAction(), menu->actions().first());
+    QGuiApplication::clipboard()->clear();
+    const QString path = folder.filePath(file);
+    if (!file.isEmpty())
+        answerSave(path);
+    if (entry >= 0)
+        menu->actions().at(entry)->trigger();
+    else
+        QMetaObject::invokeMethod(window, slot.toLatin1().constData());
+    QString written = QGuiApplication::clipboard()->text();
+    if (!file.isEmpty()) {
+        QFile result(path);
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        written = QString::fromUtf8(result.readAll());
+    }
+    QCOMPARE(written.count(QLatin1String("Fake text build 1")), 3);
+}
+
+void DlgPrintPreview2Test::progressShowsOnlyForLongSteps()
+{
+    SteppedWaitTool stepped;
+    managers.set(&stepped);
+    DlgPrintPreview2 window;
+    window.show();
+    auto* progress = window.findChild<WdgProgress*>();
+    stepped.Start(QStringLiteral("Long"), 10);
+    stepped.Step();
+    QTest::qWait(250);
+    QVERIFY(!progress->isVisibleTo(&window));
+    // The 200 ms re-check finds the step running for four seconds.
+    stepped.now = 4000;
+    QTRY_VERIFY(progress->isVisibleTo(&window));
+    stepped.Stop();
+    QVERIFY(!progress->isVisibleTo(&window));
+    QCOMPARE(window.findChild<QStatusBar*>()->currentMessage(), QStringLiteral("'Long' done."));
+}
+
 void DlgPrintPreview2Test::failedExportKeepsTheExistingFile()
 {
     auto creator = QSharedPointer<FakeCreator>::create();
     DlgPrintPreview2* window = show(creator);
     QTRY_COMPARE(previewOf(window)->pageCount(), 3);
-    const QString path = folder.filePath(QStringLiteral("kept.pdf"));
+    QTemporaryDir own;
+    const QString path = own.filePath(QStringLiteral("kept.pdf"));
     {
         QFile previous(path);
         QVERIFY(previous.open(QIODevice::WriteOnly));
@@ -505,7 +584,7 @@ void DlgPrintPreview2Test::failedExportKeepsTheExistingFile()
     QFile kept(path);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("previous report"));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { "kept.pdf" });
+    QCOMPARE(QDir(own.path()).entryList(QDir::Files), QStringList { "kept.pdf" });
 }
 
 void DlgPrintPreview2Test::printingWithoutPrinterSaysSo()
