@@ -590,8 +590,7 @@ void ContBase_CompatibilityOldVersions::convertGroupsReportFavourites(ContBase* 
 {
     KivCartella* cartella = contabilita->GetCartella();
     ReportBilancioPerGruppi_Parametri opzioni(contabilita, 24000);
-    IPreferiti preferiti(cartella, QStringLiteral("ReportEnhancedGruppiJC"),
-        ContBase::tr("Balance sheet with groups"));
+    IPreferiti preferiti = contabilita->PreferitiGetParam(QStringLiteral("ReportEnhancedGruppiJC"));
     const QString nome
         = AppText(AppText::PREFERITI_DA_VERSIONE_PRECEDENTE, -1).addArg(QStringLiteral("6"));
     if (preferiti.EsistePreferito(nome))
