@@ -98,7 +98,7 @@ bool KivDataWindow::EsportaFile(QString nomePreferito, int tipo, VisualizzaFlags
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
+    if (!file.flush() || !file.commit()) {
         reportWriteError(nomeFile);
         return false;
     }

@@ -105,7 +105,7 @@ bool KivAction::ArchiviaParam(CmdExecute_param& param)
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
+    if (!file.flush() || !file.commit()) {
         reportError(documento, AppMsg(AppMsg::ERR_FILENONSCRIVE, -1), nomeFile);
         return false;
     }

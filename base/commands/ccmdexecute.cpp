@@ -410,7 +410,8 @@ void CCmdExecute::writeLogFile(const CmdExecute_param& p) const
     const QString text = logText(p);
     const QByteArray bytes = text.toUtf8();
     QSaveFile file(p.logFile);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
+        && file.commit())
         return;
     writeToStandardError(
         QCoreApplication::translate("CCmdExecute", "The log file %1 could not be written: %2")

@@ -55,7 +55,7 @@ bool DlgGestisciFiltri::AggiungiFiltro(const QString& path, const QString& name)
     QDir().mkpath(appsFolder());
     QSaveFile output(QDir(appsFolder()).absoluteFilePath(source.fileName()));
     if (!output.open(QIODevice::WriteOnly) || output.write(input.readAll()) != source.size()
-        || !output.commit()) {
+        || !output.flush() || !output.commit()) {
         KivMessageBox::Critical(tr("The app '%1' could not be installed.").arg(name), this);
         return false;
     }
