@@ -156,13 +156,8 @@ void ContCassa::RecuperaInfoMov(InfoMessages& info, const TabDatiPosition& posiz
     }
     TipoMovCassa mov;
     TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), mov);
-    // A template has no date of its own and takes the VAT code's values when used.
-    if (modello) {
-        mov.errDatiIvaDiversiDaRigaCodice = false;
-        mov.errNessunaDataRegistrazione = false;
-        mov.errDataInferioreDataBloccoConta = false;
-        mov.errDataInferioreDataInizioConta = false;
-    }
+    if (modello)
+        mov.clearTemplateErrors();
     RecuperaInfoMov_Errori(info, posizione, mov);
 
     switch (posizione.nrColonna) {

@@ -26,6 +26,14 @@ QString withoutBracketsOrMinus(QString testo)
 
 } // namespace
 
+void TipoMovBase::clearTemplateErrors()
+{
+    errDatiIvaDiversiDaRigaCodice = false;
+    errNessunaDataRegistrazione = false;
+    errDataInferioreDataBloccoConta = false;
+    errDataInferioreDataInizioConta = false;
+}
+
 void TipoMovBase::AzzeraValori(int riga)
 {
     *this = TipoMovBase();

@@ -30,6 +30,9 @@ public:
 
     // Clears everything for the row; the engines clear their own fields too.
     virtual void AzzeraValori(int riga);
+    // A memorized transaction has no date of its own and takes the VAT
+    // code's values when used: those errors do not apply to it.
+    void clearTemplateErrors();
 
     // The fill sequence of the engines: Riempi_Inizio, the engine's own
     // reading, Riempi_DovrebbeRegistrareConti, Riempi_Fine.

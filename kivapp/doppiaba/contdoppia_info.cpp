@@ -190,12 +190,8 @@ void ContDoppia::RecuperaInfoMov(InfoMessages& info, const TabDatiPosition& posi
     }
     TipoMovDoppia movimento;
     TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), movimento);
-    if (modello) {
-        movimento.errDatiIvaDiversiDaRigaCodice = false;
-        movimento.errDataInferioreDataInizioConta = false;
-        movimento.errNessunaDataRegistrazione = false;
-        movimento.errDataInferioreDataBloccoConta = false;
-    }
+    if (modello)
+        movimento.clearTemplateErrors();
     RecuperaInfoMov_Errori(info, posizione, movimento);
 
     switch (posizione.nrColonna) {

@@ -16,26 +16,6 @@ namespace {
 const QString colVirtual = QStringLiteral("COLVIRTUAL");
 const QString colText = QStringLiteral("COLTEXT");
 
-bool isRowPercentage(const QString& id)
-{
-    static const QStringList ids { QStringLiteral("ACTUAL_ROWPERCENTAGE"),
-        QStringLiteral("ACTUAL_OPENING_ROWPERCENTAGE"),
-        QStringLiteral("ACTUAL_PREVPERIOD_ROWPERCENTAGE"),
-        QStringLiteral("ACTUAL_PREVYEAR_ROWPERCENTAGE"),
-        QStringLiteral("ACTUAL_PREV2YEARS_ROWPERCENTAGE") };
-    return ids.contains(id);
-}
-
-bool isDiffPercentage(const QString& id)
-{
-    static const QStringList ids { QStringLiteral("ACTUAL_DIFFPERC_PREVPERIOD"),
-        QStringLiteral("ACTUAL_DIFFPERC_PREVYEAR"),
-        QStringLiteral("ACTUAL_PREVYEAR_DIFFPERC_PREV2YEARS"),
-        QStringLiteral("BUDGET_DIFFPERC_ACTUAL"), QStringLiteral("BUDGET_DIFFPERC_PREVPERIOD"),
-        QStringLiteral("BUDGET_DIFFPERC_PREVYEAR") };
-    return ids.contains(id);
-}
-
 Report::TableCellNode* emptyCell(Report::TableRowNode& row)
 {
     auto* cella = new Report::TableCellNode(1);

@@ -38,7 +38,14 @@ bool isAmountType(const TipoColonna& colonna)
     return tipo == TVC_NUMERO || tipo == TVC_IMPORTO;
 }
 
-bool isRowPercentage(const QString& id)
+CArrotonda documentRounding(const ContBase* motore)
+{
+    return motore->GetCartella()->GetDatiBase().GetArrotondaImporto();
+}
+
+} // namespace
+
+bool ReportDatiSerie::isRowPercentage(const QString& id)
 {
     static const QStringList ids { QStringLiteral("ACTUAL_ROWPERCENTAGE"),
         QStringLiteral("ACTUAL_OPENING_ROWPERCENTAGE"),
@@ -48,7 +55,7 @@ bool isRowPercentage(const QString& id)
     return ids.contains(id);
 }
 
-bool isDiffPercentage(const QString& id)
+bool ReportDatiSerie::isDiffPercentage(const QString& id)
 {
     static const QStringList ids { QStringLiteral("ACTUAL_DIFFPERC_PREVPERIOD"),
         QStringLiteral("ACTUAL_DIFFPERC_PREVYEAR"),
@@ -57,13 +64,6 @@ bool isDiffPercentage(const QString& id)
         QStringLiteral("BUDGET_DIFFPERC_PREVYEAR") };
     return ids.contains(id);
 }
-
-CArrotonda documentRounding(const ContBase* motore)
-{
-    return motore->GetCartella()->GetDatiBase().GetArrotondaImporto();
-}
-
-} // namespace
 
 ReportDatiSerie::ReportDatiSerie(
     ContBase* motore, DatiStileReport& stile, CreaListaSerie_Parametri& parametri)

@@ -55,6 +55,10 @@ public:
 protected:
     // The id of amount and percentage cells: column id "_" series.
     static QString idCellaSerie(const ColonnaReport& colonna);
+    // Columns whose values print as percentages: of the row's reference
+    // value, and differences in percent.
+    static bool isRowPercentage(const QString& idColonna);
+    static bool isDiffPercentage(const QString& idColonna);
 
     ContBase* motore;
     DatiStileReport* stile;
