@@ -32,6 +32,13 @@ QString withArguments(const QString& text, const QString& arg1, const QString& a
 
 CmdExecute_param::CmdExecute_param() = default;
 
+CmdExecute_param::CmdExecute_param(KivCartella* cartella, KivDataUnit* dataUnit)
+    : cmdMode(false)
+    , cartella(cartella)
+    , dataUnit(dataUnit)
+{
+}
+
 void CmdExecute_param::ExtractParameters_FromRunArg(const QStringList& args)
 {
     fileArguments.clear();

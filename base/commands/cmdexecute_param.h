@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+class KivCartella;
+class KivDataUnit;
+
 // One batch command: every parameter given to the program, the fixed keys read
 // out of them, the flags that steer the run and its outcome. Copied member by
 // member (the executor keeps the last one it ran).
@@ -14,6 +17,9 @@ public:
     // A command-line command: names are XML names, command-line mode on,
     // record undo on, everything else off or empty.
     CmdExecute_param();
+    // A command on an open document and table, from a window: messages go
+    // to the message list, not command-line mode.
+    CmdExecute_param(KivCartella* cartella, KivDataUnit* dataUnit);
     virtual ~CmdExecute_param() = default;
     CmdExecute_param(const CmdExecute_param&) = default;
     CmdExecute_param& operator=(const CmdExecute_param&) = default;
@@ -61,6 +67,9 @@ public:
     bool handled = false;
     // The program arguments that are not parameters, in order.
     QStringList fileArguments;
+    // The document and table of a command from a window; null otherwise.
+    KivCartella* cartella = nullptr;
+    KivDataUnit* dataUnit = nullptr;
 
 private:
     void readParameterTexts(const QStringList& texts);
