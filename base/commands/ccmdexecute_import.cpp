@@ -95,7 +95,12 @@ bool CCmdExecute::Execute_CmdImport(CmdExecute_param& p, DefStrutDatiExport& par
     MsgMgr* messages = p.cmdMode ? nullptr : ToolMgr::msgMgr;
     const auto fail = [&](int code, const TextDef& text, const QString& value) {
         p.SetError(code, value);
-        if (messages)
+        if (!messages)
+            return false;
+        const QString shown = text;
+        if (shown.contains(QLatin1String("%1")))
+            messages->Aggiungi(shown.arg(value), cartella);
+        else
             messages->Aggiungi(text, value, cartella);
         return false;
     };
@@ -153,9 +158,11 @@ bool CCmdExecute::Execute_CmdImport(CmdExecute_param& p, DefStrutDatiExport& par
                 messages->Aggiungi(
                     QString(AppMsg(AppMsg::ERR_CMDCOLNONTROVATA, -1)).arg(name), tabella, -1, 0);
         }
-        if (mappa.isEmpty())
-            return fail(ERR_CMDCOLNONTROVATA, AppMsg(AppMsg::ERR_CMDCOLNONTROVATA, -1),
-                unknown.join(QStringLiteral(", ")));
+        // Each unknown name was reported above.
+        if (mappa.isEmpty()) {
+            p.SetError(ERR_CMDCOLNONTROVATA, unknown.join(QStringLiteral(", ")));
+            return false;
+        }
     } else {
         for (auto it = parametri.mappaColonne.cbegin(); it != parametri.mappaColonne.cend(); ++it) {
             if (it.key() >= 1 && it.value() > 0)
@@ -180,8 +187,10 @@ bool CCmdExecute::Execute_CmdImport(CmdExecute_param& p, DefStrutDatiExport& par
             QString internal = value;
             ErrCDSet error = def.TestaValore(internal);
             if (error != ERRCD_VALIDO) {
+                const ErrCDSet asStored = error;
                 internal = def.ConvertiFromInputDati(value, language);
-                error = def.TestaValore(internal);
+                // A text the input form cannot read converts to nothing.
+                error = internal.isEmpty() ? asStored : def.TestaValore(internal);
             }
             if (error != ERRCD_VALIDO) {
                 if (messages)

@@ -172,7 +172,6 @@ void ReportTabDati::addStyles(
     css += QStringLiteral("body { font-size: %1; }\n").arg(points(fontSize * zoom / 100.0));
     css += QStringLiteral(".title { font-weight: bold; font-size: 120%; }\n"
                           ".header_right { text-align: right; }\n"
-                          "table.tabdati { border-collapse: collapse; }\n"
                           "table.tabdati td { padding: 1pt 3pt; vertical-align: top; }\n"
                           ".right { text-align: right; }\n"
                           ".pagenr { text-align: right; }\n");

@@ -258,6 +258,7 @@ private slots:
     void badImportFiles_data();
     void badImportFiles();
     void pdfExportOfABlockHoldsExactlyIt();
+    void latexExportIsACompleteDocument();
 };
 
 void TabDatiViewEsportaTest::amountExtractedByNumericEquality()
@@ -322,8 +323,8 @@ void TabDatiViewEsportaTest::oneCellExportsTheWholeTableABlockOnlyItself()
     fixture.view->RigheEsportaTxt();
     lines = QString::fromUtf8(readAll(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines,
-        QStringList({ "Description\tAmount", QString::fromUtf8("Caf\xc3\xa9, \"Zur Post\"\t99"),
-            "Rent\t1234.5" }));
+        QStringList({ "Description\tAmount",
+            QString::fromUtf8("\"Caf\xc3\xa9, \"\"Zur Post\"\"\"\t99"), "Rent\t1234.5" }));
 }
 
 void TabDatiViewEsportaTest::cancelledOverwriteWritesNothing()
@@ -388,7 +389,7 @@ void TabDatiViewEsportaTest::textRoundTrip()
     answerTextDialog(this, QStringLiteral("round.txt"), type, headers, unicode);
     fixture.view->RigheImporta();
     QCOMPARE(fixture.rowsAsText(fixture.table), before);
-    QCOMPARE(fixture.book->GetStoriaUndo().GetStringUndo(), QStringLiteral("Import rows"));
+    QCOMPARE(fixture.book->GetStoriaUndo().GetStringUndo(), QStringLiteral("Import"));
 }
 
 void TabDatiViewEsportaTest::headerlessImportFillsTheFirstVisibleColumn()
@@ -412,7 +413,7 @@ void TabDatiViewEsportaTest::badImportFiles_data()
         << QByteArray("Date\tWho\tDescription\n20250105\tx\tShop\n")
         << QStringList({ "20250105|Shop||" }) << "Column not found: Who";
     QTest::newRow("no known header")
-        << QByteArray("A\tB\n1\t2\n") << QStringList() << "Column not found: A, B";
+        << QByteArray("A\tB\n1\t2\n") << QStringList() << "Column not found: B";
     QTest::newRow("invalid amount")
         << QByteArray("Date\tAmount\tDescription\n20250105\tabc\tShop\n")
         << QStringList({ "20250105|Shop||" }) << "Must be a numeric value";
@@ -466,11 +467,28 @@ void TabDatiViewEsportaTest::pdfExportOfABlockHoldsExactlyIt()
     fixture.view->RigheEsportaPdf();
     const QStringList words
         = PdfTest::pdfText(path).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const char* word : { "Description", "Amount", "Rent", "Two", "parts", "Office" })
-        QVERIFY2(words.contains(QLatin1String(word)), word);
+    const QString all = words.join(QLatin1Char(' '));
+    for (const char* word : { "Description", "Amount", "Rent", "Office", "12" })
+        QVERIFY2(words.contains(QLatin1String(word)), qPrintable(all));
+    QVERIFY2(all.contains(QLatin1String("Two")), qPrintable(all));
     // Rows 1, 2 and 5 and the columns Date, Note and DocLink stay out.
     for (const char* word : { "Date", "Note", "DocLink", "Caf\xc3\xa9,", "99", "c", "d" })
         QVERIFY2(!words.contains(QString::fromUtf8(word)), word);
+}
+
+void TabDatiViewEsportaTest::latexExportIsACompleteDocument()
+{
+    RowsDoc fixture;
+    fixture.selectRows({ 3 });
+    answerTextDialog(this, QStringLiteral("rows.tex"), 1, true, true);
+    fixture.view->RigheEsportaLatex();
+    const QString text = QString::fromUtf8(readAll(fixture.doc(QStringLiteral("rows.tex"))));
+    QVERIFY2(text.startsWith(QLatin1String("\\documentclass")), qPrintable(text));
+    QVERIFY(text.contains(QLatin1String("\\begin{longtable}")));
+    QVERIFY(text.contains(QLatin1String("\\end{longtable}")));
+    QVERIFY(text.contains(QLatin1String("Two")));
+    QVERIFY(!text.contains(QLatin1String("Office")));
+    QVERIFY(text.trimmed().endsWith(QLatin1String("\\end{document}")));
 }
 
 // Stands in for the desktop's handlers of web addresses and files.

@@ -1,6 +1,8 @@
 #include "base/app/impostazionibase.h"
 #include "base/app/toolmgr.h"
+#include "base/commands/copiarighebuffer.h"
 #include "base/document/kivcartella.h"
+#include "base/models/kivtablemodel.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
 #include "base/undo/storiaundo.h"
@@ -13,6 +15,7 @@
 #include "tests/support/managerfixture.h"
 #include "tests/support/modalanswer.h"
 #include "ui/dialogs/dlgdeftabstampa.h"
+#include "ui/dialogs/dlglistacampi.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/tabdatiview.h"
 #include "ui/tabreportcreator.h"
@@ -20,6 +23,7 @@
 #include <QCheckBox>
 #include <QItemSelectionModel>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -132,6 +136,7 @@ private slots:
     void deletedTableLeavesACreatorWithoutSource();
     void documentStaysOpenUntilTheCreatorGoes();
     void printingWithoutPrinterSaysSo();
+    void columnsSetupDeletesAColumnAndForgetsCopiedRows();
 };
 
 void TabReportCreatorTest::titleJoinsFileTableAndView_data()
@@ -300,6 +305,41 @@ void TabReportCreatorTest::printingWithoutPrinterSaysSo()
     fixture.view->Stampa();
     QVERIFY(
         fixture.messageTexts().contains(QStringLiteral("There is no default printer selected.")));
+}
+
+void TabReportCreatorTest::columnsSetupDeletesAColumnAndForgetsCopiedRows()
+{
+    PrintDoc fixture;
+    CopiaRigheBuffer buffer;
+    ScopedManagers slot;
+    slot.set(&buffer);
+    buffer.CopiaRighe(fixture.table, 0, 1);
+    QVERIFY(!buffer.isEmpty());
+    fixture.view->GetTableView()->setCurrentIndex(
+        fixture.view->GetKivTableModel()->indexNcd(0, ColCity));
+    QString title;
+    answerModal([&title](QWidget* modal) {
+        auto* dialog = qobject_cast<DlgListaCampi*>(modal);
+        if (!dialog)
+            return false;
+        title = dialog->windowTitle();
+        // The current column is preselected: delete "City".
+        dialog->findChild<QPushButton*>(QStringLiteral("deleteColumn"))->click();
+        dialog->accept();
+        return true;
+    });
+    fixture.view->ListaCampiModifica();
+    QCOMPARE(title, QStringLiteral("Columns setup (Transactions)"));
+    QVERIFY(buffer.isEmpty());
+    QVERIFY(!fixture.table->GetVisteList().GetVista(1).NcdExist(ColCity));
+    QString city;
+    fixture.table->CampoDatiGet(0, ColCity, city);
+    QVERIFY(city.isEmpty());
+    QCOMPARE(fixture.book->GetStoriaUndo().GetStringUndo(), QStringLiteral("Edit view"));
+    QVERIFY(fixture.book->GetStoriaUndo().UndoOperazione());
+    fixture.table->CampoDatiGet(0, ColCity, city);
+    QCOMPARE(city, QStringLiteral("Bern"));
+    QVERIFY(fixture.table->GetVisteList().GetVista(1).NcdExist(ColCity));
 }
 
 KIVARA_REGISTER_TEST(TabReportCreatorTest)
