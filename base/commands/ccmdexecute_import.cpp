@@ -90,8 +90,8 @@ bool isEmptyRecord(const QStringList& record)
 
 bool CCmdExecute::Execute_CmdImport(CmdExecute_param& p, DefStrutDatiExport& parametri)
 {
-    auto* tabella = qobject_cast<KDTabDati*>(p.dataUnit);
-    KivCartella* cartella = p.cartella;
+    KDTabDati* tabella = p.GetTabDati();
+    KivCartella* cartella = p.document;
     MsgMgr* messages = p.cmdMode ? nullptr : ToolMgr::msgMgr;
     const auto fail = [&](int code, const TextDef& text, const QString& value) {
         p.SetError(code, value);

@@ -2,6 +2,7 @@
 
 #include "base/app/appmsg.h"
 #include "base/commands/ccmdexecute.h"
+#include "base/tables/kdtabdati.h"
 
 namespace {
 
@@ -32,11 +33,16 @@ QString withArguments(const QString& text, const QString& arg1, const QString& a
 
 CmdExecute_param::CmdExecute_param() = default;
 
-CmdExecute_param::CmdExecute_param(KivCartella* cartella, KivDataUnit* dataUnit)
-    : cmdMode(false)
-    , cartella(cartella)
-    , dataUnit(dataUnit)
+CmdExecute_param::CmdExecute_param(KivCartella* document, KivDataUnit* unit)
+    : document(document)
+    , unit(unit)
+    , cmdMode(false)
 {
+}
+
+KDTabDati* CmdExecute_param::GetTabDati() const
+{
+    return unit && unit->GetTipoDataUnit() == 1 ? static_cast<KDTabDati*>(unit) : nullptr;
 }
 
 void CmdExecute_param::ExtractParameters_FromRunArg(const QStringList& args)
