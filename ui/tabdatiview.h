@@ -160,7 +160,9 @@ signals:
     void DocInvoiceOpenRequested(int tabDati, int row, int ncd, QString text);
 
 public slots:
-    void Anteprima() override { }
+    // The shared print preview shows the table through a report creator
+    // that it owns from then on.
+    void Anteprima() override;
     void CloseAndCommitEditor() override;
     void EditCopy() override;
     void EditCut() override;

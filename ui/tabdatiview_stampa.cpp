@@ -21,11 +21,13 @@
 #include "ui/appprinter.h"
 #include "ui/dialogs/dlglistacampi.h"
 #include "ui/kivaraplugins/kivtableview.h"
+#include "ui/report/dlgprintpreview2.h"
 #include "ui/report/reportqtout.h"
 #include "ui/tabreportcreator.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSharedPointer>
 
 #include <memory>
 
@@ -81,6 +83,16 @@ bool TabDatiView::printSelectionOn(QPrinter* printer, bool selectionOnly)
         return false;
     Report::ReportExporterTool tool(document, styles, page, nullptr);
     return tool.Print(printer);
+}
+
+void TabDatiView::Anteprima()
+{
+    KDTabDati* table = GetTabDati();
+    KivCartella* cartella = table ? table->GetCartella() : nullptr;
+    if (!cartella)
+        return;
+    DlgPrintPreview2::showPreview(QSharedPointer<IReportCreator>(new TabReportCreator(this)),
+        QSharedPointer<IPreferiti>(), cartella->PathCartella());
 }
 
 void TabDatiView::ListaTabelleModifica()

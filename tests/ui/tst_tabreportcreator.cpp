@@ -17,11 +17,14 @@
 #include "ui/dialogs/dlgdeftabstampa.h"
 #include "ui/dialogs/dlglistacampi.h"
 #include "ui/kivaraplugins/kivtableview.h"
+#include "ui/report/dlgprintpreview2.h"
 #include "ui/tabdatiview.h"
 #include "ui/tabreportcreator.h"
 
 #include <QCheckBox>
 #include <QItemSelectionModel>
+#include <QPointer>
+#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -137,6 +140,8 @@ private slots:
     void documentStaysOpenUntilTheCreatorGoes();
     void printingWithoutPrinterSaysSo();
     void columnsSetupDeletesAColumnAndForgetsCopiedRows();
+    void previewShowsTheTableAndKeepsItsDocumentUntilItCloses();
+    void previewClosesWhenTheTableGoes();
 };
 
 void TabReportCreatorTest::titleJoinsFileTableAndView_data()
@@ -340,6 +345,45 @@ void TabReportCreatorTest::columnsSetupDeletesAColumnAndForgetsCopiedRows()
     fixture.table->CampoDatiGet(0, ColCity, city);
     QCOMPARE(city, QStringLiteral("Bern"));
     QVERIFY(fixture.table->GetVisteList().GetVista(1).NcdExist(ColCity));
+}
+
+void TabReportCreatorTest::previewShowsTheTableAndKeepsItsDocumentUntilItCloses()
+{
+    PrintDoc fixture;
+    fixture.view->Anteprima();
+    DlgPrintPreview2* window = DlgPrintPreview2::getPreview();
+    QVERIFY(window);
+    QPrintPreviewWidget* pages = window->findChild<QPrintPreviewWidget*>();
+    QVERIFY(pages);
+    QTRY_COMPARE(pages->pageCount(), 1);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Transactions - Base"));
+
+    // The document window goes and the test gives its reference back: the
+    // preview's creator alone keeps the document open.
+    fixture.view.reset();
+    QCOMPARE(fixture.mgr->RilasciaKivCartella(fixture.book, false), 1);
+    QVERIFY(fixture.mgr->isCartellaValid(fixture.book));
+    QVERIFY(DlgPrintPreview2::closePreview());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!fixture.mgr->isCartellaValid(fixture.book));
+    fixture.book = nullptr;
+}
+
+void TabReportCreatorTest::previewClosesWhenTheTableGoes()
+{
+    PrintDoc fixture;
+    fixture.view->Anteprima();
+    QPointer<DlgPrintPreview2> window = DlgPrintPreview2::getPreview();
+    QVERIFY(window);
+    QTRY_VERIFY(window->findChild<QPrintPreviewWidget*>()->pageCount() > 0);
+    // The document window removes its tab before the table goes.
+    fixture.view.reset();
+    QVERIFY(fixture.book->DeleteKivDataUnit(fixture.table, true));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_VERIFY(!DlgPrintPreview2::getPreview() || !window || !window->isVisible());
+    if (DlgPrintPreview2::getPreview())
+        DlgPrintPreview2::closePreview();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 KIVARA_REGISTER_TEST(TabReportCreatorTest)
