@@ -15,9 +15,11 @@
 #include "ui/tabdatiview.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -259,6 +261,9 @@ private slots:
     void badImportFiles();
     void pdfExportOfABlockHoldsExactlyIt();
     void latexExportIsACompleteDocument();
+    void formatExportsWriteTheSelectedRows_data();
+    void formatExportsWriteTheSelectedRows();
+    void importFromTheClipboard();
 };
 
 void TabDatiViewEsportaTest::amountExtractedByNumericEquality()
@@ -489,6 +494,71 @@ void TabDatiViewEsportaTest::latexExportIsACompleteDocument()
     QVERIFY(text.contains(QLatin1String("Two")));
     QVERIFY(!text.contains(QLatin1String("Office")));
     QVERIFY(text.trimmed().endsWith(QLatin1String("\\end{document}")));
+}
+
+void TabDatiViewEsportaTest::formatExportsWriteTheSelectedRows_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("jcsv") << 9 << "rows.jcsv";
+    QTest::newRow("html") << 1 << "rows.html";
+    QTest::newRow("spreadsheet") << 3 << "rows.xls";
+}
+
+void TabDatiViewEsportaTest::formatExportsWriteTheSelectedRows()
+{
+    QFETCH(int, format);
+    QFETCH(QString, file);
+    RowsDoc fixture;
+    const QString path = fixture.doc(file);
+    QVERIFY(cartmgrtest::writeBytes(path, "previous"));
+    fixture.selectRows({ 4 });
+    // The format's dialog, then the question whether to replace the file.
+    answerEachModal(this, 2, [path](QWidget* modal, int) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (!dialog)
+            return;
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileName"))->setText(path);
+        dialog->findChild<QCheckBox*>(QStringLiteral("shellExecute"))->setChecked(false);
+        dialog->accept();
+    });
+    switch (format) {
+    case 9:
+        fixture.view->RigheEsportaJCsv();
+        break;
+    case 1:
+        fixture.view->RigheEsportaHtml();
+        break;
+    default:
+        fixture.view->RigheEsportaExcel();
+        break;
+    }
+    const QString written = QString::fromUtf8(readAll(path));
+    QVERIFY2(written.contains(QLatin1String("Office")), qPrintable(written));
+    QVERIFY(!written.contains(QLatin1String("Rent")));
+}
+
+void TabDatiViewEsportaTest::importFromTheClipboard()
+{
+    RowsDoc fixture;
+    fixture.table->RigheDelete(0, fixture.table->GetNrRighe());
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf8("Date\tDescription\n20250107\tFrom the clipboard \xe2\x82\xac\n"));
+    answerEachModal(this, 1, [](QWidget* modal, int) {
+        auto* dialog = qobject_cast<DlgDatiTabImport*>(modal);
+        if (!dialog)
+            return;
+        dialog->findChild<QCheckBox*>(QStringLiteral("fromClipboard"))->setChecked(true);
+        dialog->findChild<QCheckBox*>(QStringLiteral("columnHeaders"))->setChecked(true);
+        dialog->accept();
+    });
+    fixture.view->RigheImporta();
+    QCOMPARE(fixture.rowsAsText(fixture.table),
+        QStringList({ QString::fromUtf8("20250107|From the clipboard \xe2\x82\xac||") }));
 }
 
 // Stands in for the desktop's handlers of web addresses and files.
