@@ -42,7 +42,7 @@ public slots:
     virtual void EditInsert() = 0;
     virtual void EditPaste() = 0;
     virtual void SelectAll() = 0;
-    virtual void FormatoPaginaModifica() = 0;
+    virtual bool FormatoPaginaModifica() = 0;
     virtual void RecuperaInfo(InfoMessages& info) = 0;
     virtual void Redo() = 0;
     virtual bool RedoEnabled(QString& text) = 0;

@@ -29,9 +29,12 @@ class QFrame;
 class QHBoxLayout;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 class QPushButton;
 class QVBoxLayout;
+class ConvertTo_Parametri;
 class StileModifica;
+class StruRigheEstrai;
 struct StruFindReplace;
 struct beforeQKeyEvent;
 struct beforeQEvent;
@@ -157,14 +160,17 @@ signals:
     void DocInvoiceOpenRequested(int tabDati, int row, int ncd, QString text);
 
 public slots:
-    void Anteprima() override { }
+    // The shared print preview shows the table through a report creator
+    // that it owns from then on.
+    void Anteprima() override;
     void CloseAndCommitEditor() override;
     void EditCopy() override;
     void EditCut() override;
     void EditInsert() override;
     void EditPaste() override;
     void SelectAll() override;
-    void FormatoPaginaModifica() override { }
+    // The page set-up of the current column view; true when confirmed.
+    bool FormatoPaginaModifica() override;
     void RecuperaInfo(InfoMessages& info) override;
     // Undo and redo the document's last command when it concerns this table;
     // the menu texts name it.
@@ -172,7 +178,38 @@ public slots:
     bool RedoEnabled(QString& text) override;
     void Undo() override;
     bool UndoEnabled(QString& text) override;
-    void Stampa() override { }
+    // Prints on the printer chosen in the print dialog, the selection when
+    // the user keeps the selection range; without a printer, a message.
+    void Stampa() override;
+    // The tables setup of the document for this table; the columns setup of
+    // the current view, which forgets copied cells and rows.
+    void ListaTabelleModifica();
+    void ListaCampiModifica();
+
+    // Rows into the document's extract table: those with the current cell's
+    // value (or the selected whole rows), or those a filter record keeps;
+    // the window is asked to show the result. Null when none was made.
+    KDTabDati* RigheEstraiStessoContentuto();
+    KDTabDati* RigheEstrai(StruRigheEstrai& structEstr, int rigaOrigine = -1);
+    // The format's dialog on the options, with the selection's bounds; false
+    // to stop (cancelled, several blocks, an existing file not to replace).
+    bool RigheEsportaDialogo(ConvertTo_Parametri& parametri);
+    void RigheEsportaHtml();
+    void RigheEsportaExcel();
+    void RigheEsportaPdf();
+    void RigheEsportaJCsv();
+    void RigheEsportaTxt();
+    void RigheEsportaLatex();
+    void RigheImporta();
+
+    // Links of a row to a file or web page (column "DocLink").
+    bool LinkAddEnabled();
+    bool LinkOpenEnabled();
+    bool LinkRemoveEnabled();
+    void LinkAdd();
+    void LinkOpen();
+    void LinkOpen(QString filePath);
+    void LinkRemove();
 
     virtual void aggiornaViste();
     virtual void aggiornaColonneVista();
@@ -295,6 +332,19 @@ private:
     void rowHeightsWorker(int first, int last, bool reset);
     // A refusal for the message list, on the table when one is given.
     static void postMessage(AppMsg::TextId id, KDTabDati* table);
+    // Lays the table (or its selection) out for the printer and prints it.
+    bool printSelectionOn(QPrinter* printer, bool selectionOnly);
+    // Exports: the write error with the file's name, the overwrite question.
+    void reportWriteError(const QString& fileName) const;
+    bool confirmOverwrite(const QString& path, const QString& shown);
+    void exportRows(int format);
+    bool exportThroughReport(int format, const QString& path, bool selectionOnly);
+    void exportText(bool latex);
+    // The field 1027 link of the current row and the shown table's id for
+    // links (an extraction's source for the tables that carry links).
+    QString currentLink() const;
+    int linkTableId() const;
+    bool storeLink(const QString& link);
 
     void stepHistory(bool redo);
     // The cells last copied, in column positions of view `nrVista`; -1 for

@@ -179,10 +179,16 @@ void TabDatiView::CreateActions()
     importRowsAction = newAction("actionImportRows");
     columnsSetupAction = newAction("actionColumnsSetup", "campi");
     tablesSetupAction = newAction("actionTablesSetup");
-    for (QAction* action :
-        { exportExcelAction, exportHtmlAction, exportJCsvAction, exportPdfAction, exportXmlAction,
-            exportTxtAction, importRowsAction, columnsSetupAction, tablesSetupAction })
-        later(action);
+    // The XML writer of single tables does not exist yet.
+    later(exportXmlAction);
+    connect(columnsSetupAction, &QAction::triggered, this, &TabDatiView::ListaCampiModifica);
+    connect(exportExcelAction, &QAction::triggered, this, &TabDatiView::RigheEsportaExcel);
+    connect(exportHtmlAction, &QAction::triggered, this, &TabDatiView::RigheEsportaHtml);
+    connect(exportJCsvAction, &QAction::triggered, this, &TabDatiView::RigheEsportaJCsv);
+    connect(exportPdfAction, &QAction::triggered, this, &TabDatiView::RigheEsportaPdf);
+    connect(exportTxtAction, &QAction::triggered, this, &TabDatiView::RigheEsportaTxt);
+    connect(importRowsAction, &QAction::triggered, this, &TabDatiView::RigheImporta);
+    connect(tablesSetupAction, &QAction::triggered, this, &TabDatiView::ListaTabelleModifica);
 
     const auto checkable = [this](const char* name, void (TabDatiView::*slot)()) {
         QAction* action = newAction(name);
@@ -211,12 +217,12 @@ void TabDatiView::CreateActions()
     modifyDefaultStyleAction
         = plain("actionModifyDefaultStyle", &TabDatiView::StileModificaDefault);
     rowHeightAction = plain("actionCalculateRowHeight", &TabDatiView::RigaCalcolaAltezza);
-    allRowHeightsAction
-        = plain("actionCalculateAllRowHeights", &TabDatiView::RigheCalcolaAltezza);
+    allRowHeightsAction = plain("actionCalculateAllRowHeights", &TabDatiView::RigheCalcolaAltezza);
     resetRowHeightsAction = plain("actionResetAllRowHeights", &TabDatiView::RigheAzzeraAltezza);
     pageBreakAction = checkable("actionPageBreak", &TabDatiView::TogglePageBreak);
     extractRowsAction = newAction("actionExtractRows");
-    later(extractRowsAction);
+    connect(
+        extractRowsAction, &QAction::triggered, this, [this]() { RigheEstraiStessoContentuto(); });
 
     openInvoiceAction = newAction("actionOpenInvoiceLink");
     cardAction = newAction("actionCard", "scheda_conto");
@@ -283,7 +289,7 @@ void TabDatiView::connectActionSources()
     connect(tbvVista->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
         &TabDatiView::tableHeaderDoubleClick);
     connect(tbvVista->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
-        &TabDatiView::notImplemented);
+        &TabDatiView::ListaCampiModifica);
 }
 
 void TabDatiView::CreateMenues()

@@ -6,6 +6,7 @@
 #include "base/app/appmsg.h"
 #include "base/app/apptext.h"
 #include "base/app/impostazionibase.h"
+#include "base/app/kivaction.h"
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/models/kivtablemodel.h"
@@ -262,6 +263,15 @@ void TabDatiView::schedaVisualizzaTriggered()
 
 void TabDatiView::editFloatingTriggered()
 {
+    KDTabDati* table = GetTabDati();
+    KivAction* engine = table ? table->GetKivAction() : nullptr;
+    // A link column: the user chooses the linked file.
+    if (engine
+        && engine->GetTipoContenutoCampoDati(table->GetId(), currentColumn().GetNrCampoDati())
+            == 10) {
+        LinkAdd();
+        return;
+    }
     if (model && delegate)
         delegate->executeExternalEditor(tbvVista, model, tbvVista->currentIndex());
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class DefStrutDatiExport;
 class KivCartella;
 
 // Runs one batch command described by a parameter record, without any window.
@@ -34,6 +35,13 @@ public:
     // "get_lasterror": the answer is the last command's code, a tab, its error
     // text and two tabs.
     void Execute_GetLastError(CmdExecute_param& p);
+    // Imports the rows of a delimited text file (named relative to the
+    // document's folder) into p's table as one undo step: columns by the
+    // header line's names, or by the position map without one. Rows with
+    // values a column refuses are imported without them and reported; a
+    // file that cannot be read, is too large or not in its encoding imports
+    // nothing. True when rows were added.
+    bool Execute_CmdImport(CmdExecute_param& p, DefStrutDatiExport& parametri);
     // The document commands; nothing without a document or once handled.
     void Execute_Cartella(CmdExecute_param& p);
     void Execute_KivDataUnit(CmdExecute_param& p);

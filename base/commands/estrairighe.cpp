@@ -48,6 +48,10 @@ KDTabDati* EstraiRighe::extract(KDTabDati* tabella, const QList<int>* selezione)
         filtro.campoChiave = condizione.colonna;
         filtro.tipoConfronto = StruRigheEstrai::tipiConfronto(condizione.tipoConfronto);
         filtro.testoConfronto = condizione.testo;
+        filtro.invertResult = condizione.flags & EstraiRighe_Condizione::FlagInverti;
+        filtro.findCaseInsensitive = condizione.flags & EstraiRighe_Condizione::FlagMaiuscoleIgnora;
+        filtro.findWord = condizione.flags & EstraiRighe_Condizione::FlagParolaIntera;
+        filtro.confrontoNumerico = condizione.flags & EstraiRighe_Condizione::FlagNumerico;
         filtri.append(filtro);
     }
     // Rows are taken by their place in the source, before the copy is made.

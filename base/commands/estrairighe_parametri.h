@@ -14,6 +14,14 @@ class QDomElement;
 class EstraiRighe_Condizione
 {
 public:
+    // The bits of `flags`.
+    enum Flag : int {
+        FlagInverti = 0x1,
+        FlagMaiuscoleIgnora = 0x2,
+        FlagParolaIntera = 0x4,
+        FlagNumerico = 0x8,
+    };
+
     int colonna = 0;
     int tipoConfronto = 1;
     int operatore = 1;

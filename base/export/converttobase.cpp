@@ -53,6 +53,16 @@ bool ConvertToBase::Parametri_SysKey_GetValue()
     return true;
 }
 
+bool ConvertToBase::Parametri_SysKey_SetValue(bool conUndo)
+{
+    if (!parametri || !cartella)
+        return false;
+    IPreferiti preferiti(
+        cartella, favouritesKey, AppText(AppText::ARCHIVIA, -1).translate(nullptr) + formatSuffix);
+    preferiti.SetParametriPreferito(QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT), *parametri);
+    return preferiti.Salva(conUndo);
+}
+
 bool ConvertToBase::Archivia(QIODevice* device)
 {
     WaitToolAccess progresso(AppMsg(AppMsg::ESPORTADATI, -1), 2);

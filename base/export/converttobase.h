@@ -24,6 +24,8 @@ public:
     // The options of the default favourite of the format, or those of
     // InitValues when there is none; false without options.
     bool Parametri_SysKey_GetValue();
+    // Stores the options as that default favourite; true when it changed.
+    bool Parametri_SysKey_SetValue(bool conUndo);
     // True when the writer made the export.
     bool Archivia(QIODevice* device);
 

@@ -424,7 +424,7 @@ void TabDatiViewActionsTest::laterCommandsSaySoAndChangeNothing()
 {
     ActionsDoc d;
     d.setCurrent(1, 0);
-    const QStringList said = whatOpens([&]() { d.action("actionExtractRows")->trigger(); });
+    const QStringList said = whatOpens([&]() { d.action("actionExportRowsXml")->trigger(); });
     QCOMPARE(said, QStringList { QStringLiteral("This function is not yet implemented") });
     QCOMPARE(d.table->GetNrRighe(), 4);
 

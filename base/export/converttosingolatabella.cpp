@@ -1,0 +1,29 @@
+#include "base/export/converttosingolatabella.h"
+
+#include "base/export/convertertobase.h"
+#include "base/export/convertto_parametri.h"
+#include "base/tables/kdtabdati.h"
+
+#include <QTextStream>
+
+ConvertToSingolaTabella::ConvertToSingolaTabella(KDTabDati* tabella, int tipo)
+    : ConvertToBase(tabella ? tabella->GetCartella() : nullptr, tipo)
+    , tabella(tabella)
+{
+    parametri = std::make_unique<ConvertTo_Parametri>(tipo, cartella, tabella);
+    if (tabella)
+        favouritesKey += QStringLiteral("Tab") + tabella->GetNameXML();
+}
+
+bool ConvertToSingolaTabella::FaiTutto(QIODevice* device)
+{
+    if (!tabella)
+        return false;
+    QString testo;
+    QTextStream stream(&testo);
+    if (!writer->Add_Tabella(stream, tabella, nrVista))
+        return false;
+    stream.flush();
+    writer->AddToListaCStringTabelle(testo);
+    return writer->WriteAll(device, cartella);
+}

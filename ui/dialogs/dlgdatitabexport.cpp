@@ -1,0 +1,124 @@
+#include "ui/dialogs/dlgdatitabexport.h"
+
+#include "base/app/appcommonfiletypes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QCheckBox* check(QWidget* parent, const QString& text, bool checked, const char* name)
+{
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setChecked(checked);
+    return box;
+}
+
+} // namespace
+
+DlgDatiTabExport::DlgDatiTabExport(
+    const DefStrutDatiExport& parametri, const QString& folder, QWidget* parent)
+    : DlgDatiTabExport(parametri, folder, false, parent)
+{
+}
+
+DlgDatiTabImport::DlgDatiTabImport(
+    const DefStrutDatiExport& parametri, const QString& folder, QWidget* parent)
+    : DlgDatiTabExport(parametri, folder, true, parent)
+{
+}
+
+DlgDatiTabExport::DlgDatiTabExport(
+    const DefStrutDatiExport& parametri, const QString& folder, bool import, QWidget* parent)
+    : DlgBase(parent)
+    , parametri(parametri)
+    , folder(folder)
+    , import(import)
+{
+    setWindowTitle(import ? tr("Import rows") : tr("Export rows to txt"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    auto* fileRow = new QHBoxLayout;
+    fileName = new QLineEdit(parametri.csFileName, this);
+    fileName->setObjectName(QStringLiteral("fileName"));
+    auto* browseButton = new QPushButton(tr("Browse..."), this);
+    connect(browseButton, &QPushButton::clicked, this, &DlgDatiTabExport::browse);
+    fileRow->addWidget(fileName);
+    fileRow->addWidget(browseButton);
+    form->addRow(tr("File name"), fileRow);
+    format = new QComboBox(this);
+    format->setObjectName(QStringLiteral("format"));
+    format->addItem(tr("Text file with tab separator"), int(DefStrutDatiExport::Tab));
+    format->addItem(tr("Text file with comma separator"), int(DefStrutDatiExport::Virgola));
+    format->addItem(tr("Csv file with list separator"), int(DefStrutDatiExport::Csv));
+    const int current = format->findData(parametri.tipoFile);
+    format->setCurrentIndex(current < 0 ? 0 : current);
+    form->addRow(tr("Format"), format);
+    layout->addLayout(form);
+    if (import) {
+        fromClipboard
+            = check(this, tr("Import from clipboard"), parametri.daClipboard, "fromClipboard");
+        autocomplete
+            = check(this, tr("Autocomplete values"), parametri.autocompleta, "autocomplete");
+        layout->addWidget(fromClipboard);
+        layout->addWidget(autocomplete);
+    } else {
+        displayFile
+            = check(this, tr("Display file immediately"), parametri.visualizzaFile, "displayFile");
+        selectedRows
+            = check(this, tr("Selected rows only"), parametri.soloRigheSelezionate, "selectedRows");
+        visibleColumns = check(
+            this, tr("Visible columns only"), parametri.soloColonneVisibili, "visibleColumns");
+        layout->addWidget(displayFile);
+        layout->addWidget(selectedRows);
+        layout->addWidget(visibleColumns);
+    }
+    columnHeaders = check(this, import ? tr("Column headers") : tr("Column header"),
+        parametri.conIntestazioni, "columnHeaders");
+    unicode = check(this, tr("Unicode (Utf-8)"), parametri.unicode, "unicode");
+    layout->addWidget(columnHeaders);
+    layout->addWidget(unicode);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+void DlgDatiTabExport::browse()
+{
+    const QString start = QDir(folder).absoluteFilePath(fileName->text());
+    const QString filter = AppCommonFileTypes(AppCommonFileTypes::Text)
+                               .FileFilterString(AppCommonFileTypes::AddAllFilesFilter);
+    const QString chosen = import ? QFileDialog::getOpenFileName(this, QString(), start, filter)
+                                  : QFileDialog::getSaveFileName(this, QString(), start, filter,
+                                      nullptr, QFileDialog::DontConfirmOverwrite);
+    if (!chosen.isEmpty())
+        fileName->setText(folder.isEmpty() ? chosen : QDir(folder).relativeFilePath(chosen));
+}
+
+DefStrutDatiExport DlgDatiTabExport::GetStruDatiExport() const
+{
+    DefStrutDatiExport out = parametri;
+    out.csFileName = fileName->text().trimmed();
+    out.tipoFile = format->currentData().toInt();
+    out.conIntestazioni = columnHeaders->isChecked();
+    out.unicode = unicode->isChecked();
+    if (import) {
+        out.daClipboard = fromClipboard->isChecked();
+        out.autocompleta = autocomplete->isChecked();
+    } else {
+        out.visualizzaFile = displayFile->isChecked();
+        out.soloRigheSelezionate = selectedRows->isChecked();
+        out.soloColonneVisibili = visibleColumns->isChecked();
+    }
+    return out;
+}

@@ -1,0 +1,334 @@
+// Rows of the shown table out to files of seven formats and back in from
+// text files. Every export writes a complete new file or none: a failed
+// export keeps the previous file and says so with the file's name.
+#include "ui/tabdatiview.h"
+
+#include "base/app/appcommonfiletypes.h"
+#include "base/app/appmsg.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/commands/ccmdexecute.h"
+#include "base/commands/cmdexecute_param.h"
+#include "base/document/kivcartella.h"
+#include "base/export/convertertotxt.h"
+#include "base/export/convertto_parametri.h"
+#include "base/export/converttosingolatabella.h"
+#include "base/import/defstrutdatiexport.h"
+#include "base/models/kivtablemodel.h"
+#include "base/tables/kdtabdati.h"
+#include "report/css/cssstylesheet.h"
+#include "report/document/documentnode.h"
+#include "report/outputs/qtmarginsf.h"
+#include "report/outputs/reportexportertool.h"
+#include "report/tabdati/convtolatex.h"
+#include "ui/dialogs/dlgconverttoexcelbase.h"
+#include "ui/dialogs/dlgconverttohtmlbase.h"
+#include "ui/dialogs/dlgconverttojcsvbase.h"
+#include "ui/dialogs/dlgconverttopdfbase.h"
+#include "ui/dialogs/dlgconverttoxmlbase.h"
+#include "ui/dialogs/dlgdatitabexport.h"
+#include "ui/dialogs/kivmessagebox.h"
+#include "ui/tabreportcreator.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <QTextStream>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+const QString& exportGroup()
+{
+    static const QString group = QStringLiteral("DatiExport");
+    return group;
+}
+
+const QString& importGroup()
+{
+    static const QString group = QStringLiteral("DatiImport");
+    return group;
+}
+
+void openWithDesktop(const QString& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace
+
+void TabDatiView::reportWriteError(const QString& fileName) const
+{
+    if (!ToolMgr::msgMgr)
+        return;
+    ToolMgr::msgMgr->SetMsgDisplay(true);
+    KDTabDati* table = GetTabDati();
+    ToolMgr::msgMgr->Aggiungi(
+        AppMsg(AppMsg::ERR_FILENONSCRIVE, -1), fileName, table ? table->GetCartella() : nullptr);
+}
+
+bool TabDatiView::confirmOverwrite(const QString& path, const QString& shown)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    return KivMessageBox::Continue(
+        AppMsg(AppMsg::ERR_FILEGIAESISTERISCRIVI, -1), shown, QMessageBox::Cancel, this);
+}
+
+bool TabDatiView::RigheEsportaDialogo(ConvertTo_Parametri& parametri)
+{
+    KDTabDati* table = GetTabDati();
+    KivCartella* cartella = table ? table->GetCartella() : nullptr;
+    if (!cartella || !model)
+        return false;
+    ConvertTo_Parametri copia(parametri);
+    const TabViewSelection selection = GetTabViewSelection();
+    if (!selection.isEmpty() && !selection.isContiguos()) {
+        postMessage(AppMsg::ERR_SELEZIONENONCONTIGUA, table);
+        return false;
+    }
+    const TabDatiSelection area = GetTabDatiSelection();
+    copia.selectionOnly = !area.tuttaTabella;
+    copia.selectionColumns = !area.tuttaTabella && !selection.isRowSelection();
+    copia.selFirstRow = area.primaRiga;
+    copia.selLastRow = area.ultimaRiga;
+    copia.selFirstColumn = area.primaColonna;
+    copia.selLastColumn = area.ultimaColonna;
+    copia.ricalcolaTutto = false;
+    copia.tableIndex = false;
+
+    std::unique_ptr<DlgTabBase> dialog;
+    switch (copia.tipo) {
+    case ConvertTo_Parametri::Html:
+        dialog = std::make_unique<DlgConvertToHtmlBase>(cartella, copia, this);
+        break;
+    case ConvertTo_Parametri::Xml:
+        dialog = std::make_unique<DlgConvertToXmlBase>(cartella, copia, 0, this);
+        break;
+    case ConvertTo_Parametri::Excel:
+        dialog = std::make_unique<DlgConvertToExcelBase>(cartella, copia, this);
+        break;
+    case ConvertTo_Parametri::JCsv:
+        dialog = std::make_unique<DlgConvertToJCsvBase>(cartella, copia, this);
+        break;
+    case ConvertTo_Parametri::Pdf:
+        copia.csIntestazione1 = cartella->GetDatiBase().intestazione1;
+        copia.csIntestazione2 = cartella->GetDatiBase().intestazione2;
+        copia.csIntestazione3.clear();
+        dialog = std::make_unique<DlgConvertToPdfBase>(cartella, copia, this);
+        break;
+    default:
+        break;
+    }
+    if (dialog) {
+        if (dialog->exec() != QDialog::Accepted)
+            return false;
+        copia.lastPage = dialog->currentTabIndex();
+    }
+    parametri = copia;
+    const QString path = parametri.GetFullFileName(cartella);
+    return confirmOverwrite(path, path);
+}
+
+void TabDatiView::RigheEsportaHtml()
+{
+    exportRows(ConvertTo_Parametri::Html);
+}
+
+void TabDatiView::RigheEsportaExcel()
+{
+    exportRows(ConvertTo_Parametri::Excel);
+}
+
+void TabDatiView::RigheEsportaPdf()
+{
+    exportRows(ConvertTo_Parametri::Pdf);
+}
+
+void TabDatiView::RigheEsportaJCsv()
+{
+    exportRows(ConvertTo_Parametri::JCsv);
+}
+
+void TabDatiView::exportRows(int format)
+{
+    KDTabDati* table = GetTabDati();
+    KivCartella* cartella = table ? table->GetCartella() : nullptr;
+    if (!cartella || !model)
+        return;
+    ConvertToSingolaTabella converter(table, format);
+    converter.SetNrVista(model->getNrVistaAttuale());
+    converter.Parametri_SysKey_GetValue();
+    ConvertTo_Parametri& parametri = *converter.GetParametri();
+    if (!RigheEsportaDialogo(parametri))
+        return;
+    if (converter.Parametri_SysKey_SetValue(true))
+        cartella->SetModified(true);
+    if (format == ConvertTo_Parametri::Pdf) {
+        parametri.coverPage = false;
+        parametri.tableIndex = false;
+    }
+    const QString path = parametri.GetFullFileName(cartella);
+    bool written = false;
+    if (format == ConvertTo_Parametri::JCsv) {
+        QSaveFile file(path);
+        written = file.open(QIODevice::WriteOnly) && converter.Archivia(&file) && file.commit();
+    } else {
+        written = exportThroughReport(format, path, parametri.selectionOnly);
+    }
+    if (!written) {
+        reportWriteError(path);
+        return;
+    }
+    if (parametri.shellExecute)
+        openWithDesktop(path);
+}
+
+bool TabDatiView::exportThroughReport(int format, const QString& path, bool selectionOnly)
+{
+    TabReportCreator creator(this);
+    creator.SetIgnoraSelezione(!selectionOnly);
+    QSizeF page = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    if (creator.OrientamentoPagina() == 1)
+        page.transpose();
+    Report::DocumentNode document;
+    Report::CssStyleSheet styles;
+    document.SetTitle(creator.TitoloReport());
+    if (!creator.CreaDocumento(&document, &styles, page, QtMarginsF()))
+        return false;
+    // The exporter writes a complete new file or leaves the old one.
+    Report::ReportExporterTool tool(document, styles, page, nullptr);
+    switch (format) {
+    case ConvertTo_Parametri::Pdf:
+        return tool.ExportPdf(path);
+    case ConvertTo_Parametri::Excel:
+        return tool.ExportExcel(path);
+    default:
+        return tool.ExportHtml(path);
+    }
+}
+
+void TabDatiView::RigheEsportaTxt()
+{
+    exportText(false);
+}
+
+void TabDatiView::RigheEsportaLatex()
+{
+    exportText(true);
+}
+
+void TabDatiView::exportText(bool latex)
+{
+    KDTabDati* table = GetTabDati();
+    KivCartella* cartella = table ? table->GetCartella() : nullptr;
+    if (!cartella || !model)
+        return;
+    DefStrutDatiExport parametri;
+    parametri.SysKey_GetValue(cartella, table->GetDataID_CsKey1(), exportGroup());
+    const AppCommonFileTypes type(latex ? AppCommonFileTypes::Latex : AppCommonFileTypes::Text);
+    parametri.csFileName = QFileInfo(cartella->GetNomePerSalvataggio(true)).completeBaseName()
+        + QLatin1Char('.') + table->GetHeader() + QLatin1Char('.') + type.Extention();
+    const TabViewSelection selection = GetTabViewSelection();
+    if (!selection.isEmpty() && !selection.isContiguos()) {
+        postMessage(AppMsg::ERR_SELEZIONENONCONTIGUA, table);
+        return;
+    }
+    parametri.soloRigheSelezionate = !selection.isEmpty();
+    DlgDatiTabExport dialog(parametri, cartella->PathCartella(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    parametri = dialog.GetStruDatiExport();
+    if (parametri.SysKey_SetValue(cartella, table->GetDataID_CsKey1(), exportGroup()))
+        table->SetModified(true);
+    if (parametri.tipoFile == DefStrutDatiExport::Nessuno)
+        return;
+    const QString path = cartella->absoluteFilePath(parametri.csFileName);
+    if (!confirmOverwrite(path, parametri.csFileName))
+        return;
+
+    ConvertTo_Parametri export_(
+        latex ? ConvertTo_Parametri::Latex : ConvertTo_Parametri::Txt, cartella, nullptr);
+    export_.esportaComeDati = true;
+    export_.conTitoliColonne = parametri.conIntestazioni;
+    export_.soloColonneVisibili = parametri.soloColonneVisibili;
+    if (parametri.soloRigheSelezionate) {
+        const TabDatiSelection area = GetTabDatiSelection();
+        export_.selectionOnly = !area.tuttaTabella;
+        export_.selectionColumns = !area.tuttaTabella && !selection.isRowSelection();
+        export_.selFirstRow = area.primaRiga;
+        export_.selLastRow = area.ultimaRiga;
+        export_.selFirstColumn = area.primaColonna;
+        export_.selLastColumn = area.ultimaColonna;
+    }
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        QTextStream stream(&file);
+        stream.setCodec(parametri.unicode ? "UTF-8" : "ISO-8859-1");
+        const int vista = model->getNrVistaAttuale();
+        if (latex) {
+            ConvToLatex writer(export_);
+            written = writer.Add_FileBegin(stream, cartella)
+                && writer.Add_Tabella(stream, table, vista) && writer.Add_FileEnd(stream);
+        } else {
+            ConverterToTxt writer(export_, parametri.tipoFile);
+            written = writer.Add_Tabella(stream, table, vista);
+        }
+        stream.flush();
+        written = written && stream.status() == QTextStream::Ok && file.commit();
+    }
+    if (!written) {
+        reportWriteError(parametri.csFileName);
+        return;
+    }
+    if (parametri.visualizzaFile)
+        openWithDesktop(path);
+}
+
+void TabDatiView::RigheImporta()
+{
+    KDTabDati* table = GetTabDati();
+    KivCartella* cartella = table ? table->GetCartella() : nullptr;
+    if (!cartella || !model)
+        return;
+    DefStrutDatiExport parametri;
+    parametri.SysKey_GetValue(cartella, table->GetDataID_CsKey1(), importGroup());
+    DlgDatiTabImport dialog(parametri, cartella->PathCartella(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    parametri = dialog.GetStruDatiExport();
+    if (parametri.tipoFile == DefStrutDatiExport::Nessuno)
+        return;
+    if (parametri.SysKey_SetValue(cartella, table->GetDataID_CsKey1(), importGroup()))
+        table->SetModified(true);
+    if (!parametri.conIntestazioni) {
+        ColonnaList visibili = currentColumnList();
+        visibili.TogliColonneNonVisibili();
+        parametri.mappaColonne.clear();
+        for (int i = 0; i < visibili.length(); ++i) {
+            const int ncd = visibili.GetColonnaAtPosition(i).GetNrCampoDati();
+            if (ncd > 0)
+                parametri.mappaColonne.insert(i + 1, ncd);
+        }
+    }
+    // The clipboard's text is imported as a file of the chosen type.
+    QTemporaryFile clipboardFile;
+    if (parametri.daClipboard) {
+        if (!clipboardFile.open())
+            return;
+        clipboardFile.write(QGuiApplication::clipboard()->text().toUtf8());
+        clipboardFile.flush();
+        parametri.csFileName = clipboardFile.fileName();
+        parametri.unicode = true;
+    }
+    CmdExecute_param command(cartella, table);
+    CCmdExecute().Execute_CmdImport(command, parametri);
+    cartella->ChangeNotifyAfterCommand(true);
+}
