@@ -7,6 +7,9 @@
 #include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/structfaistatistica.h"
+#include "base/export/convertto_parametri.h"
+#include "base/export/converttosingolatabella.h"
+#include "base/import/defstrutdatiexport.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocolonna.h"
@@ -210,6 +213,17 @@ void CCmdExecute::Execute_Cartella(CmdExecute_param& p)
         if (p.handled)
             return;
     }
+    if (c == QLatin1String("import")) {
+        p.handled = true;
+        if (!writableTable(p))
+            return;
+        DefStrutDatiExport parametri;
+        parametri.csFileName = p.param1;
+        CmdExecute_param::SetBoolFromOptions(p.options, QLatin1Char('A'), parametri.autocompleta);
+        Execute_CmdImport(p, parametri);
+        saveAfterBatchChange(p);
+        return;
+    }
     if (c == QLatin1String("deletelines")) {
         p.handled = true;
         if (!writableTable(p))
@@ -222,6 +236,32 @@ void CCmdExecute::Execute_Cartella(CmdExecute_param& p)
         p.handled = true;
         if (!p.unit && engine)
             engine->ArchiviaParam(p);
+        else if (KDTabDati* table = p.GetTabDati())
+            exportTable(p, *table);
+    }
+}
+
+// One table in the format of "cmd_p2" into the file of "cmd_p1"; written
+// aside and put in place only when complete.
+void CCmdExecute::exportTable(CmdExecute_param& p, KDTabDati& table)
+{
+    const int formato = ConvertTo_Parametri::GetTipoDaStringa(p.param2);
+    if (formato == ConvertTo_Parametri::Nessuno)
+        return;
+    ConvertToSingolaTabella esportazione(&table, formato);
+    ConvertTo_Parametri* parametri = esportazione.GetParametri();
+    parametri->ConvertFrom_Map(p.parameters);
+    parametri->ricalcolaTutto = false;
+    parametri->shellExecute = false;
+    const QString nomeFile = p.document->absoluteFilePath(p.param1);
+    QSaveFile file(nomeFile);
+    if (file.open(QIODevice::WriteOnly) && esportazione.Archivia(&file) && file.flush()
+        && file.commit())
+        return;
+    file.cancelWriting();
+    if (ToolMgr::msgMgr) {
+        ToolMgr::msgMgr->SetMsgDisplay(true);
+        ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::ERR_FILENONSCRIVE, -1), nomeFile, p.document);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 class DefStrutDatiExport;
+class KDTabDati;
 class KivCartella;
 
 // Runs one batch command described by a parameter record, without any window.
@@ -67,6 +68,7 @@ public:
 private:
     void findDocument(CmdExecute_param& p);
     static void saveAfterBatchChange(CmdExecute_param& p);
+    static void exportTable(CmdExecute_param& p, KDTabDati& table);
     void writeLogFile(const CmdExecute_param& p) const;
 
     CmdExecute_param m_lastParameters;

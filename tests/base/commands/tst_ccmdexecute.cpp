@@ -56,6 +56,7 @@ private slots:
     void saveAsKeepsRowsAndMissingTableSavesNothing();
     void deleteLines();
     void exportFormats();
+    void importAndExportOneTable();
 };
 
 void CCmdExecuteDocumentTest::tableQueries_data()
@@ -241,6 +242,41 @@ void CCmdExecuteDocumentTest::exportFormats()
     QCOMPARE(whole.errorCode, 0);
     const QByteArray written = cartmgrtest::readBytes(jcsv);
     QVERIFY2(written.contains("1001"), written.isEmpty() ? "nothing written" : written.right(600).constData());
+}
+
+void CCmdExecuteDocumentTest::importAndExportOneTable()
+{
+    cartmgrtest::ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("book.ac2"));
+    QVERIFY(writeBook(path, 2));
+    const QString rows = f.doc(QStringLiteral("rows.txt"));
+    QVERIFY(cartmgrtest::writeBytes(rows, "Account\tDate\n5000\t20260301\n5001\t20260302\n"));
+    CCmdExecute executor;
+
+    // An import in a batch run that exits is saved with the document.
+    CmdExecute_param import = command({ "-cmd=import", "-cmd_file=" + path, "-cmd_table=Items",
+        "-cmd_p1=" + rows, "-cmd_exit=1" });
+    executor.Execute(import);
+    QCOMPARE(import.errorCode, 0);
+    CmdExecute_param info = command(
+        { "-cmd=get_cell", "-cmd_file=" + path, "-cmd_table=Items", "-cmd_column=Date",
+            "-cmd_row=Account=5001", "-cmd_exit=1" });
+    executor.Execute(info);
+    QCOMPARE(info.answer, QStringLiteral("20260302"));
+
+    CmdExecute_param missing = command({ "-cmd=import", "-cmd_file=" + path,
+        "-cmd_table=Items", "-cmd_p1=" + f.doc("none.txt"), "-cmd_exit=1" });
+    executor.Execute(missing);
+    QCOMPARE(missing.errorCode, int(CCmdExecute::ERR_CMDFILENONTROVATO));
+
+    // The table alone, in the format asked.
+    const QString out = f.doc(QStringLiteral("items.jcsv"));
+    CmdExecute_param table = command({ "-cmd=export", "-cmd_file=" + path, "-cmd_table=Items",
+        "-cmd_p2=jcsv", "-cmd_p1=" + out, "-cmd_exit=1" });
+    executor.Execute(table);
+    QCOMPARE(table.errorCode, 0);
+    const QByteArray written = cartmgrtest::readBytes(out);
+    QVERIFY2(written.contains("5001") && written.contains("1000"), written.constData());
 }
 
 KIVARA_REGISTER_TEST(CCmdExecuteDocumentTest)
