@@ -55,22 +55,62 @@ bool StruCampiChiaviSort::IsLess(const ContCampo& a, const ContCampo& b) const
     return a.nrSequenza < b.nrSequenza;
 }
 
+namespace {
+
+// A plain integer of up to 18 digits, or the empty text (zero), as a number;
+// false for anything else.
+bool plainInteger(const QString& text, qint64& value)
+{
+    value = 0;
+    const int n = text.size();
+    const int start = n > 0 && text.at(0) == QLatin1Char('-') ? 1 : 0;
+    if (n - start > 18 || (start == 1 && n == 1))
+        return false;
+    for (int i = start; i < n; ++i) {
+        const ushort c = text.at(i).unicode();
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    if (start == 1)
+        value = -value;
+    return true;
+}
+
+} // namespace
+
 std::vector<int> StruCampiChiaviSort::Ordine(const std::vector<const ContCampo*>& mappe) const
 {
     const int n = usedKeys();
     const size_t righe = mappe.size();
     std::vector<std::vector<QString>> testi(static_cast<size_t>(n));
     std::vector<std::vector<CDecimal>> numeri(static_cast<size_t>(n));
+    // Dates and whole numbers, by far the most common numeric keys, compare
+    // as integers: a decimal comparison costs much more.
+    std::vector<std::vector<qint64>> interi(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        if (isNumeric(i)) {
-            numeri[size_t(i)].reserve(righe);
+        const size_t k = size_t(i);
+        if (!isNumeric(i)) {
+            testi[k].reserve(righe);
             for (const ContCampo* mappa : mappe)
-                numeri[size_t(i)].emplace_back(mappa->CampoDatiGetString(nrCampo[i]));
-        } else {
-            testi[size_t(i)].reserve(righe);
-            for (const ContCampo* mappa : mappe)
-                testi[size_t(i)].push_back(mappa->CampoDatiGetString(nrCampo[i]));
+                testi[k].push_back(mappa->CampoDatiGetString(nrCampo[i]));
+            continue;
         }
+        interi[k].reserve(righe);
+        for (const ContCampo* mappa : mappe) {
+            qint64 valore = 0;
+            if (!plainInteger(mappa->CampoDatiGetString(nrCampo[i]), valore)) {
+                interi[k].clear();
+                break;
+            }
+            interi[k].push_back(valore);
+        }
+        if (interi[k].size() == righe && righe > 0)
+            continue;
+        interi[k].clear();
+        numeri[k].reserve(righe);
+        for (const ContCampo* mappa : mappe)
+            numeri[k].emplace_back(mappa->CampoDatiGetString(nrCampo[i]));
     }
     std::vector<int> ordine(righe);
     std::iota(ordine.begin(), ordine.end(), 0);
@@ -78,11 +118,17 @@ std::vector<int> StruCampiChiaviSort::Ordine(const std::vector<const ContCampo*>
     const CDecimal zero;
     std::sort(ordine.begin(), ordine.end(), [&](int a, int b) {
         for (int i = 0; i < n; ++i) {
-            const auto& t = testi[size_t(i)];
-            const auto& v = numeri[size_t(i)];
-            const int c = v.empty()
-                ? compareKey(i, t[size_t(a)], t[size_t(b)], zero, zero)
-                : compareKey(i, vuoto, vuoto, v[size_t(a)], v[size_t(b)]);
+            const size_t k = size_t(i);
+            int c = 0;
+            if (!interi[k].empty()) {
+                const qint64 x = interi[k][size_t(a)];
+                const qint64 y = interi[k][size_t(b)];
+                c = x < y ? -1 : (y < x ? 1 : 0);
+            } else if (!numeri[k].empty()) {
+                c = compareKey(i, vuoto, vuoto, numeri[k][size_t(a)], numeri[k][size_t(b)]);
+            } else {
+                c = compareKey(i, testi[k][size_t(a)], testi[k][size_t(b)], zero, zero);
+            }
             if (c != 0)
                 return ascendente[i] ? c < 0 : c > 0;
         }

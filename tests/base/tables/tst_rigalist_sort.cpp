@@ -131,7 +131,11 @@ void RigaListSortTest::agreesWithPairwiseComparison()
             TipoRiga riga;
             riga.CampoDatiSet(1, QString::number(i));
             riga.CampoDatiSet(2, texts.at(int(rng.bounded(texts.size()))));
-            riga.CampoDatiSet(3, rng.bounded(5) == 0 ? QString() : QString::number(rng.bounded(-3, 4)));
+            // Odd rounds mix in decimals, so both number comparisons run.
+            QString numero = rng.bounded(5) == 0 ? QString() : QString::number(rng.bounded(-3, 4));
+            if (round % 2 == 1 && rng.bounded(4) == 0)
+                numero += QStringLiteral(".5");
+            riga.CampoDatiSet(3, numero);
             riga.CampoDatiSet(4, QStringLiteral("2026%1").arg(rng.bounded(1, 13) * 100 + 1, 4, 10, QLatin1Char('0')));
             lista.AddRiga(riga, true);
         }
