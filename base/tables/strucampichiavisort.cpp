@@ -91,6 +91,23 @@ std::vector<int> StruCampiChiaviSort::Ordine(const std::vector<const ContCampo*>
     for (int i = 0; i < n; ++i) {
         const size_t k = size_t(i);
         if (!isNumeric(i)) {
+            // In natural order texts of digits alone compare by value, and
+            // the empty text before all: as integers, with -1 for empty.
+            if (tipoValore[i] == 0 && alfanumerico[i]) {
+                interi[k].reserve(righe);
+                for (const ContCampo* mappa : mappe) {
+                    const QString testo = mappa->CampoDatiGetString(nrCampo[i]);
+                    qint64 valore = 0;
+                    if (testo.startsWith(QLatin1Char('-')) || !plainInteger(testo, valore)) {
+                        interi[k].clear();
+                        break;
+                    }
+                    interi[k].push_back(testo.isEmpty() ? -1 : valore);
+                }
+                if (interi[k].size() == righe && righe > 0)
+                    continue;
+                interi[k].clear();
+            }
             testi[k].reserve(righe);
             for (const ContCampo* mappa : mappe)
                 testi[k].push_back(mappa->CampoDatiGetString(nrCampo[i]));

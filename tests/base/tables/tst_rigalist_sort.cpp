@@ -132,18 +132,22 @@ void RigaListSortTest::agreesWithPairwiseComparison()
             riga.CampoDatiSet(1, QString::number(i));
             riga.CampoDatiSet(2, texts.at(int(rng.bounded(texts.size()))));
             // Odd rounds mix in decimals, so both number comparisons run.
-            QString numero = rng.bounded(5) == 0 ? QString() : QString::number(rng.bounded(-3, 4));
+            QString numero = rng.bounded(5) == 0
+                ? QString()
+                : QString::number(rng.bounded(round % 4 < 2 ? -3 : 0, 4));
             if (round % 2 == 1 && rng.bounded(4) == 0)
                 numero += QStringLiteral(".5");
             riga.CampoDatiSet(3, numero);
-            riga.CampoDatiSet(4, QStringLiteral("2026%1").arg(rng.bounded(1, 13) * 100 + 1, 4, 10, QLatin1Char('0')));
+            riga.CampoDatiSet(4, rng.bounded(10) == 0 ? QString() : QStringLiteral("2026%1").arg(rng.bounded(1, 13) * 100 + 1, 4, 10, QLatin1Char('0')));
             lista.AddRiga(riga, true);
         }
         StruCampiChiaviSort criterio;
         const int keys[] = { 2, 3, 4 };
         for (int k = 0; k < 3; ++k) {
             criterio.nrCampo[k] = keys[(k + round) % 3];
-            criterio.tipoValore[k] = criterio.nrCampo[k] == 2 ? int(rng.bounded(2)) * 7 : 3;
+            // Digits compared as text too, in natural order.
+            criterio.tipoValore[k] = criterio.nrCampo[k] == 2 ? int(rng.bounded(2)) * 7
+                                                              : int(rng.bounded(2)) * 3;
             criterio.alfanumerico[k] = rng.bounded(2) == 0;
             criterio.ascendente[k] = rng.bounded(2) == 0;
         }
