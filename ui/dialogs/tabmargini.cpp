@@ -43,10 +43,10 @@ TabMargini::TabMargini(MarginiStampa& margini, QWidget* parent)
 
     auto* gruppo = new QGroupBox(tr("Margins"), this);
     auto* grid = new QGridLayout(gruppo);
-    const std::pair<QString, QDoubleSpinBox*> righe[] = { { tr("&Top"), topDoubleSpinBox },
-        { tr("&Bottom"), bottomDoubleSpinBox }, { tr("&Left"), leftDoubleSpinBox },
-        { tr("&Right"), rightDoubleSpinBox }, { tr("&Header"), headerDoubleSpinBox },
-        { tr("&Footer"), footerDoubleSpinBox } };
+    const std::pair<QString, QDoubleSpinBox*> righe[]
+        = { { tr("&Top"), topDoubleSpinBox }, { tr("&Bottom"), bottomDoubleSpinBox },
+              { tr("&Left"), leftDoubleSpinBox }, { tr("&Right"), rightDoubleSpinBox },
+              { tr("&Header"), headerDoubleSpinBox }, { tr("&Footer"), footerDoubleSpinBox } };
     int riga = 0;
     for (const auto& [testo, box] : righe) {
         if (riga == 4)

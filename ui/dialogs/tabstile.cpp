@@ -39,8 +39,8 @@ void addChoice(ListaContCampo& lista, const char* chiave, StyleText::TextId test
 // Entries sorted by their text, equal texts keeping their order.
 void fillSorted(KivPairModel& model, std::vector<std::pair<QString, QString>> voci)
 {
-    std::stable_sort(voci.begin(), voci.end(),
-        [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::stable_sort(
+        voci.begin(), voci.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     model.clear();
     for (const auto& [chiave, testo] : voci)
         model.kivAddPair(chiave, testo);
@@ -80,8 +80,8 @@ TabStile::TabStile(DatiStileReport& dati, const QString& baseName, QWidget* pare
         = named(new QPushButton(tr("&Change..."), this), "cambiaProprietaPushButton");
     ripristinaProprietaPushButton
         = named(new QPushButton(tr("&Default"), this), "ripristinaProprietaPushButton");
-    noFormattazioneLineeCheckBox = named(
-        new QCheckBox(tr("&Ignore line formatting"), this), "noFormattazioneLineeCheckBox");
+    noFormattazioneLineeCheckBox
+        = named(new QCheckBox(tr("&Ignore line formatting"), this), "noFormattazioneLineeCheckBox");
     stileEsternoLineEdit = named(new QLineEdit(this), "stileEsternoLineEdit");
     stileInlinePlainTextEdit = named(new QPlainTextEdit(this), "stileInlinePlainTextEdit");
     opzioniLineEdit = named(new QLineEdit(this), "opzioniLineEdit");
@@ -116,9 +116,9 @@ TabStile::TabStile(DatiStileReport& dati, const QString& baseName, QWidget* pare
     grid->setRowStretch(9, 1);
 
     // Kept in the form for the record's fields, but not offered.
-    for (QWidget* nascosto : std::initializer_list<QWidget*> { stileEsternoLabel,
-             stileEsternoLineEdit, stileInlineLabel, stileInlinePlainTextEdit, opzioniLabel,
-             opzioniLineEdit })
+    for (QWidget* nascosto :
+        std::initializer_list<QWidget*> { stileEsternoLabel, stileEsternoLineEdit, stileInlineLabel,
+            stileInlinePlainTextEdit, opzioniLabel, opzioniLineEdit })
         nascosto->hide();
 
     colore = Qt::transparent;
@@ -158,8 +158,8 @@ void TabStile::CreaListaParametri()
     addChoice(listaBordi, IStyleBuilder::BORDERSTYLE_DASHED, StyleText::BORDERSTYLE_DASHED);
     addChoice(listaBordi, IStyleBuilder::BORDERSTYLE_DOTTED, StyleText::BORDERSTYLE_DOTTED);
     addChoice(listaBordi, IStyleBuilder::BORDERSTYLE_DOUBLE, StyleText::BORDERSTYLE_DOUBLE);
-    addChoice(listaBordi, IStyleBuilder::BORDERSTYLE_DOUBLE_STRONG,
-        StyleText::BORDERSTYLE_DOUBLE_STRONG);
+    addChoice(
+        listaBordi, IStyleBuilder::BORDERSTYLE_DOUBLE_STRONG, StyleText::BORDERSTYLE_DOUBLE_STRONG);
     addChoice(listaBordi, IStyleBuilder::BORDERSTYLE_NONE, StyleText::BORDERSTYLE_NONE);
     listaFont = ListaContCampo();
     addChoice(listaFont, IStyleBuilder::FONTFAMILY_ARIAL, StyleText::FONTFAMILY_SSERIF);
@@ -310,11 +310,10 @@ void TabStile::showListValue(const ListaContCampo& lista)
 void TabStile::AggiornaDatiStile()
 {
     const bool conParametro = parametro != nullptr;
-    for (QWidget* campo : std::initializer_list<QWidget*> { stileComboBox, coloreLabel,
-             cambiaProprietaPushButton, ripristinaProprietaPushButton })
+    for (QWidget* campo : std::initializer_list<QWidget*> {
+             stileComboBox, coloreLabel, cambiaProprietaPushButton, ripristinaProprietaPushButton })
         campo->setEnabled(conParametro);
-    proprietaValoreLineEdit->setVisible(
-        !conParametro || parametro->type != ParamStyle::ParamColor);
+    proprietaValoreLineEdit->setVisible(!conParametro || parametro->type != ParamStyle::ParamColor);
     if (!conParametro)
         coloreLabel->hide();
     if (builder) {

@@ -29,8 +29,8 @@ void TabMarginiTest::showsCentimetres()
     QCOMPARE(alto->value(), 2.5);
     QCOMPARE(alto->text(), QStringLiteral("2.50 cm"));
     QCOMPARE(pagina.findChild<QDoubleSpinBox*>(QStringLiteral("leftDoubleSpinBox"))->value(), 1.0);
-    QCOMPARE(pagina.findChild<QDoubleSpinBox*>(QStringLiteral("headerDoubleSpinBox"))->value(),
-        1.0);
+    QCOMPARE(
+        pagina.findChild<QDoubleSpinBox*>(QStringLiteral("headerDoubleSpinBox"))->value(), 1.0);
     QVERIFY(pagina.findChild<QCheckBox*>(QStringLiteral("margAdattaCheckBox"))->isChecked());
     QCOMPARE(pagina.windowTitle(), QStringLiteral("Margins"));
 }

@@ -27,8 +27,8 @@ DlgReportSemplice::DlgReportSemplice(
     connect(periodo, &TabSelezionaPeriodo::periodoChanged, base,
         &TabReportSemplice::AggiornaDatiDialog);
     KivCartella* cartella = contCassa ? contCassa->GetCartella() : nullptr;
-    addTab(new TabStile(
-        opzioni.parametriStile, cartella ? cartella->GetNomeFile() : QString(), this));
+    addTab(
+        new TabStile(opzioni.parametriStile, cartella ? cartella->GetNomeFile() : QString(), this));
     auto* testi = new TabTesti(opzioni.ccTestiOri, opzioni.ccTesti, this);
     testi->SetKeyAddDeleteEnabled(false);
     addTab(testi);
@@ -51,8 +51,8 @@ void DlgReportSemplice::inizializzaDatiAggiornaDialog()
     }
     const QString& inizio = contCassa->datiBaseConta.DataInizio;
     opzioni.csInt_Conti_Importo1 = CStringNumero::ConvSNumToIntDate_YearThousand(inizio, QString());
-    opzioni.csInt_Conti_Importo2
-        = CStringNumero::ConvSNumToIntDate_YearThousand(contCassa->datiBaseConta.DataFine, QString());
+    opzioni.csInt_Conti_Importo2 = CStringNumero::ConvSNumToIntDate_YearThousand(
+        contCassa->datiBaseConta.DataFine, QString());
     const int anno = CDate::GetAnno(inizio);
     opzioni.csInt_Cat_Prec = anno == 0 ? QString() : CStringNumero::ConvFromInt(anno - 1, false);
 }

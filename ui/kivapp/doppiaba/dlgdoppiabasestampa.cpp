@@ -29,8 +29,8 @@ DlgDoppiabaseStampa::DlgDoppiabaseStampa(
     connect(periodo, &TabSelezionaPeriodo::periodoChanged, base,
         &TabDoppiabaseStampa::AggiornaDatiDialog);
     KivCartella* cartella = contDoppia ? contDoppia->GetCartella() : nullptr;
-    addTab(new TabStile(
-        opzioni.parametriStile, cartella ? cartella->GetNomeFile() : QString(), this));
+    addTab(
+        new TabStile(opzioni.parametriStile, cartella ? cartella->GetNomeFile() : QString(), this));
     auto* testi = new TabTesti(opzioni.ccTestiOri, opzioni.ccTesti, this);
     testi->SetKeyAddDeleteEnabled(false);
     addTab(testi);

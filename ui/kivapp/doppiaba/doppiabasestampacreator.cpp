@@ -34,8 +34,7 @@ bool DoppiaBaseStampaCreator::ModificaParametri(QWidget*)
     return false;
 }
 
-bool DoppiaBaseStampaCreator::ModificaPreferito(
-    IPreferiti& preferiti, QString& id, QWidget* parent)
+bool DoppiaBaseStampaCreator::ModificaPreferito(IPreferiti& preferiti, QString& id, QWidget* parent)
 {
     if (!contDoppia)
         return false;

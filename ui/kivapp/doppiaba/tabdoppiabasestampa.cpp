@@ -5,8 +5,8 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -58,8 +58,8 @@ TabDoppiabaseStampa::TabDoppiabaseStampa(
     stampaRicaviCheckBox = checkBox("stampaRicaviCheckBox", tr("Reve&nue"));
     stampaFuoriBilancioAttiviCheckBox
         = checkBox("stampaFuoriBilancioAttiviCheckBox", tr("Off Balance Sheet Assets(&5)"));
-    stampaFuoriBilancioPassiviCheckBox = checkBox(
-        "stampaFuoriBilancioPassiviCheckBox", tr("Off Balance Sheet Liabilities(&6)"));
+    stampaFuoriBilancioPassiviCheckBox
+        = checkBox("stampaFuoriBilancioPassiviCheckBox", tr("Off Balance Sheet Liabilities(&6)"));
     perditaNeiPassiviCheckBox = checkBox("perditaNeiPassiviCheckBox", tr("&Loss in Liabilities"));
     dueclassiPerPaginaCheckBox = checkBox("dueclassiPerPaginaCheckBox", tr("2 cla&sses per page"));
     conNumeriContoCheckBox = checkBox("conNumeriContoCheckBox", tr("Acc&ount number"));
@@ -73,9 +73,9 @@ TabDoppiabaseStampa::TabDoppiabaseStampa(
 
     auto* page = groupBox(this, "pageGroupBox", tr("Page header"));
     auto* pageGrid = new QGridLayout(page);
-    const std::pair<QString, QLineEdit*> righe[] = { { tr("Row &1"), intest1LineEdit },
-        { tr("Row &2"), intest2LineEdit }, { tr("Row &3"), intest3LineEdit },
-        { tr("Row &4"), intest4LineEdit } };
+    const std::pair<QString, QLineEdit*> righe[]
+        = { { tr("Row &1"), intest1LineEdit }, { tr("Row &2"), intest2LineEdit },
+              { tr("Row &3"), intest3LineEdit }, { tr("Row &4"), intest4LineEdit } };
     int r = 0;
     for (const auto& [testo, campo] : righe) {
         pageGrid->addWidget(buddyLabel(testo, campo, page), r, 0);
@@ -86,8 +86,8 @@ TabDoppiabaseStampa::TabDoppiabaseStampa(
         pageBoxes->addWidget(box);
     pageGrid->addLayout(pageBoxes, r, 1, 1, 3);
 
-    auto* columns = groupBox(
-        this, "columnHeaderGroupBox", tr("Column header (Balance / Profit and Loss)"));
+    auto* columns
+        = groupBox(this, "columnHeaderGroupBox", tr("Column header (Balance / Profit and Loss)"));
     auto* columnGrid = new QGridLayout(columns);
     columnGrid->addWidget(
         buddyLabel(tr("&Current year"), intCurrentBilLineEdit, columns, headerLabelWidth), 0, 0);
@@ -144,8 +144,7 @@ QLineEdit* TabDoppiabaseStampa::lineEdit(const char* name)
 
 void TabDoppiabaseStampa::AggiornaDatiPeriodo()
 {
-    if (opzioni.periodo == periodo
-        && opzioni.periodo.intFrequency == periodo.intFrequency)
+    if (opzioni.periodo == periodo && opzioni.periodo.intFrequency == periodo.intFrequency)
         return;
     periodo = opzioni.periodo;
     if (!periodo.periodoSpecificato)

@@ -45,8 +45,8 @@ CampoMimeType::ContentType contentTypeOf(const QString& json)
     return valore.GetAttachmentType(QString());
 }
 
-QStandardItem* newItem(const QString& testo, const QString& chiave, const QString& allegato,
-    int tipo, bool incluso)
+QStandardItem* newItem(
+    const QString& testo, const QString& chiave, const QString& allegato, int tipo, bool incluso)
 {
     auto* item = new QStandardItem(testo);
     item->setData(chiave, TabDoppiabaseStampaAllegati::RuoloChiave);
@@ -102,10 +102,10 @@ TabDoppiabaseStampaAllegati::TabDoppiabaseStampaAllegati(
     TabDoppiabaseStampaAllegati::AggiornaDatiDialog();
     connect(modello, &QStandardItemModel::itemChanged, this,
         &TabDoppiabaseStampaAllegati::ListaAllegatiChanged);
-    connect(addButton, &QPushButton::clicked, this,
-        &TabDoppiabaseStampaAllegati::CmDocumentoAggiungi);
-    connect(editButton, &QPushButton::clicked, this,
-        &TabDoppiabaseStampaAllegati::CmDocumentoModifica);
+    connect(
+        addButton, &QPushButton::clicked, this, &TabDoppiabaseStampaAllegati::CmDocumentoAggiungi);
+    connect(
+        editButton, &QPushButton::clicked, this, &TabDoppiabaseStampaAllegati::CmDocumentoModifica);
     connect(removeButton, &QPushButton::clicked, this,
         &TabDoppiabaseStampaAllegati::CmDocumentoElimina);
 }
@@ -195,8 +195,8 @@ void TabDoppiabaseStampaAllegati::CmDocumentoAggiungi()
     if (editor.exec() == QDialog::Accepted) {
         const QPair<QString, QString> nuova = GetNuovaChiave();
         if (!nuova.first.isEmpty()) {
-            modello->appendRow(newItem(nuova.second, nuova.first, editor.getText(),
-                CampoMimeType::ContentTypeHtml, true));
+            modello->appendRow(newItem(
+                nuova.second, nuova.first, editor.getText(), CampoMimeType::ContentTypeHtml, true));
             chiaviIncluse.append(nuova.first);
         }
     }

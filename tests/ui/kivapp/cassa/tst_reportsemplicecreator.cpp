@@ -116,7 +116,8 @@ void ReportSempliceCreatorTest::newFavouriteTakesDocumentHeadersAndDates()
     DlgReportSemplice dialogo(b.cassa(), o, nullptr);
     QCOMPARE(o.csIntestazione1, QStringLiteral("Family"));
     QCOMPARE(o.csIntestazione2, QStringLiteral("Household"));
-    QVERIFY2(o.csInt_Conti_Importo1.contains(QLatin1String("2026")), qPrintable(o.csInt_Conti_Importo1));
+    QVERIFY2(
+        o.csInt_Conti_Importo1.contains(QLatin1String("2026")), qPrintable(o.csInt_Conti_Importo1));
     QCOMPARE(o.csInt_Cat_Prec, QStringLiteral("2025"));
     QCOMPARE(dialogo.findChild<QLineEdit*>(QStringLiteral("intest1LineEdit"))->text(),
         QStringLiteral("Family"));

@@ -50,8 +50,8 @@ void DlgDoppiabaseStampaTest::pagesInOrderWithTitle()
     QStringList schede;
     for (int i = 0; i < dialogo.tabWidget()->count(); ++i)
         schede << dialogo.tabWidget()->tabText(i);
-    QCOMPARE(schede,
-        (QStringList { "Base", "Period", "Style", "Texts", "Margins", "Attachments" }));
+    QCOMPARE(
+        schede, (QStringList { "Base", "Period", "Style", "Texts", "Margins", "Attachments" }));
     QCOMPARE(dialogo.GetDlgTitle(), QStringLiteral("Enhanced balance sheet"));
     QVERIFY(dialogo.minimumWidth() >= 580);
 }
@@ -71,10 +71,11 @@ void DlgDoppiabaseStampaTest::specifiedPeriodRegeneratesItsTexts()
     QVERIFY(!testoPeriodo.isEmpty());
     QCOMPARE(o.csIntestazione4Periodo, testoPeriodo);
     QCOMPARE(o.csInt_CurrentCEPeriodo, testoPeriodo);
-    QCOMPARE(o.csInt_CurrentBilPeriodo, CStringNumero::ConvSNumToIntDate(QStringLiteral("20260630")));
+    QCOMPARE(
+        o.csInt_CurrentBilPeriodo, CStringNumero::ConvSNumToIntDate(QStringLiteral("20260630")));
     QCOMPARE(child<QLineEdit>(&dialogo, "intest4LineEdit")->text(), testoPeriodo);
-    QCOMPARE(child<QLineEdit>(&dialogo, "intCurrentBilLineEdit")->text(),
-        o.csInt_CurrentBilPeriodo);
+    QCOMPARE(
+        child<QLineEdit>(&dialogo, "intCurrentBilLineEdit")->text(), o.csInt_CurrentBilPeriodo);
     QVERIFY(!child<QLineEdit>(&dialogo, "intPrecBilLineEdit")->isEnabled());
     QVERIFY(!child<QCheckBox>(&dialogo, "conSaldoPrecedenteCheckBox")->isEnabled());
 }
@@ -90,7 +91,8 @@ void DlgDoppiabaseStampaTest::withoutPeriodShowsPlainTextsAndKeepsPeriodTexts()
     o.csIntestazione4Periodo = QStringLiteral("kept");
     DlgDoppiabaseStampa dialogo(b.motore->GetContDoppia(), o, nullptr);
     QCOMPARE(child<QLineEdit>(&dialogo, "intest4LineEdit")->text(), QStringLiteral("Row four"));
-    QCOMPARE(child<QLineEdit>(&dialogo, "intCurrentBilLineEdit")->text(), QStringLiteral("Balance"));
+    QCOMPARE(
+        child<QLineEdit>(&dialogo, "intCurrentBilLineEdit")->text(), QStringLiteral("Balance"));
     QCOMPARE(child<QLineEdit>(&dialogo, "intCurrentCeLineEdit")->text(),
         QStringLiteral("Profit and loss"));
     QVERIFY(child<QLineEdit>(&dialogo, "intPrecCeLineEdit")->isEnabled());

@@ -130,12 +130,12 @@ void TabDoppiabaseStampaAllegatiTest::includedFirstInReportOrderAndMissingKeysDr
     QVERIFY(b.valido());
     KDTabDati* tabella = documenti(b);
     QVERIFY(tabella);
-    allegato(tabella, QStringLiteral("a"), QStringLiteral("First"),
-        CampoMimeType::ContentTypeHtml, QStringLiteral("<p>1</p>"));
-    allegato(tabella, QStringLiteral("b"), QStringLiteral("Second"),
-        CampoMimeType::ContentTypeText, QStringLiteral("2"));
-    allegato(tabella, QStringLiteral("c"), QStringLiteral("Third"),
-        CampoMimeType::ContentTypeHtml, QStringLiteral("<p>3</p>"));
+    allegato(tabella, QStringLiteral("a"), QStringLiteral("First"), CampoMimeType::ContentTypeHtml,
+        QStringLiteral("<p>1</p>"));
+    allegato(tabella, QStringLiteral("b"), QStringLiteral("Second"), CampoMimeType::ContentTypeText,
+        QStringLiteral("2"));
+    allegato(tabella, QStringLiteral("c"), QStringLiteral("Third"), CampoMimeType::ContentTypeHtml,
+        QStringLiteral("<p>3</p>"));
     QStringList incluse { QStringLiteral("c"), QStringLiteral("gone"), QStringLiteral("a") };
     TabDoppiabaseStampaAllegati pagina(b.motore->GetContDoppia(), incluse, nullptr);
     QCOMPARE(nomi(pagina.model()), (QStringList { "Third", "First", "Second" }));
@@ -173,8 +173,8 @@ void TabDoppiabaseStampaAllegatiTest::imagesAreNeverListedNorDeleted()
     BilancioBooks b;
     QVERIFY(b.valido());
     KDTabDati* tabella = documenti(b);
-    allegato(tabella, QStringLiteral("logo"), QStringLiteral("Logo"),
-        CampoMimeType::ContentTypePng, QString());
+    allegato(tabella, QStringLiteral("logo"), QStringLiteral("Logo"), CampoMimeType::ContentTypePng,
+        QString());
     allegato(tabella, QStringLiteral("logo"), QStringLiteral("Logo text"),
         CampoMimeType::ContentTypeText, QStringLiteral("text"));
     QStringList incluse { QStringLiteral("logo") };
