@@ -16,6 +16,7 @@
 #include "ui/panels/wdgmessagelist.h"
 #include "ui/panels/wdgoutput.h"
 #include "ui/programupdatecheck.h"
+#include "ui/report/dlgprintpreview2.h"
 #include "ui/uistylekivara.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -266,6 +267,11 @@ void kiv80::createDebugOutputWnd()
 
 void kiv80::closeEvent(QCloseEvent* event)
 {
+    // A preview busy laying out refuses; the program then stays open.
+    if (!DlgPrintPreview2::closePreview()) {
+        event->ignore();
+        return;
+    }
     if (m_winMgr)
         m_winMgr->closeAllKivWindows();
     if (m_winMgr && !m_winMgr->listKivWindows(QMdiArea::CreationOrder).isEmpty()) {

@@ -19,6 +19,7 @@
 #include "ui/kivdatawindow.h"
 #include "ui/panels/wdgfindlist.h"
 #include "ui/programupdatecheck.h"
+#include "ui/report/dlgprintpreview2.h"
 #include "ui/screencapture.h"
 #include "ui/uistylekivara.h"
 
@@ -572,9 +573,7 @@ void kiv80::updateToolsMenu()
 
 void kiv80::updateWindowMenu()
 {
-    // The print preview comes with the report preview; until then there is
-    // never one to bring forward.
-    m_previewWindowAct->setEnabled(false);
+    m_previewWindowAct->setEnabled(DlgPrintPreview2::getPreview() != nullptr);
     m_startPageAct->setVisible(!m_startPage);
 }
 

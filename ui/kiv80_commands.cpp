@@ -16,6 +16,7 @@
 #include "ui/kivdatawindow.h"
 #include "ui/panels/dlgimpostazionibase.h"
 #include "ui/panels/wdgmessagelist.h"
+#include "ui/report/dlgprintpreview2.h"
 #include "ui/screencapture.h"
 
 #include <QGuiApplication>
@@ -202,9 +203,14 @@ void kiv80::saveAll()
     updateActions();
 }
 
-// The print preview comes with the report preview; until then there is none
-// to bring forward.
-void kiv80::showPrintPreviewWindow() { }
+void kiv80::showPrintPreviewWindow()
+{
+    if (DlgPrintPreview2* preview = DlgPrintPreview2::getPreview()) {
+        preview->show();
+        preview->raise();
+        preview->activateWindow();
+    }
+}
 
 void kiv80::openSupportPage()
 {

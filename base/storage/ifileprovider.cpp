@@ -1,3 +1,8 @@
 #include "base/storage/ifileprovider.h"
 
 IFileProvider::~IFileProvider() = default;
+
+QString IFileProvider::ToLocalFile(const QString&, const QString&)
+{
+    return QString();
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class QIODevice;
 
@@ -19,4 +20,7 @@ public:
     // cannot be served. The device stays the provider's: the caller opens it
     // read-only and reads it whole, but neither closes nor deletes it.
     virtual QIODevice* GetDevice(const QString& path) = 0;
+    // The local path of a file reference ("file:document" names the
+    // document's folder); empty when the reference has no local path.
+    virtual QString ToLocalFile(const QString& reference, const QString& second);
 };

@@ -124,7 +124,8 @@ bool ReportExporterTool::ExportLatex(QString fileName)
         visitor.CloseDoc();
     }
     stream.flush();
-    if (stream.status() != QTextStream::Ok) {
+    // QSaveFile commits even when its last buffered write failed.
+    if (stream.status() != QTextStream::Ok || !file.flush()) {
         file.cancelWriting();
         return false;
     }

@@ -47,7 +47,8 @@ bool ReportHtmlOut::Save(const QString& fileName)
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (!Save(static_cast<QIODevice&>(file))) {
+    // QSaveFile commits even when its last buffered write failed.
+    if (!Save(static_cast<QIODevice&>(file)) || !file.flush()) {
         file.cancelWriting();
         return false;
     }

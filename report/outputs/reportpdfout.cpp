@@ -412,7 +412,8 @@ bool ReportPdfOut::Save(const QString& fileName)
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (!Save(&file)) {
+    // QSaveFile commits even when its last buffered write failed.
+    if (!Save(&file) || !file.flush()) {
         file.cancelWriting();
         return false;
     }

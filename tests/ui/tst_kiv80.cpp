@@ -5,12 +5,15 @@
 #include "base/app/waittool.h"
 #include "base/storage/kivcartmgr.h"
 #include "devtools/testregistry.h"
+#include "report/css/cssstylesheet.h"
+#include "report/document/documentnode.h"
 #include "system/cstart.h"
 #include "tests/support/modalanswer.h"
 #include "ui/kiv80.h"
 #include "ui/kivaraplugins/kivtabwidget.h"
 #include "ui/kivaraplugins/wdgprogress.h"
 #include "ui/panels/wdgmessagelist.h"
+#include "ui/report/dlgprintpreview2.h"
 
 #include <QAction>
 #include <QDialog>
@@ -142,6 +145,7 @@ private slots:
     void savedState();
     void menusWithoutDocument();
     void startPageOnly();
+    void previewWindowFollowsThePreview();
     void zoomSlider_data();
     void zoomSlider();
     void zoomCommands_data();
@@ -294,6 +298,32 @@ void Kiv80Test::startPageOnly()
     emit windows->aboutToShow();
     QVERIFY(actionNamed(*window, QStringLiteral("&Start page"))->isVisible());
     QCOMPARE(window->windowTitle(), CProgrVersion::GetCaptionName());
+}
+
+void Kiv80Test::previewWindowFollowsThePreview()
+{
+    Program program;
+    auto window = makeWindow();
+    window->show();
+    QMenu* windows = menuTitled(window->menuBar(), QStringLiteral("&Window"));
+    QAction* previewWindow = actionNamed(*window, QStringLiteral("&Preview window"));
+    emit windows->aboutToShow();
+    QVERIFY(!previewWindow->isEnabled());
+
+    auto document = QSharedPointer<Report::DocumentNode>::create();
+    document->AddParagraph(QStringLiteral("Shown"), QString());
+    DlgPrintPreview2* preview = DlgPrintPreview2::showPreview(
+        document, QSharedPointer<Report::CssStyleSheet>::create(), QString());
+    emit windows->aboutToShow();
+    QVERIFY(previewWindow->isEnabled());
+    preview->hide();
+    previewWindow->trigger();
+    QVERIFY(preview->isVisible());
+
+    // Closing the program closes the preview first.
+    QVERIFY(window->close());
+    QVERIFY(!DlgPrintPreview2::getPreview());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Kiv80Test::zoomSlider_data()

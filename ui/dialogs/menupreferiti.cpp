@@ -16,18 +16,26 @@ void MenuPreferiti::SetPreferiti(KivAction* newEngine, const QString& newId)
     id = newId;
 }
 
+void MenuPreferiti::SetPreferiti(QSharedPointer<IPreferiti> newStore)
+{
+    store = newStore;
+}
+
 void MenuPreferiti::fill()
 {
     clear();
-    if (!engine || id.isEmpty())
-        return;
-    const IPreferiti preferiti = engine->PreferitiGetParam(id);
     KivPairModel entries;
-    preferiti.GetListaPreferiti(entries, nascosti, ellipsis);
+    QString listId = id;
+    if (store) {
+        listId = store->Id();
+        store->GetListaPreferiti(entries, nascosti, ellipsis);
+    } else if (engine && !id.isEmpty()) {
+        engine->PreferitiGetParam(id).GetListaPreferiti(entries, nascosti, ellipsis);
+    }
     for (int i = 0; i < entries.rowCount(); ++i) {
         const QString nome = entries.kivGetKey(i);
         QAction* action = addAction(entries.kivGetValue(i));
-        connect(
-            action, &QAction::triggered, this, [this, nome]() { emit PreferitoClicked(id, nome); });
+        connect(action, &QAction::triggered, this,
+            [this, listId, nome]() { emit PreferitoClicked(listId, nome); });
     }
 }

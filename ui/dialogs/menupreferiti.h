@@ -2,8 +2,10 @@
 
 #include <QMenu>
 #include <QPointer>
+#include <QSharedPointer>
 #include <QString>
 
+class IPreferiti;
 class KivAction;
 
 // A menu of the favourites of one id of an engine, filled afresh each time
@@ -21,6 +23,8 @@ public:
     // Appends "..." to the entries that open their dialog.
     void SetVisualizzaEllipsis(bool visualizza) { ellipsis = visualizza; }
     void SetPreferiti(KivAction* engine, const QString& id);
+    // The favourites of that store, before any engine's; null lets go.
+    void SetPreferiti(QSharedPointer<IPreferiti> store);
     const QString& Id() const { return id; }
 
 signals:
@@ -30,6 +34,7 @@ private:
     void fill();
 
     QPointer<KivAction> engine;
+    QSharedPointer<IPreferiti> store;
     QString id;
     bool nascosti = false;
     bool ellipsis = true;
