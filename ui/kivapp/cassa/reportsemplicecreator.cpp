@@ -24,6 +24,12 @@ ReportSempliceCreator::ReportSempliceCreator(ContCassa* contCassa, KivCartella* 
     , opzioni(cartella)
     , report(contCassa, opzioni)
 {
+    // The preview closes on it; nothing reads the engine afterwards.
+    if (KivCartella* documento = contCassa ? contCassa->GetCartella() : nullptr)
+        connect(documento, &KivCartella::CartellaDeleted, this, [this]() {
+            this->contCassa = nullptr;
+            emit sourceDataDeleted();
+        });
 }
 
 ReportSempliceCreator::~ReportSempliceCreator() = default;
@@ -56,7 +62,7 @@ bool ReportSempliceCreator::ModificaPreferito(IPreferiti& preferiti, QString& id
 bool ReportSempliceCreator::CreaDocumento(Report::DocumentNode* documento,
     Report::CssStyleSheet* stile, const QSizeF&, const QtMarginsF& margini)
 {
-    if (!documento || !stile)
+    if (!documento || !stile || !contCassa)
         return false;
     return report.Stampa(*documento, *stile, margini);
 }

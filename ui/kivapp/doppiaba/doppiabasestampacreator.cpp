@@ -25,6 +25,13 @@ DoppiaBaseStampaCreator::DoppiaBaseStampaCreator(ContDoppia* contDoppia, KivCart
     , opzioni(cartella)
     , report(contDoppia, opzioni)
 {
+    // The preview closes on it; nothing reads the engine afterwards.
+    if (KivCartella* documento = contDoppia ? contDoppia->GetCartella() : nullptr)
+        connect(documento, &KivCartella::CartellaDeleted, this, [this]() {
+            this->contDoppia = nullptr;
+            report.contBase = nullptr;
+            emit sourceDataDeleted();
+        });
 }
 
 DoppiaBaseStampaCreator::~DoppiaBaseStampaCreator() = default;
@@ -59,7 +66,7 @@ bool DoppiaBaseStampaCreator::ModificaPreferito(IPreferiti& preferiti, QString& 
 bool DoppiaBaseStampaCreator::CreaDocumento(Report::DocumentNode* documento,
     Report::CssStyleSheet* stile, const QSizeF&, const QtMarginsF& margini)
 {
-    if (!documento || !stile)
+    if (!documento || !stile || !contDoppia)
         return false;
     report.AggiornaDati();
     if (report.Errori() && ToolMgr::msgMgr) {

@@ -61,6 +61,7 @@ private slots:
     void dialogOkTakesTheEditsAndTheFavourite();
     void dialogCancelChangesNothingButApplyStays();
     void withoutEngineNoDialogOpens();
+    void documentGoneIsAnnounced();
 };
 
 void DoppiaBaseStampaCreatorTest::documentLaysOutToPdfWithClassTotalsAndProfit()
@@ -277,6 +278,21 @@ void DoppiaBaseStampaCreatorTest::withoutEngineNoDialogOpens()
     QTest::qWait(10);
     QVERIFY(!aperto);
     QCOMPARE(id, QStringLiteral("any"));
+}
+
+void DoppiaBaseStampaCreatorTest::documentGoneIsAnnounced()
+{
+    BilancioBooks b;
+    QVERIFY(b.valido());
+    DoppiaBaseStampaCreator creator(doppia(b), b.cartella.get());
+    QSignalSpy andato(&creator, &IReportCreator::sourceDataDeleted);
+    b.cartella.reset();
+    b.motore = nullptr;
+    QCOMPARE(andato.count(), 1);
+    Report::DocumentNode doc;
+    Report::CssStyleSheet sheet;
+    QVERIFY(!creator.CreaDocumento(&doc, &sheet, QSizeF(), QtMarginsF { 0, 0, 0, 0 }));
+    QCOMPARE(creator.TitoloReport(), QString());
 }
 
 KIVARA_REGISTER_TEST(DoppiaBaseStampaCreatorTest)
