@@ -3,7 +3,9 @@
 #include "kivapp/doppiaba/contdoppia.h"
 #include "tests/kivapp/contbase/statements/reportbilanciobooks.h"
 #include "tests/kivapp/contbase/statements/reportsemplicebooks.h"
+#include "tests/report/devices/pdftestsupport.h"
 #include "tests/support/modalanswer.h"
+#include "ui/dialogs/dlgsaveanddisplay.h"
 #include "ui/dialogs/dlgtabbase.h"
 #include "ui/kivapp/cassa/dlgreportsemplice.h"
 #include "ui/kivapp/cassa/reportsemplicecreator.h"
@@ -21,6 +23,7 @@
 #include <QMessageBox>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -88,6 +91,8 @@ void ContaBaseWindowReportTest::balanceSheetMenuReachesThePreview()
     PreviewCloser chiusura;
     b.chart();
     b.post("20260110", "1000", "4000", "500");
+    b.post("20260111", "3000", "1000", "200");
+    b.post("20260112", "1000", "2000", "100");
     b.motore->RicalcolaTutto();
     DoppiaBaseWindow window(b.cartella.get(), nullptr);
     QAction* azione = reportAction(window, QStringLiteral("Balance sheet by account classes..."));
@@ -102,6 +107,37 @@ void ContaBaseWindowReportTest::balanceSheetMenuReachesThePreview()
     auto* pagine = preview->findChild<QPrintPreviewWidget*>();
     QVERIFY(pagine);
     QTRY_VERIFY(pagine->pageCount() >= 1);
+
+    // The preview's PDF export writes the balance sheet and the income
+    // statement: accounts, class totals and the profit of 300 on both.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("balance.pdf"));
+    QAction* esporta = nullptr;
+    // The preview's command "Export" > "Create Pdf...".
+    for (QAction* a : preview->findChildren<QAction*>())
+        if (a->text() == QLatin1String("Create P&df..."))
+            esporta = a;
+    QVERIFY(esporta);
+    // Exports work on the pages painted; painting names the report's
+    // favourites in the title.
+    QTRY_VERIFY(preview->windowTitle().contains(QLatin1String("Enhanced balance sheet")));
+    answerModal([path](QWidget* modal) {
+        auto* salva = qobject_cast<DlgSaveAndDisplay*>(modal);
+        if (!salva)
+            return false;
+        salva->fileNameLineEdit()->setText(path);
+        salva->SetDisplayAfterSave(false);
+        salva->accept();
+        return true;
+    });
+    esporta->trigger();
+    const QString testo = PdfTest::pdfText(path);
+    for (const char* atteso :
+        { "From the menu", "TOTAL ASSETS", "TOTAL LIABILITIES", "TOTAL EXPENSES", "TOTAL REVENUE",
+            "Account 1000", "Account 4000", "400.00", "300.00", "Profit" })
+        QVERIFY2(testo.contains(QLatin1String(atteso)),
+            qPrintable(atteso + QStringLiteral("\n") + testo));
+
     // The settings were stored as the report's favourite.
     IPreferiti preferiti = b.motore->GetContDoppia()->BilReport1_Preferiti();
     ReportBilancioOpzioni letto(b.cartella.get());
