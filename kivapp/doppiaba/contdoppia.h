@@ -212,13 +212,6 @@ public:
     // Balance of the row "01"; empty without it.
     QString UtileDaBilancio() const;
 
-    // The report favourites of double entry, the others the base's.
-    IPreferiti PreferitiGetParam(const QString& id) override;
-    // "ReportEnhancedSemplice": the balance sheet by classes.
-    IPreferiti BilReport1_Preferiti() const;
-    // "ReportEnhancedGruppiJC": the balance sheet with groups.
-    IPreferiti BilReportSezioniDoppiaJC_Preferiti() const;
-
     // The information panel: the current row parsed again, with its
     // errors, warnings and explanations. Reads the document only.
     void RecuperaInfo(InfoMessages& info, const TabDatiPosition& posizione) override;
