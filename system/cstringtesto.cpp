@@ -38,21 +38,29 @@ int digitRunEnd(const QString& s, int pos)
     return pos;
 }
 
+// The value of a character isDigit accepts; ASCII without the Unicode table,
+// as sorting compares digits very often.
+int digitOf(QChar c)
+{
+    const ushort u = c.unicode();
+    return u < 0x80 ? u - '0' : c.digitValue();
+}
+
 // Compares two digit runs by value. Runs of any length are compared digit by
 // digit after their leading zeros, so no integer can overflow.
 int compareDigitRuns(const QString& a, int aBegin, int aEnd, const QString& b, int bBegin, int bEnd)
 {
-    while (aBegin < aEnd && a.at(aBegin).digitValue() == 0)
+    while (aBegin < aEnd && digitOf(a.at(aBegin)) == 0)
         ++aBegin;
-    while (bBegin < bEnd && b.at(bBegin).digitValue() == 0)
+    while (bBegin < bEnd && digitOf(b.at(bBegin)) == 0)
         ++bBegin;
     const int aLen = aEnd - aBegin;
     const int bLen = bEnd - bBegin;
     if (aLen != bLen)
         return aLen > bLen ? 1 : -1;
     for (; aBegin < aEnd; ++aBegin, ++bBegin) {
-        const int da = a.at(aBegin).digitValue();
-        const int db = b.at(bBegin).digitValue();
+        const int da = digitOf(a.at(aBegin));
+        const int db = digitOf(b.at(bBegin));
         if (da != db)
             return da > db ? 1 : -1;
     }

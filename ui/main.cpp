@@ -2,15 +2,9 @@
 #include "base/app/pr2app.h"
 #include "base/app/toolmgr.h"
 #include "base/prompt/imainwindow.h"
-#include "base/prompt/inuovacartelladlg.h"
-#include "base/prompt/isetuptabelleprompt.h"
-#include "base/prompt/iuserprompt.h"
 #include "system/cstart.h"
 #include "ui/kiv80.h"
 #include "ui/programsetup.h"
-#include "ui/prompt/dialognuovacartella.h"
-#include "ui/prompt/dialogsetuptabelleprompt.h"
-#include "ui/prompt/dialoguserprompt.h"
 #include "ui/prompt/msgdialogprompt.h"
 
 #include <QApplication>
@@ -23,12 +17,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     CStart start;
     ProgramSetup::registerServices();
-    // The dialogs that ask the user come with the window: a batch run that
-    // ends without one has its questions answered as cancelled.
     Pr2App::SetMainWindowFactory([]() {
-        IUserPrompt::Set(std::make_unique<DialogUserPrompt>());
-        INuovaCartellaDlg::Set(std::make_unique<DialogNuovaCartella>());
-        ISetupTabellePrompt::Set(std::make_unique<DialogSetupTabellePrompt>());
+        ProgramSetup::registerPrompts();
         return std::unique_ptr<IMainWindow>(new kiv80);
     });
     Pr2App application;

@@ -2,6 +2,9 @@
 
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
+#include "base/prompt/inuovacartelladlg.h"
+#include "base/prompt/isetuptabelleprompt.h"
+#include "base/prompt/iuserprompt.h"
 #include "base/storage/gruppiapplicazioni.h"
 #include "kivapp/cambi/storicocambi.h"
 #include "kivapp/cassa/contcassa.h"
@@ -15,9 +18,14 @@
 #include "ui/kivapp/contbase/cassabasewindow.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/flex/finventorybasewindow.h"
+#include "ui/prompt/dialognuovacartella.h"
+#include "ui/prompt/dialogsetuptabelleprompt.h"
+#include "ui/prompt/dialoguserprompt.h"
 #include "ui/report/reportqtout.h"
 
 #include <QApplication>
+
+#include <memory>
 
 namespace ProgramSetup {
 
@@ -67,6 +75,13 @@ void registerWindows()
         [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
             return new FlexBaseWindow(cartella, parent);
         });
+}
+
+void registerPrompts()
+{
+    IUserPrompt::Set(std::make_unique<DialogUserPrompt>());
+    INuovaCartellaDlg::Set(std::make_unique<DialogNuovaCartella>());
+    ISetupTabellePrompt::Set(std::make_unique<DialogSetupTabellePrompt>());
 }
 
 void connectHelp()

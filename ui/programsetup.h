@@ -10,6 +10,10 @@ namespace ProgramSetup {
 void registerServices();
 // The document window of each engine kind; part of registerServices.
 void registerWindows();
+// The dialogs through which engines and the document manager ask the user;
+// they come with the main window, so a batch run without one has its
+// questions answered as cancelled.
+void registerPrompts();
 // The help of the message list; after the application object started the
 // program-wide services.
 void connectHelp();

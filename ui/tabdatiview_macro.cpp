@@ -89,6 +89,7 @@ bool TabDatiView::EseguiMacro(QString inputText, QString listBoxDescriptionText)
     }
 
     StruEseguiMacro macro = cellMacro(table, current.row(), ncd);
+    macro.nrVista = currentColumnList().GetNrVista();
     macro.inputText = inputText;
     macro.listBoxDescriptionText = listBoxDescriptionText;
     if (!engine->EseguiMacro(macro))
@@ -123,6 +124,7 @@ bool TabDatiView::EseguiMacroEnabled(QString& macroText)
     if (!column.IsValid())
         return false;
     StruEseguiMacro macro = cellMacro(table, current.row(), column.GetNrCampoDati());
+    macro.nrVista = currentColumnList().GetNrVista();
     if (!engine->EseguiMacroEnabled(macro))
         return false;
     macroText = macro.macroText;

@@ -34,6 +34,10 @@ public:
     // warning that has one; the argument is not used.
     QString GetIdFirstMessage(int unused) const;
 
+    // The rows in the order they were added.
+    int count() const { return int(m_rows.size()); }
+    const InfoMessage& at(int index) const { return *m_rows.at(size_t(index)); }
+
     // Errors, then warnings, then information, as one HTML document. Every
     // text is escaped, so a text is never read as markup.
     QString ToHtml() const;

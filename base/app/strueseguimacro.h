@@ -13,6 +13,8 @@ public:
     static constexpr int KindCellCommand = 1;
 
     TabDatiPosition position;
+    // The view the request comes from; 0 the table's default view.
+    int nrVista = 0;
     int kind = KindCellCommand;
     // The text being edited in the cell (or in the edit bar).
     QString inputText;

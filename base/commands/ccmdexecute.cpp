@@ -2,7 +2,15 @@
 
 #include "base/app/appmsg.h"
 #include "base/app/msgmgr.h"
+#include "base/app/impostazionibase.h"
+#include "base/app/kivaction.h"
 #include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
+#include "base/document/structfaistatistica.h"
+#include "base/storage/kivcartmgr.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/tipocolonna.h"
+#include "system/cstringnumero.h"
 #include "system/languagedll.h"
 
 #include <QCoreApplication>
@@ -11,6 +19,27 @@
 #include <cstdio>
 
 namespace {
+
+// The column named by XML name (case-sensitive) or by display name; 0 when none.
+int columnNumber(const KDTabDati& table, const QString& name, bool xml)
+{
+    const int ncd
+        = xml ? table.GetColonnaNcdByXmlName(name) : table.GetColonnaNcdByName(name, false);
+    return ncd > 0 ? ncd : 0;
+}
+
+// Letter A without letter a asks for the local display form.
+bool displayForm(const CmdExecute_param& p)
+{
+    return p.options.contains(QLatin1Char('A')) && !p.options.contains(QLatin1Char('a'));
+}
+
+// The system keys and protected or computed tables take no batch change.
+bool writableTable(const CmdExecute_param& p)
+{
+    const KDTabDati* table = p.GetTabDati();
+    return table && !table->IsTabProtetta() && table->IsSalvaConRighe() && table->GetId() != 50;
+}
 
 bool isKnownCommand(const QString& command)
 {
@@ -54,6 +83,8 @@ void CCmdExecute::Execute(CmdExecute_param& p)
         Execute_GetLastError(p);
         return;
     }
+    if (p.command == QLatin1String("set_language"))
+        LanguageDll::GetInstance()->SetActiveLanguage(p.param1);
 
     MsgMgr* messages = p.cmdMode ? ToolMgr::msgMgr : nullptr;
     // In command mode the messages are kept as the log and no dialog shows.
@@ -68,21 +99,274 @@ void CCmdExecute::Execute(CmdExecute_param& p)
         p.handled = true;
         p.SetError(ERR_CMDCOMANDONONVALIDO, p.command);
     } else {
-        if (p.command == QLatin1String("set_language"))
-            LanguageDll::GetInstance()->SetActiveLanguage(p.param1);
-        // No document can be found or opened yet: every command on a file
-        // ends here with "file not found".
         if (!p.fileName.isEmpty())
-            p.SetError(ERR_CMDFILENONTROVATO, p.fileName);
+            findDocument(p);
+        if (p.document && !p.table.isEmpty()) {
+            p.unit = p.namesAreXml ? p.document->GetKivDataUnitFromNameXml(p.table, true)
+                                   : p.document->GetKivDataUnitFromName(p.table, false);
+            if (!p.unit) {
+                p.handled = true;
+                p.SetError(ERR_CMDTABNONTROVATA, p.table);
+            }
+        }
+        if (p.document && !p.handled)
+            Execute_Cartella(p);
     }
 
     if (!p.logFile.isEmpty())
         writeLogFile(p);
     else if (p.startedFromCommandLine)
         writeToStandardError(logText(p));
+
+    const bool close = p.command == QLatin1String("file_close");
+    if (p.document && (close || (p.startedFromCommandLine && p.exitAfterCommand))) {
+        KivCartella* document = p.document;
+        m_documentsToShow.removeAll(document);
+        p.document = nullptr;
+        p.unit = nullptr;
+        if (ToolMgr::cartMgr)
+            ToolMgr::cartMgr->RilasciaKivCartella(document, false);
+        if (close)
+            p.handled = true;
+    }
     if (messages)
         messages->SetCmdMode(false);
     m_lastParameters = p;
+}
+
+void CCmdExecute::findDocument(CmdExecute_param& p)
+{
+    KivCartMgr* mgr = ToolMgr::cartMgr;
+    if (!mgr) {
+        p.SetError(ERR_CMDFILENONTROVATO, p.fileName);
+        return;
+    }
+    const bool apri = p.command == QLatin1String("file_open");
+    const bool mostra = p.param1 != QLatin1String("noshow");
+    p.document = mgr->TrovaCartellaDaNomeFile(p.fileName, false);
+    if (p.document) {
+        if (mostra)
+            m_documentsToShow.append(p.document);
+        return;
+    }
+    if (!apri)
+        p.document = mgr->TrovaCartellaDaNomeFile(p.fileName, true);
+    if (!p.document && (apri || p.startedFromCommandLine)) {
+        // Never a dialog in a batch run: nobody would answer it.
+        const bool interattivo = !p.cmdMode;
+        p.document = mgr->LeggiDaFile(
+            p.fileName, p.password, interattivo, interattivo, false, false, true);
+        if (apri)
+            p.handled = true;
+        if (p.document && (!p.exitAfterCommand || (apri && mostra)))
+            m_documentsToShow.append(p.document);
+    }
+    if (!p.document)
+        p.SetError(ERR_CMDFILENONTROVATO, p.fileName);
+}
+
+void CCmdExecute::Execute_Cartella(CmdExecute_param& p)
+{
+    KivCartella* document = p.document;
+    if (!document || p.handled)
+        return;
+    const QString& c = p.command;
+    KivAction* engine = document->GetKivAction();
+    if (c == QLatin1String("calc_simple") || c == QLatin1String("calc_all")) {
+        p.handled = true;
+        if (engine && c == QLatin1String("calc_simple"))
+            engine->RicalcolaSemplice();
+        else if (engine)
+            engine->RicalcolaTutto();
+        return;
+    }
+    if (c == QLatin1String("file_show")) {
+        p.handled = true;
+        m_documentsToShow.append(document);
+        return;
+    }
+    if (c == QLatin1String("file_save") || c == QLatin1String("file_saveas")) {
+        p.handled = true;
+        const bool nuovoNome = c == QLatin1String("file_saveas");
+        if (nuovoNome && p.param1.isEmpty()) {
+            p.SetError(ERR_CMDPARAMNONVALIDO, p.param1);
+            return;
+        }
+        const bool backup = ToolMgr::impostazioniBase && ToolMgr::impostazioniBase->CreateBackup;
+        document->SalvaInFile(nuovoNome ? p.param1 : document->GetNomeFile(), true, backup);
+        return;
+    }
+    if (c == QLatin1String("fileinfo")) {
+        p.handled = true;
+        StructFaiStatistica info(document);
+        bool ricalcola = false;
+        CmdExecute_param::SetBoolFromOptions(p.options, QLatin1Char('A'), ricalcola);
+        info.ricalcolaPrima = ricalcola;
+        document->FaiStatistica(info);
+        return;
+    }
+    if (p.unit) {
+        Execute_KivDataUnit(p);
+        if (p.handled)
+            return;
+    }
+    if (c == QLatin1String("deletelines")) {
+        p.handled = true;
+        if (!writableTable(p))
+            return;
+        Execute_CmdDeleteLines(p);
+        saveAfterBatchChange(p);
+        return;
+    }
+    if (c == QLatin1String("export")) {
+        p.handled = true;
+        if (!p.unit && engine)
+            engine->ArchiviaParam(p);
+    }
+}
+
+void CCmdExecute::Execute_KivDataUnit(CmdExecute_param& p)
+{
+    if (p.GetTabDati())
+        Execute_TabDati(p);
+}
+
+void CCmdExecute::Execute_TabDati(CmdExecute_param& p)
+{
+    if (p.command == QLatin1String("get_cell")) {
+        p.handled = true;
+        Execute_TabDati_GetData(p);
+    } else if (p.command == QLatin1String("get_line")) {
+        p.handled = true;
+        Execute_TabDati_GetLine(p);
+    } else if (p.command == QLatin1String("get_tableinfo")) {
+        p.handled = true;
+        Execute_TabDati_GetTableInfo(p);
+    }
+}
+
+int CCmdExecute::Execute_TabDati_TrovaNumRiga(CmdExecute_param& p)
+{
+    KDTabDati* table = p.GetTabDati();
+    if (!table)
+        return -1;
+    if (p.row == QLatin1String("0"))
+        return 0;
+    const int righe = table->GetNrRighe();
+    int n = CStringNumero::ConvToi(p.row);
+    if (n < 1 || n > righe) {
+        if (p.row.contains(QLatin1Char('='))) {
+            const QStringList parti = p.row.split(QLatin1Char('='));
+            const int ncd = columnNumber(*table, parti.at(0), p.namesAreXml);
+            if (ncd <= 0) {
+                p.SetError(ERR_CMDCOLCONFRNONTROVATA);
+                return -1;
+            }
+            int riga = -1;
+            if (table->GetNrRiga(ncd, parti.at(1), riga))
+                n = riga + 1;
+        }
+    }
+    if (n < 1 || n > righe) {
+        p.SetError(ERR_CMDRIGANONTROVATA);
+        return -1;
+    }
+    return n;
+}
+
+void CCmdExecute::Execute_TabDati_GetData(CmdExecute_param& p)
+{
+    KDTabDati* table = p.GetTabDati();
+    const int riga = Execute_TabDati_TrovaNumRiga(p);
+    if (!table || riga < 0)
+        return;
+    int ncd = 0;
+    if (!p.column.isEmpty()) {
+        ncd = columnNumber(*table, p.column, p.namesAreXml);
+        if (ncd <= 0) {
+            p.SetError(ERR_CMDCOLNONTROVATA, p.column);
+            return;
+        }
+    }
+    if (ncd == 0) {
+        p.answer.clear();
+        return;
+    }
+    const TipoColonna colonna = table->GetColonna(ncd);
+    if (riga == 0) {
+        p.answer = colonna.GetIntestazione1();
+        return;
+    }
+    QString valore;
+    table->CampoDatiGet(riga - 1, ncd, valore);
+    p.answer = displayForm(p)
+        ? colonna.GetDefCampo().ConvertiPerInputDati(valore, p.document->LangCurrent())
+        : valore;
+}
+
+void CCmdExecute::Execute_TabDati_GetLine(CmdExecute_param& p)
+{
+    KDTabDati* table = p.GetTabDati();
+    const int riga = Execute_TabDati_TrovaNumRiga(p);
+    if (!table || riga < 0)
+        return;
+    const QString fine = QStringLiteral("\r\n");
+    QString risposta = QStringLiteral("LineNum\t") + QString::number(riga) + fine;
+    const ColonnaList& campi = table->GetVisteList().GetListaCampi();
+    const LangModule* lingua = p.document->LangCurrent();
+    const bool locale = displayForm(p);
+    for (int i = 0; i < campi.length(); ++i) {
+        const TipoColonna colonna = campi.GetColonnaAtPosition(i);
+        risposta += (p.namesAreXml ? colonna.GetNomeCampoXML() : colonna.GetNomeCampo())
+            + QLatin1Char('\t');
+        if (riga == 0) {
+            risposta += colonna.GetIntestazione1();
+        } else {
+            QString valore;
+            table->CampoDatiGet(riga - 1, colonna.GetNrCampoDati(), valore);
+            const TipoDefCampo& def = colonna.GetDefCampo();
+            risposta += locale ? def.ConvertiPerInputDati(valore, lingua)
+                               : def.ConvertiPerOutputXML(valore, lingua);
+        }
+        risposta += fine;
+    }
+    p.answer = risposta;
+}
+
+void CCmdExecute::Execute_TabDati_GetTableInfo(CmdExecute_param& p)
+{
+    KDTabDati* table = p.GetTabDati();
+    if (!table)
+        return;
+    const QString fine = QStringLiteral("\r\n");
+    const QString header = table->GetHeader().isEmpty() ? table->GetName() : table->GetHeader();
+    p.answer = QStringLiteral("LineCount\t") + QString::number(table->GetNrRighe()) + fine
+        + QStringLiteral("FieldCount\t")
+        + QString::number(table->GetVisteList().GetListaCampi().length()) + fine
+        + QStringLiteral("TableNameXml\t") + table->GetNameXML() + fine
+        + QStringLiteral("TableName\t") + table->GetName() + fine
+        + QStringLiteral("TableHeader\t") + header + fine;
+}
+
+void CCmdExecute::Execute_CmdDeleteLines(CmdExecute_param& p)
+{
+    KDTabDati* table = p.GetTabDati();
+    if (!p.document || !table)
+        return;
+    const int prima = CStringNumero::ConvToi(p.param1) - 1;
+    const int quante = CStringNumero::ConvToi(p.param2);
+    if (prima < 0 || prima >= table->GetNrRighe())
+        return;
+    p.document->TabDatiRigheDeleteConUndoEConNotify(table, prima, quante, true);
+}
+
+// Batch changes live only in the file: a run that exits afterwards saves.
+void CCmdExecute::saveAfterBatchChange(CmdExecute_param& p)
+{
+    if (!p.startedFromCommandLine || !p.exitAfterCommand || !p.document)
+        return;
+    const bool backup = ToolMgr::impostazioniBase && ToolMgr::impostazioniBase->CreateBackup;
+    p.document->SalvaInFile(p.document->GetNomeFile(), true, backup);
 }
 
 void CCmdExecute::Execute_GetLastError(CmdExecute_param& p)

@@ -34,6 +34,18 @@ public:
     // "get_lasterror": the answer is the last command's code, a tab, its error
     // text and two tabs.
     void Execute_GetLastError(CmdExecute_param& p);
+    // The document commands; nothing without a document or once handled.
+    void Execute_Cartella(CmdExecute_param& p);
+    void Execute_KivDataUnit(CmdExecute_param& p);
+    // "get_cell", "get_line" and "get_tableinfo".
+    void Execute_TabDati(CmdExecute_param& p);
+    void Execute_TabDati_GetData(CmdExecute_param& p);
+    void Execute_TabDati_GetLine(CmdExecute_param& p);
+    void Execute_TabDati_GetTableInfo(CmdExecute_param& p);
+    // 1-based row named by "cmd_row", 0 for the header, -1 after an error.
+    int Execute_TabDati_TrovaNumRiga(CmdExecute_param& p);
+    // Deletes rows of the table of p; uses no member.
+    void Execute_CmdDeleteLines(CmdExecute_param& p);
 
     // The translated description of a code, "%1" still in place; empty for a
     // number that is no error code.
@@ -45,6 +57,8 @@ public:
     const CmdExecute_param& lastParameters() const { return m_lastParameters; }
 
 private:
+    void findDocument(CmdExecute_param& p);
+    static void saveAfterBatchChange(CmdExecute_param& p);
     void writeLogFile(const CmdExecute_param& p) const;
 
     CmdExecute_param m_lastParameters;

@@ -2,6 +2,7 @@
 
 #include "base/app/appmsg.h"
 #include "base/commands/ccmdexecute.h"
+#include "base/tables/kdtabdati.h"
 
 namespace {
 
@@ -31,6 +32,18 @@ QString withArguments(const QString& text, const QString& arg1, const QString& a
 } // namespace
 
 CmdExecute_param::CmdExecute_param() = default;
+
+CmdExecute_param::CmdExecute_param(KivCartella* document, KivDataUnit* unit)
+    : document(document)
+    , unit(unit)
+    , cmdMode(false)
+{
+}
+
+KDTabDati* CmdExecute_param::GetTabDati() const
+{
+    return unit && unit->GetTipoDataUnit() == 1 ? static_cast<KDTabDati*>(unit) : nullptr;
+}
 
 void CmdExecute_param::ExtractParameters_FromRunArg(const QStringList& args)
 {

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+class KDTabDati;
+class KivCartella;
+class KivDataUnit;
+
 // One batch command: every parameter given to the program, the fixed keys read
 // out of them, the flags that steer the run and its outcome. Copied member by
 // member (the executor keeps the last one it ran).
@@ -14,6 +18,9 @@ public:
     // A command-line command: names are XML names, command-line mode on,
     // record undo on, everything else off or empty.
     CmdExecute_param();
+    // Bound to an open document and one of its tables, for callers inside the
+    // program: command-line mode off.
+    CmdExecute_param(KivCartella* document, KivDataUnit* unit);
     virtual ~CmdExecute_param() = default;
     CmdExecute_param(const CmdExecute_param&) = default;
     CmdExecute_param& operator=(const CmdExecute_param&) = default;
@@ -30,10 +37,16 @@ public:
     static void SetBoolFromOptions(const QString& options, QChar letter, bool& flag);
 
     bool HasCommands() const { return !command.isEmpty(); }
+    // The unit when it is a table, else null.
+    KDTabDati* GetTabDati() const;
 
     // Records an error: the code and the composed text "NNN: COMMAND ERROR:"
     // followed by the code's description with its arguments in place.
     void SetError(int code, const QString& arg1 = QString(), const QString& arg2 = QString());
+
+    // Set by the executor while it runs; not owned.
+    KivCartella* document = nullptr;
+    KivDataUnit* unit = nullptr;
 
     // Every name and value read; names lower case, values unchanged.
     QMap<QString, QString> parameters;

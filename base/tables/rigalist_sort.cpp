@@ -4,7 +4,7 @@
 #include "base/app/apptext.h"
 #include "base/app/waittool.h"
 #include "base/app/waittoolaccess.h"
-#include "base/tables/rigalistsort.h"
+#include "base/tables/strucampichiavisort.h"
 #include "base/tables/strurigheestrai.h"
 
 #include <algorithm>
@@ -34,11 +34,16 @@ void RigaList::RigheSort(const StruCampiChiaviSort& criterio)
     }
     if (first > last)
         return;
-    const RigaListSort less(criterio);
-    std::sort(listaRighe.begin() + first, listaRighe.begin() + last + 1,
-        [&less](const std::unique_ptr<TipoRiga>& a, const std::unique_ptr<TipoRiga>& b) {
-            return less(*a, *b);
-        });
+    std::vector<const ContCampo*> mappe;
+    mappe.reserve(size_t(last - first + 1));
+    for (int i = first; i <= last; ++i)
+        mappe.push_back(&listaRighe[size_t(i)]->contDati);
+    const std::vector<int> ordine = criterio.Ordine(mappe);
+    std::vector<std::unique_ptr<TipoRiga>> ordinate;
+    ordinate.reserve(ordine.size());
+    for (const int i : ordine)
+        ordinate.push_back(std::move(listaRighe[size_t(first + i)]));
+    std::move(ordinate.begin(), ordinate.end(), listaRighe.begin() + first);
 }
 
 void RigaList::RigheEstrai(const StruRigheEstrai& filtro, RigaList& out) const

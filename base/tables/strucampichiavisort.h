@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
+class CDecimal;
 class ContCampo;
+class QString;
 
 // A sort criterion of up to ten keys over field maps. Keys are used in order
 // up to the first field number below 1; when all keys are equal the sequence
@@ -17,6 +21,9 @@ public:
 
     // True when a sorts before b.
     bool IsLess(const ContCampo& a, const ContCampo& b) const;
+    // The positions of the maps in sorted order, as IsLess orders them; each
+    // key is read and converted once per map rather than once per comparison.
+    std::vector<int> Ordine(const std::vector<const ContCampo*>& mappe) const;
 
     int nrCampo[MaxChiavi];
     bool ascendente[MaxChiavi];
@@ -27,4 +34,12 @@ public:
     bool usaIntervallo = false;
     int primaRiga = -1;
     int ultimaRiga = -1;
+
+private:
+    int usedKeys() const;
+    bool isNumeric(int i) const;
+    // -1, 0 or 1 for key i in ascending order; the numbers count for the
+    // numeric value types, the texts for the others.
+    int compareKey(int i, const QString& textA, const QString& textB, const CDecimal& numberA,
+        const CDecimal& numberB) const;
 };

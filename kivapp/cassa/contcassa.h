@@ -1,5 +1,8 @@
 #pragma once
 
+#include <limits>
+#include <vector>
+
 #include "kivapp/contbase/contbase.h"
 
 class StruCalcolaLivelli;
@@ -46,10 +49,29 @@ public:
     KDTabDati* CreateUnitBudget() const override;
     ColonnaList CampiExtraMov_CreaColonne() override;
 
-    // The saved options of the income-and-expense report under
-    // "ReportEnhancedSemplice"; the other keys are the base engine's.
+    // The saved options of the enhanced report ("ReportEnhancedSemplice")
+    // and of its variant with groups ("ReportEnhancedSempliceGruppiJC"),
+    // matched exactly; the other ids are the base engine's.
     IPreferiti PreferitiGetParam(const QString& id) override;
-    IPreferiti ReportSemplice_Preferiti() const;
+    IPreferiti EnhancedReport_Preferiti() const;
+    IPreferiti EnhancedReportGruppi_Preferiti() const;
+    // Fills the Section column of the accounts or categories table for the
+    // report with groups when no row of it has a section yet: "*" on the
+    // title row that opens each run of accounts, cost centres or segments,
+    // inserting titles where there are none, as one undo step. With
+    // `chiedi` the user is asked first (once: the flag is cleared); a No,
+    // a Cancel or nobody to answer leaves the table alone and gives false.
+    // True when the column is usable afterwards.
+    bool EnhancedReportGruppi_InizializzaColSezioni(KDTabDati* tabella, bool& chiedi);
+    // The title row for a run beginning at `riga`: the topmost described
+    // text row between it and the data row of another kind above it, else
+    // the nearest empty row there; -1 when none or the row opens no run.
+    int EnhancedReportGruppi_InizializzaColSezioni_GetRigaDes(KDTabDati* tabella, int riga);
+    // A bold title row with section "*" at the top, and an empty row after
+    // it when the former first row was not empty; the rows inserted (none
+    // in an empty table).
+    int EnhancedReportGruppi_InizializzaColSezioni_AggiungiTitoloTabella(
+        KDTabDati* tabella, QString titolo);
 
     // The cash account of a cash book: the accounts row whose SysCod is
     // "ACCOUNT"; -1 or empty texts when there is none.
@@ -127,8 +149,40 @@ public:
     // the VAT report's columns.
     ColonnaList CreateCampiRiassuntoIva() const;
 
-    // The information panel of VAT-code and transaction rows.
+    // The information panel: transaction-like rows (transactions, budget,
+    // VAT report, account card, templates), accounts and categories, VAT
+    // codes; nothing for other tables. Each call parses the row anew.
     void RecuperaInfo(InfoMessages& info, const TabDatiPosition& posizione) override;
+    void RecuperaInfoConti(InfoMessages& info, const TabDatiPosition& posizione);
+    // File-level state first (at most one recheck message), then the row's
+    // errors. Clears DeveRicalcolareTotali when no category has a group.
+    void RecuperaInfoConti_Errori(InfoMessages& info, KDTabDati* tabella, TipoContiCassa& conti);
+    void RecuperaInfoMov(InfoMessages& info, const TabDatiPosition& posizione);
+    // The invoice of a transaction, account card or VAT report row with its
+    // issue date and balance; not part of the panel's own answer.
+    void RecuperaInfoMov_ClientiFornitori(InfoMessages& info, const TabDatiPosition& posizione);
+    using ContBase::RecuperaInfoMov_Errori;
+    void RecuperaInfoMov_Errori(
+        InfoMessages& info, const TabDatiPosition& posizione, TipoMovCassa& movimento);
+    // Income and Expenses of the transactions and budget tables: the net
+    // amount with its sign turned, placed by the visibility of the two
+    // columns in the view of the request; with both hidden the accounting
+    // base's command runs. Other cells are the accounting base's.
+    bool EseguiMacro(StruEseguiMacro& macro) override;
+    bool EseguiMacroEnabled(StruEseguiMacro& macro) override;
+    // Fills the row from the open invoice chosen by number and proposal:
+    // an unpaid invoice as an expense, a paid one as the income of its
+    // payment. With invoice completion turned off nothing changes, and the
+    // request counts as handled.
+    bool EseguiMacroMov_SuCampoDocInvoice(
+        const TabDatiPosition& posizione, QString testo, QString parametro) override;
+    // The file information: the second currency, the difference between
+    // accounts and categories, then the tables.
+    void FaiStatistica(StructFaiStatistica& info) override;
+    // After another document's rows were merged in: a cash book takes the
+    // other cash book's cash account, what this file does not keep (VAT,
+    // second currency) is cleared, and everything is recalculated.
+    bool MergeDatiNotifyEndMerge(KivCartella* altra) override;
     // Completion of the account, the category and the report sections; the
     // other cells are the accounting base's.
     void GetSmartFillsAttribute(
@@ -157,4 +211,28 @@ private:
     bool addNewTable(KDTabDati*& membro, KDTabDati* tabella);
     void addCashAccountRows(KDTabDati* conti) const;
     bool hasSecondCurrencyColumns() const;
+
+    // The running balance after a command. Only the rows whose cells it
+    // changed are parsed again; the rows below move by one difference, which
+    // is exact while every cash amount posted since the last full run was
+    // whole at the amount decimals. Any other change asks for a full run.
+    void markBalanceRows(int riga, bool rigaIntera);
+    void markBalanceAll();
+    void recalculateBalanceAfterCommand();
+    // One row of the running balance: its parse, error and balance; false
+    // when its cash amount had more decimals than the rounding.
+    bool balanceRow(RigaList& righe, int i, QString& saldo, bool visualizzaErrori,
+        const CArrotonda& arrotonda);
+    // Whether the transactions still stand where the last balance run left
+    // them, before `da` and, unless `a` is the end, after `a`; a sort or an
+    // extraction moves rows without telling the engine.
+    bool balanceOrderKept(const RigaList& righe, int da, int a) const;
+    void rememberBalanceOrder(const RigaList& righe);
+    int balanceFromRow = 0;
+    int balanceToRow = std::numeric_limits<int>::max();
+    bool balanceAmountsWhole = false;
+    std::vector<int> balanceRowIds;
+    // The difference between accounts and categories, when a transaction
+    // has a category to explain it.
+    void addTransactionsDifference(InfoMessages& info) const;
 };

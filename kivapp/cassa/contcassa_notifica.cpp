@@ -37,6 +37,13 @@ bool postingColumn(int ncd)
             1352, 1357 });
 }
 
+// The account columns that posting writes: they never change what a
+// transaction posts to the cash account.
+bool postedColumn(int ncd)
+{
+    return among(ncd, { 1025, 1026, 1027, 1035, 1036 });
+}
+
 bool budgetColumn(int ncd)
 {
     return among(ncd,
@@ -53,6 +60,8 @@ bool ContCassa::ChangeNotifyCampoBefore(const TabDatiPosition& posizione)
     switch (posizione.nrTabella) {
     case 100:
     case 101:
+        if (!postedColumn(posizione.nrColonna))
+            markBalanceAll();
         ChangeNotifyTabConti(false, posizione);
         break;
     case 103:
@@ -65,6 +74,7 @@ bool ContCassa::ChangeNotifyCampoBefore(const TabDatiPosition& posizione)
         ChangeNotifyTabItems(false, posizione);
         break;
     case 110:
+        markBalanceAll();
         ChangeNotifyTabIva(false, posizione);
         break;
     default:
@@ -80,6 +90,8 @@ bool ContCassa::ChangeNotifyCampoAfter(const TabDatiPosition& posizione)
     switch (posizione.nrTabella) {
     case 100:
     case 101:
+        if (!postedColumn(posizione.nrColonna))
+            markBalanceAll();
         ChangeNotifyTabConti(true, posizione);
         break;
     case 103:
@@ -92,6 +104,7 @@ bool ContCassa::ChangeNotifyCampoAfter(const TabDatiPosition& posizione)
         ChangeNotifyTabItems(true, posizione);
         break;
     case 110:
+        markBalanceAll();
         ChangeNotifyTabIva(true, posizione);
         break;
     case 1001:
@@ -182,6 +195,7 @@ void ContCassa::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
 {
     if (!tabMov || !postingColumn(posizione.nrColonna))
         return;
+    markBalanceRows(posizione.nrRiga, posizione.nrColonna < 0);
     TipoRiga riga;
     if (!tabMov->RigaGet(posizione.nrRiga, riga))
         return;

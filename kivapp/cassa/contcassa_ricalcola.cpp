@@ -126,7 +126,7 @@ void ContCassa::RicalcolaSemplice(bool soloSeNecessario)
             || (!datiBaseConta.DeveRicalcolareTotali && !datiBaseConta.DeveRicalcolareBudget))
             return;
         WaitToolDisabler senzaAttesa;
-        RicalcolaSaldo(false);
+        recalculateBalanceAfterCommand();
         if (datiBaseConta.DeveRicalcolareBudget)
             RicalcolaBudget();
         if (datiBaseConta.DeveRicalcolareTotali)
@@ -156,8 +156,17 @@ void ContCassa::ChangeNotifyAfterCommand(bool modificato)
     journal.clear();
     listaFattureAperteValida = false;
     mapFattureValida = false;
-    if (!datiBaseConta.RicalcoloManuale)
-        RicalcolaSemplice(true);
+    if (datiBaseConta.RicalcoloManuale)
+        return;
+    // Sorted or extracted transactions post the same, but their running
+    // balance follows the new order.
+    if (!IsSemplice() && tabMov && balanceToRow < 0
+        && !balanceOrderKept(*tabMov->GetRigheMap(KDTabDati::ListaBase), tabMov->GetNrRighe(),
+            std::numeric_limits<int>::max())) {
+        WaitToolDisabler senzaAttesa;
+        RicalcolaSaldo(false);
+    }
+    RicalcolaSemplice(true);
 }
 
 void ContCassa::RicalcolaSaldo(bool visualizzaErrori)
@@ -168,30 +177,149 @@ void ContCassa::RicalcolaSaldo(bool visualizzaErrori)
     QString saldo = GetContoCassa_Value(1024);
     RigaList* righe = tabMov->GetRigheMap(KDTabDati::ListaBase);
     WaitToolAccess attesa(AppMsg(AppMsg::RICALCOLOINCORSO, -1).translate(nullptr), righe->count());
-    TipoMovCassa mov;
-    TipoRiga riga;
+    bool interi = true;
     for (int i = 0; i < righe->count(); ++i) {
         if (attesa.GetWaitTool())
             attesa->Step();
-        righe->RigaGet(i, riga);
-        const TabDatiPosition posizione(
-            103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceRicalcola);
-        TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), mov);
-        if (visualizzaErrori)
-            TipoMov_VisualizzaErrori(tabMov, mov);
-        bool cambiata = riga.tipoErrore != static_cast<TipoRiga::TipoErroreRiga>(mov.tipoErrore);
-        riga.tipoErrore = static_cast<TipoRiga::TipoErroreRiga>(mov.tipoErrore);
-        QString importo;
-        if (mov.GetImportoRegistraConto(importo))
-            saldo = CStringNumero::ImportoAddiziona(saldo, importo, arrotonda);
-        cambiata |= riga.CampoDatiSetIfDifferent(
-            1353, AppExtention::IsRigaDatiVuota(riga) ? QString() : saldo);
-        if (cambiata)
-            righe->RigaSet(i, riga);
+        interi &= balanceRow(*righe, i, saldo, visualizzaErrori, arrotonda);
     }
+    balanceAmountsWhole = interi;
+    balanceFromRow = std::numeric_limits<int>::max();
+    balanceToRow = -1;
+    rememberBalanceOrder(*righe);
     tabMov->NotifyViewColumnDataChanged(1353);
     if (righe->count() > 0)
         tabMov->NotifyViewHeaderDataChanged(Qt::Vertical, 0, righe->count());
+}
+
+bool ContCassa::balanceRow(RigaList& righe, int i, QString& saldo, bool visualizzaErrori,
+    const CArrotonda& arrotonda)
+{
+    TipoRiga riga;
+    righe.RigaGet(i, riga);
+    const TabDatiPosition posizione(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceRicalcola);
+    TipoMovCassa mov;
+    TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), mov);
+    if (visualizzaErrori)
+        TipoMov_VisualizzaErrori(tabMov, mov);
+    bool cambiata = riga.tipoErrore != static_cast<TipoRiga::TipoErroreRiga>(mov.tipoErrore);
+    riga.tipoErrore = static_cast<TipoRiga::TipoErroreRiga>(mov.tipoErrore);
+    QString importo;
+    bool intero = true;
+    if (mov.GetImportoRegistraConto(importo)) {
+        const CDecimal valore(importo);
+        intero = valore.Arrotonda(arrotonda) == valore;
+        saldo = CStringNumero::ImportoAddiziona(saldo, importo, arrotonda);
+    }
+    cambiata |= riga.CampoDatiSetIfDifferent(
+        1353, AppExtention::IsRigaDatiVuota(riga) ? QString() : saldo);
+    if (cambiata)
+        righe.RigaSet(i, riga);
+    return intero;
+}
+
+bool ContCassa::balanceOrderKept(const RigaList& righe, int da, int a) const
+{
+    const int n = righe.count();
+    const int ricordate = int(balanceRowIds.size());
+    if (da > qMin(n, ricordate))
+        return false;
+    for (int i = 0; i < da; ++i) {
+        if (righe.at(i)->nrUnico != balanceRowIds[size_t(i)])
+            return false;
+    }
+    if (a == std::numeric_limits<int>::max())
+        return true;
+    // The rows below the changed ones, counted from the end.
+    const int sotto = n - 1 - a;
+    if (sotto > ricordate)
+        return false;
+    for (int k = 1; k <= sotto; ++k) {
+        if (righe.at(n - k)->nrUnico != balanceRowIds[size_t(ricordate - k)])
+            return false;
+    }
+    return true;
+}
+
+void ContCassa::rememberBalanceOrder(const RigaList& righe)
+{
+    balanceRowIds.resize(size_t(righe.count()));
+    for (int i = 0; i < righe.count(); ++i)
+        balanceRowIds[size_t(i)] = righe.at(i)->nrUnico;
+}
+
+void ContCassa::markBalanceRows(int riga, bool rigaIntera)
+{
+    balanceFromRow = qMin(balanceFromRow, qMax(0, riga));
+    // Inserted and deleted rows shift the rows below: those are parsed again.
+    balanceToRow = rigaIntera ? std::numeric_limits<int>::max() : qMax(balanceToRow, riga);
+}
+
+void ContCassa::markBalanceAll()
+{
+    balanceFromRow = 0;
+    balanceToRow = std::numeric_limits<int>::max();
+}
+
+void ContCassa::recalculateBalanceAfterCommand()
+{
+    if (IsSemplice() || !tabMov)
+        return;
+    const int tutte = std::numeric_limits<int>::max();
+    RigaList* righe = tabMov->GetRigheMap(KDTabDati::ListaBase);
+    const int da = balanceFromRow;
+    // Without whole amounts every row below is parsed again.
+    const int a = balanceAmountsWhole ? balanceToRow : tutte;
+    if (balanceToRow < 0 || (da == 0 && balanceToRow == tutte)
+        || !balanceOrderKept(*righe, da, a)) {
+        RicalcolaSaldo(false);
+        return;
+    }
+    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    const int n = righe->count();
+    balanceFromRow = std::numeric_limits<int>::max();
+    balanceToRow = -1;
+    if (da >= n)
+        return;
+    // The last data row above the changed ones holds the balance before them.
+    QString saldo = GetContoCassa_Value(1024);
+    for (int j = da - 1; j >= 0; --j) {
+        const TipoRiga& riga = *righe->at(j);
+        if (!AppExtention::IsRigaDatiVuota(riga)) {
+            saldo = riga.CampoDatiGetString(1353);
+            break;
+        }
+    }
+    bool interi = true;
+    int i = da;
+    for (; i < n && i <= a; ++i)
+        interi &= balanceRow(*righe, i, saldo, false, arrotonda);
+    // The first data row below them gives the difference for all the rest.
+    CDecimal differenza;
+    for (; i < n; ++i) {
+        const QString prima = righe->at(i)->CampoDatiGetString(1353);
+        interi &= balanceRow(*righe, i, saldo, false, arrotonda);
+        if (!AppExtention::IsRigaDatiVuota(*righe->at(i))) {
+            differenza = CDecimal(saldo) - CDecimal(prima);
+            ++i;
+            break;
+        }
+    }
+    const int ultimaAnalizzata = i;
+    if (!differenza.IsZero()) {
+        const QString passo = differenza.GetAsQString(arrotonda, false);
+        for (; i < n; ++i) {
+            TipoRiga& riga = *righe->listaRighe[size_t(i)];
+            if (!AppExtention::IsRigaDatiVuota(riga))
+                riga.CampoDatiSetIfDifferent(1353,
+                    CStringNumero::ImportoAddiziona(
+                        riga.CampoDatiGetString(1353), passo, arrotonda));
+        }
+    }
+    balanceAmountsWhole = balanceAmountsWhole && interi;
+    rememberBalanceOrder(*righe);
+    tabMov->NotifyViewColumnDataChanged(1353);
+    tabMov->NotifyViewHeaderDataChanged(Qt::Vertical, da, qMax(1, ultimaAnalizzata - da));
 }
 
 void ContCassa::GetCampiTotale(StruCalcolaLivelli& livelli) const

@@ -181,6 +181,14 @@ CalcolaSeriePeriodi::~CalcolaSeriePeriodi()
     delete tabCategorie;
 }
 
+void CalcolaSeriePeriodi::SetTabConti(KDTabDati* tabella)
+{
+    if (tabella == tabConti)
+        return;
+    delete tabConti;
+    tabConti = tabella;
+}
+
 void CalcolaSeriePeriodi::Clear()
 {
     serie.clear();
@@ -657,6 +665,11 @@ void CalcolaSeriePeriodi::Calcola_RicalcolaTotali(
     for (const auto& [ncd, arrotonda] : colonne)
         calcolo.AddCampoTotale(ncd, arrotonda);
     calcolo.RicalcolaTotali(tabella);
+}
+
+void CalcolaSeriePeriodi::AggiungiColonnaTotaleConti(int ncd, const CArrotonda& arrotonda)
+{
+    colonneTotaliConti[ncd] = arrotonda;
 }
 
 QList<int> CalcolaSeriePeriodi::GetListaNcdColonne(

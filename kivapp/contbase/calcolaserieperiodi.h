@@ -123,6 +123,9 @@ public:
 
     void RicalcolaTotali();
     void Calcola_RicalcolaTotali(KDTabDati* tabella, std::map<int, CArrotonda>& colonne);
+    // One more column of the accounts result table that RicalcolaTotali
+    // totals by group, such as an amount column a report layout brings.
+    void AggiungiColonnaTotaleConti(int ncd, const CArrotonda& arrotonda);
 
     // Origin 0: every origin. Value series in base currency only.
     QList<int> GetListaNcdColonne(int offset, JournalTransactions::OriginType origin) const;
@@ -132,8 +135,11 @@ public:
     KDTabDati* TrovaTabConti(const QString& id, int& riga) const;
 
     KDTabDati* GetTabConti() const { return tabConti; }
+    // Takes ownership; the table held before is deleted.
+    void SetTabConti(KDTabDati* tabella);
     KDTabDati* GetTabCategorie() const { return tabCategorie; }
     const std::map<int, ParametriCalcoloSerie>& GetSerie() const { return serie; }
+    std::map<int, ParametriCalcoloSerie>& GetSerie() { return serie; }
 
     // Report columns by section, kept by AggiungiSerie and resolved by Esegui.
     QList<ColonnaReport> colonneBilancio;

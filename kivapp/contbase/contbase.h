@@ -203,6 +203,16 @@ public:
     // A new empty parsed transaction row of the engine's kind, owned by the
     // caller; null for an engine without one.
     virtual TipoMovBase* CreaTipoMov() const;
+    // A new empty parsed account row of the engine's kind, owned by the
+    // caller; null for an engine without one.
+    virtual TipoContiBase* CreaTipoConti() const;
+    // Year end and copies of a file. The settings of another accounting
+    // file; with mantieniTesti 0 also its report variables, margins and
+    // texts. Clearing keeps the rows of undo and notifications out and
+    // recalculates everything at its end; it always answers true.
+    void CopiaDatiBase(KivCartella* sorgente, int mantieniTesti) override;
+    bool CancellaDati(
+        bool cancellaAperture, bool cancellaMovimenti, bool cancellaRicorrenti) override;
     // Runs the VAT summary for the record's period and codes and answers
     // the VAT report table; null when the file cannot have one.
     KDTabDati* FaiRiassuntoIva(const RiassuntoIva_Parametri& parametri) override;
@@ -228,6 +238,17 @@ public:
     // Header and attributes (10 the account, 17 the invoice number) of an
     // invoice card.
     void SchedaFattura_SetInfo(const ClientiFornitori_Parametri& parametri, KDTabDati* tabella);
+    // The invoice map holds, for each key, the invoice's issue date and
+    // balance under the journal's field numbers. The key keeps the account
+    // and the invoice number apart, so account 11 with invoice 23 and
+    // account 1 with invoice 123 stay two invoices.
+    static constexpr int CampoMapFattureData = 2055;
+    static constexpr int CampoMapFattureSaldo = 2034;
+    static QString ChiaveMapFatture(const QString& conto, const QString& fattura);
+    // The customer or supplier account of the row's invoice number, among
+    // the row's own accounts; false when the row has no invoice number or
+    // the invoice map is not up to date or holds none of them.
+    bool GetChiaveMapFatture(KDTabDati* tabella, int riga, QString& conto, QString& fattura);
     // The value columns of the Items table from quantity and unit price,
     // then its group totals; nothing without an Items table.
     void RicalcolaTotaliTabItems();
@@ -306,6 +327,17 @@ public:
     bool AggiungiFunzionalita_ContiMaiuscolo(bool conUndo, bool maiuscolo);
     static void AggiungiFunzionalita_ContiMaiuscolo(
         KDTabDati* tabella, const QList<int>& campi, bool maiuscolo);
+    // Whether the address columns can be added: not to a cash book, and
+    // not twice.
+    bool AggiungiFunzionalita_EnableCmd() const;
+    // Budget rows dated at the accounting start from the Budget column of
+    // the accounts or categories (budget less opening), as one undo step
+    // "Import"; segments and rows without budget give none.
+    void AggiungiFunzionalita_TabellaBudget_Aggiungi_RigheBduget(
+        const RigaList& righe, bool categorie);
+    // The currency columns of a budget row made from an account row; only
+    // multi-currency double entry has any.
+    virtual void CompletaRigaBudgetInDivisa(TipoRiga& riga, const TipoRiga& conto);
 
     // Transaction lock. Rows dated up to the lock date are numbered, given a
     // running amount, a hash of their own contents and a hash chained to the

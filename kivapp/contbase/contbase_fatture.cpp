@@ -18,6 +18,7 @@
 #include "kivapp/contbase/contamsg.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/doppiatext.h"
+#include "kivapp/contbase/tipocontibase.h"
 #include "kivapp/invoices/clientifornitori_parametri.h"
 #include "kivapp/invoices/clientifornitoritext.h"
 #include "system/textdef.h"
@@ -216,4 +217,43 @@ void ContBase::SchedaFattura_SetInfo(
     tabella->SetHeader(intestazione);
     tabella->SetAttribute(attributoConto, conto);
     tabella->SetAttribute(attributoFattura, parametri.csSingoloDocumento);
+}
+
+QString ContBase::ChiaveMapFatture(const QString& conto, const QString& fattura)
+{
+    // A unit separator: typed ids and invoice numbers do not hold it.
+    return conto + QChar(0x1f) + fattura;
+}
+
+bool ContBase::GetChiaveMapFatture(KDTabDati* tabella, int riga, QString& conto, QString& fattura)
+{
+    conto.clear();
+    fattura.clear();
+    TipoRiga movimento;
+    if (!tabella || !tabella->RigaGet(riga, movimento))
+        return false;
+    fattura = movimento.CampoDatiGetString(1031);
+    // A map left from before the last change is not trusted.
+    if (fattura.isEmpty() || !mapFattureValida)
+        return false;
+    QStringList candidati;
+    if (IsDoppia()) {
+        QString cc3 = movimento.CampoDatiGetString(1022);
+        if (!cc3.isEmpty()) {
+            cc3 = TipoContiBase::ContoDiversi_GetContoNormale(cc3);
+            TipoContiBase::ContabilitaTrasformaInCC(cc3, QLatin1Char(';'));
+        }
+        candidati << movimento.CampoDatiGetString(1350) << movimento.CampoDatiGetString(1351)
+                  << cc3;
+    } else {
+        candidati << movimento.CampoDatiGetString(1357) << movimento.CampoDatiGetString(1350)
+                  << QString();
+    }
+    for (const QString& candidato : qAsConst(candidati)) {
+        if (mapFatture.contains(ChiaveMapFatture(candidato, fattura))) {
+            conto = candidato;
+            return true;
+        }
+    }
+    return false;
 }

@@ -14,6 +14,7 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contamsg.h"
+#include "kivapp/contbase/contbase_compatibilityoldversions.h"
 #include "system/csystem.h"
 
 #include <initializer_list>
@@ -143,11 +144,17 @@ bool ContBase::VerifyLettoTuttoDaFile()
     if (IsDoppia() && datiBaseConta.ConMultidivisa && !tabCambi)
         usabile = false;
     SetAttributeIfVersionProtetto();
+    if (usabile)
+        usabile = ContBase_CompatibilityOldVersions::ConversioneVersione7_CambiMultimoneta(this);
     return usabile;
 }
 
 void ContBase::VerifyLettoTutto_AggiornaValori()
 {
+    ContBase_CompatibilityOldVersions::ConversioneVersione5(this);
+    ContBase_CompatibilityOldVersions::ConversioneVersione6(this);
+    ContBase_CompatibilityOldVersions::ConversioneVersione7(this);
+    ContBase_CompatibilityOldVersions::ConversioneVersione8(this);
     if (!tabMov || !tabMov->ExistColonna(1131))
         datiBaseConta.utenteModificaIvaImportoBaseIs = false;
 }

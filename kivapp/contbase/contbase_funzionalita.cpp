@@ -1,7 +1,9 @@
 #include "kivapp/contbase/contbase.h"
 
 #include "base/app/appmsg.h"
+#include "base/app/apptext.h"
 #include "base/app/toolmgr.h"
+#include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/iuserprompt.h"
 #include "base/prompt/iwindowmanager.h"
@@ -17,7 +19,10 @@
 #include "base/undo/operazioneundo.h"
 #include "base/undo/storiaundo.h"
 #include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/contbase_compatibilityoldversions.h"
 #include "kivapp/contbase/contcolumns.h"
+#include "kivapp/contbase/tipocontibase.h"
+#include "system/cstringnumero.h"
 
 #include <memory>
 
@@ -45,16 +50,7 @@ RigaList* systemKeysOf(KivCartella* cartella)
 
 void insertAfter(KDTabDati* tabella, const TipoColonna& colonna, int ncdDopo)
 {
-    ColonneVisteContainer& viste = tabella->GetVisteList();
-    if (viste.ColonnaExist(colonna.GetNrCampoDati()))
-        return;
-    if (viste.ColonnaExist(ncdDopo)) {
-        viste.ColonnaInsertAfterNcd(colonna, ncdDopo);
-        return;
-    }
-    ColonnaList una;
-    una.append(colonna);
-    viste.AppendColonne(una);
+    ContBase_CompatibilityOldVersions::ColonnaInsertAfterNcd(tabella, colonna, ncdDopo);
 }
 
 } // namespace
@@ -276,12 +272,78 @@ bool ContBase::AggiungiFunzionalita_TabellaBudget_Aggiungi()
     if (!nuova)
         return false;
     AggiungiTabella(tabBudget, nuova);
+    if (!tabBudget)
+        return false;
     protectBudgetColumn(true);
     datiBaseConta.ConTabBudget = true;
+    if (tabConti)
+        AggiungiFunzionalita_TabellaBudget_Aggiungi_RigheBduget(
+            *tabConti->GetRigheMap(RigaList::ListaBase), false);
+    if (tabCategorie)
+        AggiungiFunzionalita_TabellaBudget_Aggiungi_RigheBduget(
+            *tabCategorie->GetRigheMap(RigaList::ListaBase), true);
     GetCartella()->SetModified(true);
     RicalcolaTutto();
+    DlgBaseModify_AggiornaIntestazioniColDivisaBase(nullptr);
     return true;
 }
+
+bool ContBase::AggiungiFunzionalita_EnableCmd() const
+{
+    return !(IsCassa() && !datiBaseConta.Semplice) && !datiBaseConta.ConIndirizziInTabConti;
+}
+
+void ContBase::AggiungiFunzionalita_TabellaBudget_Aggiungi_RigheBduget(
+    const RigaList& righe, bool categorie)
+{
+    if (!tabBudget)
+        return;
+    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    RigaList nuove;
+    for (int i = 0; i < righe.count(); ++i) {
+        const TipoRiga& conto = *righe.at(i);
+        const QString id = conto.CampoDatiGetString(1011);
+        const QString budget = conto.CampoDatiGetString(1035);
+        if (id.isEmpty() || budget.isEmpty())
+            continue;
+        QString importo
+            = CStringNumero::ImportoSottrae(budget, conto.CampoDatiGetString(1024), arrotonda);
+        const bool negativo = CStringNumero::ImportoGetSign(importo) < 0;
+        importo = CStringNumero::ImportoSetSegnoPositivo(importo);
+        const QChar primo = id.at(0);
+        // A segment gives no budget row.
+        if (primo == QLatin1Char(':'))
+            continue;
+        const int colonnaCentro = primo == QLatin1Char('.') ? 1020
+            : primo == QLatin1Char(',')                     ? 1021
+            : primo == QLatin1Char(';')                     ? 1022
+                                                            : 0;
+        TipoRiga riga;
+        if (IsDoppia()) {
+            if (colonnaCentro)
+                riga.CampoDatiSet(
+                    colonnaCentro, TipoContiBase::TrasformaContoCCperRegistrazione(id, negativo));
+            else
+                riga.CampoDatiSet(negativo ? 1351 : 1350, id);
+            riga.CampoDatiSet(1352, importo);
+            CompletaRigaBudgetInDivisa(riga, conto);
+        } else {
+            if (colonnaCentro)
+                riga.CampoDatiSet(colonnaCentro, id);
+            else
+                riga.CampoDatiSet(categorie ? 1350 : 1357, id);
+            riga.CampoDatiSet(negativo ? 1352 : 1351, importo);
+        }
+        riga.CampoDatiSet(1010, datiBaseConta.DataInizio);
+        riga.CampoDatiSet(1012, id + QLatin1Char(' ') + conto.CampoDatiGetString(1012));
+        nuove.AddRiga(riga, true);
+    }
+    if (nuove.count() > 0)
+        GetCartella()->TabDatiAggiungiRigheConUndoEConNotify(
+            tabBudget, nuove, true, AppText(AppText::UNDO_RIGHEIMPORTA, -1));
+}
+
+void ContBase::CompletaRigaBudgetInDivisa(TipoRiga&, const TipoRiga&) { }
 
 void ContBase::removeTable(KDTabDati*& tabella)
 {
@@ -302,6 +364,7 @@ bool ContBase::AggiungiFunzionalita_TabellaBudget_Rimuovi()
     protectBudgetColumn(false);
     GetCartella()->SetModified(true);
     RicalcolaTutto();
+    DlgBaseModify_AggiornaIntestazioniColDivisaBase(nullptr);
     return true;
 }
 
@@ -447,10 +510,6 @@ void ContBase::AggiungiFunzionalita_ContiMaiuscolo(
     }
     tabella->NotifyViewResetTable();
 }
-
-void ContBase::CambiaValoriPerNuovoAnno() { }
-
-void ContBase::CancellaDati_InitPeriodo() { }
 
 void ContBase::SetDatiBase(
     const DatiBaseCartella& datiBase, const DatiBaseConta& datiConta, ContenitoreUndo* comando)

@@ -3,7 +3,6 @@
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/app/waittoolaccess.h"
-#include "base/commands/strucalcolalivelli.h"
 #include "base/document/kivcartella.h"
 #include "base/storage/cartellaappdes.h"
 #include "base/storage/kivcartmgr.h"
@@ -233,20 +232,15 @@ void AccountingReportDoppia::concludiApplica(KDTabDati* layout, int chiave1, int
     QStringList segni;
     for (int i = 0; i < righe->count(); ++i)
         segni << righe->at(i)->CampoDatiGetString(NcdTieni);
-    calcolo.RicalcolaTotali();
     const CArrotonda arrotonda = contBase->GetCartella()->GetDatiBase().GetArrotondaImporto();
-    StruCalcolaLivelli altriTotali(arrotonda);
-    altriTotali.ncdGruppo = NcdGruppo;
-    altriTotali.ncdGr = NcdGr;
     const ColonnaList campi = risultato->GetVisteList().GetListaCampi();
     for (int c = 0; c < campi.length(); ++c) {
         const TipoColonna colonna = campi.GetColonnaAtPosition(c);
         if (colonna.GetNrCampoDati() <= ncdMassimoTotali
             && colonna.GetDefCampo().tipo == TVC_IMPORTO)
-            altriTotali.AddCampoTotale(colonna.GetNrCampoDati(), arrotonda);
+            calcolo.AggiungiColonnaTotaleConti(colonna.GetNrCampoDati(), arrotonda);
     }
-    if (!altriTotali.GetListaCampiTotale().isEmpty())
-        altriTotali.RicalcolaTotali(*righe, risultato);
+    calcolo.RicalcolaTotali();
     for (int i = 0; i < righe->count() && i < segni.count(); ++i)
         righe->CampoDatiSet(i, NcdTieni, segni.at(i));
 }

@@ -2,9 +2,15 @@
 
 #include "kivapp/contbase/contbase.h"
 
+#include <QList>
 #include <QString>
 
+class CD_RiportaSaldi_Parametri;
+class Parametri_CalcolaDiffCambio;
+class CartellaAppDes;
+class KivPairModel;
 class StruCalcolaLivelli;
+class StruEseguiMacro;
 class TipoContiDoppia;
 class TipoMovDoppia;
 
@@ -212,6 +218,51 @@ public:
     // Balance of the row "01"; empty without it.
     QString UtileDaBilancio() const;
 
+    // Year end. The balances of the previous year's file become this file's
+    // openings as the options say, and the prior-year columns; accounts
+    // missing here or kept in another currency are reported and skipped.
+    // One undo step.
+    void AggiornaSaldiApertura(ContDoppia* previous, CD_RiportaSaldi_Parametri& options);
+    // A new, unsaved year's file made from this one: no transactions, the
+    // old balances as openings, this file as its previous year's, dates one
+    // year on and no dated exchange rates. Null when it cannot be made.
+    ContDoppia* CreaNuovoAnno(CD_RiportaSaldi_Parametri& options);
+    // Also the titles and periods of the enhanced balance sheets' favourites.
+    void CambiaValoriPerNuovoAnno() override;
+    // Only the undated, current rates stay; no undo.
+    void Cambi_RimuoviCambiStorico();
+    TipoContiBase* CreaTipoConti() const override;
+
+    // Exchange-rate differences of a multi-currency file: one transaction
+    // per foreign-currency account whose base balance differs from its
+    // currency balance at the rate of the record's date, against the
+    // exchange profit or loss account, inserted as one undo step; earlier
+    // ones of that date are replaced when the user agrees. False only when
+    // they could not be deleted. An account without a usable rate (none, or
+    // zero) is reported on its currency and left out.
+    bool CreaRegistrazioni_DiffCambio(Parametri_CalcolaDiffCambio& param);
+    void CreaRegistrazioni_DiffCambio_CreaLista(Parametri_CalcolaDiffCambio& param, RigaList& list);
+    // The rows earlier runs created for the record's date; rowNumberAbove
+    // gets the unique number of the row just above the first of them.
+    QList<int> CreaRegistrazioni_DiffCambio_GetRowToDelete(
+        Parametri_CalcolaDiffCambio& param, int& rowNumberAbove);
+
+    // The Section column of a chart that has none, filled from its headings
+    // and classes when the user agrees, as one undo step; true when filled.
+    bool BilReportSezioniDoppia_InizializzaColSezioni();
+    void BilReportSezioniDoppia_InizializzaColSezioni_Riempi();
+    // After `row`, a blank row and a bold heading of the balance sheet or
+    // the income statement where `code` starts one.
+    void BilReportSezioniDoppia_InizializzaColSezioni_AddRiga(
+        QString& code, QString& lastCode, int row);
+    // Keeps each section code and each kind of "*" heading only where it
+    // first appears.
+    void BilReportSezioniDoppia_InizializzaColSezioni_Semplifica();
+    IPreferiti BilReport1_Preferiti() const;
+    IPreferiti BilReportSezioniDoppiaJC_Preferiti() const;
+    // The two enhanced balance sheets; other keys go to the base.
+    IPreferiti PreferitiGetParam(const QString& id) override;
+
     // The information panel: the current row parsed again, with its
     // errors, warnings and explanations. Reads the document only.
     void RecuperaInfo(InfoMessages& info, const TabDatiPosition& posizione) override;
@@ -228,6 +279,55 @@ public:
         const TabDatiPosition& posizione, SmartFillAttribute& attributo) override;
     void GetSmartFills(const TabDatiPosition& posizione, const QString& testo, int posizioneCursore,
         bool filtra, KivPairModel& model) override;
+
+    // Proposed rates of a transaction row: the opening rate of an opening
+    // transaction, the rate valid at its date and the rate of the latest
+    // other transaction in its currency with the same multiplier.
+    void GetSmartFills_Cambio(int riga, const QString& testo, KivPairModel& model);
+    // The section codes of the grouped double-entry reports beginning with
+    // the filter (any case).
+    void GetSmartFills_Sezione(const QString& filtro, int, int, KivPairModel& model);
+
+    // Cell commands of transactions and budget rows: swap the accounts,
+    // recompute the currency fields from the edited one; the others are the
+    // accounting base's. The position commands save the row with undo and
+    // answer whether they did.
+    bool EseguiMacro(StruEseguiMacro& macro) override;
+    bool EseguiMacroEnabled(StruEseguiMacro& macro) override;
+    // A given non-empty account stands for the row's before the swap.
+    bool EseguiMacroMov_SuCampoConto(
+        const TabDatiPosition& posizione, const QString* dare, const QString* avere);
+    bool EseguiMacroMov_SuCampoImpDivisa(const TabDatiPosition& posizione, QString importoDivisa);
+    bool EseguiMacroMov_SuCampoImpDivisaBase(const TabDatiPosition& posizione, QString importo);
+    bool EseguiMacroMov_SuCampoCambio(const TabDatiPosition& posizione, QString cambio);
+    bool EseguiMacroMov_SuCampoSiglaDivisa(const TabDatiPosition& posizione, QString divisa);
+    // Completes the transaction from an open invoice: its number,
+    // description, account on the side a payment or an invoice takes, and
+    // the open amount when the row has none.
+    bool EseguiMacroMov_SuCampoDocInvoice(
+        const TabDatiPosition& posizione, QString fattura, QString selezionato) override;
+    // After another document was merged in: the merged data follow this
+    // file's VAT, currency, quantity and account-case settings.
+    bool MergeDatiNotifyEndMerge(KivCartella* altra) override;
+
+    // Conversion into a new, unsaved document of another type; this file
+    // does not change. Null when cancelled, for a type of another group or
+    // when the new document has no engine of its kind.
+    KivCartella* ConvertiInNuova(CartellaAppDes& tipo) override;
+    KivCartella* ConvertiNuova_InDoppia(const OpzioniCreaCartella& opzioni, bool chiedi);
+    // An income-and-expense file or cash book into a new double-entry file.
+    // Every transaction becomes one balanced row between its account (the
+    // cash account of a cash book) and its category, so the new books
+    // balance and each account keeps its balance.
+    static KivCartella* ConvertiDaCassa_CreaNuova(
+        ContBase* cassa, const OpzioniCreaCartella& opzioni, bool chiedi);
+    void ConvertiDaCassa_RiprendiDati(ContBase* cassa);
+    RigaList ConvertiDaCassa_RiprendiDati_Movimenti(ContBase* cassa, const RigaList& righe);
+    void ConvertiNuova_ConvertiDatiInMultidivisa();
+    void ConvertiNuova_ConvertiDatiSenzaMultidivisa();
+    // A budget row made from an account in a multi-currency file: the
+    // account's currency and the amount in it at the opening rate.
+    void CompletaRigaBudgetInDivisa(TipoRiga& riga, const TipoRiga& conto) override;
 
 protected:
     bool TipoMov_RiempiTipoMov(
@@ -268,4 +368,16 @@ private:
     QString transactionCurrency(const TipoRiga& riga, const TipoMovDoppia& mov) const;
     // The currency data of a transaction row of a multi-currency file.
     void readCurrency(const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovDoppia& mov);
+
+    bool isTransactionLike(int nrTabella) const;
+    void smartFillsExchangeDifferenceAccounts(
+        const QString& testo, int posizioneCursore, KivPairModel& model);
+    // Rates for a row of the table; the latest comparable rate is looked
+    // for among the transactions.
+    void smartFillsRates(KDTabDati* tabella, int nrRiga, KivPairModel& model);
+    // Reads the row of a transactions or budget position, lets the change
+    // work on it and saves it with undo when it reports a change.
+    template <typename Change> bool changeRowAt(const TabDatiPosition& posizione, Change cambia);
+    // The engine's side of the conversions: data a new file does not keep.
+    void clearFeaturesNotKept(bool iva, bool indirizzi, bool quantita);
 };

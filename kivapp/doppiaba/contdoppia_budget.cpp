@@ -85,3 +85,28 @@ void ContDoppia::ChangeNotifyTabBudget(bool dopo, const TabDatiPosition& posizio
     somma(movimento.GetImportoRegistraContoDare(importo, importoDivisa));
     somma(movimento.GetImportoRegistraContoAvere(importo, importoDivisa));
 }
+
+void ContDoppia::CompletaRigaBudgetInDivisa(TipoRiga& riga, const TipoRiga& conto)
+{
+    if (!datiBaseConta.ConMultidivisa)
+        return;
+    const QString importo = riga.CampoDatiGetString(1352);
+    const QString divisa = conto.CampoDatiGetString(1050);
+    riga.CampoDatiSet(1370, divisa);
+    if (divisa == datiBaseConta.DivisaBase) {
+        riga.CampoDatiSet(1371, importo);
+    } else {
+        TipoRiga tasso;
+        if (Cambio_TrovaRiga(divisa, tasso)) {
+            tasso.CampoDatiSet(1014, tasso.CampoDatiGetString(1015));
+            QString inDivisa;
+            Cambio_CambiaInDivisa(tasso, inDivisa, importo);
+            riga.CampoDatiSet(1371, inDivisa);
+        }
+    }
+    TabDatiPosition posizione;
+    posizione.nrTabella = 106;
+    posizione.nrLista = RigaList::ListaBase;
+    posizione.nrRiga = -1;
+    EseguiMacroMov_SuCampoImpDivisaBase(riga, posizione, importo);
+}

@@ -352,7 +352,11 @@ void ContDoppia::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizion
     }
 
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
-    QString apertura = conti.csApertura;
+    // An opening stored with more decimals than the file keeps counts as
+    // the file rounds it, in the opening difference as in the Totals rows.
+    QString apertura = conti.csApertura.isEmpty()
+        ? QString()
+        : CDecimal(conti.csApertura).Arrotonda(arrotonda).GetAsQString();
     QString saldo = conti.csSaldo;
     // The account id is among the columns that post, so that a row that
     // becomes or stops being an account takes its opening along.

@@ -39,6 +39,7 @@ public:
     }
     bool EseguiMacro(StruEseguiMacro& macro) override
     {
+        views.append(macro.nrVista);
         calls.append(QStringLiteral("%1:%2:%3:%4|%5")
                          .arg(macro.position.nrTabella)
                          .arg(macro.position.nrRiga)
@@ -56,6 +57,7 @@ public:
         return true;
     }
     QStringList calls;
+    QList<int> views;
 };
 
 struct MacroDoc
@@ -121,6 +123,7 @@ private slots:
     void typedTextGoesToTheEngineNotToTheCell();
     void editBarTextGoesToTheEngineNotToTheCell();
     void enablingFollowsTheEngine();
+    void commandNamesTheViewItComesFrom();
 };
 
 void TabDatiViewMacroTest::commandFillsTheRowAndMovesToTheAskedColumn()
@@ -222,6 +225,20 @@ void TabDatiViewMacroTest::enablingFollowsTheEngine()
     d.grid()->setCurrentIndex(d.model()->index(0, 0));
     QVERIFY(d.view->EseguiMacroEnabled(text));
     QCOMPARE(text, QStringLiteral("Fill the row"));
+}
+
+void TabDatiViewMacroTest::commandNamesTheViewItComesFrom()
+{
+    MacroDoc d;
+    ColonnaList other = d.table->GetVisteList().GetVista(1);
+    other.SetNrVista(5);
+    d.table->GetVisteList().SetVista(other);
+    d.grid()->setCurrentIndex(d.model()->index(0, 0));
+    QVERIFY(d.view->EseguiMacro(QStringLiteral("a"), QString()));
+    d.view->setVista(5);
+    d.grid()->setCurrentIndex(d.model()->index(0, 0));
+    QVERIFY(d.view->EseguiMacro(QStringLiteral("b"), QString()));
+    QCOMPARE(d.engine->views, (QList<int> { 1, 5 }));
 }
 
 KIVARA_REGISTER_TEST(TabDatiViewMacroTest)

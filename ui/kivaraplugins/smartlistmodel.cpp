@@ -4,7 +4,6 @@
 #include "base/app/toolmgr.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QSize>
 #include <QStyle>
 #include <QWidget>
@@ -22,8 +21,9 @@ QFont zoomed(QFont font)
 
 SmartListModel::SmartListModel(QWidget* parent)
     : KivPairModel(parent)
+    , listFont(zoomed(parent ? parent->font() : QApplication::font()))
+    , metrics(listFont)
 {
-    listFont = zoomed(parent ? parent->font() : QApplication::font());
     const QStyle* style = parent ? parent->style() : QApplication::style();
     headerMargin = style ? style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, parent) : 0;
 }
@@ -31,6 +31,8 @@ SmartListModel::SmartListModel(QWidget* parent)
 void SmartListModel::setFont(const QFont& font)
 {
     listFont = zoomed(font);
+    metrics = QFontMetrics(listFont);
+    widths.clear();
 }
 
 void SmartListModel::kivAddPair(const QString& key, const QString& value)
@@ -63,9 +65,20 @@ void SmartListModel::clear()
 
 void SmartListModel::measure(const QString& key, const QString& value)
 {
-    const QFontMetrics metrics(listFont);
-    widestKey = qMax(widestKey, metrics.horizontalAdvance(key));
-    widestValue = qMax(widestValue, metrics.horizontalAdvance(value));
+    widestKey = qMax(widestKey, textWidth(key));
+    widestValue = qMax(widestValue, textWidth(value));
+}
+
+int SmartListModel::textWidth(const QString& text)
+{
+    auto it = widths.constFind(text);
+    if (it == widths.constEnd()) {
+        // A list of a large chart stays bounded.
+        if (widths.size() > 20000)
+            widths.clear();
+        it = widths.insert(text, metrics.horizontalAdvance(text));
+    }
+    return *it;
 }
 
 QVariant SmartListModel::data(const QModelIndex& index, int role) const
@@ -83,11 +96,11 @@ QVariant SmartListModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Horizontal)
         width += section == 0 ? widestKey : widestValue;
     else
-        width += QFontMetrics(listFont).horizontalAdvance(QString::number(rowCount()));
+        width += metrics.horizontalAdvance(QString::number(rowCount()));
     return QSize(width, getFontHeigth());
 }
 
 int SmartListModel::getFontHeigth() const
 {
-    return QFontMetrics(listFont).lineSpacing() + headerMargin;
+    return metrics.lineSpacing() + headerMargin;
 }

@@ -3,6 +3,8 @@
 #include "base/models/kivpairmodel.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 
 class QWidget;
 
@@ -39,8 +41,14 @@ public:
 
 private:
     void measure(const QString& key, const QString& value);
+    int textWidth(const QString& text);
 
     QFont listFont;
+    QFontMetrics metrics;
+    // Widths already measured in the current font: each keystroke lists
+    // mostly the texts of the one before, and shaping them is the list's
+    // largest cost.
+    QHash<QString, int> widths;
     int widestKey = 0;
     int widestValue = 0;
     int headerMargin = 0;

@@ -591,7 +591,13 @@ void DlgPrintPreview2::progressBarUpdate(QString text, int progress)
         progressBarShowDelayed();
     }
     progressWidget->SetProgress(text, progress);
+    // Keeps the window responsive during a long layout; the progress
+    // service lets only its cancel through. Not again from inside.
+    if (updatingProgress)
+        return;
+    updatingProgress = true;
     QCoreApplication::processEvents();
+    updatingProgress = false;
 }
 
 void DlgPrintPreview2::progressBarHide(QString text)

@@ -195,6 +195,7 @@ private:
     bool newLayoutReady = false;
     bool layingOut = false;
     bool painting = false;
+    bool updatingProgress = false;
 
     QMainWindow* mainWindow = nullptr;
     QToolBar* navigationToolBar = nullptr;

@@ -248,16 +248,19 @@ std::map<QString, TipoRiga> JournalBaseSelection::GetMapInvoiceId(const QString&
     WaitToolAccess attesa(selection.count());
     for (const auto& riga : selection.listaRighe) {
         journalStep(attesa);
+        if (!riga->CampoDatiGetString(JT::JGroup).isEmpty())
+            continue;
         const QString fattura = riga->CampoDatiGetString(NcdDocInvoice);
         const QString conto = riga->CampoDatiGetString(JT::JAccount);
         const QString data = riga->CampoDatiGetString(NcdDate);
-        if (!riga->CampoDatiGetString(JT::JGroup).isEmpty() || fattura.isEmpty() || conto.isEmpty()
-            || data.isEmpty() || (!account.isEmpty() && conto != account))
+        if (fattura.isEmpty() || conto.isEmpty() || data.isEmpty()
+            || (!account.isEmpty() && conto != account))
             continue;
         QString chiave = GetInvoiceKey(conto, fattura);
         const auto trovata = mappa.lower_bound(chiave);
         if (trovata == mappa.end() || trovata->first != chiave) {
             TipoRiga sommario;
+            sommario.contDati.reserve(16);
             sommario.CampoDatiSet(1, fattura);
             sommario.CampoDatiSet(2, conto);
             sommario.CampoDatiSet(3, data);

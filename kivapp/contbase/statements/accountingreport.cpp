@@ -12,6 +12,7 @@
 #include "kivapp/contbase/contamsg.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
+#include "kivapp/contbase/listacolonnereport.h"
 #include "kivapp/contbase/parametri/journaltransactionsparam.h"
 #include "kivapp/contbase/tipocontibase.h"
 
@@ -39,6 +40,9 @@ AccountingReport::AccountingReport(ContBase* contBase, const ProspettoParam& par
     , param(param)
     , calcolo(contBase)
 {
+    if (contBase && contBase->GetCartella())
+        colonne = ListaColonneReport::CreaListaInizialeColonne(
+            contBase->datiBaseConta.ConMultidivisa, true, contBase->GetCartella()->LangCurrent());
 }
 
 AccountingReport::~AccountingReport() = default;
@@ -148,17 +152,10 @@ bool AccountingReport::periodoComplessivo(
         DatiSelezionaPeriodo::GetPeriodoConta(contBase, false), anniInteri);
 }
 
-void AccountingReport::aggiungiSerie(const DatiSelezionaPeriodo& periodo, int livello,
-    const QStringList& segmenti, const QString& intestazione)
+void AccountingReport::aggiungiSerie(const DatiSelezionaPeriodo& periodo, bool singoloPeriodo,
+    int livello, const QStringList& segmenti)
 {
-    ParametriCalcoloSerie serie;
-    serie.intestazioneSegmento = intestazione;
-    serie.siglaFile = siglaFileCorrente;
-    serie.periodo = periodo;
-    serie.livelloSegmento = livello;
-    serie.listaSegmenti = segmenti;
-    serie.filtroRighe = filtroRighe;
-    calcolo.AggiungiSerie(serie);
+    calcolo.AggiungiSerie(periodo, colonne, filtroRighe, false, singoloPeriodo, livello, segmenti);
 }
 
 bool AccountingReport::CreaSerie_SingoloPeriodo()
@@ -172,7 +169,7 @@ bool AccountingReport::CreaSerie_SingoloPeriodo()
     DatiSelezionaPeriodo periodo;
     if (!periodoComplessivo(p, false, periodo))
         return false;
-    aggiungiSerie(periodo, 0, QStringList());
+    aggiungiSerie(periodo, true, 0, QStringList());
     return true;
 }
 
@@ -199,6 +196,7 @@ bool AccountingReport::CreaSerie_Periodi()
         else
             livello = 0;
     }
+    calcolo.AggiungiColonneTesto(colonne);
 
     const QString fine = periodo.GetDataFine();
     QString finePrecedente;
@@ -210,13 +208,13 @@ bool AccountingReport::CreaSerie_Periodi()
         if (n > 1 && !(finePrecedente < parte.GetDataFine()))
             break;
         finePrecedente = parte.GetDataFine();
-        aggiungiSerie(parte, livello, segmenti);
+        aggiungiSerie(parte, false, livello, segmenti);
         ++aggiunti;
         if (!(parte.GetDataFine() < fine))
             break;
     }
     if (aggiunti >= 2 && p.colonnaTotalePeriodi)
-        aggiungiSerie(periodo, livello, segmenti);
+        aggiungiSerie(periodo, false, livello, segmenti);
     return true;
 }
 
@@ -235,17 +233,24 @@ bool AccountingReport::CreaSerie_Segmenti()
     DatiSelezionaPeriodo periodo;
     if (!periodoComplessivo(p, p.periodiAnnoCompleto, periodo))
         return false;
-    KDTabDati* tabConti = contBase->tabConti;
-    for (const QString& segmento : segmenti) {
-        QString intestazione;
-        int riga = -1;
-        if (p.intestazioneSegmenti == 1
-            && ContBase::TrovaConto(tabConti, QString(livello, QLatin1Char(':')) + segmento, riga))
-            tabConti->CampoDatiGet(riga, NcdDescrizione, intestazione);
-        aggiungiSerie(periodo, livello, { segmento }, intestazione);
-    }
+    calcolo.AggiungiColonneTesto(colonne);
+    for (const QString& segmento : segmenti)
+        aggiungiSerie(periodo, false, livello, { segmento });
     if (p.colonnaTotaleSegmenti && segmenti.count() > 1)
-        aggiungiSerie(periodo, livello, segmenti);
+        aggiungiSerie(periodo, false, livello, segmenti);
+    if (p.intestazioneSegmenti == 1) {
+        for (auto& [numero, serie] : calcolo.GetSerie()) {
+            if (serie.listaSegmenti.size() != 1)
+                continue;
+            ContCampo voce;
+            if (conti.entries.GetContCampoAtIndex(
+                    conti.entries.FindValueUguale(ClasseListaConti::NcdId,
+                        QString(livello, QLatin1Char(':')) + serie.listaSegmenti.first()),
+                    voce))
+                serie.intestazioneSegmento
+                    = voce.CampoDatiGetString(ClasseListaConti::NcdDescrizione);
+        }
+    }
     return true;
 }
 

@@ -2,10 +2,13 @@
 
 #include "base/tables/strurigheestrai.h"
 #include "kivapp/contbase/calcolaserieperiodi.h"
+#include "kivapp/contbase/colonnareport.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/parametri/prospettoparam.h"
 
 #include <QList>
+
+#include <list>
 
 class ContBase;
 class KDTabDati;
@@ -70,6 +73,11 @@ public:
     bool CreaSerie_Periodi();
     bool CreaSerie_Segmenti();
 
+    // The report columns whose series each period or segment gets: the
+    // columns of a new statement unless a caller sets its own before Esegui.
+    const std::list<ColonnaReport>& GetListaColonne() const { return colonne; }
+    void SetListaColonne(const std::list<ColonnaReport>& lista) { colonne = lista; }
+
     const ProspettoParam& GetParam() const { return param; }
     const CalcolaSeriePeriodi& GetCalcolo() const { return calcolo; }
 
@@ -86,6 +94,7 @@ protected:
     ContBase* contBase;
     ProspettoParam param;
     CalcolaSeriePeriodi calcolo;
+    std::list<ColonnaReport> colonne;
     StruRigheEstrai filtroRighe;
 
 private:
@@ -94,6 +103,6 @@ private:
     bool periodoComplessivo(
         const CreaListaSerie_Parametri& p, bool anniInteri, DatiSelezionaPeriodo& periodo) const;
     bool haAnnoCorrente() const;
-    void aggiungiSerie(const DatiSelezionaPeriodo& periodo, int livello,
-        const QStringList& segmenti, const QString& intestazione = QString());
+    void aggiungiSerie(const DatiSelezionaPeriodo& periodo, bool singoloPeriodo, int livello,
+        const QStringList& segmenti);
 };

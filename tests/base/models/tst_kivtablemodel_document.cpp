@@ -5,7 +5,9 @@
 #include "base/tables/rigalist.h"
 #include "devtools/testregistry.h"
 #include "kivapp/doppiaba/contdoppia.h"
+#include "system/cdecimal.h"
 #include "tests/support/documentfile.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QTest>
 
@@ -31,14 +33,17 @@ int visibleAfterFirst(const KivTableModel& model)
     return count;
 }
 
-// The table clipboard self-test's document: a double-entry book with VAT,
-// four accounts and twelve transactions whose amounts need rounding, seen
-// through a view with ten visible columns.
+// The document of the table clipboard and the opening-balance self-tests: a
+// double-entry book with VAT, five accounts and twelve transactions whose
+// amounts need rounding, seen through a view with ten visible columns. Its
+// amounts round in two steps, as files of the earlier format did, and the
+// cash opens with more decimals than the file keeps: the openings balance
+// as the file rounds them, but not when rounded in one step.
 bool writeDocument(const QString& path)
 {
     OpzioniCreaCartella options(CartellaAppDes(100, 110, 130));
     options.lingua = QLocale::c();
-    options.tipoArrotondamento = CArrotonda::ARROT_HALF_UP;
+    options.tipoArrotondamento = CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4;
     const auto doc = DocumentBuilder(options).programEngine().build();
     auto* engine = doc ? dynamic_cast<ContDoppia*>(doc->GetKivAction()) : nullptr;
     if (!engine)
@@ -51,6 +56,9 @@ bool writeDocument(const QString& path)
         append(engine->tabConti,
             { { 1011, QLatin1String(a[0]) }, { 1012, QLatin1String(a[1]) },
                 { 1013, QLatin1String(a[2]) } });
+    RigaList* rows = engine->tabConti->GetRigheMap(KDTabDati::ListaBase);
+    rows->CampoDatiSet(0, 1024, QStringLiteral("100.004951"));
+    rows->CampoDatiSet(2, 1024, QStringLiteral("-100.01"));
     const char* pairs[][2] = { { "1000", "3000" }, { "1020", "3000" }, { "4000", "2000" },
         { "2000", "1020" }, { "4000", "1000" } };
     for (int i = 0; i < 12; ++i)
@@ -75,6 +83,8 @@ class KivTableModelTestDocumentTest : public QObject
 private slots:
     void documentHasTheTransactionsTheSelfTestNeeds_data();
     void documentHasTheTransactionsTheSelfTestNeeds();
+    void openingsBalanceOnlyInTheFilesOwnRounding_data();
+    void openingsBalanceOnlyInTheFilesOwnRounding();
 };
 
 void KivTableModelTestDocumentTest::documentHasTheTransactionsTheSelfTestNeeds_data()
@@ -94,6 +104,38 @@ void KivTableModelTestDocumentTest::documentHasTheTransactionsTheSelfTestNeeds()
     QVERIFY(table->GetNrRighe() >= 10);
     const KivTableModel model(table, nullptr);
     QVERIFY2(visibleAfterFirst(model) >= 9, qPrintable(QString::number(visibleAfterFirst(model))));
+}
+
+void KivTableModelTestDocumentTest::openingsBalanceOnlyInTheFilesOwnRounding_data()
+{
+    addTestDocumentRows(QLatin1String(FileName), writeDocument);
+}
+
+void KivTableModelTestDocumentTest::openingsBalanceOnlyInTheFilesOwnRounding()
+{
+    QFETCH(QString, path);
+    const OpenedTestDocument opened(path, QLatin1String(FileName), writeDocument);
+    KivCartella* doc = opened.get();
+    auto* engine = doc ? dynamic_cast<ContDoppia*>(doc->GetKivAction()) : nullptr;
+    QVERIFY(engine);
+    const CArrotonda own = doc->GetDatiBase().GetArrotondaImporto();
+    QVERIFY(own.IsCompatibleV4());
+    QVERIFY(!engine->Verifica_CiSonoSbilanci_Apertura());
+    ScopedManagers managers;
+    KivCartMgr copies;
+    managers.set(&copies);
+    // Rounded in two steps the cash opens at 100.01 and the openings balance.
+    const int cash = 0;
+    QString opening;
+    engine->tabConti->CampoDatiGet(cash, 1024, opening);
+    QCOMPARE(CDecimal(opening).Arrotonda(own).GetAsQString(), QStringLiteral("100.01"));
+    QCOMPARE(CDecimal(opening).Arrotonda(own.ToNormale()).GetAsQString(), QStringLiteral("100.00"));
+    QVERIFY(!engine->Verifica_CiSonoSbilanci_Apertura_Con_Arrotondamento(
+        own, engine->datiBaseConta.ArrotondaDivisa));
+    QVERIFY(engine->Verifica_CiSonoSbilanci_Apertura_Con_Arrotondamento(
+        own.ToNormale(), engine->datiBaseConta.ArrotondaDivisa.ToNormale()));
+    QVERIFY(!engine->Verifica_CiSonoSbilanci_Apertura());
+    QCOMPARE(copies.GetKivCartellaCount(), 0);
 }
 
 KIVARA_REGISTER_TEST(KivTableModelTestDocumentTest)

@@ -419,8 +419,11 @@ void StorageTypeOldVersionsTest::version400IsRenumberedAndUpgraded()
     QVERIFY(mov);
     for (const int n : { 1050, 1100, 1115, 1131, 1350, 1351, 1352 })
         QVERIFY2(mov->ExistColonna(n), qPrintable(QString::number(n)));
-    for (const int n : { 1013, 1025, 1030, 1037 })
+    for (const int n : { 1013, 1025, 1037 })
         QVERIFY2(!mov->ExistColonna(n) || n == 1025, qPrintable(QString::number(n)));
+    // The old 1030 moved on; the upgrade after reading adds today's DocType.
+    QCOMPARE(mov->GetColonna(1030).GetNomeCampoXML(), QStringLiteral("DocType"));
+    QCOMPARE(field(doc, 103, 0, 1030), QString());
     QCOMPARE(field(doc, 103, 0, 1010), QStringLiteral("20150115"));
     QCOMPARE(field(doc, 103, 0, 1050), QString());
     QCOMPARE(field(doc, 103, 0, 1350), QStringLiteral("1000"));

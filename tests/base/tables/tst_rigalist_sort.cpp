@@ -5,7 +5,11 @@
 #include "devtools/testregistry.h"
 #include "tests/support/scopedmanagers.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 // Field 1 a tag to follow the rows, field 2 the key.
@@ -47,6 +51,7 @@ private slots:
     void sort_data();
     void sort();
     void twoKeys();
+    void agreesWithPairwiseComparison();
     void range_data();
     void range();
     void extractIntoList();
@@ -111,6 +116,46 @@ void RigaListSortTest::twoKeys()
     criterio.nrCampo[1] = 2;
     lista.RigheSort(criterio);
     QCOMPARE(tags(lista), QStringLiteral("1230"));
+}
+
+// Keys read once per row must order rows exactly as comparing them pair by
+// pair does: numbers, dates, plain and natural text, either direction, with
+// empty and unreadable values and many ties.
+void RigaListSortTest::agreesWithPairwiseComparison()
+{
+    QRandomGenerator rng(5);
+    const QStringList texts { "", "a", "B", "a10", "a9", "x 2", "-", "12", "1.5" };
+    for (int round = 0; round < 30; ++round) {
+        RigaList lista;
+        for (int i = 0; i < 200; ++i) {
+            TipoRiga riga;
+            riga.CampoDatiSet(1, QString::number(i));
+            riga.CampoDatiSet(2, texts.at(int(rng.bounded(texts.size()))));
+            riga.CampoDatiSet(3, rng.bounded(5) == 0 ? QString() : QString::number(rng.bounded(-3, 4)));
+            riga.CampoDatiSet(4, QStringLiteral("2026%1").arg(rng.bounded(1, 13) * 100 + 1, 4, 10, QLatin1Char('0')));
+            lista.AddRiga(riga, true);
+        }
+        StruCampiChiaviSort criterio;
+        const int keys[] = { 2, 3, 4 };
+        for (int k = 0; k < 3; ++k) {
+            criterio.nrCampo[k] = keys[(k + round) % 3];
+            criterio.tipoValore[k] = criterio.nrCampo[k] == 2 ? int(rng.bounded(2)) * 7 : 3;
+            criterio.alfanumerico[k] = rng.bounded(2) == 0;
+            criterio.ascendente[k] = rng.bounded(2) == 0;
+        }
+        criterio.nrCampo[int(rng.bounded(1, 4))] = 0;
+
+        std::vector<ContCampo> attese;
+        for (int i = 0; i < lista.count(); ++i) {
+            attese.push_back(lista.at(i)->contDati);
+            attese.back().nrSequenza = i;
+        }
+        std::stable_sort(attese.begin(), attese.end(),
+            [&criterio](const ContCampo& a, const ContCampo& b) { return criterio.IsLess(a, b); });
+        lista.RigheSort(criterio);
+        for (int i = 0; i < lista.count(); ++i)
+            QCOMPARE(lista.at(i)->CampoDatiGetString(1), attese[size_t(i)].CampoDatiGetString(1));
+    }
 }
 
 void RigaListSortTest::range_data()

@@ -6,6 +6,7 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
+#include "base/tables/strucampichiavisort.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/cassa/contcassa.h"
@@ -63,6 +64,7 @@ private slots:
     void budgetFlagAloneSkipsTheGroupTotals();
     void interruptedRecalculationKeepsAsking();
     void probableGroupAndRounding();
+    void balanceAfterEditsInTheMiddle();
     void randomEditsMatchFullRecalculation_data();
     void randomEditsMatchFullRecalculation();
 };
@@ -253,6 +255,74 @@ void ContCassaRecalculationTest::probableGroupAndRounding()
     motore->ArrotondaImportiTutti();
     QCOMPARE(cellOf(mov, 0, 1351), QStringLiteral("10.01"));
     QCOMPARE(cellOf(motore->tabConti, 0, 1024), QStringLiteral("1.23"));
+}
+
+// After a command only the changed rows are parsed again and the rows below
+// move by one difference: the balances and row errors must be those of a
+// full run, for edits, insertions, deletions, sorts and undo anywhere in the
+// book.
+void ContCassaRecalculationTest::balanceAfterEditsInTheMiddle()
+{
+    auto file = newIncomeExpense(130, 100);
+    ContCassa* motore = cassaOf(file);
+    QVERIFY(motore);
+    file->GetStoriaUndo().SetNrMaxUndo(50);
+    KDTabDati* mov = motore->tabMov;
+    const QStringList categorie { QStringLiteral("3000"), QStringLiteral("4000") };
+    for (int i = 0; i < categorie.size(); ++i)
+        putCell(motore->tabCategorie, i, 1011, categorie.at(i));
+    QRandomGenerator rng(47);
+    const auto amount = [&rng] {
+        return rng.bounded(6) == 0 ? QString()
+                                   : QString::number(rng.bounded(1, 100000) / 100.0, 'f', 2);
+    };
+    for (int r = 0; r < 40; ++r) {
+        putCell(mov, r, 1010, QStringLiteral("202601%1").arg(1 + r % 28, 2, 10, QLatin1Char('0')));
+        putCell(mov, r, 1350, rng.bounded(8) == 0 ? QStringLiteral("999") : categorie.at(r % 2));
+        putCell(mov, r, r % 3 ? 1351 : 1352, amount());
+    }
+    motore->RicalcolaTutto();
+    const auto state = [mov] {
+        QStringList out;
+        for (int r = 0; r < mov->GetNrRighe(); ++r)
+            out << cellOf(mov, r, 1353) + QLatin1Char('/')
+                    + QString::number(int(mov->GetTipoErroreRiga(r)));
+        return out;
+    };
+    for (int step = 0; step < 120; ++step) {
+        const int n = mov->GetNrRighe();
+        const int op = rng.bounded(10);
+        if (op < 6) {
+            const int ncd = op < 2 ? 1351 : op < 4 ? 1352 : 1350;
+            putCell(mov, rng.bounded(n), ncd,
+                ncd == 1350 ? (rng.bounded(4) == 0 ? QStringLiteral("999") : categorie.at(op % 2))
+                            : amount());
+        } else if (op == 6) {
+            RigaList nuove;
+            TipoRiga riga;
+            riga.CampoDatiSet(1010, QStringLiteral("20260115"));
+            riga.CampoDatiSet(1350, categorie.at(0));
+            riga.CampoDatiSet(1351, amount());
+            nuove.AddRiga(riga, true);
+            QVERIFY(file->TabDatiInsertRigheConUndoEConNotify(mov, rng.bounded(n), nuove, true, nullptr));
+        } else if (op == 7 && n > 5) {
+            QVERIFY(file->TabDatiRigheDeleteConUndoEConNotify(mov, rng.bounded(n), 1, true));
+        } else if (op == 8) {
+            file->GetStoriaUndo().UndoOperazione();
+        } else if (rng.bounded(2) == 0) {
+            putCell(mov, rng.bounded(n), 1012, QStringLiteral("text"));
+        } else {
+            // Sorting moves rows without telling the engine row by row.
+            StruCampiChiaviSort criterio;
+            criterio.nrCampo[0] = rng.bounded(2) ? 1010 : 1351;
+            criterio.ascendente[0] = rng.bounded(2) == 0;
+            file->TabDatiRigheSortConUndo(mov, criterio);
+        }
+        file->ChangeNotifyAfterCommand(true);
+        const QStringList incremental = state();
+        motore->RicalcolaSaldo(false);
+        QCOMPARE(state(), incremental);
+    }
 }
 
 void ContCassaRecalculationTest::randomEditsMatchFullRecalculation_data()

@@ -11,11 +11,22 @@ namespace {
 
 using CSP = CalcolaSeriePeriodi;
 
-// The periods of the series of a report, "begin-end" each, in order.
+// The transaction series of a report, in order; the budget columns of the
+// report's column list add a budget series beside each of them.
+QList<ParametriCalcoloSerie> serieMovimenti(const AccountingReport& report)
+{
+    QList<ParametriCalcoloSerie> out;
+    for (const auto& [numero, serie] : report.GetCalcolo().GetSerie())
+        if (serie.tipo == 0 && serie.origin == JournalTransactions::ORIGINTYPE_CURRENT)
+            out << serie;
+    return out;
+}
+
+// The periods of the transaction series of a report, "begin-end" each.
 QStringList periodi(const AccountingReport& report)
 {
     QStringList out;
-    for (const auto& [numero, serie] : report.GetCalcolo().GetSerie())
+    for (const ParametriCalcoloSerie& serie : serieMovimenti(report))
         out << serie.periodo.GetDataInizio() + QLatin1Char('-') + serie.periodo.GetDataFine();
     return out;
 }
@@ -32,6 +43,7 @@ private slots:
     void breakdowns_data();
     void breakdowns();
     void segmentsOneOrMany();
+    void columnListChoosesTheSeries();
     void undatedTransactionsWarnOncePerRun();
     void balanceAndMovementTestsOfARow();
     void badParametersEndNormally_data();
@@ -123,7 +135,7 @@ void AccountingReportSeriesTest::segmentsOneOrMany()
         AccountingReportDoppia report(b.motore, p);
         *riuscito = report.Esegui();
         QStringList out;
-        for (const auto& [numero, serie] : report.GetCalcolo().GetSerie())
+        for (const ParametriCalcoloSerie& serie : serieMovimenti(report))
             out << serie.listaSegmenti.join(QLatin1Char('+'));
         return out;
     };
@@ -138,9 +150,14 @@ void AccountingReportSeriesTest::segmentsOneOrMany()
         p.paramContiPeriodo.intestazioneSegmenti = 1;
         AccountingReportDoppia report(b.motore, p);
         QVERIFY(report.Esegui());
-        QCOMPARE(
-            report.GetCalcolo().GetSerie().at(2).intestazioneSegmento, QStringLiteral("South"));
-        QCOMPARE(report.GetCalcolo().GetSerie().at(3).intestazioneSegmento, QString());
+        const QList<ParametriCalcoloSerie> lista = serieMovimenti(report);
+        QCOMPARE(lista.size(), 4);
+        QCOMPARE(lista.at(1).intestazioneSegmento, QStringLiteral("South"));
+        QCOMPARE(lista.at(3).intestazioneSegmento, QString());
+        // Budget series of one segment are named as well.
+        for (const auto& [numero, serie] : report.GetCalcolo().GetSerie())
+            if (serie.listaSegmenti == QStringList({ "A" }))
+                QCOMPARE(serie.intestazioneSegmento, QStringLiteral("North"));
     }
     QVERIFY(riuscito);
     // Unknown segments give no series, and segment level 0 no report.
@@ -155,11 +172,42 @@ void AccountingReportSeriesTest::segmentsOneOrMany()
     p.paramContiPeriodo.csSegmentoPeriodi = QStringLiteral(":A");
     AccountingReportDoppia report(b.motore, p);
     QVERIFY(report.Esegui());
-    QCOMPARE(int(report.GetCalcolo().GetSerie().size()), 5);
+    QCOMPARE(serieMovimenti(report).size(), 5);
     for (const auto& [numero, serie] : report.GetCalcolo().GetSerie()) {
         QCOMPARE(serie.livelloSegmento, 1);
         QCOMPARE(serie.listaSegmenti, QStringList({ "A" }));
     }
+}
+
+void AccountingReportSeriesTest::columnListChoosesTheSeries()
+{
+    ReportBooks b;
+    QVERIFY(b.valido());
+    b.motore->RicalcolaTutto();
+    ProspettoParam p = ReportBooks::parametri();
+    p.paramContiPeriodo.tipoSuddivisione = 1;
+    AccountingReportDoppia report(b.motore, p);
+    // A new report asks for the columns of a new statement, budget included.
+    bool budget = false;
+    for (const ColonnaReport& c : report.GetListaColonne())
+        budget |= c.idColonna == QLatin1String(ColonnaReport::COL_BUDGET);
+    QVERIFY(budget);
+
+    report.SetListaColonne(
+        { ColonnaReport::CreaColonna(QLatin1String(ColonnaReport::COL_VIRTUAL_DESCRIPTION),
+              QLatin1String(ColonnaReport::GR_BALANCE), nullptr, true),
+            ColonnaReport::CreaColonna(QLatin1String(ColonnaReport::COL_ACTUAL),
+                QLatin1String(ColonnaReport::GR_BALANCE), nullptr, true) });
+    QVERIFY(report.Esegui());
+    // Four quarters and the total, nothing else; the text column is kept once.
+    QCOMPARE(int(report.GetCalcolo().GetSerie().size()), 5);
+    QCOMPARE(report.GetListaNcdColonneFineSaldo(JournalTransactions::OriginType(0)),
+        QList<int>({ 25003, 25013, 25023, 25033, 25043 }));
+    const QList<ColonnaReport>& bilancio = report.GetCalcolo().colonneBilancio;
+    QCOMPARE(bilancio.size(), 6);
+    QCOMPARE(bilancio.first().idColonna, QLatin1String(ColonnaReport::COL_VIRTUAL_DESCRIPTION));
+    QCOMPARE(bilancio.last().ncd, 25043);
+    QVERIFY(report.GetCalcolo().colonneProfittiPerdite.isEmpty());
 }
 
 void AccountingReportSeriesTest::undatedTransactionsWarnOncePerRun()
@@ -220,11 +268,12 @@ void AccountingReportSeriesTest::balanceAndMovementTestsOfARow()
     QVERIFY(!report.IsRigaConSaldi(t, n));
     QVERIFY(!report.IsRigaConSaldi(t, -1));
     QVERIFY(!report.IsRigaConMovimenti(nullptr, 0));
+    // The transactions series first, then the budget series of the columns.
     QCOMPARE(report.GetListaNcdColonneApertura(JournalTransactions::OriginType(0)),
-        QList<int>({ 25000 }));
+        QList<int>({ 25000, 25010 }));
     QCOMPARE(report.GetListaNcdColonneFineSaldo(JournalTransactions::OriginType(0)),
-        QList<int>({ 25003 }));
-    QCOMPARE(report.GetListaNcdColonneFineMov(JournalTransactions::OriginType(0)),
+        QList<int>({ 25003, 25013 }));
+    QCOMPARE(report.GetListaNcdColonneFineMov(JournalTransactions::ORIGINTYPE_CURRENT),
         QList<int>({ 25004 }));
     // The held journal published as the document's journal table.
     KDTabDati* journal = report.GetTabJournal();
@@ -243,8 +292,10 @@ void AccountingReportSeriesTest::badParametersEndNormally_data()
     QTest::newRow("weeks, huge maximum") << -7 << 1000000 << QString() << QString() << 50 << 60;
     QTest::newRow("months, largest maximum")
         << 1 << std::numeric_limits<int>::max() << QString() << QString() << 13 << 13;
-    QTest::newRow("end before start") << 3 << 36 << "20261231" << "20260101" << 1 << 1;
-    QTest::newRow("unreadable dates") << 3 << 36 << "abcdefgh" << "zzzzzzzz" << 0 << 3;
+    QTest::newRow("end before start") << 3 << 36 << "20261231"
+                                      << "20260101" << 1 << 1;
+    QTest::newRow("unreadable dates") << 3 << 36 << "abcdefgh"
+                                      << "zzzzzzzz" << 0 << 3;
 }
 
 // Parameters read from favourites may be anything: the period loop ends.
@@ -268,7 +319,7 @@ void AccountingReportSeriesTest::badParametersEndNormally()
     p.paramContiPeriodo.periodo.periodoSpecificato = !inizio.isEmpty();
     AccountingReportDoppia report(b.motore, p);
     report.Esegui();
-    const int serie = int(report.GetCalcolo().GetSerie().size());
+    const int serie = int(serieMovimenti(report).size());
     QVERIFY2(serie >= minimo && serie <= limite, qPrintable(QString::number(serie)));
 }
 

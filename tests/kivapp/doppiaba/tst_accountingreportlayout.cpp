@@ -147,6 +147,13 @@ void AccountingReportLayoutTest::groupLayoutFromAFile()
     QString saldo;
     t->CampoDatiGet(riga, 25003, saldo);
     QCOMPARE(saldo, QStringLiteral("500.00"));
+    // The accounts' own amount columns are totalled into the layout's groups.
+    QString apertura;
+    t->CampoDatiGet(riga, 1024, apertura);
+    QCOMPARE(apertura, QStringLiteral("500.00"));
+    QVERIFY(t->GetNrRiga(1010, QStringLiteral("REV"), riga));
+    t->CampoDatiGet(riga, 1024, apertura);
+    QCOMPARE(apertura, QString());
 }
 
 void AccountingReportLayoutTest::accountLayoutFromAFile()

@@ -26,6 +26,7 @@
 #include "ui/report/dlgprintpreview2.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -36,11 +37,13 @@
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QWheelEvent>
 
 #include <csignal>
 #include <functional>
@@ -386,6 +389,9 @@ void DlgPrintPreview2Test::followsParametersFavouritesAndApply()
     QCOMPARE(creator->PreferitoInUso(), QStringLiteral("Other"));
     QTRY_COMPARE(window->windowTitle(), QStringLiteral("Fake report - Other"));
     QCOMPARE(parameterCommands(window).first(), QStringLiteral("Other"));
+    QMenu* favourites = actionNamed(window, QStringLiteral("Other"))->menu();
+    emit favourites->aboutToShow();
+    QCOMPARE(favourites->actions().size(), 2);
 }
 
 void DlgPrintPreview2Test::closesWhenTheSourceGoes()
@@ -631,6 +637,18 @@ void DlgPrintPreview2Test::pageNumberingIsKeptAndReoffered()
     actionNamed(window, QStringLiteral("Page numbering..."))->trigger();
     QVERIFY(shown);
 
+    // OK without a change lays nothing out.
+    QSignalSpy repaints(window, &DlgPrintPreview2::updatePreviewRequested);
+    answerModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<DlgNumerazionePagina*>(modal);
+        if (!dialog)
+            return false;
+        dialog->accept();
+        return true;
+    });
+    actionNamed(window, QStringLiteral("Page numbering..."))->trigger();
+    QCOMPARE(repaints.count(), 0);
+
     // A rebuilt document starts from the creator's number again.
     emit creator->ModificheApplicate();
     QCOMPARE(creator->builds, 2);
@@ -706,6 +724,14 @@ void DlgPrintPreview2Test::navigationAndZoom()
     QMetaObject::invokeMethod(window, "_q_zoomFactorChanged");
     QCOMPARE(preview->zoomFactor(), 10.0);
     QCOMPARE(zoom->lineEdit()->text(), QStringLiteral("1000%"));
+
+    // Control and the wheel turned towards the user zooms in.
+    QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton,
+        Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window, &wheel);
+    QVERIFY(wheel.isAccepted());
+    QCOMPARE(preview->zoomFactor(), 11.0);
+    QCOMPARE(zoom->lineEdit()->text(), QStringLiteral("1100.0%"));
 }
 
 KIVARA_REGISTER_TEST(DlgPrintPreview2Test)

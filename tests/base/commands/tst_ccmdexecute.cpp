@@ -1,0 +1,247 @@
+#include "base/commands/ccmdexecute.h"
+#include "base/commands/cmdexecute_param.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tipocolonna.h"
+#include "base/tables/tipodefcampo.h"
+#include "devtools/testregistry.h"
+#include "tests/support/managerfixture.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+enum : int { NcdAccount = 10, NcdDate = 11, IdItems = 9001 };
+
+// A double-entry file with a user table "Items" (Account, Date) holding
+// `rows` rows, account 1000 + i dated 2026-01-(i+1).
+bool writeBook(const QString& path, int rows)
+{
+    DocumentBuilder builder;
+    builder.programEngine().table(IdItems, QStringLiteral("Items"));
+    for (int i = 0; i < rows; ++i)
+        builder.row({ { NcdAccount, QString::number(1000 + i) },
+            { NcdDate, QStringLiteral("202601%1").arg(i + 1, 2, 10, QLatin1Char('0')) } });
+    std::unique_ptr<KivCartella> libro = builder.build();
+    if (!libro)
+        return false;
+    KDTabDati* tabella = libro->GetTabDati(IdItems);
+    TipoColonna conto(QStringLiteral("Account"), NcdAccount, TipoDefCampo(TVC_TESTO), 300);
+    conto.SetIntestazione1(QStringLiteral("Account number"));
+    tabella->AppendColonna(conto);
+    tabella->AppendColonna(
+        TipoColonna(QStringLiteral("Date"), NcdDate, TipoDefCampo(TVC_DATA), 300));
+    tabella->SetVisibile(true);
+    return writeDocumentFile(*libro, path);
+}
+
+CmdExecute_param command(const QStringList& args)
+{
+    CmdExecute_param p;
+    p.ExtractParameters_FromRunArg(args);
+    p.startedFromCommandLine = true;
+    return p;
+}
+
+} // namespace
+
+class CCmdExecuteDocumentTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tableQueries_data();
+    void tableQueries();
+    void openAndCloseInBatchRun();
+    void saveAsKeepsRowsAndMissingTableSavesNothing();
+    void deleteLines();
+    void exportFormats();
+};
+
+void CCmdExecuteDocumentTest::tableQueries_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("errorText");
+    const QString cell = QStringLiteral("-cmd=get_cell");
+    const QString table = QStringLiteral("-cmd_table=Items");
+    const QString column = QStringLiteral("-cmd_column=Account");
+    QTest::newRow("header row") << QStringList { cell, table, column, "-cmd_row=0" }
+                                << "Account number" << 0 << "";
+    QTest::newRow("by number") << QStringList { cell, table, column, "-cmd_row=2" } << "1001" << 0
+                               << "";
+    QTest::newRow("leading number") << QStringList { cell, table, column, "-cmd_row=12x" }
+                                    << "1011" << 0 << "";
+    QTest::newRow("by value") << QStringList { cell, table, "-cmd_column=Date",
+        "-cmd_row=Account=1004" } << "20260105" << 0 << "";
+    QTest::newRow("only first value compared")
+        << QStringList { cell, table, column, "-cmd_row=Account=1003=x" } << "1003" << 0 << "";
+    QTest::newRow("row past the end") << QStringList { cell, table, column, "-cmd_row=30" } << ""
+                                      << 8 << "008: COMMAND ERROR:Row not found";
+    QTest::newRow("unknown comparison column")
+        << QStringList { cell, table, column, "-cmd_row=Nope=1" } << "" << 9
+        << "009: COMMAND ERROR:Comparison column not found";
+    QTest::newRow("unknown column") << QStringList { cell, table, "-cmd_column=Nope", "-cmd_row=1" }
+                                    << "" << 7 << "007: COMMAND ERROR:Column not found: Nope";
+    QTest::newRow("no table, no answer")
+        << QStringList { cell, column, "-cmd_row=1" } << "" << 0 << "";
+    QTest::newRow("unknown table") << QStringList { cell, "-cmd_table=Nope", column, "-cmd_row=1" }
+                                   << "" << 6 << "006: COMMAND ERROR:Table not found: Nope";
+    QTest::newRow("table info")
+        << QStringList { "-cmd=get_tableinfo", table }
+        << "LineCount\t12\r\nFieldCount\t2\r\nTableNameXml\tItems\r\nTableName\tItems\r\n"
+           "TableHeader\tItems\r\n"
+        << 0 << "";
+    QTest::newRow("line, XML form") << QStringList { "-cmd=get_line", table, "-cmd_row=1" }
+                                    << "LineNum\t1\r\nAccount\t1000\r\nDate\t2026-01-01\r\n" << 0
+                                    << "";
+    QTest::newRow("line, local form")
+        << QStringList { "-cmd=get_line", table, "-cmd_row=1", "-cmd_op=A" }
+        << "LineNum\t1\r\nAccount\t1000\r\nDate\t01.01.26\r\n" << 0 << "";
+}
+
+void CCmdExecuteDocumentTest::tableQueries()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, answer);
+    QFETCH(int, error);
+    QFETCH(QString, errorText);
+    cartmgrtest::ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("book.ac2"));
+    QVERIFY(writeBook(path, 12));
+    CmdExecute_param p = command(args << "-cmd_file=" + path << "-cmd_exit=1");
+    CCmdExecute executor;
+    executor.Execute(p);
+    QCOMPARE(p.errorCode, error);
+    QCOMPARE(p.errorText, errorText);
+    if (answer.contains(QLatin1String("01.01.26"))) {
+        // The local form follows the document's language; it is not the XML form.
+        QVERIFY2(!p.answer.contains(QLatin1String("2026-01-01")), qPrintable(p.answer));
+        QVERIFY(p.answer.startsWith(QLatin1String("LineNum\t1\r\nAccount\t1000\r\nDate\t")));
+    } else {
+        QCOMPARE(p.answer, answer);
+    }
+    // A batch run that exits gives its document back.
+    QVERIFY(!p.document);
+    QVERIFY(!f.mgr->TrovaCartellaDaNomeFile(path, false));
+}
+
+void CCmdExecuteDocumentTest::openAndCloseInBatchRun()
+{
+    cartmgrtest::ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("book é à.ac2"));
+    QVERIFY(writeBook(path, 2));
+
+    CmdExecute_param open = command({ "-cmd=file_open", "-cmd_file=" + path, "-cmd_exit=1" });
+    CCmdExecute executor;
+    executor.Execute(open);
+    QCOMPARE(open.errorCode, 0);
+    QVERIFY(open.handled);
+    QVERIFY(executor.documentsToShow().isEmpty());
+    QVERIFY(!f.mgr->TrovaCartellaDaNomeFile(path, false));
+
+    // Without exit the opened document is to be shown; file_close gives it back.
+    CmdExecute_param show = command({ "-cmd=file_open", "-cmd_file=" + path });
+    executor.Execute(show);
+    QCOMPARE(executor.documentsToShow().size(), 1);
+    KivCartella* shown = executor.documentsToShow().first();
+    CmdExecute_param close = command({ "-cmd=file_close", "-cmd_file=" + path });
+    executor.Execute(close);
+    QVERIFY(close.handled);
+    QVERIFY(executor.documentsToShow().isEmpty());
+    // The look-up's reference is gone; the one of the first run remains.
+    QCOMPARE(f.mgr->RilasciaKivCartella(shown, false), 0);
+
+    CmdExecute_param missing
+        = command({ "-cmd=file_open", "-cmd_file=" + f.doc("none.ac2"), "-cmd_exit=1" });
+    executor.Execute(missing);
+    QCOMPARE(missing.errorCode, int(CCmdExecute::ERR_CMDFILENONTROVATO));
+}
+
+void CCmdExecuteDocumentTest::saveAsKeepsRowsAndMissingTableSavesNothing()
+{
+    cartmgrtest::ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("book.ac2"));
+    const QString copy = f.doc(QStringLiteral("copy.ac2"));
+    QVERIFY(writeBook(path, 3));
+    CCmdExecute executor;
+
+    CmdExecute_param noName = command({ "-cmd=file_saveas", "-cmd_file=" + path, "-cmd_exit=1" });
+    executor.Execute(noName);
+    QCOMPARE(noName.errorCode, int(CCmdExecute::ERR_CMDPARAMNONVALIDO));
+
+    CmdExecute_param save
+        = command({ "-cmd=file_saveas", "-cmd_file=" + path, "-cmd_p1=" + copy, "-cmd_exit=1" });
+    executor.Execute(save);
+    QCOMPARE(save.errorCode, 0);
+    CmdExecute_param info = command(
+        { "-cmd=get_tableinfo", "-cmd_file=" + copy, "-cmd_table=Items", "-cmd_exit=1" });
+    executor.Execute(info);
+    QVERIFY2(info.answer.startsWith(QLatin1String("LineCount\t3\r\n")), qPrintable(info.answer));
+
+    const QByteArray before = cartmgrtest::readBytes(copy);
+    CmdExecute_param wrongTable = command(
+        { "-cmd=file_save", "-cmd_file=" + copy, "-cmd_table=Nope", "-cmd_exit=1" });
+    executor.Execute(wrongTable);
+    QCOMPARE(wrongTable.errorCode, int(CCmdExecute::ERR_CMDTABNONTROVATA));
+    QCOMPARE(cartmgrtest::readBytes(copy), before);
+}
+
+void CCmdExecuteDocumentTest::deleteLines()
+{
+    cartmgrtest::ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("book.ac2"));
+    QVERIFY(writeBook(path, 4));
+    CCmdExecute executor;
+    const auto accounts = [&]() {
+        QStringList conti;
+        for (int riga = 1; riga <= 4; ++riga) {
+            CmdExecute_param q = command({ "-cmd=get_cell", "-cmd_file=" + path,
+                "-cmd_table=Items", "-cmd_column=Account", "-cmd_row=" + QString::number(riga),
+                "-cmd_exit=1" });
+            executor.Execute(q);
+            if (q.errorCode == 0)
+                conti.append(q.answer);
+        }
+        return conti;
+    };
+
+    CmdExecute_param none = command({ "-cmd=deletelines", "-cmd_file=" + path,
+        "-cmd_table=Items", "-cmd_p1=0", "-cmd_p2=2", "-cmd_exit=1" });
+    executor.Execute(none);
+    QCOMPARE(accounts(), (QStringList { "1000", "1001", "1002", "1003" }));
+
+    // A count of 0 deletes the one row; the batch run saves the file.
+    CmdExecute_param one = command({ "-cmd=deletelines", "-cmd_file=" + path,
+        "-cmd_table=Items", "-cmd_p1=2", "-cmd_p2=0", "-cmd_exit=1" });
+    executor.Execute(one);
+    QCOMPARE(one.errorCode, 0);
+    QCOMPARE(accounts(), (QStringList { "1000", "1002", "1003" }));
+}
+
+void CCmdExecuteDocumentTest::exportFormats()
+{
+    cartmgrtest::ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("book.ac2"));
+    const QString jcsv = f.doc(QStringLiteral("book.jcsv"));
+    QVERIFY(writeBook(path, 2));
+    CCmdExecute executor;
+
+    CmdExecute_param csv = command({ "-cmd=export", "-cmd_file=" + path, "-cmd_p2=csv",
+        "-cmd_p1=" + f.doc("book.csv"), "-cmd_exit=1" });
+    executor.Execute(csv);
+    QVERIFY(csv.handled);
+    QCOMPARE(csv.errorCode, 0);
+    QVERIFY(!QFile::exists(f.doc("book.csv")));
+
+    CmdExecute_param whole = command({ "-cmd=export", "-cmd_file=" + path, "-cmd_p2=jcsv",
+        "-cmd_p1=" + jcsv, "-cmd_exit=1" });
+    executor.Execute(whole);
+    QCOMPARE(whole.errorCode, 0);
+    const QByteArray written = cartmgrtest::readBytes(jcsv);
+    QVERIFY2(written.contains("1001"), written.isEmpty() ? "nothing written" : written.right(600).constData());
+}
+
+KIVARA_REGISTER_TEST(CCmdExecuteDocumentTest)
+#include "tst_ccmdexecute.moc"

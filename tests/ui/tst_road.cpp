@@ -1,0 +1,437 @@
+// A person keeps a small set of books from the first start: a new blank
+// double-entry book with VAT from File > New, accounts, VAT codes and
+// transactions typed into the grid, an error seen and corrected, edits undone
+// and redone, the book saved, closed and reopened from the recent files.
+// Everything goes through the main window, its menus, dialogs and keys.
+#include "base/app/impostazionibase.h"
+#include "base/app/msgmgr.h"
+#include "base/app/pr2app.h"
+#include "base/app/toolmgr.h"
+#include "base/app/waittool.h"
+#include "base/document/kivcartella.h"
+#include "base/models/kivtablemodel.h"
+#include "base/prompt/inuovacartelladlg.h"
+#include "base/prompt/isetuptabelleprompt.h"
+#include "base/prompt/iuserprompt.h"
+#include "base/storage/cartellaappdes.h"
+#include "base/storage/kivcartmgr.h"
+#include "base/tables/kdtabdati.h"
+#include "system/cdecimal.h"
+#include "system/cstart.h"
+#include "system/languagedll.h"
+#include "tests/support/modalanswer.h"
+#include "tests/support/xvfbtest.h"
+#include "ui/kdwindowmangager.h"
+#include "ui/kiv80.h"
+#include "ui/kivaraplugins/kivtableview.h"
+#include "ui/kivdatawindow.h"
+#include "ui/programsetup.h"
+#include "ui/tabdatiview.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+constexpr int Accounts = 100;
+constexpr int Transactions = 103;
+constexpr int VatCodes = 110;
+
+using Cells = QList<QPair<QString, QString>>;
+
+QAction* actionStartingWith(const QWidget& window, const QString& text)
+{
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text().startsWith(text))
+            return action;
+    }
+    return nullptr;
+}
+
+QString dateForInput(KDTabDati* table, const QString& date)
+{
+    const int ncd = table->GetColonnaNcdByXmlName(QStringLiteral("Date"));
+    return table->GetColonna(ncd).GetDefCampo().ConvertiPerInputDati(
+        date, LanguageDll::GetInstance()->GetActiveLanguageModule());
+}
+
+// Types one cell as a person does: the first key opens the editor, the rest
+// goes into it, Return commits.
+void typeCell(KivDataWindow* window, int tableId, int row, const QString& column, const QString& text)
+{
+    TabDatiView* view = window->ShowKivDataUnit(tableId);
+    QVERIFY(view);
+    KDTabDati* table = view->GetTabDati();
+    KivTableView* grid = view->GetTableView();
+    KivTableModel* model = view->GetKivTableModel();
+    const int ncd = table->GetColonnaNcdByXmlName(column);
+    QVERIFY2(ncd > 0, qPrintable(column));
+    const QModelIndex cell = model->indexNcd(row, ncd);
+    QVERIFY2(cell.isValid(), qPrintable(column + QStringLiteral(" is not in the view")));
+    grid->setCurrentIndex(model->index(row, cell.column()));
+    QTest::keyClick(grid, text.at(0).toLatin1());
+    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+    QVERIFY2(editor, qPrintable(column));
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+// A new row typed on the table's bottom line, cell after cell.
+void typeRow(KivDataWindow* window, int tableId, const Cells& cells)
+{
+    KDTabDati* table = window->GetKivCartella()->GetTabDati(tableId);
+    QVERIFY(table);
+    // An empty last row (a new table has one) is typed into; otherwise the
+    // bottom line below it takes a new row.
+    int row = table->GetNrRighe();
+    TipoRiga last;
+    if (row > 0 && table->RigaGet(row - 1, last) && last.IsRigaVuota())
+        --row;
+    for (const auto& cell : cells) {
+        typeCell(window, tableId, row, cell.first, cell.second);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+QString cellOf(KivCartella* book, int tableId, const QString& keyColumn, const QString& key,
+    const QString& column)
+{
+    KDTabDati* table = book->GetTabDati(tableId);
+    const int keyNcd = table->GetColonnaNcdByXmlName(keyColumn);
+    const int ncd = table->GetColonnaNcdByXmlName(column);
+    for (int r = 0; r < table->GetNrRighe(); ++r) {
+        QString value;
+        table->CampoDatiGet(r, keyNcd, value);
+        if (value == key) {
+            table->CampoDatiGet(r, ncd, value);
+            return value;
+        }
+    }
+    return QStringLiteral("<no row %1>").arg(key);
+}
+
+CDecimal balanceOf(KivCartella* book, const QString& account)
+{
+    return CDecimal(cellOf(book, Accounts, QStringLiteral("Account"), account, QStringLiteral("Balance")));
+}
+
+// Every table of the book, row by row and field by field.
+QStringList snapshot(KivCartella* book)
+{
+    QStringList out;
+    for (KDTabDati* table : book->GetTabDatiList(false, true)) {
+        if (table->GetId() == 50)
+            continue;
+        const ColonnaList& fields = table->GetVisteList().GetListaCampi();
+        for (int r = 0; r < table->GetNrRighe(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < fields.length(); ++c) {
+                QString value;
+                table->CampoDatiGet(r, fields.GetColonnaAtPosition(c).GetNrCampoDati(), value);
+                cells.append(value);
+            }
+            out.append(QStringLiteral("%1/%2: %3").arg(table->GetId()).arg(r).arg(cells.join('|')));
+        }
+    }
+    return out;
+}
+
+struct Posting
+{
+    QString date;
+    QString debit;
+    QString credit;
+    QString amount;
+    QString vat;
+};
+
+} // namespace
+
+// The program run with batch arguments; its exit code.
+int runBatch(const QStringList& args)
+{
+    Pr2App app;
+    QList<QByteArray> bytes { QByteArrayLiteral("kivara") };
+    for (const QString& arg : args)
+        bytes.append(arg.toUtf8());
+    std::vector<char*> argv;
+    for (QByteArray& b : bytes)
+        argv.push_back(b.data());
+    int argc = int(argv.size());
+    app.LeggiArgomenti(argc, argv.data());
+    return app.Esegui();
+}
+
+class RoadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(folder.isValid()); }
+    void newBookTypedSavedAndReopened();
+    void savedBookAnswersBatchCommands();
+
+private:
+    QTemporaryDir folder;
+    QString path;
+    // Account to its balance text, as the reopened book shows it.
+    QMap<QString, QString> balances;
+};
+
+void RoadTest::newBookTypedSavedAndReopened()
+{
+    // A first start: nothing in the settings folder.
+    const QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    const auto restore = qScopeGuard([&oldConfig]() {
+        if (oldConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    path = folder.filePath(QStringLiteral("my books.ac2"));
+
+    const CStart start;
+    ToolMgr::Start();
+    ProgramSetup::registerPrompts();
+    const auto stop = qScopeGuard([]() {
+        IUserPrompt::Set(nullptr);
+        INuovaCartellaDlg::Set(nullptr);
+        ISetupTabellePrompt::Set(nullptr);
+        ToolMgr::Stop();
+    });
+    ToolMgr::impostazioniBase->ListaFileUltimiUsati_Clear(0);
+    ToolMgr::msgMgr->SetMsgDisplay(false);
+
+    kiv80 window;
+    window.createUi();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    KDWindowMangager* windows = window.windowManager();
+
+    // File > New: the blank double-entry book with VAT, its outline and its
+    // properties accepted as proposed.
+    const QString doubleEntryWithVat = CartellaAppDes(100, 110, 100).GetSelectionValue();
+    QStringList dialogs;
+    answerModalRepeatedly(3, [&dialogs, &doubleEntryWithVat](QWidget* modal) {
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (!dialog)
+            return false;
+        dialogs << dialog->windowTitle();
+        if (auto* list = dialog->findChild<QListWidget*>()) {
+            for (int i = 0; i < list->count(); ++i) {
+                const QListWidgetItem* item = list->item(i);
+                if (item->data(Qt::UserRole).toString().isEmpty()
+                    && item->data(Qt::UserRole + 1).toString() == doubleEntryWithVat)
+                    list->setCurrentRow(i);
+            }
+        }
+        dialog->accept();
+        return true;
+    });
+    actionStartingWith(window, QStringLiteral("&New"))->trigger();
+    QTRY_COMPARE(windows->listKivWindows().size(), 1);
+    QCOMPARE(dialogs.size(), 3);
+    KivDataWindow* bookWindow = windows->currentKivWindow();
+    KivCartella* book = bookWindow->GetKivCartella();
+    QVERIFY(book->GetTabDati(VatCodes));
+
+    // The chart: groups by class and five accounts, then two VAT codes.
+    const QList<Cells> chart {
+        { { "Group", "1" }, { "Description", "Assets" } },
+        { { "Group", "2" }, { "Description", "Liabilities" } },
+        { { "Group", "3" }, { "Description", "Expenses" } },
+        { { "Group", "4" }, { "Description", "Revenue" } },
+        { { "Account", "1000" }, { "Description", "Cash" }, { "BClass", "1" }, { "Gr", "1" } },
+        { { "Account", "1020" }, { "Description", "Bank" }, { "BClass", "1" }, { "Gr", "1" } },
+        { { "Account", "2200" }, { "Description", "VAT due" }, { "BClass", "2" }, { "Gr", "2" } },
+        { { "Account", "4000" }, { "Description", "Rent" }, { "BClass", "3" }, { "Gr", "3" } },
+        { { "Account", "3000" }, { "Description", "Sales" }, { "BClass", "4" }, { "Gr", "4" } },
+    };
+    for (const Cells& row : chart) {
+        typeRow(bookWindow, Accounts, row);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    typeRow(bookWindow, VatCodes,
+        { { "VatCode", "V8" }, { "Description", "Sales 8%" }, { "IsDue", "1" },
+            { "VatRate", "8" }, { "VatAccount", "2200" } });
+    typeRow(bookWindow, VatCodes,
+        { { "VatCode", "V0" }, { "Description", "Exempt" }, { "IsDue", "1" },
+            { "VatRate", "0" }, { "VatAccount", "2200" } });
+    if (QTest::currentTestFailed())
+        return;
+
+    // Twenty transactions over January and February: one with VAT, one with
+    // an account that does not exist.
+    KDTabDati* transactions = book->GetTabDati(Transactions);
+    QList<Posting> postings;
+    for (int i = 0; i < 20; ++i) {
+        const QString date = QStringLiteral("2026%1%2")
+                                 .arg(i < 10 ? 1 : 2, 2, 10, QLatin1Char('0'))
+                                 .arg(2 + i, 2, 10, QLatin1Char('0'));
+        if (i % 3 == 0)
+            postings.append({ date, "1020", "3000", QString::number(100 + 10 * i), QString() });
+        else if (i % 3 == 1)
+            postings.append({ date, "4000", "1020", QString::number(50 + i), QString() });
+        else
+            postings.append({ date, "1000", "3000", QString::number(20 + i), QString() });
+    }
+    postings[4].vat = QStringLiteral("V8");
+    postings[4].debit = QStringLiteral("1000");
+    postings[4].credit = QStringLiteral("3000");
+    postings[4].amount = QStringLiteral("108");
+    postings[7].debit = QStringLiteral("9999");
+    CDecimal cashBefore;
+    for (int i = 0; i < postings.size(); ++i) {
+        const Posting& p = postings.at(i);
+        Cells cells { { "Date", dateForInput(transactions, p.date) },
+            { "Description", QStringLiteral("Entry %1").arg(i + 1) }, { "AccountDebit", p.debit },
+            { "AccountCredit", p.credit }, { "Amount", p.amount } };
+        if (!p.vat.isEmpty())
+            cells.append({ "VatCode", p.vat });
+        typeRow(bookWindow, Transactions, cells);
+        if (QTest::currentTestFailed())
+            return;
+        // The balances follow the typing.
+        if (i == 2)
+            cashBefore = balanceOf(book, QStringLiteral("1000"));
+    }
+    QCOMPARE(cashBefore, CDecimal(QStringLiteral("22")));
+    QCOMPARE(transactions->GetNrRighe(), 20);
+    QCOMPARE(transactions->GetTipoErroreRiga(7), TipoRiga::ErroreErrore);
+    QCOMPARE(transactions->GetTipoErroreRiga(6), TipoRiga::ErroreNessuno);
+    // The VAT row books 8.00 of its 108.00 to the VAT account.
+    QCOMPARE(balanceOf(book, QStringLiteral("2200")), CDecimal(QStringLiteral("-8")));
+
+    // The wrong account corrected, then one amount changed.
+    typeCell(bookWindow, Transactions, 7, QStringLiteral("AccountDebit"), QStringLiteral("1000"));
+    QCOMPARE(transactions->GetTipoErroreRiga(7), TipoRiga::ErroreNessuno);
+    typeCell(bookWindow, Transactions, 0, QStringLiteral("Amount"), QStringLiteral("150"));
+    const auto expected = [&postings](const QString& account) {
+        CDecimal sum;
+        for (const Posting& p : postings) {
+            CDecimal amount(p.amount);
+            if (p.debit == account)
+                sum += amount;
+            if (p.credit == account)
+                sum -= p.vat.isEmpty() ? amount : CDecimal(QStringLiteral("100"));
+        }
+        return sum;
+    };
+    postings[7].debit = QStringLiteral("1000");
+    postings[0].amount = QStringLiteral("150");
+    const QStringList accounts { "1000", "1020", "3000", "4000" };
+    for (const QString& account : accounts)
+        QCOMPARE(balanceOf(book, account), expected(account));
+    const QStringList typed = snapshot(book);
+
+    // Undo the last two edits, see them go back; redo, see them return.
+    QAction* undo = actionStartingWith(window, QStringLiteral("&Undo"));
+    QVERIFY(undo && undo->isEnabled());
+    undo->trigger();
+    undo->trigger();
+    QAction* redo = actionStartingWith(window, QStringLiteral("&Redo"));
+    QVERIFY(redo && redo->isEnabled());
+    QCOMPARE(transactions->GetTipoErroreRiga(7), TipoRiga::ErroreErrore);
+    QCOMPARE(cellOf(book, Transactions, "Description", "Entry 1", "Amount"), QStringLiteral("100.00"));
+    redo->trigger();
+    redo->trigger();
+    QCOMPARE(transactions->GetTipoErroreRiga(7), TipoRiga::ErroreNessuno);
+    for (const QString& account : accounts)
+        QCOMPARE(balanceOf(book, account), expected(account));
+    QCOMPARE(snapshot(book), typed);
+
+    // Saved under a name chosen in the file dialog, closed, reopened from the
+    // recent files: the same book, field by field.
+    answerModal([target = path](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog)
+            return false;
+        dialog->selectFile(target);
+        QMetaObject::invokeMethod(dialog, "accept");
+        return true;
+    });
+    actionStartingWith(window, QStringLiteral("&Save"))->trigger();
+    QTRY_VERIFY(QFile::exists(path));
+    QVERIFY(!book->IsModified());
+    actionStartingWith(window, QStringLiteral("&Close"))->trigger();
+    QTRY_VERIFY(windows->listKivWindows().isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(ToolMgr::cartMgr->GetKivCartellaCount(), 0);
+
+    QMenu* recentMenu = nullptr;
+    for (QMenu* menu : window.findChildren<QMenu*>()) {
+        if (menu->title() == QStringLiteral("Recent files"))
+            recentMenu = menu;
+    }
+    QVERIFY(recentMenu);
+    emit recentMenu->aboutToShow();
+    QAction* entry = nullptr;
+    for (QAction* action : recentMenu->actions()) {
+        if (action->text() == path)
+            entry = action;
+    }
+    QVERIFY(entry);
+    entry->trigger();
+    QTRY_COMPARE(windows->listKivWindows().size(), 1);
+    KivCartella* reopened = windows->currentKivWindow()->GetKivCartella();
+    QCOMPARE(snapshot(reopened), typed);
+    for (const QString& account : accounts)
+        balances.insert(account,
+            cellOf(reopened, Accounts, QStringLiteral("Account"), account, QStringLiteral("Balance")));
+    QVERIFY(window.close());
+}
+
+// The saved book given to the program's command line: exported without a
+// window, with the balances the window showed; a missing book is refused
+// with a clear message and a non-zero exit code.
+void RoadTest::savedBookAnswersBatchCommands()
+{
+    QVERIFY2(QFile::exists(path), "the book of the window test is missing");
+    const QString exported = folder.filePath(QStringLiteral("books.jcsv"));
+    QCOMPARE(runBatch({ "-cmd=export", "-cmd_file=" + path, "-cmd_p2=jcsv", "-cmd_p1=" + exported,
+                 "-cmd_exit=1" }),
+        0);
+    QFile file(exported);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    // Each exported row is a JSON array; amounts are numbers.
+    for (auto it = balances.cbegin(); it != balances.cend(); ++it) {
+        const double balance = it.value().toDouble();
+        bool found = false;
+        for (const QString& line : lines) {
+            const QJsonArray row = QJsonDocument::fromJson(line.toUtf8()).array();
+            found = found || (row.contains(QJsonValue(it.key())) && row.contains(QJsonValue(balance)));
+        }
+        QVERIFY2(found, qPrintable(it.key() + QStringLiteral(" with ") + it.value()));
+    }
+
+    const QString log = folder.filePath(QStringLiteral("batch.log"));
+    const QString missing = folder.filePath(QStringLiteral("no such book.ac2"));
+    QCOMPARE(runBatch({ "-cmd=export", "-cmd_file=" + missing, "-cmd_p2=jcsv",
+                 "-cmd_p1=" + exported, "-log_file=" + log, "-cmd_exit=1" }),
+        5);
+    QFile logFile(log);
+    QVERIFY(logFile.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(logFile.readLine()).trimmed(),
+        QStringLiteral("005: COMMAND ERROR:File not found: ") + missing);
+}
+
+KIVARA_REGISTER_XVFB_TEST(RoadTest)
+#include "tst_road.moc"
