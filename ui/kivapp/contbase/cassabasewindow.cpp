@@ -63,6 +63,6 @@ bool CassaBaseWindow::ReportSempliceVisualizza(QString nome, VisualizzaFlags fla
         return false;
     }
     QSharedPointer<IReportCreator> creator(new ReportSempliceCreator(motore, GetKivCartella()));
-    QSharedPointer<IPreferiti> preferiti(new IPreferiti(motore->ReportSemplice_Preferiti()));
+    QSharedPointer<IPreferiti> preferiti(new IPreferiti(motore->EnhancedReport_Preferiti()));
     return ShowReport(creator, preferiti, nome, flag);
 }

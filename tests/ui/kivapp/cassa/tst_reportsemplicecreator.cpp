@@ -83,7 +83,7 @@ void ReportSempliceCreatorTest::favouritesRoundTripAndTitle()
 {
     ReportSempliceBooks b;
     QVERIFY(b.valido());
-    IPreferiti preferiti = b.cassa()->ReportSemplice_Preferiti();
+    IPreferiti preferiti = b.cassa()->EnhancedReport_Preferiti();
     ReportSempliceCreator primo(b.cassa(), b.cartella.get());
     opzioniDi(primo).csIntestazione3 = QStringLiteral("Third");
     opzioniDi(primo).conBudget = true;
@@ -163,7 +163,7 @@ void ReportSempliceCreatorTest::cancelChangesNothing()
     ReportSempliceBooks b;
     QVERIFY(b.valido());
     riempi(b);
-    IPreferiti preferiti = b.cassa()->ReportSemplice_Preferiti();
+    IPreferiti preferiti = b.cassa()->EnhancedReport_Preferiti();
     ReportSempliceCreator creator(b.cassa(), b.cartella.get());
     const QString prima = opzioniDi(creator).ToXml().toDocument().toString();
     QString id = QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT);
