@@ -1,11 +1,22 @@
 #include "ui/kivapp/contbase/contabasewindow.h"
 
+#include "base/document/ipreferiti.h"
+#include "base/document/kivcartella.h"
 #include "kivapp/contbase/contbase.h"
+#include "ui/dialogs/ireportcreator.h"
+#include "ui/dialogs/modificheapplicateconnector.h"
 #include "ui/kivapp/contbase/singleentryjournaleditor.h"
+#include "ui/report/dlgprintpreview2.h"
+
+#include <QMenu>
 
 ContaBaseWindow::ContaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::WindowFlags flags)
     : KivDataWindow(cartella, parent, flags)
 {
+    reportMenu = new QMenu(this);
+    reportMenu->setObjectName(QStringLiteral("reportMenu"));
+    applicationMenus.append(reportMenu);
+    ContaBaseWindow::retranslateUi();
 }
 
 ContBase* ContaBaseWindow::GetContBase() const
@@ -18,6 +29,13 @@ IParametriEditor* ContaBaseWindow::PreferitiGetEditor(QString id)
     if (id == QLatin1String("SingleEntryJournal"))
         return new SingleEntryJournalEditor(GetContBase());
     return KivDataWindow::PreferitiGetEditor(id);
+}
+
+void ContaBaseWindow::retranslateUi()
+{
+    KivDataWindow::retranslateUi();
+    if (reportMenu)
+        reportMenu->setTitle(tr("&Reports"));
 }
 
 void ContaBaseWindow::RicalcolaTotali()
@@ -34,4 +52,24 @@ void ContaBaseWindow::RicontrollaContabilita()
         motore->RicalcolaTutto();
         emit currentChanged();
     }
+}
+
+bool ContaBaseWindow::ShowReport(QSharedPointer<IReportCreator> creator,
+    QSharedPointer<IPreferiti> preferiti, QString nome, VisualizzaFlags flag)
+{
+    KivCartella* cartella = GetKivCartella();
+    if (!creator || !preferiti || !cartella)
+        return false;
+    if (nome.isEmpty())
+        nome = QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT);
+    creator->SetParametri(*preferiti, nome);
+    if (flag.testFlag(VisualizzaConDialogo)) {
+        // Each Apply in the dialog shows the favourite in the preview at once.
+        ModificheApplicateConnector connettore(preferiti.data(), creator.data(), this);
+        if (!creator->ModificaPreferito(*preferiti, nome, this))
+            return false;
+    }
+    preferiti->SetPreferitoInUso(nome);
+    DlgPrintPreview2::showPreview(creator, preferiti, cartella->PathCartella());
+    return true;
 }

@@ -2,11 +2,16 @@
 
 #include "ui/kivdatawindow.h"
 
+#include <QSharedPointer>
+
 class ContBase;
+class IPreferiti;
+class IReportCreator;
 
 // The window of accounting documents, base of the double-entry and
 // income-expense windows: recheck and recalculate run the engine's
-// recalculations. GUI thread only.
+// recalculations, and its Reports menu shows the statements of the books in
+// the print preview. GUI thread only.
 class ContaBaseWindow : public KivDataWindow
 {
     Q_OBJECT
@@ -18,8 +23,18 @@ public:
     // Null without document or for an engine of another kind.
     ContBase* GetContBase() const;
     IParametriEditor* PreferitiGetEditor(QString id) override;
+    void retranslateUi() override;
 
 public slots:
     void RicalcolaTotali() override;
     void RicontrollaContabilita() override;
+
+protected:
+    // Loads favourite `nome` into the creator, lets the user edit it first
+    // when asked (a cancelled dialog ends the command), and hands both to the
+    // print preview; false when nothing was shown.
+    bool ShowReport(QSharedPointer<IReportCreator> creator, QSharedPointer<IPreferiti> preferiti,
+        QString nome, VisualizzaFlags flag);
+
+    QMenu* reportMenu = nullptr;
 };

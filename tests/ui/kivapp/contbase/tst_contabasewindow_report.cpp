@@ -1,0 +1,240 @@
+#include "base/document/ipreferiti.h"
+#include "devtools/testregistry.h"
+#include "kivapp/doppiaba/contdoppia.h"
+#include "tests/kivapp/contbase/statements/reportbilanciobooks.h"
+#include "tests/kivapp/contbase/statements/reportsemplicebooks.h"
+#include "tests/report/devices/pdftestsupport.h"
+#include "tests/support/modalanswer.h"
+#include "ui/dialogs/dlgsaveanddisplay.h"
+#include "ui/dialogs/dlgtabbase.h"
+#include "ui/kivapp/cassa/dlgreportsemplice.h"
+#include "ui/kivapp/cassa/reportsemplicecreator.h"
+#include "ui/kivapp/contbase/cassabasewindow.h"
+#include "ui/kivapp/contbase/doppiabasewindow.h"
+#include "ui/kivapp/doppiaba/dlgdoppiabasestampa.h"
+#include "ui/kivapp/doppiaba/doppiabasestampacreator.h"
+#include "ui/report/dlgprintpreview2.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QAction* reportAction(KivDataWindow& window, const QString& text)
+{
+    for (QMenu* menu : window.GetApplicationMenus())
+        for (QAction* action : menu->actions())
+            if (action->text() == text)
+                return action;
+    return nullptr;
+}
+
+// Presses OK on the next settings dialog of the given kind after typing a
+// first header row; false for another window.
+template <typename Dialog> void acceptSettings(const QString& header, bool* seen)
+{
+    answerModal([header, seen](QWidget* modal) {
+        auto* dialog = qobject_cast<Dialog*>(modal);
+        auto* row = modal->findChild<QLineEdit*>(QStringLiteral("intest1LineEdit"));
+        if (!dialog || !row)
+            return false;
+        *seen = true;
+        row->setText(header);
+        dialog->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        return true;
+    });
+}
+
+// Closes the preview and lets it go before the test's books: the preview
+// holds the report's favourites, and with them a reference on the document.
+struct PreviewCloser
+{
+    ~PreviewCloser()
+    {
+        if (DlgPrintPreview2::getPreview())
+            DlgPrintPreview2::closePreview();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+} // namespace
+
+// The report commands of the accounting windows, driven through the
+// windows' Reports menu: settings dialog first, then the print preview.
+class ContaBaseWindowReportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QVERIFY(!DlgPrintPreview2::getPreview()); }
+    void balanceSheetMenuReachesThePreview();
+    void cancelledSettingsShowNothing();
+    void favouritesAreReachedThroughTheWindow();
+    void incomeExpenseStatementReachesThePreview();
+    void incomeExpenseWithoutDatesIsRefused();
+};
+
+void ContaBaseWindowReportTest::balanceSheetMenuReachesThePreview()
+{
+    BilancioBooks b;
+    QVERIFY(b.valido());
+    PreviewCloser chiusura;
+    b.chart();
+    b.post("20260110", "1000", "4000", "500");
+    b.post("20260111", "3000", "1000", "200");
+    b.post("20260112", "1000", "2000", "100");
+    b.motore->RicalcolaTutto();
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    QAction* azione = reportAction(window, QStringLiteral("Balance sheet by account classes..."));
+    QVERIFY(azione);
+    bool visto = false;
+    acceptSettings<DlgDoppiabaseStampa>(QStringLiteral("From the menu"), &visto);
+    azione->trigger();
+    QVERIFY(visto);
+    DlgPrintPreview2* preview = DlgPrintPreview2::getPreview();
+    QVERIFY(preview);
+    QVERIFY(preview->isVisible());
+    auto* pagine = preview->findChild<QPrintPreviewWidget*>();
+    QVERIFY(pagine);
+    QTRY_VERIFY(pagine->pageCount() >= 1);
+
+    // The preview's PDF export writes the balance sheet and the income
+    // statement: accounts, class totals and the profit of 300 on both.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("balance.pdf"));
+    QAction* esporta = nullptr;
+    // The preview's command "Export" > "Create Pdf...".
+    for (QAction* a : preview->findChildren<QAction*>())
+        if (a->text() == QLatin1String("Create P&df..."))
+            esporta = a;
+    QVERIFY(esporta);
+    // Exports work on the pages painted; painting names the report's
+    // favourites in the title.
+    QTRY_VERIFY(preview->windowTitle().contains(QLatin1String("Enhanced balance sheet")));
+    answerModal([path](QWidget* modal) {
+        auto* salva = qobject_cast<DlgSaveAndDisplay*>(modal);
+        if (!salva)
+            return false;
+        salva->fileNameLineEdit()->setText(path);
+        salva->SetDisplayAfterSave(false);
+        salva->accept();
+        return true;
+    });
+    esporta->trigger();
+    const QString testo = PdfTest::pdfText(path);
+    for (const char* atteso :
+        { "From the menu", "TOTAL ASSETS", "TOTAL LIABILITIES", "TOTAL EXPENSES", "TOTAL REVENUE",
+            "Account 1000", "Account 4000", "400.00", "300.00", "Profit" })
+        QVERIFY2(testo.contains(QLatin1String(atteso)),
+            qPrintable(atteso + QStringLiteral("\n") + testo));
+
+    // The settings were stored as the report's favourite.
+    IPreferiti preferiti = b.motore->GetContDoppia()->BilReport1_Preferiti();
+    ReportBilancioOpzioni letto(b.cartella.get());
+    QVERIFY(preferiti.GetParametriPreferito(
+        QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT), letto));
+    QCOMPARE(letto.csIntestazione1, QStringLiteral("From the menu"));
+}
+
+void ContaBaseWindowReportTest::cancelledSettingsShowNothing()
+{
+    BilancioBooks b;
+    QVERIFY(b.valido());
+    PreviewCloser chiusura;
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    QAction* azione = reportAction(window, QStringLiteral("Balance sheet by account classes..."));
+    QVERIFY(azione);
+    bool visto = false;
+    answerModal([&visto](QWidget* modal) {
+        visto = qobject_cast<DlgDoppiabaseStampa*>(modal) != nullptr;
+        return false;
+    });
+    azione->trigger();
+    QVERIFY(visto);
+    QVERIFY(!DlgPrintPreview2::getPreview());
+}
+
+void ContaBaseWindowReportTest::favouritesAreReachedThroughTheWindow()
+{
+    BilancioBooks b;
+    QVERIFY(b.valido());
+    PreviewCloser chiusura;
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    const QString id = QStringLiteral("ReportEnhancedSemplice");
+    std::unique_ptr<IParametriEditor> editor(window.PreferitiGetEditor(id));
+    QVERIFY(dynamic_cast<DoppiaBaseStampaCreator*>(editor.get()));
+    // A stored favourite that does not ask for its dialog goes straight to
+    // the preview.
+    IPreferiti preferiti = b.motore->PreferitiGetParam(id);
+    ReportBilancioOpzioni opzioni(b.cartella.get());
+    opzioni.apriDialogoImpostazioni = false;
+    opzioni.csIntestazione1 = QStringLiteral("Quarter");
+    QVERIFY(preferiti.SetParametriPreferito(QStringLiteral("Quarter"), opzioni));
+    preferiti.Salva(false);
+    QVERIFY(window.PreferitiVisualizza(id, QStringLiteral("Quarter")));
+    QVERIFY(DlgPrintPreview2::getPreview());
+    QVERIFY(!window.PreferitiVisualizza(
+        QStringLiteral("Unknown"), QStringLiteral("x"), KivDataWindow::VisualizzaDaPreferito));
+}
+
+void ContaBaseWindowReportTest::incomeExpenseStatementReachesThePreview()
+{
+    ReportSempliceBooks b;
+    QVERIFY(b.valido());
+    PreviewCloser chiusura;
+    b.motore->datiBaseConta.DataInizio = QStringLiteral("20260101");
+    b.motore->datiBaseConta.DataFine = QStringLiteral("20261231");
+    b.conto({ { 1011, "CASH" }, { 1012, "Cash" } });
+    b.categoria({ { 1011, "SALES" }, { 1012, "Sales" } });
+    b.entrata("20260105", "CASH", "SALES", "100");
+    b.motore->RicalcolaTutto();
+    CassaBaseWindow window(b.cartella.get(), nullptr);
+    QAction* azione = reportAction(window, QStringLiteral("Enhanced statement..."));
+    QVERIFY(azione);
+    bool visto = false;
+    acceptSettings<DlgReportSemplice>(QStringLiteral("Cash book"), &visto);
+    azione->trigger();
+    QVERIFY(visto);
+    DlgPrintPreview2* preview = DlgPrintPreview2::getPreview();
+    QVERIFY(preview);
+    QTRY_VERIFY(preview->findChild<QPrintPreviewWidget*>()->pageCount() >= 1);
+    std::unique_ptr<IParametriEditor> editor(
+        window.PreferitiGetEditor(QStringLiteral("ReportEnhancedSemplice")));
+    QVERIFY(dynamic_cast<ReportSempliceCreator*>(editor.get()));
+}
+
+void ContaBaseWindowReportTest::incomeExpenseWithoutDatesIsRefused()
+{
+    ReportSempliceBooks b;
+    QVERIFY(b.valido());
+    PreviewCloser chiusura;
+    b.motore->datiBaseConta.DataInizio.clear();
+    CassaBaseWindow window(b.cartella.get(), nullptr);
+    QAction* azione = reportAction(window, QStringLiteral("Enhanced statement..."));
+    QVERIFY(azione);
+    bool avviso = false;
+    answerModal([&avviso](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        avviso = box->text().contains(QLatin1String("start and end dates"));
+        box->accept();
+        return true;
+    });
+    azione->trigger();
+    QVERIFY(avviso);
+    QVERIFY(!DlgPrintPreview2::getPreview());
+}
+
+KIVARA_REGISTER_TEST(ContaBaseWindowReportTest)
+#include "tst_contabasewindow_report.moc"

@@ -1,0 +1,89 @@
+#include "ui/kivapp/cassa/reportsemplicecreator.h"
+
+#include "base/document/ipreferiti.h"
+#include "base/document/kivcartella.h"
+#include "base/storage/tipofile.h"
+#include "kivapp/cassa/contcassa.h"
+#include "report/css/cssstylesheet.h"
+#include "report/document/documentnode.h"
+#include "report/outputs/qtmarginsf.h"
+#include "ui/kivapp/cassa/dlgreportsemplice.h"
+
+namespace {
+
+void copyOptions(const ReportSempliceOpzioni& from, ReportSempliceOpzioni& to)
+{
+    to.FromXml(from.ToXml());
+}
+
+} // namespace
+
+ReportSempliceCreator::ReportSempliceCreator(ContCassa* contCassa, KivCartella* cartella)
+    : contCassa(contCassa)
+    , cartella(cartella)
+    , opzioni(cartella)
+    , report(contCassa, opzioni)
+{
+    // The preview closes on it; nothing reads the engine afterwards.
+    if (KivCartella* documento = contCassa ? contCassa->GetCartella() : nullptr)
+        connect(documento, &KivCartella::CartellaDeleted, this, [this]() {
+            this->contCassa = nullptr;
+            emit sourceDataDeleted();
+        });
+}
+
+ReportSempliceCreator::~ReportSempliceCreator() = default;
+
+bool ReportSempliceCreator::ModificaParametri(QWidget*)
+{
+    return false;
+}
+
+bool ReportSempliceCreator::ModificaPreferito(IPreferiti& preferiti, QString& id, QWidget* parent)
+{
+    if (!contCassa)
+        return false;
+    ReportSempliceOpzioni copia(cartella);
+    copyOptions(opzioni, copia);
+    preferiti.GetParametriPreferito(id, copia);
+    DlgReportSemplice dialogo(contCassa, copia, parent);
+    dialogo.addTabPreferito(preferiti, id, copia);
+    connect(&dialogo, &DlgTabBase::applicaClicked, this, [this, &copia]() {
+        copyOptions(copia, opzioni);
+        emit ModificheApplicate();
+    });
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    copyOptions(copia, opzioni);
+    id = dialogo.GetIdPreferito();
+    return true;
+}
+
+bool ReportSempliceCreator::CreaDocumento(Report::DocumentNode* documento,
+    Report::CssStyleSheet* stile, const QSizeF&, const QtMarginsF& margini)
+{
+    if (!documento || !stile || !contCassa)
+        return false;
+    return report.Stampa(*documento, *stile, margini);
+}
+
+QString ReportSempliceCreator::TitoloReport() const
+{
+    KivCartella* documento = contCassa ? contCassa->GetCartella() : nullptr;
+    if (!documento)
+        return QString();
+    return TipoFile::EstraiFileName(documento->GetNomeFile(), false);
+}
+
+DatiSelezionaPeriodo ReportSempliceCreator::GetPeriodo() const
+{
+    return opzioni.periodo;
+}
+
+void ReportSempliceCreator::SetPeriodo(const DatiSelezionaPeriodo& periodo)
+{
+    opzioni.periodo.SetValori_Periodo(periodo);
+    opzioni.periodo.intFrequency = periodo.intFrequency;
+    opzioni.periodo.csPeriodID = periodo.csPeriodID;
+    opzioni.periodo.ncdCampoPerSort = periodo.ncdCampoPerSort;
+}

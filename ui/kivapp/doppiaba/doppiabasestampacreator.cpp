@@ -1,0 +1,99 @@
+#include "ui/kivapp/doppiaba/doppiabasestampacreator.h"
+
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/document/ipreferiti.h"
+#include "base/document/kivcartella.h"
+#include "base/storage/tipofile.h"
+#include "kivapp/doppiaba/contdoppia.h"
+#include "report/css/cssstylesheet.h"
+#include "report/document/documentnode.h"
+#include "report/outputs/qtmarginsf.h"
+#include "ui/kivapp/doppiaba/dlgdoppiabasestampa.h"
+
+namespace {
+
+void copyOptions(const ReportBilancioOpzioni& from, ReportBilancioOpzioni& to)
+{
+    to.FromXml(from.ToXml());
+}
+
+} // namespace
+
+DoppiaBaseStampaCreator::DoppiaBaseStampaCreator(ContDoppia* contDoppia, KivCartella* cartella)
+    : contDoppia(contDoppia)
+    , opzioni(cartella)
+    , report(contDoppia, opzioni)
+{
+    // The preview closes on it; nothing reads the engine afterwards.
+    if (KivCartella* documento = contDoppia ? contDoppia->GetCartella() : nullptr)
+        connect(documento, &KivCartella::CartellaDeleted, this, [this]() {
+            this->contDoppia = nullptr;
+            report.contBase = nullptr;
+            emit sourceDataDeleted();
+        });
+}
+
+DoppiaBaseStampaCreator::~DoppiaBaseStampaCreator() = default;
+
+bool DoppiaBaseStampaCreator::ModificaParametri(QWidget*)
+{
+    return false;
+}
+
+bool DoppiaBaseStampaCreator::ModificaPreferito(IPreferiti& preferiti, QString& id, QWidget* parent)
+{
+    if (!contDoppia)
+        return false;
+    // The pages write into the record as the user works; the creator's own
+    // options change only on Apply and OK.
+    ReportBilancioOpzioni copia(opzioni.GetCartella());
+    copyOptions(opzioni, copia);
+    preferiti.GetParametriPreferito(id, copia);
+    DlgDoppiabaseStampa dialogo(contDoppia, copia, parent);
+    dialogo.addTabPreferito(preferiti, id, copia);
+    connect(&dialogo, &DlgTabBase::applicaClicked, this, [this, &copia]() {
+        copyOptions(copia, opzioni);
+        emit ModificheApplicate();
+    });
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    copyOptions(copia, opzioni);
+    id = dialogo.GetIdPreferito();
+    return true;
+}
+
+bool DoppiaBaseStampaCreator::CreaDocumento(Report::DocumentNode* documento,
+    Report::CssStyleSheet* stile, const QSizeF&, const QtMarginsF& margini)
+{
+    if (!documento || !stile || !contDoppia)
+        return false;
+    report.AggiornaDati();
+    if (report.Errori() && ToolMgr::msgMgr) {
+        ToolMgr::msgMgr->SetMsgDisplay(true);
+        for (TipoMessaggio messaggio : report.GetErrori())
+            ToolMgr::msgMgr->Aggiungi(messaggio);
+    }
+    return report.Stampa(*documento, *stile, margini);
+}
+
+QString DoppiaBaseStampaCreator::TitoloReport() const
+{
+    KivCartella* cartella = contDoppia ? contDoppia->GetCartella() : nullptr;
+    if (!cartella)
+        return QString();
+    return TipoFile::EstraiFileName(cartella->GetNomeFile(), false);
+}
+
+DatiSelezionaPeriodo DoppiaBaseStampaCreator::GetPeriodo() const
+{
+    return opzioni.periodo;
+}
+
+void DoppiaBaseStampaCreator::SetPeriodo(const DatiSelezionaPeriodo& periodo)
+{
+    opzioni.periodo.SetValori_Periodo(periodo);
+    opzioni.periodo.intFrequency = periodo.intFrequency;
+    opzioni.periodo.csPeriodID = periodo.csPeriodID;
+    opzioni.periodo.ncdCampoPerSort = periodo.ncdCampoPerSort;
+}

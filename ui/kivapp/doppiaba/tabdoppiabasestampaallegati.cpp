@@ -1,0 +1,322 @@
+#include "ui/kivapp/doppiaba/tabdoppiabasestampaallegati.h"
+
+#include "base/app/apptext.h"
+#include "base/document/kivcartella.h"
+#include "base/tables/fastgetnrriga.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
+#include "base/undo/contenitoreundo.h"
+#include "base/undo/operazioneundo.h"
+#include "base/undo/storiaundo.h"
+#include "kivapp/doppiaba/contdoppia.h"
+#include "ui/editors/dlghtmleditor.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+constexpr int tabDocuments = 60;
+constexpr int ncdRowId = 100;
+constexpr int ncdDescription = 102;
+constexpr int ncdAttachments = 105;
+const QString prefissoChiave = QStringLiteral("attachment_");
+
+constexpr Qt::ItemFlags itemFlags = Qt::ItemIsSelectable | Qt::ItemIsEditable
+    | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
+
+KDTabDati* documentsTable(ContDoppia* contDoppia)
+{
+    KivCartella* cartella = contDoppia ? contDoppia->GetCartella() : nullptr;
+    return cartella ? cartella->GetTabDati(tabDocuments) : nullptr;
+}
+
+CampoMimeType::ContentType contentTypeOf(const QString& json)
+{
+    CampoMimeType valore;
+    valore.FromJson(json);
+    return valore.GetAttachmentType(QString());
+}
+
+QStandardItem* newItem(
+    const QString& testo, const QString& chiave, const QString& allegato, int tipo, bool incluso)
+{
+    auto* item = new QStandardItem(testo);
+    item->setData(chiave, TabDoppiabaseStampaAllegati::RuoloChiave);
+    item->setData(allegato, TabDoppiabaseStampaAllegati::RuoloTesto);
+    item->setData(tipo, TabDoppiabaseStampaAllegati::RuoloTipo);
+    item->setFlags(itemFlags);
+    item->setCheckState(incluso ? Qt::Checked : Qt::Unchecked);
+    return item;
+}
+
+} // namespace
+
+TabDoppiabaseStampaAllegati::TabDoppiabaseStampaAllegati(
+    ContDoppia* contDoppia, QList<QString>& chiaviIncluse, QWidget* parent)
+    : TabWidgetBase(parent)
+    , contDoppia(contDoppia)
+    , chiaviIncluse(chiaviIncluse)
+{
+    setObjectName(QStringLiteral("TabDoppiabaseStampaAllegati"));
+    setWindowTitle(tr("Attachments"));
+    resize(363, 352);
+    auto* label = new QLabel(tr("Documents:"), this);
+    label->setObjectName(QStringLiteral("label"));
+    attachmentsListView = new QListView(this);
+    attachmentsListView->setObjectName(QStringLiteral("attachmentsListView"));
+    attachmentsListView->setEditTriggers(
+        QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    attachmentsListView->setDragEnabled(true);
+    attachmentsListView->setDragDropMode(QAbstractItemView::InternalMove);
+    attachmentsListView->setDefaultDropAction(Qt::MoveAction);
+    attachmentsListView->setAcceptDrops(true);
+    attachmentsListView->setDragDropOverwriteMode(false);
+    attachmentsListView->setSelectionMode(QAbstractItemView::SingleSelection);
+    removeButton = new QPushButton(tr("&Remove"), this);
+    removeButton->setObjectName(QStringLiteral("removeButton"));
+    editButton = new QPushButton(tr("&Edit..."), this);
+    editButton->setObjectName(QStringLiteral("editButton"));
+    addButton = new QPushButton(tr("&Add..."), this);
+    addButton->setObjectName(QStringLiteral("addButton"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(attachmentsListView);
+    auto* bottoni = new QHBoxLayout;
+    bottoni->addStretch();
+    bottoni->addWidget(removeButton);
+    bottoni->addWidget(editButton);
+    bottoni->addWidget(addButton);
+    layout->addLayout(bottoni);
+    layout->addStretch();
+
+    modello = new QStandardItemModel(0, 1, attachmentsListView);
+    attachmentsListView->setModel(modello);
+    TabDoppiabaseStampaAllegati::AggiornaDatiDialog();
+    connect(modello, &QStandardItemModel::itemChanged, this,
+        &TabDoppiabaseStampaAllegati::ListaAllegatiChanged);
+    connect(
+        addButton, &QPushButton::clicked, this, &TabDoppiabaseStampaAllegati::CmDocumentoAggiungi);
+    connect(
+        editButton, &QPushButton::clicked, this, &TabDoppiabaseStampaAllegati::CmDocumentoModifica);
+    connect(removeButton, &QPushButton::clicked, this,
+        &TabDoppiabaseStampaAllegati::CmDocumentoElimina);
+}
+
+void TabDoppiabaseStampaAllegati::AggiornaDatiDialog()
+{
+    CaricaListaAllegati();
+    AggiornaControls();
+}
+
+bool TabDoppiabaseStampaAllegati::LeggiDatiDialog()
+{
+    SalvaListaAllegati();
+    return true;
+}
+
+void TabDoppiabaseStampaAllegati::AggiornaControls()
+{
+    const bool conRighe = modello->rowCount() > 0;
+    removeButton->setEnabled(conRighe);
+    editButton->setEnabled(conRighe);
+}
+
+void TabDoppiabaseStampaAllegati::ListaAllegatiChanged()
+{
+    emit listaAllegatiChanged();
+}
+
+void TabDoppiabaseStampaAllegati::CaricaListaAllegati()
+{
+    modello->clear();
+    if (KDTabDati* tabella = documentsTable(contDoppia)) {
+        const RigaList& righe = *tabella->GetRigheMap(RigaList::ListaBase);
+        for (int r = 0; r < righe.count(); ++r) {
+            const TipoRiga* riga = righe.at(r);
+            if (!riga || riga->IsRigaVuota())
+                continue;
+            const QString chiave = riga->CampoDatiGetString(ncdRowId);
+            if (chiave.isEmpty())
+                continue;
+            CampoMimeType valore;
+            valore.FromJson(riga->CampoDatiGetString(ncdAttachments));
+            const CampoMimeType::ContentType tipo = valore.GetAttachmentType(QString());
+            if (tipo != CampoMimeType::ContentTypeHtml && tipo != CampoMimeType::ContentTypeText)
+                continue;
+            QStandardItem* item = newItem(chiave, chiave, valore.GetAttachmentString(QString()),
+                tipo, chiaviIncluse.contains(chiave));
+            item->setData(riga->CampoDatiGetString(ncdDescription), RuoloNome);
+            modello->appendRow(item);
+        }
+    }
+    // The included ones first, in the report's order.
+    for (int i = chiaviIncluse.count() - 1; i >= 0; --i) {
+        const QList<QStandardItem*> trovati
+            = modello->findItems(chiaviIncluse.at(i), Qt::MatchExactly, 0);
+        if (trovati.isEmpty())
+            continue;
+        modello->insertRow(0, modello->takeRow(trovati.first()->row()));
+    }
+    for (int r = 0; r < modello->rowCount(); ++r) {
+        QStandardItem* item = modello->item(r);
+        item->setText(item->data(RuoloNome).toString());
+    }
+    if (modello->rowCount() > 0)
+        attachmentsListView->setCurrentIndex(modello->index(0, 0));
+}
+
+QPair<QString, QString> TabDoppiabaseStampaAllegati::GetNuovaChiave()
+{
+    int massimo = 0;
+    for (int r = 0; r < modello->rowCount(); ++r) {
+        QString resto = modello->item(r)->data(RuoloChiave).toString();
+        resto.remove(prefissoChiave);
+        massimo = qMax(massimo, resto.toInt());
+    }
+    const QString n = QString::number(massimo + 1);
+    return { prefissoChiave + n, tr("Attachment %1").arg(n) };
+}
+
+void TabDoppiabaseStampaAllegati::CmDocumentoAggiungi()
+{
+    KivCartella* cartella = contDoppia ? contDoppia->GetCartella() : nullptr;
+    if (!cartella)
+        return;
+    DlgHtmlEditor editor(cartella, this);
+    editor.setText(QString(), CampoMimeType::ContentTypeHtml);
+    if (editor.exec() == QDialog::Accepted) {
+        const QPair<QString, QString> nuova = GetNuovaChiave();
+        if (!nuova.first.isEmpty()) {
+            modello->appendRow(newItem(
+                nuova.second, nuova.first, editor.getText(), CampoMimeType::ContentTypeHtml, true));
+            chiaviIncluse.append(nuova.first);
+        }
+    }
+    AggiornaControls();
+}
+
+void TabDoppiabaseStampaAllegati::CmDocumentoModifica()
+{
+    const QModelIndex indice = attachmentsListView->currentIndex();
+    QStandardItem* item = indice.isValid() ? modello->itemFromIndex(indice) : nullptr;
+    KivCartella* cartella = contDoppia ? contDoppia->GetCartella() : nullptr;
+    if (!item || !cartella)
+        return;
+    DlgHtmlEditor editor(cartella, this);
+    editor.setText(item->data(RuoloTesto).toString(),
+        static_cast<CampoMimeType::ContentType>(item->data(RuoloTipo).toInt()));
+    if (editor.exec() == QDialog::Accepted)
+        item->setData(editor.getText(), RuoloTesto);
+}
+
+void TabDoppiabaseStampaAllegati::CmDocumentoElimina()
+{
+    const QModelIndex indice = attachmentsListView->currentIndex();
+    QStandardItem* item = indice.isValid() ? modello->itemFromIndex(indice) : nullptr;
+    if (!item)
+        return;
+    const QString chiave = item->data(RuoloChiave).toString();
+    eliminati.insert(chiave, item->data(RuoloTipo).toInt());
+    modello->removeRow(indice.row());
+    chiaviIncluse.removeOne(chiave);
+    AggiornaControls();
+}
+
+int TabDoppiabaseStampaAllegati::TabDocumentEsisteRiga(
+    QString rowId, CampoMimeType::ContentType contentType, TipoRiga& riga)
+{
+    KDTabDati* tabella = documentsTable(contDoppia);
+    if (!tabella)
+        return -1;
+    const RigaList& righe = *tabella->GetRigheMap(RigaList::ListaBase);
+    int trovata = -1;
+    if (!FastGetNrRiga(righe, ncdRowId, 0).GetNrRiga(ncdRowId, rowId, trovata))
+        return -1;
+    const TipoRiga* letta = righe.at(trovata);
+    if (!letta || contentTypeOf(letta->CampoDatiGetString(ncdAttachments)) != contentType)
+        return -1;
+    riga = *letta;
+    return trovata;
+}
+
+bool TabDoppiabaseStampaAllegati::TabDocumentEliminaRiga(
+    QString rowId, CampoMimeType::ContentType contentType, TipoRiga& rigaEliminata)
+{
+    KDTabDati* tabella = documentsTable(contDoppia);
+    const int trovata = TabDocumentEsisteRiga(rowId, contentType, rigaEliminata);
+    if (!tabella || trovata < 0)
+        return false;
+    return tabella->GetRigheMap(RigaList::ListaBase)->DeleteRiga(trovata);
+}
+
+void TabDoppiabaseStampaAllegati::SalvaListaAllegati()
+{
+    chiaviIncluse.clear();
+    KivCartella* cartella = contDoppia ? contDoppia->GetCartella() : nullptr;
+    if (!cartella)
+        return;
+    KDTabDati* tabella = documentsTable(contDoppia);
+    if (!tabella) {
+        if (modello->rowCount() == 0)
+            return;
+        tabella = cartella->AggiungiFunzionalita_TabDatiDocuments_Aggiungi(false);
+        if (!tabella)
+            return;
+    }
+    RigaList* righe = tabella->GetRigheMap(RigaList::ListaBase);
+    // The rows as they were, for one undo of the whole save.
+    std::unique_ptr<ContenitoreUndo> comando;
+    StoriaUndo& storia = cartella->GetStoriaUndo();
+    if (storia.isActiveUndo()) {
+        comando = std::make_unique<ContenitoreUndo>(
+            cartella, AppText(AppText::UNDO_MODIFICA_REPORT_PARAM, -1));
+        comando->AddUndo(TipoOpUndo::ReplaceAllRighe, tabella)->SetRigheUndo(*righe);
+    }
+    bool cambiato = !eliminati.isEmpty();
+    TipoRiga riga;
+    for (auto it = eliminati.cbegin(); it != eliminati.cend(); ++it)
+        TabDocumentEliminaRiga(it.key(), static_cast<CampoMimeType::ContentType>(it.value()), riga);
+    for (int r = 0; r < modello->rowCount(); ++r) {
+        const QStandardItem* item = modello->item(r);
+        const QString chiave = item->data(RuoloChiave).toString();
+        const auto tipo = static_cast<CampoMimeType::ContentType>(item->data(RuoloTipo).toInt());
+        CampoMimeType valore;
+        valore.SetAttachmentType(tipo, QString());
+        valore.SetAttachment(item->data(RuoloTesto).toString(), QString());
+        const QString json = valore.ToJson();
+        const QString nome = item->text();
+        TipoRiga esistente;
+        const int trovata = TabDocumentEsisteRiga(chiave, tipo, esistente);
+        if (trovata < 0) {
+            TipoRiga nuova;
+            nuova.CampoDatiSet(ncdRowId, chiave);
+            nuova.CampoDatiSet(ncdDescription, nome);
+            nuova.CampoDatiSet(ncdAttachments, json);
+            righe->AddRiga(nuova, true);
+            cambiato = true;
+        } else {
+            const bool diverso = esistente.CampoDatiSetIfDifferent(ncdDescription, nome)
+                | esistente.CampoDatiSetIfDifferent(ncdAttachments, json);
+            if (diverso) {
+                tabella->RigaSet(trovata, esistente);
+                cambiato = true;
+            }
+        }
+        if (item->checkState() == Qt::Checked)
+            chiaviIncluse.append(chiave);
+    }
+    if (!cambiato)
+        return;
+    tabella->NotifyViewResetTable();
+    cartella->SetModified(true);
+    if (comando)
+        storia.AggiungiRilasciaOperazioneUndo(comando.release());
+}
