@@ -19,23 +19,32 @@
 #include "system/cdecimal.h"
 #include "system/cstart.h"
 #include "system/languagedll.h"
+#include "tests/report/devices/pdftestsupport.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/xvfbtest.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kiv80.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/kivdatawindow.h"
+#include "ui/dialogs/dlgsaveanddisplay.h"
+#include "ui/dialogs/dlgtabbase.h"
 #include "ui/programsetup.h"
+#include "ui/report/dlgprintpreview2.h"
 #include "ui/tabdatiview.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +58,14 @@ constexpr int Transactions = 103;
 constexpr int VatCodes = 110;
 
 using Cells = QList<QPair<QString, QString>>;
+
+// Pictures the road leaves for a person to look at, beside the test program.
+QString artefact(const QString& name)
+{
+    const QDir dir(QCoreApplication::applicationDirPath());
+    dir.mkpath(QStringLiteral("artefacts"));
+    return dir.filePath(QStringLiteral("artefacts/") + name);
+}
 
 QAction* actionStartingWith(const QWidget& window, const QString& text)
 {
@@ -180,12 +197,30 @@ class RoadTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(folder.isValid()); }
+    // Books in the system's temporary folder open without a name, as
+    // downloads do: this person's books lie beside it.
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        oldTmp = qgetenv("TMPDIR");
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("tmp")));
+        qputenv("TMPDIR", QFile::encodeName(folder.filePath(QStringLiteral("tmp"))));
+    }
+    void cleanupTestCase()
+    {
+        if (oldTmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTmp);
+    }
     void newBookTypedSavedAndReopened();
     void savedBookAnswersBatchCommands();
 
 private:
+    void printStatements(kiv80& window, KivCartella* book);
+
     QTemporaryDir folder;
+    QByteArray oldTmp;
     QString path;
     // Account to its balance text, as the reopened book shows it.
     QMap<QString, QString> balances;
@@ -390,12 +425,100 @@ void RoadTest::newBookTypedSavedAndReopened()
     QVERIFY(entry);
     entry->trigger();
     QTRY_COMPARE(windows->listKivWindows().size(), 1);
-    KivCartella* reopened = windows->currentKivWindow()->GetKivCartella();
+    KivDataWindow* reopenedWindow = windows->currentKivWindow();
+    KivCartella* reopened = reopenedWindow->GetKivCartella();
     QCOMPARE(snapshot(reopened), typed);
     for (const QString& account : accounts)
         balances.insert(account,
             cellOf(reopened, Accounts, QStringLiteral("Account"), account, QStringLiteral("Balance")));
+    reopenedWindow->ShowKivDataUnit(Accounts);
+    QVERIFY(window.grab().save(artefact(QStringLiteral("road-book.png"))));
+
+    printStatements(window, reopened);
+    if (QTest::currentTestFailed())
+        return;
+    // The report's settings are kept in the book: closing asks to save them.
+    pressInBox(QMessageBox::Save);
     QVERIFY(window.close());
+    QVERIFY(!reopenedWindow || windows->listKivWindows().isEmpty());
+}
+
+// Reports > Balance sheet by account classes: the settings accepted, the
+// preview's PDF export gives back the account names and the balances the
+// accounts table shows, and the balance sheet and the income statement
+// show the same profit.
+void RoadTest::printStatements(kiv80& window, KivCartella* book)
+{
+    const auto closePreview = qScopeGuard([]() {
+        if (DlgPrintPreview2::getPreview())
+            DlgPrintPreview2::closePreview();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    QAction* balanceSheet
+        = actionStartingWith(window, QStringLiteral("Balance sheet by account classes"));
+    QVERIFY(balanceSheet);
+    bool settings = false;
+    answerModal([&settings](QWidget* modal) {
+        auto* dialog = qobject_cast<DlgTabBase*>(modal);
+        if (!dialog)
+            return false;
+        settings = true;
+        dialog->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        return true;
+    });
+    balanceSheet->trigger();
+    QVERIFY(settings);
+    DlgPrintPreview2* preview = DlgPrintPreview2::getPreview();
+    QVERIFY(preview && preview->isVisible());
+    auto* pages = preview->findChild<QPrintPreviewWidget*>();
+    QVERIFY(pages);
+    QTRY_VERIFY(pages->pageCount() >= 1);
+    QAction* pdf = nullptr;
+    for (QAction* action : preview->findChildren<QAction*>()) {
+        if (action->text() == QLatin1String("Create P&df..."))
+            pdf = action;
+    }
+    QVERIFY(pdf);
+    QTRY_VERIFY(preview->windowTitle() != QLatin1String("Print Preview"));
+    const QString path = folder.filePath(QStringLiteral("statements.pdf"));
+    answerModal([path](QWidget* modal) {
+        auto* save = qobject_cast<DlgSaveAndDisplay*>(modal);
+        if (!save)
+            return false;
+        save->fileNameLineEdit()->setText(path);
+        save->SetDisplayAfterSave(false);
+        save->accept();
+        return true;
+    });
+    pdf->trigger();
+    QTRY_VERIFY(QFile::exists(path));
+
+    // Thousands separators aside, the amounts read as the table shows them.
+    QString text = PdfTest::pdfText(path);
+    text.remove(QLatin1Char(',')).remove(QLatin1Char('\''));
+    for (const char* name : { "Cash", "Bank", "VAT due", "Rent", "Sales" })
+        QVERIFY2(text.contains(QLatin1String(name)), qPrintable(QLatin1String(name) + '\n' + text));
+    for (const char* account : { "1000", "1020", "2200", "3000", "4000" }) {
+        QString shown = cellOf(book, Accounts, QStringLiteral("Account"), QLatin1String(account),
+            QStringLiteral("Balance"));
+        shown.remove(QLatin1Char('-'));
+        QVERIFY2(text.contains(shown), qPrintable(QLatin1String(account) + ": " + shown));
+    }
+    const CDecimal profit = CDecimal() - balanceOf(book, QStringLiteral("3000"))
+        - balanceOf(book, QStringLiteral("4000"));
+    const QString profitText
+        = profit.GetAsQString(book->GetDatiBase().GetArrotondaImporto(), false);
+    QVERIFY2(text.count(profitText) >= 2, qPrintable(profitText + '\n' + text));
+    QVERIFY(text.contains(QLatin1String("Profit")));
+
+    // The first page as an image beside the other artefacts.
+    QProcess toImage;
+    toImage.start(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+            QStringLiteral("-singlefile"), path, artefact(QStringLiteral("road-statement")) });
+    QVERIFY(toImage.waitForFinished(30000));
+    QCOMPARE(toImage.exitCode(), 0);
+    QVERIFY(QFile::exists(artefact(QStringLiteral("road-statement.png"))));
 }
 
 // The saved book given to the program's command line: exported without a
