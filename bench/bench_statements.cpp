@@ -1,8 +1,9 @@
 // Prints the time of the balance sheet and income statement with groups on
 // the double-entry benchmark file (100,000 transactions over 200 accounts,
 // grouped under sections "1" to "4"), by quarters: from the data update to
-// the finished report document, without layout, once with the journal
-// built and once from the engine's cached journal; meant for a Release build
+// the finished report document, once with the journal built and once from
+// the engine's cached journal, and then its layout into PDF pages; meant for
+// a Release build
 // (`make bench`). "--smoke" runs a small file so that the test run notices a
 // benchmark that stopped working.
 #include "bench/doppiabooks.h"
@@ -12,8 +13,10 @@
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
 #include "report/document/tablenode.h"
+#include "report/outputs/reportpdfout.h"
 
-#include <QCoreApplication>
+#include <QBuffer>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 
 #include <cstdio>
@@ -82,11 +85,29 @@ double timeRun(ReportSezioniDoppiaGruppi& report, int& tabelle)
     return ms;
 }
 
+// Milliseconds to lay the computed statement out into PDF pages; the size
+// of the file.
+double timeLayout(ReportSezioniDoppiaGruppi& report, qint64& bytes)
+{
+    Report::DocumentNode documento;
+    Report::CssStyleSheet stile;
+    report.Stampa(documento, stile);
+    QElapsedTimer timer;
+    timer.start();
+    Report::ReportPdfOut out;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const bool scritto = out.WriteDoc(documento, &stile, nullptr) && out.Save(&buffer);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    bytes = scritto ? buffer.size() : 0;
+    return ms;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
     const int accounts = smoke ? 20 : 200;
     const int transactions = smoke ? 500 : 100000;
@@ -116,8 +137,12 @@ int main(int argc, char** argv)
     std::printf(
         "statement with groups by quarters, cached journal: %.1f ms (target under 200 ms)\n",
         secondo);
+    qint64 bytes = 0;
+    const double layout = timeLayout(report, bytes);
+    std::printf("statement with groups by quarters, laid out into PDF pages: %.1f ms (%lld bytes)\n",
+        layout, static_cast<long long>(bytes));
     // One table for each of the four sections.
-    if (report.Errori() || tabelle < 4) {
+    if (report.Errori() || tabelle < 4 || bytes == 0) {
         std::fprintf(stderr, "the statement is incomplete or reports errors\n");
         return 1;
     }
