@@ -2,9 +2,7 @@
 
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/tipocolonna.h"
 #include "kivapp/contbase/report/ireportitem.h"
-#include "kivapp/contbase/report/stilireport.h"
 #include "report/document/tablecellnode.h"
 #include "report/document/tablerownode.h"
 #include "system/cstringnumero.h"
@@ -15,13 +13,6 @@ namespace {
 
 const QString colVirtual = QStringLiteral("COLVIRTUAL");
 const QString colText = QStringLiteral("COLTEXT");
-
-Report::TableCellNode* emptyCell(Report::TableRowNode& row)
-{
-    auto* cella = new Report::TableCellNode(1);
-    row.AddChild(cella);
-    return cella;
-}
 
 } // namespace
 
@@ -53,7 +44,6 @@ Report::INode* ReportDatiSempliceGruppi::StampaRiga(
 Report::TableCellNode* ReportDatiSempliceGruppi::cella(IReportItem* item, const ColonnaReport& c,
     bool rigaValori, bool inverti, Report::TableRowNode& row) const
 {
-    KDTabDati* tab = GetTabDati();
     const int r = item->NrRiga();
     Report::TableCellNode* out = nullptr;
     if (c.gr2Colonna == colVirtual) {
@@ -70,36 +60,11 @@ Report::TableCellNode* ReportDatiSempliceGruppi::cella(IReportItem* item, const 
         out->SetAttrTestNode(c.idColonna);
         return out;
     }
-    if (c.gr2Colonna == colText) {
-        if (!tab->ExistColonna(c.ncd)) {
-            // An empty cell keeps the following values under their headings.
-            out = emptyCell(row);
-        } else {
-            const TipoColonna colonna = tab->GetColonna(c.ncd);
-            const TipoValoreCampo tipo = colonna.GetDefCampo().tipo;
-            QString valore = GetDati(r, c.ncd);
-            if (tipo == TVC_NUMERO || tipo == TVC_IMPORTO) {
-                if (inverti && tipo == TVC_IMPORTO)
-                    valore = CStringNumero::ImportoInvertiSegno(valore);
-                out = StampaImporto(row, valore);
-                if (!out)
-                    out = emptyCell(row);
-            } else {
-                out = new Report::TableCellNode(
-                    colonna.GetDefCampo().ConvertiPerOutput(
-                        valore, colonna.GetFormato(), tab->GetCartella()->LangCurrent()),
-                    1);
-                out->AddClass(QLatin1String(StiliReport::CLASS_DESCRIPTION));
-                row.AddChild(out);
-            }
-        }
-        out->AddClass(c.listaClassi);
-        out->SetAttrTestNode(c.idColonna);
-        return out;
-    }
+    if (c.gr2Colonna == colText)
+        return cellaColonnaTesto(r, c, inverti, row);
     QString valore = GetDati(r, c.ncd);
     if (!rigaValori) {
-        out = emptyCell(row);
+        out = cellaVuota(row);
     } else if (isRowPercentage(c.idColonna)) {
         out = StampaPercentuale(row, valore);
     } else {
@@ -108,7 +73,7 @@ Report::TableCellNode* ReportDatiSempliceGruppi::cella(IReportItem* item, const 
         out = isDiffPercentage(c.idColonna) ? StampaPercentuale(row, valore)
                                             : StampaImporto(row, valore);
         if (!out)
-            out = emptyCell(row);
+            out = cellaVuota(row);
     }
     out->AddClass(c.listaClassi);
     out->SetAttrTestNode(idCellaSerie(c));

@@ -165,10 +165,40 @@ Report::TableCellNode* ReportDatiSerie::cellaVuota(Report::TableRowNode& row) co
     return cella;
 }
 
+Report::TableCellNode* ReportDatiSerie::cellaColonnaTesto(
+    int r, const ColonnaReport& c, bool inverti, Report::TableRowNode& row) const
+{
+    KDTabDati* tab = GetTabDati();
+    Report::TableCellNode* cella = nullptr;
+    if (!tab || !tab->ExistColonna(c.ncd)) {
+        // An empty cell keeps the following values under their headings.
+        cella = cellaVuota(row);
+    } else {
+        const TipoColonna colonna = tab->GetColonna(c.ncd);
+        QString valore = GetDati(r, c.ncd);
+        if (isAmountType(colonna)) {
+            if (inverti && colonna.GetDefCampo().tipo == TVC_IMPORTO)
+                valore = CStringNumero::ImportoInvertiSegno(valore);
+            cella = StampaImporto(row, valore);
+            if (!cella)
+                cella = cellaVuota(row);
+        } else {
+            cella = new Report::TableCellNode(
+                colonna.GetDefCampo().ConvertiPerOutput(
+                    valore, colonna.GetFormato(), tab->GetCartella()->LangCurrent()),
+                1);
+            cella->AddClass(QLatin1String(StiliReport::CLASS_DESCRIPTION));
+            row.AddChild(cella);
+        }
+    }
+    cella->AddClass(c.listaClassi);
+    cella->SetAttrTestNode(c.idColonna);
+    return cella;
+}
+
 Report::TableCellNode* ReportDatiSerie::cellaColonna(IReportItem* item, const ColonnaReport& c,
     int nrColonneDescr, bool rigaValori, bool inverti, Report::TableRowNode& row) const
 {
-    KDTabDati* tab = GetTabDati();
     const int r = item->NrRiga();
     if (c.gr2Colonna == colVirtual) {
         Report::TableCellNode* cella = nullptr;
@@ -195,33 +225,8 @@ Report::TableCellNode* ReportDatiSerie::cellaColonna(IReportItem* item, const Co
         }
         return cella;
     }
-    if (c.gr2Colonna == colText) {
-        Report::TableCellNode* cella = nullptr;
-        if (!tab->ExistColonna(c.ncd)) {
-            // An empty cell keeps the following values under their headings.
-            cella = cellaVuota(row);
-        } else {
-            const TipoColonna colonna = tab->GetColonna(c.ncd);
-            QString valore = GetDati(r, c.ncd);
-            if (isAmountType(colonna)) {
-                if (inverti && colonna.GetDefCampo().tipo == TVC_IMPORTO)
-                    valore = CStringNumero::ImportoInvertiSegno(valore);
-                cella = StampaImporto(row, valore);
-                if (!cella)
-                    cella = cellaVuota(row);
-            } else {
-                cella = new Report::TableCellNode(
-                    colonna.GetDefCampo().ConvertiPerOutput(
-                        valore, colonna.GetFormato(), tab->GetCartella()->LangCurrent()),
-                    1);
-                cella->AddClass(QLatin1String(StiliReport::CLASS_DESCRIPTION));
-                row.AddChild(cella);
-            }
-        }
-        cella->AddClass(c.listaClassi);
-        cella->SetAttrTestNode(c.idColonna);
-        return cella;
-    }
+    if (c.gr2Colonna == colText)
+        return cellaColonnaTesto(r, c, inverti, row);
     Report::TableCellNode* cella = nullptr;
     if (!rigaValori) {
         cella = cellaVuota(row);

@@ -59,6 +59,12 @@ protected:
     // value, and differences in percent.
     static bool isRowPercentage(const QString& idColonna);
     static bool isDiffPercentage(const QString& idColonna);
+    // A column copied from the table, appended to row: amounts in the
+    // report's number format (inverted when asked), other values as text.
+    Report::TableCellNode* cellaColonnaTesto(
+        int riga, const ColonnaReport& colonna, bool inverti, Report::TableRowNode& row) const;
+    // An empty cell, appended to row.
+    Report::TableCellNode* cellaVuota(Report::TableRowNode& row) const;
 
     ContBase* motore;
     DatiStileReport* stile;
@@ -70,7 +76,6 @@ private:
     // The cell of one column, appended to row; null for no cell.
     Report::TableCellNode* cellaColonna(IReportItem* item, const ColonnaReport& colonna,
         int nrColonneDescr, bool rigaValori, bool inverti, Report::TableRowNode& row) const;
-    Report::TableCellNode* cellaVuota(Report::TableRowNode& row) const;
 };
 
 // The notes sections: the stored texts, unformatted.
