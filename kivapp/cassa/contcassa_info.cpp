@@ -17,28 +17,8 @@
 #include "kivapp/contbase/contatext.h"
 #include "system/cstringnumero.h"
 
-#include <QKeySequence>
 
 namespace {
-
-// The global recheck command's shortcut, as the windows' shortcut table has it.
-QString recheckKeys()
-{
-    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_9).toString(QKeySequence::NativeText);
-}
-
-QString cellText(KDTabDati* tabella, int riga, int ncd)
-{
-    QString valore;
-    if (tabella && riga >= 0)
-        tabella->CampoDatiGet(riga, ncd, valore);
-    return valore;
-}
-
-QString first30(const QString& id, const QString& descrizione)
-{
-    return QString(id + QLatin1Char(' ') + descrizione).left(30);
-}
 
 bool anyRowUses(KDTabDati* tabella, int ncd1, int ncd2)
 {
@@ -90,15 +70,15 @@ void ContCassa::RecuperaInfoConti(InfoMessages& info, const TabDatiPosition& pos
     // The group's description from the row's own table: a category's group
     // is a group of categories.
     const QString descrizione = riga.CampoDatiGetString(1012);
-    const QString gruppo = first30(conti.csGr, cellText(tabella, conti.nrRigaGr, 1012));
+    const QString gruppo = idWithDescription(conti.csGr, cellText(tabella, conti.nrRigaGr, 1012));
     if (!conti.csConto.isEmpty())
         info.AddInfo(ContaText(ContaText::TXT_CONTISPIEGACONTO, -1)
-                         .addArg(first30(conti.csConto, descrizione))
+                         .addArg(idWithDescription(conti.csConto, descrizione))
                          .addArg(gruppo),
             QString());
     else if (!conti.csGruppo.isEmpty())
         info.AddInfo(ContaText(ContaText::TXT_CONTISPIEGAGRUPPO, -1)
-                         .addArg(first30(conti.csGruppo, descrizione))
+                         .addArg(idWithDescription(conti.csGruppo, descrizione))
                          .addArg(gruppo),
             QString());
 }
@@ -108,15 +88,15 @@ void ContCassa::RecuperaInfoConti_Errori(
 {
     if (datiBaseConta.DeveRicalcolareTutto) {
         info.AddError(
-            ContaMsg(ContaMsg::DEVERICALCOLARETUTTO, -1).addArg(recheckKeys()), QString());
+            ContaMsg(ContaMsg::DEVERICALCOLARETUTTO, -1).addArg(recheckShortcut(true)), QString());
     } else if (tabella && tabella->ContieneRigheConErrori()) {
         info.AddError(
-            ContaMsg(ContaMsg::TABCONERRORIRICALCOLARE, -1).addArg(recheckKeys()), QString());
+            ContaMsg(ContaMsg::TABCONERRORIRICALCOLARE, -1).addArg(recheckShortcut(true)), QString());
     } else if (datiBaseConta.DeveRicalcolareTotali) {
         // Without groups there are no totals to bring up to date.
         if (anyRowUses(tabCategorie, 1010, 1014))
             info.AddWarning(
-                ContaMsg(ContaMsg::TOTALINONAGG_RICALC, -1).addArg(recheckKeys()), QString());
+                ContaMsg(ContaMsg::TOTALINONAGG_RICALC, -1).addArg(recheckShortcut(true)), QString());
         else
             datiBaseConta.DeveRicalcolareTotali = false;
     }
@@ -216,7 +196,7 @@ void ContCassa::RecuperaInfoMov_Errori(
 {
     if (datiBaseConta.DeveRicalcolareTutto)
         info.AddError(
-            ContaMsg(ContaMsg::DEVERICALCOLARETUTTO, -1).addArg(recheckKeys()), QString());
+            ContaMsg(ContaMsg::DEVERICALCOLARETUTTO, -1).addArg(recheckShortcut(true)), QString());
     addTransactionsDifference(info);
     ContBase::RecuperaInfoMov_Errori(info, posizione, mov);
     if (mov.saldoNonZero)

@@ -130,6 +130,14 @@ public:
     virtual bool EseguiMacroMov_SuCampoDocInvoice(
         const TabDatiPosition& posizione, QString testo, QString parametro);
     virtual void RecuperaInfoIvaCod(InfoMessages& info, const TabDatiPosition& posizione);
+    // Helpers of the row information and checks of every engine: a cell's
+    // text (empty without table); an id with its description, cut to 30
+    // characters; the recheck command's shortcut (the global one, or the
+    // simple one), as the windows' shortcut table shows it, since engines
+    // include no widgets.
+    static QString cellText(KDTabDati* tabella, int riga, int ncd);
+    static QString idWithDescription(const QString& id, const QString& descrizione);
+    static QString recheckShortcut(bool globale);
     virtual void RecuperaInfoMov_Conto(
         InfoMessages& info, const TabDatiPosition& posizione, const TipoMovBaseConto& conto);
     virtual void RecuperaInfoMov_Errori(

@@ -19,14 +19,6 @@
 
 namespace {
 
-QString cellText(KDTabDati* tabella, int riga, int ncd)
-{
-    QString valore;
-    if (tabella)
-        tabella->CampoDatiGet(riga, ncd, valore);
-    return valore;
-}
-
 // The error row that asks for the recheck, with the recheck command's keys.
 void recheckAllError(InfoMessages& info)
 {
@@ -42,6 +34,25 @@ QString longDate(const QString& data)
 }
 
 } // namespace
+
+QString ContBase::cellText(KDTabDati* tabella, int riga, int ncd)
+{
+    QString valore;
+    if (tabella && riga >= 0)
+        tabella->CampoDatiGet(riga, ncd, valore);
+    return valore;
+}
+
+QString ContBase::idWithDescription(const QString& id, const QString& descrizione)
+{
+    return QString(id + QLatin1Char(' ') + descrizione).left(30);
+}
+
+QString ContBase::recheckShortcut(bool globale)
+{
+    const int tasti = globale ? int(Qt::CTRL | Qt::SHIFT | Qt::Key_9) : int(Qt::CTRL | Qt::Key_9);
+    return QKeySequence(tasti).toString(QKeySequence::NativeText);
+}
 
 void ContBase::RecuperaInfoIvaCod(InfoMessages& info, const TabDatiPosition& posizione)
 {

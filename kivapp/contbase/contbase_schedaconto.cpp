@@ -24,7 +24,6 @@
 
 #include "system/cdecimal.h"
 
-#include <QKeySequence>
 
 namespace {
 
@@ -44,12 +43,6 @@ constexpr int opTotals = 6;
 QString field(const TipoRiga& riga, int ncd)
 {
     return riga.CampoDatiGetString(ncd);
-}
-
-// The recheck command's shortcut, as the windows' shortcut table has it.
-QString recheckKeys()
-{
-    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_9).toString(QKeySequence::NativeText);
 }
 
 } // namespace
@@ -277,7 +270,7 @@ void ContBase::SchedaConto_CalcolaTotali(
     datiBaseConta.DeveRicalcolareTutto = true;
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->AggiungiAvviso(
-            ContaMsg(ContaMsg::SALCOSCHEDADIVERSO, -1).addArg(recheckKeys()), conto, tabConto, riga,
+            ContaMsg(ContaMsg::SALCOSCHEDADIVERSO, -1).addArg(recheckShortcut(true)), conto, tabConto, riga,
             0);
 }
 

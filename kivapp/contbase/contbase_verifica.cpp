@@ -63,14 +63,6 @@ void documentError(const TextDef& testo, KivCartella* cartella)
         ToolMgr::msgMgr->AggiungiErrore(testo, cartella);
 }
 
-QString cellText(KDTabDati* tabella, int riga, int ncd)
-{
-    QString valore;
-    if (tabella)
-        tabella->CampoDatiGet(riga, ncd, valore);
-    return valore;
-}
-
 bool isCostCentre(const QString& id)
 {
     return id.startsWith(QLatin1Char('.')) || id.startsWith(QLatin1Char(','))
@@ -96,7 +88,7 @@ QString accountValue(ContBase* motore, const QString& id, int ncd, bool* trovato
     const bool esiste = findAccount(motore, id, tabella, riga);
     if (trovato)
         *trovato = esiste;
-    return esiste ? cellText(tabella, riga, ncd) : QString();
+    return esiste ? ContBase::cellText(tabella, riga, ncd) : QString();
 }
 
 // The larger rounding of the two files, so that amounts compare alike.
@@ -289,7 +281,7 @@ int ContBase::ControllaConta_TrovaDifferenze(const Parametri_ControllaConta& par
             tabMov->SetTipoErroreRiga(r, TipoRiga::TipoErroreRiga(movimento->tipoErrore));
             tabMov->NotifyViewHeaderDataChanged(Qt::Vertical, r, 1);
         }
-        const QString data = cellText(tabMov, r, 1010);
+        const QString data = ContBase::cellText(tabMov, r, 1010);
         if (r > 0 && data != dataPrecedente) {
             if (!gruppo.IsZero() && (daInizio || (inizio >= 0 && r - 1 > inizio)))
                 info(msg(ContaMsg::POSSIBILEDIFF).addArg(inizioGruppo).addArg(r - 1),
@@ -325,10 +317,10 @@ int ContBase::ControllaConta_CheckBalance()
     WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1), n);
     for (int r = 0; r < n; ++r) {
         attesa.Step();
-        const QString descrizione = cellText(tabMov, r, 1012);
+        const QString descrizione = ContBase::cellText(tabMov, r, 1012);
         if (!descrizione.startsWith(comando, Qt::CaseInsensitive))
             continue;
-        const QString data = cellText(tabMov, r, 1010);
+        const QString data = ContBase::cellText(tabMov, r, 1010);
         const QString dataVista = CStringNumero::ConvSNumToIntDate_YearThousand(data, QString());
         const QStringList parole = descrizione.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         QString divisa;
@@ -353,7 +345,7 @@ int ContBase::ControllaConta_CheckBalance()
         const QList<int> colonne
             = IsDoppia() ? QList<int> { 1350, 1351 } : QList<int> { 1357, 1350 };
         for (const int ncd : colonne) {
-            const QString valore = cellText(tabMov, r, ncd);
+            const QString valore = ContBase::cellText(tabMov, r, ncd);
             if (!valore.isEmpty())
                 conti << valore;
         }
@@ -364,7 +356,7 @@ int ContBase::ControllaConta_CheckBalance()
         } centri[] = { { 1020, QLatin1Char('.') }, { 1021, QLatin1Char(',') },
             { 1022, QLatin1Char(';') } };
         for (const auto& centro : centri) {
-            QString valore = cellText(tabMov, r, centro.ncd);
+            QString valore = ContBase::cellText(tabMov, r, centro.ncd);
             if (valore.isEmpty())
                 continue;
             TipoContiBase::ContabilitaTrasformaInCC(valore, centro.prefisso);
@@ -431,10 +423,10 @@ int ContBase::ControllaConta_DocConDataDiversa()
     int prima = -1;
     for (int r = 0; r < n; ++r) {
         attesa.Step();
-        const QString documento = cellText(tabMov, r, 1011);
+        const QString documento = ContBase::cellText(tabMov, r, 1011);
         if (documento.isEmpty())
             continue;
-        const QString data = cellText(tabMov, r, 1010);
+        const QString data = ContBase::cellText(tabMov, r, 1010);
         const auto trovato = date.constFind(documento);
         if (trovato == date.constEnd()) {
             date.insert(documento, data);
@@ -472,9 +464,9 @@ int ContBase::ControllaConta_TabConti(KDTabDati* tabella, const Parametri_Contro
         }
     }
 
-    const auto gr = [&](int r) { return r >= 0 && r < n ? cellText(tabella, r, 1014) : QString(); };
+    const auto gr = [&](int r) { return r >= 0 && r < n ? ContBase::cellText(tabella, r, 1014) : QString(); };
     for (int r = 0; r < n; ++r) {
-        const QString id = cellText(tabella, r, 1011);
+        const QString id = ContBase::cellText(tabella, r, 1011);
         if (id.isEmpty() || !gr(r).isEmpty() || (gr(r - 1).isEmpty() && gr(r + 1).isEmpty()))
             continue;
         if (isCostCentre(id)) {
@@ -486,9 +478,9 @@ int ContBase::ControllaConta_TabConti(KDTabDati* tabella, const Parametri_Contro
         }
     }
     for (int r = 0; r < n; ++r) {
-        const QString conto = cellText(tabella, r, 1011);
-        const QString gruppo = cellText(tabella, r, 1010);
-        if (!cellText(tabella, r, 1012).isEmpty())
+        const QString conto = ContBase::cellText(tabella, r, 1011);
+        const QString gruppo = ContBase::cellText(tabella, r, 1010);
+        if (!ContBase::cellText(tabella, r, 1012).isEmpty())
             continue;
         if (!conto.isEmpty())
             info(msg(ContaMsg::CONTROLLOCONTA_MANCA_DESCRIZIONE_CONTO), conto, tabella, r, 1012);
@@ -508,8 +500,8 @@ int ContBase::ControllaConta_TabConti(KDTabDati* tabella, const Parametri_Contro
     };
     QMap<QString, Range> gruppi;
     for (int r = 0; r < n; ++r) {
-        const QString conto = cellText(tabella, r, 1011);
-        const QString gruppo = cellText(tabella, r, 1010);
+        const QString conto = ContBase::cellText(tabella, r, 1011);
+        const QString gruppo = ContBase::cellText(tabella, r, 1010);
         if (conto.isEmpty() && gruppo.isEmpty())
             continue;
         const QString g = gr(r);
@@ -596,7 +588,7 @@ int ContBase::ControllaConta_SaldiAperturaChiusura(ContBase* precedente)
         bool prima = false;
         const QString saldoPrima = rounded(accountValue(precedente, id, 1025, &prima), arrotonda);
         const QString apertura
-            = qui ? rounded(cellText(tabella, riga, 1024), arrotonda) : QString();
+            = qui ? rounded(ContBase::cellText(tabella, riga, 1024), arrotonda) : QString();
         if (qui && !prima) {
             if (!apertura.isEmpty())
                 error(testo, id, tabConti, riga, 1024);
@@ -628,7 +620,7 @@ int ContBase::ControllaConta_SaldiColonnaAnnoPrecedente(ContBase* precedente)
         const bool qui = findAccount(this, id, tabella, riga);
         bool prima = false;
         const QString saldoPrima = rounded(accountValue(precedente, id, 1025, &prima), arrotonda);
-        const QString colonna = qui ? rounded(cellText(tabella, riga, 1037), arrotonda) : QString();
+        const QString colonna = qui ? rounded(ContBase::cellText(tabella, riga, 1037), arrotonda) : QString();
         if (qui && !prima) {
             if (!colonna.isEmpty())
                 error(testo, id, tabConti, riga, 1037);
@@ -667,9 +659,9 @@ bool ContBase::ConvertiInNuova_Verifica_SaldiContiUguali(
         if (!findAccount(vecchio, id, tabVecchia, rigaVecchia)
             || !findAccount(nuovo, id, tabNuova, rigaNuova))
             continue;
-        QString saldo = cellText(tabVecchia, rigaVecchia, 1025);
-        QString dare = cellText(tabVecchia, rigaVecchia, 1026);
-        QString avere = cellText(tabVecchia, rigaVecchia, 1027);
+        QString saldo = ContBase::cellText(tabVecchia, rigaVecchia, 1025);
+        QString dare = ContBase::cellText(tabVecchia, rigaVecchia, 1026);
+        QString avere = ContBase::cellText(tabVecchia, rigaVecchia, 1027);
         // An account that moved between the accounts and the categories
         // table counts from the other side.
         if (!isCostCentre(id) && tabVecchia->GetId() != tabNuova->GetId()) {
@@ -677,13 +669,13 @@ bool ContBase::ConvertiInNuova_Verifica_SaldiContiUguali(
             std::swap(dare, avere);
         }
         bool diverso
-            = rounded(saldo, arrotonda) != rounded(cellText(tabNuova, rigaNuova, 1025), arrotonda);
+            = rounded(saldo, arrotonda) != rounded(ContBase::cellText(tabNuova, rigaNuova, 1025), arrotonda);
         if (confrontaMovimenti)
             diverso = diverso
                 || rounded(dare, arrotonda)
-                    != rounded(cellText(tabNuova, rigaNuova, 1026), arrotonda)
+                    != rounded(ContBase::cellText(tabNuova, rigaNuova, 1026), arrotonda)
                 || rounded(avere, arrotonda)
-                    != rounded(cellText(tabNuova, rigaNuova, 1027), arrotonda);
+                    != rounded(ContBase::cellText(tabNuova, rigaNuova, 1027), arrotonda);
         if (diverso) {
             error(
                 msg(ContaMsg::CONVERSIONE_SALDODIVERSO), id, vecchio->tabConti, rigaVecchia, 1011);

@@ -17,34 +17,10 @@
 #include "kivapp/doppiaba/tipomovdoppia.h"
 #include "system/cstringnumero.h"
 
-#include <QKeySequence>
 
 namespace {
 
 // The shortcuts of the two recheck commands, as the windows define them.
-QString simpleRecheckKeys()
-{
-    return QKeySequence(Qt::CTRL | Qt::Key_9).toString(QKeySequence::NativeText);
-}
-
-QString globalRecheckKeys()
-{
-    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_9).toString(QKeySequence::NativeText);
-}
-
-QString cellText(KDTabDati* tabella, int riga, int ncd)
-{
-    QString valore;
-    if (tabella && riga >= 0)
-        tabella->CampoDatiGet(riga, ncd, valore);
-    return valore;
-}
-
-QString first30(const QString& id, const QString& descrizione)
-{
-    return QString(id + QLatin1Char(' ') + descrizione).left(30);
-}
-
 } // namespace
 
 void ContDoppia::RecuperaInfo(InfoMessages& info, const TabDatiPosition& posizione)
@@ -81,7 +57,7 @@ void ContDoppia::RecuperaInfoCambi(InfoMessages& info, const TabDatiPosition& po
         return;
     if (datiBaseConta.DeveRicalcolareTutto)
         info.AddError(
-            ContaMsg(ContaMsg::DEVERICALCOLARETUTTO, -1).addArg(globalRecheckKeys()), QString());
+            ContaMsg(ContaMsg::DEVERICALCOLARETUTTO, -1).addArg(recheckShortcut(true)), QString());
     TipoRiga riga;
     tabCambi->RigaGet(posizione.nrRiga, riga);
     if (riga.IsCampoDatiUsed(1019))
@@ -111,15 +87,15 @@ void ContDoppia::RecuperaInfoConti(InfoMessages& info, const TabDatiPosition& po
         info.AddInfo(ContaText(ContaText::TXT_CONTISPIEGAAPERTURA, -1), QString());
     if (conti.nrRigaGr >= 0) {
         const QString descrizione = riga.CampoDatiGetString(1012);
-        const QString gruppo = first30(conti.csGr, cellText(tabConti, conti.nrRigaGr, 1012));
+        const QString gruppo = idWithDescription(conti.csGr, cellText(tabConti, conti.nrRigaGr, 1012));
         if (!conti.csConto.isEmpty())
             info.AddInfo(ContaText(ContaText::TXT_CONTISPIEGACONTO, -1)
-                             .addArg(first30(conti.csConto, descrizione))
+                             .addArg(idWithDescription(conti.csConto, descrizione))
                              .addArg(gruppo),
                 QString());
         else if (!conti.csGruppo.isEmpty())
             info.AddInfo(ContaText(ContaText::TXT_CONTISPIEGAGRUPPO, -1)
-                             .addArg(first30(conti.csGruppo, descrizione))
+                             .addArg(idWithDescription(conti.csGruppo, descrizione))
                              .addArg(gruppo),
                 QString());
     }
@@ -140,13 +116,13 @@ void ContDoppia::RecuperaInfoConti_Errori(InfoMessages& info, TipoContiDoppia& c
 {
     if (datiBaseConta.DeveRicalcolareTutto)
         info.AddError(
-            ContaMsg(ContaMsg::DEVERICALCOLARETUTTO, -1).addArg(globalRecheckKeys()), QString());
+            ContaMsg(ContaMsg::DEVERICALCOLARETUTTO, -1).addArg(recheckShortcut(true)), QString());
     else if (tabConti && tabConti->ContieneRigheConErrori())
         info.AddError(
-            ContaMsg(ContaMsg::TABCONERRORIRICALCOLARE, -1).addArg(globalRecheckKeys()), QString());
+            ContaMsg(ContaMsg::TABCONERRORIRICALCOLARE, -1).addArg(recheckShortcut(true)), QString());
     else if (datiBaseConta.DeveRicalcolareTotali)
         info.AddError(
-            ContaMsg(ContaMsg::TOTALINONAGG_RICALC, -1).addArg(simpleRecheckKeys()), QString());
+            ContaMsg(ContaMsg::TOTALINONAGG_RICALC, -1).addArg(recheckShortcut(false)), QString());
     if (!datiBaseConta.DifferenzaSaldiIniziali.IsZero())
         info.AddError(ContaMsg(ContaMsg::TOT_TEID11DES, -1),
             datiBaseConta.DifferenzaSaldiIniziali.GetAsQString());
@@ -251,7 +227,7 @@ void ContDoppia::RecuperaInfoMov_Errori(
     }
     if (datiBaseConta.DeveRicalcolareTutto)
         info.AddValueError(
-            QString(), ContaMsg(ContaMsg::DEVERICALCOLARETUTTO, -1).addArg(globalRecheckKeys()));
+            QString(), ContaMsg(ContaMsg::DEVERICALCOLARETUTTO, -1).addArg(recheckShortcut(true)));
     const CDecimal* differenza = nullptr;
     if (posizione.nrTabella == 103)
         differenza = &datiBaseConta.DifferenzaDareAvere;
