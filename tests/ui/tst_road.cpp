@@ -22,12 +22,12 @@
 #include "tests/report/devices/pdftestsupport.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/xvfbtest.h"
+#include "ui/dialogs/dlgsaveanddisplay.h"
+#include "ui/dialogs/dlgtabbase.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kiv80.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/kivdatawindow.h"
-#include "ui/dialogs/dlgsaveanddisplay.h"
-#include "ui/dialogs/dlgtabbase.h"
 #include "ui/programsetup.h"
 #include "ui/report/dlgprintpreview2.h"
 #include "ui/tabdatiview.h"
@@ -85,7 +85,8 @@ QString dateForInput(KDTabDati* table, const QString& date)
 
 // Types one cell as a person does: the first key opens the editor, the rest
 // goes into it, Return commits.
-void typeCell(KivDataWindow* window, int tableId, int row, const QString& column, const QString& text)
+void typeCell(
+    KivDataWindow* window, int tableId, int row, const QString& column, const QString& text)
 {
     TabDatiView* view = window->ShowKivDataUnit(tableId);
     QVERIFY(view);
@@ -142,7 +143,8 @@ QString cellOf(KivCartella* book, int tableId, const QString& keyColumn, const Q
 
 CDecimal balanceOf(KivCartella* book, const QString& account)
 {
-    return CDecimal(cellOf(book, Accounts, QStringLiteral("Account"), account, QStringLiteral("Balance")));
+    return CDecimal(
+        cellOf(book, Accounts, QStringLiteral("Account"), account, QStringLiteral("Balance")));
 }
 
 // Every table of the book, row by row and field by field.
@@ -165,6 +167,41 @@ QStringList snapshot(KivCartella* book)
     }
     return out;
 }
+
+// A first start of the program: nothing in the settings folder, the
+// prompts the program registers, no recent files.
+struct FirstStart
+{
+    FirstStart()
+        : oldConfig([this]() {
+            const QByteArray old = qgetenv("XDG_CONFIG_HOME");
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+            return old;
+        }())
+    {
+        ToolMgr::Start();
+        ProgramSetup::registerPrompts();
+        ToolMgr::impostazioniBase->ListaFileUltimiUsati_Clear(0);
+        ToolMgr::msgMgr->SetMsgDisplay(false);
+    }
+    ~FirstStart()
+    {
+        IUserPrompt::Set(nullptr);
+        INuovaCartellaDlg::Set(nullptr);
+        ISetupTabellePrompt::Set(nullptr);
+        ToolMgr::Stop();
+        if (oldConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+    }
+    FirstStart(const FirstStart&) = delete;
+    FirstStart& operator=(const FirstStart&) = delete;
+
+    const QTemporaryDir home;
+    const QByteArray oldConfig;
+    const CStart start;
+};
 
 struct Posting
 {
@@ -215,9 +252,11 @@ private slots:
     }
     void newBookTypedSavedAndReopened();
     void savedBookAnswersBatchCommands();
+    void exampleBookCopiedAndPrinted();
 
 private:
     void printStatements(kiv80& window, KivCartella* book);
+    QString statementsPdf(kiv80& window, const QString& name);
 
     QTemporaryDir folder;
     QByteArray oldTmp;
@@ -228,31 +267,9 @@ private:
 
 void RoadTest::newBookTypedSavedAndReopened()
 {
-    // A first start: nothing in the settings folder.
-    const QTemporaryDir home;
-    QVERIFY(home.isValid());
-    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-    const auto restore = qScopeGuard([&oldConfig]() {
-        if (oldConfig.isNull())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", oldConfig);
-    });
+    const FirstStart start;
+    QVERIFY(start.home.isValid());
     path = folder.filePath(QStringLiteral("my books.ac2"));
-
-    const CStart start;
-    ToolMgr::Start();
-    ProgramSetup::registerPrompts();
-    const auto stop = qScopeGuard([]() {
-        IUserPrompt::Set(nullptr);
-        INuovaCartellaDlg::Set(nullptr);
-        ISetupTabellePrompt::Set(nullptr);
-        ToolMgr::Stop();
-    });
-    ToolMgr::impostazioniBase->ListaFileUltimiUsati_Clear(0);
-    ToolMgr::msgMgr->SetMsgDisplay(false);
-
     kiv80 window;
     window.createUi();
     window.show();
@@ -304,11 +321,11 @@ void RoadTest::newBookTypedSavedAndReopened()
             return;
     }
     typeRow(bookWindow, VatCodes,
-        { { "VatCode", "V8" }, { "Description", "Sales 8%" }, { "IsDue", "1" },
-            { "VatRate", "8" }, { "VatAccount", "2200" } });
+        { { "VatCode", "V8" }, { "Description", "Sales 8%" }, { "IsDue", "1" }, { "VatRate", "8" },
+            { "VatAccount", "2200" } });
     typeRow(bookWindow, VatCodes,
-        { { "VatCode", "V0" }, { "Description", "Exempt" }, { "IsDue", "1" },
-            { "VatRate", "0" }, { "VatAccount", "2200" } });
+        { { "VatCode", "V0" }, { "Description", "Exempt" }, { "IsDue", "1" }, { "VatRate", "0" },
+            { "VatAccount", "2200" } });
     if (QTest::currentTestFailed())
         return;
 
@@ -384,7 +401,8 @@ void RoadTest::newBookTypedSavedAndReopened()
     QAction* redo = actionStartingWith(window, QStringLiteral("&Redo"));
     QVERIFY(redo && redo->isEnabled());
     QCOMPARE(transactions->GetTipoErroreRiga(7), TipoRiga::ErroreErrore);
-    QCOMPARE(cellOf(book, Transactions, "Description", "Entry 1", "Amount"), QStringLiteral("100.00"));
+    QCOMPARE(
+        cellOf(book, Transactions, "Description", "Entry 1", "Amount"), QStringLiteral("100.00"));
     redo->trigger();
     redo->trigger();
     QCOMPARE(transactions->GetTipoErroreRiga(7), TipoRiga::ErroreNessuno);
@@ -430,7 +448,8 @@ void RoadTest::newBookTypedSavedAndReopened()
     QCOMPARE(snapshot(reopened), typed);
     for (const QString& account : accounts)
         balances.insert(account,
-            cellOf(reopened, Accounts, QStringLiteral("Account"), account, QStringLiteral("Balance")));
+            cellOf(
+                reopened, Accounts, QStringLiteral("Account"), account, QStringLiteral("Balance")));
     reopenedWindow->ShowKivDataUnit(Accounts);
     QVERIFY(window.grab().save(artefact(QStringLiteral("road-book.png"))));
 
@@ -443,11 +462,9 @@ void RoadTest::newBookTypedSavedAndReopened()
     QVERIFY(!reopenedWindow || windows->listKivWindows().isEmpty());
 }
 
-// Reports > Balance sheet by account classes: the settings accepted, the
-// preview's PDF export gives back the account names and the balances the
-// accounts table shows, and the balance sheet and the income statement
-// show the same profit.
-void RoadTest::printStatements(kiv80& window, KivCartella* book)
+// Reports > Balance sheet by account classes: the settings accepted and the
+// preview's PDF export written; the PDF's text, thousands separators aside.
+QString RoadTest::statementsPdf(kiv80& window, const QString& name)
 {
     const auto closePreview = qScopeGuard([]() {
         if (DlgPrintPreview2::getPreview())
@@ -456,7 +473,8 @@ void RoadTest::printStatements(kiv80& window, KivCartella* book)
     });
     QAction* balanceSheet
         = actionStartingWith(window, QStringLiteral("Balance sheet by account classes"));
-    QVERIFY(balanceSheet);
+    if (!balanceSheet)
+        return QStringLiteral("<no balance sheet command>");
     bool settings = false;
     answerModal([&settings](QWidget* modal) {
         auto* dialog = qobject_cast<DlgTabBase*>(modal);
@@ -467,20 +485,22 @@ void RoadTest::printStatements(kiv80& window, KivCartella* book)
         return true;
     });
     balanceSheet->trigger();
-    QVERIFY(settings);
     DlgPrintPreview2* preview = DlgPrintPreview2::getPreview();
-    QVERIFY(preview && preview->isVisible());
+    if (!settings || !preview || !preview->isVisible())
+        return QStringLiteral("<no settings or no preview>");
     auto* pages = preview->findChild<QPrintPreviewWidget*>();
-    QVERIFY(pages);
-    QTRY_VERIFY(pages->pageCount() >= 1);
+    if (!pages || !QTest::qWaitFor([pages]() { return pages->pageCount() >= 1; }))
+        return QStringLiteral("<no pages>");
     QAction* pdf = nullptr;
     for (QAction* action : preview->findChildren<QAction*>()) {
         if (action->text() == QLatin1String("Create P&df..."))
             pdf = action;
     }
-    QVERIFY(pdf);
-    QTRY_VERIFY(preview->windowTitle() != QLatin1String("Print Preview"));
-    const QString path = folder.filePath(QStringLiteral("statements.pdf"));
+    if (!pdf || !QTest::qWaitFor([preview]() {
+            return preview->windowTitle() != QLatin1String("Print Preview");
+        }))
+        return QStringLiteral("<no pdf command>");
+    const QString path = folder.filePath(name);
     answerModal([path](QWidget* modal) {
         auto* save = qobject_cast<DlgSaveAndDisplay*>(modal);
         if (!save)
@@ -491,11 +511,20 @@ void RoadTest::printStatements(kiv80& window, KivCartella* book)
         return true;
     });
     pdf->trigger();
-    QTRY_VERIFY(QFile::exists(path));
-
-    // Thousands separators aside, the amounts read as the table shows them.
+    if (!QTest::qWaitFor([&path]() { return QFile::exists(path); }))
+        return QStringLiteral("<no pdf written>");
     QString text = PdfTest::pdfText(path);
     text.remove(QLatin1Char(',')).remove(QLatin1Char('\''));
+    return text;
+}
+
+// The balance sheet's PDF gives back the account names and the balances the
+// accounts table shows, and the balance sheet and the income statement show
+// the same profit.
+void RoadTest::printStatements(kiv80& window, KivCartella* book)
+{
+    const QString text = statementsPdf(window, QStringLiteral("statements.pdf"));
+    const QString path = folder.filePath(QStringLiteral("statements.pdf"));
     for (const char* name : { "Cash", "Bank", "VAT due", "Rent", "Sales" })
         QVERIFY2(text.contains(QLatin1String(name)), qPrintable(QLatin1String(name) + '\n' + text));
     for (const char* account : { "1000", "1020", "2200", "3000", "4000" }) {
@@ -540,7 +569,8 @@ void RoadTest::savedBookAnswersBatchCommands()
         bool found = false;
         for (const QString& line : lines) {
             const QJsonArray row = QJsonDocument::fromJson(line.toUtf8()).array();
-            found = found || (row.contains(QJsonValue(it.key())) && row.contains(QJsonValue(balance)));
+            found = found
+                || (row.contains(QJsonValue(it.key())) && row.contains(QJsonValue(balance)));
         }
         QVERIFY2(found, qPrintable(it.key() + QStringLiteral(" with ") + it.value()));
     }
@@ -554,6 +584,123 @@ void RoadTest::savedBookAnswersBatchCommands()
     QVERIFY(logFile.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(logFile.readLine()).trimmed(),
         QStringLiteral("005: COMMAND ERROR:File not found: ") + missing);
+}
+
+// File > New from the example book of a company with VAT: a copy opens with
+// its chart and transactions, takes a new sale, prints its statements, and
+// closing without saving leaves the example as it was.
+void RoadTest::exampleBookCopiedAndPrinted()
+{
+    const FirstStart start;
+    QVERIFY(start.home.isValid());
+    kiv80 window;
+    window.createUi();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    KDWindowMangager* windows = window.windowManager();
+
+    QString example;
+    QStringList dialogs;
+    answerModalRepeatedly(2, [&dialogs, &example](QWidget* modal) {
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (!dialog)
+            return false;
+        dialogs << dialog->windowTitle();
+        if (auto* list = dialog->findChild<QListWidget*>()) {
+            for (int i = 0; i < list->count(); ++i) {
+                const QString file = list->item(i)->data(Qt::UserRole).toString();
+                if (file.endsWith(QLatin1String("en/company-vat.ac2"))) {
+                    list->setCurrentRow(i);
+                    example = file;
+                }
+            }
+        }
+        dialog->accept();
+        return true;
+    });
+    actionStartingWith(window, QStringLiteral("&New"))->trigger();
+    QTRY_COMPARE(windows->listKivWindows().size(), 1);
+    QCOMPARE(dialogs.size(), 2);
+    QVERIFY2(!example.isEmpty(), "the new-file dialog offers no company example");
+    QFile exampleFile(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Examples/"))
+        + example);
+    if (!exampleFile.exists())
+        exampleFile.setFileName(example);
+    QVERIFY2(exampleFile.open(QIODevice::ReadOnly), qPrintable(exampleFile.fileName()));
+    const QByteArray exampleBytes = exampleFile.readAll();
+    exampleFile.close();
+
+    KivDataWindow* bookWindow = windows->currentKivWindow();
+    KivCartella* book = bookWindow->GetKivCartella();
+    QVERIFY(book->GetNomeFile().isEmpty());
+    KDTabDati* transactions = book->GetTabDati(Transactions);
+    QVERIFY(transactions && transactions->GetNrRighe() >= 9);
+    for (int r = 0; r < transactions->GetNrRighe(); ++r)
+        QCOMPARE(transactions->GetTipoErroreRiga(r), TipoRiga::ErroreNessuno);
+
+    // A new sale on account: the customers' account and the VAT due follow.
+    const CDecimal customersBefore = balanceOf(book, QStringLiteral("1100"));
+    const CDecimal vatBefore = balanceOf(book, QStringLiteral("2200"));
+    typeRow(bookWindow, Transactions,
+        { { "Date", dateForInput(transactions, QStringLiteral("20170325")) },
+            { "Description", QStringLiteral("Invoice 103") }, { "AccountDebit", "1100" },
+            { "AccountCredit", "3000" }, { "Amount", "107.70" }, { "VatCode", "V77" } });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(balanceOf(book, QStringLiteral("1100")) - customersBefore,
+        CDecimal(QStringLiteral("107.70")));
+    QCOMPARE(
+        balanceOf(book, QStringLiteral("2200")) - vatBefore, CDecimal(QStringLiteral("-7.70")));
+
+    // The statements name every account that moved, with its balance.
+    const QString text = statementsPdf(window, QStringLiteral("example.pdf"));
+    QVERIFY2(text.contains(QLatin1String("Profit")) || text.contains(QLatin1String("Loss")),
+        qPrintable(text));
+    KDTabDati* accounts = book->GetTabDati(Accounts);
+    const int accountNcd = accounts->GetColonnaNcdByXmlName(QStringLiteral("Account"));
+    const int descriptionNcd = accounts->GetColonnaNcdByXmlName(QStringLiteral("Description"));
+    const int balanceNcd = accounts->GetColonnaNcdByXmlName(QStringLiteral("Balance"));
+    int moved = 0;
+    for (int r = 0; r < accounts->GetNrRighe(); ++r) {
+        QString account;
+        QString description;
+        QString balance;
+        accounts->CampoDatiGet(r, accountNcd, account);
+        accounts->CampoDatiGet(r, descriptionNcd, description);
+        accounts->CampoDatiGet(r, balanceNcd, balance);
+        if (account.isEmpty() || balance.isEmpty())
+            continue;
+        ++moved;
+        balance.remove(QLatin1Char('-'));
+        description.remove(QLatin1Char(',')).remove(QLatin1Char('\''));
+        QVERIFY2(text.contains(description), qPrintable(account + ": " + description));
+        QVERIFY2(text.contains(balance), qPrintable(account + ": " + balance));
+    }
+    QVERIFY(moved >= 8);
+
+    // Closing asks whether to save the new book (and then the report's
+    // settings); not saving leaves the example as it was.
+    QVERIFY(book->IsModified());
+    QStringList questions;
+    answerModalRepeatedly(2, [&questions](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        questions << box->text();
+        QAbstractButton* discard = box->button(QMessageBox::Discard);
+        if (!discard)
+            discard = box->button(QMessageBox::No);
+        if (!discard)
+            return false;
+        discard->click();
+        return true;
+    });
+    QVERIFY(window.close());
+    QVERIFY2(!questions.isEmpty(), "closing a changed new book asked nothing");
+    QTRY_VERIFY(windows->listKivWindows().isEmpty());
+    QVERIFY(exampleFile.open(QIODevice::ReadOnly));
+    QCOMPARE(exampleFile.readAll(), exampleBytes);
 }
 
 KIVARA_REGISTER_XVFB_TEST(RoadTest)
