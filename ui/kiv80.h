@@ -210,7 +210,6 @@ protected slots:
     void openDevelopperTab();
     void emailToSupport();
     void createDocImage();
-    void notImplemented();
     void testShowMenu();
     void testHideMenu();
 

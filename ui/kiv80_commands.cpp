@@ -8,6 +8,7 @@
 #include "base/app/impostazionibase.h"
 #include "base/app/pr2app.h"
 #include "base/app/toolmgr.h"
+#include "base/storage/kivcartmgr.h"
 #include "portal/helpmgr.h"
 #include "portal/kivaraportal.h"
 #include "system/csystem.h"
@@ -22,7 +23,6 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QMdiArea>
-#include <QMessageBox>
 
 namespace {
 
@@ -64,7 +64,13 @@ void kiv80::copyFromAbove()
 
 void kiv80::createFileCopy()
 {
-    forward(this, [](KivDataWindow* w) { w->CreaCopiaFile(); });
+    KivDataWindow* window = currentKivWindow();
+    KivCartella* document = window ? window->CreaCopiaFile() : nullptr;
+    if (!document)
+        return;
+    m_winMgr->showKivWindow(document);
+    if (ToolMgr::cartMgr)
+        ToolMgr::cartMgr->RilasciaKivCartella(document, true);
 }
 
 void kiv80::cut()
@@ -134,7 +140,7 @@ void kiv80::print()
 
 void kiv80::printAsPdf()
 {
-    forward(this, [this](KivDataWindow*) { notImplemented(); });
+    forward(this, [](KivDataWindow* w) { w->StampaInPdf(); });
 }
 
 void kiv80::recalculateAccounting()
@@ -179,7 +185,7 @@ void kiv80::setStyleBold()
 
 void kiv80::setupFields()
 {
-    forward(this, [this](KivDataWindow*) { notImplemented(); });
+    forward(this, [](KivDataWindow* w) { w->ListaCampiModifica(); });
 }
 
 void kiv80::undo()
@@ -288,12 +294,6 @@ void kiv80::createDocImage()
 {
     ScreenCapture capture;
     capture.createDocImageDialog(this, QString(), true);
-}
-
-void kiv80::notImplemented()
-{
-    QMessageBox::information(this, QStringLiteral("Information"),
-        QStringLiteral("This function is not yet implemented"), QMessageBox::Ok);
 }
 
 void kiv80::showTestMenu(bool show)

@@ -393,11 +393,6 @@ void KivDataWindow::handleGotoTab(bool next)
         tabs->setCurrentIndex(indice);
 }
 
-void KivDataWindow::notImplemented()
-{
-    KivMessageBox::Information(tr("This function is not yet implemented"), this);
-}
-
 void KivDataWindow::setVisible(bool visible)
 {
     QWidget::setVisible(visible);
@@ -661,6 +656,18 @@ void KivDataWindow::Stampa()
 {
     if (KivUnitView* vista = CurrentKivUnitView())
         vista->Stampa();
+}
+
+void KivDataWindow::StampaInPdf()
+{
+    if (TabDatiView* vista = CurrentTabDatiView())
+        vista->RigheEsportaPdf();
+}
+
+void KivDataWindow::ListaCampiModifica()
+{
+    if (TabDatiView* vista = CurrentTabDatiView())
+        vista->ListaCampiModifica();
 }
 
 void KivDataWindow::RecuperaInfo(InfoMessages& info)

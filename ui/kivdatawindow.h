@@ -91,7 +91,6 @@ public slots:
     void RifareVisualizzazione();
     void RifareZoom();
     void handleGotoTab(bool next);
-    void notImplemented();
     // The main window's edit bar, lent to the window that is current: the
     // current table view shows and edits its cell in it.
     void setEditBarElements(KivLineEdit* textEdit);
@@ -105,6 +104,7 @@ public slots:
     virtual void AggiornaSaldiApertura() { }
     virtual void ApriCartella();
     virtual KivCartella* ConvertiFile();
+    // A copy of the document with one reference for the caller, or null.
     virtual KivCartella* CreaCopiaFile() { return nullptr; }
     Q_INVOKABLE virtual bool EseguiApps(QString appsFilePath);
     virtual bool EsportaFile(QString nomePreferito, int tipo, VisualizzaFlags flag);
@@ -156,6 +156,8 @@ public slots:
     virtual void SchedaFatturaVisualizza(int dataId, int row, int ncd, QString csText);
     virtual void FormatoPaginaModifica();
     virtual void Stampa();
+    virtual void StampaInPdf();
+    virtual void ListaCampiModifica();
     virtual void RecuperaInfo(InfoMessages& info);
     // A new editor owned by the caller, or null.
     virtual IParametriEditor* PreferitiGetEditor(QString id);

@@ -19,7 +19,7 @@ CassaBaseWindow::CassaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::Win
 {
     reportSempliceAction = new ActionPreferiti(this, idReportSemplice, this);
     reportSempliceAction->setObjectName(QStringLiteral("reportSempliceAction"));
-    reportMenu->addAction(reportSempliceAction);
+    addStatementAction(reportSempliceAction);
     CassaBaseWindow::retranslateUi();
 }
 

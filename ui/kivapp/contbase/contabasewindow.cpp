@@ -1,14 +1,37 @@
 #include "ui/kivapp/contbase/contabasewindow.h"
 
+#include "base/app/toolmgr.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
+#include "base/tables/kdtabdati.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/journal/classelistaconti.h"
+#include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
+#include "kivapp/contbase/parametri/schedaconto_parametri.h"
+#include "kivapp/contbase/parametri/singleentryjournal_param.h"
+#include "kivapp/contbase/statements/singleentryjournal.h"
 #include "ui/dialogs/ireportcreator.h"
 #include "ui/dialogs/modificheapplicateconnector.h"
 #include "ui/kivapp/contbase/singleentryjournaleditor.h"
+#include "ui/kivaraplugins/kivtableview.h"
 #include "ui/report/dlgprintpreview2.h"
+#include "ui/tabdatiview.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QInputDialog>
 #include <QMenu>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int NcdAccount = 1011;
+constexpr int NcdDescription = 1012;
+const QString idGiornale = QStringLiteral("SingleEntryJournal");
+
+} // namespace
 
 ContaBaseWindow::ContaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::WindowFlags flags)
     : KivDataWindow(cartella, parent, flags)
@@ -16,6 +39,22 @@ ContaBaseWindow::ContaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::Win
     reportMenu = new QMenu(this);
     reportMenu->setObjectName(QStringLiteral("reportMenu"));
     applicationMenus.append(reportMenu);
+    statementsEnd = reportMenu->addSeparator();
+    schedaContoAction = reportMenu->addAction(QString());
+    schedaContoAction->setObjectName(QStringLiteral("schedaContoAction"));
+    connect(schedaContoAction, &QAction::triggered, this,
+        [this]() { SchedaContoVisualizza(QString(), VisualizzaFlags()); });
+    giornaleAction = reportMenu->addAction(QString());
+    giornaleAction->setObjectName(QStringLiteral("giornaleAction"));
+    connect(giornaleAction, &QAction::triggered, this,
+        [this]() { GiornaleVisualizza(QString(), VisualizzaConDialogo); });
+    ContBase* motore = GetContBase();
+    if (motore && motore->tabIvaCod && motore->tabRiassuntoIva) {
+        riassuntoIvaAction = reportMenu->addAction(QString());
+        riassuntoIvaAction->setObjectName(QStringLiteral("riassuntoIvaAction"));
+        connect(riassuntoIvaAction, &QAction::triggered, this,
+            &ContaBaseWindow::RiassuntoIvaVisualizza);
+    }
     ContaBaseWindow::retranslateUi();
 }
 
@@ -36,6 +75,12 @@ void ContaBaseWindow::retranslateUi()
     KivDataWindow::retranslateUi();
     if (reportMenu)
         reportMenu->setTitle(tr("&Reports"));
+    if (schedaContoAction)
+        schedaContoAction->setText(tr("Account &card"));
+    if (giornaleAction)
+        giornaleAction->setText(tr("&Journal..."));
+    if (riassuntoIvaAction)
+        riassuntoIvaAction->setText(tr("&VAT report"));
 }
 
 void ContaBaseWindow::RicalcolaTotali()
@@ -52,6 +97,11 @@ void ContaBaseWindow::RicontrollaContabilita()
         motore->RicalcolaTutto();
         emit currentChanged();
     }
+}
+
+void ContaBaseWindow::addStatementAction(QAction* action)
+{
+    reportMenu->insertAction(statementsEnd, action);
 }
 
 bool ContaBaseWindow::ShowReport(QSharedPointer<IReportCreator> creator,
@@ -72,4 +122,160 @@ bool ContaBaseWindow::ShowReport(QSharedPointer<IReportCreator> creator,
     preferiti->SetPreferitoInUso(nome);
     DlgPrintPreview2::showPreview(creator, preferiti, cartella->PathCartella());
     return true;
+}
+
+KivCartella* ContaBaseWindow::CreaCopiaFile()
+{
+    KivCartella* cartella = GetKivCartella();
+    if (!cartella || !GetContBase())
+        return nullptr;
+    QDialog dialogo(this);
+    dialogo.setWindowTitle(tr("Create file copy"));
+    auto* layout = new QVBoxLayout(&dialogo);
+    auto* aperture = new QCheckBox(tr("Keep &opening balances"), &dialogo);
+    auto* movimenti = new QCheckBox(tr("Keep &transactions"), &dialogo);
+    auto* memorizzate = new QCheckBox(tr("Keep &memorized transactions"), &dialogo);
+    for (QCheckBox* scelta : { aperture, movimenti, memorizzate }) {
+        scelta->setChecked(true);
+        layout->addWidget(scelta);
+    }
+    auto* pulsanti
+        = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
+    layout->addWidget(pulsanti);
+    connect(pulsanti, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
+    connect(pulsanti, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
+    if (dialogo.exec() != QDialog::Accepted)
+        return nullptr;
+    KivCartella* copia = cartella->CreaCopiaFile(
+        aperture->isChecked(), movimenti->isChecked(), memorizzate->isChecked());
+    if (copia)
+        copia->PathCartella_SetDefault(cartella->PathCartella());
+    return copia;
+}
+
+QString ContaBaseWindow::accountAtCursor() const
+{
+    TabDatiView* vista = CurrentTabDatiView();
+    KDTabDati* tabella = vista ? vista->GetTabDati() : nullptr;
+    if (!tabella)
+        return QString();
+    const QModelIndex corrente = vista->GetTableView()->currentIndex();
+    if (!corrente.isValid())
+        return QString();
+    // On a row of the chart the row's account counts, whatever the column.
+    ContBase* motore = GetContBase();
+    const bool piano = tabella == motore->tabConti || tabella == motore->tabCategorie;
+    const int ncd = piano ? NcdAccount : vista->currentColumn().GetNrCampoDati();
+    QString testo;
+    tabella->CampoDatiGet(corrente.row(), ncd, testo);
+    testo = ContBase::SchedaConto_PulisciContoCtrp(testo.trimmed());
+    if (testo.startsWith(QLatin1Char('-')))
+        testo.remove(0, 1);
+    int riga = -1;
+    for (KDTabDati* conti : { motore->tabConti, motore->tabCategorie }) {
+        if (conti && !testo.isEmpty() && ContBase::TrovaConto(conti, testo, riga))
+            return testo;
+    }
+    return QString();
+}
+
+bool ContaBaseWindow::showCards(SchedaConto_Parametri parametri, const QStringList& conti)
+{
+    ContBase* motore = GetContBase();
+    if (!motore || !motore->tabSchedaConto)
+        return false;
+    if (!conti.isEmpty()) {
+        parametri.listaConti.VuotaLista();
+        parametri.usaTestoInputConti = false;
+        for (const QString& conto : conti)
+            parametri.listaConti.AddItem(conto);
+    }
+    if (!motore->SchedaConto_CreaSchede(parametri))
+        return false;
+    return ShowKivDataUnit(motore->tabSchedaConto) != nullptr;
+}
+
+void ContaBaseWindow::SchedaVisualizza(int dataId, int row, int ncd, QString csText)
+{
+    const QString conto = accountAtCursor();
+    if (conto.isEmpty() || !GetContBase()->tabSchedaConto
+        || dataId == GetContBase()->tabSchedaConto->GetId()) {
+        KivDataWindow::SchedaVisualizza(dataId, row, ncd, csText);
+        return;
+    }
+    SchedaContoVisualizza(QString(), VisualizzaFlags());
+}
+
+bool ContaBaseWindow::SchedaContoVisualizza(QString nome, VisualizzaFlags)
+{
+    ContBase* motore = GetContBase();
+    if (!motore)
+        return false;
+    if (nome.isEmpty())
+        nome = QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT);
+    SchedaConto_Parametri parametri;
+    motore->FaiSchedaConto_Preferiti().GetParametriPreferito(nome, parametri);
+    QStringList conti;
+    if (parametri.listaConti.entries.count() == 0 && !parametri.usaTestoInputConti) {
+        const QString corrente = accountAtCursor();
+        if (!corrente.isEmpty()) {
+            conti << corrente;
+        } else {
+            // Nothing at the cursor: the person picks an account of the chart.
+            QStringList ids;
+            QStringList voci;
+            for (KDTabDati* tabella : { motore->tabConti, motore->tabCategorie }) {
+                for (int r = 0; tabella && r < tabella->GetNrRighe(); ++r) {
+                    QString id;
+                    QString descrizione;
+                    tabella->CampoDatiGet(r, NcdAccount, id);
+                    tabella->CampoDatiGet(r, NcdDescription, descrizione);
+                    if (id.isEmpty())
+                        continue;
+                    ids << id;
+                    voci << id + QLatin1Char(' ') + descrizione;
+                }
+            }
+            bool ok = false;
+            const int scelta = voci.indexOf(QInputDialog::getItem(
+                this, tr("Account card"), tr("&Account"), voci, 0, false, &ok));
+            if (!ok || scelta < 0)
+                return false;
+            conti << ids.at(scelta);
+        }
+    }
+    return showCards(parametri, conti);
+}
+
+bool ContaBaseWindow::RiassuntoIvaVisualizza()
+{
+    ContBase* motore = GetContBase();
+    if (!motore)
+        return false;
+    RiassuntoIva_Parametri parametri;
+    motore->FaiRiassuntoIva_Preferiti().GetParametriPreferito(
+        QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT), parametri);
+    KDTabDati* tabella = motore->FaiRiassuntoIva(parametri);
+    return tabella && ShowKivDataUnit(tabella) != nullptr;
+}
+
+bool ContaBaseWindow::GiornaleVisualizza(QString nome, VisualizzaFlags flag)
+{
+    ContBase* motore = GetContBase();
+    if (!motore)
+        return false;
+    if (nome.isEmpty())
+        nome = QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT);
+    IPreferiti preferiti = motore->SingleEntryJournal_Preferiti();
+    SingleEntryJournal_Param parametri;
+    if (flag.testFlag(VisualizzaConDialogo)) {
+        SingleEntryJournalEditor editor(motore);
+        if (!editor.ModificaPreferito(preferiti, nome, this))
+            return false;
+        parametri = *static_cast<SingleEntryJournal_Param*>(editor.GetParametriDlg());
+    } else {
+        preferiti.GetParametriPreferito(nome, parametri);
+    }
+    KDTabDati* tabella = SingleEntryJournal(motore, parametri).Calcola();
+    return tabella && ShowKivDataUnit(tabella) != nullptr;
 }

@@ -7,11 +7,13 @@
 class ContBase;
 class IPreferiti;
 class IReportCreator;
+class SchedaConto_Parametri;
 
 // The window of accounting documents, base of the double-entry and
 // income-expense windows: recheck and recalculate run the engine's
-// recalculations, and its Reports menu shows the statements of the books in
-// the print preview. GUI thread only.
+// recalculations; its Reports menu shows the statements of the books in the
+// print preview and the account cards, journal and VAT summary as tables of
+// the file. GUI thread only.
 class ContaBaseWindow : public KivDataWindow
 {
     Q_OBJECT
@@ -25,9 +27,21 @@ public:
     IParametriEditor* PreferitiGetEditor(QString id) override;
     void retranslateUi() override;
 
+    KivCartella* CreaCopiaFile() override;
+
 public slots:
     void RicalcolaTotali() override;
     void RicontrollaContabilita() override;
+    // The card of the account or category in the cell; any other value
+    // extracts its rows as in every table.
+    void SchedaVisualizza(int dataId, int row, int ncd, QString csText) override;
+    // The account cards of favourite `nome`; the account at the cursor, or
+    // one chosen from the chart, when the favourite lists none.
+    bool SchedaContoVisualizza(QString nome, VisualizzaFlags flag) override;
+    // The VAT summary of the accounting period into the VAT report table.
+    bool RiassuntoIvaVisualizza();
+    // The journal of favourite `nome`, edited first in its dialog.
+    bool GiornaleVisualizza(QString nome, VisualizzaFlags flag);
 
 protected:
     // Loads favourite `nome` into the creator, lets the user edit it first
@@ -36,5 +50,19 @@ protected:
     bool ShowReport(QSharedPointer<IReportCreator> creator, QSharedPointer<IPreferiti> preferiti,
         QString nome, VisualizzaFlags flag);
 
+    // The statements of each kind of book come first in the Reports menu.
+    void addStatementAction(QAction* action);
+
     QMenu* reportMenu = nullptr;
+
+private:
+    // Shows the cards of the listed accounts; false when none was made.
+    bool showCards(SchedaConto_Parametri parametri, const QStringList& conti);
+    // The account or category that the current cell names, or empty.
+    QString accountAtCursor() const;
+
+    QAction* statementsEnd = nullptr;
+    QAction* schedaContoAction = nullptr;
+    QAction* giornaleAction = nullptr;
+    QAction* riassuntoIvaAction = nullptr;
 };

@@ -18,7 +18,7 @@ DoppiaBaseWindow::DoppiaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::W
 {
     bilancioAction = new ActionPreferiti(this, idBilancio, this);
     bilancioAction->setObjectName(QStringLiteral("bilancioAction"));
-    reportMenu->addAction(bilancioAction);
+    addStatementAction(bilancioAction);
     DoppiaBaseWindow::retranslateUi();
 }
 

@@ -1,0 +1,250 @@
+#include "base/document/kivcartella.h"
+#include "base/models/kivtablemodel.h"
+#include "base/storage/kivcartmgr.h"
+#include "base/tables/kdtabdati.h"
+#include "devtools/testregistry.h"
+#include "kivapp/contbase/contbase.h"
+#include "tests/kivapp/contbase/librocontabile.h"
+#include "tests/support/modalanswer.h"
+#include "ui/kivapp/contbase/doppiabasewindow.h"
+#include "ui/kivaraplugins/kivtableview.h"
+#include "ui/tabdatiview.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QInputDialog>
+#include <QTest>
+
+namespace {
+
+// A double-entry file with VAT over 2026: cash 1000, VAT 2200, sales 3000,
+// rent 4000; a sale of 108 with the due code D8 and a rent of 50.
+struct WindowBook : LibroContabile
+{
+    WindowBook()
+    {
+        if (!motore)
+            return;
+        gestori.set(&manager);
+        motore->datiBaseConta.DataInizio = QStringLiteral("20260101");
+        motore->datiBaseConta.DataFine = QStringLiteral("20261231");
+        for (KDTabDati* t : { motore->tabConti, motore->tabMov, motore->tabIvaCod })
+            svuota(t);
+        for (const char* conto : { "1000", "2200", "3000", "4000" })
+            aggiungi(motore->tabConti,
+                { { 1011, conto }, { 1012, QStringLiteral("Account ") + conto } });
+        aggiungi(motore->tabIvaCod,
+            { { 1011, "D8" }, { 1012, "Sales" }, { 1015, "1" }, { 1016, "8.00" },
+                { 1017, "2200" } });
+        aggiungi(motore->tabMov,
+            { { 1010, "20260120" }, { 1012, "sale" }, { 1350, "1000" }, { 1351, "3000" },
+                { 1352, "108.00" }, { 1111, "D8" } });
+        aggiungi(motore->tabMov,
+            { { 1010, "20260131" }, { 1012, "rent" }, { 1350, "4000" }, { 1351, "1000" },
+                { 1352, "50.00" } });
+        motore->RicalcolaTutto();
+    }
+
+    QStringList column(KDTabDati* tabella, int ncd) const
+    {
+        QStringList out;
+        for (int r = 0; r < tabella->GetNrRighe(); ++r)
+            out << cella(tabella, r, ncd);
+        return out;
+    }
+
+    KivCartMgr manager;
+};
+
+QAction* action(DoppiaBaseWindow& window, const char* name)
+{
+    return window.findChild<QAction*>(QLatin1String(name));
+}
+
+// Puts the cursor on a cell of a table shown in the window.
+void placeCursor(DoppiaBaseWindow& window, KDTabDati* tabella, int row, int ncd)
+{
+    TabDatiView* vista = window.ShowKivDataUnit(tabella, row, ncd);
+    QVERIFY(vista);
+    const QModelIndex cella = vista->GetKivTableModel()->indexNcd(row, ncd);
+    QVERIFY(cella.isValid());
+    vista->GetTableView()->setCurrentIndex(cella);
+}
+
+} // namespace
+
+// The Reports and Tools commands of the accounting windows that show tables
+// of the file: account cards, journal, VAT summary, and the copy of a file.
+class ContaBaseWindowTablesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void accountCardFollowsTheCursor();
+    void accountCardChosenFromTheChart();
+    void vatReportOfTheYear();
+    void journalAfterItsDialog();
+    void fileCopyKeepsWhatIsChosen();
+};
+
+void ContaBaseWindowTablesTest::accountCardFollowsTheCursor()
+{
+    WindowBook b;
+    QVERIFY(b.valido());
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    QAction* card = action(window, "schedaContoAction");
+    QVERIFY(card);
+
+    // On the chart any column of the row names its account.
+    placeCursor(window, b.motore->tabConti, 0, 1012);
+    card->trigger();
+    QCOMPARE(window.CurrentTabDatiView()->GetTabDati(), b.motore->tabSchedaConto);
+    QCOMPARE(b.motore->tabSchedaConto->GetHeader(), QStringLiteral("1000 Account 1000"));
+    QCOMPARE(b.column(b.motore->tabSchedaConto, 1012).mid(0, 2), (QStringList { "sale", "rent" }));
+
+    // In the transactions the credit account of the cell counts; the card
+    // key on a description extracts its rows as in any table.
+    placeCursor(window, b.motore->tabMov, 0, 1351);
+    window.SchedaVisualizza(b.motore->tabMov->GetId(), 0, 1351, QString());
+    QCOMPARE(b.motore->tabSchedaConto->GetHeader(), QStringLiteral("3000 Account 3000"));
+    placeCursor(window, b.motore->tabMov, 1, 1012);
+    window.SchedaVisualizza(b.motore->tabMov->GetId(), 1, 1012, QString());
+    KDTabDati* estratte = window.CurrentTabDatiView()->GetTabDati();
+    QVERIFY(estratte != b.motore->tabSchedaConto);
+    QCOMPARE(b.column(estratte, 1012), QStringList { "rent" });
+}
+
+void ContaBaseWindowTablesTest::accountCardChosenFromTheChart()
+{
+    WindowBook b;
+    QVERIFY(b.valido());
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    placeCursor(window, b.motore->tabMov, 0, 1012);
+    QStringList offered;
+    answerModal([&offered](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        if (!dialog)
+            return false;
+        offered = dialog->comboBoxItems();
+        dialog->setTextValue(QStringLiteral("4000 Account 4000"));
+        dialog->accept();
+        return true;
+    });
+    QVERIFY(window.SchedaContoVisualizza(QString(), KivDataWindow::VisualizzaFlags()));
+    QCOMPARE(offered,
+        (QStringList {
+            "1000 Account 1000", "2200 Account 2200", "3000 Account 3000", "4000 Account 4000" }));
+    QCOMPARE(b.motore->tabSchedaConto->GetHeader(), QStringLiteral("4000 Account 4000"));
+
+    // Cancelled: nothing is shown and the card stays as it was.
+    placeCursor(window, b.motore->tabMov, 0, 1012);
+    answerModal([](QWidget*) { return false; });
+    QVERIFY(!window.SchedaContoVisualizza(QString(), KivDataWindow::VisualizzaFlags()));
+    QCOMPARE(window.CurrentTabDatiView()->GetTabDati(), b.motore->tabMov);
+    QCOMPARE(b.motore->tabSchedaConto->GetHeader(), QStringLiteral("4000 Account 4000"));
+}
+
+void ContaBaseWindowTablesTest::vatReportOfTheYear()
+{
+    WindowBook b;
+    QVERIFY(b.valido());
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    QAction* vat = action(window, "riassuntoIvaAction");
+    QVERIFY(vat);
+    vat->trigger();
+    KDTabDati* tabella = window.CurrentTabDatiView()->GetTabDati();
+    QCOMPARE(tabella, b.motore->tabRiassuntoIva);
+    // The sale's 8.00 of VAT is listed under its code.
+    const QStringList codici = b.column(tabella, 1111);
+    const int riga = codici.indexOf(QStringLiteral("D8"));
+    QVERIFY2(riga >= 0, qPrintable(codici.join('|')));
+    const int vatAmount = tabella->GetColonnaNcdByXmlName(QStringLiteral("VatAmount"));
+    QVERIFY(vatAmount > 0);
+    QString importo = b.cella(tabella, riga, vatAmount);
+    QCOMPARE(importo.remove(QLatin1Char('-')), QStringLiteral("8.00"));
+
+    // A file without VAT offers no VAT report.
+    OpzioniCreaCartella senzaIva(CartellaAppDes(100, 100, 100));
+    senzaIva.lingua = QLocale::c();
+    LibroContabile semplice(senzaIva);
+    QVERIFY(semplice.valido());
+    DoppiaBaseWindow altra(semplice.cartella.get(), nullptr);
+    QVERIFY(!action(altra, "riassuntoIvaAction"));
+}
+
+void ContaBaseWindowTablesTest::journalAfterItsDialog()
+{
+    WindowBook b;
+    QVERIFY(b.valido());
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    QAction* journal = action(window, "giornaleAction");
+    QVERIFY(journal);
+    bool seen = false;
+    answerModal([&seen](QWidget* modal) {
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (!dialog)
+            return false;
+        seen = true;
+        dialog->accept();
+        return true;
+    });
+    journal->trigger();
+    QVERIFY(seen);
+    KDTabDati* tabella = window.CurrentTabDatiView()->GetTabDati();
+    QCOMPARE(tabella->GetId(), 160);
+    const QStringList descrizioni = b.column(tabella, 1012);
+    QVERIFY2(descrizioni.contains(QStringLiteral("sale"))
+            && descrizioni.contains(QStringLiteral("rent")),
+        qPrintable(descrizioni.join('|')));
+
+    // Run again while shown: the same table, made anew.
+    answerModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (dialog)
+            dialog->accept();
+        return dialog != nullptr;
+    });
+    journal->trigger();
+    QCOMPARE(window.CurrentTabDatiView()->GetTabDati(), tabella);
+    QCOMPARE(b.column(tabella, 1012), descrizioni);
+
+    // Cancelled: nothing is made.
+    answerModal([](QWidget*) { return false; });
+    QVERIFY(!window.GiornaleVisualizza(QString(), KivDataWindow::VisualizzaConDialogo));
+}
+
+void ContaBaseWindowTablesTest::fileCopyKeepsWhatIsChosen()
+{
+    WindowBook b;
+    QVERIFY(b.valido());
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    answerModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (!dialog)
+            return false;
+        const QList<QCheckBox*> boxes = dialog->findChildren<QCheckBox*>();
+        if (boxes.size() != 3)
+            return false;
+        boxes.at(1)->setChecked(false);
+        dialog->accept();
+        return true;
+    });
+    KivCartella* copia = window.CreaCopiaFile();
+    QVERIFY(copia);
+    auto* motore = dynamic_cast<ContBase*>(copia->GetKivAction());
+    QVERIFY(motore);
+    QCOMPARE(b.column(motore->tabConti, 1011), b.column(b.motore->tabConti, 1011));
+    QCOMPARE(b.column(motore->tabIvaCod, 1011), QStringList { "D8" });
+    QVERIFY(b.column(motore->tabMov, 1012).join(QString()).isEmpty());
+    // The source keeps its transactions.
+    QCOMPARE(b.motore->tabMov->GetNrRighe(), 2);
+    b.manager.RilasciaKivCartella(copia, false);
+
+    answerModal([](QWidget*) { return false; });
+    QVERIFY(!window.CreaCopiaFile());
+}
+
+KIVARA_REGISTER_TEST(ContaBaseWindowTablesTest)
+#include "tst_contabasewindow_tables.moc"
