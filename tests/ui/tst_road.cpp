@@ -587,8 +587,9 @@ void RoadTest::savedBookAnswersBatchCommands()
 }
 
 // File > New from the example book of a company with VAT: a copy opens with
-// its chart and transactions, takes a new sale, prints its statements, and
-// closing without saving leaves the example as it was.
+// its chart and transactions, takes a new sale that its account card and
+// VAT report show, prints its statements, and closing without saving leaves
+// the example as it was.
 void RoadTest::exampleBookCopiedAndPrinted()
 {
     const FirstStart start;
@@ -652,6 +653,36 @@ void RoadTest::exampleBookCopiedAndPrinted()
         CDecimal(QStringLiteral("107.70")));
     QCOMPARE(
         balanceOf(book, QStringLiteral("2200")) - vatBefore, CDecimal(QStringLiteral("-7.70")));
+
+    // The customers' card lists the new invoice; the VAT report its VAT.
+    TabDatiView* chart = bookWindow->ShowKivDataUnit(Accounts);
+    QVERIFY(chart);
+    int customersRow = -1;
+    QVERIFY(chart->GetTabDati()->GetNrRiga(1011, QStringLiteral("1100"), customersRow));
+    const QModelIndex customers = chart->GetKivTableModel()->indexNcd(customersRow, 1012);
+    QVERIFY(customers.isValid());
+    chart->GetTableView()->setCurrentIndex(customers);
+    actionStartingWith(window, QStringLiteral("Account &card"))->trigger();
+    KDTabDati* card = bookWindow->CurrentTabDatiView()->GetTabDati();
+    QVERIFY(card != chart->GetTabDati());
+    QVERIFY2(card->GetHeader().startsWith(QLatin1String("1100")), qPrintable(card->GetHeader()));
+    QStringList cardLines;
+    for (int r = 0; r < card->GetNrRighe(); ++r) {
+        QString description;
+        card->CampoDatiGet(r, 1012, description);
+        cardLines << description;
+    }
+    QVERIFY2(cardLines.contains(QLatin1String("Invoice 103")), qPrintable(cardLines.join('|')));
+    actionStartingWith(window, QStringLiteral("&VAT report"))->trigger();
+    KDTabDati* vatReport = bookWindow->CurrentTabDatiView()->GetTabDati();
+    QCOMPARE(vatReport->GetId(), 111);
+    bool v77 = false;
+    for (int r = 0; r < vatReport->GetNrRighe(); ++r) {
+        QString code;
+        vatReport->CampoDatiGet(r, 1111, code);
+        v77 = v77 || code == QLatin1String("V77");
+    }
+    QVERIFY(v77);
 
     // The statements name every account that moved, with its balance.
     const QString text = statementsPdf(window, QStringLiteral("example.pdf"));
