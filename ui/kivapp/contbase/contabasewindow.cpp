@@ -39,6 +39,9 @@ ContaBaseWindow::ContaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::Win
     reportMenu = new QMenu(this);
     reportMenu->setObjectName(QStringLiteral("reportMenu"));
     applicationMenus.append(reportMenu);
+    accountingMenu = new QMenu(this);
+    accountingMenu->setObjectName(QStringLiteral("accountingMenu"));
+    applicationMenus.append(accountingMenu);
     statementsEnd = reportMenu->addSeparator();
     schedaContoAction = reportMenu->addAction(QString());
     schedaContoAction->setObjectName(QStringLiteral("schedaContoAction"));
@@ -75,6 +78,8 @@ void ContaBaseWindow::retranslateUi()
     KivDataWindow::retranslateUi();
     if (reportMenu)
         reportMenu->setTitle(tr("&Reports"));
+    if (accountingMenu)
+        accountingMenu->setTitle(tr("&Accounting"));
     if (schedaContoAction)
         schedaContoAction->setText(tr("Account &card"));
     if (giornaleAction)

@@ -54,6 +54,8 @@ protected:
     void addStatementAction(QAction* action);
 
     QMenu* reportMenu = nullptr;
+    // The commands of the accounting year, such as a new year's file.
+    QMenu* accountingMenu = nullptr;
 
 private:
     // Shows the cards of the listed accounts; false when none was made.

@@ -1,10 +1,18 @@
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 
+#include "base/app/toolmgr.h"
 #include "base/document/ipreferiti.h"
+#include "base/document/kivcartella.h"
+#include "base/prompt/iwindowmanager.h"
+#include "base/storage/kivcartmgr.h"
+#include "kivapp/doppiaba/cd_riportasaldi_parametri.h"
 #include "kivapp/doppiaba/contdoppia.h"
+#include "system/cdecimal.h"
 #include "ui/dialogs/actionpreferiti.h"
+#include "ui/kivapp/doppiaba/dlgriportasaldi.h"
 #include "ui/kivapp/doppiaba/doppiabasestampacreator.h"
 
+#include <QAction>
 #include <QMenu>
 
 namespace {
@@ -19,6 +27,21 @@ DoppiaBaseWindow::DoppiaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::W
     bilancioAction = new ActionPreferiti(this, idBilancio, this);
     bilancioAction->setObjectName(QStringLiteral("bilancioAction"));
     addStatementAction(bilancioAction);
+    nuovoAnnoAction = accountingMenu->addAction(QString());
+    nuovoAnnoAction->setObjectName(QStringLiteral("nuovoAnnoAction"));
+    connect(nuovoAnnoAction, &QAction::triggered, this, [this]() {
+        KivCartella* nuova = CreaNuovoAnno();
+        if (!nuova)
+            return;
+        if (IWindowManager* finestre = ToolMgr::GetWinMgr())
+            finestre->showKivWindow(nuova);
+        if (ToolMgr::cartMgr)
+            ToolMgr::cartMgr->RilasciaKivCartella(nuova, true);
+    });
+    saldiAperturaAction = accountingMenu->addAction(QString());
+    saldiAperturaAction->setObjectName(QStringLiteral("saldiAperturaAction"));
+    connect(
+        saldiAperturaAction, &QAction::triggered, this, &DoppiaBaseWindow::AggiornaSaldiApertura);
     DoppiaBaseWindow::retranslateUi();
 }
 
@@ -32,6 +55,10 @@ void DoppiaBaseWindow::retranslateUi()
     ContaBaseWindow::retranslateUi();
     if (bilancioAction)
         bilancioAction->setText(tr("Balance sheet by account classes..."));
+    if (nuovoAnnoAction)
+        nuovoAnnoAction->setText(tr("Create &new year..."));
+    if (saldiAperturaAction)
+        saldiAperturaAction->setText(tr("&Update opening balances..."));
 }
 
 IParametriEditor* DoppiaBaseWindow::PreferitiGetEditor(QString id)
@@ -58,4 +85,47 @@ bool DoppiaBaseWindow::BilancioVisualizza(QString nome, VisualizzaFlags flag)
     QSharedPointer<IReportCreator> creator(new DoppiaBaseStampaCreator(motore, GetKivCartella()));
     QSharedPointer<IPreferiti> preferiti(new IPreferiti(motore->BilReport1_Preferiti()));
     return ShowReport(creator, preferiti, nome, flag);
+}
+
+bool DoppiaBaseWindow::askCarryForward(
+    CD_RiportaSaldi_Parametri& opzioni, ContDoppia* anno, const QString& titolo)
+{
+    opzioni.SysKey_GetValue(
+        GetKivCartella(), QStringLiteral("CONTA"), QStringLiteral("RIPRENDISALDI"));
+    opzioni.totaleDaRipartire = (CDecimal() - CDecimal(anno->UtileDaBilancio())).GetAsQString();
+    DlgRiportaSaldi dialogo(opzioni, titolo, this);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+KivCartella* DoppiaBaseWindow::CreaNuovoAnno()
+{
+    ContDoppia* motore = GetContDoppia();
+    if (!motore)
+        return nullptr;
+    CD_RiportaSaldi_Parametri opzioni;
+    if (!askCarryForward(opzioni, motore, nuovoAnnoAction->text().remove(QLatin1Char('&'))))
+        return nullptr;
+    ContDoppia* nuovo = motore->CreaNuovoAnno(opzioni);
+    return nuovo ? nuovo->GetCartella() : nullptr;
+}
+
+void DoppiaBaseWindow::AggiornaSaldiApertura()
+{
+    ContDoppia* motore = GetContDoppia();
+    if (!motore || !ToolMgr::cartMgr)
+        return;
+    KivCartella* precedente = motore->GetCartAnnoPrec(true, false);
+    if (!precedente)
+        return;
+    auto* motorePrecedente = qobject_cast<ContDoppia*>(precedente->GetKivAction());
+    CD_RiportaSaldi_Parametri opzioni;
+    if (motorePrecedente
+        && askCarryForward(
+            opzioni, motorePrecedente, saldiAperturaAction->text().remove(QLatin1Char('&')))) {
+        opzioni.SysKey_SetValue(
+            GetKivCartella(), QStringLiteral("CONTA"), QStringLiteral("RIPRENDISALDI"));
+        motore->AggiornaSaldiApertura(motorePrecedente, opzioni);
+        emit currentChanged();
+    }
+    ToolMgr::cartMgr->RilasciaKivCartella(precedente, false);
 }

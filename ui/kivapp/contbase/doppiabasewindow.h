@@ -3,10 +3,12 @@
 #include "ui/kivapp/contbase/contabasewindow.h"
 
 class ActionPreferiti;
+class CD_RiportaSaldi_Parametri;
 class ContDoppia;
 
 // The window of double-entry documents; its Reports menu prints the balance
-// sheet by account classes. GUI thread only.
+// sheet by account classes, its Accounting menu makes the new year's file and
+// takes the openings from the previous year's. GUI thread only.
 class DoppiaBaseWindow : public ContaBaseWindow
 {
     Q_OBJECT
@@ -22,10 +24,24 @@ public:
     using KivDataWindow::PreferitiVisualizza;
     void retranslateUi() override;
 
+    // Takes the openings from the previous year's file named in the file
+    // properties, after the carry-forward options.
+    void AggiornaSaldiApertura() override;
+    // A new year's file from this one, with one reference for the caller,
+    // or null when cancelled or not made.
+    KivCartella* CreaNuovoAnno();
+
 public slots:
     // The balance sheet by classes of favourite `nome` in the print preview.
     bool BilancioVisualizza(QString nome, VisualizzaFlags flag);
 
 private:
+    // The carry-forward options kept in the file, with the profit or loss
+    // of `anno`'s file to allocate; false when the person cancels.
+    bool askCarryForward(
+        CD_RiportaSaldi_Parametri& opzioni, ContDoppia* anno, const QString& titolo);
+
     ActionPreferiti* bilancioAction = nullptr;
+    QAction* nuovoAnnoAction = nullptr;
+    QAction* saldiAperturaAction = nullptr;
 };

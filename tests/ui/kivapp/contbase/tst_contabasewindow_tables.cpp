@@ -4,6 +4,8 @@
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/doppiaba/contdoppia.h"
+#include "system/cdecimal.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 #include "tests/support/modalanswer.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
@@ -14,7 +16,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -87,6 +93,7 @@ private slots:
     void vatReportOfTheYear();
     void journalAfterItsDialog();
     void fileCopyKeepsWhatIsChosen();
+    void newYearAndItsOpenings();
 };
 
 void ContaBaseWindowTablesTest::accountCardFollowsTheCursor()
@@ -244,6 +251,83 @@ void ContaBaseWindowTablesTest::fileCopyKeepsWhatIsChosen()
 
     answerModal([](QWidget*) { return false; });
     QVERIFY(!window.CreaCopiaFile());
+}
+
+void ContaBaseWindowTablesTest::newYearAndItsOpenings()
+{
+    WindowBook b;
+    QVERIFY(b.valido());
+    // Classes: cash and VAT in the balance sheet, equity 2800 to take the
+    // profit, sales and rent in the income statement.
+    const char* classi[] = { "1", "2", "4", "3" };
+    for (int r = 0; r < 4; ++r)
+        b.motore->tabConti->GetRigheMap(KDTabDati::ListaBase)
+            ->CampoDatiSet(r, 1013, QLatin1String(classi[r]));
+    LibroContabile::aggiungi(
+        b.motore->tabConti, { { 1011, "2800" }, { 1012, "Equity" }, { 1013, "2" } });
+    b.motore->RicalcolaTutto();
+    QTemporaryDir dir;
+    const QString vecchio = dir.filePath(QStringLiteral("2026.ac2"));
+    QVERIFY(b.cartella->SalvaInFile(vecchio, false, false));
+
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    QVERIFY(action(window, "nuovoAnnoAction"));
+    // The profit of 50 (sales 100 net of VAT, rent 50) goes to 2800.
+    QString proposto;
+    answerModal([&proposto](QWidget* modal) {
+        auto* conto = modal->findChild<QLineEdit*>(QStringLiteral("conto1LineEdit"));
+        auto* importo = modal->findChild<QLineEdit*>(QStringLiteral("importo1LineEdit"));
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (!conto || !importo || !dialog)
+            return false;
+        proposto = importo->text();
+        conto->setText(QStringLiteral("2800"));
+        dialog->accept();
+        return true;
+    });
+    KivCartella* nuova = window.CreaNuovoAnno();
+    QVERIFY(nuova);
+    const auto release
+        = qScopeGuard([&b, nuova]() { b.manager.RilasciaKivCartella(nuova, false); });
+    QCOMPARE(CDecimal(proposto), CDecimal(QStringLiteral("-50")));
+    auto* motore = qobject_cast<ContDoppia*>(nuova->GetKivAction());
+    QVERIFY(motore);
+    const auto opening = [&b, motore](const QString& conto) {
+        int riga = -1;
+        return motore->tabConti->GetNrRiga(1011, conto, riga)
+            ? CDecimal(b.cella(motore->tabConti, riga, 1024))
+            : CDecimal(QStringLiteral("999999"));
+    };
+    QCOMPARE(opening(QStringLiteral("1000")), CDecimal(QStringLiteral("58")));
+    QCOMPARE(opening(QStringLiteral("2200")), CDecimal(QStringLiteral("-8")));
+    QCOMPARE(opening(QStringLiteral("2800")), CDecimal(QStringLiteral("-50")));
+    QCOMPARE(opening(QStringLiteral("3000")), CDecimal());
+    QCOMPARE(motore->datiBaseConta.DataFine, QStringLiteral("20271231"));
+
+    // The new year's openings taken again from the old file: after the
+    // openings were lost, the command brings them back.
+    motore->datiBaseConta.NomeFileAnnoPrecedente = vecchio;
+    int riga = -1;
+    QVERIFY(motore->tabConti->GetNrRiga(1011, QStringLiteral("1000"), riga));
+    QString vuoto;
+    motore->tabConti->CampoDatiSet(riga, 1024, vuoto);
+    QCOMPARE(opening(QStringLiteral("1000")), CDecimal());
+    DoppiaBaseWindow nuovaWindow(nuova, nullptr);
+    answerModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        auto* conto = modal->findChild<QLineEdit*>(QStringLiteral("conto1LineEdit"));
+        if (!dialog || !conto || conto->text() != QLatin1String("2800"))
+            return false;
+        dialog->accept();
+        return true;
+    });
+    nuovaWindow.AggiornaSaldiApertura();
+    QCOMPARE(opening(QStringLiteral("1000")), CDecimal(QStringLiteral("58")));
+    QCOMPARE(opening(QStringLiteral("2800")), CDecimal(QStringLiteral("-50")));
+
+    // Cancelled: nothing is made.
+    answerModal([](QWidget*) { return false; });
+    QVERIFY(!window.CreaNuovoAnno());
 }
 
 KIVARA_REGISTER_TEST(ContaBaseWindowTablesTest)
