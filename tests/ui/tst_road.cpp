@@ -49,6 +49,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -203,6 +205,31 @@ struct FirstStart
     const CStart start;
 };
 
+// File > New with the entry of the new-file dialog that `choose` accepts;
+// the `expected` dialogs that follow, that one included, are accepted as
+// proposed. The number of dialogs answered.
+int fileNew(
+    QWidget& window, const std::function<bool(const QListWidgetItem*)>& choose, int expected)
+{
+    auto dialogs = std::make_shared<int>(0);
+    answerModalRepeatedly(expected, [dialogs, choose](QWidget* modal) {
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (!dialog)
+            return false;
+        ++*dialogs;
+        if (auto* list = dialog->findChild<QListWidget*>()) {
+            for (int i = 0; i < list->count(); ++i) {
+                if (choose(list->item(i)))
+                    list->setCurrentRow(i);
+            }
+        }
+        dialog->accept();
+        return true;
+    });
+    actionStartingWith(window, QStringLiteral("&New"))->trigger();
+    return *dialogs;
+}
+
 struct Posting
 {
     QString date;
@@ -279,26 +306,15 @@ void RoadTest::newBookTypedSavedAndReopened()
     // File > New: the blank double-entry book with VAT, its outline and its
     // properties accepted as proposed.
     const QString doubleEntryWithVat = CartellaAppDes(100, 110, 100).GetSelectionValue();
-    QStringList dialogs;
-    answerModalRepeatedly(3, [&dialogs, &doubleEntryWithVat](QWidget* modal) {
-        auto* dialog = qobject_cast<QDialog*>(modal);
-        if (!dialog)
-            return false;
-        dialogs << dialog->windowTitle();
-        if (auto* list = dialog->findChild<QListWidget*>()) {
-            for (int i = 0; i < list->count(); ++i) {
-                const QListWidgetItem* item = list->item(i);
-                if (item->data(Qt::UserRole).toString().isEmpty()
-                    && item->data(Qt::UserRole + 1).toString() == doubleEntryWithVat)
-                    list->setCurrentRow(i);
-            }
-        }
-        dialog->accept();
-        return true;
-    });
-    actionStartingWith(window, QStringLiteral("&New"))->trigger();
+    QCOMPARE(fileNew(
+                 window,
+                 [&doubleEntryWithVat](const QListWidgetItem* item) {
+                     return item->data(Qt::UserRole).toString().isEmpty()
+                         && item->data(Qt::UserRole + 1).toString() == doubleEntryWithVat;
+                 },
+                 3),
+        3);
     QTRY_COMPARE(windows->listKivWindows().size(), 1);
-    QCOMPARE(dialogs.size(), 3);
     KivDataWindow* bookWindow = windows->currentKivWindow();
     KivCartella* book = bookWindow->GetKivCartella();
     QVERIFY(book->GetTabDati(VatCodes));
@@ -601,27 +617,18 @@ void RoadTest::exampleBookCopiedAndPrinted()
     KDWindowMangager* windows = window.windowManager();
 
     QString example;
-    QStringList dialogs;
-    answerModalRepeatedly(2, [&dialogs, &example](QWidget* modal) {
-        auto* dialog = qobject_cast<QDialog*>(modal);
-        if (!dialog)
-            return false;
-        dialogs << dialog->windowTitle();
-        if (auto* list = dialog->findChild<QListWidget*>()) {
-            for (int i = 0; i < list->count(); ++i) {
-                const QString file = list->item(i)->data(Qt::UserRole).toString();
-                if (file.endsWith(QLatin1String("en/company-vat.ac2"))) {
-                    list->setCurrentRow(i);
-                    example = file;
-                }
-            }
-        }
-        dialog->accept();
-        return true;
-    });
-    actionStartingWith(window, QStringLiteral("&New"))->trigger();
+    QCOMPARE(fileNew(
+                 window,
+                 [&example](const QListWidgetItem* item) {
+                     const QString file = item->data(Qt::UserRole).toString();
+                     if (!file.endsWith(QLatin1String("en/company-vat.ac2")))
+                         return false;
+                     example = file;
+                     return true;
+                 },
+                 2),
+        2);
     QTRY_COMPARE(windows->listKivWindows().size(), 1);
-    QCOMPARE(dialogs.size(), 2);
     QVERIFY2(!example.isEmpty(), "the new-file dialog offers no company example");
     QFile exampleFile(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Examples/"))
