@@ -13,7 +13,6 @@
 #include "ui/dialogs/ireportcreator.h"
 #include "ui/dialogs/modificheapplicateconnector.h"
 #include "ui/kivapp/contbase/singleentryjournaleditor.h"
-#include "ui/kivaraplugins/kivtableview.h"
 #include "ui/report/dlgprintpreview2.h"
 #include "ui/tabdatiview.h"
 
@@ -162,23 +161,21 @@ QString ContaBaseWindow::accountAtCursor() const
 {
     TabDatiView* vista = CurrentTabDatiView();
     KDTabDati* tabella = vista ? vista->GetTabDati() : nullptr;
-    if (!tabella)
-        return QString();
-    const QModelIndex corrente = vista->GetTableView()->currentIndex();
-    if (!corrente.isValid())
+    ContBase* motore = GetContBase();
+    const int riga = vista ? vista->currentRow() : -1;
+    if (!tabella || !motore || riga < 0)
         return QString();
     // On a row of the chart the row's account counts, whatever the column.
-    ContBase* motore = GetContBase();
     const bool piano = tabella == motore->tabConti || tabella == motore->tabCategorie;
     const int ncd = piano ? NcdAccount : vista->currentColumn().GetNrCampoDati();
     QString testo;
-    tabella->CampoDatiGet(corrente.row(), ncd, testo);
+    tabella->CampoDatiGet(riga, ncd, testo);
     testo = ContBase::SchedaConto_PulisciContoCtrp(testo.trimmed());
     if (testo.startsWith(QLatin1Char('-')))
         testo.remove(0, 1);
-    int riga = -1;
+    int trovata = -1;
     for (KDTabDati* conti : { motore->tabConti, motore->tabCategorie }) {
-        if (conti && !testo.isEmpty() && ContBase::TrovaConto(conti, testo, riga))
+        if (conti && !testo.isEmpty() && ContBase::TrovaConto(conti, testo, trovata))
             return testo;
     }
     return QString();
@@ -202,9 +199,9 @@ bool ContaBaseWindow::showCards(SchedaConto_Parametri parametri, const QStringLi
 
 void ContaBaseWindow::SchedaVisualizza(int dataId, int row, int ncd, QString csText)
 {
-    const QString conto = accountAtCursor();
-    if (conto.isEmpty() || !GetContBase()->tabSchedaConto
-        || dataId == GetContBase()->tabSchedaConto->GetId()) {
+    ContBase* motore = GetContBase();
+    if (accountAtCursor().isEmpty() || !motore->tabSchedaConto
+        || dataId == motore->tabSchedaConto->GetId()) {
         KivDataWindow::SchedaVisualizza(dataId, row, ncd, csText);
         return;
     }
