@@ -293,7 +293,7 @@ void kiv80::emailToSupport()
 void kiv80::createDocImage()
 {
     ScreenCapture capture;
-    capture.createDocImageDialog(this, QString(), true);
+    capture.createDocImageApp(this, currentKivWindow(), QString());
 }
 
 void kiv80::showTestMenu(bool show)

@@ -6,10 +6,19 @@
 #include "base/app/impostazionibase.h"
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
 #include "base/storage/tipofile.h"
+#include "base/tables/contcampo.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/listacontcampo.h"
+#include "devtools/examples/examples.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"
+#include "ui/dialogs/dlginputboxlista.h"
+#include "ui/kiv80.h"
+#include "ui/kivdatawindow.h"
 #include "ui/kivkeysequence.h"
+#include "ui/tabdatiview.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -78,6 +87,57 @@ QShortcut* ScreenCapture::getShortcutCreateDocImage(QWidget* widget)
     return kivKeySequence::getShortcut(kivKeySequence::Screenshot, widget);
 }
 
+int ScreenCapture::getTask(kiv80* mainWindow)
+{
+    ListaContCampo compiti;
+    const auto aggiungi = [&compiti](int chiave, const QString& testo) {
+        ContCampo riga;
+        riga.CampoDatiSet(1, QString::number(chiave));
+        riga.CampoDatiSet(3, testo);
+        compiti.AddContCampo(riga);
+    };
+    aggiungi(TaskCaptureAll, tr("Capture all"));
+    aggiungi(TaskHtmlPreview, tr("Create Html file for preview"));
+    DlgInputBoxLista dialogo(tr("Choose task"), mainWindow);
+    dialogo.SetHelpId(QStringLiteral("TabSviluppatori"));
+    dialogo.SetConTestoInput(false);
+    dialogo.SetListaValori(compiti);
+    dialogo.SetListaIndice(0);
+    if (dialogo.exec() != QDialog::Accepted)
+        return TaskNone;
+    return dialogo.ChiaveScelta().toInt();
+}
+
+void ScreenCapture::createDocImageApp(
+    kiv80* mainWindow, KivDataWindow* documentWindow, QString name)
+{
+    if (!mainWindow)
+        return;
+    const int compito = getTask(mainWindow);
+    if (compito == TaskNone)
+        return;
+    mainWindow->repaint();
+    if (compito == TaskHtmlPreview) {
+        if (documentWindow && documentWindow->GetKivCartella())
+            Examples::StartCreaAnteprimaHtmlFile(
+                documentWindow->GetKivCartella()->GetNomeFile(), true);
+        return;
+    }
+    if (name.isEmpty()) {
+        const TabDatiView* vista = documentWindow ? documentWindow->CurrentTabDatiView() : nullptr;
+        if (!vista)
+            name = QString::fromLatin1(mainWindow->metaObject()->className());
+        else if (const KDTabDati* tabella = vista->GetTabDati())
+            name = TipoFile::EstraiFileName(documentWindow->GetKivCartella()->GetNomeFile(), true)
+                + QLatin1Char('_') + tabella->GetNameXML();
+        name = name.toLower();
+    }
+    const QRect frame = mainWindow->frameGeometry();
+    saveDocImage(
+        captureWindowOnScreen(mainWindow, frame.x(), frame.y(), frame.width(), frame.height()),
+        name);
+}
+
 void ScreenCapture::createDocImageDialog(QWidget* widget, QString name, bool fromScreen)
 {
     if (!widget)
@@ -85,7 +145,8 @@ void ScreenCapture::createDocImageDialog(QWidget* widget, QString name, bool fro
     QPixmap picture = widget->grab();
     if (fromScreen) {
         const QRect frame = widget->frameGeometry();
-        picture = captureWindowOnScreen(widget, frame.x(), frame.y(), frame.width(), frame.height());
+        picture
+            = captureWindowOnScreen(widget, frame.x(), frame.y(), frame.width(), frame.height());
     }
     if (name.isEmpty())
         name = QString::fromLatin1(widget->metaObject()->className());
@@ -139,9 +200,9 @@ void ScreenCapture::saveLocally(
     const QString proposto = param.directoryWriteImage.isEmpty()
         ? fileName
         : TipoFile::AggiungiPath(fileName, param.directoryWriteImage);
-    const QString scelto = QFileDialog::getSaveFileName(mainWindow(),
-        AppText(AppText::CAPTION_SALVA_FILE, -1), proposto,
-        AppCommonFileTypes(AppCommonFileTypes::Png).FileFilterString());
+    const QString scelto
+        = QFileDialog::getSaveFileName(mainWindow(), AppText(AppText::CAPTION_SALVA_FILE, -1),
+            proposto, AppCommonFileTypes(AppCommonFileTypes::Png).FileFilterString());
     if (scelto.isEmpty())
         return;
     if (!picture.save(scelto, format.toLatin1().constData()) && ToolMgr::msgMgr) {

@@ -3,10 +3,12 @@
 #include <QObject>
 #include <QString>
 
+class KivDataWindow;
 class QPixmap;
 class QSettings;
 class QShortcut;
 class QWidget;
+class kiv80;
 
 // The remembered folder of the documentation images.
 class ScreenCaptureParam
@@ -33,6 +35,20 @@ public:
     // developer options and screenshots are both on; null otherwise.
     static QShortcut* getShortcutCreateDocImage(QWidget* widget);
 
+    // The tasks the main window's screenshot command offers.
+    enum Task {
+        TaskNone = 0,
+        TaskCaptureAll = 4,
+        TaskHtmlPreview = 8,
+    };
+
+    // Asks which task to carry out; TaskNone when cancelled.
+    int getTask(kiv80* mainWindow);
+    // The main window's screenshot command: a picture of the whole window,
+    // or the HTML preview of the active document's file. An empty name is
+    // derived from the document window's current table, else the main
+    // window's class.
+    void createDocImageApp(kiv80* mainWindow, KivDataWindow* documentWindow, QString name);
     // Captures the widget (from the screen with its frame when asked) and
     // offers to save it as a PNG named after the name, or the widget's class.
     void createDocImageDialog(QWidget* widget, QString name, bool fromScreen);

@@ -6,7 +6,7 @@ class NoUser : public INuovaCartellaDlg
 {
 public:
     bool CreaNuova(const ListaContCampo&, Scelta&) override { return false; }
-    bool ImpostazioniNuova(OpzioniCreaCartella&) override { return false; }
+    bool ImpostazioniNuova(OpzioniCreaCartella&, bool) override { return false; }
 };
 
 std::unique_ptr<INuovaCartellaDlg>& installedPrompt()

@@ -33,8 +33,9 @@ public:
     // Offers the example catalogue's records; true when accepted.
     virtual bool CreaNuova(const ListaContCampo& esempi, Scelta& scelta) = 0;
     // Edits the options in place; true when accepted, the options unchanged
-    // otherwise.
-    virtual bool ImpostazioniNuova(OpzioniCreaCartella& opzioni) = 0;
+    // otherwise. soloLingua: a file of an old version is being converted,
+    // whose decimals come from the file, so they are not offered.
+    virtual bool ImpostazioniNuova(OpzioniCreaCartella& opzioni, bool soloLingua) = 0;
 
     // Never null: without one set, the answerer that cancels everything.
     static INuovaCartellaDlg* Get();

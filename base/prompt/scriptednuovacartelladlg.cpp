@@ -42,8 +42,9 @@ bool ScriptedNuovaCartellaDlg::CreaNuova(const ListaContCampo& esempi, Scelta& s
     return true;
 }
 
-bool ScriptedNuovaCartellaDlg::ImpostazioniNuova(OpzioniCreaCartella& opzioni)
+bool ScriptedNuovaCartellaDlg::ImpostazioniNuova(OpzioniCreaCartella& opzioni, bool soloLingua)
 {
+    lastLanguageOnly = soloLingua;
     if (!nextAnswerIs(AnswerSettings))
         return false;
     const Answer risposta = script.takeFirst();

@@ -23,9 +23,11 @@ public:
     int RisposteRimaste() const { return script.size(); }
     // The number of example records the last "Create new file" was offered.
     int EsempiOfferti() const { return examplesOffered; }
+    // Whether the last outline asked for the language only.
+    bool UltimaSoloLingua() const { return lastLanguageOnly; }
 
     bool CreaNuova(const ListaContCampo& esempi, Scelta& scelta) override;
-    bool ImpostazioniNuova(OpzioniCreaCartella& opzioni) override;
+    bool ImpostazioniNuova(OpzioniCreaCartella& opzioni, bool soloLingua) override;
 
 private:
     enum Tipo { AnswerChoice, AnswerSettings, AnswerCancel };
@@ -42,4 +44,5 @@ private:
 
     QList<Answer> script;
     int examplesOffered = -1;
+    bool lastLanguageOnly = false;
 };

@@ -114,7 +114,7 @@ KivCartella* KivCartMgr::CreaKivCartella_ConTabelle(const OpzioniCreaCartella& o
     assertGuiThread();
     OpzioniCreaCartella scelte = opzioni;
     if (chiedi) {
-        if (!INuovaCartellaDlg::Get()->ImpostazioniNuova(scelte))
+        if (!INuovaCartellaDlg::Get()->ImpostazioniNuova(scelte, false))
             return nullptr;
         scelte.SetValoriInImpostazioniBase();
     }

@@ -43,7 +43,7 @@ KivCartella* KivCartMgr::CreaNuovaKivCartella()
     } else {
         OpzioniCreaCartella opzioni(scelta.tipo);
         opzioni.lingua = scelta.localeEsempi;
-        if (!INuovaCartellaDlg::Get()->ImpostazioniNuova(opzioni))
+        if (!INuovaCartellaDlg::Get()->ImpostazioniNuova(opzioni, false))
             return nullptr;
         opzioni.SetValoriInImpostazioniBase();
         cartella = CreaKivCartella_ConTabelle(opzioni, false);

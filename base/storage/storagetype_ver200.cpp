@@ -469,7 +469,7 @@ KivCartella* StorageType::DatiReadVersion200_Start(const QString& fileName, bool
     }
     opzioni.tipoArrotondamento = 3;
     if (interattivo) {
-        if (!INuovaCartellaDlg::Get()->ImpostazioniNuova(opzioni)) {
+        if (!INuovaCartellaDlg::Get()->ImpostazioniNuova(opzioni, true)) {
             errore = trStorage("The conversion of the file was cancelled");
             return nullptr;
         }

@@ -70,7 +70,7 @@ bool StorageType::DatiReadVersion300_Start()
 
     OpzioniCreaCartella opzioni(letta->GetDatiBase().GetTipo());
     opzioni.tipoArrotondamento = 1;
-    if (interattivo && !INuovaCartellaDlg::Get()->ImpostazioniNuova(opzioni)) {
+    if (interattivo && !INuovaCartellaDlg::Get()->ImpostazioniNuova(opzioni, true)) {
         stream.SetFormatError(trStorage("The conversion of the file was cancelled"));
         return false;
     }

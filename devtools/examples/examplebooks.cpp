@@ -23,6 +23,7 @@ using Row = QList<QPair<int, QString>>;
 
 // Column numbers of the accounting tables used here.
 enum Ncd {
+    Section = 4,
     Group = 1010,
     Account = 1011,
     Description = 1012,
@@ -171,6 +172,12 @@ void doubleEntryChart(
             { { Group, QLatin1String(numero) }, { Description, t(l, testo) },
                 { Gr, QLatin1String(padre) } });
     };
+    // The Section column gives the statement with groups its parts:
+    // assets, liabilities and equity, expenses, revenue.
+    const auto sezione = [&](const char* codice) {
+        addRow(conti, { { Section, QLatin1String(codice) } });
+    };
+    sezione("1");
     conto("1000", "cash", "1", "10");
     conto("1020", "bank", "1", "10");
     for (const Row& r : extra)
@@ -180,23 +187,26 @@ void doubleEntryChart(
         conto("1170", "inputvat", "1", "10");
     gruppo("10", "currentassets", "1");
     gruppo("1", "assets", "00");
+    sezione("2");
     conto("2000", "payables", "2", "20");
     if (conIva)
         conto("2200", "vatdue", "2", "20");
     gruppo("20", "liabilities", "2");
-    conto("3000", "sales", "4", "3");
-    gruppo("3", "revenue", "02");
+    gruppo("02", "result", "28");
+    conto("2800", "capital", "2", "28");
+    gruppo("28", "equity", "2");
+    gruppo("2", "liabequity", "00");
+    gruppo("00", "result", "");
+    sezione("3");
     conto("4000", "purchases", "3", "4");
     conto("6000", "rent", "3", "4");
     conto("6500", "office", "3", "4");
     if (!divisa.isEmpty())
         conto("6900", "fx", "3", "4");
     gruppo("4", "expenses", "02");
-    gruppo("02", "result", "28");
-    conto("2800", "capital", "2", "28");
-    gruppo("28", "equity", "2");
-    gruppo("2", "liabequity", "00");
-    gruppo("00", "result", "");
+    sezione("4");
+    conto("3000", "sales", "4", "3");
+    gruppo("3", "revenue", "02");
 }
 
 void transaction(KDTabDati* mov, const char* data, const char* doc, const QString& testo,

@@ -22,7 +22,11 @@
 #include "kivapp/cassa/contcassa.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/parametri_controllaconta.h"
+#include "kivapp/contbase/parametri/reportbilanciopergruppi_parametri.h"
 #include "kivapp/doppiaba/contdoppia.h"
+#include "kivapp/doppiaba/reportsezionidoppiagruppi.h"
+#include "kivapp/filtri/jstableobject.h"
+#include "kivapp/filtri/jstestresults.h"
 #include "system/cdate.h"
 
 #include <QDir>
@@ -32,6 +36,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextStream>
 
 #include <algorithm>
 #include <climits>
@@ -43,6 +48,8 @@ constexpr int kCategorie = 101;
 constexpr int kMovimenti = 103;
 constexpr int kIvaCod = 110;
 constexpr int kTermineRichiamo = 30;
+// The working column of the row options of the statement with groups.
+constexpr int kColonnaGruppi = 24000;
 
 const char* const preferitiVecchi[]
     = { "From Kivara 6", "Aus Kivara 6", "Depuis Kivara 6", "Da Kivara 6" };
@@ -70,27 +77,6 @@ void release(KivCartella* cartella)
 {
     if (ToolMgr::cartMgr && cartella)
         ToolMgr::cartMgr->RilasciaKivCartella(cartella, false);
-}
-
-// The rows of a table as lines of a tabular text, all columns of its field
-// list, so that two tables compare line by line.
-QStringList tableLines(KDTabDati* tabella)
-{
-    QStringList righe;
-    const ColonnaList campi = tabella->GetVisteList().GetListaCampi();
-    QStringList intestazione;
-    for (int c = 0; c < campi.length(); ++c)
-        intestazione.append(campi.GetColonnaAtPosition(c).GetNomeCampoXML());
-    righe.append(intestazione.join(QStringLiteral(" & ")));
-    const RigaList& lista = *tabella->GetRigheMap(KDTabDati::ListaBase);
-    for (int i = 0; i < lista.count(); ++i) {
-        QStringList valori;
-        for (int c = 0; c < campi.length(); ++c)
-            valori.append(
-                lista.at(i)->CampoDatiGetString(campi.GetColonnaAtPosition(c).GetNrCampoDati()));
-        righe.append(valori.join(QStringLiteral(" & ")));
-    }
-    return righe;
 }
 
 bool isTemporaryField(int n)
@@ -400,6 +386,17 @@ bool Examples::ControllaEsempio()
     if (KDTabDati* categorie = cartella->GetTabDati(kCategorie))
         ControllaTabConti(categorie);
 
+    if (contDoppia) {
+        // The statement with groups checks the chart's sections and profit.
+        ReportBilancioPerGruppi_Parametri opzioni(contBase, kColonnaGruppi);
+        ReportSezioniDoppiaGruppi bilancio(contDoppia, opzioni, kColonnaGruppi);
+        bilancio.AggiornaDatiReport_Normale();
+        if (bilancio.Errori() && ToolMgr::msgMgr) {
+            for (TipoMessaggio m : bilancio.GetErrori())
+                ToolMgr::msgMgr->Aggiungi(m);
+        }
+    }
+
     KDTabDati* mov = cartella->GetTabDati(kMovimenti);
     if (!keepData) {
         if (mov && mov->ContainsListId(2) && mov->GetRigheMap(2)->count() > 0)
@@ -581,21 +578,26 @@ void Examples::ConfrontaTabIva()
         ? documento->GetTabDati(kIvaCod)
         : nullptr;
     if (ivaRiferimento) {
-        const QStringList attese = tableLines(ivaRiferimento);
-        const QStringList trovate = tableLines(iva);
-        QString differenze;
-        for (int i = 0; i < qMax(attese.size(), trovate.size()); ++i) {
-            const QString a = attese.value(i);
-            const QString b = trovate.value(i);
-            if (a != b)
-                differenze += QStringLiteral("\t\t\t- %1\n\t\t\t+ %2\n").arg(a, b);
-        }
-        if (!differenze.isEmpty())
+        JsScripts::JsTestResults confronto;
+        confronto.compareResults(JsScripts::JsTableObject::tableToLatex(ivaRiferimento, {}, true),
+            JsScripts::JsTableObject::tableToLatex(iva, {}, true));
+        if (confronto.hasDifferences()) {
+            QString differenze;
+            QTextStream out(&differenze);
+            confronto.writeTestDifferences(out, &Examples::ConfrontaTabIva_PulisciRiga);
+            out.flush();
             addCell(QStringLiteral("tabella iva non corrisponde alla tabella di riferimento:\n%1")
                         .arg(differenze),
                 iva, -1, 0);
+        }
     }
     ToolMgr::cartMgr->RilasciaKivCartella(documento, false);
+}
+
+QString Examples::ConfrontaTabIva_PulisciRiga(const QString& riga)
+{
+    static const QRegularExpression fineRiga(QStringLiteral(" \\\\\\\\$"));
+    return QString(riga).remove(fineRiga);
 }
 
 QStringList Examples::exampleFiles(const QString& cartella)

@@ -55,12 +55,18 @@ public:
     // The VAT codes against the reference table of the example's country,
     // "ExamplesReferences/<country>.vattable.ac2" beside the library.
     void ConfrontaTabIva();
+    // A difference line without the LaTeX row end " \\".
+    static QString ConfrontaTabIva_PulisciRiga(const QString& riga);
 
     void ConvertiEsempio(bool keepData);
     static void ConvertiEsempio_Data(QString& data);
     static void ConvertiEsempio_DataDesc(QString& testo);
     static void ConvertiEsempio_DataMov(RigaList* righe);
     void SetParametriColonne();
+    // The monthly and quarterly favourites of the accounting report, named
+    // in the example's creation language; the quarterly one is the system
+    // favourite. With cancellaTutti every other favourite of it goes too.
+    void AggiungiPreferitiResoconto(bool cancellaTutti);
 
     KivCartella* cartella = nullptr;
     ContBase* contBase = nullptr;

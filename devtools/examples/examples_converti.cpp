@@ -21,6 +21,7 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/parametri/prospettoparam.h"
 #include "kivapp/invoices/clienti_parametri.h"
 #include "kivapp/invoices/fornitori_parametri.h"
 #include "system/cdate.h"
@@ -33,6 +34,28 @@
 #include <QRegularExpression>
 
 namespace {
+
+const char* const mensile = QT_TRANSLATE_NOOP("Examples", "Monthly subdivision");
+const char* const trimestrale = QT_TRANSLATE_NOOP("Examples", "Quarterly subdivision");
+
+// The accounting report by periods of that many months, with a totals column.
+ProspettoParam reportByPeriods(int mesi)
+{
+    ProspettoParam param;
+    param.tipoProspetto = 0;
+    param.apriDialogoImpostazioni = false;
+    param.paramContiPeriodo.tipoSuddivisione = 1;
+    param.paramContiPeriodo.colonnaTotalePeriodi = true;
+    param.paramContiPeriodo.contiPeriodiNrMesi = mesi;
+    return param;
+}
+
+// A module's text, the English one where the module has none.
+QString moduleText(const LangModule* modulo, const char* testo)
+{
+    const QString tradotto = modulo->translate("Examples", testo, nullptr);
+    return tradotto.isEmpty() ? QLatin1String(testo) : tradotto;
+}
 
 const char* const preferitiVecchi[]
     = { "From Kivara 6", "Aus Kivara 6", "Depuis Kivara 6", "Da Kivara 6" };
@@ -115,6 +138,7 @@ bool Examples::StartConvertiFile(const QString& percorso, bool keepData)
     mgr->RilasciaKivCartella(vecchio, false);
     Examples esempio(nuovo);
     esempio.ConvertiEsempio(keepData);
+    esempio.AggiungiPreferitiResoconto(false);
     if (KivAction* motore = nuovo->GetKivAction())
         motore->RicalcolaTutto();
     bool salvato = nuovo->SalvaInFile(percorso, false, false);
@@ -283,4 +307,44 @@ void Examples::SetParametriColonne()
         && (!contBase->datiBaseConta.Clienti.csGruppo.isEmpty()
             || !contBase->datiBaseConta.Fornitori.csGruppo.isEmpty()))
         mostra(mov, 1031);
+}
+
+void Examples::AggiungiPreferitiResoconto(bool cancellaTutti)
+{
+    if (!contBase)
+        return;
+    if (cancellaTutti && cartella->SysKey_GetUnit())
+        cartella->SysKey_GetUnit()
+            ->GetRigheMap(KDTabDati::ListaBase)
+            ->SysKey_DeleteAllKey(
+                QStringLiteral("PREFERITI"), contBase->Resoconto_Preferiti().Id(), QString());
+    const QLocale lingua = cartella->GetDatiBase().LangCreation();
+    const LangModule* modulo = LanguageDll::GetInstance()->GetLanguageStrict(lingua);
+    if (!modulo) {
+        message(QStringLiteral("Lingua di creazione non trovata: '%1', impossibile aggiungere "
+                               "preferiti.")
+                    .arg(lingua.name()));
+        return;
+    }
+    const QString nomeMensile = moduleText(modulo, mensile);
+    const QString nomeTrimestrale = moduleText(modulo, trimestrale);
+    // Earlier runs may have named them in any language the program offers.
+    QStringList vecchi { QLatin1String(mensile), QLatin1String(trimestrale) };
+    for (const LangModule* altro : LanguageDll::GetInstance()->LanguagesList())
+        vecchi << moduleText(altro, mensile) << moduleText(altro, trimestrale);
+
+    if (!contDoppia && !contCassa)
+        return;
+    IPreferiti preferiti = contBase->Resoconto_Preferiti();
+    for (const QString& nome : qAsConst(vecchi)) {
+        if (preferiti.EsistePreferito(nome))
+            preferiti.EliminaPreferito(nome);
+    }
+    if (!preferiti.EsistePreferito(nomeMensile))
+        preferiti.SetParametriPreferito(nomeMensile, reportByPeriods(1));
+    if (!preferiti.EsistePreferito(nomeTrimestrale))
+        preferiti.SetParametriPreferito(nomeTrimestrale, reportByPeriods(3));
+    preferiti.SetPreferitoDiSistema(nomeTrimestrale);
+    preferiti.SetLastPageIndex(0);
+    preferiti.Salva(true);
 }

@@ -137,7 +137,7 @@ public:
     void RicontrollaCat(KDTabDati* tabella, bool visualizzaErrori);
     // Every amount the user enters, in the document's rounding; computed
     // amounts follow at the next recalculation.
-    void ArrotondaImportiTutti();
+    void ArrotondaImportiTutti() override;
     // The row number that begins each transaction's probable group.
     void CampiExtraGruppoMov_Riempi() override;
 
@@ -221,8 +221,8 @@ private:
     void recalculateBalanceAfterCommand();
     // One row of the running balance: its parse, error and balance; false
     // when its cash amount had more decimals than the rounding.
-    bool balanceRow(RigaList& righe, int i, QString& saldo, bool visualizzaErrori,
-        const CArrotonda& arrotonda);
+    bool balanceRow(
+        RigaList& righe, int i, QString& saldo, bool visualizzaErrori, const CArrotonda& arrotonda);
     // Whether the transactions still stand where the last balance run left
     // them, before `da` and, unless `a` is the end, after `a`; a sort or an
     // extraction moves rows without telling the engine.

@@ -104,6 +104,10 @@ public:
     bool ConvertiVersione300_Prima(KivCartella* letta, const ContCampo* campi) override;
     void ConvertiVersione300_Dopo() override;
     bool ConvertiVersione2(KivCartella* letta, const ContCampo& applicazione) override;
+    // Stored amounts rounded in place to the file's roundings, as a
+    // conversion from an older version needs them; the engine of each kind
+    // knows its amount columns.
+    virtual void ArrotondaImportiTutti();
     // The VAT amount type of every transaction from its VAT code.
     void AggiornaVersion400_RiprendiTabIvaCod_ImportoBaseIs();
     // Double entry with a fixed second currency becomes multi-currency with

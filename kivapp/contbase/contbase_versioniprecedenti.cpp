@@ -465,9 +465,12 @@ void ContBase::ConvertiVersione300_Dopo()
 {
     if (IsDoppia())
         mettiMoltiplicatoriInMovimenti();
+    ArrotondaImportiTutti();
     DlgBaseModify_AggiornaIntestazioniColDivisaBase(nullptr);
     AggiornaVersion400_RiprendiTabIvaCod_ImportoBaseIs();
 }
+
+void ContBase::ArrotondaImportiTutti() { }
 
 void ContBase::mettiMoltiplicatoriInMovimenti()
 {
@@ -603,6 +606,7 @@ bool ContBase::ConvertiVersione2(KivCartella* letta, const ContCampo& applicazio
             v2CodiciIvaDaMovimenti(movNuovi, codici, applicazione);
         StorageType::V3Converti_InvertiMoltCambi(documento, true);
         mettiMoltiplicatoriInMovimenti();
+        ArrotondaImportiTutti();
         DlgBaseModify_AggiornaIntestazioniColDivisaBase(nullptr);
         RicalcolaTutto();
         return true;

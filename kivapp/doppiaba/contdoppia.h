@@ -202,7 +202,7 @@ public:
     // recorded; false in a single-currency file.
     bool Verifica_CiSonoDifferenzeCambio() override;
     // Stored amounts rounded in place to the file's roundings.
-    void ArrotondaImportiTutti();
+    void ArrotondaImportiTutti() override;
     // For a new year: one empty transaction row and accounts without
     // movements, openings and prior-year figures; no undo, no notification,
     // the caller recalculates.

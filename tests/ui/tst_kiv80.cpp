@@ -8,12 +8,17 @@
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
 #include "system/cstart.h"
+#include "tests/support/documentbuilder.h"
+#include "tests/support/documentfile.h"
+#include "tests/support/filedialoganswer.h"
 #include "tests/support/modalanswer.h"
+#include "ui/dialogs/dlginputboxlista.h"
 #include "ui/kiv80.h"
 #include "ui/kivaraplugins/kivtabwidget.h"
 #include "ui/kivaraplugins/wdgprogress.h"
 #include "ui/panels/wdgmessagelist.h"
 #include "ui/report/dlgprintpreview2.h"
+#include "ui/screencapture.h"
 
 #include <QAction>
 #include <QDialog>
@@ -165,6 +170,7 @@ private slots:
     void namesThatAreNoDocuments();
     void dropsThatOpenNothing();
     void desktopEntryAndFileType();
+    void screenshotToolWritesPreviewOfActiveDocument();
 };
 
 void Kiv80Test::widgetTree()
@@ -783,6 +789,56 @@ void Kiv80Test::desktopEntryAndFileType()
     QCOMPARE(
         types.mimeTypeForFile(QStringLiteral("ledger.ac2"), QMimeDatabase::MatchExtension).name(),
         QStringLiteral("application/x-kivara-ac2"));
+}
+
+void Kiv80Test::screenshotToolWritesPreviewOfActiveDocument()
+{
+    Program program;
+    // Not in the system's temporary folder, whose files open without a name.
+    QTemporaryDir dir(QDir::current().filePath(QStringLiteral("screenshot-XXXXXX")));
+    const QString book = dir.filePath(QStringLiteral("books.ac2"));
+    {
+        const auto doc = DocumentBuilder().programEngine().build();
+        QVERIFY(doc);
+        doc->GetDatiBase().intestazione1 = QStringLiteral("Preview & Co");
+        QVERIFY(writeDocumentFile(*doc, book));
+    }
+    auto window = makeWindow();
+    window->open(book);
+    QVERIFY(window->currentKivWindow());
+    const QString html = dir.filePath(QStringLiteral("chosen.html"));
+    // The task list cancelled: nothing is written.
+    answerEachModal(window.get(), 1, [](QWidget* modal, int) {
+        QVERIFY(qobject_cast<DlgInputBoxLista*>(modal));
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    ScreenCapture().createDocImageApp(window.get(), window->currentKivWindow(), QString());
+    QVERIFY(!QFileInfo::exists(html));
+    // The preview task asks for the output name, proposing the file's.
+    QString proposta;
+    answerEachModal(window.get(), 2, [&](QWidget* modal, int n) {
+        if (n == 0) {
+            auto* lista = qobject_cast<DlgInputBoxLista*>(modal);
+            QVERIFY(lista);
+            lista->SetChiaveScelta(QString::number(ScreenCapture::TaskHtmlPreview));
+            lista->accept();
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        proposta = dialog->selectedFiles().value(0);
+        dialog->selectFile(html);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    ScreenCapture().createDocImageApp(window.get(), window->currentKivWindow(), QString());
+    QCOMPARE(QFileInfo(proposta).fileName(), QStringLiteral("books.ac2.html"));
+    QFile file(html);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString testo = QString::fromUtf8(file.readAll());
+    QVERIFY(testo.startsWith(QLatin1String("<div class='ac2preview accountingproperties'>")));
+    QVERIFY(testo.contains(QLatin1String("Preview &amp; Co")));
+    // The window's own reference stays; the preview gave its own back.
+    QCOMPARE(ToolMgr::cartMgr->GetKivCartellaCount(), 1);
 }
 
 KIVARA_REGISTER_TEST(Kiv80Test)

@@ -4,16 +4,22 @@
 #include "base/storage/gruppiapplicazioni.h"
 #include "base/tables/contcampo.h"
 #include "base/tables/listacontcampo.h"
+#include "system/langmodule.h"
+#include "system/languagedll.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -66,6 +72,36 @@ void riempi(QListWidget& lista, const ListaContCampo& esempi)
     }
 }
 
+// One row per language the program offers, by the language's own name,
+// sorted; the options' locale is chosen, else a row of its language, else
+// a row of its own.
+void riempiLingue(QComboBox& combo, const QLocale& attuale)
+{
+    QList<QPair<QString, QString>> righe;
+    for (const LangModule* modulo : LanguageDll::GetInstance()->LanguagesList()) {
+        QString testo = modulo->Language();
+        const QString inglese = modulo->LanguageEnglishName();
+        if (!inglese.isEmpty() && inglese != testo)
+            testo += QStringLiteral(" (%1)").arg(inglese);
+        righe.append({ testo, modulo->LocaleName() });
+    }
+    std::sort(righe.begin(), righe.end());
+    for (const auto& riga : qAsConst(righe))
+        combo.addItem(riga.first, riga.second);
+    int scelta = combo.findData(attuale.name());
+    for (int i = 0; scelta < 0 && i < combo.count(); ++i) {
+        if (combo.itemData(i).toString().left(2).compare(
+                attuale.name().left(2), Qt::CaseInsensitive)
+            == 0)
+            scelta = i;
+    }
+    if (scelta < 0) {
+        combo.addItem(attuale.nativeLanguageName(), attuale.name());
+        scelta = combo.count() - 1;
+    }
+    combo.setCurrentIndex(scelta);
+}
+
 } // namespace
 
 bool DialogNuovaCartella::CreaNuova(const ListaContCampo& esempi, Scelta& scelta)
@@ -91,19 +127,30 @@ bool DialogNuovaCartella::CreaNuova(const ListaContCampo& esempi, Scelta& scelta
     return true;
 }
 
-bool DialogNuovaCartella::ImpostazioniNuova(OpzioniCreaCartella& opzioni)
+bool DialogNuovaCartella::ImpostazioniNuova(OpzioniCreaCartella& opzioni, bool soloLingua)
 {
     QDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(tr("Outline to create new file"));
     auto* layout = new QFormLayout(&dialog);
+    auto* lingua = new QComboBox(&dialog);
+    lingua->setObjectName(QStringLiteral("languageComboBox"));
+    riempiLingue(*lingua, opzioni.lingua);
+    const int linguaIniziale = lingua->currentIndex();
+    layout->addRow(tr("&Language"), lingua);
     auto* decimali = new QSpinBox(&dialog);
     decimali->setRange(0, 12);
     decimali->setValue(opzioni.decimaliImporto);
-    layout->addRow(tr("Decimal points for amounts"), decimali);
+    auto* etichettaDecimali = new QLabel(tr("Decimal points for amounts"), &dialog);
+    layout->addRow(etichettaDecimali, decimali);
     auto* decimaliDivisa = new QSpinBox(&dialog);
     decimaliDivisa->setRange(0, 12);
     decimaliDivisa->setValue(opzioni.decimaliDivisa);
-    layout->addRow(tr("Decimal points for foreign currency amounts"), decimaliDivisa);
+    auto* etichettaDivisa = new QLabel(tr("Decimal points for foreign currency amounts"), &dialog);
+    layout->addRow(etichettaDivisa, decimaliDivisa);
+    // A converted file brings its own decimals.
+    for (QWidget* w : { static_cast<QWidget*>(etichettaDecimali), static_cast<QWidget*>(decimali),
+             static_cast<QWidget*>(etichettaDivisa), static_cast<QWidget*>(decimaliDivisa) })
+        w->setVisible(!soloLingua);
     auto* indirizzi = new QCheckBox(tr("Address columns in the Accounts table"), &dialog);
     indirizzi->setChecked(opzioni.conIndirizziInTabConti);
     layout->addRow(indirizzi);
@@ -116,6 +163,10 @@ bool DialogNuovaCartella::ImpostazioniNuova(OpzioniCreaCartella& opzioni)
     QObject::connect(pulsanti, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    // A row of the same language stands for the options' locale, whose
+    // country the number and date formats follow: only a change counts.
+    if (lingua->currentIndex() != linguaIniziale)
+        opzioni.lingua = QLocale(lingua->currentData().toString());
     opzioni.decimaliImporto = decimali->value();
     opzioni.decimaliDivisa = decimaliDivisa->value();
     opzioni.conIndirizziInTabConti = indirizzi->isChecked();

@@ -10,5 +10,5 @@ class DialogNuovaCartella : public INuovaCartellaDlg
 {
 public:
     bool CreaNuova(const ListaContCampo& esempi, Scelta& scelta) override;
-    bool ImpostazioniNuova(OpzioniCreaCartella& opzioni) override;
+    bool ImpostazioniNuova(OpzioniCreaCartella& opzioni, bool soloLingua) override;
 };

@@ -21,7 +21,10 @@
 #include "base/tables/tiponomecampocrea.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/report/parametrireportsezionidoppia.h"
+
+#include <QVector>
 
 #include <map>
 #include <vector>
@@ -126,6 +129,20 @@ bool ContProsp1::VerifyLettoTuttoDaFile()
 {
     tabProsp = GetCartella()->GetTabDati(ID_TABELLA);
     return tabProsp != nullptr;
+}
+
+bool ContProsp1::ConvertiVersione2(KivCartella* letta, const ContCampo&)
+{
+    KDTabDati* vecchia = letta ? letta->GetTabDati(ID_TABELLA) : nullptr;
+    if (!vecchia || !tabProsp)
+        return false;
+    QVector<int> mappa(4096, 0);
+    mappa[2] = ncdDescrizione;
+    mappa[31] = ncdGruppo;
+    mappa[33] = ncdGr;
+    mappa[35] = ncdSoloTotali;
+    mappa[36] = ncdTieni;
+    return ContBase::V2ConvertiTabella(tabProsp, vecchia, mappa, mappa);
 }
 
 bool ContProsp1::ChangeNotifyCampoAfter(const TabDatiPosition& posizione)

@@ -35,6 +35,9 @@ public:
     bool Rinomina_IsAvailable(const TabDatiPosition& posizione) override;
     bool Rinomina(const TabDatiPosition& posizione, const QString& nuovoTesto) override;
     bool VerifyLettoTuttoDaFile() override;
+    // The layout table of a file of the oldest storage version, through the
+    // map of its old field numbers; false without that table.
+    bool ConvertiVersione2(KivCartella* letta, const ContCampo& applicazione) override;
     // The section codes of the section reports whose code begins with the
     // filter, ignoring case; all of them for an empty filter.
     virtual void GetSmartFills_Sezione(

@@ -231,6 +231,33 @@ QByteArray version2DoubleEntry(
     return w.bytes();
 }
 
+// A report layout of storage version 2 (stored type 100/120): one table of
+// groups and titles, with a user column (stored 3816, field 4200 today).
+QByteArray version2ReportLayout()
+{
+    OldVersionWriter w(OldVersionWriter::Ver2);
+    w.rec(1114).rec(1, { { 1, "100" }, { 2, "120" } });
+    w.open(1113).rec(1).open(1115).rec(5, { { 1, "2" } });
+    w.open(1108).rec(1, { { 1, "100" } }).open(1107);
+    w.open(1102).rec(1).close();
+    w.open(1102).rec(1);
+    const QList<Fields> righe { { { 2, "Assets" }, { 31, "A" }, { 33, "BS" }, { 35, "1" },
+                                    { 7, "lost" } },
+        { { 2, "Balance sheet" }, { 31, "BS" }, { 36, "1" } } };
+    for (const Fields& riga : righe)
+        w.open(1103).rec(1).rec(2, riga).close();
+    w.close();
+    w.open(1106).rec(1).open(1104).rec(1, { { 1, "Base" }, { 2, "1" } });
+    for (const int n : { 2, 31, 33, 35, 36, 3816 })
+        w.open(1105)
+            .rec(1, { { 1, QStringLiteral("F%1").arg(n) }, { 10, QString::number(n) } })
+            .close();
+    w.close().close().close().close();
+    w.close().close();
+    w.rec(9999, { { 1, "9999" } });
+    return w.bytes();
+}
+
 } // namespace
 
 // Documents of the older storage versions (2, 300, 400) open through the
@@ -258,6 +285,8 @@ private slots:
     void version300RatesHaveTheirMultipliersInverted();
     void version2DoubleEntryIsConverted();
     void version2NeedsItsEndAndBothRowLists();
+    void version2ReportLayoutIsConverted();
+    void convertedAmountsAreRounded();
     void protectedOldFileNeedsPasswordWithoutUser();
     void protectedOldFileKeepsItsPassword();
     void firstSaveOfConvertedFileKeepsBackup();
@@ -635,6 +664,8 @@ void StorageTypeOldVersionsTest::version300ConversionCancelledByUserFails()
     KivCartella* doc = f.mgr->LeggiDaFile(path, QString(), false);
     QVERIFY(doc);
     QCOMPARE(dialog->RisposteRimaste(), 0);
+    // Only the language is asked: the decimals are the file's.
+    QVERIFY(dialog->UltimaSoloLingua());
     QCOMPARE(doc->GetDatiBase().nazioneNr, 41);
     f.mgr->RilasciaKivCartella(doc, false);
 }
@@ -705,6 +736,62 @@ void StorageTypeOldVersionsTest::version2DoubleEntryIsConverted()
     f.mgr->RilasciaKivCartella(doc, false);
 }
 
+void StorageTypeOldVersionsTest::version2ReportLayoutIsConverted()
+{
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("layout2.dat"));
+    QVERIFY(writeBytes(path, version2ReportLayout()));
+    KivCartella* doc = openBatch(f, path);
+    QVERIFY2(doc, qPrintable(f.messageTexts().join('\n')));
+    QCOMPARE(doc->GetDatiBase().GetTipo(), CartellaAppDes(100, 500, 100));
+    const int attivi = rowOf(doc, 100, 1012, QStringLiteral("Assets"));
+    QVERIFY(attivi >= 0);
+    QCOMPARE(field(doc, 100, attivi, 1010), QStringLiteral("A"));
+    QCOMPARE(field(doc, 100, attivi, 1014), QStringLiteral("BS"));
+    QCOMPARE(field(doc, 100, attivi, 1018), QStringLiteral("1"));
+    // A user column is kept; a field without a new place is dropped.
+    QCOMPARE(field(doc, 100, attivi, 7), QString());
+    QVERIFY(doc->GetTabDati(100)->GetVisteList().GetVista(0).NcdExist(4200));
+    const int bilancio = rowOf(doc, 100, 1010, QStringLiteral("BS"));
+    QVERIFY(bilancio >= 0);
+    QCOMPARE(field(doc, 100, bilancio, 1019), QStringLiteral("1"));
+    f.mgr->RilasciaKivCartella(doc, false);
+}
+
+void StorageTypeOldVersionsTest::convertedAmountsAreRounded()
+{
+    ManagerFixture f;
+    // Version 300: the cash book's amounts in its two decimals.
+    OldVersionWriter w(OldVersionWriter::Ver300);
+    w.header(130, 100).open(1102).rec(1, { { 1, "103" } });
+    w.open(1103).rec(1, { { 10, "Club" }, { 20, "2" } }).close();
+    OldTable mov { 103, QStringLiteral("Transactions"), { 10, 12, 50, 51, 52 }, {} };
+    mov.lists.append({ 0, {} });
+    mov.lists.append({ 0,
+        { { { 10, "20140105" }, { 12, "Fee" }, { 51, "12.345" } },
+            { { 10, "20140106" }, { 12, "Rent" }, { 52, "7.1" } } } });
+    writeTable(w, mov);
+    w.rec(9999).close();
+    const QString path300 = f.doc(QStringLiteral("round300.ac2"));
+    QVERIFY(w.save(path300));
+    KivCartella* doc = openBatch(f, path300);
+    QVERIFY2(doc, qPrintable(f.messageTexts().join('\n')));
+    QCOMPARE(field(doc, 103, rowOf(doc, 103, 1012, QStringLiteral("Fee")), 1351),
+        QStringLiteral("12.35"));
+    QCOMPARE(field(doc, 103, rowOf(doc, 103, 1012, QStringLiteral("Rent")), 1352),
+        QStringLiteral("7.10"));
+    f.mgr->RilasciaKivCartella(doc, false);
+
+    // Version 2: the double-entry amounts in the file's two decimals.
+    const QString path2 = f.doc(QStringLiteral("round2.dat"));
+    QVERIFY(writeBytes(path2, version2DoubleEntry()));
+    doc = openBatch(f, path2);
+    QVERIFY(doc);
+    QCOMPARE(field(doc, 103, rowOf(doc, 103, 1012, QStringLiteral("Sale")), 1352),
+        QStringLiteral("100.00"));
+    f.mgr->RilasciaKivCartella(doc, false);
+}
+
 void StorageTypeOldVersionsTest::version2NeedsItsEndAndBothRowLists()
 {
     ManagerFixture f;
@@ -737,6 +824,7 @@ void StorageTypeOldVersionsTest::protectedOldFileNeedsPasswordWithoutUser()
     KivCartella* doc = f.mgr->LeggiDaFile(path, QString(), false);
     QVERIFY2(doc, qPrintable(f.messageTexts().join('\n')));
     QCOMPARE(f.prompt->RisposteRimaste(), 0);
+    QVERIFY(dialog->UltimaSoloLingua());
     f.mgr->RilasciaKivCartella(doc, false);
 
     // The same for version 400, whose password the manager tests.

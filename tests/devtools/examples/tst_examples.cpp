@@ -1,5 +1,6 @@
 #include "base/app/pr2app.h"
 #include "base/document/datibasecartella.h"
+#include "base/document/ipreferiti.h"
 #include "base/prompt/inuovacartelladlg.h"
 #include "base/prompt/scriptednuovacartelladlg.h"
 #include "base/storage/gruppiapplicazioni.h"
@@ -10,8 +11,10 @@
 #include "devtools/examples/examples.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/parametri/prospettoparam.h"
 #include "tests/support/managerfixture.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace cartmgrtest;
@@ -77,6 +80,8 @@ private slots:
     void vatCodesAreComparedWithTheCountryReference();
     void previewEscapesStoredTexts();
     void converterMovesYearsUnlessDataIsKept();
+    void checkerRunsTheStatementWithGroupsOnDoubleEntry();
+    void converterRefreshesTheReportFavourites();
 };
 
 void ExamplesTest::booksAreWrittenAndPassTheChecker()
@@ -263,7 +268,12 @@ void ExamplesTest::vatCodesAreComparedWithTheCountryReference()
         !confronta(QStringLiteral("Examples/ch/same.ac2")).contains(QLatin1String("tabella iva")));
     const QString diverso = confronta(QStringLiteral("Examples/ch/other.ac2"));
     QVERIFY(diverso.contains(QLatin1String("tabella iva non corrisponde")));
-    QVERIFY(diverso.contains(QLatin1String("8.1")));
+    // The reference's row as deleted, the example's as added, each after three
+    // tabs and without the LaTeX row end.
+    QVERIFY2(diverso.contains(QRegularExpression(QStringLiteral("\t\t\t\\d+  - .*V77 .*7\\.7"))),
+        qPrintable(diverso));
+    QVERIFY(diverso.contains(QRegularExpression(QStringLiteral("\t\t\t \\d+ \\+ .*V77 .*8\\.1"))));
+    QVERIFY(!diverso.contains(QLatin1String("\\\\")));
     QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
 }
 
@@ -337,6 +347,74 @@ void ExamplesTest::converterMovesYearsUnlessDataIsKept()
         QCOMPARE(conta->datiBaseConta.Clienti.csPrimoTermineRichiamoInGiorni, 30);
         f.mgr->RilasciaKivCartella(doc, false);
     }
+}
+
+void ExamplesTest::checkerRunsTheStatementWithGroupsOnDoubleEntry()
+{
+    ManagerFixture f;
+    const QList<QStringList> senzaSezioni { { QString(), QStringLiteral("1000"),
+        QStringLiteral("Cash"), QStringLiteral("1") } };
+    const QString messaggio = QStringLiteral("The chart of accounts doesn't have any section");
+    // A double-entry chart without sections: the statement's own finding.
+    KivCartella* doppia
+        = accountsDocument(f, CartellaAppDes(100, 100, 100), senzaSezioni, QString());
+    QVERIFY(doppia);
+    QVERIFY(Examples::StartControlloEsempio(doppia, true));
+    QVERIFY2(
+        f.messageTexts().filter(messaggio).size() == 1, qPrintable(f.messageTexts().join('\n')));
+    f.mgr->RilasciaKivCartella(doppia, false);
+    // An income-expense file has no such statement.
+    f.messages.ClearList();
+    KivCartella* cassa
+        = accountsDocument(f, CartellaAppDes(110, 100, 100), senzaSezioni, QString());
+    QVERIFY(cassa);
+    QVERIFY(Examples::StartControlloEsempio(cassa, true));
+    QVERIFY(!f.messageTexts().join('\n').contains(messaggio));
+    f.mgr->RilasciaKivCartella(cassa, false);
+}
+
+void ExamplesTest::converterRefreshesTheReportFavourites()
+{
+    ManagerFixture f;
+    const QString nome = f.doc(QStringLiteral("favourites.ac2"));
+    {
+        KivCartella* doc = accountsDocument(f, CartellaAppDes(100, 100, 100), {}, QString());
+        QVERIFY(doc);
+        auto* conta = qobject_cast<ContBase*>(doc->GetKivAction());
+        conta->datiBaseConta.DataInizio = QStringLiteral("20170101");
+        conta->datiBaseConta.DataFine = QStringLiteral("20171231");
+        // A stale monthly favourite and one of the user's own.
+        IPreferiti preferiti = conta->Resoconto_Preferiti();
+        ProspettoParam vecchio;
+        vecchio.paramContiPeriodo.contiPeriodiNrMesi = 6;
+        QVERIFY(preferiti.SetParametriPreferito(QStringLiteral("Monthly subdivision"), vecchio));
+        QVERIFY(preferiti.SetParametriPreferito(QStringLiteral("Mine"), vecchio));
+        QVERIFY(preferiti.Salva(false));
+        QVERIFY(doc->SalvaInFile(nome, false, false));
+        f.mgr->RilasciaKivCartella(doc, false);
+    }
+    QVERIFY(Examples::StartConvertiFile(nome, false));
+    KivCartella* doc = f.mgr->LeggiDaFile(nome, QString(), false);
+    QVERIFY(doc);
+    const IPreferiti preferiti
+        = qobject_cast<ContBase*>(doc->GetKivAction())->Resoconto_Preferiti();
+    QCOMPARE(preferiti.GetNomiPreferiti(),
+        QStringList({ "Mine", "Monthly subdivision", "Quarterly subdivision" }));
+    QCOMPARE(preferiti.GetPreferitoDiSistema(), QStringLiteral("Quarterly subdivision"));
+    const auto mesi = [&](const QString& n) {
+        ProspettoParam p;
+        p.paramContiPeriodo.contiPeriodiNrMesi = -99;
+        if (!preferiti.GetParametriPreferito(n, p))
+            return -100;
+        return p.paramContiPeriodo.tipoSuddivisione == 1 && p.paramContiPeriodo.colonnaTotalePeriodi
+                && !p.apriDialogoImpostazioni
+            ? p.paramContiPeriodo.contiPeriodiNrMesi
+            : -1;
+    };
+    QCOMPARE(mesi(QStringLiteral("Monthly subdivision")), 1);
+    QCOMPARE(mesi(QStringLiteral("Quarterly subdivision")), 3);
+    QCOMPARE(mesi(QStringLiteral("Mine")), -1);
+    f.mgr->RilasciaKivCartella(doc, false);
 }
 
 KIVARA_REGISTER_TEST(ExamplesTest)

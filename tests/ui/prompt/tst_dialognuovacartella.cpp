@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QListWidget>
@@ -65,6 +66,7 @@ private slots:
     void newFileOffersExamplesAndBlank();
     void outlineEditsOptions();
     void cancelChangesNothing();
+    void outlineOfConversionOffersTheLanguageOnly();
 };
 
 void DocumentManagerDialogsTest::recoverAnswers_data()
@@ -164,7 +166,7 @@ void DocumentManagerDialogsTest::outlineEditsOptions()
     });
     OpzioniCreaCartella opzioni;
     DialogNuovaCartella dialogs;
-    QVERIFY(dialogs.ImpostazioniNuova(opzioni));
+    QVERIFY(dialogs.ImpostazioniNuova(opzioni, false));
     QCOMPARE(opzioni.decimaliImporto, 4);
     QVERIFY(opzioni.conTabBudget);
     QVERIFY(opzioni.conIndirizziInTabConti);
@@ -178,12 +180,45 @@ void DocumentManagerDialogsTest::cancelChangesNothing()
     });
     OpzioniCreaCartella opzioni;
     DialogNuovaCartella dialogs;
-    QVERIFY(!dialogs.ImpostazioniNuova(opzioni));
+    QVERIFY(!dialogs.ImpostazioniNuova(opzioni, false));
     QCOMPARE(opzioni.decimaliImporto, 2);
 
     whenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     INuovaCartellaDlg::Scelta scelta;
     QVERIFY(!dialogs.CreaNuova(ListaContCampo(), scelta));
+}
+
+void DocumentManagerDialogsTest::outlineOfConversionOffersTheLanguageOnly()
+{
+    OpzioniCreaCartella opzioni;
+    opzioni.lingua = QLocale(QStringLiteral("fr_FR"));
+    opzioni.decimaliImporto = 3;
+    whenModal([](QWidget* modal) {
+        // The decimals come from the converted file.
+        for (QSpinBox* spin : modal->findChildren<QSpinBox*>())
+            QVERIFY(!spin->isVisibleTo(modal));
+        auto* lingue = modal->findChild<QComboBox*>(QStringLiteral("languageComboBox"));
+        QVERIFY(lingue && lingue->isVisibleTo(modal));
+        // A language without a module of its own is offered as it is.
+        QCOMPARE(lingue->currentData().toString(), QStringLiteral("fr_FR"));
+        const int inglese = lingue->findData(QStringLiteral("en_US"));
+        QVERIFY(inglese >= 0);
+        lingue->setCurrentIndex(inglese);
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    DialogNuovaCartella dialogs;
+    QVERIFY(dialogs.ImpostazioniNuova(opzioni, true));
+    QCOMPARE(opzioni.lingua.name(), QStringLiteral("en_US"));
+    QCOMPARE(opzioni.decimaliImporto, 3);
+
+    // Accepted without a change, the locale stays, country included.
+    opzioni.lingua = QLocale(QStringLiteral("en_GB"));
+    whenModal([](QWidget* modal) {
+        QVERIFY(modal->findChildren<QSpinBox*>().first()->isVisibleTo(modal));
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    QVERIFY(dialogs.ImpostazioniNuova(opzioni, false));
+    QCOMPARE(opzioni.lingua.name(), QStringLiteral("en_GB"));
 }
 
 KIVARA_REGISTER_TEST(DocumentManagerDialogsTest)

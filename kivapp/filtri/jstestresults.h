@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+namespace JsScripts {
+
+// The line comparison of a reference text with a text under test (longest
+// common subsequence): lines beginning with "%" are comments and never
+// compared, and "\excltest{...}" parts are left out. Keeps one row per
+// deleted line ("<i>  - <line>") and per added line (" <j> + <line>") in
+// text order, with counters. One object may compare many pairs in turn.
+class JsTestResults
+{
+public:
+    void reset();
+    void compareResults(const QString& first, const QString& second);
+    // True when lines were added or deleted.
+    bool hasDifferences() const;
+    // Each row after three tabs, passed through the formatter when given.
+    void writeTestDifferences(QTextStream& out, QString (*formatter)(const QString&)) const;
+
+    int differences = 0;
+    int added = 0;
+    int deleted = 0;
+    int identical = 0;
+    int total = 0;
+
+private:
+    void commitBlock();
+
+    int blockAdded = 0;
+    int blockDeleted = 0;
+    QStringList rows;
+};
+
+} // namespace JsScripts
