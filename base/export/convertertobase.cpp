@@ -1,5 +1,7 @@
 #include "base/export/convertertobase.h"
 
+#include "system/cstringconversione.h"
+
 #include <QTextStream>
 
 ConverterToBase::ConverterToBase(const ConvertTo_Parametri& param)
@@ -17,10 +19,27 @@ bool ConverterToBase::Add_FileEnd(QTextStream&)
     return true;
 }
 
+bool ConverterToBase::Add_Doc(Report::DocumentNode&, Report::CssStyleSheet&)
+{
+    return true;
+}
+
 bool ConverterToBase::Add_Tabella(QTextStream&, KDTabDati*, int)
 {
     return true;
 }
+
+bool ConverterToBase::Open_Gruppo_Tabelle(const QString&)
+{
+    return true;
+}
+
+bool ConverterToBase::Close_Gruppo_Tabelle()
+{
+    return true;
+}
+
+void ConverterToBase::SetTitle(const QString&) { }
 
 bool ConverterToBase::WriteAll(QIODevice* device, KivCartella* cartella)
 {
@@ -45,4 +64,46 @@ bool ConverterToBase::WriteListaTabelle(QTextStream& out)
     for (const QString& testo : qAsConst(tableTexts))
         out << testo;
     return true;
+}
+
+void ConverterToBase::Add_Element(
+    QTextStream& out, const QString& nome, const QString& valore, bool scriviVuoto)
+{
+    if (nome.isEmpty() || (valore.isEmpty() && !scriviVuoto))
+        return;
+    if (valore.isEmpty())
+        out << '<' << nome << "/>\n";
+    else
+        out << '<' << nome << '>' << CStringConversione::StringToXMLText(valore) << "</" << nome
+            << ">\n";
+}
+
+void ConverterToBase::Add_Element(
+    QTextStream& out, const QString& nome, int valore, bool scriviZero)
+{
+    Add_Element(out, nome, valore == 0 && !scriviZero ? QString() : QString::number(valore), false);
+}
+
+void ConverterToBase::Add_ElementBegin(QTextStream& out, const QString& nome)
+{
+    out << '<' << nome << ">\n";
+}
+
+void ConverterToBase::Add_ElementEnd(QTextStream& out, const QString& nome)
+{
+    out << "</" << nome << ">\n";
+}
+
+void ConverterToBase::Add_ElementBeginEnd(QTextStream& out, const QString& nome)
+{
+    out << '<' << nome << "/>\n";
+}
+
+QString ConverterToBase::ConvFileName_Stylesheet(QString nome)
+{
+    nome.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (nome.contains(QLatin1Char(':')) && !nome.contains(QLatin1String("://")))
+        nome.prepend(QLatin1String("file:///"));
+    // The name goes into an attribute: a quote in it must not end the value.
+    return QLatin1Char('"') + CStringConversione::StringToXMLText(nome) + QLatin1Char('"');
 }
