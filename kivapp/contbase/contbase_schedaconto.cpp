@@ -25,7 +25,6 @@
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 
-
 namespace {
 
 using JT = JournalTransactions;
@@ -230,7 +229,8 @@ bool ContBase::prepareSecondCurrency()
     return false;
 }
 
-bool ContBase::toSecondCurrency(const QString&, const QString&, const QString&, QString& risultato) const
+bool ContBase::toSecondCurrency(
+    const QString&, const QString&, const QString&, QString& risultato) const
 {
     risultato.clear();
     return false;
@@ -247,8 +247,8 @@ void ContBase::SchedaConto_CalcolaDivisa2(SchedaConto_Parametri&, RigaList& righ
     const CArrotonda& arrotonda = datiBaseConta.ArrotondaDivisa2;
     const auto converti = [this](const TipoRiga& r, int ncdDivisa, int ncdBase) {
         QString risultato;
-        toSecondCurrency(field(r, JT::JAccountCurrency), field(r, ncdDivisa), field(r, ncdBase),
-            risultato);
+        toSecondCurrency(
+            field(r, JT::JAccountCurrency), field(r, ncdDivisa), field(r, ncdBase), risultato);
         return risultato;
     };
     QString saldo;
@@ -259,8 +259,7 @@ void ContBase::SchedaConto_CalcolaDivisa2(SchedaConto_Parametri&, RigaList& righ
             saldo = converti(r, JT::JBalanceAccountCurrency, JT::JBalance);
         } else if (tipo == opPosting) {
             const QString dare = converti(r, JT::JDebitAmountAccountCurrency, JT::JDebitAmount);
-            const QString avere
-                = converti(r, JT::JCreditAmountAccountCurrency, JT::JCreditAmount);
+            const QString avere = converti(r, JT::JCreditAmountAccountCurrency, JT::JCreditAmount);
             const QString netto = CStringNumero::ImportoAddiziona(
                 dare, CStringNumero::ImportoInvertiSegno(avere), arrotonda);
             if (doppia) {

@@ -1,10 +1,13 @@
 #include "kivapp/invoices/clientifornitorigiornale.h"
 
+#include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"
+#include "base/tables/kdtabdati.h"
 #include "base/tables/strucampichiavisort.h"
+#include "kivapp/contbase/contamsg.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journalbaseselection.h"
@@ -148,7 +151,42 @@ bool ClientiFornitoriGiornale::Esegui(const ClientiFornitori_Parametri& settings
     SettlementToOpening(settings);
     UpdateLastReminderColumns(settings);
     CompleteRows(settings);
+    CheckCustomerBalances(settings);
     return true;
+}
+
+void ClientiFornitoriGiornale::CheckCustomerBalances(const ClientiFornitori_Parametri& settings)
+{
+    if (!journal || !contBase)
+        return;
+    const QString lato = QString::number(Side(settings));
+    const CArrotonda arrotonda = amountRounding(contBase);
+    std::map<QString, std::pair<QString, QString>> totali;
+    for (const auto& riga : journal->lines.listaRighe) {
+        if (field(*riga, JT::JInvoiceRowCustomerSupplier) != lato)
+            continue;
+        auto& totale = totali[field(*riga, JT::JAccount)];
+        totale.first = add(totale.first, field(*riga, JT::JAmountAccountCurrency), arrotonda);
+        totale.second = add(totale.second, field(*riga, JT::JAmount), arrotonda);
+    }
+    for (const auto& totale : totali) {
+        int r = -1;
+        if (!journal->accountRows.GetNrRiga(1011, totale.first, r) || r < 0)
+            continue;
+        const TipoRiga& conto = *journal->accountRows.at(r);
+        const bool diversaDivisa
+            = contBase->currencyFlag() && totale.second.first != conto.CampoDatiGetString(1052);
+        const bool diversaBase = totale.second.second != conto.CampoDatiGetString(1025);
+        for (const bool diversa : { diversaDivisa, diversaBase }) {
+            if (!diversa)
+                continue;
+            contBase->datiBaseConta.DeveRicalcolareTutto = true;
+            if (ToolMgr::msgMgr)
+                ToolMgr::msgMgr->AggiungiAvviso(ContaMsg(ContaMsg::SALCOSCHEDADIVERSO, -1)
+                                                    .addArg(ContBase::recheckShortcut(true)),
+                    totale.first, contBase->tabConti, r, 0);
+        }
+    }
 }
 
 void ClientiFornitoriGiornale::Esegui_RunJournalCalc(const ClientiFornitori_Parametri& settings)

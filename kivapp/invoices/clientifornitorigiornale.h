@@ -47,6 +47,10 @@ public:
     // unique numbers; with filter, only the settings' single account and
     // invoice when these are set.
     RigaList GetTransactions(const ClientiFornitori_Parametri& settings, bool filter);
+    // Compares the side's journal totals per account with the balances of
+    // the accounts; a difference asks for a recheck and warns on the
+    // account. Accounts the journal does not list are not compared.
+    void CheckCustomerBalances(const ClientiFornitori_Parametri& settings);
     // A selection over the private journal; it shares the journal.
     JournalBaseSelection CreateJournalBaseSelection() const;
     // The row's side (0, 1 customer, 2 supplier) and whether it is an

@@ -69,6 +69,7 @@ private slots:
     void groupIsMatchedWhole_data();
     void groupIsMatchedWhole();
     void dueDatesAndAgeing();
+    void balanceMismatchAsksForRecheck();
     void totalLevel_data();
     void totalLevel();
     void noEngineGivesNothing();
@@ -246,6 +247,26 @@ void ClientiFornitoriTest::dueDatesAndAgeing()
         }
     }
     QCOMPARE(viste, 4);
+}
+
+void ClientiFornitoriTest::balanceMismatchAsksForRecheck()
+{
+    LedgerBooks b;
+    QVERIFY(b.valido());
+    ClientiFornitori clienti(b.motore, b.motore->datiBaseConta.Clienti);
+    QVERIFY(clienti.EseguiGiornale());
+    QVERIFY(!b.motore->datiBaseConta.DeveRicalcolareTutto);
+    QVERIFY(b.messaggiDi(b.motore->tabConti, b.cliente).isEmpty());
+
+    // A stored balance that the postings do not give.
+    QString sbagliato = QStringLiteral("1.00");
+    b.motore->tabConti->CampoDatiSet(b.cliente, 1025, sbagliato);
+    b.motore->ChangeNotifyAfterCommand(true);
+    QVERIFY(clienti.EseguiGiornale());
+    QVERIFY(b.motore->datiBaseConta.DeveRicalcolareTutto);
+    const QList<TipoMessaggio> avvisi = b.messaggiDi(b.motore->tabConti, b.cliente);
+    QCOMPARE(avvisi.size(), 1);
+    QVERIFY(b.messaggiDi(b.motore->tabConti, b.cliente + 1).isEmpty());
 }
 
 void ClientiFornitoriTest::totalLevel_data()
