@@ -70,6 +70,9 @@ private slots:
     void groupIsMatchedWhole();
     void dueDatesAndAgeing();
     void balanceMismatchAsksForRecheck();
+    void lastReminderOfEachInvoice();
+    void reversalAndCarryForwardRows_data();
+    void reversalAndCarryForwardRows();
     void totalLevel_data();
     void totalLevel();
     void noEngineGivesNothing();
@@ -267,6 +270,82 @@ void ClientiFornitoriTest::balanceMismatchAsksForRecheck()
     const QList<TipoMessaggio> avvisi = b.messaggiDi(b.motore->tabConti, b.cliente);
     QCOMPARE(avvisi.size(), 1);
     QVERIFY(b.messaggiDi(b.motore->tabConti, b.cliente + 1).isEmpty());
+}
+
+void ClientiFornitoriTest::lastReminderOfEachInvoice()
+{
+    InvoiceBooks b;
+    QVERIFY(b.valido());
+    b.riga("20200301", "Invoice 9", "9", "1100", "3000", "100");
+    b.riga("20200505", "Reminder 1", "9", "1100", "3000", "5", { { 1030, "16.1" } });
+    b.riga("20200603", "Reminder 2", "9", "1100", "3000", "5", { { 1030, "16.2" } });
+    // Type 16 alone names no level; 16.A is passed by any numbered level.
+    b.riga("20200610", "Reminder", "9", "1100", "3000", "5", { { 1030, "16" } });
+    b.riga("20200301", "Invoice 10", "10", "1100", "3000", "50");
+    b.riga("20200402", "Reminder A", "10", "1100", "3000", "5", { { 1030, "16.A" } });
+    b.recalc();
+    ClientiFornitoriGiornale giornale(b.motore);
+    const ClientiFornitori_Parametri& clienti = b.motore->datiBaseConta.Clienti;
+    QVERIFY(giornale.Esegui(clienti, true));
+    const RigaList righe = giornale.GetTransactions(clienti, false);
+    const QList<TipoRiga> nove = rowsOf(righe, "9");
+    QCOMPARE(nove.size(), 4);
+    for (const TipoRiga& r : nove) {
+        QCOMPARE(r.CampoDatiGetString(JT::JInvoiceLastReminder), QStringLiteral("2"));
+        QCOMPARE(r.CampoDatiGetString(JT::JInvoiceLastReminderDate), QStringLiteral("20200603"));
+    }
+    for (const TipoRiga& r : rowsOf(righe, "10"))
+        QCOMPARE(r.CampoDatiGetString(JT::JInvoiceLastReminder), QStringLiteral("A"));
+}
+
+void ClientiFornitoriTest::reversalAndCarryForwardRows_data()
+{
+    QTest::addColumn<bool>("storno");
+    QTest::addColumn<QString>("importo");
+    QTest::addColumn<QString>("divisa");
+    // Amount, debit, credit, amount in currency, its credit, status.
+    QTest::addColumn<QStringList>("atteso");
+    QTest::newRow("reversal of a credit")
+        << true << "-150.00"
+        << "-150.00" << QStringList { "150.00", "150.00", "", "150.00", "", "canceledRow" };
+    QTest::newRow("reversal of nothing")
+        << true << QString() << QString() << QStringList { "", "", "", "", "", "canceledRow" };
+    QTest::newRow("carry forward of a credit")
+        << false << "-20.00"
+        << "-20.00" << QStringList { "-20.00", "", "20.00", "-20.00", "20.00", "carryForward" };
+    QTest::newRow("carry forward in currency only")
+        << false << QString() << "-5.00"
+        << QStringList { "", "", "", "-5.00", "5.00", "carryForward" };
+}
+
+void ClientiFornitoriTest::reversalAndCarryForwardRows()
+{
+    QFETCH(bool, storno);
+    QFETCH(QString, importo);
+    QFETCH(QString, divisa);
+    QFETCH(QStringList, atteso);
+    const ClientiFornitoriGiornale giornale(nullptr);
+    TipoRiga riga;
+    riga.CampoDatiSet(1031, QStringLiteral("7"));
+    riga.CampoDatiSet(JT::JAccount, QStringLiteral("1100"));
+    riga.CampoDatiSet(JT::JAmount, importo);
+    riga.CampoDatiSet(JT::JAmountAccountCurrency, divisa);
+    if (importo.startsWith(QLatin1Char('-')))
+        riga.CampoDatiSet(JT::JCreditAmount, importo.mid(1));
+    const TipoRiga nuova = storno
+        ? giornale.CreateReversalTransaction(
+            riga, QStringLiteral("x"), QStringLiteral("canceledRow"))
+        : giornale.CreateCarryForwardTransaction(riga, divisa, importo, QStringLiteral("20200101"));
+    const QStringList valori { nuova.CampoDatiGetString(JT::JAmount),
+        nuova.CampoDatiGetString(JT::JDebitAmount), nuova.CampoDatiGetString(JT::JCreditAmount),
+        nuova.CampoDatiGetString(JT::JAmountAccountCurrency),
+        nuova.CampoDatiGetString(JT::JCreditAmountAccountCurrency),
+        nuova.CampoDatiGetString(JT::JInvoiceStatus) };
+    QCOMPARE(valori, atteso);
+    QCOMPARE(nuova.CampoDatiGetString(JT::JOperationType), QStringLiteral("21"));
+    QCOMPARE(nuova.CampoDatiGetString(JT::JAccount), QStringLiteral("1100"));
+    // A carried-forward remainder belongs to no invoice; a reversal to its row's.
+    QCOMPARE(nuova.CampoDatiGetString(1031), storno ? QStringLiteral("7") : QString());
 }
 
 void ClientiFornitoriTest::totalLevel_data()
