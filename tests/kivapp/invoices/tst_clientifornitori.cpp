@@ -4,6 +4,7 @@
 #include "kivapp/invoices/clientifornitori.h"
 #include "kivapp/invoices/clientifornitorigiornale.h"
 #include "tests/kivapp/invoices/invoicebooks.h"
+#include "tests/support/managerfixture.h"
 
 #include <QTest>
 
@@ -64,6 +65,8 @@ private slots:
     void openInvoicesPerSide();
     void invoiceMapHoldsEveryInvoice();
     void paidInvoicesAndPaymentDates();
+    void openingsOfTheOldestYearStay_data();
+    void openingsOfTheOldestYearStay();
     void openingBalanceSettlesInvoices_data();
     void openingBalanceSettlesInvoices();
     void groupIsMatchedWhole_data();
@@ -143,6 +146,53 @@ void ClientiFornitoriTest::paidInvoicesAndPaymentDates()
         QVERIFY(r.CampoDatiGetString(JT::JInvoiceStatus).isEmpty());
         QCOMPARE(r.CampoDatiGetString(JT::JInvoicePaymentDate), QStringLiteral("20200203"));
     }
+}
+
+void ClientiFornitoriTest::openingsOfTheOldestYearStay_data()
+{
+    QTest::addColumn<bool>("conAnniPrecedenti");
+    // Origin file and status of each opening row of the customer.
+    QTest::addColumn<QStringList>("aperture");
+    // With the previous year, the current year's opening is cancelled and
+    // reversed; the previous year's stays.
+    QTest::newRow("previous year included")
+        << true << QStringList { "P1|1|openBalance", "C|1|canceledRow", "C|21|canceledRow" };
+    QTest::newRow("current year only") << false << QStringList { "C|1|openBalance" };
+}
+
+void ClientiFornitoriTest::openingsOfTheOldestYearStay()
+{
+    QFETCH(bool, conAnniPrecedenti);
+    QFETCH(QStringList, aperture);
+    cartmgrtest::ManagerFixture fx;
+    const QString precedente = fx.doc(QStringLiteral("y2019.ac2"));
+    {
+        InvoiceBooks b;
+        QVERIFY(b.valido());
+        b.motore->datiBaseConta.DataInizio = QStringLiteral("20190101");
+        b.motore->datiBaseConta.DataFine = QStringLiteral("20191231");
+        QString saldo = QStringLiteral("300");
+        b.motore->tabConti->CampoDatiSet(b.cliente, 1024, saldo);
+        b.recalc();
+        b.cartella->SysKey_SetSysKeyConValoriVariabili();
+        QVERIFY(writeDocumentFile(*b.cartella, precedente));
+    }
+    InvoiceBooks b;
+    QVERIFY(b.valido());
+    b.motore->datiBaseConta.NomeFileAnnoPrecedente = precedente;
+    QString saldo = QStringLiteral("500");
+    b.motore->tabConti->CampoDatiSet(b.cliente, 1024, saldo);
+    b.recalc();
+    ClientiFornitori_Parametri& clienti = b.motore->datiBaseConta.Clienti;
+    clienti.journalParam.includiAnnoPrecedente = conAnniPrecedenti;
+    ClientiFornitoriGiornale giornale(b.motore);
+    QVERIFY(giornale.Esegui(clienti, true));
+    QStringList trovate;
+    for (const TipoRiga& r : rowsOf(giornale.GetTransactions(clienti, false), "openBalance"))
+        trovate << QStringList { r.CampoDatiGetString(JT::JOriginFile),
+            r.CampoDatiGetString(JT::JOperationType), r.CampoDatiGetString(JT::JInvoiceStatus) }
+                       .join(QLatin1Char('|'));
+    QCOMPARE(trovate, aperture);
 }
 
 void ClientiFornitoriTest::openingBalanceSettlesInvoices_data()
