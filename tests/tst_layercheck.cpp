@@ -36,12 +36,14 @@ QString moduleOf(const QString& path)
 
 // Headers of other modules that the accounting base itself is made of: its
 // base data hold the customer and supplier records, its invoices table takes
-// its name from the customer and supplier texts, and the accounts table
-// borrows the contact columns. They include nothing of the modules above.
+// its name from the customer and supplier texts, its invoice caches are made
+// by the customer and supplier ledger, and the accounts table borrows the
+// contact columns. They include nothing of the modules above.
 bool isSharedWithAccountingBase(const QString& included)
 {
     static const QStringList headers { QStringLiteral("kivapp/flex/flexcolumns.h"),
         QStringLiteral("kivapp/invoices/clienti_parametri.h"),
+        QStringLiteral("kivapp/invoices/clientifornitori.h"),
         QStringLiteral("kivapp/invoices/clientifornitori_parametri.h"),
         QStringLiteral("kivapp/invoices/clientifornitoritext.h"),
         QStringLiteral("kivapp/invoices/fornitori_parametri.h") };

@@ -195,6 +195,9 @@ protected:
         const TabDatiPosition& posizione, TipoRiga& riga, TipoMovBase& record) override;
     bool TipoConti_RiempiTipoConti(
         KDTabDati* tabella, int riga, TipoRiga& datiRiga, TipoContiBase& record) override;
+    bool prepareSecondCurrency() override;
+    bool toSecondCurrency(const QString& divisa, const QString& importoDivisa,
+        const QString& importoBase, QString& risultato) const override;
 
 private:
     // Group totals and re-check of categories and accounts.

@@ -86,3 +86,17 @@ bool ContCassa::Cambio_CambiaInDivisa2(const QString& importo, QString& risultat
     StoricoCambi::Cambio_CambiaInDivisa(datiBaseConta.ArrotondaDivisa2, cambio, risultato, importo);
     return true;
 }
+
+bool ContCassa::prepareSecondCurrency()
+{
+    return true;
+}
+
+// The cash book keeps one currency besides the base: only the base amount
+// is converted.
+bool ContCassa::toSecondCurrency(
+    const QString&, const QString&, const QString& importoBase, QString& risultato) const
+{
+    risultato.clear();
+    return importoBase.isEmpty() || Cambio_CambiaInDivisa2(importoBase, risultato);
+}

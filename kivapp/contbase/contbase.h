@@ -164,6 +164,10 @@ public:
     // the source table of its rows, and the undo steps that used the table
     // are dropped.
     void SchedaConto_Prepara(SchedaConto_Parametri& parametri, KDTabDati* tabella);
+    // The second-currency debit, credit and running balance of a card's
+    // rows (income and expense: the converted income minus expense in its
+    // one amount column); nothing without a second currency.
+    void SchedaConto_CalcolaDivisa2(SchedaConto_Parametri& parametri, RigaList& righe);
     // Totals of the user amount columns into the card's last row; a card
     // of a whole account whose total differs from the account's stored
     // balance asks for a recheck and warns on the account's row.
@@ -257,10 +261,17 @@ public:
     static constexpr int CampoMapFattureData = 2055;
     static constexpr int CampoMapFattureSaldo = 2034;
     static QString ChiaveMapFatture(const QString& conto, const QString& fattura);
-    // The customer or supplier account of the row's invoice number, among
-    // the row's own accounts; false when the row has no invoice number or
-    // the invoice map is not up to date or holds none of them.
+    // The customer or supplier account of the row's invoice number: one of
+    // the row's own accounts, else an account of the other rows of its
+    // multi-row transaction in the computed journal; false when the row has
+    // no invoice number or no such invoice is known.
     bool GetChiaveMapFatture(KDTabDati* tabella, int riga, QString& conto, QString& fattura);
+    // The caches of the customers' and suppliers' invoices, rebuilt from
+    // their ledgers. Without a customer or supplier group, or while the
+    // computed journal is busy, they stay empty and not valid, so the next
+    // reader tries again.
+    void AggiornaListaFattureAperte();
+    void AggiornaMapFatture();
     // The value columns of the Items table from quantity and unit price,
     // then its group totals; nothing without an Items table.
     void RicalcolaTotaliTabItems();
@@ -564,8 +575,8 @@ public:
     void GetSmartFills_Sezione(const QString& testo, int, int, KivPairModel& model);
     bool ContoAppartieneAlGruppoClienti(const QString& conto) const;
     bool ContoAppartieneAlGruppoFornitori(const QString& conto) const;
-    // The open invoices as they were last computed.
-    RigaList GetListaFattureAperte() const;
+    // The open invoices, brought up to date first.
+    RigaList GetListaFattureAperte();
     // The memorized transactions (list 2 of the transactions table), after
     // the edits of the memorized-texts table are stored; null without a
     // transactions table.
@@ -619,6 +630,13 @@ public:
     QList<KivCartella*> listaCartAnnoPrec;
 
 protected:
+    // Takes the second currency's rate before amounts are converted; false
+    // when the engine cannot convert (the base never can).
+    virtual bool prepareSecondCurrency();
+    // An amount into the second currency in its rounding, from the amount
+    // in the account's currency or the base amount.
+    virtual bool toSecondCurrency(const QString& divisa, const QString& importoDivisa,
+        const QString& importoBase, QString& risultato) const;
     // The engine's own fill of a parsed row; false when the record is not
     // of the engine's kind. The base parses nothing.
     virtual bool TipoMov_RiempiTipoMov(

@@ -422,8 +422,10 @@ bool ContBase::ContoAppartieneAlGruppoFornitori(const QString& conto) const
     return !gruppo.isEmpty() && ContoAppartieneAlGruppo(conto, gruppo);
 }
 
-RigaList ContBase::GetListaFattureAperte() const
+RigaList ContBase::GetListaFattureAperte()
 {
+    if (!listaFattureAperteValida)
+        AggiornaListaFattureAperte();
     return listaFattureAperte;
 }
 
@@ -456,8 +458,9 @@ void ContBase::GetSmartFills_DocInvoice(const QString& filtro, KivPairModel& mod
         }
     }
     RigaList fatture;
-    for (int i = 0; i < listaFattureAperte.count(); ++i) {
-        const TipoRiga* fattura = listaFattureAperte.at(i);
+    const RigaList aperte = GetListaFattureAperte();
+    for (int i = 0; i < aperte.count(); ++i) {
+        const TipoRiga* fattura = aperte.at(i);
         if (controparte.isEmpty() || fattura->CampoDatiGetString(2015) == controparte)
             fatture.AddRiga(*fattura, false);
     }

@@ -1,6 +1,6 @@
 // Customers and suppliers on the accounting engine: the invoices table, the
-// due dates of the transactions, group membership of an account and the
-// header of an invoice card.
+// due dates of the transactions, group membership of an account, the header
+// of an invoice card and the caches of open invoices and of all invoices.
 #include "kivapp/contbase/contbase.h"
 
 #include "base/app/appmsg.h"
@@ -18,7 +18,11 @@
 #include "kivapp/contbase/contamsg.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/doppiatext.h"
+#include "kivapp/contbase/journal/journalbaseselection.h"
+#include "kivapp/contbase/journal/journaltransactions.h"
+#include "kivapp/contbase/parametri/journaltransactionsparam.h"
 #include "kivapp/contbase/tipocontibase.h"
+#include "kivapp/invoices/clientifornitori.h"
 #include "kivapp/invoices/clientifornitori_parametri.h"
 #include "kivapp/invoices/clientifornitoritext.h"
 #include "system/textdef.h"
@@ -221,20 +225,90 @@ void ContBase::SchedaFattura_SetInfo(
 
 QString ContBase::ChiaveMapFatture(const QString& conto, const QString& fattura)
 {
-    // A unit separator: typed ids and invoice numbers do not hold it.
-    return conto + QChar(0x1f) + fattura;
+    return JournalBaseSelection::GetInvoiceKey(conto, fattura);
+}
+
+void ContBase::AggiornaListaFattureAperte()
+{
+    listaFattureAperte.clear();
+    listaFattureAperteValida = false;
+    const ClientiFornitori_Parametri* lati[] = { &datiBaseConta.Clienti, &datiBaseConta.Fornitori };
+    bool completa = false;
+    for (const ClientiFornitori_Parametri* parametri : lati) {
+        if (parametri->csGruppo.isEmpty())
+            continue;
+        ClientiFornitori registro(this, *parametri);
+        listaFattureAperte.AddRighe(registro.GetRigaListOpenInvoices(), true);
+        // A busy journal leaves the list incomplete: it is made again later.
+        if (!registro.journalComplete())
+            return;
+        completa = true;
+    }
+    const auto conPuntoEVirgola = [](QString testo) {
+        testo.replace(QLatin1Char(';'), QLatin1Char(' '));
+        return testo.isEmpty() ? testo : testo + QLatin1Char(';');
+    };
+    for (const auto& riga : listaFattureAperte.listaRighe) {
+        const QString fattura = riga->CampoDatiGetString(1031);
+        if (fattura.isEmpty())
+            continue;
+        const QString conto = riga->CampoDatiGetString(JournalTransactions::JAccount);
+        riga->CampoDatiSet(903, fattura + QLatin1Char('[') + conto + QLatin1Char(']'));
+        riga->CampoDatiSet(904,
+            QLatin1Char('[') + conto + QStringLiteral("];")
+                + conPuntoEVirgola(
+                    riga->CampoDatiGetString(JournalTransactions::JAccountDescription))
+                + conPuntoEVirgola(riga->CampoDatiGetString(1012))
+                + conPuntoEVirgola(riga->CampoDatiGetString(JournalTransactions::JAccountCurrency))
+                + riga->CampoDatiGetString(JournalTransactions::JAmountAccountCurrency));
+    }
+    listaFattureAperteValida = completa;
+}
+
+void ContBase::AggiornaMapFatture()
+{
+    if (mapFattureValida)
+        return;
+    mapFatture.clear();
+    if (datiBaseConta.Clienti.csGruppo.isEmpty() && datiBaseConta.Fornitori.csGruppo.isEmpty())
+        return;
+    // The invoice search of a row follows the probable groups of the
+    // transactions through the journal: both as the rows are now.
+    CampiExtraGruppoMov_Riempi();
+    journal.clear();
+    const ClientiFornitori_Parametri* lati[] = { &datiBaseConta.Clienti, &datiBaseConta.Fornitori };
+    bool completa = false;
+    // Suppliers come second: their entry replaces a customer's of the same key.
+    for (const ClientiFornitori_Parametri* parametri : lati) {
+        if (parametri->csGruppo.isEmpty())
+            continue;
+        ClientiFornitori registro(this, *parametri);
+        for (const auto& voce : registro.GetMapFatture()) {
+            ContCampo valori;
+            valori.CampoDatiSet(CampoMapFattureData, voce.second.first);
+            valori.CampoDatiSet(CampoMapFattureSaldo, voce.second.second);
+            mapFatture.insert(voce.first, valori);
+        }
+        if (!registro.journalComplete())
+            return;
+        completa = true;
+    }
+    mapFattureValida = completa;
 }
 
 bool ContBase::GetChiaveMapFatture(KDTabDati* tabella, int riga, QString& conto, QString& fattura)
 {
+    using JT = JournalTransactions;
     conto.clear();
     fattura.clear();
+    if (!tabella || riga < 0 || riga >= tabella->GetNrRighe())
+        return false;
+    AggiornaMapFatture();
     TipoRiga movimento;
-    if (!tabella || !tabella->RigaGet(riga, movimento))
+    if (!tabella->RigaGet(riga, movimento))
         return false;
     fattura = movimento.CampoDatiGetString(1031);
-    // A map left from before the last change is not trusted.
-    if (fattura.isEmpty() || !mapFattureValida)
+    if (fattura.isEmpty())
         return false;
     QStringList candidati;
     if (IsDoppia()) {
@@ -255,5 +329,47 @@ bool ContBase::GetChiaveMapFatture(KDTabDati* tabella, int riga, QString& conto,
             return true;
         }
     }
+
+    // The customer may stand on another row of the same transaction: look
+    // among the accounts of its rows in the journal.
+    if (!tabMov)
+        return false;
+    const int origine
+        = movimento.posizioneOrigine.nrRiga >= 0 ? movimento.posizioneOrigine.nrRiga : riga;
+    JournalTransactionsParam richiesta = JournalTransactionsParam::GetParamClientiFornitori();
+    const JournalTransactionsParam& clienti = datiBaseConta.Clienti.journalParam;
+    const JournalTransactionsParam& fornitori = datiBaseConta.Fornitori.journalParam;
+    richiesta.includiAnnoPrecedente
+        = clienti.includiAnnoPrecedente || fornitori.includiAnnoPrecedente;
+    richiesta.maxNrAnniPrecedenti
+        = qMax(clienti.maxNrAnniPrecedenti, fornitori.maxNrAnniPrecedenti);
+    const QSharedPointer<JournalTransactions> giornale = GetJournalTransactions(richiesta, false);
+    if (!giornale || giornale->IsInterrupted())
+        return false;
+    // Only lines of this file's transactions: opening lines carry the row of
+    // their account, and previous years have rows with the same numbers.
+    const QString tabellaMov = tabMov->GetNameXML();
+    const QString numero = QString::number(origine);
+    const auto delleRegistrazioni = [&tabellaMov](const TipoRiga& linea) {
+        return linea.CampoDatiGetString(JT::JTableOrigin) == tabellaMov
+            && linea.CampoDatiGetString(JT::JOriginFile) == QLatin1String("C");
+    };
+    QString gruppo;
+    for (const auto& linea : giornale->lines.listaRighe) {
+        if (delleRegistrazioni(*linea) && linea->CampoDatiGetString(JT::JRowOrigin) == numero) {
+            gruppo = linea->CampoDatiGetString(1200);
+            break;
+        }
+    }
+    if (gruppo.isEmpty() || gruppo.toInt() < 0)
+        return false;
+    for (const auto& linea : giornale->lines.listaRighe) {
+        if (!delleRegistrazioni(*linea) || linea->CampoDatiGetString(1200) != gruppo)
+            continue;
+        conto = linea->CampoDatiGetString(JT::JAccount);
+        if (mapFatture.contains(ChiaveMapFatture(conto, fattura)))
+            return true;
+    }
+    conto.clear();
     return false;
 }

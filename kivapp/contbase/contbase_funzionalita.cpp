@@ -97,6 +97,9 @@ void ContBase::SysKey_SetVaribiliConValoriSysKey()
     datiBaseConta.ConMultidivisa = multi;
     datiBaseConta.TipoContabilita = tipo;
     datiBaseConta.Semplice = semplice;
+    // The customer and supplier settings may have changed with the keys.
+    listaFattureAperteValida = false;
+    mapFattureValida = false;
     const QString sezione = accountingSection();
     const QString gruppo = reportGroup();
     chiavi->SysKey_ContCampoGet(report1Variabili, sezione, gruppo, QStringLiteral("Variabili"));

@@ -23,7 +23,7 @@
 #include "kivapp/contbase/tipocontibase.h"
 
 #include "system/cdecimal.h"
-
+#include "system/cstringnumero.h"
 
 namespace {
 
@@ -212,6 +212,8 @@ bool ContBase::SchedaConto_Calcola(SchedaConto_Parametri& parametri, KDTabDati* 
             && !field(r, JT::JBalance).isEmpty())
             parametri.lastIsConMovimento = true;
     }
+    if (currencyFlag())
+        SchedaConto_CalcolaDivisa2(parametri, righe);
     if (righe.count() > 0)
         SchedaConto_CalcolaTotali(
             parametri, righe, *righe.listaRighe[size_t(righe.count() - 1)], tabella);
@@ -222,13 +224,77 @@ bool ContBase::SchedaConto_Calcola(SchedaConto_Parametri& parametri, KDTabDati* 
     return true;
 }
 
+bool ContBase::prepareSecondCurrency()
+{
+    return false;
+}
+
+bool ContBase::toSecondCurrency(
+    const QString&, const QString&, const QString&, QString& risultato) const
+{
+    risultato.clear();
+    return false;
+}
+
+void ContBase::SchedaConto_CalcolaDivisa2(SchedaConto_Parametri&, RigaList& righe)
+{
+    if (datiBaseConta.Divisa2.isEmpty() || !prepareSecondCurrency())
+        return;
+    const bool doppia = IsDoppia();
+    const int ncdDare = doppia ? 1378 : 1360;
+    const int ncdAvere = doppia ? 1379 : 1360;
+    const int ncdSaldo = doppia ? 1380 : 1361;
+    const CArrotonda& arrotonda = datiBaseConta.ArrotondaDivisa2;
+    const auto converti = [this](const TipoRiga& r, int ncdDivisa, int ncdBase) {
+        QString risultato;
+        toSecondCurrency(
+            field(r, JT::JAccountCurrency), field(r, ncdDivisa), field(r, ncdBase), risultato);
+        return risultato;
+    };
+    QString saldo;
+    for (const auto& riga : righe.listaRighe) {
+        TipoRiga& r = *riga;
+        const int tipo = field(r, JT::JOperationType).toInt();
+        if (tipo == opOpening || tipo == opCarryForward) {
+            saldo = converti(r, JT::JBalanceAccountCurrency, JT::JBalance);
+        } else if (tipo == opPosting) {
+            const QString dare = converti(r, JT::JDebitAmountAccountCurrency, JT::JDebitAmount);
+            const QString avere = converti(r, JT::JCreditAmountAccountCurrency, JT::JCreditAmount);
+            const QString netto = CStringNumero::ImportoAddiziona(
+                dare, CStringNumero::ImportoInvertiSegno(avere), arrotonda);
+            if (doppia) {
+                r.CampoDatiSet(ncdDare, dare);
+                r.CampoDatiSet(ncdAvere, avere);
+            } else {
+                // One column for both: what the posting adds to the balance.
+                r.CampoDatiSet(ncdDare, netto);
+            }
+            saldo = CStringNumero::ImportoAddiziona(saldo, netto, arrotonda);
+        } else if (tipo != opTotals) {
+            continue;
+        }
+        r.CampoDatiSet(ncdSaldo, saldo);
+    }
+}
+
 void ContBase::SchedaConto_CalcolaTotali(
     SchedaConto_Parametri& parametri, const RigaList& righe, TipoRiga& totali, KDTabDati* tabella)
 {
-    // User amount columns are summed over the card, each in its own rounding.
-    const QList<int> colonne = AppExtention::ColonneUtenteDaTotalizzare(tabella);
-    for (const int ncd : colonne) {
-        const CArrotonda arrotonda = tabella->GetColonna(ncd).GetDefCampo().arrotonda;
+    // The second-currency amounts in their rounding, the user amount columns
+    // each in its own.
+    QList<QPair<int, CArrotonda>> colonne;
+    if (currencyFlag()) {
+        const CArrotonda& divisa2 = datiBaseConta.ArrotondaDivisa2;
+        if (IsDoppia())
+            colonne << qMakePair(1378, divisa2) << qMakePair(1379, divisa2);
+        else
+            colonne << qMakePair(1360, divisa2);
+    }
+    for (const int ncd : AppExtention::ColonneUtenteDaTotalizzare(tabella))
+        colonne << qMakePair(ncd, tabella->GetColonna(ncd).GetDefCampo().arrotonda);
+    for (const auto& colonna : colonne) {
+        const int ncd = colonna.first;
+        const CArrotonda& arrotonda = colonna.second;
         CDecimal somma;
         for (int i = 0; i < righe.count() - 1; ++i)
             somma.ImportoAddiziona(righe.at(i)->CampoDatiGetString(ncd));

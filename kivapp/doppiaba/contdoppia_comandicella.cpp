@@ -192,11 +192,12 @@ bool ContDoppia::EseguiMacroMov_SuCampoDocInvoice(
     const int t = selezionato.indexOf(QLatin1String("];"));
     if (t >= 0 && t + 1 < selezionato.size())
         marca = selezionato.left(t + 1);
+    const RigaList aperte = GetListaFattureAperte();
     const TipoRiga* trovata = nullptr;
     const TipoRiga* perNumero = nullptr;
     int conNumero = 0;
-    for (int i = 0; i < listaFattureAperte.count(); ++i) {
-        const TipoRiga* voce = listaFattureAperte.at(i);
+    for (int i = 0; i < aperte.count(); ++i) {
+        const TipoRiga* voce = aperte.at(i);
         const QString numero = voce->CampoDatiGetString(NcdFattura);
         const QString chiave
             = numero + QLatin1Char('[') + voce->CampoDatiGetString(NcdConto) + QLatin1Char(']');
@@ -209,9 +210,9 @@ bool ContDoppia::EseguiMacroMov_SuCampoDocInvoice(
             ++conNumero;
         }
     }
-    for (int i = 0; i < listaFattureAperte.count() && !trovata && !selezionato.isEmpty(); ++i) {
-        if (listaFattureAperte.at(i)->CampoDatiGetString(NcdTestoCompletamento) == selezionato)
-            trovata = listaFattureAperte.at(i);
+    for (int i = 0; i < aperte.count() && !trovata && !selezionato.isEmpty(); ++i) {
+        if (aperte.at(i)->CampoDatiGetString(NcdTestoCompletamento) == selezionato)
+            trovata = aperte.at(i);
     }
     // A number typed without choosing from the list names the invoice
     // when no other open invoice has it.

@@ -295,7 +295,8 @@ void ContCassaInfoTest::invoiceLineFromTheInvoiceMap()
     m->RecuperaInfoMov_ClientiFornitori(budget, cell(106, 0, 1031));
     QCOMPARE(budget.count(), 0);
 
-    // A map from before the last change is not read.
+    // A map from before the last change is made again, and without
+    // customer or supplier settings it holds nothing.
     m->mapFattureValida = false;
     InfoMessages vecchia;
     m->RecuperaInfoMov_ClientiFornitori(vecchia, cell(103, 0, 1031));

@@ -241,6 +241,7 @@ void ContBaseAutocompleteTest::invoicesCanBeSwitchedOff()
     fattura.CampoDatiSet(1031, QStringLiteral("F-1"));
     fattura.CampoDatiSet(904, QStringLiteral("F-1 Customer"));
     libro.motore->listaFattureAperte.AddRiga(fattura, true);
+    libro.motore->listaFattureAperteValida = true;
     LibroContabile::aggiungi(libro.motore->tabMov, { { 1350, QStringLiteral("1100") } });
     KivPairModel model;
     libro.motore->GetSmartFills(cell(103, 0, 1031), QString(), 0, true, model);

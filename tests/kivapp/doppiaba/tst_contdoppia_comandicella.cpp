@@ -265,6 +265,7 @@ void ContDoppiaCellCommandsTest::paymentFromAnOpenInvoice()
     fattura.CampoDatiSet(2038, QStringLiteral("500.00"));
     fattura.CampoDatiSet(2017, QStringLiteral("CHF"));
     m->listaFattureAperte.AddRiga(fattura, true);
+    m->listaFattureAperteValida = true;
 
     set(m->tabMov, 0, 1010, QStringLiteral("20260110"));
     QVERIFY(command(m, 103, 0, 1031, QStringLiteral("F-1")));
