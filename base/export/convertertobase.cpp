@@ -22,6 +22,16 @@ bool ConverterToBase::Add_Tabella(QTextStream&, KDTabDati*, int)
     return true;
 }
 
+bool ConverterToBase::Open_Gruppo_Tabelle(const QString&)
+{
+    return true;
+}
+
+bool ConverterToBase::Close_Gruppo_Tabelle()
+{
+    return true;
+}
+
 bool ConverterToBase::WriteAll(QIODevice* device, KivCartella* cartella)
 {
     QTextStream out(device);
@@ -45,4 +55,14 @@ bool ConverterToBase::WriteListaTabelle(QTextStream& out)
     for (const QString& testo : qAsConst(tableTexts))
         out << testo;
     return true;
+}
+
+void ConverterToBase::Add_ElementBegin(QTextStream& out, const QString& nome)
+{
+    out << '<' << nome << ">\n";
+}
+
+void ConverterToBase::Add_ElementEnd(QTextStream& out, const QString& nome)
+{
+    out << "</" << nome << ">\n";
 }

@@ -27,9 +27,18 @@ public:
     virtual bool Add_Tabella(QTextStream& out, KDTabDati* tabella, int vista);
     // File begin, the collected tables and file end, in UTF-8.
     virtual bool WriteAll(QIODevice* device, KivCartella* cartella);
+    // Groups of tables (the index of HTML, the bookmarks of PDF).
+    virtual bool Open_Gruppo_Tabelle(const QString& nome);
+    virtual bool Close_Gruppo_Tabelle();
 
     void AddToListaCStringTabelle(const QString& testo);
     bool WriteListaTabelle(QTextStream& out);
+    // The writer's own copy of the options, whose working flags a driver
+    // sets while it hands over a repeated table.
+    ConvertTo_Parametri& GetParametri() { return param; }
+
+    static void Add_ElementBegin(QTextStream& out, const QString& nome);
+    static void Add_ElementEnd(QTextStream& out, const QString& nome);
 
 protected:
     ConvertTo_Parametri param;

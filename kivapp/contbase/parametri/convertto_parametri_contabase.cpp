@@ -1,11 +1,13 @@
 #include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
 
 #include "base/commands/cmdexecute_param.h"
+#include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgfields.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/contbase.h"
 #include "system/cstringnumero.h"
 
 #include <QDomElement>
@@ -95,6 +97,15 @@ void ConvertTo_Parametri_ContaBase::createIncludedList()
         AddIncludeItem(IdItemCategoriePeriodo, intestazione(ContaText::CATEGORIEPERIODO_NOMETAB),
             categorie->GetVisteList(), false);
     }
+    auto* motore = qobject_cast<ContBase*>(cartella->GetKivAction());
+    if (motore && cartella->GetTabDati(120)) {
+        // The spreadsheet-like formats leave the cards out by default.
+        const bool stampa = tipo != Excel && tipo != Ods && tipo != JCsv;
+        AddIncludeItem(IdItemSchedeConto,
+            intestazione(categorie ? ContaText::SCHEDECONTOECATEGORIA_NOMETAB
+                                   : ContaText::SCHEDECONTO_NOMETAB),
+            motore->FaiSchedaConto_Preferiti(), stampa);
+    }
     if (tabella)
         AddIncludeItem(IdItemStatistica, tabella->GetHeader(), tabella->GetVisteList(), true);
     for (KDTabDati* t : cartella->GetTabDatiList(true, false)) {
@@ -118,6 +129,8 @@ void ConvertTo_Parametri_ContaBase::ConvertFrom_Map(const QMap<QString, QString>
     static const Lettera lettere[] = {
         { 'B', IdItemStatistica, true },
         { 'C', 103, true },
+        // The transactions of an accounting export are its journal.
+        { 'C', IdItemGiornale, true },
         { 'D', 100, true },
         { 'E', 101, true },
         { 'F', 150, true },

@@ -3,6 +3,7 @@
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/export/converttocontabase.h"
 #include "ui/dialogs/ireportcreator.h"
 #include "ui/dialogs/modificheapplicateconnector.h"
 #include "ui/kivapp/contbase/singleentryjournaleditor.h"
@@ -22,6 +23,14 @@ ContaBaseWindow::ContaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::Win
 ContBase* ContaBaseWindow::GetContBase() const
 {
     return qobject_cast<ContBase*>(GetKivAction());
+}
+
+std::unique_ptr<ConvertToBase> ContaBaseWindow::CreaEsportazione(int tipo)
+{
+    if (!GetContBase())
+        return KivDataWindow::CreaEsportazione(tipo);
+    return std::make_unique<ConvertToContaBase>(
+        GetKivCartella(), ConvertTo_Parametri::ConvertToTipo(tipo));
 }
 
 IParametriEditor* ContaBaseWindow::PreferitiGetEditor(QString id)

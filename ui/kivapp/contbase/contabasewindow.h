@@ -30,6 +30,8 @@ public slots:
     void RicontrollaContabilita() override;
 
 protected:
+    // The accounting export, with the parts computed for it.
+    std::unique_ptr<ConvertToBase> CreaEsportazione(int tipo) override;
     // Loads favourite `nome` into the creator, lets the user edit it first
     // when asked (a cancelled dialog ends the command), and hands both to the
     // print preview; false when nothing was shown.
