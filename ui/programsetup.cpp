@@ -2,6 +2,8 @@
 
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
+#include "base/export/convertto_parametri.h"
+#include "base/export/converttobase.h"
 #include "base/prompt/inuovacartelladlg.h"
 #include "base/prompt/isetuptabelleprompt.h"
 #include "base/prompt/iuserprompt.h"
@@ -14,6 +16,7 @@
 #include "platform/objcbridge.h"
 #include "portal/helpmgr.h"
 #include "report/outputs/ireportprintout.h"
+#include "report/tabdati/convertertopdf.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kivapp/contbase/cassabasewindow.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
@@ -49,6 +52,7 @@ void registerServices()
         });
     ObjCBridge::setBeep(&QApplication::beep);
     Report::IReportPrintOut::SetFactory(&Report::ReportQtOut::Create);
+    ConvertToBase::RegistraWriter(ConvertTo_Parametri::Pdf, &ConverterToPdf::Create);
     registerWindows();
 }
 

@@ -198,6 +198,7 @@ public slots:
     void RigheEsportaExcel();
     void RigheEsportaPdf();
     void RigheEsportaJCsv();
+    void RigheEsportaXml();
     void RigheEsportaTxt();
     void RigheEsportaLatex();
     void RigheImporta();
@@ -325,8 +326,6 @@ private:
     void CreateMenues();
     void connectActionSources();
     QAction* newAction(const char* name, const char* icon = nullptr);
-    // Commands whose work the program does not do yet say so.
-    void notImplemented();
     // Fills the copied-rows buffer with the rows of the copied area.
     void RigheCopyWorker();
     void rowHeightsWorker(int first, int last, bool reset);
@@ -338,7 +337,6 @@ private:
     void reportWriteError(const QString& fileName) const;
     bool confirmOverwrite(const QString& path, const QString& shown);
     void exportRows(int format);
-    bool exportThroughReport(int format, const QString& path, bool selectionOnly);
     void exportText(bool latex);
     // The field 1027 link of the current row and the shown table's id for
     // links (an extraction's source for the tables that carry links).

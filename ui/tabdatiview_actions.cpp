@@ -64,17 +64,8 @@ QAction* TabDatiView::newAction(const char* name, const char* icon)
     return action;
 }
 
-void TabDatiView::notImplemented()
-{
-    KivMessageBox::Information(tr("This function is not yet implemented"), this);
-}
-
 void TabDatiView::CreateActions()
 {
-    const auto later = [this](QAction* action) {
-        connect(action, &QAction::triggered, this, &TabDatiView::notImplemented);
-    };
-
     undoAction = newAction("actionUndo", "undo");
     undoAction->setShortcut(QKeySequence::Undo);
     connect(undoAction, &QAction::triggered, this, &TabDatiView::Undo);
@@ -179,13 +170,12 @@ void TabDatiView::CreateActions()
     importRowsAction = newAction("actionImportRows");
     columnsSetupAction = newAction("actionColumnsSetup", "campi");
     tablesSetupAction = newAction("actionTablesSetup");
-    // The XML writer of single tables does not exist yet.
-    later(exportXmlAction);
     connect(columnsSetupAction, &QAction::triggered, this, &TabDatiView::ListaCampiModifica);
     connect(exportExcelAction, &QAction::triggered, this, &TabDatiView::RigheEsportaExcel);
     connect(exportHtmlAction, &QAction::triggered, this, &TabDatiView::RigheEsportaHtml);
     connect(exportJCsvAction, &QAction::triggered, this, &TabDatiView::RigheEsportaJCsv);
     connect(exportPdfAction, &QAction::triggered, this, &TabDatiView::RigheEsportaPdf);
+    connect(exportXmlAction, &QAction::triggered, this, &TabDatiView::RigheEsportaXml);
     connect(exportTxtAction, &QAction::triggered, this, &TabDatiView::RigheEsportaTxt);
     connect(importRowsAction, &QAction::triggered, this, &TabDatiView::RigheImporta);
     connect(tablesSetupAction, &QAction::triggered, this, &TabDatiView::ListaTabelleModifica);

@@ -16,10 +16,6 @@
 #include "base/import/defstrutdatiexport.h"
 #include "base/models/kivtablemodel.h"
 #include "base/tables/kdtabdati.h"
-#include "report/css/cssstylesheet.h"
-#include "report/document/documentnode.h"
-#include "report/outputs/qtmarginsf.h"
-#include "report/outputs/reportexportertool.h"
 #include "report/tabdati/convtolatex.h"
 #include "ui/dialogs/dlgconverttoexcelbase.h"
 #include "ui/dialogs/dlgconverttohtmlbase.h"
@@ -28,13 +24,11 @@
 #include "ui/dialogs/dlgconverttoxmlbase.h"
 #include "ui/dialogs/dlgdatitabexport.h"
 #include "ui/dialogs/kivmessagebox.h"
-#include "ui/tabreportcreator.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPageSize>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTextStream>
@@ -156,6 +150,11 @@ void TabDatiView::RigheEsportaJCsv()
     exportRows(ConvertTo_Parametri::JCsv);
 }
 
+void TabDatiView::RigheEsportaXml()
+{
+    exportRows(ConvertTo_Parametri::Xml);
+}
+
 void TabDatiView::exportRows(int format)
 {
     KDTabDati* table = GetTabDati();
@@ -173,45 +172,19 @@ void TabDatiView::exportRows(int format)
     if (format == ConvertTo_Parametri::Pdf) {
         parametri.coverPage = false;
         parametri.tableIndex = false;
+        parametri.bookmarks = false;
     }
     const QString path = parametri.GetFullFileName(cartella);
-    bool written = false;
-    if (format == ConvertTo_Parametri::JCsv) {
-        QSaveFile file(path);
-        written = file.open(QIODevice::WriteOnly) && converter.Archivia(&file) && file.commit();
-    } else {
-        written = exportThroughReport(format, path, parametri.selectionOnly);
-    }
+    // Written aside and put in place only when complete.
+    QSaveFile file(path);
+    const bool written
+        = file.open(QIODevice::WriteOnly) && converter.Archivia(&file) && file.commit();
     if (!written) {
         reportWriteError(path);
         return;
     }
     if (parametri.shellExecute)
         openWithDesktop(path);
-}
-
-bool TabDatiView::exportThroughReport(int format, const QString& path, bool selectionOnly)
-{
-    TabReportCreator creator(this);
-    creator.SetIgnoraSelezione(!selectionOnly);
-    QSizeF page = QPageSize(QPageSize::A4).size(QPageSize::Point);
-    if (creator.OrientamentoPagina() == 1)
-        page.transpose();
-    Report::DocumentNode document;
-    Report::CssStyleSheet styles;
-    document.SetTitle(creator.TitoloReport());
-    if (!creator.CreaDocumento(&document, &styles, page, QtMarginsF()))
-        return false;
-    // The exporter writes a complete new file or leaves the old one.
-    Report::ReportExporterTool tool(document, styles, page, nullptr);
-    switch (format) {
-    case ConvertTo_Parametri::Pdf:
-        return tool.ExportPdf(path);
-    case ConvertTo_Parametri::Excel:
-        return tool.ExportExcel(path);
-    default:
-        return tool.ExportHtml(path);
-    }
 }
 
 void TabDatiView::RigheEsportaTxt()

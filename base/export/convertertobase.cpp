@@ -1,5 +1,7 @@
 #include "base/export/convertertobase.h"
 
+#include "system/cstringconversione.h"
+
 #include <QTextStream>
 
 ConverterToBase::ConverterToBase(const ConvertTo_Parametri& param)
@@ -13,6 +15,11 @@ bool ConverterToBase::Add_FileBegin(QTextStream&, KivCartella*)
 }
 
 bool ConverterToBase::Add_FileEnd(QTextStream&)
+{
+    return true;
+}
+
+bool ConverterToBase::Add_Doc(Report::DocumentNode&, Report::CssStyleSheet&)
 {
     return true;
 }
@@ -31,6 +38,8 @@ bool ConverterToBase::Close_Gruppo_Tabelle()
 {
     return true;
 }
+
+void ConverterToBase::SetTitle(const QString&) { }
 
 bool ConverterToBase::WriteAll(QIODevice* device, KivCartella* cartella)
 {
@@ -57,6 +66,24 @@ bool ConverterToBase::WriteListaTabelle(QTextStream& out)
     return true;
 }
 
+void ConverterToBase::Add_Element(
+    QTextStream& out, const QString& nome, const QString& valore, bool scriviVuoto)
+{
+    if (nome.isEmpty() || (valore.isEmpty() && !scriviVuoto))
+        return;
+    if (valore.isEmpty())
+        out << '<' << nome << "/>\n";
+    else
+        out << '<' << nome << '>' << CStringConversione::StringToXMLText(valore) << "</" << nome
+            << ">\n";
+}
+
+void ConverterToBase::Add_Element(
+    QTextStream& out, const QString& nome, int valore, bool scriviZero)
+{
+    Add_Element(out, nome, valore == 0 && !scriviZero ? QString() : QString::number(valore), false);
+}
+
 void ConverterToBase::Add_ElementBegin(QTextStream& out, const QString& nome)
 {
     out << '<' << nome << ">\n";
@@ -65,4 +92,18 @@ void ConverterToBase::Add_ElementBegin(QTextStream& out, const QString& nome)
 void ConverterToBase::Add_ElementEnd(QTextStream& out, const QString& nome)
 {
     out << "</" << nome << ">\n";
+}
+
+void ConverterToBase::Add_ElementBeginEnd(QTextStream& out, const QString& nome)
+{
+    out << '<' << nome << "/>\n";
+}
+
+QString ConverterToBase::ConvFileName_Stylesheet(QString nome)
+{
+    nome.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (nome.contains(QLatin1Char(':')) && !nome.contains(QLatin1String("://")))
+        nome.prepend(QLatin1String("file:///"));
+    // The name goes into an attribute: a quote in it must not end the value.
+    return QLatin1Char('"') + CStringConversione::StringToXMLText(nome) + QLatin1Char('"');
 }

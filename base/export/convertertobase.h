@@ -10,6 +10,11 @@ class KivCartella;
 class QIODevice;
 class QTextStream;
 
+namespace Report {
+class CssStyleSheet;
+class DocumentNode;
+} // namespace Report
+
 // Base of the table writers of the exports: renders tables into texts on a
 // copy of the export options, keeps them, and writes the whole file at the
 // end. One writer serves one export.
@@ -23,6 +28,8 @@ public:
 
     virtual bool Add_FileBegin(QTextStream& out, KivCartella* cartella);
     virtual bool Add_FileEnd(QTextStream& out);
+    // A finished report document; the text writers take none and go on.
+    virtual bool Add_Doc(Report::DocumentNode& document, Report::CssStyleSheet& styles);
     // One table as text; false stops the export before anything is written.
     virtual bool Add_Tabella(QTextStream& out, KDTabDati* tabella, int vista);
     // File begin, the collected tables and file end, in UTF-8.
@@ -30,6 +37,8 @@ public:
     // Groups of tables (the index of HTML, the bookmarks of PDF).
     virtual bool Open_Gruppo_Tabelle(const QString& nome);
     virtual bool Close_Gruppo_Tabelle();
+    // The title of the written file's document information, where it has one.
+    virtual void SetTitle(const QString& titolo);
 
     void AddToListaCStringTabelle(const QString& testo);
     bool WriteListaTabelle(QTextStream& out);
@@ -37,8 +46,17 @@ public:
     // sets while it hands over a repeated table.
     ConvertTo_Parametri& GetParametri() { return param; }
 
+    // One element on a line, its text escaped; an empty value is omitted
+    // unless `scriviVuoto`, then written as an empty element.
+    static void Add_Element(
+        QTextStream& out, const QString& nome, const QString& valore, bool scriviVuoto);
+    // The same with a number; 0 is omitted unless `scriviZero`.
+    static void Add_Element(QTextStream& out, const QString& nome, int valore, bool scriviZero);
     static void Add_ElementBegin(QTextStream& out, const QString& nome);
     static void Add_ElementEnd(QTextStream& out, const QString& nome);
+    static void Add_ElementBeginEnd(QTextStream& out, const QString& nome);
+    // A style sheet's file name as a quoted link.
+    static QString ConvFileName_Stylesheet(QString nome);
 
 protected:
     ConvertTo_Parametri param;

@@ -10,12 +10,40 @@
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/export/convertertobase.h"
+#include "base/export/convertertoexcel.h"
+#include "base/export/convertertohtml.h"
 #include "base/export/convertertojcsv.h"
+#include "base/export/convertertoxml.h"
 #include "base/export/convertto_parametri.h"
 
 #include <QFileDevice>
+#include <QHash>
 
 namespace {
+
+QHash<int, ConvertToBase::WriterFactory>& registeredWriters()
+{
+    static QHash<int, ConvertToBase::WriterFactory> writers;
+    return writers;
+}
+
+ConverterToBase* createWriter(const ConvertTo_Parametri& param)
+{
+    switch (param.tipo) {
+    case ConvertTo_Parametri::Html:
+        return new ConverterToHtml(param);
+    case ConvertTo_Parametri::Xml:
+        return new ConverterToXml(param);
+    case ConvertTo_Parametri::Excel:
+        return new ConverterToExcel(param);
+    case ConvertTo_Parametri::JCsv:
+        return new ConverterToJCsv(param);
+    default:
+        break;
+    }
+    const ConvertToBase::WriterFactory factory = registeredWriters().value(param.tipo);
+    return factory ? factory(param) : nullptr;
+}
 
 QString formatName(int tipo)
 {
@@ -50,6 +78,11 @@ void reportFailure(KivCartella* cartella, const TextDef& testo, QIODevice* devic
 }
 
 } // namespace
+
+void ConvertToBase::RegistraWriter(int tipo, WriterFactory factory)
+{
+    registeredWriters().insert(tipo, factory);
+}
 
 ConvertToBase::ConvertToBase(KivCartella* cartella, int tipo)
     : cartella(cartella)
@@ -109,13 +142,16 @@ bool ConvertToBase::Archivia(QIODevice* device)
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->SetMsgDisplay(true);
     // Only the formats whose writer exists export; the others say so.
-    if (parametri->tipo == ConvertTo_Parametri::JCsv)
-        writer = std::make_unique<ConverterToJCsv>(*parametri);
+    if (ConverterToBase* made = createWriter(*parametri))
+        writer.reset(made);
     if (!writer) {
         reportFailure(cartella,
             AppMsg(AppMsg::ERR_ESPORTA_FORMATO, -1).addArg(formatName(parametri->tipo)), device);
         return false;
     }
+    if (parametri->tipo == ConvertTo_Parametri::Pdf)
+        writer->SetTitle(parametri->csIntestazione1 + QLatin1Char(' ') + parametri->csIntestazione2
+            + QLatin1Char(' ') + parametri->csIntestazione3);
     if (parametri->ricalcolaTutto && cartella && cartella->GetKivAction())
         cartella->GetKivAction()->RicalcolaTutto();
     if (progresso.GetWaitTool())

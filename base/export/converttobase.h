@@ -16,6 +16,11 @@ class QIODevice;
 class ConvertToBase
 {
 public:
+    // Makes the writer of a format that lives in a higher layer (PDF through
+    // the report engine); registered once at start-up.
+    using WriterFactory = ConverterToBase* (*)(const ConvertTo_Parametri& param);
+    static void RegistraWriter(int tipo, WriterFactory factory);
+
     ConvertToBase(KivCartella* cartella, int tipo);
     virtual ~ConvertToBase();
     ConvertToBase(const ConvertToBase&) = delete;

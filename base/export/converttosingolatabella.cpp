@@ -13,6 +13,13 @@ ConvertToSingolaTabella::ConvertToSingolaTabella(KDTabDati* tabella, int tipo)
     parametri = std::make_unique<ConvertTo_Parametri>(tipo, cartella, tabella);
     if (tabella)
         favouritesKey += QStringLiteral("Tab") + tabella->GetNameXML();
+    if (tipo == ConvertTo_Parametri::Pdf) {
+        parametri->coverPage = false;
+        parametri->tableIndex = false;
+        parametri->bookmarks = false;
+    } else if (tipo == ConvertTo_Parametri::Excel) {
+        parametri->creaNomiCelle = true;
+    }
 }
 
 bool ConvertToSingolaTabella::FaiTutto(QIODevice* device)

@@ -25,9 +25,7 @@
 
 namespace Report {
 
-namespace {
-
-void postLayoutMessages(const QList<LayoutMsg>& messages)
+void ReportExporterTool::PostLayoutMessages(const QList<LayoutMsg>& messages)
 {
     MsgMgr* manager = ToolMgr::msgMgr;
     if (!manager)
@@ -50,8 +48,6 @@ void postLayoutMessages(const QList<LayoutMsg>& messages)
         }
     }
 }
-
-} // namespace
 
 ReportExporterTool::ReportExporterTool(
     DocumentNode& document, CssStyleSheet& styleSheet, IFileProvider* fileProvider)
@@ -94,7 +90,7 @@ bool ReportExporterTool::ExportPdf(QString fileName)
         output->WriteDoc(document, &styleSheet, fileProvider);
         saved = output->Save(fileName);
     }
-    postLayoutMessages(output->GetLayoutMessages());
+    PostLayoutMessages(output->GetLayoutMessages());
     return saved;
 }
 

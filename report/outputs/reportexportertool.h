@@ -6,6 +6,7 @@
 // only by complete new ones. Main thread.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QSizeF>
 #include <QString>
@@ -17,6 +18,7 @@ namespace Report {
 
 class CssStyleSheet;
 class DocumentNode;
+class LayoutMsg;
 
 class ReportExporterTool : public QObject
 {
@@ -32,6 +34,9 @@ public:
     ~ReportExporterTool() override;
 
     QSizeF GetLayoutSize() const { return layoutSize; }
+
+    // The PDF layout's problems as messages of the message manager.
+    static void PostLayoutMessages(const QList<LayoutMsg>& messages);
 
 public slots:
     // The layout's problems become messages of the message manager.

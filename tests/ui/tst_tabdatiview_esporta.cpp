@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -503,6 +504,7 @@ void TabDatiViewEsportaTest::formatExportsWriteTheSelectedRows_data()
     QTest::newRow("jcsv") << 9 << "rows.jcsv";
     QTest::newRow("html") << 1 << "rows.html";
     QTest::newRow("spreadsheet") << 3 << "rows.xls";
+    QTest::newRow("xml") << 2 << "rows.xml";
 }
 
 void TabDatiViewEsportaTest::formatExportsWriteTheSelectedRows()
@@ -533,6 +535,9 @@ void TabDatiViewEsportaTest::formatExportsWriteTheSelectedRows()
     case 1:
         fixture.view->RigheEsportaHtml();
         break;
+    case 2:
+        fixture.view->RigheEsportaXml();
+        break;
     default:
         fixture.view->RigheEsportaExcel();
         break;
@@ -540,6 +545,13 @@ void TabDatiViewEsportaTest::formatExportsWriteTheSelectedRows()
     const QString written = QString::fromUtf8(readAll(path));
     QVERIFY2(written.contains(QLatin1String("Office")), qPrintable(written));
     QVERIFY(!written.contains(QLatin1String("Rent")));
+    // Every format's file is well-formed, its texts escaped.
+    if (format != 9) {
+        QXmlStreamReader xml(written);
+        while (!xml.atEnd())
+            xml.readNext();
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString() + QLatin1Char('\n') + written));
+    }
 }
 
 void TabDatiViewEsportaTest::importFromTheClipboard()

@@ -1,6 +1,7 @@
 #include "base/app/appmsg.h"
 #include "base/app/kivaction.h"
 #include "base/app/msgmgr.h"
+#include "base/app/waittool.h"
 #include "base/commands/cmdexecute_param.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
@@ -330,8 +331,14 @@ void KivActionServiziTest::failedExportKeepsOldFile()
     Document doc(dir.path());
     const QString target = dir.filePath(QStringLiteral("report.html"));
     writeAll(target, "old content");
-    // No writer for this format: the export fails after the file was opened.
-    QVERIFY(!doc.exportWith({ { QStringLiteral("cmd_p2"), QStringLiteral("html") },
+    // Cancelled while the rows are written: the export fails after the file
+    // was opened.
+    WaitTool progress;
+    ScopedManagers withProgress;
+    withProgress.set(&progress);
+    progress.Start(QStringLiteral("outer"), 1);
+    progress.Cancel();
+    QVERIFY(!doc.exportWith({ { QStringLiteral("cmd_p2"), QStringLiteral("xml") },
         { QStringLiteral("cmd_p1"), target } }));
     QCOMPARE(readAll(target), QByteArray("old content"));
     QCOMPARE(

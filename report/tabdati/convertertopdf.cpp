@@ -1,0 +1,186 @@
+#include "report/tabdati/convertertopdf.h"
+
+#include "base/app/cprogrversion.h"
+#include "base/app/cprogrversionnum.h"
+#include "base/app/impostazionibase.h"
+#include "base/app/pr2app.h"
+#include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
+#include "base/tables/colonnalist.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/tabdatiselection.h"
+#include "report/css/cssattr.h"
+#include "report/css/csspagesize.h"
+#include "report/css/cssstylesheet.h"
+#include "report/css/icssstyle.h"
+#include "report/document/documentnode.h"
+#include "report/document/sectionnode.h"
+#include "report/document/virtualnode.h"
+#include "report/outputs/ireportpdfout.h"
+#include "report/outputs/qtmarginsf.h"
+#include "report/outputs/reportexportertool.h"
+#include "report/outputs/waittoolreportout.h"
+#include "report/tabdati/reporttabdati.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+ConverterToPdf::ConverterToPdf(const ConvertTo_Parametri& param)
+    : ConverterToBase(param)
+    , engine(Report::IReportPdfOut::CreateEngine())
+{
+    InsertBookmarks(param.bookmarks);
+    engine->SetInfoCreator(CProgrVersion::GetCaptionName() + QLatin1Char(' ')
+        + CProgrVersion::GetCurrentVersion().GetVersionString());
+    engine->SetInfoDate(QDateTime::currentDateTime());
+    engine->InsertTitleInBookmarks(true);
+    engine->SetProgrPageNumber(param.numerazionePagineProgressiva);
+    const ImpostazioniBase* settings = ToolMgr::impostazioniBase;
+    engine->SetEmbedExternalFonts(settings ? settings->PdfEmbedExternalFonts : true);
+    engine->SetEnableExternalFonts(settings ? settings->PdfEnableExternalFonts : true);
+    engine->SetApplicationFontFolder(Pr2App::GetStandardDirectory(10));
+    if (param.coverPage)
+        Add_Pagina_Iniziale();
+}
+
+ConverterToPdf::~ConverterToPdf() = default;
+
+ConverterToBase* ConverterToPdf::Create(const ConvertTo_Parametri& param)
+{
+    return new ConverterToPdf(param);
+}
+
+void ConverterToPdf::InsertBookmarks(bool insert)
+{
+    engine->InsertBookmarks(insert);
+}
+
+void ConverterToPdf::SetTitle(const QString& titolo)
+{
+    engine->SetInfoTitle(titolo);
+}
+
+QString ConverterToPdf::GetError() const
+{
+    return engine->GetError();
+}
+
+bool ConverterToPdf::Open_Gruppo_Tabelle(const QString& nome)
+{
+    engine->OpenOutline(nome);
+    return true;
+}
+
+bool ConverterToPdf::Close_Gruppo_Tabelle()
+{
+    engine->CloseOutline();
+    return true;
+}
+
+QSizeF ConverterToPdf::pageSize(bool landscape) const
+{
+    Report::CssPageSize size;
+    size.Parse(&param.formatoPagina);
+    if (landscape)
+        size.SetOrientation(Qt::Horizontal);
+    return size.SizeF();
+}
+
+bool ConverterToPdf::layOut(
+    const Report::DocumentNode& document, const Report::CssStyleSheet& styles, const QSizeF& page)
+{
+    engine->SetDefaultPageSize(page);
+    const Report::WaitToolReportOut progress(*engine);
+    return engine->WriteDoc(document, &styles, nullptr);
+}
+
+bool ConverterToPdf::Add_Pagina_Iniziale()
+{
+    Report::DocumentNode cover(QCoreApplication::translate("ConverterToPdf", "Cover"));
+    Report::SectionNode* section = cover.AddSection(QStringLiteral("title"));
+    section->AddParagraph(param.title, QStringLiteral("header1"));
+    section->AddParagraph(param.csIntestazione1, QStringLiteral("header2"));
+    section->AddParagraph(param.csIntestazione2, QStringLiteral("header3"));
+    section->AddParagraph(param.csIntestazione3, QStringLiteral("header4"));
+    Report::CssStyleSheet styles;
+    styles.Parse(QStringLiteral("@page { margin: 10mm 20mm 10mm 25mm; }\n"
+                                "phead { margin-bottom: 30%; }\n"
+                                "div.title .header1 { font-size: 18pt; }\n"
+                                "div.title .header2 { font-size: 16pt; }\n"
+                                "div.title .header3 { font-size: 14pt; }\n"
+                                "div.title .header4 { font-size: 14pt; }\n"));
+    return layOut(cover, styles, pageSize(false));
+}
+
+bool ConverterToPdf::Add_Tabella(QTextStream&, KDTabDati* tabella, int vista)
+{
+    if (!tabella)
+        return true;
+    const ColonnaList colonneVista = tabella->GetVisteList().GetVista(vista);
+    ColonnaList colonne = colonneVista;
+    int primaRiga = 0;
+    int ultimaRiga = TabDatiSelection::Fine;
+    if (param.selectionOnly) {
+        primaRiga = param.selFirstRow;
+        ultimaRiga = param.selLastRow;
+    }
+    if (param.selectionOnly && param.selectionColumns) {
+        // The selection counts the columns as the table view shows them;
+        // what is not printed goes after they are picked.
+        ColonnaList visibili = colonneVista;
+        visibili.TogliColonneNonVisibili();
+        colonne.clearColonne();
+        for (int c = qMax(0, param.selFirstColumn);
+             c <= param.selLastColumn && visibili.IsValidIndex(c); ++c)
+            colonne.append(visibili.GetColonnaAtPosition(c));
+    }
+    if (param.soloColonneVisibili)
+        colonne.TogliColonneNonStampabili();
+    const TabDatiSelection selezione(colonne, primaRiga, ultimaRiga, 0, TabDatiSelection::Fine);
+    const KivCartella* cartella = tabella->GetCartella();
+    Report::ReportTabDati builder(*tabella, selezione, param.csIntestazione1, param.csIntestazione2,
+        cartella ? cartella->LangCurrent() : nullptr);
+    DefStruTabStampa stampa = colonneVista.GetDefStruTabStampa();
+    stampa.stIntNumPagina = param.conNumeroPagina;
+    stampa.stIntData = param.conData;
+    builder.SetParametri(stampa);
+    builder.SetSoloSelezione(param.selectionOnly);
+
+    QString titolo = tabella->GetHeader();
+    const QString periodo = tabella->GetAttribute(8);
+    if (!periodo.isEmpty())
+        titolo += QStringLiteral(" [") + periodo + QLatin1Char(']');
+    Report::DocumentNode document(titolo);
+    Report::CssStyleSheet styles;
+    // Landscape before the layout, so that the document's own page rule
+    // and the engine agree on the page.
+    const QSizeF page = pageSize(stampa.stOrizzontale);
+    if (!builder.CreaDocumento(&document, &styles, page, QtMarginsF()))
+        return false;
+    styles.Parse(QStringLiteral("@page { margin-left: 20mm; }\n"));
+    return layOut(document, styles, page);
+}
+
+bool ConverterToPdf::Add_Doc(Report::DocumentNode& document, Report::CssStyleSheet& styles)
+{
+    bool landscape = false;
+    const Report::VirtualNode pagina(QStringLiteral("@page"));
+    if (const Report::ICssStyle* style = styles.GetCurrentStyle(&pagina)) {
+        if (const QString* size = style->GetAttribute(Report::CssAttr::AttrPageSize)) {
+            Report::CssPageSize dichiarata;
+            dichiarata.Parse(size);
+            const QSizeF s = dichiarata.SizeF();
+            landscape = s.width() > s.height();
+        }
+    }
+    return layOut(document, styles, pageSize(landscape));
+}
+
+bool ConverterToPdf::WriteAll(QIODevice* device, KivCartella*)
+{
+    if (!device)
+        return false;
+    const bool saved = engine->Save(device);
+    Report::ReportExporterTool::PostLayoutMessages(engine->GetLayoutMessages());
+    return saved;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/export/convertertobase.h"
+
+#include <QSizeF>
+
+#include <memory>
+
+namespace Report {
+class IReportPdfOut;
+} // namespace Report
+
+// Writes the exported tables, and any report documents handed to it, into
+// one PDF through the report engine: a cover page with the header texts
+// (when asked), then each table laid out as its printout, groups of tables
+// as bookmark groups. It writes nothing into the text streams; the pages
+// stay in the engine until WriteAll saves them. Main thread.
+class ConverterToPdf : public ConverterToBase
+{
+public:
+    // Sets up the engine and lays out the cover page.
+    explicit ConverterToPdf(const ConvertTo_Parametri& param);
+    ~ConverterToPdf() override;
+
+    // The writer the export drivers create for PDF; registered at start-up.
+    static ConverterToBase* Create(const ConvertTo_Parametri& param);
+
+    bool Add_Doc(Report::DocumentNode& document, Report::CssStyleSheet& styles) override;
+    bool Add_Tabella(QTextStream& out, KDTabDati* tabella, int vista) override;
+    // Saves the PDF and reports the engine's layout messages.
+    bool WriteAll(QIODevice* device, KivCartella* cartella) override;
+    bool Open_Gruppo_Tabelle(const QString& nome) override;
+    bool Close_Gruppo_Tabelle() override;
+    void SetTitle(const QString& titolo) override;
+    virtual QString GetError() const;
+
+    void InsertBookmarks(bool insert);
+    bool Add_Pagina_Iniziale();
+
+private:
+    std::unique_ptr<Report::IReportPdfOut> engine;
+
+    QSizeF pageSize(bool landscape) const;
+    bool layOut(const Report::DocumentNode& document, const Report::CssStyleSheet& styles,
+        const QSizeF& page);
+};

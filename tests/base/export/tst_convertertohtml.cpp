@@ -1,0 +1,251 @@
+#include "base/export/convertertohtml.h"
+#include "devtools/testregistry.h"
+#include "tests/base/export/exportdocument.h"
+
+#include <QTest>
+#include <QXmlStreamReader>
+
+using namespace exporttest;
+
+namespace {
+
+// What a reader of the page sees: the title, the index links, and per table
+// division its id, caption, column headings and cell texts by row.
+struct Page
+{
+    QString error;
+    QString title;
+    QStringList headings;
+    QStringList indexLinks;
+    QStringList tableIds;
+    QStringList captions;
+    QList<QStringList> columnHeads;
+    QList<QList<QStringList>> rows;
+    QList<QList<QStringList>> cellClasses;
+    bool hasStyle = false;
+};
+
+Page parse(const QByteArray& bytes)
+{
+    Page page;
+    QXmlStreamReader xml(bytes);
+    QString current;
+    QStringList path;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QString name = xml.name().toString();
+            path << name;
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (name == QLatin1String("style"))
+                page.hasStyle = true;
+            else if (name == QLatin1String("table")) {
+                page.tableIds << attributes.value(QLatin1String("id")).toString();
+                page.columnHeads << QStringList();
+                page.rows << QList<QStringList>();
+                page.cellClasses << QList<QStringList>();
+            } else if (name == QLatin1String("tr") && path.contains(QLatin1String("tbody"))) {
+                page.rows.last() << QStringList();
+                page.cellClasses.last() << QStringList();
+            } else if (name == QLatin1String("a") && path.contains(QLatin1String("li")))
+                page.indexLinks << attributes.value(QLatin1String("href")).toString();
+            else if (name == QLatin1String("div") && path.contains(QLatin1String("td")))
+                page.cellClasses.last().last()
+                    << attributes.value(QLatin1String("class")).toString();
+            current.clear();
+        } else if (xml.isCharacters() || xml.isEntityReference()) {
+            // The empty cell's entity stands for one blank.
+            current += xml.isEntityReference() ? QStringLiteral(" ") : xml.text().toString();
+        } else if (xml.isEndElement()) {
+            const QString name = path.takeLast();
+            if (name == QLatin1String("title"))
+                page.title = current;
+            else if (name == QLatin1String("h2"))
+                page.headings << current;
+            else if (name == QLatin1String("th"))
+                page.columnHeads.last() << current;
+            else if (name == QLatin1String("td"))
+                page.rows.last().last() << current.trimmed();
+            else if (name == QLatin1String("span") && path.contains(QLatin1String("p")))
+                page.captions << current;
+            if (name != QLatin1String("div"))
+                current.clear();
+        }
+    }
+    if (xml.hasError())
+        page.error
+            = xml.errorString() + QStringLiteral(" at line ") + QString::number(xml.lineNumber());
+    return page;
+}
+
+} // namespace
+
+class ConverterToHtmlTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wholeBookIsOneWellFormedPage();
+    void storedTextsAreEscapedEverywhere();
+    void selectionLimitsRowsAndColumns();
+    void asDataLeavesPresentationOut();
+    void pageBreaksSplitTheTable();
+    void classStyle_data();
+    void classStyle();
+    void groupHeadingInTheIndex();
+};
+
+void ConverterToHtmlTest::wholeBookIsOneWellFormedPage()
+{
+    Book book;
+    book.cartella.GetDatiBase().intestazione1 = QStringLiteral("Books 2024");
+    const QByteArray bytes = book.exportAll(ConvertTo_Parametri::Html);
+    QVERIFY(bytes.startsWith("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\""));
+    QVERIFY(bytes.endsWith("</body></html>"));
+    const Page page = parse(bytes);
+    QVERIFY2(page.error.isEmpty(), qPrintable(page.error + QLatin1Char('\n') + bytes));
+    QCOMPARE(page.title, QStringLiteral("Books 2024"));
+    QVERIFY(page.hasStyle);
+    // Tables in display order, each linked from the index by its division.
+    QCOMPARE(page.tableIds, QStringList({ "Table_Accounts", "Table_Transactions" }));
+    QCOMPARE(page.indexLinks, QStringList({ "#Accounts", "#Transactions" }));
+    QCOMPARE(page.headings, QStringList({ "Index" }));
+    // Every column of the default view, also the hidden one, which the
+    // export options of this format do not leave out.
+    QCOMPARE(
+        page.columnHeads.at(1).mid(0, 4), QStringList({ "Date", "Description", "Amount", "Note" }));
+    const QList<QStringList>& rows = page.rows.at(1);
+    QCOMPARE(rows.size(), 2);
+    // Dates in their display form, not the stored one.
+    QVERIFY2(rows.at(0).at(0).contains(QLatin1String("31"))
+            && rows.at(0).at(0) != QLatin1String("20240131"),
+        qPrintable(rows.at(0).at(0)));
+    QCOMPARE(rows.at(0).at(1), trickyText());
+    QVERIFY2(rows.at(0).at(2).startsWith(QLatin1Char('-')), qPrintable(rows.at(0).at(2)));
+    QCOMPARE(rows.at(0).at(3), QString::fromUtf8("\xc3\x9f"));
+    // The empty note is the blank cell.
+    QCOMPARE(rows.at(1).at(3), QString());
+    QCOMPARE(rows.at(1).at(1), QStringLiteral("Rent"));
+    // A negative amount is marked and aligned as its column says.
+    const QStringList amountClasses
+        = page.cellClasses.at(1).at(0).at(2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const char* cls : { "Amount", "STAmount", "SARight", "SMinus" })
+        QVERIFY2(amountClasses.contains(QLatin1String(cls)), qPrintable(amountClasses.join(' ')));
+    QVERIFY(!page.cellClasses.at(1).at(1).at(2).contains(QLatin1String("SMinus")));
+}
+
+void ConverterToHtmlTest::storedTextsAreEscapedEverywhere()
+{
+    Book book;
+    KDTabDati* table = book.transactions;
+    table->SetNameXML(QStringLiteral("T\"x"));
+    const QByteArray bytes
+        = book.exportTable(table, ConvertTo_Parametri::Html, [](ConvertTo_Parametri& p) {
+              p.csIntestazione1 = QStringLiteral("A<b>&\"c\"");
+              p.title = QStringLiteral("</title><script>");
+              p.tableIndex = true;
+          });
+    const Page page = parse(bytes);
+    QVERIFY2(page.error.isEmpty(), qPrintable(page.error + QLatin1Char('\n') + bytes));
+    QCOMPARE(page.title, QStringLiteral("</title><script>"));
+    QVERIFY(!bytes.contains("<script>"));
+    QVERIFY(page.captions.contains(QStringLiteral("A<b>&\"c\"")));
+    QVERIFY(page.captions.contains(QStringLiteral("Journal & <Co>")));
+    QCOMPARE(page.rows.first().at(0).at(1), trickyText());
+}
+
+void ConverterToHtmlTest::selectionLimitsRowsAndColumns()
+{
+    Book book;
+    const QByteArray bytes = book.exportTable(
+        book.transactions, ConvertTo_Parametri::Html, [](ConvertTo_Parametri& p) {
+            p.selectionOnly = true;
+            p.selectionColumns = true;
+            p.selFirstRow = 1;
+            p.selLastRow = 7;
+            p.selFirstColumn = 1;
+            p.selLastColumn = 2;
+        });
+    const Page page = parse(bytes);
+    QVERIFY2(page.error.isEmpty(), qPrintable(page.error));
+    QCOMPARE(page.columnHeads.first(), QStringList({ "Description", "Amount" }));
+    QCOMPARE(page.rows.first().size(), 1);
+    QCOMPARE(page.rows.first().first().first(), QStringLiteral("Rent"));
+}
+
+void ConverterToHtmlTest::asDataLeavesPresentationOut()
+{
+    Book book;
+    const QByteArray bytes = book.exportAll(ConvertTo_Parametri::Html, [](ConvertTo_Parametri& p) {
+        p.esportaComeDati = true;
+        p.csIntestazione1 = QStringLiteral("Heading");
+    });
+    const Page page = parse(bytes);
+    QVERIFY2(page.error.isEmpty(), qPrintable(page.error));
+    QVERIFY(!page.hasStyle);
+    QVERIFY(page.indexLinks.isEmpty());
+    QVERIFY(page.captions.isEmpty());
+    QVERIFY(!bytes.contains("gototop"));
+    QCOMPARE(page.tableIds.size(), 2);
+    QCOMPARE(page.rows.at(1).size(), 2);
+}
+
+void ConverterToHtmlTest::pageBreaksSplitTheTable()
+{
+    Book book;
+    TipoRiga second;
+    book.transactions->RigaGet(1, second);
+    second.nuovaPagina = true;
+    book.transactions->RigaSet(1, second);
+    const auto split = [](ConvertTo_Parametri& p) { p.conSaltoPagina = true; };
+    Page page = parse(book.exportTable(book.transactions, ConvertTo_Parametri::Html, split));
+    QVERIFY2(page.error.isEmpty(), qPrintable(page.error));
+    QCOMPARE(page.tableIds.size(), 2);
+    QCOMPARE(page.rows.at(0).size(), 1);
+    QCOMPARE(page.rows.at(1).size(), 1);
+    page = parse(book.exportTable(book.transactions, ConvertTo_Parametri::Html));
+    QCOMPARE(page.tableIds.size(), 1);
+}
+
+void ConverterToHtmlTest::classStyle_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("classes");
+    QTest::newRow("plain") << 0 << " SDefault";
+    QTest::newRow("120 bold") << (120 | 0x400) << "Style120 SBold";
+    QTest::newRow("100") << 100 << "Style100 SDefault";
+    QTest::newRow("italic only") << 0x800 << " SDefault SItalic";
+    QTest::newRow("80 bold italic") << (80 | 0xC00) << "Style80 SDefault SBold SItalic";
+}
+
+void ConverterToHtmlTest::classStyle()
+{
+    QFETCH(int, style);
+    QFETCH(QString, classes);
+    QCOMPARE(ConverterToHtml::GetClassStyle(style), classes);
+}
+
+void ConverterToHtmlTest::groupHeadingInTheIndex()
+{
+    Book book;
+    ConvertTo_Parametri param(ConvertTo_Parametri::Html, &book.cartella, nullptr);
+    param.tableIndex = true;
+    ConverterToHtml writer(param);
+    writer.Open_Gruppo_Tabelle(QStringLiteral("Cards & more"));
+    QString text;
+    QTextStream out(&text);
+    QVERIFY(writer.Add_Tabella(out, book.accounts, 0));
+    QVERIFY(writer.Add_Tabella(out, nullptr, 0));
+    out.flush();
+    writer.AddToListaCStringTabelle(text);
+    QBuffer device;
+    device.open(QIODevice::WriteOnly);
+    QVERIFY(writer.WriteAll(&device, &book.cartella));
+    const Page page = parse(device.data());
+    QVERIFY2(page.error.isEmpty(), qPrintable(page.error + QLatin1Char('\n') + device.data()));
+    QCOMPARE(page.headings, QStringList({ "Index", "Cards & more" }));
+    QCOMPARE(page.indexLinks, QStringList({ "#Accounts" }));
+}
+
+KIVARA_REGISTER_TEST(ConverterToHtmlTest)
+#include "tst_convertertohtml.moc"
