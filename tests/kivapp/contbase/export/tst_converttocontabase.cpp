@@ -146,6 +146,7 @@ private slots:
     void exportPeriodAndSubPeriods_data();
     void exportPeriodAndSubPeriods();
     void incomeExpenseBookByPeriodAndCards();
+    void xmlAndHtmlOfTheBook();
     void failuresLeaveNoOutput_data();
     void failuresLeaveNoOutput();
 };
@@ -270,6 +271,47 @@ void ConvertToContaBaseTest::incomeExpenseBookByPeriodAndCards()
     QCOMPARE(rowValues(tables[5], "Category", "RENT", { "Balance_3", "Balance_5", "Balance_9" }),
         QStringList({ "0", "15", "15" }));
     QCOMPARE(tables[6].column("Balance"), QStringList({ "100", "140", "125", "125" }));
+}
+
+void ConvertToContaBaseTest::xmlAndHtmlOfTheBook()
+{
+    DoubleEntryBook libro;
+    QVERIFY(libro.valido());
+    QTemporaryDir dir;
+    const auto exportAs = [&](const QString& format) {
+        const QString out = dir.filePath(QStringLiteral("book.") + format);
+        CmdExecute_param p = exportCommand({ "-cmd_p2=" + format, "-cmd_p1=" + out });
+        QFile f(out);
+        return libro.motore->ArchiviaParam(p) && f.open(QIODevice::ReadOnly)
+            ? QString::fromUtf8(f.readAll())
+            : QString();
+    };
+
+    // The VAT report of each quarter and the cards are enclosed in their own
+    // elements, and the tables repeated there carry no field lists.
+    const QString xml = exportAs(QStringLiteral("xml"));
+    QVERIFY(!xml.isEmpty());
+    QCOMPARE(xml.count(QLatin1String("<VatReportPeriods>")), 1);
+    QCOMPARE(xml.count(QLatin1String("<AccountsCards>")), 1);
+    const QString periodi = xml.section(QLatin1String("<VatReportPeriods>"), 1)
+                                .section(QLatin1String("</VatReportPeriods>"), 0, 0);
+    const QString schede = xml.section(QLatin1String("<AccountsCards>"), 1)
+                               .section(QLatin1String("</AccountsCards>"), 0, 0);
+    QCOMPARE(periodi.count(QLatin1String("<Table ID=\"VatReport\"")), 4);
+    QCOMPARE(schede.count(QLatin1String("<Table ID=\"AccountCard\"")), 6);
+    QVERIFY(!periodi.contains(QLatin1String("<FieldList>")));
+    QVERIFY(!schede.contains(QLatin1String("<FieldList>")));
+    QVERIFY(xml.section(QLatin1String("<VatReportPeriods>"), 0, 0)
+                .contains(QLatin1String("<FieldList>")));
+    QVERIFY(xml.contains(QLatin1String("deposit")));
+
+    // HTML has no such elements; the cards come under one heading.
+    const QString html = exportAs(QStringLiteral("html"));
+    QVERIFY(!html.isEmpty());
+    QVERIFY(!html.contains(QLatin1String("VatReportPeriods")));
+    QVERIFY(!html.contains(QLatin1String("AccountsCards")));
+    QCOMPARE(html.count(QLatin1String("Account cards (in account number order)")), 1);
+    QVERIFY(html.contains(QLatin1String("deposit")));
 }
 
 void ConvertToContaBaseTest::failuresLeaveNoOutput_data()
