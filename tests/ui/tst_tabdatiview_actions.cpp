@@ -145,7 +145,7 @@ private slots:
     void headerRightClickSelectsWithoutMenu();
     void altClickAsksForTheCard();
     void doubleClickEditsOnlyAnEditableCell();
-    void laterCommandsSaySoAndChangeNothing();
+    void cancelledXmlExportChangesNothing();
     void goToCommandsReachTheirRows();
     void floatingBarOffersTheAttachmentCommands();
     void inItsWindowTheViewLendsItsMenusAndRunsFavourites();
@@ -420,12 +420,18 @@ void TabDatiViewActionsTest::doubleClickEditsOnlyAnEditableCell()
     QVERIFY(grid->indexWidget(model->index(1, 1)));
 }
 
-void TabDatiViewActionsTest::laterCommandsSaySoAndChangeNothing()
+void TabDatiViewActionsTest::cancelledXmlExportChangesNothing()
 {
     ActionsDoc d;
     d.setCurrent(1, 0);
-    const QStringList said = whatOpens([&]() { d.action("actionExportRowsXml")->trigger(); });
-    QCOMPARE(said, QStringList { QStringLiteral("This function is not yet implemented") });
+    // The XML export asks for its options first; cancelled, it does nothing.
+    QString asked;
+    answerModal([&asked](QWidget* modal) {
+        asked = QString::fromLatin1(modal->metaObject()->className());
+        return false;
+    });
+    d.action("actionExportRowsXml")->trigger();
+    QCOMPARE(asked, QStringLiteral("DlgConvertToXmlBase"));
     QCOMPARE(d.table->GetNrRighe(), 4);
 
     // A checkable command shows the row's state after the click.

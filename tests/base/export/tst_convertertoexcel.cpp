@@ -1,6 +1,8 @@
+#include "base/app/msgmgr.h"
 #include "base/export/convertertoexcel.h"
 #include "devtools/testregistry.h"
 #include "tests/base/export/exportdocument.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QTest>
 #include <QXmlStreamReader>
@@ -137,6 +139,7 @@ private slots:
     void spreadsheetDates_data();
     void spreadsheetDates();
     void bareWorkbook();
+    void namesBeyondTheLimit();
 };
 
 void ConverterToExcelTest::wholeBookReadsBack()
@@ -316,6 +319,32 @@ void ConverterToExcelTest::bareWorkbook()
     QVERIFY2(wb.error.isEmpty(), qPrintable(wb.error));
     QVERIFY(wb.names.isEmpty());
     QVERIFY(!wb.sheets.first().isProtected);
+}
+
+void ConverterToExcelTest::namesBeyondTheLimit()
+{
+    Book book;
+    MsgMgr messages;
+    messages.SetTestMode(true);
+    ScopedManagers managers;
+    managers.set(&messages);
+    ConvertTo_Parametri param(ConvertTo_Parametri::Excel, &book.cartella, nullptr);
+    ConverterToExcel writer(param);
+    // A repeated name keeps its first cell; only 64000 names are looked at.
+    QVERIFY(writer.CreateNamedRange_AddRangeCella(book.accounts, 1, 6, QStringLiteral("N0")));
+    for (int i = 0; i < 64000; ++i)
+        writer.CreateNamedRange_AddRangeCella(
+            book.accounts, 2, 7, QStringLiteral("N") + QString::number(i));
+    QString text;
+    QTextStream out(&text);
+    QVERIFY(writer.Add_NamedRange(out));
+    out.flush();
+    QCOMPARE(text.count(QLatin1String("<NamedRange ")), 63999);
+    QVERIFY(text.contains(QLatin1String("ss:Name=\"N0\" ss:RefersTo=\"'Accounts'!R1C6\"")));
+    QVERIFY(!text.contains(QLatin1String("\"N63999\"")));
+    QCOMPARE(messages.GetListaMessaggi().size(), 1);
+    QCOMPARE(messages.GetListaMessaggi().first().testo,
+        QStringLiteral("Excel export: maximum number of cell names reached"));
 }
 
 KIVARA_REGISTER_TEST(ConverterToExcelTest)

@@ -1,7 +1,10 @@
+#include "base/app/msgmgr.h"
 #include "base/export/convertertohtml.h"
 #include "devtools/testregistry.h"
 #include "tests/base/export/exportdocument.h"
+#include "tests/support/scopedmanagers.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -93,6 +96,7 @@ private slots:
     void classStyle_data();
     void classStyle();
     void groupHeadingInTheIndex();
+    void externalStyleSheet();
 };
 
 void ConverterToHtmlTest::wholeBookIsOneWellFormedPage()
@@ -245,6 +249,55 @@ void ConverterToHtmlTest::groupHeadingInTheIndex()
     QVERIFY2(page.error.isEmpty(), qPrintable(page.error + QLatin1Char('\n') + device.data()));
     QCOMPARE(page.headings, QStringList({ "Index", "Cards & more" }));
     QCOMPARE(page.indexLinks, QStringList({ "#Accounts" }));
+}
+
+void ConverterToHtmlTest::externalStyleSheet()
+{
+    QTemporaryDir folder;
+    const QString css = folder.filePath(QStringLiteral("my \"style\".css"));
+    QFile file(css);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<style type=\"text/css\">\n.STable { color: blue; }\n</style>\n");
+    file.close();
+    static QString styleFile;
+    styleFile = css;
+    Book book;
+    // Linked: the name is a quoted, escaped link.
+    QByteArray bytes
+        = book.exportTable(book.accounts, ConvertTo_Parametri::Html, [](ConvertTo_Parametri& p) {
+              p.useInternalStyleSheet = false;
+              p.csFileNameStyleSheet = styleFile;
+          });
+    QVERIFY2(bytes.contains("<link rel=\"stylesheet\" type=\"text/css\" href=\""
+                 + styleFile.toUtf8().replace("\"", "&quot;") + "\"/>"),
+        bytes.constData());
+    QVERIFY2(parse(bytes).error.isEmpty(), qPrintable(parse(bytes).error));
+    // Embedded: the file's lines as they stand.
+    bytes = book.exportTable(book.accounts, ConvertTo_Parametri::Html, [](ConvertTo_Parametri& p) {
+        p.useInternalStyleSheet = false;
+        p.embedStyleSheet = true;
+        p.csFileNameStyleSheet = styleFile;
+    });
+    QVERIFY(
+        bytes.contains("<style type=\"text/css\">\n.STable { color: blue; }\n</style>\n</head>"));
+    // A missing file to embed is reported; the page is written without it.
+    MsgMgr messages;
+    messages.SetTestMode(true);
+    ScopedManagers managers;
+    managers.set(&messages);
+    styleFile = folder.filePath(QStringLiteral("missing.css"));
+    bytes = book.exportTable(book.accounts, ConvertTo_Parametri::Html, [](ConvertTo_Parametri& p) {
+        p.useInternalStyleSheet = false;
+        p.embedStyleSheet = true;
+        p.csFileNameStyleSheet = styleFile;
+    });
+    const Page page = parse(bytes);
+    QVERIFY2(page.error.isEmpty(), qPrintable(page.error));
+    QVERIFY(!page.hasStyle);
+    QCOMPARE(page.rows.first().first().first(), QStringLiteral("1000"));
+    QCOMPARE(messages.GetListaMessaggi().size(), 1);
+    QCOMPARE(messages.GetListaMessaggi().first().testo, QStringLiteral("File not found"));
+    QCOMPARE(messages.GetListaMessaggi().first().valore, styleFile);
 }
 
 KIVARA_REGISTER_TEST(ConverterToHtmlTest)
