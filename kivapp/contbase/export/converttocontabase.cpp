@@ -16,8 +16,12 @@
 #include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
 #include "kivapp/contbase/parametri/prospettoparam.h"
 #include "kivapp/contbase/parametri/schedaconto_parametri.h"
+#include "kivapp/contbase/reportbilanciotext.h"
 #include "kivapp/contbase/riassuntoiva.h"
 #include "kivapp/contbase/statements/accountingreport.h"
+
+#include "report/css/cssstylesheet.h"
+#include "report/document/documentnode.h"
 
 #include <QTextStream>
 
@@ -33,6 +37,12 @@ QString firstHeader(KivCartella* cartella, ContaText::TextId id)
 {
     return TipoNomeCampoCrea(ContaText(id, -1), cartella ? cartella->LangCurrent() : nullptr)
         .GetIntestazione();
+}
+
+ConvertToContaBase::EnhancedReportMaker& enhancedReportMaker()
+{
+    static ConvertToContaBase::EnhancedReportMaker maker = nullptr;
+    return maker;
 }
 
 // One step forward, with a new progress text when one is given; false once
@@ -60,6 +70,11 @@ ConvertToContaBase::ConvertToContaBase(
     : ConvertToBase(cartella, tipo)
 {
     parametri = std::make_unique<ConvertTo_Parametri_ContaBase>(tipo, cartella, nullptr);
+}
+
+void ConvertToContaBase::SetEnhancedReportMaker(EnhancedReportMaker maker)
+{
+    enhancedReportMaker() = maker;
 }
 
 ContBase* ConvertToContaBase::GetContBase() const
@@ -97,9 +112,11 @@ bool ConvertToContaBase::FaiTutto_PreparaTutto()
     WaitToolAccess attesa(
         AppMsg(AppMsg::PREPARADATI, -1).translate(nullptr), p->GetIncludeItemCount() + 8);
 
-    // The enhanced reports are report documents, which only a PDF writer
-    // takes; their two steps keep the progress count.
-    if (!step(attesa) || !step(attesa))
+    addEnhancedReport(P::IdItemReportEnhanced1);
+    if (!step(attesa))
+        return false;
+    addEnhancedReport(P::IdItemReportEnhanced2);
+    if (!step(attesa))
         return false;
 
     // The VAT report table is exported with the VAT report of the export
@@ -173,6 +190,29 @@ bool ConvertToContaBase::FaiTutto_PreparaTutto()
             return false;
     }
     return step(attesa);
+}
+
+void ConvertToContaBase::addEnhancedReport(int idItem)
+{
+    ContBase* motore = GetContBase();
+    const ConvertTo_Parametri::Item* item = parametri->GetIncludeItem(idItem);
+    const EnhancedReportMaker maker = enhancedReportMaker();
+    if (!item || !item->GetPrint() || !maker
+        || (!motore->IsDoppia() && !motore->IsCassaOSemplice()))
+        return;
+    QString titolo = item->GetView();
+    if (titolo.isEmpty() || titolo == QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT))
+        titolo = item->GetDescr();
+    if (titolo.isEmpty())
+        titolo = ReportBilancioText(motore->IsDoppia() ? ReportBilancioText::REP_DIALOG_CAPTION2
+                                                       : ReportBilancioText::REP_DIALOG_CAPTION,
+            -1)
+                     .translate(nullptr);
+    Report::DocumentNode documento(titolo);
+    Report::CssStyleSheet stile;
+    // The report shows its own errors; the export goes on with what it made.
+    maker(motore, item->GetView(), documento, stile);
+    writer->Add_Doc(documento, stile);
 }
 
 void ConvertToContaBase::computeVatReport()

@@ -8,6 +8,11 @@ class ConvertTo_Parametri_ContaBase;
 class KDTabDati;
 class QTextStream;
 
+namespace Report {
+class CssStyleSheet;
+class DocumentNode;
+} // namespace Report
+
 // The export of a whole accounting file (double entry or income and
 // expense) into one file: the tables chosen in the options and the parts
 // that exist only in the export (the journal of the export period, the file
@@ -19,6 +24,14 @@ class ConvertToContaBase : public ConvertToBase
 {
 public:
     ConvertToContaBase(KivCartella* cartella, ConvertTo_Parametri::ConvertToTipo tipo);
+
+    // Fills the document and style sheet with the enhanced balance sheet of
+    // the engine from one of its favourites. Its report creators live with
+    // the windows, so the program sets it once at start-up; without it the
+    // PDF export has no enhanced reports.
+    using EnhancedReportMaker = void (*)(ContBase* motore, const QString& preferito,
+        Report::DocumentNode& documento, Report::CssStyleSheet& stile);
+    static void SetEnhancedReportMaker(EnhancedReportMaker maker);
 
     // Null for a document without an accounting engine.
     ContBase* GetContBase() const;
@@ -45,6 +58,8 @@ private:
     // when the part succeeds.
     template <typename Part> bool addPart(Part part);
     void computeVatReport();
+    // The report of an enhanced-report item, handed to the writer.
+    void addEnhancedReport(int idItem);
 
     // The journal of the last run; the document owns it.
     KDTabDati* tabGiornale = nullptr;

@@ -8,6 +8,7 @@
 #include "base/tables/tiponomecampocrea.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/reportbilanciotext.h"
 #include "system/cstringnumero.h"
 
 #include <QDomElement>
@@ -75,6 +76,22 @@ void ConvertTo_Parametri_ContaBase::createIncludedList()
     KDTabDati* movimenti = cartella->GetTabDati(103);
     KDTabDati* riassuntoIva = cartella->GetTabDati(111);
 
+    auto* motore = qobject_cast<ContBase*>(cartella->GetKivAction());
+    // Only PDF takes report documents.
+    if (motore && tipo == Pdf && (motore->IsDoppia() || motore->IsCassaOSemplice())) {
+        const bool doppia = motore->IsDoppia();
+        const IPreferiti preferiti
+            = motore->PreferitiGetParam(doppia ? QStringLiteral("ReportEnhancedGruppiJC")
+                                               : QStringLiteral("ReportEnhancedSemplice"));
+        const QString descrizione
+            = ReportBilancioText(doppia ? ReportBilancioText::REP_DIALOG_CAPTION2
+                                        : ReportBilancioText::REP_DIALOG_CAPTION,
+                -1)
+                  .translate(nullptr);
+        AddIncludeItem(IdItemReportEnhanced1, descrizione, preferiti, false);
+        if (preferiti.GetPreferitiCount() > 1)
+            AddIncludeItem(IdItemReportEnhanced2, descrizione, preferiti, false);
+    }
     aggiungiTabella(100);
     aggiungiTabella(101);
     if (movimenti) {
@@ -97,7 +114,6 @@ void ConvertTo_Parametri_ContaBase::createIncludedList()
         AddIncludeItem(IdItemCategoriePeriodo, intestazione(ContaText::CATEGORIEPERIODO_NOMETAB),
             categorie->GetVisteList(), false);
     }
-    auto* motore = qobject_cast<ContBase*>(cartella->GetKivAction());
     if (motore && cartella->GetTabDati(120)) {
         // The spreadsheet-like formats leave the cards out by default.
         const bool stampa = tipo != Excel && tipo != Ods && tipo != JCsv;

@@ -8,6 +8,11 @@ class ContBase;
 class IPreferiti;
 class IReportCreator;
 
+namespace Report {
+class CssStyleSheet;
+class DocumentNode;
+} // namespace Report
+
 // The window of accounting documents, base of the double-entry and
 // income-expense windows: recheck and recalculate run the engine's
 // recalculations, and its Reports menu shows the statements of the books in
@@ -22,6 +27,10 @@ public:
 
     // Null without document or for an engine of another kind.
     ContBase* GetContBase() const;
+    // The enhanced balance sheet of the engine from its favourite, on an A4
+    // page without margins, for the export of the whole file.
+    static void CreaReportEnhanced(ContBase* motore, const QString& preferito,
+        Report::DocumentNode& documento, Report::CssStyleSheet& stile);
     IParametriEditor* PreferitiGetEditor(QString id) override;
     void retranslateUi() override;
 

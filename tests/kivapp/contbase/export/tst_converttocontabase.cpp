@@ -4,12 +4,14 @@
 #include "kivapp/contbase/export/converttocontabase.h"
 #include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
 #include "tests/kivapp/contbase/journal/journalbooks.h"
+#include "tests/report/devices/pdftestsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -147,6 +149,7 @@ private slots:
     void exportPeriodAndSubPeriods();
     void incomeExpenseBookByPeriodAndCards();
     void xmlAndHtmlOfTheBook();
+    void pdfWithTheEnhancedReport();
     void failuresLeaveNoOutput_data();
     void failuresLeaveNoOutput();
 };
@@ -312,6 +315,29 @@ void ConvertToContaBaseTest::xmlAndHtmlOfTheBook()
     QVERIFY(!html.contains(QLatin1String("AccountsCards")));
     QCOMPARE(html.count(QLatin1String("Account cards (in account number order)")), 1);
     QVERIFY(html.contains(QLatin1String("deposit")));
+}
+
+void ConvertToContaBaseTest::pdfWithTheEnhancedReport()
+{
+    DoubleEntryBook libro;
+    QVERIFY(libro.valido());
+    QTemporaryDir dir;
+    const auto exportAs = [&](const QString& name, const QString& options) {
+        const QString out = dir.filePath(name);
+        CmdExecute_param p = exportCommand({ "-cmd_p2=pdf", "-cmd_p1=" + out, options });
+        return libro.motore->ArchiviaParam(p) ? PdfTest::pdfText(out) : QString();
+    };
+    // The statement lists each account with its balance at the year's end;
+    // it is off unless asked. Without the accounts table, only it does.
+    const QRegularExpression cassa(QStringLiteral("Cash +158\\.00"));
+    const QString semplice
+        = exportAs(QStringLiteral("plain.pdf"), QStringLiteral("-export_include=d"));
+    QVERIFY2(semplice.contains(QLatin1String("deposit")), qPrintable(semplice));
+    QVERIFY(!semplice.contains(cassa));
+    const QString conReport
+        = exportAs(QStringLiteral("report.pdf"), QStringLiteral("-export_include=dO"));
+    QVERIFY2(conReport.contains(cassa), qPrintable(conReport));
+    QVERIFY(conReport.contains(QLatin1String("deposit")));
 }
 
 void ConvertToContaBaseTest::failuresLeaveNoOutput_data()

@@ -1,3 +1,5 @@
+#include "base/app/kivaction.h"
+#include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
@@ -122,6 +124,17 @@ void ConvertToParametriContaBaseTest::initValuesByFormat()
         if (cartella->GetTabDati(tabella))
             attesi << ids;
     };
+    // Only PDF offers the enhanced reports, off, a second one when there
+    // are several favourites.
+    if (tipo == ConvertTo_Parametri::Pdf) {
+        attesi << ConvertTo_Parametri_ContaBase::IdItemReportEnhanced1;
+        if (cartella->GetKivAction()
+                ->PreferitiGetParam(QStringLiteral("ReportEnhancedGruppiJC"))
+                .GetPreferitiCount()
+            > 1)
+            attesi << ConvertTo_Parametri_ContaBase::IdItemReportEnhanced2;
+        QVERIFY(!p.IncludeItemToPrint(ConvertTo_Parametri_ContaBase::IdItemReportEnhanced1));
+    }
     se(100, { 100 });
     se(101, { 101 });
     se(103, { ConvertTo_Parametri_ContaBase::IdItemGiornale });
