@@ -10,7 +10,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 class ActionPreferiti;
+class ConvertToBase;
 class IParametriEditor;
 class InfoMessages;
 class KDTabDati;
@@ -183,6 +186,8 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The exporter of the whole document in a format.
+    virtual std::unique_ptr<ConvertToBase> CreaEsportazione(int tipo);
 
     QList<QMenu*> addonsMenuItems;
     QList<QMenu*> applicationMenus;

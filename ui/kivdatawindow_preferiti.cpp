@@ -64,7 +64,9 @@ bool KivDataWindow::EsportaFile(QString nomePreferito, int tipo, VisualizzaFlags
     KivAction* motore = GetKivAction();
     if (!motore)
         return false;
-    ConvertToFileCompleto esportazione(cartella, tipo);
+    const std::unique_ptr<ConvertToBase> esportazione = CreaEsportazione(tipo);
+    if (!esportazione)
+        return false;
     IPreferiti preferiti = motore->Archivia_Preferiti(tipo);
     const bool conDialogo = flag.testFlag(VisualizzaConDialogo);
     if (conDialogo) {
@@ -75,7 +77,7 @@ bool KivDataWindow::EsportaFile(QString nomePreferito, int tipo, VisualizzaFlags
         preferiti.SetPreferitoInUso(nomePreferito);
         preferiti.Salva(false);
     }
-    ConvertTo_Parametri* parametri = esportazione.GetParametri();
+    ConvertTo_Parametri* parametri = esportazione->GetParametri();
     parametri->InitValues();
     preferiti.GetParametriPreferito(nomePreferito, *parametri);
     const QString nomeFile = parametri->GetFullFileName(cartella);
@@ -94,7 +96,8 @@ bool KivDataWindow::EsportaFile(QString nomePreferito, int tipo, VisualizzaFlags
         reportWriteError(nomeFile);
         return false;
     }
-    if (!esportazione.Archivia(&file)) {
+    // The exporter puts the reason of a failure in the message list.
+    if (!esportazione->Archivia(&file)) {
         file.cancelWriting();
         return false;
     }
@@ -105,6 +108,11 @@ bool KivDataWindow::EsportaFile(QString nomePreferito, int tipo, VisualizzaFlags
     if (parametri->shellExecute)
         QDesktopServices::openUrl(QUrl::fromLocalFile(nomeFile));
     return true;
+}
+
+std::unique_ptr<ConvertToBase> KivDataWindow::CreaEsportazione(int tipo)
+{
+    return std::make_unique<ConvertToFileCompleto>(cartella, tipo);
 }
 
 IParametriEditor* KivDataWindow::PreferitiGetEditor(QString id)

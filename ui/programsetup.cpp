@@ -10,6 +10,7 @@
 #include "base/storage/gruppiapplicazioni.h"
 #include "kivapp/cambi/storicocambi.h"
 #include "kivapp/cassa/contcassa.h"
+#include "kivapp/contbase/export/converttocontabase.h"
 #include "kivapp/contbase/statements/contprosp1.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "kivapp/flex/finventory.h"
@@ -53,6 +54,7 @@ void registerServices()
     ObjCBridge::setBeep(&QApplication::beep);
     Report::IReportPrintOut::SetFactory(&Report::ReportQtOut::Create);
     ConvertToBase::RegistraWriter(ConvertTo_Parametri::Pdf, &ConverterToPdf::Create);
+    ConvertToContaBase::SetEnhancedReportMaker(&ContaBaseWindow::CreaReportEnhanced);
     registerWindows();
 }
 

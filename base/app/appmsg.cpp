@@ -360,5 +360,14 @@ AppMsg::AppMsg(TextId id, int count)
             "for more computing than this program allows",
             nullptr, true);
         break;
+    case ERR_ESPORTA_FORMATO:
+        setRow("ERR_ESPORTA_FORMATO", "Export not done: this program cannot write the format %1",
+            nullptr, true);
+        break;
+    case ERR_ESPORTA_NONRIUSCITA:
+        setRow("ERR_ESPORTA_NONRIUSCITA",
+            "Export not done: the data could not be prepared; the file was not written", nullptr,
+            true);
+        break;
     }
 }

@@ -107,6 +107,8 @@ public:
         ADDONS_FILE_NO_EXISTS,
         ERR_ESPORTA_FUORI_CARTELLA,
         ERR_PASSWORDNONVERIFICABILE,
+        ERR_ESPORTA_FORMATO,
+        ERR_ESPORTA_NONRIUSCITA,
     };
 
     AppMsg(TextId id, int count);

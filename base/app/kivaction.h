@@ -8,6 +8,7 @@
 class CartellaAppDes;
 class ContCampo;
 class CmdExecute_param;
+class ConvertToBase;
 class IPreferiti;
 class HashCalcola;
 class InfoMessages;
@@ -148,6 +149,15 @@ public:
     IPreferiti EtichetteFormati_Preferiti() const;
     // Engines answer their own ids first; an unknown id gives an empty object.
     virtual IPreferiti PreferitiGetParam(const QString& id);
+
+protected:
+    // The steps of the batch export that follow the choice of the exporter:
+    // its options from the command (and the saved default with
+    // "export_use_param"), the output file, written aside and put in place
+    // only when complete; never opened afterwards.
+    bool exportWithCommand(CmdExecute_param& param, ConvertToBase& esportazione);
+    // The message of a format the batch export does not know.
+    void reportUnknownFormat(const QString& nome);
 
 private:
     KivCartella* const cartella;

@@ -71,13 +71,28 @@ QString descriptionWithTable(
 
 bool KivAction::ArchiviaParam(CmdExecute_param& param)
 {
-    KivCartella* documento = GetCartella();
     const int formato = ConvertTo_Parametri::GetTipoDaStringa(param.param2);
-    if (formato == ConvertTo_Parametri::Nessuno || !documento)
+    if (formato == ConvertTo_Parametri::Nessuno) {
+        reportUnknownFormat(param.param2);
         return false;
+    }
+    if (!GetCartella())
+        return false;
+    ConvertToFileCompleto esportazione(GetCartella(), formato);
+    return exportWithCommand(param, esportazione);
+}
 
-    ConvertToFileCompleto esportazione(documento, formato);
+void KivAction::reportUnknownFormat(const QString& nome)
+{
+    reportError(GetCartella(), AppMsg(AppMsg::ERR_ESPORTA_FORMATO, -1).addArg(nome), QString());
+}
+
+bool KivAction::exportWithCommand(CmdExecute_param& param, ConvertToBase& esportazione)
+{
+    KivCartella* documento = GetCartella();
     ConvertTo_Parametri* parametri = esportazione.GetParametri();
+    if (!documento || !parametri)
+        return false;
     // Without a base of tables the export would hold none of them.
     if (param.parameters.contains(QStringLiteral("export_use_param")))
         esportazione.Parametri_SysKey_GetValue();

@@ -42,6 +42,9 @@ public:
 
     void AddToListaCStringTabelle(const QString& testo);
     bool WriteListaTabelle(QTextStream& out);
+    // The writer's own copy of the options, whose working flags a driver
+    // sets while it hands over a repeated table.
+    ConvertTo_Parametri& GetParametri() { return param; }
 
     // One element on a line, its text escaped; an empty value is omitted
     // unless `scriviVuoto`, then written as an empty element.

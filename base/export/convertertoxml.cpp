@@ -182,7 +182,9 @@ bool ConverterToXml::Add_Tabella(QTextStream& out, KDTabDati* tabella, int vista
         Add_Element(out, QStringLiteral("PeriodEnd"), xmlDate(tabella->GetAttribute(5)), false);
         Add_Element(out, QStringLiteral("PeriodTxt"), tabella->GetAttribute(8), false);
         Add_Element(out, QStringLiteral("PeriodFreq"), tabella->GetAttribute(6), false);
-        Add_ColonnaAndViewList(out, tabella, vista);
+        // A table written again and again carries its lists once only.
+        if (!param.tabellaRipetuta)
+            Add_ColonnaAndViewList(out, tabella, vista);
     }
     const bool completo = Add_Row_All(out, tabella, vista);
     out << "</Table>\n";

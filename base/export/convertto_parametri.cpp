@@ -1,6 +1,7 @@
 #include "base/export/convertto_parametri.h"
 
 #include "base/commands/cmdexecute_param.h"
+#include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgfields.h"
 #include "base/document/structfaistatistica.h"
@@ -43,6 +44,21 @@ ConvertTo_Parametri::Item::Item(int id, const QString& descr, const ColonneViste
     type = TipoViste;
     this->id = id;
     this->descr = descr;
+}
+
+ConvertTo_Parametri::Item::Item(int id, const QString& descr, const IPreferiti& preferiti)
+{
+    InitValues();
+    type = TipoPreferiti;
+    this->id = id;
+    this->descr = descr;
+    for (const QString& nome : preferiti.GetNomiPreferiti()) {
+        ContCampo voce;
+        voce.CampoDatiSet(1, nome);
+        voce.CampoDatiSet(3, nome);
+        viewList.AddContCampo(voce);
+    }
+    viewSelected = preferiti.GetPreferitoDiSistema();
 }
 
 void ConvertTo_Parametri::Item::declareFields(ParametriDlgFields& c)
@@ -312,6 +328,15 @@ ConvertTo_Parametri::Item* ConvertTo_Parametri::AddIncludeItem(
     int idItem, const QString& descrizione, const ColonneVisteContainer& viste, bool stampa)
 {
     auto item = std::make_unique<Item>(idItem, descrizione, viste);
+    item->SetPrint(stampa);
+    includeItems.items.push_back(std::move(item));
+    return includeItems.items.back().get();
+}
+
+ConvertTo_Parametri::Item* ConvertTo_Parametri::AddIncludeItem(
+    int idItem, const QString& descrizione, const IPreferiti& preferiti, bool stampa)
+{
+    auto item = std::make_unique<Item>(idItem, descrizione, preferiti);
     item->SetPrint(stampa);
     includeItems.items.push_back(std::move(item));
     return includeItems.items.back().get();

@@ -11,6 +11,7 @@
 #include <vector>
 
 class ColonneVisteContainer;
+class IPreferiti;
 class QDomElement;
 class KDTabDati;
 class KivCartella;
@@ -46,6 +47,8 @@ public:
         Item();
         explicit Item(KDTabDati* tabella);
         Item(int id, const QString& descr, const ColonneVisteContainer& viste);
+        // Offers the favourites, the system favourite selected.
+        Item(int id, const QString& descr, const IPreferiti& preferiti);
 
         int GetId() const { return id; }
         const QString& GetDescr() const { return descr; }
@@ -90,6 +93,8 @@ public:
     Item* AddIncludeItem(KDTabDati* tabella, bool stampa);
     Item* AddIncludeItem(
         int idItem, const QString& descrizione, const ColonneVisteContainer& viste, bool stampa);
+    Item* AddIncludeItem(
+        int idItem, const QString& descrizione, const IPreferiti& preferiti, bool stampa);
     // Null when no item has the id.
     Item* GetIncludeItem(int idItem) const;
     int GetIncludeItemCount() const { return int(includeItems.items.size()); }
@@ -147,6 +152,12 @@ public:
     bool bookmarks;
     bool includiStat;
     bool ricalcolaTutto;
+    // Working flags of a writer's own copy, never stored: one table is
+    // written several times in a row (the XML writer then leaves out its
+    // column and view lists); the export is one single table (the PDF
+    // writer's, which takes the account cards as one table).
+    bool tabellaRipetuta = false;
+    bool singolaTabella = false;
 
 protected:
     // Records that build their own list discard the generic one.

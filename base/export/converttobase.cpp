@@ -16,6 +16,7 @@
 #include "base/export/convertertoxml.h"
 #include "base/export/convertto_parametri.h"
 
+#include <QFileDevice>
 #include <QHash>
 
 namespace {
@@ -42,6 +43,38 @@ ConverterToBase* createWriter(const ConvertTo_Parametri& param)
     }
     const ConvertToBase::WriterFactory factory = registeredWriters().value(param.tipo);
     return factory ? factory(param) : nullptr;
+}
+
+QString formatName(int tipo)
+{
+    switch (tipo) {
+    case ConvertTo_Parametri::Html:
+        return QStringLiteral("HTML");
+    case ConvertTo_Parametri::Xml:
+        return QStringLiteral("XML");
+    case ConvertTo_Parametri::Excel:
+        return QStringLiteral("Excel");
+    case ConvertTo_Parametri::Pdf:
+        return QStringLiteral("PDF");
+    case ConvertTo_Parametri::Txt:
+        return QStringLiteral("Text");
+    case ConvertTo_Parametri::Ods:
+        return QStringLiteral("OpenDocument");
+    case ConvertTo_Parametri::Latex:
+        return QStringLiteral("LaTeX");
+    case ConvertTo_Parametri::JCsv:
+        return QStringLiteral("JCsv");
+    default:
+        return QString::number(tipo);
+    }
+}
+
+void reportFailure(KivCartella* cartella, const TextDef& testo, QIODevice* device)
+{
+    if (!ToolMgr::msgMgr)
+        return;
+    const auto* file = qobject_cast<const QFileDevice*>(device);
+    ToolMgr::msgMgr->Aggiungi(testo, file ? file->fileName() : QString(), cartella);
 }
 
 } // namespace
@@ -108,11 +141,14 @@ bool ConvertToBase::Archivia(QIODevice* device)
         return false;
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->SetMsgDisplay(true);
-    // Only the formats whose writer exists export; the others fail cleanly.
+    // Only the formats whose writer exists export; the others say so.
     if (ConverterToBase* made = createWriter(*parametri))
         writer.reset(made);
-    if (!writer)
+    if (!writer) {
+        reportFailure(cartella,
+            AppMsg(AppMsg::ERR_ESPORTA_FORMATO, -1).addArg(formatName(parametri->tipo)), device);
         return false;
+    }
     if (parametri->tipo == ConvertTo_Parametri::Pdf)
         writer->SetTitle(parametri->csIntestazione1 + QLatin1Char(' ') + parametri->csIntestazione2
             + QLatin1Char(' ') + parametri->csIntestazione3);
@@ -120,5 +156,10 @@ bool ConvertToBase::Archivia(QIODevice* device)
         cartella->GetKivAction()->RicalcolaTutto();
     if (progresso.GetWaitTool())
         progresso->Step();
-    return FaiTutto(device);
+    if (FaiTutto(device))
+        return true;
+    // A cancelled export is the user's choice, not a failure to report.
+    if (!ToolMgr::waitTool || !ToolMgr::waitTool->CancelPending())
+        reportFailure(cartella, AppMsg(AppMsg::ERR_ESPORTA_NONRIUSCITA, -1), device);
+    return false;
 }

@@ -31,6 +31,7 @@ public:
     // refuses a table: the new file is incomplete and must not be kept.
     bool CreateAllDataUnits(const OpzioniCreaCartella& opzioni) override;
     TipoMovBase* CreaTipoMov() const override;
+    std::unique_ptr<AccountingReport> CreaAccountingReport(const ProspettoParam& param) override;
     // Adds the second-currency columns and "Currency2" views to the accounts,
     // categories, transactions and account card tables, as one undo step
     // when asked and undo is on. A file that has them already is left as it

@@ -17,8 +17,10 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
 #include <unordered_map>
 
+class AccountingReport;
 class CDecimal;
 class ContDoppia;
 class ContenitoreUndo;
@@ -29,6 +31,7 @@ class DatiVerificaBlocco;
 class IPreferiti;
 class InfoMessages;
 class Parametri_ControllaConta;
+class ProspettoParam;
 class RiassuntoIva_Parametri;
 class Rinomina_Parametri;
 class SchedaConto_Parametri;
@@ -222,6 +225,12 @@ public:
     // A new empty parsed account row of the engine's kind, owned by the
     // caller; null for an engine without one.
     virtual TipoContiBase* CreaTipoConti() const;
+    // The batch command "export" of the whole document: the export of an
+    // accounting file in the format named, with its computed parts.
+    bool ArchiviaParam(CmdExecute_param& param) override;
+    // The accounts (and categories) report of the engine's kind over the
+    // record; null for an engine without one.
+    virtual std::unique_ptr<AccountingReport> CreaAccountingReport(const ProspettoParam& param);
     // Year end and copies of a file. The settings of another accounting
     // file; with mantieniTesti 0 also its report variables, margins and
     // texts. Clearing keeps the rows of undo and notifications out and

@@ -55,6 +55,7 @@ public:
     KDTabDati* CreateUnitSchedaConto() const;
     ContDoppia* GetContDoppia() override;
     TipoMovBase* CreaTipoMov() const override;
+    std::unique_ptr<AccountingReport> CreaAccountingReport(const ProspettoParam& param) override;
     ColonnaList CampiExtraMov_CreaColonne() override;
 
     ColonnaList CreateCampiConti() const;

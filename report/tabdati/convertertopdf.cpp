@@ -29,6 +29,9 @@ ConverterToPdf::ConverterToPdf(const ConvertTo_Parametri& param)
     : ConverterToBase(param)
     , engine(Report::IReportPdfOut::CreateEngine())
 {
+    // Pages take a table of any length: tables written again and again
+    // (the account cards) come as one table.
+    this->param.singolaTabella = true;
     InsertBookmarks(param.bookmarks);
     engine->SetInfoCreator(CProgrVersion::GetCaptionName() + QLatin1Char(' ')
         + CProgrVersion::GetCurrentVersion().GetVersionString());

@@ -1,11 +1,14 @@
 #include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
 
 #include "base/commands/cmdexecute_param.h"
+#include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgfields.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/reportbilanciotext.h"
 #include "system/cstringnumero.h"
 
 #include <QDomElement>
@@ -73,6 +76,22 @@ void ConvertTo_Parametri_ContaBase::createIncludedList()
     KDTabDati* movimenti = cartella->GetTabDati(103);
     KDTabDati* riassuntoIva = cartella->GetTabDati(111);
 
+    auto* motore = qobject_cast<ContBase*>(cartella->GetKivAction());
+    // Only PDF takes report documents.
+    if (motore && tipo == Pdf && (motore->IsDoppia() || motore->IsCassaOSemplice())) {
+        const bool doppia = motore->IsDoppia();
+        const IPreferiti preferiti
+            = motore->PreferitiGetParam(doppia ? QStringLiteral("ReportEnhancedGruppiJC")
+                                               : QStringLiteral("ReportEnhancedSemplice"));
+        const QString descrizione
+            = ReportBilancioText(doppia ? ReportBilancioText::REP_DIALOG_CAPTION2
+                                        : ReportBilancioText::REP_DIALOG_CAPTION,
+                -1)
+                  .translate(nullptr);
+        AddIncludeItem(IdItemReportEnhanced1, descrizione, preferiti, false);
+        if (preferiti.GetPreferitiCount() > 1)
+            AddIncludeItem(IdItemReportEnhanced2, descrizione, preferiti, false);
+    }
     aggiungiTabella(100);
     aggiungiTabella(101);
     if (movimenti) {
@@ -94,6 +113,14 @@ void ConvertTo_Parametri_ContaBase::createIncludedList()
     if (categorie) {
         AddIncludeItem(IdItemCategoriePeriodo, intestazione(ContaText::CATEGORIEPERIODO_NOMETAB),
             categorie->GetVisteList(), false);
+    }
+    if (motore && cartella->GetTabDati(120)) {
+        // The spreadsheet-like formats leave the cards out by default.
+        const bool stampa = tipo != Excel && tipo != Ods && tipo != JCsv;
+        AddIncludeItem(IdItemSchedeConto,
+            intestazione(categorie ? ContaText::SCHEDECONTOECATEGORIA_NOMETAB
+                                   : ContaText::SCHEDECONTO_NOMETAB),
+            motore->FaiSchedaConto_Preferiti(), stampa);
     }
     if (tabella)
         AddIncludeItem(IdItemStatistica, tabella->GetHeader(), tabella->GetVisteList(), true);
@@ -118,6 +145,8 @@ void ConvertTo_Parametri_ContaBase::ConvertFrom_Map(const QMap<QString, QString>
     static const Lettera lettere[] = {
         { 'B', IdItemStatistica, true },
         { 'C', 103, true },
+        // The transactions of an accounting export are its journal.
+        { 'C', IdItemGiornale, true },
         { 'D', 100, true },
         { 'E', 101, true },
         { 'F', 150, true },

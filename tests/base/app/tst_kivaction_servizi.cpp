@@ -1,3 +1,4 @@
+#include "base/app/appmsg.h"
 #include "base/app/kivaction.h"
 #include "base/app/msgmgr.h"
 #include "base/app/waittool.h"
@@ -244,7 +245,11 @@ void KivActionServiziTest::exportFormatMatchedExactly()
     QVERIFY(!doc.exportWith({ { QStringLiteral("cmd_p2"), QStringLiteral("Excel") },
         { QStringLiteral("cmd_p1"), target } }));
     QVERIFY(!QFile::exists(target));
-    QVERIFY(messageTexts().isEmpty());
+    // The format the command named is told, not silently dropped.
+    QCOMPARE(messageTexts(),
+        QStringList { AppMsg(AppMsg::ERR_ESPORTA_FORMATO, -1)
+                          .translate(nullptr)
+                          .arg(QStringLiteral("Excel")) });
 }
 
 void KivActionServiziTest::exportToCommandLineName()

@@ -240,8 +240,12 @@ void CCmdExecuteDocumentTest::exportFormats()
         "-cmd_p1=" + jcsv, "-cmd_exit=1" });
     executor.Execute(whole);
     QCOMPARE(whole.errorCode, 0);
+    // The engine of the book exports the whole accounting file: its own
+    // tables and the file information.
     const QByteArray written = cartmgrtest::readBytes(jcsv);
-    QVERIFY2(written.contains("1001"), written.isEmpty() ? "nothing written" : written.right(600).constData());
+    QVERIFY2(written.contains("{\"table\":\"Accounts\"}")
+            && written.contains("{\"table\":\"FileInfo\"}"),
+        written.isEmpty() ? "nothing written" : written.left(600).constData());
 }
 
 void CCmdExecuteDocumentTest::importAndExportOneTable()

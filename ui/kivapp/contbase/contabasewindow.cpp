@@ -10,9 +10,17 @@
 #include "kivapp/contbase/parametri/schedaconto_parametri.h"
 #include "kivapp/contbase/parametri/singleentryjournal_param.h"
 #include "kivapp/contbase/statements/singleentryjournal.h"
+#include "kivapp/cassa/contcassa.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/export/converttocontabase.h"
+#include "kivapp/doppiaba/contdoppia.h"
+#include "report/css/csspagesize.h"
+#include "report/outputs/qtmarginsf.h"
 #include "ui/dialogs/ireportcreator.h"
 #include "ui/dialogs/modificheapplicateconnector.h"
+#include "ui/kivapp/cassa/reportsemplicecreator.h"
 #include "ui/kivapp/contbase/singleentryjournaleditor.h"
+#include "ui/kivapp/doppiaba/doppiabasestampa2jccreator.h"
 #include "ui/report/dlgprintpreview2.h"
 #include "ui/tabdatiview.h"
 
@@ -65,9 +73,36 @@ ContBase* ContaBaseWindow::GetContBase() const
     return qobject_cast<ContBase*>(GetKivAction());
 }
 
+void ContaBaseWindow::CreaReportEnhanced(ContBase* motore, const QString& preferito,
+    Report::DocumentNode& documento, Report::CssStyleSheet& stile)
+{
+    std::unique_ptr<IReportCreator> creator;
+    std::unique_ptr<IPreferiti> preferiti;
+    if (ContDoppia* doppia = motore ? motore->GetContDoppia() : nullptr) {
+        creator = std::make_unique<DoppiaBaseStampa2JCCreator>(doppia);
+        preferiti = std::make_unique<IPreferiti>(doppia->BilReportSezioniDoppiaJC_Preferiti());
+    } else if (auto* cassa = qobject_cast<ContCassa*>(motore)) {
+        creator = std::make_unique<ReportSempliceCreator>(cassa, cassa->GetCartella());
+        preferiti = std::make_unique<IPreferiti>(cassa->EnhancedReport_Preferiti());
+    } else {
+        return;
+    }
+    // A favourite that is gone leaves the report's defaults.
+    creator->SetParametri(*preferiti, preferito);
+    creator->CreaDocumento(&documento, &stile, Report::CssPageSize().SizeF(), QtMarginsF());
+}
+
+std::unique_ptr<ConvertToBase> ContaBaseWindow::CreaEsportazione(int tipo)
+{
+    if (!GetContBase())
+        return KivDataWindow::CreaEsportazione(tipo);
+    return std::make_unique<ConvertToContaBase>(
+        GetKivCartella(), ConvertTo_Parametri::ConvertToTipo(tipo));
+}
+
 IParametriEditor* ContaBaseWindow::PreferitiGetEditor(QString id)
 {
-    if (id == QLatin1String("SingleEntryJournal"))
+    if (id == idGiornale)
         return new SingleEntryJournalEditor(GetContBase());
     return KivDataWindow::PreferitiGetEditor(id);
 }

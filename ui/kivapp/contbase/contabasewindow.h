@@ -9,6 +9,11 @@ class IPreferiti;
 class IReportCreator;
 class SchedaConto_Parametri;
 
+namespace Report {
+class CssStyleSheet;
+class DocumentNode;
+} // namespace Report
+
 // The window of accounting documents, base of the double-entry and
 // income-expense windows: recheck and recalculate run the engine's
 // recalculations; its Reports menu shows the statements of the books in the
@@ -24,6 +29,10 @@ public:
 
     // Null without document or for an engine of another kind.
     ContBase* GetContBase() const;
+    // The enhanced balance sheet of the engine from its favourite, on an A4
+    // page without margins, for the export of the whole file.
+    static void CreaReportEnhanced(ContBase* motore, const QString& preferito,
+        Report::DocumentNode& documento, Report::CssStyleSheet& stile);
     IParametriEditor* PreferitiGetEditor(QString id) override;
     void retranslateUi() override;
 
@@ -44,6 +53,8 @@ public slots:
     bool GiornaleVisualizza(QString nome, VisualizzaFlags flag);
 
 protected:
+    // The accounting export, with the parts computed for it.
+    std::unique_ptr<ConvertToBase> CreaEsportazione(int tipo) override;
     // Loads favourite `nome` into the creator, lets the user edit it first
     // when asked (a cancelled dialog ends the command), and hands both to the
     // print preview; false when nothing was shown.

@@ -1,3 +1,5 @@
+#include "base/app/kivaction.h"
+#include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
@@ -122,6 +124,17 @@ void ConvertToParametriContaBaseTest::initValuesByFormat()
         if (cartella->GetTabDati(tabella))
             attesi << ids;
     };
+    // Only PDF offers the enhanced reports, off, a second one when there
+    // are several favourites.
+    if (tipo == ConvertTo_Parametri::Pdf) {
+        attesi << ConvertTo_Parametri_ContaBase::IdItemReportEnhanced1;
+        if (cartella->GetKivAction()
+                ->PreferitiGetParam(QStringLiteral("ReportEnhancedGruppiJC"))
+                .GetPreferitiCount()
+            > 1)
+            attesi << ConvertTo_Parametri_ContaBase::IdItemReportEnhanced2;
+        QVERIFY(!p.IncludeItemToPrint(ConvertTo_Parametri_ContaBase::IdItemReportEnhanced1));
+    }
     se(100, { 100 });
     se(101, { 101 });
     se(103, { ConvertTo_Parametri_ContaBase::IdItemGiornale });
@@ -132,9 +145,16 @@ void ConvertToParametriContaBaseTest::initValuesByFormat()
     se(111, { 111, ConvertTo_Parametri_ContaBase::IdItemIvaPeriodo });
     se(100, { ConvertTo_Parametri_ContaBase::IdItemContiPeriodo });
     se(101, { ConvertTo_Parametri_ContaBase::IdItemCategoriePeriodo });
+    se(120, { ConvertTo_Parametri_ContaBase::IdItemSchedeConto });
     attesi << ConvertTo_Parametri::IdItemStatistica << 20000;
     QCOMPARE(idInclusi(p), attesi);
     QVERIFY(!p.GetIncludeItem(103));
+    // The spreadsheet-like formats leave the account cards out.
+    const ConvertTo_Parametri::Item* schede
+        = p.GetIncludeItem(ConvertTo_Parametri_ContaBase::IdItemSchedeConto);
+    QVERIFY(schede);
+    QCOMPARE(schede->GetPrint(),
+        tipo != ConvertTo_Parametri::Excel && tipo != ConvertTo_Parametri::JCsv);
     p.InitValues();
     QCOMPARE(idInclusi(p), attesi);
 }
@@ -184,7 +204,7 @@ void ConvertToParametriContaBaseTest::optionsFromMap_data()
         << QStringList() << true << true << false << false << 1 << 2 << 12;
     QTest::newRow("bDm") << QStringList({ "export_include=bDm" }) << false << true << false << false
                          << 1 << 2 << 12;
-    QTest::newRow("d and M") << QStringList({ "export_include=dM" }) << true << false << false
+    QTest::newRow("d and M") << QStringList({ "export_include=dMc" }) << true << false << false
                              << true << 1 << 2 << 12;
     QTest::newRow("zero and text months")
         << QStringList({ "export_include_ma=0", "export_include_mv=x", "export_include_mm=-5" })
@@ -223,9 +243,10 @@ void ConvertToParametriContaBaseTest::optionsFromMap()
     QCOMPARE(p.IncludeItemToPrint(ConvertTo_Parametri::IdItemStatistica), statistica);
     QCOMPARE(p.IncludeItemToPrint(100), conti);
     QCOMPARE(p.IncludeItemToPrint(20000), utente);
-    // Without a letter the journal is off; the periods take their letter's
-    // default although the list starts with them off.
-    QCOMPARE(p.IncludeItemToPrint(ConvertTo_Parametri_ContaBase::IdItemGiornale), false);
+    // The journal follows the letter of the transactions; the periods take
+    // their letter's default although the list starts with them off.
+    const bool senzaGiornale = chiavi.contains(QStringLiteral("export_include=dMc"));
+    QCOMPARE(p.IncludeItemToPrint(ConvertTo_Parametri_ContaBase::IdItemGiornale), !senzaGiornale);
     QCOMPARE(p.IncludeItemToPrint(ConvertTo_Parametri_ContaBase::IdItemContiPeriodo), true);
     QCOMPARE(p.periodiAnnoCompleto, annoCompleto);
     QCOMPARE(p.contiPeriodiNrMesi, mesiConti);

@@ -1,0 +1,404 @@
+#include "kivapp/contbase/export/converttocontabase.h"
+
+#include "base/app/appmsg.h"
+#include "base/app/toolmgr.h"
+#include "base/app/waittool.h"
+#include "base/app/waittoolaccess.h"
+#include "base/document/ipreferiti.h"
+#include "base/document/kivcartella.h"
+#include "base/document/structfaistatistica.h"
+#include "base/export/convertertobase.h"
+#include "base/tables/colonnevistecontainer.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/tiponomecampocrea.h"
+#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
+#include "kivapp/contbase/parametri/prospettoparam.h"
+#include "kivapp/contbase/parametri/schedaconto_parametri.h"
+#include "kivapp/contbase/reportbilanciotext.h"
+#include "kivapp/contbase/riassuntoiva.h"
+#include "kivapp/contbase/statements/accountingreport.h"
+
+#include "report/css/cssstylesheet.h"
+#include "report/document/documentnode.h"
+
+#include <QTextStream>
+
+namespace {
+
+using P = ConvertTo_Parametri_ContaBase;
+
+const QString xmlVatReportPeriods = QStringLiteral("VatReportPeriods");
+const QString xmlAccountsCards = QStringLiteral("AccountsCards");
+
+// The first header of a catalogue text in the document's language.
+QString firstHeader(KivCartella* cartella, ContaText::TextId id)
+{
+    return TipoNomeCampoCrea(ContaText(id, -1), cartella ? cartella->LangCurrent() : nullptr)
+        .GetIntestazione();
+}
+
+ConvertToContaBase::EnhancedReportMaker& enhancedReportMaker()
+{
+    static ConvertToContaBase::EnhancedReportMaker maker = nullptr;
+    return maker;
+}
+
+// One step forward, with a new progress text when one is given; false once
+// the user cancelled.
+bool step(const WaitToolAccess& attesa, const QString& testo = QString())
+{
+    WaitTool* attesaTool = attesa.GetWaitTool();
+    if (!attesaTool)
+        return true;
+    return testo.isEmpty() ? attesaTool->Step() : attesaTool->Step(testo);
+}
+
+// A table's attribute record back to a saved copy.
+void restoreAttributes(KDTabDati* tabella, const ContCampo& copia)
+{
+    tabella->ClearAttributes();
+    for (const int ncd : copia.Ncds())
+        tabella->SetAttribute(ncd, copia.CampoDatiGetString(ncd));
+}
+
+} // namespace
+
+ConvertToContaBase::ConvertToContaBase(
+    KivCartella* cartella, ConvertTo_Parametri::ConvertToTipo tipo)
+    : ConvertToBase(cartella, tipo)
+{
+    parametri = std::make_unique<ConvertTo_Parametri_ContaBase>(tipo, cartella, nullptr);
+}
+
+void ConvertToContaBase::SetEnhancedReportMaker(EnhancedReportMaker maker)
+{
+    enhancedReportMaker() = maker;
+}
+
+ContBase* ConvertToContaBase::GetContBase() const
+{
+    return cartella ? dynamic_cast<ContBase*>(cartella->GetKivAction()) : nullptr;
+}
+
+ConvertTo_Parametri_ContaBase* ConvertToContaBase::GetParametriCB() const
+{
+    return dynamic_cast<ConvertTo_Parametri_ContaBase*>(parametri.get());
+}
+
+bool ConvertToContaBase::FaiTutto(QIODevice* device)
+{
+    return FaiTutto_PreparaTutto() && writer->WriteAll(device, cartella);
+}
+
+template <typename Part> bool ConvertToContaBase::addPart(Part part)
+{
+    QString testo;
+    QTextStream out(&testo);
+    if (!part(out))
+        return false;
+    out.flush();
+    writer->AddToListaCStringTabelle(testo);
+    return true;
+}
+
+bool ConvertToContaBase::FaiTutto_PreparaTutto()
+{
+    ConvertTo_Parametri_ContaBase* p = GetParametriCB();
+    ContBase* motore = GetContBase();
+    if (!p || !motore || !writer || !cartella)
+        return false;
+    WaitToolAccess attesa(
+        AppMsg(AppMsg::PREPARADATI, -1).translate(nullptr), p->GetIncludeItemCount() + 8);
+
+    addEnhancedReport(P::IdItemReportEnhanced1);
+    if (!step(attesa))
+        return false;
+    addEnhancedReport(P::IdItemReportEnhanced2);
+    if (!step(attesa))
+        return false;
+
+    // The VAT report table is exported with the VAT report of the export
+    // period, not with whatever the table held before.
+    if (motore->tabRiassuntoIva && p->IncludeItemToPrint(motore->tabRiassuntoIva->GetId()))
+        computeVatReport();
+
+    for (KDTabDati* tabella : cartella->GetTabDatiList(false, false)) {
+        if (p->IncludeItemToPrint(tabella->GetId()) && !addPart([&](QTextStream& out) {
+                return writer->Add_Tabella(out, tabella, GetVistaTabella(tabella));
+            }))
+            return false;
+        if (!step(attesa, tabella->GetHeader()))
+            return false;
+    }
+
+    if (p->IncludeItemToPrint(P::IdItemGiornale)) {
+        if (!step(attesa))
+            return false;
+        tabGiornale = motore->GiornaleCalcola(p->periodo);
+        if (tabGiornale && !addPart([&](QTextStream& out) {
+                return writer->Add_Tabella(
+                    out, tabGiornale, GetVistaTabella(P::IdItemGiornale, tabGiornale));
+            }))
+            return false;
+    }
+    if (!step(attesa))
+        return false;
+
+    if (p->IncludeItemToPrint(P::IdItemStatistica)) {
+        StructFaiStatistica info(cartella);
+        info.mostraTabella = false;
+        cartella->FaiStatistica(info);
+        statisticsTable = info.tabella;
+        if (statisticsTable) {
+            if (!step(attesa, statisticsTable->GetHeader()))
+                return false;
+            if (!addPart([&](QTextStream& out) {
+                    return writer->Add_Tabella(out, statisticsTable,
+                        GetVistaTabella(P::IdItemStatistica, statisticsTable));
+                }))
+                return false;
+        }
+    }
+    if (!step(attesa))
+        return false;
+
+    if (p->IncludeItemToPrint(P::IdItemContiPeriodo)
+        || p->IncludeItemToPrint(P::IdItemCategoriePeriodo)) {
+        if (!step(attesa, firstHeader(cartella, ContaText::CONTIPERIODO_NOMETAB))
+            || !addPart([&](QTextStream& out) { return FaiContiPeriodoXML(out); }))
+            return false;
+    }
+    if (!step(attesa))
+        return false;
+
+    if (p->IncludeItemToPrint(P::IdItemIvaPeriodo)) {
+        if (!step(attesa, firstHeader(cartella, ContaText::IVACODPERIODO_NOMETAB))
+            || !addPart([&](QTextStream& out) { return FaiRiassuntoIvaPeriodoXML(out); }))
+            return false;
+    }
+    if (!step(attesa))
+        return false;
+
+    if (motore->tabSchedaConto && p->IncludeItemToPrint(P::IdItemSchedeConto)) {
+        const QString titolo = firstHeader(cartella,
+            motore->tabCategorie ? ContaText::SCHEDECONTOECATEGORIA_NOMETAB
+                                 : ContaText::SCHEDECONTO_NOMETAB);
+        if (!step(attesa, titolo)
+            || !addPart([&](QTextStream& out) { return FaiSchedeConto(out); }))
+            return false;
+    }
+    return step(attesa);
+}
+
+void ConvertToContaBase::addEnhancedReport(int idItem)
+{
+    ContBase* motore = GetContBase();
+    const ConvertTo_Parametri::Item* item = parametri->GetIncludeItem(idItem);
+    const EnhancedReportMaker maker = enhancedReportMaker();
+    if (!item || !item->GetPrint() || !maker
+        || (!motore->IsDoppia() && !motore->IsCassaOSemplice()))
+        return;
+    QString titolo = item->GetView();
+    if (titolo.isEmpty() || titolo == QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT))
+        titolo = item->GetDescr();
+    if (titolo.isEmpty())
+        titolo = ReportBilancioText(motore->IsDoppia() ? ReportBilancioText::REP_DIALOG_CAPTION2
+                                                       : ReportBilancioText::REP_DIALOG_CAPTION,
+            -1)
+                     .translate(nullptr);
+    Report::DocumentNode documento(titolo);
+    Report::CssStyleSheet stile;
+    // The report shows its own errors; the export goes on with what it made.
+    maker(motore, item->GetView(), documento, stile);
+    writer->Add_Doc(documento, stile);
+}
+
+void ConvertToContaBase::computeVatReport()
+{
+    ConvertTo_Parametri_ContaBase* p = GetParametriCB();
+    p->parametriIva.periodo.SetValori_Periodo(p->periodo);
+    GetContBase()->FaiRiassuntoIva(p->parametriIva);
+}
+
+int ConvertToContaBase::GetVistaTabella(int itemId, KDTabDati* tabella) const
+{
+    const ConvertTo_Parametri::Item* item = parametri->GetIncludeItem(itemId);
+    if (!item || item->GetView().isEmpty() || !tabella)
+        return 0;
+    const ColonneVisteContainer& viste = tabella->GetVisteList();
+    for (int i = 0; i < viste.CountViste(); ++i) {
+        const ColonnaList vista = viste.GetVistaAt(i);
+        if (vista.GetNomeVistaXML() == item->GetView())
+            return vista.GetNrVista();
+    }
+    return 0;
+}
+
+int ConvertToContaBase::GetVistaTabella(KDTabDati* tabella) const
+{
+    return tabella ? GetVistaTabella(tabella->GetId(), tabella) : 0;
+}
+
+bool ConvertToContaBase::FaiContiPeriodoXML(QTextStream& out)
+{
+    ConvertTo_Parametri_ContaBase* p = GetParametriCB();
+    ContBase* motore = GetContBase();
+    if ((!motore->tabConti && !motore->tabCategorie) || p->contiPeriodiNrMesi == 0
+        || p->maxNrPeriodi < 1)
+        return true;
+
+    ProspettoParam prospetto;
+    prospetto.opzioneConMovimento = true;
+    CreaListaSerie_Parametri& serie = prospetto.paramContiPeriodo;
+    serie.tipoSuddivisione = 1;
+    serie.contiPeriodiNrMesi = p->contiPeriodiNrMesi;
+    serie.periodiAnnoCompleto = p->periodiAnnoCompleto;
+    serie.maxNrPeriodi = p->maxNrPeriodi;
+    serie.colonnaTotalePeriodi = true;
+    serie.periodo = p->periodo;
+
+    const std::unique_ptr<AccountingReport> report = motore->CreaAccountingReport(prospetto);
+    if (!report)
+        return !motore->IsCassaOSemplice();
+    // The report shows its own messages; its tables are exported as they came.
+    report->Esegui();
+    const auto render = [&](KDTabDati* tabella, int idItem) {
+        if (tabella && p->IncludeItemToPrint(idItem))
+            writer->Add_Tabella(out, tabella, GetVistaTabella(idItem, tabella));
+    };
+    render(report->GetTabContiPeriodo(), P::IdItemContiPeriodo);
+    if (motore->IsCassaOSemplice())
+        render(report->GetTabCatPeriodo(), P::IdItemCategoriePeriodo);
+    return true;
+}
+
+bool ConvertToContaBase::FaiRiassuntoIvaPeriodoXML(QTextStream& out)
+{
+    if (!GetContBase()->tabRiassuntoIva)
+        return true;
+    if (parametri->tipo != ConvertTo_Parametri::Xml)
+        return FaiRiassuntoIvaPeriodo(out);
+    ConverterToBase::Add_ElementBegin(out, xmlVatReportPeriods);
+    if (!FaiRiassuntoIvaPeriodo(out))
+        return false;
+    ConverterToBase::Add_ElementEnd(out, xmlVatReportPeriods);
+    return true;
+}
+
+bool ConvertToContaBase::FaiRiassuntoIvaPeriodo(QTextStream& out)
+{
+    ConvertTo_Parametri_ContaBase* p = GetParametriCB();
+    ContBase* motore = GetContBase();
+    KDTabDati* tabella = motore->tabRiassuntoIva;
+    if (!tabella || p->ivaPeriodiNrMesi == 0)
+        return true;
+    const ContCampo attributi = tabella->GetAttributi();
+
+    // Without an export period, the file's own dates; a file with neither
+    // accounting dates nor dated transactions has no VAT to break down.
+    // An open start or end takes the file's.
+    const DatiSelezionaPeriodo conta = DatiSelezionaPeriodo::GetPeriodoConta(motore, false);
+    DatiSelezionaPeriodo intero = p->periodo;
+    if (!intero.SetPeriodoComplessivo(conta, p->periodiAnnoCompleto))
+        return true;
+    if (intero.csPeriodo_DataInizio.isEmpty())
+        intero.csPeriodo_DataInizio = conta.csPeriodo_DataInizio;
+    if (intero.csPeriodo_DataFine.isEmpty())
+        intero.csPeriodo_DataFine = conta.csPeriodo_DataFine;
+    if (intero.csPeriodo_DataInizio.isEmpty() || intero.csPeriodo_DataFine.isEmpty())
+        return true;
+
+    RiassuntoIva_Parametri iva = p->parametriIva;
+    ConvertTo_Parametri& scrittura = writer->GetParametri();
+    scrittura.tabellaRipetuta = true;
+    bool riuscito = true;
+    DatiSelezionaPeriodo parte;
+    for (int n = 1; n <= p->maxNrPeriodi; ++n) {
+        // Cut at the export period's end: no VAT after it is reported.
+        parte.SetDateDaPeriodoNumero(intero, p->ivaPeriodiNrMesi, n);
+        iva.periodo.SetValori_Periodo(parte);
+        RiassuntoIva riassunto(motore, iva, QString());
+        riassunto.PreparaRiassuntoIva_Calcola();
+        if (!writer->Add_Tabella(out, tabella, 0)) {
+            riuscito = false;
+            break;
+        }
+        if (parte.csPeriodo_DataFine >= intero.csPeriodo_DataFine)
+            break;
+    }
+    scrittura.tabellaRipetuta = false;
+    restoreAttributes(tabella, attributi);
+    return riuscito;
+}
+
+bool ConvertToContaBase::FaiSchedeConto(QTextStream& out)
+{
+    if (parametri->tipo != ConvertTo_Parametri::Xml)
+        return FaiSchedeConto_Tutte(out);
+    ConverterToBase::Add_ElementBegin(out, xmlAccountsCards);
+    if (!FaiSchedeConto_Tutte(out))
+        return false;
+    ConverterToBase::Add_ElementEnd(out, xmlAccountsCards);
+    return true;
+}
+
+bool ConvertToContaBase::FaiSchedeConto_Tutte(QTextStream& out)
+{
+    ContBase* motore = GetContBase();
+    KDTabDati* scheda = motore->tabSchedaConto;
+    if (!scheda)
+        return true;
+    ConvertTo_Parametri_ContaBase* p = GetParametriCB();
+    ConvertTo_Parametri& scrittura = writer->GetParametri();
+    const bool singola = scrittura.singolaTabella;
+    const ContaText::TextId idTitolo = motore->tabCategorie
+        ? ContaText::ARCHIVIA_TITSCHEDESEMPLICENUM
+        : ContaText::ARCHIVIA_TITSCHEDENUM;
+    if (!singola)
+        writer->Open_Gruppo_Tabelle(ContaText(idTitolo, -1).translate(nullptr));
+
+    SchedaConto_Parametri schede;
+    const IPreferiti preferiti = motore->FaiSchedaConto_Preferiti();
+    const ConvertTo_Parametri::Item* item = p->GetIncludeItem(P::IdItemSchedeConto);
+    const QString nome
+        = item && !item->GetView().isEmpty() ? item->GetView() : preferiti.GetPreferitoDiSistema();
+    preferiti.GetParametriPreferito(nome, schede);
+    schede.periodo.SetValori_Periodo(p->periodo);
+    ClasseListaConti::ParamAddConti conti;
+    conti.SetContiNormale();
+    conti.SetCentriCosto();
+    schede.listaConti.AddConti(motore->tabConti, conti);
+    schede.listaConti.AddConti(motore->tabCategorie, conti);
+
+    scrittura.tabellaRipetuta = true;
+    scheda->NotifyViewBeginResetTable();
+    if (schede.nrVistaSelezionata > 0
+        && schede.nrVistaSelezionata != scheda->GetVisteList().GetDefaultNrVista())
+        scheda->GetVisteList().SetDefaultNrVista(schede.nrVistaSelezionata);
+
+    bool riuscito = true;
+    if (singola) {
+        schede.listaConti.Seleziona(0, true);
+        riuscito = motore->SchedaConto_CreaSchede(schede);
+        if (riuscito) {
+            scheda->SetHeader(ContaText(idTitolo, -1).translate(cartella->LangCurrent()));
+            riuscito = writer->Add_Tabella(out, scheda, 0);
+        }
+    } else {
+        const ListaContCampo& voci = schede.listaConti.entries;
+        WaitToolAccess attesa(voci.count());
+        for (int i = 0; riuscito && i < voci.count(); ++i) {
+            schede.csConto = voci.GetReturnValueAtIndex(i);
+            riuscito = step(attesa) && motore->SchedaConto_Calcola(schede)
+                && writer->Add_Tabella(out, scheda, 0);
+        }
+    }
+
+    if (!singola)
+        writer->Close_Gruppo_Tabelle();
+    scrittura.tabellaRipetuta = false;
+    scheda->NotifyViewEndResetTable(false);
+    return riuscito;
+}

@@ -1,0 +1,406 @@
+#include "base/app/appmsg.h"
+#include "base/commands/cmdexecute_param.h"
+#include "devtools/testregistry.h"
+#include "kivapp/contbase/export/converttocontabase.h"
+#include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
+#include "tests/kivapp/contbase/journal/journalbooks.h"
+#include "tests/report/devices/pdftestsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// One table of a JCsv file: its name, column names and value rows.
+struct ExportedTable
+{
+    QString name;
+    QStringList columns;
+    QList<QJsonArray> rows;
+
+    // The values of a column, as text.
+    QStringList column(const QString& xmlName) const
+    {
+        const int i = columns.indexOf(xmlName);
+        QStringList out;
+        for (const QJsonArray& r : rows)
+            out << (i < 0 ? QStringLiteral("no column") : r.at(i).toVariant().toString());
+        return out;
+    }
+};
+
+QList<ExportedTable> readJCsv(const QString& path)
+{
+    QFile file(path);
+    QList<ExportedTable> tables;
+    if (!file.open(QIODevice::ReadOnly))
+        return tables;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QJsonDocument json = QJsonDocument::fromJson(line.trimmed());
+        if (json.isArray() && !tables.isEmpty())
+            tables.last().rows << json.array();
+        const QJsonObject o = json.object();
+        if (o.contains(QLatin1String("table")))
+            tables << ExportedTable { o.value(QLatin1String("table")).toString(), {}, {} };
+        else if (o.contains(QLatin1String("column-names")) && !tables.isEmpty())
+            for (const QJsonValue& v : o.value(QLatin1String("column-names")).toArray())
+                tables.last().columns << v.toString();
+    }
+    return tables;
+}
+
+QStringList names(const QList<ExportedTable>& tables)
+{
+    QStringList out;
+    for (const ExportedTable& t : tables)
+        out << t.name;
+    return out;
+}
+
+QList<ExportedTable> named(const QList<ExportedTable>& tables, const QString& prefix)
+{
+    QList<ExportedTable> out;
+    for (const ExportedTable& t : tables)
+        if (t.name.startsWith(prefix))
+            out << t;
+    return out;
+}
+
+CmdExecute_param exportCommand(const QStringList& args)
+{
+    CmdExecute_param p;
+    p.ExtractParameters_FromRunArg(QStringList { QStringLiteral("-cmd=export") } + args);
+    return p;
+}
+
+// A double-entry year with VAT: cash opens at 100; a purchase with
+// recoverable VAT in January, a sale with due VAT in May, a deposit in
+// August. Account 4500 is never used.
+struct DoubleEntryBook : JournalBooks
+{
+    DoubleEntryBook()
+        : JournalBooks(opzioniDoppiaIva())
+    {
+        if (!motore)
+            return;
+        svuota(motore->tabIvaCod);
+        motore->datiBaseConta.DataInizio = QStringLiteral("20200101");
+        motore->datiBaseConta.DataFine = QStringLiteral("20201231");
+        conto({ { 1011, "1000" }, { 1012, "Cash" }, { 1013, "1" }, { 1024, "100" } });
+        conto({ { 1011, "1020" }, { 1012, "Bank" }, { 1013, "1" } });
+        conto({ { 1011, "2200" }, { 1012, "VAT" }, { 1013, "2" } });
+        conto({ { 1011, "3000" }, { 1012, "Sales" }, { 1013, "4" } });
+        conto({ { 1011, "4000" }, { 1012, "Purchases" }, { 1013, "3" } });
+        conto({ { 1011, "4500" }, { 1012, "Unused" }, { 1013, "3" } });
+        aggiungi(motore->tabIvaCod,
+            { { 1011, "V8" }, { 1012, "Purchases" }, { 1016, "8.00" }, { 1017, "2200" } });
+        aggiungi(motore->tabIvaCod,
+            { { 1011, "D8" }, { 1012, "Sales" }, { 1015, "1" }, { 1016, "8.00" },
+                { 1017, "2200" } });
+        mov({ { 1010, "20200110" }, { 1012, "purchase" }, { 1350, "4000" }, { 1351, "1000" },
+            { 1352, "108.00" }, { 1111, "V8" } });
+        mov({ { 1010, "20200520" }, { 1012, "sale" }, { 1350, "1000" }, { 1351, "3000" },
+            { 1352, "216.00" }, { 1111, "D8" } });
+        mov({ { 1010, "20200815" }, { 1012, "deposit" }, { 1350, "1020" }, { 1351, "1000" },
+            { 1352, "50.00" } });
+        motore->RicalcolaTutto();
+    }
+};
+
+// An income-and-expense year: cash opens at 100, a sale of 40 in
+// February and rent of 15 in July.
+struct IncomeExpenseBook : JournalBooks
+{
+    IncomeExpenseBook()
+        : JournalBooks(opzioniEntrateUscite())
+    {
+        if (!motore)
+            return;
+        motore->datiBaseConta.DataInizio = QStringLiteral("20200101");
+        motore->datiBaseConta.DataFine = QStringLiteral("20201231");
+        conto({ { 1011, "CASH" }, { 1012, "Cash" }, { 1024, "100" } });
+        categoria({ { 1011, "SALES" }, { 1012, "Sales" } });
+        categoria({ { 1011, "RENT" }, { 1012, "Rent" } });
+        mov({ { 1010, "20200210" }, { 1012, "sale" }, { 1357, "CASH" }, { 1350, "SALES" },
+            { 1351, "40" } });
+        mov({ { 1010, "20200705" }, { 1012, "rent" }, { 1357, "CASH" }, { 1350, "RENT" },
+            { 1352, "15" } });
+        motore->RicalcolaTutto();
+    }
+};
+
+} // namespace
+
+// The export of a whole accounting file by the batch command, and the parts
+// only the export computes.
+class ConvertToContaBaseTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void doubleEntryBookWithItsComputedParts();
+    void exportPeriodAndSubPeriods_data();
+    void exportPeriodAndSubPeriods();
+    void incomeExpenseBookByPeriodAndCards();
+    void xmlAndHtmlOfTheBook();
+    void pdfWithTheEnhancedReport();
+    void failuresLeaveNoOutput_data();
+    void failuresLeaveNoOutput();
+};
+
+namespace {
+
+// The export of the book by the batch command; an empty list when it failed.
+QList<ExportedTable> exportBook(LibroContabile& libro, const QStringList& args)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("book.jcsv"));
+    CmdExecute_param p = exportCommand(QStringList { "-cmd_p2=jcsv", "-cmd_p1=" + out } + args);
+    if (!libro.motore->ArchiviaParam(p))
+        return {};
+    return readJCsv(out);
+}
+
+// The last value of a column: the total row of a report or card.
+QString total(const ExportedTable& t, const QString& column)
+{
+    const QStringList values = t.column(column);
+    return values.isEmpty() ? QString() : values.last();
+}
+
+// The values of a row found by its value in a key column.
+QStringList rowValues(
+    const ExportedTable& t, const QString& key, const QString& value, const QStringList& columns)
+{
+    const int row = t.column(key).indexOf(value);
+    QStringList out;
+    for (const QString& c : columns)
+        out << (row < 0 ? QStringLiteral("no row") : t.column(c).at(row));
+    return out;
+}
+
+} // namespace
+
+void ConvertToContaBaseTest::doubleEntryBookWithItsComputedParts()
+{
+    DoubleEntryBook libro;
+    QVERIFY(libro.valido());
+    const QList<ExportedTable> tables = exportBook(libro, {});
+
+    // The default options: the tables, the VAT report of the export period,
+    // the journal, the file information, the accounts by quarter, the VAT
+    // report of each quarter and one card per account.
+    QCOMPARE(names(tables),
+        QStringList({ "Accounts", "Totals", "VatCodes", "VatReport", "Journal", "FileInfo",
+            "AccountsReport", "VatReport", "VatReport", "VatReport", "VatReport",
+            "AccountCard_1000", "AccountCard_1020", "AccountCard_2200", "AccountCard_3000",
+            "AccountCard_4000", "AccountCard_4500" }));
+    QCOMPARE(tables[4].column("Description"), QStringList({ "purchase", "sale", "deposit" }));
+    QCOMPARE(total(tables[3], "VatAmount"), QStringLiteral("-8"));
+    QStringList quarters;
+    for (int i = 7; i <= 10; ++i)
+        quarters << total(tables[i], "VatAmount");
+    QCOMPARE(quarters, QStringList({ "8", "-16", "0", "0" }));
+    // Cash at the end of each quarter, then over the year.
+    QCOMPARE(rowValues(tables[6], "Account", "1000",
+                 { "Balance_1", "Balance_3", "Balance_5", "Balance_7", "Balance_9" }),
+        QStringList({ "-8", "208", "158", "158", "158" }));
+    QCOMPARE(tables[11].column("Balance"), QStringList({ "100", "-8", "208", "158", "158" }));
+    QCOMPARE(tables[16].column("Description"), QStringList({ "Total transactions" }));
+    QVERIFY(rowValues(tables[5], "Id", "FileTypeGroup", { "Value" }) == QStringList { "100" });
+}
+
+void ConvertToContaBaseTest::exportPeriodAndSubPeriods_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("journal");
+    QTest::addColumn<QStringList>("vatByPeriod");
+    const QStringList year { "purchase", "sale", "deposit" };
+    const QStringList fromApril { "-period_begin=2020-04-01", "-period_end=2020-12-31" };
+    QTest::newRow("the file's year")
+        << QStringList() << year << QStringList({ "8", "-16", "0", "0" });
+    QTest::newRow("from April, sub-periods of the period")
+        << fromApril + QStringList("-export_include=m") << QStringList({ "sale", "deposit" })
+        << QStringList({ "-16", "0", "0" });
+    QTest::newRow("from April, sub-periods of whole years")
+        << fromApril + QStringList("-export_include=M") << QStringList({ "sale", "deposit" })
+        << QStringList({ "8", "-16", "0", "0" });
+    QTest::newRow("two sub-periods at most")
+        << QStringList("-export_include_mm=2") << year << QStringList({ "8", "-16" });
+    QTest::newRow("semesters") << QStringList("-export_include_mv=6") << year
+                               << QStringList({ "-8", "0" });
+    QTest::newRow("journal off") << QStringList("-export_include=c") << QStringList()
+                                 << QStringList({ "8", "-16", "0", "0" });
+}
+
+void ConvertToContaBaseTest::exportPeriodAndSubPeriods()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, journal);
+    QFETCH(QStringList, vatByPeriod);
+    DoubleEntryBook libro;
+    QVERIFY(libro.valido());
+    const QList<ExportedTable> tables = exportBook(libro, args);
+    QVERIFY(!tables.isEmpty());
+
+    const QList<ExportedTable> giornale = named(tables, QStringLiteral("Journal"));
+    QCOMPARE(giornale.isEmpty() ? QStringList() : giornale.first().column("Description"), journal);
+    // The first VAT report is the table of the export period.
+    QStringList vat;
+    for (const ExportedTable& t : named(tables, QStringLiteral("VatReport")).mid(1))
+        vat << total(t, "VatAmount");
+    QCOMPARE(vat, vatByPeriod);
+}
+
+void ConvertToContaBaseTest::incomeExpenseBookByPeriodAndCards()
+{
+    IncomeExpenseBook libro;
+    QVERIFY(libro.valido());
+    QCOMPARE(names(exportBook(libro, { "-export_include=bcdefghiln" })), QStringList());
+
+    const QList<ExportedTable> tables = exportBook(libro, {});
+    QCOMPARE(names(tables),
+        QStringList({ "Accounts", "Categories", "Journal", "FileInfo", "AccountsReport",
+            "CategoriesReport", "AccountCard_CASH", "AccountCard_SALES", "AccountCard_RENT" }));
+    QCOMPARE(tables[2].column("Description"), QStringList({ "sale", "rent" }));
+    QCOMPARE(rowValues(tables[4], "Account", "CASH", { "Balance_1", "Balance_5", "Balance_9" }),
+        QStringList({ "140", "125", "125" }));
+    QCOMPARE(rowValues(tables[5], "Category", "RENT", { "Balance_3", "Balance_5", "Balance_9" }),
+        QStringList({ "0", "15", "15" }));
+    QCOMPARE(tables[6].column("Balance"), QStringList({ "100", "140", "125", "125" }));
+}
+
+void ConvertToContaBaseTest::xmlAndHtmlOfTheBook()
+{
+    DoubleEntryBook libro;
+    QVERIFY(libro.valido());
+    QTemporaryDir dir;
+    const auto exportAs = [&](const QString& format) {
+        const QString out = dir.filePath(QStringLiteral("book.") + format);
+        CmdExecute_param p = exportCommand({ "-cmd_p2=" + format, "-cmd_p1=" + out });
+        QFile f(out);
+        return libro.motore->ArchiviaParam(p) && f.open(QIODevice::ReadOnly)
+            ? QString::fromUtf8(f.readAll())
+            : QString();
+    };
+
+    // The VAT report of each quarter and the cards are enclosed in their own
+    // elements, and the tables repeated there carry no field lists.
+    const QString xml = exportAs(QStringLiteral("xml"));
+    QVERIFY(!xml.isEmpty());
+    QCOMPARE(xml.count(QLatin1String("<VatReportPeriods>")), 1);
+    QCOMPARE(xml.count(QLatin1String("<AccountsCards>")), 1);
+    const QString periodi = xml.section(QLatin1String("<VatReportPeriods>"), 1)
+                                .section(QLatin1String("</VatReportPeriods>"), 0, 0);
+    const QString schede = xml.section(QLatin1String("<AccountsCards>"), 1)
+                               .section(QLatin1String("</AccountsCards>"), 0, 0);
+    QCOMPARE(periodi.count(QLatin1String("<Table ID=\"VatReport\"")), 4);
+    QCOMPARE(schede.count(QLatin1String("<Table ID=\"AccountCard\"")), 6);
+    QVERIFY(!periodi.contains(QLatin1String("<FieldList>")));
+    QVERIFY(!schede.contains(QLatin1String("<FieldList>")));
+    QVERIFY(xml.section(QLatin1String("<VatReportPeriods>"), 0, 0)
+                .contains(QLatin1String("<FieldList>")));
+    QVERIFY(xml.contains(QLatin1String("deposit")));
+
+    // HTML has no such elements; the cards come under one heading.
+    const QString html = exportAs(QStringLiteral("html"));
+    QVERIFY(!html.isEmpty());
+    QVERIFY(!html.contains(QLatin1String("VatReportPeriods")));
+    QVERIFY(!html.contains(QLatin1String("AccountsCards")));
+    QCOMPARE(html.count(QLatin1String("Account cards (in account number order)")), 1);
+    QVERIFY(html.contains(QLatin1String("deposit")));
+}
+
+void ConvertToContaBaseTest::pdfWithTheEnhancedReport()
+{
+    DoubleEntryBook libro;
+    QVERIFY(libro.valido());
+    QTemporaryDir dir;
+    const auto exportAs = [&](const QString& name, const QString& options) {
+        const QString out = dir.filePath(name);
+        CmdExecute_param p = exportCommand({ "-cmd_p2=pdf", "-cmd_p1=" + out, options });
+        return libro.motore->ArchiviaParam(p) ? PdfTest::pdfText(out) : QString();
+    };
+    // The statement lists each account with its balance at the year's end;
+    // it is off unless asked. Without the accounts table, only it does.
+    const QRegularExpression cassa(QStringLiteral("Cash +158\\.00"));
+    const QString semplice
+        = exportAs(QStringLiteral("plain.pdf"), QStringLiteral("-export_include=d"));
+    QVERIFY2(semplice.contains(QLatin1String("deposit")), qPrintable(semplice));
+    QVERIFY(!semplice.contains(cassa));
+    const QString conReport
+        = exportAs(QStringLiteral("report.pdf"), QStringLiteral("-export_include=dO"));
+    QVERIFY2(conReport.contains(cassa), qPrintable(conReport));
+    QVERIFY(conReport.contains(QLatin1String("deposit")));
+}
+
+void ConvertToContaBaseTest::failuresLeaveNoOutput_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("outputName");
+    QTest::addColumn<bool>("journalBusy");
+    QTest::addColumn<QString>("message");
+    const QString formato = AppMsg(AppMsg::ERR_ESPORTA_FORMATO, -1).translate(nullptr);
+    QTest::newRow("unknown format") << "csv"
+                                    << "book.out" << false << formato.arg(QStringLiteral("csv"));
+    QTest::newRow("names are case-sensitive")
+        << "JCSV"
+        << "book.out" << false << formato.arg(QStringLiteral("JCSV"));
+    QTest::newRow("unwritable output") << "jcsv"
+                                       << "missing/folder/book.out" << false
+                                       << AppMsg(AppMsg::ERR_FILENONSCRIVE, -1).translate(nullptr);
+    // Another request holds the journal: the account cards cannot be made.
+    QTest::newRow("failed export")
+        << "jcsv"
+        << "book.out" << true << AppMsg(AppMsg::ERR_ESPORTA_NONRIUSCITA, -1).translate(nullptr);
+}
+
+void ConvertToContaBaseTest::failuresLeaveNoOutput()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, outputName);
+    QFETCH(bool, journalBusy);
+    QFETCH(QString, message);
+    JournalBooks libro;
+    QVERIFY(libro.valido());
+    QVERIFY(libro.motore->tabRiassuntoIva);
+    libro.conto({ { 1011, "1000" }, { 1012, "Cash" } });
+    if (journalBusy)
+        libro.motore->journalSemaforo.acquire();
+    QTemporaryDir dir;
+    const QString out = dir.filePath(outputName);
+    // What an earlier export wrote stays as it was.
+    QFile previous(out);
+    if (previous.open(QIODevice::WriteOnly))
+        previous.write("earlier export");
+    previous.close();
+    const bool existed = QFile::exists(out);
+
+    CmdExecute_param p
+        = exportCommand({ "-cmd_p2=" + format, "-cmd_p1=" + out, "-export_include=N" });
+    QVERIFY(!libro.motore->ArchiviaParam(p));
+    if (journalBusy)
+        libro.motore->journalSemaforo.release();
+
+    QFile f(out);
+    if (existed) {
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("earlier export"));
+    } else {
+        QVERIFY(!f.exists());
+    }
+    QStringList testi;
+    for (const TipoMessaggio& m : libro.messaggi.GetListaMessaggi())
+        testi << m.testo;
+    QVERIFY2(testi.contains(message), qPrintable(testi.join(QLatin1Char('|'))));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), existed ? 1 : 0);
+}
+
+KIVARA_REGISTER_TEST(ConvertToContaBaseTest)
+#include "tst_converttocontabase.moc"
