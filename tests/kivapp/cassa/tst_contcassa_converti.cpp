@@ -211,6 +211,7 @@ private slots:
     void everySourceIntoEveryTarget();
     void cashBookIntoIncomeExpenseFile();
     void incomeExpenseFileIntoCashBook();
+    void featuresTheTargetLacksAreCleared();
     void incomeAndExpensesNetOut_data();
     void incomeAndExpensesNetOut();
     void doubleEntryRows_data();
@@ -353,6 +354,56 @@ void ContCassaConvertTest::incomeExpenseFileIntoCashBook()
     // What the account had, the cash account has now.
     QVERIFY(sameAmount(nuovo->GetContoCassa_Value(1025),
         cellOf(m->tabConti, rowOf(m->tabConti, QStringLiteral("1000")), 1025)));
+    f.mgr->RilasciaKivCartella(nuova, false);
+}
+
+void ContCassaConvertTest::featuresTheTargetLacksAreCleared()
+{
+    ManagerFixture f;
+    OpzioniCreaCartella o = options(CartellaAppDes(110, 110, 100));
+    o.conContiMinuscolo = true;
+    o.conIndirizziInTabConti = true;
+    o.conColonneQuantita = true;
+    ContBase* m = engine(f.mgr->CreaKivCartella_ConTabelle(o, false));
+    QVERIFY(m);
+    QVERIFY(m->datiBaseConta.ConContiMinuscolo && m->datiBaseConta.ConIndirizziInTabConti
+        && m->datiBaseConta.ConColonneQuantita);
+    putCell(m->tabConti, 0, 1011, QStringLiteral("bank"));
+    putCell(m->tabConti, 0, 1104, QStringLiteral("Main street 1"));
+    putCell(m->tabCategorie, 0, 1011, QStringLiteral("food"));
+    putCell(m->tabCategorie, 1, 1011, QStringLiteral("2200"));
+    vatCode(m);
+    movement(m, 0, QStringLiteral("bank"), QStringLiteral("food"), QString(), QString());
+    // Two pieces at 53.85 paid out.
+    putCell(m->tabMov, 0, 1035, QStringLiteral("2"));
+    putCell(m->tabMov, 0, 1037, QStringLiteral("-53.85"));
+    putCell(m->tabMov, 0, 1111, QStringLiteral("V77"));
+    QVERIFY(sameAmount(cellOf(m->tabMov, 0, 1352), QStringLiteral("107.70")));
+    QVERIFY(!cellOf(m->tabMov, 0, 1117).isEmpty());
+
+    OpzioniCreaCartella semplice = target(m, CartellaAppDes(110, 100, 100));
+    semplice.conContiMinuscolo = false;
+    semplice.conIndirizziInTabConti = false;
+    semplice.conColonneQuantita = false;
+    KivCartella* nuova = qobject_cast<ContCassa*>(m)->ConvertiNuova_CreaDaSemplice(semplice, false);
+    ContBase* nuovo = engine(nuova);
+    QVERIFY(nuovo);
+    QVERIFY(!nuovo->datiBaseConta.ConIva);
+    const int r = nuovo->tabMov->GetNrRighe() - 1;
+    QCOMPARE(cellOf(nuovo->tabMov, r, 1012), QStringLiteral("row 0"));
+    for (const int ncd : { 1111, 1117, 1035, 1037 })
+        QVERIFY2(cellOf(nuovo->tabMov, r, ncd).isEmpty(), qPrintable(QString::number(ncd)));
+    QCOMPARE(cellOf(nuovo->tabMov, r, 1357), QStringLiteral("BANK"));
+    QCOMPARE(cellOf(nuovo->tabMov, r, 1350), QStringLiteral("FOOD"));
+    const int conto = rowOf(nuovo->tabConti, QStringLiteral("BANK"));
+    QVERIFY(conto >= 0);
+    QVERIFY(cellOf(nuovo->tabConti, conto, 1104).isEmpty());
+    QVERIFY(rowOf(nuovo->tabCategorie, QStringLiteral("FOOD")) >= 0);
+    // Without VAT the whole amount is the expense.
+    QVERIFY(sameAmount(cellOf(nuovo->tabConti, conto, 1025), QStringLiteral("-107.70")));
+    // The source keeps its own.
+    QCOMPARE(cellOf(m->tabMov, 0, 1357), QStringLiteral("bank"));
+    QCOMPARE(cellOf(m->tabMov, 0, 1111), QStringLiteral("V77"));
     f.mgr->RilasciaKivCartella(nuova, false);
 }
 

@@ -3,6 +3,7 @@
 // the saved report settings moved one year on.
 #include "base/document/classelistapreferiti.h"
 #include "base/document/datibasecartella.h"
+#include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/statements/reportsempliceopzioni.h"
 #include "system/cdecimal.h"
@@ -206,6 +207,10 @@ void ContCassaNewYearTest::openingsTakenAgainFromThePreviousYearFile()
     m->RicalcolaTutto();
     QVERIFY(m->GetCartella()->SalvaInFile(f.doc(QStringLiteral("2017.ac2")), false, false));
     f.messages.ClearList(true);
+    StoriaUndo& storia = m->GetCartella()->GetStoriaUndo();
+    if (!storia.isActiveUndo())
+        storia.SetNrMaxUndo(10);
+    storia.VuotaUndo();
 
     QVERIFY(m->AggiornaSaldiApertura(f.doc(QStringLiteral("2016.ac2"))));
     QCOMPARE(m->datiBaseConta.NomeFileAnnoPrecedente, QStringLiteral("2016.ac2"));
@@ -233,6 +238,14 @@ void ContCassaNewYearTest::openingsTakenAgainFromThePreviousYearFile()
         || value(m->tabCategorie, QStringLiteral("3000"), 1024).isEmpty());
     // The previous year's file was released again.
     QVERIFY(!f.mgr->TrovaCartellaDaNomeFile(f.doc(QStringLiteral("2016.ac2")), false));
+
+    // One undo step gives the old figures back.
+    QCOMPARE(storia.GetUndoCount(), 1);
+    QVERIFY(storia.UndoOperazione());
+    COMPARE_AMOUNT(value(m->tabConti, QStringLiteral("1000"), 1024), "999");
+    COMPARE_AMOUNT(value(m->tabConti, QStringLiteral("1000"), 1037), "5");
+    COMPARE_AMOUNT(value(m->tabConti, QStringLiteral("1031"), 1024), "11");
+    QVERIFY(value(m->tabCategorie, QStringLiteral("3000"), 1037).isEmpty());
 }
 
 void ContCassaNewYearTest::previousYearOfItselfIsRefused()
