@@ -301,6 +301,10 @@ void ContCassaConvertTest::cashBookIntoIncomeExpenseFile()
     putCell(cassa->tabMov, 5, 1012, QStringLiteral("just a note"));
     const QString id = cassa->GetContoCassa_ID();
     QVERIFY(!id.isEmpty());
+    // Locked transactions arrive unlocked.
+    QVERIFY(cassa->Blocco_BloccaConta(QStringLiteral("20261231"), QString()));
+    QCOMPARE(int(cassa->tabMov->GetRigheMap(RigaList::ListaBase)->at(0)->protezione),
+        int(TipoRiga::Bloccata));
 
     KivCartella* nuova
         = cassa->ConvertiNuova_CreaDaSemplice(target(cassa, CartellaAppDes(110, 100, 100)), false);
@@ -326,6 +330,13 @@ void ContCassaConvertTest::cashBookIntoIncomeExpenseFile()
         conAmmontare += usata ? 1 : 0;
     }
     QCOMPARE(conAmmontare, 3);
+    QVERIFY(nuovo->datiBaseConta.BloccoRegistrazioni_ActualDate.isEmpty());
+    for (int r = 0; r < nuovo->tabMov->GetNrRighe(); ++r) {
+        QVERIFY(nuovo->tabMov->RigaGet(r, riga));
+        QCOMPARE(int(riga.protezione), int(TipoRiga::NonProtetta));
+        QVERIFY(riga.CampoDatiGetString(1050).isEmpty());
+    }
+    QCOMPARE(cassa->datiBaseConta.BloccoRegistrazioni_ActualDate, QStringLiteral("20261231"));
     QVERIFY(sameAmount(cellOf(nuovo->tabConti, conto, 1025), cassa->GetContoCassa_Value(1025)));
     QVERIFY(ContBase::ConvertiInNuova_Verifica_SaldiContiUguali(cassa, nuovo, true));
     f.mgr->RilasciaKivCartella(nuova, false);
