@@ -409,8 +409,8 @@ public:
     // document of a target group from another engine's file (null when it
     // cannot). Converting asks the one registered for the target group;
     // null when there is none.
-    using ConversionFactory = KivCartella* (*)(
-        ContBase* sorgente, const OpzioniCreaCartella& opzioni, bool conDialogo);
+    using ConversionFactory
+        = KivCartella* (*)(ContBase* sorgente, const OpzioniCreaCartella& opzioni, bool conDialogo);
     static void RegisterConversion(int gruppo, ConversionFactory crea);
     static KivCartella* ConvertWithRegisteredEngine(
         int gruppo, ContBase* sorgente, const OpzioniCreaCartella& opzioni, bool conDialogo);

@@ -228,9 +228,9 @@ void ContDoppia::CambiaValoriPerNuovoAnno()
     CambiaValoriPerNuovoAnno_Preferiti(QStringLiteral("ReportEnhancedSemplice"), bilancio,
         [&bilancio] { bilancio.periodo.InitValues(); },
         { &bilancio.csIntestazione1, &bilancio.csIntestazione2, &bilancio.csIntestazione3,
-            &bilancio.csIntestazione4, &bilancio.csInt_CurrentBil, &bilancio.csInt_CurrentBilPeriodo,
-            &bilancio.csInt_CurrentCE, &bilancio.csInt_CurrentCEPeriodo, &bilancio.csInt_PrecBil,
-            &bilancio.csInt_PrecCE });
+            &bilancio.csIntestazione4, &bilancio.csInt_CurrentBil,
+            &bilancio.csInt_CurrentBilPeriodo, &bilancio.csInt_CurrentCE,
+            &bilancio.csInt_CurrentCEPeriodo, &bilancio.csInt_PrecBil, &bilancio.csInt_PrecCE });
     ReportBilancioPerGruppi_Parametri gruppi(this, 24000);
     CambiaValoriPerNuovoAnno_Preferiti(QStringLiteral("ReportEnhancedGruppiJC"), gruppi,
         [&gruppi] { gruppi.paramContiPeriodo.periodo.InitValues(); },
