@@ -51,6 +51,9 @@ void registerServices()
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new ContProsp1(cartella, opzioni);
         });
+    // Conversions between the accounting engines' kinds of file.
+    ContBase::RegisterConversion(100, &ContDoppia::ConvertiDaCassa_CreaNuova);
+    ContBase::RegisterConversion(110, &ContCassa::ConvertiDaDoppia_CreaNuovaTipoFornito);
     ObjCBridge::setBeep(&QApplication::beep);
     Report::IReportPrintOut::SetFactory(&Report::ReportQtOut::Create);
     ConvertToBase::RegistraWriter(ConvertTo_Parametri::Pdf, &ConverterToPdf::Create);

@@ -74,6 +74,65 @@ public:
     int EnhancedReportGruppi_InizializzaColSezioni_AggiungiTitoloTabella(
         KDTabDati* tabella, QString titolo);
 
+    // Year end. The balances of a table (of this or of the new year's
+    // file) become its previous-year figures, and with `conApertura` also
+    // its openings; rows without an id keep none. Rows change directly,
+    // without undo or notification: the new file is recalculated after.
+    void RiportaSaldiApertura(KDTabDati* tabella, bool conApertura);
+    // The balances of the previous year's accounts (100) or categories (any
+    // other id) table into the previous-year figures, and for accounts the
+    // openings, of the same table here, cell by cell through the checked
+    // write. Ids the previous year has with a balance and this file lacks
+    // are reported as "Account not found". This file as its own previous
+    // year is refused with a message and nothing changes.
+    void AggiornaSaldiApertura(ContCassa* precedente, int idTabella);
+    // The whole update from a previous year's file chosen by the user: the
+    // file is read and must be another income-and-expense file or cash book
+    // with accounts and categories whose password is known (where nobody
+    // can answer, a protected file is refused). Then it is recorded as the
+    // previous year's file, the period columns are emptied, accounts and
+    // categories take its balances as one undo step, and totals and checks
+    // follow. False, with a message and nothing changed, when the file is
+    // refused; the file is released again in every case.
+    bool AggiornaSaldiApertura(const QString& nomeFile);
+    // The new year's file: an unsaved copy of this one without
+    // transactions, whose accounts and categories carry this year's
+    // balances as openings and previous-year figures, linked to this file
+    // as its previous year and moved one year on. Null when the copy cannot
+    // be made.
+    ContCassa* CreaNuovoAnno();
+    // The enhanced report's favourites move to the next year, then the
+    // accounting base's dates, texts and budget.
+    void CambiaValoriPerNuovoAnno() override;
+
+    // Conversions into a new, unsaved document; this file never changes.
+    // Double entry (group 100) is made by the engine registered for it and
+    // its balances compared with these; another income-and-expense type by
+    // this engine; null for any other group, when cancelled or when the new
+    // document has no engine of the target's kind.
+    KivCartella* ConvertiInNuova(CartellaAppDes& tipo) override;
+    KivCartella* ConvertiNuova_CreaDaSemplice(const OpzioniCreaCartella& opzioni, bool conDialogo);
+    // On the new file: the source cash book's cash account becomes the
+    // account of every transaction with an amount or a category.
+    void ConvertiNuova_ConvertiDaCassaPerSemplice(ContCassa* cassa);
+    // On the new file: transactions unprotected, without system code, with
+    // income minus expenses as one amount.
+    void ConvertiNuova_CassaAggiustaMovimenti();
+    // A new income-and-expense file (group 110) from a double-entry file;
+    // null for another source or target, when cancelled or when not made.
+    // The caller compares the balances.
+    static KivCartella* ConvertiDaDoppia_CreaNuovaTipoFornito(
+        ContBase* doppia, const OpzioniCreaCartella& opzioni, bool conDialogo);
+    // On the new file: VAT codes, the chart split into accounts and
+    // categories, every row list of transactions and budget, user columns.
+    bool ConvertiDaDoppia_RiprendiDati(ContBase* doppia);
+    // The converted rows of one list of double-entry transactions or budget:
+    // one row each, two for a row between two income-statement accounts.
+    RigaList ConvertiDaDoppia_RiprendiDati_Movimenti(ContBase* doppia, const RigaList& righe);
+    // `classe` when not 0; else 3 for an id among this file's categories, 1
+    // among its accounts, 0 otherwise.
+    int ConvertiDaDoppia_RiprendiDati_TrovaClasse(const QString& conto, int classe) const;
+
     // The cash account of a cash book: the accounts row whose SysCod is
     // "ACCOUNT"; -1 or empty texts when there is none.
     int GetContoCassa_Riga() const;

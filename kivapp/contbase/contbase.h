@@ -18,6 +18,7 @@
 #include <QVector>
 
 #include <memory>
+#include <functional>
 #include <unordered_map>
 
 class AccountingReport;
@@ -42,6 +43,7 @@ class TipoMovBaseConto;
 class TipoRigaCodIva;
 class TipoRigaItems;
 class LangModule;
+class ParametriDlgXML;
 class KivPairModel;
 class ParamAddToListBox;
 class SmartFillAttribute;
@@ -426,6 +428,16 @@ public:
     int ControllaConta_SaldiColonnaAnnoPrecedente(ContBase* precedente);
     static bool ConvertiInNuova_Verifica_SaldiContiUguali(
         ContBase* vecchio, ContBase* nuovo, bool confrontaMovimenti);
+    // Conversions into another engine's kind of file. The engine modules do
+    // not know one another: each registers at start-up how it makes a new
+    // document of a target group from another engine's file (null when it
+    // cannot). Converting asks the one registered for the target group;
+    // null when there is none.
+    using ConversionFactory
+        = KivCartella* (*)(ContBase* sorgente, const OpzioniCreaCartella& opzioni, bool conDialogo);
+    static void RegisterConversion(int gruppo, ConversionFactory crea);
+    static KivCartella* ConvertWithRegisteredEngine(
+        int gruppo, ContBase* sorgente, const OpzioniCreaCartella& opzioni, bool conDialogo);
     // Some account in foreign currency has an unbooked exchange difference;
     // only double entry answers.
     virtual bool Verifica_CiSonoDifferenzeCambio();
@@ -685,6 +697,16 @@ protected:
     // the tables flagged also keep the system keys. Nothing while undo is off.
     void recordColumnsUndo(
         const TextDef& testo, const QList<QPair<KDTabDati*, bool>>& tabelle) const;
+    // New year: every stored favourite of the list gets its period reset
+    // and, when the accounting end date gives a year, the first occurrence
+    // of that year in each title moved on by one. Without a year the titles
+    // keep their texts.
+    void CambiaValoriPerNuovoAnno_Preferiti(const QString& id, ParametriDlgXML& record,
+        const std::function<void()>& azzeraPeriodo, const QList<QString*>& titoli);
+    // Whether the previous year's file may be read: no password, this
+    // file's own verifier, or the password given by the user (nobody to
+    // answer refuses it); a refusal is reported with the file's name.
+    bool previousYearAccess(KivCartella* precedente, const QString& nome);
 
 private:
     struct PendingTotal
@@ -709,7 +731,6 @@ private:
         const QString& base, const QString& seconda);
     void DlgBaseModify_AggiornaIntestazioniColDivisaBase_Iva(
         const QString& base, const QString& seconda);
-    bool previousYearAccess(KivCartella* precedente);
     bool offersDatevColumns() const;
     // One undo step "Add new functionality" with the column model of each
     // table; the tables flagged also keep the system keys. Nothing while

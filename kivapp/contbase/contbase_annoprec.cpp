@@ -30,7 +30,7 @@ void reportProblem(KivCartella* cartella, const char* sorgente, const QString& p
 
 } // namespace
 
-bool ContBase::previousYearAccess(KivCartella* precedente)
+bool ContBase::previousYearAccess(KivCartella* precedente, const QString& nome)
 {
     const QString& verificatore = precedente->GetDatiBase().password;
     if (verificatore.isEmpty())
@@ -46,7 +46,7 @@ bool ContBase::previousYearAccess(KivCartella* precedente)
     reportProblem(GetCartella(),
         QT_TRANSLATE_NOOP(
             "ContBase", "The previous year file is protected by a password that was not given"),
-        datiBaseConta.NomeFileAnnoPrecedente);
+        nome);
     return false;
 }
 
@@ -72,7 +72,7 @@ KivCartella* ContBase::GetCartAnnoPrec(bool messaggio, bool tieniAperto)
     // another kind or one whose password is not known is given back at once.
     if (precedente
         && (precedente == cartella || !GruppiApplicazioni::IsSameTypeForMerge(cartella, precedente)
-            || !previousYearAccess(precedente))) {
+            || !previousYearAccess(precedente, nome))) {
         mgr->RilasciaKivCartella(precedente, false);
         precedente = nullptr;
     }

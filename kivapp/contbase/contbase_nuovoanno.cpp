@@ -237,6 +237,30 @@ void ContBase::CancellaDati_InitPeriodo()
     }
 }
 
+void ContBase::CambiaValoriPerNuovoAnno_Preferiti(const QString& id, ParametriDlgXML& record,
+    const std::function<void()>& azzeraPeriodo, const QList<QString*>& titoli)
+{
+    KivCartella* cartella = GetCartella();
+    if (!cartella->SysKey_GetUnit())
+        return;
+    const QString fine = datiBaseConta.DataFine;
+    const int anno = fine.size() == 8 ? CDate::GetAnno(fine) : 0;
+    // Without a known year there is no year text to move on: the first "0"
+    // of a title is no year.
+    const QString vecchio = anno > 0 ? QString::number(anno) : QString();
+    const QString nuovo = anno > 0 ? QString::number(anno + 1) : QString();
+    ClasseListaPreferiti lista;
+    lista.Inizializza_ConPredefinito(cartella, record, id);
+    for (const QString& nome : lista.GetListaPreferitiContenuti()) {
+        lista.ImpostaFavorito(nome, record);
+        azzeraPeriodo();
+        for (QString* titolo : titoli)
+            replaceFirst(*titolo, vecchio, nuovo);
+        lista.SalvaFavorito(nome, record);
+    }
+    lista.SalvaInSyskey(cartella, id);
+}
+
 void ContBase::CambiaValoriPerNuovoAnno()
 {
     const QString fine = datiBaseConta.DataFine;

@@ -312,8 +312,10 @@ public:
     bool MergeDatiNotifyEndMerge(KivCartella* altra) override;
 
     // Conversion into a new, unsaved document of another type; this file
-    // does not change. Null when cancelled, for a type of another group or
-    // when the new document has no engine of its kind.
+    // does not change. An income-and-expense target (group 110) is made by
+    // the engine registered for it, and the balances of both files are then
+    // compared. Null when cancelled, for a type of another group or when the
+    // new document has no engine of its kind.
     KivCartella* ConvertiInNuova(CartellaAppDes& tipo) override;
     KivCartella* ConvertiNuova_InDoppia(const OpzioniCreaCartella& opzioni, bool chiedi);
     // An income-and-expense file or cash book into a new double-entry file.

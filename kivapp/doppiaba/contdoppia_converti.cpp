@@ -118,9 +118,14 @@ KivCartella* ContDoppia::ConvertiInNuova(CartellaAppDes& tipo)
     opzioni.tipo = tipo;
     if (tipo.gruppo == 100)
         return ConvertiNuova_InDoppia(opzioni, true);
-    // The income-and-expense engine converts from double entry itself and is
-    // reached through the program's conversion of the document type.
-    return nullptr;
+    if (tipo.gruppo != 110)
+        return nullptr;
+    // The income-and-expense engine converts from double entry itself.
+    KivCartella* nuova = ConvertWithRegisteredEngine(tipo.gruppo, this, opzioni, true);
+    auto* nuovo = nuova ? qobject_cast<ContBase*>(nuova->GetKivAction()) : nullptr;
+    if (nuovo && nuovo->IsSemplice())
+        ConvertiInNuova_Verifica_SaldiContiUguali(this, nuovo, true);
+    return nuova;
 }
 
 KivCartella* ContDoppia::ConvertiNuova_InDoppia(const OpzioniCreaCartella& opzioni, bool chiedi)

@@ -7,7 +7,6 @@
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/app/waittoolaccess.h"
-#include "base/document/classelistapreferiti.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"
@@ -26,40 +25,10 @@
 #include "kivapp/contbase/parametri/reportbilanciopergruppi_parametri.h"
 #include "kivapp/doppiaba/cd_riportasaldi_parametri.h"
 #include "kivapp/doppiaba/tipocontidoppia.h"
-#include "system/cdate.h"
 
-#include <functional>
 #include <memory>
 
 namespace {
-
-void replaceFirst(QString& testo, const QString& vecchio, const QString& nuovo)
-{
-    if (testo.isEmpty() || vecchio.isEmpty())
-        return;
-    const int posizione = testo.indexOf(vecchio);
-    if (posizione >= 0)
-        testo.replace(posizione, vecchio.size(), nuovo);
-}
-
-// Every favourite of the list gets its period reset and, with both year
-// texts, the year of its titles moved on.
-void moveFavouritesOn(KivCartella* cartella, const QString& id, ParametriDlgXML& record,
-    const std::function<void()>& reset, const QList<QString*>& titoli, const QString& vecchio,
-    const QString& nuovo)
-{
-    ClasseListaPreferiti lista;
-    lista.Inizializza_ConPredefinito(cartella, record, id);
-    for (const QString& nome : lista.GetListaPreferitiContenuti()) {
-        lista.ImpostaFavorito(nome, record);
-        reset();
-        if (!vecchio.isEmpty() && !nuovo.isEmpty())
-            for (QString* titolo : titoli)
-                replaceFirst(*titolo, vecchio, nuovo);
-        lista.SalvaFavorito(nome, record);
-    }
-    lista.SalvaInSyskey(cartella, id);
-}
 
 bool takesOpening(const TipoContiDoppia& conto, const CD_RiportaSaldi_Parametri& opzioni)
 {
@@ -254,30 +223,19 @@ ContDoppia* ContDoppia::CreaNuovoAnno(CD_RiportaSaldi_Parametri& options)
 
 void ContDoppia::CambiaValoriPerNuovoAnno()
 {
-    const QString fine = datiBaseConta.DataFine;
-    const int anno = fine.size() == 8 ? CDate::GetAnno(fine) : 0;
-    // Without a known year the titles keep their texts.
-    const QString vecchio = anno > 0 ? QString::number(anno) : QString();
-    const QString nuovo = anno > 0 ? QString::number(anno + 1) : QString();
     KivCartella* cartella = GetCartella();
-    if (cartella->SysKey_GetUnit()) {
-        ReportBilancioOpzioni bilancio(cartella);
-        moveFavouritesOn(
-            cartella, QStringLiteral("ReportEnhancedSemplice"), bilancio,
-            [&bilancio] { bilancio.periodo.InitValues(); },
-            { &bilancio.csIntestazione1, &bilancio.csIntestazione2, &bilancio.csIntestazione3,
-                &bilancio.csIntestazione4, &bilancio.csInt_CurrentBil,
-                &bilancio.csInt_CurrentBilPeriodo, &bilancio.csInt_CurrentCE,
-                &bilancio.csInt_CurrentCEPeriodo, &bilancio.csInt_PrecBil, &bilancio.csInt_PrecCE },
-            vecchio, nuovo);
-        ReportBilancioPerGruppi_Parametri gruppi(this, 24000);
-        moveFavouritesOn(
-            cartella, QStringLiteral("ReportEnhancedGruppiJC"), gruppi,
-            [&gruppi] { gruppi.paramContiPeriodo.periodo.InitValues(); },
-            { &gruppi.csIntestazione1, &gruppi.csIntestazione2, &gruppi.csIntestazione3,
-                &gruppi.csIntestazione4, &gruppi.csIntestazione4Periodo },
-            vecchio, nuovo);
-    }
+    ReportBilancioOpzioni bilancio(cartella);
+    CambiaValoriPerNuovoAnno_Preferiti(QStringLiteral("ReportEnhancedSemplice"), bilancio,
+        [&bilancio] { bilancio.periodo.InitValues(); },
+        { &bilancio.csIntestazione1, &bilancio.csIntestazione2, &bilancio.csIntestazione3,
+            &bilancio.csIntestazione4, &bilancio.csInt_CurrentBil,
+            &bilancio.csInt_CurrentBilPeriodo, &bilancio.csInt_CurrentCE,
+            &bilancio.csInt_CurrentCEPeriodo, &bilancio.csInt_PrecBil, &bilancio.csInt_PrecCE });
+    ReportBilancioPerGruppi_Parametri gruppi(this, 24000);
+    CambiaValoriPerNuovoAnno_Preferiti(QStringLiteral("ReportEnhancedGruppiJC"), gruppi,
+        [&gruppi] { gruppi.paramContiPeriodo.periodo.InitValues(); },
+        { &gruppi.csIntestazione1, &gruppi.csIntestazione2, &gruppi.csIntestazione3,
+            &gruppi.csIntestazione4, &gruppi.csIntestazione4Periodo });
     ContBase::CambiaValoriPerNuovoAnno();
 }
 
