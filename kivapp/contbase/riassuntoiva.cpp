@@ -25,6 +25,8 @@
 #include <initializer_list>
 #include <memory>
 
+#include <QSet>
+
 namespace {
 
 // Columns of the VAT report table: group, belongs to, recoverable, due,
@@ -34,6 +36,10 @@ constexpr int ncdGr = 1136;
 constexpr int ncdRecupero = 1132;
 constexpr int ncdDovuto = 1133;
 constexpr int ncdSaldo = 1134;
+constexpr int ncdImponibileDivisa2 = 1137;
+constexpr int ncdRecuperoDivisa2 = 1138;
+constexpr int ncdDovutoDivisa2 = 1139;
+constexpr int ncdSaldoDivisa2 = 1140;
 constexpr int ncdSort = 902;
 constexpr int ncdTieni = 904;
 // Row kind of computed rows, which the accounting parse skips.
@@ -86,6 +92,8 @@ bool RiassuntoIva::PreparaRiassuntoIva_Calcola()
 {
     if (!contBase || !contBase->tabMov || !contBase->tabIvaCod || !contBase->tabRiassuntoIva)
         return false;
+    if (contBase->IsDoppia())
+        contBase->Cambi_MettiCambioDivisa2();
     righeIva.clear();
     righeCodIva.clear();
     righeGruppi.clear();
@@ -156,7 +164,9 @@ void RiassuntoIva::RigheCodIva_Prepara()
 {
     KDTabDati* codici = contBase->tabIvaCod;
     const RigaList& righe = *codici->GetRigheMap(KDTabDati::ListaBase);
-    const QStringList scelti = parametri.csSingoloCodice.split(QLatin1Char(';'));
+    const QStringList elenco = parametri.csSingoloCodice.split(QLatin1Char(';'));
+    // A list of thousands of codes is looked up, not scanned, per code row.
+    const QSet<QString> scelti(elenco.cbegin(), elenco.cend());
     const QStringList gruppiScelti = parametri.csSingoloGruppo.split(QLatin1Char(';'));
     StrutturaGruppi struttura;
     if (!parametri.singoloCodice && parametri.singoloGruppo) {
@@ -326,10 +336,16 @@ void RiassuntoIva::ListaGruppi_Add_Perc(const QString& codice, const QString& al
     QString ignorata;
     const QString gruppo = ListaGruppi_GetGruppo(false, 3, codice, QString(), descrizione);
     const QString parent = ListaGruppi_GetGruppo(true, 4, codice, QString(), ignorata);
-    // In decimal: a binary product turns 2.3 into 229.99..., sorting it below 2.29.
-    const long centesimi = (CDecimal(aliquota) * CDecimal(QStringLiteral("100"))).GetAsLong();
-    ListaGruppi_Add(
-        gruppo, descrizione, parent, parametri.tieniGruppiVuoti, true, QString::number(centesimi));
+    // Hundredths truncated, in decimal: a binary product turns 2.3 into
+    // 229.99..., sorting it below 2.29. A rate that is no number sorts as zero.
+    CDecimal centesimi;
+    if (CDecimal::IsStringNumberValid(aliquota))
+        centesimi = CDecimal(aliquota) * CDecimal(100);
+    CDecimal frazione = centesimi;
+    frazione.Remainder(CDecimal(1));
+    centesimi -= frazione;
+    ListaGruppi_Add(gruppo, descrizione, parent, parametri.tieniGruppiVuoti, true,
+        QString::number(centesimi.GetAsLong()));
 }
 
 void RiassuntoIva::ListaGruppi_Add_Conto(const QString& codice, const QString& conto)
@@ -424,6 +440,8 @@ void RiassuntoIva::RigheIvaPrepocess_Calcola()
     const std::unique_ptr<TipoMovBase> movimento(contBase->CreaTipoMov());
     if (!movimento)
         return;
+    const bool divisa2 = contBase->IsDoppia() && contBase->datiBaseConta.ConMultidivisa;
+    const QString& divisaBase = contBase->datiBaseConta.DivisaBase;
     WaitToolAccess attesa(righeIva.count());
     for (int i = 0; i < righeIva.count(); ++i) {
         attesa.Step();
@@ -432,7 +450,8 @@ void RiassuntoIva::RigheIvaPrepocess_Calcola()
             103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
         contBase->TipoMovBase_RiempiTipoMov(posizione, riga, movimento.get());
         if (movimento->nonRegistrare) {
-            for (const int ncd : { 1100, 1115, ncdDovuto, ncdRecupero, 1137, 1139, 1138 })
+            for (const int ncd : { 1100, 1115, ncdDovuto, ncdRecupero, ncdImponibileDivisa2,
+                     ncdDovutoDivisa2, ncdRecuperoDivisa2 })
                 riga.CampoDatiVuota(ncd);
             continue;
         }
@@ -449,6 +468,14 @@ void RiassuntoIva::RigheIvaPrepocess_Calcola()
         if ((!ivaZero && importoIva.startsWith(QLatin1Char('-'))) || (ivaZero && meno != dovuta))
             imponibile = negative(imponibile);
         riga.CampoDatiSet(1100, imponibile);
+        if (divisa2) {
+            QString ivaDivisa2;
+            QString imponibileDivisa2;
+            contBase->Cambio_CambiaInDivisa2(divisaBase, iva, iva, ivaDivisa2);
+            contBase->Cambio_CambiaInDivisa2(divisaBase, imponibile, imponibile, imponibileDivisa2);
+            riga.CampoDatiSet(ncdImponibileDivisa2, imponibileDivisa2);
+            riga.CampoDatiSet(dovuta ? ncdDovutoDivisa2 : ncdRecuperoDivisa2, ivaDivisa2);
+        }
     }
 }
 
@@ -483,7 +510,7 @@ void RiassuntoIva::FaiTotaliFinali()
     }
     for (const int ncd : { 1100, 1115, 1142, ncdRecupero, ncdDovuto, 1126, 1117 })
         calcolo.AddCampoTotale(ncd);
-    for (const int ncd : { 1137, 1139, 1138 })
+    for (const int ncd : { ncdImponibileDivisa2, ncdDovutoDivisa2, ncdRecuperoDivisa2 })
         calcolo.AddCampoTotale(ncd, contBase->datiBaseConta.ArrotondaDivisa2);
     calcolo.ncdGruppo = ncdGruppo;
     calcolo.ncdGr = ncdGr;
@@ -500,7 +527,7 @@ void RiassuntoIva::FaiTotaliFinali()
     if (righe->GetNrRiga(ncdGruppo, gruppoTotale, totale)) {
         righe->CampoDatiVuota(totale, 1100);
         if (contBase->datiBaseConta.ConMultidivisa)
-            righe->CampoDatiVuota(totale, 1137);
+            righe->CampoDatiVuota(totale, ncdImponibileDivisa2);
     }
     auto& lista = righe->listaRighe;
     lista.erase(std::remove_if(lista.begin(), lista.end(),
@@ -512,13 +539,19 @@ void RiassuntoIva::FaiTotaliFinali()
 void RiassuntoIva::FaiTotaliFinali_CalcolaRiportoMov()
 {
     RigaList* righe = contBase->tabRiassuntoIva->GetRigheMap(KDTabDati::ListaBase);
+    const bool divisa2 = contBase->IsDoppia() && contBase->datiBaseConta.ConMultidivisa;
+    // The second currency's balance keeps that currency's decimals.
+    const CArrotonda& arrotondaDivisa2 = contBase->datiBaseConta.ArrotondaDivisa2;
     QString riporto;
+    QString riportoDivisa2;
     WaitToolAccess attesa(righe->count());
     for (auto& riga : righe->listaRighe) {
         attesa.Step();
         const bool gruppo = !riga->CampoDatiGetString(ncdGruppo).isEmpty();
-        if (gruppo)
+        if (gruppo) {
             riporto.clear();
+            riportoDivisa2.clear();
+        }
         const QString recupero = riga->CampoDatiGetString(ncdRecupero);
         const QString dovuto = riga->CampoDatiGetString(ncdDovuto);
         if (recupero.isEmpty() && dovuto.isEmpty())
@@ -526,7 +559,16 @@ void RiassuntoIva::FaiTotaliFinali_CalcolaRiportoMov()
         riga->CampoDatiSet(ncdSaldo, riporto);
         riga->CampoDatiSetNumber(ncdSaldo, recupero, arrotonda, tipoScriviAggiungi);
         riga->CampoDatiSetNumber(ncdSaldo, dovuto, arrotonda, tipoScriviSottrai);
-        if (!gruppo)
+        if (divisa2) {
+            riga->CampoDatiSet(ncdSaldoDivisa2, riportoDivisa2);
+            riga->CampoDatiSetNumber(ncdSaldoDivisa2, riga->CampoDatiGetString(ncdRecuperoDivisa2),
+                arrotondaDivisa2, tipoScriviAggiungi);
+            riga->CampoDatiSetNumber(ncdSaldoDivisa2, riga->CampoDatiGetString(ncdDovutoDivisa2),
+                arrotondaDivisa2, tipoScriviSottrai);
+        }
+        if (!gruppo) {
             riporto = riga->CampoDatiGetString(ncdSaldo);
+            riportoDivisa2 = riga->CampoDatiGetString(ncdSaldoDivisa2);
+        }
     }
 }

@@ -11,9 +11,9 @@ class ContBase;
 // The VAT summary: fills the engine's VAT report table (111) with the VAT
 // rows of the transactions of a period, totalled per account, VAT code, rate
 // and due or recoverable VAT (or the user's VAT-code groups), each row with
-// its recoverable or due VAT and a running balance. Made, run once and
-// dropped by its caller; GUI thread only. Amounts in the second currency are
-// not filled here.
+// its recoverable or due VAT and a running balance, also in the second
+// currency of a multi-currency double-entry file. Made, run once and
+// dropped by its caller; GUI thread only.
 class RiassuntoIva
 {
 public:
