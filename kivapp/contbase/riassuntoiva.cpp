@@ -25,8 +25,6 @@
 #include <initializer_list>
 #include <memory>
 
-#include <QSet>
-
 namespace {
 
 // Columns of the VAT report table: group, belongs to, recoverable, due,
@@ -97,6 +95,7 @@ bool RiassuntoIva::PreparaRiassuntoIva_Calcola()
     righeIva.clear();
     righeCodIva.clear();
     righeGruppi.clear();
+    gruppiPresenti.clear();
     WaitToolAccess attesa(6);
     PreparaTabella();
     RigheCodIva_Prepara();
@@ -202,6 +201,12 @@ void RiassuntoIva::RigheCodIva_Prepara()
 QString RiassuntoIva::ListaGruppi_GetGruppo(
     bool walk, int livello, const QString& codice, const QString& conto, QString& descrizione) const
 {
+    return groupOf(walk, livello, codice, conto, &descrizione);
+}
+
+QString RiassuntoIva::groupOf(
+    bool walk, int livello, const QString& codice, const QString& conto, QString* descrizione) const
+{
     if (walk) {
         if (livello == 1 && !parametri.includiConti)
             livello = 2;
@@ -215,29 +220,32 @@ QString RiassuntoIva::ListaGruppi_GetGruppo(
     QString aliquota = riga ? riga->CampoDatiGetString(1016) : QString();
     if (aliquota.isEmpty())
         aliquota = QStringLiteral("0.0");
+    // The descriptions, with their translations and account look-ups, only
+    // for a caller that asks: a VAT row needs the group code alone.
     const LangModule* lingua = contBase->GetCartella()->LangCurrent();
-    QString ignorata;
     switch (livello) {
-    case 1: {
-        QString desConto;
-        int tabella = 0;
-        int r = -1;
-        if (!conto.isEmpty() && contBase->TrovaContoTabContoID(conto, tabella, r))
-            contBase->CampoDatiGetTabConto(tabella, r, 1012, desConto);
-        descrizione = ContaText(ContaText::TXT_RIASIVA_TOTCONTO, -1).translate(lingua)
-            + QLatin1Char(' ') + conto + QLatin1Char(' ') + desConto;
-        return QStringLiteral("_a_") + conto
-            + ListaGruppi_GetGruppo(walk, 2, codice, conto, ignorata);
-    }
+    case 1:
+        if (descrizione) {
+            QString desConto;
+            int tabella = 0;
+            int r = -1;
+            if (!conto.isEmpty() && contBase->TrovaContoTabContoID(conto, tabella, r))
+                contBase->CampoDatiGetTabConto(tabella, r, 1012, desConto);
+            *descrizione = ContaText(ContaText::TXT_RIASIVA_TOTCONTO, -1).translate(lingua)
+                + QLatin1Char(' ') + conto + QLatin1Char(' ') + desConto;
+        }
+        return QStringLiteral("_a_") + conto + groupOf(walk, 2, codice, conto, nullptr);
     case 2:
-        descrizione = ContaText(ContaText::TXT_RIASIVA_TOTCODICE, -1).translate(lingua)
-            + QLatin1Char(' ') + codice + QLatin1Char(' ')
-            + (riga ? riga->CampoDatiGetString(1012) : QString());
+        if (descrizione)
+            *descrizione = ContaText(ContaText::TXT_RIASIVA_TOTCODICE, -1).translate(lingua)
+                + QLatin1Char(' ') + codice + QLatin1Char(' ')
+                + (riga ? riga->CampoDatiGetString(1012) : QString());
         return QStringLiteral("_c_") + codice;
     case 3:
-        descrizione = ContaText(ContaText::TXT_RIASIVA_TOTPERC, -1).translate(lingua) + aliquota
-            + QLatin1Char('%');
-        return ListaGruppi_GetGruppo(walk, 4, codice, conto, ignorata) + aliquota;
+        if (descrizione)
+            *descrizione = ContaText(ContaText::TXT_RIASIVA_TOTPERC, -1).translate(lingua)
+                + aliquota + QLatin1Char('%');
+        return groupOf(walk, 4, codice, conto, nullptr) + aliquota;
     default:
         return parent;
     }
@@ -246,9 +254,9 @@ QString RiassuntoIva::ListaGruppi_GetGruppo(
 void RiassuntoIva::ListaGruppi_Add(const QString& gruppo, const QString& descrizione,
     const QString& parent, bool tieni, bool rigaVuota, const QString& chiaveSort)
 {
-    int esistente = -1;
-    if (righeGruppi.GetNrRiga(ncdGruppo, gruppo, esistente))
+    if (gruppiPresenti.contains(gruppo))
         return;
+    gruppiPresenti.insert(gruppo);
     TipoRiga modello;
     modello.valore8 = rigaCalcolata;
     modello.CampoDatiSet(ncdGr, parent);
@@ -321,9 +329,8 @@ void RiassuntoIva::ListaGruppi_Add_Codice(const QString& codice, int rigaCodice)
     if (codice.isEmpty() || !parametri.includiCodici)
         return;
     QString descrizione;
-    QString ignorata;
     const QString gruppo = ListaGruppi_GetGruppo(false, 2, codice, QString(), descrizione);
-    const QString parent = ListaGruppi_GetGruppo(true, 3, codice, QString(), ignorata);
+    const QString parent = groupOf(true, 3, codice, QString(), nullptr);
     ListaGruppi_Add(gruppo, descrizione, parent, parametri.tieniGruppiVuoti, false,
         QString::number(rigaCodice));
 }
@@ -333,9 +340,8 @@ void RiassuntoIva::ListaGruppi_Add_Perc(const QString& codice, const QString& al
     if (codice.isEmpty() || !parametri.includiPerc)
         return;
     QString descrizione;
-    QString ignorata;
     const QString gruppo = ListaGruppi_GetGruppo(false, 3, codice, QString(), descrizione);
-    const QString parent = ListaGruppi_GetGruppo(true, 4, codice, QString(), ignorata);
+    const QString parent = groupOf(true, 4, codice, QString(), nullptr);
     // Hundredths truncated, in decimal: a binary product turns 2.3 into
     // 229.99..., sorting it below 2.29. A rate that is no number sorts as zero.
     CDecimal centesimi;
@@ -352,10 +358,13 @@ void RiassuntoIva::ListaGruppi_Add_Conto(const QString& codice, const QString& c
 {
     if (!parametri.includiConti)
         return;
+    // Called for every VAT row: the description only for a new group.
+    const QString gruppo = groupOf(false, 1, codice, conto, nullptr);
+    if (gruppiPresenti.contains(gruppo))
+        return;
     QString descrizione;
-    QString ignorata;
-    const QString gruppo = ListaGruppi_GetGruppo(false, 1, codice, conto, descrizione);
-    const QString parent = ListaGruppi_GetGruppo(true, 2, codice, conto, ignorata);
+    ListaGruppi_GetGruppo(false, 1, codice, conto, descrizione);
+    const QString parent = groupOf(true, 2, codice, conto, nullptr);
     ListaGruppi_Add(gruppo, descrizione, parent, true, false, conto);
 }
 
@@ -393,10 +402,7 @@ void RiassuntoIva::RigheIvaPrepocess_Estrai()
     if (parametri.periodo.ncdCampoPerSort > 0) {
         StruCampiChiaviSort criterio;
         criterio.nrCampo[0] = parametri.periodo.ncdCampoPerSort;
-        std::stable_sort(righeIva.listaRighe.begin(), righeIva.listaRighe.end(),
-            [&](const auto& a, const auto& b) {
-                return criterio.IsLess(a->contDati, b->contDati);
-            });
+        righeIva.RigheSort(criterio);
     }
 }
 
@@ -483,19 +489,20 @@ void RiassuntoIva::RigheIvaPrepocess_CopiaInTabRiassuntoIva()
 {
     RigaList* tabella = contBase->tabRiassuntoIva->GetRigheMap(KDTabDati::ListaBase);
     WaitToolAccess attesa(righeIva.count());
-    for (const auto& riga : righeIva.listaRighe) {
+    // The work rows themselves move into the table.
+    for (auto& riga : righeIva.listaRighe) {
         attesa.Step();
         QString codice = riga->CampoDatiGetString(1111);
         cleanCode(codice);
         const QString conto = riga->CampoDatiGetString(1123);
         ListaGruppi_Add_Conto(codice, conto);
-        QString ignorata;
-        TipoRiga copia = *riga;
-        copia.CampoDatiSet(ncdGr, ListaGruppi_GetGruppo(true, 1, codice, conto, ignorata));
+        riga->CampoDatiSet(ncdGr, groupOf(true, 1, codice, conto, nullptr));
         if (parametri.includiMov)
-            copia.CampoDatiSet(ncdTieni, QStringLiteral("1"));
-        tabella->AddRiga(copia, true);
+            riga->CampoDatiSet(ncdTieni, QStringLiteral("1"));
+        tabella->SetNrUnico(*riga);
+        tabella->listaRighe.push_back(std::move(riga));
     }
+    righeIva.clear();
 }
 
 void RiassuntoIva::FaiTotaliFinali()

@@ -4,6 +4,7 @@
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
 #include "system/carrotonda.h"
 
+#include <QSet>
 #include <QString>
 
 class ContBase;
@@ -52,11 +53,16 @@ public:
 
 private:
     const TipoRiga* codeRow(const QString& codice) const;
+    // ListaGruppi_GetGruppo with the description only when asked for.
+    QString groupOf(bool walk, int livello, const QString& codice, const QString& conto,
+        QString* descrizione) const;
 
     ContBase* contBase;
     RigaList righeIva;
     RigaList righeCodIva;
     RigaList righeGruppi;
+    // The Group codes of righeGruppi, looked up for every VAT row.
+    QSet<QString> gruppiPresenti;
     CArrotonda arrotonda;
     RiassuntoIva_Parametri parametri;
 };
