@@ -2,9 +2,10 @@
 // double-entry file with VAT and a second currency (100,000 transactions over
 // 200 accounts, half of them with a VAT code, some with a leading minus): the
 // summary of the whole year and of one quarter, and the journal book of one
-// quarter once with the journal built and once from the engine's cached
-// journal; meant for a Release build (`make bench`). "--smoke" runs a small
-// file so that the test run notices a benchmark that stopped working.
+// quarter once with the journal built and once with the journal already
+// computed (the engine's cached journal), each in wall and processor time;
+// meant for a Release build (`make bench`). "--smoke" runs a small file so
+// that the test run notices a benchmark that stopped working.
 #include "bench/doppiabooks.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
 #include "kivapp/contbase/parametri/singleentryjournal_param.h"
