@@ -27,12 +27,13 @@ inline QString benchAmountText(quint32 cents)
 
 // Rows are appended without the engine, which the benchmark then runs;
 // false when the file could not be created.
-inline bool makeDoppiaBooks(
-    DoppiaBooks& books, int accounts, int transactions, QRandomGenerator& rng)
+inline bool makeDoppiaBooks(DoppiaBooks& books, int accounts, int transactions,
+    QRandomGenerator& rng, const CartellaAppDes& tipo = CartellaAppDes(100, 100, 100))
 {
-    OpzioniCreaCartella opzioni(CartellaAppDes(100, 100, 100));
+    OpzioniCreaCartella opzioni(tipo);
     opzioni.lingua = QLocale::c();
     books.cartella = std::make_unique<KivCartella>(opzioni);
+    books.cartella->GetDatiBase().SetTipo(tipo);
     books.motore = new ContDoppia(books.cartella.get(), opzioni);
     books.cartella->SetKivAction(books.motore);
     if (!books.cartella->CreateAllDataUnits(opzioni))

@@ -47,6 +47,15 @@ ContDoppia* ContBase::GetContDoppia()
     return nullptr;
 }
 
+void ContBase::Cambi_MettiCambioDivisa2() { }
+
+bool ContBase::Cambio_CambiaInDivisa2(
+    const QString&, const QString&, const QString&, QString& risultato) const
+{
+    risultato.clear();
+    return false;
+}
+
 KDTabDati* ContBase::CreateUnitBudget() const
 {
     return nullptr;

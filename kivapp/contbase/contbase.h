@@ -184,6 +184,13 @@ public:
     // The engine kind, from the accounting base data the engine sets; the
     // double-entry engine answers itself.
     virtual ContDoppia* GetContDoppia();
+    // The second currency of a multi-currency double-entry file: its current
+    // rate taken before amounts are turned into it, then an amount of a
+    // currency (or, failing that, its base amount) in the second currency
+    // with its rounding. Other files have none: false and an empty result.
+    virtual void Cambi_MettiCambioDivisa2();
+    virtual bool Cambio_CambiaInDivisa2(const QString& divisa, const QString& importoDivisa,
+        const QString& importoBase, QString& risultato) const;
     // The engine's Budget table, not yet added to the document; null for an
     // engine without one.
     virtual KDTabDati* CreateUnitBudget() const;

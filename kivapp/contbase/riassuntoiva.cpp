@@ -34,6 +34,10 @@ constexpr int ncdGr = 1136;
 constexpr int ncdRecupero = 1132;
 constexpr int ncdDovuto = 1133;
 constexpr int ncdSaldo = 1134;
+constexpr int ncdImponibileDivisa2 = 1137;
+constexpr int ncdRecuperoDivisa2 = 1138;
+constexpr int ncdDovutoDivisa2 = 1139;
+constexpr int ncdSaldoDivisa2 = 1140;
 constexpr int ncdSort = 902;
 constexpr int ncdTieni = 904;
 // Row kind of computed rows, which the accounting parse skips.
@@ -86,9 +90,12 @@ bool RiassuntoIva::PreparaRiassuntoIva_Calcola()
 {
     if (!contBase || !contBase->tabMov || !contBase->tabIvaCod || !contBase->tabRiassuntoIva)
         return false;
+    if (contBase->IsDoppia())
+        contBase->Cambi_MettiCambioDivisa2();
     righeIva.clear();
     righeCodIva.clear();
     righeGruppi.clear();
+    gruppiPresenti.clear();
     WaitToolAccess attesa(6);
     PreparaTabella();
     RigheCodIva_Prepara();
@@ -156,7 +163,9 @@ void RiassuntoIva::RigheCodIva_Prepara()
 {
     KDTabDati* codici = contBase->tabIvaCod;
     const RigaList& righe = *codici->GetRigheMap(KDTabDati::ListaBase);
-    const QStringList scelti = parametri.csSingoloCodice.split(QLatin1Char(';'));
+    const QStringList elenco = parametri.csSingoloCodice.split(QLatin1Char(';'));
+    // A list of thousands of codes is looked up, not scanned, per code row.
+    const QSet<QString> scelti(elenco.cbegin(), elenco.cend());
     const QStringList gruppiScelti = parametri.csSingoloGruppo.split(QLatin1Char(';'));
     StrutturaGruppi struttura;
     if (!parametri.singoloCodice && parametri.singoloGruppo) {
@@ -192,6 +201,12 @@ void RiassuntoIva::RigheCodIva_Prepara()
 QString RiassuntoIva::ListaGruppi_GetGruppo(
     bool walk, int livello, const QString& codice, const QString& conto, QString& descrizione) const
 {
+    return groupOf(walk, livello, codice, conto, &descrizione);
+}
+
+QString RiassuntoIva::groupOf(
+    bool walk, int livello, const QString& codice, const QString& conto, QString* descrizione) const
+{
     if (walk) {
         if (livello == 1 && !parametri.includiConti)
             livello = 2;
@@ -205,29 +220,32 @@ QString RiassuntoIva::ListaGruppi_GetGruppo(
     QString aliquota = riga ? riga->CampoDatiGetString(1016) : QString();
     if (aliquota.isEmpty())
         aliquota = QStringLiteral("0.0");
+    // The descriptions, with their translations and account look-ups, only
+    // for a caller that asks: a VAT row needs the group code alone.
     const LangModule* lingua = contBase->GetCartella()->LangCurrent();
-    QString ignorata;
     switch (livello) {
-    case 1: {
-        QString desConto;
-        int tabella = 0;
-        int r = -1;
-        if (!conto.isEmpty() && contBase->TrovaContoTabContoID(conto, tabella, r))
-            contBase->CampoDatiGetTabConto(tabella, r, 1012, desConto);
-        descrizione = ContaText(ContaText::TXT_RIASIVA_TOTCONTO, -1).translate(lingua)
-            + QLatin1Char(' ') + conto + QLatin1Char(' ') + desConto;
-        return QStringLiteral("_a_") + conto
-            + ListaGruppi_GetGruppo(walk, 2, codice, conto, ignorata);
-    }
+    case 1:
+        if (descrizione) {
+            QString desConto;
+            int tabella = 0;
+            int r = -1;
+            if (!conto.isEmpty() && contBase->TrovaContoTabContoID(conto, tabella, r))
+                contBase->CampoDatiGetTabConto(tabella, r, 1012, desConto);
+            *descrizione = ContaText(ContaText::TXT_RIASIVA_TOTCONTO, -1).translate(lingua)
+                + QLatin1Char(' ') + conto + QLatin1Char(' ') + desConto;
+        }
+        return QStringLiteral("_a_") + conto + groupOf(walk, 2, codice, conto, nullptr);
     case 2:
-        descrizione = ContaText(ContaText::TXT_RIASIVA_TOTCODICE, -1).translate(lingua)
-            + QLatin1Char(' ') + codice + QLatin1Char(' ')
-            + (riga ? riga->CampoDatiGetString(1012) : QString());
+        if (descrizione)
+            *descrizione = ContaText(ContaText::TXT_RIASIVA_TOTCODICE, -1).translate(lingua)
+                + QLatin1Char(' ') + codice + QLatin1Char(' ')
+                + (riga ? riga->CampoDatiGetString(1012) : QString());
         return QStringLiteral("_c_") + codice;
     case 3:
-        descrizione = ContaText(ContaText::TXT_RIASIVA_TOTPERC, -1).translate(lingua) + aliquota
-            + QLatin1Char('%');
-        return ListaGruppi_GetGruppo(walk, 4, codice, conto, ignorata) + aliquota;
+        if (descrizione)
+            *descrizione = ContaText(ContaText::TXT_RIASIVA_TOTPERC, -1).translate(lingua)
+                + aliquota + QLatin1Char('%');
+        return groupOf(walk, 4, codice, conto, nullptr) + aliquota;
     default:
         return parent;
     }
@@ -236,9 +254,9 @@ QString RiassuntoIva::ListaGruppi_GetGruppo(
 void RiassuntoIva::ListaGruppi_Add(const QString& gruppo, const QString& descrizione,
     const QString& parent, bool tieni, bool rigaVuota, const QString& chiaveSort)
 {
-    int esistente = -1;
-    if (righeGruppi.GetNrRiga(ncdGruppo, gruppo, esistente))
+    if (gruppiPresenti.contains(gruppo))
         return;
+    gruppiPresenti.insert(gruppo);
     TipoRiga modello;
     modello.valore8 = rigaCalcolata;
     modello.CampoDatiSet(ncdGr, parent);
@@ -311,9 +329,8 @@ void RiassuntoIva::ListaGruppi_Add_Codice(const QString& codice, int rigaCodice)
     if (codice.isEmpty() || !parametri.includiCodici)
         return;
     QString descrizione;
-    QString ignorata;
     const QString gruppo = ListaGruppi_GetGruppo(false, 2, codice, QString(), descrizione);
-    const QString parent = ListaGruppi_GetGruppo(true, 3, codice, QString(), ignorata);
+    const QString parent = groupOf(true, 3, codice, QString(), nullptr);
     ListaGruppi_Add(gruppo, descrizione, parent, parametri.tieniGruppiVuoti, false,
         QString::number(rigaCodice));
 }
@@ -323,23 +340,31 @@ void RiassuntoIva::ListaGruppi_Add_Perc(const QString& codice, const QString& al
     if (codice.isEmpty() || !parametri.includiPerc)
         return;
     QString descrizione;
-    QString ignorata;
     const QString gruppo = ListaGruppi_GetGruppo(false, 3, codice, QString(), descrizione);
-    const QString parent = ListaGruppi_GetGruppo(true, 4, codice, QString(), ignorata);
-    // In decimal: a binary product turns 2.3 into 229.99..., sorting it below 2.29.
-    const long centesimi = (CDecimal(aliquota) * CDecimal(QStringLiteral("100"))).GetAsLong();
-    ListaGruppi_Add(
-        gruppo, descrizione, parent, parametri.tieniGruppiVuoti, true, QString::number(centesimi));
+    const QString parent = groupOf(true, 4, codice, QString(), nullptr);
+    // Hundredths truncated, in decimal: a binary product turns 2.3 into
+    // 229.99..., sorting it below 2.29. A rate that is no number sorts as zero.
+    CDecimal centesimi;
+    if (CDecimal::IsStringNumberValid(aliquota))
+        centesimi = CDecimal(aliquota) * CDecimal(100);
+    CDecimal frazione = centesimi;
+    frazione.Remainder(CDecimal(1));
+    centesimi -= frazione;
+    ListaGruppi_Add(gruppo, descrizione, parent, parametri.tieniGruppiVuoti, true,
+        QString::number(centesimi.GetAsLong()));
 }
 
 void RiassuntoIva::ListaGruppi_Add_Conto(const QString& codice, const QString& conto)
 {
     if (!parametri.includiConti)
         return;
+    // Called for every VAT row: the description only for a new group.
+    const QString gruppo = groupOf(false, 1, codice, conto, nullptr);
+    if (gruppiPresenti.contains(gruppo))
+        return;
     QString descrizione;
-    QString ignorata;
-    const QString gruppo = ListaGruppi_GetGruppo(false, 1, codice, conto, descrizione);
-    const QString parent = ListaGruppi_GetGruppo(true, 2, codice, conto, ignorata);
+    ListaGruppi_GetGruppo(false, 1, codice, conto, descrizione);
+    const QString parent = groupOf(true, 2, codice, conto, nullptr);
     ListaGruppi_Add(gruppo, descrizione, parent, true, false, conto);
 }
 
@@ -377,10 +402,7 @@ void RiassuntoIva::RigheIvaPrepocess_Estrai()
     if (parametri.periodo.ncdCampoPerSort > 0) {
         StruCampiChiaviSort criterio;
         criterio.nrCampo[0] = parametri.periodo.ncdCampoPerSort;
-        std::stable_sort(righeIva.listaRighe.begin(), righeIva.listaRighe.end(),
-            [&](const auto& a, const auto& b) {
-                return criterio.IsLess(a->contDati, b->contDati);
-            });
+        righeIva.RigheSort(criterio);
     }
 }
 
@@ -424,6 +446,8 @@ void RiassuntoIva::RigheIvaPrepocess_Calcola()
     const std::unique_ptr<TipoMovBase> movimento(contBase->CreaTipoMov());
     if (!movimento)
         return;
+    const bool divisa2 = contBase->IsDoppia() && contBase->datiBaseConta.ConMultidivisa;
+    const QString& divisaBase = contBase->datiBaseConta.DivisaBase;
     WaitToolAccess attesa(righeIva.count());
     for (int i = 0; i < righeIva.count(); ++i) {
         attesa.Step();
@@ -432,7 +456,8 @@ void RiassuntoIva::RigheIvaPrepocess_Calcola()
             103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
         contBase->TipoMovBase_RiempiTipoMov(posizione, riga, movimento.get());
         if (movimento->nonRegistrare) {
-            for (const int ncd : { 1100, 1115, ncdDovuto, ncdRecupero, 1137, 1139, 1138 })
+            for (const int ncd : { 1100, 1115, ncdDovuto, ncdRecupero, ncdImponibileDivisa2,
+                     ncdDovutoDivisa2, ncdRecuperoDivisa2 })
                 riga.CampoDatiVuota(ncd);
             continue;
         }
@@ -449,6 +474,14 @@ void RiassuntoIva::RigheIvaPrepocess_Calcola()
         if ((!ivaZero && importoIva.startsWith(QLatin1Char('-'))) || (ivaZero && meno != dovuta))
             imponibile = negative(imponibile);
         riga.CampoDatiSet(1100, imponibile);
+        if (divisa2) {
+            QString ivaDivisa2;
+            QString imponibileDivisa2;
+            contBase->Cambio_CambiaInDivisa2(divisaBase, iva, iva, ivaDivisa2);
+            contBase->Cambio_CambiaInDivisa2(divisaBase, imponibile, imponibile, imponibileDivisa2);
+            riga.CampoDatiSet(ncdImponibileDivisa2, imponibileDivisa2);
+            riga.CampoDatiSet(dovuta ? ncdDovutoDivisa2 : ncdRecuperoDivisa2, ivaDivisa2);
+        }
     }
 }
 
@@ -456,19 +489,20 @@ void RiassuntoIva::RigheIvaPrepocess_CopiaInTabRiassuntoIva()
 {
     RigaList* tabella = contBase->tabRiassuntoIva->GetRigheMap(KDTabDati::ListaBase);
     WaitToolAccess attesa(righeIva.count());
-    for (const auto& riga : righeIva.listaRighe) {
+    // The work rows themselves move into the table.
+    for (auto& riga : righeIva.listaRighe) {
         attesa.Step();
         QString codice = riga->CampoDatiGetString(1111);
         cleanCode(codice);
         const QString conto = riga->CampoDatiGetString(1123);
         ListaGruppi_Add_Conto(codice, conto);
-        QString ignorata;
-        TipoRiga copia = *riga;
-        copia.CampoDatiSet(ncdGr, ListaGruppi_GetGruppo(true, 1, codice, conto, ignorata));
+        riga->CampoDatiSet(ncdGr, groupOf(true, 1, codice, conto, nullptr));
         if (parametri.includiMov)
-            copia.CampoDatiSet(ncdTieni, QStringLiteral("1"));
-        tabella->AddRiga(copia, true);
+            riga->CampoDatiSet(ncdTieni, QStringLiteral("1"));
+        tabella->SetNrUnico(*riga);
+        tabella->listaRighe.push_back(std::move(riga));
     }
+    righeIva.clear();
 }
 
 void RiassuntoIva::FaiTotaliFinali()
@@ -483,7 +517,7 @@ void RiassuntoIva::FaiTotaliFinali()
     }
     for (const int ncd : { 1100, 1115, 1142, ncdRecupero, ncdDovuto, 1126, 1117 })
         calcolo.AddCampoTotale(ncd);
-    for (const int ncd : { 1137, 1139, 1138 })
+    for (const int ncd : { ncdImponibileDivisa2, ncdDovutoDivisa2, ncdRecuperoDivisa2 })
         calcolo.AddCampoTotale(ncd, contBase->datiBaseConta.ArrotondaDivisa2);
     calcolo.ncdGruppo = ncdGruppo;
     calcolo.ncdGr = ncdGr;
@@ -500,7 +534,7 @@ void RiassuntoIva::FaiTotaliFinali()
     if (righe->GetNrRiga(ncdGruppo, gruppoTotale, totale)) {
         righe->CampoDatiVuota(totale, 1100);
         if (contBase->datiBaseConta.ConMultidivisa)
-            righe->CampoDatiVuota(totale, 1137);
+            righe->CampoDatiVuota(totale, ncdImponibileDivisa2);
     }
     auto& lista = righe->listaRighe;
     lista.erase(std::remove_if(lista.begin(), lista.end(),
@@ -512,13 +546,19 @@ void RiassuntoIva::FaiTotaliFinali()
 void RiassuntoIva::FaiTotaliFinali_CalcolaRiportoMov()
 {
     RigaList* righe = contBase->tabRiassuntoIva->GetRigheMap(KDTabDati::ListaBase);
+    const bool divisa2 = contBase->IsDoppia() && contBase->datiBaseConta.ConMultidivisa;
+    // The second currency's balance keeps that currency's decimals.
+    const CArrotonda& arrotondaDivisa2 = contBase->datiBaseConta.ArrotondaDivisa2;
     QString riporto;
+    QString riportoDivisa2;
     WaitToolAccess attesa(righe->count());
     for (auto& riga : righe->listaRighe) {
         attesa.Step();
         const bool gruppo = !riga->CampoDatiGetString(ncdGruppo).isEmpty();
-        if (gruppo)
+        if (gruppo) {
             riporto.clear();
+            riportoDivisa2.clear();
+        }
         const QString recupero = riga->CampoDatiGetString(ncdRecupero);
         const QString dovuto = riga->CampoDatiGetString(ncdDovuto);
         if (recupero.isEmpty() && dovuto.isEmpty())
@@ -526,7 +566,16 @@ void RiassuntoIva::FaiTotaliFinali_CalcolaRiportoMov()
         riga->CampoDatiSet(ncdSaldo, riporto);
         riga->CampoDatiSetNumber(ncdSaldo, recupero, arrotonda, tipoScriviAggiungi);
         riga->CampoDatiSetNumber(ncdSaldo, dovuto, arrotonda, tipoScriviSottrai);
-        if (!gruppo)
+        if (divisa2) {
+            riga->CampoDatiSet(ncdSaldoDivisa2, riportoDivisa2);
+            riga->CampoDatiSetNumber(ncdSaldoDivisa2, riga->CampoDatiGetString(ncdRecuperoDivisa2),
+                arrotondaDivisa2, tipoScriviAggiungi);
+            riga->CampoDatiSetNumber(ncdSaldoDivisa2, riga->CampoDatiGetString(ncdDovutoDivisa2),
+                arrotondaDivisa2, tipoScriviSottrai);
+        }
+        if (!gruppo) {
             riporto = riga->CampoDatiGetString(ncdSaldo);
+            riportoDivisa2 = riga->CampoDatiGetString(ncdSaldoDivisa2);
+        }
     }
 }

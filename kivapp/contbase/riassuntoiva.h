@@ -4,6 +4,7 @@
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
 #include "system/carrotonda.h"
 
+#include <QSet>
 #include <QString>
 
 class ContBase;
@@ -11,9 +12,9 @@ class ContBase;
 // The VAT summary: fills the engine's VAT report table (111) with the VAT
 // rows of the transactions of a period, totalled per account, VAT code, rate
 // and due or recoverable VAT (or the user's VAT-code groups), each row with
-// its recoverable or due VAT and a running balance. Made, run once and
-// dropped by its caller; GUI thread only. Amounts in the second currency are
-// not filled here.
+// its recoverable or due VAT and a running balance, also in the second
+// currency of a multi-currency double-entry file. Made, run once and
+// dropped by its caller; GUI thread only.
 class RiassuntoIva
 {
 public:
@@ -52,11 +53,16 @@ public:
 
 private:
     const TipoRiga* codeRow(const QString& codice) const;
+    // ListaGruppi_GetGruppo with the description only when asked for.
+    QString groupOf(bool walk, int livello, const QString& codice, const QString& conto,
+        QString* descrizione) const;
 
     ContBase* contBase;
     RigaList righeIva;
     RigaList righeCodIva;
     RigaList righeGruppi;
+    // The Group codes of righeGruppi, looked up for every VAT row.
+    QSet<QString> gruppiPresenti;
     CArrotonda arrotonda;
     RiassuntoIva_Parametri parametri;
 };

@@ -88,12 +88,12 @@ public:
         const QString& importoDivisa, const QString& importoBase) const;
     // Takes the second currency's current rate into the base data; called
     // before computations in the second currency.
-    void Cambi_MettiCambioDivisa2();
+    void Cambi_MettiCambioDivisa2() override;
     // An amount into the second currency: the amount itself when its
     // currency is the second one, else the base amount converted. False
     // until the second currency's rate has been taken.
     bool Cambio_CambiaInDivisa2(const QString& divisa, const QString& importoDivisa,
-        const QString& importoBase, QString& risultato) const;
+        const QString& importoBase, QString& risultato) const override;
 
     // The second currency's rate has been taken into the base data.
     bool cambioDivisa2Pronto = false;

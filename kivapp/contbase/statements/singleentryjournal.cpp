@@ -92,7 +92,7 @@ KDTabDati* SingleEntryJournal::Calcola()
     }
     tabella->SetHeader(intestazione);
 
-    const RigaList righe = RiprendiMovimenti(*tabJournal->GetRigheMap(KDTabDati::ListaBase));
+    RigaList righe = RiprendiMovimenti(*tabJournal->GetRigheMap(KDTabDati::ListaBase));
     RigaList* risultato = tabella->GetRigheMap(KDTabDati::ListaBase);
     // A cancelled pass leaves no partial journal that could pass for a
     // complete one.
@@ -119,18 +119,25 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
         criterio.nrCampo[0] = param.periodo.ncdCampoPerSort;
         righe.RigheSort(criterio);
     }
+    // Every numbered line takes its number, but only a line that can be
+    // listed shows it: writing it into the others would only cost a copy of
+    // their fields.
     int numero = 1;
-    for (int i = 0; i < righe.count(); ++i) {
-        const int operazione = righe.at(i)->CampoDatiGetInt(JT::JOperationType);
+    for (auto& riga : righe.listaRighe) {
+        const int operazione = riga->CampoDatiGetInt(JT::JOperationType);
         const bool numerata = operazione == JT::OPERATIONTYPE_TRANSACTION
             || (operazione == JT::OPERATIONTYPE_OPENING && param.includiApertura);
-        if (numerata)
-            righe.CampoDatiSet(i, JT::JRowOrigin, QString::number(numero++));
+        if (!numerata)
+            continue;
+        if (riga->CampoDatiGetInt(JT::JAccountType) == JT::ACCOUNTTYPE_NORMAL
+            && param.periodo.DataEntro_Periodo(riga->CampoDatiGetString(ncdDate)))
+            riga->CampoDatiSet(JT::JRowOrigin, QString::number(numero));
+        ++numero;
     }
     return righe;
 }
 
-bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, const RigaList& righe)
+bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, RigaList& righe)
 {
     KivCartella* cartella = contBase ? contBase->GetCartella() : nullptr;
     RigaList* risultato = tabella ? tabella->GetRigheMap(KDTabDati::ListaBase) : nullptr;
@@ -143,7 +150,9 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, const RigaList& righ
     CDecimal periodoAvere;
     CDecimal primaDare;
     CDecimal primaAvere;
-    QString ultimaData;
+    // The total row's date without a period end: that of the last line.
+    const QString ultimaData
+        = righe.count() > 0 ? righe.at(righe.count() - 1)->CampoDatiGetString(ncdDate) : QString();
     const QString apertura
         = ContaText(ContaText::SINGLEENTRYJOURNAL_RIGAAPERTURA, -1).translate(lingua);
     const DatiSelezionaPeriodo& periodo = param.periodo;
@@ -155,34 +164,37 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, const RigaList& righ
                 annullato = true;
                 break;
             }
-            TipoRiga riga = *righe.at(i);
-            const QString data = riga.CampoDatiGetString(ncdDate);
-            ultimaData = data;
+            std::unique_ptr<TipoRiga>& puntatore = righe.listaRighe[size_t(i)];
+            TipoRiga& riga = *puntatore;
             if (riga.CampoDatiGetInt(JT::JAccountType) != JT::ACCOUNTTYPE_NORMAL)
                 continue;
-            bool elenca = true;
-            CDecimal dare(riga.CampoDatiGetString(JT::JDebitAmount));
-            CDecimal avere(riga.CampoDatiGetString(JT::JCreditAmount));
-            if (riga.CampoDatiGetInt(JT::JOperationType) == JT::OPERATIONTYPE_OPENING) {
-                if (param.includiApertura) {
-                    riga.CampoDatiSet(ncdDescription, apertura);
-                } else {
-                    dare = CDecimal();
-                    avere = CDecimal();
-                    elenca = false;
-                }
-            }
-            if (periodo.DataPrima_Periodo(data)) {
+            // A line after the period neither counts nor shows: its amounts
+            // are not read.
+            const QString data = riga.CampoDatiGetString(ncdDate);
+            const bool prima = periodo.DataPrima_Periodo(data);
+            const bool entro = !prima && periodo.DataEntro_Periodo(data);
+            if (!prima && !entro)
+                continue;
+            const bool aperta
+                = riga.CampoDatiGetInt(JT::JOperationType) == JT::OPERATIONTYPE_OPENING;
+            if (aperta && !param.includiApertura)
+                continue;
+            const CDecimal dare(riga.CampoDatiGetString(JT::JDebitAmount));
+            const CDecimal avere(riga.CampoDatiGetString(JT::JCreditAmount));
+            if (prima) {
                 primaDare += dare;
                 primaAvere += avere;
+                continue;
             }
-            if (elenca && periodo.DataEntro_Periodo(data)) {
-                riga.protezione = TipoRiga::Protetta;
-                riga.testo.clear();
-                risultato->AddRiga(riga, true);
-                periodoDare += dare;
-                periodoAvere += avere;
-            }
+            // The work copy moves into the table.
+            if (aperta)
+                riga.CampoDatiSet(ncdDescription, apertura);
+            riga.protezione = TipoRiga::Protetta;
+            riga.testo.clear();
+            risultato->SetNrUnico(riga);
+            risultato->listaRighe.push_back(std::move(puntatore));
+            periodoDare += dare;
+            periodoAvere += avere;
         }
     }
     if (annullato) {
@@ -213,14 +225,12 @@ void SingleEntryJournal::AggiornaCampiIva(RigaList& righe)
     if (contBase && !contBase->datiBaseConta.ConIva)
         return;
     WaitToolAccess attesa(righe.count());
-    for (int i = 0; i < righe.count(); ++i) {
+    for (auto& riga : righe.listaRighe) {
         attesa.Step();
-        TipoRiga riga = *righe.at(i);
-        if (!riga.CampoDatiGetString(JT::JVatIsVatOperation).isEmpty())
+        if (!riga->CampoDatiGetString(JT::JVatIsVatOperation).isEmpty())
             continue;
         for (const int ncd : vatColumns)
-            riga.CampoDatiVuota(ncd);
-        righe.RigaSet(i, riga);
+            riga->CampoDatiVuota(ncd);
     }
 }
 
@@ -233,9 +243,9 @@ void SingleEntryJournal::AggiornaSaldoVerifica(RigaList& righe)
     const QString complessivo = QStringLiteral("Totale complessivo");
     WaitToolAccess attesa(righe.count());
     QString saldo;
-    for (int i = 0; i < righe.count(); ++i) {
+    for (auto& puntatore : righe.listaRighe) {
         attesa.Step();
-        TipoRiga riga = *righe.at(i);
+        TipoRiga& riga = *puntatore;
         if (riga.stileNr == StileRiga::BitBold && riga.CampoDatiGetString(JT::JAccount).isEmpty()) {
             const QString etichetta = riga.CampoDatiGetString(JT::JAccountDescription);
             if (etichetta == totale || etichetta == complessivo)
@@ -247,7 +257,6 @@ void SingleEntryJournal::AggiornaSaldoVerifica(RigaList& righe)
         riga.CampoDatiSetNumber(
             JT::JBalance, riga.CampoDatiGetString(JT::JCreditAmount), arrotonda, tipoScriviSottrai);
         saldo = riga.CampoDatiGetString(JT::JBalance);
-        righe.RigaSet(i, riga);
     }
 }
 

@@ -25,11 +25,13 @@ public:
     KDTabDati* Calcola();
 
     // A copy of the journal's lines, sorted by the period's sort column and
-    // numbered; lines outside the period consume numbers too.
+    // numbered; lines outside the period and of other accounts consume
+    // numbers too, without showing them.
     RigaList RiprendiMovimenti(const RigaList& righeJournal);
-    // Lists the lines of normal accounts within the period and adds the
-    // total rows; false when cancelled or when something is missing.
-    bool PassaMovimenti(KDTabDati* tabella, const RigaList& righe);
+    // Lists the lines of normal accounts within the period, moving them out
+    // of `righe`, and adds the total rows; false when cancelled or when
+    // something is missing.
+    bool PassaMovimenti(KDTabDati* tabella, RigaList& righe);
     // VAT columns stay only on the line that carries the VAT.
     void AggiornaCampiIva(RigaList& righe);
     bool CreaVisteBase(KDTabDati* tabella);

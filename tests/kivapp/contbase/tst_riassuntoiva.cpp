@@ -16,7 +16,8 @@ namespace {
 // and a sale of 216 with D8 on 20 February. Main thread.
 struct LibroIva : LibroContabile
 {
-    LibroIva()
+    explicit LibroIva(const OpzioniCreaCartella& opzioni = opzioniDoppiaIva())
+        : LibroContabile(opzioni)
     {
         if (!motore)
             return;
@@ -65,6 +66,13 @@ private slots:
     void signs_data();
     void signs();
     void unknownCodeIsReportedAndLeftOut();
+    void undatedRowsOnlyWithoutAStart();
+    void secondCurrency();
+    void badCodesAreLeftOut_data();
+    void badCodesAreLeftOut();
+    void ratesThatAreNoNumbers();
+    void groupLoopsAreReported();
+    void thousandsOfListedCodes();
     void oneGroupKeepsItsCodesUnderIt();
     void ratesSortInDecimal();
     void incomeExpenseFile();
@@ -123,12 +131,20 @@ void RiassuntoIvaTest::options_data()
 
     QTest::newRow("one code") << "codice" << QStringList { "sale", "_c_D8" }
                               << QStringList { "purchase", "_c_V8", "_due_", "_rec_", "_tot_" };
-    QTest::newRow("totals only") << "senzamov" << QStringList { "_c_V8", "_c_D8", "_tot_" }
+    // The rate totals hang under "_due_" and "_rec_", which this mode never makes.
+    QTest::newRow("two codes") << "dueCodici"
+                               << QStringList { "sale", "purchase", "_c_D8", "_c_V8", "_due_8.00",
+                                      "_rec_8.00" }
+                               << QStringList { "_due_", "_rec_", "_tot_" };
+    QTest::newRow("totals only") << "senzamov"
+                                 << QStringList { "_c_V8", "_c_D8", "_rec_8.00", "_due_8.00",
+                                        "_rec_", "_due_", "_tot_" }
                                  << QStringList { "purchase", "sale" };
     QTest::newRow("January") << "periodo" << QStringList { "purchase", "_c_V8", "_tot_" }
-                             << QStringList { "sale", "_c_D8" };
+                             << QStringList { "sale", "_c_D8", "_due_8.00" };
     QTest::newRow("January keeping empty totals")
-        << "vuoti" << QStringList { "purchase", "_c_V8", "_c_D8" } << QStringList { "sale" };
+        << "vuoti" << QStringList { "purchase", "_c_V8", "_c_D8", "_due_8.00" }
+        << QStringList { "sale" };
     // The account total of a row is that of the account its VAT goes with.
     QTest::newRow("per account") << "conti" << QStringList { "_a_4000_c_V8", "purchase" }
                                  << QStringList { "_a_2200_c_V8" };
@@ -146,6 +162,9 @@ void RiassuntoIvaTest::options()
     if (opzione == QLatin1String("codice")) {
         parametri.singoloCodice = true;
         parametri.csSingoloCodice = QStringLiteral("D8");
+    } else if (opzione == QLatin1String("dueCodici")) {
+        parametri.singoloCodice = true;
+        parametri.csSingoloCodice = QStringLiteral("V8;D8");
     } else if (opzione == QLatin1String("senzamov")) {
         parametri.includiMov = false;
     } else if (opzione == QLatin1String("periodo") || opzione == QLatin1String("vuoti")) {
@@ -162,6 +181,10 @@ void RiassuntoIvaTest::options()
         QVERIFY2(trovato(testo), qPrintable(testo));
     for (const QString& testo : assenti)
         QVERIFY2(!trovato(testo), qPrintable(testo));
+    // Without the VAT rows their totals stay.
+    if (opzione == QLatin1String("senzamov"))
+        QCOMPARE(
+            libro.at(libro.rowOf(1135, QStringLiteral("_tot_")), 1134), QStringLiteral("-8.00"));
 }
 
 void RiassuntoIvaTest::signs_data()
@@ -211,6 +234,184 @@ void RiassuntoIvaTest::signs()
     QCOMPARE(libro.at(riga, colonnaIva), iva);
     QVERIFY(libro.at(riga, colonnaIva == 1132 ? 1133 : 1132).isEmpty());
     QCOMPARE(libro.at(riga, 1100), imponibile);
+    // Counted under the code without its minus.
+    QCOMPARE(libro.at(riga, 1136), QStringLiteral("_c_") + codice.mid(codice.startsWith('-')));
+}
+
+void RiassuntoIvaTest::undatedRowsOnlyWithoutAStart()
+{
+    LibroIva libro;
+    QVERIFY(libro.valido());
+    LibroContabile::aggiungi(libro.motore->tabMov,
+        { { 1012, "undated" }, { 1350, "4000" }, { 1351, "1000" }, { 1352, "54.00" },
+            { 1111, "V8" } });
+    libro.motore->RicalcolaTutto();
+    RiassuntoIva_Parametri parametri;
+    QVERIFY(libro.motore->FaiRiassuntoIva(parametri));
+    QVERIFY(libro.rowOf(1012, QStringLiteral("undated")) >= 0);
+    QVERIFY(libro.rowOf(1012, QStringLiteral("sale")) >= 0);
+
+    parametri.periodo.SetPeriodo(QStringLiteral("20200101"), QString());
+    QVERIFY(libro.motore->FaiRiassuntoIva(parametri));
+    QCOMPARE(libro.rowOf(1012, QStringLiteral("undated")), -1);
+    QVERIFY(libro.rowOf(1012, QStringLiteral("sale")) >= 0);
+}
+
+void RiassuntoIvaTest::secondCurrency()
+{
+    // Base CHF with two decimals; the second currency EUR keeps three.
+    OpzioniCreaCartella opzioni = LibroContabile::opzioniDoppiaIva();
+    opzioni.tipo = CartellaAppDes(100, 130, 130);
+    LibroIva libro(opzioni);
+    QVERIFY(libro.valido());
+    ContBase* m = libro.motore;
+    QVERIFY(m->datiBaseConta.ConMultidivisa && m->tabCambi);
+    m->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    m->datiBaseConta.Divisa2 = QStringLiteral("EUR");
+    m->datiBaseConta.ArrotondaDivisa2 = CArrotonda(3, CArrotonda::ARROT_HALF_UP);
+    LibroContabile::svuota(m->tabCambi);
+    LibroContabile::aggiungi(m->tabCambi, { { 1010, "EUR" }, { 1018, "CHF" }, { 1014, "0.333" } });
+    for (int r = 0; r < m->tabConti->GetNrRighe(); ++r)
+        m->tabConti->GetRigheMap(KDTabDati::ListaBase)->CampoDatiSet(r, 1050, "CHF");
+    m->RicalcolaTutto();
+    QVERIFY(m->FaiRiassuntoIva(RiassuntoIva_Parametri()));
+
+    const int acquisto = libro.rowOf(1012, QStringLiteral("purchase"));
+    const int vendita = libro.rowOf(1012, QStringLiteral("sale"));
+    QVERIFY(acquisto >= 0 && vendita >= 0);
+    QCOMPARE(libro.at(acquisto, 1132), QStringLiteral("8.00"));
+    QCOMPARE(libro.at(acquisto, 1138), QStringLiteral("2.664"));
+    QCOMPARE(libro.at(acquisto, 1137), QStringLiteral("33.300"));
+    QVERIFY(libro.at(acquisto, 1139).isEmpty());
+    QCOMPARE(libro.at(acquisto, 1140), QStringLiteral("2.664"));
+    QCOMPARE(libro.at(vendita, 1139), QStringLiteral("5.328"));
+    QCOMPARE(libro.at(vendita, 1137), QStringLiteral("-66.600"));
+    QCOMPARE(libro.at(vendita, 1140), QStringLiteral("-5.328"));
+
+    const int dovuto = libro.rowOf(1135, QStringLiteral("_due_"));
+    QCOMPARE(libro.at(dovuto, 1139), QStringLiteral("5.328"));
+    QCOMPARE(libro.at(dovuto, 1137), QStringLiteral("-66.600"));
+    const int totale = libro.rowOf(1135, QStringLiteral("_tot_"));
+    QCOMPARE(libro.at(totale, 1138), QStringLiteral("2.664"));
+    QCOMPARE(libro.at(totale, 1139), QStringLiteral("5.328"));
+    // The balance in the second currency keeps that currency's decimals.
+    QCOMPARE(libro.at(totale, 1140), QStringLiteral("-2.664"));
+    QVERIFY(libro.at(totale, 1137).isEmpty());
+    QCOMPARE(libro.at(totale, 1134), QStringLiteral("-8.00"));
+}
+
+void RiassuntoIvaTest::badCodesAreLeftOut_data()
+{
+    QTest::addColumn<QString>("codice");
+    QTest::addColumn<QString>("messaggio");
+
+    QTest::newRow("minus alone") << "-"
+                                 << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("brackets") << "[x]"
+                              << "x";
+    QTest::newRow("minus twice") << "--V8"
+                                 << "-V8";
+}
+
+void RiassuntoIvaTest::badCodesAreLeftOut()
+{
+    QFETCH(QString, codice);
+    QFETCH(QString, messaggio);
+
+    LibroIva libro;
+    QVERIFY(libro.valido());
+    ContBase* m = libro.motore;
+    const int movimento = LibroContabile::aggiungi(m->tabMov,
+        { { 1010, "20200301" }, { 1012, "odd" }, { 1350, "4000" }, { 1351, "1000" },
+            { 1352, "10.00" }, { 1111, codice } });
+    m->RicalcolaTutto();
+    libro.messaggi.ClearList();
+    QVERIFY(m->FaiRiassuntoIva(RiassuntoIva_Parametri()));
+    QCOMPARE(libro.rowOf(1012, QStringLiteral("odd")), -1);
+    const QList<TipoMessaggio> messaggi = libro.messaggiDi(m->tabMov, movimento);
+    if (messaggio.isEmpty()) {
+        QCOMPARE(messaggi.count(), 0);
+    } else {
+        QCOMPARE(messaggi.count(), 1);
+        QCOMPARE(messaggi.first().valore, messaggio);
+    }
+    // The rest of the summary is untouched.
+    QCOMPARE(libro.at(libro.rowOf(1135, QStringLiteral("_tot_")), 1134), QStringLiteral("-8.00"));
+}
+
+void RiassuntoIvaTest::ratesThatAreNoNumbers()
+{
+    LibroIva libro;
+    QVERIFY(libro.valido());
+    ContBase* m = libro.motore;
+    LibroContabile::aggiungi(m->tabIvaCod, { { 1011, "E0" }, { 1017, "2200" } });
+    LibroContabile::aggiungi(m->tabIvaCod, { { 1011, "NN" }, { 1016, "abc" }, { 1017, "2200" } });
+    for (const char* codice : { "E0", "NN" })
+        LibroContabile::aggiungi(m->tabMov,
+            { { 1010, "20200301" }, { 1012, codice }, { 1350, "4000" }, { 1351, "1000" },
+                { 1352, "10.00" }, { 1111, codice } });
+    m->RicalcolaTutto();
+    RiassuntoIva_Parametri parametri;
+    parametri.tieniGruppiVuoti = true;
+    QVERIFY(m->FaiRiassuntoIva(parametri));
+    // An empty rate totals as "0.0"; both sort as zero.
+    for (const char* gruppo : { "_rec_0.0", "_rec_abc" }) {
+        const int riga = libro.rowOf(1135, QLatin1String(gruppo));
+        QVERIFY2(riga >= 0, gruppo);
+        QCOMPARE(libro.at(riga, 902), QStringLiteral("0"));
+    }
+    QVERIFY(libro.rowOf(1012, QStringLiteral("E0")) >= 0);
+    QVERIFY(libro.rowOf(1012, QStringLiteral("NN")) >= 0);
+    QCOMPARE(libro.at(libro.rowOf(1135, QStringLiteral("_tot_")), 1134), QStringLiteral("-8.00"));
+}
+
+void RiassuntoIvaTest::groupLoopsAreReported()
+{
+    LibroIva libro;
+    QVERIFY(libro.valido());
+    ContBase* m = libro.motore;
+    RigaList* codici = m->tabIvaCod->GetRigheMap(KDTabDati::ListaBase);
+    codici->CampoDatiSet(0, 1013, QStringLiteral("G1"));
+    codici->CampoDatiSet(1, 1013, QStringLiteral("G2"));
+    LibroContabile::aggiungi(m->tabIvaCod, { { 1010, "G1" }, { 1013, "G2" } });
+    LibroContabile::aggiungi(m->tabIvaCod, { { 1010, "G2" }, { 1013, "G1" } });
+    RiassuntoIva_Parametri parametri;
+    parametri.gruppiUtente = true;
+    libro.messaggi.ClearList();
+    QVERIFY(m->FaiRiassuntoIva(parametri));
+    // The loop is reported on the summary, which still lists the VAT rows
+    // (the group totals are refused as a whole).
+    const QList<TipoMessaggio> messaggi = libro.messaggiDi(m->tabRiassuntoIva, -1);
+    QCOMPARE(messaggi.count(), 1);
+    QVERIFY(messaggi.first().valore == QLatin1String("G1")
+        || messaggi.first().valore == QLatin1String("G2"));
+    QVERIFY(libro.rowOf(1012, QStringLiteral("purchase")) >= 0);
+    QVERIFY(libro.rowOf(1012, QStringLiteral("sale")) >= 0);
+
+    // A chosen group inside the loop ends too.
+    parametri.gruppiUtente = false;
+    parametri.singoloGruppo = true;
+    parametri.csSingoloGruppo = QStringLiteral("G1");
+    QVERIFY(m->FaiRiassuntoIva(parametri));
+    QVERIFY(libro.rowOf(1135, QStringLiteral("G1")) >= 0);
+}
+
+void RiassuntoIvaTest::thousandsOfListedCodes()
+{
+    LibroIva libro;
+    QVERIFY(libro.valido());
+    QStringList codici;
+    for (int i = 0; i < 5000; ++i)
+        codici << QStringLiteral("K%1").arg(i);
+    codici.insert(2500, QStringLiteral("V8"));
+    RiassuntoIva_Parametri parametri;
+    parametri.singoloCodice = true;
+    parametri.csSingoloCodice = codici.join(QLatin1Char(';'));
+    QVERIFY(libro.motore->FaiRiassuntoIva(parametri));
+    QVERIFY(libro.rowOf(1012, QStringLiteral("purchase")) >= 0);
+    QCOMPARE(libro.rowOf(1012, QStringLiteral("sale")), -1);
 }
 
 void RiassuntoIvaTest::oneGroupKeepsItsCodesUnderIt()

@@ -1,0 +1,149 @@
+// Prints the time of the VAT summary and of the single-entry journal on a
+// double-entry file with VAT and a second currency (100,000 transactions over
+// 200 accounts, half of them with a VAT code, some with a leading minus): the
+// summary of the whole year and of one quarter, and the journal book of one
+// quarter once with the journal built and once with the journal already
+// computed (the engine's cached journal), each in wall and processor time;
+// meant for a Release build (`make bench`). "--smoke" runs a small file so
+// that the test run notices a benchmark that stopped working.
+#include "bench/doppiabooks.h"
+#include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
+#include "kivapp/contbase/parametri/singleentryjournal_param.h"
+#include "kivapp/contbase/statements/singleentryjournal.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+struct VatCode
+{
+    const char* code;
+    const char* rate;
+    bool due;
+};
+
+constexpr VatCode vatCodes[] = { { "V0", "0", false }, { "V25", "2.5", false },
+    { "V38", "3.8", false }, { "V81", "8.1", false }, { "D0", "0", true }, { "D25", "2.5", true },
+    { "D38", "3.8", true }, { "D81", "8.1", true } };
+
+// The double-entry books of the other benchmarks in a multi-currency VAT
+// file (base CHF, second currency EUR): a VAT account and the codes above on
+// every other transaction, one in five of them with a leading minus.
+bool makeVatBooks(DoppiaBooks& books, int accounts, int transactions)
+{
+    QRandomGenerator rng(42);
+    if (!makeDoppiaBooks(books, accounts, transactions, rng, CartellaAppDes(100, 130, 100)))
+        return false;
+    ContDoppia* m = books.motore;
+    const auto appendRow = [](KDTabDati* tabella, const QList<QPair<int, QString>>& campi) {
+        auto riga = std::make_unique<TipoRiga>();
+        for (const auto& campo : campi)
+            riga->CampoDatiSet(campo.first, campo.second);
+        tabella->GetRigheMap(KDTabDati::ListaBase)->listaRighe.push_back(std::move(riga));
+    };
+    m->datiBaseConta.DataInizio = QStringLiteral("20260101");
+    m->datiBaseConta.DataFine = QStringLiteral("20261231");
+    m->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    m->datiBaseConta.Divisa2 = QStringLiteral("EUR");
+    m->datiBaseConta.ArrotondaDivisa2 = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+    for (KDTabDati* t : { m->tabIvaCod, m->tabCambi })
+        t->GetRigheMap(KDTabDati::ListaBase)->listaRighe.clear();
+    appendRow(m->tabCambi, { { 1010, "EUR" }, { 1018, "CHF" }, { 1014, "0.93" } });
+    for (auto& riga : m->tabConti->GetRigheMap(KDTabDati::ListaBase)->listaRighe)
+        riga->CampoDatiSet(1050, QStringLiteral("CHF"));
+    appendRow(m->tabConti, { { 1011, "2200" }, { 1012, "VAT" }, { 1013, "2" }, { 1050, "CHF" } });
+    for (const VatCode& c : vatCodes)
+        appendRow(m->tabIvaCod,
+            { { 1011, c.code }, { 1015, c.due ? "1" : "" }, { 1016, c.rate }, { 1017, "2200" } });
+    const int codici = int(sizeof(vatCodes) / sizeof(vatCodes[0]));
+    auto& movimenti = m->tabMov->GetRigheMap(KDTabDati::ListaBase)->listaRighe;
+    for (size_t i = 0; i < movimenti.size(); i += 2) {
+        const QString codice = QLatin1String(vatCodes[rng.bounded(codici)].code);
+        movimenti[i]->CampoDatiSet(1111, i % 10 == 4 ? QLatin1Char('-') + codice : codice);
+    }
+    return true;
+}
+
+// Wall and processor milliseconds of one call: on a busy machine the
+// processor time shows what the wall time would be on an idle one.
+struct Timing
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
+double threadCpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+template <typename F> Timing timed(F&& f)
+{
+    QElapsedTimer timer;
+    const double cpu = threadCpuMs();
+    timer.start();
+    f();
+    return { timer.nsecsElapsed() / 1e6, threadCpuMs() - cpu };
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
+    const int accounts = smoke ? 20 : 200;
+    const int transactions = smoke ? 500 : 100000;
+
+    DoppiaBooks books;
+    if (!makeVatBooks(books, accounts, transactions)) {
+        std::fprintf(stderr, "the double-entry file with VAT could not be created\n");
+        return 1;
+    }
+    ContDoppia* motore = books.motore;
+    motore->RicalcolaTutto();
+
+    RiassuntoIva_Parametri anno;
+    KDTabDati* riassunto = nullptr;
+    const Timing tAnno = timed([&] { riassunto = motore->FaiRiassuntoIva(anno); });
+    const int righeAnno = riassunto ? riassunto->GetNrRighe() : 0;
+    RiassuntoIva_Parametri trimestre;
+    trimestre.includiConti = true;
+    trimestre.periodo.SetPeriodo(QStringLiteral("20260401"), QStringLiteral("20260630"));
+    const Timing tTrimestre = timed([&] { riassunto = motore->FaiRiassuntoIva(trimestre); });
+
+    SingleEntryJournal_Param param;
+    param.periodo.SetPeriodo(QStringLiteral("20260401"), QStringLiteral("20260630"));
+    KDTabDati* libro = nullptr;
+    const Timing tLibro = timed([&] { libro = SingleEntryJournal(motore, param).Calcola(); });
+    const Timing tLibroCache = timed([&] { libro = SingleEntryJournal(motore, param).Calcola(); });
+
+    std::printf(
+        "double-entry file with VAT: %d transactions over %d accounts\n", transactions, accounts);
+    std::printf("VAT summary of the year: %.1f ms (processor %.1f ms), %d rows (target under "
+                "300 ms)\n",
+        tAnno.wall, tAnno.cpu, righeAnno);
+    std::printf("VAT summary of a quarter per account: %.1f ms (processor %.1f ms), %d rows\n",
+        tTrimestre.wall, tTrimestre.cpu, riassunto ? riassunto->GetNrRighe() : 0);
+    std::printf("single-entry journal of a quarter, journal built: %.1f ms (processor %.1f ms), "
+                "%d rows\n",
+        tLibro.wall, tLibro.cpu, libro ? libro->GetNrRighe() : 0);
+    std::printf("single-entry journal of a quarter, journal computed: %.1f ms (processor %.1f "
+                "ms) (target under 400 ms)\n",
+        tLibroCache.wall, tLibroCache.cpu);
+    // Half the transactions carry VAT; the quarter's journal holds about a
+    // quarter of the postings.
+    if (righeAnno < transactions / 2 || !riassunto || !libro
+        || libro->GetNrRighe() < transactions / 4) {
+        std::fprintf(stderr, "the VAT summary or the journal book is incomplete\n");
+        return 1;
+    }
+    return 0;
+}
