@@ -89,11 +89,16 @@ void ContCassa::RicalcolaTutto()
                 continue;
             const int id = t->GetId();
             const int n = t->GetNrRighe();
+            // Transactions read no totals while they post, so their
+            // postings are summed in memory and written once.
+            const bool lotto = t == tabMov && PostingBatch_Begin();
             for (int r = 0; r < n && !interrotto; ++r) {
                 const bool avanti = !attesa.GetWaitTool() || attesa->Step();
                 if (!avanti || !ChangeNotifyRigaAfter(id, r, TabDatiPosition::SourceRicalcola))
                     interrotto = true;
             }
+            if (lotto)
+                PostingBatch_End();
             if (interrotto)
                 break;
         }
