@@ -223,6 +223,12 @@ private:
     // when its cash amount had more decimals than the rounding.
     bool balanceRow(RigaList& righe, int i, QString& saldo, bool visualizzaErrori,
         const CArrotonda& arrotonda);
+    // The same with the cash amount the full recalculation's pass parsed.
+    bool balanceRowParsed(RigaList& righe, int i, QString& saldo, const QString& importo,
+        const CArrotonda& arrotonda);
+    // Adds a row's cash amount; false when it had more decimals than the
+    // rounding.
+    static bool addToBalance(QString& saldo, const QString& importo, const CArrotonda& arrotonda);
     // Whether the transactions still stand where the last balance run left
     // them, before `da` and, unless `a` is the end, after `a`; a sort or an
     // extraction moves rows without telling the engine.
@@ -232,6 +238,11 @@ private:
     int balanceToRow = std::numeric_limits<int>::max();
     bool balanceAmountsWhole = false;
     std::vector<int> balanceRowIds;
+    // While a full recalculation parses the transactions, each row's cash
+    // amount, so that the running balance after it parses no row again.
+    std::vector<QString> passCashAmounts;
+    int passRowsParsed = 0;
+    bool passOpen = false;
     // The difference between accounts and categories, when a transaction
     // has a category to explain it.
     void addTransactionsDifference(InfoMessages& info) const;

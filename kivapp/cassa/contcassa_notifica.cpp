@@ -216,6 +216,10 @@ void ContCassa::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
             cambiata |= ChangeNotifyMov_RiempiCampiExtra_Cassa(riga, movimento);
             cambiata |= fillDescriptions(riga, movimento);
         }
+        if (passOpen && size_t(posizione.nrRiga) < passCashAmounts.size()) {
+            movimento.GetImportoRegistraConto(passCashAmounts[size_t(posizione.nrRiga)]);
+            ++passRowsParsed;
+        }
     }
     if (cambiata) {
         // Computed fields: no undo step and no new notification.

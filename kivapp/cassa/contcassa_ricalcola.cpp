@@ -92,6 +92,11 @@ void ContCassa::RicalcolaTutto()
             // Transactions read no totals while they post, so their
             // postings are summed in memory and written once.
             const bool lotto = t == tabMov && PostingBatch_Begin();
+            if (t == tabMov && !IsSemplice()) {
+                passCashAmounts.assign(size_t(n), QString());
+                passRowsParsed = 0;
+                passOpen = true;
+            }
             for (int r = 0; r < n && !interrotto; ++r) {
                 const bool avanti = !attesa.GetWaitTool() || attesa->Step();
                 if (!avanti || !ChangeNotifyRigaAfter(id, r, TabDatiPosition::SourceRicalcola))
@@ -99,6 +104,7 @@ void ContCassa::RicalcolaTutto()
             }
             if (lotto)
                 PostingBatch_End();
+            passOpen = false;
             if (interrotto)
                 break;
         }
@@ -113,6 +119,9 @@ void ContCassa::RicalcolaTutto()
         listaFattureAperteValida = false;
         mapFattureValida = false;
     }
+    passCashAmounts.clear();
+    passCashAmounts.shrink_to_fit();
+    passRowsParsed = 0;
     for (KDTabDati* t : sospese)
         t->NotifyViewEndAllDataChange(false);
     if (ToolMgr::msgMgr)
@@ -182,12 +191,19 @@ void ContCassa::RicalcolaSaldo(bool visualizzaErrori)
     QString saldo = GetContoCassa_Value(1024);
     RigaList* righe = tabMov->GetRigheMap(KDTabDati::ListaBase);
     WaitToolAccess attesa(AppMsg(AppMsg::RICALCOLOINCORSO, -1).translate(nullptr), righe->count());
+    // Right after the full recalculation's pass every row is parsed as it
+    // stands: its cash amount is taken from there.
+    const bool analizzate = !visualizzaErrori && passRowsParsed == righe->count()
+        && passCashAmounts.size() == size_t(righe->count());
     bool interi = true;
     for (int i = 0; i < righe->count(); ++i) {
         if (attesa.GetWaitTool())
             attesa->Step();
-        interi &= balanceRow(*righe, i, saldo, visualizzaErrori, arrotonda);
+        interi &= analizzate
+            ? balanceRowParsed(*righe, i, saldo, passCashAmounts[size_t(i)], arrotonda)
+            : balanceRow(*righe, i, saldo, visualizzaErrori, arrotonda);
     }
+    passRowsParsed = 0;
     balanceAmountsWhole = interi;
     balanceFromRow = std::numeric_limits<int>::max();
     balanceToRow = -1;
@@ -210,17 +226,38 @@ bool ContCassa::balanceRow(RigaList& righe, int i, QString& saldo, bool visualiz
     bool cambiata = riga.tipoErrore != static_cast<TipoRiga::TipoErroreRiga>(mov.tipoErrore);
     riga.tipoErrore = static_cast<TipoRiga::TipoErroreRiga>(mov.tipoErrore);
     QString importo;
-    bool intero = true;
-    if (mov.GetImportoRegistraConto(importo)) {
-        const CDecimal valore(importo);
-        intero = valore.Arrotonda(arrotonda) == valore;
-        saldo = CStringNumero::ImportoAddiziona(saldo, importo, arrotonda);
-    }
+    mov.GetImportoRegistraConto(importo);
+    const bool intero = addToBalance(saldo, importo, arrotonda);
     cambiata |= riga.CampoDatiSetIfDifferent(
         1353, AppExtention::IsRigaDatiVuota(riga) ? QString() : saldo);
     if (cambiata)
         righe.RigaSet(i, riga);
     return intero;
+}
+
+bool ContCassa::balanceRowParsed(RigaList& righe, int i, QString& saldo, const QString& importo,
+    const CArrotonda& arrotonda)
+{
+    const bool intero = addToBalance(saldo, importo, arrotonda);
+    const TipoRiga& attuale = *righe.at(i);
+    const QString valore = AppExtention::IsRigaDatiVuota(attuale) ? QString() : saldo;
+    if (!attuale.AssertValue(1353, valore)) {
+        // Copied and stored back, as a parsed row is.
+        TipoRiga riga;
+        righe.RigaGet(i, riga);
+        riga.CampoDatiSet(1353, valore);
+        righe.RigaSet(i, riga);
+    }
+    return intero;
+}
+
+bool ContCassa::addToBalance(QString& saldo, const QString& importo, const CArrotonda& arrotonda)
+{
+    if (importo.isEmpty())
+        return true;
+    const CDecimal valore(importo);
+    saldo = CStringNumero::ImportoAddiziona(saldo, importo, arrotonda);
+    return valore.Arrotonda(arrotonda) == valore;
 }
 
 bool ContCassa::balanceOrderKept(const RigaList& righe, int da, int a) const
