@@ -240,7 +240,9 @@ private:
     std::vector<int> balanceRowIds;
     // While a full recalculation parses the transactions, each row's cash
     // amount, so that the running balance after it parses no row again.
+    // The pass writes no account row, so it reads the cash account once.
     std::vector<QString> passCashAmounts;
+    QString passCashAccount;
     int passRowsParsed = 0;
     bool passOpen = false;
     // The difference between accounts and categories, when a transaction

@@ -325,15 +325,19 @@ void ContCassa::CompletaRiga(int nrTabella, TipoRiga& riga)
 bool ContCassa::postPart(const TipoMovBaseConto& parte, const QString& importo, bool aggiungi,
     TipoRegistra tipo, bool differenza)
 {
-    if (differenza && tipo == REGISTRA_TOTALI) {
+    // Read once: the difference and the totals take it.
+    const bool conImporto = !importo.isEmpty();
+    const CDecimal valore = conImporto ? CDecimal(importo) : CDecimal();
+    if (conImporto && differenza && tipo == REGISTRA_TOTALI) {
         // Accounts count as given, categories as taken.
         const bool aggiunge = (parte.nrTabConto == 100) == aggiungi;
         if (aggiunge)
-            datiBaseConta.DifferenzaMovimenti.ImportoAddiziona(importo);
+            datiBaseConta.DifferenzaMovimenti += valore;
         else
-            datiBaseConta.DifferenzaMovimenti.ImportoSottrai(importo);
+            datiBaseConta.DifferenzaMovimenti -= valore;
     }
-    RegistraMovPositivoNegativo(importo, parte.nrTabConto, parte.nrRigaConto, aggiungi, tipo);
+    if (conImporto)
+        RegistraMovPositivoNegativo(valore, parte.nrTabConto, parte.nrRigaConto, aggiungi, tipo);
     if (differenza)
         RegistraMovSegmento(parte.csContoSenzaCommento, importo, aggiungi, tipo);
     return true;

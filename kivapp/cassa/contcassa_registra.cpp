@@ -82,7 +82,8 @@ bool ContCassa::TipoMov_RiempiTipoMov(
     readReference(mov.categoria, parti, riga.CampoDatiGetString(1350));
     readReference(mov.conto, parti, riga.CampoDatiGetString(1357));
     if (cassa && !riga.IsRigaVuota()) {
-        mov.conto.csConto = mov.conto.csContoSenzaCommento = GetContoCassa_ID();
+        mov.conto.csConto = mov.conto.csContoSenzaCommento
+            = passOpen ? passCashAccount : GetContoCassa_ID();
     }
 
     if (cassa && datiBaseConta.ConMultidivisa) {

@@ -95,6 +95,7 @@ void ContCassa::RicalcolaTutto()
             if (t == tabMov && !IsSemplice()) {
                 passCashAmounts.assign(size_t(n), QString());
                 passRowsParsed = 0;
+                passCashAccount = GetContoCassa_ID();
                 passOpen = true;
             }
             for (int r = 0; r < n && !interrotto; ++r) {
