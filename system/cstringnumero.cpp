@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <climits>
@@ -480,10 +481,20 @@ int CStringNumero::ImportoGetSign(const QString& amount)
 
 QString CStringNumero::ImportoSetSegnoNegativo(const QString& amount)
 {
-    const QString rest = removeLeadingMinus(amount);
-    if (rest.isEmpty())
-        return rest;
-    return QLatin1Char('-') + rest;
+    int minus = 0;
+    while (minus < amount.size() && amount.at(minus) == QLatin1Char('-'))
+        ++minus;
+    if (minus == amount.size())
+        return amount.mid(minus);
+    if (minus == 1)
+        return amount;
+    // Called for every credit posting: one allocation, not two.
+    const int digits = amount.size() - minus;
+    QString result(digits + 1, Qt::Uninitialized);
+    QChar* out = result.data();
+    out[0] = QLatin1Char('-');
+    std::copy_n(amount.constData() + minus, digits, out + 1);
+    return result;
 }
 
 QString CStringNumero::ImportoSetSegnoPositivo(const QString& amount)
