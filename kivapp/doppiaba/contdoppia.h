@@ -360,6 +360,10 @@ private:
     static void classTotalsGroups(int classe, const char* gruppi[3]);
     const int* classTotalsRows(int classe);
     int totalsRowsCache[10][3] = {};
+    // While the full recalculation posts the transactions the Totals table
+    // keeps its rows: each class's rows are checked once, not per posting.
+    bool totalsRowsFixed = false;
+    unsigned totalsRowsChecked = 0;
     // A new account takes class, Gr and currency from the account above;
     // true when the row was completed and stored.
     bool completeFromAccountAbove(int nrRiga, const TipoRiga& riga);

@@ -523,10 +523,16 @@ void ContDoppia::classTotalsGroups(int classe, const char* gruppi[3])
 
 const int* ContDoppia::classTotalsRows(int classe)
 {
+    int* righe = totalsRowsCache[classe];
+    const unsigned bit = 1u << classe;
+    if (totalsRowsFixed && (totalsRowsChecked & bit))
+        return righe;
+    if (totalsRowsFixed)
+        totalsRowsChecked |= bit;
     const char* gruppi[3];
     classTotalsGroups(classe, gruppi);
-    // The cached rows are checked on every posting: against texts made
-    // once, so the check copies no cell value.
+    // Elsewhere the cached rows are checked on every posting: against texts
+    // made once, so the check copies no cell value.
     static const auto ids = [] {
         std::array<std::array<QString, 3>, 10> testi;
         for (int c = 1; c <= 9; ++c) {
@@ -538,7 +544,6 @@ const int* ContDoppia::classTotalsRows(int classe)
         }
         return testi;
     }();
-    int* righe = totalsRowsCache[classe];
     const RigaList* lista = tabTotali->GetRigheMap(KDTabDati::ListaBase);
     for (int i = 0; i < 3; ++i) {
         const int riga = righe[i];
