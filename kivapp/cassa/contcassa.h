@@ -223,9 +223,10 @@ private:
     // when its cash amount had more decimals than the rounding.
     bool balanceRow(RigaList& righe, int i, QString& saldo, bool visualizzaErrori,
         const CArrotonda& arrotonda);
-    // The same with the cash amount the full recalculation's pass parsed.
-    bool balanceRowParsed(RigaList& righe, int i, QString& saldo, const QString& importo,
-        const CArrotonda& arrotonda);
+    // The same with the cash amount the full recalculation's pass parsed;
+    // the balance is also kept as a number, so that it is not read back.
+    bool balanceRowParsed(RigaList& righe, int i, QString& saldo, CDecimal& valoreSaldo,
+        const QString& importo, const CArrotonda& arrotonda);
     // Adds a row's cash amount; false when it had more decimals than the
     // rounding.
     static bool addToBalance(QString& saldo, const QString& importo, const CArrotonda& arrotonda);

@@ -196,13 +196,14 @@ void ContCassa::RicalcolaSaldo(bool visualizzaErrori)
     // stands: its cash amount is taken from there.
     const bool analizzate = !visualizzaErrori && passRowsParsed == righe->count()
         && passCashAmounts.size() == size_t(righe->count());
+    CDecimal valoreSaldo(saldo);
     bool interi = true;
     for (int i = 0; i < righe->count(); ++i) {
         if (attesa.GetWaitTool())
             attesa->Step();
-        interi &= analizzate
-            ? balanceRowParsed(*righe, i, saldo, passCashAmounts[size_t(i)], arrotonda)
-            : balanceRow(*righe, i, saldo, visualizzaErrori, arrotonda);
+        interi &= analizzate ? balanceRowParsed(*righe, i, saldo, valoreSaldo,
+                                   passCashAmounts[size_t(i)], arrotonda)
+                             : balanceRow(*righe, i, saldo, visualizzaErrori, arrotonda);
     }
     passRowsParsed = 0;
     balanceAmountsWhole = interi;
@@ -236,10 +237,19 @@ bool ContCassa::balanceRow(RigaList& righe, int i, QString& saldo, bool visualiz
     return intero;
 }
 
-bool ContCassa::balanceRowParsed(RigaList& righe, int i, QString& saldo, const QString& importo,
-    const CArrotonda& arrotonda)
+bool ContCassa::balanceRowParsed(RigaList& righe, int i, QString& saldo, CDecimal& valoreSaldo,
+    const QString& importo, const CArrotonda& arrotonda)
 {
-    const bool intero = addToBalance(saldo, importo, arrotonda);
+    bool intero = true;
+    if (!importo.isEmpty()) {
+        // The value the balance's text reads back as: the rounded sum, or
+        // zero when the text is empty (a zero or not a number).
+        const CDecimal valore(importo);
+        intero = valore.Arrotonda(arrotonda) == valore;
+        const CDecimal somma = valoreSaldo + valore;
+        saldo = somma.IsZero() ? QString() : somma.GetAsQString(arrotonda, false);
+        valoreSaldo = saldo.isEmpty() ? CDecimal() : somma.Arrotonda(arrotonda);
+    }
     const TipoRiga& attuale = *righe.at(i);
     const QString valore = AppExtention::IsRigaDatiVuota(attuale) ? QString() : saldo;
     if (!attuale.AssertValue(1353, valore)) {
