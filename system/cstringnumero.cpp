@@ -427,9 +427,28 @@ CDecimal CStringNumero::ConvToDecimal(const QString& number)
     return CDecimal(number);
 }
 
+namespace {
+
+// Most sums of amounts have one side empty: a side already in rounded form
+// is the text that parsing, adding zero and printing would give.
+bool oneSideRounded(const QString& side, const QString& other, const CArrotonda& rounding)
+{
+    if (!other.isEmpty() || !isRoundedForm(side, rounding.decimals()))
+        return false;
+    // What the parse would leave in the context of such a text.
+    CDecimal::Context().Clear_Conversion_syntax_status();
+    return true;
+}
+
+} // namespace
+
 QString CStringNumero::ImportoAddiziona(
     const QString& a, const QString& b, const CArrotonda& rounding)
 {
+    if (oneSideRounded(a, b, rounding))
+        return a;
+    if (oneSideRounded(b, a, rounding))
+        return b;
     CDecimal sum(a);
     sum += CDecimal(b);
     if (sum.IsZero())
@@ -440,6 +459,10 @@ QString CStringNumero::ImportoAddiziona(
 QString CStringNumero::ImportoSottrae(
     const QString& a, const QString& b, const CArrotonda& rounding)
 {
+    if (oneSideRounded(a, b, rounding))
+        return a;
+    if (oneSideRounded(b, a, rounding))
+        return ImportoInvertiSegno(b);
     CDecimal difference(a);
     difference -= CDecimal(b);
     if (difference.IsZero())
