@@ -251,8 +251,11 @@ bool TipoMovBase::importoRegistra(
     if (importo.isEmpty() && importoDivisa.isEmpty())
         return false;
     if (conto.segnoNegativo) {
+        // Without a second currency both are one text: negated once.
+        const bool stesso = importoDivisa.isSharedWith(importo);
         importo = CStringNumero::ImportoSetSegnoNegativo(importo);
-        importoDivisa = CStringNumero::ImportoSetSegnoNegativo(importoDivisa);
+        importoDivisa
+            = stesso ? importo : CStringNumero::ImportoSetSegnoNegativo(importoDivisa);
     }
     return true;
 }

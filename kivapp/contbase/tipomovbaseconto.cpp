@@ -50,7 +50,11 @@ void TipoMovBaseConto::SetImportiRegistra(bool nonRegistrare)
     csImportoRegistra = csImporto;
     csImportoDivisaRegistra = csImportoDivisa;
     if ((!csImportoRegistra.isEmpty() || !csImportoDivisaRegistra.isEmpty()) && segnoNegativo) {
+        // Without a second currency both are one text: negated once.
+        const bool stesso = csImportoDivisaRegistra.isSharedWith(csImportoRegistra);
         csImportoRegistra = CStringNumero::ImportoSetSegnoNegativo(csImportoRegistra);
-        csImportoDivisaRegistra = CStringNumero::ImportoSetSegnoNegativo(csImportoDivisaRegistra);
+        csImportoDivisaRegistra = stesso
+            ? csImportoRegistra
+            : CStringNumero::ImportoSetSegnoNegativo(csImportoDivisaRegistra);
     }
 }

@@ -16,8 +16,11 @@ bool partAmounts(const TipoMovBaseConto& parte, bool nonRegistrare, bool negate,
     if (importo.isEmpty() && importoDivisa.isEmpty())
         return false;
     if (negate) {
+        // Without a second currency both are one text: negated once.
+        const bool stesso = importoDivisa.isSharedWith(importo);
         importo = CStringNumero::ImportoSetSegnoNegativo(importo);
-        importoDivisa = CStringNumero::ImportoSetSegnoNegativo(importoDivisa);
+        importoDivisa
+            = stesso ? importo : CStringNumero::ImportoSetSegnoNegativo(importoDivisa);
     }
     return true;
 }
