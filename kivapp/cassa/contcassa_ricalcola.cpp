@@ -250,14 +250,13 @@ bool ContCassa::balanceRowParsed(RigaList& righe, int i, QString& saldo, CDecima
         saldo = somma.IsZero() ? QString() : somma.GetAsQString(arrotonda, false);
         valoreSaldo = saldo.isEmpty() ? CDecimal() : somma.Arrotonda(arrotonda);
     }
-    const TipoRiga& attuale = *righe.at(i);
-    const QString valore = AppExtention::IsRigaDatiVuota(attuale) ? QString() : saldo;
-    if (!attuale.AssertValue(1353, valore)) {
-        // Copied and stored back, as a parsed row is.
-        TipoRiga riga;
-        righe.RigaGet(i, riga);
+    TipoRiga& riga = *righe.listaRighe[size_t(i)];
+    const QString valore = AppExtention::IsRigaDatiVuota(riga) ? QString() : saldo;
+    if (!riga.AssertValue(1353, valore)) {
+        // Written in place; a row stored back from a copy loses its undo
+        // index, and so does this one.
         riga.CampoDatiSet(1353, valore);
-        righe.RigaSet(i, riga);
+        riga.nrRigaUndo = 0;
     }
     return intero;
 }
