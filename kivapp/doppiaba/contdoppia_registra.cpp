@@ -219,10 +219,20 @@ bool ContDoppia::TipoMov_RiempiTipoMov(
     mov.Riempi_Fine(posizione, riga, this);
 
     CDecimal differenza;
-    if (mov.contoDare.registra && !mov.nonRegistrare)
-        differenza.ImportoAddiziona(mov.contoDare.csImporto);
-    if (mov.contoAvere.registra && !mov.nonRegistrare)
-        differenza.ImportoSottrai(mov.contoAvere.csImporto);
+    const bool dare = mov.contoDare.registra && !mov.nonRegistrare;
+    const bool avere = mov.contoAvere.registra && !mov.nonRegistrare;
+    if (dare && avere && !mov.contoDare.csImporto.isEmpty()
+        && mov.contoAvere.csImporto.isSharedWith(mov.contoDare.csImporto)) {
+        // Both sides carry the row's one amount text: read once.
+        const CDecimal valore(mov.contoDare.csImporto);
+        differenza += valore;
+        differenza -= valore;
+    } else {
+        if (dare)
+            differenza.ImportoAddiziona(mov.contoDare.csImporto);
+        if (avere)
+            differenza.ImportoSottrai(mov.contoAvere.csImporto);
+    }
     if (mov.contoIva.registra && !mov.nonRegistrare) {
         if (mov.contoIva.segnoNegativo)
             differenza.ImportoSottrai(mov.contoIva.csImporto);
