@@ -58,3 +58,15 @@ void TipoMovBaseConto::SetImportiRegistra(bool nonRegistrare)
             : CStringNumero::ImportoSetSegnoNegativo(csImportoDivisaRegistra);
     }
 }
+
+QString TipoMovBaseConto::Negated(const QString& importo, const QString& giaNegato)
+{
+    int meno = 0;
+    while (meno < importo.size() && importo.at(meno) == QLatin1Char('-'))
+        ++meno;
+    const int cifre = importo.size() - meno;
+    if (cifre > 0 && giaNegato.size() == cifre + 1 && giaNegato.at(0) == QLatin1Char('-')
+        && QStringView(giaNegato).mid(1) == QStringView(importo).mid(meno))
+        return giaNegato;
+    return CStringNumero::ImportoSetSegnoNegativo(importo);
+}

@@ -1,22 +1,6 @@
 #include "kivapp/doppiaba/tipomovdoppia.h"
 
-#include "system/cstringnumero.h"
-
 namespace {
-
-// The amount with a leading minus: the text already made when the part was
-// read, while it still is that negation, so no new text is built.
-QString negated(const QString& importo, const QString& giaNegato)
-{
-    int meno = 0;
-    while (meno < importo.size() && importo.at(meno) == QLatin1Char('-'))
-        ++meno;
-    const int cifre = importo.size() - meno;
-    if (cifre > 0 && giaNegato.size() == cifre + 1 && giaNegato.at(0) == QLatin1Char('-')
-        && QStringView(giaNegato).mid(1) == QStringView(importo).mid(meno))
-        return giaNegato;
-    return CStringNumero::ImportoSetSegnoNegativo(importo);
-}
 
 bool partAmounts(const TipoMovBaseConto& parte, bool nonRegistrare, bool negate, QString& importo,
     QString& importoDivisa)
@@ -32,8 +16,10 @@ bool partAmounts(const TipoMovBaseConto& parte, bool nonRegistrare, bool negate,
     if (negate) {
         // Without a second currency both are one text: negated once.
         const bool stesso = importoDivisa.isSharedWith(importo);
-        importo = negated(importo, parte.csImportoRegistra);
-        importoDivisa = stesso ? importo : negated(importoDivisa, parte.csImportoDivisaRegistra);
+        importo = TipoMovBaseConto::Negated(importo, parte.csImportoRegistra);
+        importoDivisa = stesso
+            ? importo
+            : TipoMovBaseConto::Negated(importoDivisa, parte.csImportoDivisaRegistra);
     }
     return true;
 }
