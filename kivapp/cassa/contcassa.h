@@ -197,6 +197,10 @@ protected:
         KDTabDati* tabella, int riga, TipoRiga& datiRiga, TipoContiBase& record) override;
 
 private:
+    // The parse into a record that holds what a reset gives, as a new one
+    // does, so that the notification of every row skips the reset.
+    bool fillTransaction(
+        const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovCassa& mov);
     // Group totals and re-check of categories and accounts.
     void recalculateTotals();
     bool fillFromItem(TipoRiga& riga);

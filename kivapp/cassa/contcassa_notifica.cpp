@@ -203,7 +203,7 @@ void ContCassa::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
     bool cambiata = completa && completeRow(riga, posizione, false);
 
     TipoMovCassa movimento;
-    TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), movimento);
+    fillTransaction(posizione, riga, movimento);
     bool erroreCambiato = false;
     if (dopo) {
         TipoMov_VisualizzaErrori(tabMov, movimento);

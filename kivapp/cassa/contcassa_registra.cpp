@@ -64,6 +64,13 @@ bool ContCassa::TipoMov_RiempiTipoMov(
     const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovCassa& mov)
 {
     mov.AzzeraValori(posizione.nrRiga);
+    return fillTransaction(posizione, riga, mov);
+}
+
+bool ContCassa::fillTransaction(
+    const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovCassa& mov)
+{
+    mov.nrRiga = posizione.nrRiga;
     mov.Riempi_Inizio(riga, this);
     if (riga.valore8 == 2)
         return true;

@@ -222,7 +222,7 @@ bool ContCassa::balanceRow(RigaList& righe, int i, QString& saldo, bool visualiz
     righe.RigaGet(i, riga);
     const TabDatiPosition posizione(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceRicalcola);
     TipoMovCassa mov;
-    TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), mov);
+    fillTransaction(posizione, riga, mov);
     if (visualizzaErrori)
         TipoMov_VisualizzaErrori(tabMov, mov);
     bool cambiata = riga.tipoErrore != static_cast<TipoRiga::TipoErroreRiga>(mov.tipoErrore);

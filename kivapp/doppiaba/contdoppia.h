@@ -338,6 +338,10 @@ protected:
 private:
     // Adds a new table; false, with a message, when the document refuses it.
     bool addNewTable(KDTabDati*& membro, KDTabDati* tabella);
+    // The parse into a record that holds what a reset gives, as a new one
+    // does, so that the notification of every row skips the reset.
+    bool fillTransaction(
+        const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovDoppia& mov);
     // A system column, system-protected and hidden as asked.
     TipoColonna colonna(const TextDef& testo, int ncd, const TipoDefCampo& def, int larghezza,
         bool protetta, bool visibile) const;

@@ -123,6 +123,13 @@ bool ContDoppia::TipoMov_RiempiTipoMov(
     const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovDoppia& mov)
 {
     mov.AzzeraValori(posizione.nrRiga);
+    return fillTransaction(posizione, riga, mov);
+}
+
+bool ContDoppia::fillTransaction(
+    const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovDoppia& mov)
+{
+    mov.nrRiga = posizione.nrRiga;
     mov.Riempi_Inizio(riga, this);
     if (riga.valore8 == 2)
         return true;
