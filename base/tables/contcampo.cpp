@@ -58,6 +58,22 @@ const QString* valueOf(const QVector<ContCampo::Campo>& campi, int ncd)
     return it != end && it->ncd == ncd ? &it->valore : nullptr;
 }
 
+void storeIn(QVector<ContCampo::Campo>& campi, int ncd, const QString& valore)
+{
+    const int at = int(firstNotBelow(campi.cbegin(), campi.cend(), ncd) - campi.cbegin());
+    if (at < campi.size() && campi.at(at).ncd == ncd)
+        campi[at].valore = valore;
+    else
+        campi.insert(at, ContCampo::Campo { ncd, valore });
+}
+
+void removeFrom(QVector<ContCampo::Campo>& campi, int ncd)
+{
+    const auto it = firstNotBelow(campi.cbegin(), campi.cend(), ncd);
+    if (it != campi.cend() && it->ncd == ncd)
+        campi.remove(int(it - campi.cbegin()));
+}
+
 } // namespace
 
 ContCampo::const_iterator ContCampo::lowerBound(int ncd) const
@@ -72,18 +88,12 @@ const QString* ContCampo::find(int ncd) const
 
 void ContCampo::store(int ncd, const QString& valore)
 {
-    const int at = int(firstNotBelow(campi.cbegin(), campi.cend(), ncd) - campi.cbegin());
-    if (at < campi.size() && campi.at(at).ncd == ncd)
-        campi[at].valore = valore;
-    else
-        campi.insert(at, Campo { ncd, valore });
+    storeIn(campi, ncd, valore);
 }
 
 void ContCampo::remove(int ncd)
 {
-    const auto it = lowerBound(ncd);
-    if (it != campi.cend() && it->ncd == ncd)
-        campi.remove(int(it - campi.cbegin()));
+    removeFrom(campi, ncd);
 }
 
 QList<int> ContCampo::Ncds() const
@@ -132,9 +142,9 @@ int ContCampo::CampoDatiSet(int ncd, const QString& valore)
     if (!isValidNcd(ncd))
         return 0;
     if (valore.isEmpty())
-        remove(ncd);
+        removeFrom(campi, ncd);
     else
-        store(ncd, valore);
+        storeIn(campi, ncd, valore);
     return 0;
 }
 
@@ -147,9 +157,15 @@ int ContCampo::CampoDatiVuota(int ncd)
 
 bool ContCampo::CampoDatiSetIfDifferent(int ncd, const QString& valore)
 {
-    if (!isValidNcd(ncd) || AssertValue(ncd, valore))
+    if (!isValidNcd(ncd))
         return false;
-    CampoDatiSet(ncd, valore);
+    const QString* attuale = valueOf(campi, ncd);
+    if (attuale ? *attuale == valore : valore.isEmpty())
+        return false;
+    if (valore.isEmpty())
+        removeFrom(campi, ncd);
+    else
+        storeIn(campi, ncd, valore);
     return true;
 }
 
