@@ -141,6 +141,12 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
     for (const auto& c : centri) {
         TipoMovBaseConto& cc = *c.cc;
         cc.csContoTesto = riga.CampoDatiGetString(c.ncd);
+        if (cc.csContoTesto.isEmpty()) {
+            // Most rows name no cost centre: what the readings below give.
+            cc.csConto.clear();
+            cc.csContoCommentato.clear();
+            continue;
+        }
         cc.csConto = TipoContiBase::ContoCommentato_Rimuovi(cc.csContoTesto);
         cc.csContoCommentato
             = parti.GetPartByIndex(TipoContiBase::ContoCommentato_Estrai(cc.csContoTesto), 0);
