@@ -40,7 +40,10 @@ void readReference(TipoMovBaseConto& parte, const TipoCampoConParti& parti, cons
         ? QString()
         : TipoContiBase::ContoCommentato_Rimuovi(testo);
     parte.csContoCommentato = parti.GetPartByIndex(TipoContiBase::ContoCommentato_Estrai(testo), 0);
-    parte.csConto = parti.GetPartByIndex(parte.csContoSenzaCommento, 0);
+    // An id not in brackets is both texts: its part is looked up once.
+    parte.csConto = parte.csContoSenzaCommento.isSharedWith(testo)
+        ? parte.csContoCommentato
+        : parti.GetPartByIndex(parte.csContoSenzaCommento, 0);
 }
 
 bool disabled(const ContBase& motore, const TipoMovBaseConto& parte)

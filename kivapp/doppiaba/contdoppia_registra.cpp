@@ -40,7 +40,10 @@ void readAccountPart(ContDoppia& motore, const TipoRiga& riga, const TipoMovDopp
     parte.csContoSenzaCommento = TipoContiBase::ContoCommentato_Rimuovi(parte.csContoTesto);
     parte.csContoCommentato
         = parti.GetPartByIndex(TipoContiBase::ContoCommentato_Estrai(parte.csContoTesto), 0);
-    parte.csConto = parti.GetPartByIndex(parte.csContoSenzaCommento, 0);
+    // An id not in brackets is both texts: its part is looked up once.
+    parte.csConto = parte.csContoSenzaCommento.isSharedWith(parte.csContoTesto)
+        ? parte.csContoCommentato
+        : parti.GetPartByIndex(parte.csContoSenzaCommento, 0);
     parte.csImporto = riga.CampoDatiGetString(ncdImporto);
     if (parte.csConto.isEmpty())
         return;
