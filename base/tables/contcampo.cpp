@@ -47,8 +47,8 @@ namespace {
 // symbol table.
 template <typename Iterator> Iterator firstNotBelow(Iterator first, Iterator last, int ncd)
 {
-    return std::lower_bound(
-        first, last, ncd, [](const ContCampo::Campo& campo, int wanted) { return campo.ncd < wanted; });
+    return std::lower_bound(first, last, ncd,
+        [](const ContCampo::Campo& campo, int wanted) { return campo.ncd < wanted; });
 }
 
 const QString* valueOf(const QVector<ContCampo::Campo>& campi, int ncd)

@@ -199,8 +199,7 @@ protected:
 private:
     // The parse into a record that holds what a reset gives, as a new one
     // does, so that the notification of every row skips the reset.
-    bool fillTransaction(
-        const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovCassa& mov);
+    bool fillTransaction(const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovCassa& mov);
     // Group totals and re-check of categories and accounts.
     void recalculateTotals();
     bool fillFromItem(TipoRiga& riga);

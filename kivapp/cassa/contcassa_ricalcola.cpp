@@ -201,9 +201,9 @@ void ContCassa::RicalcolaSaldo(bool visualizzaErrori)
     for (int i = 0; i < righe->count(); ++i) {
         if (attesa.GetWaitTool())
             attesa->Step();
-        interi &= analizzate ? balanceRowParsed(*righe, i, saldo, valoreSaldo,
-                                   passCashAmounts[size_t(i)], arrotonda)
-                             : balanceRow(*righe, i, saldo, visualizzaErrori, arrotonda);
+        interi &= analizzate
+            ? balanceRowParsed(*righe, i, saldo, valoreSaldo, passCashAmounts[size_t(i)], arrotonda)
+            : balanceRow(*righe, i, saldo, visualizzaErrori, arrotonda);
     }
     passRowsParsed = 0;
     balanceAmountsWhole = interi;

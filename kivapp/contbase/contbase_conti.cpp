@@ -68,7 +68,8 @@ bool ContBase::CampoDatiGetTabConto(int nrTabella, int riga, int ncd, QString& o
     KDTabDati* tabella = GetTabConto(nrTabella);
     // Straight from the row: the parts of every transaction read their
     // account's fields through here.
-    const TipoRiga* conto = tabella ? tabella->GetRigheMap(KDTabDati::ListaBase)->at(riga) : nullptr;
+    const TipoRiga* conto
+        = tabella ? tabella->GetRigheMap(KDTabDati::ListaBase)->at(riga) : nullptr;
     out = conto ? conto->CampoDatiGetString(ncd) : QString();
     return conto != nullptr;
 }

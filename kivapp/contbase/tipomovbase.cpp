@@ -260,8 +260,7 @@ bool TipoMovBase::importoRegistra(
         // Without a second currency both are one text: negated once.
         const bool stesso = importoDivisa.isSharedWith(importo);
         importo = CStringNumero::ImportoSetSegnoNegativo(importo);
-        importoDivisa
-            = stesso ? importo : CStringNumero::ImportoSetSegnoNegativo(importoDivisa);
+        importoDivisa = stesso ? importo : CStringNumero::ImportoSetSegnoNegativo(importoDivisa);
     }
     return true;
 }

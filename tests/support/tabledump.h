@@ -16,8 +16,8 @@ inline QStringList tableDump(KDTabDati* tabella)
     const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
     for (int r = 0; r < righe->count(); ++r) {
         const TipoRiga* riga = righe->at(r);
-        QString testo = QStringLiteral("%1/%2 e%3:").arg(tabella->GetId()).arg(r).arg(
-            int(riga->tipoErrore));
+        QString testo
+            = QStringLiteral("%1/%2 e%3:").arg(tabella->GetId()).arg(r).arg(int(riga->tipoErrore));
         for (const auto& campo : riga->contDati)
             testo += QStringLiteral(" %1=%2").arg(campo.ncd).arg(campo.valore);
         out << testo;
