@@ -125,21 +125,32 @@ bool smallForm(const BID_UINT128& b, u128& coefficient, quint64& exponent)
     return coefficient < kCoefficientLimit;
 }
 
-// Amounts of one rounding share their exponent, and their sum is then the
-// exact sum of the coefficients: the library would give the same encoding
-// at several times the cost. False, for the library to decide, when the
-// exponents differ, the sum overflows 34 digits or is zero (whose sign
-// depends on the rounding mode).
+_IDEC_round libraryMode(DecFloatContext::RoundMode mode);
+
+// Sums the library gives exactly, at several times the cost. Amounts of one
+// rounding share their exponent, and their sum is then the exact sum of the
+// coefficients; a zero sum of opposite signs is +0, or -0 when the context
+// rounds toward minus infinity. A zero with fewer decimals than the other
+// operand leaves that operand as it is (sums and balances start from such a
+// zero). False, for the library to decide, when the exponents otherwise
+// differ or the sum overflows 34 digits.
 bool addSameExponent(BID_UINT128& a, const BID_UINT128& b, bool subtract)
 {
     u128 ca = 0;
     u128 cb = 0;
     quint64 ea = 0;
     quint64 eb = 0;
-    if (!smallForm(a, ca, ea) || !smallForm(b, cb, eb) || ea != eb)
+    if (!smallForm(a, ca, ea) || !smallForm(b, cb, eb))
         return false;
     const bool na = isNegative(a);
     const bool nb = isNegative(b) != subtract;
+    if (ea != eb) {
+        if (ca == 0 && cb != 0 && eb < ea) {
+            a = encode(nb, cb, qint64(eb) - kExponentBias);
+            return true;
+        }
+        return cb == 0 && ca != 0 && ea < eb;
+    }
     u128 c = 0;
     bool negative = false;
     if (na == nb) {
@@ -154,7 +165,7 @@ bool addSameExponent(BID_UINT128& a, const BID_UINT128& b, bool subtract)
         c = cb - ca;
         negative = nb;
     } else {
-        return false;
+        negative = libraryMode(CDecimal::Context().get().round) == BID_ROUNDING_DOWN;
     }
     a = encode(negative, c, qint64(ea) - kExponentBias);
     return true;

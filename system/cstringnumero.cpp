@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <climits>
@@ -426,9 +427,28 @@ CDecimal CStringNumero::ConvToDecimal(const QString& number)
     return CDecimal(number);
 }
 
+namespace {
+
+// Most sums of amounts have one side empty: a side already in rounded form
+// is the text that parsing, adding zero and printing would give.
+bool oneSideRounded(const QString& side, const QString& other, const CArrotonda& rounding)
+{
+    if (!other.isEmpty() || !isRoundedForm(side, rounding.decimals()))
+        return false;
+    // What the parse would leave in the context of such a text.
+    CDecimal::Context().Clear_Conversion_syntax_status();
+    return true;
+}
+
+} // namespace
+
 QString CStringNumero::ImportoAddiziona(
     const QString& a, const QString& b, const CArrotonda& rounding)
 {
+    if (oneSideRounded(a, b, rounding))
+        return a;
+    if (oneSideRounded(b, a, rounding))
+        return b;
     CDecimal sum(a);
     sum += CDecimal(b);
     if (sum.IsZero())
@@ -439,6 +459,10 @@ QString CStringNumero::ImportoAddiziona(
 QString CStringNumero::ImportoSottrae(
     const QString& a, const QString& b, const CArrotonda& rounding)
 {
+    if (oneSideRounded(a, b, rounding))
+        return a;
+    if (oneSideRounded(b, a, rounding))
+        return ImportoInvertiSegno(b);
     CDecimal difference(a);
     difference -= CDecimal(b);
     if (difference.IsZero())
@@ -480,10 +504,20 @@ int CStringNumero::ImportoGetSign(const QString& amount)
 
 QString CStringNumero::ImportoSetSegnoNegativo(const QString& amount)
 {
-    const QString rest = removeLeadingMinus(amount);
-    if (rest.isEmpty())
-        return rest;
-    return QLatin1Char('-') + rest;
+    int minus = 0;
+    while (minus < amount.size() && amount.at(minus) == QLatin1Char('-'))
+        ++minus;
+    if (minus == amount.size())
+        return amount.mid(minus);
+    if (minus == 1)
+        return amount;
+    // Called for every credit posting: one allocation, not two.
+    const int digits = amount.size() - minus;
+    QString result(digits + 1, Qt::Uninitialized);
+    QChar* out = result.data();
+    out[0] = QLatin1Char('-');
+    std::copy_n(amount.constData() + minus, digits, out + 1);
+    return result;
 }
 
 QString CStringNumero::ImportoSetSegnoPositivo(const QString& amount)

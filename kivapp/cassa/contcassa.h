@@ -260,6 +260,9 @@ protected:
         const QString& importoBase, QString& risultato) const override;
 
 private:
+    // The parse into a record that holds what a reset gives, as a new one
+    // does, so that the notification of every row skips the reset.
+    bool fillTransaction(const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovCassa& mov);
     // Group totals and re-check of categories and accounts.
     void recalculateTotals();
     bool fillFromItem(TipoRiga& riga);
@@ -284,8 +287,15 @@ private:
     void recalculateBalanceAfterCommand();
     // One row of the running balance: its parse, error and balance; false
     // when its cash amount had more decimals than the rounding.
-    bool balanceRow(
-        RigaList& righe, int i, QString& saldo, bool visualizzaErrori, const CArrotonda& arrotonda);
+    bool balanceRow(RigaList& righe, int i, QString& saldo, bool visualizzaErrori,
+        const CArrotonda& arrotonda);
+    // The same with the cash amount the full recalculation's pass parsed;
+    // the balance is also kept as a number, so that it is not read back.
+    bool balanceRowParsed(RigaList& righe, int i, QString& saldo, CDecimal& valoreSaldo,
+        const QString& importo, const CArrotonda& arrotonda);
+    // Adds a row's cash amount; false when it had more decimals than the
+    // rounding.
+    static bool addToBalance(QString& saldo, const QString& importo, const CArrotonda& arrotonda);
     // Whether the transactions still stand where the last balance run left
     // them, before `da` and, unless `a` is the end, after `a`; a sort or an
     // extraction moves rows without telling the engine.
@@ -295,6 +305,13 @@ private:
     int balanceToRow = std::numeric_limits<int>::max();
     bool balanceAmountsWhole = false;
     std::vector<int> balanceRowIds;
+    // While a full recalculation parses the transactions, each row's cash
+    // amount, so that the running balance after it parses no row again.
+    // The pass writes no account row, so it reads the cash account once.
+    std::vector<QString> passCashAmounts;
+    QString passCashAccount;
+    int passRowsParsed = 0;
+    bool passOpen = false;
     // The difference between accounts and categories, when a transaction
     // has a category to explain it.
     void addTransactionsDifference(InfoMessages& info) const;

@@ -203,7 +203,7 @@ void ContCassa::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
     bool cambiata = completa && completeRow(riga, posizione, false);
 
     TipoMovCassa movimento;
-    TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), movimento);
+    fillTransaction(posizione, riga, movimento);
     bool erroreCambiato = false;
     if (dopo) {
         TipoMov_VisualizzaErrori(tabMov, movimento);
@@ -215,6 +215,10 @@ void ContCassa::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
         if (completa) {
             cambiata |= ChangeNotifyMov_RiempiCampiExtra_Cassa(riga, movimento);
             cambiata |= fillDescriptions(riga, movimento);
+        }
+        if (passOpen && size_t(posizione.nrRiga) < passCashAmounts.size()) {
+            movimento.GetImportoRegistraConto(passCashAmounts[size_t(posizione.nrRiga)]);
+            ++passRowsParsed;
         }
     }
     if (cambiata) {
@@ -321,15 +325,19 @@ void ContCassa::CompletaRiga(int nrTabella, TipoRiga& riga)
 bool ContCassa::postPart(const TipoMovBaseConto& parte, const QString& importo, bool aggiungi,
     TipoRegistra tipo, bool differenza)
 {
-    if (differenza && tipo == REGISTRA_TOTALI) {
+    // Read once: the difference and the totals take it.
+    const bool conImporto = !importo.isEmpty();
+    const CDecimal valore = conImporto ? CDecimal(importo) : CDecimal();
+    if (conImporto && differenza && tipo == REGISTRA_TOTALI) {
         // Accounts count as given, categories as taken.
         const bool aggiunge = (parte.nrTabConto == 100) == aggiungi;
         if (aggiunge)
-            datiBaseConta.DifferenzaMovimenti.ImportoAddiziona(importo);
+            datiBaseConta.DifferenzaMovimenti += valore;
         else
-            datiBaseConta.DifferenzaMovimenti.ImportoSottrai(importo);
+            datiBaseConta.DifferenzaMovimenti -= valore;
     }
-    RegistraMovPositivoNegativo(importo, parte.nrTabConto, parte.nrRigaConto, aggiungi, tipo);
+    if (conImporto)
+        RegistraMovPositivoNegativo(valore, parte.nrTabConto, parte.nrRigaConto, aggiungi, tipo);
     if (differenza)
         RegistraMovSegmento(parte.csContoSenzaCommento, importo, aggiungi, tipo);
     return true;

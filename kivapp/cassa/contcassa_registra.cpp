@@ -40,7 +40,10 @@ void readReference(TipoMovBaseConto& parte, const TipoCampoConParti& parti, cons
         ? QString()
         : TipoContiBase::ContoCommentato_Rimuovi(testo);
     parte.csContoCommentato = parti.GetPartByIndex(TipoContiBase::ContoCommentato_Estrai(testo), 0);
-    parte.csConto = parti.GetPartByIndex(parte.csContoSenzaCommento, 0);
+    // An id not in brackets is both texts: its part is looked up once.
+    parte.csConto = parte.csContoSenzaCommento.isSharedWith(testo)
+        ? parte.csContoCommentato
+        : parti.GetPartByIndex(parte.csContoSenzaCommento, 0);
 }
 
 bool disabled(const ContBase& motore, const TipoMovBaseConto& parte)
@@ -64,6 +67,13 @@ bool ContCassa::TipoMov_RiempiTipoMov(
     const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovCassa& mov)
 {
     mov.AzzeraValori(posizione.nrRiga);
+    return fillTransaction(posizione, riga, mov);
+}
+
+bool ContCassa::fillTransaction(
+    const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovCassa& mov)
+{
+    mov.nrRiga = posizione.nrRiga;
     mov.Riempi_Inizio(riga, this);
     if (riga.valore8 == 2)
         return true;
@@ -82,7 +92,8 @@ bool ContCassa::TipoMov_RiempiTipoMov(
     readReference(mov.categoria, parti, riga.CampoDatiGetString(1350));
     readReference(mov.conto, parti, riga.CampoDatiGetString(1357));
     if (cassa && !riga.IsRigaVuota()) {
-        mov.conto.csConto = mov.conto.csContoSenzaCommento = GetContoCassa_ID();
+        mov.conto.csConto = mov.conto.csContoSenzaCommento
+            = passOpen ? passCashAccount : GetContoCassa_ID();
     }
 
     if (cassa && datiBaseConta.ConMultidivisa) {

@@ -89,11 +89,23 @@ void ContCassa::RicalcolaTutto()
                 continue;
             const int id = t->GetId();
             const int n = t->GetNrRighe();
+            // Transactions read no totals while they post, so their
+            // postings are summed in memory and written once.
+            const bool lotto = t == tabMov && PostingBatch_Begin();
+            if (t == tabMov && !IsSemplice()) {
+                passCashAmounts.assign(size_t(n), QString());
+                passRowsParsed = 0;
+                passCashAccount = GetContoCassa_ID();
+                passOpen = true;
+            }
             for (int r = 0; r < n && !interrotto; ++r) {
                 const bool avanti = !attesa.GetWaitTool() || attesa->Step();
                 if (!avanti || !ChangeNotifyRigaAfter(id, r, TabDatiPosition::SourceRicalcola))
                     interrotto = true;
             }
+            if (lotto)
+                PostingBatch_End();
+            passOpen = false;
             if (interrotto)
                 break;
         }
@@ -108,6 +120,9 @@ void ContCassa::RicalcolaTutto()
         listaFattureAperteValida = false;
         mapFattureValida = false;
     }
+    passCashAmounts.clear();
+    passCashAmounts.shrink_to_fit();
+    passRowsParsed = 0;
     for (KDTabDati* t : sospese)
         t->NotifyViewEndAllDataChange(false);
     if (ToolMgr::msgMgr)
@@ -177,12 +192,20 @@ void ContCassa::RicalcolaSaldo(bool visualizzaErrori)
     QString saldo = GetContoCassa_Value(1024);
     RigaList* righe = tabMov->GetRigheMap(KDTabDati::ListaBase);
     WaitToolAccess attesa(AppMsg(AppMsg::RICALCOLOINCORSO, -1).translate(nullptr), righe->count());
+    // Right after the full recalculation's pass every row is parsed as it
+    // stands: its cash amount is taken from there.
+    const bool analizzate = !visualizzaErrori && passRowsParsed == righe->count()
+        && passCashAmounts.size() == size_t(righe->count());
+    CDecimal valoreSaldo(saldo);
     bool interi = true;
     for (int i = 0; i < righe->count(); ++i) {
         if (attesa.GetWaitTool())
             attesa->Step();
-        interi &= balanceRow(*righe, i, saldo, visualizzaErrori, arrotonda);
+        interi &= analizzate
+            ? balanceRowParsed(*righe, i, saldo, valoreSaldo, passCashAmounts[size_t(i)], arrotonda)
+            : balanceRow(*righe, i, saldo, visualizzaErrori, arrotonda);
     }
+    passRowsParsed = 0;
     balanceAmountsWhole = interi;
     balanceFromRow = std::numeric_limits<int>::max();
     balanceToRow = -1;
@@ -199,23 +222,52 @@ bool ContCassa::balanceRow(RigaList& righe, int i, QString& saldo, bool visualiz
     righe.RigaGet(i, riga);
     const TabDatiPosition posizione(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceRicalcola);
     TipoMovCassa mov;
-    TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), mov);
+    fillTransaction(posizione, riga, mov);
     if (visualizzaErrori)
         TipoMov_VisualizzaErrori(tabMov, mov);
     bool cambiata = riga.tipoErrore != static_cast<TipoRiga::TipoErroreRiga>(mov.tipoErrore);
     riga.tipoErrore = static_cast<TipoRiga::TipoErroreRiga>(mov.tipoErrore);
     QString importo;
-    bool intero = true;
-    if (mov.GetImportoRegistraConto(importo)) {
-        const CDecimal valore(importo);
-        intero = valore.Arrotonda(arrotonda) == valore;
-        saldo = CStringNumero::ImportoAddiziona(saldo, importo, arrotonda);
-    }
+    mov.GetImportoRegistraConto(importo);
+    const bool intero = addToBalance(saldo, importo, arrotonda);
     cambiata |= riga.CampoDatiSetIfDifferent(
         1353, AppExtention::IsRigaDatiVuota(riga) ? QString() : saldo);
     if (cambiata)
         righe.RigaSet(i, riga);
     return intero;
+}
+
+bool ContCassa::balanceRowParsed(RigaList& righe, int i, QString& saldo, CDecimal& valoreSaldo,
+    const QString& importo, const CArrotonda& arrotonda)
+{
+    bool intero = true;
+    if (!importo.isEmpty()) {
+        // The value the balance's text reads back as: the rounded sum, or
+        // zero when the text is empty (a zero or not a number).
+        const CDecimal valore(importo);
+        intero = valore.Arrotonda(arrotonda) == valore;
+        const CDecimal somma = valoreSaldo + valore;
+        saldo = somma.IsZero() ? QString() : somma.GetAsQString(arrotonda, false);
+        valoreSaldo = saldo.isEmpty() ? CDecimal() : somma.Arrotonda(arrotonda);
+    }
+    TipoRiga& riga = *righe.listaRighe[size_t(i)];
+    const QString valore = AppExtention::IsRigaDatiVuota(riga) ? QString() : saldo;
+    if (!riga.AssertValue(1353, valore)) {
+        // Written in place; a row stored back from a copy loses its undo
+        // index, and so does this one.
+        riga.CampoDatiSet(1353, valore);
+        riga.nrRigaUndo = 0;
+    }
+    return intero;
+}
+
+bool ContCassa::addToBalance(QString& saldo, const QString& importo, const CArrotonda& arrotonda)
+{
+    if (importo.isEmpty())
+        return true;
+    const CDecimal valore(importo);
+    saldo = CStringNumero::ImportoAddiziona(saldo, importo, arrotonda);
+    return valore.Arrotonda(arrotonda) == valore;
 }
 
 bool ContCassa::balanceOrderKept(const RigaList& righe, int da, int a) const

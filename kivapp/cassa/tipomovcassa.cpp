@@ -9,8 +9,9 @@ bool postedAmount(const TipoMovBaseConto& parte, bool nonRegistrare, QString& im
     importo.clear();
     if (!parte.registra || nonRegistrare || parte.csImporto.isEmpty())
         return false;
-    importo = parte.segnoNegativo ? CStringNumero::ImportoSetSegnoNegativo(parte.csImporto)
-                                  : parte.csImporto;
+    importo = parte.segnoNegativo
+        ? TipoMovBaseConto::Negated(parte.csImporto, parte.csImportoRegistra)
+        : parte.csImporto;
     return true;
 }
 

@@ -17,8 +17,8 @@
 #include <QStringList>
 #include <QVector>
 
-#include <memory>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 
 class AccountingReport;

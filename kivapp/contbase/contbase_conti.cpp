@@ -3,6 +3,7 @@
 #include "base/commands/strucalcolalivelli.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/tipocontibase.h"
@@ -64,9 +65,13 @@ KDTabDati* ContBase::GetTabConto(int nrTabella) const
 
 bool ContBase::CampoDatiGetTabConto(int nrTabella, int riga, int ncd, QString& out) const
 {
-    out.clear();
     KDTabDati* tabella = GetTabConto(nrTabella);
-    return tabella && tabella->CampoDatiGet(riga, ncd, out);
+    // Straight from the row: the parts of every transaction read their
+    // account's fields through here.
+    const TipoRiga* conto
+        = tabella ? tabella->GetRigheMap(KDTabDati::ListaBase)->at(riga) : nullptr;
+    out = conto ? conto->CampoDatiGetString(ncd) : QString();
+    return conto != nullptr;
 }
 
 bool ContBase::TipoMovBase_ControllaEsistenzaSegmenti(

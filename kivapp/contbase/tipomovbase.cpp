@@ -141,6 +141,12 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
     for (const auto& c : centri) {
         TipoMovBaseConto& cc = *c.cc;
         cc.csContoTesto = riga.CampoDatiGetString(c.ncd);
+        if (cc.csContoTesto.isEmpty()) {
+            // Most rows name no cost centre: what the readings below give.
+            cc.csConto.clear();
+            cc.csContoCommentato.clear();
+            continue;
+        }
         cc.csConto = TipoContiBase::ContoCommentato_Rimuovi(cc.csContoTesto);
         cc.csContoCommentato
             = parti.GetPartByIndex(TipoContiBase::ContoCommentato_Estrai(cc.csContoTesto), 0);
@@ -251,8 +257,10 @@ bool TipoMovBase::importoRegistra(
     if (importo.isEmpty() && importoDivisa.isEmpty())
         return false;
     if (conto.segnoNegativo) {
+        // Without a second currency both are one text: negated once.
+        const bool stesso = importoDivisa.isSharedWith(importo);
         importo = CStringNumero::ImportoSetSegnoNegativo(importo);
-        importoDivisa = CStringNumero::ImportoSetSegnoNegativo(importoDivisa);
+        importoDivisa = stesso ? importo : CStringNumero::ImportoSetSegnoNegativo(importoDivisa);
     }
     return true;
 }

@@ -50,7 +50,23 @@ void TipoMovBaseConto::SetImportiRegistra(bool nonRegistrare)
     csImportoRegistra = csImporto;
     csImportoDivisaRegistra = csImportoDivisa;
     if ((!csImportoRegistra.isEmpty() || !csImportoDivisaRegistra.isEmpty()) && segnoNegativo) {
+        // Without a second currency both are one text: negated once.
+        const bool stesso = csImportoDivisaRegistra.isSharedWith(csImportoRegistra);
         csImportoRegistra = CStringNumero::ImportoSetSegnoNegativo(csImportoRegistra);
-        csImportoDivisaRegistra = CStringNumero::ImportoSetSegnoNegativo(csImportoDivisaRegistra);
+        csImportoDivisaRegistra = stesso
+            ? csImportoRegistra
+            : CStringNumero::ImportoSetSegnoNegativo(csImportoDivisaRegistra);
     }
+}
+
+QString TipoMovBaseConto::Negated(const QString& importo, const QString& giaNegato)
+{
+    int meno = 0;
+    while (meno < importo.size() && importo.at(meno) == QLatin1Char('-'))
+        ++meno;
+    const int cifre = importo.size() - meno;
+    if (cifre > 0 && giaNegato.size() == cifre + 1 && giaNegato.at(0) == QLatin1Char('-')
+        && QStringView(giaNegato).mid(1) == QStringView(importo).mid(meno))
+        return giaNegato;
+    return CStringNumero::ImportoSetSegnoNegativo(importo);
 }

@@ -19,6 +19,9 @@ public:
     // The amounts to post: empty unless the reference is posted and the row
     // is; negative when the reference had a leading '-'.
     void SetImportiRegistra(bool nonRegistrare);
+    // The amount with a leading minus: `giaNegato` itself while it is that
+    // text (the negation SetImportiRegistra made), so no new text is built.
+    static QString Negated(const QString& importo, const QString& giaNegato);
 
     // Called conto where the double-entry engine reads it.
     QString csConto;

@@ -344,6 +344,10 @@ protected:
 private:
     // Adds a new table; false, with a message, when the document refuses it.
     bool addNewTable(KDTabDati*& membro, KDTabDati* tabella);
+    // The parse into a record that holds what a reset gives, as a new one
+    // does, so that the notification of every row skips the reset.
+    bool fillTransaction(
+        const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovDoppia& mov);
     // A system column, system-protected and hidden as asked.
     TipoColonna colonna(const TextDef& testo, int ncd, const TipoDefCampo& def, int larghezza,
         bool protetta, bool visibile) const;
@@ -366,6 +370,10 @@ private:
     static void classTotalsGroups(int classe, const char* gruppi[3]);
     const int* classTotalsRows(int classe);
     int totalsRowsCache[10][3] = {};
+    // While the full recalculation posts the transactions the Totals table
+    // keeps its rows: each class's rows are checked once, not per posting.
+    bool totalsRowsFixed = false;
+    unsigned totalsRowsChecked = 0;
     // A new account takes class, Gr and currency from the account above;
     // true when the row was completed and stored.
     bool completeFromAccountAbove(int nrRiga, const TipoRiga& riga);

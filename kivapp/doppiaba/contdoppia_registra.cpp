@@ -40,7 +40,10 @@ void readAccountPart(ContDoppia& motore, const TipoRiga& riga, const TipoMovDopp
     parte.csContoSenzaCommento = TipoContiBase::ContoCommentato_Rimuovi(parte.csContoTesto);
     parte.csContoCommentato
         = parti.GetPartByIndex(TipoContiBase::ContoCommentato_Estrai(parte.csContoTesto), 0);
-    parte.csConto = parti.GetPartByIndex(parte.csContoSenzaCommento, 0);
+    // An id not in brackets is both texts: its part is looked up once.
+    parte.csConto = parte.csContoSenzaCommento.isSharedWith(parte.csContoTesto)
+        ? parte.csContoCommentato
+        : parti.GetPartByIndex(parte.csContoSenzaCommento, 0);
     parte.csImporto = riga.CampoDatiGetString(ncdImporto);
     if (parte.csConto.isEmpty())
         return;
@@ -123,6 +126,13 @@ bool ContDoppia::TipoMov_RiempiTipoMov(
     const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovDoppia& mov)
 {
     mov.AzzeraValori(posizione.nrRiga);
+    return fillTransaction(posizione, riga, mov);
+}
+
+bool ContDoppia::fillTransaction(
+    const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovDoppia& mov)
+{
+    mov.nrRiga = posizione.nrRiga;
     mov.Riempi_Inizio(riga, this);
     if (riga.valore8 == 2)
         return true;
@@ -219,10 +229,20 @@ bool ContDoppia::TipoMov_RiempiTipoMov(
     mov.Riempi_Fine(posizione, riga, this);
 
     CDecimal differenza;
-    if (mov.contoDare.registra && !mov.nonRegistrare)
-        differenza.ImportoAddiziona(mov.contoDare.csImporto);
-    if (mov.contoAvere.registra && !mov.nonRegistrare)
-        differenza.ImportoSottrai(mov.contoAvere.csImporto);
+    const bool dare = mov.contoDare.registra && !mov.nonRegistrare;
+    const bool avere = mov.contoAvere.registra && !mov.nonRegistrare;
+    if (dare && avere && !mov.contoDare.csImporto.isEmpty()
+        && mov.contoAvere.csImporto.isSharedWith(mov.contoDare.csImporto)) {
+        // Both sides carry the row's one amount text: read once.
+        const CDecimal valore(mov.contoDare.csImporto);
+        differenza += valore;
+        differenza -= valore;
+    } else {
+        if (dare)
+            differenza.ImportoAddiziona(mov.contoDare.csImporto);
+        if (avere)
+            differenza.ImportoSottrai(mov.contoAvere.csImporto);
+    }
     if (mov.contoIva.registra && !mov.nonRegistrare) {
         if (mov.contoIva.segnoNegativo)
             differenza.ImportoSottrai(mov.contoIva.csImporto);
@@ -523,10 +543,16 @@ void ContDoppia::classTotalsGroups(int classe, const char* gruppi[3])
 
 const int* ContDoppia::classTotalsRows(int classe)
 {
+    int* righe = totalsRowsCache[classe];
+    const unsigned bit = 1u << classe;
+    if (totalsRowsFixed && (totalsRowsChecked & bit))
+        return righe;
+    if (totalsRowsFixed)
+        totalsRowsChecked |= bit;
     const char* gruppi[3];
     classTotalsGroups(classe, gruppi);
-    // The cached rows are checked on every posting: against texts made
-    // once, so the check copies no cell value.
+    // Elsewhere the cached rows are checked on every posting: against texts
+    // made once, so the check copies no cell value.
     static const auto ids = [] {
         std::array<std::array<QString, 3>, 10> testi;
         for (int c = 1; c <= 9; ++c) {
@@ -538,7 +564,6 @@ const int* ContDoppia::classTotalsRows(int classe)
         }
         return testi;
     }();
-    int* righe = totalsRowsCache[classe];
     const RigaList* lista = tabTotali->GetRigheMap(KDTabDati::ListaBase);
     for (int i = 0; i < 3; ++i) {
         const int riga = righe[i];

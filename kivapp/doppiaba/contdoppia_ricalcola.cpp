@@ -96,6 +96,8 @@ void ContDoppia::RicalcolaTutto()
             // Transactions read no totals while they post, so their
             // postings are summed in memory and written once.
             const bool lotto = id == 103 && PostingBatch_Begin();
+            totalsRowsFixed = lotto;
+            totalsRowsChecked = 0;
             for (int r = 0; r < n && !interrotto; ++r) {
                 const bool avanti = !attesa.GetWaitTool() || attesa->Step();
                 if (!avanti || !ChangeNotifyRigaAfter(id, r, TabDatiPosition::SourceRicalcola))
@@ -103,6 +105,7 @@ void ContDoppia::RicalcolaTutto()
             }
             if (lotto)
                 PostingBatch_End();
+            totalsRowsFixed = false;
             if (interrotto)
                 break;
         }

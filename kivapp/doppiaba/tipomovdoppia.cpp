@@ -1,7 +1,5 @@
 #include "kivapp/doppiaba/tipomovdoppia.h"
 
-#include "system/cstringnumero.h"
-
 namespace {
 
 bool partAmounts(const TipoMovBaseConto& parte, bool nonRegistrare, bool negate, QString& importo,
@@ -16,8 +14,12 @@ bool partAmounts(const TipoMovBaseConto& parte, bool nonRegistrare, bool negate,
     if (importo.isEmpty() && importoDivisa.isEmpty())
         return false;
     if (negate) {
-        importo = CStringNumero::ImportoSetSegnoNegativo(importo);
-        importoDivisa = CStringNumero::ImportoSetSegnoNegativo(importoDivisa);
+        // Without a second currency both are one text: negated once.
+        const bool stesso = importoDivisa.isSharedWith(importo);
+        importo = TipoMovBaseConto::Negated(importo, parte.csImportoRegistra);
+        importoDivisa = stesso
+            ? importo
+            : TipoMovBaseConto::Negated(importoDivisa, parte.csImportoDivisaRegistra);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "devtools/testregistry.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
+#include "system/decfloatcontext.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -13,10 +14,10 @@
 #include <bid_conf.h>
 #include <bid_functions.h>
 
-// Sums of amounts with equal exponents and roundings of values that already
-// have the rule's decimals skip the decimal library; the encodings must be
-// the library's bit for bit, signs of zero and the edges of 34 digits
-// included.
+// Sums of amounts with equal exponents or with a zero of fewer decimals, and
+// roundings of values that already have the rule's decimals, skip the
+// decimal library; the encodings must be the library's bit for bit, signs of
+// zero in every rounding mode and the edges of 34 digits included.
 class CDecimalShortcutsTest : public QObject
 {
     Q_OBJECT
@@ -46,7 +47,8 @@ bool sameBits(const CDecimal& d, const BID_UINT128& b)
 QStringList operands(QRandomGenerator& rng)
 {
     QStringList texts { QStringLiteral("0.00"), QStringLiteral("-0.00"), QStringLiteral("0"),
-        QStringLiteral("-0"), QStringLiteral("1.00"), QStringLiteral("-1.00"),
+        QStringLiteral("-0"), QStringLiteral("0.000"), QStringLiteral("-0.0"),
+        QStringLiteral("1.00"), QStringLiteral("-1.00"), QStringLiteral("7"), QStringLiteral("-7"),
         QStringLiteral("9999999999999999999999999999999999"),
         QStringLiteral("-9999999999999999999999999999999999"),
         QStringLiteral("99999999999999999999999999999999.99"), QStringLiteral("0.01"),
@@ -68,22 +70,39 @@ void CDecimalShortcutsTest::sumsEqualTheLibrary()
 {
     QRandomGenerator rng(3);
     const QStringList texts = operands(rng);
-    for (const QString& a : texts) {
-        for (const QString& b : texts) {
-            _IDEC_flags flags = 0;
-            CDecimal sum(a);
-            sum += CDecimal(b);
-            const BID_UINT128 expectedSum
-                = bid128_add(bits(CDecimal(a)), bits(CDecimal(b)), BID_ROUNDING_TO_NEAREST, &flags);
-            QVERIFY2(sameBits(sum, expectedSum), qPrintable(a + QLatin1String(" + ") + b));
-            CDecimal difference(a);
-            difference -= CDecimal(b);
-            const BID_UINT128 expectedDifference
-                = bid128_sub(bits(CDecimal(a)), bits(CDecimal(b)), BID_ROUNDING_TO_NEAREST, &flags);
-            QVERIFY2(
-                sameBits(difference, expectedDifference), qPrintable(a + QLatin1String(" - ") + b));
+    DecFloatContext& context = CDecimal::Context();
+    const DecFloatContext::RoundMode before = context.get().round;
+    // The sign of a zero sum follows the context's rounding mode.
+    const struct
+    {
+        DecFloatContext::RoundMode context;
+        _IDEC_round library;
+    } modes[] = { { DecFloatContext::RoundHalfEven, BID_ROUNDING_TO_NEAREST },
+        { DecFloatContext::RoundHalfUp, BID_ROUNDING_TIES_AWAY },
+        { DecFloatContext::RoundDown, BID_ROUNDING_TO_ZERO },
+        { DecFloatContext::RoundCeiling, BID_ROUNDING_UP },
+        { DecFloatContext::RoundFloor, BID_ROUNDING_DOWN } };
+    for (const auto& mode : modes) {
+        context.setRoundMode(mode.context);
+        for (const QString& a : texts) {
+            for (const QString& b : texts) {
+                const QString shown = QString::number(int(mode.context)) + QLatin1String(": ") + a;
+                _IDEC_flags flags = 0;
+                CDecimal sum(a);
+                sum += CDecimal(b);
+                const BID_UINT128 expectedSum
+                    = bid128_add(bits(CDecimal(a)), bits(CDecimal(b)), mode.library, &flags);
+                QVERIFY2(sameBits(sum, expectedSum), qPrintable(shown + QLatin1String(" + ") + b));
+                CDecimal difference(a);
+                difference -= CDecimal(b);
+                const BID_UINT128 expectedDifference
+                    = bid128_sub(bits(CDecimal(a)), bits(CDecimal(b)), mode.library, &flags);
+                QVERIFY2(sameBits(difference, expectedDifference),
+                    qPrintable(shown + QLatin1String(" - ") + b));
+            }
         }
     }
+    context.setRoundMode(before);
 }
 
 void CDecimalShortcutsTest::roundingsEqualTheLibrary()

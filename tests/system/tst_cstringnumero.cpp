@@ -479,6 +479,32 @@ void CStringNumeroTest::shortcutsAgreeWithTheDecimalRoute()
             QCOMPARE(CStringNumero::ConvFromQString(text, rule, zeroAsText), full);
             QCOMPARE(bool(context.Conversion_syntax_status()), fullSyntax);
         }
+        // A sum or difference with an empty side, against the same steps on
+        // the decimals.
+        const CArrotonda rule(decimals, CArrotonda::ARROT_HALF_UP);
+        for (const bool first : { true, false }) {
+            const QString a = first ? text : QString();
+            const QString b = first ? QString() : text;
+            const struct
+            {
+                QString (*call)(const QString&, const QString&, const CArrotonda&);
+                bool subtract;
+            } operations[] = { { &CStringNumero::ImportoAddiziona, false },
+                { &CStringNumero::ImportoSottrae, true } };
+            for (const auto& op : operations) {
+                context.addStatus(DecFloatContext::ConversionSyntax);
+                CDecimal value(a);
+                if (op.subtract)
+                    value -= CDecimal(b);
+                else
+                    value += CDecimal(b);
+                const QString full = value.IsZero() ? QString() : value.GetAsQString(rule, false);
+                const bool fullSyntax = context.Conversion_syntax_status();
+                context.addStatus(DecFloatContext::ConversionSyntax);
+                QCOMPARE(op.call(a, b, rule), full);
+                QCOMPARE(bool(context.Conversion_syntax_status()), fullSyntax);
+            }
+        }
     }
     context.Clear_Conversion_syntax_status();
 }

@@ -12,6 +12,7 @@
 #include "kivapp/cassa/contcassa.h"
 #include "tests/kivapp/cassa/cassafixture.h"
 #include "tests/support/scopedmanagers.h"
+#include "tests/support/tabledump.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -460,6 +461,11 @@ void ContCassaRecalculationTest::randomEditsMatchFullRecalculation()
             QCOMPARE(snapshot(motore), incremental);
             ++compared;
         }
+        // The full run takes the running balance from its own pass; parsing
+        // every row again must leave each row as it is.
+        const QStringList righe = tableDump(mov);
+        motore->RicalcolaSaldo(false);
+        QCOMPARE(tableDump(mov), righe);
         QVERIFY(!motore->datiBaseConta.DeveRicalcolareTutto);
     }
     // Most rounds must reach the comparison, or the test checks nothing.
