@@ -50,6 +50,16 @@ QString totalText(const QString& label, const QString& valore, int colonna, cons
 // row takes, and what its members add up to. The values are read from that
 // row rather than back from the key, where a value holding a level marker
 // would be cut at the wrong place.
+// The running balance of a run of data rows, as numbers and as the texts
+// the rows show.
+struct RunningBalance
+{
+    CDecimal saldo;
+    CDecimal saldoDivisa;
+    QString testo;
+    QString testoDivisa;
+};
+
 struct GroupEntry
 {
     QString key;
@@ -60,6 +70,7 @@ struct GroupEntry
     int flags = 0;
     std::vector<CDecimal> sums;
     std::vector<int> members;
+    RunningBalance balance;
 };
 
 // A member's value added to its group's, rounded at each step as the stored
@@ -128,6 +139,53 @@ void runningBalances(RigaList& selection, const CArrotonda& arrotonda)
     }
 }
 
+// The amounts a balance reads, in this order, and whether each is present.
+constexpr int balanceColumns[] = { JT::JDebitAmountAccountCurrency,
+    JT::JCreditAmountAccountCurrency, JT::JDebitAmount, JT::JCreditAmount };
+struct BalanceAmounts
+{
+    CDecimal valore[4];
+    bool presente[4] = {};
+};
+
+// balanceStep on amounts already read: an absent amount adds nothing.
+CDecimal balanceStep(
+    CDecimal saldo, const BalanceAmounts& importi, int dare, const CArrotonda& arrotonda)
+{
+    if (importi.presente[dare])
+        saldo += importi.valore[dare];
+    saldo = saldo.Arrotonda(arrotonda);
+    if (importi.presente[dare + 1])
+        saldo -= importi.valore[dare + 1];
+    return saldo.Arrotonda(arrotonda);
+}
+
+// One step of runningBalances on a row whose amounts are read already: a
+// total row starts again from zero and leaves the run as it was.
+void writeBalance(RunningBalance& run, TipoRiga& riga, const BalanceAmounts& importi, bool totale,
+    const CArrotonda& arrotonda)
+{
+    RunningBalance zero;
+    RunningBalance& corrente = totale ? zero : run;
+    if (!importi.presente[2] && !importi.presente[3]) {
+        riga.CampoDatiSet(JT::JBalanceAccountCurrency, corrente.testoDivisa);
+        riga.CampoDatiSet(JT::JBalance, corrente.testo);
+        return;
+    }
+    const CDecimal nuovoDivisa = balanceStep(corrente.saldoDivisa, importi, 0, arrotonda);
+    const CDecimal nuovo = balanceStep(corrente.saldo, importi, 2, arrotonda);
+    QString testoDivisa = amountText(nuovoDivisa, arrotonda);
+    QString testo = amountText(nuovo, arrotonda);
+    riga.CampoDatiSet(JT::JBalanceAccountCurrency, testoDivisa);
+    riga.CampoDatiSet(JT::JBalance, testo);
+    if (totale)
+        return;
+    run.saldoDivisa = nuovoDivisa;
+    run.saldo = nuovo;
+    run.testoDivisa = std::move(testoDivisa);
+    run.testo = std::move(testo);
+}
+
 // The columns a group totals: the amounts and the grouping's own, ascending.
 std::vector<int> totalledColumns(const JournalCalcGrouping& grouping)
 {
@@ -143,12 +201,20 @@ std::vector<int> totalledColumns(const JournalCalcGrouping& grouping)
 
 // A data row's values added to its group's sums, and its has-postings flag.
 void addToGroup(GroupEntry& gruppo, const TipoRiga& riga, int r, const std::vector<int>& colonne,
-    const CArrotonda& arrotonda)
+    const CArrotonda& arrotonda, BalanceAmounts& importi)
 {
     for (size_t c = 0; c < colonne.size(); ++c) {
         const QString& valore = fieldRef(riga, colonne[c]);
-        if (!valore.isEmpty())
-            addRounded(gruppo.sums[c], CDecimal(valore), arrotonda);
+        if (valore.isEmpty())
+            continue;
+        const CDecimal numero(valore);
+        addRounded(gruppo.sums[c], numero, arrotonda);
+        for (int k = 0; k < 4; ++k) {
+            if (colonne[c] == balanceColumns[k]) {
+                importi.valore[k] = numero;
+                importi.presente[k] = true;
+            }
+        }
     }
     // A data row marks its group as holding postings.
     gruppo.flags
@@ -268,6 +334,7 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
                 QStringLiteral("_void_") + QString::number(grouping.columns.at(i).first));
         }
         QHash<QString, int> indice;
+        RunningBalance inOrdine;
         WaitToolAccess attesa(nDati);
         for (int r = 0; r < nDati; ++r) {
             journalStep(attesa);
@@ -310,8 +377,16 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
             if (!totali)
                 continue;
             riga->stileNr = stileDati;
-            if (padre >= 0)
-                addToGroup(gruppi[size_t(padre)], *riga, r, colonne, arrotonda);
+            if (padre < 0)
+                continue;
+            // The amounts read for the sums also give the running balance:
+            // the data rows of a group end up side by side before its total
+            // row, or all of them in this order without the tree order.
+            GroupEntry& gruppo = gruppi[size_t(padre)];
+            BalanceAmounts importi;
+            addToGroup(gruppo, *riga, r, colonne, arrotonda, importi);
+            writeBalance(grouping.orderByLevels ? gruppo.balance : inOrdine, *riga, importi, false,
+                arrotonda);
         }
     }
 
@@ -369,7 +444,24 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
 
     if (totali) {
         groupTotals(selection, arrotonda, grouping, gruppi, colonne, nDati, ordine);
-        runningBalances(selection, arrotonda);
+        if (nColonne == 0) {
+            runningBalances(selection, arrotonda);
+        } else {
+            // A total row's amounts are its rounded sums, which its texts
+            // give back exactly; its balance starts from zero.
+            for (GroupEntry& gruppo : gruppi) {
+                BalanceAmounts importi;
+                for (size_t c = 0; c < colonne.size(); ++c) {
+                    for (int k = 0; k < 4; ++k) {
+                        if (colonne[c] == balanceColumns[k] && !gruppo.sums[c].IsZero()) {
+                            importi.valore[k] = gruppo.sums[c];
+                            importi.presente[k] = true;
+                        }
+                    }
+                }
+                writeBalance(gruppo.balance, *gruppo.totalRow, importi, true, arrotonda);
+            }
+        }
     }
     // The invoice data come from the data rows, so these are removed only
     // afterwards; a total row's balance does not depend on them.
