@@ -175,7 +175,8 @@ void writeBalance(RunningBalance& run, TipoRiga& riga, const BalanceAmounts& imp
     const CDecimal nuovoDivisa = balanceStep(corrente.saldoDivisa, importi, 0, arrotonda);
     const CDecimal nuovo = balanceStep(corrente.saldo, importi, 2, arrotonda);
     QString testoDivisa = amountText(nuovoDivisa, arrotonda);
-    QString testo = amountText(nuovo, arrotonda);
+    // In one currency both balances are one number: one text for both.
+    QString testo = nuovo == nuovoDivisa ? testoDivisa : amountText(nuovo, arrotonda);
     riga.CampoDatiSet(JT::JBalanceAccountCurrency, testoDivisa);
     riga.CampoDatiSet(JT::JBalance, testo);
     if (totale)
@@ -245,11 +246,19 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             totale.stileNr = StruCalcolaLivelli::GetStile(nColonne - livello + 1, 2);
             for (size_t c = 0; c < nc; ++c) {
                 const CDecimal& somma = gruppo.sums[c];
-                if (somma.IsZero())
+                if (somma.IsZero()) {
                     totale.CampoDatiVuota(colonne[c]);
-                else
-                    totale.CampoDatiSet(
-                        colonne[c], CStringNumero::ConvFromNum(somma, arrotonda, false));
+                    continue;
+                }
+                // Equal sums (an amount and its account-currency twin in one
+                // currency) share one text.
+                size_t uguale = 0;
+                while (uguale < c && !(gruppo.sums[uguale] == somma))
+                    ++uguale;
+                const QString testo = uguale < c
+                    ? fieldRef(totale, colonne[uguale])
+                    : CStringNumero::ConvFromNum(somma, arrotonda, false);
+                totale.CampoDatiSet(colonne[c], testo);
             }
             // The shared texts of small numbers; 0 removes the flag.
             totale.CampoDatiSetInt(JournalBaseSelection::NcdHasPostings, gruppo.flags);
@@ -537,25 +546,51 @@ void JournalBaseSelection::SetGrouping_Totals_UpdateInvoiceTexts()
             fatture.insert(GetInvoiceKey(conto, fattura), Fattura());
     }
 
+    const QString vuoto;
     QString chiave;
     WaitToolAccess attesa(conti.isEmpty() ? 0 : selection.count());
     for (size_t r = 0; !conti.isEmpty() && r < selection.listaRighe.size(); ++r) {
         const auto& riga = selection.listaRighe[r];
         journalStep(attesa);
-        const QString& conto = fieldRef(*riga, JT::JAccount);
+        // One walk up the sorted fields reads the five this pass needs.
+        const QString* letti[5] = { &vuoto, &vuoto, &vuoto, &vuoto, &vuoto };
+        for (const ContCampo::Campo& campo : riga->contDati) {
+            if (campo.ncd > JT::JAccountDescription)
+                break;
+            switch (campo.ncd) {
+            case NcdDate:
+                letti[0] = &campo.valore;
+                break;
+            case NcdDocInvoice:
+                letti[1] = &campo.valore;
+                break;
+            case JT::JGroup:
+                letti[2] = &campo.valore;
+                break;
+            case JT::JAccount:
+                letti[3] = &campo.valore;
+                break;
+            case JT::JAccountDescription:
+                letti[4] = &campo.valore;
+                break;
+            default:
+                break;
+            }
+        }
+        const QString& conto = *letti[3];
         if (conto.isEmpty())
             continue;
-        const QString& descrizione = fieldRef(*riga, JT::JAccountDescription);
+        const QString& descrizione = *letti[4];
         if (!descrizione.isEmpty()) {
             // The last row of the account with a description names it.
             const auto it = conti.find(conto);
             if (it != conti.end() && !it->isSharedWith(descrizione))
                 *it = descrizione;
         }
-        if (fatture.isEmpty() || !fieldRef(*riga, JT::JGroup).isEmpty())
+        if (fatture.isEmpty() || !letti[2]->isEmpty())
             continue;
-        const QString& fattura = fieldRef(*riga, NcdDocInvoice);
-        const QString& data = fieldRef(*riga, NcdDate);
+        const QString& fattura = *letti[1];
+        const QString& data = *letti[0];
         if (fattura.isEmpty() || data.isEmpty())
             continue;
         chiave.resize(0);
