@@ -20,9 +20,10 @@ using JT = JournalTransactions;
 
 // The stored text of a field, or an empty one: a read without a copy for
 // the passes over every row. Valid until the row is next written.
-const QString& fieldRef(const TipoRiga& riga, int ncd)
+const QString vuoto;
+
+inline const QString& fieldRef(const TipoRiga& riga, int ncd)
 {
-    static const QString vuoto;
     const ContCampo& campi = riga.contDati;
     const auto it = std::lower_bound(campi.begin(), campi.end(), ncd,
         [](const ContCampo::Campo& campo, int cercato) { return campo.ncd < cercato; });
@@ -546,7 +547,6 @@ void JournalBaseSelection::SetGrouping_Totals_UpdateInvoiceTexts()
             fatture.insert(GetInvoiceKey(conto, fattura), Fattura());
     }
 
-    const QString vuoto;
     QString chiave;
     WaitToolAccess attesa(conti.isEmpty() ? 0 : selection.count());
     for (size_t r = 0; !conti.isEmpty() && r < selection.listaRighe.size(); ++r) {
