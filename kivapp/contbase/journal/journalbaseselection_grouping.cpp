@@ -18,10 +18,10 @@ namespace {
 
 using JT = JournalTransactions;
 
-// The stored text of a field, or an empty one: a read without a copy for
-// the passes over every row. Valid until the row is next written.
 const QString vuoto;
 
+// The stored text of a field, or an empty one: a read without a copy for
+// the passes over every row. Valid until the row is next written.
 inline const QString& fieldRef(const TipoRiga& riga, int ncd)
 {
     const ContCampo& campi = riga.contDati;
@@ -46,11 +46,6 @@ QString totalText(const QString& label, const QString& valore, int colonna, cons
         + descrizione;
 }
 
-// One group met while the keys are made: its key, level and enclosing
-// group, the last row that made it, whose values and description the total
-// row takes, and what its members add up to. The values are read from that
-// row rather than back from the key, where a value holding a level marker
-// would be cut at the wrong place.
 // The running balance of a run of data rows, as numbers and as the texts
 // the rows show.
 struct RunningBalance
@@ -61,6 +56,11 @@ struct RunningBalance
     QString testoDivisa;
 };
 
+// One group met while the keys are made: its key, level and enclosing
+// group, the last row that made it, whose values and description the total
+// row takes, and what its members add up to. The values are read from that
+// row rather than back from the key, where a value holding a level marker
+// would be cut at the wrong place.
 struct GroupEntry
 {
     QString key;
