@@ -68,6 +68,8 @@ bool unitaEsatte(const QString& testo, int decimali, __int128& unita)
     bool negativo = false;
     if (i < testo.size() && (testo.at(i) == QLatin1Char('-') || testo.at(i) == QLatin1Char('+')))
         negativo = testo.at(i++) == QLatin1Char('-');
+    // The first 18 digits in 64 bits, the rare rest in 128.
+    quint64 breve = 0;
     __int128 valore = 0;
     int cifre = 0;
     int dopoVirgola = -1;
@@ -79,10 +81,15 @@ bool unitaEsatte(const QString& testo, int decimali, __int128& unita)
         }
         if (c < QLatin1Char('0') || c > QLatin1Char('9') || ++cifre > 30)
             return false;
-        valore = valore * 10 + (c.unicode() - '0');
+        if (cifre <= 18)
+            breve = breve * 10 + (c.unicode() - '0');
+        else
+            valore = (cifre == 19 ? __int128(breve) : valore) * 10 + (c.unicode() - '0');
         if (dopoVirgola >= 0 && ++dopoVirgola > decimali)
             return false;
     }
+    if (cifre <= 18)
+        valore = breve;
     if (cifre == 0)
         return false;
     for (int d = qMax(dopoVirgola, 0); d < decimali; ++d)
@@ -368,12 +375,17 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
         bersagli.insert(id, b);
         return b;
     };
-    const auto indiceFile = [this](const QString& codice) {
+    int ultimoFile = -1;
+    const auto indiceFile = [this, &ultimoFile](const QString& codice) {
+        // The lines of one file share its code's text: no comparison.
+        if (ultimoFile >= 0 && cache->file.at(ultimoFile).isSharedWith(codice))
+            return ultimoFile;
         int i = cache->file.indexOf(codice);
         if (i < 0) {
             i = cache->file.size();
             cache->file.append(codice);
         }
+        ultimoFile = i;
         return i;
     };
     const int quante = journal->lines.count();
@@ -386,7 +398,13 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
         const QString* conto = &nessuno;
         const QString* importi[2] = { &nessuno, &nessuno };
         const TipoRiga* riga = journal->lines.at(i);
-        for (const ContCampo::Campo& campo : riga->contDati) {
+        // The fields read lie from JDate to the last segment: the transaction
+        // columns before and the VAT columns after are not walked.
+        const ContCampo& campi = riga->contDati;
+        const auto primo = std::lower_bound(campi.begin(), campi.end(), int(JT::JDate),
+            [](const ContCampo::Campo& campo, int ncd) { return campo.ncd < ncd; });
+        for (auto it = primo; it != campi.end() && it->ncd <= JT::JSegment10; ++it) {
+            const ContCampo::Campo& campo = *it;
             switch (campo.ncd) {
             case JT::JDate:
                 data = &campo.valore;

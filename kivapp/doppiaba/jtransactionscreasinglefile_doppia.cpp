@@ -24,6 +24,19 @@ constexpr int ncdData = 1010;
 // About the columns a transaction row gains as a journal line.
 constexpr int journalColumns = 24;
 
+// The text QString::number gives a row index, without its general
+// formatting: one per transaction row.
+QString rowNumberText(int riga)
+{
+    QChar cifre[12];
+    int k = 12;
+    do {
+        cifre[--k] = QChar(u'0' + riga % 10);
+        riga /= 10;
+    } while (riga > 0);
+    return QString(cifre + k, 12 - k);
+}
+
 bool isCommented(const TipoMovBaseConto& parte)
 {
     return parte.csConto.isEmpty() && parte.csContoTesto.startsWith(QLatin1Char('['))
@@ -65,7 +78,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
             line.CampoDatiSet(JT::JTableOrigin, nomeTabella);
         const TabDatiPosition posizione(
             idTabella, RigaList::ListaBase, i, 0, TabDatiPosition::SourceNone);
-        const QString numeroRiga = QString::number(i);
+        const QString numeroRiga = rowNumberText(i);
         if (idTabella == 103) {
             line.CampoDatiSet(JT::JRowOrigin, numeroRiga);
             line.SetRigaOrigine(posizione, riga);

@@ -9,8 +9,6 @@
 
 #include <QHash>
 
-#include <numeric>
-
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
@@ -19,6 +17,18 @@
 namespace {
 
 using JT = JournalTransactions;
+
+const QString vuoto;
+
+// The stored text of a field, or an empty one: a read without a copy for
+// the passes over every row. Valid until the row is next written.
+inline const QString& fieldRef(const TipoRiga& riga, int ncd)
+{
+    const ContCampo& campi = riga.contDati;
+    const auto it = std::lower_bound(campi.begin(), campi.end(), ncd,
+        [](const ContCampo::Campo& campo, int cercato) { return campo.ncd < cercato; });
+    return it != campi.end() && it->ncd == ncd ? it->valore : vuoto;
+}
 
 QString levelMarker(int livello)
 {
@@ -36,6 +46,16 @@ QString totalText(const QString& label, const QString& valore, int colonna, cons
         + descrizione;
 }
 
+// The running balance of a run of data rows, as numbers and as the texts
+// the rows show.
+struct RunningBalance
+{
+    CDecimal saldo;
+    CDecimal saldoDivisa;
+    QString testo;
+    QString testoDivisa;
+};
+
 // One group met while the keys are made: its key, level and enclosing
 // group, the last row that made it, whose values and description the total
 // row takes, and what its members add up to. The values are read from that
@@ -51,6 +71,7 @@ struct GroupEntry
     int flags = 0;
     std::vector<CDecimal> sums;
     std::vector<int> members;
+    RunningBalance balance;
 };
 
 // A member's value added to its group's, rounded at each step as the stored
@@ -65,11 +86,11 @@ void addRounded(CDecimal& somma, const CDecimal& valore, const CArrotonda& arrot
 
 // Debit minus credit added to a running value, rounded at each step.
 CDecimal balanceStep(
-    CDecimal saldo, const TipoRiga& riga, int ncdDebit, int ncdCredit, const CArrotonda& arrotonda)
+    CDecimal saldo, const QString& debit, const QString& credit, const CArrotonda& arrotonda)
 {
-    saldo.ImportoAddiziona(riga.CampoDatiGetString(ncdDebit));
+    saldo.ImportoAddiziona(debit);
     saldo = saldo.Arrotonda(arrotonda);
-    saldo.ImportoSottrai(riga.CampoDatiGetString(ncdCredit));
+    saldo.ImportoSottrai(credit);
     return saldo.Arrotonda(arrotonda);
 }
 
@@ -87,37 +108,88 @@ void runningBalances(RigaList& selection, const CArrotonda& arrotonda)
     QString testo;
     QString testoDivisa;
     for (const auto& riga : selection.listaRighe) {
-        const bool totale = !riga->CampoDatiGetString(JT::JGroup).isEmpty();
+        const bool totale = !fieldRef(*riga, JT::JGroup).isEmpty();
         if (totale) {
             saldo = CDecimal();
             saldoDivisa = CDecimal();
             testo.clear();
             testoDivisa.clear();
         }
-        if (riga->CampoDatiGetString(JT::JDebitAmount).isEmpty()
-            && riga->CampoDatiGetString(JT::JCreditAmount).isEmpty()) {
+        const QString& dare = fieldRef(*riga, JT::JDebitAmount);
+        const QString& avere = fieldRef(*riga, JT::JCreditAmount);
+        if (dare.isEmpty() && avere.isEmpty()) {
             riga->CampoDatiSet(JT::JBalanceAccountCurrency, testoDivisa);
             riga->CampoDatiSet(JT::JBalance, testo);
             continue;
         }
-        const CDecimal nuovoDivisa = balanceStep(saldoDivisa, *riga,
-            JT::JDebitAmountAccountCurrency, JT::JCreditAmountAccountCurrency, arrotonda);
-        const CDecimal nuovo
-            = balanceStep(saldo, *riga, JT::JDebitAmount, JT::JCreditAmount, arrotonda);
-        riga->CampoDatiSet(JT::JBalanceAccountCurrency, amountText(nuovoDivisa, arrotonda));
-        riga->CampoDatiSet(JT::JBalance, amountText(nuovo, arrotonda));
+        const CDecimal nuovoDivisa
+            = balanceStep(saldoDivisa, fieldRef(*riga, JT::JDebitAmountAccountCurrency),
+                fieldRef(*riga, JT::JCreditAmountAccountCurrency), arrotonda);
+        const CDecimal nuovo = balanceStep(saldo, dare, avere, arrotonda);
+        // The texts are made before the writes, which may move the fields read.
+        QString nuovoTestoDivisa = amountText(nuovoDivisa, arrotonda);
+        QString nuovoTesto = amountText(nuovo, arrotonda);
+        riga->CampoDatiSet(JT::JBalanceAccountCurrency, nuovoTestoDivisa);
+        riga->CampoDatiSet(JT::JBalance, nuovoTesto);
         if (!totale) {
             saldoDivisa = nuovoDivisa;
             saldo = nuovo;
-            testoDivisa = riga->CampoDatiGetString(JT::JBalanceAccountCurrency);
-            testo = riga->CampoDatiGetString(JT::JBalance);
+            testoDivisa = std::move(nuovoTestoDivisa);
+            testo = std::move(nuovoTesto);
         }
     }
 }
 
-void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
-    const JournalCalcGrouping& grouping, std::vector<GroupEntry>& gruppi,
-    const std::vector<int>& gruppoDi, const std::vector<int>& ordine)
+// The amounts a balance reads, in this order, and whether each is present.
+constexpr int balanceColumns[] = { JT::JDebitAmountAccountCurrency,
+    JT::JCreditAmountAccountCurrency, JT::JDebitAmount, JT::JCreditAmount };
+struct BalanceAmounts
+{
+    CDecimal valore[4];
+    bool presente[4] = {};
+};
+
+// balanceStep on amounts already read: an absent amount adds nothing.
+CDecimal balanceStep(
+    CDecimal saldo, const BalanceAmounts& importi, int dare, const CArrotonda& arrotonda)
+{
+    if (importi.presente[dare])
+        saldo += importi.valore[dare];
+    saldo = saldo.Arrotonda(arrotonda);
+    if (importi.presente[dare + 1])
+        saldo -= importi.valore[dare + 1];
+    return saldo.Arrotonda(arrotonda);
+}
+
+// One step of runningBalances on a row whose amounts are read already: a
+// total row starts again from zero and leaves the run as it was.
+void writeBalance(RunningBalance& run, TipoRiga& riga, const BalanceAmounts& importi, bool totale,
+    const CArrotonda& arrotonda)
+{
+    RunningBalance zero;
+    RunningBalance& corrente = totale ? zero : run;
+    if (!importi.presente[2] && !importi.presente[3]) {
+        riga.CampoDatiSet(JT::JBalanceAccountCurrency, corrente.testoDivisa);
+        riga.CampoDatiSet(JT::JBalance, corrente.testo);
+        return;
+    }
+    const CDecimal nuovoDivisa = balanceStep(corrente.saldoDivisa, importi, 0, arrotonda);
+    const CDecimal nuovo = balanceStep(corrente.saldo, importi, 2, arrotonda);
+    QString testoDivisa = amountText(nuovoDivisa, arrotonda);
+    // In one currency both balances are one number: one text for both.
+    QString testo = nuovo == nuovoDivisa ? testoDivisa : amountText(nuovo, arrotonda);
+    riga.CampoDatiSet(JT::JBalanceAccountCurrency, testoDivisa);
+    riga.CampoDatiSet(JT::JBalance, testo);
+    if (totale)
+        return;
+    run.saldoDivisa = nuovoDivisa;
+    run.saldo = nuovo;
+    run.testoDivisa = std::move(testoDivisa);
+    run.testo = std::move(testo);
+}
+
+// The columns a group totals: the amounts and the grouping's own, ascending.
+std::vector<int> totalledColumns(const JournalCalcGrouping& grouping)
 {
     std::vector<int> colonne { JT::JAmountAccountCurrency, JT::JAmount,
         JT::JDebitAmountAccountCurrency, JT::JDebitAmount, JT::JCreditAmountAccountCurrency,
@@ -126,30 +198,41 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
         colonne.push_back(colonna.first);
     std::sort(colonne.begin(), colonne.end());
     colonne.erase(std::unique(colonne.begin(), colonne.end()), colonne.end());
-    const size_t nc = colonne.size();
-    for (GroupEntry& gruppo : gruppi)
-        gruppo.sums.resize(nc);
+    return colonne;
+}
 
-    const int nDati = int(gruppoDi.size());
-    const int nColonne = grouping.columns.size();
-    const int stileDati = StruCalcolaLivelli::GetStile(0, 2);
-    for (int r = 0; r < nDati; ++r) {
-        TipoRiga& riga = *selection.listaRighe[size_t(r)];
-        riga.stileNr = stileDati;
-        const int g = gruppoDi[size_t(r)];
-        if (g < 0)
+// A data row's values added to its group's sums, and its has-postings flag.
+void addToGroup(GroupEntry& gruppo, const TipoRiga& riga, int r, const std::vector<int>& colonne,
+    const CArrotonda& arrotonda, BalanceAmounts& importi)
+{
+    for (size_t c = 0; c < colonne.size(); ++c) {
+        const QString& valore = fieldRef(riga, colonne[c]);
+        if (valore.isEmpty())
             continue;
-        GroupEntry& gruppo = gruppi[size_t(g)];
-        for (size_t c = 0; c < nc; ++c) {
-            const QString valore = riga.CampoDatiGetString(colonne[c]);
-            if (!valore.isEmpty())
-                addRounded(gruppo.sums[c], CDecimal(valore), arrotonda);
+        const CDecimal numero(valore);
+        addRounded(gruppo.sums[c], numero, arrotonda);
+        for (int k = 0; k < 4; ++k) {
+            if (colonne[c] == balanceColumns[k]) {
+                importi.valore[k] = numero;
+                importi.presente[k] = true;
+            }
         }
-        // A data row marks its group as holding postings.
-        gruppo.flags |= riga.CampoDatiGetInt(JournalBaseSelection::NcdHasPostings) | 1;
-        gruppo.members.push_back(r);
     }
+    // A data row marks its group as holding postings.
+    gruppo.flags
+        |= CStringNumero::ConvToi(fieldRef(riga, JournalBaseSelection::NcdHasPostings)) | 1;
+    gruppo.members.push_back(r);
+}
 
+// The groups' sums, written to their total rows and added to the enclosing
+// groups, and the rows in tree order when asked; the data rows were added
+// to their groups while the keys were made.
+void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
+    const JournalCalcGrouping& grouping, std::vector<GroupEntry>& gruppi,
+    const std::vector<int>& colonne, int nDati, const std::vector<int>& ordine)
+{
+    const size_t nc = colonne.size();
+    const int nColonne = grouping.columns.size();
     // Inner levels first, so that a group is complete before it joins its
     // enclosing one; siblings in key order.
     for (auto it = ordine.rbegin(); it != ordine.rend();) {
@@ -164,12 +247,22 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             totale.stileNr = StruCalcolaLivelli::GetStile(nColonne - livello + 1, 2);
             for (size_t c = 0; c < nc; ++c) {
                 const CDecimal& somma = gruppo.sums[c];
-                if (somma.IsZero())
+                if (somma.IsZero()) {
                     totale.CampoDatiVuota(colonne[c]);
-                else
-                    totale.CampoDatiSet(colonne[c], CStringNumero::ConvFromNum(somma, arrotonda, false));
+                    continue;
+                }
+                // Equal sums (an amount and its account-currency twin in one
+                // currency) share one text.
+                size_t uguale = 0;
+                while (uguale < c && !(gruppo.sums[uguale] == somma))
+                    ++uguale;
+                const QString testo = uguale < c
+                    ? fieldRef(totale, colonne[uguale])
+                    : CStringNumero::ConvFromNum(somma, arrotonda, false);
+                totale.CampoDatiSet(colonne[c], testo);
             }
-            totale.CampoDatiSet(JournalBaseSelection::NcdHasPostings, gruppo.flags == 0 ? QString() : QString::number(gruppo.flags));
+            // The shared texts of small numbers; 0 removes the flag.
+            totale.CampoDatiSetInt(JournalBaseSelection::NcdHasPostings, gruppo.flags);
             if (gruppo.parent < 0)
                 continue;
             GroupEntry& padre = gruppi[size_t(gruppo.parent)];
@@ -232,10 +325,26 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
 {
     const int nColonne = grouping.columns.size();
     const int nDati = selection.count();
+    // Without a journal there is no rounding: no totals, no balances.
+    const bool totali = bool(journal);
+    const CArrotonda arrotonda = totali ? baseRounding() : CArrotonda();
+    const std::vector<int> colonne = totalledColumns(grouping);
+    const int stileDati = StruCalcolaLivelli::GetStile(0, 2);
     std::vector<GroupEntry> gruppi;
-    std::vector<int> gruppoDi(size_t(nDati), -1);
+    // Per level its marker, the void value of its column and the key made
+    // so far, rebuilt in place row after row: a row allocates only for the
+    // groups it opens.
+    std::vector<QString> marcatori;
     {
+        std::vector<QString> vuoti;
+        std::vector<QString> chiavi(static_cast<size_t>(nColonne));
+        for (int i = 0; i < nColonne; ++i) {
+            marcatori.push_back(levelMarker(i + 1));
+            vuoti.push_back(
+                QStringLiteral("_void_") + QString::number(grouping.columns.at(i).first));
+        }
         QHash<QString, int> indice;
+        RunningBalance inOrdine;
         WaitToolAccess attesa(nDati);
         for (int r = 0; r < nDati; ++r) {
             journalStep(attesa);
@@ -244,43 +353,84 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
             // room for the group, void values and balances it gains here.
             if (nColonne > 0)
                 riga->contDati.reserve(riga->contDati.count() + nColonne + 3);
-            QString chiave;
             int padre = -1;
             for (int i = 0; i < nColonne; ++i) {
                 const int colonna = grouping.columns.at(i).first;
-                QString valore = riga->CampoDatiGetString(colonna);
-                if (valore.isEmpty()) {
-                    valore = QStringLiteral("_void_") + QString::number(colonna);
-                    riga->CampoDatiSet(colonna, valore);
+                const QString* valore = &fieldRef(*riga, colonna);
+                if (valore->isEmpty()) {
+                    valore = &vuoti[size_t(i)];
+                    riga->CampoDatiSet(colonna, *valore);
                 }
-                chiave = levelMarker(i + 1) + valore + chiave;
+                QString& chiave = chiavi[size_t(i)];
+                chiave.resize(0);
+                chiave += marcatori[size_t(i)];
+                chiave += *valore;
+                if (i > 0)
+                    chiave += chiavi[size_t(i - 1)];
                 auto it = indice.find(chiave);
                 if (it == indice.end()) {
-                    it = indice.insert(chiave, int(gruppi.size()));
                     GroupEntry nuovo;
-                    nuovo.key = chiave;
+                    // A copy of its own: the buffer is rebuilt for the next row.
+                    nuovo.key = QString(chiave.constData(), chiave.size());
+                    it = indice.insert(nuovo.key, int(gruppi.size()));
                     nuovo.parent = padre;
                     nuovo.level = i + 1;
+                    if (totali)
+                        nuovo.sums.resize(colonne.size());
                     gruppi.push_back(std::move(nuovo));
                 }
                 gruppi[size_t(*it)].lastRow = riga;
                 padre = *it;
             }
-            if (nColonne > 0) {
-                riga->CampoDatiSet(JT::JGr, chiave);
-                gruppoDi[size_t(r)] = padre;
-            }
+            if (nColonne > 0)
+                riga->CampoDatiSet(JT::JGr, gruppi[size_t(padre)].key);
+            if (!totali)
+                continue;
+            riga->stileNr = stileDati;
+            if (padre < 0)
+                continue;
+            // The amounts read for the sums also give the running balance:
+            // the data rows of a group end up side by side before its total
+            // row, or all of them in this order without the tree order.
+            GroupEntry& gruppo = gruppi[size_t(padre)];
+            BalanceAmounts importi;
+            addToGroup(gruppo, *riga, r, colonne, arrotonda, importi);
+            writeBalance(grouping.orderByLevels ? gruppo.balance : inOrdine, *riga, importi, false,
+                arrotonda);
         }
     }
 
-    // Outer levels first, each in key order (UTF-16 code units).
-    std::vector<int> ordine(gruppi.size());
-    std::iota(ordine.begin(), ordine.end(), 0);
-    std::sort(ordine.begin(), ordine.end(), [&gruppi](int a, int b) {
-        const GroupEntry& x = gruppi[size_t(a)];
-        const GroupEntry& y = gruppi[size_t(b)];
-        return x.level != y.level ? x.level < y.level : x.key < y.key;
+    // Outer levels first, each in key order (UTF-16 code units). The keys of
+    // a level share their marker: the four units after it, packed, decide
+    // most comparisons without reading the texts.
+    struct Posto
+    {
+        int level;
+        quint64 prefisso;
+        int gruppo;
+    };
+    std::vector<Posto> posti;
+    posti.reserve(gruppi.size());
+    for (size_t g = 0; g < gruppi.size(); ++g) {
+        const GroupEntry& gruppo = gruppi[g];
+        const int inizio = marcatori[size_t(gruppo.level - 1)].size();
+        quint64 prefisso = 0;
+        for (int k = inizio; k < inizio + 4; ++k)
+            prefisso = (prefisso << 16) | (k < gruppo.key.size() ? gruppo.key.at(k).unicode() : 0);
+        posti.push_back({ gruppo.level, prefisso, int(g) });
+    }
+    std::sort(posti.begin(), posti.end(), [&gruppi](const Posto& x, const Posto& y) {
+        if (x.level != y.level)
+            return x.level < y.level;
+        if (x.prefisso != y.prefisso)
+            return x.prefisso < y.prefisso;
+        return gruppi[size_t(x.gruppo)].key < gruppi[size_t(y.gruppo)].key;
     });
+    std::vector<int> ordine;
+    ordine.reserve(posti.size());
+    for (const Posto& posto : posti)
+        ordine.push_back(posto.gruppo);
+    selection.listaRighe.reserve(selection.listaRighe.size() + gruppi.size());
     for (const int g : ordine) {
         GroupEntry& gruppo = gruppi[size_t(g)];
         const TipoRiga& origine = *gruppo.lastRow;
@@ -292,21 +442,36 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
             JT::JGr, gruppo.parent < 0 ? QString() : gruppi[size_t(gruppo.parent)].key);
         const auto& colonna = grouping.columns.at(gruppo.level - 1);
         totale->CampoDatiSet(JT::JDescription,
-            totalText(
-                colonna.second, origine.CampoDatiGetString(colonna.first), colonna.first, origine));
+            totalText(colonna.second, fieldRef(origine, colonna.first), colonna.first, origine));
         for (int i = 0; i < gruppo.level; ++i) {
             const int ncd = grouping.columns.at(i).first;
-            totale->CampoDatiSet(ncd, origine.CampoDatiGetString(ncd));
+            totale->CampoDatiSet(ncd, fieldRef(origine, ncd));
         }
         selection.SetNrUnico(*totale);
         gruppo.totalRow = totale.get();
         selection.listaRighe.push_back(std::move(totale));
     }
 
-    if (journal) {
-        const CArrotonda arrotonda = baseRounding();
-        groupTotals(selection, arrotonda, grouping, gruppi, gruppoDi, ordine);
-        runningBalances(selection, arrotonda);
+    if (totali) {
+        groupTotals(selection, arrotonda, grouping, gruppi, colonne, nDati, ordine);
+        if (nColonne == 0) {
+            runningBalances(selection, arrotonda);
+        } else {
+            // A total row's amounts are its rounded sums, which its texts
+            // give back exactly; its balance starts from zero.
+            for (GroupEntry& gruppo : gruppi) {
+                BalanceAmounts importi;
+                for (size_t c = 0; c < colonne.size(); ++c) {
+                    for (int k = 0; k < 4; ++k) {
+                        if (colonne[c] == balanceColumns[k] && !gruppo.sums[c].IsZero()) {
+                            importi.valore[k] = gruppo.sums[c];
+                            importi.presente[k] = true;
+                        }
+                    }
+                }
+                writeBalance(gruppo.balance, *gruppo.totalRow, importi, true, arrotonda);
+            }
+        }
     }
     // The invoice data come from the data rows, so these are removed only
     // afterwards; a total row's balance does not depend on them.
@@ -350,38 +515,117 @@ void JournalBaseSelection::SetGrouping_Totals_CalculateBalance(
     runningBalances(selection, arrotonda);
 }
 
+// The account descriptions and invoice summaries of GetMapAccountId and
+// GetMapInvoiceId, found for the total rows' accounts and invoices alone in
+// one pass that reads the rows in place: the maps of every account and
+// invoice of a large selection cost more than the grouping itself.
 void JournalBaseSelection::SetGrouping_Totals_UpdateInvoiceTexts()
 {
-    const std::map<QString, QString> conti = GetMapAccountId();
-    const std::map<QString, TipoRiga> fatture = GetMapInvoiceId(QString());
-    static const std::pair<int, int> campiFattura[] = {
-        { NcdDate, 3 },
-        { JT::JAccountCurrency, 6 },
-        { JT::JInvoiceDaysPastDue, 7 },
-        { JT::JInvoiceDueDate, 8 },
-        { JT::JInvoiceDuePeriod, 9 },
-        { JT::JInvoiceIssueDate, 10 },
-        { JT::JInvoiceExpectedDate, 11 },
-        { JT::JInvoicePaymentDate, 12 },
-        { JT::JInvoiceStatus, 13 },
-        { JT::JInvoiceLastReminder, 14 },
-        { JT::JInvoiceLastReminderDate, 15 },
+    static const int campiFattura[] = { NcdDate, JT::JAccountCurrency, JT::JInvoiceDaysPastDue,
+        JT::JInvoiceDueDate, JT::JInvoiceDuePeriod, JT::JInvoiceIssueDate, JT::JInvoiceExpectedDate,
+        JT::JInvoicePaymentDate, JT::JInvoiceStatus, JT::JInvoiceLastReminder,
+        JT::JInvoiceLastReminderDate };
+    // The first data row of an invoice gives its data, the earliest one its
+    // date. Data rows are not written here, so pointing into them is safe.
+    struct Fattura
+    {
+        const TipoRiga* prima = nullptr;
+        const QString* data = nullptr;
     };
+    QHash<QString, QString> conti;
+    QHash<QString, Fattura> fatture;
     for (const auto& riga : selection.listaRighe) {
-        if (riga->CampoDatiGetString(JT::JGroup).isEmpty())
+        if (fieldRef(*riga, JT::JGroup).isEmpty())
             continue;
-        const QString conto = riga->CampoDatiGetString(JT::JAccount);
-        if (!conto.isEmpty()) {
-            const auto it = conti.find(conto);
-            riga->CampoDatiSet(JT::JAccountDescription, it == conti.end() ? QString() : it->second);
+        const QString& conto = fieldRef(*riga, JT::JAccount);
+        if (conto.isEmpty())
+            continue;
+        conti.insert(conto, QString());
+        const QString& fattura = fieldRef(*riga, NcdDocInvoice);
+        // Invoices without an account or a journal have no data.
+        if (!fattura.isEmpty() && journal)
+            fatture.insert(GetInvoiceKey(conto, fattura), Fattura());
+    }
+
+    QString chiave;
+    WaitToolAccess attesa(conti.isEmpty() ? 0 : selection.count());
+    for (size_t r = 0; !conti.isEmpty() && r < selection.listaRighe.size(); ++r) {
+        const auto& riga = selection.listaRighe[r];
+        journalStep(attesa);
+        // One walk up the sorted fields reads the five this pass needs.
+        const QString* letti[5] = { &vuoto, &vuoto, &vuoto, &vuoto, &vuoto };
+        for (const ContCampo::Campo& campo : riga->contDati) {
+            if (campo.ncd > JT::JAccountDescription)
+                break;
+            switch (campo.ncd) {
+            case NcdDate:
+                letti[0] = &campo.valore;
+                break;
+            case NcdDocInvoice:
+                letti[1] = &campo.valore;
+                break;
+            case JT::JGroup:
+                letti[2] = &campo.valore;
+                break;
+            case JT::JAccount:
+                letti[3] = &campo.valore;
+                break;
+            case JT::JAccountDescription:
+                letti[4] = &campo.valore;
+                break;
+            default:
+                break;
+            }
         }
+        const QString& conto = *letti[3];
+        if (conto.isEmpty())
+            continue;
+        const QString& descrizione = *letti[4];
+        if (!descrizione.isEmpty()) {
+            // The last row of the account with a description names it.
+            const auto it = conti.find(conto);
+            if (it != conti.end() && !it->isSharedWith(descrizione))
+                *it = descrizione;
+        }
+        if (fatture.isEmpty() || !letti[2]->isEmpty())
+            continue;
+        const QString& fattura = *letti[1];
+        const QString& data = *letti[0];
+        if (fattura.isEmpty() || data.isEmpty())
+            continue;
+        chiave.resize(0);
+        chiave += conto;
+        chiave += QChar(0x1f);
+        chiave += fattura;
+        const auto it = fatture.find(chiave);
+        if (it == fatture.end())
+            continue;
+        if (!it->prima) {
+            it->prima = riga.get();
+            it->data = &data;
+        } else if (data < *it->data) {
+            it->data = &data;
+        }
+    }
+
+    for (const auto& riga : selection.listaRighe) {
+        if (fieldRef(*riga, JT::JGroup).isEmpty())
+            continue;
+        // Copies: the writes below may move this row's fields.
+        const QString conto = riga->CampoDatiGetString(JT::JAccount);
+        if (!conto.isEmpty())
+            riga->CampoDatiSet(JT::JAccountDescription, conti.value(conto));
         const QString fattura = riga->CampoDatiGetString(NcdDocInvoice);
         if (fattura.isEmpty())
             continue;
-        const auto it = fatture.find(GetInvoiceKey(conto, fattura));
-        const TipoRiga* sommario = it == fatture.end() ? nullptr : &it->second;
-        for (const auto& campo : campiFattura)
-            riga->CampoDatiSet(
-                campo.first, sommario ? sommario->CampoDatiGetString(campo.second) : QString());
+        const Fattura sommario = fatture.value(GetInvoiceKey(conto, fattura));
+        for (const int campo : campiFattura) {
+            if (!sommario.prima)
+                riga->CampoDatiVuota(campo);
+            else if (campo == NcdDate)
+                riga->CampoDatiSet(campo, *sommario.data);
+            else
+                riga->CampoDatiSet(campo, fieldRef(*sommario.prima, campo));
+        }
     }
 }

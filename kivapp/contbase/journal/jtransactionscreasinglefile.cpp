@@ -98,9 +98,9 @@ void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line, QString account
     QString amount, QString amountCurrency, QString accountComplete)
 {
     amount = validAmount(amount);
-    amountCurrency = validAmount(amountCurrency);
-    if (!contBase || !contBase->datiBaseConta.ConMultidivisa)
-        amountCurrency = amount;
+    // In one currency the account-currency amount is the amount itself.
+    const bool multi = contBase && contBase->datiBaseConta.ConMultidivisa;
+    amountCurrency = multi ? validAmount(amountCurrency) : amount;
     line.CampoDatiSet(JT::JAccount, account);
     line.CampoDatiSet(JT::JAccountComplete, accountComplete);
     line.CampoDatiSet(JT::JAccountCurrency, currency);
@@ -112,9 +112,12 @@ void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line, QString account
         = avere ? JT::JCreditAmountAccountCurrency : JT::JDebitAmountAccountCurrency;
     line.CampoDatiVuota(avere ? JT::JDebitAmount : JT::JCreditAmount);
     line.CampoDatiVuota(avere ? JT::JDebitAmountAccountCurrency : JT::JCreditAmountAccountCurrency);
-    line.CampoDatiSet(colonnaImporto, avere ? CStringNumero::ImportoInvertiSegno(amount) : amount);
-    line.CampoDatiSet(
-        colonnaDivisa, avere ? CStringNumero::ImportoInvertiSegno(amountCurrency) : amountCurrency);
+    const QString importo = avere ? CStringNumero::ImportoInvertiSegno(amount) : amount;
+    line.CampoDatiSet(colonnaImporto, importo);
+    line.CampoDatiSet(colonnaDivisa,
+        !avere      ? amountCurrency
+            : multi ? CStringNumero::ImportoInvertiSegno(amountCurrency)
+                    : importo);
 
     if (!journal.param.addSegmenti || accountComplete.isEmpty() || !contBase) {
         AddJournalLine(line);

@@ -7,7 +7,9 @@
 #include "tests/kivapp/contbase/journal/journalbooks.h"
 
 #include <QRandomGenerator>
+
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -103,6 +105,7 @@ private slots:
     void invoiceDataOnTotalRows();
     void sumsSortCopyAndTable();
     void totalsEqualTheSumsOfTheirRows();
+    void groupedRowsAgreeWithTheMapsAndTheRunningSums();
 };
 
 void JournalBaseSelectionTest::criteriaPickRows_data()
@@ -627,6 +630,116 @@ void JournalBaseSelectionTest::totalsEqualTheSumsOfTheirRows()
             }
             QCOMPARE(sumOf(livelloUno), CDecimal(piatta.GetSelectionSum(JT::JAmount, true)));
         }
+    }
+}
+
+// On random hand-made lines (amounts in two currencies, invoices sharing
+// dates, accounts with changing descriptions) and random groupings, the
+// total rows carry what the account and invoice maps of the grouped rows
+// give, and every balance is the running debit-minus-credit sum of the rows
+// as they stand, restarted at each total row.
+void JournalBaseSelectionTest::groupedRowsAgreeWithTheMapsAndTheRunningSums()
+{
+    Lines l;
+    QVERIFY(l.books.valido());
+    QRandomGenerator rng(1218);
+    const QStringList conti { "1000", "1010", "2000", QString() };
+    for (int i = 0; i < 120; ++i) {
+        const QString conto = conti.at(rng.bounded(conti.size()));
+        const int centesimi = int(rng.bounded(-50000, 50000));
+        const QString importo = QString::number(centesimi / 100.0, 'f', 2);
+        // Every third line in another currency: the two amounts differ.
+        const QString divisa = i % 3 == 0 ? QString::number(centesimi / 50.0, 'f', 2) : importo;
+        const bool avere = centesimi < 0;
+        const auto abs = [](const QString& a) { return a.startsWith('-') ? a.mid(1) : a; };
+        Campi campi { { JT::JDescription, "r" + QString::number(i) }, { JT::JAccount, conto },
+            { JT::JAccountDescription,
+                rng.bounded(4) == 0 ? QString() : "Name " + QString::number(i % 5) },
+            { JT::JAmount, importo }, { JT::JAmountAccountCurrency, divisa },
+            { avere ? JT::JCreditAmount : JT::JDebitAmount, abs(importo) },
+            { avere ? JT::JCreditAmountAccountCurrency : JT::JDebitAmountAccountCurrency,
+                abs(divisa) },
+            { DocInvoice, rng.bounded(4) == 0 ? QString() : QString::number(rng.bounded(6)) },
+            { Date, QStringLiteral("202603%1").arg(1 + rng.bounded(4), 2, 10, QLatin1Char('0')) },
+            { JT::JInvoiceStatus, "s" + QString::number(i) },
+            { JT::JAccountCurrency, i % 3 == 0 ? QStringLiteral("EUR") : QStringLiteral("CHF") } };
+        // Some lines carry no amount at all.
+        if (rng.bounded(10) == 0)
+            campi.erase(std::remove_if(campi.begin(), campi.end(),
+                            [](const QPair<int, QString>& c) {
+                                return c.first >= JT::JAmount
+                                    && c.first <= JT::JCreditAmountAccountCurrency;
+                            }),
+                campi.end());
+        l.line(campi);
+    }
+    const int colonne[] = { JT::JAccount, DocInvoice, Date, JT::JAccountCurrency, 9999 };
+    for (int giro = 0; giro < 16; ++giro) {
+        JournalCalcGrouping g;
+        const int livelli = 1 + int(rng.bounded(3));
+        for (int i = 0; i < livelli; ++i)
+            g.AddColumn(colonne[rng.bounded(int(std::size(colonne)))], QString());
+        g.orderByLevels = giro % 2 == 0;
+        JournalBaseSelection s(l.journal);
+        s.SetSelection(JournalCalcSelection(), true);
+        s.SetGrouping(g);
+
+        const std::map<QString, QString> nomi = s.GetMapAccountId();
+        const std::map<QString, TipoRiga> fatture = s.GetMapInvoiceId(QString());
+        CDecimal saldo;
+        CDecimal saldoDivisa;
+        QString testo;
+        QString testoDivisa;
+        int totali = 0;
+        for (const auto& r : s.selection.listaRighe) {
+            const bool totale = isTotal(*r);
+            if (totale) {
+                ++totali;
+                const QString conto = f(*r, JT::JAccount);
+                if (!conto.isEmpty()) {
+                    const auto nome = nomi.find(conto);
+                    QCOMPARE(f(*r, JT::JAccountDescription),
+                        nome == nomi.end() ? QString() : nome->second);
+                }
+                const QString fattura = f(*r, DocInvoice);
+                if (!fattura.isEmpty()) {
+                    const auto it
+                        = fatture.find(JournalBaseSelection::GetInvoiceKey(conto, fattura));
+                    const auto atteso = [&](int campo) {
+                        return it == fatture.end() ? QString() : f(it->second, campo);
+                    };
+                    QCOMPARE(f(*r, Date), atteso(3));
+                    QCOMPARE(f(*r, JT::JAccountCurrency), atteso(6));
+                    QCOMPARE(f(*r, JT::JInvoiceStatus), atteso(13));
+                }
+                saldo = saldoDivisa = CDecimal();
+                testo.clear();
+                testoDivisa.clear();
+            }
+            if (f(*r, JT::JDebitAmount).isEmpty() && f(*r, JT::JCreditAmount).isEmpty()) {
+                QCOMPARE(f(*r, JT::JBalance), testo);
+                QCOMPARE(f(*r, JT::JBalanceAccountCurrency), testoDivisa);
+                continue;
+            }
+            const auto passo = [](CDecimal v, const QString& dare, const QString& avere) {
+                v.ImportoAddiziona(dare);
+                v = v.Arrotonda(CArrotonda(2, CArrotonda::ARROT_HALF_UP));
+                v.ImportoSottrai(avere);
+                return v.Arrotonda(CArrotonda(2, CArrotonda::ARROT_HALF_UP));
+            };
+            const CDecimal nuovo = passo(saldo, f(*r, JT::JDebitAmount), f(*r, JT::JCreditAmount));
+            const CDecimal nuovoDivisa = passo(saldoDivisa, f(*r, JT::JDebitAmountAccountCurrency),
+                f(*r, JT::JCreditAmountAccountCurrency));
+            QCOMPARE(CDecimal(f(*r, JT::JBalance)), nuovo);
+            QCOMPARE(CDecimal(f(*r, JT::JBalanceAccountCurrency)), nuovoDivisa);
+            if (!totale) {
+                saldo = nuovo;
+                saldoDivisa = nuovoDivisa;
+                testo = f(*r, JT::JBalance);
+                testoDivisa = f(*r, JT::JBalanceAccountCurrency);
+            }
+        }
+        QVERIFY(totali > 0);
     }
 }
 
