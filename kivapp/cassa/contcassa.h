@@ -147,6 +147,9 @@ public:
     // Second currency to base currency; false for a zero rate.
     bool Cambio_CambiaInDivisaBase(QString& risultato, const QString& importo) const;
     bool Cambio_CambiaInDivisa2(const QString& importo, QString& risultato) const;
+    // Only the base amount is converted: the book has no other currency.
+    bool Cambio_CambiaInDivisa2(const QString& divisa, const QString& importoDivisa,
+        const QString& importoBase, QString& risultato) const override;
 
     // Before a lock: every transaction row in error shows its messages and
     // stores its error type; true when some row is in error.
@@ -255,9 +258,6 @@ protected:
         const TabDatiPosition& posizione, TipoRiga& riga, TipoMovBase& record) override;
     bool TipoConti_RiempiTipoConti(
         KDTabDati* tabella, int riga, TipoRiga& datiRiga, TipoContiBase& record) override;
-    bool prepareSecondCurrency() override;
-    bool toSecondCurrency(const QString& divisa, const QString& importoDivisa,
-        const QString& importoBase, QString& risultato) const override;
 
 private:
     // The parse into a record that holds what a reset gives, as a new one

@@ -87,14 +87,9 @@ bool ContCassa::Cambio_CambiaInDivisa2(const QString& importo, QString& risultat
     return true;
 }
 
-bool ContCassa::prepareSecondCurrency()
-{
-    return true;
-}
-
 // The cash book keeps one currency besides the base: only the base amount
 // is converted.
-bool ContCassa::toSecondCurrency(
+bool ContCassa::Cambio_CambiaInDivisa2(
     const QString&, const QString&, const QString& importoBase, QString& risultato) const
 {
     risultato.clear();

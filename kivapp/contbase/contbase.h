@@ -658,13 +658,6 @@ public:
     QList<KivCartella*> listaCartAnnoPrec;
 
 protected:
-    // Takes the second currency's rate before amounts are converted; false
-    // when the engine cannot convert (the base never can).
-    virtual bool prepareSecondCurrency();
-    // An amount into the second currency in its rounding, from the amount
-    // in the account's currency or the base amount.
-    virtual bool toSecondCurrency(const QString& divisa, const QString& importoDivisa,
-        const QString& importoBase, QString& risultato) const;
     // The engine's own fill of a parsed row; false when the record is not
     // of the engine's kind. The base parses nothing.
     virtual bool TipoMov_RiempiTipoMov(

@@ -224,22 +224,11 @@ bool ContBase::SchedaConto_Calcola(SchedaConto_Parametri& parametri, KDTabDati* 
     return true;
 }
 
-bool ContBase::prepareSecondCurrency()
-{
-    return false;
-}
-
-bool ContBase::toSecondCurrency(
-    const QString&, const QString&, const QString&, QString& risultato) const
-{
-    risultato.clear();
-    return false;
-}
-
 void ContBase::SchedaConto_CalcolaDivisa2(SchedaConto_Parametri&, RigaList& righe)
 {
-    if (datiBaseConta.Divisa2.isEmpty() || !prepareSecondCurrency())
+    if (datiBaseConta.Divisa2.isEmpty())
         return;
+    Cambi_MettiCambioDivisa2();
     const bool doppia = IsDoppia();
     const int ncdDare = doppia ? 1378 : 1360;
     const int ncdAvere = doppia ? 1379 : 1360;
@@ -247,7 +236,7 @@ void ContBase::SchedaConto_CalcolaDivisa2(SchedaConto_Parametri&, RigaList& righ
     const CArrotonda& arrotonda = datiBaseConta.ArrotondaDivisa2;
     const auto converti = [this](const TipoRiga& r, int ncdDivisa, int ncdBase) {
         QString risultato;
-        toSecondCurrency(
+        Cambio_CambiaInDivisa2(
             field(r, JT::JAccountCurrency), field(r, ncdDivisa), field(r, ncdBase), risultato);
         return risultato;
     };

@@ -337,9 +337,6 @@ protected:
         const TabDatiPosition& posizione, TipoRiga& riga, TipoMovBase& record) override;
     bool TipoConti_RiempiTipoConti(
         KDTabDati* tabella, int riga, TipoRiga& datiRiga, TipoContiBase& record) override;
-    bool prepareSecondCurrency() override;
-    bool toSecondCurrency(const QString& divisa, const QString& importoDivisa,
-        const QString& importoBase, QString& risultato) const override;
 
 private:
     // Adds a new table; false, with a message, when the document refuses it.

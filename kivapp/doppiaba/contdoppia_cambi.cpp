@@ -162,14 +162,3 @@ void ContDoppia::ChangeNotifyTabCambi(bool dopo, const TabDatiPosition& posizion
         StoricoCambi::TipoCambi_VisualizzaErrori(tabCambi, esito);
 }
 
-bool ContDoppia::prepareSecondCurrency()
-{
-    Cambi_MettiCambioDivisa2();
-    return cambioDivisa2Pronto;
-}
-
-bool ContDoppia::toSecondCurrency(const QString& divisa, const QString& importoDivisa,
-    const QString& importoBase, QString& risultato) const
-{
-    return Cambio_CambiaInDivisa2(divisa, importoDivisa, importoBase, risultato);
-}
