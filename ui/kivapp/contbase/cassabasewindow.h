@@ -6,7 +6,8 @@ class ActionPreferiti;
 class ContCassa;
 
 // The window of income-and-expense documents; its Reports menu prints the
-// enhanced statement. GUI thread only.
+// enhanced statement, its Accounting menu makes the new year's file and takes
+// the openings from the previous year's. GUI thread only.
 class CassaBaseWindow : public ContaBaseWindow
 {
     Q_OBJECT
@@ -22,6 +23,9 @@ public:
     using KivDataWindow::PreferitiVisualizza;
     void retranslateUi() override;
 
+    // Takes the openings from a previous year's file the person picks.
+    void AggiornaSaldiApertura() override;
+
 public slots:
     // The enhanced statement of favourite `nome` in the print preview; a
     // file without accounting start or end date is refused with a message.
@@ -29,4 +33,6 @@ public slots:
 
 private:
     ActionPreferiti* reportSempliceAction = nullptr;
+    QAction* nuovoAnnoAction = nullptr;
+    QAction* saldiAperturaAction = nullptr;
 };

@@ -3,16 +3,17 @@
 #include "base/app/toolmgr.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
+#include "base/prompt/iwindowmanager.h"
+#include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
+#include "kivapp/cassa/contcassa.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/export/converttocontabase.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
 #include "kivapp/contbase/parametri/schedaconto_parametri.h"
 #include "kivapp/contbase/parametri/singleentryjournal_param.h"
 #include "kivapp/contbase/statements/singleentryjournal.h"
-#include "kivapp/cassa/contcassa.h"
-#include "kivapp/contbase/contbase.h"
-#include "kivapp/contbase/export/converttocontabase.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "report/css/csspagesize.h"
 #include "report/outputs/qtmarginsf.h"
@@ -136,6 +137,16 @@ void ContaBaseWindow::RicontrollaContabilita()
         motore->RicalcolaTutto();
         emit currentChanged();
     }
+}
+
+void ContaBaseWindow::showNewDocument(KivCartella* nuova)
+{
+    if (!nuova)
+        return;
+    if (IWindowManager* finestre = ToolMgr::GetWinMgr())
+        finestre->showKivWindow(nuova);
+    if (ToolMgr::cartMgr)
+        ToolMgr::cartMgr->RilasciaKivCartella(nuova, true);
 }
 
 void ContaBaseWindow::addStatementAction(QAction* action)

@@ -63,6 +63,9 @@ protected:
 
     // The statements of each kind of book come first in the Reports menu.
     void addStatementAction(QAction* action);
+    // Shows a document made by a command, such as the new year's file, in a
+    // window of its own and gives back the command's reference.
+    static void showNewDocument(KivCartella* nuova);
 
     QMenu* reportMenu = nullptr;
     // The commands of the accounting year, such as a new year's file.

@@ -3,7 +3,6 @@
 #include "base/app/toolmgr.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
-#include "base/prompt/iwindowmanager.h"
 #include "base/storage/kivcartmgr.h"
 #include "kivapp/doppiaba/cd_riportasaldi_parametri.h"
 #include "kivapp/doppiaba/contdoppia.h"
@@ -29,15 +28,8 @@ DoppiaBaseWindow::DoppiaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::W
     addStatementAction(bilancioAction);
     nuovoAnnoAction = accountingMenu->addAction(QString());
     nuovoAnnoAction->setObjectName(QStringLiteral("nuovoAnnoAction"));
-    connect(nuovoAnnoAction, &QAction::triggered, this, [this]() {
-        KivCartella* nuova = CreaNuovoAnno();
-        if (!nuova)
-            return;
-        if (IWindowManager* finestre = ToolMgr::GetWinMgr())
-            finestre->showKivWindow(nuova);
-        if (ToolMgr::cartMgr)
-            ToolMgr::cartMgr->RilasciaKivCartella(nuova, true);
-    });
+    connect(
+        nuovoAnnoAction, &QAction::triggered, this, [this]() { showNewDocument(CreaNuovoAnno()); });
     saldiAperturaAction = accountingMenu->addAction(QString());
     saldiAperturaAction->setObjectName(QStringLiteral("saldiAperturaAction"));
     connect(

@@ -7,7 +7,9 @@
 #include "kivapp/doppiaba/contdoppia.h"
 #include "system/cdecimal.h"
 #include "tests/kivapp/contbase/librocontabile.h"
+#include "tests/kivapp/contbase/statements/reportsemplicebooks.h"
 #include "tests/support/modalanswer.h"
+#include "ui/kivapp/contbase/cassabasewindow.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/tabdatiview.h"
@@ -16,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -64,7 +67,7 @@ struct WindowBook : LibroContabile
     KivCartMgr manager;
 };
 
-QAction* action(DoppiaBaseWindow& window, const char* name)
+QAction* action(ContaBaseWindow& window, const char* name)
 {
     return window.findChild<QAction*>(QLatin1String(name));
 }
@@ -94,6 +97,7 @@ private slots:
     void journalAfterItsDialog();
     void fileCopyKeepsWhatIsChosen();
     void newYearAndItsOpenings();
+    void incomeExpenseOpeningsFromTheChosenFile();
 };
 
 void ContaBaseWindowTablesTest::accountCardFollowsTheCursor()
@@ -328,6 +332,65 @@ void ContaBaseWindowTablesTest::newYearAndItsOpenings()
     // Cancelled: nothing is made.
     answerModal([](QWidget*) { return false; });
     QVERIFY(!window.CreaNuovoAnno());
+}
+
+// Accounting > Update opening balances of an income-and-expense book: the
+// previous year's file is picked in the file dialog and its balances become
+// the openings and previous-year figures.
+void ContaBaseWindowTablesTest::incomeExpenseOpeningsFromTheChosenFile()
+{
+    ReportSempliceBooks vecchio;
+    QVERIFY(vecchio.valido());
+    KivCartMgr manager;
+    vecchio.gestori.set(&manager);
+    vecchio.motore->datiBaseConta.DataInizio = QStringLiteral("20260101");
+    vecchio.motore->datiBaseConta.DataFine = QStringLiteral("20261231");
+    vecchio.conto({ { 1011, "CASH" }, { 1012, "Cash" }, { 1024, "100" } });
+    vecchio.categoria({ { 1011, "SALES" }, { 1012, "Sales" } });
+    vecchio.entrata("20260105", "CASH", "SALES", "50");
+    vecchio.motore->RicalcolaTutto();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("2026.ac2"));
+    QVERIFY(vecchio.cartella->SalvaInFile(file, false, false));
+
+    // This year's book: the same chart, no openings yet.
+    ReportSempliceBooks nuovo;
+    QVERIFY(nuovo.valido());
+    nuovo.gestori.set(&manager);
+    nuovo.conto({ { 1011, "CASH" }, { 1012, "Cash" } });
+    nuovo.categoria({ { 1011, "SALES" }, { 1012, "Sales" } });
+    nuovo.motore->RicalcolaTutto();
+    CassaBaseWindow window(nuovo.cartella.get(), nullptr);
+    QAction* aggiorna = action(window, "saldiAperturaAction");
+    QVERIFY(aggiorna);
+    QVERIFY(action(window, "nuovoAnnoAction"));
+    answerModal([file](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog)
+            return false;
+        dialog->selectFile(file);
+        QMetaObject::invokeMethod(dialog, "accept");
+        return true;
+    });
+    aggiorna->trigger();
+    int riga = -1;
+    QVERIFY(nuovo.motore->tabConti->GetNrRiga(1011, QStringLiteral("CASH"), riga));
+    QCOMPARE(
+        CDecimal(nuovo.cella(nuovo.motore->tabConti, riga, 1024)), CDecimal(QStringLiteral("150")));
+    QCOMPARE(
+        CDecimal(nuovo.cella(nuovo.motore->tabConti, riga, 1037)), CDecimal(QStringLiteral("150")));
+    QVERIFY(nuovo.motore->tabCategorie->GetNrRiga(1011, QStringLiteral("SALES"), riga));
+    QCOMPARE(nuovo.cella(nuovo.motore->tabCategorie, riga, 1037),
+        vecchio.cella(vecchio.motore->tabCategorie, 0, 1025));
+    QVERIFY(!vecchio.cella(vecchio.motore->tabCategorie, 0, 1025).isEmpty());
+
+    // Cancelled dialog: nothing changes.
+    QString vuoto;
+    QVERIFY(nuovo.motore->tabConti->GetNrRiga(1011, QStringLiteral("CASH"), riga));
+    nuovo.motore->tabConti->CampoDatiSet(riga, 1024, vuoto);
+    answerModal([](QWidget*) { return false; });
+    aggiorna->trigger();
+    QVERIFY(nuovo.cella(nuovo.motore->tabConti, riga, 1024).isEmpty());
 }
 
 KIVARA_REGISTER_TEST(ContaBaseWindowTablesTest)
