@@ -23,6 +23,7 @@ class KivDataUnit;
 class KivLineEdit;
 class KivTabWidget;
 class KivUnitView;
+class ListaContCampo;
 class QAction;
 class QMenu;
 class QSpacerItem;
@@ -182,6 +183,8 @@ signals:
 protected:
     virtual void CreateActions();
     virtual void CreateMenues();
+    // The types a converted copy may take, the document's own first.
+    virtual ListaContCampo ConvertiFile_Tipi() const;
 
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

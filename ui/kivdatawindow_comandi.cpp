@@ -112,14 +112,20 @@ bool KivDataWindow::SalvaFileConNome()
     }
 }
 
+ListaContCampo KivDataWindow::ConvertiFile_Tipi() const
+{
+    ListaContCampo lista;
+    GruppiApplicazioni::AddToListaCC(lista, cartella->GetDatiBase().GetTipo());
+    return lista;
+}
+
 KivCartella* KivDataWindow::ConvertiFile()
 {
     KivAction* motore = GetKivAction();
     if (!motore)
         return nullptr;
     const CartellaAppDes& tipo = cartella->GetDatiBase().GetTipo();
-    ListaContCampo lista;
-    GruppiApplicazioni::AddToListaCC(lista, tipo);
+    ListaContCampo lista = ConvertiFile_Tipi();
     DlgInputBoxLista dialogo(AppMsg(AppMsg::CONVERTINUOVA, -1),
         GruppiApplicazioni::GetAppDescrizione(tipo, nullptr), QStringLiteral("DlgConvertiFile"),
         this);

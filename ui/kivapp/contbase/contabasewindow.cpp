@@ -4,8 +4,12 @@
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/iwindowmanager.h"
+#include "base/storage/cartellaappdes.h"
+#include "base/storage/gruppiapplicazioni.h"
 #include "base/storage/kivcartmgr.h"
+#include "base/tables/contcampo.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/listacontcampo.h"
 #include "kivapp/cassa/contcassa.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/export/converttocontabase.h"
@@ -137,6 +141,30 @@ void ContaBaseWindow::RicontrollaContabilita()
         motore->RicalcolaTutto();
         emit currentChanged();
     }
+}
+
+ListaContCampo ContaBaseWindow::ConvertiFile_Tipi() const
+{
+    ListaContCampo lista = KivDataWindow::ConvertiFile_Tipi();
+    ContBase* motore = GetContBase();
+    if (!motore)
+        return lista;
+    // Types compare by group and number; a version is no other type.
+    QList<CartellaAppDes> offerti { GetKivCartella()->GetDatiBase().GetTipo() };
+    // The program's menu groups of double entry and of income and expense.
+    ListaContCampo tipi;
+    GruppiApplicazioni::GetAppList(1, tipi);
+    GruppiApplicazioni::GetAppList(2, tipi);
+    for (int i = 0; i < tipi.count(); ++i) {
+        ContCampo voce;
+        tipi.GetContCampoAtIndex(i, voce);
+        const CartellaAppDes tipo(voce.CampoDatiGetString(1));
+        if (offerti.contains(tipo) || (motore->IsDoppia() && tipo.gruppo == 130))
+            continue;
+        offerti << tipo;
+        lista.AddContCampo(voce);
+    }
+    return lista;
 }
 
 void ContaBaseWindow::showNewDocument(KivCartella* nuova)

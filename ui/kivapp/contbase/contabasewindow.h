@@ -61,6 +61,9 @@ protected:
     bool ShowReport(QSharedPointer<IReportCreator> creator, QSharedPointer<IPreferiti> preferiti,
         QString nome, VisualizzaFlags flag);
 
+    // The document's own type, then the accounting types the engines
+    // convert it into; a double-entry book does not become a cash book.
+    ListaContCampo ConvertiFile_Tipi() const override;
     // The statements of each kind of book come first in the Reports menu.
     void addStatementAction(QAction* action);
     // Shows a document made by a command, such as the new year's file, in a

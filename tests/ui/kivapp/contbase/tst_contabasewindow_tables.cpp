@@ -9,6 +9,7 @@
 #include "tests/kivapp/contbase/librocontabile.h"
 #include "tests/kivapp/contbase/statements/reportsemplicebooks.h"
 #include "tests/support/modalanswer.h"
+#include "ui/dialogs/dlginputboxlista.h"
 #include "ui/kivapp/contbase/cassabasewindow.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivaraplugins/kivtableview.h"
@@ -22,6 +23,7 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,6 +100,7 @@ private slots:
     void fileCopyKeepsWhatIsChosen();
     void newYearAndItsOpenings();
     void incomeExpenseOpeningsFromTheChosenFile();
+    void conversionOffersTheOtherTypes();
 };
 
 void ContaBaseWindowTablesTest::accountCardFollowsTheCursor()
@@ -391,6 +394,48 @@ void ContaBaseWindowTablesTest::incomeExpenseOpeningsFromTheChosenFile()
     answerModal([](QWidget*) { return false; });
     aggiorna->trigger();
     QVERIFY(nuovo.cella(nuovo.motore->tabConti, riga, 1024).isEmpty());
+}
+
+// Tools > Convert to new file offers the book's own type first, then the
+// accounting types its engine converts into.
+void ContaBaseWindowTablesTest::conversionOffersTheOtherTypes()
+{
+    const auto offered = [](KivDataWindow& window) {
+        QStringList keys;
+        answerModal([&keys](QWidget* modal) {
+            auto* dialog = qobject_cast<DlgInputBoxLista*>(modal);
+            if (!dialog)
+                return false;
+            for (int i = 0; i < dialog->listView()->model()->rowCount(); ++i) {
+                dialog->SetListaIndice(i);
+                keys << dialog->ChiaveScelta().section(QLatin1Char('.'), 0, 1);
+            }
+            return false;
+        });
+        // Cancelled after reading: no document is made.
+        return window.ConvertiFile() ? QStringList() : keys;
+    };
+    WindowBook doppia;
+    QVERIFY(doppia.valido());
+    DoppiaBaseWindow doppiaWindow(doppia.cartella.get(), nullptr);
+    const QStringList daDoppia = offered(doppiaWindow);
+    QVERIFY(daDoppia.size() > 2);
+    QCOMPARE(daDoppia.first(), QStringLiteral("100.110"));
+    QCOMPARE(daDoppia.count(QStringLiteral("100.110")), 1);
+    QVERIFY(daDoppia.contains(QStringLiteral("100.100")));
+    QVERIFY(daDoppia.contains(QStringLiteral("110.100")));
+    for (const QString& tipo : daDoppia)
+        QVERIFY2(!tipo.startsWith(QLatin1String("130.")), qPrintable(tipo));
+
+    ReportSempliceBooks cassa;
+    QVERIFY(cassa.valido());
+    CassaBaseWindow cassaWindow(cassa.cartella.get(), nullptr);
+    const QStringList daCassa = offered(cassaWindow);
+    QCOMPARE(daCassa.first(),
+        cassa.cartella->GetDatiBase().GetTipo().GetSelectionValue().section(
+            QLatin1Char('.'), 0, 1));
+    QVERIFY(daCassa.contains(QStringLiteral("100.100")));
+    QVERIFY(daCassa.contains(QStringLiteral("130.100")));
 }
 
 KIVARA_REGISTER_TEST(ContaBaseWindowTablesTest)
