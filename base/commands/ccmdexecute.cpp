@@ -1,9 +1,9 @@
 #include "base/commands/ccmdexecute.h"
 
 #include "base/app/appmsg.h"
-#include "base/app/msgmgr.h"
 #include "base/app/impostazionibase.h"
 #include "base/app/kivaction.h"
+#include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/structfaistatistica.h"
@@ -196,7 +196,9 @@ void CCmdExecute::Execute_Cartella(CmdExecute_param& p)
             return;
         }
         const bool backup = ToolMgr::impostazioniBase && ToolMgr::impostazioniBase->CreateBackup;
-        document->SalvaInFile(nuovoNome ? p.param1 : document->GetNomeFile(), true, backup);
+        const QString nome = nuovoNome ? p.param1 : document->GetNomeFile();
+        if (!document->SalvaInFile(nome, true, backup))
+            failedWrite(p, nome);
         return;
     }
     if (c == QLatin1String("fileinfo")) {
@@ -234,10 +236,15 @@ void CCmdExecute::Execute_Cartella(CmdExecute_param& p)
     }
     if (c == QLatin1String("export")) {
         p.handled = true;
-        if (!p.unit && engine)
-            engine->ArchiviaParam(p);
-        else if (KDTabDati* table = p.GetTabDati())
+        if (!p.unit && engine) {
+            if (!engine->ArchiviaParam(p))
+                failedWrite(p,
+                    ConvertTo_Parametri::GetTipoDaStringa(p.param2) == ConvertTo_Parametri::Nessuno
+                        ? p.param2
+                        : p.param1);
+        } else if (KDTabDati* table = p.GetTabDati()) {
             exportTable(p, *table);
+        }
     }
 }
 
@@ -246,8 +253,10 @@ void CCmdExecute::Execute_Cartella(CmdExecute_param& p)
 void CCmdExecute::exportTable(CmdExecute_param& p, KDTabDati& table)
 {
     const int formato = ConvertTo_Parametri::GetTipoDaStringa(p.param2);
-    if (formato == ConvertTo_Parametri::Nessuno)
+    if (formato == ConvertTo_Parametri::Nessuno) {
+        failedWrite(p, p.param2);
         return;
+    }
     ConvertToSingolaTabella esportazione(&table, formato);
     ConvertTo_Parametri* parametri = esportazione.GetParametri();
     parametri->ConvertFrom_Map(p.parameters);
@@ -263,6 +272,15 @@ void CCmdExecute::exportTable(CmdExecute_param& p, KDTabDati& table)
         ToolMgr::msgMgr->SetMsgDisplay(true);
         ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::ERR_FILENONSCRIVE, -1), nomeFile, p.document);
     }
+    failedWrite(p, nomeFile);
+}
+
+// A save or export that wrote nothing is no success: the run ends with an
+// error a script can see, naming what was refused, unless one came first.
+void CCmdExecute::failedWrite(CmdExecute_param& p, const QString& target)
+{
+    if (p.errorCode == ERR_NONE)
+        p.SetError(ERR_CMDPARAMNONVALIDO, target);
 }
 
 void CCmdExecute::Execute_KivDataUnit(CmdExecute_param& p)
@@ -384,8 +402,8 @@ void CCmdExecute::Execute_TabDati_GetTableInfo(CmdExecute_param& p)
         + QStringLiteral("FieldCount\t")
         + QString::number(table->GetVisteList().GetListaCampi().length()) + fine
         + QStringLiteral("TableNameXml\t") + table->GetNameXML() + fine
-        + QStringLiteral("TableName\t") + table->GetName() + fine
-        + QStringLiteral("TableHeader\t") + header + fine;
+        + QStringLiteral("TableName\t") + table->GetName() + fine + QStringLiteral("TableHeader\t")
+        + header + fine;
 }
 
 void CCmdExecute::Execute_CmdDeleteLines(CmdExecute_param& p)
@@ -406,7 +424,8 @@ void CCmdExecute::saveAfterBatchChange(CmdExecute_param& p)
     if (!p.startedFromCommandLine || !p.exitAfterCommand || !p.document)
         return;
     const bool backup = ToolMgr::impostazioniBase && ToolMgr::impostazioniBase->CreateBackup;
-    p.document->SalvaInFile(p.document->GetNomeFile(), true, backup);
+    if (!p.document->SalvaInFile(p.document->GetNomeFile(), true, backup))
+        failedWrite(p, p.document->GetNomeFile());
 }
 
 void CCmdExecute::Execute_GetLastError(CmdExecute_param& p)

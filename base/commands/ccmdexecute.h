@@ -69,6 +69,7 @@ private:
     void findDocument(CmdExecute_param& p);
     static void saveAfterBatchChange(CmdExecute_param& p);
     static void exportTable(CmdExecute_param& p, KDTabDati& table);
+    static void failedWrite(CmdExecute_param& p, const QString& target);
     void writeLogFile(const CmdExecute_param& p) const;
 
     CmdExecute_param m_lastParameters;

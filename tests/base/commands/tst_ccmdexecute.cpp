@@ -72,17 +72,17 @@ void CCmdExecuteDocumentTest::tableQueries_data()
                                 << "Account number" << 0 << "";
     QTest::newRow("by number") << QStringList { cell, table, column, "-cmd_row=2" } << "1001" << 0
                                << "";
-    QTest::newRow("leading number") << QStringList { cell, table, column, "-cmd_row=12x" }
-                                    << "1011" << 0 << "";
+    QTest::newRow("leading number")
+        << QStringList { cell, table, column, "-cmd_row=12x" } << "1011" << 0 << "";
     QTest::newRow("by value") << QStringList { cell, table, "-cmd_column=Date",
-        "-cmd_row=Account=1004" } << "20260105" << 0 << "";
+        "-cmd_row=Account=1004" }
+                              << "20260105" << 0 << "";
     QTest::newRow("only first value compared")
         << QStringList { cell, table, column, "-cmd_row=Account=1003=x" } << "1003" << 0 << "";
     QTest::newRow("row past the end") << QStringList { cell, table, column, "-cmd_row=30" } << ""
                                       << 8 << "008: COMMAND ERROR:Row not found";
-    QTest::newRow("unknown comparison column")
-        << QStringList { cell, table, column, "-cmd_row=Nope=1" } << "" << 9
-        << "009: COMMAND ERROR:Comparison column not found";
+    QTest::newRow("unknown comparison column") << QStringList { cell, table, column,
+        "-cmd_row=Nope=1" } << "" << 9 << "009: COMMAND ERROR:Comparison column not found";
     QTest::newRow("unknown column") << QStringList { cell, table, "-cmd_column=Nope", "-cmd_row=1" }
                                     << "" << 7 << "007: COMMAND ERROR:Column not found: Nope";
     QTest::newRow("no table, no answer")
@@ -95,11 +95,12 @@ void CCmdExecuteDocumentTest::tableQueries_data()
            "TableHeader\tItems\r\n"
         << 0 << "";
     QTest::newRow("line, XML form") << QStringList { "-cmd=get_line", table, "-cmd_row=1" }
-                                    << "LineNum\t1\r\nAccount\t1000\r\nDate\t2026-01-01\r\n" << 0
-                                    << "";
+                                    << "LineNum\t1\r\nAccount\t1000\r\nDate\t2026-01-01\r\n"
+                                    << 0 << "";
     QTest::newRow("line, local form")
         << QStringList { "-cmd=get_line", table, "-cmd_row=1", "-cmd_op=A" }
-        << "LineNum\t1\r\nAccount\t1000\r\nDate\t01.01.26\r\n" << 0 << "";
+        << "LineNum\t1\r\nAccount\t1000\r\nDate\t01.01.26\r\n"
+        << 0 << "";
 }
 
 void CCmdExecuteDocumentTest::tableQueries()
@@ -176,14 +177,14 @@ void CCmdExecuteDocumentTest::saveAsKeepsRowsAndMissingTableSavesNothing()
         = command({ "-cmd=file_saveas", "-cmd_file=" + path, "-cmd_p1=" + copy, "-cmd_exit=1" });
     executor.Execute(save);
     QCOMPARE(save.errorCode, 0);
-    CmdExecute_param info = command(
-        { "-cmd=get_tableinfo", "-cmd_file=" + copy, "-cmd_table=Items", "-cmd_exit=1" });
+    CmdExecute_param info
+        = command({ "-cmd=get_tableinfo", "-cmd_file=" + copy, "-cmd_table=Items", "-cmd_exit=1" });
     executor.Execute(info);
     QVERIFY2(info.answer.startsWith(QLatin1String("LineCount\t3\r\n")), qPrintable(info.answer));
 
     const QByteArray before = cartmgrtest::readBytes(copy);
-    CmdExecute_param wrongTable = command(
-        { "-cmd=file_save", "-cmd_file=" + copy, "-cmd_table=Nope", "-cmd_exit=1" });
+    CmdExecute_param wrongTable
+        = command({ "-cmd=file_save", "-cmd_file=" + copy, "-cmd_table=Nope", "-cmd_exit=1" });
     executor.Execute(wrongTable);
     QCOMPARE(wrongTable.errorCode, int(CCmdExecute::ERR_CMDTABNONTROVATA));
     QCOMPARE(cartmgrtest::readBytes(copy), before);
@@ -198,9 +199,8 @@ void CCmdExecuteDocumentTest::deleteLines()
     const auto accounts = [&]() {
         QStringList conti;
         for (int riga = 1; riga <= 4; ++riga) {
-            CmdExecute_param q = command({ "-cmd=get_cell", "-cmd_file=" + path,
-                "-cmd_table=Items", "-cmd_column=Account", "-cmd_row=" + QString::number(riga),
-                "-cmd_exit=1" });
+            CmdExecute_param q = command({ "-cmd=get_cell", "-cmd_file=" + path, "-cmd_table=Items",
+                "-cmd_column=Account", "-cmd_row=" + QString::number(riga), "-cmd_exit=1" });
             executor.Execute(q);
             if (q.errorCode == 0)
                 conti.append(q.answer);
@@ -208,14 +208,14 @@ void CCmdExecuteDocumentTest::deleteLines()
         return conti;
     };
 
-    CmdExecute_param none = command({ "-cmd=deletelines", "-cmd_file=" + path,
-        "-cmd_table=Items", "-cmd_p1=0", "-cmd_p2=2", "-cmd_exit=1" });
+    CmdExecute_param none = command({ "-cmd=deletelines", "-cmd_file=" + path, "-cmd_table=Items",
+        "-cmd_p1=0", "-cmd_p2=2", "-cmd_exit=1" });
     executor.Execute(none);
     QCOMPARE(accounts(), (QStringList { "1000", "1001", "1002", "1003" }));
 
     // A count of 0 deletes the one row; the batch run saves the file.
-    CmdExecute_param one = command({ "-cmd=deletelines", "-cmd_file=" + path,
-        "-cmd_table=Items", "-cmd_p1=2", "-cmd_p2=0", "-cmd_exit=1" });
+    CmdExecute_param one = command({ "-cmd=deletelines", "-cmd_file=" + path, "-cmd_table=Items",
+        "-cmd_p1=2", "-cmd_p2=0", "-cmd_exit=1" });
     executor.Execute(one);
     QCOMPARE(one.errorCode, 0);
     QCOMPARE(accounts(), (QStringList { "1000", "1002", "1003" }));
@@ -233,11 +233,26 @@ void CCmdExecuteDocumentTest::exportFormats()
         "-cmd_p1=" + f.doc("book.csv"), "-cmd_exit=1" });
     executor.Execute(csv);
     QVERIFY(csv.handled);
-    QCOMPARE(csv.errorCode, 0);
+    // A format that writes nothing is no success: error 4 names it.
+    QCOMPARE(csv.errorCode, int(CCmdExecute::ERR_CMDPARAMNONVALIDO));
+    QVERIFY(csv.errorText.endsWith(QLatin1String("csv")));
     QVERIFY(!QFile::exists(f.doc("book.csv")));
 
-    CmdExecute_param whole = command({ "-cmd=export", "-cmd_file=" + path, "-cmd_p2=jcsv",
-        "-cmd_p1=" + jcsv, "-cmd_exit=1" });
+    // So is an output that cannot be written, of the book or of one table.
+    const QString nowhere = f.doc(QStringLiteral("no such folder/book.jcsv"));
+    for (const QString& table : { QString(), QStringLiteral("-cmd_table=Accounts") }) {
+        QStringList args { "-cmd=export", "-cmd_file=" + path, "-cmd_p2=jcsv", "-cmd_p1=" + nowhere,
+            "-cmd_exit=1" };
+        if (!table.isEmpty())
+            args << table;
+        CmdExecute_param unwritable = command(args);
+        executor.Execute(unwritable);
+        QCOMPARE(unwritable.errorCode, int(CCmdExecute::ERR_CMDPARAMNONVALIDO));
+        QVERIFY(!QFile::exists(nowhere));
+    }
+
+    CmdExecute_param whole = command(
+        { "-cmd=export", "-cmd_file=" + path, "-cmd_p2=jcsv", "-cmd_p1=" + jcsv, "-cmd_exit=1" });
     executor.Execute(whole);
     QCOMPARE(whole.errorCode, 0);
     // The engine of the book exports the whole accounting file: its own
@@ -262,14 +277,13 @@ void CCmdExecuteDocumentTest::importAndExportOneTable()
         "-cmd_p1=" + rows, "-cmd_exit=1" });
     executor.Execute(import);
     QCOMPARE(import.errorCode, 0);
-    CmdExecute_param info = command(
-        { "-cmd=get_cell", "-cmd_file=" + path, "-cmd_table=Items", "-cmd_column=Date",
-            "-cmd_row=Account=5001", "-cmd_exit=1" });
+    CmdExecute_param info = command({ "-cmd=get_cell", "-cmd_file=" + path, "-cmd_table=Items",
+        "-cmd_column=Date", "-cmd_row=Account=5001", "-cmd_exit=1" });
     executor.Execute(info);
     QCOMPARE(info.answer, QStringLiteral("20260302"));
 
-    CmdExecute_param missing = command({ "-cmd=import", "-cmd_file=" + path,
-        "-cmd_table=Items", "-cmd_p1=" + f.doc("none.txt"), "-cmd_exit=1" });
+    CmdExecute_param missing = command({ "-cmd=import", "-cmd_file=" + path, "-cmd_table=Items",
+        "-cmd_p1=" + f.doc("none.txt"), "-cmd_exit=1" });
     executor.Execute(missing);
     QCOMPARE(missing.errorCode, int(CCmdExecute::ERR_CMDFILENONTROVATO));
 
