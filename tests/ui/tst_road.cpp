@@ -566,9 +566,9 @@ void RoadTest::printStatements(kiv80& window, KivCartella* book)
     QVERIFY(QFile::exists(artefact(QStringLiteral("road-statement.png"))));
 }
 
-// The saved book given to the program's command line: exported without a
-// window, with the balances the window showed; a missing book is refused
-// with a clear message and a non-zero exit code.
+// The saved book given to the program's command line: exported and printed
+// to PDF without a window, with the balances the window showed; a missing
+// book is refused with a clear message and a non-zero exit code.
 void RoadTest::savedBookAnswersBatchCommands()
 {
     QVERIFY2(QFile::exists(path), "the book of the window test is missing");
@@ -589,6 +589,19 @@ void RoadTest::savedBookAnswersBatchCommands()
                 || (row.contains(QJsonValue(it.key())) && row.contains(QJsonValue(balance)));
         }
         QVERIFY2(found, qPrintable(it.key() + QStringLiteral(" with ") + it.value()));
+    }
+
+    // Printed to PDF by the same command: the accounts with their balances.
+    const QString printed = folder.filePath(QStringLiteral("books.pdf"));
+    QCOMPARE(runBatch({ "-cmd=export", "-cmd_file=" + path, "-cmd_p2=pdf", "-cmd_p1=" + printed,
+                 "-cmd_exit=1" }),
+        0);
+    QString text = PdfTest::pdfText(printed);
+    text.remove(QLatin1Char(',')).remove(QLatin1Char('\''));
+    for (auto it = balances.cbegin(); it != balances.cend(); ++it) {
+        QVERIFY2(text.contains(it.key()), qPrintable(it.key()));
+        QVERIFY2(text.contains(it.value()),
+            qPrintable(it.key() + QStringLiteral(" with ") + it.value()));
     }
 
     const QString log = folder.filePath(QStringLiteral("batch.log"));
