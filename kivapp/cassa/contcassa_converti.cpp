@@ -21,7 +21,6 @@
 #include "kivapp/contbase/tipocontibase.h"
 #include "kivapp/contbase/tipomovbase.h"
 #include "system/cstringnumero.h"
-#include "system/hashcalcola.h"
 
 #include <memory>
 
@@ -50,36 +49,6 @@ ContCassa* createIncomeExpense(const OpzioniCreaCartella& opzioni, bool conDialo
         return cassa;
     ToolMgr::cartMgr->RilasciaKivCartella(nuova, false);
     return nullptr;
-}
-
-void secureHash(KivCartella* cartella)
-{
-    int& metodo = cartella->GetDatiBase().hashMethod;
-    metodo = static_cast<int>(HashCalcola::ConvertToSecureAlgorithm(metodo));
-}
-
-// A new table starts with one empty row; once others follow it goes.
-void dropInitialEmptyRow(RigaList& righe)
-{
-    if (righe.count() > 1 && righe.at(0)->IsRigaVuota())
-        righe.DeleteRiga(0);
-}
-
-void appendRows(RigaList& destinazione, const RigaList& righe)
-{
-    for (int i = 0; i < righe.count(); ++i)
-        destinazione.AddRiga(*righe.at(i), true);
-}
-
-// Rows of the budget and of further lists are parsed as if they stood in
-// the main list of the transactions.
-TabDatiPosition movementAt(int riga)
-{
-    TabDatiPosition posizione;
-    posizione.nrTabella = idMovimenti;
-    posizione.nrLista = RigaList::ListaBase;
-    posizione.nrRiga = riga;
-    return posizione;
 }
 
 // The section code read as a number: 1 or 2 the balance sheet, 3 or 4 the
@@ -349,7 +318,7 @@ RigaList ContCassa::ConvertiDaDoppia_RiprendiDati_Movimenti(ContBase* doppia, co
         Cancella_DatiNcd1350(riga);
 
         bool iva = false;
-        if (letto && doppia->TipoMovBase_RiempiTipoMov(movementAt(i), sorgente, letto.get())) {
+        if (letto && doppia->TipoMovBase_RiempiTipoMov(transactionAt(i), sorgente, letto.get())) {
             QString importoIva;
             QString importoIvaDivisa;
             iva = letto->GetImportoRegistraContoIva(importoIva, importoIvaDivisa);

@@ -445,6 +445,14 @@ public:
     static void RegisterConversion(int gruppo, ConversionFactory crea);
     static KivCartella* ConvertWithRegisteredEngine(
         int gruppo, ContBase* sorgente, const OpzioniCreaCartella& opzioni, bool conDialogo);
+    // Pieces of the conversions of both engines: the converted file keeps
+    // only a secure hash method; a new table's first empty row goes once
+    // rows follow it; rows appended as copies; rows of the budget and other
+    // lists parsed as if they stood in the transactions table.
+    static void secureHash(KivCartella* cartella);
+    static void dropInitialEmptyRow(RigaList& righe);
+    static void appendRows(RigaList& destinazione, const RigaList& righe);
+    static TabDatiPosition transactionAt(int riga);
     // Some account in foreign currency has an unbooked exchange difference;
     // only double entry answers.
     virtual bool Verifica_CiSonoDifferenzeCambio();

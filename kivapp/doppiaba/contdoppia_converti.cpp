@@ -21,7 +21,6 @@
 #include "kivapp/contbase/tipomovbase.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
-#include "system/hashcalcola.h"
 
 #include <memory>
 
@@ -58,12 +57,6 @@ ContDoppia* createDoubleEntry(const OpzioniCreaCartella& opzioni, bool chiedi)
     return nullptr;
 }
 
-void secureHash(KivCartella* cartella)
-{
-    int& metodo = cartella->GetDatiBase().hashMethod;
-    metodo = static_cast<int>(HashCalcola::ConvertToSecureAlgorithm(metodo));
-}
-
 // An account or category reference as the row holds it, without its
 // comment; a commented-out reference is none.
 QString referenceOf(const TipoRiga& riga, int ncd)
@@ -83,30 +76,6 @@ bool isOrdinaryAccount(const TipoRiga& riga)
 bool isNegative(const TipoRiga& riga, int ncd)
 {
     return CStringNumero::ImportoGetSign(riga.CampoDatiGetString(ncd)) < 0;
-}
-
-// A new table starts with one empty row; once others follow it goes.
-void dropInitialEmptyRow(RigaList& righe)
-{
-    if (righe.count() > 1 && righe.at(0)->IsRigaVuota())
-        righe.DeleteRiga(0);
-}
-
-void appendRows(RigaList& destinazione, const RigaList& righe)
-{
-    for (int i = 0; i < righe.count(); ++i)
-        destinazione.AddRiga(*righe.at(i), true);
-}
-
-// Rows of the budget and the recurring transactions are parsed as if they
-// stood in the transactions table.
-TabDatiPosition movementAt(int riga)
-{
-    TabDatiPosition posizione;
-    posizione.nrTabella = kMovimenti;
-    posizione.nrLista = RigaList::ListaBase;
-    posizione.nrRiga = riga;
-    return posizione;
 }
 
 } // namespace
@@ -293,7 +262,7 @@ RigaList ContDoppia::ConvertiDaCassa_RiprendiDati_Movimenti(ContBase* cassa, con
     for (int i = 0; i < righe.count(); ++i) {
         TipoRiga riga = *righe.at(i);
         if (letto)
-            cassa->TipoMovBase_RiempiTipoMov(movementAt(i), riga, letto.get());
+            cassa->TipoMovBase_RiempiTipoMov(transactionAt(i), riga, letto.get());
         const QString conto = cassa->IsSemplice() ? referenceOf(riga, 1357)
                                                   : (riga.IsRigaVuota() ? QString() : contoCassa);
         const QString categoria = referenceOf(riga, 1350);
