@@ -291,20 +291,18 @@ bool ConverterToExcel::Add_NamedRange(QTextStream& out)
 bool ConverterToExcel::CreateNamedRange_AddRangeZona(KDTabDati* tabella, int primaRiga,
     int primaColonna, int ultimaRiga, int ultimaColonna, const QString& nome)
 {
-    if (!tabella)
-        return true;
-    ContCampo voce;
-    voce.CampoDatiSet(1, ConvertiPerNomeCampo(nome));
-    voce.CampoDatiSet(2,
-        QLatin1Char('\'') + GetNomeTabellaCompleto(tabella, param.usaNomiXML) + QStringLiteral("'!")
-            + cellReference(primaRiga, primaColonna) + QLatin1Char(':')
+    return addNamedRange(tabella, nome,
+        cellReference(primaRiga, primaColonna) + QLatin1Char(':')
             + cellReference(ultimaRiga, ultimaColonna));
-    namedRanges.AddContCampo(voce);
-    return true;
 }
 
 bool ConverterToExcel::CreateNamedRange_AddRangeCella(
     KDTabDati* tabella, int riga, int colonna, const QString& nome)
+{
+    return addNamedRange(tabella, nome, cellReference(riga, colonna));
+}
+
+bool ConverterToExcel::addNamedRange(KDTabDati* tabella, const QString& nome, const QString& celle)
 {
     if (!tabella)
         return true;
@@ -312,7 +310,7 @@ bool ConverterToExcel::CreateNamedRange_AddRangeCella(
     voce.CampoDatiSet(1, ConvertiPerNomeCampo(nome));
     voce.CampoDatiSet(2,
         QLatin1Char('\'') + GetNomeTabellaCompleto(tabella, param.usaNomiXML) + QStringLiteral("'!")
-            + cellReference(riga, colonna));
+            + celle);
     namedRanges.AddContCampo(voce);
     return true;
 }

@@ -58,4 +58,6 @@ private:
 
     // The last table row written: the selection's, at most 65535.
     int lastRowWritten(KDTabDati* tabella) const;
+    // A name for cells of the table's worksheet; no table, no name.
+    bool addNamedRange(KDTabDati* tabella, const QString& nome, const QString& celle);
 };
