@@ -392,18 +392,21 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
     cache->linee.resize(size_t(quante));
     cache->bersagliSegmenti.resize(size_t(quante) * size_t(livelli));
     const QString nessuno;
+    // Without segments in the journal the walk ends at the last amount read.
+    const int ultimoCampo
+        = journal->maxSegmentLevel > 0 ? int(JT::JSegment10) : int(JT::JAmountAccountCurrency);
     for (int i = 0; i < quante; ++i) {
         LineaRegistrazione& l = cache->linee[size_t(i)];
         const QString* data = &nessuno;
         const QString* conto = &nessuno;
         const QString* importi[2] = { &nessuno, &nessuno };
         const TipoRiga* riga = journal->lines.at(i);
-        // The fields read lie from JDate to the last segment: the transaction
-        // columns before and the VAT columns after are not walked.
+        // The fields read lie from JDate to the last amount or segment: the
+        // transaction columns before and the VAT columns after are not walked.
         const ContCampo& campi = riga->contDati;
         const auto primo = std::lower_bound(campi.begin(), campi.end(), int(JT::JDate),
             [](const ContCampo::Campo& campo, int ncd) { return campo.ncd < ncd; });
-        for (auto it = primo; it != campi.end() && it->ncd <= JT::JSegment10; ++it) {
+        for (auto it = primo; it != campi.end() && it->ncd <= ultimoCampo; ++it) {
             const ContCampo::Campo& campo = *it;
             switch (campo.ncd) {
             case JT::JDate:
