@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <QStringList>
+#include <QStringView>
 
 namespace {
 
@@ -123,6 +124,14 @@ int CStringTesto::compareStringAlphaNumeric(const QString& a, const QString& b, 
         }
         const int aEnd = chunkEnd(a, i);
         const int bEnd = chunkEnd(b, j);
+        // Equal chunks, common in keys that share a path, compare equal in
+        // any collation: no copies and no collator for them.
+        if (aEnd - i == bEnd - j
+            && QStringView(a).mid(i, aEnd - i) == QStringView(b).mid(j, bEnd - j)) {
+            i = aEnd;
+            j = bEnd;
+            continue;
+        }
         QString aChunk = a.mid(i, aEnd - i);
         QString bChunk = b.mid(j, bEnd - j);
         if (!caseSensitive) {
