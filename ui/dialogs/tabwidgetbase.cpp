@@ -3,6 +3,9 @@
 #include "base/app/appmsg.h"
 #include "ui/dialogs/kivmessagebox.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
+
 TabWidgetBase::TabWidgetBase(QWidget* parent)
     : QWidget(parent)
 {
@@ -30,4 +33,18 @@ void TabWidgetBase::MostraErrori(QWidget* dialog)
         KivMessageBox::Information(errori.first().message, errori.first().value, dialog);
     else
         KivMessageBox::Information(AppMsg(AppMsg::ERR_SCONOSCIUTO, -1), dialog);
+}
+
+QCheckBox* TabWidgetBase::checkBox(const char* name, const QString& text)
+{
+    auto* box = new QCheckBox(text, this);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+QLineEdit* TabWidgetBase::lineEdit(const char* name)
+{
+    auto* campo = new QLineEdit(this);
+    campo->setObjectName(QLatin1String(name));
+    return campo;
 }

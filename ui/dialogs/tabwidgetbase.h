@@ -5,6 +5,9 @@
 #include <QList>
 #include <QWidget>
 
+class QCheckBox;
+class QLineEdit;
+
 // What is wrong with one value of a page: the message and the value's text.
 struct ValueError
 {
@@ -38,4 +41,9 @@ public slots:
 signals:
     // The dialog accepts as if Ok had been pressed.
     void chiudiDialog();
+
+protected:
+    // Widgets of the page under a name that tests and style sheets find.
+    QCheckBox* checkBox(const char* name, const QString& text);
+    QLineEdit* lineEdit(const char* name);
 };

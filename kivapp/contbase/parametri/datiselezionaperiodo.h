@@ -41,6 +41,9 @@ public:
     void SetPeriodo(const QString& inizio, const QString& fine);
     // Copies chosen flag and dates; frequency, id and sort column stay.
     void SetValori_Periodo(const DatiSelezionaPeriodo& altro);
+    // The whole choice made on a period page: the period, its frequency,
+    // id and sort column; the other options stay.
+    void CopyChoice(const DatiSelezionaPeriodo& altro);
     void SetPeriodo_IfDatePeriodo();
     // Takes the other's period when this one has none, widened to whole
     // years when asked; false when neither has one or a date is missing.

@@ -108,6 +108,14 @@ void DatiSelezionaPeriodo::SetValori_Periodo(const DatiSelezionaPeriodo& altro)
     csPeriodo_DataFine = altro.csPeriodo_DataFine;
 }
 
+void DatiSelezionaPeriodo::CopyChoice(const DatiSelezionaPeriodo& altro)
+{
+    SetValori_Periodo(altro);
+    intFrequency = altro.intFrequency;
+    csPeriodID = altro.csPeriodID;
+    ncdCampoPerSort = altro.ncdCampoPerSort;
+}
+
 void DatiSelezionaPeriodo::SetPeriodo_IfDatePeriodo()
 {
     periodoSpecificato = !csPeriodo_DataInizio.isEmpty() || !csPeriodo_DataFine.isEmpty();

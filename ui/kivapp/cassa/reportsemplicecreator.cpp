@@ -82,8 +82,5 @@ DatiSelezionaPeriodo ReportSempliceCreator::GetPeriodo() const
 
 void ReportSempliceCreator::SetPeriodo(const DatiSelezionaPeriodo& periodo)
 {
-    opzioni.periodo.SetValori_Periodo(periodo);
-    opzioni.periodo.intFrequency = periodo.intFrequency;
-    opzioni.periodo.csPeriodID = periodo.csPeriodID;
-    opzioni.periodo.ncdCampoPerSort = periodo.ncdCampoPerSort;
+    opzioni.periodo.CopyChoice(periodo);
 }

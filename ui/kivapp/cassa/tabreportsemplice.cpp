@@ -92,20 +92,6 @@ TabReportSemplice::TabReportSemplice(ReportSempliceOpzioni& opzioni, QWidget* pa
     TabReportSemplice::AggiornaDatiDialog();
 }
 
-QCheckBox* TabReportSemplice::checkBox(const char* name, const QString& text)
-{
-    auto* box = new QCheckBox(text, this);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
-QLineEdit* TabReportSemplice::lineEdit(const char* name)
-{
-    auto* campo = new QLineEdit(this);
-    campo->setObjectName(QLatin1String(name));
-    return campo;
-}
-
 void TabReportSemplice::AggiornaDatiPeriodo()
 {
     if (opzioni.periodo == periodo && opzioni.periodo.intFrequency == periodo.intFrequency)

@@ -24,9 +24,6 @@ public slots:
     bool LeggiDatiDialog() override;
 
 private:
-    QCheckBox* checkBox(const char* name, const QString& text);
-    QLineEdit* lineEdit(const char* name);
-
     ReportSempliceOpzioni& opzioni;
     DatiSelezionaPeriodo periodo;
 

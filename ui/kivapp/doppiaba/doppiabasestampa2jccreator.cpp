@@ -84,9 +84,5 @@ DatiSelezionaPeriodo DoppiaBaseStampa2JCCreator::GetPeriodo() const
 
 void DoppiaBaseStampa2JCCreator::SetPeriodo(const DatiSelezionaPeriodo& periodo)
 {
-    DatiSelezionaPeriodo& proprio = opzioni.paramContiPeriodo.periodo;
-    proprio.SetValori_Periodo(periodo);
-    proprio.intFrequency = periodo.intFrequency;
-    proprio.csPeriodID = periodo.csPeriodID;
-    proprio.ncdCampoPerSort = periodo.ncdCampoPerSort;
+    opzioni.paramContiPeriodo.periodo.CopyChoice(periodo);
 }

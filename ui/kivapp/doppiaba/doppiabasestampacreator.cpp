@@ -92,8 +92,5 @@ DatiSelezionaPeriodo DoppiaBaseStampaCreator::GetPeriodo() const
 
 void DoppiaBaseStampaCreator::SetPeriodo(const DatiSelezionaPeriodo& periodo)
 {
-    opzioni.periodo.SetValori_Periodo(periodo);
-    opzioni.periodo.intFrequency = periodo.intFrequency;
-    opzioni.periodo.csPeriodID = periodo.csPeriodID;
-    opzioni.periodo.ncdCampoPerSort = periodo.ncdCampoPerSort;
+    opzioni.periodo.CopyChoice(periodo);
 }

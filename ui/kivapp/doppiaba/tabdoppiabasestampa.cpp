@@ -128,20 +128,6 @@ TabDoppiabaseStampa::TabDoppiabaseStampa(
     TabDoppiabaseStampa::AggiornaDatiDialog();
 }
 
-QCheckBox* TabDoppiabaseStampa::checkBox(const char* name, const QString& text)
-{
-    auto* box = new QCheckBox(text, this);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
-QLineEdit* TabDoppiabaseStampa::lineEdit(const char* name)
-{
-    auto* campo = new QLineEdit(this);
-    campo->setObjectName(QLatin1String(name));
-    return campo;
-}
-
 void TabDoppiabaseStampa::AggiornaDatiPeriodo()
 {
     if (opzioni.periodo == periodo && opzioni.periodo.intFrequency == periodo.intFrequency)

@@ -25,9 +25,6 @@ public slots:
     void AggiornaDatiPeriodo();
 
 private:
-    QCheckBox* checkBox(const char* name, const QString& text);
-    QLineEdit* lineEdit(const char* name);
-
     ReportBilancioOpzioni& opzioni;
     DatiSelezionaPeriodo periodo;
     bool conDivise;
