@@ -59,57 +59,20 @@ QString siblingKey(const TipoRiga& riga, int indice)
     return k.isEmpty() ? QString::number(indice) : k;
 }
 
-// The tree order as a walk: rows in no group and no group first, then the
-// subtrees of rows whose group is missing and of the top groups, each in row
-// order with members before their group. It is the order the sort keys give
-// when every sibling key is the row's position, found without comparing
-// keys; false when a row has a sibling key of its own, a chain is deeper than
-// the keys follow, or a row is not reached (a loop).
-bool treeOrderByWalk(const RigaList& righe, const TipoChiave& indice, int ncdGruppo, int ncdGr,
-    std::vector<int>& ordine)
+// A sibling key of ASCII digits alone, as row positions are: natural order
+// compares it by value, leading zeros aside; -1 for any other key.
+qint64 digitKeyValue(const QString& k)
 {
-    const int n = righe.count();
-    std::vector<std::vector<int>> membri(static_cast<size_t>(n));
-    std::vector<int> radici;
-    ordine.clear();
-    ordine.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const TipoRiga& riga = *righe.at(i);
-        if (!riga.CampoDatiGetString(ncdOrdineFratelli).isEmpty())
-            return false;
-        const QString gr = riga.CampoDatiGetString(ncdGr);
-        const int g = gr.isEmpty() ? -1 : indice.GetNrRiga(gr, Qt::CaseSensitive);
-        if (g >= 0)
-            membri[size_t(g)].push_back(i);
-        else if (!gr.isEmpty())
-            radici.push_back(i);
-        else if (riga.CampoDatiGetString(ncdGruppo).isEmpty())
-            ordine.push_back(i);
+    if (k.isEmpty() || k.size() > 18)
+        return -1;
+    qint64 valore = 0;
+    for (const QChar c : k) {
+        const ushort u = c.unicode();
+        if (u < '0' || u > '9')
+            return -1;
+        valore = valore * 10 + (u - '0');
     }
-    for (int i = 0; i < n; ++i) {
-        if (righe.at(i)->CampoDatiGetString(ncdGr).isEmpty()
-            && !righe.at(i)->CampoDatiGetString(ncdGruppo).isEmpty())
-            radici.push_back(i);
-    }
-    // Post-order without recursion: (row, next member) pairs.
-    std::vector<std::pair<int, size_t>> pila;
-    for (const int radice : radici) {
-        pila.emplace_back(radice, 0);
-        while (!pila.empty()) {
-            auto& cima = pila.back();
-            const std::vector<int>& figli = membri[size_t(cima.first)];
-            if (cima.second < figli.size()) {
-                const int figlio = figli[cima.second++];
-                if (pila.size() > size_t(livelloLimite))
-                    return false;
-                pila.emplace_back(figlio, 0);
-                continue;
-            }
-            ordine.push_back(cima.first);
-            pila.pop_back();
-        }
-    }
-    return int(ordine.size()) == n;
+    return valore;
 }
 
 } // namespace
@@ -373,7 +336,7 @@ void StruCalcolaLivelli::RiordinaLivelli(RigaList& righe)
     righe.RiempiChiaviContainer(indice, ncdGruppo);
     const int n = righe.count();
     std::vector<int> ordine;
-    if (!treeOrderByWalk(righe, indice, ncdGruppo, ncdGr, ordine))
+    if (!treeOrderByWalk(righe, indice, ordine))
         sortByTreeKeys(righe, indice, ordine);
     std::vector<std::unique_ptr<TipoRiga>> ordinate;
     ordinate.reserve(size_t(n));
@@ -382,23 +345,139 @@ void StruCalcolaLivelli::RiordinaLivelli(RigaList& righe)
     righe.listaRighe = std::move(ordinate);
 }
 
+QString StruCalcolaLivelli::treeKey(RigaList& righe, TipoChiave& indice, int riga)
+{
+    const TipoRiga& r = *righe.at(riga);
+    const QString gr = r.CampoDatiGetString(ncdGr);
+    if (!gr.isEmpty()) {
+        QString percorso;
+        RicalcolaTotali_GetSortRiga(righe, indice, gr, percorso, 0);
+        return percorso + QLatin1Char('.') + siblingKey(r, riga) + QLatin1String(".ZZZZ");
+    }
+    if (!r.CampoDatiGetString(ncdGruppo).isEmpty())
+        return siblingKey(r, riga) + QLatin1String(".ZZZZ");
+    return QString();
+}
+
+bool StruCalcolaLivelli::treeOrderByWalk(
+    RigaList& righe, TipoChiave& indice, std::vector<int>& ordine)
+{
+    const int n = righe.count();
+    // The group row a row belongs to; rootOrphan for a group code that names
+    // no row, rootTop for a group row in no group, none for the others.
+    constexpr int rootOrphan = -2;
+    constexpr int rootTop = -3;
+    constexpr int none = -1;
+    std::vector<int> padre(size_t(n), none);
+    std::vector<std::vector<int>> membri(static_cast<size_t>(n));
+    std::vector<int> radici;
+    ordine.clear();
+    ordine.reserve(size_t(n));
+    bool conChiavi = false;
+    for (int i = 0; i < n; ++i) {
+        const TipoRiga& riga = *righe.at(i);
+        conChiavi = conChiavi || !riga.CampoDatiGetString(ncdOrdineFratelli).isEmpty();
+        const QString gr = riga.CampoDatiGetString(ncdGr);
+        const int g = gr.isEmpty() ? -1 : indice.GetNrRiga(gr, Qt::CaseSensitive);
+        if (g >= 0) {
+            padre[size_t(i)] = g;
+            membri[size_t(g)].push_back(i);
+        } else if (!gr.isEmpty()) {
+            padre[size_t(i)] = rootOrphan;
+        } else if (!riga.CampoDatiGetString(ncdGruppo).isEmpty()) {
+            padre[size_t(i)] = rootTop;
+        } else {
+            // An empty tree key sorts before every other, in row order.
+            ordine.push_back(i);
+        }
+    }
+    const size_t primaConChiave = ordine.size();
+
+    // Siblings share the path before their own keys, so their keys decide:
+    // by value when both are digits alone, else in natural order.
+    std::vector<qint64> valore(size_t(n), -1);
+    std::vector<QString> coda(static_cast<size_t>(n));
+    const auto fratelli = [&](int a, int b) {
+        const qint64 x = valore[size_t(a)];
+        const qint64 y = valore[size_t(b)];
+        if (x >= 0 && y >= 0)
+            return x < y ? -1 : (y < x ? 1 : 0);
+        return CStringTesto::compareStringAlphaNumeric(coda[size_t(a)], coda[size_t(b)], true);
+    };
+    const auto confronta = [&](int a, int b) {
+        if (padre[size_t(a)] == padre[size_t(b)])
+            return fratelli(a, b);
+        return CStringTesto::compareStringAlphaNumeric(
+            treeKey(righe, indice, a), treeKey(righe, indice, b), true);
+    };
+    if (conChiavi) {
+        for (int i = 0; i < n; ++i) {
+            if (padre[size_t(i)] == none)
+                continue;
+            const QString k = siblingKey(*righe.at(i), i);
+            valore[size_t(i)] = digitKeyValue(k);
+            if (valore[size_t(i)] < 0)
+                coda[size_t(i)] = k + QLatin1String(".ZZZZ");
+        }
+    }
+    // Without sibling keys of their own the keys are the positions: members
+    // stay in row order and the roots of missing groups, whose keys begin
+    // with the separator, come before the top groups.
+    for (const int tipo : { rootOrphan, rootTop }) {
+        for (int i = 0; i < n; ++i) {
+            if (padre[size_t(i)] == tipo)
+                radici.push_back(i);
+        }
+    }
+    const auto prima = [&](int a, int b) { return confronta(a, b) < 0; };
+    if (conChiavi) {
+        std::sort(radici.begin(), radici.end());
+        std::stable_sort(radici.begin(), radici.end(), prima);
+        for (std::vector<int>& figli : membri)
+            std::stable_sort(figli.begin(), figli.end(), prima);
+    }
+    // Post-order without recursion: (row, next member) pairs.
+    std::vector<std::pair<int, size_t>> pila;
+    for (const int radice : radici) {
+        pila.emplace_back(radice, 0);
+        while (!pila.empty()) {
+            auto& cima = pila.back();
+            const std::vector<int>& figli = membri[size_t(cima.first)];
+            if (cima.second < figli.size()) {
+                const int figlio = figli[cima.second++];
+                if (pila.size() > size_t(livelloLimite))
+                    return false;
+                pila.emplace_back(figlio, 0);
+                continue;
+            }
+            ordine.push_back(cima.first);
+            pila.pop_back();
+        }
+    }
+    if (int(ordine.size()) != n)
+        return false;
+    if (!conChiavi)
+        return true;
+    // Sibling keys of their own may reach past the tree (a key equal to a
+    // descendant's path, a separator inside a key): the walk stands only when
+    // it is the stable order of the keys, which neighbours alone can show.
+    for (size_t p = primaConChiave + 1; p < ordine.size(); ++p) {
+        const int a = ordine[p - 1];
+        const int b = ordine[p];
+        const int c = confronta(a, b);
+        if (c > 0 || (c == 0 && a > b))
+            return false;
+    }
+    return true;
+}
+
 void StruCalcolaLivelli::sortByTreeKeys(
     RigaList& righe, TipoChiave& indice, std::vector<int>& ordine)
 {
     const int n = righe.count();
     std::vector<QString> chiavi(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const TipoRiga& riga = *righe.at(i);
-        const QString k = siblingKey(riga, i);
-        const QString gr = riga.CampoDatiGetString(ncdGr);
-        if (!gr.isEmpty()) {
-            QString percorso;
-            RicalcolaTotali_GetSortRiga(righe, indice, gr, percorso, 0);
-            chiavi[size_t(i)] = percorso + QLatin1Char('.') + k + QLatin1String(".ZZZZ");
-        } else if (!riga.CampoDatiGetString(ncdGruppo).isEmpty()) {
-            chiavi[size_t(i)] = k + QLatin1String(".ZZZZ");
-        }
-    }
+    for (int i = 0; i < n; ++i)
+        chiavi[size_t(i)] = treeKey(righe, indice, i);
     // Natural order of the keys, equal keys in their previous order; the
     // keys stay outside the rows, which large selections sort much faster.
     ordine.resize(static_cast<size_t>(n));

@@ -86,6 +86,15 @@ private:
     int rigaGruppo(const QString& gr, bool* sottrai) const;
     QString normalizedGroup(const QString& gr, bool* sottrai) const;
     void updateFlag(const TipoRiga& membro, TipoRiga& gruppo) const;
+    // A row's tree key: the sibling keys of its groups from the top, its own
+    // and ".ZZZZ", so that a group follows its members; empty for a row in no
+    // group and no group.
+    QString treeKey(RigaList& righe, TipoChiave& indice, int riga);
+    // The order of the tree keys found by walking the tree, members before
+    // their group and siblings by their own keys; false when the walk cannot
+    // stand for the keys' order (a loop, a chain deeper than the keys follow,
+    // sibling keys that do not order whole subtrees).
+    bool treeOrderByWalk(RigaList& righe, TipoChiave& indice, std::vector<int>& ordine);
     // The row order of the natural order of the rows' tree keys.
     void sortByTreeKeys(RigaList& righe, TipoChiave& indice, std::vector<int>& ordine);
 

@@ -4,10 +4,14 @@
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
+#include "system/cstringtesto.h"
 #include "tests/support/tablefixture.h"
 
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -91,6 +95,7 @@ private slots:
     void reorderPutsGroupsAfterMembers();
     void reorderFollowsSiblingKeys();
     void reorderWalkMatchesSortKeys();
+    void reorderEqualsStableOrderOfTreeKeys();
     void levelNumberTotals();
     void levelNumberTotalsWithoutTable();
     void styleOfLevel_data();
@@ -400,6 +405,79 @@ void StruCalcolaLivelliTest::reorderWalkMatchesSortKeys()
         c.RiordinaLivelli(cammino);
         c.RiordinaLivelli(chiavi);
         QCOMPARE(colonna(cammino, Importo), colonna(chiavi, Importo));
+    }
+}
+
+// The order the header promises, spelled out: a row's key is the sibling
+// keys (field 902, else the position) of its groups from the top, its own and
+// ".ZZZZ"; rows in no group and no group have none; the natural order of the
+// keys, equal keys in row order. Sibling keys that collide with positions,
+// carry a separator, leading zeros or letters must not make the fast walk
+// differ from it.
+void StruCalcolaLivelliTest::reorderEqualsStableOrderOfTreeKeys()
+{
+    const QStringList chiaviFratelli { "", "", "", "0", "1", "2", "7", "07", "12", "250", "1.5",
+        "a", "B", "ZZZZ", "zz", "5a", "." };
+    QRandomGenerator rng(11);
+    for (int giro = 0; giro < 60; ++giro) {
+        const bool conChiavi = giro % 3 != 0;
+        QList<Riga> definizione;
+        for (int i = 0; i < 40; ++i) {
+            const QString gruppo
+                = rng.bounded(3) == 0 ? QStringLiteral("G%1").arg(rng.bounded(10)) : QString();
+            QString gr;
+            if (rng.bounded(6) != 0)
+                gr = QStringLiteral("G%1").arg(rng.bounded(11));
+            if (!gruppo.isEmpty() && !gr.isEmpty() && gr.mid(1).toInt() >= gruppo.mid(1).toInt())
+                gr.clear();
+            const QString chiave
+                = conChiavi ? chiaviFratelli.at(rng.bounded(chiaviFratelli.size())) : QString();
+            definizione.append({ gruppo, gr, QString::number(i), chiave, 902 });
+        }
+        RigaList lista = righe(definizione);
+
+        QMap<QString, int> rigaDelGruppo;
+        for (int i = 0; i < definizione.size(); ++i) {
+            if (!definizione.at(i).gruppo.isEmpty())
+                rigaDelGruppo.insert(definizione.at(i).gruppo, i);
+        }
+        const auto fratello = [&](int i) {
+            const QString k = definizione.at(i).extra;
+            return k.isEmpty() ? QString::number(i) : k;
+        };
+        const auto percorso = [&](QString codice) {
+            QStringList parti;
+            while (rigaDelGruppo.contains(codice)) {
+                const int g = rigaDelGruppo.value(codice);
+                parti.prepend(fratello(g));
+                codice = definizione.at(g).gr;
+                if (codice.isEmpty())
+                    return parti.join(QLatin1Char('.'));
+            }
+            // A group code that names no row ends the path with the separator.
+            return parti.isEmpty() ? QString() : QLatin1Char('.') + parti.join(QLatin1Char('.'));
+        };
+        QStringList chiavi;
+        for (int i = 0; i < definizione.size(); ++i) {
+            const Riga& r = definizione.at(i);
+            if (!r.gr.isEmpty())
+                chiavi << percorso(r.gr) + QLatin1Char('.') + fratello(i) + QLatin1String(".ZZZZ");
+            else if (!r.gruppo.isEmpty())
+                chiavi << fratello(i) + QLatin1String(".ZZZZ");
+            else
+                chiavi << QString();
+        }
+        std::vector<int> atteso(size_t(definizione.size()));
+        std::iota(atteso.begin(), atteso.end(), 0);
+        std::stable_sort(atteso.begin(), atteso.end(), [&](int a, int b) {
+            return CStringTesto::compareStringAlphaNumeric(chiavi.at(a), chiavi.at(b)) < 0;
+        });
+        QStringList attesi;
+        for (const int i : atteso)
+            attesi << QString::number(i);
+
+        calcolatore().RiordinaLivelli(lista);
+        QCOMPARE(colonna(lista, Importo), attesi);
     }
 }
 
