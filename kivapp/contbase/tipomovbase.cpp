@@ -207,6 +207,17 @@ bool TipoMovBase::Riempi_DovrebbeRegistrareConti(const TipoRiga&, const DatiBase
     return true;
 }
 
+bool TipoMovBase::mayKeepFromPosting(const TipoRiga& riga, const DatiBaseConta& datiBase)
+{
+    // The two conditions of Riempi_Fine that set nonRegistrare, without the
+    // postings it also asks for.
+    const QString& dataBlocco = datiBase.BloccoRegistrazioni_ActualDate;
+    const QString data = riga.CampoDatiGetString(1010);
+    if (data.isEmpty())
+        return datiBase.DataRegistrazioneObbligatoria || !dataBlocco.isEmpty();
+    return !dataBlocco.isEmpty() && data <= dataBlocco && !riga.IsCampoDatiUsed(1050);
+}
+
 bool TipoMovBase::Riempi_Fine(
     const TabDatiPosition& posizione, const TipoRiga& riga, ContBase* contBase)
 {

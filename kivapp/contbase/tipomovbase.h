@@ -39,6 +39,10 @@ public:
     bool Riempi_Inizio(const TipoRiga& riga, ContBase* contBase);
     bool Riempi_DovrebbeRegistrareConti(const TipoRiga& riga, const DatiBaseConta& datiBase);
     bool Riempi_Fine(const TabDatiPosition& posizione, const TipoRiga& riga, ContBase* contBase);
+    // False when no fill can keep the transaction row from posting
+    // (nonRegistrare), whatever else it holds: a reader that needs no more
+    // than that flag can then skip the fill.
+    static bool mayKeepFromPosting(const TipoRiga& riga, const DatiBaseConta& datiBase);
 
     // What the VAT account or a cost centre receives; false when nothing.
     bool GetImportoRegistraContoIva(QString& importo, QString& importoDivisa) const;
