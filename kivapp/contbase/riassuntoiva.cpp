@@ -452,10 +452,16 @@ void RiassuntoIva::RigheIvaPrepocess_Calcola()
     for (int i = 0; i < righeIva.count(); ++i) {
         attesa.Step();
         TipoRiga& riga = *righeIva.listaRighe[size_t(i)];
-        const TabDatiPosition posizione(
-            103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
-        contBase->TipoMovBase_RiempiTipoMov(posizione, riga, movimento.get());
-        if (movimento->nonRegistrare) {
+        // Only whether the row posts is read from the engine's fill, which
+        // most rows can be spared.
+        bool nonRegistrare = false;
+        if (TipoMovBase::mayKeepFromPosting(riga, contBase->datiBaseConta)) {
+            const TabDatiPosition posizione(
+                103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
+            contBase->TipoMovBase_RiempiTipoMov(posizione, riga, movimento.get());
+            nonRegistrare = movimento->nonRegistrare;
+        }
+        if (nonRegistrare) {
             for (const int ncd : { 1100, 1115, ncdDovuto, ncdRecupero, ncdImponibileDivisa2,
                      ncdDovutoDivisa2, ncdRecuperoDivisa2 })
                 riga.CampoDatiVuota(ncd);

@@ -67,6 +67,7 @@ private slots:
     void signs();
     void unknownCodeIsReportedAndLeftOut();
     void undatedRowsOnlyWithoutAStart();
+    void rowsKeptFromPostingShowNoAmounts();
     void secondCurrency();
     void badCodesAreLeftOut_data();
     void badCodesAreLeftOut();
@@ -255,6 +256,32 @@ void RiassuntoIvaTest::undatedRowsOnlyWithoutAStart()
     QVERIFY(libro.motore->FaiRiassuntoIva(parametri));
     QCOMPARE(libro.rowOf(1012, QStringLiteral("undated")), -1);
     QVERIFY(libro.rowOf(1012, QStringLiteral("sale")) >= 0);
+}
+
+// A row dated up to the blocking date, and an undated one while dates are
+// required, post nothing: they stay listed without amounts; rows after the
+// blocking date keep theirs.
+void RiassuntoIvaTest::rowsKeptFromPostingShowNoAmounts()
+{
+    LibroIva libro;
+    QVERIFY(libro.valido());
+    LibroContabile::aggiungi(libro.motore->tabMov,
+        { { 1012, "undated" }, { 1350, "4000" }, { 1351, "1000" }, { 1352, "54.00" },
+            { 1111, "V8" } });
+    libro.motore->datiBaseConta.DataRegistrazioneObbligatoria = true;
+    libro.motore->datiBaseConta.BloccoRegistrazioni_ActualDate = QStringLiteral("20200131");
+    libro.motore->RicalcolaTutto();
+    RiassuntoIva_Parametri parametri;
+    QVERIFY(libro.motore->FaiRiassuntoIva(parametri));
+    for (const char* bloccata : { "purchase", "undated" }) {
+        const int riga = libro.rowOf(1012, QLatin1String(bloccata));
+        QVERIFY2(riga >= 0, bloccata);
+        for (const int ncd : { 1100, 1115, 1132, 1133, 1134 })
+            QVERIFY2(libro.at(riga, ncd).isEmpty(), bloccata);
+    }
+    const int vendita = libro.rowOf(1012, QStringLiteral("sale"));
+    QCOMPARE(libro.at(vendita, 1133), QStringLiteral("16.00"));
+    QCOMPARE(libro.at(libro.rowOf(1135, QStringLiteral("_tot_")), 1134), QStringLiteral("-16.00"));
 }
 
 void RiassuntoIvaTest::secondCurrency()
