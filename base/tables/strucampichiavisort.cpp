@@ -149,7 +149,7 @@ std::vector<int> StruCampiChiaviSort::Ordine(const std::vector<const ContCampo*>
             if (c != 0)
                 return ascendente[i] ? c < 0 : c > 0;
         }
-        return mappe[size_t(a)]->nrSequenza < mappe[size_t(b)]->nrSequenza;
+        return a < b;
     });
     return ordine;
 }

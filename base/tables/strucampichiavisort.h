@@ -21,8 +21,10 @@ public:
 
     // True when a sorts before b.
     bool IsLess(const ContCampo& a, const ContCampo& b) const;
-    // The positions of the maps in sorted order, as IsLess orders them; each
-    // key is read and converted once per map rather than once per comparison.
+    // The positions of the maps in sorted order, as IsLess orders them when
+    // the sequence numbers are the positions: equal keys keep the order of
+    // the list given, so the maps need no sequence numbers. Each key is read
+    // and converted once per map rather than once per comparison.
     std::vector<int> Ordine(const std::vector<const ContCampo*>& mappe) const;
 
     int nrCampo[MaxChiavi];
