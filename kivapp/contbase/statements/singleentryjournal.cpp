@@ -15,6 +15,8 @@
 #include "kivapp/contbase/parametri/singleentryjournal_param.h"
 #include "system/cdecimal.h"
 
+#include <numeric>
+
 namespace {
 
 using JT = JournalTransactions;
@@ -110,30 +112,62 @@ KDTabDati* SingleEntryJournal::Calcola()
     return tabella;
 }
 
+SingleEntryJournal::LinePlace SingleEntryJournal::placeOf(const TipoRiga& riga) const
+{
+    if (riga.CampoDatiGetInt(JT::JAccountType) != JT::ACCOUNTTYPE_NORMAL)
+        return LinePlace::Skipped;
+    const QString data = riga.CampoDatiGetString(ncdDate);
+    const DatiSelezionaPeriodo& periodo = param.periodo;
+    const bool prima = periodo.DataPrima_Periodo(data);
+    if (!prima && !periodo.DataEntro_Periodo(data))
+        return LinePlace::Skipped;
+    if (riga.CampoDatiGetInt(JT::JOperationType) == JT::OPERATIONTYPE_OPENING
+        && !param.includiApertura)
+        return LinePlace::Skipped;
+    return prima ? LinePlace::Before : LinePlace::Within;
+}
+
 RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
 {
-    RigaList righe;
-    righe.AddRighe(righeJournal, true);
+    // The order of the lines as positions: only the lines the book uses are
+    // copied, in that order.
+    const int n = righeJournal.count();
+    std::vector<int> ordine;
     if (param.periodo.ncdCampoPerSort > 0) {
         StruCampiChiaviSort criterio;
         criterio.nrCampo[0] = param.periodo.ncdCampoPerSort;
-        righe.RigheSort(criterio);
+        std::vector<const ContCampo*> mappe;
+        mappe.reserve(size_t(n));
+        for (int i = 0; i < n; ++i)
+            mappe.push_back(&righeJournal.at(i)->contDati);
+        ordine = criterio.Ordine(mappe);
+    } else {
+        ordine.resize(size_t(n));
+        std::iota(ordine.begin(), ordine.end(), 0);
     }
-    // Every numbered line takes its number, but only a line that can be
-    // listed shows it: writing it into the others would only cost a copy of
-    // their fields.
+    // Every numbered line takes its number, but only a line listed within the
+    // period shows it.
+    RigaList righe;
     int numero = 1;
-    for (auto& riga : righe.listaRighe) {
-        const int operazione = riga->CampoDatiGetInt(JT::JOperationType);
+    bool ultimaCopiata = false;
+    for (const int i : ordine) {
+        const TipoRiga& riga = *righeJournal.at(i);
+        const int operazione = riga.CampoDatiGetInt(JT::JOperationType);
         const bool numerata = operazione == JT::OPERATIONTYPE_TRANSACTION
             || (operazione == JT::OPERATIONTYPE_OPENING && param.includiApertura);
-        if (!numerata)
-            continue;
-        if (riga->CampoDatiGetInt(JT::JAccountType) == JT::ACCOUNTTYPE_NORMAL
-            && param.periodo.DataEntro_Periodo(riga->CampoDatiGetString(ncdDate)))
-            riga->CampoDatiSet(JT::JRowOrigin, QString::number(numero));
-        ++numero;
+        const LinePlace posto = placeOf(riga);
+        ultimaCopiata = posto != LinePlace::Skipped;
+        if (ultimaCopiata) {
+            righe.AddRiga(riga, true);
+            if (numerata && posto == LinePlace::Within)
+                righe.listaRighe.back()->CampoDatiSet(JT::JRowOrigin, QString::number(numero));
+        }
+        if (numerata)
+            ++numero;
     }
+    // The last line gives the total row its date when the period has no end.
+    if (!ordine.empty() && !ultimaCopiata)
+        righe.AddRiga(*righeJournal.at(ordine.back()), true);
     return righe;
 }
 
@@ -166,28 +200,20 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, RigaList& righe)
             }
             std::unique_ptr<TipoRiga>& puntatore = righe.listaRighe[size_t(i)];
             TipoRiga& riga = *puntatore;
-            if (riga.CampoDatiGetInt(JT::JAccountType) != JT::ACCOUNTTYPE_NORMAL)
-                continue;
-            // A line after the period neither counts nor shows: its amounts
-            // are not read.
-            const QString data = riga.CampoDatiGetString(ncdDate);
-            const bool prima = periodo.DataPrima_Periodo(data);
-            const bool entro = !prima && periodo.DataEntro_Periodo(data);
-            if (!prima && !entro)
-                continue;
-            const bool aperta
-                = riga.CampoDatiGetInt(JT::JOperationType) == JT::OPERATIONTYPE_OPENING;
-            if (aperta && !param.includiApertura)
+            // A line of another account or after the period neither counts
+            // nor shows: its amounts are not read.
+            const LinePlace posto = placeOf(riga);
+            if (posto == LinePlace::Skipped)
                 continue;
             const CDecimal dare(riga.CampoDatiGetString(JT::JDebitAmount));
             const CDecimal avere(riga.CampoDatiGetString(JT::JCreditAmount));
-            if (prima) {
+            if (posto == LinePlace::Before) {
                 primaDare += dare;
                 primaAvere += avere;
                 continue;
             }
             // The work copy moves into the table.
-            if (aperta)
+            if (riga.CampoDatiGetInt(JT::JOperationType) == JT::OPERATIONTYPE_OPENING)
                 riga.CampoDatiSet(ncdDescription, apertura);
             riga.protezione = TipoRiga::Protetta;
             riga.testo.clear();

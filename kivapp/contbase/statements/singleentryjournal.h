@@ -24,9 +24,11 @@ public:
     // The result table, or null; a cancelled run leaves no rows behind.
     KDTabDati* Calcola();
 
-    // A copy of the journal's lines, sorted by the period's sort column and
-    // numbered; lines outside the period and of other accounts consume
-    // numbers too, without showing them.
+    // Copies of the journal's lines the book counts or lists, sorted by the
+    // period's sort column and numbered, then the last line in that order,
+    // which dates the total row of a period without an end; lines outside
+    // the period and of other accounts consume numbers too, without showing
+    // them.
     RigaList RiprendiMovimenti(const RigaList& righeJournal);
     // Lists the lines of normal accounts within the period, moving them out
     // of `righe`, and adds the total rows; false when cancelled or when
@@ -38,6 +40,11 @@ public:
     void AggiornaSaldoVerifica(RigaList& righe);
 
 private:
+    // Where a journal line counts: nowhere, in the sums before the period,
+    // or listed within it.
+    enum class LinePlace { Skipped, Before, Within };
+    LinePlace placeOf(const TipoRiga& riga) const;
+
     ContBase* contBase;
     SingleEntryJournal_Param& param;
     QSharedPointer<JournalTransactions> journal;
