@@ -555,33 +555,44 @@ void RiassuntoIva::FaiTotaliFinali_CalcolaRiportoMov()
     const bool divisa2 = contBase->IsDoppia() && contBase->datiBaseConta.ConMultidivisa;
     // The second currency's balance keeps that currency's decimals.
     const CArrotonda& arrotondaDivisa2 = contBase->datiBaseConta.ArrotondaDivisa2;
-    QString riporto;
-    QString riportoDivisa2;
+    // A balance runs in decimals, each step rounded to what the cell's
+    // rounded text reads back as (nothing for a value that is no number);
+    // only the last step is written. The balance carried on is returned.
+    const auto scrivi = [](TipoRiga& riga, int ncd, const CDecimal& riporto,
+                            const QString& recupero, const QString& dovuto,
+                            const CArrotonda& regola) {
+        const auto arrotondato = [&regola](const CDecimal& valore) {
+            const CDecimal r = valore.Arrotonda(regola);
+            return r.IsFinite() ? r : CDecimal();
+        };
+        const CDecimal saldo = arrotondato(riporto + CDecimal(recupero)) - CDecimal(dovuto);
+        riga.FormulaVuota(ncd);
+        riga.CampoDatiSet(ncd, saldo.IsZero() ? QString() : saldo.GetAsQString(regola));
+        return arrotondato(saldo);
+    };
+    CDecimal riporto;
+    CDecimal riportoDivisa2;
     WaitToolAccess attesa(righe->count());
     for (auto& riga : righe->listaRighe) {
         attesa.Step();
         const bool gruppo = !riga->CampoDatiGetString(ncdGruppo).isEmpty();
         if (gruppo) {
-            riporto.clear();
-            riportoDivisa2.clear();
+            riporto = CDecimal();
+            riportoDivisa2 = CDecimal();
         }
         const QString recupero = riga->CampoDatiGetString(ncdRecupero);
         const QString dovuto = riga->CampoDatiGetString(ncdDovuto);
         if (recupero.isEmpty() && dovuto.isEmpty())
             continue;
-        riga->CampoDatiSet(ncdSaldo, riporto);
-        riga->CampoDatiSetNumber(ncdSaldo, recupero, arrotonda, tipoScriviAggiungi);
-        riga->CampoDatiSetNumber(ncdSaldo, dovuto, arrotonda, tipoScriviSottrai);
-        if (divisa2) {
-            riga->CampoDatiSet(ncdSaldoDivisa2, riportoDivisa2);
-            riga->CampoDatiSetNumber(ncdSaldoDivisa2, riga->CampoDatiGetString(ncdRecuperoDivisa2),
-                arrotondaDivisa2, tipoScriviAggiungi);
-            riga->CampoDatiSetNumber(ncdSaldoDivisa2, riga->CampoDatiGetString(ncdDovutoDivisa2),
-                arrotondaDivisa2, tipoScriviSottrai);
-        }
+        const CDecimal saldo = scrivi(*riga, ncdSaldo, riporto, recupero, dovuto, arrotonda);
+        CDecimal saldoDivisa2;
+        if (divisa2)
+            saldoDivisa2 = scrivi(*riga, ncdSaldoDivisa2, riportoDivisa2,
+                riga->CampoDatiGetString(ncdRecuperoDivisa2),
+                riga->CampoDatiGetString(ncdDovutoDivisa2), arrotondaDivisa2);
         if (!gruppo) {
-            riporto = riga->CampoDatiGetString(ncdSaldo);
-            riportoDivisa2 = riga->CampoDatiGetString(ncdSaldoDivisa2);
+            riporto = saldo;
+            riportoDivisa2 = saldoDivisa2;
         }
     }
 }
