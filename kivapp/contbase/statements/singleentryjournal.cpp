@@ -16,6 +16,7 @@
 #include "system/cdecimal.h"
 
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -33,9 +34,10 @@ constexpr int ncdVatPercentNonDeductible = 1116;
 constexpr int ncdVatPosted = 1117;
 constexpr int ncdVatNonDeductible = 1126;
 
-// Emptied on lines that do not carry the transaction's VAT.
-constexpr int vatColumns[] = { 1100, 1110, 1111, 1112, 1142, 1114, 1115, 1116, 1117, 1118, 1119,
-    1120, 1121, 1122, 1123, 1124, 1125, 1126 };
+// Emptied on lines that do not carry the transaction's VAT: 1100, 1110 to
+// 1112, 1114 to 1126 and 1142, as ranges of field numbers.
+constexpr std::pair<int, int> vatColumns[]
+    = { { 1100, 1100 }, { 1110, 1112 }, { 1114, 1126 }, { 1142, 1142 } };
 
 TipoRiga totalRow(
     const QString& date, const QString& label, const CDecimal& debit, const CDecimal& credit)
@@ -255,8 +257,10 @@ void SingleEntryJournal::AggiornaCampiIva(RigaList& righe)
         attesa.Step();
         if (!riga->CampoDatiGetString(JT::JVatIsVatOperation).isEmpty())
             continue;
-        for (const int ncd : vatColumns)
-            riga->CampoDatiVuota(ncd);
+        for (const auto& [prima, ultima] : vatColumns) {
+            riga->contDati.CampoDatiVuotaTutti(prima, ultima);
+            riga->contFormule.CampoDatiVuotaTutti(prima, ultima);
+        }
     }
 }
 
@@ -267,8 +271,15 @@ void SingleEntryJournal::AggiornaSaldoVerifica(RigaList& righe)
         = cartella ? cartella->GetDatiBase().GetArrotondaImporto() : CArrotonda();
     const QString totale = QStringLiteral("Totale");
     const QString complessivo = QStringLiteral("Totale complessivo");
+    // The balance runs in decimals, each step rounded to what the cell's
+    // rounded text reads back as (nothing for a value that is no number);
+    // only the last step is written.
+    const auto arrotondato = [&arrotonda](const CDecimal& valore) {
+        const CDecimal r = valore.Arrotonda(arrotonda);
+        return r.IsFinite() ? r : CDecimal();
+    };
     WaitToolAccess attesa(righe.count());
-    QString saldo;
+    CDecimal saldo;
     for (auto& puntatore : righe.listaRighe) {
         attesa.Step();
         TipoRiga& riga = *puntatore;
@@ -277,12 +288,13 @@ void SingleEntryJournal::AggiornaSaldoVerifica(RigaList& righe)
             if (etichetta == totale || etichetta == complessivo)
                 continue;
         }
-        riga.CampoDatiSet(JT::JBalance, saldo);
-        riga.CampoDatiSetNumber(
-            JT::JBalance, riga.CampoDatiGetString(JT::JDebitAmount), arrotonda, tipoScriviAggiungi);
-        riga.CampoDatiSetNumber(
-            JT::JBalance, riga.CampoDatiGetString(JT::JCreditAmount), arrotonda, tipoScriviSottrai);
-        saldo = riga.CampoDatiGetString(JT::JBalance);
+        const CDecimal dare(riga.CampoDatiGetString(JT::JDebitAmount));
+        const CDecimal avere(riga.CampoDatiGetString(JT::JCreditAmount));
+        const CDecimal risultato = arrotondato(saldo + dare) - avere;
+        riga.FormulaVuota(JT::JBalance);
+        riga.CampoDatiSet(
+            JT::JBalance, risultato.IsZero() ? QString() : risultato.GetAsQString(arrotonda));
+        saldo = arrotondato(risultato);
     }
 }
 
