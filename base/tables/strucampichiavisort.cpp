@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 StruCampiChiaviSort::StruCampiChiaviSort()
 {
@@ -130,6 +131,17 @@ std::vector<int> StruCampiChiaviSort::Ordine(const std::vector<const ContCampo*>
             numeri[k].emplace_back(mappa->CampoDatiGetString(nrCampo[i]));
     }
     std::vector<int> ordine(righe);
+    // A single key of whole numbers, as a sort by date is: pairs of value and
+    // position sort in one array, without reaching into the key columns.
+    if (n == 1 && !interi[0].empty()) {
+        std::vector<std::pair<qint64, int>> coppie(righe);
+        for (size_t r = 0; r < righe; ++r)
+            coppie[r] = { ascendente[0] ? interi[0][r] : -interi[0][r], int(r) };
+        std::sort(coppie.begin(), coppie.end());
+        for (size_t r = 0; r < righe; ++r)
+            ordine[r] = coppie[r].second;
+        return ordine;
+    }
     std::iota(ordine.begin(), ordine.end(), 0);
     const QString vuoto;
     const CDecimal zero;
