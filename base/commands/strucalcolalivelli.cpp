@@ -16,6 +16,8 @@
 #include "system/cstringnumero.h"
 #include "system/cstringtesto.h"
 
+#include <QHash>
+
 #include <array>
 #include <numeric>
 #include <utility>
@@ -157,15 +159,22 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
     WaitToolAccess attesa(AppMsg(AppMsg::RICALCOLOINCORSO, -1), n);
 
     // Each row's group looked up once; the passes below follow indexes.
+    // Many rows name the same group: each code is normalised once.
     std::vector<int> gruppoDi(size_t(n), -1);
     std::vector<char> sottraiDi(size_t(n), 0);
+    QHash<QString, std::pair<int, bool>> gruppoDelCodice;
     for (int i = 0; i < n; ++i) {
         const QString gr = righe.at(i)->CampoDatiGetString(ncdGr);
         if (gr.isEmpty())
             continue;
-        bool sottrai = false;
-        gruppoDi[size_t(i)] = rigaGruppo(gr, &sottrai);
-        sottraiDi[size_t(i)] = sottrai ? 1 : 0;
+        auto trovato = gruppoDelCodice.constFind(gr);
+        if (trovato == gruppoDelCodice.cend()) {
+            bool sottrai = false;
+            const int g = rigaGruppo(gr, &sottrai);
+            trovato = gruppoDelCodice.insert(gr, { g, sottrai });
+        }
+        gruppoDi[size_t(i)] = trovato->first;
+        sottraiDi[size_t(i)] = trovato->second ? 1 : 0;
     }
 
     // A row is looked at in each pass whose number equals its level when its
@@ -215,6 +224,8 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
         colonne.emplace_back(it.key(), it.value());
     std::vector<CDecimal> somme(size_t(nSlot) * colonne.size());
 
+    std::vector<int> flagDi(size_t(n), 0);
+    std::vector<char> flagRicevuto(size_t(n), 0);
     std::vector<std::vector<int>> perLivello(size_t(livelloMax) + 1);
     for (int i = 0; i < n; ++i)
         perLivello[size_t(livelli[size_t(i)])].push_back(i);
@@ -232,6 +243,12 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
                     riga.stileNr = levelStyle(1);
                 else
                     riga.stileNr = levelStyle(livello);
+            }
+            // A group's marker, the OR of its members', is written once, when
+            // its turn comes.
+            if (flagRicevuto[size_t(i)]) {
+                const int flag = flagDi[size_t(i)];
+                riga.CampoDatiSet(ncdFlagGruppo, flag == 0 ? QString() : QString::number(flag));
             }
             if (const int s = slotDi[size_t(i)]; s >= 0) {
                 for (size_t c = 0; c < colonne.size(); ++c) {
@@ -261,7 +278,14 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
                     if (!somma.IsFinite())
                         somma = CDecimal();
                 }
-                updateFlag(riga, *righe.listaRighe[size_t(g)]);
+                if (ncdFlagGruppo != 0) {
+                    if (!flagRicevuto[size_t(g)])
+                        flagDi[size_t(g)] = righe.at(g)->CampoDatiGetInt(ncdFlagGruppo);
+                    flagRicevuto[size_t(g)] = 1;
+                    flagDi[size_t(g)] |= riga.CampoDatiGetInt(ncdFlagGruppo);
+                    if (flagDaRigheDati && riga.CampoDatiGetString(ncdGruppo).isEmpty())
+                        flagDi[size_t(g)] |= 1;
+                }
             }
             if (WaitTool* tool = attesa.GetWaitTool())
                 tool->Step(1);
@@ -300,16 +324,6 @@ void StruCalcolaLivelli::RicalcolaTotali_Riga(
         else
             gruppo.CampoDatiSet(it.key(), CStringNumero::ConvFromNum(somma, it.value(), false));
     }
-}
-
-void StruCalcolaLivelli::updateFlag(const TipoRiga& membro, TipoRiga& gruppo) const
-{
-    if (ncdFlagGruppo == 0)
-        return;
-    int valore = membro.CampoDatiGetInt(ncdFlagGruppo) | gruppo.CampoDatiGetInt(ncdFlagGruppo);
-    if (flagDaRigheDati && membro.CampoDatiGetString(ncdGruppo).isEmpty())
-        valore |= 1;
-    gruppo.CampoDatiSet(ncdFlagGruppo, valore == 0 ? QString() : QString::number(valore));
 }
 
 void StruCalcolaLivelli::RicalcolaTotali_AzzeraSeMonetaDiversa(RigaList& righe)
@@ -414,8 +428,9 @@ bool StruCalcolaLivelli::treeOrderByWalk(
         for (int i = 0; i < n; ++i) {
             if (padre[size_t(i)] == none)
                 continue;
-            const QString k = siblingKey(*righe.at(i), i);
-            valore[size_t(i)] = digitKeyValue(k);
+            // A row without a key of its own has its position.
+            const QString k = righe.at(i)->CampoDatiGetString(ncdOrdineFratelli);
+            valore[size_t(i)] = k.isEmpty() ? i : digitKeyValue(k);
             if (valore[size_t(i)] < 0)
                 coda[size_t(i)] = k + QLatin1String(".ZZZZ");
         }

@@ -85,7 +85,6 @@ private:
     // normalised code carried a leading minus.
     int rigaGruppo(const QString& gr, bool* sottrai) const;
     QString normalizedGroup(const QString& gr, bool* sottrai) const;
-    void updateFlag(const TipoRiga& membro, TipoRiga& gruppo) const;
     // A row's tree key: the sibling keys of its groups from the top, its own
     // and ".ZZZZ", so that a group follows its members; empty for a row in no
     // group and no group.
