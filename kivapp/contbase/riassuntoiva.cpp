@@ -94,6 +94,7 @@ bool RiassuntoIva::PreparaRiassuntoIva_Calcola()
         contBase->Cambi_MettiCambioDivisa2();
     righeIva.clear();
     righeCodIva.clear();
+    rigaDelCodice.clear();
     righeGruppi.clear();
     gruppiPresenti.clear();
     WaitToolAccess attesa(6);
@@ -153,10 +154,8 @@ void RiassuntoIva::PreparaTabella()
 
 const TipoRiga* RiassuntoIva::codeRow(const QString& codice) const
 {
-    int riga = -1;
-    if (codice.isEmpty() || !righeCodIva.GetNrRiga(1011, codice, riga))
-        return nullptr;
-    return righeCodIva.at(riga);
+    const auto trovata = rigaDelCodice.constFind(codice);
+    return trovata == rigaDelCodice.cend() ? nullptr : righeCodIva.at(trovata.value());
 }
 
 void RiassuntoIva::RigheCodIva_Prepara()
@@ -192,6 +191,8 @@ void RiassuntoIva::RigheCodIva_Prepara()
         if (!scelto)
             continue;
         riga.CampoDatiSet(1013, parent);
+        if (!codice.isEmpty() && !rigaDelCodice.contains(codice))
+            rigaDelCodice.insert(codice, righeCodIva.count());
         righeCodIva.AddRiga(riga, true);
         ListaGruppi_Add_Perc(codice, riga.CampoDatiGetString(1016));
         ListaGruppi_Add_Codice(codice, n);
@@ -417,22 +418,29 @@ void RiassuntoIva::RigheIvaPrepocess_RiprendiPartitaIVA_Conto(
 
 void RiassuntoIva::RigheIvaPrepocess_RiprendiPartitaIVA()
 {
+    // Each account's VAT number is looked up once.
+    QHash<QString, QString> partitaIvaDelConto;
+    const auto partitaIvaDi = [&](const QString& conto) {
+        auto trovata = partitaIvaDelConto.constFind(conto);
+        if (trovata == partitaIvaDelConto.cend()) {
+            QString partitaIva;
+            RigheIvaPrepocess_RiprendiPartitaIVA_Conto(conto, partitaIva);
+            trovata = partitaIvaDelConto.insert(conto, partitaIva);
+        }
+        return trovata.value();
+    };
+    const bool doppia = contBase->IsDoppia();
     WaitToolAccess attesa(righeIva.count());
     for (auto& riga : righeIva.listaRighe) {
         attesa.Step();
         if (!riga->CampoDatiGetString(1118).isEmpty())
             continue;
-        QStringList conti;
-        if (contBase->IsDoppia())
-            conti << riga->CampoDatiGetString(1350) << riga->CampoDatiGetString(1351);
         QString centro = riga->CampoDatiGetString(1022);
-        if (!centro.isEmpty()) {
+        if (!centro.isEmpty())
             TipoContiBase::ContabilitaTrasformaInCC(centro, QLatin1Char(';'));
-            conti << centro;
-        }
-        for (const QString& conto : conti) {
-            QString partitaIva;
-            RigheIvaPrepocess_RiprendiPartitaIVA_Conto(conto, partitaIva);
+        for (const QString& conto : { doppia ? riga->CampoDatiGetString(1350) : QString(),
+                 doppia ? riga->CampoDatiGetString(1351) : QString(), centro }) {
+            const QString partitaIva = partitaIvaDi(conto);
             if (!partitaIva.isEmpty()) {
                 riga->CampoDatiSet(1118, partitaIva);
                 break;

@@ -4,6 +4,7 @@
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
 #include "system/carrotonda.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -60,6 +61,8 @@ private:
     ContBase* contBase;
     RigaList righeIva;
     RigaList righeCodIva;
+    // The first row of righeCodIva of each code, looked up for every VAT row.
+    QHash<QString, int> rigaDelCodice;
     RigaList righeGruppi;
     // The Group codes of righeGruppi, looked up for every VAT row.
     QSet<QString> gruppiPresenti;
