@@ -390,10 +390,11 @@ void RiassuntoIva::RigheIvaPrepocess_Estrai()
         }
         if (!codeRow(codice))
             continue;
-        TipoRiga copia = riga;
-        copia.posizioneOrigine
+        auto copia = std::make_unique<TipoRiga>(riga);
+        copia->posizioneOrigine
             = TabDatiPosition(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
-        righeIva.AddRiga(copia, true);
+        righeIva.SetNrUnico(*copia);
+        righeIva.listaRighe.push_back(std::move(copia));
     }
     if (!parametri.csColonnaSort.isEmpty()) {
         const int ncd = movimenti->GetColonnaNcdByXmlName(parametri.csColonnaSort);
