@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/app/kivaction.h"
+#include "system/cdecimal.h"
 
 #include <QList>
 #include <QString>
@@ -105,6 +106,20 @@ public:
     // An amount of F into C; a zero rate gives an empty result.
     static bool Cambio_CambiaInDivisa(
         const CArrotonda& arrotonda, TipoRiga& cambio, QString& risultato, const QString& importo);
+    // What Cambio_CambiaInDivisa does to every amount at a rate, for callers
+    // that convert many amounts at one rate: the rate over its multiplier,
+    // multiplying the amount or, for a negative multiplier, dividing it; a
+    // zero rate converts to nothing.
+    struct FattoreCambio
+    {
+        CDecimal fattore;
+        bool dividi = false;
+        bool nullo = true;
+    };
+    static FattoreCambio Cambio_FattoreInDivisa(const TipoRiga& cambio);
+    // An amount of F into C; empty for an empty amount.
+    static QString Cambio_CambiaConFattore(
+        const CArrotonda& arrotonda, const FattoreCambio& fattore, const QString& importo);
     // The rate that turns one amount into the other, 12 decimals; false when
     // either amount is zero.
     static bool Cambio_TrovaIlCambio(const CArrotonda& arrotonda, const QString& moltiplicatore,

@@ -211,14 +211,31 @@ bool StoricoCambi::Cambio_CambiaInDivisa(
     risultato.clear();
     if (importo.isEmpty())
         return true;
-    const CDecimal r = numero(cambio, ncdCambio);
-    if (r.IsZero())
-        return true;
-    const CDecimal m = moltiplicatore(testo(cambio, ncdMolt));
-    const CDecimal valore(importo);
-    const CDecimal divisa = m.GetSign() > 0 ? valore * (r / m) : valore / (r / m.Abs());
-    risultato = divisa.GetAsQString(arrotonda, false);
+    risultato = Cambio_CambiaConFattore(arrotonda, Cambio_FattoreInDivisa(cambio), importo);
     return true;
+}
+
+StoricoCambi::FattoreCambio StoricoCambi::Cambio_FattoreInDivisa(const TipoRiga& cambio)
+{
+    FattoreCambio f;
+    const CDecimal r = numero(cambio, ncdCambio);
+    f.nullo = r.IsZero();
+    if (f.nullo)
+        return f;
+    const CDecimal m = moltiplicatore(testo(cambio, ncdMolt));
+    f.dividi = m.GetSign() <= 0;
+    f.fattore = f.dividi ? r / m.Abs() : r / m;
+    return f;
+}
+
+QString StoricoCambi::Cambio_CambiaConFattore(
+    const CArrotonda& arrotonda, const FattoreCambio& fattore, const QString& importo)
+{
+    if (importo.isEmpty() || fattore.nullo)
+        return QString();
+    const CDecimal valore(importo);
+    const CDecimal divisa = fattore.dividi ? valore / fattore.fattore : valore * fattore.fattore;
+    return divisa.GetAsQString(arrotonda, false);
 }
 
 bool StoricoCambi::Cambio_TrovaIlCambio(const CArrotonda& arrotonda, const QString& molt,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kivapp/cambi/storicocambi.h"
 #include "kivapp/contbase/contbase.h"
 
 #include <QList>
@@ -391,4 +392,11 @@ private:
     template <typename Change> bool changeRowAt(const TabDatiPosition& posizione, Change cambia);
     // The engine's side of the conversions: data a new file does not keep.
     void clearFeaturesNotKept(bool iva, bool indirizzi, bool quantita);
+
+    // The second currency's rate as a factor, with the rate texts it was
+    // worked out from: a run of conversions reads the rate once.
+    mutable StoricoCambi::FattoreCambio fattoreDivisa2;
+    mutable QString fattoreDivisa2Molt;
+    mutable QString fattoreDivisa2Cambio;
+    mutable bool fattoreDivisa2Letto = false;
 };

@@ -103,11 +103,18 @@ bool ContDoppia::Cambio_CambiaInDivisa2(const QString& divisa, const QString& im
     } else if (datiBaseConta.DivisaBase == divisa2) {
         importo = importoBase;
     } else {
-        TipoRiga cambio;
-        cambio.CampoDatiSet(ncdMoltiplicatore, datiBaseConta.Divisa2_Molt);
-        cambio.CampoDatiSet(ncdCambio, datiBaseConta.Divisa2_Cambio);
-        StoricoCambi::Cambio_CambiaInDivisa(
-            datiBaseConta.ArrotondaDivisa2, cambio, importo, importoBase);
+        if (!fattoreDivisa2Letto || fattoreDivisa2Molt != datiBaseConta.Divisa2_Molt
+            || fattoreDivisa2Cambio != datiBaseConta.Divisa2_Cambio) {
+            TipoRiga cambio;
+            cambio.CampoDatiSet(ncdMoltiplicatore, datiBaseConta.Divisa2_Molt);
+            cambio.CampoDatiSet(ncdCambio, datiBaseConta.Divisa2_Cambio);
+            fattoreDivisa2 = StoricoCambi::Cambio_FattoreInDivisa(cambio);
+            fattoreDivisa2Molt = datiBaseConta.Divisa2_Molt;
+            fattoreDivisa2Cambio = datiBaseConta.Divisa2_Cambio;
+            fattoreDivisa2Letto = true;
+        }
+        importo = StoricoCambi::Cambio_CambiaConFattore(
+            datiBaseConta.ArrotondaDivisa2, fattoreDivisa2, importoBase);
     }
     risultato = CStringNumero::ConvFromQString(importo, datiBaseConta.ArrotondaDivisa2);
     return true;
