@@ -131,9 +131,18 @@ SingleEntryJournal::LinePlace SingleEntryJournal::placeOf(const TipoRiga& riga) 
 
 RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
 {
-    // The order of the lines as positions: only the lines the book uses are
-    // copied, in that order.
+    // What the numbering needs of each line is read in the lines' own order,
+    // which is far faster than reaching each line in sorted order.
     const int n = righeJournal.count();
+    std::vector<char> numerata(size_t(n), 0);
+    std::vector<LinePlace> posto(size_t(n), LinePlace::Skipped);
+    for (int i = 0; i < n; ++i) {
+        const TipoRiga& riga = *righeJournal.at(i);
+        const int operazione = riga.CampoDatiGetInt(JT::JOperationType);
+        numerata[size_t(i)] = operazione == JT::OPERATIONTYPE_TRANSACTION
+            || (operazione == JT::OPERATIONTYPE_OPENING && param.includiApertura);
+        posto[size_t(i)] = placeOf(riga);
+    }
     std::vector<int> ordine;
     if (param.periodo.ncdCampoPerSort > 0) {
         StruCampiChiaviSort criterio;
@@ -148,28 +157,24 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
         std::iota(ordine.begin(), ordine.end(), 0);
     }
     // Every numbered line takes its number, but only a line listed within the
-    // period shows it.
+    // period shows it. The copies are made in sorted order, where the steps
+    // after this one read them; they take their unique numbers from the
+    // table they move into.
     RigaList righe;
     int numero = 1;
-    bool ultimaCopiata = false;
     for (const int i : ordine) {
-        const TipoRiga& riga = *righeJournal.at(i);
-        const int operazione = riga.CampoDatiGetInt(JT::JOperationType);
-        const bool numerata = operazione == JT::OPERATIONTYPE_TRANSACTION
-            || (operazione == JT::OPERATIONTYPE_OPENING && param.includiApertura);
-        const LinePlace posto = placeOf(riga);
-        ultimaCopiata = posto != LinePlace::Skipped;
-        if (ultimaCopiata) {
-            righe.AddRiga(riga, true);
-            if (numerata && posto == LinePlace::Within)
+        const LinePlace p = posto[size_t(i)];
+        if (p != LinePlace::Skipped) {
+            righe.listaRighe.push_back(std::make_unique<TipoRiga>(*righeJournal.at(i)));
+            if (numerata[size_t(i)] && p == LinePlace::Within)
                 righe.listaRighe.back()->CampoDatiSet(JT::JRowOrigin, QString::number(numero));
         }
-        if (numerata)
+        if (numerata[size_t(i)])
             ++numero;
     }
     // The last line gives the total row its date when the period has no end.
-    if (!ordine.empty() && !ultimaCopiata)
-        righe.AddRiga(*righeJournal.at(ordine.back()), true);
+    if (!ordine.empty() && posto[size_t(ordine.back())] == LinePlace::Skipped)
+        righe.listaRighe.push_back(std::make_unique<TipoRiga>(*righeJournal.at(ordine.back())));
     return righe;
 }
 

@@ -28,7 +28,7 @@ public:
     // period's sort column and numbered, then the last line in that order,
     // which dates the total row of a period without an end; lines outside
     // the period and of other accounts consume numbers too, without showing
-    // them.
+    // them. The copies get their unique numbers where they are listed.
     RigaList RiprendiMovimenti(const RigaList& righeJournal);
     // Lists the lines of normal accounts within the period, moving them out
     // of `righe`, and adds the total rows; false when cancelled or when
