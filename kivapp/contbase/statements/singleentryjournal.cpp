@@ -114,7 +114,8 @@ KDTabDati* SingleEntryJournal::Calcola()
     return tabella;
 }
 
-SingleEntryJournal::LinePlace SingleEntryJournal::placeOf(const TipoRiga& riga) const
+SingleEntryJournal::LinePlace SingleEntryJournal::placeOf(
+    const TipoRiga& riga, int operazione) const
 {
     if (riga.CampoDatiGetInt(JT::JAccountType) != JT::ACCOUNTTYPE_NORMAL)
         return LinePlace::Skipped;
@@ -123,25 +124,29 @@ SingleEntryJournal::LinePlace SingleEntryJournal::placeOf(const TipoRiga& riga) 
     const bool prima = periodo.DataPrima_Periodo(data);
     if (!prima && !periodo.DataEntro_Periodo(data))
         return LinePlace::Skipped;
-    if (riga.CampoDatiGetInt(JT::JOperationType) == JT::OPERATIONTYPE_OPENING
-        && !param.includiApertura)
+    if (operazione == JT::OPERATIONTYPE_OPENING && !param.includiApertura)
         return LinePlace::Skipped;
     return prima ? LinePlace::Before : LinePlace::Within;
 }
 
 RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
 {
-    // What the numbering needs of each line is read in the lines' own order,
-    // which is far faster than reaching each line in sorted order.
+    // What the numbering and the earlier sums need of each line is read in
+    // the lines' own order, which is far faster than reaching each line in
+    // sorted order.
     const int n = righeJournal.count();
     std::vector<char> numerata(size_t(n), 0);
     std::vector<LinePlace> posto(size_t(n), LinePlace::Skipped);
+    std::vector<std::pair<CDecimal, CDecimal>> importiPrima(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         const TipoRiga& riga = *righeJournal.at(i);
         const int operazione = riga.CampoDatiGetInt(JT::JOperationType);
         numerata[size_t(i)] = operazione == JT::OPERATIONTYPE_TRANSACTION
             || (operazione == JT::OPERATIONTYPE_OPENING && param.includiApertura);
-        posto[size_t(i)] = placeOf(riga);
+        posto[size_t(i)] = placeOf(riga, operazione);
+        if (posto[size_t(i)] == LinePlace::Before)
+            importiPrima[size_t(i)] = { CDecimal(riga.CampoDatiGetString(JT::JDebitAmount)),
+                CDecimal(riga.CampoDatiGetString(JT::JCreditAmount)) };
     }
     std::vector<int> ordine;
     if (param.periodo.ncdCampoPerSort > 0) {
@@ -157,24 +162,30 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
         std::iota(ordine.begin(), ordine.end(), 0);
     }
     // Every numbered line takes its number, but only a line listed within the
-    // period shows it. The copies are made in sorted order, where the steps
-    // after this one read them; they take their unique numbers from the
-    // table they move into.
+    // period shows it. The earlier lines are summed, in sorted order, and not
+    // copied. The copies are made in sorted order, where the steps after this
+    // one read them; they take their unique numbers from the table they move
+    // into.
+    riportoDare = CDecimal();
+    riportoAvere = CDecimal();
     RigaList righe;
     int numero = 1;
     for (const int i : ordine) {
         const LinePlace p = posto[size_t(i)];
-        if (p != LinePlace::Skipped) {
+        if (p == LinePlace::Before) {
+            riportoDare += importiPrima[size_t(i)].first;
+            riportoAvere += importiPrima[size_t(i)].second;
+        } else if (p == LinePlace::Within) {
             righe.listaRighe.push_back(std::make_unique<TipoRiga>(*righeJournal.at(i)));
-            if (numerata[size_t(i)] && p == LinePlace::Within)
+            if (numerata[size_t(i)])
                 righe.listaRighe.back()->CampoDatiSet(JT::JRowOrigin, QString::number(numero));
         }
         if (numerata[size_t(i)])
             ++numero;
     }
-    // The last line gives the total row its date when the period has no end.
-    if (!ordine.empty() && posto[size_t(ordine.back())] == LinePlace::Skipped)
-        righe.listaRighe.push_back(std::make_unique<TipoRiga>(*righeJournal.at(ordine.back())));
+    dataUltimaRiga = ordine.empty()
+        ? QString()
+        : righeJournal.at(ordine.back())->CampoDatiGetString(ncdDate);
     return righe;
 }
 
@@ -189,11 +200,8 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, RigaList& righe)
     risultato->EveryDelete();
     CDecimal periodoDare;
     CDecimal periodoAvere;
-    CDecimal primaDare;
-    CDecimal primaAvere;
-    // The total row's date without a period end: that of the last line.
-    const QString ultimaData
-        = righe.count() > 0 ? righe.at(righe.count() - 1)->CampoDatiGetString(ncdDate) : QString();
+    CDecimal primaDare = riportoDare;
+    CDecimal primaAvere = riportoAvere;
     const QString apertura
         = ContaText(ContaText::SINGLEENTRYJOURNAL_RIGAAPERTURA, -1).translate(lingua);
     const DatiSelezionaPeriodo& periodo = param.periodo;
@@ -209,7 +217,8 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, RigaList& righe)
             TipoRiga& riga = *puntatore;
             // A line of another account or after the period neither counts
             // nor shows: its amounts are not read.
-            const LinePlace posto = placeOf(riga);
+            const int operazione = riga.CampoDatiGetInt(JT::JOperationType);
+            const LinePlace posto = placeOf(riga, operazione);
             if (posto == LinePlace::Skipped)
                 continue;
             const CDecimal dare(riga.CampoDatiGetString(JT::JDebitAmount));
@@ -220,7 +229,7 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, RigaList& righe)
                 continue;
             }
             // The work copy moves into the table.
-            if (riga.CampoDatiGetInt(JT::JOperationType) == JT::OPERATIONTYPE_OPENING)
+            if (operazione == JT::OPERATIONTYPE_OPENING)
                 riga.CampoDatiSet(ncdDescription, apertura);
             riga.protezione = TipoRiga::Protetta;
             riga.testo.clear();
@@ -237,7 +246,7 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, RigaList& righe)
     AggiornaCampiIva(*risultato);
 
     const QString fine = periodo.GetDataFine();
-    risultato->AddRiga(totalRow(fine.isEmpty() ? ultimaData : fine, QStringLiteral("Totale"),
+    risultato->AddRiga(totalRow(fine.isEmpty() ? dataUltimaRiga : fine, QStringLiteral("Totale"),
                            periodoDare, periodoAvere),
         true);
     if (!primaDare.IsZero() || !primaAvere.IsZero()) {

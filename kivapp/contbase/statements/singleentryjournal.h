@@ -1,8 +1,10 @@
 #pragma once
 
 #include "base/tables/rigalist.h"
+#include "system/cdecimal.h"
 
 #include <QSharedPointer>
+#include <QString>
 
 class ContBase;
 class JournalTransactions;
@@ -24,15 +26,15 @@ public:
     // The result table, or null; a cancelled run leaves no rows behind.
     KDTabDati* Calcola();
 
-    // Copies of the journal's lines the book counts or lists, sorted by the
-    // period's sort column and numbered, then the last line in that order,
-    // which dates the total row of a period without an end; lines outside
+    // Copies of the journal's lines listed within the period, sorted by the
+    // period's sort column and numbered. Lines outside
     // the period and of other accounts consume numbers too, without showing
-    // them. The copies get their unique numbers where they are listed.
+    // them; the debit and credit of the earlier lines are summed in sorted
+    // order into the carried-forward sums instead of being copied.
     RigaList RiprendiMovimenti(const RigaList& righeJournal);
     // Lists the lines of normal accounts within the period, moving them out
-    // of `righe`, and adds the total rows; false when cancelled or when
-    // something is missing.
+    // of `righe`, adds those before it to the carried-forward sums, and adds
+    // the total rows; false when cancelled or when something is missing.
     bool PassaMovimenti(KDTabDati* tabella, RigaList& righe);
     // VAT columns stay only on the line that carries the VAT.
     void AggiornaCampiIva(RigaList& righe);
@@ -43,9 +45,15 @@ private:
     // Where a journal line counts: nowhere, in the sums before the period,
     // or listed within it.
     enum class LinePlace { Skipped, Before, Within };
-    LinePlace placeOf(const TipoRiga& riga) const;
+    LinePlace placeOf(const TipoRiga& riga, int operazione) const;
 
     ContBase* contBase;
     SingleEntryJournal_Param& param;
     QSharedPointer<JournalTransactions> journal;
+    // From RiprendiMovimenti: the carried-forward sums of the lines it left
+    // out, and the date of the journal's last line in sorted order, which
+    // dates the total row of a period without an end.
+    CDecimal riportoDare;
+    CDecimal riportoAvere;
+    QString dataUltimaRiga;
 };
