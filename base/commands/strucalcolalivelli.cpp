@@ -410,13 +410,17 @@ bool StruCalcolaLivelli::treeOrderByWalk(
     // Siblings share the path before their own keys, so their keys decide:
     // by value when both are digits alone, else in natural order.
     std::vector<qint64> valore(size_t(n), -1);
-    std::vector<QString> coda(static_cast<size_t>(n));
+    std::vector<QString> propria(static_cast<size_t>(n));
+    const auto coda = [&](int i) -> QString {
+        const QString& k = propria[size_t(i)];
+        return (k.isEmpty() ? QString::number(i) : k) + QLatin1String(".ZZZZ");
+    };
     const auto fratelli = [&](int a, int b) {
         const qint64 x = valore[size_t(a)];
         const qint64 y = valore[size_t(b)];
         if (x >= 0 && y >= 0)
             return x < y ? -1 : (y < x ? 1 : 0);
-        return CStringTesto::compareStringAlphaNumeric(coda[size_t(a)], coda[size_t(b)], true);
+        return CStringTesto::compareStringAlphaNumeric(coda(a), coda(b), true);
     };
     const auto confronta = [&](int a, int b) {
         if (padre[size_t(a)] == padre[size_t(b)])
@@ -429,10 +433,9 @@ bool StruCalcolaLivelli::treeOrderByWalk(
             if (padre[size_t(i)] == none)
                 continue;
             // A row without a key of its own has its position.
-            const QString k = righe.at(i)->CampoDatiGetString(ncdOrdineFratelli);
-            valore[size_t(i)] = k.isEmpty() ? i : digitKeyValue(k);
-            if (valore[size_t(i)] < 0)
-                coda[size_t(i)] = k + QLatin1String(".ZZZZ");
+            propria[size_t(i)] = righe.at(i)->CampoDatiGetString(ncdOrdineFratelli);
+            valore[size_t(i)]
+                = propria[size_t(i)].isEmpty() ? i : digitKeyValue(propria[size_t(i)]);
         }
     }
     // Without sibling keys of their own the keys are the positions: members
