@@ -544,17 +544,27 @@ void RiassuntoIva::FaiTotaliFinali()
     calcolo.impostaStili = true;
     calcolo.RicalcolaTotali(tabella);
 
+    // One pass finds the overall total's row, which shows no taxable
+    // amount, and drops the rows not kept.
     RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
-    int totale = -1;
-    if (righe->GetNrRiga(ncdGruppo, gruppoTotale, totale)) {
-        righe->CampoDatiVuota(totale, 1100);
-        if (contBase->datiBaseConta.ConMultidivisa)
-            righe->CampoDatiVuota(totale, ncdImponibileDivisa2);
-    }
+    TipoRiga* totale = nullptr;
+    bool totaleVisto = false;
     auto& lista = righe->listaRighe;
     lista.erase(std::remove_if(lista.begin(), lista.end(),
-                    [](const auto& r) { return r->CampoDatiGetString(ncdTieni).isEmpty(); }),
+                    [&](const std::unique_ptr<TipoRiga>& r) {
+                        const bool via = r->CampoDatiGetString(ncdTieni).isEmpty();
+                        if (!totaleVisto && r->CampoDatiGetString(ncdGruppo) == gruppoTotale) {
+                            totaleVisto = true;
+                            totale = via ? nullptr : r.get();
+                        }
+                        return via;
+                    }),
         lista.end());
+    if (totale) {
+        totale->CampoDatiVuota(1100);
+        if (contBase->datiBaseConta.ConMultidivisa)
+            totale->CampoDatiVuota(ncdImponibileDivisa2);
+    }
     FaiTotaliFinali_CalcolaRiportoMov();
 }
 
