@@ -60,6 +60,23 @@ QString negative(const QString& importo)
     return positivo.isEmpty() ? positivo : QLatin1Char('-') + positivo;
 }
 
+// A running balance in decimals: the carried balance plus the recoverable
+// and minus the due amount, each step rounded to what the cell's rounded
+// text reads back as (nothing for a value that is no number); only the last
+// step is written. Returns the balance carried on.
+CDecimal writeBalance(TipoRiga& riga, int ncd, const CDecimal& riporto, const QString& recupero,
+    const QString& dovuto, const CArrotonda& regola)
+{
+    const auto arrotondato = [&regola](const CDecimal& valore) {
+        const CDecimal r = valore.Arrotonda(regola);
+        return r.IsFinite() ? r : CDecimal();
+    };
+    const CDecimal saldo = arrotondato(riporto + CDecimal(recupero)) - CDecimal(dovuto);
+    riga.FormulaVuota(ncd);
+    riga.CampoDatiSet(ncd, saldo.IsZero() ? QString() : saldo.GetAsQString(regola));
+    return arrotondato(saldo);
+}
+
 // The VAT code without brackets and leading minus; true when it had one.
 bool cleanCode(QString& codice)
 {
@@ -574,21 +591,6 @@ void RiassuntoIva::FaiTotaliFinali_CalcolaRiportoMov()
     const bool divisa2 = contBase->IsDoppia() && contBase->datiBaseConta.ConMultidivisa;
     // The second currency's balance keeps that currency's decimals.
     const CArrotonda& arrotondaDivisa2 = contBase->datiBaseConta.ArrotondaDivisa2;
-    // A balance runs in decimals, each step rounded to what the cell's
-    // rounded text reads back as (nothing for a value that is no number);
-    // only the last step is written. The balance carried on is returned.
-    const auto scrivi = [](TipoRiga& riga, int ncd, const CDecimal& riporto,
-                            const QString& recupero, const QString& dovuto,
-                            const CArrotonda& regola) {
-        const auto arrotondato = [&regola](const CDecimal& valore) {
-            const CDecimal r = valore.Arrotonda(regola);
-            return r.IsFinite() ? r : CDecimal();
-        };
-        const CDecimal saldo = arrotondato(riporto + CDecimal(recupero)) - CDecimal(dovuto);
-        riga.FormulaVuota(ncd);
-        riga.CampoDatiSet(ncd, saldo.IsZero() ? QString() : saldo.GetAsQString(regola));
-        return arrotondato(saldo);
-    };
     CDecimal riporto;
     CDecimal riportoDivisa2;
     WaitToolAccess attesa(righe->count());
@@ -603,10 +605,10 @@ void RiassuntoIva::FaiTotaliFinali_CalcolaRiportoMov()
         const QString dovuto = riga->CampoDatiGetString(ncdDovuto);
         if (recupero.isEmpty() && dovuto.isEmpty())
             continue;
-        const CDecimal saldo = scrivi(*riga, ncdSaldo, riporto, recupero, dovuto, arrotonda);
+        const CDecimal saldo = writeBalance(*riga, ncdSaldo, riporto, recupero, dovuto, arrotonda);
         CDecimal saldoDivisa2;
         if (divisa2)
-            saldoDivisa2 = scrivi(*riga, ncdSaldoDivisa2, riportoDivisa2,
+            saldoDivisa2 = writeBalance(*riga, ncdSaldoDivisa2, riportoDivisa2,
                 riga->CampoDatiGetString(ncdRecuperoDivisa2),
                 riga->CampoDatiGetString(ncdDovutoDivisa2), arrotondaDivisa2);
         if (!gruppo) {

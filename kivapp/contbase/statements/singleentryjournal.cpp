@@ -183,9 +183,8 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
         if (numerata[size_t(i)])
             ++numero;
     }
-    dataUltimaRiga = ordine.empty()
-        ? QString()
-        : righeJournal.at(ordine.back())->CampoDatiGetString(ncdDate);
+    dataUltimaRiga
+        = ordine.empty() ? QString() : righeJournal.at(ordine.back())->CampoDatiGetString(ncdDate);
     return righe;
 }
 
