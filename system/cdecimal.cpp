@@ -704,6 +704,12 @@ CDecimal CDecimal::Arrotonda(const CArrotonda& rule) const
     return result;
 }
 
+CDecimal CDecimal::ArrotondaComeCella(const CArrotonda& rule) const
+{
+    const CDecimal rounded = Arrotonda(rule);
+    return rounded.IsFinite() ? rounded : CDecimal();
+}
+
 CDecimal CDecimal::ArrotondaNearest(CDecimal step, const CArrotonda& rule) const
 {
     step = step.Abs();

@@ -54,6 +54,9 @@ public:
     bool IsFinite() const;
 
     CDecimal Arrotonda(const CArrotonda& rule) const;
+    // What the text stored by the rule reads back as: the rounded value, or
+    // zero for a value that is no number (stored as an empty cell).
+    CDecimal ArrotondaComeCella(const CArrotonda& rule) const;
     // The multiple of |step| nearest to the value, ties by the rule's round type.
     CDecimal ArrotondaNearest(CDecimal step, const CArrotonda& rule) const;
 

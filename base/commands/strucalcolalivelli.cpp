@@ -272,11 +272,7 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
                         somma -= CDecimal(valore);
                     else
                         somma += CDecimal(valore);
-                    // What reading back the stored text would give: a value
-                    // that is no number leaves an empty cell.
-                    somma = somma.Arrotonda(colonne[c].second);
-                    if (!somma.IsFinite())
-                        somma = CDecimal();
+                    somma = somma.ArrotondaComeCella(colonne[c].second);
                 }
                 if (ncdFlagGruppo != 0) {
                     if (!flagRicevuto[size_t(g)])

@@ -67,14 +67,11 @@ QString negative(const QString& importo)
 CDecimal writeBalance(TipoRiga& riga, int ncd, const CDecimal& riporto, const QString& recupero,
     const QString& dovuto, const CArrotonda& regola)
 {
-    const auto arrotondato = [&regola](const CDecimal& valore) {
-        const CDecimal r = valore.Arrotonda(regola);
-        return r.IsFinite() ? r : CDecimal();
-    };
-    const CDecimal saldo = arrotondato(riporto + CDecimal(recupero)) - CDecimal(dovuto);
+    const CDecimal saldo
+        = (riporto + CDecimal(recupero)).ArrotondaComeCella(regola) - CDecimal(dovuto);
     riga.FormulaVuota(ncd);
     riga.CampoDatiSet(ncd, saldo.IsZero() ? QString() : saldo.GetAsQString(regola));
-    return arrotondato(saldo);
+    return saldo.ArrotondaComeCella(regola);
 }
 
 // The VAT code without brackets and leading minus; true when it had one.

@@ -287,10 +287,6 @@ void SingleEntryJournal::AggiornaSaldoVerifica(RigaList& righe)
     // The balance runs in decimals, each step rounded to what the cell's
     // rounded text reads back as (nothing for a value that is no number);
     // only the last step is written.
-    const auto arrotondato = [&arrotonda](const CDecimal& valore) {
-        const CDecimal r = valore.Arrotonda(arrotonda);
-        return r.IsFinite() ? r : CDecimal();
-    };
     WaitToolAccess attesa(righe.count());
     CDecimal saldo;
     for (auto& puntatore : righe.listaRighe) {
@@ -303,11 +299,11 @@ void SingleEntryJournal::AggiornaSaldoVerifica(RigaList& righe)
         }
         const CDecimal dare(riga.CampoDatiGetString(JT::JDebitAmount));
         const CDecimal avere(riga.CampoDatiGetString(JT::JCreditAmount));
-        const CDecimal risultato = arrotondato(saldo + dare) - avere;
+        const CDecimal risultato = (saldo + dare).ArrotondaComeCella(arrotonda) - avere;
         riga.FormulaVuota(JT::JBalance);
         riga.CampoDatiSet(
             JT::JBalance, risultato.IsZero() ? QString() : risultato.GetAsQString(arrotonda));
-        saldo = arrotondato(risultato);
+        saldo = risultato.ArrotondaComeCella(arrotonda);
     }
 }
 
