@@ -305,9 +305,10 @@ private:
     int balanceToRow = std::numeric_limits<int>::max();
     bool balanceAmountsWhole = false;
     std::vector<int> balanceRowIds;
-    // While a full recalculation parses the transactions, each row's cash
-    // amount, so that the running balance after it parses no row again.
-    // The pass writes no account row, so it reads the cash account once.
+    // While a full recalculation parses the transactions (passOpen), a cash
+    // book's cash amount of each row, so that the running balance after it
+    // parses no row again. The pass writes no account row, so it reads the
+    // cash account once.
     std::vector<QString> passCashAmounts;
     QString passCashAccount;
     int passRowsParsed = 0;

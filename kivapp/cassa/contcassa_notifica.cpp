@@ -196,9 +196,17 @@ void ContCassa::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
     if (!tabMov || !postingColumn(posizione.nrColonna))
         return;
     markBalanceRows(posizione.nrRiga, posizione.nrColonna < 0);
-    TipoRiga riga;
-    if (!tabMov->RigaGet(posizione.nrRiga, riga))
+    // The full pass completes each row where it is stored: nothing reads a
+    // transaction row meanwhile, and a row that changes keeps no undo index,
+    // as one stored back from a copy would.
+    RigaList* righe = tabMov->GetRigheMap(KDTabDati::ListaBase);
+    const bool sulPosto = passOpen && posizione.sourceRequest == TabDatiPosition::SourceRicalcola;
+    TipoRiga copia;
+    if (!sulPosto && !righe->RigaGet(posizione.nrRiga, copia))
         return;
+    if (sulPosto && (posizione.nrRiga < 0 || posizione.nrRiga >= righe->count()))
+        return;
+    TipoRiga& riga = sulPosto ? *righe->listaRighe[size_t(posizione.nrRiga)] : copia;
     const bool completa = dopo && riga.protezione != TipoRiga::Bloccata;
     bool cambiata = completa && completeRow(riga, posizione, false);
 
@@ -223,7 +231,10 @@ void ContCassa::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
     }
     if (cambiata) {
         // Computed fields: no undo step and no new notification.
-        tabMov->GetRigheMap(KDTabDati::ListaBase)->RigaSet(posizione.nrRiga, riga);
+        if (sulPosto)
+            riga.nrRigaUndo = 0;
+        else
+            righe->RigaSet(posizione.nrRiga, riga);
         tabMov->NotifyViewRowsDataChanged(posizione.nrRiga);
         if (erroreCambiato)
             tabMov->NotifyViewHeaderDataChanged(Qt::Vertical, posizione.nrRiga);

@@ -92,10 +92,12 @@ void ContCassa::RicalcolaTutto()
             // Transactions read no totals while they post, so their
             // postings are summed in memory and written once.
             const bool lotto = t == tabMov && PostingBatch_Begin();
-            if (t == tabMov && !IsSemplice()) {
-                passCashAmounts.assign(size_t(n), QString());
-                passRowsParsed = 0;
-                passCashAccount = GetContoCassa_ID();
+            if (t == tabMov) {
+                if (!IsSemplice()) {
+                    passCashAmounts.assign(size_t(n), QString());
+                    passRowsParsed = 0;
+                    passCashAccount = GetContoCassa_ID();
+                }
                 passOpen = true;
             }
             for (int r = 0; r < n && !interrotto; ++r) {
