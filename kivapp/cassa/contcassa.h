@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/tipomovbaseconto.h"
+
+#include <QHash>
 
 class StruCalcolaLivelli;
 class TipoContiCassa;
@@ -263,6 +266,11 @@ private:
     // The parse into a record that holds what a reset gives, as a new one
     // does, so that the notification of every row skips the reset.
     bool fillTransaction(const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovCassa& mov);
+    // The account or the category a row names, with its texts, where it is,
+    // whether it posts and its errors; the amount and sign are left alone.
+    // The full pass looks each text up once.
+    void resolvePart(TipoMovBaseConto& parte, const QString& testo, bool categoria, bool rigaVuota);
+    void lookUpPart(TipoMovBaseConto& parte, const QString& testo, bool categoria, bool rigaVuota);
     // Group totals and re-check of categories and accounts.
     void recalculateTotals();
     bool fillFromItem(TipoRiga& riga);
@@ -313,6 +321,9 @@ private:
     QString passCashAccount;
     int passRowsParsed = 0;
     bool passOpen = false;
+    // The parts the pass looked up, by the text of their cell.
+    QHash<QString, TipoMovBaseConto> passCategoryParts;
+    QHash<QString, TipoMovBaseConto> passAccountParts;
     // The difference between accounts and categories, when a transaction
     // has a category to explain it.
     void addTransactionsDifference(InfoMessages& info) const;

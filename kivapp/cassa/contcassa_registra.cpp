@@ -80,7 +80,6 @@ bool ContCassa::fillTransaction(
     const bool cassa = !IsSemplice();
     const bool conIva = datiBaseConta.ConIva;
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
-    const TipoCampoConParti parti = GetCampoConParti();
 
     mov.importoEntrate = riga.CampoDatiGetString(1351);
     mov.importoUscite = riga.CampoDatiGetString(1352);
@@ -89,12 +88,13 @@ bool ContCassa::fillTransaction(
     mov.importoConto = mov.conto.csImporto;
     setSignedAmount(mov.categoria, riga.CampoDatiGetString(1355));
 
-    readReference(mov.categoria, parti, riga.CampoDatiGetString(1350));
-    readReference(mov.conto, parti, riga.CampoDatiGetString(1357));
-    if (cassa && !riga.IsRigaVuota()) {
-        mov.conto.csConto = mov.conto.csContoSenzaCommento
-            = passOpen ? passCashAccount : GetContoCassa_ID();
-    }
+    const bool rigaVuota = riga.IsRigaVuota();
+    resolvePart(mov.categoria, riga.CampoDatiGetString(1350), true, rigaVuota);
+    resolvePart(mov.conto, riga.CampoDatiGetString(1357), false, rigaVuota);
+    TipoMovBaseConto& cat = mov.categoria;
+    // A transfer: the other account receives what the first gives.
+    if (cat.nrTabConto == 100)
+        cat.segnoNegativo = !cat.segnoNegativo;
 
     if (cassa && datiBaseConta.ConMultidivisa) {
         mov.importoDivisa2 = riga.CampoDatiGetString(1360);
@@ -115,43 +115,6 @@ bool ContCassa::fillTransaction(
                 mov.differenzaDivisa2 = false;
         }
     }
-
-    if (!mov.conto.csConto.isEmpty()) {
-        if (TrovaContoTabConti1(mov.conto.csConto, mov.conto.nrRigaConto)) {
-            mov.conto.nrTabConto = 100;
-            mov.conto.registra = true;
-            if (disabled(*this, mov.conto)) {
-                mov.conto.errContoNonUsare = true;
-                mov.conto.registra = false;
-            }
-        } else {
-            mov.conto.nrRigaConto = -1;
-            mov.conto.errContoNonTrovato = true;
-        }
-    }
-    mov.conto.errSegmentiNonTrovati = TipoMovBase_ControllaEsistenzaSegmenti(
-        mov.conto.csContoSenzaCommento, mov.conto.listaSegmentiNonTrovati);
-
-    TipoMovBaseConto& cat = mov.categoria;
-    if (!cat.csConto.isEmpty()) {
-        if (TrovaContoTabContoID(cat.csConto, cat.nrTabConto, cat.nrRigaConto)
-            && !(cassa && cat.nrTabConto == 100)) {
-            cat.registra = true;
-            if (disabled(*this, cat)) {
-                cat.errContoNonUsare = true;
-                cat.registra = false;
-            }
-            // A transfer: the other account receives what the first gives.
-            if (cat.nrTabConto == 100)
-                cat.segnoNegativo = !cat.segnoNegativo;
-        } else {
-            cat.nrRigaConto = -1;
-            cat.nrTabConto = 0;
-            cat.errContoNonTrovato = true;
-        }
-    }
-    cat.errSegmentiNonTrovati = TipoMovBase_ControllaEsistenzaSegmenti(
-        cat.csContoSenzaCommento, cat.listaSegmentiNonTrovati);
 
     const QString ivaRegistrata = riga.CampoDatiGetString(1117);
     const struct
@@ -227,6 +190,69 @@ bool ContCassa::fillTransaction(
     mov.conto.SetImportiRegistra(mov.nonRegistrare);
     cat.SetImportiRegistra(mov.nonRegistrare);
     return true;
+}
+
+void ContCassa::resolvePart(
+    TipoMovBaseConto& parte, const QString& testo, bool categoria, bool rigaVuota)
+{
+    // A cash book's empty row has no cash account: it is looked up as typed.
+    QHash<QString, TipoMovBaseConto>* note = !passOpen ? nullptr
+        : categoria                                     ? &passCategoryParts
+        : !IsSemplice() && rigaVuota                    ? nullptr
+                                                        : &passAccountParts;
+    if (!note) {
+        lookUpPart(parte, testo, categoria, rigaVuota);
+        return;
+    }
+    auto trovata = note->constFind(testo);
+    if (trovata == note->cend()) {
+        TipoMovBaseConto nuova;
+        lookUpPart(nuova, testo, categoria, rigaVuota);
+        trovata = note->insert(testo, nuova);
+    }
+    const TipoMovBaseConto& nota = *trovata;
+    parte.csContoTesto = nota.csContoTesto;
+    parte.csContoSenzaCommento = nota.csContoSenzaCommento;
+    parte.csContoCommentato = nota.csContoCommentato;
+    parte.csConto = nota.csConto;
+    parte.nrTabConto = nota.nrTabConto;
+    parte.nrRigaConto = nota.nrRigaConto;
+    parte.registra = nota.registra;
+    parte.errContoNonUsare = nota.errContoNonUsare;
+    parte.errContoNonTrovato = nota.errContoNonTrovato;
+    parte.errSegmentiNonTrovati = nota.errSegmentiNonTrovati;
+    parte.listaSegmentiNonTrovati = nota.listaSegmentiNonTrovati;
+}
+
+void ContCassa::lookUpPart(
+    TipoMovBaseConto& parte, const QString& testo, bool categoria, bool rigaVuota)
+{
+    const bool cassa = !IsSemplice();
+    readReference(parte, GetCampoConParti(), testo);
+    if (!categoria && cassa && !rigaVuota) {
+        parte.csConto = parte.csContoSenzaCommento
+            = passOpen ? passCashAccount : GetContoCassa_ID();
+    }
+    if (!parte.csConto.isEmpty()) {
+        const bool trovata = categoria
+            ? TrovaContoTabContoID(parte.csConto, parte.nrTabConto, parte.nrRigaConto)
+                && !(cassa && parte.nrTabConto == 100)
+            : TrovaContoTabConti1(parte.csConto, parte.nrRigaConto);
+        if (trovata) {
+            parte.nrTabConto = categoria ? parte.nrTabConto : 100;
+            parte.registra = true;
+            if (disabled(*this, parte)) {
+                parte.errContoNonUsare = true;
+                parte.registra = false;
+            }
+        } else {
+            parte.nrRigaConto = -1;
+            parte.nrTabConto = 0;
+            parte.errContoNonTrovato = true;
+        }
+    }
+    parte.errSegmentiNonTrovati = TipoMovBase_ControllaEsistenzaSegmenti(
+        parte.csContoSenzaCommento, parte.listaSegmentiNonTrovati);
 }
 
 void ContCassa::TipoMov_VisualizzaErrori(KDTabDati* tabella, TipoMovCassa& mov)

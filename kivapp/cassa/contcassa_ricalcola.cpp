@@ -98,6 +98,8 @@ void ContCassa::RicalcolaTutto()
                     passRowsParsed = 0;
                     passCashAccount = GetContoCassa_ID();
                 }
+                passCategoryParts.clear();
+                passAccountParts.clear();
                 passOpen = true;
             }
             for (int r = 0; r < n && !interrotto; ++r) {
@@ -108,6 +110,8 @@ void ContCassa::RicalcolaTutto()
             if (lotto)
                 PostingBatch_End();
             passOpen = false;
+            passCategoryParts.clear();
+            passAccountParts.clear();
             if (interrotto)
                 break;
         }
