@@ -180,7 +180,8 @@ public:
         TipoRiga& riga, const TabDatiPosition& posizione, bool forza);
     bool ChangeNotifyMov_RiempiCampiExtra_Cassa(TipoRiga& riga, const TipoMovCassa& movimento);
     void CompletaRiga(int nrTabella, TipoRiga& riga) override;
-    // Each posts one part of the row; false when it posts nothing.
+    // Each posts one part of the row, as the parse left it; false when it
+    // posts nothing.
     bool TipoMov_RegistraConto(const TipoMovCassa& movimento, bool aggiungi, TipoRegistra tipo);
     bool TipoMov_RegistraCategoria(const TipoMovCassa& movimento, bool aggiungi, TipoRegistra tipo);
     bool TipoMov_RegistraContoIva(const TipoMovCassa& movimento, bool aggiungi, TipoRegistra tipo);
@@ -280,8 +281,9 @@ private:
     // Whether a transaction may refer to the id; a cheap over-estimate.
     bool transactionsReferTo(const QString& id) const;
     bool inheritGr(KDTabDati* tabella, int nrRiga, const TipoRiga& riga);
-    bool postPart(const TipoMovBaseConto& parte, const QString& importo, bool aggiungi,
-        TipoRegistra tipo, bool differenza);
+    // The amount's text and its value; an empty text posts nothing.
+    bool postPart(const TipoMovBaseConto& parte, const QString& importo, const CDecimal& valore,
+        bool aggiungi, TipoRegistra tipo, bool differenza);
     bool addNewTable(KDTabDati*& membro, KDTabDati* tabella);
     void addCashAccountRows(KDTabDati* conti) const;
     bool hasSecondCurrencyColumns() const;
@@ -299,8 +301,13 @@ private:
         const CArrotonda& arrotonda);
     // The same with the cash amount the full recalculation's pass parsed;
     // the balance is also kept as a number, so that it is not read back.
+    struct CashAmount
+    {
+        bool registrato = false;
+        CDecimal valore;
+    };
     bool balanceRowParsed(RigaList& righe, int i, QString& saldo, CDecimal& valoreSaldo,
-        const QString& importo, const CArrotonda& arrotonda);
+        const CashAmount& importo, const CArrotonda& arrotonda);
     // Adds a row's cash amount; false when it had more decimals than the
     // rounding.
     static bool addToBalance(QString& saldo, const QString& importo, const CArrotonda& arrotonda);
@@ -317,7 +324,7 @@ private:
     // book's cash amount of each row, so that the running balance after it
     // parses no row again. The pass writes no account row, so it reads the
     // cash account once.
-    std::vector<QString> passCashAmounts;
+    std::vector<CashAmount> passCashAmounts;
     QString passCashAccount;
     int passRowsParsed = 0;
     bool passOpen = false;

@@ -225,7 +225,8 @@ void ContCassa::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
             cambiata |= fillDescriptions(riga, movimento);
         }
         if (passOpen && size_t(posizione.nrRiga) < passCashAmounts.size()) {
-            movimento.GetImportoRegistraConto(passCashAmounts[size_t(posizione.nrRiga)]);
+            passCashAmounts[size_t(posizione.nrRiga)]
+                = { movimento.RegistraConto(), movimento.valoreRegistraConto };
             ++passRowsParsed;
         }
     }
@@ -333,12 +334,10 @@ void ContCassa::CompletaRiga(int nrTabella, TipoRiga& riga)
         TabDatiPosition(103, KDTabDati::ListaBase, -1, 0, TabDatiPosition::SourceNone), false);
 }
 
-bool ContCassa::postPart(const TipoMovBaseConto& parte, const QString& importo, bool aggiungi,
-    TipoRegistra tipo, bool differenza)
+bool ContCassa::postPart(const TipoMovBaseConto& parte, const QString& importo,
+    const CDecimal& valore, bool aggiungi, TipoRegistra tipo, bool differenza)
 {
-    // Read once: the difference and the totals take it.
     const bool conImporto = !importo.isEmpty();
-    const CDecimal valore = conImporto ? CDecimal(importo) : CDecimal();
     if (conImporto && differenza && tipo == REGISTRA_TOTALI) {
         // Accounts count as given, categories as taken.
         const bool aggiunge = (parte.nrTabConto == 100) == aggiungi;
@@ -358,14 +357,14 @@ bool ContCassa::TipoMov_RegistraConto(const TipoMovCassa& mov, bool aggiungi, Ti
 {
     QString importo;
     return mov.GetImportoRegistraConto(importo)
-        && postPart(mov.conto, importo, aggiungi, tipo, true);
+        && postPart(mov.conto, importo, mov.valoreRegistraConto, aggiungi, tipo, true);
 }
 
 bool ContCassa::TipoMov_RegistraCategoria(const TipoMovCassa& mov, bool aggiungi, TipoRegistra tipo)
 {
     QString importo;
     return mov.GetImportoRegistraCategoria(importo)
-        && postPart(mov.categoria, importo, aggiungi, tipo, true);
+        && postPart(mov.categoria, importo, mov.valoreRegistraCategoria, aggiungi, tipo, true);
 }
 
 bool ContCassa::TipoMov_RegistraContoIva(const TipoMovCassa& mov, bool aggiungi, TipoRegistra tipo)
@@ -373,7 +372,7 @@ bool ContCassa::TipoMov_RegistraContoIva(const TipoMovCassa& mov, bool aggiungi,
     QString importo;
     QString divisa;
     return mov.GetImportoRegistraContoIva(importo, divisa)
-        && postPart(mov.contoIva, importo, aggiungi, tipo, true);
+        && postPart(mov.contoIva, importo, CDecimal(importo), aggiungi, tipo, true);
 }
 
 bool ContCassa::TipoMov_RegistraCC1(const TipoMovCassa& mov, bool aggiungi, TipoRegistra tipo)
@@ -381,7 +380,7 @@ bool ContCassa::TipoMov_RegistraCC1(const TipoMovCassa& mov, bool aggiungi, Tipo
     QString importo;
     QString divisa;
     return mov.GetImportoRegistraCC1(importo, divisa)
-        && postPart(mov.cc1, importo, aggiungi, tipo, false);
+        && postPart(mov.cc1, importo, CDecimal(importo), aggiungi, tipo, false);
 }
 
 bool ContCassa::TipoMov_RegistraCC2(const TipoMovCassa& mov, bool aggiungi, TipoRegistra tipo)
@@ -389,7 +388,7 @@ bool ContCassa::TipoMov_RegistraCC2(const TipoMovCassa& mov, bool aggiungi, Tipo
     QString importo;
     QString divisa;
     return mov.GetImportoRegistraCC2(importo, divisa)
-        && postPart(mov.cc2, importo, aggiungi, tipo, false);
+        && postPart(mov.cc2, importo, CDecimal(importo), aggiungi, tipo, false);
 }
 
 bool ContCassa::TipoMov_RegistraCC3(const TipoMovCassa& mov, bool aggiungi, TipoRegistra tipo)
@@ -397,7 +396,7 @@ bool ContCassa::TipoMov_RegistraCC3(const TipoMovCassa& mov, bool aggiungi, Tipo
     QString importo;
     QString divisa;
     return mov.GetImportoRegistraCC3(importo, divisa)
-        && postPart(mov.cc3, importo, aggiungi, tipo, false);
+        && postPart(mov.cc3, importo, CDecimal(importo), aggiungi, tipo, false);
 }
 
 void ContCassa::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizione)

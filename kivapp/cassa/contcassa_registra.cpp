@@ -148,15 +148,20 @@ bool ContCassa::fillTransaction(
     if (ivaTrovata && mov.contoIva.nrTabConto == 101)
         mov.contoIva.segnoNegativo = !mov.contoIva.segnoNegativo;
 
+    // Nothing is kept from posting yet: each amount is read here once, for
+    // the balance and for the posting.
     CDecimal saldo;
     QString parte;
-    if (mov.GetImportoRegistraConto(parte))
-        saldo.ImportoAddiziona(parte);
+    CDecimal valoreConto;
+    if (mov.GetImportoRegistraConto(parte)) {
+        valoreConto = CDecimal(parte);
+        saldo += valoreConto;
+    }
+    CDecimal valoreCategoria;
     if (cat.nrRigaConto >= 0) {
-        CDecimal importo(cat.csImporto);
-        if (cat.segnoNegativo != (cat.nrTabConto == 101))
-            importo = CDecimal() - importo;
-        saldo += importo;
+        valoreCategoria = CDecimal(cat.csImporto);
+        saldo += cat.segnoNegativo != (cat.nrTabConto == 101) ? CDecimal() - valoreCategoria
+                                                               : valoreCategoria;
     }
     if (ivaTrovata) {
         if (mov.segnoNegativoIva)
@@ -189,6 +194,10 @@ bool ContCassa::fillTransaction(
     mov.Riempi_Fine(posizione, riga, this);
     mov.conto.SetImportiRegistra(mov.nonRegistrare);
     cat.SetImportiRegistra(mov.nonRegistrare);
+    if (!mov.nonRegistrare)
+        mov.valoreRegistraConto = valoreConto;
+    if (mov.GetImportoRegistraCategoria(parte))
+        mov.valoreRegistraCategoria = cat.segnoNegativo ? CDecimal(parte) : valoreCategoria;
     return true;
 }
 

@@ -94,7 +94,7 @@ void ContCassa::RicalcolaTutto()
             const bool lotto = t == tabMov && PostingBatch_Begin();
             if (t == tabMov) {
                 if (!IsSemplice()) {
-                    passCashAmounts.assign(size_t(n), QString());
+                    passCashAmounts.assign(size_t(n), CashAmount());
                     passRowsParsed = 0;
                     passCashAccount = GetContoCassa_ID();
                 }
@@ -244,13 +244,13 @@ bool ContCassa::balanceRow(RigaList& righe, int i, QString& saldo, bool visualiz
 }
 
 bool ContCassa::balanceRowParsed(RigaList& righe, int i, QString& saldo, CDecimal& valoreSaldo,
-    const QString& importo, const CArrotonda& arrotonda)
+    const CashAmount& importo, const CArrotonda& arrotonda)
 {
     bool intero = true;
-    if (!importo.isEmpty()) {
+    if (importo.registrato) {
         // The value the balance's text reads back as: the rounded sum, or
         // zero when the text is empty (a zero or not a number).
-        const CDecimal valore(importo);
+        const CDecimal& valore = importo.valore;
         intero = valore.Arrotonda(arrotonda) == valore;
         const CDecimal somma = valoreSaldo + valore;
         saldo = somma.IsZero() ? QString() : somma.GetAsQString(arrotonda, false);

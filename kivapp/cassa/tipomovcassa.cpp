@@ -4,10 +4,15 @@
 
 namespace {
 
+bool posts(const TipoMovBaseConto& parte, bool nonRegistrare)
+{
+    return parte.registra && !nonRegistrare && !parte.csImporto.isEmpty();
+}
+
 bool postedAmount(const TipoMovBaseConto& parte, bool nonRegistrare, QString& importo)
 {
     importo.clear();
-    if (!parte.registra || nonRegistrare || parte.csImporto.isEmpty())
+    if (!posts(parte, nonRegistrare))
         return false;
     importo = parte.segnoNegativo
         ? TipoMovBaseConto::Negated(parte.csImporto, parte.csImportoRegistra)
@@ -26,6 +31,8 @@ void TipoMovCassa::AzzeraValori(int riga)
     importoConto.clear();
     importoDivisa2.clear();
     importoDivisa2Calcolato.clear();
+    valoreRegistraConto = CDecimal();
+    valoreRegistraCategoria = CDecimal();
     saldoNonZero = false;
     differenzaDivisa2 = false;
     conto.clear();
@@ -40,4 +47,9 @@ bool TipoMovCassa::GetImportoRegistraConto(QString& importo) const
 bool TipoMovCassa::GetImportoRegistraCategoria(QString& importo) const
 {
     return postedAmount(categoria, nonRegistrare, importo);
+}
+
+bool TipoMovCassa::RegistraConto() const
+{
+    return posts(conto, nonRegistrare);
 }

@@ -2,6 +2,7 @@
 
 #include "kivapp/contbase/tipomovbase.h"
 #include "kivapp/contbase/tipomovbaseconto.h"
+#include "system/cdecimal.h"
 
 #include <QString>
 
@@ -17,6 +18,8 @@ public:
     // The signed amounts to post; empty and false when nothing is posted.
     bool GetImportoRegistraConto(QString& importo) const;
     bool GetImportoRegistraCategoria(QString& importo) const;
+    // Whether the account posts an amount.
+    bool RegistraConto() const;
 
     QString importoEntrate;
     QString importoUscite;
@@ -26,6 +29,10 @@ public:
     QString importoConto;
     QString importoDivisa2;
     QString importoDivisa2Calcolato;
+    // The values of the two posted amounts, read once by the parse for the
+    // posting and the running balance; zero when nothing is posted.
+    CDecimal valoreRegistraConto;
+    CDecimal valoreRegistraCategoria;
     bool saldoNonZero = false;
     bool differenzaDivisa2 = false;
     TipoMovBaseConto conto;
