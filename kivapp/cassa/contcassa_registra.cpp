@@ -148,13 +148,14 @@ bool ContCassa::fillTransaction(
     if (ivaTrovata && mov.contoIva.nrTabConto == 101)
         mov.contoIva.segnoNegativo = !mov.contoIva.segnoNegativo;
 
-    // Nothing is kept from posting yet: each amount is read here once, for
-    // the balance and for the posting.
+    // Each amount is read here once, for the balance and for the posting.
+    // The balance takes the account's amount even when the row turns out
+    // not to post.
     CDecimal saldo;
-    QString parte;
+    mov.conto.SetImportiRegistra(false);
     CDecimal valoreConto;
-    if (mov.GetImportoRegistraConto(parte)) {
-        valoreConto = CDecimal(parte);
+    if (mov.RegistraConto()) {
+        valoreConto = CDecimal(mov.conto.csImportoRegistra);
         saldo += valoreConto;
     }
     CDecimal valoreCategoria;
@@ -192,10 +193,12 @@ bool ContCassa::fillTransaction(
     if (mov.saldoNonZero || mov.differenzaDivisa2)
         mov.tipoErrore = 2;
     mov.Riempi_Fine(posizione, riga, this);
-    mov.conto.SetImportiRegistra(mov.nonRegistrare);
+    if (mov.nonRegistrare)
+        mov.conto.SetImportiRegistra(true);
     cat.SetImportiRegistra(mov.nonRegistrare);
     if (!mov.nonRegistrare)
         mov.valoreRegistraConto = valoreConto;
+    QString parte;
     if (mov.GetImportoRegistraCategoria(parte))
         mov.valoreRegistraCategoria = cat.segnoNegativo ? CDecimal(parte) : valoreCategoria;
     return true;

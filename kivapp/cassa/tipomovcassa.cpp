@@ -14,9 +14,12 @@ bool postedAmount(const TipoMovBaseConto& parte, bool nonRegistrare, QString& im
     importo.clear();
     if (!posts(parte, nonRegistrare))
         return false;
-    importo = parte.segnoNegativo
-        ? TipoMovBaseConto::Negated(parte.csImporto, parte.csImportoRegistra)
-        : parte.csImporto;
+    // The parse leaves the text in csImportoRegistra.
+    if (!parte.csImportoRegistra.isEmpty())
+        importo = parte.csImportoRegistra;
+    else
+        importo = parte.segnoNegativo ? CStringNumero::ImportoSetSegnoNegativo(parte.csImporto)
+                                      : parte.csImporto;
     return true;
 }
 

@@ -16,6 +16,7 @@ public:
     void AzzeraValori(int riga) override;
 
     // The signed amounts to post; empty and false when nothing is posted.
+    // Read from the parts as the parse left them.
     bool GetImportoRegistraConto(QString& importo) const;
     bool GetImportoRegistraCategoria(QString& importo) const;
     // Whether the account posts an amount.
