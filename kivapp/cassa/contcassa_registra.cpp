@@ -84,9 +84,17 @@ bool ContCassa::fillTransaction(
     mov.importoEntrate = riga.CampoDatiGetString(1351);
     mov.importoUscite = riga.CampoDatiGetString(1352);
     mov.importoMov = riga.CampoDatiGetString(1359);
-    setSignedAmount(mov.conto, riga.CampoDatiGetString(1354));
+    const QString importoConto = riga.CampoDatiGetString(1354);
+    setSignedAmount(mov.conto, importoConto);
     mov.importoConto = mov.conto.csImporto;
-    setSignedAmount(mov.categoria, riga.CampoDatiGetString(1355));
+    // Without VAT the category takes the account's amount: read once.
+    const QString importoCategoria = riga.CampoDatiGetString(1355);
+    if (importoCategoria == importoConto) {
+        mov.categoria.segnoNegativo = mov.conto.segnoNegativo;
+        mov.categoria.csImporto = mov.conto.csImporto;
+    } else {
+        setSignedAmount(mov.categoria, importoCategoria);
+    }
 
     const bool rigaVuota = riga.IsRigaVuota();
     resolvePart(mov.categoria, riga.CampoDatiGetString(1350), true, rigaVuota);
