@@ -166,9 +166,15 @@ bool ContCassa::fillTransaction(
         valoreConto = CDecimal(mov.conto.csImportoRegistra);
         saldo += valoreConto;
     }
+    // A text read already is not read again.
+    const auto valueOf = [&](const QString& testo) {
+        return !testo.isEmpty() && testo.isSharedWith(mov.conto.csImportoRegistra)
+            ? valoreConto
+            : CDecimal(testo);
+    };
     CDecimal valoreCategoria;
     if (cat.nrRigaConto >= 0) {
-        valoreCategoria = CDecimal(cat.csImporto);
+        valoreCategoria = valueOf(cat.csImporto);
         saldo += cat.segnoNegativo != (cat.nrTabConto == 101) ? CDecimal() - valoreCategoria
                                                                : valoreCategoria;
     }
@@ -203,12 +209,20 @@ bool ContCassa::fillTransaction(
     mov.Riempi_Fine(posizione, riga, this);
     if (mov.nonRegistrare)
         mov.conto.SetImportiRegistra(true);
-    cat.SetImportiRegistra(mov.nonRegistrare);
+    // The category of the account's own amount posts the same signed text.
+    if (!mov.nonRegistrare && cat.registra == mov.conto.registra
+        && cat.segnoNegativo == mov.conto.segnoNegativo && cat.csImporto == mov.conto.csImporto
+        && cat.csImportoDivisa.isEmpty() && mov.conto.csImportoDivisa.isEmpty()) {
+        cat.csImportoRegistra = mov.conto.csImportoRegistra;
+        cat.csImportoDivisaRegistra = mov.conto.csImportoDivisaRegistra;
+    } else {
+        cat.SetImportiRegistra(mov.nonRegistrare);
+    }
     if (!mov.nonRegistrare)
         mov.valoreRegistraConto = valoreConto;
     QString parte;
     if (mov.GetImportoRegistraCategoria(parte))
-        mov.valoreRegistraCategoria = cat.segnoNegativo ? CDecimal(parte) : valoreCategoria;
+        mov.valoreRegistraCategoria = cat.segnoNegativo ? valueOf(parte) : valoreCategoria;
     return true;
 }
 
