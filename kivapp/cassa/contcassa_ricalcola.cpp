@@ -102,9 +102,17 @@ void ContCassa::RicalcolaTutto()
                 passAccountParts.clear();
                 passOpen = true;
             }
+            // Transactions go straight to their own notification.
+            const bool movimenti = t == tabMov && id == 103 && cartella->GetTabDati(id);
             for (int r = 0; r < n && !interrotto; ++r) {
                 const bool avanti = !attesa.GetWaitTool() || attesa->Step();
-                if (!avanti || !ChangeNotifyRigaAfter(id, r, TabDatiPosition::SourceRicalcola))
+                if (!avanti)
+                    interrotto = true;
+                else if (movimenti)
+                    ChangeNotifyTabMov(true,
+                        TabDatiPosition(id, 1, r, TabDatiPosition::ColonnaRighe,
+                            TabDatiPosition::SourceRicalcola));
+                else if (!ChangeNotifyRigaAfter(id, r, TabDatiPosition::SourceRicalcola))
                     interrotto = true;
             }
             if (lotto)
