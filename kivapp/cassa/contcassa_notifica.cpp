@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -201,12 +202,12 @@ void ContCassa::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
     // as one stored back from a copy would.
     RigaList* righe = tabMov->GetRigheMap(KDTabDati::ListaBase);
     const bool sulPosto = passOpen && posizione.sourceRequest == TabDatiPosition::SourceRicalcola;
-    TipoRiga copia;
-    if (!sulPosto && !righe->RigaGet(posizione.nrRiga, copia))
+    if (posizione.nrRiga < 0 || posizione.nrRiga >= righe->count())
         return;
-    if (sulPosto && (posizione.nrRiga < 0 || posizione.nrRiga >= righe->count()))
-        return;
-    TipoRiga& riga = sulPosto ? *righe->listaRighe[size_t(posizione.nrRiga)] : copia;
+    std::optional<TipoRiga> copia;
+    if (!sulPosto)
+        righe->RigaGet(posizione.nrRiga, copia.emplace());
+    TipoRiga& riga = sulPosto ? *righe->listaRighe[size_t(posizione.nrRiga)] : *copia;
     const bool completa = dopo && riga.protezione != TipoRiga::Bloccata;
     bool cambiata = completa && completeRow(riga, posizione, false);
 
@@ -245,9 +246,13 @@ void ContCassa::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
     datiBaseConta.DeveRicalcolareTotali = true;
     TipoMov_RegistraConto(movimento, dopo, REGISTRA_TOTALI);
     TipoMov_RegistraCategoria(movimento, dopo, REGISTRA_TOTALI);
-    TipoMov_RegistraCC3(movimento, dopo, REGISTRA_TOTALI);
-    TipoMov_RegistraCC1(movimento, dopo, REGISTRA_TOTALI);
-    TipoMov_RegistraCC2(movimento, dopo, REGISTRA_TOTALI);
+    // A cost centre that does not post has nothing to take out or put back.
+    if (movimento.cc3.registra)
+        TipoMov_RegistraCC3(movimento, dopo, REGISTRA_TOTALI);
+    if (movimento.cc1.registra)
+        TipoMov_RegistraCC1(movimento, dopo, REGISTRA_TOTALI);
+    if (movimento.cc2.registra)
+        TipoMov_RegistraCC2(movimento, dopo, REGISTRA_TOTALI);
     if (datiBaseConta.ConIva)
         TipoMov_RegistraContoIva(movimento, dopo, REGISTRA_TOTALI);
 }
