@@ -18,6 +18,8 @@
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 
+#include <initializer_list>
+
 TipoMovBase* ContCassa::CreaTipoMov() const
 {
     return new TipoMovCassa();
@@ -44,6 +46,29 @@ void readReference(TipoMovBaseConto& parte, const TipoCampoConParti& parti, cons
     parte.csConto = parte.csContoSenzaCommento.isSharedWith(testo)
         ? parte.csContoCommentato
         : parti.GetPartByIndex(parte.csContoSenzaCommento, 0);
+}
+
+struct Reading
+{
+    int ncd;
+    QString* valore;
+};
+
+// Several fields in one walk of the row's fields, which are sorted by
+// number as the readings are; what a field lacks stays empty.
+void readFields(const TipoRiga& riga, std::initializer_list<Reading> letture)
+{
+    auto lettura = letture.begin();
+    for (const ContCampo::Campo& campo : riga.contDati) {
+        while (lettura != letture.end() && lettura->ncd < campo.ncd)
+            ++lettura;
+        if (lettura == letture.end())
+            break;
+        if (lettura->ncd == campo.ncd) {
+            *lettura->valore = campo.valore;
+            ++lettura;
+        }
+    }
 }
 
 bool disabled(const ContBase& motore, const TipoMovBaseConto& parte)
@@ -81,14 +106,18 @@ bool ContCassa::fillTransaction(
     const bool conIva = datiBaseConta.ConIva;
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
 
-    mov.importoEntrate = riga.CampoDatiGetString(1351);
-    mov.importoUscite = riga.CampoDatiGetString(1352);
-    mov.importoMov = riga.CampoDatiGetString(1359);
-    const QString importoConto = riga.CampoDatiGetString(1354);
+    QString ivaRegistrata;
+    QString categoria;
+    QString importoConto;
+    QString importoCategoria;
+    QString conto;
+    readFields(riga,
+        { { 1117, &ivaRegistrata }, { 1350, &categoria }, { 1351, &mov.importoEntrate },
+            { 1352, &mov.importoUscite }, { 1354, &importoConto }, { 1355, &importoCategoria },
+            { 1357, &conto }, { 1359, &mov.importoMov } });
     setSignedAmount(mov.conto, importoConto);
     mov.importoConto = mov.conto.csImporto;
     // Without VAT the category takes the account's amount: read once.
-    const QString importoCategoria = riga.CampoDatiGetString(1355);
     if (importoCategoria == importoConto) {
         mov.categoria.segnoNegativo = mov.conto.segnoNegativo;
         mov.categoria.csImporto = mov.conto.csImporto;
@@ -97,8 +126,8 @@ bool ContCassa::fillTransaction(
     }
 
     const bool rigaVuota = riga.IsRigaVuota();
-    resolvePart(mov.categoria, riga.CampoDatiGetString(1350), true, rigaVuota);
-    resolvePart(mov.conto, riga.CampoDatiGetString(1357), false, rigaVuota);
+    resolvePart(mov.categoria, categoria, true, rigaVuota);
+    resolvePart(mov.conto, conto, false, rigaVuota);
     TipoMovBaseConto& cat = mov.categoria;
     // A transfer: the other account receives what the first gives.
     if (cat.nrTabConto == 100)
@@ -124,7 +153,6 @@ bool ContCassa::fillTransaction(
         }
     }
 
-    const QString ivaRegistrata = riga.CampoDatiGetString(1117);
     const struct
     {
         TipoMovBaseConto* cc;
@@ -187,7 +215,7 @@ bool ContCassa::fillTransaction(
     mov.importo = saldo.Arrotonda(arrotonda);
     mov.saldoNonZero = cassa && ivaTrovata && !mov.importo.IsZero();
 
-    if (conIva && !mov.contoIva.csConto.isEmpty() && !riga.CampoDatiGetString(1355).isEmpty()
+    if (conIva && !mov.contoIva.csConto.isEmpty() && !importoCategoria.isEmpty()
         && !ivaRegistrata.isEmpty() && senzaAvviso.isEmpty()) {
         const int t = cat.nrTabConto;
         const bool lato = (t == 101 && cat.segnoNegativo) || (t == 100 && !cat.segnoNegativo);
