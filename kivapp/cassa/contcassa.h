@@ -8,6 +8,8 @@
 
 #include <QHash>
 
+#include <initializer_list>
+
 class StruCalcolaLivelli;
 class TipoContiCassa;
 class TipoMovCassa;
@@ -267,6 +269,18 @@ private:
     // The parse into a record that holds what a reset gives, as a new one
     // does, so that the notification of every row skips the reset.
     bool fillTransaction(const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovCassa& mov);
+    struct FieldReading
+    {
+        int ncd;
+        QString* valore;
+    };
+    // Several fields in one walk of the row's fields, which are sorted by
+    // number as the readings must be; what the row lacks stays empty.
+    static void readFields(const TipoRiga& riga, std::initializer_list<FieldReading> letture);
+    // The amounts and the category id from the row's income, expenses and
+    // category as read.
+    bool calculateAmounts(TipoRiga& riga, const QString& entrate, const QString& uscite,
+        const QString& categoria);
     // The account or the category a row names, with its texts, where it is,
     // whether it posts and its errors; the amount and sign are left alone.
     // The full pass looks each text up once.

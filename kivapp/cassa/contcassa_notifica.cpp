@@ -160,16 +160,27 @@ bool ContCassa::completeRow(TipoRiga& riga, const TabDatiPosition& posizione, bo
             cambiata |= ChangeNotifyTabMov_RimprendElementiVariabiliDaTabIvaCod(riga, true, true);
         }
     }
-    if (!budget && riga.IsCampoDatiUsed(1035, 1037)) {
-        CDecimal prodotto(riga.CampoDatiGetString(1035));
-        prodotto *= CDecimal(riga.CampoDatiGetString(1037));
+    QString quantita;
+    QString prezzo;
+    QString categoria;
+    QString entrate;
+    QString uscite;
+    readFields(riga,
+        { { 1035, &quantita }, { 1037, &prezzo }, { 1350, &categoria }, { 1351, &entrate },
+            { 1352, &uscite } });
+    if (!budget
+        && (!quantita.isEmpty() || !prezzo.isEmpty() || riga.contFormule.IsCampoDatiUsed(1035, 1037))) {
+        CDecimal prodotto(quantita);
+        prodotto *= CDecimal(prezzo);
         const QString importo
             = prodotto.Abs().GetAsQString(GetCartella()->GetDatiBase().GetArrotondaImporto());
         const bool negativo = prodotto.GetSign() < 0;
-        cambiata |= riga.CampoDatiSetIfDifferent(1351, negativo ? QString() : importo);
-        cambiata |= riga.CampoDatiSetIfDifferent(1352, negativo ? importo : QString());
+        entrate = negativo ? QString() : importo;
+        uscite = negativo ? importo : QString();
+        cambiata |= riga.CampoDatiSetIfDifferent(1351, entrate);
+        cambiata |= riga.CampoDatiSetIfDifferent(1352, uscite);
     }
-    cambiata |= ChangeNotifyTabMov_CalcolaImportiIva(riga);
+    cambiata |= calculateAmounts(riga, entrate, uscite, categoria);
     return cambiata;
 }
 
@@ -259,9 +270,15 @@ void ContCassa::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
 
 bool ContCassa::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
 {
-    const QString importo
-        = CalcolaImportoMov(riga.CampoDatiGetString(1351), riga.CampoDatiGetString(1352));
-    const QString categoria = GetCampoConParti().GetPartByIndex(riga.CampoDatiGetString(1350), 0);
+    return calculateAmounts(riga, riga.CampoDatiGetString(1351), riga.CampoDatiGetString(1352),
+        riga.CampoDatiGetString(1350));
+}
+
+bool ContCassa::calculateAmounts(
+    TipoRiga& riga, const QString& entrate, const QString& uscite, const QString& testoCategoria)
+{
+    const QString importo = CalcolaImportoMov(entrate, uscite);
+    const QString categoria = GetCampoConParti().GetPartByIndex(testoCategoria, 0);
     QString conto = importo;
     QString sullaCategoria = importo;
     bool ivaCambiata = false;

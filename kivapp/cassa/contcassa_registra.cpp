@@ -48,15 +48,9 @@ void readReference(TipoMovBaseConto& parte, const TipoCampoConParti& parti, cons
         : parti.GetPartByIndex(parte.csContoSenzaCommento, 0);
 }
 
-struct Reading
-{
-    int ncd;
-    QString* valore;
-};
+} // namespace
 
-// Several fields in one walk of the row's fields, which are sorted by
-// number as the readings are; what a field lacks stays empty.
-void readFields(const TipoRiga& riga, std::initializer_list<Reading> letture)
+void ContCassa::readFields(const TipoRiga& riga, std::initializer_list<FieldReading> letture)
 {
     auto lettura = letture.begin();
     for (const ContCampo::Campo& campo : riga.contDati) {
@@ -70,6 +64,8 @@ void readFields(const TipoRiga& riga, std::initializer_list<Reading> letture)
         }
     }
 }
+
+namespace {
 
 bool disabled(const ContBase& motore, const TipoMovBaseConto& parte)
 {
