@@ -266,12 +266,10 @@ bool ContCassa::balanceRowParsed(RigaList& righe, int i, QString& saldo, CDecima
     }
     TipoRiga& riga = *righe.listaRighe[size_t(i)];
     const QString valore = AppExtention::IsRigaDatiVuota(riga) ? QString() : saldo;
-    if (!riga.AssertValue(1353, valore)) {
-        // Written in place; a row stored back from a copy loses its undo
-        // index, and so does this one.
-        riga.CampoDatiSet(1353, valore);
+    // Written in place; a row stored back from a copy loses its undo index,
+    // and so does this one.
+    if (riga.CampoDatiSetIfDifferent(1353, valore))
         riga.nrRigaUndo = 0;
-    }
     return intero;
 }
 
