@@ -279,8 +279,8 @@ private:
     static void readFields(const TipoRiga& riga, std::initializer_list<FieldReading> letture);
     // The amounts and the category id from the row's income, expenses and
     // category as read.
-    bool calculateAmounts(TipoRiga& riga, const QString& entrate, const QString& uscite,
-        const QString& categoria);
+    bool calculateAmounts(
+        TipoRiga& riga, const QString& entrate, const QString& uscite, const QString& categoria);
     // The account or the category a row names, with its texts, where it is,
     // whether it posts and its errors; the amount and sign are left alone.
     // The full pass looks each text up once.
@@ -311,8 +311,8 @@ private:
     void recalculateBalanceAfterCommand();
     // One row of the running balance: its parse, error and balance; false
     // when its cash amount had more decimals than the rounding.
-    bool balanceRow(RigaList& righe, int i, QString& saldo, bool visualizzaErrori,
-        const CArrotonda& arrotonda);
+    bool balanceRow(
+        RigaList& righe, int i, QString& saldo, bool visualizzaErrori, const CArrotonda& arrotonda);
     // The same with the cash amount the full recalculation's pass parsed;
     // the balance is also kept as a number, so that it is not read back.
     struct CashAmount

@@ -169,7 +169,8 @@ bool ContCassa::completeRow(TipoRiga& riga, const TabDatiPosition& posizione, bo
         { { 1035, &quantita }, { 1037, &prezzo }, { 1350, &categoria }, { 1351, &entrate },
             { 1352, &uscite } });
     if (!budget
-        && (!quantita.isEmpty() || !prezzo.isEmpty() || riga.contFormule.IsCampoDatiUsed(1035, 1037))) {
+        && (!quantita.isEmpty() || !prezzo.isEmpty()
+            || riga.contFormule.IsCampoDatiUsed(1035, 1037))) {
         CDecimal prodotto(quantita);
         prodotto *= CDecimal(prezzo);
         const QString importo

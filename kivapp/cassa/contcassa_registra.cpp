@@ -200,7 +200,7 @@ bool ContCassa::fillTransaction(
     if (cat.nrRigaConto >= 0) {
         valoreCategoria = valueOf(cat.csImporto);
         saldo += cat.segnoNegativo != (cat.nrTabConto == 101) ? CDecimal() - valoreCategoria
-                                                               : valoreCategoria;
+                                                              : valoreCategoria;
     }
     if (ivaTrovata) {
         if (mov.segnoNegativoIva)
@@ -255,9 +255,9 @@ void ContCassa::resolvePart(
 {
     // A cash book's empty row has no cash account: it is looked up as typed.
     QHash<QString, TipoMovBaseConto>* note = !passOpen ? nullptr
-        : categoria                                     ? &passCategoryParts
-        : !IsSemplice() && rigaVuota                    ? nullptr
-                                                        : &passAccountParts;
+        : categoria                                    ? &passCategoryParts
+        : !IsSemplice() && rigaVuota                   ? nullptr
+                                                       : &passAccountParts;
     if (!note) {
         lookUpPart(parte, testo, categoria, rigaVuota);
         return;

@@ -229,12 +229,13 @@ void ContCassa::RicalcolaSaldo(bool visualizzaErrori)
         tabMov->NotifyViewHeaderDataChanged(Qt::Vertical, 0, righe->count());
 }
 
-bool ContCassa::balanceRow(RigaList& righe, int i, QString& saldo, bool visualizzaErrori,
-    const CArrotonda& arrotonda)
+bool ContCassa::balanceRow(
+    RigaList& righe, int i, QString& saldo, bool visualizzaErrori, const CArrotonda& arrotonda)
 {
     TipoRiga riga;
     righe.RigaGet(i, riga);
-    const TabDatiPosition posizione(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceRicalcola);
+    const TabDatiPosition posizione(
+        103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceRicalcola);
     TipoMovCassa mov;
     fillTransaction(posizione, riga, mov);
     if (visualizzaErrori)
