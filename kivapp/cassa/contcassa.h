@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/tipomovbaseconto.h"
+
+#include <QHash>
+
+#include <initializer_list>
 
 class StruCalcolaLivelli;
 class TipoContiCassa;
@@ -177,7 +182,8 @@ public:
         TipoRiga& riga, const TabDatiPosition& posizione, bool forza);
     bool ChangeNotifyMov_RiempiCampiExtra_Cassa(TipoRiga& riga, const TipoMovCassa& movimento);
     void CompletaRiga(int nrTabella, TipoRiga& riga) override;
-    // Each posts one part of the row; false when it posts nothing.
+    // Each posts one part of the row, as the parse left it; false when it
+    // posts nothing.
     bool TipoMov_RegistraConto(const TipoMovCassa& movimento, bool aggiungi, TipoRegistra tipo);
     bool TipoMov_RegistraCategoria(const TipoMovCassa& movimento, bool aggiungi, TipoRegistra tipo);
     bool TipoMov_RegistraContoIva(const TipoMovCassa& movimento, bool aggiungi, TipoRegistra tipo);
@@ -263,6 +269,23 @@ private:
     // The parse into a record that holds what a reset gives, as a new one
     // does, so that the notification of every row skips the reset.
     bool fillTransaction(const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovCassa& mov);
+    struct FieldReading
+    {
+        int ncd;
+        QString* valore;
+    };
+    // Several fields in one walk of the row's fields, which are sorted by
+    // number as the readings must be; what the row lacks stays empty.
+    static void readFields(const TipoRiga& riga, std::initializer_list<FieldReading> letture);
+    // The amounts and the category id from the row's income, expenses and
+    // category as read.
+    bool calculateAmounts(
+        TipoRiga& riga, const QString& entrate, const QString& uscite, const QString& categoria);
+    // The account or the category a row names, with its texts, where it is,
+    // whether it posts and its errors; the amount and sign are left alone.
+    // The full pass looks each text up once.
+    void resolvePart(TipoMovBaseConto& parte, const QString& testo, bool categoria, bool rigaVuota);
+    void lookUpPart(TipoMovBaseConto& parte, const QString& testo, bool categoria, bool rigaVuota);
     // Group totals and re-check of categories and accounts.
     void recalculateTotals();
     bool fillFromItem(TipoRiga& riga);
@@ -272,8 +295,9 @@ private:
     // Whether a transaction may refer to the id; a cheap over-estimate.
     bool transactionsReferTo(const QString& id) const;
     bool inheritGr(KDTabDati* tabella, int nrRiga, const TipoRiga& riga);
-    bool postPart(const TipoMovBaseConto& parte, const QString& importo, bool aggiungi,
-        TipoRegistra tipo, bool differenza);
+    // The amount's text and its value; an empty text posts nothing.
+    bool postPart(const TipoMovBaseConto& parte, const QString& importo, const CDecimal& valore,
+        bool aggiungi, TipoRegistra tipo, bool differenza);
     bool addNewTable(KDTabDati*& membro, KDTabDati* tabella);
     void addCashAccountRows(KDTabDati* conti) const;
     bool hasSecondCurrencyColumns() const;
@@ -287,12 +311,17 @@ private:
     void recalculateBalanceAfterCommand();
     // One row of the running balance: its parse, error and balance; false
     // when its cash amount had more decimals than the rounding.
-    bool balanceRow(RigaList& righe, int i, QString& saldo, bool visualizzaErrori,
-        const CArrotonda& arrotonda);
+    bool balanceRow(
+        RigaList& righe, int i, QString& saldo, bool visualizzaErrori, const CArrotonda& arrotonda);
     // The same with the cash amount the full recalculation's pass parsed;
     // the balance is also kept as a number, so that it is not read back.
+    struct CashAmount
+    {
+        bool registrato = false;
+        CDecimal valore;
+    };
     bool balanceRowParsed(RigaList& righe, int i, QString& saldo, CDecimal& valoreSaldo,
-        const QString& importo, const CArrotonda& arrotonda);
+        const CashAmount& importo, const CArrotonda& arrotonda);
     // Adds a row's cash amount; false when it had more decimals than the
     // rounding.
     static bool addToBalance(QString& saldo, const QString& importo, const CArrotonda& arrotonda);
@@ -305,13 +334,17 @@ private:
     int balanceToRow = std::numeric_limits<int>::max();
     bool balanceAmountsWhole = false;
     std::vector<int> balanceRowIds;
-    // While a full recalculation parses the transactions, each row's cash
-    // amount, so that the running balance after it parses no row again.
-    // The pass writes no account row, so it reads the cash account once.
-    std::vector<QString> passCashAmounts;
+    // While a full recalculation parses the transactions (passOpen), a cash
+    // book's cash amount of each row, so that the running balance after it
+    // parses no row again. The pass writes no account row, so it reads the
+    // cash account once.
+    std::vector<CashAmount> passCashAmounts;
     QString passCashAccount;
     int passRowsParsed = 0;
     bool passOpen = false;
+    // The parts the pass looked up, by the text of their cell.
+    QHash<QString, TipoMovBaseConto> passCategoryParts;
+    QHash<QString, TipoMovBaseConto> passAccountParts;
     // The difference between accounts and categories, when a transaction
     // has a category to explain it.
     void addTransactionsDifference(InfoMessages& info) const;

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -159,16 +160,28 @@ bool ContCassa::completeRow(TipoRiga& riga, const TabDatiPosition& posizione, bo
             cambiata |= ChangeNotifyTabMov_RimprendElementiVariabiliDaTabIvaCod(riga, true, true);
         }
     }
-    if (!budget && riga.IsCampoDatiUsed(1035, 1037)) {
-        CDecimal prodotto(riga.CampoDatiGetString(1035));
-        prodotto *= CDecimal(riga.CampoDatiGetString(1037));
+    QString quantita;
+    QString prezzo;
+    QString categoria;
+    QString entrate;
+    QString uscite;
+    readFields(riga,
+        { { 1035, &quantita }, { 1037, &prezzo }, { 1350, &categoria }, { 1351, &entrate },
+            { 1352, &uscite } });
+    if (!budget
+        && (!quantita.isEmpty() || !prezzo.isEmpty()
+            || riga.contFormule.IsCampoDatiUsed(1035, 1037))) {
+        CDecimal prodotto(quantita);
+        prodotto *= CDecimal(prezzo);
         const QString importo
             = prodotto.Abs().GetAsQString(GetCartella()->GetDatiBase().GetArrotondaImporto());
         const bool negativo = prodotto.GetSign() < 0;
-        cambiata |= riga.CampoDatiSetIfDifferent(1351, negativo ? QString() : importo);
-        cambiata |= riga.CampoDatiSetIfDifferent(1352, negativo ? importo : QString());
+        entrate = negativo ? QString() : importo;
+        uscite = negativo ? importo : QString();
+        cambiata |= riga.CampoDatiSetIfDifferent(1351, entrate);
+        cambiata |= riga.CampoDatiSetIfDifferent(1352, uscite);
     }
-    cambiata |= ChangeNotifyTabMov_CalcolaImportiIva(riga);
+    cambiata |= calculateAmounts(riga, entrate, uscite, categoria);
     return cambiata;
 }
 
@@ -196,9 +209,17 @@ void ContCassa::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
     if (!tabMov || !postingColumn(posizione.nrColonna))
         return;
     markBalanceRows(posizione.nrRiga, posizione.nrColonna < 0);
-    TipoRiga riga;
-    if (!tabMov->RigaGet(posizione.nrRiga, riga))
+    // The full pass completes each row where it is stored: nothing reads a
+    // transaction row meanwhile, and a row that changes keeps no undo index,
+    // as one stored back from a copy would.
+    RigaList* righe = tabMov->GetRigheMap(KDTabDati::ListaBase);
+    const bool sulPosto = passOpen && posizione.sourceRequest == TabDatiPosition::SourceRicalcola;
+    if (posizione.nrRiga < 0 || posizione.nrRiga >= righe->count())
         return;
+    std::optional<TipoRiga> copia;
+    if (!sulPosto)
+        righe->RigaGet(posizione.nrRiga, copia.emplace());
+    TipoRiga& riga = sulPosto ? *righe->listaRighe[size_t(posizione.nrRiga)] : *copia;
     const bool completa = dopo && riga.protezione != TipoRiga::Bloccata;
     bool cambiata = completa && completeRow(riga, posizione, false);
 
@@ -217,13 +238,17 @@ void ContCassa::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
             cambiata |= fillDescriptions(riga, movimento);
         }
         if (passOpen && size_t(posizione.nrRiga) < passCashAmounts.size()) {
-            movimento.GetImportoRegistraConto(passCashAmounts[size_t(posizione.nrRiga)]);
+            passCashAmounts[size_t(posizione.nrRiga)]
+                = { movimento.RegistraConto(), movimento.valoreRegistraConto };
             ++passRowsParsed;
         }
     }
     if (cambiata) {
         // Computed fields: no undo step and no new notification.
-        tabMov->GetRigheMap(KDTabDati::ListaBase)->RigaSet(posizione.nrRiga, riga);
+        if (sulPosto)
+            riga.nrRigaUndo = 0;
+        else
+            righe->RigaSet(posizione.nrRiga, riga);
         tabMov->NotifyViewRowsDataChanged(posizione.nrRiga);
         if (erroreCambiato)
             tabMov->NotifyViewHeaderDataChanged(Qt::Vertical, posizione.nrRiga);
@@ -233,18 +258,28 @@ void ContCassa::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
     datiBaseConta.DeveRicalcolareTotali = true;
     TipoMov_RegistraConto(movimento, dopo, REGISTRA_TOTALI);
     TipoMov_RegistraCategoria(movimento, dopo, REGISTRA_TOTALI);
-    TipoMov_RegistraCC3(movimento, dopo, REGISTRA_TOTALI);
-    TipoMov_RegistraCC1(movimento, dopo, REGISTRA_TOTALI);
-    TipoMov_RegistraCC2(movimento, dopo, REGISTRA_TOTALI);
+    // A cost centre that does not post has nothing to take out or put back.
+    if (movimento.cc3.registra)
+        TipoMov_RegistraCC3(movimento, dopo, REGISTRA_TOTALI);
+    if (movimento.cc1.registra)
+        TipoMov_RegistraCC1(movimento, dopo, REGISTRA_TOTALI);
+    if (movimento.cc2.registra)
+        TipoMov_RegistraCC2(movimento, dopo, REGISTRA_TOTALI);
     if (datiBaseConta.ConIva)
         TipoMov_RegistraContoIva(movimento, dopo, REGISTRA_TOTALI);
 }
 
 bool ContCassa::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
 {
-    const QString importo
-        = CalcolaImportoMov(riga.CampoDatiGetString(1351), riga.CampoDatiGetString(1352));
-    const QString categoria = GetCampoConParti().GetPartByIndex(riga.CampoDatiGetString(1350), 0);
+    return calculateAmounts(riga, riga.CampoDatiGetString(1351), riga.CampoDatiGetString(1352),
+        riga.CampoDatiGetString(1350));
+}
+
+bool ContCassa::calculateAmounts(
+    TipoRiga& riga, const QString& entrate, const QString& uscite, const QString& testoCategoria)
+{
+    const QString importo = CalcolaImportoMov(entrate, uscite);
+    const QString categoria = GetCampoConParti().GetPartByIndex(testoCategoria, 0);
     QString conto = importo;
     QString sullaCategoria = importo;
     bool ivaCambiata = false;
@@ -322,12 +357,10 @@ void ContCassa::CompletaRiga(int nrTabella, TipoRiga& riga)
         TabDatiPosition(103, KDTabDati::ListaBase, -1, 0, TabDatiPosition::SourceNone), false);
 }
 
-bool ContCassa::postPart(const TipoMovBaseConto& parte, const QString& importo, bool aggiungi,
-    TipoRegistra tipo, bool differenza)
+bool ContCassa::postPart(const TipoMovBaseConto& parte, const QString& importo,
+    const CDecimal& valore, bool aggiungi, TipoRegistra tipo, bool differenza)
 {
-    // Read once: the difference and the totals take it.
     const bool conImporto = !importo.isEmpty();
-    const CDecimal valore = conImporto ? CDecimal(importo) : CDecimal();
     if (conImporto && differenza && tipo == REGISTRA_TOTALI) {
         // Accounts count as given, categories as taken.
         const bool aggiunge = (parte.nrTabConto == 100) == aggiungi;
@@ -347,14 +380,14 @@ bool ContCassa::TipoMov_RegistraConto(const TipoMovCassa& mov, bool aggiungi, Ti
 {
     QString importo;
     return mov.GetImportoRegistraConto(importo)
-        && postPart(mov.conto, importo, aggiungi, tipo, true);
+        && postPart(mov.conto, importo, mov.valoreRegistraConto, aggiungi, tipo, true);
 }
 
 bool ContCassa::TipoMov_RegistraCategoria(const TipoMovCassa& mov, bool aggiungi, TipoRegistra tipo)
 {
     QString importo;
     return mov.GetImportoRegistraCategoria(importo)
-        && postPart(mov.categoria, importo, aggiungi, tipo, true);
+        && postPart(mov.categoria, importo, mov.valoreRegistraCategoria, aggiungi, tipo, true);
 }
 
 bool ContCassa::TipoMov_RegistraContoIva(const TipoMovCassa& mov, bool aggiungi, TipoRegistra tipo)
@@ -362,7 +395,7 @@ bool ContCassa::TipoMov_RegistraContoIva(const TipoMovCassa& mov, bool aggiungi,
     QString importo;
     QString divisa;
     return mov.GetImportoRegistraContoIva(importo, divisa)
-        && postPart(mov.contoIva, importo, aggiungi, tipo, true);
+        && postPart(mov.contoIva, importo, CDecimal(importo), aggiungi, tipo, true);
 }
 
 bool ContCassa::TipoMov_RegistraCC1(const TipoMovCassa& mov, bool aggiungi, TipoRegistra tipo)
@@ -370,7 +403,7 @@ bool ContCassa::TipoMov_RegistraCC1(const TipoMovCassa& mov, bool aggiungi, Tipo
     QString importo;
     QString divisa;
     return mov.GetImportoRegistraCC1(importo, divisa)
-        && postPart(mov.cc1, importo, aggiungi, tipo, false);
+        && postPart(mov.cc1, importo, CDecimal(importo), aggiungi, tipo, false);
 }
 
 bool ContCassa::TipoMov_RegistraCC2(const TipoMovCassa& mov, bool aggiungi, TipoRegistra tipo)
@@ -378,7 +411,7 @@ bool ContCassa::TipoMov_RegistraCC2(const TipoMovCassa& mov, bool aggiungi, Tipo
     QString importo;
     QString divisa;
     return mov.GetImportoRegistraCC2(importo, divisa)
-        && postPart(mov.cc2, importo, aggiungi, tipo, false);
+        && postPart(mov.cc2, importo, CDecimal(importo), aggiungi, tipo, false);
 }
 
 bool ContCassa::TipoMov_RegistraCC3(const TipoMovCassa& mov, bool aggiungi, TipoRegistra tipo)
@@ -386,7 +419,7 @@ bool ContCassa::TipoMov_RegistraCC3(const TipoMovCassa& mov, bool aggiungi, Tipo
     QString importo;
     QString divisa;
     return mov.GetImportoRegistraCC3(importo, divisa)
-        && postPart(mov.cc3, importo, aggiungi, tipo, false);
+        && postPart(mov.cc3, importo, CDecimal(importo), aggiungi, tipo, false);
 }
 
 void ContCassa::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizione)

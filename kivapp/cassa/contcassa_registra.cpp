@@ -18,6 +18,8 @@
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 
+#include <initializer_list>
+
 TipoMovBase* ContCassa::CreaTipoMov() const
 {
     return new TipoMovCassa();
@@ -45,6 +47,25 @@ void readReference(TipoMovBaseConto& parte, const TipoCampoConParti& parti, cons
         ? parte.csContoCommentato
         : parti.GetPartByIndex(parte.csContoSenzaCommento, 0);
 }
+
+} // namespace
+
+void ContCassa::readFields(const TipoRiga& riga, std::initializer_list<FieldReading> letture)
+{
+    auto lettura = letture.begin();
+    for (const ContCampo::Campo& campo : riga.contDati) {
+        while (lettura != letture.end() && lettura->ncd < campo.ncd)
+            ++lettura;
+        if (lettura == letture.end())
+            break;
+        if (lettura->ncd == campo.ncd) {
+            *lettura->valore = campo.valore;
+            ++lettura;
+        }
+    }
+}
+
+namespace {
 
 bool disabled(const ContBase& motore, const TipoMovBaseConto& parte)
 {
@@ -80,21 +101,33 @@ bool ContCassa::fillTransaction(
     const bool cassa = !IsSemplice();
     const bool conIva = datiBaseConta.ConIva;
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
-    const TipoCampoConParti parti = GetCampoConParti();
 
-    mov.importoEntrate = riga.CampoDatiGetString(1351);
-    mov.importoUscite = riga.CampoDatiGetString(1352);
-    mov.importoMov = riga.CampoDatiGetString(1359);
-    setSignedAmount(mov.conto, riga.CampoDatiGetString(1354));
+    QString ivaRegistrata;
+    QString categoria;
+    QString importoConto;
+    QString importoCategoria;
+    QString conto;
+    readFields(riga,
+        { { 1117, &ivaRegistrata }, { 1350, &categoria }, { 1351, &mov.importoEntrate },
+            { 1352, &mov.importoUscite }, { 1354, &importoConto }, { 1355, &importoCategoria },
+            { 1357, &conto }, { 1359, &mov.importoMov } });
+    setSignedAmount(mov.conto, importoConto);
     mov.importoConto = mov.conto.csImporto;
-    setSignedAmount(mov.categoria, riga.CampoDatiGetString(1355));
-
-    readReference(mov.categoria, parti, riga.CampoDatiGetString(1350));
-    readReference(mov.conto, parti, riga.CampoDatiGetString(1357));
-    if (cassa && !riga.IsRigaVuota()) {
-        mov.conto.csConto = mov.conto.csContoSenzaCommento
-            = passOpen ? passCashAccount : GetContoCassa_ID();
+    // Without VAT the category takes the account's amount: read once.
+    if (importoCategoria == importoConto) {
+        mov.categoria.segnoNegativo = mov.conto.segnoNegativo;
+        mov.categoria.csImporto = mov.conto.csImporto;
+    } else {
+        setSignedAmount(mov.categoria, importoCategoria);
     }
+
+    const bool rigaVuota = riga.IsRigaVuota();
+    resolvePart(mov.categoria, categoria, true, rigaVuota);
+    resolvePart(mov.conto, conto, false, rigaVuota);
+    TipoMovBaseConto& cat = mov.categoria;
+    // A transfer: the other account receives what the first gives.
+    if (cat.nrTabConto == 100)
+        cat.segnoNegativo = !cat.segnoNegativo;
 
     if (cassa && datiBaseConta.ConMultidivisa) {
         mov.importoDivisa2 = riga.CampoDatiGetString(1360);
@@ -116,44 +149,6 @@ bool ContCassa::fillTransaction(
         }
     }
 
-    if (!mov.conto.csConto.isEmpty()) {
-        if (TrovaContoTabConti1(mov.conto.csConto, mov.conto.nrRigaConto)) {
-            mov.conto.nrTabConto = 100;
-            mov.conto.registra = true;
-            if (disabled(*this, mov.conto)) {
-                mov.conto.errContoNonUsare = true;
-                mov.conto.registra = false;
-            }
-        } else {
-            mov.conto.nrRigaConto = -1;
-            mov.conto.errContoNonTrovato = true;
-        }
-    }
-    mov.conto.errSegmentiNonTrovati = TipoMovBase_ControllaEsistenzaSegmenti(
-        mov.conto.csContoSenzaCommento, mov.conto.listaSegmentiNonTrovati);
-
-    TipoMovBaseConto& cat = mov.categoria;
-    if (!cat.csConto.isEmpty()) {
-        if (TrovaContoTabContoID(cat.csConto, cat.nrTabConto, cat.nrRigaConto)
-            && !(cassa && cat.nrTabConto == 100)) {
-            cat.registra = true;
-            if (disabled(*this, cat)) {
-                cat.errContoNonUsare = true;
-                cat.registra = false;
-            }
-            // A transfer: the other account receives what the first gives.
-            if (cat.nrTabConto == 100)
-                cat.segnoNegativo = !cat.segnoNegativo;
-        } else {
-            cat.nrRigaConto = -1;
-            cat.nrTabConto = 0;
-            cat.errContoNonTrovato = true;
-        }
-    }
-    cat.errSegmentiNonTrovati = TipoMovBase_ControllaEsistenzaSegmenti(
-        cat.csContoSenzaCommento, cat.listaSegmentiNonTrovati);
-
-    const QString ivaRegistrata = riga.CampoDatiGetString(1117);
     const struct
     {
         TipoMovBaseConto* cc;
@@ -185,15 +180,27 @@ bool ContCassa::fillTransaction(
     if (ivaTrovata && mov.contoIva.nrTabConto == 101)
         mov.contoIva.segnoNegativo = !mov.contoIva.segnoNegativo;
 
+    // Each amount is read here once, for the balance and for the posting.
+    // The balance takes the account's amount even when the row turns out
+    // not to post.
     CDecimal saldo;
-    QString parte;
-    if (mov.GetImportoRegistraConto(parte))
-        saldo.ImportoAddiziona(parte);
+    mov.conto.SetImportiRegistra(false);
+    CDecimal valoreConto;
+    if (mov.RegistraConto()) {
+        valoreConto = CDecimal(mov.conto.csImportoRegistra);
+        saldo += valoreConto;
+    }
+    // A text read already is not read again.
+    const auto valueOf = [&](const QString& testo) {
+        return !testo.isEmpty() && testo.isSharedWith(mov.conto.csImportoRegistra)
+            ? valoreConto
+            : CDecimal(testo);
+    };
+    CDecimal valoreCategoria;
     if (cat.nrRigaConto >= 0) {
-        CDecimal importo(cat.csImporto);
-        if (cat.segnoNegativo != (cat.nrTabConto == 101))
-            importo = CDecimal() - importo;
-        saldo += importo;
+        valoreCategoria = valueOf(cat.csImporto);
+        saldo += cat.segnoNegativo != (cat.nrTabConto == 101) ? CDecimal() - valoreCategoria
+                                                              : valoreCategoria;
     }
     if (ivaTrovata) {
         if (mov.segnoNegativoIva)
@@ -204,7 +211,7 @@ bool ContCassa::fillTransaction(
     mov.importo = saldo.Arrotonda(arrotonda);
     mov.saldoNonZero = cassa && ivaTrovata && !mov.importo.IsZero();
 
-    if (conIva && !mov.contoIva.csConto.isEmpty() && !riga.CampoDatiGetString(1355).isEmpty()
+    if (conIva && !mov.contoIva.csConto.isEmpty() && !importoCategoria.isEmpty()
         && !ivaRegistrata.isEmpty() && senzaAvviso.isEmpty()) {
         const int t = cat.nrTabConto;
         const bool lato = (t == 101 && cat.segnoNegativo) || (t == 100 && !cat.segnoNegativo);
@@ -224,9 +231,86 @@ bool ContCassa::fillTransaction(
     if (mov.saldoNonZero || mov.differenzaDivisa2)
         mov.tipoErrore = 2;
     mov.Riempi_Fine(posizione, riga, this);
-    mov.conto.SetImportiRegistra(mov.nonRegistrare);
-    cat.SetImportiRegistra(mov.nonRegistrare);
+    if (mov.nonRegistrare)
+        mov.conto.SetImportiRegistra(true);
+    // The category of the account's own amount posts the same signed text.
+    if (!mov.nonRegistrare && cat.registra == mov.conto.registra
+        && cat.segnoNegativo == mov.conto.segnoNegativo && cat.csImporto == mov.conto.csImporto
+        && cat.csImportoDivisa.isEmpty() && mov.conto.csImportoDivisa.isEmpty()) {
+        cat.csImportoRegistra = mov.conto.csImportoRegistra;
+        cat.csImportoDivisaRegistra = mov.conto.csImportoDivisaRegistra;
+    } else {
+        cat.SetImportiRegistra(mov.nonRegistrare);
+    }
+    if (!mov.nonRegistrare)
+        mov.valoreRegistraConto = valoreConto;
+    QString parte;
+    if (mov.GetImportoRegistraCategoria(parte))
+        mov.valoreRegistraCategoria = cat.segnoNegativo ? valueOf(parte) : valoreCategoria;
     return true;
+}
+
+void ContCassa::resolvePart(
+    TipoMovBaseConto& parte, const QString& testo, bool categoria, bool rigaVuota)
+{
+    // A cash book's empty row has no cash account: it is looked up as typed.
+    QHash<QString, TipoMovBaseConto>* note = !passOpen ? nullptr
+        : categoria                                    ? &passCategoryParts
+        : !IsSemplice() && rigaVuota                   ? nullptr
+                                                       : &passAccountParts;
+    if (!note) {
+        lookUpPart(parte, testo, categoria, rigaVuota);
+        return;
+    }
+    auto trovata = note->constFind(testo);
+    if (trovata == note->cend()) {
+        TipoMovBaseConto nuova;
+        lookUpPart(nuova, testo, categoria, rigaVuota);
+        trovata = note->insert(testo, nuova);
+    }
+    const TipoMovBaseConto& nota = *trovata;
+    parte.csContoTesto = nota.csContoTesto;
+    parte.csContoSenzaCommento = nota.csContoSenzaCommento;
+    parte.csContoCommentato = nota.csContoCommentato;
+    parte.csConto = nota.csConto;
+    parte.nrTabConto = nota.nrTabConto;
+    parte.nrRigaConto = nota.nrRigaConto;
+    parte.registra = nota.registra;
+    parte.errContoNonUsare = nota.errContoNonUsare;
+    parte.errContoNonTrovato = nota.errContoNonTrovato;
+    parte.errSegmentiNonTrovati = nota.errSegmentiNonTrovati;
+    parte.listaSegmentiNonTrovati = nota.listaSegmentiNonTrovati;
+}
+
+void ContCassa::lookUpPart(
+    TipoMovBaseConto& parte, const QString& testo, bool categoria, bool rigaVuota)
+{
+    const bool cassa = !IsSemplice();
+    readReference(parte, GetCampoConParti(), testo);
+    if (!categoria && cassa && !rigaVuota) {
+        parte.csConto = parte.csContoSenzaCommento
+            = passOpen ? passCashAccount : GetContoCassa_ID();
+    }
+    if (!parte.csConto.isEmpty()) {
+        const bool trovata = categoria
+            ? TrovaContoTabContoID(parte.csConto, parte.nrTabConto, parte.nrRigaConto)
+                && !(cassa && parte.nrTabConto == 100)
+            : TrovaContoTabConti1(parte.csConto, parte.nrRigaConto);
+        if (trovata) {
+            parte.nrTabConto = categoria ? parte.nrTabConto : 100;
+            parte.registra = true;
+            if (disabled(*this, parte)) {
+                parte.errContoNonUsare = true;
+                parte.registra = false;
+            }
+        } else {
+            parte.nrRigaConto = -1;
+            parte.nrTabConto = 0;
+            parte.errContoNonTrovato = true;
+        }
+    }
+    parte.errSegmentiNonTrovati = TipoMovBase_ControllaEsistenzaSegmenti(
+        parte.csContoSenzaCommento, parte.listaSegmentiNonTrovati);
 }
 
 void ContCassa::TipoMov_VisualizzaErrori(KDTabDati* tabella, TipoMovCassa& mov)

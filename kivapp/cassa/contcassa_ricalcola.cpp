@@ -92,20 +92,34 @@ void ContCassa::RicalcolaTutto()
             // Transactions read no totals while they post, so their
             // postings are summed in memory and written once.
             const bool lotto = t == tabMov && PostingBatch_Begin();
-            if (t == tabMov && !IsSemplice()) {
-                passCashAmounts.assign(size_t(n), QString());
-                passRowsParsed = 0;
-                passCashAccount = GetContoCassa_ID();
+            if (t == tabMov) {
+                if (!IsSemplice()) {
+                    passCashAmounts.assign(size_t(n), CashAmount());
+                    passRowsParsed = 0;
+                    passCashAccount = GetContoCassa_ID();
+                }
+                passCategoryParts.clear();
+                passAccountParts.clear();
                 passOpen = true;
             }
+            // Transactions go straight to their own notification.
+            const bool movimenti = t == tabMov && id == 103 && cartella->GetTabDati(id);
             for (int r = 0; r < n && !interrotto; ++r) {
                 const bool avanti = !attesa.GetWaitTool() || attesa->Step();
-                if (!avanti || !ChangeNotifyRigaAfter(id, r, TabDatiPosition::SourceRicalcola))
+                if (!avanti)
+                    interrotto = true;
+                else if (movimenti)
+                    ChangeNotifyTabMov(true,
+                        TabDatiPosition(id, 1, r, TabDatiPosition::ColonnaRighe,
+                            TabDatiPosition::SourceRicalcola));
+                else if (!ChangeNotifyRigaAfter(id, r, TabDatiPosition::SourceRicalcola))
                     interrotto = true;
             }
             if (lotto)
                 PostingBatch_End();
             passOpen = false;
+            passCategoryParts.clear();
+            passAccountParts.clear();
             if (interrotto)
                 break;
         }
@@ -215,12 +229,13 @@ void ContCassa::RicalcolaSaldo(bool visualizzaErrori)
         tabMov->NotifyViewHeaderDataChanged(Qt::Vertical, 0, righe->count());
 }
 
-bool ContCassa::balanceRow(RigaList& righe, int i, QString& saldo, bool visualizzaErrori,
-    const CArrotonda& arrotonda)
+bool ContCassa::balanceRow(
+    RigaList& righe, int i, QString& saldo, bool visualizzaErrori, const CArrotonda& arrotonda)
 {
     TipoRiga riga;
     righe.RigaGet(i, riga);
-    const TabDatiPosition posizione(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceRicalcola);
+    const TabDatiPosition posizione(
+        103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceRicalcola);
     TipoMovCassa mov;
     fillTransaction(posizione, riga, mov);
     if (visualizzaErrori)
@@ -238,13 +253,13 @@ bool ContCassa::balanceRow(RigaList& righe, int i, QString& saldo, bool visualiz
 }
 
 bool ContCassa::balanceRowParsed(RigaList& righe, int i, QString& saldo, CDecimal& valoreSaldo,
-    const QString& importo, const CArrotonda& arrotonda)
+    const CashAmount& importo, const CArrotonda& arrotonda)
 {
     bool intero = true;
-    if (!importo.isEmpty()) {
+    if (importo.registrato) {
         // The value the balance's text reads back as: the rounded sum, or
         // zero when the text is empty (a zero or not a number).
-        const CDecimal valore(importo);
+        const CDecimal& valore = importo.valore;
         intero = valore.Arrotonda(arrotonda) == valore;
         const CDecimal somma = valoreSaldo + valore;
         saldo = somma.IsZero() ? QString() : somma.GetAsQString(arrotonda, false);
@@ -252,12 +267,10 @@ bool ContCassa::balanceRowParsed(RigaList& righe, int i, QString& saldo, CDecima
     }
     TipoRiga& riga = *righe.listaRighe[size_t(i)];
     const QString valore = AppExtention::IsRigaDatiVuota(riga) ? QString() : saldo;
-    if (!riga.AssertValue(1353, valore)) {
-        // Written in place; a row stored back from a copy loses its undo
-        // index, and so does this one.
-        riga.CampoDatiSet(1353, valore);
+    // Written in place; a row stored back from a copy loses its undo index,
+    // and so does this one.
+    if (riga.CampoDatiSetIfDifferent(1353, valore))
         riga.nrRigaUndo = 0;
-    }
     return intero;
 }
 

@@ -4,14 +4,22 @@
 
 namespace {
 
+bool posts(const TipoMovBaseConto& parte, bool nonRegistrare)
+{
+    return parte.registra && !nonRegistrare && !parte.csImporto.isEmpty();
+}
+
 bool postedAmount(const TipoMovBaseConto& parte, bool nonRegistrare, QString& importo)
 {
     importo.clear();
-    if (!parte.registra || nonRegistrare || parte.csImporto.isEmpty())
+    if (!posts(parte, nonRegistrare))
         return false;
-    importo = parte.segnoNegativo
-        ? TipoMovBaseConto::Negated(parte.csImporto, parte.csImportoRegistra)
-        : parte.csImporto;
+    // The parse leaves the text in csImportoRegistra.
+    if (!parte.csImportoRegistra.isEmpty())
+        importo = parte.csImportoRegistra;
+    else
+        importo = parte.segnoNegativo ? CStringNumero::ImportoSetSegnoNegativo(parte.csImporto)
+                                      : parte.csImporto;
     return true;
 }
 
@@ -26,6 +34,8 @@ void TipoMovCassa::AzzeraValori(int riga)
     importoConto.clear();
     importoDivisa2.clear();
     importoDivisa2Calcolato.clear();
+    valoreRegistraConto = CDecimal();
+    valoreRegistraCategoria = CDecimal();
     saldoNonZero = false;
     differenzaDivisa2 = false;
     conto.clear();
@@ -40,4 +50,9 @@ bool TipoMovCassa::GetImportoRegistraConto(QString& importo) const
 bool TipoMovCassa::GetImportoRegistraCategoria(QString& importo) const
 {
     return postedAmount(categoria, nonRegistrare, importo);
+}
+
+bool TipoMovCassa::RegistraConto() const
+{
+    return posts(conto, nonRegistrare);
 }

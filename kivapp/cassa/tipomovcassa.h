@@ -2,6 +2,7 @@
 
 #include "kivapp/contbase/tipomovbase.h"
 #include "kivapp/contbase/tipomovbaseconto.h"
+#include "system/cdecimal.h"
 
 #include <QString>
 
@@ -15,8 +16,11 @@ public:
     void AzzeraValori(int riga) override;
 
     // The signed amounts to post; empty and false when nothing is posted.
+    // Read from the parts as the parse left them.
     bool GetImportoRegistraConto(QString& importo) const;
     bool GetImportoRegistraCategoria(QString& importo) const;
+    // Whether the account posts an amount.
+    bool RegistraConto() const;
 
     QString importoEntrate;
     QString importoUscite;
@@ -26,6 +30,10 @@ public:
     QString importoConto;
     QString importoDivisa2;
     QString importoDivisa2Calcolato;
+    // The values of the two posted amounts, read once by the parse for the
+    // posting and the running balance; zero when nothing is posted.
+    CDecimal valoreRegistraConto;
+    CDecimal valoreRegistraCategoria;
     bool saldoNonZero = false;
     bool differenzaDivisa2 = false;
     TipoMovBaseConto conto;

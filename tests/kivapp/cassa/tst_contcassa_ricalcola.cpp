@@ -5,8 +5,8 @@
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/tiporiga.h"
 #include "base/tables/strucampichiavisort.h"
+#include "base/tables/tiporiga.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/cassa/contcassa.h"
@@ -66,6 +66,7 @@ private slots:
     void interruptedRecalculationKeepsAsking();
     void probableGroupAndRounding();
     void balanceAfterEditsInTheMiddle();
+    void fullRecalculationOfStoredRows();
     void randomEditsMatchFullRecalculation_data();
     void randomEditsMatchFullRecalculation();
 };
@@ -305,7 +306,8 @@ void ContCassaRecalculationTest::balanceAfterEditsInTheMiddle()
             riga.CampoDatiSet(1350, categorie.at(0));
             riga.CampoDatiSet(1351, amount());
             nuove.AddRiga(riga, true);
-            QVERIFY(file->TabDatiInsertRigheConUndoEConNotify(mov, rng.bounded(n), nuove, true, nullptr));
+            QVERIFY(file->TabDatiInsertRigheConUndoEConNotify(
+                mov, rng.bounded(n), nuove, true, nullptr));
         } else if (op == 7 && n > 5) {
             QVERIFY(file->TabDatiRigheDeleteConUndoEConNotify(mov, rng.bounded(n), 1, true));
         } else if (op == 8) {
@@ -324,6 +326,65 @@ void ContCassaRecalculationTest::balanceAfterEditsInTheMiddle()
         motore->RicalcolaSaldo(false);
         QCOMPARE(state(), incremental);
     }
+}
+
+// Rows written behind the engine's back, as a file read from disk, are
+// completed where they are stored; ids are looked up anew by each run.
+void ContCassaRecalculationTest::fullRecalculationOfStoredRows()
+{
+    auto file = newIncomeExpense(110, 100);
+    ContCassa* motore = cassaOf(file);
+    QVERIFY(motore);
+    KDTabDati* conti = motore->tabConti;
+    KDTabDati* cat = motore->tabCategorie;
+    KDTabDati* mov = motore->tabMov;
+    putStored(conti, 0, 1011, QStringLiteral("1000"));
+    putStored(conti, 1, 1011, QStringLiteral("1020"));
+    putStored(conti, 1, 1021, QStringLiteral("2"));
+    putStored(cat, 0, 1011, QStringLiteral("3000"));
+    putStored(cat, 1, 1011, QStringLiteral("3100"));
+    const struct
+    {
+        const char* conto;
+        const char* categoria;
+        int ncd;
+        const char* importo;
+    } righe[] = { { "1000", "3000", 1351, "50" }, { "1000", "3100", 1352, "20" },
+        { "1020", "3000", 1351, "7" }, { "1000", "3000", 1352, "5.5" } };
+    for (int r = 0; r < 4; ++r) {
+        putStored(mov, r, 1010, QStringLiteral("20260110"));
+        putStored(mov, r, 1357, QLatin1String(righe[r].conto));
+        putStored(mov, r, 1350, QLatin1String(righe[r].categoria));
+        putStored(mov, r, righe[r].ncd, QLatin1String(righe[r].importo));
+    }
+    RigaList* lista = mov->GetRigheMap(KDTabDati::ListaBase);
+    lista->listaRighe[0]->nrRigaUndo = 5;
+    motore->RicalcolaTutto();
+    QCOMPARE(cellOf(mov, 0, 1359), QStringLiteral("50.00"));
+    QCOMPARE(cellOf(mov, 3, 1354), QStringLiteral("-5.50"));
+    QCOMPARE(cellOf(mov, 1, 1123), QStringLiteral("3100"));
+    // A completed row, as one stored back from a copy, keeps no undo index.
+    QCOMPARE(lista->listaRighe[0]->nrRigaUndo, 0);
+    QCOMPARE(cellOf(conti, 0, 1025), QStringLiteral("24.50"));
+    // The disabled account posts nothing; its row's category still does.
+    QVERIFY(cellOf(conti, 1, 1025).isEmpty());
+    QCOMPARE(mov->GetTipoErroreRiga(2), TipoRiga::ErroreErrore);
+    QCOMPARE(cellOf(cat, 0, 1025), QStringLiteral("51.50"));
+    QCOMPARE(cellOf(cat, 1, 1025), QStringLiteral("-20.00"));
+
+    // A row that stays as it is keeps its undo index.
+    lista->listaRighe[0]->nrRigaUndo = 7;
+    // The next run finds what the tables hold now.
+    putStored(cat, 1, 1011, QStringLiteral("3200"));
+    putStored(conti, 1, 1021, QString());
+    motore->RicalcolaTutto();
+    QCOMPARE(lista->listaRighe[0]->nrRigaUndo, 7);
+    QVERIFY(cellOf(cat, 1, 1025).isEmpty());
+    QCOMPARE(mov->GetTipoErroreRiga(1), TipoRiga::ErroreErrore);
+    QCOMPARE(cellOf(conti, 1, 1025), QStringLiteral("7.00"));
+    QCOMPARE(mov->GetTipoErroreRiga(2), TipoRiga::ErroreNessuno);
+    QCOMPARE(cellOf(conti, 0, 1025), QStringLiteral("24.50"));
+    QCOMPARE(cellOf(cat, 0, 1025), QStringLiteral("51.50"));
 }
 
 void ContCassaRecalculationTest::randomEditsMatchFullRecalculation_data()
