@@ -21,6 +21,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -230,18 +232,49 @@ inline const QString* campoRiga(const ContCampo& campi, int ncd, int& posizione)
 // is no eight-digit text, a missing account, segments) read the line itself.
 struct LineaRegistrazione
 {
-    qint64 unita[2] = { 0, 0 };
     // -1 for a line without date.
     int numeroData = -1;
     int origine = 0;
-    int operazione = 0;
     // Index of the line's file code in the cache's list.
     int file = -1;
     Bersaglio bersaglio;
-    bool conImporto[2] = { false, false };
+    bool apertura = false;
     bool dataNonNumerica = false;
     bool conSegmenti = false;
 };
+
+// The units of an absent amount: no exact amount has them.
+constexpr qint64 senzaImporto = std::numeric_limits<qint64>::min();
+
+// The amounts of one kind, per line; those in the accounts' currencies are
+// read only when a series asks for them.
+struct ImportiRegistrazione
+{
+    bool letti = false;
+    // Every amount present is exact.
+    bool esatti = true;
+    std::vector<qint64> unita;
+
+    void leggi(size_t riga, const QString& testo, int decimali)
+    {
+        if (testo.isEmpty())
+            unita[riga] = senzaImporto;
+        else if (esatti && !unitaEsatte(testo, decimali, unita[riga]))
+            esatti = false;
+    }
+};
+
+// The amounts of one kind of every line, read in a pass of their own.
+void leggiImporti(const RigaList& righe, int ncd, int decimali, ImportiRegistrazione& importi)
+{
+    importi.letti = true;
+    importi.unita.resize(righe.listaRighe.size());
+    int posizione = 0;
+    for (size_t i = 0; i < righe.listaRighe.size() && importi.esatti; ++i) {
+        const QString* testo = campoRiga(righe.listaRighe[i]->contDati, ncd, posizione);
+        importi.leggi(i, testo ? *testo : QString(), decimali);
+    }
+}
 
 // Small whole numbers, as the journal writes its kinds, without the general parser.
 int interoBreve(const QString& testo)
@@ -262,10 +295,10 @@ struct CalcolaSeriePeriodi::CacheRegistrazione
     int righeCategorie = -1;
     int decimali = 0;
     int livelliSegmento = 0;
-    // Every non-empty amount of that kind is exact.
-    bool esatti[2] = { true, true };
     QStringList file;
     std::vector<LineaRegistrazione> linee;
+    // In base currency, then in the accounts' currencies.
+    ImportiRegistrazione importi[2];
     // Per line, the rows of its segment ids of levels 1 to livelliSegmento.
     std::vector<Bersaglio> bersagliSegmenti;
 };
@@ -459,7 +492,7 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
     cache->decimali = arrotonda.decimals();
     cache->livelliSegmento = livelli;
     const bool decimaliValidi = cache->decimali >= 0 && cache->decimali <= 18;
-    cache->esatti[0] = cache->esatti[1] = decimaliValidi;
+    cache->importi[0].esatti = cache->importi[1].esatti = decimaliValidi;
     BersagliPerId bersagli;
     const auto trova = [&](const QString& id) {
         if (const Bersaglio* trovato = bersagli.trova(id))
@@ -485,11 +518,15 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
     };
     const int quante = journal->lines.count();
     cache->linee.resize(size_t(quante));
+    // The amounts in base currency are read along with the rest.
+    ImportiRegistrazione& importi = cache->importi[0];
+    importi.letti = true;
+    importi.unita.resize(size_t(quante));
     cache->bersagliSegmenti.resize(size_t(quante) * size_t(livelli));
     const QString nessuno;
     const auto oVuoto = [&nessuno](const QString* valore) { return valore ? valore : &nessuno; };
     // Where each field read stood in the line before.
-    int posizioni[7] = {};
+    int posizioni[6] = {};
     QString ultimaData;
     int numeroUltimaData = -1;
     for (int i = 0; i < quante; ++i) {
@@ -500,12 +537,12 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
         if (const QString* origine = campoRiga(campi, JT::JOriginType, posizioni[1]))
             l.origine = interoBreve(*origine);
         if (const QString* operazione = campoRiga(campi, JT::JOperationType, posizioni[2]))
-            l.operazione = interoBreve(*operazione);
+            l.apertura = interoBreve(*operazione) == JT::OPERATIONTYPE_OPENING;
         // Lines without a file code match a series whose code is empty.
         l.file = indiceFile(*oVuoto(campoRiga(campi, JT::JOriginFile, posizioni[3])));
         const QString* conto = oVuoto(campoRiga(campi, JT::JAccount, posizioni[4]));
-        const QString* importi[2] = { oVuoto(campoRiga(campi, JT::JAmount, posizioni[5])),
-            oVuoto(campoRiga(campi, JT::JAmountAccountCurrency, posizioni[6])) };
+        importi.leggi(
+            size_t(i), *oVuoto(campoRiga(campi, JT::JAmount, posizioni[5])), cache->decimali);
         if (journal->maxSegmentLevel > 0) {
             const auto primo = std::lower_bound(campi.begin(), campi.end(), int(JT::JSegment1),
                 [](const ContCampo::Campo& campo, int ncd) { return campo.ncd < ncd; });
@@ -519,18 +556,6 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
         }
         l.numeroData = numeroUltimaData;
         l.dataNonNumerica = l.numeroData < 0 && !data->isEmpty();
-        bool esatto = true;
-        for (int k = 0; k < 2; ++k) {
-            l.conImporto[k] = !importi[k]->isEmpty();
-            // Both amounts are mostly one shared text, read once.
-            if (k == 0 || !importi[1]->isSharedWith(*importi[0]))
-                esatto = !l.conImporto[k]
-                    || (decimaliValidi && unitaEsatte(*importi[k], cache->decimali, l.unita[k]));
-            else
-                l.unita[1] = l.unita[0];
-            if (!esatto)
-                cache->esatti[k] = false;
-        }
         if (!conto->isEmpty())
             l.bersaglio = trova(*conto);
         for (int livello = 1; livello <= livelli; ++livello) {
@@ -549,9 +574,13 @@ bool CalcolaSeriePeriodi::registraSommando(ParametriCalcoloSerie& s)
     if (s.filtroRighe.tipoConfronto != StruRigheEstrai::nessunConfronto
         || (s.tipoImporto != 0 && s.tipoImporto != 1))
         return false;
-    const CacheRegistrazione& c = cacheRegistrazione();
-    const int k = s.tipoImporto;
-    if (!c.esatti[k])
+    cacheRegistrazione();
+    const CacheRegistrazione& c = *cache;
+    ImportiRegistrazione& importi = cache->importi[s.tipoImporto];
+    if (!importi.letti)
+        leggiImporti(journal->lines, s.tipoImporto == 0 ? JT::JAmount : JT::JAmountAccountCurrency,
+            c.decimali, importi);
+    if (!importi.esatti)
         return false;
     KDTabDati* tabelle[2] = { tabConti, tabCategorie };
     std::vector<__int128> somme[2];
@@ -579,13 +608,6 @@ bool CalcolaSeriePeriodi::registraSommando(ParametriCalcoloSerie& s)
         if (!id.isEmpty() && ToolMgr::msgMgr)
             ToolMgr::msgMgr->Aggiungi(ContaMsg(ContaMsg::CONTONONTR, -1), id, nullptr);
     };
-    const auto registra = [&](const Bersaglio& b, const TipoRiga* riga, __int128 unita,
-                              ContBase::TipoRegistra tipo) {
-        if (b.tabella < 0)
-            nonTrovato(riga->CampoDatiGetString(JT::JAccount));
-        else
-            somma(b, unita, tipo);
-    };
     const auto registraSegmento
         = [&](const Bersaglio& b, const QString& id, __int128 unita, ContBase::TipoRegistra tipo) {
               if (b.tabella < 0)
@@ -601,9 +623,13 @@ bool CalcolaSeriePeriodi::registraSommando(ParametriCalcoloSerie& s)
         const LineaRegistrazione& l = c.linee[i];
         if (l.origine != s.origin || l.file != file || file < 0)
             continue;
-        const TipoRiga* riga = journal->lines.at(int(i));
+        const qint64 unita = importi.unita[i];
+        if (unita == senzaImporto)
+            continue;
+        // The journal line itself is read only in the rare cases.
+        const auto riga = [&] { return journal->lines.listaRighe[i].get(); };
         ContBase::TipoRegistra tipo;
-        if (l.operazione == JT::OPERATIONTYPE_OPENING) {
+        if (l.apertura) {
             tipo = ContBase::REGISTRA_INIZIOPERIODO;
         } else if (!periodo.periodoSpecificato) {
             tipo = ContBase::REGISTRA_PERIODO;
@@ -615,21 +641,22 @@ bool CalcolaSeriePeriodi::registraSommando(ParametriCalcoloSerie& s)
             else
                 tipo = ContBase::REGISTRA_PERIODO;
         } else {
+            // Opening lines were taken above.
             tipo = ContBase::TipoRegistra(GetTipoRegistra(
-                riga->CampoDatiGetString(JT::JDate), JT::OperationType(l.operazione), periodo));
+                riga()->CampoDatiGetString(JT::JDate), JT::OPERATIONTYPE_TRANSACTION, periodo));
             if (tipo == ContBase::REGISTRA_NESSUNO)
                 continue;
         }
         const auto segmento = [&](int livello) {
-            return l.conSegmenti ? riga->CampoDatiGetString(JT::JSegment1 - 1 + livello)
+            return l.conSegmenti ? riga()->CampoDatiGetString(JT::JSegment1 - 1 + livello)
                                  : QString();
         };
         if (s.livelloSegmento > 0 && !segmentoAccettato(s, segmento(s.livelloSegmento)))
             continue;
-        if (!l.conImporto[k])
-            continue;
-        const __int128 unita = l.unita[k];
-        registra(l.bersaglio, riga, unita, tipo);
+        if (l.bersaglio.tabella < 0)
+            nonTrovato(riga()->CampoDatiGetString(JT::JAccount));
+        else
+            somma(l.bersaglio, unita, tipo);
         for (int livello = 1; livello <= c.livelliSegmento; ++livello) {
             const Bersaglio& b
                 = c.bersagliSegmenti[i * size_t(c.livelliSegmento) + size_t(livello - 1)];
