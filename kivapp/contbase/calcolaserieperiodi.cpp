@@ -529,7 +529,32 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
     int posizioni[6] = {};
     QString ultimaData;
     int numeroUltimaData = -1;
+    // Memory is the cost here, as a line's row, its fields and their texts
+    // lie apart: they are asked for a few lines before they are read. First
+    // the row with the fields that the storage allocates right behind it,
+    // then the texts, whose places only the fields tell.
+    constexpr int avantiRiga = 12;
+    constexpr int byteRiga = 576;
+    constexpr int avantiTesti = 4;
+    int posizioniAvanti[3] = {};
+    const auto anticipa = [&](int i) {
+        const auto& righe = journal->lines.listaRighe;
+        if (i + avantiRiga < quante) {
+            const char* riga = reinterpret_cast<const char*>(righe[size_t(i + avantiRiga)].get());
+            for (int b = 0; b < byteRiga; b += 64)
+                __builtin_prefetch(riga + b);
+        }
+        if (i + avantiTesti < quante) {
+            const ContCampo& campi = righe[size_t(i + avantiTesti)]->contDati;
+            const int letti[3] = { JT::JDate, JT::JAccount, JT::JAmount };
+            for (int f = 0; f < 3; ++f)
+                // The text's data pointer, without reading the text.
+                if (const QString* testo = campoRiga(campi, letti[f], posizioniAvanti[f]))
+                    __builtin_prefetch(const_cast<QString*>(testo)->data_ptr());
+        }
+    };
     for (int i = 0; i < quante; ++i) {
+        anticipa(i);
         LineaRegistrazione& l = cache->linee[size_t(i)];
         const TipoRiga* riga = journal->lines.listaRighe[size_t(i)].get();
         const ContCampo& campi = riga->contDati;
