@@ -18,10 +18,11 @@
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 
-#include <QHash>
 #include <QThread>
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -60,41 +61,111 @@ struct Bersaglio
     int riga = -1;
 };
 
-// An amount in units of the rounding's last decimal, when its text is a
-// plain decimal number with no more decimals than that.
-bool unitaEsatte(const QString& testo, int decimali, __int128& unita)
+// The rows of the ids a journal names. They are few and short, and every
+// line looks one up: an open table with the hash and comparison inline
+// costs a fraction of a general hash.
+class BersagliPerId
 {
-    int i = 0;
-    bool negativo = false;
-    if (i < testo.size() && (testo.at(i) == QLatin1Char('-') || testo.at(i) == QLatin1Char('+')))
-        negativo = testo.at(i++) == QLatin1Char('-');
-    // The first 18 digits in 64 bits, the rare rest in 128.
-    quint64 breve = 0;
-    __int128 valore = 0;
-    int cifre = 0;
-    int dopoVirgola = -1;
-    for (; i < testo.size(); ++i) {
-        const QChar c = testo.at(i);
-        if (c == QLatin1Char('.') && dopoVirgola < 0) {
-            dopoVirgola = 0;
-            continue;
+public:
+    // Null for an id not added yet.
+    const Bersaglio* trova(const QString& id) const
+    {
+        if (voci.empty())
+            return nullptr;
+        for (size_t i = hash(id) & (voci.size() - 1);; i = (i + 1) & (voci.size() - 1)) {
+            const Voce& v = voci[i];
+            if (!v.usata)
+                return nullptr;
+            if (uguali(v.id, id))
+                return &v.bersaglio;
         }
-        if (c < QLatin1Char('0') || c > QLatin1Char('9') || ++cifre > 30)
-            return false;
-        if (cifre <= 18)
-            breve = breve * 10 + (c.unicode() - '0');
-        else
-            valore = (cifre == 19 ? __int128(breve) : valore) * 10 + (c.unicode() - '0');
-        if (dopoVirgola >= 0 && ++dopoVirgola > decimali)
-            return false;
     }
-    if (cifre <= 18)
-        valore = breve;
-    if (cifre == 0)
+
+    void aggiungi(const QString& id, const Bersaglio& bersaglio)
+    {
+        // At most half full, so that a search soon meets a free entry.
+        if (2 * (usate + 1) > voci.size()) {
+            std::vector<Voce> vecchie(std::max<size_t>(64, 2 * voci.size()));
+            vecchie.swap(voci);
+            usate = 0;
+            for (const Voce& v : vecchie)
+                if (v.usata)
+                    aggiungi(v.id, v.bersaglio);
+        }
+        size_t i = hash(id) & (voci.size() - 1);
+        while (voci[i].usata)
+            i = (i + 1) & (voci.size() - 1);
+        voci[i] = { id, bersaglio, true };
+        ++usate;
+    }
+
+private:
+    struct Voce
+    {
+        QString id;
+        Bersaglio bersaglio;
+        bool usata = false;
+    };
+
+    static size_t hash(const QString& id)
+    {
+        const auto* c = reinterpret_cast<const ushort*>(id.constData());
+        quint32 h = quint32(id.size());
+        for (int i = 0; i < id.size(); ++i)
+            h = h * 31 + c[i];
+        // Spread the low bits the table size keeps.
+        h ^= h >> 15;
+        h *= 0x2c1b3c6dU;
+        h ^= h >> 12;
+        return h;
+    }
+
+    static bool uguali(const QString& a, const QString& b)
+    {
+        if (a.size() != b.size())
+            return false;
+        const auto* x = reinterpret_cast<const ushort*>(a.constData());
+        const auto* y = reinterpret_cast<const ushort*>(b.constData());
+        for (int i = 0; i < a.size(); ++i)
+            if (x[i] != y[i])
+                return false;
+        return true;
+    }
+
+    std::vector<Voce> voci;
+    size_t usate = 0;
+};
+
+// An amount in units of the rounding's last decimal, when its text is a
+// plain decimal number with no more decimals than that and its units fit
+// 18 digits; sums of such amounts cannot overflow 128 bits.
+bool unitaEsatte(const QString& testo, int decimali, qint64& unita)
+{
+    const auto* c = reinterpret_cast<const ushort*>(testo.constData());
+    const ushort* const fine = c + testo.size();
+    bool negativo = false;
+    if (c != fine && (*c == '-' || *c == '+'))
+        negativo = *c++ == '-';
+    // Past 18 digits the value wraps, but such a text is refused below.
+    quint64 valore = 0;
+    int cifre = 0;
+    const auto leggiCifre = [&] {
+        for (; c != fine && unsigned(*c - '0') <= 9; ++c, ++cifre)
+            valore = valore * 10 + (*c - '0');
+    };
+    leggiCifre();
+    int dopoVirgola = 0;
+    if (c != fine && *c == '.') {
+        ++c;
+        const int prima = cifre;
+        leggiCifre();
+        dopoVirgola = cifre - prima;
+    }
+    if (c != fine || cifre == 0 || dopoVirgola > decimali || cifre - dopoVirgola + decimali > 18)
         return false;
-    for (int d = qMax(dopoVirgola, 0); d < decimali; ++d)
+    for (int d = dopoVirgola; d < decimali; ++d)
         valore *= 10;
-    unita = negativo ? -valore : valore;
+    unita = negativo ? -qint64(valore) : qint64(valore);
     return true;
 }
 
@@ -120,13 +191,40 @@ int numeroData(const QString& data)
 {
     if (data.size() != 8)
         return -1;
+    const auto* c = reinterpret_cast<const ushort*>(data.constData());
     int n = 0;
-    for (const QChar c : data) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+    for (int i = 0; i < 8; ++i) {
+        if (unsigned(c[i] - '0') > 9)
             return -1;
-        n = n * 10 + (c.unicode() - '0');
+        n = n * 10 + (c[i] - '0');
     }
     return n;
+}
+
+// Where a field stands in a journal line or, when absent, would stand.
+const QString* cercaCampo(const ContCampo& campi, int ncd, int& posizione)
+{
+    const ContCampo::const_iterator inizio = campi.begin();
+    const int n = campi.count();
+    const bool alSuoPosto = posizione <= n && (posizione == n || inizio[posizione].ncd > ncd)
+        && (posizione == 0 || inizio[posizione - 1].ncd < ncd);
+    if (!alSuoPosto)
+        posizione
+            = int(std::lower_bound(inizio, inizio + n, ncd,
+                      [](const ContCampo::Campo& campo, int numero) { return campo.ncd < numero; })
+                - inizio);
+    return posizione < n && inizio[posizione].ncd == ncd ? &inizio[posizione].valore : nullptr;
+}
+
+// The value of a field of a journal line, null when absent. The lines of a
+// journal share their layout, so the position the field had in the line
+// read before is tried first; `posizione` keeps it for the next line.
+inline const QString* campoRiga(const ContCampo& campi, int ncd, int& posizione)
+{
+    const ContCampo::const_iterator inizio = campi.begin();
+    if (posizione < campi.count() && inizio[posizione].ncd == ncd)
+        return &inizio[posizione].valore;
+    return cercaCampo(campi, ncd, posizione);
 }
 
 // What the posting loop reads of a journal line, kept small so that the
@@ -134,18 +232,49 @@ int numeroData(const QString& data)
 // is no eight-digit text, a missing account, segments) read the line itself.
 struct LineaRegistrazione
 {
-    __int128 unita[2] = { 0, 0 };
     // -1 for a line without date.
     int numeroData = -1;
     int origine = 0;
-    int operazione = 0;
     // Index of the line's file code in the cache's list.
     int file = -1;
     Bersaglio bersaglio;
-    bool conImporto[2] = { false, false };
+    bool apertura = false;
     bool dataNonNumerica = false;
     bool conSegmenti = false;
 };
+
+// The units of an absent amount: no exact amount has them.
+constexpr qint64 senzaImporto = std::numeric_limits<qint64>::min();
+
+// The amounts of one kind, per line; those in the accounts' currencies are
+// read only when a series asks for them.
+struct ImportiRegistrazione
+{
+    bool letti = false;
+    // Every amount present is exact.
+    bool esatti = true;
+    std::vector<qint64> unita;
+
+    void leggi(size_t riga, const QString& testo, int decimali)
+    {
+        if (testo.isEmpty())
+            unita[riga] = senzaImporto;
+        else if (esatti && !unitaEsatte(testo, decimali, unita[riga]))
+            esatti = false;
+    }
+};
+
+// The amounts of one kind of every line, read in a pass of their own.
+void leggiImporti(const RigaList& righe, int ncd, int decimali, ImportiRegistrazione& importi)
+{
+    importi.letti = true;
+    importi.unita.resize(righe.listaRighe.size());
+    int posizione = 0;
+    for (size_t i = 0; i < righe.listaRighe.size() && importi.esatti; ++i) {
+        const QString* testo = campoRiga(righe.listaRighe[i]->contDati, ncd, posizione);
+        importi.leggi(i, testo ? *testo : QString(), decimali);
+    }
+}
 
 // Small whole numbers, as the journal writes its kinds, without the general parser.
 int interoBreve(const QString& testo)
@@ -166,10 +295,10 @@ struct CalcolaSeriePeriodi::CacheRegistrazione
     int righeCategorie = -1;
     int decimali = 0;
     int livelliSegmento = 0;
-    // Every non-empty amount of that kind is exact.
-    bool esatti[2] = { true, true };
     QStringList file;
     std::vector<LineaRegistrazione> linee;
+    // In base currency, then in the accounts' currencies.
+    ImportiRegistrazione importi[2];
     // Per line, the rows of its segment ids of levels 1 to livelliSegmento.
     std::vector<Bersaglio> bersagliSegmenti;
 };
@@ -363,16 +492,15 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
     cache->decimali = arrotonda.decimals();
     cache->livelliSegmento = livelli;
     const bool decimaliValidi = cache->decimali >= 0 && cache->decimali <= 18;
-    cache->esatti[0] = cache->esatti[1] = decimaliValidi;
-    QHash<QString, Bersaglio> bersagli;
+    cache->importi[0].esatti = cache->importi[1].esatti = decimaliValidi;
+    BersagliPerId bersagli;
     const auto trova = [&](const QString& id) {
-        auto it = bersagli.constFind(id);
-        if (it != bersagli.constEnd())
-            return *it;
+        if (const Bersaglio* trovato = bersagli.trova(id))
+            return *trovato;
         Bersaglio b;
         KDTabDati* t = TrovaTabConti(id, b.riga);
         b.tabella = !t ? -1 : (t == tabConti ? 0 : 1);
-        bersagli.insert(id, b);
+        bersagli.aggiungi(id, b);
         return b;
     };
     int ultimoFile = -1;
@@ -390,64 +518,69 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
     };
     const int quante = journal->lines.count();
     cache->linee.resize(size_t(quante));
+    // The amounts in base currency are read along with the rest.
+    ImportiRegistrazione& importi = cache->importi[0];
+    importi.letti = true;
+    importi.unita.resize(size_t(quante));
     cache->bersagliSegmenti.resize(size_t(quante) * size_t(livelli));
     const QString nessuno;
-    // Without segments in the journal the walk ends at the last amount read.
-    const int ultimoCampo
-        = journal->maxSegmentLevel > 0 ? int(JT::JSegment10) : int(JT::JAmountAccountCurrency);
+    const auto oVuoto = [&nessuno](const QString* valore) { return valore ? valore : &nessuno; };
+    // Where each field read stood in the line before.
+    int posizioni[6] = {};
+    QString ultimaData;
+    int numeroUltimaData = -1;
+    // Memory is the cost here, as a line's row, its fields and their texts
+    // lie apart: they are asked for a few lines before they are read. First
+    // the row with the fields that the storage allocates right behind it,
+    // then the texts, whose places only the fields tell.
+    constexpr int avantiRiga = 12;
+    constexpr int byteRiga = 576;
+    constexpr int avantiTesti = 4;
+    int posizioniAvanti[3] = {};
+    const auto anticipa = [&](int i) {
+        const auto& righe = journal->lines.listaRighe;
+        if (i + avantiRiga < quante) {
+            const char* riga = reinterpret_cast<const char*>(righe[size_t(i + avantiRiga)].get());
+            for (int b = 0; b < byteRiga; b += 64)
+                __builtin_prefetch(riga + b);
+        }
+        if (i + avantiTesti < quante) {
+            const ContCampo& campi = righe[size_t(i + avantiTesti)]->contDati;
+            const int letti[3] = { JT::JDate, JT::JAccount, JT::JAmount };
+            for (int f = 0; f < 3; ++f)
+                // The text's data pointer, without reading the text.
+                if (const QString* testo = campoRiga(campi, letti[f], posizioniAvanti[f]))
+                    __builtin_prefetch(const_cast<QString*>(testo)->data_ptr());
+        }
+    };
     for (int i = 0; i < quante; ++i) {
+        anticipa(i);
         LineaRegistrazione& l = cache->linee[size_t(i)];
-        const QString* data = &nessuno;
-        const QString* conto = &nessuno;
-        const QString* importi[2] = { &nessuno, &nessuno };
-        const TipoRiga* riga = journal->lines.at(i);
-        // The fields read lie from JDate to the last amount or segment: the
-        // transaction columns before and the VAT columns after are not walked.
+        const TipoRiga* riga = journal->lines.listaRighe[size_t(i)].get();
         const ContCampo& campi = riga->contDati;
-        const auto primo = std::lower_bound(campi.begin(), campi.end(), int(JT::JDate),
-            [](const ContCampo::Campo& campo, int ncd) { return campo.ncd < ncd; });
-        for (auto it = primo; it != campi.end() && it->ncd <= ultimoCampo; ++it) {
-            const ContCampo::Campo& campo = *it;
-            switch (campo.ncd) {
-            case JT::JDate:
-                data = &campo.valore;
-                break;
-            case JT::JOriginType:
-                l.origine = interoBreve(campo.valore);
-                break;
-            case JT::JOperationType:
-                l.operazione = interoBreve(campo.valore);
-                break;
-            case JT::JOriginFile:
-                l.file = indiceFile(campo.valore);
-                break;
-            case JT::JAccount:
-                conto = &campo.valore;
-                break;
-            case JT::JAmount:
-                importi[0] = &campo.valore;
-                break;
-            case JT::JAmountAccountCurrency:
-                importi[1] = &campo.valore;
-                break;
-            default:
-                if (campo.ncd >= JT::JSegment1 && campo.ncd <= JT::JSegment10
-                    && !campo.valore.isEmpty())
-                    l.conSegmenti = true;
-                break;
-            }
-        }
-        l.numeroData = numeroData(*data);
-        l.dataNonNumerica = l.numeroData < 0 && !data->isEmpty();
+        const QString* data = oVuoto(campoRiga(campi, JT::JDate, posizioni[0]));
+        if (const QString* origine = campoRiga(campi, JT::JOriginType, posizioni[1]))
+            l.origine = interoBreve(*origine);
+        if (const QString* operazione = campoRiga(campi, JT::JOperationType, posizioni[2]))
+            l.apertura = interoBreve(*operazione) == JT::OPERATIONTYPE_OPENING;
         // Lines without a file code match a series whose code is empty.
-        if (l.file < 0)
-            l.file = indiceFile(QString());
-        for (int k = 0; k < 2; ++k) {
-            l.conImporto[k] = !importi[k]->isEmpty();
-            if (decimaliValidi && l.conImporto[k]
-                && !unitaEsatte(*importi[k], cache->decimali, l.unita[k]))
-                cache->esatti[k] = false;
+        l.file = indiceFile(*oVuoto(campoRiga(campi, JT::JOriginFile, posizioni[3])));
+        const QString* conto = oVuoto(campoRiga(campi, JT::JAccount, posizioni[4]));
+        importi.leggi(
+            size_t(i), *oVuoto(campoRiga(campi, JT::JAmount, posizioni[5])), cache->decimali);
+        if (journal->maxSegmentLevel > 0) {
+            const auto primo = std::lower_bound(campi.begin(), campi.end(), int(JT::JSegment1),
+                [](const ContCampo::Campo& campo, int ncd) { return campo.ncd < ncd; });
+            for (auto it = primo; it != campi.end() && it->ncd <= JT::JSegment10; ++it)
+                l.conSegmenti = l.conSegmenti || !it->valore.isEmpty();
         }
+        // The lines of a transaction share its date's text.
+        if (!data->isSharedWith(ultimaData)) {
+            ultimaData = *data;
+            numeroUltimaData = numeroData(*data);
+        }
+        l.numeroData = numeroUltimaData;
+        l.dataNonNumerica = l.numeroData < 0 && !data->isEmpty();
         if (!conto->isEmpty())
             l.bersaglio = trova(*conto);
         for (int livello = 1; livello <= livelli; ++livello) {
@@ -466,9 +599,13 @@ bool CalcolaSeriePeriodi::registraSommando(ParametriCalcoloSerie& s)
     if (s.filtroRighe.tipoConfronto != StruRigheEstrai::nessunConfronto
         || (s.tipoImporto != 0 && s.tipoImporto != 1))
         return false;
-    const CacheRegistrazione& c = cacheRegistrazione();
-    const int k = s.tipoImporto;
-    if (!c.esatti[k])
+    cacheRegistrazione();
+    const CacheRegistrazione& c = *cache;
+    ImportiRegistrazione& importi = cache->importi[s.tipoImporto];
+    if (!importi.letti)
+        leggiImporti(journal->lines, s.tipoImporto == 0 ? JT::JAmount : JT::JAmountAccountCurrency,
+            c.decimali, importi);
+    if (!importi.esatti)
         return false;
     KDTabDati* tabelle[2] = { tabConti, tabCategorie };
     std::vector<__int128> somme[2];
@@ -496,13 +633,6 @@ bool CalcolaSeriePeriodi::registraSommando(ParametriCalcoloSerie& s)
         if (!id.isEmpty() && ToolMgr::msgMgr)
             ToolMgr::msgMgr->Aggiungi(ContaMsg(ContaMsg::CONTONONTR, -1), id, nullptr);
     };
-    const auto registra = [&](const Bersaglio& b, const TipoRiga* riga, __int128 unita,
-                              ContBase::TipoRegistra tipo) {
-        if (b.tabella < 0)
-            nonTrovato(riga->CampoDatiGetString(JT::JAccount));
-        else
-            somma(b, unita, tipo);
-    };
     const auto registraSegmento
         = [&](const Bersaglio& b, const QString& id, __int128 unita, ContBase::TipoRegistra tipo) {
               if (b.tabella < 0)
@@ -518,9 +648,13 @@ bool CalcolaSeriePeriodi::registraSommando(ParametriCalcoloSerie& s)
         const LineaRegistrazione& l = c.linee[i];
         if (l.origine != s.origin || l.file != file || file < 0)
             continue;
-        const TipoRiga* riga = journal->lines.at(int(i));
+        const qint64 unita = importi.unita[i];
+        if (unita == senzaImporto)
+            continue;
+        // The journal line itself is read only in the rare cases.
+        const auto riga = [&] { return journal->lines.listaRighe[i].get(); };
         ContBase::TipoRegistra tipo;
-        if (l.operazione == JT::OPERATIONTYPE_OPENING) {
+        if (l.apertura) {
             tipo = ContBase::REGISTRA_INIZIOPERIODO;
         } else if (!periodo.periodoSpecificato) {
             tipo = ContBase::REGISTRA_PERIODO;
@@ -532,21 +666,22 @@ bool CalcolaSeriePeriodi::registraSommando(ParametriCalcoloSerie& s)
             else
                 tipo = ContBase::REGISTRA_PERIODO;
         } else {
+            // Opening lines were taken above.
             tipo = ContBase::TipoRegistra(GetTipoRegistra(
-                riga->CampoDatiGetString(JT::JDate), JT::OperationType(l.operazione), periodo));
+                riga()->CampoDatiGetString(JT::JDate), JT::OPERATIONTYPE_TRANSACTION, periodo));
             if (tipo == ContBase::REGISTRA_NESSUNO)
                 continue;
         }
         const auto segmento = [&](int livello) {
-            return l.conSegmenti ? riga->CampoDatiGetString(JT::JSegment1 - 1 + livello)
+            return l.conSegmenti ? riga()->CampoDatiGetString(JT::JSegment1 - 1 + livello)
                                  : QString();
         };
         if (s.livelloSegmento > 0 && !segmentoAccettato(s, segmento(s.livelloSegmento)))
             continue;
-        if (!l.conImporto[k])
-            continue;
-        const __int128 unita = l.unita[k];
-        registra(l.bersaglio, riga, unita, tipo);
+        if (l.bersaglio.tabella < 0)
+            nonTrovato(riga()->CampoDatiGetString(JT::JAccount));
+        else
+            somma(l.bersaglio, unita, tipo);
         for (int livello = 1; livello <= c.livelliSegmento; ++livello) {
             const Bersaglio& b
                 = c.bersagliSegmenti[i * size_t(c.livelliSegmento) + size_t(livello - 1)];

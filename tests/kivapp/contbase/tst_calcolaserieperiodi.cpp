@@ -93,6 +93,8 @@ private slots:
     void segmentRowsAndSegmentRestriction();
     void otherThreadComputesNothing();
     void randomBookAgainstTheTransactions();
+    void largeAmountsAndManyAccounts_data();
+    void largeAmountsAndManyAccounts();
 };
 
 void CalcolaSeriePeriodiTest::yearAndQuarter()
@@ -352,6 +354,50 @@ void CalcolaSeriePeriodiTest::randomBookAgainstTheTransactions()
         for (const auto& [ncd, somma] : colonne)
             COMPARE_DEC(cella(r, ncd), somma);
     }
+}
+
+void CalcolaSeriePeriodiTest::largeAmountsAndManyAccounts_data()
+{
+    QTest::addColumn<QStringList>("importi");
+    QTest::addColumn<QString>("saldo");
+    // Ten amounts of 18 digits: their sum needs more than 64 bits.
+    QTest::newRow("sum past 64 bits")
+        << QStringList(QVector<QString>(10, QStringLiteral("9999999999999999.99")).toList())
+        << QStringLiteral("99999999999999999.90");
+    QTest::newRow("amount past 18 digits") << QStringList({ "1234567890123456789.5", "0.25" })
+                                           << QStringLiteral("1234567890123456789.75");
+    QTest::newRow("signs and bare decimals")
+        << QStringList({ "+3", ".5", "-0.25", "7." }) << QStringLiteral("10.25");
+}
+
+// Amounts near and past what the summing form holds, posted on an account
+// among more than a hundred, every one of which must find its own row.
+void CalcolaSeriePeriodiTest::largeAmountsAndManyAccounts()
+{
+    QFETCH(QStringList, importi);
+    QFETCH(QString, saldo);
+    JournalBooks b;
+    QVERIFY(b.valido());
+    pianoConti(b);
+    const int quanti = 120;
+    for (int i = 0; i < quanti; ++i)
+        b.conto({ { 1011, QString::number(5000 + i) }, { 1013, "1" }, { 1014, "G2" } });
+    for (int i = 0; i < quanti; ++i)
+        b.mov({ { 1010, "20260301" }, { 1350, QString::number(5000 + i) }, { 1351, "3000" },
+            { 1352, QString::number(i + 1) } });
+    for (const QString& importo : importi)
+        b.mov({ { 1010, "20260401" }, { 1350, "2000" }, { 1351, "1000" }, { 1352, importo } });
+    CSP motore(b.motore);
+    motore.journal = b.journal(parametriJournal());
+    ParametriCalcoloSerie anno = serie("20260101", "20261231");
+    motore.AggiungiSerie(anno);
+    motore.Esegui();
+    QCOMPARE(celle(motore, "2000", 1).at(CSP::OFF_SALDO), saldo);
+    for (int i = 0; i < quanti; ++i)
+        QCOMPARE(celle(motore, QString::number(5000 + i), 1).at(CSP::OFF_SALDO),
+            QString::number(i + 1) + QStringLiteral(".00"));
+    QCOMPARE(celle(motore, "3000", 1).at(CSP::OFF_SALDO),
+        QString::number(-quanti * (quanti + 1) / 2) + QStringLiteral(".00"));
 }
 
 KIVARA_REGISTER_TEST(CalcolaSeriePeriodiTest)
