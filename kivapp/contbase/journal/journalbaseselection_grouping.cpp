@@ -226,10 +226,12 @@ void addToGroup(GroupEntry& gruppo, const TipoRiga& riga, int r, const std::vect
 
 // The groups' sums, written to their total rows and added to the enclosing
 // groups, and the rows in tree order when asked; the data rows were added
-// to their groups while the keys were made.
+// to their groups while the keys were made. `posizioni` gets the rows'
+// order: a data row's index, or -1 minus a group's.
 void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
     const JournalCalcGrouping& grouping, std::vector<GroupEntry>& gruppi,
-    const std::vector<int>& colonne, int nDati, const std::vector<int>& ordine)
+    const std::vector<int>& colonne, int nDati, const std::vector<int>& ordine,
+    std::vector<int>& posizioni)
 {
     const size_t nc = colonne.size();
     const int nColonne = grouping.columns.size();
@@ -274,12 +276,21 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             padre.members.push_back(-1 - *k);
         }
     }
-    if (!grouping.orderByLevels)
+    posizioni.clear();
+    posizioni.reserve(size_t(nDati) + ordine.size());
+    if (!grouping.orderByLevels) {
+        for (int r = 0; r < nDati; ++r)
+            posizioni.push_back(r);
+        for (const int g : ordine)
+            posizioni.push_back(-1 - g);
         return;
+    }
 
     // Each group after its members, data rows before the groups within.
     std::vector<std::unique_ptr<TipoRiga>> righe;
     righe.reserve(selection.listaRighe.size());
+    std::vector<int> albero;
+    albero.reserve(selection.listaRighe.size());
     // The total rows follow the data rows in the order of `ordine`.
     std::vector<std::unique_ptr<TipoRiga>> totali(gruppi.size());
     for (size_t j = 0; j < ordine.size(); ++j)
@@ -294,25 +305,168 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             std::vector<int>& membri = gruppi[size_t(cima.first)].members;
             if (cima.second < membri.size()) {
                 const int m = membri[cima.second++];
-                if (m >= 0)
+                if (m >= 0) {
                     righe.push_back(std::move(selection.listaRighe[size_t(m)]));
-                else
+                    albero.push_back(m);
+                } else {
                     pila.emplace_back(-1 - m, 0);
+                }
                 continue;
             }
             righe.push_back(std::move(totali[size_t(cima.first)]));
+            albero.push_back(-1 - cima.first);
             pila.pop_back();
         }
     }
     // Rows in no group stand first.
     std::vector<std::unique_ptr<TipoRiga>> fuori;
     for (int r = 0; r < nDati; ++r) {
-        if (selection.listaRighe[size_t(r)])
+        if (selection.listaRighe[size_t(r)]) {
             fuori.push_back(std::move(selection.listaRighe[size_t(r)]));
+            posizioni.push_back(r);
+        }
     }
     for (auto& riga : righe)
         fuori.push_back(std::move(riga));
+    posizioni.insert(posizioni.end(), albero.begin(), albero.end());
     selection.listaRighe = std::move(fuori);
+}
+
+// The fields of a row that the invoice data of the total rows read, found in
+// one walk up its sorted fields. Valid until the row is next written.
+struct InvoiceFields
+{
+    const TipoRiga* row = nullptr;
+    const QString* date = &vuoto;
+    const QString* invoice = &vuoto;
+    const QString* group = &vuoto;
+    const QString* account = &vuoto;
+    const QString* description = &vuoto;
+};
+
+InvoiceFields invoiceFields(const TipoRiga& riga)
+{
+    InvoiceFields letti;
+    letti.row = &riga;
+    for (const ContCampo::Campo& campo : riga.contDati) {
+        if (campo.ncd > JT::JAccountDescription)
+            break;
+        switch (campo.ncd) {
+        case JournalBaseSelection::NcdDate:
+            letti.date = &campo.valore;
+            break;
+        case JournalBaseSelection::NcdDocInvoice:
+            letti.invoice = &campo.valore;
+            break;
+        case JT::JGroup:
+            letti.group = &campo.valore;
+            break;
+        case JT::JAccount:
+            letti.account = &campo.valore;
+            break;
+        case JT::JAccountDescription:
+            letti.description = &campo.valore;
+            break;
+        default:
+            break;
+        }
+    }
+    return letti;
+}
+
+// The total rows get the description of their account from the last row
+// of the account that has one, and the data of their account's invoice:
+// those of its first data row, with its earliest date. `righe` holds the
+// fields of every row in the selection's order, `totali` the total rows,
+// which are the only rows written here.
+void fillInvoiceTexts(
+    const std::vector<InvoiceFields>& righe, const std::vector<TipoRiga*>& totali, bool conJournal)
+{
+    static const int campiFattura[] = { JournalBaseSelection::NcdDate, JT::JAccountCurrency,
+        JT::JInvoiceDaysPastDue, JT::JInvoiceDueDate, JT::JInvoiceDuePeriod, JT::JInvoiceIssueDate,
+        JT::JInvoiceExpectedDate, JT::JInvoicePaymentDate, JT::JInvoiceStatus,
+        JT::JInvoiceLastReminder, JT::JInvoiceLastReminderDate };
+    struct Fattura
+    {
+        const TipoRiga* prima = nullptr;
+        const QString* data = nullptr;
+    };
+    using Chiave = QPair<QString, QString>;
+    QHash<QString, QString> conti;
+    QHash<Chiave, Fattura> fatture;
+    for (const TipoRiga* riga : totali) {
+        const QString& conto = fieldRef(*riga, JT::JAccount);
+        if (conto.isEmpty())
+            continue;
+        conti.insert(conto, QString());
+        const QString& fattura = fieldRef(*riga, JournalBaseSelection::NcdDocInvoice);
+        // Invoices without an account or a journal have no data.
+        if (!fattura.isEmpty() && conJournal)
+            fatture.insert(Chiave(conto, fattura), Fattura());
+    }
+
+    // Rows of one account and invoice mostly follow each other: the last
+    // lookups are kept.
+    const QString* ultimoConto = &vuoto;
+    auto conto_it = conti.end();
+    const QString* contoFattura = &vuoto;
+    const QString* ultimaFattura = &vuoto;
+    auto fattura_it = fatture.end();
+    WaitToolAccess attesa(conti.isEmpty() ? 0 : int(righe.size()));
+    for (size_t r = 0; !conti.isEmpty() && r < righe.size(); ++r) {
+        journalStep(attesa);
+        const InvoiceFields& letti = righe[r];
+        const QString& conto = *letti.account;
+        if (conto.isEmpty())
+            continue;
+        if (conto != *ultimoConto) {
+            conto_it = conti.find(conto);
+            ultimoConto = &conto;
+        }
+        const QString& descrizione = *letti.description;
+        // The last row of the account with a description names it.
+        if (!descrizione.isEmpty() && conto_it != conti.end()
+            && !conto_it->isSharedWith(descrizione))
+            *conto_it = descrizione;
+        if (fatture.isEmpty() || !letti.group->isEmpty())
+            continue;
+        const QString& fattura = *letti.invoice;
+        const QString& data = *letti.date;
+        if (fattura.isEmpty() || data.isEmpty())
+            continue;
+        if (fattura != *ultimaFattura || conto != *contoFattura) {
+            fattura_it = fatture.find(Chiave(conto, fattura));
+            contoFattura = &conto;
+            ultimaFattura = &fattura;
+        }
+        if (fattura_it == fatture.end())
+            continue;
+        if (!fattura_it->prima) {
+            fattura_it->prima = letti.row;
+            fattura_it->data = &data;
+        } else if (data < *fattura_it->data) {
+            fattura_it->data = &data;
+        }
+    }
+
+    for (TipoRiga* riga : totali) {
+        // Copies: the writes below may move this row's fields.
+        const QString conto = riga->CampoDatiGetString(JT::JAccount);
+        if (!conto.isEmpty())
+            riga->CampoDatiSet(JT::JAccountDescription, conti.value(conto));
+        const QString fattura = riga->CampoDatiGetString(JournalBaseSelection::NcdDocInvoice);
+        if (fattura.isEmpty())
+            continue;
+        const Fattura sommario = fatture.value(Chiave(conto, fattura));
+        for (const int campo : campiFattura) {
+            if (!sommario.prima)
+                riga->CampoDatiVuota(campo);
+            else if (campo == JournalBaseSelection::NcdDate)
+                riga->CampoDatiSet(campo, *sommario.data);
+            else
+                riga->CampoDatiSet(campo, fieldRef(*sommario.prima, campo));
+        }
+    }
 }
 
 } // namespace
@@ -331,6 +485,11 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
     const std::vector<int> colonne = totalledColumns(grouping);
     const int stileDati = StruCalcolaLivelli::GetStile(0, 2);
     std::vector<GroupEntry> gruppi;
+    // The invoice fields of the data rows, read while each row is at hand:
+    // with grouping columns the rows are not written after the first pass.
+    std::vector<InvoiceFields> campiDati;
+    campiDati.reserve(nColonne > 0 ? size_t(nDati) : 0);
+    bool gruppiTraDati = false;
     // Per level its marker, the void value of its column and the key made
     // so far, rebuilt in place row after row: a row allocates only for the
     // groups it opens.
@@ -384,19 +543,23 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
             }
             if (nColonne > 0)
                 riga->CampoDatiSet(JT::JGr, gruppi[size_t(padre)].key);
-            if (!totali)
-                continue;
-            riga->stileNr = stileDati;
+            if (totali)
+                riga->stileNr = stileDati;
             if (padre < 0)
                 continue;
-            // The amounts read for the sums also give the running balance:
-            // the data rows of a group end up side by side before its total
-            // row, or all of them in this order without the tree order.
-            GroupEntry& gruppo = gruppi[size_t(padre)];
-            BalanceAmounts importi;
-            addToGroup(gruppo, *riga, r, colonne, arrotonda, importi);
-            writeBalance(grouping.orderByLevels ? gruppo.balance : inOrdine, *riga, importi, false,
-                arrotonda);
+            if (totali) {
+                // The amounts read for the sums also give the running
+                // balance: the data rows of a group end up side by side
+                // before its total row, or all of them in this order without
+                // the tree order.
+                GroupEntry& gruppo = gruppi[size_t(padre)];
+                BalanceAmounts importi;
+                addToGroup(gruppo, *riga, r, colonne, arrotonda, importi);
+                writeBalance(grouping.orderByLevels ? gruppo.balance : inOrdine, *riga, importi,
+                    false, arrotonda);
+            }
+            campiDati.push_back(invoiceFields(*riga));
+            gruppiTraDati = gruppiTraDati || !campiDati.back().group->isEmpty();
         }
     }
 
@@ -452,8 +615,9 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
         selection.listaRighe.push_back(std::move(totale));
     }
 
+    std::vector<int> posizioni;
     if (totali) {
-        groupTotals(selection, arrotonda, grouping, gruppi, colonne, nDati, ordine);
+        groupTotals(selection, arrotonda, grouping, gruppi, colonne, nDati, ordine, posizioni);
         if (nColonne == 0) {
             runningBalances(selection, arrotonda);
         } else {
@@ -474,8 +638,33 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
         }
     }
     // The invoice data come from the data rows, so these are removed only
-    // afterwards; a total row's balance does not depend on them.
-    SetGrouping_Totals_UpdateInvoiceTexts();
+    // afterwards; a total row's balance does not depend on them. Rows that
+    // were total rows before this grouping are read as the general pass
+    // reads them.
+    if (nColonne == 0 || gruppiTraDati) {
+        SetGrouping_Totals_UpdateInvoiceTexts();
+    } else {
+        if (!totali) {
+            for (int r = 0; r < nDati; ++r)
+                posizioni.push_back(r);
+            for (const int g : ordine)
+                posizioni.push_back(-1 - g);
+        }
+        std::vector<InvoiceFields> righe;
+        righe.reserve(posizioni.size());
+        std::vector<TipoRiga*> righeTotali;
+        righeTotali.reserve(gruppi.size());
+        for (const int p : posizioni) {
+            if (p >= 0) {
+                righe.push_back(campiDati[size_t(p)]);
+                continue;
+            }
+            TipoRiga* totale = gruppi[size_t(-1 - p)].totalRow;
+            righe.push_back(invoiceFields(*totale));
+            righeTotali.push_back(totale);
+        }
+        fillInvoiceTexts(righe, righeTotali, totali);
+    }
     if (grouping.onlyTotals)
         removeDataRows();
 }
@@ -516,116 +705,16 @@ void JournalBaseSelection::SetGrouping_Totals_CalculateBalance(
 }
 
 // The account descriptions and invoice summaries of GetMapAccountId and
-// GetMapInvoiceId, found for the total rows' accounts and invoices alone in
-// one pass that reads the rows in place: the maps of every account and
-// invoice of a large selection cost more than the grouping itself.
+// GetMapInvoiceId, found for the total rows' accounts and invoices alone.
 void JournalBaseSelection::SetGrouping_Totals_UpdateInvoiceTexts()
 {
-    static const int campiFattura[] = { NcdDate, JT::JAccountCurrency, JT::JInvoiceDaysPastDue,
-        JT::JInvoiceDueDate, JT::JInvoiceDuePeriod, JT::JInvoiceIssueDate, JT::JInvoiceExpectedDate,
-        JT::JInvoicePaymentDate, JT::JInvoiceStatus, JT::JInvoiceLastReminder,
-        JT::JInvoiceLastReminderDate };
-    // The first data row of an invoice gives its data, the earliest one its
-    // date. Data rows are not written here, so pointing into them is safe.
-    struct Fattura
-    {
-        const TipoRiga* prima = nullptr;
-        const QString* data = nullptr;
-    };
-    QHash<QString, QString> conti;
-    QHash<QString, Fattura> fatture;
+    std::vector<InvoiceFields> righe;
+    std::vector<TipoRiga*> totali;
+    righe.reserve(selection.listaRighe.size());
     for (const auto& riga : selection.listaRighe) {
-        if (fieldRef(*riga, JT::JGroup).isEmpty())
-            continue;
-        const QString& conto = fieldRef(*riga, JT::JAccount);
-        if (conto.isEmpty())
-            continue;
-        conti.insert(conto, QString());
-        const QString& fattura = fieldRef(*riga, NcdDocInvoice);
-        // Invoices without an account or a journal have no data.
-        if (!fattura.isEmpty() && journal)
-            fatture.insert(GetInvoiceKey(conto, fattura), Fattura());
+        righe.push_back(invoiceFields(*riga));
+        if (!righe.back().group->isEmpty())
+            totali.push_back(riga.get());
     }
-
-    QString chiave;
-    WaitToolAccess attesa(conti.isEmpty() ? 0 : selection.count());
-    for (size_t r = 0; !conti.isEmpty() && r < selection.listaRighe.size(); ++r) {
-        const auto& riga = selection.listaRighe[r];
-        journalStep(attesa);
-        // One walk up the sorted fields reads the five this pass needs.
-        const QString* letti[5] = { &vuoto, &vuoto, &vuoto, &vuoto, &vuoto };
-        for (const ContCampo::Campo& campo : riga->contDati) {
-            if (campo.ncd > JT::JAccountDescription)
-                break;
-            switch (campo.ncd) {
-            case NcdDate:
-                letti[0] = &campo.valore;
-                break;
-            case NcdDocInvoice:
-                letti[1] = &campo.valore;
-                break;
-            case JT::JGroup:
-                letti[2] = &campo.valore;
-                break;
-            case JT::JAccount:
-                letti[3] = &campo.valore;
-                break;
-            case JT::JAccountDescription:
-                letti[4] = &campo.valore;
-                break;
-            default:
-                break;
-            }
-        }
-        const QString& conto = *letti[3];
-        if (conto.isEmpty())
-            continue;
-        const QString& descrizione = *letti[4];
-        if (!descrizione.isEmpty()) {
-            // The last row of the account with a description names it.
-            const auto it = conti.find(conto);
-            if (it != conti.end() && !it->isSharedWith(descrizione))
-                *it = descrizione;
-        }
-        if (fatture.isEmpty() || !letti[2]->isEmpty())
-            continue;
-        const QString& fattura = *letti[1];
-        const QString& data = *letti[0];
-        if (fattura.isEmpty() || data.isEmpty())
-            continue;
-        chiave.resize(0);
-        chiave += conto;
-        chiave += QChar(0x1f);
-        chiave += fattura;
-        const auto it = fatture.find(chiave);
-        if (it == fatture.end())
-            continue;
-        if (!it->prima) {
-            it->prima = riga.get();
-            it->data = &data;
-        } else if (data < *it->data) {
-            it->data = &data;
-        }
-    }
-
-    for (const auto& riga : selection.listaRighe) {
-        if (fieldRef(*riga, JT::JGroup).isEmpty())
-            continue;
-        // Copies: the writes below may move this row's fields.
-        const QString conto = riga->CampoDatiGetString(JT::JAccount);
-        if (!conto.isEmpty())
-            riga->CampoDatiSet(JT::JAccountDescription, conti.value(conto));
-        const QString fattura = riga->CampoDatiGetString(NcdDocInvoice);
-        if (fattura.isEmpty())
-            continue;
-        const Fattura sommario = fatture.value(GetInvoiceKey(conto, fattura));
-        for (const int campo : campiFattura) {
-            if (!sommario.prima)
-                riga->CampoDatiVuota(campo);
-            else if (campo == NcdDate)
-                riga->CampoDatiSet(campo, *sommario.data);
-            else
-                riga->CampoDatiSet(campo, fieldRef(*sommario.prima, campo));
-        }
-    }
+    fillInvoiceTexts(righe, totali, bool(journal));
 }
