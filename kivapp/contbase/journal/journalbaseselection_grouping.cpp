@@ -391,80 +391,96 @@ void fillInvoiceTexts(
         const TipoRiga* prima = nullptr;
         const QString* data = nullptr;
     };
+    // Each account and invoice of the total rows has a slot; a total row
+    // keeps the numbers of its own, -1 for none.
     using Chiave = QPair<QString, QString>;
-    QHash<QString, QString> conti;
-    QHash<Chiave, Fattura> fatture;
-    for (const TipoRiga* riga : totali) {
-        const QString& conto = fieldRef(*riga, JT::JAccount);
+    QHash<QString, int> indiceConti;
+    QHash<Chiave, int> indiceFatture;
+    std::vector<QString> descrizioni;
+    std::vector<Fattura> fatture;
+    std::vector<std::pair<int, int>> posti(totali.size(), { -1, -1 });
+    for (size_t t = 0; t < totali.size(); ++t) {
+        const QString& conto = fieldRef(*totali[t], JT::JAccount);
         if (conto.isEmpty())
             continue;
-        conti.insert(conto, QString());
-        const QString& fattura = fieldRef(*riga, JournalBaseSelection::NcdDocInvoice);
+        auto conto_it = indiceConti.find(conto);
+        if (conto_it == indiceConti.end()) {
+            conto_it = indiceConti.insert(conto, int(descrizioni.size()));
+            descrizioni.emplace_back();
+        }
+        posti[t].first = *conto_it;
+        const QString& fattura = fieldRef(*totali[t], JournalBaseSelection::NcdDocInvoice);
         // Invoices without an account or a journal have no data.
-        if (!fattura.isEmpty() && conJournal)
-            fatture.insert(Chiave(conto, fattura), Fattura());
+        if (fattura.isEmpty() || !conJournal)
+            continue;
+        const Chiave chiave(conto, fattura);
+        auto fattura_it = indiceFatture.find(chiave);
+        if (fattura_it == indiceFatture.end()) {
+            fattura_it = indiceFatture.insert(chiave, int(fatture.size()));
+            fatture.emplace_back();
+        }
+        posti[t].second = *fattura_it;
     }
 
     // Rows of one account and invoice mostly follow each other: the last
     // lookups are kept.
     const QString* ultimoConto = &vuoto;
-    auto conto_it = conti.end();
+    int contoTrovato = -1;
     const QString* contoFattura = &vuoto;
     const QString* ultimaFattura = &vuoto;
-    auto fattura_it = fatture.end();
-    WaitToolAccess attesa(conti.isEmpty() ? 0 : int(righe.size()));
-    for (size_t r = 0; !conti.isEmpty() && r < righe.size(); ++r) {
+    int fatturaTrovata = -1;
+    WaitToolAccess attesa(descrizioni.empty() ? 0 : int(righe.size()));
+    for (size_t r = 0; !descrizioni.empty() && r < righe.size(); ++r) {
         journalStep(attesa);
         const InvoiceFields& letti = righe[r];
         const QString& conto = *letti.account;
         if (conto.isEmpty())
             continue;
         if (conto != *ultimoConto) {
-            conto_it = conti.find(conto);
+            contoTrovato = indiceConti.value(conto, -1);
             ultimoConto = &conto;
         }
         const QString& descrizione = *letti.description;
         // The last row of the account with a description names it.
-        if (!descrizione.isEmpty() && conto_it != conti.end()
-            && !conto_it->isSharedWith(descrizione))
-            *conto_it = descrizione;
-        if (fatture.isEmpty() || !letti.group->isEmpty())
+        if (!descrizione.isEmpty() && contoTrovato >= 0)
+            descrizioni[size_t(contoTrovato)] = descrizione;
+        if (fatture.empty() || !letti.group->isEmpty())
             continue;
         const QString& fattura = *letti.invoice;
         const QString& data = *letti.date;
         if (fattura.isEmpty() || data.isEmpty())
             continue;
         if (fattura != *ultimaFattura || conto != *contoFattura) {
-            fattura_it = fatture.find(Chiave(conto, fattura));
+            fatturaTrovata = indiceFatture.value(Chiave(conto, fattura), -1);
             contoFattura = &conto;
             ultimaFattura = &fattura;
         }
-        if (fattura_it == fatture.end())
+        if (fatturaTrovata < 0)
             continue;
-        if (!fattura_it->prima) {
-            fattura_it->prima = letti.row;
-            fattura_it->data = &data;
-        } else if (data < *fattura_it->data) {
-            fattura_it->data = &data;
+        Fattura& sommario = fatture[size_t(fatturaTrovata)];
+        if (!sommario.prima) {
+            sommario.prima = letti.row;
+            sommario.data = &data;
+        } else if (data < *sommario.data) {
+            sommario.data = &data;
         }
     }
 
-    for (TipoRiga* riga : totali) {
-        // Copies: the writes below may move this row's fields.
-        const QString conto = riga->CampoDatiGetString(JT::JAccount);
-        if (!conto.isEmpty())
-            riga->CampoDatiSet(JT::JAccountDescription, conti.value(conto));
-        const QString fattura = riga->CampoDatiGetString(JournalBaseSelection::NcdDocInvoice);
-        if (fattura.isEmpty())
+    for (size_t t = 0; t < totali.size(); ++t) {
+        TipoRiga& riga = *totali[t];
+        if (posti[t].first >= 0)
+            riga.CampoDatiSet(JT::JAccountDescription, descrizioni[size_t(posti[t].first)]);
+        // Without an account an invoice of the row finds no data.
+        if (fieldRef(riga, JournalBaseSelection::NcdDocInvoice).isEmpty())
             continue;
-        const Fattura sommario = fatture.value(Chiave(conto, fattura));
+        const Fattura sommario = posti[t].second < 0 ? Fattura() : fatture[size_t(posti[t].second)];
         for (const int campo : campiFattura) {
             if (!sommario.prima)
-                riga->CampoDatiVuota(campo);
+                riga.CampoDatiVuota(campo);
             else if (campo == JournalBaseSelection::NcdDate)
-                riga->CampoDatiSet(campo, *sommario.data);
+                riga.CampoDatiSet(campo, *sommario.data);
             else
-                riga->CampoDatiSet(campo, fieldRef(*sommario.prima, campo));
+                riga.CampoDatiSet(campo, fieldRef(*sommario.prima, campo));
         }
     }
 }
@@ -650,19 +666,20 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
             for (const int g : ordine)
                 posizioni.push_back(-1 - g);
         }
-        std::vector<InvoiceFields> righe;
-        righe.reserve(posizioni.size());
+        // The total rows are read in the order they were made, which is
+        // their order in memory.
+        std::vector<InvoiceFields> campiTotali(gruppi.size());
         std::vector<TipoRiga*> righeTotali;
         righeTotali.reserve(gruppi.size());
-        for (const int p : posizioni) {
-            if (p >= 0) {
-                righe.push_back(campiDati[size_t(p)]);
-                continue;
-            }
-            TipoRiga* totale = gruppi[size_t(-1 - p)].totalRow;
-            righe.push_back(invoiceFields(*totale));
+        for (const int g : ordine) {
+            TipoRiga* totale = gruppi[size_t(g)].totalRow;
+            campiTotali[size_t(g)] = invoiceFields(*totale);
             righeTotali.push_back(totale);
         }
+        std::vector<InvoiceFields> righe;
+        righe.reserve(posizioni.size());
+        for (const int p : posizioni)
+            righe.push_back(p >= 0 ? campiDati[size_t(p)] : campiTotali[size_t(-1 - p)]);
         fillInvoiceTexts(righe, righeTotali, totali);
     }
     if (grouping.onlyTotals)
