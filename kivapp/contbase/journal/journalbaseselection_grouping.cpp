@@ -224,10 +224,10 @@ void addToGroup(GroupEntry& gruppo, const TipoRiga& riga, int r, const std::vect
     gruppo.members.push_back(r);
 }
 
-// The groups' sums, written to their total rows and added to the enclosing
-// groups, and the rows in tree order when asked; the data rows were added
-// to their groups while the keys were made. `posizioni` gets the rows'
-// order: a data row's index, or -1 minus a group's.
+// The groups' sums and balances, written to their total rows, the sums also
+// added to the enclosing groups, and the rows in tree order when asked; the
+// data rows were added to their groups while the keys were made. `posizioni`
+// gets the rows' order: a data row's index, or -1 minus a group's.
 void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
     const JournalCalcGrouping& grouping, std::vector<GroupEntry>& gruppi,
     const std::vector<int>& colonne, int nDati, const std::vector<int>& ordine,
@@ -265,6 +265,18 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             }
             // The shared texts of small numbers; 0 removes the flag.
             totale.CampoDatiSetInt(JournalBaseSelection::NcdHasPostings, gruppo.flags);
+            // A total row's amounts are its rounded sums, which its texts
+            // give back exactly; its balance starts from zero.
+            BalanceAmounts importi;
+            for (size_t c = 0; c < nc; ++c) {
+                for (int b = 0; b < 4; ++b) {
+                    if (colonne[c] == balanceColumns[b] && !gruppo.sums[c].IsZero()) {
+                        importi.valore[b] = gruppo.sums[c];
+                        importi.presente[b] = true;
+                    }
+                }
+            }
+            writeBalance(gruppo.balance, totale, importi, true, arrotonda);
             if (gruppo.parent < 0)
                 continue;
             GroupEntry& padre = gruppi[size_t(gruppo.parent)];
@@ -634,24 +646,8 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
     std::vector<int> posizioni;
     if (totali) {
         groupTotals(selection, arrotonda, grouping, gruppi, colonne, nDati, ordine, posizioni);
-        if (nColonne == 0) {
+        if (nColonne == 0)
             runningBalances(selection, arrotonda);
-        } else {
-            // A total row's amounts are its rounded sums, which its texts
-            // give back exactly; its balance starts from zero.
-            for (GroupEntry& gruppo : gruppi) {
-                BalanceAmounts importi;
-                for (size_t c = 0; c < colonne.size(); ++c) {
-                    for (int k = 0; k < 4; ++k) {
-                        if (colonne[c] == balanceColumns[k] && !gruppo.sums[c].IsZero()) {
-                            importi.valore[k] = gruppo.sums[c];
-                            importi.presente[k] = true;
-                        }
-                    }
-                }
-                writeBalance(gruppo.balance, *gruppo.totalRow, importi, true, arrotonda);
-            }
-        }
     }
     // The invoice data come from the data rows, so these are removed only
     // afterwards; a total row's balance does not depend on them. Rows that
