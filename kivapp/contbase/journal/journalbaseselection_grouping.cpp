@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -20,14 +21,19 @@ using JT = JournalTransactions;
 
 const QString vuoto;
 
+// The first of a row's fields numbered ncd or higher.
+inline ContCampo::const_iterator firstFieldFrom(const TipoRiga& riga, int ncd)
+{
+    return std::lower_bound(riga.contDati.begin(), riga.contDati.end(), ncd,
+        [](const ContCampo::Campo& campo, int cercato) { return campo.ncd < cercato; });
+}
+
 // The stored text of a field, or an empty one: a read without a copy for
 // the passes over every row. Valid until the row is next written.
 inline const QString& fieldRef(const TipoRiga& riga, int ncd)
 {
-    const ContCampo& campi = riga.contDati;
-    const auto it = std::lower_bound(campi.begin(), campi.end(), ncd,
-        [](const ContCampo::Campo& campo, int cercato) { return campo.ncd < cercato; });
-    return it != campi.end() && it->ncd == ncd ? it->valore : vuoto;
+    const auto it = firstFieldFrom(riga, ncd);
+    return it != riga.contDati.end() && it->ncd == ncd ? it->valore : vuoto;
 }
 
 QString levelMarker(int livello)
@@ -394,10 +400,11 @@ InvoiceFields invoiceFields(const TipoRiga& riga)
 void fillInvoiceTexts(
     const std::vector<InvoiceFields>& righe, const std::vector<TipoRiga*>& totali, bool conJournal)
 {
+    // Ascending, so that one walk up a row's fields reads them.
     static const int campiFattura[] = { JournalBaseSelection::NcdDate, JT::JAccountCurrency,
-        JT::JInvoiceDaysPastDue, JT::JInvoiceDueDate, JT::JInvoiceDuePeriod, JT::JInvoiceIssueDate,
-        JT::JInvoiceExpectedDate, JT::JInvoicePaymentDate, JT::JInvoiceStatus,
-        JT::JInvoiceLastReminder, JT::JInvoiceLastReminderDate };
+        JT::JInvoiceStatus, JT::JInvoiceDueDate, JT::JInvoiceDaysPastDue, JT::JInvoiceLastReminder,
+        JT::JInvoiceLastReminderDate, JT::JInvoiceIssueDate, JT::JInvoicePaymentDate,
+        JT::JInvoiceDuePeriod, JT::JInvoiceExpectedDate };
     struct Fattura
     {
         const TipoRiga* prima = nullptr;
@@ -486,13 +493,19 @@ void fillInvoiceTexts(
         if (fieldRef(riga, JournalBaseSelection::NcdDocInvoice).isEmpty())
             continue;
         const Fattura sommario = posti[t].second < 0 ? Fattura() : fatture[size_t(posti[t].second)];
-        for (const int campo : campiFattura) {
-            if (!sommario.prima)
+        if (!sommario.prima) {
+            for (const int campo : campiFattura)
                 riga.CampoDatiVuota(campo);
-            else if (campo == JournalBaseSelection::NcdDate)
-                riga.CampoDatiSet(campo, *sommario.data);
-            else
-                riga.CampoDatiSet(campo, fieldRef(*sommario.prima, campo));
+            continue;
+        }
+        riga.CampoDatiSet(JournalBaseSelection::NcdDate, *sommario.data);
+        auto letto = firstFieldFrom(*sommario.prima, campiFattura[1]);
+        const auto fine = sommario.prima->contDati.end();
+        for (size_t c = 1; c < std::size(campiFattura); ++c) {
+            const int campo = campiFattura[c];
+            while (letto != fine && letto->ncd < campo)
+                ++letto;
+            riga.CampoDatiSet(campo, letto != fine && letto->ncd == campo ? letto->valore : vuoto);
         }
     }
 }
