@@ -72,6 +72,8 @@ struct GroupEntry
     QString key;
     int parent = -1;
     int level = 0;
+    // The length of its value within the key.
+    int valueLength = 0;
     const TipoRiga* lastRow = nullptr;
     TipoRiga* totalRow = nullptr;
     int flags = 0;
@@ -575,6 +577,7 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
                     it = indice.insert(nuovo.key, int(gruppi.size()));
                     nuovo.parent = padre;
                     nuovo.level = i + 1;
+                    nuovo.valueLength = valore->size();
                     if (totali)
                         nuovo.sums.resize(colonne.size());
                     gruppi.push_back(std::move(nuovo));
@@ -604,36 +607,49 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
         }
     }
 
-    // Outer levels first, each in key order (UTF-16 code units). The keys of
-    // a level share their marker: the four units after it, packed, decide
-    // most comparisons without reading the texts.
+    // Outer levels first, each in key order (UTF-16 code units). A key is
+    // its level's marker, its value and the enclosing group's key: the four
+    // units after the marker, packed, decide most comparisons without
+    // reading the texts, and equal values short enough to lie within them
+    // leave the order to the enclosing groups, sorted already.
     struct Posto
     {
-        int level;
         quint64 prefisso;
+        int rangoPadre;
+        int lunghezza;
         int gruppo;
     };
-    std::vector<Posto> posti;
-    posti.reserve(gruppi.size());
-    for (size_t g = 0; g < gruppi.size(); ++g) {
-        const GroupEntry& gruppo = gruppi[g];
-        const int inizio = marcatori[size_t(gruppo.level - 1)].size();
-        quint64 prefisso = 0;
-        for (int k = inizio; k < inizio + 4; ++k)
-            prefisso = (prefisso << 16) | (k < gruppo.key.size() ? gruppo.key.at(k).unicode() : 0);
-        posti.push_back({ gruppo.level, prefisso, int(g) });
-    }
-    std::sort(posti.begin(), posti.end(), [&gruppi](const Posto& x, const Posto& y) {
-        if (x.level != y.level)
-            return x.level < y.level;
-        if (x.prefisso != y.prefisso)
-            return x.prefisso < y.prefisso;
-        return gruppi[size_t(x.gruppo)].key < gruppi[size_t(y.gruppo)].key;
-    });
+    std::vector<std::vector<int>> perLivello(static_cast<size_t>(nColonne));
+    for (size_t g = 0; g < gruppi.size(); ++g)
+        perLivello[size_t(gruppi[g].level - 1)].push_back(int(g));
+    std::vector<int> rango(gruppi.size());
     std::vector<int> ordine;
-    ordine.reserve(posti.size());
-    for (const Posto& posto : posti)
-        ordine.push_back(posto.gruppo);
+    ordine.reserve(gruppi.size());
+    std::vector<Posto> posti;
+    for (int livello = 0; livello < nColonne; ++livello) {
+        const int inizio = marcatori[size_t(livello)].size();
+        posti.clear();
+        for (const int g : perLivello[size_t(livello)]) {
+            const GroupEntry& gruppo = gruppi[size_t(g)];
+            quint64 prefisso = 0;
+            for (int k = inizio; k < inizio + 4; ++k)
+                prefisso
+                    = (prefisso << 16) | (k < gruppo.key.size() ? gruppo.key.at(k).unicode() : 0);
+            posti.push_back({ prefisso, gruppo.parent < 0 ? -1 : rango[size_t(gruppo.parent)],
+                gruppo.valueLength, g });
+        }
+        std::sort(posti.begin(), posti.end(), [&gruppi](const Posto& x, const Posto& y) {
+            if (x.prefisso != y.prefisso)
+                return x.prefisso < y.prefisso;
+            if (x.lunghezza == y.lunghezza && x.lunghezza <= 4 && x.rangoPadre >= 0)
+                return x.rangoPadre < y.rangoPadre;
+            return gruppi[size_t(x.gruppo)].key < gruppi[size_t(y.gruppo)].key;
+        });
+        for (size_t j = 0; j < posti.size(); ++j) {
+            rango[size_t(posti[j].gruppo)] = int(j);
+            ordine.push_back(posti[j].gruppo);
+        }
+    }
     selection.listaRighe.reserve(selection.listaRighe.size() + gruppi.size());
     for (const int g : ordine) {
         GroupEntry& gruppo = gruppi[size_t(g)];
