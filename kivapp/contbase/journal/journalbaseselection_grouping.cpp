@@ -155,6 +155,10 @@ struct BalanceAmounts
 {
     CDecimal valore[4];
     bool presente[4] = {};
+    // A total row's account-currency amount and its text, which a balance
+    // of the same value shows too.
+    CDecimal importo;
+    QString testoImporto;
 };
 
 // balanceStep on amounts already read: an absent amount adds nothing.
@@ -183,7 +187,9 @@ void writeBalance(RunningBalance& run, TipoRiga& riga, const BalanceAmounts& imp
     }
     const CDecimal nuovoDivisa = balanceStep(corrente.saldoDivisa, importi, 0, arrotonda);
     const CDecimal nuovo = balanceStep(corrente.saldo, importi, 2, arrotonda);
-    QString testoDivisa = amountText(nuovoDivisa, arrotonda);
+    QString testoDivisa = !importi.testoImporto.isEmpty() && nuovoDivisa == importi.importo
+        ? importi.testoImporto
+        : amountText(nuovoDivisa, arrotonda);
     // In one currency both balances are one number: one text for both.
     QString testo = nuovo == nuovoDivisa ? testoDivisa : amountText(nuovo, arrotonda);
     riga.CampoDatiSet(JT::JBalanceAccountCurrency, testoDivisa);
@@ -277,11 +283,17 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             // give back exactly; its balance starts from zero.
             BalanceAmounts importi;
             for (size_t c = 0; c < nc; ++c) {
+                if (gruppo.sums[c].IsZero())
+                    continue;
                 for (int b = 0; b < 4; ++b) {
-                    if (colonne[c] == balanceColumns[b] && !gruppo.sums[c].IsZero()) {
+                    if (colonne[c] == balanceColumns[b]) {
                         importi.valore[b] = gruppo.sums[c];
                         importi.presente[b] = true;
                     }
+                }
+                if (colonne[c] == JT::JAmountAccountCurrency) {
+                    importi.importo = gruppo.sums[c];
+                    importi.testoImporto = fieldRef(totale, colonne[c]);
                 }
             }
             writeBalance(gruppo.balance, totale, importi, true, arrotonda);
