@@ -1,6 +1,7 @@
 #include "base/app/waittoolaccess.h"
 #include "base/commands/strucalcolalivelli.h"
 #include "kivapp/contbase/journal/journalbaseselection.h"
+#include "kivapp/contbase/journal/journalbaseselection_fields.h"
 #include "kivapp/contbase/journal/journalcalcgrouping.h"
 #include "kivapp/contbase/journal/journalprogress.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
@@ -19,22 +20,10 @@ namespace {
 
 using JT = JournalTransactions;
 
-const QString vuoto;
+using JournalSelectionFields::fieldRef;
+using JournalSelectionFields::firstFieldFrom;
 
-// The first of a row's fields numbered ncd or higher.
-inline ContCampo::const_iterator firstFieldFrom(const TipoRiga& riga, int ncd)
-{
-    return std::lower_bound(riga.contDati.begin(), riga.contDati.end(), ncd,
-        [](const ContCampo::Campo& campo, int cercato) { return campo.ncd < cercato; });
-}
-
-// The stored text of a field, or an empty one: a read without a copy for
-// the passes over every row. Valid until the row is next written.
-inline const QString& fieldRef(const TipoRiga& riga, int ncd)
-{
-    const auto it = firstFieldFrom(riga, ncd);
-    return it != riga.contDati.end() && it->ncd == ncd ? it->valore : vuoto;
-}
+const QString& vuoto = JournalSelectionFields::emptyText();
 
 QString levelMarker(int livello)
 {
