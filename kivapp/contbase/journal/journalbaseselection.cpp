@@ -1,4 +1,5 @@
 #include "kivapp/contbase/journal/journalbaseselection.h"
+#include "kivapp/contbase/journal/journalbaseselection_fields.h"
 
 #include "base/app/waittoolaccess.h"
 #include "base/document/datibasecartella.h"
@@ -61,7 +62,7 @@ bool columnMatches(const TipoRiga& riga, const ColumnCriteria& c, const JournalC
 {
     if (c.values.isEmpty())
         return sel.matchAllValues;
-    const QString testo = riga.CampoDatiGetString(c.column);
+    const QString& testo = JournalSelectionFields::fieldRef(riga, c.column);
     if (c.byEquality) {
         if (!sel.matchAllValues)
             return c.equalValues.contains(testo);
@@ -165,7 +166,7 @@ void JournalBaseSelection::SetSelection(
         if (!rowMatches(*riga, criteri, sel))
             continue;
         if (conPeriodo) {
-            const QString data = riga->CampoDatiGetString(JT::JDate);
+            const QString& data = JournalSelectionFields::fieldRef(*riga, JT::JDate);
             if (riporto && (data.isEmpty() || sel.period.DataPrima_Periodo(data))) {
                 addRounded(sommaBase, riga->CampoDatiGetString(JT::JAmount), arrotBase);
                 addRounded(

@@ -1,6 +1,7 @@
 #include "base/app/waittoolaccess.h"
 #include "base/commands/strucalcolalivelli.h"
 #include "kivapp/contbase/journal/journalbaseselection.h"
+#include "kivapp/contbase/journal/journalbaseselection_fields.h"
 #include "kivapp/contbase/journal/journalcalcgrouping.h"
 #include "kivapp/contbase/journal/journalprogress.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -18,17 +20,10 @@ namespace {
 
 using JT = JournalTransactions;
 
-const QString vuoto;
+using JournalSelectionFields::fieldRef;
+using JournalSelectionFields::firstFieldFrom;
 
-// The stored text of a field, or an empty one: a read without a copy for
-// the passes over every row. Valid until the row is next written.
-inline const QString& fieldRef(const TipoRiga& riga, int ncd)
-{
-    const ContCampo& campi = riga.contDati;
-    const auto it = std::lower_bound(campi.begin(), campi.end(), ncd,
-        [](const ContCampo::Campo& campo, int cercato) { return campo.ncd < cercato; });
-    return it != campi.end() && it->ncd == ncd ? it->valore : vuoto;
-}
+const QString& vuoto = JournalSelectionFields::emptyText();
 
 QString levelMarker(int livello)
 {
@@ -66,6 +61,8 @@ struct GroupEntry
     QString key;
     int parent = -1;
     int level = 0;
+    // The length of its value within the key.
+    int valueLength = 0;
     const TipoRiga* lastRow = nullptr;
     TipoRiga* totalRow = nullptr;
     int flags = 0;
@@ -147,6 +144,10 @@ struct BalanceAmounts
 {
     CDecimal valore[4];
     bool presente[4] = {};
+    // A total row's account-currency amount and its text, which a balance
+    // of the same value shows too.
+    CDecimal importo;
+    QString testoImporto;
 };
 
 // balanceStep on amounts already read: an absent amount adds nothing.
@@ -175,7 +176,9 @@ void writeBalance(RunningBalance& run, TipoRiga& riga, const BalanceAmounts& imp
     }
     const CDecimal nuovoDivisa = balanceStep(corrente.saldoDivisa, importi, 0, arrotonda);
     const CDecimal nuovo = balanceStep(corrente.saldo, importi, 2, arrotonda);
-    QString testoDivisa = amountText(nuovoDivisa, arrotonda);
+    QString testoDivisa = !importi.testoImporto.isEmpty() && nuovoDivisa == importi.importo
+        ? importi.testoImporto
+        : amountText(nuovoDivisa, arrotonda);
     // In one currency both balances are one number: one text for both.
     QString testo = nuovo == nuovoDivisa ? testoDivisa : amountText(nuovo, arrotonda);
     riga.CampoDatiSet(JT::JBalanceAccountCurrency, testoDivisa);
@@ -224,12 +227,14 @@ void addToGroup(GroupEntry& gruppo, const TipoRiga& riga, int r, const std::vect
     gruppo.members.push_back(r);
 }
 
-// The groups' sums, written to their total rows and added to the enclosing
-// groups, and the rows in tree order when asked; the data rows were added
-// to their groups while the keys were made.
+// The groups' sums and balances, written to their total rows, the sums also
+// added to the enclosing groups, and the rows in tree order when asked; the
+// data rows were added to their groups while the keys were made. `posizioni`
+// gets the rows' order: a data row's index, or -1 minus a group's.
 void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
     const JournalCalcGrouping& grouping, std::vector<GroupEntry>& gruppi,
-    const std::vector<int>& colonne, int nDati, const std::vector<int>& ordine)
+    const std::vector<int>& colonne, int nDati, const std::vector<int>& ordine,
+    std::vector<int>& posizioni)
 {
     const size_t nc = colonne.size();
     const int nColonne = grouping.columns.size();
@@ -263,6 +268,24 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             }
             // The shared texts of small numbers; 0 removes the flag.
             totale.CampoDatiSetInt(JournalBaseSelection::NcdHasPostings, gruppo.flags);
+            // A total row's amounts are its rounded sums, which its texts
+            // give back exactly; its balance starts from zero.
+            BalanceAmounts importi;
+            for (size_t c = 0; c < nc; ++c) {
+                if (gruppo.sums[c].IsZero())
+                    continue;
+                for (int b = 0; b < 4; ++b) {
+                    if (colonne[c] == balanceColumns[b]) {
+                        importi.valore[b] = gruppo.sums[c];
+                        importi.presente[b] = true;
+                    }
+                }
+                if (colonne[c] == JT::JAmountAccountCurrency) {
+                    importi.importo = gruppo.sums[c];
+                    importi.testoImporto = fieldRef(totale, colonne[c]);
+                }
+            }
+            writeBalance(gruppo.balance, totale, importi, true, arrotonda);
             if (gruppo.parent < 0)
                 continue;
             GroupEntry& padre = gruppi[size_t(gruppo.parent)];
@@ -274,12 +297,21 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             padre.members.push_back(-1 - *k);
         }
     }
-    if (!grouping.orderByLevels)
+    posizioni.clear();
+    posizioni.reserve(size_t(nDati) + ordine.size());
+    if (!grouping.orderByLevels) {
+        for (int r = 0; r < nDati; ++r)
+            posizioni.push_back(r);
+        for (const int g : ordine)
+            posizioni.push_back(-1 - g);
         return;
+    }
 
     // Each group after its members, data rows before the groups within.
     std::vector<std::unique_ptr<TipoRiga>> righe;
     righe.reserve(selection.listaRighe.size());
+    std::vector<int> albero;
+    albero.reserve(selection.listaRighe.size());
     // The total rows follow the data rows in the order of `ordine`.
     std::vector<std::unique_ptr<TipoRiga>> totali(gruppi.size());
     for (size_t j = 0; j < ordine.size(); ++j)
@@ -294,25 +326,191 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             std::vector<int>& membri = gruppi[size_t(cima.first)].members;
             if (cima.second < membri.size()) {
                 const int m = membri[cima.second++];
-                if (m >= 0)
+                if (m >= 0) {
                     righe.push_back(std::move(selection.listaRighe[size_t(m)]));
-                else
+                    albero.push_back(m);
+                } else {
                     pila.emplace_back(-1 - m, 0);
+                }
                 continue;
             }
             righe.push_back(std::move(totali[size_t(cima.first)]));
+            albero.push_back(-1 - cima.first);
             pila.pop_back();
         }
     }
     // Rows in no group stand first.
     std::vector<std::unique_ptr<TipoRiga>> fuori;
     for (int r = 0; r < nDati; ++r) {
-        if (selection.listaRighe[size_t(r)])
+        if (selection.listaRighe[size_t(r)]) {
             fuori.push_back(std::move(selection.listaRighe[size_t(r)]));
+            posizioni.push_back(r);
+        }
     }
     for (auto& riga : righe)
         fuori.push_back(std::move(riga));
+    posizioni.insert(posizioni.end(), albero.begin(), albero.end());
     selection.listaRighe = std::move(fuori);
+}
+
+// The fields of a row that the invoice data of the total rows read, found in
+// one walk up its sorted fields. Valid until the row is next written.
+struct InvoiceFields
+{
+    const TipoRiga* row = nullptr;
+    const QString* date = &vuoto;
+    const QString* invoice = &vuoto;
+    const QString* group = &vuoto;
+    const QString* account = &vuoto;
+    const QString* description = &vuoto;
+};
+
+InvoiceFields invoiceFields(const TipoRiga& riga)
+{
+    InvoiceFields letti;
+    letti.row = &riga;
+    for (const ContCampo::Campo& campo : riga.contDati) {
+        if (campo.ncd > JT::JAccountDescription)
+            break;
+        switch (campo.ncd) {
+        case JournalBaseSelection::NcdDate:
+            letti.date = &campo.valore;
+            break;
+        case JournalBaseSelection::NcdDocInvoice:
+            letti.invoice = &campo.valore;
+            break;
+        case JT::JGroup:
+            letti.group = &campo.valore;
+            break;
+        case JT::JAccount:
+            letti.account = &campo.valore;
+            break;
+        case JT::JAccountDescription:
+            letti.description = &campo.valore;
+            break;
+        default:
+            break;
+        }
+    }
+    return letti;
+}
+
+// The total rows get the description of their account from the last row
+// of the account that has one, and the data of their account's invoice:
+// those of its first data row, with its earliest date. `righe` holds the
+// fields of every row in the selection's order, `totali` the total rows,
+// which are the only rows written here.
+void fillInvoiceTexts(
+    const std::vector<InvoiceFields>& righe, const std::vector<TipoRiga*>& totali, bool conJournal)
+{
+    // Ascending, so that one walk up a row's fields reads them.
+    static const int campiFattura[] = { JournalBaseSelection::NcdDate, JT::JAccountCurrency,
+        JT::JInvoiceStatus, JT::JInvoiceDueDate, JT::JInvoiceDaysPastDue, JT::JInvoiceLastReminder,
+        JT::JInvoiceLastReminderDate, JT::JInvoiceIssueDate, JT::JInvoicePaymentDate,
+        JT::JInvoiceDuePeriod, JT::JInvoiceExpectedDate };
+    struct Fattura
+    {
+        const TipoRiga* prima = nullptr;
+        const QString* data = nullptr;
+    };
+    // Each account and invoice of the total rows has a slot; a total row
+    // keeps the numbers of its own, -1 for none.
+    using Chiave = QPair<QString, QString>;
+    QHash<QString, int> indiceConti;
+    QHash<Chiave, int> indiceFatture;
+    std::vector<QString> descrizioni;
+    std::vector<Fattura> fatture;
+    std::vector<std::pair<int, int>> posti(totali.size(), { -1, -1 });
+    for (size_t t = 0; t < totali.size(); ++t) {
+        const QString& conto = fieldRef(*totali[t], JT::JAccount);
+        if (conto.isEmpty())
+            continue;
+        auto conto_it = indiceConti.find(conto);
+        if (conto_it == indiceConti.end()) {
+            conto_it = indiceConti.insert(conto, int(descrizioni.size()));
+            descrizioni.emplace_back();
+        }
+        posti[t].first = *conto_it;
+        const QString& fattura = fieldRef(*totali[t], JournalBaseSelection::NcdDocInvoice);
+        // Invoices without an account or a journal have no data.
+        if (fattura.isEmpty() || !conJournal)
+            continue;
+        const Chiave chiave(conto, fattura);
+        auto fattura_it = indiceFatture.find(chiave);
+        if (fattura_it == indiceFatture.end()) {
+            fattura_it = indiceFatture.insert(chiave, int(fatture.size()));
+            fatture.emplace_back();
+        }
+        posti[t].second = *fattura_it;
+    }
+
+    // Rows of one account and invoice mostly follow each other: the last
+    // lookups are kept.
+    const QString* ultimoConto = &vuoto;
+    int contoTrovato = -1;
+    const QString* contoFattura = &vuoto;
+    const QString* ultimaFattura = &vuoto;
+    int fatturaTrovata = -1;
+    WaitToolAccess attesa(descrizioni.empty() ? 0 : int(righe.size()));
+    for (size_t r = 0; !descrizioni.empty() && r < righe.size(); ++r) {
+        journalStep(attesa);
+        const InvoiceFields& letti = righe[r];
+        const QString& conto = *letti.account;
+        if (conto.isEmpty())
+            continue;
+        if (conto != *ultimoConto) {
+            contoTrovato = indiceConti.value(conto, -1);
+            ultimoConto = &conto;
+        }
+        const QString& descrizione = *letti.description;
+        // The last row of the account with a description names it.
+        if (!descrizione.isEmpty() && contoTrovato >= 0)
+            descrizioni[size_t(contoTrovato)] = descrizione;
+        if (fatture.empty() || !letti.group->isEmpty())
+            continue;
+        const QString& fattura = *letti.invoice;
+        const QString& data = *letti.date;
+        if (fattura.isEmpty() || data.isEmpty())
+            continue;
+        if (fattura != *ultimaFattura || conto != *contoFattura) {
+            fatturaTrovata = indiceFatture.value(Chiave(conto, fattura), -1);
+            contoFattura = &conto;
+            ultimaFattura = &fattura;
+        }
+        if (fatturaTrovata < 0)
+            continue;
+        Fattura& sommario = fatture[size_t(fatturaTrovata)];
+        if (!sommario.prima) {
+            sommario.prima = letti.row;
+            sommario.data = &data;
+        } else if (data < *sommario.data) {
+            sommario.data = &data;
+        }
+    }
+
+    for (size_t t = 0; t < totali.size(); ++t) {
+        TipoRiga& riga = *totali[t];
+        if (posti[t].first >= 0)
+            riga.CampoDatiSet(JT::JAccountDescription, descrizioni[size_t(posti[t].first)]);
+        // Without an account an invoice of the row finds no data.
+        if (fieldRef(riga, JournalBaseSelection::NcdDocInvoice).isEmpty())
+            continue;
+        const Fattura sommario = posti[t].second < 0 ? Fattura() : fatture[size_t(posti[t].second)];
+        if (!sommario.prima) {
+            for (const int campo : campiFattura)
+                riga.CampoDatiVuota(campo);
+            continue;
+        }
+        riga.CampoDatiSet(JournalBaseSelection::NcdDate, *sommario.data);
+        auto letto = firstFieldFrom(*sommario.prima, campiFattura[1]);
+        const auto fine = sommario.prima->contDati.end();
+        for (size_t c = 1; c < std::size(campiFattura); ++c) {
+            const int campo = campiFattura[c];
+            while (letto != fine && letto->ncd < campo)
+                ++letto;
+            riga.CampoDatiSet(campo, letto != fine && letto->ncd == campo ? letto->valore : vuoto);
+        }
+    }
 }
 
 } // namespace
@@ -331,6 +529,11 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
     const std::vector<int> colonne = totalledColumns(grouping);
     const int stileDati = StruCalcolaLivelli::GetStile(0, 2);
     std::vector<GroupEntry> gruppi;
+    // The invoice fields of the data rows, read while each row is at hand:
+    // with grouping columns the rows are not written after the first pass.
+    std::vector<InvoiceFields> campiDati;
+    campiDati.reserve(nColonne > 0 ? size_t(nDati) : 0);
+    bool gruppiTraDati = false;
     // Per level its marker, the void value of its column and the key made
     // so far, rebuilt in place row after row: a row allocates only for the
     // groups it opens.
@@ -375,6 +578,7 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
                     it = indice.insert(nuovo.key, int(gruppi.size()));
                     nuovo.parent = padre;
                     nuovo.level = i + 1;
+                    nuovo.valueLength = valore->size();
                     if (totali)
                         nuovo.sums.resize(colonne.size());
                     gruppi.push_back(std::move(nuovo));
@@ -384,52 +588,69 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
             }
             if (nColonne > 0)
                 riga->CampoDatiSet(JT::JGr, gruppi[size_t(padre)].key);
-            if (!totali)
-                continue;
-            riga->stileNr = stileDati;
+            if (totali)
+                riga->stileNr = stileDati;
             if (padre < 0)
                 continue;
-            // The amounts read for the sums also give the running balance:
-            // the data rows of a group end up side by side before its total
-            // row, or all of them in this order without the tree order.
-            GroupEntry& gruppo = gruppi[size_t(padre)];
-            BalanceAmounts importi;
-            addToGroup(gruppo, *riga, r, colonne, arrotonda, importi);
-            writeBalance(grouping.orderByLevels ? gruppo.balance : inOrdine, *riga, importi, false,
-                arrotonda);
+            if (totali) {
+                // The amounts read for the sums also give the running
+                // balance: the data rows of a group end up side by side
+                // before its total row, or all of them in this order without
+                // the tree order.
+                GroupEntry& gruppo = gruppi[size_t(padre)];
+                BalanceAmounts importi;
+                addToGroup(gruppo, *riga, r, colonne, arrotonda, importi);
+                writeBalance(grouping.orderByLevels ? gruppo.balance : inOrdine, *riga, importi,
+                    false, arrotonda);
+            }
+            campiDati.push_back(invoiceFields(*riga));
+            gruppiTraDati = gruppiTraDati || !campiDati.back().group->isEmpty();
         }
     }
 
-    // Outer levels first, each in key order (UTF-16 code units). The keys of
-    // a level share their marker: the four units after it, packed, decide
-    // most comparisons without reading the texts.
+    // Outer levels first, each in key order (UTF-16 code units). A key is
+    // its level's marker, its value and the enclosing group's key: the four
+    // units after the marker, packed, decide most comparisons without
+    // reading the texts, and equal values short enough to lie within them
+    // leave the order to the enclosing groups, sorted already.
     struct Posto
     {
-        int level;
         quint64 prefisso;
+        int rangoPadre;
+        int lunghezza;
         int gruppo;
     };
-    std::vector<Posto> posti;
-    posti.reserve(gruppi.size());
-    for (size_t g = 0; g < gruppi.size(); ++g) {
-        const GroupEntry& gruppo = gruppi[g];
-        const int inizio = marcatori[size_t(gruppo.level - 1)].size();
-        quint64 prefisso = 0;
-        for (int k = inizio; k < inizio + 4; ++k)
-            prefisso = (prefisso << 16) | (k < gruppo.key.size() ? gruppo.key.at(k).unicode() : 0);
-        posti.push_back({ gruppo.level, prefisso, int(g) });
-    }
-    std::sort(posti.begin(), posti.end(), [&gruppi](const Posto& x, const Posto& y) {
-        if (x.level != y.level)
-            return x.level < y.level;
-        if (x.prefisso != y.prefisso)
-            return x.prefisso < y.prefisso;
-        return gruppi[size_t(x.gruppo)].key < gruppi[size_t(y.gruppo)].key;
-    });
+    std::vector<std::vector<int>> perLivello(static_cast<size_t>(nColonne));
+    for (size_t g = 0; g < gruppi.size(); ++g)
+        perLivello[size_t(gruppi[g].level - 1)].push_back(int(g));
+    std::vector<int> rango(gruppi.size());
     std::vector<int> ordine;
-    ordine.reserve(posti.size());
-    for (const Posto& posto : posti)
-        ordine.push_back(posto.gruppo);
+    ordine.reserve(gruppi.size());
+    std::vector<Posto> posti;
+    for (int livello = 0; livello < nColonne; ++livello) {
+        const int inizio = marcatori[size_t(livello)].size();
+        posti.clear();
+        for (const int g : perLivello[size_t(livello)]) {
+            const GroupEntry& gruppo = gruppi[size_t(g)];
+            quint64 prefisso = 0;
+            for (int k = inizio; k < inizio + 4; ++k)
+                prefisso
+                    = (prefisso << 16) | (k < gruppo.key.size() ? gruppo.key.at(k).unicode() : 0);
+            posti.push_back({ prefisso, gruppo.parent < 0 ? -1 : rango[size_t(gruppo.parent)],
+                gruppo.valueLength, g });
+        }
+        std::sort(posti.begin(), posti.end(), [&gruppi](const Posto& x, const Posto& y) {
+            if (x.prefisso != y.prefisso)
+                return x.prefisso < y.prefisso;
+            if (x.lunghezza == y.lunghezza && x.lunghezza <= 4 && x.rangoPadre >= 0)
+                return x.rangoPadre < y.rangoPadre;
+            return gruppi[size_t(x.gruppo)].key < gruppi[size_t(y.gruppo)].key;
+        });
+        for (size_t j = 0; j < posti.size(); ++j) {
+            rango[size_t(posti[j].gruppo)] = int(j);
+            ordine.push_back(posti[j].gruppo);
+        }
+    }
     selection.listaRighe.reserve(selection.listaRighe.size() + gruppi.size());
     for (const int g : ordine) {
         GroupEntry& gruppo = gruppi[size_t(g)];
@@ -452,30 +673,41 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
         selection.listaRighe.push_back(std::move(totale));
     }
 
+    std::vector<int> posizioni;
     if (totali) {
-        groupTotals(selection, arrotonda, grouping, gruppi, colonne, nDati, ordine);
-        if (nColonne == 0) {
+        groupTotals(selection, arrotonda, grouping, gruppi, colonne, nDati, ordine, posizioni);
+        if (nColonne == 0)
             runningBalances(selection, arrotonda);
-        } else {
-            // A total row's amounts are its rounded sums, which its texts
-            // give back exactly; its balance starts from zero.
-            for (GroupEntry& gruppo : gruppi) {
-                BalanceAmounts importi;
-                for (size_t c = 0; c < colonne.size(); ++c) {
-                    for (int k = 0; k < 4; ++k) {
-                        if (colonne[c] == balanceColumns[k] && !gruppo.sums[c].IsZero()) {
-                            importi.valore[k] = gruppo.sums[c];
-                            importi.presente[k] = true;
-                        }
-                    }
-                }
-                writeBalance(gruppo.balance, *gruppo.totalRow, importi, true, arrotonda);
-            }
-        }
     }
     // The invoice data come from the data rows, so these are removed only
-    // afterwards; a total row's balance does not depend on them.
-    SetGrouping_Totals_UpdateInvoiceTexts();
+    // afterwards; a total row's balance does not depend on them. Rows that
+    // were total rows before this grouping are read as the general pass
+    // reads them.
+    if (nColonne == 0 || gruppiTraDati) {
+        SetGrouping_Totals_UpdateInvoiceTexts();
+    } else {
+        if (!totali) {
+            for (int r = 0; r < nDati; ++r)
+                posizioni.push_back(r);
+            for (const int g : ordine)
+                posizioni.push_back(-1 - g);
+        }
+        // The total rows are read in the order they were made, which is
+        // their order in memory.
+        std::vector<InvoiceFields> campiTotali(gruppi.size());
+        std::vector<TipoRiga*> righeTotali;
+        righeTotali.reserve(gruppi.size());
+        for (const int g : ordine) {
+            TipoRiga* totale = gruppi[size_t(g)].totalRow;
+            campiTotali[size_t(g)] = invoiceFields(*totale);
+            righeTotali.push_back(totale);
+        }
+        std::vector<InvoiceFields> righe;
+        righe.reserve(posizioni.size());
+        for (const int p : posizioni)
+            righe.push_back(p >= 0 ? campiDati[size_t(p)] : campiTotali[size_t(-1 - p)]);
+        fillInvoiceTexts(righe, righeTotali, totali);
+    }
     if (grouping.onlyTotals)
         removeDataRows();
 }
@@ -516,116 +748,16 @@ void JournalBaseSelection::SetGrouping_Totals_CalculateBalance(
 }
 
 // The account descriptions and invoice summaries of GetMapAccountId and
-// GetMapInvoiceId, found for the total rows' accounts and invoices alone in
-// one pass that reads the rows in place: the maps of every account and
-// invoice of a large selection cost more than the grouping itself.
+// GetMapInvoiceId, found for the total rows' accounts and invoices alone.
 void JournalBaseSelection::SetGrouping_Totals_UpdateInvoiceTexts()
 {
-    static const int campiFattura[] = { NcdDate, JT::JAccountCurrency, JT::JInvoiceDaysPastDue,
-        JT::JInvoiceDueDate, JT::JInvoiceDuePeriod, JT::JInvoiceIssueDate, JT::JInvoiceExpectedDate,
-        JT::JInvoicePaymentDate, JT::JInvoiceStatus, JT::JInvoiceLastReminder,
-        JT::JInvoiceLastReminderDate };
-    // The first data row of an invoice gives its data, the earliest one its
-    // date. Data rows are not written here, so pointing into them is safe.
-    struct Fattura
-    {
-        const TipoRiga* prima = nullptr;
-        const QString* data = nullptr;
-    };
-    QHash<QString, QString> conti;
-    QHash<QString, Fattura> fatture;
+    std::vector<InvoiceFields> righe;
+    std::vector<TipoRiga*> totali;
+    righe.reserve(selection.listaRighe.size());
     for (const auto& riga : selection.listaRighe) {
-        if (fieldRef(*riga, JT::JGroup).isEmpty())
-            continue;
-        const QString& conto = fieldRef(*riga, JT::JAccount);
-        if (conto.isEmpty())
-            continue;
-        conti.insert(conto, QString());
-        const QString& fattura = fieldRef(*riga, NcdDocInvoice);
-        // Invoices without an account or a journal have no data.
-        if (!fattura.isEmpty() && journal)
-            fatture.insert(GetInvoiceKey(conto, fattura), Fattura());
+        righe.push_back(invoiceFields(*riga));
+        if (!righe.back().group->isEmpty())
+            totali.push_back(riga.get());
     }
-
-    QString chiave;
-    WaitToolAccess attesa(conti.isEmpty() ? 0 : selection.count());
-    for (size_t r = 0; !conti.isEmpty() && r < selection.listaRighe.size(); ++r) {
-        const auto& riga = selection.listaRighe[r];
-        journalStep(attesa);
-        // One walk up the sorted fields reads the five this pass needs.
-        const QString* letti[5] = { &vuoto, &vuoto, &vuoto, &vuoto, &vuoto };
-        for (const ContCampo::Campo& campo : riga->contDati) {
-            if (campo.ncd > JT::JAccountDescription)
-                break;
-            switch (campo.ncd) {
-            case NcdDate:
-                letti[0] = &campo.valore;
-                break;
-            case NcdDocInvoice:
-                letti[1] = &campo.valore;
-                break;
-            case JT::JGroup:
-                letti[2] = &campo.valore;
-                break;
-            case JT::JAccount:
-                letti[3] = &campo.valore;
-                break;
-            case JT::JAccountDescription:
-                letti[4] = &campo.valore;
-                break;
-            default:
-                break;
-            }
-        }
-        const QString& conto = *letti[3];
-        if (conto.isEmpty())
-            continue;
-        const QString& descrizione = *letti[4];
-        if (!descrizione.isEmpty()) {
-            // The last row of the account with a description names it.
-            const auto it = conti.find(conto);
-            if (it != conti.end() && !it->isSharedWith(descrizione))
-                *it = descrizione;
-        }
-        if (fatture.isEmpty() || !letti[2]->isEmpty())
-            continue;
-        const QString& fattura = *letti[1];
-        const QString& data = *letti[0];
-        if (fattura.isEmpty() || data.isEmpty())
-            continue;
-        chiave.resize(0);
-        chiave += conto;
-        chiave += QChar(0x1f);
-        chiave += fattura;
-        const auto it = fatture.find(chiave);
-        if (it == fatture.end())
-            continue;
-        if (!it->prima) {
-            it->prima = riga.get();
-            it->data = &data;
-        } else if (data < *it->data) {
-            it->data = &data;
-        }
-    }
-
-    for (const auto& riga : selection.listaRighe) {
-        if (fieldRef(*riga, JT::JGroup).isEmpty())
-            continue;
-        // Copies: the writes below may move this row's fields.
-        const QString conto = riga->CampoDatiGetString(JT::JAccount);
-        if (!conto.isEmpty())
-            riga->CampoDatiSet(JT::JAccountDescription, conti.value(conto));
-        const QString fattura = riga->CampoDatiGetString(NcdDocInvoice);
-        if (fattura.isEmpty())
-            continue;
-        const Fattura sommario = fatture.value(GetInvoiceKey(conto, fattura));
-        for (const int campo : campiFattura) {
-            if (!sommario.prima)
-                riga->CampoDatiVuota(campo);
-            else if (campo == NcdDate)
-                riga->CampoDatiSet(campo, *sommario.data);
-            else
-                riga->CampoDatiSet(campo, fieldRef(*sommario.prima, campo));
-        }
-    }
+    fillInvoiceTexts(righe, totali, bool(journal));
 }

@@ -99,6 +99,7 @@ private slots:
     void withoutJournalNothingHappens();
     void groupingMakesOneTotalRowPerGroup();
     void groupingValuesHoldingMarkersStayApart();
+    void totalRowsStandInKeyOrder();
     void runningBalances_data();
     void runningBalances();
     void invoiceSummaryTakesTheEarliestDate();
@@ -368,6 +369,44 @@ void JournalBaseSelectionTest::groupingValuesHoldingMarkersStayApart()
         QStringList({ "_L2_1000_L1__void_40000",
             "_L2_" + QString(3000, QLatin1Char('9')) + "_L1__void_40000", "_L1__void_40000" }));
     QCOMPARE(column(t.selection, JT::JAmount), QStringList({ "4.00", "1.00", "5.00" }));
+}
+
+void JournalBaseSelectionTest::totalRowsStandInKeyOrder()
+{
+    // Equal, prefixed and marker-holding values, short and long, so that
+    // groups tie on their first characters and differ only further on or
+    // in their enclosing group.
+    const QStringList conti { "9", "10", "9A", "1", "9_L1_" };
+    const QStringList fatture { "7", "7A", "70", "7_L1_9", "1234", "12345", "123", "", "7_" };
+    Lines l;
+    QVERIFY(l.books.valido());
+    for (int i = 0; i < conti.size() * fatture.size(); ++i) {
+        // Rows in a scrambled order, so that no order comes from the input.
+        const int k = (i * 7) % (conti.size() * fatture.size());
+        l.posting(QStringLiteral("r"), conti.at(k % conti.size()), QStringLiteral("1"),
+            { { DocInvoice, fatture.at(k / conti.size()) } });
+    }
+    JournalBaseSelection s(l.journal);
+    s.SetSelection(JournalCalcSelection(), true);
+    JournalCalcGrouping g;
+    g.AddColumn(JT::JAccount, QString());
+    g.AddColumn(DocInvoice, QString());
+    g.orderByLevels = false;
+    s.SetGrouping(g);
+
+    // Without the tree order the total rows follow the data rows, outer
+    // level first, each level in the order of its keys' code units.
+    QStringList chiavi;
+    for (const auto& r : s.selection.listaRighe) {
+        if (isTotal(*r))
+            chiavi << f(*r, JT::JGroup);
+    }
+    QCOMPARE(chiavi.size(), conti.size() + conti.size() * fatture.size());
+    QStringList attese = chiavi;
+    std::sort(attese.begin(), attese.end(), [](const QString& x, const QString& y) {
+        return x.mid(2, 1) != y.mid(2, 1) ? x.mid(2, 1) < y.mid(2, 1) : x < y;
+    });
+    QCOMPARE(chiavi, attese);
 }
 
 void JournalBaseSelectionTest::runningBalances_data()
