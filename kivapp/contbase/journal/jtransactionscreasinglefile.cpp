@@ -75,21 +75,36 @@ bool JTransactionsCreaSingleFile::StartCreaListTransactions()
     return true;
 }
 
-void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line)
+void JTransactionsCreaSingleFile::AddJournalLine(const TipoRiga& line)
+{
+    Fields fields = lineFields();
+    appendLine(line, fields, line.CampoDatiGetString(JT::JAmount),
+        line.CampoDatiGetString(JT::JAmountAccountCurrency));
+}
+
+JTransactionsCreaSingleFile::Fields JTransactionsCreaSingleFile::lineFields()
+{
+    Fields fields;
+    fields.append({ JT::JDate, QString() });
+    fields.append({ JT::JOriginFile, QString() });
+    return fields;
+}
+
+void JTransactionsCreaSingleFile::appendLine(
+    const TipoRiga& line, Fields& fields, const QString& amount, const QString& amountCurrency)
 {
     const QString data = line.CampoDatiGetString(ncdData);
     if (data.isEmpty() && line.CampoDatiGetInt(JT::JOperationType) == JT::OPERATIONTYPE_TRANSACTION
-        && !line.CampoDatiGetString(JT::JAmount).isEmpty()
-        && !line.CampoDatiGetString(JT::JAmountAccountCurrency).isEmpty())
+        && !amount.isEmpty() && !amountCurrency.isEmpty())
         undatedMovementAmounts = true;
-    line.CampoDatiSet(JT::JDate, data);
-    line.CampoDatiSet(JT::JOriginFile, fileCode);
+    fields[0].valore = data;
+    fields[1].valore = fileCode;
     auto copia = std::make_unique<TipoRiga>(line);
-    // The currency and account passes add their columns to every line later:
-    // room made now spares a reallocation per added column.
+    // The copy is built merged in one pass, with room for the columns the
+    // currency and account passes add to every line later.
     const JournalTransactionsParam& param = journal.param;
-    copia->contDati.reserve(copia->contDati.count() + (param.addTransactionCurrency ? 3 : 0)
-        + (param.addAccountInfo ? 8 : 0));
+    copia->contDati.CampoDatiSetSorted(fields.cbegin(), fields.cend(),
+        (param.addTransactionCurrency ? 3 : 0) + (param.addAccountInfo ? 8 : 0));
     lines.SetNrUnico(*copia);
     lines.listaRighe.push_back(std::move(copia));
 }
@@ -101,26 +116,32 @@ void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line, QString account
     // In one currency the account-currency amount is the amount itself.
     const bool multi = contBase && contBase->datiBaseConta.ConMultidivisa;
     amountCurrency = multi ? validAmount(amountCurrency) : amount;
-    line.CampoDatiSet(JT::JAccount, account);
-    line.CampoDatiSet(JT::JAccountComplete, accountComplete);
-    line.CampoDatiSet(JT::JAccountCurrency, currency);
-    line.CampoDatiSet(JT::JAmount, amount);
-    line.CampoDatiSet(JT::JAmountAccountCurrency, amountCurrency);
     const bool avere = CStringNumero::ImportoGetSign(amount) < 0;
-    const int colonnaImporto = avere ? JT::JCreditAmount : JT::JDebitAmount;
-    const int colonnaDivisa
-        = avere ? JT::JCreditAmountAccountCurrency : JT::JDebitAmountAccountCurrency;
-    line.CampoDatiVuota(avere ? JT::JDebitAmount : JT::JCreditAmount);
-    line.CampoDatiVuota(avere ? JT::JDebitAmountAccountCurrency : JT::JCreditAmountAccountCurrency);
     const QString importo = avere ? CStringNumero::ImportoInvertiSegno(amount) : amount;
-    line.CampoDatiSet(colonnaImporto, importo);
-    line.CampoDatiSet(colonnaDivisa,
-        !avere      ? amountCurrency
-            : multi ? CStringNumero::ImportoInvertiSegno(amountCurrency)
-                    : importo);
+    const QString importoDivisa = !avere ? amountCurrency
+        : multi                          ? CStringNumero::ImportoInvertiSegno(amountCurrency)
+                                         : importo;
+    // The posting's columns go into the copy only; the emptied side loses
+    // its formula in the working line as a cell write would.
+    const int vuotaImporto = avere ? JT::JDebitAmount : JT::JCreditAmount;
+    const int vuotaDivisa = avere ? JT::JDebitAmountAccountCurrency : JT::JCreditAmountAccountCurrency;
+    if (!line.contFormule.isEmpty()) {
+        line.contFormule.CampoDatiVuota(vuotaImporto);
+        line.contFormule.CampoDatiVuota(vuotaDivisa);
+    }
+    Fields fields = lineFields();
+    fields.append({ JT::JAccount, account });
+    fields.append({ JT::JAccountComplete, accountComplete });
+    fields.append({ JT::JAccountCurrency, currency });
+    fields.append({ JT::JAmount, amount });
+    fields.append({ JT::JDebitAmount, avere ? QString() : importo });
+    fields.append({ JT::JCreditAmount, avere ? importo : QString() });
+    fields.append({ JT::JAmountAccountCurrency, amountCurrency });
+    fields.append({ JT::JDebitAmountAccountCurrency, avere ? QString() : importoDivisa });
+    fields.append({ JT::JCreditAmountAccountCurrency, avere ? importoDivisa : QString() });
 
     if (!journal.param.addSegmenti || accountComplete.isEmpty() || !contBase) {
-        AddJournalLine(line);
+        appendLine(line, fields, amount, amountCurrency);
         return;
     }
     const TipoCampoConParti parti = contBase->GetCampoConParti();
@@ -130,10 +151,11 @@ void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line, QString account
         const QString parte = parti.GetPartByIndex(accountComplete, i);
         if (parte.isEmpty())
             continue;
-        line.CampoDatiSet(JT::JSegment1 + i - 1, parte);
+        fields.append({ JT::JSegment1 + i - 1, parte });
         journal.maxSegmentLevel = std::max(journal.maxSegmentLevel, i);
     }
-    AddJournalLine(line);
+    appendLine(line, fields, amount, amountCurrency);
+    // A segment column the row itself had lasts for its first line only.
     for (int i = 1; i < n; ++i)
         line.CampoDatiVuota(JT::JSegment1 + i - 1);
 }

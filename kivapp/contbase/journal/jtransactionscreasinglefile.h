@@ -6,6 +6,7 @@
 #include "system/cdecimal.h"
 
 #include <QSet>
+#include <QVarLengthArray>
 #include <QString>
 
 #include <set>
@@ -32,9 +33,9 @@ public:
     // All line-making steps of the file; false when the user cancelled.
     bool StartCreaListTransactions();
 
-    // Completes JDate and JOriginFile and appends a copy.
-    void AddJournalLine(TipoRiga& line);
-    // Writes account, amounts, debit/credit split and segments, then appends.
+    // Appends a copy completed with JDate and JOriginFile.
+    void AddJournalLine(const TipoRiga& line);
+    // Appends a copy with account, amounts, debit/credit split and segments.
     void AddJournalLine(TipoRiga& line, QString account, QString currency, QString amount,
         QString amountCurrency, QString accountComplete);
 
@@ -87,6 +88,17 @@ public:
     bool undatedMovementAmounts = false;
 
 private:
+    // Columns written over a line's copy, in ascending field order.
+    using Fields = QVarLengthArray<ContCampo::Campo, 24>;
+
+    // JDate and JOriginFile, which appendLine fills: the first columns of
+    // every line's fields.
+    static Fields lineFields();
+    // Appends a copy of `line` with `fields` written over it; the amounts
+    // are the line's as the copy will hold them.
+    void appendLine(const TipoRiga& line, Fields& fields, const QString& amount,
+        const QString& amountCurrency);
+
     // The grouping of a pass over transaction rows, kept from row to row.
     struct Grouping
     {
