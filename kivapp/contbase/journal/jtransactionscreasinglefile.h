@@ -3,6 +3,7 @@
 #include "base/tables/colonnalist.h"
 #include "base/tables/rigalist.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
+#include "system/carrotonda.h"
 #include "system/cdecimal.h"
 
 #include <QSet>
@@ -94,10 +95,24 @@ private:
     // JDate and JOriginFile, which appendLine fills: the first columns of
     // every line's fields.
     static Fields lineFields();
-    // Appends a copy of `line` with `fields` written over it; the amounts
-    // are the line's as the copy will hold them.
+    // Appends a copy of `line` with `fields` written over it, and the
+    // transaction-currency columns when they are made here; the amounts and
+    // account currency are the line's as the copy will hold them.
     void appendLine(const TipoRiga& line, Fields& fields, const QString& amount,
-        const QString& amountCurrency);
+        const QString& amountCurrency, const QString& accountCurrency);
+    // The transaction currency, amount and rate of a line with these amount
+    // and account-currency columns; needs the engine.
+    void transactionCurrency(const TipoRiga& line, const QString& amount,
+        const QString& accountCurrency, const QString& amountAccountCurrency, QString& divisa,
+        QString& importo, QString& cambio);
+
+    // The transaction-currency columns are written as each line is added,
+    // not in a pass over all lines at the end.
+    bool currencyInCopies = false;
+    bool currencyRulesReady = false;
+    CArrotonda arrotondaImporto;
+    CArrotonda arrotondaCambio;
+    QString cambioUno;
 
     // The grouping of a pass over transaction rows, kept from row to row.
     struct Grouping
