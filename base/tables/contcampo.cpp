@@ -157,8 +157,8 @@ int ContCampo::CampoDatiVuota(int ncd)
 
 void ContCampo::CampoDatiSetSorted(const Campo* first, const Campo* last, int spare)
 {
-    Q_ASSERT(std::is_sorted(first, last,
-        [](const Campo& a, const Campo& b) { return a.ncd < b.ncd; }));
+    Q_ASSERT(
+        std::is_sorted(first, last, [](const Campo& a, const Campo& b) { return a.ncd < b.ncd; }));
     int size = campi.size();
     bool removes = false;
     {

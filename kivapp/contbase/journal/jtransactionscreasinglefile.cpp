@@ -144,7 +144,8 @@ void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line, QString account
     // The posting's columns go into the copy only; the emptied side loses
     // its formula in the working line as a cell write would.
     const int vuotaImporto = avere ? JT::JDebitAmount : JT::JCreditAmount;
-    const int vuotaDivisa = avere ? JT::JDebitAmountAccountCurrency : JT::JCreditAmountAccountCurrency;
+    const int vuotaDivisa
+        = avere ? JT::JDebitAmountAccountCurrency : JT::JCreditAmountAccountCurrency;
     if (!line.contFormule.isEmpty()) {
         line.contFormule.CampoDatiVuota(vuotaImporto);
         line.contFormule.CampoDatiVuota(vuotaDivisa);
@@ -312,8 +313,7 @@ void JTransactionsCreaSingleFile::transactionCurrency(const TipoRiga& line, cons
     if (!currencyRulesReady) {
         arrotondaImporto = contBase->GetCartella()->GetDatiBase().GetArrotondaImporto();
         arrotondaCambio = CArrotonda(12, arrotondaImporto.roundType());
-        cambioUno
-            = CStringNumero::ConvFromQString(QStringLiteral("1"), arrotondaCambio, false);
+        cambioUno = CStringNumero::ConvFromQString(QStringLiteral("1"), arrotondaCambio, false);
         currencyRulesReady = true;
     }
     const QString& divisaBase = contBase->datiBaseConta.DivisaBase;

@@ -7,8 +7,8 @@
 #include "system/cdecimal.h"
 
 #include <QSet>
-#include <QVarLengthArray>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <set>
 

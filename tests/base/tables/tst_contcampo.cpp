@@ -109,8 +109,8 @@ void ContCampoTest::sortedWrites_data()
     QTest::newRow("interleaved and replaced")
         << row << QStringList { "1=a", "10=J", "15=o", "40=z" }
         << QStringList { "1=a", "3=c", "10=J", "15=o", "20=t", "40=z" };
-    QTest::newRow("empty text of an absent field") << row << QStringList { "5=", "25=y" }
-                                                   << QStringList { "3=c", "10=j", "20=t", "25=y" };
+    QTest::newRow("empty text of an absent field")
+        << row << QStringList { "5=", "25=y" } << QStringList { "3=c", "10=j", "20=t", "25=y" };
     QTest::newRow("empty text removes") << row << QStringList { "2=b", "10=", "30=x" }
                                         << QStringList { "2=b", "3=c", "20=t", "30=x" };
     QTest::newRow("invalid numbers ignored") << row << QStringList { "0=n", "4=d", "32701=n" }
