@@ -35,9 +35,10 @@ const std::array<quint32, 256>& crcTable()
 HashCalcola::HashCalcola(HashTipo tipo, QCryptographicHash::Algorithm algorithm)
     : m_tipo(tipo)
     , m_algorithm(algorithm)
-    , m_hash(algorithm)
     , m_fast(algorithm == QCryptographicHash::Sha256 && Sha256::Available())
 {
+    if (!m_fast)
+        m_hash.emplace(algorithm);
 }
 
 void HashCalcola::addData(const QString& text)
@@ -58,12 +59,12 @@ void HashCalcola::addData(const char* data, int length)
     if (m_fast)
         m_sha.addData(data, length);
     else
-        m_hash.addData(data, length);
+        m_hash->addData(data, length);
 }
 
 QString HashCalcola::resultAsString() const
 {
-    const QByteArray digest = m_fast ? m_sha.result() : m_hash.result();
+    const QByteArray digest = m_fast ? m_sha.result() : m_hash->result();
     return QString::fromLatin1(
         digest.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }

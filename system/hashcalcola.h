@@ -5,6 +5,8 @@
 #include <QCryptographicHash>
 #include <QString>
 
+#include <optional>
+
 // Digests of texts and CRC-32 of the program. Hash values end up stored in
 // documents and compared later, so the bytes digested and the text forms of the
 // results must never change.
@@ -59,8 +61,9 @@ public:
 private:
     HashTipo m_tipo;
     QCryptographicHash::Algorithm m_algorithm;
-    QCryptographicHash m_hash;
-    // SHA-256 on the processor's instructions where it has them.
+    // SHA-256 on the processor's instructions where it has them; the Qt
+    // object, an allocation of its own, is made only when they are missing.
     bool m_fast;
     Sha256 m_sha;
+    std::optional<QCryptographicHash> m_hash;
 };

@@ -152,8 +152,10 @@ QByteArray Sha256::finish()
     buffered = 0;
 
     QByteArray digest(32, Qt::Uninitialized);
+    // Through the raw bytes: an indexed write checks for sharing each time.
+    char* out = digest.data();
     for (int i = 0; i < 8; ++i)
         for (int k = 0; k < 4; ++k)
-            digest[4 * i + k] = char(state[i] >> (24 - 8 * k));
+            out[4 * i + k] = char(state[i] >> (24 - 8 * k));
     return digest;
 }

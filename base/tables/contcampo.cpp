@@ -155,6 +155,56 @@ int ContCampo::CampoDatiVuota(int ncd)
     return 0;
 }
 
+void ContCampo::CampoDatiSetSorted(const Campo* first, const Campo* last, int spare)
+{
+    Q_ASSERT(
+        std::is_sorted(first, last, [](const Campo& a, const Campo& b) { return a.ncd < b.ncd; }));
+    int size = campi.size();
+    bool removes = false;
+    {
+        auto it = campi.cbegin();
+        const auto end = campi.cend();
+        for (const Campo* f = first; f != last && !removes; ++f) {
+            if (!isValidNcd(f->ncd))
+                continue;
+            while (it != end && it->ncd < f->ncd)
+                ++it;
+            const bool present = it != end && it->ncd == f->ncd;
+            if (f->valore.isEmpty())
+                removes = present;
+            else if (!present)
+                ++size;
+        }
+    }
+    if (removes) {
+        // Rare enough to take the plain way.
+        for (const Campo* f = first; f != last; ++f)
+            CampoDatiSet(f->ncd, f->valore);
+        campi.reserve(campi.size() + spare);
+        return;
+    }
+    // A shared map is copied once here, with its final room; then the fields
+    // merge in place backwards, so that each moves once.
+    if (campi.capacity() < size + spare)
+        campi.reserve(size + spare);
+    else
+        campi.detach();
+    int from = campi.size();
+    campi.resize(size);
+    Campo* data = campi.data();
+    int to = size;
+    for (const Campo* f = last; f != first;) {
+        --f;
+        if (!isValidNcd(f->ncd) || f->valore.isEmpty())
+            continue;
+        while (from > 0 && data[from - 1].ncd > f->ncd)
+            data[--to] = std::move(data[--from]);
+        if (from > 0 && data[from - 1].ncd == f->ncd)
+            --from;
+        data[--to] = *f;
+    }
+}
+
 bool ContCampo::CampoDatiSetIfDifferent(int ncd, const QString& valore)
 {
     if (!isValidNcd(ncd))

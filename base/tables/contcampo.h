@@ -61,6 +61,11 @@ public:
     // An empty text removes the field; a number outside 1 to 32700 is ignored.
     int CampoDatiSet(int ncd, const QString& valore);
     int CampoDatiVuota(int ncd);
+    // Several writes in one pass over the map, as CampoDatiSet would make
+    // them one after the other: `fields` in strictly ascending field order,
+    // an empty text removing its field. The map keeps room for `spare` more
+    // fields; a shared map gets its own copy built merged.
+    void CampoDatiSetSorted(const Campo* first, const Campo* last, int spare = 0);
     bool CampoDatiSetIfDifferent(int ncd, const QString& valore);
     void CampoDatiSetCopy(int ncd, const ContCampo& other);
     void CampoDatiSetBool(int ncd, bool value);

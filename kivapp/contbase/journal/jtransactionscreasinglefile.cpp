@@ -10,6 +10,7 @@
 #include "kivapp/contbase/journal/journalprogress.h"
 #include "kivapp/contbase/tipocontibase.h"
 #include "kivapp/contbase/tipomovbase.h"
+#include "system/carrotonda.h"
 #include "system/cstringnumero.h"
 
 #include <algorithm>
@@ -40,6 +41,11 @@ JTransactionsCreaSingleFile::JTransactionsCreaSingleFile(
 bool JTransactionsCreaSingleFile::StartCreaListTransactions()
 {
     const JournalTransactionsParam& param = journal.param;
+    // Budget formulas query the lines made so far, which never had these
+    // columns yet: with them the columns come in a pass at the end.
+    const bool budgetFormulas = param.addBudget && contBase && contBase->datiBaseConta.ConTabBudget
+        && contBase->tabBudget;
+    currencyInCopies = param.addTransactionCurrency && contBase && !budgetFormulas;
     WaitToolAccess attesa(4);
     if (param.addOpeningAmounts && !FromOpeningAmounts(JT::ORIGINTYPE_CURRENT))
         return false;
@@ -69,27 +75,56 @@ bool JTransactionsCreaSingleFile::StartCreaListTransactions()
             FromBudgetAmountsTabAccounts();
         }
     }
-    if (param.addTransactionCurrency)
+    if (param.addTransactionCurrency && !currencyInCopies)
         AddAmountsInTransactionCurrency();
     journalStep(attesa);
     return true;
 }
 
-void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line)
+void JTransactionsCreaSingleFile::AddJournalLine(const TipoRiga& line)
+{
+    Fields fields = lineFields();
+    appendLine(line, fields, line.CampoDatiGetString(JT::JAmount),
+        line.CampoDatiGetString(JT::JAmountAccountCurrency),
+        line.CampoDatiGetString(JT::JAccountCurrency));
+}
+
+JTransactionsCreaSingleFile::Fields JTransactionsCreaSingleFile::lineFields()
+{
+    Fields fields;
+    fields.append({ JT::JDate, QString() });
+    fields.append({ JT::JOriginFile, QString() });
+    return fields;
+}
+
+void JTransactionsCreaSingleFile::appendLine(const TipoRiga& line, Fields& fields,
+    const QString& amount, const QString& amountCurrency, const QString& accountCurrency)
 {
     const QString data = line.CampoDatiGetString(ncdData);
     if (data.isEmpty() && line.CampoDatiGetInt(JT::JOperationType) == JT::OPERATIONTYPE_TRANSACTION
-        && !line.CampoDatiGetString(JT::JAmount).isEmpty()
-        && !line.CampoDatiGetString(JT::JAmountAccountCurrency).isEmpty())
+        && !amount.isEmpty() && !amountCurrency.isEmpty())
         undatedMovementAmounts = true;
-    line.CampoDatiSet(JT::JDate, data);
-    line.CampoDatiSet(JT::JOriginFile, fileCode);
+    fields[0].valore = data;
+    fields[1].valore = fileCode;
+    if (currencyInCopies) {
+        // In field order after the amounts, before the segments.
+        QString divisa;
+        QString importo;
+        QString cambio;
+        transactionCurrency(line, amount, accountCurrency, amountCurrency, divisa, importo, cambio);
+        int at = 2;
+        while (at < fields.size() && fields[at].ncd < JT::JTransactionCurrency)
+            ++at;
+        fields.insert(at, { JT::JTransactionCurrencyConversionRate, cambio });
+        fields.insert(at, { JT::JAmountTransactionCurrency, importo });
+        fields.insert(at, { JT::JTransactionCurrency, divisa });
+    }
     auto copia = std::make_unique<TipoRiga>(line);
-    // The currency and account passes add their columns to every line later:
-    // room made now spares a reallocation per added column.
+    // The copy is built merged in one pass, with room for the columns the
+    // currency and account passes add to every line later.
     const JournalTransactionsParam& param = journal.param;
-    copia->contDati.reserve(copia->contDati.count() + (param.addTransactionCurrency ? 3 : 0)
-        + (param.addAccountInfo ? 8 : 0));
+    copia->contDati.CampoDatiSetSorted(fields.cbegin(), fields.cend(),
+        (param.addTransactionCurrency ? 3 : 0) + (param.addAccountInfo ? 8 : 0));
     lines.SetNrUnico(*copia);
     lines.listaRighe.push_back(std::move(copia));
 }
@@ -101,26 +136,33 @@ void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line, QString account
     // In one currency the account-currency amount is the amount itself.
     const bool multi = contBase && contBase->datiBaseConta.ConMultidivisa;
     amountCurrency = multi ? validAmount(amountCurrency) : amount;
-    line.CampoDatiSet(JT::JAccount, account);
-    line.CampoDatiSet(JT::JAccountComplete, accountComplete);
-    line.CampoDatiSet(JT::JAccountCurrency, currency);
-    line.CampoDatiSet(JT::JAmount, amount);
-    line.CampoDatiSet(JT::JAmountAccountCurrency, amountCurrency);
     const bool avere = CStringNumero::ImportoGetSign(amount) < 0;
-    const int colonnaImporto = avere ? JT::JCreditAmount : JT::JDebitAmount;
-    const int colonnaDivisa
-        = avere ? JT::JCreditAmountAccountCurrency : JT::JDebitAmountAccountCurrency;
-    line.CampoDatiVuota(avere ? JT::JDebitAmount : JT::JCreditAmount);
-    line.CampoDatiVuota(avere ? JT::JDebitAmountAccountCurrency : JT::JCreditAmountAccountCurrency);
     const QString importo = avere ? CStringNumero::ImportoInvertiSegno(amount) : amount;
-    line.CampoDatiSet(colonnaImporto, importo);
-    line.CampoDatiSet(colonnaDivisa,
-        !avere      ? amountCurrency
-            : multi ? CStringNumero::ImportoInvertiSegno(amountCurrency)
-                    : importo);
+    const QString importoDivisa = !avere ? amountCurrency
+        : multi                          ? CStringNumero::ImportoInvertiSegno(amountCurrency)
+                                         : importo;
+    // The posting's columns go into the copy only; the emptied side loses
+    // its formula in the working line as a cell write would.
+    const int vuotaImporto = avere ? JT::JDebitAmount : JT::JCreditAmount;
+    const int vuotaDivisa
+        = avere ? JT::JDebitAmountAccountCurrency : JT::JCreditAmountAccountCurrency;
+    if (!line.contFormule.isEmpty()) {
+        line.contFormule.CampoDatiVuota(vuotaImporto);
+        line.contFormule.CampoDatiVuota(vuotaDivisa);
+    }
+    Fields fields = lineFields();
+    fields.append({ JT::JAccount, account });
+    fields.append({ JT::JAccountComplete, accountComplete });
+    fields.append({ JT::JAccountCurrency, currency });
+    fields.append({ JT::JAmount, amount });
+    fields.append({ JT::JDebitAmount, avere ? QString() : importo });
+    fields.append({ JT::JCreditAmount, avere ? importo : QString() });
+    fields.append({ JT::JAmountAccountCurrency, amountCurrency });
+    fields.append({ JT::JDebitAmountAccountCurrency, avere ? QString() : importoDivisa });
+    fields.append({ JT::JCreditAmountAccountCurrency, avere ? importoDivisa : QString() });
 
     if (!journal.param.addSegmenti || accountComplete.isEmpty() || !contBase) {
-        AddJournalLine(line);
+        appendLine(line, fields, amount, amountCurrency, currency);
         return;
     }
     const TipoCampoConParti parti = contBase->GetCampoConParti();
@@ -130,10 +172,11 @@ void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line, QString account
         const QString parte = parti.GetPartByIndex(accountComplete, i);
         if (parte.isEmpty())
             continue;
-        line.CampoDatiSet(JT::JSegment1 + i - 1, parte);
+        fields.append({ JT::JSegment1 + i - 1, parte });
         journal.maxSegmentLevel = std::max(journal.maxSegmentLevel, i);
     }
-    AddJournalLine(line);
+    appendLine(line, fields, amount, amountCurrency, currency);
+    // A segment column the row itself had lasts for its first line only.
     for (int i = 1; i < n; ++i)
         line.CampoDatiVuota(JT::JSegment1 + i - 1);
 }
@@ -250,44 +293,56 @@ void JTransactionsCreaSingleFile::AddAmountsInTransactionCurrency()
 {
     if (!contBase)
         return;
-    const CArrotonda arrotonda = contBase->GetCartella()->GetDatiBase().GetArrotondaImporto();
-    const CArrotonda arrotondaCambio(12, arrotonda.roundType());
-    const QString& divisaBase = contBase->datiBaseConta.DivisaBase;
-    const bool multi = contBase->datiBaseConta.ConMultidivisa;
-    const QString uno = CStringNumero::ConvFromQString(QStringLiteral("1"), arrotondaCambio, false);
     for (auto& riga : lines.listaRighe) {
-        QString divisa = divisaBase;
-        QString importo = riga->CampoDatiGetString(JT::JAmount);
-        QString cambio = uno;
-        if (multi) {
-            const QString divisaMov = riga->CampoDatiGetString(1370);
-            const QString divisaConto = riga->CampoDatiGetString(JT::JAccountCurrency);
-            if (!divisaMov.isEmpty() && divisaMov != divisaBase) {
-                divisa = divisaMov;
-                const QString base = validAmount(riga->CampoDatiGetString(1352));
-                CDecimal tasso;
-                const CDecimal importoBase = CStringNumero::ConvToDecimal(base);
-                if (!base.isEmpty() && !importoBase.IsZero()) {
-                    tasso
-                        = CStringNumero::ConvToDecimal(validAmount(riga->CampoDatiGetString(1371)));
-                    tasso /= importoBase;
-                }
-                cambio = tasso.GetAsQString(arrotondaCambio, false);
-                if (base.isEmpty()) {
-                    importo.clear();
-                } else {
-                    CDecimal valore = CStringNumero::ConvToDecimal(importo);
-                    valore *= tasso;
-                    importo = valore.GetAsQString(arrotonda, false);
-                }
-            } else if (!divisaConto.isEmpty()) {
-                divisa = divisaConto;
-                importo = riga->CampoDatiGetString(JT::JAmountAccountCurrency);
-            }
-        }
+        QString divisa;
+        QString importo;
+        QString cambio;
+        transactionCurrency(*riga, riga->CampoDatiGetString(JT::JAmount),
+            riga->CampoDatiGetString(JT::JAccountCurrency),
+            riga->CampoDatiGetString(JT::JAmountAccountCurrency), divisa, importo, cambio);
         riga->CampoDatiSet(JT::JTransactionCurrency, divisa);
         riga->CampoDatiSet(JT::JAmountTransactionCurrency, importo);
         riga->CampoDatiSet(JT::JTransactionCurrencyConversionRate, cambio);
+    }
+}
+
+void JTransactionsCreaSingleFile::transactionCurrency(const TipoRiga& line, const QString& amount,
+    const QString& accountCurrency, const QString& amountAccountCurrency, QString& divisa,
+    QString& importo, QString& cambio)
+{
+    if (!currencyRulesReady) {
+        arrotondaImporto = contBase->GetCartella()->GetDatiBase().GetArrotondaImporto();
+        arrotondaCambio = CArrotonda(12, arrotondaImporto.roundType());
+        cambioUno = CStringNumero::ConvFromQString(QStringLiteral("1"), arrotondaCambio, false);
+        currencyRulesReady = true;
+    }
+    const QString& divisaBase = contBase->datiBaseConta.DivisaBase;
+    divisa = divisaBase;
+    importo = amount;
+    cambio = cambioUno;
+    if (!contBase->datiBaseConta.ConMultidivisa)
+        return;
+    const QString divisaMov = line.CampoDatiGetString(1370);
+    if (!divisaMov.isEmpty() && divisaMov != divisaBase) {
+        divisa = divisaMov;
+        const QString base = validAmount(line.CampoDatiGetString(1352));
+        CDecimal tasso;
+        const CDecimal importoBase = CStringNumero::ConvToDecimal(base);
+        if (!base.isEmpty() && !importoBase.IsZero()) {
+            tasso = CStringNumero::ConvToDecimal(validAmount(line.CampoDatiGetString(1371)));
+            tasso /= importoBase;
+        }
+        cambio = tasso.GetAsQString(arrotondaCambio, false);
+        if (base.isEmpty()) {
+            importo.clear();
+        } else {
+            CDecimal valore = CStringNumero::ConvToDecimal(importo);
+            valore *= tasso;
+            importo = valore.GetAsQString(arrotondaImporto, false);
+        }
+    } else if (!accountCurrency.isEmpty()) {
+        divisa = accountCurrency;
+        importo = amountAccountCurrency;
     }
 }
 

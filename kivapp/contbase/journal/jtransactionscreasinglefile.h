@@ -3,10 +3,12 @@
 #include "base/tables/colonnalist.h"
 #include "base/tables/rigalist.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
+#include "system/carrotonda.h"
 #include "system/cdecimal.h"
 
 #include <QSet>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <set>
 
@@ -32,9 +34,9 @@ public:
     // All line-making steps of the file; false when the user cancelled.
     bool StartCreaListTransactions();
 
-    // Completes JDate and JOriginFile and appends a copy.
-    void AddJournalLine(TipoRiga& line);
-    // Writes account, amounts, debit/credit split and segments, then appends.
+    // Appends a copy completed with JDate and JOriginFile.
+    void AddJournalLine(const TipoRiga& line);
+    // Appends a copy with account, amounts, debit/credit split and segments.
     void AddJournalLine(TipoRiga& line, QString account, QString currency, QString amount,
         QString amountCurrency, QString accountComplete);
 
@@ -87,6 +89,31 @@ public:
     bool undatedMovementAmounts = false;
 
 private:
+    // Columns written over a line's copy, in ascending field order.
+    using Fields = QVarLengthArray<ContCampo::Campo, 24>;
+
+    // JDate and JOriginFile, which appendLine fills: the first columns of
+    // every line's fields.
+    static Fields lineFields();
+    // Appends a copy of `line` with `fields` written over it, and the
+    // transaction-currency columns when they are made here; the amounts and
+    // account currency are the line's as the copy will hold them.
+    void appendLine(const TipoRiga& line, Fields& fields, const QString& amount,
+        const QString& amountCurrency, const QString& accountCurrency);
+    // The transaction currency, amount and rate of a line with these amount
+    // and account-currency columns; needs the engine.
+    void transactionCurrency(const TipoRiga& line, const QString& amount,
+        const QString& accountCurrency, const QString& amountAccountCurrency, QString& divisa,
+        QString& importo, QString& cambio);
+
+    // The transaction-currency columns are written as each line is added,
+    // not in a pass over all lines at the end.
+    bool currencyInCopies = false;
+    bool currencyRulesReady = false;
+    CArrotonda arrotondaImporto;
+    CArrotonda arrotondaCambio;
+    QString cambioUno;
+
     // The grouping of a pass over transaction rows, kept from row to row.
     struct Grouping
     {

@@ -6,6 +6,7 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -26,6 +27,9 @@ class ContCampoTest : public QObject
 private slots:
     void setAndGet();
     void copies();
+    void sortedWrites_data();
+    void sortedWrites();
+    void sortedWritesMatchSingleWrites();
     void convFromString_data();
     void convFromString();
     void convToString();
@@ -92,6 +96,86 @@ void ContCampoTest::copies()
     d.CampoDatiSet(2, QStringLiteral("d"));
     QCOMPARE(entries(d), (QStringList { "1=a", "2=d", "5=e" }));
     QCOMPARE(entries(a), QStringList { "1=a" });
+}
+
+void ContCampoTest::sortedWrites_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("after");
+    const QStringList row { "3=c", "10=j", "20=t" };
+    QTest::newRow("appended") << row << QStringList { "21=u", "30=x" }
+                              << QStringList { "3=c", "10=j", "20=t", "21=u", "30=x" };
+    QTest::newRow("interleaved and replaced")
+        << row << QStringList { "1=a", "10=J", "15=o", "40=z" }
+        << QStringList { "1=a", "3=c", "10=J", "15=o", "20=t", "40=z" };
+    QTest::newRow("empty text of an absent field")
+        << row << QStringList { "5=", "25=y" } << QStringList { "3=c", "10=j", "20=t", "25=y" };
+    QTest::newRow("empty text removes") << row << QStringList { "2=b", "10=", "30=x" }
+                                        << QStringList { "2=b", "3=c", "20=t", "30=x" };
+    QTest::newRow("invalid numbers ignored") << row << QStringList { "0=n", "4=d", "32701=n" }
+                                             << QStringList { "3=c", "4=d", "10=j", "20=t" };
+    QTest::newRow("empty map") << QStringList() << QStringList { "7=g", "8=" }
+                               << QStringList { "7=g" };
+}
+
+void ContCampoTest::sortedWrites()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, after);
+    const auto parse = [](const QStringList& list) {
+        QVector<ContCampo::Campo> out;
+        for (const QString& entry : list)
+            out.append({ entry.section(QLatin1Char('='), 0, 0).toInt(),
+                entry.section(QLatin1Char('='), 1) });
+        return out;
+    };
+    ContCampo original;
+    for (const ContCampo::Campo& campo : parse(before))
+        original.CampoDatiSet(campo.ncd, campo.valore);
+    const QVector<ContCampo::Campo> batch = parse(fields);
+    // Written in a shared copy, with and without spare room, and in a map
+    // that owns its storage and has room already.
+    for (const int spare : { 0, 12 }) {
+        ContCampo copy(original);
+        copy.CampoDatiSetSorted(batch.cbegin(), batch.cend(), spare);
+        QCOMPARE(entries(copy), after);
+        QCOMPARE(entries(original), before);
+    }
+    ContCampo own;
+    own.reserve(before.size() + batch.size());
+    for (const ContCampo::Campo& campo : parse(before))
+        own.CampoDatiSet(campo.ncd, campo.valore);
+    own.CampoDatiSetSorted(batch.cbegin(), batch.cend());
+    QCOMPARE(entries(own), after);
+}
+
+void ContCampoTest::sortedWritesMatchSingleWrites()
+{
+    QRandomGenerator rng(7);
+    for (int round = 0; round < 300; ++round) {
+        ContCampo single;
+        const int present = int(rng.bounded(12));
+        for (int i = 0; i < present; ++i)
+            single.CampoDatiSet(1 + int(rng.bounded(40)), QString::number(rng.bounded(100)));
+        if (rng.bounded(2))
+            single.reserve(single.count() + int(rng.bounded(20)));
+        ContCampo batched(single);
+        QVector<ContCampo::Campo> batch;
+        for (int ncd = 1; ncd <= 40; ++ncd) {
+            if (rng.bounded(4) != 0)
+                continue;
+            const QString value = rng.bounded(3) == 0 ? QString() : QStringLiteral("v%1").arg(ncd);
+            batch.append({ ncd, value });
+        }
+        const QStringList before = entries(single);
+        batched.CampoDatiSetSorted(batch.cbegin(), batch.cend(), int(rng.bounded(4)));
+        QCOMPARE(entries(single), before);
+        for (const ContCampo::Campo& campo : batch)
+            single.CampoDatiSet(campo.ncd, campo.valore);
+        QCOMPARE(entries(batched), entries(single));
+    }
 }
 
 void ContCampoTest::convFromString_data()

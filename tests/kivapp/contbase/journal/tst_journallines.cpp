@@ -48,6 +48,7 @@ private slots:
     void vatCodeWithoutVatAccountGivesAVatLine();
     void costCentresGetTheirOwnLines();
     void incomeExpenseRowPostsAccountAndCategory();
+    void foreignCurrencyRowGivesItsTransactionCurrency();
 };
 
 void JournalLinesTest::bothAccountsGiveTwoDirectLines()
@@ -294,6 +295,35 @@ void JournalLinesTest::incomeExpenseRowPostsAccountAndCategory()
     QCOMPARE(f(uscita.at(1), JT::JAccount), QStringLiteral("RENT"));
     QCOMPARE(f(uscita.at(1), JT::JAmount), QStringLiteral("30.00"));
     QCOMPARE(f(uscita.at(1), JT::JContraAccountGroup), QStringLiteral("1"));
+}
+
+// A row in another currency gives every line that currency, the line's
+// amount converted at the row's own rate, and that rate.
+void JournalLinesTest::foreignCurrencyRowGivesItsTransactionCurrency()
+{
+    OpzioniCreaCartella o(CartellaAppDes(100, 120, 100));
+    o.lingua = QLocale::c();
+    o.decimaliImporto = 2;
+    o.decimaliDivisa = 2;
+    o.tipoArrotondamento = CArrotonda::ARROT_HALF_UP;
+    JournalBooks b(o);
+    QVERIFY(b.valido());
+    QVERIFY(b.motore->datiBaseConta.ConMultidivisa);
+    b.motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    b.conto({ { 1011, "1000" }, { 1013, "1" }, { 1050, "USD" } });
+    b.conto({ { 1011, "1100" }, { 1013, "1" }, { 1050, "CHF" } });
+    b.mov({ { 1010, "20260105" }, { 1350, "1000" }, { 1351, "1100" }, { 1370, "USD" },
+        { 1371, "100" }, { 1372, "1.4" }, { 1352, "140" } });
+    const auto j = b.journal(transactionsOnly());
+    const QList<TipoRiga> righe = b.righeDi(*j, 0);
+    QCOMPARE(righe.size(), 2);
+    for (const TipoRiga& r : righe) {
+        QCOMPARE(f(r, JT::JTransactionCurrency), QStringLiteral("USD"));
+        QCOMPARE(f(r, JT::JTransactionCurrencyConversionRate), QStringLiteral("0.714285714286"));
+    }
+    QCOMPARE(f(righe.at(0), JT::JAmount), QStringLiteral("140.00"));
+    QCOMPARE(f(righe.at(0), JT::JAmountTransactionCurrency), QStringLiteral("100.00"));
+    QCOMPARE(f(righe.at(1), JT::JAmountTransactionCurrency), QStringLiteral("-100.00"));
 }
 
 KIVARA_REGISTER_TEST(JournalLinesTest)
