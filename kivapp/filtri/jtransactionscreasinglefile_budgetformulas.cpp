@@ -205,7 +205,7 @@ void JTransactionsCreaSingleFile::Budget_RisolviFormule(QScriptEngine& engine)
             }
             cassaEngine->ChangeNotifyTabMov_CalcolaImportiIva(row);
             TipoMovCassa mov;
-            cassaEngine->TipoMov_RiempiTipoMov(position, row, mov);
+            cassaEngine->TipoMov_RiempiTipoMov(position, std::as_const(row), mov);
             cassaEngine->ChangeNotifyMov_RiempiCampiExtra_Cassa(row, mov);
             storeBack(i, row);
             RigaList one;
@@ -252,7 +252,7 @@ void JTransactionsCreaSingleFile::Budget_RisolviFormule(QScriptEngine& engine)
         }
         doppiaEngine->ChangeNotifyTabMov_CalcolaImportiIva(row);
         TipoMovDoppia mov;
-        doppiaEngine->TipoMov_RiempiTipoMov(position, row, mov);
+        doppiaEngine->TipoMov_RiempiTipoMov(position, std::as_const(row), mov);
         doppiaEngine->ChangeNotifyMov_RiempiCampiExtra_Doppia(row, mov);
         storeBack(i, row);
         RigaList one;
