@@ -40,60 +40,20 @@ void ContCampo::CampoDatiGet(int ncd, QString& valore) const
     valore = CampoDatiGetString(ncd);
 }
 
-namespace {
-
-// The first field not below ncd. Every cell read and write starts here, so
-// it is not an exported call the library would have to make through its
-// symbol table.
-template <typename Iterator> Iterator firstNotBelow(Iterator first, Iterator last, int ncd)
+void ContCampo::store(int ncd, const QString& valore)
 {
-    return std::lower_bound(first, last, ncd,
-        [](const ContCampo::Campo& campo, int wanted) { return campo.ncd < wanted; });
-}
-
-const QString* valueOf(const QVector<ContCampo::Campo>& campi, int ncd)
-{
-    const auto end = campi.cend();
-    const auto it = firstNotBelow(campi.cbegin(), end, ncd);
-    return it != end && it->ncd == ncd ? &it->valore : nullptr;
-}
-
-void storeIn(QVector<ContCampo::Campo>& campi, int ncd, const QString& valore)
-{
-    const int at = int(firstNotBelow(campi.cbegin(), campi.cend(), ncd) - campi.cbegin());
+    const int at = int(lowerBound(ncd) - campi.cbegin());
     if (at < campi.size() && campi.at(at).ncd == ncd)
         campi[at].valore = valore;
     else
-        campi.insert(at, ContCampo::Campo { ncd, valore });
-}
-
-void removeFrom(QVector<ContCampo::Campo>& campi, int ncd)
-{
-    const auto it = firstNotBelow(campi.cbegin(), campi.cend(), ncd);
-    if (it != campi.cend() && it->ncd == ncd)
-        campi.remove(int(it - campi.cbegin()));
-}
-
-} // namespace
-
-ContCampo::const_iterator ContCampo::lowerBound(int ncd) const
-{
-    return firstNotBelow(campi.cbegin(), campi.cend(), ncd);
-}
-
-const QString* ContCampo::find(int ncd) const
-{
-    return valueOf(campi, ncd);
-}
-
-void ContCampo::store(int ncd, const QString& valore)
-{
-    storeIn(campi, ncd, valore);
+        campi.insert(at, Campo { ncd, valore });
 }
 
 void ContCampo::remove(int ncd)
 {
-    removeFrom(campi, ncd);
+    const const_iterator it = lowerBound(ncd);
+    if (it != campi.cend() && it->ncd == ncd)
+        campi.remove(int(it - campi.cbegin()));
 }
 
 QList<int> ContCampo::Ncds() const
@@ -107,7 +67,7 @@ QList<int> ContCampo::Ncds() const
 
 QString ContCampo::CampoDatiGetString(int ncd) const
 {
-    const QString* valore = isValidNcd(ncd) ? valueOf(campi, ncd) : nullptr;
+    const QString* valore = isValidNcd(ncd) ? find(ncd) : nullptr;
     return valore ? *valore : QString();
 }
 
@@ -133,7 +93,7 @@ bool ContCampo::CampoDatiGetBool(int ncd) const
 
 bool ContCampo::AssertValue(int ncd, const QString& text) const
 {
-    const QString* valore = isValidNcd(ncd) ? valueOf(campi, ncd) : nullptr;
+    const QString* valore = isValidNcd(ncd) ? find(ncd) : nullptr;
     return valore ? *valore == text : text.isEmpty();
 }
 
@@ -142,9 +102,9 @@ int ContCampo::CampoDatiSet(int ncd, const QString& valore)
     if (!isValidNcd(ncd))
         return 0;
     if (valore.isEmpty())
-        removeFrom(campi, ncd);
+        remove(ncd);
     else
-        storeIn(campi, ncd, valore);
+        store(ncd, valore);
     return 0;
 }
 
@@ -209,13 +169,13 @@ bool ContCampo::CampoDatiSetIfDifferent(int ncd, const QString& valore)
 {
     if (!isValidNcd(ncd))
         return false;
-    const QString* attuale = valueOf(campi, ncd);
+    const QString* attuale = find(ncd);
     if (attuale ? *attuale == valore : valore.isEmpty())
         return false;
     if (valore.isEmpty())
-        removeFrom(campi, ncd);
+        remove(ncd);
     else
-        storeIn(campi, ncd, valore);
+        store(ncd, valore);
     return true;
 }
 

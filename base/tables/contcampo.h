@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
+
 class CArrotonda;
 class CDecimal;
 class HashCalcola;
@@ -47,6 +49,20 @@ public:
     // In ascending field order.
     const_iterator begin() const { return campi.cbegin(); }
     const_iterator end() const { return campi.cend(); }
+    // The first field not below ncd. Every cell read and write starts here,
+    // so it is inline rather than a call through the library's symbols.
+    const_iterator lowerBound(int ncd) const
+    {
+        return std::lower_bound(campi.cbegin(), campi.cend(), ncd,
+            [](const Campo& campo, int wanted) { return campo.ncd < wanted; });
+    }
+    // The stored text in place, null when absent; valid until the map is
+    // next written. For passes over many rows that copy no text.
+    const QString* find(int ncd) const
+    {
+        const const_iterator it = lowerBound(ncd);
+        return it != campi.cend() && it->ncd == ncd ? &it->valore : nullptr;
+    }
     QList<int> Ncds() const;
 
     void CampoDatiGet(int ncd, QString& valore) const;
@@ -125,10 +141,6 @@ public:
 
 private:
     static bool isValidNcd(int ncd) { return ncd >= NcdMin && ncd <= NcdMax; }
-    // The first field not below ncd.
-    const_iterator lowerBound(int ncd) const;
-    // Null when absent.
-    const QString* find(int ncd) const;
     // Stores the text as it is, an empty one too.
     void store(int ncd, const QString& valore);
     void remove(int ncd);

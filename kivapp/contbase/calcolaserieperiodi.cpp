@@ -209,10 +209,7 @@ const QString* cercaCampo(const ContCampo& campi, int ncd, int& posizione)
     const bool alSuoPosto = posizione <= n && (posizione == n || inizio[posizione].ncd > ncd)
         && (posizione == 0 || inizio[posizione - 1].ncd < ncd);
     if (!alSuoPosto)
-        posizione
-            = int(std::lower_bound(inizio, inizio + n, ncd,
-                      [](const ContCampo::Campo& campo, int numero) { return campo.ncd < numero; })
-                - inizio);
+        posizione = int(campi.lowerBound(ncd) - inizio);
     return posizione < n && inizio[posizione].ncd == ncd ? &inizio[posizione].valore : nullptr;
 }
 
@@ -569,9 +566,7 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
         importi.leggi(
             size_t(i), *oVuoto(campoRiga(campi, JT::JAmount, posizioni[5])), cache->decimali);
         if (journal->maxSegmentLevel > 0) {
-            const auto primo = std::lower_bound(campi.begin(), campi.end(), int(JT::JSegment1),
-                [](const ContCampo::Campo& campo, int ncd) { return campo.ncd < ncd; });
-            for (auto it = primo; it != campi.end() && it->ncd <= JT::JSegment10; ++it)
+            for (auto it = campi.lowerBound(JT::JSegment1); it != campi.end() && it->ncd <= JT::JSegment10; ++it)
                 l.conSegmenti = l.conSegmenti || !it->valore.isEmpty();
         }
         // The lines of a transaction share its date's text.

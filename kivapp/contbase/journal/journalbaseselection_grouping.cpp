@@ -21,7 +21,6 @@ namespace {
 using JT = JournalTransactions;
 
 using JournalSelectionFields::fieldRef;
-using JournalSelectionFields::firstFieldFrom;
 
 const QString& vuoto = JournalSelectionFields::emptyText();
 
@@ -502,7 +501,7 @@ void fillInvoiceTexts(
             continue;
         }
         riga.CampoDatiSet(JournalBaseSelection::NcdDate, *sommario.data);
-        auto letto = firstFieldFrom(*sommario.prima, campiFattura[1]);
+        auto letto = sommario.prima->contDati.lowerBound(campiFattura[1]);
         const auto fine = sommario.prima->contDati.end();
         for (size_t c = 1; c < std::size(campiFattura); ++c) {
             const int campo = campiFattura[c];
