@@ -371,6 +371,18 @@ private:
     // keeps its rows: each class's rows are checked once, not per posting.
     bool totalsRowsFixed = false;
     unsigned totalsRowsChecked = 0;
+    // Meanwhile a class's amounts are summed here and join its Totals rows
+    // at the end: once a class has posted, its rows' sums are exact, so
+    // rounded amounts may join them in any order. An amount that needs
+    // rounding first brings every sum in, as the cells take it in turn.
+    struct ClassSum
+    {
+        CDecimal sum;
+        bool started = false;
+        bool pending = false;
+    };
+    ClassSum classSums[10];
+    void flushClassSums();
     // A new account takes class, Gr and currency from the account above;
     // true when the row was completed and stored.
     bool completeFromAccountAbove(int nrRiga, const TipoRiga& riga);

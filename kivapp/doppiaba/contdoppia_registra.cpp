@@ -516,15 +516,46 @@ bool ContDoppia::RegistraTabTotali_NrClasse(
 {
     if (!tabTotali || classe < 1 || classe > 9)
         return true;
-    const int* righe = classTotalsRows(classe);
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    const bool arrotondato = valore.Arrotonda(arrotonda) == valore;
+    if (totalsRowsFixed && !apertura) {
+        ClassSum& somma = classSums[classe];
+        if (somma.started && arrotondato) {
+            if (aggiungi)
+                somma.sum += valore;
+            else
+                somma.sum -= valore;
+            somma.pending = true;
+            return true;
+        }
+        if (!arrotondato)
+            flushClassSums();
+        somma.started = true;
+    }
+    const int* righe = classTotalsRows(classe);
     const int ncd = apertura ? 1024 : 1025;
     const tipoScrivi modo = aggiungi ? tipoScriviAggiungi : tipoScriviSottrai;
-    const bool arrotondato = valore.Arrotonda(arrotonda) == valore;
     for (int i = 0; i < 3; ++i)
         if (const int riga = righe[i]; riga >= 0)
             PostNumber(tabTotali, riga, ncd, valore, arrotonda, modo, arrotondato);
     return true;
+}
+
+void ContDoppia::flushClassSums()
+{
+    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    for (int classe = 1; classe <= 9; ++classe) {
+        ClassSum& somma = classSums[classe];
+        if (!somma.pending)
+            continue;
+        const int* righe = classTotalsRows(classe);
+        for (int i = 0; i < 3; ++i)
+            if (righe[i] >= 0)
+                PostNumber(
+                    tabTotali, righe[i], 1025, somma.sum, arrotonda, tipoScriviAggiungi, true);
+        somma.sum.SetToZero();
+        somma.pending = false;
+    }
 }
 
 void ContDoppia::classTotalsGroups(int classe, const char* gruppi[3])

@@ -22,6 +22,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace {
@@ -98,13 +100,16 @@ void ContDoppia::RicalcolaTutto()
             const bool lotto = id == 103 && PostingBatch_Begin();
             totalsRowsFixed = lotto;
             totalsRowsChecked = 0;
+            std::fill(std::begin(classSums), std::end(classSums), ClassSum());
             for (int r = 0; r < n && !interrotto; ++r) {
                 const bool avanti = !attesa.GetWaitTool() || attesa->Step();
                 if (!avanti || !ChangeNotifyRigaAfter(id, r, TabDatiPosition::SourceRicalcola))
                     interrotto = true;
             }
-            if (lotto)
+            if (lotto) {
+                flushClassSums();
                 PostingBatch_End();
+            }
             totalsRowsFixed = false;
             if (interrotto)
                 break;
