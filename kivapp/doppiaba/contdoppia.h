@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 class CD_RiportaSaldi_Parametri;
 class Parametri_CalcolaDiffCambio;
 class CartellaAppDes;
@@ -371,10 +373,11 @@ private:
     // keeps its rows: each class's rows are checked once, not per posting.
     bool totalsRowsFixed = false;
     unsigned totalsRowsChecked = 0;
-    // Meanwhile a class's amounts are summed here and join its Totals rows
-    // at the end: once a class has posted, its rows' sums are exact, so
-    // rounded amounts may join them in any order. An amount that needs
-    // rounding first brings every sum in, as the cells take it in turn.
+    // Meanwhile a class's amounts, and each account's debits and credits,
+    // are summed here and join their cells' batch sums at the end: once a
+    // cell has taken one posting its sum is exact, so rounded amounts may
+    // join it in any order. An amount that needs rounding first brings the
+    // sums it meets in, as the cells take their postings in turn.
     struct ClassSum
     {
         CDecimal sum;
@@ -382,7 +385,20 @@ private:
         bool pending = false;
     };
     ClassSum classSums[10];
+    // Index 0 the debit, 1 the credit.
+    struct AccountSum
+    {
+        CDecimal sum[2];
+        bool started[2] = {};
+        bool pending[2] = {};
+    };
+    std::vector<AccountSum> accountSums;
+    void beginBatchSums();
+    void flushBatchSums();
     void flushClassSums();
+    void flushAccountSum(int riga);
+    // True when the account's posting joined its sums.
+    bool sumAccountPosting(int riga, const CDecimal& valore, bool aggiungi, TipoRegistra tipo);
     // A new account takes class, Gr and currency from the account above;
     // true when the row was completed and stored.
     bool completeFromAccountAbove(int nrRiga, const TipoRiga& riga);

@@ -13,6 +13,7 @@
 #include "kivapp/doppiaba/tipomovdoppia.h"
 #include "system/cstringnumero.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -420,7 +421,7 @@ bool ContDoppia::postAccountPart(const TipoMovBaseConto& parte, const QString& i
     // Read once: the account, its class totals and the difference take it.
     const bool conImporto = !importo.isEmpty();
     const CDecimal valore = conImporto ? CDecimal(importo) : CDecimal();
-    if (conImporto)
+    if (conImporto && !sumAccountPosting(parte.nrRigaConto, valore, aggiungi, tipo))
         RegistraMovPositivoNegativo(valore, 100, parte.nrRigaConto, aggiungi, tipo);
     RegistraMovSegmento(parte.csContoSenzaCommento, importo, aggiungi, tipo);
     if (tipo != REGISTRA_TOTALI)
@@ -539,6 +540,63 @@ bool ContDoppia::RegistraTabTotali_NrClasse(
         if (const int riga = righe[i]; riga >= 0)
             PostNumber(tabTotali, riga, ncd, valore, arrotonda, modo, arrotondato);
     return true;
+}
+
+void ContDoppia::beginBatchSums()
+{
+    std::fill(std::begin(classSums), std::end(classSums), ClassSum());
+    accountSums.assign(tabConti ? tabConti->GetNrRighe() : 0, AccountSum());
+}
+
+void ContDoppia::flushBatchSums()
+{
+    flushClassSums();
+    for (int riga = 0; riga < int(accountSums.size()); ++riga)
+        flushAccountSum(riga);
+    accountSums.clear();
+}
+
+bool ContDoppia::sumAccountPosting(
+    int riga, const CDecimal& valore, bool aggiungi, TipoRegistra tipo)
+{
+    if (!totalsRowsFixed || tipo != REGISTRA_TOTALI || riga < 0 || riga >= int(accountSums.size()))
+        return false;
+    // As a posting by sign: a negative amount is a credit of its absolute value.
+    const int lato = valore.GetSign() < 0 ? 1 : 0;
+    const CDecimal importo = lato ? valore.Abs() : valore;
+    const CDecimal arrotondato
+        = importo.Arrotonda(GetCartella()->GetDatiBase().GetArrotondaImporto());
+    AccountSum& somma = accountSums[riga];
+    if (somma.started[lato] && arrotondato == importo) {
+        if (aggiungi)
+            somma.sum[lato] += importo;
+        else
+            somma.sum[lato] -= importo;
+        somma.pending[lato] = true;
+        return true;
+    }
+    flushAccountSum(riga);
+    // A posting that rounds to nothing leaves the cells as they were.
+    if (!arrotondato.IsZero() && arrotondato.IsFinite())
+        somma.started[lato] = true;
+    return false;
+}
+
+void ContDoppia::flushAccountSum(int riga)
+{
+    AccountSum& somma = accountSums[riga];
+    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    for (int lato = 0; lato < 2; ++lato) {
+        if (!somma.pending[lato])
+            continue;
+        const CDecimal& importo = somma.sum[lato];
+        PostNumber(
+            tabConti, riga, lato ? 1027 : 1026, importo, arrotonda, tipoScriviAggiungi, true);
+        PostNumber(tabConti, riga, 1025, importo, arrotonda,
+            lato ? tipoScriviSottrai : tipoScriviAggiungi, true);
+        somma.sum[lato].SetToZero();
+        somma.pending[lato] = false;
+    }
 }
 
 void ContDoppia::flushClassSums()

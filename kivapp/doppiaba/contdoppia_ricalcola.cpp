@@ -22,8 +22,6 @@
 
 #include <QList>
 
-#include <algorithm>
-
 #include <memory>
 
 namespace {
@@ -100,14 +98,15 @@ void ContDoppia::RicalcolaTutto()
             const bool lotto = id == 103 && PostingBatch_Begin();
             totalsRowsFixed = lotto;
             totalsRowsChecked = 0;
-            std::fill(std::begin(classSums), std::end(classSums), ClassSum());
+            if (lotto)
+                beginBatchSums();
             for (int r = 0; r < n && !interrotto; ++r) {
                 const bool avanti = !attesa.GetWaitTool() || attesa->Step();
                 if (!avanti || !ChangeNotifyRigaAfter(id, r, TabDatiPosition::SourceRicalcola))
                     interrotto = true;
             }
             if (lotto) {
-                flushClassSums();
+                flushBatchSums();
                 PostingBatch_End();
             }
             totalsRowsFixed = false;
