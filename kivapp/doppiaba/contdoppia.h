@@ -2,8 +2,10 @@
 
 #include "kivapp/contbase/contbase.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -393,8 +395,34 @@ private:
         bool pending[2] = {};
     };
     std::vector<AccountSum> accountSums;
-    void beginBatchSums();
-    void flushBatchSums();
+    // What an account text of a transaction names: its id, the Accounts
+    // row and what the row says. Meanwhile each text is looked up once.
+    struct AccountRef
+    {
+        QString senzaCommento;
+        QString commentato;
+        QString conto;
+        QString divisa;
+        QStringList segmentiNonTrovati;
+        int riga = -1;
+        int classe = 0;
+        bool nonTrovato = false;
+        bool nonUsare = false;
+        bool segmentiMancanti = false;
+    };
+    QHash<QString, AccountRef> accountRefs;
+    // The batch of the full recalculation's transactions; false when a
+    // posting batch is already open.
+    bool beginTransactionBatch();
+    void endTransactionBatch();
+    // The cached reference while the batch lasts, else `scratch` filled.
+    const AccountRef& accountRef(const QString& testo, AccountRef& scratch);
+    void lookUpAccount(const QString& testo, AccountRef& ref) const;
+    // Debit or credit part of a transaction: the account as typed, looked
+    // up in the Accounts table, with the amount of its hidden field. An
+    // account outside the base currency cannot take the VAT of its side.
+    void readAccountPart(const TipoRiga& riga, const TipoMovDoppia& mov, int ncdConto,
+        int ncdImporto, bool ivaDalLato, TipoMovBaseConto& parte);
     void flushClassSums();
     void flushAccountSum(int riga);
     // True when the account's posting joined its sums.

@@ -30,60 +30,6 @@ QString roundedInCurrency(const ContDoppia& motore, const QString& importo)
     return CStringNumero::ConvFromQString(importo, divisa);
 }
 
-// Debit or credit part of a transaction: the account as typed, looked up in
-// the Accounts table, with the amount of its hidden field. An account outside
-// the base currency cannot take the VAT of its side.
-void readAccountPart(ContDoppia& motore, const TipoRiga& riga, const TipoMovDoppia& mov,
-    int ncdConto, int ncdImporto, bool ivaDalLato, TipoMovBaseConto& parte)
-{
-    const TipoCampoConParti parti = motore.GetCampoConParti();
-    parte.csContoTesto = riga.CampoDatiGetString(ncdConto);
-    parte.csContoSenzaCommento = TipoContiBase::ContoCommentato_Rimuovi(parte.csContoTesto);
-    parte.csContoCommentato
-        = parti.GetPartByIndex(TipoContiBase::ContoCommentato_Estrai(parte.csContoTesto), 0);
-    // An id not in brackets is both texts: its part is looked up once.
-    parte.csConto = parte.csContoSenzaCommento.isSharedWith(parte.csContoTesto)
-        ? parte.csContoCommentato
-        : parti.GetPartByIndex(parte.csContoSenzaCommento, 0);
-    parte.csImporto = riga.CampoDatiGetString(ncdImporto);
-    if (parte.csConto.isEmpty())
-        return;
-    if (!motore.TrovaContoTabConti1(parte.csConto, parte.nrRigaConto)) {
-        parte.nrRigaConto = -1;
-        parte.errContoNonTrovato = true;
-        return;
-    }
-    // Read straight from the found row: this runs for every transaction.
-    const TipoRiga* conto
-        = motore.tabConti->GetRigheMap(KDTabDati::ListaBase)->at(parte.nrRigaConto);
-    if (!conto) {
-        parte.nrRigaConto = -1;
-        parte.errContoNonTrovato = true;
-        return;
-    }
-    parte.nrTabConto = 100;
-    parte.classeBilancio = CStringNumero::ConvToi(conto->CampoDatiGetString(1013));
-    if (CStringNumero::ConvToi(conto->CampoDatiGetString(1021)) == 2)
-        parte.errContoNonUsare = true;
-    const DatiBaseConta& dati = motore.datiBaseConta;
-    if (!dati.ConMultidivisa) {
-        parte.csImportoDivisa = parte.csImporto;
-        return;
-    }
-    parte.csDivisa = conto->CampoDatiGetString(1050);
-    if (parte.csDivisa == dati.DivisaBase) {
-        parte.csImportoDivisa = roundedInCurrency(motore, parte.csImporto);
-        return;
-    }
-    if (riga.IsCampoDatiUsed(1371) && riga.IsCampoDatiUsed(1352)
-        && parte.csDivisa != mov.siglaDivisa && !mov.errDivisaMovNonTrovata)
-        parte.errNonInDivisaReg = true;
-    if (dati.ConIva && !mov.contoIva.csImporto.isEmpty() && ivaDalLato)
-        parte.errConIvaInAltraDivisa = true;
-    if (!parte.errNonInDivisaReg && !parte.errConIvaInAltraDivisa)
-        parte.csImportoDivisa = mov.importoDivisa;
-}
-
 // A cost centre's amount in its own currency: the base amount, or the row's
 // amount in currency when the centre keeps the row's currency. Cost centre 3
 // rounds the other way round from 1 and 2, as stored files expect.
@@ -151,8 +97,8 @@ bool ContDoppia::fillTransaction(
     }
     if (multi)
         readCurrency(posizione, riga, mov);
-    readAccountPart(*this, riga, mov, 1350, 1353, !mov.contoIva.segnoNegativo, mov.contoDare);
-    readAccountPart(*this, riga, mov, 1351, 1354, mov.contoIva.segnoNegativo, mov.contoAvere);
+    readAccountPart(riga, mov, 1350, 1353, !mov.contoIva.segnoNegativo, mov.contoDare);
+    readAccountPart(riga, mov, 1351, 1354, mov.contoIva.segnoNegativo, mov.contoAvere);
     if (!mov.contoAvere.csConto.isEmpty())
         mov.contoAvere.segnoNegativo = true;
     const bool ivaDare = conIva && !mov.contoIva.csImporto.isEmpty()
@@ -163,9 +109,6 @@ bool ContDoppia::fillTransaction(
     if (mov.contoAvere.csConto.isEmpty())
         mov.wrnIvaInAvereSenzaContoAvere
             = ivaDare && mov.contoIva.segnoNegativo && riga.IsCampoDatiUsed(1354);
-    for (TipoMovBaseConto* parte : { &mov.contoDare, &mov.contoAvere })
-        parte->errSegmentiNonTrovati = TipoMovBase_ControllaEsistenzaSegmenti(
-            parte->csContoSenzaCommento, parte->listaSegmentiNonTrovati);
 
     const QString ccImporto[] = { importo, importo, importo };
     const int usaImporto[] = { datiBaseConta.CC1_RegIva_usaImporto,
@@ -254,6 +197,88 @@ bool ContDoppia::fillTransaction(
     mov.contoDare.SetImportiRegistra(mov.nonRegistrare);
     mov.contoAvere.SetImportiRegistra(mov.nonRegistrare);
     return true;
+}
+
+void ContDoppia::readAccountPart(const TipoRiga& riga, const TipoMovDoppia& mov, int ncdConto,
+    int ncdImporto, bool ivaDalLato, TipoMovBaseConto& parte)
+{
+    parte.csContoTesto = riga.CampoDatiGetString(ncdConto);
+    parte.csImporto = riga.CampoDatiGetString(ncdImporto);
+    AccountRef proprio;
+    const AccountRef& ref = accountRef(parte.csContoTesto, proprio);
+    parte.csContoSenzaCommento = ref.senzaCommento;
+    parte.csContoCommentato = ref.commentato;
+    parte.csConto = ref.conto;
+    parte.errSegmentiNonTrovati = ref.segmentiMancanti;
+    parte.listaSegmentiNonTrovati = ref.segmentiNonTrovati;
+    if (parte.csConto.isEmpty())
+        return;
+    if (ref.nonTrovato) {
+        parte.nrRigaConto = -1;
+        parte.errContoNonTrovato = true;
+        return;
+    }
+    parte.nrRigaConto = ref.riga;
+    parte.nrTabConto = 100;
+    parte.classeBilancio = ref.classe;
+    parte.errContoNonUsare = ref.nonUsare;
+    const DatiBaseConta& dati = datiBaseConta;
+    if (!dati.ConMultidivisa) {
+        parte.csImportoDivisa = parte.csImporto;
+        return;
+    }
+    parte.csDivisa = ref.divisa;
+    if (parte.csDivisa == dati.DivisaBase) {
+        parte.csImportoDivisa = roundedInCurrency(*this, parte.csImporto);
+        return;
+    }
+    if (riga.IsCampoDatiUsed(1371) && riga.IsCampoDatiUsed(1352)
+        && parte.csDivisa != mov.siglaDivisa && !mov.errDivisaMovNonTrovata)
+        parte.errNonInDivisaReg = true;
+    if (dati.ConIva && !mov.contoIva.csImporto.isEmpty() && ivaDalLato)
+        parte.errConIvaInAltraDivisa = true;
+    if (!parte.errNonInDivisaReg && !parte.errConIvaInAltraDivisa)
+        parte.csImportoDivisa = mov.importoDivisa;
+}
+
+const ContDoppia::AccountRef& ContDoppia::accountRef(const QString& testo, AccountRef& scratch)
+{
+    if (!totalsRowsFixed) {
+        lookUpAccount(testo, scratch);
+        return scratch;
+    }
+    auto trovato = accountRefs.constFind(testo);
+    if (trovato == accountRefs.cend()) {
+        lookUpAccount(testo, scratch);
+        trovato = accountRefs.insert(testo, scratch);
+    }
+    return *trovato;
+}
+
+void ContDoppia::lookUpAccount(const QString& testo, AccountRef& ref) const
+{
+    const TipoCampoConParti parti = GetCampoConParti();
+    ref.senzaCommento = TipoContiBase::ContoCommentato_Rimuovi(testo);
+    ref.commentato = parti.GetPartByIndex(TipoContiBase::ContoCommentato_Estrai(testo), 0);
+    // An id not in brackets is both texts: its part is looked up once.
+    ref.conto = ref.senzaCommento.isSharedWith(testo) ? ref.commentato
+                                                      : parti.GetPartByIndex(ref.senzaCommento, 0);
+    ref.segmentiMancanti
+        = TipoMovBase_ControllaEsistenzaSegmenti(ref.senzaCommento, ref.segmentiNonTrovati);
+    if (ref.conto.isEmpty())
+        return;
+    // Read straight from the found row.
+    const TipoRiga* conto = TrovaContoTabConti1(ref.conto, ref.riga)
+        ? tabConti->GetRigheMap(KDTabDati::ListaBase)->at(ref.riga)
+        : nullptr;
+    if (!conto) {
+        ref.riga = -1;
+        ref.nonTrovato = true;
+        return;
+    }
+    ref.classe = CStringNumero::ConvToi(conto->CampoDatiGetString(1013));
+    ref.nonUsare = CStringNumero::ConvToi(conto->CampoDatiGetString(1021)) == 2;
+    ref.divisa = conto->CampoDatiGetString(1050);
 }
 
 bool ContDoppia::TipoConti_RiempiTipoConti(
@@ -542,18 +567,27 @@ bool ContDoppia::RegistraTabTotali_NrClasse(
     return true;
 }
 
-void ContDoppia::beginBatchSums()
+bool ContDoppia::beginTransactionBatch()
 {
+    if (!PostingBatch_Begin())
+        return false;
+    totalsRowsFixed = true;
+    totalsRowsChecked = 0;
     std::fill(std::begin(classSums), std::end(classSums), ClassSum());
     accountSums.assign(tabConti ? tabConti->GetNrRighe() : 0, AccountSum());
+    accountRefs.clear();
+    return true;
 }
 
-void ContDoppia::flushBatchSums()
+void ContDoppia::endTransactionBatch()
 {
     flushClassSums();
     for (int riga = 0; riga < int(accountSums.size()); ++riga)
         flushAccountSum(riga);
     accountSums.clear();
+    accountRefs.clear();
+    PostingBatch_End();
+    totalsRowsFixed = false;
 }
 
 bool ContDoppia::sumAccountPosting(
