@@ -101,9 +101,14 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
     if (!tabMov || !postingColumn(posizione.nrColonna))
         return;
     const int ncd = posizione.nrColonna;
-    TipoRiga riga;
-    if (!tabMov->RigaGet(posizione.nrRiga, riga))
+    RigaList* righe = tabMov->GetRigheMap(KDTabDati::ListaBase);
+    TipoRiga copia;
+    if (totalsRowsFixed ? posizione.nrRiga < 0 || posizione.nrRiga >= righe->count()
+                        : !righe->RigaGet(posizione.nrRiga, copia))
         return;
+    // The full recalculation works in the stored row: nothing else reads it
+    // meanwhile, and copying each row out and back cost more than the rest.
+    TipoRiga& riga = totalsRowsFixed ? *righe->listaRighe[size_t(posizione.nrRiga)] : copia;
     bool cambiata = false;
     const bool completa = dopo && riga.protezione != TipoRiga::Bloccata;
     if (completa) {
@@ -169,8 +174,11 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
             cambiata |= ChangeNotifyMov_RiempiCampiExtra_Doppia(riga, movimento);
     }
     if (cambiata) {
-        RigaList* righe = tabMov->GetRigheMap(KDTabDati::ListaBase);
-        righe->RigaSet(posizione.nrRiga, riga);
+        // A row stored back from a copy loses its undo index; so does this one.
+        if (&riga == &copia)
+            righe->RigaSet(posizione.nrRiga, riga);
+        else
+            riga.nrRigaUndo = 0;
         tabMov->NotifyViewRowsDataChanged(posizione.nrRiga);
         if (erroreCambiato)
             tabMov->NotifyViewHeaderDataChanged(Qt::Vertical, posizione.nrRiga);
