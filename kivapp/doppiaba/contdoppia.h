@@ -425,8 +425,12 @@ private:
         int ncdImporto, bool ivaDalLato, TipoMovBaseConto& parte);
     void flushClassSums();
     void flushAccountSum(int riga);
-    // True when the account's posting joined its sums.
-    bool sumAccountPosting(int riga, const CDecimal& valore, bool aggiungi, TipoRegistra tipo);
+    // True when the account's posting joined its sums. `arrotondato` says
+    // the amount has no more decimals than the rounding.
+    bool sumAccountPosting(
+        int riga, const CDecimal& valore, bool arrotondato, bool aggiungi, TipoRegistra tipo);
+    bool postClassTotals(
+        int classe, const CDecimal& valore, bool arrotondato, bool aggiungi, bool apertura);
     // A new account takes class, Gr and currency from the account above;
     // true when the row was completed and stored.
     bool completeFromAccountAbove(int nrRiga, const TipoRiga& riga);

@@ -53,6 +53,32 @@ void readCostCentreCurrency(
     }
 }
 
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// An amount text of plain digits with no more decimals than kept: rounding
+// leaves its value as it is, without a rounding to show it.
+bool plainlyRounded(const QString& testo, int decimali)
+{
+    const int n = testo.size();
+    int i = n > 0 && testo.at(0) == QLatin1Char('-') ? 1 : 0;
+    const int inizio = i;
+    while (i < n && isAsciiDigit(testo.at(i)))
+        ++i;
+    if (i == inizio)
+        return false;
+    if (i == n)
+        return true;
+    if (testo.at(i) != QLatin1Char('.'))
+        return false;
+    const int punto = i++;
+    while (i < n && isAsciiDigit(testo.at(i)))
+        ++i;
+    return i == n && i > punto + 1 && i - punto - 1 <= decimali;
+}
+
 bool partHasError(const TipoMovBaseConto& parte)
 {
     return parte.errContoNonTrovato || parte.errNonInDivisaReg || parte.errContoNonUsare
@@ -446,13 +472,16 @@ bool ContDoppia::postAccountPart(const TipoMovBaseConto& parte, const QString& i
     // Read once: the account, its class totals and the difference take it.
     const bool conImporto = !importo.isEmpty();
     const CDecimal valore = conImporto ? CDecimal(importo) : CDecimal();
-    if (conImporto && !sumAccountPosting(parte.nrRigaConto, valore, aggiungi, tipo))
+    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    const bool arrotondato = conImporto
+        && (plainlyRounded(importo, arrotonda.decimals()) || valore.Arrotonda(arrotonda) == valore);
+    if (conImporto && !sumAccountPosting(parte.nrRigaConto, valore, arrotondato, aggiungi, tipo))
         RegistraMovPositivoNegativo(valore, 100, parte.nrRigaConto, aggiungi, tipo);
     RegistraMovSegmento(parte.csContoSenzaCommento, importo, aggiungi, tipo);
     if (tipo != REGISTRA_TOTALI)
         return true;
     if (conImporto) {
-        RegistraTabTotali_NrClasse(parte.classeBilancio, valore, aggiungi, false);
+        postClassTotals(parte.classeBilancio, valore, arrotondato, aggiungi, false);
         if (aggiungi)
             datiBaseConta.DifferenzaDareAvere += valore;
         else
@@ -540,10 +569,17 @@ bool ContDoppia::RegistraTabTotali_NrClasse(
 bool ContDoppia::RegistraTabTotali_NrClasse(
     int classe, const CDecimal& valore, bool aggiungi, bool apertura)
 {
+    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    return postClassTotals(
+        classe, valore, valore.Arrotonda(arrotonda) == valore, aggiungi, apertura);
+}
+
+bool ContDoppia::postClassTotals(
+    int classe, const CDecimal& valore, bool arrotondato, bool aggiungi, bool apertura)
+{
     if (!tabTotali || classe < 1 || classe > 9)
         return true;
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
-    const bool arrotondato = valore.Arrotonda(arrotonda) == valore;
     if (totalsRowsFixed && !apertura) {
         ClassSum& somma = classSums[classe];
         if (somma.started && arrotondato) {
@@ -591,17 +627,15 @@ void ContDoppia::endTransactionBatch()
 }
 
 bool ContDoppia::sumAccountPosting(
-    int riga, const CDecimal& valore, bool aggiungi, TipoRegistra tipo)
+    int riga, const CDecimal& valore, bool arrotondato, bool aggiungi, TipoRegistra tipo)
 {
     if (!totalsRowsFixed || tipo != REGISTRA_TOTALI || riga < 0 || riga >= int(accountSums.size()))
         return false;
     // As a posting by sign: a negative amount is a credit of its absolute value.
     const int lato = valore.GetSign() < 0 ? 1 : 0;
     const CDecimal importo = lato ? valore.Abs() : valore;
-    const CDecimal arrotondato
-        = importo.Arrotonda(GetCartella()->GetDatiBase().GetArrotondaImporto());
     AccountSum& somma = accountSums[riga];
-    if (somma.started[lato] && arrotondato == importo) {
+    if (somma.started[lato] && arrotondato) {
         if (aggiungi)
             somma.sum[lato] += importo;
         else
@@ -611,7 +645,8 @@ bool ContDoppia::sumAccountPosting(
     }
     flushAccountSum(riga);
     // A posting that rounds to nothing leaves the cells as they were.
-    if (!arrotondato.IsZero() && arrotondato.IsFinite())
+    const CDecimal posto = importo.Arrotonda(GetCartella()->GetDatiBase().GetArrotondaImporto());
+    if (!posto.IsZero() && posto.IsFinite())
         somma.started[lato] = true;
     return false;
 }
