@@ -79,6 +79,22 @@ bool plainlyRounded(const QString& testo, int decimali)
     return i == n && i > punto + 1 && i - punto - 1 <= decimali;
 }
 
+// The value a part posts, known from the value of its amount text when it
+// posts that text or that text negated, so that posting reads no text.
+void keepPostedValue(TipoMovBaseConto& parte, const CDecimal& valore)
+{
+    const QString& testo = parte.csImportoRegistra;
+    const QString& importo = parte.csImporto;
+    if (testo.isSharedWith(importo)) {
+        parte.valoreRegistra = valore;
+        parte.valoreRegistraNoto = true;
+    } else if (testo.size() == importo.size() + 1 && testo.at(0) == QLatin1Char('-')
+        && isAsciiDigit(importo.at(0)) && QStringView(testo).mid(1) == importo) {
+        parte.valoreRegistra = valore.GetInvertSign();
+        parte.valoreRegistraNoto = true;
+    }
+}
+
 bool partHasError(const TipoMovBaseConto& parte)
 {
     return parte.errContoNonTrovato || parte.errNonInDivisaReg || parte.errContoNonUsare
@@ -199,12 +215,14 @@ bool ContDoppia::fillTransaction(
     mov.Riempi_Fine(posizione, riga, this);
 
     CDecimal differenza;
+    CDecimal valore;
     const bool dare = mov.contoDare.registra && !mov.nonRegistrare;
     const bool avere = mov.contoAvere.registra && !mov.nonRegistrare;
-    if (dare && avere && !mov.contoDare.csImporto.isEmpty()
-        && mov.contoAvere.csImporto.isSharedWith(mov.contoDare.csImporto)) {
+    const bool unTesto = dare && avere && !mov.contoDare.csImporto.isEmpty()
+        && mov.contoAvere.csImporto.isSharedWith(mov.contoDare.csImporto);
+    if (unTesto) {
         // Both sides carry the row's one amount text: read once.
-        const CDecimal valore(mov.contoDare.csImporto);
+        valore.SetFromQString(mov.contoDare.csImporto);
         differenza += valore;
         differenza -= valore;
     } else {
@@ -222,6 +240,10 @@ bool ContDoppia::fillTransaction(
     mov.importo = differenza;
     mov.contoDare.SetImportiRegistra(mov.nonRegistrare);
     mov.contoAvere.SetImportiRegistra(mov.nonRegistrare);
+    if (unTesto && valore.IsFinite() && !valore.IsZero()) {
+        keepPostedValue(mov.contoDare, valore);
+        keepPostedValue(mov.contoAvere, valore);
+    }
     return true;
 }
 
@@ -471,7 +493,11 @@ bool ContDoppia::postAccountPart(const TipoMovBaseConto& parte, const QString& i
 {
     // Read once: the account, its class totals and the difference take it.
     const bool conImporto = !importo.isEmpty();
-    const CDecimal valore = conImporto ? CDecimal(importo) : CDecimal();
+    CDecimal valore;
+    if (parte.valoreRegistraNoto && importo.isSharedWith(parte.csImportoRegistra))
+        valore = parte.valoreRegistra;
+    else if (conImporto)
+        valore.SetFromQString(importo);
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
     const bool arrotondato = conImporto
         && (plainlyRounded(importo, arrotonda.decimals()) || valore.Arrotonda(arrotonda) == valore);
