@@ -190,9 +190,13 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
         TipoMov_RegistraContoIva(movimento, dopo, REGISTRA_TOTALI);
     TipoMov_RegistraContoDare(movimento, dopo, REGISTRA_TOTALI);
     TipoMov_RegistraContoAvere(movimento, dopo, REGISTRA_TOTALI);
-    TipoMov_RegistraCC3(movimento, dopo, REGISTRA_TOTALI);
-    TipoMov_RegistraCC1(movimento, dopo, REGISTRA_TOTALI);
-    TipoMov_RegistraCC2(movimento, dopo, REGISTRA_TOTALI);
+    // Most rows name no cost centre.
+    if (movimento.cc3.registra)
+        TipoMov_RegistraCC3(movimento, dopo, REGISTRA_TOTALI);
+    if (movimento.cc1.registra)
+        TipoMov_RegistraCC1(movimento, dopo, REGISTRA_TOTALI);
+    if (movimento.cc2.registra)
+        TipoMov_RegistraCC2(movimento, dopo, REGISTRA_TOTALI);
     if (tabItems)
         TipoMovBase_RegistraItems(movimento, dopo);
 }
