@@ -503,7 +503,9 @@ bool ContDoppia::postAccountPart(const TipoMovBaseConto& parte, const QString& i
         && (plainlyRounded(importo, arrotonda.decimals()) || valore.Arrotonda(arrotonda) == valore);
     if (conImporto && !sumAccountPosting(parte.nrRigaConto, valore, arrotondato, aggiungi, tipo))
         RegistraMovPositivoNegativo(valore, 100, parte.nrRigaConto, aggiungi, tipo);
-    RegistraMovSegmento(parte.csContoSenzaCommento, importo, aggiungi, tipo);
+    // An id that is its whole first part, the same text, has no segments.
+    if (!parte.csConto.isSharedWith(parte.csContoSenzaCommento))
+        RegistraMovSegmento(parte.csContoSenzaCommento, importo, aggiungi, tipo);
     if (tipo != REGISTRA_TOTALI)
         return true;
     if (conImporto) {
