@@ -81,6 +81,12 @@ ContCampo::const_iterator ContCampo::lowerBound(int ncd) const
     return firstNotBelow(campi.cbegin(), campi.cend(), ncd);
 }
 
+bool ContCampo::HasNcdInRange(int da, int a) const
+{
+    const auto primo = lowerBound(da);
+    return primo != campi.cend() && primo->ncd <= a;
+}
+
 const QString* ContCampo::find(int ncd) const
 {
     return valueOf(campi, ncd);
