@@ -9,8 +9,6 @@
 #include "kivapp/contbase/tipocontibase.h"
 #include "system/cstringnumero.h"
 
-#include <algorithm>
-
 namespace {
 
 QString campo(KDTabDati* tabella, int riga, int ncd)
@@ -18,14 +16,6 @@ QString campo(KDTabDati* tabella, int riga, int ncd)
     QString valore;
     tabella->CampoDatiGet(riga, ncd, valore);
     return valore;
-}
-
-// Whether the fields hold one numbered from `da` to `a`.
-bool anyFieldIn(const ContCampo& campi, int da, int a)
-{
-    const auto primo = std::lower_bound(campi.begin(), campi.end(), da,
-        [](const ContCampo::Campo& campo, int ncd) { return campo.ncd < ncd; });
-    return primo != campi.end() && primo->ncd <= a;
 }
 
 QString withoutBracketsOrMinus(QString testo)
@@ -149,7 +139,7 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
         char prefisso;
     } centri[] = { { &cc1, 1020, '.' }, { &cc2, 1021, ',' }, { &cc3, 1022, ';' } };
     // Most rows name no cost centre: one look finds none of their fields.
-    const bool conCentri = anyFieldIn(riga.contDati, 1020, 1022);
+    const bool conCentri = riga.contDati.HasNcdInRange(1020, 1022);
     for (const auto& c : centri) {
         TipoMovBaseConto& cc = *c.cc;
         if (conCentri)
