@@ -335,7 +335,9 @@ void ContDoppiaPostingTest::fullRecalculationSumsAsPostingByPosting()
     QCOMPARE(cell(conti, 5, 1026), QStringLiteral("14.94"));
     QCOMPARE(cell(conti, 5, 1027), QStringLiteral("0.12"));
     QCOMPARE(cell(conti, 0, 1025), QStringLiteral("11.07"));
-    QCOMPARE(total(motore, QStringLiteral("00"), 1025), QStringLiteral("2.50"));
+    // The opening of 1000, the debit without credit, and the credit of
+    // class 2 whose debit went to class 7, outside "00".
+    QCOMPARE(total(motore, QStringLiteral("00"), 1025), QStringLiteral("4.75"));
 }
 
 void ContDoppiaPostingTest::rateGivesTheBaseAmount()
