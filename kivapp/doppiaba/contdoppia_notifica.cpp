@@ -102,13 +102,16 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
         return;
     const int ncd = posizione.nrColonna;
     RigaList* righe = tabMov->GetRigheMap(KDTabDati::ListaBase);
-    TipoRiga copia;
-    if (totalsRowsFixed ? posizione.nrRiga < 0 || posizione.nrRiga >= righe->count()
-                        : !righe->RigaGet(posizione.nrRiga, copia))
-        return;
     // The full recalculation works in the stored row: nothing else reads it
     // meanwhile, and copying each row out and back cost more than the rest.
-    TipoRiga& riga = totalsRowsFixed ? *righe->listaRighe[size_t(posizione.nrRiga)] : copia;
+    // Not with VAT: its calculation can empty columns without saying so, and
+    // only a row said to have changed is stored.
+    const bool inPlace = totalsRowsFixed && !datiBaseConta.ConIva;
+    TipoRiga copia;
+    if (inPlace ? posizione.nrRiga < 0 || posizione.nrRiga >= righe->count()
+                : !righe->RigaGet(posizione.nrRiga, copia))
+        return;
+    TipoRiga& riga = inPlace ? *righe->listaRighe[size_t(posizione.nrRiga)] : copia;
     bool cambiata = false;
     const bool completa = dopo && riga.protezione != TipoRiga::Bloccata;
     if (completa) {
