@@ -56,6 +56,12 @@ void ContCampo::remove(int ncd)
         campi.remove(int(it - campi.cbegin()));
 }
 
+bool ContCampo::HasNcdInRange(int da, int a) const
+{
+    const const_iterator primo = lowerBound(da);
+    return primo != campi.cend() && primo->ncd <= a;
+}
+
 QList<int> ContCampo::Ncds() const
 {
     QList<int> ncds;

@@ -96,6 +96,9 @@ public:
     int QueryMaxNcdUsed() const;
     // Field number 0 stands for "not asked".
     bool IsCampoDatiUsed(int a, int b = 0, int c = 0) const;
+    // Whether a field numbered from `da` to `a` is present, even empty: one
+    // search where most rows hold none of a group of fields.
+    bool HasNcdInRange(int da, int a) const;
     int GetNcd_FindExact(const QString& text) const;
     int GetNcd_FindExactUpperCase(QString text) const;
     // 0 starts the enumeration; 0 at its end or for an absent number.

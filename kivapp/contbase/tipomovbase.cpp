@@ -138,9 +138,14 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
         int ncd;
         char prefisso;
     } centri[] = { { &cc1, 1020, '.' }, { &cc2, 1021, ',' }, { &cc3, 1022, ';' } };
+    // Most rows name no cost centre: one look finds none of their fields.
+    const bool conCentri = riga.contDati.HasNcdInRange(1020, 1022);
     for (const auto& c : centri) {
         TipoMovBaseConto& cc = *c.cc;
-        cc.csContoTesto = riga.CampoDatiGetString(c.ncd);
+        if (conCentri)
+            cc.csContoTesto = riga.CampoDatiGetString(c.ncd);
+        else
+            cc.csContoTesto.clear();
         if (cc.csContoTesto.isEmpty()) {
             // Most rows name no cost centre: what the readings below give.
             cc.csConto.clear();

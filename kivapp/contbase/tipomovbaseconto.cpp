@@ -45,6 +45,7 @@ void TipoMovBaseConto::SetImportiRegistra(bool nonRegistrare)
 {
     csImportoRegistra.clear();
     csImportoDivisaRegistra.clear();
+    valoreRegistraNoto = false;
     if (!registra || nonRegistrare)
         return;
     csImportoRegistra = csImporto;

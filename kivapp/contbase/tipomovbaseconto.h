@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system/cdecimal.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +35,9 @@ public:
     QString csImportoDivisa;
     QString csImportoRegistra;
     QString csImportoDivisaRegistra;
+    // The value of csImportoRegistra where the fill already read it.
+    CDecimal valoreRegistra;
+    bool valoreRegistraNoto = false;
     // Called nrRiga where the double-entry engine reads it.
     int nrRigaConto = -1;
     // 100 accounts, 101 categories, 0 not found or not looked up.

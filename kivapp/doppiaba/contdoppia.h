@@ -3,8 +3,12 @@
 #include "kivapp/cambi/storicocambi.h"
 #include "kivapp/contbase/contbase.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 class CD_RiportaSaldi_Parametri;
 class Parametri_CalcolaDiffCambio;
@@ -372,6 +376,62 @@ private:
     // keeps its rows: each class's rows are checked once, not per posting.
     bool totalsRowsFixed = false;
     unsigned totalsRowsChecked = 0;
+    // Meanwhile a class's amounts, and each account's debits and credits,
+    // are summed here and join their cells' batch sums at the end: once a
+    // cell has taken one posting its sum is exact, so rounded amounts may
+    // join it in any order. An amount that needs rounding first brings the
+    // sums it meets in, as the cells take their postings in turn.
+    struct ClassSum
+    {
+        CDecimal sum;
+        bool started = false;
+        bool pending = false;
+    };
+    ClassSum classSums[10];
+    // Index 0 the debit, 1 the credit.
+    struct AccountSum
+    {
+        CDecimal sum[2];
+        bool started[2] = {};
+        bool pending[2] = {};
+    };
+    std::vector<AccountSum> accountSums;
+    // What an account text of a transaction names: its id, the Accounts
+    // row and what the row says. Meanwhile each text is looked up once.
+    struct AccountRef
+    {
+        QString senzaCommento;
+        QString commentato;
+        QString conto;
+        QString divisa;
+        QStringList segmentiNonTrovati;
+        int riga = -1;
+        int classe = 0;
+        bool nonTrovato = false;
+        bool nonUsare = false;
+        bool segmentiMancanti = false;
+    };
+    QHash<QString, AccountRef> accountRefs;
+    // The batch of the full recalculation's transactions; false when a
+    // posting batch is already open.
+    bool beginTransactionBatch();
+    void endTransactionBatch();
+    // The cached reference while the batch lasts, else `scratch` filled.
+    const AccountRef& accountRef(const QString& testo, AccountRef& scratch);
+    void lookUpAccount(const QString& testo, AccountRef& ref) const;
+    // Debit or credit part of a transaction: the account as typed, looked
+    // up in the Accounts table, with the amount of its hidden field. An
+    // account outside the base currency cannot take the VAT of its side.
+    void readAccountPart(const TipoRiga& riga, const TipoMovDoppia& mov, int ncdConto,
+        int ncdImporto, bool ivaDalLato, TipoMovBaseConto& parte);
+    void flushClassSums();
+    void flushAccountSum(int riga);
+    // True when the account's posting joined its sums. `arrotondato` says
+    // the amount has no more decimals than the rounding.
+    bool sumAccountPosting(
+        int riga, const CDecimal& valore, bool arrotondato, bool aggiungi, TipoRegistra tipo);
+    bool postClassTotals(
+        int classe, const CDecimal& valore, bool arrotondato, bool aggiungi, bool apertura);
     // A new account takes class, Gr and currency from the account above;
     // true when the row was completed and stored.
     bool completeFromAccountAbove(int nrRiga, const TipoRiga& riga);

@@ -101,9 +101,17 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
     if (!tabMov || !postingColumn(posizione.nrColonna))
         return;
     const int ncd = posizione.nrColonna;
-    TipoRiga riga;
-    if (!tabMov->RigaGet(posizione.nrRiga, riga))
+    RigaList* righe = tabMov->GetRigheMap(KDTabDati::ListaBase);
+    // The full recalculation works in the stored row: nothing else reads it
+    // meanwhile, and copying each row out and back cost more than the rest.
+    // Not with VAT: its calculation can empty columns without saying so, and
+    // only a row said to have changed is stored.
+    const bool inPlace = totalsRowsFixed && !datiBaseConta.ConIva;
+    TipoRiga copia;
+    if (inPlace ? posizione.nrRiga < 0 || posizione.nrRiga >= righe->count()
+                : !righe->RigaGet(posizione.nrRiga, copia))
         return;
+    TipoRiga& riga = inPlace ? *righe->listaRighe[size_t(posizione.nrRiga)] : copia;
     bool cambiata = false;
     const bool completa = dopo && riga.protezione != TipoRiga::Bloccata;
     if (completa) {
@@ -169,8 +177,11 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
             cambiata |= ChangeNotifyMov_RiempiCampiExtra_Doppia(riga, movimento);
     }
     if (cambiata) {
-        RigaList* righe = tabMov->GetRigheMap(KDTabDati::ListaBase);
-        righe->RigaSet(posizione.nrRiga, riga);
+        // A row stored back from a copy loses its undo index; so does this one.
+        if (&riga == &copia)
+            righe->RigaSet(posizione.nrRiga, riga);
+        else
+            riga.nrRigaUndo = 0;
         tabMov->NotifyViewRowsDataChanged(posizione.nrRiga);
         if (erroreCambiato)
             tabMov->NotifyViewHeaderDataChanged(Qt::Vertical, posizione.nrRiga);
@@ -182,9 +193,13 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
         TipoMov_RegistraContoIva(movimento, dopo, REGISTRA_TOTALI);
     TipoMov_RegistraContoDare(movimento, dopo, REGISTRA_TOTALI);
     TipoMov_RegistraContoAvere(movimento, dopo, REGISTRA_TOTALI);
-    TipoMov_RegistraCC3(movimento, dopo, REGISTRA_TOTALI);
-    TipoMov_RegistraCC1(movimento, dopo, REGISTRA_TOTALI);
-    TipoMov_RegistraCC2(movimento, dopo, REGISTRA_TOTALI);
+    // Most rows name no cost centre.
+    if (movimento.cc3.registra)
+        TipoMov_RegistraCC3(movimento, dopo, REGISTRA_TOTALI);
+    if (movimento.cc1.registra)
+        TipoMov_RegistraCC1(movimento, dopo, REGISTRA_TOTALI);
+    if (movimento.cc2.registra)
+        TipoMov_RegistraCC2(movimento, dopo, REGISTRA_TOTALI);
     if (tabItems)
         TipoMovBase_RegistraItems(movimento, dopo);
 }

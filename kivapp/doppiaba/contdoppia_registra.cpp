@@ -13,6 +13,7 @@
 #include "kivapp/doppiaba/tipomovdoppia.h"
 #include "system/cstringnumero.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -27,60 +28,6 @@ QString roundedInCurrency(const ContDoppia& motore, const QString& importo)
             == divisa.decimals())
         return importo;
     return CStringNumero::ConvFromQString(importo, divisa);
-}
-
-// Debit or credit part of a transaction: the account as typed, looked up in
-// the Accounts table, with the amount of its hidden field. An account outside
-// the base currency cannot take the VAT of its side.
-void readAccountPart(ContDoppia& motore, const TipoRiga& riga, const TipoMovDoppia& mov,
-    int ncdConto, int ncdImporto, bool ivaDalLato, TipoMovBaseConto& parte)
-{
-    const TipoCampoConParti parti = motore.GetCampoConParti();
-    parte.csContoTesto = riga.CampoDatiGetString(ncdConto);
-    parte.csContoSenzaCommento = TipoContiBase::ContoCommentato_Rimuovi(parte.csContoTesto);
-    parte.csContoCommentato
-        = parti.GetPartByIndex(TipoContiBase::ContoCommentato_Estrai(parte.csContoTesto), 0);
-    // An id not in brackets is both texts: its part is looked up once.
-    parte.csConto = parte.csContoSenzaCommento.isSharedWith(parte.csContoTesto)
-        ? parte.csContoCommentato
-        : parti.GetPartByIndex(parte.csContoSenzaCommento, 0);
-    parte.csImporto = riga.CampoDatiGetString(ncdImporto);
-    if (parte.csConto.isEmpty())
-        return;
-    if (!motore.TrovaContoTabConti1(parte.csConto, parte.nrRigaConto)) {
-        parte.nrRigaConto = -1;
-        parte.errContoNonTrovato = true;
-        return;
-    }
-    // Read straight from the found row: this runs for every transaction.
-    const TipoRiga* conto
-        = motore.tabConti->GetRigheMap(KDTabDati::ListaBase)->at(parte.nrRigaConto);
-    if (!conto) {
-        parte.nrRigaConto = -1;
-        parte.errContoNonTrovato = true;
-        return;
-    }
-    parte.nrTabConto = 100;
-    parte.classeBilancio = CStringNumero::ConvToi(conto->CampoDatiGetString(1013));
-    if (CStringNumero::ConvToi(conto->CampoDatiGetString(1021)) == 2)
-        parte.errContoNonUsare = true;
-    const DatiBaseConta& dati = motore.datiBaseConta;
-    if (!dati.ConMultidivisa) {
-        parte.csImportoDivisa = parte.csImporto;
-        return;
-    }
-    parte.csDivisa = conto->CampoDatiGetString(1050);
-    if (parte.csDivisa == dati.DivisaBase) {
-        parte.csImportoDivisa = roundedInCurrency(motore, parte.csImporto);
-        return;
-    }
-    if (riga.IsCampoDatiUsed(1371) && riga.IsCampoDatiUsed(1352)
-        && parte.csDivisa != mov.siglaDivisa && !mov.errDivisaMovNonTrovata)
-        parte.errNonInDivisaReg = true;
-    if (dati.ConIva && !mov.contoIva.csImporto.isEmpty() && ivaDalLato)
-        parte.errConIvaInAltraDivisa = true;
-    if (!parte.errNonInDivisaReg && !parte.errConIvaInAltraDivisa)
-        parte.csImportoDivisa = mov.importoDivisa;
 }
 
 // A cost centre's amount in its own currency: the base amount, or the row's
@@ -103,6 +50,48 @@ void readCostCentreCurrency(
         }
     } else if (!mov.errDivisaMovNonTrovata) {
         cc.errNonInDivisaReg = true;
+    }
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// An amount text of plain digits with no more decimals than kept: rounding
+// leaves its value as it is, without a rounding to show it.
+bool plainlyRounded(const QString& testo, int decimali)
+{
+    const int n = testo.size();
+    int i = n > 0 && testo.at(0) == QLatin1Char('-') ? 1 : 0;
+    const int inizio = i;
+    while (i < n && isAsciiDigit(testo.at(i)))
+        ++i;
+    if (i == inizio)
+        return false;
+    if (i == n)
+        return true;
+    if (testo.at(i) != QLatin1Char('.'))
+        return false;
+    const int punto = i++;
+    while (i < n && isAsciiDigit(testo.at(i)))
+        ++i;
+    return i == n && i > punto + 1 && i - punto - 1 <= decimali;
+}
+
+// The value a part posts, known from the value of its amount text when it
+// posts that text or that text negated, so that posting reads no text.
+void keepPostedValue(TipoMovBaseConto& parte, const CDecimal& valore)
+{
+    const QString& testo = parte.csImportoRegistra;
+    const QString& importo = parte.csImporto;
+    if (testo.isSharedWith(importo)) {
+        parte.valoreRegistra = valore;
+        parte.valoreRegistraNoto = true;
+    } else if (testo.size() == importo.size() + 1 && testo.at(0) == QLatin1Char('-')
+        && isAsciiDigit(importo.at(0)) && QStringView(testo).mid(1) == importo) {
+        parte.valoreRegistra = valore.GetInvertSign();
+        parte.valoreRegistraNoto = true;
     }
 }
 
@@ -150,8 +139,8 @@ bool ContDoppia::fillTransaction(
     }
     if (multi)
         readCurrency(posizione, riga, mov);
-    readAccountPart(*this, riga, mov, 1350, 1353, !mov.contoIva.segnoNegativo, mov.contoDare);
-    readAccountPart(*this, riga, mov, 1351, 1354, mov.contoIva.segnoNegativo, mov.contoAvere);
+    readAccountPart(riga, mov, 1350, 1353, !mov.contoIva.segnoNegativo, mov.contoDare);
+    readAccountPart(riga, mov, 1351, 1354, mov.contoIva.segnoNegativo, mov.contoAvere);
     if (!mov.contoAvere.csConto.isEmpty())
         mov.contoAvere.segnoNegativo = true;
     const bool ivaDare = conIva && !mov.contoIva.csImporto.isEmpty()
@@ -162,9 +151,6 @@ bool ContDoppia::fillTransaction(
     if (mov.contoAvere.csConto.isEmpty())
         mov.wrnIvaInAvereSenzaContoAvere
             = ivaDare && mov.contoIva.segnoNegativo && riga.IsCampoDatiUsed(1354);
-    for (TipoMovBaseConto* parte : { &mov.contoDare, &mov.contoAvere })
-        parte->errSegmentiNonTrovati = TipoMovBase_ControllaEsistenzaSegmenti(
-            parte->csContoSenzaCommento, parte->listaSegmentiNonTrovati);
 
     const QString ccImporto[] = { importo, importo, importo };
     const int usaImporto[] = { datiBaseConta.CC1_RegIva_usaImporto,
@@ -229,12 +215,14 @@ bool ContDoppia::fillTransaction(
     mov.Riempi_Fine(posizione, riga, this);
 
     CDecimal differenza;
+    CDecimal valore;
     const bool dare = mov.contoDare.registra && !mov.nonRegistrare;
     const bool avere = mov.contoAvere.registra && !mov.nonRegistrare;
-    if (dare && avere && !mov.contoDare.csImporto.isEmpty()
-        && mov.contoAvere.csImporto.isSharedWith(mov.contoDare.csImporto)) {
+    const bool unTesto = dare && avere && !mov.contoDare.csImporto.isEmpty()
+        && mov.contoAvere.csImporto.isSharedWith(mov.contoDare.csImporto);
+    if (unTesto) {
         // Both sides carry the row's one amount text: read once.
-        const CDecimal valore(mov.contoDare.csImporto);
+        valore.SetFromQString(mov.contoDare.csImporto);
         differenza += valore;
         differenza -= valore;
     } else {
@@ -252,7 +240,93 @@ bool ContDoppia::fillTransaction(
     mov.importo = differenza;
     mov.contoDare.SetImportiRegistra(mov.nonRegistrare);
     mov.contoAvere.SetImportiRegistra(mov.nonRegistrare);
+    if (unTesto && valore.IsFinite() && !valore.IsZero()) {
+        keepPostedValue(mov.contoDare, valore);
+        keepPostedValue(mov.contoAvere, valore);
+    }
     return true;
+}
+
+void ContDoppia::readAccountPart(const TipoRiga& riga, const TipoMovDoppia& mov, int ncdConto,
+    int ncdImporto, bool ivaDalLato, TipoMovBaseConto& parte)
+{
+    parte.csContoTesto = riga.CampoDatiGetString(ncdConto);
+    parte.csImporto = riga.CampoDatiGetString(ncdImporto);
+    AccountRef proprio;
+    const AccountRef& ref = accountRef(parte.csContoTesto, proprio);
+    parte.csContoSenzaCommento = ref.senzaCommento;
+    parte.csContoCommentato = ref.commentato;
+    parte.csConto = ref.conto;
+    parte.errSegmentiNonTrovati = ref.segmentiMancanti;
+    parte.listaSegmentiNonTrovati = ref.segmentiNonTrovati;
+    if (parte.csConto.isEmpty())
+        return;
+    if (ref.nonTrovato) {
+        parte.nrRigaConto = -1;
+        parte.errContoNonTrovato = true;
+        return;
+    }
+    parte.nrRigaConto = ref.riga;
+    parte.nrTabConto = 100;
+    parte.classeBilancio = ref.classe;
+    parte.errContoNonUsare = ref.nonUsare;
+    const DatiBaseConta& dati = datiBaseConta;
+    if (!dati.ConMultidivisa) {
+        parte.csImportoDivisa = parte.csImporto;
+        return;
+    }
+    parte.csDivisa = ref.divisa;
+    if (parte.csDivisa == dati.DivisaBase) {
+        parte.csImportoDivisa = roundedInCurrency(*this, parte.csImporto);
+        return;
+    }
+    if (riga.IsCampoDatiUsed(1371) && riga.IsCampoDatiUsed(1352)
+        && parte.csDivisa != mov.siglaDivisa && !mov.errDivisaMovNonTrovata)
+        parte.errNonInDivisaReg = true;
+    if (dati.ConIva && !mov.contoIva.csImporto.isEmpty() && ivaDalLato)
+        parte.errConIvaInAltraDivisa = true;
+    if (!parte.errNonInDivisaReg && !parte.errConIvaInAltraDivisa)
+        parte.csImportoDivisa = mov.importoDivisa;
+}
+
+const ContDoppia::AccountRef& ContDoppia::accountRef(const QString& testo, AccountRef& scratch)
+{
+    if (!totalsRowsFixed) {
+        lookUpAccount(testo, scratch);
+        return scratch;
+    }
+    auto trovato = accountRefs.constFind(testo);
+    if (trovato == accountRefs.cend()) {
+        lookUpAccount(testo, scratch);
+        trovato = accountRefs.insert(testo, scratch);
+    }
+    return *trovato;
+}
+
+void ContDoppia::lookUpAccount(const QString& testo, AccountRef& ref) const
+{
+    const TipoCampoConParti parti = GetCampoConParti();
+    ref.senzaCommento = TipoContiBase::ContoCommentato_Rimuovi(testo);
+    ref.commentato = parti.GetPartByIndex(TipoContiBase::ContoCommentato_Estrai(testo), 0);
+    // An id not in brackets is both texts: its part is looked up once.
+    ref.conto = ref.senzaCommento.isSharedWith(testo) ? ref.commentato
+                                                      : parti.GetPartByIndex(ref.senzaCommento, 0);
+    ref.segmentiMancanti
+        = TipoMovBase_ControllaEsistenzaSegmenti(ref.senzaCommento, ref.segmentiNonTrovati);
+    if (ref.conto.isEmpty())
+        return;
+    // Read straight from the found row.
+    const TipoRiga* conto = TrovaContoTabConti1(ref.conto, ref.riga)
+        ? tabConti->GetRigheMap(KDTabDati::ListaBase)->at(ref.riga)
+        : nullptr;
+    if (!conto) {
+        ref.riga = -1;
+        ref.nonTrovato = true;
+        return;
+    }
+    ref.classe = CStringNumero::ConvToi(conto->CampoDatiGetString(1013));
+    ref.nonUsare = CStringNumero::ConvToi(conto->CampoDatiGetString(1021)) == 2;
+    ref.divisa = conto->CampoDatiGetString(1050);
 }
 
 bool ContDoppia::TipoConti_RiempiTipoConti(
@@ -419,14 +493,23 @@ bool ContDoppia::postAccountPart(const TipoMovBaseConto& parte, const QString& i
 {
     // Read once: the account, its class totals and the difference take it.
     const bool conImporto = !importo.isEmpty();
-    const CDecimal valore = conImporto ? CDecimal(importo) : CDecimal();
-    if (conImporto)
+    CDecimal valore;
+    if (parte.valoreRegistraNoto && importo.isSharedWith(parte.csImportoRegistra))
+        valore = parte.valoreRegistra;
+    else if (conImporto)
+        valore.SetFromQString(importo);
+    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    const bool arrotondato = conImporto
+        && (plainlyRounded(importo, arrotonda.decimals()) || valore.Arrotonda(arrotonda) == valore);
+    if (conImporto && !sumAccountPosting(parte.nrRigaConto, valore, arrotondato, aggiungi, tipo))
         RegistraMovPositivoNegativo(valore, 100, parte.nrRigaConto, aggiungi, tipo);
-    RegistraMovSegmento(parte.csContoSenzaCommento, importo, aggiungi, tipo);
+    // An id that is its whole first part, the same text, has no segments.
+    if (!parte.csConto.isSharedWith(parte.csContoSenzaCommento))
+        RegistraMovSegmento(parte.csContoSenzaCommento, importo, aggiungi, tipo);
     if (tipo != REGISTRA_TOTALI)
         return true;
     if (conImporto) {
-        RegistraTabTotali_NrClasse(parte.classeBilancio, valore, aggiungi, false);
+        postClassTotals(parte.classeBilancio, valore, arrotondato, aggiungi, false);
         if (aggiungi)
             datiBaseConta.DifferenzaDareAvere += valore;
         else
@@ -514,17 +597,120 @@ bool ContDoppia::RegistraTabTotali_NrClasse(
 bool ContDoppia::RegistraTabTotali_NrClasse(
     int classe, const CDecimal& valore, bool aggiungi, bool apertura)
 {
+    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    return postClassTotals(
+        classe, valore, valore.Arrotonda(arrotonda) == valore, aggiungi, apertura);
+}
+
+bool ContDoppia::postClassTotals(
+    int classe, const CDecimal& valore, bool arrotondato, bool aggiungi, bool apertura)
+{
     if (!tabTotali || classe < 1 || classe > 9)
         return true;
-    const int* righe = classTotalsRows(classe);
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    if (totalsRowsFixed && !apertura) {
+        ClassSum& somma = classSums[classe];
+        if (somma.started && arrotondato) {
+            if (aggiungi)
+                somma.sum += valore;
+            else
+                somma.sum -= valore;
+            somma.pending = true;
+            return true;
+        }
+        if (!arrotondato)
+            flushClassSums();
+        somma.started = true;
+    }
+    const int* righe = classTotalsRows(classe);
     const int ncd = apertura ? 1024 : 1025;
     const tipoScrivi modo = aggiungi ? tipoScriviAggiungi : tipoScriviSottrai;
-    const bool arrotondato = valore.Arrotonda(arrotonda) == valore;
     for (int i = 0; i < 3; ++i)
         if (const int riga = righe[i]; riga >= 0)
             PostNumber(tabTotali, riga, ncd, valore, arrotonda, modo, arrotondato);
     return true;
+}
+
+bool ContDoppia::beginTransactionBatch()
+{
+    if (!PostingBatch_Begin())
+        return false;
+    totalsRowsFixed = true;
+    totalsRowsChecked = 0;
+    std::fill(std::begin(classSums), std::end(classSums), ClassSum());
+    accountSums.assign(tabConti ? tabConti->GetNrRighe() : 0, AccountSum());
+    accountRefs.clear();
+    return true;
+}
+
+void ContDoppia::endTransactionBatch()
+{
+    flushClassSums();
+    for (int riga = 0; riga < int(accountSums.size()); ++riga)
+        flushAccountSum(riga);
+    accountSums.clear();
+    accountRefs.clear();
+    PostingBatch_End();
+    totalsRowsFixed = false;
+}
+
+bool ContDoppia::sumAccountPosting(
+    int riga, const CDecimal& valore, bool arrotondato, bool aggiungi, TipoRegistra tipo)
+{
+    if (!totalsRowsFixed || tipo != REGISTRA_TOTALI || riga < 0 || riga >= int(accountSums.size()))
+        return false;
+    // As a posting by sign: a negative amount is a credit of its absolute value.
+    const int lato = valore.GetSign() < 0 ? 1 : 0;
+    const CDecimal importo = lato ? valore.Abs() : valore;
+    AccountSum& somma = accountSums[riga];
+    if (somma.started[lato] && arrotondato) {
+        if (aggiungi)
+            somma.sum[lato] += importo;
+        else
+            somma.sum[lato] -= importo;
+        somma.pending[lato] = true;
+        return true;
+    }
+    flushAccountSum(riga);
+    // A posting that rounds to nothing leaves the cells as they were.
+    const CDecimal posto = importo.Arrotonda(GetCartella()->GetDatiBase().GetArrotondaImporto());
+    if (!posto.IsZero() && posto.IsFinite())
+        somma.started[lato] = true;
+    return false;
+}
+
+void ContDoppia::flushAccountSum(int riga)
+{
+    AccountSum& somma = accountSums[riga];
+    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    for (int lato = 0; lato < 2; ++lato) {
+        if (!somma.pending[lato])
+            continue;
+        const CDecimal& importo = somma.sum[lato];
+        PostNumber(
+            tabConti, riga, lato ? 1027 : 1026, importo, arrotonda, tipoScriviAggiungi, true);
+        PostNumber(tabConti, riga, 1025, importo, arrotonda,
+            lato ? tipoScriviSottrai : tipoScriviAggiungi, true);
+        somma.sum[lato].SetToZero();
+        somma.pending[lato] = false;
+    }
+}
+
+void ContDoppia::flushClassSums()
+{
+    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    for (int classe = 1; classe <= 9; ++classe) {
+        ClassSum& somma = classSums[classe];
+        if (!somma.pending)
+            continue;
+        const int* righe = classTotalsRows(classe);
+        for (int i = 0; i < 3; ++i)
+            if (righe[i] >= 0)
+                PostNumber(
+                    tabTotali, righe[i], 1025, somma.sum, arrotonda, tipoScriviAggiungi, true);
+        somma.sum.SetToZero();
+        somma.pending = false;
+    }
 }
 
 void ContDoppia::classTotalsGroups(int classe, const char* gruppi[3])
@@ -599,7 +785,12 @@ bool ContDoppia::RegistraMovDivisaPositivoNegativo(
 bool ContDoppia::ChangeNotifyMov_RiempiCampiExtra_Doppia(
     TipoRiga& riga, const TipoMovDoppia& movimento)
 {
-    bool cambiata = ChangeNotifyMov_RiempiCampiExtra_Base(riga, movimento);
+    // Without VAT the shared columns are the cost centres': rows that post
+    // to none and hold none of their columns have nothing to change there.
+    bool cambiata = false;
+    if (datiBaseConta.ConIva || movimento.cc1.registra || movimento.cc2.registra
+        || movimento.cc3.registra || riga.contDati.HasNcdInRange(1207, 1212))
+        cambiata = ChangeNotifyMov_RiempiCampiExtra_Base(riga, movimento);
     QString importo;
     QString importoDivisa;
     movimento.GetImportoRegistraContoDare(importo, importoDivisa);

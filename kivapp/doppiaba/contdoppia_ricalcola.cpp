@@ -95,17 +95,14 @@ void ContDoppia::RicalcolaTutto()
             const int n = t->GetNrRighe();
             // Transactions read no totals while they post, so their
             // postings are summed in memory and written once.
-            const bool lotto = id == 103 && PostingBatch_Begin();
-            totalsRowsFixed = lotto;
-            totalsRowsChecked = 0;
+            const bool lotto = id == 103 && beginTransactionBatch();
             for (int r = 0; r < n && !interrotto; ++r) {
                 const bool avanti = !attesa.GetWaitTool() || attesa->Step();
                 if (!avanti || !ChangeNotifyRigaAfter(id, r, TabDatiPosition::SourceRicalcola))
                     interrotto = true;
             }
             if (lotto)
-                PostingBatch_End();
-            totalsRowsFixed = false;
+                endTransactionBatch();
             if (interrotto)
                 break;
         }

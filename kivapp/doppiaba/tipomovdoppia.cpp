@@ -9,10 +9,16 @@ bool partAmounts(const TipoMovBaseConto& parte, bool nonRegistrare, bool negate,
     importoDivisa.clear();
     if (!parte.registra || nonRegistrare)
         return false;
+    if (parte.csImporto.isEmpty() && parte.csImportoDivisa.isEmpty())
+        return false;
+    if (negate && parte.segnoNegativo) {
+        // The fill negated them already, for the same flags.
+        importo = parte.csImportoRegistra;
+        importoDivisa = parte.csImportoDivisaRegistra;
+        return true;
+    }
     importo = parte.csImporto;
     importoDivisa = parte.csImportoDivisa;
-    if (importo.isEmpty() && importoDivisa.isEmpty())
-        return false;
     if (negate) {
         // Without a second currency both are one text: negated once.
         const bool stesso = importoDivisa.isSharedWith(importo);

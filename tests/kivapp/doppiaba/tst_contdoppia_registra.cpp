@@ -6,6 +6,7 @@
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "kivapp/doppiaba/contdoppia.h"
+#include "system/carrotonda.h"
 #include "tests/kivapp/doppiaba/doppiafixture.h"
 #include "tests/support/scopedmanagers.h"
 
@@ -29,6 +30,7 @@ private slots:
     void unknownAccountIsAnErrorAndPostsNothing();
     void interruptedRecalculationKeepsTheFlag();
     void randomEditsMatchFullRecalculation();
+    void fullRecalculationSumsAsPostingByPosting();
     void rateGivesTheBaseAmount();
     void newAccountTakesClassAndGrFromAbove();
 };
@@ -289,6 +291,53 @@ void ContDoppiaPostingTest::randomEditsMatchFullRecalculation()
     }
     // Most rounds must reach the comparison, or the test checks nothing.
     QVERIFY2(compared >= 10, qPrintable(QString::number(compared)));
+}
+
+// The full recalculation sums each account's and class's postings before
+// they reach the cells: the totals must stay those of posting row by row,
+// with several postings per account and class, segments, half-even rounding
+// and amounts typed with more decimals.
+void ContDoppiaPostingTest::fullRecalculationSumsAsPostingByPosting()
+{
+    auto cartella = newBooks();
+    cartella->GetDatiBase().SetArrotondaImporto(CArrotonda(2, CArrotonda::ARROT_HALF_EVEN));
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    KDTabDati* conti = motore->tabConti;
+    account(conti, 0, QStringLiteral("1000"), QStringLiteral("1"), QStringLiteral("3.25"));
+    account(conti, 1, QStringLiteral("2000"), QStringLiteral("2"));
+    account(conti, 2, QStringLiteral("3000"), QStringLiteral("3"));
+    account(conti, 3, QStringLiteral("4000"), QStringLiteral("4"));
+    account(conti, 4, QStringLiteral("5000"), QStringLiteral("7"));
+    set(conti, 5, 1011, QStringLiteral(":A"));
+    const struct
+    {
+        const char* dare;
+        const char* avere;
+        const char* importo;
+    } righe[] = {
+        { "1000:A", "3000", "10.50" },
+        { "2000", "1000:A", "0.125" },
+        { "1000:A", "4000", "4.335" },
+        { "5000", "2000", "1.005" },
+        { "3000", "1000", "7" },
+        { "1000:A", "2000", "0.10" },
+        { "4000", "", "2.50" },
+    };
+    int r = 0;
+    for (const auto& riga : righe)
+        transaction(motore->tabMov, r++, QLatin1String(riga.dare), QLatin1String(riga.avere),
+            QLatin1String(riga.importo));
+    const QStringList perRiga = snapshot(motore);
+
+    motore->RicalcolaTutto();
+    QCOMPARE(snapshot(motore), perRiga);
+    QCOMPARE(cell(conti, 5, 1026), QStringLiteral("14.94"));
+    QCOMPARE(cell(conti, 5, 1027), QStringLiteral("0.12"));
+    QCOMPARE(cell(conti, 0, 1025), QStringLiteral("11.07"));
+    // The opening of 1000, the debit without credit, and the credit of
+    // class 2 whose debit went to class 7, outside "00".
+    QCOMPARE(total(motore, QStringLiteral("00"), 1025), QStringLiteral("4.75"));
 }
 
 void ContDoppiaPostingTest::rateGivesTheBaseAmount()
