@@ -36,6 +36,17 @@ public:
         return opzioni;
     }
 
+    // Double entry in several currencies, amounts and rates to two decimals.
+    static OpzioniCreaCartella opzioniMultidivisa()
+    {
+        OpzioniCreaCartella opzioni(CartellaAppDes(100, 120, 100));
+        opzioni.lingua = QLocale::c();
+        opzioni.decimaliImporto = 2;
+        opzioni.decimaliDivisa = 2;
+        opzioni.tipoArrotondamento = CArrotonda::ARROT_HALF_UP;
+        return opzioni;
+    }
+
     int conto(const Riga& campi) { return aggiungi(motore->tabConti, campi); }
     int categoria(const Riga& campi) { return aggiungi(motore->tabCategorie, campi); }
     int mov(const Riga& campi) { return aggiungi(motore->tabMov, campi); }

@@ -121,12 +121,7 @@ void JournalAmountsTest::previousColumnAtOpeningRate()
 {
     QFETCH(QString, multiplier);
     QFETCH(QString, rateOpening);
-    OpzioniCreaCartella o(CartellaAppDes(100, 120, 100));
-    o.lingua = QLocale::c();
-    o.decimaliImporto = 2;
-    o.decimaliDivisa = 2;
-    o.tipoArrotondamento = CArrotonda::ARROT_HALF_UP;
-    JournalBooks b(o);
+    JournalBooks b(JournalBooks::opzioniMultidivisa());
     QVERIFY(b.valido());
     QVERIFY(b.motore->datiBaseConta.ConMultidivisa);
     b.motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");

@@ -301,12 +301,7 @@ void JournalLinesTest::incomeExpenseRowPostsAccountAndCategory()
 // amount converted at the row's own rate, and that rate.
 void JournalLinesTest::foreignCurrencyRowGivesItsTransactionCurrency()
 {
-    OpzioniCreaCartella o(CartellaAppDes(100, 120, 100));
-    o.lingua = QLocale::c();
-    o.decimaliImporto = 2;
-    o.decimaliDivisa = 2;
-    o.tipoArrotondamento = CArrotonda::ARROT_HALF_UP;
-    JournalBooks b(o);
+    JournalBooks b(JournalBooks::opzioniMultidivisa());
     QVERIFY(b.valido());
     QVERIFY(b.motore->datiBaseConta.ConMultidivisa);
     b.motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");
