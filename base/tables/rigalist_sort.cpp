@@ -62,7 +62,7 @@ void RigaList::RigheEstrai(const StruRigheEstrai& filtro, RigaList& out) const
             TipoRiga copy(row);
             copy.protezione = TipoRiga::Protetta;
             copy.posizioneOrigine.nrRiga = i;
-            copy.hashOrigine.clear();
+            copy.clearHashOrigine();
             extracted.AddRiga(copy, true);
         }
         if (!stepContinues(wait))

@@ -21,8 +21,9 @@ TipoRiga& TipoRiga::operator=(const TipoRiga& other)
         nuovaPagina = other.nuovaPagina;
         stileNr = other.stileNr;
         posizioneOrigine = other.posizioneOrigine;
-        hashOrigine = other.hashOrigine;
         nrUnicoOrigine = other.nrUnicoOrigine;
+        datiOrigine = other.datiOrigine;
+        conDatiOrigine = other.conDatiOrigine;
     }
     nrRigaUndo = 0;
     return *this;
@@ -36,7 +37,7 @@ void TipoRiga::clearData()
     contDati.clear();
     nrRigaUndo = 0;
     posizioneOrigine = emptyOrigin();
-    hashOrigine.clear();
+    clearHashOrigine();
     nrUnicoOrigine = 0;
 }
 
@@ -102,19 +103,40 @@ void TipoRiga::SetRigaOrigine(const TabDatiPosition& position)
 {
     posizioneOrigine = position;
     nrUnicoOrigine = -1;
-    hashOrigine.clear();
+    clearHashOrigine();
 }
 
 void TipoRiga::SetRigaOrigine(const TabDatiPosition& position, const TipoRiga& source)
 {
     posizioneOrigine = position;
     nrUnicoOrigine = source.nrUnico;
-    hashOrigine = originHashOf(source);
+    datiOrigine.SetCampi(source.contDati);
+    conDatiOrigine = true;
+}
+
+void TipoRiga::TakeOriginOf(const TipoRiga& other)
+{
+    posizioneOrigine = other.posizioneOrigine;
+    nrUnicoOrigine = other.nrUnicoOrigine;
+    datiOrigine.SetCampi(other.datiOrigine);
+    conDatiOrigine = other.conDatiOrigine;
 }
 
 bool TipoRiga::IsRigaOrigineMedesima(const TipoRiga& other) const
 {
-    return hashOrigine == originHashOf(other) && nrUnicoOrigine == other.nrUnico;
+    return conDatiOrigine && nrUnicoOrigine == other.nrUnico
+        && originHashOf(datiOrigine) == originHashOf(other.contDati);
+}
+
+QString TipoRiga::hashOrigine() const
+{
+    return conDatiOrigine ? originHashOf(datiOrigine) : QString();
+}
+
+void TipoRiga::clearHashOrigine()
+{
+    datiOrigine.clear();
+    conDatiOrigine = false;
 }
 
 void TipoRiga::HashAddData(HashCalcola& hash) const
@@ -134,9 +156,9 @@ TabDatiPosition TipoRiga::emptyOrigin()
     return position;
 }
 
-QString TipoRiga::originHashOf(const TipoRiga& row)
+QString TipoRiga::originHashOf(const ContCampo& values)
 {
     HashCalcola hash(HashCalcola::HashTipoDati, HashCalcola::DefaultAlgorithm());
-    row.contDati.HashAddData(hash);
+    values.HashAddData(hash);
     return hash.resultAsString();
 }

@@ -85,8 +85,14 @@ public:
     // Origin without a source row: no unique number (-1), no digest.
     void SetRigaOrigine(const TabDatiPosition& position);
     void SetRigaOrigine(const TabDatiPosition& position, const TipoRiga& source);
+    // The position, unique number and digest of another row's origin.
+    void TakeOriginOf(const TipoRiga& other);
     // True while `other` is still the unchanged row this one was copied from.
     bool IsRigaOrigineMedesima(const TipoRiga& other) const;
+    // The digest of the source row's values as they were when the origin was
+    // set; empty without a source row.
+    QString hashOrigine() const;
+    void clearHashOrigine();
 
     // The values; with a hash kind other than 0 also formats, formulas, notes.
     void HashAddData(HashCalcola& hash) const;
@@ -107,10 +113,15 @@ public:
     int stileNr = 0;
     int nrRigaUndo = 0;
     TabDatiPosition posizioneOrigine = emptyOrigin();
-    QString hashOrigine;
     int nrUnicoOrigine = 0;
 
 private:
     static TabDatiPosition emptyOrigin();
-    static QString originHashOf(const TipoRiga& row);
+    static QString originHashOf(const ContCampo& values);
+
+    // The source's values, sharing their storage: a later write to the
+    // source copies it, so this keeps them as they were. Most digests are
+    // never read, so they are taken on reading only.
+    ContCampo datiOrigine;
+    bool conDatiOrigine = false;
 };

@@ -157,7 +157,7 @@ bool ContBase::VisualizzaScadenze()
         copia.protezione = TipoRiga::Protetta;
         copia.posizioneOrigine
             = TabDatiPosition(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
-        copia.hashOrigine.clear();
+        copia.clearHashOrigine();
         const int n = righe->count();
         tabella->NotifyViewBeginInsertRows(n, 1);
         righe->AddRiga(copia, true);

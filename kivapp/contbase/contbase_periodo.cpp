@@ -98,7 +98,7 @@ KDTabDati* ContBase::GiornaleCalcola(const DatiSelezionaPeriodo& periodo)
         TipoRiga& riga = *copia.listaRighe[size_t(i)];
         riga.posizioneOrigine
             = TabDatiPosition(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
-        riga.hashOrigine.clear();
+        riga.clearHashOrigine();
         riga.protezione = TipoRiga::Protetta;
     }
     if (periodo.ncdCampoPerSort > 0)

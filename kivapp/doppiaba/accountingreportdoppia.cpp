@@ -268,7 +268,7 @@ void AccountingReportDoppia::ProspettoApplica(KDTabDati* layout)
         if (k >= 0) {
             riga.CampoDatiSet(NcdGr, g);
             riga.posizioneOrigine.nrRiga = i;
-            riga.hashOrigine.clear();
+            riga.clearHashOrigine();
             destinazione->InsertRigaAt(k, riga, false);
             continue;
         }

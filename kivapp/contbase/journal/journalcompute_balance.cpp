@@ -215,9 +215,7 @@ TipoRiga JournalCompute::Get_AccountCard_GetRigaCarryForward(bool onlyOpening,
         // Leads to the last opening line.
         row.CampoDatiSetCopy(JT::JTableOrigin, lastLine);
         row.CampoDatiSetCopy(JT::JRowOrigin, lastLine);
-        row.posizioneOrigine = lastLine.posizioneOrigine;
-        row.nrUnicoOrigine = lastLine.nrUnicoOrigine;
-        row.hashOrigine = lastLine.hashOrigine;
+        row.TakeOriginOf(lastLine);
         row.CampoDatiSet(JT::JDescription,
             origin + ContaText(ContaText::TXT_SALDOINIZIALE, -1).translate(language));
     } else {

@@ -197,7 +197,7 @@ void RigaListSortTest::extractIntoList()
     RigaList lista = listaDi({ "x", "y", "x" });
     TipoRiga source;
     lista.RigaGet(2, source);
-    source.hashOrigine = QStringLiteral("h");
+    source.SetRigaOrigine(source.posizioneOrigine, source);
     source.nrUnicoOrigine = 77;
     lista.RigaSet(2, source);
 
@@ -215,7 +215,7 @@ void RigaListSortTest::extractIntoList()
     for (int i = 0; i < out.count(); ++i) {
         QCOMPARE(out.at(i)->nrUnico, i + 1);
         QCOMPARE(out.at(i)->protezione, TipoRiga::Protetta);
-        QVERIFY(out.at(i)->hashOrigine.isEmpty());
+        QVERIFY(out.at(i)->hashOrigine().isEmpty());
     }
     QCOMPARE(out.at(0)->posizioneOrigine.nrRiga, 0);
     QCOMPARE(out.at(1)->posizioneOrigine.nrRiga, 2);

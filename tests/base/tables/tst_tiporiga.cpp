@@ -201,7 +201,7 @@ void TipoRigaTest::origin()
     TipoRiga copy = source;
     copy.SetRigaOrigine(position, source);
     QCOMPARE(copy.nrUnicoOrigine, 4);
-    QCOMPARE(copy.hashOrigine.size(), 43);
+    QCOMPARE(copy.hashOrigine().size(), 43);
     QCOMPARE(copy.posizioneOrigine.nrRiga, 9);
     QVERIFY(copy.IsRigaOrigineMedesima(source));
 
@@ -216,9 +216,33 @@ void TipoRigaTest::origin()
     changed.nrUnico = 5;
     QVERIFY(!copy.IsRigaOrigineMedesima(changed));
 
+    // The digest is the source's as it was when the origin was set, even
+    // once the source itself is written, and goes with copies and takeovers.
+    const QString digest = copy.hashOrigine();
+    TipoRiga kept;
+    kept.TakeOriginOf(copy);
+    const TipoRiga carried = copy;
+    source.CampoDatiSet(2, QStringLiteral("B"));
+    for (const TipoRiga* row : { &copy, &kept, &carried }) {
+        QCOMPARE(row->hashOrigine(), digest);
+        QCOMPARE(row->nrUnicoOrigine, 4);
+        QCOMPARE(row->posizioneOrigine.nrRiga, 9);
+        QVERIFY(!row->IsRigaOrigineMedesima(source));
+    }
+    source.CampoDatiSet(2, QStringLiteral("b"));
+    QVERIFY(kept.IsRigaOrigineMedesima(source));
+    // An empty source row has a digest all the same.
+    TipoRiga fromEmpty;
+    fromEmpty.SetRigaOrigine(position, TipoRiga());
+    QCOMPARE(fromEmpty.hashOrigine().size(), 43);
+    QVERIFY(fromEmpty.IsRigaOrigineMedesima(TipoRiga()));
+    fromEmpty.clearHashOrigine();
+    QVERIFY(fromEmpty.hashOrigine().isEmpty());
+    QVERIFY(!fromEmpty.IsRigaOrigineMedesima(TipoRiga()));
+
     copy.SetRigaOrigine(position);
     QCOMPARE(copy.nrUnicoOrigine, -1);
-    QVERIFY(copy.hashOrigine.isEmpty());
+    QVERIFY(copy.hashOrigine().isEmpty());
     QVERIFY(!copy.IsRigaOrigineMedesima(source));
 }
 

@@ -289,7 +289,7 @@ void ContBaseServicesTest::journalRowsAreProtectedCopies()
     QCOMPARE(righe->at(1)->posizioneOrigine.nrRiga, 0);
     for (int i = 0; i < righe->count(); ++i) {
         QCOMPARE(righe->at(i)->protezione, TipoRiga::Protetta);
-        QVERIFY(righe->at(i)->hashOrigine.isEmpty());
+        QVERIFY(righe->at(i)->hashOrigine().isEmpty());
     }
     QCOMPARE(libro.motore->tabMov->GetRigheMap(KDTabDati::ListaBase)->at(0)->protezione,
         TipoRiga::NonProtetta);
