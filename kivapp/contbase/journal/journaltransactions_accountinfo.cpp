@@ -48,27 +48,31 @@ void JournalTransactions::CompletaAccountInfo()
         return perConto.value(conto, nullptr);
     };
 
+    // Each line takes its columns in one merge, in field order.
+    ContCampo::Campo campi[8];
     WaitToolAccess attesa(lines.count());
     for (auto& riga : lines.listaRighe) {
         journalStep(attesa);
+        ContCampo::Campo* fine = campi;
         const AccountInfo* info = trova(riga->CampoDatiGetString(JAccount));
         if (info) {
-            riga->CampoDatiSet(JAccountDescription, info->description);
-            riga->CampoDatiSet(JAccountSection, info->section);
-            riga->CampoDatiSet(JAccountGr, info->gr);
-            riga->CampoDatiSet(JAccountGrDescription, info->grDescription);
-            riga->CampoDatiSet(JAccountGrPath, info->grPath);
-            riga->CampoDatiSet(JAccountClass, info->bClass);
             QString importo = riga->CampoDatiGetString(JAmount);
             if (!importo.isEmpty() && invertedSection(info->section))
                 importo = CStringNumero::ImportoInvertiSegno(importo);
-            riga->CampoDatiSet(JAmountSection, importo);
+            *fine++ = { JAccountDescription, info->description };
+            *fine++ = { JAccountClass, info->bClass };
+            *fine++ = { JAccountSection, info->section };
+            *fine++ = { JAccountGr, info->gr };
+            *fine++ = { JAccountGrDescription, info->grDescription };
+            *fine++ = { JAccountGrPath, info->grPath };
+            *fine++ = { JAmountSection, importo };
         }
-        const QString contro = riga->CampoDatiGetString(JContraAccount);
-        if (!contro.isEmpty()) {
-            if (const AccountInfo* infoContro = trova(contro))
-                riga->CampoDatiSet(JCContraAccountDes, infoContro->description);
+        const QString* contro = riga->contDati.find(JContraAccount);
+        if (contro && !contro->isEmpty()) {
+            if (const AccountInfo* infoContro = trova(*contro))
+                *fine++ = { JCContraAccountDes, infoContro->description };
         }
+        riga->contDati.CampoDatiSetSorted(campi, fine);
     }
 }
 
