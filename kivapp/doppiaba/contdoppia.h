@@ -337,6 +337,22 @@ public:
     // account's currency and the amount in it at the opening rate.
     void CompletaRigaBudgetInDivisa(TipoRiga& riga, const TipoRiga& conto) override;
 
+    // While it lives, each account text of the transactions parsed is looked
+    // up once: for passes that read rows and change no account.
+    class AccountLookupsKept
+    {
+    public:
+        explicit AccountLookupsKept(ContDoppia& engine);
+        ~AccountLookupsKept();
+        AccountLookupsKept(const AccountLookupsKept&) = delete;
+        AccountLookupsKept& operator=(const AccountLookupsKept&) = delete;
+
+    private:
+        ContDoppia& engine;
+        // A scope inside another keeping them leaves them to it.
+        bool started;
+    };
+
 protected:
     bool TipoMov_RiempiTipoMov(
         const TabDatiPosition& posizione, TipoRiga& riga, TipoMovBase& record) override;
@@ -412,6 +428,9 @@ private:
         bool segmentiMancanti = false;
     };
     QHash<QString, AccountRef> accountRefs;
+    // The references are kept: in the recalculation's batch or the scope
+    // of an AccountLookupsKept.
+    bool accountRefsKept = false;
     // The batch of the full recalculation's transactions; false when a
     // posting batch is already open.
     bool beginTransactionBatch();

@@ -291,7 +291,7 @@ void ContDoppia::readAccountPart(const TipoRiga& riga, const TipoMovDoppia& mov,
 
 const ContDoppia::AccountRef& ContDoppia::accountRef(const QString& testo, AccountRef& scratch)
 {
-    if (!totalsRowsFixed) {
+    if (!accountRefsKept) {
         lookUpAccount(testo, scratch);
         return scratch;
     }
@@ -640,6 +640,7 @@ bool ContDoppia::beginTransactionBatch()
     std::fill(std::begin(classSums), std::end(classSums), ClassSum());
     accountSums.assign(tabConti ? tabConti->GetNrRighe() : 0, AccountSum());
     accountRefs.clear();
+    accountRefsKept = true;
     return true;
 }
 
@@ -650,8 +651,27 @@ void ContDoppia::endTransactionBatch()
         flushAccountSum(riga);
     accountSums.clear();
     accountRefs.clear();
+    accountRefsKept = false;
     PostingBatch_End();
     totalsRowsFixed = false;
+}
+
+ContDoppia::AccountLookupsKept::AccountLookupsKept(ContDoppia& engine)
+    : engine(engine)
+    , started(!engine.accountRefsKept)
+{
+    if (started) {
+        engine.accountRefs.clear();
+        engine.accountRefsKept = true;
+    }
+}
+
+ContDoppia::AccountLookupsKept::~AccountLookupsKept()
+{
+    if (started) {
+        engine.accountRefs.clear();
+        engine.accountRefsKept = false;
+    }
 }
 
 bool ContDoppia::sumAccountPosting(

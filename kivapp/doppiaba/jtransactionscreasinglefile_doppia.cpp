@@ -59,6 +59,8 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
     originTable(origin, idTabella, nomeTabella);
     const QString operazioneApertura = QLatin1String(ContBase::DOCTYPE_OPENING);
 
+    // The pass changes no account while it parses every row.
+    const ContDoppia::AccountLookupsKept ricerche(*doppia);
     Grouping gruppo;
     TipoMovDoppia mov;
     TipoRiga line;
