@@ -223,7 +223,7 @@ void TipoRigaTest::origin()
     kept.TakeOriginOf(copy);
     const TipoRiga carried = copy;
     source.CampoDatiSet(2, QStringLiteral("B"));
-    for (const TipoRiga* row : { &copy, &kept, &carried }) {
+    for (const TipoRiga* row : std::initializer_list<const TipoRiga*> { &copy, &kept, &carried }) {
         QCOMPARE(row->hashOrigine(), digest);
         QCOMPARE(row->nrUnicoOrigine, 4);
         QCOMPARE(row->posizioneOrigine.nrRiga, 9);
