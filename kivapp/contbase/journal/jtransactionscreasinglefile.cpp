@@ -124,7 +124,8 @@ void JTransactionsCreaSingleFile::appendLine(const TipoRiga& line, Fields& field
     // currency and account passes add to every line later.
     const JournalTransactionsParam& param = journal.param;
     copia->contDati.CampoDatiSetSorted(fields.cbegin(), fields.cend(),
-        (param.addTransactionCurrency ? 3 : 0) + (param.addAccountInfo ? 8 : 0));
+        (param.addTransactionCurrency && !currencyInCopies ? 3 : 0)
+            + (param.addAccountInfo ? 8 : 0));
     lines.SetNrUnico(*copia);
     lines.listaRighe.push_back(std::move(copia));
 }
