@@ -49,6 +49,7 @@ private slots:
     void costCentresGetTheirOwnLines();
     void incomeExpenseRowPostsAccountAndCategory();
     void foreignCurrencyRowGivesItsTransactionCurrency();
+    void accountChangedBetweenBuildsIsReadAgain();
 };
 
 void JournalLinesTest::bothAccountsGiveTwoDirectLines()
@@ -319,6 +320,28 @@ void JournalLinesTest::foreignCurrencyRowGivesItsTransactionCurrency()
     QCOMPARE(f(righe.at(0), JT::JAmount), QStringLiteral("140.00"));
     QCOMPARE(f(righe.at(0), JT::JAmountTransactionCurrency), QStringLiteral("100.00"));
     QCOMPARE(f(righe.at(1), JT::JAmountTransactionCurrency), QStringLiteral("-100.00"));
+}
+
+void JournalLinesTest::accountChangedBetweenBuildsIsReadAgain()
+{
+    // A build looks each account text up once; the next build, with no
+    // recalculation between, must see the account as it is then.
+    JournalBooks b;
+    QVERIFY(b.valido());
+    chart(b);
+    b.mov({ { 1010, "20260105" }, { 1350, "1000" }, { 1351, "3000" }, { 1352, "100" } });
+    const auto prima = b.journal(transactionsOnly());
+    QCOMPARE(f(b.righeDi(*prima, 0).value(0), JT::JAmount), QStringLiteral("100.00"));
+
+    // Account 1000 becomes one not to use: its side posts nothing.
+    b.motore->tabConti->GetRigheMap(KDTabDati::ListaBase)->listaRighe[0]->CampoDatiSet(
+        1021, QStringLiteral("2"));
+    const auto dopo = b.motore->GetJournalTransactions(transactionsOnly(), true);
+    const QList<TipoRiga> righe = b.righeDi(*dopo, 0);
+    QCOMPARE(righe.size(), 2);
+    QCOMPARE(f(righe.at(0), JT::JAccount), QStringLiteral("1000"));
+    QVERIFY(f(righe.at(0), JT::JAmount).isEmpty());
+    QCOMPARE(f(righe.at(1), JT::JAmount), QStringLiteral("-100.00"));
 }
 
 KIVARA_REGISTER_TEST(JournalLinesTest)
