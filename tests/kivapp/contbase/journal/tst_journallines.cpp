@@ -334,8 +334,9 @@ void JournalLinesTest::accountChangedBetweenBuildsIsReadAgain()
     QCOMPARE(f(b.righeDi(*prima, 0).value(0), JT::JAmount), QStringLiteral("100.00"));
 
     // Account 1000 becomes one not to use: its side posts nothing.
-    b.motore->tabConti->GetRigheMap(KDTabDati::ListaBase)->listaRighe[0]->CampoDatiSet(
-        1021, QStringLiteral("2"));
+    b.motore->tabConti->GetRigheMap(KDTabDati::ListaBase)
+        ->listaRighe[0]
+        ->CampoDatiSet(1021, QStringLiteral("2"));
     const auto dopo = b.motore->GetJournalTransactions(transactionsOnly(), true);
     const QList<TipoRiga> righe = b.righeDi(*dopo, 0);
     QCOMPARE(righe.size(), 2);
