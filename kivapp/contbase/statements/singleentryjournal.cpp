@@ -14,6 +14,7 @@
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/parametri/singleentryjournal_param.h"
 #include "system/cdecimal.h"
+#include "system/cstringnumero.h"
 
 #include <numeric>
 #include <utility>
@@ -38,6 +39,20 @@ constexpr int ncdVatNonDeductible = 1126;
 // 1112, 1114 to 1126 and 1142, as ranges of field numbers.
 constexpr std::pair<int, int> vatColumns[]
     = { { 1100, 1100 }, { 1110, 1112 }, { 1114, 1126 }, { 1142, 1142 } };
+
+// A line's field read where it is stored: the passes over every journal
+// line copy no text.
+const QString& fieldOf(const TipoRiga& riga, int ncd)
+{
+    static const QString vuoto;
+    const QString* valore = riga.contDati.find(ncd);
+    return valore ? *valore : vuoto;
+}
+
+int intOf(const TipoRiga& riga, int ncd)
+{
+    return CStringNumero::ConvToi(fieldOf(riga, ncd));
+}
 
 TipoRiga totalRow(
     const QString& date, const QString& label, const CDecimal& debit, const CDecimal& credit)
@@ -117,9 +132,9 @@ KDTabDati* SingleEntryJournal::Calcola()
 SingleEntryJournal::LinePlace SingleEntryJournal::placeOf(
     const TipoRiga& riga, int operazione) const
 {
-    if (riga.CampoDatiGetInt(JT::JAccountType) != JT::ACCOUNTTYPE_NORMAL)
+    if (intOf(riga, JT::JAccountType) != JT::ACCOUNTTYPE_NORMAL)
         return LinePlace::Skipped;
-    const QString data = riga.CampoDatiGetString(ncdDate);
+    const QString& data = fieldOf(riga, ncdDate);
     const DatiSelezionaPeriodo& periodo = param.periodo;
     const bool prima = periodo.DataPrima_Periodo(data);
     if (!prima && !periodo.DataEntro_Periodo(data))
@@ -140,13 +155,13 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
     std::vector<std::pair<CDecimal, CDecimal>> importiPrima(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         const TipoRiga& riga = *righeJournal.at(i);
-        const int operazione = riga.CampoDatiGetInt(JT::JOperationType);
+        const int operazione = intOf(riga, JT::JOperationType);
         numerata[size_t(i)] = operazione == JT::OPERATIONTYPE_TRANSACTION
             || (operazione == JT::OPERATIONTYPE_OPENING && param.includiApertura);
         posto[size_t(i)] = placeOf(riga, operazione);
         if (posto[size_t(i)] == LinePlace::Before)
-            importiPrima[size_t(i)] = { CDecimal(riga.CampoDatiGetString(JT::JDebitAmount)),
-                CDecimal(riga.CampoDatiGetString(JT::JCreditAmount)) };
+            importiPrima[size_t(i)] = { CDecimal(fieldOf(riga, JT::JDebitAmount)),
+                CDecimal(fieldOf(riga, JT::JCreditAmount)) };
     }
     std::vector<int> ordine;
     if (param.periodo.ncdCampoPerSort > 0) {
@@ -183,8 +198,7 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
         if (numerata[size_t(i)])
             ++numero;
     }
-    dataUltimaRiga
-        = ordine.empty() ? QString() : righeJournal.at(ordine.back())->CampoDatiGetString(ncdDate);
+    dataUltimaRiga = ordine.empty() ? QString() : fieldOf(*righeJournal.at(ordine.back()), ncdDate);
     return righe;
 }
 
@@ -216,12 +230,12 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, RigaList& righe)
             TipoRiga& riga = *puntatore;
             // A line of another account or after the period neither counts
             // nor shows: its amounts are not read.
-            const int operazione = riga.CampoDatiGetInt(JT::JOperationType);
+            const int operazione = intOf(riga, JT::JOperationType);
             const LinePlace posto = placeOf(riga, operazione);
             if (posto == LinePlace::Skipped)
                 continue;
-            const CDecimal dare(riga.CampoDatiGetString(JT::JDebitAmount));
-            const CDecimal avere(riga.CampoDatiGetString(JT::JCreditAmount));
+            const CDecimal dare(fieldOf(riga, JT::JDebitAmount));
+            const CDecimal avere(fieldOf(riga, JT::JCreditAmount));
             if (posto == LinePlace::Before) {
                 primaDare += dare;
                 primaAvere += avere;
@@ -268,7 +282,7 @@ void SingleEntryJournal::AggiornaCampiIva(RigaList& righe)
     WaitToolAccess attesa(righe.count());
     for (auto& riga : righe.listaRighe) {
         attesa.Step();
-        if (!riga->CampoDatiGetString(JT::JVatIsVatOperation).isEmpty())
+        if (!fieldOf(*riga, JT::JVatIsVatOperation).isEmpty())
             continue;
         for (const auto& [prima, ultima] : vatColumns) {
             riga->contDati.CampoDatiVuotaTutti(prima, ultima);
@@ -292,13 +306,13 @@ void SingleEntryJournal::AggiornaSaldoVerifica(RigaList& righe)
     for (auto& puntatore : righe.listaRighe) {
         attesa.Step();
         TipoRiga& riga = *puntatore;
-        if (riga.stileNr == StileRiga::BitBold && riga.CampoDatiGetString(JT::JAccount).isEmpty()) {
-            const QString etichetta = riga.CampoDatiGetString(JT::JAccountDescription);
+        if (riga.stileNr == StileRiga::BitBold && fieldOf(riga, JT::JAccount).isEmpty()) {
+            const QString& etichetta = fieldOf(riga, JT::JAccountDescription);
             if (etichetta == totale || etichetta == complessivo)
                 continue;
         }
-        const CDecimal dare(riga.CampoDatiGetString(JT::JDebitAmount));
-        const CDecimal avere(riga.CampoDatiGetString(JT::JCreditAmount));
+        const CDecimal dare(fieldOf(riga, JT::JDebitAmount));
+        const CDecimal avere(fieldOf(riga, JT::JCreditAmount));
         const CDecimal risultato = (saldo + dare).ArrotondaComeCella(arrotonda) - avere;
         riga.FormulaVuota(JT::JBalance);
         riga.CampoDatiSet(
