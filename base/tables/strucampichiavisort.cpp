@@ -82,54 +82,73 @@ bool plainInteger(const QString& text, qint64& value)
 
 std::vector<int> StruCampiChiaviSort::Ordine(const std::vector<const ContCampo*>& mappe) const
 {
-    const int n = usedKeys();
+    Raccolta raccolta(*this, mappe.size());
+    for (const ContCampo* mappa : mappe)
+        raccolta.Aggiungi(*mappa);
+    return raccolta.Ordine();
+}
+
+// Dates and whole numbers, by far the most common numeric keys, compare as
+// integers: a decimal comparison costs much more. In natural order texts of
+// digits alone compare by value, and the empty text before all: as integers,
+// with -1 for empty.
+StruCampiChiaviSort::Raccolta::Raccolta(const StruCampiChiaviSort& criterio, size_t righe)
+    : criterio(criterio)
+    , n(criterio.usedKeys())
+    , interiValidi(size_t(n))
+    , interi(size_t(n))
+{
+    mappe.reserve(righe);
+    for (int i = 0; i < n; ++i) {
+        interiValidi[size_t(i)]
+            = criterio.isNumeric(i) || (criterio.tipoValore[i] == 0 && criterio.alfanumerico[i]);
+        if (interiValidi[size_t(i)])
+            interi[size_t(i)].reserve(righe);
+    }
+}
+
+void StruCampiChiaviSort::Raccolta::Aggiungi(const ContCampo& mappa)
+{
+    mappe.push_back(&mappa);
+    static const QString vuoto;
+    for (int i = 0; i < n; ++i) {
+        const size_t k = size_t(i);
+        if (!interiValidi[k])
+            continue;
+        const QString* letto = mappa.find(criterio.nrCampo[i]);
+        const QString& testo = letto ? *letto : vuoto;
+        qint64 valore = 0;
+        const bool naturale = !criterio.isNumeric(i);
+        if ((naturale && testo.startsWith(QLatin1Char('-'))) || !plainInteger(testo, valore)) {
+            interiValidi[k] = false;
+            std::vector<qint64>().swap(interi[k]);
+            continue;
+        }
+        interi[k].push_back(naturale && testo.isEmpty() ? -1 : valore);
+    }
+}
+
+std::vector<int> StruCampiChiaviSort::Raccolta::Ordine()
+{
     const size_t righe = mappe.size();
     std::vector<std::vector<QString>> testi(static_cast<size_t>(n));
     std::vector<std::vector<CDecimal>> numeri(static_cast<size_t>(n));
-    // Dates and whole numbers, by far the most common numeric keys, compare
-    // as integers: a decimal comparison costs much more.
-    std::vector<std::vector<qint64>> interi(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         const size_t k = size_t(i);
-        if (!isNumeric(i)) {
-            // In natural order texts of digits alone compare by value, and
-            // the empty text before all: as integers, with -1 for empty.
-            if (tipoValore[i] == 0 && alfanumerico[i]) {
-                interi[k].reserve(righe);
-                for (const ContCampo* mappa : mappe) {
-                    const QString testo = mappa->CampoDatiGetString(nrCampo[i]);
-                    qint64 valore = 0;
-                    if (testo.startsWith(QLatin1Char('-')) || !plainInteger(testo, valore)) {
-                        interi[k].clear();
-                        break;
-                    }
-                    interi[k].push_back(testo.isEmpty() ? -1 : valore);
-                }
-                if (interi[k].size() == righe && righe > 0)
-                    continue;
-                interi[k].clear();
-            }
-            testi[k].reserve(righe);
-            for (const ContCampo* mappa : mappe)
-                testi[k].push_back(mappa->CampoDatiGetString(nrCampo[i]));
-            continue;
-        }
-        interi[k].reserve(righe);
-        for (const ContCampo* mappa : mappe) {
-            qint64 valore = 0;
-            if (!plainInteger(mappa->CampoDatiGetString(nrCampo[i]), valore)) {
-                interi[k].clear();
-                break;
-            }
-            interi[k].push_back(valore);
-        }
-        if (interi[k].size() == righe && righe > 0)
+        if (interiValidi[k] && righe > 0)
             continue;
         interi[k].clear();
+        if (!criterio.isNumeric(i)) {
+            testi[k].reserve(righe);
+            for (const ContCampo* mappa : mappe)
+                testi[k].push_back(mappa->CampoDatiGetString(criterio.nrCampo[i]));
+            continue;
+        }
         numeri[k].reserve(righe);
         for (const ContCampo* mappa : mappe)
-            numeri[k].emplace_back(mappa->CampoDatiGetString(nrCampo[i]));
+            numeri[k].emplace_back(mappa->CampoDatiGetString(criterio.nrCampo[i]));
     }
+    const bool* ascendente = criterio.ascendente;
     std::vector<int> ordine(righe);
     // A single key of whole numbers, as a sort by date is: pairs of value and
     // position sort in one array, without reaching into the key columns.
@@ -154,9 +173,10 @@ std::vector<int> StruCampiChiaviSort::Ordine(const std::vector<const ContCampo*>
                 const qint64 y = interi[k][size_t(b)];
                 c = x < y ? -1 : (y < x ? 1 : 0);
             } else if (!numeri[k].empty()) {
-                c = compareKey(i, vuoto, vuoto, numeri[k][size_t(a)], numeri[k][size_t(b)]);
+                c = criterio.compareKey(
+                    i, vuoto, vuoto, numeri[k][size_t(a)], numeri[k][size_t(b)]);
             } else {
-                c = compareKey(i, testi[k][size_t(a)], testi[k][size_t(b)], zero, zero);
+                c = criterio.compareKey(i, testi[k][size_t(a)], testi[k][size_t(b)], zero, zero);
             }
             if (c != 0)
                 return ascendente[i] ? c < 0 : c > 0;
