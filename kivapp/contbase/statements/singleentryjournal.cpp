@@ -148,11 +148,15 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
 {
     // What the numbering and the earlier sums need of each line is read in
     // the lines' own order, which is far faster than reaching each line in
-    // sorted order.
+    // sorted order; so is the sort key, while the line is at hand.
     const int n = righeJournal.count();
     std::vector<char> numerata(size_t(n), 0);
     std::vector<LinePlace> posto(size_t(n), LinePlace::Skipped);
     std::vector<std::pair<CDecimal, CDecimal>> importiPrima(static_cast<size_t>(n));
+    StruCampiChiaviSort criterio;
+    criterio.nrCampo[0] = param.periodo.ncdCampoPerSort;
+    const bool ordinate = param.periodo.ncdCampoPerSort > 0;
+    StruCampiChiaviSort::Raccolta chiavi(criterio, ordinate ? size_t(n) : 0);
     for (int i = 0; i < n; ++i) {
         const TipoRiga& riga = *righeJournal.at(i);
         const int operazione = intOf(riga, JT::JOperationType);
@@ -162,16 +166,12 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
         if (posto[size_t(i)] == LinePlace::Before)
             importiPrima[size_t(i)] = { CDecimal(fieldOf(riga, JT::JDebitAmount)),
                 CDecimal(fieldOf(riga, JT::JCreditAmount)) };
+        if (ordinate)
+            chiavi.Aggiungi(riga.contDati);
     }
     std::vector<int> ordine;
-    if (param.periodo.ncdCampoPerSort > 0) {
-        StruCampiChiaviSort criterio;
-        criterio.nrCampo[0] = param.periodo.ncdCampoPerSort;
-        std::vector<const ContCampo*> mappe;
-        mappe.reserve(size_t(n));
-        for (int i = 0; i < n; ++i)
-            mappe.push_back(&righeJournal.at(i)->contDati);
-        ordine = criterio.Ordine(mappe);
+    if (ordinate) {
+        ordine = chiavi.Ordine();
     } else {
         ordine.resize(size_t(n));
         std::iota(ordine.begin(), ordine.end(), 0);
