@@ -218,6 +218,9 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, RigaList& righe)
     const QString apertura
         = ContaText(ContaText::SINGLEENTRYJOURNAL_RIGAAPERTURA, -1).translate(lingua);
     const DatiSelezionaPeriodo& periodo = param.periodo;
+    // Each listed line loses the VAT columns it does not carry as it moves
+    // in, while it is at hand, as AggiornaCampiIva would do afterwards.
+    const bool conIva = withVat();
     bool annullato = false;
     {
         WaitToolAccess attesa(righe.count());
@@ -246,6 +249,8 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, RigaList& righe)
                 riga.CampoDatiSet(ncdDescription, apertura);
             riga.protezione = TipoRiga::Protetta;
             riga.testo.clear();
+            if (conIva)
+                emptyVatColumns(riga);
             risultato->SetNrUnico(riga);
             risultato->listaRighe.push_back(std::move(puntatore));
             periodoDare += dare;
@@ -256,7 +261,6 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, RigaList& righe)
         tabella->NotifyViewEndResetTable();
         return false;
     }
-    AggiornaCampiIva(*risultato);
 
     const QString fine = periodo.GetDataFine();
     risultato->AddRiga(totalRow(fine.isEmpty() ? dataUltimaRiga : fine, QStringLiteral("Totale"),
@@ -277,17 +281,27 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, RigaList& righe)
 
 void SingleEntryJournal::AggiornaCampiIva(RigaList& righe)
 {
-    if (contBase && !contBase->datiBaseConta.ConIva)
+    if (!withVat())
         return;
     WaitToolAccess attesa(righe.count());
     for (auto& riga : righe.listaRighe) {
         attesa.Step();
-        if (!fieldOf(*riga, JT::JVatIsVatOperation).isEmpty())
-            continue;
-        for (const auto& [prima, ultima] : vatColumns) {
-            riga->contDati.CampoDatiVuotaTutti(prima, ultima);
-            riga->contFormule.CampoDatiVuotaTutti(prima, ultima);
-        }
+        emptyVatColumns(*riga);
+    }
+}
+
+bool SingleEntryJournal::withVat() const
+{
+    return !contBase || contBase->datiBaseConta.ConIva;
+}
+
+void SingleEntryJournal::emptyVatColumns(TipoRiga& riga)
+{
+    if (!fieldOf(riga, JT::JVatIsVatOperation).isEmpty())
+        return;
+    for (const auto& [prima, ultima] : vatColumns) {
+        riga.contDati.CampoDatiVuotaTutti(prima, ultima);
+        riga.contFormule.CampoDatiVuotaTutti(prima, ultima);
     }
 }
 

@@ -33,8 +33,9 @@ public:
     // order into the carried-forward sums instead of being copied.
     RigaList RiprendiMovimenti(const RigaList& righeJournal);
     // Lists the lines of normal accounts within the period, moving them out
-    // of `righe`, adds those before it to the carried-forward sums, and adds
-    // the total rows; false when cancelled or when something is missing.
+    // of `righe` with their VAT columns updated, adds those before it to the
+    // carried-forward sums, and adds the total rows; false when cancelled or
+    // when something is missing.
     bool PassaMovimenti(KDTabDati* tabella, RigaList& righe);
     // VAT columns stay only on the line that carries the VAT.
     void AggiornaCampiIva(RigaList& righe);
@@ -46,6 +47,9 @@ private:
     // or listed within it.
     enum class LinePlace { Skipped, Before, Within };
     LinePlace placeOf(const TipoRiga& riga, int operazione) const;
+    bool withVat() const;
+    // A line that does not carry its transaction's VAT shows none.
+    static void emptyVatColumns(TipoRiga& riga);
 
     ContBase* contBase;
     SingleEntryJournal_Param& param;
