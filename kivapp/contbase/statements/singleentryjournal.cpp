@@ -54,6 +54,22 @@ int intOf(const TipoRiga& riga, int ncd)
     return CStringNumero::ConvToi(fieldOf(riga, ncd));
 }
 
+// The passes over many lines wait on memory far more than they compute: the
+// line some steps ahead is asked for early, its row first, then its field
+// array once the row is there.
+constexpr size_t aheadRow = 16;
+constexpr size_t aheadFields = 8;
+
+void prefetchFields(const TipoRiga& riga)
+{
+    constexpr int perLine = int(64 / sizeof(ContCampo::Campo));
+    const ContCampo& campi = riga.contDati;
+    const auto inizio = campi.begin();
+    const int conta = campi.count();
+    for (int k = 0; k < conta; k += perLine)
+        __builtin_prefetch(&inizio[k]);
+}
+
 TipoRiga totalRow(
     const QString& date, const QString& label, const CDecimal& debit, const CDecimal& credit)
 {
@@ -157,8 +173,13 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
     criterio.nrCampo[0] = param.periodo.ncdCampoPerSort;
     const bool ordinate = param.periodo.ncdCampoPerSort > 0;
     StruCampiChiaviSort::Raccolta chiavi(criterio, ordinate ? size_t(n) : 0);
+    const auto& lista = righeJournal.listaRighe;
     for (int i = 0; i < n; ++i) {
-        const TipoRiga& riga = *righeJournal.at(i);
+        if (size_t(i) + aheadRow < size_t(n))
+            __builtin_prefetch(&lista[size_t(i) + aheadRow]->contDati);
+        if (size_t(i) + aheadFields < size_t(n))
+            prefetchFields(*lista[size_t(i) + aheadFields]);
+        const TipoRiga& riga = *lista[size_t(i)];
         const int operazione = intOf(riga, JT::JOperationType);
         numerata[size_t(i)] = operazione == JT::OPERATIONTYPE_TRANSACTION
             || (operazione == JT::OPERATIONTYPE_OPENING && param.includiApertura);
@@ -185,13 +206,20 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
     riportoAvere = CDecimal();
     RigaList righe;
     int numero = 1;
-    for (const int i : ordine) {
+    const auto copiata = [&posto](int i) { return posto[size_t(i)] == LinePlace::Within; };
+    for (size_t j = 0; j < ordine.size(); ++j) {
+        // Only the lines to copy are asked for ahead.
+        if (j + aheadRow < ordine.size() && copiata(ordine[j + aheadRow]))
+            __builtin_prefetch(&lista[size_t(ordine[j + aheadRow])]->contDati);
+        if (j + aheadFields < ordine.size() && copiata(ordine[j + aheadFields]))
+            prefetchFields(*lista[size_t(ordine[j + aheadFields])]);
+        const int i = ordine[j];
         const LinePlace p = posto[size_t(i)];
         if (p == LinePlace::Before) {
             riportoDare += importiPrima[size_t(i)].first;
             riportoAvere += importiPrima[size_t(i)].second;
         } else if (p == LinePlace::Within) {
-            righe.listaRighe.push_back(std::make_unique<TipoRiga>(*righeJournal.at(i)));
+            righe.listaRighe.push_back(std::make_unique<TipoRiga>(*lista[size_t(i)]));
             if (numerata[size_t(i)])
                 righe.listaRighe.back()->CampoDatiSet(JT::JRowOrigin, QString::number(numero));
         }
