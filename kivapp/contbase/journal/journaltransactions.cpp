@@ -102,7 +102,15 @@ KDTabDati* JournalTransactions::CreateDataUnit(const RigaList& rows)
         vecchie.resize(n);
     righe->listaRighe = std::move(vecchie);
     righe->listaRighe.reserve(n);
+    // The refill waits on memory: both rows some steps ahead are asked for
+    // early.
+    constexpr size_t avanti = 16;
     for (size_t i = 0; i < n; ++i) {
+        if (i + avanti < n) {
+            __builtin_prefetch(rows.listaRighe[i + avanti].get());
+            if (i + avanti < righe->listaRighe.size())
+                __builtin_prefetch(righe->listaRighe[i + avanti].get());
+        }
         const TipoRiga& sorgente = *rows.listaRighe[i];
         if (i < righe->listaRighe.size()) {
             TipoRiga& vecchia = *righe->listaRighe[i];
