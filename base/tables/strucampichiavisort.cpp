@@ -153,9 +153,30 @@ std::vector<int> StruCampiChiaviSort::Raccolta::Ordine()
     // A single key of whole numbers, as a sort by date is: pairs of value and
     // position sort in one array, without reaching into the key columns.
     if (n == 1 && !interi[0].empty()) {
+        std::vector<qint64>& chiavi = interi[0];
+        if (!ascendente[0]) {
+            for (qint64& v : chiavi)
+                v = -v;
+        }
+        // Keys that span no more values than a few times the rows, as the
+        // dates of a year do, are counted into place: the same order, key
+        // then position, in two passes instead of a sort.
+        const auto [minimo, massimo] = std::minmax_element(chiavi.begin(), chiavi.end());
+        const quint64 ampiezza = quint64(*massimo) - quint64(*minimo);
+        if (ampiezza <= 4 * quint64(righe)) {
+            const qint64 base = *minimo;
+            std::vector<int> inizio(size_t(ampiezza) + 2, 0);
+            for (const qint64 v : chiavi)
+                ++inizio[size_t(v - base) + 1];
+            for (size_t k = 1; k < inizio.size(); ++k)
+                inizio[k] += inizio[k - 1];
+            for (size_t r = 0; r < righe; ++r)
+                ordine[size_t(inizio[size_t(chiavi[r] - base)]++)] = int(r);
+            return ordine;
+        }
         std::vector<std::pair<qint64, int>> coppie(righe);
         for (size_t r = 0; r < righe; ++r)
-            coppie[r] = { ascendente[0] ? interi[0][r] : -interi[0][r], int(r) };
+            coppie[r] = { chiavi[r], int(r) };
         std::sort(coppie.begin(), coppie.end());
         for (size_t r = 0; r < righe; ++r)
             ordine[r] = coppie[r].second;
