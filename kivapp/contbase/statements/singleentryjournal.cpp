@@ -140,7 +140,8 @@ KDTabDati* SingleEntryJournal::Calcola()
     tabella->NotifyViewBeginResetTable();
     CreaVisteBase(tabella);
     tabella->NotifyViewEndResetTable(false);
-    AggiornaSaldoVerifica(*risultato);
+    // Nothing changed the listed lines' amounts since they were read.
+    aggiornaSaldo(*risultato, &importiListati);
     attesa.Step();
     return tabella;
 }
@@ -239,6 +240,8 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, RigaList& righe)
         return false;
     tabella->NotifyViewBeginResetTable();
     risultato->EveryDelete();
+    importiListati.clear();
+    importiListati.reserve(righe.listaRighe.size());
     CDecimal periodoDare;
     CDecimal periodoAvere;
     CDecimal primaDare = riportoDare;
@@ -281,6 +284,7 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, RigaList& righe)
                 emptyVatColumns(riga);
             risultato->SetNrUnico(riga);
             risultato->listaRighe.push_back(std::move(puntatore));
+            importiListati.emplace_back(dare, avere);
             periodoDare += dare;
             periodoAvere += avere;
         }
@@ -294,7 +298,9 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, RigaList& righe)
     risultato->AddRiga(totalRow(fine.isEmpty() ? dataUltimaRiga : fine, QStringLiteral("Totale"),
                            periodoDare, periodoAvere),
         true);
+    primoListato = 0;
     if (!primaDare.IsZero() || !primaAvere.IsZero()) {
+        primoListato = 1;
         risultato->InsertRigaAt(0,
             totalRow(periodo.GetDataInizio(), QStringLiteral("Riporto precedente"), primaDare,
                 primaAvere),
@@ -335,6 +341,12 @@ void SingleEntryJournal::emptyVatColumns(TipoRiga& riga)
 
 void SingleEntryJournal::AggiornaSaldoVerifica(RigaList& righe)
 {
+    aggiornaSaldo(righe, nullptr);
+}
+
+void SingleEntryJournal::aggiornaSaldo(
+    RigaList& righe, const std::vector<std::pair<CDecimal, CDecimal>>* listati)
+{
     KivCartella* cartella = contBase ? contBase->GetCartella() : nullptr;
     const CArrotonda arrotonda
         = cartella ? cartella->GetDatiBase().GetArrotondaImporto() : CArrotonda();
@@ -345,16 +357,20 @@ void SingleEntryJournal::AggiornaSaldoVerifica(RigaList& righe)
     // only the last step is written.
     WaitToolAccess attesa(righe.count());
     CDecimal saldo;
-    for (auto& puntatore : righe.listaRighe) {
+    for (size_t i = 0; i < righe.listaRighe.size(); ++i) {
         attesa.Step();
-        TipoRiga& riga = *puntatore;
+        TipoRiga& riga = *righe.listaRighe[i];
         if (riga.stileNr == StileRiga::BitBold && fieldOf(riga, JT::JAccount).isEmpty()) {
             const QString& etichetta = fieldOf(riga, JT::JAccountDescription);
             if (etichetta == totale || etichetta == complessivo)
                 continue;
         }
-        const CDecimal dare(fieldOf(riga, JT::JDebitAmount));
-        const CDecimal avere(fieldOf(riga, JT::JCreditAmount));
+        const size_t listato = i - size_t(primoListato);
+        const bool letti = listati && i >= size_t(primoListato) && listato < listati->size();
+        const CDecimal dare
+            = letti ? (*listati)[listato].first : CDecimal(fieldOf(riga, JT::JDebitAmount));
+        const CDecimal avere
+            = letti ? (*listati)[listato].second : CDecimal(fieldOf(riga, JT::JCreditAmount));
         const CDecimal risultato = (saldo + dare).ArrotondaComeCella(arrotonda) - avere;
         riga.FormulaVuota(JT::JBalance);
         riga.CampoDatiSet(

@@ -6,6 +6,9 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 class ContBase;
 class JournalTransactions;
 class KDTabDati;
@@ -48,6 +51,9 @@ private:
     enum class LinePlace { Skipped, Before, Within };
     LinePlace placeOf(const TipoRiga& riga, int operazione) const;
     bool withVat() const;
+    // The running balance; `listati`, when given, holds the amounts of the
+    // listed lines from row primoListato on, as PassaMovimenti read them.
+    void aggiornaSaldo(RigaList& righe, const std::vector<std::pair<CDecimal, CDecimal>>* listati);
     // A line that does not carry its transaction's VAT shows none.
     static void emptyVatColumns(TipoRiga& riga);
 
@@ -60,4 +66,8 @@ private:
     CDecimal riportoDare;
     CDecimal riportoAvere;
     QString dataUltimaRiga;
+    // From PassaMovimenti: the debit and credit of each line it listed, in
+    // table order from row primoListato (after the carried-forward row).
+    std::vector<std::pair<CDecimal, CDecimal>> importiListati;
+    int primoListato = 0;
 };
