@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <vector>
 
 class CDecimal;
@@ -26,6 +28,26 @@ public:
     // the list given, so the maps need no sequence numbers. Each key is read
     // and converted once per map rather than once per comparison.
     std::vector<int> Ordine(const std::vector<const ContCampo*>& mappe) const;
+
+    // The keys of Ordine gathered one map at a time, for a caller that reads
+    // each row anyway: its keys are taken while the row is at hand. The maps
+    // must stay unchanged until Ordine is called; a key that does not turn
+    // out whole numbers is read again from them there.
+    class Raccolta
+    {
+    public:
+        Raccolta(const StruCampiChiaviSort& criterio, size_t righe);
+        void Aggiungi(const ContCampo& mappa);
+        std::vector<int> Ordine();
+
+    private:
+        const StruCampiChiaviSort& criterio;
+        int n;
+        std::vector<const ContCampo*> mappe;
+        // Per key: whole numbers while every map so far gave one.
+        std::vector<bool> interiValidi;
+        std::vector<std::vector<qint64>> interi;
+    };
 
     int nrCampo[MaxChiavi];
     bool ascendente[MaxChiavi];

@@ -12,6 +12,8 @@
 #include "system/cperiod.h"
 
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
 JournalTransactions::JournalTransactions(ContBase* contBase)
     : contBase(contBase)
@@ -27,9 +29,15 @@ KDTabDati* JournalTransactions::CreateDataUnit(const RigaList& rows)
     KivCartella* cartella = contBase->GetCartella();
     const LangModule* lingua = cartella->LangCurrent();
     KDTabDati* tabella = cartella->GetTabDati(TABLE_ID);
+    // The table's row objects are kept for the copies: refilling them in
+    // place spares freeing and allocating each row, and a row refilled
+    // from the same journal line keeps its shared field storage untouched.
+    std::vector<std::unique_ptr<TipoRiga>> vecchie;
     if (tabella) {
         tabella->NotifyViewBeginResetTable();
-        tabella->GetRigheMap(KDTabDati::ListaBase)->EveryDelete();
+        RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+        vecchie = std::move(righe->listaRighe);
+        righe->EveryDelete();
     } else {
         tabella = new KDTabDati(cartella, TABLE_ID);
         if (!cartella->AddKivDataUnit(tabella)) {
@@ -89,10 +97,32 @@ KDTabDati* JournalTransactions::CreateDataUnit(const RigaList& rows)
     // The copies are protected, never the journal's own lines: a finished
     // journal is shared and must not change.
     RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
-    for (int i = 0; i < rows.count(); ++i) {
-        TipoRiga copia = *rows.at(i);
+    const size_t n = rows.listaRighe.size();
+    if (vecchie.size() > n)
+        vecchie.resize(n);
+    righe->listaRighe = std::move(vecchie);
+    righe->listaRighe.reserve(n);
+    // The refill waits on memory: both rows some steps ahead are asked for
+    // early.
+    constexpr size_t avanti = 16;
+    for (size_t i = 0; i < n; ++i) {
+        if (i + avanti < n) {
+            __builtin_prefetch(rows.listaRighe[i + avanti].get());
+            if (i + avanti < righe->listaRighe.size())
+                __builtin_prefetch(righe->listaRighe[i + avanti].get());
+        }
+        const TipoRiga& sorgente = *rows.listaRighe[i];
+        if (i < righe->listaRighe.size()) {
+            TipoRiga& vecchia = *righe->listaRighe[i];
+            vecchia = sorgente;
+            // Assignment leaves this out; a fresh copy would carry it.
+            vecchia.nrRigaUndo = sorgente.nrRigaUndo;
+        } else {
+            righe->listaRighe.push_back(std::make_unique<TipoRiga>(sorgente));
+        }
+        TipoRiga& copia = *righe->listaRighe[i];
         copia.protezione = TipoRiga::Protetta;
-        righe->AddRiga(copia, true);
+        righe->SetNrUnico(copia);
     }
     if (righe->count() == 0)
         righe->AddRiga(TipoRiga(), true);

@@ -14,6 +14,7 @@
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/parametri/singleentryjournal_param.h"
 #include "system/cdecimal.h"
+#include "system/cstringnumero.h"
 
 #include <numeric>
 #include <utility>
@@ -38,6 +39,36 @@ constexpr int ncdVatNonDeductible = 1126;
 // 1112, 1114 to 1126 and 1142, as ranges of field numbers.
 constexpr std::pair<int, int> vatColumns[]
     = { { 1100, 1100 }, { 1110, 1112 }, { 1114, 1126 }, { 1142, 1142 } };
+
+// A line's field read where it is stored: the passes over every journal
+// line copy no text.
+const QString& fieldOf(const TipoRiga& riga, int ncd)
+{
+    static const QString vuoto;
+    const QString* valore = riga.contDati.find(ncd);
+    return valore ? *valore : vuoto;
+}
+
+int intOf(const TipoRiga& riga, int ncd)
+{
+    return CStringNumero::ConvToi(fieldOf(riga, ncd));
+}
+
+// The passes over many lines wait on memory far more than they compute: the
+// line some steps ahead is asked for early, its row first, then its field
+// array once the row is there.
+constexpr size_t aheadRow = 16;
+constexpr size_t aheadFields = 8;
+
+void prefetchFields(const TipoRiga& riga)
+{
+    constexpr int perLine = int(64 / sizeof(ContCampo::Campo));
+    const ContCampo& campi = riga.contDati;
+    const auto inizio = campi.begin();
+    const int conta = campi.count();
+    for (int k = 0; k < conta; k += perLine)
+        __builtin_prefetch(&inizio[k]);
+}
 
 TipoRiga totalRow(
     const QString& date, const QString& label, const CDecimal& debit, const CDecimal& credit)
@@ -109,7 +140,8 @@ KDTabDati* SingleEntryJournal::Calcola()
     tabella->NotifyViewBeginResetTable();
     CreaVisteBase(tabella);
     tabella->NotifyViewEndResetTable(false);
-    AggiornaSaldoVerifica(*risultato);
+    // Nothing changed the listed lines' amounts since they were read.
+    aggiornaSaldo(*risultato, &importiListati);
     attesa.Step();
     return tabella;
 }
@@ -117,9 +149,9 @@ KDTabDati* SingleEntryJournal::Calcola()
 SingleEntryJournal::LinePlace SingleEntryJournal::placeOf(
     const TipoRiga& riga, int operazione) const
 {
-    if (riga.CampoDatiGetInt(JT::JAccountType) != JT::ACCOUNTTYPE_NORMAL)
+    if (intOf(riga, JT::JAccountType) != JT::ACCOUNTTYPE_NORMAL)
         return LinePlace::Skipped;
-    const QString data = riga.CampoDatiGetString(ncdDate);
+    const QString& data = fieldOf(riga, ncdDate);
     const DatiSelezionaPeriodo& periodo = param.periodo;
     const bool prima = periodo.DataPrima_Periodo(data);
     if (!prima && !periodo.DataEntro_Periodo(data))
@@ -133,30 +165,35 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
 {
     // What the numbering and the earlier sums need of each line is read in
     // the lines' own order, which is far faster than reaching each line in
-    // sorted order.
+    // sorted order; so is the sort key, while the line is at hand.
     const int n = righeJournal.count();
     std::vector<char> numerata(size_t(n), 0);
     std::vector<LinePlace> posto(size_t(n), LinePlace::Skipped);
     std::vector<std::pair<CDecimal, CDecimal>> importiPrima(static_cast<size_t>(n));
+    StruCampiChiaviSort criterio;
+    criterio.nrCampo[0] = param.periodo.ncdCampoPerSort;
+    const bool ordinate = param.periodo.ncdCampoPerSort > 0;
+    StruCampiChiaviSort::Raccolta chiavi(criterio, ordinate ? size_t(n) : 0);
+    const auto& lista = righeJournal.listaRighe;
     for (int i = 0; i < n; ++i) {
-        const TipoRiga& riga = *righeJournal.at(i);
-        const int operazione = riga.CampoDatiGetInt(JT::JOperationType);
+        if (size_t(i) + aheadRow < size_t(n))
+            __builtin_prefetch(&lista[size_t(i) + aheadRow]->contDati);
+        if (size_t(i) + aheadFields < size_t(n))
+            prefetchFields(*lista[size_t(i) + aheadFields]);
+        const TipoRiga& riga = *lista[size_t(i)];
+        const int operazione = intOf(riga, JT::JOperationType);
         numerata[size_t(i)] = operazione == JT::OPERATIONTYPE_TRANSACTION
             || (operazione == JT::OPERATIONTYPE_OPENING && param.includiApertura);
         posto[size_t(i)] = placeOf(riga, operazione);
         if (posto[size_t(i)] == LinePlace::Before)
-            importiPrima[size_t(i)] = { CDecimal(riga.CampoDatiGetString(JT::JDebitAmount)),
-                CDecimal(riga.CampoDatiGetString(JT::JCreditAmount)) };
+            importiPrima[size_t(i)] = { CDecimal(fieldOf(riga, JT::JDebitAmount)),
+                CDecimal(fieldOf(riga, JT::JCreditAmount)) };
+        if (ordinate)
+            chiavi.Aggiungi(riga.contDati);
     }
     std::vector<int> ordine;
-    if (param.periodo.ncdCampoPerSort > 0) {
-        StruCampiChiaviSort criterio;
-        criterio.nrCampo[0] = param.periodo.ncdCampoPerSort;
-        std::vector<const ContCampo*> mappe;
-        mappe.reserve(size_t(n));
-        for (int i = 0; i < n; ++i)
-            mappe.push_back(&righeJournal.at(i)->contDati);
-        ordine = criterio.Ordine(mappe);
+    if (ordinate) {
+        ordine = chiavi.Ordine();
     } else {
         ordine.resize(size_t(n));
         std::iota(ordine.begin(), ordine.end(), 0);
@@ -170,21 +207,27 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
     riportoAvere = CDecimal();
     RigaList righe;
     int numero = 1;
-    for (const int i : ordine) {
+    const auto copiata = [&posto](int i) { return posto[size_t(i)] == LinePlace::Within; };
+    for (size_t j = 0; j < ordine.size(); ++j) {
+        // Only the lines to copy are asked for ahead.
+        if (j + aheadRow < ordine.size() && copiata(ordine[j + aheadRow]))
+            __builtin_prefetch(&lista[size_t(ordine[j + aheadRow])]->contDati);
+        if (j + aheadFields < ordine.size() && copiata(ordine[j + aheadFields]))
+            prefetchFields(*lista[size_t(ordine[j + aheadFields])]);
+        const int i = ordine[j];
         const LinePlace p = posto[size_t(i)];
         if (p == LinePlace::Before) {
             riportoDare += importiPrima[size_t(i)].first;
             riportoAvere += importiPrima[size_t(i)].second;
         } else if (p == LinePlace::Within) {
-            righe.listaRighe.push_back(std::make_unique<TipoRiga>(*righeJournal.at(i)));
+            righe.listaRighe.push_back(std::make_unique<TipoRiga>(*lista[size_t(i)]));
             if (numerata[size_t(i)])
                 righe.listaRighe.back()->CampoDatiSet(JT::JRowOrigin, QString::number(numero));
         }
         if (numerata[size_t(i)])
             ++numero;
     }
-    dataUltimaRiga
-        = ordine.empty() ? QString() : righeJournal.at(ordine.back())->CampoDatiGetString(ncdDate);
+    dataUltimaRiga = ordine.empty() ? QString() : fieldOf(*righeJournal.at(ordine.back()), ncdDate);
     return righe;
 }
 
@@ -197,6 +240,8 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, RigaList& righe)
         return false;
     tabella->NotifyViewBeginResetTable();
     risultato->EveryDelete();
+    importiListati.clear();
+    importiListati.reserve(righe.listaRighe.size());
     CDecimal periodoDare;
     CDecimal periodoAvere;
     CDecimal primaDare = riportoDare;
@@ -204,6 +249,9 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, RigaList& righe)
     const QString apertura
         = ContaText(ContaText::SINGLEENTRYJOURNAL_RIGAAPERTURA, -1).translate(lingua);
     const DatiSelezionaPeriodo& periodo = param.periodo;
+    // Each listed line loses the VAT columns it does not carry as it moves
+    // in, while it is at hand, as AggiornaCampiIva would do afterwards.
+    const bool conIva = withVat();
     bool annullato = false;
     {
         WaitToolAccess attesa(righe.count());
@@ -216,12 +264,12 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, RigaList& righe)
             TipoRiga& riga = *puntatore;
             // A line of another account or after the period neither counts
             // nor shows: its amounts are not read.
-            const int operazione = riga.CampoDatiGetInt(JT::JOperationType);
+            const int operazione = intOf(riga, JT::JOperationType);
             const LinePlace posto = placeOf(riga, operazione);
             if (posto == LinePlace::Skipped)
                 continue;
-            const CDecimal dare(riga.CampoDatiGetString(JT::JDebitAmount));
-            const CDecimal avere(riga.CampoDatiGetString(JT::JCreditAmount));
+            const CDecimal dare(fieldOf(riga, JT::JDebitAmount));
+            const CDecimal avere(fieldOf(riga, JT::JCreditAmount));
             if (posto == LinePlace::Before) {
                 primaDare += dare;
                 primaAvere += avere;
@@ -232,8 +280,11 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, RigaList& righe)
                 riga.CampoDatiSet(ncdDescription, apertura);
             riga.protezione = TipoRiga::Protetta;
             riga.testo.clear();
+            if (conIva)
+                emptyVatColumns(riga);
             risultato->SetNrUnico(riga);
             risultato->listaRighe.push_back(std::move(puntatore));
+            importiListati.emplace_back(dare, avere);
             periodoDare += dare;
             periodoAvere += avere;
         }
@@ -242,13 +293,14 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, RigaList& righe)
         tabella->NotifyViewEndResetTable();
         return false;
     }
-    AggiornaCampiIva(*risultato);
 
     const QString fine = periodo.GetDataFine();
     risultato->AddRiga(totalRow(fine.isEmpty() ? dataUltimaRiga : fine, QStringLiteral("Totale"),
                            periodoDare, periodoAvere),
         true);
+    primoListato = 0;
     if (!primaDare.IsZero() || !primaAvere.IsZero()) {
+        primoListato = 1;
         risultato->InsertRigaAt(0,
             totalRow(periodo.GetDataInizio(), QStringLiteral("Riporto precedente"), primaDare,
                 primaAvere),
@@ -263,21 +315,37 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, RigaList& righe)
 
 void SingleEntryJournal::AggiornaCampiIva(RigaList& righe)
 {
-    if (contBase && !contBase->datiBaseConta.ConIva)
+    if (!withVat())
         return;
     WaitToolAccess attesa(righe.count());
     for (auto& riga : righe.listaRighe) {
         attesa.Step();
-        if (!riga->CampoDatiGetString(JT::JVatIsVatOperation).isEmpty())
-            continue;
-        for (const auto& [prima, ultima] : vatColumns) {
-            riga->contDati.CampoDatiVuotaTutti(prima, ultima);
-            riga->contFormule.CampoDatiVuotaTutti(prima, ultima);
-        }
+        emptyVatColumns(*riga);
+    }
+}
+
+bool SingleEntryJournal::withVat() const
+{
+    return !contBase || contBase->datiBaseConta.ConIva;
+}
+
+void SingleEntryJournal::emptyVatColumns(TipoRiga& riga)
+{
+    if (!fieldOf(riga, JT::JVatIsVatOperation).isEmpty())
+        return;
+    for (const auto& [prima, ultima] : vatColumns) {
+        riga.contDati.CampoDatiVuotaTutti(prima, ultima);
+        riga.contFormule.CampoDatiVuotaTutti(prima, ultima);
     }
 }
 
 void SingleEntryJournal::AggiornaSaldoVerifica(RigaList& righe)
+{
+    aggiornaSaldo(righe, nullptr);
+}
+
+void SingleEntryJournal::aggiornaSaldo(
+    RigaList& righe, const std::vector<std::pair<CDecimal, CDecimal>>* listati)
 {
     KivCartella* cartella = contBase ? contBase->GetCartella() : nullptr;
     const CArrotonda arrotonda
@@ -289,16 +357,20 @@ void SingleEntryJournal::AggiornaSaldoVerifica(RigaList& righe)
     // only the last step is written.
     WaitToolAccess attesa(righe.count());
     CDecimal saldo;
-    for (auto& puntatore : righe.listaRighe) {
+    for (size_t i = 0; i < righe.listaRighe.size(); ++i) {
         attesa.Step();
-        TipoRiga& riga = *puntatore;
-        if (riga.stileNr == StileRiga::BitBold && riga.CampoDatiGetString(JT::JAccount).isEmpty()) {
-            const QString etichetta = riga.CampoDatiGetString(JT::JAccountDescription);
+        TipoRiga& riga = *righe.listaRighe[i];
+        if (riga.stileNr == StileRiga::BitBold && fieldOf(riga, JT::JAccount).isEmpty()) {
+            const QString& etichetta = fieldOf(riga, JT::JAccountDescription);
             if (etichetta == totale || etichetta == complessivo)
                 continue;
         }
-        const CDecimal dare(riga.CampoDatiGetString(JT::JDebitAmount));
-        const CDecimal avere(riga.CampoDatiGetString(JT::JCreditAmount));
+        const size_t listato = i - size_t(primoListato);
+        const bool letti = listati && i >= size_t(primoListato) && listato < listati->size();
+        const CDecimal dare
+            = letti ? (*listati)[listato].first : CDecimal(fieldOf(riga, JT::JDebitAmount));
+        const CDecimal avere
+            = letti ? (*listati)[listato].second : CDecimal(fieldOf(riga, JT::JCreditAmount));
         const CDecimal risultato = (saldo + dare).ArrotondaComeCella(arrotonda) - avere;
         riga.FormulaVuota(JT::JBalance);
         riga.CampoDatiSet(

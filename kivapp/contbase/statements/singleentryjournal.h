@@ -6,6 +6,9 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 class ContBase;
 class JournalTransactions;
 class KDTabDati;
@@ -33,8 +36,9 @@ public:
     // order into the carried-forward sums instead of being copied.
     RigaList RiprendiMovimenti(const RigaList& righeJournal);
     // Lists the lines of normal accounts within the period, moving them out
-    // of `righe`, adds those before it to the carried-forward sums, and adds
-    // the total rows; false when cancelled or when something is missing.
+    // of `righe` with their VAT columns updated, adds those before it to the
+    // carried-forward sums, and adds the total rows; false when cancelled or
+    // when something is missing.
     bool PassaMovimenti(KDTabDati* tabella, RigaList& righe);
     // VAT columns stay only on the line that carries the VAT.
     void AggiornaCampiIva(RigaList& righe);
@@ -46,6 +50,12 @@ private:
     // or listed within it.
     enum class LinePlace { Skipped, Before, Within };
     LinePlace placeOf(const TipoRiga& riga, int operazione) const;
+    bool withVat() const;
+    // The running balance; `listati`, when given, holds the amounts of the
+    // listed lines from row primoListato on, as PassaMovimenti read them.
+    void aggiornaSaldo(RigaList& righe, const std::vector<std::pair<CDecimal, CDecimal>>* listati);
+    // A line that does not carry its transaction's VAT shows none.
+    static void emptyVatColumns(TipoRiga& riga);
 
     ContBase* contBase;
     SingleEntryJournal_Param& param;
@@ -56,4 +66,8 @@ private:
     CDecimal riportoDare;
     CDecimal riportoAvere;
     QString dataUltimaRiga;
+    // From PassaMovimenti: the debit and credit of each line it listed, in
+    // table order from row primoListato (after the carried-forward row).
+    std::vector<std::pair<CDecimal, CDecimal>> importiListati;
+    int primoListato = 0;
 };

@@ -79,6 +79,8 @@ void RigaListSortTest::sort_data()
         << QStringList { "x", "a", "x", "a" } << 0 << false << true << "0213";
     QTest::newRow("descending numbers")
         << QStringList { "1", "10", "2" } << 1 << false << true << "120";
+    QTest::newRow("equal whole numbers keep order descending")
+        << QStringList { "5", "3", "5", "4" } << 1 << false << true << "0231";
 }
 
 void RigaListSortTest::sort()

@@ -68,6 +68,24 @@ JournalTransactionsParam withPreviousYears(int n)
     return p;
 }
 
+// The first way a table row differs from a protected copy of `sorgente`
+// numbered `numero`, or empty.
+QString copyDifference(const TipoRiga& copia, const TipoRiga& sorgente, int numero)
+{
+    if (!copia.contDati.ContentIsSame(sorgente.contDati)
+        || !copia.contFormule.ContentIsSame(sorgente.contFormule)
+        || !copia.contFormati.ContentIsSame(sorgente.contFormati)
+        || !copia.contNotes.ContentIsSame(sorgente.contNotes))
+        return QStringLiteral("fields");
+    if (copia.testo != sorgente.testo || copia.stileNr != sorgente.stileNr
+        || copia.valore8 != sorgente.valore8 || copia.nrRigaUndo != sorgente.nrRigaUndo
+        || copia.hashOrigine != sorgente.hashOrigine)
+        return QStringLiteral("attributes");
+    if (copia.protezione != TipoRiga::Protetta || copia.nrUnico != numero)
+        return QStringLiteral("protection or number");
+    return QString();
+}
+
 QString sumOf(const QList<QString>& importi)
 {
     CDecimal totale;
@@ -91,6 +109,7 @@ private slots:
     void unusablePreviousFiles_data();
     void unusablePreviousFiles();
     void tableFormShowsProtectedCopies();
+    void tableRefilledWithFewerOrMoreRowsHoldsExactCopies();
     void cancelledBuildIsMarkedAndNotCached();
     void cacheServesSmallerRequests();
     void journalSumsEqualPostedBalances();
@@ -306,6 +325,46 @@ void JournalBuildTest::tableFormShowsProtectedCopies()
         QVERIFY(completa.GetColonnaAtPosition(i).IsVisible());
     QCOMPARE(viste.GetVista(0).GetNrVista(), 1);
     QVERIFY(viste.GetVista(301).GetColonnaByNcd(JT::JSegment10).IsVisible());
+}
+
+void JournalBuildTest::tableRefilledWithFewerOrMoreRowsHoldsExactCopies()
+{
+    auto b = year(2026, QStringLiteral("30"), QString(), QStringLiteral("5"));
+    QVERIFY(b);
+    const auto j
+        = b->motore->GetJournalTransactions(JournalTransactionsParam::GetParamSchedaConto(), true);
+    QCOMPARE(j->lines.count(), 3);
+    // Rows unlike the journal's in every part a copy carries.
+    RigaList altre;
+    for (int i = 0; i < 5; ++i) {
+        TipoRiga r;
+        r.CampoDatiSet(JT::JDescription, QStringLiteral("other %1").arg(i));
+        r.FormulaSet(JT::JAmount, QStringLiteral("1+%1").arg(i));
+        r.FormatoSet(JT::JAmount, QStringLiteral("#"));
+        r.ContNotesSet(5, QStringLiteral("note"));
+        r.testo = QStringLiteral("text");
+        r.stileNr = 3;
+        r.valore8 = 8;
+        r.nrRigaUndo = 7 + i;
+        r.protezione = TipoRiga::Bloccata;
+        altre.listaRighe.push_back(std::make_unique<TipoRiga>(r));
+    }
+    const auto verifica = [](KDTabDati* t, const RigaList& sorgente) {
+        const RigaList* righe = t->GetRigheMap(KDTabDati::ListaBase);
+        QCOMPARE(righe->count(), sorgente.count());
+        QCOMPARE(righe->nrUnicoUltimo, qint64(sorgente.count()));
+        for (int i = 0; i < righe->count(); ++i)
+            QCOMPARE(copyDifference(*righe->at(i), *sorgente.at(i), i + 1), QString());
+    };
+    KDTabDati* t = j->CreateDataUnit(altre);
+    QVERIFY(t);
+    verifica(t, altre);
+    QCOMPARE(j->CreateDataUnitFromJournal(), t);
+    verifica(t, j->lines);
+    QCOMPARE(j->CreateDataUnit(altre), t);
+    verifica(t, altre);
+    for (const auto& r : altre.listaRighe)
+        QCOMPARE(int(r->protezione), int(TipoRiga::Bloccata));
 }
 
 void JournalBuildTest::cancelledBuildIsMarkedAndNotCached()
