@@ -79,7 +79,7 @@ QString copyDifference(const TipoRiga& copia, const TipoRiga& sorgente, int nume
         return QStringLiteral("fields");
     if (copia.testo != sorgente.testo || copia.stileNr != sorgente.stileNr
         || copia.valore8 != sorgente.valore8 || copia.nrRigaUndo != sorgente.nrRigaUndo
-        || copia.hashOrigine != sorgente.hashOrigine)
+        || copia.hashOrigine() != sorgente.hashOrigine())
         return QStringLiteral("attributes");
     if (copia.protezione != TipoRiga::Protetta || copia.nrUnico != numero)
         return QStringLiteral("protection or number");
