@@ -207,11 +207,24 @@ std::vector<int> totalledColumns(const JournalCalcGrouping& grouping)
 void addToGroup(GroupEntry& gruppo, const TipoRiga& riga, int r, const std::vector<int>& colonne,
     const CArrotonda& arrotonda, BalanceAmounts& importi)
 {
+    // An amount, its debit or credit side and their account-currency twins
+    // mostly repeat one or two texts: each text is parsed once.
+    constexpr int nLetti = 8;
+    const QString* letti[nLetti];
+    CDecimal numeri[nLetti];
+    int n = 0;
     for (size_t c = 0; c < colonne.size(); ++c) {
         const QString& valore = fieldRef(riga, colonne[c]);
         if (valore.isEmpty())
             continue;
-        const CDecimal numero(valore);
+        int k = 0;
+        while (k < n && *letti[k] != valore)
+            ++k;
+        const CDecimal numero = k < n ? numeri[k] : CDecimal(valore);
+        if (k == n && n < nLetti) {
+            letti[n] = &valore;
+            numeri[n++] = numero;
+        }
         addRounded(gruppo.sums[c], numero, arrotonda);
         for (int k = 0; k < 4; ++k) {
             if (colonne[c] == balanceColumns[k]) {
