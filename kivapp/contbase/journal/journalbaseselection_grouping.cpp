@@ -203,6 +203,23 @@ std::vector<int> totalledColumns(const JournalCalcGrouping& grouping)
     return colonne;
 }
 
+// The amounts every journal line may carry: the grouping never writes them
+// to its data rows, so their texts are still the ones summed.
+bool isAmountColumn(int ncd)
+{
+    switch (ncd) {
+    case JT::JAmount:
+    case JT::JDebitAmount:
+    case JT::JCreditAmount:
+    case JT::JAmountAccountCurrency:
+    case JT::JDebitAmountAccountCurrency:
+    case JT::JCreditAmountAccountCurrency:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A data row's values added to its group's sums, and its has-postings flag.
 void addToGroup(GroupEntry& gruppo, const TipoRiga& riga, int r, const std::vector<int>& colonne,
     const CArrotonda& arrotonda, BalanceAmounts& importi)
@@ -262,6 +279,12 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             GroupEntry& gruppo = gruppi[size_t(*k)];
             TipoRiga& totale = *gruppo.totalRow;
             totale.stileNr = StruCalcolaLivelli::GetStile(nColonne - livello + 1, 2);
+            // Most groups of a fine grouping hold one data row, whose amount
+            // texts, once rounded, are their sums' texts: a text already in
+            // rounded form is taken as it is, without making a new one.
+            const TipoRiga* solo = gruppo.members.size() == 1 && gruppo.members.front() >= 0
+                ? gruppo.lastRow
+                : nullptr;
             for (size_t c = 0; c < nc; ++c) {
                 const CDecimal& somma = gruppo.sums[c];
                 if (somma.IsZero()) {
@@ -273,8 +296,9 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
                 size_t uguale = 0;
                 while (uguale < c && !(gruppo.sums[uguale] == somma))
                     ++uguale;
-                const QString testo = uguale < c
-                    ? fieldRef(totale, colonne[uguale])
+                const QString testo = uguale < c ? fieldRef(totale, colonne[uguale])
+                    : solo && isAmountColumn(colonne[c])
+                    ? CStringNumero::ConvFromQString(fieldRef(*solo, colonne[c]), arrotonda, false)
                     : CStringNumero::ConvFromNum(somma, arrotonda, false);
                 totale.CampoDatiSet(colonne[c], testo);
             }

@@ -98,6 +98,8 @@ private slots:
     void periodAndCarryForward();
     void withoutJournalNothingHappens();
     void groupingMakesOneTotalRowPerGroup();
+    void oneRowGroupsShowTheirRoundedAmounts_data();
+    void oneRowGroupsShowTheirRoundedAmounts();
     void groupingValuesHoldingMarkersStayApart();
     void totalRowsStandInKeyOrder();
     void runningBalances_data();
@@ -335,6 +337,43 @@ void JournalBaseSelectionTest::groupingMakesOneTotalRowPerGroup()
     labelled.SetGrouping(perConto);
     QCOMPARE(
         column(labelled.selection, JT::JDescription), QStringList({ "Total Account 1000 Cash" }));
+}
+
+void JournalBaseSelectionTest::oneRowGroupsShowTheirRoundedAmounts_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("credit");
+    QTest::newRow("rounded form") << "7.10" << "7.10" << "";
+    QTest::newRow("fewer decimals") << "12.5" << "12.50" << "";
+    QTest::newRow("more decimals") << "1.005" << "1.01" << "";
+    QTest::newRow("whole credit") << "-3" << "-3.00" << "3.00";
+    QTest::newRow("rounds to zero") << "0.004" << "" << "";
+}
+
+// A group of one row shows its amounts as its sums would be written, not as
+// the row holds them.
+void JournalBaseSelectionTest::oneRowGroupsShowTheirRoundedAmounts()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, total);
+    QFETCH(QString, credit);
+    Lines l;
+    QVERIFY(l.books.valido());
+    l.posting(QStringLiteral("r"), QStringLiteral("1000"), amount, { { DocInvoice, "15" } });
+    JournalBaseSelection s(l.journal);
+    s.SetSelection(JournalCalcSelection(), true);
+    JournalCalcGrouping g;
+    g.AddColumn(JT::JAccount, QString());
+    g.AddColumn(DocInvoice, QString());
+    g.onlyTotals = true;
+    s.SetGrouping(g);
+    QCOMPARE(s.selection.count(), 2);
+    for (const auto& r : s.selection.listaRighe) {
+        QCOMPARE(f(*r, JT::JAmount), total);
+        QCOMPARE(f(*r, JT::JAmountAccountCurrency), total);
+        QCOMPARE(f(*r, JT::JCreditAmount), credit);
+    }
 }
 
 void JournalBaseSelectionTest::groupingValuesHoldingMarkersStayApart()
