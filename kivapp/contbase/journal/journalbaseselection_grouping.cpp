@@ -389,6 +389,32 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
     selection.listaRighe = std::move(fuori);
 }
 
+// The level whose groups are each one invoice of one account: the levels
+// down to it group by account and invoice alone, and no sum takes the place
+// of either. 0 when there is none.
+int invoiceLevel(const JournalCalcGrouping& grouping, const std::vector<int>& colonne)
+{
+    bool conto = false;
+    bool fattura = false;
+    for (int i = 0; i < grouping.columns.size(); ++i) {
+        const int colonna = grouping.columns.at(i).first;
+        if (colonna == JT::JAccount)
+            conto = true;
+        else if (colonna == JournalBaseSelection::NcdDocInvoice)
+            fattura = true;
+        else
+            return 0;
+        if (conto && fattura) {
+            for (const int sommata : colonne) {
+                if (sommata == JT::JAccount || sommata == JournalBaseSelection::NcdDocInvoice)
+                    return 0;
+            }
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
 // The fields of a row that the invoice data of the total rows read, found in
 // one walk up its sorted fields. Valid until the row is next written.
 struct InvoiceFields
@@ -399,6 +425,8 @@ struct InvoiceFields
     const QString* group = &vuoto;
     const QString* account = &vuoto;
     const QString* description = &vuoto;
+    // The number of its invoice where the grouping tells it, -1 for none.
+    int invoiceSlot = -1;
 };
 
 InvoiceFields invoiceFields(const TipoRiga& riga)
@@ -435,9 +463,12 @@ InvoiceFields invoiceFields(const TipoRiga& riga)
 // of the account that has one, and the data of their account's invoice:
 // those of its first data row, with its earliest date. `righe` holds the
 // fields of every row in the selection's order, `totali` the total rows,
-// which are the only rows written here.
-void fillInvoiceTexts(
-    const std::vector<InvoiceFields>& righe, const std::vector<TipoRiga*>& totali, bool conJournal)
+// which are the only rows written here. With `nFatture` of 0 or more the
+// grouping has numbered the invoices: each row of `righe` and each total
+// row in `fattureTotali` has the number of its own, and no text is looked
+// up.
+void fillInvoiceTexts(const std::vector<InvoiceFields>& righe, const std::vector<TipoRiga*>& totali,
+    bool conJournal, int nFatture = -1, const std::vector<int>& fattureTotali = {})
 {
     // Ascending, so that one walk up a row's fields reads them.
     static const int campiFattura[] = { JournalBaseSelection::NcdDate, JT::JAccountCurrency,
@@ -457,6 +488,9 @@ void fillInvoiceTexts(
     std::vector<QString> descrizioni;
     std::vector<Fattura> fatture;
     std::vector<std::pair<int, int>> posti(totali.size(), { -1, -1 });
+    const bool numerate = nFatture >= 0;
+    if (numerate && conJournal)
+        fatture.resize(size_t(nFatture));
     for (size_t t = 0; t < totali.size(); ++t) {
         const QString& conto = fieldRef(*totali[t], JT::JAccount);
         if (conto.isEmpty())
@@ -471,6 +505,10 @@ void fillInvoiceTexts(
         // Invoices without an account or a journal have no data.
         if (fattura.isEmpty() || !conJournal)
             continue;
+        if (numerate) {
+            posti[t].second = fattureTotali[t];
+            continue;
+        }
         const Chiave chiave(conto, fattura);
         auto fattura_it = indiceFatture.find(chiave);
         if (fattura_it == indiceFatture.end()) {
@@ -508,7 +546,9 @@ void fillInvoiceTexts(
         const QString& data = *letti.date;
         if (fattura.isEmpty() || data.isEmpty())
             continue;
-        if (fattura != *ultimaFattura || conto != *contoFattura) {
+        if (numerate) {
+            fatturaTrovata = letti.invoiceSlot;
+        } else if (fattura != *ultimaFattura || conto != *contoFattura) {
             fatturaTrovata = indiceFatture.value(Chiave(conto, fattura), -1);
             contoFattura = &conto;
             ultimaFattura = &fattura;
@@ -640,6 +680,8 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
                     false, arrotonda);
             }
             campiDati.push_back(invoiceFields(*riga));
+            // Its group for now, its invoice's number once they are numbered.
+            campiDati.back().invoiceSlot = padre;
             gruppiTraDati = gruppiTraDati || !campiDati.back().group->isEmpty();
         }
     }
@@ -730,19 +772,42 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
         }
         // The total rows are read in the order they were made, which is
         // their order in memory.
+        // Where the outer levels group by account and invoice alone, each
+        // group of the deeper of the two is one invoice of one account, and
+        // so are the groups within it: the invoices are numbered by group.
+        const int livelloFattura = totali ? invoiceLevel(grouping, colonne) : 0;
+        std::vector<int> fatturaDi(gruppi.size(), -1);
+        int nFatture = -1;
+        if (livelloFattura > 0) {
+            nFatture = 0;
+            // Enclosing groups come first.
+            for (const int g : ordine) {
+                const GroupEntry& gruppo = gruppi[size_t(g)];
+                if (gruppo.level == livelloFattura)
+                    fatturaDi[size_t(g)] = nFatture++;
+                else if (gruppo.level > livelloFattura)
+                    fatturaDi[size_t(g)] = fatturaDi[size_t(gruppo.parent)];
+            }
+        }
+        for (InvoiceFields& campi : campiDati)
+            campi.invoiceSlot = fatturaDi[size_t(campi.invoiceSlot)];
         std::vector<InvoiceFields> campiTotali(gruppi.size());
         std::vector<TipoRiga*> righeTotali;
+        std::vector<int> fattureTotali;
         righeTotali.reserve(gruppi.size());
+        fattureTotali.reserve(gruppi.size());
         for (const int g : ordine) {
             TipoRiga* totale = gruppi[size_t(g)].totalRow;
             campiTotali[size_t(g)] = invoiceFields(*totale);
+            campiTotali[size_t(g)].invoiceSlot = fatturaDi[size_t(g)];
             righeTotali.push_back(totale);
+            fattureTotali.push_back(fatturaDi[size_t(g)]);
         }
         std::vector<InvoiceFields> righe;
         righe.reserve(posizioni.size());
         for (const int p : posizioni)
             righe.push_back(p >= 0 ? campiDati[size_t(p)] : campiTotali[size_t(-1 - p)]);
-        fillInvoiceTexts(righe, righeTotali, totali);
+        fillInvoiceTexts(righe, righeTotali, totali, nFatture, fattureTotali);
     }
     if (grouping.onlyTotals)
         removeDataRows();
