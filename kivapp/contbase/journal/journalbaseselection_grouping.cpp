@@ -143,10 +143,11 @@ struct BalanceAmounts
 {
     CDecimal valore[4];
     bool presente[4] = {};
-    // A total row's account-currency amount and its text, which a balance
-    // of the same value shows too.
+    // The row's account-currency amount and its text, which a balance of
+    // the same value shows too, rounded: a text in rounded form is shown as
+    // it is, without making a new one. Valid until the row is next written.
     CDecimal importo;
-    QString testoImporto;
+    const QString* testoImporto = nullptr;
 };
 
 // balanceStep on amounts already read: an absent amount adds nothing.
@@ -175,8 +176,8 @@ void writeBalance(RunningBalance& run, TipoRiga& riga, const BalanceAmounts& imp
     }
     const CDecimal nuovoDivisa = balanceStep(corrente.saldoDivisa, importi, 0, arrotonda);
     const CDecimal nuovo = balanceStep(corrente.saldo, importi, 2, arrotonda);
-    QString testoDivisa = !importi.testoImporto.isEmpty() && nuovoDivisa == importi.importo
-        ? importi.testoImporto
+    QString testoDivisa = importi.testoImporto && nuovoDivisa == importi.importo
+        ? CStringNumero::ConvFromQString(*importi.testoImporto, arrotonda, false)
         : amountText(nuovoDivisa, arrotonda);
     // In one currency both balances are one number: one text for both.
     QString testo = nuovo == nuovoDivisa ? testoDivisa : amountText(nuovo, arrotonda);
@@ -249,6 +250,10 @@ void addToGroup(GroupEntry& gruppo, const TipoRiga& riga, int r, const std::vect
                 importi.presente[k] = true;
             }
         }
+        if (colonne[c] == JT::JAmountAccountCurrency) {
+            importi.importo = numero;
+            importi.testoImporto = &valore;
+        }
     }
     // A data row marks its group as holding postings.
     gruppo.flags
@@ -318,7 +323,7 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
                 }
                 if (colonne[c] == JT::JAmountAccountCurrency) {
                     importi.importo = gruppo.sums[c];
-                    importi.testoImporto = fieldRef(totale, colonne[c]);
+                    importi.testoImporto = &fieldRef(totale, colonne[c]);
                 }
             }
             writeBalance(gruppo.balance, totale, importi, true, arrotonda);
