@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -65,9 +66,59 @@ struct GroupEntry
     const TipoRiga* lastRow = nullptr;
     TipoRiga* totalRow = nullptr;
     int flags = 0;
-    std::vector<CDecimal> sums;
-    std::vector<int> members;
     RunningBalance balance;
+};
+
+// What the groups hold, in flat arrays rather than in each group: a group's
+// sums side by side, and its members (a data row's index, or -1 minus a
+// group's) each chained to the next one that joined the group.
+class GroupContents
+{
+public:
+    static constexpr int none = std::numeric_limits<int>::min();
+
+    GroupContents(size_t nSums, int nDati)
+        : nc(nSums)
+        , afterRow(size_t(nDati), none)
+    {
+    }
+
+    // A new group, its sums zero and no members.
+    void addGroup()
+    {
+        sumsAll.resize(sumsAll.size() + nc);
+        afterGroup.push_back(none);
+        firstMember.push_back(none);
+        lastMember.push_back(none);
+    }
+    CDecimal* sums(int g) { return sumsAll.data() + size_t(g) * nc; }
+    void addMember(int g, int m)
+    {
+        int& ultimo = lastMember[size_t(g)];
+        if (ultimo == none)
+            firstMember[size_t(g)] = m;
+        else
+            after(ultimo) = m;
+        ultimo = m;
+    }
+    // The first member, or `none`.
+    int first(int g) const { return firstMember[size_t(g)]; }
+    // The member after m in its group, or `none`.
+    int next(int m) const { return m >= 0 ? afterRow[size_t(m)] : afterGroup[size_t(-1 - m)]; }
+    bool holdsOneRowOnly(int g) const
+    {
+        return firstMember[size_t(g)] >= 0 && firstMember[size_t(g)] == lastMember[size_t(g)];
+    }
+
+private:
+    int& after(int m) { return m >= 0 ? afterRow[size_t(m)] : afterGroup[size_t(-1 - m)]; }
+
+    size_t nc;
+    std::vector<CDecimal> sumsAll;
+    std::vector<int> afterRow;
+    std::vector<int> afterGroup;
+    std::vector<int> firstMember;
+    std::vector<int> lastMember;
 };
 
 // A member's value added to its group's, rounded at each step as the stored
@@ -222,9 +273,10 @@ bool isAmountColumn(int ncd)
 }
 
 // A data row's values added to its group's sums, and its has-postings flag.
-void addToGroup(GroupEntry& gruppo, const TipoRiga& riga, int r, const std::vector<int>& colonne,
-    const CArrotonda& arrotonda, BalanceAmounts& importi)
+void addToGroup(GroupContents& contenuti, int g, GroupEntry& gruppo, const TipoRiga& riga, int r,
+    const std::vector<int>& colonne, const CArrotonda& arrotonda, BalanceAmounts& importi)
 {
+    CDecimal* somme = contenuti.sums(g);
     // An amount, its debit or credit side and their account-currency twins
     // mostly repeat one or two texts: each text is parsed once.
     constexpr int nLetti = 8;
@@ -243,7 +295,7 @@ void addToGroup(GroupEntry& gruppo, const TipoRiga& riga, int r, const std::vect
             letti[n] = &valore;
             numeri[n++] = numero;
         }
-        addRounded(gruppo.sums[c], numero, arrotonda);
+        addRounded(somme[c], numero, arrotonda);
         for (int k = 0; k < 4; ++k) {
             if (colonne[c] == balanceColumns[k]) {
                 importi.valore[k] = numero;
@@ -258,7 +310,7 @@ void addToGroup(GroupEntry& gruppo, const TipoRiga& riga, int r, const std::vect
     // A data row marks its group as holding postings.
     gruppo.flags
         |= CStringNumero::ConvToi(fieldRef(riga, JournalBaseSelection::NcdHasPostings)) | 1;
-    gruppo.members.push_back(r);
+    contenuti.addMember(g, r);
 }
 
 // The groups' sums and balances, written to their total rows, the sums also
@@ -267,8 +319,8 @@ void addToGroup(GroupEntry& gruppo, const TipoRiga& riga, int r, const std::vect
 // gets the rows' order: a data row's index, or -1 minus a group's.
 void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
     const JournalCalcGrouping& grouping, std::vector<GroupEntry>& gruppi,
-    const std::vector<int>& colonne, int nDati, const std::vector<int>& ordine,
-    std::vector<int>& posizioni)
+    GroupContents& contenuti, const std::vector<int>& colonne, int nDati,
+    const std::vector<int>& ordine, std::vector<int>& posizioni)
 {
     const size_t nc = colonne.size();
     const int nColonne = grouping.columns.size();
@@ -282,16 +334,15 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
         for (auto k = it; k != inizio;) {
             --k;
             GroupEntry& gruppo = gruppi[size_t(*k)];
+            const CDecimal* somme = contenuti.sums(*k);
             TipoRiga& totale = *gruppo.totalRow;
             totale.stileNr = StruCalcolaLivelli::GetStile(nColonne - livello + 1, 2);
             // Most groups of a fine grouping hold one data row, whose amount
             // texts, once rounded, are their sums' texts: a text already in
             // rounded form is taken as it is, without making a new one.
-            const TipoRiga* solo = gruppo.members.size() == 1 && gruppo.members.front() >= 0
-                ? gruppo.lastRow
-                : nullptr;
+            const TipoRiga* solo = contenuti.holdsOneRowOnly(*k) ? gruppo.lastRow : nullptr;
             for (size_t c = 0; c < nc; ++c) {
-                const CDecimal& somma = gruppo.sums[c];
+                const CDecimal& somma = somme[c];
                 if (somma.IsZero()) {
                     totale.CampoDatiVuota(colonne[c]);
                     continue;
@@ -299,7 +350,7 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
                 // Equal sums (an amount and its account-currency twin in one
                 // currency) share one text.
                 size_t uguale = 0;
-                while (uguale < c && !(gruppo.sums[uguale] == somma))
+                while (uguale < c && !(somme[uguale] == somma))
                     ++uguale;
                 const QString testo = uguale < c ? fieldRef(totale, colonne[uguale])
                     : solo && isAmountColumn(colonne[c])
@@ -313,16 +364,16 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             // give back exactly; its balance starts from zero.
             BalanceAmounts importi;
             for (size_t c = 0; c < nc; ++c) {
-                if (gruppo.sums[c].IsZero())
+                if (somme[c].IsZero())
                     continue;
                 for (int b = 0; b < 4; ++b) {
                     if (colonne[c] == balanceColumns[b]) {
-                        importi.valore[b] = gruppo.sums[c];
+                        importi.valore[b] = somme[c];
                         importi.presente[b] = true;
                     }
                 }
                 if (colonne[c] == JT::JAmountAccountCurrency) {
-                    importi.importo = gruppo.sums[c];
+                    importi.importo = somme[c];
                     importi.testoImporto = &fieldRef(totale, colonne[c]);
                 }
             }
@@ -330,12 +381,13 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             if (gruppo.parent < 0)
                 continue;
             GroupEntry& padre = gruppi[size_t(gruppo.parent)];
+            CDecimal* sommePadre = contenuti.sums(gruppo.parent);
             for (size_t c = 0; c < nc; ++c) {
-                if (!gruppo.sums[c].IsZero())
-                    addRounded(padre.sums[c], gruppo.sums[c], arrotonda);
+                if (!somme[c].IsZero())
+                    addRounded(sommePadre[c], somme[c], arrotonda);
             }
             padre.flags |= gruppo.flags;
-            padre.members.push_back(-1 - *k);
+            contenuti.addMember(gruppo.parent, -1 - *k);
         }
     }
     posizioni.clear();
@@ -357,21 +409,22 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
     std::vector<std::unique_ptr<TipoRiga>> totali(gruppi.size());
     for (size_t j = 0; j < ordine.size(); ++j)
         totali[size_t(ordine[j])] = std::move(selection.listaRighe[size_t(nDati) + j]);
-    std::vector<std::pair<int, size_t>> pila;
+    // Per open group its next member.
+    std::vector<std::pair<int, int>> pila;
     for (const int radice : ordine) {
         if (gruppi[size_t(radice)].parent >= 0)
             continue;
-        pila.emplace_back(radice, 0);
+        pila.emplace_back(radice, contenuti.first(radice));
         while (!pila.empty()) {
             auto& cima = pila.back();
-            std::vector<int>& membri = gruppi[size_t(cima.first)].members;
-            if (cima.second < membri.size()) {
-                const int m = membri[cima.second++];
+            if (cima.second != GroupContents::none) {
+                const int m = cima.second;
+                cima.second = contenuti.next(m);
                 if (m >= 0) {
                     righe.push_back(std::move(selection.listaRighe[size_t(m)]));
                     albero.push_back(m);
                 } else {
-                    pila.emplace_back(-1 - m, 0);
+                    pila.emplace_back(-1 - m, contenuti.first(-1 - m));
                 }
                 continue;
             }
@@ -610,6 +663,7 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
     const std::vector<int> colonne = totalledColumns(grouping);
     const int stileDati = StruCalcolaLivelli::GetStile(0, 2);
     std::vector<GroupEntry> gruppi;
+    GroupContents contenuti(totali ? colonne.size() : 0, totali ? nDati : 0);
     // The invoice fields of the data rows, read while each row is at hand:
     // with grouping columns the rows are not written after the first pass.
     std::vector<InvoiceFields> campiDati;
@@ -660,9 +714,8 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
                     nuovo.parent = padre;
                     nuovo.level = i + 1;
                     nuovo.valueLength = valore->size();
-                    if (totali)
-                        nuovo.sums.resize(colonne.size());
                     gruppi.push_back(std::move(nuovo));
+                    contenuti.addGroup();
                 }
                 gruppi[size_t(*it)].lastRow = riga;
                 padre = *it;
@@ -680,7 +733,7 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
                 // the tree order.
                 GroupEntry& gruppo = gruppi[size_t(padre)];
                 BalanceAmounts importi;
-                addToGroup(gruppo, *riga, r, colonne, arrotonda, importi);
+                addToGroup(contenuti, padre, gruppo, *riga, r, colonne, arrotonda, importi);
                 writeBalance(grouping.orderByLevels ? gruppo.balance : inOrdine, *riga, importi,
                     false, arrotonda);
             }
@@ -758,7 +811,8 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
 
     std::vector<int> posizioni;
     if (totali) {
-        groupTotals(selection, arrotonda, grouping, gruppi, colonne, nDati, ordine, posizioni);
+        groupTotals(
+            selection, arrotonda, grouping, gruppi, contenuti, colonne, nDati, ordine, posizioni);
         if (nColonne == 0)
             runningBalances(selection, arrotonda);
     }
