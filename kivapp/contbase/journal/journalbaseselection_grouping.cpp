@@ -324,6 +324,17 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
 {
     const size_t nc = colonne.size();
     const int nColonne = grouping.columns.size();
+    // A zero sum removes its field only where the row may hold it already:
+    // the key, the text and the grouping values came first.
+    std::vector<char> giaScritta(nc);
+    for (size_t c = 0; c < nc; ++c) {
+        const int ncd = colonne[c];
+        bool scritta = ncd == JT::JGroup || ncd == JT::JGr || ncd == JT::JDescription;
+        for (const auto& colonna : grouping.columns)
+            scritta = scritta || colonna.first == ncd;
+        giaScritta[c] = scritta;
+    }
+    std::vector<char> zero(nc);
     // Inner levels first, so that a group is complete before it joins its
     // enclosing one; siblings in key order.
     for (auto it = ordine.rbegin(); it != ordine.rend();) {
@@ -341,16 +352,19 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             // texts, once rounded, are their sums' texts: a text already in
             // rounded form is taken as it is, without making a new one.
             const TipoRiga* solo = contenuti.holdsOneRowOnly(*k) ? gruppo.lastRow : nullptr;
+            for (size_t c = 0; c < nc; ++c)
+                zero[c] = somme[c].IsZero();
             for (size_t c = 0; c < nc; ++c) {
                 const CDecimal& somma = somme[c];
-                if (somma.IsZero()) {
-                    totale.CampoDatiVuota(colonne[c]);
+                if (zero[c]) {
+                    if (giaScritta[c])
+                        totale.CampoDatiVuota(colonne[c]);
                     continue;
                 }
                 // Equal sums (an amount and its account-currency twin in one
                 // currency) share one text.
                 size_t uguale = 0;
-                while (uguale < c && !(somme[uguale] == somma))
+                while (uguale < c && (zero[uguale] || !(somme[uguale] == somma)))
                     ++uguale;
                 const QString testo = uguale < c ? fieldRef(totale, colonne[uguale])
                     : solo && isAmountColumn(colonne[c])
@@ -364,7 +378,7 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             // give back exactly; its balance starts from zero.
             BalanceAmounts importi;
             for (size_t c = 0; c < nc; ++c) {
-                if (somme[c].IsZero())
+                if (zero[c])
                     continue;
                 for (int b = 0; b < 4; ++b) {
                     if (colonne[c] == balanceColumns[b]) {
@@ -383,7 +397,7 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             GroupEntry& padre = gruppi[size_t(gruppo.parent)];
             CDecimal* sommePadre = contenuti.sums(gruppo.parent);
             for (size_t c = 0; c < nc; ++c) {
-                if (!somme[c].IsZero())
+                if (!zero[c])
                     addRounded(sommePadre[c], somme[c], arrotonda);
             }
             padre.flags |= gruppo.flags;
