@@ -643,10 +643,23 @@ void fillInvoiceTexts(const std::vector<InvoiceFields>& righe, const std::vector
         // Without an account an invoice of the row finds no data.
         if (fieldRef(riga, JournalBaseSelection::NcdDocInvoice).isEmpty())
             continue;
+        // Which invoice fields the row holds, found in one walk: an empty
+        // value removes only those.
+        bool presenti[std::size(campiFattura)] = {};
+        {
+            auto campo = riga.contDati.lowerBound(campiFattura[0]);
+            for (size_t c = 0; c < std::size(campiFattura) && campo != riga.contDati.end(); ++c) {
+                while (campo != riga.contDati.end() && campo->ncd < campiFattura[c])
+                    ++campo;
+                presenti[c] = campo != riga.contDati.end() && campo->ncd == campiFattura[c];
+            }
+        }
         const Fattura sommario = posti[t].second < 0 ? Fattura() : fatture[size_t(posti[t].second)];
         if (!sommario.prima) {
-            for (const int campo : campiFattura)
-                riga.CampoDatiVuota(campo);
+            for (size_t c = 0; c < std::size(campiFattura); ++c) {
+                if (presenti[c])
+                    riga.CampoDatiVuota(campiFattura[c]);
+            }
             continue;
         }
         riga.CampoDatiSet(JournalBaseSelection::NcdDate, *sommario.data);
@@ -656,7 +669,10 @@ void fillInvoiceTexts(const std::vector<InvoiceFields>& righe, const std::vector
             const int campo = campiFattura[c];
             while (letto != fine && letto->ncd < campo)
                 ++letto;
-            riga.CampoDatiSet(campo, letto != fine && letto->ncd == campo ? letto->valore : vuoto);
+            if (letto != fine && letto->ncd == campo)
+                riga.CampoDatiSet(campo, letto->valore);
+            else if (presenti[c])
+                riga.CampoDatiVuota(campo);
         }
     }
 }
