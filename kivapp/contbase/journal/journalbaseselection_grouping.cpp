@@ -49,6 +49,8 @@ struct RunningBalance
     CDecimal saldoDivisa;
     QString testo;
     QString testoDivisa;
+    // Both balances are one number.
+    bool uguali = true;
 };
 
 // One group met while the keys are made: its key, level and enclosing
@@ -199,6 +201,9 @@ struct BalanceAmounts
     // it is, without making a new one. Valid until the row is next written.
     CDecimal importo;
     const QString* testoImporto = nullptr;
+    // The amounts in account currency were read from the same texts as
+    // those in base currency.
+    bool comeDivisa = false;
 };
 
 // balanceStep on amounts already read: an absent amount adds nothing.
@@ -226,18 +231,23 @@ void writeBalance(RunningBalance& run, TipoRiga& riga, const BalanceAmounts& imp
         return;
     }
     const CDecimal nuovoDivisa = balanceStep(corrente.saldoDivisa, importi, 0, arrotonda);
-    const CDecimal nuovo = balanceStep(corrente.saldo, importi, 2, arrotonda);
+    // In one currency both balances are one number: one step and one text
+    // for both.
+    const bool uguali = corrente.uguali && importi.comeDivisa;
+    const CDecimal nuovo
+        = uguali ? nuovoDivisa : balanceStep(corrente.saldo, importi, 2, arrotonda);
     QString testoDivisa = importi.testoImporto && nuovoDivisa == importi.importo
         ? CStringNumero::ConvFromQString(*importi.testoImporto, arrotonda, false)
         : amountText(nuovoDivisa, arrotonda);
-    // In one currency both balances are one number: one text for both.
-    QString testo = nuovo == nuovoDivisa ? testoDivisa : amountText(nuovo, arrotonda);
+    const bool stessoNumero = uguali || nuovo == nuovoDivisa;
+    QString testo = stessoNumero ? testoDivisa : amountText(nuovo, arrotonda);
     riga.CampoDatiSet(JT::JBalanceAccountCurrency, testoDivisa);
     riga.CampoDatiSet(JT::JBalance, testo);
     if (totale)
         return;
     run.saldoDivisa = nuovoDivisa;
     run.saldo = nuovo;
+    run.uguali = stessoNumero;
     run.testoDivisa = std::move(testoDivisa);
     run.testo = std::move(testo);
 }
@@ -283,6 +293,9 @@ void addToGroup(GroupContents& contenuti, int g, GroupEntry& gruppo, const TipoR
     const QString* letti[nLetti];
     CDecimal numeri[nLetti];
     int n = 0;
+    // Per amount of a balance the text it was read from: its place among
+    // those read, or a number of its own.
+    int lettura[4] = { -1, -1, -1, -1 };
     for (size_t c = 0; c < colonne.size(); ++c) {
         const QString& valore = fieldRef(riga, colonne[c]);
         if (valore.isEmpty())
@@ -291,15 +304,17 @@ void addToGroup(GroupContents& contenuti, int g, GroupEntry& gruppo, const TipoR
         while (k < n && *letti[k] != valore)
             ++k;
         const CDecimal numero = k < n ? numeri[k] : CDecimal(valore);
+        const int testo = k < n || n < nLetti ? k : nLetti + int(c);
         if (k == n && n < nLetti) {
             letti[n] = &valore;
             numeri[n++] = numero;
         }
         addRounded(somme[c], numero, arrotonda);
-        for (int k = 0; k < 4; ++k) {
-            if (colonne[c] == balanceColumns[k]) {
-                importi.valore[k] = numero;
-                importi.presente[k] = true;
+        for (int b = 0; b < 4; ++b) {
+            if (colonne[c] == balanceColumns[b]) {
+                importi.valore[b] = numero;
+                importi.presente[b] = true;
+                lettura[b] = testo;
             }
         }
         if (colonne[c] == JT::JAmountAccountCurrency) {
@@ -307,6 +322,7 @@ void addToGroup(GroupContents& contenuti, int g, GroupEntry& gruppo, const TipoR
             importi.testoImporto = &valore;
         }
     }
+    importi.comeDivisa = lettura[0] == lettura[2] && lettura[1] == lettura[3];
     // A data row marks its group as holding postings.
     gruppo.flags
         |= CStringNumero::ConvToi(fieldRef(riga, JournalBaseSelection::NcdHasPostings)) | 1;
