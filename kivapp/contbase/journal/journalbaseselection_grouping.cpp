@@ -296,10 +296,15 @@ void addToGroup(GroupContents& contenuti, int g, GroupEntry& gruppo, const TipoR
     // Per amount of a balance the text it was read from: its place among
     // those read, or a number of its own.
     int lettura[4] = { -1, -1, -1, -1 };
+    // The columns ascend: one walk up the row's fields reads them.
+    auto campo = riga.contDati.lowerBound(colonne.front());
+    const auto fine = riga.contDati.end();
     for (size_t c = 0; c < colonne.size(); ++c) {
-        const QString& valore = fieldRef(riga, colonne[c]);
-        if (valore.isEmpty())
+        while (campo != fine && campo->ncd < colonne[c])
+            ++campo;
+        if (campo == fine || campo->ncd != colonne[c] || campo->valore.isEmpty())
             continue;
+        const QString& valore = campo->valore;
         int k = 0;
         while (k < n && *letti[k] != valore)
             ++k;
