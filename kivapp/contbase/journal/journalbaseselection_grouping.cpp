@@ -72,8 +72,9 @@ struct GroupEntry
 };
 
 // What the groups hold, in flat arrays rather than in each group: a group's
-// sums side by side, and its members (a data row's index, or -1 minus a
-// group's) each chained to the next one that joined the group.
+// sums side by side, for each sum the first of them that is the same number
+// made by the same additions, and its members (a data row's index, or -1
+// minus a group's) each chained to the next one that joined the group.
 class GroupContents
 {
 public:
@@ -89,11 +90,14 @@ public:
     void addGroup()
     {
         sumsAll.resize(sumsAll.size() + nc);
+        // All zero: all the same.
+        sameAll.resize(sameAll.size() + nc, 0);
         afterGroup.push_back(none);
         firstMember.push_back(none);
         lastMember.push_back(none);
     }
     CDecimal* sums(int g) { return sumsAll.data() + size_t(g) * nc; }
+    int* same(int g) { return sameAll.data() + size_t(g) * nc; }
     void addMember(int g, int m)
     {
         int& ultimo = lastMember[size_t(g)];
@@ -117,6 +121,7 @@ private:
 
     size_t nc;
     std::vector<CDecimal> sumsAll;
+    std::vector<int> sameAll;
     std::vector<int> afterRow;
     std::vector<int> afterGroup;
     std::vector<int> firstMember;
@@ -131,6 +136,30 @@ void addRounded(CDecimal& somma, const CDecimal& valore, const CArrotonda& arrot
     somma = somma.Arrotonda(arrotonda);
     if (!somma.IsFinite())
         somma = CDecimal();
+}
+
+// Values added to a group's sums; `classi` tells which values are the same,
+// -1 standing for none to add. Sums that were the same and get the same
+// value stay the same: only the first of them is added up.
+void addToSums(GroupContents& contenuti, int g, const int* classi, const CDecimal* valori,
+    size_t nc, const CArrotonda& arrotonda, std::vector<int>& nuovo)
+{
+    CDecimal* somme = contenuti.sums(g);
+    int* uguale = contenuti.same(g);
+    nuovo.resize(nc);
+    for (size_t c = 0; c < nc; ++c) {
+        size_t primo = 0;
+        while (uguale[primo] != uguale[c] || classi[primo] != classi[c])
+            ++primo;
+        nuovo[c] = int(primo);
+    }
+    for (size_t c = 0; c < nc; ++c) {
+        uguale[c] = nuovo[c];
+        if (size_t(nuovo[c]) < c)
+            somme[c] = somme[nuovo[c]];
+        else if (classi[c] >= 0)
+            addRounded(somme[c], valori[c], arrotonda);
+    }
 }
 
 // Debit minus credit added to a running value, rounded at each step.
@@ -282,24 +311,31 @@ bool isAmountColumn(int ncd)
     }
 }
 
+// The values of a data row, with a number per distinct text, -1 for none.
+struct RowValues
+{
+    std::vector<int> classi;
+    std::vector<CDecimal> valori;
+    std::vector<int> nuovo;
+};
+
 // A data row's values added to its group's sums, and its has-postings flag.
 void addToGroup(GroupContents& contenuti, int g, GroupEntry& gruppo, const TipoRiga& riga, int r,
-    const std::vector<int>& colonne, const CArrotonda& arrotonda, BalanceAmounts& importi)
+    const std::vector<int>& colonne, const CArrotonda& arrotonda, BalanceAmounts& importi,
+    RowValues& valori)
 {
-    CDecimal* somme = contenuti.sums(g);
+    const size_t nc = colonne.size();
+    valori.classi.assign(nc, -1);
+    valori.valori.resize(nc);
     // An amount, its debit or credit side and their account-currency twins
     // mostly repeat one or two texts: each text is parsed once.
     constexpr int nLetti = 8;
     const QString* letti[nLetti];
-    CDecimal numeri[nLetti];
     int n = 0;
-    // Per amount of a balance the text it was read from: its place among
-    // those read, or a number of its own.
-    int lettura[4] = { -1, -1, -1, -1 };
     // The columns ascend: one walk up the row's fields reads them.
     auto campo = riga.contDati.lowerBound(colonne.front());
     const auto fine = riga.contDati.end();
-    for (size_t c = 0; c < colonne.size(); ++c) {
+    for (size_t c = 0; c < nc; ++c) {
         while (campo != fine && campo->ncd < colonne[c])
             ++campo;
         if (campo == fine || campo->ncd != colonne[c] || campo->valore.isEmpty())
@@ -308,23 +344,38 @@ void addToGroup(GroupContents& contenuti, int g, GroupEntry& gruppo, const TipoR
         int k = 0;
         while (k < n && *letti[k] != valore)
             ++k;
-        const CDecimal numero = k < n ? numeri[k] : CDecimal(valore);
-        const int testo = k < n || n < nLetti ? k : nLetti + int(c);
-        if (k == n && n < nLetti) {
-            letti[n] = &valore;
-            numeri[n++] = numero;
+        if (k < n) {
+            // The column where the text was first read holds its number.
+            size_t primo = 0;
+            while (valori.classi[primo] != k)
+                ++primo;
+            valori.valori[c] = valori.valori[primo];
+            valori.classi[c] = k;
+        } else {
+            valori.valori[c] = CDecimal(valore);
+            valori.classi[c] = n < nLetti ? n : nLetti + int(c);
+            if (n < nLetti)
+                letti[n++] = &valore;
         }
-        addRounded(somme[c], numero, arrotonda);
         for (int b = 0; b < 4; ++b) {
             if (colonne[c] == balanceColumns[b]) {
-                importi.valore[b] = numero;
+                importi.valore[b] = valori.valori[c];
                 importi.presente[b] = true;
-                lettura[b] = testo;
             }
         }
         if (colonne[c] == JT::JAmountAccountCurrency) {
-            importi.importo = numero;
+            importi.importo = valori.valori[c];
             importi.testoImporto = &valore;
+        }
+    }
+    addToSums(contenuti, g, valori.classi.data(), valori.valori.data(), nc, arrotonda, valori.nuovo);
+    // Per amount of a balance the text it was read from.
+    int lettura[4];
+    for (int b = 0; b < 4; ++b) {
+        lettura[b] = -1;
+        for (size_t c = 0; c < nc; ++c) {
+            if (colonne[c] == balanceColumns[b])
+                lettura[b] = valori.classi[c];
         }
     }
     importi.comeDivisa = lettura[0] == lettura[2] && lettura[1] == lettura[3];
@@ -356,6 +407,12 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
         giaScritta[c] = scritta;
     }
     std::vector<char> zero(nc);
+    std::vector<int> classi(nc);
+    std::vector<int> nuovo;
+    // Where the amounts of a balance stand among the sums.
+    size_t posti[4] = {};
+    for (int b = 0; b < 4; ++b)
+        posti[b] = size_t(std::find(colonne.begin(), colonne.end(), balanceColumns[b]) - colonne.begin());
     // Inner levels first, so that a group is complete before it joins its
     // enclosing one; siblings in key order.
     for (auto it = ordine.rbegin(); it != ordine.rend();) {
@@ -367,6 +424,7 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             --k;
             GroupEntry& gruppo = gruppi[size_t(*k)];
             const CDecimal* somme = contenuti.sums(*k);
+            const int* uguali = contenuti.same(*k);
             TipoRiga& totale = *gruppo.totalRow;
             totale.stileNr = StruCalcolaLivelli::GetStile(nColonne - livello + 1, 2);
             // Most groups of a fine grouping hold one data row, whose amount
@@ -374,7 +432,7 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             // rounded form is taken as it is, without making a new one.
             const TipoRiga* solo = contenuti.holdsOneRowOnly(*k) ? gruppo.lastRow : nullptr;
             for (size_t c = 0; c < nc; ++c)
-                zero[c] = somme[c].IsZero();
+                zero[c] = size_t(uguali[c]) < c ? zero[size_t(uguali[c])] : somme[c].IsZero();
             for (size_t c = 0; c < nc; ++c) {
                 const CDecimal& somma = somme[c];
                 if (zero[c]) {
@@ -382,11 +440,9 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
                         totale.CampoDatiVuota(colonne[c]);
                     continue;
                 }
-                // Equal sums (an amount and its account-currency twin in one
-                // currency) share one text.
-                size_t uguale = 0;
-                while (uguale < c && (zero[uguale] || !(somme[uguale] == somma)))
-                    ++uguale;
+                // The same sums (an amount and its account-currency twin in
+                // one currency) share one text.
+                const size_t uguale = size_t(uguali[c]);
                 const QString testo = uguale < c ? fieldRef(totale, colonne[uguale])
                     : solo && isAmountColumn(colonne[c])
                     ? CStringNumero::ConvFromQString(fieldRef(*solo, colonne[c]), arrotonda, false)
@@ -398,6 +454,8 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             // A total row's amounts are its rounded sums, which its texts
             // give back exactly; its balance starts from zero.
             BalanceAmounts importi;
+            importi.comeDivisa
+                = uguali[posti[0]] == uguali[posti[2]] && uguali[posti[1]] == uguali[posti[3]];
             for (size_t c = 0; c < nc; ++c) {
                 if (zero[c])
                     continue;
@@ -416,11 +474,9 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             if (gruppo.parent < 0)
                 continue;
             GroupEntry& padre = gruppi[size_t(gruppo.parent)];
-            CDecimal* sommePadre = contenuti.sums(gruppo.parent);
-            for (size_t c = 0; c < nc; ++c) {
-                if (!zero[c])
-                    addRounded(sommePadre[c], somme[c], arrotonda);
-            }
+            for (size_t c = 0; c < nc; ++c)
+                classi[c] = zero[c] ? -1 : uguali[c];
+            addToSums(contenuti, gruppo.parent, classi.data(), somme, nc, arrotonda, nuovo);
             padre.flags |= gruppo.flags;
             contenuti.addMember(gruppo.parent, -1 - *k);
         }
@@ -734,6 +790,7 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
         }
         QHash<QString, int> indice;
         RunningBalance inOrdine;
+        RowValues valoriRiga;
         WaitToolAccess attesa(nDati);
         for (int r = 0; r < nDati; ++r) {
             journalStep(attesa);
@@ -784,7 +841,8 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
                 // the tree order.
                 GroupEntry& gruppo = gruppi[size_t(padre)];
                 BalanceAmounts importi;
-                addToGroup(contenuti, padre, gruppo, *riga, r, colonne, arrotonda, importi);
+                addToGroup(
+                    contenuti, padre, gruppo, *riga, r, colonne, arrotonda, importi, valoriRiga);
                 writeBalance(grouping.orderByLevels ? gruppo.balance : inOrdine, *riga, importi,
                     false, arrotonda);
             }
