@@ -314,9 +314,25 @@ bool isAmountColumn(int ncd)
 // The values of a data row, with a number per distinct text, -1 for none.
 struct RowValues
 {
+    explicit RowValues(const std::vector<int>& colonne)
+        : classi(colonne.size())
+        , valori(colonne.size())
+    {
+        for (int b = 0; b < 4; ++b) {
+            posti[b] = size_t(std::find(colonne.begin(), colonne.end(), balanceColumns[b])
+                - colonne.begin());
+        }
+        importo = size_t(std::find(colonne.begin(), colonne.end(), int(JT::JAmountAccountCurrency))
+            - colonne.begin());
+    }
+
     std::vector<int> classi;
     std::vector<CDecimal> valori;
     std::vector<int> nuovo;
+    // Where the amounts of a balance and the account-currency amount stand
+    // among the columns; all of them are totalled.
+    size_t posti[4];
+    size_t importo;
 };
 
 // A data row's values added to its group's sums, and its has-postings flag.
@@ -325,8 +341,7 @@ void addToGroup(GroupContents& contenuti, int g, GroupEntry& gruppo, const TipoR
     RowValues& valori)
 {
     const size_t nc = colonne.size();
-    valori.classi.assign(nc, -1);
-    valori.valori.resize(nc);
+    std::fill(valori.classi.begin(), valori.classi.end(), -1);
     // An amount, its debit or credit side and their account-currency twins
     // mostly repeat one or two texts: each text is parsed once.
     constexpr int nLetti = 8;
@@ -357,28 +372,21 @@ void addToGroup(GroupContents& contenuti, int g, GroupEntry& gruppo, const TipoR
             if (n < nLetti)
                 letti[n++] = &valore;
         }
-        for (int b = 0; b < 4; ++b) {
-            if (colonne[c] == balanceColumns[b]) {
-                importi.valore[b] = valori.valori[c];
-                importi.presente[b] = true;
-            }
-        }
-        if (colonne[c] == JT::JAmountAccountCurrency) {
-            importi.importo = valori.valori[c];
+        if (c == valori.importo)
             importi.testoImporto = &valore;
-        }
     }
     addToSums(contenuti, g, valori.classi.data(), valori.valori.data(), nc, arrotonda, valori.nuovo);
-    // Per amount of a balance the text it was read from.
-    int lettura[4];
     for (int b = 0; b < 4; ++b) {
-        lettura[b] = -1;
-        for (size_t c = 0; c < nc; ++c) {
-            if (colonne[c] == balanceColumns[b])
-                lettura[b] = valori.classi[c];
-        }
+        importi.presente[b] = valori.classi[valori.posti[b]] >= 0;
+        if (importi.presente[b])
+            importi.valore[b] = valori.valori[valori.posti[b]];
     }
-    importi.comeDivisa = lettura[0] == lettura[2] && lettura[1] == lettura[3];
+    if (importi.testoImporto)
+        importi.importo = valori.valori[valori.importo];
+    // The amounts in both currencies were read from the same texts.
+    const int* classi = valori.classi.data();
+    importi.comeDivisa = classi[valori.posti[0]] == classi[valori.posti[2]]
+        && classi[valori.posti[1]] == classi[valori.posti[3]];
     // A data row marks its group as holding postings.
     gruppo.flags
         |= CStringNumero::ConvToi(fieldRef(riga, JournalBaseSelection::NcdHasPostings)) | 1;
@@ -790,7 +798,7 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
         }
         QHash<QString, int> indice;
         RunningBalance inOrdine;
-        RowValues valoriRiga;
+        RowValues valoriRiga(colonne);
         WaitToolAccess attesa(nDati);
         for (int r = 0; r < nDati; ++r) {
             journalStep(attesa);
