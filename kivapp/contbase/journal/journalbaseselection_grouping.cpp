@@ -128,6 +128,54 @@ private:
     std::vector<int> lastMember;
 };
 
+// The groups by key: one array of hashes and group numbers probed in turn,
+// rather than a node of its own per group.
+class GroupIndex
+{
+public:
+    // The group with the key, or -1.
+    int find(const QString& chiave, uint hash, const std::vector<GroupEntry>& gruppi) const
+    {
+        if (posti.empty())
+            return -1;
+        const size_t maschera = posti.size() - 1;
+        for (size_t i = hash & maschera; posti[i].second >= 0; i = (i + 1) & maschera) {
+            if (posti[i].first == hash && gruppi[size_t(posti[i].second)].key == chiave)
+                return posti[i].second;
+        }
+        return -1;
+    }
+    // A key not there yet.
+    void insert(uint hash, int g)
+    {
+        // At most half full, so that a search soon meets a free place.
+        if (2 * (n + 1) > posti.size()) {
+            std::vector<std::pair<uint, int>> vecchi(std::max<size_t>(1024, 2 * posti.size()),
+                std::pair<uint, int>(0, -1));
+            vecchi.swap(posti);
+            for (const auto& posto : vecchi) {
+                if (posto.second >= 0)
+                    place(posto.first, posto.second);
+            }
+        }
+        place(hash, g);
+        ++n;
+    }
+
+private:
+    void place(uint hash, int g)
+    {
+        const size_t maschera = posti.size() - 1;
+        size_t i = hash & maschera;
+        while (posti[i].second >= 0)
+            i = (i + 1) & maschera;
+        posti[i] = { hash, g };
+    }
+
+    std::vector<std::pair<uint, int>> posti;
+    size_t n = 0;
+};
+
 // A member's value added to its group's, rounded at each step as the stored
 // texts would be; a value that is no number leaves nothing.
 void addRounded(CDecimal& somma, const CDecimal& valore, const CArrotonda& arrotonda)
@@ -796,7 +844,7 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
             vuoti.push_back(
                 QStringLiteral("_void_") + QString::number(grouping.columns.at(i).first));
         }
-        QHash<QString, int> indice;
+        GroupIndex indice;
         RunningBalance inOrdine;
         RowValues valoriRiga(colonne);
         WaitToolAccess attesa(nDati);
@@ -821,20 +869,22 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
                 chiave += *valore;
                 if (i > 0)
                     chiave += chiavi[size_t(i - 1)];
-                auto it = indice.find(chiave);
-                if (it == indice.end()) {
+                const uint hash = qHash(chiave);
+                int g = indice.find(chiave, hash, gruppi);
+                if (g < 0) {
+                    g = int(gruppi.size());
                     GroupEntry nuovo;
                     // A copy of its own: the buffer is rebuilt for the next row.
                     nuovo.key = QString(chiave.constData(), chiave.size());
-                    it = indice.insert(nuovo.key, int(gruppi.size()));
                     nuovo.parent = padre;
                     nuovo.level = i + 1;
                     nuovo.valueLength = valore->size();
                     gruppi.push_back(std::move(nuovo));
                     contenuti.addGroup();
+                    indice.insert(hash, g);
                 }
-                gruppi[size_t(*it)].lastRow = riga;
-                padre = *it;
+                gruppi[size_t(g)].lastRow = riga;
+                padre = g;
             }
             if (nColonne > 0)
                 riga->CampoDatiSet(JT::JGr, gruppi[size_t(padre)].key);
