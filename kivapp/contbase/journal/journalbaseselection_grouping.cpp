@@ -25,6 +25,18 @@ using JournalSelectionFields::fieldRef;
 
 const QString& vuoto = JournalSelectionFields::emptyText();
 
+// Whether the text holds "_L", with which every level marker starts; a
+// plain loop, as the grouping asks it of every value.
+bool holdsMarkerStart(const QString& testo)
+{
+    const QChar* c = testo.constData();
+    for (int i = 1; i < testo.size(); ++i) {
+        if (c[i] == QLatin1Char('L') && c[i - 1] == QLatin1Char('_'))
+            return true;
+    }
+    return false;
+}
+
 QString levelMarker(int livello)
 {
     return QStringLiteral("_L") + QString::number(livello) + QLatin1Char('_');
@@ -832,6 +844,9 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
     std::vector<InvoiceFields> campiDati;
     campiDati.reserve(nColonne > 0 ? size_t(nDati) : 0);
     bool gruppiTraDati = false;
+    // Without a level marker in any value, rows with one key have the same
+    // values; otherwise two keys may meet and only the texts tell.
+    bool valoriSenzaMarcatori = true;
     // Per level its marker, the void value of its column and the key made
     // so far, rebuilt in place row after row: a row allocates only for the
     // groups it opens.
@@ -863,6 +878,7 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
                     valore = &vuoti[size_t(i)];
                     riga->CampoDatiSet(colonna, *valore);
                 }
+                valoriSenzaMarcatori = valoriSenzaMarcatori && !holdsMarkerStart(*valore);
                 QString& chiave = chiavi[size_t(i)];
                 chiave.resize(0);
                 chiave += marcatori[size_t(i)];
@@ -1001,7 +1017,8 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
         // Where the outer levels group by account and invoice alone, each
         // group of the deeper of the two is one invoice of one account, and
         // so are the groups within it: the invoices are numbered by group.
-        const int livelloFattura = totali ? invoiceLevel(grouping, colonne) : 0;
+        const int livelloFattura
+            = totali && valoriSenzaMarcatori ? invoiceLevel(grouping, colonne) : 0;
         std::vector<int> fatturaDi(gruppi.size(), -1);
         int nFatture = -1;
         if (livelloFattura > 0) {
