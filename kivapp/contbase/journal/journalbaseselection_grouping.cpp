@@ -642,8 +642,11 @@ struct InvoiceFields
     const QString* group = &vuoto;
     const QString* account = &vuoto;
     const QString* description = &vuoto;
-    // The number of its invoice where the grouping tells it, -1 for none.
+    // Where the grouping tells them: the number of its invoice, -1 for
+    // none, and the place among the total rows of its own total row or its
+    // group's, whose account it has.
     int invoiceSlot = -1;
+    int totalIndex = -1;
 };
 
 InvoiceFields invoiceFields(const TipoRiga& riga)
@@ -747,11 +750,17 @@ void fillInvoiceTexts(const std::vector<InvoiceFields>& righe, const std::vector
         journalStep(attesa);
         const InvoiceFields& letti = righe[r];
         const QString& conto = *letti.account;
-        if (conto.isEmpty())
-            continue;
-        if (conto != *ultimoConto) {
-            contoTrovato = indiceConti.value(conto, -1);
-            ultimoConto = &conto;
+        if (numerate) {
+            contoTrovato = posti[size_t(letti.totalIndex)].first;
+            if (contoTrovato < 0)
+                continue;
+        } else {
+            if (conto.isEmpty())
+                continue;
+            if (conto != *ultimoConto) {
+                contoTrovato = indiceConti.value(conto, -1);
+                ultimoConto = &conto;
+            }
         }
         const QString& descrizione = *letti.description;
         // The last row of the account with a description names it.
@@ -1032,8 +1041,14 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
                     fatturaDi[size_t(g)] = fatturaDi[size_t(gruppo.parent)];
             }
         }
-        for (InvoiceFields& campi : campiDati)
-            campi.invoiceSlot = fatturaDi[size_t(campi.invoiceSlot)];
+        std::vector<int> totaleDi(gruppi.size());
+        for (size_t t = 0; t < ordine.size(); ++t)
+            totaleDi[size_t(ordine[t])] = int(t);
+        for (InvoiceFields& campi : campiDati) {
+            const size_t g = size_t(campi.invoiceSlot);
+            campi.invoiceSlot = fatturaDi[g];
+            campi.totalIndex = totaleDi[g];
+        }
         std::vector<InvoiceFields> campiTotali(gruppi.size());
         std::vector<TipoRiga*> righeTotali;
         std::vector<int> fattureTotali;
@@ -1043,6 +1058,7 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
             TipoRiga* totale = gruppi[size_t(g)].totalRow;
             campiTotali[size_t(g)] = invoiceFields(*totale);
             campiTotali[size_t(g)].invoiceSlot = fatturaDi[size_t(g)];
+            campiTotali[size_t(g)].totalIndex = int(righeTotali.size());
             righeTotali.push_back(totale);
             fattureTotali.push_back(fatturaDi[size_t(g)]);
         }
