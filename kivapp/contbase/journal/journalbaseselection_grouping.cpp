@@ -647,6 +647,8 @@ struct InvoiceFields
     // group's, whose account it has.
     int invoiceSlot = -1;
     int totalIndex = -1;
+    // A total row; a data row then has an invoice and no group.
+    bool total = false;
 };
 
 InvoiceFields invoiceFields(const TipoRiga& riga)
@@ -766,18 +768,25 @@ void fillInvoiceTexts(const std::vector<InvoiceFields>& righe, const std::vector
         // The last row of the account with a description names it.
         if (!descrizione.isEmpty() && contoTrovato >= 0)
             descrizioni[size_t(contoTrovato)] = descrizione;
-        if (fatture.empty() || !letti.group->isEmpty())
+        if (fatture.empty())
             continue;
-        const QString& fattura = *letti.invoice;
+        // Where invoices are numbered, a data row has an invoice and no group.
+        if (numerate ? letti.total : !letti.group->isEmpty())
+            continue;
         const QString& data = *letti.date;
-        if (fattura.isEmpty() || data.isEmpty())
+        if (data.isEmpty())
             continue;
         if (numerate) {
             fatturaTrovata = letti.invoiceSlot;
-        } else if (fattura != *ultimaFattura || conto != *contoFattura) {
-            fatturaTrovata = indiceFatture.value(Chiave(conto, fattura), -1);
-            contoFattura = &conto;
-            ultimaFattura = &fattura;
+        } else {
+            const QString& fattura = *letti.invoice;
+            if (fattura.isEmpty())
+                continue;
+            if (fattura != *ultimaFattura || conto != *contoFattura) {
+                fatturaTrovata = indiceFatture.value(Chiave(conto, fattura), -1);
+                contoFattura = &conto;
+                ultimaFattura = &fattura;
+            }
         }
         if (fatturaTrovata < 0)
             continue;
@@ -1059,6 +1068,7 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
             campiTotali[size_t(g)] = invoiceFields(*totale);
             campiTotali[size_t(g)].invoiceSlot = fatturaDi[size_t(g)];
             campiTotali[size_t(g)].totalIndex = int(righeTotali.size());
+            campiTotali[size_t(g)].total = true;
             righeTotali.push_back(totale);
             fattureTotali.push_back(fatturaDi[size_t(g)]);
         }
