@@ -606,6 +606,13 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
     selection.listaRighe = std::move(fuori);
 }
 
+// The invoice data a total row takes from its invoice's first data row,
+// ascending, so that one walk up a row's fields reads them.
+constexpr int campiFattura[] = { JournalBaseSelection::NcdDate, JT::JAccountCurrency,
+    JT::JInvoiceStatus, JT::JInvoiceDueDate, JT::JInvoiceDaysPastDue, JT::JInvoiceLastReminder,
+    JT::JInvoiceLastReminderDate, JT::JInvoiceIssueDate, JT::JInvoicePaymentDate,
+    JT::JInvoiceDuePeriod, JT::JInvoiceExpectedDate };
+
 // The level whose groups are each one invoice of one account: the levels
 // down to it group by account and invoice alone, and no sum takes the place
 // of either. 0 when there is none.
@@ -692,11 +699,6 @@ InvoiceFields invoiceFields(const TipoRiga& riga)
 void fillInvoiceTexts(const std::vector<InvoiceFields>& righe, const std::vector<TipoRiga*>& totali,
     bool conJournal, int nFatture = -1, const std::vector<int>& fattureTotali = {})
 {
-    // Ascending, so that one walk up a row's fields reads them.
-    static const int campiFattura[] = { JournalBaseSelection::NcdDate, JT::JAccountCurrency,
-        JT::JInvoiceStatus, JT::JInvoiceDueDate, JT::JInvoiceDaysPastDue, JT::JInvoiceLastReminder,
-        JT::JInvoiceLastReminderDate, JT::JInvoiceIssueDate, JT::JInvoicePaymentDate,
-        JT::JInvoiceDuePeriod, JT::JInvoiceExpectedDate };
     struct Fattura
     {
         const TipoRiga* prima = nullptr;
@@ -993,8 +995,11 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
         GroupEntry& gruppo = gruppi[size_t(g)];
         const TipoRiga& origine = *gruppo.lastRow;
         auto totale = std::make_unique<TipoRiga>();
-        // Keys, totals, flag, balances and invoice data, without regrowing.
-        totale->contDati.reserve(nColonne + 32);
+        // Room for all it gets, without regrowing and no more: keys and
+        // text, grouping values, sums, flag and balances, then account
+        // description and invoice data.
+        totale->contDati.reserve(
+            3 + nColonne + int(colonne.size()) + 3 + 1 + int(std::size(campiFattura)));
         totale->CampoDatiSet(JT::JGroup, gruppo.key);
         totale->CampoDatiSet(
             JT::JGr, gruppo.parent < 0 ? QString() : gruppi[size_t(gruppo.parent)].key);
