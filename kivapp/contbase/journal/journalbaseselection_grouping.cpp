@@ -162,8 +162,8 @@ public:
     {
         // At most half full, so that a search soon meets a free place.
         if (2 * (n + 1) > posti.size()) {
-            std::vector<std::pair<uint, int>> vecchi(std::max<size_t>(1024, 2 * posti.size()),
-                std::pair<uint, int>(0, -1));
+            std::vector<std::pair<uint, int>> vecchi(
+                std::max<size_t>(1024, 2 * posti.size()), std::pair<uint, int>(0, -1));
             vecchi.swap(posti);
             for (const auto& posto : vecchi) {
                 if (posto.second >= 0)
@@ -379,8 +379,8 @@ struct RowValues
         , valori(colonne.size())
     {
         for (int b = 0; b < 4; ++b) {
-            posti[b] = size_t(std::find(colonne.begin(), colonne.end(), balanceColumns[b])
-                - colonne.begin());
+            posti[b] = size_t(
+                std::find(colonne.begin(), colonne.end(), balanceColumns[b]) - colonne.begin());
         }
         importo = size_t(std::find(colonne.begin(), colonne.end(), int(JT::JAmountAccountCurrency))
             - colonne.begin());
@@ -435,7 +435,8 @@ void addToGroup(GroupContents& contenuti, int g, GroupEntry& gruppo, const TipoR
         if (c == valori.importo)
             importi.testoImporto = &valore;
     }
-    addToSums(contenuti, g, valori.classi.data(), valori.valori.data(), nc, arrotonda, valori.nuovo);
+    addToSums(
+        contenuti, g, valori.classi.data(), valori.valori.data(), nc, arrotonda, valori.nuovo);
     for (int b = 0; b < 4; ++b) {
         importi.presente[b] = valori.classi[valori.posti[b]] >= 0;
         if (importi.presente[b])
@@ -458,9 +459,9 @@ void addToGroup(GroupContents& contenuti, int g, GroupEntry& gruppo, const TipoR
 // data rows were added to their groups while the keys were made. `posizioni`
 // gets the rows' order: a data row's index, or -1 minus a group's.
 void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
-    const JournalCalcGrouping& grouping, std::vector<GroupEntry>& gruppi,
-    GroupContents& contenuti, const std::vector<int>& colonne, int nDati,
-    const std::vector<int>& ordine, std::vector<int>& posizioni)
+    const JournalCalcGrouping& grouping, std::vector<GroupEntry>& gruppi, GroupContents& contenuti,
+    const std::vector<int>& colonne, int nDati, const std::vector<int>& ordine,
+    std::vector<int>& posizioni)
 {
     const size_t nc = colonne.size();
     const int nColonne = grouping.columns.size();
@@ -480,7 +481,8 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
     // Where the amounts of a balance stand among the sums.
     size_t posti[4] = {};
     for (int b = 0; b < 4; ++b)
-        posti[b] = size_t(std::find(colonne.begin(), colonne.end(), balanceColumns[b]) - colonne.begin());
+        posti[b] = size_t(
+            std::find(colonne.begin(), colonne.end(), balanceColumns[b]) - colonne.begin());
     // Inner levels first, so that a group is complete before it joins its
     // enclosing one; siblings in key order.
     for (auto it = ordine.rbegin(); it != ordine.rend();) {

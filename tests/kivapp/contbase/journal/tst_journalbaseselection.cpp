@@ -345,11 +345,21 @@ void JournalBaseSelectionTest::oneRowGroupsShowTheirRoundedAmounts_data()
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("credit");
-    QTest::newRow("rounded form") << "7.10" << "7.10" << "";
-    QTest::newRow("fewer decimals") << "12.5" << "12.50" << "";
-    QTest::newRow("more decimals") << "1.005" << "1.01" << "";
-    QTest::newRow("whole credit") << "-3" << "-3.00" << "3.00";
-    QTest::newRow("rounds to zero") << "0.004" << "" << "";
+    QTest::newRow("rounded form") << "7.10"
+                                  << "7.10"
+                                  << "";
+    QTest::newRow("fewer decimals") << "12.5"
+                                    << "12.50"
+                                    << "";
+    QTest::newRow("more decimals") << "1.005"
+                                   << "1.01"
+                                   << "";
+    QTest::newRow("whole credit") << "-3"
+                                  << "-3.00"
+                                  << "3.00";
+    QTest::newRow("rounds to zero") << "0.004"
+                                    << ""
+                                    << "";
 }
 
 // A group of one row shows its amounts as its sums would be written, not as
@@ -435,8 +445,8 @@ void JournalBaseSelectionTest::invoiceDataFollowTheTextsWhereKeysMeet()
     for (const auto& r : s.selection.listaRighe) {
         if (!isTotal(*r) || f(*r, DocInvoice).isEmpty())
             continue;
-        const auto it
-            = fatture.find(JournalBaseSelection::GetInvoiceKey(f(*r, JT::JAccount), f(*r, DocInvoice)));
+        const auto it = fatture.find(
+            JournalBaseSelection::GetInvoiceKey(f(*r, JT::JAccount), f(*r, DocInvoice)));
         QVERIFY(it != fatture.end());
         QCOMPARE(f(*r, Date), f(it->second, 3));
         QCOMPARE(f(*r, JT::JInvoiceStatus), f(it->second, 13));
