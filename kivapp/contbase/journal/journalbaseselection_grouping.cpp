@@ -67,9 +67,10 @@ struct RunningBalance
 
 // One group met while the keys are made: its key, level and enclosing
 // group, the last row that made it, whose values and description the total
-// row takes, and what its members add up to. The values are read from that
-// row rather than back from the key, where a value holding a level marker
-// would be cut at the wrong place.
+// row takes, its flags and the running balance of its rows; its sums and
+// members are kept apart. The values are read from that row rather than
+// back from the key, where a value holding a level marker would be cut at
+// the wrong place.
 struct GroupEntry
 {
     QString key;
