@@ -53,6 +53,13 @@ QString totalText(const QString& label, const QString& valore, int colonna, cons
         + descrizione;
 }
 
+// The invoice data a total row takes from its invoice's first data row,
+// ascending, so that one walk up a row's fields reads them.
+constexpr int campiFattura[] = { JournalBaseSelection::NcdDate, JT::JAccountCurrency,
+    JT::JInvoiceStatus, JT::JInvoiceDueDate, JT::JInvoiceDaysPastDue, JT::JInvoiceLastReminder,
+    JT::JInvoiceLastReminderDate, JT::JInvoiceIssueDate, JT::JInvoicePaymentDate,
+    JT::JInvoiceDuePeriod, JT::JInvoiceExpectedDate };
+
 // The running balance of a run of data rows, as numbers and as the texts
 // the rows show.
 struct RunningBalance
@@ -455,6 +462,26 @@ void addToGroup(GroupContents& contenuti, int g, GroupEntry& gruppo, const TipoR
     contenuti.addMember(g, r);
 }
 
+// A total row's key, enclosing key, text and grouping values, with room
+// for all it gets, without regrowing and no more: those, the sums, flag and
+// balances, then account description and invoice data.
+void writeGroupFields(TipoRiga& totale, const GroupEntry& gruppo,
+    const std::vector<GroupEntry>& gruppi, const JournalCalcGrouping& grouping, size_t nc)
+{
+    const TipoRiga& origine = *gruppo.lastRow;
+    totale.contDati.reserve(
+        3 + grouping.columns.size() + int(nc) + 3 + 1 + int(std::size(campiFattura)));
+    totale.CampoDatiSet(JT::JGroup, gruppo.key);
+    totale.CampoDatiSet(JT::JGr, gruppo.parent < 0 ? QString() : gruppi[size_t(gruppo.parent)].key);
+    const auto& colonna = grouping.columns.at(gruppo.level - 1);
+    totale.CampoDatiSet(JT::JDescription,
+        totalText(colonna.second, fieldRef(origine, colonna.first), colonna.first, origine));
+    for (int i = 0; i < gruppo.level; ++i) {
+        const int ncd = grouping.columns.at(i).first;
+        totale.CampoDatiSet(ncd, fieldRef(origine, ncd));
+    }
+}
+
 // The groups' sums and balances, written to their total rows, the sums also
 // added to the enclosing groups, and the rows in tree order when asked; the
 // data rows were added to their groups while the keys were made. `posizioni`
@@ -497,6 +524,7 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             const CDecimal* somme = contenuti.sums(*k);
             const int* uguali = contenuti.same(*k);
             TipoRiga& totale = *gruppo.totalRow;
+            writeGroupFields(totale, gruppo, gruppi, grouping, nc);
             totale.stileNr = StruCalcolaLivelli::GetStile(nColonne - livello + 1, 2);
             // Most groups of a fine grouping hold one data row, whose amount
             // texts, once rounded, are their sums' texts: a text already in
@@ -608,13 +636,6 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
     posizioni.insert(posizioni.end(), albero.begin(), albero.end());
     selection.listaRighe = std::move(fuori);
 }
-
-// The invoice data a total row takes from its invoice's first data row,
-// ascending, so that one walk up a row's fields reads them.
-constexpr int campiFattura[] = { JournalBaseSelection::NcdDate, JT::JAccountCurrency,
-    JT::JInvoiceStatus, JT::JInvoiceDueDate, JT::JInvoiceDaysPastDue, JT::JInvoiceLastReminder,
-    JT::JInvoiceLastReminderDate, JT::JInvoiceIssueDate, JT::JInvoicePaymentDate,
-    JT::JInvoiceDuePeriod, JT::JInvoiceExpectedDate };
 
 // The level whose groups are each one invoice of one account: the levels
 // down to it group by account and invoice alone, and no sum takes the place
@@ -996,23 +1017,10 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
     selection.listaRighe.reserve(selection.listaRighe.size() + gruppi.size());
     for (const int g : ordine) {
         GroupEntry& gruppo = gruppi[size_t(g)];
-        const TipoRiga& origine = *gruppo.lastRow;
         auto totale = std::make_unique<TipoRiga>();
-        // Room for all it gets, without regrowing and no more: keys and
-        // text, grouping values, sums, flag and balances, then account
-        // description and invoice data.
-        totale->contDati.reserve(
-            3 + nColonne + int(colonne.size()) + 3 + 1 + int(std::size(campiFattura)));
-        totale->CampoDatiSet(JT::JGroup, gruppo.key);
-        totale->CampoDatiSet(
-            JT::JGr, gruppo.parent < 0 ? QString() : gruppi[size_t(gruppo.parent)].key);
-        const auto& colonna = grouping.columns.at(gruppo.level - 1);
-        totale->CampoDatiSet(JT::JDescription,
-            totalText(colonna.second, fieldRef(origine, colonna.first), colonna.first, origine));
-        for (int i = 0; i < gruppo.level; ++i) {
-            const int ncd = grouping.columns.at(i).first;
-            totale->CampoDatiSet(ncd, fieldRef(origine, ncd));
-        }
+        // With totals the fields come with them, while the row is at hand.
+        if (!totali)
+            writeGroupFields(*totale, gruppo, gruppi, grouping, colonne.size());
         selection.SetNrUnico(*totale);
         gruppo.totalRow = totale.get();
         selection.listaRighe.push_back(std::move(totale));
