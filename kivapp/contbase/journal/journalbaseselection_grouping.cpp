@@ -663,6 +663,17 @@ int invoiceLevel(const JournalCalcGrouping& grouping, const std::vector<int>& co
     return 0;
 }
 
+// The accounts and invoices of the total rows where the grouping numbers
+// them: per total row the number of its account and of its invoice, -1 for
+// none.
+struct TotalNumbers
+{
+    int accounts = 0;
+    int invoices = 0;
+    std::vector<int> accountOf;
+    std::vector<int> invoiceOf;
+};
+
 // The fields of a row that the invoice data of the total rows read, found in
 // one walk up its sorted fields. Valid until the row is next written.
 struct InvoiceFields
@@ -716,12 +727,11 @@ InvoiceFields invoiceFields(const TipoRiga& riga)
 // of the account that has one, and the data of their account's invoice:
 // those of its first data row, with its earliest date. `righe` holds the
 // fields of every row in the selection's order, `totali` the total rows,
-// which are the only rows written here. With `nFatture` of 0 or more the
-// grouping has numbered the invoices: each row of `righe` and each total
-// row in `fattureTotali` has the number of its own, and no text is looked
-// up.
+// which are the only rows written here. With `numeri` the grouping has
+// numbered the accounts and invoices: each row of `righe` and each total
+// row has the numbers of its own, and no text is looked up.
 void fillInvoiceTexts(const std::vector<InvoiceFields>& righe, const std::vector<TipoRiga*>& totali,
-    bool conJournal, int nFatture = -1, const std::vector<int>& fattureTotali = {})
+    bool conJournal, const TotalNumbers* numeri = nullptr)
 {
     struct Fattura
     {
@@ -736,10 +746,14 @@ void fillInvoiceTexts(const std::vector<InvoiceFields>& righe, const std::vector
     std::vector<QString> descrizioni;
     std::vector<Fattura> fatture;
     std::vector<std::pair<int, int>> posti(totali.size(), { -1, -1 });
-    const bool numerate = nFatture >= 0;
-    if (numerate && conJournal)
-        fatture.resize(size_t(nFatture));
-    for (size_t t = 0; t < totali.size(); ++t) {
+    const bool numerate = numeri != nullptr;
+    if (numerate) {
+        descrizioni.resize(size_t(numeri->accounts));
+        fatture.resize(size_t(numeri->invoices));
+        for (size_t t = 0; t < totali.size(); ++t)
+            posti[t] = { numeri->accountOf[t], numeri->invoiceOf[t] };
+    }
+    for (size_t t = 0; !numerate && t < totali.size(); ++t) {
         const QString& conto = fieldRef(*totali[t], JT::JAccount);
         if (conto.isEmpty())
             continue;
@@ -753,10 +767,6 @@ void fillInvoiceTexts(const std::vector<InvoiceFields>& righe, const std::vector
         // Invoices without an account or a journal have no data.
         if (fattura.isEmpty() || !conJournal)
             continue;
-        if (numerate) {
-            posti[t].second = fattureTotali[t];
-            continue;
-        }
         const Chiave chiave(conto, fattura);
         auto fattura_it = indiceFatture.find(chiave);
         if (fattura_it == indiceFatture.end()) {
@@ -1053,17 +1063,39 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
         // so are the groups within it: the invoices are numbered by group.
         const int livelloFattura
             = totali && valoriSenzaMarcatori ? invoiceLevel(grouping, colonne) : 0;
+        int livelloConto = 0;
+        while (
+            livelloConto < nColonne && grouping.columns.at(livelloConto).first != int(JT::JAccount))
+            ++livelloConto;
+        ++livelloConto;
+        // Only a grouping value or a sum gives a total row a description
+        // before its account's is written.
+        bool descrizioniNeiTotali
+            = std::binary_search(colonne.begin(), colonne.end(), int(JT::JAccountDescription));
+        for (const auto& colonna : grouping.columns)
+            descrizioniNeiTotali = descrizioniNeiTotali || colonna.first == JT::JAccountDescription;
         std::vector<int> fatturaDi(gruppi.size(), -1);
-        int nFatture = -1;
+        std::vector<int> contoDi(gruppi.size(), -1);
+        TotalNumbers numeri;
         if (livelloFattura > 0) {
-            nFatture = 0;
-            // Enclosing groups come first.
+            // Accounts by text only at their own level; enclosing groups
+            // come first.
+            QHash<QString, int> conti;
             for (const int g : ordine) {
                 const GroupEntry& gruppo = gruppi[size_t(g)];
                 if (gruppo.level == livelloFattura)
-                    fatturaDi[size_t(g)] = nFatture++;
+                    fatturaDi[size_t(g)] = numeri.invoices++;
                 else if (gruppo.level > livelloFattura)
                     fatturaDi[size_t(g)] = fatturaDi[size_t(gruppo.parent)];
+                if (gruppo.level == livelloConto) {
+                    const QString& conto = fieldRef(*gruppo.lastRow, JT::JAccount);
+                    auto it = conti.find(conto);
+                    if (it == conti.end())
+                        it = conti.insert(conto, numeri.accounts++);
+                    contoDi[size_t(g)] = *it;
+                } else if (gruppo.level > livelloConto) {
+                    contoDi[size_t(g)] = contoDi[size_t(gruppo.parent)];
+                }
             }
         }
         std::vector<int> totaleDi(gruppi.size());
@@ -1076,23 +1108,27 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
         }
         std::vector<InvoiceFields> campiTotali(gruppi.size());
         std::vector<TipoRiga*> righeTotali;
-        std::vector<int> fattureTotali;
         righeTotali.reserve(gruppi.size());
-        fattureTotali.reserve(gruppi.size());
+        numeri.accountOf.reserve(gruppi.size());
+        numeri.invoiceOf.reserve(gruppi.size());
         for (const int g : ordine) {
             TipoRiga* totale = gruppi[size_t(g)].totalRow;
-            campiTotali[size_t(g)] = invoiceFields(*totale);
-            campiTotali[size_t(g)].invoiceSlot = fatturaDi[size_t(g)];
-            campiTotali[size_t(g)].totalIndex = int(righeTotali.size());
-            campiTotali[size_t(g)].total = true;
+            InvoiceFields& campi = campiTotali[size_t(g)];
+            // Numbered, a total row is read for its description alone.
+            if (livelloFattura == 0 || descrizioniNeiTotali)
+                campi = invoiceFields(*totale);
+            campi.invoiceSlot = fatturaDi[size_t(g)];
+            campi.totalIndex = int(righeTotali.size());
+            campi.total = true;
             righeTotali.push_back(totale);
-            fattureTotali.push_back(fatturaDi[size_t(g)]);
+            numeri.accountOf.push_back(contoDi[size_t(g)]);
+            numeri.invoiceOf.push_back(fatturaDi[size_t(g)]);
         }
         std::vector<InvoiceFields> righe;
         righe.reserve(posizioni.size());
         for (const int p : posizioni)
             righe.push_back(p >= 0 ? campiDati[size_t(p)] : campiTotali[size_t(-1 - p)]);
-        fillInvoiceTexts(righe, righeTotali, totali, nFatture, fattureTotali);
+        fillInvoiceTexts(righe, righeTotali, totali, livelloFattura > 0 ? &numeri : nullptr);
     }
     if (grouping.onlyTotals)
         removeDataRows();
