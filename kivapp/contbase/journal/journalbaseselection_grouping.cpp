@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -23,6 +24,18 @@ using JT = JournalTransactions;
 using JournalSelectionFields::fieldRef;
 
 const QString& vuoto = JournalSelectionFields::emptyText();
+
+// Whether the text holds "_L", with which every level marker starts; a
+// plain loop, as the grouping asks it of every value.
+bool holdsMarkerStart(const QString& testo)
+{
+    const QChar* c = testo.constData();
+    for (int i = 1; i < testo.size(); ++i) {
+        if (c[i] == QLatin1Char('L') && c[i - 1] == QLatin1Char('_'))
+            return true;
+    }
+    return false;
+}
 
 QString levelMarker(int livello)
 {
@@ -40,6 +53,13 @@ QString totalText(const QString& label, const QString& valore, int colonna, cons
         + descrizione;
 }
 
+// The invoice data a total row takes from its invoice's first data row,
+// ascending, so that one walk up a row's fields reads them.
+constexpr int campiFattura[] = { JournalBaseSelection::NcdDate, JT::JAccountCurrency,
+    JT::JInvoiceStatus, JT::JInvoiceDueDate, JT::JInvoiceDaysPastDue, JT::JInvoiceLastReminder,
+    JT::JInvoiceLastReminderDate, JT::JInvoiceIssueDate, JT::JInvoicePaymentDate,
+    JT::JInvoiceDuePeriod, JT::JInvoiceExpectedDate };
+
 // The running balance of a run of data rows, as numbers and as the texts
 // the rows show.
 struct RunningBalance
@@ -48,13 +68,16 @@ struct RunningBalance
     CDecimal saldoDivisa;
     QString testo;
     QString testoDivisa;
+    // Both balances are one number.
+    bool uguali = true;
 };
 
 // One group met while the keys are made: its key, level and enclosing
 // group, the last row that made it, whose values and description the total
-// row takes, and what its members add up to. The values are read from that
-// row rather than back from the key, where a value holding a level marker
-// would be cut at the wrong place.
+// row takes, its flags and the running balance of its rows; its sums and
+// members are kept apart. The values are read from that row rather than
+// back from the key, where a value holding a level marker would be cut at
+// the wrong place.
 struct GroupEntry
 {
     QString key;
@@ -65,9 +88,112 @@ struct GroupEntry
     const TipoRiga* lastRow = nullptr;
     TipoRiga* totalRow = nullptr;
     int flags = 0;
-    std::vector<CDecimal> sums;
-    std::vector<int> members;
     RunningBalance balance;
+};
+
+// What the groups hold, in flat arrays rather than in each group: a group's
+// sums side by side, for each sum the first of them that is the same number
+// made by the same additions, and its members (a data row's index, or -1
+// minus a group's) each chained to the next one that joined the group.
+class GroupContents
+{
+public:
+    static constexpr int none = std::numeric_limits<int>::min();
+
+    GroupContents(size_t nSums, int nDati)
+        : nc(nSums)
+        , afterRow(size_t(nDati), none)
+    {
+    }
+
+    // A new group, its sums zero and no members.
+    void addGroup()
+    {
+        sumsAll.resize(sumsAll.size() + nc);
+        // All zero: all the same.
+        sameAll.resize(sameAll.size() + nc, 0);
+        afterGroup.push_back(none);
+        firstMember.push_back(none);
+        lastMember.push_back(none);
+    }
+    CDecimal* sums(int g) { return sumsAll.data() + size_t(g) * nc; }
+    int* same(int g) { return sameAll.data() + size_t(g) * nc; }
+    void addMember(int g, int m)
+    {
+        int& ultimo = lastMember[size_t(g)];
+        if (ultimo == none)
+            firstMember[size_t(g)] = m;
+        else
+            after(ultimo) = m;
+        ultimo = m;
+    }
+    // The first member, or `none`.
+    int first(int g) const { return firstMember[size_t(g)]; }
+    // The member after m in its group, or `none`.
+    int next(int m) const { return m >= 0 ? afterRow[size_t(m)] : afterGroup[size_t(-1 - m)]; }
+    bool holdsOneRowOnly(int g) const
+    {
+        return firstMember[size_t(g)] >= 0 && firstMember[size_t(g)] == lastMember[size_t(g)];
+    }
+
+private:
+    int& after(int m) { return m >= 0 ? afterRow[size_t(m)] : afterGroup[size_t(-1 - m)]; }
+
+    size_t nc;
+    std::vector<CDecimal> sumsAll;
+    std::vector<int> sameAll;
+    std::vector<int> afterRow;
+    std::vector<int> afterGroup;
+    std::vector<int> firstMember;
+    std::vector<int> lastMember;
+};
+
+// The groups by key: one array of hashes and group numbers probed in turn,
+// rather than a node of its own per group.
+class GroupIndex
+{
+public:
+    // The group with the key, or -1.
+    int find(const QString& chiave, uint hash, const std::vector<GroupEntry>& gruppi) const
+    {
+        if (posti.empty())
+            return -1;
+        const size_t maschera = posti.size() - 1;
+        for (size_t i = hash & maschera; posti[i].second >= 0; i = (i + 1) & maschera) {
+            if (posti[i].first == hash && gruppi[size_t(posti[i].second)].key == chiave)
+                return posti[i].second;
+        }
+        return -1;
+    }
+    // A key not there yet.
+    void insert(uint hash, int g)
+    {
+        // At most half full, so that a search soon meets a free place.
+        if (2 * (n + 1) > posti.size()) {
+            std::vector<std::pair<uint, int>> vecchi(
+                std::max<size_t>(1024, 2 * posti.size()), std::pair<uint, int>(0, -1));
+            vecchi.swap(posti);
+            for (const auto& posto : vecchi) {
+                if (posto.second >= 0)
+                    place(posto.first, posto.second);
+            }
+        }
+        place(hash, g);
+        ++n;
+    }
+
+private:
+    void place(uint hash, int g)
+    {
+        const size_t maschera = posti.size() - 1;
+        size_t i = hash & maschera;
+        while (posti[i].second >= 0)
+            i = (i + 1) & maschera;
+        posti[i] = { hash, g };
+    }
+
+    std::vector<std::pair<uint, int>> posti;
+    size_t n = 0;
 };
 
 // A member's value added to its group's, rounded at each step as the stored
@@ -78,6 +204,30 @@ void addRounded(CDecimal& somma, const CDecimal& valore, const CArrotonda& arrot
     somma = somma.Arrotonda(arrotonda);
     if (!somma.IsFinite())
         somma = CDecimal();
+}
+
+// Values added to a group's sums; `classi` tells which values are the same,
+// -1 standing for none to add. Sums that were the same and get the same
+// value stay the same: only the first of them is added up.
+void addToSums(GroupContents& contenuti, int g, const int* classi, const CDecimal* valori,
+    size_t nc, const CArrotonda& arrotonda, std::vector<int>& nuovo)
+{
+    CDecimal* somme = contenuti.sums(g);
+    int* uguale = contenuti.same(g);
+    nuovo.resize(nc);
+    for (size_t c = 0; c < nc; ++c) {
+        size_t primo = 0;
+        while (uguale[primo] != uguale[c] || classi[primo] != classi[c])
+            ++primo;
+        nuovo[c] = int(primo);
+    }
+    for (size_t c = 0; c < nc; ++c) {
+        uguale[c] = nuovo[c];
+        if (size_t(nuovo[c]) < c)
+            somme[c] = somme[nuovo[c]];
+        else if (classi[c] >= 0)
+            addRounded(somme[c], valori[c], arrotonda);
+    }
 }
 
 // Debit minus credit added to a running value, rounded at each step.
@@ -143,10 +293,14 @@ struct BalanceAmounts
 {
     CDecimal valore[4];
     bool presente[4] = {};
-    // A total row's account-currency amount and its text, which a balance
-    // of the same value shows too.
+    // The row's account-currency amount and its text, which a balance of
+    // the same value shows too, rounded: a text in rounded form is shown as
+    // it is, without making a new one. Valid until the row is next written.
     CDecimal importo;
-    QString testoImporto;
+    const QString* testoImporto = nullptr;
+    // The amounts in account currency were read from the same texts as
+    // those in base currency.
+    bool comeDivisa = false;
 };
 
 // balanceStep on amounts already read: an absent amount adds nothing.
@@ -174,18 +328,23 @@ void writeBalance(RunningBalance& run, TipoRiga& riga, const BalanceAmounts& imp
         return;
     }
     const CDecimal nuovoDivisa = balanceStep(corrente.saldoDivisa, importi, 0, arrotonda);
-    const CDecimal nuovo = balanceStep(corrente.saldo, importi, 2, arrotonda);
-    QString testoDivisa = !importi.testoImporto.isEmpty() && nuovoDivisa == importi.importo
-        ? importi.testoImporto
+    // In one currency both balances are one number: one step and one text
+    // for both.
+    const bool uguali = corrente.uguali && importi.comeDivisa;
+    const CDecimal nuovo
+        = uguali ? nuovoDivisa : balanceStep(corrente.saldo, importi, 2, arrotonda);
+    QString testoDivisa = importi.testoImporto && nuovoDivisa == importi.importo
+        ? CStringNumero::ConvFromQString(*importi.testoImporto, arrotonda, false)
         : amountText(nuovoDivisa, arrotonda);
-    // In one currency both balances are one number: one text for both.
-    QString testo = nuovo == nuovoDivisa ? testoDivisa : amountText(nuovo, arrotonda);
+    const bool stessoNumero = uguali || nuovo == nuovoDivisa;
+    QString testo = stessoNumero ? testoDivisa : amountText(nuovo, arrotonda);
     riga.CampoDatiSet(JT::JBalanceAccountCurrency, testoDivisa);
     riga.CampoDatiSet(JT::JBalance, testo);
     if (totale)
         return;
     run.saldoDivisa = nuovoDivisa;
     run.saldo = nuovo;
+    run.uguali = stessoNumero;
     run.testoDivisa = std::move(testoDivisa);
     run.testo = std::move(testo);
 }
@@ -203,27 +362,124 @@ std::vector<int> totalledColumns(const JournalCalcGrouping& grouping)
     return colonne;
 }
 
-// A data row's values added to its group's sums, and its has-postings flag.
-void addToGroup(GroupEntry& gruppo, const TipoRiga& riga, int r, const std::vector<int>& colonne,
-    const CArrotonda& arrotonda, BalanceAmounts& importi)
+// The amounts every journal line may carry: the grouping never writes them
+// to its data rows, so their texts are still the ones summed.
+bool isAmountColumn(int ncd)
 {
-    for (size_t c = 0; c < colonne.size(); ++c) {
-        const QString& valore = fieldRef(riga, colonne[c]);
-        if (valore.isEmpty())
-            continue;
-        const CDecimal numero(valore);
-        addRounded(gruppo.sums[c], numero, arrotonda);
-        for (int k = 0; k < 4; ++k) {
-            if (colonne[c] == balanceColumns[k]) {
-                importi.valore[k] = numero;
-                importi.presente[k] = true;
-            }
-        }
+    switch (ncd) {
+    case JT::JAmount:
+    case JT::JDebitAmount:
+    case JT::JCreditAmount:
+    case JT::JAmountAccountCurrency:
+    case JT::JDebitAmountAccountCurrency:
+    case JT::JCreditAmountAccountCurrency:
+        return true;
+    default:
+        return false;
     }
+}
+
+// The values of a data row, with a number per distinct text, -1 for none.
+struct RowValues
+{
+    explicit RowValues(const std::vector<int>& colonne)
+        : classi(colonne.size())
+        , valori(colonne.size())
+    {
+        for (int b = 0; b < 4; ++b) {
+            posti[b] = size_t(
+                std::find(colonne.begin(), colonne.end(), balanceColumns[b]) - colonne.begin());
+        }
+        importo = size_t(std::find(colonne.begin(), colonne.end(), int(JT::JAmountAccountCurrency))
+            - colonne.begin());
+    }
+
+    std::vector<int> classi;
+    std::vector<CDecimal> valori;
+    std::vector<int> nuovo;
+    // Where the amounts of a balance and the account-currency amount stand
+    // among the columns; all of them are totalled.
+    size_t posti[4];
+    size_t importo;
+};
+
+// A data row's values added to its group's sums, and its has-postings flag.
+void addToGroup(GroupContents& contenuti, int g, GroupEntry& gruppo, const TipoRiga& riga, int r,
+    const std::vector<int>& colonne, const CArrotonda& arrotonda, BalanceAmounts& importi,
+    RowValues& valori)
+{
+    const size_t nc = colonne.size();
+    std::fill(valori.classi.begin(), valori.classi.end(), -1);
+    // An amount, its debit or credit side and their account-currency twins
+    // mostly repeat one or two texts: each text is parsed once.
+    constexpr int nLetti = 8;
+    const QString* letti[nLetti];
+    int n = 0;
+    // The columns ascend: one walk up the row's fields reads them.
+    auto campo = riga.contDati.lowerBound(colonne.front());
+    const auto fine = riga.contDati.end();
+    for (size_t c = 0; c < nc; ++c) {
+        while (campo != fine && campo->ncd < colonne[c])
+            ++campo;
+        if (campo == fine || campo->ncd != colonne[c] || campo->valore.isEmpty())
+            continue;
+        const QString& valore = campo->valore;
+        int k = 0;
+        while (k < n && *letti[k] != valore)
+            ++k;
+        if (k < n) {
+            // The column where the text was first read holds its number.
+            size_t primo = 0;
+            while (valori.classi[primo] != k)
+                ++primo;
+            valori.valori[c] = valori.valori[primo];
+            valori.classi[c] = k;
+        } else {
+            valori.valori[c] = CDecimal(valore);
+            valori.classi[c] = n < nLetti ? n : nLetti + int(c);
+            if (n < nLetti)
+                letti[n++] = &valore;
+        }
+        if (c == valori.importo)
+            importi.testoImporto = &valore;
+    }
+    addToSums(
+        contenuti, g, valori.classi.data(), valori.valori.data(), nc, arrotonda, valori.nuovo);
+    for (int b = 0; b < 4; ++b) {
+        importi.presente[b] = valori.classi[valori.posti[b]] >= 0;
+        if (importi.presente[b])
+            importi.valore[b] = valori.valori[valori.posti[b]];
+    }
+    if (importi.testoImporto)
+        importi.importo = valori.valori[valori.importo];
+    // The amounts in both currencies were read from the same texts.
+    const int* classi = valori.classi.data();
+    importi.comeDivisa = classi[valori.posti[0]] == classi[valori.posti[2]]
+        && classi[valori.posti[1]] == classi[valori.posti[3]];
     // A data row marks its group as holding postings.
     gruppo.flags
         |= CStringNumero::ConvToi(fieldRef(riga, JournalBaseSelection::NcdHasPostings)) | 1;
-    gruppo.members.push_back(r);
+    contenuti.addMember(g, r);
+}
+
+// A total row's key, enclosing key, text and grouping values, with room
+// for all it gets, without regrowing and no more: those, the sums, flag and
+// balances, then account description and invoice data.
+void writeGroupFields(TipoRiga& totale, const GroupEntry& gruppo,
+    const std::vector<GroupEntry>& gruppi, const JournalCalcGrouping& grouping, size_t nc)
+{
+    const TipoRiga& origine = *gruppo.lastRow;
+    totale.contDati.reserve(
+        3 + grouping.columns.size() + int(nc) + 3 + 1 + int(std::size(campiFattura)));
+    totale.CampoDatiSet(JT::JGroup, gruppo.key);
+    totale.CampoDatiSet(JT::JGr, gruppo.parent < 0 ? QString() : gruppi[size_t(gruppo.parent)].key);
+    const auto& colonna = grouping.columns.at(gruppo.level - 1);
+    totale.CampoDatiSet(JT::JDescription,
+        totalText(colonna.second, fieldRef(origine, colonna.first), colonna.first, origine));
+    for (int i = 0; i < gruppo.level; ++i) {
+        const int ncd = grouping.columns.at(i).first;
+        totale.CampoDatiSet(ncd, fieldRef(origine, ncd));
+    }
 }
 
 // The groups' sums and balances, written to their total rows, the sums also
@@ -231,12 +487,30 @@ void addToGroup(GroupEntry& gruppo, const TipoRiga& riga, int r, const std::vect
 // data rows were added to their groups while the keys were made. `posizioni`
 // gets the rows' order: a data row's index, or -1 minus a group's.
 void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
-    const JournalCalcGrouping& grouping, std::vector<GroupEntry>& gruppi,
+    const JournalCalcGrouping& grouping, std::vector<GroupEntry>& gruppi, GroupContents& contenuti,
     const std::vector<int>& colonne, int nDati, const std::vector<int>& ordine,
     std::vector<int>& posizioni)
 {
     const size_t nc = colonne.size();
     const int nColonne = grouping.columns.size();
+    // A zero sum removes its field only where the row may hold it already:
+    // the key, the text and the grouping values came first.
+    std::vector<char> giaScritta(nc);
+    for (size_t c = 0; c < nc; ++c) {
+        const int ncd = colonne[c];
+        bool scritta = ncd == JT::JGroup || ncd == JT::JGr || ncd == JT::JDescription;
+        for (const auto& colonna : grouping.columns)
+            scritta = scritta || colonna.first == ncd;
+        giaScritta[c] = scritta;
+    }
+    std::vector<char> zero(nc);
+    std::vector<int> classi(nc);
+    std::vector<int> nuovo;
+    // Where the amounts of a balance stand among the sums.
+    size_t posti[4] = {};
+    for (int b = 0; b < 4; ++b)
+        posti[b] = size_t(
+            std::find(colonne.begin(), colonne.end(), balanceColumns[b]) - colonne.begin());
     // Inner levels first, so that a group is complete before it joins its
     // enclosing one; siblings in key order.
     for (auto it = ordine.rbegin(); it != ordine.rend();) {
@@ -247,21 +521,30 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
         for (auto k = it; k != inizio;) {
             --k;
             GroupEntry& gruppo = gruppi[size_t(*k)];
+            const CDecimal* somme = contenuti.sums(*k);
+            const int* uguali = contenuti.same(*k);
             TipoRiga& totale = *gruppo.totalRow;
+            writeGroupFields(totale, gruppo, gruppi, grouping, nc);
             totale.stileNr = StruCalcolaLivelli::GetStile(nColonne - livello + 1, 2);
+            // Most groups of a fine grouping hold one data row, whose amount
+            // texts, once rounded, are their sums' texts: a text already in
+            // rounded form is taken as it is, without making a new one.
+            const TipoRiga* solo = contenuti.holdsOneRowOnly(*k) ? gruppo.lastRow : nullptr;
+            for (size_t c = 0; c < nc; ++c)
+                zero[c] = size_t(uguali[c]) < c ? zero[size_t(uguali[c])] : somme[c].IsZero();
             for (size_t c = 0; c < nc; ++c) {
-                const CDecimal& somma = gruppo.sums[c];
-                if (somma.IsZero()) {
-                    totale.CampoDatiVuota(colonne[c]);
+                const CDecimal& somma = somme[c];
+                if (zero[c]) {
+                    if (giaScritta[c])
+                        totale.CampoDatiVuota(colonne[c]);
                     continue;
                 }
-                // Equal sums (an amount and its account-currency twin in one
-                // currency) share one text.
-                size_t uguale = 0;
-                while (uguale < c && !(gruppo.sums[uguale] == somma))
-                    ++uguale;
-                const QString testo = uguale < c
-                    ? fieldRef(totale, colonne[uguale])
+                // The same sums (an amount and its account-currency twin in
+                // one currency) share one text.
+                const size_t uguale = size_t(uguali[c]);
+                const QString testo = uguale < c ? fieldRef(totale, colonne[uguale])
+                    : solo && isAmountColumn(colonne[c])
+                    ? CStringNumero::ConvFromQString(fieldRef(*solo, colonne[c]), arrotonda, false)
                     : CStringNumero::ConvFromNum(somma, arrotonda, false);
                 totale.CampoDatiSet(colonne[c], testo);
             }
@@ -270,30 +553,31 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             // A total row's amounts are its rounded sums, which its texts
             // give back exactly; its balance starts from zero.
             BalanceAmounts importi;
+            importi.comeDivisa
+                = uguali[posti[0]] == uguali[posti[2]] && uguali[posti[1]] == uguali[posti[3]];
             for (size_t c = 0; c < nc; ++c) {
-                if (gruppo.sums[c].IsZero())
+                if (zero[c])
                     continue;
                 for (int b = 0; b < 4; ++b) {
                     if (colonne[c] == balanceColumns[b]) {
-                        importi.valore[b] = gruppo.sums[c];
+                        importi.valore[b] = somme[c];
                         importi.presente[b] = true;
                     }
                 }
                 if (colonne[c] == JT::JAmountAccountCurrency) {
-                    importi.importo = gruppo.sums[c];
-                    importi.testoImporto = fieldRef(totale, colonne[c]);
+                    importi.importo = somme[c];
+                    importi.testoImporto = &fieldRef(totale, colonne[c]);
                 }
             }
             writeBalance(gruppo.balance, totale, importi, true, arrotonda);
             if (gruppo.parent < 0)
                 continue;
             GroupEntry& padre = gruppi[size_t(gruppo.parent)];
-            for (size_t c = 0; c < nc; ++c) {
-                if (!gruppo.sums[c].IsZero())
-                    addRounded(padre.sums[c], gruppo.sums[c], arrotonda);
-            }
+            for (size_t c = 0; c < nc; ++c)
+                classi[c] = zero[c] ? -1 : uguali[c];
+            addToSums(contenuti, gruppo.parent, classi.data(), somme, nc, arrotonda, nuovo);
             padre.flags |= gruppo.flags;
-            padre.members.push_back(-1 - *k);
+            contenuti.addMember(gruppo.parent, -1 - *k);
         }
     }
     posizioni.clear();
@@ -315,21 +599,22 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
     std::vector<std::unique_ptr<TipoRiga>> totali(gruppi.size());
     for (size_t j = 0; j < ordine.size(); ++j)
         totali[size_t(ordine[j])] = std::move(selection.listaRighe[size_t(nDati) + j]);
-    std::vector<std::pair<int, size_t>> pila;
+    // Per open group its next member.
+    std::vector<std::pair<int, int>> pila;
     for (const int radice : ordine) {
         if (gruppi[size_t(radice)].parent >= 0)
             continue;
-        pila.emplace_back(radice, 0);
+        pila.emplace_back(radice, contenuti.first(radice));
         while (!pila.empty()) {
             auto& cima = pila.back();
-            std::vector<int>& membri = gruppi[size_t(cima.first)].members;
-            if (cima.second < membri.size()) {
-                const int m = membri[cima.second++];
+            if (cima.second != GroupContents::none) {
+                const int m = cima.second;
+                cima.second = contenuti.next(m);
                 if (m >= 0) {
                     righe.push_back(std::move(selection.listaRighe[size_t(m)]));
                     albero.push_back(m);
                 } else {
-                    pila.emplace_back(-1 - m, 0);
+                    pila.emplace_back(-1 - m, contenuti.first(-1 - m));
                 }
                 continue;
             }
@@ -352,6 +637,43 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
     selection.listaRighe = std::move(fuori);
 }
 
+// The level whose groups are each one invoice of one account: the levels
+// down to it group by account and invoice alone, and no sum takes the place
+// of either. 0 when there is none.
+int invoiceLevel(const JournalCalcGrouping& grouping, const std::vector<int>& colonne)
+{
+    bool conto = false;
+    bool fattura = false;
+    for (int i = 0; i < grouping.columns.size(); ++i) {
+        const int colonna = grouping.columns.at(i).first;
+        if (colonna == JT::JAccount)
+            conto = true;
+        else if (colonna == JournalBaseSelection::NcdDocInvoice)
+            fattura = true;
+        else
+            return 0;
+        if (conto && fattura) {
+            for (const int sommata : colonne) {
+                if (sommata == JT::JAccount || sommata == JournalBaseSelection::NcdDocInvoice)
+                    return 0;
+            }
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+// The accounts and invoices of the total rows where the grouping numbers
+// them: per total row the number of its account and of its invoice, -1 for
+// none.
+struct TotalNumbers
+{
+    int accounts = 0;
+    int invoices = 0;
+    std::vector<int> accountOf;
+    std::vector<int> invoiceOf;
+};
+
 // The fields of a row that the invoice data of the total rows read, found in
 // one walk up its sorted fields. Valid until the row is next written.
 struct InvoiceFields
@@ -362,6 +684,13 @@ struct InvoiceFields
     const QString* group = &vuoto;
     const QString* account = &vuoto;
     const QString* description = &vuoto;
+    // Where the grouping tells them: the number of its invoice, -1 for
+    // none, and the place among the total rows of its own total row or its
+    // group's, whose account it has.
+    int invoiceSlot = -1;
+    int totalIndex = -1;
+    // A total row; a data row then has an invoice and no group.
+    bool total = false;
 };
 
 InvoiceFields invoiceFields(const TipoRiga& riga)
@@ -398,15 +727,12 @@ InvoiceFields invoiceFields(const TipoRiga& riga)
 // of the account that has one, and the data of their account's invoice:
 // those of its first data row, with its earliest date. `righe` holds the
 // fields of every row in the selection's order, `totali` the total rows,
-// which are the only rows written here.
-void fillInvoiceTexts(
-    const std::vector<InvoiceFields>& righe, const std::vector<TipoRiga*>& totali, bool conJournal)
+// which are the only rows written here. With `numeri` the grouping has
+// numbered the accounts and invoices: each row of `righe` and each total
+// row has the numbers of its own, and no text is looked up.
+void fillInvoiceTexts(const std::vector<InvoiceFields>& righe, const std::vector<TipoRiga*>& totali,
+    bool conJournal, const TotalNumbers* numeri = nullptr)
 {
-    // Ascending, so that one walk up a row's fields reads them.
-    static const int campiFattura[] = { JournalBaseSelection::NcdDate, JT::JAccountCurrency,
-        JT::JInvoiceStatus, JT::JInvoiceDueDate, JT::JInvoiceDaysPastDue, JT::JInvoiceLastReminder,
-        JT::JInvoiceLastReminderDate, JT::JInvoiceIssueDate, JT::JInvoicePaymentDate,
-        JT::JInvoiceDuePeriod, JT::JInvoiceExpectedDate };
     struct Fattura
     {
         const TipoRiga* prima = nullptr;
@@ -420,7 +746,14 @@ void fillInvoiceTexts(
     std::vector<QString> descrizioni;
     std::vector<Fattura> fatture;
     std::vector<std::pair<int, int>> posti(totali.size(), { -1, -1 });
-    for (size_t t = 0; t < totali.size(); ++t) {
+    const bool numerate = numeri != nullptr;
+    if (numerate) {
+        descrizioni.resize(size_t(numeri->accounts));
+        fatture.resize(size_t(numeri->invoices));
+        for (size_t t = 0; t < totali.size(); ++t)
+            posti[t] = { numeri->accountOf[t], numeri->invoiceOf[t] };
+    }
+    for (size_t t = 0; !numerate && t < totali.size(); ++t) {
         const QString& conto = fieldRef(*totali[t], JT::JAccount);
         if (conto.isEmpty())
             continue;
@@ -455,26 +788,41 @@ void fillInvoiceTexts(
         journalStep(attesa);
         const InvoiceFields& letti = righe[r];
         const QString& conto = *letti.account;
-        if (conto.isEmpty())
-            continue;
-        if (conto != *ultimoConto) {
-            contoTrovato = indiceConti.value(conto, -1);
-            ultimoConto = &conto;
+        if (numerate) {
+            contoTrovato = posti[size_t(letti.totalIndex)].first;
+            if (contoTrovato < 0)
+                continue;
+        } else {
+            if (conto.isEmpty())
+                continue;
+            if (conto != *ultimoConto) {
+                contoTrovato = indiceConti.value(conto, -1);
+                ultimoConto = &conto;
+            }
         }
         const QString& descrizione = *letti.description;
         // The last row of the account with a description names it.
         if (!descrizione.isEmpty() && contoTrovato >= 0)
             descrizioni[size_t(contoTrovato)] = descrizione;
-        if (fatture.empty() || !letti.group->isEmpty())
+        if (fatture.empty())
             continue;
-        const QString& fattura = *letti.invoice;
+        // Where invoices are numbered, a data row has an invoice and no group.
+        if (numerate ? letti.total : !letti.group->isEmpty())
+            continue;
         const QString& data = *letti.date;
-        if (fattura.isEmpty() || data.isEmpty())
+        if (data.isEmpty())
             continue;
-        if (fattura != *ultimaFattura || conto != *contoFattura) {
-            fatturaTrovata = indiceFatture.value(Chiave(conto, fattura), -1);
-            contoFattura = &conto;
-            ultimaFattura = &fattura;
+        if (numerate) {
+            fatturaTrovata = letti.invoiceSlot;
+        } else {
+            const QString& fattura = *letti.invoice;
+            if (fattura.isEmpty())
+                continue;
+            if (fattura != *ultimaFattura || conto != *contoFattura) {
+                fatturaTrovata = indiceFatture.value(Chiave(conto, fattura), -1);
+                contoFattura = &conto;
+                ultimaFattura = &fattura;
+            }
         }
         if (fatturaTrovata < 0)
             continue;
@@ -494,10 +842,23 @@ void fillInvoiceTexts(
         // Without an account an invoice of the row finds no data.
         if (fieldRef(riga, JournalBaseSelection::NcdDocInvoice).isEmpty())
             continue;
+        // Which invoice fields the row holds, found in one walk: an empty
+        // value removes only those.
+        bool presenti[std::size(campiFattura)] = {};
+        {
+            auto campo = riga.contDati.lowerBound(campiFattura[0]);
+            for (size_t c = 0; c < std::size(campiFattura) && campo != riga.contDati.end(); ++c) {
+                while (campo != riga.contDati.end() && campo->ncd < campiFattura[c])
+                    ++campo;
+                presenti[c] = campo != riga.contDati.end() && campo->ncd == campiFattura[c];
+            }
+        }
         const Fattura sommario = posti[t].second < 0 ? Fattura() : fatture[size_t(posti[t].second)];
         if (!sommario.prima) {
-            for (const int campo : campiFattura)
-                riga.CampoDatiVuota(campo);
+            for (size_t c = 0; c < std::size(campiFattura); ++c) {
+                if (presenti[c])
+                    riga.CampoDatiVuota(campiFattura[c]);
+            }
             continue;
         }
         riga.CampoDatiSet(JournalBaseSelection::NcdDate, *sommario.data);
@@ -507,7 +868,10 @@ void fillInvoiceTexts(
             const int campo = campiFattura[c];
             while (letto != fine && letto->ncd < campo)
                 ++letto;
-            riga.CampoDatiSet(campo, letto != fine && letto->ncd == campo ? letto->valore : vuoto);
+            if (letto != fine && letto->ncd == campo)
+                riga.CampoDatiSet(campo, letto->valore);
+            else if (presenti[c])
+                riga.CampoDatiVuota(campo);
         }
     }
 }
@@ -528,11 +892,15 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
     const std::vector<int> colonne = totalledColumns(grouping);
     const int stileDati = StruCalcolaLivelli::GetStile(0, 2);
     std::vector<GroupEntry> gruppi;
+    GroupContents contenuti(totali ? colonne.size() : 0, totali ? nDati : 0);
     // The invoice fields of the data rows, read while each row is at hand:
     // with grouping columns the rows are not written after the first pass.
     std::vector<InvoiceFields> campiDati;
     campiDati.reserve(nColonne > 0 ? size_t(nDati) : 0);
     bool gruppiTraDati = false;
+    // Without a level marker in any value, rows with one key have the same
+    // values; otherwise two keys may meet and only the texts tell.
+    bool valoriSenzaMarcatori = true;
     // Per level its marker, the void value of its column and the key made
     // so far, rebuilt in place row after row: a row allocates only for the
     // groups it opens.
@@ -545,8 +913,9 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
             vuoti.push_back(
                 QStringLiteral("_void_") + QString::number(grouping.columns.at(i).first));
         }
-        QHash<QString, int> indice;
+        GroupIndex indice;
         RunningBalance inOrdine;
+        RowValues valoriRiga(colonne);
         WaitToolAccess attesa(nDati);
         for (int r = 0; r < nDati; ++r) {
             journalStep(attesa);
@@ -563,27 +932,29 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
                     valore = &vuoti[size_t(i)];
                     riga->CampoDatiSet(colonna, *valore);
                 }
+                valoriSenzaMarcatori = valoriSenzaMarcatori && !holdsMarkerStart(*valore);
                 QString& chiave = chiavi[size_t(i)];
                 chiave.resize(0);
                 chiave += marcatori[size_t(i)];
                 chiave += *valore;
                 if (i > 0)
                     chiave += chiavi[size_t(i - 1)];
-                auto it = indice.find(chiave);
-                if (it == indice.end()) {
+                const uint hash = qHash(chiave);
+                int g = indice.find(chiave, hash, gruppi);
+                if (g < 0) {
+                    g = int(gruppi.size());
                     GroupEntry nuovo;
                     // A copy of its own: the buffer is rebuilt for the next row.
                     nuovo.key = QString(chiave.constData(), chiave.size());
-                    it = indice.insert(nuovo.key, int(gruppi.size()));
                     nuovo.parent = padre;
                     nuovo.level = i + 1;
                     nuovo.valueLength = valore->size();
-                    if (totali)
-                        nuovo.sums.resize(colonne.size());
                     gruppi.push_back(std::move(nuovo));
+                    contenuti.addGroup();
+                    indice.insert(hash, g);
                 }
-                gruppi[size_t(*it)].lastRow = riga;
-                padre = *it;
+                gruppi[size_t(g)].lastRow = riga;
+                padre = g;
             }
             if (nColonne > 0)
                 riga->CampoDatiSet(JT::JGr, gruppi[size_t(padre)].key);
@@ -598,11 +969,14 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
                 // the tree order.
                 GroupEntry& gruppo = gruppi[size_t(padre)];
                 BalanceAmounts importi;
-                addToGroup(gruppo, *riga, r, colonne, arrotonda, importi);
+                addToGroup(
+                    contenuti, padre, gruppo, *riga, r, colonne, arrotonda, importi, valoriRiga);
                 writeBalance(grouping.orderByLevels ? gruppo.balance : inOrdine, *riga, importi,
                     false, arrotonda);
             }
             campiDati.push_back(invoiceFields(*riga));
+            // Its group for now, its invoice's number once they are numbered.
+            campiDati.back().invoiceSlot = padre;
             gruppiTraDati = gruppiTraDati || !campiDati.back().group->isEmpty();
         }
     }
@@ -653,20 +1027,10 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
     selection.listaRighe.reserve(selection.listaRighe.size() + gruppi.size());
     for (const int g : ordine) {
         GroupEntry& gruppo = gruppi[size_t(g)];
-        const TipoRiga& origine = *gruppo.lastRow;
         auto totale = std::make_unique<TipoRiga>();
-        // Keys, totals, flag, balances and invoice data, without regrowing.
-        totale->contDati.reserve(nColonne + 32);
-        totale->CampoDatiSet(JT::JGroup, gruppo.key);
-        totale->CampoDatiSet(
-            JT::JGr, gruppo.parent < 0 ? QString() : gruppi[size_t(gruppo.parent)].key);
-        const auto& colonna = grouping.columns.at(gruppo.level - 1);
-        totale->CampoDatiSet(JT::JDescription,
-            totalText(colonna.second, fieldRef(origine, colonna.first), colonna.first, origine));
-        for (int i = 0; i < gruppo.level; ++i) {
-            const int ncd = grouping.columns.at(i).first;
-            totale->CampoDatiSet(ncd, fieldRef(origine, ncd));
-        }
+        // With totals the fields come with them, while the row is at hand.
+        if (!totali)
+            writeGroupFields(*totale, gruppo, gruppi, grouping, colonne.size());
         selection.SetNrUnico(*totale);
         gruppo.totalRow = totale.get();
         selection.listaRighe.push_back(std::move(totale));
@@ -674,7 +1038,8 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
 
     std::vector<int> posizioni;
     if (totali) {
-        groupTotals(selection, arrotonda, grouping, gruppi, colonne, nDati, ordine, posizioni);
+        groupTotals(
+            selection, arrotonda, grouping, gruppi, contenuti, colonne, nDati, ordine, posizioni);
         if (nColonne == 0)
             runningBalances(selection, arrotonda);
     }
@@ -693,19 +1058,77 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
         }
         // The total rows are read in the order they were made, which is
         // their order in memory.
+        // Where the outer levels group by account and invoice alone, each
+        // group of the deeper of the two is one invoice of one account, and
+        // so are the groups within it: the invoices are numbered by group.
+        const int livelloFattura
+            = totali && valoriSenzaMarcatori ? invoiceLevel(grouping, colonne) : 0;
+        int livelloConto = 0;
+        while (
+            livelloConto < nColonne && grouping.columns.at(livelloConto).first != int(JT::JAccount))
+            ++livelloConto;
+        ++livelloConto;
+        // Only a grouping value or a sum gives a total row a description
+        // before its account's is written.
+        bool descrizioniNeiTotali
+            = std::binary_search(colonne.begin(), colonne.end(), int(JT::JAccountDescription));
+        for (const auto& colonna : grouping.columns)
+            descrizioniNeiTotali = descrizioniNeiTotali || colonna.first == JT::JAccountDescription;
+        std::vector<int> fatturaDi(gruppi.size(), -1);
+        std::vector<int> contoDi(gruppi.size(), -1);
+        TotalNumbers numeri;
+        if (livelloFattura > 0) {
+            // Accounts by text only at their own level; enclosing groups
+            // come first.
+            QHash<QString, int> conti;
+            for (const int g : ordine) {
+                const GroupEntry& gruppo = gruppi[size_t(g)];
+                if (gruppo.level == livelloFattura)
+                    fatturaDi[size_t(g)] = numeri.invoices++;
+                else if (gruppo.level > livelloFattura)
+                    fatturaDi[size_t(g)] = fatturaDi[size_t(gruppo.parent)];
+                if (gruppo.level == livelloConto) {
+                    const QString& conto = fieldRef(*gruppo.lastRow, JT::JAccount);
+                    auto it = conti.find(conto);
+                    if (it == conti.end())
+                        it = conti.insert(conto, numeri.accounts++);
+                    contoDi[size_t(g)] = *it;
+                } else if (gruppo.level > livelloConto) {
+                    contoDi[size_t(g)] = contoDi[size_t(gruppo.parent)];
+                }
+            }
+        }
+        std::vector<int> totaleDi(gruppi.size());
+        for (size_t t = 0; t < ordine.size(); ++t)
+            totaleDi[size_t(ordine[t])] = int(t);
+        for (InvoiceFields& campi : campiDati) {
+            const size_t g = size_t(campi.invoiceSlot);
+            campi.invoiceSlot = fatturaDi[g];
+            campi.totalIndex = totaleDi[g];
+        }
         std::vector<InvoiceFields> campiTotali(gruppi.size());
         std::vector<TipoRiga*> righeTotali;
         righeTotali.reserve(gruppi.size());
+        numeri.accountOf.reserve(gruppi.size());
+        numeri.invoiceOf.reserve(gruppi.size());
         for (const int g : ordine) {
             TipoRiga* totale = gruppi[size_t(g)].totalRow;
-            campiTotali[size_t(g)] = invoiceFields(*totale);
+            InvoiceFields& campi = campiTotali[size_t(g)];
+            // Numbered, a total row is read for its description alone.
+            if (livelloFattura == 0 || descrizioniNeiTotali)
+                campi = invoiceFields(*totale);
+            campi.invoiceSlot = fatturaDi[size_t(g)];
+            campi.totalIndex = int(righeTotali.size());
+            campi.total = true;
             righeTotali.push_back(totale);
+            numeri.accountOf.push_back(contoDi[size_t(g)]);
+            numeri.invoiceOf.push_back(fatturaDi[size_t(g)]);
         }
         std::vector<InvoiceFields> righe;
         righe.reserve(posizioni.size());
         for (const int p : posizioni)
             righe.push_back(p >= 0 ? campiDati[size_t(p)] : campiTotali[size_t(-1 - p)]);
-        fillInvoiceTexts(righe, righeTotali, totali);
+        fillInvoiceTexts(righe, righeTotali, totali, livelloFattura > 0 ? &numeri : nullptr);
     }
     if (grouping.onlyTotals)
         removeDataRows();

@@ -98,7 +98,10 @@ private slots:
     void periodAndCarryForward();
     void withoutJournalNothingHappens();
     void groupingMakesOneTotalRowPerGroup();
+    void oneRowGroupsShowTheirRoundedAmounts_data();
+    void oneRowGroupsShowTheirRoundedAmounts();
     void groupingValuesHoldingMarkersStayApart();
+    void invoiceDataFollowTheTextsWhereKeysMeet();
     void totalRowsStandInKeyOrder();
     void runningBalances_data();
     void runningBalances();
@@ -337,6 +340,53 @@ void JournalBaseSelectionTest::groupingMakesOneTotalRowPerGroup()
         column(labelled.selection, JT::JDescription), QStringList({ "Total Account 1000 Cash" }));
 }
 
+void JournalBaseSelectionTest::oneRowGroupsShowTheirRoundedAmounts_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("credit");
+    QTest::newRow("rounded form") << "7.10"
+                                  << "7.10"
+                                  << "";
+    QTest::newRow("fewer decimals") << "12.5"
+                                    << "12.50"
+                                    << "";
+    QTest::newRow("more decimals") << "1.005"
+                                   << "1.01"
+                                   << "";
+    QTest::newRow("whole credit") << "-3"
+                                  << "-3.00"
+                                  << "3.00";
+    QTest::newRow("rounds to zero") << "0.004"
+                                    << ""
+                                    << "";
+}
+
+// A group of one row shows its amounts as its sums would be written, not as
+// the row holds them.
+void JournalBaseSelectionTest::oneRowGroupsShowTheirRoundedAmounts()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, total);
+    QFETCH(QString, credit);
+    Lines l;
+    QVERIFY(l.books.valido());
+    l.posting(QStringLiteral("r"), QStringLiteral("1000"), amount, { { DocInvoice, "15" } });
+    JournalBaseSelection s(l.journal);
+    s.SetSelection(JournalCalcSelection(), true);
+    JournalCalcGrouping g;
+    g.AddColumn(JT::JAccount, QString());
+    g.AddColumn(DocInvoice, QString());
+    g.onlyTotals = true;
+    s.SetGrouping(g);
+    QCOMPARE(s.selection.count(), 2);
+    for (const auto& r : s.selection.listaRighe) {
+        QCOMPARE(f(*r, JT::JAmount), total);
+        QCOMPARE(f(*r, JT::JAmountAccountCurrency), total);
+        QCOMPARE(f(*r, JT::JCreditAmount), credit);
+    }
+}
+
 void JournalBaseSelectionTest::groupingValuesHoldingMarkersStayApart()
 {
     Lines l;
@@ -369,6 +419,40 @@ void JournalBaseSelectionTest::groupingValuesHoldingMarkersStayApart()
         QStringList({ "_L2_1000_L1__void_40000",
             "_L2_" + QString(3000, QLatin1Char('9')) + "_L1__void_40000", "_L1__void_40000" }));
     QCOMPARE(column(t.selection, JT::JAmount), QStringList({ "4.00", "1.00", "5.00" }));
+}
+
+// Values holding level markers can make two groups' keys alike: the rows
+// then share a group, yet a total row's invoice data still come from the
+// rows of its own account and invoice texts.
+void JournalBaseSelectionTest::invoiceDataFollowTheTextsWhereKeysMeet()
+{
+    Lines l;
+    QVERIFY(l.books.valido());
+    l.posting(QStringLiteral("r1"), QStringLiteral("2"), QStringLiteral("10"),
+        { { DocInvoice, "x_L1_1" }, { Date, "20260105" }, { JT::JInvoiceStatus, "a" } });
+    l.posting(QStringLiteral("r2"), QStringLiteral("1_L1_2"), QStringLiteral("20"),
+        { { DocInvoice, "x" }, { Date, "20260101" }, { JT::JInvoiceStatus, "b" } });
+    JournalBaseSelection s(l.journal);
+    s.SetSelection(JournalCalcSelection(), true);
+    JournalCalcGrouping g;
+    g.AddColumn(JT::JAccount, QString());
+    g.AddColumn(DocInvoice, QString());
+    s.SetGrouping(g);
+    QCOMPARE(column(s.selection, JT::JGroup).count(QStringLiteral("_L2_x_L1_1_L1_2")), 1);
+
+    const std::map<QString, TipoRiga> fatture = s.GetMapInvoiceId(QString());
+    int confrontati = 0;
+    for (const auto& r : s.selection.listaRighe) {
+        if (!isTotal(*r) || f(*r, DocInvoice).isEmpty())
+            continue;
+        const auto it = fatture.find(
+            JournalBaseSelection::GetInvoiceKey(f(*r, JT::JAccount), f(*r, DocInvoice)));
+        QVERIFY(it != fatture.end());
+        QCOMPARE(f(*r, Date), f(it->second, 3));
+        QCOMPARE(f(*r, JT::JInvoiceStatus), f(it->second, 13));
+        ++confrontati;
+    }
+    QCOMPARE(confrontati, 1);
 }
 
 void JournalBaseSelectionTest::totalRowsStandInKeyOrder()
