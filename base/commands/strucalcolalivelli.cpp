@@ -263,15 +263,23 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
             const int g = gruppoDi[size_t(i)];
             if (g >= 0) {
                 const size_t base = size_t(slotDi[size_t(g)]) * colonne.size();
+                // The total columns and the row's fields both ascend by
+                // number: one walk over the fields reads them all in place.
+                auto campo = riga.contDati.begin();
+                const auto fine = riga.contDati.end();
                 for (size_t c = 0; c < colonne.size(); ++c) {
-                    const QString valore = riga.CampoDatiGetString(colonne[c].first);
-                    if (valore.isEmpty())
+                    const int ncd = colonne[c].first;
+                    while (campo != fine && campo->ncd < ncd)
+                        ++campo;
+                    if (campo == fine)
+                        break;
+                    if (campo->ncd != ncd || campo->valore.isEmpty())
                         continue;
                     CDecimal& somma = somme[base + c];
                     if (sottraiDi[size_t(i)])
-                        somma -= CDecimal(valore);
+                        somma -= CDecimal(campo->valore);
                     else
-                        somma += CDecimal(valore);
+                        somma += CDecimal(campo->valore);
                     somma = somma.ArrotondaComeCella(colonne[c].second);
                 }
                 if (ncdFlagGruppo != 0) {
