@@ -40,6 +40,8 @@ constexpr int ncdDovutoDivisa2 = 1139;
 constexpr int ncdSaldoDivisa2 = 1140;
 constexpr int ncdSort = 902;
 constexpr int ncdTieni = 904;
+// The most fields the report adds to a VAT row.
+constexpr int campiAggiunti = 8;
 // Row kind of computed rows, which the accounting parse skips.
 constexpr int rigaCalcolata = 2;
 // The column attribute that carries the period abbreviation.
@@ -77,7 +79,11 @@ CDecimal writeBalance(TipoRiga& riga, int ncd, const CDecimal& riporto, const QS
 // The VAT code without brackets and leading minus; true when it had one.
 bool cleanCode(QString& codice)
 {
-    return TipoContiBase::ContabilitaTrasformaInCC(codice, QChar());
+    // Most codes are already clean: no search through the text for them.
+    const bool pulito = !codice.startsWith(QLatin1Char('-'))
+        && std::none_of(codice.cbegin(), codice.cend(),
+            [](QChar c) { return c == QLatin1Char('[') || c == QLatin1Char(']'); });
+    return !pulito && TipoContiBase::ContabilitaTrasformaInCC(codice, QChar());
 }
 
 } // namespace
@@ -395,16 +401,19 @@ void RiassuntoIva::RigheIvaPrepocess_Estrai()
         cleanCode(codice);
         if (codice.isEmpty() || !parametri.periodo.DataEntro_Periodo(riga.CampoDatiGetString(1010)))
             continue;
-        int trovata = -1;
-        if (!contBase->tabIvaCod->GetNrRiga(1011, codice, trovata) || trovata < 0) {
-            if (ToolMgr::msgMgr)
+        // A code of the report is one of the file's: only the others are
+        // looked for among the file's codes.
+        if (!codeRow(codice)) {
+            int trovata = -1;
+            if ((!contBase->tabIvaCod->GetNrRiga(1011, codice, trovata) || trovata < 0)
+                && ToolMgr::msgMgr)
                 ToolMgr::msgMgr->Aggiungi(
                     ContaMsg(ContaMsg::CODIVANONTROVATO, -1), codice, movimenti, i, 1111);
             continue;
         }
-        if (!codeRow(codice))
-            continue;
         auto copia = std::make_unique<TipoRiga>(riga);
+        // Room for the fields the report adds, in the one copy of the fields.
+        copia->contDati.reserve(copia->contDati.count() + campiAggiunti);
         copia->posizioneOrigine
             = TabDatiPosition(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
         righeIva.SetNrUnico(*copia);
@@ -518,6 +527,8 @@ void RiassuntoIva::RigheIvaPrepocess_CopiaInTabRiassuntoIva()
 {
     RigaList* tabella = contBase->tabRiassuntoIva->GetRigheMap(KDTabDati::ListaBase);
     WaitToolAccess attesa(righeIva.count());
+    // Without the account level a row's group depends on its code alone.
+    QHash<QString, QString> gruppoDelCodice;
     // The work rows themselves move into the table.
     for (auto& riga : righeIva.listaRighe) {
         attesa.Step();
@@ -525,7 +536,14 @@ void RiassuntoIva::RigheIvaPrepocess_CopiaInTabRiassuntoIva()
         cleanCode(codice);
         const QString conto = riga->CampoDatiGetString(1123);
         ListaGruppi_Add_Conto(codice, conto);
-        riga->CampoDatiSet(ncdGr, groupOf(true, 1, codice, conto, nullptr));
+        if (parametri.includiConti) {
+            riga->CampoDatiSet(ncdGr, groupOf(true, 1, codice, conto, nullptr));
+        } else {
+            auto gruppo = gruppoDelCodice.constFind(codice);
+            if (gruppo == gruppoDelCodice.cend())
+                gruppo = gruppoDelCodice.insert(codice, groupOf(true, 1, codice, conto, nullptr));
+            riga->CampoDatiSet(ncdGr, gruppo.value());
+        }
         if (parametri.includiMov)
             riga->CampoDatiSet(ncdTieni, QStringLiteral("1"));
         tabella->SetNrUnico(*riga);
