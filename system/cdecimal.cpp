@@ -415,6 +415,30 @@ template <typename Ch> ParseResult parseNumber(const Ch* s, qsizetype n, _IDEC_r
         return invalid;
     }
 
+    // Texts of at most 19 digits, as amounts are, add them up in 64 bits;
+    // any other text takes the full reading below.
+    if (n - i <= 19) {
+        quint64 small = 0;
+        int decimals = 0;
+        bool digits = false;
+        bool dot = false;
+        qsizetype j = i;
+        for (; j < n; ++j) {
+            const Ch c = s[j];
+            if (c >= '0' && c <= '9') {
+                small = small * 10 + quint64(c - '0');
+                digits = true;
+                decimals += dot ? 1 : 0;
+            } else if (c == '.' && !dot) {
+                dot = true;
+            } else {
+                break;
+            }
+        }
+        if (j == n && digits)
+            return { encode(negative, small, -decimals), true, 0 };
+    }
+
     u128 coefficient = 0;
     int kept = 0; // significant digits in the coefficient
     qint64 dropped = 0; // significant digits beyond the 34th

@@ -14,15 +14,16 @@
 #include <bid_conf.h>
 #include <bid_functions.h>
 
-// Sums of amounts with equal exponents or with a zero of fewer decimals,
-// exact products of amounts and rates, and roundings of values with up to 19
-// digits skip the decimal library; the encodings must be the
+// Readings of texts of up to 19 digits, sums of amounts with equal exponents
+// or with a zero of fewer decimals, exact products of amounts and rates, and
+// roundings of values with up to 19 digits skip the decimal library; the encodings must be the
 // library's bit for bit, signs of zero in every rounding mode and the edges of 34 digits included.
 class CDecimalShortcutsTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void readingsEqualTheLibrary();
     void sumsEqualTheLibrary();
     void productsEqualTheLibrary();
     void roundingsEqualTheLibrary();
@@ -66,6 +67,31 @@ QStringList operands(QRandomGenerator& rng)
 }
 
 } // namespace
+
+void CDecimalShortcutsTest::readingsEqualTheLibrary()
+{
+    QRandomGenerator rng(2);
+    QStringList texts = operands(rng);
+    // Signs, leading zeros, points at either end, 19 and 20 digits, and texts
+    // the short reading must leave to the full one.
+    texts << QStringLiteral("+12.5") << QStringLiteral("-007.10") << QStringLiteral(".5")
+          << QStringLiteral("5.") << QStringLiteral("-.0") << QStringLiteral("9999999999999999999")
+          << QStringLiteral("-999999999.9999999999") << QStringLiteral("18446744073709551616")
+          << QStringLiteral("0.0000000000000000001") << QStringLiteral("1E3")
+          << QStringLiteral("1.5e-2");
+    for (const QString& text : texts) {
+        _IDEC_flags flags = 0;
+        const BID_UINT128 expected = bid128_from_string(
+            const_cast<char*>(text.toLatin1().constData()), BID_ROUNDING_TO_NEAREST, &flags);
+        QVERIFY2(sameBits(CDecimal(text), expected), qPrintable(text));
+    }
+    // Texts that are no numbers stay so, and say so in the context.
+    for (const char* bad : { ".", "-", "1.2.3", "12a", "1 2", "--1" }) {
+        CDecimal::Context().ClearStatus();
+        QVERIFY2(!CDecimal(QLatin1String(bad)).IsFinite(), bad);
+        QVERIFY2(CDecimal::Context().Conversion_syntax_status(), bad);
+    }
+}
 
 void CDecimalShortcutsTest::sumsEqualTheLibrary()
 {
