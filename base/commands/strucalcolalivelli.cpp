@@ -6,6 +6,7 @@
 #include "base/app/waittool.h"
 #include "base/app/waittoolaccess.h"
 #include "base/document/datibasecartella.h"
+#include "base/tables/contcampo.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/stileriga.h"
@@ -18,6 +19,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <utility>
@@ -53,6 +55,13 @@ int levelStyle(int livello)
         return livello <= 0 ? StileRiga::StileNrCreate(100, false, false)
                             : StileRiga::StileNrCreate(140, true, true);
     }
+}
+
+// Whether the row's field holds a text, read in place.
+bool filled(const TipoRiga& riga, int ncd)
+{
+    const QString* campo = riga.contDati.find(ncd);
+    return campo && !campo->isEmpty();
 }
 
 QString siblingKey(const TipoRiga& riga, int indice)
@@ -239,7 +248,7 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
             if (impostaStili) {
                 if (livelloMax == 0)
                     riga.stileNr = levelStyle(0);
-                else if (livello == 0 && !riga.CampoDatiGetString(ncdGruppo).isEmpty())
+                else if (livello == 0 && filled(riga, ncdGruppo))
                     riga.stileNr = levelStyle(1);
                 else
                     riga.stileNr = levelStyle(livello);
@@ -287,7 +296,7 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
                         flagDi[size_t(g)] = righe.at(g)->CampoDatiGetInt(ncdFlagGruppo);
                     flagRicevuto[size_t(g)] = 1;
                     flagDi[size_t(g)] |= riga.CampoDatiGetInt(ncdFlagGruppo);
-                    if (flagDaRigheDati && riga.CampoDatiGetString(ncdGruppo).isEmpty())
+                    if (flagDaRigheDati && !filled(riga, ncdGruppo))
                         flagDi[size_t(g)] |= 1;
                 }
             }
@@ -304,7 +313,7 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
 void StruCalcolaLivelli::RicalcolaTotali_Azzera(RigaList& righe)
 {
     for (int i = 0; i < righe.count(); ++i) {
-        if (righe.at(i)->CampoDatiGetString(ncdGruppo).isEmpty())
+        if (!filled(*righe.at(i), ncdGruppo))
             continue;
         for (auto it = campiTotale.cbegin(); it != campiTotale.cend(); ++it)
             righe.CampoDatiVuota(i, it.key());
@@ -394,15 +403,17 @@ bool StruCalcolaLivelli::treeOrderByWalk(
     bool conChiavi = false;
     for (int i = 0; i < n; ++i) {
         const TipoRiga& riga = *righe.at(i);
-        conChiavi = conChiavi || !riga.CampoDatiGetString(ncdOrdineFratelli).isEmpty();
-        const QString gr = riga.CampoDatiGetString(ncdGr);
-        const int g = gr.isEmpty() ? -1 : indice.GetNrRiga(gr, Qt::CaseSensitive);
+        conChiavi = conChiavi || filled(riga, ncdOrdineFratelli);
+        // In place: no row changes during the walk.
+        const QString* gr = riga.contDati.find(ncdGr);
+        const bool inGruppo = gr && !gr->isEmpty();
+        const int g = inGruppo ? indice.GetNrRiga(*gr, Qt::CaseSensitive) : -1;
         if (g >= 0) {
             padre[size_t(i)] = g;
             membri[size_t(g)].push_back(i);
-        } else if (!gr.isEmpty()) {
+        } else if (inGruppo) {
             padre[size_t(i)] = rootOrphan;
-        } else if (!riga.CampoDatiGetString(ncdGruppo).isEmpty()) {
+        } else if (filled(riga, ncdGruppo)) {
             padre[size_t(i)] = rootTop;
         } else {
             // An empty tree key sorts before every other, in row order.
@@ -452,11 +463,17 @@ bool StruCalcolaLivelli::treeOrderByWalk(
         }
     }
     const auto prima = [&](int a, int b) { return confronta(a, b) < 0; };
+    // Members mostly stand in their keys' order already, which a check
+    // shows in one pass.
+    const auto ordina = [&prima](std::vector<int>& figli) {
+        if (!std::is_sorted(figli.begin(), figli.end(), prima))
+            std::stable_sort(figli.begin(), figli.end(), prima);
+    };
     if (conChiavi) {
         std::sort(radici.begin(), radici.end());
-        std::stable_sort(radici.begin(), radici.end(), prima);
+        ordina(radici);
         for (std::vector<int>& figli : membri)
-            std::stable_sort(figli.begin(), figli.end(), prima);
+            ordina(figli);
     }
     // Post-order without recursion: (row, next member) pairs.
     std::vector<std::pair<int, size_t>> pila;
