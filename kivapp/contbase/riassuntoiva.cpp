@@ -40,8 +40,6 @@ constexpr int ncdDovutoDivisa2 = 1139;
 constexpr int ncdSaldoDivisa2 = 1140;
 constexpr int ncdSort = 902;
 constexpr int ncdTieni = 904;
-// The most fields the report adds to a VAT row.
-constexpr int campiAggiunti = 8;
 // Row kind of computed rows, which the accounting parse skips.
 constexpr int rigaCalcolata = 2;
 // The column attribute that carries the period abbreviation.
@@ -412,8 +410,6 @@ void RiassuntoIva::RigheIvaPrepocess_Estrai()
             continue;
         }
         auto copia = std::make_unique<TipoRiga>(riga);
-        // Room for the fields the report adds, in the one copy of the fields.
-        copia->contDati.reserve(copia->contDati.count() + campiAggiunti);
         copia->posizioneOrigine
             = TabDatiPosition(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
         righeIva.SetNrUnico(*copia);
