@@ -126,11 +126,9 @@ bool RiassuntoIva::PreparaRiassuntoIva_Calcola()
     }
     RigheIvaPrepocess_Estrai();
     attesa.Step();
-    RigheIvaPrepocess_RiprendiPartitaIVA();
+    prepareRowsInOnePass();
     attesa.Step();
-    RigheIvaPrepocess_Calcola();
     attesa.Step();
-    RigheIvaPrepocess_CopiaInTabRiassuntoIva();
     attesa.Step();
     KDTabDati* tabella = contBase->tabRiassuntoIva;
     RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
@@ -438,114 +436,152 @@ void RiassuntoIva::RigheIvaPrepocess_RiprendiPartitaIVA_Conto(
 
 void RiassuntoIva::RigheIvaPrepocess_RiprendiPartitaIVA()
 {
-    // Each account's VAT number is looked up once.
-    QHash<QString, QString> partitaIvaDelConto;
-    const auto partitaIvaDi = [&](const QString& conto) {
-        auto trovata = partitaIvaDelConto.constFind(conto);
-        if (trovata == partitaIvaDelConto.cend()) {
-            QString partitaIva;
-            RigheIvaPrepocess_RiprendiPartitaIVA_Conto(conto, partitaIva);
-            trovata = partitaIvaDelConto.insert(conto, partitaIva);
-        }
-        return trovata.value();
-    };
-    const bool doppia = contBase->IsDoppia();
+    RowSteps passo(*this);
     WaitToolAccess attesa(righeIva.count());
     for (auto& riga : righeIva.listaRighe) {
         attesa.Step();
-        if (!riga->CampoDatiGetString(1118).isEmpty())
-            continue;
-        QString centro = riga->CampoDatiGetString(1022);
-        if (!centro.isEmpty())
-            TipoContiBase::ContabilitaTrasformaInCC(centro, QLatin1Char(';'));
-        for (const QString& conto : { doppia ? riga->CampoDatiGetString(1350) : QString(),
-                 doppia ? riga->CampoDatiGetString(1351) : QString(), centro }) {
-            const QString partitaIva = partitaIvaDi(conto);
-            if (!partitaIva.isEmpty()) {
-                riga->CampoDatiSet(1118, partitaIva);
-                break;
-            }
-        }
+        passo.takeVatNumber(*riga);
     }
 }
 
 void RiassuntoIva::RigheIvaPrepocess_Calcola()
 {
-    const std::unique_ptr<TipoMovBase> movimento(contBase->CreaTipoMov());
-    if (!movimento)
+    RowSteps passo(*this);
+    if (!passo.movimento)
         return;
-    const bool divisa2 = contBase->IsDoppia() && contBase->datiBaseConta.ConMultidivisa;
-    const QString& divisaBase = contBase->datiBaseConta.DivisaBase;
     WaitToolAccess attesa(righeIva.count());
     for (int i = 0; i < righeIva.count(); ++i) {
         attesa.Step();
-        TipoRiga& riga = *righeIva.listaRighe[size_t(i)];
-        // Only whether the row posts is read from the engine's fill, which
-        // most rows can be spared.
-        bool nonRegistrare = false;
-        if (TipoMovBase::mayKeepFromPosting(riga, contBase->datiBaseConta)) {
-            const TabDatiPosition posizione(
-                103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
-            contBase->TipoMovBase_RiempiTipoMov(posizione, riga, movimento.get());
-            nonRegistrare = movimento->nonRegistrare;
-        }
-        if (nonRegistrare) {
-            for (const int ncd : { 1100, 1115, ncdDovuto, ncdRecupero, ncdImponibileDivisa2,
-                     ncdDovutoDivisa2, ncdRecuperoDivisa2 })
-                riga.CampoDatiVuota(ncd);
-            continue;
-        }
-        QString codice = riga.CampoDatiGetString(1111);
-        const bool meno = cleanCode(codice);
-        const bool dovuta = !riga.CampoDatiGetString(1130).isEmpty();
-        QString iva = withoutSign(riga.CampoDatiGetString(1117));
-        if (meno)
-            iva = negative(iva);
-        riga.CampoDatiSet(dovuta ? ncdDovuto : ncdRecupero, iva);
-        const QString importoIva = riga.CampoDatiGetString(1115);
-        const bool ivaZero = CDecimal(importoIva).IsZero();
-        QString imponibile = withoutSign(riga.CampoDatiGetString(1100));
-        if ((!ivaZero && importoIva.startsWith(QLatin1Char('-'))) || (ivaZero && meno != dovuta))
-            imponibile = negative(imponibile);
-        riga.CampoDatiSet(1100, imponibile);
-        if (divisa2) {
-            QString ivaDivisa2;
-            QString imponibileDivisa2;
-            contBase->Cambio_CambiaInDivisa2(divisaBase, iva, iva, ivaDivisa2);
-            contBase->Cambio_CambiaInDivisa2(divisaBase, imponibile, imponibile, imponibileDivisa2);
-            riga.CampoDatiSet(ncdImponibileDivisa2, imponibileDivisa2);
-            riga.CampoDatiSet(dovuta ? ncdDovutoDivisa2 : ncdRecuperoDivisa2, ivaDivisa2);
-        }
+        passo.computeAmounts(*righeIva.listaRighe[size_t(i)], i);
     }
 }
 
 void RiassuntoIva::RigheIvaPrepocess_CopiaInTabRiassuntoIva()
 {
-    RigaList* tabella = contBase->tabRiassuntoIva->GetRigheMap(KDTabDati::ListaBase);
+    RowSteps passo(*this);
     WaitToolAccess attesa(righeIva.count());
-    // Without the account level a row's group depends on its code alone.
-    QHash<QString, QString> gruppoDelCodice;
-    // The work rows themselves move into the table.
     for (auto& riga : righeIva.listaRighe) {
         attesa.Step();
-        QString codice = riga->CampoDatiGetString(1111);
-        cleanCode(codice);
-        const QString conto = riga->CampoDatiGetString(1123);
-        ListaGruppi_Add_Conto(codice, conto);
-        if (parametri.includiConti) {
-            riga->CampoDatiSet(ncdGr, groupOf(true, 1, codice, conto, nullptr));
-        } else {
-            auto gruppo = gruppoDelCodice.constFind(codice);
-            if (gruppo == gruppoDelCodice.cend())
-                gruppo = gruppoDelCodice.insert(codice, groupOf(true, 1, codice, conto, nullptr));
-            riga->CampoDatiSet(ncdGr, gruppo.value());
-        }
-        if (parametri.includiMov)
-            riga->CampoDatiSet(ncdTieni, QStringLiteral("1"));
-        tabella->SetNrUnico(*riga);
-        tabella->listaRighe.push_back(std::move(riga));
+        passo.moveIntoTable(riga);
     }
     righeIva.clear();
+}
+
+void RiassuntoIva::prepareRowsInOnePass()
+{
+    RowSteps passo(*this);
+    WaitToolAccess attesa(righeIva.count());
+    for (int i = 0; i < righeIva.count(); ++i) {
+        attesa.Step();
+        auto& riga = righeIva.listaRighe[size_t(i)];
+        passo.takeVatNumber(*riga);
+        if (passo.movimento)
+            passo.computeAmounts(*riga, i);
+        passo.moveIntoTable(riga);
+    }
+    righeIva.clear();
+}
+
+RiassuntoIva::RowSteps::RowSteps(RiassuntoIva& riassunto)
+    : riassunto(riassunto)
+    , contBase(riassunto.contBase)
+    , movimento(contBase->CreaTipoMov())
+    , doppia(contBase->IsDoppia())
+    , divisa2(doppia && contBase->datiBaseConta.ConMultidivisa)
+    , tabella(contBase->tabRiassuntoIva->GetRigheMap(KDTabDati::ListaBase))
+{
+}
+
+RiassuntoIva::RowSteps::~RowSteps() = default;
+
+void RiassuntoIva::RowSteps::takeVatNumber(TipoRiga& riga)
+{
+    if (!riga.CampoDatiGetString(1118).isEmpty())
+        return;
+    // Each account's VAT number is looked up once.
+    const auto partitaIvaDi = [&](const QString& conto) {
+        auto trovata = partitaIvaDelConto.constFind(conto);
+        if (trovata == partitaIvaDelConto.cend()) {
+            QString partitaIva;
+            riassunto.RigheIvaPrepocess_RiprendiPartitaIVA_Conto(conto, partitaIva);
+            trovata = partitaIvaDelConto.insert(conto, partitaIva);
+        }
+        return trovata.value();
+    };
+    QString centro = riga.CampoDatiGetString(1022);
+    if (!centro.isEmpty())
+        TipoContiBase::ContabilitaTrasformaInCC(centro, QLatin1Char(';'));
+    for (const QString& conto : { doppia ? riga.CampoDatiGetString(1350) : QString(),
+             doppia ? riga.CampoDatiGetString(1351) : QString(), centro }) {
+        const QString partitaIva = partitaIvaDi(conto);
+        if (!partitaIva.isEmpty()) {
+            riga.CampoDatiSet(1118, partitaIva);
+            break;
+        }
+    }
+}
+
+void RiassuntoIva::RowSteps::computeAmounts(TipoRiga& riga, int i)
+{
+    // Only whether the row posts is read from the engine's fill, which most
+    // rows can be spared.
+    bool nonRegistrare = false;
+    if (TipoMovBase::mayKeepFromPosting(riga, contBase->datiBaseConta)) {
+        const TabDatiPosition posizione(
+            103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
+        contBase->TipoMovBase_RiempiTipoMov(posizione, riga, movimento.get());
+        nonRegistrare = movimento->nonRegistrare;
+    }
+    if (nonRegistrare) {
+        for (const int ncd : { 1100, 1115, ncdDovuto, ncdRecupero, ncdImponibileDivisa2,
+                 ncdDovutoDivisa2, ncdRecuperoDivisa2 })
+            riga.CampoDatiVuota(ncd);
+        return;
+    }
+    QString codice = riga.CampoDatiGetString(1111);
+    const bool meno = cleanCode(codice);
+    const bool dovuta = !riga.CampoDatiGetString(1130).isEmpty();
+    QString iva = withoutSign(riga.CampoDatiGetString(1117));
+    if (meno)
+        iva = negative(iva);
+    riga.CampoDatiSet(dovuta ? ncdDovuto : ncdRecupero, iva);
+    const QString importoIva = riga.CampoDatiGetString(1115);
+    const bool ivaZero = CDecimal(importoIva).IsZero();
+    QString imponibile = withoutSign(riga.CampoDatiGetString(1100));
+    if ((!ivaZero && importoIva.startsWith(QLatin1Char('-'))) || (ivaZero && meno != dovuta))
+        imponibile = negative(imponibile);
+    riga.CampoDatiSet(1100, imponibile);
+    if (divisa2) {
+        const QString& divisaBase = contBase->datiBaseConta.DivisaBase;
+        QString ivaDivisa2;
+        QString imponibileDivisa2;
+        contBase->Cambio_CambiaInDivisa2(divisaBase, iva, iva, ivaDivisa2);
+        contBase->Cambio_CambiaInDivisa2(divisaBase, imponibile, imponibile, imponibileDivisa2);
+        riga.CampoDatiSet(ncdImponibileDivisa2, imponibileDivisa2);
+        riga.CampoDatiSet(dovuta ? ncdDovutoDivisa2 : ncdRecuperoDivisa2, ivaDivisa2);
+    }
+}
+
+void RiassuntoIva::RowSteps::moveIntoTable(std::unique_ptr<TipoRiga>& riga)
+{
+    QString codice = riga->CampoDatiGetString(1111);
+    cleanCode(codice);
+    const QString conto = riga->CampoDatiGetString(1123);
+    riassunto.ListaGruppi_Add_Conto(codice, conto);
+    if (riassunto.parametri.includiConti) {
+        riga->CampoDatiSet(ncdGr, riassunto.groupOf(true, 1, codice, conto, nullptr));
+    } else {
+        auto gruppo = gruppoDelCodice.constFind(codice);
+        if (gruppo == gruppoDelCodice.cend())
+            gruppo = gruppoDelCodice.insert(
+                codice, riassunto.groupOf(true, 1, codice, conto, nullptr));
+        riga->CampoDatiSet(ncdGr, gruppo.value());
+    }
+    if (riassunto.parametri.includiMov)
+        riga->CampoDatiSet(ncdTieni, QStringLiteral("1"));
+    // The work row itself moves into the table.
+    tabella->SetNrUnico(*riga);
+    tabella->listaRighe.push_back(std::move(riga));
 }
 
 void RiassuntoIva::FaiTotaliFinali()
