@@ -74,6 +74,50 @@ CDecimal writeBalance(TipoRiga& riga, int ncd, const CDecimal& riporto, const QS
     return saldo.ArrotondaComeCella(regola);
 }
 
+// The balances of the rows in table order, each VAT row's carried on from
+// the row before it and every group row's starting afresh; in the second
+// currency too, in that currency's decimals.
+class RunningBalances
+{
+public:
+    RunningBalances(const ContBase& contBase, const CArrotonda& arrotonda)
+        : divisa2(contBase.IsDoppia() && contBase.datiBaseConta.ConMultidivisa)
+        , arrotonda(arrotonda)
+        , arrotondaDivisa2(contBase.datiBaseConta.ArrotondaDivisa2)
+    {
+    }
+
+    void add(TipoRiga& riga)
+    {
+        const bool gruppo = !riga.CampoDatiGetString(ncdGruppo).isEmpty();
+        if (gruppo) {
+            riporto = CDecimal();
+            riportoDivisa2 = CDecimal();
+        }
+        const QString recupero = riga.CampoDatiGetString(ncdRecupero);
+        const QString dovuto = riga.CampoDatiGetString(ncdDovuto);
+        if (recupero.isEmpty() && dovuto.isEmpty())
+            return;
+        const CDecimal saldo = writeBalance(riga, ncdSaldo, riporto, recupero, dovuto, arrotonda);
+        CDecimal saldoDivisa2;
+        if (divisa2)
+            saldoDivisa2 = writeBalance(riga, ncdSaldoDivisa2, riportoDivisa2,
+                riga.CampoDatiGetString(ncdRecuperoDivisa2),
+                riga.CampoDatiGetString(ncdDovutoDivisa2), arrotondaDivisa2);
+        if (!gruppo) {
+            riporto = saldo;
+            riportoDivisa2 = saldoDivisa2;
+        }
+    }
+
+private:
+    const bool divisa2;
+    const CArrotonda& arrotonda;
+    const CArrotonda& arrotondaDivisa2;
+    CDecimal riporto;
+    CDecimal riportoDivisa2;
+};
+
 // The VAT code without brackets and leading minus; true when it had one.
 bool cleanCode(QString& codice)
 {
@@ -609,58 +653,40 @@ void RiassuntoIva::FaiTotaliFinali()
     calcolo.RicalcolaTotali(tabella);
 
     // One pass finds the overall total's row, which shows no taxable
-    // amount, and drops the rows not kept.
+    // amount, drops the rows not kept and runs the balances of the others
+    // (a large book's rows leave the processor's caches between passes).
     RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
     TipoRiga* totale = nullptr;
     bool totaleVisto = false;
+    RunningBalances saldi(*contBase, arrotonda);
     auto& lista = righe->listaRighe;
-    lista.erase(std::remove_if(lista.begin(), lista.end(),
-                    [&](const std::unique_ptr<TipoRiga>& r) {
-                        const bool via = r->CampoDatiGetString(ncdTieni).isEmpty();
-                        if (!totaleVisto && r->CampoDatiGetString(ncdGruppo) == gruppoTotale) {
-                            totaleVisto = true;
-                            totale = via ? nullptr : r.get();
-                        }
-                        return via;
-                    }),
-        lista.end());
+    size_t tenute = 0;
+    for (auto& r : lista) {
+        const bool via = r->CampoDatiGetString(ncdTieni).isEmpty();
+        if (!totaleVisto && r->CampoDatiGetString(ncdGruppo) == gruppoTotale) {
+            totaleVisto = true;
+            totale = via ? nullptr : r.get();
+        }
+        if (via)
+            continue;
+        saldi.add(*r);
+        lista[tenute++] = std::move(r);
+    }
+    lista.resize(tenute);
     if (totale) {
         totale->CampoDatiVuota(1100);
         if (contBase->datiBaseConta.ConMultidivisa)
             totale->CampoDatiVuota(ncdImponibileDivisa2);
     }
-    FaiTotaliFinali_CalcolaRiportoMov();
 }
 
 void RiassuntoIva::FaiTotaliFinali_CalcolaRiportoMov()
 {
     RigaList* righe = contBase->tabRiassuntoIva->GetRigheMap(KDTabDati::ListaBase);
-    const bool divisa2 = contBase->IsDoppia() && contBase->datiBaseConta.ConMultidivisa;
-    // The second currency's balance keeps that currency's decimals.
-    const CArrotonda& arrotondaDivisa2 = contBase->datiBaseConta.ArrotondaDivisa2;
-    CDecimal riporto;
-    CDecimal riportoDivisa2;
+    RunningBalances saldi(*contBase, arrotonda);
     WaitToolAccess attesa(righe->count());
     for (auto& riga : righe->listaRighe) {
         attesa.Step();
-        const bool gruppo = !riga->CampoDatiGetString(ncdGruppo).isEmpty();
-        if (gruppo) {
-            riporto = CDecimal();
-            riportoDivisa2 = CDecimal();
-        }
-        const QString recupero = riga->CampoDatiGetString(ncdRecupero);
-        const QString dovuto = riga->CampoDatiGetString(ncdDovuto);
-        if (recupero.isEmpty() && dovuto.isEmpty())
-            continue;
-        const CDecimal saldo = writeBalance(*riga, ncdSaldo, riporto, recupero, dovuto, arrotonda);
-        CDecimal saldoDivisa2;
-        if (divisa2)
-            saldoDivisa2 = writeBalance(*riga, ncdSaldoDivisa2, riportoDivisa2,
-                riga->CampoDatiGetString(ncdRecuperoDivisa2),
-                riga->CampoDatiGetString(ncdDovutoDivisa2), arrotondaDivisa2);
-        if (!gruppo) {
-            riporto = saldo;
-            riportoDivisa2 = saldoDivisa2;
-        }
+        saldi.add(*riga);
     }
 }
