@@ -49,6 +49,16 @@ const QString gruppoDovuto = QStringLiteral("_due_");
 const QString gruppoRecupero = QStringLiteral("_rec_");
 const QString gruppoTotale = QStringLiteral("_tot_");
 
+// A field's text in place, empty for none: valid until the row changes. Rows
+// are read field by field in every pass; copies of the texts would each take
+// a reference.
+const QString& fieldText(const TipoRiga& riga, int ncd)
+{
+    static const QString vuoto;
+    const QString* testo = riga.contDati.find(ncd);
+    return testo ? *testo : vuoto;
+}
+
 QString withoutSign(const QString& importo)
 {
     return importo.startsWith(QLatin1Char('-')) ? importo.mid(1) : importo;
@@ -89,21 +99,22 @@ public:
 
     void add(TipoRiga& riga)
     {
-        const bool gruppo = !riga.CampoDatiGetString(ncdGruppo).isEmpty();
+        const bool gruppo = !fieldText(riga, ncdGruppo).isEmpty();
         if (gruppo) {
             riporto = CDecimal();
             riportoDivisa2 = CDecimal();
         }
-        const QString recupero = riga.CampoDatiGetString(ncdRecupero);
-        const QString dovuto = riga.CampoDatiGetString(ncdDovuto);
+        // Read before the row gets its balance.
+        const QString& recupero = fieldText(riga, ncdRecupero);
+        const QString& dovuto = fieldText(riga, ncdDovuto);
         if (recupero.isEmpty() && dovuto.isEmpty())
             return;
         const CDecimal saldo = writeBalance(riga, ncdSaldo, riporto, recupero, dovuto, arrotonda);
         CDecimal saldoDivisa2;
         if (divisa2)
             saldoDivisa2 = writeBalance(riga, ncdSaldoDivisa2, riportoDivisa2,
-                riga.CampoDatiGetString(ncdRecuperoDivisa2),
-                riga.CampoDatiGetString(ncdDovutoDivisa2), arrotondaDivisa2);
+                fieldText(riga, ncdRecuperoDivisa2), fieldText(riga, ncdDovutoDivisa2),
+                arrotondaDivisa2);
         if (!gruppo) {
             riporto = saldo;
             riportoDivisa2 = saldoDivisa2;
@@ -439,7 +450,7 @@ void RiassuntoIva::RigheIvaPrepocess_Estrai()
         const TipoRiga& riga = *righe.at(i);
         QString codice = riga.CampoDatiGetString(1111);
         cleanCode(codice);
-        if (codice.isEmpty() || !parametri.periodo.DataEntro_Periodo(riga.CampoDatiGetString(1010)))
+        if (codice.isEmpty() || !parametri.periodo.DataEntro_Periodo(fieldText(riga, 1010)))
             continue;
         // A code of the report is one of the file's: only the others are
         // looked for among the file's codes.
@@ -540,10 +551,10 @@ RiassuntoIva::RowSteps::~RowSteps() = default;
 
 void RiassuntoIva::RowSteps::takeVatNumber(TipoRiga& riga)
 {
-    if (!riga.CampoDatiGetString(1118).isEmpty())
+    if (!fieldText(riga, 1118).isEmpty())
         return;
     // Each account's VAT number is looked up once.
-    const auto partitaIvaDi = [&](const QString& conto) {
+    const auto partitaIvaDi = [&](const QString& conto) -> const QString& {
         auto trovata = partitaIvaDelConto.constFind(conto);
         if (trovata == partitaIvaDelConto.cend()) {
             QString partitaIva;
@@ -555,9 +566,11 @@ void RiassuntoIva::RowSteps::takeVatNumber(TipoRiga& riga)
     QString centro = riga.CampoDatiGetString(1022);
     if (!centro.isEmpty())
         TipoContiBase::ContabilitaTrasformaInCC(centro, QLatin1Char(';'));
-    for (const QString& conto : { doppia ? riga.CampoDatiGetString(1350) : QString(),
-             doppia ? riga.CampoDatiGetString(1351) : QString(), centro }) {
-        const QString partitaIva = partitaIvaDi(conto);
+    const QString nessuno;
+    const QString* const conti[] = { doppia ? &fieldText(riga, 1350) : &nessuno,
+        doppia ? &fieldText(riga, 1351) : &nessuno, &centro };
+    for (const QString* conto : conti) {
+        const QString& partitaIva = partitaIvaDi(*conto);
         if (!partitaIva.isEmpty()) {
             riga.CampoDatiSet(1118, partitaIva);
             break;
@@ -584,14 +597,15 @@ void RiassuntoIva::RowSteps::computeAmounts(TipoRiga& riga, int i)
     }
     QString codice = riga.CampoDatiGetString(1111);
     const bool meno = cleanCode(codice);
-    const bool dovuta = !riga.CampoDatiGetString(1130).isEmpty();
-    QString iva = withoutSign(riga.CampoDatiGetString(1117));
+    const bool dovuta = !fieldText(riga, 1130).isEmpty();
+    QString iva = withoutSign(fieldText(riga, 1117));
     if (meno)
         iva = negative(iva);
     riga.CampoDatiSet(dovuta ? ncdDovuto : ncdRecupero, iva);
-    const QString importoIva = riga.CampoDatiGetString(1115);
+    // Read after the write above, used before the one below.
+    const QString& importoIva = fieldText(riga, 1115);
     const bool ivaZero = CDecimal(importoIva).IsZero();
-    QString imponibile = withoutSign(riga.CampoDatiGetString(1100));
+    QString imponibile = withoutSign(fieldText(riga, 1100));
     if ((!ivaZero && importoIva.startsWith(QLatin1Char('-'))) || (ivaZero && meno != dovuta))
         imponibile = negative(imponibile);
     riga.CampoDatiSet(1100, imponibile);
@@ -610,7 +624,7 @@ void RiassuntoIva::RowSteps::moveIntoTable(std::unique_ptr<TipoRiga>& riga)
 {
     QString codice = riga->CampoDatiGetString(1111);
     cleanCode(codice);
-    const QString conto = riga->CampoDatiGetString(1123);
+    const QString conto = fieldText(*riga, 1123);
     riassunto.ListaGruppi_Add_Conto(codice, conto);
     if (riassunto.parametri.includiConti) {
         riga->CampoDatiSet(ncdGr, riassunto.groupOf(true, 1, codice, conto, nullptr));
@@ -662,8 +676,8 @@ void RiassuntoIva::FaiTotaliFinali()
     auto& lista = righe->listaRighe;
     size_t tenute = 0;
     for (auto& r : lista) {
-        const bool via = r->CampoDatiGetString(ncdTieni).isEmpty();
-        if (!totaleVisto && r->CampoDatiGetString(ncdGruppo) == gruppoTotale) {
+        const bool via = fieldText(*r, ncdTieni).isEmpty();
+        if (!totaleVisto && fieldText(*r, ncdGruppo) == gruppoTotale) {
             totaleVisto = true;
             totale = via ? nullptr : r.get();
         }
