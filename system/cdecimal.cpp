@@ -738,10 +738,8 @@ bool CDecimal::IsFinite() const
 
 CDecimal CDecimal::Arrotonda(const CArrotonda& rule) const
 {
-    const auto& powers = powersOfTen();
     const int d = rule.decimals();
     const int type = rule.roundType();
-    const BID_UINT128 q = bidOf(powers[d >= 0 && d < kDigits ? d : 0]);
     const _IDEC_round finalMode
         = (type == CArrotonda::ARROT_HALF_UP || type == CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4)
         ? BID_ROUNDING_TIES_AWAY
@@ -773,6 +771,9 @@ CDecimal CDecimal::Arrotonda(const CArrotonda& rule) const
             return result;
         }
     }
+    // The quanta only for the library's rounding: the table is a static.
+    const auto& powers = powersOfTen();
+    const BID_UINT128 q = bidOf(powers[d >= 0 && d < kDigits ? d : 0]);
     // The version-4 types round to two more decimals first. For 32 and 33 decimals
     // that place lies beyond 34 digits, where it could only turn a value that the
     // final rounding can hold into NaN: there they round once.
