@@ -162,9 +162,17 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
 {
     if (ncdGruppo == 0 || ncdGr == 0)
         return;
-    RicalcolaTotali_Azzera(righe);
-    RicalcolaTotali_CreaMapGruppi(righe, mapGruppi, ncdGruppo);
+    // Each row is read once for its codes, the rows of a large table not
+    // staying in the processor's caches between passes.
+    RowCodes codici;
+    readCodes(righe, codici, true);
     const int n = righe.count();
+    // The first row carrying a code wins, as RicalcolaTotali_CreaMapGruppi.
+    mapGruppi.clear();
+    for (int i = 0; i < n; ++i) {
+        if (!codici.gruppo[size_t(i)].isEmpty())
+            mapGruppi.emplace(codici.gruppo[size_t(i)], i);
+    }
     WaitToolAccess attesa(AppMsg(AppMsg::RICALCOLOINCORSO, -1), n);
 
     // Each row's group looked up once; the passes below follow indexes.
@@ -173,7 +181,7 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
     std::vector<char> sottraiDi(size_t(n), 0);
     QHash<QString, std::pair<int, bool>> gruppoDelCodice;
     for (int i = 0; i < n; ++i) {
-        const QString gr = righe.at(i)->CampoDatiGetString(ncdGr);
+        const QString& gr = codici.gr[size_t(i)];
         if (gr.isEmpty())
             continue;
         auto trovato = gruppoDelCodice.constFind(gr);
@@ -202,7 +210,7 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
                 livelli[size_t(g)] = livello + 1;
                 cambiato = true;
             } else if (tabella && segnalaGruppiNonTrovati) {
-                const QString gr = normalizedGroup(righe.at(i)->CampoDatiGetString(ncdGr), nullptr);
+                const QString gr = normalizedGroup(codici.gr[size_t(i)], nullptr);
                 if (!gr.isEmpty())
                     reportGroupError(AppMsg(AppMsg::GRUPPOTOTNONTR, -1), gr, tabella, i);
             }
@@ -215,7 +223,7 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
         if (tabella) {
             const QString gr = ultimaRiga < 0
                 ? QString()
-                : normalizedGroup(righe.at(ultimaRiga)->CampoDatiGetString(ncdGr), nullptr);
+                : normalizedGroup(codici.gr[size_t(ultimaRiga)], nullptr);
             reportGroupError(AppMsg(AppMsg::ERR_RICORSIONEINF, -1), gr, tabella, -1);
         }
         return;
@@ -306,17 +314,51 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
     }
     if (!campiSiglaMonetaUguale.isEmpty())
         RicalcolaTotali_AzzeraSeMonetaDiversa(righe);
-    if (riordinaRighe)
-        RiordinaLivelli(righe);
+    if (riordinaRighe) {
+        // A column written above that holds codes makes them be read again.
+        bool codiciScritti = false;
+        for (const int ncd : { ncdGruppo, ncdGr, ncdOrdineFratelli })
+            codiciScritti = codiciScritti || ncd == ncdFlagGruppo || campiTotale.contains(ncd)
+                || campiSiglaMonetaUguale.contains(ncd);
+        if (codiciScritti)
+            RiordinaLivelli(righe);
+        else
+            reorder(righe, codici);
+    }
 }
 
 void StruCalcolaLivelli::RicalcolaTotali_Azzera(RigaList& righe)
 {
     for (int i = 0; i < righe.count(); ++i) {
-        if (!filled(*righe.at(i), ncdGruppo))
-            continue;
-        for (auto it = campiTotale.cbegin(); it != campiTotale.cend(); ++it)
-            righe.CampoDatiVuota(i, it.key());
+        if (filled(*righe.at(i), ncdGruppo))
+            clearTotals(righe, i);
+    }
+}
+
+void StruCalcolaLivelli::clearTotals(RigaList& righe, int riga) const
+{
+    for (auto it = campiTotale.cbegin(); it != campiTotale.cend(); ++it)
+        righe.CampoDatiVuota(riga, it.key());
+}
+
+void StruCalcolaLivelli::readCodes(RigaList& righe, RowCodes& codici, bool azzera) const
+{
+    const size_t n = size_t(righe.count());
+    codici.gruppo.resize(n);
+    codici.gr.resize(n);
+    codici.chiave.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        // A group row loses its totals before its codes are read, as
+        // RicalcolaTotali_Azzera does before every read.
+        if (azzera && filled(*righe.at(int(i)), ncdGruppo))
+            clearTotals(righe, int(i));
+        const TipoRiga& riga = *righe.at(int(i));
+        for (auto [ncd, testo] :
+            { std::pair { ncdGruppo, &codici.gruppo[i] }, std::pair { ncdGr, &codici.gr[i] },
+                std::pair { ncdOrdineFratelli, &codici.chiave[i] } }) {
+            if (const QString* campo = riga.contDati.find(ncd))
+                *testo = *campo;
+        }
     }
 }
 
@@ -359,11 +401,23 @@ void StruCalcolaLivelli::RicalcolaTotali_AzzeraSeMonetaDiversa(RigaList& righe)
 
 void StruCalcolaLivelli::RiordinaLivelli(RigaList& righe)
 {
+    RowCodes codici;
+    readCodes(righe, codici, false);
+    reorder(righe, codici);
+}
+
+void StruCalcolaLivelli::reorder(RigaList& righe, const RowCodes& codici)
+{
+    // The key index as RigaList::RiempiChiaviContainer fills it: the last
+    // row of a code answers.
     TipoChiave indice;
-    righe.RiempiChiaviContainer(indice, ncdGruppo);
     const int n = righe.count();
+    for (int i = 0; i < n; ++i) {
+        if (!codici.gruppo[size_t(i)].isEmpty())
+            indice.chiavi.replace(codici.gruppo[size_t(i)], i);
+    }
     std::vector<int> ordine;
-    if (!treeOrderByWalk(righe, indice, ordine))
+    if (!treeOrderByWalk(righe, codici, indice, ordine))
         sortByTreeKeys(righe, indice, ordine);
     std::vector<std::unique_ptr<TipoRiga>> ordinate;
     ordinate.reserve(size_t(n));
@@ -387,9 +441,9 @@ QString StruCalcolaLivelli::treeKey(RigaList& righe, TipoChiave& indice, int rig
 }
 
 bool StruCalcolaLivelli::treeOrderByWalk(
-    RigaList& righe, TipoChiave& indice, std::vector<int>& ordine)
+    RigaList& righe, const RowCodes& codici, TipoChiave& indice, std::vector<int>& ordine)
 {
-    const int n = righe.count();
+    const int n = int(codici.gruppo.size());
     // The group row a row belongs to; rootOrphan for a group code that names
     // no row, rootTop for a group row in no group, none for the others.
     constexpr int rootOrphan = -2;
@@ -402,18 +456,15 @@ bool StruCalcolaLivelli::treeOrderByWalk(
     ordine.reserve(size_t(n));
     bool conChiavi = false;
     for (int i = 0; i < n; ++i) {
-        const TipoRiga& riga = *righe.at(i);
-        conChiavi = conChiavi || filled(riga, ncdOrdineFratelli);
-        // In place: no row changes during the walk.
-        const QString* gr = riga.contDati.find(ncdGr);
-        const bool inGruppo = gr && !gr->isEmpty();
-        const int g = inGruppo ? indice.GetNrRiga(*gr, Qt::CaseSensitive) : -1;
+        conChiavi = conChiavi || !codici.chiave[size_t(i)].isEmpty();
+        const QString& gr = codici.gr[size_t(i)];
+        const int g = gr.isEmpty() ? -1 : indice.GetNrRiga(gr, Qt::CaseSensitive);
         if (g >= 0) {
             padre[size_t(i)] = g;
             membri[size_t(g)].push_back(i);
-        } else if (inGruppo) {
+        } else if (!gr.isEmpty()) {
             padre[size_t(i)] = rootOrphan;
-        } else if (filled(riga, ncdGruppo)) {
+        } else if (!codici.gruppo[size_t(i)].isEmpty()) {
             padre[size_t(i)] = rootTop;
         } else {
             // An empty tree key sorts before every other, in row order.
@@ -448,7 +499,7 @@ bool StruCalcolaLivelli::treeOrderByWalk(
             if (padre[size_t(i)] == none)
                 continue;
             // A row without a key of its own has its position.
-            propria[size_t(i)] = righe.at(i)->CampoDatiGetString(ncdOrdineFratelli);
+            propria[size_t(i)] = codici.chiave[size_t(i)];
             valore[size_t(i)]
                 = propria[size_t(i)].isEmpty() ? i : digitKeyValue(propria[size_t(i)]);
         }
