@@ -545,13 +545,17 @@ RiassuntoIva::RowSteps::RowSteps(RiassuntoIva& riassunto)
     , divisa2(doppia && contBase->datiBaseConta.ConMultidivisa)
     , tabella(contBase->tabRiassuntoIva->GetRigheMap(KDTabDati::ListaBase))
 {
+    // The accounts and categories are where VAT numbers come from.
+    for (KDTabDati* conti : { contBase->tabConti, contBase->tabCategorie })
+        conPartiteIva = conPartiteIva
+            || (conti && conti->GetRigheMap(KDTabDati::ListaBase)->IsCampoDatiUsed(1040));
 }
 
 RiassuntoIva::RowSteps::~RowSteps() = default;
 
 void RiassuntoIva::RowSteps::takeVatNumber(TipoRiga& riga)
 {
-    if (!fieldText(riga, 1118).isEmpty())
+    if (!conPartiteIva || !fieldText(riga, 1118).isEmpty())
         return;
     // Each account's VAT number is looked up once.
     const auto partitaIvaDi = [&](const QString& conto) -> const QString& {

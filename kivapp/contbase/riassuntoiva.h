@@ -76,6 +76,8 @@ private:
         bool doppia;
         bool divisa2;
         RigaList* tabella;
+        // Without any account's VAT number no row takes one.
+        bool conPartiteIva = false;
         QHash<QString, QString> partitaIvaDelConto;
         // Without the account level a row's group depends on its code alone.
         QHash<QString, QString> gruppoDelCodice;
