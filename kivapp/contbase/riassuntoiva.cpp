@@ -139,6 +139,17 @@ bool cleanCode(QString& codice)
     return !pulito && TipoContiBase::ContabilitaTrasformaInCC(codice, QChar());
 }
 
+// A row's VAT code, clean; meno, when asked, tells whether it had a leading
+// minus.
+QString vatCodeOf(const TipoRiga& riga, bool* meno = nullptr)
+{
+    QString codice = fieldText(riga, 1111);
+    const bool conMeno = cleanCode(codice);
+    if (meno)
+        *meno = conMeno;
+    return codice;
+}
+
 } // namespace
 
 RiassuntoIva::RiassuntoIva(
@@ -448,8 +459,7 @@ void RiassuntoIva::RigheIvaPrepocess_Estrai()
     for (int i = 0; i < righe.count(); ++i) {
         attesa.Step();
         const TipoRiga& riga = *righe.at(i);
-        QString codice = riga.CampoDatiGetString(1111);
-        cleanCode(codice);
+        const QString codice = vatCodeOf(riga);
         if (codice.isEmpty() || !parametri.periodo.DataEntro_Periodo(fieldText(riga, 1010)))
             continue;
         // A code of the report is one of the file's: only the others are
@@ -507,7 +517,10 @@ void RiassuntoIva::RigheIvaPrepocess_Calcola()
     WaitToolAccess attesa(righeIva.count());
     for (int i = 0; i < righeIva.count(); ++i) {
         attesa.Step();
-        passo.computeAmounts(*righeIva.listaRighe[size_t(i)], i);
+        TipoRiga& riga = *righeIva.listaRighe[size_t(i)];
+        bool meno = false;
+        vatCodeOf(riga, &meno);
+        passo.computeAmounts(riga, i, meno);
     }
 }
 
@@ -517,7 +530,7 @@ void RiassuntoIva::RigheIvaPrepocess_CopiaInTabRiassuntoIva()
     WaitToolAccess attesa(righeIva.count());
     for (auto& riga : righeIva.listaRighe) {
         attesa.Step();
-        passo.moveIntoTable(riga);
+        passo.moveIntoTable(riga, vatCodeOf(*riga));
     }
     righeIva.clear();
 }
@@ -529,10 +542,13 @@ void RiassuntoIva::prepareRowsInOnePass()
     for (int i = 0; i < righeIva.count(); ++i) {
         attesa.Step();
         auto& riga = righeIva.listaRighe[size_t(i)];
+        // The code is read and cleaned once for both steps that need it.
+        bool meno = false;
+        const QString codice = vatCodeOf(*riga, &meno);
         passo.takeVatNumber(*riga);
         if (passo.movimento)
-            passo.computeAmounts(*riga, i);
-        passo.moveIntoTable(riga);
+            passo.computeAmounts(*riga, i, meno);
+        passo.moveIntoTable(riga, codice);
     }
     righeIva.clear();
 }
@@ -582,7 +598,7 @@ void RiassuntoIva::RowSteps::takeVatNumber(TipoRiga& riga)
     }
 }
 
-void RiassuntoIva::RowSteps::computeAmounts(TipoRiga& riga, int i)
+void RiassuntoIva::RowSteps::computeAmounts(TipoRiga& riga, int i, bool meno)
 {
     // Only whether the row posts is read from the engine's fill, which most
     // rows can be spared.
@@ -599,8 +615,6 @@ void RiassuntoIva::RowSteps::computeAmounts(TipoRiga& riga, int i)
             riga.CampoDatiVuota(ncd);
         return;
     }
-    QString codice = riga.CampoDatiGetString(1111);
-    const bool meno = cleanCode(codice);
     const bool dovuta = !fieldText(riga, 1130).isEmpty();
     QString iva = withoutSign(fieldText(riga, 1117));
     if (meno)
@@ -624,10 +638,8 @@ void RiassuntoIva::RowSteps::computeAmounts(TipoRiga& riga, int i)
     }
 }
 
-void RiassuntoIva::RowSteps::moveIntoTable(std::unique_ptr<TipoRiga>& riga)
+void RiassuntoIva::RowSteps::moveIntoTable(std::unique_ptr<TipoRiga>& riga, const QString& codice)
 {
-    QString codice = riga->CampoDatiGetString(1111);
-    cleanCode(codice);
     const QString conto = fieldText(*riga, 1123);
     riassunto.ListaGruppi_Add_Conto(codice, conto);
     if (riassunto.parametri.includiConti) {

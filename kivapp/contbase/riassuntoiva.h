@@ -66,8 +66,10 @@ private:
         explicit RowSteps(RiassuntoIva& riassunto);
         ~RowSteps();
         void takeVatNumber(TipoRiga& riga);
-        void computeAmounts(TipoRiga& riga, int i);
-        void moveIntoTable(std::unique_ptr<TipoRiga>& riga);
+        // meno: the row's VAT code had a leading minus.
+        void computeAmounts(TipoRiga& riga, int i, bool meno);
+        // codice: the row's VAT code, clean.
+        void moveIntoTable(std::unique_ptr<TipoRiga>& riga, const QString& codice);
 
         RiassuntoIva& riassunto;
         ContBase* contBase;
