@@ -51,6 +51,8 @@ constexpr u128 powerOfTen(int n)
 constexpr u128 kCoefficientLimit = powerOfTen(kDigits);
 constexpr u128 kTwoDecimalsMoreLimit = powerOfTen(kDigits - 2);
 constexpr quint64 kTenPow19 = 10000000000000000000ULL;
+// Exponents of amounts, rates and their products lie well within this.
+constexpr qint64 kPlainExponent = 100;
 
 BID_UINT128 bidOf(const CDecimal& d)
 {
@@ -169,6 +171,38 @@ bool addSameExponent(BID_UINT128& a, const BID_UINT128& b, bool subtract)
     }
     a = encode(negative, c, qint64(ea) - kExponentBias);
     return true;
+}
+
+// Products the library gives exactly, at many times the cost: coefficients
+// below 2^64 multiply exactly in 128 bits, and a product of at most 34 digits
+// at an exponent amounts and rates reach is the exact result, with the sum of
+// the exponents and the signs' exclusive or (zeros too). False, for the
+// library to decide, for anything else.
+bool multiplyExact(BID_UINT128& a, const BID_UINT128& b)
+{
+    u128 ca = 0;
+    u128 cb = 0;
+    quint64 ea = 0;
+    quint64 eb = 0;
+    if (!smallForm(a, ca, ea) || !smallForm(b, cb, eb) || (ca >> 64) != 0 || (cb >> 64) != 0)
+        return false;
+    const u128 c = ca * cb;
+    const qint64 e = qint64(ea) + qint64(eb) - 2 * kExponentBias;
+    if (c >= kCoefficientLimit || e < -kPlainExponent || e > kPlainExponent)
+        return false;
+    a = encode(isNegative(a) != isNegative(b), c, e);
+    return true;
+}
+
+// The coefficient without its last k digits (1 to 19), rounded to nearest,
+// ties away from zero or to even.
+quint64 dropDigits(quint64 c, int k, bool tiesAway)
+{
+    const quint64 p = quint64(powerOfTen(k));
+    const quint64 q = c / p;
+    const quint64 r = c % p;
+    const quint64 half = p / 2;
+    return r > half || (r == half && (tiesAway || (q & 1) != 0)) ? q + 1 : q;
 }
 
 _IDEC_round libraryMode(DecFloatContext::RoundMode mode)
@@ -379,6 +413,30 @@ template <typename Ch> ParseResult parseNumber(const Ch* s, qsizetype n, _IDEC_r
         if (matchNaN(s, i, n, "snan"))
             return { special(sign | kSignalingNaN), true, 0 };
         return invalid;
+    }
+
+    // Texts of at most 19 digits, as amounts are, add them up in 64 bits;
+    // any other text takes the full reading below.
+    if (n - i <= 19) {
+        quint64 small = 0;
+        int decimals = 0;
+        bool digits = false;
+        bool dot = false;
+        qsizetype j = i;
+        for (; j < n; ++j) {
+            const Ch c = s[j];
+            if (c >= '0' && c <= '9') {
+                small = small * 10 + quint64(c - '0');
+                digits = true;
+                decimals += dot ? 1 : 0;
+            } else if (c == '.' && !dot) {
+                dot = true;
+            } else {
+                break;
+            }
+        }
+        if (j == n && digits)
+            return { encode(negative, small, -decimals), true, 0 };
     }
 
     u128 coefficient = 0;
@@ -614,6 +672,11 @@ CDecimal& CDecimal::operator-=(const CDecimal& other)
 
 CDecimal& CDecimal::operator*=(const CDecimal& other)
 {
+    BID_UINT128 product = bidOf(*this);
+    if (multiplyExact(product, bidOf(other))) {
+        assign(*this, product);
+        return *this;
+    }
     applyInContext(*this, [&](_IDEC_round mode, _IDEC_flags* flags) {
         return bid128_mul(bidOf(*this), bidOf(other), mode, flags);
     });
@@ -675,10 +738,8 @@ bool CDecimal::IsFinite() const
 
 CDecimal CDecimal::Arrotonda(const CArrotonda& rule) const
 {
-    const auto& powers = powersOfTen();
     const int d = rule.decimals();
     const int type = rule.roundType();
-    const BID_UINT128 q = bidOf(powers[d >= 0 && d < kDigits ? d : 0]);
     const _IDEC_round finalMode
         = (type == CArrotonda::ARROT_HALF_UP || type == CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4)
         ? BID_ROUNDING_TIES_AWAY
@@ -689,9 +750,30 @@ CDecimal CDecimal::Arrotonda(const CArrotonda& rule) const
     // coefficient with two more zeros): most amounts are such values.
     u128 coefficient = 0;
     quint64 exponent = 0;
-    if (d >= 0 && d + 2 < kDigits && smallForm(value, coefficient, exponent)
-        && qint64(exponent) - kExponentBias == -d && coefficient < kTwoDecimalsMoreLimit)
-        return *this;
+    if (d >= 0 && d + 2 < kDigits && smallForm(value, coefficient, exponent)) {
+        if (qint64(exponent) - kExponentBias == -d && coefficient < kTwoDecimalsMoreLimit)
+            return *this;
+        // A coefficient below 2^64 rounds in 64 bits: to fewer digits as
+        // the library's quantizations do, or exactly to more of them.
+        const qint64 k = -d - (qint64(exponent) - kExponentBias);
+        if ((coefficient >> 64) == 0 && k >= -12 && k <= 19) {
+            const bool tiesAway = finalMode == BID_ROUNDING_TIES_AWAY;
+            const quint64 c = quint64(coefficient);
+            u128 rounded = coefficient;
+            if (k < 0)
+                rounded = coefficient * powerOfTen(int(-k));
+            else if (rule.IsCompatibleV4() && k > 2)
+                rounded = dropDigits(dropDigits(c, int(k) - 2, false), 2, tiesAway);
+            else if (k > 0)
+                rounded = dropDigits(c, int(k), tiesAway);
+            CDecimal result;
+            assign(result, encode(isNegative(value), rounded, -d));
+            return result;
+        }
+    }
+    // The quanta only for the library's rounding: the table is a static.
+    const auto& powers = powersOfTen();
+    const BID_UINT128 q = bidOf(powers[d >= 0 && d < kDigits ? d : 0]);
     // The version-4 types round to two more decimals first. For 32 and 33 decimals
     // that place lies beyond 34 digits, where it could only turn a value that the
     // final rounding can hold into NaN: there they round once.

@@ -6,6 +6,7 @@
 #include "base/app/waittool.h"
 #include "base/app/waittoolaccess.h"
 #include "base/document/datibasecartella.h"
+#include "base/tables/contcampo.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/stileriga.h"
@@ -18,6 +19,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <utility>
@@ -53,6 +55,13 @@ int levelStyle(int livello)
         return livello <= 0 ? StileRiga::StileNrCreate(100, false, false)
                             : StileRiga::StileNrCreate(140, true, true);
     }
+}
+
+// Whether the row's field holds a text, read in place.
+bool filled(const TipoRiga& riga, int ncd)
+{
+    const QString* campo = riga.contDati.find(ncd);
+    return campo && !campo->isEmpty();
 }
 
 QString siblingKey(const TipoRiga& riga, int indice)
@@ -153,9 +162,17 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
 {
     if (ncdGruppo == 0 || ncdGr == 0)
         return;
-    RicalcolaTotali_Azzera(righe);
-    RicalcolaTotali_CreaMapGruppi(righe, mapGruppi, ncdGruppo);
+    // Each row is read once for its codes, the rows of a large table not
+    // staying in the processor's caches between passes.
+    RowCodes codici;
+    readCodes(righe, codici, true);
     const int n = righe.count();
+    // The first row carrying a code wins, as RicalcolaTotali_CreaMapGruppi.
+    mapGruppi.clear();
+    for (int i = 0; i < n; ++i) {
+        if (!codici.gruppo[size_t(i)].isEmpty())
+            mapGruppi.emplace(codici.gruppo[size_t(i)], i);
+    }
     WaitToolAccess attesa(AppMsg(AppMsg::RICALCOLOINCORSO, -1), n);
 
     // Each row's group looked up once; the passes below follow indexes.
@@ -164,7 +181,7 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
     std::vector<char> sottraiDi(size_t(n), 0);
     QHash<QString, std::pair<int, bool>> gruppoDelCodice;
     for (int i = 0; i < n; ++i) {
-        const QString gr = righe.at(i)->CampoDatiGetString(ncdGr);
+        const QString& gr = codici.gr[size_t(i)];
         if (gr.isEmpty())
             continue;
         auto trovato = gruppoDelCodice.constFind(gr);
@@ -193,7 +210,7 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
                 livelli[size_t(g)] = livello + 1;
                 cambiato = true;
             } else if (tabella && segnalaGruppiNonTrovati) {
-                const QString gr = normalizedGroup(righe.at(i)->CampoDatiGetString(ncdGr), nullptr);
+                const QString gr = normalizedGroup(codici.gr[size_t(i)], nullptr);
                 if (!gr.isEmpty())
                     reportGroupError(AppMsg(AppMsg::GRUPPOTOTNONTR, -1), gr, tabella, i);
             }
@@ -206,7 +223,7 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
         if (tabella) {
             const QString gr = ultimaRiga < 0
                 ? QString()
-                : normalizedGroup(righe.at(ultimaRiga)->CampoDatiGetString(ncdGr), nullptr);
+                : normalizedGroup(codici.gr[size_t(ultimaRiga)], nullptr);
             reportGroupError(AppMsg(AppMsg::ERR_RICORSIONEINF, -1), gr, tabella, -1);
         }
         return;
@@ -239,7 +256,7 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
             if (impostaStili) {
                 if (livelloMax == 0)
                     riga.stileNr = levelStyle(0);
-                else if (livello == 0 && !riga.CampoDatiGetString(ncdGruppo).isEmpty())
+                else if (livello == 0 && filled(riga, ncdGruppo))
                     riga.stileNr = levelStyle(1);
                 else
                     riga.stileNr = levelStyle(livello);
@@ -263,15 +280,23 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
             const int g = gruppoDi[size_t(i)];
             if (g >= 0) {
                 const size_t base = size_t(slotDi[size_t(g)]) * colonne.size();
+                // The total columns and the row's fields both ascend by
+                // number: one walk over the fields reads them all in place.
+                auto campo = riga.contDati.begin();
+                const auto fine = riga.contDati.end();
                 for (size_t c = 0; c < colonne.size(); ++c) {
-                    const QString valore = riga.CampoDatiGetString(colonne[c].first);
-                    if (valore.isEmpty())
+                    const int ncd = colonne[c].first;
+                    while (campo != fine && campo->ncd < ncd)
+                        ++campo;
+                    if (campo == fine)
+                        break;
+                    if (campo->ncd != ncd || campo->valore.isEmpty())
                         continue;
                     CDecimal& somma = somme[base + c];
                     if (sottraiDi[size_t(i)])
-                        somma -= CDecimal(valore);
+                        somma -= CDecimal(campo->valore);
                     else
-                        somma += CDecimal(valore);
+                        somma += CDecimal(campo->valore);
                     somma = somma.ArrotondaComeCella(colonne[c].second);
                 }
                 if (ncdFlagGruppo != 0) {
@@ -279,7 +304,7 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
                         flagDi[size_t(g)] = righe.at(g)->CampoDatiGetInt(ncdFlagGruppo);
                     flagRicevuto[size_t(g)] = 1;
                     flagDi[size_t(g)] |= riga.CampoDatiGetInt(ncdFlagGruppo);
-                    if (flagDaRigheDati && riga.CampoDatiGetString(ncdGruppo).isEmpty())
+                    if (flagDaRigheDati && !filled(riga, ncdGruppo))
                         flagDi[size_t(g)] |= 1;
                 }
             }
@@ -289,17 +314,51 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
     }
     if (!campiSiglaMonetaUguale.isEmpty())
         RicalcolaTotali_AzzeraSeMonetaDiversa(righe);
-    if (riordinaRighe)
-        RiordinaLivelli(righe);
+    if (riordinaRighe) {
+        // A column written above that holds codes makes them be read again.
+        bool codiciScritti = false;
+        for (const int ncd : { ncdGruppo, ncdGr, ncdOrdineFratelli })
+            codiciScritti = codiciScritti || ncd == ncdFlagGruppo || campiTotale.contains(ncd)
+                || campiSiglaMonetaUguale.contains(ncd);
+        if (codiciScritti)
+            RiordinaLivelli(righe);
+        else
+            reorder(righe, codici);
+    }
 }
 
 void StruCalcolaLivelli::RicalcolaTotali_Azzera(RigaList& righe)
 {
     for (int i = 0; i < righe.count(); ++i) {
-        if (righe.at(i)->CampoDatiGetString(ncdGruppo).isEmpty())
-            continue;
-        for (auto it = campiTotale.cbegin(); it != campiTotale.cend(); ++it)
-            righe.CampoDatiVuota(i, it.key());
+        if (filled(*righe.at(i), ncdGruppo))
+            clearTotals(righe, i);
+    }
+}
+
+void StruCalcolaLivelli::clearTotals(RigaList& righe, int riga) const
+{
+    for (auto it = campiTotale.cbegin(); it != campiTotale.cend(); ++it)
+        righe.CampoDatiVuota(riga, it.key());
+}
+
+void StruCalcolaLivelli::readCodes(RigaList& righe, RowCodes& codici, bool azzera) const
+{
+    const size_t n = size_t(righe.count());
+    codici.gruppo.resize(n);
+    codici.gr.resize(n);
+    codici.chiave.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        // A group row loses its totals before its codes are read, as
+        // RicalcolaTotali_Azzera does before every read.
+        if (azzera && filled(*righe.at(int(i)), ncdGruppo))
+            clearTotals(righe, int(i));
+        const TipoRiga& riga = *righe.at(int(i));
+        for (auto [ncd, testo] :
+            { std::pair { ncdGruppo, &codici.gruppo[i] }, std::pair { ncdGr, &codici.gr[i] },
+                std::pair { ncdOrdineFratelli, &codici.chiave[i] } }) {
+            if (const QString* campo = riga.contDati.find(ncd))
+                *testo = *campo;
+        }
     }
 }
 
@@ -342,11 +401,23 @@ void StruCalcolaLivelli::RicalcolaTotali_AzzeraSeMonetaDiversa(RigaList& righe)
 
 void StruCalcolaLivelli::RiordinaLivelli(RigaList& righe)
 {
+    RowCodes codici;
+    readCodes(righe, codici, false);
+    reorder(righe, codici);
+}
+
+void StruCalcolaLivelli::reorder(RigaList& righe, const RowCodes& codici)
+{
+    // The key index as RigaList::RiempiChiaviContainer fills it: the last
+    // row of a code answers.
     TipoChiave indice;
-    righe.RiempiChiaviContainer(indice, ncdGruppo);
     const int n = righe.count();
+    for (int i = 0; i < n; ++i) {
+        if (!codici.gruppo[size_t(i)].isEmpty())
+            indice.chiavi.replace(codici.gruppo[size_t(i)], i);
+    }
     std::vector<int> ordine;
-    if (!treeOrderByWalk(righe, indice, ordine))
+    if (!treeOrderByWalk(righe, codici, indice, ordine))
         sortByTreeKeys(righe, indice, ordine);
     std::vector<std::unique_ptr<TipoRiga>> ordinate;
     ordinate.reserve(size_t(n));
@@ -370,9 +441,9 @@ QString StruCalcolaLivelli::treeKey(RigaList& righe, TipoChiave& indice, int rig
 }
 
 bool StruCalcolaLivelli::treeOrderByWalk(
-    RigaList& righe, TipoChiave& indice, std::vector<int>& ordine)
+    RigaList& righe, const RowCodes& codici, TipoChiave& indice, std::vector<int>& ordine)
 {
-    const int n = righe.count();
+    const int n = int(codici.gruppo.size());
     // The group row a row belongs to; rootOrphan for a group code that names
     // no row, rootTop for a group row in no group, none for the others.
     constexpr int rootOrphan = -2;
@@ -385,16 +456,15 @@ bool StruCalcolaLivelli::treeOrderByWalk(
     ordine.reserve(size_t(n));
     bool conChiavi = false;
     for (int i = 0; i < n; ++i) {
-        const TipoRiga& riga = *righe.at(i);
-        conChiavi = conChiavi || !riga.CampoDatiGetString(ncdOrdineFratelli).isEmpty();
-        const QString gr = riga.CampoDatiGetString(ncdGr);
+        conChiavi = conChiavi || !codici.chiave[size_t(i)].isEmpty();
+        const QString& gr = codici.gr[size_t(i)];
         const int g = gr.isEmpty() ? -1 : indice.GetNrRiga(gr, Qt::CaseSensitive);
         if (g >= 0) {
             padre[size_t(i)] = g;
             membri[size_t(g)].push_back(i);
         } else if (!gr.isEmpty()) {
             padre[size_t(i)] = rootOrphan;
-        } else if (!riga.CampoDatiGetString(ncdGruppo).isEmpty()) {
+        } else if (!codici.gruppo[size_t(i)].isEmpty()) {
             padre[size_t(i)] = rootTop;
         } else {
             // An empty tree key sorts before every other, in row order.
@@ -429,7 +499,7 @@ bool StruCalcolaLivelli::treeOrderByWalk(
             if (padre[size_t(i)] == none)
                 continue;
             // A row without a key of its own has its position.
-            propria[size_t(i)] = righe.at(i)->CampoDatiGetString(ncdOrdineFratelli);
+            propria[size_t(i)] = codici.chiave[size_t(i)];
             valore[size_t(i)]
                 = propria[size_t(i)].isEmpty() ? i : digitKeyValue(propria[size_t(i)]);
         }
@@ -444,11 +514,17 @@ bool StruCalcolaLivelli::treeOrderByWalk(
         }
     }
     const auto prima = [&](int a, int b) { return confronta(a, b) < 0; };
+    // Members mostly stand in their keys' order already, which a check
+    // shows in one pass.
+    const auto ordina = [&prima](std::vector<int>& figli) {
+        if (!std::is_sorted(figli.begin(), figli.end(), prima))
+            std::stable_sort(figli.begin(), figli.end(), prima);
+    };
     if (conChiavi) {
         std::sort(radici.begin(), radici.end());
-        std::stable_sort(radici.begin(), radici.end(), prima);
+        ordina(radici);
         for (std::vector<int>& figli : membri)
-            std::stable_sort(figli.begin(), figli.end(), prima);
+            ordina(figli);
     }
     // Post-order without recursion: (row, next member) pairs.
     std::vector<std::pair<int, size_t>> pila;

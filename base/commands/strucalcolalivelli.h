@@ -89,11 +89,24 @@ private:
     // and ".ZZZZ", so that a group follows its members; empty for a row in no
     // group and no group.
     QString treeKey(RigaList& righe, TipoChiave& indice, int riga);
+    // The texts of each row's group code, belongs-to code and sibling key.
+    struct RowCodes
+    {
+        std::vector<QString> gruppo;
+        std::vector<QString> gr;
+        std::vector<QString> chiave;
+    };
+    // With azzera, each group row loses its totals before it is read.
+    void readCodes(RigaList& righe, RowCodes& codici, bool azzera) const;
+    void clearTotals(RigaList& righe, int riga) const;
+    // RiordinaLivelli on codes already read.
+    void reorder(RigaList& righe, const RowCodes& codici);
     // The order of the tree keys found by walking the tree, members before
     // their group and siblings by their own keys; false when the walk cannot
     // stand for the keys' order (a loop, a chain deeper than the keys follow,
     // sibling keys that do not order whole subtrees).
-    bool treeOrderByWalk(RigaList& righe, TipoChiave& indice, std::vector<int>& ordine);
+    bool treeOrderByWalk(
+        RigaList& righe, const RowCodes& codici, TipoChiave& indice, std::vector<int>& ordine);
     // The row order of the natural order of the rows' tree keys.
     void sortByTreeKeys(RigaList& righe, TipoChiave& indice, std::vector<int>& ordine);
 

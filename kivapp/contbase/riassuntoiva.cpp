@@ -49,6 +49,16 @@ const QString gruppoDovuto = QStringLiteral("_due_");
 const QString gruppoRecupero = QStringLiteral("_rec_");
 const QString gruppoTotale = QStringLiteral("_tot_");
 
+// A field's text in place, empty for none: valid until the row changes. Rows
+// are read field by field in every pass; copies of the texts would each take
+// a reference.
+const QString& fieldText(const TipoRiga& riga, int ncd)
+{
+    static const QString vuoto;
+    const QString* testo = riga.contDati.find(ncd);
+    return testo ? *testo : vuoto;
+}
+
 QString withoutSign(const QString& importo)
 {
     return importo.startsWith(QLatin1Char('-')) ? importo.mid(1) : importo;
@@ -74,10 +84,70 @@ CDecimal writeBalance(TipoRiga& riga, int ncd, const CDecimal& riporto, const QS
     return saldo.ArrotondaComeCella(regola);
 }
 
+// The balances of the rows in table order, each VAT row's carried on from
+// the row before it and every group row's starting afresh; in the second
+// currency too, in that currency's decimals.
+class RunningBalances
+{
+public:
+    RunningBalances(const ContBase& contBase, const CArrotonda& arrotonda)
+        : divisa2(contBase.IsDoppia() && contBase.datiBaseConta.ConMultidivisa)
+        , arrotonda(arrotonda)
+        , arrotondaDivisa2(contBase.datiBaseConta.ArrotondaDivisa2)
+    {
+    }
+
+    void add(TipoRiga& riga)
+    {
+        const bool gruppo = !fieldText(riga, ncdGruppo).isEmpty();
+        if (gruppo) {
+            riporto = CDecimal();
+            riportoDivisa2 = CDecimal();
+        }
+        // Read before the row gets its balance.
+        const QString& recupero = fieldText(riga, ncdRecupero);
+        const QString& dovuto = fieldText(riga, ncdDovuto);
+        if (recupero.isEmpty() && dovuto.isEmpty())
+            return;
+        const CDecimal saldo = writeBalance(riga, ncdSaldo, riporto, recupero, dovuto, arrotonda);
+        CDecimal saldoDivisa2;
+        if (divisa2)
+            saldoDivisa2 = writeBalance(riga, ncdSaldoDivisa2, riportoDivisa2,
+                fieldText(riga, ncdRecuperoDivisa2), fieldText(riga, ncdDovutoDivisa2),
+                arrotondaDivisa2);
+        if (!gruppo) {
+            riporto = saldo;
+            riportoDivisa2 = saldoDivisa2;
+        }
+    }
+
+private:
+    const bool divisa2;
+    const CArrotonda& arrotonda;
+    const CArrotonda& arrotondaDivisa2;
+    CDecimal riporto;
+    CDecimal riportoDivisa2;
+};
+
 // The VAT code without brackets and leading minus; true when it had one.
 bool cleanCode(QString& codice)
 {
-    return TipoContiBase::ContabilitaTrasformaInCC(codice, QChar());
+    // Most codes are already clean: no search through the text for them.
+    const bool pulito = !codice.startsWith(QLatin1Char('-'))
+        && std::none_of(codice.cbegin(), codice.cend(),
+            [](QChar c) { return c == QLatin1Char('[') || c == QLatin1Char(']'); });
+    return !pulito && TipoContiBase::ContabilitaTrasformaInCC(codice, QChar());
+}
+
+// A row's VAT code, clean; meno, when asked, tells whether it had a leading
+// minus.
+QString vatCodeOf(const TipoRiga& riga, bool* meno = nullptr)
+{
+    QString codice = fieldText(riga, 1111);
+    const bool conMeno = cleanCode(codice);
+    if (meno)
+        *meno = conMeno;
+    return codice;
 }
 
 } // namespace
@@ -122,11 +192,9 @@ bool RiassuntoIva::PreparaRiassuntoIva_Calcola()
     }
     RigheIvaPrepocess_Estrai();
     attesa.Step();
-    RigheIvaPrepocess_RiprendiPartitaIVA();
+    prepareRowsInOnePass();
     attesa.Step();
-    RigheIvaPrepocess_Calcola();
     attesa.Step();
-    RigheIvaPrepocess_CopiaInTabRiassuntoIva();
     attesa.Step();
     KDTabDati* tabella = contBase->tabRiassuntoIva;
     RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
@@ -391,19 +459,19 @@ void RiassuntoIva::RigheIvaPrepocess_Estrai()
     for (int i = 0; i < righe.count(); ++i) {
         attesa.Step();
         const TipoRiga& riga = *righe.at(i);
-        QString codice = riga.CampoDatiGetString(1111);
-        cleanCode(codice);
-        if (codice.isEmpty() || !parametri.periodo.DataEntro_Periodo(riga.CampoDatiGetString(1010)))
+        const QString codice = vatCodeOf(riga);
+        if (codice.isEmpty() || !parametri.periodo.DataEntro_Periodo(fieldText(riga, 1010)))
             continue;
-        int trovata = -1;
-        if (!contBase->tabIvaCod->GetNrRiga(1011, codice, trovata) || trovata < 0) {
-            if (ToolMgr::msgMgr)
+        // A code of the report is one of the file's: only the others are
+        // looked for among the file's codes.
+        if (!codeRow(codice)) {
+            int trovata = -1;
+            if ((!contBase->tabIvaCod->GetNrRiga(1011, codice, trovata) || trovata < 0)
+                && ToolMgr::msgMgr)
                 ToolMgr::msgMgr->Aggiungi(
                     ContaMsg(ContaMsg::CODIVANONTROVATO, -1), codice, movimenti, i, 1111);
             continue;
         }
-        if (!codeRow(codice))
-            continue;
         auto copia = std::make_unique<TipoRiga>(riga);
         copia->posizioneOrigine
             = TabDatiPosition(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
@@ -433,105 +501,161 @@ void RiassuntoIva::RigheIvaPrepocess_RiprendiPartitaIVA_Conto(
 
 void RiassuntoIva::RigheIvaPrepocess_RiprendiPartitaIVA()
 {
-    // Each account's VAT number is looked up once.
-    QHash<QString, QString> partitaIvaDelConto;
-    const auto partitaIvaDi = [&](const QString& conto) {
-        auto trovata = partitaIvaDelConto.constFind(conto);
-        if (trovata == partitaIvaDelConto.cend()) {
-            QString partitaIva;
-            RigheIvaPrepocess_RiprendiPartitaIVA_Conto(conto, partitaIva);
-            trovata = partitaIvaDelConto.insert(conto, partitaIva);
-        }
-        return trovata.value();
-    };
-    const bool doppia = contBase->IsDoppia();
+    RowSteps passo(*this);
     WaitToolAccess attesa(righeIva.count());
     for (auto& riga : righeIva.listaRighe) {
         attesa.Step();
-        if (!riga->CampoDatiGetString(1118).isEmpty())
-            continue;
-        QString centro = riga->CampoDatiGetString(1022);
-        if (!centro.isEmpty())
-            TipoContiBase::ContabilitaTrasformaInCC(centro, QLatin1Char(';'));
-        for (const QString& conto : { doppia ? riga->CampoDatiGetString(1350) : QString(),
-                 doppia ? riga->CampoDatiGetString(1351) : QString(), centro }) {
-            const QString partitaIva = partitaIvaDi(conto);
-            if (!partitaIva.isEmpty()) {
-                riga->CampoDatiSet(1118, partitaIva);
-                break;
-            }
-        }
+        passo.takeVatNumber(*riga);
     }
 }
 
 void RiassuntoIva::RigheIvaPrepocess_Calcola()
 {
-    const std::unique_ptr<TipoMovBase> movimento(contBase->CreaTipoMov());
-    if (!movimento)
+    RowSteps passo(*this);
+    if (!passo.movimento)
         return;
-    const bool divisa2 = contBase->IsDoppia() && contBase->datiBaseConta.ConMultidivisa;
-    const QString& divisaBase = contBase->datiBaseConta.DivisaBase;
     WaitToolAccess attesa(righeIva.count());
     for (int i = 0; i < righeIva.count(); ++i) {
         attesa.Step();
         TipoRiga& riga = *righeIva.listaRighe[size_t(i)];
-        // Only whether the row posts is read from the engine's fill, which
-        // most rows can be spared.
-        bool nonRegistrare = false;
-        if (TipoMovBase::mayKeepFromPosting(riga, contBase->datiBaseConta)) {
-            const TabDatiPosition posizione(
-                103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
-            contBase->TipoMovBase_RiempiTipoMov(posizione, riga, movimento.get());
-            nonRegistrare = movimento->nonRegistrare;
-        }
-        if (nonRegistrare) {
-            for (const int ncd : { 1100, 1115, ncdDovuto, ncdRecupero, ncdImponibileDivisa2,
-                     ncdDovutoDivisa2, ncdRecuperoDivisa2 })
-                riga.CampoDatiVuota(ncd);
-            continue;
-        }
-        QString codice = riga.CampoDatiGetString(1111);
-        const bool meno = cleanCode(codice);
-        const bool dovuta = !riga.CampoDatiGetString(1130).isEmpty();
-        QString iva = withoutSign(riga.CampoDatiGetString(1117));
-        if (meno)
-            iva = negative(iva);
-        riga.CampoDatiSet(dovuta ? ncdDovuto : ncdRecupero, iva);
-        const QString importoIva = riga.CampoDatiGetString(1115);
-        const bool ivaZero = CDecimal(importoIva).IsZero();
-        QString imponibile = withoutSign(riga.CampoDatiGetString(1100));
-        if ((!ivaZero && importoIva.startsWith(QLatin1Char('-'))) || (ivaZero && meno != dovuta))
-            imponibile = negative(imponibile);
-        riga.CampoDatiSet(1100, imponibile);
-        if (divisa2) {
-            QString ivaDivisa2;
-            QString imponibileDivisa2;
-            contBase->Cambio_CambiaInDivisa2(divisaBase, iva, iva, ivaDivisa2);
-            contBase->Cambio_CambiaInDivisa2(divisaBase, imponibile, imponibile, imponibileDivisa2);
-            riga.CampoDatiSet(ncdImponibileDivisa2, imponibileDivisa2);
-            riga.CampoDatiSet(dovuta ? ncdDovutoDivisa2 : ncdRecuperoDivisa2, ivaDivisa2);
-        }
+        bool meno = false;
+        vatCodeOf(riga, &meno);
+        passo.computeAmounts(riga, i, meno);
     }
 }
 
 void RiassuntoIva::RigheIvaPrepocess_CopiaInTabRiassuntoIva()
 {
-    RigaList* tabella = contBase->tabRiassuntoIva->GetRigheMap(KDTabDati::ListaBase);
+    RowSteps passo(*this);
     WaitToolAccess attesa(righeIva.count());
-    // The work rows themselves move into the table.
     for (auto& riga : righeIva.listaRighe) {
         attesa.Step();
-        QString codice = riga->CampoDatiGetString(1111);
-        cleanCode(codice);
-        const QString conto = riga->CampoDatiGetString(1123);
-        ListaGruppi_Add_Conto(codice, conto);
-        riga->CampoDatiSet(ncdGr, groupOf(true, 1, codice, conto, nullptr));
-        if (parametri.includiMov)
-            riga->CampoDatiSet(ncdTieni, QStringLiteral("1"));
-        tabella->SetNrUnico(*riga);
-        tabella->listaRighe.push_back(std::move(riga));
+        passo.moveIntoTable(riga, vatCodeOf(*riga));
     }
     righeIva.clear();
+}
+
+void RiassuntoIva::prepareRowsInOnePass()
+{
+    RowSteps passo(*this);
+    WaitToolAccess attesa(righeIva.count());
+    for (int i = 0; i < righeIva.count(); ++i) {
+        attesa.Step();
+        auto& riga = righeIva.listaRighe[size_t(i)];
+        // The code is read and cleaned once for both steps that need it.
+        bool meno = false;
+        const QString codice = vatCodeOf(*riga, &meno);
+        passo.takeVatNumber(*riga);
+        if (passo.movimento)
+            passo.computeAmounts(*riga, i, meno);
+        passo.moveIntoTable(riga, codice);
+    }
+    righeIva.clear();
+}
+
+RiassuntoIva::RowSteps::RowSteps(RiassuntoIva& riassunto)
+    : riassunto(riassunto)
+    , contBase(riassunto.contBase)
+    , movimento(contBase->CreaTipoMov())
+    , doppia(contBase->IsDoppia())
+    , divisa2(doppia && contBase->datiBaseConta.ConMultidivisa)
+    , tabella(contBase->tabRiassuntoIva->GetRigheMap(KDTabDati::ListaBase))
+{
+    // The accounts and categories are where VAT numbers come from.
+    for (KDTabDati* conti : { contBase->tabConti, contBase->tabCategorie })
+        conPartiteIva = conPartiteIva
+            || (conti && conti->GetRigheMap(KDTabDati::ListaBase)->IsCampoDatiUsed(1040));
+}
+
+RiassuntoIva::RowSteps::~RowSteps() = default;
+
+void RiassuntoIva::RowSteps::takeVatNumber(TipoRiga& riga)
+{
+    if (!conPartiteIva || !fieldText(riga, 1118).isEmpty())
+        return;
+    // Each account's VAT number is looked up once.
+    const auto partitaIvaDi = [&](const QString& conto) -> const QString& {
+        auto trovata = partitaIvaDelConto.constFind(conto);
+        if (trovata == partitaIvaDelConto.cend()) {
+            QString partitaIva;
+            riassunto.RigheIvaPrepocess_RiprendiPartitaIVA_Conto(conto, partitaIva);
+            trovata = partitaIvaDelConto.insert(conto, partitaIva);
+        }
+        return trovata.value();
+    };
+    QString centro = riga.CampoDatiGetString(1022);
+    if (!centro.isEmpty())
+        TipoContiBase::ContabilitaTrasformaInCC(centro, QLatin1Char(';'));
+    const QString nessuno;
+    const QString* const conti[] = { doppia ? &fieldText(riga, 1350) : &nessuno,
+        doppia ? &fieldText(riga, 1351) : &nessuno, &centro };
+    for (const QString* conto : conti) {
+        const QString& partitaIva = partitaIvaDi(*conto);
+        if (!partitaIva.isEmpty()) {
+            riga.CampoDatiSet(1118, partitaIva);
+            break;
+        }
+    }
+}
+
+void RiassuntoIva::RowSteps::computeAmounts(TipoRiga& riga, int i, bool meno)
+{
+    // Only whether the row posts is read from the engine's fill, which most
+    // rows can be spared.
+    bool nonRegistrare = false;
+    if (TipoMovBase::mayKeepFromPosting(riga, contBase->datiBaseConta)) {
+        const TabDatiPosition posizione(
+            103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
+        contBase->TipoMovBase_RiempiTipoMov(posizione, riga, movimento.get());
+        nonRegistrare = movimento->nonRegistrare;
+    }
+    if (nonRegistrare) {
+        for (const int ncd : { 1100, 1115, ncdDovuto, ncdRecupero, ncdImponibileDivisa2,
+                 ncdDovutoDivisa2, ncdRecuperoDivisa2 })
+            riga.CampoDatiVuota(ncd);
+        return;
+    }
+    const bool dovuta = !fieldText(riga, 1130).isEmpty();
+    QString iva = withoutSign(fieldText(riga, 1117));
+    if (meno)
+        iva = negative(iva);
+    riga.CampoDatiSet(dovuta ? ncdDovuto : ncdRecupero, iva);
+    // Read after the write above, used before the one below.
+    const QString& importoIva = fieldText(riga, 1115);
+    const bool ivaZero = CDecimal(importoIva).IsZero();
+    QString imponibile = withoutSign(fieldText(riga, 1100));
+    if ((!ivaZero && importoIva.startsWith(QLatin1Char('-'))) || (ivaZero && meno != dovuta))
+        imponibile = negative(imponibile);
+    riga.CampoDatiSet(1100, imponibile);
+    if (divisa2) {
+        const QString& divisaBase = contBase->datiBaseConta.DivisaBase;
+        QString ivaDivisa2;
+        QString imponibileDivisa2;
+        contBase->Cambio_CambiaInDivisa2(divisaBase, iva, iva, ivaDivisa2);
+        contBase->Cambio_CambiaInDivisa2(divisaBase, imponibile, imponibile, imponibileDivisa2);
+        riga.CampoDatiSet(ncdImponibileDivisa2, imponibileDivisa2);
+        riga.CampoDatiSet(dovuta ? ncdDovutoDivisa2 : ncdRecuperoDivisa2, ivaDivisa2);
+    }
+}
+
+void RiassuntoIva::RowSteps::moveIntoTable(std::unique_ptr<TipoRiga>& riga, const QString& codice)
+{
+    const QString conto = fieldText(*riga, 1123);
+    riassunto.ListaGruppi_Add_Conto(codice, conto);
+    if (riassunto.parametri.includiConti) {
+        riga->CampoDatiSet(ncdGr, riassunto.groupOf(true, 1, codice, conto, nullptr));
+    } else {
+        auto gruppo = gruppoDelCodice.constFind(codice);
+        if (gruppo == gruppoDelCodice.cend())
+            gruppo = gruppoDelCodice.insert(
+                codice, riassunto.groupOf(true, 1, codice, conto, nullptr));
+        riga->CampoDatiSet(ncdGr, gruppo.value());
+    }
+    if (riassunto.parametri.includiMov)
+        riga->CampoDatiSet(ncdTieni, QStringLiteral("1"));
+    // The work row itself moves into the table.
+    tabella->SetNrUnico(*riga);
+    tabella->listaRighe.push_back(std::move(riga));
 }
 
 void RiassuntoIva::FaiTotaliFinali()
@@ -559,58 +683,40 @@ void RiassuntoIva::FaiTotaliFinali()
     calcolo.RicalcolaTotali(tabella);
 
     // One pass finds the overall total's row, which shows no taxable
-    // amount, and drops the rows not kept.
+    // amount, drops the rows not kept and runs the balances of the others
+    // (a large book's rows leave the processor's caches between passes).
     RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
     TipoRiga* totale = nullptr;
     bool totaleVisto = false;
+    RunningBalances saldi(*contBase, arrotonda);
     auto& lista = righe->listaRighe;
-    lista.erase(std::remove_if(lista.begin(), lista.end(),
-                    [&](const std::unique_ptr<TipoRiga>& r) {
-                        const bool via = r->CampoDatiGetString(ncdTieni).isEmpty();
-                        if (!totaleVisto && r->CampoDatiGetString(ncdGruppo) == gruppoTotale) {
-                            totaleVisto = true;
-                            totale = via ? nullptr : r.get();
-                        }
-                        return via;
-                    }),
-        lista.end());
+    size_t tenute = 0;
+    for (auto& r : lista) {
+        const bool via = fieldText(*r, ncdTieni).isEmpty();
+        if (!totaleVisto && fieldText(*r, ncdGruppo) == gruppoTotale) {
+            totaleVisto = true;
+            totale = via ? nullptr : r.get();
+        }
+        if (via)
+            continue;
+        saldi.add(*r);
+        lista[tenute++] = std::move(r);
+    }
+    lista.resize(tenute);
     if (totale) {
         totale->CampoDatiVuota(1100);
         if (contBase->datiBaseConta.ConMultidivisa)
             totale->CampoDatiVuota(ncdImponibileDivisa2);
     }
-    FaiTotaliFinali_CalcolaRiportoMov();
 }
 
 void RiassuntoIva::FaiTotaliFinali_CalcolaRiportoMov()
 {
     RigaList* righe = contBase->tabRiassuntoIva->GetRigheMap(KDTabDati::ListaBase);
-    const bool divisa2 = contBase->IsDoppia() && contBase->datiBaseConta.ConMultidivisa;
-    // The second currency's balance keeps that currency's decimals.
-    const CArrotonda& arrotondaDivisa2 = contBase->datiBaseConta.ArrotondaDivisa2;
-    CDecimal riporto;
-    CDecimal riportoDivisa2;
+    RunningBalances saldi(*contBase, arrotonda);
     WaitToolAccess attesa(righe->count());
     for (auto& riga : righe->listaRighe) {
         attesa.Step();
-        const bool gruppo = !riga->CampoDatiGetString(ncdGruppo).isEmpty();
-        if (gruppo) {
-            riporto = CDecimal();
-            riportoDivisa2 = CDecimal();
-        }
-        const QString recupero = riga->CampoDatiGetString(ncdRecupero);
-        const QString dovuto = riga->CampoDatiGetString(ncdDovuto);
-        if (recupero.isEmpty() && dovuto.isEmpty())
-            continue;
-        const CDecimal saldo = writeBalance(*riga, ncdSaldo, riporto, recupero, dovuto, arrotonda);
-        CDecimal saldoDivisa2;
-        if (divisa2)
-            saldoDivisa2 = writeBalance(*riga, ncdSaldoDivisa2, riportoDivisa2,
-                riga->CampoDatiGetString(ncdRecuperoDivisa2),
-                riga->CampoDatiGetString(ncdDovutoDivisa2), arrotondaDivisa2);
-        if (!gruppo) {
-            riporto = saldo;
-            riportoDivisa2 = saldoDivisa2;
-        }
+        saldi.add(*riga);
     }
 }

@@ -8,7 +8,10 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
+
 class ContBase;
+class TipoMovBase;
 
 // The VAT summary: fills the engine's VAT report table (111) with the VAT
 // rows of the transactions of a period, totalled per account, VAT code, rate
@@ -53,6 +56,35 @@ public:
         const QString& conto, QString& partitaIva) const;
 
 private:
+    // The three row steps after the extraction, each row once: its VAT
+    // number, its amounts, and its move into the table (a large book's rows
+    // do not stay in the processor's caches between passes).
+    void prepareRowsInOnePass();
+    // What the row steps share over the rows of one pass.
+    struct RowSteps
+    {
+        explicit RowSteps(RiassuntoIva& riassunto);
+        ~RowSteps();
+        void takeVatNumber(TipoRiga& riga);
+        // meno: the row's VAT code had a leading minus.
+        void computeAmounts(TipoRiga& riga, int i, bool meno);
+        // codice: the row's VAT code, clean.
+        void moveIntoTable(std::unique_ptr<TipoRiga>& riga, const QString& codice);
+
+        RiassuntoIva& riassunto;
+        ContBase* contBase;
+        // Null when the engine fills no transactions.
+        std::unique_ptr<TipoMovBase> movimento;
+        bool doppia;
+        bool divisa2;
+        RigaList* tabella;
+        // Without any account's VAT number no row takes one.
+        bool conPartiteIva = false;
+        QHash<QString, QString> partitaIvaDelConto;
+        // Without the account level a row's group depends on its code alone.
+        QHash<QString, QString> gruppoDelCodice;
+    };
+
     const TipoRiga* codeRow(const QString& codice) const;
     // ListaGruppi_GetGruppo with the description only when asked for.
     QString groupOf(bool walk, int livello, const QString& codice, const QString& conto,

@@ -113,8 +113,10 @@ bool ContDoppia::Cambio_CambiaInDivisa2(const QString& divisa, const QString& im
             fattoreDivisa2Cambio = datiBaseConta.Divisa2_Cambio;
             fattoreDivisa2Letto = true;
         }
-        importo = StoricoCambi::Cambio_CambiaConFattore(
+        // Converted straight into the second currency's rounding.
+        risultato = StoricoCambi::Cambio_CambiaConFattore(
             datiBaseConta.ArrotondaDivisa2, fattoreDivisa2, importoBase);
+        return true;
     }
     risultato = CStringNumero::ConvFromQString(importo, datiBaseConta.ArrotondaDivisa2);
     return true;
@@ -168,4 +170,3 @@ void ContDoppia::ChangeNotifyTabCambi(bool dopo, const TabDatiPosition& posizion
     if (esito.tipoErrore == 2)
         StoricoCambi::TipoCambi_VisualizzaErrori(tabCambi, esito);
 }
-

@@ -14,16 +14,18 @@
 #include <bid_conf.h>
 #include <bid_functions.h>
 
-// Sums of amounts with equal exponents or with a zero of fewer decimals, and
-// roundings of values that already have the rule's decimals, skip the
-// decimal library; the encodings must be the library's bit for bit, signs of
-// zero in every rounding mode and the edges of 34 digits included.
+// Readings of texts of up to 19 digits, sums of amounts with equal exponents
+// or with a zero of fewer decimals, exact products of amounts and rates, and
+// roundings of values with up to 19 digits skip the decimal library; the encodings must be the
+// library's bit for bit, signs of zero in every rounding mode and the edges of 34 digits included.
 class CDecimalShortcutsTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void readingsEqualTheLibrary();
     void sumsEqualTheLibrary();
+    void productsEqualTheLibrary();
     void roundingsEqualTheLibrary();
 };
 
@@ -66,6 +68,31 @@ QStringList operands(QRandomGenerator& rng)
 
 } // namespace
 
+void CDecimalShortcutsTest::readingsEqualTheLibrary()
+{
+    QRandomGenerator rng(2);
+    QStringList texts = operands(rng);
+    // Signs, leading zeros, points at either end, 19 and 20 digits, and texts
+    // the short reading must leave to the full one.
+    texts << QStringLiteral("+12.5") << QStringLiteral("-007.10") << QStringLiteral(".5")
+          << QStringLiteral("5.") << QStringLiteral("-.0") << QStringLiteral("9999999999999999999")
+          << QStringLiteral("-999999999.9999999999") << QStringLiteral("18446744073709551616")
+          << QStringLiteral("0.0000000000000000001") << QStringLiteral("1E3")
+          << QStringLiteral("1.5e-2");
+    for (const QString& text : texts) {
+        _IDEC_flags flags = 0;
+        const BID_UINT128 expected = bid128_from_string(
+            const_cast<char*>(text.toLatin1().constData()), BID_ROUNDING_TO_NEAREST, &flags);
+        QVERIFY2(sameBits(CDecimal(text), expected), qPrintable(text));
+    }
+    // Texts that are no numbers stay so, and say so in the context.
+    for (const char* bad : { ".", "-", "1.2.3", "12a", "1 2", "--1" }) {
+        CDecimal::Context().ClearStatus();
+        QVERIFY2(!CDecimal(QLatin1String(bad)).IsFinite(), bad);
+        QVERIFY2(CDecimal::Context().Conversion_syntax_status(), bad);
+    }
+}
+
 void CDecimalShortcutsTest::sumsEqualTheLibrary()
 {
     QRandomGenerator rng(3);
@@ -105,12 +132,68 @@ void CDecimalShortcutsTest::sumsEqualTheLibrary()
     context.setRoundMode(before);
 }
 
+void CDecimalShortcutsTest::productsEqualTheLibrary()
+{
+    QRandomGenerator rng(4);
+    QStringList texts = operands(rng);
+    // Rates, coefficients at 2^64, and exponents at and past the plain range.
+    texts << QStringLiteral("0.93") << QStringLiteral("1.0777") << QStringLiteral("-0.9312345")
+          << QStringLiteral("18446744073709551615") << QStringLiteral("18446744073709551616")
+          << QStringLiteral("1E+60") << QStringLiteral("-1E-60") << QStringLiteral("3E-41")
+          << QStringLiteral("0E-70") << QStringLiteral("NaN") << QStringLiteral("-Inf");
+    DecFloatContext& context = CDecimal::Context();
+    const DecFloatContext::RoundMode before = context.get().round;
+    const struct
+    {
+        DecFloatContext::RoundMode context;
+        _IDEC_round library;
+    } modes[] = { { DecFloatContext::RoundHalfEven, BID_ROUNDING_TO_NEAREST },
+        { DecFloatContext::RoundHalfUp, BID_ROUNDING_TIES_AWAY },
+        { DecFloatContext::RoundFloor, BID_ROUNDING_DOWN } };
+    for (const auto& mode : modes) {
+        context.setRoundMode(mode.context);
+        for (const QString& a : texts) {
+            for (const QString& b : texts) {
+                _IDEC_flags flags = 0;
+                CDecimal product(a);
+                product *= CDecimal(b);
+                const BID_UINT128 expected
+                    = bid128_mul(bits(CDecimal(a)), bits(CDecimal(b)), mode.library, &flags);
+                QVERIFY2(sameBits(product, expected),
+                    qPrintable(QString::number(int(mode.context)) + QLatin1String(": ") + a
+                        + QLatin1String(" * ") + b));
+            }
+        }
+    }
+    context.setRoundMode(before);
+}
+
 void CDecimalShortcutsTest::roundingsEqualTheLibrary()
 {
     QRandomGenerator rng(5);
     QStringList texts = operands(rng);
     texts << QStringLiteral("12.345") << QStringLiteral("1234567890123456789012345678901.23")
           << QStringLiteral("123456789012345678901234567890123.4");
+    // Ties and near-ties at each place, zeros of many decimals, converted
+    // amounts, and coefficients at 2^64.
+    texts << QStringLiteral("0.005") << QStringLiteral("-0.005") << QStringLiteral("0.015")
+          << QStringLiteral("-0.025") << QStringLiteral("2.675") << QStringLiteral("0.0049999")
+          << QStringLiteral("-0.000") << QStringLiteral("0E-40") << QStringLiteral("-9.9999")
+          << QStringLiteral("1.23456789") << QStringLiteral("0.125") << QStringLiteral("0.135")
+          << QStringLiteral("-1148.0850") << QStringLiteral("0.0000000000000000015")
+          << QStringLiteral("1844674407370955161.5") << QStringLiteral("18446744073709551615")
+          << QStringLiteral("18446744073709551616") << QStringLiteral("0.18446744073709551615")
+          << QStringLiteral("5E+12") << QStringLiteral("-7E+13");
+    for (int i = 0; i < 40; ++i) {
+        // Amounts times rates: four to seven decimals.
+        QString text = QString::number(rng.bounded(0u, 100000000u));
+        text.insert(qMax(0, text.size() - 4 - int(rng.bounded(4))), QLatin1Char('.'));
+        if (text.startsWith(QLatin1Char('.')))
+            text.prepend(QLatin1Char('0'));
+        if (rng.bounded(2))
+            text.prepend(QLatin1Char('-'));
+        texts << text;
+    }
     for (const QString& text : texts) {
         for (int d : { 0, 1, 2, 3, 31, 32, 33 }) {
             for (int type : { CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4,

@@ -82,6 +82,7 @@ private slots:
     void nestedGroupsTotalAndStyleByLevel();
     void groupBeforeItsMembersStillTotals();
     void emptyMemberCellAndZeroSum();
+    void totalColumnsAmongOtherFields();
     void loopsAreRejected_data();
     void loopsAreRejected();
     void deepestAcceptedChain_data();
@@ -207,6 +208,30 @@ void StruCalcolaLivelliTest::emptyMemberCellAndZeroSum()
     QString formula;
     lista.FormulaGet(0, Importo, formula);
     QVERIFY(formula.isEmpty());
+}
+
+// Total columns below, between and above the rows' other fields, each
+// member holding a different subset of them.
+void StruCalcolaLivelliTest::totalColumnsAmongOtherFields()
+{
+    const QList<int> colonne { 1000, 1012, Importo, 9000 };
+    RigaList lista
+        = righe({ { "G", "", "" }, { "", "G", "3" }, { "", "-G", "1" }, { "", "G", "" } });
+    lista.CampoDatiSet(1, 1000, QStringLiteral("1"));
+    lista.CampoDatiSet(1, 1012, QStringLiteral("2"));
+    lista.CampoDatiSet(1, 9000, QStringLiteral("4"));
+    lista.CampoDatiSet(2, 9000, QStringLiteral("5.5"));
+    lista.CampoDatiSet(3, 1000, QStringLiteral("0.25"));
+    lista.CampoDatiSet(3, 9000, QStringLiteral("0.125"));
+    StruCalcolaLivelli c = calcolatore();
+    c.trasformaInCC = true;
+    for (const int ncd : colonne)
+        c.AddCampoTotale(ncd);
+    c.RicalcolaTotali(lista, nullptr);
+    QStringList totali;
+    for (const int ncd : colonne)
+        totali << lista.at(0)->CampoDatiGetString(ncd);
+    QCOMPARE(totali, QStringList({ "1.25", "2.00", "2.00", "-1.38" }));
 }
 
 void StruCalcolaLivelliTest::loopsAreRejected_data()

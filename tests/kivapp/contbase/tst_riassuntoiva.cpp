@@ -69,6 +69,7 @@ private slots:
     void undatedRowsOnlyWithoutAStart();
     void rowsKeptFromPostingShowNoAmounts();
     void secondCurrency();
+    void vatNumbersOfTheAccounts();
     void badCodesAreLeftOut_data();
     void badCodesAreLeftOut();
     void ratesThatAreNoNumbers();
@@ -282,6 +283,31 @@ void RiassuntoIvaTest::rowsKeptFromPostingShowNoAmounts()
     const int vendita = libro.rowOf(1012, QStringLiteral("sale"));
     QCOMPARE(libro.at(vendita, 1133), QStringLiteral("16.00"));
     QCOMPARE(libro.at(libro.rowOf(1135, QStringLiteral("_tot_")), 1134), QStringLiteral("-16.00"));
+}
+
+// A VAT row without a VAT number of its own takes that of its first account
+// that has one; without any account's number no row gets one.
+void RiassuntoIvaTest::vatNumbersOfTheAccounts()
+{
+    LibroIva libro;
+    QVERIFY(libro.valido());
+    ContBase* m = libro.motore;
+    LibroContabile::aggiungi(m->tabMov,
+        { { 1010, "20200305" }, { 1012, "own" }, { 1350, "3000" }, { 1351, "1000" },
+            { 1352, "54.00" }, { 1111, "V8" }, { 1118, "OWN-1" } });
+    m->RicalcolaTutto();
+    QVERIFY(m->FaiRiassuntoIva(RiassuntoIva_Parametri()));
+    for (const char* riga : { "purchase", "sale" })
+        QVERIFY2(libro.at(libro.rowOf(1012, QLatin1String(riga)), 1118).isEmpty(), riga);
+    QCOMPARE(libro.at(libro.rowOf(1012, QStringLiteral("own")), 1118), QStringLiteral("OWN-1"));
+
+    int conto = -1;
+    QVERIFY(m->tabConti->GetNrRiga(1011, QStringLiteral("3000"), conto));
+    m->tabConti->GetRigheMap(KDTabDati::ListaBase)->CampoDatiSet(conto, 1040, "CHE-3000");
+    QVERIFY(m->FaiRiassuntoIva(RiassuntoIva_Parametri()));
+    QVERIFY(libro.at(libro.rowOf(1012, QStringLiteral("purchase")), 1118).isEmpty());
+    QCOMPARE(libro.at(libro.rowOf(1012, QStringLiteral("sale")), 1118), QStringLiteral("CHE-3000"));
+    QCOMPARE(libro.at(libro.rowOf(1012, QStringLiteral("own")), 1118), QStringLiteral("OWN-1"));
 }
 
 void RiassuntoIvaTest::secondCurrency()
