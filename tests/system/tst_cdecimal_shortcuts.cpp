@@ -66,6 +66,17 @@ QStringList operands(QRandomGenerator& rng)
     return texts;
 }
 
+// Each rounding mode of the context beside the library's own.
+const struct
+{
+    DecFloatContext::RoundMode context;
+    _IDEC_round library;
+} modes[] = { { DecFloatContext::RoundHalfEven, BID_ROUNDING_TO_NEAREST },
+    { DecFloatContext::RoundHalfUp, BID_ROUNDING_TIES_AWAY },
+    { DecFloatContext::RoundDown, BID_ROUNDING_TO_ZERO },
+    { DecFloatContext::RoundCeiling, BID_ROUNDING_UP },
+    { DecFloatContext::RoundFloor, BID_ROUNDING_DOWN } };
+
 } // namespace
 
 void CDecimalShortcutsTest::readingsEqualTheLibrary()
@@ -100,15 +111,6 @@ void CDecimalShortcutsTest::sumsEqualTheLibrary()
     DecFloatContext& context = CDecimal::Context();
     const DecFloatContext::RoundMode before = context.get().round;
     // The sign of a zero sum follows the context's rounding mode.
-    const struct
-    {
-        DecFloatContext::RoundMode context;
-        _IDEC_round library;
-    } modes[] = { { DecFloatContext::RoundHalfEven, BID_ROUNDING_TO_NEAREST },
-        { DecFloatContext::RoundHalfUp, BID_ROUNDING_TIES_AWAY },
-        { DecFloatContext::RoundDown, BID_ROUNDING_TO_ZERO },
-        { DecFloatContext::RoundCeiling, BID_ROUNDING_UP },
-        { DecFloatContext::RoundFloor, BID_ROUNDING_DOWN } };
     for (const auto& mode : modes) {
         context.setRoundMode(mode.context);
         for (const QString& a : texts) {
@@ -143,13 +145,6 @@ void CDecimalShortcutsTest::productsEqualTheLibrary()
           << QStringLiteral("0E-70") << QStringLiteral("NaN") << QStringLiteral("-Inf");
     DecFloatContext& context = CDecimal::Context();
     const DecFloatContext::RoundMode before = context.get().round;
-    const struct
-    {
-        DecFloatContext::RoundMode context;
-        _IDEC_round library;
-    } modes[] = { { DecFloatContext::RoundHalfEven, BID_ROUNDING_TO_NEAREST },
-        { DecFloatContext::RoundHalfUp, BID_ROUNDING_TIES_AWAY },
-        { DecFloatContext::RoundFloor, BID_ROUNDING_DOWN } };
     for (const auto& mode : modes) {
         context.setRoundMode(mode.context);
         for (const QString& a : texts) {

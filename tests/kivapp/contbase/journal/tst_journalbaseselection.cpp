@@ -80,6 +80,16 @@ QStringList balances(const RigaList& righe)
     return out;
 }
 
+// Grouping by account, then invoice, as most cases group.
+JournalCalcGrouping byAccountAndInvoice(bool onlyTotals)
+{
+    JournalCalcGrouping g;
+    g.AddColumn(JT::JAccount, QString());
+    g.AddColumn(DocInvoice, QString());
+    g.onlyTotals = onlyTotals;
+    return g;
+}
+
 } // namespace
 
 using Criteri = QList<QPair<int, QString>>;
@@ -374,10 +384,7 @@ void JournalBaseSelectionTest::oneRowGroupsShowTheirRoundedAmounts()
     l.posting(QStringLiteral("r"), QStringLiteral("1000"), amount, { { DocInvoice, "15" } });
     JournalBaseSelection s(l.journal);
     s.SetSelection(JournalCalcSelection(), true);
-    JournalCalcGrouping g;
-    g.AddColumn(JT::JAccount, QString());
-    g.AddColumn(DocInvoice, QString());
-    g.onlyTotals = true;
+    JournalCalcGrouping g = byAccountAndInvoice(true);
     s.SetGrouping(g);
     QCOMPARE(s.selection.count(), 2);
     for (const auto& r : s.selection.listaRighe) {
@@ -395,10 +402,7 @@ void JournalBaseSelectionTest::groupingValuesHoldingMarkersStayApart()
         { { DocInvoice, "X_L1_Y" } });
     JournalBaseSelection s(l.journal);
     s.SetSelection(JournalCalcSelection(), true);
-    JournalCalcGrouping g;
-    g.AddColumn(JT::JAccount, QString());
-    g.AddColumn(DocInvoice, QString());
-    g.onlyTotals = true;
+    JournalCalcGrouping g = byAccountAndInvoice(true);
     s.SetGrouping(g);
     // The keys keep their form; the values come from the rows, not the keys.
     QCOMPARE(column(s.selection, JT::JGroup), QStringList({ "_L2_X_L1_Y_L1_1000", "_L1_1000" }));
@@ -434,9 +438,7 @@ void JournalBaseSelectionTest::invoiceDataFollowTheTextsWhereKeysMeet()
         { { DocInvoice, "x" }, { Date, "20260101" }, { JT::JInvoiceStatus, "b" } });
     JournalBaseSelection s(l.journal);
     s.SetSelection(JournalCalcSelection(), true);
-    JournalCalcGrouping g;
-    g.AddColumn(JT::JAccount, QString());
-    g.AddColumn(DocInvoice, QString());
+    JournalCalcGrouping g = byAccountAndInvoice(false);
     s.SetGrouping(g);
     QCOMPARE(column(s.selection, JT::JGroup).count(QStringLiteral("_L2_x_L1_1_L1_2")), 1);
 
@@ -472,9 +474,7 @@ void JournalBaseSelectionTest::totalRowsStandInKeyOrder()
     }
     JournalBaseSelection s(l.journal);
     s.SetSelection(JournalCalcSelection(), true);
-    JournalCalcGrouping g;
-    g.AddColumn(JT::JAccount, QString());
-    g.AddColumn(DocInvoice, QString());
+    JournalCalcGrouping g = byAccountAndInvoice(false);
     g.orderByLevels = false;
     s.SetGrouping(g);
 
@@ -587,10 +587,7 @@ void JournalBaseSelectionTest::invoiceDataOnTotalRows()
     l.posting(QStringLiteral("r3"), QStringLiteral("1000"), QStringLiteral("-20"),
         { { Date, "20260107" }, { JT::JInvoiceStatus, "none" } });
 
-    JournalCalcGrouping g;
-    g.AddColumn(JT::JAccount, QString());
-    g.AddColumn(DocInvoice, QString());
-    g.onlyTotals = true;
+    JournalCalcGrouping g = byAccountAndInvoice(true);
     JournalBaseSelection s(l.journal);
     s.SetSelection(JournalCalcSelection(), true);
     s.SetGrouping(g);
