@@ -171,6 +171,25 @@ void ContCampo::CampoDatiSetSorted(const Campo* first, const Campo* last, int sp
     }
 }
 
+void ContCampo::SetCampiOrdinati(QVector<Campo>&& scritture)
+{
+    Q_ASSERT(std::is_sorted(scritture.cbegin(), scritture.cend(),
+        [](const Campo& a, const Campo& b) { return a.ncd < b.ncd; }));
+    Campo* data = scritture.data();
+    const int n = scritture.size();
+    int tenuti = 0;
+    for (int i = 0; i < n; ++i) {
+        const bool sostituito = i + 1 < n && data[i + 1].ncd == data[i].ncd;
+        if (sostituito || !isValidNcd(data[i].ncd) || data[i].valore.isEmpty())
+            continue;
+        if (tenuti != i)
+            data[tenuti] = std::move(data[i]);
+        ++tenuti;
+    }
+    scritture.erase(scritture.begin() + tenuti, scritture.end());
+    campi = std::move(scritture);
+}
+
 bool ContCampo::CampoDatiSetIfDifferent(int ncd, const QString& valore)
 {
     if (!isValidNcd(ncd))
@@ -197,12 +216,16 @@ void ContCampo::CampoDatiSetBool(int ncd, bool value)
 
 void ContCampo::CampoDatiSetInt(int ncd, int value)
 {
+    CampoDatiSet(ncd, TestoInt(value));
+}
+
+QString ContCampo::TestoInt(int value)
+{
     if (value == 0)
-        CampoDatiVuota(ncd);
-    else if (value > 0 && value < smallNumbers)
-        CampoDatiSet(ncd, smallNumberText(value));
-    else
-        CampoDatiSet(ncd, QString::number(value));
+        return QString();
+    if (value > 0 && value < smallNumbers)
+        return smallNumberText(value);
+    return QString::number(value);
 }
 
 void ContCampo::CampoDatiSetNumber(

@@ -82,10 +82,18 @@ public:
     // an empty text removing its field. The map keeps room for `spare` more
     // fields; a shared map gets its own copy built merged.
     void CampoDatiSetSorted(const Campo* first, const Campo* last, int spare = 0);
+    // Replaces the fields by `scritture`, taken over with its room: the
+    // writes CampoDatiSet would make one after the other on an empty map, in
+    // ascending field order, where of repeated numbers the last write counts.
+    // For a row whose fields are all known at once: writing them one at a
+    // time would move those above each.
+    void SetCampiOrdinati(QVector<Campo>&& scritture);
     bool CampoDatiSetIfDifferent(int ncd, const QString& valore);
     void CampoDatiSetCopy(int ncd, const ContCampo& other);
     void CampoDatiSetBool(int ncd, bool value);
     void CampoDatiSetInt(int ncd, int value);
+    // The text CampoDatiSetInt writes, empty for 0.
+    static QString TestoInt(int value);
     // Only the stored result is rounded; a zero result removes the field.
     void CampoDatiSetNumber(int ncd, const QString& number, CArrotonda rounding, tipoScrivi mode);
     void CampoDatiVuotaTutti(int from, int to);

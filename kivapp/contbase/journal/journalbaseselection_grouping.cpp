@@ -315,38 +315,25 @@ CDecimal balanceStep(
     return saldo.Arrotonda(arrotonda);
 }
 
-// One step of runningBalances on a row whose amounts are read already: a
-// total row starts again from zero and leaves the run as it was.
-void writeBalance(RunningBalance& run, TipoRiga& riga, const BalanceAmounts& importi, bool totale,
-    const CArrotonda& arrotonda)
+// One step of runningBalances on a row whose amounts are read already: the
+// run after it, texts included. A total row's starts from an empty run.
+RunningBalance nextBalance(
+    const RunningBalance& corrente, const BalanceAmounts& importi, const CArrotonda& arrotonda)
 {
-    RunningBalance zero;
-    RunningBalance& corrente = totale ? zero : run;
-    if (!importi.presente[2] && !importi.presente[3]) {
-        riga.CampoDatiSet(JT::JBalanceAccountCurrency, corrente.testoDivisa);
-        riga.CampoDatiSet(JT::JBalance, corrente.testo);
-        return;
-    }
-    const CDecimal nuovoDivisa = balanceStep(corrente.saldoDivisa, importi, 0, arrotonda);
+    if (!importi.presente[2] && !importi.presente[3])
+        return corrente;
+    RunningBalance dopo;
+    dopo.saldoDivisa = balanceStep(corrente.saldoDivisa, importi, 0, arrotonda);
     // In one currency both balances are one number: one step and one text
     // for both.
     const bool uguali = corrente.uguali && importi.comeDivisa;
-    const CDecimal nuovo
-        = uguali ? nuovoDivisa : balanceStep(corrente.saldo, importi, 2, arrotonda);
-    QString testoDivisa = importi.testoImporto && nuovoDivisa == importi.importo
+    dopo.saldo = uguali ? dopo.saldoDivisa : balanceStep(corrente.saldo, importi, 2, arrotonda);
+    dopo.testoDivisa = importi.testoImporto && dopo.saldoDivisa == importi.importo
         ? CStringNumero::ConvFromQString(*importi.testoImporto, arrotonda, false)
-        : amountText(nuovoDivisa, arrotonda);
-    const bool stessoNumero = uguali || nuovo == nuovoDivisa;
-    QString testo = stessoNumero ? testoDivisa : amountText(nuovo, arrotonda);
-    riga.CampoDatiSet(JT::JBalanceAccountCurrency, testoDivisa);
-    riga.CampoDatiSet(JT::JBalance, testo);
-    if (totale)
-        return;
-    run.saldoDivisa = nuovoDivisa;
-    run.saldo = nuovo;
-    run.uguali = stessoNumero;
-    run.testoDivisa = std::move(testoDivisa);
-    run.testo = std::move(testo);
+        : amountText(dopo.saldoDivisa, arrotonda);
+    dopo.uguali = uguali || dopo.saldo == dopo.saldoDivisa;
+    dopo.testo = dopo.uguali ? dopo.testoDivisa : amountText(dopo.saldo, arrotonda);
+    return dopo;
 }
 
 // The columns a group totals: the amounts and the grouping's own, ascending.
@@ -462,24 +449,85 @@ void addToGroup(GroupContents& contenuti, int g, GroupEntry& gruppo, const TipoR
     contenuti.addMember(g, r);
 }
 
-// A total row's key, enclosing key, text and grouping values, with room
-// for all it gets, without regrowing and no more: those, the sums, flag and
-// balances, then account description and invoice data.
-void writeGroupFields(TipoRiga& totale, const GroupEntry& gruppo,
-    const std::vector<GroupEntry>& gruppi, const JournalCalcGrouping& grouping, size_t nc)
+// A total row's fields, gathered by number and then given to the row in
+// one go: they are many, and each write of its own would move those above.
+class TotalFields
+{
+public:
+    TotalFields(const JournalCalcGrouping& grouping, const std::vector<int>& colonne)
+        : stanza(3 + grouping.columns.size() + int(colonne.size()) + 3 + 1
+            + int(std::size(campiFattura)))
+    {
+        ncds = { JT::JGroup, JT::JGr, JT::JDescription, JournalBaseSelection::NcdHasPostings,
+            JT::JBalanceAccountCurrency, JT::JBalance };
+        for (const auto& colonna : grouping.columns)
+            ncds.push_back(colonna.first);
+        ncds.insert(ncds.end(), colonne.begin(), colonne.end());
+        std::sort(ncds.begin(), ncds.end());
+        ncds.erase(std::unique(ncds.begin(), ncds.end()), ncds.end());
+        valori.resize(ncds.size());
+        gruppo = posto(JT::JGroup);
+        gr = posto(JT::JGr);
+        descrizione = posto(JT::JDescription);
+        flag = posto(JournalBaseSelection::NcdHasPostings);
+        saldoDivisa = posto(JT::JBalanceAccountCurrency);
+        saldo = posto(JT::JBalance);
+        for (const auto& colonna : grouping.columns)
+            colonneGruppo.push_back(posto(colonna.first));
+        for (const int ncd : colonne)
+            somme.push_back(posto(ncd));
+    }
+
+    // The text of a field by its place, empty for none.
+    QString& operator[](size_t posto) { return valori[posto]; }
+
+    // The texts gathered become the row's fields, with room for all it gets
+    // later and no more: account description and invoice data. All texts
+    // are empty again for the next row.
+    void write(TipoRiga& riga)
+    {
+        QVector<ContCampo::Campo> campi;
+        campi.reserve(stanza);
+        for (size_t i = 0; i < ncds.size(); ++i) {
+            if (!valori[i].isEmpty())
+                campi.append({ ncds[i], std::exchange(valori[i], QString()) });
+        }
+        riga.contDati.SetCampiOrdinati(std::move(campi));
+    }
+
+    // The places of the fields, found once.
+    size_t gruppo;
+    size_t gr;
+    size_t descrizione;
+    size_t flag;
+    size_t saldoDivisa;
+    size_t saldo;
+    std::vector<size_t> colonneGruppo;
+    std::vector<size_t> somme;
+
+private:
+    size_t posto(int ncd) const
+    {
+        return size_t(std::lower_bound(ncds.begin(), ncds.end(), ncd) - ncds.begin());
+    }
+
+    std::vector<int> ncds;
+    std::vector<QString> valori;
+    int stanza;
+};
+
+// A total row's key, enclosing key, text and grouping values.
+void groupFields(TotalFields& campi, const GroupEntry& gruppo,
+    const std::vector<GroupEntry>& gruppi, const JournalCalcGrouping& grouping)
 {
     const TipoRiga& origine = *gruppo.lastRow;
-    totale.contDati.reserve(
-        3 + grouping.columns.size() + int(nc) + 3 + 1 + int(std::size(campiFattura)));
-    totale.CampoDatiSet(JT::JGroup, gruppo.key);
-    totale.CampoDatiSet(JT::JGr, gruppo.parent < 0 ? QString() : gruppi[size_t(gruppo.parent)].key);
+    campi[campi.gruppo] = gruppo.key;
+    campi[campi.gr] = gruppo.parent < 0 ? QString() : gruppi[size_t(gruppo.parent)].key;
     const auto& colonna = grouping.columns.at(gruppo.level - 1);
-    totale.CampoDatiSet(JT::JDescription,
-        totalText(colonna.second, fieldRef(origine, colonna.first), colonna.first, origine));
-    for (int i = 0; i < gruppo.level; ++i) {
-        const int ncd = grouping.columns.at(i).first;
-        totale.CampoDatiSet(ncd, fieldRef(origine, ncd));
-    }
+    campi[campi.descrizione]
+        = totalText(colonna.second, fieldRef(origine, colonna.first), colonna.first, origine);
+    for (int i = 0; i < gruppo.level; ++i)
+        campi[campi.colonneGruppo[size_t(i)]] = fieldRef(origine, grouping.columns.at(i).first);
 }
 
 // The groups' sums and balances, written to their total rows, the sums also
@@ -493,16 +541,7 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
 {
     const size_t nc = colonne.size();
     const int nColonne = grouping.columns.size();
-    // A zero sum removes its field only where the row may hold it already:
-    // the key, the text and the grouping values came first.
-    std::vector<char> giaScritta(nc);
-    for (size_t c = 0; c < nc; ++c) {
-        const int ncd = colonne[c];
-        bool scritta = ncd == JT::JGroup || ncd == JT::JGr || ncd == JT::JDescription;
-        for (const auto& colonna : grouping.columns)
-            scritta = scritta || colonna.first == ncd;
-        giaScritta[c] = scritta;
-    }
+    TotalFields campi(grouping, colonne);
     std::vector<char> zero(nc);
     std::vector<int> classi(nc);
     std::vector<int> nuovo;
@@ -524,7 +563,7 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             const CDecimal* somme = contenuti.sums(*k);
             const int* uguali = contenuti.same(*k);
             TipoRiga& totale = *gruppo.totalRow;
-            writeGroupFields(totale, gruppo, gruppi, grouping, nc);
+            groupFields(campi, gruppo, gruppi, grouping);
             totale.stileNr = StruCalcolaLivelli::GetStile(nColonne - livello + 1, 2);
             // Most groups of a fine grouping hold one data row, whose amount
             // texts, once rounded, are their sums' texts: a text already in
@@ -534,22 +573,21 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
                 zero[c] = size_t(uguali[c]) < c ? zero[size_t(uguali[c])] : somme[c].IsZero();
             for (size_t c = 0; c < nc; ++c) {
                 const CDecimal& somma = somme[c];
+                QString& testo = campi[campi.somme[c]];
                 if (zero[c]) {
-                    if (giaScritta[c])
-                        totale.CampoDatiVuota(colonne[c]);
+                    testo.clear();
                     continue;
                 }
                 // The same sums (an amount and its account-currency twin in
                 // one currency) share one text.
                 const size_t uguale = size_t(uguali[c]);
-                const QString testo = uguale < c ? fieldRef(totale, colonne[uguale])
+                testo = uguale < c ? campi[campi.somme[uguale]]
                     : solo && isAmountColumn(colonne[c])
                     ? CStringNumero::ConvFromQString(fieldRef(*solo, colonne[c]), arrotonda, false)
                     : CStringNumero::ConvFromNum(somma, arrotonda, false);
-                totale.CampoDatiSet(colonne[c], testo);
             }
             // The shared texts of small numbers; 0 removes the flag.
-            totale.CampoDatiSetInt(JournalBaseSelection::NcdHasPostings, gruppo.flags);
+            campi[campi.flag] = ContCampo::TestoInt(gruppo.flags);
             // A total row's amounts are its rounded sums, which its texts
             // give back exactly; its balance starts from zero.
             BalanceAmounts importi;
@@ -566,10 +604,13 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
                 }
                 if (colonne[c] == JT::JAmountAccountCurrency) {
                     importi.importo = somme[c];
-                    importi.testoImporto = &fieldRef(totale, colonne[c]);
+                    importi.testoImporto = &campi[campi.somme[c]];
                 }
             }
-            writeBalance(gruppo.balance, totale, importi, true, arrotonda);
+            const RunningBalance saldo = nextBalance(RunningBalance(), importi, arrotonda);
+            campi[campi.saldoDivisa] = saldo.testoDivisa;
+            campi[campi.saldo] = saldo.testo;
+            campi.write(totale);
             if (gruppo.parent < 0)
                 continue;
             GroupEntry& padre = gruppi[size_t(gruppo.parent)];
@@ -971,8 +1012,10 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
                 BalanceAmounts importi;
                 addToGroup(
                     contenuti, padre, gruppo, *riga, r, colonne, arrotonda, importi, valoriRiga);
-                writeBalance(grouping.orderByLevels ? gruppo.balance : inOrdine, *riga, importi,
-                    false, arrotonda);
+                RunningBalance& run = grouping.orderByLevels ? gruppo.balance : inOrdine;
+                run = nextBalance(run, importi, arrotonda);
+                riga->CampoDatiSet(JT::JBalanceAccountCurrency, run.testoDivisa);
+                riga->CampoDatiSet(JT::JBalance, run.testo);
             }
             campiDati.push_back(invoiceFields(*riga));
             // Its group for now, its invoice's number once they are numbered.
@@ -1025,12 +1068,15 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
         }
     }
     selection.listaRighe.reserve(selection.listaRighe.size() + gruppi.size());
+    TotalFields campi(grouping, colonne);
     for (const int g : ordine) {
         GroupEntry& gruppo = gruppi[size_t(g)];
         auto totale = std::make_unique<TipoRiga>();
         // With totals the fields come with them, while the row is at hand.
-        if (!totali)
-            writeGroupFields(*totale, gruppo, gruppi, grouping, colonne.size());
+        if (!totali) {
+            groupFields(campi, gruppo, gruppi, grouping);
+            campi.write(*totale);
+        }
         selection.SetNrUnico(*totale);
         gruppo.totalRow = totale.get();
         selection.listaRighe.push_back(std::move(totale));
