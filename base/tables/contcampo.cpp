@@ -190,6 +190,23 @@ void ContCampo::SetCampiOrdinati(QVector<Campo>&& scritture)
     campi = std::move(scritture);
 }
 
+void ContCampo::SetCampiCopia(const Campo* const* first, const Campo* const* last, int spare)
+{
+    Q_ASSERT(std::is_sorted(
+        first, last, [](const Campo* a, const Campo* b) { return a->ncd < b->ncd; }));
+    const int n = int(last - first);
+    QVector<Campo> copie;
+    copie.reserve(n + spare);
+    copie.resize(n);
+    Campo* data = copie.data();
+    for (int i = 0; i < n; ++i) {
+        data[i].ncd = first[i]->ncd;
+        // Copied in line, then swapped in: no call per field.
+        data[i].valore = QString(first[i]->valore);
+    }
+    campi = std::move(copie);
+}
+
 bool ContCampo::CampoDatiSetIfDifferent(int ncd, const QString& valore)
 {
     if (!isValidNcd(ncd))

@@ -88,6 +88,10 @@ public:
     // For a row whose fields are all known at once: writing them one at a
     // time would move those above each.
     void SetCampiOrdinati(QVector<Campo>&& scritture);
+    // Replaces the fields by copies of the fields pointed to, taken as they
+    // are in strictly ascending field order, with room for `spare` more: one
+    // allocation, each text copied once.
+    void SetCampiCopia(const Campo* const* first, const Campo* const* last, int spare = 0);
     bool CampoDatiSetIfDifferent(int ncd, const QString& valore);
     void CampoDatiSetCopy(int ncd, const ContCampo& other);
     void CampoDatiSetBool(int ncd, bool value);

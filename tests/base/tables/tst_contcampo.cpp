@@ -32,6 +32,7 @@ private slots:
     void sortedWritesMatchSingleWrites();
     void builtFields_data();
     void builtFields();
+    void copiedFields();
     void convFromString_data();
     void convFromString();
     void convToString();
@@ -223,6 +224,32 @@ void ContCampoTest::builtFields()
     built.CampoDatiSet(35, QStringLiteral("later"));
     single.CampoDatiSet(35, QStringLiteral("later"));
     QCOMPARE(entries(built), entries(single));
+}
+
+// Fields copied from other maps keep their texts, an empty one included,
+// leave their sources as they were and take later writes like any map.
+void ContCampoTest::copiedFields()
+{
+    ContCampo a;
+    a.ConvFromString(QStringLiteral("x;"), QLatin1Char(';'), false);
+    ContCampo b;
+    b.CampoDatiSet(5, QStringLiteral("b5"));
+    const ContCampo::Campo* const scelti[] = { a.begin(), a.begin() + 1, b.begin() };
+    ContCampo copy;
+    copy.CampoDatiSet(7, QStringLiteral("old"));
+    copy.nrSequenza = 4;
+    copy.SetCampiCopia(std::begin(scelti), std::end(scelti), 3);
+    QCOMPARE(entries(copy), (QStringList { "1=x", "2=", "5=b5" }));
+    QCOMPARE(copy.count(), 3);
+    QCOMPARE(copy.nrSequenza, 4);
+    QCOMPARE(entries(a), (QStringList { "1=x", "2=" }));
+    QCOMPARE(entries(b), (QStringList { "5=b5" }));
+    copy.CampoDatiSet(3, QStringLiteral("later"));
+    a.CampoDatiSet(1, QStringLiteral("changed"));
+    QCOMPARE(entries(copy), (QStringList { "1=x", "2=", "3=later", "5=b5" }));
+    ContCampo empty;
+    empty.SetCampiCopia(std::begin(scelti), std::begin(scelti));
+    QVERIFY(empty.isEmpty());
 }
 
 void ContCampoTest::convFromString_data()
