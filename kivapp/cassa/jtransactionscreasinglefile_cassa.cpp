@@ -34,11 +34,13 @@ void JTransactionsCreaSingleFile::FromTransaction_Cassa(JT::OriginType origin, R
     Grouping gruppo;
     gruppo.groupNumber = QStringLiteral("-1");
     TipoMovCassa mov;
+    WorkingLine line;
     WaitToolAccess attesa(rows.count());
     for (int i = 0; i < rows.count(); ++i) {
         journalStep(attesa);
         const TipoRiga& riga = *rows.at(i);
-        TipoRiga line = riga;
+        line.row = riga;
+        line.columns.clear();
         line.CampoDatiSetInt(JT::JOriginType, origin);
         line.CampoDatiSetInt(JT::JOperationType,
             riga.CampoDatiGetString(1030) == operazioneApertura ? JT::OPERATIONTYPE_OPENING

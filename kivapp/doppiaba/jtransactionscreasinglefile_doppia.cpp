@@ -21,9 +21,6 @@ using JT = JournalTransactions;
 namespace {
 
 constexpr int ncdData = 1010;
-// About the columns a transaction row gains as a journal line.
-constexpr int journalColumns = 24;
-
 // The text QString::number gives a row index, without its general
 // formatting: one per transaction row.
 QString rowNumberText(int riga)
@@ -63,15 +60,13 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
     const ContDoppia::AccountLookupsKept ricerche(*doppia);
     Grouping gruppo;
     TipoMovDoppia mov;
-    TipoRiga line;
+    WorkingLine line;
     WaitToolAccess attesa(rows.count());
     for (int i = 0; i < rows.count(); ++i) {
         journalStep(attesa);
         const TipoRiga& riga = *rows.at(i);
-        line = riga;
-        // The journal columns join the row's own: room for them in one
-        // allocation instead of one growth step after another.
-        line.contDati.reserve(line.contDati.count() + journalColumns);
+        line.row = riga;
+        line.columns.clear();
         line.CampoDatiSetInt(JT::JOriginType, origin);
         line.CampoDatiSetInt(JT::JOperationType,
             riga.CampoDatiGetString(1030) == operazioneApertura ? JT::OPERATIONTYPE_OPENING
@@ -83,7 +78,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         const QString numeroRiga = rowNumberText(i);
         if (idTabella == 103) {
             line.CampoDatiSet(JT::JRowOrigin, numeroRiga);
-            line.SetRigaOrigine(posizione, riga);
+            line.row.SetRigaOrigine(posizione, riga);
         }
         const QString descrizione = riga.CampoDatiGetString(1012);
         line.CampoDatiSet(JT::JDescription, descrizione);

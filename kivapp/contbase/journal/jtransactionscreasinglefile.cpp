@@ -13,6 +13,9 @@
 #include "system/carrotonda.h"
 #include "system/cstringnumero.h"
 
+#include <QVarLengthArray>
+#include <QtAlgorithms>
+
 #include <algorithm>
 #include <memory>
 
@@ -81,57 +84,118 @@ bool JTransactionsCreaSingleFile::StartCreaListTransactions()
     return true;
 }
 
+JTransactionsCreaSingleFile::JournalColumns::JournalColumns()
+{
+    for (int i = 0; i < Count; ++i)
+        colonne[i].ncd = First + i;
+}
+
+const ContCampo::Campo* JTransactionsCreaSingleFile::JournalColumns::find(int ncd) const
+{
+    const unsigned i = unsigned(ncd - First);
+    return i < unsigned(Count) && (present[i / 64] >> (i % 64) & 1) ? &colonne[i] : nullptr;
+}
+
+void JTransactionsCreaSingleFile::JournalColumns::set(int ncd, QString text)
+{
+    const unsigned i = unsigned(ncd - First);
+    Q_ASSERT(i < unsigned(Count));
+    if (i >= unsigned(Count))
+        return;
+    colonne[i].valore = std::move(text);
+    present[i / 64] |= quint64(1) << (i % 64);
+}
+
+template <class Take>
+void JTransactionsCreaSingleFile::JournalColumns::forEach(
+    const JournalColumns& a, const JournalColumns& b, Take take)
+{
+    for (int w = 0; w < 2; ++w) {
+        for (quint64 bits = a.present[w] | b.present[w]; bits != 0; bits &= bits - 1) {
+            const int i = w * 64 + qCountTrailingZeroBits(bits);
+            take(b.present[w] >> (i % 64) & 1 ? b.colonne[i] : a.colonne[i]);
+        }
+    }
+}
+
+QString JTransactionsCreaSingleFile::WorkingLine::CampoDatiGetString(int ncd) const
+{
+    const ContCampo::Campo* colonna = columns.find(ncd);
+    return colonna ? colonna->valore : row.CampoDatiGetString(ncd);
+}
+
 void JTransactionsCreaSingleFile::AddJournalLine(const TipoRiga& line)
 {
-    Fields fields = lineFields();
-    appendLine(line, fields, line.CampoDatiGetString(JT::JAmount),
+    WorkingLine working { line, {} };
+    posting.clear();
+    appendLine(working, line.CampoDatiGetString(JT::JAmount),
         line.CampoDatiGetString(JT::JAmountAccountCurrency),
         line.CampoDatiGetString(JT::JAccountCurrency));
 }
 
-JTransactionsCreaSingleFile::Fields JTransactionsCreaSingleFile::lineFields()
-{
-    Fields fields;
-    fields.append({ JT::JDate, QString() });
-    fields.append({ JT::JOriginFile, QString() });
-    return fields;
-}
-
-void JTransactionsCreaSingleFile::appendLine(const TipoRiga& line, Fields& fields,
-    const QString& amount, const QString& amountCurrency, const QString& accountCurrency)
+void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QString& amount,
+    const QString& amountCurrency, const QString& accountCurrency)
 {
     const QString data = line.CampoDatiGetString(ncdData);
-    if (data.isEmpty() && line.CampoDatiGetInt(JT::JOperationType) == JT::OPERATIONTYPE_TRANSACTION
+    if (data.isEmpty()
+        && CStringNumero::ConvToi(line.CampoDatiGetString(JT::JOperationType))
+            == JT::OPERATIONTYPE_TRANSACTION
         && !amount.isEmpty() && !amountCurrency.isEmpty())
         undatedMovementAmounts = true;
-    fields[0].valore = data;
-    fields[1].valore = fileCode;
+    posting.set(JT::JDate, data);
+    posting.set(JT::JOriginFile, fileCode);
     if (currencyInCopies) {
-        // In field order after the amounts, before the segments.
         QString divisa;
         QString importo;
         QString cambio;
         transactionCurrency(line, amount, accountCurrency, amountCurrency, divisa, importo, cambio);
-        int at = 2;
-        while (at < fields.size() && fields[at].ncd < JT::JTransactionCurrency)
-            ++at;
-        fields.insert(at, { JT::JTransactionCurrencyConversionRate, cambio });
-        fields.insert(at, { JT::JAmountTransactionCurrency, importo });
-        fields.insert(at, { JT::JTransactionCurrency, divisa });
+        posting.set(JT::JTransactionCurrency, std::move(divisa));
+        posting.set(JT::JAmountTransactionCurrency, std::move(importo));
+        posting.set(JT::JTransactionCurrencyConversionRate, std::move(cambio));
     }
-    auto copia = std::make_unique<TipoRiga>(line);
-    // The copy is built merged in one pass, with room for the columns the
-    // currency and account passes add to every line later.
+    // The copy's fields in one pass over the row's own and the columns
+    // over them; only pointers move here, each text is copied once into
+    // the copy. It keeps room for the columns the currency and account
+    // passes add to every line later.
+    using Campo = ContCampo::Campo;
+    QVarLengthArray<const Campo*, 64> campi;
+    const ContCampo& own = line.row.contDati;
+    auto r = own.begin();
+    const auto rEnd = own.end();
+    JournalColumns::forEach(line.columns, posting, [&](const Campo& colonna) {
+        while (r != rEnd && r->ncd < colonna.ncd)
+            campi.append(&*r++);
+        if (r != rEnd && r->ncd == colonna.ncd)
+            ++r;
+        if (!colonna.valore.isEmpty())
+            campi.append(&colonna);
+    });
+    while (r != rEnd)
+        campi.append(&*r++);
     const JournalTransactionsParam& param = journal.param;
-    copia->contDati.CampoDatiSetSorted(fields.cbegin(), fields.cend(),
-        (param.addTransactionCurrency && !currencyInCopies ? 3 : 0)
-            + (param.addAccountInfo ? 8 : 0));
+    const int spare = (param.addTransactionCurrency && !currencyInCopies ? 3 : 0)
+        + (param.addAccountInfo ? 8 : 0);
+    auto copia = std::make_unique<TipoRiga>(line.row);
+    copia->contDati.SetCampiCopia(campi.cbegin(), campi.cend(), spare);
     lines.SetNrUnico(*copia);
     lines.listaRighe.push_back(std::move(copia));
 }
 
 void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line, QString account, QString currency,
     QString amount, QString amountCurrency, QString accountComplete)
+{
+    WorkingLine working { line, {} };
+    AddJournalLine(working, std::move(account), std::move(currency), std::move(amount),
+        std::move(amountCurrency), std::move(accountComplete));
+    // What the line lost for the lines after it, as in a transaction pass.
+    line.contFormule = working.row.contFormule;
+    for (int ncd = JT::JSegment1; ncd <= JT::JSegment10; ++ncd)
+        if (working.columns.find(ncd))
+            line.CampoDatiVuota(ncd);
+}
+
+void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, QString account,
+    QString currency, QString amount, QString amountCurrency, QString accountComplete)
 {
     amount = validAmount(amount);
     // In one currency the account-currency amount is the amount itself.
@@ -147,36 +211,36 @@ void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line, QString account
     const int vuotaImporto = avere ? JT::JDebitAmount : JT::JCreditAmount;
     const int vuotaDivisa
         = avere ? JT::JDebitAmountAccountCurrency : JT::JCreditAmountAccountCurrency;
-    if (!line.contFormule.isEmpty()) {
-        line.contFormule.CampoDatiVuota(vuotaImporto);
-        line.contFormule.CampoDatiVuota(vuotaDivisa);
+    if (!line.row.contFormule.isEmpty()) {
+        line.row.contFormule.CampoDatiVuota(vuotaImporto);
+        line.row.contFormule.CampoDatiVuota(vuotaDivisa);
     }
-    Fields fields = lineFields();
-    fields.append({ JT::JAccount, account });
-    fields.append({ JT::JAccountComplete, accountComplete });
-    fields.append({ JT::JAccountCurrency, currency });
-    fields.append({ JT::JAmount, amount });
-    fields.append({ JT::JDebitAmount, avere ? QString() : importo });
-    fields.append({ JT::JCreditAmount, avere ? importo : QString() });
-    fields.append({ JT::JAmountAccountCurrency, amountCurrency });
-    fields.append({ JT::JDebitAmountAccountCurrency, avere ? QString() : importoDivisa });
-    fields.append({ JT::JCreditAmountAccountCurrency, avere ? importoDivisa : QString() });
+    posting.clear();
+    posting.set(JT::JAccount, std::move(account));
+    posting.set(JT::JAccountComplete, accountComplete);
+    posting.set(JT::JAccountCurrency, currency);
+    posting.set(JT::JAmount, amount);
+    posting.set(JT::JDebitAmount, avere ? QString() : importo);
+    posting.set(JT::JCreditAmount, avere ? importo : QString());
+    posting.set(JT::JAmountAccountCurrency, amountCurrency);
+    posting.set(JT::JDebitAmountAccountCurrency, avere ? QString() : importoDivisa);
+    posting.set(JT::JCreditAmountAccountCurrency, avere ? importoDivisa : QString());
 
     if (!journal.param.addSegmenti || accountComplete.isEmpty() || !contBase) {
-        appendLine(line, fields, amount, amountCurrency, currency);
+        appendLine(line, amount, amountCurrency, currency);
         return;
     }
     const TipoCampoConParti parti = contBase->GetCampoConParti();
     // Segments beyond the journal's columns are dropped.
     const int n = std::min(parti.GetPartCount(accountComplete), JT::MAX_SEGMENTS + 1);
     for (int i = 1; i < n; ++i) {
-        const QString parte = parti.GetPartByIndex(accountComplete, i);
+        QString parte = parti.GetPartByIndex(accountComplete, i);
         if (parte.isEmpty())
             continue;
-        fields.append({ JT::JSegment1 + i - 1, parte });
+        posting.set(JT::JSegment1 + i - 1, std::move(parte));
         journal.maxSegmentLevel = std::max(journal.maxSegmentLevel, i);
     }
-    appendLine(line, fields, amount, amountCurrency, currency);
+    appendLine(line, amount, amountCurrency, currency);
     // A segment column the row itself had lasts for its first line only.
     for (int i = 1; i < n; ++i)
         line.CampoDatiVuota(JT::JSegment1 + i - 1);
@@ -200,7 +264,7 @@ void JTransactionsCreaSingleFile::originTable(
     name = tabella ? tabella->GetNameXML() : QString();
 }
 
-void JTransactionsCreaSingleFile::writeCostCentreColumns(TipoRiga& line, const TipoMovBase& mov)
+void JTransactionsCreaSingleFile::writeCostCentreColumns(WorkingLine& line, const TipoMovBase& mov)
 {
     const struct
     {
@@ -215,7 +279,7 @@ void JTransactionsCreaSingleFile::writeCostCentreColumns(TipoRiga& line, const T
     }
 }
 
-void JTransactionsCreaSingleFile::addVatLine(TipoRiga& line, const TipoMovBase& mov,
+void JTransactionsCreaSingleFile::addVatLine(WorkingLine& line, const TipoMovBase& mov,
     const QString& first, const QString& second, const Grouping& group, const QString& description,
     const QString& prefix)
 {
@@ -242,7 +306,7 @@ void JTransactionsCreaSingleFile::addVatLine(TipoRiga& line, const TipoMovBase& 
     line.CampoDatiSet(JT::JDescription, description);
 }
 
-void JTransactionsCreaSingleFile::addCostCentreLines(TipoRiga& line, const TipoMovBase& mov)
+void JTransactionsCreaSingleFile::addCostCentreLines(WorkingLine& line, const TipoMovBase& mov)
 {
     const struct
     {
@@ -263,7 +327,7 @@ void JTransactionsCreaSingleFile::addCostCentreLines(TipoRiga& line, const TipoM
     }
 }
 
-void JTransactionsCreaSingleFile::FromTransaction_VatInfo(TipoRiga& line)
+void JTransactionsCreaSingleFile::FromTransaction_VatInfo(WorkingLine& line)
 {
     QString codice = line.CampoDatiGetString(1111);
     if (codice.isEmpty())
@@ -307,7 +371,8 @@ void JTransactionsCreaSingleFile::AddAmountsInTransactionCurrency()
     }
 }
 
-void JTransactionsCreaSingleFile::transactionCurrency(const TipoRiga& line, const QString& amount,
+template <class Line>
+void JTransactionsCreaSingleFile::transactionCurrency(const Line& line, const QString& amount,
     const QString& accountCurrency, const QString& amountAccountCurrency, QString& divisa,
     QString& importo, QString& cambio)
 {

@@ -8,7 +8,6 @@
 
 #include <QSet>
 #include <QString>
-#include <QVarLengthArray>
 
 #include <set>
 
@@ -29,6 +28,45 @@ class TipoRiga;
 class JTransactionsCreaSingleFile
 {
 public:
+    // Journal columns by number, from JDate to JDate + 127, each present or
+    // not; a present empty text hides the row's field of that number. By
+    // number rather than sorted: a write is one store, wherever it falls.
+    class JournalColumns
+    {
+    public:
+        static constexpr int First = JournalTransactions::JDate;
+        static constexpr int Count = 128;
+
+        JournalColumns();
+        // Null when absent.
+        const ContCampo::Campo* find(int ncd) const;
+        void set(int ncd, QString text);
+        // Every column absent.
+        void clear() { present[0] = present[1] = 0; }
+        // The present columns of `a` and `b` in ascending order, those of `b`
+        // over those of `a`.
+        template <class Take>
+        static void forEach(const JournalColumns& a, const JournalColumns& b, Take take);
+
+    private:
+        ContCampo::Campo colonne[Count];
+        quint64 present[2] = { 0, 0 };
+    };
+
+    // A row on its way to journal lines. The row's fields stay shared with
+    // its table; the journal columns written over them are kept apart, so
+    // that each line's fields are made in one pass over both.
+    struct WorkingLine
+    {
+        TipoRiga row;
+        JournalColumns columns;
+
+        QString CampoDatiGetString(int ncd) const;
+        void CampoDatiSet(int ncd, const QString& text) { columns.set(ncd, text); }
+        void CampoDatiSetInt(int ncd, int value) { columns.set(ncd, ContCampo::TestoInt(value)); }
+        void CampoDatiVuota(int ncd) { columns.set(ncd, QString()); }
+    };
+
     JTransactionsCreaSingleFile(ContBase* contBase, JournalTransactions& journal, QString fileCode);
 
     // All line-making steps of the file; false when the user cancelled.
@@ -39,11 +77,13 @@ public:
     // Appends a copy with account, amounts, debit/credit split and segments.
     void AddJournalLine(TipoRiga& line, QString account, QString currency, QString amount,
         QString amountCurrency, QString accountComplete);
+    void AddJournalLine(WorkingLine& line, QString account, QString currency, QString amount,
+        QString amountCurrency, QString accountComplete);
 
     void FromTransaction(JournalTransactions::OriginType origin, RigaList& rows);
     void FromTransaction_Doppia(JournalTransactions::OriginType origin, RigaList& rows);
     void FromTransaction_Cassa(JournalTransactions::OriginType origin, RigaList& rows);
-    void FromTransaction_VatInfo(TipoRiga& line);
+    void FromTransaction_VatInfo(WorkingLine& line);
     void AddAmountsInTransactionCurrency();
     bool IncludeAccount(const QString& account) const { return !account.isEmpty(); }
 
@@ -89,20 +129,20 @@ public:
     bool undatedMovementAmounts = false;
 
 private:
-    // Columns written over a line's copy, in ascending field order.
-    using Fields = QVarLengthArray<ContCampo::Campo, 24>;
-
-    // JDate and JOriginFile, which appendLine fills: the first columns of
-    // every line's fields.
-    static Fields lineFields();
-    // Appends a copy of `line` with `fields` written over it, and the
-    // transaction-currency columns when they are made here; the amounts and
-    // account currency are the line's as the copy will hold them.
-    void appendLine(const TipoRiga& line, Fields& fields, const QString& amount,
-        const QString& amountCurrency, const QString& accountCurrency);
-    // The transaction currency, amount and rate of a line with these amount
-    // and account-currency columns; needs the engine.
-    void transactionCurrency(const TipoRiga& line, const QString& amount,
+    // The columns of the posting being added, kept from line to line so
+    // that their texts are not made anew for each.
+    JournalColumns posting;
+    // Appends a copy of `line` with the columns of `posting` written over
+    // its own, completed with JDate, JOriginFile and the transaction-currency
+    // columns when they are made here; the amounts and account currency are
+    // the line's as the copy will hold them.
+    void appendLine(const WorkingLine& line, const QString& amount, const QString& amountCurrency,
+        const QString& accountCurrency);
+    // The transaction currency, amount and rate of a line (a row or a
+    // working line) with these amount and account-currency columns; needs
+    // the engine.
+    template <class Line>
+    void transactionCurrency(const Line& line, const QString& amount,
         const QString& accountCurrency, const QString& amountAccountCurrency, QString& divisa,
         QString& importo, QString& cambio);
 
@@ -128,11 +168,11 @@ private:
     // Table id and name written into JTableOrigin by a pass of that origin.
     void originTable(JournalTransactions::OriginType origin, int& tableId, QString& name) const;
     // The VAT line of a parsed row, shared by both engines.
-    void addVatLine(TipoRiga& line, const TipoMovBase& mov, const QString& first,
+    void addVatLine(WorkingLine& line, const TipoMovBase& mov, const QString& first,
         const QString& second, const Grouping& group, const QString& description,
         const QString& prefix);
-    void addCostCentreLines(TipoRiga& line, const TipoMovBase& mov);
-    void writeCostCentreColumns(TipoRiga& line, const TipoMovBase& mov);
+    void addCostCentreLines(WorkingLine& line, const TipoMovBase& mov);
+    void writeCostCentreColumns(WorkingLine& line, const TipoMovBase& mov);
     // The Prior amount in account currency of a double-entry account in a
     // foreign currency, at its opening rate; `prior` itself otherwise.
     QString priorInAccountCurrency_Doppia(const TipoRiga& row, const QString& prior);
