@@ -33,6 +33,17 @@ const QString& smallNumberText(int value)
     return texts[value];
 }
 
+// The field a write stands for, given in place or by pointer.
+const ContCampo::Campo& campoOf(const ContCampo::Campo& campo)
+{
+    return campo;
+}
+
+const ContCampo::Campo& campoOf(const ContCampo::Campo* campo)
+{
+    return *campo;
+}
+
 } // namespace
 
 void ContCampo::CampoDatiGet(int ncd, QString& valore) const
@@ -121,22 +132,24 @@ int ContCampo::CampoDatiVuota(int ncd)
     return 0;
 }
 
-void ContCampo::CampoDatiSetSorted(const Campo* first, const Campo* last, int spare)
+template <class Scrittura>
+void ContCampo::setSorted(const Scrittura* first, const Scrittura* last, int spare)
 {
-    Q_ASSERT(
-        std::is_sorted(first, last, [](const Campo& a, const Campo& b) { return a.ncd < b.ncd; }));
+    Q_ASSERT(std::is_sorted(first, last,
+        [](const Scrittura& a, const Scrittura& b) { return campoOf(a).ncd < campoOf(b).ncd; }));
     int size = campi.size();
     bool removes = false;
     {
         auto it = campi.cbegin();
         const auto end = campi.cend();
-        for (const Campo* f = first; f != last && !removes; ++f) {
-            if (!isValidNcd(f->ncd))
+        for (const Scrittura* s = first; s != last && !removes; ++s) {
+            const Campo& f = campoOf(*s);
+            if (!isValidNcd(f.ncd))
                 continue;
-            while (it != end && it->ncd < f->ncd)
+            while (it != end && it->ncd < f.ncd)
                 ++it;
-            const bool present = it != end && it->ncd == f->ncd;
-            if (f->valore.isEmpty())
+            const bool present = it != end && it->ncd == f.ncd;
+            if (f.valore.isEmpty())
                 removes = present;
             else if (!present)
                 ++size;
@@ -144,8 +157,8 @@ void ContCampo::CampoDatiSetSorted(const Campo* first, const Campo* last, int sp
     }
     if (removes) {
         // Rare enough to take the plain way.
-        for (const Campo* f = first; f != last; ++f)
-            CampoDatiSet(f->ncd, f->valore);
+        for (const Scrittura* s = first; s != last; ++s)
+            CampoDatiSet(campoOf(*s).ncd, campoOf(*s).valore);
         campi.reserve(campi.size() + spare);
         return;
     }
@@ -159,16 +172,29 @@ void ContCampo::CampoDatiSetSorted(const Campo* first, const Campo* last, int sp
     campi.resize(size);
     Campo* data = campi.data();
     int to = size;
-    for (const Campo* f = last; f != first;) {
-        --f;
-        if (!isValidNcd(f->ncd) || f->valore.isEmpty())
+    for (const Scrittura* s = last; s != first;) {
+        const Campo& f = campoOf(*--s);
+        if (!isValidNcd(f.ncd) || f.valore.isEmpty())
             continue;
-        while (from > 0 && data[from - 1].ncd > f->ncd)
+        while (from > 0 && data[from - 1].ncd > f.ncd)
             data[--to] = std::move(data[--from]);
-        if (from > 0 && data[from - 1].ncd == f->ncd)
+        if (from > 0 && data[from - 1].ncd == f.ncd)
             --from;
-        data[--to] = *f;
+        // Copied in line and swapped in, without a call per field; the
+        // slot's old text leaves with the temporary.
+        data[--to].ncd = f.ncd;
+        data[to].valore = QString(f.valore);
     }
+}
+
+void ContCampo::CampoDatiSetSorted(const Campo* first, const Campo* last, int spare)
+{
+    setSorted(first, last, spare);
+}
+
+void ContCampo::CampoDatiSetSorted(const Campo* const* first, const Campo* const* last, int spare)
+{
+    setSorted(first, last, spare);
 }
 
 void ContCampo::SetCampiOrdinati(QVector<Campo>&& scritture)

@@ -82,6 +82,8 @@ public:
     // an empty text removing its field. The map keeps room for `spare` more
     // fields; a shared map gets its own copy built merged.
     void CampoDatiSetSorted(const Campo* first, const Campo* last, int spare = 0);
+    // The same with the writes picked by pointer, none copied on the way.
+    void CampoDatiSetSorted(const Campo* const* first, const Campo* const* last, int spare = 0);
     // Replaces the fields by `scritture`, taken over with its room: the
     // writes CampoDatiSet would make one after the other on an empty map, in
     // ascending field order, where of repeated numbers the last write counts.
@@ -158,6 +160,8 @@ private:
     static bool isValidNcd(int ncd) { return ncd >= NcdMin && ncd <= NcdMax; }
     // Stores the text as it is, an empty one too.
     void store(int ncd, const QString& valore);
+    template <class Scrittura>
+    void setSorted(const Scrittura* first, const Scrittura* last, int spare);
     void remove(int ncd);
 
     QVector<Campo> campi;

@@ -172,12 +172,18 @@ void ContCampoTest::sortedWritesMatchSingleWrites()
             const QString value = rng.bounded(3) == 0 ? QString() : QStringLiteral("v%1").arg(ncd);
             batch.append({ ncd, value });
         }
+        ContCampo byPointer(single);
+        QVector<const ContCampo::Campo*> pointers;
+        for (const ContCampo::Campo& campo : batch)
+            pointers.append(&campo);
         const QStringList before = entries(single);
         batched.CampoDatiSetSorted(batch.cbegin(), batch.cend(), int(rng.bounded(4)));
+        byPointer.CampoDatiSetSorted(pointers.cbegin(), pointers.cend());
         QCOMPARE(entries(single), before);
         for (const ContCampo::Campo& campo : batch)
             single.CampoDatiSet(campo.ncd, campo.valore);
         QCOMPARE(entries(batched), entries(single));
+        QCOMPARE(entries(byPointer), entries(single));
     }
 }
 
