@@ -38,41 +38,67 @@ void JournalTransactions::CompletaAccountInfo()
     CreaMapAccountInfo(accountRows, false);
     CreaMapAccountInfo(categoryRows, true);
 
-    // Every line looks up its account and contra account: hashed, not by
+    // Each account's columns as its lines get them, made once; the
+    // description also under the contra account's number. Hashed, not by
     // comparing texts down the ordered map.
-    QHash<QString, const AccountInfo*> perConto;
+    struct Colonne
+    {
+        ContCampo::Campo campi[6];
+        ContCampo::Campo contro;
+        bool invertita = false;
+    };
+    QHash<QString, Colonne> perConto;
     perConto.reserve(accountInfo.size());
-    for (auto it = accountInfo.cbegin(); it != accountInfo.cend(); ++it)
-        perConto.insert(it.key(), &it.value());
-    const auto trova = [&perConto](const QString& conto) -> const AccountInfo* {
-        return perConto.value(conto, nullptr);
+    for (auto it = accountInfo.cbegin(); it != accountInfo.cend(); ++it) {
+        const AccountInfo& info = it.value();
+        perConto.insert(it.key(),
+            Colonne { { { JAccountDescription, info.description }, { JAccountClass, info.bClass },
+                          { JAccountSection, info.section }, { JAccountGr, info.gr },
+                          { JAccountGrDescription, info.grDescription },
+                          { JAccountGrPath, info.grPath } },
+                { JCContraAccountDes, info.description }, invertedSection(info.section) });
+    }
+    // The lines of one account share its text: found by where the text is
+    // kept before it is hashed. The lines keep their texts for the whole
+    // pass, so no other text can take that place meanwhile.
+    QHash<const QChar*, const Colonne*> perTesto;
+    const auto trova = [&](const QString& conto) -> const Colonne* {
+        const auto noto = perTesto.constFind(conto.constData());
+        if (noto != perTesto.cend())
+            return noto.value();
+        const auto it = perConto.constFind(conto);
+        const Colonne* colonne = it == perConto.cend() ? nullptr : &it.value();
+        perTesto.insert(conto.constData(), colonne);
+        return colonne;
     };
 
-    // Each line takes its columns in one merge, in field order.
-    ContCampo::Campo campi[8];
+    // Each line takes its columns in one merge, in field order, picked by
+    // pointer.
+    const ContCampo::Campo* scritture[8];
+    ContCampo::Campo sezione { JAmountSection, QString() };
     WaitToolAccess attesa(lines.count());
     for (auto& riga : lines.listaRighe) {
         journalStep(attesa);
-        ContCampo::Campo* fine = campi;
-        const AccountInfo* info = trova(riga->CampoDatiGetString(JAccount));
-        if (info) {
-            QString importo = riga->CampoDatiGetString(JAmount);
-            if (!importo.isEmpty() && invertedSection(info->section))
-                importo = CStringNumero::ImportoInvertiSegno(importo);
-            *fine++ = { JAccountDescription, info->description };
-            *fine++ = { JAccountClass, info->bClass };
-            *fine++ = { JAccountSection, info->section };
-            *fine++ = { JAccountGr, info->gr };
-            *fine++ = { JAccountGrDescription, info->grDescription };
-            *fine++ = { JAccountGrPath, info->grPath };
-            *fine++ = { JAmountSection, importo };
+        const ContCampo::Campo** fine = scritture;
+        const QString* conto = riga->contDati.find(JAccount);
+        if (const Colonne* info = conto ? trova(*conto) : nullptr) {
+            const QString* importo = riga->contDati.find(JAmount);
+            if (!importo)
+                sezione.valore.clear();
+            else if (!importo->isEmpty() && info->invertita)
+                sezione.valore = CStringNumero::ImportoInvertiSegno(*importo);
+            else
+                sezione.valore = *importo;
+            for (const ContCampo::Campo& campo : info->campi)
+                *fine++ = &campo;
+            *fine++ = &sezione;
         }
         const QString* contro = riga->contDati.find(JContraAccount);
         if (contro && !contro->isEmpty()) {
-            if (const AccountInfo* infoContro = trova(*contro))
-                *fine++ = { JCContraAccountDes, infoContro->description };
+            if (const Colonne* infoContro = trova(*contro))
+                *fine++ = &infoContro->contro;
         }
-        riga->contDati.CampoDatiSetSorted(campi, fine);
+        riga->contDati.CampoDatiSetSorted(scritture, fine);
     }
 }
 
