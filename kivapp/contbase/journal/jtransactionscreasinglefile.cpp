@@ -96,16 +96,6 @@ const ContCampo::Campo* JTransactionsCreaSingleFile::JournalColumns::find(int nc
     return i < unsigned(Count) && (present[i / 64] >> (i % 64) & 1) ? &colonne[i] : nullptr;
 }
 
-void JTransactionsCreaSingleFile::JournalColumns::set(int ncd, QString text)
-{
-    const unsigned i = unsigned(ncd - First);
-    Q_ASSERT(i < unsigned(Count));
-    if (i >= unsigned(Count))
-        return;
-    colonne[i].valore = std::move(text);
-    present[i / 64] |= quint64(1) << (i % 64);
-}
-
 template <class Take>
 void JTransactionsCreaSingleFile::JournalColumns::forEach(
     const JournalColumns& a, const JournalColumns& b, Take take)
@@ -197,11 +187,16 @@ void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line, QString account
 void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, QString account,
     QString currency, QString amount, QString amountCurrency, QString accountComplete)
 {
-    amount = validAmount(amount);
+    // A plain number tells its sign in the same look that finds it valid.
+    int segno = CDecimal::PlainNumberSign(amount);
+    if (segno == 2) {
+        amount = validAmount(amount);
+        segno = CStringNumero::ImportoGetSign(amount);
+    }
     // In one currency the account-currency amount is the amount itself.
     const bool multi = contBase && contBase->datiBaseConta.ConMultidivisa;
     amountCurrency = multi ? validAmount(amountCurrency) : amount;
-    const bool avere = CStringNumero::ImportoGetSign(amount) < 0;
+    const bool avere = segno < 0;
     const QString importo = avere ? CStringNumero::ImportoInvertiSegno(amount) : amount;
     const QString importoDivisa = !avere ? amountCurrency
         : multi                          ? CStringNumero::ImportoInvertiSegno(amountCurrency)

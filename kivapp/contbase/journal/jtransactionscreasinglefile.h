@@ -40,7 +40,16 @@ public:
         JournalColumns();
         // Null when absent.
         const ContCampo::Campo* find(int ncd) const;
-        void set(int ncd, QString text);
+        // Called for every column of every line: inline.
+        void set(int ncd, QString text)
+        {
+            const unsigned i = unsigned(ncd - First);
+            Q_ASSERT(i < unsigned(Count));
+            if (i >= unsigned(Count))
+                return;
+            colonne[i].valore = std::move(text);
+            present[i / 64] |= quint64(1) << (i % 64);
+        }
         // Every column absent.
         void clear() { present[0] = present[1] = 0; }
         // The present columns of `a` and `b` in ascending order, those of `b`
