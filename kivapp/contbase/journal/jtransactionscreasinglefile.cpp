@@ -148,25 +148,26 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
     // the copy. It keeps room for the columns the currency and account
     // passes add to every line later.
     using Campo = ContCampo::Campo;
-    QVarLengthArray<const Campo*, 64> campi;
     const ContCampo& own = line.row.contDati;
+    QVarLengthArray<const Campo*, 192> campi(own.count() + JournalColumns::Count);
+    const Campo** fine = campi.data();
     auto r = own.begin();
     const auto rEnd = own.end();
     JournalColumns::forEach(line.columns, posting, [&](const Campo& colonna) {
         while (r != rEnd && r->ncd < colonna.ncd)
-            campi.append(&*r++);
+            *fine++ = &*r++;
         if (r != rEnd && r->ncd == colonna.ncd)
             ++r;
         if (!colonna.valore.isEmpty())
-            campi.append(&colonna);
+            *fine++ = &colonna;
     });
     while (r != rEnd)
-        campi.append(&*r++);
+        *fine++ = &*r++;
     const JournalTransactionsParam& param = journal.param;
     const int spare = (param.addTransactionCurrency && !currencyInCopies ? 3 : 0)
         + (param.addAccountInfo ? 8 : 0);
     auto copia = std::make_unique<TipoRiga>(line.row);
-    copia->contDati.SetCampiCopia(campi.cbegin(), campi.cend(), spare);
+    copia->contDati.SetCampiCopia(campi.data(), fine, spare);
     lines.SetNrUnico(*copia);
     lines.listaRighe.push_back(std::move(copia));
 }
