@@ -176,8 +176,7 @@ void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line, QString account
     QString amount, QString amountCurrency, QString accountComplete)
 {
     WorkingLine working { line, {} };
-    AddJournalLine(working, std::move(account), std::move(currency), std::move(amount),
-        std::move(amountCurrency), std::move(accountComplete));
+    AddJournalLine(working, account, currency, amount, amountCurrency, accountComplete);
     // What the line lost for the lines after it, as in a transaction pass.
     line.contFormule = working.row.contFormule;
     for (int ncd = JT::JSegment1; ncd <= JT::JSegment10; ++ncd)
@@ -185,23 +184,27 @@ void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line, QString account
             line.CampoDatiVuota(ncd);
 }
 
-void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, QString account,
-    QString currency, QString amount, QString amountCurrency, QString accountComplete)
+void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, const QString& account,
+    const QString& currency, const QString& amount, const QString& amountCurrency,
+    const QString& accountComplete)
 {
+    // The amounts are kept in the posting's columns and read from there.
+    posting.clear();
     // A plain number tells its sign in the same look that finds it valid.
     int segno = CDecimal::PlainNumberSign(amount);
-    if (segno == 2) {
-        amount = validAmount(amount);
-        segno = CStringNumero::ImportoGetSign(amount);
-    }
+    posting.set(JT::JAmount, segno == 2 ? validAmount(amount) : amount);
+    const QString& importoRiga = posting.find(JT::JAmount)->valore;
+    if (segno == 2)
+        segno = CStringNumero::ImportoGetSign(importoRiga);
     // In one currency the account-currency amount is the amount itself.
     const bool multi = contBase && contBase->datiBaseConta.ConMultidivisa;
-    amountCurrency = multi ? validAmount(amountCurrency) : amount;
+    posting.set(JT::JAmountAccountCurrency, multi ? validAmount(amountCurrency) : importoRiga);
+    const QString& importoDivisaRiga = posting.find(JT::JAmountAccountCurrency)->valore;
     const bool avere = segno < 0;
-    const QString importo = avere ? CStringNumero::ImportoInvertiSegno(amount) : amount;
-    const QString importoDivisa = !avere ? amountCurrency
-        : multi                          ? CStringNumero::ImportoInvertiSegno(amountCurrency)
-                                         : importo;
+    QString importo = avere ? CStringNumero::ImportoInvertiSegno(importoRiga) : importoRiga;
+    QString importoDivisa = !avere ? importoDivisaRiga
+        : multi                    ? CStringNumero::ImportoInvertiSegno(importoDivisaRiga)
+                                   : importo;
     // The posting's columns go into the copy only; the emptied side loses
     // its formula in the working line as a cell write would.
     const int vuotaImporto = avere ? JT::JDebitAmount : JT::JCreditAmount;
@@ -211,19 +214,17 @@ void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, QString acco
         line.row.contFormule.CampoDatiVuota(vuotaImporto);
         line.row.contFormule.CampoDatiVuota(vuotaDivisa);
     }
-    posting.clear();
-    posting.set(JT::JAccount, std::move(account));
+    posting.set(JT::JAccount, account);
     posting.set(JT::JAccountComplete, accountComplete);
     posting.set(JT::JAccountCurrency, currency);
-    posting.set(JT::JAmount, amount);
-    posting.set(JT::JDebitAmount, avere ? QString() : importo);
-    posting.set(JT::JCreditAmount, avere ? importo : QString());
-    posting.set(JT::JAmountAccountCurrency, amountCurrency);
-    posting.set(JT::JDebitAmountAccountCurrency, avere ? QString() : importoDivisa);
-    posting.set(JT::JCreditAmountAccountCurrency, avere ? importoDivisa : QString());
+    posting.set(vuotaImporto, QString());
+    posting.set(avere ? JT::JCreditAmount : JT::JDebitAmount, std::move(importo));
+    posting.set(vuotaDivisa, QString());
+    posting.set(avere ? JT::JCreditAmountAccountCurrency : JT::JDebitAmountAccountCurrency,
+        std::move(importoDivisa));
 
     if (!journal.param.addSegmenti || accountComplete.isEmpty() || !contBase) {
-        appendLine(line, amount, amountCurrency, currency);
+        appendLine(line, importoRiga, importoDivisaRiga, currency);
         return;
     }
     const TipoCampoConParti parti = contBase->GetCampoConParti();
@@ -236,7 +237,7 @@ void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, QString acco
         posting.set(JT::JSegment1 + i - 1, std::move(parte));
         journal.maxSegmentLevel = std::max(journal.maxSegmentLevel, i);
     }
-    appendLine(line, amount, amountCurrency, currency);
+    appendLine(line, importoRiga, importoDivisaRiga, currency);
     // A segment column the row itself had lasts for its first line only.
     for (int i = 1; i < n; ++i)
         line.CampoDatiVuota(JT::JSegment1 + i - 1);

@@ -86,8 +86,8 @@ public:
     // Appends a copy with account, amounts, debit/credit split and segments.
     void AddJournalLine(TipoRiga& line, QString account, QString currency, QString amount,
         QString amountCurrency, QString accountComplete);
-    void AddJournalLine(WorkingLine& line, QString account, QString currency, QString amount,
-        QString amountCurrency, QString accountComplete);
+    void AddJournalLine(WorkingLine& line, const QString& account, const QString& currency,
+        const QString& amount, const QString& amountCurrency, const QString& accountComplete);
 
     void FromTransaction(JournalTransactions::OriginType origin, RigaList& rows);
     void FromTransaction_Doppia(JournalTransactions::OriginType origin, RigaList& rows);
