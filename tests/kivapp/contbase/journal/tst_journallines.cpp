@@ -44,6 +44,7 @@ private slots:
     void openingDocTypeGivesOpeningLines();
     void commentedDebitGivesAnEmptyLine();
     void segmentsGoToTheirColumns();
+    void rowFieldsInJournalColumns();
     void blankRowsAndDescriptionRows();
     void vatCodeWithoutVatAccountGivesAVatLine();
     void costCentresGetTheirOwnLines();
@@ -193,6 +194,35 @@ void JournalLinesTest::segmentsGoToTheirColumns()
     const auto senza = b.motore->GetJournalTransactions(transactionsOnly(), true);
     QVERIFY(f(b.righeDi(*senza, 0).value(0), JT::JSegment1).isEmpty());
     QCOMPARE(senza->maxSegmentLevel, 0);
+}
+
+// A row that holds journal columns of its own keeps those the pass does not
+// write; a segment it holds lasts for its first line only, and only where
+// the account has segments.
+void JournalLinesTest::rowFieldsInJournalColumns()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    chart(b);
+    b.conto({ { 1011, ":A" } });
+    b.mov({ { 1010, "20260105" }, { 1350, "1000:A" }, { 1351, "3000" }, { 1352, "50" },
+        { JT::JTableOrigin, "Mine" }, { JT::JSegment1, "S" }, { JT::JContraAccount, "X" } });
+    b.mov({ { 1010, "20260106" }, { 1350, "1000" }, { 1351, "3000" }, { 1352, "5" },
+        { JT::JSegment1, "S" } });
+    JournalTransactionsParam p = transactionsOnly();
+    p.addSegmenti = true;
+    const auto j = b.journal(p);
+    QCOMPARE(j->lines.count(), 4);
+    const TipoRiga& primo = *j->lines.at(0);
+    const TipoRiga& secondo = *j->lines.at(1);
+    for (const TipoRiga* riga : { &primo, &secondo })
+        QCOMPARE(f(*riga, JT::JTableOrigin), QStringLiteral("Mine"));
+    QCOMPARE(f(primo, JT::JSegment1), QStringLiteral("A"));
+    QVERIFY(f(secondo, JT::JSegment1).isEmpty());
+    QCOMPARE(f(primo, JT::JContraAccount), QStringLiteral("3000"));
+    QCOMPARE(f(secondo, JT::JContraAccount), QStringLiteral("1000"));
+    for (int i = 2; i < 4; ++i)
+        QCOMPARE(f(*j->lines.at(i), JT::JSegment1), QStringLiteral("S"));
 }
 
 void JournalLinesTest::blankRowsAndDescriptionRows()
