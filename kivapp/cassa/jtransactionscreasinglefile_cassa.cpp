@@ -64,13 +64,15 @@ void JTransactionsCreaSingleFile::FromTransaction_Cassa(JT::OriginType origin, R
         const QString data = riga.CampoDatiGetString(1010);
         if (data != gruppo.previousDate || completa || gruppo.previousComplete
             || (gruppo.total.IsZero() && !senzaRegistrazioni && !conto.isEmpty())) {
-            gruppo.total.SetToZero();
+            // A new group's total is its first amount: no sum to make.
+            gruppo.total = mov.importo;
             gruppo.previousDate = data;
             gruppo.groupNumber = QString::number(i);
             gruppo.contraAccount.clear();
             gruppo.contraKind = JT::CONTRAACCOUNTTYPE_NONE;
+        } else {
+            gruppo.total += mov.importo;
         }
-        gruppo.total += mov.importo;
         if (!senzaRegistrazioni)
             gruppo.previousComplete = completa;
         if (!AppExtention::IsRigaDatiVuota(riga))

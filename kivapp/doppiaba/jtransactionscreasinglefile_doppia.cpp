@@ -92,13 +92,15 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         if (data != gruppo.previousDate || gruppo.total.IsZero() || completa) {
             gruppo.groupNumber = numeroRiga;
             gruppo.previousDate = data;
-            gruppo.total.SetToZero();
+            // A new group's total is its first amount: no sum to make.
+            gruppo.total = mov.importo;
             gruppo.contraAccount = !avere.isEmpty() ? avere : dare;
             gruppo.contraKind = JT::CONTRAACCOUNTTYPE_MULTIPLEFIRS;
-        } else if (dare.isEmpty() != avere.isEmpty()) {
-            gruppo.contraKind = JT::CONTRAACCOUNTTYPE_MULTIPLEFOLLOW;
+        } else {
+            if (dare.isEmpty() != avere.isEmpty())
+                gruppo.contraKind = JT::CONTRAACCOUNTTYPE_MULTIPLEFOLLOW;
+            gruppo.total += mov.importo;
         }
-        gruppo.total += mov.importo;
         if (!AppExtention::IsRigaDatiVuota(riga))
             line.CampoDatiSet(JT::JContraAccountGroup, gruppo.groupNumber);
 
