@@ -33,17 +33,6 @@ const QString& smallNumberText(int value)
     return texts[value];
 }
 
-// The field a write stands for, given in place or by pointer.
-const ContCampo::Campo& campoOf(const ContCampo::Campo& campo)
-{
-    return campo;
-}
-
-const ContCampo::Campo& campoOf(const ContCampo::Campo* campo)
-{
-    return *campo;
-}
-
 } // namespace
 
 void ContCampo::CampoDatiGet(int ncd, QString& valore) const
@@ -132,18 +121,17 @@ int ContCampo::CampoDatiVuota(int ncd)
     return 0;
 }
 
-template <class Scrittura>
-void ContCampo::setSorted(const Scrittura* first, const Scrittura* last, int spare)
+void ContCampo::CampoDatiSetSorted(const Campo* const* first, const Campo* const* last, int spare)
 {
-    Q_ASSERT(std::is_sorted(first, last,
-        [](const Scrittura& a, const Scrittura& b) { return campoOf(a).ncd < campoOf(b).ncd; }));
+    Q_ASSERT(std::is_sorted(
+        first, last, [](const Campo* a, const Campo* b) { return a->ncd < b->ncd; }));
     int size = campi.size();
     bool removes = false;
     {
         auto it = campi.cbegin();
         const auto end = campi.cend();
-        for (const Scrittura* s = first; s != last && !removes; ++s) {
-            const Campo& f = campoOf(*s);
+        for (const Campo* const* s = first; s != last && !removes; ++s) {
+            const Campo& f = **s;
             if (!isValidNcd(f.ncd))
                 continue;
             while (it != end && it->ncd < f.ncd)
@@ -157,8 +145,8 @@ void ContCampo::setSorted(const Scrittura* first, const Scrittura* last, int spa
     }
     if (removes) {
         // Rare enough to take the plain way.
-        for (const Scrittura* s = first; s != last; ++s)
-            CampoDatiSet(campoOf(*s).ncd, campoOf(*s).valore);
+        for (const Campo* const* s = first; s != last; ++s)
+            CampoDatiSet((*s)->ncd, (*s)->valore);
         campi.reserve(campi.size() + spare);
         return;
     }
@@ -172,8 +160,8 @@ void ContCampo::setSorted(const Scrittura* first, const Scrittura* last, int spa
     campi.resize(size);
     Campo* data = campi.data();
     int to = size;
-    for (const Scrittura* s = last; s != first;) {
-        const Campo& f = campoOf(*--s);
+    for (const Campo* const* s = last; s != first;) {
+        const Campo& f = **--s;
         if (!isValidNcd(f.ncd) || f.valore.isEmpty())
             continue;
         while (from > 0 && data[from - 1].ncd > f.ncd)
@@ -185,16 +173,6 @@ void ContCampo::setSorted(const Scrittura* first, const Scrittura* last, int spa
         data[--to].ncd = f.ncd;
         data[to].valore = QString(f.valore);
     }
-}
-
-void ContCampo::CampoDatiSetSorted(const Campo* first, const Campo* last, int spare)
-{
-    setSorted(first, last, spare);
-}
-
-void ContCampo::CampoDatiSetSorted(const Campo* const* first, const Campo* const* last, int spare)
-{
-    setSorted(first, last, spare);
 }
 
 void ContCampo::SetCampiOrdinati(QVector<Campo>&& scritture)

@@ -78,11 +78,10 @@ public:
     int CampoDatiSet(int ncd, const QString& valore);
     int CampoDatiVuota(int ncd);
     // Several writes in one pass over the map, as CampoDatiSet would make
-    // them one after the other: `fields` in strictly ascending field order,
-    // an empty text removing its field. The map keeps room for `spare` more
-    // fields; a shared map gets its own copy built merged.
-    void CampoDatiSetSorted(const Campo* first, const Campo* last, int spare = 0);
-    // The same with the writes picked by pointer, none copied on the way.
+    // them one after the other: the fields pointed to, in strictly ascending
+    // field order, an empty text removing its field; none is copied on the
+    // way. The map keeps room for `spare` more fields; a shared map gets its
+    // own copy built merged.
     void CampoDatiSetSorted(const Campo* const* first, const Campo* const* last, int spare = 0);
     // Replaces the fields by `scritture`, taken over with its room: the
     // writes CampoDatiSet would make one after the other on an empty map, in
@@ -160,8 +159,6 @@ private:
     static bool isValidNcd(int ncd) { return ncd >= NcdMin && ncd <= NcdMax; }
     // Stores the text as it is, an empty one too.
     void store(int ncd, const QString& valore);
-    template <class Scrittura>
-    void setSorted(const Scrittura* first, const Scrittura* last, int spare);
     void remove(int ncd);
 
     QVector<Campo> campi;

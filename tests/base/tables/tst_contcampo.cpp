@@ -18,6 +18,14 @@ QStringList entries(const ContCampo& campi)
         out << QString::number(campo.ncd) + QLatin1Char('=') + campo.valore;
     return out;
 }
+
+QVector<const ContCampo::Campo*> pointersTo(const QVector<ContCampo::Campo>& campi)
+{
+    QVector<const ContCampo::Campo*> out;
+    for (const ContCampo::Campo& campo : campi)
+        out.append(&campo);
+    return out;
+}
 } // namespace
 
 class ContCampoTest : public QObject
@@ -138,11 +146,12 @@ void ContCampoTest::sortedWrites()
     for (const ContCampo::Campo& campo : parse(before))
         original.CampoDatiSet(campo.ncd, campo.valore);
     const QVector<ContCampo::Campo> batch = parse(fields);
+    const QVector<const ContCampo::Campo*> writes = pointersTo(batch);
     // Written in a shared copy, with and without spare room, and in a map
     // that owns its storage and has room already.
     for (const int spare : { 0, 12 }) {
         ContCampo copy(original);
-        copy.CampoDatiSetSorted(batch.cbegin(), batch.cend(), spare);
+        copy.CampoDatiSetSorted(writes.cbegin(), writes.cend(), spare);
         QCOMPARE(entries(copy), after);
         QCOMPARE(entries(original), before);
     }
@@ -150,7 +159,7 @@ void ContCampoTest::sortedWrites()
     own.reserve(before.size() + batch.size());
     for (const ContCampo::Campo& campo : parse(before))
         own.CampoDatiSet(campo.ncd, campo.valore);
-    own.CampoDatiSetSorted(batch.cbegin(), batch.cend());
+    own.CampoDatiSetSorted(writes.cbegin(), writes.cend());
     QCOMPARE(entries(own), after);
 }
 
@@ -172,18 +181,13 @@ void ContCampoTest::sortedWritesMatchSingleWrites()
             const QString value = rng.bounded(3) == 0 ? QString() : QStringLiteral("v%1").arg(ncd);
             batch.append({ ncd, value });
         }
-        ContCampo byPointer(single);
-        QVector<const ContCampo::Campo*> pointers;
-        for (const ContCampo::Campo& campo : batch)
-            pointers.append(&campo);
+        const QVector<const ContCampo::Campo*> writes = pointersTo(batch);
         const QStringList before = entries(single);
-        batched.CampoDatiSetSorted(batch.cbegin(), batch.cend(), int(rng.bounded(4)));
-        byPointer.CampoDatiSetSorted(pointers.cbegin(), pointers.cend());
+        batched.CampoDatiSetSorted(writes.cbegin(), writes.cend(), int(rng.bounded(4)));
         QCOMPARE(entries(single), before);
         for (const ContCampo::Campo& campo : batch)
             single.CampoDatiSet(campo.ncd, campo.valore);
         QCOMPARE(entries(batched), entries(single));
-        QCOMPARE(entries(byPointer), entries(single));
     }
 }
 
