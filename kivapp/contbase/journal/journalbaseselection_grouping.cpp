@@ -571,45 +571,71 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             const TipoRiga* solo = contenuti.holdsOneRowOnly(*k) ? gruppo.lastRow : nullptr;
             for (size_t c = 0; c < nc; ++c)
                 zero[c] = size_t(uguali[c]) < c ? zero[size_t(uguali[c])] : somme[c].IsZero();
+            // Such a group whose sums are its row's amount texts as they
+            // stand has the row's balance: both start from zero and read the
+            // same numbers.
+            bool saldoDellaRiga = solo && grouping.orderByLevels;
+            // The row's fields, walked up with the ascending columns.
+            ContCampo::const_iterator campoSolo;
+            ContCampo::const_iterator fineSolo;
+            if (solo) {
+                campoSolo = solo->contDati.lowerBound(colonne.front());
+                fineSolo = solo->contDati.end();
+            }
             for (size_t c = 0; c < nc; ++c) {
                 const CDecimal& somma = somme[c];
                 QString& testo = campi[campi.somme[c]];
+                const QString* testoSolo = nullptr;
+                if (solo && isAmountColumn(colonne[c])) {
+                    while (campoSolo != fineSolo && campoSolo->ncd < colonne[c])
+                        ++campoSolo;
+                    testoSolo = campoSolo != fineSolo && campoSolo->ncd == colonne[c]
+                        ? &campoSolo->valore
+                        : &vuoto;
+                }
                 if (zero[c]) {
                     testo.clear();
+                    saldoDellaRiga = saldoDellaRiga && (!testoSolo || testoSolo->isEmpty());
                     continue;
                 }
                 // The same sums (an amount and its account-currency twin in
                 // one currency) share one text.
                 const size_t uguale = size_t(uguali[c]);
                 testo = uguale < c ? campi[campi.somme[uguale]]
-                    : solo && isAmountColumn(colonne[c])
-                    ? CStringNumero::ConvFromQString(fieldRef(*solo, colonne[c]), arrotonda, false)
-                    : CStringNumero::ConvFromNum(somma, arrotonda, false);
+                    : testoSolo  ? CStringNumero::ConvFromQString(*testoSolo, arrotonda, false)
+                                 : CStringNumero::ConvFromNum(somma, arrotonda, false);
+                saldoDellaRiga = saldoDellaRiga
+                    && (!testoSolo || testo.isSharedWith(*testoSolo) || testo == *testoSolo);
             }
             // The shared texts of small numbers; 0 removes the flag.
             campi[campi.flag] = ContCampo::TestoInt(gruppo.flags);
-            // A total row's amounts are its rounded sums, which its texts
-            // give back exactly; its balance starts from zero.
-            BalanceAmounts importi;
-            importi.comeDivisa
-                = uguali[posti[0]] == uguali[posti[2]] && uguali[posti[1]] == uguali[posti[3]];
-            for (size_t c = 0; c < nc; ++c) {
-                if (zero[c])
-                    continue;
-                for (int b = 0; b < 4; ++b) {
-                    if (colonne[c] == balanceColumns[b]) {
-                        importi.valore[b] = somme[c];
-                        importi.presente[b] = true;
+            if (saldoDellaRiga) {
+                campi[campi.saldoDivisa] = gruppo.balance.testoDivisa;
+                campi[campi.saldo] = gruppo.balance.testo;
+            } else {
+                // A total row's amounts are its rounded sums, which its texts
+                // give back exactly; its balance starts from zero.
+                BalanceAmounts importi;
+                importi.comeDivisa
+                    = uguali[posti[0]] == uguali[posti[2]] && uguali[posti[1]] == uguali[posti[3]];
+                for (size_t c = 0; c < nc; ++c) {
+                    if (zero[c])
+                        continue;
+                    for (int b = 0; b < 4; ++b) {
+                        if (colonne[c] == balanceColumns[b]) {
+                            importi.valore[b] = somme[c];
+                            importi.presente[b] = true;
+                        }
+                    }
+                    if (colonne[c] == JT::JAmountAccountCurrency) {
+                        importi.importo = somme[c];
+                        importi.testoImporto = &campi[campi.somme[c]];
                     }
                 }
-                if (colonne[c] == JT::JAmountAccountCurrency) {
-                    importi.importo = somme[c];
-                    importi.testoImporto = &campi[campi.somme[c]];
-                }
+                const RunningBalance saldo = nextBalance(RunningBalance(), importi, arrotonda);
+                campi[campi.saldoDivisa] = saldo.testoDivisa;
+                campi[campi.saldo] = saldo.testo;
             }
-            const RunningBalance saldo = nextBalance(RunningBalance(), importi, arrotonda);
-            campi[campi.saldoDivisa] = saldo.testoDivisa;
-            campi[campi.saldo] = saldo.testo;
             campi.write(totale);
             if (gruppo.parent < 0)
                 continue;
