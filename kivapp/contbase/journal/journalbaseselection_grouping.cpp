@@ -1178,28 +1178,35 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
             campi.invoiceSlot = fatturaDi[g];
             campi.totalIndex = totaleDi[g];
         }
-        std::vector<InvoiceFields> campiTotali(gruppi.size());
+        // Numbered, a total row is read for its description alone, and
+        // without one it adds nothing to the texts.
+        const bool totaliLetti = livelloFattura == 0 || descrizioniNeiTotali;
+        std::vector<InvoiceFields> campiTotali(totaliLetti ? gruppi.size() : 0);
         std::vector<TipoRiga*> righeTotali;
         righeTotali.reserve(gruppi.size());
         numeri.accountOf.reserve(gruppi.size());
         numeri.invoiceOf.reserve(gruppi.size());
         for (const int g : ordine) {
             TipoRiga* totale = gruppi[size_t(g)].totalRow;
-            InvoiceFields& campi = campiTotali[size_t(g)];
-            // Numbered, a total row is read for its description alone.
-            if (livelloFattura == 0 || descrizioniNeiTotali)
+            if (totaliLetti) {
+                InvoiceFields& campi = campiTotali[size_t(g)];
                 campi = invoiceFields(*totale);
-            campi.invoiceSlot = fatturaDi[size_t(g)];
-            campi.totalIndex = int(righeTotali.size());
-            campi.total = true;
+                campi.invoiceSlot = fatturaDi[size_t(g)];
+                campi.totalIndex = int(righeTotali.size());
+                campi.total = true;
+            }
             righeTotali.push_back(totale);
             numeri.accountOf.push_back(contoDi[size_t(g)]);
             numeri.invoiceOf.push_back(fatturaDi[size_t(g)]);
         }
         std::vector<InvoiceFields> righe;
-        righe.reserve(posizioni.size());
-        for (const int p : posizioni)
-            righe.push_back(p >= 0 ? campiDati[size_t(p)] : campiTotali[size_t(-1 - p)]);
+        righe.reserve(totaliLetti ? posizioni.size() : campiDati.size());
+        for (const int p : posizioni) {
+            if (p >= 0)
+                righe.push_back(campiDati[size_t(p)]);
+            else if (totaliLetti)
+                righe.push_back(campiTotali[size_t(-1 - p)]);
+        }
         fillInvoiceTexts(righe, righeTotali, totali, livelloFattura > 0 ? &numeri : nullptr);
     }
     if (grouping.onlyTotals)
