@@ -153,14 +153,15 @@ private:
 class GroupIndex
 {
 public:
-    // The group with the key, or -1.
-    int find(const QString& chiave, uint hash, const std::vector<GroupEntry>& gruppi) const
+    // The group of the hash that `uguale` takes, or -1.
+    template <typename Uguale>
+    int find(uint hash, Uguale uguale) const
     {
         if (posti.empty())
             return -1;
         const size_t maschera = posti.size() - 1;
         for (size_t i = hash & maschera; posti[i].second >= 0; i = (i + 1) & maschera) {
-            if (posti[i].first == hash && gruppi[size_t(posti[i].second)].key == chiave)
+            if (posti[i].first == hash && uguale(posti[i].second))
                 return posti[i].second;
         }
         return -1;
@@ -968,19 +969,22 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
     // Without a level marker in any value, rows with one key have the same
     // values; otherwise two keys may meet and only the texts tell.
     bool valoriSenzaMarcatori = true;
-    // Per level its marker, the void value of its column and the key made
-    // so far, rebuilt in place row after row: a row allocates only for the
-    // groups it opens.
+    // Per level its marker and the void value of its column.
     std::vector<QString> marcatori;
     {
         std::vector<QString> vuoti;
-        std::vector<QString> chiavi(static_cast<size_t>(nColonne));
         for (int i = 0; i < nColonne; ++i) {
             marcatori.push_back(levelMarker(i + 1));
             vuoti.push_back(
                 QStringLiteral("_void_") + QString::number(grouping.columns.at(i).first));
         }
-        GroupIndex indice;
+        // While no value holds a level marker, a key stands for its level,
+        // value and enclosing group alone, and the groups are found by
+        // these without making the key; from the first such value on, by
+        // the key, rebuilt in place row after row.
+        GroupIndex perValore;
+        GroupIndex perChiave;
+        QString chiave;
         RunningBalance inOrdine;
         RowValues valoriRiga(colonne);
         WaitToolAccess attesa(nDati);
@@ -999,26 +1003,46 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
                     valore = &vuoti[size_t(i)];
                     riga->CampoDatiSet(colonna, *valore);
                 }
-                valoriSenzaMarcatori = valoriSenzaMarcatori && !holdsMarkerStart(*valore);
-                QString& chiave = chiavi[size_t(i)];
-                chiave.resize(0);
-                chiave += marcatori[size_t(i)];
-                chiave += *valore;
-                if (i > 0)
-                    chiave += chiavi[size_t(i - 1)];
-                const uint hash = qHash(chiave);
-                int g = indice.find(chiave, hash, gruppi);
+                if (valoriSenzaMarcatori && holdsMarkerStart(*valore)) {
+                    valoriSenzaMarcatori = false;
+                    for (size_t g = 0; g < gruppi.size(); ++g)
+                        perChiave.insert(qHash(gruppi[g].key), int(g));
+                }
+                const QString& marcatore = marcatori[size_t(i)];
+                const QString& chiavePadre = padre < 0 ? vuoto : gruppi[size_t(padre)].key;
+                uint hash;
+                int g;
+                if (valoriSenzaMarcatori) {
+                    hash = qHash(*valore, uint(padre) * 31u + uint(i));
+                    g = perValore.find(hash, [&](int x) {
+                        const GroupEntry& gruppo = gruppi[size_t(x)];
+                        return gruppo.parent == padre && gruppo.level == i + 1
+                            && gruppo.valueLength == valore->size()
+                            && std::equal(valore->constBegin(), valore->constEnd(),
+                                gruppo.key.constBegin() + marcatore.size());
+                    });
+                } else {
+                    chiave.resize(0);
+                    chiave += marcatore;
+                    chiave += *valore;
+                    chiave += chiavePadre;
+                    hash = qHash(chiave);
+                    g = perChiave.find(
+                        hash, [&](int x) { return gruppi[size_t(x)].key == chiave; });
+                }
                 if (g < 0) {
                     g = int(gruppi.size());
                     GroupEntry nuovo;
-                    // A copy of its own: the buffer is rebuilt for the next row.
-                    nuovo.key = QString(chiave.constData(), chiave.size());
+                    nuovo.key.reserve(marcatore.size() + valore->size() + chiavePadre.size());
+                    nuovo.key += marcatore;
+                    nuovo.key += *valore;
+                    nuovo.key += chiavePadre;
                     nuovo.parent = padre;
                     nuovo.level = i + 1;
                     nuovo.valueLength = valore->size();
                     gruppi.push_back(std::move(nuovo));
                     contenuti.addGroup();
-                    indice.insert(hash, g);
+                    (valoriSenzaMarcatori ? perValore : perChiave).insert(hash, g);
                 }
                 gruppi[size_t(g)].lastRow = riga;
                 padre = g;
