@@ -489,10 +489,18 @@ public:
     {
         QVector<ContCampo::Campo> campi;
         campi.reserve(stanza);
+        // Filled through the pointer: an append would check the room and
+        // the sharing of the array at each field.
+        campi.resize(int(ncds.size()));
+        ContCampo::Campo* campo = campi.data();
         for (size_t i = 0; i < ncds.size(); ++i) {
-            if (!valori[i].isEmpty())
-                campi.append({ ncds[i], std::exchange(valori[i], QString()) });
+            if (!valori[i].isEmpty()) {
+                campo->ncd = ncds[i];
+                campo->valore.swap(valori[i]);
+                ++campo;
+            }
         }
+        campi.resize(int(campo - campi.constData()));
         riga.contDati.SetCampiOrdinati(std::move(campi));
     }
 
