@@ -413,7 +413,8 @@ void addToGroup(GroupContents& contenuti, int g, GroupEntry& gruppo, const TipoR
             continue;
         const QString& valore = campo->valore;
         int k = 0;
-        while (k < n && *letti[k] != valore)
+        // Copies of one text share its data: most are told at once.
+        while (k < n && !letti[k]->isSharedWith(valore) && *letti[k] != valore)
             ++k;
         if (k < n) {
             // The column where the text was first read holds its number.
