@@ -970,8 +970,9 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
     const int stileDati = StruCalcolaLivelli::GetStile(0, 2);
     std::vector<GroupEntry> gruppi;
     GroupContents contenuti(totali ? colonne.size() : 0, totali ? nDati : 0);
-    // The invoice fields of the data rows, read while each row is at hand:
-    // with grouping columns the rows are not written after the first pass.
+    // The data rows and their groups, whose invoice fields are read once
+    // the grouping tells which it needs: with grouping columns the rows are
+    // not written after the first pass.
     std::vector<InvoiceFields> campiDati;
     campiDati.reserve(nColonne > 0 ? size_t(nDati) : 0);
     bool gruppiTraDati = false;
@@ -1076,10 +1077,11 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
                 riga->CampoDatiSet(JT::JBalanceAccountCurrency, run.testoDivisa);
                 riga->CampoDatiSet(JT::JBalance, run.testo);
             }
-            campiDati.push_back(invoiceFields(*riga));
+            campiDati.emplace_back();
+            campiDati.back().row = riga;
             // Its group for now, its invoice's number once they are numbered.
             campiDati.back().invoiceSlot = padre;
-            gruppiTraDati = gruppiTraDati || !campiDati.back().group->isEmpty();
+            gruppiTraDati = gruppiTraDati || !fieldRef(*riga, JT::JGroup).isEmpty();
         }
     }
 
@@ -1206,14 +1208,22 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
         std::vector<int> totaleDi(gruppi.size());
         for (size_t t = 0; t < ordine.size(); ++t)
             totaleDi[size_t(ordine[t])] = int(t);
-        for (InvoiceFields& campi : campiDati) {
-            const size_t g = size_t(campi.invoiceSlot);
-            campi.invoiceSlot = fatturaDi[g];
-            campi.totalIndex = totaleDi[g];
-        }
         // Numbered, a total row is read for its description alone, and
         // without one it adds nothing to the texts.
         const bool totaliLetti = livelloFattura == 0 || descrizioniNeiTotali;
+        for (InvoiceFields& campi : campiDati) {
+            const size_t g = size_t(campi.invoiceSlot);
+            // Numbered, a data row is read for its date and description
+            // alone.
+            if (livelloFattura == 0) {
+                campi = invoiceFields(*campi.row);
+            } else {
+                campi.date = &fieldRef(*campi.row, NcdDate);
+                campi.description = &fieldRef(*campi.row, JT::JAccountDescription);
+            }
+            campi.invoiceSlot = fatturaDi[g];
+            campi.totalIndex = totaleDi[g];
+        }
         std::vector<InvoiceFields> campiTotali(totaliLetti ? gruppi.size() : 0);
         std::vector<TipoRiga*> righeTotali;
         righeTotali.reserve(gruppi.size());
