@@ -534,10 +534,12 @@ void groupFields(TotalFields& campi, const GroupEntry& gruppo,
     campi[campi.gruppo] = gruppo.key;
     campi[campi.gr] = gruppo.parent < 0 ? QString() : gruppi[size_t(gruppo.parent)].key;
     const auto& colonna = grouping.columns.at(gruppo.level - 1);
-    campi[campi.descrizione]
-        = totalText(colonna.second, fieldRef(origine, colonna.first), colonna.first, origine);
-    for (int i = 0; i < gruppo.level; ++i)
+    const QString& valore = fieldRef(origine, colonna.first);
+    campi[campi.descrizione] = totalText(colonna.second, valore, colonna.first, origine);
+    // The value of its own level, read once.
+    for (int i = 0; i + 1 < gruppo.level; ++i)
         campi[campi.colonneGruppo[size_t(i)]] = fieldRef(origine, grouping.columns.at(i).first);
+    campi[campi.colonneGruppo[size_t(gruppo.level - 1)]] = valore;
 }
 
 // The groups' sums and balances, written to their total rows, the sums also
@@ -567,6 +569,7 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
         auto inizio = it;
         while (it != ordine.rend() && gruppi[size_t(*it)].level == livello)
             ++it;
+        const int stile = StruCalcolaLivelli::GetStile(nColonne - livello + 1, 2);
         for (auto k = it; k != inizio;) {
             --k;
             GroupEntry& gruppo = gruppi[size_t(*k)];
@@ -574,7 +577,7 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             const int* uguali = contenuti.same(*k);
             TipoRiga& totale = *gruppo.totalRow;
             groupFields(campi, gruppo, gruppi, grouping);
-            totale.stileNr = StruCalcolaLivelli::GetStile(nColonne - livello + 1, 2);
+            totale.stileNr = stile;
             // Most groups of a fine grouping hold one data row, whose amount
             // texts, once rounded, are their sums' texts: a text already in
             // rounded form is taken as it is, without making a new one.
