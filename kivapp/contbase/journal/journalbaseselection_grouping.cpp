@@ -457,8 +457,6 @@ class TotalFields
 {
 public:
     TotalFields(const JournalCalcGrouping& grouping, const std::vector<int>& colonne)
-        : stanza(3 + grouping.columns.size() + int(colonne.size()) + 3 + 1
-            + int(std::size(campiFattura)))
     {
         ncds = { JT::JGroup, JT::JGr, JT::JDescription, JournalBaseSelection::NcdHasPostings,
             JT::JBalanceAccountCurrency, JT::JBalance };
@@ -483,16 +481,20 @@ public:
     // The text of a field by its place, empty for none.
     QString& operator[](size_t posto) { return valori[posto]; }
 
-    // The texts gathered become the row's fields, with room for all it gets
-    // later and no more: account description and invoice data. All texts
-    // are empty again for the next row.
+    // The texts gathered become the row's fields, with room for the two
+    // that most total rows get later, the account description and the
+    // invoice's date: a selection holds many total rows, and further
+    // invoice data make room for themselves. All texts are empty again for
+    // the next row.
     void write(TipoRiga& riga)
     {
+        const int n = int(std::count_if(
+            valori.begin(), valori.end(), [](const QString& valore) { return !valore.isEmpty(); }));
         QVector<ContCampo::Campo> campi;
-        campi.reserve(stanza);
+        campi.reserve(n + 2);
         // Filled through the pointer: an append would check the room and
         // the sharing of the array at each field.
-        campi.resize(int(ncds.size()));
+        campi.resize(n);
         ContCampo::Campo* campo = campi.data();
         for (size_t i = 0; i < ncds.size(); ++i) {
             if (!valori[i].isEmpty()) {
@@ -501,7 +503,6 @@ public:
                 ++campo;
             }
         }
-        campi.resize(int(campo - campi.constData()));
         riga.contDati.SetCampiOrdinati(std::move(campi));
     }
 
@@ -523,7 +524,6 @@ private:
 
     std::vector<int> ncds;
     std::vector<QString> valori;
-    int stanza;
 };
 
 // A total row's key, enclosing key, text and grouping values.
