@@ -1005,9 +1005,10 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
             journalStep(attesa);
             TipoRiga* riga = selection.listaRighe[size_t(r)].get();
             // The row still shares its fields with the journal: one copy with
-            // room for the group, void values and balances it gains here.
+            // room for the group and balances it gains here; a void value,
+            // rare, makes room for itself.
             if (nColonne > 0)
-                riga->contDati.reserve(riga->contDati.count() + nColonne + 3);
+                riga->contDati.reserve(riga->contDati.count() + 3);
             int padre = -1;
             for (int i = 0; i < nColonne; ++i) {
                 const int colonna = grouping.columns.at(i).first;
