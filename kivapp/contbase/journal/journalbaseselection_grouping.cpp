@@ -100,10 +100,16 @@ class GroupContents
 public:
     static constexpr int none = std::numeric_limits<int>::min();
 
-    GroupContents(size_t nSums, int nDati)
+    // Room for `groups` groups.
+    GroupContents(size_t nSums, int nDati, size_t groups)
         : nc(nSums)
         , afterRow(size_t(nDati), none)
     {
+        sumsAll.reserve(groups * nc);
+        sameAll.reserve(groups * nc);
+        afterGroup.reserve(groups);
+        firstMember.reserve(groups);
+        lastMember.reserve(groups);
     }
 
     // A new group, its sums zero and no members.
@@ -971,8 +977,13 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
     const CArrotonda arrotonda = totali ? baseRounding() : CArrotonda();
     const std::vector<int> colonne = totalledColumns(grouping);
     const int stileDati = StruCalcolaLivelli::GetStile(0, 2);
+    // A fine grouping makes about as many groups as rows: the arrays get
+    // room for as many at once rather than growing by copies, each in new
+    // pages; the pages not reached take no memory.
+    const size_t stimaGruppi = nColonne > 0 ? size_t(nDati) : 0;
     std::vector<GroupEntry> gruppi;
-    GroupContents contenuti(totali ? colonne.size() : 0, totali ? nDati : 0);
+    gruppi.reserve(stimaGruppi);
+    GroupContents contenuti(totali ? colonne.size() : 0, totali ? nDati : 0, stimaGruppi);
     // The data rows and their groups, whose invoice fields are read once
     // the grouping tells which it needs: with grouping columns the rows are
     // not written after the first pass.
