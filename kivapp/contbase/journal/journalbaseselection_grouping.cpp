@@ -711,6 +711,7 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
     }
     // Rows in no group stand first.
     std::vector<std::unique_ptr<TipoRiga>> fuori;
+    fuori.reserve(selection.listaRighe.size());
     for (int r = 0; r < nDati; ++r) {
         if (selection.listaRighe[size_t(r)]) {
             fuori.push_back(std::move(selection.listaRighe[size_t(r)]));
@@ -1122,6 +1123,7 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
     for (int livello = 0; livello < nColonne; ++livello) {
         const int inizio = marcatori[size_t(livello)].size();
         posti.clear();
+        posti.reserve(perLivello[size_t(livello)].size());
         for (const int g : perLivello[size_t(livello)]) {
             const GroupEntry& gruppo = gruppi[size_t(g)];
             quint64 prefisso = 0;
