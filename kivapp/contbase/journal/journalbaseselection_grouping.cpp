@@ -817,7 +817,7 @@ InvoiceFields invoiceFields(const TipoRiga& riga)
 // which are the only rows written here. With `numeri` the grouping has
 // numbered the accounts and invoices: each row of `righe` and each total
 // row has the numbers of its own, and no text is looked up.
-void fillInvoiceTexts(const std::vector<InvoiceFields>& righe, const std::vector<TipoRiga*>& totali,
+void fillInvoiceTexts(const std::vector<const InvoiceFields*>& righe, const std::vector<TipoRiga*>& totali,
     bool conJournal, const TotalNumbers* numeri = nullptr)
 {
     struct Fattura
@@ -873,7 +873,7 @@ void fillInvoiceTexts(const std::vector<InvoiceFields>& righe, const std::vector
     WaitToolAccess attesa(descrizioni.empty() ? 0 : int(righe.size()));
     for (size_t r = 0; !descrizioni.empty() && r < righe.size(); ++r) {
         journalStep(attesa);
-        const InvoiceFields& letti = righe[r];
+        const InvoiceFields& letti = *righe[r];
         const QString& conto = *letti.account;
         if (numerate) {
             contoTrovato = posti[size_t(letti.totalIndex)].first;
@@ -1259,13 +1259,13 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
             numeri.accountOf.push_back(contoDi[size_t(g)]);
             numeri.invoiceOf.push_back(fatturaDi[size_t(g)]);
         }
-        std::vector<InvoiceFields> righe;
+        std::vector<const InvoiceFields*> righe;
         righe.reserve(totaliLetti ? posizioni.size() : campiDati.size());
         for (const int p : posizioni) {
             if (p >= 0)
-                righe.push_back(campiDati[size_t(p)]);
+                righe.push_back(&campiDati[size_t(p)]);
             else if (totaliLetti)
-                righe.push_back(campiTotali[size_t(-1 - p)]);
+                righe.push_back(&campiTotali[size_t(-1 - p)]);
         }
         fillInvoiceTexts(righe, righeTotali, totali, livelloFattura > 0 ? &numeri : nullptr);
     }
@@ -1312,12 +1312,15 @@ void JournalBaseSelection::SetGrouping_Totals_CalculateBalance(
 // GetMapInvoiceId, found for the total rows' accounts and invoices alone.
 void JournalBaseSelection::SetGrouping_Totals_UpdateInvoiceTexts()
 {
-    std::vector<InvoiceFields> righe;
+    std::vector<InvoiceFields> campi;
+    std::vector<const InvoiceFields*> righe;
     std::vector<TipoRiga*> totali;
+    campi.reserve(selection.listaRighe.size());
     righe.reserve(selection.listaRighe.size());
     for (const auto& riga : selection.listaRighe) {
-        righe.push_back(invoiceFields(*riga));
-        if (!righe.back().group->isEmpty())
+        campi.push_back(invoiceFields(*riga));
+        righe.push_back(&campi.back());
+        if (!campi.back().group->isEmpty())
             totali.push_back(riga.get());
     }
     fillInvoiceTexts(righe, totali, bool(journal));
