@@ -160,8 +160,7 @@ class GroupIndex
 {
 public:
     // The group of the hash that `uguale` takes, or -1.
-    template <typename Uguale>
-    int find(uint hash, Uguale uguale) const
+    template <typename Uguale> int find(uint hash, Uguale uguale) const
     {
         if (posti.empty())
             return -1;
@@ -621,8 +620,8 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
                 // one currency) share one text.
                 const size_t uguale = size_t(uguali[c]);
                 testo = uguale < c ? campi[campi.somme[uguale]]
-                    : testoSolo  ? CStringNumero::ConvFromQString(*testoSolo, arrotonda, false)
-                                 : CStringNumero::ConvFromNum(somma, arrotonda, false);
+                    : testoSolo    ? CStringNumero::ConvFromQString(*testoSolo, arrotonda, false)
+                                   : CStringNumero::ConvFromNum(somma, arrotonda, false);
                 saldoDellaRiga = saldoDellaRiga
                     && (!testoSolo || testo.isSharedWith(*testoSolo) || testo == *testoSolo);
             }
@@ -812,13 +811,14 @@ InvoiceFields invoiceFields(const TipoRiga& riga)
 
 // The total rows get the description of their account from the last row
 // of the account that has one, and the data of their account's invoice:
-// those of its first data row, with its earliest date. `righe` holds the
-// fields of every row in the selection's order, `totali` the total rows,
-// which are the only rows written here. With `numeri` the grouping has
-// numbered the accounts and invoices: each row of `righe` and each total
-// row has the numbers of its own, and no text is looked up.
-void fillInvoiceTexts(const std::vector<const InvoiceFields*>& righe, const std::vector<TipoRiga*>& totali,
-    bool conJournal, const TotalNumbers* numeri = nullptr)
+// those of its first data row, with its earliest date. `righe` points to
+// the fields of the rows in the selection's order, `totali` are the total
+// rows, which are the only rows written here. With `numeri` the grouping
+// has numbered the accounts and invoices: each row of `righe` and each total
+// row has the numbers of its own, no text is looked up, and total rows
+// without a description may be left out of `righe`.
+void fillInvoiceTexts(const std::vector<const InvoiceFields*>& righe,
+    const std::vector<TipoRiga*>& totali, bool conJournal, const TotalNumbers* numeri = nullptr)
 {
     struct Fattura
     {
