@@ -372,8 +372,8 @@ void JournalBaseSelectionTest::oneRowGroupsShowTheirRoundedAmounts_data()
                                     << "";
 }
 
-// A group of one row shows its amounts as its sums would be written, not as
-// the row holds them.
+// A group of one row shows its amounts and balance as its sums would be
+// written, not as the row holds them.
 void JournalBaseSelectionTest::oneRowGroupsShowTheirRoundedAmounts()
 {
     QFETCH(QString, amount);
@@ -391,6 +391,8 @@ void JournalBaseSelectionTest::oneRowGroupsShowTheirRoundedAmounts()
         QCOMPARE(f(*r, JT::JAmount), total);
         QCOMPARE(f(*r, JT::JAmountAccountCurrency), total);
         QCOMPARE(f(*r, JT::JCreditAmount), credit);
+        // Its balance starts from zero.
+        QCOMPARE(f(*r, JT::JBalance), total);
     }
 }
 
