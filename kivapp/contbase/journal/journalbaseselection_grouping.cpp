@@ -708,19 +708,21 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             pila.pop_back();
         }
     }
-    // Rows in no group stand first.
+    // Rows in no group stand first; mostly there are none.
     std::vector<std::unique_ptr<TipoRiga>> fuori;
-    fuori.reserve(selection.listaRighe.size());
     for (int r = 0; r < nDati; ++r) {
         if (selection.listaRighe[size_t(r)]) {
             fuori.push_back(std::move(selection.listaRighe[size_t(r)]));
             posizioni.push_back(r);
         }
     }
-    for (auto& riga : righe)
-        fuori.push_back(std::move(riga));
     posizioni.insert(posizioni.end(), albero.begin(), albero.end());
-    selection.listaRighe = std::move(fuori);
+    if (!fuori.empty()) {
+        fuori.insert(fuori.end(), std::make_move_iterator(righe.begin()),
+            std::make_move_iterator(righe.end()));
+        righe = std::move(fuori);
+    }
+    selection.listaRighe = std::move(righe);
 }
 
 // The level whose groups are each one invoice of one account: the levels
