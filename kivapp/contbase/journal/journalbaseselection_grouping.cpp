@@ -100,10 +100,16 @@ class GroupContents
 public:
     static constexpr int none = std::numeric_limits<int>::min();
 
-    GroupContents(size_t nSums, int nDati)
+    // Room for `groups` groups.
+    GroupContents(size_t nSums, int nDati, size_t groups)
         : nc(nSums)
         , afterRow(size_t(nDati), none)
     {
+        sumsAll.reserve(groups * nc);
+        sameAll.reserve(groups * nc);
+        afterGroup.reserve(groups);
+        firstMember.reserve(groups);
+        lastMember.reserve(groups);
     }
 
     // A new group, its sums zero and no members.
@@ -153,14 +159,14 @@ private:
 class GroupIndex
 {
 public:
-    // The group with the key, or -1.
-    int find(const QString& chiave, uint hash, const std::vector<GroupEntry>& gruppi) const
+    // The group of the hash that `uguale` takes, or -1.
+    template <typename Uguale> int find(uint hash, Uguale uguale) const
     {
         if (posti.empty())
             return -1;
         const size_t maschera = posti.size() - 1;
         for (size_t i = hash & maschera; posti[i].second >= 0; i = (i + 1) & maschera) {
-            if (posti[i].first == hash && gruppi[size_t(posti[i].second)].key == chiave)
+            if (posti[i].first == hash && uguale(posti[i].second))
                 return posti[i].second;
         }
         return -1;
@@ -412,7 +418,8 @@ void addToGroup(GroupContents& contenuti, int g, GroupEntry& gruppo, const TipoR
             continue;
         const QString& valore = campo->valore;
         int k = 0;
-        while (k < n && *letti[k] != valore)
+        // Copies of one text share its data: most are told at once.
+        while (k < n && !letti[k]->isSharedWith(valore) && *letti[k] != valore)
             ++k;
         if (k < n) {
             // The column where the text was first read holds its number.
@@ -455,8 +462,6 @@ class TotalFields
 {
 public:
     TotalFields(const JournalCalcGrouping& grouping, const std::vector<int>& colonne)
-        : stanza(3 + grouping.columns.size() + int(colonne.size()) + 3 + 1
-            + int(std::size(campiFattura)))
     {
         ncds = { JT::JGroup, JT::JGr, JT::JDescription, JournalBaseSelection::NcdHasPostings,
             JT::JBalanceAccountCurrency, JT::JBalance };
@@ -481,16 +486,27 @@ public:
     // The text of a field by its place, empty for none.
     QString& operator[](size_t posto) { return valori[posto]; }
 
-    // The texts gathered become the row's fields, with room for all it gets
-    // later and no more: account description and invoice data. All texts
-    // are empty again for the next row.
+    // The texts gathered become the row's fields, with room for the two
+    // that most total rows get later, the account description and the
+    // invoice's date: a selection holds many total rows, and further
+    // invoice data make room for themselves. All texts are empty again for
+    // the next row.
     void write(TipoRiga& riga)
     {
+        const int n = int(std::count_if(
+            valori.begin(), valori.end(), [](const QString& valore) { return !valore.isEmpty(); }));
         QVector<ContCampo::Campo> campi;
-        campi.reserve(stanza);
+        campi.reserve(n + 2);
+        // Filled through the pointer: an append would check the room and
+        // the sharing of the array at each field.
+        campi.resize(n);
+        ContCampo::Campo* campo = campi.data();
         for (size_t i = 0; i < ncds.size(); ++i) {
-            if (!valori[i].isEmpty())
-                campi.append({ ncds[i], std::exchange(valori[i], QString()) });
+            if (!valori[i].isEmpty()) {
+                campo->ncd = ncds[i];
+                campo->valore.swap(valori[i]);
+                ++campo;
+            }
         }
         riga.contDati.SetCampiOrdinati(std::move(campi));
     }
@@ -513,7 +529,6 @@ private:
 
     std::vector<int> ncds;
     std::vector<QString> valori;
-    int stanza;
 };
 
 // A total row's key, enclosing key, text and grouping values.
@@ -524,10 +539,12 @@ void groupFields(TotalFields& campi, const GroupEntry& gruppo,
     campi[campi.gruppo] = gruppo.key;
     campi[campi.gr] = gruppo.parent < 0 ? QString() : gruppi[size_t(gruppo.parent)].key;
     const auto& colonna = grouping.columns.at(gruppo.level - 1);
-    campi[campi.descrizione]
-        = totalText(colonna.second, fieldRef(origine, colonna.first), colonna.first, origine);
-    for (int i = 0; i < gruppo.level; ++i)
+    const QString& valore = fieldRef(origine, colonna.first);
+    campi[campi.descrizione] = totalText(colonna.second, valore, colonna.first, origine);
+    // The value of its own level, read once.
+    for (int i = 0; i + 1 < gruppo.level; ++i)
         campi[campi.colonneGruppo[size_t(i)]] = fieldRef(origine, grouping.columns.at(i).first);
+    campi[campi.colonneGruppo[size_t(gruppo.level - 1)]] = valore;
 }
 
 // The groups' sums and balances, written to their total rows, the sums also
@@ -557,6 +574,7 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
         auto inizio = it;
         while (it != ordine.rend() && gruppi[size_t(*it)].level == livello)
             ++it;
+        const int stile = StruCalcolaLivelli::GetStile(nColonne - livello + 1, 2);
         for (auto k = it; k != inizio;) {
             --k;
             GroupEntry& gruppo = gruppi[size_t(*k)];
@@ -564,52 +582,78 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             const int* uguali = contenuti.same(*k);
             TipoRiga& totale = *gruppo.totalRow;
             groupFields(campi, gruppo, gruppi, grouping);
-            totale.stileNr = StruCalcolaLivelli::GetStile(nColonne - livello + 1, 2);
+            totale.stileNr = stile;
             // Most groups of a fine grouping hold one data row, whose amount
             // texts, once rounded, are their sums' texts: a text already in
             // rounded form is taken as it is, without making a new one.
             const TipoRiga* solo = contenuti.holdsOneRowOnly(*k) ? gruppo.lastRow : nullptr;
             for (size_t c = 0; c < nc; ++c)
                 zero[c] = size_t(uguali[c]) < c ? zero[size_t(uguali[c])] : somme[c].IsZero();
+            // Such a group whose sums are its row's amount texts as they
+            // stand has the row's balance: both start from zero and read the
+            // same numbers.
+            bool saldoDellaRiga = solo && grouping.orderByLevels;
+            // The row's fields, walked up with the ascending columns.
+            ContCampo::const_iterator campoSolo;
+            ContCampo::const_iterator fineSolo;
+            if (solo) {
+                campoSolo = solo->contDati.lowerBound(colonne.front());
+                fineSolo = solo->contDati.end();
+            }
             for (size_t c = 0; c < nc; ++c) {
                 const CDecimal& somma = somme[c];
                 QString& testo = campi[campi.somme[c]];
+                const QString* testoSolo = nullptr;
+                if (solo && isAmountColumn(colonne[c])) {
+                    while (campoSolo != fineSolo && campoSolo->ncd < colonne[c])
+                        ++campoSolo;
+                    testoSolo = campoSolo != fineSolo && campoSolo->ncd == colonne[c]
+                        ? &campoSolo->valore
+                        : &vuoto;
+                }
                 if (zero[c]) {
                     testo.clear();
+                    saldoDellaRiga = saldoDellaRiga && (!testoSolo || testoSolo->isEmpty());
                     continue;
                 }
                 // The same sums (an amount and its account-currency twin in
                 // one currency) share one text.
                 const size_t uguale = size_t(uguali[c]);
                 testo = uguale < c ? campi[campi.somme[uguale]]
-                    : solo && isAmountColumn(colonne[c])
-                    ? CStringNumero::ConvFromQString(fieldRef(*solo, colonne[c]), arrotonda, false)
-                    : CStringNumero::ConvFromNum(somma, arrotonda, false);
+                    : testoSolo    ? CStringNumero::ConvFromQString(*testoSolo, arrotonda, false)
+                                   : CStringNumero::ConvFromNum(somma, arrotonda, false);
+                saldoDellaRiga = saldoDellaRiga
+                    && (!testoSolo || testo.isSharedWith(*testoSolo) || testo == *testoSolo);
             }
             // The shared texts of small numbers; 0 removes the flag.
             campi[campi.flag] = ContCampo::TestoInt(gruppo.flags);
-            // A total row's amounts are its rounded sums, which its texts
-            // give back exactly; its balance starts from zero.
-            BalanceAmounts importi;
-            importi.comeDivisa
-                = uguali[posti[0]] == uguali[posti[2]] && uguali[posti[1]] == uguali[posti[3]];
-            for (size_t c = 0; c < nc; ++c) {
-                if (zero[c])
-                    continue;
-                for (int b = 0; b < 4; ++b) {
-                    if (colonne[c] == balanceColumns[b]) {
-                        importi.valore[b] = somme[c];
-                        importi.presente[b] = true;
+            if (saldoDellaRiga) {
+                campi[campi.saldoDivisa] = gruppo.balance.testoDivisa;
+                campi[campi.saldo] = gruppo.balance.testo;
+            } else {
+                // A total row's amounts are its rounded sums, which its texts
+                // give back exactly; its balance starts from zero.
+                BalanceAmounts importi;
+                importi.comeDivisa
+                    = uguali[posti[0]] == uguali[posti[2]] && uguali[posti[1]] == uguali[posti[3]];
+                for (size_t c = 0; c < nc; ++c) {
+                    if (zero[c])
+                        continue;
+                    for (int b = 0; b < 4; ++b) {
+                        if (colonne[c] == balanceColumns[b]) {
+                            importi.valore[b] = somme[c];
+                            importi.presente[b] = true;
+                        }
+                    }
+                    if (colonne[c] == JT::JAmountAccountCurrency) {
+                        importi.importo = somme[c];
+                        importi.testoImporto = &campi[campi.somme[c]];
                     }
                 }
-                if (colonne[c] == JT::JAmountAccountCurrency) {
-                    importi.importo = somme[c];
-                    importi.testoImporto = &campi[campi.somme[c]];
-                }
+                const RunningBalance saldo = nextBalance(RunningBalance(), importi, arrotonda);
+                campi[campi.saldoDivisa] = saldo.testoDivisa;
+                campi[campi.saldo] = saldo.testo;
             }
-            const RunningBalance saldo = nextBalance(RunningBalance(), importi, arrotonda);
-            campi[campi.saldoDivisa] = saldo.testoDivisa;
-            campi[campi.saldo] = saldo.testo;
             campi.write(totale);
             if (gruppo.parent < 0)
                 continue;
@@ -664,7 +708,7 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             pila.pop_back();
         }
     }
-    // Rows in no group stand first.
+    // Rows in no group stand first; mostly there are none.
     std::vector<std::unique_ptr<TipoRiga>> fuori;
     for (int r = 0; r < nDati; ++r) {
         if (selection.listaRighe[size_t(r)]) {
@@ -672,10 +716,13 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
             posizioni.push_back(r);
         }
     }
-    for (auto& riga : righe)
-        fuori.push_back(std::move(riga));
     posizioni.insert(posizioni.end(), albero.begin(), albero.end());
-    selection.listaRighe = std::move(fuori);
+    if (!fuori.empty()) {
+        fuori.insert(fuori.end(), std::make_move_iterator(righe.begin()),
+            std::make_move_iterator(righe.end()));
+        righe = std::move(fuori);
+    }
+    selection.listaRighe = std::move(righe);
 }
 
 // The level whose groups are each one invoice of one account: the levels
@@ -766,13 +813,14 @@ InvoiceFields invoiceFields(const TipoRiga& riga)
 
 // The total rows get the description of their account from the last row
 // of the account that has one, and the data of their account's invoice:
-// those of its first data row, with its earliest date. `righe` holds the
-// fields of every row in the selection's order, `totali` the total rows,
-// which are the only rows written here. With `numeri` the grouping has
-// numbered the accounts and invoices: each row of `righe` and each total
-// row has the numbers of its own, and no text is looked up.
-void fillInvoiceTexts(const std::vector<InvoiceFields>& righe, const std::vector<TipoRiga*>& totali,
-    bool conJournal, const TotalNumbers* numeri = nullptr)
+// those of its first data row, with its earliest date. `righe` points to
+// the fields of the rows in the selection's order, `totali` are the total
+// rows, which are the only rows written here. With `numeri` the grouping
+// has numbered the accounts and invoices: each row of `righe` and each total
+// row has the numbers of its own, no text is looked up, and total rows
+// without a description may be left out of `righe`.
+void fillInvoiceTexts(const std::vector<const InvoiceFields*>& righe,
+    const std::vector<TipoRiga*>& totali, bool conJournal, const TotalNumbers* numeri = nullptr)
 {
     struct Fattura
     {
@@ -827,7 +875,7 @@ void fillInvoiceTexts(const std::vector<InvoiceFields>& righe, const std::vector
     WaitToolAccess attesa(descrizioni.empty() ? 0 : int(righe.size()));
     for (size_t r = 0; !descrizioni.empty() && r < righe.size(); ++r) {
         journalStep(attesa);
-        const InvoiceFields& letti = righe[r];
+        const InvoiceFields& letti = *righe[r];
         const QString& conto = *letti.account;
         if (numerate) {
             contoTrovato = posti[size_t(letti.totalIndex)].first;
@@ -932,29 +980,38 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
     const CArrotonda arrotonda = totali ? baseRounding() : CArrotonda();
     const std::vector<int> colonne = totalledColumns(grouping);
     const int stileDati = StruCalcolaLivelli::GetStile(0, 2);
+    // A fine grouping makes about as many groups as rows: the arrays get
+    // room for as many at once rather than growing by copies, each in new
+    // pages; the pages not reached take no memory.
+    const size_t stimaGruppi = nColonne > 0 ? size_t(nDati) : 0;
     std::vector<GroupEntry> gruppi;
-    GroupContents contenuti(totali ? colonne.size() : 0, totali ? nDati : 0);
-    // The invoice fields of the data rows, read while each row is at hand:
-    // with grouping columns the rows are not written after the first pass.
+    gruppi.reserve(stimaGruppi);
+    GroupContents contenuti(totali ? colonne.size() : 0, totali ? nDati : 0, stimaGruppi);
+    // The data rows and their groups, whose invoice fields are read once
+    // the grouping tells which it needs: with grouping columns the rows are
+    // not written after the first pass.
     std::vector<InvoiceFields> campiDati;
     campiDati.reserve(nColonne > 0 ? size_t(nDati) : 0);
     bool gruppiTraDati = false;
     // Without a level marker in any value, rows with one key have the same
     // values; otherwise two keys may meet and only the texts tell.
     bool valoriSenzaMarcatori = true;
-    // Per level its marker, the void value of its column and the key made
-    // so far, rebuilt in place row after row: a row allocates only for the
-    // groups it opens.
+    // Per level its marker and the void value of its column.
     std::vector<QString> marcatori;
     {
         std::vector<QString> vuoti;
-        std::vector<QString> chiavi(static_cast<size_t>(nColonne));
         for (int i = 0; i < nColonne; ++i) {
             marcatori.push_back(levelMarker(i + 1));
             vuoti.push_back(
                 QStringLiteral("_void_") + QString::number(grouping.columns.at(i).first));
         }
-        GroupIndex indice;
+        // While no value holds a level marker, a key stands for its level,
+        // value and enclosing group alone, and the groups are found by
+        // these without making the key; from the first such value on, by
+        // the key, rebuilt in place row after row.
+        GroupIndex perValore;
+        GroupIndex perChiave;
+        QString chiave;
         RunningBalance inOrdine;
         RowValues valoriRiga(colonne);
         WaitToolAccess attesa(nDati);
@@ -962,9 +1019,10 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
             journalStep(attesa);
             TipoRiga* riga = selection.listaRighe[size_t(r)].get();
             // The row still shares its fields with the journal: one copy with
-            // room for the group, void values and balances it gains here.
+            // room for the group and balances it gains here; a void value,
+            // rare, makes room for itself.
             if (nColonne > 0)
-                riga->contDati.reserve(riga->contDati.count() + nColonne + 3);
+                riga->contDati.reserve(riga->contDati.count() + 3);
             int padre = -1;
             for (int i = 0; i < nColonne; ++i) {
                 const int colonna = grouping.columns.at(i).first;
@@ -973,26 +1031,46 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
                     valore = &vuoti[size_t(i)];
                     riga->CampoDatiSet(colonna, *valore);
                 }
-                valoriSenzaMarcatori = valoriSenzaMarcatori && !holdsMarkerStart(*valore);
-                QString& chiave = chiavi[size_t(i)];
-                chiave.resize(0);
-                chiave += marcatori[size_t(i)];
-                chiave += *valore;
-                if (i > 0)
-                    chiave += chiavi[size_t(i - 1)];
-                const uint hash = qHash(chiave);
-                int g = indice.find(chiave, hash, gruppi);
+                if (valoriSenzaMarcatori && holdsMarkerStart(*valore)) {
+                    valoriSenzaMarcatori = false;
+                    for (size_t g = 0; g < gruppi.size(); ++g)
+                        perChiave.insert(qHash(gruppi[g].key), int(g));
+                }
+                const QString& marcatore = marcatori[size_t(i)];
+                const QString& chiavePadre = padre < 0 ? vuoto : gruppi[size_t(padre)].key;
+                uint hash;
+                int g;
+                if (valoriSenzaMarcatori) {
+                    hash = qHash(*valore, uint(padre) * 31u + uint(i));
+                    g = perValore.find(hash, [&](int x) {
+                        const GroupEntry& gruppo = gruppi[size_t(x)];
+                        return gruppo.parent == padre && gruppo.level == i + 1
+                            && gruppo.valueLength == valore->size()
+                            && std::equal(valore->constBegin(), valore->constEnd(),
+                                gruppo.key.constBegin() + marcatore.size());
+                    });
+                } else {
+                    chiave.resize(0);
+                    chiave += marcatore;
+                    chiave += *valore;
+                    chiave += chiavePadre;
+                    hash = qHash(chiave);
+                    g = perChiave.find(
+                        hash, [&](int x) { return gruppi[size_t(x)].key == chiave; });
+                }
                 if (g < 0) {
                     g = int(gruppi.size());
                     GroupEntry nuovo;
-                    // A copy of its own: the buffer is rebuilt for the next row.
-                    nuovo.key = QString(chiave.constData(), chiave.size());
+                    nuovo.key.reserve(marcatore.size() + valore->size() + chiavePadre.size());
+                    nuovo.key += marcatore;
+                    nuovo.key += *valore;
+                    nuovo.key += chiavePadre;
                     nuovo.parent = padre;
                     nuovo.level = i + 1;
                     nuovo.valueLength = valore->size();
                     gruppi.push_back(std::move(nuovo));
                     contenuti.addGroup();
-                    indice.insert(hash, g);
+                    (valoriSenzaMarcatori ? perValore : perChiave).insert(hash, g);
                 }
                 gruppi[size_t(g)].lastRow = riga;
                 padre = g;
@@ -1017,10 +1095,11 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
                 riga->CampoDatiSet(JT::JBalanceAccountCurrency, run.testoDivisa);
                 riga->CampoDatiSet(JT::JBalance, run.testo);
             }
-            campiDati.push_back(invoiceFields(*riga));
+            campiDati.emplace_back();
+            campiDati.back().row = riga;
             // Its group for now, its invoice's number once they are numbered.
             campiDati.back().invoiceSlot = padre;
-            gruppiTraDati = gruppiTraDati || !campiDati.back().group->isEmpty();
+            gruppiTraDati = gruppiTraDati || !fieldRef(*riga, JT::JGroup).isEmpty();
         }
     }
 
@@ -1046,6 +1125,7 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
     for (int livello = 0; livello < nColonne; ++livello) {
         const int inizio = marcatori[size_t(livello)].size();
         posti.clear();
+        posti.reserve(perLivello[size_t(livello)].size());
         for (const int g : perLivello[size_t(livello)]) {
             const GroupEntry& gruppo = gruppi[size_t(g)];
             quint64 prefisso = 0;
@@ -1147,33 +1227,48 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
         std::vector<int> totaleDi(gruppi.size());
         for (size_t t = 0; t < ordine.size(); ++t)
             totaleDi[size_t(ordine[t])] = int(t);
+        // Numbered, a total row is read for its description alone, and
+        // without one it adds nothing to the texts.
+        const bool totaliLetti = livelloFattura == 0 || descrizioniNeiTotali;
         for (InvoiceFields& campi : campiDati) {
             const size_t g = size_t(campi.invoiceSlot);
+            // Numbered, a data row is read for its date and description
+            // alone.
+            if (livelloFattura == 0) {
+                campi = invoiceFields(*campi.row);
+            } else {
+                campi.date = &fieldRef(*campi.row, NcdDate);
+                campi.description = &fieldRef(*campi.row, JT::JAccountDescription);
+            }
             campi.invoiceSlot = fatturaDi[g];
             campi.totalIndex = totaleDi[g];
         }
-        std::vector<InvoiceFields> campiTotali(gruppi.size());
+        std::vector<InvoiceFields> campiTotali(totaliLetti ? gruppi.size() : 0);
         std::vector<TipoRiga*> righeTotali;
         righeTotali.reserve(gruppi.size());
         numeri.accountOf.reserve(gruppi.size());
         numeri.invoiceOf.reserve(gruppi.size());
         for (const int g : ordine) {
             TipoRiga* totale = gruppi[size_t(g)].totalRow;
-            InvoiceFields& campi = campiTotali[size_t(g)];
-            // Numbered, a total row is read for its description alone.
-            if (livelloFattura == 0 || descrizioniNeiTotali)
+            if (totaliLetti) {
+                InvoiceFields& campi = campiTotali[size_t(g)];
                 campi = invoiceFields(*totale);
-            campi.invoiceSlot = fatturaDi[size_t(g)];
-            campi.totalIndex = int(righeTotali.size());
-            campi.total = true;
+                campi.invoiceSlot = fatturaDi[size_t(g)];
+                campi.totalIndex = int(righeTotali.size());
+                campi.total = true;
+            }
             righeTotali.push_back(totale);
             numeri.accountOf.push_back(contoDi[size_t(g)]);
             numeri.invoiceOf.push_back(fatturaDi[size_t(g)]);
         }
-        std::vector<InvoiceFields> righe;
-        righe.reserve(posizioni.size());
-        for (const int p : posizioni)
-            righe.push_back(p >= 0 ? campiDati[size_t(p)] : campiTotali[size_t(-1 - p)]);
+        std::vector<const InvoiceFields*> righe;
+        righe.reserve(totaliLetti ? posizioni.size() : campiDati.size());
+        for (const int p : posizioni) {
+            if (p >= 0)
+                righe.push_back(&campiDati[size_t(p)]);
+            else if (totaliLetti)
+                righe.push_back(&campiTotali[size_t(-1 - p)]);
+        }
         fillInvoiceTexts(righe, righeTotali, totali, livelloFattura > 0 ? &numeri : nullptr);
     }
     if (grouping.onlyTotals)
@@ -1219,12 +1314,15 @@ void JournalBaseSelection::SetGrouping_Totals_CalculateBalance(
 // GetMapInvoiceId, found for the total rows' accounts and invoices alone.
 void JournalBaseSelection::SetGrouping_Totals_UpdateInvoiceTexts()
 {
-    std::vector<InvoiceFields> righe;
+    std::vector<InvoiceFields> campi;
+    std::vector<const InvoiceFields*> righe;
     std::vector<TipoRiga*> totali;
+    campi.reserve(selection.listaRighe.size());
     righe.reserve(selection.listaRighe.size());
     for (const auto& riga : selection.listaRighe) {
-        righe.push_back(invoiceFields(*riga));
-        if (!righe.back().group->isEmpty())
+        campi.push_back(invoiceFields(*riga));
+        righe.push_back(&campi.back());
+        if (!campi.back().group->isEmpty())
             totali.push_back(riga.get());
     }
     fillInvoiceTexts(righe, totali, bool(journal));

@@ -372,8 +372,8 @@ void JournalBaseSelectionTest::oneRowGroupsShowTheirRoundedAmounts_data()
                                     << "";
 }
 
-// A group of one row shows its amounts as its sums would be written, not as
-// the row holds them.
+// A group of one row shows its amounts and balance as its sums would be
+// written, not as the row holds them.
 void JournalBaseSelectionTest::oneRowGroupsShowTheirRoundedAmounts()
 {
     QFETCH(QString, amount);
@@ -391,6 +391,8 @@ void JournalBaseSelectionTest::oneRowGroupsShowTheirRoundedAmounts()
         QCOMPARE(f(*r, JT::JAmount), total);
         QCOMPARE(f(*r, JT::JAmountAccountCurrency), total);
         QCOMPARE(f(*r, JT::JCreditAmount), credit);
+        // Its balance starts from zero.
+        QCOMPARE(f(*r, JT::JBalance), total);
     }
 }
 
@@ -423,6 +425,23 @@ void JournalBaseSelectionTest::groupingValuesHoldingMarkersStayApart()
         QStringList({ "_L2_1000_L1__void_40000",
             "_L2_" + QString(3000, QLatin1Char('9')) + "_L1__void_40000", "_L1__void_40000" }));
     QCOMPARE(column(t.selection, JT::JAmount), QStringList({ "4.00", "1.00", "5.00" }));
+
+    // Groups made before the first value holding a marker are found again
+    // after it.
+    Lines m;
+    QVERIFY(m.books.valido());
+    m.posting(
+        QStringLiteral("a"), QStringLiteral("1000"), QStringLiteral("4"), { { DocInvoice, "1" } });
+    m.posting(QStringLiteral("b"), QStringLiteral("1000"), QStringLiteral("2"),
+        { { DocInvoice, "X_L1_Y" } });
+    m.posting(
+        QStringLiteral("c"), QStringLiteral("1000"), QStringLiteral("1"), { { DocInvoice, "1" } });
+    JournalBaseSelection u(m.journal);
+    u.SetSelection(JournalCalcSelection(), true);
+    u.SetGrouping(byAccountAndInvoice(true));
+    QCOMPARE(column(u.selection, JT::JGroup),
+        QStringList({ "_L2_1_L1_1000", "_L2_X_L1_Y_L1_1000", "_L1_1000" }));
+    QCOMPARE(column(u.selection, JT::JAmount), QStringList({ "5.00", "2.00", "7.00" }));
 }
 
 // Values holding level markers can make two groups' keys alike: the rows
