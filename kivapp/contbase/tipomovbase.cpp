@@ -36,8 +36,27 @@ void TipoMovBase::clearTemplateErrors()
 
 void TipoMovBase::AzzeraValori(int riga)
 {
-    *this = TipoMovBase();
+    // Member by member, as TipoMovBaseConto::clear and for its reason.
+    importo = CDecimal();
+    tipoErrore = 0;
     nrRiga = riga;
+    nonRegistrare = conRegistrazioni = false;
+    TipoMovBaseConto::ClearTexts(csSysCod, csData, csCodIva, csCodIvaTesto,
+        csImportoRegContoCompleto, csImportoRegContoSenzaIva, csContoIvaGemello);
+    nrRigaCodIva = -1;
+    codIvaSenzaAvviso = errCodIvaAssente = errCodIvaDisabilitato = false;
+    errDatiIvaDiversiDaRigaCodice = false;
+    contoIva.clear();
+    item.clear();
+    cc1.clear();
+    cc2.clear();
+    cc3.clear();
+    segnoNegativoIva = errContoIvaFuoriDivisaBase = errIvaMaggioreImportoReg = false;
+    wrnPossibileErrRegIvaRecuperabile = wrnPossibileErrRegIvaDovuta = false;
+    wrnContoIvaUsatoAncheNellaReg = wrnPercCCNonUsata = wrnPercCCFunzioneDefunta = false;
+    wrnCCSegnoMenoNonUsato = false;
+    errDataInferioreDataInizioConta = errDataSuperioreDataFineConta = false;
+    errNessunaDataRegistrazione = errDataInferioreDataBloccoConta = false;
 }
 
 bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)

@@ -23,12 +23,13 @@ public:
     TipoMovBase() = default;
     TipoMovBase(const TipoMovBase&) = default;
     TipoMovBase& operator=(const TipoMovBase&) = default;
-    // Moves let a reset hand the old texts to a temporary instead of copying.
+    // Moves hand the texts over instead of sharing them.
     TipoMovBase(TipoMovBase&&) = default;
     TipoMovBase& operator=(TipoMovBase&&) = default;
     virtual ~TipoMovBase() = default;
 
-    // Clears everything for the row; the engines clear their own fields too.
+    // Clears everything for the row, member by member (a new member is
+    // cleared there too); the engines clear their own fields too.
     virtual void AzzeraValori(int riga);
     // A memorized transaction has no date of its own and takes the VAT
     // code's values when used: those errors do not apply to it.

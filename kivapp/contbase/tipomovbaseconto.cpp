@@ -8,7 +8,21 @@
 
 void TipoMovBaseConto::clear()
 {
-    *this = TipoMovBaseConto();
+    // Member by member: most references of a row stay empty, and a text
+    // still null costs one test where a fresh record would be built,
+    // swapped in and destroyed.
+    ClearTexts(csConto, csContoTesto, csContoSenzaCommento, csContoCommentato, csDivisa, csImporto,
+        csImportoDivisa, csImportoRegistra, csImportoDivisaRegistra);
+    valoreRegistra = CDecimal();
+    valoreRegistraNoto = false;
+    nrRigaConto = -1;
+    nrTabConto = 0;
+    classeBilancio = 0;
+    registra = segnoNegativo = errSegmentiNonTrovati = false;
+    if (!listaSegmentiNonTrovati.isEmpty())
+        listaSegmentiNonTrovati.clear();
+    errContoNonTrovato = errNonInDivisaReg = errContoNonUsare = errParte = false;
+    errCCFuoriDivisaBaseConScorporo = errConIvaInAltraDivisa = false;
 }
 
 void TipoMovBaseConto::AssegnaConto(ContBase* contBase, const QString& conto, bool inAccounts)

@@ -14,7 +14,11 @@ class ContBase;
 class TipoMovBaseConto
 {
 public:
+    // Resets every member one by one: a new member is reset there too.
     void clear();
+    // Empties the texts, unrolled: one still null costs a test, which is
+    // what most members of a record are at the next row.
+    template <typename... Texts> static void ClearTexts(Texts&... testi) { (testi.clear(), ...); }
     // Fills the reference from a text and looks it up in the accounts
     // (inAccounts) or the categories table.
     void AssegnaConto(ContBase* contBase, const QString& conto, bool inAccounts);
