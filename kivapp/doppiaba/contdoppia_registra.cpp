@@ -239,7 +239,16 @@ bool ContDoppia::fillTransaction(
     }
     mov.importo = differenza;
     mov.contoDare.SetImportiRegistra(mov.nonRegistrare);
-    mov.contoAvere.SetImportiRegistra(mov.nonRegistrare);
+    if (avere) {
+        // A recalculated row holds the credit amounts negated in its posted
+        // columns: shared instead of built again.
+        const QString negato = riga.CampoDatiGetString(1402);
+        const QString negatoDivisa = multi ? riga.CampoDatiGetString(1403) : QString();
+        mov.contoAvere.SetImportiRegistra(
+            mov.nonRegistrare, &negato, multi ? &negatoDivisa : nullptr);
+    } else {
+        mov.contoAvere.SetImportiRegistra(mov.nonRegistrare);
+    }
     if (unTesto && valore.IsFinite() && !valore.IsZero()) {
         keepPostedValue(mov.contoDare, valore);
         keepPostedValue(mov.contoAvere, valore);
