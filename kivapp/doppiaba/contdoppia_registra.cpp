@@ -126,7 +126,9 @@ bool ContDoppia::fillTransaction(
     if (riga.valore8 == 2)
         return true;
     const bool conIva = datiBaseConta.ConIva;
-    const QString importo = riga.CampoDatiGetString(1352);
+    // Read in place: a library call and a copy fewer for every row.
+    const QString* importoRiga = riga.contDati.find(1352);
+    const QString importo = importoRiga ? *importoRiga : QString();
 
     const bool multi = datiBaseConta.ConMultidivisa;
     if (conIva && multi && mov.contoIva.nrRigaConto >= 0) {
@@ -239,16 +241,10 @@ bool ContDoppia::fillTransaction(
     }
     mov.importo = differenza;
     mov.contoDare.SetImportiRegistra(mov.nonRegistrare);
-    if (avere) {
-        // A recalculated row holds the credit amounts negated in its posted
-        // columns: shared instead of built again.
-        const QString negato = riga.CampoDatiGetString(1402);
-        const QString negatoDivisa = multi ? riga.CampoDatiGetString(1403) : QString();
-        mov.contoAvere.SetImportiRegistra(
-            mov.nonRegistrare, &negato, multi ? &negatoDivisa : nullptr);
-    } else {
-        mov.contoAvere.SetImportiRegistra(mov.nonRegistrare);
-    }
+    // A recalculated row holds the credit amounts negated in its posted
+    // columns: shared instead of built again.
+    mov.contoAvere.SetImportiRegistra(
+        mov.nonRegistrare, riga.contDati.find(1402), multi ? riga.contDati.find(1403) : nullptr);
     if (unTesto && valore.IsFinite() && !valore.IsZero()) {
         keepPostedValue(mov.contoDare, valore);
         keepPostedValue(mov.contoAvere, valore);
@@ -259,8 +255,12 @@ bool ContDoppia::fillTransaction(
 void ContDoppia::readAccountPart(const TipoRiga& riga, const TipoMovDoppia& mov, int ncdConto,
     int ncdImporto, bool ivaDalLato, TipoMovBaseConto& parte)
 {
-    parte.csContoTesto = riga.CampoDatiGetString(ncdConto);
-    parte.csImporto = riga.CampoDatiGetString(ncdImporto);
+    // Read in place; the record holds what a reset gives, so an absent field
+    // leaves its text null.
+    if (const QString* conto = riga.contDati.find(ncdConto))
+        parte.csContoTesto = *conto;
+    if (const QString* importo = riga.contDati.find(ncdImporto))
+        parte.csImporto = *importo;
     AccountRef proprio;
     const AccountRef& ref = accountRef(parte.csContoTesto, proprio);
     parte.csContoSenzaCommento = ref.senzaCommento;
