@@ -46,11 +46,16 @@ void TipoMovBase::AzzeraValori(int riga)
     nrRigaCodIva = -1;
     codIvaSenzaAvviso = errCodIvaAssente = errCodIvaDisabilitato = false;
     errDatiIvaDiversiDaRigaCodice = false;
-    contoIva.clear();
-    item.clear();
-    cc1.clear();
-    cc2.clear();
-    cc3.clear();
+    if (ivaLetta)
+        contoIva.clear();
+    if (articoloLetto)
+        item.clear();
+    if (centriLetti) {
+        cc1.clear();
+        cc2.clear();
+        cc3.clear();
+    }
+    ivaLetta = centriLetti = articoloLetto = false;
     segnoNegativoIva = errContoIvaFuoriDivisaBase = errIvaMaggioreImportoReg = false;
     wrnPossibileErrRegIvaRecuperabile = wrnPossibileErrRegIvaDovuta = false;
     wrnContoIvaUsatoAncheNellaReg = wrnPercCCNonUsata = wrnPercCCFunzioneDefunta = false;
@@ -70,6 +75,7 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
     const TipoCampoConParti parti = contBase->GetCampoConParti();
 
     if (datiBase.ConIva) {
+        ivaLetta = true;
         csCodIvaTesto = riga.CampoDatiGetString(1111);
         csCodIva = withoutBracketsOrMinus(TipoContiBase::ContoCommentato_Rimuovi(csCodIvaTesto));
         KDTabDati* tabIva = contBase->tabIvaCod;
@@ -159,6 +165,7 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
     } centri[] = { { &cc1, 1020, '.' }, { &cc2, 1021, ',' }, { &cc3, 1022, ';' } };
     // Most rows name no cost centre: one look finds none of their fields.
     const bool conCentri = riga.contDati.HasNcdInRange(1020, 1022);
+    centriLetti = centriLetti || conCentri;
     for (const auto& c : centri) {
         TipoMovBaseConto& cc = *c.cc;
         if (conCentri)
@@ -192,6 +199,7 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
     conRegistrazioni = !cc1.csConto.isEmpty() || !cc2.csConto.isEmpty() || !cc3.csConto.isEmpty();
 
     if (KDTabDati* tabItems = contBase->tabItems) {
+        articoloLetto = true;
         item.csContoTesto = riga.CampoDatiGetString(1038);
         item.csConto = TipoContiBase::ContoCommentato_Rimuovi(item.csContoTesto);
         item.csContoCommentato

@@ -91,4 +91,12 @@ public:
 private:
     bool importoRegistra(
         const TipoMovBaseConto& conto, QString& importo, QString& importoDivisa) const;
+
+    // The optional references Riempi_Inizio read since the last reset, which
+    // clears only those: the others hold what a reset gives, as no fill
+    // writes a reference that Riempi_Inizio did not find. Most rows of most
+    // files name no VAT, no cost centre and no item.
+    bool ivaLetta = false;
+    bool centriLetti = false;
+    bool articoloLetto = false;
 };
