@@ -163,37 +163,33 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
         int ncd;
         char prefisso;
     } centri[] = { { &cc1, 1020, '.' }, { &cc2, 1021, ',' }, { &cc3, 1022, ';' } };
-    // Most rows name no cost centre: one look finds none of their fields.
+    // Most rows name no cost centre: one look finds none of their fields,
+    // and the centres keep what the reset gave them.
     const bool conCentri = riga.contDati.HasNcdInRange(1020, 1022);
     centriLetti = centriLetti || conCentri;
-    for (const auto& c : centri) {
-        TipoMovBaseConto& cc = *c.cc;
-        if (conCentri)
+    if (conCentri) {
+        for (const auto& c : centri) {
+            TipoMovBaseConto& cc = *c.cc;
             cc.csContoTesto = riga.CampoDatiGetString(c.ncd);
-        else
-            cc.csContoTesto.clear();
-        if (cc.csContoTesto.isEmpty()) {
-            // Most rows name no cost centre: what the readings below give.
-            cc.csConto.clear();
-            cc.csContoCommentato.clear();
-            continue;
-        }
-        cc.csConto = TipoContiBase::ContoCommentato_Rimuovi(cc.csContoTesto);
-        cc.csContoCommentato
-            = parti.GetPartByIndex(TipoContiBase::ContoCommentato_Estrai(cc.csContoTesto), 0);
-        if (cc.csConto.isEmpty())
-            continue;
-        cc.segnoNegativo
-            = TipoContiBase::ContabilitaTrasformaInCC(cc.csConto, QLatin1Char(c.prefisso));
-        if (!contBase->TrovaContoTabContoID(cc.csConto, cc.nrTabConto, cc.nrRigaConto))
-            cc.errContoNonTrovato = true;
-        if (datiBase.segnoCCisSegnoImporto && cc.segnoNegativo)
-            wrnCCSegnoMenoNonUsato = true;
-        if (cc.nrRigaConto >= 0) {
-            QString valore;
-            contBase->CampoDatiGetTabConto(cc.nrTabConto, cc.nrRigaConto, 1021, valore);
-            if (CStringNumero::ConvToi(valore) == 2)
-                cc.errContoNonUsare = true;
+            if (cc.csContoTesto.isEmpty())
+                continue;
+            cc.csConto = TipoContiBase::ContoCommentato_Rimuovi(cc.csContoTesto);
+            cc.csContoCommentato
+                = parti.GetPartByIndex(TipoContiBase::ContoCommentato_Estrai(cc.csContoTesto), 0);
+            if (cc.csConto.isEmpty())
+                continue;
+            cc.segnoNegativo
+                = TipoContiBase::ContabilitaTrasformaInCC(cc.csConto, QLatin1Char(c.prefisso));
+            if (!contBase->TrovaContoTabContoID(cc.csConto, cc.nrTabConto, cc.nrRigaConto))
+                cc.errContoNonTrovato = true;
+            if (datiBase.segnoCCisSegnoImporto && cc.segnoNegativo)
+                wrnCCSegnoMenoNonUsato = true;
+            if (cc.nrRigaConto >= 0) {
+                QString valore;
+                contBase->CampoDatiGetTabConto(cc.nrTabConto, cc.nrRigaConto, 1021, valore);
+                if (CStringNumero::ConvToi(valore) == 2)
+                    cc.errContoNonUsare = true;
+            }
         }
     }
     conRegistrazioni = !cc1.csConto.isEmpty() || !cc2.csConto.isEmpty() || !cc3.csConto.isEmpty();
@@ -283,8 +279,13 @@ bool TipoMovBase::Riempi_Fine(
         tipoErrore = 2;
         nonRegistrare = true;
     }
-    for (TipoMovBaseConto* conto : { &contoIva, &cc1, &cc2, &cc3 })
-        conto->SetImportiRegistra(nonRegistrare);
+    // A reference not read posts nothing: it holds what the reset gave it.
+    if (ivaLetta)
+        contoIva.SetImportiRegistra(nonRegistrare);
+    if (centriLetti) {
+        for (TipoMovBaseConto* conto : { &cc1, &cc2, &cc3 })
+            conto->SetImportiRegistra(nonRegistrare);
+    }
     return true;
 }
 

@@ -35,8 +35,9 @@ public:
     // code's values when used: those errors do not apply to it.
     void clearTemplateErrors();
 
-    // The fill sequence of the engines: Riempi_Inizio, the engine's own
-    // reading, Riempi_DovrebbeRegistrareConti, Riempi_Fine.
+    // The fill sequence of the engines, into a record new or reset:
+    // Riempi_Inizio, the engine's own reading, Riempi_DovrebbeRegistrareConti,
+    // Riempi_Fine.
     bool Riempi_Inizio(const TipoRiga& riga, ContBase* contBase);
     bool Riempi_DovrebbeRegistrareConti(const TipoRiga& riga, const DatiBaseConta& datiBase);
     bool Riempi_Fine(const TabDatiPosition& posizione, const TipoRiga& riga, ContBase* contBase);
