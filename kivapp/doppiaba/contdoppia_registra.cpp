@@ -95,6 +95,9 @@ void keepPostedValue(TipoMovBaseConto& parte, const CDecimal& valore)
     }
 }
 
+// What an absent field reads as.
+const QString nessunTesto;
+
 bool partHasError(const TipoMovBaseConto& parte)
 {
     return parte.errContoNonTrovato || parte.errNonInDivisaReg || parte.errContoNonUsare
@@ -128,7 +131,7 @@ bool ContDoppia::fillTransaction(
     const bool conIva = datiBaseConta.ConIva;
     // Read in place: a library call and a copy fewer for every row.
     const QString* importoRiga = riga.contDati.find(1352);
-    const QString importo = importoRiga ? *importoRiga : QString();
+    const QString& importo = importoRiga ? *importoRiga : nessunTesto;
 
     const bool multi = datiBaseConta.ConMultidivisa;
     if (conIva && multi && mov.contoIva.nrRigaConto >= 0) {
@@ -154,7 +157,6 @@ bool ContDoppia::fillTransaction(
         mov.wrnIvaInAvereSenzaContoAvere
             = ivaDare && mov.contoIva.segnoNegativo && riga.IsCampoDatiUsed(1354);
 
-    const QString ccImporto[] = { importo, importo, importo };
     const int usaImporto[] = { datiBaseConta.CC1_RegIva_usaImporto,
         datiBaseConta.CC2_RegIva_usaImporto, datiBaseConta.CC3_RegIva_usaImporto };
     TipoMovBaseConto* centri[] = { &mov.cc1, &mov.cc2, &mov.cc3 };
@@ -162,7 +164,7 @@ bool ContDoppia::fillTransaction(
         TipoMovBaseConto& cc = *centri[i];
         if (cc.nrRigaConto < 0)
             continue;
-        cc.csImporto = ccImporto[i];
+        cc.csImporto = importo;
         if (conIva && !mov.contoIva.csImporto.isEmpty()) {
             if (usaImporto[i] == 1)
                 cc.csImporto = mov.csImportoRegContoCompleto;
