@@ -89,7 +89,8 @@ void keepPostedValue(TipoMovBaseConto& parte, const CDecimal& valore)
         parte.valoreRegistra = valore;
         parte.valoreRegistraNoto = true;
     } else if (testo.size() == importo.size() + 1 && testo.at(0) == QLatin1Char('-')
-        && isAsciiDigit(importo.at(0)) && QStringView(testo).mid(1) == importo) {
+        && isAsciiDigit(importo.at(0))
+        && std::equal(importo.cbegin(), importo.cend(), testo.cbegin() + 1)) {
         parte.valoreRegistra = valore.GetInvertSign();
         parte.valoreRegistraNoto = true;
     }
