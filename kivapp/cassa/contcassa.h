@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "kivapp/cassa/tipomovcassa.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/tipomovbaseconto.h"
 
@@ -12,7 +13,6 @@
 
 class StruCalcolaLivelli;
 class TipoContiCassa;
-class TipoMovCassa;
 
 // The engine of income-and-expense files (group 110) and cash books (group
 // 130): the variant flags from the document type and the tables of a new
@@ -342,6 +342,11 @@ private:
     QString passCashAccount;
     int passRowsParsed = 0;
     bool passOpen = false;
+    // The record of the transaction being notified: the full recalculation
+    // resets it for each row instead of building and destroying one; a
+    // nested notification makes its own.
+    TipoMovCassa notifyRecord;
+    bool notifyRecordInUse = false;
     // The parts the pass looked up, by the text of their cell.
     QHash<QString, TipoMovBaseConto> passCategoryParts;
     QHash<QString, TipoMovBaseConto> passAccountParts;

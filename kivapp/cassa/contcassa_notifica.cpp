@@ -18,6 +18,8 @@
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
@@ -223,8 +225,17 @@ void ContCassa::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
     const bool completa = dopo && riga.protezione != TipoRiga::Bloccata;
     bool cambiata = completa && completeRow(riga, posizione, false);
 
-    TipoMovCassa movimento;
-    fillTransaction(posizione, riga, movimento);
+    // The engine's one record, reset for each row; a nested notification
+    // parses into its own.
+    std::optional<TipoMovCassa> annidato;
+    const bool proprio = notifyRecordInUse;
+    TipoMovCassa& movimento = proprio ? annidato.emplace() : notifyRecord;
+    notifyRecordInUse = true;
+    const auto libera = qScopeGuard([&] { notifyRecordInUse = proprio; });
+    if (proprio)
+        fillTransaction(posizione, riga, movimento);
+    else
+        TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), movimento);
     bool erroreCambiato = false;
     if (dopo) {
         TipoMov_VisualizzaErrori(tabMov, movimento);

@@ -28,12 +28,8 @@ bool postedAmount(const TipoMovBaseConto& parte, bool nonRegistrare, QString& im
 void TipoMovCassa::AzzeraValori(int riga)
 {
     TipoMovBase::AzzeraValori(riga);
-    importoEntrate.clear();
-    importoUscite.clear();
-    importoMov.clear();
-    importoConto.clear();
-    importoDivisa2.clear();
-    importoDivisa2Calcolato.clear();
+    TipoMovBaseConto::ClearTexts(importoEntrate, importoUscite, importoMov, importoConto,
+        importoDivisa2, importoDivisa2Calcolato);
     valoreRegistraConto = CDecimal();
     valoreRegistraCategoria = CDecimal();
     saldoNonZero = false;

@@ -36,8 +36,32 @@ void TipoMovBase::clearTemplateErrors()
 
 void TipoMovBase::AzzeraValori(int riga)
 {
-    *this = TipoMovBase();
+    // Member by member, as TipoMovBaseConto::clear and for its reason.
+    importo = CDecimal();
+    tipoErrore = 0;
     nrRiga = riga;
+    nonRegistrare = conRegistrazioni = false;
+    TipoMovBaseConto::ClearTexts(csSysCod, csData, csCodIva, csCodIvaTesto,
+        csImportoRegContoCompleto, csImportoRegContoSenzaIva, csContoIvaGemello);
+    nrRigaCodIva = -1;
+    codIvaSenzaAvviso = errCodIvaAssente = errCodIvaDisabilitato = false;
+    errDatiIvaDiversiDaRigaCodice = false;
+    if (ivaLetta)
+        contoIva.clear();
+    if (articoloLetto)
+        item.clear();
+    if (centriLetti) {
+        cc1.clear();
+        cc2.clear();
+        cc3.clear();
+    }
+    ivaLetta = centriLetti = articoloLetto = false;
+    segnoNegativoIva = errContoIvaFuoriDivisaBase = errIvaMaggioreImportoReg = false;
+    wrnPossibileErrRegIvaRecuperabile = wrnPossibileErrRegIvaDovuta = false;
+    wrnContoIvaUsatoAncheNellaReg = wrnPercCCNonUsata = wrnPercCCFunzioneDefunta = false;
+    wrnCCSegnoMenoNonUsato = false;
+    errDataInferioreDataInizioConta = errDataSuperioreDataFineConta = false;
+    errNessunaDataRegistrazione = errDataInferioreDataBloccoConta = false;
 }
 
 bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
@@ -51,6 +75,7 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
     const TipoCampoConParti parti = contBase->GetCampoConParti();
 
     if (datiBase.ConIva) {
+        ivaLetta = true;
         csCodIvaTesto = riga.CampoDatiGetString(1111);
         csCodIva = withoutBracketsOrMinus(TipoContiBase::ContoCommentato_Rimuovi(csCodIvaTesto));
         KDTabDati* tabIva = contBase->tabIvaCod;
@@ -138,41 +163,39 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
         int ncd;
         char prefisso;
     } centri[] = { { &cc1, 1020, '.' }, { &cc2, 1021, ',' }, { &cc3, 1022, ';' } };
-    // Most rows name no cost centre: one look finds none of their fields.
+    // Most rows name no cost centre: one look finds none of their fields,
+    // and the centres keep what the reset gave them.
     const bool conCentri = riga.contDati.HasNcdInRange(1020, 1022);
-    for (const auto& c : centri) {
-        TipoMovBaseConto& cc = *c.cc;
-        if (conCentri)
+    centriLetti = centriLetti || conCentri;
+    if (conCentri) {
+        for (const auto& c : centri) {
+            TipoMovBaseConto& cc = *c.cc;
             cc.csContoTesto = riga.CampoDatiGetString(c.ncd);
-        else
-            cc.csContoTesto.clear();
-        if (cc.csContoTesto.isEmpty()) {
-            // Most rows name no cost centre: what the readings below give.
-            cc.csConto.clear();
-            cc.csContoCommentato.clear();
-            continue;
-        }
-        cc.csConto = TipoContiBase::ContoCommentato_Rimuovi(cc.csContoTesto);
-        cc.csContoCommentato
-            = parti.GetPartByIndex(TipoContiBase::ContoCommentato_Estrai(cc.csContoTesto), 0);
-        if (cc.csConto.isEmpty())
-            continue;
-        cc.segnoNegativo
-            = TipoContiBase::ContabilitaTrasformaInCC(cc.csConto, QLatin1Char(c.prefisso));
-        if (!contBase->TrovaContoTabContoID(cc.csConto, cc.nrTabConto, cc.nrRigaConto))
-            cc.errContoNonTrovato = true;
-        if (datiBase.segnoCCisSegnoImporto && cc.segnoNegativo)
-            wrnCCSegnoMenoNonUsato = true;
-        if (cc.nrRigaConto >= 0) {
-            QString valore;
-            contBase->CampoDatiGetTabConto(cc.nrTabConto, cc.nrRigaConto, 1021, valore);
-            if (CStringNumero::ConvToi(valore) == 2)
-                cc.errContoNonUsare = true;
+            if (cc.csContoTesto.isEmpty())
+                continue;
+            cc.csConto = TipoContiBase::ContoCommentato_Rimuovi(cc.csContoTesto);
+            cc.csContoCommentato
+                = parti.GetPartByIndex(TipoContiBase::ContoCommentato_Estrai(cc.csContoTesto), 0);
+            if (cc.csConto.isEmpty())
+                continue;
+            cc.segnoNegativo
+                = TipoContiBase::ContabilitaTrasformaInCC(cc.csConto, QLatin1Char(c.prefisso));
+            if (!contBase->TrovaContoTabContoID(cc.csConto, cc.nrTabConto, cc.nrRigaConto))
+                cc.errContoNonTrovato = true;
+            if (datiBase.segnoCCisSegnoImporto && cc.segnoNegativo)
+                wrnCCSegnoMenoNonUsato = true;
+            if (cc.nrRigaConto >= 0) {
+                QString valore;
+                contBase->CampoDatiGetTabConto(cc.nrTabConto, cc.nrRigaConto, 1021, valore);
+                if (CStringNumero::ConvToi(valore) == 2)
+                    cc.errContoNonUsare = true;
+            }
         }
     }
     conRegistrazioni = !cc1.csConto.isEmpty() || !cc2.csConto.isEmpty() || !cc3.csConto.isEmpty();
 
     if (KDTabDati* tabItems = contBase->tabItems) {
+        articoloLetto = true;
         item.csContoTesto = riga.CampoDatiGetString(1038);
         item.csConto = TipoContiBase::ContoCommentato_Rimuovi(item.csContoTesto);
         item.csContoCommentato
@@ -256,8 +279,13 @@ bool TipoMovBase::Riempi_Fine(
         tipoErrore = 2;
         nonRegistrare = true;
     }
-    for (TipoMovBaseConto* conto : { &contoIva, &cc1, &cc2, &cc3 })
-        conto->SetImportiRegistra(nonRegistrare);
+    // A reference not read posts nothing: it holds what the reset gave it.
+    if (ivaLetta)
+        contoIva.SetImportiRegistra(nonRegistrare);
+    if (centriLetti) {
+        for (TipoMovBaseConto* conto : { &cc1, &cc2, &cc3 })
+            conto->SetImportiRegistra(nonRegistrare);
+    }
     return true;
 }
 

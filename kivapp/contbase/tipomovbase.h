@@ -23,19 +23,21 @@ public:
     TipoMovBase() = default;
     TipoMovBase(const TipoMovBase&) = default;
     TipoMovBase& operator=(const TipoMovBase&) = default;
-    // Moves let a reset hand the old texts to a temporary instead of copying.
+    // Moves hand the texts over instead of sharing them.
     TipoMovBase(TipoMovBase&&) = default;
     TipoMovBase& operator=(TipoMovBase&&) = default;
     virtual ~TipoMovBase() = default;
 
-    // Clears everything for the row; the engines clear their own fields too.
+    // Clears everything for the row, member by member (a new member is
+    // cleared there too); the engines clear their own fields too.
     virtual void AzzeraValori(int riga);
     // A memorized transaction has no date of its own and takes the VAT
     // code's values when used: those errors do not apply to it.
     void clearTemplateErrors();
 
-    // The fill sequence of the engines: Riempi_Inizio, the engine's own
-    // reading, Riempi_DovrebbeRegistrareConti, Riempi_Fine.
+    // The fill sequence of the engines, into a record new or reset:
+    // Riempi_Inizio, the engine's own reading, Riempi_DovrebbeRegistrareConti,
+    // Riempi_Fine.
     bool Riempi_Inizio(const TipoRiga& riga, ContBase* contBase);
     bool Riempi_DovrebbeRegistrareConti(const TipoRiga& riga, const DatiBaseConta& datiBase);
     bool Riempi_Fine(const TabDatiPosition& posizione, const TipoRiga& riga, ContBase* contBase);
@@ -90,4 +92,12 @@ public:
 private:
     bool importoRegistra(
         const TipoMovBaseConto& conto, QString& importo, QString& importoDivisa) const;
+
+    // The optional references Riempi_Inizio read since the last reset, which
+    // clears only those: the others hold what a reset gives, as no fill
+    // writes a reference that Riempi_Inizio did not find. Most rows of most
+    // files name no VAT, no cost centre and no item.
+    bool ivaLetta = false;
+    bool centriLetti = false;
+    bool articoloLetto = false;
 };

@@ -6,9 +6,25 @@
 #include "kivapp/contbase/tipocontibase.h"
 #include "system/cstringnumero.h"
 
+#include <algorithm>
+
 void TipoMovBaseConto::clear()
 {
-    *this = TipoMovBaseConto();
+    // Member by member: most references of a row stay empty, and a text
+    // still null costs one test where a fresh record would be built,
+    // swapped in and destroyed.
+    ClearTexts(csConto, csContoTesto, csContoSenzaCommento, csContoCommentato, csDivisa, csImporto,
+        csImportoDivisa, csImportoRegistra, csImportoDivisaRegistra);
+    valoreRegistra = CDecimal();
+    valoreRegistraNoto = false;
+    nrRigaConto = -1;
+    nrTabConto = 0;
+    classeBilancio = 0;
+    registra = segnoNegativo = errSegmentiNonTrovati = false;
+    if (!listaSegmentiNonTrovati.isEmpty())
+        listaSegmentiNonTrovati.clear();
+    errContoNonTrovato = errNonInDivisaReg = errContoNonUsare = errParte = false;
+    errCCFuoriDivisaBaseConScorporo = errConIvaInAltraDivisa = false;
 }
 
 void TipoMovBaseConto::AssegnaConto(ContBase* contBase, const QString& conto, bool inAccounts)
@@ -41,7 +57,8 @@ void TipoMovBaseConto::AssegnaConto(ContBase* contBase, const QString& conto, bo
         csContoSenzaCommento, listaSegmentiNonTrovati);
 }
 
-void TipoMovBaseConto::SetImportiRegistra(bool nonRegistrare)
+void TipoMovBaseConto::SetImportiRegistra(
+    bool nonRegistrare, const QString* negato, const QString* negatoDivisa)
 {
     csImportoRegistra.clear();
     csImportoDivisaRegistra.clear();
@@ -53,10 +70,14 @@ void TipoMovBaseConto::SetImportiRegistra(bool nonRegistrare)
     if ((!csImportoRegistra.isEmpty() || !csImportoDivisaRegistra.isEmpty()) && segnoNegativo) {
         // Without a second currency both are one text: negated once.
         const bool stesso = csImportoDivisaRegistra.isSharedWith(csImportoRegistra);
-        csImportoRegistra = CStringNumero::ImportoSetSegnoNegativo(csImportoRegistra);
-        csImportoDivisaRegistra = stesso
-            ? csImportoRegistra
-            : CStringNumero::ImportoSetSegnoNegativo(csImportoDivisaRegistra);
+        csImportoRegistra = negato ? Negated(csImportoRegistra, *negato)
+                                   : CStringNumero::ImportoSetSegnoNegativo(csImportoRegistra);
+        if (stesso)
+            csImportoDivisaRegistra = csImportoRegistra;
+        else
+            csImportoDivisaRegistra = negatoDivisa
+                ? Negated(csImportoDivisaRegistra, *negatoDivisa)
+                : CStringNumero::ImportoSetSegnoNegativo(csImportoDivisaRegistra);
     }
 }
 
@@ -67,7 +88,8 @@ QString TipoMovBaseConto::Negated(const QString& importo, const QString& giaNega
         ++meno;
     const int cifre = importo.size() - meno;
     if (cifre > 0 && giaNegato.size() == cifre + 1 && giaNegato.at(0) == QLatin1Char('-')
-        && QStringView(giaNegato).mid(1) == QStringView(importo).mid(meno))
+        && std::equal(giaNegato.constData() + 1, giaNegato.constData() + giaNegato.size(),
+            importo.constData() + meno))
         return giaNegato;
     return CStringNumero::ImportoSetSegnoNegativo(importo);
 }

@@ -14,13 +14,20 @@ class ContBase;
 class TipoMovBaseConto
 {
 public:
+    // Resets every member one by one: a new member is reset there too.
     void clear();
+    // Empties the texts, unrolled: one still null costs a test, which is
+    // what most members of a record are at the next row.
+    template <typename... Texts> static void ClearTexts(Texts&... testi) { (testi.clear(), ...); }
     // Fills the reference from a text and looks it up in the accounts
     // (inAccounts) or the categories table.
     void AssegnaConto(ContBase* contBase, const QString& conto, bool inAccounts);
     // The amounts to post: empty unless the reference is posted and the row
-    // is; negative when the reference had a leading '-'.
-    void SetImportiRegistra(bool nonRegistrare);
+    // is; negative when the reference had a leading '-'. `negato` and
+    // `negatoDivisa` may point to those negative amounts already (a posted
+    // column of the row): then they are shared, not built again.
+    void SetImportiRegistra(
+        bool nonRegistrare, const QString* negato = nullptr, const QString* negatoDivisa = nullptr);
     // The amount with a leading minus: `giaNegato` itself while it is that
     // text (the negation SetImportiRegistra made), so no new text is built.
     static QString Negated(const QString& importo, const QString& giaNegato);

@@ -2,6 +2,7 @@
 
 #include "kivapp/cambi/storicocambi.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/doppiaba/tipomovdoppia.h"
 
 #include <QHash>
 #include <QList>
@@ -17,7 +18,6 @@ class KivPairModel;
 class StruCalcolaLivelli;
 class StruEseguiMacro;
 class TipoContiDoppia;
-class TipoMovDoppia;
 
 // The engine of double-entry files: the variant flags from the document type,
 // the tables of a new file and the exchange-rate conversions of the file's own
@@ -431,6 +431,11 @@ private:
     // The references are kept: in the recalculation's batch or the scope
     // of an AccountLookupsKept.
     bool accountRefsKept = false;
+    // The record of the transaction being notified: the full recalculation
+    // resets it for each row instead of building and destroying one; a
+    // nested notification makes its own.
+    TipoMovDoppia notifyRecord;
+    bool notifyRecordInUse = false;
     // The batch of the full recalculation's transactions; false when a
     // posting batch is already open.
     bool beginTransactionBatch();

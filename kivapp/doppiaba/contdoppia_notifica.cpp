@@ -15,7 +15,10 @@
 #include "kivapp/doppiaba/tipomovdoppia.h"
 #include "system/cstringnumero.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -163,8 +166,17 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
         }
     }
 
-    TipoMovDoppia movimento;
-    fillTransaction(posizione, riga, movimento);
+    // The engine's one record, reset for each row; a nested notification
+    // parses into its own.
+    std::optional<TipoMovDoppia> annidato;
+    const bool proprio = notifyRecordInUse;
+    TipoMovDoppia& movimento = proprio ? annidato.emplace() : notifyRecord;
+    notifyRecordInUse = true;
+    const auto libera = qScopeGuard([&] { notifyRecordInUse = proprio; });
+    if (proprio)
+        fillTransaction(posizione, riga, movimento);
+    else
+        TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), movimento);
     bool erroreCambiato = false;
     if (dopo) {
         TipoMov_VisualizzaErrori(tabMov, movimento);

@@ -89,11 +89,15 @@ void keepPostedValue(TipoMovBaseConto& parte, const CDecimal& valore)
         parte.valoreRegistra = valore;
         parte.valoreRegistraNoto = true;
     } else if (testo.size() == importo.size() + 1 && testo.at(0) == QLatin1Char('-')
-        && isAsciiDigit(importo.at(0)) && QStringView(testo).mid(1) == importo) {
+        && isAsciiDigit(importo.at(0))
+        && std::equal(importo.cbegin(), importo.cend(), testo.cbegin() + 1)) {
         parte.valoreRegistra = valore.GetInvertSign();
         parte.valoreRegistraNoto = true;
     }
 }
+
+// What an absent field reads as.
+const QString nessunTesto;
 
 bool partHasError(const TipoMovBaseConto& parte)
 {
@@ -126,7 +130,9 @@ bool ContDoppia::fillTransaction(
     if (riga.valore8 == 2)
         return true;
     const bool conIva = datiBaseConta.ConIva;
-    const QString importo = riga.CampoDatiGetString(1352);
+    // Read in place: a library call and a copy fewer for every row.
+    const QString* importoRiga = riga.contDati.find(1352);
+    const QString& importo = importoRiga ? *importoRiga : nessunTesto;
 
     const bool multi = datiBaseConta.ConMultidivisa;
     if (conIva && multi && mov.contoIva.nrRigaConto >= 0) {
@@ -152,7 +158,6 @@ bool ContDoppia::fillTransaction(
         mov.wrnIvaInAvereSenzaContoAvere
             = ivaDare && mov.contoIva.segnoNegativo && riga.IsCampoDatiUsed(1354);
 
-    const QString ccImporto[] = { importo, importo, importo };
     const int usaImporto[] = { datiBaseConta.CC1_RegIva_usaImporto,
         datiBaseConta.CC2_RegIva_usaImporto, datiBaseConta.CC3_RegIva_usaImporto };
     TipoMovBaseConto* centri[] = { &mov.cc1, &mov.cc2, &mov.cc3 };
@@ -160,7 +165,7 @@ bool ContDoppia::fillTransaction(
         TipoMovBaseConto& cc = *centri[i];
         if (cc.nrRigaConto < 0)
             continue;
-        cc.csImporto = ccImporto[i];
+        cc.csImporto = importo;
         if (conIva && !mov.contoIva.csImporto.isEmpty()) {
             if (usaImporto[i] == 1)
                 cc.csImporto = mov.csImportoRegContoCompleto;
@@ -239,7 +244,10 @@ bool ContDoppia::fillTransaction(
     }
     mov.importo = differenza;
     mov.contoDare.SetImportiRegistra(mov.nonRegistrare);
-    mov.contoAvere.SetImportiRegistra(mov.nonRegistrare);
+    // A recalculated row holds the credit amounts negated in its posted
+    // columns: shared instead of built again.
+    mov.contoAvere.SetImportiRegistra(
+        mov.nonRegistrare, riga.contDati.find(1402), multi ? riga.contDati.find(1403) : nullptr);
     if (unTesto && valore.IsFinite() && !valore.IsZero()) {
         keepPostedValue(mov.contoDare, valore);
         keepPostedValue(mov.contoAvere, valore);
@@ -250,8 +258,12 @@ bool ContDoppia::fillTransaction(
 void ContDoppia::readAccountPart(const TipoRiga& riga, const TipoMovDoppia& mov, int ncdConto,
     int ncdImporto, bool ivaDalLato, TipoMovBaseConto& parte)
 {
-    parte.csContoTesto = riga.CampoDatiGetString(ncdConto);
-    parte.csImporto = riga.CampoDatiGetString(ncdImporto);
+    // Read in place; the record holds what a reset gives, so an absent field
+    // leaves its text null.
+    if (const QString* conto = riga.contDati.find(ncdConto))
+        parte.csContoTesto = *conto;
+    if (const QString* importo = riga.contDati.find(ncdImporto))
+        parte.csImporto = *importo;
     AccountRef proprio;
     const AccountRef& ref = accountRef(parte.csContoTesto, proprio);
     parte.csContoSenzaCommento = ref.senzaCommento;

@@ -35,10 +35,9 @@ bool partAmounts(const TipoMovBaseConto& parte, bool nonRegistrare, bool negate,
 void TipoMovDoppia::AzzeraValori(int riga)
 {
     TipoMovBase::AzzeraValori(riga);
-    for (QString* testo : { &importoDivisa, &importoDivisaCalcolato, &importoBaseCalcolato,
-             &siglaDivisa, &cambio, &moltiplicatore, &cambioStorico, &moltiplicatoreStorico,
-             &cambioMinimo, &cambioMassimo, &cambioFisso })
-        testo->clear();
+    TipoMovBaseConto::ClearTexts(importoDivisa, importoDivisaCalcolato, importoBaseCalcolato,
+        siglaDivisa, cambio, moltiplicatore, cambioStorico, moltiplicatoreStorico, cambioMinimo,
+        cambioMassimo, cambioFisso);
     errCambioInferioreAlMinimo = errCambioSuperioreAlMassimo = errCambioInesatto = false;
     errDivisaMovNonTrovata = errImportoDivisaBaseDiverso = errCambioDivisaBase = false;
     wrnCambioDiversoDaCambioFisso = wrnMoltDiversoDaTabCambio = false;

@@ -4,6 +4,8 @@
 #include "kivapp/contbase/contamsg.h"
 #include "kivapp/contbase/tipomovbase.h"
 #include "kivapp/contbase/tipomovcalciva.h"
+#include "kivapp/doppiaba/contdoppia.h"
+#include "kivapp/doppiaba/tipomovdoppia.h"
 #include "system/textdef.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 
@@ -86,6 +88,56 @@ TipoRiga riga(std::initializer_list<QPair<int, const char*>> campi)
     return r;
 }
 
+QString flagText(std::initializer_list<bool> flags)
+{
+    QString bits;
+    for (const bool f : flags)
+        bits += f ? QLatin1Char('1') : QLatin1Char('0');
+    return bits;
+}
+
+// Every member of a reference, as text, for comparing two parses.
+QStringList partText(const TipoMovBaseConto& c)
+{
+    return { c.csConto, c.csContoTesto, c.csContoSenzaCommento, c.csContoCommentato, c.csDivisa,
+        c.csImporto, c.csImportoDivisa, c.csImportoRegistra, c.csImportoDivisaRegistra,
+        c.valoreRegistra.GetAsQString(true),
+        QString::number(c.nrRigaConto) + QLatin1Char('/') + QString::number(c.nrTabConto)
+            + QLatin1Char('/') + QString::number(c.classeBilancio),
+        c.listaSegmentiNonTrovati.join(QLatin1Char('|')),
+        flagText({ c.valoreRegistraNoto, c.registra, c.segnoNegativo, c.errSegmentiNonTrovati,
+            c.errContoNonTrovato, c.errNonInDivisaReg, c.errContoNonUsare, c.errParte,
+            c.errCCFuoriDivisaBaseConScorporo, c.errConIvaInAltraDivisa }) };
+}
+
+// Every member of a double-entry record, as text.
+QStringList recordText(const TipoMovDoppia& m)
+{
+    QStringList t { m.importo.GetAsQString(true), QString::number(m.tipoErrore),
+        QString::number(m.nrRiga), QString::number(m.nrRigaCodIva), m.csSysCod, m.csData,
+        m.csCodIva, m.csCodIvaTesto, m.csImportoRegContoCompleto, m.csImportoRegContoSenzaIva,
+        m.csContoIvaGemello, m.importoDivisa, m.importoDivisaCalcolato, m.importoBaseCalcolato,
+        m.siglaDivisa, m.cambio, m.moltiplicatore, m.cambioStorico, m.moltiplicatoreStorico,
+        m.cambioMinimo, m.cambioMassimo, m.cambioFisso };
+    t << flagText({ m.nonRegistrare, m.conRegistrazioni, m.codIvaSenzaAvviso, m.errCodIvaAssente,
+        m.errCodIvaDisabilitato, m.errDatiIvaDiversiDaRigaCodice, m.segnoNegativoIva,
+        m.errContoIvaFuoriDivisaBase, m.errIvaMaggioreImportoReg,
+        m.wrnPossibileErrRegIvaRecuperabile, m.wrnPossibileErrRegIvaDovuta,
+        m.wrnContoIvaUsatoAncheNellaReg, m.wrnPercCCNonUsata, m.wrnPercCCFunzioneDefunta,
+        m.wrnCCSegnoMenoNonUsato, m.errDataInferioreDataInizioConta,
+        m.errDataSuperioreDataFineConta, m.errNessunaDataRegistrazione,
+        m.errDataInferioreDataBloccoConta, m.errCambioInferioreAlMinimo,
+        m.errCambioSuperioreAlMassimo, m.errCambioInesatto, m.errDivisaMovNonTrovata,
+        m.errImportoDivisaBaseDiverso, m.errCambioDivisaBase, m.wrnCambioDiversoDaCambioFisso,
+        m.wrnMoltDiversoDaTabCambio, m.wrnSenzaClasseDare, m.wrnSenzaClasseAvere,
+        m.wrnIvaInDareSenzaContoDare, m.wrnIvaInAvereSenzaContoAvere,
+        m.wrnIvaBaseImponibileConImportoNonInDivisaBase });
+    for (const TipoMovBaseConto* c :
+        { &m.contoIva, &m.item, &m.cc1, &m.cc2, &m.cc3, &m.contoDare, &m.contoAvere })
+        t << partText(*c);
+    return t;
+}
+
 } // namespace
 
 // A transaction row parsed into what both engines share, and its messages.
@@ -107,6 +159,7 @@ private slots:
     void baseEngineParsesNothingOfItsOwn();
     void messagesOfTheRow();
     void protectedColumnsAndLockData();
+    void reusedRecordParsesLikeANewOne();
 };
 
 void TipoMovBaseTest::vatRowParsesClean()
@@ -402,6 +455,45 @@ void TipoMovBaseTest::protectedColumnsAndLockData()
     for (const int ncd : { 1050, 1051, 1052, 1053 })
         QCOMPARE(r.CampoDatiGetString(ncd), QString());
     QVERIFY(!libro.motore->ChangeNotifyTabMov_ModificaBlocco(r));
+}
+
+void TipoMovBaseTest::reusedRecordParsesLikeANewOne()
+{
+    Libro libro;
+    QVERIFY(libro.valido());
+    auto* doppia = dynamic_cast<ContDoppia*>(libro.motore);
+    QVERIFY(doppia);
+    // Rows that fill different members: each parsed after each other one
+    // into the same record gives what a new record gives.
+    const TipoRiga righe[] = {
+        libro.conIva(
+            riga({ { 1111, "V8" }, { 1350, "1000" }, { 1351, "2200" }, { 1352, "108.00" },
+                { 1020, "P1" }, { 1021, "-X" }, { 1022, "Z" }, { 1038, "-I1" }, { 1035, "2" } }),
+            QStringLiteral("108.00")),
+        riga({ { 1350, "NONE" }, { 1351, "[2001]" }, { 1352, "5" }, { 1020, "P9" }, { 1111, "Q9" },
+            { 1038, "I2" }, { 1114, ":A:Q" } }),
+        riga({ { 1350, "1000" }, { 1351, "2001" }, { 1352, "12.50" } }),
+        riga({ { 1351, "3000" } }),
+        TipoRiga(),
+    };
+    const int n = int(std::size(righe));
+    for (int prima = 0; prima < n; ++prima) {
+        for (int dopo = 0; dopo < n; ++dopo) {
+            TipoMovDoppia nuovo;
+            QVERIFY(doppia->TipoMov_RiempiTipoMov(posizioneMov, righe[dopo], nuovo));
+            TipoMovDoppia riusato;
+            QVERIFY(doppia->TipoMov_RiempiTipoMov(posizioneMov, righe[prima], riusato));
+            QVERIFY(doppia->TipoMov_RiempiTipoMov(posizioneMov, righe[dopo], riusato));
+            QCOMPARE(recordText(riusato), recordText(nuovo));
+        }
+    }
+    // The rows reach the members compared: the first fills every reference.
+    TipoMovDoppia m;
+    QVERIFY(doppia->TipoMov_RiempiTipoMov(posizioneMov, righe[0], m));
+    for (const TipoMovBaseConto* c :
+        { &m.contoIva, &m.item, &m.cc1, &m.cc2, &m.cc3, &m.contoDare, &m.contoAvere })
+        QVERIFY2(!c->csConto.isEmpty() && c->nrRigaConto >= 0,
+            qPrintable(partText(*c).join(QLatin1Char(' '))));
 }
 
 KIVARA_REGISTER_TEST(TipoMovBaseTest)
