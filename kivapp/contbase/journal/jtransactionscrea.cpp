@@ -185,7 +185,7 @@ bool JTransactionsCrea::Start_SingleFile_ColonnePrec(
     journalStep(attesa);
     JTransactionsSingleYearInfo& anno = journal.yearInfo[fileCode];
     anno = yearEntry(engine, fileCode, depth, builder);
-    const DatiSelezionaPeriodo corrente = DatiSelezionaPeriodo::GetPeriodoConta(engine, false);
+    const DatiSelezionaPeriodo corrente = anno.accountingPeriod;
     const CPeriod precedente
         = CPeriod::AnnoPrecedente(corrente.GetDataInizio(), corrente.GetDataFine(), 1);
     anno.accountingPeriod.SetPeriodo(precedente.DataInizio, precedente.DataFine);

@@ -3,6 +3,8 @@
 #include "base/app/appextention.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contbase.h"
 #include "system/cdate.h"
 #include "system/cperiod.h"
@@ -22,6 +24,29 @@ int leadingDigits(const QString& testo)
         valore = valore * 10 + c.digitValue();
     }
     return valore;
+}
+
+// The first and last dates of the transactions, read in place in one pass (a
+// build asks for them at each year). A row without a date makes the first date
+// empty; `last` stays empty when no row has a date.
+void transactionDates(const RigaList& righe, QString& first, QString& last)
+{
+    bool trovata = false;
+    for (const auto& riga : righe.listaRighe) {
+        if (!riga || riga->IsRigaVuota())
+            continue;
+        const QString* data = riga->contDati.find(ncdData);
+        if (!data) {
+            first.clear();
+            trovata = true;
+            continue;
+        }
+        if (!trovata || *data < first)
+            first = *data;
+        if (last < *data)
+            last = *data;
+        trovata = true;
+    }
 }
 
 QString twoDigits(int numero)
@@ -184,14 +209,12 @@ DatiSelezionaPeriodo DatiSelezionaPeriodo::GetPeriodoConta(
     periodo.periodoSpecificato = true;
     KivCartella* cartella = contabilita->GetCartella();
     KDTabDati* movimenti = cartella ? cartella->GetTabDati(idTabellaMovimenti) : nullptr;
+    const RigaList* righe = movimenti ? movimenti->GetRigheMap(RigaList::ListaBase) : nullptr;
     QString inizio;
     QString fine;
-    if (movimenti) {
-        inizio = AppExtention::GetDateMin(movimenti, ncdData, true);
-        fine = AppExtention::GetDateMax(movimenti, ncdData);
-        if (fine < inizio)
-            fine = inizio;
-    }
+    if (righe)
+        transactionDates(*righe, inizio, fine);
+    const bool senzaDate = fine.isEmpty();
     const DatiBaseConta& dati = contabilita->datiBaseConta;
     if (inizio.isEmpty())
         inizio = dati.DataInizio;
@@ -203,8 +226,7 @@ DatiSelezionaPeriodo DatiSelezionaPeriodo::GetPeriodoConta(
         fine = dati.DataFine;
     if (fine < inizio)
         fine = inizio;
-    if (movimenti && inizioApertoSenzaDate
-        && AppExtention::GetDateMin(movimenti, ncdData, false).isEmpty())
+    if (righe && inizioApertoSenzaDate && senzaDate)
         inizio.clear();
     periodo.csPeriodo_DataInizio = inizio;
     periodo.csPeriodo_DataFine = fine;
