@@ -428,6 +428,9 @@ private:
         bool segmentiMancanti = false;
     };
     QHash<QString, AccountRef> accountRefs;
+    // The reference made outside the batch, kept here so that a row's parse
+    // builds none of its own.
+    AccountRef accountRefMade;
     // The references are kept: in the recalculation's batch or the scope
     // of an AccountLookupsKept.
     bool accountRefsKept = false;
@@ -440,8 +443,9 @@ private:
     // posting batch is already open.
     bool beginTransactionBatch();
     void endTransactionBatch();
-    // The cached reference while the batch lasts, else `scratch` filled.
-    const AccountRef& accountRef(const QString& testo, AccountRef& scratch);
+    // The cached reference while the batch lasts, else one made anew, valid
+    // until the next call.
+    const AccountRef& accountRef(const QString& testo);
     void lookUpAccount(const QString& testo, AccountRef& ref) const;
     // Debit or credit part of a transaction: the account as typed, looked
     // up in the Accounts table, with the amount of its hidden field. An

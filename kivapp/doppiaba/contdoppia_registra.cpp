@@ -264,8 +264,7 @@ void ContDoppia::readAccountPart(const TipoRiga& riga, const TipoMovDoppia& mov,
         parte.csContoTesto = *conto;
     if (const QString* importo = riga.contDati.find(ncdImporto))
         parte.csImporto = *importo;
-    AccountRef proprio;
-    const AccountRef& ref = accountRef(parte.csContoTesto, proprio);
+    const AccountRef& ref = accountRef(parte.csContoTesto);
     parte.csContoSenzaCommento = ref.senzaCommento;
     parte.csContoCommentato = ref.commentato;
     parte.csConto = ref.conto;
@@ -301,18 +300,18 @@ void ContDoppia::readAccountPart(const TipoRiga& riga, const TipoMovDoppia& mov,
         parte.csImportoDivisa = mov.importoDivisa;
 }
 
-const ContDoppia::AccountRef& ContDoppia::accountRef(const QString& testo, AccountRef& scratch)
+const ContDoppia::AccountRef& ContDoppia::accountRef(const QString& testo)
 {
-    if (!accountRefsKept) {
-        lookUpAccount(testo, scratch);
-        return scratch;
+    if (accountRefsKept) {
+        const auto trovato = accountRefs.constFind(testo);
+        if (trovato != accountRefs.cend())
+            return *trovato;
     }
-    auto trovato = accountRefs.constFind(testo);
-    if (trovato == accountRefs.cend()) {
-        lookUpAccount(testo, scratch);
-        trovato = accountRefs.insert(testo, scratch);
-    }
-    return *trovato;
+    accountRefMade = AccountRef();
+    lookUpAccount(testo, accountRefMade);
+    if (!accountRefsKept)
+        return accountRefMade;
+    return *accountRefs.insert(testo, accountRefMade);
 }
 
 void ContDoppia::lookUpAccount(const QString& testo, AccountRef& ref) const
