@@ -55,6 +55,11 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
     QString nomeTabella;
     originTable(origin, idTabella, nomeTabella);
     const QString operazioneApertura = QLatin1String(ContBase::DOCTYPE_OPENING);
+    // The texts every row writes, made once.
+    const QString tipoOrigine = ContCampo::TestoInt(origin);
+    const QString tipoApertura = ContCampo::TestoInt(JT::OPERATIONTYPE_OPENING);
+    const QString tipoMovimento = ContCampo::TestoInt(JT::OPERATIONTYPE_TRANSACTION);
+    const QString vuoto;
 
     // The pass changes no account while it parses every row.
     const ContDoppia::AccountLookupsKept ricerche(*doppia);
@@ -65,13 +70,17 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
     for (int i = 0; i < rows.count(); ++i) {
         journalStep(attesa);
         const TipoRiga& riga = *rows.at(i);
+        // The row's texts read in place: the pass does not change the row.
+        const auto testo = [&](int ncd) -> const QString& {
+            const QString* valore = riga.contDati.find(ncd);
+            return valore ? *valore : vuoto;
+        };
         line.row = riga;
         line.columns.clear();
-        line.CampoDatiSetInt(JT::JOriginType, origin);
-        line.CampoDatiSetInt(JT::JOperationType,
-            riga.CampoDatiGetString(1030) == operazioneApertura ? JT::OPERATIONTYPE_OPENING
-                                                                : JT::OPERATIONTYPE_TRANSACTION);
-        if (line.CampoDatiGetString(JT::JTableOrigin).isEmpty())
+        line.CampoDatiSet(JT::JOriginType, tipoOrigine);
+        line.CampoDatiSet(
+            JT::JOperationType, testo(1030) == operazioneApertura ? tipoApertura : tipoMovimento);
+        if (testo(JT::JTableOrigin).isEmpty())
             line.CampoDatiSet(JT::JTableOrigin, nomeTabella);
         const TabDatiPosition posizione(
             idTabella, RigaList::ListaBase, i, 0, TabDatiPosition::SourceNone);
@@ -80,7 +89,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
             line.CampoDatiSet(JT::JRowOrigin, numeroRiga);
             line.row.SetRigaOrigine(posizione, riga);
         }
-        const QString descrizione = riga.CampoDatiGetString(1012);
+        const QString& descrizione = testo(1012);
         line.CampoDatiSet(JT::JDescription, descrizione);
         doppia->TipoMov_RiempiTipoMov(posizione, riga, mov);
         const QString dare = mov.contoDare.csConto;
@@ -88,7 +97,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
 
         const bool completa = (!dare.isEmpty() && !avere.isEmpty())
             || (!mov.contoIva.csConto.isEmpty() && mov.importo.IsZero());
-        const QString data = riga.CampoDatiGetString(ncdData);
+        const QString& data = testo(ncdData);
         if (data != gruppo.previousDate || gruppo.total.IsZero() || completa) {
             gruppo.groupNumber = numeroRiga;
             gruppo.previousDate = data;
