@@ -110,8 +110,15 @@ void JTransactionsCreaSingleFile::JournalColumns::forEach(
 
 QString JTransactionsCreaSingleFile::WorkingLine::CampoDatiGetString(int ncd) const
 {
-    const ContCampo::Campo* colonna = columns.find(ncd);
-    return colonna ? colonna->valore : row.CampoDatiGetString(ncd);
+    const QString* valore = find(ncd);
+    return valore ? *valore : QString();
+}
+
+const QString* JTransactionsCreaSingleFile::WorkingLine::find(int ncd) const
+{
+    if (const ContCampo::Campo* colonna = columns.find(ncd))
+        return colonna->valore.isEmpty() ? nullptr : &colonna->valore;
+    return row.contDati.find(ncd);
 }
 
 void JTransactionsCreaSingleFile::AddJournalLine(const TipoRiga& line)
@@ -126,13 +133,13 @@ void JTransactionsCreaSingleFile::AddJournalLine(const TipoRiga& line)
 void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QString& amount,
     const QString& amountCurrency, const QString& accountCurrency)
 {
-    const QString data = line.CampoDatiGetString(ncdData);
-    if (data.isEmpty()
+    const QString* data = line.find(ncdData);
+    if ((!data || data->isEmpty())
         && CStringNumero::ConvToi(line.CampoDatiGetString(JT::JOperationType))
             == JT::OPERATIONTYPE_TRANSACTION
         && !amount.isEmpty() && !amountCurrency.isEmpty())
         undatedMovementAmounts = true;
-    posting.set(JT::JDate, data);
+    posting.set(JT::JDate, data ? *data : QString());
     posting.set(JT::JOriginFile, fileCode);
     if (currencyInCopies) {
         QString divisa;

@@ -71,6 +71,8 @@ public:
         JournalColumns columns;
 
         QString CampoDatiGetString(int ncd) const;
+        // The text the line's copy will hold, in place; null when absent.
+        const QString* find(int ncd) const;
         void CampoDatiSet(int ncd, const QString& text) { columns.set(ncd, text); }
         void CampoDatiSetInt(int ncd, int value) { columns.set(ncd, ContCampo::TestoInt(value)); }
         void CampoDatiVuota(int ncd) { columns.set(ncd, QString()); }
