@@ -334,14 +334,24 @@ void DatiSelezionaPeriodoTest::accountingPeriodOfAFile()
     KDTabDati* mov = cartella.GetTabDati(103);
     QVERIFY(mov);
     RigaList* righe = mov->GetRigheMap(RigaList::ListaBase);
-    for (const char* data : { "20240315", "20230601" }) {
+    // Rows without any date leave an open start open.
+    TipoRiga soloTesto;
+    soloTesto.contDati.CampoDatiSet(1012, QStringLiteral("note"));
+    righe->AddRiga(soloTesto, true);
+    QCOMPARE(DatiSelezionaPeriodo::GetPeriodoConta(conta, true).GetDataInizio(), QString());
+    QCOMPARE(DatiSelezionaPeriodo::GetPeriodoConta(conta, false).GetDataInizio(),
+        QStringLiteral("20240101"));
+    righe->clear();
+    // An empty row is no transaction: it neither opens the start nor dates it.
+    righe->AddRiga(TipoRiga(), true);
+    for (const char* data : { "20240315", "20230601", "20250102" }) {
         TipoRiga riga;
         riga.contDati.CampoDatiSet(1010, QLatin1String(data));
         righe->AddRiga(riga, true);
     }
     const DatiSelezionaPeriodo periodo = DatiSelezionaPeriodo::GetPeriodoConta(conta, true);
     QCOMPARE(periodo.GetDataInizio(), QStringLiteral("20230601"));
-    QCOMPARE(periodo.GetDataFine(), QStringLiteral("20241231"));
+    QCOMPARE(periodo.GetDataFine(), QStringLiteral("20250102"));
 
     // A row with data but no date opens the start.
     TipoRiga senzaData;
