@@ -481,6 +481,10 @@ public:
             colonneGruppo.push_back(posto(colonna.first));
         for (const int ncd : colonne)
             somme.push_back(posto(ncd));
+        for (size_t i = 0; i < ncds.size(); ++i) {
+            if (ncds[i] < ContCampo::NcdMin || ncds[i] > ContCampo::NcdMax)
+                fuoriIntervallo.push_back(i);
+        }
     }
 
     // The text of a field by its place, empty for none.
@@ -493,6 +497,9 @@ public:
     // the next row.
     void write(TipoRiga& riga)
     {
+        // A row keeps no field outside the numbers a map holds.
+        for (const size_t i : fuoriIntervallo)
+            valori[i].clear();
         const int n = int(std::count_if(
             valori.begin(), valori.end(), [](const QString& valore) { return !valore.isEmpty(); }));
         QVector<ContCampo::Campo> campi;
@@ -508,7 +515,7 @@ public:
                 ++campo;
             }
         }
-        riga.contDati.SetCampiOrdinati(std::move(campi));
+        riga.contDati.SetCampiPronti(std::move(campi));
     }
 
     // The places of the fields, found once.
@@ -529,6 +536,7 @@ private:
 
     std::vector<int> ncds;
     std::vector<QString> valori;
+    std::vector<size_t> fuoriIntervallo;
 };
 
 // A total row's key, enclosing key, text and grouping values.
