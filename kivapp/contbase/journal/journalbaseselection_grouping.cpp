@@ -479,6 +479,7 @@ public:
         saldo = posto(JT::JBalance);
         for (const auto& colonna : grouping.columns)
             colonneGruppo.push_back(posto(colonna.first));
+        testiTotale.resize(size_t(grouping.columns.size()));
         for (const int ncd : colonne)
             somme.push_back(posto(ncd));
         for (size_t i = 0; i < ncds.size(); ++i) {
@@ -527,6 +528,9 @@ public:
     size_t saldo;
     std::vector<size_t> colonneGruppo;
     std::vector<size_t> somme;
+    // Per level the total texts made so far by value, for the levels whose
+    // text shows no description.
+    std::vector<QHash<QString, QString>> testiTotale;
 
 private:
     size_t posto(int ncd) const
@@ -548,7 +552,17 @@ void groupFields(TotalFields& campi, const GroupEntry& gruppo,
     campi[campi.gr] = gruppo.parent < 0 ? QString() : gruppi[size_t(gruppo.parent)].key;
     const auto& colonna = grouping.columns.at(gruppo.level - 1);
     const QString& valore = fieldRef(origine, colonna.first);
-    campi[campi.descrizione] = totalText(colonna.second, valore, colonna.first, origine);
+    if (colonna.first == JT::JAccountGr || colonna.first == JT::JAccount) {
+        campi[campi.descrizione] = totalText(colonna.second, valore, colonna.first, origine);
+    } else {
+        // Without a description the text depends on the level and value
+        // alone: groups of one value under many others share it.
+        QHash<QString, QString>& testi = campi.testiTotale[size_t(gruppo.level - 1)];
+        auto it = testi.find(valore);
+        if (it == testi.end())
+            it = testi.insert(valore, totalText(colonna.second, valore, colonna.first, origine));
+        campi[campi.descrizione] = *it;
+    }
     // The value of its own level, read once.
     for (int i = 0; i + 1 < gruppo.level; ++i)
         campi[campi.colonneGruppo[size_t(i)]] = fieldRef(origine, grouping.columns.at(i).first);
