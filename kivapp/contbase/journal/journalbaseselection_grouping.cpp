@@ -1083,10 +1083,8 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
                 if (g < 0) {
                     g = int(gruppi.size());
                     GroupEntry nuovo;
-                    nuovo.key.reserve(marcatore.size() + valore->size() + chiavePadre.size());
-                    nuovo.key += marcatore;
-                    nuovo.key += *valore;
-                    nuovo.key += chiavePadre;
+                    // Built in one go, with no room to spare.
+                    nuovo.key = marcatore + *valore + chiavePadre;
                     nuovo.parent = padre;
                     nuovo.level = i + 1;
                     nuovo.valueLength = valore->size();
