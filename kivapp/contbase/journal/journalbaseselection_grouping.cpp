@@ -641,9 +641,17 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
                 // The same sums (an amount and its account-currency twin in
                 // one currency) share one text.
                 const size_t uguale = size_t(uguali[c]);
-                testo = uguale < c ? campi[campi.somme[uguale]]
-                    : testoSolo    ? CStringNumero::ConvFromQString(*testoSolo, arrotonda, false)
-                                   : CStringNumero::ConvFromNum(somma, arrotonda, false);
+                if (uguale < c)
+                    testo = campi[campi.somme[uguale]];
+                else if (!testoSolo)
+                    testo = CStringNumero::ConvFromNum(somma, arrotonda, false);
+                // The row's balance shows this very text only where the text
+                // was found in rounded form already.
+                else if (!testoSolo->isEmpty()
+                    && testoSolo->isSharedWith(gruppo.balance.testoDivisa))
+                    testo = *testoSolo;
+                else
+                    testo = CStringNumero::ConvFromQString(*testoSolo, arrotonda, false);
                 saldoDellaRiga = saldoDellaRiga
                     && (!testoSolo || testo.isSharedWith(*testoSolo) || testo == *testoSolo);
             }
