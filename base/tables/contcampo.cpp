@@ -194,6 +194,16 @@ void ContCampo::SetCampiOrdinati(QVector<Campo>&& scritture)
     campi = std::move(scritture);
 }
 
+void ContCampo::SetCampiPronti(QVector<Campo>&& pronti)
+{
+    Q_ASSERT(std::adjacent_find(pronti.cbegin(), pronti.cend(), [](const Campo& a, const Campo& b) {
+        return a.ncd >= b.ncd;
+    }) == pronti.cend());
+    Q_ASSERT(std::all_of(pronti.cbegin(), pronti.cend(),
+        [](const Campo& c) { return isValidNcd(c.ncd) && !c.valore.isEmpty(); }));
+    campi = std::move(pronti);
+}
+
 void ContCampo::SetCampiCopia(const Campo* const* first, const Campo* const* last, int spare)
 {
     Q_ASSERT(std::is_sorted(

@@ -89,6 +89,10 @@ public:
     // For a row whose fields are all known at once: writing them one at a
     // time would move those above each.
     void SetCampiOrdinati(QVector<Campo>&& scritture);
+    // Takes over `campi` as the fields as they are: already in strictly
+    // ascending field order, valid numbers and no empty text, so nothing is
+    // checked or moved. For a row built whole by its caller.
+    void SetCampiPronti(QVector<Campo>&& campi);
     // Replaces the fields by copies of the fields pointed to, taken as they
     // are in strictly ascending field order, with room for `spare` more: one
     // allocation, each text copied once.

@@ -479,8 +479,13 @@ public:
         saldo = posto(JT::JBalance);
         for (const auto& colonna : grouping.columns)
             colonneGruppo.push_back(posto(colonna.first));
+        testiTotale.resize(size_t(grouping.columns.size()));
         for (const int ncd : colonne)
             somme.push_back(posto(ncd));
+        for (size_t i = 0; i < ncds.size(); ++i) {
+            if (ncds[i] < ContCampo::NcdMin || ncds[i] > ContCampo::NcdMax)
+                fuoriIntervallo.push_back(i);
+        }
     }
 
     // The text of a field by its place, empty for none.
@@ -493,6 +498,9 @@ public:
     // the next row.
     void write(TipoRiga& riga)
     {
+        // A row keeps no field outside the numbers a map holds.
+        for (const size_t i : fuoriIntervallo)
+            valori[i].clear();
         const int n = int(std::count_if(
             valori.begin(), valori.end(), [](const QString& valore) { return !valore.isEmpty(); }));
         QVector<ContCampo::Campo> campi;
@@ -508,7 +516,7 @@ public:
                 ++campo;
             }
         }
-        riga.contDati.SetCampiOrdinati(std::move(campi));
+        riga.contDati.SetCampiPronti(std::move(campi));
     }
 
     // The places of the fields, found once.
@@ -520,6 +528,9 @@ public:
     size_t saldo;
     std::vector<size_t> colonneGruppo;
     std::vector<size_t> somme;
+    // Per level the total texts made so far by value, for the levels whose
+    // text shows no description.
+    std::vector<QHash<QString, QString>> testiTotale;
 
 private:
     size_t posto(int ncd) const
@@ -529,6 +540,7 @@ private:
 
     std::vector<int> ncds;
     std::vector<QString> valori;
+    std::vector<size_t> fuoriIntervallo;
 };
 
 // A total row's key, enclosing key, text and grouping values.
@@ -540,7 +552,17 @@ void groupFields(TotalFields& campi, const GroupEntry& gruppo,
     campi[campi.gr] = gruppo.parent < 0 ? QString() : gruppi[size_t(gruppo.parent)].key;
     const auto& colonna = grouping.columns.at(gruppo.level - 1);
     const QString& valore = fieldRef(origine, colonna.first);
-    campi[campi.descrizione] = totalText(colonna.second, valore, colonna.first, origine);
+    if (colonna.first == JT::JAccountGr || colonna.first == JT::JAccount) {
+        campi[campi.descrizione] = totalText(colonna.second, valore, colonna.first, origine);
+    } else {
+        // Without a description the text depends on the level and value
+        // alone: groups of one value under many others share it.
+        QHash<QString, QString>& testi = campi.testiTotale[size_t(gruppo.level - 1)];
+        auto it = testi.find(valore);
+        if (it == testi.end())
+            it = testi.insert(valore, totalText(colonna.second, valore, colonna.first, origine));
+        campi[campi.descrizione] = *it;
+    }
     // The value of its own level, read once.
     for (int i = 0; i + 1 < gruppo.level; ++i)
         campi[campi.colonneGruppo[size_t(i)]] = fieldRef(origine, grouping.columns.at(i).first);
@@ -619,9 +641,17 @@ void groupTotals(RigaList& selection, const CArrotonda& arrotonda,
                 // The same sums (an amount and its account-currency twin in
                 // one currency) share one text.
                 const size_t uguale = size_t(uguali[c]);
-                testo = uguale < c ? campi[campi.somme[uguale]]
-                    : testoSolo    ? CStringNumero::ConvFromQString(*testoSolo, arrotonda, false)
-                                   : CStringNumero::ConvFromNum(somma, arrotonda, false);
+                if (uguale < c)
+                    testo = campi[campi.somme[uguale]];
+                else if (!testoSolo)
+                    testo = CStringNumero::ConvFromNum(somma, arrotonda, false);
+                // The row's balance shows this very text only where the text
+                // was found in rounded form already.
+                else if (!testoSolo->isEmpty()
+                    && testoSolo->isSharedWith(gruppo.balance.testoDivisa))
+                    testo = *testoSolo;
+                else
+                    testo = CStringNumero::ConvFromQString(*testoSolo, arrotonda, false);
                 saldoDellaRiga = saldoDellaRiga
                     && (!testoSolo || testo.isSharedWith(*testoSolo) || testo == *testoSolo);
             }
@@ -1061,10 +1091,8 @@ void JournalBaseSelection::SetGrouping(const JournalCalcGrouping& grouping)
                 if (g < 0) {
                     g = int(gruppi.size());
                     GroupEntry nuovo;
-                    nuovo.key.reserve(marcatore.size() + valore->size() + chiavePadre.size());
-                    nuovo.key += marcatore;
-                    nuovo.key += *valore;
-                    nuovo.key += chiavePadre;
+                    // Built in one go, with no room to spare.
+                    nuovo.key = marcatore + *valore + chiavePadre;
                     nuovo.parent = padre;
                     nuovo.level = i + 1;
                     nuovo.valueLength = valore->size();
