@@ -175,25 +175,6 @@ void ContCampo::CampoDatiSetSorted(const Campo* const* first, const Campo* const
     }
 }
 
-void ContCampo::SetCampiOrdinati(QVector<Campo>&& scritture)
-{
-    Q_ASSERT(std::is_sorted(scritture.cbegin(), scritture.cend(),
-        [](const Campo& a, const Campo& b) { return a.ncd < b.ncd; }));
-    Campo* data = scritture.data();
-    const int n = scritture.size();
-    int tenuti = 0;
-    for (int i = 0; i < n; ++i) {
-        const bool sostituito = i + 1 < n && data[i + 1].ncd == data[i].ncd;
-        if (sostituito || !isValidNcd(data[i].ncd) || data[i].valore.isEmpty())
-            continue;
-        if (tenuti != i)
-            data[tenuti] = std::move(data[i]);
-        ++tenuti;
-    }
-    scritture.erase(scritture.begin() + tenuti, scritture.end());
-    campi = std::move(scritture);
-}
-
 void ContCampo::SetCampiPronti(QVector<Campo>&& pronti)
 {
     Q_ASSERT(std::adjacent_find(pronti.cbegin(), pronti.cend(), [](const Campo& a, const Campo& b) {

@@ -83,12 +83,6 @@ public:
     // way. The map keeps room for `spare` more fields; a shared map gets its
     // own copy built merged.
     void CampoDatiSetSorted(const Campo* const* first, const Campo* const* last, int spare = 0);
-    // Replaces the fields by `scritture`, taken over with its room: the
-    // writes CampoDatiSet would make one after the other on an empty map, in
-    // ascending field order, where of repeated numbers the last write counts.
-    // For a row whose fields are all known at once: writing them one at a
-    // time would move those above each.
-    void SetCampiOrdinati(QVector<Campo>&& scritture);
     // Takes over `campi` as the fields as they are: already in strictly
     // ascending field order, valid numbers and no empty text, so nothing is
     // checked or moved. For a row built whole by its caller.

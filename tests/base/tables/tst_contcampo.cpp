@@ -38,7 +38,6 @@ private slots:
     void sortedWrites_data();
     void sortedWrites();
     void sortedWritesMatchSingleWrites();
-    void builtFields_data();
     void builtFields();
     void copiedFields();
     void convFromString_data();
@@ -191,49 +190,26 @@ void ContCampoTest::sortedWritesMatchSingleWrites()
     }
 }
 
-void ContCampoTest::builtFields_data()
-{
-    QTest::addColumn<QStringList>("writes");
-    QTest::newRow("distinct") << QStringList { "2=b", "7=g", "30=x" };
-    QTest::newRow("last write counts") << QStringList { "4=d", "4=D", "9=i", "9=I", "9=J" };
-    QTest::newRow("empty text removes an earlier write")
-        << QStringList { "1=a", "5=e", "5=", "8=", "8=h" };
-    QTest::newRow("invalid numbers ignored") << QStringList { "-1=n", "0=n", "3=c", "32701=n" };
-    QTest::newRow("nothing kept") << QStringList { "6=", "6=f", "6=" };
-    QTest::newRow("none") << QStringList();
-}
-
-// The fields built in one go are those of the writes made one at a time on
-// an empty map, whatever the map held before and whoever shares the writes.
+// A map takes over fields built whole in place of its own; a list it
+// shares stays as it was when the map is written afterwards.
 void ContCampoTest::builtFields()
 {
-    QFETCH(QStringList, writes);
-    QVector<ContCampo::Campo> scritture;
-    ContCampo single;
-    for (const QString& entry : writes) {
-        const int ncd = entry.section(QLatin1Char('='), 0, 0).toInt();
-        const QString value = entry.section(QLatin1Char('='), 1);
-        scritture.append({ ncd, value });
-        single.CampoDatiSet(ncd, value);
-    }
-    const QVector<ContCampo::Campo> shared = scritture;
+    const QVector<ContCampo::Campo> shared { { 2, QStringLiteral("b") },
+        { 7, QStringLiteral("g") }, { 30, QStringLiteral("x") } };
     ContCampo built;
     built.CampoDatiSet(3, QStringLiteral("old"));
     built.CampoDatiSet(40, QStringLiteral("old"));
     built.nrSequenza = 5;
     const ContCampo before(built);
-    built.SetCampiOrdinati(QVector<ContCampo::Campo>(shared));
-    QCOMPARE(entries(built), entries(single));
+    built.SetCampiPronti(QVector<ContCampo::Campo>(shared));
+    QCOMPARE(entries(built), (QStringList { "2=b", "7=g", "30=x" }));
     QCOMPARE(built.nrSequenza, 5);
     QCOMPARE(entries(before), (QStringList { "3=old", "40=old" }));
-    QStringList sharedEntries;
-    for (const ContCampo::Campo& campo : shared)
-        sharedEntries << QString::number(campo.ncd) + QLatin1Char('=') + campo.valore;
-    QCOMPARE(sharedEntries, writes);
-    // Fields written afterwards land as in any other map.
+    built.CampoDatiSet(7, QStringLiteral("G"));
     built.CampoDatiSet(35, QStringLiteral("later"));
-    single.CampoDatiSet(35, QStringLiteral("later"));
-    QCOMPARE(entries(built), entries(single));
+    QCOMPARE(entries(built), (QStringList { "2=b", "7=G", "30=x", "35=later" }));
+    QCOMPARE(shared.at(1).valore, QStringLiteral("g"));
+    QCOMPARE(shared.size(), 3);
 }
 
 // Fields copied from other maps keep their texts, an empty one included,
