@@ -342,11 +342,8 @@ private:
     QString passCashAccount;
     int passRowsParsed = 0;
     bool passOpen = false;
-    // The record of the transaction being notified: the full recalculation
-    // resets it for each row instead of building and destroying one; a
-    // nested notification makes its own.
-    TipoMovCassa notifyRecord;
-    bool notifyRecordInUse = false;
+    // The record of the transaction being notified.
+    KeptRecord<TipoMovCassa> notifyRecord;
     // The parts the pass looked up, by the text of their cell.
     QHash<QString, TipoMovBaseConto> passCategoryParts;
     QHash<QString, TipoMovBaseConto> passAccountParts;

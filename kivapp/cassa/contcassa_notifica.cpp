@@ -18,8 +18,6 @@
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 
-#include <QScopeGuard>
-
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
@@ -225,17 +223,9 @@ void ContCassa::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
     const bool completa = dopo && riga.protezione != TipoRiga::Bloccata;
     bool cambiata = completa && completeRow(riga, posizione, false);
 
-    // The engine's one record, reset for each row; a nested notification
-    // parses into its own.
-    std::optional<TipoMovCassa> annidato;
-    const bool proprio = notifyRecordInUse;
-    TipoMovCassa& movimento = proprio ? annidato.emplace() : notifyRecord;
-    notifyRecordInUse = true;
-    const auto libera = qScopeGuard([&] { notifyRecordInUse = proprio; });
-    if (proprio)
-        fillTransaction(posizione, riga, movimento);
-    else
-        TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), movimento);
+    KeptRecord<TipoMovCassa>::Use uso(notifyRecord);
+    TipoMovCassa& movimento = uso.record();
+    TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), movimento);
     bool erroreCambiato = false;
     if (dopo) {
         TipoMov_VisualizzaErrori(tabMov, movimento);

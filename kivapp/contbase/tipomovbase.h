@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class ContBase;
 class DatiBaseConta;
 class TabDatiPosition;
@@ -100,4 +102,37 @@ private:
     bool ivaLetta = false;
     bool centriLetti = false;
     bool articoloLetto = false;
+};
+
+// The record an engine keeps for the rows it is notified of, reset for each
+// row instead of built and destroyed; a notification nested in another
+// parses into a record of its own.
+template <class Record> class KeptRecord
+{
+public:
+    class Use
+    {
+    public:
+        explicit Use(KeptRecord& kept)
+            : kept(kept)
+            , nested(kept.inUse)
+        {
+            if (nested)
+                own.emplace();
+            kept.inUse = true;
+        }
+        ~Use() { kept.inUse = nested; }
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+        Record& record() { return nested ? *own : kept.record; }
+
+    private:
+        KeptRecord& kept;
+        const bool nested;
+        std::optional<Record> own;
+    };
+
+private:
+    Record record;
+    bool inUse = false;
 };

@@ -434,11 +434,8 @@ private:
     // The references are kept: in the recalculation's batch or the scope
     // of an AccountLookupsKept.
     bool accountRefsKept = false;
-    // The record of the transaction being notified: the full recalculation
-    // resets it for each row instead of building and destroying one; a
-    // nested notification makes its own.
-    TipoMovDoppia notifyRecord;
-    bool notifyRecordInUse = false;
+    // The record of the transaction being notified.
+    KeptRecord<TipoMovDoppia> notifyRecord;
     // The batch of the full recalculation's transactions; false when a
     // posting batch is already open.
     bool beginTransactionBatch();

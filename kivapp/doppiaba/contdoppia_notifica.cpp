@@ -15,10 +15,7 @@
 #include "kivapp/doppiaba/tipomovdoppia.h"
 #include "system/cstringnumero.h"
 
-#include <QScopeGuard>
-
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -166,17 +163,9 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
         }
     }
 
-    // The engine's one record, reset for each row; a nested notification
-    // parses into its own.
-    std::optional<TipoMovDoppia> annidato;
-    const bool proprio = notifyRecordInUse;
-    TipoMovDoppia& movimento = proprio ? annidato.emplace() : notifyRecord;
-    notifyRecordInUse = true;
-    const auto libera = qScopeGuard([&] { notifyRecordInUse = proprio; });
-    if (proprio)
-        fillTransaction(posizione, riga, movimento);
-    else
-        TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), movimento);
+    KeptRecord<TipoMovDoppia>::Use uso(notifyRecord);
+    TipoMovDoppia& movimento = uso.record();
+    TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), movimento);
     bool erroreCambiato = false;
     if (dopo) {
         TipoMov_VisualizzaErrori(tabMov, movimento);
