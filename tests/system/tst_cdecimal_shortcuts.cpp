@@ -77,6 +77,22 @@ const struct
     { DecFloatContext::RoundCeiling, BID_ROUNDING_UP },
     { DecFloatContext::RoundFloor, BID_ROUNDING_DOWN } };
 
+// Runs `check(mode, a, b)` on every ordered pair of `texts` in every rounding
+// mode, until a check fails; the context's mode is restored afterwards.
+template <class Check> void eachModeAndPair(const QStringList& texts, Check check)
+{
+    DecFloatContext& context = CDecimal::Context();
+    const DecFloatContext::RoundMode before = context.get().round;
+    for (const auto& mode : modes) {
+        context.setRoundMode(mode.context);
+        for (const QString& a : texts)
+            for (const QString& b : texts)
+                if (!QTest::currentTestFailed())
+                    check(mode, a, b);
+    }
+    context.setRoundMode(before);
+}
+
 } // namespace
 
 void CDecimalShortcutsTest::readingsEqualTheLibrary()
@@ -108,30 +124,22 @@ void CDecimalShortcutsTest::sumsEqualTheLibrary()
 {
     QRandomGenerator rng(3);
     const QStringList texts = operands(rng);
-    DecFloatContext& context = CDecimal::Context();
-    const DecFloatContext::RoundMode before = context.get().round;
     // The sign of a zero sum follows the context's rounding mode.
-    for (const auto& mode : modes) {
-        context.setRoundMode(mode.context);
-        for (const QString& a : texts) {
-            for (const QString& b : texts) {
-                const QString shown = QString::number(int(mode.context)) + QLatin1String(": ") + a;
-                _IDEC_flags flags = 0;
-                CDecimal sum(a);
-                sum += CDecimal(b);
-                const BID_UINT128 expectedSum
-                    = bid128_add(bits(CDecimal(a)), bits(CDecimal(b)), mode.library, &flags);
-                QVERIFY2(sameBits(sum, expectedSum), qPrintable(shown + QLatin1String(" + ") + b));
-                CDecimal difference(a);
-                difference -= CDecimal(b);
-                const BID_UINT128 expectedDifference
-                    = bid128_sub(bits(CDecimal(a)), bits(CDecimal(b)), mode.library, &flags);
-                QVERIFY2(sameBits(difference, expectedDifference),
-                    qPrintable(shown + QLatin1String(" - ") + b));
-            }
-        }
-    }
-    context.setRoundMode(before);
+    eachModeAndPair(texts, [](const auto& mode, const QString& a, const QString& b) {
+        const QString shown = QString::number(int(mode.context)) + QLatin1String(": ") + a;
+        _IDEC_flags flags = 0;
+        CDecimal sum(a);
+        sum += CDecimal(b);
+        const BID_UINT128 expectedSum
+            = bid128_add(bits(CDecimal(a)), bits(CDecimal(b)), mode.library, &flags);
+        QVERIFY2(sameBits(sum, expectedSum), qPrintable(shown + QLatin1String(" + ") + b));
+        CDecimal difference(a);
+        difference -= CDecimal(b);
+        const BID_UINT128 expectedDifference
+            = bid128_sub(bits(CDecimal(a)), bits(CDecimal(b)), mode.library, &flags);
+        QVERIFY2(
+            sameBits(difference, expectedDifference), qPrintable(shown + QLatin1String(" - ") + b));
+    });
 }
 
 void CDecimalShortcutsTest::productsEqualTheLibrary()
@@ -143,24 +151,16 @@ void CDecimalShortcutsTest::productsEqualTheLibrary()
           << QStringLiteral("18446744073709551615") << QStringLiteral("18446744073709551616")
           << QStringLiteral("1E+60") << QStringLiteral("-1E-60") << QStringLiteral("3E-41")
           << QStringLiteral("0E-70") << QStringLiteral("NaN") << QStringLiteral("-Inf");
-    DecFloatContext& context = CDecimal::Context();
-    const DecFloatContext::RoundMode before = context.get().round;
-    for (const auto& mode : modes) {
-        context.setRoundMode(mode.context);
-        for (const QString& a : texts) {
-            for (const QString& b : texts) {
-                _IDEC_flags flags = 0;
-                CDecimal product(a);
-                product *= CDecimal(b);
-                const BID_UINT128 expected
-                    = bid128_mul(bits(CDecimal(a)), bits(CDecimal(b)), mode.library, &flags);
-                QVERIFY2(sameBits(product, expected),
-                    qPrintable(QString::number(int(mode.context)) + QLatin1String(": ") + a
-                        + QLatin1String(" * ") + b));
-            }
-        }
-    }
-    context.setRoundMode(before);
+    eachModeAndPair(texts, [](const auto& mode, const QString& a, const QString& b) {
+        _IDEC_flags flags = 0;
+        CDecimal product(a);
+        product *= CDecimal(b);
+        const BID_UINT128 expected
+            = bid128_mul(bits(CDecimal(a)), bits(CDecimal(b)), mode.library, &flags);
+        QVERIFY2(sameBits(product, expected),
+            qPrintable(QString::number(int(mode.context)) + QLatin1String(": ") + a
+                + QLatin1String(" * ") + b));
+    });
 }
 
 void CDecimalShortcutsTest::roundingsEqualTheLibrary()
