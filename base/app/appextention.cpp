@@ -33,6 +33,8 @@ void AppExtention::CreateCampiBase(ColonnaList& vista, const DatiBaseCartella& d
         vista.append(BaseColumns::CreateColonna(id, datiBase, {}, 0, QString()));
 }
 
+// Both read the dates in place: a period lookup asks for them at each year
+// of a journal build.
 QString AppExtention::GetDateMin(KDTabDati* tabella, int ncd, bool includeEmpty)
 {
     const RigaList* lista = righe(tabella);
@@ -40,16 +42,18 @@ QString AppExtention::GetDateMin(KDTabDati* tabella, int ncd, bool includeEmpty)
         return QString();
     bool trovata = false;
     QString minima;
-    QString data;
-    for (int i = 0; i < lista->count(); ++i) {
-        const TipoRiga* riga = lista->at(i);
+    for (const auto& riga : lista->listaRighe) {
         if (!riga || riga->IsRigaVuota())
             continue;
-        lista->CampoDatiGet(i, ncd, data);
-        if (data.isEmpty() && !includeEmpty)
-            continue;
-        if (!trovata || data < minima)
-            minima = data;
+        const QString* data = riga->contDati.find(ncd);
+        if (!data || data->isEmpty()) {
+            if (!includeEmpty)
+                continue;
+            // Nothing comes before an empty date.
+            return QString();
+        }
+        if (!trovata || *data < minima)
+            minima = *data;
         trovata = true;
     }
     return minima;
@@ -61,11 +65,10 @@ QString AppExtention::GetDateMax(KDTabDati* tabella, int ncd)
     if (!lista)
         return QString();
     QString massima;
-    QString data;
-    for (int i = 0; i < lista->count(); ++i) {
-        lista->CampoDatiGet(i, ncd, data);
-        if (massima < data)
-            massima = data;
+    for (const auto& riga : lista->listaRighe) {
+        const QString* data = riga ? riga->contDati.find(ncd) : nullptr;
+        if (data && massima < *data)
+            massima = *data;
     }
     return massima;
 }

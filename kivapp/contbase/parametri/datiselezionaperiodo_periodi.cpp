@@ -3,8 +3,6 @@
 #include "base/app/appextention.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/rigalist.h"
-#include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contbase.h"
 #include "system/cdate.h"
 #include "system/cperiod.h"
@@ -24,29 +22,6 @@ int leadingDigits(const QString& testo)
         valore = valore * 10 + c.digitValue();
     }
     return valore;
-}
-
-// The first and last dates of the transactions, read in place in one pass (a
-// build asks for them at each year). A row without a date makes the first date
-// empty; `last` stays empty when no row has a date.
-void transactionDates(const RigaList& righe, QString& first, QString& last)
-{
-    bool trovata = false;
-    for (const auto& riga : righe.listaRighe) {
-        if (!riga || riga->IsRigaVuota())
-            continue;
-        const QString* data = riga->contDati.find(ncdData);
-        if (!data) {
-            first.clear();
-            trovata = true;
-            continue;
-        }
-        if (!trovata || *data < first)
-            first = *data;
-        if (last < *data)
-            last = *data;
-        trovata = true;
-    }
 }
 
 QString twoDigits(int numero)
@@ -209,11 +184,13 @@ DatiSelezionaPeriodo DatiSelezionaPeriodo::GetPeriodoConta(
     periodo.periodoSpecificato = true;
     KivCartella* cartella = contabilita->GetCartella();
     KDTabDati* movimenti = cartella ? cartella->GetTabDati(idTabellaMovimenti) : nullptr;
-    const RigaList* righe = movimenti ? movimenti->GetRigheMap(RigaList::ListaBase) : nullptr;
     QString inizio;
     QString fine;
-    if (righe)
-        transactionDates(*righe, inizio, fine);
+    if (movimenti) {
+        inizio = AppExtention::GetDateMin(movimenti, ncdData, true);
+        fine = AppExtention::GetDateMax(movimenti, ncdData);
+    }
+    // No row has a date.
     const bool senzaDate = fine.isEmpty();
     const DatiBaseConta& dati = contabilita->datiBaseConta;
     if (inizio.isEmpty())
@@ -226,7 +203,7 @@ DatiSelezionaPeriodo DatiSelezionaPeriodo::GetPeriodoConta(
         fine = dati.DataFine;
     if (fine < inizio)
         fine = inizio;
-    if (righe && inizioApertoSenzaDate && senzaDate)
+    if (movimenti && inizioApertoSenzaDate && senzaDate)
         inizio.clear();
     periodo.csPeriodo_DataInizio = inizio;
     periodo.csPeriodo_DataFine = fine;
