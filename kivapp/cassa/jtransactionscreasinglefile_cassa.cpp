@@ -109,9 +109,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Cassa(JT::OriginType origin, R
             postingLine(mov.conto, importo, categoria);
         }
         if (!categoria.isEmpty()) {
-            // A category posts in the journal against the account.
-            if (mov.GetImportoRegistraCategoria(importo) && mov.categoria.nrTabConto == 101)
-                importo = CStringNumero::ImportoInvertiSegno(importo);
+            mov.GetImportoRegistraCategoria(importo);
             postingLine(mov.categoria, importo, conto);
         }
         if (conIva || (param.addVatInfo && !mov.csCodIva.isEmpty()))

@@ -237,11 +237,9 @@ void ReportSemplice::Preprocess_Riprendi_Categorie()
                 continue;
             const QString budget = categoria.CampoDatiGetString(ncdBudget);
             const QString precedente = categoria.CampoDatiGetString(ncdPrecedente);
-            // The journal posts income to a category as a credit; the report
-            // shows it in the categories table's sign, income positive.
-            const QString importo = conSerie ? CStringNumero::ImportoInvertiSegno(
-                                        categoria.CampoDatiGetString(GetNcdColonnaCurrentCE()))
-                                             : QString();
+            const QString importo = conSerie
+                ? categoria.CampoDatiGetString(GetNcdColonnaCurrentCE())
+                : QString();
             const bool resta = !zero(importo) || opzioni.conSaldiAZero
                 || (opzioni.conSaldoPrecedente && !conPeriodo && !zero(precedente))
                 || (opzioni.conMovimentoConto && conSerie

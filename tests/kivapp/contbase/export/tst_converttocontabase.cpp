@@ -271,9 +271,12 @@ void ConvertToContaBaseTest::incomeExpenseBookByPeriodAndCards()
     QCOMPARE(tables[2].column("Description"), QStringList({ "sale", "rent" }));
     QCOMPARE(rowValues(tables[4], "Account", "CASH", { "Balance_1", "Balance_5", "Balance_9" }),
         QStringList({ "140", "125", "125" }));
+    // A category's periods end at the balance of the categories table.
+    QCOMPARE(rowValues(tables[1], "Category", "RENT", { "Balance" }), QStringList({ "-15" }));
     QCOMPARE(rowValues(tables[5], "Category", "RENT", { "Balance_3", "Balance_5", "Balance_9" }),
-        QStringList({ "0", "15", "15" }));
+        QStringList({ "0", "-15", "-15" }));
     QCOMPARE(tables[6].column("Balance"), QStringList({ "100", "140", "125", "125" }));
+    QCOMPARE(tables[8].column("Balance").last(), QStringLiteral("-15"));
 }
 
 void ConvertToContaBaseTest::xmlAndHtmlOfTheBook()

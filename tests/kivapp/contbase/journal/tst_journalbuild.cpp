@@ -113,7 +113,7 @@ private slots:
     void cancelledBuildIsMarkedAndNotCached();
     void cacheServesSmallerRequests();
     void journalSumsEqualPostedBalances();
-    void incomeExpenseRowsBalance();
+    void incomeExpenseSumsEqualPostedBalances();
 };
 
 void JournalBuildTest::previousYearFilesGiveTheirCodes()
@@ -478,7 +478,7 @@ void JournalBuildTest::journalSumsEqualPostedBalances()
     }
 }
 
-void JournalBuildTest::incomeExpenseRowsBalance()
+void JournalBuildTest::incomeExpenseSumsEqualPostedBalances()
 {
     QRandomGenerator rng(1217);
     JournalBooks b(JournalBooks::opzioniEntrateUscite());
@@ -490,30 +490,54 @@ void JournalBuildTest::incomeExpenseRowsBalance()
         b.conto({ { 1011, c } });
     for (const QString& c : categorie)
         b.categoria({ { 1011, c } });
+    // A category column may also name an account: a transfer between two.
+    const QStringList riferimenti = categorie + QStringList { QStringLiteral("BANK") };
     for (int r = 0; r < 150; ++r) {
         const bool entrata = rng.bounded(2) == 0;
         const QString importo = QString::number(rng.bounded(1, 50000) / 100.0, 'f', 2);
         b.mov({ { 1010,
                     QStringLiteral("202602%1").arg(1 + rng.bounded(28), 2, 10, QLatin1Char('0')) },
             { 1357, rng.bounded(8) == 0 ? QString() : conti.at(rng.bounded(2)) },
-            { 1350, rng.bounded(8) == 0 ? QString() : categorie.at(rng.bounded(3)) },
+            { 1350, rng.bounded(8) == 0 ? QString() : riferimenti.at(rng.bounded(4)) },
             { entrata ? 1351 : 1352, importo } });
     }
     const auto j = b.journal(JournalTransactionsParam::GetParamSchedaConto());
+    QMap<QString, QList<QString>> perConto;
     QMap<QString, QList<QString>> perRiga;
-    for (const auto& l : j->lines.listaRighe)
-        if (l->CampoDatiGetInt(JT::JAccountType) == JT::ACCOUNTTYPE_NORMAL)
-            perRiga[f(*l, JT::JRowOrigin)] << f(*l, JT::JAmount);
-    int complete = 0;
-    for (int r = 0; r < b.motore->tabMov->GetNrRighe(); ++r) {
-        if (b.cella(b.motore->tabMov, r, 1357).isEmpty()
-            || b.cella(b.motore->tabMov, r, 1350).isEmpty())
+    for (const auto& l : j->lines.listaRighe) {
+        if (l->CampoDatiGetInt(JT::JAccountType) != JT::ACCOUNTTYPE_NORMAL)
             continue;
-        QCOMPARE(perRiga.value(QString::number(r)).size(), 2);
-        QCOMPARE(sumOf(perRiga.value(QString::number(r))), QString());
+        perConto[f(*l, JT::JAccount)] << f(*l, JT::JAmount);
+        perRiga[f(*l, JT::JRowOrigin)] << f(*l, JT::JAmount);
+    }
+    // Every account and category ends at the balance the engine posted on it.
+    for (KDTabDati* tabella : { b.motore->tabConti, b.motore->tabCategorie })
+        for (int i = 0; i < tabella->GetNrRighe(); ++i) {
+            const QString id = b.cella(tabella, i, 1011);
+            QVERIFY(!perConto.value(id).isEmpty());
+            QCOMPARE(sumOf(perConto.value(id)), b.cella(tabella, i, 1025));
+        }
+    // A category takes the account's own amount; a transfer moves it from
+    // one account to the other.
+    int complete = 0;
+    int trasferimenti = 0;
+    for (int r = 0; r < b.motore->tabMov->GetNrRighe(); ++r) {
+        const QString conto = b.cella(b.motore->tabMov, r, 1357);
+        const QString categoria = b.cella(b.motore->tabMov, r, 1350);
+        if (conto.isEmpty() || categoria.isEmpty())
+            continue;
+        const QList<QString> righe = perRiga.value(QString::number(r));
+        QCOMPARE(righe.size(), 2);
+        if (conti.contains(categoria)) {
+            QCOMPARE(sumOf(righe), QString());
+            ++trasferimenti;
+        } else {
+            QCOMPARE(righe.at(1), righe.at(0));
+        }
         ++complete;
     }
     QVERIFY(complete > 50);
+    QVERIFY(trasferimenti > 5);
 
     // A change of the document drops the cached journal here too.
     QVERIFY(b.motore->journal);

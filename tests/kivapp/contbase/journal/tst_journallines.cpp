@@ -319,12 +319,12 @@ void JournalLinesTest::incomeExpenseRowPostsAccountAndCategory()
     QCOMPARE(f(entrata.at(0), JT::JContraAccount), QStringLiteral("SALES"));
     QCOMPARE(f(entrata.at(0), JT::JContraAccountType), QStringLiteral("1"));
     QCOMPARE(f(entrata.at(1), JT::JAccount), QStringLiteral("SALES"));
-    QCOMPARE(f(entrata.at(1), JT::JAmount), QStringLiteral("-70.00"));
+    QCOMPARE(f(entrata.at(1), JT::JAmount), QStringLiteral("70.00"));
     const QList<TipoRiga> uscita = b.righeDi(*j, 1);
     QCOMPARE(uscita.size(), 2);
     QCOMPARE(f(uscita.at(0), JT::JAmount), QStringLiteral("-30.00"));
     QCOMPARE(f(uscita.at(1), JT::JAccount), QStringLiteral("RENT"));
-    QCOMPARE(f(uscita.at(1), JT::JAmount), QStringLiteral("30.00"));
+    QCOMPARE(f(uscita.at(1), JT::JAmount), QStringLiteral("-30.00"));
     QCOMPARE(f(uscita.at(1), JT::JContraAccountGroup), QStringLiteral("1"));
 }
 
