@@ -277,6 +277,8 @@ void ConvertToContaBaseTest::incomeExpenseBookByPeriodAndCards()
         QStringList({ "0", "-15", "-15" }));
     QCOMPARE(tables[6].column("Balance"), QStringList({ "100", "140", "125", "125" }));
     QCOMPARE(tables[8].column("Balance").last(), QStringLiteral("-15"));
+    // Cards that end at their balances ask for no recheck.
+    QVERIFY(!libro.motore->datiBaseConta.DeveRicalcolareTutto);
 }
 
 void ConvertToContaBaseTest::xmlAndHtmlOfTheBook()
