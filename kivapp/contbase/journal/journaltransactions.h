@@ -5,6 +5,7 @@
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 #include "kivapp/contbase/parametri/journaltransactionsparam.h"
 
+#include <QHash>
 #include <QMap>
 #include <QMutex>
 #include <QSet>
@@ -159,8 +160,45 @@ public:
     virtual KDTabDati* CreateDataUnit(const RigaList& rows);
     virtual KDTabDati* CreateDataUnitFromJournal();
 
+    // The account columns lines get from accountInfo, made once per
+    // account. Accounts are looked up by where their text is kept: the
+    // texts looked up must stay in lines for as long as this lives.
+    class AccountColumns
+    {
+    public:
+        // Columns a line can get: six of the account, the amount by its
+        // section and the contra account's description.
+        static constexpr int Max = 8;
+
+        explicit AccountColumns(const QMap<QString, AccountInfo>& info);
+        // The columns of a line with these account, amount and contra
+        // account (each null when absent), in field order from `out`; an
+        // empty one removes the line's field. `section` keeps the text of
+        // the amount by section. Returns the end.
+        const ContCampo::Campo** Get(const QString* account, const QString* amount,
+            const QString* contra, ContCampo::Campo& section, const ContCampo::Campo** out);
+
+    private:
+        struct Colonne
+        {
+            ContCampo::Campo campi[6];
+            ContCampo::Campo contro;
+            bool invertita = false;
+        };
+        const Colonne* find(const QString& account);
+
+        QHash<QString, Colonne> perConto;
+        QHash<const QChar*, const Colonne*> perTesto;
+    };
+
     // Account information of every line, from the account rows.
     void CompletaAccountInfo();
+    // The same where the first `finalLines` lines were made with `prepared`,
+    // made by PrepareAccountColumns from the same account rows: those lines
+    // have their columns already.
+    void CompletaAccountInfo(AccountColumns* prepared, int finalLines);
+    // accountInfo made anew from the account rows, and the lines' columns.
+    std::unique_ptr<AccountColumns> PrepareAccountColumns();
     void CreaMapAccountInfo(RigaList& rows, bool categories);
     void CreaMapAccountInfo_Sezioni(RigaList& rows, bool categories);
     void CreaMapAccountInfo_BClass(RigaList& rows);

@@ -32,73 +32,90 @@ bool sectionsApply(const ContBase* contBase)
 
 } // namespace
 
-void JournalTransactions::CompletaAccountInfo()
+JournalTransactions::AccountColumns::AccountColumns(const QMap<QString, AccountInfo>& info)
+{
+    // Hashed, not found by comparing texts down the ordered map.
+    perConto.reserve(info.size());
+    for (auto it = info.cbegin(); it != info.cend(); ++it) {
+        const AccountInfo& conto = it.value();
+        perConto.insert(it.key(),
+            Colonne { { { JAccountDescription, conto.description },
+                          { JAccountClass, conto.bClass }, { JAccountSection, conto.section },
+                          { JAccountGr, conto.gr }, { JAccountGrDescription, conto.grDescription },
+                          { JAccountGrPath, conto.grPath } },
+                { JCContraAccountDes, conto.description }, invertedSection(conto.section) });
+    }
+}
+
+const JournalTransactions::AccountColumns::Colonne* JournalTransactions::AccountColumns::find(
+    const QString& account)
+{
+    // The lines of one account share its text, so where it is kept finds
+    // it before it is hashed.
+    const auto noto = perTesto.constFind(account.constData());
+    if (noto != perTesto.cend())
+        return noto.value();
+    const auto it = perConto.constFind(account);
+    const Colonne* colonne = it == perConto.cend() ? nullptr : &it.value();
+    perTesto.insert(account.constData(), colonne);
+    return colonne;
+}
+
+const ContCampo::Campo** JournalTransactions::AccountColumns::Get(const QString* account,
+    const QString* amount, const QString* contra, ContCampo::Campo& section,
+    const ContCampo::Campo** out)
+{
+    section.ncd = JAmountSection;
+    if (const Colonne* info = account ? find(*account) : nullptr) {
+        if (!amount)
+            section.valore.clear();
+        else if (!amount->isEmpty() && info->invertita)
+            section.valore = CStringNumero::ImportoInvertiSegno(*amount);
+        else
+            section.valore = *amount;
+        for (const ContCampo::Campo& campo : info->campi)
+            *out++ = &campo;
+        *out++ = &section;
+    }
+    if (contra && !contra->isEmpty()) {
+        if (const Colonne* infoContro = find(*contra))
+            *out++ = &infoContro->contro;
+    }
+    return out;
+}
+
+std::unique_ptr<JournalTransactions::AccountColumns> JournalTransactions::PrepareAccountColumns()
 {
     accountInfo.clear();
     CreaMapAccountInfo(accountRows, false);
     CreaMapAccountInfo(categoryRows, true);
+    return std::make_unique<AccountColumns>(accountInfo);
+}
 
-    // Each account's columns as its lines get them, made once; the
-    // description also under the contra account's number. Hashed, not by
-    // comparing texts down the ordered map.
-    struct Colonne
-    {
-        ContCampo::Campo campi[6];
-        ContCampo::Campo contro;
-        bool invertita = false;
-    };
-    QHash<QString, Colonne> perConto;
-    perConto.reserve(accountInfo.size());
-    for (auto it = accountInfo.cbegin(); it != accountInfo.cend(); ++it) {
-        const AccountInfo& info = it.value();
-        perConto.insert(it.key(),
-            Colonne { { { JAccountDescription, info.description }, { JAccountClass, info.bClass },
-                          { JAccountSection, info.section }, { JAccountGr, info.gr },
-                          { JAccountGrDescription, info.grDescription },
-                          { JAccountGrPath, info.grPath } },
-                { JCContraAccountDes, info.description }, invertedSection(info.section) });
+void JournalTransactions::CompletaAccountInfo()
+{
+    CompletaAccountInfo(nullptr, 0);
+}
+
+void JournalTransactions::CompletaAccountInfo(AccountColumns* prepared, int finalLines)
+{
+    std::unique_ptr<AccountColumns> proprie;
+    if (!prepared) {
+        proprie = PrepareAccountColumns();
+        prepared = proprie.get();
+        finalLines = 0;
     }
-    // The lines of one account share its text: found by where the text is
-    // kept before it is hashed. The lines keep their texts for the whole
-    // pass, so no other text can take that place meanwhile.
-    QHash<const QChar*, const Colonne*> perTesto;
-    const auto trova = [&](const QString& conto) -> const Colonne* {
-        const auto noto = perTesto.constFind(conto.constData());
-        if (noto != perTesto.cend())
-            return noto.value();
-        const auto it = perConto.constFind(conto);
-        const Colonne* colonne = it == perConto.cend() ? nullptr : &it.value();
-        perTesto.insert(conto.constData(), colonne);
-        return colonne;
-    };
-
     // Each line takes its columns in one merge, in field order, picked by
     // pointer.
-    const ContCampo::Campo* scritture[8];
-    ContCampo::Campo sezione { JAmountSection, QString() };
-    WaitToolAccess attesa(lines.count());
-    for (auto& riga : lines.listaRighe) {
+    const ContCampo::Campo* scritture[AccountColumns::Max];
+    ContCampo::Campo sezione;
+    WaitToolAccess attesa(lines.count() - finalLines);
+    for (auto it = lines.listaRighe.begin() + finalLines; it != lines.listaRighe.end(); ++it) {
         journalStep(attesa);
-        const ContCampo::Campo** fine = scritture;
-        const QString* conto = riga->contDati.find(JAccount);
-        if (const Colonne* info = conto ? trova(*conto) : nullptr) {
-            const QString* importo = riga->contDati.find(JAmount);
-            if (!importo)
-                sezione.valore.clear();
-            else if (!importo->isEmpty() && info->invertita)
-                sezione.valore = CStringNumero::ImportoInvertiSegno(*importo);
-            else
-                sezione.valore = *importo;
-            for (const ContCampo::Campo& campo : info->campi)
-                *fine++ = &campo;
-            *fine++ = &sezione;
-        }
-        const QString* contro = riga->contDati.find(JContraAccount);
-        if (contro && !contro->isEmpty()) {
-            if (const Colonne* infoContro = trova(*contro))
-                *fine++ = &infoContro->contro;
-        }
-        riga->contDati.CampoDatiSetSorted(scritture, fine);
+        ContCampo& campi = (*it)->contDati;
+        const ContCampo::Campo** fine = prepared->Get(
+            campi.find(JAccount), campi.find(JAmount), campi.find(JContraAccount), sezione, scritture);
+        campi.CampoDatiSetSorted(scritture, fine);
     }
 }
 

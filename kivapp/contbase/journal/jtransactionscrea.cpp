@@ -70,7 +70,7 @@ void JTransactionsCrea::Start()
         return;
     }
     if (journal.param.addAccountInfo)
-        journal.CompletaAccountInfo();
+        journal.CompletaAccountInfo(accountColumns.get(), finalLines);
     journalStep(attesa);
 }
 
@@ -106,19 +106,35 @@ bool JTransactionsCrea::Start_SingleFile(ContBase* engine, const QString& fileCo
     if (!engine)
         return false;
     WaitToolAccess attesa(4);
-    JTransactionsCreaSingleFile builder(engine, journal, fileCode);
-    if (!builder.StartCreaListTransactions() || !journalStep(attesa))
-        return false;
-
-    JTransactionsSingleYearInfo& anno = journal.yearInfo[fileCode];
-    anno = yearEntry(engine, fileCode, depth, builder);
-    if (fileCode != QLatin1String("C")) {
-        AggiungiConti_AnniPrecedenti(builder);
-    } else {
+    const bool corrente = fileCode == QLatin1String("C");
+    const auto prendiConti = [&] {
         if (RigaList* conti = tableRows(engine->tabConti))
             journal.accountRows = *conti;
         if (RigaList* categorie = tableRows(engine->tabCategorie))
             journal.categoryRows = *categorie;
+    };
+    JTransactionsCreaSingleFile builder(engine, journal, fileCode);
+    // Budget formulas query the lines as they are made, without these
+    // columns; they come at the end there.
+    if (corrente && journal.param.addAccountInfo && !readsPreviousFile(engine, 0)
+        && !builder.BudgetFormulas()) {
+        prendiConti();
+        accountColumns = journal.PrepareAccountColumns();
+        builder.accountColumns = accountColumns.get();
+    }
+    if (!builder.StartCreaListTransactions() || !journalStep(attesa))
+        return false;
+    // The current file's lines come first in the journal.
+    if (builder.accountColumns)
+        finalLines = builder.lines.count();
+
+    JTransactionsSingleYearInfo& anno = journal.yearInfo[fileCode];
+    anno = yearEntry(engine, fileCode, depth, builder);
+    if (!corrente) {
+        AggiungiConti_AnniPrecedenti(builder);
+    } else {
+        if (!builder.accountColumns)
+            prendiConti();
         AggiungiConti_ContBase();
         journal.budgetLines = builder.budgetLines;
         journal.columns = builder.columns;
@@ -154,11 +170,10 @@ bool JTransactionsCrea::Start_SingleFile_AnnoPrec(ContBase* engine, int depth)
     const JournalTransactionsParam& param = journal.param;
     if (!engine || !param.includiAnnoPrecedente || depth >= param.maxNrAnniPrecedenti)
         return false;
+    ContBase* precedente
+        = readsPreviousFile(engine, depth) ? engine->GetContBaseAnnoPrec(false, false) : nullptr;
     ++depth;
     const QString codice = previousCode(depth);
-    ContBase* precedente = engine->datiBaseConta.NomeFileAnnoPrecedente.isEmpty()
-        ? nullptr
-        : engine->GetContBaseAnnoPrec(false, false);
     if (precedente) {
         if (!Start_SingleFile(precedente, codice, depth))
             journal.SetInterrupted(true);
@@ -173,6 +188,13 @@ bool JTransactionsCrea::Start_SingleFile_AnnoPrec(ContBase* engine, int depth)
         return true;
     }
     return false;
+}
+
+bool JTransactionsCrea::readsPreviousFile(ContBase* engine, int depth) const
+{
+    const JournalTransactionsParam& param = journal.param;
+    return param.includiAnnoPrecedente && depth < param.maxNrAnniPrecedenti
+        && !engine->datiBaseConta.NomeFileAnnoPrecedente.isEmpty();
 }
 
 bool JTransactionsCrea::Start_SingleFile_ColonnePrec(

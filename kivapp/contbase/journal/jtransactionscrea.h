@@ -1,15 +1,15 @@
 #pragma once
 
 #include "base/tables/rigalist.h"
+#include "kivapp/contbase/journal/journaltransactions.h"
 
 #include <QString>
 
+#include <memory>
 #include <set>
 
 class ContBase;
 class JTransactionsCreaSingleFile;
-class JournalTransactions;
-struct JTransactionsSingleYearInfo;
 
 // Fills an empty journal from its parameters: the current file "C", then the
 // previous years "P1" ... from their files or, where a file is missing, from
@@ -48,4 +48,12 @@ private:
     // the user cancelled (only with progress steps).
     bool checkYear(
         ContBase* engine, RigaList& lines, JTransactionsSingleYearInfo& year, bool withProgress);
+    // The file of the year before, at this depth, is to be read.
+    bool readsPreviousFile(ContBase* engine, int depth) const;
+
+    // The account columns the current file's lines are made with, when the
+    // account rows are known before them: no earlier year can add any.
+    // The first `finalLines` lines of the journal have them.
+    std::unique_ptr<JournalTransactions::AccountColumns> accountColumns;
+    int finalLines = 0;
 };

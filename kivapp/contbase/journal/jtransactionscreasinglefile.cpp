@@ -46,9 +46,7 @@ bool JTransactionsCreaSingleFile::StartCreaListTransactions()
     const JournalTransactionsParam& param = journal.param;
     // Budget formulas query the lines made so far, which never had these
     // columns yet: with them the columns come in a pass at the end.
-    const bool budgetFormulas = param.addBudget && contBase && contBase->datiBaseConta.ConTabBudget
-        && contBase->tabBudget;
-    currencyInCopies = param.addTransactionCurrency && contBase && !budgetFormulas;
+    currencyInCopies = param.addTransactionCurrency && contBase && !BudgetFormulas();
     WaitToolAccess attesa(4);
     if (param.addOpeningAmounts && !FromOpeningAmounts(JT::ORIGINTYPE_CURRENT))
         return false;
@@ -82,6 +80,12 @@ bool JTransactionsCreaSingleFile::StartCreaListTransactions()
         AddAmountsInTransactionCurrency();
     journalStep(attesa);
     return true;
+}
+
+bool JTransactionsCreaSingleFile::BudgetFormulas() const
+{
+    return journal.param.addBudget && contBase && contBase->datiBaseConta.ConTabBudget
+        && contBase->tabBudget;
 }
 
 JTransactionsCreaSingleFile::JournalColumns::JournalColumns()
@@ -150,29 +154,65 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
         posting.set(JT::JAmountTransactionCurrency, std::move(importo));
         posting.set(JT::JTransactionCurrencyConversionRate, std::move(cambio));
     }
-    // The copy's fields in one pass over the row's own and the columns
-    // over them; only pointers move here, each text is copied once into
-    // the copy. It keeps room for the columns the currency and account
-    // passes add to every line later.
     using Campo = ContCampo::Campo;
+    const JournalTransactionsParam& param = journal.param;
+    // Room for the columns that passes over every line add later: the
+    // currency pass, and the account pass where the account columns are
+    // not made here.
+    int spare = param.addTransactionCurrency && !currencyInCopies ? 3 : 0;
+    const Campo* conti[JournalTransactions::AccountColumns::Max];
+    const Campo** conto = conti;
+    const Campo** contiFine = conti;
+    Campo sezione;
+    if (accountColumns) {
+        // The line's texts as the copy will hold them.
+        const auto valore = [&](int ncd) -> const QString* {
+            const Campo* colonna = posting.find(ncd);
+            if (!colonna)
+                colonna = line.columns.find(ncd);
+            if (!colonna)
+                return line.row.contDati.find(ncd);
+            return colonna->valore.isEmpty() ? nullptr : &colonna->valore;
+        };
+        contiFine = accountColumns->Get(valore(JT::JAccount), valore(JT::JAmount),
+            valore(JT::JContraAccount), sezione, conti);
+    } else if (param.addAccountInfo) {
+        spare += JournalTransactions::AccountColumns::Max;
+    }
+    // The copy's fields in one pass over the row's own, the columns over
+    // them and the account columns over both, an empty one hiding what is
+    // below it; only pointers move here, each text is copied once into the
+    // copy.
     const ContCampo& own = line.row.contDati;
-    QVarLengthArray<const Campo*, 192> campi(own.count() + JournalColumns::Count);
+    QVarLengthArray<const Campo*, 192> campi(
+        own.count() + JournalColumns::Count + int(contiFine - conti));
     const Campo** fine = campi.data();
     auto r = own.begin();
     const auto rEnd = own.end();
-    JournalColumns::forEach(line.columns, posting, [&](const Campo& colonna) {
-        while (r != rEnd && r->ncd < colonna.ncd)
+    const auto finoA = [&](int ncd) {
+        while (r != rEnd && r->ncd < ncd)
             *fine++ = &*r++;
-        if (r != rEnd && r->ncd == colonna.ncd)
+        if (r != rEnd && r->ncd == ncd)
             ++r;
+    };
+    const auto contiFinoA = [&](int ncd) {
+        for (; conto != contiFine && (*conto)->ncd < ncd; ++conto) {
+            finoA((*conto)->ncd);
+            if (!(*conto)->valore.isEmpty())
+                *fine++ = *conto;
+        }
+    };
+    JournalColumns::forEach(line.columns, posting, [&](const Campo& colonna) {
+        contiFinoA(colonna.ncd);
+        if (conto != contiFine && (*conto)->ncd == colonna.ncd)
+            return;
+        finoA(colonna.ncd);
         if (!colonna.valore.isEmpty())
             *fine++ = &colonna;
     });
+    contiFinoA(ContCampo::NcdMax + 1);
     while (r != rEnd)
         *fine++ = &*r++;
-    const JournalTransactionsParam& param = journal.param;
-    const int spare = (param.addTransactionCurrency && !currencyInCopies ? 3 : 0)
-        + (param.addAccountInfo ? 8 : 0);
     auto copia = std::make_unique<TipoRiga>(line.row);
     copia->contDati.SetCampiCopia(campi.data(), fine, spare);
     lines.SetNrUnico(*copia);

@@ -82,6 +82,8 @@ public:
 
     // All line-making steps of the file; false when the user cancelled.
     bool StartCreaListTransactions();
+    // The file's budget lines are resolved by formulas.
+    bool BudgetFormulas() const;
 
     // Appends a copy completed with JDate and JOriginFile.
     void AddJournalLine(const TipoRiga& line);
@@ -138,6 +140,8 @@ public:
     RigaList budgetLines;
     QString fileCode;
     bool undatedMovementAmounts = false;
+    // When set, each line is made with its account columns.
+    JournalTransactions::AccountColumns* accountColumns = nullptr;
 
 private:
     // The columns of the posting being added, kept from line to line so

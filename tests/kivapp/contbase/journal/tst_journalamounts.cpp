@@ -45,6 +45,7 @@ private slots:
     void previousColumnAtOpeningRate_data();
     void previousColumnAtOpeningRate();
     void sectionsInvertTheirAmounts();
+    void linesMadeWithTheirAccountColumns();
     void classesInheritedFromTheGroupPath();
     void incomeExpenseClasses();
     void wildcardsAndKindsOfBClasse();
@@ -179,6 +180,57 @@ void JournalAmountsTest::sectionsInvertTheirAmounts()
     QCOMPARE(f(vendita, JT::JAmount), QStringLiteral("-7.00"));
     QCOMPARE(f(vendita, JT::JAmountSection), QStringLiteral("7.00"));
     QCOMPARE(f(vendita, JT::JAccountClass), QStringLiteral("4"));
+}
+
+// Lines of the current file get their account columns as they are made;
+// the pass that completes lines afterwards finds nothing to change.
+void JournalAmountsTest::linesMadeWithTheirAccountColumns()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    b.conto({ { 4, "1" }, { 1012, "Assets" } });
+    b.conto({ { 1011, "1000" }, { 1012, "Bank" }, { 1014, "LIQ" }, { 1024, "250" } });
+    b.conto({ { 1011, "1010" }, { 1014, "LIQ" } });
+    b.conto({ { 1010, "LIQ" }, { 1012, "Liquid" }, { 1013, "1" } });
+    b.conto({ { 4, "2" }, { 1012, "Liabilities" } });
+    b.conto({ { 1011, "2000" }, { 1012, "Loan" }, { 1013, "2" }, { 1024, "-250" } });
+    b.conto({ { 4, "4" } });
+    b.conto({ { 1011, "3000" }, { 1012, "Sales" }, { 1013, "4" } });
+    b.mov({ { 1010, "20260105" }, { 1350, "1000" }, { 1351, "2000" }, { 1352, "100" } });
+    b.mov({ { 1010, "20260106" }, { 1350, "1010" }, { 1351, "3000" }, { 1352, "7" } });
+    // A transaction over several rows: the following rows have a contra
+    // account only through the group.
+    b.mov({ { 1010, "20260107" }, { 1350, "1000" }, { 1352, "30" } });
+    b.mov({ { 1010, "20260107" }, { 1351, "3000" }, { 1352, "20" } });
+    b.mov({ { 1010, "20260107" }, { 1351, "2000" }, { 1352, "10" } });
+    b.mov({ { 1010, "20260108" }, { 1012, "A note" } });
+    const auto j = b.journal(JournalTransactionsParam::GetParamSchedaConto());
+    QCOMPARE(j->lines.count(), 10);
+    const auto campi = [](const JournalTransactions& journal) {
+        QList<QList<QPair<int, QString>>> out;
+        for (const auto& riga : journal.lines.listaRighe) {
+            QList<QPair<int, QString>> linea;
+            for (const ContCampo::Campo& c : riga->contDati)
+                linea.append({ c.ncd, c.valore });
+            out.append(linea);
+        }
+        return out;
+    };
+    const auto fatte = campi(*j);
+    const TipoRiga* vendita = lineOf(*j, QStringLiteral("3000"), QString());
+    QVERIFY(vendita);
+    QCOMPARE(f(*vendita, JT::JAmountSection), QStringLiteral("7.00"));
+    QCOMPARE(f(*vendita, JT::JCContraAccountDes), QString());
+    const TipoRiga* banca = lineOf(*j, QStringLiteral("1000"), QString());
+    QVERIFY(banca);
+    QCOMPARE(f(*banca, JT::JAccountGrPath), QStringLiteral("LIQ/"));
+    QCOMPARE(f(*banca, JT::JCContraAccountDes), QStringLiteral("Loan"));
+
+    j->CompletaAccountInfo();
+    const auto completate = campi(*j);
+    QCOMPARE(completate.size(), fatte.size());
+    for (int i = 0; i < fatte.size(); ++i)
+        QCOMPARE(fatte.at(i), completate.at(i));
 }
 
 void JournalAmountsTest::classesInheritedFromTheGroupPath()
