@@ -31,6 +31,14 @@ QString validAmount(const QString& importo)
     return importo.isEmpty() || CDecimal::IsStringNumberValid(importo) ? importo : QString();
 }
 
+// `negativo` is `testo` with a minus before it.
+bool negationOf(const QString& negativo, const QString& testo)
+{
+    return !testo.isEmpty() && testo.at(0) != QLatin1Char('-')
+        && negativo.size() == testo.size() + 1 && negativo.at(0) == QLatin1Char('-')
+        && std::equal(testo.constData(), testo.constData() + testo.size(), negativo.constData() + 1);
+}
+
 } // namespace
 
 JTransactionsCreaSingleFile::JTransactionsCreaSingleFile(
@@ -248,7 +256,11 @@ void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, const QStrin
     posting.set(JT::JAmountAccountCurrency, multi ? validAmount(amountCurrency) : importoRiga);
     const QString& importoDivisaRiga = posting.find(JT::JAmountAccountCurrency)->valore;
     const bool avere = segno < 0;
-    QString importo = avere ? CStringNumero::ImportoInvertiSegno(importoRiga) : importoRiga;
+    QString importo = !avere      ? importoRiga
+        : negationOf(importoRiga, ultimoDare) ? ultimoDare
+                                              : CStringNumero::ImportoInvertiSegno(importoRiga);
+    if (!avere)
+        ultimoDare = importoRiga;
     QString importoDivisa = !avere ? importoDivisaRiga
         : multi                    ? CStringNumero::ImportoInvertiSegno(importoDivisaRiga)
                                    : importo;
