@@ -246,7 +246,13 @@ void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, const QStrin
     // The amounts are kept in the posting's columns and read from there.
     posting.clear();
     // A plain number tells its sign in the same look that finds it valid.
-    int segno = CDecimal::PlainNumberSign(amount);
+    // A row's credit mostly posts the plain amount its debit posted,
+    // negated: that needs no look, and its credit column takes the debit's
+    // text again.
+    const bool negazione = negationOf(amount, ultimoDare);
+    int segno = negazione ? -1 : CDecimal::PlainNumberSign(amount);
+    if (segno == 1)
+        ultimoDare = amount;
     posting.set(JT::JAmount, segno == 2 ? validAmount(amount) : amount);
     const QString& importoRiga = posting.find(JT::JAmount)->valore;
     if (segno == 2)
@@ -256,11 +262,9 @@ void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, const QStrin
     posting.set(JT::JAmountAccountCurrency, multi ? validAmount(amountCurrency) : importoRiga);
     const QString& importoDivisaRiga = posting.find(JT::JAmountAccountCurrency)->valore;
     const bool avere = segno < 0;
-    QString importo = !avere      ? importoRiga
-        : negationOf(importoRiga, ultimoDare) ? ultimoDare
-                                              : CStringNumero::ImportoInvertiSegno(importoRiga);
-    if (!avere)
-        ultimoDare = importoRiga;
+    QString importo = !avere ? importoRiga
+        : negazione          ? ultimoDare
+                             : CStringNumero::ImportoInvertiSegno(importoRiga);
     QString importoDivisa = !avere ? importoDivisaRiga
         : multi                    ? CStringNumero::ImportoInvertiSegno(importoDivisaRiga)
                                    : importo;

@@ -168,8 +168,7 @@ private:
     CArrotonda arrotondaImporto;
     CArrotonda arrotondaCambio;
     QString cambioUno;
-    // The amount of the last debit posting: a row's credit mostly posts it
-    // negated, so its credit column takes that text again.
+    // The last posted amount that was a plain positive number.
     QString ultimoDare;
 
     // The grouping of a pass over transaction rows, kept from row to row.
