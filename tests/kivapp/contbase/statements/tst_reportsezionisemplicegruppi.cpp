@@ -15,7 +15,6 @@
 #include "report/document/tablerownode.h"
 #include "report/document/virtualnode.h"
 #include "system/cdecimal.h"
-#include "system/cstringnumero.h"
 #include "tests/kivapp/contbase/journal/journalbooks.h"
 #include "tests/kivapp/contbase/report/sheetrules.h"
 #include "tests/support/regionalsetup.h"
@@ -211,13 +210,13 @@ void ReportSezioniSempliceGruppiTest::everyAmountCellIsItsSeriesValue()
     QCOMPARE(confronta(conti, serie.GetTabConti(), serie.colonneBilancio), 4 * 5 * 2);
     QCOMPARE(confronta(categorie, serie.GetTabCategorie(), serie.colonneProfittiPerdite), 5 * 5);
 
-    // A sample: the total column of the operating result is the difference
-    // of the income and the expenses of the year.
+    // A sample: the total column of the operating result is the income less
+    // the expenses of the year, a loss here.
     int r = -1;
     QVERIFY(serie.GetTabCategorie()->GetNrRiga(1010, QStringLiteral("RES"), r));
     QString risultato;
     serie.GetTabCategorie()->CampoDatiGet(r, serie.colonneProfittiPerdite.last().ncd, risultato);
-    QCOMPARE(CStringNumero::ImportoSetSegnoPositivo(risultato), QStringLiteral("465.80"));
+    QCOMPARE(risultato, QStringLiteral("-465.80"));
     QCOMPARE(report.GetDescrizionePeriodo().endsWith(QLatin1Char(';')), false);
 }
 
