@@ -189,6 +189,13 @@ public:
 
         QHash<QString, Colonne> perConto;
         QHash<const QChar*, const Colonne*> perTesto;
+        // The last two found: a row's lines look up its two accounts in turn.
+        struct Recente
+        {
+            const QChar* testo = nullptr;
+            const Colonne* colonne = nullptr;
+        };
+        Recente recenti[2];
     };
 
     // Account information of every line, from the account rows.

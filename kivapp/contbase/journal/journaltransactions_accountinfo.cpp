@@ -52,12 +52,21 @@ const JournalTransactions::AccountColumns::Colonne* JournalTransactions::Account
 {
     // The lines of one account share its text, so where it is kept finds
     // it before it is hashed.
-    const auto noto = perTesto.constFind(account.constData());
-    if (noto != perTesto.cend())
-        return noto.value();
-    const auto it = perConto.constFind(account);
-    const Colonne* colonne = it == perConto.cend() ? nullptr : &it.value();
-    perTesto.insert(account.constData(), colonne);
+    const QChar* dove = account.constData();
+    for (const Recente& recente : recenti)
+        if (recente.testo == dove)
+            return recente.colonne;
+    const Colonne* colonne = nullptr;
+    const auto noto = perTesto.constFind(dove);
+    if (noto != perTesto.cend()) {
+        colonne = noto.value();
+    } else {
+        const auto it = perConto.constFind(account);
+        colonne = it == perConto.cend() ? nullptr : &it.value();
+        perTesto.insert(dove, colonne);
+    }
+    recenti[1] = recenti[0];
+    recenti[0] = { dove, colonne };
     return colonne;
 }
 

@@ -17,6 +17,7 @@
 #include <QtAlgorithms>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 
 using JT = JournalTransactions;
@@ -197,28 +198,33 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
     const Campo** fine = campi.data();
     auto r = own.begin();
     const auto rEnd = own.end();
+    // A row's own fields mostly lie below the journal's numbers.
+    while (r != rEnd && r->ncd < JournalColumns::First)
+        *fine++ = &*r++;
     const auto finoA = [&](int ncd) {
         while (r != rEnd && r->ncd < ncd)
             *fine++ = &*r++;
         if (r != rEnd && r->ncd == ncd)
             ++r;
     };
+    const auto prossimoConto = [&] { return conto != contiFine ? (*conto)->ncd : INT_MAX; };
+    int ncdConto = prossimoConto();
     const auto contiFinoA = [&](int ncd) {
-        for (; conto != contiFine && (*conto)->ncd < ncd; ++conto) {
-            finoA((*conto)->ncd);
+        for (; ncdConto < ncd; ++conto, ncdConto = prossimoConto()) {
+            finoA(ncdConto);
             if (!(*conto)->valore.isEmpty())
                 *fine++ = *conto;
         }
     };
     JournalColumns::forEach(line.columns, posting, [&](const Campo& colonna) {
         contiFinoA(colonna.ncd);
-        if (conto != contiFine && (*conto)->ncd == colonna.ncd)
+        if (ncdConto == colonna.ncd)
             return;
         finoA(colonna.ncd);
         if (!colonna.valore.isEmpty())
             *fine++ = &colonna;
     });
-    contiFinoA(ContCampo::NcdMax + 1);
+    contiFinoA(INT_MAX);
     while (r != rEnd)
         *fine++ = &*r++;
     auto copia = std::make_unique<TipoRiga>(line.row);
