@@ -102,6 +102,8 @@ public:
     // Carried by copies, never saved.
     QString testo;
     bool altezzaDaContenuto = false;
+    // Beside the other flag: rows are a size class smaller.
+    bool nuovaPagina = false;
     int valore2 = 0;
     ContCampo contFormule;
     ContCampo contFormati;
@@ -109,7 +111,6 @@ public:
     ContCampo contDati;
     TipoProtezione protezione = NonProtetta;
     TipoErroreRiga tipoErrore = ErroreNessuno;
-    bool nuovaPagina = false;
     int stileNr = 0;
     int nrRigaUndo = 0;
     TabDatiPosition posizioneOrigine = emptyOrigin();
@@ -119,9 +120,9 @@ private:
     static TabDatiPosition emptyOrigin();
     static QString originHashOf(const ContCampo& values);
 
+    bool conDatiOrigine = false;
     // The source's values, sharing their storage: a later write to the
     // source copies it, so this keeps them as they were. Most digests are
     // never read, so they are taken on reading only.
     ContCampo datiOrigine;
-    bool conDatiOrigine = false;
 };
