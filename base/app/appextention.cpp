@@ -33,44 +33,54 @@ void AppExtention::CreateCampiBase(ColonnaList& vista, const DatiBaseCartella& d
         vista.append(BaseColumns::CreateColonna(id, datiBase, {}, 0, QString()));
 }
 
-// Both read the dates in place: a period lookup asks for them at each year
-// of a journal build.
 QString AppExtention::GetDateMin(KDTabDati* tabella, int ncd, bool includeEmpty)
 {
-    const RigaList* lista = righe(tabella);
-    if (!lista)
-        return QString();
-    bool trovata = false;
     QString minima;
-    for (const auto& riga : lista->listaRighe) {
-        if (!riga || riga->IsRigaVuota())
-            continue;
-        const QString* data = riga->contDati.find(ncd);
-        if (!data || data->isEmpty()) {
-            if (!includeEmpty)
-                continue;
-            // Nothing comes before an empty date.
-            return QString();
-        }
-        if (!trovata || *data < minima)
-            minima = *data;
-        trovata = true;
-    }
+    QString massima;
+    GetDateMinMax(tabella, ncd, includeEmpty, minima, massima);
     return minima;
 }
 
 QString AppExtention::GetDateMax(KDTabDati* tabella, int ncd)
 {
+    QString minima;
+    QString massima;
+    GetDateMinMax(tabella, ncd, false, minima, massima);
+    return massima;
+}
+
+// The dates are read in place, once: a period lookup asks for both at each
+// year of a journal build.
+void AppExtention::GetDateMinMax(
+    KDTabDati* tabella, int ncd, bool includeEmpty, QString& minima, QString& massima)
+{
+    minima.clear();
+    massima.clear();
     const RigaList* lista = righe(tabella);
     if (!lista)
-        return QString();
-    QString massima;
+        return;
+    bool trovata = false;
+    // Nothing comes before an empty date.
+    bool minimaVuota = false;
     for (const auto& riga : lista->listaRighe) {
-        const QString* data = riga ? riga->contDati.find(ncd) : nullptr;
+        if (!riga)
+            continue;
+        const QString* data = riga->contDati.find(ncd);
         if (data && massima < *data)
             massima = *data;
+        if (minimaVuota || riga->IsRigaVuota())
+            continue;
+        if (!data || data->isEmpty()) {
+            if (includeEmpty) {
+                minimaVuota = true;
+                minima.clear();
+            }
+            continue;
+        }
+        if (!trovata || *data < minima)
+            minima = *data;
+        trovata = true;
     }
-    return massima;
 }
 
 QString AppExtention::CreaQStringPeriodo(const QString& inizio, const QString& fine)

@@ -28,6 +28,9 @@ public:
     // that holds data but no date makes the earliest date empty.
     static QString GetDateMin(KDTabDati* tabella, int ncd, bool includeEmpty);
     static QString GetDateMax(KDTabDati* tabella, int ncd);
+    // Both in one pass over the rows.
+    static void GetDateMinMax(KDTabDati* tabella, int ncd, bool includeEmpty, QString& minima,
+        QString& massima);
     // Both dates in display form, "..." for an empty one, the start alone
     // when both are equal, else the start, a backslash and the end.
     static QString CreaQStringPeriodo(const QString& inizio, const QString& fine);

@@ -92,7 +92,16 @@ JTransactionsSingleYearInfo JTransactionsCrea::yearEntry(ContBase* engine, const
 void JTransactionsCrea::appendLines(RigaList& lines)
 {
     // The builder ends with its file: its rows move over instead of being
-    // copied, which halves the peak memory of a large build.
+    // copied, which halves the peak memory of a large build. Into an empty
+    // journal they move whole when the builder numbered them 1, 2, ... as
+    // the journal would: a pass over every line fewer.
+    if (journal.lines.listaRighe.empty() && journal.lines.nrUnicoUltimo == 0
+        && lines.nrUnicoUltimo == qint64(lines.listaRighe.size())) {
+        journal.lines.listaRighe = std::move(lines.listaRighe);
+        journal.lines.nrUnicoUltimo = lines.nrUnicoUltimo;
+        lines.listaRighe.clear();
+        return;
+    }
     journal.lines.listaRighe.reserve(journal.lines.listaRighe.size() + lines.listaRighe.size());
     for (auto& riga : lines.listaRighe) {
         journal.lines.SetNrUnico(*riga);

@@ -186,10 +186,8 @@ DatiSelezionaPeriodo DatiSelezionaPeriodo::GetPeriodoConta(
     KDTabDati* movimenti = cartella ? cartella->GetTabDati(idTabellaMovimenti) : nullptr;
     QString inizio;
     QString fine;
-    if (movimenti) {
-        inizio = AppExtention::GetDateMin(movimenti, ncdData, true);
-        fine = AppExtention::GetDateMax(movimenti, ncdData);
-    }
+    if (movimenti)
+        AppExtention::GetDateMinMax(movimenti, ncdData, true, inizio, fine);
     // No row has a date.
     const bool senzaDate = fine.isEmpty();
     const DatiBaseConta& dati = contabilita->datiBaseConta;

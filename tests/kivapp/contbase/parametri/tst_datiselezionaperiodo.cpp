@@ -359,6 +359,13 @@ void DatiSelezionaPeriodoTest::accountingPeriodOfAFile()
     righe->AddRiga(senzaData, true);
     QCOMPARE(DatiSelezionaPeriodo::GetPeriodoConta(conta, false).GetDataInizio(),
         QStringLiteral("20240101"));
+    // Rows after it still date the end.
+    TipoRiga tardi;
+    tardi.contDati.CampoDatiSet(1010, QStringLiteral("20260110"));
+    righe->AddRiga(tardi, true);
+    const DatiSelezionaPeriodo aperto = DatiSelezionaPeriodo::GetPeriodoConta(conta, false);
+    QCOMPARE(aperto.GetDataInizio(), QStringLiteral("20240101"));
+    QCOMPARE(aperto.GetDataFine(), QStringLiteral("20260110"));
 }
 
 KIVARA_REGISTER_TEST(DatiSelezionaPeriodoTest)
