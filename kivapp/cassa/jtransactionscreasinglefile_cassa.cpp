@@ -13,7 +13,6 @@
 #include "kivapp/cassa/tipomovcassa.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/journal/journalprogress.h"
-#include "system/cstringnumero.h"
 
 using JT = JournalTransactions;
 
