@@ -176,12 +176,9 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
     if (accountColumns) {
         // The line's texts as the copy will hold them.
         const auto valore = [&](int ncd) -> const QString* {
-            const Campo* colonna = posting.find(ncd);
-            if (!colonna)
-                colonna = line.columns.find(ncd);
-            if (!colonna)
-                return line.row.contDati.find(ncd);
-            return colonna->valore.isEmpty() ? nullptr : &colonna->valore;
+            if (const Campo* colonna = posting.find(ncd))
+                return colonna->valore.isEmpty() ? nullptr : &colonna->valore;
+            return line.find(ncd);
         };
         contiFine = accountColumns->Get(valore(JT::JAccount), valore(JT::JAmount),
             valore(JT::JContraAccount), sezione, conti);
