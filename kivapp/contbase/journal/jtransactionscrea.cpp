@@ -13,6 +13,7 @@
 #include "kivapp/contbase/journal/jtransactionscreasinglefile.h"
 #include "system/cperiod.h"
 #include "system/cstringnumero.h"
+#include "system/heapreserve.h"
 
 using JT = JournalTransactions;
 
@@ -21,6 +22,8 @@ namespace {
 constexpr int ncdConto = 1011;
 constexpr int blockSize = 50;
 constexpr int firstBlock = 24050;
+// A transaction row makes two lines of about 700 bytes with their fields.
+constexpr std::size_t bytesPerRow = 2 * 700;
 
 // Offsets within a year's balance-check block.
 enum Offset {
@@ -58,6 +61,8 @@ JTransactionsCrea::JTransactionsCrea(JournalTransactions& journal)
 void JTransactionsCrea::Start()
 {
     WaitToolAccess attesa(3);
+    RigaList* righe = journal.contBase ? tableRows(journal.contBase->tabMov) : nullptr;
+    const HeapReserve riserva(righe ? righe->count() * bytesPerRow : 0);
     const bool corrente = Start_SingleFile(journal.contBase, QStringLiteral("C"), 0);
     // A current file that could not be read completely is a cancelled build.
     if (!journalStep(attesa) || (!corrente && journal.contBase)) {
