@@ -1,5 +1,6 @@
 #include "system/heapreserve.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -13,6 +14,8 @@ namespace {
 constexpr std::size_t mega = std::size_t(1) << 20;
 // Below this the build's own page faults cost less than the calls.
 constexpr std::size_t minimo = 16 * mega;
+// A larger build takes the rest page by page, as without a reserve.
+constexpr std::size_t massimo = 1024 * mega;
 // glibc serves a block from its heap when it is below the mmap threshold,
 // which follows the largest freed mapped block up to 32 MB.
 constexpr std::size_t sogliaMassima = 32 * mega;
@@ -38,6 +41,7 @@ HeapReserve::HeapReserve(std::size_t bytes)
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
     if (bytes < minimo)
         return;
+    bytes = std::min(bytes, massimo);
     // Freed, a mapped block of the largest size the threshold follows lifts
     // it above the pieces. Volatile: a block freed unused may be elided.
     void* volatile grande = std::malloc(sogliaMassima - 2 * 4096);
