@@ -35,19 +35,35 @@ bench: configure-release
 # Runs every fuzz target with libFuzzer for FUZZ_TIME seconds, built with
 # clang under AddressSanitizer and UndefinedBehaviorSanitizer; each target
 # starts from its seed corpus and keeps what it finds in build/fuzz/corpus.
+# A finding does not stop the run: every target runs, the findings are
+# listed at the end and the run then fails. FUZZ_TARGETS picks targets.
+FUZZ_TARGETS ?= $(shell ls fuzz/corpus)
+
 fuzz:
 	@scripts/install-deps fuzz
 	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
 		-DKIVARA_SANITIZE=ON -DKIVARA_FUZZ=ON
 	cmake --build build/fuzz -j $(JOBS) --target kivara_fuzz_targets
-	@for t in $$(ls fuzz/corpus); do \
+	@found=""; \
+	for t in $(FUZZ_TARGETS); do \
 		echo "== $$t ($(FUZZ_TIME) s)"; \
-		mkdir -p build/fuzz/corpus/$$t; \
+		rm -rf build/fuzz/findings/$$t; \
+		mkdir -p build/fuzz/corpus/$$t build/fuzz/findings/$$t; \
 		QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 LC_ALL=C \
 			build/fuzz/fuzz/kivara_fuzz_$$t -max_total_time=$(FUZZ_TIME) -timeout=10 \
-			-rss_limit_mb=4096 -artifact_prefix=build/fuzz/ \
-			build/fuzz/corpus/$$t fuzz/corpus/$$t || exit 1; \
-	done
+			-rss_limit_mb=4096 -artifact_prefix=build/fuzz/findings/$$t/ \
+			build/fuzz/corpus/$$t fuzz/corpus/$$t \
+			|| found="$$found $$t"; \
+	done; \
+	if [ -n "$$found" ]; then \
+		echo "== findings:"; \
+		for t in $$found; do \
+			echo "$$t:"; ls -1 build/fuzz/findings/$$t | sed "s|^|  build/fuzz/findings/$$t/|"; \
+			[ -n "$$(ls build/fuzz/findings/$$t)" ] || echo "  (stopped without a reproducer)"; \
+		done; \
+		exit 1; \
+	fi; \
+	echo "== no findings"
 
 clean:
 	rm -rf build
