@@ -11,5 +11,9 @@ SystemMsg::SystemMsg(TextId id, int count)
         setRow("ERR_XMLTROPPOPROFONDO",
             "The XML text is nested more than %1 levels deep and was not read", nullptr, true);
         break;
+    case ERR_XMLDICHIARAZIONIPROPRIE:
+        setRow("ERR_XMLDICHIARAZIONIPROPRIE",
+            "The XML text declares document type rules of its own and was not read", nullptr, true);
+        break;
     }
 }

@@ -9,6 +9,7 @@ public:
     enum TextId {
         ERR_FILENONTROVATO,
         ERR_XMLTROPPOPROFONDO,
+        ERR_XMLDICHIARAZIONIPROPRIE,
     };
 
     SystemMsg(TextId id, int count);

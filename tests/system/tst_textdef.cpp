@@ -113,7 +113,7 @@ void TextDefTest::definitions_data()
                              << "SystemMsg::ERR_FILENONTROVATO"
                              << "SystemMsg::ERR_FILENONTROVATO";
     QTest::newRow("unknown message") << TextDef(
-        SystemMsg(static_cast<SystemMsg::TextId>(SystemMsg::ERR_XMLTROPPOPROFONDO + 1), -1))
+        SystemMsg(static_cast<SystemMsg::TextId>(SystemMsg::ERR_XMLDICHIARAZIONIPROPRIE + 1), -1))
                                      << ""
                                      << ""
                                      << ""
