@@ -34,6 +34,7 @@ private slots:
     void readAndSaveOptionsColumns();
     void dataSourceKindsAndCells();
     void hostileChartsBuildPrintAndWriteBack();
+    void writtenMarksLeaveTheTreeAsItWasRead();
 };
 
 namespace {
@@ -411,6 +412,33 @@ void ReportSezioniTest::hostileChartsBuildPrintAndWriteBack()
     t.root.SalvaTieniRiga(&t.table, 1202);
     t.root.LeggiParametri(t.table.GetRigheMap(KDTabDati::ListaBase), Opzioni, 0);
     QCOMPARE(t.at(1)->Parametri()->EscludiFigli().Value(), true);
+}
+
+void ReportSezioniTest::writtenMarksLeaveTheTreeAsItWasRead()
+{
+    // Rows without any field below a title are rows of the title; written
+    // back with their options and marks, the same rows read again give the
+    // same tree.
+    Tree t({ { "*", "VINCOME", QString(), QString(), "Title", QString() }, nothing(), nothing(),
+        code("1"), nothing(), account("A", "G"), group("G", "") });
+    t.dati.amounts = { 5, 6 };
+    const QString tree = QStringLiteral("R[T0[r1,r2,S3[r4,r5,r6]]]");
+    QCOMPARE(render(&t.root), tree);
+    t.root.LeggiParametri(t.table.GetRigheMap(KDTabDati::ListaBase), Opzioni, OpzioniDefault);
+    t.root.SalvaParametriRiga(&t.table, Opzioni, OpzioniDefault);
+    t.root.SalvaTieniRiga(&t.table, 1200);
+    t.root.SalvaRigaBasePercRiga(&t.table, 1201);
+    t.root.SalvaInvertiRiga(&t.table, 1202);
+    // Printed rows with data are marked; the rows without any field stay so.
+    QCOMPARE(t.cell(0, 1200), QStringLiteral("1"));
+    QCOMPARE(t.cell(1, 1200), QString());
+    QCOMPARE(t.cell(5, 1200), QStringLiteral("1"));
+    QVERIFY(t.table.GetRigheMap(KDTabDati::ListaBase)->at(1)->IsRigaVuota());
+
+    t.rebuild();
+    QCOMPARE(render(&t.root), tree);
+    t.root.LeggiParametri(t.table.GetRigheMap(KDTabDati::ListaBase), Opzioni, OpzioniDefault);
+    QCOMPARE(t.at(0)->Parametri()->GetVariabile(), QStringLiteral("VINCOME"));
 }
 
 KIVARA_REGISTER_TEST(ReportSezioniTest)
