@@ -3,12 +3,13 @@
 #include "base/document/parametridlgfields.h"
 #include "base/tables/contcampo.h"
 #include "base/tables/marginistampa.h"
+#include "system/xmlserialiser.h"
 
 #include <QDomDocument>
 #include <QDomElement>
 
-// Field maps and margins inside the statements' options records: an element of the given name holding the map's own element. A
-// missing element leaves the member as it is.
+// Field maps and margins inside the statements' options records: an element of the given name
+// holding the map's own element. A missing element leaves the member as it is.
 namespace ContCampoXml {
 
 inline ParametriDlgFields::XmlWriter write(const char* name, const ContCampo& campi)
@@ -21,12 +22,27 @@ inline ParametriDlgFields::XmlWriter write(const char* name, const ContCampo& ca
     };
 }
 
+// The map's own reading, except that a field written without a value is
+// left as it is: the writer never writes an empty value, so removing the
+// field would bring its default back once the record is written and read
+// again.
 inline ParametriDlgFields::XmlReader read(const char* name, ContCampo& campi)
 {
     return [name, &campi](const QDomElement& parent) {
         const QDomElement wrapper = parent.firstChildElement(QLatin1String(name));
-        if (!wrapper.isNull())
-            campi.FromXml(wrapper);
+        if (wrapper.isNull())
+            return;
+        QDomElement mappa = wrapper.firstChildElement(QStringLiteral("ContCampo"));
+        if (mappa.isNull())
+            mappa = wrapper;
+        for (QDomNode cc = mappa.firstChild(); !cc.isNull(); cc = cc.nextSibling()) {
+            int ncd = -1;
+            QString valore;
+            XmlSerialiser::XmlToi(cc, QStringLiteral("nrColonna"), ncd);
+            XmlSerialiser::XmlToQString(cc, QStringLiteral("valore"), valore);
+            if (!valore.isEmpty())
+                campi.CampoDatiSet(ncd, valore);
+        }
     };
 }
 

@@ -120,6 +120,7 @@ private slots:
     void numberedRoundTrip();
     void xmlRoundTrip();
     void xmlMissingAndBadElements();
+    void fieldWithoutValueKeepsItsDefault();
 };
 
 void ReportBilancioOpzioniTest::recordWithoutDocument()
@@ -299,6 +300,34 @@ void ReportBilancioOpzioniTest::xmlMissingAndBadElements()
     QCOMPARE(o.parametriReport.GetVariabile(), QStringLiteral("XA"));
     QCOMPARE(o.mapAllegati, QStringList { "4" });
     QVERIFY(!o.ccTesti.IsCampoDatiUsed(1, 2, 3));
+}
+
+void ReportBilancioOpzioniTest::fieldWithoutValueKeepsItsDefault()
+{
+    // The writer leaves out empty fields: a stored field without a value
+    // must not clear its default, or the favourite would read back with the
+    // default once it is written again.
+    QDomDocument doc;
+    QVERIFY(doc.setContent(QStringLiteral(
+        "<ReportBilancioOpzioni><ccMargini><ContCampo><cc><nrColonna>1</nrColonna></cc>"
+        "<cc><nrColonna>3</nrColonna><valore/></cc><cc><nrColonna>4</nrColonna>"
+        "<valore>150</valore></cc></ContCampo></ccMargini><ccTesti><ContCampo><cc>"
+        "<nrColonna>1</nrColonna><valore/></cc></ContCampo></ccTesti></ReportBilancioOpzioni>")));
+    ReportBilancioOpzioni letto(nullptr);
+    letto.InitValues();
+    ReportBilancioOpzioni predefinito(nullptr);
+    predefinito.InitValues();
+    letto.FromXml(doc.documentElement());
+    QCOMPARE(letto.ccMargini.MarginTop(), predefinito.ccMargini.MarginTop());
+    QCOMPARE(letto.ccMargini.MarginLeft(), predefinito.ccMargini.MarginLeft());
+    QCOMPARE(letto.ccMargini.MarginRight(), 15.0f);
+
+    ReportBilancioOpzioni riletto(nullptr);
+    riletto.InitValues();
+    riletto.FromXml(xmlOf(letto));
+    QCOMPARE(numbered(riletto), numbered(letto));
+    QCOMPARE(riletto.ccMargini.GetContCampo().ToXml().toElement().text(),
+        letto.ccMargini.GetContCampo().ToXml().toElement().text());
 }
 
 KIVARA_REGISTER_TEST(ReportBilancioOpzioniTest)
