@@ -17,6 +17,7 @@
 #include "ui/kivaraplugins/kivlineedit.h"
 #include "ui/kivaraplugins/kivtabwidget.h"
 #include "ui/kivdatawindow.h"
+#include "ui/kivkeysequence.h"
 #include "ui/panels/wdgfindlist.h"
 #include "ui/programupdatecheck.h"
 #include "ui/report/dlgprintpreview2.h"
@@ -194,7 +195,10 @@ void kiv80::createActions()
     m_setupFieldsAct = makeAction(this, "campi");
     connect(m_setupFieldsAct, &QAction::triggered, this, &kiv80::setupFields);
     m_recheckAct = makeAction(this, "rectutto");
-    m_recheckAct->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    // The shortcut the messages and the shortcut page name, shown first;
+    // Shift+F9 stays as a second key.
+    m_recheckAct->setShortcuts({ kivKeySequence::get(kivKeySequence::RecheckGlobal),
+        QKeySequence(Qt::SHIFT | Qt::Key_F9) });
     connect(m_recheckAct, &QAction::triggered, this, &kiv80::recheckAccounting);
     m_boldAct = makeAction(this);
     m_boldAct->setCheckable(true);

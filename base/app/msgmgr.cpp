@@ -1,5 +1,6 @@
 #include "base/app/msgmgr.h"
 
+#include "base/app/msgcelltyping.h"
 #include "base/document/kivdataunit.h"
 #include "base/prompt/imessageprompt.h"
 #include "system/csystem.h"
@@ -384,6 +385,8 @@ void MsgMgr::DlgShow(TipoMessaggio& m)
     if (m_soundOn && m_beepTimer.restart() > 500)
         CSystem::MessageBeep(0);
     if (m_noDialog || !m_msgDisplay || !m_prompt)
+        return;
+    if (MsgCellTyping::IsActive() && m.dataUnit && m.level >= TipoMessaggio::Warning)
         return;
     if (m_prompt->ShowMessage(m)) {
         m_msgDisplay = false;

@@ -1,5 +1,6 @@
 #include "base/models/kivtablemodel.h"
 
+#include "base/app/msgcelltyping.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivsortfilterproxymodel.h"
 #include "base/tables/kdtabdati.h"
@@ -257,6 +258,7 @@ bool KivTableModel::setData(const QModelIndex& index, const QVariant& value, int
             text = colonna.GetDefCampo().ConvertiFromInputDati(
                 text, LanguageDll::GetInstance()->GetActiveLanguageModule());
         }
+        const MsgCellTyping typing;
         return setCampoDati(index.row(), index.column(), text, true);
     }
     if (role == Qt::FontRole) {

@@ -5,6 +5,7 @@
 #include "base/app/waittool.h"
 #include "base/storage/kivcartmgr.h"
 #include "devtools/testregistry.h"
+#include "kivapp/contbase/contbase.h"
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
 #include "system/cstart.h"
@@ -14,11 +15,15 @@
 #include "tests/support/modalanswer.h"
 #include "ui/dialogs/dlginputboxlista.h"
 #include "ui/kiv80.h"
+#include "ui/kivaraplugins/kivtableview.h"
 #include "ui/kivaraplugins/kivtabwidget.h"
 #include "ui/kivaraplugins/wdgprogress.h"
+#include "ui/kivdatawindow.h"
+#include "ui/kivkeysequence.h"
 #include "ui/panels/wdgmessagelist.h"
 #include "ui/report/dlgprintpreview2.h"
 #include "ui/screencapture.h"
+#include "ui/tabdatiview.h"
 
 #include <QAction>
 #include <QDialog>
@@ -171,6 +176,8 @@ private slots:
     void dropsThatOpenNothing();
     void desktopEntryAndFileType();
     void screenshotToolWritesPreviewOfActiveDocument();
+    void recheckShortcutRunsTheRecheck_data();
+    void recheckShortcutRunsTheRecheck();
 };
 
 void Kiv80Test::widgetTree()
@@ -839,6 +846,53 @@ void Kiv80Test::screenshotToolWritesPreviewOfActiveDocument()
     QVERIFY(testo.contains(QLatin1String("Preview &amp; Co")));
     // The window's own reference stays; the preview gave its own back.
     QCOMPARE(ToolMgr::cartMgr->GetKivCartellaCount(), 1);
+}
+
+void Kiv80Test::recheckShortcutRunsTheRecheck_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    // The key the engines' messages name, and the older second key.
+    QTest::newRow("Ctrl+Shift+9") << int(Qt::Key_9) << int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("Shift+F9") << int(Qt::Key_F9) << int(Qt::ShiftModifier);
+}
+
+// The recheck that the information panel and the row messages ask for runs
+// from the key they name, typed in the grid.
+void Kiv80Test::recheckShortcutRunsTheRecheck()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Program program;
+    ToolMgr::msgMgr->SetMsgDisplay(false);
+    QTemporaryDir dir(QDir::current().filePath(QStringLiteral("recheck-XXXXXX")));
+    const QString book = dir.filePath(QStringLiteral("books.ac2"));
+    {
+        const auto doc = DocumentBuilder().programEngine().build();
+        QVERIFY(doc);
+        QVERIFY(writeDocumentFile(*doc, book));
+    }
+    auto window = makeWindow();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->open(book);
+    KivDataWindow* bookWindow = window->currentKivWindow();
+    QVERIFY(bookWindow);
+    auto* engine = qobject_cast<ContBase*>(bookWindow->GetKivCartella()->GetKivAction());
+    QVERIFY(engine);
+    TabDatiView* view = bookWindow->CurrentTabDatiView();
+    QVERIFY(view);
+    KivTableView* grid = view->GetTableView();
+    grid->setFocus();
+    QTRY_VERIFY(grid->hasFocus());
+
+    const QString named = kivKeySequence::toString(kivKeySequence::RecheckGlobal);
+    QCOMPARE(
+        named, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_9).toString(QKeySequence::NativeText));
+    engine->datiBaseConta.DeveRicalcolareTutto = true;
+    QTest::keyClick(grid, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY2(!engine->datiBaseConta.DeveRicalcolareTutto, "the key ran no recheck");
 }
 
 KIVARA_REGISTER_TEST(Kiv80Test)

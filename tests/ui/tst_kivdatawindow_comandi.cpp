@@ -4,6 +4,8 @@
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/export/convertto_parametri.h"
+#include "base/prompt/inuovacartelladlg.h"
+#include "base/prompt/scriptednuovacartelladlg.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "tests/support/fakemailprogram.h"
@@ -18,6 +20,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
@@ -46,12 +50,52 @@ void storeExportFavourite(
     preferiti.Salva(false);
 }
 
+// How the book to save came to be.
+enum class Origin { NewBook, OpenedUnnamed, ExampleCopy };
+
+// A book of that origin, as the program's own commands make it.
+KivCartella* bookOf(WindowFixture& f, Origin origin)
+{
+    auto dialogs = std::make_unique<ScriptedNuovaCartellaDlg>();
+    ScriptedNuovaCartellaDlg* script = dialogs.get();
+    INuovaCartellaDlg::Set(std::move(dialogs));
+    const auto noDialogs = qScopeGuard([]() { INuovaCartellaDlg::Set(nullptr); });
+    INuovaCartellaDlg::Scelta scelta;
+    scelta.tipo = CartellaAppDes(100, 110, 130);
+    switch (origin) {
+    case Origin::NewBook:
+        script->AggiungiScelta(scelta);
+        script->AggiungiImpostazioni([](OpzioniCreaCartella&) {});
+        return f.mgr->CreaNuovaKivCartella();
+    case Origin::ExampleCopy: {
+        std::unique_ptr<KivCartella> esempio = DocumentBuilder().programEngine().build();
+        QDir(f.docs).mkdir(QStringLiteral("examples"));
+        scelta.nomeFile = QDir(f.docs).filePath(QStringLiteral("examples/company.ac2"));
+        if (!esempio || !writeDocumentFile(*esempio, scelta.nomeFile))
+            return nullptr;
+        script->AggiungiScelta(scelta);
+        return f.mgr->CreaNuovaKivCartella();
+    }
+    case Origin::OpenedUnnamed: {
+        // A download: a file in the system's temporary folder.
+        std::unique_ptr<KivCartella> scaricato = DocumentBuilder().programEngine().build();
+        const QString path = QDir(f.tmp).filePath(QStringLiteral("books.ac2"));
+        if (!scaricato || !writeDocumentFile(*scaricato, path))
+            return nullptr;
+        return f.mgr->LeggiDaFile(path, QString(), false);
+    }
+    }
+    return nullptr;
+}
+
 QStringList filesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot);
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Origin)
 
 class KivDataWindowComandiTest : public QObject
 {
@@ -68,6 +112,8 @@ private slots:
     void fileInformationOpensInATab();
     void filePropertiesAreEditedAsOneUndoStep();
     void addingFunctionalityOffersWhatTheDocumentLacks();
+    void saveProposesANameInsideTheFolder_data();
+    void saveProposesANameInsideTheFolder();
 };
 
 void KivDataWindowComandiTest::favouritesIdsAreCaseSensitive()
@@ -294,6 +340,71 @@ void KivDataWindowComandiTest::addingFunctionalityOffersWhatTheDocumentLacks()
     answerEachModal(f.area.get(), 1, leggi);
     window->AggiungiFunzionalita();
     QCOMPARE(*offerte, (QStringList { "addUserTable", "removeUserTable", "removeTableDocuments" }));
+}
+
+void KivDataWindowComandiTest::saveProposesANameInsideTheFolder_data()
+{
+    QTest::addColumn<Origin>("origin");
+    QTest::addColumn<QString>("lastFolder");
+    QTest::addColumn<bool>("withDocuments");
+    QTest::addColumn<QString>("expectedFolder");
+    QTest::addColumn<QString>("expectedName");
+    // Folders below the test's own folder: "docs" lies outside the temporary
+    // folder, "tmp" is it, "home" is the user's home. An empty name: the
+    // book's own name for saving.
+    QTest::newRow("new book, in the folder used last")
+        << Origin::NewBook << "docs/last" << true << "docs/last" << QString();
+    QTest::newRow("new book, last folder temporary")
+        << Origin::NewBook << "tmp" << true << "home/Documents" << QString();
+    QTest::newRow("new book, last folder gone, no documents folder")
+        << Origin::NewBook << "docs/gone" << false << "home" << QString();
+    QTest::newRow("example copy, in the folder used last")
+        << Origin::ExampleCopy << "docs/last" << true << "docs/last" << QString();
+    QTest::newRow("opened unnamed, in the folder used last")
+        << Origin::OpenedUnnamed << "docs/last" << true << "docs/last"
+        << QStringLiteral("books.ac2");
+    QTest::newRow("opened unnamed, from the temporary folder")
+        << Origin::OpenedUnnamed << "tmp" << true << "home/Documents"
+        << QStringLiteral("books.ac2");
+}
+
+// Save on a book without a file name proposes its name inside an existing
+// folder, never glued to the folder's name nor left relative.
+void KivDataWindowComandiTest::saveProposesANameInsideTheFolder()
+{
+    QFETCH(Origin, origin);
+    QFETCH(QString, lastFolder);
+    QFETCH(bool, withDocuments);
+    QFETCH(QString, expectedFolder);
+    QFETCH(QString, expectedName);
+    WindowFixture f;
+    const QDir root(f.root.path());
+    const QByteArray oldHome = qgetenv("HOME");
+    const auto restoreHome = qScopeGuard([&oldHome]() { qputenv("HOME", oldHome); });
+    qputenv("HOME", QFile::encodeName(root.filePath(QStringLiteral("home"))));
+    QVERIFY(root.mkpath(withDocuments ? QStringLiteral("home/Documents") : QStringLiteral("home")));
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        root.filePath(QStringLiteral("home/Documents")));
+    if (!lastFolder.endsWith(QLatin1String("gone")))
+        QVERIFY(root.mkpath(lastFolder));
+    f.settings.OpenFileLastDirectory = root.filePath(lastFolder);
+    KivCartella* documento = bookOf(f, origin);
+    QVERIFY(documento);
+    QVERIFY(documento->GetNomeFile().isEmpty());
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    QVERIFY(window);
+    if (expectedName.isEmpty())
+        expectedName = documento->GetNomePerSalvataggio(true);
+    QVERIFY(expectedName.endsWith(QLatin1String(".ac2")));
+
+    QString proposed;
+    answerEachModal(f.area.get(), 1, [&proposed](QWidget* modal, int) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+            proposed = dialog->selectedFiles().value(0);
+        confirmModal(modal);
+    });
+    QVERIFY(!window->SalvaFileConNome());
+    QCOMPARE(proposed, QDir(root.filePath(expectedFolder)).filePath(expectedName));
 }
 
 KIVARA_REGISTER_TEST(KivDataWindowComandiTest)

@@ -175,7 +175,11 @@ void KivCompleter::SetAutoCompletion()
     if (partIndexValid() && partIndex > 0)
         s.prepend(separator);
 
-    int row = listModel->kivFindRowFromKey(s, KivPairModel::matchStartsWith);
+    // A text that is itself a code of the list stays as typed: completing
+    // it would turn one existing code into another.
+    int row = rowOfCode(s);
+    if (row < 0)
+        row = listModel->kivFindRowFromKey(s, KivPairModel::matchStartsWith);
     bool completed = false;
     bool reconnect = false;
     int n = 0;
@@ -226,6 +230,18 @@ void KivCompleter::SetAutoCompletion()
         lineEdit->setCursorPosition(qMin(p, lineEdit->text().size()));
     if (reconnect)
         setCursorPositionEvent(true);
+}
+
+int KivCompleter::rowOfCode(const QString& text) const
+{
+    const int exact = listModel->kivFindRowFromKey(text, KivPairModel::matchEqual);
+    if (exact >= 0)
+        return exact;
+    for (int row = 0; row < listModel->rowCount(); ++row) {
+        if (listModel->kivGetKey(row).compare(text, Qt::CaseInsensitive) == 0)
+            return row;
+    }
+    return -1;
 }
 
 QPoint KivCompleter::popupOrigin() const

@@ -82,6 +82,9 @@ protected slots:
 
 private:
     bool partIndexValid() const;
+    // The row whose key is the text itself (its spelling first, then in any
+    // case); -1 when the text is no code of the list.
+    int rowOfCode(const QString& text) const;
     QPoint popupOrigin() const;
     void selectPopupRow(int row);
     void deleteAndRefresh(bool backspace);

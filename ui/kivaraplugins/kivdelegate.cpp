@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace {
 
@@ -219,15 +220,45 @@ void KivDelegate::setModelData(
     QStyledItemDelegate::setModelData(editor, model, index);
 }
 
-void KivDelegate::commitAndClose(QWidget* editor)
+bool KivDelegate::commitAndClose(QWidget* editor)
 {
+    QPointer<QWidget> editing(editor);
+    auto* view = qobject_cast<QAbstractItemView*>(parent());
+    // A box opened by the checks of the value blocks the view's window.
+    QPointer<QWidget> window = view ? view->window() : nullptr;
+    if (window)
+        window->installEventFilter(this);
+    committing = editor;
+    interruptedByBox = false;
     emit commitData(editor);
-    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    committing = nullptr;
+    if (window)
+        window->removeEventFilter(this);
+    if (editing)
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (!interruptedByBox)
+        return false;
+    // The window the box gave the focus back to may still hold the closed
+    // editor as its focus: the grid takes it, so that the next keys reach it.
+    if (view && window) {
+        window->activateWindow();
+        view->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
 }
 
 bool KivDelegate::eventFilter(QObject* object, QEvent* event)
 {
     auto* editor = qobject_cast<QWidget*>(object);
+    if (committing && event->type() == QEvent::WindowBlocked) {
+        interruptedByBox = true;
+        return false;
+    }
+    if (editor && editor == committing && event->type() == QEvent::FocusOut) {
+        // The standard filter would store the value being stored a second
+        // time: after a box opened by its checks, the box would come again.
+        return true;
+    }
     if (!editor || event->type() != QEvent::KeyPress)
         return QStyledItemDelegate::eventFilter(object, event);
     auto* keyEvent = static_cast<QKeyEvent*>(event);
@@ -247,8 +278,8 @@ bool KivDelegate::eventFilter(QObject* object, QEvent* event)
     if (matchesEntry(keyEvent, kivKeySequence::EndOfBlock)
         || matchesEntry(keyEvent, kivKeySequence::StartOfBlock)) {
         const bool down = matchesEntry(keyEvent, kivKeySequence::EndOfBlock);
-        commitAndClose(editor);
-        emit moveCursorRequired(down ? KivTableView::NextDown : KivTableView::NextUp);
+        if (!commitAndClose(editor))
+            emit moveCursorRequired(down ? KivTableView::NextDown : KivTableView::NextUp);
         return true;
     }
     const bool returnKey = key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -260,16 +291,20 @@ bool KivDelegate::eventFilter(QObject* object, QEvent* event)
             return true;
         }
         if (keyEvent->modifiers() & Qt::AltModifier) {
-            commitAndClose(editor);
-            emit moveCursorRequired(KivTableView::NextDown);
+            if (!commitAndClose(editor))
+                emit moveCursorRequired(KivTableView::NextDown);
             return true;
         }
     }
     if (returnKey || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        if (macro)
+        if (macro) {
             emit eseguiMacro();
-        else
-            commitAndClose(editor);
+        } else if (commitAndClose(editor)) {
+            // Interrupted by a box: the cursor stays on the cell it was typed in.
+            keyEvent->accept();
+            return true;
+        }
+        // Ignored, the key goes on to the view, which moves the cursor.
         keyEvent->ignore();
         return true;
     }

@@ -80,7 +80,10 @@ protected:
         const QModelIndex& index) override;
 
 private:
-    void commitAndClose(QWidget* editor);
+    // Commits the editor and closes it; true when a window (a message box of
+    // the checks) took the focus meanwhile. The grid then has the focus back
+    // at the same cell, and the key that committed moves nothing.
+    bool commitAndClose(QWidget* editor);
 
     int copiedFirstColumn = -1;
     int copiedLastColumn = -1;
@@ -88,4 +91,7 @@ private:
     int copiedLastRow = -1;
     KivLineEdit* mirroringEditor = nullptr;
     mutable bool editStartWithEditKey = false;
+    // The editor being committed, and whether a box opened meanwhile.
+    QWidget* committing = nullptr;
+    bool interruptedByBox = false;
 };

@@ -129,6 +129,10 @@ void ContBaseAutocompleteTest::accountsAndSegments()
     QCOMPARE(libro.keys(cell(103, 0, 1021), QStringLiteral("p")), QStringList {});
     // Groups: not the commented ones; unfiltered when the editor asks for all.
     QCOMPARE(libro.keys(cell(100, 0, 1014), QStringLiteral("X"), -1, false), QStringList { "G1" });
+    // A group row is not offered as its own Gr: its group would complete a
+    // Gr typed before that group exists into an error.
+    QCOMPARE(libro.cella(libro.motore->tabConti, 10, 1010), QStringLiteral("G1"));
+    QCOMPARE(libro.keys(cell(100, 10, 1014), QStringLiteral("G"), -1, false), QStringList {});
 }
 
 void ContBaseAutocompleteTest::vatCodes()

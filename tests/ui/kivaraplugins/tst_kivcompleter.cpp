@@ -124,6 +124,8 @@ private slots:
     void noCompletionWithTheSettingOff();
     void typedCaseIsKeptUnlessTheProposalIsAsked_data();
     void typedCaseIsKeptUnlessTheProposalIsAsked();
+    void aTypedCodeStaysAsTyped_data();
+    void aTypedCodeStaysAsTyped();
     void textInsideAKeyMarksItWithoutCompleting();
     void separatorStartsTheNextPartOnlyAtTheEnd();
     void popupHeights();
@@ -183,6 +185,45 @@ void KivCompleterTest::typedCaseIsKeptUnlessTheProposalIsAsked()
     QTest::keyClicks(e.edit, QStringLiteral("ca"));
     QTEST(e.edit->text(), "expected");
     QCOMPARE(e.edit->selectedText(), QStringLiteral("ssa"));
+}
+
+void KivCompleterTest::aTypedCodeStaysAsTyped_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("proposalSpelling");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("an account before a longer one")
+        << QStringList { "1000", "10", "1020" } << "10" << false << "10" << QString();
+    QTest::newRow("a group before a longer one")
+        << QStringList { "1A", "1" } << "1" << true << "1" << QString();
+    QTest::newRow("a code in another case, typed letters kept")
+        << QStringList { "Cassa2", "Cassa" } << "cassa" << false << "cassa" << QString();
+    QTest::newRow("a code in another case, its own spelling")
+        << QStringList { "Cassa2", "Cassa" } << "cassa" << true << "Cassa" << QString();
+    QTest::newRow("a beginning that is no code still completes")
+        << QStringList { "1000", "1020" } << "10" << false << "1000"
+        << "00";
+}
+
+// Completion adds to a beginning; a text that is a code of the list already
+// is kept, the list showing that code.
+void KivCompleterTest::aTypedCodeStaysAsTyped()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QString, typed);
+    QFETCH(bool, proposalSpelling);
+    QFETCH(QString, selected);
+    Editing e(TVC_TESTO, false, proposalSpelling);
+    e.engine.accounts = keys;
+    QTest::keyClicks(e.edit, typed);
+    QTEST(e.edit->text(), "expected");
+    QCOMPARE(e.edit->selectedText(), selected);
+    QVERIFY(e.completer->isPopupVisible());
+    const int current = e.completer->getCurrentRow();
+    QVERIFY(current >= 0);
+    QCOMPARE(e.completer->getListModel()->kivGetKey(current).toUpper(), e.edit->text().toUpper());
 }
 
 void KivCompleterTest::textInsideAKeyMarksItWithoutCompleting()

@@ -1,0 +1,428 @@
+// A new user types into the grid of a new book as a person does who does not
+// look at the screen: every key goes wherever the keyboard focus is at that
+// moment, so a message box that opens in between takes the keys meant for
+// the grid. The program's message boxes are on, as in the running program.
+#include "base/app/impostazionibase.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
+#include "base/models/kivtablemodel.h"
+#include "base/prompt/inuovacartelladlg.h"
+#include "base/prompt/isetuptabelleprompt.h"
+#include "base/prompt/iuserprompt.h"
+#include "base/storage/cartellaappdes.h"
+#include "base/tables/kdtabdati.h"
+#include "system/cstart.h"
+#include "system/languagedll.h"
+#include "tests/support/modalanswer.h"
+#include "tests/support/xvfbtest.h"
+#include "ui/dialogs/dlgavvisamessaggi.h"
+#include "ui/kdwindowmangager.h"
+#include "ui/kiv80.h"
+#include "ui/kivaraplugins/kivtableview.h"
+#include "ui/kivdatawindow.h"
+#include "ui/programsetup.h"
+#include "ui/prompt/msgdialogprompt.h"
+#include "ui/tabdatiview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int Accounts = 100;
+constexpr int Transactions = 103;
+
+using Cells = QList<QPair<QString, QString>>;
+
+// Types keys one by one from a timer, each to the widget that has the
+// keyboard focus when it comes; a modal box that opens inside a key's
+// handling gets the next keys, as it would from a person.
+class Typist : public QObject
+{
+public:
+    Typist()
+    {
+        connect(&timer, &QTimer::timeout, this, &Typist::next);
+        timer.start(10);
+    }
+
+    // Tab and Return are written '\t' and '\n'.
+    void type(const QString& keys) { pending += keys; }
+    bool done() const { return pending.isEmpty() && depth == 0; }
+
+    // For every key, the class of the widget that received it.
+    QStringList receivers;
+
+private:
+    // A key whose handling opens a box stays inside it until the box
+    // closes; the timer cannot fire again from within its own slot, so each
+    // key is sent from a single shot of its own.
+    void next()
+    {
+        if (pending.isEmpty() || waiting)
+            return;
+        const QChar key = pending.at(0);
+        pending.remove(0, 1);
+        ++depth;
+        waiting = true;
+        QTimer::singleShot(0, this, [this, key]() {
+            waiting = false;
+            send(key);
+            --depth;
+        });
+    }
+
+    void send(QChar key)
+    {
+        // A box that is up has the keys (Xvfb has no window manager to give
+        // it the focus); else the widget with the focus, if any.
+        QWidget* target = QApplication::activeModalWidget();
+        if (target && target->focusWidget())
+            target = target->focusWidget();
+        if (!target)
+            target = QApplication::focusWidget();
+        if (!target) {
+            // No window has the focus while one hands it to another: the key
+            // waits, as a person waits to see where the typing goes.
+            pending.prepend(key);
+            return;
+        }
+        receivers << QString::fromLatin1(target->metaObject()->className());
+        if (key == QLatin1Char('\t'))
+            QTest::keyClick(target, Qt::Key_Tab);
+        else if (key == QLatin1Char('\n'))
+            QTest::keyClick(target, Qt::Key_Return);
+        else
+            QTest::keyClick(target, key.toLatin1());
+    }
+
+    QString pending;
+    QTimer timer;
+    int depth = 0;
+    bool waiting = false;
+};
+
+// Records each message box that opens, with its text; with `close` it
+// closes it, so that a test that meets an unexpected box still ends.
+class BoxWatcher : public QObject
+{
+public:
+    explicit BoxWatcher(bool close)
+        : closeBoxes(close)
+    {
+        connect(&timer, &QTimer::timeout, this, [this]() {
+            auto* box = qobject_cast<DlgAvvisaMessaggi*>(QApplication::activeModalWidget());
+            if (box && seen.contains(box) && open.elapsed() > 3000) {
+                // The keys meant to close it went elsewhere.
+                texts << QStringLiteral("(left open)");
+                box->reject();
+                return;
+            }
+            if (!box || seen.contains(box))
+                return;
+            open.start();
+            seen << box;
+            QStringList lines;
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                lines << label->text();
+            texts << lines.join(QLatin1Char(' '));
+            if (closeBoxes)
+                box->reject();
+        });
+        timer.start(5);
+    }
+
+    QStringList texts;
+
+private:
+    bool closeBoxes;
+    QElapsedTimer open;
+    QList<QPointer<QWidget>> seen;
+    QTimer timer;
+};
+
+QAction* actionStartingWith(const QWidget& window, const QString& text)
+{
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text().startsWith(text))
+            return action;
+    }
+    return nullptr;
+}
+
+// A first start of the program with a new blank double-entry book with VAT
+// from File > New, its message boxes on.
+struct NewBook
+{
+    NewBook()
+        : oldConfig([this]() {
+            const QByteArray old = qgetenv("XDG_CONFIG_HOME");
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+            return old;
+        }())
+    {
+        ToolMgr::Start();
+        ProgramSetup::registerPrompts();
+        ToolMgr::msgMgr->SetMessagePrompt(std::make_unique<MsgDialogPrompt>());
+        ToolMgr::msgMgr->SetMsgDisplay(true);
+        ToolMgr::msgMgr->SetSuonoOn(false);
+        window = std::make_unique<kiv80>();
+        window->createUi();
+        window->show();
+        window->activateWindow();
+    }
+    ~NewBook()
+    {
+        window.reset();
+        IUserPrompt::Set(nullptr);
+        INuovaCartellaDlg::Set(nullptr);
+        ISetupTabellePrompt::Set(nullptr);
+        ToolMgr::Stop();
+        if (oldConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+    }
+    NewBook(const NewBook&) = delete;
+    NewBook& operator=(const NewBook&) = delete;
+
+    // File > New: the blank book and its two settings dialogs accepted.
+    bool create()
+    {
+        if (!QTest::qWaitForWindowActive(window.get()))
+            return false;
+        const QString type = CartellaAppDes(100, 110, 100).GetSelectionValue();
+        answerModalRepeatedly(3, [type](QWidget* modal) {
+            auto* dialog = qobject_cast<QDialog*>(modal);
+            if (!dialog)
+                return false;
+            if (auto* list = dialog->findChild<QListWidget*>()) {
+                for (int i = 0; i < list->count(); ++i) {
+                    const QListWidgetItem* item = list->item(i);
+                    if (item->data(Qt::UserRole).toString().isEmpty()
+                        && item->data(Qt::UserRole + 1).toString() == type)
+                        list->setCurrentRow(i);
+                }
+            }
+            dialog->accept();
+            return true;
+        });
+        actionStartingWith(*window, QStringLiteral("&New"))->trigger();
+        if (!QTest::qWaitFor([this]() { return window->currentKivWindow() != nullptr; }))
+            return false;
+        bookWindow = window->currentKivWindow();
+        book = bookWindow->GetKivCartella();
+        return book && book->GetTabDati(Accounts);
+    }
+
+    TabDatiView* show(int tableId) const { return bookWindow->ShowKivDataUnit(tableId); }
+
+    // A click on the cell of the row in the column with that XML name.
+    void click(int tableId, int row, const QString& column) const
+    {
+        TabDatiView* view = show(tableId);
+        const int ncd = view->GetTabDati()->GetColonnaNcdByXmlName(column);
+        KivTableModel* model = view->GetKivTableModel();
+        view->GetTableView()->setCurrentIndex(
+            model->index(row, model->indexNcd(row, ncd).column()));
+        view->GetTableView()->setFocus();
+    }
+
+    // The cells of a row in runs of neighbouring columns, each run typed
+    // from its first cell: the texts joined by Tab, a Tab after the run and
+    // Return after the last one.
+    QList<QPair<QString, QString>> runsOf(int tableId, const Cells& cells) const
+    {
+        TabDatiView* view = show(tableId);
+        KDTabDati* table = view->GetTabDati();
+        KivTableModel* model = view->GetKivTableModel();
+        QList<QPair<QString, QString>> runs;
+        int previous = -2;
+        for (const auto& cell : cells) {
+            const int column
+                = model->indexNcd(0, table->GetColonnaNcdByXmlName(cell.first)).column();
+            if (column == previous + 1)
+                runs.last().second += QLatin1Char('\t') + cell.second;
+            else
+                runs.append({ cell.first, cell.second });
+            previous = column;
+        }
+        for (auto& run : runs)
+            run.second += QLatin1Char('\t');
+        runs.last().second.back() = QLatin1Char('\n');
+        return runs;
+    }
+
+    QString cell(int tableId, int row, const QString& column) const
+    {
+        KDTabDati* table = book->GetTabDati(tableId);
+        QString value;
+        table->CampoDatiGet(row, table->GetColonnaNcdByXmlName(column), value);
+        return value;
+    }
+
+    QString infoPanel() const
+    {
+        auto* info = window->findChild<QTextBrowser*>(QStringLiteral("infoWidget"));
+        return info ? info->toPlainText() : QString();
+    }
+
+    const QTemporaryDir home;
+    const QByteArray oldConfig;
+    const CStart start;
+    std::unique_ptr<kiv80> window;
+    KivDataWindow* bookWindow = nullptr;
+    KivCartella* book = nullptr;
+};
+
+// The first empty row at the bottom of the table, where a new row is typed.
+int bottomRow(KDTabDati* table)
+{
+    int row = table->GetNrRighe();
+    TipoRiga last;
+    if (row > 0 && table->RigaGet(row - 1, last) && last.IsRigaVuota())
+        --row;
+    return row;
+}
+
+} // namespace
+
+class ChartTypingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chartTypedTopDownShowsNoBoxAndLosesNoKey();
+    void dismissedWarningGivesTheKeysBackToItsCell();
+};
+
+// Accounts first, their groups after them: every account row carries its
+// error while its group is missing, the information panel names it, no box
+// interrupts the typing and every key lands in the grid.
+void ChartTypingTest::chartTypedTopDownShowsNoBoxAndLosesNoKey()
+{
+    NewBook b;
+    QVERIFY(b.create());
+    KDTabDati* accounts = b.book->GetTabDati(Accounts);
+    BoxWatcher boxes(true);
+    Typist typist;
+    // Runs of neighbouring cells are typed without a pause: a box opening
+    // after the account would take the description's keys.
+    const auto typeRow = [&](const Cells& cells) {
+        const int row = bottomRow(accounts);
+        for (const auto& run : b.runsOf(Accounts, cells)) {
+            b.click(Accounts, row, run.first);
+            typist.type(run.second);
+            if (!QTest::qWaitFor([&typist]() { return typist.done(); }, 20000))
+                return false;
+        }
+        return true;
+    };
+
+    // The second account takes its class and group from the row above.
+    const QList<Cells> accountRows {
+        { { "Account", "1000" }, { "Description", "Cash" }, { "BClass", "1" }, { "Gr", "10" } },
+        { { "Account", "1020" }, { "Description", "Bank" } },
+        { { "Account", "2200" }, { "Description", "VAT due" }, { "BClass", "2" }, { "Gr", "20" } },
+        { { "Account", "3000" }, { "Description", "Sales" }, { "BClass", "4" }, { "Gr", "40" } },
+        { { "Account", "4000" }, { "Description", "Rent" }, { "BClass", "3" }, { "Gr", "30" } },
+    };
+    for (const Cells& row : accountRows) {
+        QVERIFY(typeRow(row));
+        // The row just typed: its error is in its row and in the panel.
+        const int typed = bottomRow(accounts) - 1;
+        QCOMPARE(accounts->GetTipoErroreRiga(typed), TipoRiga::ErroreErrore);
+        b.click(Accounts, typed, QStringLiteral("Description"));
+        QTRY_VERIFY2(
+            b.infoPanel().contains(QLatin1String("Group not found")), qPrintable(b.infoPanel()));
+    }
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+    QCOMPARE(b.cell(Accounts, 1, QStringLiteral("Description")), QStringLiteral("Bank"));
+    QCOMPARE(b.cell(Accounts, 1, QStringLiteral("Gr")), QStringLiteral("10"));
+
+    // The groups; one of them belongs to a group typed after it.
+    const QList<Cells> groupRows {
+        { { "Group", "10" }, { "Description", "Liquid assets" }, { "Gr", "1" } },
+        { { "Group", "20" }, { "Description", "Short-term debts" } },
+        { { "Group", "30" }, { "Description", "Expenses" } },
+        { { "Group", "40" }, { "Description", "Revenue" } },
+    };
+    for (const Cells& row : groupRows)
+        QVERIFY(typeRow(row));
+    const int liquid = bottomRow(accounts) - 4;
+    QCOMPARE(b.cell(Accounts, liquid, QStringLiteral("Gr")), QStringLiteral("1"));
+    QCOMPARE(accounts->GetTipoErroreRiga(liquid), TipoRiga::ErroreErrore);
+    QVERIFY(typeRow({ { "Group", "1" }, { "Description", "Assets" } }));
+
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+    QVERIFY2(!typist.receivers.join(' ').contains(QLatin1String("Dlg")),
+        qPrintable(typist.receivers.join(' ')));
+    const int rows = accountRows.size() + groupRows.size() + 1;
+    QCOMPARE(bottomRow(accounts), rows);
+    for (int r = 0; r < rows; ++r)
+        QCOMPARE(accounts->GetTipoErroreRiga(r), TipoRiga::ErroreNessuno);
+    for (int r = 0; r < accountRows.size(); ++r) {
+        for (const auto& typed : accountRows.at(r))
+            QCOMPARE(b.cell(Accounts, r, typed.first), typed.second);
+    }
+    for (int r = 0; r < groupRows.size(); ++r) {
+        for (const auto& typed : groupRows.at(r))
+            QCOMPARE(b.cell(Accounts, accountRows.size() + r, typed.first), typed.second);
+    }
+}
+
+// A value the table refuses still opens its box. Return closes it once, the
+// grid has the focus again at the cell the value was typed in, and the keys
+// typed next reach that cell.
+void ChartTypingTest::dismissedWarningGivesTheKeysBackToItsCell()
+{
+    NewBook b;
+    QVERIFY(b.create());
+    KDTabDati* transactions = b.book->GetTabDati(Transactions);
+    TabDatiView* view = b.show(Transactions);
+    BoxWatcher boxes(false);
+    Typist typist;
+    const int row = bottomRow(transactions);
+    b.click(Transactions, row, QStringLiteral("Description"));
+    typist.type(QStringLiteral("Rent\n"));
+    QVERIFY(QTest::qWaitFor([&typist]() { return typist.done(); }, 20000));
+    b.click(Transactions, row, QStringLiteral("Date"));
+    const int dateNcd = transactions->GetColonnaNcdByXmlName(QStringLiteral("Date"));
+    const QString valid = transactions->GetColonna(dateNcd).GetDefCampo().ConvertiPerInputDati(
+        QStringLiteral("20260105"), LanguageDll::GetInstance()->GetActiveLanguageModule());
+
+    // A date that is none, Return, Return to close the box, then the date.
+    typist.receivers.clear();
+    typist.type(QStringLiteral("99999999\n\n") + valid + QLatin1Char('\n'));
+    QVERIFY2(QTest::qWaitFor([&typist]() { return typist.done(); }, 20000),
+        qPrintable(typist.receivers.join(QLatin1Char(' '))));
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().contains(QLatin1String("Invalid date")),
+        qPrintable(boxes.texts.first()));
+    QVERIFY(!QApplication::activeModalWidget());
+    // Nine keys into the cell, one to the box, the rest to the grid again.
+    const QStringList receivers = typist.receivers;
+    QCOMPARE(receivers.size(), 10 + valid.size() + 1);
+    QVERIFY2(!receivers.mid(0, 9).join(' ').contains(QLatin1String("Dlg"))
+            && !receivers.mid(10).join(' ').contains(QLatin1String("Dlg"))
+            && !receivers.at(9).startsWith(QLatin1String("Kiv")),
+        qPrintable(receivers.join(QLatin1Char(' '))));
+    QCOMPARE(b.cell(Transactions, row, QStringLiteral("Date")), QStringLiteral("20260105"));
+    QCOMPARE(b.cell(Transactions, row, QStringLiteral("Description")), QStringLiteral("Rent"));
+    QVERIFY(view->GetTableView()->hasFocus());
+}
+
+KIVARA_REGISTER_XVFB_TEST(ChartTypingTest)
+#include "tst_charttyping.moc"
