@@ -557,7 +557,9 @@ bool CCmdExecute::Execute_CmdImport(CmdExecute_param& p, DefStrutDatiExport& par
             }
             riga->CampoDatiSet(ncd, cell.internal);
         }
-        righe.listaRighe.push_back(std::move(riga));
+        // A line whose every value was refused adds no empty row.
+        if (riga->contDati.QueryMaxNcdUsed() > 0)
+            righe.listaRighe.push_back(std::move(riga));
     }
     report.finish();
     // A script that calls the program learns from the exit status that the
