@@ -16,7 +16,6 @@
 #include "system/cdecimal.h"
 #include "system/cstart.h"
 #include "system/cstringnumero.h"
-#include "system/cstringtesto.h"
 #include "system/csystem.h"
 #include "system/setupinternazionale.h"
 
@@ -291,7 +290,8 @@ Cell readCell(const TipoDefCampo& def, const QString& text, int fileType, const 
     bool read = false;
     switch (def.tipo) {
     case TVC_TESTO:
-        value = CStringTesto::WithoutControlChar(text);
+        // Texts keep their tabs and line breaks, which the export quotes.
+        value = text;
         read = true;
         break;
     case TVC_NUMERO:
