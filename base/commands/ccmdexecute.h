@@ -38,10 +38,13 @@ public:
     void Execute_GetLastError(CmdExecute_param& p);
     // Imports the rows of a delimited text file (named relative to the
     // document's folder) into p's table as one undo step: columns by the
-    // header line's names, or by the position map without one. Rows with
-    // values a column refuses are imported without them and reported; a
-    // file that cannot be read, is too large or not in its encoding imports
-    // nothing. True when rows were added.
+    // header line's names, or by the position map without one. A value is
+    // stored only when its column's form takes it whole; rows with values
+    // refused, and with values the column cut or rounded, are imported and
+    // each such value is reported with its row, column, text and file line;
+    // refused values and unknown columns also set an error. A file that
+    // cannot be read, is too large or not in its encoding imports nothing.
+    // True when everything was imported as written.
     bool Execute_CmdImport(CmdExecute_param& p, DefStrutDatiExport& parametri);
     // The document commands; nothing without a document or once handled.
     void Execute_Cartella(CmdExecute_param& p);

@@ -10,9 +10,11 @@ class QTcpServer;
 // documents, and answers only requests addressed to that address and port
 // from no other site, so a web page in the user's browser cannot reach it
 // through a name of its own (DNS rebinding) or a cross-site request. Every
-// answer closes the connection; a request body is read to its end first, so
-// the client always gets to read the answer. Until the document API exists
-// it answers every request with a short error page.
+// answer closes the connection, after the client has read it: a request
+// body is read to its end first, a body over the limit is refused before
+// any of it is read, and a client that closed its sending side still gets
+// its answer. Until the document API exists it answers every request with a
+// short error page.
 class HttpServer : public QObject
 {
     Q_OBJECT
@@ -41,15 +43,13 @@ public:
     quint16 serverPort() const;
     QString lastError() const { return m_lastError; }
 
-    // The largest request body read; a larger one is read to its end and
-    // answered with 413.
+    // The largest request body read; a request declaring a larger one is
+    // answered with 413 at once, without reading it.
     static qint64 maxBodySize();
 
 private:
     HttpServer();
     ~HttpServer() override;
-
-    void acceptConnections();
 
     static HttpServer* instance;
 

@@ -155,11 +155,6 @@ struct Contesto
     }
 };
 
-TextDef accountingText(const Colonna& c)
-{
-    return ContaText(ContaText::TextId(c.testo), -1);
-}
-
 TipoColonna declare(const Colonna& c, const TextDef& testo, const Contesto& ctx)
 {
     if (c.def == Def::Standard)
@@ -183,12 +178,22 @@ TipoColonna declare(const Colonna& c, const TextDef& testo, const Contesto& ctx)
     return colonna;
 }
 
+// A standard column's id belongs to the column catalogue; only the other
+// ids are read as accounting texts, so that no id of one catalogue is ever
+// taken for a value of the other's enumeration.
+TipoColonna declare(const Colonna& c, const Contesto& ctx)
+{
+    if (c.def == Def::Standard)
+        return declare(c, TextDef(), ctx);
+    return declare(c, ContaText(ContaText::TextId(c.testo), -1), ctx);
+}
+
 template <std::size_t N>
 void declareAll(ColonnaList& lista, const Colonna (&colonne)[N], const Contesto& ctx)
 {
     for (const Colonna& c : colonne) {
         if (ctx.applies(c.quando))
-            lista.append(declare(c, accountingText(c), ctx));
+            lista.append(declare(c, ctx));
     }
 }
 
@@ -451,7 +456,7 @@ ColonnaList ContBase::CreateCampiCambi(
     Contesto ctx { datiBase, lingua, CArrotonda() };
     ctx.codiciMaiuscoli = !minuscoloPermesso;
     for (const Colonna& c : colonneCambi) {
-        TipoColonna colonna = declare(c, accountingText(c), ctx);
+        TipoColonna colonna = declare(c, ctx);
         if (c.attributi & DataFacoltativa)
             colonna.SetVisible(dataVisibile);
         lista.append(colonna);

@@ -1,4 +1,5 @@
 #include "devtools/testregistry.h"
+#include "tests/support/managerfixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,6 +66,7 @@ private slots:
     void initTestCase();
     void badOptionWithCommand_data();
     void badOptionWithCommand();
+    void importWithRefusedValuesFailsAndSaysWhere();
 };
 
 void BatchRunTest::initTestCase()
@@ -137,6 +139,32 @@ void BatchRunTest::badOptionWithCommand()
                      QStringLiteral("The log file %1 could not be written").arg(log)),
             qPrintable(run.standardError));
     }
+}
+
+// A batch import used to store what it could cut out of each value, say
+// nothing and end with 0.
+void BatchRunTest::importWithRefusedValuesFailsAndSaysWhere()
+{
+    // The book lies outside the temporary folder the program is given, so it
+    // opens under its own name.
+    cartmgrtest::ManagerFixture f;
+    const QString book = f.doc(QStringLiteral("book.ac2"));
+    {
+        std::unique_ptr<KivCartella> libro = DocumentBuilder().programEngine().build();
+        QVERIFY(libro);
+        QVERIFY(writeDocumentFile(*libro, book));
+    }
+    const QString rows = f.doc(QStringLiteral("rows.txt"));
+    QVERIFY(cartmgrtest::writeBytes(rows,
+        "Date\tDescription\tAmount\n2017-03-01\tfine\t10\n2017-03-02\tcut\t12x.5\n"));
+    const BatchRun run = runProgram({ "-cmd=import", "-cmd_file=" + book,
+        "-cmd_table=Transactions", "-cmd_p1=" + rows, "-cmd_exit=1" });
+    QVERIFY2(run.finished, "the batch run did not end by itself");
+    QVERIFY2(run.exitCode != 0, qPrintable(run.standardError));
+    QVERIFY2(run.standardError.contains(QStringLiteral(
+                 "[Transactions: Row 3, Column Amount] \"12x.5\" Must be a numeric value "
+                 "(rows.txt, line 3)\n")),
+        qPrintable(run.standardError));
 }
 
 KIVARA_REGISTER_TEST(BatchRunTest)

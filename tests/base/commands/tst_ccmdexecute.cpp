@@ -5,6 +5,7 @@
 #include "base/tables/tipodefcampo.h"
 #include "devtools/testregistry.h"
 #include "tests/support/managerfixture.h"
+#include "tests/support/regionalsetup.h"
 
 #include <QFile>
 #include <QTest>
@@ -57,6 +58,7 @@ private slots:
     void deleteLines();
     void exportFormats();
     void importAndExportOneTable();
+    void importTakesOnlyWholeValues();
 };
 
 void CCmdExecuteDocumentTest::tableQueries_data()
@@ -295,6 +297,75 @@ void CCmdExecuteDocumentTest::importAndExportOneTable()
     QCOMPARE(table.errorCode, 0);
     const QByteArray written = cartmgrtest::readBytes(out);
     QVERIFY2(written.contains("5001") && written.contains("1000"), written.constData());
+}
+
+// Four transactions as a user writes them: each value is stored as written or
+// named with its row, column and text, and the run does not end as a success.
+void CCmdExecuteDocumentTest::importTakesOnlyWholeValues()
+{
+    RegionalSetup regional(QStringLiteral("de_CH"));
+    cartmgrtest::ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("book.ac2"));
+    {
+        std::unique_ptr<KivCartella> libro = DocumentBuilder().programEngine().build();
+        QVERIFY(libro);
+        QVERIFY(libro->GetKivDataUnitFromNameXml(QStringLiteral("Transactions"), true));
+        QVERIFY(writeDocumentFile(*libro, path));
+    }
+    const QString rows = f.doc(QStringLiteral("rows.txt"));
+    QVERIFY(cartmgrtest::writeBytes(rows,
+        "Date\tDoc\tDescription\tAmount\tBogus\n"
+        "2017-03-01\t1\tas exported\t1234.50\tx\n"
+        "20170302\t2\tinternal date\t12x.5\n"
+        "03.03.17\t3\tas typed\t1'234.50\n"
+        "2017-03-04\t4\tdate as amount\t2017-03-04\n"
+        "2017-13-05\t5\trounded\t12.3456\t\textra\n"));
+    const QString log = f.doc(QStringLiteral("run.log"));
+    CCmdExecute executor;
+    CmdExecute_param import = command({ "-cmd=import", "-cmd_file=" + path,
+        "-cmd_table=Transactions", "-cmd_p1=" + rows, "-log_file=" + log, "-cmd_exit=1" });
+    executor.Execute(import);
+    QCOMPARE(import.errorCode, int(CCmdExecute::ERR_CMDPARAMNONVALIDO));
+
+    const QString written = QString::fromUtf8(cartmgrtest::readBytes(log));
+    const QStringList expected {
+        "Column not found: Bogus",
+        "[Transactions: Row 3, Column Amount] \"12x.5\" Must be a numeric value (rows.txt, line 3)",
+        "[Transactions: Row 5, Column Amount] \"2017-03-04\" Must be a numeric value (rows.txt, line 5)",
+        "[Transactions: Row 6, Column Date] \"2017-13-05\" Invalid date (rows.txt, line 6)",
+        "[Transactions: Row 6, Column Amount] \"12.3456\" Imported as \"12.35\" (rows.txt, line 6)",
+        "[Transactions: Row 6] \"extra\" Column not found (rows.txt, line 6)",
+    };
+    for (const QString& line : expected)
+        QVERIFY2(written.contains(line + QLatin1String("\r\n")), qPrintable(written));
+    QVERIFY2(!written.contains(QLatin1String("1234.50")), qPrintable(written));
+
+    // What was taken is stored as written; the rows stay, without the
+    // values refused.
+    const QList<QPair<QString, QString>> cells {
+        { "Doc=1", "20170301" }, { "Doc=2", "20170302" }, { "Doc=3", "20170303" },
+        { "Doc=4", "20170304" }, { "Doc=5", "" } };
+    const QStringList amounts { "1234.50", "", "1234.50", "", "12.35" };
+    for (int i = 0; i < cells.size(); ++i) {
+        for (const QString& column : { QStringLiteral("Date"), QStringLiteral("Amount") }) {
+            CmdExecute_param get = command({ "-cmd=get_cell", "-cmd_file=" + path,
+                "-cmd_table=Transactions", "-cmd_column=" + column, "-cmd_row=" + cells.at(i).first,
+                "-cmd_exit=1" });
+            executor.Execute(get);
+            QCOMPARE(get.errorCode, 0);
+            QCOMPARE(get.answer,
+                column == QLatin1String("Date") ? cells.at(i).second : amounts.at(i));
+        }
+    }
+
+    // The same file written whole imports without a word.
+    QVERIFY(cartmgrtest::writeBytes(rows,
+        "Date\tDoc\tAmount\n2017-03-01\t6\t10\n20170302\t7\t0.5\n01.02.2017\t8\t1'000\n"));
+    CmdExecute_param clean = command({ "-cmd=import", "-cmd_file=" + path,
+        "-cmd_table=Transactions", "-cmd_p1=" + rows, "-log_file=" + log, "-cmd_exit=1" });
+    executor.Execute(clean);
+    const QString cleanLog = QString::fromUtf8(cartmgrtest::readBytes(log));
+    QVERIFY2(clean.errorCode == 0 && cleanLog.isEmpty(), qPrintable(cleanLog));
 }
 
 KIVARA_REGISTER_TEST(CCmdExecuteDocumentTest)

@@ -33,7 +33,8 @@ struct Exchange
 // Talks to the server as a plain blocking client in a thread of its own: it
 // sends the parts with a pause between them, then reads until the server
 // closes. A reset by the server, on sending or reading, is the error.
-Exchange exchange(quint16 port, const QList<QByteArray>& parts, int pauseMs = 0)
+Exchange exchange(quint16 port, const QList<QByteArray>& parts, int pauseMs = 0,
+    bool halfClose = false)
 {
     Exchange result;
     std::atomic<bool> done { false };
@@ -65,6 +66,8 @@ Exchange exchange(quint16 port, const QList<QByteArray>& parts, int pauseMs = 0)
                 sent += n;
             }
         }
+        if (halfClose && result.error.isEmpty())
+            ::shutdown(fd, SHUT_WR);
         char buffer[4096];
         for (;;) {
             const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
@@ -137,6 +140,10 @@ private slots:
     void bodyIsReadBeforeTheAnswer();
     void expectContinueIsAnsweredBeforeTheBody();
     void oversizedHeadIsRefused();
+    void declaredBodyOverTheLimitIsRefusedUnread_data();
+    void declaredBodyOverTheLimitIsRefusedUnread();
+    void clientThatClosedItsSideGetsTheAnswer_data();
+    void clientThatClosedItsSideGetsTheAnswer();
     void busyPortIsReported();
     void stopAndRestart();
 };
@@ -205,6 +212,11 @@ void HttpServerTest::answers_data()
     QTest::newRow("chunked body") << "POST / HTTP/1.1\r\n" + host
             + "Transfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n"
                                   << QByteArray("HTTP/1.1 501 Not Implemented\r\n");
+    QTest::newRow("bare LF") << "GET / HTTP/1.1\n" + host + "\n"
+                             << QByteArray("HTTP/1.1 400 Bad Request\r\n");
+    QTest::newRow("bare LF after the request line")
+        << "GET / HTTP/1.1\r\n" + host + "Accept: */*\n\r\n"
+        << QByteArray("HTTP/1.1 400 Bad Request\r\n");
     QTest::newRow("bad length") << "POST / HTTP/1.1\r\n" + host + "Content-Length: -5\r\n\r\n"
                                 << QByteArray("HTTP/1.1 400 Bad Request\r\n");
     QTest::newRow("two lengths") << "POST / HTTP/1.1\r\n" + host
@@ -334,9 +346,6 @@ void HttpServerTest::bodyIsReadBeforeTheAnswer_data()
     const qint64 limit = HttpServer::maxBodySize();
     QTest::newRow("small") << local << qint64(100) << 1 << QByteArray("404");
     QTest::newRow("at the limit") << local << limit << 1 << QByteArray("404");
-    QTest::newRow("over the limit") << local << limit + 1 << 1 << QByteArray("413");
-    QTest::newRow("5 MB") << local << qint64(5 * 1024 * 1024) << 1 << QByteArray("413");
-    QTest::newRow("5 MB slowly") << local << qint64(5 * 1024 * 1024) << 5 << QByteArray("413");
     QTest::newRow("refused host with body")
         << QByteArray("Host: attacker.example") << qint64(200 * 1024) << 2 << QByteArray("403");
 }
@@ -399,6 +408,119 @@ void HttpServerTest::oversizedHeadIsRefused()
     QVERIFY2(reply.error.isEmpty(), qPrintable(reply.error));
     QVERIFY2(reply.answer.startsWith("HTTP/1.1 431"), reply.answer.constData());
     QVERIFY2(isCompleteAnswer(reply.answer), reply.answer.constData());
+}
+
+void HttpServerTest::declaredBodyOverTheLimitIsRefusedUnread_data()
+{
+    QTest::addColumn<qint64>("declared");
+    QTest::newRow("one byte over") << HttpServer::maxBodySize() + 1;
+    QTest::newRow("1 GB") << qint64(1024) * 1024 * 1024;
+    QTest::newRow("10^15 bytes") << qint64(1000000000000000);
+}
+
+// The client keeps sending the body it declared while it watches for an
+// answer; the server answers 413 at once and stops taking the body, so the
+// client never gets far into it.
+void HttpServerTest::declaredBodyOverTheLimitIsRefusedUnread()
+{
+    QFETCH(qint64, declared);
+    const quint16 port = startServer();
+    QVERIFY(port != 0);
+    const QByteArray head = withPort("POST /v1/x HTTP/1.1\r\nHost: localhost:%PORT%\r\n"
+                                     "Content-Length: "
+            + QByteArray::number(declared) + "\r\n\r\n",
+        port);
+    // Far less than the bodies declared, far more than the server may drop.
+    const qint64 sendBound = 256 * 1024 * 1024;
+    QByteArray answer;
+    qint64 sent = 0;
+    bool closed = false;
+    std::atomic<bool> done { false };
+    std::thread client([&]() {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const timeval timeout { 5, 0 };
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
+            && ::send(fd, head.constData(), size_t(head.size()), MSG_NOSIGNAL) == head.size()) {
+            const QByteArray chunk(64 * 1024, 'x');
+            char buffer[4096];
+            while (sent < sendBound && sent < declared) {
+                const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+                if (n > 0) {
+                    answer.append(buffer, int(n));
+                    continue;
+                }
+                if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
+                    closed = true;
+                    break;
+                }
+                const ssize_t out = ::send(fd, chunk.constData(),
+                    size_t(qMin<qint64>(chunk.size(), declared - sent)), MSG_NOSIGNAL);
+                if (out <= 0)
+                    break;
+                sent += out;
+            }
+            // Whatever is left of the answer, up to the server's close.
+            for (;;) {
+                const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+                if (n <= 0) {
+                    closed = closed || n == 0;
+                    break;
+                }
+                answer.append(buffer, int(n));
+            }
+        }
+        ::close(fd);
+        done = true;
+    });
+    QElapsedTimer timer;
+    timer.start();
+    while (!done && timer.elapsed() < 60000)
+        QTest::qWait(5);
+    client.join();
+    QVERIFY2(answer.startsWith("HTTP/1.1 413 "), answer.constData());
+    QVERIFY2(isCompleteAnswer(answer), answer.constData());
+    QVERIFY2(sent < sendBound, qPrintable(QStringLiteral("the client sent %1 bytes").arg(sent)));
+}
+
+void HttpServerTest::clientThatClosedItsSideGetsTheAnswer_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("status");
+    const QByteArray host = "Host: 127.0.0.1:%PORT%\r\n";
+    QTest::newRow("whole request") << "GET /v1/x HTTP/1.1\r\n" + host + "\r\n"
+                                   << QByteArray("HTTP/1.1 503 ");
+    QTest::newRow("malformed request") << QByteArray("hello\r\n\r\n") << QByteArray("HTTP/1.1 400 ");
+    QTest::newRow("head cut short") << "GET / HTTP/1.1\r\n" + host << QByteArray("HTTP/1.1 400 ");
+    QTest::newRow("body cut short") << "POST / HTTP/1.1\r\n" + host + "Content-Length: 10\r\n\r\nabc"
+                                    << QByteArray("HTTP/1.1 400 ");
+    QTest::newRow("body over the limit")
+        << "POST / HTTP/1.1\r\n" + host + "Content-Length: 99999999999\r\n\r\nabc"
+        << QByteArray("HTTP/1.1 413 ");
+}
+
+// A client may send its request and close its sending side before it reads.
+void HttpServerTest::clientThatClosedItsSideGetsTheAnswer()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, status);
+    const quint16 port = startServer();
+    QVERIFY(port != 0);
+    const QByteArray full = withPort(request, port);
+    // At once, and with a pause between the request and the close.
+    for (const int pause : { 0, 200 }) {
+        const Exchange reply = pause == 0
+            ? exchange(port, { full }, 0, true)
+            : exchange(port, { full, QByteArray() }, pause, true);
+        QVERIFY2(reply.error.isEmpty(), qPrintable(reply.error));
+        QVERIFY2(reply.answer.startsWith(status), reply.answer.constData());
+        QVERIFY2(isCompleteAnswer(reply.answer), reply.answer.constData());
+    }
 }
 
 void HttpServerTest::busyPortIsReported()
