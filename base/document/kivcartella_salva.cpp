@@ -34,6 +34,24 @@ void showError(AppMsg::TextId id, const QString& dettaglio)
     messaggi->Aggiungi(AppMsg(id, -1), dettaglio, static_cast<KivCartella*>(nullptr));
 }
 
+// A backup that failed does not undo the save: the user is warned, with the
+// backup's name and the reason.
+void showBackupWarning(const QString& backup, const QString& motivo)
+{
+    MsgMgr* messaggi = ToolMgr::msgMgr;
+    if (!messaggi)
+        return;
+    const QString dettaglio = motivo.isEmpty() ? backup : trSave("%1 (%2)").arg(backup, motivo);
+    messaggi->SetMsgDisplay(true);
+    messaggi->AggiungiAvviso(AppMsg(AppMsg::ERR_IMPOSSIBILECREAREBILEBAK, -1), dettaglio,
+        static_cast<KivCartella*>(nullptr));
+}
+
+QString backupName(const QString& nome)
+{
+    return nome + QLatin1Char('.') + CProgrVersion::GetFileExtentionBak();
+}
+
 QString errorDetail(const char* testo, const TipoFile& file, const QString& nome)
 {
     return trSave(testo).arg(file.GetErrorText(), nome);
@@ -93,10 +111,10 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
             && TipoFile::GetNomeFileCompleto(vecchioNome)
                 == TipoFile::GetNomeFileCompleto(nomeFile));
     if (copiaVoluta && !TipoFile::IsProtected(vecchioNome)) {
-        copia = TipoFile::CreaCopiaBackupStep1(vecchioNome);
+        QString motivo;
+        copia = TipoFile::CreaCopiaBackupStep1(vecchioNome, &motivo);
         if (copia.isNull() && mostraMessaggi)
-            showError(AppMsg::ERR_IMPOSSIBILECREAREBILEBAK,
-                nomeFile + QLatin1Char('.') + CProgrVersion::GetFileExtentionBak());
+            showBackupWarning(backupName(nomeFile), motivo);
     }
 
     // The file layer writes into a temporary file beside the target and
@@ -131,18 +149,28 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
     }
 
     const bool salvato = file.Close();
+    // A commit whose rename was done but not made durable has put the new
+    // content in place all the same: the previous content becomes the
+    // backup, and the save is reported as failed, so the document stays
+    // modified and is saved again.
+    QString motivoBackup;
+    bool backupFatto = true;
+    if (salvato || file.HasReplacedFile())
+        backupFatto = TipoFile::CreaCopiaBackupStep2(copia, vecchioNome, &motivoBackup);
+    else
+        removeCopy(copia);
     if (salvato) {
         SetModified(false);
         readOnly = false;
         convertito = false;
         SetSecondsLastSaved();
         RemoveFileAutobackup();
-        TipoFile::CreaCopiaBackupStep2(copia, vecchioNome);
     } else {
         showError(
             AppMsg::ERR_FILENONSCRIVE, errorDetail("Error %1 saving file: %2)", file, nomeFile));
-        removeCopy(copia);
     }
+    if (!backupFatto && mostraMessaggi)
+        showBackupWarning(backupName(vecchioNome), motivoBackup);
 
     file.Lock();
     nomeFilePrecedente.clear();

@@ -1,5 +1,6 @@
 #include "base/storage/tipofile.h"
 
+#include "base/storage/diskcalls.h"
 #include "base/storage/tipolockfile.h"
 #include "base/tables/contcampo.h"
 
@@ -11,11 +12,11 @@
 #include <QtEndian>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -54,11 +55,23 @@ QString decodeUtf16(const char* data, int size, bool bigEndian)
     return text;
 }
 
-QString incompleteWrite(const QString& fileName, const QString& motivo)
+// A disk that is full, a quota or a file-size limit: the user can make room.
+bool isOutOfRoom(int error)
 {
-    return trFile("Not everything could be written to '%1' (%2): the disk may be full")
-        .arg(fileName, motivo);
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
 }
+
+QString incompleteWrite(const QString& fileName, int error)
+{
+    const QString motivo = TipoFile::SystemReason(error);
+    if (isOutOfRoom(error))
+        return trFile("Not everything could be written to '%1' (%2): the disk may be full")
+            .arg(fileName, motivo);
+    return trFile("Not everything could be written to '%1' (%2)").arg(fileName, motivo);
+}
+
+// The size of the pieces handed to the system while saving.
+constexpr int kWriteChunk = 64 * 1024;
 
 } // namespace
 
@@ -94,20 +107,28 @@ bool TipoFile::Open(OpenMode mode)
     // A link is followed, so that the file it names is replaced, not the link.
     const QFileInfo target(fileName);
     writeTarget = target.isSymLink() ? target.symLinkTarget() : fileName;
-    const QString temporaneo = NomeFileInScrittura(writeTarget);
+    writeName = NomeFileInScrittura(writeTarget);
+    writeBuffer.clear();
+    writeBufferStart = 0;
+    writeFailed = false;
+    replacedFile = false;
+    DiskCalls& disco = DiskCalls::current();
+    const QByteArray temporaneo = QFile::encodeName(writeName);
     // What a killed save left under the name goes first; a new file is then
     // made, so a link planted under that name is never followed.
-    QFile::remove(temporaneo);
-    writeDevice = std::make_unique<QFile>(temporaneo);
-    if (writeDevice->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        if (QFile::exists(writeTarget))
-            writeDevice->setPermissions(QFile::permissions(writeTarget));
-        return true;
+    disco.removeFile(temporaneo);
+    writeFd = disco.openFile(temporaneo, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (writeFd < 0) {
+        SetError(QFileDevice::OpenError,
+            trFile("Cannot save '%1': %2").arg(fileName, SystemReason(errno)));
+        return false;
     }
-    NotifyError();
-    SetError(errorCode, trFile("Cannot save '%1': %2").arg(fileName, errorText));
-    writeDevice.reset();
-    return false;
+    struct stat vecchio
+    {
+    };
+    if (::stat(QFile::encodeName(writeTarget).constData(), &vecchio) == 0)
+        ::fchmod(writeFd, vecchio.st_mode & 07777);
+    return true;
 }
 
 bool TipoFile::Close()
@@ -116,55 +137,123 @@ bool TipoFile::Close()
         readDevice->close();
         readDevice.reset();
     }
-    if (writeDevice) {
-        // Without the flush and the sync a full disk or a power failure
-        // could leave a truncated file in place of the old one.
-        if (!writeDevice->flush() || ::fsync(writeDevice->handle()) != 0) {
-            NotifyError();
-            SetError(QFileDevice::WriteError, incompleteWrite(fileName, errorText));
-            CancelWrite();
-            return false;
-        }
-        writeDevice->close();
-        const QByteArray da = QFile::encodeName(writeDevice->fileName());
-        if (std::rename(da.constData(), QFile::encodeName(writeTarget).constData()) != 0) {
-            SetError(QFileDevice::RenameError,
-                trFile("Cannot save '%1': %2")
-                    .arg(fileName, QString::fromLocal8Bit(std::strerror(errno))));
-            CancelWrite();
-            return false;
-        }
-        writeDevice.reset();
-        SincronizzaCartella(QFileInfo(writeTarget).absolutePath());
+    if (writeFd < 0)
+        return true;
+    if (writeFailed) {
+        CancelWrite();
+        return false;
+    }
+    DiskCalls& disco = DiskCalls::current();
+    // Without the sync a full disk or a power failure could leave a
+    // truncated file in place of the old one; close itself may report the
+    // last write's failure on some file systems.
+    if (!flushWriteBuffer()) {
+        CancelWrite();
+        return false;
+    }
+    if (disco.syncFile(writeFd) != 0) {
+        setWriteError(errno);
+        CancelWrite();
+        return false;
+    }
+    const int fd = writeFd;
+    writeFd = -1;
+    if (disco.closeFile(fd) != 0) {
+        setWriteError(errno);
+        disco.removeFile(QFile::encodeName(writeName));
+        return false;
+    }
+    if (disco.renameFile(QFile::encodeName(writeName), QFile::encodeName(writeTarget)) != 0) {
+        SetError(QFileDevice::RenameError,
+            trFile("Cannot save '%1': %2").arg(fileName, SystemReason(errno)));
+        disco.removeFile(QFile::encodeName(writeName));
+        return false;
+    }
+    replacedFile = true;
+    writeBuffer.clear();
+    QString motivo;
+    if (!SincronizzaCartella(QFileInfo(writeTarget).absolutePath(), &motivo)) {
+        SetError(QFileDevice::FatalError,
+            trFile("'%1' was written, but the save may not survive a power cut: its folder "
+                   "could not be synced (%2)")
+                .arg(fileName, motivo));
+        return false;
     }
     return true;
 }
 
 void TipoFile::CancelWrite()
 {
-    if (!writeDevice)
+    if (writeFd < 0)
         return;
-    writeDevice->close();
-    writeDevice->remove();
-    writeDevice.reset();
+    DiskCalls& disco = DiskCalls::current();
+    disco.closeFile(writeFd);
+    writeFd = -1;
+    disco.removeFile(QFile::encodeName(writeName));
+    writeBuffer.clear();
 }
 
-bool TipoFile::SincronizzaCartella(const QString& folder)
+bool TipoFile::SincronizzaCartella(const QString& folder, QString* reason)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
+    DiskCalls& disco = DiskCalls::current();
+    const int fd = disco.openFile(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    int errore = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        if (disco.syncFile(fd) != 0)
+            errore = errno;
+        disco.closeFile(fd);
+    }
+    if (errore != 0 && reason)
+        *reason = SystemReason(errore);
+    return errore == 0;
+}
+
+QString TipoFile::SystemReason(int error)
+{
+    return qt_error_string(error);
+}
+
+bool TipoFile::flushWriteBuffer()
+{
+    if (!writeAll(writeBuffer.constData(), writeBuffer.size()))
         return false;
-    const bool sincronizzata = ::fsync(fd) == 0;
-    ::close(fd);
-    return sincronizzata;
+    writeBuffer.clear();
+    return true;
+}
+
+bool TipoFile::writeAll(const char* data, qint64 n)
+{
+    if (writeFailed)
+        return false;
+    DiskCalls& disco = DiskCalls::current();
+    while (n > 0) {
+        const qint64 scritti = disco.writeFile(writeFd, data, n);
+        if (scritti <= 0) {
+            // A write that takes nothing and says nothing: the disk is full.
+            setWriteError(scritti < 0 ? errno : ENOSPC);
+            return false;
+        }
+        data += scritti;
+        n -= scritti;
+        writeBufferStart += scritti;
+    }
+    return true;
+}
+
+// Once a write failed the file has a hole: nothing more is written and
+// Close discards it, whatever the caller does next.
+void TipoFile::setWriteError(int error)
+{
+    SetError(QFileDevice::WriteError, incompleteWrite(fileName, error));
+    writeFailed = true;
 }
 
 qint64 TipoFile::GetFileOffset() const
 {
     if (readDevice)
         return readDevice->pos();
-    if (writeDevice)
-        return writeDevice->pos();
+    if (writeFd >= 0)
+        return writeBufferStart + writeBuffer.size();
     return -1;
 }
 
@@ -172,22 +261,30 @@ bool TipoFile::SeekTo(qint64 pos)
 {
     if (readDevice)
         return readDevice->seek(pos);
-    if (writeDevice)
-        return writeDevice->seek(pos);
-    return false;
+    if (writeFd < 0 || pos < 0)
+        return false;
+    if (pos == GetFileOffset())
+        return true;
+    if (!flushWriteBuffer())
+        return false;
+    if (::lseek(writeFd, pos, SEEK_SET) != pos) {
+        setWriteError(errno);
+        return false;
+    }
+    writeBufferStart = pos;
+    return true;
 }
 
 void TipoFile::NotifyError()
 {
-    QFileDevice* device = readDevice ? static_cast<QFileDevice*>(readDevice.get())
-                                     : static_cast<QFileDevice*>(writeDevice.get());
-    if (!device) {
+    // Write errors are recorded where they happen, with the system's reason.
+    if (!readDevice) {
         errorCode = 0;
         return;
     }
-    errorCode = int(device->error());
-    errorText = device->errorString();
-    device->unsetError();
+    errorCode = int(readDevice->error());
+    errorText = readDevice->errorString();
+    readDevice->unsetError();
 }
 
 void TipoFile::ClearError()
@@ -317,14 +414,14 @@ bool TipoFile::ReadContCampo(ContCampo& map, int units, bool complemented)
 
 bool TipoFile::writeRaw(const char* data, qint64 n)
 {
-    if (!writeDevice)
+    if (writeFd < 0 || writeFailed)
         return false;
-    if (writeDevice->write(data, n) == n)
+    if (writeBuffer.size() + n <= kWriteChunk) {
+        writeBuffer.append(data, int(n));
         return true;
-    NotifyError();
-    // A short write leaves no reason of its own on the device.
-    SetError(QFileDevice::WriteError, incompleteWrite(fileName, errorText));
-    return false;
+    }
+    // A large piece goes out at once rather than through the buffer.
+    return flushWriteBuffer() && writeAll(data, n);
 }
 
 bool TipoFile::WriteBytes(const void* src, int n)
@@ -418,7 +515,7 @@ unsigned short* TipoFile::bitwiseComplement(unsigned short* units, int n)
 
 bool TipoFile::Lock()
 {
-    if (readDevice || writeDevice || !Exists())
+    if (readDevice || writeFd >= 0 || !Exists())
         return false;
     if (!lock)
         lock = std::make_unique<TipoLockFile>(fileName);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
 #include <memory>
 
 class ContCampo;
-class QByteArray;
 class QFile;
 class TipoLockFile;
 
@@ -28,8 +28,10 @@ public:
     TipoFile(const TipoFile&) = delete;
     TipoFile& operator=(const TipoFile&) = delete;
 
-    // Commits a write: the new content replaces the file in one step. A
-    // failed commit leaves the old file untouched.
+    // Commits a write: the new content is synced and replaces the file in
+    // one step. A failed commit leaves the old file untouched, unless
+    // `HasReplacedFile` says the new content is in place but may not survive
+    // a power cut. The error text names the file and the system's reason.
     virtual bool Close();
     // Takes the error of the open device into the error members and resets
     // the device's own error state.
@@ -42,7 +44,10 @@ public:
     void CancelWrite();
 
     bool IsOpenRead() const { return readDevice != nullptr; }
-    bool IsOpenWrite() const { return writeDevice != nullptr; }
+    bool IsOpenWrite() const { return writeFd >= 0; }
+    // True after a Close that put the new content in place, even when that
+    // Close failed afterwards; false again at the next Open.
+    bool HasReplacedFile() const { return replacedFile; }
     // -1 when nothing is open.
     qint64 GetFileOffset() const;
     bool SeekTo(qint64 pos);
@@ -139,12 +144,16 @@ public:
     static bool GetFileList(QString folder, QString pattern, ContCampo& list, bool recursive);
     // Keeps the file's content beside it before it is overwritten: the
     // name of the kept copy; empty when there is no file; null when nothing
-    // could be kept. The copy is a hard link where the file system allows it
-    // (a save replaces the file rather than writing into it), under the one
-    // name that `NomeCopiaBackupInCorso` gives, which a later save reuses.
-    static QString CreaCopiaBackupStep1(const QString& file);
-    // After a successful save the copy becomes the file's backup.
-    static void CreaCopiaBackupStep2(const QString& copy, const QString& file);
+    // could be kept, with the reason in `reason` when given. The copy is a
+    // hard link where the file system allows it (a save replaces the file
+    // rather than writing into it), else a copy synced to disk, under the
+    // one name that `NomeCopiaBackupInCorso` gives, which a later save reuses.
+    static QString CreaCopiaBackupStep1(const QString& file, QString* reason = nullptr);
+    // After a successful save the copy becomes the file's backup. False,
+    // with the reason, when it could not: the copy is then removed, and the
+    // backup is the one before, or a new one that may not survive a power cut.
+    static bool CreaCopiaBackupStep2(
+        const QString& copy, const QString& file, QString* reason = nullptr);
     // The one name under which a save keeps the previous content until it
     // has succeeded.
     static QString NomeCopiaBackupInCorso(const QString& file);
@@ -153,8 +162,10 @@ public:
     // of the same file overwrites.
     static QString NomeFileInScrittura(const QString& file);
     // Makes the names in the folder (a rename, a new file) survive a power
-    // failure.
-    static bool SincronizzaCartella(const QString& folder);
+    // failure; the system's reason in `reason` when it fails.
+    static bool SincronizzaCartella(const QString& folder, QString* reason = nullptr);
+    // The system's text for an errno value.
+    static QString SystemReason(int error);
 
     bool Exists() const;
     QString GetNomeFileCompleto() const;
@@ -170,6 +181,9 @@ protected:
 
 private:
     bool writeRaw(const char* data, qint64 n);
+    bool flushWriteBuffer();
+    bool writeAll(const char* data, qint64 n);
+    void setWriteError(int error);
 
     int errorCode = 0;
     QString errorText;
@@ -179,7 +193,15 @@ private:
     // Taken when the file is opened for reading; every length read from the
     // file is checked against it.
     qint64 readDeviceSize = 0;
-    // Open on `NomeFileInScrittura(writeTarget)` while writing.
-    std::unique_ptr<QFile> writeDevice;
+    // Open on `NomeFileInScrittura(writeTarget)` while writing; the bytes
+    // not yet handed to the system wait in `writeBuffer`, which starts at
+    // file offset `writeBufferStart`. After a failed write nothing more is
+    // written and the file is never committed.
+    int writeFd = -1;
+    QString writeName;
     QString writeTarget;
+    QByteArray writeBuffer;
+    qint64 writeBufferStart = 0;
+    bool writeFailed = false;
+    bool replacedFile = false;
 };

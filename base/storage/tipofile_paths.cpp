@@ -2,10 +2,12 @@
 #include "base/storage/tipofile.h"
 
 #include "base/app/cprogrversion.h"
+#include "base/storage/diskcalls.h"
 #include "base/tables/contcampo.h"
 #include "system/cstringtesto.h"
 #include "system/csystem.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -13,12 +15,19 @@
 #include <QSet>
 #include <QTemporaryFile>
 
-#include <cstdio>
+#include <cerrno>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+QString trPaths(const char* text)
+{
+    return QCoreApplication::translate("TipoFile", text);
+}
 
 void appendEntries(const QFileInfoList& entries, ContCampo& list)
 {
@@ -320,58 +329,102 @@ QString TipoFile::NomeFileInScrittura(const QString& file)
     return file + QStringLiteral(".saving");
 }
 
-QString TipoFile::CreaCopiaBackupStep1(const QString& file)
+QString TipoFile::CreaCopiaBackupStep1(const QString& file, QString* reason)
 {
     if (file.isEmpty() || !Exists(file))
         return QStringLiteral("");
-    if (IsProtected(file))
-        return QString();
-    const QString copia = NomeCopiaBackupInCorso(file);
-    // A copy left by a save that did not finish is replaced.
-    QFile::remove(copia);
-    // The save writes a new file and renames it over the old one, so the old
-    // content stays whole under a second link and needs no copy.
-    // A link is followed: the backup keeps the content, not the link.
-    if (::linkat(AT_FDCWD, QFile::encodeName(file).constData(), AT_FDCWD,
-            QFile::encodeName(copia).constData(), AT_SYMLINK_FOLLOW)
-        == 0)
-        return copia;
-    QFile source(file);
-    if (!source.open(QIODevice::ReadOnly))
-        return QString();
-    QFile copy(copia);
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return QString();
-    const auto fallita = [&copy] {
-        copy.remove();
+    const auto fallita = [reason](const QString& motivo) {
+        if (reason)
+            *reason = motivo;
         return QString();
     };
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 n = source.read(buffer, sizeof buffer);
-        if (n < 0)
-            return fallita();
-        if (n == 0)
-            break;
-        if (copy.write(buffer, n) != n)
-            return fallita();
+    if (IsProtected(file))
+        return fallita(trPaths("the file is write-protected"));
+    DiskCalls& disco = DiskCalls::current();
+    const QString copia = NomeCopiaBackupInCorso(file);
+    const QByteArray sorgente = QFile::encodeName(file);
+    const QByteArray destinazione = QFile::encodeName(copia);
+    // A copy left by a save that did not finish is replaced.
+    disco.removeFile(destinazione);
+    // The save writes a new file and renames it over the old one, so the old
+    // content stays whole under a second link and needs no copy.
+    if (disco.linkFile(sorgente, destinazione) == 0)
+        return copia;
+
+    // Without links the content is copied, and synced before the save
+    // renames it into the backup, as the document itself is.
+    const int in = disco.openFile(sorgente, O_RDONLY | O_CLOEXEC, 0);
+    if (in < 0)
+        return fallita(SystemReason(errno));
+    const int out = disco.openFile(destinazione, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) {
+        const int errore = errno;
+        disco.closeFile(in);
+        return fallita(SystemReason(errore));
     }
-    if (!copy.flush())
-        return fallita();
-    copy.setPermissions(source.permissions());
-    return copia;
+    int errore = 0;
+    std::vector<char> buffer(64 * 1024);
+    for (;;) {
+        const qint64 letti = disco.readFile(in, buffer.data(), qint64(buffer.size()));
+        if (letti <= 0) {
+            errore = letti < 0 ? errno : 0;
+            break;
+        }
+        qint64 scritti = 0;
+        while (scritti < letti && errore == 0) {
+            const qint64 n = disco.writeFile(out, buffer.data() + scritti, letti - scritti);
+            if (n <= 0)
+                errore = n < 0 ? errno : ENOSPC;
+            else
+                scritti += n;
+        }
+        if (errore != 0)
+            break;
+    }
+    struct stat stato
+    {
+    };
+    if (errore == 0 && ::fstat(in, &stato) == 0)
+        ::fchmod(out, stato.st_mode & 07777);
+    if (errore == 0 && disco.syncFile(out) != 0)
+        errore = errno;
+    if (disco.closeFile(out) != 0 && errore == 0)
+        errore = errno;
+    disco.closeFile(in);
+    if (errore == 0)
+        return copia;
+    disco.removeFile(destinazione);
+    return fallita(SystemReason(errore));
 }
 
-void TipoFile::CreaCopiaBackupStep2(const QString& copy, const QString& file)
+bool TipoFile::CreaCopiaBackupStep2(const QString& copy, const QString& file, QString* reason)
 {
     if (copy.isEmpty() || !Exists(copy))
-        return;
+        return true;
     const QString backup = file + QLatin1Char('.') + CProgrVersion::GetFileExtentionBak();
+    DiskCalls& disco = DiskCalls::current();
     // One rename that replaces the old backup: there is no moment in which
     // neither backup exists.
-    if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(backup).constData())
-        == 0)
-        SincronizzaCartella(QFileInfo(backup).absolutePath());
+    if (disco.renameFile(QFile::encodeName(copy), QFile::encodeName(backup)) != 0) {
+        QString motivo = SystemReason(errno);
+        // A copy left under its temporary name would hold an old content
+        // nobody looks for: the backup stays the one before.
+        if (disco.removeFile(QFile::encodeName(copy)) != 0 && errno != ENOENT)
+            motivo = trPaths("%1; '%2' could not be removed either: %3")
+                         .arg(motivo, copy, SystemReason(errno));
+        if (reason)
+            *reason = motivo;
+        return false;
+    }
+    QString motivo;
+    if (!SincronizzaCartella(QFileInfo(backup).absolutePath(), &motivo)) {
+        if (reason)
+            *reason = trPaths("the backup may not survive a power cut: its folder could not be "
+                              "synced (%1)")
+                          .arg(motivo);
+        return false;
+    }
+    return true;
 }
 
 bool TipoFile::Exists() const
@@ -386,7 +439,7 @@ QString TipoFile::GetNomeFileCompleto() const
 
 bool TipoFile::SetNomeFile(const QString& name)
 {
-    if (readDevice || writeDevice)
+    if (readDevice || writeFd >= 0)
         return false;
     fileName = name;
     return true;
