@@ -77,6 +77,23 @@ void ConvertToContaBase::SetEnhancedReportMaker(EnhancedReportMaker maker)
     enhancedReportMaker() = maker;
 }
 
+bool ConvertToContaBase::RunPendingRecalculation(KivCartella* cartella)
+{
+    auto* motore = cartella ? dynamic_cast<ContBase*>(cartella->GetKivAction()) : nullptr;
+    if (!motore)
+        return true;
+    const DatiBaseConta& dati = motore->datiBaseConta;
+    const auto pending = [&dati] {
+        return dati.DeveRicalcolareTutto || dati.DeveRicalcolareTotali
+            || dati.DeveRicalcolareBudget;
+    };
+    if (dati.DeveRicalcolareTutto)
+        motore->RicalcolaTutto();
+    else if (pending())
+        motore->RicalcolaSemplice();
+    return !pending();
+}
+
 ContBase* ConvertToContaBase::GetContBase() const
 {
     return cartella ? dynamic_cast<ContBase*>(cartella->GetKivAction()) : nullptr;

@@ -32,6 +32,11 @@ public:
     using EnhancedReportMaker = void (*)(ContBase* motore, const QString& preferito,
         Report::DocumentNode& documento, Report::CssStyleSheet& stile);
     static void SetEnhancedReportMaker(EnhancedReportMaker maker);
+    // What every export runs first: a pending full recalculation of an
+    // accounting document runs whole, pending totals or budget the light
+    // one; false while its base data still ask for either. True for a
+    // document of another kind.
+    static bool RunPendingRecalculation(KivCartella* cartella);
 
     // Null for a document without an accounting engine.
     ContBase* GetContBase() const;
