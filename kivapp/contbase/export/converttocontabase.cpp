@@ -111,13 +111,9 @@ bool ConvertToContaBase::FaiTutto(QIODevice* device)
 
 template <typename Part> bool ConvertToContaBase::addPart(Part part)
 {
-    QString testo;
-    QTextStream out(&testo);
-    if (!part(out))
-        return false;
-    out.flush();
-    writer->AddToListaCStringTabelle(testo);
-    return true;
+    // Straight into the writer's texts: a failed part ends the export, which
+    // then writes nothing.
+    return part(writer->TableStream());
 }
 
 bool ConvertToContaBase::FaiTutto_PreparaTutto()

@@ -59,8 +59,7 @@ protected:
     bool FaiTutto(QIODevice* device) override;
 
 private:
-    // The part renders into a text of its own, which the writer gets only
-    // when the part succeeds.
+    // The part renders into the writer's kept texts.
     template <typename Part> bool addPart(Part part);
     void computeVatReport();
     // The report of an enhanced-report item, handed to the writer.
