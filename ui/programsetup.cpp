@@ -58,6 +58,7 @@ void registerServices()
     Report::IReportPrintOut::SetFactory(&Report::ReportQtOut::Create);
     ConvertToBase::RegistraWriter(ConvertTo_Parametri::Pdf, &ConverterToPdf::Create);
     ConvertToContaBase::SetEnhancedReportMaker(&ContaBaseWindow::CreaReportEnhanced);
+    ConvertToBase::SetPendingRecalculation(&ConvertToContaBase::RunPendingRecalculation);
     registerWindows();
 }
 

@@ -1,5 +1,6 @@
 #include "base/export/convertertobase.h"
 
+#include "base/export/exportspool.h"
 #include "system/cstringconversione.h"
 
 #include <QTextStream>
@@ -8,6 +9,8 @@ ConverterToBase::ConverterToBase(const ConvertTo_Parametri& param)
     : param(param)
 {
 }
+
+ConverterToBase::~ConverterToBase() = default;
 
 bool ConverterToBase::Add_FileBegin(QTextStream&, KivCartella*)
 {
@@ -47,8 +50,8 @@ bool ConverterToBase::WriteAll(QIODevice* device, KivCartella* cartella)
     out.setCodec("UTF-8");
     if (!Add_FileBegin(out, cartella))
         return false;
-    WriteListaTabelle(out);
-    const bool risultato = Add_FileEnd(out);
+    const bool tabelle = WriteListaTabelle(out);
+    const bool risultato = Add_FileEnd(out) && tabelle;
     out.flush();
     // A device that refused the bytes is no success.
     return risultato && out.status() == QTextStream::Ok;
@@ -56,14 +59,31 @@ bool ConverterToBase::WriteAll(QIODevice* device, KivCartella* cartella)
 
 void ConverterToBase::AddToListaCStringTabelle(const QString& testo)
 {
-    tableTexts.append(testo);
+    TableStream() << testo;
+}
+
+QTextStream& ConverterToBase::TableStream()
+{
+    if (!spoolStream) {
+        spool = std::make_unique<ExportSpool>();
+        spoolStream = std::make_unique<QTextStream>(spool.get());
+        spoolStream->setCodec("UTF-8");
+    }
+    return *spoolStream;
 }
 
 bool ConverterToBase::WriteListaTabelle(QTextStream& out)
 {
-    for (const QString& testo : qAsConst(tableTexts))
-        out << testo;
-    return true;
+    if (!spoolStream)
+        return true;
+    spoolStream->flush();
+    // Both streams write UTF-8: the kept bytes go to the device as they are.
+    if (QIODevice* device = out.device()) {
+        out.flush();
+        return spool->CopyTo(device);
+    }
+    out << spool->ReadAllText();
+    return spool->IsGood();
 }
 
 void ConverterToBase::Add_Element(

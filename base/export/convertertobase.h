@@ -3,8 +3,10 @@
 #include "base/export/convertto_parametri.h"
 
 #include <QString>
-#include <QStringList>
 
+#include <memory>
+
+class ExportSpool;
 class KDTabDati;
 class KivCartella;
 class QIODevice;
@@ -16,13 +18,14 @@ class DocumentNode;
 } // namespace Report
 
 // Base of the table writers of the exports: renders tables into texts on a
-// copy of the export options, keeps them, and writes the whole file at the
-// end. One writer serves one export.
+// copy of the export options, keeps them aside (in memory, then on disk, so
+// that a big book does not fill the memory), and writes the whole file at
+// the end. One writer serves one export.
 class ConverterToBase
 {
 public:
     explicit ConverterToBase(const ConvertTo_Parametri& param);
-    virtual ~ConverterToBase() = default;
+    virtual ~ConverterToBase();
     ConverterToBase(const ConverterToBase&) = delete;
     ConverterToBase& operator=(const ConverterToBase&) = delete;
 
@@ -41,6 +44,10 @@ public:
     virtual void SetTitle(const QString& titolo);
 
     void AddToListaCStringTabelle(const QString& testo);
+    // The stream that keeps the table texts aside in UTF-8; a driver renders
+    // a table straight into it instead of into a text of its own.
+    QTextStream& TableStream();
+    // The kept texts in order; false when they could not be copied out.
     bool WriteListaTabelle(QTextStream& out);
     // The writer's own copy of the options, whose working flags a driver
     // sets while it hands over a repeated table.
@@ -62,5 +69,6 @@ protected:
     ConvertTo_Parametri param;
 
 private:
-    QStringList tableTexts;
+    std::unique_ptr<ExportSpool> spool;
+    std::unique_ptr<QTextStream> spoolStream;
 };

@@ -9,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStringList>
 #include <QTextStream>
 
 namespace {
@@ -160,9 +159,9 @@ bool ConverterToJCsv::Add_Tabella(QTextStream& out, KDTabDati* tabella, int vist
     for (int i = primaColonna; i <= ultimaColonna; ++i)
         esportate.append(colonne.GetColonnaAtPosition(i));
 
-    QStringList righeTesto;
-    righeTesto.append(
-        compactJson(QJsonObject { { QStringLiteral("table"), GetNomeTabellaCompleto(tabella) } }));
+    // Line by line into the stream: a big table is never held as text.
+    const auto line = [&out](const QString& testo) { out << testo << LINETERMINATOR(); };
+    line(compactJson(QJsonObject { { QStringLiteral("table"), GetNomeTabellaCompleto(tabella) } }));
     QJsonArray nomi;
     QJsonArray definizioni;
     for (const TipoColonna& colonna : qAsConst(esportate)) {
@@ -171,25 +170,23 @@ bool ConverterToJCsv::Add_Tabella(QTextStream& out, KDTabDati* tabella, int vist
             definizioni.append(columnObject(colonna));
     }
     if (!nomi.isEmpty())
-        righeTesto.append(compactJson(QJsonObject { { QStringLiteral("column-names"), nomi } }));
+        line(compactJson(QJsonObject { { QStringLiteral("column-names"), nomi } }));
     if (!definizioni.isEmpty())
-        righeTesto.append(compactJson(QJsonObject { { QStringLiteral("columns"), definizioni } }));
+        line(compactJson(QJsonObject { { QStringLiteral("columns"), definizioni } }));
 
     if (primaRiga >= 0) {
         for (int r = primaRiga; r <= ultimaRiga && r < righe->count(); ++r) {
             const TipoRiga* riga = righe->at(r);
             if (riga->stileNr != 0) {
                 const QJsonObject stile { { QStringLiteral("styleNumber"), riga->stileNr } };
-                righeTesto.append(
-                    compactJson(QJsonObject { { QStringLiteral("row-attributes"), stile } }));
+                line(compactJson(QJsonObject { { QStringLiteral("row-attributes"), stile } }));
             }
             QJsonArray valori;
             for (const TipoColonna& colonna : qAsConst(esportate))
                 valori.append(cellValue(colonna, *riga));
-            righeTesto.append(compactJson(valori));
+            line(compactJson(valori));
         }
     }
-    out << righeTesto.join(LINETERMINATOR()) << LINETERMINATOR();
     return true;
 }
 

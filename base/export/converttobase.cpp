@@ -27,6 +27,12 @@ QHash<int, ConvertToBase::WriterFactory>& registeredWriters()
     return writers;
 }
 
+ConvertToBase::PendingRecalculation& pendingRecalculation()
+{
+    static ConvertToBase::PendingRecalculation run = nullptr;
+    return run;
+}
+
 ConverterToBase* createWriter(const ConvertTo_Parametri& param)
 {
     switch (param.tipo) {
@@ -82,6 +88,11 @@ void reportFailure(KivCartella* cartella, const TextDef& testo, QIODevice* devic
 void ConvertToBase::RegistraWriter(int tipo, WriterFactory factory)
 {
     registeredWriters().insert(tipo, factory);
+}
+
+void ConvertToBase::SetPendingRecalculation(PendingRecalculation run)
+{
+    pendingRecalculation() = run;
 }
 
 ConvertToBase::ConvertToBase(KivCartella* cartella, int tipo)
@@ -154,6 +165,12 @@ bool ConvertToBase::Archivia(QIODevice* device)
             + QLatin1Char(' ') + parametri->csIntestazione3);
     if (parametri->ricalcolaTutto && cartella && cartella->GetKivAction())
         cartella->GetKivAction()->RicalcolaTutto();
+    // Whatever the options say, no export writes figures the engine still
+    // has to compute; a stopped recalculation has said so itself.
+    if (cartella && pendingRecalculation() && !pendingRecalculation()(cartella)) {
+        reportFailure(cartella, AppMsg(AppMsg::ERR_ESPORTA_NONRIUSCITA, -1), device);
+        return false;
+    }
     if (progresso.GetWaitTool())
         progresso->Step();
     if (FaiTutto(device))

@@ -20,6 +20,12 @@ public:
     // the report engine); registered once at start-up.
     using WriterFactory = ConverterToBase* (*)(const ConvertTo_Parametri& param);
     static void RegistraWriter(int tipo, WriterFactory factory);
+    // Runs what the document's engine still has to recalculate; false when
+    // something stays pending (the user stopped it). The engines live in a
+    // higher layer, so the program sets it once at start-up; without it
+    // nothing is run.
+    using PendingRecalculation = bool (*)(KivCartella* cartella);
+    static void SetPendingRecalculation(PendingRecalculation run);
 
     ConvertToBase(KivCartella* cartella, int tipo);
     virtual ~ConvertToBase();

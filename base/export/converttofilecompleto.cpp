@@ -27,12 +27,9 @@ bool ConvertToFileCompleto::FaiTutto(QIODevice* device)
         const ConvertTo_Parametri::Item* item = parametri->GetIncludeItem(tabella->GetId());
         if (!item || !item->GetPrint())
             continue;
-        QString testo;
-        QTextStream stream(&testo);
-        if (!writer->Add_Tabella(stream, tabella, 0))
+        // A failed table ends the export before the device gets anything.
+        if (!writer->Add_Tabella(writer->TableStream(), tabella, 0))
             return false;
-        stream.flush();
-        writer->AddToListaCStringTabelle(testo);
     }
     return writer->WriteAll(device, cartella);
 }

@@ -26,11 +26,7 @@ bool ConvertToSingolaTabella::FaiTutto(QIODevice* device)
 {
     if (!tabella)
         return false;
-    QString testo;
-    QTextStream stream(&testo);
-    if (!writer->Add_Tabella(stream, tabella, nrVista))
+    if (!writer->Add_Tabella(writer->TableStream(), tabella, nrVista))
         return false;
-    stream.flush();
-    writer->AddToListaCStringTabelle(testo);
     return writer->WriteAll(device, cartella);
 }

@@ -79,6 +79,19 @@ bool DocView::GetResetCounterPage(IView* view)
     return !childs.isEmpty() && GetResetCounterPage(childs.first());
 }
 
+void DocView::Measure(IBaseDevice& device, LayoutContext& context, const QSizeF& pageSize)
+{
+    QSizeF side = pageSize;
+    if (!usableSide(side.width()) || !usableSide(side.height()))
+        side = CssPageSize(CssPageSize::PageSize::A4, Qt::Vertical).SizeF();
+    std::unique_ptr<PageView> first(
+        new PageView(document, document.GetWatermark(), sheet, root.get()));
+    int state = 0;
+    IView* whole = first->Layout(device, context, side, state, IView::LAYOUT_WHOLE_DOCUMENT);
+    context.RemoveMessagesOfTree(whole);
+    delete whole;
+}
+
 void DocView::Layout(IBaseDevice& device, LayoutContext& context, const QSizeF& pageSize, int flags)
 {
     layoutDone = false;

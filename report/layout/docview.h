@@ -45,6 +45,9 @@ public:
     virtual void Layout(
         IBaseDevice& device, LayoutContext& context, const QSizeF& pageSize, int flags);
     virtual int TotalPages() { return pages.size(); }
+    // Only the first pass over the whole document, which feeds the tables'
+    // column-width solvers; no pages result.
+    void Measure(IBaseDevice& device, LayoutContext& context, const QSizeF& pageSize);
 
     // (0, 0) outside the pages.
     QSizeF GetPageSize(int page) const;

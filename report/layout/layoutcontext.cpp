@@ -69,10 +69,10 @@ int LayoutContext::GetLayoutStepPos() const
 
 SegmentConstraintLayout& LayoutContext::GetTableColLayout(const QString& key, double width)
 {
-    auto found = tableColLayouts.find(key);
-    if (found == tableColLayouts.end())
-        found
-            = tableColLayouts.emplace(key, std::make_unique<SegmentConstraintLayout>(width)).first;
+    TableColLayouts& layouts = sharedColLayouts ? *sharedColLayouts : tableColLayouts;
+    auto found = layouts.find(key);
+    if (found == layouts.end())
+        found = layouts.emplace(key, std::make_unique<SegmentConstraintLayout>(width)).first;
     return *found->second;
 }
 

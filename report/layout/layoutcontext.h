@@ -41,6 +41,10 @@ public:
     int GetLayoutStepPos() const;
     // The solver stored under `key`; made with `width` when the key is new.
     SegmentConstraintLayout& GetTableColLayout(const QString& key, double width);
+    using TableColLayouts = std::map<QString, std::unique_ptr<SegmentConstraintLayout>>;
+    // Solvers kept by the caller instead of this run, so that the parts of
+    // one table laid out as documents of their own share their widths.
+    void ShareTableColLayouts(TableColLayouts* kept) { sharedColLayouts = kept; }
 
 public slots:
     virtual void IncrLayoutMaxStep(int incr = 1);
@@ -66,7 +70,8 @@ private:
     int progress = 0;
     bool incrementMaxWithPos = false;
     QList<LayoutMsg> messages;
-    std::map<QString, std::unique_ptr<SegmentConstraintLayout>> tableColLayouts;
+    TableColLayouts tableColLayouts;
+    TableColLayouts* sharedColLayouts = nullptr;
 };
 
 } // namespace Report

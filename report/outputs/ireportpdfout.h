@@ -50,6 +50,17 @@ public:
     // A grouping entry without destination that holds what follows.
     virtual void OpenOutline(const QString& title) = 0;
     virtual void CloseOutline() = 0;
+
+    // One long table written as documents of its own, each the rows up to
+    // a forced page break, so that its nodes and views never exist all at
+    // once: between these calls the documents' tables share their column
+    // widths (measured over every part with MeasureDoc first), and each
+    // document after the first continues the one before: its pages number
+    // on and it gets no outline entry of its own.
+    virtual void BeginTableParts() = 0;
+    virtual void EndTableParts() = 0;
+    // Feeds the column widths of the document's tables; writes nothing.
+    virtual bool MeasureDoc(const DocumentNode& document, const ICssStyleSheet* styleSheet) = 0;
 };
 
 } // namespace Report

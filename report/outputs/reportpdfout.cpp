@@ -6,6 +6,7 @@
 #include "report/document/outlinebuilder.h"
 #include "report/layout/docview.h"
 #include "report/layout/layoutcontext.h"
+#include "report/layout/segmentconstraintlayout.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -15,7 +16,17 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <hpdf_error.h>
+#include <hpdf_gstate.h>
+#include <hpdf_mmgr.h>
+#include <hpdf_pages.h>
+#include <hpdf_streams.h>
+
+#include <QDir>
+
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace Report {
 
@@ -159,6 +170,134 @@ QString hexNumber(unsigned long number)
 }
 
 } // namespace
+
+// Where a spilled page's content lies in the spill file; the stream that
+// libHaru reads it through at the save. The file outlives the document.
+struct SpilledContent
+{
+    QFile* file = nullptr;
+    qint64 offset = 0;
+    HPDF_UINT32 size = 0;
+    HPDF_UINT32 pos = 0;
+};
+
+namespace {
+
+HPDF_STATUS spilledWrite(HPDF_Stream stream, const HPDF_BYTE*, HPDF_UINT)
+{
+    // A finished page takes no more drawing.
+    return HPDF_SetError(stream->error, HPDF_INVALID_OPERATION, 0);
+}
+
+HPDF_STATUS spilledRead(HPDF_Stream stream, HPDF_BYTE* data, HPDF_UINT* size)
+{
+    auto* content = static_cast<SpilledContent*>(stream->attr);
+    const HPDF_UINT wanted = *size;
+    const HPDF_UINT count = std::min<HPDF_UINT>(wanted, content->size - content->pos);
+    *size = 0;
+    if (count > 0) {
+        if (!content->file->seek(content->offset + content->pos)
+            || content->file->read(reinterpret_cast<char*>(data), count) != qint64(count))
+            return HPDF_SetError(stream->error, HPDF_FILE_IO_ERROR, 0);
+        content->pos += count;
+        *size = count;
+    }
+    // As libHaru's own streams tell their end, without leaving an error.
+    return count < wanted ? HPDF_STATUS(HPDF_STREAM_EOF) : HPDF_STATUS(HPDF_OK);
+}
+
+HPDF_STATUS spilledSeek(HPDF_Stream stream, HPDF_INT pos, HPDF_WhenceMode mode)
+{
+    auto* content = static_cast<SpilledContent*>(stream->attr);
+    qint64 target = pos;
+    if (mode == HPDF_SEEK_CUR)
+        target += content->pos;
+    else if (mode == HPDF_SEEK_END)
+        target += content->size;
+    if (target < 0 || target > content->size)
+        return HPDF_SetError(stream->error, HPDF_STREAM_EOF, 0);
+    content->pos = HPDF_UINT32(target);
+    return HPDF_OK;
+}
+
+HPDF_INT32 spilledTell(HPDF_Stream stream)
+{
+    return HPDF_INT32(static_cast<SpilledContent*>(stream->attr)->pos);
+}
+
+HPDF_UINT32 spilledSize(HPDF_Stream stream)
+{
+    return static_cast<SpilledContent*>(stream->attr)->size;
+}
+
+void spilledFree(HPDF_Stream stream)
+{
+    delete static_cast<SpilledContent*>(stream->attr);
+    stream->attr = nullptr;
+}
+
+} // namespace
+
+void ReportPdfOut::spillPage(HPDF_Page page)
+{
+    if (!page || spillUnusable || HasError())
+        return;
+    auto* attr = static_cast<HPDF_PageAttr>(page->attr);
+    HPDF_Stream content = attr ? attr->stream : nullptr;
+    if (!content || !attr->contents || attr->contents->stream != content
+        || content->type != HPDF_STREAM_MEMORY || attr->gmode != HPDF_GMODE_PAGE_DESCRIPTION
+        || !attr->gstate || attr->gstate->prev)
+        return;
+    if (!spillFile) {
+        spillFile = std::make_unique<QTemporaryFile>(
+            QDir(QDir::tempPath()).filePath(QStringLiteral("kivara-pdf-XXXXXX")));
+        if (!spillFile->open()) {
+            spillFile.reset();
+            spillUnusable = true;
+            return;
+        }
+    }
+    const qint64 offset = spillFile->size();
+    if (!spillFile->seek(offset))
+        return;
+    qint64 written = 0;
+    const HPDF_UINT buffers = HPDF_MemStream_GetBufCount(content);
+    for (HPDF_UINT i = 0; i < buffers; ++i) {
+        HPDF_UINT length = 0;
+        const HPDF_BYTE* bytes = HPDF_MemStream_GetBufPtr(content, i, &length);
+        if (!bytes || spillFile->write(reinterpret_cast<const char*>(bytes), length) != length) {
+            spillUnusable = true;
+            return;
+        }
+        written += length;
+    }
+    // Anything unexpected keeps the page in memory as it was.
+    if (written != content->size) {
+        spillFile->resize(offset);
+        return;
+    }
+    auto spilled = static_cast<HPDF_Stream>(HPDF_GetMem(content->mmgr, sizeof(HPDF_Stream_Rec)));
+    if (!spilled) {
+        recordPendingError();
+        return;
+    }
+    std::memset(spilled, 0, sizeof(HPDF_Stream_Rec));
+    spilled->sig_bytes = HPDF_STREAM_SIG_BYTES;
+    spilled->type = HPDF_STREAM_CALLBACK;
+    spilled->mmgr = content->mmgr;
+    spilled->error = content->error;
+    spilled->size = content->size;
+    spilled->write_fn = &spilledWrite;
+    spilled->read_fn = &spilledRead;
+    spilled->seek_fn = &spilledSeek;
+    spilled->tell_fn = &spilledTell;
+    spilled->size_fn = &spilledSize;
+    spilled->free_fn = &spilledFree;
+    spilled->attr = new SpilledContent { spillFile.get(), offset, HPDF_UINT32(written), 0 };
+    attr->contents->stream = spilled;
+    attr->stream = spilled;
+    HPDF_Stream_Free(content);
+}
 
 const QSizeF ReportPdfOut::DEFAULT_PAGE_SIZE(595.2755994913236, 841.8897764234434);
 
@@ -310,8 +449,16 @@ bool ReportPdfOut::WriteDoc(
     connect(
         &context, &LayoutContext::LayoutProgressChanged, this, &IReportOut::LayoutProgressChanged);
     connect(this, &ReportPdfOut::TaskCanceled, &context, &LayoutContext::CancelLayouting);
+    const bool continuing = inTableParts && partsWritten > 0;
+    if (inTableParts)
+        context.ShareTableColLayouts(&partColumns);
     DocView view(document, styleSheet);
-    view.SetStartNumbering(progrPageNumber ? pagesWritten + startNumbering : startNumbering);
+    int start = progrPageNumber ? pagesWritten + startNumbering : startNumbering;
+    if (continuing)
+        start = partsStart + partsPages;
+    else if (inTableParts)
+        partsStart = start;
+    view.SetStartNumbering(start);
     view.SetPrefixNumbering(prefixNumbering);
     device->SetFileProvider(fileProvider);
     device->AddPage(defaultPageSize);
@@ -323,7 +470,8 @@ bool ReportPdfOut::WriteDoc(
         firstSize = a4.SizeF();
     }
     device->SetPageSize(firstSize);
-    if (titleInBookmarks && currentOutline) {
+    const bool ownEntry = titleInBookmarks && currentOutline && !continuing;
+    if (ownEntry) {
         const QString name = QStringLiteral("_doc_") + QString::number(docBookmarkCounter++);
         device->CreateBookmark(name, QPointF(0, 0));
         currentOutline = currentOutline->Add(document.GetTitle(), name);
@@ -332,13 +480,18 @@ bool ReportPdfOut::WriteDoc(
         if (page > 1)
             device->AddPage(view.GetPageSize(page));
         view.Draw(*device, page);
+        spillPage(HPDF_GetCurrentPage(doc));
         ++pagesWritten;
+    }
+    if (inTableParts) {
+        partsPages += view.TotalPages();
+        ++partsWritten;
     }
     OutlineBuilder builder;
     view.GetDocNode().Accept(builder);
     if (!builder.GetOutline().GetChilds().isEmpty())
         currentOutline->Add(builder.GetOutline().GetChilds());
-    if (titleInBookmarks && currentOutline->GetParent())
+    if (ownEntry && currentOutline->GetParent())
         currentOutline = currentOutline->GetParent();
     // The views die with this call: the messages keep what stays true.
     for (const LayoutMsg& message : context.GetMessages()) {
@@ -348,6 +501,36 @@ bool ReportPdfOut::WriteDoc(
     device->SetFileProvider(nullptr);
     recordPendingError();
     return !HasError();
+}
+
+void ReportPdfOut::BeginTableParts()
+{
+    partColumns.clear();
+    inTableParts = true;
+    partsWritten = 0;
+    partsStart = 0;
+    partsPages = 0;
+}
+
+void ReportPdfOut::EndTableParts()
+{
+    partColumns.clear();
+    inTableParts = false;
+}
+
+bool ReportPdfOut::MeasureDoc(const DocumentNode& document, const ICssStyleSheet* styleSheet)
+{
+    recordPendingError();
+    if (HasError() || finalized || !doc || !device)
+        return false;
+    LayoutContext context;
+    connect(this, &ReportPdfOut::TaskCanceled, &context, &LayoutContext::CancelLayouting);
+    if (inTableParts)
+        context.ShareTableColLayouts(&partColumns);
+    DocView view(document, styleSheet);
+    view.Measure(*device, context, defaultPageSize);
+    recordPendingError();
+    return !HasError() && !context.IsLayoutingCancelled();
 }
 
 void ReportPdfOut::finalize()

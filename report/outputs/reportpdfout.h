@@ -15,9 +15,11 @@
 
 #include "report/devices/pdfencoding.h"
 #include "report/document/docoutline.h"
+#include "report/layout/layoutcontext.h"
 #include "report/outputs/ireportpdfout.h"
 
 #include <QLocale>
+#include <QTemporaryFile>
 
 #include <hpdf.h>
 
@@ -26,6 +28,7 @@
 namespace Report {
 
 class PdfDevice;
+struct SpilledContent;
 
 // libHaru's error callback: logs the error; libHaru keeps it for the output.
 void pdf_error_handler(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void* userData);
@@ -71,6 +74,9 @@ public:
     void InsertBookmarks(bool insert) override { bookmarks = insert; }
     void OpenOutline(const QString& title) override;
     void CloseOutline() override;
+    void BeginTableParts() override;
+    void EndTableParts() override;
+    bool MeasureDoc(const DocumentNode& document, const ICssStyleSheet* styleSheet) override;
 
     void SetInfo(HPDF_InfoType infoType, const QString& text);
     // Without one, each file gets a random owner password.
@@ -94,6 +100,11 @@ signals:
 private:
     void Init(PdfEncoding::CharacterSet set);
     void finalize();
+    // A drawn page's content goes to the spill file, from which libHaru
+    // reads it back (compressing it) when the file is saved: the pages of
+    // a long export do not stay in memory. A page whose drawing state is
+    // still open, or without a usable spill file, stays in memory.
+    void spillPage(HPDF_Page page);
     // Records libHaru's pending error, if any.
     void recordPendingError();
 
@@ -116,6 +127,15 @@ private:
     QString prefixNumbering;
     QString ownerPassword;
     QList<LayoutMsg> layoutMessages;
+    // The parts of one table: their shared column widths, whether they are
+    // being written, how many are and their first page number and pages.
+    std::unique_ptr<QTemporaryFile> spillFile;
+    bool spillUnusable = false;
+    LayoutContext::TableColLayouts partColumns;
+    bool inTableParts = false;
+    int partsWritten = 0;
+    int partsStart = 0;
+    int partsPages = 0;
 };
 
 } // namespace Report

@@ -8,6 +8,7 @@
 #include "base/document/kivcartella.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
 #include "base/tables/tabdatiselection.h"
 #include "report/css/cssattr.h"
 #include "report/css/csspagesize.h"
@@ -24,6 +25,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+
+#include <algorithm>
 
 ConverterToPdf::ConverterToPdf(const ConvertTo_Parametri& param)
     : ConverterToBase(param)
@@ -140,28 +143,74 @@ bool ConverterToPdf::Add_Tabella(QTextStream&, KDTabDati* tabella, int vista)
     if (param.soloColonneVisibili)
         colonne.TogliColonneNonStampabili();
     const TabDatiSelection selezione(colonne, primaRiga, ultimaRiga, 0, TabDatiSelection::Fine);
-    const KivCartella* cartella = tabella->GetCartella();
-    Report::ReportTabDati builder(*tabella, selezione, param.csIntestazione1, param.csIntestazione2,
-        cartella ? cartella->LangCurrent() : nullptr);
     DefStruTabStampa stampa = colonneVista.GetDefStruTabStampa();
     stampa.stIntNumPagina = param.conNumeroPagina;
     stampa.stIntData = param.conData;
-    builder.SetParametri(stampa);
-    builder.SetSoloSelezione(param.selectionOnly);
 
     QString titolo = tabella->GetHeader();
     const QString periodo = tabella->GetAttribute(8);
     if (!periodo.isEmpty())
         titolo += QStringLiteral(" [") + periodo + QLatin1Char(']');
-    Report::DocumentNode document(titolo);
-    Report::CssStyleSheet styles;
     // Landscape before the layout, so that the document's own page rule
     // and the engine agree on the page.
     const QSizeF page = pageSize(stampa.stOrizzontale);
-    if (!builder.CreaDocumento(&document, &styles, page, QtMarginsF()))
-        return false;
-    styles.Parse(QStringLiteral("@page { margin-left: 20mm; }\n"));
-    return layOut(document, styles, page);
+    const QList<QPair<int, int>> parti = tableParts(*tabella, stampa, primaRiga, ultimaRiga);
+    const auto layOutPart = [&](int parte, bool measure) {
+        const KivCartella* cartella = tabella->GetCartella();
+        Report::ReportTabDati builder(*tabella, selezione, param.csIntestazione1,
+            param.csIntestazione2, cartella ? cartella->LangCurrent() : nullptr);
+        builder.SetParametri(stampa);
+        builder.SetSoloSelezione(param.selectionOnly);
+        if (parti.size() > 1)
+            builder.SetParte(parti.at(parte).first, parti.at(parte).second, parte > 0);
+        Report::DocumentNode document(titolo);
+        Report::CssStyleSheet styles;
+        if (!builder.CreaDocumento(&document, &styles, page, QtMarginsF()))
+            return false;
+        styles.Parse(QStringLiteral("@page { margin-left: 20mm; }\n"));
+        if (parti.size() > 1)
+            styles.Parse(QStringLiteral("table.tabdati { layout-sym: tabdati_parts; }\n"));
+        if (!measure)
+            return layOut(document, styles, page);
+        engine->SetDefaultPageSize(page);
+        return engine->MeasureDoc(document, &styles);
+    };
+    if (parti.size() <= 1)
+        return layOutPart(0, false);
+
+    // The parts' columns take the widths of the whole table, as one
+    // document would give them: every part is measured before any is laid out.
+    engine->BeginTableParts();
+    bool riuscito = true;
+    for (int parte = 0; riuscito && parte < parti.size(); ++parte)
+        riuscito = layOutPart(parte, true);
+    for (int parte = 0; riuscito && parte < parti.size(); ++parte)
+        riuscito = layOutPart(parte, false);
+    engine->EndTableParts();
+    return riuscito;
+}
+
+QList<QPair<int, int>> ConverterToPdf::tableParts(
+    KDTabDati& tabella, const DefStruTabStampa& stampa, int primaRiga, int ultimaRiga) const
+{
+    // Rows that start a page anyway (each account card) end a part; parts
+    // of fewer rows than this are joined, the break staying inside.
+    constexpr int MinimumPartRows = 2000;
+    const int ultima = std::min(ultimaRiga, tabella.GetNrRighe() - 1);
+    const int prima = std::max(0, primaRiga);
+    QList<QPair<int, int>> parti;
+    if (!stampa.pageBreak || ultima - prima + 1 <= MinimumPartRows)
+        return parti;
+    const RigaList* righe = tabella.GetRigheMap(KDTabDati::ListaBase);
+    int inizio = prima;
+    for (int r = prima + 1; righe && r <= ultima && r < righe->count(); ++r) {
+        if (r - inizio >= MinimumPartRows && righe->at(r)->nuovaPagina) {
+            parti.append({ inizio, r - 1 });
+            inizio = r;
+        }
+    }
+    parti.append({ inizio, ultima });
+    return parti;
 }
 
 bool ConverterToPdf::Add_Doc(Report::DocumentNode& document, Report::CssStyleSheet& styles)

@@ -2,9 +2,13 @@
 
 #include "base/export/convertertobase.h"
 
+#include <QList>
+#include <QPair>
 #include <QSizeF>
 
 #include <memory>
+
+class DefStruTabStampa;
 
 namespace Report {
 class IReportPdfOut;
@@ -41,6 +45,10 @@ private:
     std::unique_ptr<Report::IReportPdfOut> engine;
 
     QSizeF pageSize(bool landscape) const;
+    // The row ranges laid out as documents of their own: none for a table
+    // short enough or without rows that start a new page.
+    QList<QPair<int, int>> tableParts(
+        KDTabDati& tabella, const DefStruTabStampa& stampa, int primaRiga, int ultimaRiga) const;
     bool layOut(const Report::DocumentNode& document, const Report::CssStyleSheet& styles,
         const QSizeF& page);
 };

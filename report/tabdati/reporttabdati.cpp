@@ -68,7 +68,7 @@ bool ReportTabDati::CreaDocumento(DocumentNode* document, CssStyleSheet* styles,
     if (!document || !styles || selection.vista.length() == 0)
         return false;
     addPageHeader(*document);
-    if (parametri.stIntTab) {
+    if (parametri.stIntTab && !parteSeguente) {
         const QString title
             = parametri.csIntestTab1.isEmpty() ? table.GetHeader() : parametri.csIntestTab1;
         document->AddParagraph(title, QStringLiteral("title"));
@@ -120,6 +120,10 @@ void ReportTabDati::addTable(DocumentNode& document) const
         lastColumn = std::min(lastColumn, selection.ultimaColonna);
         firstRow = std::max(firstRow, selection.primaRiga);
         lastRow = std::min(lastRow, selection.ultimaRiga);
+    }
+    if (parteA >= parteDa) {
+        firstRow = std::max(firstRow, parteDa);
+        lastRow = std::min(lastRow, parteA);
     }
     TableNode* report = document.AddTable(QStringLiteral("tabdati"));
     if (parametri.stIntCol) {

@@ -36,6 +36,15 @@ public:
     // True: only the selection's rows and columns; false: every row over
     // all the selection view's columns.
     void SetSoloSelezione(bool only) { soloSelezione = only; }
+    // Only the rows from `first` to `last` of those chosen above, without
+    // the title when `continued`: a part of the table printed as a document
+    // of its own after the part before it.
+    void SetParte(int first, int last, bool continued)
+    {
+        parteDa = first;
+        parteA = last;
+        parteSeguente = continued;
+    }
 
     // Fills the empty document and style sheet for the page size and the
     // printer's unprintable margins (both in points).
@@ -55,6 +64,9 @@ private:
     const LangModule* language;
     DefStruTabStampa parametri;
     bool soloSelezione = false;
+    int parteDa = 0;
+    int parteA = -1;
+    bool parteSeguente = false;
 };
 
 } // namespace Report

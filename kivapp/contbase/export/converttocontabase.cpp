@@ -77,6 +77,23 @@ void ConvertToContaBase::SetEnhancedReportMaker(EnhancedReportMaker maker)
     enhancedReportMaker() = maker;
 }
 
+bool ConvertToContaBase::RunPendingRecalculation(KivCartella* cartella)
+{
+    auto* motore = cartella ? dynamic_cast<ContBase*>(cartella->GetKivAction()) : nullptr;
+    if (!motore)
+        return true;
+    const DatiBaseConta& dati = motore->datiBaseConta;
+    const auto pending = [&dati] {
+        return dati.DeveRicalcolareTutto || dati.DeveRicalcolareTotali
+            || dati.DeveRicalcolareBudget;
+    };
+    if (dati.DeveRicalcolareTutto)
+        motore->RicalcolaTutto();
+    else if (pending())
+        motore->RicalcolaSemplice();
+    return !pending();
+}
+
 ContBase* ConvertToContaBase::GetContBase() const
 {
     return cartella ? dynamic_cast<ContBase*>(cartella->GetKivAction()) : nullptr;
@@ -94,13 +111,9 @@ bool ConvertToContaBase::FaiTutto(QIODevice* device)
 
 template <typename Part> bool ConvertToContaBase::addPart(Part part)
 {
-    QString testo;
-    QTextStream out(&testo);
-    if (!part(out))
-        return false;
-    out.flush();
-    writer->AddToListaCStringTabelle(testo);
-    return true;
+    // Straight into the writer's texts: a failed part ends the export, which
+    // then writes nothing.
+    return part(writer->TableStream());
 }
 
 bool ConvertToContaBase::FaiTutto_PreparaTutto()

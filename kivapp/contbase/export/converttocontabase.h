@@ -32,6 +32,11 @@ public:
     using EnhancedReportMaker = void (*)(ContBase* motore, const QString& preferito,
         Report::DocumentNode& documento, Report::CssStyleSheet& stile);
     static void SetEnhancedReportMaker(EnhancedReportMaker maker);
+    // What every export runs first: a pending full recalculation of an
+    // accounting document runs whole, pending totals or budget the light
+    // one; false while its base data still ask for either. True for a
+    // document of another kind.
+    static bool RunPendingRecalculation(KivCartella* cartella);
 
     // Null for a document without an accounting engine.
     ContBase* GetContBase() const;
@@ -54,8 +59,7 @@ protected:
     bool FaiTutto(QIODevice* device) override;
 
 private:
-    // The part renders into a text of its own, which the writer gets only
-    // when the part succeeds.
+    // The part renders into the writer's kept texts.
     template <typename Part> bool addPart(Part part);
     void computeVatReport();
     // The report of an enhanced-report item, handed to the writer.

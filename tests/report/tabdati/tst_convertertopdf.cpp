@@ -1,5 +1,16 @@
+#include "base/app/impostazionibase.h"
+#include "base/app/pr2app.h"
+#include "base/app/toolmgr.h"
+#include "base/tables/defstrutabstampa.h"
+#include "base/tables/tabdatiselection.h"
+#include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
+#include "report/css/csspagesize.h"
+#include "report/css/cssstylesheet.h"
+#include "report/document/documentnode.h"
+#include "report/outputs/qtmarginsf.h"
 #include "report/tabdati/convertertopdf.h"
+#include "report/tabdati/reporttabdati.h"
 #include "tests/base/export/exportdocument.h"
 #include "tests/report/devices/pdftestsupport.h"
 
@@ -57,6 +68,7 @@ private slots:
     void singleTableStartsWithItsRows();
     void landscapeViewGivesLandscapePages();
     void selectionPrintsOnlyItsCells();
+    void longTableWithPageBreaksPrintsAsOneDocument();
 };
 
 void ConverterToPdfTest::wholeBookWithCoverPage()
@@ -131,6 +143,64 @@ void ConverterToPdfTest::selectionPrintsOnlyItsCells()
         qPrintable(text));
     for (const char* absent : { "Zur Post", "Date", "Note" })
         QVERIFY2(!text.contains(QLatin1String(absent)), absent);
+}
+
+void ConverterToPdfTest::longTableWithPageBreaksPrintsAsOneDocument()
+{
+    // Sections of 90 rows, each starting a page, as the account cards do;
+    // the widest description comes last, so the first pages show whether
+    // every part takes the widths of the whole table.
+    Book book;
+    RigaList* rows = book.transactions->GetRigheMap(KDTabDati::ListaBase);
+    rows->listaRighe.clear();
+    for (int i = 0; i < 4500; ++i) {
+        TipoRiga row;
+        row.CampoDatiSet(ColDate, QStringLiteral("2024%1%2")
+                                      .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
+                                      .arg(1 + i % 28, 2, 10, QLatin1Char('0')));
+        row.CampoDatiSet(ColDescription,
+            i == 4400 ? QStringLiteral("the longest description of the whole table by far")
+                      : QStringLiteral("Row %1").arg(i));
+        row.CampoDatiSet(ColAmount, QString::number(i * 7 % 1000) + QStringLiteral(".25"));
+        row.nuovaPagina = i % 90 == 0;
+        rows->AddRiga(row, true);
+    }
+    const Pdf parts(book.exportTable(book.transactions, ConvertTo_Parametri::Pdf));
+
+    // The same table laid out as one document, as the writer did before.
+    const ColonnaList vista = book.transactions->GetVisteList().GetVista(0);
+    ColonnaList colonne = vista;
+    colonne.TogliColonneNonStampabili();
+    Report::ReportTabDati builder(*book.transactions,
+        TabDatiSelection(colonne, 0, TabDatiSelection::Fine, 0, TabDatiSelection::Fine), QString(),
+        QString(), book.cartella.LangCurrent());
+    DefStruTabStampa stampa = vista.GetDefStruTabStampa();
+    QVERIFY(stampa.pageBreak);
+    stampa.stIntNumPagina = true;
+    stampa.stIntData = true;
+    builder.SetParametri(stampa);
+    Report::DocumentNode document(book.transactions->GetHeader());
+    Report::CssStyleSheet styles;
+    const QSizeF page = Report::CssPageSize().SizeF();
+    QVERIFY(builder.CreaDocumento(&document, &styles, page, QtMarginsF()));
+    styles.Parse(QStringLiteral("@page { margin-left: 20mm; }\n"));
+    Report::ReportPdfOut out;
+    const ImpostazioniBase* settings = ToolMgr::impostazioniBase;
+    out.SetEmbedExternalFonts(settings ? settings->PdfEmbedExternalFonts : true);
+    out.SetEnableExternalFonts(settings ? settings->PdfEnableExternalFonts : true);
+    out.SetApplicationFontFolder(Pr2App::GetStandardDirectory(10));
+    out.SetDefaultPageSize(page);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(out.WriteDoc(document, &styles, nullptr) && out.Save(&buffer));
+    const Pdf whole(bytes);
+
+    QVERIFY(whole.pages() > 60);
+    QCOMPARE(parts.pages(), whole.pages());
+    const QString text = parts.text();
+    QVERIFY(text.contains(QLatin1String("the longest description of the whole table by far")));
+    QCOMPARE(text, whole.text());
 }
 
 KIVARA_REGISTER_TEST(ConverterToPdfTest)

@@ -1,10 +1,12 @@
 #include "base/app/appmsg.h"
+#include "base/commands/ccmdexecute.h"
 #include "base/commands/cmdexecute_param.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/export/converttocontabase.h"
 #include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
 #include "tests/kivapp/contbase/journal/journalbooks.h"
 #include "tests/report/devices/pdftestsupport.h"
+#include "tests/support/managerfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -152,6 +154,7 @@ private slots:
     void pdfWithTheEnhancedReport();
     void failuresLeaveNoOutput_data();
     void failuresLeaveNoOutput();
+    void pendingRecalculationRunsBeforeEveryExport();
 };
 
 namespace {
@@ -405,6 +408,49 @@ void ConvertToContaBaseTest::failuresLeaveNoOutput()
         testi << m.testo;
     QVERIFY2(testi.contains(message), qPrintable(testi.join(QLatin1Char('|'))));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), existed ? 1 : 0);
+}
+
+void ConvertToContaBaseTest::pendingRecalculationRunsBeforeEveryExport()
+{
+    cartmgrtest::ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("stale.ac2"));
+    int balance = -1;
+    {
+        // A file that says it needs a full recalculation and holds no
+        // balances, as a changed VAT code or an old version leaves it.
+        DoubleEntryBook libro;
+        QVERIFY(libro.valido());
+        KDTabDati* conti = libro.motore->tabConti;
+        balance = conti->GetColonnaNcdByXmlName(QStringLiteral("Balance"));
+        QVERIFY(balance > 0);
+        RigaList* righe = conti->GetRigheMap(KDTabDati::ListaBase);
+        for (int r = 0; r < righe->count(); ++r)
+            righe->listaRighe[size_t(r)]->CampoDatiSet(balance, QString());
+        libro.motore->datiBaseConta.DeveRicalcolareTutto = true;
+        libro.cartella->SysKey_SetSysKeyConValoriVariabili();
+        QVERIFY(writeDocumentFile(*libro.cartella, path));
+    }
+
+    const auto exportBalances = [&](const QStringList& table, const QString& out) {
+        CCmdExecute executor;
+        CmdExecute_param p;
+        p.ExtractParameters_FromRunArg(QStringList { "-cmd=export", "-cmd_file=" + path,
+                                           "-cmd_p2=jcsv", "-cmd_p1=" + out, "-cmd_exit=1" }
+            + table);
+        p.startedFromCommandLine = true;
+        executor.Execute(p);
+        const QList<ExportedTable> conti = named(readJCsv(out), QStringLiteral("Accounts"));
+        return p.errorCode == 0 && conti.size() == 1 ? conti.first().column(QStringLiteral("Balance"))
+                                                     : QStringList { QStringLiteral("failed") };
+    };
+    const QStringList one = exportBalances(
+        { QStringLiteral("-cmd_table=Accounts") }, f.doc(QStringLiteral("accounts.jcsv")));
+    // The whole export without its own recalculation ("a") is not stale either.
+    const QStringList whole = exportBalances(
+        { QStringLiteral("-export_include=aD") }, f.doc(QStringLiteral("whole.jcsv")));
+    QCOMPARE(one, whole);
+    // Cash: 100 opening - 108 + 216 - 50.
+    QVERIFY2(one.contains(QStringLiteral("158")), qPrintable(one.join(QLatin1Char('|'))));
 }
 
 KIVARA_REGISTER_TEST(ConvertToContaBaseTest)
