@@ -221,7 +221,7 @@ int main(int argc, char** argv)
                                                  QStringLiteral("-cmd_file=") + path,
                                                  QStringLiteral("-cmd_p2=pdf"),
                                                  QStringLiteral("-cmd_p1=") + pdf,
-                                                 QStringLiteral("-export_include=AbdefghilnO"),
+                                                 QStringLiteral("-export_include=AbcdefghilnO"),
                                                  QStringLiteral("-cmd_exit=1") },
             times);
         printRun("batch balance sheet by classes into PDF", balance,
