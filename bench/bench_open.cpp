@@ -17,6 +17,7 @@
 #include "base/storage/kivcartmgr.h"
 #include "bench/doppiabooks.h"
 #include "kivapp/contbase/contbase.h"
+#include "platform/hugepageheap.h"
 #include "system/cstart.h"
 #include "tests/support/documentfile.h"
 #include "ui/kdwindowmangager.h"
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -118,9 +120,17 @@ ProcessRun runProgram(const QStringList& args)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    // The program starts as from a shell, where it sets its heap up itself:
+    // without the setting this process restarted with.
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e) {
+        if (std::strncmp(*e, "GLIBC_TUNABLES=", 15) != 0)
+            env.push_back(*e);
+    }
+    env.push_back(nullptr);
     pid_t pid = 0;
     const int spawned
-        = posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(), environ);
+        = posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         return run;
@@ -160,6 +170,8 @@ void printRun(const char* what, const ProcessRun& run, const char* target)
 
 int main(int argc, char** argv)
 {
+    // This process shows the window as the program would, on its heap.
+    HugePageHeap::RestartWithHugePages(argv);
     QElapsedTimer sinceStart;
     sinceStart.start();
     QTemporaryDir root;
