@@ -1,102 +1,281 @@
-// Prints how long the main window takes from the program's start to its
-// first paint, and how long a book of 100,000 transactions takes from the end
-// of its file read to its window painted; meant for a Release build
-// (`make bench`). "--smoke" uses a small book so that the test run notices a
-// benchmark that stopped working.
+// Prints the figures a user waits for on a big book (a double-entry file with
+// VAT of 100,000 transactions over 200 accounts), each beside its target:
+// - the program started afresh to open the book (a batch run that opens it
+//   and ends), as one process from its start to its end, with its peak
+//   memory;
+// - the balance sheet by account classes into a PDF by the batch command
+//   (open, recalculate, lay out, write), as one process, with its peak;
+// - in this process, the main window from the start to its first paint, the
+//   window with the book and its first paint once the book is read, and the
+//   VAT summary of the year shown from the Reports menu.
+// Every run has a home, settings and temporary folder of its own; the book
+// lies outside that temporary folder, so it opens as the named file it is.
+// Meant for a Release build (`make bench`); "--smoke" uses a small book so
+// that the test run notices a benchmark that stopped working.
+#include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
-#include "base/tables/rigalist.h"
+#include "bench/doppiabooks.h"
+#include "kivapp/contbase/contbase.h"
+#include "platform/hugepageheap.h"
 #include "system/cstart.h"
-#include "tests/support/documentbuilder.h"
 #include "tests/support/documentfile.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kiv80.h"
 #include "ui/programsetup.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace {
 
-constexpr int Transactions = 103;
-
-bool writeBooks(const QString& path, int count)
+// Points the home, settings and temporary folders of this process, and so of
+// the programs it starts, into `root`.
+void useFoldersUnder(const QString& root)
 {
-    std::unique_ptr<KivCartella> books = DocumentBuilder().programEngine().build();
-    if (!books)
-        return false;
-    KDTabDati* table = books->GetTabDati(Transactions);
-    const auto ncd
-        = [table](const char* name) { return table->GetColonnaNcdByXmlName(QLatin1String(name)); };
-    RigaList* rows = table->GetRigheMap(KDTabDati::ListaBase);
-    rows->listaRighe.reserve(std::size_t(count));
-    for (int i = 0; i < count; ++i) {
-        auto row = std::make_unique<TipoRiga>();
-        row->CampoDatiSet(
-            ncd("Date"), QDate(2024, 1, 1).addDays(i % 365).toString(QStringLiteral("yyyyMMdd")));
-        row->CampoDatiSet(ncd("Doc"), QString::number(i + 1));
-        row->CampoDatiSet(ncd("Description"), QStringLiteral("Transaction number %1").arg(i));
-        row->CampoDatiSet(ncd("AccountDebit"), QStringLiteral("10%1").arg(i % 40));
-        row->CampoDatiSet(ncd("AccountCredit"), QStringLiteral("30%1").arg(i % 25));
-        row->CampoDatiSet(ncd("Amount"), QStringLiteral("%1.%2").arg(i % 9000).arg(i % 100));
-        rows->listaRighe.push_back(std::move(row));
+    const QDir dir(root);
+    for (const char* name : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+             "XDG_RUNTIME_DIR", "TMPDIR" }) {
+        const QString path = dir.filePath(QString::fromLatin1(name).toLower());
+        QDir().mkpath(path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv(name, QFile::encodeName(path));
     }
-    return writeDocumentFile(*books, path);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// The double-entry books of the other benchmarks with VAT in one currency:
+// a VAT account and the VAT codes on every other transaction.
+bool writeBooks(const QString& path, int accounts, int transactions)
+{
+    DoppiaBooks books;
+    QRandomGenerator rng(42);
+    if (!makeDoppiaBooks(books, accounts, transactions, rng, CartellaAppDes(100, 110, 100)))
+        return false;
+    ContDoppia* m = books.motore;
+    m->datiBaseConta.DataInizio = QStringLiteral("20260101");
+    m->datiBaseConta.DataFine = QStringLiteral("20261231");
+    const auto appendRow = [](KDTabDati* tabella, const QList<QPair<int, QString>>& campi) {
+        auto riga = std::make_unique<TipoRiga>();
+        for (const auto& campo : campi)
+            riga->CampoDatiSet(campo.first, campo.second);
+        tabella->GetRigheMap(KDTabDati::ListaBase)->listaRighe.push_back(std::move(riga));
+    };
+    m->tabIvaCod->GetRigheMap(KDTabDati::ListaBase)->listaRighe.clear();
+    appendRow(m->tabConti, { { 1011, "2200" }, { 1012, "VAT" }, { 1013, "2" } });
+    for (const BenchVatCode& c : benchVatCodes)
+        appendRow(m->tabIvaCod,
+            { { 1011, c.code }, { 1015, c.due ? "1" : "" }, { 1016, c.rate }, { 1017, "2200" } });
+    const int codici = int(sizeof(benchVatCodes) / sizeof(benchVatCodes[0]));
+    auto& movimenti = m->tabMov->GetRigheMap(KDTabDati::ListaBase)->listaRighe;
+    for (size_t i = 0; i < movimenti.size(); i += 2)
+        movimenti[i]->CampoDatiSet(1111, QLatin1String(benchVatCodes[rng.bounded(codici)].code));
+    m->RicalcolaTutto();
+    return writeDocumentFile(*books.cartella, path);
+}
+
+struct ProcessRun
+{
+    double ms = 0;
+    long peakKb = 0;
+    bool ok = false;
+};
+
+// Starts the program with `args` and waits for its end: the wall time from
+// the start to the end, and the peak resident memory of that process alone.
+ProcessRun runProgram(const QStringList& args)
+{
+    const QByteArray program = QFile::encodeName(QStringLiteral(KIVARA_PROGRAM));
+    std::vector<QByteArray> texts { program };
+    for (const QString& a : args)
+        texts.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& t : texts)
+        argv.push_back(t.data());
+    argv.push_back(nullptr);
+
+    ProcessRun run;
+    QElapsedTimer timer;
+    timer.start();
+    // The engine's warnings on the book go to the program's standard error,
+    // which the user of a batch run reads later: kept out of the figures.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    // The program starts as from a shell, where it sets its heap up itself:
+    // without the setting this process restarted with.
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e) {
+        if (std::strncmp(*e, "GLIBC_TUNABLES=", 15) != 0)
+            env.push_back(*e);
+    }
+    env.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned
+        = posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return run;
+    int status = 0;
+    rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return run;
+    run.ms = timer.nsecsElapsed() / 1e6;
+    run.peakKb = usage.ru_maxrss;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
+}
+
+// The run of median time among `times` runs, after one that warms the
+// caches; a failed run fails them all.
+ProcessRun medianRun(const QStringList& args, int times)
+{
+    if (!runProgram(args).ok)
+        return {};
+    std::vector<ProcessRun> runs;
+    for (int i = 0; i < times; ++i) {
+        runs.push_back(runProgram(args));
+        if (!runs.back().ok)
+            return {};
+    }
+    std::sort(runs.begin(), runs.end(),
+        [](const ProcessRun& a, const ProcessRun& b) { return a.ms < b.ms; });
+    return runs[runs.size() / 2];
+}
+
+void printRun(const char* what, const ProcessRun& run, const char* target)
+{
+    std::printf("%s: %.1f ms, peak %.1f MB (%s)\n", what, run.ms, run.peakKb / 1024.0, target);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // This process shows the window as the program would, on its heap.
+    HugePageHeap::RestartWithHugePages(argv);
     QElapsedTimer sinceStart;
     sinceStart.start();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir root;
+    if (!root.isValid()) {
+        std::fprintf(stderr, "no folder for the benchmark\n");
+        return 1;
+    }
+    useFoldersUnder(root.path());
     QApplication app(argc, argv);
     ProgramSetup::registerServices();
     const bool smoke = app.arguments().contains(QStringLiteral("--smoke"));
-    const int count = smoke ? 2000 : 100000;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("books.ac2"));
+    const int accounts = smoke ? 20 : 200;
+    const int transactions = smoke ? 500 : 100000;
+    const int times = smoke ? 1 : 5;
+    const QString path = QDir(root.path()).filePath(QStringLiteral("books/books.ac2"));
+    const QString pdf = QDir(root.path()).filePath(QStringLiteral("books/balance.pdf"));
 
     const CStart start;
     ToolMgr::Start();
+    // Written before the window, whose message list would show what the
+    // engine reports while computing it.
+    QElapsedTimer writing;
+    writing.start();
+    const bool written = writeBooks(path, accounts, transactions);
+    const double writeMs = writing.nsecsElapsed() / 1e6;
+    if (!written) {
+        std::fprintf(stderr, "the books could not be written\n");
+        ToolMgr::Stop();
+        return 1;
+    }
+    const QList<TipoMessaggio> messages = ToolMgr::msgMgr->GetListaMessaggi();
+    if (!messages.isEmpty()) {
+        std::fprintf(stderr, "the engine reports %d messages on the books, the first: %s\n",
+            messages.size(), qPrintable(messages.first().testo));
+        ToolMgr::Stop();
+        return 1;
+    }
     int result = 0;
     {
         kiv80 window;
         window.createUi();
         window.show();
         QCoreApplication::processEvents();
-        const double startMs = sinceStart.nsecsElapsed() / 1e6;
-        std::printf("start to main window painted: %.1f ms (goal below 1000 ms)\n", startMs);
+        // The start without the time this benchmark takes to make its book.
+        const double startMs = sinceStart.nsecsElapsed() / 1e6 - writeMs;
+        std::printf("double-entry file with VAT: %d transactions over %d accounts, %.1f MB\n",
+            transactions, accounts, QFileInfo(path).size() / 1048576.0);
+        std::printf("start to main window painted: %.1f ms (target under 1000 ms)\n", startMs);
 
-        if (!writeBooks(path, count)) {
-            std::fprintf(stderr, "the books could not be written\n");
+        const ProcessRun opened = medianRun({ QStringLiteral("-cmd=file_open"),
+                                                QStringLiteral("-cmd_file=") + path,
+                                                QStringLiteral("-cmd_p1=noshow"),
+                                                QStringLiteral("-cmd_exit=1") },
+            times);
+        printRun("program started to open the book and end", opened, "target under 200 ms");
+        // The letters switch off every part of the export but the balance
+        // sheet by classes, and ask for the recalculation first.
+        const ProcessRun balance = medianRun({ QStringLiteral("-cmd=export"),
+                                                 QStringLiteral("-cmd_file=") + path,
+                                                 QStringLiteral("-cmd_p2=pdf"),
+                                                 QStringLiteral("-cmd_p1=") + pdf,
+                                                 QStringLiteral("-export_include=AbcdefghilnO"),
+                                                 QStringLiteral("-cmd_exit=1") },
+            times);
+        printRun("batch balance sheet by classes into PDF", balance,
+            "target under 450 ms, peak under 200 MB");
+        if (!opened.ok || !balance.ok || QFileInfo(pdf).size() == 0) {
+            std::fprintf(stderr, "a batch run failed or wrote no PDF\n");
+            result = 1;
+        }
+
+        QElapsedTimer timer;
+        timer.start();
+        KivCartella* books = ToolMgr::cartMgr->LeggiDaFile(path, QString(), false);
+        const double readMs = timer.nsecsElapsed() / 1e6;
+        timer.restart();
+        window.open(path);
+        QCoreApplication::processEvents();
+        const double windowMs = timer.nsecsElapsed() / 1e6;
+        std::printf("window with the book and first paint: %.1f ms, after the file read of %.1f "
+                    "ms (target under 300 ms)\n",
+            windowMs, readMs);
+        auto* motore = books ? qobject_cast<ContBase*>(books->GetKivAction()) : nullptr;
+        QAction* vat = window.findChild<QAction*>(QStringLiteral("riassuntoIvaAction"));
+        if (!motore || !vat || window.windowManager()->listKivWindows().size() != 1) {
+            std::fprintf(stderr, "the books did not open in a window with a VAT report\n");
             result = 1;
         } else {
-            QElapsedTimer timer;
-            timer.start();
-            KivCartella* books = ToolMgr::cartMgr->LeggiDaFile(path, QString(), false);
-            const double readMs = timer.nsecsElapsed() / 1e6;
             timer.restart();
-            window.open(path);
+            vat->trigger();
             QCoreApplication::processEvents();
-            const double windowMs = timer.nsecsElapsed() / 1e6;
-            const bool shown = books && window.windowManager()->listKivWindows().size() == 1;
-            std::printf("%d transactions: file read %.1f ms, window and first paint %.1f ms "
-                        "(goal below 300 ms)\n",
-                count, readMs, windowMs);
-            if (books)
-                ToolMgr::cartMgr->RilasciaKivCartella(books, false);
-            if (!shown) {
-                std::fprintf(stderr, "the books did not open in a window\n");
+            const double vatMs = timer.nsecsElapsed() / 1e6;
+            const int rows = motore->tabRiassuntoIva ? motore->tabRiassuntoIva->GetNrRighe() : 0;
+            std::printf("VAT summary of the year shown: %.1f ms, %d rows (target under 300 ms)\n",
+                vatMs, rows);
+            // Half the transactions carry VAT.
+            if (rows < transactions / 2) {
+                std::fprintf(stderr, "the VAT summary is incomplete\n");
                 result = 1;
             }
-            window.close();
         }
+        if (books)
+            ToolMgr::cartMgr->RilasciaKivCartella(books, false);
+        window.close();
     }
     ToolMgr::Stop();
     return result;

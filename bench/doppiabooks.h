@@ -66,3 +66,52 @@ inline bool makeDoppiaBooks(DoppiaBooks& books, int accounts, int transactions,
     }
     return true;
 }
+
+struct BenchVatCode
+{
+    const char* code;
+    const char* rate;
+    bool due;
+};
+
+constexpr BenchVatCode benchVatCodes[] = { { "V0", "0", false }, { "V25", "2.5", false },
+    { "V38", "3.8", false }, { "V81", "8.1", false }, { "D0", "0", true }, { "D25", "2.5", true },
+    { "D38", "3.8", true }, { "D81", "8.1", true } };
+
+// The double-entry books of the other benchmarks in a multi-currency VAT
+// file (base CHF, second currency EUR): a VAT account and the codes above on
+// every other transaction, one in five of them with a leading minus.
+inline bool makeVatBooks(DoppiaBooks& books, int accounts, int transactions)
+{
+    QRandomGenerator rng(42);
+    if (!makeDoppiaBooks(books, accounts, transactions, rng, CartellaAppDes(100, 130, 100)))
+        return false;
+    ContDoppia* m = books.motore;
+    const auto appendRow = [](KDTabDati* tabella, const QList<QPair<int, QString>>& campi) {
+        auto riga = std::make_unique<TipoRiga>();
+        for (const auto& campo : campi)
+            riga->CampoDatiSet(campo.first, campo.second);
+        tabella->GetRigheMap(KDTabDati::ListaBase)->listaRighe.push_back(std::move(riga));
+    };
+    m->datiBaseConta.DataInizio = QStringLiteral("20260101");
+    m->datiBaseConta.DataFine = QStringLiteral("20261231");
+    m->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    m->datiBaseConta.Divisa2 = QStringLiteral("EUR");
+    m->datiBaseConta.ArrotondaDivisa2 = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+    for (KDTabDati* t : { m->tabIvaCod, m->tabCambi })
+        t->GetRigheMap(KDTabDati::ListaBase)->listaRighe.clear();
+    appendRow(m->tabCambi, { { 1010, "EUR" }, { 1018, "CHF" }, { 1014, "0.93" } });
+    for (auto& riga : m->tabConti->GetRigheMap(KDTabDati::ListaBase)->listaRighe)
+        riga->CampoDatiSet(1050, QStringLiteral("CHF"));
+    appendRow(m->tabConti, { { 1011, "2200" }, { 1012, "VAT" }, { 1013, "2" }, { 1050, "CHF" } });
+    for (const BenchVatCode& c : benchVatCodes)
+        appendRow(m->tabIvaCod,
+            { { 1011, c.code }, { 1015, c.due ? "1" : "" }, { 1016, c.rate }, { 1017, "2200" } });
+    const int codici = int(sizeof(benchVatCodes) / sizeof(benchVatCodes[0]));
+    auto& movimenti = m->tabMov->GetRigheMap(KDTabDati::ListaBase)->listaRighe;
+    for (size_t i = 0; i < movimenti.size(); i += 2) {
+        const QString codice = QLatin1String(benchVatCodes[rng.bounded(codici)].code);
+        movimenti[i]->CampoDatiSet(1111, i % 10 == 4 ? QLatin1Char('-') + codice : codice);
+    }
+    return true;
+}

@@ -2,6 +2,7 @@
 #include "base/app/pr2app.h"
 #include "base/app/toolmgr.h"
 #include "base/prompt/imainwindow.h"
+#include "platform/hugepageheap.h"
 #include "system/cstart.h"
 #include "ui/kiv80.h"
 #include "ui/programsetup.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    HugePageHeap::RestartWithHugePages(argv);
     // Destroyed in reverse: the application object, the regional set-up, then Qt's.
     QApplication app(argc, argv);
     CStart start;

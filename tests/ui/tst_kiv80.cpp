@@ -13,6 +13,7 @@
 #include "tests/support/documentfile.h"
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/modalanswer.h"
+#include "tests/support/outsidetempfolder.h"
 #include "ui/dialogs/dlginputboxlista.h"
 #include "ui/kiv80.h"
 #include "ui/kivaraplugins/kivtableview.h"
@@ -802,7 +803,8 @@ void Kiv80Test::screenshotToolWritesPreviewOfActiveDocument()
 {
     Program program;
     // Not in the system's temporary folder, whose files open without a name.
-    QTemporaryDir dir(QDir::current().filePath(QStringLiteral("screenshot-XXXXXX")));
+    const OutsideTempFolder dir;
+    QVERIFY(dir.isValid());
     const QString book = dir.filePath(QStringLiteral("books.ac2"));
     {
         const auto doc = DocumentBuilder().programEngine().build();

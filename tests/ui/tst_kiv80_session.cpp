@@ -16,6 +16,7 @@
 #include "tests/support/documentbuilder.h"
 #include "tests/support/documentfile.h"
 #include "tests/support/modalanswer.h"
+#include "tests/support/outsidetempfolder.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kiv80.h"
 #include "ui/kivaraplugins/kivlineedit.h"
@@ -28,7 +29,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMimeData>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -191,13 +191,9 @@ void Kiv80SessionTest::openTypeSaveSaveAsAndClose()
 {
     // Books in the temporary folder open without a name, as downloads do:
     // these are kept beside it.
-    const QTemporaryDir base;
-    const QByteArray oldTmp = qgetenv("TMPDIR");
-    QVERIFY(QDir(base.path()).mkpath(QStringLiteral("tmp")));
-    QVERIFY(QDir(base.path()).mkpath(QStringLiteral("books")));
-    qputenv("TMPDIR", QFile::encodeName(base.filePath(QStringLiteral("tmp"))));
-    const auto restoreTmp = qScopeGuard([&oldTmp]() { qputenv("TMPDIR", oldTmp); });
-    const QDir dir(base.filePath(QStringLiteral("books")));
+    const OutsideTempFolder base;
+    QVERIFY(base.isValid());
+    const QDir dir(base.path());
     const QString first = dir.filePath(QStringLiteral("first.ac2"));
     const QString second = dir.filePath(QStringLiteral("second.ac2"));
     const QString renamed = dir.filePath(QStringLiteral("renamed.ac2"));

@@ -1,0 +1,17 @@
+// The program's heap backed by the kernel's transparent huge pages. A big
+// book is read into hundreds of thousands of small blocks; with 4 kB pages
+// each first touch of new heap memory is a page fault, and on a large book
+// those faults cost more than the reading itself. The C library takes this
+// setting only when a process starts, from its environment, so the program
+// starts itself once more with it before doing anything else.
+#pragma once
+
+class HugePageHeap
+{
+public:
+    // Replaces the process with a fresh start of the same program, the same
+    // arguments and the setting added, unless the setting is already there
+    // or the environment asks for none (KIVARA_NO_HUGEPAGE_RESTART); returns
+    // only when no restart happened. Call first thing in main.
+    static void RestartWithHugePages(char** argv);
+};
