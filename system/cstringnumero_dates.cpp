@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
+#include <QStringList>
 #include <QTime>
 
 namespace {
@@ -27,6 +28,56 @@ bool isAsciiLetter(QChar c)
 {
     return (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
         || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+// A format whose parts only blanks separate, as "d mmm yyyy" (the short
+// format of the C locale): reduced to digits it reads as "1 01 2017" or,
+// without its blanks, as "01012017".
+bool sepaSoloSpazi(const QString& format)
+{
+    bool spazio = false;
+    for (const QChar c : format) {
+        if (c.isPunct())
+            return false;
+        spazio = spazio || c.isSpace();
+    }
+    return spazio;
+}
+
+// The regional short format in the form that shows a date in digits,
+// except that a format of blank-separated parts keeps its month names.
+QString formatoRegionale()
+{
+    const QString completo = CSystem::GetFormatShortDateW(false);
+    return sepaSoloSpazi(completo) ? completo : CSystem::GetFormatShortDateW(true);
+}
+
+// The input form of a blank-separated format: day, month and four-digit
+// year in the format's order, one blank apart; the month keeps its name,
+// which the date reader takes back, and a weekday name is left out.
+QString formatoInputSpazi(const QString& format)
+{
+    QStringList parti;
+    bool giorno = false;
+    for (int i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        int fine = i;
+        while (fine < format.size() && format.at(fine) == c)
+            ++fine;
+        const int lunghezza = fine - i;
+        if (c == QLatin1Char('d') && lunghezza <= 2 && !giorno) {
+            parti << QString(lunghezza, c);
+            giorno = true;
+        } else if (c == QLatin1Char('m')) {
+            parti << QString(lunghezza, c);
+        } else if (c == QLatin1Char('y')) {
+            parti << QStringLiteral("yyyy");
+        }
+        i = fine;
+    }
+    if (!giorno)
+        parti.prepend(QStringLiteral("dd"));
+    return parti.join(QLatin1Char(' '));
 }
 
 // True when every character is a decimal digit of any script.
@@ -383,7 +434,9 @@ QString CStringNumero::ConvSNumToDateForInput(const QString& date, QString forma
     if (date.isEmpty())
         return date;
     if (format.isEmpty())
-        format = CSystem::GetFormatShortDateW(true);
+        format = formatoRegionale();
+    if (sepaSoloSpazi(format))
+        return ConvSNumToIntDate(date, formatoInputSpazi(format));
     QChar punctuation;
     QString kept;
     for (const QChar c : format) {
@@ -443,7 +496,7 @@ QString CStringNumero::ConvSNumToIntDate_YearThousand(const QString& date, QStri
     if (date.isEmpty())
         return date;
     if (format.isEmpty())
-        format = CSystem::GetFormatShortDateW(true);
+        format = formatoRegionale();
     if (!format.contains(QLatin1String("yyyy"))) {
         const int pos = format.indexOf(QLatin1String("yy"));
         if (pos >= 0)

@@ -220,6 +220,10 @@ void kiv80::progressBarHide(const QString& operation)
     m_progress->hide();
     if (m_infoTimer.isActive())
         return;
+    // An untitled step is the program's own work, not a command the person
+    // gave: there is nothing to name.
+    if (operation.trimmed().isEmpty())
+        return;
     const bool canceled = ToolMgr::waitTool && ToolMgr::waitTool->CancelPending();
     const QString text = canceled ? tr("'%1' canceled.", "'Operation' canceled.").arg(operation)
                                   : tr("'%1' done.", "'Operation' done.").arg(operation);

@@ -24,6 +24,7 @@
 #include "ui/kivaraplugins/kivtablefloatingtoolbar.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/kivkeysequence.h"
+#include "ui/uistylekivara.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -217,6 +218,14 @@ void TabDatiView::CreateActions()
     openInvoiceAction = newAction("actionOpenInvoiceLink");
     cardAction = newAction("actionCard", "scheda_conto");
     externalEditorAction = newAction("actionExternalEditor", "edit_floating");
+    // The floating bar shows icons only; without an icon file a button would
+    // draw its whole text, transparent, over the neighbouring cells.
+    if (cardAction->icon().isNull())
+        uiStyleKivara::instance()->SetIconFromText(
+            cardAction, QString(QChar(0x2026)), QFont::Bold, QFont::StyleNormal, false);
+    if (externalEditorAction->icon().isNull())
+        uiStyleKivara::instance()->SetIconFromText(
+            externalEditorAction, QString(QChar(0x270E)), QFont::Normal, QFont::StyleNormal, false);
     connect(openInvoiceAction, &QAction::triggered, this, &TabDatiView::apriDocInvoiceTriggered);
     connect(cardAction, &QAction::triggered, this, &TabDatiView::schedaVisualizzaTriggered);
     connect(externalEditorAction, &QAction::triggered, this, &TabDatiView::editFloatingTriggered);

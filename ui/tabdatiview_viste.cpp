@@ -11,6 +11,7 @@
 #include "base/document/parametrivistexml.h"
 #include "base/models/kivtablemodel.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/stileriga.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/operazioneundo.h"
 #include "base/undo/storiaundo.h"
@@ -18,12 +19,15 @@
 #include "ui/kivaraplugins/kivtableview.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyle>
 
 const QString TabDatiView::SysKeyGroup = QStringLiteral("PARAMSHOWDATAUNIT");
 
@@ -42,6 +46,46 @@ int zoom()
 bool editWithSingleClick()
 {
     return ToolMgr::impostazioniBase && ToolMgr::impostazioniBase->EditWithSingleClick;
+}
+
+// The narrowest a column is shown, so that its header's longest word, a
+// date in the user's form and a signed number of its decimals read whole:
+// the widths a book stores were chosen for fonts narrower than many
+// systems give. Only the display widens; the stored width stays.
+int readableColumnPixels(
+    const KivTableModel& model, int column, const TipoColonna& colonna, const QWidget& vista)
+{
+    QFont intestazione = vista.font();
+    const QVariant font = model.headerData(column, Qt::Horizontal, Qt::FontRole);
+    if (font.canConvert<QFont>())
+        intestazione = qvariant_cast<QFont>(font);
+    intestazione.setWeight(QFont::Bold);
+    const QFontMetrics misuraIntestazione(intestazione);
+    int parola = 0;
+    const QString testo = model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    for (const QString& p :
+        testo.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        parola = qMax(parola, misuraIntestazione.horizontalAdvance(p));
+    const QStyle* stile = vista.style();
+    int larghezza = parola
+        ? parola + 2 * stile->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &vista) + 2
+        : 0;
+
+    QString esempio;
+    const TipoDefCampo& def = colonna.GetDefCampo();
+    if (def.tipo == TVC_DATA) {
+        esempio = def.ConvertiPerOutput(QStringLiteral("20281228"), colonna.GetFormato(), nullptr);
+    } else if (def.tipo == TVC_NUMERO) {
+        const int decimali = qBound(0, def.arrotonda.decimals(), 6);
+        esempio = decimali ? QStringLiteral("-00.") + QString(decimali, QLatin1Char('0'))
+                           : QStringLiteral("-00");
+    }
+    if (!esempio.isEmpty()) {
+        const QFontMetrics misuraCella(StileRiga::GetFont(0, zoom()));
+        const int margine = stile->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &vista) + 1;
+        larghezza = qMax(larghezza, misuraCella.horizontalAdvance(esempio) + 2 * margine + 2);
+    }
+    return larghezza;
 }
 
 int positionOfVisibleOrdinal(const ColonnaList& vista, int ordinal)
@@ -131,8 +175,9 @@ void TabDatiView::aggiornaColonneVista()
             wrapping.insert(i);
         if (colonna.IsValid() && colonna.IsVisible()) {
             tbvVista->showColumn(i);
-            tbvVista->setColumnWidth(
-                i, columnWidthToPixels(colonna.GetLargUnit(), logicalDpi(), zoom()));
+            tbvVista->setColumnWidth(i,
+                qMax(columnWidthToPixels(colonna.GetLargUnit(), logicalDpi(), zoom()),
+                    readableColumnPixels(*model, i, colonna, *tbvVista)));
         } else {
             tbvVista->hideColumn(i);
         }

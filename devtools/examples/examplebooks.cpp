@@ -75,14 +75,14 @@ Lingua english()
         { "revenue", "Revenue" }, { "purchases", "Purchases of goods" }, { "rent", "Rent" },
         { "office", "Office expenses" }, { "fx", "Exchange differences" },
         { "expenses", "Expenses" }, { "result", "Profit or loss" },
-        { "opening", "Opening balance" }, { "invoice", "Invoice" }, { "fees", "Membership fees" },
-        { "donations", "Donations" }, { "events", "Events" }, { "printing", "Printing" },
-        { "income", "Income" }, { "paidvat", "Purchases with VAT" },
-        { "salesvat", "Sales with VAT" }, { "vat0", "Exempt" }, { "title1", "Example Ltd" },
-        { "title2", "Double-entry accounting with VAT 2017" }, { "title3", "Trading Ltd" },
-        { "title4", "Multi-currency accounting 2017" }, { "title5", "Consulting practice" },
-        { "title6", "Income and expense accounting 2017" }, { "title7", "Tennis club" },
-        { "title8", "Cash book 2017" } };
+        { "opening", "Opening balance" }, { "transfer", "Transfer to the USD account" },
+        { "invoice", "Invoice" }, { "fees", "Membership fees" }, { "donations", "Donations" },
+        { "events", "Events" }, { "printing", "Printing" }, { "income", "Income" },
+        { "paidvat", "Purchases with VAT" }, { "salesvat", "Sales with VAT" }, { "vat0", "Exempt" },
+        { "title1", "Example Ltd" }, { "title2", "Double-entry accounting with VAT 2017" },
+        { "title3", "Trading Ltd" }, { "title4", "Multi-currency accounting 2017" },
+        { "title5", "Consulting practice" }, { "title6", "Income and expense accounting 2017" },
+        { "title7", "Tennis club" }, { "title8", "Cash book 2017" } };
     for (const auto& p : testi)
         l.testi.insert(QLatin1String(p[0]), QString::fromUtf8(p[1]));
     return l;
@@ -100,10 +100,11 @@ Lingua german()
         { "liabequity", "Total Passiven" }, { "sales", "Warenverkauf" }, { "revenue", "Ertrag" },
         { "purchases", "Wareneinkauf" }, { "rent", "Miete" }, { "office", "Büroaufwand" },
         { "fx", "Kursdifferenzen" }, { "expenses", "Aufwand" }, { "result", "Gewinn oder Verlust" },
-        { "opening", "Eröffnungssaldo" }, { "invoice", "Rechnung" },
-        { "fees", "Mitgliederbeiträge" }, { "donations", "Spenden" }, { "events", "Anlässe" },
-        { "printing", "Druckkosten" }, { "income", "Einnahmen" }, { "paidvat", "Einkauf mit MWST" },
-        { "salesvat", "Verkauf mit MWST" }, { "vat0", "Befreit" }, { "title1", "Muster AG" },
+        { "opening", "Eröffnungssaldo" }, { "transfer", "Übertrag auf das USD-Konto" },
+        { "invoice", "Rechnung" }, { "fees", "Mitgliederbeiträge" }, { "donations", "Spenden" },
+        { "events", "Anlässe" }, { "printing", "Druckkosten" }, { "income", "Einnahmen" },
+        { "paidvat", "Einkauf mit MWST" }, { "salesvat", "Verkauf mit MWST" },
+        { "vat0", "Befreit" }, { "title1", "Muster AG" },
         { "title2", "Doppelte Buchhaltung mit MWST 2017" }, { "title3", "Handels AG" },
         { "title4", "Buchhaltung mit Fremdwährungen 2017" }, { "title5", "Beratungspraxis" },
         { "title6", "Einnahmen-Ausgaben-Rechnung 2017" }, { "title7", "Tennisclub" },
@@ -246,6 +247,8 @@ std::unique_ptr<KivCartella> doubleEntryVat(const Lingua& l)
     const QString apertura = t(l, "opening");
     const QString fattura = t(l, "invoice");
     transaction(mov, "20170101", "1", apertura, "1020", "2800", "20000.00");
+    // The petty cash the office expenses are paid from.
+    transaction(mov, "20170101", "1", apertura, "1000", "2800", "300.00");
     transaction(mov, "20170115", "2", fattura + " 101", "1100", "3000", "1077.00",
         { { VatCode, QStringLiteral("V77") } });
     transaction(mov, "20170131", "3", t(l, "rent"), "6000", "1020", "1500.00");
@@ -302,15 +305,19 @@ std::unique_ptr<KivCartella> doubleEntryCurrencies(const Lingua& l)
         { { ExchangeCurrency, QStringLiteral("EUR") },
             { AmountCurrency, QStringLiteral("1000.00") }, { ExchangeRate, QStringLiteral("0.8") },
             { ExchangeMultiplier, QStringLiteral("1") } });
-    transaction(mov, "20170205", "3", t(l, "purchases"), "4000", "1022", "400.00",
+    transaction(mov, "20170201", "3", t(l, "transfer"), "1022", "1020", "800.00",
+        { { ExchangeCurrency, QStringLiteral("USD") },
+            { AmountCurrency, QStringLiteral("1000.00") }, { ExchangeRate, QStringLiteral("1.25") },
+            { ExchangeMultiplier, QStringLiteral("1") } });
+    transaction(mov, "20170205", "4", t(l, "purchases"), "4000", "1022", "400.00",
         { { ExchangeCurrency, QStringLiteral("USD") }, { AmountCurrency, QStringLiteral("500.00") },
             { ExchangeRate, QStringLiteral("1.25") },
             { ExchangeMultiplier, QStringLiteral("1") } });
-    transaction(mov, "20170228", "4", t(l, "rent"), "6000", "1020", "1800.00",
+    transaction(mov, "20170228", "5", t(l, "rent"), "6000", "1020", "1800.00",
         { { ExchangeCurrency, QStringLiteral("CHF") },
             { AmountCurrency, QStringLiteral("1800.00") }, { ExchangeRate, QStringLiteral("1") },
             { ExchangeMultiplier, QStringLiteral("1") } });
-    transaction(mov, "20170315", "5", fattura + " 202", "1021", "3000", "2500.00",
+    transaction(mov, "20170315", "6", fattura + " 202", "1021", "3000", "2500.00",
         { { ExchangeCurrency, QStringLiteral("EUR") },
             { AmountCurrency, QStringLiteral("2000.00") }, { ExchangeRate, QStringLiteral("0.8") },
             { ExchangeMultiplier, QStringLiteral("1") } });

@@ -9,6 +9,8 @@
 #include "kivapp/cassa/tipomovcassa.h"
 #include "kivapp/contbase/dativerificablocco.h"
 
+#include <QScopeGuard>
+
 bool ContCassa::Blocco_TrovaErroriNelleRegistrazioni(DatiVerificaBlocco& dati)
 {
     if (!tabMov)
@@ -19,6 +21,11 @@ bool ContCassa::Blocco_TrovaErroriNelleRegistrazioni(DatiVerificaBlocco& dati)
     }
     // A cash book's balance errors are part of its rows' state.
     RicalcolaSaldo(false);
+    // Whatever the book says, a transaction without a date is never locked.
+    const bool dataObbligatoria = datiBaseConta.DataRegistrazioneObbligatoria;
+    datiBaseConta.DataRegistrazioneObbligatoria = true;
+    const auto ripristina
+        = qScopeGuard([&]() { datiBaseConta.DataRegistrazioneObbligatoria = dataObbligatoria; });
     const RigaList& righe = *tabMov->GetRigheMap(KDTabDati::ListaBase);
     WaitToolAccess attesa(righe.count());
     for (int i = 0; i < righe.count(); ++i) {

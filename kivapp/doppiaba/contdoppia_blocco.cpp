@@ -7,10 +7,17 @@
 #include "kivapp/contbase/dativerificablocco.h"
 #include "kivapp/doppiaba/tipomovdoppia.h"
 
+#include <QScopeGuard>
+
 bool ContDoppia::Blocco_TrovaErroriNelleRegistrazioni(DatiVerificaBlocco& dati)
 {
     if (!tabMov)
         return false;
+    // Whatever the book says, a transaction without a date is never locked.
+    const bool dataObbligatoria = datiBaseConta.DataRegistrazioneObbligatoria;
+    datiBaseConta.DataRegistrazioneObbligatoria = true;
+    const auto ripristina
+        = qScopeGuard([&]() { datiBaseConta.DataRegistrazioneObbligatoria = dataObbligatoria; });
     const RigaList& righe = *tabMov->GetRigheMap(KDTabDati::ListaBase);
     WaitToolAccess attesa(righe.count());
     for (int i = 0; i < righe.count(); ++i) {

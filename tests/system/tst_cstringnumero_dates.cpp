@@ -60,6 +60,7 @@ private slots:
     void displayDate();
     void storedDateToQDate();
     void inputAndFourDigitYearForms();
+    void cLocaleShowsItsOwnDateFormEverywhere();
     void displayTime_data();
     void displayTime();
     void endOfDayInTheModuleLocale();
@@ -345,11 +346,20 @@ void CStringNumeroDatesTest::storedDateToQDate()
 void CStringNumeroDatesTest::inputAndFourDigitYearForms()
 {
     const QString date = QStringLiteral("20090706");
+    // A format of parts that only spaces separate keeps its month name and
+    // its spaces: in digits alone it would read as a number; the weekday
+    // goes.
+    const QLocale system = QLocale::system();
+    const QString july = system.monthName(7, QLocale::LongFormat);
     QCOMPARE(CStringNumero::ConvSNumToDateForInput(date, QStringLiteral("ddd dd mmmm yy")),
-        QStringLiteral("06072009"));
-    // The day and month of a format with spaces only keep two digits, so
-    // that the form reads back.
+        QStringLiteral("06 ") + july + QStringLiteral(" 2009"));
     QCOMPARE(CStringNumero::ConvSNumToDateForInput(date, QStringLiteral("d mmm yyyy")),
+        QStringLiteral("6 ") + system.monthName(7, QLocale::ShortFormat) + QStringLiteral(" 2009"));
+    QCOMPARE(
+        CStringNumero::ConvIntDateToSNum(QStringLiteral("06 ") + july + QStringLiteral(" 2009"),
+            QStringLiteral("ddd dd mmmm yy")),
+        date);
+    QCOMPARE(CStringNumero::ConvSNumToDateForInput(date, QStringLiteral("ddmmyy")),
         QStringLiteral("06072009"));
     QCOMPARE(
         CStringNumero::ConvIntDateToSNum(QStringLiteral("06072009"), QStringLiteral("d mm yyyy")),
@@ -365,6 +375,23 @@ void CStringNumeroDatesTest::inputAndFourDigitYearForms()
     // Without a regional set-up the short format is "dd.mm.yy".
     QCOMPARE(CStringNumero::ConvSNumToIntDate_YearThousand(date, QString()),
         QStringLiteral("06.07.2009"));
+}
+
+// With no locale set (LANG=C) the short format is "d MMM yyyy": the
+// four-digit and input forms show the date as the grid does, not as
+// "5 01 2024" or "05012024", and the input form reads back.
+void CStringNumeroDatesTest::cLocaleShowsItsOwnDateFormEverywhere()
+{
+    const RegionalSetup c(QLocale::c());
+    const QString date = QStringLiteral("20240105");
+    const QString shown = CStringNumero::ConvSNumToIntDate(date);
+    QCOMPARE(shown, QLocale::c().toString(QDate(2024, 1, 5), QLocale::ShortFormat));
+    QVERIFY2(shown.contains(QLatin1String("Jan")), qPrintable(shown));
+    QCOMPARE(CStringNumero::ConvSNumToIntDate_YearThousand(date, QString()), shown);
+    QCOMPARE(CStringNumero::ConvSNumToDateForInput(date, QString()), shown);
+    QCOMPARE(CStringNumero::ConvIntDateToSNum(shown), date);
+    QCOMPARE(
+        CStringNumero::ConvIntDateToSNum(QStringLiteral("1 Feb 2017")), QStringLiteral("20170201"));
 }
 
 void CStringNumeroDatesTest::displayTime_data()

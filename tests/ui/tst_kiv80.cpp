@@ -6,6 +6,7 @@
 #include "base/storage/kivcartmgr.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
 #include "system/cstart.h"
@@ -167,6 +168,7 @@ private slots:
     void progressDelay_data();
     void progressDelay();
     void canceledOperation();
+    void finishedOperationNamesTheCommand();
     void statusMessageWaitsForDisplayOff();
     void recentFilesMenu();
     void favoritesFromDialogInReverseOrder();
@@ -519,6 +521,30 @@ void Kiv80Test::canceledOperation()
     ToolMgr::waitTool->Cancel();
     ToolMgr::waitTool->Stop();
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("'Long' canceled."));
+}
+
+// The status bar names a finished command as the person reads it: the
+// program's own untitled work names nothing, and the VAT report is not
+// called by its table's field name.
+void Kiv80Test::finishedOperationNamesTheCommand()
+{
+    Program program;
+    auto window = makeWindow();
+    ToolMgr::msgMgr->SetMsgDisplay(false);
+    const QString before = window->statusBar()->currentMessage();
+    ToolMgr::waitTool->Start(QString(), 2);
+    ToolMgr::waitTool->Stop();
+    QCOMPARE(window->statusBar()->currentMessage(), before);
+    QVERIFY(!window->statusBar()->currentMessage().contains(QLatin1String("''")));
+
+    OpzioniCreaCartella o;
+    o.tipo = CartellaAppDes(100, 110, 100);
+    o.lingua = QLocale(QStringLiteral("en_US"));
+    auto book = DocumentBuilder(o).programEngine().build();
+    auto* engine = book ? qobject_cast<ContBase*>(book->GetKivAction()) : nullptr;
+    QVERIFY(engine);
+    engine->FaiRiassuntoIva(RiassuntoIva_Parametri());
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("'VAT report' done."));
 }
 
 void Kiv80Test::statusMessageWaitsForDisplayOff()

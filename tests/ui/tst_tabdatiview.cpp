@@ -1,11 +1,15 @@
 #include "base/app/impostazionibase.h"
 #include "base/app/infomessages.h"
 #include "base/app/msgmgr.h"
+#include "base/document/opzionicreacartella.h"
 #include "base/models/kivtablemodel.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/documentfile.h"
+#include "tests/support/regionalsetup.h"
 #include "tests/support/scopedmanagers.h"
 #include "ui/kivaraplugins/kivlabel.h"
 #include "ui/kivaraplugins/kivtableview.h"
@@ -13,7 +17,9 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -112,6 +118,7 @@ private slots:
     void switchingViewsKeepsTheVisibleColumn();
     void narrowedColumnHidesInOneUndoStep();
     void resizedColumnStoresItsWidth();
+    void newBookShowsHeadersDatesAndSignsWhole();
     void viewStateComesBackWithTheDocument();
     void viewStateFromAFileIsCheckedFirst_data();
     void viewStateFromAFileIsCheckedFirst();
@@ -216,6 +223,69 @@ void TabDatiViewTest::resizedColumnStoresItsWidth()
     QCOMPARE(d.grid()->columnWidth(1),
         TabDatiView::columnWidthToPixels(
             TabDatiView::pixelsToColumnWidth(169, dpi, d.settings.Zoom), dpi, d.settings.Zoom));
+}
+
+// In a new book with VAT every header word, a date and a negative VAT rate
+// read whole in the widths the book starts with, whatever the system's
+// fonts.
+void TabDatiViewTest::newBookShowsHeadersDatesAndSignsWhole()
+{
+    // The long date form of no locale set (LANG=C), "28 Dec 2024".
+    const RegionalSetup regional(QStringLiteral("C"));
+    MsgMgr messages;
+    messages.SetTestMode(true);
+    ImpostazioniBase settings;
+    ScopedManagers managers;
+    managers.set(&messages).set(&settings);
+    OpzioniCreaCartella o;
+    o.tipo = CartellaAppDes(100, 110, 100);
+    o.lingua = QLocale(QStringLiteral("en_US"));
+    const auto doc = DocumentBuilder(o).programEngine().build();
+    QVERIFY(doc);
+    KDTabDati* vat = doc->GetTabDati(110);
+    QString text = QStringLiteral("V20");
+    QVERIFY(vat->CampoDatiSet(0, 1011, text));
+    text = QStringLiteral("20");
+    QVERIFY(vat->CampoDatiSet(0, 1016, text));
+    KDTabDati* transactions = doc->GetTabDati(103);
+    text = QStringLiteral("20241228");
+    QVERIFY(transactions->CampoDatiSet(0, 1010, text));
+    // The rate of a code used with its sign reversed, as the engine writes it.
+    transactions->GetRigheMap(KDTabDati::ListaBase)
+        ->CampoDatiSet(0, 1112, QStringLiteral("-20.00"));
+    QStringList cut;
+    for (int id : { 100, 103, 110 }) {
+        TabDatiView view(doc->GetTabDati(id), nullptr);
+        view.resize(1800, 600);
+        view.show();
+        KivTableView* grid = view.GetTableView();
+        KivTableModel* model = view.GetKivTableModel();
+        QHeaderView* header = grid->horizontalHeader();
+        const int headerMargin = grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid);
+        const int cellMargin
+            = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (grid->isColumnHidden(c))
+                continue;
+            const int width = grid->columnWidth(c);
+            QFont font = model->headerData(c, Qt::Horizontal, Qt::FontRole).value<QFont>();
+            font.setWeight(QFont::Bold);
+            const QString title = model->headerData(c, Qt::Horizontal).toString();
+            for (const QString& word :
+                title.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+                if (QFontMetrics(font).horizontalAdvance(word) + 2 * headerMargin > width)
+                    cut << QStringLiteral("%1 header '%2' in %3 px").arg(id).arg(word).arg(width);
+            }
+            const QModelIndex cell = model->index(0, c);
+            const QString shown = cell.data().toString();
+            const QFont cellFont = cell.data(Qt::FontRole).value<QFont>();
+            if (!shown.isEmpty()
+                && QFontMetrics(cellFont).horizontalAdvance(shown) + 2 * cellMargin > width)
+                cut << QStringLiteral("%1 cell '%2' in %3 px").arg(id).arg(shown).arg(width);
+        }
+        Q_UNUSED(header)
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 void TabDatiViewTest::viewStateComesBackWithTheDocument()

@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <functional>
 
@@ -148,6 +149,7 @@ private slots:
     void cancelledXmlExportChangesNothing();
     void goToCommandsReachTheirRows();
     void floatingBarOffersTheAttachmentCommands();
+    void floatingBarDrawsNoTextOverTheCells();
     void inItsWindowTheViewLendsItsMenusAndRunsFavourites();
 };
 
@@ -497,6 +499,40 @@ void TabDatiViewActionsTest::floatingBarOffersTheAttachmentCommands()
     QVERIFY(!d.action("actionCard")->isVisible());
     QVERIFY(d.action("actionExternalEditor")->isVisible());
     QVERIFY(!shown(1, 0));
+}
+
+// The bar beside the current cell shows small icons, also where no icon
+// file is installed: a button without one would draw its command's text,
+// on a transparent background, across the cells next to it.
+void TabDatiViewActionsTest::floatingBarDrawsNoTextOverTheCells()
+{
+    constexpr int ColM = 12;
+    ActionsDoc d;
+    d.table->AppendColonna(TipoColonna(QStringLiteral("M"), ColM, TipoDefCampo(TVC_MIME), 300));
+    CampoMimeType html;
+    html.SetAttachmentType(CampoMimeType::ContentTypeHtml, QString());
+    html.SetAttachment(QStringLiteral("<p>Note</p>"), QString());
+    d.setRow(0, [&html](TipoRiga& riga) { riga.CampoDatiSet(ColM, html.ToJson()); });
+    d.table->NotifyViewResetTable();
+    d.view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.view.get()));
+    d.setCurrent(0, 2);
+    auto* bar = d.view->findChild<QToolBar*>(QStringLiteral("floatingToolbar"));
+    QVERIFY(bar);
+    QTRY_VERIFY(bar->isVisible());
+    int buttons = 0;
+    for (QAction* action : bar->actions()) {
+        if (!action->isVisible())
+            continue;
+        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+        QVERIFY(button);
+        ++buttons;
+        QVERIFY2(!button->icon().isNull(), qPrintable(action->objectName()));
+        const QString text = action->text().remove(QLatin1Char('&'));
+        QVERIFY2(button->sizeHint().width() < button->fontMetrics().horizontalAdvance(text),
+            qPrintable(text));
+    }
+    QCOMPARE(buttons, 2);
 }
 
 void TabDatiViewActionsTest::inItsWindowTheViewLendsItsMenusAndRunsFavourites()

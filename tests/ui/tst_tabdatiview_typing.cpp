@@ -9,6 +9,7 @@
 #include "devtools/testregistry.h"
 #include "system/languagedll.h"
 #include "tests/support/documentbuilder.h"
+#include "tests/support/regionalsetup.h"
 #include "tests/support/scopedmanagers.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/tabdatiview.h"
@@ -116,6 +117,7 @@ class TabDatiViewTypingTest : public QObject
 private slots:
     void typedEqualsWritten_data();
     void typedEqualsWritten();
+    void dateEditorShowsTheDateAsTheGridDoes();
 };
 
 void TabDatiViewTypingTest::typedEqualsWritten_data()
@@ -191,6 +193,41 @@ void TabDatiViewTypingTest::typedEqualsWritten()
         QVERIFY(typedDoc->GetStoriaUndo().UndoOperazione());
     QCOMPARE(snapshot(*typedDoc), before);
     QCOMPARE(model->rowCount(), typedTable->GetNrRighe() + 1);
+}
+
+// With no locale set (LANG=C) a date cell opens for editing in the form the
+// grid shows ("5 Jan 2024"), not as eight digits, and reads back unchanged.
+void TabDatiViewTypingTest::dateEditorShowsTheDateAsTheGridDoes()
+{
+    const RegionalSetup c(QStringLiteral("C"));
+    MsgMgr messages;
+    messages.SetTestMode(true);
+    ImpostazioniBase settings;
+    ScopedManagers managers;
+    managers.set(&messages).set(&settings);
+    const auto doc = DocumentBuilder().programEngine().build();
+    QVERIFY(doc);
+    KDTabDati* table = doc->GetTabDati(Transactions);
+    const int ncd = table->GetColonnaNcdByXmlName(QStringLiteral("Date"));
+    QString date = QStringLiteral("20240105");
+    QVERIFY(table->CampoDatiSet(0, ncd, date));
+    TabDatiView view(table, nullptr);
+    view.resize(1200, 600);
+    view.show();
+    KivTableView* grid = view.GetTableView();
+    const QModelIndex cell = view.GetKivTableModel()->indexNcd(0, ncd);
+    QVERIFY(cell.isValid());
+    const QString shown = cell.data(Qt::DisplayRole).toString();
+    QVERIFY2(shown.contains(QLatin1String("Jan")), qPrintable(shown));
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(cell));
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), shown);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QString stored;
+    table->CampoDatiGet(0, ncd, stored);
+    QCOMPARE(stored, QStringLiteral("20240105"));
 }
 
 KIVARA_REGISTER_TEST(TabDatiViewTypingTest)

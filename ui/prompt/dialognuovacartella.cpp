@@ -16,7 +16,9 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -72,22 +74,71 @@ void riempi(QListWidget& lista, const ListaContCampo& esempi)
     }
 }
 
-// One row per language the program offers, by the language's own name,
-// sorted; the options' locale is chosen, else a row of its language, else
-// a row of its own.
+// The margin an item view's delegate keeps on each side of a text.
+int MargineTestoVoce(const QWidget& vista)
+{
+    return vista.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &vista) + 1;
+}
+
+// Wide enough that every entry reads whole, and some rows high, within the
+// screen; on a screen too narrow for the longest entries they wrap.
+void adattaAlleVoci(QListWidget& lista)
+{
+    const QScreen* schermo = lista.screen();
+    const QRect spazio = schermo ? schermo->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int cornice = 2 * lista.frameWidth();
+    const int barra = lista.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &lista);
+    const int larghezza = lista.sizeHintForColumn(0) + cornice + barra;
+    const int massimo = spazio.width() * 9 / 10;
+    lista.setMinimumWidth(qMin(larghezza, massimo));
+    if (larghezza > massimo) {
+        lista.setWordWrap(true);
+        const int voce = massimo - cornice - barra;
+        const int testo = voce - 2 * MargineTestoVoce(lista);
+        for (int i = 0; i < lista.count(); ++i) {
+            QListWidgetItem* item = lista.item(i);
+            const QRect righe = lista.fontMetrics().boundingRect(
+                QRect(0, 0, testo, 100000), Qt::TextWordWrap, item->text());
+            item->setSizeHint(QSize(voce, righe.height() + 4));
+        }
+    }
+    const int righe = qBound(4, lista.count(), 14);
+    const int altezza = qMax(lista.sizeHintForRow(0), lista.fontMetrics().height()) * righe;
+    lista.setMinimumHeight(qMin(altezza + cornice, spazio.height() * 2 / 3));
+}
+
+// Key of the row that stands for the system's language.
+const QString ChiaveLinguaPredefinita = QStringLiteral("0");
+
+QString testoLingua(const LangModule& modulo)
+{
+    QString testo = modulo.Language();
+    const QString inglese = modulo.LanguageEnglishName();
+    if (!inglese.isEmpty() && inglese != testo)
+        testo += QStringLiteral(" (%1)").arg(inglese);
+    return testo;
+}
+
+// The system's language first, then one row per language the program
+// offers, by the language's own name, sorted. The options' locale is
+// chosen, else a row of its language, else a row of its own; the C locale
+// (no language set, as with LANG=C) is the system's language.
 void riempiLingue(QComboBox& combo, const QLocale& attuale)
 {
+    const LanguageDll* lingue = LanguageDll::GetInstance();
     QList<QPair<QString, QString>> righe;
-    for (const LangModule* modulo : LanguageDll::GetInstance()->LanguagesList()) {
-        QString testo = modulo->Language();
-        const QString inglese = modulo->LanguageEnglishName();
-        if (!inglese.isEmpty() && inglese != testo)
-            testo += QStringLiteral(" (%1)").arg(inglese);
-        righe.append({ testo, modulo->LocaleName() });
-    }
+    for (const LangModule* modulo : lingue->LanguagesList())
+        righe.append({ testoLingua(*modulo), modulo->LocaleName() });
     std::sort(righe.begin(), righe.end());
+    if (const LangModule* predefinita = lingue->GetLanguage(QLocale()))
+        combo.addItem(tr("Default language") + QStringLiteral(" [%1]").arg(predefinita->Language()),
+            ChiaveLinguaPredefinita);
     for (const auto& riga : qAsConst(righe))
         combo.addItem(riga.first, riga.second);
+    if (attuale.language() == QLocale::C) {
+        combo.setCurrentIndex(0);
+        return;
+    }
     int scelta = combo.findData(attuale.name());
     for (int i = 0; scelta < 0 && i < combo.count(); ++i) {
         if (combo.itemData(i).toString().left(2).compare(
@@ -96,10 +147,21 @@ void riempiLingue(QComboBox& combo, const QLocale& attuale)
             scelta = i;
     }
     if (scelta < 0) {
-        combo.addItem(attuale.nativeLanguageName(), attuale.name());
+        QString testo = attuale.nativeLanguageName();
+        if (const LangModule* modulo = lingue->GetLanguageStrict(attuale))
+            testo = testoLingua(*modulo);
+        else if (testo.isEmpty())
+            testo = QLocale::languageToString(attuale.language());
+        combo.addItem(testo, attuale.name());
         scelta = combo.count() - 1;
     }
     combo.setCurrentIndex(scelta);
+}
+
+QLocale localeScelto(const QComboBox& combo)
+{
+    const QString chiave = combo.currentData().toString();
+    return chiave == ChiaveLinguaPredefinita ? QLocale::c() : QLocale(chiave);
 }
 
 } // namespace
@@ -112,6 +174,7 @@ bool DialogNuovaCartella::CreaNuova(const ListaContCampo& esempi, Scelta& scelta
     auto* lista = new QListWidget(&dialog);
     riempi(*lista, esempi);
     lista->setCurrentRow(0);
+    adattaAlleVoci(*lista);
     layout->addWidget(lista);
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     layout->addWidget(pulsanti);
@@ -166,7 +229,7 @@ bool DialogNuovaCartella::ImpostazioniNuova(OpzioniCreaCartella& opzioni, bool s
     // A row of the same language stands for the options' locale, whose
     // country the number and date formats follow: only a change counts.
     if (lingua->currentIndex() != linguaIniziale)
-        opzioni.lingua = QLocale(lingua->currentData().toString());
+        opzioni.lingua = localeScelto(*lingua);
     opzioni.decimaliImporto = decimali->value();
     opzioni.decimaliDivisa = decimaliDivisa->value();
     opzioni.conIndirizziInTabConti = indirizzi->isChecked();

@@ -604,6 +604,8 @@ void DlgPrintPreview2::progressBarHide(QString text)
 {
     progressTimer->stop();
     progressWidget->hide();
+    if (text.trimmed().isEmpty())
+        return;
     const bool canceled = ToolMgr::waitTool && ToolMgr::waitTool->CancelPending();
     const QString message = canceled ? tr("'%1' canceled.", "'Operation' canceled.")
                                      : tr("'%1' done.", "'Operation' done.");

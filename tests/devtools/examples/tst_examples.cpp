@@ -12,6 +12,7 @@
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/prospettoparam.h"
+#include "system/cdecimal.h"
 #include "tests/support/managerfixture.h"
 
 #include <QRegularExpression>
@@ -73,6 +74,7 @@ class ExamplesTest : public QObject
 private slots:
     void booksAreWrittenAndPassTheChecker();
     void buildInstallsBooksThatNewFileOffers();
+    void booksNeverSpendMoneyTheyDoNotHave();
     void countryCodes_data();
     void countryCodes();
     void catalogueFindsMissingForeignAndBadNames();
@@ -157,6 +159,51 @@ void ExamplesTest::buildInstallsBooksThatNewFileOffers()
     QVERIFY(nuova->GetTabDati(103)->GetNrRighe() > 0);
     f.mgr->RilasciaKivCartella(nuova, false);
     INuovaCartellaDlg::Set(nullptr);
+}
+
+// A book a new user opens first keeps its cash and bank accounts above zero
+// at every step, as a real business would.
+void ExamplesTest::booksNeverSpendMoneyTheyDoNotHave()
+{
+    ManagerFixture f;
+    const QString cartella = f.doc(QStringLiteral("Examples"));
+    QString errore;
+    QVERIFY2(ExampleBooks::Scrivi(cartella, &errore), qPrintable(errore));
+    for (const QString& nome : ExampleBooks::NomiFile()) {
+        if (!nome.endsWith(QLatin1String(".ac2")))
+            continue;
+        KivCartella* libro = f.mgr->LeggiDaFile(QDir(cartella).filePath(nome), QString(), false);
+        QVERIFY2(libro, qPrintable(nome));
+        QVERIFY2(!libro->GetTabDati(103)->ContieneRigheConErrori(), qPrintable(nome));
+        int controllati = 0;
+        const auto nonNegativo = [&](KDTabDati* tabella, int riga, const QString& dove) {
+            const int ncd = tabella->GetColonnaNcdByXmlName(QStringLiteral("Balance"));
+            QString saldo;
+            tabella->CampoDatiGet(riga, ncd, saldo);
+            ++controllati;
+            QVERIFY2(!(CDecimal(saldo) < CDecimal()),
+                qPrintable(nome + QLatin1Char(' ') + dove + QStringLiteral(": ") + saldo));
+        };
+        KDTabDati* conti = libro->GetTabDati(100);
+        const int contoNcd = conti->GetColonnaNcdByXmlName(QStringLiteral("Account"));
+        for (int r = 0; r < conti->GetNrRighe(); ++r) {
+            QString conto;
+            conti->CampoDatiGet(r, contoNcd, conto);
+            // Cash and bank accounts are numbered from 1000 to 1099.
+            if (conto.length() == 4 && conto.startsWith(QLatin1String("10")))
+                nonNegativo(conti, r, conto);
+        }
+        // A cash book keeps its running balance on every transaction.
+        KDTabDati* mov = libro->GetTabDati(103);
+        if (mov->GetColonnaNcdByXmlName(QStringLiteral("Balance")) > 0) {
+            for (int r = 0; r < mov->GetNrRighe(); ++r)
+                nonNegativo(mov, r, QStringLiteral("row %1").arg(r + 1));
+        }
+        f.mgr->RilasciaKivCartella(libro, false);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(controllati > 0, qPrintable(nome));
+    }
 }
 
 void ExamplesTest::countryCodes_data()

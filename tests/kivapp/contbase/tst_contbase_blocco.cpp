@@ -109,6 +109,8 @@ private slots:
     void unlockRefusesToBreakTheChain();
     void unlockBeforeTheStartRemovesEverything();
     void lockRefusesRowsInErrorAndEarlierDates();
+    void undatedTransactionStopsTheLock_data();
+    void undatedTransactionStopsTheLock();
     void passwordIsKeptAsSaltedVerifier();
     void olderWeakChainVerifiesAndMovesToSha256();
     void tamperedOlderChainIsNotRehashed();
@@ -346,6 +348,83 @@ void ContBaseLockTest::lockRefusesRowsInErrorAndEarlierDates()
     QCOMPARE(cell(motore->tabMov, 3, 1050), QStringLiteral("4"));
 }
 
+void ContBaseLockTest::undatedTransactionStopsTheLock_data()
+{
+    QTest::addColumn<int>("gruppo");
+    QTest::addColumn<int>("numero");
+    QTest::newRow("double-entry") << 100 << 100;
+    QTest::newRow("income-expense") << 110 << 100;
+    QTest::newRow("cash book") << 130 << 100;
+}
+
+// A book that does not ask for dates still never locks a filled
+// transaction without one: the scan asks for dates for its own run.
+void ContBaseLockTest::undatedTransactionStopsTheLock()
+{
+    QFETCH(int, gruppo);
+    QFETCH(int, numero);
+    std::unique_ptr<KivCartella> cartella;
+    ContBase* motore = nullptr;
+    int senzaData = 0;
+    if (gruppo == 100) {
+        cartella = lockBooks();
+        ContDoppia* doppia = engineOf(cartella);
+        QVERIFY(doppia);
+        motore = doppia;
+        senzaData = 4;
+        transaction(doppia->tabMov, senzaData, QStringLiteral("1000"), QStringLiteral("2000"),
+            QStringLiteral("50"));
+    } else {
+        cartella = newIncomeExpense(gruppo, numero);
+        ContCassa* cassa = cassaOf(cartella);
+        QVERIFY(cassa);
+        motore = cassa;
+        motore->datiBaseConta.DataInizio = QStringLiteral("20260101");
+        motore->datiBaseConta.DataFine = QStringLiteral("20261231");
+        putCell(cassa->tabCategorie, 0, 1011, QStringLiteral("3000"));
+        const bool conConto = cassa->GetContoCassa_Riga() < 0;
+        if (conConto)
+            putCell(cassa->tabConti, 0, 1011, QStringLiteral("1000"));
+        for (int r = 0; r < 3; ++r) {
+            putCell(cassa->tabMov, r, 1010, QStringLiteral("2026010%1").arg(r + 5));
+            putCell(cassa->tabMov, r, 1350, QStringLiteral("3000"));
+            if (conConto)
+                putCell(cassa->tabMov, r, 1357, QStringLiteral("1000"));
+            putCell(cassa->tabMov, r, 1351, QStringLiteral("100"));
+        }
+        senzaData = 2;
+    }
+    KDTabDati* mov = motore->tabMov;
+    motore->datiBaseConta.DataRegistrazioneObbligatoria = false;
+    set(mov, senzaData, 1010, QString());
+    motore->RicalcolaTutto();
+    QVERIFY(cell(mov, senzaData, 1010).isEmpty());
+    QVERIFY(mov->GetTipoErroreRiga(senzaData) != TipoRiga::ErroreErrore);
+
+    MsgMgr messaggi;
+    ScopedManagers gestori;
+    gestori.set(&messaggi);
+    DatiVerificaBlocco dati;
+    QVERIFY(motore->Blocco_TrovaErroriNelleRegistrazioni(dati));
+    QVERIFY(dati.conErrori);
+    QCOMPARE(mov->GetTipoErroreRiga(senzaData), TipoRiga::ErroreErrore);
+    // The book's own choice is back after the scan.
+    QVERIFY(!motore->datiBaseConta.DataRegistrazioneObbligatoria);
+
+    QVERIFY(!motore->Blocco_BloccaConta(QStringLiteral("20261231"), QString()));
+    QVERIFY(hasMessage(messaggi, ContaMsg::BLOCCO_TROVATIERRORI));
+    QVERIFY(motore->datiBaseConta.BloccoRegistrazioni_ActualDate.isEmpty());
+    for (int r = 0; r < mov->GetNrRighe(); ++r)
+        QVERIFY2(cell(mov, r, 1050).isEmpty(), qPrintable(QString::number(r)));
+
+    // Dated, the row is locked with the others.
+    set(mov, senzaData, 1010, QStringLiteral("20260120"));
+    QVERIFY(motore->Blocco_BloccaConta(QStringLiteral("20261231"), QString()));
+    QVERIFY(!cell(mov, senzaData, 1050).isEmpty());
+    QCOMPARE(rowOf(mov, senzaData).protezione, TipoRiga::Bloccata);
+    QVERIFY(!motore->datiBaseConta.DataRegistrazioneObbligatoria);
+}
+
 void ContBaseLockTest::passwordIsKeptAsSaltedVerifier()
 {
     auto cartella = lockBooks();
@@ -490,7 +569,8 @@ void ContBaseLockTest::statisticsSection()
     QCOMPARE(valori.value(QStringLiteral("TransactionLockValid")), QStringLiteral("Yes"));
     QCOMPARE(valori.value(QStringLiteral("TransactionLockPwdProtected")), QStringLiteral("Yes"));
     QCOMPARE(valori.value(QStringLiteral("TransactionLockLastNum")), QStringLiteral("2"));
-    QCOMPARE(valori.value(QStringLiteral("TransactionLockActiveDate")), QStringLiteral("2026-01-12"));
+    QCOMPARE(
+        valori.value(QStringLiteral("TransactionLockActiveDate")), QStringLiteral("2026-01-12"));
     QCOMPARE(valori.value(QStringLiteral("TransactionLockLastHashProgr")), dati.ultimoHash);
 }
 

@@ -14,7 +14,9 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -67,6 +69,8 @@ private slots:
     void outlineEditsOptions();
     void cancelChangesNothing();
     void outlineOfConversionOffersTheLanguageOnly();
+    void newFileEntriesReadWhole();
+    void outlineUnderTheCLocaleOffersEnglish();
 };
 
 void DocumentManagerDialogsTest::recoverAnswers_data()
@@ -219,6 +223,87 @@ void DocumentManagerDialogsTest::outlineOfConversionOffersTheLanguageOnly()
     });
     QVERIFY(dialogs.ImpostazioniNuova(opzioni, false));
     QCOMPARE(opzioni.lingua.name(), QStringLiteral("en_GB"));
+}
+
+// The dialog opens wide enough to read each entry, the long names of the
+// blank files included.
+void DocumentManagerDialogsTest::newFileEntriesReadWhole()
+{
+    ListaContCampo esempi;
+    esempi.AddContCampo(record(QStringLiteral("100"), QStringLiteral("110"),
+        QStringLiteral("Double-entry accounting with VAT for a company of consultants"),
+        QStringLiteral("/ex/company.ac2"), QStringLiteral("en_GB")));
+    esempi.AddContCampo(record(QStringLiteral("110"), QStringLiteral("100"),
+        QStringLiteral("Income and expense accounting"), QStringLiteral("/ex/practice.ac2"),
+        QStringLiteral("en_GB")));
+    QStringList tagliate;
+    whenModal([&tagliate](QWidget* modal) {
+        auto* list = modal->findChild<QListWidget*>();
+        QVERIFY(list);
+        QVERIFY(list->count() >= 4);
+        QVERIFY(list->isVisible());
+        // The delegate keeps a margin on each side of the text.
+        const int margine
+            = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        for (int i = 0; i < list->count(); ++i) {
+            const QListWidgetItem* item = list->item(i);
+            const QRect voce = list->visualItemRect(item);
+            const QRect testo
+                = list->fontMetrics().boundingRect(QRect(0, 0, voce.width() - 2 * margine, 100000),
+                    list->wordWrap() ? Qt::TextWordWrap : 0, item->text());
+            if (voce.right() >= list->viewport()->width()
+                || testo.width() > voce.width() - 2 * margine || testo.height() > voce.height())
+                tagliate << QStringLiteral("%1 (%2x%3 in %4x%5, view %6)")
+                                .arg(item->text())
+                                .arg(testo.width())
+                                .arg(testo.height())
+                                .arg(voce.width())
+                                .arg(voce.height())
+                                .arg(list->viewport()->width());
+        }
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    DialogNuovaCartella dialogs;
+    INuovaCartellaDlg::Scelta scelta;
+    QVERIFY(!dialogs.CreaNuova(esempi, scelta));
+    QVERIFY2(tagliate.isEmpty(), qPrintable(tagliate.join(QLatin1Char('\n'))));
+}
+
+// With LANG=C the locale names no language: the box offers the system's
+// language and English, and keeps the choice when nothing is changed.
+void DocumentManagerDialogsTest::outlineUnderTheCLocaleOffersEnglish()
+{
+    const QLocale prima;
+    QLocale::setDefault(QLocale::c());
+    const auto ripristina = qScopeGuard([&prima]() { QLocale::setDefault(prima); });
+    OpzioniCreaCartella opzioni;
+    opzioni.lingua = QLocale::c();
+    QStringList testi;
+    QString attuale;
+    whenModal([&](QWidget* modal) {
+        auto* lingue = modal->findChild<QComboBox*>(QStringLiteral("languageComboBox"));
+        QVERIFY(lingue);
+        attuale = lingue->currentText();
+        for (int i = 0; i < lingue->count(); ++i)
+            testi << lingue->itemText(i);
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    DialogNuovaCartella dialogs;
+    QVERIFY(dialogs.ImpostazioniNuova(opzioni, false));
+    QVERIFY2(!attuale.trimmed().isEmpty(), qPrintable(testi.join(QLatin1Char('|'))));
+    QVERIFY2(!testi.contains(QString()), qPrintable(testi.join(QLatin1Char('|'))));
+    QVERIFY2(testi.contains(QStringLiteral("English")), qPrintable(testi.join(QLatin1Char('|'))));
+    QCOMPARE(opzioni.lingua.language(), QLocale::C);
+
+    // English chosen.
+    whenModal([](QWidget* modal) {
+        auto* lingue = modal->findChild<QComboBox*>(QStringLiteral("languageComboBox"));
+        QVERIFY(lingue);
+        lingue->setCurrentIndex(lingue->findText(QStringLiteral("English")));
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    QVERIFY(dialogs.ImpostazioniNuova(opzioni, false));
+    QCOMPARE(opzioni.lingua.name(), QStringLiteral("en_US"));
 }
 
 KIVARA_REGISTER_TEST(DocumentManagerDialogsTest)
