@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -26,6 +27,20 @@ struct TemporaryFolderSwap
     }
     QByteArray before;
 };
+
+// Files this process holds open in the folder. Linux may make a temporary
+// file without a name in its folder, so the listing alone would not see it.
+int openFilesIn(const QString& folder)
+{
+    int count = 0;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : descriptors.entryList(QDir::Files | QDir::System)) {
+        const QString target = QFileInfo(descriptors.filePath(fd)).symLinkTarget();
+        if (target.startsWith(folder + QLatin1Char('/')))
+            ++count;
+    }
+    return count;
+}
 
 } // namespace
 
@@ -68,7 +83,7 @@ void ExportSpoolTest::textComesBackWhole()
         }
         out.flush();
         QVERIFY(spool.IsGood());
-        QCOMPARE(QDir(temp.path()).entryList(QDir::Files).size(), onDisk ? 1 : 0);
+        QCOMPARE(openFilesIn(temp.path()), onDisk ? 1 : 0);
 
         QByteArray copied;
         QBuffer device(&copied);
@@ -82,6 +97,7 @@ void ExportSpoolTest::textComesBackWhole()
         QVERIFY(spool.ReadAllText().endsWith(QLatin1String("xxx\nend")));
     }
     // The temporary file goes with the spool.
+    QCOMPARE(openFilesIn(temp.path()), 0);
     QCOMPARE(QDir(temp.path()).entryList(QDir::Files).size(), 0);
 }
 

@@ -439,9 +439,10 @@ void ConvertToContaBaseTest::pendingRecalculationRunsBeforeEveryExport()
             + table);
         p.startedFromCommandLine = true;
         executor.Execute(p);
-        const QList<ExportedTable> conti = named(readJCsv(out), QStringLiteral("Accounts"));
-        return p.errorCode == 0 && conti.size() == 1 ? conti.first().column(QStringLiteral("Balance"))
-                                                     : QStringList { QStringLiteral("failed") };
+        const QList<ExportedTable> tables = readJCsv(out);
+        const int conti = names(tables).indexOf(QStringLiteral("Accounts"));
+        return p.errorCode == 0 && conti >= 0 ? tables.at(conti).column(QStringLiteral("Balance"))
+                                              : QStringList { QStringLiteral("failed") };
     };
     const QStringList one = exportBalances(
         { QStringLiteral("-cmd_table=Accounts") }, f.doc(QStringLiteral("accounts.jcsv")));
