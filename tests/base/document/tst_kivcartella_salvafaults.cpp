@@ -12,6 +12,7 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/documentfile.h"
+#include "tests/support/savedbook.h"
 #include "tests/support/faultydisk.h"
 #include "tests/support/managerfixture.h"
 #include "tests/support/scopedmanagers.h"
@@ -34,59 +35,10 @@
 
 namespace {
 
-OpzioniCreaCartella options()
-{
-    OpzioniCreaCartella opzioni(CartellaAppDes(100, 110, 130));
-    opzioni.lingua = QLocale::c();
-    return opzioni;
-}
+using namespace savedbook;
 
 // Large enough that the book goes to disk in more than one write.
 constexpr int kRows = 1500;
-
-std::unique_ptr<KivCartella> newDocument(const QString& text)
-{
-    DocumentBuilder builder(options());
-    builder.systemKeys().table(103, QStringLiteral("Transactions"));
-    for (int i = 0; i < kRows; ++i)
-        builder.row({ { 1011, QStringLiteral("%1 %2").arg(text).arg(i) } });
-    auto cartella = builder.build();
-    cartella->GetDatiBase().SetTipo(options().tipo);
-    cartella->SetModified(true);
-    return cartella;
-}
-
-void setFirstRow(KivCartella& cartella, const QString& text)
-{
-    cartella.GetTabDati(103)
-        ->GetRigheMap(KDTabDati::ListaBase)
-        ->listaRighe[0]
-        ->CampoDatiSet(1011, text);
-}
-
-QString firstRowOf(const QString& name)
-{
-    const std::unique_ptr<KivCartella> cartella = DocumentBuilder(options()).build();
-    if (!readDocumentFile(*cartella, name))
-        return QString();
-    KDTabDati* tabella = cartella->GetTabDati(103);
-    if (!tabella || tabella->GetRigheMap(KDTabDati::ListaBase)->count() == 0)
-        return QStringLiteral("");
-    return tabella->GetRigheMap(KDTabDati::ListaBase)->at(0)->CampoDatiGetString(1011);
-}
-
-QByteArray readFile(const QString& name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& name, const QByteArray& bytes)
-{
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(bytes) == bytes.size();
-}
 
 QStringList filesIn(const QString& folder)
 {
@@ -201,7 +153,7 @@ void KivCartellaSalvaFaultsTest::init()
     settings->ListaFileUltimiUsati_Clear(1);
     settings->WriteFileAutoBackupToProfile();
 
-    cartella = newDocument(QStringLiteral("row"));
+    cartella = newDocument(kRows, QStringLiteral("row"));
     setFirstRow(*cartella, QStringLiteral("first"));
     QVERIFY(cartella->SalvaInFile(book(), true, true));
     first = readFile(book());
