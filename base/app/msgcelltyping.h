@@ -1,11 +1,11 @@
 #pragma once
 
-// Marks the storing of a cell the user typed into a table. While one is
-// alive, the errors and warnings that the checks file on a table show no
-// message dialog: the row's error mark, the message panel and the
-// information panel show them, and the typing goes on. Messages without a
-// table, and a refused value (filed as information), still show theirs.
-// Scopes nest. GUI thread only.
+// Marks the storing of a cell the user typed into a table, and the undo or
+// redo of such changes in the grid. While one is alive, the errors and
+// warnings that the checks file on a table show no message dialog: the
+// row's error mark, the message panel and the information panel show them,
+// and the typing goes on. Messages without a table, and a refused value
+// (filed as information), still show theirs. Scopes nest. GUI thread only.
 class MsgCellTyping
 {
 public:

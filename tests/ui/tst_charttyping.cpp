@@ -306,6 +306,7 @@ class ChartTypingTest : public QObject
 private slots:
     void chartTypedTopDownShowsNoBoxAndLosesNoKey();
     void dismissedWarningGivesTheKeysBackToItsCell();
+    void undoAndRedoOfARowInErrorShowNoBox();
 };
 
 // Accounts first, their groups after them: every account row carries its
@@ -422,6 +423,36 @@ void ChartTypingTest::dismissedWarningGivesTheKeysBackToItsCell()
     QCOMPARE(b.cell(Transactions, row, QStringLiteral("Date")), QStringLiteral("20260105"));
     QCOMPARE(b.cell(Transactions, row, QStringLiteral("Description")), QStringLiteral("Rent"));
     QVERIFY(view->GetTableView()->hasFocus());
+}
+
+// Undo and redo check the rows they restore as typing does: a row whose
+// group is still missing keeps its mark, and no box takes the next keys.
+void ChartTypingTest::undoAndRedoOfARowInErrorShowNoBox()
+{
+    NewBook b;
+    QVERIFY(b.create());
+    KDTabDati* accounts = b.book->GetTabDati(Accounts);
+    TabDatiView* view = b.show(Accounts);
+    BoxWatcher boxes(true);
+    Typist typist;
+    b.click(Accounts, 0, QStringLiteral("Account"));
+    typist.type(QStringLiteral("1000\tCash\t1\t10\n"));
+    QVERIFY(QTest::qWaitFor([&typist]() { return typist.done(); }, 20000));
+    b.click(Accounts, 0, QStringLiteral("Description"));
+    typist.type(QStringLiteral("Petty cash\n"));
+    QVERIFY(QTest::qWaitFor([&typist]() { return typist.done(); }, 20000));
+    QCOMPARE(b.cell(Accounts, 0, QStringLiteral("Description")), QStringLiteral("Petty cash"));
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+
+    view->Undo();
+    QCOMPARE(b.cell(Accounts, 0, QStringLiteral("Description")), QStringLiteral("Cash"));
+    QCOMPARE(accounts->GetTipoErroreRiga(0), TipoRiga::ErroreErrore);
+    view->Redo();
+    QCOMPARE(b.cell(Accounts, 0, QStringLiteral("Description")), QStringLiteral("Petty cash"));
+    QCOMPARE(accounts->GetTipoErroreRiga(0), TipoRiga::ErroreErrore);
+    QTest::qWait(50);
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+    QVERIFY(view->GetTableView()->updatesEnabled());
 }
 
 KIVARA_REGISTER_XVFB_TEST(ChartTypingTest)
