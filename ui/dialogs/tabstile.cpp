@@ -1,6 +1,9 @@
 #include "ui/dialogs/tabstile.h"
 
+#include "base/app/appcommonfiletypes.h"
+#include "base/app/apptext.h"
 #include "base/models/kivpairmodel.h"
+#include "base/storage/tipofile.h"
 #include "kivapp/contbase/report/datistilereport.h"
 #include "kivapp/contbase/report/istylebuilder.h"
 #include "kivapp/contbase/report/paramstyle.h"
@@ -11,6 +14,8 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <utility>
@@ -83,6 +89,8 @@ TabStile::TabStile(DatiStileReport& dati, const QString& baseName, QWidget* pare
     noFormattazioneLineeCheckBox
         = named(new QCheckBox(tr("&Ignore line formatting"), this), "noFormattazioneLineeCheckBox");
     stileEsternoLineEdit = named(new QLineEdit(this), "stileEsternoLineEdit");
+    stileEsternoPushButton
+        = named(new QPushButton(tr("&Browse..."), this), "stileEsternoPushButton");
     stileInlinePlainTextEdit = named(new QPlainTextEdit(this), "stileInlinePlainTextEdit");
     opzioniLineEdit = named(new QLineEdit(this), "opzioniLineEdit");
 
@@ -105,7 +113,8 @@ TabStile::TabStile(DatiStileReport& dati, const QString& baseName, QWidget* pare
     stileEsternoLabel
         = buddyLabel(tr("&External style"), stileEsternoLineEdit, this, "stileEsternoLabel");
     grid->addWidget(stileEsternoLabel, 6, 0);
-    grid->addWidget(stileEsternoLineEdit, 6, 1, 1, 2);
+    grid->addWidget(stileEsternoLineEdit, 6, 1);
+    grid->addWidget(stileEsternoPushButton, 6, 2);
     stileInlineLabel
         = buddyLabel(tr("&Inline style"), stileInlinePlainTextEdit, this, "stileInlineLabel");
     grid->addWidget(stileInlineLabel, 7, 0);
@@ -116,9 +125,9 @@ TabStile::TabStile(DatiStileReport& dati, const QString& baseName, QWidget* pare
     grid->setRowStretch(9, 1);
 
     // Kept in the form for the record's fields, but not offered.
-    for (QWidget* nascosto :
-        std::initializer_list<QWidget*> { stileEsternoLabel, stileEsternoLineEdit, stileInlineLabel,
-            stileInlinePlainTextEdit, opzioniLabel, opzioniLineEdit })
+    for (QWidget* nascosto : std::initializer_list<QWidget*> { stileEsternoLabel,
+             stileEsternoLineEdit, stileEsternoPushButton, stileInlineLabel,
+             stileInlinePlainTextEdit, opzioniLabel, opzioniLineEdit })
         nascosto->hide();
 
     colore = Qt::transparent;
@@ -138,6 +147,7 @@ TabStile::TabStile(DatiStileReport& dati, const QString& baseName, QWidget* pare
         &TabStile::CmButton_CambiaProprieta);
     connect(ripristinaProprietaPushButton, &QPushButton::clicked, this,
         &TabStile::CmButton_RipristinaProprieta);
+    connect(stileEsternoPushButton, &QPushButton::clicked, this, &TabStile::CmButton_Sfoglia);
     connect(stileComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
         &TabStile::EvSelChange_ListaStili);
     connect(proprietaComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -352,6 +362,24 @@ void TabStile::CmButton_RipristinaProprieta()
     parametro->value = parametro->defaultValue;
     ReloadDopoCambioProprieta();
     AggiornaDatiStile();
+}
+
+void TabStile::CmButton_Sfoglia()
+{
+    // Style files are kept beside the document, so names are relative to
+    // its folder, not to the document file itself.
+    const QString cartella = baseName.isEmpty() ? QString() : QFileInfo(baseName).absolutePath();
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString inizio = TipoFile::AggiungiPath(
+        stileEsternoLineEdit->text(), cartella.isEmpty() ? documenti : cartella);
+    if (inizio.isEmpty())
+        inizio = documenti;
+    const QString scelto
+        = QFileDialog::getOpenFileName(this, AppText(AppText::CAPTION_SELEZIONA_FILE, -1), inizio,
+            AppCommonFileTypes(AppCommonFileTypes::Css)
+                .FileFilterString(AppCommonFileTypes::AddAllFilesFilter));
+    if (!scelto.isEmpty())
+        stileEsternoLineEdit->setText(TipoFile::RimuoviPath(scelto, cartella));
 }
 
 void TabStile::VisualizzaDialogColori()

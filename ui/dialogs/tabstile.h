@@ -44,6 +44,7 @@ protected slots:
     void AggiornaDatiStile();
     void CmButton_CambiaProprieta();
     void CmButton_RipristinaProprieta();
+    void CmButton_Sfoglia();
     void VisualizzaDialogColori();
     void VisualizzaDialogFont();
     void VisualizzaDialogBorder();
@@ -75,6 +76,7 @@ private:
     QCheckBox* noFormattazioneLineeCheckBox;
     QLabel* stileEsternoLabel;
     QLineEdit* stileEsternoLineEdit;
+    QPushButton* stileEsternoPushButton;
     QLabel* stileInlineLabel;
     QPlainTextEdit* stileInlinePlainTextEdit;
     QLabel* opzioniLabel;

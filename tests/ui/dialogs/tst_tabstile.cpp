@@ -1,5 +1,6 @@
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/parametri/reportbilancioopzioni.h"
+#include "tests/support/filedialoganswer.h"
 #include "tests/support/modalanswer.h"
 #include "ui/dialogs/dlginputboxlista.h"
 #include "ui/dialogs/tabstile.h"
@@ -7,10 +8,14 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -19,11 +24,11 @@ namespace {
 // 2 Corvalle, 3 London, 4 Paris, 5 Berlin.
 struct StyleFixture
 {
-    explicit StyleFixture(int scelto)
+    explicit StyleFixture(int scelto, const QString& baseName = QString())
         : opzioni(nullptr)
     {
         opzioni.parametriStile.stileSelezionato = scelto;
-        pagina = std::make_unique<TabStile>(opzioni.parametriStile, QString(), nullptr);
+        pagina = std::make_unique<TabStile>(opzioni.parametriStile, baseName, nullptr);
         stili = pagina->findChild<QComboBox*>(QStringLiteral("stileComboBox"));
         proprieta = pagina->findChild<QComboBox*>(QStringLiteral("proprietaComboBox"));
         valore = pagina->findChild<QLineEdit*>(QStringLiteral("proprietaValoreLineEdit"));
@@ -82,6 +87,7 @@ private slots:
     void defaultRestoresAndListChoiceStaysWithItsStyle();
     void colourIsStoredAsLowerCaseHex();
     void cancelledChoicesChangeNothing();
+    void browseNamesFilesBelowTheDocumentFolderRelatively();
 };
 
 void TabStileTest::selectedStyleListsItsPropertiesByLabel()
@@ -176,6 +182,63 @@ void TabStileTest::cancelledChoicesChangeNothing()
     answerModal([](QWidget*) { return false; });
     f.cambia->click();
     QCOMPARE(f.param(3, 20), QString());
+}
+
+void TabStileTest::browseNamesFilesBelowTheDocumentFolderRelatively()
+{
+    QTemporaryDir libri;
+    QTemporaryDir altrove;
+    QVERIFY(libri.isValid() && altrove.isValid());
+    const QString cartella = QFileInfo(libri.path()).canonicalFilePath();
+    QVERIFY(QDir(cartella).mkpath(QStringLiteral("styles")));
+    const QString vicino = cartella + QStringLiteral("/styles/report.css");
+    const QString lontano
+        = QFileInfo(altrove.path()).canonicalFilePath() + QStringLiteral("/a.css");
+    for (const QString& nome : { vicino, lontano }) {
+        QFile file(nome);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    StyleFixture f(0, cartella + QStringLiteral("/book.ac2"));
+    auto* sfoglia = f.pagina->findChild<QPushButton*>(QStringLiteral("stileEsternoPushButton"));
+    auto* campo = f.pagina->findChild<QLineEdit*>(QStringLiteral("stileEsternoLineEdit"));
+    QVERIFY(sfoglia && campo);
+    QCOMPARE(sfoglia->text(), QStringLiteral("&Browse..."));
+    QVERIFY(!sfoglia->isVisibleTo(f.pagina.get()));
+
+    // The dialog opens in the document's folder, then where the name points.
+    QStringList aperte;
+    QObject contesto;
+    auto rispondi = [&](const QString& scelta) {
+        answerEachModal(&contesto, 1, [&aperte, scelta](QWidget* modal, int) {
+            auto* dialogo = qobject_cast<QFileDialog*>(modal);
+            if (!dialogo) {
+                confirmModal(modal);
+                return;
+            }
+            aperte << QFileInfo(dialogo->directory().path()).canonicalFilePath();
+            if (scelta.isEmpty()) {
+                dialogo->reject();
+                return;
+            }
+            dialogo->selectFile(scelta);
+            QMetaObject::invokeMethod(dialogo, "accept", Qt::QueuedConnection);
+        });
+    };
+    rispondi(vicino);
+    sfoglia->click();
+    QCOMPARE(campo->text(), QStringLiteral("styles/report.css"));
+    QVERIFY(f.opzioni.parametriStile.csFileStileEsterno.isEmpty());
+    rispondi(lontano);
+    sfoglia->click();
+    QCOMPARE(campo->text(), lontano);
+    rispondi(QString());
+    sfoglia->click();
+    QCOMPARE(campo->text(), lontano);
+    QCOMPARE(aperte,
+        (QStringList {
+            cartella, cartella + QStringLiteral("/styles"), QFileInfo(lontano).path() }));
+    QVERIFY(f.pagina->LeggiDatiDialog());
+    QCOMPARE(f.opzioni.parametriStile.csFileStileEsterno, lontano);
 }
 
 KIVARA_REGISTER_TEST(TabStileTest)

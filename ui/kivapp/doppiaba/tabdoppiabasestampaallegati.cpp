@@ -13,6 +13,8 @@
 #include "ui/editors/dlghtmleditor.h"
 
 #include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -43,6 +45,28 @@ CampoMimeType::ContentType contentTypeOf(const QString& json)
     CampoMimeType valore;
     valore.FromJson(json);
     return valore.GetAttachmentType(QString());
+}
+
+// The stored value with only its default attachment's text replaced, so
+// that whatever else it holds stays as it was.
+QString withDefaultText(const QString& json, const QString& testo)
+{
+    CampoMimeType nuovo;
+    nuovo.SetAttachment(testo, QString());
+    QJsonObject root = QJsonDocument::fromJson(json.toUtf8()).object();
+    QJsonObject allegati = root.value(CampoMimeType::ATTACHEMENTKEY).toObject();
+    QJsonObject predefinito = allegati.value(CampoMimeType::ATTACHEMENTKEY0).toObject();
+    predefinito.insert(CampoMimeType::ATTACHEMENTDATA,
+        QString::fromLatin1(nuovo.allegati.value(CampoMimeType::ATTACHEMENTKEY0).data));
+    allegati.insert(CampoMimeType::ATTACHEMENTKEY0, predefinito);
+    root.insert(CampoMimeType::ATTACHEMENTKEY, allegati);
+    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+}
+
+int keyNumber(QString chiave)
+{
+    chiave.remove(prefissoChiave);
+    return chiave.toInt();
 }
 
 QStandardItem* newItem(
@@ -175,11 +199,16 @@ void TabDoppiabaseStampaAllegati::CaricaListaAllegati()
 
 QPair<QString, QString> TabDoppiabaseStampaAllegati::GetNuovaChiave()
 {
+    // Rows the page does not list (images, other content) hold keys too: a
+    // new attachment must not take one of them.
     int massimo = 0;
-    for (int r = 0; r < modello->rowCount(); ++r) {
-        QString resto = modello->item(r)->data(RuoloChiave).toString();
-        resto.remove(prefissoChiave);
-        massimo = qMax(massimo, resto.toInt());
+    for (int r = 0; r < modello->rowCount(); ++r)
+        massimo = qMax(massimo, keyNumber(modello->item(r)->data(RuoloChiave).toString()));
+    if (KDTabDati* tabella = documentsTable(contDoppia)) {
+        const RigaList& righe = *tabella->GetRigheMap(RigaList::ListaBase);
+        for (int r = 0; r < righe.count(); ++r)
+            if (const TipoRiga* riga = righe.at(r))
+                massimo = qMax(massimo, keyNumber(riga->CampoDatiGetString(ncdRowId)));
     }
     const QString n = QString::number(massimo + 1);
     return { prefissoChiave + n, tr("Attachment %1").arg(n) };
@@ -288,23 +317,31 @@ void TabDoppiabaseStampaAllegati::SalvaListaAllegati()
         const QStandardItem* item = modello->item(r);
         const QString chiave = item->data(RuoloChiave).toString();
         const auto tipo = static_cast<CampoMimeType::ContentType>(item->data(RuoloTipo).toInt());
-        CampoMimeType valore;
-        valore.SetAttachmentType(tipo, QString());
-        valore.SetAttachment(item->data(RuoloTesto).toString(), QString());
-        const QString json = valore.ToJson();
+        const QString testo = item->data(RuoloTesto).toString();
         const QString nome = item->text();
         TipoRiga esistente;
         const int trovata = TabDocumentEsisteRiga(chiave, tipo, esistente);
         if (trovata < 0) {
+            CampoMimeType valore;
+            valore.SetAttachmentType(tipo, QString());
+            valore.SetAttachment(testo, QString());
             TipoRiga nuova;
             nuova.CampoDatiSet(ncdRowId, chiave);
             nuova.CampoDatiSet(ncdDescription, nome);
-            nuova.CampoDatiSet(ncdAttachments, json);
+            nuova.CampoDatiSet(ncdAttachments, valore.ToJson());
             righe->AddRiga(nuova, true);
             cambiato = true;
         } else {
-            const bool diverso = esistente.CampoDatiSetIfDifferent(ncdDescription, nome)
-                | esistente.CampoDatiSetIfDifferent(ncdAttachments, json);
+            // A stored value is rewritten only for a new text, and then only
+            // its text: what else it holds was not shown and stays.
+            const QString json = esistente.CampoDatiGetString(ncdAttachments);
+            CampoMimeType letto;
+            letto.FromJson(json);
+            bool diverso = esistente.CampoDatiSetIfDifferent(ncdDescription, nome);
+            if (letto.GetAttachmentString(QString()) != testo) {
+                esistente.CampoDatiSet(ncdAttachments, withDefaultText(json, testo));
+                diverso = true;
+            }
             if (diverso) {
                 tabella->RigaSet(trovata, esistente);
                 cambiato = true;

@@ -5,10 +5,20 @@
 #include "kivapp/doppiaba/contdoppia.h"
 #include "tests/kivapp/contbase/statements/reportbilanciobooks.h"
 #include "tests/support/modalanswer.h"
+#include "tests/support/tabledump.h"
 #include "ui/editors/dlghtmleditor.h"
+#include "ui/kivapp/contbase/doppiabasewindow.h"
+#include "ui/kivapp/doppiaba/dlgdoppiabasestampa.h"
 #include "ui/kivapp/doppiaba/tabdoppiabasestampaallegati.h"
+#include "ui/report/dlgprintpreview2.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListView>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -77,6 +87,71 @@ void answerEditor(const QString& testo)
     });
 }
 
+// A stored value with more than the page shows: a field of its own, a
+// number, a second attachment and a field inside the default attachment.
+QString richValue(const QString& testo)
+{
+    CampoMimeType valore;
+    valore.SetAttachmentType(CampoMimeType::ContentTypeHtml, QString());
+    valore.SetAttachment(testo, QString());
+    QJsonObject root = QJsonDocument::fromJson(valore.ToJson().toUtf8()).object();
+    root.insert(QStringLiteral("author"), QStringLiteral("Anna"));
+    root.insert(QStringLiteral("revision"), 3);
+    QJsonObject allegati = root.value(CampoMimeType::ATTACHEMENTKEY).toObject();
+    QJsonObject predefinito = allegati.value(CampoMimeType::ATTACHEMENTKEY0).toObject();
+    predefinito.insert(QStringLiteral("width"), 640);
+    allegati.insert(CampoMimeType::ATTACHEMENTKEY0, predefinito);
+    allegati.insert(QStringLiteral("_css"),
+        QJsonObject { { QStringLiteral("contentType"), QStringLiteral("text/css") },
+            { QStringLiteral("data"), QStringLiteral("cD17fQ==") } });
+    root.insert(CampoMimeType::ATTACHEMENTKEY, allegati);
+    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact));
+}
+
+// Everything but the default attachment's data, to compare two values.
+QJsonObject withoutDefaultData(const QString& json)
+{
+    QJsonObject root = QJsonDocument::fromJson(json.toUtf8()).object();
+    QJsonObject allegati = root.value(CampoMimeType::ATTACHEMENTKEY).toObject();
+    QJsonObject predefinito = allegati.value(CampoMimeType::ATTACHEMENTKEY0).toObject();
+    predefinito.remove(CampoMimeType::ATTACHEMENTDATA);
+    allegati.insert(CampoMimeType::ATTACHEMENTKEY0, predefinito);
+    root.insert(CampoMimeType::ATTACHEMENTKEY, allegati);
+    return root;
+}
+
+// Reports > "Balance sheet by account classes..." of a window on the books,
+// its settings dialog answered by `settings`, which presses OK itself;
+// the preview that follows is closed again.
+bool runBalanceSheet(BilancioBooks& b, std::function<bool(DlgDoppiabaseStampa*)> settings)
+{
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    QAction* azione = nullptr;
+    for (QMenu* menu : window.GetApplicationMenus())
+        for (QAction* a : menu->actions())
+            if (a->text() == QLatin1String("Balance sheet by account classes..."))
+                azione = a;
+    if (!azione)
+        return false;
+    bool risposto = false;
+    answerModal([settings, &risposto](QWidget* modal) {
+        auto* dialogo = qobject_cast<DlgDoppiabaseStampa*>(modal);
+        risposto = dialogo && settings(dialogo);
+        return risposto;
+    });
+    azione->trigger();
+    if (DlgPrintPreview2::getPreview())
+        DlgPrintPreview2::closePreview();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return risposto;
+}
+
+bool pressOk(DlgDoppiabaseStampa* dialogo)
+{
+    dialogo->buttonBox()->button(QDialogButtonBox::Ok)->click();
+    return true;
+}
+
 } // namespace
 
 // The attachments page: the report's ordered list of keys, the Documents
@@ -92,6 +167,10 @@ private slots:
     void imagesAreNeverListedNorDeleted();
     void renameRewritesNameAsOneUndoStep();
     void removalWaitsForTheSave();
+    void untouchedOkFromTheMenuKeepsTheStoredValues();
+    void newAttachmentFromTheMenuTakesAKeyFreeInTheTable();
+    void editedTextChangesOnlyTheText();
+    void untouchedOkLeavesTheTableAsItWas();
 };
 
 void TabDoppiabaseStampaAllegatiTest::firstAttachmentCreatesTheTable()
@@ -158,14 +237,17 @@ void TabDoppiabaseStampaAllegatiTest::newKeyFollowsTheHighestListed()
     for (const char* chiave : { "attachment_2", "attachment_7", "attachment_x" })
         allegato(tabella, QLatin1String(chiave), QStringLiteral("n"),
             CampoMimeType::ContentTypeHtml, QStringLiteral("t"));
-    // Only listed rows count: an image row with a higher key does not.
-    allegato(tabella, QStringLiteral("attachment_20"), QStringLiteral("img"),
-        CampoMimeType::ContentTypePng, QString());
     QStringList incluse;
     TabDoppiabaseStampaAllegati pagina(b.motore->GetContDoppia(), incluse, nullptr);
-    const QPair<QString, QString> nuova = pagina.GetNuovaChiave();
+    QPair<QString, QString> nuova = pagina.GetNuovaChiave();
     QCOMPARE(nuova.first, QStringLiteral("attachment_8"));
     QCOMPARE(nuova.second, QStringLiteral("Attachment 8"));
+    // A row the page does not list holds its key all the same.
+    allegato(tabella, QStringLiteral("attachment_20"), QStringLiteral("img"),
+        CampoMimeType::ContentTypePng, QString());
+    nuova = pagina.GetNuovaChiave();
+    QCOMPARE(nuova.first, QStringLiteral("attachment_21"));
+    QCOMPARE(nuova.second, QStringLiteral("Attachment 21"));
 }
 
 void TabDoppiabaseStampaAllegatiTest::imagesAreNeverListedNorDeleted()
@@ -228,6 +310,143 @@ void TabDoppiabaseStampaAllegatiTest::removalWaitsForTheSave()
     }
     // The dialog was cancelled: the row is still there.
     QVERIFY(chiavi(tabella).contains(QStringLiteral("a")));
+}
+
+void TabDoppiabaseStampaAllegatiTest::untouchedOkFromTheMenuKeepsTheStoredValues()
+{
+    BilancioBooks b;
+    QVERIFY(b.valido());
+    b.chart();
+    KDTabDati* tabella = documenti(b);
+    const QString ricco = richValue(QStringLiteral("<p>Notes</p>"));
+    JournalBooks::aggiungi(tabella,
+        { { 100, QStringLiteral("attachment_1") }, { 102, QStringLiteral("Notes") },
+            { 105, ricco } });
+    const QStringList prima = tableDump(tabella);
+    QVERIFY(runBalanceSheet(b, [](DlgDoppiabaseStampa* dialogo) {
+        auto* pagina = dialogo->findChild<TabDoppiabaseStampaAllegati*>();
+        if (!pagina || nomi(pagina->model()) != QStringList { QStringLiteral("Notes") })
+            return false;
+        return pressOk(dialogo);
+    }));
+    QCOMPARE(tableDump(tabella), prima);
+    QCOMPARE(campo(tabella, QStringLiteral("attachment_1"), 105), ricco);
+}
+
+void TabDoppiabaseStampaAllegatiTest::newAttachmentFromTheMenuTakesAKeyFreeInTheTable()
+{
+    BilancioBooks b;
+    QVERIFY(b.valido());
+    b.chart();
+    KDTabDati* tabella = documenti(b);
+    allegato(tabella, QStringLiteral("attachment_1"), QStringLiteral("Notes"),
+        CampoMimeType::ContentTypeHtml, QStringLiteral("<p>1</p>"));
+    allegato(tabella, QStringLiteral("attachment_3"), QStringLiteral("Logo"),
+        CampoMimeType::ContentTypePng, QString());
+    QVERIFY(runBalanceSheet(b, [](DlgDoppiabaseStampa* dialogo) {
+        auto* pagina = dialogo->findChild<TabDoppiabaseStampaAllegati*>();
+        if (!pagina)
+            return false;
+        answerEditor(QStringLiteral("<p>Auditor</p>"));
+        pagina->findChild<QPushButton*>(QStringLiteral("addButton"))->click();
+        if (nomi(pagina->model()) != QStringList { "Notes", "Attachment 4" })
+            return false;
+        return pressOk(dialogo);
+    }));
+    QCOMPARE(chiavi(tabella).count(QStringLiteral("attachment_3")), 1);
+    QCOMPARE(chiavi(tabella).count(QStringLiteral("attachment_4")), 1);
+    CampoMimeType logo;
+    QVERIFY(logo.FromJson(campo(tabella, QStringLiteral("attachment_3"), 105)));
+    QCOMPARE(logo.GetAttachmentType(QString()), CampoMimeType::ContentTypePng);
+    CampoMimeType nuovo;
+    QVERIFY(nuovo.FromJson(campo(tabella, QStringLiteral("attachment_4"), 105)));
+    QCOMPARE(nuovo.GetAttachmentType(QString()), CampoMimeType::ContentTypeHtml);
+    QVERIFY(nuovo.GetAttachmentString(QString()).contains(QLatin1String("Auditor")));
+    QCOMPARE(campo(tabella, QStringLiteral("attachment_4"), 102), QStringLiteral("Attachment 4"));
+
+    // The report lists the new key: the next dialog shows it ticked.
+    QVERIFY(runBalanceSheet(b, [](DlgDoppiabaseStampa* dialogo) {
+        auto* pagina = dialogo->findChild<TabDoppiabaseStampaAllegati*>();
+        if (!pagina || nomi(pagina->model()).value(0) != QLatin1String("Attachment 4")
+            || pagina->model()->item(0)->checkState() != Qt::Checked)
+            return false;
+        return pressOk(dialogo);
+    }));
+}
+
+void TabDoppiabaseStampaAllegatiTest::editedTextChangesOnlyTheText()
+{
+    BilancioBooks b;
+    QVERIFY(b.valido());
+    b.cartella->GetStoriaUndo().SetNrMaxUndo(10);
+    KDTabDati* tabella = documenti(b);
+    const QString ricco = richValue(QStringLiteral("<p>Old</p>"));
+    JournalBooks::aggiungi(tabella,
+        { { 100, QStringLiteral("a") }, { 102, QStringLiteral("Notes") }, { 105, ricco } });
+    QStringList incluse { QStringLiteral("a") };
+    TabDoppiabaseStampaAllegati pagina(b.motore->GetContDoppia(), incluse, nullptr);
+    const int passi = b.cartella->GetStoriaUndo().GetUndoCount();
+
+    // A new name alone leaves the stored value as it was.
+    pagina.model()->item(0)->setText(QStringLiteral("Auditor's notes"));
+    QVERIFY(pagina.LeggiDatiDialog());
+    QCOMPARE(campo(tabella, QStringLiteral("a"), 102), QStringLiteral("Auditor's notes"));
+    QCOMPARE(campo(tabella, QStringLiteral("a"), 105), ricco);
+
+    answerEditor(QStringLiteral("<p>New</p>"));
+    pagina.findChild<QPushButton*>(QStringLiteral("editButton"))->click();
+    QVERIFY(pagina.LeggiDatiDialog());
+    const QString scritto = campo(tabella, QStringLiteral("a"), 105);
+    CampoMimeType valore;
+    QVERIFY(valore.FromJson(scritto));
+    QCOMPARE(valore.GetAttachmentType(QString()), CampoMimeType::ContentTypeHtml);
+    QVERIFY(valore.GetAttachmentString(QString()).contains(QLatin1String("New")));
+    QVERIFY(!valore.GetAttachmentString(QString()).contains(QLatin1String("Old")));
+    QCOMPARE(withoutDefaultData(scritto), withoutDefaultData(ricco));
+    QCOMPARE(b.cartella->GetStoriaUndo().GetUndoCount(), passi + 2);
+    QCOMPARE(chiavi(tabella).count(QStringLiteral("a")), 1);
+}
+
+void TabDoppiabaseStampaAllegatiTest::untouchedOkLeavesTheTableAsItWas()
+{
+    BilancioBooks b;
+    QVERIFY(b.valido());
+    b.cartella->GetStoriaUndo().SetNrMaxUndo(10);
+    KDTabDati* tabella = documenti(b);
+    allegato(tabella, QStringLiteral("attachment_1"), QStringLiteral("Html"),
+        CampoMimeType::ContentTypeHtml, QStringLiteral("<p>1</p>"));
+    allegato(tabella, QStringLiteral("attachment_2"), QStringLiteral("Plain"),
+        CampoMimeType::ContentTypeText, QStringLiteral("two"));
+    allegato(tabella, QStringLiteral("logo"), QStringLiteral("Logo"), CampoMimeType::ContentTypePng,
+        QString());
+    JournalBooks::aggiungi(tabella,
+        { { 100, QStringLiteral("rich") }, { 102, QStringLiteral("Rich") },
+            { 105, richValue(QStringLiteral("<b>rich</b>")) } });
+    JournalBooks::aggiungi(tabella,
+        { { 100, QStringLiteral("broken") }, { 102, QStringLiteral("Broken") },
+            { 105, QStringLiteral("{\"_attachements\": {\"_0\": ") } });
+    JournalBooks::aggiungi(tabella,
+        { { 100, QStringLiteral("odd") }, { 102, QStringLiteral("Odd type") },
+            { 105,
+                QStringLiteral("{\"_attachements\":{\"_0\":{\"contentType\":"
+                               "\"application/x-odd\",\"data\":\"eA==\"}}}") } });
+    JournalBooks::aggiungi(tabella, { { 102, QStringLiteral("No key") } });
+    const QString grande
+        = QStringLiteral("<p>%1</p>").arg(QString(2 * 1024 * 1024, QLatin1Char('x')));
+    allegato(tabella, QStringLiteral("big"), QStringLiteral("Big"), CampoMimeType::ContentTypeHtml,
+        grande);
+    QStringList incluse { QStringLiteral("big"), QStringLiteral("logo"),
+        QStringLiteral("attachment_2") };
+    const QStringList prima = tableDump(tabella);
+    const int passi = b.cartella->GetStoriaUndo().GetUndoCount();
+    TabDoppiabaseStampaAllegati pagina(b.motore->GetContDoppia(), incluse, nullptr);
+    QCOMPARE(nomi(pagina.model()), (QStringList { "Big", "Plain", "Html", "Rich" }));
+    pagina.AggiornaDatiDialog();
+    QVERIFY(pagina.LeggiDatiDialog());
+    QCOMPARE(tableDump(tabella), prima);
+    QCOMPARE(b.cartella->GetStoriaUndo().GetUndoCount(), passi);
+    // The image is not listed, so the report no longer includes it.
+    QCOMPARE(incluse, (QStringList { "big", "attachment_2" }));
 }
 
 KIVARA_REGISTER_TEST(TabDoppiabaseStampaAllegatiTest)
