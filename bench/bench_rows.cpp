@@ -1,8 +1,11 @@
 // Prints the speed of the table view's row commands on double-entry books:
 // one completion-list update per keystroke in an account cell, sorting the
-// transactions and inserting 1,000 rows as one undo step. Meant for a Release
+// transactions, inserting 1,000 rows as one undo step and extracting the
+// transactions by two conditions, sorted, with a total row. Meant for a Release
 // build (`make bench`); "--smoke" runs small books so that the test run
 // notices a benchmark that stopped working.
+#include "base/commands/estrairighe.h"
+#include "base/commands/estrairighe_parametri.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/models/kivtablemodel.h"
 #include "base/tables/strucampichiavisort.h"
@@ -136,6 +139,33 @@ int main(int argc, char** argv)
     std::printf("insert of %d rows: %.1f ms, %d undo step(s)\n", added, insertMs, undoSteps);
     if (added != inserted || undoSteps != 1) {
         std::fprintf(stderr, "the rows were not inserted as one step\n");
+        return 1;
+    }
+
+    // The transactions with a debit account and a date, by date, totalled.
+    EstraiRighe_Parametri parametri;
+    EstraiRighe_Condizione conto;
+    conto.campoChiave = DebitAccount;
+    conto.tipoConfronto = StruRigheEstrai::nonVuoto;
+    parametri.AppendCondizione(conto);
+    EstraiRighe_Condizione data;
+    data.campoChiave = Date;
+    data.tipoConfronto = StruRigheEstrai::nonVuoto;
+    data.tipoOperatore = EstraiRighe_Condizione::operatoreAnd;
+    parametri.AppendCondizione(data);
+    parametri.struSort.nrCampo[0] = Date;
+    parametri.aggiungiRigaTotale = true;
+    timer.restart();
+    KDTabDati* estratte = EstraiRighe(parametri).Estrai(mov);
+    const double extractMs = msSince(timer);
+    const int rows = estratte ? estratte->GetNrRighe() : 0;
+    std::printf("extraction of %d transactions by two conditions, sorted, with a total row: "
+                "%.1f ms (%d rows, target 300 ms at 100,000)\n",
+        mov->GetNrRighe(), extractMs, rows);
+    TipoRiga totale;
+    if (rows < 2 || !estratte->RigaGet(rows - 1, totale)
+        || totale.CampoDatiGetString(2) != EstraiRighe::RigaTotaleKey) {
+        std::fprintf(stderr, "the extraction lost its rows or its total\n");
         return 1;
     }
     return 0;

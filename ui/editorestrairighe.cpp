@@ -63,14 +63,14 @@ bool EditorEstraiRighe::ModificaPreferitoConId(
     record.copiaSelezione = parametri.copiaSelezione;
     preferiti.GetParametriPreferito(nomePreferito, record);
     const QString prefisso = QStringLiteral("EstraiRighe");
-    if (record.idTabella < 1 && idPreferito.startsWith(prefisso)) {
+    if (record.tabDatiId < 1 && idPreferito.startsWith(prefisso)) {
         const QString nomeXml = idPreferito.mid(prefisso.size() + 1);
         const KivDataUnit* unita
             = nomeXml.isEmpty() ? nullptr : cartella->GetKivDataUnitFromNameXml(nomeXml, true);
         if (unita)
-            record.idTabella = unita->GetId();
+            record.tabDatiId = unita->GetId();
     }
-    if (record.idTabella < 1)
+    if (record.tabDatiId < 1)
         return false;
     return runDialog<DlgEstrai>(
         cartella, parametri, record, &preferiti, &nomePreferito, this, parent);
@@ -93,13 +93,13 @@ bool EditorOrdinaRighe::ModificaPreferitoConId(
     record.copiaSelezione = parametri.copiaSelezione;
     preferiti.GetParametriPreferito(nomePreferito, record);
     const QString prefisso = QStringLiteral("OrdinaRighe");
-    if (record.idTabella < 1 && idPreferito.startsWith(prefisso)) {
+    if (record.tabDatiId < 1 && idPreferito.startsWith(prefisso)) {
         bool ok = false;
         const int id = idPreferito.mid(prefisso.size() + 1).toInt(&ok);
         if (ok && id > 0 && cartella->GetTabDati(id))
-            record.idTabella = id;
+            record.tabDatiId = id;
     }
-    if (record.idTabella < 1)
+    if (record.tabDatiId < 1)
         return false;
     return runDialog<DlgOrdinaRighe>(
         cartella, parametri, record, &preferiti, &nomePreferito, this, parent);

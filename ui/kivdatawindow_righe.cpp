@@ -72,18 +72,20 @@ bool KivDataWindow::EstraiRigheVisualizza(
                 parametri.InitValues();
                 preferiti->GetParametriPreferito(nomePreferito, parametri);
             } else {
-                parametri.ClearCondizioni();
+                parametri.mapCondizioni.clear();
             }
             EstraiRighe_Condizione condizione;
-            condizione.colonna = ncd;
-            condizione.testo = testo;
+            condizione.campoChiave = ncd;
+            condizione.tipoConfronto = StruRigheEstrai::uguale;
+            condizione.tipoOperatore = EstraiRighe_Condizione::operatoreAnd;
+            condizione.testoConfronto = testo;
             parametri.AppendCondizione(condizione);
         } else if (!vuota) {
-            parametri.ClearCondizioni();
+            parametri.mapCondizioni.clear();
         }
         // Without a table of its own the default would have nothing to extract from.
-        if (parametri.idTabella < 1)
-            parametri.idTabella = tabella->GetId();
+        if (parametri.tabDatiId < 1)
+            parametri.tabDatiId = tabella->GetId();
         preferiti->SetParametriPreferito(nomePreferito, parametri);
         preferiti->SetLastPageIndex(0);
     }
@@ -104,17 +106,17 @@ bool KivDataWindow::EstraiRigheVisualizza(
     EstraiRighe_Parametri parametri;
     salvati.GetParametriPreferito(nomePreferito, parametri);
     KDTabDati* sorgente
-        = parametri.idTabella >= 1 ? cartella->GetTabDati(parametri.idTabella) : nullptr;
+        = parametri.tabDatiId >= 1 ? cartella->GetTabDati(parametri.tabDatiId) : nullptr;
     if (!sorgente)
         return false;
-    EstraiRighe estrazione(cartella, parametri);
+    EstraiRighe estrazione(parametri);
     KDTabDati* risultato = parametri.copiaSelezione && !vuota
         ? estrazione.EstraiDaSelezione(sorgente, selectedRows(selezione))
         : estrazione.Estrai(sorgente);
     if (!risultato)
         return false;
     ShowKivDataUnit(risultato, -1, 0);
-    if (parametri.copiaSelezione || parametri.idTabella == IdTabellaRisultato)
+    if (parametri.copiaSelezione || parametri.tabDatiId == IdTabellaRisultato)
         risultato->ClearPreferiti();
     else
         risultato->SetPreferiti(idPreferito, nomePreferito);
@@ -135,12 +137,12 @@ bool KivDataWindow::OrdinaRigheVisualizza(
 
     EstraiRighe_Parametri parametri;
     preferiti.GetParametriPreferito(nomePreferito, parametri);
-    if (nomePreferito == preferiti.GetPreferitoDiSistema() && parametri.criterio.nrCampo[1] <= 0
-        && parametri.criterio.nrCampo[2] <= 0) {
-        parametri.criterio.nrCampo[0] = vista->currentColumn().GetNrCampoDati();
+    if (nomePreferito == preferiti.GetPreferitoDiSistema() && parametri.struSort.nrCampo[1] <= 0
+        && parametri.struSort.nrCampo[2] <= 0) {
+        parametri.struSort.nrCampo[0] = vista->currentColumn().GetNrCampoDati();
         // Without a table of its own the favourite would sort nothing.
-        if (parametri.idTabella < 1)
-            parametri.idTabella = vista->GetTabDati()->GetId();
+        if (parametri.tabDatiId < 1)
+            parametri.tabDatiId = vista->GetTabDati()->GetId();
         preferiti.SetParametriPreferito(nomePreferito, parametri);
     }
 
@@ -165,9 +167,9 @@ bool KivDataWindow::OrdinaRigheVisualizza(
     const IPreferiti salvati = motore->OrdinaRighe_Preferiti(idPreferito);
     parametri.InitValues();
     salvati.GetParametriPreferito(nomePreferito, parametri);
-    if (parametri.idTabella < 1)
+    if (parametri.tabDatiId < 1)
         return false;
-    StruCampiChiaviSort criterio = parametri.criterio;
+    StruCampiChiaviSort criterio = parametri.struSort;
     if (parametri.copiaSelezione && !vuota && !colonne) {
         const QList<int> righe = selectedRows(selezione);
         criterio.usaIntervallo = true;
@@ -193,10 +195,12 @@ void KivDataWindow::SchedaVisualizza(int dataId, int row, int ncd, QString)
 
     EstraiRighe_Parametri parametri;
     EstraiRighe_Condizione condizione;
-    condizione.colonna = ncd;
-    condizione.testo = testo;
+    condizione.campoChiave = ncd;
+    condizione.tipoConfronto = StruRigheEstrai::uguale;
+    condizione.tipoOperatore = EstraiRighe_Condizione::operatoreAnd;
+    condizione.testoConfronto = testo;
     parametri.AppendCondizione(condizione);
-    KDTabDati* risultato = EstraiRighe(cartella, parametri).Estrai(vista->GetTabDati());
+    KDTabDati* risultato = EstraiRighe(parametri).Estrai(vista->GetTabDati());
     if (!risultato)
         return;
     TabDatiView* mostrata = ShowKivDataUnit(risultato, -1, 0);

@@ -67,11 +67,11 @@ KDTabDati* TabDatiView::RigheEstraiStessoContentuto()
         classId = QStringLiteral("EstraiRighe_")
             + (source ? source->GetNameXML() : QString::number(sourceId));
         favouriteId = QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT);
-        parametri.idTabella = sourceId;
+        parametri.tabDatiId = sourceId;
     }
     IPreferiti favourites = engine->EstraiRighe_Preferiti(classId);
     favourites.GetParametriPreferito(favouriteId, parametri);
-    parametri.ClearCondizioni();
+    parametri.mapCondizioni.clear();
 
     const TabViewSelection selection = GetTabViewSelection();
     KDTabDati* result = nullptr;
@@ -79,7 +79,7 @@ KDTabDati* TabDatiView::RigheEstraiStessoContentuto()
     if (selection.isRowSelection() || (selection.ranges().isEmpty() && !current.isValid())) {
         parametri.copiaSelezione = true;
         const QList<int> rows = selectedRowList(selection, table->GetNrRighe());
-        result = EstraiRighe(cartella, parametri).EstraiDaSelezione(table, rows);
+        result = EstraiRighe(parametri).EstraiDaSelezione(table, rows);
         if (result)
             result->ClearPreferiti();
     } else {
@@ -88,19 +88,19 @@ KDTabDati* TabDatiView::RigheEstraiStessoContentuto()
         if (!table->GetPreferitiClassId().isEmpty() && !table->GetPreferitiParamId().isEmpty())
             favourites.GetParametriPreferito(table->GetPreferitiParamId(), parametri);
         EstraiRighe_Condizione condizione;
-        condizione.colonna = ncd;
+        condizione.campoChiave = ncd;
         condizione.tipoConfronto = StruRigheEstrai::uguale;
-        condizione.operatore = 1;
-        condizione.testo = model->data(current, Qt::EditRole).toString();
+        condizione.tipoOperatore = EstraiRighe_Condizione::operatoreAnd;
+        condizione.testoConfronto = model->data(current, Qt::EditRole).toString();
         if (ncd > 0) {
             const TipoDefCampo def
                 = table->GetVisteList().GetVista(0).GetColonnaByNcd(ncd).GetDefCampo();
-            condizione.testo = def.ConvertiFromInputDati(condizione.testo, cartella->LangCurrent());
-            if (def.IsNumeric())
-                condizione.flags |= EstraiRighe_Condizione::FlagNumerico;
+            condizione.testoConfronto
+                = def.ConvertiFromInputDati(condizione.testoConfronto, cartella->LangCurrent());
+            condizione.confrontoNumerico = def.IsNumeric();
         }
         parametri.AppendCondizione(condizione);
-        result = EstraiRighe(cartella, parametri).Estrai(table);
+        result = EstraiRighe(parametri).Estrai(table);
         const bool keepsOwn
             = table->GetId() == ExtractId && result && result->GetPreferitiClassId().isEmpty();
         if (result && !keepsOwn && !classId.isEmpty() && !favouriteId.isEmpty()) {

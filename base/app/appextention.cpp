@@ -4,6 +4,7 @@
 #include "base/tables/colonnalist.h"
 #include "base/tables/fastgetnrriga.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/listacontcampo.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
@@ -15,6 +16,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -22,6 +24,81 @@ namespace {
 RigaList* righe(KDTabDati* tabella)
 {
     return tabella ? tabella->GetRigheMap(RigaList::ListaBase) : nullptr;
+}
+
+// One pass for both dates, read in place: a period lookup asks for both at
+// each year of a journal build. Rows without user data never count; with
+// includeEmpty a data row without a date leaves no earliest date.
+void dateMinMax(const RigaList& rows, int ncd, bool includeEmpty, QString& minima, QString& massima)
+{
+    bool trovata = false;
+    bool minimaVuota = false;
+    for (const auto& riga : rows.listaRighe) {
+        if (!riga)
+            continue;
+        const QString* data = riga->contDati.find(ncd);
+        const bool conData = data && !data->isEmpty();
+        if (conData && massima < *data)
+            massima = *data;
+        if (minimaVuota || (!conData && AppExtention::IsRigaDatiVuota(*riga)))
+            continue;
+        if (!conData) {
+            if (includeEmpty) {
+                minimaVuota = true;
+                minima.clear();
+            }
+            continue;
+        }
+        if (!trovata || *data < minima)
+            minima = *data;
+        trovata = true;
+    }
+}
+
+// The row defining a group code: on a table the table's own look-up, which
+// finds the last row of a key column.
+int groupRow(KDTabDati* tabella, int ncd, const QString& codice)
+{
+    int riga = -1;
+    return tabella->GetNrRiga(ncd, codice, riga) ? riga : -1;
+}
+
+int groupRow(const RigaList* rows, int ncd, const QString& codice)
+{
+    int riga = -1;
+    return rows->GetNrRiga(ncd, codice, riga) ? riga : -1;
+}
+
+QString cell(KDTabDati* tabella, int riga, int ncd)
+{
+    QString testo;
+    tabella->CampoDatiGet(riga, ncd, testo);
+    return testo;
+}
+
+QString cell(const RigaList* rows, int riga, int ncd)
+{
+    QString testo;
+    rows->CampoDatiGet(riga, ncd, testo);
+    return testo;
+}
+
+template <typename Rows>
+int memberOf(Rows rows, int riga, const QString& codice, int codeColumn, int belongsToColumn,
+    QStringList& visitati)
+{
+    if (!rows)
+        return -1;
+    while (riga >= 0) {
+        if (cell(rows, riga, codeColumn) == codice)
+            return riga;
+        const QString gruppo = cell(rows, riga, belongsToColumn);
+        if (gruppo.isEmpty() || visitati.contains(gruppo))
+            return -1;
+        riga = groupRow(rows, codeColumn, gruppo);
+        visitati.append(gruppo);
+    }
+    return -1;
 }
 
 } // namespace
@@ -35,52 +112,53 @@ void AppExtention::CreateCampiBase(ColonnaList& vista, const DatiBaseCartella& d
 
 QString AppExtention::GetDateMin(KDTabDati* tabella, int ncd, bool includeEmpty)
 {
-    QString minima;
-    QString massima;
-    GetDateMinMax(tabella, ncd, includeEmpty, minima, massima);
-    return minima;
+    const RigaList* lista = righe(tabella);
+    return lista ? GetDateMin(*lista, ncd, includeEmpty) : QString();
 }
 
 QString AppExtention::GetDateMax(KDTabDati* tabella, int ncd)
 {
+    const RigaList* lista = righe(tabella);
+    return lista ? GetDateMax(*lista, ncd) : QString();
+}
+
+QString AppExtention::GetDateMin(const RigaList& rows, int ncd, bool includeEmpty)
+{
     QString minima;
     QString massima;
-    GetDateMinMax(tabella, ncd, false, minima, massima);
+    dateMinMax(rows, ncd, includeEmpty, minima, massima);
+    return minima;
+}
+
+QString AppExtention::GetDateMax(const RigaList& rows, int ncd)
+{
+    QString minima;
+    QString massima;
+    dateMinMax(rows, ncd, false, minima, massima);
     return massima;
 }
 
-// The dates are read in place, once: a period lookup asks for both at each
-// year of a journal build.
 void AppExtention::GetDateMinMax(
     KDTabDati* tabella, int ncd, bool includeEmpty, QString& minima, QString& massima)
 {
     minima.clear();
     massima.clear();
-    const RigaList* lista = righe(tabella);
-    if (!lista)
+    if (const RigaList* lista = righe(tabella))
+        dateMinMax(*lista, ncd, includeEmpty, minima, massima);
+}
+
+void AppExtention::EliminaRigheFuoriPeriodo(
+    RigaList& rows, const QString& inizio, const QString& fine, int ncd)
+{
+    if (inizio.isEmpty() && fine.isEmpty())
         return;
-    bool trovata = false;
-    // Nothing comes before an empty date.
-    bool minimaVuota = false;
-    for (const auto& riga : lista->listaRighe) {
-        if (!riga)
-            continue;
-        const QString* data = riga->contDati.find(ncd);
-        if (data && massima < *data)
-            massima = *data;
-        if (minimaVuota || riga->IsRigaVuota())
-            continue;
-        if (!data || data->isEmpty()) {
-            if (includeEmpty) {
-                minimaVuota = true;
-                minima.clear();
-            }
-            continue;
-        }
-        if (!trovata || *data < minima)
-            minima = *data;
-        trovata = true;
-    }
+    auto& lista = rows.listaRighe;
+    lista.erase(std::remove_if(lista.begin(), lista.end(),
+                    [&](const std::unique_ptr<TipoRiga>& riga) {
+                        const QString data = riga ? riga->CampoDatiGetString(ncd) : QString();
+                        return data < inizio || (!fine.isEmpty() && data > fine);
+                    }),
+        lista.end());
 }
 
 QString AppExtention::CreaQStringPeriodo(const QString& inizio, const QString& fine)
@@ -137,6 +215,62 @@ void AppExtention::AggiornaConfrontoImporti(
             righe->RigaSet(i, riga);
     }
 }
+CDecimal& AppExtention::ImportoAddiziona(CDecimal& valore, const QString& importo, bool somma)
+{
+    return somma ? valore.ImportoAddiziona(importo) : valore.ImportoSottrai(importo);
+}
+
+CDecimal& AppExtention::ImportoSottrae(CDecimal& valore, const QString& importo, bool sottrai)
+{
+    return sottrai ? valore.ImportoSottrai(importo) : valore.ImportoAddiziona(importo);
+}
+
+qint64 AppExtention::GetValoreMax(const RigaList* rows, int ncd)
+{
+    if (!rows)
+        return 0;
+    qint64 massimo = 0;
+    bool primo = true;
+    for (const auto& riga : rows->listaRighe) {
+        const qint64 valore = riga ? riga->CampoDatiGetString(ncd).toLongLong() : 0;
+        if (primo || valore > massimo)
+            massimo = valore;
+        primo = false;
+    }
+    return massimo;
+}
+
+qint64 AppExtention::GetValoreMax(KDTabDati* tabella, int ncd)
+{
+    return GetValoreMax(righe(tabella), ncd);
+}
+
+int AppExtention::AppartieneAlGruppo(
+    KDTabDati* tabella, int riga, const QString& codice, int codeColumn, int belongsToColumn)
+{
+    QStringList visitati;
+    return AppartieneAlGruppo(tabella, riga, codice, codeColumn, belongsToColumn, visitati);
+}
+
+int AppExtention::AppartieneAlGruppo(KDTabDati* tabella, int riga, const QString& codice,
+    int codeColumn, int belongsToColumn, QStringList& visitati)
+{
+    return memberOf(tabella, riga, codice, codeColumn, belongsToColumn, visitati);
+}
+
+int AppExtention::AppartieneAlGruppo(
+    const RigaList* rows, int riga, const QString& codice, int codeColumn, int belongsToColumn)
+{
+    QStringList visitati;
+    return AppartieneAlGruppo(rows, riga, codice, codeColumn, belongsToColumn, visitati);
+}
+
+int AppExtention::AppartieneAlGruppo(const RigaList* rows, int riga, const QString& codice,
+    int codeColumn, int belongsToColumn, QStringList& visitati)
+{
+    return memberOf(rows, riga, codice, codeColumn, belongsToColumn, visitati);
+}
+
 void AppExtention::GroupPathCrea_All(const RigaList& rows, int codeColumn, int belongsToColumn,
     QMap<QString, QString>& map, const FastGetNrRiga* index)
 {
@@ -148,21 +282,43 @@ void AppExtention::GroupPathCrea_All(const RigaList& rows, int codeColumn, int b
     QString codice;
     for (int i = 0; i < rows.count(); ++i) {
         rows.CampoDatiGet(i, codeColumn, codice);
-        if (codice.isEmpty() || map.contains(codice))
-            continue;
-        QStringList catena;
-        QSet<QString> visti;
-        QString corrente = codice;
-        while (!corrente.isEmpty() && !visti.contains(corrente)) {
-            visti.insert(corrente);
-            catena.prepend(corrente);
-            int riga = -1;
-            if (!index->GetNrRiga(codeColumn, corrente, riga) || riga < 0)
-                break;
-            rows.CampoDatiGet(riga, belongsToColumn, corrente);
-        }
-        map.insert(codice, catena.join(QLatin1Char('/')) + QLatin1Char('/'));
+        if (!codice.isEmpty() && !map.contains(codice))
+            GroupPathCrea_Single(rows, codice, QString(), codeColumn, belongsToColumn, map, index);
     }
+}
+
+QString AppExtention::GroupPathCrea_Single(const RigaList& rows, const QString& codice,
+    const QString& catena, int codeColumn, int belongsToColumn, QMap<QString, QString>& map,
+    const FastGetNrRiga* index)
+{
+    if (codice.isEmpty())
+        return QString();
+    const auto noto = map.constFind(codice);
+    if (noto != map.constEnd())
+        return noto.value();
+    std::unique_ptr<FastGetNrRiga> proprio;
+    if (!index) {
+        proprio = std::make_unique<FastGetNrRiga>(rows, codeColumn, 0);
+        index = proprio.get();
+    }
+    const QString proprioPercorso = codice + QLatin1Char('/');
+    int riga = -1;
+    QString padre;
+    if (index->GetNrRiga(codeColumn, codice, riga) && riga >= 0)
+        rows.CampoDatiGet(riga, belongsToColumn, padre);
+    if (padre.isEmpty()) {
+        map.insert(codice, proprioPercorso);
+        return proprioPercorso;
+    }
+    // The first code of the chain has no slash before it, so a loop is seen
+    // only on its second time round; every recursion still ends.
+    if (catena.contains(QLatin1Char('/') + padre + QLatin1Char('/')))
+        return proprioPercorso;
+    const QString percorso = GroupPathCrea_Single(rows, padre, padre + QLatin1Char('/') + catena,
+                                 codeColumn, belongsToColumn, map, index)
+        + proprioPercorso;
+    map.insert(codice, percorso);
+    return percorso;
 }
 
 bool AppExtention::IsRigaDatiVuota(const TipoRiga& row)
@@ -171,6 +327,33 @@ bool AppExtention::IsRigaDatiVuota(const TipoRiga& row)
         if (campo.ncd >= 999)
             return false;
     return true;
+}
+
+void AppExtention::GetListaCampiPerSort(KDTabDati* tabella, ListaContCampo& lista, bool conVuoto)
+{
+    lista = ListaContCampo();
+    if (!tabella)
+        return;
+    ListaContCampo colonne;
+    const ColonnaList& campi = tabella->GetVisteList().GetListaCampi();
+    for (int i = 0; i < campi.length(); ++i) {
+        const TipoColonna colonna = campi.GetColonnaAtPosition(i);
+        ContCampo voce;
+        voce.CampoDatiSet(
+            ListaContCampo::NcdReturnValue, QString::number(colonna.GetNrCampoDati()));
+        voce.CampoDatiSet(3, colonna.GetNomeCampo());
+        voce.CampoDatiSet(ListaContCampo::NcdSortValue, colonna.GetNomeCampo());
+        colonne.AddContCampo(voce);
+    }
+    colonne.Sort_ncdSortValue(true);
+    if (!conVuoto) {
+        lista = colonne;
+        return;
+    }
+    lista.AddContCampo(ContCampo());
+    ContCampo voce;
+    for (int i = 0; colonne.GetContCampoAtIndex(i, voce); ++i)
+        lista.AddContCampo(voce);
 }
 
 QString AppExtention::CalcolaPercentuale(

@@ -2,77 +2,235 @@
 
 #include "base/commands/estrairighe_parametri.h"
 #include "base/document/kivcartella.h"
+#include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
+#include "base/tables/stileriga.h"
+#include "base/tables/strucampichiavisort.h"
 #include "base/tables/strurigheestrai.h"
+#include "base/tables/tipocolonna.h"
+#include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
+#include "system/cdecimal.h"
+#include "system/textdef.h"
 
 #include <QSet>
 
+#include <map>
+#include <vector>
+
 namespace {
 
-bool meetsAll(const TipoRiga& riga, const QList<StruRigheEstrai>& filtri)
+constexpr int IdEstratto = 1000;
+constexpr int NcdSysCod = 2;
+constexpr int NcdDescrizione = 1012;
+// Rows of this kind are not read as transactions.
+constexpr int RigaCalcolata = 2;
+
+// The accounting catalogue's "Total", so that its translations serve here.
+class TotalText : public TextDef
 {
-    for (const StruRigheEstrai& filtro : filtri) {
-        if (!filtro.CondizioneVera(riga.CampoDatiGetString(filtro.campoChiave)))
-            return false;
+public:
+    TotalText()
+        : TextDef("ContaText", -1)
+    {
+        setRow("TXT_TOTALE", "Total");
     }
-    return true;
+};
+
+// The views of a table get one reset for all the changes made while the
+// block is open; moving it to another table opens that one first.
+class ResetBlock
+{
+public:
+    explicit ResetBlock(KDTabDati* tabella) { moveTo(tabella); }
+    ~ResetBlock() { moveTo(nullptr); }
+    ResetBlock(const ResetBlock&) = delete;
+    ResetBlock& operator=(const ResetBlock&) = delete;
+
+    void moveTo(KDTabDati* altra)
+    {
+        if (altra == tabella)
+            return;
+        if (altra)
+            altra->NotifyViewBeginResetTable();
+        if (tabella)
+            tabella->NotifyViewEndResetTable();
+        tabella = altra;
+    }
+
+private:
+    KDTabDati* tabella = nullptr;
+};
+
+// Table 1000 refreshed from the source inside the block; null when it
+// cannot be made.
+KDTabDati* selectionTable(KDTabDati* sorgente, ResetBlock& block)
+{
+    KivCartella* cartella = sorgente ? sorgente->GetCartella() : nullptr;
+    if (!cartella)
+        return nullptr;
+    block.moveTo(cartella->GetTabDati(IdEstratto));
+    KDTabDati* risultato = cartella->CreateTabDatiSelezione(sorgente->GetId());
+    if (risultato)
+        block.moveTo(risultato);
+    return risultato;
+}
+
+void keepRows(RigaList& righe, const std::vector<char>& tenere)
+{
+    std::vector<std::unique_ptr<TipoRiga>> tenute;
+    for (size_t i = 0; i < righe.listaRighe.size(); ++i) {
+        if (tenere[i])
+            tenute.push_back(std::move(righe.listaRighe[i]));
+    }
+    righe.listaRighe = std::move(tenute);
+    righe.NrUnicoResetAll();
 }
 
 } // namespace
 
-EstraiRighe::EstraiRighe(KivCartella* cartella, const EstraiRighe_Parametri& parametri)
-    : cartella(cartella)
-    , parametri(parametri)
+const QString EstraiRighe::RigaTotaleKey = QStringLiteral("EstraiRigheTotale");
+
+EstraiRighe::EstraiRighe(const EstraiRighe_Parametri& parametri)
+    : parametri(parametri)
 {
 }
 
-KDTabDati* EstraiRighe::Estrai(KDTabDati* tabella)
+KDTabDati* EstraiRighe::Estrai(KDTabDati* sorgente)
 {
-    return extract(tabella, nullptr);
-}
-
-KDTabDati* EstraiRighe::EstraiDaSelezione(KDTabDati* tabella, const QList<int>& righe)
-{
-    return extract(tabella, &righe);
-}
-
-KDTabDati* EstraiRighe::extract(KDTabDati* tabella, const QList<int>* selezione)
-{
-    if (!cartella || !tabella || tabella->GetCartella() != cartella)
-        return nullptr;
-    QList<StruRigheEstrai> filtri;
-    for (const EstraiRighe_Condizione& condizione : parametri.condizioni) {
-        StruRigheEstrai filtro;
-        filtro.campoChiave = condizione.colonna;
-        filtro.tipoConfronto = StruRigheEstrai::tipiConfronto(condizione.tipoConfronto);
-        filtro.testoConfronto = condizione.testo;
-        filtro.invertResult = condizione.flags & EstraiRighe_Condizione::FlagInverti;
-        filtro.findCaseInsensitive = condizione.flags & EstraiRighe_Condizione::FlagMaiuscoleIgnora;
-        filtro.findWord = condizione.flags & EstraiRighe_Condizione::FlagParolaIntera;
-        filtro.confrontoNumerico = condizione.flags & EstraiRighe_Condizione::FlagNumerico;
-        filtri.append(filtro);
-    }
-    // Rows are taken by their place in the source, before the copy is made.
-    const QSet<int> scelte
-        = selezione ? QSet<int>(selezione->cbegin(), selezione->cend()) : QSet<int>();
-    KDTabDati* risultato = cartella->CreateTabDatiSelezione(tabella->GetId());
+    ResetBlock block(nullptr);
+    KDTabDati* risultato = selectionTable(sorgente, block);
     if (!risultato)
         return nullptr;
-    RigaList* righe = risultato->GetRigheMap(RigaList::ListaBase);
-    std::vector<std::unique_ptr<TipoRiga>> tenute;
-    for (size_t i = 0; i < righe->listaRighe.size(); ++i) {
-        if (selezione && !scelte.contains(int(i)))
-            continue;
-        if (meetsAll(*righe->listaRighe[i], filtri))
-            tenute.push_back(std::move(righe->listaRighe[i]));
-    }
-    righe->listaRighe = std::move(tenute);
-    if (parametri.criterio.nrCampo[0] > 0) {
-        StruCampiChiaviSort criterio = parametri.criterio;
+    if (!parametri.mapCondizioni.isEmpty())
+        Filtra(risultato);
+    // The extraction sorts all its rows whatever range the keys carry.
+    StruCampiChiaviSort criterio = parametri.struSort;
+    criterio.usaIntervallo = false;
+    if (criterio.nrCampo[0] > 0)
         risultato->RigheSort(criterio);
-    }
-    risultato->NotifyViewResetTable();
+    RigaTotale(risultato);
     return risultato;
+}
+
+KDTabDati* EstraiRighe::EstraiDaSelezione(KDTabDati* sorgente, const QList<int>& righe)
+{
+    ResetBlock block(nullptr);
+    KDTabDati* risultato = selectionTable(sorgente, block);
+    if (!risultato)
+        return nullptr;
+    if (!righe.isEmpty()) {
+        // Row numbers of the source are those of the fresh copy.
+        RigaList* lista = risultato->GetRigheMap(RigaList::ListaBase);
+        const QSet<int> scelte(righe.cbegin(), righe.cend());
+        std::vector<char> tenere(lista->listaRighe.size());
+        for (size_t i = 0; i < tenere.size(); ++i)
+            tenere[i] = scelte.contains(int(i));
+        keepRows(*lista, tenere);
+    }
+    return Estrai(risultato);
+}
+
+KDTabDati* EstraiRighe::EstraiDaSelezione(KDTabDati* sorgente, int first, int last)
+{
+    ResetBlock block(nullptr);
+    KDTabDati* risultato = selectionTable(sorgente, block);
+    if (!risultato)
+        return nullptr;
+    RigaList* lista = risultato->GetRigheMap(RigaList::ListaBase);
+    std::vector<char> tenere(lista->listaRighe.size());
+    for (size_t i = 0; i < tenere.size(); ++i)
+        tenere[i] = int(i) >= first && int(i) <= last;
+    keepRows(*lista, tenere);
+    return Estrai(risultato);
+}
+
+void EstraiRighe::Filtra(KDTabDati* tabella)
+{
+    if (!tabella)
+        return;
+    RigaList* righe = tabella->GetRigheMap(RigaList::ListaBase);
+    const size_t n = righe->listaRighe.size();
+    std::vector<char> risultato(n, 0);
+    std::vector<char> trovate(n);
+    bool prima = true;
+    for (auto it = parametri.mapCondizioni.cbegin(); it != parametri.mapCondizioni.cend(); ++it) {
+        const StruRigheEstrai filtro = parametri.GetStruRigheEstrai(it.key());
+        for (size_t i = 0; i < n; ++i) {
+            const TipoRiga* riga = righe->listaRighe[i].get();
+            trovate[i]
+                = riga && filtro.CondizioneVera(riga->CampoDatiGetString(filtro.campoChiave));
+        }
+        // The first condition's operator joins it to nothing.
+        const int operatore = prima ? EstraiRighe_Condizione::operatoreNessuno : it->tipoOperatore;
+        prima = false;
+        for (size_t i = 0; i < n; ++i) {
+            switch (operatore) {
+            case EstraiRighe_Condizione::operatoreNessuno:
+            case EstraiRighe_Condizione::operatoreOr:
+                risultato[i] = risultato[i] || trovate[i];
+                break;
+            case EstraiRighe_Condizione::operatoreAnd:
+                risultato[i] = risultato[i] && trovate[i];
+                break;
+            case EstraiRighe_Condizione::operatoreNot:
+                risultato[i] = risultato[i] && !trovate[i];
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    keepRows(*righe, risultato);
+}
+
+void EstraiRighe::RigaTotale(KDTabDati* tabella)
+{
+    if (!tabella)
+        return;
+    RigaList* righe = tabella->GetRigheMap(RigaList::ListaBase);
+    for (int i = righe->count() - 1; i >= 0; --i) {
+        const TipoRiga* riga = righe->at(i);
+        if (riga && riga->CampoDatiGetString(NcdSysCod) == RigaTotaleKey) {
+            righe->DeleteRiga(i);
+            break;
+        }
+    }
+    if (!parametri.aggiungiRigaTotale)
+        return;
+
+    // Ascending field numbers, each with its column's rounding.
+    std::map<int, std::pair<CDecimal, CArrotonda>> somme;
+    const ColonnaList& campi = tabella->GetVisteList().GetListaCampi();
+    for (int i = 0; i < campi.length(); ++i) {
+        const TipoColonna colonna = campi.GetColonnaAtPosition(i);
+        const TipoDefCampo def = colonna.GetDefCampo();
+        if (def.tipo == TVC_IMPORTO)
+            somme.emplace(colonna.GetNrCampoDati(), std::make_pair(CDecimal(), def.arrotonda));
+    }
+    for (const auto& riga : righe->listaRighe) {
+        if (!riga)
+            continue;
+        for (auto& somma : somme) {
+            if (const QString* valore = riga->contDati.find(somma.first))
+                somma.second.first.ImportoAddiziona(*valore);
+        }
+    }
+
+    TipoRiga totale;
+    totale.CampoDatiSet(NcdSysCod, RigaTotaleKey);
+    totale.protezione = TipoRiga::Protetta;
+    totale.stileNr = StileRiga::StileNrGetDefaultBold();
+    totale.valore8 = RigaCalcolata;
+    if (tabella->ExistColonna(NcdDescrizione)) {
+        KivCartella* cartella = tabella->GetCartella();
+        totale.CampoDatiSet(
+            NcdDescrizione, TotalText().translate(cartella ? cartella->LangCurrent() : nullptr));
+    }
+    for (const auto& somma : somme) {
+        if (!somma.second.first.IsZero())
+            totale.CampoDatiSet(somma.first, somma.second.first.GetAsQString(somma.second.second));
+    }
+    righe->AddRiga(totale, true);
 }

@@ -4,69 +4,6 @@
 #include "system/cstringnumero.h"
 #include "system/cstringtesto.h"
 
-#include <QCoreApplication>
-
-QString StruRigheEstrai::GetTipoConfronto(int tipo)
-{
-    const char* text = nullptr;
-    switch (tipo) {
-    case uguale:
-        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "= Equal");
-        break;
-    case diverso:
-        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "<> Different");
-        break;
-    case maggiore:
-        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "> Greater");
-        break;
-    case minore:
-        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "< Less");
-        break;
-    case maggioreUguale:
-        text = QT_TRANSLATE_NOOP("StruRigheEstrai", ">= Greater or equal");
-        break;
-    case minoreUguale:
-        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "<= Less or equal");
-        break;
-    case contiene:
-        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "Contains the text");
-        break;
-    case nonContiene:
-        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "Does not contain the text");
-        break;
-    case vuoto:
-        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "Empty");
-        break;
-    case nonVuoto:
-        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "Not Empty");
-        break;
-    case iniziaCon:
-        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "Starts with");
-        break;
-    case finisceCon:
-        text = QT_TRANSLATE_NOOP("StruRigheEstrai", "Ends with");
-        break;
-    default:
-        return QString();
-    }
-    return QCoreApplication::translate("StruRigheEstrai", text);
-}
-
-QString StruRigheEstrai::GetTipoOperatore(int operatore)
-{
-    switch (operatore) {
-    case operatoreE:
-        return QCoreApplication::translate("StruRigheEstrai", "And", "Both conditions are true");
-    case operatoreO:
-        return QCoreApplication::translate(
-            "StruRigheEstrai", "Or", "At least one condition is true");
-    case operatoreNon:
-        return QCoreApplication::translate("StruRigheEstrai", "Not", "Invert result");
-    default:
-        return QString();
-    }
-}
-
 bool StruRigheEstrai::CondizioneVera(const QString& valore) const
 {
     return test(valore) != invertResult;

@@ -25,13 +25,7 @@ public:
         sempre = 13
     };
 
-    // How callers combine several conditions; a condition tests only itself.
-    enum tipiOperatore : int { operatoreE = 0, operatoreO = 1, operatoreNon = 2 };
-
     StruRigheEstrai() = default;
-
-    static QString GetTipoConfronto(int tipo);
-    static QString GetTipoOperatore(int operatore);
 
     bool CondizioneVera(const QString& valore) const;
 

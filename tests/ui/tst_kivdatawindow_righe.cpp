@@ -1,5 +1,7 @@
 #include "base/app/kivaction.h"
 #include "base/app/toolmgr.h"
+#include "base/commands/copiarighebuffer.h"
+#include "base/commands/estrairighe.h"
 #include "base/commands/estrairighe_parametri.h"
 #include "base/commands/strufindreplace.h"
 #include "base/document/ipreferiti.h"
@@ -9,6 +11,7 @@
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "tests/support/filedialoganswer.h"
+#include "tests/support/scopedmanagers.h"
 #include "tests/support/windowfixture.h"
 #include "ui/dialogs/dlgestrai.h"
 #include "ui/dialogs/dlgordinarighe.h"
@@ -80,6 +83,8 @@ class KivDataWindowRigheTest : public QObject
 private slots:
     void resettingOnOneCellExtractsItsValue();
     void resettingOnSeveralCellsExtractsTheSelection();
+    void theDialogAddsATotalRow();
+    void copiedRowsOfTheLastTableArePasted();
     void sortingWithTheSystemFavouriteTakesTheCurrentColumnAndUndoes();
     void theCardOfAValueMovesToItsRow();
     void findNextFromTheWindowMovesToTheMatch();
@@ -98,12 +103,12 @@ void KivDataWindowRigheTest::resettingOnOneCellExtractsItsValue()
         QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT_RESET),
         KivDataWindow::VisualizzaDaPreferito));
     const EstraiRighe_Parametri salvati = storedDefault(w.documento, ExtractId);
-    QCOMPARE(salvati.condizioni.size(), 1);
-    const EstraiRighe_Condizione condizione = salvati.condizioni.first();
-    QCOMPARE(condizione.colonna, 10);
+    QCOMPARE(salvati.mapCondizioni.size(), 1);
+    const EstraiRighe_Condizione condizione = salvati.mapCondizioni.first();
+    QCOMPARE(condizione.campoChiave, 10);
     QCOMPARE(condizione.tipoConfronto, 1);
-    QCOMPARE(condizione.operatore, 1);
-    QCOMPARE(condizione.testo, QStringLiteral("pear"));
+    QCOMPARE(condizione.tipoOperatore, 1);
+    QCOMPARE(condizione.testoConfronto, QStringLiteral("pear"));
 
     KDTabDati* risultato = w.documento->GetTabDati(Result);
     QVERIFY(risultato);
@@ -138,10 +143,71 @@ void KivDataWindowRigheTest::resettingOnSeveralCellsExtractsTheSelection()
         QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT_RESET),
         KivDataWindow::VisualizzaConDialogo | KivDataWindow::VisualizzaDaPreferito));
     QVERIFY(*offered);
-    QVERIFY(storedDefault(w.documento, ExtractId).condizioni.isEmpty());
+    QVERIFY(storedDefault(w.documento, ExtractId).mapCondizioni.isEmpty());
     KDTabDati* risultato = w.documento->GetTabDati(Result);
     QCOMPARE(column10(risultato), (QStringList { "apple", "pear" }));
     QVERIFY(risultato->GetPreferitiClassId().isEmpty());
+}
+
+void KivDataWindowRigheTest::theDialogAddsATotalRow()
+{
+    WindowFixture f;
+    Window w(f);
+    w.vista->SetCurrentPosition(0, 10);
+    answerEachModal(f.area.get(), 1, [](QWidget* modal, int) {
+        auto* dialogo = qobject_cast<DlgEstrai*>(modal);
+        auto* totale = dialogo
+            ? dialogo->findChild<QCheckBox*>(QStringLiteral("aggiungiRigaTotale"))
+            : nullptr;
+        if (!totale) {
+            confirmModal(modal);
+            return;
+        }
+        totale->setChecked(true);
+        dialogo->accept();
+    });
+    QVERIFY(w.window->EstraiRigheVisualizza(ExtractId,
+        QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT_RESET),
+        KivDataWindow::VisualizzaConDialogo | KivDataWindow::VisualizzaDaPreferito));
+    QVERIFY(storedDefault(w.documento, ExtractId).aggiungiRigaTotale);
+    KDTabDati* risultato = w.documento->GetTabDati(Result);
+    QVERIFY(risultato);
+    QCOMPARE(column10(risultato), (QStringList { "pear", "pear", QString() }));
+    TipoRiga totale;
+    QVERIFY(risultato->RigaGet(2, totale));
+    QCOMPARE(totale.CampoDatiGetString(2), EstraiRighe::RigaTotaleKey);
+}
+
+void KivDataWindowRigheTest::copiedRowsOfTheLastTableArePasted()
+{
+    WindowFixture f;
+    CopiaRigheBuffer buffer;
+    ScopedManagers managers;
+    managers.set(&buffer);
+    Window a(f);
+    DocumentBuilder other;
+    other.table(Items, QStringLiteral("Other"));
+    for (const char* valore : { "oak", "elm", "ash" })
+        other.row({ { 10, QLatin1String(valore) } });
+    KivCartella* secondo = f.add(other);
+    KivDataWindow* finestra = f.manager->createNewKivWindow(secondo);
+    QVERIFY(finestra && finestra->CurrentTabDatiView());
+
+    // Copy rows in the first window, then in the second.
+    a.select(0, 1);
+    a.vista->RigheCopyAction();
+    QCOMPARE(buffer.count(), 2);
+    TabDatiView* b = finestra->CurrentTabDatiView();
+    QAbstractItemModel* model = b->GetTableView()->model();
+    b->GetTableView()->selectionModel()->select(
+        QItemSelection(model->index(1, 0), model->index(2, 0)), QItemSelectionModel::ClearAndSelect);
+    b->RigheCopyAction();
+    QCOMPARE(buffer.count(), 2);
+
+    // Insert copied rows in the first: the second table's rows alone.
+    QVERIFY(a.vista->RighePaste(4));
+    QCOMPARE(column10(a.documento->GetTabDati(Items)),
+        (QStringList { "pear", "apple", "pear", "fig", "elm", "ash" }));
 }
 
 void KivDataWindowRigheTest::sortingWithTheSystemFavouriteTakesTheCurrentColumnAndUndoes()
@@ -164,7 +230,7 @@ void KivDataWindowRigheTest::sortingWithTheSystemFavouriteTakesTheCurrentColumnA
         column10(w.documento->GetTabDati(Items)), (QStringList { "apple", "fig", "pear", "pear" }));
     EstraiRighe_Parametri salvati;
     w.documento->GetKivAction()->OrdinaRighe_Preferiti(id).GetParametriPreferito(sistema, salvati);
-    QCOMPARE(salvati.criterio.nrCampo[0], 10);
+    QCOMPARE(salvati.struSort.nrCampo[0], 10);
     // Undo and redo from the window's menu entries, which name the step.
     QString text;
     QVERIFY(w.window->UndoEnabled(text));
@@ -211,26 +277,26 @@ void KivDataWindowRigheTest::theCardOfAValueMovesToItsRow()
 void KivDataWindowRigheTest::extractionParametersSurviveTheirXml()
 {
     EstraiRighe_Parametri parametri;
-    parametri.idTabella = 100;
+    parametri.tabDatiId = 100;
     parametri.copiaSelezione = true;
     EstraiRighe_Condizione condizione;
-    condizione.colonna = 12;
-    condizione.testo = QStringLiteral("a <b> & \"c\"");
+    condizione.campoChiave = 12;
+    condizione.testoConfronto = QStringLiteral("a <b> & \"c\"");
     parametri.AppendCondizione(condizione);
     parametri.AppendCondizione(condizione);
-    parametri.criterio.nrCampo[0] = 12;
-    parametri.criterio.ascendente[0] = false;
+    parametri.struSort.nrCampo[0] = 12;
+    parametri.struSort.ascendente[0] = false;
     EstraiRighe_Parametri letti;
     letti.FromXml(parametri.ToXml());
-    QCOMPARE(letti.idTabella, 100);
+    QCOMPARE(letti.tabDatiId, 100);
     QVERIFY(letti.copiaSelezione);
-    QCOMPARE(letti.condizioni.keys(), (QList<int> { 0, 1 }));
-    QCOMPARE(letti.condizioni.value(1).testo, condizione.testo);
-    QCOMPARE(letti.criterio.nrCampo[0], 12);
-    QVERIFY(!letti.criterio.ascendente[0]);
+    QCOMPARE(letti.mapCondizioni.keys(), (QList<int> { 0, 1 }));
+    QCOMPARE(letti.mapCondizioni.value(1).testoConfronto, condizione.testoConfronto);
+    QCOMPARE(letti.struSort.nrCampo[0], 12);
+    QVERIFY(!letti.struSort.ascendente[0]);
     letti.InitValues();
-    QVERIFY(letti.condizioni.isEmpty());
-    QCOMPARE(letti.criterio.nrCampo[0], 0);
+    QVERIFY(letti.mapCondizioni.isEmpty());
+    QCOMPARE(letti.struSort.nrCampo[0], 0);
 }
 
 void KivDataWindowRigheTest::addRowGoesToTheCurrentView()

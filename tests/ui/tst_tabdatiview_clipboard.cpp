@@ -79,6 +79,13 @@ struct GridDoc
     std::unique_ptr<TabDatiView> view;
 };
 
+
+QString bufferCell(const CopiaRigheBuffer& buffer, int i, int ncd)
+{
+    TipoRiga riga;
+    return buffer.RigaGet(i, riga) ? riga.CampoDatiGetString(ncd) : QStringLiteral("<none>");
+}
+
 } // namespace
 
 class TabDatiViewClipboardTest : public QObject
@@ -181,7 +188,7 @@ void TabDatiViewClipboardTest::copyPutsTheRowsTouchedInTheRowsBuffer()
     d.view->GetTableView()->setCurrentIndex(d.view->GetKivTableModel()->index(2, 1));
     d.view->EditCopy();
     QCOMPARE(buffer.count(), 1);
-    QCOMPARE(buffer.riga(0).CampoDatiGetString(ColA), QStringLiteral("a2"));
+    QCOMPARE(bufferCell(buffer, 0, ColA), QStringLiteral("a2"));
     QVERIFY(pasteRows->isEnabled());
 
     // A new copy replaces the rows; the empty bottom line brings none.
@@ -189,7 +196,7 @@ void TabDatiViewClipboardTest::copyPutsTheRowsTouchedInTheRowsBuffer()
     d.select(3, 0, bottom, 0);
     d.view->EditCopy();
     QCOMPARE(buffer.count(), 1);
-    QCOMPARE(buffer.riga(0).CampoDatiGetString(ColB), QStringLiteral("b3"));
+    QCOMPARE(bufferCell(buffer, 0, ColB), QStringLiteral("b3"));
     d.select(bottom, 0, bottom, 1);
     d.view->GetTableView()->setCurrentIndex(d.view->GetKivTableModel()->index(bottom, 0));
     d.view->EditCopy();

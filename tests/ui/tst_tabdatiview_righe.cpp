@@ -172,6 +172,17 @@ void answerCount(int value, QString& label, int& proposed)
 
 // The row commands of the table view: each one undo step, refused on
 // protected rows and tables and on separate blocks.
+
+namespace {
+
+QString bufferCell(const CopiaRigheBuffer& buffer, int i, int ncd)
+{
+    TipoRiga riga;
+    return buffer.RigaGet(i, riga) ? riga.CampoDatiGetString(ncd) : QStringLiteral("<none>");
+}
+
+} // namespace
+
 class TabDatiViewRigheTest : public QObject
 {
     Q_OBJECT
@@ -253,7 +264,7 @@ void TabDatiViewRigheTest::deletedRowsGoToTheBufferAndPasteBack()
     QCOMPARE(d.cell(1, ColA), QStringLiteral("a3"));
     QCOMPARE(d.undoText(), QStringLiteral("Delete rows"));
     QCOMPARE(d.buffer.count(), 2);
-    QCOMPARE(d.buffer.riga(1).CampoDatiGetString(ColB), QStringLiteral("b2"));
+    QCOMPARE(bufferCell(d.buffer, 1, ColB), QStringLiteral("b2"));
     d.view->Undo();
     QCOMPARE(d.rows(), before);
 

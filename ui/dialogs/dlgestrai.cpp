@@ -37,34 +37,35 @@ public:
         testo = new QLineEdit(this);
         testo->setObjectName(QStringLiteral("testo"));
         selezione = selectionBox(this);
+        totale = new QCheckBox(DlgEstrai::tr("Add a total row"), this);
+        totale->setObjectName(QStringLiteral("aggiungiRigaTotale"));
         layout->addRow(DlgEstrai::tr("Column"), colonna);
         layout->addRow(DlgEstrai::tr("Equal to"), testo);
         layout->addRow(selezione);
+        layout->addRow(totale);
         ConditionPage::AggiornaDatiDialog();
     }
 
     void AggiornaDatiDialog() override
     {
-        const EstraiRighe_Condizione prima = parametri.condizioni.isEmpty()
-            ? EstraiRighe_Condizione()
-            : parametri.condizioni.first();
-        colonna->setValue(prima.colonna);
-        testo->setText(prima.testo);
+        const EstraiRighe_Condizione prima = firstCondition();
+        colonna->setValue(prima.campoChiave);
+        testo->setText(prima.testoConfronto);
         selezione->setChecked(parametri.copiaSelezione);
+        totale->setChecked(parametri.aggiungiRigaTotale);
     }
 
     bool LeggiDatiDialog() override
     {
-        EstraiRighe_Condizione prima = parametri.condizioni.isEmpty()
-            ? EstraiRighe_Condizione()
-            : parametri.condizioni.first();
-        prima.colonna = colonna->value();
-        prima.testo = testo->text();
-        if (!parametri.condizioni.isEmpty())
-            parametri.condizioni.first() = prima;
-        else if (prima.colonna > 0)
+        EstraiRighe_Condizione prima = firstCondition();
+        prima.campoChiave = colonna->value();
+        prima.testoConfronto = testo->text();
+        if (!parametri.mapCondizioni.isEmpty())
+            parametri.mapCondizioni.first() = prima;
+        else if (prima.campoChiave > 0)
             parametri.AppendCondizione(prima);
         parametri.copiaSelezione = selezione->isEnabled() && selezione->isChecked();
+        parametri.aggiungiRigaTotale = totale->isChecked();
         return true;
     }
 
@@ -74,6 +75,17 @@ private:
     EstraiRighe_Parametri& parametri;
     QSpinBox* colonna = nullptr;
     QLineEdit* testo = nullptr;
+    QCheckBox* totale = nullptr;
+
+    // A new first condition asks for equal values.
+    EstraiRighe_Condizione firstCondition() const
+    {
+        if (!parametri.mapCondizioni.isEmpty())
+            return parametri.mapCondizioni.first();
+        EstraiRighe_Condizione condizione;
+        condizione.tipoConfronto = StruRigheEstrai::uguale;
+        return condizione;
+    }
 };
 
 } // namespace

@@ -44,15 +44,15 @@ public:
 
     void AggiornaDatiDialog() override
     {
-        campo->setValue(qMax(0, parametri.criterio.nrCampo[0]));
-        ascendente->setChecked(parametri.criterio.ascendente[0]);
+        campo->setValue(qMax(0, parametri.struSort.nrCampo[0]));
+        ascendente->setChecked(parametri.struSort.ascendente[0]);
         selezione->setChecked(parametri.copiaSelezione);
     }
 
     bool LeggiDatiDialog() override
     {
-        parametri.criterio.nrCampo[0] = campo->value();
-        parametri.criterio.ascendente[0] = ascendente->isChecked();
+        parametri.struSort.nrCampo[0] = campo->value();
+        parametri.struSort.ascendente[0] = ascendente->isChecked();
         parametri.copiaSelezione = selezione->isEnabled() && selezione->isChecked();
         return true;
     }

@@ -12,7 +12,6 @@ private slots:
     void condition_data();
     void condition();
     void inversion();
-    void texts();
     void sortKeys();
 };
 
@@ -78,18 +77,6 @@ void StruRigheEstraiConditionTest::inversion()
     QVERIFY(condition.CondizioneVera(QString()));
     condition.tipoConfronto = StruRigheEstrai::sempre;
     QVERIFY(!condition.CondizioneVera(QString()));
-}
-
-void StruRigheEstraiConditionTest::texts()
-{
-    QCOMPARE(StruRigheEstrai::GetTipoConfronto(1), QStringLiteral("= Equal"));
-    QCOMPARE(StruRigheEstrai::GetTipoConfronto(6), QStringLiteral("<= Less or equal"));
-    QCOMPARE(StruRigheEstrai::GetTipoConfronto(12), QStringLiteral("Ends with"));
-    QCOMPARE(StruRigheEstrai::GetTipoConfronto(0), QString());
-    QCOMPARE(StruRigheEstrai::GetTipoConfronto(13), QString());
-    QCOMPARE(StruRigheEstrai::GetTipoOperatore(0), QStringLiteral("And"));
-    QCOMPARE(StruRigheEstrai::GetTipoOperatore(2), QStringLiteral("Not"));
-    QCOMPARE(StruRigheEstrai::GetTipoOperatore(3), QString());
 }
 
 void StruRigheEstraiConditionTest::sortKeys()
