@@ -1,6 +1,7 @@
 #include "base/app/msgmgr.h"
 #include "base/app/pr2app.h"
 #include "base/app/toolmgr.h"
+#include "base/commands/cmdexecute_param.h"
 #include "base/prompt/imainwindow.h"
 #include "platform/hugepageheap.h"
 #include "system/cstart.h"
@@ -12,9 +13,27 @@
 
 #include <memory>
 
+namespace {
+
+bool isBatchRun(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(argv[i] ? QString::fromUtf8(argv[i]) : QString());
+    CmdExecute_param parameters;
+    parameters.ExtractParameters_FromRunArg(args);
+    return parameters.HasCommands();
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     HugePageHeap::RestartWithHugePages(argv);
+    // A batch run opens no window, so it needs no display: started by a
+    // scheduler or over ssh it would otherwise abort.
+    if (isBatchRun(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // Destroyed in reverse: the application object, the regional set-up, then Qt's.
     QApplication app(argc, argv);
     CStart start;

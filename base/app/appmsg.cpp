@@ -369,5 +369,8 @@ AppMsg::AppMsg(TextId id, int count)
             "Export not done: the data could not be prepared; the file was not written", nullptr,
             true);
         break;
+    case ERR_CMDFILENONSCRITTO:
+        setRow("ERR_CMDFILENONSCRITTO", "File not written: %1", nullptr, true);
+        break;
     }
 }

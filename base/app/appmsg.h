@@ -109,6 +109,7 @@ public:
         ERR_PASSWORDNONVERIFICABILE,
         ERR_ESPORTA_FORMATO,
         ERR_ESPORTA_NONRIUSCITA,
+        ERR_CMDFILENONSCRITTO,
     };
 
     AppMsg(TextId id, int count);

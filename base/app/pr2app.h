@@ -34,7 +34,8 @@ public:
     // command the message manager is put in command mode at once, so that no
     // message box waits for a person. Always true.
     bool LeggiArgomenti(int& argc, char** argv);
-    // Runs the program up to the end of the event loop; the exit code.
+    // Runs the program up to the end of the event loop; the exit code. A run
+    // with a batch command ends with it and its error code, without a window.
     int Esegui();
     // The INI file "runningprocess.log" in the user log folder, where network
     // actions under way leave a key; created on the first call.
@@ -97,6 +98,8 @@ public:
     static int GetCompilation();
 
 private:
+    int runBatchCommand();
+
     CmdExecute_param m_cmdParam;
     QSettings* m_runningProcessLog = nullptr;
 };

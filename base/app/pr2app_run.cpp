@@ -18,26 +18,24 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <cstdio>
+
 namespace {
 
 // Keys that a network action under way leaves in the running-process log.
 const char* const kNetworkKeys[] = { "checkForProgramUpdate", "downloadNews", "startWebServer" };
 const char kNetworkDisabledKey[] = "networkDisabledFromPreviousCrash";
 
-// Parameter names that batch commands and the start-up read; any other is a
-// mistake of the caller.
-bool isKnownOption(const QString& name)
+// One line per option that nobody reads.
+QStringList unknownOptions(const CmdExecute_param& parameters)
 {
-    static const char* const known[] = { "cmd", "cmd_file", "cmd_pw", "cmd_table", "cmd_column",
-        "cmd_row", "cmd_p1", "cmd_p2", "cmd_p3", "log_file", "cmd_op", "cmd_exit", "cmd_names",
-        "nonetwork", "export_ss", "export_include", "export_op_html", "export_op_excel",
-        "export_op_xml", "export_op_txt", "export_use_param", "export_include_ma",
-        "export_include_mv", "export_include_mm" };
-    for (const char* key : known) {
-        if (name == QLatin1String(key))
-            return true;
+    QStringList lines;
+    for (auto it = parameters.parameters.cbegin(); it != parameters.parameters.cend(); ++it) {
+        if (!CmdExecute_param::IsKnownParameter(it.key()))
+            lines << QCoreApplication::translate("Pr2App", "Unknown command-line option: %1")
+                         .arg(it.key());
     }
-    return false;
+    return lines;
 }
 
 Pr2App::MainWindowFactory& mainWindowFactory()
@@ -107,16 +105,33 @@ bool Pr2App::LeggiArgomenti(int& argc, char** argv)
         messages->SetCmdMode(true);
 
     // A misspelt option would otherwise be ignored without a word.
-    for (auto it = m_cmdParam.parameters.cbegin(); it != m_cmdParam.parameters.cend(); ++it) {
-        if (isKnownOption(it.key()))
-            continue;
-        const QString text = tr("Unknown command-line option: %1").arg(it.key());
+    for (const QString& text : unknownOptions(m_cmdParam)) {
         if (messages)
             messages->Aggiungi(text, nullptr);
         else
             qWarning("%s", qUtf8Printable(text));
     }
     return true;
+}
+
+// A run with a command never opens a window, which would hold up the script
+// that started it (also when "cmd_exit" is misspelt): it ends with its
+// command, closing and saving as a run asked to exit does.
+int Pr2App::runBatchCommand()
+{
+    // A misspelt option would leave a script believing its command ran.
+    const QStringList unknown = unknownOptions(m_cmdParam);
+    if (!unknown.isEmpty()) {
+        std::fputs(
+            (unknown.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8().constData(), stderr);
+        std::fflush(stderr);
+        return CCmdExecute::ERR_CMDPARAMNONVALIDO;
+    }
+    m_cmdParam.startedFromCommandLine = true;
+    m_cmdParam.exitAfterCommand = true;
+    CCmdExecute executor;
+    executor.Execute(m_cmdParam);
+    return m_cmdParam.errorCode;
 }
 
 QSettings* Pr2App::GetRunningProcessLog()
@@ -160,18 +175,8 @@ int Pr2App::Esegui()
         settings->StartWebServer = false;
     }
 
-    QList<KivCartella*> toShow;
-    if (m_cmdParam.HasCommands()) {
-        m_cmdParam.startedFromCommandLine = true;
-        CCmdExecute executor;
-        executor.Execute(m_cmdParam);
-        if (m_cmdParam.exitAfterCommand)
-            return m_cmdParam.errorCode;
-        toShow = executor.documentsToShow();
-        // The window that follows has a person to answer its messages.
-        if (ToolMgr::msgMgr)
-            ToolMgr::msgMgr->SetCmdMode(false);
-    }
+    if (m_cmdParam.HasCommands())
+        return runBatchCommand();
 
     std::unique_ptr<IMainWindow> window;
     if (mainWindowFactory())
@@ -213,8 +218,6 @@ int Pr2App::Esegui()
     if (window) {
         for (const QString& file : m_cmdParam.fileArguments)
             window->open(file);
-        for (KivCartella* document : toShow)
-            window->showKivCartella(document);
     }
 
     const int result = QCoreApplication::exec();

@@ -17,7 +17,10 @@
 #include "system/languagedll.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSaveFile>
+#include <QTextCodec>
 
 #include <cstdio>
 
@@ -56,7 +59,14 @@ bool isKnownCommand(const QString& command)
     return false;
 }
 
-// The error text, then the messages, each line ending in CR LF.
+bool isQuery(const QString& command)
+{
+    return command == QLatin1String("get_cell") || command == QLatin1String("get_line")
+        || command == QLatin1String("get_tableinfo");
+}
+
+// The error text, then the messages, then a query's answer, each line ending
+// in CR LF.
 QString logText(const CmdExecute_param& p)
 {
     QString text;
@@ -64,17 +74,88 @@ QString logText(const CmdExecute_param& p)
         text += p.errorText + QLatin1String("\r\n");
     if (ToolMgr::msgMgr)
         text += ToolMgr::msgMgr->GetLogMessaggi();
+    if (isQuery(p.command) && p.errorCode == CCmdExecute::ERR_NONE) {
+        text += p.answer;
+        if (!p.answer.endsWith(QLatin1String("\r\n")))
+            text += QLatin1String("\r\n");
+    }
     return text;
 }
 
-void writeToStandardError(const QString& text)
+void writeLines(const QString& text, FILE* stream)
 {
     if (text.isEmpty())
         return;
     QString lines = text;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    std::fputs(lines.toUtf8().constData(), stderr);
-    std::fflush(stderr);
+    std::fputs(lines.toUtf8().constData(), stream);
+    std::fflush(stream);
+}
+
+void writeToStandardError(const QString& text)
+{
+    writeLines(text, stderr);
+}
+
+// Relative paths on the program's own command line mean the current folder,
+// as for any command-line tool, not the folder of the document.
+void resolveOutputFile(CmdExecute_param& p)
+{
+    const QString& c = p.command;
+    const bool namesFile = c == QLatin1String("file_saveas") || c == QLatin1String("import")
+        || c == QLatin1String("export");
+    if (!p.startedFromCommandLine || !namesFile || p.param1.isEmpty())
+        return;
+    p.param1 = QDir::current().absoluteFilePath(p.param1);
+    p.parameters.insert(QStringLiteral("cmd_p1"), p.param1);
+}
+
+// Enough for any password; a longer first line is no password.
+constexpr qint64 kMaxPasswordLine = 4096;
+
+// "cmd_pw", else the first line of the file of "cmd_pw_file", else
+// KIVARA_CMD_PW for the program's own command line. False, with the error
+// set, when the password file cannot be read or holds no text.
+bool readPassword(CmdExecute_param& p, QString& password)
+{
+    password = p.password;
+    if (!password.isEmpty())
+        return true;
+    if (p.passwordFile.isEmpty()) {
+        if (p.startedFromCommandLine)
+            password = qEnvironmentVariable("KIVARA_CMD_PW");
+        return true;
+    }
+    QFile file(p.passwordFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        p.SetError(CCmdExecute::ERR_CMDFILENONTROVATO, p.passwordFile);
+        return false;
+    }
+    const QByteArray bytes = file.read(kMaxPasswordLine + 2);
+    const int end = bytes.indexOf('\n');
+    QByteArray line = end < 0 ? bytes : bytes.left(end);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    QTextCodec::ConverterState state;
+    const QString text
+        = QTextCodec::codecForName("UTF-8")->toUnicode(line.constData(), line.size(), &state);
+    if (line.size() > kMaxPasswordLine || line.contains('\0') || state.invalidChars > 0
+        || state.remainingChars > 0) {
+        p.SetError(CCmdExecute::ERR_CMDPARAMNONVALIDO, QStringLiteral("cmd_pw_file"));
+        return false;
+    }
+    password = text;
+    return true;
+}
+
+// Where a batch save writes: the document's file, or for a copy opened
+// without a name (from the temporary folder) the file the command named.
+QString saveTarget(const CmdExecute_param& p)
+{
+    const QString nome = p.document->GetNomeFile();
+    if (!nome.isEmpty() || p.fileName.isEmpty())
+        return nome;
+    return QFileInfo(p.fileName).absoluteFilePath();
 }
 
 } // namespace
@@ -102,6 +183,7 @@ void CCmdExecute::Execute(CmdExecute_param& p)
         p.handled = true;
         p.SetError(ERR_CMDCOMANDONONVALIDO, p.command);
     } else {
+        resolveOutputFile(p);
         if (!p.fileName.isEmpty())
             findDocument(p);
         if (p.document && !p.table.isEmpty()) {
@@ -114,8 +196,15 @@ void CCmdExecute::Execute(CmdExecute_param& p)
         }
         if (p.document && !p.handled)
             Execute_Cartella(p);
+        // A query that answers nothing would leave a script guessing.
+        if (isQuery(p.command) && !p.handled && p.errorCode == ERR_NONE && p.document)
+            p.SetError(ERR_CMDPARAMNONVALIDO, QStringLiteral("cmd_table"));
     }
 
+    if (p.startedFromCommandLine && isQuery(p.command) && p.errorCode == ERR_NONE)
+        writeLines(
+            p.answer.endsWith(QLatin1String("\r\n")) ? p.answer : p.answer + QLatin1String("\r\n"),
+            stdout);
     if (!p.logFile.isEmpty())
         writeLogFile(p);
     else if (p.startedFromCommandLine)
@@ -135,6 +224,8 @@ void CCmdExecute::Execute(CmdExecute_param& p)
     if (messages)
         messages->SetCmdMode(false);
     m_lastParameters = p;
+    m_lastParameters.password.clear();
+    m_lastParameters.parameters.remove(QStringLiteral("cmd_pw"));
 }
 
 void CCmdExecute::findDocument(CmdExecute_param& p)
@@ -146,26 +237,46 @@ void CCmdExecute::findDocument(CmdExecute_param& p)
     }
     const bool apri = p.command == QLatin1String("file_open");
     const bool mostra = p.param1 != QLatin1String("noshow");
+    // By the exact path only: a similar name would let a command change
+    // another book ("a.ac2" is part of "data.ac2").
     p.document = mgr->TrovaCartellaDaNomeFile(p.fileName, false);
     if (p.document) {
         if (mostra)
             m_documentsToShow.append(p.document);
         return;
     }
-    if (!apri)
-        p.document = mgr->TrovaCartellaDaNomeFile(p.fileName, true);
-    if (!p.document && (apri || p.startedFromCommandLine)) {
-        // Never a dialog in a batch run: nobody would answer it.
-        const bool interattivo = !p.cmdMode;
-        p.document = mgr->LeggiDaFile(
-            p.fileName, p.password, interattivo, interattivo, false, false, true);
+    if (apri || p.startedFromCommandLine) {
         if (apri)
             p.handled = true;
+        QString password;
+        if (!readPassword(p, password))
+            return;
+        p.document = openDocument(p, password);
         if (p.document && (!p.exitAfterCommand || (apri && mostra)))
             m_documentsToShow.append(p.document);
     }
     if (!p.document)
         p.SetError(ERR_CMDFILENONTROVATO, p.fileName);
+}
+
+KivCartella* CCmdExecute::openDocument(CmdExecute_param& p, const QString& password)
+{
+    KivCartMgr* mgr = ToolMgr::cartMgr;
+    const bool interattivo = !p.cmdMode;
+    if (interattivo || !password.isEmpty())
+        return mgr->LeggiDaFile(p.fileName, password, interattivo, interattivo, false, false, true);
+    // Nobody answers a password question in a batch run: a protected book
+    // without a password is refused at once instead of asking.
+    KivCartella* document
+        = mgr->LeggiDaFile(p.fileName, QString(), false, false, false, false, false);
+    if (document && !document->GetDatiBase().password.isEmpty()) {
+        mgr->RilasciaKivCartella(document, false);
+        if (ToolMgr::msgMgr)
+            ToolMgr::msgMgr->Aggiungi(
+                AppMsg(AppMsg::ERR_PASSWORDERRATA, -1), static_cast<KivCartella*>(nullptr));
+        return nullptr;
+    }
+    return document;
 }
 
 void CCmdExecute::Execute_Cartella(CmdExecute_param& p)
@@ -195,10 +306,7 @@ void CCmdExecute::Execute_Cartella(CmdExecute_param& p)
             p.SetError(ERR_CMDPARAMNONVALIDO, p.param1);
             return;
         }
-        const bool backup = ToolMgr::impostazioniBase && ToolMgr::impostazioniBase->CreateBackup;
-        const QString nome = nuovoNome ? p.param1 : document->GetNomeFile();
-        if (!document->SalvaInFile(nome, true, backup))
-            failedWrite(p, nome);
+        saveDocument(p, nuovoNome ? p.param1 : saveTarget(p));
         return;
     }
     if (c == QLatin1String("fileinfo")) {
@@ -237,11 +345,12 @@ void CCmdExecute::Execute_Cartella(CmdExecute_param& p)
     if (c == QLatin1String("export")) {
         p.handled = true;
         if (!p.unit && engine) {
-            if (!engine->ArchiviaParam(p))
-                failedWrite(p,
-                    ConvertTo_Parametri::GetTipoDaStringa(p.param2) == ConvertTo_Parametri::Nessuno
-                        ? p.param2
-                        : p.param1);
+            if (engine->ArchiviaParam(p) || p.errorCode != ERR_NONE)
+                return;
+            if (ConvertTo_Parametri::GetTipoDaStringa(p.param2) == ConvertTo_Parametri::Nessuno)
+                p.SetError(ERR_CMDPARAMNONVALIDO, p.param2);
+            else
+                failedWrite(p, p.param1.isEmpty() ? document->GetNomeFile() : p.param1);
         } else if (KDTabDati* table = p.GetTabDati()) {
             exportTable(p, *table);
         }
@@ -254,7 +363,7 @@ void CCmdExecute::exportTable(CmdExecute_param& p, KDTabDati& table)
 {
     const int formato = ConvertTo_Parametri::GetTipoDaStringa(p.param2);
     if (formato == ConvertTo_Parametri::Nessuno) {
-        failedWrite(p, p.param2);
+        p.SetError(ERR_CMDPARAMNONVALIDO, p.param2);
         return;
     }
     ConvertToSingolaTabella esportazione(&table, formato);
@@ -276,11 +385,12 @@ void CCmdExecute::exportTable(CmdExecute_param& p, KDTabDati& table)
 }
 
 // A save or export that wrote nothing is no success: the run ends with an
-// error a script can see, naming what was refused, unless one came first.
+// error a script can see, naming the file, unless one came first; the reason
+// is among the messages.
 void CCmdExecute::failedWrite(CmdExecute_param& p, const QString& target)
 {
     if (p.errorCode == ERR_NONE)
-        p.SetError(ERR_CMDPARAMNONVALIDO, target);
+        p.SetError(ERR_CMDFILENONSCRITTO, target);
 }
 
 void CCmdExecute::Execute_KivDataUnit(CmdExecute_param& p)
@@ -411,11 +521,12 @@ void CCmdExecute::Execute_CmdDeleteLines(CmdExecute_param& p)
     KDTabDati* table = p.GetTabDati();
     if (!p.document || !table)
         return;
-    const int prima = CStringNumero::ConvToi(p.param1) - 1;
+    // Compared before the step down, so that the smallest number cannot wrap.
+    const int riga = CStringNumero::ConvToi(p.param1);
     const int quante = CStringNumero::ConvToi(p.param2);
-    if (prima < 0 || prima >= table->GetNrRighe())
+    if (riga < 1 || riga > table->GetNrRighe())
         return;
-    p.document->TabDatiRigheDeleteConUndoEConNotify(table, prima, quante, true);
+    p.document->TabDatiRigheDeleteConUndoEConNotify(table, riga - 1, quante, true);
 }
 
 // Batch changes live only in the file: a run that exits afterwards saves.
@@ -423,9 +534,14 @@ void CCmdExecute::saveAfterBatchChange(CmdExecute_param& p)
 {
     if (!p.startedFromCommandLine || !p.exitAfterCommand || !p.document)
         return;
+    saveDocument(p, saveTarget(p));
+}
+
+void CCmdExecute::saveDocument(CmdExecute_param& p, const QString& fileName)
+{
     const bool backup = ToolMgr::impostazioniBase && ToolMgr::impostazioniBase->CreateBackup;
-    if (!p.document->SalvaInFile(p.document->GetNomeFile(), true, backup))
-        failedWrite(p, p.document->GetNomeFile());
+    if (fileName.isEmpty() || !p.document->SalvaInFile(fileName, true, backup))
+        failedWrite(p, fileName);
 }
 
 void CCmdExecute::Execute_GetLastError(CmdExecute_param& p)
@@ -456,6 +572,8 @@ QString CCmdExecute::GetErrorDescr(int code)
         return AppMsg(AppMsg::ERR_CMDCOLCONFRNONTROVATA, -1);
     case ERR_CMDVALORECONFRNONTROVATO:
         return AppMsg(AppMsg::ERR_CMDVALORECONFRNONTROVATO, -1);
+    case ERR_CMDFILENONSCRITTO:
+        return AppMsg(AppMsg::ERR_CMDFILENONSCRITTO, -1);
     default:
         return QString();
     }

@@ -23,6 +23,7 @@ public:
         ERR_CMDRIGANONTROVATA = 8,
         ERR_CMDCOLCONFRNONTROVATA = 9,
         ERR_CMDVALORECONFRNONTROVATO = 10,
+        ERR_CMDFILENONSCRITTO = 11,
     };
 
     CCmdExecute() = default;
@@ -31,7 +32,9 @@ public:
     // Runs the command of p; the outcome is in p (error code and text, answer,
     // handled flag) and in the documents to show. The error and the messages
     // go to the log file, or, for the program's own command line without
-    // one, to standard error.
+    // one, to standard error; there a query's answer also goes to standard
+    // output. A document is found by its exact path only. The password never
+    // reaches the log, the messages or the last parameters kept.
     void Execute(CmdExecute_param& p);
     // "get_lasterror": the answer is the last command's code, a tab, its error
     // text and two tabs.
@@ -70,6 +73,8 @@ public:
 
 private:
     void findDocument(CmdExecute_param& p);
+    static KivCartella* openDocument(CmdExecute_param& p, const QString& password);
+    static void saveDocument(CmdExecute_param& p, const QString& fileName);
     static void saveAfterBatchChange(CmdExecute_param& p);
     static void exportTable(CmdExecute_param& p, KDTabDati& table);
     static void failedWrite(CmdExecute_param& p, const QString& target);

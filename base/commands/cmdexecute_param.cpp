@@ -2,6 +2,7 @@
 
 #include "base/app/appmsg.h"
 #include "base/commands/ccmdexecute.h"
+#include "base/tables/contcampo.h"
 #include "base/tables/kdtabdati.h"
 
 namespace {
@@ -48,6 +49,7 @@ KDTabDati* CmdExecute_param::GetTabDati() const
 void CmdExecute_param::ExtractParameters_FromRunArg(const QStringList& args)
 {
     fileArguments.clear();
+    // A plain list rather than a field map, which holds 32700 fields at most.
     QStringList texts;
     for (const QString& arg : args) {
         // Tested on the argument as typed: a blank before the dash makes a file.
@@ -59,10 +61,34 @@ void CmdExecute_param::ExtractParameters_FromRunArg(const QStringList& args)
     readParameterTexts(texts);
 }
 
+void CmdExecute_param::ExtractParameters_FromString(const QString& text)
+{
+    QString blanks = text;
+    for (QChar& c : blanks) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    }
+    ContCampo fields;
+    fields.ConvFromString(blanks, QLatin1Char(' '), true);
+    ExtractParameters_FromContCampo(fields);
+}
+
+void CmdExecute_param::ExtractParameters_FromContCampo(const ContCampo& fields)
+{
+    QStringList texts;
+    const int last = fields.QueryMaxNcdUsed();
+    for (int ncd = 1; ncd <= last; ++ncd)
+        texts.append(fields.CampoDatiGetString(ncd));
+    readParameterTexts(texts);
+}
+
 void CmdExecute_param::readParameterTexts(const QStringList& texts)
 {
     for (const QString& raw : texts) {
         QString text = raw.trimmed();
+        // Runs of blanks leave empty fields, which name nothing.
+        if (text.isEmpty())
+            continue;
         if (text.startsWith(QLatin1Char('-')))
             text.remove(0, 1);
         const int equals = text.indexOf(QLatin1Char('='));
@@ -78,6 +104,7 @@ void CmdExecute_param::ExtractParameters_SetVariable()
     command = valueOf(parameters, "cmd");
     fileName = valueOf(parameters, "cmd_file");
     password = valueOf(parameters, "cmd_pw");
+    passwordFile = valueOf(parameters, "cmd_pw_file");
     table = valueOf(parameters, "cmd_table");
     column = valueOf(parameters, "cmd_column");
     row = valueOf(parameters, "cmd_row");
@@ -97,6 +124,29 @@ void CmdExecute_param::SetBoolFromOptions(const QString& options, QChar letter, 
         flag = true;
     if (options.contains(letter.toLower(), Qt::CaseSensitive))
         flag = false;
+}
+
+TriStateBool CmdExecute_param::GetBoolFromOptions(const QString& options, QChar letter)
+{
+    if (options.contains(letter.toUpper(), Qt::CaseSensitive))
+        return TriStateBool(true);
+    if (options.contains(letter.toLower(), Qt::CaseSensitive))
+        return TriStateBool(false);
+    return TriStateBool();
+}
+
+bool CmdExecute_param::IsKnownParameter(const QString& name)
+{
+    static const char* const known[] = { "cmd", "cmd_file", "cmd_pw", "cmd_pw_file", "cmd_table",
+        "cmd_column", "cmd_row", "cmd_p1", "cmd_p2", "cmd_p3", "log_file", "cmd_op", "cmd_exit",
+        "cmd_names", "nonetwork", "export_ss", "export_include", "export_op_html",
+        "export_op_excel", "export_op_xml", "export_op_txt", "export_use_param",
+        "export_include_ma", "export_include_mv", "export_include_mm" };
+    for (const char* key : known) {
+        if (name == QLatin1String(key))
+            return true;
+    }
+    return false;
 }
 
 void CmdExecute_param::SetError(int code, const QString& arg1, const QString& arg2)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "system/tristate.h"
+
 #include <QChar>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
+class ContCampo;
 class KDTabDati;
 class KivCartella;
 class KivDataUnit;
@@ -29,12 +32,22 @@ public:
     // argument that begins with "-" is a parameter "-name=value", every other
     // non-empty one a file to open.
     void ExtractParameters_FromRunArg(const QStringList& args);
+    // Parameters separated by blanks (tabs and line breaks count as blanks);
+    // double quotes group a value holding blanks, \" stands for a quote.
+    void ExtractParameters_FromString(const QString& text);
+    // One parameter text "-name=value" in each of fields 1, 2, 3 ...
+    void ExtractParameters_FromContCampo(const ContCampo& fields);
     // Copies the fixed keys of the parameters map into their members.
     void ExtractParameters_SetVariable();
 
     // The upper-case letter in the options sets the flag, the lower-case one
     // clears it (lower case wins); neither leaves it unchanged.
     static void SetBoolFromOptions(const QString& options, QChar letter, bool& flag);
+    // True for the upper-case letter (it wins here), false for the
+    // lower-case one alone, undefined for neither.
+    static TriStateBool GetBoolFromOptions(const QString& options, QChar letter);
+    // Whether a parameter name is one that the commands or the start-up read.
+    static bool IsKnownParameter(const QString& name);
 
     bool HasCommands() const { return !command.isEmpty(); }
     // The unit when it is a table, else null.
@@ -55,7 +68,10 @@ public:
     QString table; // "cmd_table"
     QString column; // "cmd_column"
     QString row; // "cmd_row"
-    QString password; // "cmd_pw"
+    // "cmd_pw": shown in the process list, so "cmd_pw_file" or the
+    // environment's KIVARA_CMD_PW are offered too. Never logged.
+    QString password;
+    QString passwordFile; // "cmd_pw_file": its first line is the password
     QString param1; // "cmd_p1"
     QString param2; // "cmd_p2"
     QString param3; // "cmd_p3"

@@ -11,7 +11,7 @@
 
 #include "kivapp/contbase/report/elementireport.h"
 #include "kivapp/contbase/report/ielementireport.h"
-#include "kivapp/contbase/report/tristate.h"
+#include "system/tristate.h"
 #include "kivapp/contbase/report/variabileflags.h"
 
 #include <QObject>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "kivapp/contbase/report/ireportitem.h"
-#include "kivapp/contbase/report/tristate.h"
+#include "system/tristate.h"
 
 #include <QList>
 

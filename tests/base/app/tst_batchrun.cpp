@@ -1,4 +1,6 @@
+#include "base/commands/ccmdexecute.h"
 #include "devtools/testregistry.h"
+#include "tests/support/itemsbook.h"
 #include "tests/support/managerfixture.h"
 
 #include <QCoreApplication>
@@ -19,11 +21,14 @@ struct BatchRun
     bool finished = false;
     int exitCode = -1;
     QString standardError;
+    QString standardOutput;
 };
 
 // The program itself, built beside the test runner, offscreen and without
-// standard input, as a script or a scheduler would start it.
-BatchRun runProgram(const QStringList& args)
+// standard input, as a script or a scheduler would start it. "-NAME" in
+// `environment` removes a variable, "NAME=value" sets one.
+BatchRun runProgram(const QStringList& args, const QStringList& environmentChanges = {},
+    const QString& workingFolder = QString())
 {
     BatchRun run;
     const QString program
@@ -31,8 +36,18 @@ BatchRun runProgram(const QStringList& args)
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("KIVARA_CMD_PW"));
+    for (const QString& change : environmentChanges) {
+        if (change.startsWith(QLatin1Char('-')))
+            environment.remove(change.mid(1));
+        else
+            environment.insert(
+                change.section(QLatin1Char('='), 0, 0), change.section(QLatin1Char('='), 1));
+    }
     process.setProcessEnvironment(environment);
     process.setStandardInputFile(QProcess::nullDevice());
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(workingFolder);
     process.start(program, args);
     if (!process.waitForStarted(kRunBoundMs))
         return run;
@@ -45,6 +60,7 @@ BatchRun runProgram(const QStringList& args)
     run.finished = process.exitStatus() == QProcess::NormalExit;
     run.exitCode = process.exitCode();
     run.standardError = QString::fromUtf8(process.readAllStandardError());
+    run.standardOutput = QString::fromUtf8(process.readAllStandardOutput());
     return run;
 }
 
@@ -54,7 +70,19 @@ QString fileText(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-const char kUnknownOption[] = "Unknown command-line option: bogusopt";
+// The rows of the Items table as the program reads the file now, by a
+// batch query of this process; -1 when it cannot be read.
+int itemRows(const QString& book, const QString& password)
+{
+    CmdExecute_param p;
+    p.ExtractParameters_FromRunArg({ "-cmd=get_tableinfo", "-cmd_file=" + book, "-cmd_table=Items",
+        "-cmd_pw=" + password, "-cmd_exit=1" });
+    p.startedFromCommandLine = true;
+    CCmdExecute().Execute(p);
+    if (p.errorCode != 0)
+        return -1;
+    return p.answer.section(QLatin1String("\r\n"), 0, 0).section(QLatin1Char('\t'), 1).toInt();
+}
 
 } // namespace
 
@@ -66,6 +94,8 @@ private slots:
     void initTestCase();
     void badOptionWithCommand_data();
     void badOptionWithCommand();
+    void commandTable_data();
+    void commandTable();
     void importWithRefusedValuesFailsAndSaysWhere();
 };
 
@@ -83,7 +113,7 @@ void BatchRunTest::badOptionWithCommand_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("errorText");
 
-    const QStringList missingFile { "-cmd=file_open", "-cmd_file=missing.ac2" };
+    const QStringList missingFile { "-cmd=file_open", "-cmd_file=missing.ac2", "-cmd_exit=1" };
     const QString notFound = QStringLiteral("005: COMMAND ERROR:File not found: missing.ac2");
     // "%dir" is a fresh temporary folder.
     QTest::newRow("log file") << missingFile << "%dir/run.log" << 1 << notFound;
@@ -91,11 +121,17 @@ void BatchRunTest::badOptionWithCommand_data()
     QTest::newRow("log file that cannot be written")
         << missingFile << "%dir/no such folder/run.log" << 1 << notFound;
     QTest::newRow("command without error")
-        << QStringList { "-cmd=set_language", "-cmd_p1=en" } << "%dir/run.log" << 0 << "";
+        << QStringList { "-cmd=set_language", "-cmd_p1=en", "-cmd_exit=1" } << "%dir/run.log" << 0
+        << "";
+    // Misspelt options used to be passed over: the run went on without them.
+    QTest::newRow("unknown option")
+        << QStringList { "-bogusopt=3", "-cmd=set_language", "-cmd_p1=en", "-cmd_exit=1" }
+        << "%dir/run.log" << 1 << "";
+    QTest::newRow("misspelt exit, no window waits")
+        << QStringList { "-cmd=set_language", "-cmd_p1=en", "-cmd_exti=1" } << "%dir/run.log" << 1
+        << "";
 }
 
-// An unknown option used to raise a modal box before the command ran, and
-// offscreen the run waited for ever.
 void BatchRunTest::badOptionWithCommand()
 {
     QFETCH(QStringList, command);
@@ -106,8 +142,7 @@ void BatchRunTest::badOptionWithCommand()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     log.replace(QLatin1String("%dir"), dir.path());
-    QStringList args { QStringLiteral("-bogusopt=3") };
-    args << command << QStringLiteral("-cmd_exit=1");
+    QStringList args = command;
     if (!log.isEmpty())
         args << QStringLiteral("-log_file=") + log;
 
@@ -115,17 +150,24 @@ void BatchRunTest::badOptionWithCommand()
     QVERIFY2(run.finished, "the batch run did not end by itself");
     QCOMPARE(run.exitCode, exitCode);
 
-    // The error first, then every message, each line ending in CR LF.
-    QString expected;
-    if (!errorText.isEmpty())
-        expected += errorText + QLatin1String("\r\n");
-    expected += QLatin1String(kUnknownOption) + QLatin1String("\r\n");
+    QStringList unknown;
+    for (const QString& arg : command) {
+        const QString name = arg.mid(1).section(QLatin1Char('='), 0, 0);
+        if (name == QLatin1String("bogusopt") || name == QLatin1String("cmd_exti"))
+            unknown << QStringLiteral("Unknown command-line option: ") + name;
+    }
+    if (!unknown.isEmpty()) {
+        // Nothing runs: no log, only the options named on standard error.
+        QVERIFY(!QFile::exists(log));
+        QCOMPARE(run.standardError, unknown.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        return;
+    }
 
+    const QString expected = errorText.isEmpty() ? QString() : errorText + QLatin1String("\r\n");
     const bool logWritable = !log.isEmpty() && !log.contains(QLatin1String("no such folder"));
     if (logWritable) {
         QCOMPARE(fileText(log), expected);
-        QVERIFY2(!run.standardError.contains(QLatin1String(kUnknownOption)),
-            qPrintable(run.standardError));
+        QVERIFY2(run.standardError.isEmpty(), qPrintable(run.standardError));
         return;
     }
     // Without a log file, or with one that cannot be written, standard error
@@ -139,6 +181,161 @@ void BatchRunTest::badOptionWithCommand()
                      QStringLiteral("The log file %1 could not be written").arg(log)),
             qPrintable(run.standardError));
     }
+}
+
+void BatchRunTest::commandTable_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<int>("exitCode");
+    // The log's first lines, and the answer on standard output.
+    QTest::addColumn<QStringList>("logStart");
+    QTest::addColumn<QString>("output");
+    // The rows of the book afterwards; -1: the file is unchanged byte for byte.
+    QTest::addColumn<int>("rows");
+
+    // "%book" a book of 3 rows, "%accented" the same under an accented name,
+    // "%protected" one with a password, "%temp" one in the temporary folder,
+    // "%pw" a file holding the password, "%plain" a file that is no folder,
+    // "%dir" the books' folder; "%work" (the working folder) holds a file
+    // of rows "rows.txt".
+    const QString table = QStringLiteral("-cmd_table=Items");
+    QTest::newRow("open an accented name")
+        << QStringList { "-cmd=file_open", "-cmd_file=%accented" } << QStringList() << 0
+        << QStringList() << "" << -1;
+    QTest::newRow("query answers on standard output")
+        << QStringList { "-cmd=get_cell", "-cmd_file=%book", table, "-cmd_column=Account",
+               "-cmd_row=2" }
+        << QStringList() << 0 << QStringList { "1001" } << "1001\n"
+        << -1;
+    QTest::newRow("table information")
+        << QStringList { "-cmd=get_tableinfo", "-cmd_file=%accented", table } << QStringList() << 0
+        << QStringList { "LineCount\t3", "FieldCount\t2" }
+        << "LineCount\t3\nFieldCount\t2\nTableNameXml\tItems\nTableName\tItems\nTableHeader\tItems"
+           "\n"
+        << -1;
+    QTest::newRow("query without a table")
+        << QStringList { "-cmd=get_line", "-cmd_file=%book", "-cmd_row=1" } << QStringList() << 1
+        << QStringList { "004: COMMAND ERROR:Parameter not valid: cmd_table" } << "" << -1;
+    QTest::newRow("row not found")
+        << QStringList { "-cmd=get_line", "-cmd_file=%book", table, "-cmd_row=+99999999999" }
+        << QStringList() << 1 << QStringList { "008: COMMAND ERROR:Row not found" } << "" << -1;
+    QTest::newRow("protected, no password")
+        << QStringList { "-cmd=get_tableinfo", "-cmd_file=%protected", table } << QStringList() << 1
+        << QStringList { "005: COMMAND ERROR:File not found: %protected", "Invalid password" } << ""
+        << -1;
+    QTest::newRow("protected, password file") << QStringList { "-cmd=deletelines",
+        "-cmd_file=%protected", "-cmd_pw_file=%pw", table, "-cmd_p1=1" }
+                                              << QStringList() << 0 << QStringList() << "" << 2;
+    QTest::newRow("protected, environment")
+        << QStringList { "-cmd=deletelines", "-cmd_file=%protected", table, "-cmd_p1=1",
+               "-cmd_p2=2" }
+        << QStringList { "KIVARA_CMD_PW=Secret7" } << 0 << QStringList() << "" << 1;
+    QTest::newRow("delete rows of the accented book")
+        << QStringList { "-cmd=deletelines", "-cmd_file=%accented", table, "-cmd_p1=3" }
+        << QStringList() << 0 << QStringList() << "" << 2;
+    QTest::newRow("import, relative to the working folder")
+        << QStringList { "-cmd=import", "-cmd_file=%book", table, "-cmd_p1=rows.txt" }
+        << QStringList() << 0 << QStringList() << "" << 5;
+    QTest::newRow("book in the temporary folder saved where named")
+        << QStringList { "-cmd=deletelines", "-cmd_file=%temp", table, "-cmd_p1=1" }
+        << QStringList() << 0 << QStringList() << "" << 2;
+    QTest::newRow("save as into a missing folder")
+        << QStringList { "-cmd=file_saveas", "-cmd_file=%book", "-cmd_p1=%dir/missing/copy.ac2" }
+        << QStringList() << 1
+        << QStringList { "011: COMMAND ERROR:File not written: %dir/missing/copy.ac2" } << "" << -1;
+    QTest::newRow("export to a path that cannot be written")
+        << QStringList { "-cmd=export", "-cmd_file=%book", "-cmd_p2=jcsv",
+               "-cmd_p1=%plain/out.jcsv" }
+        << QStringList() << 1
+        << QStringList { "011: COMMAND ERROR:File not written: %plain/out.jcsv" } << "" << -1;
+    QTest::newRow("unknown export format")
+        << QStringList { "-cmd=export", "-cmd_file=%book", table, "-cmd_p2=csv", "-cmd_p1=x.csv" }
+        << QStringList() << 1 << QStringList { "004: COMMAND ERROR:Parameter not valid: csv" } << ""
+        << -1;
+    QTest::newRow("without cmd_exit, no window either")
+        << QStringList { "-cmd=deletelines", "-cmd_file=%book", table, "-cmd_p1=1", "%noexit" }
+        << QStringList() << 0 << QStringList() << "" << 2;
+    QTest::newRow("without a display")
+        << QStringList { "-cmd=get_cell", "-cmd_file=%book", table, "-cmd_column=Account",
+               "-cmd_row=Account=1002" }
+        << QStringList { "-DISPLAY", "-WAYLAND_DISPLAY", "-QT_QPA_PLATFORM" } << 0
+        << QStringList { "1002" } << "1002\n"
+        << -1;
+    QTest::newRow("very long file name")
+        << QStringList { "-cmd=file_open", "-cmd_file=" + QString(5000, QLatin1Char('x')) }
+        << QStringList() << 1
+        << QStringList { "005: COMMAND ERROR:File not found: " + QString(5000, QLatin1Char('x')) }
+        << "" << -1;
+}
+
+// The program as a script runs it, on books written here; the file on disk
+// changes only when the command saves.
+void BatchRunTest::commandTable()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, environment);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, logStart);
+    QFETCH(QString, output);
+    QFETCH(int, rows);
+
+    cartmgrtest::ManagerFixture f;
+    const QString book = f.doc(QStringLiteral("book.ac2"));
+    const QString accented
+        = f.doc(QString::fromUtf8("unittest/test_apri_file_con_éàè_accenti.ac2"));
+    const QString protectedBook = f.doc(QStringLiteral("protected.ac2"));
+    const QString temp = QDir(f.tmp).filePath(QStringLiteral("temp.ac2"));
+    QVERIFY(itemsbook::writeItemsBook(book, 3));
+    QVERIFY(itemsbook::writeItemsBook(accented, 3));
+    QVERIFY(itemsbook::writeItemsBook(protectedBook, 3, QStringLiteral("Secret7")));
+    QVERIFY(itemsbook::writeItemsBook(temp, 3));
+    const QString pw = f.doc(QStringLiteral("pw.txt"));
+    QVERIFY(cartmgrtest::writeBytes(pw, "Secret7\n"));
+    const QString plain = f.doc(QStringLiteral("plain"));
+    QVERIFY(cartmgrtest::writeBytes(plain, "x"));
+    const QString work = f.doc(QStringLiteral("work"));
+    QVERIFY(QDir().mkpath(work));
+    QVERIFY(cartmgrtest::writeBytes(QDir(work).filePath(QStringLiteral("rows.txt")),
+        "Account\tDate\n5000\t20260301\n5001\t20260302\n"));
+    const QString log = f.doc(QStringLiteral("run.log"));
+
+    const auto place = [&](QString text) {
+        return text.replace(QLatin1String("%book"), book)
+            .replace(QLatin1String("%accented"), accented)
+            .replace(QLatin1String("%protected"), protectedBook)
+            .replace(QLatin1String("%temp"), temp)
+            .replace(QLatin1String("%pw"), pw)
+            .replace(QLatin1String("%plain"), plain)
+            .replace(QLatin1String("%dir"), f.docs);
+    };
+    const bool exit = args.removeAll(QStringLiteral("%noexit")) == 0;
+    QString target;
+    for (QString& arg : args) {
+        arg = place(arg);
+        if (arg.startsWith(QLatin1String("-cmd_file=")))
+            target = arg.mid(10);
+    }
+    args << "-log_file=" + log;
+    if (exit)
+        args << QStringLiteral("-cmd_exit=1");
+    const QByteArray before = cartmgrtest::readBytes(target);
+
+    const BatchRun run = runProgram(args, environment, work);
+    QVERIFY2(run.finished, "the batch run did not end by itself");
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.standardOutput, output);
+    const QStringList lines = fileText(log).split(QLatin1String("\r\n"));
+    for (int i = 0; i < logStart.size(); ++i)
+        QCOMPARE(lines.value(i), place(logStart.at(i)));
+    for (const QString& text : { fileText(log), run.standardError, run.standardOutput })
+        QVERIFY2(!text.contains(QLatin1String("Secret7")), qPrintable(text));
+
+    if (rows < 0)
+        QCOMPARE(cartmgrtest::readBytes(target), before);
+    else
+        QCOMPARE(itemRows(target, target == protectedBook ? QStringLiteral("Secret7") : QString()),
+            rows);
 }
 
 // A batch import used to store what it could cut out of each value, say
@@ -155,10 +352,10 @@ void BatchRunTest::importWithRefusedValuesFailsAndSaysWhere()
         QVERIFY(writeDocumentFile(*libro, book));
     }
     const QString rows = f.doc(QStringLiteral("rows.txt"));
-    QVERIFY(cartmgrtest::writeBytes(rows,
-        "Date\tDescription\tAmount\n2017-03-01\tfine\t10\n2017-03-02\tcut\t12x.5\n"));
-    const BatchRun run = runProgram({ "-cmd=import", "-cmd_file=" + book,
-        "-cmd_table=Transactions", "-cmd_p1=" + rows, "-cmd_exit=1" });
+    QVERIFY(cartmgrtest::writeBytes(
+        rows, "Date\tDescription\tAmount\n2017-03-01\tfine\t10\n2017-03-02\tcut\t12x.5\n"));
+    const BatchRun run = runProgram({ "-cmd=import", "-cmd_file=" + book, "-cmd_table=Transactions",
+        "-cmd_p1=" + rows, "-cmd_exit=1" });
     QVERIFY2(run.finished, "the batch run did not end by itself");
     QVERIFY2(run.exitCode != 0, qPrintable(run.standardError));
     QVERIFY2(run.standardError.contains(QStringLiteral(

@@ -7,7 +7,6 @@
 #include "base/app/waittool.h"
 #include "base/commands/strufindreplace.h"
 #include "base/prompt/imainwindow.h"
-#include "base/prompt/imessageprompt.h"
 #include "base/storage/kivcartmgr.h"
 #include "devtools/testregistry.h"
 #include "platform/applicationfolders.h"
@@ -33,18 +32,6 @@
 #include <vector>
 
 namespace {
-
-// Counts the message boxes that would have been shown.
-class CountingPrompt : public IMessagePrompt
-{
-public:
-    bool ShowMessage(const TipoMessaggio&) override
-    {
-        ++count;
-        return false;
-    }
-    int count = 0;
-};
 
 // Runs Esegui with arguments; the event loop ends as soon as it starts.
 struct Run
@@ -144,7 +131,8 @@ private slots:
     void noNetworkOption();
     void commandWithExit_data();
     void commandWithExit();
-    void commandWithoutExitOpensWindow();
+    void commandWithoutExitEndsWithoutWindow_data();
+    void commandWithoutExitEndsWithoutWindow();
     void normalEndRemovesNetworkKeys();
     void messagesAndProgress();
     void applicationsFolder_data();
@@ -438,22 +426,24 @@ void StartupTest::commandWithExit()
     QCOMPARE(run.windowsMade, 0);
 }
 
-void StartupTest::commandWithoutExitOpensWindow()
+void StartupTest::commandWithoutExitEndsWithoutWindow_data()
 {
-    Pr2App* app = nullptr;
-    const Run run = runProgram({ "-cmd=get_lasterror", "-no_such_option" }, &app);
-    QCOMPARE(run.result, 0);
-    QCOMPARE(run.windowsMade, 1);
-    QVERIFY(run.windowShown);
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("result");
+    QTest::newRow("no error") << QStringList { "-cmd=get_lasterror" } << 0;
+    QTest::newRow("misspelt exit") << QStringList { "-cmd=get_lasterror", "-cmd_exti=1" } << 4;
+    QTest::newRow("unknown option") << QStringList { "-cmd=get_lasterror", "-no_such_option" } << 4;
+}
+
+// A window after a batch command would hold up the script that started it.
+void StartupTest::commandWithoutExitEndsWithoutWindow()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, result);
+    const Run run = runProgram(args);
+    QCOMPARE(run.result, result);
+    QCOMPARE(run.windowsMade, 0);
     QVERIFY(run.mainWindowCleared);
-    // The command ran without a box; once the window is there a message shows
-    // again, also after a command that leaves no log.
-    auto prompt = std::make_unique<CountingPrompt>();
-    CountingPrompt* shown = prompt.get();
-    ToolMgr::msgMgr->SetMessagePrompt(std::move(prompt));
-    ToolMgr::msgMgr->Aggiungi(QStringLiteral("after the command"), nullptr);
-    QCOMPARE(shown->count, 1);
-    delete app;
 }
 
 void StartupTest::normalEndRemovesNetworkKeys()

@@ -4,37 +4,20 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "devtools/testregistry.h"
+#include "tests/support/itemsbook.h"
 #include "tests/support/managerfixture.h"
 #include "tests/support/regionalsetup.h"
 
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-enum : int { NcdAccount = 10, NcdDate = 11, IdItems = 9001 };
-
-// A double-entry file with a user table "Items" (Account, Date) holding
-// `rows` rows, account 1000 + i dated 2026-01-(i+1).
-bool writeBook(const QString& path, int rows)
-{
-    DocumentBuilder builder;
-    builder.programEngine().table(IdItems, QStringLiteral("Items"));
-    for (int i = 0; i < rows; ++i)
-        builder.row({ { NcdAccount, QString::number(1000 + i) },
-            { NcdDate, QStringLiteral("202601%1").arg(i + 1, 2, 10, QLatin1Char('0')) } });
-    std::unique_ptr<KivCartella> libro = builder.build();
-    if (!libro)
-        return false;
-    KDTabDati* tabella = libro->GetTabDati(IdItems);
-    TipoColonna conto(QStringLiteral("Account"), NcdAccount, TipoDefCampo(TVC_TESTO), 300);
-    conto.SetIntestazione1(QStringLiteral("Account number"));
-    tabella->AppendColonna(conto);
-    tabella->AppendColonna(
-        TipoColonna(QStringLiteral("Date"), NcdDate, TipoDefCampo(TVC_DATA), 300));
-    tabella->SetVisibile(true);
-    return writeDocumentFile(*libro, path);
-}
+using itemsbook::IdItems;
+using itemsbook::writeItemsBook;
 
 CmdExecute_param command(const QStringList& args)
 {
@@ -59,6 +42,14 @@ private slots:
     void exportFormats();
     void importAndExportOneTable();
     void importTakesOnlyWholeValues();
+    void documentFoundByExactPathOnly_data();
+    void documentFoundByExactPathOnly();
+    void protectedBook_data();
+    void protectedBook();
+    void fileNotWrittenKeepsOldFile_data();
+    void fileNotWrittenKeepsOldFile();
+    void saveOfUnnamedCopyWritesNamedFile();
+    void relativeOutputMeansCurrentFolder();
 };
 
 void CCmdExecuteDocumentTest::tableQueries_data()
@@ -87,8 +78,9 @@ void CCmdExecuteDocumentTest::tableQueries_data()
         "-cmd_row=Nope=1" } << "" << 9 << "009: COMMAND ERROR:Comparison column not found";
     QTest::newRow("unknown column") << QStringList { cell, table, "-cmd_column=Nope", "-cmd_row=1" }
                                     << "" << 7 << "007: COMMAND ERROR:Column not found: Nope";
-    QTest::newRow("no table, no answer")
-        << QStringList { cell, column, "-cmd_row=1" } << "" << 0 << "";
+    // A query that answers nothing says so.
+    QTest::newRow("no table") << QStringList { cell, column, "-cmd_row=1" } << "" << 4
+                              << "004: COMMAND ERROR:Parameter not valid: cmd_table";
     QTest::newRow("unknown table") << QStringList { cell, "-cmd_table=Nope", column, "-cmd_row=1" }
                                    << "" << 6 << "006: COMMAND ERROR:Table not found: Nope";
     QTest::newRow("table info")
@@ -113,7 +105,7 @@ void CCmdExecuteDocumentTest::tableQueries()
     QFETCH(QString, errorText);
     cartmgrtest::ManagerFixture f;
     const QString path = f.doc(QStringLiteral("book.ac2"));
-    QVERIFY(writeBook(path, 12));
+    QVERIFY(writeItemsBook(path, 12));
     CmdExecute_param p = command(args << "-cmd_file=" + path << "-cmd_exit=1");
     CCmdExecute executor;
     executor.Execute(p);
@@ -135,7 +127,7 @@ void CCmdExecuteDocumentTest::openAndCloseInBatchRun()
 {
     cartmgrtest::ManagerFixture f;
     const QString path = f.doc(QStringLiteral("book é à.ac2"));
-    QVERIFY(writeBook(path, 2));
+    QVERIFY(writeItemsBook(path, 2));
 
     CmdExecute_param open = command({ "-cmd=file_open", "-cmd_file=" + path, "-cmd_exit=1" });
     CCmdExecute executor;
@@ -168,7 +160,7 @@ void CCmdExecuteDocumentTest::saveAsKeepsRowsAndMissingTableSavesNothing()
     cartmgrtest::ManagerFixture f;
     const QString path = f.doc(QStringLiteral("book.ac2"));
     const QString copy = f.doc(QStringLiteral("copy.ac2"));
-    QVERIFY(writeBook(path, 3));
+    QVERIFY(writeItemsBook(path, 3));
     CCmdExecute executor;
 
     CmdExecute_param noName = command({ "-cmd=file_saveas", "-cmd_file=" + path, "-cmd_exit=1" });
@@ -196,7 +188,7 @@ void CCmdExecuteDocumentTest::deleteLines()
 {
     cartmgrtest::ManagerFixture f;
     const QString path = f.doc(QStringLiteral("book.ac2"));
-    QVERIFY(writeBook(path, 4));
+    QVERIFY(writeItemsBook(path, 4));
     CCmdExecute executor;
     const auto accounts = [&]() {
         QStringList conti;
@@ -228,7 +220,7 @@ void CCmdExecuteDocumentTest::exportFormats()
     cartmgrtest::ManagerFixture f;
     const QString path = f.doc(QStringLiteral("book.ac2"));
     const QString jcsv = f.doc(QStringLiteral("book.jcsv"));
-    QVERIFY(writeBook(path, 2));
+    QVERIFY(writeItemsBook(path, 2));
     CCmdExecute executor;
 
     CmdExecute_param csv = command({ "-cmd=export", "-cmd_file=" + path, "-cmd_p2=csv",
@@ -249,7 +241,8 @@ void CCmdExecuteDocumentTest::exportFormats()
             args << table;
         CmdExecute_param unwritable = command(args);
         executor.Execute(unwritable);
-        QCOMPARE(unwritable.errorCode, int(CCmdExecute::ERR_CMDPARAMNONVALIDO));
+        QCOMPARE(unwritable.errorCode, int(CCmdExecute::ERR_CMDFILENONSCRITTO));
+        QCOMPARE(unwritable.errorText, "011: COMMAND ERROR:File not written: " + nowhere);
         QVERIFY(!QFile::exists(nowhere));
     }
 
@@ -269,7 +262,7 @@ void CCmdExecuteDocumentTest::importAndExportOneTable()
 {
     cartmgrtest::ManagerFixture f;
     const QString path = f.doc(QStringLiteral("book.ac2"));
-    QVERIFY(writeBook(path, 2));
+    QVERIFY(writeItemsBook(path, 2));
     const QString rows = f.doc(QStringLiteral("rows.txt"));
     QVERIFY(cartmgrtest::writeBytes(rows, "Account\tDate\n5000\t20260301\n5001\t20260302\n"));
     CCmdExecute executor;
@@ -331,7 +324,8 @@ void CCmdExecuteDocumentTest::importTakesOnlyWholeValues()
     const QStringList expected {
         "Column not found: Bogus",
         "[Transactions: Row 3, Column Amount] \"12x.5\" Must be a numeric value (rows.txt, line 3)",
-        "[Transactions: Row 5, Column Amount] \"2017-03-04\" Must be a numeric value (rows.txt, line 5)",
+        "[Transactions: Row 5, Column Amount] \"2017-03-04\" Must be a numeric value (rows.txt, "
+        "line 5)",
         "[Transactions: Row 6, Column Date] \"2017-13-05\" Invalid date (rows.txt, line 6)",
         "[Transactions: Row 6, Column Amount] \"12.3456\" Imported as \"12.35\" (rows.txt, line 6)",
         "[Transactions: Row 6] \"extra\" Column not found (rows.txt, line 6)",
@@ -342,30 +336,244 @@ void CCmdExecuteDocumentTest::importTakesOnlyWholeValues()
 
     // What was taken is stored as written; the rows stay, without the
     // values refused.
-    const QList<QPair<QString, QString>> cells {
-        { "Doc=1", "20170301" }, { "Doc=2", "20170302" }, { "Doc=3", "20170303" },
-        { "Doc=4", "20170304" }, { "Doc=5", "" } };
+    const QList<QPair<QString, QString>> cells { { "Doc=1", "20170301" }, { "Doc=2", "20170302" },
+        { "Doc=3", "20170303" }, { "Doc=4", "20170304" }, { "Doc=5", "" } };
     const QStringList amounts { "1234.50", "", "1234.50", "", "12.35" };
     for (int i = 0; i < cells.size(); ++i) {
         for (const QString& column : { QStringLiteral("Date"), QStringLiteral("Amount") }) {
-            CmdExecute_param get = command({ "-cmd=get_cell", "-cmd_file=" + path,
-                "-cmd_table=Transactions", "-cmd_column=" + column, "-cmd_row=" + cells.at(i).first,
-                "-cmd_exit=1" });
+            CmdExecute_param get
+                = command({ "-cmd=get_cell", "-cmd_file=" + path, "-cmd_table=Transactions",
+                    "-cmd_column=" + column, "-cmd_row=" + cells.at(i).first, "-cmd_exit=1" });
             executor.Execute(get);
             QCOMPARE(get.errorCode, 0);
-            QCOMPARE(get.answer,
-                column == QLatin1String("Date") ? cells.at(i).second : amounts.at(i));
+            QCOMPARE(
+                get.answer, column == QLatin1String("Date") ? cells.at(i).second : amounts.at(i));
         }
     }
 
     // The same file written whole imports without a word.
-    QVERIFY(cartmgrtest::writeBytes(rows,
-        "Date\tDoc\tAmount\n2017-03-01\t6\t10\n20170302\t7\t0.5\n01.02.2017\t8\t1'000\n"));
+    QVERIFY(cartmgrtest::writeBytes(
+        rows, "Date\tDoc\tAmount\n2017-03-01\t6\t10\n20170302\t7\t0.5\n01.02.2017\t8\t1'000\n"));
     CmdExecute_param clean = command({ "-cmd=import", "-cmd_file=" + path,
         "-cmd_table=Transactions", "-cmd_p1=" + rows, "-log_file=" + log, "-cmd_exit=1" });
     executor.Execute(clean);
     const QString cleanLog = QString::fromUtf8(cartmgrtest::readBytes(log));
     QVERIFY2(clean.errorCode == 0 && cleanLog.isEmpty(), qPrintable(cleanLog));
+}
+
+void CCmdExecuteDocumentTest::documentFoundByExactPathOnly_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::newRow("part of the name") << "a.ac2";
+    QTest::newRow("name without extension") << "data";
+    QTest::newRow("other folder") << "sub/data.ac2";
+}
+
+// A similar name used to find another open book, which the command then
+// changed.
+void CCmdExecuteDocumentTest::documentFoundByExactPathOnly()
+{
+    QFETCH(QString, given);
+    cartmgrtest::ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("data.ac2"));
+    QVERIFY(writeItemsBook(path, 3));
+    KivCartella* open = f.mgr->LeggiDaFile(path, QString(), false);
+    QVERIFY(open);
+    CmdExecute_param p;
+    p.ExtractParameters_FromRunArg(
+        { "-cmd=deletelines", "-cmd_file=" + f.doc(given), "-cmd_table=Items", "-cmd_p1=1" });
+    CCmdExecute executor;
+    executor.Execute(p);
+    QCOMPARE(p.errorCode, int(CCmdExecute::ERR_CMDFILENONTROVATO));
+    QCOMPARE(open->GetTabDati(IdItems)->GetNrRighe(), 3);
+
+    CmdExecute_param exact;
+    exact.ExtractParameters_FromRunArg(
+        { "-cmd=get_tableinfo", "-cmd_file=" + path, "-cmd_table=Items", "-cmd_p1=noshow" });
+    executor.Execute(exact);
+    QCOMPARE(exact.errorCode, 0);
+    QCOMPARE(exact.document, open);
+    QCOMPARE(f.mgr->RilasciaKivCartella(open, false), 1);
+    f.mgr->RilasciaKivCartella(open, false);
+}
+
+void CCmdExecuteDocumentTest::protectedBook_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("passwordFile");
+    QTest::addColumn<QByteArray>("environment");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("errorText");
+    QTest::addColumn<bool>("invalidPassword");
+    const QString notFound = QStringLiteral("005: COMMAND ERROR:File not found: %book");
+    // "%pw" is the password file, "%book" the book.
+    QTest::newRow("on the command line")
+        << QStringList { "-cmd_pw=Secret7" } << QByteArray() << QByteArray() << 0 << "" << false;
+    QTest::newRow("none: refused at once")
+        << QStringList() << QByteArray() << QByteArray() << 5 << notFound << true;
+    QTest::newRow("wrong") << QStringList { "-cmd_pw=nope" } << QByteArray() << QByteArray() << 5
+                           << notFound << true;
+    QTest::newRow("first line of a file")
+        << QStringList { "-cmd_pw_file=%pw" } << QByteArray("Secret7\r\nsecond line\n")
+        << QByteArray() << 0 << "" << false;
+    QTest::newRow("empty file") << QStringList { "-cmd_pw_file=%pw" } << QByteArray("")
+                                << QByteArray() << 5 << notFound << true;
+    QTest::newRow("binary file") << QStringList { "-cmd_pw_file=%pw" }
+                                 << QByteArray("Sec\0ret7\xff", 9) << QByteArray() << 4
+                                 << "004: COMMAND ERROR:Parameter not valid: cmd_pw_file" << false;
+    QTest::newRow("missing file") << QStringList { "-cmd_pw_file=%dir/none.txt" } << QByteArray()
+                                  << QByteArray() << 5
+                                  << "005: COMMAND ERROR:File not found: %dir/none.txt" << false;
+    QTest::newRow("environment") << QStringList() << QByteArray() << QByteArray("Secret7") << 0
+                                 << "" << false;
+    QTest::newRow("command line before environment")
+        << QStringList { "-cmd_pw=nope" } << QByteArray() << QByteArray("Secret7") << 5 << notFound
+        << true;
+}
+
+void CCmdExecuteDocumentTest::protectedBook()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, passwordFile);
+    QFETCH(QByteArray, environment);
+    QFETCH(int, error);
+    QFETCH(QString, errorText);
+    QFETCH(bool, invalidPassword);
+    cartmgrtest::ManagerFixture f;
+    const QString book = f.doc(QStringLiteral("book.ac2"));
+    QVERIFY(writeItemsBook(book, 2, QStringLiteral("Secret7")));
+    const QString pw = f.doc(QStringLiteral("pw.txt"));
+    if (!passwordFile.isNull())
+        QVERIFY(cartmgrtest::writeBytes(pw, passwordFile));
+    const QString log = f.doc(QStringLiteral("run.log"));
+    for (QString& arg : args)
+        arg.replace(QLatin1String("%pw"), pw).replace(QLatin1String("%dir"), f.docs);
+    errorText.replace(QLatin1String("%book"), book).replace(QLatin1String("%dir"), f.docs);
+    if (!environment.isNull())
+        qputenv("KIVARA_CMD_PW", environment);
+    const auto unset = qScopeGuard([]() { qunsetenv("KIVARA_CMD_PW"); });
+
+    CmdExecute_param p = command(args << "-cmd=get_tableinfo"
+                                      << "-cmd_file=" + book << "-cmd_table=Items"
+                                      << "-log_file=" + log << "-cmd_exit=1");
+    CCmdExecute executor;
+    executor.Execute(p);
+    QCOMPARE(p.errorCode, error);
+    QCOMPARE(p.errorText, errorText);
+    // Nobody is asked in a batch run.
+    QVERIFY(f.prompt->Domande().isEmpty());
+    const QString written = QString::fromUtf8(cartmgrtest::readBytes(log));
+    if (error == 0)
+        QVERIFY2(written.startsWith(QLatin1String("LineCount\t2\r\n")), qPrintable(written));
+    else
+        QVERIFY2(written.startsWith(errorText + QLatin1String("\r\n")), qPrintable(written));
+    QCOMPARE(written.contains(QLatin1String("\r\nInvalid password\r\n")), invalidPassword);
+
+    CmdExecute_param last = command({ "-cmd=get_lasterror" });
+    executor.Execute(last);
+    for (const QString& kept : { written, last.answer, executor.lastParameters().password,
+             QStringList(executor.lastParameters().parameters.values()).join(QLatin1Char(' ')),
+             f.messageTexts().join(QLatin1Char(' ')) })
+        QVERIFY2(!kept.contains(QLatin1String("Secret7")) && !kept.contains(QLatin1String("nope")),
+            qPrintable(kept));
+}
+
+void CCmdExecuteDocumentTest::fileNotWrittenKeepsOldFile_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("target");
+    // "%dir" is the book's folder; "%file" a plain file used as a folder.
+    QTest::newRow("save as into a missing folder") << QStringList { "-cmd=file_saveas",
+        "-cmd_p1=%dir/missing/copy.ac2" } << "%dir/missing/copy.ac2";
+    QTest::newRow("export of the book") << QStringList { "-cmd=export", "-cmd_p2=jcsv",
+        "-cmd_p1=%file/out.jcsv" } << "%file/out.jcsv";
+    QTest::newRow("export of a table") << QStringList { "-cmd=export", "-cmd_table=Items",
+        "-cmd_p2=html", "-cmd_p1=%file/out.html" }
+                                       << "%file/out.html";
+    QTest::newRow("save after deleting rows")
+        << QStringList { "-cmd=deletelines", "-cmd_table=Items", "-cmd_p1=1", "%gone" }
+        << "%dir/book.ac2";
+    QTest::newRow("save in place") << QStringList { "-cmd=file_save", "%gone" } << "%dir/book.ac2";
+}
+
+// Root writes into read-only folders, so the folder that cannot take the
+// file is one that is no folder any more.
+void CCmdExecuteDocumentTest::fileNotWrittenKeepsOldFile()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, target);
+    cartmgrtest::ManagerFixture f;
+    const QString folder = f.doc(QStringLiteral("books"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString book = QDir(folder).filePath(QStringLiteral("book.ac2"));
+    QVERIFY(writeItemsBook(book, 3));
+    const QString plainFile = f.doc(QStringLiteral("plain"));
+    QVERIFY(cartmgrtest::writeBytes(plainFile, "x"));
+    const QByteArray before = cartmgrtest::readBytes(book);
+    target.replace(QLatin1String("%dir"), folder).replace(QLatin1String("%file"), plainFile);
+
+    const bool gone = args.removeAll(QStringLiteral("%gone")) > 0;
+    for (QString& arg : args)
+        arg.replace(QLatin1String("%dir"), folder).replace(QLatin1String("%file"), plainFile);
+    CCmdExecute executor;
+    KivCartella* held = nullptr;
+    QString moved = book;
+    if (gone) {
+        // Opened first, then its folder is moved away and a file takes its place.
+        held = f.mgr->LeggiDaFile(book, QString(), false);
+        QVERIFY(held);
+        QVERIFY(QDir().rename(folder, f.doc(QStringLiteral("moved"))));
+        QVERIFY(cartmgrtest::writeBytes(folder, "x"));
+        moved = f.doc(QStringLiteral("moved/book.ac2"));
+    }
+    CmdExecute_param p = command(args << "-cmd_file=" + book << "-cmd_exit=1");
+    executor.Execute(p);
+    QCOMPARE(p.errorCode, int(CCmdExecute::ERR_CMDFILENONSCRITTO));
+    QCOMPARE(p.errorText, "011: COMMAND ERROR:File not written: " + target);
+    QCOMPARE(cartmgrtest::readBytes(moved), before);
+    if (!gone)
+        QVERIFY(!QFile::exists(target));
+    if (held)
+        f.mgr->RilasciaKivCartella(held, false);
+}
+
+// A book in the temporary folder opens as a copy without a name; a batch
+// save used to fail with an empty file name.
+void CCmdExecuteDocumentTest::saveOfUnnamedCopyWritesNamedFile()
+{
+    cartmgrtest::ManagerFixture f;
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QVERIFY(temp.path().startsWith(QDir::tempPath()));
+    const QString book = temp.filePath(QStringLiteral("book.ac2"));
+    QVERIFY(writeItemsBook(book, 3));
+    CCmdExecute executor;
+    CmdExecute_param p = command({ "-cmd=deletelines", "-cmd_file=" + book, "-cmd_table=Items",
+        "-cmd_p1=1", "-cmd_exit=1" });
+    executor.Execute(p);
+    QCOMPARE(p.errorCode, 0);
+    CmdExecute_param info
+        = command({ "-cmd=get_tableinfo", "-cmd_file=" + book, "-cmd_table=Items", "-cmd_exit=1" });
+    executor.Execute(info);
+    QVERIFY2(info.answer.startsWith(QLatin1String("LineCount\t2\r\n")), qPrintable(info.answer));
+}
+
+void CCmdExecuteDocumentTest::relativeOutputMeansCurrentFolder()
+{
+    cartmgrtest::ManagerFixture f;
+    const QString book = f.doc(QStringLiteral("book.ac2"));
+    QVERIFY(writeItemsBook(book, 2));
+    QVERIFY(QDir().mkpath(f.doc(QStringLiteral("here"))));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(f.doc(QStringLiteral("here"))));
+    const auto back = qScopeGuard([&before]() { QDir::setCurrent(before); });
+    CCmdExecute executor;
+    CmdExecute_param p = command({ "-cmd=export", "-cmd_file=" + book, "-cmd_table=Items",
+        "-cmd_p2=jcsv", "-cmd_p1=items.jcsv", "-cmd_exit=1" });
+    executor.Execute(p);
+    QCOMPARE(p.errorCode, 0);
+    QVERIFY(QFile::exists(f.doc(QStringLiteral("here/items.jcsv"))));
+    QVERIFY(!QFile::exists(f.doc(QStringLiteral("items.jcsv"))));
 }
 
 KIVARA_REGISTER_TEST(CCmdExecuteDocumentTest)

@@ -1,6 +1,7 @@
 #include "base/app/msgmgr.h"
 #include "base/commands/ccmdexecute.h"
 #include "base/commands/cmdexecute_param.h"
+#include "base/tables/contcampo.h"
 #include "devtools/testregistry.h"
 #include "tests/support/scopedmanagers.h"
 
@@ -21,6 +22,11 @@ private slots:
     void namesOption();
     void setBoolFromOptions_data();
     void setBoolFromOptions();
+    void getBoolFromOptions_data();
+    void getBoolFromOptions();
+    void parameterText_data();
+    void parameterText();
+    void fieldMapFromFieldOne();
     void setError_data();
     void setError();
 };
@@ -152,6 +158,94 @@ void CmdExecuteParamTest::setBoolFromOptions()
     flag = before;
     CmdExecute_param::SetBoolFromOptions(options, QLatin1Char('a'), flag);
     QCOMPARE(flag, after);
+}
+
+void CmdExecuteParamTest::getBoolFromOptions_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<bool>("defined");
+    QTest::addColumn<bool>("value");
+    // Upper case wins here, where the setter lets lower case win.
+    QTest::newRow("both") << "aA" << true << true;
+    QTest::newRow("upper") << "xA" << true << true;
+    QTest::newRow("lower") << "a" << true << false;
+    QTest::newRow("neither") << "bcB" << false << false;
+    QTest::newRow("empty") << "" << false << false;
+}
+
+void CmdExecuteParamTest::getBoolFromOptions()
+{
+    QFETCH(QString, options);
+    QFETCH(bool, defined);
+    QFETCH(bool, value);
+    const TriStateBool got = CmdExecute_param::GetBoolFromOptions(options, QLatin1Char('A'));
+    QCOMPARE(got.IsDefined(), defined);
+    QCOMPARE(got.Value(), value);
+    QCOMPARE(CmdExecute_param::GetBoolFromOptions(options, QLatin1Char('a')), got);
+}
+
+void CmdExecuteParamTest::parameterText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("param1");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("quoted blanks and escaped quotes")
+        << "-cmd=get_cell  -cmd_file=\"/tmp/my book.ac2\"\t-cmd_p1=\"say \\\"hi\\\"\"\r\n-X=a=b"
+        << "get_cell"
+        << "/tmp/my book.ac2"
+        << "say \"hi\"" << QStringList { "cmd", "cmd_file", "cmd_p1", "x" };
+    QTest::newRow("unbalanced quote runs to the end") << "-cmd=x -cmd_file=\"open end -cmd_p1=y"
+                                                      << "x"
+                                                      << "open end -cmd_p1=y"
+                                                      << "" << QStringList { "cmd", "cmd_file" };
+    QTest::newRow("a name given twice") << "-cmd=a -cmd=b"
+                                        << "b"
+                                        << ""
+                                        << "" << QStringList { "cmd" };
+    QTest::newRow("only blanks") << " \t \n "
+                                 << ""
+                                 << ""
+                                 << "" << QStringList();
+}
+
+void CmdExecuteParamTest::parameterText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, command);
+    QFETCH(QString, fileName);
+    QFETCH(QString, param1);
+    QFETCH(QStringList, names);
+    CmdExecute_param p;
+    p.ExtractParameters_FromString(text);
+    QCOMPARE(p.command, command);
+    QCOMPARE(p.fileName, fileName);
+    QCOMPARE(p.param1, param1);
+    QCOMPARE(p.parameters.keys(), names);
+    if (names.contains(QLatin1String("x")))
+        QCOMPARE(p.parameters.value(QStringLiteral("x")), QStringLiteral("a=b"));
+}
+
+void CmdExecuteParamTest::fieldMapFromFieldOne()
+{
+    CmdExecute_param p;
+    p.ExtractParameters_FromRunArg({ "-cmd_p2=kept" });
+    ContCampo fields;
+    fields.CampoDatiSet(1, QStringLiteral("-cmd=file_open"));
+    fields.CampoDatiSet(2, QStringLiteral("  -CMD_FILE=a b.ac2 "));
+    fields.CampoDatiSet(3, QStringLiteral("-cmd_exit=1"));
+    // A gap in the numbers is passed over.
+    fields.CampoDatiSet(5, QStringLiteral("--cmd_p1=x"));
+    p.ExtractParameters_FromContCampo(fields);
+    QCOMPARE(p.command, QStringLiteral("file_open"));
+    QCOMPARE(p.fileName, QStringLiteral("a b.ac2"));
+    QVERIFY(p.exitAfterCommand);
+    QCOMPARE(p.parameters.value(QStringLiteral("-cmd_p1")), QStringLiteral("x"));
+    // What was read before stays.
+    QCOMPARE(p.param2, QStringLiteral("kept"));
+    QCOMPARE(p.parameters.size(), 5);
 }
 
 void CmdExecuteParamTest::setError_data()

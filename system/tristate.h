@@ -1,6 +1,6 @@
-// A report option that a row may leave unset: defined with a value, or
-// undefined, in which case the value reads as false, 0 or empty and the
-// caller asks the next parameters along its chain.
+// A value that may be left unset: defined with a value, or undefined, in
+// which case the value reads as false, 0 or empty and the caller asks the
+// next source along its chain (report options, option letters).
 #pragma once
 
 #include <QString>

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/tables/tipocolonna.h"
+#include "base/tables/tipodefcampo.h"
+#include "tests/support/documentbuilder.h"
+#include "tests/support/documentfile.h"
+
+// The book the batch-command tests run on.
+namespace itemsbook {
+
+enum : int { NcdAccount = 10, NcdDate = 11, IdItems = 9001 };
+
+// A double-entry file with a user table "Items" (Account, Date) holding
+// `rows` rows, account 1000 + i dated 2026-01-(i+1); protected by the
+// password when one is given.
+inline bool writeItemsBook(const QString& path, int rows, const QString& password = QString())
+{
+    DocumentBuilder builder;
+    builder.programEngine().table(IdItems, QStringLiteral("Items"));
+    for (int i = 0; i < rows; ++i)
+        builder.row({ { NcdAccount, QString::number(1000 + i) },
+            { NcdDate, QStringLiteral("202601%1").arg(i + 1, 2, 10, QLatin1Char('0')) } });
+    std::unique_ptr<KivCartella> libro = builder.build();
+    if (!libro)
+        return false;
+    KDTabDati* tabella = libro->GetTabDati(IdItems);
+    TipoColonna conto(QStringLiteral("Account"), NcdAccount, TipoDefCampo(TVC_TESTO), 300);
+    conto.SetIntestazione1(QStringLiteral("Account number"));
+    tabella->AppendColonna(conto);
+    tabella->AppendColonna(
+        TipoColonna(QStringLiteral("Date"), NcdDate, TipoDefCampo(TVC_DATA), 300));
+    tabella->SetVisibile(true);
+    if (!password.isEmpty()) {
+        DatiBaseCartella dati = libro->GetDatiBase();
+        dati.password = password;
+        libro->SetDatiBase(dati, nullptr);
+    }
+    return writeDocumentFile(*libro, path);
+}
+
+} // namespace itemsbook
