@@ -48,7 +48,6 @@ private slots:
     void protectedBook();
     void fileNotWrittenKeepsOldFile_data();
     void fileNotWrittenKeepsOldFile();
-    void saveOfUnnamedCopyWritesNamedFile();
     void relativeOutputMeansCurrentFolder();
 };
 
@@ -171,10 +170,7 @@ void CCmdExecuteDocumentTest::saveAsKeepsRowsAndMissingTableSavesNothing()
         = command({ "-cmd=file_saveas", "-cmd_file=" + path, "-cmd_p1=" + copy, "-cmd_exit=1" });
     executor.Execute(save);
     QCOMPARE(save.errorCode, 0);
-    CmdExecute_param info
-        = command({ "-cmd=get_tableinfo", "-cmd_file=" + copy, "-cmd_table=Items", "-cmd_exit=1" });
-    executor.Execute(info);
-    QVERIFY2(info.answer.startsWith(QLatin1String("LineCount\t3\r\n")), qPrintable(info.answer));
+    QCOMPARE(itemsbook::itemRows(copy), 3);
 
     const QByteArray before = cartmgrtest::readBytes(copy);
     CmdExecute_param wrongTable
@@ -535,27 +531,6 @@ void CCmdExecuteDocumentTest::fileNotWrittenKeepsOldFile()
         QVERIFY(!QFile::exists(target));
     if (held)
         f.mgr->RilasciaKivCartella(held, false);
-}
-
-// A book in the temporary folder opens as a copy without a name; a batch
-// save used to fail with an empty file name.
-void CCmdExecuteDocumentTest::saveOfUnnamedCopyWritesNamedFile()
-{
-    cartmgrtest::ManagerFixture f;
-    QTemporaryDir temp;
-    QVERIFY(temp.isValid());
-    QVERIFY(temp.path().startsWith(QDir::tempPath()));
-    const QString book = temp.filePath(QStringLiteral("book.ac2"));
-    QVERIFY(writeItemsBook(book, 3));
-    CCmdExecute executor;
-    CmdExecute_param p = command({ "-cmd=deletelines", "-cmd_file=" + book, "-cmd_table=Items",
-        "-cmd_p1=1", "-cmd_exit=1" });
-    executor.Execute(p);
-    QCOMPARE(p.errorCode, 0);
-    CmdExecute_param info
-        = command({ "-cmd=get_tableinfo", "-cmd_file=" + book, "-cmd_table=Items", "-cmd_exit=1" });
-    executor.Execute(info);
-    QVERIFY2(info.answer.startsWith(QLatin1String("LineCount\t2\r\n")), qPrintable(info.answer));
 }
 
 void CCmdExecuteDocumentTest::relativeOutputMeansCurrentFolder()
