@@ -73,6 +73,12 @@ void CCmdExecuteDocumentTest::tableQueries_data()
         << QStringList { cell, table, column, "-cmd_row=Account=1003=x" } << "1003" << 0 << "";
     QTest::newRow("row past the end") << QStringList { cell, table, column, "-cmd_row=30" } << ""
                                       << 8 << "008: COMMAND ERROR:Row not found";
+    QTest::newRow("signed number") << QStringList { cell, table, column, "-cmd_row=-2" } << "" << 8
+                                   << "008: COMMAND ERROR:Row not found";
+    QTest::newRow("empty column part") << QStringList { cell, table, column,
+        "-cmd_row==1003" } << "" << 9 << "009: COMMAND ERROR:Comparison column not found";
+    QTest::newRow("empty value part") << QStringList { cell, table, column, "-cmd_row=Account=" }
+                                      << "" << 8 << "008: COMMAND ERROR:Row not found";
     QTest::newRow("unknown comparison column") << QStringList { cell, table, column,
         "-cmd_row=Nope=1" } << "" << 9 << "009: COMMAND ERROR:Comparison column not found";
     QTest::newRow("unknown column") << QStringList { cell, table, "-cmd_column=Nope", "-cmd_row=1" }
@@ -198,10 +204,15 @@ void CCmdExecuteDocumentTest::deleteLines()
         return conti;
     };
 
-    CmdExecute_param none = command({ "-cmd=deletelines", "-cmd_file=" + path, "-cmd_table=Items",
-        "-cmd_p1=0", "-cmd_p2=2", "-cmd_exit=1" });
-    executor.Execute(none);
-    QCOMPARE(accounts(), (QStringList { "1000", "1001", "1002", "1003" }));
+    // A first row outside the table deletes nothing; the smallest number
+    // used to wrap round when stepped down.
+    for (const char* first : { "0", "", "-99999999999", "99999999999", "5" }) {
+        CmdExecute_param none = command({ "-cmd=deletelines", "-cmd_file=" + path,
+            "-cmd_table=Items", QStringLiteral("-cmd_p1=") + first, "-cmd_p2=2", "-cmd_exit=1" });
+        executor.Execute(none);
+        QCOMPARE(none.errorCode, 0);
+        QCOMPARE(accounts(), (QStringList { "1000", "1001", "1002", "1003" }));
+    }
 
     // A count of 0 deletes the one row; the batch run saves the file.
     CmdExecute_param one = command({ "-cmd=deletelines", "-cmd_file=" + path, "-cmd_table=Items",
