@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/commands/ccmdexecute.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "tests/support/documentbuilder.h"
@@ -36,6 +37,20 @@ inline bool writeItemsBook(const QString& path, int rows, const QString& passwor
         libro->SetDatiBase(dati, nullptr);
     }
     return writeDocumentFile(*libro, path);
+}
+
+// The rows of the Items table as the program reads the file now, through a
+// batch query in this process; -1 when the file cannot be read.
+inline int itemRows(const QString& book, const QString& password = QString())
+{
+    CmdExecute_param p;
+    p.ExtractParameters_FromRunArg({ "-cmd=get_tableinfo", "-cmd_file=" + book, "-cmd_table=Items",
+        "-cmd_pw=" + password, "-cmd_exit=1" });
+    p.startedFromCommandLine = true;
+    CCmdExecute().Execute(p);
+    if (p.errorCode != 0)
+        return -1;
+    return p.answer.section(QLatin1String("\r\n"), 0, 0).section(QLatin1Char('\t'), 1).toInt();
 }
 
 } // namespace itemsbook

@@ -1,4 +1,3 @@
-#include "base/commands/ccmdexecute.h"
 #include "devtools/testregistry.h"
 #include "tests/support/itemsbook.h"
 #include "tests/support/managerfixture.h"
@@ -68,20 +67,6 @@ QString fileText(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-// The rows of the Items table as the program reads the file now, by a
-// batch query of this process; -1 when it cannot be read.
-int itemRows(const QString& book, const QString& password)
-{
-    CmdExecute_param p;
-    p.ExtractParameters_FromRunArg({ "-cmd=get_tableinfo", "-cmd_file=" + book, "-cmd_table=Items",
-        "-cmd_pw=" + password, "-cmd_exit=1" });
-    p.startedFromCommandLine = true;
-    CCmdExecute().Execute(p);
-    if (p.errorCode != 0)
-        return -1;
-    return p.answer.section(QLatin1String("\r\n"), 0, 0).section(QLatin1Char('\t'), 1).toInt();
 }
 
 } // namespace
@@ -334,7 +319,8 @@ void BatchRunTest::commandTable()
     if (rows < 0)
         QCOMPARE(cartmgrtest::readBytes(target), before);
     else
-        QCOMPARE(itemRows(target, target == protectedBook ? QStringLiteral("Secret7") : QString()),
+        QCOMPARE(itemsbook::itemRows(
+                     target, target == protectedBook ? QStringLiteral("Secret7") : QString()),
             rows);
 }
 

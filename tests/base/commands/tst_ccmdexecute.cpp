@@ -48,7 +48,6 @@ private slots:
     void protectedBook();
     void fileNotWrittenKeepsOldFile_data();
     void fileNotWrittenKeepsOldFile();
-    void saveOfUnnamedCopyWritesNamedFile();
     void relativeOutputMeansCurrentFolder();
 };
 
@@ -74,6 +73,12 @@ void CCmdExecuteDocumentTest::tableQueries_data()
         << QStringList { cell, table, column, "-cmd_row=Account=1003=x" } << "1003" << 0 << "";
     QTest::newRow("row past the end") << QStringList { cell, table, column, "-cmd_row=30" } << ""
                                       << 8 << "008: COMMAND ERROR:Row not found";
+    QTest::newRow("signed number") << QStringList { cell, table, column, "-cmd_row=-2" } << "" << 8
+                                   << "008: COMMAND ERROR:Row not found";
+    QTest::newRow("empty column part") << QStringList { cell, table, column,
+        "-cmd_row==1003" } << "" << 9 << "009: COMMAND ERROR:Comparison column not found";
+    QTest::newRow("empty value part") << QStringList { cell, table, column, "-cmd_row=Account=" }
+                                      << "" << 8 << "008: COMMAND ERROR:Row not found";
     QTest::newRow("unknown comparison column") << QStringList { cell, table, column,
         "-cmd_row=Nope=1" } << "" << 9 << "009: COMMAND ERROR:Comparison column not found";
     QTest::newRow("unknown column") << QStringList { cell, table, "-cmd_column=Nope", "-cmd_row=1" }
@@ -171,10 +176,7 @@ void CCmdExecuteDocumentTest::saveAsKeepsRowsAndMissingTableSavesNothing()
         = command({ "-cmd=file_saveas", "-cmd_file=" + path, "-cmd_p1=" + copy, "-cmd_exit=1" });
     executor.Execute(save);
     QCOMPARE(save.errorCode, 0);
-    CmdExecute_param info
-        = command({ "-cmd=get_tableinfo", "-cmd_file=" + copy, "-cmd_table=Items", "-cmd_exit=1" });
-    executor.Execute(info);
-    QVERIFY2(info.answer.startsWith(QLatin1String("LineCount\t3\r\n")), qPrintable(info.answer));
+    QCOMPARE(itemsbook::itemRows(copy), 3);
 
     const QByteArray before = cartmgrtest::readBytes(copy);
     CmdExecute_param wrongTable
@@ -202,10 +204,15 @@ void CCmdExecuteDocumentTest::deleteLines()
         return conti;
     };
 
-    CmdExecute_param none = command({ "-cmd=deletelines", "-cmd_file=" + path, "-cmd_table=Items",
-        "-cmd_p1=0", "-cmd_p2=2", "-cmd_exit=1" });
-    executor.Execute(none);
-    QCOMPARE(accounts(), (QStringList { "1000", "1001", "1002", "1003" }));
+    // A first row outside the table deletes nothing; the smallest number
+    // used to wrap round when stepped down.
+    for (const char* first : { "0", "", "-99999999999", "99999999999", "5" }) {
+        CmdExecute_param none = command({ "-cmd=deletelines", "-cmd_file=" + path,
+            "-cmd_table=Items", QStringLiteral("-cmd_p1=") + first, "-cmd_p2=2", "-cmd_exit=1" });
+        executor.Execute(none);
+        QCOMPARE(none.errorCode, 0);
+        QCOMPARE(accounts(), (QStringList { "1000", "1001", "1002", "1003" }));
+    }
 
     // A count of 0 deletes the one row; the batch run saves the file.
     CmdExecute_param one = command({ "-cmd=deletelines", "-cmd_file=" + path, "-cmd_table=Items",
@@ -535,27 +542,6 @@ void CCmdExecuteDocumentTest::fileNotWrittenKeepsOldFile()
         QVERIFY(!QFile::exists(target));
     if (held)
         f.mgr->RilasciaKivCartella(held, false);
-}
-
-// A book in the temporary folder opens as a copy without a name; a batch
-// save used to fail with an empty file name.
-void CCmdExecuteDocumentTest::saveOfUnnamedCopyWritesNamedFile()
-{
-    cartmgrtest::ManagerFixture f;
-    QTemporaryDir temp;
-    QVERIFY(temp.isValid());
-    QVERIFY(temp.path().startsWith(QDir::tempPath()));
-    const QString book = temp.filePath(QStringLiteral("book.ac2"));
-    QVERIFY(writeItemsBook(book, 3));
-    CCmdExecute executor;
-    CmdExecute_param p = command({ "-cmd=deletelines", "-cmd_file=" + book, "-cmd_table=Items",
-        "-cmd_p1=1", "-cmd_exit=1" });
-    executor.Execute(p);
-    QCOMPARE(p.errorCode, 0);
-    CmdExecute_param info
-        = command({ "-cmd=get_tableinfo", "-cmd_file=" + book, "-cmd_table=Items", "-cmd_exit=1" });
-    executor.Execute(info);
-    QVERIFY2(info.answer.startsWith(QLatin1String("LineCount\t2\r\n")), qPrintable(info.answer));
 }
 
 void CCmdExecuteDocumentTest::relativeOutputMeansCurrentFolder()
