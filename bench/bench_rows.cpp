@@ -164,7 +164,7 @@ int main(int argc, char** argv)
         mov->GetNrRighe(), extractMs, rows);
     TipoRiga totale;
     if (rows < 2 || !estratte->RigaGet(rows - 1, totale)
-        || totale.CampoDatiGetString(2) != EstraiRighe::RigaTotaleKey) {
+        || totale.CampoDatiGetString(2) != EstraiRighe::RigaTotaleKey()) {
         std::fprintf(stderr, "the extraction lost its rows or its total\n");
         return 1;
     }

@@ -90,7 +90,10 @@ void keepRows(RigaList& righe, const std::vector<char>& tenere)
 
 } // namespace
 
-const QString EstraiRighe::RigaTotaleKey = QStringLiteral("EstraiRigheTotale");
+QString EstraiRighe::RigaTotaleKey()
+{
+    return QStringLiteral("EstraiRigheTotale");
+}
 
 EstraiRighe::EstraiRighe(const EstraiRighe_Parametri& parametri)
     : parametri(parametri)
@@ -192,7 +195,7 @@ void EstraiRighe::RigaTotale(KDTabDati* tabella)
     RigaList* righe = tabella->GetRigheMap(RigaList::ListaBase);
     for (int i = righe->count() - 1; i >= 0; --i) {
         const TipoRiga* riga = righe->at(i);
-        if (riga && riga->CampoDatiGetString(NcdSysCod) == RigaTotaleKey) {
+        if (riga && riga->CampoDatiGetString(NcdSysCod) == RigaTotaleKey()) {
             righe->DeleteRiga(i);
             break;
         }
@@ -219,7 +222,7 @@ void EstraiRighe::RigaTotale(KDTabDati* tabella)
     }
 
     TipoRiga totale;
-    totale.CampoDatiSet(NcdSysCod, RigaTotaleKey);
+    totale.CampoDatiSet(NcdSysCod, RigaTotaleKey());
     totale.protezione = TipoRiga::Protetta;
     totale.stileNr = StileRiga::StileNrGetDefaultBold();
     totale.valore8 = RigaCalcolata;

@@ -17,7 +17,7 @@ class EstraiRighe
 {
 public:
     // The text in field 2 that marks the total row.
-    static const QString RigaTotaleKey;
+    static QString RigaTotaleKey();
 
     explicit EstraiRighe(const EstraiRighe_Parametri& parametri);
 

@@ -175,7 +175,7 @@ void KivDataWindowRigheTest::theDialogAddsATotalRow()
     QCOMPARE(column10(risultato), (QStringList { "pear", "pear", QString() }));
     TipoRiga totale;
     QVERIFY(risultato->RigaGet(2, totale));
-    QCOMPARE(totale.CampoDatiGetString(2), EstraiRighe::RigaTotaleKey);
+    QCOMPARE(totale.CampoDatiGetString(2), EstraiRighe::RigaTotaleKey());
 }
 
 void KivDataWindowRigheTest::copiedRowsOfTheLastTableArePasted()

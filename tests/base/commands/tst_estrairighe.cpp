@@ -177,7 +177,7 @@ void EstraiRigheTest::totalRowSumsTheAmountsLast()
     QCOMPARE(
         column(result, Number).mid(0, 8), QStringList({ "9", "8", "7", "5", "4", "3", "2", "1" }));
     const TipoRiga* total = result->GetRigheMap(RigaList::ListaBase)->at(8);
-    QCOMPARE(total->CampoDatiGetString(2), EstraiRighe::RigaTotaleKey);
+    QCOMPARE(total->CampoDatiGetString(2), EstraiRighe::RigaTotaleKey());
     // 1.005 + 2 - 0.5 + 10 + 0.25 + 4, rounded to the column's two decimals.
     QCOMPARE(total->CampoDatiGetString(Amount), QStringLiteral("16.76"));
     QCOMPARE(total->CampoDatiGetString(Unused), QString());
@@ -191,7 +191,7 @@ void EstraiRigheTest::totalRowSumsTheAmountsLast()
     result = EstraiRighe(parametri).Estrai(doc->GetTabDati(Source));
     QCOMPARE(result->GetNrRighe(), 1);
     QCOMPARE(column(result, Amount), QStringList { QString() });
-    QCOMPARE(column(result, 2), QStringList { EstraiRighe::RigaTotaleKey });
+    QCOMPARE(column(result, 2), QStringList { EstraiRighe::RigaTotaleKey() });
 }
 
 void EstraiRigheTest::extractingAgainReplacesTheTotalRow()
@@ -351,7 +351,7 @@ void EstraiRigheTest::matchesAPlainFilterOfTheSource()
             }
             if (parametri.aggiungiRigaTotale) {
                 const TipoRiga* total = out->at(kept.size());
-                QCOMPARE(total->CampoDatiGetString(2), EstraiRighe::RigaTotaleKey);
+                QCOMPARE(total->CampoDatiGetString(2), EstraiRighe::RigaTotaleKey());
                 QCOMPARE(total->CampoDatiGetString(Amount),
                     sum.GetAsQString(CArrotonda(2, CArrotonda::ARROT_HALF_UP)));
             }
