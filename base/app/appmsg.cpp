@@ -372,5 +372,8 @@ AppMsg::AppMsg(TextId id, int count)
     case ERR_CMDFILENONSCRITTO:
         setRow("ERR_CMDFILENONSCRITTO", "File not written: %1", nullptr, true);
         break;
+    case ERR_CMDFILENONVALIDO:
+        setRow("ERR_CMDFILENONVALIDO", "File not valid: %1", nullptr, true);
+        break;
     }
 }

@@ -110,6 +110,7 @@ public:
         ERR_ESPORTA_FORMATO,
         ERR_ESPORTA_NONRIUSCITA,
         ERR_CMDFILENONSCRITTO,
+        ERR_CMDFILENONVALIDO,
     };
 
     AppMsg(TextId id, int count);

@@ -241,6 +241,7 @@ QString MsgMgr::GetLogMessaggi() const
 
 void MsgMgr::SetCmdMode(bool on)
 {
+    m_cmdMode = on;
     m_continuousLog = on;
     m_noDialog = on;
 }

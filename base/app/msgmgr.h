@@ -78,6 +78,8 @@ public:
     bool IsSuonoOn() const { return m_soundOn; }
 
     void SetCmdMode(bool on);
+    // While batch commands run: no dialog, every message into the log.
+    bool IsCmdMode() const { return m_cmdMode; }
     void SetTestMode(bool on);
     bool IsTestMode() const;
     void Suona();
@@ -127,5 +129,6 @@ private:
     bool m_msgDisplay = true;
     std::atomic<bool> m_continuousLog { false };
     bool m_noDialog = false;
+    bool m_cmdMode = false;
     std::unique_ptr<IMessagePrompt> m_prompt;
 };

@@ -251,27 +251,40 @@ void CCmdExecute::findDocument(CmdExecute_param& p)
         QString password;
         if (!readPassword(p, password))
             return;
-        p.document = openDocument(p, password);
+        bool refused = false;
+        p.document = openDocument(p, password, refused);
         if (p.document && (!p.exitAfterCommand || (apri && mostra)))
             m_documentsToShow.append(p.document);
+        if (refused) {
+            p.SetError(ERR_CMDFILENONVALIDO, p.fileName);
+            return;
+        }
     }
     if (!p.document)
         p.SetError(ERR_CMDFILENONTROVATO, p.fileName);
 }
 
-KivCartella* CCmdExecute::openDocument(CmdExecute_param& p, const QString& password)
+KivCartella* CCmdExecute::openDocument(
+    CmdExecute_param& p, const QString& password, bool& refused)
 {
     KivCartMgr* mgr = ToolMgr::cartMgr;
-    const bool interattivo = !p.cmdMode;
-    if (interattivo || !password.isEmpty())
-        return mgr->LeggiDaFile(p.fileName, password, interattivo, interattivo, false, false, true);
-    // Nobody answers a password question in a batch run: a protected book
-    // without a password is refused at once instead of asking.
+    if (!p.cmdMode)
+        return mgr->LeggiDaFile(p.fileName, password, true, true, false, false, true);
+    // Nobody answers a question in a batch run: the password is checked
+    // here, so that a protected book without one is refused at once, and a
+    // file that exists but is no readable book is told from a missing one
+    // (the document manager logs its reason).
     KivCartella* document
-        = mgr->LeggiDaFile(p.fileName, QString(), false, false, false, false, false);
-    if (document && !document->GetDatiBase().password.isEmpty()) {
+        = mgr->LeggiDaFile(p.fileName, password, false, false, false, false, false);
+    if (!document) {
+        refused = QFileInfo(p.fileName).isFile();
+        return nullptr;
+    }
+    if (document->GetDatiBase().password.isEmpty())
+        return document;
+    if (password.isEmpty() || !document->TestaPassword(password)) {
         mgr->RilasciaKivCartella(document, false);
-        if (ToolMgr::msgMgr)
+        if (password.isEmpty() && ToolMgr::msgMgr)
             ToolMgr::msgMgr->Aggiungi(
                 AppMsg(AppMsg::ERR_PASSWORDERRATA, -1), static_cast<KivCartella*>(nullptr));
         return nullptr;
@@ -574,6 +587,8 @@ QString CCmdExecute::GetErrorDescr(int code)
         return AppMsg(AppMsg::ERR_CMDVALORECONFRNONTROVATO, -1);
     case ERR_CMDFILENONSCRITTO:
         return AppMsg(AppMsg::ERR_CMDFILENONSCRITTO, -1);
+    case ERR_CMDFILENONVALIDO:
+        return AppMsg(AppMsg::ERR_CMDFILENONVALIDO, -1);
     default:
         return QString();
     }

@@ -24,6 +24,7 @@ public:
         ERR_CMDCOLCONFRNONTROVATA = 9,
         ERR_CMDVALORECONFRNONTROVATO = 10,
         ERR_CMDFILENONSCRITTO = 11,
+        ERR_CMDFILENONVALIDO = 12,
     };
 
     CCmdExecute() = default;
@@ -73,7 +74,10 @@ public:
 
 private:
     void findDocument(CmdExecute_param& p);
-    static KivCartella* openDocument(CmdExecute_param& p, const QString& password);
+    // In a batch run `refused` tells a file that is there but no readable
+    // book (damaged, another format) from a missing one.
+    static KivCartella* openDocument(
+        CmdExecute_param& p, const QString& password, bool& refused);
     static void saveDocument(CmdExecute_param& p, const QString& fileName);
     static void saveAfterBatchChange(CmdExecute_param& p);
     static void exportTable(CmdExecute_param& p, KDTabDati& table);

@@ -30,9 +30,16 @@ namespace {
 const CartellaAppDes TipoSistema(600, 100, 100);
 const CartellaAppDes TipoLingua(100, 200, 100);
 
+// Nobody can be asked in a batch run, but its log says why a file was
+// refused, as the window would.
+bool reportsRefusal(bool interattivo)
+{
+    return ToolMgr::msgMgr && (interattivo || ToolMgr::msgMgr->IsCmdMode());
+}
+
 void addMessage(bool interattivo, const TextDef& testo, const QString& valore)
 {
-    if (interattivo && ToolMgr::msgMgr)
+    if (reportsRefusal(interattivo))
         ToolMgr::msgMgr->Aggiungi(testo, valore, static_cast<KivCartella*>(nullptr));
 }
 
@@ -48,7 +55,7 @@ void refuseFormat(bool interattivo, const TipoFile& file, const QString& nomeFil
 
 void refuseReason(bool interattivo, const QString& motivo, const QString& nomeFile)
 {
-    if (!interattivo || !ToolMgr::msgMgr)
+    if (!reportsRefusal(interattivo))
         return;
     const AppMsg messaggio(AppMsg::ERR_FILENONVALIDO, -1);
     QString testo = messaggio;

@@ -99,7 +99,10 @@ void BatchRunTest::badOptionWithCommand_data()
     QTest::addColumn<QString>("errorText");
 
     const QStringList missingFile { "-cmd=file_open", "-cmd_file=missing.ac2", "-cmd_exit=1" };
-    const QString notFound = QStringLiteral("005: COMMAND ERROR:File not found: missing.ac2");
+    // The error, then the reason the document manager gives.
+    const QString notFound = QStringLiteral("005: COMMAND ERROR:File not found: missing.ac2\r\n"
+                                            "\"missing.ac2\" Error: cannot open file due to 'No "
+                                            "such file or directory'.");
     // "%dir" is a fresh temporary folder.
     QTest::newRow("log file") << missingFile << "%dir/run.log" << 1 << notFound;
     QTest::newRow("standard error") << missingFile << "" << 1 << notFound;
@@ -182,6 +185,7 @@ void BatchRunTest::commandTable_data()
     // "%book" a book of 3 rows, "%accented" the same under an accented name,
     // "%protected" one with a password, "%temp" one in the temporary folder,
     // "%pw" a file holding the password, "%plain" a file that is no folder,
+    // "%damaged" a book cut short,
     // "%dir" the books' folder; "%work" (the working folder) holds a file
     // of rows "rows.txt".
     const QString table = QStringLiteral("-cmd_table=Items");
@@ -207,6 +211,17 @@ void BatchRunTest::commandTable_data()
         << QStringList() << 1 << QStringList { "008: COMMAND ERROR:Row not found" } << "" << -1;
     QTest::newRow("protected, no password")
         << QStringList { "-cmd=get_tableinfo", "-cmd_file=%protected", table } << QStringList() << 1
+        << QStringList { "005: COMMAND ERROR:File not found: %protected", "Invalid password" } << ""
+        << -1;
+    QTest::newRow("damaged book says why")
+        << QStringList { "-cmd=get_tableinfo", "-cmd_file=%damaged", table } << QStringList() << 1
+        << QStringList { "012: COMMAND ERROR:File not valid: %damaged",
+               "\"%damaged\" Invalid file format: Damaged record at offset 254: its length runs "
+               "past the end of the file" }
+        << "" << -1;
+    QTest::newRow("protected, wrong password")
+        << QStringList { "-cmd=get_tableinfo", "-cmd_file=%protected", "-cmd_pw=Wrong1", table }
+        << QStringList() << 1
         << QStringList { "005: COMMAND ERROR:File not found: %protected", "Invalid password" } << ""
         << -1;
     QTest::newRow("protected, password file") << QStringList { "-cmd=deletelines",
@@ -277,6 +292,8 @@ void BatchRunTest::commandTable()
     QVERIFY(itemsbook::writeItemsBook(temp, 3));
     const QString pw = f.doc(QStringLiteral("pw.txt"));
     QVERIFY(cartmgrtest::writeBytes(pw, "Secret7\n"));
+    const QString damaged = f.doc(QStringLiteral("damaged.ac2"));
+    QVERIFY(cartmgrtest::writeBytes(damaged, cartmgrtest::readBytes(book).left(300)));
     const QString plain = f.doc(QStringLiteral("plain"));
     QVERIFY(cartmgrtest::writeBytes(plain, "x"));
     const QString work = f.doc(QStringLiteral("work"));
@@ -292,6 +309,7 @@ void BatchRunTest::commandTable()
             .replace(QLatin1String("%temp"), temp)
             .replace(QLatin1String("%pw"), pw)
             .replace(QLatin1String("%plain"), plain)
+            .replace(QLatin1String("%damaged"), damaged)
             .replace(QLatin1String("%dir"), f.docs);
     };
     const bool exit = args.removeAll(QStringLiteral("%noexit")) == 0;
