@@ -9,6 +9,7 @@
 #include "base/tables/tabdatiselection.h"
 #include "base/tables/tipocolonna.h"
 #include "bench/doppiabooks.h"
+#include "bench/peakmemory.h"
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
 #include "report/document/tablenode.h"
@@ -17,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QSizeF>
 
 #include <cstdio>
@@ -26,18 +26,6 @@
 namespace {
 
 constexpr int PrintedColumns = 10;
-
-// Peak resident memory of the process in MB, from the kernel; -1 unknown.
-double peakMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
 
 // Ten columns of the view, hidden ones shown, as a user sets up a wide
 // printout.

@@ -98,7 +98,8 @@ public:
     // Not yet appended anywhere; the caller owns it.
     TableNode* CreaNuovaTabella();
     void StampaIntestazioneCol(TableNode* table);
-    void StampaRiga(TableNode* table, const TipoRiga& row, int rowIndex, bool unused);
+    // The trailing flag changes nothing.
+    void StampaRiga(TableNode* table, const TipoRiga& row, int rowIndex, bool);
     void PreparaStili(CssStyleSheet* sheet, const QtMarginsF& printerMargins);
     // Field 905 of the table's first section-header row; 0 without one.
     int GetLineeMinSezione() const;

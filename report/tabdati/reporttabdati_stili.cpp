@@ -85,8 +85,8 @@ void ReportTabDati::PreparaStili(CssStyleSheet* sheet, const QtMarginsF& printer
         body->SetAttribute(A::AttrFontSize, points(defaultStyle));
     body->SetAttribute(A::AttrFontFamily, settings ? settings->FontName : QString());
 
-    // Millimetres to points and back, in single precision as the page
-    // setup dialog shows them.
+    // Tenths of a millimetre; each side at least the printer's when the
+    // page is its printable area.
     constexpr double PointsPerMm = 2.834645669291339;
     constexpr double MmPerPoint = 0.35277777777777775;
     const auto margin = [this](qint64 tenths, double printer) {

@@ -4,7 +4,6 @@
 
 #include "base/app/kivaction.h"
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
@@ -20,6 +19,7 @@
 #include "report/document/virtualnode.h"
 #include "report/outputs/qtmarginsf.h"
 #include "report/tabdati/reporttabdati.h"
+#include "tests/base/export/exportdocument.h"
 
 #include <QSizeF>
 #include <QStringList>
@@ -39,19 +39,13 @@ constexpr int NcdSectionTitle = 903;
 constexpr int NcdSectionHeader = 904;
 constexpr int NcdSectionLines = 905;
 
-inline OpzioniCreaCartella bookOptions()
-{
-    OpzioniCreaCartella o(CartellaAppDes(100, 100, 0));
-    o.lingua = QLocale::c();
-    return o;
-}
+using exporttest::bookOptions;
 
+// A column whose first header is its name followed by "Head".
 inline TipoColonna column(int ncd, const QString& name, TipoValoreCampo type, int width = 300)
 {
-    TipoColonna colonna(name, ncd, TipoDefCampo(type), width);
-    colonna.SetNomeCampoXML(name);
+    TipoColonna colonna = exporttest::column(ncd, name, type, width);
     colonna.SetIntestazione1(name + QStringLiteral("Head"));
-    colonna.SetIntestazione2(QString());
     return colonna;
 }
 
