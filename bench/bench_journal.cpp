@@ -4,30 +4,14 @@
 // build (`make bench`). "--smoke" runs a small file so that the test run
 // notices a benchmark that stopped working.
 #include "bench/doppiabooks.h"
+#include "bench/peakmemory.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <cstdio>
 #include <cstring>
-
-namespace {
-
-// Peak resident memory of the process in MB, from the kernel; -1 unknown.
-double peakMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& riga : status.readAll().split('\n'))
-        if (riga.startsWith("VmHWM:"))
-            return riga.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {

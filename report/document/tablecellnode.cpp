@@ -34,11 +34,12 @@ void TableCellNode::SetColSpan(short span)
     colSpan = static_cast<unsigned short>(span);
 }
 
-void TableCellNode::SetText(const QString& text)
+TextNode* TableCellNode::SetText(const QString& text)
 {
     auto* node = new TextNode(text);
     DeleteChilds();
     AddChild(node);
+    return node;
 }
 
 ParagraphNode* TableCellNode::AddParagraph()

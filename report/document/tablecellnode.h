@@ -24,8 +24,8 @@ public:
 
     // Keeps the 16 bits of `span`.
     virtual void SetColSpan(short span);
-    // Replaces the whole content by one text child.
-    virtual void SetText(const QString& text);
+    // Replaces the whole content by one text child, which it returns.
+    virtual TextNode* SetText(const QString& text);
 
     ParagraphNode* AddParagraph();
     ParagraphNode* AddParagraph(const QString& text, const QString& classes);

@@ -147,10 +147,6 @@ bool ConverterToPdf::Add_Tabella(QTextStream&, KDTabDati* tabella, int vista)
     stampa.stIntNumPagina = param.conNumeroPagina;
     stampa.stIntData = param.conData;
 
-    QString titolo = tabella->GetHeader();
-    const QString periodo = tabella->GetAttribute(8);
-    if (!periodo.isEmpty())
-        titolo += QStringLiteral(" [") + periodo + QLatin1Char(']');
     // Landscape before the layout, so that the document's own page rule
     // and the engine agree on the page.
     const QSizeF page = pageSize(stampa.stOrizzontale);
@@ -163,13 +159,11 @@ bool ConverterToPdf::Add_Tabella(QTextStream&, KDTabDati* tabella, int vista)
         builder.SetSoloSelezione(param.selectionOnly);
         if (parti.size() > 1)
             builder.SetParte(parti.at(parte).first, parti.at(parte).second, parte > 0);
-        Report::DocumentNode document(titolo);
+        Report::DocumentNode document;
         Report::CssStyleSheet styles;
         if (!builder.CreaDocumento(&document, &styles, page, QtMarginsF()))
             return false;
         styles.Parse(QStringLiteral("@page { margin-left: 20mm; }\n"));
-        if (parti.size() > 1)
-            styles.Parse(QStringLiteral("table.tabdati { layout-sym: tabdati_parts; }\n"));
         if (!measure)
             return layOut(document, styles, page);
         engine->SetDefaultPageSize(page);

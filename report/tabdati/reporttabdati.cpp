@@ -1,23 +1,23 @@
 #include "report/tabdati/reporttabdati.h"
 
 #include "base/tables/kdtabdati.h"
-#include "base/tables/tipocolonna.h"
+#include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
-#include "report/css/cssstylesheet.h"
+#include "report/css/cssdefaultstyles.h"
 #include "report/document/documentfields.h"
 #include "report/document/documentnode.h"
 #include "report/document/fieldnode.h"
 #include "report/document/paragraphnode.h"
+#include "report/document/sectionnode.h"
 #include "report/document/tablecellnode.h"
 #include "report/document/tablenode.h"
 #include "report/document/tablerownode.h"
 #include "report/document/textnode.h"
-#include "report/outputs/qtmarginsf.h"
+#include "system/cdate.h"
+#include "system/cstringnumero.h"
+#include "system/ctime.h"
 
-#include <QDate>
-#include <QLocale>
-#include <QSizeF>
-#include <QString>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -25,163 +25,382 @@ namespace Report {
 
 namespace {
 
-constexpr double PointsPerTenthMm = 72.0 / 254.0;
+// Field 3 tells the kind of a row; a section-header row carries its title,
+// its column-header choice and the section's minimum lines in 903 to 905.
+constexpr int NcdTipoRiga = 3;
+constexpr int NcdTitoloSezione = 903;
+constexpr int NcdIntestazioneSezione = 904;
+constexpr int NcdLineeMinSezione = 905;
 
-QString points(double value)
+const QString& sectionHeader()
 {
-    return QString::number(value, 'f', 2) + QStringLiteral("pt");
+    static const QString text = QStringLiteral("SECTION_HEADER");
+    return text;
+}
+
+const QString& noPrint()
+{
+    static const QString text = QStringLiteral("NOPRINT");
+    return text;
+}
+
+const QString& noColumnHeader()
+{
+    static const QString text = QStringLiteral("NO_INTCOLSEZ");
+    return text;
+}
+
+// A section of the page header: the first line whenever either text is
+// given, also empty, the second only when given; empty texts leave it empty.
+SectionNode* headerSection(const QString& classes, const QString& first, const QString& firstClass,
+    const QString& second, const QString& secondClass)
+{
+    auto* section = new SectionNode(classes);
+    if (!first.isEmpty() || !second.isEmpty()) {
+        section->AddParagraph(first, firstClass);
+        if (!second.isEmpty())
+            section->AddParagraph(second, secondClass);
+    }
+    return section;
 }
 
 } // namespace
 
-const QString& ReportTabDati::CLASS_PFOOT_LEFTBOX()
-{
-    static const QString name = QStringLiteral("leftbox");
-    return name;
-}
+#define REPORT_TABDATI_CLASS(name, text)                                                           \
+    const QString& ReportTabDati::name()                                                           \
+    {                                                                                              \
+        static const QString value = QStringLiteral(text);                                         \
+        return value;                                                                              \
+    }
 
-const QString& ReportTabDati::CLASS_PFOOT_DATETIME()
-{
-    static const QString name = QStringLiteral("printdate");
-    return name;
-}
+REPORT_TABDATI_CLASS(CLASS_FILE_HEADER, "hfile")
+REPORT_TABDATI_CLASS(CLASS_FILE_HEADER_1, "hfile1")
+REPORT_TABDATI_CLASS(CLASS_FILE_HEADER_2, "hfile2")
+REPORT_TABDATI_CLASS(CLASS_CART_HEADER, "hcart")
+REPORT_TABDATI_CLASS(CLASS_CART_HEADER_1, "hcart1")
+REPORT_TABDATI_CLASS(CLASS_CART_HEADER_2, "hcart2")
+REPORT_TABDATI_CLASS(CLASS_TAB_HEADER, "htab")
+REPORT_TABDATI_CLASS(CLASS_TAB_HEADER_1, "htab1")
+REPORT_TABDATI_CLASS(CLASS_TAB_HEADER_2, "htab2")
+REPORT_TABDATI_CLASS(CLASS_COL_HEADER_ROWR, "colheader")
+REPORT_TABDATI_CLASS(CLASS_COL_HEADER_1, "hcol1")
+REPORT_TABDATI_CLASS(CLASS_COL_HEADER_2, "hcol2")
+REPORT_TABDATI_CLASS(CLASS_COL_ROW_NR, "rownr")
+REPORT_TABDATI_CLASS(CLASS_NEG_AMOUNT, "negative")
+REPORT_TABDATI_CLASS(CLASS_URL_LINK, "urllink")
+REPORT_TABDATI_CLASS(CLASS_PAGE_BREAK, "tablepagebreak")
+REPORT_TABDATI_CLASS(CLASS_TABLE_CAPTION, "tablecaption")
+REPORT_TABDATI_CLASS(CLASS_TABLE_CAPTION_1, "tablecaption1")
+REPORT_TABDATI_CLASS(CLASS_TABLE_CAPTION_2, "tablecaption2")
+REPORT_TABDATI_CLASS(CLASS_PFOOT_PAGENR, "pagenr")
+REPORT_TABDATI_CLASS(CLASS_PFOOT_DATETIME, "printdate")
+REPORT_TABDATI_CLASS(CLASS_PFOOT_LEFTBOX, "leftbox")
+REPORT_TABDATI_CLASS(CLASS_TABLE_LAY_SYM, "card")
 
-const QString& ReportTabDati::CLASS_PFOOT_PAGENR()
-{
-    static const QString name = QStringLiteral("pagenr");
-    return name;
-}
+#undef REPORT_TABDATI_CLASS
 
 ReportTabDati::ReportTabDati(KDTabDati& table, const TabDatiSelection& selection,
-    const QString& headerLeft, const QString& headerRight, const LangModule* language)
+    const QString& title1, const QString& title2, const LangModule* language)
     : table(table)
-    , selection(selection)
-    , headerLeft(headerLeft)
-    , headerRight(headerRight)
+    , vista(selection.vista)
+    , selPrimaRiga(selection.primaRiga)
+    , selUltimaRiga(selection.ultimaRiga)
+    , selPrimaColonna(selection.primaColonna)
+    , selUltimaColonna(selection.ultimaColonna)
+    , tuttaTabella(selection.tuttaTabella)
     , language(language)
+    , titolo1(title1)
+    , titolo2(title2)
 {
 }
 
-bool ReportTabDati::CreaDocumento(DocumentNode* document, CssStyleSheet* styles, const QSizeF& page,
-    const QtMarginsF& margins) const
+bool ReportTabDati::CreaDocumento(
+    DocumentNode* document, CssStyleSheet* sheet, const QSizeF&, const QtMarginsF& printerMargins)
 {
-    if (!document || !styles || selection.vista.length() == 0)
-        return false;
-    addPageHeader(*document);
-    if (parametri.stIntTab && !parteSeguente) {
-        const QString title
-            = parametri.csIntestTab1.isEmpty() ? table.GetHeader() : parametri.csIntestTab1;
-        document->AddParagraph(title, QStringLiteral("title"));
-        if (!parametri.csIntestTab2.isEmpty())
-            document->AddParagraph(parametri.csIntestTab2, QStringLiteral("subtitle"));
-    }
-    addTable(*document);
-    addPageFooter(*document);
-    addStyles(*styles, page, margins);
+    if (document)
+        document->SetTitle(TitoloReport());
+    StampaIntestazionePag(document);
+    StampaPiePagina(document);
+    StampaTabella(document, soloSelezione);
+    PreparaStili(sheet, printerMargins);
     return true;
 }
 
-void ReportTabDati::addPageHeader(DocumentNode& document) const
+int ReportTabDati::OrientamentoPagina() const
 {
-    if (!parametri.stIntApp)
+    return parametri.stOrizzontale ? 1 : 2;
+}
+
+void ReportTabDati::SetParametri(const DefStruTabStampa& settings)
+{
+    parametri = settings;
+    testoTabella = parametri.csTestoProgr1.isEmpty() ? table.GetHeader() : parametri.csTestoProgr1;
+}
+
+QString ReportTabDati::TitoloReport() const
+{
+    QStringList parts;
+    const QString header = table.GetHeader();
+    if (!header.isEmpty())
+        parts << header;
+    const QString period = table.GetAttribute(8);
+    if (!period.isEmpty())
+        parts << QStringLiteral(" [") << period << QStringLiteral("]");
+    return parts.join(QLatin1Char(' '));
+}
+
+void ReportTabDati::StampaIntestazionePag(DocumentNode* document)
+{
+    if (!document)
         return;
-    const QString left
-        = parametri.csIntestCartella1.isEmpty() ? headerLeft : parametri.csIntestCartella1;
-    const QString right
-        = parametri.csIntestCartella2.isEmpty() ? headerRight : parametri.csIntestCartella2;
-    if (!left.isEmpty())
-        document.AddHeaderChild(new ParagraphNode(left, QStringLiteral("header_left")));
-    if (!right.isEmpty())
-        document.AddHeaderChild(new ParagraphNode(right, QStringLiteral("header_right")));
+    if (parametri.stIntApp)
+        document->AddHeaderChild(headerSection(
+            CLASS_FILE_HEADER(), titolo1, CLASS_FILE_HEADER_1(), titolo2, CLASS_FILE_HEADER_2()));
+    if (parametri.stIntTestoTab)
+        document->AddHeaderChild(headerSection(CLASS_CART_HEADER(), parametri.csIntestCartella1,
+            CLASS_CART_HEADER_1(), parametri.csIntestCartella2, CLASS_CART_HEADER_2()));
+    if (parametri.stIntTab)
+        document->AddHeaderChild(headerSection(CLASS_TAB_HEADER(), parametri.csIntestTab1,
+            CLASS_TAB_HEADER_1(), parametri.csIntestTab2, CLASS_TAB_HEADER_2()));
 }
 
-void ReportTabDati::addPageFooter(DocumentNode& document) const
+void ReportTabDati::StampaPiePagina(DocumentNode* document)
 {
-    document.AddFooterChild(new ParagraphNode(QString(), CLASS_PFOOT_LEFTBOX()));
-    const QString date = parametri.stIntData
-        ? QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)
-        : QString();
-    document.AddFooterChild(new ParagraphNode(date, CLASS_PFOOT_DATETIME()));
+    if (!document)
+        return;
+    document->AddFooterChild(new ParagraphNode(QString(), CLASS_PFOOT_LEFTBOX()));
+    QString when;
+    if (parametri.stIntData)
+        when = CStringNumero::ConvSNumToIntDate_YearThousand(CDate::DataOggi(), QString())
+            + QLatin1Char(' ');
+    if (parametri.stIntOra)
+        when += CStringNumero::ConvSNumToIntTime(CTime::OraAdesso(), QString());
+    document->AddFooterChild(new ParagraphNode(when, CLASS_PFOOT_DATETIME()));
     auto* pageNr = new ParagraphNode(QString(), CLASS_PFOOT_PAGENR());
-    if (parametri.stIntNumPagina)
+    if (parametri.stIntNumPagina) {
+        pageNr->AddChild(new TextNode(QStringLiteral("-")));
         pageNr->AddChild(new FieldNode(DocumentFields::PAGE_NR()));
-    document.AddFooterChild(pageNr);
+        pageNr->AddChild(new TextNode(QStringLiteral("-")));
+    }
+    document->AddFooterChild(pageNr);
 }
 
-void ReportTabDati::addTable(DocumentNode& document) const
+bool ReportTabDati::StampaTabella(INode* parent, bool onlySelection)
 {
-    const ColonnaList& vista = selection.vista;
-    int firstColumn = 0;
-    int lastColumn = vista.length() - 1;
-    int firstRow = 0;
-    int lastRow = table.GetNrRighe() - 1;
-    if (soloSelezione) {
-        firstColumn = std::max(firstColumn, selection.primaColonna);
-        lastColumn = std::min(lastColumn, selection.ultimaColonna);
-        firstRow = std::max(firstRow, selection.primaRiga);
-        lastRow = std::min(lastRow, selection.ultimaRiga);
+    if (!parent)
+        return false;
+    if (onlySelection && !tuttaTabella) {
+        SetRangeRighe(selPrimaRiga, selUltimaRiga);
+        SetRangeColonne(selPrimaColonna, selUltimaColonna);
+    } else {
+        ResetRangeRighe();
+        ResetRangeColonne();
     }
+    int first = primaRigaAttiva;
+    int last = ultimaRigaAttiva;
     if (parteA >= parteDa) {
-        firstRow = std::max(firstRow, parteDa);
-        lastRow = std::min(lastRow, parteA);
+        first = std::max(first, parteDa);
+        last = std::min(last, parteA);
     }
-    TableNode* report = document.AddTable(QStringLiteral("tabdati"));
-    if (parametri.stIntCol) {
-        TableRowNode* header = report->AddHeaderRow(QStringLiteral("header"));
-        if (parametri.stNumRiga)
-            header->AddCell(QString(), QString(), 1);
-        for (int c = firstColumn; c <= lastColumn; ++c) {
-            const TipoColonna colonna = vista.GetColonnaAtPosition(c);
-            QString text = colonna.GetIntestazione1();
-            if (!colonna.GetIntestazione2().isEmpty())
-                text += QLatin1Char(' ') + colonna.GetIntestazione2();
-            header->AddCell(text, QString(), 1);
-        }
-    }
-    for (int r = firstRow; r <= lastRow; ++r) {
-        TipoRiga riga;
-        if (!table.RigaGet(r, riga))
+
+    TableNode* current = nullptr;
+    bool firstTable = true;
+    bool newSection = false;
+    int sectionRow = -1;
+    bool columnHeaderWanted = true;
+    bool pageBreakWanted = false;
+    const RigaList* rows = table.GetRigheMap(KDTabDati::ListaBase);
+    const int count = rows ? rows->count() : 0;
+    for (int i = 0; i < count; ++i) {
+        const TipoRiga& row = *rows->at(i);
+        const QString kind = row.CampoDatiGetString(NcdTipoRiga);
+        // Whatever the range, so that a range starting inside a section
+        // still gets that section's caption.
+        if (kind == sectionHeader()) {
+            testoTabella = row.CampoDatiGetString(NcdTitoloSezione);
+            columnHeaderWanted = row.CampoDatiGetString(NcdIntestazioneSezione) != noColumnHeader();
+            pageBreakWanted = row.nuovaPagina;
+            newSection = true;
+            sectionRow = i;
             continue;
-        QString classes = QStringLiteral("row");
-        if (riga.nuovaPagina && r > firstRow && parametri.pageBreak)
-            classes += QStringLiteral(" pagebreakbefore");
-        TableRowNode* row = report->AddRow(classes);
-        if (parametri.stNumRiga)
-            row->AddCell(QString::number(r + 1), QStringLiteral("rownr"), 1);
-        for (int c = firstColumn; c <= lastColumn; ++c) {
-            const TipoColonna colonna = vista.GetColonnaAtPosition(c);
-            const QString value = riga.CampoDatiGetString(colonna.GetNrCampoDati());
-            const QString text = value.isEmpty()
-                ? QString()
-                : colonna.GetDefCampo().ConvertiPerOutput(value, colonna.GetFormato(), language);
-            // Alignment 1 is right, as in the grid.
-            row->AddCell(
-                text, colonna.GetAllineamento() == 1 ? QStringLiteral("right") : QString(), 1);
         }
+        if (i < first)
+            continue;
+        if (i > last)
+            break;
+        if (!current || newSection) {
+            current = CreaNuovaTabella();
+            parent->AddChild(current);
+            if (pageBreakWanted && !firstTable)
+                current->AddClass(CLASS_PAGE_BREAK());
+            // A part that goes on with a section of the part before it: the
+            // caption shows again, as on every page, but is no new entry.
+            const bool continued
+                = parteSeguente && firstTable && !(newSection && sectionRow >= first);
+            if (parametri.stIntTestoTab) {
+                auto* caption = new SectionNode(CLASS_TABLE_CAPTION());
+                if (!testoTabella.isEmpty())
+                    caption->AddParagraph(testoTabella, CLASS_TABLE_CAPTION_1());
+                const QString second = table.GetAttribute(17);
+                if (!second.isEmpty())
+                    caption->AddParagraph(second, CLASS_TABLE_CAPTION_2());
+                if (newSection && !continued)
+                    caption->SetOutline(1);
+                current->SetCaption(caption);
+            }
+            firstTable = false;
+            newSection = false;
+        }
+        if (columnHeaderWanted && parametri.stIntCol) {
+            StampaIntestazioneCol(current);
+            columnHeaderWanted = false;
+        }
+        if (kind != noPrint())
+            StampaRiga(current, row, i, false);
+    }
+    return true;
+}
+
+const std::vector<ReportTabDati::PrintedColumn>& ReportTabDati::printedColumns()
+{
+    if (colonneStampateValide)
+        return colonneStampate;
+    colonneStampate.clear();
+    const int first = std::max(primaColonnaAttiva, 0);
+    const int last = std::min(ultimaColonnaAttiva, vista.length() - 1);
+    for (int c = first; c <= last; ++c) {
+        PrintedColumn printed;
+        printed.colonna = vista.GetColonnaAtPosition(c);
+        printed.formatted = printed.colonna.GetDefCampo().tipo == TVC_TESTO
+            && !printed.colonna.GetFormato().isEmpty();
+        if (printed.formatted)
+            printed.format.SetFormat(printed.colonna.GetFormato());
+        colonneStampate.push_back(printed);
+    }
+    colonneStampateValide = true;
+    return colonneStampate;
+}
+
+TableNode* ReportTabDati::CreaNuovaTabella()
+{
+    auto* tabella = new TableNode();
+    tabella->AddColumn(CLASS_COL_ROW_NR());
+    for (const PrintedColumn& printed : printedColumns())
+        tabella->AddColumn(printed.colonna.GetNomeCampoXML());
+    return tabella;
+}
+
+void ReportTabDati::StampaIntestazioneCol(TableNode* tabella)
+{
+    if (!tabella)
+        return;
+    auto* header = new TableRowNode(CLASS_COL_HEADER_ROWR());
+    tabella->AddHeaderRow(header);
+    header->AddCell(QString(), CLASS_COL_ROW_NR(), 1);
+    for (const PrintedColumn& printed : printedColumns()) {
+        auto* cell = new TableCellNode(1);
+        if (!printed.colonna.GetIntestazione1().isEmpty())
+            cell->AddText(printed.colonna.GetIntestazione1(), CLASS_COL_HEADER_1());
+        if (!printed.colonna.GetIntestazione2().isEmpty())
+            cell->AddText(printed.colonna.GetIntestazione2(), CLASS_COL_HEADER_2());
+        cell->AddClass(printed.colonna.GetNomeCampoXML());
+        header->AddChild(cell);
     }
 }
 
-void ReportTabDati::addStyles(
-    CssStyleSheet& styles, const QSizeF& page, const QtMarginsF& margins) const
+void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowIndex, bool)
 {
-    const double left = std::max(margins.left, parametri.margineSin * PointsPerTenthMm);
-    const double right = std::max(margins.right, parametri.margineDes * PointsPerTenthMm);
-    const double top = std::max(margins.top, parametri.margineAlto * PointsPerTenthMm);
-    const double bottom = std::max(margins.bottom, parametri.margineBasso * PointsPerTenthMm);
-    const double fontSize = parametri.largeFont ? 10 : 8;
-    const double zoom = parametri.percZoom == 0 ? 100 : std::abs(parametri.percZoom);
-    QString css = QStringLiteral("@page { size: %1 %2; margin: %3 %4 %5 %6; }\n")
-                      .arg(points(page.width()), points(page.height()), points(top), points(right),
-                          points(bottom), points(left));
-    css += QStringLiteral("body { font-size: %1; }\n").arg(points(fontSize * zoom / 100.0));
-    css += QStringLiteral(".title { font-weight: bold; font-size: 120%; }\n"
-                          ".header_right { text-align: right; }\n"
-                          "table.tabdati td { padding: 1pt 3pt; vertical-align: top; }\n"
-                          ".right { text-align: right; }\n"
-                          ".pagenr { text-align: right; }\n");
-    if (parametri.stGriglia)
-        css += QStringLiteral("table.tabdati td { border: 0.5pt solid black; }\n");
-    styles.Parse(css);
+    if (!tabella)
+        return;
+    auto* report = new TableRowNode();
+    tabella->AddChild(report);
+    const int styleMark = row.GetStileMarkID();
+    if (styleMark != 0)
+        report->AddClass(QStringLiteral("rs") + QString::number(styleMark));
+    bool empty = row.IsRigaVuota();
+    if (empty)
+        report->AddClass(CssDefaultStyles::CLASS_EMPTY());
+    if (row.nuovaPagina)
+        report->AddClass(CLASS_PAGE_BREAK());
+    report->AddCell(QString::number(qint64(rowIndex) + 1), CLASS_COL_ROW_NR(), 1);
+    if (primaColonnaAttiva > ultimaColonnaAttiva) {
+        if (!empty)
+            report->AddClass(CssDefaultStyles::CLASS_EMPTY());
+        return;
+    }
+
+    bool content = false;
+    for (const PrintedColumn& printed : printedColumns()) {
+        const TipoColonna& colonna = printed.colonna;
+        auto* cell = new TableCellNode(1);
+        report->AddChild(cell);
+        const QString value = row.CampoDatiGetString(colonna.GetNrCampoDati());
+        if (!value.isEmpty()) {
+            if (printed.formatted) {
+                TextNode* text = cell->SetText(printed.format.Format(value));
+                if (printed.format.IsLink()) {
+                    text->SetUrlLink(value);
+                    text->AddClass(CLASS_URL_LINK());
+                }
+            } else {
+                cell->SetText(
+                    colonna.GetDefCampo().ConvertiPerOutput(value, colonna.GetFormato(), language));
+            }
+            const TipoValoreCampo type = colonna.GetDefCampo().tipo;
+            if ((type == TVC_NUMERO || type == TVC_IMPORTO)
+                && CStringNumero::ImportoGetSign(value) < 0)
+                cell->AddClass(CLASS_NEG_AMOUNT());
+            content = true;
+        }
+        cell->AddClass(colonna.GetNomeCampoXML());
+    }
+    if (!content && !empty)
+        report->AddClass(CssDefaultStyles::CLASS_EMPTY());
+}
+
+int ReportTabDati::GetLineeMinSezione() const
+{
+    const RigaList* rows = table.GetRigheMap(KDTabDati::ListaBase);
+    const int count = rows ? rows->count() : 0;
+    for (int i = 0; i < count; ++i) {
+        const TipoRiga& row = *rows->at(i);
+        if (row.CampoDatiGetString(NcdTipoRiga) == sectionHeader())
+            return CStringNumero::ConvToi(row.CampoDatiGetString(NcdLineeMinSezione));
+    }
+    return 0;
+}
+
+void ReportTabDati::SetRangeRighe(int first, int last)
+{
+    primaRigaAttiva = first;
+    ultimaRigaAttiva = last;
+}
+
+void ReportTabDati::SetRangeColonne(int first, int last)
+{
+    primaColonnaAttiva = first;
+    ultimaColonnaAttiva = last;
+    colonneStampateValide = false;
+}
+
+void ReportTabDati::ResetRangeRighe()
+{
+    SetRangeRighe(0, TabDatiSelection::Fine);
+}
+
+void ReportTabDati::ResetRangeColonne()
+{
+    SetRangeColonne(0, TabDatiSelection::Fine);
+}
+
+QString ReportTabDati::GetUrlLinkNumber(const QString& url)
+{
+    if (url.isEmpty())
+        return QString();
+    auto it = linkNumbers.find(url);
+    if (it == linkNumbers.end())
+        it = linkNumbers.insert(url, linkNumbers.size() + 1);
+    return QString::number(it.value());
 }
 
 } // namespace Report

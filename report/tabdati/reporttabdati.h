@@ -1,44 +1,89 @@
-// The printout of a data table as a report document: the page header with
-// the document's header texts, the table's title, one report table with the
-// column headers and the cells in their display form, and the page footer
-// with the print date and the page number. Prints the columns of a view
-// selection, and only its rows and columns when asked. Main thread.
+// The printout of a data table as a report document, the way its view shows
+// it: the page header with the file, document and table header texts, one
+// report table per section of the table (account cards make one section per
+// account, each with its caption and column headers), one numbered report row
+// per printed table row with its style, mark and page break, the page footer
+// with date, time and page number, and the style sheet that renders the
+// view's page setup. Prints the columns of the view passed in the selection,
+// and only the selection's rows and columns when asked.
+//
+// One object builds one document: construct, SetParametri, SetSoloSelezione,
+// CreaDocumento, destroy. The table must outlive it and must not change while
+// the document is built. Main thread.
 #pragma once
 
 #include "base/tables/defstrutabstampa.h"
 #include "base/tables/tabdatiselection.h"
+#include "base/tables/tipocolonna.h"
+#include "report/tabdati/textformat.h"
 
+#include <QMap>
 #include <QString>
+
+#include <vector>
 
 class KDTabDati;
 class LangModule;
 class QSizeF;
+class TipoRiga;
 struct QtMarginsF;
 
 namespace Report {
 
 class CssStyleSheet;
 class DocumentNode;
+class INode;
+class TableNode;
 
 class ReportTabDati
 {
 public:
-    // The left box of the page footer, the print date and time, the page number.
-    static const QString& CLASS_PFOOT_LEFTBOX();
-    static const QString& CLASS_PFOOT_DATETIME();
+    // The classes of the nodes built here, which the style sheet refers to.
+    static const QString& CLASS_FILE_HEADER();
+    static const QString& CLASS_FILE_HEADER_1();
+    static const QString& CLASS_FILE_HEADER_2();
+    static const QString& CLASS_CART_HEADER();
+    static const QString& CLASS_CART_HEADER_1();
+    static const QString& CLASS_CART_HEADER_2();
+    static const QString& CLASS_TAB_HEADER();
+    static const QString& CLASS_TAB_HEADER_1();
+    static const QString& CLASS_TAB_HEADER_2();
+    static const QString& CLASS_COL_HEADER_ROWR();
+    static const QString& CLASS_COL_HEADER_1();
+    static const QString& CLASS_COL_HEADER_2();
+    static const QString& CLASS_COL_ROW_NR();
+    static const QString& CLASS_NEG_AMOUNT();
+    static const QString& CLASS_URL_LINK();
+    static const QString& CLASS_PAGE_BREAK();
+    static const QString& CLASS_TABLE_CAPTION();
+    static const QString& CLASS_TABLE_CAPTION_1();
+    static const QString& CLASS_TABLE_CAPTION_2();
     static const QString& CLASS_PFOOT_PAGENR();
+    static const QString& CLASS_PFOOT_DATETIME();
+    static const QString& CLASS_PFOOT_LEFTBOX();
+    // The layout symbol shared by all report tables of a printout, so that
+    // the tables of successive sections get the same column widths.
+    static const QString& CLASS_TABLE_LAY_SYM();
 
     // Default print settings; the table must outlive the builder.
-    ReportTabDati(KDTabDati& table, const TabDatiSelection& selection, const QString& headerLeft,
-        const QString& headerRight, const LangModule* language);
+    ReportTabDati(KDTabDati& table, const TabDatiSelection& selection, const QString& title1,
+        const QString& title2, const LangModule* language);
 
-    void SetParametri(const DefStruTabStampa& settings) { parametri = settings; }
-    // True: only the selection's rows and columns; false: every row over
-    // all the selection view's columns.
-    void SetSoloSelezione(bool only) { soloSelezione = only; }
-    // Only the rows from `first` to `last` of those chosen above, without
-    // the title when `continued`: a part of the table printed as a document
-    // of its own after the part before it.
+    // Fills the document and the style sheet. The printer margins (points)
+    // are those the printer cannot print on; the page size is not used.
+    virtual bool CreaDocumento(DocumentNode* document, CssStyleSheet* sheet, const QSizeF& pageSize,
+        const QtMarginsF& printerMargins);
+    // 1 landscape, 2 portrait.
+    virtual int OrientamentoPagina() const;
+    // Also takes the caption text: the settings' own or the table's header.
+    virtual void SetParametri(const DefStruTabStampa& settings);
+    virtual void SetSoloSelezione(bool only) { soloSelezione = only; }
+    // The table's header followed by its period, when it has one.
+    virtual QString TitoloReport() const;
+
+    // Only the rows from `first` to `last` of those chosen otherwise; when
+    // `continued`, the part follows the one before it in a document of its
+    // own, so the section in force at `first` is no new outline entry.
     void SetParte(int first, int last, bool continued)
     {
         parteDa = first;
@@ -46,27 +91,63 @@ public:
         parteSeguente = continued;
     }
 
-    // Fills the empty document and style sheet for the page size and the
-    // printer's unprintable margins (both in points).
-    bool CreaDocumento(DocumentNode* document, CssStyleSheet* styles, const QSizeF& page,
-        const QtMarginsF& margins) const;
+    void StampaIntestazionePag(DocumentNode* document);
+    void StampaPiePagina(DocumentNode* document);
+    // False only for a null parent. Sets the active ranges itself.
+    bool StampaTabella(INode* parent, bool onlySelection);
+    // Not yet appended anywhere; the caller owns it.
+    TableNode* CreaNuovaTabella();
+    void StampaIntestazioneCol(TableNode* table);
+    // The trailing flag changes nothing.
+    void StampaRiga(TableNode* table, const TipoRiga& row, int rowIndex, bool);
+    void PreparaStili(CssStyleSheet* sheet, const QtMarginsF& printerMargins);
+    // Field 905 of the table's first section-header row; 0 without one.
+    int GetLineeMinSezione() const;
+
+    void SetRangeRighe(int first, int last);
+    void SetRangeColonne(int first, int last);
+    void ResetRangeRighe();
+    void ResetRangeColonne();
+
+    // 1, 2, 3 ... to URLs in the order first asked; empty for an empty URL.
+    QString GetUrlLinkNumber(const QString& url);
 
 private:
-    void addPageHeader(DocumentNode& document) const;
-    void addPageFooter(DocumentNode& document) const;
-    void addTable(DocumentNode& document) const;
-    void addStyles(CssStyleSheet& styles, const QSizeF& page, const QtMarginsF& margins) const;
+    // A column of the active range, with its cell text format parsed once.
+    struct PrintedColumn
+    {
+        TipoColonna colonna;
+        bool formatted = false;
+        TextFormat format;
+    };
 
+    const std::vector<PrintedColumn>& printedColumns();
+    void addRowStyles(CssStyleSheet& sheet) const;
+    void addColumnStyles(CssStyleSheet& sheet) const;
+
+    QString testoTabella;
     KDTabDati& table;
-    TabDatiSelection selection;
-    QString headerLeft;
-    QString headerRight;
-    const LangModule* language;
+    ColonnaList vista;
+    int selPrimaRiga;
+    int selUltimaRiga;
+    int selPrimaColonna;
+    int selUltimaColonna;
+    bool tuttaTabella;
     DefStruTabStampa parametri;
+    const LangModule* language;
+    QString titolo1;
+    QString titolo2;
     bool soloSelezione = false;
+    int primaColonnaAttiva = 0;
+    int ultimaColonnaAttiva = TabDatiSelection::Fine;
+    int primaRigaAttiva = 0;
+    int ultimaRigaAttiva = TabDatiSelection::Fine;
+    QMap<QString, int> linkNumbers;
     int parteDa = 0;
     int parteA = -1;
     bool parteSeguente = false;
+    std::vector<PrintedColumn> colonneStampate;
+    bool colonneStampateValide = false;
 };
 
 } // namespace Report

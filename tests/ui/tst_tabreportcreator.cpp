@@ -5,6 +5,7 @@
 #include "base/models/kivtablemodel.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/tiporiga.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "report/css/cssstylesheet.h"
@@ -16,6 +17,7 @@
 #include "tests/support/modalanswer.h"
 #include "ui/dialogs/dlgdeftabstampa.h"
 #include "ui/dialogs/dlglistacampi.h"
+#include "ui/dialogs/dlgsaveanddisplay.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/report/dlgprintpreview2.h"
 #include "ui/tabdatiview.h"
@@ -23,12 +25,14 @@
 
 #include <QCheckBox>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -142,6 +146,7 @@ private slots:
     void columnsSetupDeletesAColumnAndForgetsCopiedRows();
     void previewShowsTheTableAndKeepsItsDocumentUntilItCloses();
     void previewClosesWhenTheTableGoes();
+    void previewExportShowsStyledMarkedAndBrokenRows();
 };
 
 void TabReportCreatorTest::titleJoinsFileTableAndView_data()
@@ -383,6 +388,57 @@ void TabReportCreatorTest::previewClosesWhenTheTableGoes()
     QTRY_VERIFY(!DlgPrintPreview2::getPreview() || !window || !window->isVisible());
     if (DlgPrintPreview2::getPreview())
         DlgPrintPreview2::closePreview();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TabReportCreatorTest::previewExportShowsStyledMarkedAndBrokenRows()
+{
+    PrintDoc fixture;
+    QAbstractItemModel* model = fixture.view->GetTableView()->model();
+    fixture.view->GetTableView()->setCurrentIndex(model->index(1, 0));
+    fixture.view->StileSetBold();
+    fixture.view->SetMarkColor(QColor(Qt::yellow), MarksDetails::backgroundColor);
+    fixture.view->GetTableView()->setCurrentIndex(model->index(2, 0));
+    fixture.view->TogglePageBreak();
+    TipoRiga row;
+    QVERIFY(fixture.table->RigaGet(1, row));
+    QVERIFY(row.GetStileMarkID() != 0);
+
+    fixture.view->Anteprima();
+    DlgPrintPreview2* window = DlgPrintPreview2::getPreview();
+    QVERIFY(window);
+    QTRY_COMPARE(window->findChild<QPrintPreviewWidget*>()->pageCount(), 2);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("preview.pdf"));
+    answerModal([path](QWidget* modal) {
+        auto* dialog = qobject_cast<DlgSaveAndDisplay*>(modal);
+        if (!dialog)
+            return false;
+        dialog->fileNameLineEdit()->setText(path);
+        dialog->SetDisplayAfterSave(false);
+        dialog->accept();
+        return true;
+    });
+    QVERIFY(QMetaObject::invokeMethod(window, "_q_exportPdf"));
+    const auto page = [&path](int n) {
+        return PdfTest::run(QStringLiteral("pdftotext"),
+            { QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"), QString::number(n),
+                path, QStringLiteral("-") })
+            .simplified()
+            .split(QLatin1Char(' '));
+    };
+    const QStringList first = page(1);
+    const QStringList second = page(2);
+    for (const char* word : { "Transactions", "NameHead", "Anna", "Bruno" })
+        QVERIFY2(first.contains(QLatin1String(word)), word);
+    for (const char* word : { "NameHead", "Carla", "Dario" })
+        QVERIFY2(second.contains(QLatin1String(word)), word);
+    QVERIFY(!first.contains(QStringLiteral("Carla")));
+    // Row numbers are off: the numbers are the page numbers' only.
+    QVERIFY(!first.contains(QStringLiteral("1")));
+    QVERIFY2(PdfTest::pdfFonts(path).contains(QLatin1String("Bold")),
+        qPrintable(PdfTest::pdfFonts(path)));
+    QVERIFY(DlgPrintPreview2::closePreview());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
