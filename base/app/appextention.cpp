@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -56,13 +57,35 @@ void AppExtention::GetDateMinMax(
 {
     minima.clear();
     massima.clear();
-    const RigaList* lista = righe(tabella);
-    if (!lista)
-        return;
+    if (const RigaList* lista = righe(tabella))
+        GetDateMinMax(*lista, ncd, includeEmpty, minima, massima);
+}
+
+QString AppExtention::GetDateMin(const RigaList& lista, int ncd, bool includeEmpty)
+{
+    QString minima;
+    QString massima;
+    GetDateMinMax(lista, ncd, includeEmpty, minima, massima);
+    return minima;
+}
+
+QString AppExtention::GetDateMax(const RigaList& lista, int ncd)
+{
+    QString minima;
+    QString massima;
+    GetDateMinMax(lista, ncd, false, minima, massima);
+    return massima;
+}
+
+void AppExtention::GetDateMinMax(
+    const RigaList& lista, int ncd, bool includeEmpty, QString& minima, QString& massima)
+{
+    minima.clear();
+    massima.clear();
     bool trovata = false;
     // Nothing comes before an empty date.
     bool minimaVuota = false;
-    for (const auto& riga : lista->listaRighe) {
+    for (const auto& riga : lista.listaRighe) {
         if (!riga)
             continue;
         const QString* data = riga->contDati.find(ncd);
@@ -81,6 +104,20 @@ void AppExtention::GetDateMinMax(
             minima = *data;
         trovata = true;
     }
+}
+
+void AppExtention::EliminaRigheFuoriPeriodo(
+    RigaList& lista, int ncd, const QString& inizio, const QString& fine)
+{
+    if (inizio.isEmpty() && fine.isEmpty())
+        return;
+    auto& righe = lista.listaRighe;
+    righe.erase(std::remove_if(righe.begin(), righe.end(),
+                    [&](const std::unique_ptr<TipoRiga>& riga) {
+                        const QString data = riga ? riga->CampoDatiGetString(ncd) : QString();
+                        return data < inizio || (!fine.isEmpty() && data > fine);
+                    }),
+        righe.end());
 }
 
 QString AppExtention::CreaQStringPeriodo(const QString& inizio, const QString& fine)

@@ -31,6 +31,15 @@ public:
     // Both in one pass over the rows.
     static void GetDateMinMax(KDTabDati* tabella, int ncd, bool includeEmpty, QString& minima,
         QString& massima);
+    // The same over a list of rows.
+    static QString GetDateMin(const RigaList& lista, int ncd, bool includeEmpty);
+    static QString GetDateMax(const RigaList& lista, int ncd);
+    static void GetDateMinMax(
+        const RigaList& lista, int ncd, bool includeEmpty, QString& minima, QString& massima);
+    // Removes the rows dated before the start or, with an end, after it; a
+    // row without a date is before any start. Nothing without both dates.
+    static void EliminaRigheFuoriPeriodo(
+        RigaList& lista, int ncd, const QString& inizio, const QString& fine);
     // Both dates in display form, "..." for an empty one, the start alone
     // when both are equal, else the start, a backslash and the end.
     static QString CreaQStringPeriodo(const QString& inizio, const QString& fine);
