@@ -33,13 +33,8 @@ CD_Importa::CD_Importa(ContBase* engine, const QString& fileName, bool fromClipb
 
 CD_Importa::~CD_Importa()
 {
-    KivCartella* cartella = engine ? engine->GetCartella() : nullptr;
-    if (!cartella)
-        return;
-    if (ToolMgr::cartMgr && ToolMgr::cartMgr->isCartellaValid(cartella))
-        ToolMgr::cartMgr->RilasciaKivCartella(cartella, true);
-    else
-        cartella->ReferenceRemove();
+    if (engine)
+        KivCartMgr::RilasciaRiferimento(engine->GetCartella());
 }
 
 bool CD_Importa::ReadDataInListaCC(ListaContCampo& lines)

@@ -26,31 +26,6 @@
 
 namespace {
 
-enum : int {
-    IdTransactions = 103,
-    NcdDate = 1010,
-    NcdDoc = 1011,
-    NcdDocInvoice = 1031,
-    NcdExternalReference = 1032,
-    NcdDateValue = 1018,
-    NcdCc1 = 1020,
-    NcdCc2 = 1021,
-    NcdCc3 = 1022,
-    NcdVatCode = 1111,
-    NcdVatPercentCC = 1113,
-    NcdVatPercentNonDeductible = 1116,
-    // Double entry.
-    NcdAccountDebit = 1350,
-    NcdAccountCredit = 1351,
-    NcdAmount = 1352,
-    NcdAmountCurrency = 1371,
-    // Income and expense.
-    NcdCategory = 1350,
-    NcdIncome = 1351,
-    NcdExpenses = 1352,
-    NcdAccount = 1357,
-};
-
 const QString& section()
 {
     static const QString text = QStringLiteral("IMPORTACONTA_MOV");

@@ -20,6 +20,39 @@ class TipoRiga;
 class CD_ImportaMovimenti : public CD_Importa
 {
 public:
+    // The transactions table, its columns, and the working fields of
+    // statement rows, which are never columns.
+    enum Ncd : int {
+        IdTransactions = 103,
+        NcdDate = 1010,
+        NcdDoc = 1011,
+        NcdDateValue = 1018,
+        NcdCc1 = 1020,
+        NcdCc2 = 1021,
+        NcdCc3 = 1022,
+        NcdDocInvoice = 1031,
+        NcdExternalReference = 1032,
+        NcdVatCode = 1111,
+        NcdVatPercentCC = 1113,
+        NcdVatPercentNonDeductible = 1116,
+        // Double entry.
+        NcdAccountDebit = 1350,
+        NcdAccountCredit = 1351,
+        NcdAmount = 1352,
+        NcdAmountCurrency = 1371,
+        // Income and expense.
+        NcdCategory = 1350,
+        NcdIncome = 1351,
+        NcdExpenses = 1352,
+        NcdAccount = 1357,
+        WorkIncome = 903,
+        WorkExpenses = 904,
+        WorkAccount = 905,
+        WorkContraAccount = 906,
+        WorkDetailAmount = 907,
+        WorkIsDetail = 908,
+    };
+
     static const QString FLAG_TRANSACTION_SUMMARY;
     static const QString FLAG_TRANSACTION_DETAIL;
     // Translated placeholders of statement rows without an account.

@@ -20,27 +20,7 @@
 
 namespace {
 
-enum : int {
-    IdTransactions = 103,
-    NcdDate = 1010,
-    // Working fields of a statement row.
-    NcdIncome = 903,
-    NcdExpenses = 904,
-    NcdAccount = 905,
-    NcdContraAccount = 906,
-    NcdDetailAmount = 907,
-    NcdIsDetail = 908,
-    // Income and expense.
-    ColCategory = 1350,
-    ColIncome = 1351,
-    ColExpenses = 1352,
-    ColAccount = 1357,
-    // Double entry.
-    ColDebit = 1350,
-    ColCredit = 1351,
-    ColAmount = 1352,
-    ColAmountCurrency = 1371,
-};
+using Import = CD_ImportaMovimenti;
 
 // The names of the working fields 903 to 908, in that order.
 const char* const workingNames[]
@@ -58,10 +38,12 @@ struct StatementValues
 
 StatementValues takeValues(TipoRiga& row)
 {
-    StatementValues v { row.CampoDatiGetString(NcdIncome), row.CampoDatiGetString(NcdExpenses),
-        row.CampoDatiGetString(NcdAccount), row.CampoDatiGetString(NcdContraAccount),
-        row.CampoDatiGetString(NcdDetailAmount), row.CampoDatiGetString(NcdIsDetail) };
-    for (int ncd = NcdIncome; ncd <= NcdIsDetail; ++ncd)
+    StatementValues v { row.CampoDatiGetString(Import::WorkIncome),
+        row.CampoDatiGetString(Import::WorkExpenses), row.CampoDatiGetString(Import::WorkAccount),
+        row.CampoDatiGetString(Import::WorkContraAccount),
+        row.CampoDatiGetString(Import::WorkDetailAmount),
+        row.CampoDatiGetString(Import::WorkIsDetail) };
+    for (int ncd = Import::WorkIncome; ncd <= Import::WorkIsDetail; ++ncd)
         row.CampoDatiSet(ncd, QString());
     return v;
 }
@@ -126,7 +108,7 @@ bool CD_ImportaMovimenti::ConvertiListaCC_TxtColHeader_InRigaList_EntrateUscite(
         ContCampo entry;
         list.GetContCampoAtIndex(i, entry);
         for (int w = 0; w < 6; ++w)
-            row.CampoDatiSet(NcdIncome + w,
+            row.CampoDatiSet(WorkIncome + w,
                 positions[w] > 0 ? entry.CampoDatiGetString(positions[w]) : QString());
         rows.AddRiga(row, true);
     }
@@ -167,8 +149,8 @@ void CD_ImportaMovimenti::RigaListEntrateUscite_ConvertiPerCassa()
         return;
     KDTabDati* table
         = engine->GetCartella() ? engine->GetCartella()->GetTabDati(IdTransactions) : nullptr;
-    const bool withIncome = table && table->ExistColonna(ColIncome);
-    const bool withExpenses = table && table->ExistColonna(ColExpenses);
+    const bool withIncome = table && table->ExistColonna(NcdIncome);
+    const bool withExpenses = table && table->ExistColonna(NcdExpenses);
     const bool cashBook = engine->IsCassa();
     for (int i = 0; i < rows.count(); ++i) {
         TipoRiga row;
@@ -188,19 +170,19 @@ void CD_ImportaMovimenti::RigaListEntrateUscite_ConvertiPerCassa()
             v.income = v.detailAmount;
             v.expenses.clear();
         }
-        row.CampoDatiSet(ColCategory, v.contraAccount);
+        row.CampoDatiSet(NcdCategory, v.contraAccount);
         if (writeAccount)
-            row.CampoDatiSet(ColAccount, accountOf(v.account));
+            row.CampoDatiSet(NcdAccount, accountOf(v.account));
         // The net amount, in Income when not negative, else in Expenses.
         const CDecimal net = amountOf(v.income) - amountOf(v.expenses);
         const QString positive = engine->ArrotondaImporto(net.Abs());
         if (withIncome && withExpenses) {
-            row.CampoDatiSet(ColIncome, (net.GetSign() < 0) ? QString() : positive);
-            row.CampoDatiSet(ColExpenses, (net.GetSign() < 0) ? positive : QString());
+            row.CampoDatiSet(NcdIncome, (net.GetSign() < 0) ? QString() : positive);
+            row.CampoDatiSet(NcdExpenses, (net.GetSign() < 0) ? positive : QString());
         } else if (withExpenses) {
-            row.CampoDatiSet(ColExpenses, engine->ArrotondaImporto(net.GetInvertSign()));
+            row.CampoDatiSet(NcdExpenses, engine->ArrotondaImporto(net.GetInvertSign()));
         } else if (withIncome) {
-            row.CampoDatiSet(ColIncome, engine->ArrotondaImporto(net));
+            row.CampoDatiSet(NcdIncome, engine->ArrotondaImporto(net));
         }
         rows.RigaSet(i, row);
     }
@@ -226,20 +208,20 @@ void CD_ImportaMovimenti::RigaListEntrateUscite_ConvertiPerDoppia()
         }
         CDecimal amount = amountOf(v.income) - amountOf(v.expenses);
         const QString account = accountOf(v.account);
-        int accountSide = ColDebit;
-        int contraSide = ColCredit;
+        int accountSide = NcdAccountDebit;
+        int contraSide = NcdAccountCredit;
         if (amount.GetSign() < 0) {
             amount = amount.Abs();
-            accountSide = ColCredit;
-            contraSide = ColDebit;
+            accountSide = NcdAccountCredit;
+            contraSide = NcdAccountDebit;
         }
         if (writeAccount)
             row.CampoDatiSet(accountSide, account);
         row.CampoDatiSet(contraSide, v.contraAccount);
         if (multiCurrency)
-            row.CampoDatiSet(ColAmountCurrency, engine->ArrotondaImportoInDivisa(amount));
+            row.CampoDatiSet(NcdAmountCurrency, engine->ArrotondaImportoInDivisa(amount));
         else
-            row.CampoDatiSet(ColAmount, engine->ArrotondaImporto(amount));
+            row.CampoDatiSet(NcdAmount, engine->ArrotondaImporto(amount));
         rows.RigaSet(i, row);
     }
 }
