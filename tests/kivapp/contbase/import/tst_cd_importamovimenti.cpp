@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+Q_DECLARE_METATYPE(LibroContabile::Riga)
+
 namespace {
 
 enum : int {
@@ -111,6 +113,11 @@ private slots:
     void cancelledDialogImportsNothing();
     void textWithColumnNamesAppendsOneUndoableStep();
     void olderColumnNamesOnlyInDoubleEntry();
+    void statementPositionsGoToWorkingFields();
+    void statementBalanceCheckWarns();
+    void statementRowsBecomeDoubleEntryPostings_data();
+    void statementRowsBecomeDoubleEntryPostings();
+    void incomeExpenseTextWithoutHeaderReadsStandardPositions();
 };
 
 void CD_ImportaMovimentiTest::readsTextOfEveryEncoding()
@@ -456,6 +463,141 @@ void CD_ImportaMovimentiTest::olderColumnNamesOnlyInDoubleEntry()
         qPrintable(shown.join(QLatin1Char('\n'))));
     QCOMPARE(column(book, Date), QStringList { "20230131" });
     QCOMPARE(column(book, Category), QStringList { "" });
+}
+
+void CD_ImportaMovimentiTest::statementPositionsGoToWorkingFields()
+{
+    LibroContabile book(incomeExpense());
+    QVERIFY(book.valido());
+    CD_ImportaMovimenti import(book.motore, QString(), false);
+    // A row held before keeps its fields: the statement values go onto the
+    // rows the conversion appends.
+    addRow(import.rows, { { Description, "held" } });
+    ListaContCampo list;
+    ContCampo header;
+    int ncd = 1;
+    for (const char* name :
+        { "Date", "Expenses", "Description", "DescrOriginal", "Income", "VatAmountType" })
+        header.CampoDatiSet(ncd++, QLatin1String(name));
+    list.AddContCampo(header);
+    ContCampo line;
+    line.CampoDatiSet(1, QStringLiteral("2023-01-31"));
+    line.CampoDatiSet(2, QStringLiteral("20.00"));
+    line.CampoDatiSet(3, QStringLiteral("Shop"));
+    line.CampoDatiSet(4, QStringLiteral("raw text"));
+    line.CampoDatiSet(5, QStringLiteral("70.00"));
+    list.AddContCampo(line);
+    book.messaggi.ClearList();
+    const int before = book.messaggi.GetListaMessaggi().size();
+    QVERIFY(import.ConvertiListaCC_TxtColHeader_InRigaList_EntrateUscite(list));
+    QVERIFY(!import.takeVatAmountType);
+    QVERIFY(import.takeNonDeductible);
+    QCOMPARE(import.rows.count(), 2);
+    const TipoRiga& held = *import.rows.at(0);
+    QCOMPARE(held.CampoDatiGetString(Description), QStringLiteral("held"));
+    QVERIFY(held.CampoDatiGetString(903).isEmpty());
+    const TipoRiga& row = *import.rows.at(1);
+    QCOMPARE(row.CampoDatiGetString(903), QStringLiteral("70.00"));
+    QCOMPARE(row.CampoDatiGetString(904), QStringLiteral("20.00"));
+    QCOMPARE(row.CampoDatiGetString(Date), QStringLiteral("20230131"));
+    QCOMPARE(row.CampoDatiGetString(Description), QStringLiteral("Shop"));
+    // The columns Income and Expenses receive nothing from the conversion.
+    QVERIFY(row.CampoDatiGetString(Income).isEmpty());
+    QVERIFY(row.CampoDatiGetString(Expenses).isEmpty());
+    for (const TipoMessaggio& m : book.messaggi.GetListaMessaggi().mid(before))
+        QVERIFY2(!m.valore.contains(QLatin1String("DescrOriginal")), qPrintable(m.valore));
+}
+
+void CD_ImportaMovimentiTest::statementBalanceCheckWarns()
+{
+    LibroContabile book;
+    CD_ImportaMovimenti import(book.motore, QString(), false);
+    import.params.initialBalance = QStringLiteral("100.00");
+    import.params.finalBalance = QStringLiteral("150.00");
+    import.params.movementTotal = QStringLiteral("50.00");
+    import.VerificaSaldoEstratto();
+    QCOMPARE(import.params.importStatus, 0);
+    QCOMPARE(book.messaggi.GetListaMessaggi().size(), 0);
+    // One more expense of 0.01.
+    import.params.movementTotal = QStringLiteral("49.99");
+    import.VerificaSaldoEstratto();
+    QCOMPARE(import.params.importStatus, 8);
+    const QList<TipoMessaggio> shown = book.messaggi.GetListaMessaggi();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.at(0).testo.contains(QLatin1String("49.99"))
+            && shown.at(0).testo.contains(QLatin1String("50.00")),
+        qPrintable(shown.at(0).testo));
+
+    PromptScope scope;
+    scope.prompt->AggiungiAnnulla();
+    QVERIFY(!import.DialogMov_Esegui(true));
+    const IImportaMovPrompt::Offerta& offered = scope.prompt->Richieste().at(0);
+    QVERIFY(offered.unbalanced);
+    QCOMPARE(offered.opening, QStringLiteral("100.00"));
+    QCOMPARE(offered.closing, QStringLiteral("150.00"));
+    QCOMPARE(offered.movements, QStringLiteral("49.99"));
+    QCOMPARE(offered.difference, QStringLiteral("0.01"));
+}
+
+void CD_ImportaMovimentiTest::statementRowsBecomeDoubleEntryPostings_data()
+{
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<LibroContabile::Riga>("statement");
+    QTest::addColumn<QStringList>("debitCreditAmount");
+    using R = LibroContabile::Riga;
+    QTest::newRow("income to the destination")
+        << "1020" << R { { 903, "100.00" } } << QStringList { "1020", "[CA]", "100.00" };
+    QTest::newRow("expense from the destination")
+        << "1020" << R { { 904, "100.00" } } << QStringList { "[CA]", "1020", "100.00" };
+    QTest::newRow("no destination")
+        << "" << R { { 903, "5.00" }, { 906, "3000" } } << QStringList { "[A]", "3000", "5.00" };
+    QTest::newRow("destination none")
+        << "[]" << R { { 903, "5.00" }, { 906, "[]" } } << QStringList { "", "", "5.00" };
+    QTest::newRow("income and expenses net")
+        << "1020" << R { { 903, "100" }, { 904, "30" } } << QStringList { "1020", "[CA]", "70.00" };
+    QTest::newRow("detail posts its contra side only")
+        << "1020" << R { { 907, "-45.50" }, { 906, "4000" }, { 908, "D" } }
+        << QStringList { "4000", "", "45.50" };
+    QTest::newRow("summary keeps an empty contra account")
+        << "1020" << R { { 903, "80.00" }, { 908, "S" } } << QStringList { "1020", "", "80.00" };
+}
+
+void CD_ImportaMovimentiTest::statementRowsBecomeDoubleEntryPostings()
+{
+    QFETCH(QString, destination);
+    QFETCH(LibroContabile::Riga, statement);
+    QFETCH(QStringList, debitCreditAmount);
+    LibroContabile book;
+    CD_ImportaMovimenti import(book.motore, QString(), false);
+    import.params.destAccount = destination;
+    addRow(import.rows, statement);
+    import.RigaListEntrateUscite_ConvertiPerDoppia();
+    const TipoRiga& row = *import.rows.at(0);
+    QCOMPARE((QStringList { row.CampoDatiGetString(Debit), row.CampoDatiGetString(Credit),
+                 row.CampoDatiGetString(Amount) }),
+        debitCreditAmount);
+    for (int ncd = 903; ncd <= 908; ++ncd)
+        QVERIFY(row.CampoDatiGetString(ncd).isEmpty());
+}
+
+void CD_ImportaMovimentiTest::incomeExpenseTextWithoutHeaderReadsStandardPositions()
+{
+    RegionalSetup regional(QStringLiteral("de_CH"));
+    LibroContabile book(incomeExpense());
+    LibroContabile::svuota(transactions(book));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lines.csv"));
+    QVERIFY(writeFile(path, "31.01.2023;Rent;;1200.00\n"));
+    PromptScope scope;
+    scope.prompt->AggiungiAccetta();
+    CD_ImportaMovimenti import(book.motore, path, false);
+    QVERIFY(import.TxtEntrateUscite_Importa());
+    QCOMPARE(column(book, Date), QStringList { "20230131" });
+    QCOMPARE(column(book, Description), QStringList { "Rent" });
+    QCOMPARE(column(book, Expenses), QStringList { "1200.00" });
+    QCOMPARE(column(book, Income), QStringList { "" });
+    // An income-and-expense book shows the destination account.
+    QVERIFY(scope.prompt->Richieste().at(0).showDestination);
 }
 
 KIVARA_REGISTER_TEST(CD_ImportaMovimentiTest)
