@@ -55,13 +55,14 @@ std::unique_ptr<KivCartella> import(const QString& path, int fileType, bool head
     KDTabDati* tabella = transactions(*cartella);
     DefStrutDatiExport parametri;
     parametri.csFileName = path;
-    parametri.tipoFile = fileType;
-    parametri.conIntestazioni = header;
+    parametri.fileType = fileType;
+    parametri.columnHeader = header;
     if (!header) {
         // As the table view maps a file without a header: its visible columns.
         const ColonnaList& campi = tabella->GetVisteList().GetListaCampi();
         for (int i = 0; i < campi.length(); ++i)
-            parametri.mappaColonne.insert(i + 1, campi.GetColonnaAtPosition(i).GetNrCampoDati());
+            parametri.columnMap.CampoDatiSetInt(
+                i + 1, campi.GetColonnaAtPosition(i).GetNrCampoDati());
     }
     CmdExecute_param p(cartella.get(), tabella);
     p.recordUndo = false;

@@ -4,6 +4,7 @@
 #include "base/app/toolmgr.h"
 #include "base/export/convertto_parametri.h"
 #include "base/export/converttobase.h"
+#include "base/prompt/iimportamovprompt.h"
 #include "base/prompt/inuovacartelladlg.h"
 #include "base/prompt/isetuptabelleprompt.h"
 #include "base/prompt/iuserprompt.h"
@@ -22,6 +23,7 @@
 #include "ui/kivapp/contbase/cassabasewindow.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/flex/finventorybasewindow.h"
+#include "ui/prompt/dialogimportamovprompt.h"
 #include "ui/prompt/dialognuovacartella.h"
 #include "ui/prompt/dialogsetuptabelleprompt.h"
 #include "ui/prompt/dialoguserprompt.h"
@@ -92,6 +94,7 @@ void registerPrompts()
     IUserPrompt::Set(std::make_unique<DialogUserPrompt>());
     INuovaCartellaDlg::Set(std::make_unique<DialogNuovaCartella>());
     ISetupTabellePrompt::Set(std::make_unique<DialogSetupTabellePrompt>());
+    IImportaMovPrompt::Set(std::make_unique<DialogImportaMovPrompt>());
 }
 
 void connectHelp()

@@ -25,12 +25,9 @@
 #include "ui/dialogs/dlgdatitabexport.h"
 #include "ui/dialogs/kivmessagebox.h"
 
-#include <QClipboard>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QSaveFile>
-#include <QTemporaryFile>
 #include <QTextStream>
 #include <QUrl>
 
@@ -213,14 +210,14 @@ void TabDatiView::exportText(bool latex)
         postMessage(AppMsg::ERR_SELEZIONENONCONTIGUA, table);
         return;
     }
-    parametri.soloRigheSelezionate = !selection.isEmpty();
+    parametri.selectionOnly = !selection.isEmpty();
     DlgDatiTabExport dialog(parametri, cartella->PathCartella(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     parametri = dialog.GetStruDatiExport();
     if (parametri.SysKey_SetValue(cartella, table->GetDataID_CsKey1(), exportGroup()))
         table->SetModified(true);
-    if (parametri.tipoFile == DefStrutDatiExport::Nessuno)
+    if (parametri.fileType == DefStrutDatiExport::Nessuno)
         return;
     const QString path = cartella->absoluteFilePath(parametri.csFileName);
     if (!confirmOverwrite(path, parametri.csFileName))
@@ -229,9 +226,9 @@ void TabDatiView::exportText(bool latex)
     ConvertTo_Parametri export_(
         latex ? ConvertTo_Parametri::Latex : ConvertTo_Parametri::Txt, cartella, nullptr);
     export_.esportaComeDati = true;
-    export_.conTitoliColonne = parametri.conIntestazioni;
-    export_.soloColonneVisibili = parametri.soloColonneVisibili;
-    if (parametri.soloRigheSelezionate) {
+    export_.conTitoliColonne = parametri.columnHeader;
+    export_.soloColonneVisibili = parametri.visibleColumns;
+    if (parametri.selectionOnly) {
         const TabDatiSelection area = GetTabDatiSelection();
         export_.selectionOnly = !area.tuttaTabella;
         export_.selectionColumns = !area.tuttaTabella && !selection.isRowSelection();
@@ -251,7 +248,7 @@ void TabDatiView::exportText(bool latex)
             written = writer.Add_FileBegin(stream, cartella)
                 && writer.Add_Tabella(stream, table, vista) && writer.Add_FileEnd(stream);
         } else {
-            ConverterToTxt writer(export_, parametri.tipoFile);
+            ConverterToTxt writer(export_, parametri.fileType);
             written = writer.Add_Tabella(stream, table, vista);
         }
         stream.flush();
@@ -261,7 +258,7 @@ void TabDatiView::exportText(bool latex)
         reportWriteError(parametri.csFileName);
         return;
     }
-    if (parametri.visualizzaFile)
+    if (parametri.displayFileImmediately)
         openWithDesktop(path);
 }
 
@@ -277,29 +274,19 @@ void TabDatiView::RigheImporta()
     if (dialog.exec() != QDialog::Accepted)
         return;
     parametri = dialog.GetStruDatiExport();
-    if (parametri.tipoFile == DefStrutDatiExport::Nessuno)
+    if (parametri.fileType == DefStrutDatiExport::Nessuno)
         return;
     if (parametri.SysKey_SetValue(cartella, table->GetDataID_CsKey1(), importGroup()))
         table->SetModified(true);
-    if (!parametri.conIntestazioni) {
+    if (!parametri.columnHeader) {
         ColonnaList visibili = currentColumnList();
         visibili.TogliColonneNonVisibili();
-        parametri.mappaColonne.clear();
+        parametri.columnMap = ContCampo();
         for (int i = 0; i < visibili.length(); ++i) {
             const int ncd = visibili.GetColonnaAtPosition(i).GetNrCampoDati();
             if (ncd > 0)
-                parametri.mappaColonne.insert(i + 1, ncd);
+                parametri.columnMap.CampoDatiSetInt(i + 1, ncd);
         }
-    }
-    // The clipboard's text is imported as a file of the chosen type.
-    QTemporaryFile clipboardFile;
-    if (parametri.daClipboard) {
-        if (!clipboardFile.open())
-            return;
-        clipboardFile.write(QGuiApplication::clipboard()->text().toUtf8());
-        clipboardFile.flush();
-        parametri.csFileName = clipboardFile.fileName();
-        parametri.unicode = true;
     }
     CmdExecute_param command(cartella, table);
     CCmdExecute().Execute_CmdImport(command, parametri);

@@ -1,7 +1,6 @@
 #include "base/document/ipreferiti.h"
 
 #include "base/app/apptext.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgxml.h"
 #include "base/models/kivpairmodel.h"
@@ -49,13 +48,7 @@ IPreferiti::IPreferiti(const IPreferiti& other)
 
 IPreferiti::~IPreferiti()
 {
-    if (!cartella)
-        return;
-    if (ToolMgr::cartMgr && ToolMgr::cartMgr->isCartellaValid(cartella))
-        ToolMgr::cartMgr->RilasciaKivCartella(cartella, true);
-    else
-        // A document the manager does not hold still gets its count back.
-        cartella->ReferenceRemove();
+    KivCartMgr::RilasciaRiferimento(cartella);
 }
 
 QString IPreferiti::Descrizione() const

@@ -8,7 +8,6 @@
 #include "base/tables/tiporiga.h"
 #include "system/langmodule.h"
 
-#include <QLocale>
 #include <QTextStream>
 
 #include <algorithm>
@@ -56,8 +55,7 @@ bool ConverterToTxt::Add_Tabella(QTextStream& out, KDTabDati* tabella, int vista
         return false;
     const KivCartella* cartella = tabella->GetCartella();
     const LangModule* language = cartella ? cartella->LangCurrent() : nullptr;
-    const QChar separator = DefStrutDatiExport::Separatore(
-        fileType, cartella ? cartella->GetDatiBase().LangFormat() : QLocale());
+    const QChar separator = DefStrutDatiExport::GetCharSeparator(fileType);
     const QList<TipoColonna> colonne
         = ColonneEsportate(param, tabella->GetVisteList().GetVista(vista));
     const auto writeLine = [&out, separator](const QStringList& fields) {

@@ -1,37 +1,67 @@
 #include "base/import/defstrutdatiexport.h"
 
+#include "base/commands/cmdexecute_param.h"
 #include "base/document/parametridlgfields.h"
-
-#include <QLocale>
+#include "system/cstart.h"
+#include "system/setupinternazionale.h"
 
 DefStrutDatiExport::DefStrutDatiExport()
 {
-    InitValues();
+    DefStrutDatiExport::InitValues();
 }
 
-QChar DefStrutDatiExport::Separatore(int tipo, const QLocale& locale)
+void DefStrutDatiExport::InitValues()
 {
-    switch (tipo) {
+    ParametriDlgCC::InitValues();
+    separator = QLatin1Char('\t');
+    columnMap = ContCampo();
+}
+
+void DefStrutDatiExport::ConvertFrom_Map(const QMap<QString, QString>& valori)
+{
+    csFileName = valori.value(QStringLiteral("cmd_p1"));
+    CmdExecute_param::SetBoolFromOptions(
+        valori.value(QStringLiteral("cmd_op")), QLatin1Char('A'), autocompleta);
+}
+
+QChar DefStrutDatiExport::GetCharSeparator(int fileType)
+{
+    switch (fileType) {
     case Virgola:
         return QLatin1Char(',');
     case Csv:
-        // A locale whose decimals are commas separates lists with semicolons.
-        return locale.decimalPoint() == QLatin1Char(',') ? QLatin1Char(';') : QLatin1Char(',');
+        return CStart::setupInt && !CStart::setupInt->listSeparator.isNull()
+            ? CStart::setupInt->listSeparator
+            : QLatin1Char(';');
     default:
         return QLatin1Char('\t');
+    }
+}
+
+AppCommonFileTypes DefStrutDatiExport::GetFileType(int fileType)
+{
+    switch (fileType) {
+    case Tab:
+        return AppCommonFileTypes(AppCommonFileTypes::Text);
+    case Virgola:
+        return AppCommonFileTypes(AppCommonFileTypes::Ascii);
+    case Csv:
+        return AppCommonFileTypes(AppCommonFileTypes::Csv);
+    default:
+        return AppCommonFileTypes(AppCommonFileTypes::AllFiles);
     }
 }
 
 void DefStrutDatiExport::declareFields(ParametriDlgFields& fields)
 {
     ParametriDlgCC::declareFields(fields);
-    fields.field(csFileName, QString(), "fileName", 2);
-    fields.field(tipoFile, Tab, "fileType", 3);
-    fields.field(unicode, true, "unicode", 4);
-    fields.field(soloRigheSelezionate, false, "selectedRows", 5);
-    fields.field(soloColonneVisibili, true, "visibleColumns", 6);
-    fields.field(conIntestazioni, true, "columnHeaders", 7);
-    fields.field(daClipboard, false, "fromClipboard", 8);
-    fields.field(autocompleta, false, "autocomplete", 9);
-    fields.field(visualizzaFile, false, "displayFile", 10);
+    fields.field(csFileName, QString(), nullptr, 1001);
+    fields.field(fileType, Tab, nullptr, 1002);
+    fields.field(importFromClipboard, false, nullptr, 1008);
+    fields.field(unicode, true, nullptr, 1003);
+    fields.field(selectionOnly, false, nullptr, 1004);
+    fields.field(visibleColumns, true, nullptr, 1005);
+    fields.field(columnHeader, true, nullptr, 1006);
+    fields.field(autocompleta, false, nullptr, 1007);
+    fields.field(displayFileImmediately, false, nullptr, 1009);
 }

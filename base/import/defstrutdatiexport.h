@@ -1,14 +1,19 @@
 #pragma once
 
+#include "base/app/appcommonfiletypes.h"
 #include "base/document/parametridlgcc.h"
+#include "base/tables/contcampo.h"
 
+#include <QChar>
 #include <QMap>
 #include <QString>
 
 // The options of exporting rows to, and importing rows from, a delimited
-// text file: the file, its type (1 tab-separated, 2 comma-separated, 3 CSV
-// with the locale's list separator, 0 none), the encoding and what is
-// written or read. Kept per table in the document's system keys.
+// text file: the file (or the clipboard), its type (1 tab-separated with
+// values in the XML form, 2 comma-separated and 3 the regional list
+// separator, both in the typed form; 0 the internal form), the encoding and
+// what is written or read. Kept per table in the document's system keys at
+// fields 1 and 1001 to 1009; the separator and the column map are not stored.
 class DefStrutDatiExport : public ParametriDlgCC
 {
 public:
@@ -16,21 +21,28 @@ public:
 
     DefStrutDatiExport();
 
-    // The separator of the file type, for the document's language with type 3.
-    static QChar Separatore(int tipo, const QLocale& locale);
+    void InitValues() override;
+    // The batch command's file ("cmd_p1") and its letter "A" of "cmd_op".
+    void ConvertFrom_Map(const QMap<QString, QString>& valori) override;
+
+    static QChar GetCharSeparator(int fileType);
+    static AppCommonFileTypes GetFileType(int fileType);
 
     QString csFileName;
-    int tipoFile = Tab;
+    int fileType = Tab;
+    bool importFromClipboard = false;
     bool unicode = true;
-    bool soloRigheSelezionate = false;
-    bool soloColonneVisibili = true;
-    bool conIntestazioni = true;
-    bool daClipboard = false;
+    bool selectionOnly = false;
+    bool visibleColumns = true;
+    bool columnHeader = true;
+    // The document's logic completes the imported rows before they are added.
     bool autocompleta = false;
-    bool visualizzaFile = false;
-    // File column (from 1) to field number, used when the file has no
-    // header line. Not stored: the view makes it for each import.
-    QMap<int, int> mappaColonne;
+    // The null character asks the reader for a guess, which then stays here.
+    QChar separator;
+    // Position in a line (field 1, 2, ...) to the field number of the column
+    // that receives it, as decimal text; for files without a header line.
+    ContCampo columnMap;
+    bool displayFileImmediately = false;
 
 protected:
     void declareFields(ParametriDlgFields& fields) override;

@@ -135,6 +135,16 @@ bool KivCartMgr::AddKivCartella(KivCartella* cartella)
     return true;
 }
 
+void KivCartMgr::RilasciaRiferimento(KivCartella* cartella)
+{
+    if (!cartella)
+        return;
+    if (ToolMgr::cartMgr && ToolMgr::cartMgr->isCartellaValid(cartella))
+        ToolMgr::cartMgr->RilasciaKivCartella(cartella, true);
+    else
+        cartella->ReferenceRemove();
+}
+
 int KivCartMgr::RilasciaKivCartella(KivCartella* cartella, bool aggiungiRecenti)
 {
     assertGuiThread();

@@ -62,6 +62,10 @@ public:
     // Gives back one reference and deletes the document at none; the count
     // left. 0, and nothing done, for null or a document not listed here.
     int RilasciaKivCartella(KivCartella* cartella, bool aggiungiRecenti);
+    // One reference of a holder given back: through the program's manager
+    // when it lists the document, else on the document alone, which a
+    // document the manager does not hold still needs. Nothing for null.
+    static void RilasciaRiferimento(KivCartella* cartella);
     bool DeleteKivCartella(KivCartella* cartella);
     // Unlists and deletes; its file name goes to the top of the recent files
     // when asked, except for the system document. False for null or a

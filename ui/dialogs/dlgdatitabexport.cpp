@@ -60,30 +60,30 @@ DlgDatiTabExport::DlgDatiTabExport(
     format->addItem(tr("Text file with tab separator"), int(DefStrutDatiExport::Tab));
     format->addItem(tr("Text file with comma separator"), int(DefStrutDatiExport::Virgola));
     format->addItem(tr("Csv file with list separator"), int(DefStrutDatiExport::Csv));
-    const int current = format->findData(parametri.tipoFile);
+    const int current = format->findData(parametri.fileType);
     format->setCurrentIndex(current < 0 ? 0 : current);
     form->addRow(tr("Format"), format);
     layout->addLayout(form);
     if (import) {
-        fromClipboard
-            = check(this, tr("Import from clipboard"), parametri.daClipboard, "fromClipboard");
+        fromClipboard = check(
+            this, tr("Import from clipboard"), parametri.importFromClipboard, "fromClipboard");
         autocomplete
             = check(this, tr("Autocomplete values"), parametri.autocompleta, "autocomplete");
         layout->addWidget(fromClipboard);
         layout->addWidget(autocomplete);
     } else {
-        displayFile
-            = check(this, tr("Display file immediately"), parametri.visualizzaFile, "displayFile");
+        displayFile = check(
+            this, tr("Display file immediately"), parametri.displayFileImmediately, "displayFile");
         selectedRows
-            = check(this, tr("Selected rows only"), parametri.soloRigheSelezionate, "selectedRows");
-        visibleColumns = check(
-            this, tr("Visible columns only"), parametri.soloColonneVisibili, "visibleColumns");
+            = check(this, tr("Selected rows only"), parametri.selectionOnly, "selectedRows");
+        visibleColumns
+            = check(this, tr("Visible columns only"), parametri.visibleColumns, "visibleColumns");
         layout->addWidget(displayFile);
         layout->addWidget(selectedRows);
         layout->addWidget(visibleColumns);
     }
     columnHeaders = check(this, import ? tr("Column headers") : tr("Column header"),
-        parametri.conIntestazioni, "columnHeaders");
+        parametri.columnHeader, "columnHeaders");
     unicode = check(this, tr("Unicode (Utf-8)"), parametri.unicode, "unicode");
     layout->addWidget(columnHeaders);
     layout->addWidget(unicode);
@@ -109,16 +109,16 @@ DefStrutDatiExport DlgDatiTabExport::GetStruDatiExport() const
 {
     DefStrutDatiExport out = parametri;
     out.csFileName = fileName->text().trimmed();
-    out.tipoFile = format->currentData().toInt();
-    out.conIntestazioni = columnHeaders->isChecked();
+    out.fileType = format->currentData().toInt();
+    out.columnHeader = columnHeaders->isChecked();
     out.unicode = unicode->isChecked();
     if (import) {
-        out.daClipboard = fromClipboard->isChecked();
+        out.importFromClipboard = fromClipboard->isChecked();
         out.autocompleta = autocomplete->isChecked();
     } else {
-        out.visualizzaFile = displayFile->isChecked();
-        out.soloRigheSelezionate = selectedRows->isChecked();
-        out.soloColonneVisibili = visibleColumns->isChecked();
+        out.displayFileImmediately = displayFile->isChecked();
+        out.selectionOnly = selectedRows->isChecked();
+        out.visibleColumns = visibleColumns->isChecked();
     }
     return out;
 }

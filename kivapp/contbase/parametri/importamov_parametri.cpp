@@ -24,6 +24,7 @@ void ImportaMov_Parametri::ClearImportValue()
 {
     rowsRead = 0;
     statementKind = 0;
+    importStatus = 0;
     for (QString* testo :
         { &initialBalance, &initialBalanceDate, &finalBalance, &finalBalanceDate, &movementTotal,
             &currency, &accountId, &iban, &accountOwner, &creationDateTime, &statementId })

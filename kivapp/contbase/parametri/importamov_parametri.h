@@ -59,6 +59,9 @@ public:
     QString statementId;
     // 2 account report, 4 statement, 8 notification; 0 none read.
     int statementKind = 0;
+    // What the reading found wrong: 2 no file, 4 no statement or no
+    // movement, 8 the movements do not explain the change of balance; 0 none.
+    int importStatus = 0;
 
 protected:
     void declareFields(ParametriDlgFields& c) override;

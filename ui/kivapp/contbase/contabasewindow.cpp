@@ -1,5 +1,6 @@
 #include "ui/kivapp/contbase/contabasewindow.h"
 
+#include "base/app/appcommonfiletypes.h"
 #include "base/app/toolmgr.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
@@ -13,6 +14,7 @@
 #include "kivapp/cassa/contcassa.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/export/converttocontabase.h"
+#include "kivapp/contbase/import/cd_importamovimenti.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
 #include "kivapp/contbase/parametri/schedaconto_parametri.h"
@@ -24,6 +26,7 @@
 #include "ui/dialogs/ireportcreator.h"
 #include "ui/dialogs/modificheapplicateconnector.h"
 #include "ui/kivapp/cassa/reportsemplicecreator.h"
+#include "ui/kivapp/contbase/dlgimportaincontabilita.h"
 #include "ui/kivapp/contbase/singleentryjournaleditor.h"
 #include "ui/kivapp/doppiaba/doppiabasestampa2jccreator.h"
 #include "ui/report/dlgprintpreview2.h"
@@ -33,6 +36,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -54,6 +58,10 @@ ContaBaseWindow::ContaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::Win
     accountingMenu = new QMenu(this);
     accountingMenu->setObjectName(QStringLiteral("accountingMenu"));
     applicationMenus.append(accountingMenu);
+    importaAction = accountingMenu->addAction(QString());
+    importaAction->setObjectName(QStringLiteral("importaAction"));
+    connect(importaAction, &QAction::triggered, this, &ContaBaseWindow::ImportaInContabilita);
+    accountingMenu->addSeparator();
     statementsEnd = reportMenu->addSeparator();
     schedaContoAction = reportMenu->addAction(QString());
     schedaContoAction->setObjectName(QStringLiteral("schedaContoAction"));
@@ -71,6 +79,39 @@ ContaBaseWindow::ContaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::Win
             &ContaBaseWindow::RiassuntoIvaVisualizza);
     }
     ContaBaseWindow::retranslateUi();
+}
+
+bool ContaBaseWindow::ImportaInContabilita()
+{
+    ContBase* motore = GetContBase();
+    KivCartella* cartella = GetKivCartella();
+    if (!motore || !cartella)
+        return false;
+    DlgImportaInContabilita scelta(importaTipo, importaDaClipboard, importaUtf8, this);
+    if (scelta.exec() != QDialog::Accepted)
+        return false;
+    importaTipo = scelta.GetTipo();
+    importaDaClipboard = scelta.GetDaClipboard();
+    importaUtf8 = scelta.GetUtf8();
+    QString nome;
+    if (!importaDaClipboard) {
+        nome = QFileDialog::getOpenFileName(this, importaAction->text().remove(QLatin1Char('&')),
+            cartella->PathCartella(),
+            AppCommonFileTypes(AppCommonFileTypes::Text)
+                .FileFilterString(AppCommonFileTypes::AddAllFilesFilter));
+        if (nome.isEmpty())
+            return false;
+    }
+    CD_ImportaMovimenti importa(motore, nome, importaDaClipboard);
+    importa.utf8 = importaUtf8;
+    importa.params.utf8WithoutBom = importaUtf8;
+    const int prima = motore->tabMov ? motore->tabMov->GetNrRighe() : 0;
+    if (importaTipo == DlgImportaInContabilita::EntrateUscite)
+        importa.TxtEntrateUscite_Importa();
+    else
+        importa.ImportaTxtColHeader(true);
+    cartella->ChangeNotifyAfterCommand(true);
+    return motore->tabMov && motore->tabMov->GetNrRighe() != prima;
 }
 
 ContBase* ContaBaseWindow::GetContBase() const
@@ -125,6 +166,8 @@ void ContaBaseWindow::retranslateUi()
         giornaleAction->setText(tr("&Journal..."));
     if (riassuntoIvaAction)
         riassuntoIvaAction->setText(tr("&VAT report"));
+    if (importaAction)
+        importaAction->setText(tr("&Import to accounting..."));
 }
 
 void ContaBaseWindow::RicalcolaTotali()

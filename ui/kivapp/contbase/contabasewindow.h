@@ -51,6 +51,10 @@ public slots:
     bool RiassuntoIvaVisualizza();
     // The journal of favourite `nome`, edited first in its dialog.
     bool GiornaleVisualizza(QString nome, VisualizzaFlags flag);
+    // Transactions from a text file or the clipboard, with column names or
+    // as income/expense lines, appended as one undoable step; false when
+    // nothing was imported.
+    bool ImportaInContabilita();
 
 protected:
     // The accounting export, with the parts computed for it.
@@ -84,4 +88,9 @@ private:
     QAction* schedaContoAction = nullptr;
     QAction* giornaleAction = nullptr;
     QAction* riassuntoIvaAction = nullptr;
+    QAction* importaAction = nullptr;
+    // The choices of the last import, offered again.
+    int importaTipo = 1;
+    bool importaDaClipboard = false;
+    bool importaUtf8 = true;
 };

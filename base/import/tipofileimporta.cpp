@@ -1,0 +1,524 @@
+#include "base/import/tipofileimporta.h"
+
+#include "base/app/appmsg.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
+#include "base/import/defstrutdatiexport.h"
+#include "base/storage/tipofile.h"
+#include "base/tables/contcampo.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/listacontcampo.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tabdatiposition.h"
+#include "base/tables/tipocolonna.h"
+#include "base/tables/tipodefcampo.h"
+#include "base/tables/tiporiga.h"
+#include "system/cdate.h"
+#include "system/cdecimal.h"
+#include "system/cstart.h"
+#include "system/cstringnumero.h"
+#include "system/csystem.h"
+#include "system/listastringutils.h"
+#include "system/setupinternazionale.h"
+#include "system/systemmsg.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTextCodec>
+
+namespace {
+
+QChar regionalDecimalPoint()
+{
+    return CStart::setupInt ? CStart::setupInt->decimalPoint : QLatin1Char('.');
+}
+
+QChar regionalGroupSeparator()
+{
+    return CStart::setupInt ? CStart::setupInt->groupSeparator : QLatin1Char('\'');
+}
+
+// A number in the internal and XML form: optional minus, digits, one point.
+bool readInternalNumber(const QString& text, QString& number)
+{
+    static const QRegularExpression form(QStringLiteral("^-?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)$"));
+    if (!form.match(text).hasMatch())
+        return false;
+    number = text;
+    return true;
+}
+
+// A number as the user types and sees it: the regional decimal point, and
+// group separators only between groups of three digits. No expressions: a
+// date in an amount column must not compute to a number.
+bool readRegionalNumber(const QString& text, QString& number)
+{
+    const QChar decimal = regionalDecimalPoint();
+    QChar group = regionalGroupSeparator();
+    QString typed = text;
+    // The typographic apostrophe and the blanks a spreadsheet puts between
+    // groups stand for the regional ones.
+    if (group == QLatin1Char('\''))
+        typed.replace(QChar(0x2019), group);
+    if (group.isSpace() || group == QChar(0x202F)) {
+        typed.replace(QChar(0xA0), QLatin1Char(' ')).replace(QChar(0x202F), QLatin1Char(' '));
+        group = QLatin1Char(' ');
+    }
+    const QString d = QRegularExpression::escape(QString(decimal));
+    const QString g = QRegularExpression::escape(QString(group));
+    const QRegularExpression form(
+        QStringLiteral("^(-?)([0-9]+|[0-9]{1,3}(?:%1[0-9]{3})+)(?:%2([0-9]*))?$").arg(g, d));
+    const QRegularExpressionMatch match = form.match(typed);
+    if (decimal == group || !match.hasMatch())
+        return false;
+    number = match.captured(1) + match.captured(2).remove(group);
+    if (!match.captured(3).isEmpty())
+        number += QLatin1Char('.') + match.captured(3);
+    return true;
+}
+
+// A date as eight digits year, month, day, or in the XML form yyyy-mm-dd.
+bool readInternalDate(const QString& text, QString& date)
+{
+    static const QRegularExpression form(QStringLiteral("^([0-9]{4})-?([0-9]{2})-?([0-9]{2})$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return false;
+    // Both separators or none.
+    if (text.size() != 8 && text.size() != 10)
+        return false;
+    date = match.captured(1) + match.captured(2) + match.captured(3);
+    QString tested = date;
+    return CDate::TestaData(tested) && tested == date;
+}
+
+// A date in the regional short form, read only when its day, month and year
+// are all there and read back as written: no part taken from today.
+bool readRegionalDate(const QString& text, QString& date)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^([0-9]{1,4})[./\\- ]([0-9]{1,2})[./\\- ]([0-9]{1,4})$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return false;
+    const QString format = CSystem::GetFormatShortDateW(true);
+    QString order;
+    for (const QChar c : format) {
+        if ((c == QLatin1Char('d') || c == QLatin1Char('m') || c == QLatin1Char('y'))
+            && !order.contains(c))
+            order += c;
+    }
+    if (order.size() != 3)
+        return false;
+    QString read = CStringNumero::ConvIntDateToSNum(text, QString());
+    if (read.size() != 8 || !CDate::TestaData(read) || read.size() != 8)
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        const QString part = match.captured(i + 1);
+        switch (order.at(i).toLatin1()) {
+        case 'd':
+            if (part.toInt() != CDate::GetGiorno(read))
+                return false;
+            break;
+        case 'm':
+            if (part.toInt() != CDate::GetMese(read))
+                return false;
+            break;
+        default:
+            if (part.size() == 4 ? part.toInt() != CDate::GetAnno(read)
+                                 : part.size() != 2 || part.toInt() != CDate::GetAnno(read) % 100)
+                return false;
+            break;
+        }
+    }
+    date = read;
+    return true;
+}
+
+// A time as hh:mm, hh:mm:ss or hh:mm:ss.zzz, or as its internal digits.
+bool readTime(const QString& text, QString& time)
+{
+    static const QRegularExpression typed(
+        QStringLiteral("^[0-9]{1,2}:[0-9]{2}(?::[0-9]{2}(?:\\.[0-9]{1,3})?)?$"));
+    static const QRegularExpression internal(
+        QStringLiteral("^[0-9]{4}(?:[0-9]{2}(?:[0-9]{3})?)?$"));
+    // The internal form always has nine digits.
+    if (internal.match(text).hasMatch())
+        time = text.leftJustified(9, QLatin1Char('0'));
+    else if (typed.match(text).hasMatch())
+        time = CStringNumero::ConvIntTimeToSNum(text);
+    else
+        return false;
+    return true;
+}
+
+bool readBool(const QString& text, const LangModule* language, QString& value)
+{
+    const auto is
+        = [&text](const QString& word) { return text.compare(word, Qt::CaseInsensitive) == 0; };
+    if (is(QStringLiteral("1")) || is(QStringLiteral("true"))
+        || is(TipoDefCampo::GetTestoBool(true, language))) {
+        value = QStringLiteral("1");
+        return true;
+    }
+    if (is(QStringLiteral("0")) || is(QStringLiteral("false"))
+        || is(TipoDefCampo::GetTestoBool(false, language))) {
+        value.clear();
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TipoFileImporta::CellValue TipoFileImporta::ReadValue(
+    const TipoDefCampo& def, const QString& text, int fileType, const LangModule* language)
+{
+    CellValue cell;
+    const bool internalFirst
+        = fileType == DefStrutDatiExport::Tab || fileType == DefStrutDatiExport::Nessuno;
+    QString value;
+    bool read = false;
+    switch (def.tipo) {
+    case TVC_TESTO:
+        // Texts keep their tabs and line breaks, which the export quotes.
+        value = text;
+        read = true;
+        break;
+    case TVC_NUMERO:
+    case TVC_IMPORTO:
+        read = internalFirst ? readInternalNumber(text, value) || readRegionalNumber(text, value)
+                             : readRegionalNumber(text, value) || readInternalNumber(text, value);
+        if (!read)
+            cell.error = ERRCD_VALNUMERICO;
+        break;
+    case TVC_DATA:
+        read = internalFirst ? readInternalDate(text, value) || readRegionalDate(text, value)
+                             : readRegionalDate(text, value) || readInternalDate(text, value);
+        if (!read)
+            cell.error = ERRCD_DATAINESATTA;
+        break;
+    case TVC_ORA:
+        read = readTime(text, value);
+        if (!read)
+            cell.error = ERRCD_ORAINESATTA;
+        break;
+    case TVC_BOOL:
+        read = readBool(text, language, value);
+        if (!read)
+            cell.error = ERRCD_TIPOSCONOSCIUTO;
+        break;
+    case TVC_DATAORA:
+        value = text;
+        read = QDateTime::fromString(text, Qt::ISODate).isValid();
+        if (!read)
+            cell.error = ERRCD_DATAINESATTA;
+        break;
+    default:
+        value = text;
+        read = true;
+        break;
+    }
+    if (!read)
+        return cell;
+
+    QString tested = value;
+    const ErrCDSet error = def.TestaValore(tested);
+    if (error != ERRCD_VALIDO) {
+        cell.error = error;
+        return cell;
+    }
+    cell.internal = tested;
+    cell.read = true;
+    switch (def.tipo) {
+    case TVC_TESTO:
+        // Upper case is the column's rule, not a change of the value.
+        if (tested.compare(text, Qt::CaseInsensitive) != 0)
+            cell.changed = true;
+        break;
+    case TVC_NUMERO:
+    case TVC_IMPORTO:
+        // Rounded to the column's decimals.
+        if (CDecimal(value) != CDecimal(tested.isEmpty() ? QStringLiteral("0") : tested))
+            cell.changed = true;
+        break;
+    case TVC_DATA:
+    case TVC_ORA:
+    case TVC_BOOL:
+        break;
+    default:
+        if (tested != value)
+            cell.changed = true;
+        break;
+    }
+    return cell;
+}
+
+QChar TipoFileImporta::IndovinaSeparatore(const QString& text)
+{
+    QString cleaned;
+    for (const QString& line : ListaStringUtils::fromString(text, 10)) {
+        bool quoted = false;
+        for (int i = 0; i < line.size(); ++i) {
+            const QChar c = line.at(i);
+            if (!quoted) {
+                if (c == QLatin1Char('"'))
+                    quoted = true;
+                else
+                    cleaned += c;
+                continue;
+            }
+            const QChar next = i + 1 < line.size() ? line.at(i + 1) : QChar();
+            if ((c == QLatin1Char('\\') || c == QLatin1Char('"')) && next == QLatin1Char('"'))
+                ++i;
+            else if (c == QLatin1Char('"'))
+                quoted = false;
+        }
+        cleaned += QLatin1Char('\n');
+    }
+    QList<QChar> candidates { QLatin1Char('\t') };
+    if (CStart::setupInt && !CStart::setupInt->listSeparator.isNull())
+        candidates << CStart::setupInt->listSeparator;
+    candidates << QLatin1Char(';') << QLatin1Char(',');
+    for (const QChar candidate : qAsConst(candidates)) {
+        if (cleaned.contains(candidate))
+            return candidate;
+    }
+    return QChar();
+}
+
+void TipoFileImporta::SplitText(
+    const QString& text, QChar separator, ListaContCampo& lines, QVector<int>* firstLines)
+{
+    lines = ListaContCampo();
+    if (firstLines)
+        firstLines->clear();
+    ContCampo record;
+    int ncd = ContCampo::NcdMin;
+    QString field;
+    bool quoted = false;
+    bool anyField = false;
+    int line = 1;
+    int recordLine = line;
+    const auto endField = [&]() {
+        // Fields past the widest a map holds are dropped.
+        if (ncd <= ContCampo::NcdMax && !field.isEmpty())
+            record.CampoDatiSet(ncd, field);
+        ++ncd;
+        field.clear();
+    };
+    const auto endRecord = [&]() {
+        lines.AddContCampo(record);
+        if (firstLines)
+            firstLines->append(recordLine);
+        record = ContCampo();
+        ncd = ContCampo::NcdMin;
+        field.clear();
+        anyField = false;
+    };
+    const auto isBreak = [](QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); };
+    const int size = text.size();
+    for (int i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            const QChar next = i + 1 < size ? text.at(i + 1) : QChar();
+            if (c == QLatin1Char('"')) {
+                if (next == QLatin1Char('"')) {
+                    field += c;
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else if (c == QLatin1Char('\\') && next == QLatin1Char('"')) {
+                // \" is a quote unless that quote closes the value or opens a
+                // doubled one, which is how the program writes a value
+                // ending in a backslash.
+                const QChar after = i + 2 < size ? text.at(i + 2) : QChar();
+                if (after.isNull() || after == separator || isBreak(after)
+                    || after == QLatin1Char('"')) {
+                    field += c;
+                } else {
+                    field += next;
+                    ++i;
+                }
+            } else {
+                if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && next != QLatin1Char('\n')))
+                    ++line;
+                field += c;
+            }
+            continue;
+        }
+        if (c == QLatin1Char('"') && field.isEmpty()) {
+            quoted = true;
+            anyField = true;
+        } else if (!separator.isNull() && c == separator) {
+            endField();
+            anyField = true;
+        } else if (isBreak(c)) {
+            if (i + 1 < size && isBreak(text.at(i + 1)) && text.at(i + 1) != c)
+                ++i;
+            if (anyField || !field.isEmpty())
+                endField();
+            endRecord();
+            ++line;
+            recordLine = line;
+        } else {
+            field += c;
+            anyField = true;
+        }
+    }
+    if (anyField || !field.isEmpty()) {
+        endField();
+        endRecord();
+    }
+}
+
+bool TipoFileImporta::ReadText(const QString& fileName, bool utf8, QString& text)
+{
+    text.clear();
+    const QFileInfo info(fileName);
+    MsgMgr* messages = ToolMgr::msgMgr;
+    if (fileName.isEmpty() || !info.isFile()) {
+        if (messages && !fileName.isEmpty())
+            messages->Aggiungi(SystemMsg(SystemMsg::ERR_FILENONTROVATO, -1), fileName, nullptr);
+        return false;
+    }
+    if (info.size() > MaxFileBytes) {
+        if (messages)
+            messages->Aggiungi(QCoreApplication::translate("TipoFileImporta",
+                                   "%1 is larger than %2 MiB: nothing was imported")
+                                   .arg(fileName)
+                                   .arg(MaxFileBytes / (1024 * 1024)),
+                nullptr);
+        return false;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    file.close();
+    // A text of single bytes with a NUL, or bytes given as UTF-8 that are
+    // none, imports nothing rather than rows cut short or garbled.
+    const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    if (!utf16) {
+        bool valid = !bytes.contains('\0');
+        if (valid && (utf8 || bytes.startsWith("\xEF\xBB\xBF"))) {
+            QTextCodec::ConverterState state;
+            QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+            valid = state.invalidChars == 0 && state.remainingChars == 0;
+        }
+        if (!valid) {
+            if (messages)
+                messages->Aggiungi(AppMsg(AppMsg::ERR_FILENONVALIDO, -1), fileName, nullptr);
+            return false;
+        }
+    }
+    return TipoFile::ReadQString(fileName, text, utf8);
+}
+
+bool TipoFileImporta::FileReadInListaCC(
+    DefStrutDatiExport& params, ListaContCampo& lines, QVector<int>* firstLines)
+{
+    QString text;
+    if (params.importFromClipboard) {
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            return false;
+        text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+    } else if (!ReadText(params.csFileName, params.unicode, text)) {
+        return false;
+    }
+    if (params.separator.isNull())
+        params.separator = IndovinaSeparatore(text);
+    SplitText(text, params.separator, lines, firstLines);
+    return true;
+}
+
+void TipoFileImporta::ListaCC_CreaNdcField(
+    KDTabDati* table, ListaContCampo& lines, ContCampo& columnMap)
+{
+    columnMap = ContCampo();
+    ContCampo header;
+    if (!lines.GetContCampoAtIndex(0, header))
+        return;
+    lines.EliminaContCampoAtIndex(0);
+    MsgMgr* messages = ToolMgr::msgMgr;
+    const int last = header.QueryMaxNcdUsed();
+    for (int i = 1; i <= last; ++i) {
+        const QString name = header.CampoDatiGetString(i);
+        if (!table) {
+            columnMap.CampoDatiSetInt(i, i);
+        } else if (table->ExistColonna(name)) {
+            columnMap.CampoDatiSetInt(i, table->GetColonnaNcdByXmlName(name));
+        } else if (name != QLatin1String("$$$") && messages) {
+            messages->Aggiungi(AppMsg(AppMsg::ERR_CAMPONONTROVATO, -1), name, table->GetCartella());
+        }
+    }
+}
+
+void TipoFileImporta::ListaCC_ConvertiInRigaList(
+    KDTabDati*, ListaContCampo& lines, ContCampo columnMap, RigaList& rows)
+{
+    const int last = columnMap.QueryMaxNcdUsed();
+    ContCampo line;
+    for (int index = 0; index < lines.count(); ++index) {
+        lines.GetContCampoAtIndex(index, line);
+        // A blank line of the text is no row.
+        if (line.isEmpty())
+            continue;
+        TipoRiga row;
+        for (int j = 1; j <= last; ++j) {
+            const int ncd = columnMap.CampoDatiGetInt(j);
+            if (ncd > 0)
+                row.CampoDatiSet(ncd, line.CampoDatiGetString(j).trimmed());
+        }
+        rows.AddRiga(row, true);
+    }
+}
+
+void TipoFileImporta::RigaList_VerificaDati(
+    KDTabDati* table, int fileType, RigaList& rows, bool unused)
+{
+    if (!table)
+        return;
+    for (int i = 0; i < rows.count(); ++i) {
+        TipoRiga row;
+        rows.RigaGet(i, row);
+        Riga_VerificaDati(table, fileType, row, unused);
+        rows.RigaSet(i, row);
+    }
+}
+
+void TipoFileImporta::Riga_VerificaDati(KDTabDati* table, int fileType, TipoRiga& row, bool)
+{
+    if (!table)
+        return;
+    MsgMgr* messages = ToolMgr::msgMgr;
+    ContCampo checked;
+    for (const ContCampo::Campo& campo : row.contDati) {
+        const QString text = campo.valore.trimmed();
+        if (text.isEmpty() || !table->ExistColonna(campo.ncd))
+            continue;
+        const TipoColonna colonna = table->GetColonna(campo.ncd);
+        if (colonna.IsDiSistemaProtetto())
+            continue;
+        const CellValue cell = ReadValue(colonna.GetDefCampo(), text, fileType, nullptr);
+        if (!cell.read) {
+            if (messages)
+                messages->Aggiungi(
+                    TipoDefCampo::GetResourceMessErr(cell.error), text, table, -1, campo.ncd);
+            continue;
+        }
+        QString value = cell.internal;
+        const TabDatiPosition position(
+            table->GetId(), KDTabDati::ListaBase, -1, campo.ncd, TabDatiPosition::SourceImport);
+        if (table->TestaValore(position, value) && !value.isEmpty())
+            checked.CampoDatiSet(campo.ncd, value);
+    }
+    row.contDati = checked;
+}

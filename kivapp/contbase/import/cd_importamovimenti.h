@@ -1,0 +1,117 @@
+#pragma once
+
+#include "kivapp/contbase/import/cd_importa.h"
+#include "kivapp/contbase/parametri/importamov_parametri.h"
+
+#include "base/tables/contcampo.h"
+
+#include <QString>
+
+class CDecimal;
+class ListaContCampo;
+class RigaList;
+class TipoRiga;
+
+// Transaction rows brought into the transactions table of a double-entry or
+// income-and-expense document: whatever the source filled into `rows`, the
+// final step filters them by period, drops those already in the table,
+// numbers, groups by invoice, lets the engine complete them and appends
+// them as one undoable action. The options are remembered per source file.
+class CD_ImportaMovimenti : public CD_Importa
+{
+public:
+    // The transactions table, its columns, and the working fields of
+    // statement rows, which are never columns.
+    enum Ncd : int {
+        IdTransactions = 103,
+        NcdDate = 1010,
+        NcdDoc = 1011,
+        NcdDateValue = 1018,
+        NcdCc1 = 1020,
+        NcdCc2 = 1021,
+        NcdCc3 = 1022,
+        NcdDocInvoice = 1031,
+        NcdExternalReference = 1032,
+        NcdVatCode = 1111,
+        NcdVatPercentCC = 1113,
+        NcdVatPercentNonDeductible = 1116,
+        // Double entry.
+        NcdAccountDebit = 1350,
+        NcdAccountCredit = 1351,
+        NcdAmount = 1352,
+        NcdAmountCurrency = 1371,
+        // Income and expense.
+        NcdCategory = 1350,
+        NcdIncome = 1351,
+        NcdExpenses = 1352,
+        NcdAccount = 1357,
+        WorkIncome = 903,
+        WorkExpenses = 904,
+        WorkAccount = 905,
+        WorkContraAccount = 906,
+        WorkDetailAmount = 907,
+        WorkIsDetail = 908,
+    };
+
+    static const QString FLAG_TRANSACTION_SUMMARY;
+    static const QString FLAG_TRANSACTION_DETAIL;
+    // Translated placeholders of statement rows without an account.
+    static QString TXT_DEFAULT_ACCOUNT();
+    static QString TXT_DEFAULT_CONTRACCOUNT();
+    static const QString TXT_ACCOUNT_VOID;
+
+    CD_ImportaMovimenti(ContBase* engine, const QString& fileName, bool fromClipboard);
+
+    // Asks the options of the import; false without an engine or when
+    // cancelled. On acceptance the options are stored for this file.
+    bool DialogMov_Esegui(bool showDestination);
+    // The final step; false only without an engine.
+    bool AggiungiRighe_TabMov();
+    void EliminaMovimentiDoppi();
+    void RaggruppaDocInvoice(RigaList& rows);
+
+    // Text whose first line names columns of the transactions table (older
+    // names accepted); true when the rows were added.
+    bool ImportaTxtColHeader(bool showDialog);
+
+    // The date format of one field over read lines: "yyyy-mm-dd", empty for
+    // eight digits, else the regional short format.
+    static QString CampoDataGetFormato(ListaContCampo& lines, int ncd);
+    // Rewrites the field of every line (the first one only when asked) as an
+    // internal date; a text that is no date becomes empty.
+    static void CampoDataConvertiToSNum(
+        ListaContCampo& lines, int ncd, const QString& format, bool includeFirstLine);
+
+    // Statement rows: entry 0 of a list names the positions.
+    static ContCampo GetCC_FieldHeader_EntrateUscite();
+    // Appends one row per statement row to `rows`, the values of columns of
+    // the transactions table in those columns and the statement values in
+    // the working fields; consumes the header.
+    bool ConvertiListaCC_TxtColHeader_InRigaList_EntrateUscite(ListaContCampo& list);
+    // Turns the statement rows into transactions of the document's kind and
+    // appends them; false without an engine or when the dialog is cancelled.
+    bool RigaListEntrateUscite_ConvertiRegistra(bool ask);
+    void RigaListEntrateUscite_ConvertiPerCassa();
+    void RigaListEntrateUscite_ConvertiPerDoppia();
+    // Compares the statement's change of balance with its movements: when
+    // they differ, importStatus 8 and a warning on the document with both
+    // figures; the import goes on.
+    void VerificaSaldoEstratto();
+
+    // Income/expense text, with or without a header line.
+    bool TxtEntrateUscite_Importa();
+    bool TxtEntrateUscite_Importa_LeggiDaFile();
+
+    // The period and count the dialog shows, from the rows read.
+    void SetPeriodoDaRighe();
+
+    ImportaMov_Parametri params;
+    bool takeVatAmountType = true;
+    bool takeNonDeductible = true;
+
+private:
+    QString storedKey() const;
+    // The account rule of statement rows: "[]" none, an empty one the
+    // destination account or "[A]".
+    QString accountOf(const QString& account) const;
+};

@@ -1,0 +1,275 @@
+// Statement rows (bank statements, income/expense text) turned into
+// transactions of the document's kind.
+#include "kivapp/contbase/import/cd_importamovimenti.h"
+
+#include "base/app/appextention.h"
+#include "base/app/msgmgr.h"
+#include "base/app/tipomessaggio.h"
+#include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
+#include "base/import/defstrutdatiexport.h"
+#include "base/import/tipofileimporta.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/listacontcampo.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/contbase/contbase.h"
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+using Import = CD_ImportaMovimenti;
+
+// The names of the working fields 903 to 908, in that order.
+const char* const workingNames[]
+    = { "Income", "Expenses", "Account", "ContraAccount", "DetailAmount", "IsDetail" };
+
+struct StatementValues
+{
+    QString income;
+    QString expenses;
+    QString account;
+    QString contraAccount;
+    QString detailAmount;
+    QString isDetail;
+};
+
+StatementValues takeValues(TipoRiga& row)
+{
+    StatementValues v { row.CampoDatiGetString(Import::WorkIncome),
+        row.CampoDatiGetString(Import::WorkExpenses), row.CampoDatiGetString(Import::WorkAccount),
+        row.CampoDatiGetString(Import::WorkContraAccount),
+        row.CampoDatiGetString(Import::WorkDetailAmount),
+        row.CampoDatiGetString(Import::WorkIsDetail) };
+    for (int ncd = Import::WorkIncome; ncd <= Import::WorkIsDetail; ++ncd)
+        row.CampoDatiSet(ncd, QString());
+    return v;
+}
+
+CDecimal amountOf(const QString& text)
+{
+    return text.trimmed().isEmpty() ? CDecimal() : CDecimal(text);
+}
+
+} // namespace
+
+ContCampo CD_ImportaMovimenti::GetCC_FieldHeader_EntrateUscite()
+{
+    ContCampo header;
+    int ncd = 1;
+    for (const char* name : { "Date", "Description", "Income", "Expenses", "DescrOriginal",
+             "DateValue", "ExternalReference", "IsDetail" })
+        header.CampoDatiSet(ncd++, QLatin1String(name));
+    return header;
+}
+
+bool CD_ImportaMovimenti::ConvertiListaCC_TxtColHeader_InRigaList_EntrateUscite(
+    ListaContCampo& list)
+{
+    ContCampo header;
+    list.GetContCampoAtIndex(0, header);
+    int positions[6] = {};
+    for (int w = 0; w < 6; ++w) {
+        positions[w] = header.GetNcd_FindExact(QLatin1String(workingNames[w]));
+        if (positions[w] > 0)
+            header.CampoDatiSet(positions[w], QStringLiteral("$$$"));
+    }
+    const int original = header.GetNcd_FindExact(QStringLiteral("DescrOriginal"));
+    if (original > 0)
+        header.CampoDatiSet(original, QStringLiteral("$$$"));
+    list.SetContCampoAtIndex(0, header);
+    if (header.GetNcd_FindExact(QStringLiteral("VatAmountType")) > 0)
+        takeVatAmountType = false;
+    if (header.GetNcd_FindExact(QStringLiteral("VatNonDeductible")) > 0)
+        takeNonDeductible = false;
+
+    // Blank lines are no statement rows; without them each remaining entry
+    // is the statement row of the row it becomes.
+    for (int i = list.count() - 1; i > 0; --i) {
+        ContCampo entry;
+        list.GetContCampoAtIndex(i, entry);
+        if (entry.isEmpty())
+            list.EliminaContCampoAtIndex(i);
+    }
+    KDTabDati* table = engine && engine->GetCartella()
+        ? engine->GetCartella()->GetTabDati(IdTransactions)
+        : nullptr;
+    ContCampo columnMap;
+    TipoFileImporta::ListaCC_CreaNdcField(table, list, columnMap);
+    RigaList converted;
+    TipoFileImporta::ListaCC_ConvertiInRigaList(table, list, columnMap, converted);
+    TipoFileImporta::RigaList_VerificaDati(table, DefStrutDatiExport::Tab, converted, true);
+    // The working fields go onto the rows this conversion appends, after the
+    // check, which keeps only columns; rows already held stay as they are.
+    for (int i = 0; i < converted.count(); ++i) {
+        TipoRiga row = *converted.at(i);
+        ContCampo entry;
+        list.GetContCampoAtIndex(i, entry);
+        for (int w = 0; w < 6; ++w)
+            row.CampoDatiSet(WorkIncome + w,
+                positions[w] > 0 ? entry.CampoDatiGetString(positions[w]) : QString());
+        rows.AddRiga(row, true);
+    }
+    return true;
+}
+
+QString CD_ImportaMovimenti::accountOf(const QString& account) const
+{
+    if (account == TXT_ACCOUNT_VOID)
+        return QString();
+    if (!account.isEmpty())
+        return account;
+    if (params.destAccount == TXT_ACCOUNT_VOID)
+        return QString();
+    return params.destAccount.isEmpty() ? TXT_DEFAULT_ACCOUNT() : params.destAccount;
+}
+
+bool CD_ImportaMovimenti::RigaListEntrateUscite_ConvertiRegistra(bool ask)
+{
+    if (!engine)
+        return false;
+    SetPeriodoDaRighe();
+    if (ask && !DialogMov_Esegui(!engine->IsCassa()))
+        return false;
+    if (engine->IsDoppia())
+        RigaListEntrateUscite_ConvertiPerDoppia();
+    else
+        RigaListEntrateUscite_ConvertiPerCassa();
+    KDTabDati* table
+        = engine->GetCartella() ? engine->GetCartella()->GetTabDati(IdTransactions) : nullptr;
+    TipoFileImporta::RigaList_VerificaDati(table, DefStrutDatiExport::Nessuno, rows, true);
+    return AggiungiRighe_TabMov();
+}
+
+void CD_ImportaMovimenti::RigaListEntrateUscite_ConvertiPerCassa()
+{
+    if (!engine || !(engine->IsCassa() || engine->IsSemplice()))
+        return;
+    KDTabDati* table
+        = engine->GetCartella() ? engine->GetCartella()->GetTabDati(IdTransactions) : nullptr;
+    const bool withIncome = table && table->ExistColonna(NcdIncome);
+    const bool withExpenses = table && table->ExistColonna(NcdExpenses);
+    const bool cashBook = engine->IsCassa();
+    for (int i = 0; i < rows.count(); ++i) {
+        TipoRiga row;
+        rows.RigaGet(i, row);
+        StatementValues v = takeValues(row);
+        const bool writeAccount
+            = !cashBook && v.isDetail != FLAG_TRANSACTION_DETAIL && v.detailAmount.isEmpty();
+        if (!writeAccount && !cashBook && v.contraAccount.isEmpty() && !v.isDetail.isEmpty())
+            v.contraAccount = TXT_DEFAULT_CONTRACCOUNT();
+        if (v.contraAccount == TXT_ACCOUNT_VOID)
+            v.contraAccount.clear();
+        if (cashBook && v.isDetail == FLAG_TRANSACTION_SUMMARY) {
+            v.income.clear();
+            v.expenses.clear();
+        }
+        if (!v.detailAmount.isEmpty()) {
+            v.income = v.detailAmount;
+            v.expenses.clear();
+        }
+        row.CampoDatiSet(NcdCategory, v.contraAccount);
+        if (writeAccount)
+            row.CampoDatiSet(NcdAccount, accountOf(v.account));
+        // The net amount, in Income when not negative, else in Expenses.
+        const CDecimal net = amountOf(v.income) - amountOf(v.expenses);
+        const QString positive = engine->ArrotondaImporto(net.Abs());
+        if (withIncome && withExpenses) {
+            row.CampoDatiSet(NcdIncome, (net.GetSign() < 0) ? QString() : positive);
+            row.CampoDatiSet(NcdExpenses, (net.GetSign() < 0) ? positive : QString());
+        } else if (withExpenses) {
+            row.CampoDatiSet(NcdExpenses, engine->ArrotondaImporto(net.GetInvertSign()));
+        } else if (withIncome) {
+            row.CampoDatiSet(NcdIncome, engine->ArrotondaImporto(net));
+        }
+        rows.RigaSet(i, row);
+    }
+}
+
+void CD_ImportaMovimenti::RigaListEntrateUscite_ConvertiPerDoppia()
+{
+    if (!engine || !engine->IsDoppia())
+        return;
+    const bool multiCurrency = engine->datiBaseConta.ConMultidivisa;
+    for (int i = 0; i < rows.count(); ++i) {
+        TipoRiga row;
+        rows.RigaGet(i, row);
+        StatementValues v = takeValues(row);
+        const bool writeAccount = v.detailAmount.isEmpty() && v.isDetail != FLAG_TRANSACTION_DETAIL;
+        if (v.contraAccount == TXT_ACCOUNT_VOID)
+            v.contraAccount.clear();
+        else if (v.contraAccount.isEmpty() && v.isDetail != FLAG_TRANSACTION_SUMMARY)
+            v.contraAccount = TXT_DEFAULT_CONTRACCOUNT();
+        if (!v.detailAmount.isEmpty()) {
+            v.income = v.detailAmount;
+            v.expenses.clear();
+        }
+        CDecimal amount = amountOf(v.income) - amountOf(v.expenses);
+        const QString account = accountOf(v.account);
+        int accountSide = NcdAccountDebit;
+        int contraSide = NcdAccountCredit;
+        if (amount.GetSign() < 0) {
+            amount = amount.Abs();
+            accountSide = NcdAccountCredit;
+            contraSide = NcdAccountDebit;
+        }
+        if (writeAccount)
+            row.CampoDatiSet(accountSide, account);
+        row.CampoDatiSet(contraSide, v.contraAccount);
+        if (multiCurrency)
+            row.CampoDatiSet(NcdAmountCurrency, engine->ArrotondaImportoInDivisa(amount));
+        else
+            row.CampoDatiSet(NcdAmount, engine->ArrotondaImporto(amount));
+        rows.RigaSet(i, row);
+    }
+}
+
+void CD_ImportaMovimenti::VerificaSaldoEstratto()
+{
+    const CArrotonda twoDecimals(2, CArrotonda::ARROT_HALF_UP);
+    const QString change = params.GetBalanceDifference(twoDecimals);
+    if (amountOf(change) == amountOf(params.movementTotal))
+        return;
+    params.importStatus = 8;
+    if (!ToolMgr::msgMgr || !engine)
+        return;
+    TipoMessaggio warning(TipoMessaggio::Warning,
+        QCoreApplication::translate("CD_ImportaMovimenti",
+            "The movements of the statement (%1) do not explain its change of balance (%2)")
+            .arg(params.movementTotal.isEmpty() ? QStringLiteral("0") : params.movementTotal,
+                change.isEmpty() ? QStringLiteral("0") : change),
+        QString(), engine->GetCartella(), nullptr, -1, 0);
+    ToolMgr::msgMgr->Aggiungi(warning);
+}
+
+bool CD_ImportaMovimenti::TxtEntrateUscite_Importa()
+{
+    return TxtEntrateUscite_Importa_LeggiDaFile() && RigaListEntrateUscite_ConvertiRegistra(true);
+}
+
+bool CD_ImportaMovimenti::TxtEntrateUscite_Importa_LeggiDaFile()
+{
+    ListaContCampo lines;
+    if (!ReadDataInListaCC(lines))
+        return false;
+    ContCampo header;
+    lines.GetContCampoAtIndex(0, header);
+    int date = header.GetNcd_FindExact(QStringLiteral("Date"));
+    if (date <= 0) {
+        ListaContCampo withHeader;
+        withHeader.AddContCampo(GetCC_FieldHeader_EntrateUscite());
+        ContCampo line;
+        for (int i = 0; i < lines.count(); ++i) {
+            lines.GetContCampoAtIndex(i, line);
+            withHeader.AddContCampo(line);
+        }
+        lines = withHeader;
+        date = 1;
+    }
+    const QString format = CampoDataGetFormato(lines, date);
+    if (!format.isEmpty())
+        CampoDataConvertiToSNum(lines, date, format, false);
+    return ConvertiListaCC_TxtColHeader_InRigaList_EntrateUscite(lines);
+}

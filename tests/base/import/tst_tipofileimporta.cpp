@@ -1,0 +1,374 @@
+#include "base/app/appmsg.h"
+#include "base/import/defstrutdatiexport.h"
+#include "base/import/tipofileimporta.h"
+#include "base/tables/listacontcampo.h"
+#include "devtools/testregistry.h"
+#include "system/systemmsg.h"
+#include "tests/support/regionalsetup.h"
+#include "tests/support/tablefixture.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Every entry's fields 1 to n joined with '|', entries with '/'.
+QString dump(const ListaContCampo& lines)
+{
+    QStringList out;
+    for (int i = 0; i < lines.count(); ++i) {
+        ContCampo campi;
+        lines.GetContCampoAtIndex(i, campi);
+        QStringList fields;
+        for (int ncd = 1; ncd <= campi.QueryMaxNcdUsed(); ++ncd)
+            fields << campi.CampoDatiGetString(ncd);
+        out << fields.join(QLatin1Char('|'));
+    }
+    return out.join(QLatin1Char('/'));
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList texts(const MsgMgr& messages)
+{
+    QStringList out;
+    for (const TipoMessaggio& m : messages.GetListaMessaggi())
+        out << m.testo + QLatin1Char('=') + m.valore;
+    return out;
+}
+
+} // namespace
+
+class TipoFileImportaTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void separatorGuess_data();
+    void separatorGuess();
+    void fileTypes_data();
+    void fileTypes();
+    void storedRecordReadsBackFieldByField();
+    void storedRecordWithFalseFlagsHoldsNoFlagFields();
+    void batchOptions();
+    void readsQuotedValuesAsTheProgramWritesThem_data();
+    void readsQuotedValuesAsTheProgramWritesThem();
+    void readsByteOrderMarksAndTheClipboard();
+    void missingOrTooLargeFileReadsNothing();
+    void headerMapsXmlNames();
+    void rowsKeepOnlyValuesTheirColumnsTake();
+};
+
+void TipoFileImportaTest::separatorGuess_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("semicolon before comma") << "a,b;c\n"
+                                            << ";";
+    QTest::newRow("quoted semicolon") << "\"a;b\",c\n"
+                                      << ",";
+    QTest::newRow("doubled quote stays quoted") << "\"a\"\";b\",c\n"
+                                                << ",";
+    QTest::newRow("escaped quote stays quoted") << "\"a\\\";b\",c\n"
+                                                << ",";
+    QTest::newRow("one line without break") << "a,b;c"
+                                            << "";
+    QTest::newRow("no candidate") << "abc\n\"x,y\"\n"
+                                  << "";
+    QTest::newRow("tab anywhere wins") << "a;b,c\nx\ty\n"
+                                       << "\t";
+    QTest::newRow("line eleven not seen")
+        << QString(QStringLiteral("a,b\n").repeated(10) + QStringLiteral("x\ty\n")) << ",";
+}
+
+void TipoFileImportaTest::separatorGuess()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    const QChar guess = TipoFileImporta::IndovinaSeparatore(text);
+    QCOMPARE(guess.isNull() ? QString() : QString(guess), expected);
+}
+
+void TipoFileImportaTest::fileTypes_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<int>("fileType");
+    QTest::addColumn<QString>("inFile");
+    QTest::addColumn<QString>("internal");
+    QTest::newRow("text, XML form") << 1 << "\t" << int(AppCommonFileTypes::Text) << "2023-01-31"
+                                    << "20230131";
+    QTest::newRow("ascii, typed form") << 2 << "," << int(AppCommonFileTypes::Ascii) << "31.01.2023"
+                                       << "20230131";
+    QTest::newRow("csv, list separator") << 3 << ";" << int(AppCommonFileTypes::Csv) << "31.01.2023"
+                                         << "20230131";
+    QTest::newRow("none, internal form")
+        << 0 << "\t" << int(AppCommonFileTypes::AllFiles) << "20230131"
+        << "20230131";
+    QTest::newRow("other, typed form")
+        << 5 << "\t" << int(AppCommonFileTypes::AllFiles) << "31.01.2023"
+        << "20230131";
+}
+
+void TipoFileImportaTest::fileTypes()
+{
+    QFETCH(int, type);
+    QFETCH(QString, separator);
+    QFETCH(int, fileType);
+    QFETCH(QString, inFile);
+    QFETCH(QString, internal);
+    RegionalSetup regional(QStringLiteral("de_CH"));
+    QCOMPARE(QString(DefStrutDatiExport::GetCharSeparator(type)), separator);
+    QCOMPARE(DefStrutDatiExport::GetFileType(type).Description(),
+        AppCommonFileTypes(AppCommonFileTypes::FileType(fileType)).Description());
+    const TipoFileImporta::CellValue cell
+        = TipoFileImporta::ReadValue(TipoDefCampo(TVC_DATA), inFile, type, nullptr);
+    QVERIFY(cell.read);
+    QCOMPARE(cell.internal, internal);
+}
+
+void TipoFileImportaTest::storedRecordReadsBackFieldByField()
+{
+    DefStrutDatiExport stored;
+    stored.lastPage = 2;
+    stored.csFileName = QStringLiteral("rows.csv");
+    stored.fileType = DefStrutDatiExport::Csv;
+    stored.unicode = false;
+    stored.selectionOnly = true;
+    stored.visibleColumns = false;
+    stored.columnHeader = false;
+    stored.autocompleta = true;
+    stored.importFromClipboard = true;
+    stored.displayFileImmediately = true;
+    ContCampo record;
+    stored.ConvertTo_ContCampo(record, 0);
+    const QList<QPair<int, QString>> expected { { 1, "2" }, { 1001, "rows.csv" }, { 1002, "3" },
+        { 1004, "1" }, { 1007, "1" }, { 1008, "1" }, { 1009, "1" } };
+    for (const auto& field : expected)
+        QCOMPARE(record.CampoDatiGetString(field.first), field.second);
+    QCOMPARE(record.count(), expected.size());
+
+    DefStrutDatiExport read;
+    read.ConvertFrom_ContCampo(record, 0);
+    QCOMPARE(read.lastPage, 2);
+    QCOMPARE(read.csFileName, stored.csFileName);
+    QCOMPARE(read.fileType, stored.fileType);
+    QCOMPARE(read.unicode, false);
+    QCOMPARE(read.selectionOnly, true);
+    QCOMPARE(read.visibleColumns, false);
+    QCOMPARE(read.columnHeader, false);
+    QCOMPARE(read.autocompleta, true);
+    QCOMPARE(read.importFromClipboard, true);
+    QCOMPARE(read.displayFileImmediately, true);
+}
+
+void TipoFileImportaTest::storedRecordWithFalseFlagsHoldsNoFlagFields()
+{
+    DefStrutDatiExport stored;
+    stored.unicode = false;
+    stored.visibleColumns = false;
+    stored.columnHeader = false;
+    stored.fileType = 0;
+    ContCampo record;
+    stored.ConvertTo_ContCampo(record, 0);
+    QVERIFY(record.isEmpty());
+    DefStrutDatiExport read;
+    QVERIFY(read.unicode && read.visibleColumns && read.columnHeader);
+    read.ConvertFrom_ContCampo(record, 0);
+    QVERIFY(!read.unicode && !read.visibleColumns && !read.columnHeader);
+    QVERIFY(!read.selectionOnly && !read.autocompleta && !read.importFromClipboard);
+    QCOMPARE(read.fileType, 0);
+}
+
+void TipoFileImportaTest::batchOptions()
+{
+    DefStrutDatiExport record;
+    record.csFileName = QStringLiteral("old.txt");
+    record.autocompleta = true;
+    record.ConvertFrom_Map({ { QStringLiteral("cmd_op"), QStringLiteral("x") } });
+    QVERIFY(record.csFileName.isEmpty());
+    QVERIFY(record.autocompleta);
+    record.ConvertFrom_Map({ { QStringLiteral("cmd_p1"), QStringLiteral("in.txt") },
+        { QStringLiteral("cmd_op"), QStringLiteral("aA") } });
+    QCOMPARE(record.csFileName, QStringLiteral("in.txt"));
+    QVERIFY(!record.autocompleta);
+    record.ConvertFrom_Map({ { QStringLiteral("cmd_op"), QStringLiteral("A") } });
+    QVERIFY(record.autocompleta);
+}
+
+void TipoFileImportaTest::readsQuotedValuesAsTheProgramWritesThem_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QList<int>>("lines");
+    QTest::newRow("line break kept in quotes") << "a\t\"two\nlines\"\r\nb\tc\r\n"
+                                               << "a|two\nlines/b|c" << QList<int> { 1, 3 };
+    QTest::newRow("doubled quote") << "\"say \"\"hi\"\"\"\tx\n"
+                                   << "say \"hi\"|x" << QList<int> { 1 };
+    QTest::newRow("backslash quote") << "\"say \\\"hi\\\" now\"\n"
+                                     << "say \"hi\" now" << QList<int> { 1 };
+    QTest::newRow("value ending in a backslash") << "\"C:\\dir\\\"\tnext\n"
+                                                 << "C:\\dir\\|next" << QList<int> { 1 };
+    QTest::newRow("backslash before a doubled quote") << "\"x\\\"\"\"\tnext\n"
+                                                      << "x\\\"|next" << QList<int> { 1 };
+    QTest::newRow("unclosed quote keeps the rest") << "a\t\"open\nb\tc"
+                                                   << "a|open\nb\tc" << QList<int> { 1 };
+    QTest::newRow("empty text") << ""
+                                << "" << QList<int> {};
+    QTest::newRow("blank line is an empty entry") << "a\n\nb\n"
+                                                  << "a//b" << QList<int> { 1, 2, 3 };
+}
+
+void TipoFileImportaTest::readsQuotedValuesAsTheProgramWritesThem()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QFETCH(QList<int>, lines);
+    ListaContCampo read;
+    QVector<int> firstLines;
+    TipoFileImporta::SplitText(text, QLatin1Char('\t'), read, &firstLines);
+    QCOMPARE(dump(read), expected);
+    QCOMPARE(firstLines.toList(), lines);
+}
+
+void TipoFileImportaTest::readsByteOrderMarksAndTheClipboard()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    DefStrutDatiExport params;
+    params.csFileName = dir.filePath(QStringLiteral("utf16.txt"));
+    params.unicode = false;
+    params.separator = QChar();
+    QByteArray utf16("\xFF\xFE", 2);
+    for (const QChar c : QStringLiteral("Ä;b\nc;d\n"))
+        utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
+    QVERIFY(writeFile(params.csFileName, utf16));
+    ListaContCampo lines;
+    QVERIFY(TipoFileImporta::FileReadInListaCC(params, lines));
+    QCOMPARE(dump(lines), QStringLiteral("Ä|b/c|d"));
+    QCOMPARE(params.separator, QChar(QLatin1Char(';')));
+
+    params.csFileName = dir.filePath(QStringLiteral("latin1.txt"));
+    QVERIFY(writeFile(params.csFileName, QByteArray("\xC4\tb\n")));
+    params.separator = QLatin1Char('\t');
+    QVERIFY(TipoFileImporta::FileReadInListaCC(params, lines));
+    QCOMPARE(dump(lines), QStringLiteral("Ä|b"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("x,y\n1,2\n"));
+    DefStrutDatiExport clip;
+    clip.importFromClipboard = true;
+    clip.separator = QChar();
+    QVERIFY(TipoFileImporta::FileReadInListaCC(clip, lines));
+    QCOMPARE(dump(lines), QStringLiteral("x|y/1|2"));
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(TipoFileImporta::FileReadInListaCC(clip, lines));
+    QCOMPARE(lines.count(), 0);
+}
+
+void TipoFileImportaTest::missingOrTooLargeFileReadsNothing()
+{
+    TableFixture f(0);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ListaContCampo lines;
+    lines.AddString(QStringLiteral("kept"));
+    DefStrutDatiExport params;
+    QVERIFY(!TipoFileImporta::FileReadInListaCC(params, lines));
+    QCOMPARE(f.messageCount(), 0);
+    params.csFileName = dir.filePath(QStringLiteral("missing.txt"));
+    QVERIFY(!TipoFileImporta::FileReadInListaCC(params, lines));
+    QCOMPARE(texts(f.messages),
+        QStringList { QString(SystemMsg(SystemMsg::ERR_FILENONTROVATO, -1)) + QLatin1Char('=')
+            + params.csFileName });
+
+    params.csFileName = dir.filePath(QStringLiteral("large.txt"));
+    QFile large(params.csFileName);
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    // Sparse: the size counts, not the bytes on disk.
+    QVERIFY(large.resize(TipoFileImporta::MaxFileBytes + 1));
+    large.close();
+    const int before = f.messageCount();
+    QVERIFY(!TipoFileImporta::FileReadInListaCC(params, lines));
+    const QStringList shown = texts(f.messages);
+    QCOMPARE(shown.size(), before + 1);
+    QVERIFY2(shown.last().contains(params.csFileName) && shown.last().contains(QLatin1String("64")),
+        qPrintable(shown.last()));
+    QCOMPARE(lines.count(), 1);
+
+    // Bytes that are no text of the chosen kind import nothing.
+    const QString invalid = AppMsg(AppMsg::ERR_FILENONVALIDO, -1);
+    for (const QByteArray& bytes : { QByteArray("a\tb\xe4\xff\n"), QByteArray("a\0b\n", 4) }) {
+        params.csFileName = dir.filePath(QStringLiteral("bad.txt"));
+        QVERIFY(writeFile(params.csFileName, bytes));
+        QVERIFY(!TipoFileImporta::FileReadInListaCC(params, lines));
+        QCOMPARE(texts(f.messages).last(), invalid + QLatin1Char('=') + params.csFileName);
+        QCOMPARE(lines.count(), 1);
+    }
+}
+
+void TipoFileImportaTest::headerMapsXmlNames()
+{
+    TableFixture f(0);
+    ListaContCampo lines;
+    TipoFileImporta::SplitText(
+        QStringLiteral("Date\t$$$\tNumber\t\tNope\n1\t2\t3\t4\t5\n"), QLatin1Char('\t'), lines);
+    ListaContCampo copy = lines;
+    ContCampo map;
+    TipoFileImporta::ListaCC_CreaNdcField(f.table, lines, map);
+    QCOMPARE(lines.count(), 1);
+    QCOMPARE(map.CampoDatiGetInt(1), int(TableFixture::Data));
+    QCOMPARE(map.CampoDatiGetInt(2), 0);
+    QCOMPARE(map.CampoDatiGetInt(3), int(TableFixture::Numero));
+    QCOMPARE(map.CampoDatiGetInt(4), 0);
+    QCOMPARE(map.CampoDatiGetInt(5), 0);
+    const QString notFound = AppMsg(AppMsg::ERR_CAMPONONTROVATO, -1);
+    QCOMPARE(texts(f.messages),
+        (QStringList { notFound + QLatin1Char('='), notFound + QStringLiteral("=Nope") }));
+
+    TipoFileImporta::ListaCC_CreaNdcField(nullptr, copy, map);
+    for (int i = 1; i <= 5; ++i)
+        QCOMPARE(map.CampoDatiGetInt(i), i);
+}
+
+void TipoFileImportaTest::rowsKeepOnlyValuesTheirColumnsTake()
+{
+    TableFixture f(0);
+    TipoColonna locked(QStringLiteral("Locked"), 20, TipoDefCampo(TVC_TESTO), 100);
+    locked.SetDiSistemaProtetto(true);
+    f.table->AppendColonna(locked);
+    ListaContCampo lines;
+    TipoFileImporta::SplitText(QStringLiteral("Text\tNumber\tDate\tLocked\textra\n"
+                                              " one \t12x.5\t2023-01-31\tno\tdropped\n"
+                                              "two\t7\tbad\t\n"),
+        QLatin1Char('\t'), lines);
+    ContCampo map;
+    TipoFileImporta::ListaCC_CreaNdcField(f.table, lines, map);
+    RigaList rows;
+    TipoFileImporta::ListaCC_ConvertiInRigaList(f.table, lines, map, rows);
+    QCOMPARE(rows.count(), 2);
+    QCOMPARE(rows.at(0)->CampoDatiGetString(TableFixture::Testo), QStringLiteral("one"));
+    QCOMPARE(rows.at(0)->CampoDatiGetString(20), QStringLiteral("no"));
+    QCOMPARE(rows.at(0)->nrUnico, 1);
+    QCOMPARE(rows.at(1)->nrUnico, 2);
+
+    const int before = f.messageCount();
+    TipoFileImporta::RigaList_VerificaDati(f.table, DefStrutDatiExport::Tab, rows, true);
+    QCOMPARE(rows.count(), 2);
+    QCOMPARE(rows.at(0)->contDati.count(), 2);
+    QCOMPARE(rows.at(0)->CampoDatiGetString(TableFixture::Testo), QStringLiteral("one"));
+    QCOMPARE(rows.at(0)->CampoDatiGetString(TableFixture::Data), QStringLiteral("20230131"));
+    QCOMPARE(rows.at(1)->contDati.count(), 2);
+    QCOMPARE(rows.at(1)->CampoDatiGetString(TableFixture::Numero), QStringLiteral("7"));
+    // "12x.5" and "bad"; the locked value goes without a word.
+    QCOMPARE(f.messageCount(), before + 2);
+}
+
+KIVARA_REGISTER_TEST(TipoFileImportaTest)
+#include "tst_tipofileimporta.moc"
