@@ -68,6 +68,21 @@ QString page(const QString& head, const QString& content)
     return QStringLiteral("<html><head>%1</head><body>%2</body></html>").arg(head, content);
 }
 
+// One conversion into a report document and style sheet of its own.
+struct Converted
+{
+    explicit Converted(const QString& html, KivCartella* cartella = nullptr)
+        : ok(HtmlToReport(cartella).ParseHtml(html, &document, &sheet))
+    {
+    }
+    QString nodes() const { return body(document); }
+    QString rules() const { return addedRules(sheet).join(QLatin1Char('\n')); }
+
+    Report::DocumentNode document;
+    Report::CssStyleSheet sheet;
+    bool ok;
+};
+
 // The script question answered for one test and the prompt put back after.
 struct Answer
 {
@@ -278,11 +293,9 @@ void HtmlToReportTest::htmlBecomesNodes()
 {
     QFETCH(QString, html);
     QFETCH(QString, nodes);
-    Report::DocumentNode document;
-    Report::CssStyleSheet sheet;
-    HtmlToReport converter(nullptr);
-    QVERIFY(converter.ParseHtml(html, &document, &sheet));
-    QCOMPARE(body(document), nodes);
+    const Converted c(html);
+    QVERIFY(c.ok);
+    QCOMPARE(c.nodes(), nodes);
 }
 
 void HtmlToReportTest::badHtmlAddsNothing_data()
@@ -465,27 +478,22 @@ void HtmlToReportTest::scriptsRunWhenAllowed()
     QFETCH(QString, html);
     QFETCH(QString, nodes);
     Answer yes(IUserPrompt::RispostaYes);
-    Report::DocumentNode document;
-    Report::CssStyleSheet sheet;
-    HtmlToReport converter(nullptr);
-    QVERIFY(converter.ParseHtml(html, &document, &sheet));
-    QCOMPARE(body(document), nodes);
+    const Converted c(html);
+    QVERIFY(c.ok);
+    QCOMPARE(c.nodes(), nodes);
     QCOMPARE(yes.asked(), 1);
 }
 
 void HtmlToReportTest::htmlExpressionBringsItsStyle()
 {
     Answer yes(IUserPrompt::RispostaYes);
-    Report::DocumentNode document;
-    Report::CssStyleSheet sheet;
     // A closing brace would end the expression, so the script makes it.
-    QVERIFY(HtmlToReport(nullptr).ParseHtml(
-        page("<style>p.own { color: blue; }</style>",
-            "${HTML '<html><head><title>T</title><style>p.x{color:red' + "
-            "String.fromCharCode(125) + '</style></head><body><p>x</p></body></html>'}"),
-        &document, &sheet));
-    QCOMPARE(body(document), QStringLiteral("h1[\"T\"] div[p[\"x\"]]"));
-    const QString rules = addedRules(sheet).join(QLatin1Char('\n'));
+    const Converted c(page("<style>p.own { color: blue; }</style>",
+        "${HTML '<html><head><title>T</title><style>p.x{color:red' + "
+        "String.fromCharCode(125) + '</style></head><body><p>x</p></body></html>'}"));
+    QVERIFY(c.ok);
+    QCOMPARE(c.nodes(), QStringLiteral("h1[\"T\"] div[p[\"x\"]]"));
+    const QString rules = c.rules();
     QVERIFY2(rules.indexOf(QLatin1String("p.own")) >= 0
             && rules.indexOf(QLatin1String("p.own")) < rules.indexOf(QLatin1String("p.x")),
         qPrintable(rules));
@@ -498,26 +506,21 @@ void HtmlToReportTest::scriptsWithoutAnswerRunNothing()
         "<p><script>k</script></p>");
     for (IUserPrompt::Risposta answer : { IUserPrompt::RispostaCancel, IUserPrompt::RispostaNo }) {
         Answer given(answer);
-        Report::DocumentNode document;
-        Report::CssStyleSheet sheet;
-        HtmlToReport converter(nullptr);
-        QVERIFY(converter.ParseHtml(html, &document, &sheet));
-        QCOMPARE(body(document),
+        const Converted c(html);
+        QVERIFY(c.ok);
+        QCOMPARE(c.nodes(),
             QStringLiteral("p[\"Sum: \" div.script{display:inline}[\"\"]] "
                            "p[div.script{display:inline}[\"\"]]"));
         QCOMPARE(given.asked(), 1);
     }
     // No prompt at all, as in a batch run.
-    Report::DocumentNode document;
-    Report::CssStyleSheet sheet;
-    QVERIFY(HtmlToReport(nullptr).ParseHtml(html, &document, &sheet));
-    QVERIFY(!body(document).contains(QLatin1String("2")));
-    QVERIFY(!body(document).contains(QLatin1String("head")));
+    const Converted c(html);
+    QVERIFY(c.ok);
+    QVERIFY(!c.nodes().contains(QLatin1String("2")));
+    QVERIFY(!c.nodes().contains(QLatin1String("head")));
     // A text without scripts asks nothing.
     Answer none(IUserPrompt::RispostaYes);
-    Report::DocumentNode plain;
-    QVERIFY(
-        HtmlToReport(nullptr).ParseHtml(page(QString(), "<p>${PAGEBREAK}x</p>"), &plain, &sheet));
+    QVERIFY(Converted(page(QString(), "<p>${PAGEBREAK}x</p>")).ok);
     QCOMPARE(none.asked(), 0);
 }
 
@@ -528,29 +531,25 @@ void HtmlToReportTest::answerRememberedForTheOpenDocument()
     const QString html = page(QString(), "<p>${1+1}</p>");
     Answer yes(IUserPrompt::RispostaYes);
     for (int i = 0; i < 2; ++i) {
-        Report::DocumentNode document;
-        Report::CssStyleSheet sheet;
-        QVERIFY(HtmlToReport(book.cartella.get()).ParseHtml(html, &document, &sheet));
-        QCOMPARE(body(document), QStringLiteral("p[div.script{display:inline}[\"2\"]]"));
+        const Converted c(html, book.cartella.get());
+        QVERIFY(c.ok);
+        QCOMPARE(c.nodes(), QStringLiteral("p[div.script{display:inline}[\"2\"]]"));
     }
     QCOMPARE(yes.asked(), 1);
     // Another open document is asked again.
     Book other;
     QVERIFY(other.cartella);
-    Report::DocumentNode document;
-    Report::CssStyleSheet sheet;
-    QVERIFY(HtmlToReport(other.cartella.get()).ParseHtml(html, &document, &sheet));
+    const Converted c(html, other.cartella.get());
+    QVERIFY(c.ok);
     QCOMPARE(yes.asked(), 2);
 }
 
 void HtmlToReportTest::endlessScriptStopped()
 {
     Answer yes(IUserPrompt::RispostaYes);
-    Report::DocumentNode document;
-    Report::CssStyleSheet sheet;
-    QVERIFY(HtmlToReport(nullptr).ParseHtml(
-        page(QString(), "<p><script>for (;;) {}</script></p><p>${3+4}</p>"), &document, &sheet));
-    QCOMPARE(body(document),
+    const Converted c(page(QString(), "<p><script>for (;;) {}</script></p><p>${3+4}</p>"));
+    QVERIFY(c.ok);
+    QCOMPARE(c.nodes(),
         QStringLiteral("p[div.script{display:inline}[\"\"]] "
                        "p[div.script{display:inline}[\"7\"]]"));
 }
@@ -577,13 +576,11 @@ void HtmlToReportTest::styleSources()
         + link.arg("stylesheet", QString(), "style.css")
         + link.arg("StyleSheet", "text/css", "style.css")
         + QStringLiteral("<style>p.inhead { width: 8px; }</style>");
-    Report::DocumentNode document;
-    Report::CssStyleSheet sheet;
-    HtmlToReport converter(book.cartella.get());
-    QVERIFY(converter.ParseHtml(
-        page(head, "<style>p.inbody { color: navy; }</style><p>x</p>"), &document, &sheet));
-    QCOMPARE(body(document), QStringLiteral("p[\"x\"]"));
-    const QString rules = addedRules(sheet).join(QLatin1Char('\n'));
+    const Converted c(
+        page(head, "<style>p.inbody { color: navy; }</style><p>x</p>"), book.cartella.get());
+    QVERIFY(c.ok);
+    QCOMPARE(c.nodes(), QStringLiteral("p[\"x\"]"));
+    const QString rules = c.rules();
     const QStringList order { "p.fromfile", "p.plainname", "p.fromattachment", "p.inhead",
         "p.inbody" };
     int last = -1;
@@ -633,16 +630,15 @@ void HtmlToReportTest::oneAttachmentHoldingEverything()
 
     {
         Answer yes(IUserPrompt::RispostaYes);
-        Report::DocumentNode document;
-        Report::CssStyleSheet sheet;
-        QVERIFY(HtmlToReport(book.cartella.get()).ParseHtml(html, &document, &sheet));
+        const Converted c(html, book.cartella.get());
+        QVERIFY(c.ok);
         const QString script = QStringLiteral("div.script{display:inline}[\"%1\"]");
-        QCOMPARE(body(document),
+        QCOMPARE(c.nodes(),
             QStringLiteral("p[%1 \",\" %2 \",\" %3 \",\" %4] h1[\"Notes\"] "
                            "div[p[\"by script\"]] p[%5] p[%6]")
                 .arg(script.arg("11"), script.arg("H"), script.arg("F"), script.arg("L"),
                     script.arg(QString()), script.arg("undefined")));
-        const QString rules = addedRules(sheet).join(QLatin1Char('\n'));
+        const QString rules = c.rules();
         QVERIFY2(rules.contains(QLatin1String("p.inside")), qPrintable(rules));
         QVERIFY(rules.contains(QLatin1String("p.fromattachment")));
         QVERIFY(!rules.contains(QLatin1String("p.outside")));
@@ -655,13 +651,11 @@ void HtmlToReportTest::oneAttachmentHoldingEverything()
     QVERIFY(fresh.cartella);
     QVERIFY(
         fresh.write(QDir(fresh.folder).filePath("lib.js"), "function fromFile() { return 'F'; }"));
-    Report::DocumentNode document;
-    Report::CssStyleSheet sheet;
-    QVERIFY(HtmlToReport(fresh.cartella.get()).ParseHtml(html, &document, &sheet));
+    const Converted c(html, fresh.cartella.get());
+    QVERIFY(c.ok);
     const QString empty = QStringLiteral("div.script{display:inline}[\"\"]");
     // No script ran, the head's and the loop's neither.
-    QCOMPARE(
-        body(document), QStringLiteral("p[%1 \",\" %1 \",\" %1 \",\" %1] p[%1] p[%1]").arg(empty));
+    QCOMPARE(c.nodes(), QStringLiteral("p[%1 \",\" %1 \",\" %1 \",\" %1] p[%1] p[%1]").arg(empty));
 }
 
 KIVARA_REGISTER_TEST(HtmlToReportTest)
