@@ -612,8 +612,7 @@ void HtmlToReportTest::oneAttachmentHoldingEverything()
         book.write(QDir(book.folder).filePath("lib.js"), "function fromFile() { return 'F'; }"));
     QVERIFY(book.write(QDir(book.folder).filePath("in.css"), "p.inside { color: green; }"));
     QVERIFY(book.write(QDir(book.outside).filePath("out.css"), "p.outside { color: red; }"));
-    // The outside file cannot be opened at all: were it opened, the read
-    // would fail and nothing would tell; its rule must simply never appear.
+    // The outside file is refused by its real location, before any read.
     const QString html
         = page("<script>var counter = 10; function head() { return 'H'; }</script>"
                "<script src=\"file:document/lib.js\"></script>"
