@@ -14,11 +14,14 @@
 #include "kivapp/contbase/export/converttocontabase.h"
 #include "kivapp/contbase/statements/contprosp1.h"
 #include "kivapp/doppiaba/contdoppia.h"
+#include "kivapp/filtri/jstools.h"
+#include "kivapp/filtri/kivara.h"
 #include "kivapp/flex/finventory.h"
 #include "platform/objcbridge.h"
 #include "portal/helpmgr.h"
 #include "report/outputs/ireportprintout.h"
 #include "report/tabdati/convertertopdf.h"
+#include "report/tabdati/htmltoreport.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kivapp/contbase/cassabasewindow.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
@@ -59,6 +62,11 @@ void registerServices()
     ObjCBridge::setBeep(&QApplication::beep);
     Report::IReportPrintOut::SetFactory(&Report::ReportQtOut::Create);
     ConvertToBase::RegistraWriter(ConvertTo_Parametri::Pdf, &ConverterToPdf::Create);
+    HtmlToReport::SetScriptApi(
+        [](QScriptEngine& engine, KivCartella* document) {
+            (new ScriptObjects::Kivara(&engine))->SetKivCartella(document);
+        },
+        &JsScripts::JsTools::LoadJsFile);
     ConvertToContaBase::SetEnhancedReportMaker(&ContaBaseWindow::CreaReportEnhanced);
     ConvertToBase::SetPendingRecalculation(&ConvertToContaBase::RunPendingRecalculation);
     registerWindows();

@@ -1,19 +1,11 @@
 #include "kivapp/filtri/jstools.h"
 
-#include "base/document/kivcartella.h"
-#include "base/tables/campomimetype.h"
-#include "base/tables/kdtabdati.h"
+#include "kivapp/filtri/fileproviderkivara.h"
 
 #include <QFile>
 #include <QTextStream>
 
 namespace JsScripts {
-
-namespace {
-constexpr int documentsTableId = 60;
-constexpr int ncdRowId = 100;
-constexpr int ncdAttachments = 105;
-} // namespace
 
 QString JsTools::GetDefaultScriptTemplateForEditor()
 {
@@ -27,21 +19,16 @@ QString JsTools::GetDefaultScriptTemplateForEditor()
 bool JsTools::LoadJsFile(KivCartella* document, QString name, QString& text)
 {
     text.clear();
-    const QLatin1String prefix("documents:");
-    if (!document || !name.startsWith(prefix))
+    FileProviderKivara provider(nullptr);
+    provider.SetKivCartella(document);
+    QIODevice* device = provider.GetDevice(name);
+    if (!device || !device->open(QIODevice::ReadOnly))
         return false;
-    const QString id = name.mid(prefix.size());
-    KDTabDati* documents = document->GetTabDati(documentsTableId);
-    int row = -1;
-    if (id.isEmpty() || !documents || !documents->GetNrRiga(ncdRowId, id, row) || row < 0)
-        return false;
-    QString cell;
-    documents->CampoDatiGet(row, ncdAttachments, cell);
-    CampoMimeType attachment;
-    if (!attachment.FromJson(cell) || !attachment.isAttachmentText(QString()))
-        return false;
-    text = attachment.GetAttachmentString(QString());
-    // The text was stored from a file: a byte-order mark may lead it.
+    QTextStream stream(device);
+    stream.setCodec("UTF-8");
+    // A byte-order mark, of a file or of a text stored from one, decides.
+    stream.setAutoDetectUnicode(true);
+    text = stream.readAll();
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     return true;

@@ -279,8 +279,8 @@ bool JTransactionsCreaSingleFile::Budget_RisolviFormule_GetAmount(QScriptEngine&
         name.remove(QLatin1Char('"'));
         name.remove(QLatin1Char('\''));
         name = name.trimmed();
-        // Only the document's own attachments: a formula arrives with the
-        // document and must not read the user's files.
+        // Only the document's attachments and its folder's files: a formula
+        // arrives with the document and must not read the user's other files.
         if (JsScripts::JsTools::LoadJsFile(contBase->GetCartella(), name, evaluated))
             evaluate = true;
         else

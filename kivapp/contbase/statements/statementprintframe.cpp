@@ -200,11 +200,12 @@ void StatementPrintFrame::AddAttachments(Report::DocumentNode& document,
         if (text.isEmpty())
             continue;
         document.AddPageBreak(QString());
-        HtmlToReport converter;
-        converter.ApplyDefaultStyleSheetDocumentNode(sheet);
+        HtmlToReport converter(cartella);
+        converter.ApplyDefaultStyleSheetDocumentNode(&sheet);
+        // A text that cannot be read adds nothing; the report goes on.
         if (html)
-            converter.ParseHtml(text, &document, sheet);
+            converter.ParseHtml(text, &document, &sheet);
         else
-            converter.ParsePlainText(text, &document, sheet);
+            converter.ParsePlainText(text, &document, &sheet);
     }
 }

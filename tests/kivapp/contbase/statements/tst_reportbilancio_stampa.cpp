@@ -1,3 +1,5 @@
+#include "base/prompt/iuserprompt.h"
+#include "base/prompt/scripteduserprompt.h"
 #include "base/tables/campomimetype.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
@@ -9,8 +11,12 @@
 #include "tests/report/devices/pdftestsupport.h"
 #include "tests/support/regionalsetup.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -84,6 +90,7 @@ private slots:
     void rowStylesWithoutTheChosenStyle();
     void attachmentsFollowTheClassTables();
     void laysOutToPdf();
+    void scriptedAttachmentPrintsToPdf();
 };
 
 void ReportBilancioStampaTest::headerFooterCoverAndBody()
@@ -257,7 +264,7 @@ void ReportBilancioStampaTest::attachmentsFollowTheClassTables()
     KDTabDati* tabella = documenti(b);
     QVERIFY(tabella);
     allegato(tabella, "notes", CampoMimeType::ContentTypeHtml,
-        QStringLiteral("<h1>Notes</h1><p>Audited</p>"));
+        QStringLiteral("<html><body><h1>Notes</h1><p>Audited</p></body></html>"));
     allegato(tabella, "logo", CampoMimeType::ContentTypePng, QStringLiteral("x"));
     allegato(tabella, "plain", CampoMimeType::ContentTypeText, QStringLiteral("Signed"));
     BilancioRun r(b);
@@ -307,6 +314,55 @@ void ReportBilancioStampaTest::laysOutToPdf()
             qPrintable(atteso + QStringLiteral("\n") + testo));
     // The hidden percentage column prints neither its header nor its cells.
     QVERIFY2(!testo.contains(QLatin1Char('%')), qPrintable(testo));
+}
+
+// An HTML attachment with an expression, a head function and a style sheet
+// of the book's folder, printed after the classes once the user allowed its
+// scripts.
+void ReportBilancioStampaTest::scriptedAttachmentPrintsToPdf()
+{
+    RegionalSetup regione(QStringLiteral("en_US"));
+    BilancioBooks b;
+    QVERIFY(b.valido());
+    riempi(b);
+    QTemporaryDir folder;
+    QVERIFY(b.cartella->PathCartella_SetDefault(folder.path()));
+    QFile css(QDir(folder.path()).filePath(QStringLiteral("notes.css")));
+    QVERIFY(css.open(QIODevice::WriteOnly));
+    css.write("p.hidden { display: none; }");
+    css.close();
+    KDTabDati* tabella = documenti(b);
+    QVERIFY(tabella);
+    allegato(tabella, "notes", CampoMimeType::ContentTypeHtml,
+        QStringLiteral("<html><head><script>function who() { return 'Auditor'; }</script>"
+                       "<link rel=\"stylesheet\" type=\"text/css\" href=\"file:notes.css\">"
+                       "</head><body><h1>Notes</h1><p>Sum: ${1+1}</p>"
+                       "<p>Signed by ${who()}</p><p class=\"hidden\">Draft</p></body></html>"));
+    auto prompt = std::make_unique<ScriptedUserPrompt>();
+    ScriptedUserPrompt::Risposta si;
+    si.tipo = ScriptedUserPrompt::TipoQuestion;
+    si.pulsante = IUserPrompt::RispostaYes;
+    prompt->Aggiungi(si);
+    ScriptedUserPrompt* domande = prompt.get();
+    IUserPrompt::Set(std::move(prompt));
+    BilancioRun r(b);
+    r.opzioni.mapAllegati = QStringList { "notes" };
+    r.report.AggiornaDati();
+    Report::DocumentNode doc;
+    Report::CssStyleSheet sheet;
+    const bool stampato = r.report.Stampa(doc, sheet, QtMarginsF { 10, 10, 10, 10 });
+    const int chieste = domande->Domande().size();
+    IUserPrompt::Set(nullptr);
+    QVERIFY(stampato);
+    QCOMPARE(chieste, 1);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bilancio.pdf"));
+    QVERIFY(Report::ReportExporterTool(doc, sheet, nullptr).ExportPdf(path));
+    const QString testo = PdfTest::pdfText(path);
+    for (const char* atteso : { "TOTAL ASSETS", "Notes", "Sum: 2", "Signed by Auditor" })
+        QVERIFY2(testo.contains(QLatin1String(atteso)),
+            qPrintable(atteso + QStringLiteral("\n") + testo));
+    QVERIFY2(!testo.contains(QLatin1String("Draft")), qPrintable(testo));
 }
 
 KIVARA_REGISTER_TEST(ReportBilancioStampaTest)

@@ -396,9 +396,11 @@ void ReportSempliceStampaTest::textAttachmentsAfterPageBreaks()
         ReportSempliceBooks::aggiungi(documenti, { { 100, rowId }, { 105, valore.ToJson() } });
     };
     allegato("plain", CampoMimeType::ContentTypeText,
-        QStringLiteral("first line\nsecond line\n\f\nthird"));
+        QStringLiteral("first line\nsecond line\n${PAGEBREAK}\nthird"));
+    // Nobody allows the script, so it runs nothing and prints nothing.
     allegato("html", CampoMimeType::ContentTypeHtml,
-        QStringLiteral("<h1>Notes</h1><p>Body <script>alert(1)</script>text</p>"));
+        QStringLiteral("<html><body><h1>Notes</h1><p>Body <script>alert(1)</script>text</p>"
+                       "</body></html>"));
     allegato("png", CampoMimeType::ContentTypePng, QStringLiteral("x"));
     allegato("empty", CampoMimeType::ContentTypeText, QString());
     ReportSempliceBooks::aggiungi(documenti, { { 100, "broken" }, { 105, "{not json" } });
@@ -414,8 +416,8 @@ void ReportSempliceStampaTest::textAttachmentsAfterPageBreaks()
                 : n->GetText().trimmed());
     QCOMPARE(corpo,
         (QStringList {
-            "|", "Notes", "Body text", "|", "first line", "second line", "|", "third" }));
-    QCOMPARE(doc.GetChilds().at(1)->GetClasses(), QStringList { "h1" });
+            "|", "Notes", "Body text", "|", "first line", "second line", "", "|", "", "third" }));
+    QCOMPARE(doc.GetChilds().at(1)->GetTag(), QStringLiteral("h1"));
     QVERIFY(hasRule(sheet, QStringLiteral("@page")));
 
     Report::DocumentNode nessuno;

@@ -1,0 +1,262 @@
+// The scripts and style sources of an HTML text: expressions, script
+// elements, linked style sheets and pixel lengths.
+#include "report/tabdati/htmltoreport.h"
+
+#include "base/document/kivcartella.h"
+#include "base/prompt/iuserprompt.h"
+#include "base/tables/campomimetype.h"
+#include "base/tables/kdtabdati.h"
+#include "report/css/cssstylesheet.h"
+#include "system/scriptevaluationthread.h"
+#include "system/textdef.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QScriptEngine>
+#include <QStringList>
+
+namespace {
+
+constexpr int documentsTableId = 60;
+constexpr int ncdRowId = 100;
+constexpr int ncdAttachments = 105;
+constexpr int scriptTimeLimitMs = 2000;
+// The open document's answer; a dynamic property dies with the document and
+// is never written to its file.
+const char* const permissionProperty = "kivaraHtmlReportScripts";
+
+HtmlToReport::ScriptApiMaker scriptApiMaker = nullptr;
+HtmlToReport::FileReader fileReader = nullptr;
+
+class ScriptsQuestion : public TextDef
+{
+public:
+    ScriptsQuestion()
+        : TextDef("HtmlToReport", -1)
+    {
+        setRow("RUNSCRIPTS",
+            "The texts of this document contain scripts. Run them while the document stays "
+            "open?\nRun scripts only from documents you trust.");
+    }
+};
+
+// Script elements and expressions other than the page break.
+bool holdsScripts(const QString& html)
+{
+    static const QRegularExpression expression(QStringLiteral("\\$\\{(?!\\s*PAGEBREAK)"));
+    return html.contains(QLatin1String("<script"), Qt::CaseInsensitive)
+        || html.contains(expression);
+}
+
+} // namespace
+
+void HtmlToReport::SetScriptApi(ScriptApiMaker maker, FileReader reader)
+{
+    scriptApiMaker = maker;
+    fileReader = reader;
+}
+
+bool HtmlToReport::ParseHtml(const QString& html, Report::INode* node, Report::CssStyleSheet* sheet)
+{
+    QScriptEngine engine;
+    if (holdsScripts(html) && scriptsAllowed() && scriptApiMaker)
+        scriptApiMaker(engine, m_document);
+    return ParseHtml(engine, html, node, sheet);
+}
+
+bool HtmlToReport::scriptsAllowed()
+{
+    if (m_permission >= 0)
+        return m_permission == 1;
+    const QVariant remembered = m_document ? m_document->property(permissionProperty) : QVariant();
+    if (remembered.isValid()) {
+        m_permission = remembered.toBool() ? 1 : 0;
+        return m_permission == 1;
+    }
+    const IUserPrompt::Risposta answer = IUserPrompt::Get()->Question(ScriptsQuestion());
+    m_permission = answer == IUserPrompt::RispostaYes ? 1 : 0;
+    // Nobody answered: nothing runs now, and the next conversion asks again.
+    if (m_document && answer != IUserPrompt::RispostaCancel)
+        m_document->setProperty(permissionProperty, m_permission == 1);
+    return m_permission == 1;
+}
+
+void HtmlToReport::ParseScripts(QScriptEngine& engine, QString& html)
+{
+    if (html.isEmpty())
+        return;
+    // The replacements of the expressions met so far: an HTML expression
+    // runs once for all its copies. Text put in by a replacement is never
+    // searched again.
+    QHash<QString, QString> replacements;
+    QStringList styles;
+    QString out;
+    int from = 0;
+    for (;;) {
+        const int start = html.indexOf(QLatin1String("${"), from);
+        const int end = start < 0 ? -1 : html.indexOf(QLatin1Char('}'), start + 2);
+        if (end < 0)
+            break;
+        out += html.midRef(from, start - from);
+        const QString whole = html.mid(start, end - start + 1);
+        from = end + 1;
+        const QString expression = whole.mid(2, whole.size() - 3).trimmed();
+        if (expression.startsWith(QLatin1String("PAGEBREAK"))) {
+            out += whole;
+            continue;
+        }
+        auto known = replacements.constFind(whole);
+        if (known == replacements.constEnd()) {
+            QString replacement;
+            if (expression.startsWith(QLatin1String("HTML"))) {
+                QString style;
+                ParseScripts_GetHtmlBody(
+                    ExecuteScript(engine, expression.mid(4), QString()), replacement, style);
+                if (!style.isEmpty())
+                    styles << style;
+            } else {
+                replacement = QStringLiteral("<script>") + expression + QStringLiteral("</script>");
+            }
+            known = replacements.insert(whole, replacement);
+        }
+        out += known.value();
+    }
+    out += html.midRef(from);
+    html = out;
+
+    for (const QString& style : styles)
+        html.replace(QLatin1String("</head>"), style + QStringLiteral("</head>"));
+
+    // The XML reading turns the entities back, so each script sees its code.
+    const QLatin1String closing("</script>");
+    out.clear();
+    from = 0;
+    for (;;) {
+        const int open = html.indexOf(QLatin1String("<script"), from, Qt::CaseInsensitive);
+        const int tagEnd = open < 0 ? -1 : html.indexOf(QLatin1Char('>'), open);
+        if (tagEnd < 0)
+            break;
+        const QString attributes = html.mid(open + 7, tagEnd - open - 7);
+        out += html.midRef(from, open - from);
+        // An element closed in its own tag has no content to escape.
+        if (attributes.endsWith(QLatin1Char('/'))) {
+            out += html.midRef(open, tagEnd + 1 - open);
+            from = tagEnd + 1;
+            continue;
+        }
+        const int close = html.indexOf(closing, tagEnd, Qt::CaseInsensitive);
+        if (close < 0) {
+            from = open;
+            break;
+        }
+        out += QStringLiteral("<script") + attributes + QLatin1Char('>')
+            + html.mid(tagEnd + 1, close - tagEnd - 1).toHtmlEscaped() + closing;
+        from = close + closing.size();
+    }
+    out += html.midRef(from);
+    html = out;
+}
+
+QString HtmlToReport::ExecuteScript(QScriptEngine& engine, QString code, const QString& fileName)
+{
+    if (!scriptsAllowed())
+        return QString();
+    if (!fileName.isEmpty() && (!fileReader || !fileReader(m_document, fileName, code)))
+        code.clear();
+    if (code.isEmpty())
+        return QString();
+    if (!m_evaluator)
+        m_evaluator = std::make_unique<ScriptEvaluationThread>();
+    bool stopped = false;
+    const QScriptValue result
+        = m_evaluator->Evaluate(engine, code, QString(), 1, scriptTimeLimitMs, &stopped);
+    if (stopped || !result.isValid()) {
+        engine.clearExceptions();
+        return QString();
+    }
+    const QString text = result.toString();
+    engine.clearExceptions();
+    return text;
+}
+
+void HtmlToReport::ParseScripts_GetHtmlBody(const QString& page, QString& body, QString& style)
+{
+    body.clear();
+    style.clear();
+    if (page.isEmpty())
+        return;
+    // A start tag counts after the first character and before its end tag.
+    const auto between = [&page](const QString& open, const QString& close, int& from, int& to) {
+        from = page.lastIndexOf(open);
+        to = page.lastIndexOf(close);
+        return from > 0 && from < to;
+    };
+    int from = 0;
+    int to = 0;
+    if (between(QStringLiteral("<title>"), QStringLiteral("</title>"), from, to)) {
+        const QString title = page.mid(from + 7, to - from - 7);
+        if (!title.isEmpty())
+            body = QStringLiteral("<h1>") + title + QStringLiteral("</h1>");
+    }
+    if (between(QStringLiteral("<body"), QStringLiteral("</body>"), from, to)) {
+        QString part = page.mid(from, to + 7 - from);
+        part.replace(QLatin1String("<body"), QLatin1String("<div style='body'"));
+        part.replace(QLatin1String("</body>"), QLatin1String("</div>"));
+        body += part;
+    }
+    if (between(QStringLiteral("<style"), QStringLiteral("</style>"), from, to))
+        style = page.mid(from, to - from) + QStringLiteral("</style>");
+}
+
+bool HtmlToReport::LoadCssFile(const QString& href, QString& css) const
+{
+    css.clear();
+    const QLatin1String documents("documents:");
+    if (href.startsWith(documents)) {
+        KDTabDati* table = m_document ? m_document->GetTabDati(documentsTableId) : nullptr;
+        int row = -1;
+        if (!table || !table->GetNrRiga(ncdRowId, href.mid(documents.size()), row) || row < 0)
+            return false;
+        QString cell;
+        table->CampoDatiGet(row, ncdAttachments, cell);
+        CampoMimeType attachment;
+        if (!attachment.FromJson(cell)
+            || attachment.GetAttachmentType(QString()) != CampoMimeType::ContentTypeCss)
+            return false;
+        css = attachment.GetAttachmentString(QString());
+        return true;
+    }
+    // Only files of the document's own folder: a text from elsewhere must not
+    // make the program read other files.
+    if (!m_document || !fileReader)
+        return false;
+    const QLatin1String file("file:");
+    const QString path = href.startsWith(file) ? href.mid(file.size()) : href;
+    if (path.isEmpty())
+        return false;
+    return fileReader(m_document, m_document->absoluteFilePath(path), css);
+}
+
+QString HtmlToReport::adaptCssPixelSizes(const QString& css)
+{
+    static const QRegularExpression length(QStringLiteral(": *([0-9.]+) *px"));
+    QString out;
+    int from = 0;
+    QRegularExpressionMatchIterator it = length.globalMatch(css);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        out += css.midRef(from, match.capturedStart() - from);
+        // A run of digits and points that is no number counts as 0.
+        const float value = match.captured(1).toFloat();
+        out += QLatin1Char(':') + QString::number(value * 0.75f, 'g', 6) + QStringLiteral("px");
+        from = match.capturedEnd();
+    }
+    out += css.midRef(from);
+    return out;
+}
+
+void HtmlToReport::parseCss(const QString& css, Report::CssStyleSheet* sheet) const
+{
+    if (sheet && !css.isEmpty())
+        sheet->Parse(adaptCssPixelSizes(css));
+}
