@@ -1,5 +1,6 @@
 // Prints what the table exports cost on the double-entry book with VAT of
 // 100,000 transactions: the Transactions table as own XML, JCsv and text,
+// the same as OpenDocument spreadsheet content (65,536 rows at most),
 // the whole book as own XML with its tables, the accounts and the VAT
 // report by quarter (no journal, no cards), 60,000 rows as a workbook,
 // 100,000 rows as a page and 1,000 rows as PDF. Each figure is the wall
@@ -88,7 +89,7 @@ bool runStep(const Step& step, const QString& path)
         return false;
     }
     const double mb = file.size() / (1024.0 * 1024.0);
-    std::printf("%-34s %6d rows %7.3f s (target under %.1f s%s), %8.0f rows/s, %6.1f MB/s, "
+    std::printf("%-38s %6d rows %7.3f s (target under %.1f s%s), %8.0f rows/s, %6.1f MB/s, "
                 "file %.1f MB, peak memory %.0f MB\n",
         step.what, step.rows, seconds, step.targetSeconds,
         seconds < step.targetSeconds ? "" : ", MISSED", step.rows / seconds, mb / seconds, mb,
@@ -154,6 +155,11 @@ int main(int argc, char** argv)
                     && writer.WriteAll(d, books.cartella.get());
             },
             [&](const QString& f) { return countLines(f) >= rows; } },
+        { "Transactions as OpenDocument content", 1.5, std::min(rows, 65536),
+            [&](QIODevice* d) { return exportTable(mov, ConvertTo_Parametri::Ods, rows, d); },
+            [&](const QString& f) {
+                return countElements(f, QStringLiteral("table-row")) == std::min(rows, 65536) + 11;
+            } },
         { "Whole book as own XML, by quarter", 3, rows,
             [&](QIODevice* d) {
                 ConvertToContaBase driver(books.cartella.get(), ConvertTo_Parametri::Xml);
