@@ -23,43 +23,6 @@ constexpr int HeaderRows = 11;
 constexpr int InfoColumns = 5;
 constexpr int MaxRowIndex = 65535;
 
-const QString& officeNs()
-{
-    static const QString ns = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
-    return ns;
-}
-
-const QString& textNs()
-{
-    static const QString ns = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
-    return ns;
-}
-
-const QString& styleNs()
-{
-    static const QString ns = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:style:1.0");
-    return ns;
-}
-
-const QString& foNs()
-{
-    static const QString ns
-        = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0");
-    return ns;
-}
-
-const QString& tableNs()
-{
-    static const QString ns = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
-    return ns;
-}
-
-const QString& numberNs()
-{
-    static const QString ns = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0");
-    return ns;
-}
-
 // Every text and name goes through here: XML cannot hold some characters a
 // cell may, and the stream writer would put them out as they are.
 QString xmlText(const QString& text)
@@ -72,10 +35,10 @@ QString xmlText(const QString& text)
 void writeParagraph(QXmlStreamWriter& xml, const QString& text)
 {
     if (!text.contains(QLatin1Char('\r'))) {
-        xml.writeTextElement(textNs(), QStringLiteral("p"), text);
+        xml.writeTextElement(QStringLiteral("text:p"), text);
         return;
     }
-    xml.writeStartElement(textNs(), QStringLiteral("p"));
+    xml.writeStartElement(QStringLiteral("text:p"));
     const QStringList parts = text.split(QLatin1Char('\r'));
     for (int i = 0; i < parts.size(); ++i) {
         if (i > 0)
@@ -99,16 +62,16 @@ QString headerDate(const QString& internal)
 
 void styleElement(QXmlStreamWriter& xml, const QString& name, const char* family)
 {
-    xml.writeStartElement(styleNs(), QStringLiteral("style"));
-    xml.writeAttribute(styleNs(), QStringLiteral("name"), xmlText(name));
-    xml.writeAttribute(styleNs(), QStringLiteral("family"), QLatin1String(family));
+    xml.writeStartElement(QStringLiteral("style:style"));
+    xml.writeAttribute(QStringLiteral("style:name"), xmlText(name));
+    xml.writeAttribute(QStringLiteral("style:family"), QLatin1String(family));
 }
 
 void columnProperties(QXmlStreamWriter& xml, const QString& width)
 {
-    xml.writeStartElement(styleNs(), QStringLiteral("table-column-properties"));
-    xml.writeAttribute(foNs(), QStringLiteral("break-before"), QStringLiteral("auto"));
-    xml.writeAttribute(styleNs(), QStringLiteral("column-width"), width);
+    xml.writeStartElement(QStringLiteral("style:table-column-properties"));
+    xml.writeAttribute(QStringLiteral("fo:break-before"), QStringLiteral("auto"));
+    xml.writeAttribute(QStringLiteral("style:column-width"), width);
     xml.writeEndElement();
 }
 
@@ -155,6 +118,10 @@ bool ConverterToOds::Add_FileEnd(QTextStream& out)
     writer.writeEndElement(); // office:body
     writer.writeEndElement(); // office:document-content
     writer.writeEndDocument();
+    // The buffer holds UTF-8 already: the bytes go to the device as they are.
+    out.flush();
+    if (QIODevice* device = out.device())
+        return !writer.hasError() && device->write(buffer.data()) == buffer.size();
     out << QString::fromUtf8(buffer.data());
     return !writer.hasError();
 }
@@ -166,8 +133,8 @@ bool ConverterToOds::Add_Tabella(QTextStream&, KDTabDati* tabella, int)
     if (!documentStarted) {
         Add_FileBegin(writer, tabella->GetCartella());
         Add_StyleList(writer, tabella->GetCartella());
-        writer.writeStartElement(officeNs(), QStringLiteral("body"));
-        writer.writeStartElement(officeNs(), QStringLiteral("spreadsheet"));
+        writer.writeStartElement(QStringLiteral("office:body"));
+        writer.writeStartElement(QStringLiteral("office:spreadsheet"));
         documentStarted = true;
     }
     // Every sheet shows the default view's columns.
@@ -181,34 +148,36 @@ QString ConverterToOds::ConvertiPerNomeCampo(const QString& nome)
 
 bool ConverterToOds::Add_FileBegin(QXmlStreamWriter& xml, KivCartella*)
 {
-    const struct
-    {
-        const char* prefix;
-        const QString& uri;
-    } namespaces[] = { { "office", officeNs() }, { "text", textNs() }, { "style", styleNs() },
-        { "fo", foNs() }, { "table", tableNs() },
-        { "draw", QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:drawing:1.0") },
-        { "xlink", QStringLiteral("http://www.w3.org/1999/xlink") },
-        { "svg", QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0") },
-        { "number", numberNs() } };
+    // Declared on the root; the elements and attributes below are written
+    // by their qualified names, which saves a lookup per cell.
+    const char* const namespaces[][2]
+        = { { "office", "urn:oasis:names:tc:opendocument:xmlns:office:1.0" },
+              { "text", "urn:oasis:names:tc:opendocument:xmlns:text:1.0" },
+              { "style", "urn:oasis:names:tc:opendocument:xmlns:style:1.0" },
+              { "fo", "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" },
+              { "table", "urn:oasis:names:tc:opendocument:xmlns:table:1.0" },
+              { "draw", "urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" },
+              { "xlink", "http://www.w3.org/1999/xlink" },
+              { "svg", "urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" },
+              { "number", "urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0" } };
     for (const auto& ns : namespaces)
-        xml.writeNamespace(ns.uri, QLatin1String(ns.prefix));
+        xml.writeNamespace(QLatin1String(ns[1]), QLatin1String(ns[0]));
     xml.writeStartDocument(QStringLiteral("1.0"));
-    xml.writeStartElement(officeNs(), QStringLiteral("document-content"));
-    xml.writeAttribute(officeNs(), QStringLiteral("version"), QStringLiteral("1.2"));
+    xml.writeStartElement(QStringLiteral("office:document-content"));
+    xml.writeAttribute(QStringLiteral("office:version"), QStringLiteral("1.2"));
     return true;
 }
 
 bool ConverterToOds::Add_StyleList(QXmlStreamWriter& xml, KivCartella* cartella)
 {
-    xml.writeStartElement(officeNs(), QStringLiteral("automatic-styles"));
+    xml.writeStartElement(QStringLiteral("office:automatic-styles"));
     styleElement(xml, QStringLiteral("Default1"), "table-cell");
-    xml.writeStartElement(styleNs(), QStringLiteral("table-cell-properties"));
-    xml.writeAttribute(styleNs(), QStringLiteral("text-align-source"), QStringLiteral("fix"));
-    xml.writeAttribute(styleNs(), QStringLiteral("repeat-content"), QStringLiteral("false"));
+    xml.writeStartElement(QStringLiteral("style:table-cell-properties"));
+    xml.writeAttribute(QStringLiteral("style:text-align-source"), QStringLiteral("fix"));
+    xml.writeAttribute(QStringLiteral("style:repeat-content"), QStringLiteral("false"));
     xml.writeEndElement();
-    xml.writeStartElement(styleNs(), QStringLiteral("paragraph-properties"));
-    xml.writeAttribute(foNs(), QStringLiteral("margin-left"), QStringLiteral("0cm"));
+    xml.writeStartElement(QStringLiteral("style:paragraph-properties"));
+    xml.writeAttribute(QStringLiteral("fo:margin-left"), QStringLiteral("0cm"));
     xml.writeEndElement();
     xml.writeEndElement();
 
@@ -217,57 +186,57 @@ bool ConverterToOds::Add_StyleList(QXmlStreamWriter& xml, KivCartella* cartella)
     xml.writeEndElement();
 
     styleElement(xml, QStringLiteral("stileTabella1"), "table");
-    xml.writeAttribute(styleNs(), QStringLiteral("master-page-name"), QStringLiteral("Default1"));
-    xml.writeStartElement(styleNs(), QStringLiteral("table-properties"));
-    xml.writeAttribute(tableNs(), QStringLiteral("display"), QStringLiteral("true"));
-    xml.writeAttribute(styleNs(), QStringLiteral("writing-mode"), QStringLiteral("lr-tb"));
+    xml.writeAttribute(QStringLiteral("style:master-page-name"), QStringLiteral("Default1"));
+    xml.writeStartElement(QStringLiteral("style:table-properties"));
+    xml.writeAttribute(QStringLiteral("table:display"), QStringLiteral("true"));
+    xml.writeAttribute(QStringLiteral("style:writing-mode"), QStringLiteral("lr-tb"));
     xml.writeEndElement();
     xml.writeEndElement();
 
-    xml.writeStartElement(numberNs(), QStringLiteral("number-style"));
-    xml.writeAttribute(styleNs(), QStringLiteral("name"), QStringLiteral("data-style-importo"));
-    xml.writeStartElement(numberNs(), QStringLiteral("number"));
-    xml.writeAttribute(numberNs(), QStringLiteral("min-integer-digits"), QStringLiteral("1"));
-    xml.writeAttribute(numberNs(), QStringLiteral("grouping"), QStringLiteral("true"));
+    xml.writeStartElement(QStringLiteral("number:number-style"));
+    xml.writeAttribute(QStringLiteral("style:name"), QStringLiteral("data-style-importo"));
+    xml.writeStartElement(QStringLiteral("number:number"));
+    xml.writeAttribute(QStringLiteral("number:min-integer-digits"), QStringLiteral("1"));
+    xml.writeAttribute(QStringLiteral("number:grouping"), QStringLiteral("true"));
     xml.writeEndElement();
     xml.writeEndElement();
 
-    xml.writeStartElement(numberNs(), QStringLiteral("number-style"));
-    xml.writeAttribute(styleNs(), QStringLiteral("name"), QStringLiteral("data-style-numero"));
-    xml.writeStartElement(numberNs(), QStringLiteral("number"));
-    xml.writeAttribute(numberNs(), QStringLiteral("decimal-places"), QStringLiteral("0"));
-    xml.writeAttribute(numberNs(), QStringLiteral("min-integer-digits"), QStringLiteral("1"));
-    xml.writeAttribute(numberNs(), QStringLiteral("grouping"), QStringLiteral("false"));
+    xml.writeStartElement(QStringLiteral("number:number-style"));
+    xml.writeAttribute(QStringLiteral("style:name"), QStringLiteral("data-style-numero"));
+    xml.writeStartElement(QStringLiteral("number:number"));
+    xml.writeAttribute(QStringLiteral("number:decimal-places"), QStringLiteral("0"));
+    xml.writeAttribute(QStringLiteral("number:min-integer-digits"), QStringLiteral("1"));
+    xml.writeAttribute(QStringLiteral("number:grouping"), QStringLiteral("false"));
     xml.writeEndElement();
     xml.writeEndElement();
 
-    xml.writeStartElement(numberNs(), QStringLiteral("boolean-style"));
-    xml.writeAttribute(styleNs(), QStringLiteral("name"), QStringLiteral("data-style-boolean"));
-    xml.writeEmptyElement(numberNs(), QStringLiteral("boolean"));
+    xml.writeStartElement(QStringLiteral("number:boolean-style"));
+    xml.writeAttribute(QStringLiteral("style:name"), QStringLiteral("data-style-boolean"));
+    xml.writeEmptyElement(QStringLiteral("number:boolean"));
     xml.writeEndElement();
 
     // The header dates of every sheet refer to it.
     for (const char* name : { "data-style-data", "sHeaderDate" }) {
-        xml.writeStartElement(numberNs(), QStringLiteral("date-style"));
-        xml.writeAttribute(styleNs(), QStringLiteral("name"), QLatin1String(name));
-        xml.writeAttribute(numberNs(), QStringLiteral("automatic-order"), QStringLiteral("true"));
+        xml.writeStartElement(QStringLiteral("number:date-style"));
+        xml.writeAttribute(QStringLiteral("style:name"), QLatin1String(name));
+        xml.writeAttribute(QStringLiteral("number:automatic-order"), QStringLiteral("true"));
         for (const char* part : { "day", "month", "year" }) {
-            xml.writeStartElement(numberNs(), QLatin1String(part));
-            xml.writeAttribute(numberNs(), QStringLiteral("style"), QStringLiteral("long"));
+            xml.writeStartElement(QLatin1String("number:") + QLatin1String(part));
+            xml.writeAttribute(QStringLiteral("number:style"), QStringLiteral("long"));
             xml.writeEndElement();
         }
         xml.writeEndElement();
     }
 
-    xml.writeStartElement(numberNs(), QStringLiteral("time-style"));
-    xml.writeAttribute(styleNs(), QStringLiteral("name"), QStringLiteral("data-style-ora"));
-    xml.writeAttribute(numberNs(), QStringLiteral("automatic-order"), QStringLiteral("true"));
+    xml.writeStartElement(QStringLiteral("number:time-style"));
+    xml.writeAttribute(QStringLiteral("style:name"), QStringLiteral("data-style-ora"));
+    xml.writeAttribute(QStringLiteral("number:automatic-order"), QStringLiteral("true"));
     const char* const parts[] = { "hours", "minutes", "seconds" };
     for (const char* part : parts) {
         if (part != parts[0])
-            xml.writeTextElement(numberNs(), QStringLiteral("text"), QStringLiteral(":"));
-        xml.writeStartElement(numberNs(), QLatin1String(part));
-        xml.writeAttribute(numberNs(), QStringLiteral("style"), QStringLiteral("long"));
+            xml.writeTextElement(QStringLiteral("number:text"), QStringLiteral(":"));
+        xml.writeStartElement(QLatin1String("number:") + QLatin1String(part));
+        xml.writeAttribute(QStringLiteral("number:style"), QStringLiteral("long"));
         xml.writeEndElement();
     }
     xml.writeEndElement();
@@ -286,17 +255,16 @@ bool ConverterToOds::Add_StyleList(QXmlStreamWriter& xml, KDTabDati* tabella)
     for (int p = 0; p < colonne.length(); ++p) {
         const TipoColonna colonna = colonne.GetColonnaAtPosition(p);
         styleElement(xml, cellStyleName(tabella, colonna), "table-cell");
-        xml.writeAttribute(
-            styleNs(), QStringLiteral("parent-style-name"), QStringLiteral("Default1"));
+        xml.writeAttribute(QStringLiteral("style:parent-style-name"), QStringLiteral("Default1"));
         const QString dataStyle = dataStyleName(colonna.GetDefCampo().tipo);
         if (!dataStyle.isEmpty())
-            xml.writeAttribute(styleNs(), QStringLiteral("data-style-name"), dataStyle);
+            xml.writeAttribute(QStringLiteral("style:data-style-name"), dataStyle);
         const char* const alignments[] = { "left", "right", "center" };
         const int allineamento = colonna.GetAllineamento();
         if (allineamento >= 0 && allineamento <= 2) {
-            xml.writeStartElement(styleNs(), QStringLiteral("paragraph-properties"));
+            xml.writeStartElement(QStringLiteral("style:paragraph-properties"));
             xml.writeAttribute(
-                foNs(), QStringLiteral("text-align"), QLatin1String(alignments[allineamento]));
+                QStringLiteral("fo:text-align"), QLatin1String(alignments[allineamento]));
             xml.writeEndElement();
         }
         xml.writeEndElement();
@@ -316,11 +284,11 @@ bool ConverterToOds::Add_Tabella(QXmlStreamWriter& xml, KDTabDati* tabella, int 
     fixRowRange(tabella);
     const QString foglio = GetNomeTabellaCompleto(tabella, param.usaNomiXML);
     tabella->Index_SetAll(foglio);
-    xml.writeStartElement(tableNs(), QStringLiteral("table"));
-    xml.writeAttribute(tableNs(), QStringLiteral("name"), xmlText(foglio));
+    xml.writeStartElement(QStringLiteral("table:table"));
+    xml.writeAttribute(QStringLiteral("table:name"), xmlText(foglio));
     if (param.proteggiTabelle)
-        xml.writeAttribute(tableNs(), QStringLiteral("protected"), QStringLiteral("true"));
-    xml.writeAttribute(tableNs(), QStringLiteral("style-name"), QStringLiteral("stileTabella1"));
+        xml.writeAttribute(QStringLiteral("table:protected"), QStringLiteral("true"));
+    xml.writeAttribute(QStringLiteral("table:style-name"), QStringLiteral("stileTabella1"));
     if (param.includiFieldList)
         Add_ColonnaList(xml, tabella, GetColonnaList(tabella, vista));
     Add_Row_Header(xml, tabella, vista);
@@ -336,10 +304,10 @@ bool ConverterToOds::Add_ColonnaList(
     if (colonne.length() < 2)
         return false;
     const auto column = [&xml](const QString& style) {
-        xml.writeEmptyElement(tableNs(), QStringLiteral("table-column"));
-        xml.writeAttribute(tableNs(), QStringLiteral("style-name"), xmlText(style));
+        xml.writeEmptyElement(QStringLiteral("table:table-column"));
+        xml.writeAttribute(QStringLiteral("table:style-name"), xmlText(style));
         xml.writeAttribute(
-            tableNs(), QStringLiteral("default-cell-style-name"), QStringLiteral("Default1"));
+            QStringLiteral("table:default-cell-style-name"), QStringLiteral("Default1"));
     };
     for (int k = 0; k < InfoColumns; ++k)
         column(QStringLiteral("stileColonna1"));
@@ -351,28 +319,28 @@ bool ConverterToOds::Add_ColonnaList(
 bool ConverterToOds::Add_Cella(
     QXmlStreamWriter& xml, const QString& valore, const QString& tipo, const QString& stile)
 {
-    xml.writeStartElement(tableNs(), QStringLiteral("table-cell"));
+    xml.writeStartElement(QStringLiteral("table:table-cell"));
     if (valore.isEmpty() && stile.isEmpty()) {
-        xml.writeAttribute(officeNs(), QStringLiteral("value-type"), QStringLiteral("void"));
+        xml.writeAttribute(QStringLiteral("office:value-type"), QStringLiteral("void"));
         xml.writeEndElement();
         return true;
     }
     if (!stile.isEmpty())
-        xml.writeAttribute(tableNs(), QStringLiteral("style-name"), xmlText(stile));
+        xml.writeAttribute(QStringLiteral("table:style-name"), xmlText(stile));
     if (!valore.isEmpty()) {
         const QString testo = xmlText(valore);
-        xml.writeAttribute(officeNs(), QStringLiteral("value-type"), tipo);
+        xml.writeAttribute(QStringLiteral("office:value-type"), tipo);
         QString attributo;
         if (tipo == QLatin1String("float"))
-            attributo = QStringLiteral("value");
+            attributo = QStringLiteral("office:value");
         else if (tipo == QLatin1String("date"))
-            attributo = QStringLiteral("date-value");
+            attributo = QStringLiteral("office:date-value");
         else if (tipo == QLatin1String("time"))
-            attributo = QStringLiteral("time-value");
+            attributo = QStringLiteral("office:time-value");
         else if (tipo == QLatin1String("boolean"))
-            attributo = QStringLiteral("boolean-value");
+            attributo = QStringLiteral("office:boolean-value");
         if (!attributo.isEmpty())
-            xml.writeAttribute(officeNs(), attributo, testo);
+            xml.writeAttribute(attributo, testo);
         writeParagraph(xml, testo);
     }
     xml.writeEndElement();
@@ -409,7 +377,7 @@ bool ConverterToOds::Add_Row_Header(QXmlStreamWriter& xml, KDTabDati* tabella, i
     const QString data = QStringLiteral("date");
     const QString stileData = QStringLiteral("sHeaderDate");
     for (int r = 1; r <= HeaderRows; ++r) {
-        xml.writeStartElement(tableNs(), QStringLiteral("table-row"));
+        xml.writeStartElement(QStringLiteral("table:table-row"));
         QStringList testa;
         QString tipoTesta = stringa;
         QString stileTesta;
@@ -512,7 +480,7 @@ bool ConverterToOds::Add_Row_All(QXmlStreamWriter& xml, KDTabDati* tabella, int 
         if (!progresso.Step())
             return false;
         const TipoRiga* riga = righe->at(r);
-        xml.writeStartElement(tableNs(), QStringLiteral("table-row"));
+        xml.writeStartElement(QStringLiteral("table:table-row"));
         Add_Cella(xml, QString(), QString(), QString());
         for (const int n : { r + 1, int(riga->tipoErrore), riga->nrUnico,
                  std::max(riga->posizioneOrigine.nrRiga, -1) + 1 })
