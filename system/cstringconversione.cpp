@@ -68,6 +68,27 @@ bool needsXmlCleaning(const QString& text)
     return false;
 }
 
+// The character, with &, <, > and the double quote as their entities.
+void appendXmlEscaped(QString& result, QChar ch)
+{
+    switch (ch.unicode()) {
+    case '&':
+        result += QLatin1String("&amp;");
+        break;
+    case '<':
+        result += QLatin1String("&lt;");
+        break;
+    case '>':
+        result += QLatin1String("&gt;");
+        break;
+    case '"':
+        result += QLatin1String("&quot;");
+        break;
+    default:
+        result += ch;
+    }
+}
+
 bool isNameStartChar(uint c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || (c >= 0xC0 && c <= 0xD6)
@@ -157,24 +178,8 @@ QString CStringConversione::StringToXMLText(const QString& text)
 {
     QString result;
     result.reserve(text.size());
-    for (const QChar ch : text) {
-        switch (ch.unicode()) {
-        case '&':
-            result += QLatin1String("&amp;");
-            break;
-        case '<':
-            result += QLatin1String("&lt;");
-            break;
-        case '>':
-            result += QLatin1String("&gt;");
-            break;
-        case '"':
-            result += QLatin1String("&quot;");
-            break;
-        default:
-            result += ch;
-        }
-    }
+    for (const QChar ch : text)
+        appendXmlEscaped(result, ch);
     return result;
 }
 
@@ -183,25 +188,10 @@ QString CStringConversione::StringToXMLValidText(const QString& text)
     QString result;
     result.reserve(text.size());
     forEachXmlChar(text, [&result](QChar ch) {
-        switch (ch.unicode()) {
-        case '&':
-            result += QLatin1String("&amp;");
-            break;
-        case '<':
-            result += QLatin1String("&lt;");
-            break;
-        case '>':
-            result += QLatin1String("&gt;");
-            break;
-        case '"':
-            result += QLatin1String("&quot;");
-            break;
-        case '\r':
+        if (ch == QLatin1Char('\r'))
             result += QLatin1String("&#13;");
-            break;
-        default:
-            result += ch;
-        }
+        else
+            appendXmlEscaped(result, ch);
     });
     return result;
 }

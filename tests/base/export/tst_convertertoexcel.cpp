@@ -416,13 +416,7 @@ void ConverterToExcelTest::rowsBeyondTheLimitAreNamed()
     messages.SetTestMode(true);
     ScopedManagers managers;
     managers.set(&messages);
-    RigaList* rows = book.accounts->GetRigheMap(KDTabDati::ListaBase);
-    rows->listaRighe.clear();
-    for (int i = 0; i < 70000; ++i) {
-        auto row = std::make_unique<TipoRiga>();
-        row->CampoDatiSet(ColDescription, QString::number(i));
-        rows->listaRighe.push_back(std::move(row));
-    }
+    Book::fillNumberedRows(book.accounts, ColDescription, 70000);
     const Workbook wb = parse(
         book.exportTable(book.accounts, ConvertTo_Parametri::Excel, [](ConvertTo_Parametri& p) {
             p.creaNomiCelle = false;
