@@ -144,25 +144,12 @@ QString CStringConversione::StringToHTMLText(const QString& text, bool whiteSpac
     QString result;
     result.reserve(text.size() + text.size() / 4);
     for (const QChar ch : text) {
-        switch (ch.unicode()) {
-        case '&':
-            result += QLatin1String("&amp;");
-            break;
-        case '<':
-            result += QLatin1String("&lt;");
-            break;
-        case '>':
-            result += QLatin1String("&gt;");
-            break;
-        case '"':
-            result += QLatin1String("&quot;");
-            break;
-        case '\'':
+        if (ch == QLatin1Char('\''))
             result += QLatin1String("&#39;");
-            break;
-        default:
-            result += (whiteSpaceToSpace && ch.isSpace()) ? QChar(QLatin1Char(' ')) : ch;
-        }
+        else if (whiteSpaceToSpace && ch.isSpace())
+            result += QLatin1Char(' ');
+        else
+            appendXmlEscaped(result, ch);
     }
     const QString nbsp = QStringLiteral("&nbsp;");
     if (result.startsWith(QLatin1Char(' ')))
