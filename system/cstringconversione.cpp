@@ -9,12 +9,100 @@
 #include <QJsonValue>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 bool isFieldNamePunctuation(QChar ch)
 {
     static const QString punctuation = QStringLiteral(".,;:/\\#!?*+{}[]()'^~-<>&$%|\"@");
     return punctuation.contains(ch);
+}
+
+bool isHighSurrogate(ushort u)
+{
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+
+bool isLowSurrogate(ushort u)
+{
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
+
+// One UTF-16 unit outside a surrogate pair that XML 1.0 cannot hold.
+bool isForbiddenInXml(ushort u)
+{
+    return (u < 0x20 && u != 0x9 && u != 0xA && u != 0xD) || u == 0xFFFE || u == 0xFFFF;
+}
+
+// Walks the text as XML 1.0 characters: `sink` receives each kept unit, a
+// pair as two calls, a lone surrogate as U+FFFD; forbidden ones are skipped.
+template <typename Sink> void forEachXmlChar(const QString& text, Sink sink)
+{
+    const int n = text.size();
+    const QChar* data = text.constData();
+    for (int i = 0; i < n; ++i) {
+        const ushort u = data[i].unicode();
+        if (isHighSurrogate(u)) {
+            if (i + 1 < n && isLowSurrogate(data[i + 1].unicode())) {
+                sink(data[i]);
+                sink(data[++i]);
+            } else {
+                sink(QChar(QChar::ReplacementCharacter));
+            }
+        } else if (isLowSurrogate(u)) {
+            sink(QChar(QChar::ReplacementCharacter));
+        } else if (!isForbiddenInXml(u)) {
+            sink(data[i]);
+        }
+    }
+}
+
+bool needsXmlCleaning(const QString& text)
+{
+    for (const QChar ch : text) {
+        const ushort u = ch.unicode();
+        if (isForbiddenInXml(u) || isHighSurrogate(u) || isLowSurrogate(u))
+            return true;
+    }
+    return false;
+}
+
+// The character, with &, <, > and the double quote as their entities.
+void appendXmlEscaped(QString& result, QChar ch)
+{
+    switch (ch.unicode()) {
+    case '&':
+        result += QLatin1String("&amp;");
+        break;
+    case '<':
+        result += QLatin1String("&lt;");
+        break;
+    case '>':
+        result += QLatin1String("&gt;");
+        break;
+    case '"':
+        result += QLatin1String("&quot;");
+        break;
+    default:
+        result += ch;
+    }
+}
+
+bool isNameStartChar(uint c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || (c >= 0xC0 && c <= 0xD6)
+        || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D)
+        || (c >= 0x37F && c <= 0x1FFF) || c == 0x200C || c == 0x200D || (c >= 0x2070 && c <= 0x218F)
+        || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF)
+        || (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD)
+        || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool isNameChar(uint c)
+{
+    return isNameStartChar(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7
+        || (c >= 0x300 && c <= 0x36F) || c == 0x203F || c == 0x2040;
 }
 
 } // namespace
@@ -56,25 +144,12 @@ QString CStringConversione::StringToHTMLText(const QString& text, bool whiteSpac
     QString result;
     result.reserve(text.size() + text.size() / 4);
     for (const QChar ch : text) {
-        switch (ch.unicode()) {
-        case '&':
-            result += QLatin1String("&amp;");
-            break;
-        case '<':
-            result += QLatin1String("&lt;");
-            break;
-        case '>':
-            result += QLatin1String("&gt;");
-            break;
-        case '"':
-            result += QLatin1String("&quot;");
-            break;
-        case '\'':
+        if (ch == QLatin1Char('\''))
             result += QLatin1String("&#39;");
-            break;
-        default:
-            result += (whiteSpaceToSpace && ch.isSpace()) ? QChar(QLatin1Char(' ')) : ch;
-        }
+        else if (whiteSpaceToSpace && ch.isSpace())
+            result += QLatin1Char(' ');
+        else
+            appendXmlEscaped(result, ch);
     }
     const QString nbsp = QStringLiteral("&nbsp;");
     if (result.startsWith(QLatin1Char(' ')))
@@ -90,25 +165,40 @@ QString CStringConversione::StringToXMLText(const QString& text)
 {
     QString result;
     result.reserve(text.size());
-    for (const QChar ch : text) {
-        switch (ch.unicode()) {
-        case '&':
-            result += QLatin1String("&amp;");
-            break;
-        case '<':
-            result += QLatin1String("&lt;");
-            break;
-        case '>':
-            result += QLatin1String("&gt;");
-            break;
-        case '"':
-            result += QLatin1String("&quot;");
-            break;
-        default:
-            result += ch;
-        }
-    }
+    for (const QChar ch : text)
+        appendXmlEscaped(result, ch);
     return result;
+}
+
+QString CStringConversione::StringToXMLValidText(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    forEachXmlChar(text, [&result](QChar ch) {
+        if (ch == QLatin1Char('\r'))
+            result += QLatin1String("&#13;");
+        else
+            appendXmlEscaped(result, ch);
+    });
+    return result;
+}
+
+QString CStringConversione::XMLCharsOnly(const QString& text)
+{
+    if (!needsXmlCleaning(text))
+        return text;
+    QString result;
+    result.reserve(text.size());
+    forEachXmlChar(text, [&result](QChar ch) { result += ch; });
+    return result;
+}
+
+bool CStringConversione::IsXMLName(const QString& name)
+{
+    const QVector<uint> codePoints = name.toUcs4();
+    if (codePoints.isEmpty() || !isNameStartChar(codePoints.first()) || needsXmlCleaning(name))
+        return false;
+    return std::all_of(codePoints.cbegin() + 1, codePoints.cend(), isNameChar);
 }
 
 QString CStringConversione::StringToJSONText(const QString& text)

@@ -26,6 +26,17 @@ public:
     static QString StringToHTMLText(const QString& text, bool whiteSpaceToSpace = false);
     // Escapes &, <, > and the double quote; the apostrophe is copied.
     static QString StringToXMLText(const QString& text);
+    // The same for files that must stay well-formed whatever a text holds:
+    // what XML 1.0 cannot hold is left out (see XMLCharsOnly), and a CR is
+    // written "&#13;", which a reader would otherwise turn into a line feed.
+    static QString StringToXMLValidText(const QString& text);
+    // The text without the characters XML 1.0 cannot hold: controls other
+    // than TAB, LF and CR, U+FFFE and U+FFFF are dropped, a lone surrogate
+    // becomes U+FFFD.
+    static QString XMLCharsOnly(const QString& text);
+    // True for a name XML 1.0 accepts as an element name without a
+    // namespace prefix (no colon).
+    static bool IsXMLName(const QString& name);
     // Text for use inside a JSON string: backslash, double quote and every
     // control character escaped.
     static QString StringToJSONText(const QString& text);

@@ -19,32 +19,6 @@ QLatin1String header()
     return QLatin1String("<?xml version=\"1.0\" ?>");
 }
 
-bool isXmlChar(uint ch)
-{
-    return ch == 0x9 || ch == 0xA || ch == 0xD || (ch >= 0x20 && ch <= 0xD7FF)
-        || (ch >= 0xE000 && ch <= 0xFFFD) || (ch >= 0x10000 && ch <= 0x10FFFF);
-}
-
-// XML 1.0 cannot hold control characters, U+FFFE or U+FFFF: the writer would
-// put them out raw and the whole record would no longer parse. They are
-// dropped; a lone surrogate becomes U+FFFD.
-QString xmlSafeText(const QString& text)
-{
-    const QVector<uint> codePoints = text.toUcs4();
-    bool clean = true;
-    for (uint ch : codePoints)
-        clean = clean && isXmlChar(ch);
-    if (clean)
-        return text;
-    QVector<uint> kept;
-    kept.reserve(codePoints.size());
-    for (uint ch : codePoints) {
-        if (isXmlChar(ch))
-            kept.append(ch);
-    }
-    return QString::fromUcs4(kept.constData(), kept.size());
-}
-
 // The text of the named child element; false when the node is null or has none.
 bool childText(const QDomNode& node, const QString& name, QString& text)
 {
@@ -65,7 +39,7 @@ QDomNode XmlSerialiser::CreateNode(const QString& name, const QString& text, QDo
     if (doc.isNull())
         return QDomNode();
     QDomElement element = doc.createElement(name);
-    const QString safeText = xmlSafeText(text);
+    const QString safeText = CStringConversione::XMLCharsOnly(text);
     if (!safeText.isEmpty())
         element.appendChild(doc.createTextNode(safeText));
     return parent.appendChild(element);
@@ -152,12 +126,13 @@ QByteArray XmlSerialiser::WriteDocUTF8(QDomDocument doc)
     // they would make the record unreadable (a NUL even ends its stored
     // form), so they are left out here.
     if (!hasOwnDeclaration(doc))
-        return QByteArray(header().data(), header().size()) + xmlSafeText(doc.toString(1)).toUtf8();
+        return QByteArray(header().data(), header().size())
+            + CStringConversione::XMLCharsOnly(doc.toString(1)).toUtf8();
     // The bytes are UTF-8 whatever the document's own declaration says: a
     // declaration naming another encoding, or naming one unreadably, would
     // make readers decode them wrongly, so the written one names UTF-8. The
     // document stays unchanged.
-    QString text = xmlSafeText(doc.toString(1));
+    QString text = CStringConversione::XMLCharsOnly(doc.toString(1));
     const QString data = doc.firstChild().toProcessingInstruction().data();
     // What a reader accepts as a declaration: version, then optionally the
     // encoding and standalone, in this order.

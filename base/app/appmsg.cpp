@@ -375,5 +375,19 @@ AppMsg::AppMsg(TextId id, int count)
     case ERR_CMDFILENONVALIDO:
         setRow("ERR_CMDFILENONVALIDO", "File not valid: %1", nullptr, true);
         break;
+    case WRN_ESPORTA_NOMEXMLNONVALIDO:
+        setRow("WRN_ESPORTA_NOMEXMLNONVALIDO",
+            "Export: table %1, column %2 is left out: its XML name \"%3\" is not a valid XML "
+            "name",
+            nullptr, true);
+        break;
+    case WRN_ESPORTA_RIGHEOLTRELIMITE:
+        setRow("WRN_ESPORTA_RIGHEOLTRELIMITE",
+            "Export: table %1 has more rows than the format holds; %2 rows are left out", nullptr,
+            true);
+        break;
+    case ERR_FILETROPPOGRANDE:
+        setRow("ERR_FILETROPPOGRANDE", "File larger than %1 MiB: not read", nullptr, true);
+        break;
     }
 }

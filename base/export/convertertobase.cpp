@@ -1,6 +1,9 @@
 #include "base/export/convertertobase.h"
 
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
 #include "base/export/exportspool.h"
+#include "base/tables/kdtabdati.h"
 #include "system/cstringconversione.h"
 
 #include <QTextStream>
@@ -57,6 +60,14 @@ bool ConverterToBase::WriteAll(QIODevice* device, KivCartella* cartella)
     return risultato && out.status() == QTextStream::Ok;
 }
 
+void ConverterToBase::Avviso(const TextDef& testo, KDTabDati* tabella)
+{
+    if (!ToolMgr::msgMgr)
+        return;
+    ToolMgr::msgMgr->SetMsgDisplay(true);
+    ToolMgr::msgMgr->AggiungiAvviso(testo, tabella ? tabella->GetCartella() : nullptr);
+}
+
 void ConverterToBase::AddToListaCStringTabelle(const QString& testo)
 {
     TableStream() << testo;
@@ -94,8 +105,8 @@ void ConverterToBase::Add_Element(
     if (valore.isEmpty())
         out << '<' << nome << "/>\n";
     else
-        out << '<' << nome << '>' << CStringConversione::StringToXMLText(valore) << "</" << nome
-            << ">\n";
+        out << '<' << nome << '>' << CStringConversione::StringToXMLValidText(valore) << "</"
+            << nome << ">\n";
 }
 
 void ConverterToBase::Add_Element(
@@ -125,5 +136,5 @@ QString ConverterToBase::ConvFileName_Stylesheet(QString nome)
     if (nome.contains(QLatin1Char(':')) && !nome.contains(QLatin1String("://")))
         nome.prepend(QLatin1String("file:///"));
     // The name goes into an attribute: a quote in it must not end the value.
-    return QLatin1Char('"') + CStringConversione::StringToXMLText(nome) + QLatin1Char('"');
+    return QLatin1Char('"') + CStringConversione::StringToXMLValidText(nome) + QLatin1Char('"');
 }

@@ -11,6 +11,7 @@ class KDTabDati;
 class KivCartella;
 class QIODevice;
 class QTextStream;
+class TextDef;
 
 namespace Report {
 class CssStyleSheet;
@@ -66,6 +67,9 @@ public:
     static QString ConvFileName_Stylesheet(QString nome);
 
 protected:
+    // A warning of the written file that the user sees after the export.
+    static void Avviso(const TextDef& testo, KDTabDati* tabella);
+
     ConvertTo_Parametri param;
 
 private:

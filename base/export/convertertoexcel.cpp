@@ -32,6 +32,19 @@ constexpr int FirstDataRow = 12;
 constexpr int FirstDataColumn = 6;
 constexpr int MaxRowIndex = 65535;
 constexpr int MaxNamedRanges = 64000;
+constexpr int MaxSheetName = 31;
+
+// The first characters of a name, at most `length` of them, never half a
+// surrogate pair.
+QString shortened(const QString& name, int length)
+{
+    if (name.size() <= length)
+        return name;
+    QString result = name.left(length);
+    if (!result.isEmpty() && result.at(result.size() - 1).isHighSurrogate())
+        result.chop(1);
+    return result;
+}
 
 const char* const headerRowLabels[] = { QT_TRANSLATE_NOOP("ConverterToExcel", "Description"),
     QT_TRANSLATE_NOOP("ConverterToExcel", "Header1"),
@@ -115,7 +128,8 @@ QString ConverterToExcel::GetHeaderColumnSource(int colonna)
 
 QString ConverterToExcel::ConvertiPerNomeCampo(const QString& nome)
 {
-    QString testo = nome;
+    // A control character would otherwise change the case of what follows.
+    QString testo = CStringConversione::XMLCharsOnly(nome);
     // Names that differ only after a separator stay different.
     testo.replace(QLatin1String("_."), QLatin1String("_CC1_"));
     testo.replace(QLatin1String("_,"), QLatin1String("_CC2_"));
@@ -127,6 +141,24 @@ QString ConverterToExcel::ConvertiPerNomeCampo(const QString& nome)
 QString ConverterToExcel::GetNomeCampo(const TipoColonna& colonna, bool useXmlName)
 {
     return ConvertiPerNomeCampo(useXmlName ? colonna.GetNomeCampoXML() : colonna.GetNomeCampo());
+}
+
+QString ConverterToExcel::GetNomeFoglio(KDTabDati* tabella)
+{
+    QString base = GetNomeTabellaCompleto(tabella, param.usaNomiXML);
+    for (QChar& ch : base) {
+        if (QStringLiteral(":\\/?*[]").contains(ch))
+            ch = QLatin1Char('_');
+    }
+    if (base.isEmpty())
+        base = QStringLiteral("Sheet");
+    QString nome = shortened(base, MaxSheetName);
+    for (int n = 2; sheetNames.contains(nome.toUpper()); ++n) {
+        const QString suffisso = QStringLiteral(" (%1)").arg(n);
+        nome = shortened(base, MaxSheetName - suffisso.size()) + suffisso;
+    }
+    sheetNames.insert(nome.toUpper());
+    return nome;
 }
 
 QString ConverterToExcel::GetCellType(const TipoColonna& colonna)
@@ -183,7 +215,7 @@ bool ConverterToExcel::Add_FileInfo(QTextStream& out, KivCartella*)
            "</DocumentProperties>\n"
            "<CustomDocumentProperties xmlns=\"urn:schemas-microsoft-com:office:office\">\n"
            "<ProgramVersion dt:dt=\"string\">"
-        << CStringConversione::StringToXMLText(CProgrVersion::GetCurrentVersionString())
+        << CStringConversione::StringToXMLValidText(CProgrVersion::GetCurrentVersionString())
         << "</ProgramVersion>\n";
     const struct
     {
@@ -306,11 +338,11 @@ bool ConverterToExcel::addNamedRange(KDTabDati* tabella, const QString& nome, co
 {
     if (!tabella)
         return true;
+    QString foglio = sheet.isEmpty() ? GetNomeTabellaCompleto(tabella, param.usaNomiXML) : sheet;
+    foglio.replace(QLatin1Char('\''), QLatin1String("''"));
     ContCampo voce;
     voce.CampoDatiSet(1, ConvertiPerNomeCampo(nome));
-    voce.CampoDatiSet(2,
-        QLatin1Char('\'') + GetNomeTabellaCompleto(tabella, param.usaNomiXML) + QStringLiteral("'!")
-            + celle);
+    voce.CampoDatiSet(2, QLatin1Char('\'') + foglio + QStringLiteral("'!") + celle);
     namedRanges.AddContCampo(voce);
     return true;
 }
@@ -325,7 +357,8 @@ bool ConverterToExcel::CreateNamedRange(KDTabDati* tabella, int vista)
     if (!tabella)
         return true;
     const ColonnaList colonne = GetColonnaList(tabella, vista);
-    const QString foglio = GetNomeTabellaCompleto(tabella, param.usaNomiXML);
+    const QString foglio
+        = sheet.isEmpty() ? GetNomeTabellaCompleto(tabella, param.usaNomiXML) : sheet;
     const QString separatore(CSystem::GetFieldSeparator());
     if (param.creaNomiTabelle)
         CreateNamedRange_AddRangeZona(tabella, 1, 2, tabella->GetNrRighe() + FirstDataRow,
@@ -367,14 +400,14 @@ bool ConverterToExcel::Add_Tabella(QTextStream& out, KDTabDati* tabella, int)
     // The column list is always the default view's.
     const int vista = 0;
     fixRowRange(tabella);
-    const QString foglio = GetNomeTabellaCompleto(tabella, param.usaNomiXML);
-    tabella->Index_SetAll(foglio);
+    sheet = GetNomeFoglio(tabella);
+    tabella->Index_SetAll(sheet);
     bool completo = CreateNamedRange(tabella, vista);
     if (completo) {
         out << "<Worksheet ";
         if (param.proteggiTabelle)
             AppendAttribute(out, QStringLiteral("ss:Protected"), QStringLiteral("1"), true);
-        AppendAttribute(out, QStringLiteral("ss:Name"), foglio, true);
+        AppendAttribute(out, QStringLiteral("ss:Name"), sheet, true);
         out << ">\n<Table>\n\n";
         if (param.includiFieldList)
             Add_ColonnaList(out, GetColonnaList(tabella, vista));
@@ -383,7 +416,10 @@ bool ConverterToExcel::Add_Tabella(QTextStream& out, KDTabDati* tabella, int)
         out << "</Table>\n\n";
         Add_Tabella_WorksheetOptions(out, tabella);
         out << "</Worksheet>\n\n";
+        if (completo)
+            warnRowsBeyond(tabella, MaxRowIndex);
     }
+    sheet.clear();
     tabella->Index_RemoveAll();
     return completo;
 }
@@ -430,7 +466,7 @@ bool ConverterToExcel::Add_Cella(QTextStream& out, int colonna, const QString& v
     AppendAttribute(out, QStringLiteral("ss:StyleID"), styleId, false);
     out << "><Data";
     AppendAttribute(out, QStringLiteral("ss:Type"), tipo, false);
-    out << '>' << CStringConversione::StringToXMLText(valore) << "</Data>\n</Cell>\n";
+    out << '>' << CStringConversione::StringToXMLValidText(valore) << "</Data>\n</Cell>\n";
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "base/export/convertertoxml.h"
 #include "base/tables/listacontcampo.h"
 
+#include <QSet>
+
 class LangModule;
 class TipoColonna;
 
@@ -52,9 +54,19 @@ public:
     static QString GetHeaderRowSource(int riga);
     static QString GetHeaderColumnSource(int colonna);
 
+    // The worksheet name of a table as spreadsheet programs accept it: at
+    // most 31 characters, none of : \ / ? * [ ], not empty, and unlike
+    // every name given before by this writer (" (2)", " (3)" follow).
+    QString GetNomeFoglio(KDTabDati* tabella);
+
 private:
     // Field 1 the name, field 2 the cells it refers to.
     ListaContCampo namedRanges;
+    // Worksheet names given so far, in upper case: spreadsheet programs
+    // tell them apart without regard to case.
+    QSet<QString> sheetNames;
+    // The worksheet of the table being written; empty outside a table.
+    QString sheet;
 
     // The last table row written: the selection's, at most 65535.
     int lastRowWritten(KDTabDati* tabella) const;

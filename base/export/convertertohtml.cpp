@@ -1,10 +1,12 @@
 #include "base/export/convertertohtml.h"
 
+#include "base/app/appmsg.h"
 #include "base/app/apptext.h"
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/app/waittoolaccess.h"
 #include "base/document/kivcartella.h"
+#include "base/import/tipofileimporta.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
@@ -18,6 +20,7 @@
 #include "system/systemmsg.h"
 
 #include <QFile>
+#include <QTextCodec>
 #include <QTextStream>
 
 #include <algorithm>
@@ -31,10 +34,12 @@ const QString& sectionHeaderMark()
     return mark;
 }
 
-// Stored text made safe for element text and attribute values alike.
+// Stored text made safe for element text and attribute values alike. The
+// page must parse as XML without its DTD, which alone defines "&nbsp;".
 QString escaped(const QString& text)
 {
-    return CStringConversione::StringToHTMLText(text, true);
+    return CStringConversione::StringToHTMLText(CStringConversione::XMLCharsOnly(text), true)
+        .replace(QLatin1String("&nbsp;"), QLatin1String("&#160;"));
 }
 
 QString anchorName(const KDTabDati* tabella)
@@ -89,6 +94,18 @@ QStringList headerTexts(const ConvertTo_Parametri& param)
         { &param.csIntestazione1, &param.csIntestazione2, &param.csIntestazione3 })
         testi << *testo;
     return testi;
+}
+
+// Outside files are read within the one limit of the readers of outside files.
+constexpr qint64 MaxStyleSheetBytes = TipoFileImporta::MaxFileBytes;
+
+// The page goes on without the style sheet; the user is told why.
+void styleSheetNotRead(const TextDef& testo, const QString& nome)
+{
+    if (!ToolMgr::msgMgr)
+        return;
+    ToolMgr::msgMgr->SetMsgDisplay(true);
+    ToolMgr::msgMgr->Aggiungi(testo, nome, nullptr);
 }
 
 } // namespace
@@ -312,7 +329,7 @@ bool ConverterToHtml::Add_Tabella(QTextStream& out, KDTabDati* tabella, int vist
                 const QString nome = escaped(colonna.GetNomeCampoXML());
                 const QString valore = riga->CampoDatiGetString(colonna.GetNrCampoDati());
                 if (valore.isEmpty()) {
-                    out << "<td class=\"" << nome << "\">&nbsp;</td>\n";
+                    out << "<td class=\"" << nome << "\">&#160;</td>\n";
                     continue;
                 }
                 const TipoDefCampo& def = colonna.GetDefCampo();
@@ -348,17 +365,32 @@ bool ConverterToHtml::LoadExternalStyleSheet(QTextStream& out)
         return true;
     }
     QFile file(nome);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        if (ToolMgr::msgMgr) {
-            ToolMgr::msgMgr->SetMsgDisplay(true);
-            ToolMgr::msgMgr->Aggiungi(SystemMsg(SystemMsg::ERR_FILENONTROVATO, -1), nome, nullptr);
-        }
+    if (!file.open(QIODevice::ReadOnly)) {
+        styleSheetNotRead(SystemMsg(SystemMsg::ERR_FILENONTROVATO, -1), nome);
         return false;
     }
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    while (!in.atEnd())
-        out << in.readLine() << '\n';
+    if (file.size() > MaxStyleSheetBytes) {
+        styleSheetNotRead(AppMsg(AppMsg::ERR_FILETROPPOGRANDE, -1)
+                              .addArg(int(MaxStyleSheetBytes / (1024 * 1024))),
+            nome);
+        return false;
+    }
+    const QByteArray bytes = file.read(MaxStyleSheetBytes + 1);
+    QTextCodec::ConverterState state;
+    const QString testo
+        = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (file.error() != QFileDevice::NoError || bytes.size() > MaxStyleSheetBytes
+        || state.invalidChars > 0) {
+        styleSheetNotRead(AppMsg(AppMsg::ERR_FILENONVALIDO, -1), nome);
+        return false;
+    }
+    // Copied as it stands, less what would make the page unreadable as XML.
+    QString righe = CStringConversione::XMLCharsOnly(testo);
+    righe.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    righe.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    out << righe;
+    if (!righe.isEmpty() && !righe.endsWith(QLatin1Char('\n')))
+        out << '\n';
     return true;
 }
 

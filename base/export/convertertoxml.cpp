@@ -1,5 +1,6 @@
 #include "base/export/convertertoxml.h"
 
+#include "base/app/appmsg.h"
 #include "base/app/apptext.h"
 #include "base/app/cprogrversion.h"
 #include "base/app/waittoolaccess.h"
@@ -15,6 +16,8 @@
 #include "system/csystem.h"
 
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,7 +61,7 @@ void ConverterToXml::AppendAttribute(
 {
     if (nome.isEmpty() || (valore.isEmpty() && !scriviVuoto))
         return;
-    out << ' ' << nome << "=\"" << CStringConversione::StringToXMLText(valore) << '"';
+    out << ' ' << nome << "=\"" << CStringConversione::StringToXMLValidText(valore) << '"';
 }
 
 bool ConverterToXml::Add_FileBegin(QTextStream& out, KivCartella* cartella)
@@ -160,6 +163,17 @@ void ConverterToXml::fixRowRange(KDTabDati* tabella)
         return;
     param.selFirstRow = 0;
     param.selLastRow = tabella->GetNrRighe() - 1;
+}
+
+void ConverterToXml::warnRowsBeyond(KDTabDati* tabella, int maxRowIndex)
+{
+    const int ultima = std::min(param.selLastRow, tabella->GetNrRighe() - 1);
+    const int tolte = ultima - std::max(maxRowIndex, param.selFirstRow - 1);
+    if (param.selFirstRow >= 0 && tolte > 0)
+        Avviso(AppMsg(AppMsg::WRN_ESPORTA_RIGHEOLTRELIMITE, -1)
+                   .addArg(tabella->GetName())
+                   .addArg(tolte),
+            tabella);
 }
 
 bool ConverterToXml::Add_Tabella(QTextStream& out, KDTabDati* tabella, int vista)
@@ -284,7 +298,21 @@ bool ConverterToXml::Add_Row_All(QTextStream& out, KDTabDati* tabella, int vista
 {
     if (!tabella)
         return false;
-    const ColonnaList colonne = GetColonnaList(tabella, vista);
+    // A cell becomes an element named after its column: a stored name that
+    // is no XML name would make the whole file unreadable.
+    QVector<TipoColonna> colonne;
+    const ColonnaList lista = GetColonnaList(tabella, vista);
+    for (int c = 0; c < lista.length(); ++c) {
+        TipoColonna colonna = lista.GetColonnaAtPosition(c);
+        if (CStringConversione::IsXMLName(colonna.GetNomeCampoXML()))
+            colonne.append(std::move(colonna));
+        else
+            Avviso(AppMsg(AppMsg::WRN_ESPORTA_NOMEXMLNONVALIDO, -1)
+                       .addArg(tabella->GetName())
+                       .addArg(colonna.GetNomeCampo())
+                       .addArg(colonna.GetNomeCampoXML()),
+                tabella);
+    }
     const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
     out << "<RowList>\n";
     WaitToolAccess progresso(AppText(AppText::WAIT_OPERAZIONEINCORSO, -1), righe->count());
@@ -304,8 +332,7 @@ bool ConverterToXml::Add_Row_All(QTextStream& out, KDTabDati* tabella, int vista
             out, QStringLiteral("Style"), StileRiga::StileGetTipoStile(riga->stileNr), false);
         if (riga->CampoDatiGetString(3) == QLatin1String("SECTION_HEADER"))
             Add_Element(out, QStringLiteral("SectionHeader"), 1, true);
-        for (int c = 0; c < colonne.length(); ++c) {
-            const TipoColonna colonna = colonne.GetColonnaAtPosition(c);
+        for (const TipoColonna& colonna : qAsConst(colonne)) {
             const QString valore = riga->CampoDatiGetString(colonna.GetNrCampoDati());
             if (valore.isEmpty())
                 continue;
@@ -318,7 +345,7 @@ bool ConverterToXml::Add_Row_All(QTextStream& out, KDTabDati* tabella, int vista
             }
             out << '<' << colonna.GetNomeCampoXML();
             AppendAttribute(out, QStringLiteral("Period"), periodo, true);
-            out << '>' << CStringConversione::StringToXMLText(testo) << "</"
+            out << '>' << CStringConversione::StringToXMLValidText(testo) << "</"
                 << colonna.GetNomeCampoXML() << ">\n";
         }
         out << "</Row>\n";

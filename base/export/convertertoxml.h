@@ -48,4 +48,7 @@ public:
 protected:
     // The table's row range into the options: all rows unless a selection.
     void fixRowRange(KDTabDati* tabella);
+    // The formats with a row limit keep their cut and tell the user how many
+    // rows of the range lie beyond the last row index they hold.
+    void warnRowsBeyond(KDTabDati* tabella, int maxRowIndex);
 };

@@ -351,6 +351,11 @@ ConvertTo_Parametri::Item* ConvertTo_Parametri::GetIncludeItem(int idItem) const
     return nullptr;
 }
 
+ConvertTo_Parametri::Item* ConvertTo_Parametri::GetInlcudeItemByIndex(int n) const
+{
+    return n >= 0 && n < GetIncludeItemCount() ? includeItems.items[size_t(n)].get() : nullptr;
+}
+
 bool ConvertTo_Parametri::IncludeItemToPrint(int idItem) const
 {
     const Item* item = GetIncludeItem(idItem);

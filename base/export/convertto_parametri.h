@@ -97,6 +97,8 @@ public:
         int idItem, const QString& descrizione, const IPreferiti& preferiti, bool stampa);
     // Null when no item has the id.
     Item* GetIncludeItem(int idItem) const;
+    // The item at a list position; null outside the list.
+    Item* GetInlcudeItemByIndex(int n) const;
     int GetIncludeItemCount() const { return int(includeItems.items.size()); }
     bool IncludeItemToPrint(int idItem) const;
     // Each acts on the first item with the id; none, nothing changes.

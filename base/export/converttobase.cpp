@@ -13,6 +13,7 @@
 #include "base/export/convertertoexcel.h"
 #include "base/export/convertertohtml.h"
 #include "base/export/convertertojcsv.h"
+#include "base/export/convertertoods.h"
 #include "base/export/convertertoxml.h"
 #include "base/export/convertto_parametri.h"
 
@@ -44,6 +45,8 @@ ConverterToBase* createWriter(const ConvertTo_Parametri& param)
         return new ConverterToExcel(param);
     case ConvertTo_Parametri::JCsv:
         return new ConverterToJCsv(param);
+    case ConvertTo_Parametri::Ods:
+        return new ConverterToOds(param);
     default:
         break;
     }

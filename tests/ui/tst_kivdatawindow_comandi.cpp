@@ -214,15 +214,16 @@ void KivDataWindowComandiTest::aFailedExportKeepsThePreviousFile()
     WindowFixture f;
     KivCartella* documento = openBook(f);
     KivDataWindow* window = f.manager->createNewKivWindow(documento);
-    // OpenDocument has no writer here: that export fails once the file is open.
-    storeExportFavourite(
-        documento, ConvertTo_Parametri::Ods, QStringLiteral("sheet"), QStringLiteral("sheet.xls"));
+    // LaTeX has no writer for whole documents: that export fails once the
+    // file is open.
+    storeExportFavourite(documento, ConvertTo_Parametri::Latex, QStringLiteral("sheet"),
+        QStringLiteral("sheet.xls"));
     const QString nome = f.doc(QStringLiteral("sheet.xls"));
     QVERIFY(cartmgrtest::writeBytes(nome, "previous export"));
     // Replace it: yes; the export itself then fails.
     answerEachModal(f.area.get(), 1, [](QWidget* modal, int) { confirmModal(modal); });
     QVERIFY(!window->EsportaFile(
-        QStringLiteral("sheet"), ConvertTo_Parametri::Ods, KivDataWindow::VisualizzaDaPreferito));
+        QStringLiteral("sheet"), ConvertTo_Parametri::Latex, KivDataWindow::VisualizzaDaPreferito));
     QCOMPARE(cartmgrtest::readBytes(nome), QByteArray("previous export"));
     QCOMPARE(filesIn(f.docs).filter(QStringLiteral("sheet")), QStringList { "sheet.xls" });
 }

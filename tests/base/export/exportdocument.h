@@ -16,6 +16,8 @@
 #include <QBuffer>
 #include <QString>
 
+#include <memory>
+
 // A small book for the writers of the exports: a table of transactions
 // with a date, a text, an amount and a note column and a hidden column,
 // whose texts hold the markup characters, quotes and non-ASCII letters,
@@ -102,6 +104,18 @@ struct Book
         table->SetSalvaConRighe(true);
         cartella.AddKivDataUnit(table);
         return table;
+    }
+
+    // The table's rows replaced by `count` rows numbered in the field.
+    static void fillNumberedRows(KDTabDati* table, int field, int count)
+    {
+        RigaList* rows = table->GetRigheMap(KDTabDati::ListaBase);
+        rows->listaRighe.clear();
+        for (int i = 0; i < count; ++i) {
+            auto row = std::make_unique<TipoRiga>();
+            row->CampoDatiSet(field, QString::number(i));
+            rows->listaRighe.push_back(std::move(row));
+        }
     }
 
     static void addRow(KDTabDati* table, const QList<QPair<int, QString>>& cells)

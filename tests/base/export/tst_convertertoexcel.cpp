@@ -3,6 +3,7 @@
 #include "devtools/testregistry.h"
 #include "tests/base/export/exportdocument.h"
 #include "tests/support/scopedmanagers.h"
+#include "tests/support/xmlcheck.h"
 
 #include <QTest>
 #include <QXmlStreamReader>
@@ -140,6 +141,10 @@ private slots:
     void spreadsheetDates();
     void bareWorkbook();
     void namesBeyondTheLimit();
+    void sheetNames_data();
+    void sheetNames();
+    void rowsBeyondTheLimitAreNamed();
+    void hostileTextsReadBack();
 };
 
 void ConverterToExcelTest::wholeBookReadsBack()
@@ -345,6 +350,118 @@ void ConverterToExcelTest::namesBeyondTheLimit()
     QCOMPARE(messages.GetListaMessaggi().size(), 1);
     QCOMPARE(messages.GetListaMessaggi().first().testo,
         QStringLiteral("Excel export: maximum number of cell names reached"));
+}
+
+void ConverterToExcelTest::sheetNames_data()
+{
+    QTest::addColumn<QStringList>("tables");
+    QTest::addColumn<QStringList>("sheets");
+    const QString longName = QStringLiteral("AccountsOfTheCompanyForTheYear2024");
+    QTest::newRow("alike beyond 31")
+        << QStringList({ longName + "A", longName + "B" })
+        << QStringList({ "AccountsOfTheCompanyForTheYear2", "AccountsOfTheCompanyForTheY (2)" });
+    QTest::newRow("exported twice")
+        << QStringList({ "Accounts", "Accounts" }) << QStringList({ "Accounts", "Accounts (2)" });
+    QTest::newRow("three alike") << QStringList({ "Accounts", "Accounts", "Accounts" })
+                                 << QStringList({ "Accounts", "Accounts (2)", "Accounts (3)" });
+    QTest::newRow("case apart") << QStringList({ "accounts", "ACCOUNTS" })
+                                << QStringList({ "Accounts", "ACCOUNTS (2)" });
+    QTest::newRow("forbidden characters")
+        << QStringList({ "Sales[2024]/Q1" }) << QStringList({ "Sales_2024_Q1" });
+    QTest::newRow("empty") << QStringList({ "", "" }) << QStringList({ "Sheet", "Sheet (2)" });
+}
+
+void ConverterToExcelTest::sheetNames()
+{
+    QFETCH(QStringList, tables);
+    QFETCH(QStringList, sheets);
+    Book book;
+    ConvertTo_Parametri param(ConvertTo_Parametri::Excel, &book.cartella, nullptr);
+    param.InitValues();
+    param.creaNomiCelle = false;
+    param.creaNomiTabelle = true;
+    ConverterToExcel writer(param);
+    for (const QString& name : tables) {
+        book.accounts->SetName(name);
+        book.accounts->SetNameXML(name);
+        QVERIFY(writer.Add_Tabella(writer.TableStream(), book.accounts, 0));
+    }
+    QBuffer device;
+    device.open(QIODevice::WriteOnly);
+    QVERIFY(writer.WriteAll(&device, &book.cartella));
+    const QString errors = xmlcheck::errors(device.data());
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    const Workbook wb = parse(device.data());
+    QStringList names;
+    for (const Sheet& sheet : wb.sheets) {
+        QVERIFY2(sheet.name.size() <= 31, qPrintable(sheet.name));
+        names << sheet.name;
+    }
+    QCOMPARE(names, sheets);
+    // Each sheet's "DB" range refers to it by its final name.
+    QStringList referred;
+    for (auto it = wb.names.cbegin(); it != wb.names.cend(); ++it) {
+        QVERIFY2(it.key().startsWith(QLatin1String("DB_")), qPrintable(it.key()));
+        referred << it.value().section(QLatin1Char('\''), 1, 1);
+    }
+    std::sort(referred.begin(), referred.end());
+    std::sort(sheets.begin(), sheets.end());
+    QCOMPARE(referred, sheets);
+}
+
+void ConverterToExcelTest::rowsBeyondTheLimitAreNamed()
+{
+    Book book;
+    MsgMgr messages;
+    messages.SetTestMode(true);
+    ScopedManagers managers;
+    managers.set(&messages);
+    Book::fillNumberedRows(book.accounts, ColDescription, 70000);
+    const Workbook wb = parse(
+        book.exportTable(book.accounts, ConvertTo_Parametri::Excel, [](ConvertTo_Parametri& p) {
+            p.creaNomiCelle = false;
+            p.includiFieldList = false;
+        }));
+    QVERIFY2(wb.error.isEmpty(), qPrintable(wb.error));
+    const Sheet& sheet = wb.sheets.first();
+    // The rows up to the index 65535 are written: 65536 data rows.
+    QCOMPARE(sheet.rows.size(), 11 + 65536);
+    QCOMPARE(sheet.rows.last().at(6), QStringLiteral("65535"));
+    QCOMPARE(messages.GetListaMessaggi().size(), 1);
+    const QString warning = messages.GetListaMessaggi().first().testo;
+    QVERIFY2(warning.contains(QLatin1String("Accounts")) && warning.contains(QLatin1String("4464")),
+        qPrintable(warning));
+}
+
+void ConverterToExcelTest::hostileTextsReadBack()
+{
+    Book book;
+    const QStringList texts = { QStringLiteral("bell\x07 & <b>") + QChar(0xD800),
+        QStringLiteral("</Data></Cell>\r\n\"q\" 'x'"),
+        QString::fromUtf8("\xce\xa9\xd0\x96 \xe6\x97\xa5") };
+    book.transactions->SetName(QStringLiteral("Tab\x01le"));
+    book.transactions->SetNameXML(QStringLiteral("Tab\x01le"));
+    for (const QString& text : texts)
+        Book::addRow(book.transactions,
+            { { ColDate, QStringLiteral("20240229") }, { ColDescription, text },
+                { ColAmount, QStringLiteral("-0.05") } });
+    const QByteArray bytes = book.exportTable(book.transactions, ConvertTo_Parametri::Excel);
+    const QString errors = xmlcheck::errors(bytes);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    const Workbook wb = parse(bytes);
+    const Sheet& sheet = wb.sheets.first();
+    // The name loses the control character; the table's XML name had
+    // already camel-cased what followed it.
+    QCOMPARE(sheet.name, QStringLiteral("TabLe"));
+    const QStringList expected = { QStringLiteral("bell & <b>") + QChar(0xFFFD),
+        QStringLiteral("</Data></Cell>\r\n\"q\" 'x'"), texts.at(2) };
+    for (int i = 0; i < texts.size(); ++i) {
+        const Row* row = sheet.row(14 + i);
+        QVERIFY(row);
+        QCOMPARE(row->at(6), QStringLiteral("2024-02-29T00:00:00.000"));
+        QCOMPARE(row->at(7), expected.at(i));
+        QCOMPARE(row->at(8), QStringLiteral("-0.05"));
+    }
 }
 
 KIVARA_REGISTER_TEST(ConverterToExcelTest)

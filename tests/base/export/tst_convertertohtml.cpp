@@ -3,6 +3,7 @@
 #include "devtools/testregistry.h"
 #include "tests/base/export/exportdocument.h"
 #include "tests/support/scopedmanagers.h"
+#include "tests/support/xmlcheck.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,6 +98,9 @@ private slots:
     void classStyle();
     void groupHeadingInTheIndex();
     void externalStyleSheet();
+    void pageParsesWithoutItsDtd();
+    void styleSheetThatCannotBeEmbedded_data();
+    void styleSheetThatCannotBeEmbedded();
 };
 
 void ConverterToHtmlTest::wholeBookIsOneWellFormedPage()
@@ -297,6 +301,110 @@ void ConverterToHtmlTest::externalStyleSheet()
     QCOMPARE(page.rows.first().first().first(), QStringLiteral("1000"));
     QCOMPARE(messages.GetListaMessaggi().size(), 1);
     QCOMPARE(messages.GetListaMessaggi().first().testo, QStringLiteral("File not found"));
+    QCOMPARE(messages.GetListaMessaggi().first().valore, styleFile);
+}
+
+void ConverterToHtmlTest::pageParsesWithoutItsDtd()
+{
+    Book book;
+    const QString hostile = QStringLiteral("a\x01"
+                                           "b & <c> \"d\" 'e' </style></td>")
+        + QString::fromUtf8(" \xce\xa9\xd0\x96\xe6\x97\xa5");
+    Book::addRow(book.transactions, { { ColDescription, hostile } });
+    Book::addRow(book.transactions,
+        { { ColDescription, QStringLiteral(" lone") + QChar(0xD800) + QStringLiteral(" ") } });
+    book.transactions->SetHeader(QStringLiteral("Head\x02"
+                                                "er"));
+    const QByteArray bytes = book.exportAll(ConvertTo_Parametri::Html);
+    const QString errors = xmlcheck::errors(bytes);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    QVERIFY(!bytes.contains("&nbsp;"));
+
+    // Each cell's own text, as an XML reader gives it.
+    QList<QStringList> cells;
+    QXmlStreamReader xml(bytes);
+    bool body = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("tbody"))
+            body = true;
+        else if (xml.name() == QLatin1String("thead"))
+            body = false;
+        else if (xml.name() == QLatin1String("tr") && body)
+            cells << QStringList();
+        else if (xml.name() == QLatin1String("td") && !cells.isEmpty())
+            cells.last() << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    // Accounts' one row, then the transactions; the empty Note of the
+    // second transaction is one no-break space.
+    QCOMPARE(cells.size(), 5);
+    const QString nbsp(QChar(0xA0));
+    QCOMPARE(cells.at(2).at(3), nbsp);
+    QCOMPARE(cells.at(3).at(3), nbsp);
+    // The division of a cell follows one blank; leading and trailing blanks
+    // of a text are no-break spaces.
+    QCOMPARE(cells.at(3).at(1),
+        QStringLiteral(" ab & <c> \"d\" 'e' </style></td>")
+            + QString::fromUtf8(" \xce\xa9\xd0\x96\xe6\x97\xa5"));
+    QCOMPARE(cells.at(4).at(1),
+        QStringLiteral(" ") + nbsp + QStringLiteral("lone") + QChar(0xFFFD) + nbsp);
+}
+
+void ConverterToHtmlTest::styleSheetThatCannotBeEmbedded_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not UTF-8") << QByteArray("<style>\n.a { content: \"\xff\xfe\"; }\n</style>\n")
+                               << qint64(0) << QStringLiteral("Invalid file format");
+    QTest::newRow("over 64 MiB") << QByteArray() << qint64(64 * 1024 * 1024 + 1)
+                                 << QStringLiteral("File larger than 64 MiB: not read");
+    QTest::newRow("control characters")
+        << QByteArray("<style type=\"text/css\">\r\n.a\x01 { color: red; }\r\n</style>")
+        << qint64(0) << QString();
+}
+
+void ConverterToHtmlTest::styleSheetThatCannotBeEmbedded()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, size);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    static QString styleFile;
+    styleFile = folder.filePath(QStringLiteral("style.css"));
+    QFile file(styleFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    if (size > 0)
+        QVERIFY(file.resize(size));
+    file.close();
+    MsgMgr messages;
+    messages.SetTestMode(true);
+    ScopedManagers managers;
+    managers.set(&messages);
+    Book book;
+    const QByteArray bytes
+        = book.exportTable(book.accounts, ConvertTo_Parametri::Html, [](ConvertTo_Parametri& p) {
+              p.useInternalStyleSheet = false;
+              p.embedStyleSheet = true;
+              p.csFileNameStyleSheet = styleFile;
+          });
+    const QString errors = xmlcheck::errors(bytes);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    const Page page = parse(bytes);
+    QCOMPARE(page.rows.first().first().first(), QStringLiteral("1000"));
+    if (message.isEmpty()) {
+        QVERIFY(page.hasStyle);
+        QVERIFY(bytes.contains("<style type=\"text/css\">\n.a { color: red; }\n</style>\n</head>"));
+        QVERIFY(messages.GetListaMessaggi().isEmpty());
+        return;
+    }
+    QVERIFY(!page.hasStyle);
+    QCOMPARE(messages.GetListaMessaggi().size(), 1);
+    QCOMPARE(messages.GetListaMessaggi().first().testo, message);
     QCOMPARE(messages.GetListaMessaggi().first().valore, styleFile);
 }
 

@@ -148,6 +148,19 @@ void ConvertToParametriTest::initValuesListsTablesAndFileInfo()
     QVERIFY(!param.tabella->IsVisibile());
     QCOMPARE(param.GetIncludeItem(ConvertTo_Parametri::IdItemStatistica)->GetView(),
         QStringLiteral("Base"));
+
+    // By list position: every item once, in list order, none outside.
+    const int count = param.GetIncludeItemCount();
+    QVERIFY(count >= 3);
+    QList<int> ids;
+    for (int n = 0; n < count; ++n) {
+        QVERIFY(param.GetInlcudeItemByIndex(n));
+        ids << param.GetInlcudeItemByIndex(n)->GetId();
+    }
+    QVERIFY(ids.contains(100) && ids.contains(103) && ids.contains(60));
+    QCOMPARE(param.GetIncludeItem(ids.at(1)), param.GetInlcudeItemByIndex(1));
+    QVERIFY(!param.GetInlcudeItemByIndex(-1));
+    QVERIFY(!param.GetInlcudeItemByIndex(count));
 }
 
 void ConvertToParametriTest::xmlRoundTripAndItems()
