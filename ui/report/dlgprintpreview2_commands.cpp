@@ -149,7 +149,7 @@ void DlgPrintPreview2::rebuildParameterToolBar()
 {
     if (!parametersToolBar)
         return;
-    favouritesMenu->SetPreferiti(preferiti);
+    favouritesMenu->SetPreferiti(preferiti.data());
     updateFavouriteLabel();
     parametersToolBar->clear();
     if (preferiti) {
