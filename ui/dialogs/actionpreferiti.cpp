@@ -19,9 +19,7 @@ ActionPreferiti::ActionPreferiti(KivDataWindow* window, const QString& id, QWidg
     , id(id)
     , window(window)
 {
-    connect(this, &QAction::triggered, this, qOverload<>(&ActionPreferiti::PreferitiVisualizza));
-    CreaMenu(window ? window->GetKivCartella() : nullptr, parent);
-    AggiornaMenu();
+    follow(window ? window->GetKivCartella() : nullptr, parent);
 }
 
 ActionPreferiti::ActionPreferiti(KivDataUnit* table, const QString& id, QWidget* parent)
@@ -29,8 +27,13 @@ ActionPreferiti::ActionPreferiti(KivDataUnit* table, const QString& id, QWidget*
     , id(id)
     , table(table)
 {
+    follow(table ? table->GetCartella() : nullptr, parent);
+}
+
+void ActionPreferiti::follow(KivCartella* document, QWidget* parent)
+{
     connect(this, &QAction::triggered, this, qOverload<>(&ActionPreferiti::PreferitiVisualizza));
-    CreaMenu(table ? table->GetCartella() : nullptr, parent);
+    CreaMenu(document, parent);
     AggiornaMenu();
 }
 

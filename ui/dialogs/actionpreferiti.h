@@ -43,6 +43,7 @@ public slots:
     void ClearDefaultAction();
 
 private:
+    void follow(KivCartella* document, QWidget* parent);
     int visibili() const;
 
     QString id;

@@ -44,6 +44,15 @@ void storeNames(IPreferiti& store, const QStringList& names, const QString& diSi
         QVERIFY(store.SetPreferitoDiSistema(diSistema));
 }
 
+// The program's document services and a file of the kind with its balance
+// sheet favourites, for one test.
+struct Book
+{
+    cartmgrtest::ManagerFixture f;
+    std::unique_ptr<KivCartella> doc = book().build();
+    IPreferiti store = doc->GetKivAction()->PreferitiGetParam(Balance);
+};
+
 // The page as a dialog holds it: every change of favourite reloads the page.
 struct Page
 {
@@ -138,9 +147,8 @@ private slots:
 
 void TabPreferitoTest::defaultCompositionIsStoredUnderItsReservedName()
 {
-    cartmgrtest::ManagerFixture f;
-    std::unique_ptr<KivCartella> doc = book().build();
-    IPreferiti store = doc->GetKivAction()->PreferitiGetParam(Balance);
+    Book b;
+    IPreferiti& store = b.store;
     Page p(store, Default);
     QVERIFY(p.child<QLineEdit>("nameLineEdit")->text().isEmpty());
     QVERIFY(p.page.ValuesValid());
@@ -158,9 +166,8 @@ void TabPreferitoTest::defaultCompositionIsStoredUnderItsReservedName()
 
 void TabPreferitoTest::nameOfAnotherFavouriteInOtherCaseIsRefused()
 {
-    cartmgrtest::ManagerFixture f;
-    std::unique_ptr<KivCartella> doc = book().build();
-    IPreferiti store = doc->GetKivAction()->PreferitiGetParam(Balance);
+    Book b;
+    IPreferiti& store = b.store;
     storeNames(store, { QStringLiteral("Quarterly"), QStringLiteral("Yearly") });
     Page p(store, QStringLiteral("Yearly"));
     p.type(QStringLiteral("quarterly"));
@@ -196,9 +203,8 @@ void TabPreferitoTest::duplicateNumbersTheCopies()
     QFETCH(QStringList, stored);
     QFETCH(QString, id);
     QFETCH(QString, copy);
-    cartmgrtest::ManagerFixture f;
-    std::unique_ptr<KivCartella> doc = book().build();
-    IPreferiti store = doc->GetKivAction()->PreferitiGetParam(Balance);
+    Book b;
+    IPreferiti& store = b.store;
     storeNames(store, stored);
     Page p(store, id);
     QSignalSpy reloads(&p.page, &TabPreferito::favoritoReimpostato);
@@ -221,9 +227,8 @@ void TabPreferitoTest::duplicateNumbersTheCopies()
 
 void TabPreferitoTest::newStoresTheFavouriteLeftAndStartsFresh()
 {
-    cartmgrtest::ManagerFixture f;
-    std::unique_ptr<KivCartella> doc = book().build();
-    IPreferiti store = doc->GetKivAction()->PreferitiGetParam(Balance);
+    Book b;
+    IPreferiti& store = b.store;
     Page p(store, Default);
     QSignalSpy reads(&p.page, &TabPreferito::leggiDatiDialogRequest);
     p.child<QLineEdit>("descriptionLineEdit")->setText(QStringLiteral("kept"));
@@ -270,9 +275,8 @@ void TabPreferitoTest::deleteMovesToTheNextFavourite()
     QFETCH(QString, id);
     QFETCH(QString, next);
     QFETCH(QString, nextDefault);
-    cartmgrtest::ManagerFixture f;
-    std::unique_ptr<KivCartella> doc = book().build();
-    IPreferiti store = doc->GetKivAction()->PreferitiGetParam(Balance);
+    Book b;
+    IPreferiti& store = b.store;
     storeNames(store, stored, diSistema);
     Page p(store, id);
     p.button("deleteButton")->click();
@@ -285,10 +289,9 @@ void TabPreferitoTest::deleteMovesToTheNextFavourite()
 
 void TabPreferitoTest::setAsDefaultSurvivesSaveAndReopen()
 {
-    cartmgrtest::ManagerFixture f;
-    std::unique_ptr<KivCartella> doc = book().build();
+    Book b;
     {
-        IPreferiti store = doc->GetKivAction()->PreferitiGetParam(Balance);
+        IPreferiti& store = b.store;
         storeNames(store, { QStringLiteral("Quarterly"), QStringLiteral("Yearly") });
         Page p(store, QStringLiteral("Quarterly"));
         QPushButton* setDefault = p.button("setAsDefaultButton");
@@ -300,7 +303,7 @@ void TabPreferitoTest::setAsDefaultSurvivesSaveAndReopen()
         p.page.SalvaPreferiti();
     }
     std::unique_ptr<KivCartella> letta
-        = saveAndReload(*doc, f.doc(QStringLiteral("saved.ac2")), book().programEngine(false));
+        = saveAndReload(*b.doc, b.f.doc(QStringLiteral("saved.ac2")), book().programEngine(false));
     QVERIFY(letta);
     const IPreferiti reopened = letta->GetKivAction()->PreferitiGetParam(Balance);
     QCOMPARE(reopened.GetPreferitoDiSistema(), QStringLiteral("Quarterly"));
@@ -309,9 +312,8 @@ void TabPreferitoTest::setAsDefaultSurvivesSaveAndReopen()
 
 void TabPreferitoTest::readOnlyLeavesOnlyAddingAndImporting()
 {
-    cartmgrtest::ManagerFixture f;
-    std::unique_ptr<KivCartella> doc = book().build();
-    IPreferiti store = doc->GetKivAction()->PreferitiGetParam(Balance);
+    Book b;
+    IPreferiti& store = b.store;
     storeNames(store, { QStringLiteral("Quarterly") });
     Page p(store, QStringLiteral("Quarterly"));
     p.child<QCheckBox>("readOnlyCheckBox")->setChecked(true);
@@ -326,11 +328,10 @@ void TabPreferitoTest::readOnlyLeavesOnlyAddingAndImporting()
 
 void TabPreferitoTest::importOffersKeepBothWithANumberedName()
 {
-    cartmgrtest::ManagerFixture f;
-    const QString path = sourceFile(f, { QStringLiteral("Quarterly"), QStringLiteral("Yearly") });
+    Book b;
+    IPreferiti& store = b.store;
+    const QString path = sourceFile(b.f, { QStringLiteral("Quarterly"), QStringLiteral("Yearly") });
     QVERIFY(!path.isEmpty());
-    std::unique_ptr<KivCartella> doc = book().build();
-    IPreferiti store = doc->GetKivAction()->PreferitiGetParam(Balance);
     storeNames(store, { QStringLiteral("Quarterly") });
     Page p(store, QStringLiteral("Quarterly"));
 
@@ -366,11 +367,10 @@ void TabPreferitoTest::importFromBadFilesChangesNothing_data()
 void TabPreferitoTest::importFromBadFilesChangesNothing()
 {
     QFETCH(QByteArray, bytes);
-    cartmgrtest::ManagerFixture f;
-    const QString path = f.doc(QStringLiteral("damaged.ac2"));
+    Book b;
+    IPreferiti& store = b.store;
+    const QString path = b.f.doc(QStringLiteral("damaged.ac2"));
     QVERIFY(cartmgrtest::writeBytes(path, bytes));
-    std::unique_ptr<KivCartella> doc = book().build();
-    IPreferiti store = doc->GetKivAction()->PreferitiGetParam(Balance);
     storeNames(store, { QStringLiteral("Quarterly") });
     Page p(store, QStringLiteral("Quarterly"));
     answerFileDialogs(&p.page, { path }, 3);
