@@ -119,6 +119,9 @@ protected slots:
     // Building and enabling.
     void updateZoomEditor();
     void updateMenus();
+    // The Favorites menu joins or leaves the menu bar when the current
+    // document gains its first marked favourite or loses its last.
+    void updateFavoritesMenu();
     void updateActions();
     void updateFileMenu();
     void updateToolsMenu();

@@ -12,6 +12,7 @@
 #include "base/app/toolmgr.h"
 #include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
+#include "ui/dialogs/menucomposizionipreferite.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kivapp/filtri/menuaddons.h"
 #include "ui/kivaraplugins/kivlineedit.h"
@@ -343,6 +344,8 @@ void kiv80::createMenus()
     m_windowMenu->addSeparator();
     connect(m_windowMenu, &QMenu::aboutToShow, this, &kiv80::updateWindowMenu);
 
+    m_favoritesMenu = new MenuComposizioniPreferite(menuBar());
+
     m_helpMenu = new QMenu(menuBar());
     m_helpMenu->addAction(m_userGuideAct);
     m_helpMenu->addAction(m_shortcutsAct);
@@ -416,6 +419,7 @@ void kiv80::retranslateUi()
     m_favoriteFilesMenu->setTitle(tr("&Favorite files"));
     m_toolsMenu->setTitle(tr("&Tools"));
     m_windowMenu->setTitle(tr("&Window"));
+    m_favoritesMenu->setTitle(tr("Fav&orites"));
     m_helpMenu->setTitle(tr("&Help"));
 
     m_newAct->setText(tr("&New..."));
@@ -510,6 +514,9 @@ void kiv80::updateMenus()
         bar->addMenu(m_toolsMenu);
         for (QMenu* menu : window->GetApplicationMenus())
             bar->addMenu(menu);
+        m_favoritesMenu->SetKivDataWindow(window);
+        if (m_favoritesMenu->HaPreferiti())
+            bar->addMenu(m_favoritesMenu);
     } else {
         bar->addMenu(m_toolsMenu);
     }
@@ -517,6 +524,15 @@ void kiv80::updateMenus()
     bar->addMenu(m_appsMenu);
     bar->addMenu(m_windowMenu);
     bar->addMenu(m_helpMenu);
+}
+
+void kiv80::updateFavoritesMenu()
+{
+    if (!currentKivWindow())
+        return;
+    const bool shown = menuBar()->actions().contains(m_favoritesMenu->menuAction());
+    if (shown != m_favoritesMenu->HaPreferiti())
+        updateMenus();
 }
 
 void kiv80::updateFileMenu()

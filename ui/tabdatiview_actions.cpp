@@ -146,8 +146,8 @@ void TabDatiView::CreateActions()
         QOverload<>::of(&TabDatiView::VaiAllaRigaCollegata));
 
     KDTabDati* table = GetTabDati();
-    extractAction = new ActionPreferiti(
-        nullptr, QStringLiteral("EstraiRighe_") + (table ? table->GetNameXML() : QString()), this);
+    extractAction = new ActionPreferiti(table,
+        QStringLiteral("EstraiRighe_") + (table ? table->GetNameXML() : QString()), this);
     extractAction->setObjectName(QStringLiteral("actionExtractAndSortRows"));
     // Without an engine the document has no favourites to run: a plain
     // action with no effect.
@@ -158,7 +158,7 @@ void TabDatiView::CreateActions()
     } else {
         extractAction->setEnabled(false);
     }
-    sortAction = new ActionPreferiti(nullptr,
+    sortAction = new ActionPreferiti(table,
         QStringLiteral("OrdinaRighe_") + QString::number(table ? table->GetId() : 0), this);
     sortAction->setObjectName(QStringLiteral("actionSortRows"));
 

@@ -3,7 +3,10 @@
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/app/waittool.h"
+#include "base/document/ipreferiti.h"
+#include "base/document/parametridlgxml.h"
 #include "base/storage/kivcartmgr.h"
+#include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
@@ -16,6 +19,7 @@
 #include "tests/support/modalanswer.h"
 #include "tests/support/outsidetempfolder.h"
 #include "ui/dialogs/dlginputboxlista.h"
+#include "ui/kdwindowmangager.h"
 #include "ui/kiv80.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/kivaraplugins/kivtabwidget.h"
@@ -172,6 +176,7 @@ private slots:
     void statusMessageWaitsForDisplayOff();
     void recentFilesMenu();
     void favoritesFromDialogInReverseOrder();
+    void favoritesMenuOnlyWithMarkedCompositions();
     void resourceCollectionIsCompiled();
     void compileCancelledAtOverwrite();
     void namesThatAreNoDocuments_data();
@@ -625,6 +630,38 @@ void Kiv80Test::favoritesFromDialogInReverseOrder()
     QCOMPARE(ToolMgr::impostazioniBase->ListaFileUltimiUsati_Get(2),
         QStringList({ files.at(2), files.at(1), files.at(0) }));
     QCOMPARE(ToolMgr::impostazioniBase->OpenFileLastDirectory, dir.path() + QLatin1Char('/'));
+}
+
+void Kiv80Test::favoritesMenuOnlyWithMarkedCompositions()
+{
+    Program program;
+    auto window = makeWindow();
+    window->show();
+    std::unique_ptr<KivCartella> built = DocumentBuilder().programEngine().build();
+    QVERIFY(built);
+    KivCartella* document = built.release();
+    QVERIFY(ToolMgr::cartMgr->AddKivCartella(document));
+    // The reference an opened file carries for its caller.
+    document->ReferenceAdd();
+    QVERIFY(window->windowManager()->showKivWindow(document));
+    QMenuBar* bar = window->menuBar();
+    QTRY_VERIFY(menuTitled(bar, QStringLiteral("&Tools")));
+    QVERIFY(!menuTitled(bar, QStringLiteral("Fav&orites")));
+
+    // Marking a composition for the menu brings it onto the menu bar.
+    IPreferiti preferiti
+        = document->GetKivAction()->PreferitiGetParam(QStringLiteral("ArchiviaHtml"));
+    ParametriDlgXML record;
+    record.aggiungiAiPreferiti = true;
+    QVERIFY(preferiti.SetParametriPreferito(QStringLiteral("Web page"), record));
+    QVERIFY(preferiti.Salva(true));
+    QTRY_VERIFY(menuTitled(bar, QStringLiteral("Fav&orites")));
+    QMenu* favorites = menuTitled(bar, QStringLiteral("Fav&orites"));
+    emit favorites->aboutToShow();
+    QCOMPARE(texts(favorites->actions()), QStringList { "Web page..." });
+    // Undone, it leaves again.
+    QVERIFY(document->GetStoriaUndo().UndoOperazione());
+    QTRY_VERIFY(!menuTitled(bar, QStringLiteral("Fav&orites")));
 }
 
 void Kiv80Test::resourceCollectionIsCompiled()

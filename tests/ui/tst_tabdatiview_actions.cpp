@@ -549,7 +549,8 @@ void TabDatiViewActionsTest::inItsWindowTheViewLendsItsMenusAndRunsFavourites()
     // With an engine, extracting runs the window's favourite with its dialog.
     auto* extract = view->findChild<QAction*>(QStringLiteral("actionExtractAndSortRows"));
     QVERIFY(extract->isEnabled());
-    QVERIFY(!extract->statusTip().isEmpty());
+    // Only the default entry: no drop-down.
+    QVERIFY(!extract->menu());
     QString dialog;
     answerModal([&dialog](QWidget* modal) {
         dialog = QString::fromLatin1(modal->metaObject()->className());

@@ -1,45 +1,132 @@
 #include "ui/dialogs/actionpreferiti.h"
 
 #include "base/app/kivaction.h"
+#include "base/app/toolmgr.h"
 #include "base/document/ipreferiti.h"
+#include "base/document/kivcartella.h"
+#include "base/document/kivdataunit.h"
+#include "ui/dialogs/menupreferiti.h"
+#include "ui/kdwindowmangager.h"
 #include "ui/kivdatawindow.h"
+
+ActionPreferiti::ActionPreferiti(QWidget* parent)
+    : QAction(parent)
+{
+}
 
 ActionPreferiti::ActionPreferiti(KivDataWindow* window, const QString& id, QWidget* parent)
     : QAction(parent)
-    , finestra(window)
     , id(id)
+    , window(window)
 {
-    connect(this, &QAction::triggered, this, &ActionPreferiti::run);
+    follow(window ? window->GetKivCartella() : nullptr, parent);
 }
 
-void ActionPreferiti::SetDefaultAction(const QString& nome, const QString& descr)
+ActionPreferiti::ActionPreferiti(KivDataUnit* table, const QString& id, QWidget* parent)
+    : QAction(parent)
+    , id(id)
+    , table(table)
 {
-    nomeDefault = nome;
-    setStatusTip(descr);
+    follow(table ? table->GetCartella() : nullptr, parent);
 }
 
-KivDataWindow* ActionPreferiti::window() const
+void ActionPreferiti::follow(KivCartella* document, QWidget* parent)
 {
-    if (finestra)
-        return finestra;
-    for (QObject* o = parent(); o; o = o->parent()) {
-        if (auto* w = qobject_cast<KivDataWindow*>(o))
-            return w;
-    }
-    return nullptr;
+    connect(this, &QAction::triggered, this, qOverload<>(&ActionPreferiti::PreferitiVisualizza));
+    CreaMenu(document, parent);
+    AggiornaMenu();
 }
 
-void ActionPreferiti::run()
+ActionPreferiti::~ActionPreferiti()
 {
-    KivDataWindow* target = window();
-    KivAction* motore = target ? target->GetKivAction() : nullptr;
-    if (!motore)
+    if (menuPreferiti && !menuPreferiti->parent())
+        delete menuPreferiti;
+}
+
+void ActionPreferiti::CreaMenu(KivCartella* document, QWidget* parent)
+{
+    if (!document)
         return;
-    const IPreferiti preferiti = motore->PreferitiGetParam(id);
-    const QString nome = nomeDefault.isEmpty() ? preferiti.GetPreferitoDiSistema() : nomeDefault;
-    if (preferiti.GetPreferitiCount() > 1)
-        target->PreferitiVisualizza(id, nome);
+    connect(document, &KivCartella::PreferitiChanged, this, &ActionPreferiti::OnPreferitiChanged);
+    KivAction* engine = document->GetKivAction();
+    if (!engine)
+        return;
+    menuPreferiti = new MenuPreferiti(engine, id, parent);
+    menuPreferiti->SetVisualizzaNascosti(false);
+    menuPreferiti->SetVisualizzaEllipsis(true);
+    // The favourite runs after the menu has closed.
+    connect(menuPreferiti.data(), &MenuPreferiti::PreferitoClicked, this,
+        qOverload<const QString&, const QString&>(&ActionPreferiti::PreferitiVisualizza),
+        Qt::QueuedConnection);
+}
+
+int ActionPreferiti::visibili() const
+{
+    return menuPreferiti ? menuPreferiti->NrPreferitiVisibili() : 0;
+}
+
+void ActionPreferiti::AggiornaMenu()
+{
+    if (menuPreferiti)
+        setMenu(visibili() >= 2 ? menuPreferiti.data() : nullptr);
+}
+
+void ActionPreferiti::OnPreferitiChanged(const QString& changedId)
+{
+    if (!changedId.isEmpty() && changedId != id)
+        return;
+    AggiornaMenu();
+}
+
+KivDataWindow* ActionPreferiti::GetKivDataWindow()
+{
+    if (!window && table) {
+        if (auto* manager = qobject_cast<KDWindowMangager*>(ToolMgr::GetWinMgr()))
+            window = manager->findKivWindow(table->GetCartella());
+    }
+    return window;
+}
+
+void ActionPreferiti::PreferitiVisualizza()
+{
+    PreferitiVisualizza(id, nomeDefault);
+}
+
+void ActionPreferiti::PreferitiVisualizza(const QString& idPreferiti, const QString& nomePreferito)
+{
+    KivDataWindow* target = GetKivDataWindow();
+    if (!target)
+        return;
+    QString nome = nomePreferito;
+    if (nome.isEmpty()) {
+        if (KivAction* engine = target->GetKivAction())
+            nome = engine->PreferitiGetParam(id).GetPreferitoDiSistema();
+    }
+    if (visibili() < 2)
+        target->PreferitiVisualizza(idPreferiti, nome,
+            KivDataWindow::VisualizzaConDialogo | KivDataWindow::VisualizzaDaPreferito);
     else
-        target->PreferitiVisualizza(
-            id, nome, KivDataWindow::VisualizzaConDialogo | KivDataWindow::VisualizzaDaPreferito);
+        target->PreferitiVisualizza(idPreferiti, nome);
+}
+
+void ActionPreferiti::SetDefaultAction(const QString& nomePreferito, const QString& descrPreferito)
+{
+    if (nomePreferito.isEmpty()) {
+        ClearDefaultAction();
+        return;
+    }
+    nomeDefault = nomePreferito;
+    descrDefault = descrPreferito;
+    if (menuPreferiti)
+        menuPreferiti->SetDefaultAction(nomeDefault, descrDefault);
+    AggiornaMenu();
+}
+
+void ActionPreferiti::ClearDefaultAction()
+{
+    nomeDefault.clear();
+    descrDefault.clear();
+    if (menuPreferiti)
+        menuPreferiti->ClearDefaultAction();
+    AggiornaMenu();
 }

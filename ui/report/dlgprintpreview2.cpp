@@ -266,8 +266,7 @@ void DlgPrintPreview2::setDocument(
     currentStyleSheet = styleSheet;
     documentValid = false;
     viewValid = false;
-    layoutDocument();
-    if (preview->isVisible())
+    if (layoutDocument() && preview->isVisible())
         emit updatePreviewRequested();
 }
 
@@ -290,8 +289,7 @@ void DlgPrintPreview2::setReportCreator(
     }
     documentValid = false;
     viewValid = false;
-    layoutDocument();
-    if (preview->isVisible())
+    if (layoutDocument() && preview->isVisible())
         emit updatePreviewRequested();
 }
 
@@ -378,8 +376,11 @@ void DlgPrintPreview2::saveWindowSettings()
 void DlgPrintPreview2::closeEvent(QCloseEvent* event)
 {
     if (layingOut || painting) {
+        // The layout on the stack still uses this window: it is cut short
+        // and the window closes once it has returned.
         if (ToolMgr::waitTool)
             ToolMgr::waitTool->Cancel();
+        closeRequested = true;
         event->ignore();
         return;
     }
@@ -480,6 +481,17 @@ bool DlgPrintPreview2::layoutDocument()
     layingOut = false;
     disableActions(false);
     wait.Stop();
+    if (closeAsked())
+        return false;
+    return true;
+}
+
+bool DlgPrintPreview2::closeAsked()
+{
+    if (!closeRequested || layingOut || painting)
+        return false;
+    closeRequested = false;
+    close();
     return true;
 }
 
@@ -563,6 +575,9 @@ void DlgPrintPreview2::paintDocument(QPrinter* target)
         updateWindowTitle();
     }
     painting = false;
+    // Not from inside the preview widget's own paint: once it has returned.
+    if (closeRequested)
+        QTimer::singleShot(0, this, [this]() { closeAsked(); });
 }
 
 void DlgPrintPreview2::progressBarShow()

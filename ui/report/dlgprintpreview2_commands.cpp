@@ -149,7 +149,7 @@ void DlgPrintPreview2::rebuildParameterToolBar()
 {
     if (!parametersToolBar)
         return;
-    favouritesMenu->SetPreferiti(preferiti);
+    favouritesMenu->SetPreferiti(preferiti.data());
     updateFavouriteLabel();
     parametersToolBar->clear();
     if (preferiti) {
@@ -214,8 +214,8 @@ void DlgPrintPreview2::visualizzaPreferito(const QString& nomeChiesto, bool edit
         return;
     documentValid = false;
     viewValid = false;
-    layoutDocument();
-    emit updatePreviewRequested();
+    if (layoutDocument())
+        emit updatePreviewRequested();
 }
 
 void DlgPrintPreview2::_q_editParameters()
@@ -237,8 +237,8 @@ void DlgPrintPreview2::_q_editChangesApplied()
     viewValid = false;
     if (preferiti)
         updateFavouriteLabel();
-    layoutDocument();
-    emit updatePreviewRequested();
+    if (layoutDocument())
+        emit updatePreviewRequested();
 }
 
 void DlgPrintPreview2::_q_editRefresh()
@@ -270,8 +270,8 @@ void DlgPrintPreview2::_q_editPageNumbering()
     document->SetFirstPageNumber(dialog.GetStartPageNumbering());
     numberingPrefix = dialog.GetPageNumberingPrefix();
     viewValid = false;
-    layoutDocument();
-    emit updatePreviewRequested();
+    if (layoutDocument())
+        emit updatePreviewRequested();
 }
 
 void DlgPrintPreview2::exportToFile(AppCommonFileTypes::FileType type)
@@ -387,7 +387,9 @@ void DlgPrintPreview2::_q_print()
     }
     if (formatChanged && !layingOut) {
         viewValid = false;
-        layoutDocument();
+        // A close asked during the layout wins over the printing.
+        if (!layoutDocument())
+            return;
     }
     if (accepted && output) {
         if (target.printRange() == QPrinter::CurrentPage)

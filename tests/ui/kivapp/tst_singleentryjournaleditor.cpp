@@ -3,11 +3,11 @@
 #include "kivapp/contbase/contbase.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 #include "tests/support/modalanswer.h"
+#include "ui/dialogs/tabselezionadalista.h"
 #include "ui/kivapp/contbase/dlgsingleentryjournal.h"
 #include "ui/kivapp/contbase/singleentryjournaleditor.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -39,8 +39,8 @@ void SingleEntryJournalEditorTest::acceptedDialogTakesTheFavourite()
     answerModal([&seen](QWidget* modal) {
         auto* dialog = qobject_cast<DlgSingleEntryJournal*>(modal);
         auto* apertura = modal->findChild<QCheckBox*>(QStringLiteral("includiApertura"));
-        auto* ordine = modal->findChild<QComboBox*>(QStringLiteral("ncdCampoPerSort"));
-        if (!dialog || !apertura || !ordine || ordine->currentData().toInt() != 1010)
+        auto* ordine = modal->findChild<TabSelezionaDaLista*>();
+        if (!dialog || !apertura || !ordine)
             return false;
         seen = true;
         apertura->setChecked(true);

@@ -198,6 +198,7 @@ private slots:
     void followsParametersFavouritesAndApply();
     void closesWhenTheSourceGoes();
     void reentrantRequestsAreRefusedWhileLayingOut();
+    void closeAskedDuringALongLayoutClosesWhenItEnds();
     void layoutWarningsPointAtTheCreatorsRows();
     void aFinishedDocumentHasNoSettings();
     void exportsThePaintedReportToPdf();
@@ -425,12 +426,50 @@ void DlgPrintPreview2Test::reentrantRequestsAreRefusedWhileLayingOut()
         closed = DlgPrintPreview2::closePreview();
         window->setReportCreator(other, {});
     };
+    QPointer<DlgPrintPreview2> held(window);
     emit creator->ModificheApplicate();
     QVERIFY(!closed);
     QVERIFY(waitTool.CancelPending());
-    QCOMPARE(DlgPrintPreview2::getPreview(), window);
     QCOMPARE(other->builds, 0);
     QCOMPARE(window->windowTitle(), QStringLiteral("Fake report"));
+    // The close refused during the layout is carried out once it ended.
+    QVERIFY(!DlgPrintPreview2::getPreview());
+    QVERIFY(held && !held->isVisible());
+}
+
+void DlgPrintPreview2Test::closeAskedDuringALongLayoutClosesWhenItEnds()
+{
+    SteppedWaitTool stepped;
+    managers.set(&stepped);
+    auto creator = QSharedPointer<FakeCreator>::create();
+    QPointer<DlgPrintPreview2> window(show(creator));
+    QTRY_COMPARE(previewOf(window)->pageCount(), 3);
+    auto* progress = window->findChild<WdgProgress*>();
+    QSignalSpy paints(previewOf(window), &QPrintPreviewWidget::paintRequested);
+
+    bool refused = false;
+    bool once = true;
+    creator->duringBuild = [&]() {
+        if (!once)
+            return;
+        once = false;
+        stepped.Start(QStringLiteral("Long"), 10);
+        stepped.now += 5000;
+        stepped.Step();
+        QTRY_VERIFY(progress->isVisibleTo(window));
+        refused = !window->close();
+        QVERIFY(window->isVisible());
+        paints.clear();
+        stepped.Stop();
+    };
+    emit creator->ModificheApplicate();
+    QVERIFY(refused);
+    QCOMPARE(creator->builds, 2);
+    QVERIFY(!DlgPrintPreview2::getPreview());
+    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
+    QCOMPARE(paints.count(), 0);
 }
 
 void DlgPrintPreview2Test::layoutWarningsPointAtTheCreatorsRows()

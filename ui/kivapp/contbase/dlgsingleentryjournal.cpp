@@ -1,24 +1,30 @@
 #include "ui/kivapp/contbase/dlgsingleentryjournal.h"
 
-#include "base/tables/kdtabdati.h"
+#include "base/app/appextention.h"
+#include "base/tables/listacontcampo.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/singleentryjournal_param.h"
+#include "ui/dialogs/tabselezionadalista.h"
 #include "ui/dialogs/tabselezionaperiodo.h"
 #include "ui/dialogs/tabwidgetbase.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFormLayout>
+#include <QTabWidget>
 
 namespace {
 
-constexpr int ncdDate = 1010;
+// A column number as the choice list's key; no column is the empty entry.
+QString ncdText(int ncd)
+{
+    return ncd > 0 ? QString::number(ncd) : QString();
+}
 
-// Opening amounts and the sort column.
+// Opening amounts.
 class OptionsPage : public TabWidgetBase
 {
 public:
-    OptionsPage(ContBase* contBase, SingleEntryJournal_Param& parametri, QWidget* parent)
+    OptionsPage(SingleEntryJournal_Param& parametri, QWidget* parent)
         : TabWidgetBase(parent)
         , parametri(parametri)
     {
@@ -26,51 +32,21 @@ public:
         auto* layout = new QFormLayout(this);
         apertura = new QCheckBox(DlgSingleEntryJournal::tr("Include opening amounts"), this);
         apertura->setObjectName(QStringLiteral("includiApertura"));
-        ordine = new QComboBox(this);
-        ordine->setObjectName(QStringLiteral("ncdCampoPerSort"));
         layout->addRow(apertura);
-        layout->addRow(DlgSingleEntryJournal::tr("Sort transactions &by"), ordine);
-        fillSortColumns(contBase);
         OptionsPage::AggiornaDatiDialog();
     }
 
-    void AggiornaDatiDialog() override
-    {
-        apertura->setChecked(parametri.includiApertura);
-        int indice = ordine->findData(parametri.periodo.ncdCampoPerSort);
-        if (indice < 0)
-            indice = ordine->findData(ncdDate);
-        ordine->setCurrentIndex(indice);
-    }
+    void AggiornaDatiDialog() override { apertura->setChecked(parametri.includiApertura); }
 
     bool LeggiDatiDialog() override
     {
         parametri.includiApertura = apertura->isChecked();
-        if (ordine->currentIndex() >= 0)
-            parametri.periodo.ncdCampoPerSort = ordine->currentData().toInt();
         return true;
     }
 
 private:
-    // The visible columns of the transactions table; the date when there is none.
-    void fillSortColumns(ContBase* contBase)
-    {
-        const KDTabDati* movimenti = contBase ? contBase->tabMov : nullptr;
-        if (movimenti) {
-            const ColonnaList& campi = movimenti->GetVisteList().GetListaCampi();
-            for (int i = 0; i < campi.length(); ++i) {
-                const TipoColonna colonna = campi.GetColonnaAtPosition(i);
-                if (colonna.IsVisible())
-                    ordine->addItem(colonna.GetIntestazione1(), colonna.GetNrCampoDati());
-            }
-        }
-        if (ordine->findData(ncdDate) < 0)
-            ordine->addItem(DlgSingleEntryJournal::tr("Date"), ncdDate);
-    }
-
     SingleEntryJournal_Param& parametri;
     QCheckBox* apertura = nullptr;
-    QComboBox* ordine = nullptr;
 };
 
 } // namespace
@@ -78,8 +54,12 @@ private:
 DlgSingleEntryJournal::DlgSingleEntryJournal(
     ContBase* contBase, SingleEntryJournal_Param& parametri, QWidget* parent)
     : DlgTabBase(parent)
+    , parametri(parametri)
 {
-    addTab(new OptionsPage(contBase, parametri, this), tr("Options"));
+    addTab(new OptionsPage(parametri, this), tr("Options"));
+    AppExtention::GetListaCampiPerSort(contBase ? contBase->tabMov : nullptr, colonne, true);
+    sortPage = new TabSelezionaDaLista(colonne, ncdText(parametri.periodo.ncdCampoPerSort), this);
+    addTab(sortPage);
     addTab(new TabSelezionaPeriodo(
         parametri.periodo, DatiSelezionaPeriodo::GetPeriodoConta(contBase, false), this));
     setWindowTitle(GetDlgTitle());
@@ -88,4 +68,28 @@ DlgSingleEntryJournal::DlgSingleEntryJournal(
 QString DlgSingleEntryJournal::GetDlgTitle()
 {
     return tr("Single entry journal");
+}
+
+void DlgSingleEntryJournal::inizializzaDatiAggiornaDialog()
+{
+    // The page keeps the key it was given, not the record: it would show,
+    // and store, the column of the favourite left.
+    const QString chiave = ncdText(parametri.periodo.ncdCampoPerSort);
+    if (!sortPage || sortPage->ChiaveScelta() == chiave)
+        return;
+    QTabWidget* pagine = tabWidget();
+    const int indice = pagine->indexOf(sortPage);
+    const bool corrente = pagine->currentIndex() == indice;
+    auto* nuova = new TabSelezionaDaLista(colonne, chiave, this);
+    pagine->removeTab(indice);
+    sortPage->deleteLater();
+    sortPage = nuova;
+    insertTab(indice, nuova);
+    if (corrente)
+        pagine->setCurrentIndex(indice);
+}
+
+void DlgSingleEntryJournal::completaDatiLeggiDialog()
+{
+    parametri.periodo.ncdCampoPerSort = sortPage->ChiaveScelta().toInt();
 }

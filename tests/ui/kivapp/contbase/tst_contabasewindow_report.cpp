@@ -5,8 +5,10 @@
 #include "tests/kivapp/contbase/statements/reportsemplicebooks.h"
 #include "tests/report/devices/pdftestsupport.h"
 #include "tests/support/modalanswer.h"
+#include "ui/dialogs/actionpreferiti.h"
 #include "ui/dialogs/dlgsaveanddisplay.h"
 #include "ui/dialogs/dlgtabbase.h"
+#include "ui/dialogs/menucomposizionipreferite.h"
 #include "ui/kivapp/cassa/dlgreportsemplice.h"
 #include "ui/kivapp/cassa/reportsemplicecreator.h"
 #include "ui/kivapp/contbase/cassabasewindow.h"
@@ -55,6 +57,46 @@ template <typename Dialog> void acceptSettings(const QString& header, bool* seen
     });
 }
 
+// The text of the preview's pages, through its command "Export" > "Create
+// Pdf..."; empty without a preview.
+QString previewText(const QString& path)
+{
+    DlgPrintPreview2* preview = DlgPrintPreview2::getPreview();
+    QAction* esporta = nullptr;
+    for (QAction* a : preview ? preview->findChildren<QAction*>() : QList<QAction*>())
+        if (a->text() == QLatin1String("Create P&df..."))
+            esporta = a;
+    if (!esporta)
+        return QString();
+    answerModal([path](QWidget* modal) {
+        auto* salva = qobject_cast<DlgSaveAndDisplay*>(modal);
+        if (!salva)
+            return false;
+        salva->fileNameLineEdit()->setText(path);
+        salva->SetDisplayAfterSave(false);
+        salva->accept();
+        return true;
+    });
+    esporta->trigger();
+    return PdfTest::pdfText(path);
+}
+
+// Stores a balance sheet favourite that goes straight to the preview, with
+// its own first header row and period.
+void storeFavourite(BilancioBooks& b, const QString& name, const QString& header,
+    const QString& end, bool inFavoritesMenu)
+{
+    IPreferiti preferiti = b.motore->PreferitiGetParam(QStringLiteral("ReportEnhancedSemplice"));
+    ReportBilancioOpzioni opzioni(b.cartella.get());
+    opzioni.apriDialogoImpostazioni = false;
+    opzioni.aggiungiAiPreferiti = inFavoritesMenu;
+    opzioni.csIntestazione1 = header;
+    opzioni.periodo.SetPeriodo(QStringLiteral("20260101"), end);
+    opzioni.periodo.periodoSpecificato = true;
+    QVERIFY(preferiti.SetParametriPreferito(name, opzioni));
+    QVERIFY(preferiti.Salva(false));
+}
+
 // Closes the preview and lets it go before the test's books: the preview
 // holds the report's favourites, and with them a reference on the document.
 struct PreviewCloser
@@ -80,6 +122,7 @@ private slots:
     void balanceSheetMenuReachesThePreview();
     void cancelledSettingsShowNothing();
     void favouritesAreReachedThroughTheWindow();
+    void balanceSheetFavouritesFromTheDropDownAndTheFavoritesMenu();
     void incomeExpenseStatementReachesThePreview();
     void incomeExpenseWithoutDatesIsRefused();
 };
@@ -110,28 +153,11 @@ void ContaBaseWindowReportTest::balanceSheetMenuReachesThePreview()
 
     // The preview's PDF export writes the balance sheet and the income
     // statement: accounts, class totals and the profit of 300 on both.
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("balance.pdf"));
-    QAction* esporta = nullptr;
-    // The preview's command "Export" > "Create Pdf...".
-    for (QAction* a : preview->findChildren<QAction*>())
-        if (a->text() == QLatin1String("Create P&df..."))
-            esporta = a;
-    QVERIFY(esporta);
     // Exports work on the pages painted; painting names the report's
     // favourites in the title.
     QTRY_VERIFY(preview->windowTitle().contains(QLatin1String("Enhanced balance sheet")));
-    answerModal([path](QWidget* modal) {
-        auto* salva = qobject_cast<DlgSaveAndDisplay*>(modal);
-        if (!salva)
-            return false;
-        salva->fileNameLineEdit()->setText(path);
-        salva->SetDisplayAfterSave(false);
-        salva->accept();
-        return true;
-    });
-    esporta->trigger();
-    const QString testo = PdfTest::pdfText(path);
+    QTemporaryDir dir;
+    const QString testo = previewText(dir.filePath(QStringLiteral("balance.pdf")));
     for (const char* atteso :
         { "From the menu", "TOTAL ASSETS", "TOTAL LIABILITIES", "TOTAL EXPENSES", "TOTAL REVENUE",
             "Account 1000", "Account 4000", "400.00", "300.00", "Profit" })
@@ -185,6 +211,61 @@ void ContaBaseWindowReportTest::favouritesAreReachedThroughTheWindow()
     QVERIFY(DlgPrintPreview2::getPreview());
     QVERIFY(!window.PreferitiVisualizza(
         QStringLiteral("Unknown"), QStringLiteral("x"), KivDataWindow::VisualizzaDaPreferito));
+}
+
+void ContaBaseWindowReportTest::balanceSheetFavouritesFromTheDropDownAndTheFavoritesMenu()
+{
+    BilancioBooks b;
+    QVERIFY(b.valido());
+    PreviewCloser chiusura;
+    b.chart();
+    b.post("20260110", "1000", "4000", "500");
+    b.post("20260611", "3000", "1000", "200");
+    b.motore->RicalcolaTutto();
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    auto* action = window.findChild<ActionPreferiti*>(QStringLiteral("bilancioAction"));
+    QVERIFY(action);
+    QVERIFY(!action->menu());
+
+    storeFavourite(b, QStringLiteral("First quarter"), QStringLiteral("Header Q1"),
+        QStringLiteral("20260331"), false);
+    storeFavourite(b, QStringLiteral("Half year"), QStringLiteral("Header H1"),
+        QStringLiteral("20260630"), false);
+    // Three visible now, with the default composition: the drop-down.
+    QMenu* menu = action->menu();
+    QVERIFY(menu);
+    emit menu->aboutToShow();
+    QAction* second = nullptr;
+    for (QAction* entry : menu->actions())
+        if (entry->text() == QLatin1String("Half year"))
+            second = entry;
+    QVERIFY(second);
+    second->trigger();
+    QTRY_VERIFY(DlgPrintPreview2::getPreview());
+    DlgPrintPreview2* preview = DlgPrintPreview2::getPreview();
+    QTRY_VERIFY(preview->findChild<QPrintPreviewWidget*>()->pageCount() >= 1);
+    QTRY_VERIFY(preview->windowTitle().contains(QLatin1String("Half year")));
+    QTemporaryDir dir;
+    QString text = previewText(dir.filePath(QStringLiteral("h1.pdf")));
+    QVERIFY2(text.contains(QLatin1String("Header H1")), qPrintable(text));
+    QVERIFY(!text.contains(QLatin1String("Header Q1")));
+    // The half year holds the June transaction: expenses of 200.
+    QVERIFY2(text.contains(QLatin1String("200.00")), qPrintable(text));
+
+    // Marked for the Favorites menu, the first quarter runs from there.
+    storeFavourite(b, QStringLiteral("First quarter"), QStringLiteral("Header Q1"),
+        QStringLiteral("20260331"), true);
+    MenuComposizioniPreferite favorites(nullptr);
+    favorites.SetKivDataWindow(&window);
+    QVERIFY(favorites.HaPreferiti());
+    QCOMPARE(favorites.actions().size(), 1);
+    QCOMPARE(favorites.actions().first()->text(), QStringLiteral("First quarter"));
+    favorites.actions().first()->trigger();
+    QTRY_VERIFY(preview->windowTitle().contains(QLatin1String("First quarter")));
+    text = previewText(dir.filePath(QStringLiteral("q1.pdf")));
+    QVERIFY2(text.contains(QLatin1String("Header Q1")), qPrintable(text));
+    QVERIFY(!text.contains(QLatin1String("Header H1")));
+    QVERIFY2(!text.contains(QLatin1String("200.00")), qPrintable(text));
 }
 
 void ContaBaseWindowReportTest::incomeExpenseStatementReachesThePreview()
