@@ -50,12 +50,19 @@ void MsgMgr::Aggiungi(TipoMessaggio& m)
     qulonglong id = 0;
     {
         QMutexLocker lock(&m_mutex);
-        while (m_messages.size() >= size_t(NRMAX_MESSAGGI)) {
-            droppedIds.append(m_messages.front().id);
+        while (!m_messages.empty()
+            && (m_messages.front().removed || m_live >= size_t(NRMAX_MESSAGGI))) {
+            if (!m_messages.front().removed) {
+                droppedIds.append(m_messages.front().id);
+                markRemoved(m_messages.front());
+            }
             m_messages.pop_front();
         }
         id = ++m_lastId;
         m_messages.push_back(StoredMessage { id, m });
+        ++m_live;
+        if (isRowKey(m.dataUnit, m.nrRiga))
+            m_rowIds[rowKeyOf(m)].append(id);
     }
     for (qulonglong droppedId : qAsConst(droppedIds))
         emit MessageDeleted(droppedId);
@@ -199,7 +206,7 @@ QList<TipoMessaggio> MsgMgr::GetListaMessaggi(KivCartella* cartella) const
     QMutexLocker lock(&m_mutex);
     QList<TipoMessaggio> list;
     for (const StoredMessage& stored : m_messages) {
-        if (!cartella || stored.messaggio.cartella == cartella)
+        if (!stored.removed && (!cartella || stored.messaggio.cartella == cartella))
             list.append(stored.messaggio);
     }
     return list;
@@ -210,7 +217,7 @@ TipoMessaggio MsgMgr::GetMessaggio(qulonglong id) const
     QMutexLocker lock(&m_mutex);
     const auto found = std::lower_bound(m_messages.begin(), m_messages.end(), id,
         [](const StoredMessage& stored, qulonglong wanted) { return stored.id < wanted; });
-    if (found == m_messages.end() || found->id != id)
+    if (found == m_messages.end() || found->id != id || found->removed)
         return TipoMessaggio();
     return found->messaggio;
 }
@@ -220,7 +227,7 @@ int MsgMgr::GetMaxLevelMessaggi(KivCartella* cartella) const
     QMutexLocker lock(&m_mutex);
     int level = TipoMessaggio::Info;
     for (const StoredMessage& stored : m_messages) {
-        if (stored.messaggio.cartella != cartella)
+        if (stored.removed || stored.messaggio.cartella != cartella)
             continue;
         if (stored.messaggio.level == TipoMessaggio::Error)
             return TipoMessaggio::Error;
@@ -273,15 +280,42 @@ bool MsgMgr::keepsLog(bool forceLogContinuo) const
 template <typename Match> int MsgMgr::removeMatching(Match match, QList<qulonglong>* removedIds)
 {
     QMutexLocker lock(&m_mutex);
-    const auto firstRemoved = std::stable_partition(m_messages.begin(), m_messages.end(),
-        [&match](const StoredMessage& stored) { return !match(stored.messaggio); });
-    const int count = int(std::distance(firstRemoved, m_messages.end()));
-    if (removedIds) {
-        for (auto it = firstRemoved; it != m_messages.end(); ++it)
-            removedIds->append(it->id);
+    int count = 0;
+    for (StoredMessage& stored : m_messages) {
+        if (stored.removed || !match(stored.messaggio))
+            continue;
+        if (removedIds)
+            removedIds->append(stored.id);
+        markRemoved(stored);
+        ++count;
     }
-    m_messages.erase(firstRemoved, m_messages.end());
+    compactIfSparse();
     return count;
+}
+
+// Under the lock.
+void MsgMgr::markRemoved(StoredMessage& stored)
+{
+    stored.removed = true;
+    --m_live;
+    if (!isRowKey(stored.messaggio.dataUnit, stored.messaggio.nrRiga))
+        return;
+    const auto ids = m_rowIds.find(rowKeyOf(stored.messaggio));
+    if (ids == m_rowIds.end())
+        return;
+    ids->removeOne(stored.id);
+    if (ids->isEmpty())
+        m_rowIds.erase(ids);
+}
+
+// Under the lock.
+void MsgMgr::compactIfSparse()
+{
+    if (m_messages.size() < 2 * m_live + 64)
+        return;
+    m_messages.erase(std::remove_if(m_messages.begin(), m_messages.end(),
+                         [](const StoredMessage& stored) { return stored.removed; }),
+        m_messages.end());
 }
 
 void MsgMgr::ClearList(bool forceLogContinuo)
@@ -291,6 +325,8 @@ void MsgMgr::ClearList(bool forceLogContinuo)
     {
         QMutexLocker lock(&m_mutex);
         m_messages.clear();
+        m_live = 0;
+        m_rowIds.clear();
     }
     emit MessagesCleared();
 }
@@ -333,12 +369,29 @@ void MsgMgr::ClearList(KivCartella* bc, KivDataUnit* bdu, int nrRiga, bool force
 {
     if (keepsLog(forceLogContinuo))
         return;
-    QList<qulonglong> removedIds;
-    removeMatching(
-        [bc, bdu, nrRiga](const TipoMessaggio& m) {
-            return m.cartella == bc && m.dataUnit == bdu && m.nrRiga == nrRiga;
-        },
-        &removedIds);
+    if (!isRowKey(bdu, nrRiga)) {
+        QList<qulonglong> removedIds;
+        removeMatching(
+            [bc, bdu, nrRiga](const TipoMessaggio& m) {
+                return m.cartella == bc && m.dataUnit == bdu && m.nrRiga == nrRiga;
+            },
+            &removedIds);
+        for (qulonglong id : qAsConst(removedIds))
+            emit MessageDeleted(id);
+        return;
+    }
+    QVector<qulonglong> removedIds;
+    {
+        QMutexLocker lock(&m_mutex);
+        removedIds = m_rowIds.value(RowKey { bc, bdu, nrRiga });
+        for (qulonglong id : qAsConst(removedIds)) {
+            const auto found = std::lower_bound(m_messages.begin(), m_messages.end(), id,
+                [](const StoredMessage& stored, qulonglong wanted) { return stored.id < wanted; });
+            if (found != m_messages.end() && found->id == id && !found->removed)
+                markRemoved(*found);
+        }
+        compactIfSparse();
+    }
     for (qulonglong id : qAsConst(removedIds))
         emit MessageDeleted(id);
 }
@@ -349,9 +402,15 @@ void MsgMgr::GetHelpOnMessage(int index)
     bool found = false;
     {
         QMutexLocker lock(&m_mutex);
-        if (index >= 0 && size_t(index) < m_messages.size()) {
-            helpId = m_messages[size_t(index)].messaggio.helpId;
-            found = true;
+        int live = 0;
+        for (const StoredMessage& stored : m_messages) {
+            if (stored.removed)
+                continue;
+            if (live++ == index) {
+                helpId = stored.messaggio.helpId;
+                found = true;
+                break;
+            }
         }
     }
     if (found)

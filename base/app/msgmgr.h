@@ -3,9 +3,11 @@
 #include "base/app/tipomessaggio.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QVector>
 
 #include <atomic>
 #include <deque>
@@ -112,16 +114,51 @@ private:
     {
         qulonglong id;
         TipoMessaggio messaggio;
+        // Removed, waiting for the list to be compacted.
+        bool removed = false;
     };
+    // The messages of one row of one table of one document.
+    struct RowKey
+    {
+        KivCartella* cartella;
+        KivDataUnit* dataUnit;
+        int nrRiga;
+        bool operator==(const RowKey& other) const
+        {
+            return cartella == other.cartella && dataUnit == other.dataUnit
+                && nrRiga == other.nrRiga;
+        }
+    };
+    friend uint qHash(const RowKey& key, uint seed)
+    {
+        uint h = qHash(key.cartella, seed);
+        h = h * 31 + qHash(key.dataUnit, seed);
+        return h * 31 + qHash(key.nrRiga, seed);
+    }
+    static RowKey rowKeyOf(const TipoMessaggio& m) { return { m.cartella, m.dataUnit, m.nrRiga }; }
+    // Only messages of a table row are indexed: the many of a document
+    // alone would make one long list whose front the limit drops.
+    static bool isRowKey(const KivDataUnit* dataUnit, int nrRiga)
+    {
+        return dataUnit && nrRiga >= 0;
+    }
     template <typename Match> int removeMatching(Match match, QList<qulonglong>* removedIds);
+    void markRemoved(StoredMessage& stored);
+    void compactIfSparse();
     bool keepsLog(bool forceLogContinuo) const;
     void addCell(TipoMessaggio::Level level, const TextDef& testo, const QString& valore,
         KivDataUnit* dataUnit, int riga, int colonna);
     void DlgShow(TipoMessaggio& m);
 
     mutable QMutex m_mutex;
-    // Ids grow with every message, so the list is ordered by id.
+    // Ids grow with every message, so the list is ordered by id. A removed
+    // message stays marked until the removed ones outnumber the others: the
+    // engines clear one row's messages for every row they check, and moving
+    // a list of 30,000 messages each time would cost more than the checks.
     std::deque<StoredMessage> m_messages;
+    size_t m_live = 0;
+    // The ids of the live messages of each row, for clearing one row.
+    QHash<RowKey, QVector<qulonglong>> m_rowIds;
     qulonglong m_lastId = 0;
 
     bool m_soundOn = true;

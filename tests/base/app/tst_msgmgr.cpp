@@ -87,6 +87,7 @@ private slots:
     void clearing();
     void continuousLogKeepsMessages();
     void rowClearAnnouncesEachRecord();
+    void rowClearsOfAFullListKeepOrderAndLimit();
     void maxLevel();
     void cellMessagesBelongToTheTableDocument();
     void modes();
@@ -382,6 +383,57 @@ void MsgMgrTest::rowClearAnnouncesEachRecord()
     log.events.clear();
     mgr.ClearList(docA, tabA, 9);
     QVERIFY(log.events.isEmpty());
+}
+
+// An engine clears each row's messages as it checks the row, on a list that
+// may be full: what stays keeps its order, the limit counts only what stays,
+// and a row message added again is cleared again.
+void MsgMgrTest::rowClearsOfAFullListKeepOrderAndLimit()
+{
+    MsgMgr mgr;
+    mgr.SetCmdMode(false);
+    mgr.SetMsgDisplay(false);
+    SignalLog log(mgr);
+    const int full = MsgMgr::NRMAX_MESSAGGI;
+    for (int r = 0; r < full; ++r) {
+        TipoMessaggio m(QString::number(r), QString(), docA, tabA, r, 0);
+        mgr.Aggiungi(m);
+    }
+    for (int r = 0; r < full; r += 2)
+        mgr.ClearList(docA, tabA, r);
+    QList<TipoMessaggio> left = mgr.GetListaMessaggi();
+    QCOMPARE(left.size(), full / 2);
+    for (int i = 0; i < left.size(); ++i)
+        QCOMPARE(left.at(i).nrRiga, 2 * i + 1);
+
+    // The row checked again gets its message back, and loses it again.
+    TipoMessaggio again(QStringLiteral("again"), QString(), docA, tabA, 4, 0);
+    mgr.Aggiungi(again);
+    log.events.clear();
+    mgr.ClearList(docA, tabA, 4);
+    QCOMPARE(log.events, QStringList { "deleted" });
+    QCOMPARE(mgr.GetListaMessaggi().size(), full / 2);
+
+    // Room for as many again as were cleared; the next one drops row 1.
+    for (int i = 0; i < full / 2; ++i)
+        mgr.Aggiungi(QStringLiteral("new"), docA);
+    QCOMPARE(mgr.GetListaMessaggi().size(), full);
+    log.deleted.clear();
+    mgr.Aggiungi(QStringLiteral("last"), docA);
+    QCOMPARE(log.deleted.size(), 1);
+    left = mgr.GetListaMessaggi();
+    QCOMPARE(left.size(), full);
+    QCOMPARE(left.first().nrRiga, 3);
+    QCOMPARE(left.last().testo, QStringLiteral("last"));
+    log.events.clear();
+    mgr.ClearList(docA, tabA, 1);
+    QVERIFY(log.events.isEmpty());
+
+    mgr.ClearList(docA, tabA);
+    left = mgr.GetListaMessaggi();
+    QCOMPARE(left.size(), full / 2 + 1);
+    QVERIFY(std::all_of(left.begin(), left.end(),
+        [](const TipoMessaggio& m) { return m.dataUnit == nullptr; }));
 }
 
 void MsgMgrTest::maxLevel()
