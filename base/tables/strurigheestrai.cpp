@@ -4,6 +4,27 @@
 #include "system/cstringnumero.h"
 #include "system/cstringtesto.h"
 
+#include <QCoreApplication>
+
+QString StruRigheEstrai::GetTipoConfronto(int tipo)
+{
+    static const char* const testi[] = { QT_TRANSLATE_NOOP("StruRigheEstrai", "= Equal"),
+        QT_TRANSLATE_NOOP("StruRigheEstrai", "<> Different"),
+        QT_TRANSLATE_NOOP("StruRigheEstrai", "> Greater"),
+        QT_TRANSLATE_NOOP("StruRigheEstrai", "< Less"),
+        QT_TRANSLATE_NOOP("StruRigheEstrai", ">= Greater or equal"),
+        QT_TRANSLATE_NOOP("StruRigheEstrai", "<= Less or equal"),
+        QT_TRANSLATE_NOOP("StruRigheEstrai", "Contains the text"),
+        QT_TRANSLATE_NOOP("StruRigheEstrai", "Does not contain the text"),
+        QT_TRANSLATE_NOOP("StruRigheEstrai", "Empty"),
+        QT_TRANSLATE_NOOP("StruRigheEstrai", "Not Empty"),
+        QT_TRANSLATE_NOOP("StruRigheEstrai", "Starts with"),
+        QT_TRANSLATE_NOOP("StruRigheEstrai", "Ends with") };
+    if (tipo < uguale || tipo > finisceCon)
+        return QString();
+    return QCoreApplication::translate("StruRigheEstrai", testi[tipo - uguale]);
+}
+
 bool StruRigheEstrai::CondizioneVera(const QString& valore) const
 {
     return test(valore) != invertResult;

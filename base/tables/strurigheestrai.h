@@ -27,6 +27,9 @@ public:
 
     StruRigheEstrai() = default;
 
+    // Translated; empty outside 1 to 12.
+    static QString GetTipoConfronto(int tipo);
+
     bool CondizioneVera(const QString& valore) const;
 
     QString nome;

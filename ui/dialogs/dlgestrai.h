@@ -4,11 +4,11 @@
 
 class EstraiRighe_Parametri;
 class KivCartella;
-class QCheckBox;
+class TabEstraiFiltra;
 
-// "Extract and sort rows": one page with the first condition (field and
-// text compared for equality) and whether only the selected rows take part.
-// It edits the record only when accepted. GUI thread only.
+// "Extract and sort rows": the "Extract" and "Sort" pages on the caller's
+// parameters, read in tab order on Ok. The pages write some choices at
+// once, so callers that may cancel hand it a copy. GUI thread only.
 class DlgEstrai : public DlgTabBase
 {
     Q_OBJECT
@@ -16,10 +16,14 @@ class DlgEstrai : public DlgTabBase
 public:
     DlgEstrai(KivCartella* cartella, EstraiRighe_Parametri& parametri, QWidget* parent);
 
-    // Whether the choice of the selected rows only is offered.
+    // Whether the filter page offers the selected rows only.
     void AbilitaSelezione(bool abilita);
     QString GetDlgTitle() override;
 
+public slots:
+    // The pages are read by the Ok sequence; nothing is left to do here.
+    void LeggiDatiDialog();
+
 private:
-    QCheckBox* selezione = nullptr;
+    TabEstraiFiltra* filtro = nullptr;
 };

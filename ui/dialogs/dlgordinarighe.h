@@ -4,11 +4,11 @@
 
 class EstraiRighe_Parametri;
 class KivCartella;
-class QCheckBox;
+class TabEstraiOrdina;
 
-// "Sort rows": the first sort key and its direction, and whether only the
-// selected rows take part. It edits the record only when accepted. GUI
-// thread only.
+// "Sort rows": the "Sort" page alone, with its selected-rows option shown.
+// The page writes some choices at once, so callers that may cancel hand it
+// a copy. GUI thread only.
 class DlgOrdinaRighe : public DlgTabBase
 {
     Q_OBJECT
@@ -19,6 +19,9 @@ public:
     void AbilitaSelezione(bool abilita);
     QString GetDlgTitle() override;
 
+public slots:
+    void LeggiDatiDialog();
+
 private:
-    QCheckBox* selezione = nullptr;
+    TabEstraiOrdina* ordina = nullptr;
 };
