@@ -201,7 +201,6 @@ private:
     void removeTab(int index);
     QList<TabDatiView*> tableViews() const;
     void reportWriteError(const QString& nomeFile) const;
-    void reportOutsideFolder(const QString& nomeFile) const;
 
     KivCartella* cartella = nullptr;
     QPointer<KivLineEdit> editBar;

@@ -93,14 +93,6 @@ void KivDataWindow::reportWriteError(const QString& nomeFile) const
     ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::ERR_FILENONSCRIVE, -1), nomeFile, cartella);
 }
 
-void KivDataWindow::reportOutsideFolder(const QString& nomeFile) const
-{
-    if (!ToolMgr::msgMgr)
-        return;
-    ToolMgr::msgMgr->SetMsgDisplay(true);
-    ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::ERR_ESPORTA_FUORI_CARTELLA, -1), nomeFile, cartella);
-}
-
 bool KivDataWindow::SalvaFile()
 {
     if (!cartella)

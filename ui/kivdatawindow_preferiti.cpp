@@ -81,11 +81,15 @@ bool KivDataWindow::EsportaFile(QString nomePreferito, int tipo, VisualizzaFlags
     parametri->InitValues();
     preferiti.GetParametriPreferito(nomePreferito, *parametri);
     const QString nomeFile = parametri->GetFullFileName(cartella);
-    // A name typed in the dialog is the user's choice; a stored one is not.
-    if (!conDialogo && !isInsideFolder(cartella, nomeFile)) {
-        reportOutsideFolder(nomeFile);
+    // A name typed in the dialog is the user's choice; a stored one leading
+    // elsewhere is written there only once the user has seen where.
+    if (!conDialogo && !isInsideFolder(cartella, nomeFile)
+        && KivMessageBox::Question(
+               QString(AppMsg(AppMsg::MSG_ESPORTA_FUORI_CARTELLA_CHIEDI, -1))
+                   .arg(QDir::toNativeSeparators(QDir::cleanPath(nomeFile))),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No, this)
+            != QMessageBox::Yes)
         return false;
-    }
     if (QFileInfo::exists(nomeFile)
         && !KivMessageBox::Continue(AppMsg(AppMsg::ERR_FILEGIAESISTERISCRIVI, -1), nomeFile, this))
         return false;

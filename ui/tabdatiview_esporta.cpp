@@ -95,18 +95,23 @@ bool TabDatiView::RigheEsportaDialogo(ConvertTo_Parametri& parametri)
     copia.tableIndex = false;
 
     std::unique_ptr<DlgTabBase> dialog;
+    // Rows of one table: the tables to include are not asked, except by PDF.
+    auto withoutInclude = [&dialog](DlgConvertToBase* shell) {
+        shell->SetTabIncludeBase(false);
+        dialog.reset(shell);
+    };
     switch (copia.tipo) {
     case ConvertTo_Parametri::Html:
-        dialog = std::make_unique<DlgConvertToHtmlBase>(cartella, copia, this);
+        withoutInclude(new DlgConvertToHtmlBase(cartella, copia, this));
         break;
     case ConvertTo_Parametri::Xml:
-        dialog = std::make_unique<DlgConvertToXmlBase>(cartella, copia, 0, this);
+        withoutInclude(new DlgConvertToXmlBase(cartella, copia, 0, this));
         break;
     case ConvertTo_Parametri::Excel:
-        dialog = std::make_unique<DlgConvertToExcelBase>(cartella, copia, this);
+        withoutInclude(new DlgConvertToExcelBase(cartella, copia, this));
         break;
     case ConvertTo_Parametri::JCsv:
-        dialog = std::make_unique<DlgConvertToJCsvBase>(cartella, copia, this);
+        withoutInclude(new DlgConvertToJCsvBase(cartella, copia, this));
         break;
     case ConvertTo_Parametri::Pdf:
         copia.csIntestazione1 = cartella->GetDatiBase().intestazione1;

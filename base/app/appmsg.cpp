@@ -389,5 +389,10 @@ AppMsg::AppMsg(TextId id, int count)
     case ERR_FILETROPPOGRANDE:
         setRow("ERR_FILETROPPOGRANDE", "File larger than %1 MiB: not read", nullptr, true);
         break;
+    case MSG_ESPORTA_FUORI_CARTELLA_CHIEDI:
+        setRow("MSG_ESPORTA_FUORI_CARTELLA_CHIEDI",
+            "The file name stored in the document leads outside the document's folder:\n%1\n"
+            "Write the file there?");
+        break;
     }
 }

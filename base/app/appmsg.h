@@ -114,6 +114,7 @@ public:
         WRN_ESPORTA_NOMEXMLNONVALIDO,
         WRN_ESPORTA_RIGHEOLTRELIMITE,
         ERR_FILETROPPOGRANDE,
+        MSG_ESPORTA_FUORI_CARTELLA_CHIEDI,
     };
 
     AppMsg(TextId id, int count);

@@ -18,6 +18,7 @@
 #include "ui/tabdatiview.h"
 
 #include <QDir>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QListView>
 #include <QScopeGuard>
@@ -105,7 +106,7 @@ private slots:
     void favouritesIdsAreCaseSensitive();
     void aCancelledExportDialogWritesNothing();
     void theExportDialogWritesTheChosenFile();
-    void aStoredNameLeadingOutsideTheFolderIsRefused();
+    void aStoredNameLeadingOutsideTheFolderAsksFirst();
     void aFailedExportKeepsThePreviousFile();
     void mailingAModifiedDocumentAndCancellingSendsNothing();
     void aFailingMailProgramAsksToAttachByHand();
@@ -173,7 +174,7 @@ void KivDataWindowComandiTest::theExportDialogWritesTheChosenFile()
     KivDataWindow* window = f.manager->createNewKivWindow(documento);
     answerEachModal(f.area.get(), 1, [](QWidget* modal, int) {
         auto* dialogo = qobject_cast<DlgConvertToBase*>(modal);
-        auto* nome = dialogo ? dialogo->findChild<QLineEdit*>(QStringLiteral("fileName")) : nullptr;
+        auto* nome = dialogo ? dialogo->findChild<QLineEdit*>(QStringLiteral("csFileName")) : nullptr;
         if (!nome) {
             confirmModal(modal);
             return;
@@ -189,19 +190,34 @@ void KivDataWindowComandiTest::theExportDialogWritesTheChosenFile()
     QVERIFY(scritto.size() > 0);
 }
 
-void KivDataWindowComandiTest::aStoredNameLeadingOutsideTheFolderIsRefused()
+void KivDataWindowComandiTest::aStoredNameLeadingOutsideTheFolderAsksFirst()
 {
     WindowFixture f;
     KivCartella* documento = openBook(f);
     KivDataWindow* window = f.manager->createNewKivWindow(documento);
     storeExportFavourite(documento, ConvertTo_Parametri::JCsv, QStringLiteral("escape"),
         QStringLiteral("../escaped.jcsv"));
-    QVERIFY(
-        !window->EsportaFileJCsv(QStringLiteral("escape"), KivDataWindow::VisualizzaDaPreferito));
-    QVERIFY(!QFile::exists(QDir(f.root.path()).filePath(QStringLiteral("escaped.jcsv"))));
-    QVERIFY(f.messageTexts().contains(QString(AppMsg(AppMsg::ERR_ESPORTA_FUORI_CARTELLA, -1))));
+    const QString fuori = QDir::cleanPath(QDir(f.root.path()).filePath(QStringLiteral("escaped.jcsv")));
+    auto asked = std::make_shared<QString>();
+    for (const auto answer : { QMessageBox::No, QMessageBox::Yes }) {
+        answerEachModal(f.area.get(), 1, [asked, answer](QWidget* modal, int) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) {
+                confirmModal(modal);
+                return;
+            }
+            *asked = box->text();
+            box->button(answer)->click();
+        });
+        const bool written = window->EsportaFileJCsv(
+            QStringLiteral("escape"), KivDataWindow::VisualizzaDaPreferito);
+        QCOMPARE(written, answer == QMessageBox::Yes);
+        QVERIFY2(asked->contains(fuori), qPrintable(*asked));
+        QCOMPARE(QFile::exists(fuori), answer == QMessageBox::Yes);
+        asked->clear();
+    }
 
-    // The same favourite inside the folder writes.
+    // The same favourite inside the folder writes without a question.
     storeExportFavourite(documento, ConvertTo_Parametri::JCsv, QStringLiteral("inside"),
         QStringLiteral("inside.jcsv"));
     QVERIFY(

@@ -27,7 +27,7 @@ QByteArray exportThroughTheWindow(
     const QString path = f.doc(file);
     answerEachModal(f.area.get(), 1, [path](QWidget* modal, int) {
         auto* dialog = qobject_cast<DlgConvertToBase*>(modal);
-        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileName")) : nullptr;
+        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("csFileName")) : nullptr;
         if (!name) {
             confirmModal(modal);
             return;

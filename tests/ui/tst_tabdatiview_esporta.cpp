@@ -466,7 +466,7 @@ void TabDatiViewEsportaTest::pdfExportOfABlockHoldsExactlyIt()
         auto* dialog = qobject_cast<DlgConvertToPdfBase*>(modal);
         if (!dialog)
             return;
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileName"))->setText(path);
+        dialog->findChild<QLineEdit*>(QStringLiteral("csFileName"))->setText(path);
         dialog->findChild<QCheckBox*>(QStringLiteral("shellExecute"))->setChecked(false);
         dialog->accept();
     });
@@ -524,7 +524,7 @@ void TabDatiViewEsportaTest::formatExportsWriteTheSelectedRows()
         auto* dialog = qobject_cast<QDialog*>(modal);
         if (!dialog)
             return;
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileName"))->setText(path);
+        dialog->findChild<QLineEdit*>(QStringLiteral("csFileName"))->setText(path);
         dialog->findChild<QCheckBox*>(QStringLiteral("shellExecute"))->setChecked(false);
         dialog->accept();
     });

@@ -4,14 +4,32 @@
 
 class ConvertTo_Parametri;
 class KivCartella;
+class TabWidgetBase;
 
-// The settings dialog of a whole-document export: one page with the output
-// file and whether to open it afterwards. It edits the record only when
-// accepted. The format dialogs name themselves. GUI thread only.
+// The shell of an export dialog: the format's option page, the "Include"
+// page while it is shown, and a last page some formats add. The pages edit
+// the caller's parameters in place, some choices at once, so callers hand
+// it a working copy and take it back on acceptance. SetTabIncludeBase
+// comes before addTabPreferito: rebuilding the tabs drops every tab.
+// GUI thread only.
 class DlgConvertToBase : public DlgTabBase
 {
     Q_OBJECT
 
 public:
-    DlgConvertToBase(KivCartella* cartella, ConvertTo_Parametri& parametri, QWidget* parent);
+    void SetTabIncludeBase(bool mostra);
+    virtual void updateTabs();
+
+protected:
+    DlgConvertToBase(ConvertTo_Parametri& parametri, QWidget* parent);
+    // The pages are children of the dialog; `ultima` may be null.
+    void setPages(TabWidgetBase* formato, bool conViste, TabWidgetBase* ultima = nullptr);
+
+    ConvertTo_Parametri& parametri;
+
+private:
+    TabWidgetBase* formato = nullptr;
+    TabWidgetBase* include = nullptr;
+    TabWidgetBase* ultima = nullptr;
+    bool conInclude = true;
 };

@@ -2,7 +2,7 @@
 
 #include "ui/dialogs/dlgconverttobase.h"
 
-// The settings of the export of a whole document to Excel.
+// The settings of an export to Excel: its option page and the tables included.
 class DlgConvertToExcelBase : public DlgConvertToBase
 {
     Q_OBJECT

@@ -2,7 +2,7 @@
 
 #include "ui/dialogs/dlgconverttobase.h"
 
-// The settings of the export of a whole document to Html.
+// The settings of an export to Html: its option page and the tables included.
 class DlgConvertToHtmlBase : public DlgConvertToBase
 {
     Q_OBJECT

@@ -2,7 +2,7 @@
 
 #include "ui/dialogs/dlgconverttobase.h"
 
-// The settings of the export of a whole document to JCsv.
+// The settings of an export to JCsv: its option page and the tables included.
 class DlgConvertToJCsvBase : public DlgConvertToBase
 {
     Q_OBJECT

@@ -1,17 +1,18 @@
 #include "ui/dialogs/dlgconverttoxmlbase.h"
 
 #include "base/app/apptext.h"
+#include "ui/dialogs/tabconverttoxmlbase.h"
 
 DlgConvertToXmlBase::DlgConvertToXmlBase(
     KivCartella* cartella, ConvertTo_Parametri& parametri, int opzioni, QWidget* parent)
-    : DlgConvertToBase(cartella, parametri, parent)
+    : DlgConvertToBase(parametri, parent)
 {
-    // The XML options of a table export do not apply to a whole document.
     Q_UNUSED(opzioni)
     setWindowTitle(GetDlgTitle());
+    setPages(new TabConvertToXmlBase(cartella, parametri, this), true);
 }
 
 QString DlgConvertToXmlBase::GetDlgTitle()
 {
-    return QString(AppText(AppText::ARCHIVIA_TO, -1)).arg(QStringLiteral("Xml"));
+    return QString(AppText(AppText::ARCHIVIA_RIGHE_TO, -1)).arg(QStringLiteral("Xml"));
 }

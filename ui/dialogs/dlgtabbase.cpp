@@ -54,7 +54,7 @@ void DlgTabBase::addTab(TabWidgetBase* page, const QString& label)
         return;
     adding = true;
     tabs->addTab(page, label);
-    connect(page, &TabWidgetBase::chiudiDialog, this, &DlgTabBase::accept);
+    connect(page, &TabWidgetBase::chiudiDialog, this, &DlgTabBase::accept, Qt::UniqueConnection);
     adding = false;
 }
 
@@ -64,7 +64,7 @@ void DlgTabBase::insertTab(int index, TabWidgetBase* page)
         return;
     adding = true;
     tabs->insertTab(index, page, page->windowTitle());
-    connect(page, &TabWidgetBase::chiudiDialog, this, &DlgTabBase::accept);
+    connect(page, &TabWidgetBase::chiudiDialog, this, &DlgTabBase::accept, Qt::UniqueConnection);
     adding = false;
 }
 

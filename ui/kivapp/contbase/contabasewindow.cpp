@@ -23,10 +23,12 @@
 #include "kivapp/doppiaba/contdoppia.h"
 #include "report/css/csspagesize.h"
 #include "report/outputs/qtmarginsf.h"
+#include "ui/covertoeditors.h"
 #include "ui/dialogs/ireportcreator.h"
 #include "ui/dialogs/modificheapplicateconnector.h"
 #include "ui/kivapp/cassa/reportsemplicecreator.h"
 #include "ui/kivapp/contbase/dlgimportaincontabilita.h"
+#include "ui/kivapp/contbase/dlgconverttopdfcontabase.h"
 #include "ui/kivapp/contbase/singleentryjournaleditor.h"
 #include "ui/kivapp/doppiaba/doppiabasestampa2jccreator.h"
 #include "ui/report/dlgprintpreview2.h"
@@ -42,6 +44,19 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The whole accounting file has no selection to export.
+class PdfContaEditor : public CovertToPdfEditor
+{
+public:
+    using CovertToPdfEditor::CovertToPdfEditor;
+
+protected:
+    DlgTabBase* creaDialogo(ConvertTo_Parametri& record, QWidget* parent) override
+    {
+        return new DlgConvertToPdfContaBase(cartella, record, parent);
+    }
+};
 
 constexpr int NcdAccount = 1011;
 constexpr int NcdDescription = 1012;
@@ -150,6 +165,8 @@ IParametriEditor* ContaBaseWindow::PreferitiGetEditor(QString id)
 {
     if (id == idGiornale)
         return new SingleEntryJournalEditor(GetContBase());
+    if (id == QLatin1String("ArchiviaPdf"))
+        return new PdfContaEditor(GetKivCartella());
     return KivDataWindow::PreferitiGetEditor(id);
 }
 
