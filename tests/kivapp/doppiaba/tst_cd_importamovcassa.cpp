@@ -1,5 +1,6 @@
 #include "devtools/testregistry.h"
 #include "kivapp/doppiaba/cd_importamovcassa.h"
+#include "system/cdecimal.h"
 #include "tests/kivapp/contbase/import/importbook.h"
 #include "tests/support/outsidetempfolder.h"
 
@@ -41,7 +42,8 @@ struct CashRow
 // another file) and S (sales), its rows recalculated by its engine and
 // saved; empty when it could not be made.
 QString saveCashBook(const OutsideTempFolder& folder, const QList<CashRow>& rows,
-    const CartellaAppDes& type = cashBook, const QString& name = QStringLiteral("cash.ac2"))
+    const CartellaAppDes& type = cashBook, const QString& name = QStringLiteral("cash.ac2"),
+    bool costCentreSignFollowsAmount = false)
 {
     ImportBook book(type, false);
     if (!book.valido() || !book.table(101))
@@ -62,6 +64,8 @@ QString saveCashBook(const OutsideTempFolder& folder, const QList<CashRow>& rows
                 { Income, r.income }, { Expenses, r.expenses }, { VatCode, r.vat },
                 { Cc1, r.cc1 } });
     }
+    book.motore->datiBaseConta.segnoCCisSegnoImporto = costCentreSignFollowsAmount;
+    book.cartella->SysKey_SetSysKeyConValoriVariabili();
     book.motore->RicalcolaTutto();
     const QString path = folder.filePath(name);
     return book.save(path) ? path : QString();
@@ -120,6 +124,7 @@ private slots:
     void documentNumberOnEveryRow();
     void vatColumnsDroppedWithoutVat();
     void negativeCostCentreFollowsTheAmount();
+    void balancesOfTheCashBookAreKept();
     void periodNarrowsTheRows();
     void wrongKindAndCancelChangeNothing();
 };
@@ -299,16 +304,86 @@ void CD_ImportaMovCassaTest::vatColumnsDroppedWithoutVat()
 void CD_ImportaMovCassaTest::negativeCostCentreFollowsTheAmount()
 {
     OutsideTempFolder folder;
-    const QString file = saveCashBook(folder, { { "20240303", "C1", "", "12.00", "", ".P1" } });
+    // Whether the sign follows the amount is the cash book's own setting;
+    // double entry writes a centre without its prefix.
+    for (const bool follows : { false, true }) {
+        const QString file = saveCashBook(folder,
+            { { "20240303", "C1", "", "12.00", "", ".P1" },
+                { "20240304", "S", "3.00", "", "", ".P1" } },
+            cashBook, QStringLiteral("cc%1.ac2").arg(follows), follows);
+        QVERIFY(!file.isEmpty());
+        ImportBook book(doubleEntry);
+        ImportPrompt answers;
+        answers.accept<CD_RiprendiCassa_Parametri>(options(0, false));
+        CD_ImportaMovCassa import(book.motore, file);
+        QVERIFY(import.Importa());
+        QCOMPARE(book.column(103, Amount), QStringList({ "12.00", "3.00" }));
+        QCOMPARE(book.column(103, Cc1),
+            follows ? QStringList({ "-P1", "P1" }) : QStringList({ "P1", "P1" }));
+    }
+}
+
+void CD_ImportaMovCassaTest::balancesOfTheCashBookAreKept()
+{
+    OutsideTempFolder folder;
+    const QList<CashRow> rows { { "20240105", "S", "120.00", "" },
+        { "20240110", "C1", "", "15.50" }, { "20240203", "C2", "", "40.00" },
+        { "20240218", "S", "60.00", "" }, { "20240219", "C1", "", "4.50" },
+        { "20240301", "S", "", "10.00" } };
+    const QString file = saveCashBook(folder, rows);
     QVERIFY(!file.isEmpty());
-    ImportBook book(doubleEntry);
-    ImportPrompt answers;
-    answers.accept<CD_RiprendiCassa_Parametri>(options(0, false));
-    CD_ImportaMovCassa import(book.motore, file);
-    QVERIFY(import.Importa());
-    QCOMPARE(book.column(103, Amount), QStringList({ "12.00" }));
-    // Whether the sign follows the amount is the cash book's own setting.
-    QVERIFY(!book.column(103, Cc1).value(0).isEmpty());
+    // The cash book's own balances, from its engine.
+    QMap<QString, CDecimal> categories;
+    CDecimal cash;
+    {
+        ImportBook reader(doubleEntry);
+        KivCartella* opened = reader.manager.LeggiDaFile(file, QString(), false);
+        QVERIFY(opened);
+        auto* engine = dynamic_cast<ContBase*>(opened->GetKivAction());
+        QVERIFY(engine);
+        engine->RicalcolaTutto();
+        KDTabDati* cats = opened->GetTabDati(101);
+        for (int r = 0; r < cats->GetNrRighe(); ++r) {
+            QString id;
+            QString balance;
+            cats->CampoDatiGet(r, 1011, id);
+            cats->CampoDatiGet(r, 1025, balance);
+            if (!id.isEmpty() && !id.startsWith(QLatin1Char('.')))
+                categories.insert(id, CDecimal(balance));
+        }
+        for (const CashRow& r : rows)
+            cash = cash + CDecimal(r.income) - CDecimal(r.expenses);
+        reader.manager.RilasciaKivCartella(opened, false);
+    }
+    QVERIFY(!categories.value("S").IsZero());
+    for (const int grouping : { 0, 1 }) {
+        ImportBook book(doubleEntry);
+        for (const char* id : { "1000", "S", "6000" })
+            book.add(100, { { 1011, id }, { Description, id } });
+        book.motore->RicalcolaTutto();
+        const QStringList before = book.dump(100);
+        ImportPrompt answers;
+        answers.accept<CD_RiprendiCassa_Parametri>(options(grouping, false));
+        CD_ImportaMovCassa import(book.motore, file);
+        QVERIFY(import.Importa());
+        book.motore->RicalcolaTutto();
+        QMap<QString, CDecimal> balance;
+        for (int r = 0; r < book.table(100)->GetNrRighe(); ++r)
+            balance.insert(book.cella(book.table(100), r, 1011),
+                CDecimal(book.cella(book.table(100), r, 1025)));
+        const QString at = QStringLiteral("grouping %1").arg(grouping);
+        QVERIFY2(balance.value("1000") == cash, qPrintable(at));
+        // A category's income is a credit of its account in double entry;
+        // C1 and C2 are kept in 6000.
+        QVERIFY2(balance.value("S") == categories.value("S").GetInvertSign(), qPrintable(at));
+        QVERIFY2(balance.value("6000")
+                == (categories.value("C1") + categories.value("C2")).GetInvertSign(),
+            qPrintable(at));
+        QVERIFY(book.cartella->GetStoriaUndo().UndoOperazione());
+        book.motore->RicalcolaTutto();
+        QCOMPARE(book.dump(100), before);
+        QCOMPARE(book.table(103)->GetNrRighe(), 0);
+    }
 }
 
 void CD_ImportaMovCassaTest::periodNarrowsTheRows()
