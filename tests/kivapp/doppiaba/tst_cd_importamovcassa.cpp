@@ -125,6 +125,7 @@ private slots:
     void vatColumnsDroppedWithoutVat();
     void negativeCostCentreFollowsTheAmount();
     void balancesOfTheCashBookAreKept();
+    void multiCurrencyPostsInTheAccountsCurrency();
     void periodNarrowsTheRows();
     void wrongKindAndCancelChangeNothing();
 };
@@ -384,6 +385,25 @@ void CD_ImportaMovCassaTest::balancesOfTheCashBookAreKept()
         QCOMPARE(book.dump(100), before);
         QCOMPARE(book.table(103)->GetNrRighe(), 0);
     }
+}
+
+void CD_ImportaMovCassaTest::multiCurrencyPostsInTheAccountsCurrency()
+{
+    OutsideTempFolder folder;
+    const QString file = saveCashBook(
+        folder, { { "20240303", "C1", "", "40.00" }, { "20240304", "S", "12.30", "" } });
+    QVERIFY(!file.isEmpty());
+    ImportBook book(CartellaAppDes(100, 120, 100));
+    QVERIFY(book.valido());
+    book.add(100, { { 1011, "1000" }, { Description, "Bank" }, { 1050, "EUR" } });
+    ImportPrompt answers;
+    answers.accept<CD_RiprendiCassa_Parametri>(options(0, false));
+    CD_ImportaMovCassa import(book.motore, file);
+    QVERIFY(import.Importa());
+    QCOMPARE(book.column(103, Debit), QStringList({ "6000", "1000" }));
+    QCOMPARE(book.column(103, Credit), QStringList({ "1000", "S" }));
+    QCOMPARE(book.column(103, 1370), QStringList({ "EUR", "EUR" }));
+    QCOMPARE(book.column(103, 1371).value(0), QStringLiteral("40.00"));
 }
 
 void CD_ImportaMovCassaTest::periodNarrowsTheRows()
