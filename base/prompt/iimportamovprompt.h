@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <memory>
@@ -39,6 +41,37 @@ public:
     virtual bool ImportaMov(
         KivAction* engine, ParametriDlgCC& params, const Offerta& offerta, QWidget* parent)
         = 0;
+
+    // The options of the other imports into a book, each over its own record.
+    enum class Opzioni : int {
+        // ImportaConti_Parametri; `nascondiApertura` for a categories table.
+        Conti,
+        // ImportaCambi_Parametri; `voci` the dates (key, text) as shown.
+        Cambi,
+        // ImportaCodIva_Parametri.
+        CodIva,
+        // CD_RiprendiCassa_Parametri; `voci` the accounts, `documenti` the
+        // document numbers (key, text).
+        Cassa,
+    };
+    struct Liste
+    {
+        bool nascondiApertura = false;
+        QList<QPair<QString, QString>> voci;
+        QList<QPair<QString, QString>> documenti;
+    };
+    // True when accepted, with the record changed as the user chose; a
+    // prompt that knows none of these dialogs cancels.
+    virtual bool ImportaOpzioni(Opzioni tipo, KivAction* engine, ParametriDlgCC& params,
+        const Liste& liste, QWidget* parent)
+    {
+        Q_UNUSED(tipo)
+        Q_UNUSED(engine)
+        Q_UNUSED(params)
+        Q_UNUSED(liste)
+        Q_UNUSED(parent)
+        return false;
+    }
 
     // Never null: without one set, the answerer that cancels.
     static IImportaMovPrompt* Get();

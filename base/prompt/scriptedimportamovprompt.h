@@ -24,6 +24,20 @@ public:
     bool ImportaMov(KivAction* engine, ParametriDlgCC& params, const Offerta& offerta,
         QWidget* parent) override;
 
+    // The other imports' options take their answers from the same script.
+    const QList<QPair<Opzioni, Liste>>& RichiesteOpzioni() const { return optionRequests; }
+    bool ImportaOpzioni(
+        Opzioni tipo, KivAction*, ParametriDlgCC& params, const Liste& liste, QWidget*) override
+    {
+        optionRequests.append(qMakePair(tipo, liste));
+        if (script.isEmpty())
+            return false;
+        const Answer risposta = script.takeFirst();
+        if (risposta.accept && risposta.scelta)
+            risposta.scelta(params);
+        return risposta.accept;
+    }
+
 private:
     struct Answer
     {
@@ -33,4 +47,5 @@ private:
 
     QList<Answer> script;
     QList<Offerta> requests;
+    QList<QPair<Opzioni, Liste>> optionRequests;
 };

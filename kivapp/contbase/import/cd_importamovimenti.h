@@ -8,6 +8,7 @@
 #include <QString>
 
 class CDecimal;
+class KivCartella;
 class ListaContCampo;
 class RigaList;
 class TipoRiga;
@@ -104,6 +105,16 @@ public:
 
     // The period and count the dialog shows, from the rows read.
     void SetPeriodoDaRighe();
+
+    // The transactions of another book: the file of the import unless a
+    // source document is given; false for a source of the wrong kind (with
+    // its message) or a cancelled dialog.
+    bool Doppia_ImportaDoppiaAC2(bool ask, KivCartella* source);
+    bool Doppia_ImportaSempliceAC2(bool ask, KivCartella* source);
+    bool Semplice_ImportaSempliceAC2(bool ask, KivCartella* source);
+    // Appends one debit/credit row per income or expense row of the source;
+    // false without an income-and-expense source or its transactions.
+    bool Doppia_ImportaSempliceAC2_RiprendiInRigaList(ContBase* source);
 
     ImportaMov_Parametri params;
     bool takeVatAmountType = true;

@@ -103,11 +103,14 @@ bool ContaBaseWindow::ImportaInContabilita()
     if (!motore || !cartella)
         return false;
     DlgImportaInContabilita scelta(importaTipo, importaDaClipboard, importaUtf8, this);
+    addImportKinds(scelta);
     if (scelta.exec() != QDialog::Accepted)
         return false;
     importaTipo = scelta.GetTipo();
     importaDaClipboard = scelta.GetDaClipboard();
     importaUtf8 = scelta.GetUtf8();
+    if (importaTipo > DlgImportaInContabilita::EntrateUscite)
+        return importOtherKind(importaTipo);
     QString nome;
     if (!importaDaClipboard) {
         nome = QFileDialog::getOpenFileName(this, importaAction->text().remove(QLatin1Char('&')),

@@ -5,6 +5,7 @@
 #include <QSharedPointer>
 
 class ContBase;
+class DlgImportaInContabilita;
 class IPreferiti;
 class IReportCreator;
 class SchedaConto_Parametri;
@@ -83,6 +84,10 @@ private:
     bool showCards(SchedaConto_Parametri parametri, const QStringList& conti);
     // The account or category that the current cell names, or empty.
     QString accountAtCursor() const;
+    // The imports of accounts, exchange rates, VAT codes and other books'
+    // transactions that this book allows, and one of them run.
+    void addImportKinds(DlgImportaInContabilita& scelta) const;
+    bool importOtherKind(int tipo);
 
     QAction* statementsEnd = nullptr;
     QAction* schedaContoAction = nullptr;

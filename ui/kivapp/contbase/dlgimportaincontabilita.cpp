@@ -8,6 +8,7 @@
 DlgImportaInContabilita::DlgImportaInContabilita(
     int scelto, bool daClipboard, bool conUtf8, QWidget* parent)
     : QDialog(parent)
+    , scelto(scelto)
 {
     setObjectName(QStringLiteral("DlgImportaInContabilita"));
     setWindowTitle(tr("Import"));
@@ -31,6 +32,13 @@ DlgImportaInContabilita::DlgImportaInContabilita(
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);
+}
+
+void DlgImportaInContabilita::AggiungiTipo(int valore, const QString& testo)
+{
+    tipo->addItem(testo, valore);
+    if (valore == scelto)
+        tipo->setCurrentIndex(tipo->count() - 1);
 }
 
 int DlgImportaInContabilita::GetTipo() const

@@ -18,15 +18,32 @@ public:
         MovimentiConIntestazione = 1,
         // Income/expense lines, with or without a header line.
         EntrateUscite = 2,
+        // Offered by the window as its book allows: accounts, categories,
+        // exchange rates and VAT codes from another accounting file or a
+        // text with column names, and the transactions of another book.
+        ContiAC2 = 3,
+        ContiTxt = 4,
+        CategorieAC2 = 5,
+        CategorieTxt = 6,
+        CambiAC2 = 7,
+        CambiTxt = 8,
+        CodIvaAC2 = 9,
+        CodIvaTxt = 10,
+        MovDoppiaAC2 = 11,
+        MovSempliceAC2 = 12,
+        MovCassaAC2 = 13,
     };
 
     DlgImportaInContabilita(int tipo, bool daClipboard, bool utf8, QWidget* parent);
 
+    // A further kind; chosen when it is the one the dialog was opened with.
+    void AggiungiTipo(int tipo, const QString& testo);
     int GetTipo() const;
     bool GetDaClipboard() const;
     bool GetUtf8() const;
 
 private:
+    int scelto;
     QComboBox* tipo = nullptr;
     QCheckBox* clipboard = nullptr;
     QCheckBox* utf8 = nullptr;

@@ -1,0 +1,128 @@
+#include "ui/kivapp/contbase/contabasewindow.h"
+
+#include "base/app/appcommonfiletypes.h"
+#include "base/document/kivcartella.h"
+#include "base/tables/kdtabdati.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/import/cd_importacodiva.h"
+#include "kivapp/contbase/import/cd_importaconti.h"
+#include "kivapp/contbase/import/cd_importamovimenti.h"
+#include "kivapp/doppiaba/cd_importacambi.h"
+#include "kivapp/doppiaba/cd_importamovcassa.h"
+#include "ui/kivapp/contbase/dlgimportaincontabilita.h"
+
+#include <QAction>
+#include <QFileDialog>
+
+namespace {
+
+bool isText(int tipo)
+{
+    return tipo == DlgImportaInContabilita::ContiTxt
+        || tipo == DlgImportaInContabilita::CategorieTxt
+        || tipo == DlgImportaInContabilita::CambiTxt || tipo == DlgImportaInContabilita::CodIvaTxt;
+}
+
+} // namespace
+
+void ContaBaseWindow::addImportKinds(DlgImportaInContabilita& scelta) const
+{
+    ContBase* motore = GetContBase();
+    if (!motore)
+        return;
+    using D = DlgImportaInContabilita;
+    if (motore->tabConti) {
+        scelta.AggiungiTipo(D::ContiAC2, tr("Accounts (accounting file *.ac2)"));
+        scelta.AggiungiTipo(D::ContiTxt, tr("Accounts (text file with column headers)"));
+    }
+    if (motore->tabCategorie) {
+        scelta.AggiungiTipo(D::CategorieAC2, tr("Categories (accounting file *.ac2)"));
+        scelta.AggiungiTipo(D::CategorieTxt, tr("Categories (text file with column headers)"));
+    }
+    if (motore->tabCambi) {
+        scelta.AggiungiTipo(
+            D::CambiAC2, tr("Exchange rates (accounting or exchange rate history file *.ac2)"));
+        scelta.AggiungiTipo(D::CambiTxt, tr("Exchange rates (text file with column headers)"));
+    }
+    if (motore->tabIvaCod) {
+        scelta.AggiungiTipo(D::CodIvaAC2, tr("VAT codes (accounting file *.ac2)"));
+        scelta.AggiungiTipo(D::CodIvaTxt, tr("VAT codes (text file with column headers)"));
+    }
+    if (motore->IsDoppia())
+        scelta.AggiungiTipo(D::MovDoppiaAC2, tr("Double-entry accounting transactions (*.ac2)"));
+    if (motore->IsDoppia() || motore->IsSemplice()) {
+        scelta.AggiungiTipo(
+            D::MovSempliceAC2, tr("Income & Expense accounting transactions (*.ac2)"));
+        scelta.AggiungiTipo(D::MovCassaAC2, tr("Cash book transactions (*.ac2)"));
+    }
+}
+
+bool ContaBaseWindow::importOtherKind(int tipo)
+{
+    ContBase* motore = GetContBase();
+    KivCartella* cartella = GetKivCartella();
+    if (!motore || !cartella)
+        return false;
+    using D = DlgImportaInContabilita;
+    const bool text = isText(tipo);
+    const bool clipboard = text && importaDaClipboard;
+    QString nome;
+    if (!clipboard) {
+        const AppCommonFileTypes types(
+            text ? AppCommonFileTypes::Text : AppCommonFileTypes::DocumentNative);
+        nome = QFileDialog::getOpenFileName(this, importaAction->text().remove(QLatin1Char('&')),
+            cartella->PathCartella(),
+            types.FileFilterString(AppCommonFileTypes::AddAllFilesFilter));
+        if (nome.isEmpty())
+            return false;
+    }
+    bool done = false;
+    switch (tipo) {
+    case D::ContiAC2:
+    case D::ContiTxt:
+    case D::CategorieAC2:
+    case D::CategorieTxt: {
+        const bool categories = tipo == D::CategorieAC2 || tipo == D::CategorieTxt;
+        CD_ImportaConti importa(motore, nome, clipboard);
+        importa.utf8 = importaUtf8;
+        importa.toCategories = categories;
+        KDTabDati* table = categories ? motore->tabCategorie : motore->tabConti;
+        done = text ? importa.ImportaTxtColHeader(table) : importa.Importa_AC2(table);
+        break;
+    }
+    case D::CambiAC2:
+    case D::CambiTxt: {
+        CD_ImportaCambi importa(motore, nome, clipboard);
+        importa.utf8 = importaUtf8;
+        done = text ? importa.ImportaTxtColHeader() : importa.Importa_Cambi_AC2();
+        break;
+    }
+    case D::CodIvaAC2:
+    case D::CodIvaTxt: {
+        CD_ImportaCodIva importa(motore, nome, clipboard);
+        importa.utf8 = importaUtf8;
+        done = text ? importa.ImportaTxtColHeader() : importa.Importa_CodIva_AC2();
+        break;
+    }
+    case D::MovDoppiaAC2: {
+        CD_ImportaMovimenti importa(motore, nome, false);
+        done = motore->IsDoppia() && importa.Doppia_ImportaDoppiaAC2(true, nullptr);
+        break;
+    }
+    case D::MovSempliceAC2: {
+        CD_ImportaMovimenti importa(motore, nome, false);
+        done = motore->IsDoppia() ? importa.Doppia_ImportaSempliceAC2(true, nullptr)
+                                  : importa.Semplice_ImportaSempliceAC2(true, nullptr);
+        break;
+    }
+    case D::MovCassaAC2: {
+        CD_ImportaMovCassa importa(motore, nome);
+        done = importa.Importa();
+        break;
+    }
+    default:
+        break;
+    }
+    cartella->ChangeNotifyAfterCommand(true);
+    return done;
+}
