@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     QElapsedTimer timer;
     timer.start();
     DefStrutDatiExport params;
-    params.csFileName = path;
+    params.fileName = path;
     params.separator = QChar();
     ListaContCampo lines;
     ContCampo columnMap;

@@ -26,6 +26,7 @@ public:
         IdTransactions = 103,
         NcdDate = 1010,
         NcdDoc = 1011,
+        NcdDescription = 1012,
         NcdDateValue = 1018,
         NcdCc1 = 1020,
         NcdCc2 = 1021,
@@ -69,6 +70,14 @@ public:
     bool AggiungiRighe_TabMov();
     void EliminaMovimentiDoppi();
     void RaggruppaDocInvoice(RigaList& rows);
+    // Sorts the rows by date and invoice and adds, for each date and invoice
+    // whose rows leave a difference between what they post, one row that
+    // posts it to the account for balance differences.
+    void RaggruppaDocInvoice_CreaRigheDifferenza(RigaList& rows);
+    // The row of one difference, dated as the last row of its invoice;
+    // nothing for a zero difference.
+    void RaggruppaDocInvoice_CreaRigheDifferenza_FaiTot(
+        const TipoRiga& last, CDecimal difference, RigaList& output);
 
     // Text whose first line names columns of the transactions table (older
     // names accepted); true when the rows were added.

@@ -154,6 +154,9 @@ bool importThroughWindow(ContaBaseWindow& window, int kind, const QString& path)
             QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
         } else if (auto* options = qobject_cast<DlgImportaMov*>(modal)) {
             sawOptions = options->windowTitle() == QLatin1String("Import to accounting");
+            // The files hold no document numbers; none is proposed to them.
+            if (auto* doc = options->findChild<QComboBox*>(QStringLiteral("startDoc")))
+                doc->setCurrentIndex(doc->findData(QString()));
             QMetaObject::invokeMethod(options, "accept", Qt::QueuedConnection);
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             Q_UNUSED(index)
