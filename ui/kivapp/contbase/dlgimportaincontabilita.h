@@ -18,6 +18,8 @@ public:
         MovimentiConIntestazione = 1,
         // Income/expense lines, with or without a header line.
         EntrateUscite = 2,
+        // A bank statement in MT940 or ISO 20022 camt.052, camt.053, camt.054.
+        EstrattoBancario = 3,
     };
 
     DlgImportaInContabilita(int tipo, bool daClipboard, bool utf8, QWidget* parent);
