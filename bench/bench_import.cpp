@@ -2,8 +2,9 @@
 // VAT: 100,000 text lines read, mapped to columns and checked, and 10,000
 // rows appended with the duplicates check, VAT data and completion to a
 // file of 100,000 transactions. Meant for a Release build (`make bench`);
-// "--smoke" runs small sizes so that the test run notices a benchmark that
-// stopped working.
+// Also 10,000 movements of a bank statement read as MT940 and as camt.053
+// and converted into postings. "--smoke" runs small sizes so that the test run notices a benchmark
+// that stopped working.
 #include "base/import/defstrutdatiexport.h"
 #include "base/import/tipofileimporta.h"
 #include "base/tables/listacontcampo.h"
@@ -38,6 +39,67 @@ QByteArray transactionsText(int lines)
     return text;
 }
 
+// The amount of movement i in cents: every third a debit.
+qint64 movementCents(int i)
+{
+    const qint64 cents = qint64(1 + i % 997) * 100 + i % 100;
+    return i % 3 ? cents : -cents;
+}
+
+// The closing balance of the statement that opens at 0.
+QString closingBalance(int movements, QChar decimal)
+{
+    qint64 total = 0;
+    for (int i = 0; i < movements; ++i)
+        total += movementCents(i);
+    return QStringLiteral("%1%2%3")
+        .arg(total / 100)
+        .arg(decimal)
+        .arg(total % 100, 2, 10, QLatin1Char('0'));
+}
+
+// One statement of that many movements, as MT940 and as camt.053.
+QString mt940Text(int movements)
+{
+    QString text = QStringLiteral(":20:BENCH\n:25:CH9300762011623852957\n:28C:1\n"
+                                  ":60F:C260101EUR0,00\n");
+    for (int i = 0; i < movements; ++i)
+        text += QStringLiteral(":61:26%1%2%3%4,%5NTRFNONREF\n:86:?20PAYMENT %6?21INVOICE %6\n")
+                    .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
+                    .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                    .arg(i % 3 ? QLatin1Char('C') : QLatin1Char('D'))
+                    .arg(1 + i % 997)
+                    .arg(i % 100, 2, 10, QLatin1Char('0'))
+                    .arg(i);
+    return text + QStringLiteral(":62F:C261231EUR") + closingBalance(movements, QLatin1Char(','))
+        + QLatin1Char('\n');
+}
+
+QByteArray camtText(int entries)
+{
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Document "
+                      "xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.04\"><BkToCstmrStmt>"
+                      "<GrpHdr><MsgId>BENCH</MsgId></GrpHdr><Stmt><Acct><Id><IBAN>"
+                      "CH9300762011623852957</IBAN></Id></Acct><Bal><Tp><CdOrPrtry><Cd>OPBD</Cd>"
+                      "</CdOrPrtry></Tp><Amt>0.00</Amt></Bal><Bal><Tp><CdOrPrtry><Cd>CLBD</Cd>"
+                      "</CdOrPrtry></Tp><Amt>"
+        + closingBalance(entries, QLatin1Char('.')).toUtf8() + "</Amt></Bal>";
+    for (int i = 0; i < entries; ++i)
+        text += QStringLiteral("<Ntry><Amt Ccy=\"EUR\">%1.%2</Amt><CdtDbtInd>%3</CdtDbtInd>"
+                               "<BookgDt><Dt>2026-%4-%5</Dt></BookgDt><AcctSvcrRef>R%6"
+                               "</AcctSvcrRef><NtryDtls><TxDtls><RltdPties><Dbtr><Nm>PAYER %6"
+                               "</Nm></Dbtr></RltdPties><RmtInf><Ustrd>INVOICE %6</Ustrd>"
+                               "</RmtInf></TxDtls></NtryDtls></Ntry>")
+                    .arg(1 + i % 997)
+                    .arg(i % 100, 2, 10, QLatin1Char('0'))
+                    .arg(i % 3 ? QStringLiteral("CRDT") : QStringLiteral("DBIT"))
+                    .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
+                    .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                    .arg(i)
+                    .toUtf8();
+    return text + "</Stmt></BkToCstmrStmt></Document>";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -66,7 +128,7 @@ int main(int argc, char** argv)
     QElapsedTimer timer;
     timer.start();
     DefStrutDatiExport params;
-    params.csFileName = path;
+    params.fileName = path;
     params.separator = QChar();
     ListaContCampo lines;
     ContCampo columnMap;
@@ -94,6 +156,30 @@ int main(int argc, char** argv)
     std::printf("%d rows appended with duplicates check, VAT data and completion to %d "
                 "transactions: %.1f ms (target under 2000 ms)\n",
         added, before, appendMs);
+
+    // Statements read into rows of a double-entry book and converted.
+    const int movements = smoke ? 500 : 10000;
+    const QString mt940 = mt940Text(movements);
+    CD_ImportaMovimenti fromMt940(motore, QString(), false);
+    timer.restart();
+    const bool mt940Read = fromMt940.MT940_LeggiDati(mt940, false);
+    fromMt940.RigaListEntrateUscite_ConvertiPerDoppia();
+    const double mt940Ms = timer.nsecsElapsed() / 1e6;
+    const QByteArray camt = camtText(movements);
+    CD_ImportaMovimenti fromCamt(motore, QString(), false);
+    timer.restart();
+    const bool camtRead = fromCamt.Iso20022_LeggiDati(camt, false);
+    fromCamt.RigaListEntrateUscite_ConvertiPerDoppia();
+    const double camtMs = timer.nsecsElapsed() / 1e6;
+    std::printf("MT940 of %d movements read and converted: %.1f ms (target under 1000 ms)\n",
+        fromMt940.rows.count(), mt940Ms);
+    std::printf("camt.053 of %d entries read and converted: %.1f ms (target under 1000 ms)\n",
+        fromCamt.rows.count(), camtMs);
+    if (!mt940Read || !camtRead || fromMt940.rows.count() != movements
+        || fromCamt.rows.count() != movements) {
+        std::fprintf(stderr, "a statement was not read whole\n");
+        return 1;
+    }
     if (!read || rows.count() != textLines || added != qMin(appended, textLines)) {
         std::fprintf(stderr, "the text was not read or the rows were not appended whole\n");
         return 1;

@@ -54,7 +54,7 @@ std::unique_ptr<KivCartella> import(const QString& path, int fileType, bool head
     std::unique_ptr<KivCartella> cartella = newBook();
     KDTabDati* tabella = transactions(*cartella);
     DefStrutDatiExport parametri;
-    parametri.csFileName = path;
+    parametri.fileName = path;
     parametri.fileType = fileType;
     parametri.columnHeader = header;
     if (!header) {

@@ -208,7 +208,7 @@ void TabDatiView::exportText(bool latex)
     DefStrutDatiExport parametri;
     parametri.SysKey_GetValue(cartella, table->GetDataID_CsKey1(), exportGroup());
     const AppCommonFileTypes type(latex ? AppCommonFileTypes::Latex : AppCommonFileTypes::Text);
-    parametri.csFileName = QFileInfo(cartella->GetNomePerSalvataggio(true)).completeBaseName()
+    parametri.fileName = QFileInfo(cartella->GetNomePerSalvataggio(true)).completeBaseName()
         + QLatin1Char('.') + table->GetHeader() + QLatin1Char('.') + type.Extention();
     const TabViewSelection selection = GetTabViewSelection();
     if (!selection.isEmpty() && !selection.isContiguos()) {
@@ -224,8 +224,8 @@ void TabDatiView::exportText(bool latex)
         table->SetModified(true);
     if (parametri.fileType == DefStrutDatiExport::Nessuno)
         return;
-    const QString path = cartella->absoluteFilePath(parametri.csFileName);
-    if (!confirmOverwrite(path, parametri.csFileName))
+    const QString path = cartella->absoluteFilePath(parametri.fileName);
+    if (!confirmOverwrite(path, parametri.fileName))
         return;
 
     ConvertTo_Parametri export_(
@@ -260,7 +260,7 @@ void TabDatiView::exportText(bool latex)
         written = written && stream.status() == QTextStream::Ok && file.commit();
     }
     if (!written) {
-        reportWriteError(parametri.csFileName);
+        reportWriteError(parametri.fileName);
         return;
     }
     if (parametri.displayFileImmediately)

@@ -340,9 +340,13 @@ void CCmdExecute::Execute_Cartella(CmdExecute_param& p)
         p.handled = true;
         if (!writableTable(p))
             return;
+        // The members win over the map: callers inside the program set them
+        // directly.
+        QMap<QString, QString> valori = p.parameters;
+        valori.insert(QStringLiteral("cmd_p1"), p.param1);
+        valori.insert(QStringLiteral("cmd_op"), p.options);
         DefStrutDatiExport parametri;
-        parametri.csFileName = p.param1;
-        CmdExecute_param::SetBoolFromOptions(p.options, QLatin1Char('A'), parametri.autocompleta);
+        parametri.ConvertFrom_Map(valori);
         Execute_CmdImport(p, parametri);
         saveAfterBatchChange(p);
         return;

@@ -129,10 +129,10 @@ bool CCmdExecute::Execute_CmdImport(CmdExecute_param& p, DefStrutDatiExport& par
 
     QString path = QCoreApplication::translate("CCmdExecute", "clipboard");
     if (!parametri.importFromClipboard) {
-        path = cartella->absoluteFilePath(parametri.csFileName);
-        if (parametri.csFileName.isEmpty() || !QFileInfo(path).isFile())
+        path = cartella->absoluteFilePath(parametri.fileName);
+        if (parametri.fileName.isEmpty() || !QFileInfo(path).isFile())
             return fail(ERR_CMDFILENONTROVATO, AppMsg(AppMsg::ERR_CMDFILENONTROVATO, -1), path);
-        parametri.csFileName = path;
+        parametri.fileName = path;
     }
     parametri.separator = DefStrutDatiExport::GetCharSeparator(parametri.fileType);
     ListaContCampo lines;

@@ -19,9 +19,9 @@ void DefStrutDatiExport::InitValues()
 
 void DefStrutDatiExport::ConvertFrom_Map(const QMap<QString, QString>& valori)
 {
-    csFileName = valori.value(QStringLiteral("cmd_p1"));
+    fileName = valori.value(QStringLiteral("cmd_p1"));
     CmdExecute_param::SetBoolFromOptions(
-        valori.value(QStringLiteral("cmd_op")), QLatin1Char('A'), autocompleta);
+        valori.value(QStringLiteral("cmd_op")), QLatin1Char('A'), autocompleteValues);
 }
 
 QChar DefStrutDatiExport::GetCharSeparator(int fileType)
@@ -55,13 +55,13 @@ AppCommonFileTypes DefStrutDatiExport::GetFileType(int fileType)
 void DefStrutDatiExport::declareFields(ParametriDlgFields& fields)
 {
     ParametriDlgCC::declareFields(fields);
-    fields.field(csFileName, QString(), nullptr, 1001);
+    fields.field(fileName, QString(), nullptr, 1001);
     fields.field(fileType, Tab, nullptr, 1002);
     fields.field(importFromClipboard, false, nullptr, 1008);
     fields.field(unicode, true, nullptr, 1003);
     fields.field(selectionOnly, false, nullptr, 1004);
     fields.field(visibleColumns, true, nullptr, 1005);
     fields.field(columnHeader, true, nullptr, 1006);
-    fields.field(autocompleta, false, nullptr, 1007);
+    fields.field(autocompleteValues, false, nullptr, 1007);
     fields.field(displayFileImmediately, false, nullptr, 1009);
 }

@@ -28,7 +28,7 @@ public:
     static QChar GetCharSeparator(int fileType);
     static AppCommonFileTypes GetFileType(int fileType);
 
-    QString csFileName;
+    QString fileName;
     int fileType = Tab;
     bool importFromClipboard = false;
     bool unicode = true;
@@ -36,7 +36,7 @@ public:
     bool visibleColumns = true;
     bool columnHeader = true;
     // The document's logic completes the imported rows before they are added.
-    bool autocompleta = false;
+    bool autocompleteValues = false;
     // The null character asks the reader for a guess, which then stays here.
     QChar separator;
     // Position in a line (field 1, 2, ...) to the field number of the column

@@ -379,11 +379,11 @@ void TipoFileImporta::SplitText(
     }
 }
 
-bool TipoFileImporta::ReadText(const QString& fileName, bool utf8, QString& text)
+bool TipoFileImporta::ReadBytes(const QString& fileName, QByteArray& bytes, bool showMessages)
 {
-    text.clear();
+    bytes.clear();
     const QFileInfo info(fileName);
-    MsgMgr* messages = ToolMgr::msgMgr;
+    MsgMgr* messages = showMessages ? ToolMgr::msgMgr : nullptr;
     if (fileName.isEmpty() || !info.isFile()) {
         if (messages && !fileName.isEmpty())
             messages->Aggiungi(SystemMsg(SystemMsg::ERR_FILENONTROVATO, -1), fileName, nullptr);
@@ -401,8 +401,22 @@ bool TipoFileImporta::ReadText(const QString& fileName, bool utf8, QString& text
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.read(MaxFileBytes + 1);
-    file.close();
+    bytes = file.read(MaxFileBytes + 1);
+    // Grown since it was measured.
+    if (bytes.size() > MaxFileBytes) {
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
+bool TipoFileImporta::ReadText(const QString& fileName, bool utf8, QString& text)
+{
+    text.clear();
+    MsgMgr* messages = ToolMgr::msgMgr;
+    QByteArray bytes;
+    if (!ReadBytes(fileName, bytes))
+        return false;
     // A text of single bytes with a NUL, or bytes given as UTF-8 that are
     // none, imports nothing rather than rows cut short or garbled.
     const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
@@ -430,7 +444,7 @@ bool TipoFileImporta::FileReadInListaCC(
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
             return false;
         text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-    } else if (!ReadText(params.csFileName, params.unicode, text)) {
+    } else if (!ReadText(params.fileName, params.unicode, text)) {
         return false;
     }
     if (params.separator.isNull())

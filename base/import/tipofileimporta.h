@@ -2,6 +2,7 @@
 
 #include "base/tables/errcdset.h"
 
+#include <QByteArray>
 #include <QChar>
 #include <QString>
 #include <QVector>
@@ -46,6 +47,10 @@ public:
     // message naming the file, when it is missing, unreadable, larger than
     // MaxFileBytes, no UTF-8 where it should be, or bytes with a NUL.
     static bool ReadText(const QString& fileName, bool utf8, QString& text);
+    // The bytes of an outside file, read whole. False, with a message naming
+    // the file when asked, when it is missing, unreadable or larger than
+    // MaxFileBytes.
+    static bool ReadBytes(const QString& fileName, QByteArray& bytes, bool showMessages = true);
     // Splits text as FileReadInListaCC does.
     static void SplitText(const QString& text, QChar separator, ListaContCampo& lines,
         QVector<int>* firstLines = nullptr);

@@ -177,7 +177,7 @@ public:
     void ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione);
     void ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizione);
     void ChangeNotifyTabBudget(bool dopo, const TabDatiPosition& posizione);
-    bool ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga);
+    bool ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga) override;
     bool ChangeNotifyTabMov_RiprendiDatiIvaDaTabConti(
         TipoRiga& riga, const TabDatiPosition& posizione, bool forza);
     bool ChangeNotifyMov_RiempiCampiExtra_Cassa(TipoRiga& riga, const TipoMovCassa& movimento);

@@ -511,6 +511,9 @@ public:
     // the record cleared, when the record is not of its kind.
     bool TipoMovBase_RiempiTipoMov(
         const TabDatiPosition& posizione, TipoRiga& riga, TipoMovBase* record);
+    // The engine's VAT amounts of a transaction row computed again; true
+    // when the row changed. The base computes nothing.
+    virtual bool ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga);
     // Copies the VAT code's values that the user may change into the row;
     // false without a VAT codes table.
     bool ChangeNotifyTabMov_RimprendElementiVariabiliDaTabIvaCod(

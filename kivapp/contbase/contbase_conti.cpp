@@ -168,6 +168,11 @@ bool ContBase::TipoMov_RiempiTipoMov(const TabDatiPosition&, TipoRiga&, TipoMovB
     return false;
 }
 
+bool ContBase::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga&)
+{
+    return false;
+}
+
 bool ContBase::TipoMovBase_RiempiTipoMov(
     const TabDatiPosition& posizione, TipoRiga& riga, TipoMovBase* record)
 {

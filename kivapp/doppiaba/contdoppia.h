@@ -113,7 +113,7 @@ public:
     void ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione);
     // The hidden debit and credit amounts and the VAT twin account from
     // Amount and the VAT; true when the row changed.
-    bool ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga);
+    bool ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga) override;
     // The row's messages replaced by those of the parsed row.
     bool TipoMov_VisualizzaErrori(KDTabDati* tabella, TipoMovDoppia& movimento);
     bool TipoConti_VisualizzaErrori(KDTabDati* tabella, TipoContiDoppia& conti);

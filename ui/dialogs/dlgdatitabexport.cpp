@@ -48,7 +48,7 @@ DlgDatiTabExport::DlgDatiTabExport(
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     auto* fileRow = new QHBoxLayout;
-    fileName = new QLineEdit(parametri.csFileName, this);
+    fileName = new QLineEdit(parametri.fileName, this);
     fileName->setObjectName(QStringLiteral("fileName"));
     auto* browseButton = new QPushButton(tr("Browse..."), this);
     connect(browseButton, &QPushButton::clicked, this, &DlgDatiTabExport::browse);
@@ -57,9 +57,10 @@ DlgDatiTabExport::DlgDatiTabExport(
     form->addRow(tr("File name"), fileRow);
     format = new QComboBox(this);
     format->setObjectName(QStringLiteral("format"));
-    format->addItem(tr("Text file with tab separator"), int(DefStrutDatiExport::Tab));
-    format->addItem(tr("Text file with comma separator"), int(DefStrutDatiExport::Virgola));
-    format->addItem(tr("Csv file with list separator"), int(DefStrutDatiExport::Csv));
+    // Named as the file dialogs name the type: "Text", "Ascii", "Csv".
+    for (const int type :
+        { DefStrutDatiExport::Tab, DefStrutDatiExport::Virgola, DefStrutDatiExport::Csv })
+        format->addItem(DefStrutDatiExport::GetFileType(type).Description(), type);
     const int current = format->findData(parametri.fileType);
     format->setCurrentIndex(current < 0 ? 0 : current);
     form->addRow(tr("Format"), format);
@@ -68,7 +69,7 @@ DlgDatiTabExport::DlgDatiTabExport(
         fromClipboard = check(
             this, tr("Import from clipboard"), parametri.importFromClipboard, "fromClipboard");
         autocomplete
-            = check(this, tr("Autocomplete values"), parametri.autocompleta, "autocomplete");
+            = check(this, tr("Autocomplete values"), parametri.autocompleteValues, "autocomplete");
         layout->addWidget(fromClipboard);
         layout->addWidget(autocomplete);
     } else {
@@ -96,7 +97,7 @@ DlgDatiTabExport::DlgDatiTabExport(
 void DlgDatiTabExport::browse()
 {
     const QString start = QDir(folder).absoluteFilePath(fileName->text());
-    const QString filter = AppCommonFileTypes(AppCommonFileTypes::Text)
+    const QString filter = DefStrutDatiExport::GetFileType(format->currentData().toInt())
                                .FileFilterString(AppCommonFileTypes::AddAllFilesFilter);
     const QString chosen = import ? QFileDialog::getOpenFileName(this, QString(), start, filter)
                                   : QFileDialog::getSaveFileName(this, QString(), start, filter,
@@ -108,13 +109,13 @@ void DlgDatiTabExport::browse()
 DefStrutDatiExport DlgDatiTabExport::GetStruDatiExport() const
 {
     DefStrutDatiExport out = parametri;
-    out.csFileName = fileName->text().trimmed();
+    out.fileName = fileName->text().trimmed();
     out.fileType = format->currentData().toInt();
     out.columnHeader = columnHeaders->isChecked();
     out.unicode = unicode->isChecked();
     if (import) {
         out.importFromClipboard = fromClipboard->isChecked();
-        out.autocompleta = autocomplete->isChecked();
+        out.autocompleteValues = autocomplete->isChecked();
     } else {
         out.displayFileImmediately = displayFile->isChecked();
         out.selectionOnly = selectedRows->isChecked();

@@ -40,7 +40,7 @@ CD_Importa::~CD_Importa()
 bool CD_Importa::ReadDataInListaCC(ListaContCampo& lines)
 {
     DefStrutDatiExport source;
-    source.csFileName = fileName;
+    source.fileName = fileName;
     source.unicode = utf8;
     source.importFromClipboard = fromClipboard;
     source.separator = QChar();

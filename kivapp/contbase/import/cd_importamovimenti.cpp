@@ -12,9 +12,11 @@
 #include "base/tables/listacontcampo.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/strucampichiavisort.h"
+#include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/tipomovbase.h"
 #include "system/carrotonda.h"
 #include "system/cdate.h"
 #include "system/cdecimal.h"
@@ -23,6 +25,8 @@
 
 #include <QCoreApplication>
 #include <QHash>
+
+#include <memory>
 
 namespace {
 
@@ -210,6 +214,8 @@ bool CD_ImportaMovimenti::AggiungiRighe_TabMov()
         RaggruppaDocInvoice(rows);
     if (params.autocompleteRows)
         engine->CompletaRigaList(IdTransactions, rows);
+    if (params.groupByInvoice && !params.roundAccount.isEmpty())
+        RaggruppaDocInvoice_CreaRigheDifferenza(rows);
     if (rows.count() == 0)
         return true;
     cartella->TabDatiAggiungiRigheConUndoEConNotify(
@@ -309,6 +315,71 @@ void CD_ImportaMovimenti::RaggruppaDocInvoice(RigaList& list)
         }
     }
     list.listaRighe = std::move(groups);
+}
+
+void CD_ImportaMovimenti::RaggruppaDocInvoice_CreaRigheDifferenza(RigaList& list)
+{
+    if (!engine)
+        return;
+    const std::unique_ptr<TipoMovBase> parsed(engine->CreaTipoMov());
+    if (!parsed)
+        return;
+    sortBy(list, { NcdDate, NcdDocInvoice });
+    RigaList added;
+    CDecimal difference;
+    TipoRiga previous;
+    for (int i = 0; i < list.count(); ++i) {
+        TipoRiga row;
+        list.RigaGet(i, row);
+        if (engine->ChangeNotifyTabMov_CalcolaImportiIva(row))
+            list.RigaSet(i, row);
+        const TabDatiPosition position(IdTransactions, KDTabDati::ListaBase, i,
+            TabDatiPosition::ColonnaRighe, TabDatiPosition::SourceNone);
+        engine->TipoMovBase_RiempiTipoMov(position, row, parsed.get());
+        const bool next = field(row, NcdDate) != field(previous, NcdDate)
+            || field(row, NcdDocInvoice) != field(previous, NcdDocInvoice);
+        if (i > 0 && next && !difference.IsZero()) {
+            RaggruppaDocInvoice_CreaRigheDifferenza_FaiTot(previous, difference, added);
+            difference.SetToZero();
+        }
+        // What the row posts to debit less what it posts to credit (double
+        // entry), to the account less the category (income and expense).
+        difference += parsed->importo;
+        previous = row;
+    }
+    if (list.count() > 0 && !difference.IsZero())
+        RaggruppaDocInvoice_CreaRigheDifferenza_FaiTot(previous, difference, added);
+    if (added.count() == 0)
+        return;
+    engine->CompletaRigaList(IdTransactions, added);
+    for (int i = 0; i < added.count(); ++i)
+        list.AddRiga(*added.at(i), true);
+    sortBy(list, { NcdDate, NcdDocInvoice });
+}
+
+void CD_ImportaMovimenti::RaggruppaDocInvoice_CreaRigheDifferenza_FaiTot(
+    const TipoRiga& last, CDecimal difference, RigaList& output)
+{
+    if (difference.IsZero() || !engine || !engine->GetCartella())
+        return;
+    KivCartella* cartella = engine->GetCartella();
+    TipoRiga row;
+    for (const int ncd : { int(NcdDate), int(NcdDateValue), int(NcdDocInvoice) })
+        row.CampoDatiSet(ncd, field(last, ncd));
+    row.CampoDatiSet(NcdDescription,
+        ContaText(ContaText::TXT_DIFFERENZA_ARROTONDAMENTO, -1).translate(cartella->LangCurrent()));
+    const QString amount
+        = difference.Abs().GetAsQString(cartella->GetDatiBase().GetArrotondaImporto(), false);
+    const bool more = difference.GetSign() > 0;
+    if (engine->IsDoppia()) {
+        row.CampoDatiSet(
+            engine->datiBaseConta.ConMultidivisa ? NcdAmountCurrency : NcdAmount, amount);
+        row.CampoDatiSet(more ? NcdAccountCredit : NcdAccountDebit, params.roundAccount);
+    } else {
+        row.CampoDatiSet(more ? NcdIncome : NcdExpenses, amount);
+        row.CampoDatiSet(NcdCategory, params.roundAccount);
+    }
+    output.AddRiga(row, true);
 }
 
 QString CD_ImportaMovimenti::CampoDataGetFormato(ListaContCampo& lines, int ncd)

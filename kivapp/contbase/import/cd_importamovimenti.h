@@ -5,7 +5,9 @@
 
 #include "base/tables/contcampo.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class CDecimal;
 class KivCartella;
@@ -27,6 +29,7 @@ public:
         IdTransactions = 103,
         NcdDate = 1010,
         NcdDoc = 1011,
+        NcdDescription = 1012,
         NcdDateValue = 1018,
         NcdCc1 = 1020,
         NcdCc2 = 1021,
@@ -70,6 +73,14 @@ public:
     bool AggiungiRighe_TabMov();
     void EliminaMovimentiDoppi();
     void RaggruppaDocInvoice(RigaList& rows);
+    // Sorts the rows by date and invoice and adds, for each date and invoice
+    // whose rows leave a difference between what they post, one row that
+    // posts it to the account for balance differences.
+    void RaggruppaDocInvoice_CreaRigheDifferenza(RigaList& rows);
+    // The row of one difference, dated as the last row of its invoice;
+    // nothing for a zero difference.
+    void RaggruppaDocInvoice_CreaRigheDifferenza_FaiTot(
+        const TipoRiga& last, CDecimal difference, RigaList& output);
 
     // Text whose first line names columns of the transactions table (older
     // names accepted); true when the rows were added.
@@ -98,6 +109,30 @@ public:
     // they differ, importStatus 8 and a warning on the document with both
     // figures; the import goes on.
     void VerificaSaldoEstratto();
+
+    // Bank statements in MT940: read the file (a byte-order mark honoured,
+    // else Latin-1), fill the statement summary and the rows, check the
+    // balances; the import then converts and appends them after the
+    // options dialog. False when the text holds no movement.
+    bool MT940_Importa(bool showMessages);
+    bool MT940_LeggiDatiDaFile(bool showMessages);
+    bool MT940_LeggiDati(const QString& text, bool showMessages);
+    static QString MT940_Descrizione(const QStringList& lines);
+    static QString MT940_DescrizioneRimuoviDelimitatori(const QString& text);
+
+    // Bank statements in ISO 20022 camt.052, camt.053 and camt.054, read as
+    // a stream. False for a file that is no such message or holds a
+    // statement without account or balances.
+    bool Iso20022_Importa(bool showMessages);
+    bool Iso20022_LeggiDatiDaFile(bool showMessages);
+    bool Iso20022_LeggiDati(const QByteArray& bytes, bool showMessages);
+    void Iso20022_LeggiDatiDaFile_AddRow(const QString& date, const QString& valueDate,
+        const QString& isDetail, const QString& externalReference, const QString& description,
+        const QString& amount, bool debit, ListaContCampo& list);
+
+    // A bank statement from the file or the clipboard, camt or MT940 as its
+    // text shows, converted and appended after the options dialog.
+    bool EstrattoBancario_Importa();
 
     // Income/expense text, with or without a header line.
     bool TxtEntrateUscite_Importa();

@@ -16,7 +16,10 @@
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTextCodec>
 
 namespace {
 
@@ -233,15 +236,42 @@ void CD_ImportaMovimenti::VerificaSaldoEstratto()
     if (amountOf(change) == amountOf(params.movementTotal))
         return;
     params.importStatus = 8;
-    if (!ToolMgr::msgMgr || !engine)
+    if (!ToolMgr::msgMgr)
         return;
     TipoMessaggio warning(TipoMessaggio::Warning,
         QCoreApplication::translate("CD_ImportaMovimenti",
             "The movements of the statement (%1) do not explain its change of balance (%2)")
             .arg(params.movementTotal.isEmpty() ? QStringLiteral("0") : params.movementTotal,
                 change.isEmpty() ? QStringLiteral("0") : change),
-        QString(), engine->GetCartella(), nullptr, -1, 0);
+        QString(), engine ? engine->GetCartella() : nullptr, nullptr, -1, 0);
     ToolMgr::msgMgr->Aggiungi(warning);
+}
+
+bool CD_ImportaMovimenti::EstrattoBancario_Importa()
+{
+    QByteArray bytes;
+    if (fromClipboard) {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            bytes = QGuiApplication::clipboard()->text(QClipboard::Clipboard).toUtf8();
+    } else if (!TipoFileImporta::ReadBytes(fileName, bytes)) {
+        if (ToolMgr::msgMgr)
+            ToolMgr::msgMgr->SetMsgDisplay(true);
+        return false;
+    }
+    // An XML message begins with its markup, after a byte-order mark and
+    // blanks; anything else is read as MT940.
+    QTextCodec* codec = QTextCodec::codecForUtfText(
+        bytes, QTextCodec::codecForName(fromClipboard ? "UTF-8" : "ISO-8859-1"));
+    const QString text = codec->toUnicode(bytes);
+    const bool xml = text.trimmed().startsWith(QLatin1Char('<'));
+    params.ClearImportValue();
+    bool read = false;
+    if (xml) {
+        read = Iso20022_LeggiDati(bytes, true);
+    } else {
+        read = MT940_LeggiDati(text, true);
+    }
+    return read && RigaListEntrateUscite_ConvertiRegistra(true);
 }
 
 bool CD_ImportaMovimenti::TxtEntrateUscite_Importa()

@@ -138,13 +138,13 @@ void TipoFileImportaTest::storedRecordReadsBackFieldByField()
 {
     DefStrutDatiExport stored;
     stored.lastPage = 2;
-    stored.csFileName = QStringLiteral("rows.csv");
+    stored.fileName = QStringLiteral("rows.csv");
     stored.fileType = DefStrutDatiExport::Csv;
     stored.unicode = false;
     stored.selectionOnly = true;
     stored.visibleColumns = false;
     stored.columnHeader = false;
-    stored.autocompleta = true;
+    stored.autocompleteValues = true;
     stored.importFromClipboard = true;
     stored.displayFileImmediately = true;
     ContCampo record;
@@ -158,13 +158,13 @@ void TipoFileImportaTest::storedRecordReadsBackFieldByField()
     DefStrutDatiExport read;
     read.ConvertFrom_ContCampo(record, 0);
     QCOMPARE(read.lastPage, 2);
-    QCOMPARE(read.csFileName, stored.csFileName);
+    QCOMPARE(read.fileName, stored.fileName);
     QCOMPARE(read.fileType, stored.fileType);
     QCOMPARE(read.unicode, false);
     QCOMPARE(read.selectionOnly, true);
     QCOMPARE(read.visibleColumns, false);
     QCOMPARE(read.columnHeader, false);
-    QCOMPARE(read.autocompleta, true);
+    QCOMPARE(read.autocompleteValues, true);
     QCOMPARE(read.importFromClipboard, true);
     QCOMPARE(read.displayFileImmediately, true);
 }
@@ -183,24 +183,24 @@ void TipoFileImportaTest::storedRecordWithFalseFlagsHoldsNoFlagFields()
     QVERIFY(read.unicode && read.visibleColumns && read.columnHeader);
     read.ConvertFrom_ContCampo(record, 0);
     QVERIFY(!read.unicode && !read.visibleColumns && !read.columnHeader);
-    QVERIFY(!read.selectionOnly && !read.autocompleta && !read.importFromClipboard);
+    QVERIFY(!read.selectionOnly && !read.autocompleteValues && !read.importFromClipboard);
     QCOMPARE(read.fileType, 0);
 }
 
 void TipoFileImportaTest::batchOptions()
 {
     DefStrutDatiExport record;
-    record.csFileName = QStringLiteral("old.txt");
-    record.autocompleta = true;
+    record.fileName = QStringLiteral("old.txt");
+    record.autocompleteValues = true;
     record.ConvertFrom_Map({ { QStringLiteral("cmd_op"), QStringLiteral("x") } });
-    QVERIFY(record.csFileName.isEmpty());
-    QVERIFY(record.autocompleta);
+    QVERIFY(record.fileName.isEmpty());
+    QVERIFY(record.autocompleteValues);
     record.ConvertFrom_Map({ { QStringLiteral("cmd_p1"), QStringLiteral("in.txt") },
         { QStringLiteral("cmd_op"), QStringLiteral("aA") } });
-    QCOMPARE(record.csFileName, QStringLiteral("in.txt"));
-    QVERIFY(!record.autocompleta);
+    QCOMPARE(record.fileName, QStringLiteral("in.txt"));
+    QVERIFY(!record.autocompleteValues);
     record.ConvertFrom_Map({ { QStringLiteral("cmd_op"), QStringLiteral("A") } });
-    QVERIFY(record.autocompleta);
+    QVERIFY(record.autocompleteValues);
 }
 
 void TipoFileImportaTest::readsQuotedValuesAsTheProgramWritesThem_data()
@@ -243,20 +243,20 @@ void TipoFileImportaTest::readsByteOrderMarksAndTheClipboard()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     DefStrutDatiExport params;
-    params.csFileName = dir.filePath(QStringLiteral("utf16.txt"));
+    params.fileName = dir.filePath(QStringLiteral("utf16.txt"));
     params.unicode = false;
     params.separator = QChar();
     QByteArray utf16("\xFF\xFE", 2);
     for (const QChar c : QStringLiteral("Ä;b\nc;d\n"))
         utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
-    QVERIFY(writeFile(params.csFileName, utf16));
+    QVERIFY(writeFile(params.fileName, utf16));
     ListaContCampo lines;
     QVERIFY(TipoFileImporta::FileReadInListaCC(params, lines));
     QCOMPARE(dump(lines), QStringLiteral("Ä|b/c|d"));
     QCOMPARE(params.separator, QChar(QLatin1Char(';')));
 
-    params.csFileName = dir.filePath(QStringLiteral("latin1.txt"));
-    QVERIFY(writeFile(params.csFileName, QByteArray("\xC4\tb\n")));
+    params.fileName = dir.filePath(QStringLiteral("latin1.txt"));
+    QVERIFY(writeFile(params.fileName, QByteArray("\xC4\tb\n")));
     params.separator = QLatin1Char('\t');
     QVERIFY(TipoFileImporta::FileReadInListaCC(params, lines));
     QCOMPARE(dump(lines), QStringLiteral("Ä|b"));
@@ -282,14 +282,14 @@ void TipoFileImportaTest::missingOrTooLargeFileReadsNothing()
     DefStrutDatiExport params;
     QVERIFY(!TipoFileImporta::FileReadInListaCC(params, lines));
     QCOMPARE(f.messageCount(), 0);
-    params.csFileName = dir.filePath(QStringLiteral("missing.txt"));
+    params.fileName = dir.filePath(QStringLiteral("missing.txt"));
     QVERIFY(!TipoFileImporta::FileReadInListaCC(params, lines));
     QCOMPARE(texts(f.messages),
         QStringList { QString(SystemMsg(SystemMsg::ERR_FILENONTROVATO, -1)) + QLatin1Char('=')
-            + params.csFileName });
+            + params.fileName });
 
-    params.csFileName = dir.filePath(QStringLiteral("large.txt"));
-    QFile large(params.csFileName);
+    params.fileName = dir.filePath(QStringLiteral("large.txt"));
+    QFile large(params.fileName);
     QVERIFY(large.open(QIODevice::WriteOnly));
     // Sparse: the size counts, not the bytes on disk.
     QVERIFY(large.resize(TipoFileImporta::MaxFileBytes + 1));
@@ -298,17 +298,17 @@ void TipoFileImportaTest::missingOrTooLargeFileReadsNothing()
     QVERIFY(!TipoFileImporta::FileReadInListaCC(params, lines));
     const QStringList shown = texts(f.messages);
     QCOMPARE(shown.size(), before + 1);
-    QVERIFY2(shown.last().contains(params.csFileName) && shown.last().contains(QLatin1String("64")),
+    QVERIFY2(shown.last().contains(params.fileName) && shown.last().contains(QLatin1String("64")),
         qPrintable(shown.last()));
     QCOMPARE(lines.count(), 1);
 
     // Bytes that are no text of the chosen kind import nothing.
     const QString invalid = AppMsg(AppMsg::ERR_FILENONVALIDO, -1);
     for (const QByteArray& bytes : { QByteArray("a\tb\xe4\xff\n"), QByteArray("a\0b\n", 4) }) {
-        params.csFileName = dir.filePath(QStringLiteral("bad.txt"));
-        QVERIFY(writeFile(params.csFileName, bytes));
+        params.fileName = dir.filePath(QStringLiteral("bad.txt"));
+        QVERIFY(writeFile(params.fileName, bytes));
         QVERIFY(!TipoFileImporta::FileReadInListaCC(params, lines));
-        QCOMPARE(texts(f.messages).last(), invalid + QLatin1Char('=') + params.csFileName);
+        QCOMPARE(texts(f.messages).last(), invalid + QLatin1Char('=') + params.fileName);
         QCOMPARE(lines.count(), 1);
     }
 }

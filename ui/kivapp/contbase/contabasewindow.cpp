@@ -109,14 +109,19 @@ bool ContaBaseWindow::ImportaInContabilita()
     importaTipo = scelta.GetTipo();
     importaDaClipboard = scelta.GetDaClipboard();
     importaUtf8 = scelta.GetUtf8();
-    if (importaTipo > DlgImportaInContabilita::EntrateUscite)
+    if (importaTipo > DlgImportaInContabilita::EntrateUscite
+        && importaTipo != DlgImportaInContabilita::EstrattoBancario)
         return importOtherKind(importaTipo);
     QString nome;
     if (!importaDaClipboard) {
-        nome = QFileDialog::getOpenFileName(this, importaAction->text().remove(QLatin1Char('&')),
-            cartella->PathCartella(),
-            AppCommonFileTypes(AppCommonFileTypes::Text)
-                .FileFilterString(AppCommonFileTypes::AddAllFilesFilter));
+        const bool estratto = importaTipo == DlgImportaInContabilita::EstrattoBancario;
+        const AppCommonFileTypes tipo(
+            estratto ? AppCommonFileTypes::Iso20022 : AppCommonFileTypes::Text);
+        const QString filtro = estratto
+            ? tipo.FileFilterString({ AppCommonFileTypes::Mt940, AppCommonFileTypes::AllFiles })
+            : tipo.FileFilterString(AppCommonFileTypes::AddAllFilesFilter);
+        nome = QFileDialog::getOpenFileName(
+            this, importaAction->text().remove(QLatin1Char('&')), cartella->PathCartella(), filtro);
         if (nome.isEmpty())
             return false;
     }
@@ -124,7 +129,9 @@ bool ContaBaseWindow::ImportaInContabilita()
     importa.utf8 = importaUtf8;
     importa.params.utf8WithoutBom = importaUtf8;
     const int prima = motore->tabMov ? motore->tabMov->GetNrRighe() : 0;
-    if (importaTipo == DlgImportaInContabilita::EntrateUscite)
+    if (importaTipo == DlgImportaInContabilita::EstrattoBancario)
+        importa.EstrattoBancario_Importa();
+    else if (importaTipo == DlgImportaInContabilita::EntrateUscite)
         importa.TxtEntrateUscite_Importa();
     else
         importa.ImportaTxtColHeader(true);

@@ -18,6 +18,7 @@ DlgImportaInContabilita::DlgImportaInContabilita(
     tipo->addItem(
         tr("Transactions (text file with column headers)"), int(MovimentiConIntestazione));
     tipo->addItem(tr("Income/Expenses (text file)"), int(EntrateUscite));
+    tipo->addItem(tr("Bank statement (MT940, ISO 20022 camt)"), int(EstrattoBancario));
     tipo->setCurrentIndex(qMax(0, tipo->findData(scelto)));
     form->addRow(tr("&Import"), tipo);
     clipboard = new QCheckBox(tr("From &clipboard"), this);

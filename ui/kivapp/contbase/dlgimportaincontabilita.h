@@ -32,6 +32,8 @@ public:
         MovDoppiaAC2 = 11,
         MovSempliceAC2 = 12,
         MovCassaAC2 = 13,
+        // A bank statement in MT940 or ISO 20022 camt.052, camt.053, camt.054.
+        EstrattoBancario = 14,
     };
 
     DlgImportaInContabilita(int tipo, bool daClipboard, bool utf8, QWidget* parent);

@@ -106,6 +106,8 @@ private slots:
     void duplicatesOfExistingTransactionsAreDropped();
     void documentNumbersContinueFromTheStart();
     void rowsOfOneInvoiceAreMerged();
+    void groupedInvoicesPostTheirRoundingDifference();
+    void incomeExpenseInvoicePostsItsRoundingDifferenceToTheCategory();
     void periodKeepsRowsFromTheStart();
     void dateFormatGuess_data();
     void dateFormatGuess();
@@ -313,6 +315,96 @@ void CD_ImportaMovimentiTest::rowsOfOneInvoiceAreMerged()
     // Grouped rows keep the order of their first member: no sort by date.
     QCOMPARE(column(book, Description), (QStringList { "first", "other invoice", "later" }));
     QCOMPARE(column(book, Amount), (QStringList { "10.35", "7.00", "1.00" }));
+}
+
+void CD_ImportaMovimentiTest::groupedInvoicesPostTheirRoundingDifference()
+{
+    LibroContabile book;
+    QVERIFY(book.valido());
+    LibroContabile::svuota(transactions(book));
+    for (const char* account : { "1100", "3000", "6900" })
+        LibroContabile::aggiungi(book.motore->tabConti,
+            { { 1011, account }, { 1012, QStringLiteral("Account ") + account } });
+    CD_ImportaMovimenti import(book.motore, QString(), false);
+    import.params.groupByInvoice = true;
+    import.params.roundAccount = QStringLiteral("6900");
+    import.params.autocompleteRows = false;
+    // F1 leaves 0.01 more on the debit side, F3 0.02 more on the credit
+    // side, F2 balances; the rows come in no order of date.
+    addRow(import.rows,
+        { { Date, "20230110" }, { DocInvoice, "F1" }, { Debit, "1100" }, { Amount, "10.01" },
+            { Description, "F1 customer" } });
+    addRow(import.rows,
+        { { Date, "20230112" }, { DocInvoice, "F3" }, { Debit, "1100" }, { Amount, "4.00" },
+            { Description, "F3 customer" } });
+    addRow(import.rows,
+        { { Date, "20230110" }, { DocInvoice, "F1" }, { Credit, "3000" }, { Amount, "10.00" },
+            { Description, "F1 sales" } });
+    addRow(import.rows,
+        { { Date, "20230105" }, { DocInvoice, "F2" }, { Debit, "1100" }, { Credit, "3000" },
+            { Amount, "5.00" }, { Description, "F2" } });
+    addRow(import.rows,
+        { { Date, "20230112" }, { DocInvoice, "F3" }, { Credit, "3000" }, { Amount, "4.02" },
+            { Description, "F3 sales" } });
+    QVERIFY(import.AggiungiRighe_TabMov());
+    const QString rounding = QStringLiteral("Rounding difference");
+    QCOMPARE(column(book, Description),
+        (QStringList {
+            "F2", "F1 customer", "F1 sales", rounding, "F3 customer", "F3 sales", rounding }));
+    QCOMPARE(column(book, Date),
+        (QStringList {
+            "20230105", "20230110", "20230110", "20230110", "20230112", "20230112", "20230112" }));
+    QCOMPARE(column(book, DocInvoice).at(3), QStringLiteral("F1"));
+    QCOMPARE(column(book, DocInvoice).at(6), QStringLiteral("F3"));
+    QCOMPARE(column(book, Debit).at(3), QString());
+    QCOMPARE(column(book, Credit).at(3), QStringLiteral("6900"));
+    QCOMPARE(column(book, Amount).at(3), QStringLiteral("0.01"));
+    QCOMPARE(column(book, Debit).at(6), QStringLiteral("6900"));
+    QCOMPARE(column(book, Credit).at(6), QString());
+    QCOMPARE(column(book, Amount).at(6), QStringLiteral("0.02"));
+
+    // Without an account for the differences, none is posted and the
+    // grouped rows keep their order.
+    LibroContabile::svuota(transactions(book));
+    CD_ImportaMovimenti plain(book.motore, QString(), false);
+    plain.params.groupByInvoice = true;
+    plain.params.autocompleteRows = false;
+    addRow(plain.rows,
+        { { Date, "20230110" }, { DocInvoice, "F1" }, { Debit, "1100" }, { Amount, "10.01" },
+            { Description, "F1 customer" } });
+    addRow(plain.rows,
+        { { Date, "20230105" }, { DocInvoice, "F2" }, { Credit, "3000" }, { Amount, "10.00" },
+            { Description, "F2 sales" } });
+    QVERIFY(plain.AggiungiRighe_TabMov());
+    QCOMPARE(column(book, Description), (QStringList { "F1 customer", "F2 sales" }));
+}
+
+void CD_ImportaMovimentiTest::incomeExpenseInvoicePostsItsRoundingDifferenceToTheCategory()
+{
+    LibroContabile book(incomeExpense());
+    QVERIFY(book.valido());
+    LibroContabile::svuota(transactions(book));
+    LibroContabile::aggiungi(book.motore->tabConti, { { 1011, "1000" }, { 1012, "Bank" } });
+    for (const char* category : { "30", "90" })
+        LibroContabile::aggiungi(book.motore->tabCategorie,
+            { { 1011, category }, { 1012, QStringLiteral("Category ") + category } });
+    CD_ImportaMovimenti import(book.motore, QString(), false);
+    import.params.groupByInvoice = true;
+    import.params.roundAccount = QStringLiteral("90");
+    import.params.autocompleteRows = false;
+    addRow(import.rows,
+        { { Date, "20230110" }, { DocInvoice, "F1" }, { 1357, "1000" }, { Income, "10.01" },
+            { Description, "received" } });
+    addRow(import.rows,
+        { { Date, "20230110" }, { DocInvoice, "F1" }, { Category, "30" }, { Income, "10.00" },
+            { Description, "sold" } });
+    QVERIFY(import.AggiungiRighe_TabMov());
+    QCOMPARE(
+        column(book, Description), (QStringList { "received", "sold", "Rounding difference" }));
+    QCOMPARE(column(book, Category).at(2), QStringLiteral("90"));
+    QCOMPARE(column(book, Income).at(2), QStringLiteral("0.01"));
+    QCOMPARE(column(book, Expenses).at(2), QString());
+    QCOMPARE(column(book, DocInvoice).at(2), QStringLiteral("F1"));
 }
 
 void CD_ImportaMovimentiTest::periodKeepsRowsFromTheStart()

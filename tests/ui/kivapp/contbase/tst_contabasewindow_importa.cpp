@@ -154,6 +154,9 @@ bool importThroughWindow(ContaBaseWindow& window, int kind, const QString& path)
             QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
         } else if (auto* options = qobject_cast<DlgImportaMov*>(modal)) {
             sawOptions = options->windowTitle() == QLatin1String("Import to accounting");
+            // The files hold no document numbers; none is proposed to them.
+            if (auto* doc = options->findChild<QComboBox*>(QStringLiteral("startDoc")))
+                doc->setCurrentIndex(doc->findData(QString()));
             QMetaObject::invokeMethod(options, "accept", Qt::QueuedConnection);
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             Q_UNUSED(index)
@@ -185,6 +188,7 @@ private slots:
     void doubleEntryColumnsAndIncomeExpenseGiveOneTable();
     void incomeExpenseBookColumnsAndIncomeExpenseGiveOneTable();
     void incomeExpenseTextWithAndWithoutHeader();
+    void bankStatementInMt940AndCamtGivesOneTable();
 };
 
 void ContaBaseWindowImportaTest::doubleEntryColumnsAndIncomeExpenseGiveOneTable()
@@ -254,6 +258,36 @@ void ContaBaseWindowImportaTest::incomeExpenseTextWithAndWithoutHeader()
         }
     }
     QVERIFY2(reference.at(1).contains(QLatin1String("1010=20230101")), qPrintable(reference.at(1)));
+}
+
+void ContaBaseWindowImportaTest::bankStatementInMt940AndCamtGivesOneTable()
+{
+    const QString folder = QStringLiteral(KIVARA_TEST_BASE_DIR "statements/");
+    QStringList tables;
+    for (const char* file : { "statement.mt940", "statement.camt053.xml" }) {
+        Book book(LibroContabile::opzioniDoppiaIva());
+        QVERIFY(book.valido());
+        DoppiaBaseWindow window(book.cartella.get(), nullptr);
+        QVERIFY(importThroughWindow(
+            window, DlgImportaInContabilita::EstrattoBancario, folder + QLatin1String(file)));
+        KDTabDati* table = book.motore->tabMov;
+        QCOMPARE(table->GetNrRighe(), 9);
+        QStringList rows;
+        for (int r = 1; r < table->GetNrRighe(); ++r) {
+            QStringList fields;
+            for (const int ncd : { Date, Description, Debit, Credit, Amount })
+                fields << book.cella(table, r, ncd);
+            rows << fields.join(QLatin1Char('|'));
+        }
+        tables << rows.join(QLatin1Char('\n'));
+        // Opening balance and movements give the closing balance.
+        for (const TipoMessaggio& m : book.messaggi.GetListaMessaggi())
+            QVERIFY2(!m.testo.contains(QLatin1String("change of balance")), qPrintable(m.testo));
+    }
+    QCOMPARE(tables.at(1), tables.at(0));
+    QVERIFY2(tables.at(0).startsWith(QLatin1String("20230103|Sales Miller|[A]|[CA]|250.00\n"
+                                                   "20230105|Rent|[CA]|[A]|120.50")),
+        qPrintable(tables.at(0)));
 }
 
 KIVARA_REGISTER_TEST(ContaBaseWindowImportaTest)

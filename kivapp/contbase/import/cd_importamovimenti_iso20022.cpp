@@ -1,0 +1,675 @@
+// Bank statements in the ISO 20022 camt.052, camt.053 and camt.054 XML
+// messages read into statement rows. The file is streamed: only the
+// elements of one account, balance or entry are held at a time.
+#include "kivapp/contbase/import/cd_importamovimenti.h"
+
+#include "base/app/appmsg.h"
+#include "base/app/msgmgr.h"
+#include "base/app/tipomessaggio.h"
+#include "base/app/toolmgr.h"
+#include "base/import/tipofileimporta.h"
+#include "base/tables/listacontcampo.h"
+#include "kivapp/contbase/contamsg.h"
+#include "kivapp/contbase/contbase.h"
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
+#include "system/cstringnumero.h"
+#include "system/cstringtesto.h"
+#include "system/systemmsg.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <vector>
+
+namespace {
+
+using Import = CD_ImportaMovimenti;
+
+enum Position : int {
+    PosDate = 1,
+    PosDescription = 2,
+    PosIncome = 3,
+    PosExpenses = 4,
+    PosDateValue = 6,
+    PosExternalReference = 7,
+    PosIsDetail = 8,
+};
+
+// Caps of what one file may make the reader hold or walk.
+constexpr int MaxDepth = 64;
+constexpr int MaxValueLength = 4096;
+
+const CArrotonda& twoDecimals()
+{
+    static const CArrotonda rounding(2, CArrotonda::ARROT_HALF_UP);
+    return rounding;
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("CD_ImportaMovimenti", text);
+}
+
+// One element as far as the reader keeps it: its text, the currency
+// attribute of amounts and its child elements.
+struct Node
+{
+    QString name;
+    QString text;
+    QString ccy;
+    std::vector<Node> children;
+
+    // The first direct child of that name; an empty name, the first child.
+    const Node* child(const QString& path) const
+    {
+        const Node* node = this;
+        for (const QStringRef& part : path.splitRef(QLatin1Char('/'))) {
+            const Node* found = nullptr;
+            for (const Node& c : node->children) {
+                if (part.isEmpty() || c.name == part) {
+                    found = &c;
+                    break;
+                }
+            }
+            if (!found)
+                return nullptr;
+            node = found;
+        }
+        return node;
+    }
+    QString textOf(const QString& path) const
+    {
+        const Node* node = child(path);
+        return node ? node->text : QString();
+    }
+    bool has(const QString& path) const { return child(path) != nullptr; }
+    std::vector<const Node*> all(const QString& name) const
+    {
+        std::vector<const Node*> out;
+        for (const Node& c : children) {
+            if (c.name == name)
+                out.push_back(&c);
+        }
+        return out;
+    }
+};
+
+// The reader over the bytes, with the caps; a cap exceeded or malformed XML
+// stops it with an error.
+class CamtStream
+{
+public:
+    explicit CamtStream(const QByteArray& bytes)
+        : xml(bytes)
+    {
+    }
+
+    // The next start element among the children of the current element;
+    // false at its end (or on an error).
+    bool nextChild()
+    {
+        while (!xml.atEnd()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::DTD)
+                return fail();
+            if (token == QXmlStreamReader::StartElement) {
+                if (++depth > MaxDepth)
+                    return fail();
+                return true;
+            }
+            if (token == QXmlStreamReader::EndElement) {
+                --depth;
+                return false;
+            }
+        }
+        return false;
+    }
+
+    // At a start element: reads it whole into the node.
+    bool read(Node& node)
+    {
+        node.name = xml.name().toString();
+        node.ccy = xml.attributes().value(QStringLiteral("Ccy")).toString();
+        while (!xml.atEnd()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement) {
+                if (++depth > MaxDepth)
+                    return fail();
+                node.children.emplace_back();
+                if (!read(node.children.back()))
+                    return false;
+            } else if (token == QXmlStreamReader::Characters) {
+                if (node.text.size() + xml.text().size() > MaxValueLength)
+                    return fail();
+                node.text += xml.text();
+            } else if (token == QXmlStreamReader::EndElement) {
+                --depth;
+                node.text = node.text.trimmed();
+                return true;
+            } else if (token == QXmlStreamReader::DTD) {
+                return fail();
+            }
+        }
+        return fail();
+    }
+
+    // At a start element: passes over it.
+    bool skip()
+    {
+        const int level = depth;
+        while (depth >= level && !xml.atEnd()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement && ++depth > MaxDepth)
+                return fail();
+            if (token == QXmlStreamReader::EndElement)
+                --depth;
+            if (token == QXmlStreamReader::DTD)
+                return fail();
+        }
+        return depth < level;
+    }
+
+    bool failed() const { return error || xml.hasError(); }
+
+    QXmlStreamReader xml;
+    int depth = 0;
+
+private:
+    bool fail()
+    {
+        error = true;
+        return false;
+    }
+
+    bool error = false;
+};
+
+// An ISO date or the date of a date-time as internal date; empty for an
+// empty text, false for one that is no date.
+bool isoDate(const QString& text, QString& date)
+{
+    date.clear();
+    if (text.isEmpty())
+        return true;
+    const QDate value = QDate::fromString(text.left(10), Qt::ISODate);
+    if (!value.isValid())
+        return false;
+    date = CStringNumero::ConvFromQDate(value);
+    return true;
+}
+
+bool validAmount(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^\\d{1,18}(\\.\\d{1,5})?$"));
+    return form.match(text).hasMatch();
+}
+
+// The text of a party's name, in the older form or under Pty.
+QString partyName(const Node& party)
+{
+    const QString name = party.textOf(QStringLiteral("Nm"));
+    return name.isEmpty() ? party.textOf(QStringLiteral("Pty/Nm")) : name;
+}
+
+const Node* partyAddress(const Node& party)
+{
+    const Node* address = party.child(QStringLiteral("PstlAdr"));
+    return address ? address : party.child(QStringLiteral("Pty/PstlAdr"));
+}
+
+// What one statement, report or notification held, for its own check.
+struct CamtItem
+{
+    QString name;
+    QString opening;
+    QString openingDate;
+    QString previousClosing;
+    QString previousClosingDate;
+    QString closing;
+    QString closingDate;
+    QString available;
+    QString availableDate;
+    QString total;
+    bool withAccount = false;
+};
+
+// What the reading of one file gathers beside the rows.
+struct CamtReader
+{
+    Import& import;
+    ListaContCampo& list;
+    QString firstAccount;
+    bool severalAccounts = false;
+    bool missingAccount = false;
+    bool missingBalance = false;
+    bool openingTaken = false;
+    int pending = 0;
+    int entries = 0;
+
+    void read(const Node& node, CamtItem& item);
+    void close(CamtItem& item);
+    void warn(const QString& text, const QString& value) const
+    {
+        if (ToolMgr::msgMgr)
+            ToolMgr::msgMgr->Aggiungi(
+                text, value, import.engine ? import.engine->GetCartella() : nullptr);
+    }
+};
+
+} // namespace
+
+bool CD_ImportaMovimenti::Iso20022_Importa(bool showMessages)
+{
+    if (!Iso20022_LeggiDatiDaFile(showMessages))
+        return false;
+    return RigaListEntrateUscite_ConvertiRegistra(true);
+}
+
+bool CD_ImportaMovimenti::Iso20022_LeggiDatiDaFile(bool showMessages)
+{
+    MsgMgr* messages = ToolMgr::msgMgr;
+    if (!QFileInfo(fileName).isFile()) {
+        params.importStatus = 2;
+        if (showMessages && messages) {
+            messages->SetMsgDisplay(true);
+            messages->Aggiungi(SystemMsg(SystemMsg::ERR_FILENONTROVATO, -1), fileName, nullptr);
+        }
+        return false;
+    }
+    params.ClearImportValue();
+    QByteArray bytes;
+    if (!TipoFileImporta::ReadBytes(fileName, bytes, showMessages)) {
+        params.importStatus = 4;
+        if (showMessages && messages)
+            messages->SetMsgDisplay(true);
+        return false;
+    }
+    return Iso20022_LeggiDati(bytes, showMessages);
+}
+
+bool CD_ImportaMovimenti::Iso20022_LeggiDati(const QByteArray& bytes, bool showMessages)
+{
+    MsgMgr* messages = ToolMgr::msgMgr;
+    const auto invalid = [&]() {
+        params.importStatus = 4;
+        if (showMessages && messages) {
+            messages->SetMsgDisplay(true);
+            messages->Aggiungi(AppMsg(AppMsg::ERR_FILENONVALIDO, -1), fileName, nullptr);
+        }
+        return false;
+    };
+    CamtStream stream(bytes);
+    if (!stream.nextChild())
+        return invalid();
+    const QString ns = stream.xml.namespaceUri().toString();
+    if (stream.xml.name().toString().toLower() != QLatin1String("document")
+        || !ns.contains(QLatin1String("camt.05")))
+        return invalid();
+    QString messageName;
+    QString itemName;
+    if (ns.contains(QLatin1String("camt.052"))) {
+        messageName = QStringLiteral("BkToCstmrAcctRpt");
+        itemName = QStringLiteral("Rpt");
+        params.statementKind = 2;
+    } else if (ns.contains(QLatin1String("camt.053"))) {
+        messageName = QStringLiteral("BkToCstmrStmt");
+        itemName = QStringLiteral("Stmt");
+        params.statementKind = 4;
+    } else if (ns.contains(QLatin1String("camt.054"))) {
+        messageName = QStringLiteral("BkToCstmrDbtCdtNtfctn");
+        itemName = QStringLiteral("Ntfctn");
+        params.statementKind = 8;
+    } else {
+        if (messages) {
+            messages->SetMsgDisplay(true);
+            messages->Aggiungi(ContaMsg(ContaMsg::ISO20022_NOTCAMT053, -1), fileName, nullptr);
+        }
+        return false;
+    }
+
+    ListaContCampo list;
+    list.AddContCampo(GetCC_FieldHeader_EntrateUscite());
+    CamtReader iso { *this, list };
+    bool firstMessage = true;
+    bool wrong = false;
+    int items = 0;
+    while (!wrong && stream.nextChild()) {
+        if (stream.xml.name() != messageName) {
+            wrong = !stream.skip();
+            continue;
+        }
+        while (!wrong && stream.nextChild()) {
+            if (firstMessage && stream.xml.name() == QLatin1String("GrpHdr")) {
+                Node header;
+                wrong = !stream.read(header);
+                params.statementId = header.textOf(QStringLiteral("MsgId"));
+                const QDate date = QDate::fromString(
+                    header.textOf(QStringLiteral("CreDtTm")).left(10), Qt::ISODate);
+                params.creationDateTime = date.isValid() ? CStringNumero::ConvFromQDate(date)
+                                                         : QStringLiteral("00000000");
+            } else if (stream.xml.name() == itemName) {
+                CamtItem item;
+                item.name = QString::number(++items);
+                while (!wrong && stream.nextChild()) {
+                    const QString name = stream.xml.name().toString();
+                    if (name == QLatin1String("Acct") || name == QLatin1String("Bal")
+                        || name == QLatin1String("Ntry") || name == QLatin1String("ElctrncSeqNb")) {
+                        Node node;
+                        wrong = !stream.read(node);
+                        if (!wrong)
+                            iso.read(node, item);
+                    } else {
+                        wrong = !stream.skip();
+                    }
+                }
+                if (!wrong && !stream.failed())
+                    iso.close(item);
+            } else {
+                wrong = !stream.skip();
+            }
+        }
+        firstMessage = false;
+    }
+    if (wrong || stream.failed())
+        return invalid();
+    if (iso.missingAccount || (params.statementKind == 4 && iso.missingBalance)) {
+        if (messages) {
+            messages->SetMsgDisplay(true);
+            messages->Aggiungi(iso.missingAccount
+                    ? tr("The statement names no account: nothing was imported")
+                    : tr("The statement has no opening or no closing balance: "
+                         "nothing was imported"),
+                fileName, nullptr);
+        }
+        params.importStatus = 4;
+        return false;
+    }
+    if (messages && iso.pending > 0)
+        messages->Aggiungi(
+            tr("%1 entries pending or for information only were not imported").arg(iso.pending),
+            fileName, engine ? engine->GetCartella() : nullptr);
+    if (messages && iso.severalAccounts) {
+        TipoMessaggio warning(TipoMessaggio::Warning,
+            tr("The file holds statements of several accounts; the summary shows the last one"),
+            fileName, engine ? engine->GetCartella() : nullptr, nullptr, -1, 0);
+        messages->Aggiungi(warning);
+    }
+    params.rowsRead = list.count() - 1;
+    return ConvertiListaCC_TxtColHeader_InRigaList_EntrateUscite(list);
+}
+
+void CamtReader::read(const Node& node, CamtItem& item)
+{
+    ImportaMov_Parametri& params = import.params;
+    if (node.name == QLatin1String("Acct")) {
+        item.withAccount = true;
+        const QString id = node.textOf(QStringLiteral("Id/"));
+        if (!firstAccount.isEmpty() && !id.isEmpty() && id != firstAccount)
+            severalAccounts = true;
+        if (firstAccount.isEmpty())
+            firstAccount = id;
+        if (node.has(QStringLiteral("Id")))
+            params.accountId = id;
+        if (node.has(QStringLiteral("Id/IBAN")))
+            params.iban = node.textOf(QStringLiteral("Id/IBAN"));
+        if (node.has(QStringLiteral("Ownr/Nm")))
+            params.accountOwner = node.textOf(QStringLiteral("Ownr/Nm"));
+        if (node.has(QStringLiteral("Ccy")))
+            params.currency = node.textOf(QStringLiteral("Ccy"));
+        return;
+    }
+    if (node.name == QLatin1String("ElctrncSeqNb")) {
+        params.statementId = node.text;
+        item.name = node.text;
+        return;
+    }
+    if (node.name == QLatin1String("Bal")) {
+        const QString code = node.textOf(QStringLiteral("Tp/CdOrPrtry/"));
+        QString amount = node.textOf(QStringLiteral("Amt"));
+        if (!validAmount(amount)) {
+            warn(tr("Balance with an amount that is no number"), amount);
+            amount.clear();
+        }
+        if (node.textOf(QStringLiteral("CdtDbtInd")) == QLatin1String("DBIT"))
+            amount = CStringNumero::ImportoSetSegnoNegativo(amount);
+        QString date;
+        if (!isoDate(node.textOf(QStringLiteral("Dt/")), date))
+            warn(tr("Balance with a date that is no date"), node.textOf(QStringLiteral("Dt/")));
+        if (code == QLatin1String("OPBD")) {
+            item.opening = amount;
+            item.openingDate = date;
+        } else if (code == QLatin1String("PRCD")) {
+            item.previousClosing = amount;
+            item.previousClosingDate = date;
+        } else if (code == QLatin1String("CLBD")) {
+            item.closing = amount;
+            item.closingDate = date;
+        } else if (code == QLatin1String("CLAV")) {
+            item.available = amount;
+            item.availableDate = date;
+        }
+        return;
+    }
+    if (node.name != QLatin1String("Ntry"))
+        return;
+
+    QString amount = node.textOf(QStringLiteral("Amt"));
+    const bool debit = node.textOf(QStringLiteral("CdtDbtInd")) == QLatin1String("DBIT");
+    if (params.currency.isEmpty())
+        if (const Node* amt = node.child(QStringLiteral("Amt")))
+            params.currency = amt->ccy;
+    const QString reference = node.textOf(QStringLiteral("AcctSvcrRef"));
+    ++entries;
+    const QString named = reference.isEmpty() ? tr("entry %1").arg(entries) : reference;
+    QString status = node.textOf(QStringLiteral("Sts"));
+    if (status.isEmpty())
+        status = node.textOf(QStringLiteral("Sts/Cd"));
+    if (status == QLatin1String("PDNG") || status == QLatin1String("INFO")) {
+        ++pending;
+        return;
+    }
+    if (!validAmount(amount)) {
+        warn(tr("Entry with an amount that is no number"), named + QStringLiteral(": ") + amount);
+        amount.clear();
+    }
+    QString date;
+    QString valueDate;
+    const bool booked = isoDate(node.textOf(QStringLiteral("BookgDt/")), date);
+    const bool valued = isoDate(node.textOf(QStringLiteral("ValDt/")), valueDate);
+    if (!booked || !valued)
+        warn(tr("Entry with a date that is no date"), named);
+    QString information = node.textOf(QStringLiteral("AddtlNtryInf"));
+    QString entryReference = reference;
+    const Node* details = node.child(QStringLiteral("NtryDtls"));
+    const QString batchId = details ? details->textOf(QStringLiteral("Btch/MsgId")) : QString();
+    const std::vector<const Node*> transactions
+        = details ? details->all(QStringLiteral("TxDtls")) : std::vector<const Node*>();
+    const size_t n = transactions.size();
+    const QString before = params.movementTotal;
+    if (n > 1) {
+        import.Iso20022_LeggiDatiDaFile_AddRow(date, valueDate, Import::FLAG_TRANSACTION_SUMMARY,
+            entryReference, information, amount, debit, list);
+        entryReference.clear();
+        information.clear();
+    }
+    // A returned payment names the account holder as the other side: the
+    // counterparty is chosen by the booking's own direction.
+    const bool reversal = node.textOf(QStringLiteral("RvslInd")) == QLatin1String("true");
+    const bool paid = debit != reversal;
+    for (const Node* tx : transactions) {
+        const QString detailReference = tx->textOf(QStringLiteral("Refs/AcctSvcrRef"));
+        QString detailAmount = tx->has(QStringLiteral("AmtDtls"))
+            ? tx->textOf(QStringLiteral("AmtDtls/TxAmt/Amt"))
+            : tx->textOf(QStringLiteral("Amt"));
+        if (n > 1 && !validAmount(detailAmount)) {
+            warn(tr("Entry with an amount that is no number"),
+                named + QStringLiteral(": ") + detailAmount);
+            detailAmount.clear();
+        }
+        QString counterparty;
+        if (const Node* parties = tx->child(QStringLiteral("RltdPties"))) {
+            const QStringList order = paid
+                ? QStringList { "UltmtCdtr", "Cdtr", "UltmtDbtr", "Dbtr" }
+                : QStringList { "UltmtDbtr", "Dbtr", "UltmtCdtr", "Cdtr" };
+            const Node* party = nullptr;
+            for (const QString& name : order) {
+                const Node* candidate = parties->child(name);
+                if (!candidate)
+                    continue;
+                // The account holder is never the other side.
+                if (!params.accountOwner.isEmpty()
+                    && partyName(*candidate).compare(params.accountOwner, Qt::CaseInsensitive) == 0)
+                    continue;
+                party = candidate;
+                break;
+            }
+            if (party) {
+                counterparty = partyName(*party);
+                if (const Node* address = partyAddress(*party)) {
+                    if (address->has(QStringLiteral("TwnNm")))
+                        counterparty
+                            += QStringLiteral(", ") + address->textOf(QStringLiteral("TwnNm"));
+                    if (address->has(QStringLiteral("Ctry")))
+                        counterparty
+                            += QStringLiteral(", ") + address->textOf(QStringLiteral("Ctry"));
+                    counterparty += QStringLiteral(". ");
+                }
+            }
+        }
+        QString number;
+        if (const Node* refs = tx->child(QStringLiteral("Refs"))) {
+            for (const char* name : { "TxId", "InstrId", "ChqNb", "MndtId", "MsgId" }) {
+                if (const Node* found = refs->child(QLatin1String(name))) {
+                    number = found->text;
+                    break;
+                }
+            }
+        }
+        if (const Node* remittance = tx->child(QStringLiteral("RmtInf"))) {
+            const std::vector<const Node*> texts = remittance->all(QStringLiteral("Ustrd"));
+            for (const Node* ustrd : texts) {
+                QString s = ustrd->text;
+                if (s.isEmpty())
+                    break;
+                if (s == QLatin1String("?REJECT?0"))
+                    s.clear();
+                if (!counterparty.isEmpty() && !s.isEmpty())
+                    counterparty += QStringLiteral(" / ");
+                counterparty += QLatin1Char(' ') + s;
+            }
+            for (const Node* strd : remittance->all(QStringLiteral("Strd"))) {
+                if (!number.isEmpty())
+                    break;
+                number = strd->textOf(QStringLiteral("CdtrRefInf/Ref"));
+            }
+        }
+        QString description;
+        QString rowAmount;
+        QString external;
+        QString isDetail;
+        if (n == 1) {
+            description = information;
+            if (!information.isEmpty())
+                description += QStringLiteral(" / ");
+            description += counterparty;
+            rowAmount = amount;
+            external = entryReference;
+        } else {
+            description = counterparty;
+            rowAmount = detailAmount;
+            external = detailReference;
+            isDetail = Import::FLAG_TRANSACTION_DETAIL;
+        }
+        if (!batchId.isEmpty()) {
+            if (!description.trimmed().isEmpty())
+                description += QStringLiteral(" / ");
+            description += QStringLiteral("MsgId: ") + batchId;
+        }
+        if (!number.isEmpty()) {
+            if (!description.trimmed().isEmpty())
+                description += QStringLiteral(" / ");
+            description += QStringLiteral("Ref: ") + number;
+        }
+        import.Iso20022_LeggiDatiDaFile_AddRow(
+            date, valueDate, isDetail, external, description, rowAmount, debit, list);
+    }
+    // An entry without details, or with details but no transaction, is one
+    // row of its own values.
+    if (n == 0)
+        import.Iso20022_LeggiDatiDaFile_AddRow(
+            date, valueDate, QString(), entryReference, information, amount, debit, list);
+    item.total = CStringNumero::ImportoAddiziona(item.total,
+        CStringNumero::ImportoSottrae(params.movementTotal, before, twoDecimals()), twoDecimals());
+}
+
+void CamtReader::close(CamtItem& item)
+{
+    ImportaMov_Parametri& params = import.params;
+    if (!item.withAccount)
+        missingAccount = true;
+    // The previous closing balance stands in for a missing opening one.
+    const bool withOpening = !item.opening.isEmpty() || !item.previousClosing.isEmpty();
+    const QString opening = !item.opening.isEmpty() ? item.opening : item.previousClosing;
+    const QString openingDate
+        = !item.opening.isEmpty() ? item.openingDate : item.previousClosingDate;
+    const bool withClosing = !item.closing.isEmpty() || !item.available.isEmpty();
+    const QString closing = !item.closing.isEmpty() ? item.closing : item.available;
+    const QString closingDate = !item.closing.isEmpty() ? item.closingDate : item.availableDate;
+    if (!withOpening || !withClosing) {
+        missingBalance = true;
+        if (!withOpening && !withClosing)
+            return;
+    }
+    // The summary: the first opening balance, the last closing one.
+    if (withOpening && !openingTaken) {
+        params.initialBalance = opening;
+        params.initialBalanceDate = openingDate;
+        openingTaken = true;
+    }
+    if (withClosing) {
+        params.finalBalance = closing;
+        params.finalBalanceDate = closingDate;
+    }
+    if (!withOpening || !withClosing)
+        return;
+    // Each statement against its own balances.
+    const QString change = CStringNumero::ImportoSottrae(closing, opening, twoDecimals());
+    const CDecimal expected = change.isEmpty() ? CDecimal() : CDecimal(change);
+    const CDecimal total = item.total.isEmpty() ? CDecimal() : CDecimal(item.total);
+    if (expected == total)
+        return;
+    params.importStatus = 8;
+    if (!ToolMgr::msgMgr)
+        return;
+    TipoMessaggio warning(TipoMessaggio::Warning,
+        tr("Statement %1: its movements (%2) do not explain its change of balance (%3)")
+            .arg(item.name, item.total.isEmpty() ? QStringLiteral("0") : item.total,
+                change.isEmpty() ? QStringLiteral("0") : change),
+        QString(), import.engine ? import.engine->GetCartella() : nullptr, nullptr, -1, 0);
+    ToolMgr::msgMgr->Aggiungi(warning);
+}
+
+void CD_ImportaMovimenti::Iso20022_LeggiDatiDaFile_AddRow(const QString& date,
+    const QString& valueDate, const QString& isDetail, const QString& externalReference,
+    const QString& description, const QString& amount, bool debit, ListaContCampo& list)
+{
+    ContCampo row;
+    row.CampoDatiSet(PosDate, date);
+    row.CampoDatiSet(PosDateValue, valueDate);
+    row.CampoDatiSet(PosExternalReference, externalReference);
+    row.CampoDatiSet(PosIsDetail, isDetail);
+    QString text = description;
+    while (text.contains(QLatin1String("  ")))
+        text.replace(QLatin1String("  "), QLatin1String(" "));
+    row.CampoDatiSet(PosDescription, CStringTesto::GetCamelCasedString(text, true));
+    row.CampoDatiSet(debit ? PosExpenses : PosIncome, amount);
+    if (isDetail != FLAG_TRANSACTION_DETAIL)
+        params.movementTotal = debit
+            ? CStringNumero::ImportoSottrae(params.movementTotal, amount, twoDecimals())
+            : CStringNumero::ImportoAddiziona(params.movementTotal, amount, twoDecimals());
+    list.AddContCampo(row);
+}

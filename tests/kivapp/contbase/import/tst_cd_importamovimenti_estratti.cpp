@@ -1,0 +1,535 @@
+#include "base/app/appmsg.h"
+#include "base/app/msgmgr.h"
+#include "base/tables/tiporiga.h"
+#include "devtools/testregistry.h"
+#include "kivapp/contbase/contamsg.h"
+#include "kivapp/contbase/import/cd_importamovimenti.h"
+#include "tests/kivapp/contbase/librocontabile.h"
+#include "tests/support/scopedmanagers.h"
+
+#include "system/carrotonda.h"
+#include "system/cstringnumero.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Without an engine the statement rows keep their positions: 1 Date,
+// 2 Description, 5 DescrOriginal, 6 DateValue, 7 ExternalReference and the
+// working fields 903 Income, 904 Expenses, 908 IsDetail.
+struct Reader
+{
+    explicit Reader(const QString& file = QStringLiteral("bank.sta"))
+        : import(nullptr, file, false)
+    {
+        managers.set(&messages);
+    }
+
+    QString field(int row, int ncd) const
+    {
+        return row < import.rows.count() ? import.rows.at(row)->CampoDatiGetString(ncd)
+                                         : QStringLiteral("<no row %1>").arg(row);
+    }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const TipoMessaggio& m : messages.GetListaMessaggi())
+            out << m.testo + QLatin1Char('=') + m.valore;
+        return out;
+    }
+
+    MsgMgr messages;
+    ScopedManagers managers;
+    CD_ImportaMovimenti import;
+};
+
+QByteArray camt(const QByteArray& kind, const QByteArray& body)
+{
+    const QByteArray message = kind == "052" ? "BkToCstmrAcctRpt"
+        : kind == "054"                      ? "BkToCstmrDbtCdtNtfctn"
+                                             : "BkToCstmrStmt";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt."
+        + kind + ".001.04\"><" + message + "><GrpHdr><MsgId>M1</MsgId>"
+        + "<CreDtTm>2023-02-01T08:00:00</CreDtTm></GrpHdr>" + body + "</" + message
+        + "></Document>";
+}
+
+QByteArray account(const QByteArray& iban = "CH9300762011623852957")
+{
+    return "<Acct><Id><IBAN>" + iban
+        + "</IBAN></Id><Ccy>EUR</Ccy><Ownr><Nm>Example Ltd</Nm></Ownr></Acct>";
+}
+
+QByteArray balance(const QByteArray& code, const QByteArray& amount, const QByteArray& date,
+    const QByteArray& sign = "CRDT")
+{
+    return "<Bal><Tp><CdOrPrtry><Cd>" + code + "</Cd></CdOrPrtry></Tp><Amt Ccy=\"EUR\">" + amount
+        + "</Amt><CdtDbtInd>" + sign + "</CdtDbtInd><Dt><Dt>" + date + "</Dt></Dt></Bal>";
+}
+
+QByteArray entry(const QByteArray& amount, bool debit, const QByteArray& inner,
+    const QByteArray& reference = "E1")
+{
+    return "<Ntry><Amt Ccy=\"EUR\">" + amount + "</Amt><CdtDbtInd>" + (debit ? "DBIT" : "CRDT")
+        + "</CdtDbtInd><Sts>BOOK</Sts><BookgDt><Dt>2023-01-10</Dt></BookgDt>"
+          "<ValDt><Dt>2023-01-11</Dt></ValDt><AcctSvcrRef>"
+        + reference + "</AcctSvcrRef>" + inner + "</Ntry>";
+}
+
+QByteArray statement(const QByteArray& inner)
+{
+    return "<Stmt><Id>S</Id>" + account() + balance("OPBD", "0.00", "2023-01-01") + inner
+        + "</Stmt>";
+}
+
+} // namespace
+
+// Bank statements read into statement rows and their summary: MT940 text
+// and ISO 20022 camt messages.
+class StatementReadersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mt940Movements_data();
+    void mt940Movements();
+    void mt940Descriptions_data();
+    void mt940Descriptions();
+    void mt940Summary();
+    void mt940WithoutMovementIsRefused();
+    void camtSingleTransaction();
+    void camtCounterpartyAndReferences();
+    void camtBatchGivesTotalAndDetails();
+    void camtBalancesAndAmounts();
+    void camtTwoStatementsEachChecked();
+    void camtOtherMessageKindIsReported();
+    void camtEntriesWithoutDetailsOrPending();
+    void camtMalformedValuesAreNamed();
+    void camtBadInputImportsNothing_data();
+    void camtBadInputImportsNothing();
+    void mt940AndCamtOfOneStatementAgree();
+    void everyPrefixOfTheFixturesReads();
+};
+
+void StatementReadersTest::mt940Movements_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("dateValueIncomeExpenses");
+    QTest::newRow("entry date") << ":61:2301050104C1234,56NTRF"
+                                << QStringList { "20230104", "20230105", "1234.56", "" };
+    QTest::newRow("reversed debit is income")
+        << ":61:2301020102RD50,00NMSC" << QStringList { "20230102", "20230102", "50.00", "" };
+    QTest::newRow("booked the December before")
+        << ":61:2301021230D10,NCHG" << QStringList { "20221230", "20230102", "", "10.00" };
+    QTest::newRow("booked the January after")
+        << ":61:2312310101C5,00NTRF" << QStringList { "20240101", "20231231", "5.00", "" };
+    QTest::newRow("funds code") << ":61:230105CR100,00NTRF"
+                                << QStringList { "20230105", "20230105", "100.00", "" };
+    QTest::newRow("reversed credit is an expense")
+        << ":61:230105RC7,50NTRF" << QStringList { "20230105", "20230105", "", "7.50" };
+}
+
+void StatementReadersTest::mt940Movements()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, dateValueIncomeExpenses);
+    Reader r;
+    QVERIFY(r.import.MT940_LeggiDati(line + QLatin1Char('\n'), true));
+    QCOMPARE(r.import.rows.count(), 1);
+    QCOMPARE((QStringList { r.field(0, 1), r.field(0, 6), r.field(0, 903), r.field(0, 904) }),
+        dateValueIncomeExpenses);
+}
+
+void StatementReadersTest::mt940Descriptions_data()
+{
+    QTest::addColumn<QString>("information");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("original");
+    QTest::newRow("structured") << ":86:?20RENT?21MARCH"
+                                << "Rent, March"
+                                << "?20RENT?21MARCH";
+    // A letter before a delimiter is text.
+    QTest::newRow("letter before a delimiter") << ":86:?20INVOICE 12?21MAY"
+                                               << "Invoice 12, May"
+                                               << "?20INVOICE 12?21MAY";
+    QTest::newRow("continued and repeated") << ":86:RENT FOR\nMAY\nMAY\n:86:FLAT 2"
+                                            << "Rent For May Flat 2"
+                                            << "RENT FOR\nMAY\nMAY\nFLAT 2";
+    QTest::newRow("numbered sub-lines") << ":NS:01FIRST\n02SECOND\n15DROPPED\n1712 HEADER 34"
+                                        << "Header First Second"
+                                        << "HEADER\nFIRST\nSECOND";
+}
+
+void StatementReadersTest::mt940Descriptions()
+{
+    QFETCH(QString, information);
+    QFETCH(QString, description);
+    QFETCH(QString, original);
+    Reader r;
+    QVERIFY(r.import.MT940_LeggiDati(QStringLiteral(":61:230105C1,00NTRF\n") + information
+            + QStringLiteral("\n:62F:C230105EUR1,00"),
+        true));
+    QCOMPARE(r.field(0, 2), description);
+    QCOMPARE(r.field(0, 5), original);
+}
+
+void StatementReadersTest::mt940Summary()
+{
+    Reader r;
+    const QString text = QStringLiteral(":86:BEFORE ANY MOVEMENT\n"
+                                        ":25:ACCOUNT-1\n"
+                                        ":28:12345\n"
+                                        ":60F:D230101EUR1000,00\n"
+                                        ":61:230102C100,00NTRF\n"
+                                        ":86:FIRST\n"
+                                        ":60F:C230102USD5,00\n"
+                                        ":62F:D230102EUR900,00\n"
+                                        ":61:230103D20,00NTRF\n"
+                                        ":65:D230103EUR920,00\n"
+                                        ":86:AFTER THE END\n"
+                                        // The last line, without a line break, counts.
+                                        ":62F:D230103EUR920,00");
+    QVERIFY(r.import.MT940_LeggiDati(text, true));
+    const ImportaMov_Parametri& p = r.import.params;
+    QCOMPARE(p.initialBalance, QStringLiteral("-1000.00"));
+    QCOMPARE(p.initialBalanceDate, QStringLiteral("20230101"));
+    QCOMPARE(p.finalBalance, QStringLiteral("-920.00"));
+    QCOMPARE(p.finalBalanceDate, QStringLiteral("20230103"));
+    QCOMPARE(p.currency, QStringLiteral("EUR"));
+    QCOMPARE(p.accountId, QStringLiteral("ACCOUNT-1"));
+    QCOMPARE(p.statementId, QStringLiteral("12345"));
+    QCOMPARE(p.movementTotal, QStringLiteral("80.00"));
+    QCOMPARE(p.importStatus, 0);
+    QCOMPARE(r.import.rows.count(), 2);
+    QCOMPARE(r.field(0, 2), QStringLiteral("First"));
+    // ":65:" ended the second movement: the text after it is no description.
+    QCOMPARE(r.field(1, 2), QString());
+    QCOMPARE(r.field(1, 904), QStringLiteral("20.00"));
+    QVERIFY(r.texts().isEmpty());
+
+    // 0.01 more expense: the check fails and says so.
+    Reader unbalanced;
+    QVERIFY(unbalanced.import.MT940_LeggiDati(
+        QStringLiteral(":60F:C230101EUR100,00\n:61:230102C70,00NTRF\n:61:230102D20,00NTRF\n"
+                       ":61:230102D0,01NTRF\n:62F:C230102EUR150,00\n"),
+        true));
+    QCOMPARE(unbalanced.import.params.importStatus, 8);
+    QCOMPARE(unbalanced.texts().size(), 1);
+}
+
+void StatementReadersTest::mt940WithoutMovementIsRefused()
+{
+    Reader r;
+    QVERIFY(!r.import.MT940_LeggiDati(
+        QStringLiteral(":20:X\n:60F:C230101EUR1,00\n:62F:C230101EUR1,00\n"), true));
+    QCOMPARE(r.import.params.importStatus, 4);
+    QCOMPARE(r.import.rows.count(), 0);
+    QCOMPARE(r.texts(),
+        QStringList {
+            QString(AppMsg(AppMsg::ERR_FILENONVALIDO, -1)) + QStringLiteral("=bank.sta") });
+    // A movement without an amount is named, not passed over in silence.
+    Reader bad;
+    QVERIFY(bad.import.MT940_LeggiDati(QStringLiteral(":61:230105CNTRF\n"), true));
+    QCOMPARE(bad.texts().size(), 1);
+    QVERIFY2(bad.texts().at(0).contains(QLatin1String("line 1")), qPrintable(bad.texts().at(0)));
+}
+
+void StatementReadersTest::camtSingleTransaction()
+{
+    Reader r;
+    QVERIFY(r.import.Iso20022_LeggiDati(
+        camt("053",
+            statement(entry("250.00", false, "<NtryDtls><TxDtls/></NtryDtls>")
+                + balance("CLBD", "250.00", "2023-01-31"))),
+        true));
+    QCOMPARE(r.import.rows.count(), 1);
+    QCOMPARE(r.field(0, 903), QStringLiteral("250.00"));
+    QCOMPARE(r.field(0, 904), QString());
+    QCOMPARE(r.field(0, 908), QString());
+    QCOMPARE(r.field(0, 7), QStringLiteral("E1"));
+    QCOMPARE(r.field(0, 1), QStringLiteral("20230110"));
+    QCOMPARE(r.field(0, 6), QStringLiteral("20230111"));
+    const ImportaMov_Parametri& p = r.import.params;
+    QCOMPARE(p.statementKind, 4);
+    QCOMPARE(p.iban, QStringLiteral("CH9300762011623852957"));
+    QCOMPARE(p.accountId, QStringLiteral("CH9300762011623852957"));
+    QCOMPARE(p.accountOwner, QStringLiteral("Example Ltd"));
+    QCOMPARE(p.currency, QStringLiteral("EUR"));
+    QCOMPARE(p.creationDateTime, QStringLiteral("20230201"));
+    QCOMPARE(p.statementId, QStringLiteral("M1"));
+    QCOMPARE(p.importStatus, 0);
+}
+
+void StatementReadersTest::camtCounterpartyAndReferences()
+{
+    const QByteArray miller = "<NtryDtls><TxDtls><Refs><InstrId>ABC-1</InstrId></Refs>"
+                              "<RltdPties><Dbtr><Nm>EXAMPLE LTD</Nm></Dbtr><Cdtr><Nm>MILLER LTD"
+                              "</Nm><PstlAdr><TwnNm>BERN</TwnNm><Ctry>CH</Ctry></PstlAdr></Cdtr>"
+                              "</RltdPties><RmtInf><Ustrd>INVOICE 4711</Ustrd></RmtInf>"
+                              "</TxDtls></NtryDtls><AddtlNtryInf>PAYMENT</AddtlNtryInf>";
+    // The newer versions name the parties under Pty; a returned debit shows
+    // the party that is not the account holder.
+    const QByteArray returned = "<RvslInd>true</RvslInd><NtryDtls><TxDtls><RltdPties><Dbtr>"
+                                "<Pty><Nm>EXAMPLE LTD</Nm></Pty></Dbtr><Cdtr><Pty><Nm>POWER CO"
+                                "</Nm></Pty></Cdtr></RltdPties><RmtInf><Ustrd>?REJECT?0</Ustrd>"
+                                "<Strd><CdtrRefInf><Ref>RF18</Ref></CdtrRefInf></Strd></RmtInf>"
+                                "</TxDtls></NtryDtls>";
+    Reader r;
+    QVERIFY(r.import.Iso20022_LeggiDati(camt("054",
+                                            "<Ntfctn>" + account() + entry("80.00", true, miller)
+                                                + entry("12.00", false, returned) + "</Ntfctn>"),
+        true));
+    QCOMPARE(r.import.rows.count(), 2);
+    QCOMPARE(r.field(0, 2),
+        QStringLiteral("Payment / Miller Ltd, Bern, Ch. / Invoice 4711 / Ref: Abc-1"));
+    QCOMPARE(r.field(0, 904), QStringLiteral("80.00"));
+    QCOMPARE(r.field(1, 2), QStringLiteral("Power Co / Ref: Rf18"));
+    QCOMPARE(r.field(1, 903), QStringLiteral("12.00"));
+    QCOMPARE(r.import.params.statementKind, 8);
+}
+
+void StatementReadersTest::camtBatchGivesTotalAndDetails()
+{
+    QByteArray details = "<NtryDtls><Btch><MsgId>B1</MsgId></Btch>";
+    for (const char* part : { "10.00", "20.00", "30.00" })
+        details += QByteArray("<TxDtls><Refs><AcctSvcrRef>D") + part
+            + "</AcctSvcrRef></Refs><Amt Ccy=\"EUR\">" + part + "</Amt><RltdPties><Dbtr><Nm>PAYER "
+            + part + "</Nm></Dbtr></RltdPties></TxDtls>";
+    details += "</NtryDtls><AddtlNtryInf>COLLECTION</AddtlNtryInf>";
+    Reader r;
+    QVERIFY(r.import.Iso20022_LeggiDati(
+        camt("053",
+            statement(entry("60.00", false, details) + balance("CLBD", "60.00", "2023-01-31"))),
+        true));
+    QCOMPARE(r.import.rows.count(), 4);
+    QCOMPARE(r.field(0, 908), QStringLiteral("S"));
+    QCOMPARE(r.field(0, 903), QStringLiteral("60.00"));
+    QCOMPARE(r.field(0, 7), QStringLiteral("E1"));
+    QCOMPARE(r.field(0, 2), QStringLiteral("Collection"));
+    for (int i = 1; i <= 3; ++i) {
+        QCOMPARE(r.field(i, 908), QStringLiteral("D"));
+        QCOMPARE(r.field(i, 903), QStringLiteral("%1.00").arg(i * 10));
+        QCOMPARE(r.field(i, 7), QStringLiteral("D%1.00").arg(i * 10));
+        // Capitalised like every description.
+        QCOMPARE(r.field(i, 2), QStringLiteral("Payer %1.00 / Msgid: B1").arg(i * 10));
+    }
+    QCOMPARE(r.import.params.movementTotal, QStringLiteral("60.00"));
+    QCOMPARE(r.import.params.importStatus, 0);
+}
+
+void StatementReadersTest::camtBalancesAndAmounts()
+{
+    Reader r;
+    QVERIFY(r.import.Iso20022_LeggiDati(
+        camt("053",
+            "<Stmt>" + account() + balance("OPBD", "50.00", "2023-01-01", "DBIT")
+                + balance("CLBD", "50.00", "2023-01-31") + balance("CLAV", "70.00", "2023-01-31")
+                + entry("100", false, QByteArray()) + "</Stmt>"),
+        true));
+    const ImportaMov_Parametri& p = r.import.params;
+    QCOMPARE(p.initialBalance, QStringLiteral("-50.00"));
+    QCOMPARE(p.finalBalance, QStringLiteral("50.00"));
+    QCOMPARE(p.finalBalanceDate, QStringLiteral("20230131"));
+    // The amount keeps the file's text.
+    QCOMPARE(r.field(0, 903), QStringLiteral("100"));
+    QCOMPARE(p.importStatus, 0);
+
+    // Only the previous closing balance: it opens; the available one closes.
+    Reader previous;
+    QVERIFY(previous.import.Iso20022_LeggiDati(
+        camt("053",
+            "<Stmt>" + account() + balance("PRCD", "10.00", "2022-12-31")
+                + balance("ITBD", "99.00", "2023-01-15") + balance("CLAV", "15.00", "2023-01-31")
+                + entry("5.00", false, QByteArray()) + "</Stmt>"),
+        true));
+    QCOMPARE(previous.import.params.initialBalance, QStringLiteral("10.00"));
+    QCOMPARE(previous.import.params.finalBalance, QStringLiteral("15.00"));
+    QCOMPARE(previous.import.params.importStatus, 0);
+}
+
+void StatementReadersTest::camtTwoStatementsEachChecked()
+{
+    const QByteArray first = "<Stmt><ElctrncSeqNb>7</ElctrncSeqNb>" + account()
+        + balance("OPBD", "100.00", "2023-01-01") + balance("CLBD", "150.00", "2023-01-31")
+        + entry("50.00", false, QByteArray(), "A") + "</Stmt>";
+    const QByteArray second = "<Stmt><ElctrncSeqNb>8</ElctrncSeqNb>" + account()
+        + balance("OPBD", "150.00", "2023-02-01") + balance("CLBD", "120.00", "2023-02-28")
+        + entry("30.00", true, QByteArray(), "B") + "</Stmt>";
+    Reader r;
+    QVERIFY(r.import.Iso20022_LeggiDati(camt("053", first + second), true));
+    const ImportaMov_Parametri& p = r.import.params;
+    QCOMPARE(p.initialBalance, QStringLiteral("100.00"));
+    QCOMPARE(p.finalBalance, QStringLiteral("120.00"));
+    QCOMPARE(p.movementTotal, QStringLiteral("20.00"));
+    QCOMPARE(p.statementId, QStringLiteral("8"));
+    QCOMPARE(p.importStatus, 0);
+    QVERIFY(r.texts().isEmpty());
+
+    // The second one misses 0.01: it is named.
+    QByteArray wrong = second;
+    wrong.replace("30.00", "30.01");
+    Reader unbalanced;
+    QVERIFY(unbalanced.import.Iso20022_LeggiDati(camt("053", first + wrong), true));
+    QCOMPARE(unbalanced.import.params.importStatus, 8);
+    QCOMPARE(unbalanced.texts().size(), 1);
+    QVERIFY2(unbalanced.texts().at(0).contains(QLatin1String("Statement 8")),
+        qPrintable(unbalanced.texts().at(0)));
+
+    // Statements of two accounts are said to be so.
+    QByteArray other = second;
+    other.replace("CH9300762011623852957", "DE89370400440532013000");
+    Reader accounts;
+    QVERIFY(accounts.import.Iso20022_LeggiDati(camt("053", first + other), true));
+    QCOMPARE(accounts.texts().size(), 1);
+}
+
+void StatementReadersTest::camtOtherMessageKindIsReported()
+{
+    Reader r;
+    const QByteArray cancellation = "<?xml version=\"1.0\"?><Document "
+                                    "xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.056.001.01\">"
+                                    "<FIToFIPmtCxlReq/></Document>";
+    QVERIFY(!r.import.Iso20022_LeggiDati(cancellation, false));
+    QCOMPARE(r.texts(),
+        QStringList {
+            QString(ContaMsg(ContaMsg::ISO20022_NOTCAMT053, -1)) + QStringLiteral("=bank.sta") });
+    QCOMPARE(r.import.params.importStatus, 0);
+    QCOMPARE(r.import.rows.count(), 0);
+}
+
+void StatementReadersTest::camtEntriesWithoutDetailsOrPending()
+{
+    QByteArray pending = entry("9.00", false, QByteArray(), "P");
+    pending.replace("<Sts>BOOK</Sts>", "<Sts><Cd>PDNG</Cd></Sts>");
+    Reader r;
+    QVERIFY(r.import.Iso20022_LeggiDati(
+        camt("052",
+            "<Rpt>" + account() + entry("5.00", true, "<AddtlNtryInf>CARD FEE</AddtlNtryInf>")
+                + pending + entry("3.00", false, "<NtryDtls/>", "E2") + "</Rpt>"),
+        true));
+    QCOMPARE(r.import.rows.count(), 2);
+    QCOMPARE(r.field(0, 904), QStringLiteral("5.00"));
+    QCOMPARE(r.field(0, 2), QStringLiteral("Card Fee"));
+    QCOMPARE(r.field(1, 903), QStringLiteral("3.00"));
+    QCOMPARE(r.import.params.movementTotal, QStringLiteral("-2.00"));
+    QCOMPARE(r.import.params.statementKind, 2);
+    QCOMPARE(r.texts().size(), 1);
+    QVERIFY2(r.texts().at(0).startsWith(QLatin1String("1 ")), qPrintable(r.texts().at(0)));
+}
+
+void StatementReadersTest::camtMalformedValuesAreNamed()
+{
+    QByteArray bad = entry("1,000.00", false, QByteArray(), "E7");
+    bad.replace("2023-01-10", "2023-02-30");
+    Reader r;
+    QVERIFY(
+        r.import.Iso20022_LeggiDati(camt("054", "<Ntfctn>" + account() + bad + "</Ntfctn>"), true));
+    QCOMPARE(r.import.rows.count(), 1);
+    QCOMPARE(r.field(0, 903), QString());
+    QCOMPARE(r.field(0, 1), QString());
+    const QStringList shown = r.texts();
+    QCOMPARE(shown.size(), 2);
+    for (const QString& text : shown)
+        QVERIFY2(text.contains(QLatin1String("E7")), qPrintable(text));
+}
+
+void StatementReadersTest::camtBadInputImportsNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray good = camt("053",
+        statement(entry("1.00", false, QByteArray()) + balance("CLBD", "1.00", "2023-01-31")));
+    QTest::newRow("truncated") << good.left(good.size() - 30);
+    QTest::newRow("not xml") << QByteArray("\x01\x02 binary \xFF", 12);
+    QByteArray doctype = good;
+    doctype.replace("<Document", "<!DOCTYPE Document [<!ENTITY a \"aaaaaaaa\">]><Document");
+    QTest::newRow("doctype") << doctype;
+    QByteArray deep = good;
+    deep.replace("<AddtlNtryInf",
+        QByteArray("<X>").repeated(70) + QByteArray("</X>").repeated(70) + "<AddtlNtryInf");
+    deep.replace("</AcctSvcrRef>",
+        "</AcctSvcrRef>" + QByteArray("<X>").repeated(70) + QByteArray("</X>").repeated(70));
+    QTest::newRow("deep") << deep;
+    QByteArray longValue = good;
+    longValue.replace("<AcctSvcrRef>E1", "<AcctSvcrRef>" + QByteArray(5000, 'E'));
+    QTest::newRow("long value") << longValue;
+    QByteArray noAccount = good;
+    noAccount.replace(account(), QByteArray());
+    QTest::newRow("no account") << noAccount;
+    QByteArray noBalance = good;
+    noBalance.replace(balance("CLBD", "1.00", "2023-01-31"), QByteArray());
+    QTest::newRow("no closing balance") << noBalance;
+    QTest::newRow("other root") << QByteArray("<Other xmlns=\"urn:camt.053\"/>");
+}
+
+void StatementReadersTest::camtBadInputImportsNothing()
+{
+    QFETCH(QByteArray, bytes);
+    Reader r;
+    QVERIFY(!r.import.Iso20022_LeggiDati(bytes, true));
+    QCOMPARE(r.import.rows.count(), 0);
+    QCOMPARE(r.import.params.importStatus, 4);
+    QCOMPARE(r.texts().size(), 1);
+}
+
+void StatementReadersTest::mt940AndCamtOfOneStatementAgree()
+{
+    const QString folder = QStringLiteral(KIVARA_TEST_BASE_DIR "statements/");
+    Reader mt940(folder + QStringLiteral("statement.mt940"));
+    QVERIFY(mt940.import.MT940_LeggiDatiDaFile(true));
+    Reader camt(folder + QStringLiteral("statement.camt053.xml"));
+    QVERIFY(camt.import.Iso20022_LeggiDatiDaFile(true));
+    QCOMPARE(mt940.import.rows.count(), 8);
+    QCOMPARE(camt.import.rows.count(), 8);
+    for (int i = 0; i < 8; ++i) {
+        for (const int ncd : { 1, 2, 6, 903, 904 })
+            QCOMPARE(mt940.field(i, ncd), camt.field(i, ncd));
+    }
+    const ImportaMov_Parametri& a = mt940.import.params;
+    const ImportaMov_Parametri& b = camt.import.params;
+    QCOMPARE((QStringList { a.initialBalance, a.initialBalanceDate, a.finalBalance,
+                 a.finalBalanceDate, a.currency, a.accountId, a.statementId, a.movementTotal }),
+        (QStringList { b.initialBalance, b.initialBalanceDate, b.finalBalance, b.finalBalanceDate,
+            b.currency, b.accountId, b.statementId, b.movementTotal }));
+    QCOMPARE(a.movementTotal, QStringLiteral("720.15"));
+    QCOMPARE(CStringNumero::ImportoAddiziona(
+                 a.initialBalance, a.movementTotal, CArrotonda(2, CArrotonda::ARROT_HALF_UP)),
+        a.finalBalance);
+    QCOMPARE(a.importStatus, 0);
+    QCOMPARE(b.importStatus, 0);
+    QVERIFY(mt940.texts().isEmpty());
+    QVERIFY(camt.texts().isEmpty());
+}
+
+void StatementReadersTest::everyPrefixOfTheFixturesReads()
+{
+    const QString folder = QStringLiteral(KIVARA_TEST_BASE_DIR "statements/");
+    QFile mt940File(folder + QStringLiteral("statement.mt940"));
+    QFile camtFile(folder + QStringLiteral("statement.camt053.xml"));
+    QVERIFY(mt940File.open(QIODevice::ReadOnly) && camtFile.open(QIODevice::ReadOnly));
+    const QByteArray mt940 = mt940File.readAll();
+    const QByteArray camt = camtFile.readAll();
+    int mt940Read = 0;
+    for (int n = 0; n <= mt940.size(); ++n) {
+        Reader r;
+        const bool read = r.import.MT940_LeggiDati(QString::fromLatin1(mt940.left(n)), true);
+        QVERIFY(read || r.import.rows.count() == 0);
+        mt940Read += read ? 1 : 0;
+    }
+    int camtRead = 0;
+    for (int n = 0; n <= camt.size(); ++n) {
+        Reader r;
+        const bool read = r.import.Iso20022_LeggiDati(camt.left(n), true);
+        QVERIFY(read || r.import.rows.count() == 0);
+        camtRead += read ? 1 : 0;
+    }
+    // Only the whole message is one (with or without its last line break);
+    // an MT940 text reads from its first movement on.
+    QCOMPARE(camtRead, 2);
+    QVERIFY(mt940Read > mt940.size() / 2);
+}
+
+KIVARA_REGISTER_TEST(StatementReadersTest)
+#include "tst_cd_importamovimenti_estratti.moc"
