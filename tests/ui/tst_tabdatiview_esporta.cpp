@@ -223,7 +223,8 @@ void answerTextDialog(QObject* context, const QString& file, int type, bool head
         }
         dialog->findChild<QLineEdit*>(QStringLiteral("fileName"))->setText(file);
         auto* format = dialog->findChild<QComboBox*>(QStringLiteral("format"));
-        format->setCurrentIndex(format->findData(type));
+        // The formats are listed by their number, from 1.
+        format->setCurrentIndex(type - 1);
         dialog->findChild<QCheckBox*>(QStringLiteral("columnHeaders"))->setChecked(headers);
         dialog->findChild<QCheckBox*>(QStringLiteral("unicode"))->setChecked(unicode);
         if (auto* visible = dialog->findChild<QCheckBox*>(QStringLiteral("visibleColumns")))

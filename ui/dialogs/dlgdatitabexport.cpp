@@ -1,25 +1,29 @@
 #include "ui/dialogs/dlgdatitabexport.h"
 
 #include "base/app/appcommonfiletypes.h"
+#include "base/models/kivpairmodel.h"
+#include "base/storage/tipofile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace {
 
-QCheckBox* check(QWidget* parent, const QString& text, bool checked, const char* name)
+constexpr int ColonnaTesto = 1;
+
+QCheckBox* check(QWidget* parent, const QString& text, const char* name)
 {
     auto* box = new QCheckBox(text, parent);
     box->setObjectName(QLatin1String(name));
-    box->setChecked(checked);
     return box;
 }
 
@@ -35,6 +39,14 @@ DlgDatiTabImport::DlgDatiTabImport(
     const DefStrutDatiExport& parametri, const QString& folder, QWidget* parent)
     : DlgDatiTabExport(parametri, folder, true, parent)
 {
+    connect(findChild<QCheckBox*>(QStringLiteral("fromClipboard")), &QCheckBox::toggled, this,
+        &DlgDatiTabImport::CmImportFromCliboardToggled);
+}
+
+void DlgDatiTabImport::CmImportFromCliboardToggled(bool checked)
+{
+    fileName->setEnabled(!checked);
+    browseButton->setEnabled(!checked);
 }
 
 DlgDatiTabExport::DlgDatiTabExport(
@@ -48,78 +60,114 @@ DlgDatiTabExport::DlgDatiTabExport(
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     auto* fileRow = new QHBoxLayout;
-    fileName = new QLineEdit(parametri.fileName, this);
+    fileName = new QLineEdit(this);
     fileName->setObjectName(QStringLiteral("fileName"));
-    auto* browseButton = new QPushButton(tr("Browse..."), this);
-    connect(browseButton, &QPushButton::clicked, this, &DlgDatiTabExport::browse);
+    browseButton = new QPushButton(tr("&Browse..."), this);
+    browseButton->setObjectName(QStringLiteral("browseButton"));
     fileRow->addWidget(fileName);
     fileRow->addWidget(browseButton);
-    form->addRow(tr("File name"), fileRow);
+    form->addRow(tr("&File name"), fileRow);
     format = new QComboBox(this);
     format->setObjectName(QStringLiteral("format"));
-    // Named as the file dialogs name the type: "Text", "Ascii", "Csv".
-    for (const int type :
-        { DefStrutDatiExport::Tab, DefStrutDatiExport::Virgola, DefStrutDatiExport::Csv })
-        format->addItem(DefStrutDatiExport::GetFileType(type).Description(), type);
-    const int current = format->findData(parametri.fileType);
-    format->setCurrentIndex(current < 0 ? 0 : current);
-    form->addRow(tr("Format"), format);
+    formati = new KivPairModel(this);
+    for (int tipo = DefStrutDatiExport::Tab; tipo <= DefStrutDatiExport::Csv; ++tipo)
+        formati->kivAddPair(
+            QString::number(tipo), DefStrutDatiExport::GetFileType(tipo).Description());
+    format->setModel(formati);
+    format->setModelColumn(ColonnaTesto);
+    form->addRow(tr("Fo&rmat"), format);
     layout->addLayout(form);
+    auto* gruppo = new QGroupBox(tr("Options"), this);
+    auto* opzioni = new QVBoxLayout(gruppo);
     if (import) {
-        fromClipboard = check(
-            this, tr("Import from clipboard"), parametri.importFromClipboard, "fromClipboard");
-        autocomplete
-            = check(this, tr("Autocomplete values"), parametri.autocompleteValues, "autocomplete");
-        layout->addWidget(fromClipboard);
-        layout->addWidget(autocomplete);
+        fromClipboard = check(gruppo, tr("&Import data from clipboard"), "fromClipboard");
+        autocomplete = check(gruppo, tr("&Autocomplete values"), "autocomplete");
+        opzioni->addWidget(fromClipboard);
+        opzioni->addWidget(autocomplete);
     } else {
-        displayFile = check(
-            this, tr("Display file immediately"), parametri.displayFileImmediately, "displayFile");
-        selectedRows
-            = check(this, tr("Selected rows only"), parametri.selectionOnly, "selectedRows");
-        visibleColumns
-            = check(this, tr("Visible columns only"), parametri.visibleColumns, "visibleColumns");
+        displayFile = check(this, tr("&Display file immediately"), "displayFile");
         layout->addWidget(displayFile);
-        layout->addWidget(selectedRows);
-        layout->addWidget(visibleColumns);
+        selectedRows = check(gruppo, tr("&Selected rows only"), "selectedRows");
+        visibleColumns = check(gruppo, tr("&Visible columns only"), "visibleColumns");
+        opzioni->addWidget(selectedRows);
+        opzioni->addWidget(visibleColumns);
     }
-    columnHeaders = check(this, import ? tr("Column headers") : tr("Column header"),
-        parametri.columnHeader, "columnHeaders");
-    unicode = check(this, tr("Unicode (Utf-8)"), parametri.unicode, "unicode");
-    layout->addWidget(columnHeaders);
-    layout->addWidget(unicode);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    columnHeaders
+        = check(gruppo, import ? tr("Co&lumn headers") : tr("Co&lumn header"), "columnHeaders");
+    unicode = check(gruppo, tr("&Unicode (Utf-8)"), "unicode");
+    opzioni->addWidget(columnHeaders);
+    opzioni->addWidget(unicode);
+    layout->addWidget(gruppo);
+    auto* buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    layout->addWidget(buttons);
+    AggiornaDatiDlg();
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, &DlgBase::helpRequested);
+    connect(browseButton, &QPushButton::clicked, this, &DlgDatiTabExport::CmBrowseFile);
+    connect(this, &QDialog::accepted, this, &DlgDatiTabExport::LeggiDatiDialog);
 }
 
-void DlgDatiTabExport::browse()
+int DlgDatiTabExport::formatoScelto() const
 {
-    const QString start = QDir(folder).absoluteFilePath(fileName->text());
-    const QString filter = DefStrutDatiExport::GetFileType(format->currentData().toInt())
-                               .FileFilterString(AppCommonFileTypes::AddAllFilesFilter);
-    const QString chosen = import ? QFileDialog::getOpenFileName(this, QString(), start, filter)
-                                  : QFileDialog::getSaveFileName(this, QString(), start, filter,
-                                      nullptr, QFileDialog::DontConfirmOverwrite);
-    if (!chosen.isEmpty())
-        fileName->setText(folder.isEmpty() ? chosen : QDir(folder).relativeFilePath(chosen));
+    return formati->kivGetKey(format->currentIndex()).toInt();
 }
 
-DefStrutDatiExport DlgDatiTabExport::GetStruDatiExport() const
+void DlgDatiTabExport::AggiornaDatiDlg()
 {
-    DefStrutDatiExport out = parametri;
-    out.fileName = fileName->text().trimmed();
-    out.fileType = format->currentData().toInt();
-    out.columnHeader = columnHeaders->isChecked();
-    out.unicode = unicode->isChecked();
+    format->setCurrentIndex(parametri.fileType == DefStrutDatiExport::Nessuno
+            ? 0
+            : formati->kivFindRowFromKey(QString::number(parametri.fileType)));
+    fileName->setText(parametri.fileName);
+    columnHeaders->setChecked(parametri.columnHeader);
+    unicode->setChecked(parametri.unicode);
     if (import) {
-        out.importFromClipboard = fromClipboard->isChecked();
-        out.autocompleteValues = autocomplete->isChecked();
+        fromClipboard->setChecked(parametri.importFromClipboard);
+        autocomplete->setChecked(parametri.autocompleteValues);
+        fileName->setEnabled(!parametri.importFromClipboard);
+        browseButton->setEnabled(!parametri.importFromClipboard);
     } else {
-        out.displayFileImmediately = displayFile->isChecked();
-        out.selectionOnly = selectedRows->isChecked();
-        out.visibleColumns = visibleColumns->isChecked();
+        displayFile->setChecked(parametri.displayFileImmediately);
+        selectedRows->setChecked(parametri.selectionOnly);
+        selectedRows->setEnabled(parametri.selectionOnly);
+        visibleColumns->setChecked(parametri.visibleColumns);
     }
-    return out;
+}
+
+bool DlgDatiTabExport::LeggiDatiDialog()
+{
+    parametri.fileType = formatoScelto();
+    parametri.fileName = fileName->text();
+    parametri.columnHeader = columnHeaders->isChecked();
+    parametri.unicode = unicode->isChecked();
+    if (import) {
+        parametri.importFromClipboard = fromClipboard->isChecked();
+        parametri.autocompleteValues = autocomplete->isChecked();
+    } else {
+        parametri.displayFileImmediately = displayFile->isChecked();
+        parametri.selectionOnly = selectedRows->isChecked();
+        parametri.visibleColumns = visibleColumns->isChecked();
+    }
+    return true;
+}
+
+void DlgDatiTabExport::CmBrowseFile()
+{
+    const AppCommonFileTypes tipo = DefStrutDatiExport::GetFileType(formatoScelto());
+    const QString filtro = tipo.FileFilterString(AppCommonFileTypes::AddAllFilesFilter);
+    QString scelto;
+    if (import) {
+        const QString base = folder.isEmpty()
+            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+            : folder;
+        const QString inizio = TipoFile::AggiungiPath(fileName->text(), base);
+        scelto = QFileDialog::getOpenFileName(this, windowTitle(), inizio, filtro);
+    } else {
+        QString inizio = TipoFile::AggiungiPath(fileName->text(), folder);
+        TipoFile::CambiaEstensione(inizio, tipo.Extention());
+        scelto = QFileDialog::getSaveFileName(this, windowTitle(), inizio, filtro);
+    }
+    if (!scelto.isEmpty())
+        fileName->setText(TipoFile::RimuoviPath(scelto, folder));
 }
