@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -34,9 +35,11 @@ bool isOpenDocument(const KivCartella* cartella)
 MessageItemDelegate::MessageItemDelegate(QObject* parent)
     : QStyledItemDelegate(parent)
 {
-    const QPixmap pixmap = Pr2App::GetActionIcons(QLatin1String("help"))
-                               .pixmap(QSize(12, 12), QIcon::Normal, QIcon::Off);
-    helpIcon = QIcon(pixmap);
+    QIcon help = Pr2App::GetActionIcons(QLatin1String("help"));
+    // Without an icon of the program's own the link would be invisible.
+    if (help.isNull())
+        help = QApplication::style()->standardIcon(QStyle::SP_DialogHelpButton);
+    helpIcon = QIcon(help.pixmap(QSize(12, 12), QIcon::Normal, QIcon::Off));
 }
 
 QRect MessageItemDelegate::helpRect(

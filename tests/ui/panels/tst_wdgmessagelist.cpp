@@ -15,8 +15,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QRandomGenerator>
-#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -353,19 +353,35 @@ void WdgMessageListTest::helpLinkOnlyWithAHelpTopic()
     auto* delegate = qobject_cast<MessageItemDelegate*>(p.list->itemDelegate());
     QVERIFY(delegate);
 
-    BeepCounter counter;
-    QVERIFY(!p.list->openHelp()); // no current row: nothing, no beep
-    QCOMPARE(beeps, 0);
-    for (int row : { 1, 0 }) {
+    const auto linkRect = [&](int row) {
         QStyleOptionViewItem option;
         option.initFrom(p.list->viewport());
         option.rect = p.list->visualItemRect(p.list->item(row));
         option.font = p.list->font();
-        option.text = p.list->item(row)->text();
-        option.features |= QStyleOptionViewItem::HasDisplay;
-        const QModelIndex index = p.list->model()->index(row, 0);
-        const QPoint link = delegate->helpRect(option, index).center();
-        QTest::mouseClick(p.list->viewport(), Qt::LeftButton, Qt::NoModifier, link);
+        return delegate->helpRect(option, p.list->model()->index(row, 0));
+    };
+
+    // The link is drawn after the text of the row with a topic only.
+    const QImage shown = p.list->viewport()->grab().toImage();
+    const auto plain = [&shown](const QRect& rect) {
+        const QRect inside = rect & shown.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                if (shown.pixel(x, y) != shown.pixel(inside.topLeft()))
+                    return false;
+            }
+        }
+        return true;
+    };
+    QVERIFY(!plain(linkRect(0)));
+    QVERIFY(plain(linkRect(1)));
+
+    BeepCounter counter;
+    QVERIFY(!p.list->openHelp()); // no current row: nothing, no beep
+    QCOMPARE(beeps, 0);
+    for (int row : { 1, 0 }) {
+        QTest::mouseClick(
+            p.list->viewport(), Qt::LeftButton, Qt::NoModifier, linkRect(row).center());
         QCOMPARE(p.list->currentRow(), row);
         // The link of a row with a topic asks for the help; elsewhere
         // nothing happens.
