@@ -24,6 +24,7 @@
 #include "ui/tabdatiview.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
@@ -88,6 +89,7 @@ class Kiv80PanelsTest : public QObject
 private slots:
     void findResultsFollowTheActiveDocument();
     void theProgramStaysOpenWhileAReplaceRuns();
+    void theFindWindowGoesWhenTheUserTurnsToAnotherProgram();
 };
 
 void Kiv80PanelsTest::findResultsFollowTheActiveDocument()
@@ -164,6 +166,24 @@ void Kiv80PanelsTest::theProgramStaysOpenWhileAReplaceRuns()
     QCOMPARE(DlgFindAndReplace::instance(), dialog);
     // Afterwards both close.
     QVERIFY(window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!DlgFindAndReplace::instance());
+}
+
+void Kiv80PanelsTest::theFindWindowGoesWhenTheUserTurnsToAnotherProgram()
+{
+    Program program;
+    kiv80 window;
+    window.createUi();
+    window.show();
+    KivDataWindow* alphaWindow
+        = window.windowManager()->showKivWindow(openBook(QStringLiteral("Alpha")));
+    QVERIFY(alphaWindow);
+    actionNamed(window, QStringLiteral("Find..."))->trigger();
+    QVERIFY(DlgFindAndReplace::instance());
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    QVERIFY(DlgFindAndReplace::instance());
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!DlgFindAndReplace::instance());
 }
