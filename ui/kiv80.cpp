@@ -12,6 +12,7 @@
 #include "ui/kivaraplugins/kivtabwidget.h"
 #include "ui/kivdatawindow.h"
 #include "ui/panels/dlgabout.h"
+#include "ui/panels/dlgfindandreplace.h"
 #include "ui/panels/wdgfindlist.h"
 #include "ui/panels/wdgmessagelist.h"
 #include "ui/panels/wdgoutput.h"
@@ -60,6 +61,12 @@ kiv80::kiv80(QWidget* parent, Qt::WindowFlags flags)
     m_updateCheck->armStartupChecks();
     if (MsgMgr* messages = ToolMgr::msgMgr)
         connect(messages, &MsgMgr::ShowDebugWindowChanged, this, &kiv80::showDebugOutputWindow);
+    // The find window stays on top of every window: it goes when the user
+    // turns to another program.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationInactive)
+            DlgFindAndReplace::CloseDialog();
+    });
     installApplicationFonts();
 }
 
@@ -269,6 +276,11 @@ void kiv80::closeEvent(QCloseEvent* event)
 {
     // A preview busy laying out refuses; the program then stays open.
     if (!DlgPrintPreview2::closePreview()) {
+        event->ignore();
+        return;
+    }
+    // A find or replace still running is asked to stop; the program stays.
+    if (!DlgFindAndReplace::CloseDialog()) {
         event->ignore();
         return;
     }

@@ -6,6 +6,8 @@
 #include "base/app/toolmgr.h"
 #include "base/app/waittool.h"
 #include "base/app/waittoolaccess.h"
+#include "base/commands/findmgr.h"
+#include "base/commands/strufindreplace.h"
 #include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
@@ -631,6 +633,27 @@ void KivDataWindow::TestoFindNext()
 {
     if (TabDatiView* vista = CurrentTabDatiView())
         vista->TestoFindNext();
+}
+
+int KivDataWindow::TestoFindAll(StruFindReplace& request)
+{
+    if (!cartella)
+        return 0;
+    if (ToolMgr::findMgr)
+        ToolMgr::findMgr->ClearList(cartella);
+    if (!request.allTables) {
+        TabDatiView* vista = CurrentTabDatiView();
+        return vista ? vista->TestoFindAll(request) : 0;
+    }
+    // The selected area belongs to the current table only.
+    int found = 0;
+    for (TabDatiView* vista : tableViews()) {
+        StruFindReplace perTable = request;
+        perTable.selectedAreaOnly = false;
+        found += vista->TestoFindAll(perTable);
+        request.lastText = perTable.lastText;
+    }
+    return found;
 }
 
 void KivDataWindow::SelectAll()

@@ -28,6 +28,7 @@ class QAction;
 class QMenu;
 class QSpacerItem;
 class QVBoxLayout;
+class StruFindReplace;
 class TabDatiView;
 
 // The window of one open document inside the main window's document area:
@@ -154,6 +155,10 @@ public slots:
     virtual void SelectAll();
     virtual void TestoFind();
     virtual void TestoFindNext();
+    // Replaces the document's find results by the matches of the current
+    // table, or of every table of the window when the request asks for all
+    // tables; the number of matches.
+    virtual int TestoFindAll(StruFindReplace& request);
     virtual void SchedaVisualizza(int dataId, int row, int ncd, QString csText);
     virtual bool SchedaContoVisualizza(
         QString nomePreferito, VisualizzaFlags flag = VisualizzaConDialogo);

@@ -46,8 +46,8 @@ void startAtCurrentCell(StruFindReplace& request, const QModelIndex& current)
 // A request for the table with the options of the last search, the current
 // cell's value in the form the user types, and the selected area offered
 // when more than one cell is selected.
-void showFindDialog(TabDatiView* view, const KivTableModel* model, const QTableView* grid,
-    int tableId, bool replaceMode)
+void showFindDialog(
+    const KivTableModel* model, const QTableView* grid, int tableId, bool replaceMode)
 {
     StruFindReplace request(tableId, replaceMode);
     const StruFindReplace shared = ToolMgr::GetDatiFind();
@@ -64,7 +64,7 @@ void showFindDialog(TabDatiView* view, const KivTableModel* model, const QTableV
             LanguageDll::GetInstance()->GetActiveLanguageModule());
     }
     request.selectedAreaOnly = grid->selectionModel()->selectedIndexes().size() > 1;
-    DlgFindAndReplace::ShowDialog(request, view);
+    DlgFindAndReplace::ShowDialog(request);
 }
 
 } // namespace
@@ -72,13 +72,13 @@ void showFindDialog(TabDatiView* view, const KivTableModel* model, const QTableV
 void TabDatiView::TestoFind()
 {
     if (model && GetTabDati())
-        showFindDialog(this, model, tbvVista, GetTabDati()->GetId(), false);
+        showFindDialog(model, tbvVista, GetTabDati()->GetId(), false);
 }
 
 void TabDatiView::TestoReplace()
 {
     if (model && GetTabDati())
-        showFindDialog(this, model, tbvVista, GetTabDati()->GetId(), true);
+        showFindDialog(model, tbvVista, GetTabDati()->GetId(), true);
 }
 
 void TabDatiView::TestoFindNext()

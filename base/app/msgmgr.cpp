@@ -212,6 +212,18 @@ QList<TipoMessaggio> MsgMgr::GetListaMessaggi(KivCartella* cartella) const
     return list;
 }
 
+QVector<QPair<qulonglong, TipoMessaggio>> MsgMgr::GetListaMessaggiConId(KivCartella* cartella) const
+{
+    QMutexLocker lock(&m_mutex);
+    QVector<QPair<qulonglong, TipoMessaggio>> list;
+    list.reserve(static_cast<int>(m_live));
+    for (const StoredMessage& stored : m_messages) {
+        if (!stored.removed && (!cartella || stored.messaggio.cartella == cartella))
+            list.append(qMakePair(stored.id, stored.messaggio));
+    }
+    return list;
+}
+
 TipoMessaggio MsgMgr::GetMessaggio(qulonglong id) const
 {
     QMutexLocker lock(&m_mutex);

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QPair>
 #include <QVector>
 
 #include <atomic>
@@ -66,6 +67,9 @@ public:
     QList<TipoMessaggio> GetListaMessaggi() const;
     // Those of one document; all of them for a null document.
     QList<TipoMessaggio> GetListaMessaggi(KivCartella* cartella) const;
+    // The same with the id each is stored under, for lists that keep only
+    // ids and fetch a message when they act on it.
+    QVector<QPair<qulonglong, TipoMessaggio>> GetListaMessaggiConId(KivCartella* cartella) const;
     // The message with that id, or a default message when none has it.
     TipoMessaggio GetMessaggio(qulonglong id) const;
     int GetMaxLevelMessaggi(KivCartella* cartella) const;

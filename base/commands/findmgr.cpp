@@ -9,9 +9,15 @@ FindMgr::FindMgr()
 
 void FindMgr::Aggiungi(const TipoMessaggio& messaggio)
 {
-    if (m_results.size() >= static_cast<size_t>(NRMAX_MESSAGGI))
+    qulonglong dropped = 0;
+    if (m_results.size() >= static_cast<size_t>(NRMAX_MESSAGGI)) {
+        dropped = m_results.front().id;
         m_results.pop_front();
+    }
     m_results.push_back({ ++m_lastId, messaggio });
+    // A list showing the dropped result lets go of its row.
+    if (dropped != 0)
+        emit MessageDeleted(dropped);
     emit MessageAdded(m_lastId);
 }
 
@@ -31,4 +37,33 @@ QList<TipoMessaggio> FindMgr::GetListaMessaggi(KivCartella* cartella) const
             list.append(stored.messaggio);
     }
     return list;
+}
+
+QVector<QPair<qulonglong, TipoMessaggio>> FindMgr::GetListaMessaggiConId(
+    KivCartella* cartella) const
+{
+    QVector<QPair<qulonglong, TipoMessaggio>> list;
+    if (!cartella)
+        list.reserve(static_cast<int>(m_results.size()));
+    for (const StoredResult& stored : m_results) {
+        if (!cartella || stored.messaggio.cartella == cartella)
+            list.append(qMakePair(stored.id, stored.messaggio));
+    }
+    return list;
+}
+
+void FindMgr::ClearList(KivCartella* cartella)
+{
+    const size_t before = m_results.size();
+    if (!cartella) {
+        m_results.clear();
+    } else {
+        m_results.erase(std::remove_if(m_results.begin(), m_results.end(),
+                            [cartella](const StoredResult& stored) {
+                                return stored.messaggio.cartella == cartella;
+                            }),
+            m_results.end());
+    }
+    if (m_results.size() != before)
+        emit MessagesCleared();
 }

@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QObject>
+#include <QPair>
+#include <QVector>
 
 #include <deque>
 
@@ -26,9 +28,16 @@ public:
     TipoMessaggio GetMessaggio(qulonglong id) const;
     // The results of one document, all of them for null; oldest first.
     QList<TipoMessaggio> GetListaMessaggi(KivCartella* cartella) const;
+    // The same with the id each result is stored under.
+    QVector<QPair<qulonglong, TipoMessaggio>> GetListaMessaggiConId(KivCartella* cartella) const;
+    // Deletes the results of one document, all of them for null; signals
+    // MessagesCleared when any went.
+    void ClearList(KivCartella* cartella);
 
 signals:
     void MessageAdded(qulonglong msgId);
+    void MessageDeleted(qulonglong msgId);
+    void MessagesCleared();
 
 private:
     struct StoredResult

@@ -34,6 +34,9 @@ struct StruFindReplace
     int caseMode = 0;
     bool wholeWord = false;
     bool selectedAreaOnly = false;
+    // A find-all searches every table of the window; false keeps it to the
+    // current table.
+    bool allTables = true;
     bool replaceMode = false;
     int tableId = 0;
     int textForm = EditorText;

@@ -27,6 +27,7 @@
 #include "ui/kivdatawindow.h"
 #include "ui/kivkeysequence.h"
 #include "ui/panels/wdgmessagelist.h"
+#include "ui/panels/wdgoutput.h"
 #include "ui/report/dlgprintpreview2.h"
 #include "ui/screencapture.h"
 #include "ui/tabdatiview.h"
@@ -442,10 +443,15 @@ void Kiv80Test::messagesTab()
     auto* tabs = window->findChild<KivTabWidget*>(QStringLiteral("tabWidget"));
     for (int i = 0; i < 3; ++i)
         ToolMgr::msgMgr->Aggiungi(QStringLiteral("message %1").arg(i), nullptr);
-    QCOMPARE(tabs->tabText(1), QStringLiteral("Messages (3)"));
-    QCOMPARE(window->findChild<WdgMessageList*>()->count(), 3);
-    ToolMgr::msgMgr->ClearList();
-    QCOMPARE(tabs->tabText(1), QStringLiteral("Messages"));
+    // The label follows a burst of messages once, shortly after it.
+    QTRY_COMPARE(tabs->tabText(1), QStringLiteral("Messages (3)"));
+    auto* list = window->findChild<WdgMessageList*>();
+    QCOMPARE(list->count(), 3);
+    // Without a document window the panel's "Clear all" removes the
+    // messages of no document.
+    list->clearAction()->trigger();
+    QTRY_COMPARE(tabs->tabText(1), QStringLiteral("Messages"));
+    QCOMPARE(list->count(), 0);
 }
 
 void Kiv80Test::debugOutputTab()
@@ -457,14 +463,18 @@ void Kiv80Test::debugOutputTab()
     ToolMgr::msgMgr->ShowDebugWindow(true);
     QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->tabText(2), QStringLiteral("Debug output"));
-    ToolMgr::msgMgr->DebugAggiungi(QStringLiteral("trace"), 0, 0);
+    // The panel shows the program's Qt log: at the debug level a debug
+    // message, then a warning that marks the tab.
+    auto* output = window->findChild<WdgOutput*>();
+    QVERIFY(output);
+    output->levelDebugAction()->trigger();
+    qDebug("trace");
     QCOMPARE(tabs->tabText(2), QStringLiteral("Debug output (1)"));
     QVERIFY(tabs->tabIcon(2).isNull());
-    TipoMessaggio warning(
-        TipoMessaggio::Warning, QStringLiteral("careful"), QString(), nullptr, nullptr, 0, 0);
-    ToolMgr::msgMgr->Aggiungi(warning);
+    qWarning("careful");
     QCOMPARE(tabs->tabText(2), QStringLiteral("Debug output (2)"));
     QVERIFY(!tabs->tabIcon(2).isNull());
+    QCOMPARE(output->toPlainText(), QStringLiteral("Debug: trace\nWarning: careful"));
 
     // Closing the tab drops the panel; asking again makes a new one.
     tabs->TabCloseRequested(tabs->widget(2));

@@ -11,13 +11,9 @@
 #include "tests/support/documentbuilder.h"
 #include "tests/support/scopedmanagers.h"
 #include "ui/kivaraplugins/kivtableview.h"
-#include "ui/panels/dlgfindandreplace.h"
 #include "ui/tabdatiview.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QItemSelectionModel>
-#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -88,8 +84,6 @@ private slots:
     void notFoundIsToldAndTheCursorStays();
     void findAllKeepsToTheSelectedArea();
     void replaceCurrentCell();
-    void dialogRunsOnTheView();
-    void dialogOffersTheTextsSearchedBefore();
 };
 
 void TabDatiViewFindTest::findNextRepeatsTheSharedRequest()
@@ -170,79 +164,6 @@ void TabDatiViewFindTest::replaceCurrentCell()
     QVERIFY(v.doc->GetStoriaUndo().UndoOperazione()); // the protection
     QVERIFY(v.doc->GetStoriaUndo().UndoOperazione()); // the replacement
     QCOMPARE(v.cell(1), QStringLiteral("r1"));
-}
-
-void TabDatiViewFindTest::dialogRunsOnTheView()
-{
-    FindView v;
-    v.shared.caseMode = 1;
-    v.goTo(6);
-    v.view->TestoReplace();
-    DlgFindAndReplace* dialog = DlgFindAndReplace::instance();
-    QVERIFY(dialog);
-    // The current cell's value, the options of the last search, and no area
-    // for a single cell.
-    QCOMPARE(dialog->findCombo->currentText(), QStringLiteral("r6"));
-    QVERIFY(dialog->matchCaseCheckBox->isChecked());
-    QVERIFY(!dialog->selectedAreaOnlyCheckBox->isEnabled());
-
-    dialog->findCombo->setCurrentText(QStringLiteral("r8"));
-    dialog->findNextButton->click();
-    QCOMPARE(v.grid()->currentIndex().row(), 8);
-    QCOMPARE(v.shared.findText, QStringLiteral("r8"));
-    dialog->replaceCombo->setCurrentText(QStringLiteral("eight"));
-    dialog->replaceButton->click();
-    QCOMPARE(v.cell(8), QStringLiteral("eight"));
-
-    // Two cells selected offer the area, checked.
-    v.grid()->selectionModel()->select(
-        QItemSelection(v.model()->index(1, 0), v.model()->index(2, 0)),
-        QItemSelectionModel::ClearAndSelect);
-    v.view->TestoFind();
-    QCOMPARE(DlgFindAndReplace::instance(), dialog);
-    QVERIFY(dialog->selectedAreaOnlyCheckBox->isEnabled());
-    QVERIFY(dialog->selectedAreaOnlyCheckBox->isChecked());
-    QVERIFY(DlgFindAndReplace::CloseDialog());
-    QTest::qWait(0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!DlgFindAndReplace::instance());
-}
-
-void TabDatiViewFindTest::dialogOffersTheTextsSearchedBefore()
-{
-    FindView v;
-    v.goTo(0);
-    v.view->TestoReplace();
-    DlgFindAndReplace* dialog = DlgFindAndReplace::instance();
-    QVERIFY(dialog);
-    for (const QString& text :
-        { QStringLiteral("r3"), QStringLiteral("r5"), QStringLiteral("r3") }) {
-        dialog->findCombo->setCurrentText(text);
-        dialog->replaceCombo->setCurrentText(text.toUpper());
-        dialog->findAllButton->click();
-    }
-    QVERIFY(DlgFindAndReplace::CloseDialog());
-    QTest::qWait(0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!DlgFindAndReplace::instance());
-
-    // A new dialog: the current cell's value on top, then the searches, the
-    // latest first and each once.
-    v.goTo(7);
-    v.view->TestoReplace();
-    dialog = DlgFindAndReplace::instance();
-    QVERIFY(dialog);
-    QStringList finds;
-    for (int i = 0; i < dialog->findCombo->count(); ++i)
-        finds.append(dialog->findCombo->itemText(i));
-    QCOMPARE(
-        finds, (QStringList { QStringLiteral("r7"), QStringLiteral("r3"), QStringLiteral("r5") }));
-    QCOMPARE(dialog->findCombo->currentText(), QStringLiteral("r7"));
-    QCOMPARE(dialog->replaceCombo->itemText(1), QStringLiteral("R3"));
-    QCOMPARE(dialog->replaceCombo->itemText(2), QStringLiteral("R5"));
-    QVERIFY(DlgFindAndReplace::CloseDialog());
-    QTest::qWait(0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 KIVARA_REGISTER_TEST(TabDatiViewFindTest)

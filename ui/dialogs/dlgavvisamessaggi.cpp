@@ -1,6 +1,5 @@
 #include "ui/dialogs/dlgavvisamessaggi.h"
 
-#include "base/app/waittoolpauser.h"
 #include "portal/helpmgr.h"
 #include "system/csystem.h"
 
@@ -12,7 +11,7 @@
 #include <QVBoxLayout>
 
 DlgAvvisaMessaggi::DlgAvvisaMessaggi(const TipoMessaggio& m, QWidget* parent)
-    : QDialog(parent)
+    : DlgBase(parent)
     , m_messaggio(m)
 {
     setWindowTitle(tr("Message"));
@@ -45,8 +44,7 @@ bool DlgAvvisaMessaggi::NonAvvisare() const
 
 int DlgAvvisaMessaggi::exec()
 {
-    WaitToolPauser pauser;
-    return QDialog::exec();
+    return DlgBase::exec();
 }
 
 void DlgAvvisaMessaggi::keyPressEvent(QKeyEvent* event)
@@ -56,10 +54,10 @@ void DlgAvvisaMessaggi::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QDialog::keyPressEvent(event);
+    DlgBase::keyPressEvent(event);
 }
 
-void DlgAvvisaMessaggi::helpRequested() const
+void DlgAvvisaMessaggi::helpRequested()
 {
     if (m_messaggio.helpId.isEmpty())
         CSystem::MessageBeep(0);

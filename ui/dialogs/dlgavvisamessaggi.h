@@ -1,8 +1,7 @@
 #pragma once
 
 #include "base/app/tipomessaggio.h"
-
-#include <QDialog>
+#include "ui/dialogs/dlgbase.h"
 
 class QCheckBox;
 class QDialogButtonBox;
@@ -10,7 +9,7 @@ class QLabel;
 
 // The modal alert that shows one new message and lets the user stop such
 // alerts.
-class DlgAvvisaMessaggi : public QDialog
+class DlgAvvisaMessaggi : public DlgBase
 {
     Q_OBJECT
 
@@ -28,7 +27,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 protected slots:
-    void helpRequested() const;
+    // The message's own help topic in place of the dialog's.
+    void helpRequested() override;
 
 private:
     TipoMessaggio m_messaggio;

@@ -1,32 +1,66 @@
 #pragma once
 
 #include "base/commands/strufindreplace.h"
+#include "ui/dialogs/dlgbase.h"
 
-#include <QDialog>
+#include <QMutex>
 #include <QPointer>
 
+class KivDataWindow;
+class Posizione;
 class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
+class QLabel;
 class QPushButton;
 class TabDatiView;
 
-// The program's single modeless find-and-replace dialog. It keeps a request
-// of its own, filled from its fields, and runs it on the view that opened it
-// last; the request then becomes the program's shared one, so that the find
-// next and previous commands repeat it.
-class DlgFindAndReplace : public QDialog
+// The program's single modeless find-and-replace window. It stays above the
+// other windows and works on the table view current in the active document
+// window when a button is pressed, so the user may move between documents
+// while it is open. It keeps a request of its own, filled from its fields;
+// a successful search becomes the program's shared request.
+class DlgFindAndReplace : public DlgBase
 {
     Q_OBJECT
 
 public:
-    static void ShowDialog(const StruFindReplace& request, TabDatiView* view);
-    // True when the dialog closed or was not open.
-    static bool CloseDialog();
-    // The open dialog, or null.
+    enum DialogMode : int {
+        ModeFind = 0,
+        ModeFindAndReplace = 1,
+    };
+
+    explicit DlgFindAndReplace(QWidget* parent);
+    DlgFindAndReplace(const StruFindReplace& request, QWidget* parent);
+
+    // Opens the window, or reuses the open one with its place and size.
+    static void ShowDialog(const StruFindReplace& request);
+    static void SetDialogStayOnTop(bool onTop);
+    // The open window, or null.
     static DlgFindAndReplace* instance();
+
+    void SetParametri(const StruFindReplace& request);
+    void SetMode(DialogMode mode);
+    DialogMode Mode() const { return mode; }
+    const StruFindReplace& Parametri() const { return request; }
+    void AggiornaDatiDlg();
+    bool LeggiDatiDialog();
+
+    KivDataWindow* GetKivDataWindow() const;
+    TabDatiView* GetTabDatiView() const;
+
+    bool FindNext();
+    bool FindPrevious();
+    bool FindAll();
+    void Replace();
+    void ReplaceAll();
+
+    void SaveWindowSettings();
+    void RestoreWindowSettings();
 
     QComboBox* findCombo = nullptr;
     QComboBox* replaceCombo = nullptr;
+    QLabel* replaceLabel = nullptr;
     QCheckBox* matchCaseCheckBox = nullptr;
     QCheckBox* wholeWordsOnlyCheckBox = nullptr;
     QCheckBox* selectedAreaOnlyCheckBox = nullptr;
@@ -35,17 +69,31 @@ public:
     QPushButton* findAllButton = nullptr;
     QPushButton* replaceButton = nullptr;
     QPushButton* replaceAllButton = nullptr;
+    QDialogButtonBox* buttonBox = nullptr;
+
+public slots:
+    // True when the window closed or was not open; false while a command
+    // runs, which is asked to stop instead.
+    static bool CloseDialog();
+    bool FindAllClicked();
+    bool FindNextClicked();
+    bool FindPreviousClicked();
+    void ReplaceClicked();
+    void ReplaceAllClicked();
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    explicit DlgFindAndReplace(QWidget* parent);
-    void setRequest(const StruFindReplace& request, TabDatiView* view);
-    // The request as the fields give it; false without a view to search.
-    bool takeFields();
-    void findNext(bool backwards);
-    void findAll();
-    void replaceOne();
-    void replaceAll();
+    bool findNextOrPrevious(bool previous);
+    void updateSelection(TabDatiView* view, const Posizione& found, const Posizione& start);
+    void notFound();
+
+    static QPointer<DlgFindAndReplace> dlgInstance;
 
     StruFindReplace request;
-    QPointer<TabDatiView> view;
+    DialogMode mode = ModeFind;
+    // Held while a command runs: the progress display lets clicks through.
+    QMutex busy;
 };

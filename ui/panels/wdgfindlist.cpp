@@ -1,38 +1,187 @@
 #include "ui/panels/wdgfindlist.h"
 
+#include "base/app/appmsg.h"
+#include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/commands/findmgr.h"
+#include "base/commands/strufindreplace.h"
+#include "base/document/kivdataunit.h"
+#include "base/storage/kivcartmgr.h"
+#include "ui/kdwindowmangager.h"
+#include "ui/kivdatawindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+
+namespace {
+
+constexpr int CountDelayMs = 250;
+
+} // namespace
 
 WdgFindList::WdgFindList(QWidget* parent)
     : QListWidget(parent)
 {
     setObjectName(QStringLiteral("WdgFindList"));
-    if (ToolMgr::findMgr)
-        connect(ToolMgr::findMgr, &FindMgr::MessageAdded, this, &WdgFindList::append);
-    reload();
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setUniformItemSizes(true);
+    countTimer.setSingleShot(true);
+    countTimer.setInterval(CountDelayMs);
+    connect(&countTimer, &QTimer::timeout, this, &WdgFindList::messageCountChanged);
+
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    goToRowAct = new QAction(tr("Go to row"), this);
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    searchAgainAct = new QAction(tr("Find again"), this);
+    copyAct = new QAction(tr("Copy"), this);
+    clearAct = new QAction(tr("Clear all"), this);
+    addActions({ goToRowAct, separator, searchAgainAct, copyAct, clearAct });
+    connect(goToRowAct, &QAction::triggered, this, &WdgFindList::goToRowClicked);
+    connect(searchAgainAct, &QAction::triggered, this, &WdgFindList::searchAgainClicked);
+    connect(copyAct, &QAction::triggered, this, &WdgFindList::copyMessages);
+    connect(clearAct, &QAction::triggered, this, &WdgFindList::clearClicked);
+    connect(this, &QListWidget::itemDoubleClicked, this, &WdgFindList::itemDoubleClicked);
+    connect(this, &QListWidget::itemSelectionChanged, this, &WdgFindList::itemSelectionChanged);
+
+    if (FindMgr* finds = ToolMgr::findMgr) {
+        connect(finds, &FindMgr::MessageAdded, this, [this](qulonglong id) {
+            addMessage(id);
+            scrollToBottom();
+        });
+        connect(finds, &FindMgr::MessageDeleted, this, &WdgFindList::deleteMessage);
+        connect(finds, &FindMgr::MessagesCleared, this, &WdgFindList::aggiorna);
+    }
+    aggiorna();
+    itemSelectionChanged();
 }
 
-void WdgFindList::setFiltroCartella(KivCartella* cartella)
+void WdgFindList::appendRow(qulonglong id, const TipoMessaggio& result)
 {
-    m_filtro = cartella;
-    reload();
+    auto* item = new QListWidgetItem(result.FormattaMessaggio(filtro == nullptr, false));
+    item->setData(IdRole, id);
+    addItem(item);
+    countTimer.start();
 }
 
-void WdgFindList::append(qulonglong id)
+// A result of another document than the filtered one would show without
+// its document's name, as if it were of the filtered one: it gets no row.
+void WdgFindList::addMessage(qulonglong msgId)
 {
-    const TipoMessaggio result = ToolMgr::findMgr->GetMessaggio(id);
-    if (m_filtro && result.cartella != m_filtro)
-        return;
-    addItem(result.FormattaMessaggio(true, false));
-    scrollToBottom();
-}
-
-void WdgFindList::reload()
-{
-    clear();
     if (!ToolMgr::findMgr)
         return;
-    const QList<TipoMessaggio> results = ToolMgr::findMgr->GetListaMessaggi(m_filtro);
-    for (const TipoMessaggio& result : results)
-        addItem(result.FormattaMessaggio(true, false));
+    const TipoMessaggio result = ToolMgr::findMgr->GetMessaggio(msgId);
+    if (filtro && result.cartella != filtro)
+        return;
+    appendRow(msgId, result);
+}
+
+// Without a filter the results of every document show, each with its
+// document's name, the same as those added later.
+void WdgFindList::aggiorna()
+{
+    setUpdatesEnabled(false);
+    clear();
+    countTimer.start();
+    if (FindMgr* finds = ToolMgr::findMgr) {
+        const auto list = finds->GetListaMessaggiConId(filtro);
+        for (const auto& entry : list)
+            appendRow(entry.first, entry.second);
+    }
+    setUpdatesEnabled(true);
+}
+
+void WdgFindList::setFiltroCartella(KivCartella* bc)
+{
+    if (bc == filtro)
+        return;
+    filtro = bc;
+    aggiorna();
+}
+
+void WdgFindList::deleteMessage(qulonglong msgId)
+{
+    const int current = currentRow();
+    for (int r = 0; r < count();) {
+        if (item(r)->data(IdRole).toULongLong() == msgId) {
+            delete takeItem(r);
+            countTimer.start();
+        } else {
+            ++r;
+        }
+    }
+    if (current >= 0 && current < count())
+        setCurrentRow(current);
+}
+
+void WdgFindList::clearClicked()
+{
+    if (ToolMgr::findMgr)
+        ToolMgr::findMgr->ClearList(filtro);
+}
+
+void WdgFindList::copyMessages()
+{
+    QString text;
+    for (const QListWidgetItem* selected : selectedItems())
+        text += selected->text() + QLatin1Char('\n');
+    QApplication::clipboard()->setText(text);
+}
+
+void WdgFindList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copyMessages();
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void WdgFindList::itemSelectionChanged()
+{
+    goToRowAct->setEnabled(currentItem() != nullptr);
+}
+
+void WdgFindList::goToRowClicked()
+{
+    itemDoubleClicked(currentItem());
+}
+
+void WdgFindList::itemDoubleClicked(QListWidgetItem* item)
+{
+    if (!item || !ToolMgr::findMgr)
+        return;
+    goToRow(ToolMgr::findMgr->GetMessaggio(item->data(IdRole).toULongLong()));
+}
+
+void WdgFindList::goToRow(const TipoMessaggio& result)
+{
+    KivCartMgr* documents = ToolMgr::cartMgr;
+    if (!result.cartella || !documents || !documents->isCartellaValid(result.cartella))
+        return;
+    IWindowManager* windows = ToolMgr::GetWinMgr();
+    if (!windows)
+        return;
+    if (result.dataUnit && documents->isDataUnitValid(result.dataUnit)) {
+        windows->showKivWindow(
+            result.cartella, result.dataUnit->GetId(), result.nrRiga, result.nrColonna);
+        return;
+    }
+    windows->showKivWindow(result.cartella);
+}
+
+void WdgFindList::searchAgainClicked()
+{
+    auto* windows = qobject_cast<KDWindowMangager*>(ToolMgr::GetWinMgr());
+    KivDataWindow* window = windows ? windows->currentKivWindow() : nullptr;
+    if (!window)
+        return;
+    StruFindReplace request = ToolMgr::GetDatiFind();
+    request.replaceMode = false;
+    if (window->TestoFindAll(request) == 0 && ToolMgr::msgMgr) {
+        ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::ERR_TESTONONTROV, -1), request.findText, nullptr);
+    }
 }

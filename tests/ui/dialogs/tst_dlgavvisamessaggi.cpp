@@ -3,6 +3,7 @@
 #include "base/app/waittool.h"
 #include "devtools/testregistry.h"
 #include "ui/dialogs/dlgavvisamessaggi.h"
+#include "ui/dialogs/dlgbase.h"
 #include "ui/prompt/msgdialogprompt.h"
 
 #include <QApplication>
@@ -73,6 +74,10 @@ void DlgAvvisaMessaggiTest::form()
         helpId, QStringLiteral("Amount too high"), valore, nullptr, nullptr, 1, 0);
     DlgAvvisaMessaggi dialog(m, nullptr);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Message"));
+    // A program dialog: title and close buttons only.
+    QVERIFY(qobject_cast<DlgBase*>(&dialog));
+    QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
     auto* text = dialog.findChild<QLabel*>();
     QVERIFY(text);
     QCOMPARE(text->text(), label);

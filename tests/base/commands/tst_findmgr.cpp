@@ -1,0 +1,86 @@
+#include "base/commands/findmgr.h"
+#include "devtools/testregistry.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+KivCartella* fakeDocument(int n)
+{
+    // Compared only, never followed.
+    return reinterpret_cast<KivCartella*>(static_cast<quintptr>(0x1000 * n));
+}
+
+TipoMessaggio result(int doc, const QString& text)
+{
+    return TipoMessaggio(text, QString(), fakeDocument(doc), nullptr, 0, 10);
+}
+
+} // namespace
+
+class FindMgrTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clearListOfOneDocumentOrAll();
+    void idsNameTheStoredResults();
+    void theLimitDropsTheOldestAndSaysSo();
+};
+
+void FindMgrTest::clearListOfOneDocumentOrAll()
+{
+    FindMgr finds;
+    finds.Aggiungi(result(1, QStringLiteral("a")));
+    finds.Aggiungi(result(2, QStringLiteral("b")));
+    finds.Aggiungi(result(1, QStringLiteral("c")));
+    QSignalSpy cleared(&finds, &FindMgr::MessagesCleared);
+    finds.ClearList(fakeDocument(3));
+    QCOMPARE(cleared.count(), 0);
+    finds.ClearList(fakeDocument(1));
+    QCOMPARE(cleared.count(), 1);
+    QCOMPARE(finds.GetListaMessaggi(nullptr).size(), 1);
+    QCOMPARE(finds.GetListaMessaggi(nullptr).at(0).testo, QStringLiteral("b"));
+    finds.ClearList(nullptr);
+    QCOMPARE(cleared.count(), 2);
+    QVERIFY(finds.GetListaMessaggi(nullptr).isEmpty());
+    finds.ClearList(nullptr);
+    QCOMPARE(cleared.count(), 2);
+}
+
+void FindMgrTest::idsNameTheStoredResults()
+{
+    FindMgr finds;
+    QSignalSpy added(&finds, &FindMgr::MessageAdded);
+    for (int i = 0; i < 4; ++i)
+        finds.Aggiungi(result(i % 2 + 1, QStringLiteral("r%1").arg(i)));
+    const auto second = finds.GetListaMessaggiConId(fakeDocument(2));
+    QCOMPARE(second.size(), 2);
+    QCOMPARE(second.at(0).second.testo, QStringLiteral("r1"));
+    QCOMPARE(second.at(0).first, added.at(1).at(0).toULongLong());
+    QCOMPARE(finds.GetMessaggio(second.at(1).first).testo, QStringLiteral("r3"));
+    QCOMPARE(finds.GetListaMessaggiConId(nullptr).size(), 4);
+    // An id no longer held gives an empty record.
+    finds.ClearList(fakeDocument(2));
+    QVERIFY(!finds.GetMessaggio(second.at(1).first).cartella);
+    QVERIFY(finds.GetMessaggio(second.at(1).first).testo.isEmpty());
+}
+
+void FindMgrTest::theLimitDropsTheOldestAndSaysSo()
+{
+    FindMgr finds;
+    QSignalSpy added(&finds, &FindMgr::MessageAdded);
+    for (int i = 0; i < FindMgr::NRMAX_MESSAGGI; ++i)
+        finds.Aggiungi(result(1, QString()));
+    const qulonglong oldest = added.at(0).at(0).toULongLong();
+    QSignalSpy deleted(&finds, &FindMgr::MessageDeleted);
+    finds.Aggiungi(result(1, QStringLiteral("last")));
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(deleted.at(0).at(0).toULongLong(), oldest);
+    QCOMPARE(finds.GetListaMessaggi(nullptr).size(), FindMgr::NRMAX_MESSAGGI);
+    QCOMPARE(finds.GetListaMessaggi(nullptr).last().testo, QStringLiteral("last"));
+}
+
+KIVARA_REGISTER_TEST(FindMgrTest)
+#include "tst_findmgr.moc"

@@ -1,0 +1,192 @@
+// The information area of the main window as a user meets it: the find
+// window opened from the Edit menu, the find results tab following the
+// active document, and the main window kept open while a replace runs.
+#include "base/app/impostazionibase.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/app/waittool.h"
+#include "base/commands/findmgr.h"
+#include "base/document/kivcartella.h"
+#include "base/storage/kivcartmgr.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/tipocolonna.h"
+#include "base/tables/tipodefcampo.h"
+#include "devtools/testregistry.h"
+#include "system/cstart.h"
+#include "tests/support/documentbuilder.h"
+#include "ui/kdwindowmangager.h"
+#include "ui/kiv80.h"
+#include "ui/kivaraplugins/kivtableview.h"
+#include "ui/kivaraplugins/kivtabwidget.h"
+#include "ui/kivdatawindow.h"
+#include "ui/panels/dlgfindandreplace.h"
+#include "ui/panels/wdgfindlist.h"
+#include "ui/tabdatiview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+class Program
+{
+public:
+    Program()
+    {
+        ToolMgr::Start();
+        ToolMgr::impostazioniBase->CheckForProgramUpdate = false;
+        ToolMgr::msgMgr->SetMsgDisplay(false);
+    }
+    ~Program()
+    {
+        DlgFindAndReplace::CloseDialog();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ToolMgr::Stop();
+    }
+
+private:
+    CStart start;
+};
+
+// A book of one table whose rows 1 and 4 hold "x", open in the program.
+KivCartella* openBook(const QString& name)
+{
+    DocumentBuilder builder;
+    builder.systemKeys().table(100, name);
+    for (int i = 0; i < 6; ++i)
+        builder.row({ { 10,
+            QStringLiteral("%1 %2%3").arg(name).arg(i).arg(i == 1 || i == 4 ? "x" : "") } });
+    KivCartella* doc = builder.build().release();
+    KDTabDati* table = doc->GetTabDati(100);
+    table->SetVisibile(true);
+    if (!table->ExistColonna(10))
+        table->AppendColonna(TipoColonna(QStringLiteral("F10"), 10, TipoDefCampo(TVC_TESTO), 300));
+    ToolMgr::cartMgr->AddKivCartella(doc);
+    doc->ReferenceAdd();
+    return doc;
+}
+
+QAction* actionNamed(const QWidget& window, const QString& text)
+{
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class Kiv80PanelsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findResultsFollowTheActiveDocument();
+    void theProgramStaysOpenWhileAReplaceRuns();
+    void theFindWindowGoesWhenTheUserTurnsToAnotherProgram();
+};
+
+void Kiv80PanelsTest::findResultsFollowTheActiveDocument()
+{
+    Program program;
+    kiv80 window;
+    window.createUi();
+    window.show();
+    auto* tabs = window.findChild<KivTabWidget*>(QStringLiteral("tabWidget"));
+    QVERIFY(tabs);
+    const int before = tabs->count();
+    KivCartella* alpha = openBook(QStringLiteral("Alpha"));
+    KivCartella* beta = openBook(QStringLiteral("Beta"));
+    KDWindowMangager* windows = window.windowManager();
+    KivDataWindow* betaWindow = windows->showKivWindow(beta);
+    KivDataWindow* alphaWindow = windows->showKivWindow(alpha);
+    QVERIFY(alphaWindow && betaWindow);
+    QCOMPARE(windows->currentKivWindow(), alphaWindow);
+
+    // Edit > Find..., then "Find all".
+    QAction* find = actionNamed(window, QStringLiteral("Find..."));
+    QVERIFY(find);
+    find->trigger();
+    DlgFindAndReplace* dialog = DlgFindAndReplace::instance();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Find"));
+    dialog->findCombo->setCurrentText(QStringLiteral("x"));
+    dialog->findAllButton->click();
+
+    // The results tab comes up in front with the active book's two matches.
+    QCOMPARE(tabs->count(), before + 1);
+    auto* results = qobject_cast<WdgFindList*>(tabs->currentWidget());
+    QVERIFY(results);
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Find results"));
+    QCOMPARE(results->count(), 2);
+    QCOMPARE(results->filtroCartella(), alpha);
+
+    // The other book: its own results only, found from the same window.
+    windows->setCurrentKivWindow(betaWindow);
+    QCOMPARE(windows->currentKivWindow(), betaWindow);
+    QCOMPARE(results->count(), 0);
+    dialog->findAllButton->click();
+    QCOMPARE(results->count(), 2);
+    QCOMPARE(ToolMgr::findMgr->GetListaMessaggi(nullptr).size(), 4);
+    windows->setCurrentKivWindow(alphaWindow);
+    QCOMPARE(results->count(), 2);
+
+    // A row leads to its cell.
+    results->setCurrentRow(1);
+    results->goToRowAction()->trigger();
+    QCOMPARE(windows->currentKivWindow(), alphaWindow);
+    QVERIFY(alphaWindow->IsCurrentPosition(100, 4, 10));
+}
+
+void Kiv80PanelsTest::theProgramStaysOpenWhileAReplaceRuns()
+{
+    Program program;
+    auto window = std::make_unique<kiv80>();
+    window->createUi();
+    window->show();
+    KivCartella* alpha = openBook(QStringLiteral("Alpha"));
+    KivDataWindow* alphaWindow = window->windowManager()->showKivWindow(alpha);
+    QVERIFY(alphaWindow);
+    alphaWindow->CurrentTabDatiView()->TestoReplace();
+    DlgFindAndReplace* dialog = DlgFindAndReplace::instance();
+    QVERIFY(dialog);
+    dialog->findCombo->setCurrentText(QStringLiteral("x"));
+    dialog->replaceCombo->setCurrentText(QStringLiteral("y"));
+    bool closed = true;
+    connect(ToolMgr::waitTool, &WaitTool::started, dialog, [&]() { closed = window->close(); });
+    dialog->replaceAllButton->click();
+    QVERIFY(!closed);
+    QVERIFY(window->isVisible());
+    QCOMPARE(DlgFindAndReplace::instance(), dialog);
+    // Afterwards both close.
+    QVERIFY(window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!DlgFindAndReplace::instance());
+}
+
+void Kiv80PanelsTest::theFindWindowGoesWhenTheUserTurnsToAnotherProgram()
+{
+    Program program;
+    kiv80 window;
+    window.createUi();
+    window.show();
+    KivDataWindow* alphaWindow
+        = window.windowManager()->showKivWindow(openBook(QStringLiteral("Alpha")));
+    QVERIFY(alphaWindow);
+    actionNamed(window, QStringLiteral("Find..."))->trigger();
+    QVERIFY(DlgFindAndReplace::instance());
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    QVERIFY(DlgFindAndReplace::instance());
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!DlgFindAndReplace::instance());
+}
+
+KIVARA_REGISTER_TEST(Kiv80PanelsTest)
+#include "tst_kiv80_panels.moc"
