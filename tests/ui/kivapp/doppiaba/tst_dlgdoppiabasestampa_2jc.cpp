@@ -110,6 +110,7 @@ private slots:
     void okTakesTheRowOptionsIntoTheRecord();
     void anotherFavouriteIsComputedBeforeThePagesReload();
     void developersPageKeepsItsFourSwitches();
+    void unknownColumnsAndAMissingLayoutSurviveOk();
 };
 
 void DlgDoppiabaseStampa_2JCTest::pagesInTheirTree()
@@ -217,6 +218,29 @@ void DlgDoppiabaseStampa_2JCTest::developersPageKeepsItsFourSwitches()
     QVERIFY(!o.visualizzaTabellaPeriodo);
     QVERIFY(o.parametriStile.rimuoviEsclusioneRighe);
     QVERIFY(o.parametriStile.stampaMessaggiErrore);
+}
+
+void DlgDoppiabaseStampa_2JCTest::unknownColumnsAndAMissingLayoutSurviveOk()
+{
+    GruppiBooks b;
+    QVERIFY(b.valido());
+    ReportBilancioPerGruppi_Parametri o(b.cartella.get(), NcdOpzioni);
+    ColonnaReport strana = ColonnaReport::CreaColonna(
+        QStringLiteral("NO_SUCH_COLUMN"), QStringLiteral("ELSEWHERE"), nullptr, true);
+    strana.coloreTesto = QStringLiteral("not a colour");
+    o.parametriColonne.listaColonne.push_back(strana);
+    o.usaReportContabile = true;
+    o.tipoReportContabile = 2;
+    o.csNomeFileReportContabile = QStringLiteral("gone/layout.ac2");
+    ReportSezioniDoppiaGruppi report(b.doppia(), o, NcdOpzioni);
+    DlgDoppiabaseStampa_2JC dialog(b.doppia(), o, report, nullptr);
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(o.parametriColonne.ColonnaEsiste(
+        QStringLiteral("NO_SUCH_COLUMN"), QStringLiteral("ELSEWHERE")));
+    QCOMPARE(o.parametriColonne.listaColonne.back().coloreTesto, QStringLiteral("not a colour"));
+    QCOMPARE(o.csNomeFileReportContabile, QStringLiteral("gone/layout.ac2"));
+    QVERIFY(o.usaReportContabile);
 }
 
 KIVARA_REGISTER_TEST(DlgDoppiabaseStampa_2JCTest)
