@@ -80,6 +80,7 @@ private slots:
     void emptyGroupDisablesRowButtons();
     void unchangedOkKeepsTheListAsItWas();
     void movesStopAtTheEndsAndStayInTheListOnCancel();
+    void aRowDraggedByItsHeaderIsSaved();
     void rowsShowNamesHeadersAndTotal();
     void propertiesApplyToTheRowOnlyAfterOk();
     void doubleClickOnColorsOpensTheColorsPage();
@@ -152,6 +153,23 @@ void DlgDoppiabaseStampaColonneListaTest::movesStopAtTheEndsAndStayInTheListOnCa
     QCOMPARE(order(lista).at(3), QStringLiteral("BALANCE:VIRTUAL_DESCRIPTION"));
     editor.reject();
     QCOMPARE(order(lista).at(2), QStringLiteral("BALANCE:ACTUAL_OPENING"));
+}
+
+void DlgDoppiabaseStampaColonneListaTest::aRowDraggedByItsHeaderIsSaved()
+{
+    GruppiBooks b;
+    QVERIFY(b.valido());
+    ListaColonneReport lista = mixed();
+    Editor editor(b.motore, lista, QStringLiteral("BALANCE"), nullptr);
+    editor.table()->verticalHeader()->moveSection(2, 0);
+    QCOMPARE(order(lista),
+        (QStringList { "BALANCE:ACTUAL_OPENING", "PL:ACTUAL", "BALANCE:VIRTUAL_DESCRIPTION",
+            "BALANCE:ACTUAL", "NOTES:VIRTUAL_DESCRIPTION" }));
+    // Reloaded in the saved order, each row where it is shown.
+    QCOMPARE(editor.model()->item(0, 0)->data(Editor::RuoloId).toString(),
+        QStringLiteral("ACTUAL_OPENING"));
+    QCOMPARE(editor.table()->verticalHeader()->visualIndex(2), 2);
+    QCOMPARE(editor.table()->currentIndex().row(), 0);
 }
 
 void DlgDoppiabaseStampaColonneListaTest::rowsShowNamesHeadersAndTotal()
