@@ -5,16 +5,21 @@
 #include "kivapp/contbase/report/reportitembase.h"
 #include "kivapp/contbase/report/reportsezionimodelindex.h"
 #include "kivapp/doppiaba/reportsezionidoppiagruppi.h"
+#include "tests/support/filedialoganswer.h"
 #include "tests/ui/kivapp/doppiaba/gruppibooks.h"
 #include "ui/kivapp/doppiaba/tabdoppiabasestampasezionijc.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
@@ -93,6 +98,7 @@ private slots:
     void externalLayoutSwapsTheControls();
     void showAsAccountLeavesTheExternalLayout();
     void groupingColumnIsReadByName();
+    void browseKeepsTheLayoutRelativeToTheDocument();
     void incomeExpenseEngineHasNoExternalLayout();
 };
 
@@ -298,6 +304,36 @@ void TabDoppiabaseStampaSezioniJCTest::groupingColumnIsReadByName()
     s.opzioni.ncdRaggruppamentoReportContabile = 9999;
     auto page = s.page(b.motore);
     QCOMPARE(child<QComboBox>(page.get(), "ncdContiComboBox")->currentIndex(), 0);
+}
+
+void TabDoppiabaseStampaSezioniJCTest::browseKeepsTheLayoutRelativeToTheDocument()
+{
+    GruppiBooks b;
+    QVERIFY(b.valido());
+    QTemporaryDir dir;
+    QVERIFY(b.cartella->GetTipoFile().SetNomeFile(dir.filePath(QStringLiteral("books.ac2"))));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("layouts")));
+    const QString layout = dir.filePath(QStringLiteral("layouts/report.ac2"));
+    QFile file(layout);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    Sections s(b);
+    s.opzioni.usaReportContabile = true;
+    s.opzioni.tipoReportContabile = 2;
+    s.opzioni.csNomeFileReportContabile = QStringLiteral("old.ac2");
+    auto page = s.page(b.motore);
+    auto* campo = child<QLineEdit>(page.get(), "fileProspettoLineEdit");
+    QCOMPARE(campo->text(), QStringLiteral("old.ac2"));
+    answerFileDialogs(page.get(), { QString() }, 1);
+    child<QPushButton>(page.get(), "fileProspettoButton")->click();
+    QCOMPARE(campo->text(), QStringLiteral("old.ac2"));
+    answerFileDialogs(page.get(), { layout }, 1);
+    child<QPushButton>(page.get(), "fileProspettoButton")->click();
+    QCOMPARE(campo->text(), QStringLiteral("layouts/report.ac2"));
+    // An empty layout lists no accounts: the grouping column stays free.
+    QVERIFY(child<QComboBox>(page.get(), "ncdContiComboBox")->isEnabled());
+    QVERIFY(page->LeggiDatiDialog());
+    QCOMPARE(s.opzioni.csNomeFileReportContabile, QStringLiteral("layouts/report.ac2"));
 }
 
 void TabDoppiabaseStampaSezioniJCTest::incomeExpenseEngineHasNoExternalLayout()
