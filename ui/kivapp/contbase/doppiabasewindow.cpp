@@ -9,6 +9,7 @@
 #include "system/cdecimal.h"
 #include "ui/dialogs/actionpreferiti.h"
 #include "ui/kivapp/doppiaba/dlgriportasaldi.h"
+#include "ui/kivapp/doppiaba/doppiabasestampa2jccreator.h"
 #include "ui/kivapp/doppiaba/doppiabasestampacreator.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 namespace {
 
 const QString idBilancio = QStringLiteral("ReportEnhancedSemplice");
+const QString idBilancioGruppi = QStringLiteral("ReportEnhancedGruppiJC");
 
 } // namespace
 
@@ -26,6 +28,9 @@ DoppiaBaseWindow::DoppiaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::W
     bilancioAction = new ActionPreferiti(this, idBilancio, this);
     bilancioAction->setObjectName(QStringLiteral("bilancioAction"));
     addStatementAction(bilancioAction);
+    bilancioGruppiAction = new ActionPreferiti(this, idBilancioGruppi, this);
+    bilancioGruppiAction->setObjectName(QStringLiteral("bilancioGruppiAction"));
+    addStatementAction(bilancioGruppiAction);
     nuovoAnnoAction = accountingMenu->addAction(QString());
     nuovoAnnoAction->setObjectName(QStringLiteral("nuovoAnnoAction"));
     connect(
@@ -47,6 +52,8 @@ void DoppiaBaseWindow::retranslateUi()
     ContaBaseWindow::retranslateUi();
     if (bilancioAction)
         bilancioAction->setText(tr("Balance sheet by account classes..."));
+    if (bilancioGruppiAction)
+        bilancioGruppiAction->setText(tr("Enhanced balance sheet with groups..."));
     if (nuovoAnnoAction)
         nuovoAnnoAction->setText(tr("Create &new year..."));
     if (saldiAperturaAction)
@@ -59,6 +66,10 @@ IParametriEditor* DoppiaBaseWindow::PreferitiGetEditor(QString id)
         ContDoppia* motore = GetContDoppia();
         return motore ? new DoppiaBaseStampaCreator(motore, GetKivCartella()) : nullptr;
     }
+    if (id == idBilancioGruppi) {
+        ContDoppia* motore = GetContDoppia();
+        return motore ? new DoppiaBaseStampa2JCCreator(motore) : nullptr;
+    }
     return ContaBaseWindow::PreferitiGetEditor(id);
 }
 
@@ -66,6 +77,8 @@ bool DoppiaBaseWindow::PreferitiVisualizza(QString id, QString nome, VisualizzaF
 {
     if (id == idBilancio)
         return BilancioVisualizza(nome, flag);
+    if (id == idBilancioGruppi)
+        return BilancioGruppiVisualizza(nome, flag);
     return ContaBaseWindow::PreferitiVisualizza(id, nome, flag);
 }
 
@@ -76,6 +89,17 @@ bool DoppiaBaseWindow::BilancioVisualizza(QString nome, VisualizzaFlags flag)
         return false;
     QSharedPointer<IReportCreator> creator(new DoppiaBaseStampaCreator(motore, GetKivCartella()));
     QSharedPointer<IPreferiti> preferiti(new IPreferiti(motore->BilReport1_Preferiti()));
+    return ShowReport(creator, preferiti, nome, flag);
+}
+
+bool DoppiaBaseWindow::BilancioGruppiVisualizza(QString nome, VisualizzaFlags flag)
+{
+    ContDoppia* motore = GetContDoppia();
+    if (!motore)
+        return false;
+    QSharedPointer<IReportCreator> creator(new DoppiaBaseStampa2JCCreator(motore));
+    QSharedPointer<IPreferiti> preferiti(
+        new IPreferiti(motore->BilReportSezioniDoppiaJC_Preferiti()));
     return ShowReport(creator, preferiti, nome, flag);
 }
 

@@ -34,6 +34,8 @@ public:
 public slots:
     // The balance sheet by classes of favourite `nome` in the print preview.
     bool BilancioVisualizza(QString nome, VisualizzaFlags flag);
+    // The balance sheet with groups of favourite `nome` in the print preview.
+    bool BilancioGruppiVisualizza(QString nome, VisualizzaFlags flag);
 
 private:
     // The carry-forward options kept in the file, with the profit or loss
@@ -42,6 +44,7 @@ private:
         CD_RiportaSaldi_Parametri& opzioni, ContDoppia* anno, const QString& titolo);
 
     ActionPreferiti* bilancioAction = nullptr;
+    ActionPreferiti* bilancioGruppiAction = nullptr;
     QAction* nuovoAnnoAction = nullptr;
     QAction* saldiAperturaAction = nullptr;
 };

@@ -2,12 +2,24 @@
 
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
+#include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/storage/tipofile.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
 #include "report/outputs/qtmarginsf.h"
+#include "ui/kivapp/doppiaba/dlgdoppiabasestampa_2jc.h"
+
+namespace {
+
+void copyOptions(
+    const ReportBilancioPerGruppi_Parametri& from, ReportBilancioPerGruppi_Parametri& to)
+{
+    to.FromXml(from.ToXml());
+}
+
+} // namespace
 
 DoppiaBaseStampa2JCCreator::DoppiaBaseStampa2JCCreator(ContDoppia* contDoppia)
     : contDoppia(contDoppia)
@@ -29,9 +41,32 @@ bool DoppiaBaseStampa2JCCreator::ModificaParametri(QWidget*)
     return false;
 }
 
-bool DoppiaBaseStampa2JCCreator::ModificaPreferito(IPreferiti&, QString&, QWidget*)
+bool DoppiaBaseStampa2JCCreator::ModificaPreferito(
+    IPreferiti& preferiti, QString& id, QWidget* parent)
 {
-    return false;
+    if (!contDoppia || !contDoppia->tabConti)
+        return false;
+    // The dialog works on a copy of the options and on a statement of its
+    // own over that copy, whose section tree the Sections and Rows pages
+    // edit: Cancel leaves the creator's options and tree as they were, and
+    // a favourite chosen in the dialog is computed from its own options.
+    ReportBilancioPerGruppi_Parametri copia(static_cast<ContBase*>(contDoppia), NcdOpzioniRiga);
+    copyOptions(opzioni, copia);
+    preferiti.GetParametriPreferito(id, copia);
+    ReportSezioniDoppiaGruppi reportDialogo(contDoppia, copia, NcdOpzioniRiga);
+    DlgDoppiabaseStampa_2JC dialogo(contDoppia, copia, reportDialogo, parent);
+    dialogo.addTabPreferito(preferiti, id, copia);
+    connect(&dialogo, &DlgTreeTabBase::applicaClicked, this, [this, &copia]() {
+        copyOptions(copia, opzioni);
+        report.GetCalcolaSerie().calculated = false;
+        emit ModificheApplicate();
+    });
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    copyOptions(copia, opzioni);
+    report.GetCalcolaSerie().calculated = false;
+    id = dialogo.GetIdPreferito();
+    return true;
 }
 
 bool DoppiaBaseStampa2JCCreator::SetParametri(IPreferiti& preferiti, const QString& id)

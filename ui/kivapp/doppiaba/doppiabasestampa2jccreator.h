@@ -25,8 +25,9 @@ public:
     ~DoppiaBaseStampa2JCCreator() override;
 
     bool ModificaParametri(QWidget* parent) override;
-    // The statement's settings dialog is not part of the program yet: false,
-    // and nothing opens.
+    // The settings dialog on favourite `id`; false without engine or
+    // accounts table, and on Cancel, which keeps the options as they were.
+    // Each Apply takes the dialog's options and announces them.
     bool ModificaPreferito(IPreferiti& preferiti, QString& id, QWidget* parent) override;
     bool SetParametri(IPreferiti& preferiti, const QString& id) override;
     ParametriDlgXML* GetParametriDlg() override { return &opzioni; }
