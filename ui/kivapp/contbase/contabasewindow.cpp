@@ -27,6 +27,8 @@
 #include "ui/dialogs/modificheapplicateconnector.h"
 #include "ui/kivapp/cassa/reportsemplicecreator.h"
 #include "ui/kivapp/contbase/dlgimportaincontabilita.h"
+#include "ui/kivapp/contbase/dlgriassuntoiva.h"
+#include "ui/kivapp/contbase/dlgschedaconto.h"
 #include "ui/kivapp/contbase/singleentryjournaleditor.h"
 #include "ui/kivapp/doppiaba/doppiabasestampa2jccreator.h"
 #include "ui/report/dlgprintpreview2.h"
@@ -37,14 +39,12 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QMenu>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int NcdAccount = 1011;
-constexpr int NcdDescription = 1012;
 const QString idGiornale = QStringLiteral("SingleEntryJournal");
 
 } // namespace
@@ -325,7 +325,7 @@ void ContaBaseWindow::SchedaVisualizza(int dataId, int row, int ncd, QString csT
     SchedaContoVisualizza(QString(), VisualizzaFlags());
 }
 
-bool ContaBaseWindow::SchedaContoVisualizza(QString nome, VisualizzaFlags)
+bool ContaBaseWindow::SchedaContoVisualizza(QString nome, VisualizzaFlags flag)
 {
     ContBase* motore = GetContBase();
     if (!motore)
@@ -335,33 +335,23 @@ bool ContaBaseWindow::SchedaContoVisualizza(QString nome, VisualizzaFlags)
     SchedaConto_Parametri parametri;
     motore->FaiSchedaConto_Preferiti().GetParametriPreferito(nome, parametri);
     QStringList conti;
-    if (parametri.listaConti.entries.count() == 0 && !parametri.usaTestoInputConti) {
-        const QString corrente = accountAtCursor();
-        if (!corrente.isEmpty()) {
-            conti << corrente;
-        } else {
-            // Nothing at the cursor: the person picks an account of the chart.
-            QStringList ids;
-            QStringList voci;
-            for (KDTabDati* tabella : { motore->tabConti, motore->tabCategorie }) {
-                for (int r = 0; tabella && r < tabella->GetNrRighe(); ++r) {
-                    QString id;
-                    QString descrizione;
-                    tabella->CampoDatiGet(r, NcdAccount, id);
-                    tabella->CampoDatiGet(r, NcdDescription, descrizione);
-                    if (id.isEmpty())
-                        continue;
-                    ids << id;
-                    voci << id + QLatin1Char(' ') + descrizione;
-                }
-            }
-            bool ok = false;
-            const int scelta = voci.indexOf(QInputDialog::getItem(
-                this, tr("Account card"), tr("&Account"), voci, 0, false, &ok));
-            if (!ok || scelta < 0)
-                return false;
-            conti << ids.at(scelta);
-        }
+    const bool nessuno = parametri.listaConti.entries.count() == 0 && !parametri.usaTestoInputConti;
+    const QString corrente = accountAtCursor();
+    const bool predefinito = nome == QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT);
+    if (nessuno && !corrente.isEmpty() && !flag.testFlag(VisualizzaConDialogo)) {
+        conti << corrente;
+    } else if (flag.testFlag(VisualizzaConDialogo)
+        || (corrente.isEmpty() && (nessuno || predefinito))) {
+        // Nothing at the cursor: the person chooses the cards. The pages
+        // write into the record at once, so they work on a copy.
+        IPreferiti preferiti = motore->FaiSchedaConto_Preferiti();
+        SchedaConto_Parametri copia;
+        preferiti.GetParametriPreferito(nome, copia);
+        DlgSchedaConto dialogo(motore, copia, this);
+        dialogo.addTabPreferito(preferiti, nome, copia);
+        if (dialogo.exec() != 1)
+            return false;
+        parametri = copia;
     }
     return showCards(parametri, conti);
 }
@@ -371,9 +361,19 @@ bool ContaBaseWindow::RiassuntoIvaVisualizza()
     ContBase* motore = GetContBase();
     if (!motore)
         return false;
+    IPreferiti preferiti = motore->FaiRiassuntoIva_Preferiti();
+    const QString nome = QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT);
     RiassuntoIva_Parametri parametri;
-    motore->FaiRiassuntoIva_Preferiti().GetParametriPreferito(
-        QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT), parametri);
+    preferiti.GetParametriPreferito(nome, parametri);
+    {
+        // The pages write at once: the record is taken only on OK.
+        RiassuntoIva_Parametri copia = parametri;
+        DlgRiassuntoIva dialogo(motore, copia, this);
+        dialogo.addTabPreferito(preferiti, nome, copia);
+        if (dialogo.exec() != 1)
+            return false;
+        parametri = copia;
+    }
     KDTabDati* tabella = motore->FaiRiassuntoIva(parametri);
     return tabella && ShowKivDataUnit(tabella) != nullptr;
 }

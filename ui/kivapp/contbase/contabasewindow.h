@@ -45,9 +45,9 @@ public slots:
     // extracts its rows as in every table.
     void SchedaVisualizza(int dataId, int row, int ncd, QString csText) override;
     // The account cards of favourite `nome`; the account at the cursor, or
-    // one chosen from the chart, when the favourite lists none.
+    // those chosen in the "Account cards" dialog, when the favourite lists none.
     bool SchedaContoVisualizza(QString nome, VisualizzaFlags flag) override;
-    // The VAT summary of the accounting period into the VAT report table.
+    // The VAT summary, after its settings, into the VAT report table.
     bool RiassuntoIvaVisualizza();
     // The journal of favourite `nome`, edited first in its dialog.
     bool GiornaleVisualizza(QString nome, VisualizzaFlags flag);

@@ -4,10 +4,16 @@
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "kivapp/contbase/calcolaserieperiodi.h"
+#include "kivapp/contbase/parametri/prospettoparam.h"
+#include "kivapp/contbase/statements/accountingreport.h"
 #include "kivapp/doppiaba/cd_riportasaldi_parametri.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "system/cdecimal.h"
 #include "ui/dialogs/actionpreferiti.h"
+#include "ui/kivapp/doppiaba/dlgdoppiabaseprospetto.h"
 #include "ui/kivapp/doppiaba/dlgriportasaldi.h"
 #include "ui/kivapp/doppiaba/doppiabasestampacreator.h"
 
@@ -26,6 +32,11 @@ DoppiaBaseWindow::DoppiaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::W
     bilancioAction = new ActionPreferiti(this, idBilancio, this);
     bilancioAction->setObjectName(QStringLiteral("bilancioAction"));
     addStatementAction(bilancioAction);
+    prospettoAction = new QAction(this);
+    prospettoAction->setObjectName(QStringLiteral("prospettoAction"));
+    addStatementAction(prospettoAction);
+    connect(prospettoAction, &QAction::triggered, this,
+        [this]() { ProspettoVisualizza(QString(), VisualizzaConDialogo); });
     nuovoAnnoAction = accountingMenu->addAction(QString());
     nuovoAnnoAction->setObjectName(QStringLiteral("nuovoAnnoAction"));
     connect(
@@ -47,6 +58,8 @@ void DoppiaBaseWindow::retranslateUi()
     ContaBaseWindow::retranslateUi();
     if (bilancioAction)
         bilancioAction->setText(tr("Balance sheet by account classes..."));
+    if (prospettoAction)
+        prospettoAction->setText(tr("Accounting report..."));
     if (nuovoAnnoAction)
         nuovoAnnoAction->setText(tr("Create &new year..."));
     if (saldiAperturaAction)
@@ -66,6 +79,8 @@ bool DoppiaBaseWindow::PreferitiVisualizza(QString id, QString nome, VisualizzaF
 {
     if (id == idBilancio)
         return BilancioVisualizza(nome, flag);
+    if (ContDoppia* motore = GetContDoppia(); motore && id == motore->Resoconto_Preferiti().Id())
+        return ProspettoVisualizza(nome, flag);
     return ContaBaseWindow::PreferitiVisualizza(id, nome, flag);
 }
 
@@ -77,6 +92,49 @@ bool DoppiaBaseWindow::BilancioVisualizza(QString nome, VisualizzaFlags flag)
     QSharedPointer<IReportCreator> creator(new DoppiaBaseStampaCreator(motore, GetKivCartella()));
     QSharedPointer<IPreferiti> preferiti(new IPreferiti(motore->BilReport1_Preferiti()));
     return ShowReport(creator, preferiti, nome, flag);
+}
+
+bool DoppiaBaseWindow::ProspettoVisualizza(QString nome, VisualizzaFlags flag)
+{
+    ContDoppia* motore = GetContDoppia();
+    KivCartella* cartella = GetKivCartella();
+    if (!motore || !cartella)
+        return false;
+    if (nome.isEmpty())
+        nome = QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT);
+    IPreferiti preferiti = motore->Resoconto_Preferiti();
+    ProspettoParam parametri;
+    preferiti.GetParametriPreferito(nome, parametri);
+    if (flag.testFlag(VisualizzaConDialogo)) {
+        // The pages write into the record at once: the copy is taken on OK.
+        ProspettoParam copia;
+        preferiti.GetParametriPreferito(nome, copia);
+        DlgDoppiabaseProspetto dialogo(motore, copia, this);
+        dialogo.addTabPreferito(preferiti, nome, copia);
+        if (dialogo.exec() != 1)
+            return false;
+        parametri.FromXml(copia.ToXml());
+    }
+    const std::unique_ptr<AccountingReport> report = motore->CreaAccountingReport(parametri);
+    if (!report || !report->Esegui())
+        return false;
+    std::unique_ptr<KDTabDati> risultato(report->RilasciaTabContiPeriodo());
+    if (!risultato)
+        return false;
+    // One table of the file shows the latest report; it is never saved.
+    KDTabDati* tabella = cartella->GetTabDati(CalcolaSeriePeriodi::TAB_CONTI);
+    if (!tabella) {
+        tabella = risultato.release();
+        cartella->AddKivDataUnit(tabella);
+    } else {
+        tabella->NotifyViewBeginResetTable();
+        tabella->SetVisteList(risultato->GetVisteList());
+        RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+        righe->EveryDelete();
+        righe->AddRighe(*risultato->GetRigheMap(KDTabDati::ListaBase), false);
+        tabella->NotifyViewEndResetTable();
+    }
+    return ShowKivDataUnit(tabella) != nullptr;
 }
 
 bool DoppiaBaseWindow::askCarryForward(

@@ -34,6 +34,9 @@ public:
 public slots:
     // The balance sheet by classes of favourite `nome` in the print preview.
     bool BilancioVisualizza(QString nome, VisualizzaFlags flag);
+    // The accounting report of favourite `nome` as a table of the file,
+    // after its settings when asked; false when cancelled or not made.
+    bool ProspettoVisualizza(QString nome, VisualizzaFlags flag);
 
 private:
     // The carry-forward options kept in the file, with the profit or loss
@@ -42,6 +45,7 @@ private:
         CD_RiportaSaldi_Parametri& opzioni, ContDoppia* anno, const QString& titolo);
 
     ActionPreferiti* bilancioAction = nullptr;
+    QAction* prospettoAction = nullptr;
     QAction* nuovoAnnoAction = nullptr;
     QAction* saldiAperturaAction = nullptr;
 };

@@ -11,6 +11,8 @@
 #include "tests/support/modalanswer.h"
 #include "ui/dialogs/dlginputboxlista.h"
 #include "ui/kivapp/contbase/cassabasewindow.h"
+#include "ui/kivapp/contbase/dlgriassuntoiva.h"
+#include "ui/kivapp/contbase/dlgschedaconto.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/tabdatiview.h"
@@ -19,11 +21,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -138,18 +142,23 @@ void ContaBaseWindowTablesTest::accountCardChosenFromTheChart()
     placeCursor(window, b.motore->tabMov, 0, 1012);
     QStringList offered;
     answerModal([&offered](QWidget* modal) {
-        auto* dialog = qobject_cast<QInputDialog*>(modal);
-        if (!dialog)
+        auto* dialog = qobject_cast<DlgSchedaConto*>(modal);
+        auto* list = modal->findChild<QListView*>(QStringLiteral("accountsListView"));
+        if (!dialog || !list)
             return false;
-        offered = dialog->comboBoxItems();
-        dialog->setTextValue(QStringLiteral("4000 Account 4000"));
-        dialog->accept();
+        QAbstractItemModel* model = list->model();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QModelIndex cell = model->index(r, 0);
+            offered << cell.data(Qt::UserRole).toString();
+            if (cell.data(Qt::UserRole).toString() == QLatin1String("4000"))
+                model->setData(cell, Qt::Checked, Qt::CheckStateRole);
+        }
+        dialog->buttonBox()->button(QDialogButtonBox::Ok)->click();
         return true;
     });
     QVERIFY(window.SchedaContoVisualizza(QString(), KivDataWindow::VisualizzaFlags()));
-    QCOMPARE(offered,
-        (QStringList {
-            "1000 Account 1000", "2200 Account 2200", "3000 Account 3000", "4000 Account 4000" }));
+    for (const char* conto : { "1000", "2200", "3000", "4000" })
+        QVERIFY2(offered.contains(QLatin1String(conto)), qPrintable(offered.join('|')));
     QCOMPARE(b.motore->tabSchedaConto->GetHeader(), QStringLiteral("4000 Account 4000"));
 
     // Cancelled: nothing is shown and the card stays as it was.
@@ -167,6 +176,18 @@ void ContaBaseWindowTablesTest::vatReportOfTheYear()
     DoppiaBaseWindow window(b.cartella.get(), nullptr);
     QAction* vat = action(window, "riassuntoIvaAction");
     QVERIFY(vat);
+    // The settings come first; Cancel shows nothing.
+    answerModal([](QWidget* modal) { return !qobject_cast<DlgRiassuntoIva*>(modal); });
+    vat->trigger();
+    QVERIFY(!window.CurrentTabDatiView()
+        || window.CurrentTabDatiView()->GetTabDati() != b.motore->tabRiassuntoIva);
+    answerModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<DlgRiassuntoIva*>(modal);
+        if (!dialog)
+            return false;
+        dialog->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        return true;
+    });
     vat->trigger();
     KDTabDati* tabella = window.CurrentTabDatiView()->GetTabDati();
     QCOMPARE(tabella, b.motore->tabRiassuntoIva);
