@@ -13,11 +13,13 @@
 #include "kivapp/doppiaba/contdoppia.h"
 #include "system/cdecimal.h"
 #include "ui/dialogs/actionpreferiti.h"
+#include "ui/kivapp/doppiaba/dlgcreadifferenzecambio.h"
 #include "ui/kivapp/doppiaba/dlgdoppiabaseprospetto.h"
 #include "ui/kivapp/doppiaba/dlgriportasaldi.h"
 #include "ui/kivapp/doppiaba/doppiabasestampacreator.h"
 
 #include <QAction>
+#include <QDomDocument>
 #include <QMenu>
 
 namespace {
@@ -45,6 +47,12 @@ DoppiaBaseWindow::DoppiaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::W
     saldiAperturaAction->setObjectName(QStringLiteral("saldiAperturaAction"));
     connect(
         saldiAperturaAction, &QAction::triggered, this, &DoppiaBaseWindow::AggiornaSaldiApertura);
+    if (ContDoppia* motore = GetContDoppia(); motore && motore->datiBaseConta.ConMultidivisa) {
+        diffCambioAction = accountingMenu->addAction(QString());
+        diffCambioAction->setObjectName(QStringLiteral("diffCambioAction"));
+        connect(
+            diffCambioAction, &QAction::triggered, this, &DoppiaBaseWindow::CreaDifferenzeCambio);
+    }
     DoppiaBaseWindow::retranslateUi();
 }
 
@@ -64,6 +72,8 @@ void DoppiaBaseWindow::retranslateUi()
         nuovoAnnoAction->setText(tr("Create &new year..."));
     if (saldiAperturaAction)
         saldiAperturaAction->setText(tr("&Update opening balances..."));
+    if (diffCambioAction)
+        diffCambioAction->setText(tr("Create exchange rate &differences..."));
 }
 
 IParametriEditor* DoppiaBaseWindow::PreferitiGetEditor(QString id)
@@ -135,6 +145,49 @@ bool DoppiaBaseWindow::ProspettoVisualizza(QString nome, VisualizzaFlags flag)
         tabella->NotifyViewEndResetTable();
     }
     return ShowKivDataUnit(tabella) != nullptr;
+}
+
+bool DoppiaBaseWindow::CreaDifferenzeCambio()
+{
+    ContDoppia* motore = GetContDoppia();
+    KivCartella* cartella = GetKivCartella();
+    if (!motore || !cartella || !motore->datiBaseConta.ConMultidivisa)
+        return false;
+    const QString sezione = QStringLiteral("CREADIFFERENZECAMBIO");
+    Parametri_CalcolaDiffCambio parametri;
+    QString salvati;
+    QDomDocument documento;
+    if (cartella->SysKey_GetValue(salvati, sezione, QString(), QString())
+        && documento.setContent(salvati))
+        parametri.FromXml(documento.documentElement());
+    // New transactions since the last run: the date follows the latest one.
+    QString ultima;
+    for (int r = 0; motore->tabMov && r < motore->tabMov->GetNrRighe(); ++r) {
+        QString data;
+        motore->tabMov->CampoDatiGet(r, 1010, data);
+        ultima = qMax(ultima, data);
+    }
+    if (ultima != parametri.csDataTransactionMax || parametri.csData.isEmpty()) {
+        parametri.csDataTransactionMax = ultima;
+        if (!ultima.isEmpty())
+            parametri.csData = qMax(ultima, parametri.csData);
+    }
+    DlgCreaDifferenzeCambio dialogo(parametri, motore, this);
+    if (dialogo.exec() != 1)
+        return false;
+    parametri = dialogo.GetParametri();
+    QDomDocument nuovo;
+    nuovo.appendChild(nuovo.importNode(parametri.ToXml(), true));
+    if (nuovo.toString() != salvati) {
+        cartella->SysKey_SetValue(nuovo.toString(), sezione, QString(), QString());
+        cartella->SetModified(true);
+    }
+    const bool fatto = motore->CreaRegistrazioni_DiffCambio(parametri);
+    cartella->ChangeNotifyAfterCommand(true);
+    if (fatto && parametri.nrRigaInserimento >= 0)
+        ShowKivDataUnit(motore->tabMov, parametri.nrRigaInserimento);
+    emit currentChanged();
+    return fatto;
 }
 
 bool DoppiaBaseWindow::askCarryForward(

@@ -30,6 +30,9 @@ public:
     // A new year's file from this one, with one reference for the caller,
     // or null when cancelled or not made.
     KivCartella* CreaNuovoAnno();
+    // The exchange-rate difference transactions of a multi-currency file,
+    // after their options; false when cancelled or not made.
+    bool CreaDifferenzeCambio();
 
 public slots:
     // The balance sheet by classes of favourite `nome` in the print preview.
@@ -47,5 +50,6 @@ private:
     ActionPreferiti* bilancioAction = nullptr;
     QAction* prospettoAction = nullptr;
     QAction* nuovoAnnoAction = nullptr;
+    QAction* diffCambioAction = nullptr;
     QAction* saldiAperturaAction = nullptr;
 };
