@@ -15,7 +15,7 @@
 #include "ui/dialogs/actionpreferiti.h"
 #include "ui/kivapp/doppiaba/dlgcreadifferenzecambio.h"
 #include "ui/kivapp/doppiaba/dlgdoppiabaseprospetto.h"
-#include "ui/kivapp/doppiaba/dlgriportasaldi.h"
+#include "ui/kivapp/doppiaba/dlgdoppiariportasaldi.h"
 #include "ui/kivapp/doppiaba/doppiabasestampacreator.h"
 
 #include <QAction>
@@ -190,14 +190,22 @@ bool DoppiaBaseWindow::CreaDifferenzeCambio()
     return fatto;
 }
 
-bool DoppiaBaseWindow::askCarryForward(
-    CD_RiportaSaldi_Parametri& opzioni, ContDoppia* anno, const QString& titolo)
+bool DoppiaBaseWindow::askCarryForward(CD_RiportaSaldi_Parametri& opzioni, ContDoppia* anno)
 {
-    opzioni.SysKey_GetValue(
-        GetKivCartella(), QStringLiteral("CONTA"), QStringLiteral("RIPRENDISALDI"));
-    opzioni.totaleDaRipartire = (CDecimal() - CDecimal(anno->UtileDaBilancio())).GetAsQString();
-    DlgRiportaSaldi dialogo(opzioni, titolo, this);
-    return dialogo.exec() == QDialog::Accepted;
+    KivCartella* cartella = GetKivCartella();
+    const QString sezione = QStringLiteral("CONTA");
+    const QString chiave = QStringLiteral("RIPRENDISALDI");
+    opzioni.SysKey_GetValue(cartella, sezione, chiave);
+    const QString totale = (CDecimal() - CDecimal(anno->UtileDaBilancio())).GetAsQString();
+    DlgDoppiaRiportaSaldi dialogo(opzioni, totale, GetContDoppia(), this);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    if (dialogo.GetParametri() != opzioni)
+        cartella->SetModified(true);
+    opzioni = dialogo.GetParametri();
+    opzioni.totaleDaRipartire = totale;
+    opzioni.SysKey_SetValue(cartella, sezione, chiave);
+    return true;
 }
 
 KivCartella* DoppiaBaseWindow::CreaNuovoAnno()
@@ -206,7 +214,7 @@ KivCartella* DoppiaBaseWindow::CreaNuovoAnno()
     if (!motore)
         return nullptr;
     CD_RiportaSaldi_Parametri opzioni;
-    if (!askCarryForward(opzioni, motore, nuovoAnnoAction->text().remove(QLatin1Char('&'))))
+    if (!askCarryForward(opzioni, motore))
         return nullptr;
     ContDoppia* nuovo = motore->CreaNuovoAnno(opzioni);
     return nuovo ? nuovo->GetCartella() : nullptr;
@@ -222,11 +230,7 @@ void DoppiaBaseWindow::AggiornaSaldiApertura()
         return;
     auto* motorePrecedente = qobject_cast<ContDoppia*>(precedente->GetKivAction());
     CD_RiportaSaldi_Parametri opzioni;
-    if (motorePrecedente
-        && askCarryForward(
-            opzioni, motorePrecedente, saldiAperturaAction->text().remove(QLatin1Char('&')))) {
-        opzioni.SysKey_SetValue(
-            GetKivCartella(), QStringLiteral("CONTA"), QStringLiteral("RIPRENDISALDI"));
+    if (motorePrecedente && askCarryForward(opzioni, motorePrecedente)) {
         motore->AggiornaSaldiApertura(motorePrecedente, opzioni);
         emit currentChanged();
     }

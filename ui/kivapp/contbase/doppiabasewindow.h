@@ -43,9 +43,9 @@ public slots:
 
 private:
     // The carry-forward options kept in the file, with the profit or loss
-    // of `anno`'s file to allocate; false when the person cancels.
-    bool askCarryForward(
-        CD_RiportaSaldi_Parametri& opzioni, ContDoppia* anno, const QString& titolo);
+    // of `anno`'s file to allocate, saved again once the person accepts
+    // them; false when the person cancels.
+    bool askCarryForward(CD_RiportaSaldi_Parametri& opzioni, ContDoppia* anno);
 
     ActionPreferiti* bilancioAction = nullptr;
     QAction* prospettoAction = nullptr;

@@ -1,4 +1,5 @@
 #include "base/document/kivcartella.h"
+#include "base/models/kivpairmodel.h"
 #include "base/models/kivtablemodel.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
@@ -14,6 +15,7 @@
 #include "ui/kivapp/contbase/dlgriassuntoiva.h"
 #include "ui/kivapp/contbase/dlgschedaconto.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
+#include "ui/kivapp/doppiaba/dlgdoppiariportasaldi.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/tabdatiview.h"
 
@@ -303,14 +305,14 @@ void ContaBaseWindowTablesTest::newYearAndItsOpenings()
     // The profit of 50 (sales 100 net of VAT, rent 50) goes to 2800.
     QString proposto;
     answerModal([&proposto](QWidget* modal) {
-        auto* conto = modal->findChild<QLineEdit*>(QStringLiteral("conto1LineEdit"));
-        auto* importo = modal->findChild<QLineEdit*>(QStringLiteral("importo1LineEdit"));
-        auto* dialog = qobject_cast<QDialog*>(modal);
-        if (!conto || !importo || !dialog)
+        auto* conto = modal->findChild<QComboBox*>(QStringLiteral("accountToAllocate1Combobox"));
+        auto* importo = modal->findChild<QLineEdit*>(QStringLiteral("amountToAllocate1LineEdit"));
+        auto* conti = conto ? qobject_cast<KivPairModel*>(conto->model()) : nullptr;
+        if (!qobject_cast<DlgDoppiaRiportaSaldi*>(modal) || !conti || !importo)
             return false;
         proposto = importo->text();
-        conto->setText(QStringLiteral("2800"));
-        dialog->accept();
+        conto->setCurrentIndex(conti->kivFindRowFromKey(QStringLiteral("2800")));
+        modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         return true;
     });
     KivCartella* nuova = window.CreaNuovoAnno();
@@ -342,11 +344,12 @@ void ContaBaseWindowTablesTest::newYearAndItsOpenings()
     QCOMPARE(opening(QStringLiteral("1000")), CDecimal());
     DoppiaBaseWindow nuovaWindow(nuova, nullptr);
     answerModal([](QWidget* modal) {
-        auto* dialog = qobject_cast<QDialog*>(modal);
-        auto* conto = modal->findChild<QLineEdit*>(QStringLiteral("conto1LineEdit"));
-        if (!dialog || !conto || conto->text() != QLatin1String("2800"))
+        auto* conto = modal->findChild<QComboBox*>(QStringLiteral("accountToAllocate1Combobox"));
+        auto* conti = conto ? qobject_cast<KivPairModel*>(conto->model()) : nullptr;
+        if (!qobject_cast<DlgDoppiaRiportaSaldi*>(modal) || !conti
+            || conti->kivGetKey(conto->currentIndex()) != QLatin1String("2800"))
             return false;
-        dialog->accept();
+        modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         return true;
     });
     nuovaWindow.AggiornaSaldiApertura();
