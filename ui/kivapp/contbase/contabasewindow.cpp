@@ -1,7 +1,9 @@
 #include "ui/kivapp/contbase/contabasewindow.h"
 
 #include "base/app/appcommonfiletypes.h"
+#include "base/app/apptext.h"
 #include "base/app/toolmgr.h"
+#include "base/document/datibasecartella.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/iwindowmanager.h"
@@ -11,8 +13,10 @@
 #include "base/tables/contcampo.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/listacontcampo.h"
+#include "base/undo/contenitoreundo.h"
 #include "kivapp/cassa/contcassa.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/datibaseconta.h"
 #include "kivapp/contbase/export/converttocontabase.h"
 #include "kivapp/contbase/import/cd_importamovimenti.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
@@ -26,6 +30,7 @@
 #include "ui/dialogs/ireportcreator.h"
 #include "ui/dialogs/modificheapplicateconnector.h"
 #include "ui/kivapp/cassa/reportsemplicecreator.h"
+#include "ui/kivapp/contbase/dlgcontbaseimpostazionibase.h"
 #include "ui/kivapp/contbase/dlgimportaincontabilita.h"
 #include "ui/kivapp/contbase/dlgriassuntoiva.h"
 #include "ui/kivapp/contbase/dlgschedaconto.h"
@@ -272,6 +277,40 @@ KivCartella* ContaBaseWindow::CreaCopiaFile()
     if (copia)
         copia->PathCartella_SetDefault(cartella->PathCartella());
     return copia;
+}
+
+std::unique_ptr<DlgContBaseImpostazioniBase> ContaBaseWindow::CreaDlgImpostazioniBase(
+    DatiBaseCartella& datiBase, DatiBaseConta& datiConta, ContBase& motore)
+{
+    return std::make_unique<DlgContBaseImpostazioniBase>(datiBase, datiConta, motore, this);
+}
+
+void ContaBaseWindow::ProprietaFileModifica(int setTabIndex)
+{
+    ContBase* motore = GetContBase();
+    KivCartella* cartella = GetKivCartella();
+    if (!motore || !cartella) {
+        KivDataWindow::ProprietaFileModifica(setTabIndex);
+        return;
+    }
+    DatiBaseCartella datiBase = cartella->GetDatiBase();
+    motore->Cambi_MettiCambioDivisa2();
+    DatiBaseConta datiConta = motore->datiBaseConta;
+    std::unique_ptr<DlgContBaseImpostazioniBase> dialogo
+        = CreaDlgImpostazioniBase(datiBase, datiConta, *motore);
+    dialogo->createTabs();
+    dialogo->setCurrentTabIndex(setTabIndex);
+    if (dialogo->exec() != 1)
+        return;
+    std::unique_ptr<ContenitoreUndo> comando;
+    if (cartella->GetStoriaUndo().isActiveUndo())
+        comando = std::make_unique<ContenitoreUndo>(
+            cartella, AppText(AppText::UNDO_MODIFICADATIBASE, -1));
+    motore->SetDatiBase(datiBase, datiConta, comando.get());
+    if (comando)
+        cartella->GetStoriaUndo().AggiungiRilasciaOperazioneUndo(comando.release());
+    cartella->ChangeNotifyAfterCommand(true);
+    cartella->SetModified(true);
 }
 
 QString ContaBaseWindow::accountAtCursor() const

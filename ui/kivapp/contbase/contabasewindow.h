@@ -4,7 +4,12 @@
 
 #include <QSharedPointer>
 
+#include <memory>
+
 class ContBase;
+class DatiBaseCartella;
+class DatiBaseConta;
+class DlgContBaseImpostazioniBase;
 class IPreferiti;
 class IReportCreator;
 class SchedaConto_Parametri;
@@ -37,6 +42,9 @@ public:
     void retranslateUi() override;
 
     KivCartella* CreaCopiaFile() override;
+    // The accounting file properties on copies of the base data, applied
+    // as one undo step on OK; Cancel changes nothing.
+    void ProprietaFileModifica(int setTabIndex = 0) override;
 
 public slots:
     void RicalcolaTotali() override;
@@ -57,6 +65,9 @@ public slots:
     bool ImportaInContabilita();
 
 protected:
+    // The file-properties dialog of the engine's kind over the copies.
+    virtual std::unique_ptr<DlgContBaseImpostazioniBase> CreaDlgImpostazioniBase(
+        DatiBaseCartella& datiBase, DatiBaseConta& datiConta, ContBase& motore);
     // The accounting export, with the parts computed for it.
     std::unique_ptr<ConvertToBase> CreaEsportazione(int tipo) override;
     // Loads favourite `nome` into the creator, lets the user edit it first

@@ -14,6 +14,7 @@
 #include "system/cdecimal.h"
 #include "ui/dialogs/actionpreferiti.h"
 #include "ui/kivapp/doppiaba/dlgcreadifferenzecambio.h"
+#include "ui/kivapp/doppiaba/dlgdoppiabaseimpostazionibase.h"
 #include "ui/kivapp/doppiaba/dlgdoppiabaseprospetto.h"
 #include "ui/kivapp/doppiaba/dlgdoppiariportasaldi.h"
 #include "ui/kivapp/doppiaba/doppiabasestampacreator.h"
@@ -188,6 +189,12 @@ bool DoppiaBaseWindow::CreaDifferenzeCambio()
         ShowKivDataUnit(motore->tabMov, parametri.nrRigaInserimento);
     emit currentChanged();
     return fatto;
+}
+
+std::unique_ptr<DlgContBaseImpostazioniBase> DoppiaBaseWindow::CreaDlgImpostazioniBase(
+    DatiBaseCartella& datiBase, DatiBaseConta& datiConta, ContBase& motore)
+{
+    return std::make_unique<DlgDoppiaBaseImpostazioniBase>(datiBase, datiConta, motore, this);
 }
 
 bool DoppiaBaseWindow::askCarryForward(CD_RiportaSaldi_Parametri& opzioni, ContDoppia* anno)

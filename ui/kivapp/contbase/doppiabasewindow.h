@@ -41,6 +41,11 @@ public slots:
     // after its settings when asked; false when cancelled or not made.
     bool ProspettoVisualizza(QString nome, VisualizzaFlags flag);
 
+protected:
+    // With the "Foreign currency" page in files with foreign currencies.
+    std::unique_ptr<DlgContBaseImpostazioniBase> CreaDlgImpostazioniBase(
+        DatiBaseCartella& datiBase, DatiBaseConta& datiConta, ContBase& motore) override;
+
 private:
     // The carry-forward options kept in the file, with the profit or loss
     // of `anno`'s file to allocate, saved again once the person accepts
