@@ -20,17 +20,21 @@
 #include "platform/hugepageheap.h"
 #include "system/cstart.h"
 #include "tests/support/documentfile.h"
+#include "ui/dialogs/dlgtabbase.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kiv80.h"
 #include "ui/programsetup.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -221,20 +225,17 @@ int main(int argc, char** argv)
             transactions, accounts, QFileInfo(path).size() / 1048576.0);
         std::printf("start to main window painted: %.1f ms (target under 1000 ms)\n", startMs);
 
-        const ProcessRun opened = medianRun({ QStringLiteral("-cmd=file_open"),
-                                                QStringLiteral("-cmd_file=") + path,
-                                                QStringLiteral("-cmd_p1=noshow"),
-                                                QStringLiteral("-cmd_exit=1") },
-            times);
+        const ProcessRun opened
+            = medianRun({ QStringLiteral("-cmd=file_open"), QStringLiteral("-cmd_file=") + path,
+                            QStringLiteral("-cmd_p1=noshow"), QStringLiteral("-cmd_exit=1") },
+                times);
         printRun("program started to open the book and end", opened, "target under 200 ms");
         // The letters switch off every part of the export but the balance
         // sheet by classes, and ask for the recalculation first.
-        const ProcessRun balance = medianRun({ QStringLiteral("-cmd=export"),
-                                                 QStringLiteral("-cmd_file=") + path,
-                                                 QStringLiteral("-cmd_p2=pdf"),
-                                                 QStringLiteral("-cmd_p1=") + pdf,
-                                                 QStringLiteral("-export_include=AbcdefghilnO"),
-                                                 QStringLiteral("-cmd_exit=1") },
+        const ProcessRun balance = medianRun(
+            { QStringLiteral("-cmd=export"), QStringLiteral("-cmd_file=") + path,
+                QStringLiteral("-cmd_p2=pdf"), QStringLiteral("-cmd_p1=") + pdf,
+                QStringLiteral("-export_include=AbcdefghilnO"), QStringLiteral("-cmd_exit=1") },
             times);
         printRun("batch balance sheet by classes into PDF", balance,
             "target under 450 ms, peak under 200 MB");
@@ -260,6 +261,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the books did not open in a window with a VAT report\n");
             result = 1;
         } else {
+            // The report's settings come first: accepted as they are.
+            QTimer::singleShot(0, []() {
+                if (auto* dialog = qobject_cast<DlgTabBase*>(QApplication::activeModalWidget()))
+                    dialog->buttonBox()->button(QDialogButtonBox::Ok)->click();
+            });
             timer.restart();
             vat->trigger();
             QCoreApplication::processEvents();
@@ -273,6 +279,10 @@ int main(int argc, char** argv)
                 result = 1;
             }
         }
+        // The settings accepted went into the book's favourites: closing
+        // would ask to save them.
+        if (books)
+            books->SetModified(false);
         if (books)
             ToolMgr::cartMgr->RilasciaKivCartella(books, false);
         window.close();
