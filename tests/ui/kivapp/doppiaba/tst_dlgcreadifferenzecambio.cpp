@@ -85,6 +85,8 @@ private slots:
     void noDatedRateDisablesTheOption();
     void emptyDateTakesToday();
     void commandCreatesTheTransactionsOnlyOnOk();
+    void untouchedDialogHandsBackTheRecord_data();
+    void untouchedDialogHandsBackTheRecord();
 
 private:
     MsgMgr* messaggi = nullptr;
@@ -245,6 +247,55 @@ void DlgCreaDifferenzeCambioTest::commandCreatesTheTransactionsOnlyOnOk()
     QVERIFY(semplice);
     DoppiaBaseWindow altra(semplice.get(), nullptr);
     QVERIFY(!altra.findChild<QAction*>(QStringLiteral("diffCambioAction")));
+}
+
+void DlgCreaDifferenzeCambioTest::untouchedDialogHandsBackTheRecord_data()
+{
+    QTest::addColumn<int>("caso");
+    QTest::newRow("defaults") << 0;
+    QTest::newRow("every field set") << 1;
+    QTest::newRow("no dated rate for the option") << 2;
+}
+
+void DlgCreaDifferenzeCambioTest::untouchedDialogHandsBackTheRecord()
+{
+    QFETCH(int, caso);
+    CDate::SetTodayForTest(QDate(2023, 6, 30));
+    std::unique_ptr<KivCartella> cartella;
+    ContDoppia* motore = dollarBooks(cartella, caso != 2);
+    QVERIFY(motore);
+    Parametri_CalcolaDiffCambio p;
+    if (caso != 0) {
+        p.usaCambiStorici = true;
+        p.csData = QStringLiteral("20230331");
+        p.csDocNumber = QStringLiteral("FX-7");
+        p.csDataTransactionMax = QStringLiteral("20230110");
+        p.nrRigaInserimento = 7;
+        p.csDescrizioneParametri = QStringLiteral("kept");
+    }
+    Parametri_CalcolaDiffCambio atteso;
+    atteso.FromXml(p.ToXml());
+    // The normalisations: today for no date, no dated rates for no rows.
+    if (caso == 0)
+        atteso.csData = QStringLiteral("20230630");
+    if (caso == 2)
+        atteso.usaCambiStorici = false;
+    DlgCreaDifferenzeCambio dialog(p, motore, nullptr);
+    answerModal([](QWidget* modal) {
+        auto* d = qobject_cast<DlgCreaDifferenzeCambio*>(modal);
+        if (!d)
+            return false;
+        child<QDialogButtonBox>(*d, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+        return true;
+    });
+    QCOMPARE(dialog.exec(), 1);
+    const auto xml = [](const Parametri_CalcolaDiffCambio& r) {
+        QDomDocument doc;
+        doc.appendChild(doc.importNode(r.ToXml(), true));
+        return doc.toString();
+    };
+    QCOMPARE(xml(dialog.GetParametri()), xml(atteso));
+    QCOMPARE(dialog.GetParametri().nrRigaInserimento, p.nrRigaInserimento);
 }
 
 KIVARA_REGISTER_TEST(DlgCreaDifferenzeCambioTest)

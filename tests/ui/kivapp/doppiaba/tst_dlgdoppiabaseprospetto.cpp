@@ -6,6 +6,7 @@
 #include "kivapp/doppiaba/contdoppia.h"
 #include "tests/kivapp/doppiaba/reportbooks.h"
 #include "tests/support/documentfile.h"
+#include "tests/support/filedialoganswer.h"
 #include "tests/support/managerfixture.h"
 #include "tests/support/modalanswer.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
@@ -88,6 +89,7 @@ private slots:
     void groupTotalsOnlyDisablesTheAccountOptionsAndKeepsThem();
     void groupingColumnFollowsTheLayout_data();
     void groupingColumnFollowsTheLayout();
+    void browseStoresTheLayoutRelativeToTheDocument();
     void columnNotOfferedShowsTheFirstItem();
     void unknownKindIsKeptUntilAButtonIsPressed();
     void subdivisionChangeResetsTheSavedViews();
@@ -170,6 +172,34 @@ void DlgDoppiabaseProspettoTest::groupingColumnFollowsTheLayout()
     QVERIFY(page.LeggiDatiDialog());
     QCOMPARE(p.tipoProspetto, 0);
     QCOMPARE(p.csFileProsp, file.isEmpty() ? QString() : gestore.doc(file));
+}
+
+void DlgDoppiabaseProspettoTest::browseStoresTheLayoutRelativeToTheDocument()
+{
+    cartmgrtest::ManagerFixture gestore;
+    ReportBooks b;
+    QVERIFY(b.valido());
+    QVERIFY(writeLayout(gestore.doc("accounts.ac2"),
+        { { { 1011, "1000" }, { 1014, "A" } }, { { 1010, "A" }, { 1012, "Total" } } }));
+    QVERIFY(b.cartella->SalvaInFile(gestore.doc("books.ac2"), false, false));
+    ProspettoParam p;
+    p.tipoProspetto = 2;
+    p.opzioneSaldoZero = false;
+    TabDoppiabaseProspetto page(b.motore, p, nullptr);
+    auto* combo = child<QComboBox>(page, "ncdContiComboBox");
+    QVERIFY(combo->isEnabled());
+    // Browsing reads the page first: the option ticked is in the record.
+    child<QCheckBox>(page, "saldoZeroCheckBox")->setChecked(true);
+    answerFileDialogs(&page, { QString() }, 1);
+    child<QPushButton>(page, "fileProspettoButton")->click();
+    QVERIFY(p.csFileProsp.isEmpty());
+    QVERIFY(p.opzioneSaldoZero);
+    answerFileDialogs(&page, { gestore.doc("accounts.ac2") }, 1);
+    child<QPushButton>(page, "fileProspettoButton")->click();
+    QCOMPARE(p.csFileProsp, QStringLiteral("accounts.ac2"));
+    QCOMPARE(
+        child<QLineEdit>(page, "fileProspettoLineEdit")->text(), QStringLiteral("accounts.ac2"));
+    QVERIFY(!combo->isEnabled());
 }
 
 void DlgDoppiabaseProspettoTest::columnNotOfferedShowsTheFirstItem()

@@ -3,6 +3,7 @@
 #include "devtools/testregistry.h"
 #include "system/cstringnumero.h"
 #include "tests/kivapp/contbase/statements/reportbilanciobooks.h"
+#include "tests/support/modalanswer.h"
 #include "ui/kivapp/doppiaba/dlgdoppiariportasaldi.h"
 
 #include <QCheckBox>
@@ -76,6 +77,8 @@ private slots:
     void rememberedTotalFollowsTheResult();
     void lostAccountEmpties();
     void noBalanceSheetAccountPostsAMessage();
+    void untouchedDialogHandsBackTheRecord_data();
+    void untouchedDialogHandsBackTheRecord();
 };
 
 void DlgDoppiaRiportaSaldiTest::defaultsOfferTheWholeTotal()
@@ -207,6 +210,71 @@ void DlgDoppiaRiportaSaldiTest::noBalanceSheetAccountPostsAMessage()
         testi << m.testo;
     QVERIFY2(testi.contains(QStringLiteral("Can't find valid accounts for profit/loss allocation")),
         qPrintable(testi.join('|')));
+}
+
+void DlgDoppiaRiportaSaldiTest::untouchedDialogHandsBackTheRecord_data()
+{
+    QTest::addColumn<int>("caso");
+    QTest::newRow("defaults") << 0;
+    QTest::newRow("every field set") << 1;
+    QTest::newRow("values not offered") << 2;
+}
+
+void DlgDoppiaRiportaSaldiTest::untouchedDialogHandsBackTheRecord()
+{
+    QFETCH(int, caso);
+    BilancioBooks b;
+    QVERIFY(b.valido());
+    b.chart();
+    CD_RiportaSaldi_Parametri p;
+    p.totaleDaRipartire = QStringLiteral("400.00");
+    if (caso == 1) {
+        p.conto1 = QStringLiteral("1000");
+        p.conto2 = QStringLiteral("1001");
+        p.conto3 = QStringLiteral("2000");
+        p.importo1 = QStringLiteral("100.00");
+        p.importo2 = QStringLiteral("150.00");
+        p.importo3 = QStringLiteral("250.00");
+        p.riportaBilancio = false;
+        p.riportaContoEconomico = true;
+        p.riportaFuoriBilancio = false;
+        p.riportaCC1 = true;
+        p.riportaCC2 = true;
+        p.riportaCC3 = false;
+    } else if (caso == 2) {
+        p.conto1 = QStringLiteral("9999");
+        p.importo1 = QStringLiteral("400.00");
+        p.conto2 = QStringLiteral("1000");
+        p.importo2 = QStringLiteral("12.345");
+    }
+    CD_RiportaSaldi_Parametri atteso = p;
+    // The normalisations: a first amount empty or equal to the remembered
+    // total takes the new total, accounts not offered empty, amounts round.
+    if (caso != 1)
+        atteso.importo1 = QStringLiteral("500.00");
+    if (caso == 2) {
+        atteso.conto1.clear();
+        atteso.importo2 = QStringLiteral("12.35");
+    }
+    atteso.ripartisciUtile = atteso.riportaBilancio && !atteso.riportaContoEconomico;
+    DlgDoppiaRiportaSaldi dialog(p, QStringLiteral("500.00"), b.motore->GetContDoppia(), nullptr);
+    answerModal([](QWidget* modal) {
+        auto* d = qobject_cast<DlgDoppiaRiportaSaldi*>(modal);
+        if (!d)
+            return false;
+        child<QDialogButtonBox>(*d, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+        return true;
+    });
+    QCOMPARE(dialog.exec(), 1);
+    const auto campi = [](const CD_RiportaSaldi_Parametri& r) {
+        QStringList out { r.conto1, r.importo1, r.conto2, r.importo2, r.conto3, r.importo3,
+            r.totaleDaRipartire };
+        for (bool f : { r.riportaBilancio, r.riportaContoEconomico, r.riportaFuoriBilancio,
+                 r.riportaCC1, r.riportaCC2, r.riportaCC3, r.ripartisciUtile })
+            out << (f ? QStringLiteral("1") : QStringLiteral("0"));
+        return out;
+    };
+    QCOMPARE(campi(dialog.GetParametri()), campi(atteso));
 }
 
 KIVARA_REGISTER_TEST(DlgDoppiaRiportaSaldiTest)

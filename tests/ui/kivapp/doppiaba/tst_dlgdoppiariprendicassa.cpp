@@ -1,4 +1,5 @@
 #include "base/models/kivpairmodel.h"
+#include "base/tables/contcampo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/doppiaba/cd_riprendicassa_parametri.h"
 #include "system/cstringnumero.h"
@@ -66,6 +67,7 @@ private slots:
     void groupingCodesAndTheOneTransactionBox();
     void unknownCodeIsKept();
     void accountsAndDocumentNumbersAsChosen();
+    void untouchedDialogHandsBackTheRecord();
 };
 
 void DlgDoppiaRiprendiCassaTest::newOptionsProposeTheCashBook()
@@ -158,6 +160,30 @@ void DlgDoppiaRiprendiCassaTest::accountsAndDocumentNumbersAsChosen()
     // Cancel: nothing is read back.
     dialog.reject();
     QCOMPARE(p.contoDestinazione, QStringLiteral("2000"));
+}
+
+void DlgDoppiaRiprendiCassaTest::untouchedDialogHandsBackTheRecord()
+{
+    Lists l;
+    CD_RiprendiCassa_Parametri p = fromCashBook();
+    p.dataInizio = QStringLiteral("20260301");
+    p.dataFine = QStringLiteral("20260630");
+    p.contoDestinazione = QStringLiteral("1000");
+    p.nrDocIniziale = QStringLiteral("17");
+    p.unaRegPerConto = false;
+    p.raggruppamento = 6;
+    ContCampo prima;
+    p.ConvertTo_ContCampo(prima, 0);
+    DlgDoppiaRiprendiCassa dialog(p, l.accounts, l.docs, nullptr);
+    pressOk(dialog);
+    QCOMPARE(dialog.result(), 1);
+    // The one normalisation: the first document number offered.
+    QCOMPARE(p.nrDocIniziale, QStringLiteral("1"));
+    p.nrDocIniziale = QStringLiteral("17");
+    ContCampo dopo;
+    p.ConvertTo_ContCampo(dopo, 0);
+    for (int ncd = 1; ncd <= 1010; ++ncd)
+        QCOMPARE(dopo.CampoDatiGetString(ncd), prima.CampoDatiGetString(ncd));
 }
 
 KIVARA_REGISTER_TEST(DlgDoppiaRiprendiCassaTest)
