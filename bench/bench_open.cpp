@@ -225,17 +225,20 @@ int main(int argc, char** argv)
             transactions, accounts, QFileInfo(path).size() / 1048576.0);
         std::printf("start to main window painted: %.1f ms (target under 1000 ms)\n", startMs);
 
-        const ProcessRun opened
-            = medianRun({ QStringLiteral("-cmd=file_open"), QStringLiteral("-cmd_file=") + path,
-                            QStringLiteral("-cmd_p1=noshow"), QStringLiteral("-cmd_exit=1") },
-                times);
+        const ProcessRun opened = medianRun({ QStringLiteral("-cmd=file_open"),
+                                                QStringLiteral("-cmd_file=") + path,
+                                                QStringLiteral("-cmd_p1=noshow"),
+                                                QStringLiteral("-cmd_exit=1") },
+            times);
         printRun("program started to open the book and end", opened, "target under 200 ms");
         // The letters switch off every part of the export but the balance
         // sheet by classes, and ask for the recalculation first.
-        const ProcessRun balance = medianRun(
-            { QStringLiteral("-cmd=export"), QStringLiteral("-cmd_file=") + path,
-                QStringLiteral("-cmd_p2=pdf"), QStringLiteral("-cmd_p1=") + pdf,
-                QStringLiteral("-export_include=AbcdefghilnO"), QStringLiteral("-cmd_exit=1") },
+        const ProcessRun balance = medianRun({ QStringLiteral("-cmd=export"),
+                                                 QStringLiteral("-cmd_file=") + path,
+                                                 QStringLiteral("-cmd_p2=pdf"),
+                                                 QStringLiteral("-cmd_p1=") + pdf,
+                                                 QStringLiteral("-export_include=AbcdefghilnO"),
+                                                 QStringLiteral("-cmd_exit=1") },
             times);
         printRun("batch balance sheet by classes into PDF", balance,
             "target under 450 ms, peak under 200 MB");
