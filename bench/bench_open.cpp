@@ -20,17 +20,21 @@
 #include "platform/hugepageheap.h"
 #include "system/cstart.h"
 #include "tests/support/documentfile.h"
+#include "ui/dialogs/dlgtabbase.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kiv80.h"
 #include "ui/programsetup.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -260,6 +264,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the books did not open in a window with a VAT report\n");
             result = 1;
         } else {
+            // The report's settings come first: accepted as they are.
+            QTimer::singleShot(0, []() {
+                if (auto* dialog = qobject_cast<DlgTabBase*>(QApplication::activeModalWidget()))
+                    dialog->buttonBox()->button(QDialogButtonBox::Ok)->click();
+            });
             timer.restart();
             vat->trigger();
             QCoreApplication::processEvents();
@@ -273,6 +282,10 @@ int main(int argc, char** argv)
                 result = 1;
             }
         }
+        // The settings accepted went into the book's favourites: closing
+        // would ask to save them.
+        if (books)
+            books->SetModified(false);
         if (books)
             ToolMgr::cartMgr->RilasciaKivCartella(books, false);
         window.close();

@@ -322,6 +322,13 @@ void CalcolaSeriePeriodi::SetTabConti(KDTabDati* tabella)
     tabConti = tabella;
 }
 
+KDTabDati* CalcolaSeriePeriodi::RilasciaTabConti()
+{
+    KDTabDati* tabella = tabConti;
+    tabConti = nullptr;
+    return tabella;
+}
+
 void CalcolaSeriePeriodi::Clear()
 {
     serie.clear();

@@ -137,6 +137,8 @@ public:
     KDTabDati* GetTabConti() const { return tabConti; }
     // Takes ownership; the table held before is deleted.
     void SetTabConti(KDTabDati* tabella);
+    // Hands the accounts result to the caller, who then owns it.
+    KDTabDati* RilasciaTabConti();
     KDTabDati* GetTabCategorie() const { return tabCategorie; }
     const std::map<int, ParametriCalcoloSerie>& GetSerie() const { return serie; }
     std::map<int, ParametriCalcoloSerie>& GetSerie() { return serie; }

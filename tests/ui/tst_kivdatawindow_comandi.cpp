@@ -14,6 +14,7 @@
 #include "ui/dialogs/dlgconverttobase.h"
 #include "ui/dialogs/dlginputboxlista.h"
 #include "ui/dialogs/dlgkivcartellaimpostazionibase.h"
+#include "ui/dialogs/dlgtabbase.h"
 #include "ui/dialogs/iparametrieditor.h"
 #include "ui/tabdatiview.h"
 
@@ -305,7 +306,8 @@ void KivDataWindowComandiTest::filePropertiesAreEditedAsOneUndoStep()
     KivDataWindow* window = f.manager->createNewKivWindow(documento);
     const int passi = documento->GetStoriaUndo().GetUndoCount();
     answerEachModal(f.area.get(), 1, [](QWidget* modal, int) {
-        auto* dialogo = qobject_cast<DlgKivCartellaImpostazioniBase*>(modal);
+        // An accounting book's window opens the accounting properties.
+        auto* dialogo = qobject_cast<DlgTabBase*>(modal);
         auto* nome
             = dialogo ? dialogo->findChild<QLineEdit*>(QStringLiteral("intestazione1")) : nullptr;
         if (!nome) {

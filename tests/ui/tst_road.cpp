@@ -693,7 +693,18 @@ void RoadTest::exampleBookCopiedAndPrinted()
         cardLines << description;
     }
     QVERIFY2(cardLines.contains(QLatin1String("Invoice 103")), qPrintable(cardLines.join('|')));
+    // The VAT report's settings come first; accepted as they are.
+    bool vatSettings = false;
+    answerModal([&vatSettings](QWidget* modal) {
+        auto* dialog = qobject_cast<DlgTabBase*>(modal);
+        if (!dialog)
+            return false;
+        vatSettings = true;
+        dialog->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        return true;
+    });
     actionStartingWith(window, QStringLiteral("&VAT report"))->trigger();
+    QVERIFY(vatSettings);
     KDTabDati* vatReport = bookWindow->CurrentTabDatiView()->GetTabDati();
     QCOMPARE(vatReport->GetId(), 111);
     bool v77 = false;

@@ -61,6 +61,9 @@ public:
     // Owned by the series engine; null before Calcola.
     KDTabDati* GetTabContiPeriodo() const { return calcolo.GetTabConti(); }
     KDTabDati* GetTabCatPeriodo() const { return calcolo.GetTabCategorie(); }
+    // The accounts result for the caller to keep, who then owns it; null
+    // before Calcola.
+    KDTabDati* RilasciaTabContiPeriodo() { return calcolo.RilasciaTabConti(); }
     // The held journal published as the document's journal table; null
     // without one.
     KDTabDati* GetTabJournal() const;

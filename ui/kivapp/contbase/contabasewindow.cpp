@@ -1,7 +1,9 @@
 #include "ui/kivapp/contbase/contabasewindow.h"
 
 #include "base/app/appcommonfiletypes.h"
+#include "base/app/apptext.h"
 #include "base/app/toolmgr.h"
+#include "base/document/datibasecartella.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/iwindowmanager.h"
@@ -11,8 +13,10 @@
 #include "base/tables/contcampo.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/listacontcampo.h"
+#include "base/undo/contenitoreundo.h"
 #include "kivapp/cassa/contcassa.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/datibaseconta.h"
 #include "kivapp/contbase/export/converttocontabase.h"
 #include "kivapp/contbase/import/cd_importamovimenti.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
@@ -27,8 +31,11 @@
 #include "ui/dialogs/ireportcreator.h"
 #include "ui/dialogs/modificheapplicateconnector.h"
 #include "ui/kivapp/cassa/reportsemplicecreator.h"
+#include "ui/kivapp/contbase/dlgcontbaseimpostazionibase.h"
 #include "ui/kivapp/contbase/dlgimportaincontabilita.h"
 #include "ui/kivapp/contbase/dlgconverttopdfcontabase.h"
+#include "ui/kivapp/contbase/dlgriassuntoiva.h"
+#include "ui/kivapp/contbase/dlgschedaconto.h"
 #include "ui/kivapp/contbase/singleentryjournaleditor.h"
 #include "ui/kivapp/doppiaba/doppiabasestampa2jccreator.h"
 #include "ui/report/dlgprintpreview2.h"
@@ -39,7 +46,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -59,7 +65,6 @@ protected:
 };
 
 constexpr int NcdAccount = 1011;
-constexpr int NcdDescription = 1012;
 const QString idGiornale = QStringLiteral("SingleEntryJournal");
 
 } // namespace
@@ -301,6 +306,40 @@ KivCartella* ContaBaseWindow::CreaCopiaFile()
     return copia;
 }
 
+std::unique_ptr<DlgContBaseImpostazioniBase> ContaBaseWindow::CreaDlgImpostazioniBase(
+    DatiBaseCartella& datiBase, DatiBaseConta& datiConta, ContBase& motore)
+{
+    return std::make_unique<DlgContBaseImpostazioniBase>(datiBase, datiConta, motore, this);
+}
+
+void ContaBaseWindow::ProprietaFileModifica(int setTabIndex)
+{
+    ContBase* motore = GetContBase();
+    KivCartella* cartella = GetKivCartella();
+    if (!motore || !cartella) {
+        KivDataWindow::ProprietaFileModifica(setTabIndex);
+        return;
+    }
+    DatiBaseCartella datiBase = cartella->GetDatiBase();
+    motore->Cambi_MettiCambioDivisa2();
+    DatiBaseConta datiConta = motore->datiBaseConta;
+    std::unique_ptr<DlgContBaseImpostazioniBase> dialogo
+        = CreaDlgImpostazioniBase(datiBase, datiConta, *motore);
+    dialogo->createTabs();
+    dialogo->setCurrentTabIndex(setTabIndex);
+    if (dialogo->exec() != 1)
+        return;
+    std::unique_ptr<ContenitoreUndo> comando;
+    if (cartella->GetStoriaUndo().isActiveUndo())
+        comando = std::make_unique<ContenitoreUndo>(
+            cartella, AppText(AppText::UNDO_MODIFICADATIBASE, -1));
+    motore->SetDatiBase(datiBase, datiConta, comando.get());
+    if (comando)
+        cartella->GetStoriaUndo().AggiungiRilasciaOperazioneUndo(comando.release());
+    cartella->ChangeNotifyAfterCommand(true);
+    cartella->SetModified(true);
+}
+
 QString ContaBaseWindow::accountAtCursor() const
 {
     TabDatiView* vista = CurrentTabDatiView();
@@ -352,7 +391,7 @@ void ContaBaseWindow::SchedaVisualizza(int dataId, int row, int ncd, QString csT
     SchedaContoVisualizza(QString(), VisualizzaFlags());
 }
 
-bool ContaBaseWindow::SchedaContoVisualizza(QString nome, VisualizzaFlags)
+bool ContaBaseWindow::SchedaContoVisualizza(QString nome, VisualizzaFlags flag)
 {
     ContBase* motore = GetContBase();
     if (!motore)
@@ -362,33 +401,23 @@ bool ContaBaseWindow::SchedaContoVisualizza(QString nome, VisualizzaFlags)
     SchedaConto_Parametri parametri;
     motore->FaiSchedaConto_Preferiti().GetParametriPreferito(nome, parametri);
     QStringList conti;
-    if (parametri.listaConti.entries.count() == 0 && !parametri.usaTestoInputConti) {
-        const QString corrente = accountAtCursor();
-        if (!corrente.isEmpty()) {
-            conti << corrente;
-        } else {
-            // Nothing at the cursor: the person picks an account of the chart.
-            QStringList ids;
-            QStringList voci;
-            for (KDTabDati* tabella : { motore->tabConti, motore->tabCategorie }) {
-                for (int r = 0; tabella && r < tabella->GetNrRighe(); ++r) {
-                    QString id;
-                    QString descrizione;
-                    tabella->CampoDatiGet(r, NcdAccount, id);
-                    tabella->CampoDatiGet(r, NcdDescription, descrizione);
-                    if (id.isEmpty())
-                        continue;
-                    ids << id;
-                    voci << id + QLatin1Char(' ') + descrizione;
-                }
-            }
-            bool ok = false;
-            const int scelta = voci.indexOf(QInputDialog::getItem(
-                this, tr("Account card"), tr("&Account"), voci, 0, false, &ok));
-            if (!ok || scelta < 0)
-                return false;
-            conti << ids.at(scelta);
-        }
+    const bool nessuno = parametri.listaConti.entries.count() == 0 && !parametri.usaTestoInputConti;
+    const QString corrente = accountAtCursor();
+    const bool predefinito = nome == QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT);
+    if (nessuno && !corrente.isEmpty() && !flag.testFlag(VisualizzaConDialogo)) {
+        conti << corrente;
+    } else if (flag.testFlag(VisualizzaConDialogo)
+        || (corrente.isEmpty() && (nessuno || predefinito))) {
+        // Nothing at the cursor: the person chooses the cards. The pages
+        // write into the record at once, so they work on a copy.
+        IPreferiti preferiti = motore->FaiSchedaConto_Preferiti();
+        SchedaConto_Parametri copia;
+        preferiti.GetParametriPreferito(nome, copia);
+        DlgSchedaConto dialogo(motore, copia, this);
+        dialogo.addTabPreferito(preferiti, nome, copia);
+        if (dialogo.exec() != 1)
+            return false;
+        parametri = copia;
     }
     return showCards(parametri, conti);
 }
@@ -398,9 +427,19 @@ bool ContaBaseWindow::RiassuntoIvaVisualizza()
     ContBase* motore = GetContBase();
     if (!motore)
         return false;
+    IPreferiti preferiti = motore->FaiRiassuntoIva_Preferiti();
+    const QString nome = QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT);
     RiassuntoIva_Parametri parametri;
-    motore->FaiRiassuntoIva_Preferiti().GetParametriPreferito(
-        QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT), parametri);
+    preferiti.GetParametriPreferito(nome, parametri);
+    {
+        // The pages write at once: the record is taken only on OK.
+        RiassuntoIva_Parametri copia = parametri;
+        DlgRiassuntoIva dialogo(motore, copia, this);
+        dialogo.addTabPreferito(preferiti, nome, copia);
+        if (dialogo.exec() != 1)
+            return false;
+        parametri = copia;
+    }
     KDTabDati* tabella = motore->FaiRiassuntoIva(parametri);
     return tabella && ShowKivDataUnit(tabella) != nullptr;
 }

@@ -4,7 +4,12 @@
 
 #include <QSharedPointer>
 
+#include <memory>
+
 class ContBase;
+class DatiBaseCartella;
+class DatiBaseConta;
+class DlgContBaseImpostazioniBase;
 class DlgImportaInContabilita;
 class IPreferiti;
 class IReportCreator;
@@ -38,6 +43,9 @@ public:
     void retranslateUi() override;
 
     KivCartella* CreaCopiaFile() override;
+    // The accounting file properties on copies of the base data, applied
+    // as one undo step on OK; Cancel changes nothing.
+    void ProprietaFileModifica(int setTabIndex = 0) override;
 
 public slots:
     void RicalcolaTotali() override;
@@ -46,9 +54,9 @@ public slots:
     // extracts its rows as in every table.
     void SchedaVisualizza(int dataId, int row, int ncd, QString csText) override;
     // The account cards of favourite `nome`; the account at the cursor, or
-    // one chosen from the chart, when the favourite lists none.
+    // those chosen in the "Account cards" dialog, when the favourite lists none.
     bool SchedaContoVisualizza(QString nome, VisualizzaFlags flag) override;
-    // The VAT summary of the accounting period into the VAT report table.
+    // The VAT summary, after its settings, into the VAT report table.
     bool RiassuntoIvaVisualizza();
     // The journal of favourite `nome`, edited first in its dialog.
     bool GiornaleVisualizza(QString nome, VisualizzaFlags flag);
@@ -58,6 +66,9 @@ public slots:
     bool ImportaInContabilita();
 
 protected:
+    // The file-properties dialog of the engine's kind over the copies.
+    virtual std::unique_ptr<DlgContBaseImpostazioniBase> CreaDlgImpostazioniBase(
+        DatiBaseCartella& datiBase, DatiBaseConta& datiConta, ContBase& motore);
     // The accounting export, with the parts computed for it.
     std::unique_ptr<ConvertToBase> CreaEsportazione(int tipo) override;
     // Loads favourite `nome` into the creator, lets the user edit it first

@@ -4,15 +4,24 @@
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "kivapp/contbase/calcolaserieperiodi.h"
+#include "kivapp/contbase/parametri/prospettoparam.h"
+#include "kivapp/contbase/statements/accountingreport.h"
 #include "kivapp/doppiaba/cd_riportasaldi_parametri.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "system/cdecimal.h"
 #include "ui/dialogs/actionpreferiti.h"
-#include "ui/kivapp/doppiaba/dlgriportasaldi.h"
+#include "ui/kivapp/doppiaba/dlgcreadifferenzecambio.h"
+#include "ui/kivapp/doppiaba/dlgdoppiabaseimpostazionibase.h"
+#include "ui/kivapp/doppiaba/dlgdoppiabaseprospetto.h"
+#include "ui/kivapp/doppiaba/dlgdoppiariportasaldi.h"
 #include "ui/kivapp/doppiaba/doppiabasestampa2jccreator.h"
 #include "ui/kivapp/doppiaba/doppiabasestampacreator.h"
 
 #include <QAction>
+#include <QDomDocument>
 #include <QMenu>
 
 namespace {
@@ -31,6 +40,11 @@ DoppiaBaseWindow::DoppiaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::W
     bilancioGruppiAction = new ActionPreferiti(this, idBilancioGruppi, this);
     bilancioGruppiAction->setObjectName(QStringLiteral("bilancioGruppiAction"));
     addStatementAction(bilancioGruppiAction);
+    prospettoAction = new QAction(this);
+    prospettoAction->setObjectName(QStringLiteral("prospettoAction"));
+    addStatementAction(prospettoAction);
+    connect(prospettoAction, &QAction::triggered, this,
+        [this]() { ProspettoVisualizza(QString(), VisualizzaConDialogo); });
     nuovoAnnoAction = accountingMenu->addAction(QString());
     nuovoAnnoAction->setObjectName(QStringLiteral("nuovoAnnoAction"));
     connect(
@@ -39,6 +53,12 @@ DoppiaBaseWindow::DoppiaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::W
     saldiAperturaAction->setObjectName(QStringLiteral("saldiAperturaAction"));
     connect(
         saldiAperturaAction, &QAction::triggered, this, &DoppiaBaseWindow::AggiornaSaldiApertura);
+    if (ContDoppia* motore = GetContDoppia(); motore && motore->datiBaseConta.ConMultidivisa) {
+        diffCambioAction = accountingMenu->addAction(QString());
+        diffCambioAction->setObjectName(QStringLiteral("diffCambioAction"));
+        connect(
+            diffCambioAction, &QAction::triggered, this, &DoppiaBaseWindow::CreaDifferenzeCambio);
+    }
     DoppiaBaseWindow::retranslateUi();
 }
 
@@ -54,10 +74,14 @@ void DoppiaBaseWindow::retranslateUi()
         bilancioAction->setText(tr("Balance sheet by account classes..."));
     if (bilancioGruppiAction)
         bilancioGruppiAction->setText(tr("Enhanced balance sheet with groups..."));
+    if (prospettoAction)
+        prospettoAction->setText(tr("Accounting report..."));
     if (nuovoAnnoAction)
         nuovoAnnoAction->setText(tr("Create &new year..."));
     if (saldiAperturaAction)
         saldiAperturaAction->setText(tr("&Update opening balances..."));
+    if (diffCambioAction)
+        diffCambioAction->setText(tr("Create exchange rate &differences..."));
 }
 
 IParametriEditor* DoppiaBaseWindow::PreferitiGetEditor(QString id)
@@ -79,6 +103,8 @@ bool DoppiaBaseWindow::PreferitiVisualizza(QString id, QString nome, VisualizzaF
         return BilancioVisualizza(nome, flag);
     if (id == idBilancioGruppi)
         return BilancioGruppiVisualizza(nome, flag);
+    if (ContDoppia* motore = GetContDoppia(); motore && id == motore->Resoconto_Preferiti().Id())
+        return ProspettoVisualizza(nome, flag);
     return ContaBaseWindow::PreferitiVisualizza(id, nome, flag);
 }
 
@@ -103,14 +129,114 @@ bool DoppiaBaseWindow::BilancioGruppiVisualizza(QString nome, VisualizzaFlags fl
     return ShowReport(creator, preferiti, nome, flag);
 }
 
-bool DoppiaBaseWindow::askCarryForward(
-    CD_RiportaSaldi_Parametri& opzioni, ContDoppia* anno, const QString& titolo)
+bool DoppiaBaseWindow::ProspettoVisualizza(QString nome, VisualizzaFlags flag)
 {
-    opzioni.SysKey_GetValue(
-        GetKivCartella(), QStringLiteral("CONTA"), QStringLiteral("RIPRENDISALDI"));
-    opzioni.totaleDaRipartire = (CDecimal() - CDecimal(anno->UtileDaBilancio())).GetAsQString();
-    DlgRiportaSaldi dialogo(opzioni, titolo, this);
-    return dialogo.exec() == QDialog::Accepted;
+    ContDoppia* motore = GetContDoppia();
+    KivCartella* cartella = GetKivCartella();
+    if (!motore || !cartella)
+        return false;
+    if (nome.isEmpty())
+        nome = QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT);
+    IPreferiti preferiti = motore->Resoconto_Preferiti();
+    ProspettoParam parametri;
+    preferiti.GetParametriPreferito(nome, parametri);
+    if (flag.testFlag(VisualizzaConDialogo)) {
+        // The pages write into the record at once: the copy is taken on OK.
+        ProspettoParam copia;
+        preferiti.GetParametriPreferito(nome, copia);
+        DlgDoppiabaseProspetto dialogo(motore, copia, this);
+        dialogo.addTabPreferito(preferiti, nome, copia);
+        if (dialogo.exec() != 1)
+            return false;
+        parametri.FromXml(copia.ToXml());
+    }
+    const std::unique_ptr<AccountingReport> report = motore->CreaAccountingReport(parametri);
+    if (!report || !report->Esegui())
+        return false;
+    std::unique_ptr<KDTabDati> risultato(report->RilasciaTabContiPeriodo());
+    if (!risultato)
+        return false;
+    // One table of the file shows the latest report; it is never saved.
+    KDTabDati* tabella = cartella->GetTabDati(CalcolaSeriePeriodi::TAB_CONTI);
+    if (!tabella) {
+        tabella = risultato.release();
+        cartella->AddKivDataUnit(tabella);
+    } else {
+        tabella->NotifyViewBeginResetTable();
+        tabella->SetVisteList(risultato->GetVisteList());
+        RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+        righe->EveryDelete();
+        righe->AddRighe(*risultato->GetRigheMap(KDTabDati::ListaBase), false);
+        tabella->NotifyViewEndResetTable();
+    }
+    return ShowKivDataUnit(tabella) != nullptr;
+}
+
+bool DoppiaBaseWindow::CreaDifferenzeCambio()
+{
+    ContDoppia* motore = GetContDoppia();
+    KivCartella* cartella = GetKivCartella();
+    if (!motore || !cartella || !motore->datiBaseConta.ConMultidivisa)
+        return false;
+    const QString sezione = QStringLiteral("CREADIFFERENZECAMBIO");
+    Parametri_CalcolaDiffCambio parametri;
+    QString salvati;
+    QDomDocument documento;
+    if (cartella->SysKey_GetValue(salvati, sezione, QString(), QString())
+        && documento.setContent(salvati))
+        parametri.FromXml(documento.documentElement());
+    // New transactions since the last run: the date follows the latest one.
+    QString ultima;
+    for (int r = 0; motore->tabMov && r < motore->tabMov->GetNrRighe(); ++r) {
+        QString data;
+        motore->tabMov->CampoDatiGet(r, 1010, data);
+        ultima = qMax(ultima, data);
+    }
+    if (ultima != parametri.csDataTransactionMax || parametri.csData.isEmpty()) {
+        parametri.csDataTransactionMax = ultima;
+        if (!ultima.isEmpty())
+            parametri.csData = qMax(ultima, parametri.csData);
+    }
+    DlgCreaDifferenzeCambio dialogo(parametri, motore, this);
+    if (dialogo.exec() != 1)
+        return false;
+    parametri = dialogo.GetParametri();
+    QDomDocument nuovo;
+    nuovo.appendChild(nuovo.importNode(parametri.ToXml(), true));
+    if (nuovo.toString() != salvati) {
+        cartella->SysKey_SetValue(nuovo.toString(), sezione, QString(), QString());
+        cartella->SetModified(true);
+    }
+    const bool fatto = motore->CreaRegistrazioni_DiffCambio(parametri);
+    cartella->ChangeNotifyAfterCommand(true);
+    if (fatto && parametri.nrRigaInserimento >= 0)
+        ShowKivDataUnit(motore->tabMov, parametri.nrRigaInserimento);
+    emit currentChanged();
+    return fatto;
+}
+
+std::unique_ptr<DlgContBaseImpostazioniBase> DoppiaBaseWindow::CreaDlgImpostazioniBase(
+    DatiBaseCartella& datiBase, DatiBaseConta& datiConta, ContBase& motore)
+{
+    return std::make_unique<DlgDoppiaBaseImpostazioniBase>(datiBase, datiConta, motore, this);
+}
+
+bool DoppiaBaseWindow::askCarryForward(CD_RiportaSaldi_Parametri& opzioni, ContDoppia* anno)
+{
+    KivCartella* cartella = GetKivCartella();
+    const QString sezione = QStringLiteral("CONTA");
+    const QString chiave = QStringLiteral("RIPRENDISALDI");
+    opzioni.SysKey_GetValue(cartella, sezione, chiave);
+    const QString totale = (CDecimal() - CDecimal(anno->UtileDaBilancio())).GetAsQString();
+    DlgDoppiaRiportaSaldi dialogo(opzioni, totale, GetContDoppia(), this);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    if (dialogo.GetParametri() != opzioni)
+        cartella->SetModified(true);
+    opzioni = dialogo.GetParametri();
+    opzioni.totaleDaRipartire = totale;
+    opzioni.SysKey_SetValue(cartella, sezione, chiave);
+    return true;
 }
 
 KivCartella* DoppiaBaseWindow::CreaNuovoAnno()
@@ -119,7 +245,7 @@ KivCartella* DoppiaBaseWindow::CreaNuovoAnno()
     if (!motore)
         return nullptr;
     CD_RiportaSaldi_Parametri opzioni;
-    if (!askCarryForward(opzioni, motore, nuovoAnnoAction->text().remove(QLatin1Char('&'))))
+    if (!askCarryForward(opzioni, motore))
         return nullptr;
     ContDoppia* nuovo = motore->CreaNuovoAnno(opzioni);
     return nuovo ? nuovo->GetCartella() : nullptr;
@@ -135,11 +261,7 @@ void DoppiaBaseWindow::AggiornaSaldiApertura()
         return;
     auto* motorePrecedente = qobject_cast<ContDoppia*>(precedente->GetKivAction());
     CD_RiportaSaldi_Parametri opzioni;
-    if (motorePrecedente
-        && askCarryForward(
-            opzioni, motorePrecedente, saldiAperturaAction->text().remove(QLatin1Char('&')))) {
-        opzioni.SysKey_SetValue(
-            GetKivCartella(), QStringLiteral("CONTA"), QStringLiteral("RIPRENDISALDI"));
+    if (motorePrecedente && askCarryForward(opzioni, motorePrecedente)) {
         motore->AggiornaSaldiApertura(motorePrecedente, opzioni);
         emit currentChanged();
     }

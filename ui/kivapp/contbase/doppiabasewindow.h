@@ -30,21 +30,34 @@ public:
     // A new year's file from this one, with one reference for the caller,
     // or null when cancelled or not made.
     KivCartella* CreaNuovoAnno();
+    // The exchange-rate difference transactions of a multi-currency file,
+    // after their options; false when cancelled or not made.
+    bool CreaDifferenzeCambio();
 
 public slots:
     // The balance sheet by classes of favourite `nome` in the print preview.
     bool BilancioVisualizza(QString nome, VisualizzaFlags flag);
     // The balance sheet with groups of favourite `nome` in the print preview.
     bool BilancioGruppiVisualizza(QString nome, VisualizzaFlags flag);
+    // The accounting report of favourite `nome` as a table of the file,
+    // after its settings when asked; false when cancelled or not made.
+    bool ProspettoVisualizza(QString nome, VisualizzaFlags flag);
+
+protected:
+    // With the "Foreign currency" page in files with foreign currencies.
+    std::unique_ptr<DlgContBaseImpostazioniBase> CreaDlgImpostazioniBase(
+        DatiBaseCartella& datiBase, DatiBaseConta& datiConta, ContBase& motore) override;
 
 private:
     // The carry-forward options kept in the file, with the profit or loss
-    // of `anno`'s file to allocate; false when the person cancels.
-    bool askCarryForward(
-        CD_RiportaSaldi_Parametri& opzioni, ContDoppia* anno, const QString& titolo);
+    // of `anno`'s file to allocate, saved again once the person accepts
+    // them; false when the person cancels.
+    bool askCarryForward(CD_RiportaSaldi_Parametri& opzioni, ContDoppia* anno);
 
     ActionPreferiti* bilancioAction = nullptr;
     ActionPreferiti* bilancioGruppiAction = nullptr;
+    QAction* prospettoAction = nullptr;
     QAction* nuovoAnnoAction = nullptr;
+    QAction* diffCambioAction = nullptr;
     QAction* saldiAperturaAction = nullptr;
 };

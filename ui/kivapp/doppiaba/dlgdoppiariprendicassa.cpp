@@ -2,142 +2,234 @@
 
 #include "base/models/kivpairmodel.h"
 #include "kivapp/doppiaba/cd_riprendicassa_parametri.h"
-#include "system/cdate.h"
-#include "system/cstringnumero.h"
+#include "ui/dialogs/periodoadvancedselector.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 
-QComboBox* pairCombo(KivPairModel& model, const QString& current, const char* name, QWidget* parent)
+template <typename W> W* named(W* widget, const char* name)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1String(name));
-    combo->setEditable(true);
-    for (int r = 0; r < model.rowCount(); ++r) {
-        QString key;
-        QString value;
-        model.kivGetPair(r, key, value);
-        combo->addItem(
-            value.isEmpty() || value == key ? key : key + QStringLiteral("  ") + value, key);
-    }
-    const int found = combo->findData(current);
-    if (found >= 0)
-        combo->setCurrentIndex(found);
-    else
-        combo->setEditText(current);
-    return combo;
+    widget->setObjectName(QLatin1String(name));
+    return widget;
 }
 
-QString chosenKey(const QComboBox* combo)
+QLabel* buddy(const char* name, const QString& text, QWidget* field, QWidget* parent)
 {
-    const int index = combo->currentIndex();
-    if (index >= 0 && combo->itemText(index) == combo->currentText())
-        return combo->itemData(index).toString();
-    return combo->currentText().trimmed();
+    auto* label = named(new QLabel(text, parent), name);
+    label->setBuddy(field);
+    label->setMinimumWidth(130);
+    return label;
 }
 
-QString shownDate(const QString& date)
+bool grouped(int mesi)
 {
-    return date.isEmpty() ? QString() : CStringNumero::ConvSNumToIntDate(date);
-}
-
-bool readDate(const QLineEdit* edit, QString& date)
-{
-    const QString text = edit->text().trimmed();
-    date.clear();
-    if (text.isEmpty())
-        return true;
-    date = CStringNumero::ConvIntDateToSNum(text);
-    return CDate::TestaData(date);
+    return mesi == 1 || mesi == 3 || mesi == 6 || mesi == 12;
 }
 
 } // namespace
 
-DlgDoppiaRiprendiCassa::DlgDoppiaRiprendiCassa(CD_RiprendiCassa_Parametri& record,
-    KivPairModel& accounts, KivPairModel& documentNumbers, QWidget* parent)
-    : QDialog(parent)
-    , parametri(record)
+DlgDoppiaRiprendiCassa::DlgDoppiaRiprendiCassa(CD_RiprendiCassa_Parametri& params,
+    KivPairModel& accounts, KivPairModel& docNumbers, QWidget* parent)
+    : DlgBase(parent)
+    , params(params)
+    , accounts(accounts)
+    , docNumbers(docNumbers)
 {
     setObjectName(QStringLiteral("DlgDoppiaRiprendiCassa"));
     setWindowTitle(tr("Import cash/bank transactions"));
+
+    auto* contabilita
+        = named(new QGroupBox(tr("In accounting"), this), "completeTransactionsGroupBox");
+    destAccountComboBox = named(new QComboBox(contabilita), "destAccountComboBox");
+    destAccountComboBox->setEditable(false);
+    startDocComboBox = named(new QComboBox(contabilita), "startDocComboBox");
+    startDocComboBox->setEditable(true);
+    auto* gridConta = new QGridLayout(contabilita);
+    gridConta->addWidget(
+        buddy("destAccountLabel", tr("Destination accoun&t"), destAccountComboBox, contabilita), 0,
+        0);
+    gridConta->addWidget(destAccountComboBox, 0, 1);
+    gridConta->addWidget(
+        buddy("startDocLabel", tr("Initial document &number"), startDocComboBox, contabilita), 1,
+        0);
+    gridConta->addWidget(startDocComboBox, 1, 1);
+
+    auto* periodo
+        = named(new QGroupBox(tr("Select transactions"), this), "selectTransactionsGroupBox");
+    startDateEdit = named(new QLineEdit(periodo), "startDateEdit");
+    endDateEdit = named(new QLineEdit(periodo), "endDateEdit");
+    periodMonthComboBox = named(new QComboBox(periodo), "periodMonthComboBox");
+    periodYearComboBox = named(new QComboBox(periodo), "periodYearComboBox");
+    auto* gridPeriodo = new QGridLayout(periodo);
+    gridPeriodo->addWidget(
+        buddy("startDateLabel", tr("&Start date (inclusive)"), startDateEdit, periodo), 0, 0);
+    gridPeriodo->addWidget(startDateEdit, 0, 1);
+    gridPeriodo->addWidget(
+        buddy("endDateLabel", tr("&End date (inclusive)"), endDateEdit, periodo), 1, 0);
+    gridPeriodo->addWidget(endDateEdit, 1, 1);
+    auto* mesi = new QHBoxLayout;
+    mesi->addWidget(periodMonthComboBox);
+    mesi->addWidget(periodYearComboBox);
+    gridPeriodo->addLayout(mesi, 2, 0, 1, 2);
+
+    auto* gruppi = named(new QGroupBox(tr("Group transactions"), this), "groupBox");
+    groupNoneButton = named(new QRadioButton(tr("&No period grouping"), gruppi), "groupNoneButton");
+    groupByMonthRadioButton
+        = named(new QRadioButton(tr("&Monthly"), gruppi), "groupByMonthRadioButton");
+    groupBySemesterRadioButton
+        = named(new QRadioButton(tr("By Semes&ter"), gruppi), "groupBySemesterRadioButton");
+    groupByQuarterRadioButton
+        = named(new QRadioButton(tr("&Quarterly"), gruppi), "groupByQuarterRadioButton");
+    groupByYearRadioButton
+        = named(new QRadioButton(tr("&Yearly"), gruppi), "groupByYearRadioButton");
+    oneTransactionPerAccountCheckBox
+        = named(new QCheckBox(tr("O&ne transaction per account"), gruppi),
+            "oneTransactionPerAccountCheckBox");
+    auto* gruppiLayout = new QVBoxLayout(gruppi);
+    auto* gridGruppi = new QGridLayout;
+    gridGruppi->addWidget(groupNoneButton, 0, 0);
+    gridGruppi->addWidget(groupByMonthRadioButton, 1, 0);
+    gridGruppi->addWidget(groupBySemesterRadioButton, 1, 1);
+    gridGruppi->addWidget(groupByQuarterRadioButton, 2, 0);
+    gridGruppi->addWidget(groupByYearRadioButton, 2, 1);
+    gruppiLayout->addLayout(gridGruppi);
+    gruppiLayout->addWidget(oneTransactionPerAccountCheckBox);
+
+    buttonBox
+        = named(new QDialogButtonBox(
+                    QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this),
+            "buttonBox");
     auto* layout = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    startDoc = pairCombo(documentNumbers, parametri.nrDocIniziale, "startDoc", this);
-    form->addRow(tr("Initial &document number"), startDoc);
-    destAccount = pairCombo(accounts, parametri.contoDestinazione, "destAccount", this);
-    form->addRow(tr("Destination &account"), destAccount);
-    startDate = new QLineEdit(shownDate(parametri.dataInizio.isEmpty() ? parametri.dataMinimaCassa
-                                                                       : parametri.dataInizio),
-        this);
-    startDate->setObjectName(QStringLiteral("startDate"));
-    form->addRow(tr("&Start date"), startDate);
-    endDate = new QLineEdit(
-        shownDate(parametri.dataFine.isEmpty() ? parametri.dataMassimaCassa : parametri.dataFine),
-        this);
-    endDate->setObjectName(QStringLiteral("endDate"));
-    form->addRow(tr("&End date"), endDate);
-    layout->addLayout(form);
+    layout->addWidget(contabilita);
+    layout->addWidget(periodo);
+    layout->addWidget(gruppi);
+    layout->addWidget(buttonBox);
+    QWidget* ordine[] = { destAccountComboBox, startDocComboBox, startDateEdit, endDateEdit,
+        periodMonthComboBox, periodYearComboBox, groupNoneButton, groupByMonthRadioButton,
+        groupBySemesterRadioButton, groupByQuarterRadioButton, groupByYearRadioButton,
+        oneTransactionPerAccountCheckBox, buttonBox };
+    for (int i = 0; i + 1 < int(std::size(ordine)); ++i)
+        setTabOrder(ordine[i], ordine[i + 1]);
 
-    auto* box = new QGroupBox(tr("Grouping"), this);
-    auto* boxLayout = new QVBoxLayout(box);
-    grouping = new QButtonGroup(this);
-    const struct
-    {
-        const char* text;
-        int months;
-    } choices[] = { { QT_TR_NOOP("&No period grouping"), 0 }, { QT_TR_NOOP("&Monthly"), 1 },
-        { QT_TR_NOOP("&Quarterly"), 3 }, { QT_TR_NOOP("By Semes&ter"), 6 },
-        { QT_TR_NOOP("&Yearly"), 12 } };
-    for (const auto& choice : choices) {
-        auto* radio = new QRadioButton(tr(choice.text), box);
-        radio->setObjectName(QStringLiteral("grouping%1").arg(choice.months));
-        grouping->addButton(radio, choice.months);
-        boxLayout->addWidget(radio);
-    }
-    QAbstractButton* current = grouping->button(parametri.raggruppamento);
-    (current ? current : grouping->button(1))->setChecked(true);
-    onePerAccount = new QCheckBox(tr("O&ne transaction per account"), box);
-    onePerAccount->setObjectName(QStringLiteral("onePerAccount"));
-    onePerAccount->setChecked(parametri.unaRegPerConto);
-    boxLayout->addWidget(onePerAccount);
-    layout->addWidget(box);
-    connect(grouping, &QButtonGroup::idToggled, this, &DlgDoppiaRiprendiCassa::groupingChanged);
-    groupingChanged();
+    selector = std::make_unique<PeriodoAdvancedSelector>(
+        startDateEdit, endDateEdit, periodMonthComboBox, periodYearComboBox, nullptr);
+    destAccountComboBox->setModel(&accounts);
+    destAccountComboBox->setModelColumn(1);
+    startDocComboBox->setModel(&docNumbers);
+    startDocComboBox->setModelColumn(0);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &DlgDoppiaRiprendiCassa::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    AggiornaDatiDialog();
+
+    connect(groupNoneButton, &QRadioButton::clicked, this, &DlgDoppiaRiprendiCassa::Cm_Tutti);
+    connect(
+        groupByMonthRadioButton, &QRadioButton::clicked, this, &DlgDoppiaRiprendiCassa::Cm_Mensile);
+    connect(groupByQuarterRadioButton, &QRadioButton::clicked, this,
+        &DlgDoppiaRiprendiCassa::Cm_Trimestrale);
+    connect(groupBySemesterRadioButton, &QRadioButton::clicked, this,
+        &DlgDoppiaRiprendiCassa::Cm_Semestrale);
+    connect(
+        groupByYearRadioButton, &QRadioButton::clicked, this, &DlgDoppiaRiprendiCassa::Cm_Annuale);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &DlgDoppiaRiprendiCassa::accept);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &DlgDoppiaRiprendiCassa::reject);
+    connect(
+        buttonBox, &QDialogButtonBox::helpRequested, this, &DlgDoppiaRiprendiCassa::helpRequested);
 }
 
-void DlgDoppiaRiprendiCassa::groupingChanged()
+// The selector goes before the fields it watches.
+DlgDoppiaRiprendiCassa::~DlgDoppiaRiprendiCassa() = default;
+
+void DlgDoppiaRiprendiCassa::AggiornaDatiDialog()
 {
-    onePerAccount->setEnabled(grouping->checkedId() > 0);
+    if (params.dataInizio.isEmpty())
+        params.dataInizio = params.dataMinimaCassa;
+    if (params.dataFine.isEmpty())
+        params.dataFine = params.dataMassimaCassa;
+    selector->SetDates(params.dataInizio, params.dataFine, QString(), QString());
+    SetRagruppamento();
+    oneTransactionPerAccountCheckBox->setChecked(params.unaRegPerConto);
+    const int riga = accounts.kivFindRowFromKey(params.contoDestinazione);
+    destAccountComboBox->setCurrentIndex(riga >= 0 ? riga : (accounts.rowCount() > 0 ? 0 : -1));
+    startDocComboBox->setCurrentIndex(docNumbers.rowCount() > 0 ? 0 : -1);
+}
+
+void DlgDoppiaRiprendiCassa::SetRagruppamento()
+{
+    switch (params.raggruppamento) {
+    case 1:
+        groupByMonthRadioButton->setChecked(true);
+        break;
+    case 3:
+        groupByQuarterRadioButton->setChecked(true);
+        break;
+    case 6:
+        groupBySemesterRadioButton->setChecked(true);
+        break;
+    case 12:
+        groupByYearRadioButton->setChecked(true);
+        break;
+    default:
+        groupNoneButton->setChecked(true);
+        break;
+    }
+    oneTransactionPerAccountCheckBox->setEnabled(grouped(params.raggruppamento));
+}
+
+bool DlgDoppiaRiprendiCassa::LeggiDatiDialog()
+{
+    params.unaRegPerConto = oneTransactionPerAccountCheckBox->isChecked();
+    params.contoDestinazione
+        = accounts.kivGetKey(destAccountComboBox->currentIndex()).toUpper().trimmed();
+    params.nrDocIniziale = startDocComboBox->currentText().trimmed();
+    params.dataInizio = selector->GetStartDate();
+    params.dataFine = selector->GetEndDate();
+    return true;
+}
+
+void DlgDoppiaRiprendiCassa::setGrouping(int mesi)
+{
+    params.raggruppamento = mesi;
+    SetRagruppamento();
+}
+
+void DlgDoppiaRiprendiCassa::Cm_Tutti()
+{
+    setGrouping(0);
+}
+
+void DlgDoppiaRiprendiCassa::Cm_Mensile()
+{
+    setGrouping(1);
+}
+
+void DlgDoppiaRiprendiCassa::Cm_Trimestrale()
+{
+    setGrouping(3);
+}
+
+void DlgDoppiaRiprendiCassa::Cm_Semestrale()
+{
+    setGrouping(6);
+}
+
+void DlgDoppiaRiprendiCassa::Cm_Annuale()
+{
+    setGrouping(12);
 }
 
 void DlgDoppiaRiprendiCassa::accept()
 {
-    QString start;
-    QString end;
-    if (!readDate(startDate, start) || !readDate(endDate, end)) {
-        QMessageBox::warning(this, windowTitle(), tr("The date is not valid"));
-        return;
-    }
-    parametri.nrDocIniziale = chosenKey(startDoc);
-    parametri.contoDestinazione = chosenKey(destAccount);
-    parametri.dataInizio = start;
-    parametri.dataFine = end;
-    parametri.raggruppamento = qMax(0, grouping->checkedId());
-    parametri.unaRegPerConto = onePerAccount->isChecked();
-    QDialog::accept();
+    LeggiDatiDialog();
+    DlgBase::accept();
 }

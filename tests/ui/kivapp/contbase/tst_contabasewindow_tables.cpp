@@ -1,4 +1,5 @@
 #include "base/document/kivcartella.h"
+#include "base/models/kivpairmodel.h"
 #include "base/models/kivtablemodel.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
@@ -11,7 +12,10 @@
 #include "tests/support/modalanswer.h"
 #include "ui/dialogs/dlginputboxlista.h"
 #include "ui/kivapp/contbase/cassabasewindow.h"
+#include "ui/kivapp/contbase/dlgriassuntoiva.h"
+#include "ui/kivapp/contbase/dlgschedaconto.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
+#include "ui/kivapp/doppiaba/dlgdoppiariportasaldi.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/tabdatiview.h"
 
@@ -19,11 +23,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -138,18 +144,23 @@ void ContaBaseWindowTablesTest::accountCardChosenFromTheChart()
     placeCursor(window, b.motore->tabMov, 0, 1012);
     QStringList offered;
     answerModal([&offered](QWidget* modal) {
-        auto* dialog = qobject_cast<QInputDialog*>(modal);
-        if (!dialog)
+        auto* dialog = qobject_cast<DlgSchedaConto*>(modal);
+        auto* list = modal->findChild<QListView*>(QStringLiteral("accountsListView"));
+        if (!dialog || !list)
             return false;
-        offered = dialog->comboBoxItems();
-        dialog->setTextValue(QStringLiteral("4000 Account 4000"));
-        dialog->accept();
+        QAbstractItemModel* model = list->model();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QModelIndex cell = model->index(r, 0);
+            offered << cell.data(Qt::UserRole).toString();
+            if (cell.data(Qt::UserRole).toString() == QLatin1String("4000"))
+                model->setData(cell, Qt::Checked, Qt::CheckStateRole);
+        }
+        dialog->buttonBox()->button(QDialogButtonBox::Ok)->click();
         return true;
     });
     QVERIFY(window.SchedaContoVisualizza(QString(), KivDataWindow::VisualizzaFlags()));
-    QCOMPARE(offered,
-        (QStringList {
-            "1000 Account 1000", "2200 Account 2200", "3000 Account 3000", "4000 Account 4000" }));
+    for (const char* conto : { "1000", "2200", "3000", "4000" })
+        QVERIFY2(offered.contains(QLatin1String(conto)), qPrintable(offered.join('|')));
     QCOMPARE(b.motore->tabSchedaConto->GetHeader(), QStringLiteral("4000 Account 4000"));
 
     // Cancelled: nothing is shown and the card stays as it was.
@@ -167,6 +178,18 @@ void ContaBaseWindowTablesTest::vatReportOfTheYear()
     DoppiaBaseWindow window(b.cartella.get(), nullptr);
     QAction* vat = action(window, "riassuntoIvaAction");
     QVERIFY(vat);
+    // The settings come first; Cancel shows nothing.
+    answerModal([](QWidget* modal) { return !qobject_cast<DlgRiassuntoIva*>(modal); });
+    vat->trigger();
+    QVERIFY(!window.CurrentTabDatiView()
+        || window.CurrentTabDatiView()->GetTabDati() != b.motore->tabRiassuntoIva);
+    answerModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<DlgRiassuntoIva*>(modal);
+        if (!dialog)
+            return false;
+        dialog->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        return true;
+    });
     vat->trigger();
     KDTabDati* tabella = window.CurrentTabDatiView()->GetTabDati();
     QCOMPARE(tabella, b.motore->tabRiassuntoIva);
@@ -282,14 +305,14 @@ void ContaBaseWindowTablesTest::newYearAndItsOpenings()
     // The profit of 50 (sales 100 net of VAT, rent 50) goes to 2800.
     QString proposto;
     answerModal([&proposto](QWidget* modal) {
-        auto* conto = modal->findChild<QLineEdit*>(QStringLiteral("conto1LineEdit"));
-        auto* importo = modal->findChild<QLineEdit*>(QStringLiteral("importo1LineEdit"));
-        auto* dialog = qobject_cast<QDialog*>(modal);
-        if (!conto || !importo || !dialog)
+        auto* conto = modal->findChild<QComboBox*>(QStringLiteral("accountToAllocate1Combobox"));
+        auto* importo = modal->findChild<QLineEdit*>(QStringLiteral("amountToAllocate1LineEdit"));
+        auto* conti = conto ? qobject_cast<KivPairModel*>(conto->model()) : nullptr;
+        if (!qobject_cast<DlgDoppiaRiportaSaldi*>(modal) || !conti || !importo)
             return false;
         proposto = importo->text();
-        conto->setText(QStringLiteral("2800"));
-        dialog->accept();
+        conto->setCurrentIndex(conti->kivFindRowFromKey(QStringLiteral("2800")));
+        modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         return true;
     });
     KivCartella* nuova = window.CreaNuovoAnno();
@@ -321,11 +344,12 @@ void ContaBaseWindowTablesTest::newYearAndItsOpenings()
     QCOMPARE(opening(QStringLiteral("1000")), CDecimal());
     DoppiaBaseWindow nuovaWindow(nuova, nullptr);
     answerModal([](QWidget* modal) {
-        auto* dialog = qobject_cast<QDialog*>(modal);
-        auto* conto = modal->findChild<QLineEdit*>(QStringLiteral("conto1LineEdit"));
-        if (!dialog || !conto || conto->text() != QLatin1String("2800"))
+        auto* conto = modal->findChild<QComboBox*>(QStringLiteral("accountToAllocate1Combobox"));
+        auto* conti = conto ? qobject_cast<KivPairModel*>(conto->model()) : nullptr;
+        if (!qobject_cast<DlgDoppiaRiportaSaldi*>(modal) || !conti
+            || conti->kivGetKey(conto->currentIndex()) != QLatin1String("2800"))
             return false;
-        dialog->accept();
+        modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         return true;
     });
     nuovaWindow.AggiornaSaldiApertura();
