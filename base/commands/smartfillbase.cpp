@@ -49,53 +49,61 @@ QString descriptionOf(const TipoRiga& riga, const ParamAddToListBox& r, const QS
     return parti.join(QLatin1String("; "));
 }
 
-// One row's items; a full key-match list ends the row.
+// One item of a row; false when the key-match list is full, which ends the
+// row.
+bool searchItem(
+    ParamAddToListBox& r, const TipoRiga& riga, const QString& p, const QString& secondoTesto)
+{
+    const QChar livelloChar = r.caratteriLivello.isEmpty() ? QChar() : r.caratteriLivello.at(0);
+    const int e = livelloChar.isNull() ? 0 : leadingCount(p, livelloChar);
+    if (p.isEmpty() || r.primiCaratteriEsclusi.contains(p.at(0)))
+        return true;
+    if (!r.caratteriLivello.isEmpty() && (e != r.livello || p.size() <= e))
+        return true;
+    const bool chiaveTrovata = r.testo.isEmpty()
+        || QStringRef(&p, e, p.size() - e).startsWith(r.testo, Qt::CaseInsensitive);
+    bool secondaTrovata = false;
+    if (!chiaveTrovata && r.modelloInizio.rowCount() == 0 && !r.ncdCercaIn.isEmpty())
+        secondaTrovata = foundInColumns(riga, r.ncdCercaIn, secondoTesto);
+    if (!chiaveTrovata && !secondaTrovata && !r.tutteLeRighe)
+        return true;
+    if (r.ncdDisabilitato > 0 && !riga.CampoDatiGetString(r.ncdDisabilitato).isEmpty())
+        return true;
+    QString q = p;
+    if (r.caratteriLivello.contains(p.at(0)))
+        q.remove(0, e);
+    if (!r.prefissoChiave.isEmpty() && !q.isEmpty())
+        q.prepend(r.prefissoChiave);
+    if (!r.chiaviViste.AggiungiChiaveSeNonEsisteGia(q, 0))
+        return true;
+    if (r.chiaviEscluse.contains(p))
+        return true;
+    const QString d = descriptionOf(riga, r, q);
+    if (r.tutteLeRighe && !full(r.modelloTutte, r.maxElementi))
+        r.modelloTutte.kivAddPair(q, d, r.flagsCoppia);
+    if (chiaveTrovata) {
+        if (full(r.modelloInizio, r.maxElementi))
+            return false;
+        r.modelloInizio.kivAddPair(q, d, r.flagsCoppia);
+    } else if (secondaTrovata && !full(r.modelloContiene, r.maxElementi)) {
+        r.modelloContiene.kivAddPair(q, d, r.flagsCoppia);
+    }
+    return true;
+}
+
 void searchRow(ParamAddToListBox& r, const TipoRiga& riga, const QString& secondoTesto)
 {
     QString valore = riga.CampoDatiGetString(r.ncdValore);
     if (!valore.isEmpty() && r.indiceToken >= 0)
-        valore = valore.split(QLatin1Char(':')).value(r.indiceToken);
-    QStringList voci;
-    if (r.valoriMultipli)
-        voci = valore.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    else
-        voci.append(valore);
-
-    const QChar livelloChar = r.caratteriLivello.isEmpty() ? QChar() : r.caratteriLivello.at(0);
-    for (const QString& p : qAsConst(voci)) {
-        const int e = livelloChar.isNull() ? 0 : leadingCount(p, livelloChar);
-        if (p.isEmpty() || r.primiCaratteriEsclusi.contains(p.at(0)))
-            continue;
-        if (!r.caratteriLivello.isEmpty() && (e != r.livello || p.size() <= e))
-            continue;
-        const QString k = p.mid(e);
-        const bool chiaveTrovata = r.testo.isEmpty() || k.startsWith(r.testo, Qt::CaseInsensitive);
-        bool secondaTrovata = false;
-        if (!chiaveTrovata && r.modelloInizio.rowCount() == 0 && !r.ncdCercaIn.isEmpty())
-            secondaTrovata = foundInColumns(riga, r.ncdCercaIn, secondoTesto);
-        if (!chiaveTrovata && !secondaTrovata && !r.tutteLeRighe)
-            continue;
-        if (r.ncdDisabilitato > 0 && !riga.CampoDatiGetString(r.ncdDisabilitato).isEmpty())
-            continue;
-        QString q = p;
-        if (r.caratteriLivello.contains(p.at(0)))
-            q.remove(0, e);
-        if (!r.prefissoChiave.isEmpty() && !q.isEmpty())
-            q.prepend(r.prefissoChiave);
-        if (!r.chiaviViste.AggiungiChiaveSeNonEsisteGia(q, 0))
-            continue;
-        if (r.chiaviEscluse.contains(p))
-            continue;
-        const QString d = descriptionOf(riga, r, q);
-        if (r.tutteLeRighe && !full(r.modelloTutte, r.maxElementi))
-            r.modelloTutte.kivAddPair(q, d, r.flagsCoppia);
-        if (chiaveTrovata) {
-            if (full(r.modelloInizio, r.maxElementi))
-                return;
-            r.modelloInizio.kivAddPair(q, d, r.flagsCoppia);
-        } else if (secondaTrovata && !full(r.modelloContiene, r.maxElementi)) {
-            r.modelloContiene.kivAddPair(q, d, r.flagsCoppia);
-        }
+        valore = valore.section(QLatin1Char(':'), r.indiceToken, r.indiceToken);
+    if (!r.valoriMultipli) {
+        searchItem(r, riga, valore, secondoTesto);
+        return;
+    }
+    const QStringList voci = valore.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString& p : voci) {
+        if (!searchItem(r, riga, p, secondoTesto))
+            return;
     }
 }
 

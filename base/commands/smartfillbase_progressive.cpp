@@ -10,6 +10,8 @@
 #include "base/tables/tiporiga.h"
 #include "system/textdef.h"
 
+#include <QHash>
+
 namespace {
 
 // The accounting catalogue's texts, so that its translations serve here.
@@ -43,7 +45,7 @@ QString incrementDigits(const QString& cifre)
 }
 
 // Two ASCII digit runs by their numeric value.
-int compareDigits(const QString& a, const QString& b)
+int compareDigits(const QStringRef& a, const QStringRef& b)
 {
     int ia = 0;
     int ib = 0;
@@ -55,22 +57,72 @@ int compareDigits(const QString& a, const QString& b)
     const int lb = b.size() - ib;
     if (la != lb)
         return la < lb ? -1 : 1;
-    return QStringRef(&a, ia, la).compare(QStringRef(&b, ib, lb));
+    return a.mid(ia, la).compare(b.mid(ib, lb));
 }
 
-// Enters the code when its number beats the prefix's entry; equal numbers
-// keep the first.
-void enterHighest(QMap<QString, QString>& massimi, const QString& prefisso, const QString& cifre,
-    const QString& codice)
+int compareDigits(const QString& a, const QString& b)
 {
-    const auto it = massimi.find(prefisso);
-    if (it == massimi.end()) {
-        massimi.insert(prefisso, codice);
-        return;
-    }
-    if (compareDigits(SmartFillBase::ScomponiValoreAlphaNum(it.value()).second, cifre) < 0)
-        it.value() = codice;
+    return compareDigits(QStringRef(&a), QStringRef(&b));
 }
+
+// The highest code of each prefix with its digits, so that a long column
+// splits every entry once.
+class HighestCodes
+{
+public:
+    explicit HighestCodes(QMap<QString, QString>& massimi)
+        : massimi(massimi)
+    {
+    }
+
+    // Enters the code when its number beats the prefix's entry; equal
+    // numbers keep the first.
+    void enter(const QString& prefisso, const QStringRef& cifre, const QString& codice)
+    {
+        const auto it = massimi.find(prefisso);
+        if (it == massimi.end()) {
+            massimi.insert(prefisso, codice);
+            cifreDi.insert(prefisso, cifre.toString());
+            return;
+        }
+        auto noto = cifreDi.find(prefisso);
+        if (noto == cifreDi.end())
+            noto = cifreDi.insert(
+                prefisso, SmartFillBase::ScomponiValoreAlphaNum(it.value()).second);
+        if (compareDigits(QStringRef(&noto.value()), cifre) < 0) {
+            it.value() = codice;
+            noto.value() = cifre.toString();
+        }
+    }
+
+    // A column's value; most values of a column share their prefix with the
+    // value before, which is then not copied again.
+    void enterValue(const QString& valore)
+    {
+        int inizio = valore.size();
+        bool ascii = true;
+        while (inizio > 0 && valore.at(inizio - 1).isNumber()) {
+            const ushort c = valore.at(inizio - 1).unicode();
+            ascii = ascii && c >= '0' && c <= '9';
+            --inizio;
+        }
+        if (inizio == valore.size())
+            return;
+        if (!ascii) {
+            const QPair<QString, QString> diviso = SmartFillBase::ScomponiValoreAlphaNum(valore);
+            enter(diviso.first, QStringRef(&diviso.second), valore);
+            return;
+        }
+        if (ultimoPrefisso.size() != inizio || QStringRef(&valore, 0, inizio) != ultimoPrefisso)
+            ultimoPrefisso = valore.left(inizio);
+        enter(ultimoPrefisso, QStringRef(&valore, inizio, valore.size() - inizio), valore);
+    }
+
+private:
+    QMap<QString, QString>& massimi;
+    QHash<QString, QString> cifreDi;
+    QString ultimoPrefisso;
+};
 
 QStringList codesOf(const QMap<QString, QString>& massimi)
 {
@@ -87,6 +139,11 @@ QPair<QString, QString> SmartFillBase::ScomponiValoreAlphaNum(const QString& val
     const QString prefisso = valore.left(inizio);
     if (inizio == valore.size())
         return { prefisso, QString() };
+    bool ascii = true;
+    for (int i = inizio; ascii && i < valore.size(); ++i)
+        ascii = valore.at(i).unicode() >= '0' && valore.at(i).unicode() <= '9';
+    if (ascii)
+        return { prefisso, valore.mid(inizio) };
     QString cifre;
     cifre.reserve(valore.size() - inizio);
     for (int i = inizio; i < valore.size(); ++i) {
@@ -117,21 +174,18 @@ QString SmartFillBase::GetNextValoreAlphaNum(const QString& valore)
 QStringList SmartFillBase::GetValoriAlphaNumMax(
     const RigaList& righe, int ncd, QMap<QString, QString>& massimi)
 {
+    HighestCodes codici(massimi);
     for (int i = 0; i < righe.count(); ++i) {
         const TipoRiga* riga = righe.at(i);
         if (!riga)
             continue;
-        const QString valore = riga->CampoDatiGetString(ncd);
-        const QPair<QString, QString> diviso = ScomponiValoreAlphaNum(valore);
-        if (diviso.second.isEmpty())
-            continue;
-        enterHighest(massimi, diviso.first, diviso.second, valore);
+        codici.enterValue(riga->CampoDatiGetString(ncd));
     }
     // A number the codes do not show as such (" 20", "+20") still counts.
     const qint64 massimo = AppExtention::GetValoreMax(&righe, ncd);
     if (massimo >= 1) {
         const QString testo = QString::number(massimo);
-        enterHighest(massimi, QString(), testo, testo);
+        codici.enter(QString(), QStringRef(&testo), testo);
     }
     return codesOf(massimi);
 }
