@@ -12,6 +12,8 @@
 
 #include <QHash>
 
+#include <vector>
+
 namespace {
 
 // The accounting catalogue's texts, so that its translations serve here.
@@ -60,43 +62,45 @@ int compareDigits(const QStringRef& a, const QStringRef& b)
     return a.mid(ia, la).compare(b.mid(ib, lb));
 }
 
-int compareDigits(const QString& a, const QString& b)
-{
-    return compareDigits(QStringRef(&a), QStringRef(&b));
-}
-
-// The highest code of each prefix with its digits, so that a long column
-// splits every entry once.
+// The highest code of each prefix while a column is read; the codes enter
+// the caller's map at the end. The digits of a code are a view into it, and
+// the prefixes used last are found without a copy, so a long column of a
+// few prefixes costs no allocation per row.
 class HighestCodes
 {
 public:
     explicit HighestCodes(QMap<QString, QString>& massimi)
         : massimi(massimi)
     {
+        for (auto it = massimi.cbegin(); it != massimi.cend(); ++it) {
+            const QPair<QString, QString> diviso = SmartFillBase::ScomponiValoreAlphaNum(it.value());
+            voci.push_back({ it.key(), it.value(), diviso.second, -1 });
+            indice.insert(it.key(), int(voci.size()) - 1);
+        }
     }
+    ~HighestCodes()
+    {
+        for (const Voce& voce : voci)
+            massimi.insert(voce.prefisso, voce.codice);
+    }
+    HighestCodes(const HighestCodes&) = delete;
+    HighestCodes& operator=(const HighestCodes&) = delete;
 
     // Enters the code when its number beats the prefix's entry; equal
     // numbers keep the first.
-    void enter(const QString& prefisso, const QStringRef& cifre, const QString& codice)
+    void enter(const QStringRef& prefisso, const QString& codice, int inizio, const QString& cifre)
     {
-        const auto it = massimi.find(prefisso);
-        if (it == massimi.end()) {
-            massimi.insert(prefisso, codice);
-            cifreDi.insert(prefisso, cifre.toString());
-            return;
-        }
-        auto noto = cifreDi.find(prefisso);
-        if (noto == cifreDi.end())
-            noto = cifreDi.insert(
-                prefisso, SmartFillBase::ScomponiValoreAlphaNum(it.value()).second);
-        if (compareDigits(QStringRef(&noto.value()), cifre) < 0) {
-            it.value() = codice;
-            noto.value() = cifre.toString();
+        Voce& voce = voceDi(prefisso);
+        const QStringRef nuove
+            = inizio >= 0 ? QStringRef(&codice, inizio, codice.size() - inizio) : QStringRef(&cifre);
+        if (voce.codice.isNull() || compareDigits(voce.digits(), nuove) < 0) {
+            voce.codice = codice;
+            voce.inizio = inizio;
+            voce.cifre = inizio >= 0 ? QString() : cifre;
         }
     }
 
-    // A column's value; most values of a column share their prefix with the
-    // value before, which is then not copied again.
+    // A column's value.
     void enterValue(const QString& valore)
     {
         int inizio = valore.size();
@@ -108,20 +112,60 @@ public:
         }
         if (inizio == valore.size())
             return;
-        if (!ascii) {
-            const QPair<QString, QString> diviso = SmartFillBase::ScomponiValoreAlphaNum(valore);
-            enter(diviso.first, QStringRef(&diviso.second), valore);
+        if (ascii) {
+            enter(QStringRef(&valore, 0, inizio), valore, inizio, QString());
             return;
         }
-        if (ultimoPrefisso.size() != inizio || QStringRef(&valore, 0, inizio) != ultimoPrefisso)
-            ultimoPrefisso = valore.left(inizio);
-        enter(ultimoPrefisso, QStringRef(&valore, inizio, valore.size() - inizio), valore);
+        const QPair<QString, QString> diviso = SmartFillBase::ScomponiValoreAlphaNum(valore);
+        enter(QStringRef(&diviso.first), valore, -1, diviso.second);
     }
 
 private:
+    struct Voce
+    {
+        QString prefisso;
+        QString codice;
+        // The digits when they are not the code's own tail (other scripts).
+        QString cifre;
+        int inizio;
+
+        QStringRef digits() const
+        {
+            return inizio >= 0 ? QStringRef(&codice, inizio, codice.size() - inizio)
+                               : QStringRef(&cifre);
+        }
+    };
+
+    Voce& voceDi(const QStringRef& prefisso)
+    {
+        for (int k = 0; k < Recenti; ++k) {
+            const int i = recenti[k];
+            if (i >= 0 && voci[i].prefisso.size() == prefisso.size()
+                && voci[i].prefisso == prefisso) {
+                return voci[i];
+            }
+        }
+        const QString chiave = prefisso.toString();
+        auto it = indice.constFind(chiave);
+        int i = 0;
+        if (it == indice.constEnd()) {
+            voci.push_back({ chiave, QString(), QString(), 0 });
+            i = int(voci.size()) - 1;
+            indice.insert(chiave, i);
+        } else {
+            i = it.value();
+        }
+        recenti[prossimo] = i;
+        prossimo = (prossimo + 1) % Recenti;
+        return voci[i];
+    }
+
+    static constexpr int Recenti = 4;
     QMap<QString, QString>& massimi;
-    QHash<QString, QString> cifreDi;
-    QString ultimoPrefisso;
+    std::vector<Voce> voci;
+    QHash<QString, int> indice;
+    int recenti[Recenti] = { -1, -1, -1, -1 };
+    int prossimo = 0;
 };
 
 QStringList codesOf(const QMap<QString, QString>& massimi)
@@ -174,18 +218,19 @@ QString SmartFillBase::GetNextValoreAlphaNum(const QString& valore)
 QStringList SmartFillBase::GetValoriAlphaNumMax(
     const RigaList& righe, int ncd, QMap<QString, QString>& massimi)
 {
-    HighestCodes codici(massimi);
-    for (int i = 0; i < righe.count(); ++i) {
-        const TipoRiga* riga = righe.at(i);
-        if (!riga)
-            continue;
-        codici.enterValue(riga->CampoDatiGetString(ncd));
-    }
-    // A number the codes do not show as such (" 20", "+20") still counts.
-    const qint64 massimo = AppExtention::GetValoreMax(&righe, ncd);
-    if (massimo >= 1) {
-        const QString testo = QString::number(massimo);
-        codici.enter(QString(), QStringRef(&testo), testo);
+    {
+        HighestCodes codici(massimi);
+        for (int i = 0; i < righe.count(); ++i) {
+            const TipoRiga* riga = righe.at(i);
+            if (riga)
+                codici.enterValue(riga->CampoDatiGetString(ncd));
+        }
+        // A number the codes do not show as such (" 20", "+20") still counts.
+        const qint64 massimo = AppExtention::GetValoreMax(&righe, ncd);
+        if (massimo >= 1) {
+            const QString testo = QString::number(massimo);
+            codici.enter(QStringRef(), testo, 0, QString());
+        }
     }
     return codesOf(massimi);
 }
