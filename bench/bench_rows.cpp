@@ -1,11 +1,14 @@
 // Prints the speed of the table view's row commands on double-entry books:
-// one completion-list update per keystroke in an account cell, sorting the
+// one completion-list update per keystroke in an account cell, the search
+// over the chart with the accounting request alone, the next progressive
+// number over the transactions, sorting the
 // transactions, inserting 1,000 rows as one undo step and extracting the
 // transactions by two conditions, sorted, with a total row. Meant for a Release
 // build (`make bench`); "--smoke" runs small books so that the test run
 // notices a benchmark that stopped working.
 #include "base/commands/estrairighe.h"
 #include "base/commands/estrairighe_parametri.h"
+#include "base/commands/smartfillbase.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/models/kivtablemodel.h"
 #include "base/tables/strucampichiavisort.h"
@@ -117,6 +120,44 @@ int main(int argc, char** argv)
                 "(%d proposals)\n",
         accounts, perKey, proposals);
     QElapsedTimer timer;
+
+    // The search alone, with the accounting request of an account cell.
+    const QStringList keystrokes { "", "1", "12", "123", "1234", "bank", "x" };
+    int found = 0;
+    timer.start();
+    for (int round = 0; round < 20; ++round) {
+        for (const QString& typed : keystrokes) {
+            ParamAddToListBox r(
+                books.motore->tabConti->GetRigheMap(KDTabDati::ListaBase), typed, 1011, 1012);
+            r.ncdCercaIn = { 1012, 1011 };
+            r.ncdDisabilitato = 1021;
+            r.primiCaratteriEsclusi = QStringLiteral(".,;:");
+            r.maxElementi = 200;
+            r.tutteLeRighe = true;
+            KivPairModel model;
+            SmartFillBase::TrovaRighe(r, model);
+            found += model.rowCount();
+        }
+    }
+    std::printf("search over %d accounts with the full request: %.3f ms per keystroke "
+                "(target 2 ms, %d proposals in all)\n",
+        accounts, msSince(timer) / (20 * keystrokes.size()), found);
+
+    // Document numbers of two kinds in every transaction.
+    RigaList* movimenti = mov->GetRigheMap(KDTabDati::ListaBase);
+    for (int i = 0; i < movimenti->count(); ++i)
+        movimenti->listaRighe[i]->CampoDatiSet(1011,
+            i % 3 == 0 ? QString::number(i)
+                       : QStringLiteral("INV-%1").arg(i, 6, 10, QLatin1Char('0')));
+    timer.restart();
+    const QString next = SmartFillBase::GetNextValoreAlphaNum(
+        *mov->GetRigheMap(KDTabDati::ListaBase), 1011, QString());
+    std::printf("next progressive number over %d transactions: %.1f ms (target 30 ms, %s)\n",
+        mov->GetNrRighe(), msSince(timer), qPrintable(next));
+    if (found == 0) {
+        std::fprintf(stderr, "the search found no account\n");
+        return 1;
+    }
 
     TabDatiView view(mov, nullptr);
     view.resize(1000, 700);

@@ -21,6 +21,33 @@
 
 namespace {
 
+// A cell read as a whole number, as QString::toLongLong reads it (0 when it
+// is none); plain digits and texts that begin with a letter are answered
+// without the general conversion, which a long column would feel.
+qint64 wholeNumber(const QString& testo)
+{
+    if (testo.isEmpty())
+        return 0;
+    const ushort primo = testo.at(0).unicode();
+    if ((primo >= 'A' && primo <= 'Z') || (primo >= 'a' && primo <= 'z'))
+        return 0;
+    if (testo.size() <= 18) {
+        qint64 valore = 0;
+        bool cifre = true;
+        for (const QChar c : testo) {
+            const ushort u = c.unicode();
+            if (u < '0' || u > '9') {
+                cifre = false;
+                break;
+            }
+            valore = valore * 10 + (u - '0');
+        }
+        if (cifre)
+            return valore;
+    }
+    return testo.toLongLong();
+}
+
 RigaList* righe(KDTabDati* tabella)
 {
     return tabella ? tabella->GetRigheMap(RigaList::ListaBase) : nullptr;
@@ -232,7 +259,7 @@ qint64 AppExtention::GetValoreMax(const RigaList* rows, int ncd)
     qint64 massimo = 0;
     bool primo = true;
     for (const auto& riga : rows->listaRighe) {
-        const qint64 valore = riga ? riga->CampoDatiGetString(ncd).toLongLong() : 0;
+        const qint64 valore = riga ? wholeNumber(riga->CampoDatiGetString(ncd)) : 0;
         if (primo || valore > massimo)
             massimo = valore;
         primo = false;

@@ -1,239 +1,197 @@
 #include "base/commands/smartfillbase.h"
 
 #include "base/document/kivcartella.h"
-#include "base/models/kivpairmodel.h"
+#include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tabdatiposition.h"
-#include "system/cstringtesto.h"
-
-#include <QMap>
-
-#include <algorithm>
+#include "base/tables/tipocolonna.h"
+#include "base/tables/tipodefcampo.h"
+#include "base/tables/tiporiga.h"
 
 namespace {
 
-QString cellText(const TipoRiga& riga, int ncd)
+bool full(const KivPairModel& lista, int limite)
 {
-    return riga.CampoDatiGetString(ncd);
+    return limite > 0 && lista.rowCount() >= limite;
 }
 
-// The value without its prefix characters, or empty when it does not carry
-// exactly the requested number of them followed by more.
-QString withoutPrefix(const QString& valore, QChar carattere, int quanti)
+int leadingCount(const QString& testo, QChar carattere)
 {
     int n = 0;
-    while (n < valore.size() && valore.at(n) == carattere)
+    while (n < testo.size() && testo.at(n) == carattere)
         ++n;
-    if (n != quanti || n >= valore.size())
-        return QString();
-    return valore.mid(n);
+    return n;
 }
 
-bool underLimit(const QList<stringPair>& lista, int limite)
+// The first column of the list whose value contains the text.
+bool foundInColumns(const TipoRiga& riga, const QList<int>& colonne, const QString& testo)
 {
-    return limite <= 0 || lista.size() < limite;
-}
-
-// Decimal digits plus one, as text of any length.
-QString incrementDigits(const QString& cifre)
-{
-    QString risultato = cifre;
-    int i = risultato.size() - 1;
-    for (; i >= 0; --i) {
-        if (risultato.at(i) != QLatin1Char('9')) {
-            risultato[i] = QChar(risultato.at(i).unicode() + 1);
-            return risultato;
-        }
-        risultato[i] = QLatin1Char('0');
+    for (int ncd : colonne) {
+        if (riga.CampoDatiGetString(ncd).contains(testo, Qt::CaseInsensitive))
+            return true;
     }
-    return QLatin1Char('1') + risultato;
+    return false;
 }
 
-// Compares two digit runs by their numeric value.
-int compareDigits(const QString& a, const QString& b)
+QString descriptionOf(const TipoRiga& riga, const ParamAddToListBox& r, const QString& chiave)
 {
-    int ia = 0;
-    int ib = 0;
-    while (ia < a.size() - 1 && a.at(ia) == QLatin1Char('0'))
-        ++ia;
-    while (ib < b.size() - 1 && b.at(ib) == QLatin1Char('0'))
-        ++ib;
-    const int la = a.size() - ia;
-    const int lb = b.size() - ib;
-    if (la != lb)
-        return la < lb ? -1 : 1;
-    return QStringRef(&a, ia, la).compare(QStringRef(&b, ib, lb));
-}
-
-// Highest value of each prefix; a value without digits stands for itself.
-QMap<QString, QString> highestByPrefix(const RigaList& righe, int ncd)
-{
-    QMap<QString, QString> massimi;
-    QMap<QString, QString> numeri;
-    for (int i = 0; i < righe.count(); ++i) {
-        const TipoRiga* riga = righe.at(i);
-        if (!riga)
+    QStringList parti;
+    for (int ncd : r.ncdDescrizione) {
+        if (ncd == r.ncdValore)
             continue;
-        const QString valore = riga->CampoDatiGetString(ncd).trimmed();
-        if (valore.isEmpty())
-            continue;
-        QString prefisso;
-        QString numero;
-        SmartFillBase::SplitAlphaNum(valore, prefisso, numero);
-        const auto it = numeri.constFind(prefisso);
-        if (it == numeri.constEnd() || compareDigits(numero, it.value()) > 0) {
-            numeri.insert(prefisso, numero);
-            massimi.insert(prefisso, valore);
-        }
+        const QString testo = riga.CampoDatiGetString(ncd);
+        if (!testo.isEmpty())
+            parti.append(testo);
     }
-    return massimi;
+    if (parti.isEmpty() && !r.ncdDescrizione.isEmpty())
+        return chiave;
+    return parti.join(QLatin1String("; "));
+}
+
+// One item of a row; false when the key-match list is full, which ends the
+// row.
+bool searchItem(
+    ParamAddToListBox& r, const TipoRiga& riga, const QString& p, const QString& secondoTesto)
+{
+    const QChar livelloChar = r.caratteriLivello.isEmpty() ? QChar() : r.caratteriLivello.at(0);
+    const int e = livelloChar.isNull() ? 0 : leadingCount(p, livelloChar);
+    if (p.isEmpty() || r.primiCaratteriEsclusi.contains(p.at(0)))
+        return true;
+    if (!r.caratteriLivello.isEmpty() && (e != r.livello || p.size() <= e))
+        return true;
+    const bool chiaveTrovata = r.testo.isEmpty()
+        || QStringRef(&p, e, p.size() - e).startsWith(r.testo, Qt::CaseInsensitive);
+    bool secondaTrovata = false;
+    if (!chiaveTrovata && r.modelloInizio.rowCount() == 0 && !r.ncdCercaIn.isEmpty())
+        secondaTrovata = foundInColumns(riga, r.ncdCercaIn, secondoTesto);
+    if (!chiaveTrovata && !secondaTrovata && !r.tutteLeRighe)
+        return true;
+    if (r.ncdDisabilitato > 0 && !riga.CampoDatiGetString(r.ncdDisabilitato).isEmpty())
+        return true;
+    QString q = p;
+    if (r.caratteriLivello.contains(p.at(0)))
+        q.remove(0, e);
+    if (!r.prefissoChiave.isEmpty() && !q.isEmpty())
+        q.prepend(r.prefissoChiave);
+    if (!r.chiaviViste.AggiungiChiaveSeNonEsisteGia(q, 0))
+        return true;
+    if (r.chiaviEscluse.contains(p))
+        return true;
+    const QString d = descriptionOf(riga, r, q);
+    if (r.tutteLeRighe && !full(r.modelloTutte, r.maxElementi))
+        r.modelloTutte.kivAddPair(q, d, r.flagsCoppia);
+    if (chiaveTrovata) {
+        if (full(r.modelloInizio, r.maxElementi))
+            return false;
+        r.modelloInizio.kivAddPair(q, d, r.flagsCoppia);
+    } else if (secondaTrovata && !full(r.modelloContiene, r.maxElementi)) {
+        r.modelloContiene.kivAddPair(q, d, r.flagsCoppia);
+    }
+    return true;
+}
+
+void searchRow(ParamAddToListBox& r, const TipoRiga& riga, const QString& secondoTesto)
+{
+    QString valore = riga.CampoDatiGetString(r.ncdValore);
+    if (!valore.isEmpty() && r.indiceToken >= 0)
+        valore = valore.section(QLatin1Char(':'), r.indiceToken, r.indiceToken);
+    if (!r.valoriMultipli) {
+        searchItem(r, riga, valore, secondoTesto);
+        return;
+    }
+    const QStringList voci = valore.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString& p : voci) {
+        if (!searchItem(r, riga, p, secondoTesto))
+            return;
+    }
 }
 
 } // namespace
 
 ParamAddToListBox::ParamAddToListBox(
-    const RigaList* righe, const QString& testo, int ncdValore, int ncdCerca)
-    : rowList(righe)
-    , text(testo)
-    , valueColumn(ncdValore)
-    , searchColumns { ncdCerca }
-    , descriptionColumns { ncdCerca }
+    const RigaList* righe, const QString& testo, int ncdValore, int ncd)
+    : ParamAddToListBox(righe, testo, ncdValore, QList<int> { ncd })
+{
+}
+
+ParamAddToListBox::ParamAddToListBox(
+    const RigaList* righe, const QString& testo, int ncdValore, const QList<int>& ncdList)
+    : righe(righe)
+    , testo(testo)
+    , ncdValore(ncdValore)
+    , ncdCercaIn(ncdList)
+    , ncdDescrizione(ncdList)
 {
 }
 
 void SmartFillBase::TrovaRighe(ParamAddToListBox& r, KivPairModel& model)
 {
-    if (!r.rowList)
+    if (!r.righe)
         return;
-    const RigaList& righe = *r.rowList;
-    if (r.maxEntries > 0 && righe.count() > r.maxEntries)
-        r.showAll = false;
-    QString filtro = r.text.toUpper();
-    if (!r.prefixChar.isNull() && filtro.startsWith(r.prefixChar))
-        filtro.remove(0, 1);
-    filtro = filtro.trimmed();
-
+    const RigaList& righe = *r.righe;
     const int n = righe.count();
+    // The whole list is only worth showing for short tables.
+    if (r.tutteLeRighe && r.maxElementi > 0 && n > r.maxElementi)
+        r.tutteLeRighe = false;
+    r.testo = r.testo.toUpper();
+    QString secondo = r.testo;
+    if (!secondo.isEmpty() && r.caratteriLivello.contains(secondo.at(0)))
+        secondo.remove(0, 1);
+    secondo = secondo.trimmed();
+
     for (int k = 0; k < n; ++k) {
-        const int i = r.fromLastRow ? n - 1 - k : k;
-        if (i == r.skipRow)
+        const int i = r.dalFondo ? n - 1 - k : k;
+        if (i == r.rigaEsclusa)
             continue;
-        const TipoRiga* riga = righe.at(i);
-        if (!riga)
-            continue;
-        if (r.disableColumn > 0 && !cellText(*riga, r.disableColumn).isEmpty())
-            continue;
-        QString valore = cellText(*riga, r.valueColumn);
-        if (valore.isEmpty() || r.excludedStarts.contains(valore.at(0)))
-            continue;
-        if (!r.prefixChar.isNull()) {
-            valore = withoutPrefix(valore, r.prefixChar, r.prefixCount);
-            if (valore.isEmpty())
-                continue;
-        }
-        const QString chiave = r.keyPrefix + valore;
-        if (r.keys.contains(chiave))
-            continue;
-        QStringList descrizioni;
-        for (int ncd : qAsConst(r.descriptionColumns)) {
-            const QString testo = cellText(*riga, ncd);
-            if (!testo.isEmpty())
-                descrizioni.append(testo);
-        }
-        const QString descrizione
-            = descrizioni.isEmpty() ? chiave : descrizioni.join(QLatin1String("; "));
-        const stringPair coppia(chiave, descrizione, r.pairFlags);
-        bool preso = false;
-        if (valore.startsWith(filtro, Qt::CaseInsensitive)) {
-            if (underLimit(r.matches, r.maxEntries)) {
-                r.matches.append(coppia);
-                preso = true;
-            }
-        } else if (r.matches.isEmpty() && underLimit(r.found, r.maxEntries)) {
-            for (int ncd : qAsConst(r.searchColumns)) {
-                if (cellText(*riga, ncd).contains(filtro, Qt::CaseInsensitive)) {
-                    r.found.append(coppia);
-                    preso = true;
-                    break;
-                }
-            }
-        }
-        if (r.showAll && underLimit(r.all, r.maxEntries)) {
-            r.all.append(coppia);
-            preso = true;
-        }
-        if (preso)
-            r.keys.insert(chiave);
+        if (const TipoRiga* riga = righe.at(i))
+            searchRow(r, *riga, secondo);
     }
 
-    QList<stringPair> risultato;
-    if (!r.matches.isEmpty())
-        risultato = r.showAll ? r.all : r.matches;
+    const KivPairModel* scelta = nullptr;
+    if (r.modelloInizio.rowCount() > 0)
+        scelta = r.tutteLeRighe ? &r.modelloTutte : &r.modelloInizio;
+    else if (!r.tutteLeRighe || !r.testo.isEmpty() || r.modelloContiene.rowCount() > 0)
+        scelta = &r.modelloContiene;
     else
-        risultato = r.found;
-    if (risultato.isEmpty())
-        return;
-    if (r.sortOnKey)
-        std::stable_sort(risultato.begin(), risultato.end());
-    model.clear();
-    for (const stringPair& coppia : qAsConst(risultato))
-        model.kivAddPair(coppia.key, coppia.value, coppia.flags);
+        scelta = &r.modelloTutte;
+    model.kivSetPairs(*scelta);
+    if (r.ordinaSuChiave)
+        model.sortNormalOnKey();
 }
 
-void SmartFillBase::SplitAlphaNum(const QString& valore, QString& prefisso, QString& numero)
+void SmartFillBase::AddTextColumnsToNcdCercaIn(KDTabDati* tabella, ParamAddToListBox& r)
 {
-    int inizio = valore.size();
-    while (inizio > 0 && valore.at(inizio - 1).isDigit() && valore.at(inizio - 1).unicode() < 128)
-        --inizio;
-    prefisso = valore.left(inizio);
-    numero = valore.mid(inizio);
-}
-
-QStringList SmartFillBase::GetValoriAlphaNumMax(const RigaList& righe, int ncd)
-{
-    return highestByPrefix(righe, ncd).values();
-}
-
-QString SmartFillBase::GetNextValoreAlphaNum(const QString& valore)
-{
-    if (valore.isEmpty())
-        return QString();
-    QString prefisso;
-    QString numero;
-    SplitAlphaNum(valore, prefisso, numero);
-    if (numero.isEmpty())
-        return prefisso + QLatin1Char('1');
-    QString successivo = incrementDigits(numero);
-    if (successivo.size() < numero.size())
-        successivo.prepend(QString(numero.size() - successivo.size(), QLatin1Char('0')));
-    return prefisso + successivo;
-}
-
-QString SmartFillBase::GetNextValoreAlphaNum(const RigaList& righe, int ncd, const QString& testo)
-{
-    QString prefisso;
-    QString numero;
-    SplitAlphaNum(testo, prefisso, numero);
-    const QMap<QString, QString> massimi = highestByPrefix(righe, ncd);
-    const auto it = massimi.constFind(prefisso);
-    if (it == massimi.constEnd())
-        return testo;
-    return GetNextValoreAlphaNum(it.value());
-}
-
-void SmartFillBase::GetSmartFills_DocProgressive(KivCartella* cartella,
-    const TabDatiPosition& posizione, bool, const QString& testo, KivPairModel& model)
-{
-    KDTabDati* tabella = cartella ? cartella->GetTabDati(posizione.nrTabella) : nullptr;
     if (!tabella)
         return;
-    const QString filtro = testo.toUpper();
-    const QStringList massimi
-        = GetValoriAlphaNumMax(*tabella->GetRigheMap(RigaList::ListaBase), posizione.nrColonna);
-    for (const QString& massimo : massimi) {
-        const QString successivo = GetNextValoreAlphaNum(massimo);
-        if (successivo.startsWith(filtro, Qt::CaseInsensitive))
-            model.kivAddPair(successivo, successivo);
+    const ColonnaList& campi = tabella->GetVisteList().GetListaCampi();
+    for (int i = 0; i < campi.length(); ++i) {
+        const TipoColonna colonna = campi.GetColonnaAtPosition(i);
+        if (colonna.GetDefCampo().tipo == TVC_TESTO)
+            r.ncdCercaIn.append(colonna.GetNrCampoDati());
     }
+}
+
+bool SmartFillBase::GetSmartFills_Default(KivCartella* cartella, const TabDatiPosition& posizione,
+    const QString& testo, KivPairModel& model)
+{
+    if (!cartella || posizione.nrTabella == KivCartella::IdTabellaSysKey)
+        return false;
+    KDTabDati* tabella = cartella->GetTabDati(posizione.nrTabella);
+    if (!tabella || !tabella->ExistColonna(posizione.nrColonna))
+        return false;
+    const int tipo = tabella->GetColonna(posizione.nrColonna).GetDefCampo().tipo;
+    if (tipo == TVC_DATA) {
+        GetSmartFills_ColumnDate(cartella, posizione, testo, model);
+        return true;
+    }
+    if (tipo != TVC_TESTO)
+        return false;
+    ParamAddToListBox r(
+        tabella->GetRigheMap(KDTabDati::ListaBase), testo, posizione.nrColonna, QList<int> { 0 });
+    r.valoriMultipli = true;
+    r.rigaEsclusa = posizione.nrRiga;
+    TrovaRighe(r, model);
+    model.setShowOnlyKey(true);
+    return true;
 }

@@ -160,11 +160,11 @@ void ContBase::GetSmartFills(const TabDatiPosition& posizione, const QString& te
         // its Gr would only complete a group typed before it exists into an
         // error.
         if (c == 1013 || c == 1014)
-            r.skipRow = riga;
-        r.disableColumn = ncdDisabilita;
-        r.showAll = true;
+            r.rigaEsclusa = riga;
+        r.ncdDisabilitato = ncdDisabilita;
+        r.tutteLeRighe = true;
         if (!escluso.isNull())
-            r.excludedStarts = escluso;
+            r.primiCaratteriEsclusi = QString(escluso);
         SmartFillBase::TrovaRighe(r, model);
     };
     const auto disabilita = [&](ContaText::TextId primo) {
@@ -213,11 +213,11 @@ void ContBase::GetSmartFills(const TabDatiPosition& posizione, const QString& te
             GetSmartFills_DocInvoice(T, model, rigaMov);
         } else if (c == 1038 && tabItems) {
             ParamAddToListBox r(mainRows(tabItems), T, NcdId, NcdDescrizione);
-            if (r.text.startsWith(QLatin1Char('-'))) {
-                r.text.remove(0, 1);
-                r.keyPrefix = QStringLiteral("-");
+            if (r.testo.startsWith(QLatin1Char('-'))) {
+                r.testo.remove(0, 1);
+                r.prefissoChiave = QStringLiteral("-");
             }
-            r.showAll = true;
+            r.tutteLeRighe = true;
             SmartFillBase::TrovaRighe(r, model);
         } else if (c == 1061) {
             GetSmartFills_Ripetizione(T, model);
@@ -225,27 +225,27 @@ void ContBase::GetSmartFills(const TabDatiPosition& posizione, const QString& te
             GetSmartFills_ForNewYear(T, model);
         } else if (c == 1110 && tabIvaCod) {
             ParamAddToListBox r(mainRows(tabIvaCod), T, NcdId, NcdDescrizione);
-            r.searchColumns.clear();
+            r.ncdCercaIn.clear();
             if (!T.isEmpty() && T.endsWith(QLatin1Char(' '))) {
-                r.text.clear();
-                r.keyPrefix = T;
+                r.testo.clear();
+                r.prefissoChiave = T;
             }
             if (!filtra)
-                r.text.clear();
-            r.prefixChar = QLatin1Char(':');
-            r.prefixCount = 1;
-            r.showAll = true;
+                r.testo.clear();
+            r.caratteriLivello = QStringLiteral(":");
+            r.livello = 1;
+            r.tutteLeRighe = true;
             SmartFillBase::TrovaRighe(r, model);
         } else if (c == 1111 && tabIvaCod) {
             ParamAddToListBox r(mainRows(tabIvaCod), filtroChiesto, NcdId, NcdDescrizione);
             if (T.startsWith(QLatin1Char('-'))) {
-                if (r.text.startsWith(QLatin1Char('-')))
-                    r.text.remove(0, 1);
-                r.keyPrefix = QStringLiteral("-");
+                if (r.testo.startsWith(QLatin1Char('-')))
+                    r.testo.remove(0, 1);
+                r.prefissoChiave = QStringLiteral("-");
             }
-            r.excludedStarts = QStringLiteral(":");
-            r.disableColumn = 1027;
-            r.showAll = true;
+            r.primiCaratteriEsclusi = QStringLiteral(":");
+            r.ncdDisabilitato = 1027;
+            r.tutteLeRighe = true;
             SmartFillBase::TrovaRighe(r, model);
         } else if (c == 1131) {
             GetSmartFills_ImportoBaseIs(model);
@@ -275,13 +275,13 @@ void ContBase::GetSmartFills_Texts(const RigaList* righe, const TabDatiPosition&
         return;
     const int ncd = posizione.nrColonna;
     ParamAddToListBox r(righe, filtro, ncd, ncd);
-    r.skipRow = posizione.nrRiga;
+    r.rigaEsclusa = posizione.nrRiga;
     SmartFillBase::TrovaRighe(r, model);
     if (annoPrecedente && usesPreviousYearRows()) {
         AggiornaListaMovAnnoPrec();
-        r.rowList = &listaMovAnnoPrec;
-        r.fromLastRow = true;
-        r.skipRow = -1;
+        r.righe = &listaMovAnnoPrec;
+        r.dalFondo = true;
+        r.rigaEsclusa = -1;
         SmartFillBase::TrovaRighe(r, model);
     }
     model.setShowOnlyKey(true);
@@ -299,13 +299,13 @@ void ContBase::GetSmartFills_ImportoBaseIs(KivPairModel& model)
 
 void ContBase::GetSmartFills_Conto_AddNcdCercaIn(KDTabDati*, ParamAddToListBox& r) const
 {
-    r.searchColumns = { NcdDescrizione };
-    if (r.maxEntries > 0)
-        r.searchColumns.append(NcdId);
+    r.ncdCercaIn = { NcdDescrizione };
+    if (r.maxElementi > 0)
+        r.ncdCercaIn.append(NcdId);
     if (datiBaseConta.ConIva)
-        r.searchColumns << 1040 << 1041 << 1042;
+        r.ncdCercaIn << 1040 << 1041 << 1042;
     if (datiBaseConta.ConIndirizziInTabConti)
-        r.searchColumns << 1101 << 1102 << 1104 << 1105 << 1106 << 1107 << 1108 << 1110 << 1115
+        r.ncdCercaIn << 1101 << 1102 << 1104 << 1105 << 1106 << 1107 << 1108 << 1110 << 1115
                         << 1114 << 1122;
 }
 
@@ -317,23 +317,23 @@ void ContBase::GetSmartFills_ContoNormale(
     const QString parte = parti.GetPartAtPos(testo, posizioneCursore, &info);
     const int d = info.id;
     ParamAddToListBox r(nullptr, parte, NcdId, NcdDescrizione);
-    r.disableColumn = 1021;
-    r.maxEntries = limitSmartFill();
-    r.showAll = true;
+    r.ncdDisabilitato = 1021;
+    r.maxElementi = limitSmartFill();
+    r.tutteLeRighe = true;
     if (d <= 0) {
-        r.excludedStarts = QStringLiteral(".,;:");
+        r.primiCaratteriEsclusi = QStringLiteral(".,;:");
     } else {
-        r.prefixChar = QLatin1Char(':');
-        r.prefixCount = d;
-        r.keyPrefix = parti.separatoreParti;
+        r.caratteriLivello = QStringLiteral(":");
+        r.livello = d;
+        r.prefissoChiave = parti.separatoreParti;
     }
     if (inConti && !IsCassa() && tabConti) {
-        r.rowList = mainRows(tabConti);
+        r.righe = mainRows(tabConti);
         GetSmartFills_Conto_AddNcdCercaIn(tabConti, r);
         SmartFillBase::TrovaRighe(r, model);
     }
     if (inCategorie && tabCategorie) {
-        r.rowList = mainRows(tabCategorie);
+        r.righe = mainRows(tabCategorie);
         GetSmartFills_Conto_AddNcdCercaIn(tabCategorie, r);
         SmartFillBase::TrovaRighe(r, model);
     }
@@ -349,22 +349,22 @@ void ContBase::GetSmartFills_ContoNormale(
 void ContBase::GetSmartFills_ContoCC(QString filtro, QChar livello, KivPairModel& model)
 {
     ParamAddToListBox r(nullptr, filtro, NcdId, NcdDescrizione);
-    if (r.text.startsWith(QLatin1Char('-'))) {
-        r.text.remove(0, 1);
-        r.keyPrefix = QStringLiteral("-");
+    if (r.testo.startsWith(QLatin1Char('-'))) {
+        r.testo.remove(0, 1);
+        r.prefissoChiave = QStringLiteral("-");
     }
-    r.disableColumn = 1021;
-    r.prefixChar = livello;
-    r.prefixCount = 1;
-    r.maxEntries = limitSmartFill();
-    r.showAll = true;
+    r.ncdDisabilitato = 1021;
+    r.caratteriLivello = livello;
+    r.livello = 1;
+    r.maxElementi = limitSmartFill();
+    r.tutteLeRighe = true;
     if (!IsCassa() && tabConti) {
-        r.rowList = mainRows(tabConti);
+        r.righe = mainRows(tabConti);
         GetSmartFills_Conto_AddNcdCercaIn(tabConti, r);
         SmartFillBase::TrovaRighe(r, model);
     }
     if (tabCategorie) {
-        r.rowList = mainRows(tabCategorie);
+        r.righe = mainRows(tabCategorie);
         GetSmartFills_Conto_AddNcdCercaIn(tabCategorie, r);
         SmartFillBase::TrovaRighe(r, model);
     }
@@ -470,8 +470,8 @@ void ContBase::GetSmartFills_DocInvoice(const QString& filtro, KivPairModel& mod
             fatture.AddRiga(*fattura, false);
     }
     ParamAddToListBox r(&fatture, filtro, 1031, 904);
-    r.searchColumns = { 904, 2015, 2018, 1012, 2017, 2035 };
-    r.pairFlags = stringPair::ExecuteMacro;
+    r.ncdCercaIn = { 904, 2015, 2018, 1012, 2017, 2035 };
+    r.flagsCoppia = stringPair::ExecuteMacro;
     SmartFillBase::TrovaRighe(r, model);
 }
 
@@ -480,15 +480,15 @@ void ContBase::GetSmartFills_Des(const QString& filtro, KivPairModel& model, int
     if (!tabMov)
         return;
     ParamAddToListBox r(mainRows(tabMov), filtro, NcdDescrizione, NcdDescrizione);
-    r.sortOnKey = false;
-    r.fromLastRow = true;
-    r.skipRow = riga;
-    r.maxEntries = limitSmartFill();
+    r.ordinaSuChiave = false;
+    r.dalFondo = true;
+    r.rigaEsclusa = riga;
+    r.maxElementi = limitSmartFill();
     SmartFillBase::TrovaRighe(r, model);
     if (usesPreviousYearRows()) {
         AggiornaListaMovAnnoPrec();
-        r.rowList = &listaMovAnnoPrec;
-        r.skipRow = -1;
+        r.righe = &listaMovAnnoPrec;
+        r.rigaEsclusa = -1;
         SmartFillBase::TrovaRighe(r, model);
     }
     const QString comando = QLatin1String(CD_MOV_COMMAND_CHECKBALANCE);
@@ -631,7 +631,7 @@ void ContBase::GetSmartFills_Divisa(const QString& testo, KivPairModel& model)
         }
     }
     ParamAddToListBox r(&righe, testo, 1010, 1011);
-    r.showAll = true;
+    r.tutteLeRighe = true;
     SmartFillBase::TrovaRighe(r, model);
 }
 

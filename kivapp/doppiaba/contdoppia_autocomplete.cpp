@@ -93,8 +93,8 @@ void ContDoppia::GetSmartFills(const TabDatiPosition& posizione, const QString& 
         // The class totals "1" to "9"; the result rows "01", "02", "00" are no class.
         if (tabTotali) {
             ParamAddToListBox r(mainRows(tabTotali), filtro, 1010, 1012);
-            r.excludedStarts = QStringLiteral("0");
-            r.showAll = true;
+            r.primiCaratteriEsclusi = QStringLiteral("0");
+            r.tutteLeRighe = true;
             SmartFillBase::TrovaRighe(r, model);
         }
     } else if (t == 100 && c == 4) {
@@ -121,14 +121,14 @@ void ContDoppia::smartFillsExchangeDifferenceAccounts(
     const QString parte = parti.GetPartAtPos(testo, posizioneCursore, &info);
     if (tabConti) {
         ParamAddToListBox r(mainRows(tabConti), parte, 1011, 1012);
-        r.disableColumn = 1021;
-        r.excludedStarts = QStringLiteral(".,;:");
+        r.ncdDisabilitato = 1021;
+        r.primiCaratteriEsclusi = QStringLiteral(".,;:");
         const ImpostazioniBase* impostazioni = ToolMgr::impostazioniBase;
-        r.maxEntries
+        r.maxElementi
             = impostazioni && impostazioni->LimitSmartFill > 0 ? impostazioni->LimitSmartFill : 0;
-        r.showAll = true;
+        r.tutteLeRighe = true;
         if (info.id > 0)
-            r.keyPrefix = QStringLiteral(";");
+            r.prefissoChiave = QStringLiteral(";");
         GetSmartFills_Conto_AddNcdCercaIn(tabConti, r);
         SmartFillBase::TrovaRighe(r, model);
     }

@@ -10,4 +10,11 @@ class Flex : public KivAction
 
 public:
     Flex(KivCartella* cartella, const OpzioniCreaCartella& opzioni);
+
+    // Text and Date cells complete; parts are separated by ";".
+    void GetSmartFillsAttribute(
+        const TabDatiPosition& posizione, SmartFillAttribute& attributo) override;
+    // The cell's default proposals: the column's other values, or dates.
+    void GetSmartFills(const TabDatiPosition& posizione, const QString& testo,
+        int posizioneCursore, bool filtra, KivPairModel& model) override;
 };

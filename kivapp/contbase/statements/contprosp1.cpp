@@ -197,7 +197,7 @@ void ContProsp1::GetSmartFills(const TabDatiPosition& posizione, const QString& 
         return;
     ParamAddToListBox richiesta(
         tabProsp->GetRigheMap(KDTabDati::ListaBase), filtro, ncdGruppo, ncdDescrizione);
-    richiesta.disableColumn = ncdDisattiva;
+    richiesta.ncdDisabilitato = ncdDisattiva;
     SmartFillBase::TrovaRighe(richiesta, model);
 }
 

@@ -183,6 +183,17 @@ void AppExtentionTest::largestWholeValueOfAColumn_data()
     QTest::newRow("negative and empty") << QStringList({ "-5", "" }) << qint64(0);
     QTest::newRow("no number") << QStringList({ "abc", "-2" }) << qint64(0);
     QTest::newRow("none") << QStringList() << qint64(0);
+    // Read as whole numbers are read everywhere: blanks and a sign allowed,
+    // codes, decimals and numbers beyond 64 bits read 0.
+    QTest::newRow("blanks and signs") << QStringList({ " 20 ", "+30", "-40" }) << qint64(30);
+    QTest::newRow("codes") << QStringList({ "INV-9", "A7", "9B", "-1" }) << qint64(0);
+    QTest::newRow("padded") << QStringList({ "-1", "0012" }) << qint64(12);
+    QTest::newRow("decimal") << QStringList({ "-1", "12.5" }) << qint64(0);
+    QTest::newRow("18 digits") << QStringList({ "999999999999999999" })
+                               << qint64(999999999999999999LL);
+    QTest::newRow("19 digits") << QStringList({ "9223372036854775807" })
+                               << qint64(9223372036854775807LL);
+    QTest::newRow("beyond 64 bits") << QStringList({ "-1", "99999999999999999999" }) << qint64(0);
 }
 
 void AppExtentionTest::largestWholeValueOfAColumn()
