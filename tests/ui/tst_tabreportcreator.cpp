@@ -30,7 +30,6 @@
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -229,7 +228,7 @@ void TabReportCreatorTest::cancelledPageSetupChangesNothing()
         auto* dialog = qobject_cast<DlgDefTabStampa*>(modal);
         if (!dialog)
             return false;
-        dialog->findChild<QRadioButton*>(QStringLiteral("landscape"))->setChecked(true);
+        dialog->findChild<QCheckBox*>(QStringLiteral("landscape"))->setChecked(true);
         dialog->findChild<QCheckBox*>(QStringLiteral("blackAndWhite"))->setChecked(true);
         dialog->reject();
         return true;
@@ -255,13 +254,13 @@ void TabReportCreatorTest::confirmedPageSetupIsOneUndoStepOnThatView()
         if (!dialog)
             return false;
         title = dialog->windowTitle();
-        dialog->findChild<QRadioButton*>(QStringLiteral("landscape"))->setChecked(true);
+        dialog->findChild<QCheckBox*>(QStringLiteral("landscape"))->setChecked(true);
         dialog->findChild<QCheckBox*>(QStringLiteral("blackAndWhite"))->setChecked(true);
         dialog->accept();
         return true;
     });
     QVERIFY(fixture.view->FormatoPaginaModifica());
-    QCOMPARE(title, QStringLiteral("Page Setup (Base)"));
+    QCOMPARE(title, QStringLiteral("Page Setup [Base]"));
     QVERIFY(fixture.printSettings(1).stOrizzontale);
     QVERIFY(fixture.settings.PrintAllBW);
     QCOMPARE(fixture.book->GetStoriaUndo().GetUndoCount(), 1);
