@@ -338,7 +338,7 @@ void TabReportCreatorTest::columnsSetupDeletesAColumnAndForgetsCopiedRows()
         return true;
     });
     fixture.view->ListaCampiModifica();
-    QCOMPARE(title, QStringLiteral("Columns setup (Transactions)"));
+    QCOMPARE(title, QStringLiteral("Columns setup [Transactions - Base]"));
     QVERIFY(buffer.isEmpty());
     QVERIFY(!fixture.table->GetVisteList().GetVista(1).NcdExist(ColCity));
     QString city;
