@@ -308,6 +308,7 @@ void DlgListaCampi::CmSelChangeListaCampi(const QModelIndex& corrente)
             const QSignalBlocker blocco(lista->selectionModel());
             lista->selectionModel()->setCurrentIndex(
                 mostrato->index(), QItemSelectionModel::ClearAndSelect);
+            lista->viewport()->update();
         }
         return;
     }

@@ -393,8 +393,10 @@ bool DlgListaTabelle::renameView(
     ColonnaList vista = record.viste.GetVista(viewNr);
     const QString nomeXml = vista.GetNomeVistaXML();
     vista.SetNomeVista(nome, false);
-    // The XML name follows the name only where no other view has it.
-    if (!record.viste.NuovoNomeVistaXmlValido(vista.GetNomeVistaXML(), viewNr))
+    // The XML name follows the name only where no other view has it; a
+    // system view keeps its own, by which the program finds it.
+    if (vista.IsDiSistema()
+        || !record.viste.NuovoNomeVistaXmlValido(vista.GetNomeVistaXML(), viewNr))
         vista.SetNomeVistaXML(nomeXml);
     record.viste.SetVista(vista);
     AggiornaMapTabelleModificate(tabella, record, CosaViste);

@@ -542,6 +542,12 @@ void DlgListaTabelleTest::renamingAViewReplacesItsXmlName()
     s.finish("xmlNameEdit", QStringLiteral("Items"));
     QCOMPARE(s.views(100).GetVista(2).GetNomeVistaXML(), QStringLiteral("Items"));
     QCOMPARE(s.item(100, 2)->toolTip(), QStringLiteral("Xml name: Items"));
+    // A system view keeps its XML name.
+    s.select(100, 1);
+    s.finish("nameEdit", QStringLiteral("Main"));
+    QCOMPARE(s.views(100).GetVista(1).GetNomeVista(), QStringLiteral("Main"));
+    QCOMPARE(s.views(100).GetVista(1).GetNomeVistaXML(), QStringLiteral("Base"));
+    s.select(100, 2);
     // A name whose XML form another view has keeps the XML name.
     s.finish("nameEdit", QStringLiteral("base "));
     QVERIFY(book.texts().isEmpty());
