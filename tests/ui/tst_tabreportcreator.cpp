@@ -143,6 +143,7 @@ private slots:
     void documentStaysOpenUntilTheCreatorGoes();
     void printingWithoutPrinterSaysSo();
     void columnsSetupDeletesAColumnAndForgetsCopiedRows();
+    void columnsSetupOfAFollowingTableAddsAndDeletesNothing();
     void previewShowsTheTableAndKeepsItsDocumentUntilItCloses();
     void previewClosesWhenTheTableGoes();
     void previewExportShowsStyledMarkedAndBrokenRows();
@@ -349,6 +350,31 @@ void TabReportCreatorTest::columnsSetupDeletesAColumnAndForgetsCopiedRows()
     fixture.table->CampoDatiGet(0, ColCity, city);
     QCOMPARE(city, QStringLiteral("Bern"));
     QVERIFY(fixture.table->GetVisteList().GetVista(1).NcdExist(ColCity));
+}
+
+void TabReportCreatorTest::columnsSetupOfAFollowingTableAddsAndDeletesNothing()
+{
+    PrintDoc fixture;
+    // 1 hidden, 0 shown, -1 when no columns setup opened.
+    const auto buttonsHidden = [&fixture]() {
+        int hidden = -1;
+        answerModal([&hidden](QWidget* modal) {
+            auto* dialog = qobject_cast<DlgListaCampi*>(modal);
+            if (!dialog)
+                return false;
+            hidden = dialog->findChild<QPushButton*>(QStringLiteral("addColumn"))->isHidden()
+                    && dialog->findChild<QPushButton*>(QStringLiteral("deleteColumn"))->isHidden()
+                ? 1
+                : 0;
+            dialog->reject();
+            return true;
+        });
+        fixture.view->ListaCampiModifica();
+        return hidden;
+    };
+    QCOMPARE(buttonsHidden(), 0);
+    fixture.table->SetIdTabellaSeguita(100);
+    QCOMPARE(buttonsHidden(), 1);
 }
 
 void TabReportCreatorTest::previewShowsTheTableAndKeepsItsDocumentUntilItCloses()
