@@ -118,6 +118,8 @@ void TabDatiView::ListaCampiModifica()
     const QModelIndex current = tbvVista->currentIndex();
     DlgListaCampi dialog(
         currentColumnList(), current.isValid() ? current.column() : 0, table->GetHeader(), this);
+    // A table that follows another one takes its columns from it.
+    dialog.SetColonneBloccate(table->GetIdTabellaSeguita() != 0);
     if (dialog.exec() != QDialog::Accepted)
         return;
     ColonnaList campi = dialog.Colonne();

@@ -3,10 +3,54 @@
 #include "base/app/apptext.h"
 #include "base/prompt/isetuptabelleprompt.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/operazioneundo.h"
 
+#include <QSet>
+
 #include <memory>
+
+namespace {
+
+QSet<int> ncdsOf(const ColonneVisteContainer& viste)
+{
+    QSet<int> ncds;
+    const auto add = [&ncds](const ColonnaList& lista) {
+        for (int pos = 0; pos < lista.length(); ++pos)
+            ncds.insert(lista.GetColonnaAtPosition(pos).GetNrCampoDati());
+    };
+    add(viste.GetListaCampi());
+    for (int i = 0; i < viste.CountViste(); ++i)
+        add(viste.GetVistaAt(i));
+    return ncds;
+}
+
+// The columns the table had that the new column model no longer has,
+// marked deleted.
+ColonnaList colonneTolte(const ColonneVisteContainer& prima, const ColonneVisteContainer& dopo)
+{
+    const QSet<int> restano = ncdsOf(dopo);
+    ColonnaList tolte;
+    for (const int ncd : ncdsOf(prima)) {
+        if (ncd <= 0 || restano.contains(ncd))
+            continue;
+        TipoColonna colonna = prima.GetColonna(ncd);
+        if (!colonna.IsValid() || colonna.GetNrCampoDati() != ncd) {
+            for (int i = 0; i < prima.CountViste(); ++i) {
+                if (prima.GetVistaAt(i).NcdExist(ncd)) {
+                    colonna = prima.GetVistaAt(i).GetColonnaByNcd(ncd);
+                    break;
+                }
+            }
+        }
+        colonna.SetCancellata(true);
+        tolte.append(colonna);
+    }
+    return tolte;
+}
+
+} // namespace
 
 bool KivCartella::SetupTabelle(int tableId, int viewNr, QWidget* parent)
 {
@@ -27,12 +71,24 @@ bool KivCartella::SetupTabelle(int tableId, int viewNr, QWidget* parent)
         if (attuali.CountViste() == 0 || attuali.GetVistaAt(0).GetNomeVista().isEmpty())
             continue;
         const StruTabella& dati = voce.second;
+        ColonnaList cancellate
+            = dati.viste.CountViste() > 0 ? colonneTolte(attuali, dati.viste) : ColonnaList();
 
-        OperazioneUndo* operazione = comando->AddUndo(TipoOpUndo::Other, tabella);
+        // Values of a deleted column are emptied: the rows go back with undo.
+        OperazioneUndo* operazione = comando->AddUndo(
+            cancellate.length() > 0 ? TipoOpUndo::ReplaceAllRigheNoNotify : TipoOpUndo::Other,
+            tabella);
+        if (cancellate.length() > 0)
+            operazione->SetRigheUndo(*tabella->GetRigheMap(RigaList::ListaBase));
         tabella->SetModified(true);
         if (dati.viste.CountViste() > 0) {
             operazione->visteListSalvata = std::make_unique<ColonneVisteContainer>(attuali);
             tabella->SetVisteList(dati.viste);
+        }
+        if (cancellate.length() > 0) {
+            tabella->VisteNotifyDatiCampoChange(cancellate);
+            VisteNotifyDatiCampoChange(tabella->GetId(), cancellate, comando.get());
+            tabella->NotifyViewResetTable();
         }
         if (dati.visibile.has_value())
             tabella->SetVisibile(*dati.visibile);

@@ -5,6 +5,7 @@
 #include <QDomDocument>
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -124,6 +125,25 @@ void DefStruTabStampa::FromXml(QDomNode node)
         XmlSerialiser::XmlToQString(testi, QLatin1String(text.first), this->*text.second);
 }
 
+void DefStruTabStampa::GetMargins(
+    double& sinistro, double& alto, double& destro, double& basso) const
+{
+    // Single precision, as the page layout computes with it.
+    sinistro = double(float(margineSin) / 10.0f);
+    alto = double(float(margineAlto) / 10.0f);
+    destro = double(float(margineDes) / 10.0f);
+    basso = double(float(margineBasso) / 10.0f);
+}
+
+void DefStruTabStampa::SetMargins(double sinistro, double alto, double destro, double basso)
+{
+    const auto decimi = [](double mm) { return qint64(std::ceil(float(mm * 10.0))); };
+    margineSin = decimi(sinistro);
+    margineAlto = decimi(alto);
+    margineDes = decimi(destro);
+    margineBasso = decimi(basso);
+}
+
 bool DefStruTabStampa::operator==(const DefStruTabStampa& other) const
 {
     for (const Page& margin : margins) {
@@ -140,6 +160,6 @@ bool DefStruTabStampa::operator==(const DefStruTabStampa& other) const
     }
     return pagLarg == other.pagLarg && pagAlt == other.pagAlt && extraValue1 == other.extraValue1
         && stOrizzontale == other.stOrizzontale && percZoom == other.percZoom
-        && extraValue2 == other.extraValue2
-        && shrinkToPrintableArea == other.shrinkToPrintableArea && extraText == other.extraText;
+        && extraValue2 == other.extraValue2 && shrinkToPrintableArea == other.shrinkToPrintableArea
+        && extraText == other.extraText;
 }

@@ -21,6 +21,11 @@ public:
     // versions wrote them, are read too.
     void FromXml(QDomNode node);
 
+    // The four margins in millimetres, in the order left, top, right,
+    // bottom; stored as tenths, each set margin rounded up to a tenth.
+    void GetMargins(double& sinistro, double& alto, double& destro, double& basso) const;
+    void SetMargins(double sinistro, double alto, double destro, double basso);
+
     bool operator==(const DefStruTabStampa& other) const;
     bool operator!=(const DefStruTabStampa& other) const { return !(*this == other); }
 

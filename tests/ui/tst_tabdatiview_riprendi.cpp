@@ -17,7 +17,7 @@
 
 #include <QAction>
 #include <QInputDialog>
-#include <QListView>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -418,10 +418,10 @@ void TabDatiViewStiliTest::defaultStyleDialogRecordsOnlyAChange()
             if (!dialog)
                 return false;
             shown = dialog->GetStile();
-            QAbstractItemModel* list = dialog->listView()->model();
-            for (int r = 0; r < list->rowCount(); ++r) {
-                if (list->index(r, 0).data().toInt() == wanted)
-                    dialog->listView()->setCurrentIndex(list->index(r, 1));
+            QListWidget* list = dialog->listWidget();
+            for (int r = 0; r < list->count(); ++r) {
+                if (list->item(r)->data(Qt::UserRole).toInt() == wanted)
+                    list->setCurrentRow(r);
             }
             dialog->accept();
             return true;

@@ -30,7 +30,6 @@
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -144,6 +143,7 @@ private slots:
     void documentStaysOpenUntilTheCreatorGoes();
     void printingWithoutPrinterSaysSo();
     void columnsSetupDeletesAColumnAndForgetsCopiedRows();
+    void columnsSetupOfAFollowingTableAddsAndDeletesNothing();
     void previewShowsTheTableAndKeepsItsDocumentUntilItCloses();
     void previewClosesWhenTheTableGoes();
     void previewExportShowsStyledMarkedAndBrokenRows();
@@ -229,7 +229,7 @@ void TabReportCreatorTest::cancelledPageSetupChangesNothing()
         auto* dialog = qobject_cast<DlgDefTabStampa*>(modal);
         if (!dialog)
             return false;
-        dialog->findChild<QRadioButton*>(QStringLiteral("landscape"))->setChecked(true);
+        dialog->findChild<QCheckBox*>(QStringLiteral("landscape"))->setChecked(true);
         dialog->findChild<QCheckBox*>(QStringLiteral("blackAndWhite"))->setChecked(true);
         dialog->reject();
         return true;
@@ -255,13 +255,13 @@ void TabReportCreatorTest::confirmedPageSetupIsOneUndoStepOnThatView()
         if (!dialog)
             return false;
         title = dialog->windowTitle();
-        dialog->findChild<QRadioButton*>(QStringLiteral("landscape"))->setChecked(true);
+        dialog->findChild<QCheckBox*>(QStringLiteral("landscape"))->setChecked(true);
         dialog->findChild<QCheckBox*>(QStringLiteral("blackAndWhite"))->setChecked(true);
         dialog->accept();
         return true;
     });
     QVERIFY(fixture.view->FormatoPaginaModifica());
-    QCOMPARE(title, QStringLiteral("Page Setup (Base)"));
+    QCOMPARE(title, QStringLiteral("Page Setup [Base]"));
     QVERIFY(fixture.printSettings(1).stOrizzontale);
     QVERIFY(fixture.settings.PrintAllBW);
     QCOMPARE(fixture.book->GetStoriaUndo().GetUndoCount(), 1);
@@ -339,7 +339,7 @@ void TabReportCreatorTest::columnsSetupDeletesAColumnAndForgetsCopiedRows()
         return true;
     });
     fixture.view->ListaCampiModifica();
-    QCOMPARE(title, QStringLiteral("Columns setup (Transactions)"));
+    QCOMPARE(title, QStringLiteral("Columns setup [Transactions - Base]"));
     QVERIFY(buffer.isEmpty());
     QVERIFY(!fixture.table->GetVisteList().GetVista(1).NcdExist(ColCity));
     QString city;
@@ -350,6 +350,31 @@ void TabReportCreatorTest::columnsSetupDeletesAColumnAndForgetsCopiedRows()
     fixture.table->CampoDatiGet(0, ColCity, city);
     QCOMPARE(city, QStringLiteral("Bern"));
     QVERIFY(fixture.table->GetVisteList().GetVista(1).NcdExist(ColCity));
+}
+
+void TabReportCreatorTest::columnsSetupOfAFollowingTableAddsAndDeletesNothing()
+{
+    PrintDoc fixture;
+    // 1 hidden, 0 shown, -1 when no columns setup opened.
+    const auto buttonsHidden = [&fixture]() {
+        int hidden = -1;
+        answerModal([&hidden](QWidget* modal) {
+            auto* dialog = qobject_cast<DlgListaCampi*>(modal);
+            if (!dialog)
+                return false;
+            hidden = dialog->findChild<QPushButton*>(QStringLiteral("addColumn"))->isHidden()
+                    && dialog->findChild<QPushButton*>(QStringLiteral("deleteColumn"))->isHidden()
+                ? 1
+                : 0;
+            dialog->reject();
+            return true;
+        });
+        fixture.view->ListaCampiModifica();
+        return hidden;
+    };
+    QCOMPARE(buttonsHidden(), 0);
+    fixture.table->SetIdTabellaSeguita(100);
+    QCOMPARE(buttonsHidden(), 1);
 }
 
 void TabReportCreatorTest::previewShowsTheTableAndKeepsItsDocumentUntilItCloses()

@@ -2,139 +2,178 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <cstdlib>
 
-namespace {
-
-QCheckBox* check(QWidget* parent, const QString& text, bool checked, const char* name)
-{
-    auto* box = new QCheckBox(text, parent);
-    box->setObjectName(QLatin1String(name));
-    box->setChecked(checked);
-    return box;
-}
-
-} // namespace
-
 DlgDefTabStampa::DlgDefTabStampa(
-    const DefStruTabStampa& settings, bool blackAndWhite, const QString& viewName, QWidget* parent)
+    const DefStruTabStampa& settings, bool blackAndWhite, const QString& text, QWidget* parent)
     : DlgBase(parent)
-    , settings(settings)
+    , defStruTabStampa(settings)
+    , stampaBiancoNero(blackAndWhite)
 {
-    QString title = tr("Page Setup");
-    if (!viewName.isEmpty())
-        title += QStringLiteral(" (") + viewName + QLatin1Char(')');
-    setWindowTitle(title);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(tr("Page Setup"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* page = new QGroupBox(tr("Page"), this);
-    auto* pageForm = new QFormLayout(page);
-    portrait = new QRadioButton(tr("Portrait"), page);
-    portrait->setObjectName(QStringLiteral("portrait"));
-    landscape = new QRadioButton(tr("Landscape"), page);
-    landscape->setObjectName(QStringLiteral("landscape"));
-    (settings.stOrizzontale ? landscape : portrait)->setChecked(true);
-    auto* orientation = new QHBoxLayout;
-    orientation->addWidget(portrait);
-    orientation->addWidget(landscape);
-    pageForm->addRow(tr("Orientation"), orientation);
-    zoom = new QSpinBox(page);
-    zoom->setObjectName(QStringLiteral("zoom"));
-    zoom->setRange(10, 400);
-    zoom->setSuffix(QStringLiteral("%"));
-    zoom->setValue(settings.percZoom == 0 ? 100 : std::abs(settings.percZoom));
-    pageForm->addRow(tr("Zoom"), zoom);
-    fitWidth = check(page, tr("Fit to page width"), settings.percZoom < 0, "fitWidth");
-    pageForm->addRow(QString(), fitWidth);
-    marginLeft = marginSpin(settings.margineSin, "marginLeft");
-    marginRight = marginSpin(settings.margineDes, "marginRight");
-    marginTop = marginSpin(settings.margineAlto, "marginTop");
-    marginBottom = marginSpin(settings.margineBasso, "marginBottom");
-    pageForm->addRow(tr("Left margin"), marginLeft);
-    pageForm->addRow(tr("Right margin"), marginRight);
-    pageForm->addRow(tr("Top margin"), marginTop);
-    pageForm->addRow(tr("Bottom margin"), marginBottom);
-    layout->addWidget(page);
+    auto* headers = new QFormLayout;
+    headerLeft = new QLineEdit(this);
+    headerLeft->setObjectName(QStringLiteral("headerLeft"));
+    headerRight = new QLineEdit(this);
+    headerRight->setObjectName(QStringLiteral("headerRight"));
+    headers->addRow(tr("&Header left"), headerLeft);
+    headers->addRow(tr("H&eader right"), headerRight);
+    layout->addLayout(headers);
 
-    auto* print = new QGroupBox(tr("Print"), this);
-    auto* printLayout = new QVBoxLayout(print);
-    fileHeader = check(print, tr("File header"), settings.stIntApp, "fileHeader");
-    tableTitle = check(print, tr("Table title"), settings.stIntTab, "tableTitle");
-    columnHeaders = check(print, tr("Column headers"), settings.stIntCol, "columnHeaders");
-    pageNumbers = check(print, tr("Page numbers"), settings.stIntNumPagina, "pageNumbers");
-    printDate = check(print, tr("Date"), settings.stIntData, "printDate");
-    rowNumbers = check(print, tr("Row numbers"), settings.stNumRiga, "rowNumbers");
-    grid = check(print, tr("Grid"), settings.stGriglia, "grid");
-    largeFont = check(print, tr("Large font"), settings.largeFont, "largeFont");
-    pageBreaks = check(print, tr("Page breaks"), settings.pageBreak, "pageBreaks");
-    this->blackAndWhite
-        = check(print, tr("Print all in black and white"), blackAndWhite, "blackAndWhite");
-    for (QCheckBox* box : { fileHeader, tableTitle, columnHeaders, pageNumbers, printDate,
-             rowNumbers, grid, largeFont, pageBreaks, this->blackAndWhite })
-        printLayout->addWidget(box);
-    layout->addWidget(print);
+    auto* margins = new QGroupBox(tr("Margins"), this);
+    auto* marginsForm = new QFormLayout(margins);
+    marginLeft = marginSpin("marginLeft");
+    marginRight = marginSpin("marginRight");
+    marginTop = marginSpin("marginTop");
+    marginBottom = marginSpin("marginBottom");
+    marginsForm->addRow(tr("&Left"), marginLeft);
+    marginsForm->addRow(tr("&Right"), marginRight);
+    marginsForm->addRow(tr("&Top"), marginTop);
+    marginsForm->addRow(tr("&Bottom"), marginBottom);
+    shrinkToPrintable = check(tr("&Shrink page to printable area"), "shrinkToPrintableArea");
+    marginsForm->addRow(shrinkToPrintable);
+    layout->addWidget(margins);
 
-    auto* texts = new QFormLayout;
-    title1 = new QLineEdit(settings.csIntestTab1, this);
-    title1->setObjectName(QStringLiteral("title1"));
-    title2 = new QLineEdit(settings.csIntestTab2, this);
-    title2->setObjectName(QStringLiteral("title2"));
-    texts->addRow(tr("Title"), title1);
-    texts->addRow(tr("Subtitle"), title2);
-    layout->addLayout(texts);
+    auto* include = new QGroupBox(tr("Include in printout"), this);
+    auto* includeGrid = new QGridLayout(include);
+    fileHeaders = check(tr("&File headers"), "fileHeaders");
+    pageNumbers = check(tr("Page &numbers"), "pageNumbers");
+    pageHeaders = check(tr("&Page headers"), "pageHeaders");
+    printTime = check(tr("Print ti&me"), "printTime");
+    tableName = check(tr("T&able name"), "tableName");
+    printDate = check(tr("Print &date"), "printDate");
+    columnHeaders = check(tr("&Column headers"), "columnHeaders");
+    rowNumbers = check(tr("Ro&w numbers"), "rowNumbers");
+    largeFont = check(tr("Large f&ont"), "largeFont");
+    grid = check(tr("&Grid"), "grid");
+    pageBreak = check(tr("Page brea&k"), "pageBreak");
+    QCheckBox* const order[] = { fileHeaders, pageNumbers, pageHeaders, printTime, tableName,
+        printDate, columnHeaders, rowNumbers, largeFont, grid, pageBreak };
+    int position = 0;
+    for (QCheckBox* box : order) {
+        includeGrid->addWidget(box, position / 2, position % 2);
+        ++position;
+    }
+    layout->addWidget(include);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* layoutGroup = new QGroupBox(tr("Layout"), this);
+    auto* layoutForm = new QFormLayout(layoutGroup);
+    fontSize = new QSpinBox(layoutGroup);
+    fontSize->setObjectName(QStringLiteral("fontSize"));
+    fontSize->setRange(1, 999);
+    fontSize->setSuffix(QStringLiteral(" %"));
+    layoutForm->addRow(tr("Font si&ze"), fontSize);
+    shrinkToWidth = check(tr("&Shrink to page width"), "shrinkToWidth");
+    layoutForm->addRow(shrinkToWidth);
+    asOnScreen = check(tr("As on scr&een"), "asOnScreen");
+    layoutForm->addRow(asOnScreen);
+    layout->addWidget(layoutGroup);
+
+    this->blackAndWhite = check(tr("&Print black and white"), "blackAndWhite");
+    layout->addWidget(this->blackAndWhite);
+    landscape = check(tr("Print lan&dscape"), "landscape");
+    layout->addWidget(landscape);
+
+    auto* buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, &DlgBase::helpRequested);
+    connect(this, &QDialog::accepted, this, &DlgDefTabStampa::LeggiDatiDialog);
+
+    if (!text.isEmpty())
+        setWindowTitle(windowTitle() + QStringLiteral(" [") + text + QLatin1Char(']'));
+    fontSize->setRange(20, 400);
+    AggiornaDatiDlg();
 }
 
-QSpinBox* DlgDefTabStampa::marginSpin(qint64 tenths, const char* name)
+QDoubleSpinBox* DlgDefTabStampa::marginSpin(const char* name)
 {
-    auto* spin = new QSpinBox(this);
+    auto* spin = new QDoubleSpinBox(this);
     spin->setObjectName(QLatin1String(name));
-    spin->setRange(0, 100);
-    spin->setSuffix(QStringLiteral(" mm"));
-    spin->setValue(int(tenths / 10));
+    spin->setDecimals(2);
+    spin->setRange(0.0, 99.99);
+    spin->setSingleStep(0.1);
+    spin->setSuffix(QStringLiteral(" cm"));
     return spin;
 }
 
-bool DlgDefTabStampa::GetStampaBiancoNero() const
+QCheckBox* DlgDefTabStampa::check(const QString& text, const char* name)
 {
-    return blackAndWhite->isChecked();
+    auto* box = new QCheckBox(text, this);
+    box->setObjectName(QLatin1String(name));
+    return box;
 }
 
-DefStruTabStampa DlgDefTabStampa::GetStruStampa() const
+void DlgDefTabStampa::AggiornaDatiDlg()
 {
-    DefStruTabStampa out = settings;
-    out.stOrizzontale = landscape->isChecked();
-    out.percZoom = fitWidth->isChecked() ? -zoom->value() : zoom->value();
-    // Margins the dialog cannot show in whole millimetres stay as stored.
-    const auto margin = [](QSpinBox* spin, qint64 stored) {
-        return stored / 10 == spin->value() ? stored : qint64(spin->value()) * 10;
-    };
-    out.margineSin = margin(marginLeft, settings.margineSin);
-    out.margineDes = margin(marginRight, settings.margineDes);
-    out.margineAlto = margin(marginTop, settings.margineAlto);
-    out.margineBasso = margin(marginBottom, settings.margineBasso);
-    out.stIntApp = fileHeader->isChecked();
-    out.stIntTab = tableTitle->isChecked();
-    out.stIntCol = columnHeaders->isChecked();
-    out.stIntNumPagina = pageNumbers->isChecked();
-    out.stIntData = printDate->isChecked();
-    out.stNumRiga = rowNumbers->isChecked();
-    out.stGriglia = grid->isChecked();
-    out.largeFont = largeFont->isChecked();
-    out.pageBreak = pageBreaks->isChecked();
-    out.csIntestTab1 = title1->text();
-    out.csIntestTab2 = title2->text();
-    return out;
+    const DefStruTabStampa& s = defStruTabStampa;
+    headerLeft->setText(s.csIntestTab1);
+    headerRight->setText(s.csIntestTab2);
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    s.GetMargins(left, top, right, bottom);
+    // The spin boxes clamp what lies outside 0 to 99.99 cm.
+    marginLeft->setValue(left / 10.0);
+    marginTop->setValue(top / 10.0);
+    marginRight->setValue(right / 10.0);
+    marginBottom->setValue(bottom / 10.0);
+    shrinkToPrintable->setChecked(s.shrinkToPrintableArea);
+    fileHeaders->setChecked(s.stIntApp);
+    pageNumbers->setChecked(s.stIntNumPagina);
+    pageHeaders->setChecked(s.stIntTab);
+    printTime->setChecked(s.stIntOra);
+    tableName->setChecked(s.stIntTestoTab);
+    printDate->setChecked(s.stIntData);
+    columnHeaders->setChecked(s.stIntCol);
+    rowNumbers->setChecked(s.stNumRiga);
+    largeFont->setChecked(s.largeFont);
+    grid->setChecked(s.stGriglia);
+    pageBreak->setChecked(s.pageBreak);
+    // The sign of the zoom carries the shrink to the page width.
+    shrinkToWidth->setChecked(s.percZoom < 0);
+    fontSize->setValue(int(std::min<qint64>(std::llabs(qint64(s.percZoom)), 999)));
+    asOnScreen->setChecked(s.stAsScreen);
+    blackAndWhite->setChecked(stampaBiancoNero);
+    landscape->setChecked(s.stOrizzontale);
+}
+
+bool DlgDefTabStampa::LeggiDatiDialog()
+{
+    DefStruTabStampa& s = defStruTabStampa;
+    s.csIntestTab1 = headerLeft->text();
+    s.csIntestTab2 = headerRight->text();
+    s.SetMargins(marginLeft->value() * 10.0, marginTop->value() * 10.0, marginRight->value() * 10.0,
+        marginBottom->value() * 10.0);
+    s.shrinkToPrintableArea = shrinkToPrintable->isChecked();
+    s.stIntApp = fileHeaders->isChecked();
+    s.stIntNumPagina = pageNumbers->isChecked();
+    s.stIntTab = pageHeaders->isChecked();
+    s.stIntOra = printTime->isChecked();
+    s.stIntTestoTab = tableName->isChecked();
+    s.stIntData = printDate->isChecked();
+    s.stIntCol = columnHeaders->isChecked();
+    s.stNumRiga = rowNumbers->isChecked();
+    s.largeFont = largeFont->isChecked();
+    s.stGriglia = grid->isChecked();
+    s.pageBreak = pageBreak->isChecked();
+    s.percZoom = shrinkToWidth->isChecked() ? -fontSize->value() : fontSize->value();
+    s.stAsScreen = asOnScreen->isChecked();
+    s.stOrizzontale = landscape->isChecked();
+    stampaBiancoNero = blackAndWhite->isChecked();
+    return true;
 }

@@ -1,146 +1,582 @@
 #include "ui/dialogs/dlglistacampi.h"
 
+#include "base/app/apptext.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/models/kivpairmodel.h"
+#include "base/tables/listacontcampo.h"
+#include "base/tables/stileriga.h"
+#include "system/csystem.h"
+#include "ui/dialogs/dlgnuovocampo.h"
+#include "ui/kivaraplugins/kivcombobox.h"
+
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QDoubleValidator>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
+namespace {
+
+constexpr int RuoloNcd = Qt::UserRole + 1;
+constexpr int MaxIntero = 65536;
+
+void postMessage(const QString& testo)
+{
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->Aggiungi(testo, static_cast<KivCartella*>(nullptr));
+}
+
+QSpinBox* integerSpin(QWidget* parent, const char* name)
+{
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(QLatin1String(name));
+    spin->setRange(0, MaxIntero);
+    return spin;
+}
+
+template <typename T> T* named(T* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
 DlgListaCampi::DlgListaCampi(
-    const ColonnaList& vista, int position, const QString& header, QWidget* parent)
+    const ColonnaList& vista, int riga, const QString& testo, QWidget* parent)
     : DlgBase(parent)
-    , vista(vista)
+    , colonne(vista)
 {
-    QString title = tr("Columns setup");
-    if (!header.isEmpty())
-        title += QStringLiteral(" (") + header + QLatin1Char(')');
-    setWindowTitle(title);
-    for (int i = 0; i < vista.length(); ++i)
-        columns << vista.GetColonnaAtPosition(i);
+    setWindowTitle(tr("Columns setup") + QStringLiteral(" [") + testo + QStringLiteral(" - ")
+        + colonne.GetNomeVista() + QLatin1Char(']'));
+    buildForm();
 
+    model = new QStandardItemModel(this);
+    lista->setModel(model);
+    connect(model, &QStandardItemModel::itemChanged, this, &DlgListaCampi::ItemChanged);
+    // A drop inserts the moved item before the old one goes: the order is
+    // taken from the list once the move is complete.
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &DlgListaCampi::syncOrderFromList);
+    connect(model, &QAbstractItemModel::rowsMoved, this, &DlgListaCampi::syncOrderFromList);
+    connect(lista->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        &DlgListaCampi::CmSelChangeListaCampi);
+    maxValueEdit->setValidator(new QDoubleValidator(maxValueEdit));
+    minValueEdit->setValidator(new QDoubleValidator(minValueEdit));
+
+    tipi = new KivPairModel(this);
+    DlgNuovoCampo::RiempiTipiValore(*tipi);
+    typeCombo->setKivPairModel(tipi);
+    modificato = false;
+    for (QLineEdit* edit : { headerEdit, header2Edit, formatEdit, maxValueEdit, minValueEdit })
+        connect(edit, &QLineEdit::textEdited, this, &DlgListaCampi::EmitModifica);
+    for (QSpinBox* spin : { maxLengthSpin, minLengthSpin, decimalsSpin })
+        connect(
+            spin, QOverload<int>::of(&QSpinBox::valueChanged), this, &DlgListaCampi::EmitModifica);
+    connect(widthSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+        &DlgListaCampi::EmitModifica);
+    for (KivComboBox* combo : { typeCombo, styleCombo, alignmentCombo })
+        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &DlgListaCampi::EmitModifica);
+    for (QCheckBox* box : { wrapCheck, protectedCheck, excludeCheck, capsCheck })
+        connect(box, &QCheckBox::clicked, this, &DlgListaCampi::EmitModifica);
+    connect(nameEdit, &QLineEdit::editingFinished, this, &DlgListaCampi::CmModificaNomeCampo);
+    connect(xmlNameEdit, &QLineEdit::editingFinished, this, &DlgListaCampi::CmModificaNomeCampoXml);
+    connect(
+        descriptionEdit, &QLineEdit::editingFinished, this, &DlgListaCampi::CmModificaDescription);
+    connect(visibleCheck, &QCheckBox::clicked, this, &DlgListaCampi::CmModificaVisibile);
+    connect(upButton, &QPushButton::clicked, this, &DlgListaCampi::SpostaSu);
+    connect(downButton, &QPushButton::clicked, this, &DlgListaCampi::SpostaGiu);
+    connect(addButton, &QPushButton::clicked, this, &DlgListaCampi::AggiungiCampo);
+    connect(deleteButton, &QPushButton::clicked, this, &DlgListaCampi::CancellaCampo);
+
+    allineamenti = new KivPairModel(this);
+    allineamenti->kivAddPair(QStringLiteral("0"), tr("Left"));
+    allineamenti->kivAddPair(QStringLiteral("1"), tr("Right"));
+    allineamenti->kivAddPair(QStringLiteral("2"), tr("Center"));
+    alignmentCombo->setKivPairModel(allineamenti);
+    stili = new KivPairModel(this);
+    stili->kivFill(StileRiga::CreaListaSceltaStili(true));
+    styleCombo->setKivPairModel(stili);
+
+    showNoColumn();
+    AggiornaDatiDlg();
+    const QModelIndex primo = model->index(riga < 0 ? 0 : riga, 0);
+    if (primo.isValid())
+        lista->setCurrentIndex(primo);
+}
+
+void DlgListaCampi::buildForm()
+{
     auto* layout = new QVBoxLayout(this);
-    auto* row = new QHBoxLayout;
-    list = new QListWidget(this);
-    list->setObjectName(QStringLiteral("columns"));
-    row->addWidget(list);
-    auto* buttons = new QVBoxLayout;
-    auto* up = new QPushButton(tr("Up"), this);
-    auto* down = new QPushButton(tr("Down"), this);
-    addButton = new QPushButton(tr("Add"), this);
-    addButton->setObjectName(QStringLiteral("addColumn"));
-    deleteButton = new QPushButton(tr("Delete"), this);
-    deleteButton->setObjectName(QStringLiteral("deleteColumn"));
-    for (QPushButton* button : { up, down, addButton, deleteButton })
-        buttons->addWidget(button);
-    buttons->addStretch();
-    row->addLayout(buttons);
-    layout->addLayout(row);
-    auto* form = new QFormLayout;
-    headerEdit = new QLineEdit(this);
-    headerEdit->setObjectName(QStringLiteral("header"));
-    form->addRow(tr("Header"), headerEdit);
-    layout->addLayout(form);
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    auto* sinistra = new QWidget(splitter);
+    auto* colonnaLista = new QVBoxLayout(sinistra);
+    colonnaLista->setContentsMargins(0, 0, 0, 0);
+    lista = named(new QListView(sinistra), "columns");
+    lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    lista->setDragEnabled(true);
+    lista->setAcceptDrops(true);
+    lista->setDropIndicatorShown(true);
+    lista->setDragDropMode(QAbstractItemView::InternalMove);
+    lista->setDefaultDropAction(Qt::MoveAction);
+    lista->setDragDropOverwriteMode(false);
+    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    colonnaLista->addWidget(lista);
+    auto* pulsanti = new QHBoxLayout;
+    upButton = named(new QPushButton(tr("Move &Up"), sinistra), "moveUp");
+    downButton = named(new QPushButton(tr("Move &Down"), sinistra), "moveDown");
+    addButton = named(new QPushButton(tr("&Add"), sinistra), "addColumn");
+    deleteButton = named(new QPushButton(tr("&Delete"), sinistra), "deleteColumn");
+    for (QPushButton* button : { upButton, downButton, addButton, deleteButton })
+        pulsanti->addWidget(button);
+    colonnaLista->addLayout(pulsanti);
+
+    pagine = named(new QTabWidget(splitter), "pages");
+    auto* display = new QWidget(pagine);
+    auto* displayForm = new QFormLayout(display);
+    headerEdit = named(new QLineEdit(display), "header");
+    header2Edit = named(new QLineEdit(display), "header2");
+    descriptionEdit = named(new QLineEdit(display), "description");
+    formatEdit = named(new QLineEdit(display), "format");
+    widthSpin = named(new QDoubleSpinBox(display), "width");
+    widthSpin->setDecimals(2);
+    widthSpin->setRange(0.0, 99.99);
+    widthSpin->setSuffix(QStringLiteral(" cm"));
+    styleCombo = named(new KivComboBox(display), "style");
+    alignmentCombo = named(new KivComboBox(display), "alignment");
+    wrapCheck = named(new QCheckBox(tr("Wrap &text"), display), "wordWrap");
+    protectedCheck = named(new QCheckBox(tr("&Protected"), display), "protected");
+    excludeCheck = named(new QCheckBox(tr("&Exclude from printing"), display), "excludeFromPrint");
+    visibleCheck = named(new QCheckBox(tr("&Visible"), display), "visible");
+    displayForm->addRow(tr("&Header"), headerEdit);
+    displayForm->addRow(tr("Header&2"), header2Edit);
+    displayForm->addRow(tr("&Description"), descriptionEdit);
+    displayForm->addRow(tr("Fo&rmat"), formatEdit);
+    displayForm->addRow(tr("&Width"), widthSpin);
+    displayForm->addRow(tr("Column &style"), styleCombo);
+    displayForm->addRow(tr("&Alignment"), alignmentCombo);
+    for (QCheckBox* box : { wrapCheck, protectedCheck, excludeCheck, visibleCheck })
+        displayForm->addRow(box);
+    pagine->addTab(display, tr("Display"));
+
+    auto* settings = new QWidget(pagine);
+    auto* settingsForm = new QFormLayout(settings);
+    nameEdit = named(new QLineEdit(settings), "name");
+    xmlNameEdit = named(new QLineEdit(settings), "xmlName");
+    typeCombo = named(new KivComboBox(settings), "type");
+    maxLengthSpin = integerSpin(settings, "maxLength");
+    minLengthSpin = integerSpin(settings, "minLength");
+    maxValueEdit = named(new QLineEdit(settings), "maxValue");
+    minValueEdit = named(new QLineEdit(settings), "minValue");
+    decimalsSpin = integerSpin(settings, "decimals");
+    numberLabel = named(new QLabel(QStringLiteral("<columnnumber>"), settings), "columnNumber");
+    numberLabel->setTextFormat(Qt::PlainText);
+    capsCheck = named(new QCheckBox(tr("&All caps"), settings), "allCaps");
+    settingsForm->addRow(tr("&Name"), nameEdit);
+    settingsForm->addRow(tr("Name &Xml"), xmlNameEdit);
+    settingsForm->addRow(tr("&Data type"), typeCombo);
+    settingsForm->addRow(tr("&Max length"), maxLengthSpin);
+    settingsForm->addRow(tr("Min &length"), minLengthSpin);
+    settingsForm->addRow(tr("Max &value"), maxValueEdit);
+    settingsForm->addRow(tr("M&in value"), minValueEdit);
+    settingsForm->addRow(tr("D&ecimal points"), decimalsSpin);
+    settingsForm->addRow(tr("Column number"), numberLabel);
+    settingsForm->addRow(capsCheck);
+    pagine->addTab(settings, tr("Settings"));
+    pagine->setCurrentIndex(0);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    layout->addWidget(splitter);
+
+    auto* box = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     layout->addWidget(box);
-
-    fill();
-    list->setCurrentRow(qBound(0, position, columns.size() - 1));
-    currentChanged();
-    connect(list, &QListWidget::currentRowChanged, this, &DlgListaCampi::currentChanged);
-    connect(list, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        const int i = list->row(item);
-        if (i >= 0 && i < columns.size())
-            columns[i].SetVisible(item->checkState() == Qt::Checked);
-    });
-    connect(headerEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const int i = list->currentRow();
-        if (i < 0 || i >= columns.size())
-            return;
-        columns[i].SetIntestazione1(text);
-        const QSignalBlocker blocker(list);
-        list->item(i)->setText(text);
-    });
-    connect(up, &QPushButton::clicked, this, [this]() { move(-1); });
-    connect(down, &QPushButton::clicked, this, [this]() { move(1); });
-    connect(addButton, &QPushButton::clicked, this, &DlgListaCampi::addColumn);
-    connect(deleteButton, &QPushButton::clicked, this, &DlgListaCampi::deleteColumn);
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(box, &QDialogButtonBox::accepted, this, &DlgListaCampi::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(box, &QDialogButtonBox::helpRequested, this, &DlgBase::helpRequested);
+    connect(this, &QDialog::accepted, this, &DlgListaCampi::LeggiDatiDialog);
 }
 
-void DlgListaCampi::SetColonneBloccate(bool blocked)
+void DlgListaCampi::SetColonneBloccate(bool bloccate)
 {
-    addButton->setHidden(blocked);
-    deleteButton->setHidden(blocked);
+    addButton->setHidden(bloccate);
+    deleteButton->setHidden(bloccate);
 }
 
-void DlgListaCampi::fill()
+void DlgListaCampi::accept()
 {
-    const QSignalBlocker blocker(list);
-    list->clear();
-    for (const TipoColonna& colonna : qAsConst(columns)) {
-        const QString text = colonna.GetIntestazione1().isEmpty() ? colonna.GetNomeCampo()
-                                                                  : colonna.GetIntestazione1();
-        auto* item = new QListWidgetItem(text, list);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(colonna.IsVisible() ? Qt::Checked : Qt::Unchecked);
+    // The column shown is saved first: a refused name keeps the dialog open.
+    if (!SalvaCampo())
+        return;
+    DlgBase::accept();
+}
+
+bool DlgListaCampi::LeggiDatiDialog()
+{
+    return SalvaCampo();
+}
+
+void DlgListaCampi::fillItem(QStandardItem* item, const TipoColonna& colonna) const
+{
+    const QString descrizione
+        = colonna.GetDescrizione().isEmpty() ? colonna.GetNomeCampo() : colonna.GetDescrizione();
+    item->setText(colonna.GetNomeCampo());
+    item->setToolTip(QString(AppText(AppText::DESCRIPTION, -1).addArg(descrizione))
+        + QLatin1Char('\n')
+        + QString(AppText(AppText::ID_XML, -1).addArg(colonna.GetNomeCampoXML())));
+    item->setData(colonna.GetNrCampoDati(), RuoloNcd);
+    item->setCheckState(colonna.IsVisible() ? Qt::Checked : Qt::Unchecked);
+}
+
+void DlgListaCampi::AggiornaDatiDlg()
+{
+    const QScopedValueRollback<bool> guardia(caricando, true);
+    model->clear();
+    for (int pos = 0; pos < colonne.length(); ++pos) {
+        const TipoColonna colonna = colonne.GetColonnaAtPosition(pos);
+        if (colonna.IsCancellata())
+            continue;
+        auto* item = new QStandardItem;
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable
+            | Qt::ItemIsEnabled);
+        fillItem(item, colonna);
+        model->appendRow(item);
     }
 }
 
-void DlgListaCampi::currentChanged()
+QStandardItem* DlgListaCampi::itemOfNcd(int ncd) const
 {
-    const int i = list->currentRow();
-    headerEdit->setEnabled(i >= 0 && i < columns.size());
-    headerEdit->setText(
-        i >= 0 && i < columns.size() ? columns.at(i).GetIntestazione1() : QString());
+    for (int r = 0; r < model->rowCount(); ++r) {
+        if (model->item(r)->data(RuoloNcd).toInt() == ncd)
+            return model->item(r);
+    }
+    return nullptr;
 }
 
-void DlgListaCampi::move(int step)
+void DlgListaCampi::selectNcd(int ncd)
 {
-    const int from = list->currentRow();
-    const int to = from + step;
-    if (from < 0 || to < 0 || to >= columns.size())
+    QStandardItem* item = itemOfNcd(ncd);
+    if (!item)
         return;
-    columns.move(from, to);
-    fill();
-    list->setCurrentRow(to);
+    const QModelIndex index = item->index();
+    lista->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    lista->scrollTo(index);
 }
 
-void DlgListaCampi::addColumn()
+void DlgListaCampi::showNoColumn()
 {
-    int ncd = vista.GetNuovoNcd();
-    for (const TipoColonna& colonna : qAsConst(columns))
-        ncd = std::max(ncd, colonna.GetNrCampoDati() + 1);
-    const QString name = QStringLiteral("Column%1").arg(ncd);
-    TipoColonna colonna(name, ncd, TipoDefCampo(TVC_TESTO), 300);
-    colonna.SetNomeCampoXML(name);
-    colonna.SetIntestazione1(name);
-    columns.append(colonna);
-    fill();
-    list->setCurrentRow(columns.size() - 1);
+    campo = TipoColonna(true);
+    modificato = false;
+    VisualizzaCampo();
+    numberLabel->setText(QStringLiteral("<columnnumber>"));
+    // Nothing to edit: typing would only make a nameless column.
+    pagine->setEnabled(false);
+    deleteButton->setEnabled(false);
 }
 
-void DlgListaCampi::deleteColumn()
+void DlgListaCampi::CmSelChangeListaCampi(const QModelIndex& corrente)
 {
-    const int i = list->currentRow();
-    if (i < 0 || i >= columns.size())
+    if (caricando)
         return;
-    TipoColonna colonna = columns.takeAt(i);
-    colonna.SetCancellata(true);
-    deleted.append(colonna);
-    fill();
-    list->setCurrentRow(std::min(i, int(columns.size()) - 1));
+    QStandardItem* item = model->itemFromIndex(corrente);
+    const int ncd = item ? item->data(RuoloNcd).toInt() : 0;
+    if (item && ncd == campo.GetNrCampoDati() && ncd > 0)
+        return;
+    if (!item || !colonne.NcdExist(ncd) || colonne.GetColonnaByNcd(ncd).IsCancellata()) {
+        CSystem::MessageBeep(0);
+        return;
+    }
+    if (!SalvaCampo()) {
+        CSystem::MessageBeep(0);
+        // The list stays on the column the pages show.
+        if (QStandardItem* mostrato = itemOfNcd(campo.GetNrCampoDati())) {
+            const QSignalBlocker blocco(lista->selectionModel());
+            lista->selectionModel()->setCurrentIndex(
+                mostrato->index(), QItemSelectionModel::ClearAndSelect);
+            lista->viewport()->update();
+        }
+        return;
+    }
+    campo = colonne.GetColonnaByNcd(ncd);
+    VisualizzaCampo();
+    pagine->setEnabled(true);
+    deleteButton->setEnabled(!campo.IsDiSistema());
 }
 
-ColonnaList DlgListaCampi::Colonne() const
+void DlgListaCampi::VisualizzaCampo()
 {
-    ColonnaList out = vista;
-    out.clearColonne();
-    for (const TipoColonna& colonna : columns)
-        out.append(colonna);
-    for (const TipoColonna& colonna : deleted)
-        out.append(colonna);
-    return out;
+    const QSignalBlocker b1(nameEdit);
+    const QSignalBlocker b2(xmlNameEdit);
+    const QSignalBlocker b3(typeCombo);
+    const QSignalBlocker b4(maxLengthSpin);
+    const QSignalBlocker b5(minLengthSpin);
+    const QSignalBlocker b6(decimalsSpin);
+    const QSignalBlocker b7(widthSpin);
+    const QSignalBlocker b8(styleCombo);
+    const QSignalBlocker b9(alignmentCombo);
+    const TipoDefCampo& def = campo.GetDefCampo();
+    headerEdit->setText(campo.GetIntestazione1());
+    header2Edit->setText(campo.GetIntestazione2());
+    descriptionEdit->setText(campo.GetDescrizione());
+    formatEdit->setText(campo.GetFormato());
+    widthSpin->setValue(campo.GetLargUnit() / 100.0);
+    const int stile = stili->kivFindRowFromKey(QString::number(campo.GetStileNr()));
+    styleCombo->setCurrentIndex(stile >= 0 ? stile : 0);
+    alignmentCombo->setCurrentPairByKey(QString::number(campo.GetAllineamento()));
+    wrapCheck->setChecked(campo.IsWordWrap());
+    protectedCheck->setChecked(campo.IsUserProtetto());
+    excludeCheck->setChecked(campo.IsExcludeFromPrint());
+    visibleCheck->setChecked(campo.IsVisible());
+    nameEdit->setText(campo.GetNomeCampo());
+    xmlNameEdit->setText(campo.GetNomeCampoXML());
+    typeCombo->setCurrentIndex(tipi->kivFindRowFromKey(QString::number(int(def.tipo))));
+    maxLengthSpin->setValue(def.lunMax);
+    minLengthSpin->setValue(def.lunMinControllo);
+    maxValueEdit->setText(def.valMax);
+    minValueEdit->setText(def.valMin);
+    decimalsSpin->setValue(def.arrotonda.decimals());
+    numberLabel->setText(QString::number(campo.GetNrCampoDati()));
+    capsCheck->setChecked(def.maiuscolo);
+
+    const bool base = !campo.IsDiSistema();
+    for (QWidget* w : std::initializer_list<QWidget*> { nameEdit, xmlNameEdit, typeCombo,
+             maxLengthSpin, minLengthSpin, decimalsSpin, maxValueEdit, minValueEdit, capsCheck })
+        w->setEnabled(base);
+    protectedCheck->setEnabled(!campo.IsDiSistemaProtetto());
+}
+
+bool DlgListaCampi::SalvaCampo()
+{
+    if (!modificato)
+        return true;
+    const int ncd = campo.GetNrCampoDati();
+    // The mark stays set on a refusal: the values stay to be mended, and Ok
+    // or another column cannot drop them unseen.
+    if (!colonne.NomeNuovoCampoValido(nameEdit->text(), ncd)) {
+        postMessage(tr("Name is empty or already exists"));
+        return false;
+    }
+    if (!colonne.NomeNuovoCampoXMLValido(xmlNameEdit->text(), ncd)) {
+        postMessage(tr("Name Xml is empty or already exists"));
+        return false;
+    }
+    modificato = false;
+    campo.SetNomeCampo(nameEdit->text());
+    campo.SetNomeCampoXML(xmlNameEdit->text());
+    TipoDefCampo def = campo.GetDefCampo();
+    // A type the list does not offer (date-time, Html) is kept while no
+    // entry is chosen.
+    if (typeCombo->currentIndex() >= 0)
+        def.tipo = TipoValoreCampo(typeCombo->getCurrentKey().toInt());
+    def.lunMax = maxLengthSpin->value();
+    def.lunMinControllo = minLengthSpin->value();
+    def.arrotonda.setDecimals(decimalsSpin->value());
+    def.SetValMax(maxValueEdit->text());
+    def.SetValMin(minValueEdit->text());
+    def.maiuscolo = capsCheck->isChecked();
+    campo.SetDefCampo(def);
+    // The column's own copy of the decimals is what its XML form carries.
+    campo.SetDefCampoDecimali(decimalsSpin->value());
+    campo.SetIntestazione1(headerEdit->text());
+    campo.SetIntestazione2(header2Edit->text());
+    campo.SetDescrizione(descriptionEdit->text());
+    campo.SetFormato(formatEdit->text());
+    campo.SetLargUnit(int(std::trunc(widthSpin->value() * 100.0)));
+    campo.SetUserProtetto(protectedCheck->isChecked());
+    campo.SetVisible(visibleCheck->isChecked());
+    campo.SetWordWrap(wrapCheck->isChecked());
+    campo.SetExcludeFromPrint(excludeCheck->isChecked());
+    campo.SetStileNr(styleCombo->getCurrentKey().toInt());
+    campo.SetAllineamento(alignmentCombo->getCurrentKey().toInt());
+    colonne.ColonnaReplace(campo, false);
+    return true;
+}
+
+void DlgListaCampi::AggiornaFieldsList()
+{
+    QStandardItem* item = model->itemFromIndex(lista->currentIndex());
+    if (!item)
+        item = itemOfNcd(campo.GetNrCampoDati());
+    if (item && item->data(RuoloNcd).toInt() == campo.GetNrCampoDati())
+        fillItem(item, campo);
+}
+
+void DlgListaCampi::CmModificaNomeCampo()
+{
+    if (nameEdit->text() == campo.GetNomeCampo())
+        return;
+    modificato = true;
+    if (SalvaCampo()) {
+        AggiornaFieldsList();
+        return;
+    }
+    const QSignalBlocker blocco(nameEdit);
+    nameEdit->setText(campo.GetNomeCampo());
+}
+
+void DlgListaCampi::CmModificaNomeCampoXml()
+{
+    if (xmlNameEdit->text() == campo.GetNomeCampoXML())
+        return;
+    modificato = true;
+    if (SalvaCampo()) {
+        AggiornaFieldsList();
+        return;
+    }
+    const QSignalBlocker blocco(xmlNameEdit);
+    xmlNameEdit->setText(campo.GetNomeCampoXML());
+}
+
+void DlgListaCampi::CmModificaDescription()
+{
+    if (descriptionEdit->text() == campo.GetDescrizione())
+        return;
+    modificato = true;
+    SalvaCampo();
+    AggiornaFieldsList();
+}
+
+void DlgListaCampi::CmModificaVisibile()
+{
+    modificato = true;
+    SalvaCampo();
+    AggiornaFieldsList();
+}
+
+void DlgListaCampi::EmitModifica()
+{
+    modificato = true;
+}
+
+void DlgListaCampi::ItemChanged(QStandardItem* item)
+{
+    const int ncd = item ? item->data(RuoloNcd).toInt() : 0;
+    if (caricando || ncd <= 0 || !colonne.NcdExist(ncd))
+        return;
+    const bool visibile = item->checkState() == Qt::Checked;
+    colonne.SetColonnaVisibile(ncd, visibile);
+    syncOrderFromList();
+    if (ncd == campo.GetNrCampoDati()) {
+        campo.SetVisible(visibile);
+        visibleCheck->setChecked(visibile);
+    }
+}
+
+void DlgListaCampi::syncOrderFromList()
+{
+    if (caricando)
+        return;
+    int pos = 0;
+    QList<int> messe;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const int ncd = model->item(r)->data(RuoloNcd).toInt();
+        // During a drop the moved item is briefly listed twice.
+        if (ncd <= 0 || messe.contains(ncd) || !colonne.NcdExist(ncd))
+            continue;
+        messe.append(ncd);
+        colonne.SetPosizione(ncd, pos++);
+    }
+}
+
+void DlgListaCampi::sposta(int passo)
+{
+    const QModelIndex corrente = lista->currentIndex();
+    QStandardItem* item = model->itemFromIndex(corrente);
+    if (!lista->selectionModel()->hasSelection() || !item)
+        return;
+    const int ncd = item->data(RuoloNcd).toInt();
+    const int riga = corrente.row();
+    const int verso = riga + passo;
+    if (ncd <= 0 || verso < 0 || verso >= model->rowCount())
+        return;
+    syncOrderFromList();
+    colonne.SetPosizione(ncd, verso);
+    AggiornaDatiDlg();
+    selectNcd(ncd);
+}
+
+void DlgListaCampi::SpostaSu()
+{
+    sposta(-1);
+}
+
+void DlgListaCampi::SpostaGiu()
+{
+    sposta(1);
+}
+
+void DlgListaCampi::AggiungiCampo()
+{
+    if (!SalvaCampo())
+        return;
+    // Before the current column; appended when none is current.
+    int posizione = -1;
+    if (QStandardItem* item = model->itemFromIndex(lista->currentIndex())) {
+        syncOrderFromList();
+        posizione = colonne.GetPosizioneInLista(item->data(RuoloNcd).toInt());
+    }
+    const int ncd = colonne.GetNuovoNcd();
+    if (ncd == 0) {
+        CSystem::MessageBeep(0);
+        return;
+    }
+    const QString base = tr("NewColumn");
+    QString nome = base;
+    for (int n = 1; !colonne.NomeNuovoCampoValido(nome, ncd); ++n)
+        nome = base + QString::number(n);
+    TipoColonna nuova(nome, ncd, TipoDefCampo(TVC_TESTO), 0);
+    DlgNuovoCampo dialogo(nuova, colonne, this);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    if (!colonne.NomeNuovoCampoValido(nuova.GetNomeCampo(), ncd)) {
+        postMessage(tr("Name is empty or already exists"));
+        return;
+    }
+    if (!colonne.NomeNuovoCampoXMLValido(nuova.GetNomeCampoXML(), ncd)) {
+        postMessage(tr("Name Xml is empty or already exists"));
+        return;
+    }
+    colonne.ColonnaInsertAt(nuova, posizione);
+    AggiornaDatiDlg();
+    selectNcd(ncd);
+}
+
+void DlgListaCampi::CancellaCampo()
+{
+    if (campo.GetNrCampoDati() <= 0 || !colonne.NcdExist(campo.GetNrCampoDati()))
+        return;
+    if (campo.IsDiSistema()) {
+        postMessage(tr("System column: cannot delete"));
+        return;
+    }
+    int riga = lista->currentIndex().row();
+    TipoColonna cancellata = campo;
+    cancellata.SetCancellata(true);
+    cancellata.SetNomeCampo(QStringLiteral("- - - -"));
+    cancellata.SetNomeCampoXML(QStringLiteral("- - - -"));
+    cancellata.SetVisible(false);
+    colonne.ColonnaReplace(cancellata, false);
+    // What was typed for the deleted column goes with it.
+    showNoColumn();
+    AggiornaDatiDlg();
+    syncOrderFromList();
+    if (riga >= model->rowCount())
+        riga = model->rowCount() - 1;
+    if (riga >= 0)
+        lista->setCurrentIndex(model->index(riga, 0));
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "base/prompt/isetuptabelleprompt.h"
-
-#include <QDialog>
+#include "ui/dialogs/dlgbase.h"
 
 class KDTabDati;
 class KivAction;
@@ -14,13 +13,19 @@ class QModelIndex;
 class QPushButton;
 class QStandardItem;
 class QStandardItemModel;
+class QTabWidget;
 class QTreeView;
 
 // "Tables setup": the tables of a document with their views. The user
-// renames user-defined tables, changes any table's header, shows or hides
-// tables and chooses a table's default view. Only working copies change:
-// the caller applies the collected changes once the dialog is accepted.
-class DlgListaTabelle : public QDialog
+// renames user tables and views, changes a table's header, shows or hides
+// tables and views, adds a view as a copy, deletes one, makes one the
+// default and edits a view's columns and page setup. Only working copies
+// change, collected per table in the map of modified tables; the document
+// applies it as one undo step once the dialog is accepted. Every table keeps
+// a view and a visible view, the document a visible table, and the views of
+// a table distinct names and XML names, letter case ignored. Refusals go to
+// the program's message list and leave the working copy as it was.
+class DlgListaTabelle : public DlgBase
 {
     Q_OBJECT
 
@@ -30,41 +35,58 @@ public:
     // The tables changed, by id; complete once the dialog was accepted.
     const ISetupTabellePrompt::MapTabelle& GetMapTabelleModificate() const { return modificate; }
 
-    // Modal, with the progress display paused.
-    int exec() override;
+public slots:
+    // Takes the pending edits first and stays open when one is refused.
+    void accept() override;
+    void AggiornaDatiDlg();
+    void CmdAggiungiVista();
+    void CmdAttivaVista();
+    void CmdEliminaVista();
+    void CmdModificaCampiVista();
+    void CmdModificaIntestazioneTabella();
+    void CmdModificaNome();
+    void CmdModificaNomeXml();
+    void CmdModificaParametriStampaVista();
+    void CmdModificaVisibile(bool visibile);
+    bool LeggiDatiDialog();
+    void TreeViewCurrentRowChanged(const QModelIndex& corrente);
+    void TreeViewItemChanged(QStandardItem* item);
 
 private:
     void CaricaListaTabelle();
+    void CaricaListaViste(const KDTabDati* tabella, QStandardItem* tableItem);
+    KDTabDati* GetTabella(StruTabella& record, int tableId, const QStandardItem* item) const;
+    void AggiornaMapTabelleModificate(
+        const KDTabDati* tabella, const StruTabella& record, int cosa);
+    void ControlloDatiDlg();
+    QStandardItem* TreeViewItemGet(int tableId, int viewNr) const;
     void TreeViewItemSelect(int tableId, int viewNr);
-    void TreeViewCurrentRowChanged(const QModelIndex& corrente);
-    void AggiornaDatiDlg();
-    void CmdModificaNome();
-    void CmdModificaNomeXml();
-    void CmdModificaIntestazioneTabella();
-    void CmdModificaVisibile(bool visibile);
-    void CmdAttivaVista();
-    void LeggiDatiDialog();
-    void helpRequested() const;
 
-    KDTabDati* currentTable() const;
-    // The table's working state: its entry, or its own values.
-    StruTabella tableState(const KDTabDati* tabella) const;
-    // The table's entry, made from a copy of its column model when missing.
-    StruTabella& entryFor(const KDTabDati* tabella);
-    // Another table of the document already carrying the name or XML name.
-    bool nameInUse(const KDTabDati* tabella, const QString& nome, bool xml) const;
-    void warn(const QString& testo) const;
+    QStandardItem* currentItem() const;
+    // Renames a view of the record, its XML name following when free;
+    // false, with the message, when another view has the name.
+    bool renameView(const KDTabDati* tabella, StruTabella& record, int viewNr, const QString& nome);
+    bool setViewXmlName(
+        const KDTabDati* tabella, StruTabella& record, int viewNr, const QString& nomeXml);
+    // Another listed table already carrying the name or XML name.
+    bool tableNameInUse(int tableId, const QString& nome, bool xml) const;
+    void post(const QString& testo) const;
 
     KivCartella* cartella = nullptr;
     QStandardItemModel* model = nullptr;
     QTreeView* albero = nullptr;
+    QTabWidget* schede = nullptr;
     QLineEdit* editNome = nullptr;
     QLineEdit* editNomeXml = nullptr;
     QLineEdit* editIntestazione = nullptr;
     QLabel* labelIntestazione = nullptr;
     QLabel* labelNumero = nullptr;
-    QCheckBox* checkBloccata = nullptr;
+    QCheckBox* checkSistema = nullptr;
     QCheckBox* checkVisibile = nullptr;
+    QPushButton* pulsanteCampi = nullptr;
+    QPushButton* pulsanteStampa = nullptr;
+    QPushButton* pulsanteAggiungi = nullptr;
+    QPushButton* pulsanteElimina = nullptr;
     QPushButton* pulsanteDefault = nullptr;
     int tabellaId = -1;
     int vistaNr = -1;

@@ -1,52 +1,62 @@
 #include "ui/dialogs/dlgstileriga.h"
 
-#include "base/models/kivpairmodel.h"
+#include "base/app/impostazionibase.h"
+#include "base/app/toolmgr.h"
+#include "base/tables/contcampo.h"
 #include "base/tables/listacontcampo.h"
 #include "base/tables/stileriga.h"
 
 #include <QDialogButtonBox>
-#include <QItemSelectionModel>
-#include <QListView>
+#include <QListWidget>
 #include <QVBoxLayout>
-
-namespace {
-// The pair model's column of the style names.
-constexpr int ColonnaTesto = 1;
-} // namespace
 
 DlgStileRiga::DlgStileRiga(int stile, QWidget* parent)
     : DlgBase(parent)
 {
     setWindowTitle(tr("Modify style"));
-    resize(280, 360);
+    resize(280, 420);
     auto* layout = new QVBoxLayout(this);
-    stiliListView = new QListView(this);
-    stiliListView->setObjectName(QStringLiteral("stiliListView"));
-    stiliListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    stiliListView->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    layout->addWidget(stiliListView);
+    stiliListWidget = new QListWidget(this);
+    stiliListWidget->setObjectName(QStringLiteral("stiliListWidget"));
+    stiliListWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    stiliListWidget->setSortingEnabled(false);
+    auto* buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    layout->addWidget(stiliListWidget);
     layout->addWidget(buttons);
-
-    stili = new KivPairModel(this);
-    stili->kivFill(StileRiga::CreaListaSceltaStili(true));
-    stiliListView->setModel(stili);
-    stiliListView->setModelColumn(ColonnaTesto);
-    // Compared as numbers: the default style may be stored as an empty key.
-    for (int riga = 0; riga < stili->rowCount(); ++riga) {
-        if (stili->kivGetKey(riga).toInt() == stile) {
-            stiliListView->selectionModel()->setCurrentIndex(
-                stili->index(riga, ColonnaTesto), QItemSelectionModel::ClearAndSelect);
-            break;
-        }
-    }
-    connect(stiliListView, &QListView::doubleClicked, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, &DlgBase::helpRequested);
+    connect(
+        stiliListWidget, &QListWidget::itemDoubleClicked, this, &DlgStileRiga::stileDoubleClicked);
+
+    const int zoom = ToolMgr::impostazioniBase ? ToolMgr::impostazioniBase->Zoom : 120;
+    const ListaContCampo voci = StileRiga::CreaListaSceltaStili(true);
+    QListWidgetItem* corrente = nullptr;
+    for (int i = 0; i < voci.count(); ++i) {
+        ContCampo voce;
+        voci.GetContCampoAtIndex(i, voce);
+        // The default style's key is empty: number 0.
+        const int numero = voce.CampoDatiGetInt(ListaContCampo::NcdReturnValue);
+        auto* item = new QListWidgetItem(voce.CampoDatiGetString(3), stiliListWidget);
+        item->setData(Qt::UserRole, numero);
+        item->setFont(StileRiga::GetFont(numero, zoom));
+        if (numero == stile && !corrente)
+            corrente = item;
+    }
+    if (corrente)
+        stiliListWidget->setCurrentItem(corrente);
 }
 
 int DlgStileRiga::GetStile() const
 {
-    const QModelIndexList scelti = stiliListView->selectionModel()->selectedIndexes();
-    return scelti.isEmpty() ? 0 : stili->kivGetKey(scelti.first().row()).toInt();
+    const QListWidgetItem* item = stiliListWidget->currentItem();
+    return item ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+void DlgStileRiga::stileDoubleClicked(QListWidgetItem* item)
+{
+    if (item)
+        stiliListWidget->setCurrentItem(item);
+    accept();
 }

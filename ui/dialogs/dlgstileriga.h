@@ -2,11 +2,12 @@
 
 #include "ui/dialogs/dlgbase.h"
 
-class KivPairModel;
-class QListView;
+class QListWidget;
+class QListWidgetItem;
 
-// "Modify style": the list of row styles, the given one selected; a double
-// click accepts.
+// "Modify style": the row styles, each entry drawn in its own font, the
+// given one current; a double click chooses and accepts. A style number no
+// entry carries leaves none current, and Ok then gives the default style.
 class DlgStileRiga : public DlgBase
 {
     Q_OBJECT
@@ -14,11 +15,13 @@ class DlgStileRiga : public DlgBase
 public:
     DlgStileRiga(int stile, QWidget* parent);
 
-    // The selected style number; 0 when none is selected.
+    // The style number of the current entry; 0 when none is current.
     int GetStile() const;
-    QListView* listView() const { return stiliListView; }
+    QListWidget* listWidget() const { return stiliListWidget; }
+
+public slots:
+    void stileDoubleClicked(QListWidgetItem* item);
 
 private:
-    KivPairModel* stili = nullptr;
-    QListView* stiliListView = nullptr;
+    QListWidget* stiliListWidget = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "base/prompt/scriptedsetuptabelleprompt.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/operazioneundo.h"
 #include "devtools/testregistry.h"
@@ -116,6 +118,7 @@ private slots:
     void headerAndViewsAreOneUndoStep();
     void namesAndVisibilityStayAfterUndo();
     void entriesThatCannotApplyAreSkipped();
+    void deletedColumnsLoseTheirValuesWithUndo();
 };
 
 void KivCartellaSetupTest::cancelChangesNothing()
@@ -261,6 +264,40 @@ void KivCartellaSetupTest::entriesThatCannotApplyAreSkipped()
     QCOMPARE(f.doc.GetStoriaUndo().GetUndoCount(), 0);
     QVERIFY(!f.doc.IsModified());
     QCOMPARE(visibility.count(), 1);
+}
+
+void KivCartellaSetupTest::deletedColumnsLoseTheirValuesWithUndo()
+{
+    SetupFixture f;
+    ColonnaList vista = view(1, QStringLiteral("Base"));
+    vista.append(TipoColonna(QStringLiteral("Notes"), 103, TipoDefCampo(TVC_TESTO), 0));
+    ColonneVisteContainer viste;
+    viste.SetVista(vista);
+    f.accounts->SetVisteList(viste);
+    auto riga = std::make_unique<TipoRiga>();
+    riga->CampoDatiSet(102, QStringLiteral("Cash"));
+    riga->CampoDatiSet(103, QStringLiteral("Private"));
+    f.accounts->GetRigheMap(RigaList::ListaBase)->listaRighe.push_back(std::move(riga));
+
+    // The setup's column model without Notes.
+    ColonnaList senza = vista;
+    senza.RemoveColonna(103);
+    StruTabella voce;
+    voce.viste.SetVista(senza);
+    f.prompt->AggiungiAccetta({ { 100, voce } });
+    QVERIFY(f.doc.SetupTabelle(100, 1, nullptr));
+    QString value;
+    f.accounts->CampoDatiGet(0, 103, value);
+    // A column added later on the same number must not show old values.
+    QVERIFY(value.isEmpty());
+    f.accounts->CampoDatiGet(0, 102, value);
+    QCOMPARE(value, QStringLiteral("Cash"));
+    QVERIFY(!f.accounts->GetVisteList().GetListaCampi().NcdExist(103));
+
+    QVERIFY(f.doc.GetStoriaUndo().UndoOperazione());
+    f.accounts->CampoDatiGet(0, 103, value);
+    QCOMPARE(value, QStringLiteral("Private"));
+    QVERIFY(f.accounts->GetVisteList().GetVista(1).NcdExist(103));
 }
 
 KIVARA_REGISTER_TEST(KivCartellaSetupTest)
