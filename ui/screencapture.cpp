@@ -289,6 +289,9 @@ QPixmap ScreenCapture::captureWindowOnScreen(QWidget* widget, int x, int y, int 
 {
     QDialog sfondo(widget->parentWidget());
     sfondo.setStyleSheet(QStringLiteral("background:white;"));
+    // Covering the screen also where no window manager makes it full screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        sfondo.setGeometry(screen->geometry());
     sfondo.showFullScreen();
     sfondo.raise();
     widget->activateWindow();
