@@ -8,11 +8,13 @@
 namespace {
 
 const quint16 kPort = 8081;
+// A fixed token, so that the corpora can also reach the routes.
+const QByteArray kToken = "00112233445566778899aabbccddeeff";
 
 bool isKnownStatus(const QByteArray& status)
 {
     for (const char* known :
-        { "400 Bad Request", "403 Forbidden", "404 Not Found", "413 Payload Too Large",
+        { "400 Bad Request", "401 Unauthorized", "403 Forbidden", "404 Not Found", "413 Payload Too Large",
             "431 Request Header Fields Too Large", "501 Not Implemented",
             "503 Service Unavailable", "505 HTTP Version Not Supported" }) {
         if (status == known)
@@ -23,7 +25,7 @@ bool isKnownStatus(const QByteArray& status)
 
 void checkRequest(const QByteArray& head)
 {
-    const HttpRequest request = HttpRequest::Take(head, kPort);
+    const HttpRequest request = HttpRequest::Take(head, kPort, kToken);
     if (!isKnownStatus(request.status))
         FuzzSupport::fail("httprequest", QStringLiteral("status [%1]").arg(QString::fromLatin1(request.status)));
     if (request.bodyLength < 0 || request.bodyLength > HttpRequest::MaxBodySize)

@@ -5,6 +5,7 @@
 #include "base/app/pr2app.h"
 #include "base/app/toolmgr.h"
 #include "base/commands/findmgr.h"
+#include "devtools/testmgr.h"
 #include "portal/kivaraportal.h"
 #include "system/cstart.h"
 #include "system/setupinternazionale.h"
@@ -67,6 +68,7 @@ kiv80::kiv80(QWidget* parent, Qt::WindowFlags flags)
         if (state == Qt::ApplicationInactive)
             DlgFindAndReplace::CloseDialog();
     });
+    connect(TestMgr::instance(), &TestMgr::ShowTestMenuRequested, this, &kiv80::showTestMenu);
     installApplicationFonts();
 }
 

@@ -258,7 +258,7 @@ void kiv80::runProgramOptions(bool developerPage)
 {
     ImpostazioniBase* settings = ToolMgr::impostazioniBase;
     if (settings) {
-        DlgImpostazioniBase dialog(settings, this);
+        DlgImpostazioniBase dialog(*settings, this);
         if (developerPage)
             dialog.ShowTabDevelopper();
         if (dialog.exec() == QDialog::Accepted)

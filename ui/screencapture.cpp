@@ -16,8 +16,11 @@
 #include "system/languagedll.h"
 #include "ui/dialogs/dlginputboxlista.h"
 #include "ui/kiv80.h"
+#include "ui/kivaraplugins/kivtableview.h"
+#include "ui/kivaraplugins/kivtabwidget.h"
 #include "ui/kivdatawindow.h"
 #include "ui/kivkeysequence.h"
+#include "ui/report/dlgprintpreview2.h"
 #include "ui/tabdatiview.h"
 
 #include <QApplication>
@@ -25,14 +28,18 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLocale>
 #include <QPixmap>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QThread>
+#include <QToolBar>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -45,6 +52,59 @@ std::unique_ptr<QSettings> apriImpostazioni()
         CProgrVersion::GetOrganizationName(), CProgrVersion::GetAppFullName());
     settings->beginGroup(ImpostazioniBase::GetSettingsGroup(ImpostazioniBase::NoGroup));
     return settings;
+}
+
+// Only an X11 display lets a program read what the screen shows.
+bool screenReadable()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// The global rectangle as the screen shows it; elsewhere the part of the
+// widget inside it, rendered by the widget.
+QPixmap grabRect(QWidget* widget, const QRect& global)
+{
+    if (screenReadable()) {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        return screen
+            ? screen->grabWindow(0, global.x(), global.y(), global.width(), global.height())
+            : QPixmap();
+    }
+    const QRect local
+        = QRect(widget->mapFromGlobal(global.topLeft()), global.size()).intersected(widget->rect());
+    return local.isEmpty() ? QPixmap() : widget->grab(local);
+}
+
+void resizeFrameTo(QWidget* window, const QSize& outer)
+{
+    const QSize frame = window->frameGeometry().size() - window->geometry().size();
+    window->resize(outer - frame);
+}
+
+// The largest position from the view's extent down to 1 that still falls
+// on a column (row) of the viewport, plus the header across when the
+// sections do not fill the view: the picture ends with the data in use.
+int extentInUse(int viewExtent, const std::function<int(int)>& sectionAt, int acrossHeader)
+{
+    int extent = 0;
+    for (int p = viewExtent; p >= 1; --p) {
+        if (sectionAt(p) >= 0) {
+            extent = p;
+            break;
+        }
+    }
+    return extent < viewExtent ? extent + acrossHeader : extent;
+}
+
+// The parts of the main window the tasks size, hide and capture, by name.
+QToolBar* toolBar(kiv80* window, const char* name)
+{
+    return window->findChild<QToolBar*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
+QWidget* infoTabArea(kiv80* window)
+{
+    return window->findChild<KivTabWidget*>(QStringLiteral("tabWidget"));
 }
 
 QWidget* mainWindow()
@@ -97,6 +157,12 @@ int ScreenCapture::getTask(kiv80* mainWindow)
         compiti.AddContCampo(riga);
     };
     aggiungi(TaskCaptureAll, tr("Capture all"));
+    aggiungi(TaskCaptureTableAndInfo, tr("Capture table and info window"));
+    aggiungi(TaskCaptureTable, tr("Capture table"));
+    aggiungi(TaskCaptureColumns, tr("Capture columns"));
+    aggiungi(TaskResize800, tr("Resize window to %1 px").arg(800));
+    aggiungi(TaskResize670, tr("Resize window to %1 px").arg(670));
+    aggiungi(TaskHideShowComponents, tr("Hide / Show window's components"));
     aggiungi(TaskHtmlPreview, tr("Create Html file for preview"));
     DlgInputBoxLista dialogo(tr("Choose task"), mainWindow);
     dialogo.SetHelpId(QStringLiteral("TabSviluppatori"));
@@ -105,7 +171,35 @@ int ScreenCapture::getTask(kiv80* mainWindow)
     dialogo.SetListaIndice(0);
     if (dialogo.exec() != QDialog::Accepted)
         return TaskNone;
-    return dialogo.ChiaveScelta().toInt();
+    const int compito = dialogo.ChiaveScelta().toInt();
+    DlgPrintPreview2* anteprima = DlgPrintPreview2::getPreview();
+    switch (compito) {
+    case TaskResize800:
+        // The outer frame measures 800 by 490.
+        resizeFrameTo(mainWindow, QSize(800, 490));
+        if (anteprima)
+            anteprima->resize(800, 490);
+        break;
+    case TaskResize670:
+        mainWindow->resize(670, 410);
+        if (anteprima)
+            anteprima->resize(670, 410);
+        break;
+    case TaskHideShowComponents: {
+        QToolBar* cellEdit = toolBar(mainWindow, "cellEditBar");
+        const bool mostra = !(cellEdit && cellEdit->isVisible());
+        const QList<QWidget*> parti { cellEdit, toolBar(mainWindow, "mainToolBar"),
+            infoTabArea(mainWindow), mainWindow->statusBar() };
+        for (QWidget* parte : parti) {
+            if (parte)
+                parte->setVisible(mostra);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return compito;
 }
 
 void ScreenCapture::createDocImageApp(
@@ -114,7 +208,9 @@ void ScreenCapture::createDocImageApp(
     if (!mainWindow)
         return;
     const int compito = getTask(mainWindow);
-    if (compito == TaskNone)
+    if (compito < TaskCaptureAll)
+        return;
+    if ((compito == TaskCaptureTable || compito == TaskCaptureColumns) && !documentWindow)
         return;
     mainWindow->repaint();
     if (compito == TaskHtmlPreview) {
@@ -123,8 +219,9 @@ void ScreenCapture::createDocImageApp(
                 documentWindow->GetKivCartella()->GetNomeFile(), true);
         return;
     }
+    QPixmap picture = mainWindow->grab();
+    TabDatiView* vista = documentWindow ? documentWindow->CurrentTabDatiView() : nullptr;
     if (name.isEmpty()) {
-        const TabDatiView* vista = documentWindow ? documentWindow->CurrentTabDatiView() : nullptr;
         if (!vista)
             name = QString::fromLatin1(mainWindow->metaObject()->className());
         else if (const KDTabDati* tabella = vista->GetTabDati())
@@ -132,10 +229,43 @@ void ScreenCapture::createDocImageApp(
                 + QLatin1Char('_') + tabella->GetNameXML();
         name = name.toLower();
     }
-    const QRect frame = mainWindow->frameGeometry();
-    saveDocImage(
-        captureWindowOnScreen(mainWindow, frame.x(), frame.y(), frame.width(), frame.height()),
-        name);
+    switch (compito) {
+    case TaskCaptureAll: {
+        const QRect frame = mainWindow->frameGeometry();
+        picture = captureWindowOnScreen(
+            mainWindow, frame.x(), frame.y(), frame.width(), frame.height());
+        break;
+    }
+    case TaskCaptureTableAndInfo: {
+        QWidget* centrale = mainWindow->centralWidget();
+        if (!documentWindow || !infoTabArea(mainWindow) || !centrale)
+            return;
+        picture = grabRect(centrale, QRect(centrale->mapToGlobal(QPoint(0, 0)), centrale->size()));
+        break;
+    }
+    case TaskCaptureTable:
+        picture = grabRect(documentWindow,
+            QRect(documentWindow->mapToGlobal(QPoint(0, 0)), documentWindow->size()));
+        break;
+    case TaskCaptureColumns: {
+        QTableView* tabella = vista ? vista->GetTableView() : nullptr;
+        if (!tabella || !documentWindow->CurrentKivUnitView())
+            return;
+        QHeaderView* righe = tabella->verticalHeader();
+        QHeaderView* colonne = tabella->horizontalHeader();
+        const int larghezza = extentInUse(
+            tabella->width(), [&](int x) { return tabella->columnAt(x); }, righe->width());
+        const int altezza = extentInUse(
+            tabella->height(), [&](int y) { return tabella->rowAt(y); }, colonne->height());
+        const QPoint inizio
+            = documentWindow->mapToGlobal(tabella->mapTo(documentWindow, QPoint(0, 0)));
+        picture = grabRect(tabella, QRect(inizio, QSize(larghezza, altezza)));
+        break;
+    }
+    default:
+        return;
+    }
+    saveDocImage(picture, name);
 }
 
 void ScreenCapture::createDocImageDialog(QWidget* widget, QString name, bool fromScreen)
@@ -159,18 +289,21 @@ QPixmap ScreenCapture::captureWindowOnScreen(QWidget* widget, int x, int y, int 
 {
     QDialog sfondo(widget->parentWidget());
     sfondo.setStyleSheet(QStringLiteral("background:white;"));
+    // Covering the screen also where no window manager makes it full screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        sfondo.setGeometry(screen->geometry());
     sfondo.showFullScreen();
     sfondo.raise();
     widget->activateWindow();
     widget->raise();
     widget->repaint();
+    // Paint and layout events go through; keys and clicks wait, so that
+    // nothing the user does meanwhile edits a document or closes a window.
     for (int i = 0; i < 50; ++i) {
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(10);
     }
-    QPixmap picture;
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        picture = screen->grabWindow(0, x, y, width, height);
+    const QPixmap picture = grabRect(widget, QRect(x, y, width, height));
     sfondo.close();
     return picture;
 }

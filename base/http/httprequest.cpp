@@ -92,7 +92,7 @@ QByteArray HttpRequest::ScanHead(const QByteArray& received, int& headEnd)
     return QByteArray();
 }
 
-HttpRequest HttpRequest::Take(const QByteArray& head, quint16 port)
+HttpRequest HttpRequest::Take(const QByteArray& head, quint16 port, const QByteArray& token)
 {
     HttpRequest request;
     request.status = request.parse(head);
@@ -122,7 +122,9 @@ HttpRequest HttpRequest::Take(const QByteArray& head, quint16 port)
         request.status = "413 Payload Too Large";
         return request;
     }
-    const QByteArray refused = request.refusal(port);
+    QByteArray refused = request.refusal(port);
+    if (refused.isEmpty() && !request.carriesToken(token))
+        refused = "401 Unauthorized";
     request.status = refused.isEmpty() ? routeStatus(request.target) : refused;
     request.bodyLength = length;
     request.expectsContinue = request.version == "HTTP/1.1" && length > 0
@@ -134,6 +136,37 @@ HttpRequest HttpRequest::Take(const QByteArray& head, quint16 port)
         request.bodyLength = 0;
     }
     return request;
+}
+
+bool HttpRequest::SameSecret(const QByteArray& given, const QByteArray& expected)
+{
+    // The length of the secret is no secret; its bytes are all compared.
+    if (expected.isEmpty() || given.size() != expected.size())
+        return false;
+    unsigned char difference = 0;
+    for (int i = 0; i < expected.size(); ++i)
+        difference |= uchar(given.at(i)) ^ uchar(expected.at(i));
+    return difference == 0;
+}
+
+bool HttpRequest::carriesToken(const QByteArray& token) const
+{
+    QList<QByteArray> given;
+    for (const QByteArray& value : values("authorization")) {
+        const int blank = value.indexOf(' ');
+        if (blank < 0 || value.left(blank).toLower() != "bearer")
+            return false;
+        given << value.mid(blank + 1).trimmed();
+    }
+    const int question = target.indexOf('?');
+    if (question >= 0) {
+        for (const QByteArray& item : target.mid(question + 1).split('&')) {
+            if (item == "token" || item.startsWith("token="))
+                given << item.mid(6);
+        }
+    }
+    // Exactly one, so that two differing copies cannot be read two ways.
+    return given.size() == 1 && SameSecret(given.first(), token);
 }
 
 QList<QByteArray> HttpRequest::values(const QByteArray& name) const
@@ -154,7 +187,9 @@ QByteArray HttpRequest::response() const
 QByteArray HttpRequest::Response(const QByteArray& status, bool withBody)
 {
     const QByteArray body = status + "\r\n";
-    const QByteArray head = "HTTP/1.1 " + status
+    const QByteArray challenge
+        = status.startsWith("401 ") ? QByteArray("\r\nWWW-Authenticate: Bearer") : QByteArray();
+    const QByteArray head = "HTTP/1.1 " + status + challenge
         + "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: "
         + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
     return withBody ? head + body : head;

@@ -24,9 +24,15 @@ public:
     static QByteArray ScanHead(const QByteArray& received, int& headEnd);
 
     // Reads a complete head (without its closing empty line) for a server
-    // on `port`. The result is the request's answer status; `bodyLength` is
-    // the body to read before answering, 0 when the answer goes at once.
-    static HttpRequest Take(const QByteArray& head, quint16 port);
+    // on `port` whose access token is `token`. The result is the request's
+    // answer status; `bodyLength` is the body to read before answering, 0
+    // when the answer goes at once. A request that does not carry the token
+    // exactly once, as "Authorization: Bearer <token>" or as the query item
+    // "token", gets 401; an empty server token admits nobody.
+    static HttpRequest Take(const QByteArray& head, quint16 port, const QByteArray& token);
+
+    // Equal texts, in a time that does not depend on where they differ.
+    static bool SameSecret(const QByteArray& given, const QByteArray& expected);
 
     QByteArray method;
     QByteArray target;
@@ -52,4 +58,5 @@ public:
 private:
     QByteArray parse(const QByteArray& head);
     QByteArray refusal(quint16 port) const;
+    bool carriesToken(const QByteArray& token) const;
 };

@@ -1,17 +1,21 @@
 #include "base/http/httpserver.h"
 
 #include "base/app/appmsg.h"
+#include "base/app/impostazionibase.h"
+#include "base/app/waittool.h"
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/http/httprequest.h"
 
 #include <QByteArray>
 #include <QHostAddress>
+#include <QRandomGenerator>
 #include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTimer>
 
 #include <cerrno>
+#include <iterator>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -36,10 +40,11 @@ const qint64 kMaxDrainBytes = 1024 * 1024;
 class Connection : public QObject
 {
 public:
-    Connection(int descriptor, quint16 port, QObject* parent)
+    Connection(int descriptor, quint16 port, const QByteArray& token, QObject* parent)
         : QObject(parent)
         , fd(descriptor)
         , port(port)
+        , token(token)
         , readable(descriptor, QSocketNotifier::Read)
         , writable(descriptor, QSocketNotifier::Write)
     {
@@ -134,7 +139,7 @@ private:
         if (end < 0)
             return;
         const qint64 alreadyRead = head.size() - end - 4;
-        const HttpRequest request = HttpRequest::Take(head.left(end), port);
+        const HttpRequest request = HttpRequest::Take(head.left(end), port, token);
         reply = request.response();
         answerBody = request.answerWithBody;
         bodyLeft = qMax<qint64>(0, request.bodyLength - alreadyRead);
@@ -209,6 +214,7 @@ private:
 
     int fd;
     const quint16 port;
+    const QByteArray token;
     QSocketNotifier readable;
     QSocketNotifier writable;
     QTimer idleTimer;
@@ -227,17 +233,36 @@ private:
 class Listener : public QTcpServer
 {
 public:
-    explicit Listener(QObject* parent)
+    Listener(const QByteArray& token, QObject* parent)
         : QTcpServer(parent)
+        , token(token)
     {
     }
 
 protected:
     void incomingConnection(qintptr descriptor) override
     {
-        new Connection(int(descriptor), serverPort(), this);
+        new Connection(int(descriptor), serverPort(), token, this);
     }
+
+private:
+    const QByteArray token;
 };
+
+// 256 bits from the system's generator, as hexadecimal text.
+QByteArray newAccessToken()
+{
+    quint32 words[8];
+    QRandomGenerator::system()->generate(std::begin(words), std::end(words));
+    return QByteArray(reinterpret_cast<const char*>(words), int(sizeof words)).toHex();
+}
+
+void showProgressText(const QString& text)
+{
+    if (ToolMgr::impostazioniBase && ToolMgr::impostazioniBase->EnableDeveloperOptions
+        && ToolMgr::waitTool)
+        emit ToolMgr::waitTool->stateChanged(text, 0);
+}
 
 } // namespace
 
@@ -273,6 +298,7 @@ HttpServer::HttpServer()
     : QObject(nullptr)
     , m_host(QStringLiteral("127.0.0.1"))
     , m_port(kDefaultPort)
+    , m_token(newAccessToken())
 {
 }
 
@@ -281,7 +307,7 @@ HttpServer::~HttpServer() = default;
 bool HttpServer::Start()
 {
     if (!m_listener) {
-        m_listener = new Listener(this);
+        m_listener = new Listener(m_token, this);
     }
     if (m_listener->isListening())
         return true;
@@ -295,13 +321,18 @@ bool HttpServer::Start()
         return false;
     }
     m_lastError.clear();
+    showProgressText(tr("Web server listening on %1:%2").arg(m_host).arg(serverPort()));
     return true;
 }
 
 void HttpServer::Stop()
 {
-    if (m_listener)
-        m_listener->close();
+    if (!m_listener)
+        return;
+    const bool wasListening = m_listener->isListening();
+    m_listener->close();
+    if (wasListening)
+        showProgressText(tr("Web server closed"));
 }
 
 bool HttpServer::isListening() const

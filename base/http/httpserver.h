@@ -13,8 +13,10 @@ class QTcpServer;
 // answer closes the connection, after the client has read it: a request
 // body is read to its end first, a body over the limit is refused before
 // any of it is read, and a client that closed its sending side still gets
-// its answer. Until the document API exists it answers every request with a
-// short error page.
+// its answer. Every request must carry the server's access token, drawn
+// afresh for each run and kept in memory only (never in settings, logs or
+// messages); without it the answer is 401. Until the document API exists it
+// answers every other request with a short error page.
 class HttpServer : public QObject
 {
     Q_OBJECT
@@ -42,6 +44,9 @@ public:
     // The port listened on, 0 when not listening.
     quint16 serverPort() const;
     QString lastError() const { return m_lastError; }
+    // The secret a client sends as "Authorization: Bearer <token>" or as the
+    // query item "token"; the user copies it from the program options.
+    QByteArray accessToken() const { return m_token; }
 
     // The largest request body read; a request declaring a larger one is
     // answered with 413 at once, without reading it.
@@ -57,4 +62,5 @@ private:
     QString m_host;
     quint16 m_port;
     QString m_lastError;
+    const QByteArray m_token;
 };

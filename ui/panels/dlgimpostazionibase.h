@@ -1,36 +1,113 @@
 #pragma once
 
-#include <QDialog>
+#include "base/tables/listacontcampo.h"
+#include "ui/dialogs/dlgbase.h"
 
 class ImpostazioniBase;
+class KivPairModel;
+class QAbstractButton;
 class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QFontComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class TabSviluppatori;
+class TabSystemInfo;
 
-// The program options: the settings of the main window and of the table
-// editing, and the developer options. The settings change only on Ok.
-class DlgImpostazioniBase : public QDialog
+// The program options, on the program's live settings object. The controls
+// of the first three pages are written back on Ok only; the language, the
+// web-server switch, Restore Defaults and the developer page act on the
+// settings and on the running program at once, and Cancel does not undo
+// them. Main thread.
+class DlgImpostazioniBase : public DlgBase
 {
     Q_OBJECT
 
 public:
-    DlgImpostazioniBase(ImpostazioniBase* settings, QWidget* parent = nullptr);
+    DlgImpostazioniBase(ImpostazioniBase& settings, QWidget* parent);
 
-    // Opens the dialog on its developer page.
+    // Makes the developer page current.
     void ShowTabDevelopper();
+    void retranslateUi();
 
-    void accept() override;
+    // Appends one entry per language module (field 1 its locale name,
+    // fields 3 and 4 its name), sorted by name; `currentLocale` gets an entry
+    // of its own when no module has it. With a `defaultLocale` the entry
+    // "Default language [...]" with the key "0" goes first.
+    static void RiempiLingua(ListaContCampo& list, const QString& defaultLocale,
+        const QString& currentLocale, bool withEnglishName);
+
+public slots:
+    void AggiornaDatiDialog();
+    bool LeggiDatiDialog();
+    void ButtonBoxClicked(QAbstractButton* button);
+    void RestoreDefault();
+    void ProgrammLanguageChanged(int index);
+    void CurrentTabChanged(int index);
+    void WebServerToggled(bool checked);
+    void helpRequested() override;
+
+private slots:
+    void copyWebServerToken();
 
 private:
-    ImpostazioniBase* m_settings;
-    QTabWidget* m_tabs;
-    QCheckBox* m_recentFiles;
-    QCheckBox* m_checkUpdates;
-    QSpinBox* m_zoom;
-    QCheckBox* m_negativeRed;
-    QCheckBox* m_singleClick;
-    QCheckBox* m_nextCellOnEnter;
-    QCheckBox* m_sumSelection;
-    QCheckBox* m_developer;
-    QCheckBox* m_screenshot;
+    void buildInterfacePage();
+    void buildEditorPage();
+    void buildAdvancedPage();
+    void showWebServerToken();
+
+    ImpostazioniBase& settings;
+    ListaContCampo languageList;
+    KivPairModel* languageModel = nullptr;
+
+    QTabWidget* tabWidget;
+    QDialogButtonBox* buttonBox;
+    TabSviluppatori* developerPage;
+    TabSystemInfo* informationPage;
+
+    QWidget* tabInterface = nullptr;
+    QGroupBox* grpProgram = nullptr;
+    QLabel* lblLanguage = nullptr;
+    QComboBox* cmbLanguage = nullptr;
+    QLabel* lblFont = nullptr;
+    QFontComboBox* cmbFont = nullptr;
+    QLabel* lblZoom = nullptr;
+    QSpinBox* spnZoom = nullptr;
+    QLabel* lblNegative = nullptr;
+    QCheckBox* chkNegativeRed = nullptr;
+    QGroupBox* grpStartup = nullptr;
+    QCheckBox* chkCheckUpdates = nullptr;
+    QCheckBox* chkStartPage = nullptr;
+    QCheckBox* chkRecentFiles = nullptr;
+    QCheckBox* chkWebServer = nullptr;
+    QLineEdit* edtWebServerToken = nullptr;
+    QPushButton* btnCopyToken = nullptr;
+
+    QWidget* tabEditor = nullptr;
+    QGroupBox* grpBehavior = nullptr;
+    QCheckBox* chkSingleClick = nullptr;
+    QCheckBox* chkAutoComplete = nullptr;
+    QCheckBox* chkSumSelection = nullptr;
+    QCheckBox* chkNextCellOnEnter = nullptr;
+    QGroupBox* grpInput = nullptr;
+    QLabel* lblMaxUndo = nullptr;
+    QSpinBox* spnMaxUndo = nullptr;
+    QLabel* lblSmartFill = nullptr;
+    QSpinBox* spnSmartFill = nullptr;
+
+    QWidget* tabAdvanced = nullptr;
+    QGroupBox* grpBackup = nullptr;
+    QCheckBox* chkAutosave = nullptr;
+    QSpinBox* spnAutosave = nullptr;
+    QCheckBox* chkBackup = nullptr;
+    QGroupBox* grpExtensions = nullptr;
+    QLabel* lblSecureExt = nullptr;
+    QLineEdit* edtSecureExt = nullptr;
+    QGroupBox* grpPdf = nullptr;
+    QCheckBox* chkTrueType = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "base/app/msgmgr.h"
+#include "base/http/httprequest.h"
 #include "base/http/httpserver.h"
 #include "devtools/testregistry.h"
 #include "tests/support/scopedmanagers.h"
@@ -97,10 +98,18 @@ Exchange exchange(quint16 port, const QByteArray& request)
 }
 
 // The request with %PORT% standing for the server's port and %OTHER% for another one.
-QByteArray withPort(QByteArray request, quint16 port)
+// The request for the server on the port, carrying the server's token
+// after its first line unless `authorize` is false; "%TOKEN%" stands for
+// the token where a test places it itself.
+QByteArray withPort(QByteArray request, quint16 port, bool authorize = true)
 {
+    const QByteArray token = HttpServer::Instance()->accessToken();
+    const int firstLine = request.indexOf("\r\n");
+    if (authorize && firstLine >= 0)
+        request.insert(firstLine + 2, "Authorization: Bearer " + token + "\r\n");
     return request.replace("%PORT%", QByteArray::number(port))
-        .replace("%OTHER%", QByteArray::number(port + 1));
+        .replace("%OTHER%", QByteArray::number(port + 1))
+        .replace("%TOKEN%", token);
 }
 
 // The answer is one complete response whose body has the length it announces.
@@ -146,6 +155,11 @@ private slots:
     void clientThatClosedItsSideGetsTheAnswer();
     void busyPortIsReported();
     void stopAndRestart();
+    void tokenIsRequired_data();
+    void tokenIsRequired();
+    void tokenIsNewForEachRunAndOldOnesAreRefused();
+    void sameSecretComparesWholeTexts_data();
+    void sameSecretComparesWholeTexts();
 };
 
 void HttpServerTest::cleanup()
@@ -554,6 +568,126 @@ void HttpServerTest::stopAndRestart()
     const quint16 port = server->serverPort();
     const Exchange reply = exchange(port, withPort("GET / HTTP/1.1\r\nHost: localhost:%PORT%\r\n\r\n", port));
     QVERIFY2(reply.answer.startsWith("HTTP/1.1 404"), reply.answer.constData());
+}
+
+void HttpServerTest::tokenIsRequired_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("status");
+    const QByteArray host = "Host: localhost:%PORT%\r\n";
+    const QByteArray get = "GET /v10 HTTP/1.1\r\n" + host;
+    const QByteArray unauthorized("401");
+    QTest::newRow("bearer") << get + "Authorization: Bearer %TOKEN%\r\n\r\n" << QByteArray("404");
+    QTest::newRow("scheme in other case")
+        << get + "Authorization: bearer %TOKEN%\r\n\r\n" << QByteArray("404");
+    QTest::newRow("query item") << "GET /v1/docs?a=1&token=%TOKEN% HTTP/1.1\r\n" + host + "\r\n"
+                                << QByteArray("503");
+    QTest::newRow("missing") << get + "\r\n" << unauthorized;
+    QTest::newRow("empty bearer") << get + "Authorization: Bearer\r\n\r\n" << unauthorized;
+    QTest::newRow("empty bearer value") << get + "Authorization: Bearer \r\n\r\n" << unauthorized;
+    QTest::newRow("empty query item") << "GET /v10?token= HTTP/1.1\r\n" + host + "\r\n"
+                                      << unauthorized;
+    QTest::newRow("wrong") << get + "Authorization: Bearer 0123456789abcdef\r\n\r\n"
+                           << unauthorized;
+    QTest::newRow("other scheme") << get + "Authorization: Basic %TOKEN%\r\n\r\n" << unauthorized;
+    QTest::newRow("no scheme") << get + "Authorization: %TOKEN%\r\n\r\n" << unauthorized;
+    QTest::newRow("token in upper case")
+        << get + "Authorization: Bearer %UPPERTOKEN%\r\n\r\n" << unauthorized;
+    QTest::newRow("overlong") << get + "Authorization: Bearer %TOKEN%0\r\n\r\n" << unauthorized;
+    QTest::newRow("cut short") << get + "Authorization: Bearer %SHORTTOKEN%\r\n\r\n"
+                               << unauthorized;
+    QTest::newRow("very long") << get + "Authorization: Bearer " + QByteArray(12000, 'a') + "\r\n\r\n"
+                               << unauthorized;
+    QTest::newRow("header repeated")
+        << get + "Authorization: Bearer %TOKEN%\r\nAuthorization: Bearer %TOKEN%\r\n\r\n"
+        << unauthorized;
+    QTest::newRow("header and query item")
+        << "GET /v10?token=%TOKEN% HTTP/1.1\r\n" + host + "Authorization: Bearer %TOKEN%\r\n\r\n"
+        << unauthorized;
+    QTest::newRow("query item repeated")
+        << "GET /v10?token=%TOKEN%&token=%TOKEN% HTTP/1.1\r\n" + host + "\r\n" << unauthorized;
+    QTest::newRow("right and wrong")
+        << get + "Authorization: Bearer %TOKEN%\r\nAuthorization: Bearer x\r\n\r\n"
+        << unauthorized;
+    QTest::newRow("with a body") << "POST /v10 HTTP/1.1\r\n" + host + "Content-Length: 3\r\n\r\nabc"
+                                 << unauthorized;
+    // The limits come first: an oversized body is refused unread either way.
+    QTest::newRow("body over the limit")
+        << "POST /v10 HTTP/1.1\r\n" + host + "Content-Length: 99999999999\r\n\r\n"
+        << QByteArray("413");
+    QTest::newRow("foreign host") << QByteArray("GET / HTTP/1.1\r\nHost: example.com\r\n\r\n")
+                                  << QByteArray("403");
+}
+
+void HttpServerTest::tokenIsRequired()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, status);
+    const quint16 port = startServer();
+    QVERIFY(port != 0);
+    const QByteArray token = HttpServer::Instance()->accessToken();
+    // At least 128 bits of the system generator, as text that any client sends unchanged.
+    QVERIFY(token.size() >= 32);
+    QCOMPARE(token.toLower(), token);
+    request.replace("%UPPERTOKEN%", token.toUpper()).replace("%SHORTTOKEN%", token.left(token.size() - 1));
+    const Exchange reply = exchange(port, withPort(request, port, false));
+    QVERIFY2(reply.error.isEmpty(), qPrintable(reply.error));
+    QVERIFY2(reply.answer.startsWith("HTTP/1.1 " + status + ' '), reply.answer.constData());
+    QVERIFY2(isCompleteAnswer(reply.answer), reply.answer.constData());
+    if (status == "401") {
+        // No detail beyond the status: neither the token nor what was wrong.
+        QVERIFY(reply.answer.contains("\r\nWWW-Authenticate: Bearer\r\n"));
+        QVERIFY(reply.answer.endsWith("\r\n\r\n401 Unauthorized\r\n"));
+        QVERIFY(!reply.answer.contains(token));
+    }
+}
+
+void HttpServerTest::tokenIsNewForEachRunAndOldOnesAreRefused()
+{
+    const quint16 port = startServer();
+    QVERIFY(port != 0);
+    const QByteArray old = HttpServer::Instance()->accessToken();
+    const QByteArray request = "GET /x HTTP/1.1\r\nHost: localhost:%PORT%\r\nAuthorization: Bearer " + old + "\r\n\r\n";
+    QVERIFY(exchange(port, withPort(request, port, false)).answer.startsWith("HTTP/1.1 404 "));
+
+    // The server of another run draws another token; the old one no longer opens it.
+    HttpServer::ReleaseInstance();
+    const quint16 second = startServer();
+    QVERIFY(second != 0);
+    const QByteArray fresh = HttpServer::Instance()->accessToken();
+    QVERIFY(fresh != old);
+    QCOMPARE(fresh.size(), old.size());
+    QByteArray again = request;
+    again.replace("%PORT%", QByteArray::number(second));
+    const Exchange reply = exchange(second, again);
+    QVERIFY2(reply.answer.startsWith("HTTP/1.1 401 "), reply.answer.constData());
+
+    // Switched off, nothing listens any more.
+    HttpServer::Instance()->Stop();
+    QVERIFY(!HttpServer::Instance()->isListening());
+    QVERIFY(exchange(second, withPort("GET / HTTP/1.1\r\nHost: localhost:%PORT%\r\n\r\n", second))
+                .error.startsWith(QLatin1String("connect:")));
+}
+
+void HttpServerTest::sameSecretComparesWholeTexts_data()
+{
+    QTest::addColumn<QByteArray>("given");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("equal") << QByteArray("abc") << QByteArray("abc") << true;
+    QTest::newRow("last differs") << QByteArray("abd") << QByteArray("abc") << false;
+    QTest::newRow("prefix") << QByteArray("ab") << QByteArray("abc") << false;
+    QTest::newRow("longer") << QByteArray("abcd") << QByteArray("abc") << false;
+    QTest::newRow("both empty") << QByteArray() << QByteArray() << false;
+    QTest::newRow("nul inside") << QByteArray("a\0c", 3) << QByteArray("abc") << false;
+}
+
+void HttpServerTest::sameSecretComparesWholeTexts()
+{
+    QFETCH(QByteArray, given);
+    QFETCH(QByteArray, expected);
+    QFETCH(bool, same);
+    QCOMPARE(HttpRequest::SameSecret(given, expected), same);
 }
 
 KIVARA_REGISTER_TEST(HttpServerTest)
