@@ -247,13 +247,16 @@ void ContaBaseWindowImportaAltriTest::cashBookTotalledPerMonth()
         if (!qobject_cast<DlgDoppiaRiprendiCassa*>(d)
             || d->windowTitle() != QLatin1String("Import cash/bank transactions"))
             return false;
-        auto* account = child<QComboBox>(d, "destAccount");
-        const int bank = account->findData(QStringLiteral("1000"));
-        if (bank < 0)
+        // The accounts are listed by key in the model's first column.
+        auto* account = child<QComboBox>(d, "destAccountComboBox");
+        const QModelIndexList bank = account->model()->match(
+            account->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("1000"), 1,
+            Qt::MatchExactly);
+        if (bank.isEmpty())
             return false;
-        account->setCurrentIndex(bank);
-        child<QRadioButton>(d, "grouping1")->setChecked(true);
-        return child<QLineEdit>(d, "startDate")->text() != QString();
+        account->setCurrentIndex(bank.first().row());
+        child<QRadioButton>(d, "groupByMonthRadioButton")->click();
+        return child<QLineEdit>(d, "startDateEdit")->text() != QString();
     }));
     QCOMPARE(book.column(103, Date), QStringList({ "20240331" }));
     QCOMPARE(book.column(103, Debit), QStringList({ "1000" }));
