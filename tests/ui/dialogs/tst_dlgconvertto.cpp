@@ -17,6 +17,7 @@
 #include "ui/dialogs/tabconverttohtmloptions.h"
 #include "ui/dialogs/tabconverttopdfbase.h"
 #include "ui/dialogs/tabconverttoxmlbase.h"
+#include "ui/kivapp/contbase/dlgconverttopdfcontabase.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -203,6 +204,15 @@ void DlgConvertToTest::eachShellShowsItsPagesAndTitle()
     QVERIFY(!dialog.findChild<QLineEdit*>(QStringLiteral("csIntestazione1"))->isVisibleTo(&dialog));
     QVERIFY(!dialog.findChild<QCheckBox*>(QStringLiteral("numerazionePagineProgressiva"))
                  ->isVisibleTo(&dialog));
+
+    // The whole accounting file has headers and restart numbering but no
+    // selection to export.
+    DlgConvertToPdfContaBase conta(libro, pdf, nullptr);
+    QCOMPARE(tabTexts(conta), (QStringList { "Base", "Include" }));
+    QVERIFY(conta.findChild<QLineEdit*>(QStringLiteral("csIntestazione1"))->isVisibleTo(&conta));
+    QVERIFY(conta.findChild<QCheckBox*>(QStringLiteral("numerazionePagineProgressiva"))
+                ->isVisibleTo(&conta));
+    QVERIFY(!conta.findChild<QCheckBox*>(QStringLiteral("soloSelezione"))->isVisibleTo(&conta));
 }
 
 void DlgConvertToTest::theIncludePageListsTablesWithTheirViews()
