@@ -28,6 +28,26 @@ bool qualifies(ContBase* engine, Kind kind)
     return kind == Kind::DoubleEntry ? engine->IsDoppia() : engine->IsSemplice();
 }
 
+// The other book, open and of the kind asked; null, with the message that
+// names it, when it cannot be read or is of another kind.
+std::unique_ptr<CD_ImportaSorgente> openSource(
+    KivCartella* given, const QString& fileName, Kind kind)
+{
+    std::unique_ptr<CD_ImportaSorgente> source = given
+        ? std::make_unique<CD_ImportaSorgente>(given)
+        : std::make_unique<CD_ImportaSorgente>(fileName);
+    if (!source->cartella())
+        return nullptr;
+    if (qualifies(source->engine(), kind))
+        return source;
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->Aggiungi(DoppiaMsg(kind == Kind::DoubleEntry ? DoppiaMsg::NON_DOPPIA
+                                                                      : DoppiaMsg::NON_SEMPLICE,
+                                      -1),
+            source->cartella()->GetNomeFile(), nullptr);
+    return nullptr;
+}
+
 constexpr int NcdVatAmountType = 1131;
 constexpr int NcdSignedAmount = 1359;
 
@@ -37,18 +57,9 @@ bool CD_ImportaMovimenti::Doppia_ImportaDoppiaAC2(bool ask, KivCartella* given)
 {
     if (!engine)
         return false;
-    std::unique_ptr<CD_ImportaSorgente> source = given
-        ? std::make_unique<CD_ImportaSorgente>(given)
-        : std::make_unique<CD_ImportaSorgente>(fileName);
-    if (!source->cartella())
+    std::unique_ptr<CD_ImportaSorgente> source = openSource(given, fileName, Kind::DoubleEntry);
+    if (!source)
         return false;
-    ContBase* other = source->engine();
-    if (!qualifies(other, Kind::DoubleEntry)) {
-        if (ToolMgr::msgMgr)
-            ToolMgr::msgMgr->Aggiungi(
-                DoppiaMsg(DoppiaMsg::NON_DOPPIA, -1), source->cartella()->GetNomeFile(), nullptr);
-        return false;
-    }
     KDTabDati* from = source->cartella()->GetTabDati(IdTransactions);
     KDTabDati* to = engine->GetCartella()->GetTabDati(IdTransactions);
     if (from) {
@@ -74,18 +85,10 @@ bool CD_ImportaMovimenti::Doppia_ImportaSempliceAC2(bool ask, KivCartella* given
 {
     if (!engine)
         return false;
-    std::unique_ptr<CD_ImportaSorgente> source = given
-        ? std::make_unique<CD_ImportaSorgente>(given)
-        : std::make_unique<CD_ImportaSorgente>(fileName);
-    if (!source->cartella())
+    std::unique_ptr<CD_ImportaSorgente> source = openSource(given, fileName, Kind::IncomeExpense);
+    if (!source)
         return false;
     ContBase* other = source->engine();
-    if (!qualifies(other, Kind::IncomeExpense)) {
-        if (ToolMgr::msgMgr)
-            ToolMgr::msgMgr->Aggiungi(
-                DoppiaMsg(DoppiaMsg::NON_SEMPLICE, -1), source->cartella()->GetNomeFile(), nullptr);
-        return false;
-    }
     if (!other->datiBaseConta.utenteModificaIvaImportoBaseIs)
         takeVatAmountType = false;
     Doppia_ImportaSempliceAC2_RiprendiInRigaList(other);
@@ -100,18 +103,9 @@ bool CD_ImportaMovimenti::Semplice_ImportaSempliceAC2(bool ask, KivCartella* giv
 {
     if (!engine)
         return false;
-    std::unique_ptr<CD_ImportaSorgente> source = given
-        ? std::make_unique<CD_ImportaSorgente>(given)
-        : std::make_unique<CD_ImportaSorgente>(fileName);
-    if (!source->cartella())
+    std::unique_ptr<CD_ImportaSorgente> source = openSource(given, fileName, Kind::IncomeExpense);
+    if (!source)
         return false;
-    ContBase* other = source->engine();
-    if (!qualifies(other, Kind::IncomeExpense)) {
-        if (ToolMgr::msgMgr)
-            ToolMgr::msgMgr->Aggiungi(
-                DoppiaMsg(DoppiaMsg::NON_SEMPLICE, -1), source->cartella()->GetNomeFile(), nullptr);
-        return false;
-    }
     KDTabDati* from = source->cartella()->GetTabDati(IdTransactions);
     if (from)
         rows = ConvertiRigaList(*from->GetRigheMap(KDTabDati::ListaBase), from,
