@@ -366,42 +366,38 @@ void TabDoppiabaseStampaSezioniJC::CreaListaGruppi()
     }
 }
 
+void TabDoppiabaseStampaSezioniJC::mostraOpzioniVoce(const QList<QWidget*>& visibili)
+{
+    for (QWidget* w : { static_cast<QWidget*>(hideSectionCheckBox),
+             static_cast<QWidget*>(hideChildsCheckBox), static_cast<QWidget*>(hideRowCheckBox),
+             static_cast<QWidget*>(rowShowAsAccountCheckBox),
+             static_cast<QWidget*>(newPageCheckBox), static_cast<QWidget*>(altTextLabel),
+             static_cast<QWidget*>(altTextLineEdit), static_cast<QWidget*>(sectionPercRefLabel),
+             static_cast<QWidget*>(sectionPercRefComboBox) })
+        w->setVisible(visibili.contains(w));
+}
+
 void TabDoppiabaseStampaSezioniJC::VisualizzaControlsSezione()
 {
-    const QList<QWidget*> tutti = { hideSectionCheckBox, hideChildsCheckBox, hideRowCheckBox,
-        rowShowAsAccountCheckBox, newPageCheckBox, altTextLabel, altTextLineEdit,
-        sectionPercRefLabel, sectionPercRefComboBox };
-    for (QWidget* w : tutti)
-        w->hide();
-    if (!corrente)
-        return;
-    for (QWidget* w : { static_cast<QWidget*>(hideSectionCheckBox),
-             static_cast<QWidget*>(hideRowCheckBox), static_cast<QWidget*>(newPageCheckBox),
-             static_cast<QWidget*>(altTextLabel), static_cast<QWidget*>(altTextLineEdit) })
-        w->show();
-    if (corrente->TipoItem() == 2) {
-        sectionPercRefLabel->show();
-        sectionPercRefComboBox->show();
+    QList<QWidget*> visibili;
+    if (corrente) {
+        visibili = { hideSectionCheckBox, hideRowCheckBox, newPageCheckBox, altTextLabel,
+            altTextLineEdit };
+        if (corrente->TipoItem() == 2)
+            visibili << sectionPercRefLabel << sectionPercRefComboBox;
     }
+    mostraOpzioniVoce(visibili);
 }
 
 void TabDoppiabaseStampaSezioniJC::VisualizzaControlsRiga()
 {
-    const QList<QWidget*> tutti = { hideSectionCheckBox, hideChildsCheckBox, hideRowCheckBox,
-        rowShowAsAccountCheckBox, newPageCheckBox, altTextLabel, altTextLineEdit,
-        sectionPercRefLabel, sectionPercRefComboBox };
-    for (QWidget* w : tutti)
-        w->hide();
-    if (!corrente)
-        return;
-    for (QWidget* w :
-        { static_cast<QWidget*>(hideRowCheckBox), static_cast<QWidget*>(newPageCheckBox),
-            static_cast<QWidget*>(altTextLabel), static_cast<QWidget*>(altTextLineEdit) })
-        w->show();
-    if (corrente->TipoItem() == 3) {
-        hideChildsCheckBox->show();
-        rowShowAsAccountCheckBox->show();
+    QList<QWidget*> visibili;
+    if (corrente) {
+        visibili = { hideRowCheckBox, newPageCheckBox, altTextLabel, altTextLineEdit };
+        if (corrente->TipoItem() == 3)
+            visibili << hideChildsCheckBox << rowShowAsAccountCheckBox;
     }
+    mostraOpzioniVoce(visibili);
 }
 
 bool TabDoppiabaseStampaSezioniJC::esternoVisibile() const

@@ -79,6 +79,8 @@ private:
     void nascondi(const QModelIndex& index);
     void mostraOpzioni();
     bool esternoVisibile() const;
+    // Shows the given options of the current item and hides the others.
+    void mostraOpzioniVoce(const QList<QWidget*>& visibili);
 
     ContBase* contBase;
     ReportBilancioPerGruppi_Parametri& opzioni;
