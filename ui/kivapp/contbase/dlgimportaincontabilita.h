@@ -32,6 +32,8 @@ public:
         MovDoppiaAC2 = 11,
         MovSempliceAC2 = 12,
         MovCassaAC2 = 13,
+        // Another whole accounting file of the same type merged in.
+        TuttoAC2 = 14,
     };
 
     DlgImportaInContabilita(int tipo, bool daClipboard, bool utf8, QWidget* parent);
