@@ -163,6 +163,10 @@ private slots:
     void rateRowUpdatedWhateverItsDate();
     void noConversionWithoutAType();
     void matchesInEitherFileGiveTheSameBookAndOneUndoRestoresIt();
+    void damagedSourceChangesNothing();
+    void matchNamingAMissingAccountAsksForARecheck();
+    void incomeExpenseCategoriesConverted();
+    void multiCurrencyRowsTakeTheBooksMultiplier();
 };
 
 void ContaImportaTuttoConvertiTest::optionsInXmlAndTheirDefaults()
@@ -760,6 +764,119 @@ void ContaImportaTuttoConvertiTest::matchesInEitherFileGiveTheSameBookAndOneUndo
         QCOMPARE(baseData(book), dataBefore);
     }
     QCOMPARE(results.at(0), results.at(1));
+}
+
+void ContaImportaTuttoConvertiTest::damagedSourceChangesNothing()
+{
+    OutsideTempFolder folder;
+    ImportBook saved(doubleEntry);
+    saved.add(103, { { Date, "20240105" }, { Debit, "1000" }, { Amount, "10.00" } });
+    const QString good = folder.filePath(QStringLiteral("good.ac2"));
+    QVERIFY(saved.save(good));
+    QFile in(good);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QByteArray bytes = in.readAll();
+    in.close();
+    const QString damaged = folder.filePath(QStringLiteral("damaged.ac2"));
+    QVERIFY(writeText(damaged, bytes.left(bytes.size() / 2)));
+    const QString garbage = folder.filePath(QStringLiteral("garbage.ac2"));
+    QVERIFY(writeText(garbage, QByteArray(4096, '\x7f')));
+    for (const QString& file : { damaged, garbage, folder.filePath(QStringLiteral("none.ac2")) }) {
+        ImportBook book(doubleEntry);
+        book.add(100, { { Account, "1000" }, { Opening, "1.00" } });
+        const QStringList before = everyTable(book);
+        ImportPrompt answers;
+        ContaImportaTuttoConverti merge(book.motore, file);
+        QVERIFY2(!merge.Importa(true), qPrintable(file));
+        QCOMPARE(answers.asked(), 0);
+        QCOMPARE(everyTable(book), before);
+        QCOMPARE(book.undoCount(), 0);
+    }
+}
+
+void ContaImportaTuttoConvertiTest::matchNamingAMissingAccountAsksForARecheck()
+{
+    OutsideTempFolder folder;
+    ImportBook source(doubleEntry);
+    addMatchColumn(source, QStringLiteral("NewNumber"));
+    source.add(100, { { Account, "1000" }, { Opening, "10.00" }, { MatchColumn, "9999" } });
+    source.add(100, { { Account, "1001" }, { Opening, "2.00" }, { MatchColumn, "   " } });
+    source.add(103, { { Date, "20240105" }, { Debit, "1000" }, { Amount, "10.00" } });
+    const QString file = folder.filePath(QStringLiteral("other.ac2"));
+    QVERIFY(source.save(file));
+    ImportBook book(doubleEntry);
+    book.add(100, { { Account, "1001" } });
+    ContaImportaTuttoConverti merge(book.motore, file);
+    merge.params.convertAccountNumber = true;
+    merge.params.conversionType = 2;
+    merge.params.columnAccountsConversion = QStringLiteral("NewNumber");
+    QVERIFY(merge.Importa(false));
+    // The match is taken as written: the reference follows it.
+    QCOMPARE(book.column(103, Debit), QStringList({ "9999" }));
+    QVERIFY(book.messageTexts().contains(
+        QStringLiteral("1000=No destination account found for account in source file")));
+    QVERIFY(book.motore->datiBaseConta.DeveRicalcolareTutto);
+    // A blank match is no match: the account keeps its number and amount.
+    QVERIFY(CDecimal(book.cella(book.table(100), 0, Opening)) == CDecimal(QStringLiteral("2")));
+}
+
+void ContaImportaTuttoConvertiTest::incomeExpenseCategoriesConverted()
+{
+    enum : int { Category = 1350, Income = 1351, Expenses = 1352, IeAccount = 1357 };
+    OutsideTempFolder folder;
+    ImportBook source(incomeExpense);
+    QVERIFY(source.valido());
+    QVERIFY(source.table(101));
+    addMatchColumn(source, QStringLiteral("NewNumber"));
+    source.table(101)->AppendColonna(
+        TipoColonna(QStringLiteral("NewCategory"), MatchColumn, TipoDefCampo(TVC_TESTO), 300));
+    source.add(100, { { Account, "Bank" }, { Opening, "50.00" }, { MatchColumn, "B1" } });
+    source.add(101, { { Account, "Food" }, { Budget, "30.00" }, { MatchColumn, "F1" } });
+    source.add(103,
+        { { Date, "20240105" }, { IeAccount, "Bank" }, { Category, "Food" },
+            { Expenses, "12.00" } });
+    const QString file = folder.filePath(QStringLiteral("other.ac2"));
+    QVERIFY(source.save(file));
+    ImportBook book(incomeExpense);
+    book.add(100, { { Account, "B1" } });
+    book.add(101, { { Account, "F1" } });
+    ContaImportaTuttoConverti merge(book.motore, file);
+    merge.params.convertAccountNumber = true;
+    merge.params.conversionType = 2;
+    merge.params.columnAccountsConversion = QStringLiteral("NewNumber");
+    merge.params.columnCategoriesConversion = QStringLiteral("NewCategory");
+    QVERIFY(merge.Importa(false));
+    QCOMPARE(merge.categoriesConversionColumn, int(MatchColumn));
+    QCOMPARE(book.column(103, IeAccount), QStringList({ "B1" }));
+    QCOMPARE(book.column(103, Category), QStringList({ "F1" }));
+    QVERIFY(CDecimal(book.cella(book.table(100), 0, Opening)) == CDecimal(QStringLiteral("50")));
+    QVERIFY(CDecimal(book.cella(book.table(101), 0, Budget)) == CDecimal(QStringLiteral("30")));
+    QVERIFY(!book.motore->datiBaseConta.DeveRicalcolareTutto);
+}
+
+void ContaImportaTuttoConvertiTest::multiCurrencyRowsTakeTheBooksMultiplier()
+{
+    enum : int { ExchangeCurrency = 1370, ExchangeMultiplier = 1373 };
+    OutsideTempFolder folder;
+    ImportBook source(multiCurrency);
+    source.motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    source.add(105, { { RateCurrency, "EUR" }, { RateMultiplier, "1" }, { Rate, "0.95" } });
+    source.add(103,
+        { { Date, "20240105" }, { ExchangeCurrency, "EUR" }, { ExchangeMultiplier, "1" },
+            { Amount, "10.00" } });
+    source.add(103,
+        { { Date, "20240106" }, { ExchangeCurrency, "XYZ" }, { ExchangeMultiplier, "7" },
+            { Amount, "1.00" } });
+    const QString file = folder.filePath(QStringLiteral("other.ac2"));
+    QVERIFY(source.save(file));
+    ImportBook book(multiCurrency);
+    book.motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    book.add(105, { { RateCurrency, "EUR" }, { RateMultiplier, "100" }, { Rate, "95" } });
+    ContaImportaTuttoConverti merge(book.motore, file);
+    merge.params.rimpiazza_importiTabConti = false;
+    QVERIFY(merge.Importa(false));
+    // The book's rate row gives its multiplier; without one the source's stays.
+    QCOMPARE(book.column(103, ExchangeMultiplier), QStringList({ "100", "7" }));
 }
 
 KIVARA_REGISTER_TEST(ContaImportaTuttoConvertiTest)
