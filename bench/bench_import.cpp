@@ -1,17 +1,28 @@
 // Prints the speed of the transactions import on a double-entry file with
 // VAT: 100,000 text lines read, mapped to columns and checked, and 10,000
 // rows appended with the duplicates check, VAT data and completion to a
-// file of 100,000 transactions. Meant for a Release build (`make bench`);
-// Also 10,000 movements of a bank statement read as MT940 and as camt.053
-// and converted into postings. "--smoke" runs small sizes so that the test run notices a benchmark
-// that stopped working.
+// file of 100,000 transactions; of a file of 100,000 transactions merged
+// whole into a book without transactions, its accounts converted through a
+// column of matches, with the recalculation; and of 10,000 movements of a
+// bank statement read as MT940 and as camt.053 and converted into postings.
+// Meant for a Release build (`make bench`); "--smoke" runs small sizes so
+// that the test run notices a benchmark that stopped working.
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
 #include "base/import/defstrutdatiexport.h"
 #include "base/import/tipofileimporta.h"
+#include "base/storage/kivcartmgr.h"
 #include "base/tables/listacontcampo.h"
+#include "base/tables/tipocolonna.h"
+#include "base/tables/tipodefcampo.h"
 #include "bench/doppiabooks.h"
 #include "kivapp/contbase/import/cd_importamovimenti.h"
+#include "kivapp/contbase/import/contaimportatuttoconverti.h"
+#include "tests/support/documentfile.h"
+#include "ui/programsetup.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -100,11 +111,59 @@ QByteArray camtText(int entries)
     return text + "</Stmt></BkToCstmrStmt></Document>";
 }
 
+// The source saved as a file, its accounts given a match column; the
+// book holds the converted chart and no transactions.
+bool mergeWhole(int transactions, const QString& folder, double& ms, int& merged)
+{
+    QRandomGenerator rng(7);
+    DoppiaBooks source;
+    DoppiaBooks book;
+    if (!makeDoppiaBooks(source, 40, transactions, rng) || !makeDoppiaBooks(book, 40, 0, rng))
+        return false;
+    constexpr int match = 4096;
+    source.motore->tabConti->AppendColonna(
+        TipoColonna(QStringLiteral("NewNumber"), match, TipoDefCampo(TVC_TESTO), 300));
+    for (auto& row : source.motore->tabConti->GetRigheMap(KDTabDati::ListaBase)->listaRighe)
+        row->CampoDatiSet(match, QLatin1Char('N') + row->CampoDatiGetString(1011));
+    for (auto& row : book.motore->tabConti->GetRigheMap(KDTabDati::ListaBase)->listaRighe)
+        row->CampoDatiSet(1011, QLatin1Char('N') + row->CampoDatiGetString(1011));
+    const QString path = QDir(folder).filePath(QStringLiteral("source.ac2"));
+    if (!writeDocumentFile(*source.cartella, path))
+        return false;
+    MsgMgr messages;
+    KivCartMgr manager;
+    MsgMgr* previousMessages = ToolMgr::msgMgr;
+    KivCartMgr* previousManager = ToolMgr::cartMgr;
+    ToolMgr::msgMgr = &messages;
+    ToolMgr::cartMgr = &manager;
+    QElapsedTimer timer;
+    timer.start();
+    bool done = false;
+    {
+        ContaImportaTuttoConverti merge(book.motore, path);
+        merge.params.convertAccountNumber = true;
+        merge.params.conversionType = Param_ImportaTutto::InSorgente;
+        merge.params.columnAccountsConversion = QStringLiteral("NewNumber");
+        done = merge.Importa(false);
+    }
+    ms = timer.nsecsElapsed() / 1e6;
+    merged = book.motore->tabMov->GetNrRighe();
+    ToolMgr::msgMgr = previousMessages;
+    ToolMgr::cartMgr = previousManager;
+    return done && !book.motore->datiBaseConta.DeveRicalcolareTutto
+        && book.motore->tabMov->GetRigheMap(KDTabDati::ListaBase)
+               ->at(0)
+               ->CampoDatiGetString(1350)
+               .startsWith(QLatin1Char('N'));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
+    // The engines of the document types, for the merged file.
+    ProgramSetup::registerServices();
     const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
     const int transactions = smoke ? 1000 : 100000;
     const int textLines = smoke ? 1000 : 100000;
@@ -184,5 +243,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the text was not read or the rows were not appended whole\n");
         return 1;
     }
+
+    double mergeMs = 0;
+    int merged = 0;
+    if (!mergeWhole(transactions, dir.path(), mergeMs, merged) || merged != transactions) {
+        std::fprintf(stderr, "the file was not merged whole with its accounts converted\n");
+        return 1;
+    }
+    std::printf("file of %d transactions merged whole, accounts converted, recalculated: "
+                "%.1f ms (target under 5000 ms)\n",
+        merged, mergeMs);
     return 0;
 }

@@ -53,12 +53,21 @@ public:
         // CD_RiprendiCassa_Parametri; `voci` the accounts, `documenti` the
         // document numbers (key, text).
         Cassa,
+        // Param_ImportaTutto; `sorgente` and `destinazione` the two files,
+        // the four lists the columns offered for the matches (key, text).
+        Tutto,
     };
     struct Liste
     {
         bool nascondiApertura = false;
         QList<QPair<QString, QString>> voci;
         QList<QPair<QString, QString>> documenti;
+        QString sorgente;
+        QString destinazione;
+        QList<QPair<QString, QString>> contiSorgente;
+        QList<QPair<QString, QString>> categorieSorgente;
+        QList<QPair<QString, QString>> contiDestinazione;
+        QList<QPair<QString, QString>> categorieDestinazione;
     };
     // True when accepted, with the record changed as the user chose; a
     // prompt that knows none of these dialogs cancels.

@@ -4,6 +4,7 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/listacontcampo.h"
 #include "base/tables/tipocolonna.h"
+#include "base/tables/tiporiga.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/contcolumns.h"
@@ -53,6 +54,12 @@ bool ContBase::Cambio_CambiaInDivisa2(
     const QString&, const QString&, const QString&, QString& risultato) const
 {
     risultato.clear();
+    return false;
+}
+
+bool ContBase::Cambio_Storico_TrovaRiga(const QString&, const QString&, TipoRiga& risultato)
+{
+    risultato = TipoRiga();
     return false;
 }
 

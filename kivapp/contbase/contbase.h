@@ -191,6 +191,10 @@ public:
     virtual void Cambi_MettiCambioDivisa2();
     virtual bool Cambio_CambiaInDivisa2(const QString& divisa, const QString& importoDivisa,
         const QString& importoBase, QString& risultato) const;
+    // The rate row of a currency valid at a date (empty: the current one);
+    // files without exchange rates find none.
+    virtual bool Cambio_Storico_TrovaRiga(
+        const QString& divisa, const QString& data, TipoRiga& risultato);
     // The engine's Budget table, not yet added to the document; null for an
     // engine without one.
     virtual KDTabDati* CreateUnitBudget() const;

@@ -76,7 +76,8 @@ public:
     // The current rate of a currency and the rate valid at a date, from the
     // file's rates table and base data.
     bool Cambio_TrovaRiga(const QString& divisa, TipoRiga& risultato);
-    bool Cambio_Storico_TrovaRiga(const QString& divisa, const QString& data, TipoRiga& risultato);
+    bool Cambio_Storico_TrovaRiga(
+        const QString& divisa, const QString& data, TipoRiga& risultato) override;
     // An amount of the rate row's currency into its reference, in the
     // document's rounding; false for a zero rate.
     bool Cambio_CambiaInDivisaBase(TipoRiga& cambio, const QString& importo, QString& risultato);

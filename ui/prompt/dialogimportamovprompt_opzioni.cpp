@@ -6,6 +6,7 @@
 #include "ui/kivapp/contbase/dlgimportacambi.h"
 #include "ui/kivapp/contbase/dlgimportacodiva.h"
 #include "ui/kivapp/contbase/dlgimportaconti.h"
+#include "ui/kivapp/contbase/dlgimportatuttoconverti.h"
 #include "ui/kivapp/doppiaba/dlgdoppiariprendicassa.h"
 
 #include <QApplication>
@@ -61,6 +62,22 @@ bool DialogImportaMovPrompt::ImportaOpzioni(
         if (dialog.exec() != QDialog::Accepted)
             return false;
         *record = copy;
+        return true;
+    }
+    case Opzioni::Tutto: {
+        auto* record = dynamic_cast<Param_ImportaTutto*>(&params);
+        if (!record)
+            return false;
+        DlgImportaTuttoConverti dialog(
+            contBase, *record, liste.sorgente, liste.destinazione, owner);
+        fill(dialog.contiSorgente, liste.contiSorgente);
+        fill(dialog.categorieSorgente, liste.categorieSorgente);
+        fill(dialog.contiDestinazione, liste.contiDestinazione);
+        fill(dialog.categorieDestinazione, liste.categorieDestinazione);
+        dialog.AggiornaListaColonneAlias();
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        *record = dialog.GetParametri();
         return true;
     }
     }

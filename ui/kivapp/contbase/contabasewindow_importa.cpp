@@ -7,6 +7,7 @@
 #include "kivapp/contbase/import/cd_importacodiva.h"
 #include "kivapp/contbase/import/cd_importaconti.h"
 #include "kivapp/contbase/import/cd_importamovimenti.h"
+#include "kivapp/contbase/import/contaimportatuttoconverti.h"
 #include "kivapp/doppiaba/cd_importacambi.h"
 #include "kivapp/doppiaba/cd_importamovcassa.h"
 #include "ui/kivapp/contbase/dlgimportaincontabilita.h"
@@ -55,6 +56,7 @@ void ContaBaseWindow::addImportKinds(DlgImportaInContabilita& scelta) const
             D::MovSempliceAC2, tr("Income & Expense accounting transactions (*.ac2)"));
         scelta.AggiungiTipo(D::MovCassaAC2, tr("Cash book transactions (*.ac2)"));
     }
+    scelta.AggiungiTipo(D::TuttoAC2, tr("All data of an accounting file of the same type (*.ac2)"));
 }
 
 bool ContaBaseWindow::importOtherKind(int tipo)
@@ -118,6 +120,11 @@ bool ContaBaseWindow::importOtherKind(int tipo)
     case D::MovCassaAC2: {
         CD_ImportaMovCassa importa(motore, nome);
         done = importa.Importa();
+        break;
+    }
+    case D::TuttoAC2: {
+        ContaImportaTuttoConverti importa(motore, nome);
+        done = importa.Importa(true);
         break;
     }
     default:

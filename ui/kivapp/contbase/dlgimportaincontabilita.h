@@ -34,6 +34,8 @@ public:
         MovCassaAC2 = 13,
         // A bank statement in MT940 or ISO 20022 camt.052, camt.053, camt.054.
         EstrattoBancario = 14,
+        // Another whole accounting file of the same type merged in.
+        TuttoAC2 = 15,
     };
 
     DlgImportaInContabilita(int tipo, bool daClipboard, bool utf8, QWidget* parent);

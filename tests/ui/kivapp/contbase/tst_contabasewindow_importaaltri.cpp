@@ -91,9 +91,9 @@ void ContaBaseWindowImportaAltriTest::kindsOfferedFollowTheBook()
         CartellaAppDes type;
         QList<int> kinds;
     } books[] = {
-        { CartellaAppDes(100, 100, 100), { 1, 2, 14, 3, 4, 11, 12, 13 } },
-        { CartellaAppDes(100, 130, 100), { 1, 2, 14, 3, 4, 7, 8, 9, 10, 11, 12, 13 } },
-        { CartellaAppDes(110, 110, 100), { 1, 2, 14, 3, 4, 5, 6, 9, 10, 12, 13 } },
+        { CartellaAppDes(100, 100, 100), { 1, 2, 14, 3, 4, 11, 12, 13, 15 } },
+        { CartellaAppDes(100, 130, 100), { 1, 2, 14, 3, 4, 7, 8, 9, 10, 11, 12, 13, 15 } },
+        { CartellaAppDes(110, 110, 100), { 1, 2, 14, 3, 4, 5, 6, 9, 10, 12, 13, 15 } },
     };
     for (const auto& b : books) {
         ImportBook book(b.type);
