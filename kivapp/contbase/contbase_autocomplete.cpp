@@ -21,6 +21,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int IdEsempi = 1001;
@@ -518,7 +520,11 @@ void ContBase::GetSmartFills_Data(const TabDatiPosition& posizione, const DatiBa
     if (data.isEmpty() || !CDate::TestaData(data))
         return;
     QString proposta = CStringNumero::ConvSNumToDateForInput(data, formato);
-    if (!formato.startsWith(QLatin1Char('y'))) {
+    // A month typed by its name has no separators to follow: the proposal
+    // keeps the regional form.
+    const bool conNomeMese
+        = std::any_of(testo.begin(), testo.end(), [](QChar c) { return c.isLetter(); });
+    if (!formato.startsWith(QLatin1Char('y')) && !conNomeMese) {
         // Follows what was typed: its separators, and no leading zeros the
         // user did not type.
         const int passi = qMin(testo.size(), proposta.size());

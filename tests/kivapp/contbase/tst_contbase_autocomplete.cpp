@@ -6,6 +6,7 @@
 #include "tests/kivapp/contbase/librocontabile.h"
 #include "tests/support/regionalsetup.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -206,6 +207,15 @@ void ContBaseAutocompleteTest::dates()
     QCOMPARE(libro.keys(cell(103, 1, 1010), QStringLiteral("1.2")), QStringList { "1.2.2024" });
     QCOMPARE(libro.keys(cell(103, 1, 1010), QStringLiteral("20")), QStringList { "20.03.2024" });
     QCOMPARE(libro.keys(cell(103, 1, 1010), QStringLiteral("31.2")), QStringList {});
+    // A date shown with its month's name, as a cell being edited holds it,
+    // is proposed in the regional digits, never as a mix of both.
+    for (const char* locale : { "de_CH", "C" }) {
+        const RegionalSetup other(QLatin1String(locale));
+        const QStringList proposte = libro.keys(cell(103, 1, 1010), QStringLiteral("31 Mar 2024"));
+        for (const QString& proposta : proposte)
+            QVERIFY2(!proposta.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))),
+                qPrintable(QString::fromLatin1(locale) + QLatin1String(": ") + proposta));
+    }
 }
 
 void ContBaseAutocompleteTest::documentTypes()
