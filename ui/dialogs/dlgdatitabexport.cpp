@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -66,7 +67,10 @@ DlgDatiTabExport::DlgDatiTabExport(
     browseButton->setObjectName(QStringLiteral("browseButton"));
     fileRow->addWidget(fileName);
     fileRow->addWidget(browseButton);
-    form->addRow(tr("&File name"), fileRow);
+    // A row of a layout gets no buddy from the form, which would show the "&".
+    auto* fileLabel = new QLabel(tr("&File name"), this);
+    fileLabel->setBuddy(fileName);
+    form->addRow(fileLabel, fileRow);
     format = new QComboBox(this);
     format->setObjectName(QStringLiteral("format"));
     formati = new KivPairModel(this);

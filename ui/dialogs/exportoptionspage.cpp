@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -29,7 +30,10 @@ QLineEdit* ExportOptionsPage::fileRow(QFormLayout* form, const QString& label, c
     bottone->setObjectName(QLatin1String(name) + QStringLiteral("Browse"));
     riga->addWidget(campo, 1);
     riga->addWidget(bottone);
-    form->addRow(label, riga);
+    // A row of a layout gets no buddy from the form, which would show the "&".
+    auto* etichetta = new QLabel(label, this);
+    etichetta->setBuddy(campo);
+    form->addRow(etichetta, riga);
     connect(bottone, &QPushButton::clicked, this, std::move(sfoglia));
     return campo;
 }

@@ -189,6 +189,12 @@ void DlgConvertToTest::eachShellShowsItsPagesAndTitle()
         std::unique_ptr<DlgTabBase> dialog = shell(c.tipo, libro, parametri);
         QCOMPARE(dialog->windowTitle(), c.title);
         QCOMPARE(tabTexts(*dialog), c.tabs);
+        // The file label is the line's buddy, so its "&" is a shortcut, not text.
+        auto* nome = dialog->findChild<QLineEdit*>(QStringLiteral("csFileName"));
+        bool conBuddy = false;
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            conBuddy = conBuddy || label->buddy() == nome;
+        QVERIFY(conBuddy);
         if (auto* conv = qobject_cast<DlgConvertToBase*>(dialog.get())) {
             // The same value again does not rebuild: the current tab stays.
             conv->setCurrentTabIndex(1);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -44,6 +45,11 @@ void DlgDatiTabExportTest::formatsAreNamedAsTheFileTypes()
         QCOMPARE(format->currentIndex(), 2);
     }
     QCOMPARE(exportDialog.windowTitle(), QStringLiteral("Export rows to txt"));
+    auto* nome = exportDialog.findChild<QLineEdit*>(QStringLiteral("fileName"));
+    bool conBuddy = false;
+    for (QLabel* label : exportDialog.findChildren<QLabel*>())
+        conBuddy = conBuddy || label->buddy() == nome;
+    QVERIFY(conBuddy);
     QCOMPARE(importDialog.windowTitle(), QStringLiteral("Import rows"));
 }
 
