@@ -23,6 +23,15 @@ constexpr qint64 kMaxVersionReply = 1024;
 constexpr int kMaxVersionText = 64;
 constexpr int kRequestTimeoutMs = 30000;
 
+const char kNewsChannel[] = "news";
+const char kHighlightsChannel[] = "highlights";
+
+bool isAllowedAddress(const QUrl& address)
+{
+    return address.isValid() && address.scheme() == QLatin1String("https")
+        && !address.host().isEmpty();
+}
+
 QString commandWord(KivaraPortal::WebPage page)
 {
     switch (page) {
@@ -57,8 +66,7 @@ QUrl KivaraPortal::PortalAddress()
         CProgrVersion::GetOrganizationName(), CProgrVersion::GetAppFullName());
     const QUrl address(
         deployment.value(QStringLiteral("PortalAddress")).toString(), QUrl::StrictMode);
-    if (!address.isValid() || address.scheme() != QLatin1String("https")
-        || address.host().isEmpty())
+    if (!isAllowedAddress(address))
         return QUrl();
     return address;
 }
@@ -82,7 +90,8 @@ QUrl KivaraPortal::GetWebPageUrl(WebPage page)
     QUrl url = address.resolved(QUrl(QStringLiteral("redirect")));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("cmd"), commandWord(page));
-    query.addQueryItem(QStringLiteral("sno"), CProgrVersion::GetSerialNumber());
+    for (const auto& item : BaseQueryItems())
+        query.addQueryItem(item.first, item.second);
     url.setQuery(query);
     return url;
 }
@@ -121,18 +130,108 @@ QString KivaraPortal::GetLastAppVersion() const
     return IsVersionText(text) ? text : QString();
 }
 
+QList<QPair<QString, QString>> KivaraPortal::BaseQueryItems()
+{
+    return { { QStringLiteral("sno"), CProgrVersion::GetSerialNumber() },
+        { QStringLiteral("ver"), CProgrVersion::GetCurrentVersionString() } };
+}
+
+QByteArray KivaraPortal::UserAgent()
+{
+    return (
+        CProgrVersion::GetAppName() + QLatin1Char('/') + CProgrVersion::GetCurrentVersionString())
+        .toUtf8();
+}
+
+QNetworkAccessManager* KivaraPortal::network()
+{
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
+    return m_network;
+}
+
+QNetworkRequest KivaraPortal::makeRequest(const QUrl& url) const
+{
+    QNetworkRequest request(url);
+    request.setAttribute(
+        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(kRequestTimeoutMs);
+    request.setHeader(QNetworkRequest::UserAgentHeader, UserAgent());
+    return request;
+}
+
+QString KivaraPortal::ChannelCacheFile(const QString& channel)
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("portal/") + channel + QStringLiteral(".xml"));
+}
+
+Rss2File KivaraPortal::GetNews()
+{
+    return Rss2File::FromFile(ChannelCacheFile(QLatin1String(kNewsChannel)));
+}
+
+Rss2File KivaraPortal::GetHighlight()
+{
+    return Rss2File::FromFile(ChannelCacheFile(QLatin1String(kHighlightsChannel)));
+}
+
+void KivaraPortal::UpdateNews()
+{
+    updateChannel(QLatin1String(kNewsChannel), m_newsRequestRunning, &KivaraPortal::newsUpdated);
+}
+
+void KivaraPortal::UpdateHighlight()
+{
+    updateChannel(QLatin1String(kHighlightsChannel), m_highlightsRequestRunning,
+        &KivaraPortal::highlightsUpdated);
+}
+
+void KivaraPortal::updateChannel(
+    const QString& channel, bool& running, void (KivaraPortal::*done)())
+{
+    if (running || !isAllowedAddress(m_address))
+        return;
+    QUrl url = m_address.resolved(QUrl(QStringLiteral("channel/") + channel));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("channel"), channel);
+    for (const auto& item : BaseQueryItems())
+        query.addQueryItem(item.first, item.second);
+    url.setQuery(query);
+    QNetworkReply* reply = network()->get(makeRequest(url));
+    running = true;
+    // A feed larger than the cache may hold is not read to its end.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > Rss2File::MaxBytes)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, channel, &running, done]() {
+        reply->deleteLater();
+        running = false;
+        const QByteArray data = reply->read(Rss2File::MaxBytes + 1);
+        // A redirect may only lead to https as well.
+        if (reply->error() == QNetworkReply::NoError
+            && reply->url().scheme() == QLatin1String("https")
+            && Rss2File::FromData(data).IsValid()) {
+            const QString path = ChannelCacheFile(channel);
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QSaveFile file(path);
+            if (file.open(QIODevice::WriteOnly)) {
+                file.write(data);
+                file.commit();
+            }
+        }
+        emit(this->*done)();
+    });
+}
+
 void KivaraPortal::UpdateLastAppVersion()
 {
     // One request at a time; the running one answers every caller.
     if (m_versionRequestRunning)
         return;
-    if (!m_network)
-        m_network = new QNetworkAccessManager(this);
-    QNetworkRequest request(m_address.resolved(QUrl(QStringLiteral("appversion.txt"))));
-    request.setAttribute(
-        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(kRequestTimeoutMs);
-    QNetworkReply* reply = m_network->get(request);
+    QNetworkReply* reply
+        = network()->get(makeRequest(m_address.resolved(QUrl(QStringLiteral("appversion.txt")))));
     m_versionRequestRunning = true;
     connect(reply, &QNetworkReply::readyRead, reply, [reply]() {
         if (reply->bytesAvailable() > kMaxVersionReply)

@@ -2,9 +2,11 @@
 #include "devtools/testregistry.h"
 #include "platform/objcbridge.h"
 #include "portal/kivaraportal.h"
+#include "tests/support/localhttpsserver.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSslConfiguration>
@@ -17,44 +19,6 @@
 #include <QUrlQuery>
 
 namespace {
-
-QByteArray fixture(const char* name)
-{
-    QFile file(QStringLiteral(KIVARA_TEST_BASE_DIR "portal/") + QLatin1String(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// An https server on the loopback address that answers every request with
-// one fixed reply and keeps the paths asked for.
-class LocalHttpsServer : public QTcpServer
-{
-public:
-    QByteArray reply;
-    QStringList paths;
-
-protected:
-    void incomingConnection(qintptr descriptor) override
-    {
-        auto* socket = new QSslSocket(this);
-        if (!socket->setSocketDescriptor(descriptor)) {
-            delete socket;
-            return;
-        }
-        socket->setLocalCertificate(QSslCertificate(fixture("localhost.crt")));
-        socket->setPrivateKey(QSslKey(fixture("localhost.key"), QSsl::Ec));
-        auto request = std::make_shared<QByteArray>();
-        connect(socket, &QSslSocket::readyRead, socket, [this, socket, request]() {
-            request->append(socket->readAll());
-            if (!request->contains("\r\n\r\n"))
-                return;
-            paths << QString::fromLatin1(request->split(' ').value(1));
-            socket->write(reply);
-            socket->disconnectFromHost();
-        });
-        connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
-        socket->startServerEncryption();
-    }
-};
 
 // The real client with an address of the test's choice.
 class LocalPortal : public KivaraPortal
@@ -69,8 +33,13 @@ public:
 QByteArray httpReply(
     const QByteArray& status, const QByteArray& body, const QByteArray& headers = QByteArray())
 {
-    return "HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: "
-        + QByteArray::number(body.size()) + "\r\n" + headers + "Connection: close\r\n\r\n" + body;
+    return LocalHttpsServer::httpReply(status, body, headers);
+}
+
+QByteArray rss(const QByteArray& title)
+{
+    return "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><item><title>" + title
+        + "</title></item></channel></rss>";
 }
 
 } // namespace
@@ -88,6 +57,10 @@ private slots:
     void versionText();
     void versionChannelStoresOnlyWellFormedAnswers_data();
     void versionChannelStoresOnlyWellFormedAnswers();
+    void channelsStoreOnlyRssAnswers_data();
+    void channelsStoreOnlyRssAnswers();
+    void channelRequestUnderWayAnswersFurtherCalls();
+    void channelCacheReadWithoutPortal();
 };
 
 void KivaraPortalTest::portalAddress_data()
@@ -197,10 +170,7 @@ void KivaraPortalTest::versionChannelStoresOnlyWellFormedAnswers()
     QFETCH(QString, stored);
 
     QVERIFY(QSslSocket::supportsSsl());
-    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
-    QSslConfiguration trusting = before;
-    trusting.addCaCertificate(QSslCertificate(fixture("localhost.crt")));
-    QSslConfiguration::setDefaultConfiguration(trusting);
+    const LocalHttpsServer::TrustTestCertificate trust;
 
     LocalHttpsServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
@@ -219,7 +189,121 @@ void KivaraPortalTest::versionChannelStoresOnlyWellFormedAnswers()
     QCOMPARE(answered.size(), 2);
     QCOMPARE(portal.GetLastAppVersion(), stored);
     QCOMPARE(server.paths.value(1), QStringLiteral("/kivara/appversion.txt"));
-    QSslConfiguration::setDefaultConfiguration(before);
+}
+
+void KivaraPortalTest::channelsStoreOnlyRssAnswers_data()
+{
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("title");
+
+    const QByteArray newer = rss("newer");
+    QTest::newRow("news") << "news" << httpReply("200 OK", newer) << "newer";
+    QTest::newRow("highlights") << "highlights" << httpReply("200 OK", newer) << "newer";
+    QTest::newRow("not found") << "news" << httpReply("404 Not Found", newer) << "older";
+    QTest::newRow("empty") << "highlights" << httpReply("200 OK", "") << "older";
+    QTest::newRow("not xml") << "news" << httpReply("200 OK", "<html><p>down") << "older";
+    QTest::newRow("not rss") << "news" << httpReply("200 OK", "<feed><entry/></feed>") << "older";
+    QTest::newRow("entities")
+        << "news"
+        << httpReply("200 OK",
+               "<!DOCTYPE rss [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
+                   + rss("&b;"))
+        << "older";
+    QTest::newRow("three megabytes")
+        << "highlights" << httpReply("200 OK", rss(QByteArray(3 << 20, 'x'))) << "older";
+    QTest::newRow("redirect to plain http")
+        << "news" << httpReply("302 Found", "", "Location: http://127.0.0.1:9/channel/news\r\n")
+        << "older";
+}
+
+void KivaraPortalTest::channelsStoreOnlyRssAnswers()
+{
+    QFETCH(QString, channel);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, title);
+
+    QVERIFY(QSslSocket::supportsSsl());
+    const LocalHttpsServer::TrustTestCertificate trust;
+    LocalHttpsServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    LocalPortal portal(
+        QUrl(QStringLiteral("https://127.0.0.1:%1/kivara/").arg(server.serverPort())));
+    const bool news = channel == QLatin1String("news");
+    QSignalSpy answered(
+        &portal, news ? &KivaraPortal::newsUpdated : &KivaraPortal::highlightsUpdated);
+    QSignalSpy other(&portal, news ? &KivaraPortal::highlightsUpdated : &KivaraPortal::newsUpdated);
+    auto update = [&portal, news]() { news ? portal.UpdateNews() : portal.UpdateHighlight(); };
+    auto stored = [news]() {
+        const Rss2File file = news ? KivaraPortal::GetNews() : KivaraPortal::GetHighlight();
+        return file.GetChannel().GetItemList().value(0).GetTitle();
+    };
+
+    server.reply = httpReply("200 OK", rss("older"));
+    update();
+    QVERIFY(answered.wait(10000));
+    QCOMPARE(stored(), QStringLiteral("older"));
+    server.reply = reply;
+    update();
+    QVERIFY(answered.wait(10000));
+    QCOMPARE(answered.size(), 2);
+    QCOMPARE(other.size(), 0);
+    QCOMPARE(stored(), title);
+
+    const QUrl asked(QStringLiteral("https://127.0.0.1") + server.paths.value(1));
+    QCOMPARE(asked.path(), QStringLiteral("/kivara/channel/") + channel);
+    const QUrlQuery query(asked);
+    QCOMPARE(query.queryItemValue(QStringLiteral("channel")), channel);
+    QCOMPARE(query.queryItemValue(QStringLiteral("sno")), CProgrVersion::GetSerialNumber());
+    QVERIFY(server.heads.value(1).contains("\r\nUser-Agent: " + KivaraPortal::UserAgent()));
+    QFile::remove(KivaraPortal::ChannelCacheFile(channel));
+}
+
+void KivaraPortalTest::channelRequestUnderWayAnswersFurtherCalls()
+{
+    QVERIFY(QSslSocket::supportsSsl());
+    const LocalHttpsServer::TrustTestCertificate trust;
+    LocalHttpsServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    server.reply = httpReply("200 OK", rss("one"));
+    LocalPortal portal(QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(server.serverPort())));
+    QSignalSpy news(&portal, &KivaraPortal::newsUpdated);
+    QSignalSpy highlights(&portal, &KivaraPortal::highlightsUpdated);
+    portal.UpdateNews();
+    portal.UpdateNews();
+    portal.UpdateHighlight();
+    QTRY_COMPARE_WITH_TIMEOUT(news.size() + highlights.size(), 2, 10000);
+    QTest::qWait(200);
+    QCOMPARE(news.size(), 1);
+    QCOMPARE(highlights.size(), 1);
+    QCOMPARE(server.paths.size(), 2);
+
+    // A client whose address is not https asks nothing.
+    LocalPortal plain(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort())));
+    QSignalSpy plainNews(&plain, &KivaraPortal::newsUpdated);
+    plain.UpdateNews();
+    QTest::qWait(200);
+    QCOMPARE(server.paths.size(), 2);
+    QCOMPARE(plainNews.size(), 0);
+    QFile::remove(KivaraPortal::ChannelCacheFile(QStringLiteral("news")));
+    QFile::remove(KivaraPortal::ChannelCacheFile(QStringLiteral("highlights")));
+}
+
+void KivaraPortalTest::channelCacheReadWithoutPortal()
+{
+    QFile::remove(KivaraPortal::ChannelCacheFile(QStringLiteral("news")));
+    QVERIFY(!KivaraPortal::GetNews().IsValid());
+    const QString path = KivaraPortal::ChannelCacheFile(QStringLiteral("news"));
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(rss("cached"));
+    file.close();
+    QCOMPARE(KivaraPortal::GetNews().GetChannel().GetItemList().value(0).GetTitle(),
+        QStringLiteral("cached"));
+    QVERIFY(!KivaraPortal::GetHighlight().IsValid()
+        || QFile::exists(KivaraPortal::ChannelCacheFile(QStringLiteral("highlights"))));
+    QFile::remove(path);
 }
 
 KIVARA_REGISTER_TEST(KivaraPortalTest)

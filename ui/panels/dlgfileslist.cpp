@@ -3,111 +3,197 @@
 #include "base/app/appcommonfiletypes.h"
 #include "base/app/impostazionibase.h"
 #include "base/app/toolmgr.h"
+#include "base/storage/tipofile.h"
+#include "ui/dialogs/kivmessagebox.h"
 
+#include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 DlgFilesList::DlgFilesList(QStringList files, QWidget* parent)
-    : QDialog(parent)
-    , m_list(new QListWidget(this))
-    , m_addButton(new QPushButton(tr("&Add..."), this))
-    , m_removeButton(new QPushButton(tr("&Remove"), this))
-    , m_upButton(new QPushButton(tr("Move &up"), this))
-    , m_downButton(new QPushButton(tr("Move &down"), this))
+    : DlgBase(parent)
+    , m_files(std::move(files))
 {
     setObjectName(QStringLiteral("DlgFilesList"));
-    setWindowTitle(tr("Favorite files"));
-    m_list->setObjectName(QStringLiteral("files"));
-    m_list->addItems(files.mid(0, MaxFiles));
+    setWindowTitle(tr("Favorites"));
+    m_view = new QListView(this);
+    m_view->setObjectName(QStringLiteral("files"));
+    m_view->setDragDropMode(QAbstractItemView::DragDrop);
+    m_view->setDefaultDropAction(Qt::MoveAction);
+    m_addButton = new QPushButton(tr("&Add..."), this);
+    m_removeButton = new QPushButton(tr("&Remove"), this);
+    m_upButton = new QPushButton(tr("Move &Up"), this);
+    m_downButton = new QPushButton(tr("Move &Down"), this);
+    m_folderButton = new QPushButton(tr("&Open file location..."), this);
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel
+            | QDialogButtonBox::Help | QDialogButtonBox::Apply,
+        this);
 
     auto* side = new QVBoxLayout;
     side->addWidget(m_addButton);
     side->addWidget(m_removeButton);
+    side->addSpacing(12);
     side->addWidget(m_upButton);
     side->addWidget(m_downButton);
+    side->addSpacing(12);
+    side->addWidget(m_folderButton);
     side->addStretch();
     auto* body = new QHBoxLayout;
-    body->addWidget(m_list, 1);
+    body->addWidget(m_view, 1);
     body->addLayout(side);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body);
-    layout->addWidget(buttons);
+    layout->addWidget(m_buttons);
 
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_addButton, &QPushButton::clicked, this, &DlgFilesList::addFiles);
-    connect(m_removeButton, &QPushButton::clicked, this, &DlgFilesList::removeFile);
-    connect(m_upButton, &QPushButton::clicked, this, &DlgFilesList::moveUp);
-    connect(m_downButton, &QPushButton::clicked, this, &DlgFilesList::moveDown);
-    connect(m_list, &QListWidget::currentRowChanged, this, &DlgFilesList::updateButtons);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-    updateButtons();
+    m_model = new QFileListModel(m_files, this);
+    m_view->setModel(m_model);
+    m_view->setAcceptDrops(true);
+    m_view->setDragEnabled(true);
+    m_view->setDragDropOverwriteMode(false);
+
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &DlgFilesList::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &DlgFilesList::reject);
+    connect(m_buttons, &QDialogButtonBox::helpRequested, this, &DlgFilesList::helpRequested);
+    connect(m_view, &QListView::doubleClicked, this, &DlgFilesList::accept);
+    connect(m_view, &QListView::doubleClicked, this, &DlgFilesList::CmApplyChanges);
+    connect(m_addButton, &QPushButton::clicked, this, &DlgFilesList::CmAdd);
+    connect(m_removeButton, &QPushButton::clicked, this, &DlgFilesList::CmRemove);
+    connect(m_upButton, &QPushButton::clicked, this, &DlgFilesList::CmMoveUp);
+    connect(m_downButton, &QPushButton::clicked, this, &DlgFilesList::CmMoveDown);
+    connect(m_folderButton, &QPushButton::clicked, this, &DlgFilesList::CmOpenFolder);
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &DlgFilesList::AggiornaStatoBottoni);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &DlgFilesList::CmDataChanged);
+    connect(m_buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this,
+        &DlgFilesList::CmApplyChanges);
+    AggiornaDatiDialog();
+    AggiornaStatoBottoni();
+    m_buttons->button(QDialogButtonBox::Apply)->setEnabled(false);
 }
 
 QStringList DlgFilesList::GetFilesList() const
 {
-    QStringList files;
-    for (int i = 0; i < m_list->count(); ++i)
-        files.append(m_list->item(i)->text());
-    return files;
+    return m_files;
 }
 
 QString DlgFilesList::GetCurrentFile() const
 {
-    const QListWidgetItem* item = m_list->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    const QModelIndexList selected = m_view->selectionModel()->selectedIndexes();
+    if (selected.isEmpty() || !selected.first().isValid())
+        return QString();
+    return selected.first().data(QFileListModel::PathRole).toString();
 }
 
-void DlgFilesList::addFiles()
+void DlgFilesList::AddFile(const QString& path)
+{
+    m_model->insertRows(0, 1);
+    const QModelIndex first = m_model->index(0);
+    m_model->setData(first, path, Qt::EditRole);
+    m_view->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect);
+}
+
+void DlgFilesList::accept()
+{
+    if (CmApplyChanges())
+        DlgBase::accept();
+}
+
+bool DlgFilesList::VerifyValues()
+{
+    if (m_model->rowCount() <= MaxFiles)
+        return true;
+    KivMessageBox::Information(tr("Can't have more than %1 files in the list").arg(MaxFiles), this);
+    return false;
+}
+
+void DlgFilesList::AggiornaDatiDialog()
+{
+    m_model->setStringList(m_files);
+}
+
+void DlgFilesList::AggiornaStatoBottoni()
+{
+    const QString current = GetCurrentFile();
+    m_folderButton->setEnabled(!current.isEmpty() && QFileInfo(current).dir().exists());
+    const bool selection = m_view->selectionModel()->hasSelection();
+    m_buttons->button(QDialogButtonBox::Open)->setEnabled(selection);
+    m_upButton->setEnabled(selection);
+    m_downButton->setEnabled(selection);
+}
+
+void DlgFilesList::CmAdd()
 {
     ImpostazioniBase* settings = ToolMgr::impostazioniBase;
     const QStringList chosen = QFileDialog::getOpenFileNames(this, QString(),
         settings ? settings->OpenFileLastDirectory : QString(),
         AppCommonFileTypes(AppCommonFileTypes::Document).FileFilterString());
-    for (const QString& file : chosen) {
-        if (!GetFilesList().contains(file) && m_list->count() < MaxFiles)
-            m_list->addItem(file);
+    for (const QString& path : chosen) {
+        if (settings)
+            settings->OpenFileLastDirectory = TipoFile::EstraiPath(path);
+        AddFile(path);
     }
-    updateButtons();
 }
 
-void DlgFilesList::removeFile()
+void DlgFilesList::CmRemove()
 {
-    delete m_list->takeItem(m_list->currentRow());
-    updateButtons();
-}
-
-void DlgFilesList::moveUp()
-{
-    moveCurrent(-1);
-}
-
-void DlgFilesList::moveDown()
-{
-    moveCurrent(1);
-}
-
-void DlgFilesList::moveCurrent(int by)
-{
-    const int row = m_list->currentRow();
-    const int target = row + by;
-    if (row < 0 || target < 0 || target >= m_list->count())
+    const QModelIndex current = m_view->currentIndex();
+    if (!current.isValid())
         return;
-    QListWidgetItem* item = m_list->takeItem(row);
-    m_list->insertItem(target, item);
-    m_list->setCurrentRow(target);
+    m_model->removeRows(current.row(), 1);
+    m_buttons->button(QDialogButtonBox::Apply)->setEnabled(true);
 }
 
-void DlgFilesList::updateButtons()
+void DlgFilesList::swapWith(int offset)
 {
-    const int row = m_list->currentRow();
-    m_addButton->setEnabled(m_list->count() < MaxFiles);
-    m_removeButton->setEnabled(row >= 0);
-    m_upButton->setEnabled(row > 0);
-    m_downButton->setEnabled(row >= 0 && row + 1 < m_list->count());
+    const QModelIndex current = m_view->currentIndex();
+    if (!current.isValid())
+        return;
+    const int row = current.row();
+    const int other = row + offset;
+    if (other < 0 || other >= m_model->rowCount())
+        return;
+    const QModelIndex neighbour = m_model->index(other);
+    const QString moved = current.data(QFileListModel::PathRole).toString();
+    const QString displaced = neighbour.data(QFileListModel::PathRole).toString();
+    m_model->setData(current, displaced, Qt::EditRole);
+    m_model->setData(neighbour, moved, Qt::EditRole);
+    m_view->setCurrentIndex(neighbour);
+}
+
+void DlgFilesList::CmMoveUp()
+{
+    swapWith(-1);
+}
+
+void DlgFilesList::CmMoveDown()
+{
+    swapWith(1);
+}
+
+void DlgFilesList::CmOpenFolder()
+{
+    const QString current = GetCurrentFile();
+    if (!current.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(current).path()));
+}
+
+bool DlgFilesList::CmApplyChanges()
+{
+    if (!VerifyValues())
+        return false;
+    m_files = m_model->stringList();
+    m_buttons->button(QDialogButtonBox::Apply)->setEnabled(false);
+    return true;
+}
+
+void DlgFilesList::CmDataChanged()
+{
+    m_buttons->button(QDialogButtonBox::Apply)->setEnabled(true);
 }
