@@ -265,6 +265,7 @@ void FlexCatalogueTest::rulesOfAContactsDocument()
     ChangeModifyInfo change;
     QVERIFY(rules.changeModifyList.findInfo(108, 3801, change));
     QCOMPARE(change.position.nrColonna, 3800);
+    QVERIFY(change.multipleValues);
     QVERIFY(!rules.changeModifyList.findInfo(120, 4100, change));
     QVERIFY(rules.autocompleteList.findInfo(FlexRulePosition(120, 4099), link));
 
