@@ -43,6 +43,7 @@ private slots:
     void standardTablesAndViews();
     void joinedColumnsOfALinkedTable();
     void rulesOfAContactsDocument();
+    void rulesOfItemsProjectsAndTransactions();
 };
 
 void FlexCatalogueTest::everyIdGivesItsOwnColumn()
@@ -305,6 +306,59 @@ void FlexCatalogueTest::rulesOfAContactsDocument()
     QCOMPARE(rules.changeModifyList.size(), sizes[1]);
     QCOMPARE(rules.macroList.size(), sizes[2]);
     QCOMPARE(rules.relationshipList.size(), sizes[3]);
+}
+
+void FlexCatalogueTest::rulesOfItemsProjectsAndTransactions()
+{
+    auto document = flexBuilder().build();
+    QVERIFY(document);
+    Flex* flex = testFlexOf(document.get());
+    auto addTable = [&](int id, FlexText::TextId name, const QList<int>& columns) {
+        KDTabDati* table = flex->CreateTabDati(id, FlexText(name, -1));
+        ColonnaList view = table->GetVisteList().GetListaCampi();
+        view.SetNrVista(1);
+        FlexColumns::AddColonne(table, columns, view);
+        table->GetVisteList().SetVista(view);
+        document->AddKivDataUnit(table);
+        return table;
+    };
+    addTable(110, FlexText::TAB_ITEMS, { 100, 102, 3321, 3035, 3036 });
+    document->AddKivDataUnit(flex->CreateTabDatiProjects(102, FlexText(FlexText::TAB_PROJECTS, -1)));
+    addTable(103, FlexText::TAB_TRANSACTIONS, { 100, 3400, 3403, 3802, 3803 });
+    flex->CreateAutocompleteList();
+    AutocompleteContainer& rules = flex->GetAutocompleteContainer();
+
+    ColumnRelationship items;
+    QVERIFY(rules.relationshipList.findInfo(110, 100, items));
+    QCOMPARE(items.columns, QList<int>({ 102 }));
+    AutocompleteInfo info;
+    QVERIFY(rules.autocompleteList.findInfo(FlexRulePosition(110, 3321), info));
+    QCOMPARE(info.kind, 1);
+    QVERIFY(info.multipleValues);
+    QVERIFY(!rules.autocompleteList.findInfo(FlexRulePosition(110, 3307), info));
+    QVERIFY(rules.autocompleteList.findInfo(FlexRulePosition(110, 3036), info));
+    QCOMPARE(info.relationship.keyColumn, 3035);
+    QVERIFY(info.adjustToList);
+    EseguiMacroDef command;
+    QVERIFY(!rules.macroList.findInfo(110, 3335, command));
+    QVERIFY(!rules.macroList.findInfo(100, 3101, command));
+
+    QVERIFY(rules.autocompleteList.findInfo(FlexRulePosition(102, 100), info));
+    QCOMPARE(info.kind, 11);
+    ColumnRelationship projects;
+    QVERIFY(rules.relationshipList.findInfo(102, 100, projects));
+    QCOMPARE(projects.columns, QList<int>({ 3305, 3307, 3320 }));
+
+    QVERIFY(rules.autocompleteList.findInfo(FlexRulePosition(103, 3403), info));
+    QCOMPARE(info.kind, 13);
+    QCOMPARE(info.relationship.keyColumn, 3400);
+    // The transactions' item columns link the items table by their names.
+    QVERIFY(rules.autocompleteList.findInfo(FlexRulePosition(103, 3802), info));
+    QCOMPARE(info.relationship.table, 110);
+    ChangeModifyInfo change;
+    QCOMPARE(rules.changeModifyList.findInfo(103, 3803, change),
+        document->GetTabDati(103)->GetColonna(3803).IsDiSistemaProtetto()
+            || document->GetTabDati(103)->GetColonna(3803).IsUserProtetto());
 }
 
 KIVARA_REGISTER_TEST(FlexCatalogueTest)
