@@ -2,6 +2,7 @@
 
 #include "ui/kivdatawindow.h"
 
+class Flex;
 class QAction;
 class QMenu;
 
@@ -17,8 +18,15 @@ public:
 
     void retranslateUi() override;
 
+    // The engine of the window's document; null for another engine.
+    Flex* GetFlex() const;
+
 public slots:
-    virtual void RicalcolaTutto() { }
+    // Offers the tables with rows to archive and archives the chosen ones as
+    // one undo step; false when cancelled or nothing can be archived.
+    bool Archivia_DatiTabella();
+    void SortContattiPerCognomeNome();
+    virtual void RicalcolaTutto();
 
 protected:
     virtual void CreateMenus() { }
