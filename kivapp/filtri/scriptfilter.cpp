@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPair>
 #include <QRegExp>
 #include <QResource>
@@ -37,15 +39,23 @@ const QString& ScriptFilter::REPORT_CUSTOMERS_MAIN_FUNCTION()
 namespace {
 
 // How many add-on objects hold each package mounted at each root: the first
-// mounts it, the last unmounts it, so copies share one registration.
+// mounts it, the last unmounts it, so copies share one registration. The
+// HTTP server's request threads open add-ons too.
 QHash<QPair<QString, QString>, int>& mountCounts()
 {
     static QHash<QPair<QString, QString>, int> counts;
     return counts;
 }
 
+QMutex& mountLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
 bool mountPackage(const QString& package, const QString& root)
 {
+    const QMutexLocker locker(&mountLock());
     int& count = mountCounts()[qMakePair(package, root)];
     if (count == 0) {
         if (!ScriptFilter::IsValidResourcePackage(package)
@@ -60,6 +70,7 @@ bool mountPackage(const QString& package, const QString& root)
 
 void unmountPackage(const QString& package, const QString& root)
 {
+    const QMutexLocker locker(&mountLock());
     auto it = mountCounts().find(qMakePair(package, root));
     if (it == mountCounts().end())
         return;
