@@ -6,3 +6,8 @@ QString IFileProvider::ToLocalFile(const QString&, const QString&)
 {
     return QString();
 }
+
+QString IFileProvider::ErrorString() const
+{
+    return QString();
+}

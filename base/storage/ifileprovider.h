@@ -23,4 +23,6 @@ public:
     // The local path of a file reference ("file:document" names the
     // document's folder); empty when the reference has no local path.
     virtual QString ToLocalFile(const QString& reference, const QString& second);
+    // Why the last request failed.
+    virtual QString ErrorString() const;
 };

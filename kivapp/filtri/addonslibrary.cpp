@@ -2,8 +2,8 @@
 
 IFilter* AddonsLibrary::GetAddonByPath(const QString& path)
 {
-    for (IFilter& addon : addons) {
-        if (addon.GetPath() == path)
+    for (ScriptFilter& addon : addons) {
+        if (addon.GetFilterPath() == path)
             return &addon;
     }
     return nullptr;

@@ -1,21 +1,9 @@
 #pragma once
 
+#include "kivapp/filtri/scriptfilter.h"
+
 #include <QList>
 #include <QString>
-
-// One installed add-on: its file.
-class IFilter
-{
-public:
-    explicit IFilter(const QString& path)
-        : path(path)
-    {
-    }
-    const QString& GetPath() const { return path; }
-
-private:
-    QString path;
-};
 
 // The add-ons known to the program, found by their file. GUI thread.
 class AddonsLibrary
@@ -27,7 +15,7 @@ public:
     IFilter* GetAddonByPath(const QString& path);
 
 protected:
-    QList<IFilter> addons;
+    QList<ScriptFilter> addons;
 };
 
 // The user's add-on library. No add-on can be installed yet, so it loads

@@ -1,5 +1,6 @@
 #include "kivapp/filtri/fileproviderkivara.h"
 
+#include "base/app/pr2app.h"
 #include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"
@@ -7,24 +8,14 @@
 #include "base/tables/kdtabdati.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QImage>
+#include <QPixmap>
 
-namespace {
-
-constexpr int documentsTableId = 60;
-constexpr int ncdRowId = 100;
-constexpr int ncdAttachments = 105;
-
-QString tr(const char* text)
+const QString& FileProviderKivara::FILE_HOST_SCRIPT()
 {
-    return QCoreApplication::translate("FileProviderKivara", text);
+    static const QString host = QStringLiteral("script");
+    return host;
 }
-
-} // namespace
 
 const QString& FileProviderKivara::FILE_HOST_DOCUMENTS()
 {
@@ -32,101 +23,39 @@ const QString& FileProviderKivara::FILE_HOST_DOCUMENTS()
     return host;
 }
 
-FileProviderKivara::FileProviderKivara(QObject* parent)
-    : IFileProvider(parent)
+namespace {
+
+constexpr int documentsTableId = 60;
+constexpr int ncdRowId = 100;
+constexpr int ncdAttachments = 105;
+
+} // namespace
+
+ProtocolDocumentsProvider::ProtocolDocumentsProvider(QObject* parent)
+    : IProtocolProvider(parent)
 {
 }
 
-FileProviderKivara::~FileProviderKivara()
+ProtocolDocumentsProvider::~ProtocolDocumentsProvider()
 {
     SetKivCartella(nullptr);
 }
 
-void FileProviderKivara::SetKivCartella(KivCartella* newDocument)
+void ProtocolDocumentsProvider::SetKivCartella(KivCartella* newDocument)
 {
     if (holdsReference && ToolMgr::cartMgr)
         ToolMgr::cartMgr->RilasciaKivCartella(document, false);
     document = newDocument;
-    documentRoot.clear();
     // Only the document manager releases references, so only the documents
     // it lists are held.
     holdsReference = document && ToolMgr::cartMgr && ToolMgr::cartMgr->isCartellaValid(document);
     if (holdsReference)
         document->ReferenceAdd();
-    if (document)
-        documentRoot = QDir(document->PathCartella()).canonicalPath();
 }
 
-QIODevice* FileProviderKivara::GetDevice(const QString& path)
+bool ProtocolDocumentsProvider::ReadDataDevice(const QString& id, QByteArray& out)
 {
-    lastError.clear();
-    QByteArray data;
-    const QLatin1String documents("documents:");
-    if (path.startsWith(documents)) {
-        if (!readAttachment(path.mid(documents.size()), data))
-            return nullptr;
-    } else {
-        const QString local = ToLocalFile(path, QString());
-        if (local.isEmpty())
-            return nullptr;
-        if (!QFileInfo(local).isFile()) {
-            lastError = tr("File not found '%1'").arg(path);
-            return nullptr;
-        }
-        QFile file(local);
-        if (!file.open(QIODevice::ReadOnly)) {
-            lastError = tr("File open error '%1', %2").arg(path, file.errorString());
-            return nullptr;
-        }
-        if (file.size() > MaxFileSize) {
-            lastError = tr("Error reading device '%1', %2").arg(path, tr("File too large"));
-            return nullptr;
-        }
-        data = file.readAll();
-    }
-    auto* buffer = new QBuffer(this);
-    buffer->setData(data);
-    return buffer;
-}
-
-QString FileProviderKivara::ToLocalFile(const QString& reference, const QString&)
-{
-    const QString prefix = QStringLiteral("file:") + FILE_HOST_DOCUMENTS();
-    QString path;
-    if (reference == prefix)
-        path = documentRoot;
-    else if (reference.startsWith(prefix + QLatin1Char('/')))
-        path = QDir(documentRoot).absoluteFilePath(reference.mid(prefix.size() + 1));
-    else if (QDir::isAbsolutePath(reference))
-        path = reference;
-    else {
-        lastError = tr("Protocol unknown '%1'").arg(reference);
-        return QString();
-    }
-    return insideDocumentFolder(path);
-}
-
-QString FileProviderKivara::insideDocumentFolder(const QString& path)
-{
-    if (documentRoot.isEmpty()) {
-        lastError = tr("Host not found or host's path empty");
-        return QString();
-    }
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (canonical.isEmpty()) {
-        lastError = tr("File not found '%1'").arg(path);
-        return QString();
-    }
-    if (canonical != documentRoot && !canonical.startsWith(documentRoot + QLatin1Char('/'))) {
-        lastError = tr("Access denied '%1'").arg(path);
-        return QString();
-    }
-    return canonical;
-}
-
-bool FileProviderKivara::readAttachment(const QString& id, QByteArray& data)
-{
-    data.clear();
+    out.clear();
     if (!document) {
         lastError = tr("Reference not valid");
         return false;
@@ -147,12 +76,63 @@ bool FileProviderKivara::readAttachment(const QString& id, QByteArray& data)
     attachment.FromJson(cell);
     const CampoMimeType::ContentType type = attachment.GetAttachmentType(QString());
     if (type == CampoMimeType::ContentTypePng || type == CampoMimeType::ContentTypeJpg) {
-        QBuffer buffer(&data);
+        QBuffer buffer(&out);
         buffer.open(QIODevice::WriteOnly);
         attachment.GetAttachmentImage(QString()).save(
             &buffer, type == CampoMimeType::ContentTypePng ? "PNG" : "JPG");
     } else {
-        data = attachment.GetAttachmentString(QString()).toUtf8();
+        out = attachment.GetAttachmentString(QString()).toUtf8();
     }
     return true;
+}
+
+QString ProtocolDocumentsProvider::ToLocalFile(const QString&)
+{
+    lastError = tr("Not a local file");
+    return QString();
+}
+
+FileProviderKivara::FileProviderKivara(QObject* parent)
+    : FileProvider(parent)
+{
+    defaultHost = FILE_HOST_SCRIPT();
+    AddAllowedLocalFolderAccess(Pr2App::GetStandardDirectory(1));
+    documents = new ProtocolDocumentsProvider(this);
+    RegisterProtocolProvider(PROTOCOL_DOCUMENTS(), documents);
+}
+
+FileProviderKivara::~FileProviderKivara()
+{
+    // Releases the document before the children go.
+    documents->SetKivCartella(nullptr);
+}
+
+void FileProviderKivara::SetScriptRootPath(const QString& path)
+{
+    if (path.isEmpty())
+        RemoveFileHost(FILE_HOST_SCRIPT());
+    else
+        RegisterFileHost(FILE_HOST_SCRIPT(), QDir(path).canonicalPath());
+}
+
+void FileProviderKivara::SetDocumentRootPath(const QString& path)
+{
+    if (path.isEmpty())
+        RemoveFileHost(FILE_HOST_DOCUMENTS());
+    else
+        RegisterFileHost(FILE_HOST_DOCUMENTS(), path);
+}
+
+void FileProviderKivara::SetKivCartella(KivCartella* document)
+{
+    documents->SetKivCartella(document);
+    ClearCache();
+    if (!document) {
+        RemoveFileHost(FILE_HOST_DOCUMENTS());
+        return;
+    }
+    QString folder = document->PathCartella();
+    if (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    SetDocumentRootPath(folder);
 }

@@ -1,49 +1,56 @@
-// The file provider of scripts and HTML reports, bound to one document. It
-// serves the document's attachments ("documents:" and a RowId) and files
-// inside the document's folder ("file:document/" and a relative path, or an
-// absolute path): a file counts as inside only when its canonical path, with
-// every link and ".." resolved, lies below the folder's, so a text from
-// someone else cannot make the program read other files. Every other
-// reference is refused with the reason in ErrorString(). While bound, the
-// provider keeps a managed document alive with a counted reference. GUI
-// thread.
+// The file provider of scripts and HTML reports: the host "script" (the
+// default, the folder of the running script), the host "document" (the
+// folder of the bound document), the program's resources folder, and
+// "documents:" + RowId for the attachments in the document's Documents
+// table. While bound, the provider keeps a managed document alive with a
+// counted reference. GUI thread.
 #pragma once
 
-#include "base/storage/ifileprovider.h"
+#include "kivapp/filtri/fileprovider.h"
 
 class KivCartella;
 
-class FileProviderKivara : public IFileProvider
+// The attachments of a document's Documents table.
+class ProtocolDocumentsProvider : public IProtocolProvider
 {
     Q_OBJECT
 
 public:
-    // The host naming the bound document's folder.
+    explicit ProtocolDocumentsProvider(QObject* parent);
+    ~ProtocolDocumentsProvider() override;
+
+    // Releases the previous document and binds the new one.
+    void SetKivCartella(KivCartella* document);
+
+    QString ErrorString() const override { return lastError; }
+    // The default attachment of the row whose RowId is `id`: images
+    // re-encoded, texts as UTF-8.
+    bool ReadDataDevice(const QString& id, QByteArray& out) override;
+    QString ToLocalFile(const QString& rest) override;
+
+private:
+    KivCartella* document = nullptr;
+    bool holdsReference = false;
+    QString lastError;
+};
+
+class FileProviderKivara : public FileProvider
+{
+    Q_OBJECT
+
+public:
+    static const QString& FILE_HOST_SCRIPT();
     static const QString& FILE_HOST_DOCUMENTS();
-    // Files larger than this are not served.
-    static constexpr qint64 MaxFileSize = 10 * 1024 * 1024;
 
     explicit FileProviderKivara(QObject* parent);
     ~FileProviderKivara() override;
 
-    // Releases the previous document and binds the new one; null leaves the
-    // provider serving nothing.
+    // Empty removes the host; a folder that does not exist leaves it empty.
+    void SetScriptRootPath(const QString& path);
+    void SetDocumentRootPath(const QString& path);
+    // Binds the attachments and the host "document" to the document's folder.
     void SetKivCartella(KivCartella* document);
 
-    QIODevice* GetDevice(const QString& path) override;
-    // The checked local path of a "file:document" reference or of an
-    // absolute path inside the document's folder; empty otherwise.
-    QString ToLocalFile(const QString& reference, const QString& second) override;
-
-    const QString& ErrorString() const { return lastError; }
-
 private:
-    bool readAttachment(const QString& id, QByteArray& data);
-    // The canonical path when `path` lies inside the document's folder.
-    QString insideDocumentFolder(const QString& path);
-
-    KivCartella* document = nullptr;
-    bool holdsReference = false;
-    QString documentRoot;
-    QString lastError;
+    ProtocolDocumentsProvider* documents = nullptr;
 };

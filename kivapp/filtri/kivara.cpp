@@ -5,10 +5,10 @@
 #include "kivapp/filtri/doccontabase.h"
 #include "kivapp/filtri/document.h"
 #include "kivapp/filtri/scriptdataconvertionfunctions.h"
+#include "kivapp/filtri/scriptmsg.h"
 #include "kivapp/filtri/scriptsdecimal.h"
 #include "system/hashcalcola.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QScriptEngine>
 #include <QTextStream>
@@ -58,7 +58,7 @@ bool Kivara::LoadJsLibrary(const QString& fileName)
         return false;
     if (!QFile::exists(fileName)) {
         m_engine->currentContext()->throwError(
-            QCoreApplication::translate("ScriptMsg", "File not found: %1").arg(fileName));
+            ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND).addArg(fileName));
         return false;
     }
     QFile file(fileName);
@@ -70,8 +70,9 @@ bool Kivara::LoadJsLibrary(QIODevice* device, const QString& fileName)
     if (!device || !device->open(QIODevice::ReadOnly)) {
         if (m_engine)
             m_engine->currentContext()->throwError(
-                QCoreApplication::translate("ScriptMsg", "Unable to open file: %1, %2")
-                    .arg(fileName,
+                ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_CANNOT_OPEN)
+                    .addArg(fileName)
+                    .addArg(
                         device ? device->errorString() : QStringLiteral("device is undefined")));
         return false;
     }

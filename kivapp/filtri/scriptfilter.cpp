@@ -1,0 +1,552 @@
+#include "kivapp/filtri/scriptfilter.h"
+
+#include "base/app/cprogrversion.h"
+#include "base/storage/tipofile.h"
+#include "kivapp/filtri/scriptmsg.h"
+#include "system/hashcalcola.h"
+#include "system/langmodule.h"
+#include "system/languagedll.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPair>
+#include <QRegExp>
+#include <QResource>
+#include <QTextCodec>
+#include <QTextStream>
+#include <QVector>
+#include <QtEndian>
+
+const QString& ScriptFilter::CHANGE_SETTINGS_FUNCTION()
+{
+    static const QString name = QStringLiteral("settingsDialog");
+    return name;
+}
+
+const QString& ScriptFilter::REPORT_CUSTOMERS_MAIN_FUNCTION()
+{
+    static const QString name = QStringLiteral("printDocument");
+    return name;
+}
+
+namespace {
+
+// How many add-on objects hold each package mounted at each root: the first
+// mounts it, the last unmounts it, so copies share one registration. The
+// HTTP server's request threads open add-ons too.
+QHash<QPair<QString, QString>, int>& mountCounts()
+{
+    static QHash<QPair<QString, QString>, int> counts;
+    return counts;
+}
+
+QMutex& mountLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+bool mountPackage(const QString& package, const QString& root)
+{
+    const QMutexLocker locker(&mountLock());
+    int& count = mountCounts()[qMakePair(package, root)];
+    if (count == 0) {
+        if (!ScriptFilter::IsValidResourcePackage(package)
+            || !QResource::registerResource(package, root)) {
+            mountCounts().remove(qMakePair(package, root));
+            return false;
+        }
+    }
+    ++count;
+    return true;
+}
+
+void unmountPackage(const QString& package, const QString& root)
+{
+    const QMutexLocker locker(&mountLock());
+    auto it = mountCounts().find(qMakePair(package, root));
+    if (it == mountCounts().end())
+        return;
+    if (--it.value() == 0) {
+        QResource::unregisterResource(package, root);
+        mountCounts().erase(it);
+    }
+}
+
+// The attribute name as a pattern: only "." keeps its meaning of any
+// character, so a name cannot turn into an expression that never ends.
+QString namePattern(const QString& name)
+{
+    return QRegExp::escape(name).replace(QLatin1String("\\."), QLatin1String("."));
+}
+
+QString languageCode()
+{
+    const LangModule* module = LanguageDll::GetInstance()->GetActiveLanguageModule();
+    const QString name = module ? module->Locale().name() : QLocale().name();
+    return name.left(2);
+}
+
+quint32 be32(const QByteArray& bytes, qint64 at)
+{
+    return qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(bytes.constData() + at));
+}
+
+quint16 be16(const QByteArray& bytes, qint64 at)
+{
+    return qFromBigEndian<quint16>(reinterpret_cast<const uchar*>(bytes.constData() + at));
+}
+
+bool fits(qint64 size, qint64 at, qint64 length)
+{
+    return at >= 0 && length >= 0 && at <= size && length <= size - at;
+}
+
+} // namespace
+
+bool ScriptFilter::IsValidResourcePackage(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.isFile() || info.size() > MaxPackageSize || !TipoFile::IsQtResourceFile(fileName))
+        return false;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(MaxPackageSize + 1);
+    const qint64 size = bytes.size();
+    if (size < 20 || size > MaxPackageSize)
+        return false;
+    const quint32 version = be32(bytes, 4);
+    if (version < 1 || version > 3)
+        return false;
+    const qint64 header = version >= 3 ? 24 : 20;
+    const qint64 tree = be32(bytes, 8);
+    const qint64 data = be32(bytes, 12);
+    const qint64 names = be32(bytes, 16);
+    if (size < header || tree < header || data < header || names < header || tree > size
+        || data > size || names > size)
+        return false;
+    const qint64 nodeSize = version >= 2 ? 22 : 14;
+    const qint64 nodeCount = (size - tree) / nodeSize;
+    if (nodeCount < 1)
+        return false;
+    // Every node the resource system can reach, with its name and data,
+    // must lie inside the file; children come after their folder.
+    QVector<bool> seen(int(nodeCount), false);
+    QVector<qint64> pending { 0 };
+    while (!pending.isEmpty()) {
+        const qint64 node = pending.takeLast();
+        if (node >= nodeCount || seen[int(node)])
+            continue;
+        seen[int(node)] = true;
+        const qint64 at = tree + node * nodeSize;
+        if (node > 0) {
+            const qint64 name = names + be32(bytes, at);
+            if (!fits(size, name, 6) || !fits(size, name + 6, qint64(be16(bytes, name)) * 2))
+                return false;
+        }
+        const quint16 flags = be16(bytes, at + 4);
+        if (flags & 0x02) {
+            const qint64 count = be32(bytes, at + 6);
+            const qint64 first = be32(bytes, at + 10);
+            if (count > 0 && (first <= node || count > nodeCount || first > nodeCount - count))
+                return false;
+            for (qint64 child = first; child < first + count; ++child)
+                pending.append(child);
+        } else {
+            if (node == 0)
+                return false;
+            const qint64 entry = data + be32(bytes, at + 10);
+            if (!fits(size, entry, 4) || !fits(size, entry + 4, be32(bytes, entry)))
+                return false;
+        }
+    }
+    return true;
+}
+
+ScriptFilter::ScriptFilter(const QString& filePath)
+    : path(filePath)
+{
+    const QFileInfo info(filePath);
+    rootFolder = info.path();
+    QString toRead = info.filePath();
+
+    const QString rcc = QStringLiteral(".rcc");
+    const QString sqpa = QLatin1Char('.') + CProgrVersion::GetFileExtentionApps();
+    QString package;
+    QString inside;
+    if (filePath.endsWith(rcc)) {
+        package = filePath;
+        inside = QStringLiteral("/main.js");
+    } else if (filePath.contains(rcc + QLatin1Char('/'))) {
+        const int end = filePath.indexOf(rcc + QLatin1Char('/')) + rcc.size();
+        package = filePath.left(end);
+        inside = filePath.mid(end);
+    } else if (filePath.endsWith(sqpa)) {
+        if (TipoFile::IsQtResourceFile(filePath)) {
+            package = filePath;
+            inside = QStringLiteral("/main.js");
+        }
+    } else if (filePath.contains(sqpa + QLatin1Char('/'))) {
+        const int end = filePath.indexOf(sqpa + QLatin1Char('/')) + sqpa.size();
+        package = filePath.left(end);
+        inside = filePath.mid(end);
+    }
+
+    if (!package.isEmpty()) {
+        const QString root = QStringLiteral(":/scripts/")
+            + HashCalcola::hashString(package, QCryptographicHash::Md5);
+        rootFolder = root;
+        toRead = root + inside;
+        // A package that fails the checks stays unmounted: its script then
+        // cannot be found.
+        if (mountPackage(package, root)) {
+            resourceRegistered = true;
+            packageFile = package;
+            mountRoot = root;
+        }
+    }
+
+    const QFileInfo target(toRead);
+    QFile file(toRead);
+    if (!package.isEmpty() && !resourceRegistered) {
+        error = ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND).addArg(filePath);
+        return;
+    }
+    // Only regular files: a pipe or a device would block or never end.
+    if (!target.isFile() || !file.open(QIODevice::ReadOnly)) {
+        error = ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND).addArg(filePath);
+        return;
+    }
+    if (file.isSequential() || file.size() > MaxScriptSize) {
+        error = ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_CANNOT_OPEN)
+                    .addArg(filePath)
+                    .addArg(QCoreApplication::translate("ScriptFilter", "File too large"));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QTextStream stream(bytes);
+    stream.setCodec(QTextCodec::codecForUtfText(bytes, QTextCodec::codecForName("UTF-8")));
+    scriptText = stream.readAll();
+    if (!IsValid())
+        error = ScriptMsg(ScriptMsg::ERROR_SCRIPT_ID_NOT_DEFINED);
+}
+
+ScriptFilter::ScriptFilter(const QString& text, const QString& root)
+    : scriptText(text)
+    , rootFolder(root)
+{
+}
+
+ScriptFilter::ScriptFilter(const ScriptFilter& other)
+    : IFilter(other)
+    , scriptText(other.scriptText)
+    , path(other.path)
+    , rootFolder(other.rootFolder)
+    , uri(other.uri)
+    , descrizioneDefault(other.descrizioneDefault)
+    , debugging(other.debugging)
+    , error(other.error)
+    , errorLine(other.errorLine)
+{
+    if (other.resourceRegistered && mountPackage(other.packageFile, other.mountRoot)) {
+        resourceRegistered = true;
+        packageFile = other.packageFile;
+        mountRoot = other.mountRoot;
+    }
+}
+
+ScriptFilter& ScriptFilter::operator=(const ScriptFilter& other)
+{
+    if (this == &other)
+        return *this;
+    ScriptFilter copy(other);
+    if (resourceRegistered)
+        unmountPackage(packageFile, mountRoot);
+    scriptText = copy.scriptText;
+    path = copy.path;
+    rootFolder = copy.rootFolder;
+    uri = copy.uri;
+    descrizioneDefault = copy.descrizioneDefault;
+    debugging = copy.debugging;
+    error = copy.error;
+    errorLine = copy.errorLine;
+    // The copy's mount passes to this object.
+    resourceRegistered = copy.resourceRegistered;
+    packageFile = copy.packageFile;
+    mountRoot = copy.mountRoot;
+    copy.resourceRegistered = false;
+    return *this;
+}
+
+ScriptFilter::~ScriptFilter()
+{
+    if (resourceRegistered)
+        unmountPackage(packageFile, mountRoot);
+}
+
+bool ScriptFilter::Esegui(FilterContext& context)
+{
+    // No script engine runs add-ons yet: the run fails and says so.
+    context.outData.clear();
+    error = ScriptMsg(ScriptMsg::ERROR_SCRIPT_NOT_VALID);
+    errorLine = -1;
+    return false;
+}
+
+QByteArray ScriptFilter::Codifica(const QString& text)
+{
+    const QString encoding = GetOuputEncoding();
+    QTextCodec* codec
+        = encoding.isEmpty() ? nullptr : QTextCodec::codecForName(encoding.toLocal8Bit());
+    if (!codec)
+        return IFilter::Codifica(text);
+    QByteArray bytes;
+    QTextStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setCodec(codec);
+    stream.setGenerateByteOrderMark(false);
+    stream << text;
+    stream.flush();
+    return bytes;
+}
+
+QString ScriptFilter::Decodifica(QByteArray* bytes)
+{
+    if (!bytes)
+        return QString();
+    const QString encoding = GetInputEncoding();
+    QTextCodec* codec
+        = encoding.isEmpty() ? nullptr : QTextCodec::codecForName(encoding.toLocal8Bit());
+    if (!codec)
+        return IFilter::Decodifica(bytes);
+    QTextStream stream(bytes, QIODevice::ReadOnly);
+    stream.setCodec(codec);
+    return stream.readAll();
+}
+
+bool ScriptFilter::ExistsParam(const QString& name) const
+{
+    if (name.isEmpty())
+        return false;
+    QRegExp pattern(QStringLiteral("// *@%1[ =]+([^\n\r]*)").arg(namePattern(name)),
+        Qt::CaseSensitive, QRegExp::RegExp2);
+    return pattern.indexIn(scriptText) >= 0;
+}
+
+QString ScriptFilter::GetParamValue(const QString& name) const
+{
+    if (name.isEmpty())
+        return QString();
+    QRegExp pattern(QStringLiteral("// *@%1 *= *([^\n\r]+)").arg(namePattern(name)),
+        Qt::CaseSensitive, QRegExp::RegExp2);
+    if (pattern.indexIn(scriptText) < 0)
+        return QString();
+    return pattern.cap(1).trimmed();
+}
+
+QStringList ScriptFilter::GetParamValues(const QString& name) const
+{
+    QStringList values;
+    if (name.isEmpty())
+        return values;
+    QRegExp pattern(QStringLiteral("// *@%1[ =]+([^\n\r]*)").arg(namePattern(name)),
+        Qt::CaseSensitive, QRegExp::RegExp2);
+    int at = 0;
+    while ((at = pattern.indexIn(scriptText, at)) >= 0) {
+        values << pattern.cap(1).trimmed();
+        at += qMax(1, pattern.matchedLength());
+    }
+    return values;
+}
+
+QString ScriptFilter::GetParamLocaleValue(const QString& name) const
+{
+    const QString localized = GetParamValue(name + QLatin1Char('.') + languageCode());
+    return localized.isEmpty() ? GetParamValue(name) : localized;
+}
+
+QStringList ScriptFilter::GetIncludedScripts(const QString& text)
+{
+    QStringList values;
+    QRegExp pattern(
+        QStringLiteral("// *@includejs[ =]+([^\n\r]*)"), Qt::CaseSensitive, QRegExp::RegExp2);
+    int at = 0;
+    while ((at = pattern.indexIn(text, at)) >= 0) {
+        values << pattern.cap(1).trimmed();
+        at += qMax(1, pattern.matchedLength());
+    }
+    return values;
+}
+
+QString ScriptFilter::GetErrorMsg() const
+{
+    QString text = error;
+    if (errorLine < 0 || text.isEmpty())
+        return text;
+    if (!text.endsWith(QLatin1Char('.')) && !text.endsWith(QLatin1Char(';')))
+        text += QLatin1Char(';');
+    return text + QLatin1Char(' ') + QString(ScriptText(ScriptText::LINE_NUMBER).addArg(errorLine));
+}
+
+QString ScriptFilter::GetId() const
+{
+    return GetParamValue(QStringLiteral("id"));
+}
+
+bool ScriptFilter::IsValid() const
+{
+    return !GetId().isEmpty();
+}
+
+QString ScriptFilter::GetApiVersion() const
+{
+    return GetParamValue(QStringLiteral("api"));
+}
+
+QString ScriptFilter::GetPubDate() const
+{
+    return GetParamValue(QStringLiteral("pubdate"));
+}
+
+QString ScriptFilter::GetExportFileType() const
+{
+    return GetParamValue(QStringLiteral("exportfiletype"));
+}
+
+QString ScriptFilter::GetInputFilePath() const
+{
+    return GetParamValue(QStringLiteral("inputfilepath"));
+}
+
+QString ScriptFilter::GetDescrizione() const
+{
+    const QString text = GetParamLocaleValue(QStringLiteral("description"));
+    return text.isEmpty() ? descrizioneDefault : text;
+}
+
+QString ScriptFilter::GetInputFileFilter() const
+{
+    return GetParamLocaleValue(QStringLiteral("inputfilefilter"));
+}
+
+QStringList ScriptFilter::GetDettagli() const
+{
+    const QDate date = QDate::fromString(GetPubDate(), QStringLiteral("yyyy-MM-dd"));
+    return { QStringLiteral("Publication date: %1")
+                 .arg(date.isValid() ? QLocale::system().toString(date, QLocale::ShortFormat)
+                                     : QString()) };
+}
+
+QString ScriptFilter::GetExportFileName() const
+{
+    QString name = GetParamValue(QStringLiteral("exportfilename"));
+    if (name.contains(QLatin1String("<Date>")))
+        name.replace(QLatin1String("<Date>"),
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmm")));
+    return name;
+}
+
+int ScriptFilter::GetTimeOut() const
+{
+    const QString value = GetParamValue(QStringLiteral("timeout"));
+    return value.isEmpty() ? 2000 : value.toInt(nullptr, 10);
+}
+
+IFilter::Task ScriptFilter::GetTask() const
+{
+    const QString value = GetParamValue(QStringLiteral("task"));
+    if (value.isEmpty())
+        return TASK_APP_COMMAND;
+    static const Task recognised[] = { TASK_IMPORT_ROWS, TASK_IMPORT_TRANSACTIONS,
+        TASK_IMPORT_ACCOUNTS, TASK_IMPORT_CATEGORIES, TASK_IMPORT_EXCHANGERATES,
+        TASK_IMPORT_VATCODES, TASK_EXPORT_FILE, TASK_EXPORT_ROWS, TASK_EXPORT_TRANSACTIONS,
+        TASK_REPORT_GENERAL, TASK_REPORT_CUSTOMER_INVOICE, TASK_REPORT_CUSTOMER_STATEMENT,
+        TASK_REPORT_CUSTOMER_REMINDER, TASK_APP_COMMAND };
+    for (const Task task : recognised) {
+        if (value == TaskToString(task))
+            return task;
+    }
+    return TASK_UNKNOWN;
+}
+
+IFilter::InputFormat ScriptFilter::GetInputFormat() const
+{
+    return GetParamValue(QStringLiteral("inputformat")) == CProgrVersion::GetFileExtention()
+        ? INPUT_FORMAT_DOCUMENT
+        : INPUT_FORMAT_TEXT;
+}
+
+IFilter::OutputFormat ScriptFilter::GetOutputFormat() const
+{
+    const QString value = GetParamValue(QStringLiteral("outputformat"));
+    if (value.isEmpty() || value == QLatin1String("tablewithheaders"))
+        return OUTPUT_FORMAT_TABLE_HEADERS;
+    if (value == QLatin1String("transactions.simple"))
+        return OUTPUT_FORMAT_TRANSACTION_SIMPLE;
+    return OUTPUT_FORMAT_NONE;
+}
+
+IFilter::InputSource ScriptFilter::GetInputDataSource() const
+{
+    const QString value = GetParamValue(QStringLiteral("inputdatasource"));
+    if (value.isEmpty() || value == QLatin1String("openfiledialog"))
+        return INPUT_SOURCE_OPEN_FILE_DIALOG;
+    if (value == QLatin1String("fixedfilepath"))
+        return INPUT_SOURCE_FIXED_FILE_PATH;
+    return INPUT_SOURCE_NONE;
+}
+
+QString ScriptFilter::GetInputEncoding() const
+{
+    const QString value = GetParamLocaleValue(QStringLiteral("inputencoding"));
+    return value.isEmpty() ? GetParamLocaleValue(QStringLiteral("encoding")) : value;
+}
+
+QString ScriptFilter::GetOuputEncoding() const
+{
+    const QString value = GetParamLocaleValue(QStringLiteral("outputencoding"));
+    return value.isEmpty() ? GetParamLocaleValue(QStringLiteral("encoding")) : value;
+}
+
+int ScriptFilter::GetDocType(QList<CartellaAppDes>& types)
+{
+    types.clear();
+    if (!ExistsParam(QStringLiteral("doctype")))
+        return DOCTYPE_NOT_DEFINED;
+    const QString value = GetParamValue(QStringLiteral("doctype"));
+    if (value == QLatin1String("nodocument"))
+        return DOCTYPE_NO_DOCUMENT;
+    for (const QString& part : value.split(QLatin1Char(';'))) {
+        if (part.isEmpty())
+            continue;
+        const QStringList pieces = part.split(QLatin1Char('.'));
+        QString group = pieces.value(0);
+        QString number = pieces.value(1);
+        if (group == QLatin1String("*"))
+            group.clear();
+        if (number == QLatin1String("*"))
+            number.clear();
+        if (group.isEmpty() && number.isEmpty()) {
+            // Any document type.
+            types.clear();
+            break;
+        }
+        types.append(CartellaAppDes(group.toInt(), number.toInt(), 100));
+    }
+    return DOCTYPE_LIST;
+}
+
+QSet<QString> ScriptFilter::GetDocProperties() const
+{
+    const QStringList parts
+        = GetParamValue(QStringLiteral("docproperties")).split(QLatin1Char(';'));
+    return QSet<QString>(parts.begin(), parts.end());
+}

@@ -1,0 +1,90 @@
+// An add-on read from a JavaScript file or from a package of scripts (".rcc",
+// ".sqpa") that it mounts in the resource system for as long as it lives.
+// Its attributes are comment lines "// @name = value" anywhere in the text,
+// searched again on every call. GUI thread.
+#pragma once
+
+#include "kivapp/filtri/ifilter.h"
+
+#include <QSet>
+
+class ScriptFilter : public IFilter
+{
+public:
+    // The function an add-on defines to let the user change its settings.
+    static const QString& CHANGE_SETTINGS_FUNCTION();
+    // The entry function of report scripts for customer documents.
+    static const QString& REPORT_CUSTOMERS_MAIN_FUNCTION();
+    // Larger scripts and packages are not read.
+    static constexpr qint64 MaxScriptSize = 10 * 1024 * 1024;
+    static constexpr qint64 MaxPackageSize = 50 * 1024 * 1024;
+
+    explicit ScriptFilter(const QString& path);
+    // A script given as text; nothing is read or mounted.
+    ScriptFilter(const QString& text, const QString& rootFolder);
+    // A copy keeps the package mounted until the last holder goes.
+    ScriptFilter(const ScriptFilter& other);
+    ScriptFilter& operator=(const ScriptFilter& other);
+    ~ScriptFilter() override;
+
+    void EnableDebugging(bool enable) override { debugging = enable; }
+    bool Esegui(FilterContext& context) override;
+    QByteArray Codifica(const QString& text) override;
+    QString Decodifica(QByteArray* bytes) override;
+    bool ExistsParam(const QString& name) const override;
+    QString GetApiVersion() const override;
+    QString GetErrorMsg() const override;
+    TextDef GetErrorTextMsg() const override { return error; }
+    QString GetId() const override;
+    QString GetDescrizione() const override;
+    QStringList GetDettagli() const override;
+    QString GetExportFileName() const override;
+    QString GetExportFileType() const override;
+    QString GetFilterPath() const override { return path; }
+    InputSource GetInputDataSource() const override;
+    InputFormat GetInputFormat() const override;
+    QString GetInputFileFilter() const override;
+    QString GetInputFilePath() const override;
+    QString GetParamValue(const QString& name) const override;
+    QString GetPubDate() const override;
+    QStringList GetParamValues(const QString& name) const override;
+    QString GetParamLocaleValue(const QString& name) const override;
+    OutputFormat GetOutputFormat() const override;
+    Task GetTask() const override;
+    int GetDocType(QList<CartellaAppDes>& types) override;
+    bool IsValid() const override;
+
+    virtual QSet<QString> GetDocProperties() const;
+    virtual QString GetUri() const { return uri; }
+    virtual void SetPath(const QString& newPath) { path = newPath; }
+    virtual void SetUri(const QString& newUri) { uri = newUri; }
+
+    void SetDescrizioneDefault(const QString& text) { descrizioneDefault = text; }
+    QString GetInputEncoding() const;
+    QString GetOuputEncoding() const;
+    // Run time limit in milliseconds; negative for none.
+    int GetTimeOut() const;
+    // The folder the script's own references resolve against.
+    const QString& GetRootFolder() const { return rootFolder; }
+    const QString& GetScriptText() const { return scriptText; }
+    bool IsDebuggingEnabled() const { return debugging; }
+    int GetErrorLine() const { return errorLine; }
+
+    static QStringList GetIncludedScripts(const QString& scriptText);
+    // True when the file is a package whose header and entries lie inside it.
+    static bool IsValidResourcePackage(const QString& fileName);
+
+private:
+    QString scriptText;
+    QString path;
+    QString rootFolder;
+    QString uri;
+    QString descrizioneDefault;
+    bool debugging = false;
+    bool resourceRegistered = false;
+    TextDef error;
+    int errorLine = -1;
+    // What the constructor mounted, undone by the destructor.
+    QString packageFile;
+    QString mountRoot;
+};
