@@ -15,6 +15,7 @@
 #include "system/cstart.h"
 #include "system/languagedll.h"
 #include "tests/support/modalanswer.h"
+#include "tests/support/newfiledialog.h"
 #include "tests/support/xvfbtest.h"
 #include "ui/dialogs/dlgavvisamessaggi.h"
 #include "ui/kdwindowmangager.h"
@@ -203,19 +204,14 @@ struct NewBook
     {
         if (!QTest::qWaitForWindowActive(window.get()))
             return false;
-        const QString type = CartellaAppDes(100, 110, 100).GetSelectionValue();
-        answerModalRepeatedly(3, [type](QWidget* modal) {
+        answerModalRepeatedly(3, [](QWidget* modal) {
             auto* dialog = qobject_cast<QDialog*>(modal);
             if (!dialog)
                 return false;
-            if (auto* list = dialog->findChild<QListWidget*>()) {
-                for (int i = 0; i < list->count(); ++i) {
-                    const QListWidgetItem* item = list->item(i);
-                    if (item->data(Qt::UserRole).toString().isEmpty()
-                        && item->data(Qt::UserRole + 1).toString() == type)
-                        list->setCurrentRow(i);
-                }
-            }
+            if (dialog->objectName() == QLatin1String("DlgKivCartellaCreaNuova")
+                && !chooseNewFile(dialog, CartellaAppDes(100, 110, 100),
+                    [](const QString& file) { return file.isEmpty(); }))
+                return false;
             dialog->accept();
             return true;
         });

@@ -21,6 +21,7 @@
 #include "system/languagedll.h"
 #include "tests/report/devices/pdftestsupport.h"
 #include "tests/support/modalanswer.h"
+#include "tests/support/newfiledialog.h"
 #include "tests/support/xvfbtest.h"
 #include "ui/dialogs/dlgsaveanddisplay.h"
 #include "ui/dialogs/dlgtabbase.h"
@@ -208,21 +209,18 @@ struct FirstStart
 // File > New with the entry of the new-file dialog that `choose` accepts;
 // the `expected` dialogs that follow, that one included, are accepted as
 // proposed. The number of dialogs answered.
-int fileNew(
-    QWidget& window, const std::function<bool(const QListWidgetItem*)>& choose, int expected)
+int fileNew(QWidget& window, const CartellaAppDes& type,
+    const std::function<bool(const QString&)>& choose, int expected)
 {
     auto dialogs = std::make_shared<int>(0);
-    answerModalRepeatedly(expected, [dialogs, choose](QWidget* modal) {
+    answerModalRepeatedly(expected, [dialogs, type, choose](QWidget* modal) {
         auto* dialog = qobject_cast<QDialog*>(modal);
         if (!dialog)
             return false;
         ++*dialogs;
-        if (auto* list = dialog->findChild<QListWidget*>()) {
-            for (int i = 0; i < list->count(); ++i) {
-                if (choose(list->item(i)))
-                    list->setCurrentRow(i);
-            }
-        }
+        if (dialog->objectName() == QLatin1String("DlgKivCartellaCreaNuova")
+            && !chooseNewFile(dialog, type, choose))
+            return false;
         dialog->accept();
         return true;
     });
@@ -305,14 +303,9 @@ void RoadTest::newBookTypedSavedAndReopened()
 
     // File > New: the blank double-entry book with VAT, its outline and its
     // properties accepted as proposed.
-    const QString doubleEntryWithVat = CartellaAppDes(100, 110, 100).GetSelectionValue();
     QCOMPARE(fileNew(
-                 window,
-                 [&doubleEntryWithVat](const QListWidgetItem* item) {
-                     return item->data(Qt::UserRole).toString().isEmpty()
-                         && item->data(Qt::UserRole + 1).toString() == doubleEntryWithVat;
-                 },
-                 3),
+                 window, CartellaAppDes(100, 110, 100),
+                 [](const QString& file) { return file.isEmpty(); }, 3),
         3);
     QTRY_COMPARE(windows->listKivWindows().size(), 1);
     KivDataWindow* bookWindow = windows->currentKivWindow();
@@ -631,9 +624,8 @@ void RoadTest::exampleBookCopiedAndPrinted()
 
     QString example;
     QCOMPARE(fileNew(
-                 window,
-                 [&example](const QListWidgetItem* item) {
-                     const QString file = item->data(Qt::UserRole).toString();
+                 window, CartellaAppDes(100, 110, 100),
+                 [&example](const QString& file) {
                      if (!file.endsWith(QLatin1String("en/company-vat.ac2")))
                          return false;
                      example = file;

@@ -4,10 +4,12 @@
 
 class DatiBaseCartella;
 class KivCartella;
+class TabKivCartellaVaria;
 
-// The file-properties dialog on a copy of a document's base data; the copy
-// holds the edits once the dialog is accepted. Its base page edits the
-// document's headers. GUI thread only.
+// "File and accounting properties" on a copy of a document's base data; the
+// copy holds the edits once the dialog is accepted. Pages: "File
+// properties" (added by createTabs), "Address", "Other", "Password",
+// "Texts". GUI thread only.
 class DlgKivCartellaImpostazioniBase : public DlgTabBase
 {
     Q_OBJECT
@@ -16,9 +18,12 @@ public:
     DlgKivCartellaImpostazioniBase(
         DatiBaseCartella& datiBase, KivCartella* cartella, QWidget* parent);
 
-    void createTabs();
+    virtual void createTabs();
     QString GetDlgTitle() override;
+    // -2 opens "Other".
+    void setCurrentTabIndex(int index) override;
 
-private:
+protected:
     DatiBaseCartella& datiBase;
+    TabKivCartellaVaria* tabVaria = nullptr;
 };

@@ -2,14 +2,18 @@
 
 #include "ui/dialogs/tabwidgetbase.h"
 
+#include <set>
+
 class ContCampo;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 
 // The "Texts" page: for every field number from 1 to the highest one of the
-// keys, the key and the editable text of the same number. Keys are read-only
-// unless adding and removing them is enabled. Texts are written on
-// LeggiDatiDialog; an emptied text removes its field. GUI thread only.
+// keys, the key and the editable text of the same number. With key editing
+// on, keys can be added, removed and renamed. The maps are written only on
+// LeggiDatiDialog, renumbered 1, 2, 3 ... in row order; an emptied text
+// removes its field. GUI thread only.
 class TabTesti : public TabWidgetBase
 {
     Q_OBJECT
@@ -18,14 +22,30 @@ public:
     TabTesti(ContCampo& chiavi, ContCampo& testi, QWidget* parent);
 
     void SetKeyAddDeleteEnabled(bool enabled);
+    // False, after telling the user, for an empty key or one that another
+    // row than `riga` (-1: none) already uses; letter case counts.
+    bool VerificaChiave(const QString& chiave, int riga);
+
+    // A damaged file may number its keys in the millions: beyond this many
+    // empty rows only the keys are shown.
+    static constexpr int MaxRigheVuote = 1000;
 
 public slots:
     void AggiornaDatiDialog() override;
     bool LeggiDatiDialog() override;
 
+signals:
+    void testoChanged();
+
+protected slots:
+    void AggiungiChiave();
+    void EliminaChiave();
+    void RinominaChiave(QTableWidgetItem* item);
+    std::set<int> ChiaviSelezionate();
+    void AggiornaDati() { }
+
 private:
-    void addKey();
-    void removeKey();
+    void aggiungiRiga(const QString& chiave, const QString& testo);
 
     ContCampo& chiavi;
     ContCampo& testi;
@@ -33,4 +53,13 @@ private:
     QTableWidget* tabella;
     QPushButton* aggiungi;
     QPushButton* elimina;
+};
+
+// The document's free texts in the file-properties dialog.
+class TabKivCartellaTesti : public TabTesti
+{
+    Q_OBJECT
+
+public:
+    using TabTesti::TabTesti;
 };

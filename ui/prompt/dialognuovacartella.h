@@ -2,10 +2,10 @@
 
 #include "base/prompt/inuovacartelladlg.h"
 
-// Asks for a new document with two small dialogs over the active window:
-// "Create new file" lists the catalogue's examples and a blank document of
-// each type they name; "Outline to create new file" edits the decimals and
-// optional parts of the new document.
+// Asks for a new document over the active window with the dialogs "Create
+// new file" (a group, type, country and example, or a blank file) and
+// "Outline to create new file" (language, decimals, rounding and optional
+// tables).
 class DialogNuovaCartella : public INuovaCartellaDlg
 {
 public:

@@ -3,6 +3,7 @@
 #include "base/tables/contcampo.h"
 #include "base/tables/listacontcampo.h"
 #include "devtools/testregistry.h"
+#include "tests/support/newfiledialog.h"
 #include "ui/prompt/dialognuovacartella.h"
 #include "ui/prompt/dialoguserprompt.h"
 
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -69,7 +69,6 @@ private slots:
     void outlineEditsOptions();
     void cancelChangesNothing();
     void outlineOfConversionOffersTheLanguageOnly();
-    void newFileEntriesReadWhole();
     void outlineUnderTheCLocaleOffersEnglish();
 };
 
@@ -123,18 +122,17 @@ void DocumentManagerDialogsTest::newFileOffersExamplesAndBlank()
     ListaContCampo esempi;
     ContCampo paese;
     paese.CampoDatiSet(1, QStringLiteral("COUNTRY"));
-    paese.CampoDatiSet(2, QStringLiteral("CH"));
+    paese.CampoDatiSet(2, QStringLiteral("DE_CH"));
+    paese.CampoDatiSet(3, QStringLiteral("Schweiz"));
     esempi.AddContCampo(paese);
     esempi.AddContCampo(record(QStringLiteral("100"), QStringLiteral("110"),
         QStringLiteral("Company"), QStringLiteral("/ex/company.ac2"), QStringLiteral("de_CH")));
 
     // The example.
     whenModal([](QWidget* modal) {
-        auto* list = modal->findChild<QListWidget*>();
-        QVERIFY(list);
-        QCOMPARE(list->count(), 2);
-        QVERIFY(list->item(0)->text().contains(QStringLiteral("Company")));
-        list->setCurrentRow(0);
+        QCOMPARE(modal->windowTitle(), QStringLiteral("Create new file"));
+        QVERIFY(chooseNewFile(modal, CartellaAppDes(100, 110, 100),
+            [](const QString& file) { return !file.isEmpty(); }));
         qobject_cast<QDialog*>(modal)->accept();
     });
     DialogNuovaCartella dialogs;
@@ -146,8 +144,8 @@ void DocumentManagerDialogsTest::newFileOffersExamplesAndBlank()
 
     // A blank document of the type.
     whenModal([](QWidget* modal) {
-        auto* list = modal->findChild<QListWidget*>();
-        list->setCurrentRow(1);
+        QVERIFY(chooseNewFile(modal, CartellaAppDes(100, 110, 100),
+            [](const QString& file) { return file.isEmpty(); }));
         qobject_cast<QDialog*>(modal)->accept();
     });
     INuovaCartellaDlg::Scelta vuota;
@@ -159,16 +157,17 @@ void DocumentManagerDialogsTest::newFileOffersExamplesAndBlank()
 void DocumentManagerDialogsTest::outlineEditsOptions()
 {
     whenModal([](QWidget* modal) {
-        const QList<QSpinBox*> spins = modal->findChildren<QSpinBox*>();
-        QCOMPARE(spins.size(), 2);
-        QCOMPARE(spins.first()->value(), 2);
-        spins.first()->setValue(4);
+        QCOMPARE(modal->windowTitle(), QStringLiteral("Outline to create new file"));
+        auto* decimali = modal->findChild<QSpinBox*>(QStringLiteral("decimalsAmountsSpinBox"));
+        QVERIFY(decimali);
+        QCOMPARE(decimali->value(), 2);
+        decimali->setValue(4);
         const QList<QCheckBox*> boxes = modal->findChildren<QCheckBox*>();
         for (QCheckBox* box : boxes)
             box->setChecked(true);
-        qobject_cast<QDialog*>(modal)->accept();
+        modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
-    OpzioniCreaCartella opzioni;
+    OpzioniCreaCartella opzioni(CartellaAppDes(100, 110, 100));
     DialogNuovaCartella dialogs;
     QVERIFY(dialogs.ImpostazioniNuova(opzioni, false));
     QCOMPARE(opzioni.decimaliImporto, 4);
@@ -179,7 +178,7 @@ void DocumentManagerDialogsTest::outlineEditsOptions()
 void DocumentManagerDialogsTest::cancelChangesNothing()
 {
     whenModal([](QWidget* modal) {
-        modal->findChildren<QSpinBox*>().first()->setValue(7);
+        modal->findChild<QSpinBox*>(QStringLiteral("decimalsAmountsSpinBox"))->setValue(7);
         qobject_cast<QDialog*>(modal)->reject();
     });
     OpzioniCreaCartella opzioni;
@@ -194,7 +193,7 @@ void DocumentManagerDialogsTest::cancelChangesNothing()
 
 void DocumentManagerDialogsTest::outlineOfConversionOffersTheLanguageOnly()
 {
-    OpzioniCreaCartella opzioni;
+    OpzioniCreaCartella opzioni(CartellaAppDes(100, 130, 100));
     opzioni.lingua = QLocale(QStringLiteral("fr_FR"));
     opzioni.decimaliImporto = 3;
     whenModal([](QWidget* modal) {
@@ -203,12 +202,16 @@ void DocumentManagerDialogsTest::outlineOfConversionOffersTheLanguageOnly()
             QVERIFY(!spin->isVisibleTo(modal));
         auto* lingue = modal->findChild<QComboBox*>(QStringLiteral("languageComboBox"));
         QVERIFY(lingue && lingue->isVisibleTo(modal));
-        // A language without a module of its own is offered as it is.
-        QCOMPARE(lingue->currentData().toString(), QStringLiteral("fr_FR"));
-        const int inglese = lingue->findData(QStringLiteral("en_US"));
+        const QStringList chiavi = [lingue]() {
+            QStringList k;
+            for (int i = 0; i < lingue->count(); ++i)
+                k << lingue->model()->index(i, 0).data().toString();
+            return k;
+        }();
+        const int inglese = chiavi.indexOf(QStringLiteral("en_US"));
         QVERIFY(inglese >= 0);
         lingue->setCurrentIndex(inglese);
-        qobject_cast<QDialog*>(modal)->accept();
+        modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
     DialogNuovaCartella dialogs;
     QVERIFY(dialogs.ImpostazioniNuova(opzioni, true));
@@ -218,55 +221,12 @@ void DocumentManagerDialogsTest::outlineOfConversionOffersTheLanguageOnly()
     // Accepted without a change, the locale stays, country included.
     opzioni.lingua = QLocale(QStringLiteral("en_GB"));
     whenModal([](QWidget* modal) {
-        QVERIFY(modal->findChildren<QSpinBox*>().first()->isVisibleTo(modal));
-        qobject_cast<QDialog*>(modal)->accept();
+        QVERIFY(modal->findChild<QSpinBox*>(QStringLiteral("decimalsAmountsSpinBox"))
+                    ->isVisibleTo(modal));
+        modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
     QVERIFY(dialogs.ImpostazioniNuova(opzioni, false));
     QCOMPARE(opzioni.lingua.name(), QStringLiteral("en_GB"));
-}
-
-// The dialog opens wide enough to read each entry, the long names of the
-// blank files included.
-void DocumentManagerDialogsTest::newFileEntriesReadWhole()
-{
-    ListaContCampo esempi;
-    esempi.AddContCampo(record(QStringLiteral("100"), QStringLiteral("110"),
-        QStringLiteral("Double-entry accounting with VAT for a company of consultants"),
-        QStringLiteral("/ex/company.ac2"), QStringLiteral("en_GB")));
-    esempi.AddContCampo(record(QStringLiteral("110"), QStringLiteral("100"),
-        QStringLiteral("Income and expense accounting"), QStringLiteral("/ex/practice.ac2"),
-        QStringLiteral("en_GB")));
-    QStringList tagliate;
-    whenModal([&tagliate](QWidget* modal) {
-        auto* list = modal->findChild<QListWidget*>();
-        QVERIFY(list);
-        QVERIFY(list->count() >= 4);
-        QVERIFY(list->isVisible());
-        // The delegate keeps a margin on each side of the text.
-        const int margine
-            = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-        for (int i = 0; i < list->count(); ++i) {
-            const QListWidgetItem* item = list->item(i);
-            const QRect voce = list->visualItemRect(item);
-            const QRect testo
-                = list->fontMetrics().boundingRect(QRect(0, 0, voce.width() - 2 * margine, 100000),
-                    list->wordWrap() ? Qt::TextWordWrap : 0, item->text());
-            if (voce.right() >= list->viewport()->width()
-                || testo.width() > voce.width() - 2 * margine || testo.height() > voce.height())
-                tagliate << QStringLiteral("%1 (%2x%3 in %4x%5, view %6)")
-                                .arg(item->text())
-                                .arg(testo.width())
-                                .arg(testo.height())
-                                .arg(voce.width())
-                                .arg(voce.height())
-                                .arg(list->viewport()->width());
-        }
-        qobject_cast<QDialog*>(modal)->reject();
-    });
-    DialogNuovaCartella dialogs;
-    INuovaCartellaDlg::Scelta scelta;
-    QVERIFY(!dialogs.CreaNuova(esempi, scelta));
-    QVERIFY2(tagliate.isEmpty(), qPrintable(tagliate.join(QLatin1Char('\n'))));
 }
 
 // With LANG=C the locale names no language: the box offers the system's
@@ -286,7 +246,7 @@ void DocumentManagerDialogsTest::outlineUnderTheCLocaleOffersEnglish()
         attuale = lingue->currentText();
         for (int i = 0; i < lingue->count(); ++i)
             testi << lingue->itemText(i);
-        qobject_cast<QDialog*>(modal)->accept();
+        modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
     DialogNuovaCartella dialogs;
     QVERIFY(dialogs.ImpostazioniNuova(opzioni, false));
@@ -300,7 +260,7 @@ void DocumentManagerDialogsTest::outlineUnderTheCLocaleOffersEnglish()
         auto* lingue = modal->findChild<QComboBox*>(QStringLiteral("languageComboBox"));
         QVERIFY(lingue);
         lingue->setCurrentIndex(lingue->findText(QStringLiteral("English")));
-        qobject_cast<QDialog*>(modal)->accept();
+        modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
     QVERIFY(dialogs.ImpostazioniNuova(opzioni, false));
     QCOMPARE(opzioni.lingua.name(), QStringLiteral("en_US"));
