@@ -21,3 +21,8 @@ bool FGeneral::CreateAllDataUnits(const OpzioniCreaCartella&)
         = FlexText(FlexText::TABLE_NAME, -1).translate(cartella->LangCurrent()) + QLatin1Char('1');
     return cartella->CreateTabDatiUserDefined(nome, QString()) != nullptr;
 }
+
+bool FGeneral::VerifyLettoTuttoDaFile()
+{
+    return true;
+}

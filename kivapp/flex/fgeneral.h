@@ -16,4 +16,6 @@ public:
     FGeneral(KivCartella* cartella, const OpzioniCreaCartella& opzioni);
 
     bool CreateAllDataUnits(const OpzioniCreaCartella& opzioni) override;
+    // Any set of tables is a complete document of this type.
+    bool VerifyLettoTuttoDaFile() override;
 };
