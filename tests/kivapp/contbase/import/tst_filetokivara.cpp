@@ -557,6 +557,19 @@ void FileToKivaraTest::columnsBeyondTheUserRangeAreDroppedWithAMessage()
     j.table()->CampoDatiGet(0, 8191, value);
     QCOMPARE(value, QString::number(FileToKivara::MaxColonne));
     QVERIFY(f.messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral(": 2 further")));
+
+    // JSON leaves without a free field number, once per path.
+    QByteArray object = "{";
+    for (int i = 0; i < FileToKivara::MaxColonne + 5; ++i)
+        object += (i ? "," : "") + QByteArray("\"k") + QByteArray::number(10000 + i) + "\":1";
+    object += "}";
+    const QString json = f.doc(QStringLiteral("wide.json"));
+    QVERIFY(writeFile(json, "[" + object + "," + object + "]"));
+    Opened w(f, openThroughManager(f, json));
+    QVERIFY(w.table());
+    QCOMPARE(w.table()->GetVisteList().GetVista(0).length(), FileToKivara::MaxColonne);
+    QCOMPARE(w.table()->GetNrRighe(), 2);
+    QVERIFY(f.messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral(": 5 further")));
 }
 
 void FileToKivaraTest::badInputLeavesNoDocument_data()
