@@ -5,6 +5,7 @@
 #include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
+#include "base/import/tipofileimporta.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QTextCodec>
 
 namespace {
 
@@ -104,9 +106,19 @@ KivCartella* FileToKivara::FromIso20022Mt940(const QString& fileName)
     // Every foreign file comes here first: a look without a document keeps
     // the others from paying for a cash book they do not become.
     {
-        CD_ImportaMovimenti probe(nullptr, fileName, false);
-        if (!probe.Iso20022_LeggiDatiDaFile(false) && !probe.MT940_LeggiDatiDaFile(false))
+        QByteArray bytes;
+        if (!TipoFileImporta::ReadBytes(fileName, bytes, false))
             return nullptr;
+        CD_ImportaMovimenti probe(nullptr, fileName, false);
+        if (!probe.Iso20022_LeggiDati(bytes, false)) {
+            // Read as the MT940 reader reads a file; a text without a
+            // movement line is no statement it would take.
+            QTextCodec* codec
+                = QTextCodec::codecForUtfText(bytes, QTextCodec::codecForName("ISO-8859-1"));
+            const QString text = codec->toUnicode(bytes);
+            if (!text.contains(QLatin1String(":61:")) || !probe.MT940_LeggiDati(text, false))
+                return nullptr;
+        }
     }
     KivCartella* document = createDocument(TipoCassa, "ContCassa");
     if (!document)
