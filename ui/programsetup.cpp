@@ -12,10 +12,12 @@
 #include "kivapp/cambi/storicocambi.h"
 #include "kivapp/cassa/contcassa.h"
 #include "kivapp/contbase/export/converttocontabase.h"
+#include "kivapp/contbase/import/filetokivara.h"
 #include "kivapp/contbase/statements/contprosp1.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "kivapp/filtri/jstools.h"
 #include "kivapp/filtri/kivara.h"
+#include "kivapp/flex/fgeneral.h"
 #include "kivapp/flex/finventory.h"
 #include "platform/objcbridge.h"
 #include "portal/helpmgr.h"
@@ -56,6 +58,12 @@ void registerServices()
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new ContProsp1(cartella, opzioni);
         });
+    GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::TabelleGenerali,
+        [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
+            return new FGeneral(cartella, opzioni);
+        });
+    // Files that are no document open as new ones.
+    FileToKivara::RegistraLettore();
     // Conversions between the accounting engines' kinds of file.
     ContBase::RegisterConversion(100, &ContDoppia::ConvertiDaCassa_CreaNuova);
     ContBase::RegisterConversion(110, &ContCassa::ConvertiDaDoppia_CreaNuovaTipoFornito);

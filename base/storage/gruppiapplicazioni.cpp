@@ -262,10 +262,10 @@ Motore engineOf(const CartellaAppDes& tipo)
         break;
     case 400:
         switch (tipo.numero) {
-        case 100:
         case 120:
         case 140:
             return Motore::NonDisponibile;
+        case 100:
         case 110:
         case 130:
             return Motore::TabellaGenerale;
@@ -281,7 +281,7 @@ Motore engineOf(const CartellaAppDes& tipo)
 
 GruppiApplicazioni::CreaMotore& registeredEngine(GruppiApplicazioni::MotoreContabile motore)
 {
-    static GruppiApplicazioni::CreaMotore registrati[4] = { nullptr, nullptr, nullptr, nullptr };
+    static GruppiApplicazioni::CreaMotore registrati[5] = {};
     return registrati[int(motore)];
 }
 
@@ -319,6 +319,7 @@ KivAction* GruppiApplicazioni::CreaKivAction(
     const CreaMotore cassa = registeredEngine(MotoreContabile::Cassa);
     const CreaMotore cambi = registeredEngine(MotoreContabile::Cambi);
     const CreaMotore prospetto = registeredEngine(MotoreContabile::Prospetto);
+    const CreaMotore generali = registeredEngine(MotoreContabile::TabelleGenerali);
     Motore motore = engineOf(tipo);
     if ((motore == Motore::Doppia && !doppia) || (motore == Motore::Cambi && !cambi)
         || (motore == Motore::Prospetto && !prospetto)
@@ -343,10 +344,16 @@ KivAction* GruppiApplicazioni::CreaKivAction(
     }
     case Motore::Sistema:
         return new AppSystem(cartella, opzioni);
-    case Motore::TabellaGenerale:
+    case Motore::TabellaGenerale: {
         datiBase.SetTipo(CartellaAppDes(400, 100, 100));
-        reportUnavailable(tipo);
-        return nullptr;
+        if (!generali) {
+            reportUnavailable(tipo);
+            return nullptr;
+        }
+        OpzioniCreaCartella copia = opzioni;
+        copia.tipo = CartellaAppDes(400, 100, 100);
+        return generali(cartella, copia);
+    }
     case Motore::NonDisponibile:
         reportUnavailable(tipo);
         return nullptr;

@@ -96,6 +96,14 @@ public:
     // newer than the file or the file is gone; empty otherwise.
     static QString AutoBackupFindFile(const QString& fileName);
 
+    // Files that are no native document may still open as a new unsaved
+    // document (bank statements, delimited text, JSON, JCsv). Their readers
+    // live above this layer and are set here once at start-up; a reader
+    // takes the full file name and gives a new listed document with one
+    // reference for the caller, or null. An empty function removes it.
+    using LeggiAltriFormati = std::function<KivCartella*(const QString& nomeFile)>;
+    static void SetLeggiAltriFormati(LeggiAltriFormati lettore);
+
     // The clock of the auto-save pass, in seconds from the program start; the
     // program's own clock unless replaced (tests). Null restores it.
     void SetOrologio(std::function<int()> orologio);
@@ -119,6 +127,8 @@ private:
         const QString& password, bool segnalaReadOnly, bool interattivo, bool rimuoviDaRecenti,
         bool verificaPassword, bool temporaneo);
     void recoverFile(const QString& nomeFile, QStringList& lista);
+    // The document another format gives, or null with the file refused.
+    KivCartella* readOtherFormat(const QString& nome, bool interattivo, const QString& motivo);
 
     QList<KivCartella*> cartelle;
     QTimer timer { this };

@@ -10,6 +10,7 @@
 #include "base/app/waittoolaccess.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
+#include "base/import/tipofileimporta.h"
 #include "base/prompt/iuserprompt.h"
 #include "base/storage/storagetype.h"
 #include "base/storage/strufileheader.h"
@@ -18,6 +19,7 @@
 #include "system/langmodule.h"
 #include "system/languagedll.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
@@ -73,7 +75,43 @@ bool inTemporaryFolder(const QString& nomeFile)
     return cartella == temp || cartella.startsWith(temp + QLatin1Char('/'));
 }
 
+KivCartMgr::LeggiAltriFormati& otherFormatReader()
+{
+    static KivCartMgr::LeggiAltriFormati lettore;
+    return lettore;
+}
+
 } // namespace
+
+void KivCartMgr::SetLeggiAltriFormati(LeggiAltriFormati lettore)
+{
+    otherFormatReader() = std::move(lettore);
+}
+
+KivCartella* KivCartMgr::readOtherFormat(
+    const QString& nome, bool interattivo, const QString& motivo)
+{
+    const LeggiAltriFormati& lettore = otherFormatReader();
+    if (!lettore) {
+        refuseReason(interattivo, motivo, nome);
+        return nullptr;
+    }
+    // Every reader takes the whole file into memory: one refusal before any
+    // of them runs.
+    if (QFileInfo(nome).size() > TipoFileImporta::MaxFileBytes) {
+        if (reportsRefusal(interattivo))
+            ToolMgr::msgMgr->Aggiungi(QCoreApplication::translate("TipoFileImporta",
+                                          "%1 is larger than %2 MiB: nothing was imported")
+                                          .arg(nome)
+                                          .arg(TipoFileImporta::MaxFileBytes / (1024 * 1024)),
+                static_cast<KivCartella*>(nullptr));
+        return nullptr;
+    }
+    KivCartella* cartella = lettore(nome);
+    if (!cartella)
+        refuseReason(interattivo, motivo, nome);
+    return cartella;
+}
 
 KivCartella* KivCartMgr::LeggiDaFile(
     const QString& nomeFile, const QString& password, bool segnalaReadOnly)
@@ -144,11 +182,11 @@ KivCartella* KivCartMgr::readFile(const QString& nome, const QString& password,
         std::unique_ptr<KivCartella> convertita(StorageType::DatiReadVersion200_Start(
             nome, interattivo, password, riconosciuto, errore));
         if (!convertita) {
-            if (riconosciuto)
+            if (riconosciuto) {
                 refuseReason(interattivo, errore, nome);
-            else
-                refuseReason(interattivo, motivoHeader, nome);
-            return nullptr;
+                return nullptr;
+            }
+            return readOtherFormat(nome, interattivo, motivoHeader);
         }
         return finishOpen(std::move(convertita), nome, QString(), segnalaReadOnly, interattivo,
             rimuoviDaRecenti, false, temporaneo);

@@ -140,7 +140,7 @@ public:
 
     // The cash account of a cash book: the accounts row whose SysCod is
     // "ACCOUNT"; -1 or empty texts when there is none.
-    int GetContoCassa_Riga() const;
+    int GetContoCassa_Riga() const override;
     QString GetContoCassa_ID() const;
     QString GetContoCassa_Value(int ncd) const;
     // Income minus expenses stored as one signed amount in whichever of the

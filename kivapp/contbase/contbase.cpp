@@ -73,6 +73,11 @@ bool ContBase::IsDoppia() const
     return datiBaseConta.TipoContabilita == 1;
 }
 
+int ContBase::GetContoCassa_Riga() const
+{
+    return -1;
+}
+
 bool ContBase::IsCassa() const
 {
     return datiBaseConta.TipoContabilita == 2 && !datiBaseConta.Semplice;

@@ -313,6 +313,10 @@ public:
     QString ArrotondaImporto(const CDecimal& importo) const;
     QString ArrotondaImportoInDivisa(const CDecimal& importo) const;
 
+    // The accounts-table row of the book's own cash account; -1 for books
+    // that have none.
+    virtual int GetContoCassa_Riga() const;
+
     bool IsDoppia() const;
     bool IsCassa() const;
     bool IsSemplice() const;

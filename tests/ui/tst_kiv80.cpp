@@ -760,7 +760,7 @@ void Kiv80Test::namesThatAreNoDocuments_data()
                                                << "";
     QTest::newRow("quotes and newline") << "a\"b\nc.ac2"
                                         << "";
-    QTest::newRow("unknown type") << "notes.txt"
+    QTest::newRow("unknown type") << "notes.xyz"
                                   << "";
 }
 
@@ -776,7 +776,7 @@ void Kiv80Test::namesThatAreNoDocuments()
     const QTemporaryDir dir;
     QDir(dir.path()).mkdir(QStringLiteral("folder.ac2"));
     QFile::link(dir.filePath(QStringLiteral("loop.ac2")), dir.filePath(QStringLiteral("loop.ac2")));
-    QFile text(dir.filePath(QStringLiteral("notes.txt")));
+    QFile text(dir.filePath(QStringLiteral("notes.xyz")));
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.write("plain text, no book\n");
     text.close();

@@ -106,10 +106,10 @@ void GruppiApplicazioniTest::factory_data()
     QTest::newRow("report layout") << t(100, 500) << "ContProsp1" << t(100, 500) << 0;
     // Types whose logic this program does not have are reported.
     QTest::newRow("100/510") << t(100, 510) << QString() << t(100, 510) << 1;
-    for (const int n : { 100, 120, 140 })
+    for (const int n : { 120, 140 })
         QTest::addRow("400/%d", n) << t(400, n) << QString() << t(400, n) << 1;
-    QTest::newRow("400/110") << t(400, 110) << QString() << t(400, 100) << 1;
-    QTest::newRow("400/130") << t(400, 130) << QString() << t(400, 100) << 1;
+    for (const int n : { 100, 110, 130 })
+        QTest::addRow("400/%d", n) << t(400, n) << "FGeneral" << t(400, 100) << 0;
     // Types without any logic are refused by the caller's own message.
     QTest::newRow("400/150") << t(400, 150) << QString() << t(400, 150) << 0;
     QTest::newRow("translations") << t(410, 100) << QString() << t(410, 100) << 0;

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class CartellaAppDes;
+class ColonnaList;
+class KDTabDati;
+class KivCartella;
+class QFontMetrics;
+class QJsonArray;
+class QJsonObject;
+class QJsonValue;
+class TipoRiga;
+
+// Turns a file that is no native document into a new unsaved document
+// registered with the document manager: a bank statement (camt or MT940,
+// whatever its suffix) into a cash book, JSON, delimited text and JCsv into
+// general tables with columns named, typed and sized from the data. The
+// manager creates one object per file it cannot read as a document.
+// Every failure gives null and leaves no document behind. GUI thread only.
+class FileToKivara : public QObject
+{
+    Q_OBJECT
+
+public:
+    // User columns take the field numbers 4096 to 8191.
+    static constexpr int PrimoNcdUtente = 4096;
+    static constexpr int MaxColonne = 4096;
+
+    explicit FileToKivara(QObject* parent = nullptr);
+
+    // Lets the document manager open such files; called once at start-up.
+    static void RegistraLettore();
+
+    // A statement first, then by suffix: "json" and "txt" as JSON, "csv",
+    // "txt" and "tsv" as delimited text, "jcsv" as JCsv.
+    KivCartella* FromOtherFormats(const QString& fileName);
+    KivCartella* FromIso20022Mt940(const QString& fileName);
+    KivCartella* FromCsv(const QString& fileName);
+    KivCartella* FromJSON(const QString& fileName);
+    // One JSON value walked into the row, with its property path.
+    void FromJSON_IterateObjectProperties(
+        QJsonValue& value, QStringList& path, ColonnaList& columns, TipoRiga& row);
+
+    KivCartella* FromJCsv(const QString& fileName);
+    KDTabDati* FromJCsv_CreateNewTabDati(KivCartella* document, const QString& name);
+    void FromJCsv_SetDataTypeFromColumns(QJsonObject& line, ColonnaList& columns);
+    void FromJCsv_SetDataTypeFromData(KDTabDati* table, QJsonArray& values);
+    void FromJCsv_Finalize(KDTabDati* table);
+    void FromJCsv_Finalize_ValuesToInternalFormat(KDTabDati* table);
+
+    // Three times the text's width plus 5, at most 1200.
+    static int CalcLarghezzaColonna(QFontMetrics& metrics, const QString& text);
+
+    // The line kinds met since the current JCsv table began.
+    QList<int> sectionsSeen;
+
+private:
+    // A new listed document of the type; null, with nothing left behind,
+    // when its logic is not the one asked for.
+    KivCartella* createDocument(const CartellaAppDes& type, const char* engineClass);
+    KDTabDati* createGeneralTables(KivCartella*& document);
+    void finishTable(KDTabDati* table, ColonnaList& columns, const QString& fileName);
+    void reportDroppedColumns(int count) const;
+    void reportSkippedLines(KDTabDati* table);
+
+    QString currentFile;
+    // JSON: the columns by XML name, and the names left without a field
+    // number.
+    QHash<QString, int> jsonNcds;
+    QSet<QString> droppedPaths;
+    // JCsv: the field numbers of the current table's named columns.
+    QList<int> columnNcds;
+    int namesDropped = 0;
+    int linesSkipped = 0;
+};

@@ -1,0 +1,466 @@
+// JCsv files read into a general-tables document, one table per table of
+// the file.
+#include "kivapp/contbase/import/filetokivara.h"
+
+#include "base/app/apptext.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/app/waittoolaccess.h"
+#include "base/document/kivcartella.h"
+#include "base/import/tipofileimporta.h"
+#include "base/storage/tipofile.h"
+#include "base/tables/colonnalist.h"
+#include "base/tables/colonnevistecontainer.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/stileriga.h"
+#include "base/tables/tiponomecampocrea.h"
+#include "system/cdate.h"
+#include "system/cdecimal.h"
+#include "system/cstringconversione.h"
+#include "system/cstringnumero.h"
+#include "system/ctime.h"
+#include "system/langmodule.h"
+#include "system/systemmsg.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
+namespace {
+
+constexpr int IdPrimaTabella = 20000;
+constexpr int TipoIndeterminato = 100;
+// Types from the data look at the first rows only.
+constexpr int RigheTipiDaDati = 200;
+
+enum Sezione { SezTable = 0, SezColumnNames = 1, SezColumns = 2, SezDataTypes = 3, SezData = 4 };
+
+bool isNumeric(TipoValoreCampo type)
+{
+    return type == TVC_NUMERO || type == TVC_IMPORTO;
+}
+
+// The base name of new tables: the general tables' own text "Table",
+// looked up in its catalogue by context and source.
+QString tableBaseName(const KivCartella* document)
+{
+    const LangModule* language = document ? document->LangCurrent() : nullptr;
+    return language ? language->translate("FlexText", "Table", nullptr)
+                    : QCoreApplication::translate("FlexText", "Table");
+}
+
+void emptyTable(KDTabDati* table)
+{
+    const RigaList none;
+    table->SetRighe(&none);
+    table->GetVisteList().ClearColonneEViste();
+}
+
+void setTypeByName(TipoColonna& column, const QString& name, bool withNumber)
+{
+    TipoDefCampo& def = column.DefCampo();
+    if (name == QLatin1String("date")) {
+        def.tipo = TVC_DATA;
+        column.SetAllineamento(0);
+    } else if (name == QLatin1String("boolean")) {
+        def.tipo = TVC_BOOL;
+        column.SetAllineamento(2);
+    } else if (name == QLatin1String("time")) {
+        def.tipo = TVC_ORA;
+    } else if (name == (withNumber ? QLatin1String("number") : QLatin1String("numeric"))) {
+        def.tipo = TVC_IMPORTO;
+        column.SetAllineamento(1);
+    } else {
+        def.tipo = TVC_TESTO;
+        column.SetAllineamento(0);
+    }
+}
+
+QString cellText(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Double:
+        return CDecimal(value.toDouble()).GetAsQString();
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QJsonValue::String:
+        return value.toString();
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+KivCartella* FileToKivara::FromJCsv(const QString& fileName)
+{
+    currentFile = fileName;
+    if (!TipoFile::Exists(fileName)) {
+        if (ToolMgr::msgMgr)
+            ToolMgr::msgMgr->Aggiungi(SystemMsg(SystemMsg::ERR_FILENONTROVATO, -1), fileName,
+                static_cast<KivCartella*>(nullptr));
+        return nullptr;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return nullptr;
+    const QByteArray bytes = file.read(TipoFileImporta::MaxFileBytes + 1);
+    if (bytes.size() > TipoFileImporta::MaxFileBytes)
+        return nullptr;
+    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = line.trimmed();
+
+    KivCartella* document = nullptr;
+    KDTabDati* table = createGeneralTables(document);
+    if (!table)
+        return nullptr;
+    emptyTable(table);
+    sectionsSeen.clear();
+    columnNcds.clear();
+    namesDropped = 0;
+    linesSkipped = 0;
+    QJsonObject pending;
+
+    WaitToolAccess progress(lines.size());
+    for (const QString& line : qAsConst(lines)) {
+        progress.Step();
+        if (line.startsWith(QLatin1Char('{')) && line.endsWith(QLatin1Char('}'))) {
+            QJsonObject object = QJsonDocument::fromJson(line.toUtf8()).object();
+            if (object.contains(QStringLiteral("table"))) {
+                const QString name = object.value(QStringLiteral("table")).toString();
+                if (sectionsSeen.isEmpty() && table) {
+                    table->SetName(name);
+                    table->SetNameXML(name);
+                } else {
+                    FromJCsv_Finalize(table);
+                    table = FromJCsv_CreateNewTabDati(document, name);
+                }
+                sectionsSeen = { SezTable };
+                columnNcds.clear();
+            } else if (object.contains(QStringLiteral("column-names"))) {
+                if (sectionsSeen.contains(SezColumnNames)) {
+                    FromJCsv_Finalize(table);
+                    sectionsSeen.clear();
+                    columnNcds.clear();
+                    table = FromJCsv_CreateNewTabDati(document, QString());
+                }
+                sectionsSeen << SezColumnNames;
+                if (!table)
+                    continue;
+                ColonnaList columns(TipoNomeCampoCrea(
+                    AppText(AppText::NOMEVISTABASE, -1), document->LangCurrent()));
+                columns.SetNrVista(1);
+                QSet<QString> taken;
+                const QJsonArray names = object.value(QStringLiteral("column-names")).toArray();
+                for (const QJsonValue& value : names) {
+                    const QString text = value.toString();
+                    const QString base = CStringConversione::ConvertiPerNomeCampo(text);
+                    QString xml = base;
+                    for (int k = 1; taken.contains(xml); ++k)
+                        xml = base + QLatin1Char('_') + QString::number(k);
+                    const int ncd = columns.GetNuovoNcd();
+                    // Past the user columns a name and its values are left
+                    // out, and said so when the table is finished.
+                    columnNcds << ncd;
+                    if (ncd <= 0) {
+                        ++namesDropped;
+                        continue;
+                    }
+                    taken.insert(xml);
+                    TipoColonna column(
+                        xml, ncd, TipoDefCampo(static_cast<TipoValoreCampo>(TipoIndeterminato)), 0);
+                    column.SetIntestazione1(text);
+                    columns.append(column);
+                }
+                table->GetVisteList().SetVista(columns);
+            } else if (object.contains(QStringLiteral("column-datatypes"))) {
+                if (sectionsSeen.contains(SezData) || !table)
+                    continue;
+                sectionsSeen << SezDataTypes;
+                ColonnaList columns = table->GetVisteList().GetListaCampi();
+                const QJsonArray types = object.value(QStringLiteral("column-datatypes")).toArray();
+                for (int j = 0; j < types.size() && j < columnNcds.size(); ++j) {
+                    if (columnNcds.at(j) <= 0 || !columns.NcdExist(columnNcds.at(j)))
+                        continue;
+                    TipoColonna column = columns.GetColonnaByNcd(columnNcds.at(j));
+                    setTypeByName(column, types.at(j).toString(), false);
+                    columns.ColonnaReplace(column, true);
+                }
+                table->GetVisteList().SetVista(columns);
+            } else if (object.contains(QStringLiteral("columns"))) {
+                if (sectionsSeen.contains(SezData) || !table)
+                    continue;
+                sectionsSeen << SezColumns;
+                ColonnaList columns = table->GetVisteList().GetListaCampi();
+                FromJCsv_SetDataTypeFromColumns(object, columns);
+                table->GetVisteList().SetVista(columns);
+            } else if (object.contains(QStringLiteral("row-attributes"))) {
+                pending = object.value(QStringLiteral("row-attributes")).toObject();
+            }
+            continue;
+        }
+        if (!(line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))))
+            continue;
+        if (!sectionsSeen.contains(SezData))
+            sectionsSeen << SezData;
+        if (!table)
+            continue;
+        QJsonArray values = QJsonDocument::fromJson(line.toUtf8()).array();
+        const int expected = columnNcds.isEmpty() ? table->GetVisteList().GetListaCampi().length()
+                                                  : columnNcds.size();
+        if (values.size() != expected) {
+            ++linesSkipped;
+            continue;
+        }
+        TipoRiga row;
+        for (int j = 0; j < values.size() && j < columnNcds.size(); ++j) {
+            const QString text = cellText(values.at(j));
+            if (!text.isEmpty() && columnNcds.at(j) > 0)
+                row.CampoDatiSet(columnNcds.at(j), text);
+        }
+        if (!pending.isEmpty()) {
+            row.stileNr = pending.value(QStringLiteral("styleNumber")).toInt(0);
+            pending = QJsonObject();
+        }
+        table->GetRigheMap(RigaList::ListaBase)->AddRiga(row, true);
+        if (!sectionsSeen.contains(SezColumns) && !sectionsSeen.contains(SezDataTypes)
+            && table->GetNrRighe() < RigheTipiDaDati)
+            FromJCsv_SetDataTypeFromData(table, values);
+    }
+    FromJCsv_Finalize(table);
+    return document;
+}
+
+KDTabDati* FileToKivara::FromJCsv_CreateNewTabDati(KivCartella* document, const QString& name)
+{
+    if (!document)
+        return nullptr;
+    const QString base = name.isEmpty() ? tableBaseName(document) : name;
+    const auto taken = [document](const QString& candidate) {
+        // A unit shown under that name would be given back by the creation
+        // instead of a new table.
+        return document->GetKivDataUnitFromNameXml(candidate, false)
+            || document->GetKivDataUnitFromName(candidate, false);
+    };
+    QString candidate = name;
+    for (int k = 1; candidate.isEmpty() || taken(candidate); ++k) {
+        // Past the range of user tables nothing more can be made.
+        if (k > 2000)
+            return nullptr;
+        candidate = base + QString::number(k);
+    }
+    KDTabDati* table = document->CreateTabDatiUserDefined(candidate, candidate);
+    if (table)
+        emptyTable(table);
+    return table;
+}
+
+void FileToKivara::FromJCsv_SetDataTypeFromColumns(QJsonObject& line, ColonnaList& columns)
+{
+    const QJsonValue list = line.value(QStringLiteral("columns"));
+    if (!list.isArray())
+        return;
+    for (const QJsonValue& entry : list.toArray()) {
+        const QJsonObject description = entry.toObject();
+        const QString name = description.value(QStringLiteral("name")).toString();
+        int ncd = 0;
+        if (name.isEmpty() || !columns.NomeCampoXMLGetNcd(name, ncd, true))
+            continue;
+        TipoColonna column = columns.GetColonnaByNcd(ncd);
+        const QJsonValue datatype = description.value(QStringLiteral("datatype"));
+        QString base;
+        if (datatype.isString())
+            base = datatype.toString().toLower();
+        else if (datatype.isObject())
+            base = datatype.toObject().value(QStringLiteral("base")).toString().toLower();
+        setTypeByName(column, base, true);
+        if (datatype.isObject()) {
+            const QJsonObject type = datatype.toObject();
+            TipoDefCampo& def = column.DefCampo();
+            const QJsonValue scale = type.value(QStringLiteral("scale"));
+            if (scale.isDouble())
+                def.arrotonda.setDecimals(int(scale.toDouble()));
+            const QJsonValue minimum = type.value(QStringLiteral("minimum"));
+            if (minimum.isDouble())
+                def.SetValMin(CStringNumero::ConvIntNumToSNum(
+                    QString::number(minimum.toDouble(), 'g', 17), QLatin1Char('.')));
+            const QJsonValue maximum = type.value(QStringLiteral("maximum"));
+            if (maximum.isDouble())
+                def.SetValMax(CStringNumero::ConvIntNumToSNum(
+                    QString::number(maximum.toDouble(), 'g', 17), QLatin1Char('.')));
+            const QJsonValue maxLength = type.value(QStringLiteral("maxLength"));
+            if (maxLength.isDouble())
+                def.lunMax = int(maxLength.toDouble());
+            const QJsonValue minLength = type.value(QStringLiteral("minLength"));
+            if (minLength.isDouble())
+                def.lunMinControllo = int(minLength.toDouble());
+            const QJsonValue format = type.value(QStringLiteral("format"));
+            if (format.isString())
+                column.SetFormato(format.toString());
+        }
+        const QJsonValue titles = description.value(QStringLiteral("titles"));
+        if (titles.isString()) {
+            column.SetIntestazione1(titles.toString());
+        } else if (titles.isArray()) {
+            const QJsonArray texts = titles.toArray();
+            if (!texts.isEmpty())
+                column.SetIntestazione1(texts.at(0).toString());
+            if (texts.size() > 1)
+                column.SetIntestazione2(texts.at(1).toString());
+        }
+        const QJsonValue note = description.value(QStringLiteral("dc:description"));
+        if (note.isString())
+            column.SetDescrizione(note.toString());
+        columns.ColonnaReplace(column, true);
+    }
+}
+
+void FileToKivara::FromJCsv_SetDataTypeFromData(KDTabDati* table, QJsonArray& values)
+{
+    if (!table)
+        return;
+    ColonnaList columns = table->GetVisteList().GetListaCampi();
+    for (int i = 0; i < values.size() && i < columns.length(); ++i) {
+        TipoColonna column = columns.GetColonnaAtPosition(i);
+        TipoDefCampo& def = column.DefCampo();
+        const QJsonValue value = values.at(i);
+        const int type = int(def.tipo);
+        if ((type == TVC_TESTO || type == TVC_DATA || type == TVC_ORA)
+            && !column.IsExcludeFromPrint() && value.isString() && !value.toString().isEmpty()) {
+            const QString text = value.toString();
+            column.SetAllineamento(0);
+            if (CDate::IsIsoDate(text)) {
+                def.tipo = TVC_DATA;
+            } else if (CTime::IsIsoTime(text)) {
+                def.tipo = TVC_ORA;
+            } else {
+                // Settled: later values no longer change it.
+                def.tipo = TVC_TESTO;
+                column.SetExcludeFromPrint(true);
+            }
+        } else if (type == TipoIndeterminato) {
+            if (value.isDouble()) {
+                def.tipo = TVC_IMPORTO;
+                column.SetAllineamento(1);
+            } else if (value.isBool()) {
+                def.tipo = TVC_BOOL;
+                column.SetAllineamento(0);
+            } else if (value.isString()) {
+                def.tipo = TVC_TESTO;
+                column.SetAllineamento(0);
+            } else {
+                continue;
+            }
+        } else {
+            continue;
+        }
+        columns.ColonnaReplace(column, true);
+    }
+    table->GetVisteList().SetVista(columns);
+}
+
+void FileToKivara::FromJCsv_Finalize(KDTabDati* table)
+{
+    if (table && !sectionsSeen.contains(SezColumns)) {
+        ColonnaList columns = table->GetVisteList().GetListaCampi();
+        const RigaList* rows = table->GetRigheMap(RigaList::ListaBase);
+        for (int pos = 0; pos < columns.length(); ++pos) {
+            TipoColonna column = columns.GetColonnaAtPosition(pos);
+            if (!isNumeric(column.GetDefCampo().tipo))
+                continue;
+            const int ncd = column.GetNrCampoDati();
+            int decimals = 0;
+            for (int r = 0; r < rows->count(); ++r) {
+                QString value = rows->at(r)->CampoDatiGetString(ncd);
+                const int point = value.indexOf(QLatin1Char('.'));
+                if (value.isEmpty() || point < 0)
+                    continue;
+                while (value.endsWith(QLatin1Char('0')))
+                    value.chop(1);
+                decimals = qMax(decimals, value.size() - point - 1);
+            }
+            if (decimals == 1)
+                decimals = 2;
+            column.DefCampo().arrotonda.setDecimals(decimals);
+            columns.ColonnaReplace(column, true);
+        }
+        if (columns.length() > 0)
+            table->GetVisteList().SetVista(columns);
+    }
+    FromJCsv_Finalize_ValuesToInternalFormat(table);
+    if (table && ToolMgr::msgMgr && linesSkipped > 0)
+        ToolMgr::msgMgr->Aggiungi(QCoreApplication::translate("FileToKivara",
+                                      "Table %1: %2 lines whose number of values differs from "
+                                      "the columns were left out")
+                                      .arg(table->GetNameXML())
+                                      .arg(linesSkipped),
+            currentFile, static_cast<KivCartella*>(nullptr));
+    reportDroppedColumns(namesDropped);
+    linesSkipped = 0;
+    namesDropped = 0;
+}
+
+void FileToKivara::FromJCsv_Finalize_ValuesToInternalFormat(KDTabDati* table)
+{
+    if (!table)
+        return;
+    ColonnaList columns = table->GetVisteList().GetListaCampi();
+    if (columns.GetNrVista() == 0) {
+        columns.SetNrVista(1);
+        columns.SetNomeVista(
+            TipoNomeCampoCrea(AppText(AppText::NOMEVISTABASE, -1),
+                table->GetCartella() ? table->GetCartella()->LangCurrent() : nullptr),
+            true);
+    }
+    const int n = columns.length();
+    QVector<TipoColonna> list;
+    QVector<QString> longest;
+    for (int pos = 0; pos < n; ++pos) {
+        TipoColonna column = columns.GetColonnaAtPosition(pos);
+        if (int(column.GetDefCampo().tipo) == TipoIndeterminato)
+            column.DefCampo().tipo = TVC_TESTO;
+        column.SetExcludeFromPrint(false);
+        list << column;
+        longest << column.GetIntestazione1();
+    }
+    RigaList* rows = table->GetRigheMap(RigaList::ListaBase);
+    for (int r = 0; r < rows->count(); ++r) {
+        for (int pos = 0; pos < n; ++pos) {
+            const TipoColonna& column = list.at(pos);
+            const int ncd = column.GetNrCampoDati();
+            const QString value = rows->at(r)->CampoDatiGetString(ncd);
+            if (value.isEmpty())
+                continue;
+            if (value.size() > longest.at(pos).size())
+                longest[pos] = value;
+            const TipoValoreCampo type = column.GetDefCampo().tipo;
+            QString internal = value;
+            if (type == TVC_DATA)
+                internal = CDate::IsIsoDate(value.left(10)) ? CDate::FromIsoDate(value) : QString();
+            else if (isNumeric(type))
+                internal = CDecimal(value).GetAsQString(column.GetDefCampo().arrotonda, false);
+            else if (type == TVC_ORA)
+                internal = CStringNumero::ConvIntTimeToSNum(value);
+            else
+                continue;
+            if (internal.isEmpty())
+                rows->CampoDatiVuota(r, ncd);
+            else if (internal != value)
+                rows->CampoDatiSet(r, ncd, internal);
+        }
+    }
+    const QFont font = StileRiga::GetFont(0, 100);
+    QFontMetrics metrics(font);
+    for (int pos = 0; pos < n; ++pos) {
+        list[pos].SetLargUnit(CalcLarghezzaColonna(metrics, longest.at(pos)));
+        columns.ColonnaReplace(list.at(pos), true);
+    }
+    table->GetVisteList().SetVista(columns);
+}

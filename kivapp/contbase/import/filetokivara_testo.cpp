@@ -1,0 +1,276 @@
+// Delimited text and JSON read into the first table of a general-tables
+// document.
+#include "kivapp/contbase/import/filetokivara.h"
+
+#include "base/app/appmsg.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
+#include "base/import/filecsv.h"
+#include "base/import/tipofileimporta.h"
+#include "base/storage/kivcartmgr.h"
+#include "base/storage/tipofile.h"
+#include "base/tables/colonnalist.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/listacontcampo.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/stileriga.h"
+#include "system/cdecimal.h"
+#include "system/cstringconversione.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+// Keys in ascending order of their character codes.
+QStringList sortedKeys(const QJsonObject& object)
+{
+    QStringList keys = object.keys();
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+// Six decimals, then the trailing zeros and point dropped; zero is empty.
+QString jsonNumberText(double value)
+{
+    QString text = CDecimal(value).GetAsQString();
+    if (text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('E'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text;
+}
+
+} // namespace
+
+KivCartella* FileToKivara::FromCsv(const QString& fileName)
+{
+    currentFile = fileName;
+    FileCSV csv;
+    QString text;
+    if (!csv.ReadFileData(fileName, text))
+        return nullptr;
+    ListaContCampo lines;
+    csv.ConvertToListaCC(text, lines);
+    text.clear();
+    if (lines.count() == 0)
+        return nullptr;
+    if (!csv.params.fixed)
+        csv.Indovina_ConHeaders(lines);
+    ContCampo header;
+    const bool withHeader = csv.params.header;
+    if (withHeader) {
+        lines.GetContCampoAtIndex(0, header);
+        lines.EliminaContCampoAtIndex(0);
+    }
+
+    KivCartella* document = nullptr;
+    KDTabDati* table = createGeneralTables(document);
+    if (!table)
+        return nullptr;
+
+    RigaList rows;
+    QVector<QString> longest(1);
+    int n = qMin(header.QueryMaxNcdUsed(), int(MaxColonne));
+    int widest = header.QueryMaxNcdUsed();
+    ContCampo line;
+    for (int l = 0; l < lines.count(); ++l) {
+        lines.GetContCampoAtIndex(l, line);
+        const int used = line.QueryMaxNcdUsed();
+        widest = qMax(widest, used);
+        const int kept = qMin(used, int(MaxColonne));
+        n = qMax(n, kept);
+        if (longest.size() <= kept)
+            longest.resize(kept + 1);
+        TipoRiga row;
+        for (const auto& field : line) {
+            if (field.ncd > kept || field.valore.isEmpty())
+                continue;
+            row.CampoDatiSet(PrimoNcdUtente - 1 + field.ncd, field.valore);
+            if (field.valore.size() > longest.at(field.ncd).size())
+                longest[field.ncd] = field.valore;
+        }
+        rows.AddRiga(row, true);
+    }
+    lines = ListaContCampo();
+    reportDroppedColumns(widest - n);
+    longest.resize(n + 1);
+
+    const QFont font = StileRiga::GetFont(0, 100);
+    QFontMetrics metrics(font);
+    ColonnaList columns;
+    // The names taken, and per name the next number to try, so that a
+    // header of thousands of equal names stays quick.
+    QSet<QString> taken;
+    QHash<QString, int> nextNumber;
+    for (int j = 1; j <= n; ++j) {
+        QString name = withHeader ? header.CampoDatiGetString(j) : QString();
+        if (name.isEmpty())
+            name = QStringLiteral("Column") + QString::number(j);
+        const QString base = CStringConversione::ConvertiPerNomeCampo(name);
+        QString xml = base;
+        if (taken.contains(xml)) {
+            int k = nextNumber.value(base, 2);
+            while (taken.contains(base + QString::number(k)))
+                ++k;
+            xml = base + QString::number(k);
+            nextNumber.insert(base, k + 1);
+        }
+        taken.insert(xml);
+        QString& widestText = longest[j];
+        if (xml.size() > widestText.size())
+            widestText = xml;
+        TipoColonna column(xml, PrimoNcdUtente - 1 + j,
+            TipoDefCampo(static_cast<TipoValoreCampo>(FileCSV::TipoIndeterminato)), 0);
+        column.SetIntestazione1(name);
+        column.SetDescrizione(QString());
+        column.SetLargUnit(CalcLarghezzaColonna(metrics, widestText));
+        columns.append(column);
+    }
+
+    csv.SetColonneType(rows, columns);
+    if (!csv.params.fixed)
+        csv.Indovina_FormatoData(rows, columns);
+    if (!csv.params.fixed)
+        csv.Indovina_SeparatoreDecimale(rows, columns);
+    csv.ConvertValuesToInternalFormat(rows, columns);
+
+    table->SetRighe(&rows);
+    finishTable(table, columns, fileName);
+    return document;
+}
+
+KivCartella* FileToKivara::FromJSON(const QString& fileName)
+{
+    currentFile = fileName;
+    droppedPaths.clear();
+    if (!TipoFile::Exists(fileName))
+        return nullptr;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return nullptr;
+    const QByteArray bytes = file.read(TipoFileImporta::MaxFileBytes + 1);
+    if (bytes.size() > TipoFileImporta::MaxFileBytes)
+        return nullptr;
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || json.isNull())
+        return nullptr;
+
+    QJsonArray array;
+    bool found = false;
+    if (json.isArray()) {
+        array = json.array();
+        found = true;
+    } else if (json.isObject()) {
+        const QJsonObject top = json.object();
+        for (const QString& key : sortedKeys(top)) {
+            if (top.value(key).isArray()) {
+                array = top.value(key).toArray();
+                found = true;
+                break;
+            }
+        }
+    }
+    if (!found) {
+        if (ToolMgr::msgMgr)
+            ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::ERR_FILENONVALIDO, -1), fileName,
+                static_cast<KivCartella*>(nullptr));
+        return nullptr;
+    }
+
+    KivCartella* document = nullptr;
+    KDTabDati* table = createGeneralTables(document);
+    if (!table)
+        return nullptr;
+
+    ColonnaList columns;
+    RigaList rows;
+    QStringList path;
+    jsonNcds.clear();
+    for (const QJsonValue& element : qAsConst(array)) {
+        TipoRiga row;
+        QJsonValue value = element;
+        FromJSON_IterateObjectProperties(value, path, columns, row);
+        rows.AddRiga(row, true);
+    }
+    reportDroppedColumns(droppedPaths.size());
+
+    table->SetRighe(&rows);
+    finishTable(table, columns, fileName);
+    return document;
+}
+
+void FileToKivara::FromJSON_IterateObjectProperties(
+    QJsonValue& value, QStringList& path, ColonnaList& columns, TipoRiga& row)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        return;
+    case QJsonValue::Array: {
+        const QJsonArray array = value.toArray();
+        for (int k = 0; k < array.size(); ++k) {
+            path.append(QString::number(k));
+            QJsonValue element = array.at(k);
+            FromJSON_IterateObjectProperties(element, path, columns, row);
+            path.removeLast();
+        }
+        return;
+    }
+    case QJsonValue::Object: {
+        const QJsonObject object = value.toObject();
+        for (const QString& key : sortedKeys(object)) {
+            path.append(key);
+            QJsonValue member = object.value(key);
+            FromJSON_IterateObjectProperties(member, path, columns, row);
+            path.removeLast();
+        }
+        return;
+    }
+    default:
+        break;
+    }
+
+    const QString name = CStringConversione::ConvertiPerNomeCampo(path.join(QLatin1Char('.')));
+    // The columns are looked up by name in the index kept beside them; a
+    // caller's own list is searched.
+    int ncd = jsonNcds.value(name, 0);
+    if (ncd <= 0 && droppedPaths.contains(name))
+        return;
+    if (ncd <= 0 && !columns.NomeCampoXMLGetNcd(name, ncd, true))
+        ncd = 0;
+    if (ncd <= 0) {
+        ncd = columns.GetNuovoNcd();
+        if (ncd <= 0) {
+            droppedPaths.insert(name);
+            return;
+        }
+        const TipoValoreCampo type = value.isBool() ? TVC_BOOL
+            : value.isDouble()                      ? TVC_IMPORTO
+                                                    : TVC_TESTO;
+        columns.append(TipoColonna(name, ncd, TipoDefCampo(type), 0));
+        jsonNcds.insert(name, ncd);
+    }
+    QString text;
+    if (value.isBool())
+        text = value.toBool() ? QStringLiteral("1") : QString();
+    else if (value.isDouble())
+        text = jsonNumberText(value.toDouble());
+    else
+        text = value.toString();
+    if (!text.isEmpty())
+        row.CampoDatiSet(ncd, text);
+}

@@ -1,0 +1,632 @@
+#include "base/app/kivaction.h"
+#include "base/document/kivcartella.h"
+#include "base/export/convertertojcsv.h"
+#include "base/export/convertto_parametri.h"
+#include "base/import/tipofileimporta.h"
+#include "base/tables/colonnalist.h"
+#include "base/tables/colonnevistecontainer.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/stileriga.h"
+#include "devtools/testregistry.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/import/filetokivara.h"
+#include "system/cstringconversione.h"
+#include "tests/support/managerfixture.h"
+#include "tests/support/regionalsetup.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QTest>
+#include <QTextStream>
+
+namespace {
+
+using cartmgrtest::ManagerFixture;
+
+constexpr int Ncd1 = 4096;
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Opened as the File menu does, through the document manager.
+KivCartella* openThroughManager(ManagerFixture& f, const QString& path)
+{
+    return f.mgr->LeggiDaFile(path, QString(), false, false, false, false, false);
+}
+
+struct Opened
+{
+    explicit Opened(ManagerFixture& fixture, KivCartella* document)
+        : f(fixture)
+        , doc(document)
+    {
+    }
+    ~Opened()
+    {
+        if (doc)
+            f.mgr->RilasciaKivCartella(doc, false);
+    }
+    KDTabDati* table(int id = 20000) const { return doc ? doc->GetTabDati(id) : nullptr; }
+
+    ManagerFixture& f;
+    KivCartella* doc;
+};
+
+// XML names of the view's columns, '|'-joined.
+QString xmlNames(const ColonnaList& columns)
+{
+    QStringList out;
+    for (int i = 0; i < columns.length(); ++i)
+        out << columns.GetColonnaAtPosition(i).GetNomeCampoXML();
+    return out.join(QLatin1Char('|'));
+}
+
+QString headers(const ColonnaList& columns)
+{
+    QStringList out;
+    for (int i = 0; i < columns.length(); ++i)
+        out << columns.GetColonnaAtPosition(i).GetIntestazione1();
+    return out.join(QLatin1Char('|'));
+}
+
+QString types(const ColonnaList& columns)
+{
+    QStringList out;
+    for (int i = 0; i < columns.length(); ++i)
+        out << QString::number(columns.GetColonnaAtPosition(i).GetDefCampo().tipo);
+    return out.join(QLatin1Char('|'));
+}
+
+// Every row's values of the view's columns: cells '|'-joined, rows '/'.
+QString cells(KDTabDati* table)
+{
+    const ColonnaList columns = table->GetVisteList().GetVista(0);
+    const RigaList* rows = table->GetRigheMap(RigaList::ListaBase);
+    QStringList out;
+    for (int r = 0; r < rows->count(); ++r) {
+        QStringList row;
+        for (int i = 0; i < columns.length(); ++i)
+            row << rows->at(r)->CampoDatiGetString(
+                columns.GetColonnaAtPosition(i).GetNrCampoDati());
+        out << row.join(QLatin1Char('|'));
+    }
+    return out.join(QLatin1Char('/'));
+}
+
+QByteArray camt()
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.04\"><BkToCstmrStmt>"
+           "<GrpHdr><MsgId>M1</MsgId><CreDtTm>2023-02-01T08:00:00</CreDtTm></GrpHdr>"
+           "<Stmt><Id>S</Id><Acct><Id><IBAN>CH9300762011623852957</IBAN></Id><Ccy>EUR</Ccy>"
+           "<Ownr><Nm>Example Ltd</Nm></Ownr></Acct>"
+           "<Bal><Tp><CdOrPrtry><Cd>OPBD</Cd></CdOrPrtry></Tp><Amt Ccy=\"EUR\">500.00</Amt>"
+           "<CdtDbtInd>CRDT</CdtDbtInd><Dt><Dt>2023-01-01</Dt></Dt></Bal>"
+           "<Bal><Tp><CdOrPrtry><Cd>CLBD</Cd></CdOrPrtry></Tp><Amt Ccy=\"EUR\">570.00</Amt>"
+           "<CdtDbtInd>CRDT</CdtDbtInd><Dt><Dt>2023-01-31</Dt></Dt></Bal>"
+           "<Ntry><Amt Ccy=\"EUR\">100.00</Amt><CdtDbtInd>CRDT</CdtDbtInd><Sts>BOOK</Sts>"
+           "<BookgDt><Dt>2023-01-10</Dt></BookgDt><ValDt><Dt>2023-01-11</Dt></ValDt>"
+           "<AcctSvcrRef>E1</AcctSvcrRef><AddtlNtryInf>Invoice 17</AddtlNtryInf></Ntry>"
+           "<Ntry><Amt Ccy=\"EUR\">30.00</Amt><CdtDbtInd>DBIT</CdtDbtInd><Sts>BOOK</Sts>"
+           "<BookgDt><Dt>2023-01-20</Dt></BookgDt><ValDt><Dt>2023-01-20</Dt></ValDt>"
+           "<AcctSvcrRef>E2</AcctSvcrRef><AddtlNtryInf>Rent</AddtlNtryInf></Ntry>"
+           "</Stmt></BkToCstmrStmt></Document>";
+}
+
+QString jcsvOf(KDTabDati* table, ConvertTo_Parametri& param)
+{
+    ConverterToJCsv writer(param);
+    QString text;
+    QTextStream out(&text);
+    writer.Add_Tabella(out, table, 0);
+    out.flush();
+    return text;
+}
+
+} // namespace
+
+class FileToKivaraTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newGeneralTablesDocumentHasOneTable();
+    void csvBecomesGeneralTables();
+    void csvWithoutHeaderNamesItsColumns();
+    void txtTriesJsonFirstThenDelimitedText();
+    void jsonPathsAndValues();
+    void jsonArrayChoiceAndRefusals();
+    void columnWidthRule();
+    void statementWithAnySuffixBecomesCashBook();
+    void jcsvTablesNamesAndRows();
+    void jcsvTypesFromDescriptionsAndData();
+    void jcsvRoundTripOfExportedTables();
+    void columnsBeyondTheUserRangeAreDroppedWithAMessage();
+    void badInputLeavesNoDocument_data();
+    void badInputLeavesNoDocument();
+    void fileAboveTheCapIsRefusedBeforeAnyReader();
+};
+
+void FileToKivaraTest::newGeneralTablesDocumentHasOneTable()
+{
+    ManagerFixture f;
+    Opened o(f,
+        f.mgr->CreaKivCartella_ConTabelle(
+            OpzioniCreaCartella(CartellaAppDes(400, 100, 100)), false));
+    QVERIFY(o.doc);
+    QVERIFY(o.doc->GetKivAction() && o.doc->GetKivAction()->inherits("FGeneral"));
+    QVERIFY(o.table());
+    QCOMPARE(o.table()->GetName(), QStringLiteral("Table1"));
+    QCOMPARE(o.table()->GetNameXML(), QStringLiteral("Table1"));
+    QCOMPARE(o.doc->GetTabellaIniziale(), 20000);
+}
+
+void FileToKivaraTest::csvBecomesGeneralTables()
+{
+    const RegionalSetup regional(QStringLiteral("C"), true);
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("people.csv"));
+    QVERIFY(writeFile(path,
+        "Name;Amount;Amount;;Date\r\n"
+        "Anna;12.50;1;x;01.02.2020\r\n"
+        "Ben;7.25;;yy;13.04.2021\r\n"
+        "Carla\r\n"));
+    Opened o(f, openThroughManager(f, path));
+    QVERIFY(o.doc);
+    QVERIFY(o.doc->GetKivAction()->inherits("FGeneral"));
+    QCOMPARE(o.doc->GetDatiBase().GetTipo(), CartellaAppDes(400, 100, 100));
+    QVERIFY(o.doc->GetTipoFile().GetNomeFileCompleto().isEmpty());
+    KDTabDati* table = o.table();
+    QVERIFY(table);
+    QCOMPARE(table->GetName(), QStringLiteral("people.csv"));
+    const ColonneVisteContainer& views = table->GetVisteList();
+    QCOMPARE(views.CountViste(), 2);
+    QCOMPARE(views.GetDefaultNrVista(), 1);
+    QVERIFY(views.VistaExist(4));
+    const ColonnaList base = views.GetVista(1);
+    QCOMPARE(base.GetNomeVista(), QStringLiteral("Base"));
+    QCOMPARE(xmlNames(base), QStringLiteral("Name|Amount|Amount2|Column4|Date"));
+    QCOMPARE(headers(base), QStringLiteral("Name|Amount|Amount|Column4|Date"));
+    QCOMPARE(base.GetColonnaAtPosition(1).GetDescrizione(), QString());
+    QCOMPARE(types(base), QStringLiteral("0|1|1|0|3"));
+    QCOMPARE(base.GetColonnaAtPosition(1).GetNrCampoDati(), Ncd1 + 1);
+    QCOMPARE(
+        cells(table), QStringLiteral("Anna|12.50|1|x|20200201/Ben|7.25||yy|20210413/Carla||||"));
+    // Rows shorter than the longest leave their fields empty; the widths
+    // follow the longest text, the XML name when that is longer.
+    QFont font = StileRiga::GetFont(0, 100);
+    QFontMetrics metrics(font);
+    QCOMPARE(base.GetColonnaAtPosition(0).GetLargUnit(),
+        FileToKivara::CalcLarghezzaColonna(metrics, QStringLiteral("Carla")));
+    QCOMPARE(base.GetColonnaAtPosition(3).GetLargUnit(),
+        FileToKivara::CalcLarghezzaColonna(metrics, QStringLiteral("Column4")));
+    QCOMPARE(f.mgr->GetKivCartellaCount(), 1);
+}
+
+void FileToKivaraTest::csvWithoutHeaderNamesItsColumns()
+{
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("pair.tsv"));
+    QVERIFY(writeFile(path, "1\t2\n"));
+    Opened o(f, openThroughManager(f, path));
+    QVERIFY(o.table());
+    QCOMPARE(xmlNames(o.table()->GetVisteList().GetVista(0)), QStringLiteral("Column1|Column2"));
+    QCOMPARE(cells(o.table()), QStringLiteral("1|2"));
+}
+
+void FileToKivaraTest::txtTriesJsonFirstThenDelimitedText()
+{
+    ManagerFixture f;
+    const QString json = f.doc(QStringLiteral("list.txt"));
+    QVERIFY(writeFile(json, R"([{"name":"a","n":1},{"name":"b","n":2}])"));
+    Opened fromJson(f, openThroughManager(f, json));
+    QVERIFY(fromJson.table());
+    QCOMPARE(xmlNames(fromJson.table()->GetVisteList().GetVista(0)), QStringLiteral("N|Name"));
+
+    const QString text = f.doc(QStringLiteral("plain.txt"));
+    QVERIFY(writeFile(text, "name;n\na;1\nb;2\n"));
+    Opened fromText(f, openThroughManager(f, text));
+    QVERIFY(fromText.table());
+    QCOMPARE(xmlNames(fromText.table()->GetVisteList().GetVista(0)), QStringLiteral("Name|N"));
+    QCOMPARE(cells(fromText.table()), QStringLiteral("a|1/b|2"));
+}
+
+void FileToKivaraTest::jsonPathsAndValues()
+{
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("data.json"));
+    QVERIFY(writeFile(path,
+        R"([{"b":true,"a":2.5,"address":{"city":"Lugano"},"tags":["x","y"],"none":null},)"
+        R"({"b":false,"a":0,"address":{"city":""},"tags":["z"]},)"
+        R"({"b":1,"a":7}])"));
+    Opened o(f, openThroughManager(f, path));
+    KDTabDati* table = o.table();
+    QVERIFY(table);
+    const ColonnaList columns = table->GetVisteList().GetVista(0);
+    // Members in key order: "a" before "b"; a column keeps the kind of the
+    // leaf that made it.
+    // Paths joined with "." and made safe as field names.
+    QCOMPARE(xmlNames(columns), QStringLiteral("A|Address_City|B|Tags_0|Tags_1"));
+    QCOMPARE(types(columns), QStringLiteral("2|0|5|0|0"));
+    QCOMPARE(cells(table), QStringLiteral("2.5|Lugano|1|x|y/|||z|/7||1||"));
+}
+
+void FileToKivaraTest::jsonArrayChoiceAndRefusals()
+{
+    ManagerFixture f;
+    const QString members = f.doc(QStringLiteral("members.json"));
+    QVERIFY(writeFile(members, R"({"b":[{"v":"from b"}],"a":[{"v":"from a"}],"0":5})"));
+    Opened chosen(f, openThroughManager(f, members));
+    QVERIFY(chosen.table());
+    QCOMPARE(cells(chosen.table()), QStringLiteral("from a"));
+
+    const QString numbers = f.doc(QStringLiteral("numbers.json"));
+    QVERIFY(writeFile(numbers, "[3, 4.5]"));
+    Opened plain(f, openThroughManager(f, numbers));
+    QVERIFY(plain.table());
+    const ColonnaList columns = plain.table()->GetVisteList().GetVista(0);
+    QCOMPARE(columns.length(), 1);
+    QCOMPARE(columns.GetColonnaAtPosition(0).GetNomeCampoXML(), QString());
+    QCOMPARE(int(columns.GetColonnaAtPosition(0).GetDefCampo().tipo), int(TVC_IMPORTO));
+
+    const QString empty = f.doc(QStringLiteral("empty.json"));
+    QVERIFY(writeFile(empty, "[]"));
+    Opened none(f, openThroughManager(f, empty));
+    QVERIFY(none.table());
+    QCOMPARE(none.table()->GetVisteList().GetVista(0).length(), 0);
+    QCOMPARE(none.table()->GetNrRighe(), 0);
+
+    const int documents = f.mgr->GetKivCartellaCount();
+    const QString noArray = f.doc(QStringLiteral("object.json"));
+    QVERIFY(writeFile(noArray, R"({"a":1,"b":{"c":[]}})"));
+    FileToKivara reader;
+    QVERIFY(!reader.FromJSON(noArray));
+    QCOMPARE(f.mgr->GetKivCartellaCount(), documents);
+    QCOMPARE(f.messages.GetListaMessaggi().last().valore, noArray);
+}
+
+void FileToKivaraTest::columnWidthRule()
+{
+    QFont font = StileRiga::GetFont(0, 100);
+    QFontMetrics metrics(font);
+    QCOMPARE(FileToKivara::CalcLarghezzaColonna(metrics, QString()), 5);
+    const QString word = QStringLiteral("Amount");
+    QCOMPARE(FileToKivara::CalcLarghezzaColonna(metrics, word),
+        qMin(metrics.horizontalAdvance(word) * 3 + 5, 1200));
+    // Three hundred and ninety-nine pixels and more reach the cap.
+    QString text;
+    while (metrics.horizontalAdvance(text) < 399)
+        text += QLatin1Char('M');
+    QCOMPARE(FileToKivara::CalcLarghezzaColonna(metrics, text), 1200);
+    QCOMPARE(FileToKivara::CalcLarghezzaColonna(metrics, QString(5000000, QLatin1Char('w'))), 1200);
+}
+
+void FileToKivaraTest::statementWithAnySuffixBecomesCashBook()
+{
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("statement.csv"));
+    QVERIFY(writeFile(path, camt()));
+    Opened o(f, openThroughManager(f, path));
+    QVERIFY(o.doc);
+    auto* engine = qobject_cast<ContBase*>(o.doc->GetKivAction());
+    QVERIFY(engine && engine->inherits("ContCassa"));
+    QCOMPARE(o.doc->GetDatiBase().intestazione1, QStringLiteral("Example Ltd"));
+    QCOMPARE(o.doc->GetDatiBase().intestazione2, QStringLiteral("CH9300762011623852957"));
+    QCOMPARE(engine->datiBaseConta.DivisaBase, QStringLiteral("EUR"));
+    KDTabDati* transactions = o.doc->GetTabDati(103);
+    QVERIFY(transactions);
+    // The new book's empty row, then the statement's two movements.
+    QCOMPARE(transactions->GetNrRighe(), 3);
+    QString value;
+    QStringList movements;
+    for (int r = 1; r < 3; ++r) {
+        QStringList fields;
+        for (const int ncd : { 1010, 1012, 1351, 1352 }) {
+            transactions->CampoDatiGet(r, ncd, value);
+            fields << value;
+        }
+        movements << fields.join(QLatin1Char('|'));
+    }
+    QCOMPARE(movements, QStringList({ "20230110|Invoice 17|100.00|", "20230120|Rent||30.00" }));
+    const int cash = engine->GetContoCassa_Riga();
+    QVERIFY(cash >= 0);
+    o.doc->GetTabDati(100)->CampoDatiGet(cash, 1024, value);
+    QCOMPARE(value, QStringLiteral("500.00"));
+    const ColonnaList view = transactions->GetVisteList().GetVista(1);
+    if (view.NcdExist(1350))
+        QVERIFY(!view.GetColonnaByNcd(1350).IsVisible());
+
+    // MT940 in a ".txt" file: a cash book whose headers stay empty.
+    const QString mt940 = f.doc(QStringLiteral("statement.txt"));
+    QVERIFY(writeFile(mt940,
+        ":20:REF\r\n:25:ACCOUNT-1\r\n:60F:C230101EUR1000,00\r\n"
+        ":61:230102C100,00NTRF\r\n:86:FIRST\r\n:62F:C230102EUR1100,00\r\n"));
+    Opened text(f, openThroughManager(f, mt940));
+    QVERIFY(text.doc && text.doc->GetKivAction()->inherits("ContCassa"));
+    QVERIFY(text.doc->GetDatiBase().intestazione1.isEmpty());
+    QCOMPARE(text.doc->GetTabDati(103)->GetNrRighe(), 2);
+}
+
+void FileToKivaraTest::jcsvTablesNamesAndRows()
+{
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("two.jcsv"));
+    QVERIFY(writeFile(path,
+        "{\"table\":\"Items\"}\r\n"
+        "{\"column-names\":[\"Amount\",\"Amount\",\"Flag\"]}\r\n"
+        "{\"row-attributes\":{\"styleNumber\":1024}}\r\n"
+        "[1,2]\r\n"
+        "[1.5,2,true]\r\n"
+        "[3,null,false]\r\n"
+        "not a line\r\n"
+        "{\"table\":\"Items\"}\r\n"
+        "{\"column-names\":[\"Name\"]}\r\n"
+        "[\"x\"]\r\n"
+        "{\"column-names\":[\"Other\"]}\r\n"
+        "[\"y\"]\r\n"));
+    Opened o(f, openThroughManager(f, path));
+    QVERIFY(o.doc);
+    KDTabDati* first = o.table();
+    QVERIFY(first);
+    QCOMPARE(first->GetNameXML(), QStringLiteral("Items"));
+    const ColonnaList columns = first->GetVisteList().GetVista(0);
+    QCOMPARE(xmlNames(columns), QStringLiteral("Amount|Amount_1|Flag"));
+    QCOMPARE(headers(columns), QStringLiteral("Amount|Amount|Flag"));
+    QCOMPARE(types(columns), QStringLiteral("2|2|5"));
+    QCOMPARE(cells(first), QStringLiteral("1.50|2|1/3.00||0"));
+    // The attributes before the skipped line went to the next row read.
+    QCOMPARE(first->GetRigheMap(RigaList::ListaBase)->at(0)->stileNr, 1024);
+    QCOMPARE(first->GetRigheMap(RigaList::ListaBase)->at(1)->stileNr, 0);
+    QVERIFY(f.messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral("Items: 1")));
+
+    KDTabDati* second = o.doc->GetTabDati(20001);
+    QVERIFY(second);
+    QCOMPARE(second->GetNameXML(), QStringLiteral("Items1"));
+    QCOMPARE(cells(second), QStringLiteral("x"));
+    KDTabDati* third = o.doc->GetTabDati(20002);
+    QVERIFY(third);
+    QCOMPARE(third->GetNameXML(), QStringLiteral("Table1"));
+    QCOMPARE(cells(third), QStringLiteral("y"));
+    for (KDTabDati* table : { first, second, third }) {
+        const ColonnaList all = table->GetVisteList().GetVista(0);
+        for (int i = 0; i < all.length(); ++i)
+            QVERIFY(!all.GetColonnaAtPosition(i).IsExcludeFromPrint());
+    }
+}
+
+void FileToKivaraTest::jcsvTypesFromDescriptionsAndData()
+{
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("types.jcsv"));
+    QVERIFY(writeFile(path,
+        "{\"jcsv\" : {\"version\" : \"9.9\"}}\r\n"
+        "{\"column-names\":[\"When\",\"Single\",\"Word\",\"Sum\",\"Whole\"]}\r\n"
+        "[\"2023-01-10\",\"2023-01-10\",\"2023-01-10\",1.5,7]\r\n"
+        "[\"2023-02-11\",null,\"later\",2,8]\r\n"
+        "[\"2023-03-12\",null,\"2023-03-12\",3,9]\r\n"
+        "{\"columns\":[{\"name\":\"Sum\",\"datatype\":\"string\"}]}\r\n"
+        "{\"column-datatypes\":[\"boolean\",\"boolean\"]}\r\n"));
+    Opened o(f, openThroughManager(f, path));
+    KDTabDati* table = o.table();
+    QVERIFY(table);
+    const ColonnaList columns = table->GetVisteList().GetVista(0);
+    // Descriptions after the first data line are ignored.
+    QCOMPARE(types(columns), QStringLiteral("3|0|0|2|2"));
+    QCOMPARE(columns.GetColonnaAtPosition(3).GetDefCampo().arrotonda.decimals(), 2);
+    QCOMPARE(columns.GetColonnaAtPosition(4).GetDefCampo().arrotonda.decimals(), 0);
+    QCOMPARE(columns.GetColonnaAtPosition(3).GetAllineamento(), 1);
+    QCOMPARE(cells(table),
+        QStringLiteral("20230110|2023-01-10|2023-01-10|1.50|7/20230211||later|2.00|8/"
+                       "20230312||2023-03-12|3.00|9"));
+
+    const QString described = f.doc(QStringLiteral("described.jcsv"));
+    QVERIFY(writeFile(described,
+        "{\"column-names\":[\"A\",\"B\",\"C\"]}\r\n"
+        "{\"columns\":[{\"name\":\"A\",\"datatype\":{\"base\":\"number\",\"scale\":3,"
+        "\"minimum\":\"1\",\"maximum\":9},\"titles\":[\"One\",\"Two\"],\"dc:description\":\"d\"},"
+        "{\"name\":\"B\",\"datatype\":\"date\"},{\"name\":\"missing\",\"datatype\":\"date\"}]}\r\n"
+        "[1.23456,\"2023-05-06\",\"x\"]\r\n"
+        "[2,\"06.05.2023\",\"y\"]\r\n"));
+    Opened d(f, openThroughManager(f, described));
+    QVERIFY(d.table());
+    const ColonnaList dc = d.table()->GetVisteList().GetVista(0);
+    const TipoColonna a = dc.GetColonnaAtPosition(0);
+    QCOMPARE(int(a.GetDefCampo().tipo), int(TVC_IMPORTO));
+    QCOMPARE(a.GetDefCampo().arrotonda.decimals(), 3);
+    QVERIFY(a.GetDefCampo().valMin.isEmpty());
+    QCOMPARE(a.GetDefCampo().valMax, QStringLiteral("9"));
+    QCOMPARE(a.GetIntestazione1(), QStringLiteral("One"));
+    QCOMPARE(a.GetIntestazione2(), QStringLiteral("Two"));
+    QCOMPARE(a.GetDescrizione(), QStringLiteral("d"));
+    // With descriptions the types are not taken from the data.
+    QCOMPARE(types(dc), QStringLiteral("2|3|0"));
+    // A date that is not an ISO date is dropped.
+    QCOMPARE(cells(d.table()), QStringLiteral("1.235|20230506|x/2.000||y"));
+}
+
+void FileToKivaraTest::jcsvRoundTripOfExportedTables()
+{
+    const RegionalSetup regional(QStringLiteral("C"), true);
+    ManagerFixture f;
+    KivCartella source(OpzioniCreaCartella(CartellaAppDes(100, 100, 0)));
+    std::vector<std::unique_ptr<KDTabDati>> owned;
+    QList<KDTabDati*> tables;
+    for (int t = 0; t < 2; ++t) {
+        owned.push_back(std::make_unique<KDTabDati>(&source, 100 + t));
+        KDTabDati* table = owned.back().get();
+        table->SetName(QStringLiteral("Book%1").arg(t));
+        table->SetNameXML(QStringLiteral("Book%1").arg(t));
+        ColonnaList view;
+        view.SetNrVista(1);
+        const TipoValoreCampo kinds[]
+            = { TVC_TESTO, TVC_NUMERO, TVC_IMPORTO, TVC_DATA, TVC_ORA, TVC_BOOL };
+        for (int c = 0; c < 6; ++c) {
+            TipoDefCampo def(kinds[c]);
+            if (kinds[c] == TVC_IMPORTO)
+                def.arrotonda.setDecimals(2);
+            if (kinds[c] == TVC_NUMERO)
+                def.arrotonda.setDecimals(4);
+            TipoColonna column(QStringLiteral("Col%1_%2").arg(t).arg(c), 10 + c, def, 100);
+            column.SetIntestazione1(QStringLiteral("Head %1").arg(c));
+            column.SetIntestazione2(c == 2 ? QStringLiteral("Second") : QString());
+            view.append(column);
+        }
+        table->GetVisteList().SetVista(view);
+        RigaList rows;
+        const QStringList values[] = {
+            { "Anna", "1234567.1234", "123456789012.34", "20230110", "153000000", "1" },
+            { "B\u00e9la \"quoted\"", "-0.5", "-7.00", "", "", "" },
+            { "", "", "", "20240229", "000001000", "1" },
+        };
+        for (const QStringList& line : values) {
+            TipoRiga row;
+            for (int c = 0; c < 6; ++c)
+                row.CampoDatiSet(10 + c, line.at(c));
+            rows.AddRiga(row, true);
+        }
+        table->SetRighe(&rows);
+        tables << table;
+    }
+
+    ConvertTo_Parametri param(ConvertTo_Parametri::JCsv, &source, nullptr);
+    param.includiFieldList = true;
+    param.soloColonneVisibili = false;
+    QString text = QStringLiteral(R"({"jcsv" : {"version" : "1.0", "encoding":"UTF-8"}})") + "\r\n";
+    for (KDTabDati* table : qAsConst(tables))
+        text += jcsvOf(table, param);
+    const QString path = f.doc(QStringLiteral("book.jcsv"));
+    QVERIFY(writeFile(path, text.toUtf8()));
+
+    FileToKivara reader;
+    Opened o(f, reader.FromJCsv(path));
+    QVERIFY(o.doc);
+    for (int t = 0; t < tables.size(); ++t) {
+        KDTabDati* read = o.doc->GetTabDati(20000 + t);
+        QVERIFY(read);
+        QCOMPARE(read->GetNameXML(), tables.at(t)->GetNameXML());
+        const ColonnaList was = tables.at(t)->GetVisteList().GetVista(0);
+        const ColonnaList now = read->GetVisteList().GetVista(0);
+        QCOMPARE(xmlNames(now), xmlNames(was));
+        QCOMPARE(headers(now), headers(was));
+        QCOMPARE(now.GetColonnaAtPosition(2).GetIntestazione2(), QStringLiteral("Second"));
+        // Number comes back as Amount, the other types as they were.
+        QCOMPARE(types(now), QStringLiteral("0|2|2|3|4|5"));
+        QCOMPARE(now.GetColonnaAtPosition(1).GetDefCampo().arrotonda.decimals(), 4);
+        QCOMPARE(now.GetColonnaAtPosition(2).GetDefCampo().arrotonda.decimals(), 2);
+        QCOMPARE(cells(read),
+            QString::fromUtf8("Anna|1234567.1234|123456789012.34|20230110|153000000|1/"
+                              "B\u00e9la \"quoted\"|-0.5000|-7.00|||0/"
+                              "|||20240229|000001000|1"));
+    }
+}
+
+void FileToKivaraTest::columnsBeyondTheUserRangeAreDroppedWithAMessage()
+{
+    ManagerFixture f;
+    QByteArray line;
+    for (int i = 0; i < FileToKivara::MaxColonne + 3; ++i)
+        line += QByteArray::number(i) + ';';
+    line += "last\n";
+    const QString path = f.doc(QStringLiteral("wide.csv"));
+    QVERIFY(writeFile(path, line + line));
+    Opened o(f, openThroughManager(f, path));
+    QVERIFY(o.table());
+    QCOMPARE(o.table()->GetVisteList().GetVista(0).length(), FileToKivara::MaxColonne);
+    QString value;
+    o.table()->CampoDatiGet(0, 8191, value);
+    QCOMPARE(value, QString::number(FileToKivara::MaxColonne - 1));
+    QVERIFY(f.messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral(": 4 further")));
+
+    QByteArray names = "{\"column-names\":[";
+    QByteArray values = "[";
+    for (int i = 0; i < FileToKivara::MaxColonne + 2; ++i) {
+        names += (i ? "," : "") + QByteArray("\"c") + QByteArray::number(i) + '"';
+        values += (i ? "," : "") + QByteArray::number(i + 1);
+    }
+    const QString jcsv = f.doc(QStringLiteral("wide.jcsv"));
+    QVERIFY(writeFile(jcsv, names + "]}\n" + values + "]\n"));
+    Opened j(f, openThroughManager(f, jcsv));
+    QVERIFY(j.table());
+    QCOMPARE(j.table()->GetVisteList().GetVista(0).length(), FileToKivara::MaxColonne);
+    QCOMPARE(j.table()->GetNrRighe(), 1);
+    j.table()->CampoDatiGet(0, 8191, value);
+    QCOMPARE(value, QString::number(FileToKivara::MaxColonne));
+    QVERIFY(f.messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral(": 2 further")));
+
+    // JSON leaves without a free field number, once per path.
+    QByteArray object = "{";
+    for (int i = 0; i < FileToKivara::MaxColonne + 5; ++i)
+        object += (i ? "," : "") + QByteArray("\"k") + QByteArray::number(10000 + i) + "\":1";
+    object += "}";
+    const QString json = f.doc(QStringLiteral("wide.json"));
+    QVERIFY(writeFile(json, "[" + object + "," + object + "]"));
+    Opened w(f, openThroughManager(f, json));
+    QVERIFY(w.table());
+    QCOMPARE(w.table()->GetVisteList().GetVista(0).length(), FileToKivara::MaxColonne);
+    QCOMPARE(w.table()->GetNrRighe(), 2);
+    QVERIFY(f.messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral(": 5 further")));
+}
+
+void FileToKivaraTest::badInputLeavesNoDocument_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("invalid json") << "bad.json" << QByteArray("[{\"a\":1,}") << false;
+    QTest::newRow("deep json") << "deep.json" << QByteArray(1000, '[') + QByteArray(1000, ']')
+                               << true;
+    QTest::newRow("empty csv") << "empty.csv" << QByteArray() << false;
+    QTest::newRow("only separators") << "seps.csv" << QByteArray(1000000, ';') << true;
+    QTest::newRow("mixed line ends") << "ends.csv" << QByteArray("a;b\r\n1;2\r3;4\n5;6") << true;
+    QTest::newRow("not utf-8") << "latin.csv" << QByteArray("Name\nZ\xfcrich\n\xff\xfe\x80\n")
+                               << true;
+    // Long enough that work growing faster than the line would show.
+    QTest::newRow("one long line") << "long.csv" << QByteArray(8 * 1024 * 1024, 'a') << true;
+    QTest::newRow("unknown suffix") << "data.xyz" << QByteArray("a;b\n1;2\n") << false;
+    QTest::newRow("jcsv garbage") << "junk.jcsv" << QByteArray("{\"table\":\n[1,\n{]}\n\x01\x02")
+                                  << true;
+}
+
+void FileToKivaraTest::badInputLeavesNoDocument()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, opens);
+    ManagerFixture f;
+    const QString path = f.doc(name);
+    QVERIFY(writeFile(path, bytes));
+    KivCartella* document = openThroughManager(f, path);
+    QCOMPARE(document != nullptr, opens);
+    QCOMPARE(f.mgr->GetKivCartellaCount(), opens ? 1 : 0);
+    if (document)
+        f.mgr->RilasciaKivCartella(document, false);
+
+    FileToKivara reader;
+    QVERIFY(!reader.FromCsv(f.doc(QStringLiteral("missing.csv"))));
+    QVERIFY(!reader.FromJCsv(f.doc(QStringLiteral("missing.jcsv"))));
+    QVERIFY(!reader.FromJSON(f.doc(QStringLiteral("missing.json"))));
+    QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
+}
+
+void FileToKivaraTest::fileAboveTheCapIsRefusedBeforeAnyReader()
+{
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("huge.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(TipoFileImporta::MaxFileBytes + 1));
+    file.close();
+    const int before = f.messages.GetListaMessaggi().size();
+    QVERIFY(!f.mgr->LeggiDaFile(path, QString(), false));
+    QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
+    QCOMPARE(f.messages.GetListaMessaggi().size(), before + 1);
+    QVERIFY(f.messages.GetListaMessaggi().last().testo.contains(QStringLiteral("64 MiB")));
+}
+
+KIVARA_REGISTER_TEST(FileToKivaraTest)
+#include "tst_filetokivara.moc"
