@@ -1,6 +1,7 @@
 #include "base/app/msgmgr.h"
 #include "base/document/ipreferiti.h"
 #include "base/models/kivpairmodel.h"
+#include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/report/parametrireport.h"
 #include "report/css/cssstylesheet.h"
@@ -79,6 +80,9 @@ private slots:
     void rowsPagesShowEachOther();
     void anotherFavouriteIsComputedBeforeThePagesReload();
     void errorsAreListedAndTheDocumentMade();
+    void aChangedFileIsComputedAgain();
+    void oddFavouritesOpenAndPrint_data();
+    void oddFavouritesOpenAndPrint();
     void orientation_data();
     void orientation();
 };
@@ -308,6 +312,105 @@ void ReportSempliceGruppiCreatorTest::errorsAreListedAndTheDocumentMade()
         elencati << m.testo;
     for (const TipoMessaggio& m : errori)
         QVERIFY2(elencati.contains(m.testo), qPrintable(m.testo + "\n" + elencati.join("\n")));
+}
+
+void ReportSempliceGruppiCreatorTest::aChangedFileIsComputedAgain()
+{
+    SempliceGruppiBooks b;
+    QVERIFY(b.valido());
+    IPreferiti preferiti = b.cassa()->EnhancedReportGruppi_Preferiti();
+    ReportSempliceGruppiCreator creator(b.cassa());
+    QString id = predefinito;
+    answerModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<DlgReportSempliceGruppi*>(modal);
+        if (!dialog)
+            return false;
+        dialog->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        return true;
+    });
+    QVERIFY(creator.ModificaPreferito(preferiti, id, nullptr));
+    QVERIFY(creator.GetReport().GetCalcolaSerie().calculated);
+    // A transaction typed while the preview stays open.
+    b.entrata("20260601", "CASH", "SALES", "1000");
+    b.cartella->SetModified(true);
+    Report::DocumentNode doc;
+    Report::CssStyleSheet sheet;
+    QVERIFY(creator.CreaDocumento(&doc, &sheet, QSizeF(), QtMarginsF { 0, 0, 0, 0 }));
+    KDTabDati* categorie
+        = creator.GetReport().GetCalcolaSerie().GetCalcolaSerie().GetTabCategorie();
+    QVERIFY(categorie);
+    int riga = -1;
+    QVERIFY(categorie->GetNrRiga(1011, QStringLiteral("SALES"), riga));
+    bool trovato = false;
+    for (const ColonnaReport& c :
+        creator.GetReport().GetCalcolaSerie().GetCalcolaSerie().colonneProfittiPerdite) {
+        QString valore;
+        categorie->CampoDatiGet(riga, c.ncd, valore);
+        trovato = trovato || valore.contains(QLatin1String("2234.5"));
+    }
+    QVERIFY(trovato);
+}
+
+void ReportSempliceGruppiCreatorTest::oddFavouritesOpenAndPrint_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("mesi");
+    QTest::addColumn<int>("massimo");
+    QTest::addColumn<QString>("inizio");
+    QTest::addColumn<QString>("fine");
+    QTest::newRow("months 0") << 1 << 0 << 12 << ""
+                              << "";
+    QTest::newRow("months 5") << 1 << 5 << 12 << ""
+                              << "";
+    QTest::newRow("months -1") << 1 << -1 << 12 << ""
+                               << "";
+    QTest::newRow("at most 0 periods") << 1 << 1 << 0 << ""
+                                       << "";
+    QTest::newRow("a huge number of periods") << 1 << 1 << 1000000 << ""
+                                              << "";
+    QTest::newRow("a period ending before it starts") << 0 << 1 << 12 << "20261231"
+                                                      << "20260101";
+    QTest::newRow("an unknown subdivision") << 9 << 1 << 12 << ""
+                                            << "";
+}
+
+void ReportSempliceGruppiCreatorTest::oddFavouritesOpenAndPrint()
+{
+    QFETCH(int, tipo);
+    QFETCH(int, mesi);
+    QFETCH(int, massimo);
+    QFETCH(QString, inizio);
+    QFETCH(QString, fine);
+    SempliceGruppiBooks b;
+    QVERIFY(b.valido());
+    IPreferiti preferiti = b.cassa()->EnhancedReportGruppi_Preferiti();
+    ReportBilancioPerGruppi_Parametri strana(b.cartella.get(), NcdOpzioni);
+    strana.paramContiPeriodo.tipoSuddivisione = tipo;
+    strana.paramContiPeriodo.contiPeriodiNrMesi = mesi;
+    strana.paramContiPeriodo.maxNrPeriodi = massimo;
+    if (!inizio.isEmpty()) {
+        strana.paramContiPeriodo.periodo.SetPeriodo(inizio, fine);
+        strana.paramContiPeriodo.periodo.periodoSpecificato = true;
+    }
+    b.colonna(strana, "NO_SUCH_COLUMN", "BALANCE");
+    b.colonna(strana, "ACTUAL", "NO_SUCH_GROUP");
+    QVERIFY(preferiti.SetParametriPreferito(QStringLiteral("Odd"), strana));
+    ReportSempliceGruppiCreator creator(b.cassa());
+    QString id = QStringLiteral("Odd");
+    answerModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<DlgReportSempliceGruppi*>(modal);
+        if (!dialog)
+            return false;
+        for (int i = 0; i < dialog->stack()->count(); ++i)
+            dialog->setCurrentTabIndex(i);
+        dialog->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        return true;
+    });
+    QVERIFY(creator.ModificaPreferito(preferiti, id, nullptr));
+    Report::DocumentNode doc;
+    Report::CssStyleSheet sheet;
+    QVERIFY(creator.CreaDocumento(&doc, &sheet, QSizeF(), QtMarginsF { 0, 0, 0, 0 }));
+    QVERIFY(doc.GetChilds().size() > 0);
 }
 
 void ReportSempliceGruppiCreatorTest::orientation_data()
