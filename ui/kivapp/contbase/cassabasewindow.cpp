@@ -139,12 +139,15 @@ bool CassaBaseWindow::ReportSempliceGruppiVisualizza(QString nome, VisualizzaFla
     ContCassa* motore = GetContCassa();
     if (!motore || !haDateContabili(motore))
         return false;
-    // Asked once for both tables; a refusal leaves them as they are and the
-    // statement reads them so.
+    // One question for both tables; a refusal leaves both as they are and
+    // the statement reads them so.
     bool chiedi = true;
-    for (KDTabDati* tabella : { motore->tabConti, motore->tabCategorie })
-        if (tabella)
-            motore->EnhancedReportGruppi_InizializzaColSezioni(tabella, chiedi);
+    for (KDTabDati* tabella : { motore->tabConti, motore->tabCategorie }) {
+        const bool daChiedere = chiedi;
+        if (tabella && !motore->EnhancedReportGruppi_InizializzaColSezioni(tabella, chiedi)
+            && daChiedere && !chiedi)
+            break;
+    }
     QSharedPointer<IReportCreator> creator(new ReportSempliceGruppiCreator(motore));
     QSharedPointer<IPreferiti> preferiti(new IPreferiti(motore->EnhancedReportGruppi_Preferiti()));
     return ShowReport(creator, preferiti, nome, flag);

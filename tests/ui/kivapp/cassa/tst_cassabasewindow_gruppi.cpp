@@ -1,6 +1,9 @@
 #include "base/document/ipreferiti.h"
+#include "base/prompt/iuserprompt.h"
+#include "base/prompt/scripteduserprompt.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/parametri/prospettoparam.h"
 #include "kivapp/contbase/report/ireportitem.h"
@@ -159,6 +162,8 @@ private slots:
     void menuCommandShowsThePreview_data();
     void menuCommandShowsThePreview();
     void fileWithoutDatesIsRefused();
+    void sectionsAreFilledAfterOneQuestion_data();
+    void sectionsAreFilledAfterOneQuestion();
     void untouchedOkKeepsTheRecord();
     void cancelAfterEditsKeepsRecordAndPrint();
     void applyPrintsTheAppliedColumnsInBothTrees();
@@ -232,6 +237,44 @@ void CassaBaseWindowGruppiTest::fileWithoutDatesIsRefused()
     QVERIFY(!window.ReportSempliceGruppiVisualizza(QString(), KivDataWindow::VisualizzaConDialogo));
     QVERIFY(avvisato);
     QVERIFY(!DlgPrintPreview2::getPreview());
+}
+
+void CassaBaseWindowGruppiTest::sectionsAreFilledAfterOneQuestion_data()
+{
+    QTest::addColumn<bool>("si");
+    QTest::newRow("yes fills both tables") << true;
+    QTest::newRow("no leaves both") << false;
+}
+
+void CassaBaseWindowGruppiTest::sectionsAreFilledAfterOneQuestion()
+{
+    QFETCH(bool, si);
+    SempliceGruppiBooks b;
+    QVERIFY(b.valido());
+    PreviewCloser chiusura;
+    KDTabDati* tabelle[] = { b.motore->tabConti, b.motore->tabCategorie };
+    for (KDTabDati* t : tabelle) {
+        QVERIFY(t);
+        for (int r = 0; r < t->GetNrRighe(); ++r)
+            t->GetRigheMap(KDTabDati::ListaBase)->listaRighe[size_t(r)]->CampoDatiVuota(4);
+        QVERIFY(!t->GetRigheMap(KDTabDati::ListaBase)->IsCampoDatiUsed(4, 0, 0));
+    }
+    auto scripted = std::make_unique<ScriptedUserPrompt>();
+    ScriptedUserPrompt* prompt = scripted.get();
+    IUserPrompt::Set(std::move(scripted));
+    ScriptedUserPrompt::Risposta risposta;
+    risposta.tipo = ScriptedUserPrompt::TipoQuestion;
+    risposta.pulsante = si ? IUserPrompt::RispostaYes : IUserPrompt::RispostaNo;
+    prompt->Aggiungi(risposta);
+    CassaBaseWindow window(b.cartella.get(), nullptr);
+    const bool mostrato
+        = window.ReportSempliceGruppiVisualizza(QString(), KivDataWindow::VisualizzaFlags());
+    const int domande = prompt->Domande().size();
+    IUserPrompt::Set(nullptr);
+    QVERIFY(mostrato);
+    QCOMPARE(domande, 1);
+    for (KDTabDati* t : tabelle)
+        QCOMPARE(t->GetRigheMap(KDTabDati::ListaBase)->IsCampoDatiUsed(4, 0, 0), si);
 }
 
 void CassaBaseWindowGruppiTest::untouchedOkKeepsTheRecord()
