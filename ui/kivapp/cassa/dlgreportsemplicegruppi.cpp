@@ -106,7 +106,8 @@ DlgReportSempliceGruppi::DlgReportSempliceGruppi(ContCassa* contCassa,
         { colonneConti, static_cast<TabContBaseStampaColonneConti*>(colonneCategorie) })
         connect(colonne, &TabContBaseStampaColonneConti::listaColonneChanged, this,
             &DlgReportSempliceGruppi::AggiornaColonneGiornale);
-    connect(suddivisione, SIGNAL(suddivisioneChanged()), this, SLOT(AggiornaColonneGiornale()));
+    connect(suddivisione, &TabSelezionaSuddivisionePeriodo::suddivisioneChanged, this,
+        &DlgReportSempliceGruppi::AggiornaColonneGiornale);
     connect(periodo, &TabSelezionaPeriodo::periodoChanged, this,
         &DlgReportSempliceGruppi::AggiornaColonneGiornale);
     connect(periodo, SIGNAL(periodoChanged()), suddivisione, SLOT(AbilitaPeriodoAnnoCompleto()));

@@ -169,6 +169,7 @@ private slots:
     void applyPrintsTheAppliedColumnsInBothTrees();
     void accountingReportShowsTheChosenTable();
     void accountingReportPage();
+    void accountingReportCancelKeepsTheFavourite();
 };
 
 void CassaBaseWindowGruppiTest::menuCommandShowsThePreview_data()
@@ -493,6 +494,41 @@ void CassaBaseWindowGruppiTest::accountingReportPage()
                  ->isChecked());
     QVERIFY(!secondo.findChild<QRadioButton*>(QStringLiteral("reportCategoriesRadioButton"))
                  ->isChecked());
+}
+
+void CassaBaseWindowGruppiTest::accountingReportCancelKeepsTheFavourite()
+{
+    SempliceGruppiBooks b;
+    QVERIFY(b.valido());
+    IPreferiti preferiti = b.cassa()->Resoconto_Preferiti();
+    ProspettoParam salvato;
+    salvato.tabIdVisibile = 101;
+    salvato.opzioneConMovimento = true;
+    QVERIFY(preferiti.SetParametriPreferito(predefinito, salvato));
+    ContCassaProspettoCreator creator(b.cassa());
+    const QString prima = creator.GetParametriDlg()->ToXml().ownerDocument().toString();
+    QString id = predefinito;
+    answerModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<DlgContCassaProspetto*>(modal);
+        if (!dialog)
+            return false;
+        // Written at the click, yet dropped by the Cancel.
+        modal->findChild<QRadioButton*>(QStringLiteral("reportAccountsRadioButton"))->click();
+        modal->findChild<QCheckBox*>(QStringLiteral("SoloTotCheckBox"))->click();
+        modal->findChild<QRadioButton*>(QStringLiteral("suddivisionePeriodoRadioButton"))->click();
+        dialog->reject();
+        return true;
+    });
+    QVERIFY(!creator.ModificaPreferito(preferiti, id, nullptr));
+    QCOMPARE(creator.GetParametriDlg()->ToXml().ownerDocument().toString(), prima);
+    ProspettoParam letto;
+    QVERIFY(preferiti.GetParametriPreferito(predefinito, letto));
+    QCOMPARE(letto.tabIdVisibile, 101);
+    QVERIFY(!letto.opzioneSoloTotali);
+    QCOMPARE(letto.paramContiPeriodo.tipoSuddivisione, 0);
+    ContCassaProspettoCreator senza(nullptr);
+    QVERIFY(!senza.ModificaPreferito(preferiti, id, nullptr));
+    QCOMPARE(senza.CreaTabDatiRisultato(), nullptr);
 }
 
 KIVARA_REGISTER_TEST(CassaBaseWindowGruppiTest)
