@@ -110,6 +110,7 @@ void TabReportSemplice::AggiornaDatiDialog()
 {
     AggiornaDatiPeriodo();
     const bool conPeriodo = opzioni.StampaDatiPeriodo();
+    mostratoConPeriodo = conPeriodo;
     intest1LineEdit->setText(opzioni.csIntestazione1);
     intest2LineEdit->setText(opzioni.csIntestazione2);
     intest3LineEdit->setText(opzioni.csIntestazione3);
@@ -136,9 +137,21 @@ void TabReportSemplice::AggiornaDatiDialog()
     numeriPaginaCheckBox->setChecked(opzioni.conNumeriPagina);
 }
 
+void TabReportSemplice::PeriodoCambiato()
+{
+    leggiControlli(mostratoConPeriodo);
+    AggiornaDatiDialog();
+}
+
 bool TabReportSemplice::LeggiDatiDialog()
 {
-    const bool conPeriodo = opzioni.StampaDatiPeriodo();
+    leggiControlli(mostratoConPeriodo);
+    AggiornaDatiPeriodo();
+    return true;
+}
+
+void TabReportSemplice::leggiControlli(bool conPeriodo)
+{
     opzioni.csIntestazione1 = intest1LineEdit->text();
     opzioni.csIntestazione2 = intest2LineEdit->text();
     opzioni.csIntestazione3 = intest3LineEdit->text();
@@ -161,6 +174,4 @@ bool TabReportSemplice::LeggiDatiDialog()
     opzioni.conData = dataCheckBox->isChecked();
     opzioni.conBudget = budgetCheckBox->isChecked();
     opzioni.conNumeriPagina = numeriPaginaCheckBox->isChecked();
-    AggiornaDatiPeriodo();
-    return true;
 }

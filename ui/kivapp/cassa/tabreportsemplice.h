@@ -10,7 +10,8 @@ class ReportSempliceOpzioni;
 // The first page of the enhanced statement: page and column headers, the
 // parts printed and what the printout includes. While a period is chosen
 // the fourth header row and the date headers are the period's own texts,
-// regenerated whenever the period changes. GUI thread only.
+// regenerated whenever the period changes; the other texts typed on the
+// page survive the change. GUI thread only.
 class TabReportSemplice : public TabWidgetBase
 {
     Q_OBJECT
@@ -22,10 +23,19 @@ public slots:
     void AggiornaDatiDialog() override;
     void AggiornaDatiPeriodo();
     bool LeggiDatiDialog() override;
+    // After the period page wrote a new period: what was typed here goes
+    // into the record first, then the page shows the record again.
+    void PeriodoCambiato();
 
 private:
+    // The controls into the record, into the period's fields when the page
+    // showed them.
+    void leggiControlli(bool conPeriodo);
+
     ReportSempliceOpzioni& opzioni;
     DatiSelezionaPeriodo periodo;
+    // The page shows the period's headers.
+    bool mostratoConPeriodo = false;
 
     QLineEdit* intest1LineEdit;
     QLineEdit* intest2LineEdit;

@@ -3,10 +3,13 @@
 #include "base/app/appcommonfiletypes.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
+#include "base/tables/kdtabdati.h"
 #include "kivapp/cassa/contcassa.h"
 #include "ui/dialogs/actionpreferiti.h"
 #include "ui/dialogs/kivmessagebox.h"
+#include "ui/kivapp/cassa/contcassaprospettocreator.h"
 #include "ui/kivapp/cassa/reportsemplicecreator.h"
+#include "ui/kivapp/cassa/reportsemplicegruppicreator.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -15,6 +18,8 @@
 namespace {
 
 const QString idReportSemplice = QStringLiteral("ReportEnhancedSemplice");
+const QString idReportSempliceGruppi = QStringLiteral("ReportEnhancedSempliceGruppiJC");
+const QString idProspetto = QStringLiteral("AccountingReport");
 
 } // namespace
 
@@ -24,6 +29,12 @@ CassaBaseWindow::CassaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::Win
     reportSempliceAction = new ActionPreferiti(this, idReportSemplice, this);
     reportSempliceAction->setObjectName(QStringLiteral("reportSempliceAction"));
     addStatementAction(reportSempliceAction);
+    reportSempliceGruppiAction = new ActionPreferiti(this, idReportSempliceGruppi, this);
+    reportSempliceGruppiAction->setObjectName(QStringLiteral("reportSempliceGruppiAction"));
+    addStatementAction(reportSempliceGruppiAction);
+    prospettoAction = new ActionPreferiti(this, idProspetto, this);
+    prospettoAction->setObjectName(QStringLiteral("prospettoAction"));
+    addStatementAction(prospettoAction);
     nuovoAnnoAction = accountingMenu->addAction(QString());
     nuovoAnnoAction->setObjectName(QStringLiteral("nuovoAnnoAction"));
     connect(nuovoAnnoAction, &QAction::triggered, this, [this]() {
@@ -49,6 +60,10 @@ void CassaBaseWindow::retranslateUi()
     ContaBaseWindow::retranslateUi();
     if (reportSempliceAction)
         reportSempliceAction->setText(tr("Enhanced statement..."));
+    if (reportSempliceGruppiAction)
+        reportSempliceGruppiAction->setText(tr("Enhanced statement with groups..."));
+    if (prospettoAction)
+        prospettoAction->setText(tr("Accounting report..."));
     if (nuovoAnnoAction)
         nuovoAnnoAction->setText(tr("Create &new year"));
     if (saldiAperturaAction)
@@ -78,6 +93,14 @@ IParametriEditor* CassaBaseWindow::PreferitiGetEditor(QString id)
         ContCassa* motore = GetContCassa();
         return motore ? new ReportSempliceCreator(motore, GetKivCartella()) : nullptr;
     }
+    if (id == idReportSempliceGruppi) {
+        ContCassa* motore = GetContCassa();
+        return motore ? new ReportSempliceGruppiCreator(motore) : nullptr;
+    }
+    if (id == idProspetto) {
+        ContCassa* motore = GetContCassa();
+        return motore ? new ContCassaProspettoCreator(motore) : nullptr;
+    }
     return ContaBaseWindow::PreferitiGetEditor(id);
 }
 
@@ -85,21 +108,67 @@ bool CassaBaseWindow::PreferitiVisualizza(QString id, QString nome, VisualizzaFl
 {
     if (id == idReportSemplice)
         return ReportSempliceVisualizza(nome, flag);
+    if (id == idReportSempliceGruppi)
+        return ReportSempliceGruppiVisualizza(nome, flag);
+    if (id == idProspetto)
+        return ProspettoVisualizza(nome, flag);
     return ContaBaseWindow::PreferitiVisualizza(id, nome, flag);
+}
+
+bool CassaBaseWindow::haDateContabili(ContCassa* motore)
+{
+    if (!motore->datiBaseConta.DataInizio.isEmpty() && !motore->datiBaseConta.DataFine.isEmpty())
+        return true;
+    KivMessageBox::Information(
+        tr("The report needs the accounting start and end dates of the file properties."), this);
+    return false;
 }
 
 bool CassaBaseWindow::ReportSempliceVisualizza(QString nome, VisualizzaFlags flag)
 {
     ContCassa* motore = GetContCassa();
-    if (!motore)
+    if (!motore || !haDateContabili(motore))
         return false;
-    if (motore->datiBaseConta.DataInizio.isEmpty() || motore->datiBaseConta.DataFine.isEmpty()) {
-        KivMessageBox::Information(
-            tr("The report needs the accounting start and end dates of the file properties."),
-            this);
-        return false;
-    }
     QSharedPointer<IReportCreator> creator(new ReportSempliceCreator(motore, GetKivCartella()));
     QSharedPointer<IPreferiti> preferiti(new IPreferiti(motore->EnhancedReport_Preferiti()));
     return ShowReport(creator, preferiti, nome, flag);
+}
+
+bool CassaBaseWindow::ReportSempliceGruppiVisualizza(QString nome, VisualizzaFlags flag)
+{
+    ContCassa* motore = GetContCassa();
+    if (!motore || !haDateContabili(motore))
+        return false;
+    // One question for both tables; a refusal leaves both as they are and
+    // the statement reads them so.
+    bool chiedi = true;
+    for (KDTabDati* tabella : { motore->tabConti, motore->tabCategorie }) {
+        const bool daChiedere = chiedi;
+        if (tabella && !motore->EnhancedReportGruppi_InizializzaColSezioni(tabella, chiedi)
+            && daChiedere && !chiedi)
+            break;
+    }
+    QSharedPointer<IReportCreator> creator(new ReportSempliceGruppiCreator(motore));
+    QSharedPointer<IPreferiti> preferiti(new IPreferiti(motore->EnhancedReportGruppi_Preferiti()));
+    return ShowReport(creator, preferiti, nome, flag);
+}
+
+bool CassaBaseWindow::ProspettoVisualizza(QString nome, VisualizzaFlags flag)
+{
+    ContCassa* motore = GetContCassa();
+    if (!motore)
+        return false;
+    if (nome.isEmpty())
+        nome = QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT);
+    IPreferiti preferiti = motore->Resoconto_Preferiti();
+    ContCassaProspettoCreator creator(motore);
+    if (flag.testFlag(VisualizzaConDialogo)) {
+        if (!creator.ModificaPreferito(preferiti, nome, this))
+            return false;
+    } else {
+        creator.SetParametri(preferiti, nome);
+    }
+    preferiti.SetPreferitoInUso(nome);
+    KDTabDati* tabella = creator.CreaTabDatiRisultato();
+    return tabella && ShowKivDataUnit(tabella) != nullptr;
 }

@@ -4,6 +4,7 @@
 #include "report/document/documentnode.h"
 #include "report/outputs/qtmarginsf.h"
 #include "report/outputs/reportexportertool.h"
+#include "system/cstringnumero.h"
 #include "tests/kivapp/contbase/statements/reportsemplicebooks.h"
 #include "tests/report/devices/pdftestsupport.h"
 #include "tests/support/modalanswer.h"
@@ -53,6 +54,7 @@ private slots:
     void favouritesRoundTripAndTitle();
     void newFavouriteTakesDocumentHeadersAndDates();
     void periodSwitchesPreviousYearFields();
+    void typedTextSurvivesAPeriodChange();
     void cancelChangesNothing();
 };
 
@@ -156,6 +158,42 @@ void ReportSempliceCreatorTest::periodSwitchesPreviousYearFields()
         o.periodo.CreaString_Periodo());
     dialogo.findChild<QRadioButton*>(QStringLiteral("periodAllRadioButton"))->click();
     QVERIFY(budget->isEnabled());
+}
+
+void ReportSempliceCreatorTest::typedTextSurvivesAPeriodChange()
+{
+    ReportSempliceBooks b;
+    QVERIFY(b.valido());
+    riempi(b);
+    ReportSempliceOpzioni o(b.cartella.get());
+    DlgReportSemplice dialogo(b.cassa(), o, nullptr);
+    auto campo = [&dialogo](const char* nome) {
+        return dialogo.findChild<QLineEdit*>(QLatin1String(nome));
+    };
+    campo("intest1LineEdit")->setText(QStringLiteral("Typed first row"));
+    campo("intest3LineEdit")->setText(QStringLiteral("Typed third row"));
+    campo("intest4LineEdit")->setText(QStringLiteral("Typed plain fourth row"));
+    campo("annoPrecedenteLineEdit")->setText(QStringLiteral("Last year"));
+    dialogo.findChild<QCheckBox*>(QStringLiteral("conPercentualiCheckBox"))->setChecked(true);
+    dialogo.findChild<QRadioButton*>(QStringLiteral("periodSelectionRadioButton"))->click();
+    QVERIFY(o.periodo.periodoSpecificato);
+    // The texts typed stay; the period's fields are made from the period.
+    QCOMPARE(campo("intest1LineEdit")->text(), QStringLiteral("Typed first row"));
+    QCOMPARE(campo("intest3LineEdit")->text(), QStringLiteral("Typed third row"));
+    QCOMPARE(campo("annoPrecedenteLineEdit")->text(), QStringLiteral("Last year"));
+    QVERIFY(dialogo.findChild<QCheckBox*>(QStringLiteral("conPercentualiCheckBox"))->isChecked());
+    QCOMPARE(campo("intest4LineEdit")->text(), o.periodo.CreaString_Periodo());
+    QCOMPARE(o.csIntestazione4, QStringLiteral("Typed plain fourth row"));
+    QCOMPARE(campo("dataInizialeLineEdit")->text(),
+        CStringNumero::ConvSNumToIntDate(o.periodo.GetDataInizio(), QString()));
+
+    // Back to "All": an edited period header is kept in its field and the
+    // plain header comes back.
+    campo("intest4LineEdit")->setText(QStringLiteral("My period"));
+    dialogo.findChild<QRadioButton*>(QStringLiteral("periodAllRadioButton"))->click();
+    QCOMPARE(campo("intest4LineEdit")->text(), QStringLiteral("Typed plain fourth row"));
+    QCOMPARE(o.csIntestazione4Periodo, QStringLiteral("My period"));
+    QCOMPARE(campo("intest1LineEdit")->text(), QStringLiteral("Typed first row"));
 }
 
 void ReportSempliceCreatorTest::cancelChangesNothing()

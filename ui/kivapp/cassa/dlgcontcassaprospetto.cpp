@@ -1,0 +1,34 @@
+#include "ui/kivapp/cassa/dlgcontcassaprospetto.h"
+
+#include "kivapp/contbase/parametri/prospettoparam.h"
+#include "ui/dialogs/tabselezionaperiodo.h"
+#include "ui/dialogs/tabselezionasuddivisioneperiodo.h"
+#include "ui/kivapp/cassa/tabcontcassaprospetto.h"
+
+DlgContCassaProspetto::DlgContCassaProspetto(
+    ContBase* contBase, ProspettoParam& param, QWidget* parent)
+    : DlgTabBase(parent)
+    , param(param)
+{
+    setObjectName(QStringLiteral("DlgContCassaProspetto"));
+    addTab(new TabContCassaProspetto(contBase, param, this));
+    addTab(new TabSelezionaPeriodo(param.paramContiPeriodo.periodo,
+        DatiSelezionaPeriodo::GetPeriodoConta(contBase, false), this));
+    auto* suddivisione
+        = new TabSelezionaSuddivisionePeriodo(contBase, param.paramContiPeriodo, this);
+    connect(suddivisione, &TabSelezionaSuddivisionePeriodo::suddivisioneChanged, this,
+        &DlgContCassaProspetto::ResetViewsToDefault);
+    suddivisione->CreaListaTipiIntestazioneSegmentoSenzaAltText();
+    addTab(suddivisione);
+    setWindowTitle(GetDlgTitle());
+}
+
+QString DlgContCassaProspetto::GetDlgTitle()
+{
+    return tr("Accounting report");
+}
+
+void DlgContCassaProspetto::ResetViewsToDefault()
+{
+    param.paramViste.InitValues();
+}
