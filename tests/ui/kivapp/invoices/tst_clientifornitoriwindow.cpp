@@ -100,6 +100,7 @@ private slots:
     void invoicesWithoutGroupAsk();
     void onlySelectedCustomerListsTheGroupsAccounts();
     void suppliersCaptions();
+    void invoiceCardOfTheCell();
 };
 
 void ClientiFornitoriWindowTest::menusOfTheAccountingMenu()
@@ -307,6 +308,51 @@ void ClientiFornitoriWindowTest::suppliersCaptions()
         QStringLiteral("&Group by supplier"));
     DlgImpostazioniClientiFornitori impostazioni(b.motore, fornitori, nullptr);
     QCOMPARE(impostazioni.windowTitle(), QStringLiteral("Suppliers Settings"));
+}
+
+void ClientiFornitoriWindowTest::invoiceCardOfTheCell()
+{
+    WindowInvoiceBook b;
+    QVERIFY(b.valido());
+    b.riga("20200201", "Payment 101", "101", "1020", "1100", "100");
+    b.recalc();
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    const int movimenti = b.motore->tabMov->GetId();
+    window.SchedaVisualizza(movimenti, 0, 1031, QStringLiteral("101"));
+    KDTabDati* scheda = b.cartella->GetTabDati(idFatture);
+    QVERIFY(scheda);
+    QCOMPARE(window.CurrentTabDatiView()->GetTabDati(), scheda);
+    QVERIFY(scheda->GetHeader().contains(QStringLiteral("Smith;Ltd")));
+    QVERIFY(scheda->GetHeader().contains(QStringLiteral("[Invoice 101]")));
+    QStringList righe;
+    const RigaList* lista = scheda->GetRigheMap(KDTabDati::ListaBase);
+    for (int i = 0; i < lista->count(); ++i)
+        righe << lista->at(i)->CampoDatiGetString(1031) + QLatin1Char('|')
+                + lista->at(i)->CampoDatiGetString(2034);
+    QCOMPARE(righe, (QStringList { "101|250.00", "101|150.00", "|150.00" }));
+    // The customers' settings are not changed by the card.
+    QVERIFY(!b.motore->datiBaseConta.Clienti.filtraSingoloDocumento);
+
+    // No customer's or supplier's invoice, then no groups at all.
+    const auto messaggio = [](QString& testo) {
+        answerModal([&testo](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return false;
+            testo = box->text();
+            box->close();
+            return true;
+        });
+    };
+    QString testo;
+    messaggio(testo);
+    QVERIFY(!window.SchedaFatturaVisualizza(QStringLiteral("999")));
+    QVERIFY(testo.contains(QStringLiteral("does not belong")));
+    b.motore->datiBaseConta.Clienti.csGruppo.clear();
+    b.motore->datiBaseConta.Fornitori.csGruppo.clear();
+    messaggio(testo);
+    QVERIFY(!window.SchedaFatturaVisualizza(QStringLiteral("101")));
+    QVERIFY(testo.contains(QStringLiteral("group or account missing")));
 }
 
 KIVARA_REGISTER_TEST(ClientiFornitoriWindowTest)
