@@ -3,11 +3,15 @@
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/invoices/clientifornitori.h"
 #include "tests/kivapp/invoices/invoicebooks.h"
+#include "tests/support/managerfixture.h"
 
 #include <QPair>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTest>
+
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -114,6 +118,7 @@ private slots:
     void tables();
     void suppliersAndDetails();
     void oddInvoiceNumbersAndGroups();
+    void savedBookGivesTheSameTables();
     void randomBooksAddUp();
 };
 
@@ -345,6 +350,34 @@ void ClientiFornitoriTabelleTest::oddInvoiceNumbersAndGroups()
     QVERIFY(v);
     QCOMPARE(v->GetRigheMap(KDTabDati::ListaBase)->count(), 0);
     QCOMPARE(b.motore->tabMov->GetNrRighe(), 302);
+}
+
+void ClientiFornitoriTabelleTest::savedBookGivesTheSameTables()
+{
+    TableBooks b;
+    QVERIFY(b.valido());
+    b.motore->datiBaseConta.Clienti.csScadenzaFattureInGiorni = 10;
+    b.motore->datiBaseConta.Clienti.csTerzoTermineRichiamoInGiorni = 45;
+    const auto tabelle = [](ContBase* motore) {
+        ClientiFornitori c(motore, motore->datiBaseConta.Clienti);
+        c.journal.referenceDate = QStringLiteral("20200601");
+        return QList<QStringList> { tableRows(c.GetTabOpenInvoices(false, false)),
+            tableRows(c.GetTabAgingDetail()), tableRows(c.GetTabCustomerBalanceDetail()) };
+    };
+    const QList<QStringList> prima = tabelle(b.motore);
+    cartmgrtest::ManagerFixture f;
+    const QString percorso = f.doc(QStringLiteral("customers.ac2"));
+    QVERIFY(b.cartella->SalvaInFile(percorso, false, false));
+    KivCartella* letta = f.mgr->LeggiDaFile(percorso, QString(), false);
+    QVERIFY(letta);
+    const auto rilascia = qScopeGuard([&f, letta] { f.mgr->RilasciaKivCartella(letta, false); });
+    auto* motore = dynamic_cast<ContBase*>(letta->GetKivAction());
+    QVERIFY(motore);
+    QCOMPARE(motore->datiBaseConta.Clienti.csGruppo, QStringLiteral("CUST"));
+    QCOMPARE(motore->datiBaseConta.Clienti.csScadenzaFattureInGiorni, 10);
+    QCOMPARE(motore->datiBaseConta.Clienti.csTerzoTermineRichiamoInGiorni, 45);
+    motore->RicalcolaTutto();
+    QCOMPARE(tabelle(motore), prima);
 }
 
 KIVARA_REGISTER_TEST(ClientiFornitoriTabelleTest)
