@@ -20,6 +20,8 @@
 #include "system/cstringnumero.h"
 #include "system/langmodule.h"
 
+#include <algorithm>
+
 #include <QDate>
 #include <QList>
 #include <QStringList>
@@ -140,6 +142,11 @@ bool ClientiFornitoriGiornale::Esegui(const ClientiFornitori_Parametri& settings
 {
     if (recalc || !journal)
         Esegui_RunJournalCalc(settings);
+    return EseguiNuovo_Completa(settings);
+}
+
+bool ClientiFornitoriGiornale::EseguiNuovo_Completa(const ClientiFornitori_Parametri& settings)
+{
     if (!journal)
         return true;
     int riga = -1;
@@ -152,6 +159,30 @@ bool ClientiFornitoriGiornale::Esegui(const ClientiFornitori_Parametri& settings
     UpdateLastReminderColumns(settings);
     CompleteRows(settings);
     CheckCustomerBalances(settings);
+    return true;
+}
+
+bool ClientiFornitoriGiornale::EseguiNuovo()
+{
+    if (!contBase)
+        return false;
+    const ClientiFornitori_Parametri& clienti = contBase->datiBaseConta.Clienti;
+    const ClientiFornitori_Parametri& fornitori = contBase->datiBaseConta.Fornitori;
+    JournalTransactionsParam parametri;
+    if (!clienti.csGruppo.isEmpty())
+        parametri = clienti.journalParam;
+    if (!fornitori.csGruppo.isEmpty()) {
+        parametri.includiAnnoPrecedente
+            = parametri.includiAnnoPrecedente || fornitori.journalParam.includiAnnoPrecedente;
+        parametri.maxNrAnniPrecedenti
+            = std::max(parametri.maxNrAnniPrecedenti, fornitori.journalParam.maxNrAnniPrecedenti);
+    }
+    runJournalCalc(parametri);
+    if (!clienti.csGruppo.isEmpty())
+        EseguiNuovo_Completa(clienti);
+    // One group for both sides would mark its rows twice.
+    if (!fornitori.csGruppo.isEmpty() && fornitori.csGruppo != clienti.csGruppo)
+        EseguiNuovo_Completa(fornitori);
     return true;
 }
 
@@ -191,9 +222,14 @@ void ClientiFornitoriGiornale::CheckCustomerBalances(const ClientiFornitori_Para
 
 void ClientiFornitoriGiornale::Esegui_RunJournalCalc(const ClientiFornitori_Parametri& settings)
 {
+    runJournalCalc(settings.journalParam);
+}
+
+void ClientiFornitoriGiornale::runJournalCalc(const JournalTransactionsParam& journalParam)
+{
     if (!contBase)
         return;
-    JournalTransactionsParam parametri = settings.journalParam;
+    JournalTransactionsParam parametri = journalParam;
     parametri.addTransactions = true;
     parametri.addOpeningAmounts = true;
     parametri.addAccountInfo = true;

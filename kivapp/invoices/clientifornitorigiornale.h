@@ -13,6 +13,7 @@ class ClientiFornitori_Parametri;
 class ContBase;
 class JournalBaseSelection;
 class JournalTransactions;
+class JournalTransactionsParam;
 
 // The customer and supplier journal: a private copy of the engine's computed
 // journal whose rows of the customers' (or suppliers') accounts are marked
@@ -43,6 +44,13 @@ public:
     // A private copy of the engine's journal for the settings' journal
     // parameters; nothing without an engine.
     void Esegui_RunJournalCalc(const ClientiFornitori_Parametri& settings);
+    // One private journal for the file's customers and suppliers together,
+    // with the previous years either side asks for, completed for each side
+    // that has a group; a group shared by both counts as the customers'.
+    // False without an engine.
+    bool EseguiNuovo();
+    // The completion steps on the private journal as it is. Always true.
+    bool EseguiNuovo_Completa(const ClientiFornitori_Parametri& settings);
     // Copies of the side's transaction, opening and appended rows, with new
     // unique numbers; with filter, only the settings' single account and
     // invoice when these are set.
@@ -86,4 +94,7 @@ public:
     bool groupIsAccount = false;
     // Internal date up to which days past due count; empty for today.
     QString referenceDate;
+
+private:
+    void runJournalCalc(const JournalTransactionsParam& journalParam);
 };

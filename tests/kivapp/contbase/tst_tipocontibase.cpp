@@ -209,8 +209,8 @@ void TipoContiBaseTest::messagesCarryTheirKeys()
     QCOMPARE(ContaText(ContaText::DOCUMENTFILE_USERDEFINEDFUNCTIONS_BUDGET, -1).source(),
         QStringLiteral("_budget.js"));
     QCOMPARE(ContaText(ContaText::CAPTION_GIORNALE, -1).helpId(), QString());
-    QVERIFY(ContaText(ContaText::TextId(424), -1).isEmpty());
-    QCOMPARE(ContaText(ContaText::TextId(424), -1).id(), QString());
+    QVERIFY(ContaText(ContaText::TextId(425), -1).isEmpty());
+    QCOMPARE(ContaText(ContaText::TextId(425), -1).id(), QString());
 }
 
 KIVARA_REGISTER_TEST(TipoContiBaseTest)

@@ -79,6 +79,8 @@ private slots:
     void totalLevel_data();
     void totalLevel();
     void noEngineGivesNothing();
+    void bothSidesInOneJournal();
+    void bothSidesTakeTheMostPreviousYears();
 };
 
 void ClientiFornitoriTest::openInvoicesPerSide()
@@ -428,6 +430,80 @@ void ClientiFornitoriTest::noEngineGivesNothing()
     QCOMPARE(vuoto.GetRigaListOpenInvoices().count(), 0);
     QVERIFY(vuoto.GetMapFatture().empty());
     QVERIFY(!vuoto.journalComplete());
+}
+
+namespace {
+
+int rowsOfSide(const JournalTransactions& journal, const QString& side)
+{
+    int n = 0;
+    for (const auto& r : journal.lines.listaRighe)
+        n += r->CampoDatiGetString(JT::JInvoiceRowCustomerSupplier) == side;
+    return n;
+}
+
+} // namespace
+
+void ClientiFornitoriTest::bothSidesInOneJournal()
+{
+    LedgerBooks b;
+    QVERIFY(b.valido());
+    ClientiFornitoriGiornale giornale(b.motore);
+    QVERIFY(giornale.EseguiNuovo());
+    QVERIFY(giornale.journal);
+    // Invoices 101 and 102 with their payments, 23 and 023: six customer
+    // rows; the supplier invoice one.
+    QCOMPARE(rowsOfSide(*giornale.journal, "1"), 6);
+    QCOMPARE(rowsOfSide(*giornale.journal, "2"), 1);
+    for (const auto& r : giornale.journal->lines.listaRighe)
+        if (r->CampoDatiGetString(1031) == QLatin1String("102")
+            && !r->CampoDatiGetString(JT::JInvoiceRowCustomerSupplier).isEmpty())
+            QCOMPARE(r->CampoDatiGetString(JT::JInvoiceStatus), QStringLiteral("paidInvoice"));
+
+    // One group named for both sides is the customers'.
+    b.motore->datiBaseConta.Fornitori.csGruppo = QStringLiteral("CUST");
+    QVERIFY(giornale.EseguiNuovo());
+    QCOMPARE(rowsOfSide(*giornale.journal, "1"), 6);
+    QCOMPARE(rowsOfSide(*giornale.journal, "2"), 0);
+
+    // Without groups nothing is marked.
+    b.motore->datiBaseConta.Clienti.csGruppo.clear();
+    b.motore->datiBaseConta.Fornitori.csGruppo.clear();
+    QVERIFY(giornale.EseguiNuovo());
+    QCOMPARE(rowsOfSide(*giornale.journal, "1") + rowsOfSide(*giornale.journal, "2"), 0);
+
+    ClientiFornitoriGiornale senza(nullptr);
+    QVERIFY(!senza.EseguiNuovo());
+    QVERIFY(!senza.journal);
+}
+
+void ClientiFornitoriTest::bothSidesTakeTheMostPreviousYears()
+{
+    LedgerBooks b;
+    QVERIFY(b.valido());
+    auto& clienti = b.motore->datiBaseConta.Clienti;
+    auto& fornitori = b.motore->datiBaseConta.Fornitori;
+    clienti.journalParam.includiAnnoPrecedente = false;
+    clienti.journalParam.maxNrAnniPrecedenti = 1;
+    fornitori.journalParam.includiAnnoPrecedente = true;
+    fornitori.journalParam.maxNrAnniPrecedenti = 3;
+    ClientiFornitoriGiornale giornale(b.motore);
+    QVERIFY(giornale.EseguiNuovo());
+    QVERIFY(giornale.journal->param.includiAnnoPrecedente);
+    QCOMPARE(giornale.journal->param.maxNrAnniPrecedenti, 3);
+    QVERIFY(giornale.journal->param.addTransactions && giornale.journal->param.addOpeningAmounts);
+
+    // A side without group asks for nothing (a fresh book: the engine
+    // keeps its larger journal).
+    LedgerBooks c;
+    QVERIFY(c.valido());
+    c.motore->datiBaseConta.Clienti.journalParam = clienti.journalParam;
+    c.motore->datiBaseConta.Fornitori.journalParam = fornitori.journalParam;
+    c.motore->datiBaseConta.Fornitori.csGruppo.clear();
+    ClientiFornitoriGiornale soloClienti(c.motore);
+    QVERIFY(soloClienti.EseguiNuovo());
+    QVERIFY(!soloClienti.journal->param.includiAnnoPrecedente);
+    QCOMPARE(soloClienti.journal->param.maxNrAnniPrecedenti, 1);
 }
 
 KIVARA_REGISTER_TEST(ClientiFornitoriTest)

@@ -82,6 +82,7 @@ ContaBaseWindow::ContaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::Win
     importaAction->setObjectName(QStringLiteral("importaAction"));
     connect(importaAction, &QAction::triggered, this, &ContaBaseWindow::ImportaInContabilita);
     accountingMenu->addSeparator();
+    addCustomerSupplierMenus();
     statementsEnd = reportMenu->addSeparator();
     schedaContoAction = reportMenu->addAction(QString());
     schedaContoAction->setObjectName(QStringLiteral("schedaContoAction"));
@@ -192,6 +193,7 @@ void ContaBaseWindow::retranslateUi()
         reportMenu->setTitle(tr("&Reports"));
     if (accountingMenu)
         accountingMenu->setTitle(tr("&Accounting"));
+    retranslateCustomerSupplierMenus();
     if (schedaContoAction)
         schedaContoAction->setText(tr("Account &card"));
     if (giornaleAction)
@@ -383,6 +385,11 @@ bool ContaBaseWindow::showCards(SchedaConto_Parametri parametri, const QStringLi
 void ContaBaseWindow::SchedaVisualizza(int dataId, int row, int ncd, QString csText)
 {
     ContBase* motore = GetContBase();
+    if (motore && motore->tabMov && dataId == motore->tabMov->GetId() && ncd == 1031
+        && !csText.trimmed().isEmpty()) {
+        SchedaFatturaVisualizza(csText.trimmed());
+        return;
+    }
     if (accountAtCursor().isEmpty() || !motore->tabSchedaConto
         || dataId == motore->tabSchedaConto->GetId()) {
         KivDataWindow::SchedaVisualizza(dataId, row, ncd, csText);

@@ -13,6 +13,7 @@ class DlgContBaseImpostazioniBase;
 class DlgImportaInContabilita;
 class IPreferiti;
 class IReportCreator;
+class KDTabDati;
 class SchedaConto_Parametri;
 
 namespace Report {
@@ -64,6 +65,23 @@ public slots:
     // as income/expense lines, appended as one undoable step; false when
     // nothing was imported.
     bool ImportaInContabilita();
+    // The customers' or suppliers' settings on a copy of the base data,
+    // applied as one undo step on Ok; false on Cancel.
+    bool Clienti_Impostazioni();
+    bool Fornitori_Impostazioni();
+    // The invoice list of the side, after its dialog when showDialog is set,
+    // as a table of the file; a missing group is asked for first.
+    bool Clienti_Estratto(int showDialog = 1);
+    bool Fornitori_Estratto(int showDialog = 1);
+    // The side's open invoices by account, or by due-date band.
+    bool Clienti_FattureAperte();
+    bool Fornitori_FattureAperte();
+    bool Clienti_FattureAperteScadenza();
+    bool Fornitori_FattureAperteScadenza();
+    // The rows of the invoice of that number, of the customer or supplier
+    // whose rows carry it, as a card; a warning when no side has a group or
+    // the invoice is no customer's or supplier's.
+    bool SchedaFatturaVisualizza(const QString& fattura);
 
 protected:
     // The file-properties dialog of the engine's kind over the copies.
@@ -99,6 +117,16 @@ private:
     // transactions that this book allows, and one of them run.
     void addImportKinds(DlgImportaInContabilita& scelta) const;
     bool importOtherKind(int tipo);
+    // The Customers and Suppliers menus of the Accounting menu.
+    void addCustomerSupplierMenus();
+    void retranslateCustomerSupplierMenus();
+    bool impostazioni(bool fornitori);
+    bool estratto(bool fornitori, int showDialog);
+    bool fattureAperte(bool fornitori, bool perScadenza);
+    // False when the side has no group and the user cancels; Yes opens the
+    // settings first.
+    bool chiediGruppo(bool fornitori);
+    void showInvoiceTable(KDTabDati* tabella, bool fornitori);
 
     QAction* statementsEnd = nullptr;
     QAction* schedaContoAction = nullptr;
@@ -109,4 +137,14 @@ private:
     int importaTipo = 1;
     bool importaDaClipboard = false;
     bool importaUtf8 = true;
+    struct SideMenu
+    {
+        QMenu* menu = nullptr;
+        QAction* impostazioni = nullptr;
+        QAction* fatture = nullptr;
+        QAction* aperte = nullptr;
+        QAction* scadenze = nullptr;
+    };
+    SideMenu clientiMenu;
+    SideMenu fornitoriMenu;
 };

@@ -112,7 +112,23 @@ void ParametriStoredTest::initialXml_data()
                    "tipoContiVisualizza=31", "nrVistaSelezionata=-1", "originType=1",
                    "csConto=", "csTestoInputConti=", "usaTestoInputConti=", "listaConti=" }
                    + prefissa(QStringLiteral("periodo"), periodo()) + comune());
-    QTest::newRow("customers, common fields only") << xmlDi<Clienti_Parametri>() << comune();
+    QTest::newRow("customers")
+        << xmlDi<Clienti_Parametri>()
+        << prefissa(QStringLiteral("ClientiFornitoriParam"),
+               QStringList { "csGruppo=", "filtraSingoloConto=", "csSingoloConto=",
+                   "filtraSingoloDocumento=", "csSingoloDocumento=",
+                   "csScadenzaFattureInGiorni=30", "csPrimoTermineRichiamoInGiorni=30",
+                   "csSecondoTermineRichiamoInGiorni=30", "csTerzoTermineRichiamoInGiorni=30",
+                   "soloFattureScadute=", "stampaEstratto=",
+                   "csCommandLineOpenDocInvoice=<DocInvoice>.pdf",
+                   "autoCompleteInvoiceDataIsDisabled=", "csTestoRegistrazioniPagamento=",
+                   "csArrotondamentoFatturaDivisaBase=", "removeGroupbyCustomer=" }
+                   + prefissa(QStringLiteral("journalParam/JournalTransactionsParam"),
+                       QStringList { "addAccountInfo=", "addBudget=", "addOpeningAmounts=",
+                           "addSeparateLineForCostCenters=", "addSegmenti=", "addTransactions=",
+                           "includiAnnoPrecedente=1", "maxNrAnniPrecedenti=2" }
+                           + prefissa(QStringLiteral("periodoBudget"), periodo()) + comune())
+                   + comune());
     QTest::newRow("journal")
         << xmlDi<JournalTransactionsParam>()
         << prefissa(QStringLiteral("JournalTransactionsParam"),

@@ -1,0 +1,359 @@
+#include "base/document/kivcartella.h"
+#include "base/models/kivpairmodel.h"
+#include "base/storage/kivcartmgr.h"
+#include "base/tables/colonnevistecontainer.h"
+#include "base/tables/kdtabdati.h"
+#include "base/undo/storiaundo.h"
+#include "devtools/testregistry.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/datibaseconta.h"
+#include "tests/kivapp/invoices/invoicebooks.h"
+#include "tests/support/modalanswer.h"
+#include "ui/kivapp/contbase/doppiabasewindow.h"
+#include "ui/kivapp/invoices/dlgimpostazioniclientifornitori.h"
+#include "ui/kivapp/invoices/dlgschedaclientifornitori.h"
+#include "ui/tabdatiview.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+// The document's invoice table.
+constexpr int idFatture = 162;
+
+// The invoice book with the window's managers; the customers' group is
+// cleared so the settings can choose it.
+struct WindowInvoiceBook : InvoiceBooks
+{
+    WindowInvoiceBook()
+    {
+        if (!motore)
+            return;
+        gestori.set(&manager);
+        riga("20200105", "Invoice 101", "101", "1100", "3000", "250");
+        riga("20200110", "Invoice 7", "7", "110", "3000", "70");
+        riga("20200210", "Supplier invoice 501", "501", "4000", "2000", "80");
+        recalc();
+        cartella->GetStoriaUndo().SetNrMaxUndo(100);
+    }
+    KivCartMgr manager;
+};
+
+QAction* action(QWidget& window, const char* name)
+{
+    return window.findChild<QAction*>(QLatin1String(name));
+}
+
+template <typename T> T* child(QWidget* parent, const char* name)
+{
+    return parent->findChild<T*>(QLatin1String(name));
+}
+
+// Picks the combo's entry of the key and presses Ok.
+bool chooseAndAccept(QWidget* modal, const char* combo, const QString& key)
+{
+    auto* box = child<QComboBox>(modal, combo);
+    auto* modello = box ? qobject_cast<KivPairModel*>(box->model()) : nullptr;
+    if (!modello)
+        return false;
+    const int riga = modello->kivFindRowFromKey(key);
+    if (riga < 0)
+        return false;
+    box->setCurrentIndex(riga);
+    auto* buttons = modal->findChild<QDialogButtonBox*>();
+    if (!buttons || !buttons->button(QDialogButtonBox::Ok))
+        return false;
+    buttons->button(QDialogButtonBox::Ok)->click();
+    return true;
+}
+
+bool invoiceColumnVisible(KDTabDati* movimenti)
+{
+    return movimenti->GetVisteList().GetVista(1).GetColonnaByNcd(1031).IsVisible();
+}
+
+} // namespace
+
+// The Customers and Suppliers menus of the accounting window, driven as a
+// person does: settings, the invoice list and the open invoices.
+class ClientiFornitoriWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void menusOfTheAccountingMenu();
+    void settingsChooseTheGroupAsOneUndoStep();
+    void settingsKeepAGroupNoLongerListed();
+    void settingsRefuseARoundingThatIsNoAmount();
+    void invoicesWithoutGroupAsk();
+    void onlySelectedCustomerListsTheGroupsAccounts();
+    void suppliersCaptions();
+    void invoiceCardOfTheCell();
+};
+
+void ClientiFornitoriWindowTest::menusOfTheAccountingMenu()
+{
+    WindowInvoiceBook b;
+    QVERIFY(b.valido());
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    for (const char* menu : { "clientiMenu", "fornitoriMenu" })
+        QVERIFY(window.findChild<QMenu*>(QLatin1String(menu)));
+    QCOMPARE(window.findChild<QMenu*>("clientiMenu")->title(), QStringLiteral("&Customers"));
+    QCOMPARE(window.findChild<QMenu*>("fornitoriMenu")->title(), QStringLiteral("&Suppliers"));
+    QStringList voci;
+    for (QAction* a : window.findChild<QMenu*>("clientiMenu")->actions())
+        voci << a->text();
+    QCOMPARE(voci,
+        (QStringList {
+            "&Settings...", "&Invoices...", "&Open invoices", "Open invoices by &due date" }));
+
+    // Open invoices and by due date become a tab of the book.
+    action(window, "clientiFattureAperteAction")->trigger();
+    KDTabDati* fatture = b.cartella->GetTabDati(idFatture);
+    QVERIFY(fatture);
+    QCOMPARE(window.CurrentTabDatiView()->GetTabDati(), fatture);
+    QCOMPARE(fatture->GetPreferitiClassId(), QStringLiteral("CurtomersInvoices"));
+    QVERIFY(fatture->GetRigheMap(KDTabDati::ListaBase)->count() > 0);
+    action(window, "fornitoriScadenzeAction")->trigger();
+    QCOMPARE(fatture->GetPreferitiClassId(), QStringLiteral("SuppliersInvoices"));
+}
+
+void ClientiFornitoriWindowTest::settingsChooseTheGroupAsOneUndoStep()
+{
+    WindowInvoiceBook b;
+    QVERIFY(b.valido());
+    b.motore->datiBaseConta.Clienti.csGruppo.clear();
+    KDTabDati* movimenti = b.motore->tabMov;
+    movimenti->GetVisteList().SetColonnaVisibileInVista(1, 1031, false);
+    QVERIFY(!invoiceColumnVisible(movimenti));
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    const int passi = b.cartella->GetStoriaUndo().GetUndoCount();
+
+    bool visto = false;
+    answerModal([&visto](QWidget* modal) {
+        visto = modal->windowTitle() == QLatin1String("Customers Settings");
+        auto* anni = child<QSpinBox>(modal, "includePreviousYearSpinBox");
+        if (!anni)
+            return false;
+        anni->setValue(3);
+        return chooseAndAccept(modal, "accountsComboBox", QStringLiteral("CUST"));
+    });
+    action(window, "clientiImpostazioniAction")->trigger();
+    QVERIFY(visto);
+    const ClientiFornitori_Parametri& clienti = b.motore->datiBaseConta.Clienti;
+    QCOMPARE(clienti.csGruppo, QStringLiteral("CUST"));
+    QCOMPARE(clienti.journalParam.maxNrAnniPrecedenti, 3);
+    QVERIFY(clienti.journalParam.includiAnnoPrecedente);
+    QVERIFY(invoiceColumnVisible(movimenti));
+    QCOMPARE(b.cartella->GetStoriaUndo().GetUndoCount(), passi + 1);
+
+    b.cartella->GetStoriaUndo().UndoOperazione();
+    QVERIFY(b.motore->datiBaseConta.Clienti.csGruppo.isEmpty());
+    QVERIFY(!invoiceColumnVisible(movimenti));
+
+    // Cancel changes nothing.
+    answerModal([](QWidget* modal) {
+        qobject_cast<QDialog*>(modal)->reject();
+        return true;
+    });
+    QVERIFY(!window.Clienti_Impostazioni());
+    QVERIFY(b.motore->datiBaseConta.Clienti.csGruppo.isEmpty());
+}
+
+void ClientiFornitoriWindowTest::settingsKeepAGroupNoLongerListed()
+{
+    WindowInvoiceBook b;
+    QVERIFY(b.valido());
+    ClientiFornitori_Parametri parametri;
+    parametri.csGruppo = QStringLiteral("GONE");
+    parametri.csPrimoTermineRichiamoInGiorni = 12;
+    DlgImpostazioniClientiFornitori dialogo(b.motore, parametri, nullptr);
+    auto* combo = child<QComboBox>(&dialogo, "accountsComboBox");
+    QVERIFY(combo);
+    QVERIFY(combo->currentText().startsWith(QStringLiteral("GONE")));
+    QVERIFY(combo->currentText().contains(QStringLiteral("not found")));
+    auto* modello = qobject_cast<KivPairModel*>(combo->model());
+    // The empty choice first, the accounts, the groups, two empty entries.
+    QVERIFY(modello->kivGetKey(0).isEmpty());
+    QVERIFY(modello->kivFindRowFromKey(QStringLiteral("1100")) > 0);
+    QVERIFY(modello->kivFindRowFromKey(QStringLiteral("SUPP")) > 0);
+    dialogo.accept();
+    QCOMPARE(parametri.csGruppo, QStringLiteral("GONE"));
+    QCOMPARE(parametri.csPrimoTermineRichiamoInGiorni, 12);
+}
+
+void ClientiFornitoriWindowTest::settingsRefuseARoundingThatIsNoAmount()
+{
+    WindowInvoiceBook b;
+    QVERIFY(b.valido());
+    ClientiFornitori_Parametri parametri;
+    parametri.csArrotondamentoFatturaDivisaBase = QStringLiteral("0.05");
+    DlgImpostazioniClientiFornitori dialogo(b.motore, parametri, nullptr);
+    auto* arrotonda = child<QLineEdit>(&dialogo, "invoiceTotalRoundingLineEdit");
+    QVERIFY(arrotonda);
+    arrotonda->setText(QStringLiteral("five cents"));
+    QString messaggio;
+    answerModal([&messaggio](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        messaggio = box->text();
+        box->close();
+        return true;
+    });
+    dialogo.accept();
+    QVERIFY(messaggio.contains(QStringLiteral("Invoice rounding")));
+    QVERIFY(dialogo.result() != QDialog::Accepted);
+    QCOMPARE(parametri.csArrotondamentoFatturaDivisaBase, QStringLiteral("0.05"));
+
+    arrotonda->clear();
+    dialogo.accept();
+    QVERIFY(parametri.csArrotondamentoFatturaDivisaBase.isEmpty());
+}
+
+void ClientiFornitoriWindowTest::invoicesWithoutGroupAsk()
+{
+    WindowInvoiceBook b;
+    QVERIFY(b.valido());
+    b.motore->datiBaseConta.Clienti.csGruppo.clear();
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+
+    QString domanda;
+    answerModal([&domanda](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box || !box->button(QMessageBox::Cancel))
+            return false;
+        domanda = box->text();
+        box->button(QMessageBox::Cancel)->click();
+        return true;
+    });
+    QVERIFY(!window.Clienti_Estratto(1));
+    QVERIFY(domanda.contains(QStringLiteral("Customers' group or account missing")));
+
+    // Yes opens the settings, then the invoice list follows.
+    QStringList titoli;
+    answerModalRepeatedly(3, [&titoli](QWidget* modal) {
+        titoli << modal->windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->button(QMessageBox::Yes)->click();
+            return true;
+        }
+        if (titoli.size() == 2)
+            return chooseAndAccept(modal, "accountsComboBox", QStringLiteral("CUST"));
+        auto* buttons = modal->findChild<QDialogButtonBox*>();
+        buttons->button(QDialogButtonBox::Ok)->click();
+        return true;
+    });
+    QVERIFY(window.Clienti_Estratto(1));
+    QCOMPARE(titoli.mid(1), (QStringList { "Customers Settings", "Invoices issued to customers" }));
+    KDTabDati* fatture = b.cartella->GetTabDati(idFatture);
+    QVERIFY(fatture);
+    QCOMPARE(fatture->GetHeader(), QStringLiteral("Open invoices by customer"));
+}
+
+void ClientiFornitoriWindowTest::onlySelectedCustomerListsTheGroupsAccounts()
+{
+    WindowInvoiceBook b;
+    QVERIFY(b.valido());
+    // 1150 sums into the subgroup CUSTB, which sums into CUST.
+    b.conto({ { 1011, "1150" }, { 1012, "Far customer" }, { 1014, "CUSTB" } });
+    b.conto({ { 1010, "CUSTB" }, { 1012, "Far customers" }, { 1014, "CUST" } });
+    ClientiFornitori_Parametri& clienti = b.motore->datiBaseConta.Clienti;
+    clienti.soloFattureScadute = true;
+    clienti.stampaEstratto = true;
+    DlgSchedaClientiFornitori dialogo(b.motore, clienti, nullptr);
+    auto* combo = child<QComboBox>(&dialogo, "singleCustomerComboBox");
+    auto* modello = qobject_cast<KivPairModel*>(combo->model());
+    QVERIFY(modello);
+    QStringList chiavi;
+    for (int i = 0; i < modello->rowCount(); ++i)
+        chiavi << modello->kivGetKey(i);
+    chiavi.sort();
+    QCOMPARE(chiavi, (QStringList { "110", "1100", "1150", ";XY" }));
+    // Both flags stored: All wins; Ok with All clears overdue.
+    QVERIFY(child<QRadioButton>(&dialogo, "allInvoicesRadioButton")->isChecked());
+    QVERIFY(!combo->isEnabled());
+    child<QRadioButton>(&dialogo, "singleCustomerRadioButton")->click();
+    QVERIFY(combo->isEnabled());
+    combo->setCurrentIndex(modello->kivFindRowFromKey(QStringLiteral("1150")));
+    dialogo.accept();
+    QVERIFY(clienti.stampaEstratto && !clienti.soloFattureScadute);
+    QVERIFY(clienti.filtraSingoloConto);
+    QCOMPARE(clienti.csSingoloConto, QStringLiteral("1150"));
+}
+
+void ClientiFornitoriWindowTest::suppliersCaptions()
+{
+    WindowInvoiceBook b;
+    QVERIFY(b.valido());
+    ClientiFornitori_Parametri& fornitori = b.motore->datiBaseConta.Fornitori;
+    DlgSchedaClientiFornitori dialogo(b.motore, fornitori, nullptr);
+    QCOMPARE(dialogo.windowTitle(), QStringLiteral("Invoices received from suppliers"));
+    QCOMPARE(child<QRadioButton>(&dialogo, "singleCustomerRadioButton")->text(),
+        QStringLiteral("&Only selected supplier"));
+    QCOMPARE(child<QGroupBox>(&dialogo, "customersGroupBox")->title(), QStringLiteral("Suppliers"));
+    QCOMPARE(child<QCheckBox>(&dialogo, "groupByAccountCheckBox")->text(),
+        QStringLiteral("&Group by supplier"));
+    DlgImpostazioniClientiFornitori impostazioni(b.motore, fornitori, nullptr);
+    QCOMPARE(impostazioni.windowTitle(), QStringLiteral("Suppliers Settings"));
+}
+
+void ClientiFornitoriWindowTest::invoiceCardOfTheCell()
+{
+    WindowInvoiceBook b;
+    QVERIFY(b.valido());
+    b.riga("20200201", "Payment 101", "101", "1020", "1100", "100");
+    b.recalc();
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    const int movimenti = b.motore->tabMov->GetId();
+    window.SchedaVisualizza(movimenti, 0, 1031, QStringLiteral("101"));
+    KDTabDati* scheda = b.cartella->GetTabDati(idFatture);
+    QVERIFY(scheda);
+    QCOMPARE(window.CurrentTabDatiView()->GetTabDati(), scheda);
+    QVERIFY(scheda->GetHeader().contains(QStringLiteral("Smith;Ltd")));
+    QVERIFY(scheda->GetHeader().contains(QStringLiteral("[Invoice 101]")));
+    QStringList righe;
+    const RigaList* lista = scheda->GetRigheMap(KDTabDati::ListaBase);
+    for (int i = 0; i < lista->count(); ++i)
+        righe << lista->at(i)->CampoDatiGetString(1031) + QLatin1Char('|')
+                + lista->at(i)->CampoDatiGetString(2034);
+    QCOMPARE(righe, (QStringList { "101|250.00", "101|150.00", "|150.00" }));
+    // The customers' settings are not changed by the card.
+    QVERIFY(!b.motore->datiBaseConta.Clienti.filtraSingoloDocumento);
+
+    // No customer's or supplier's invoice, then no groups at all.
+    const auto messaggio = [](QString& testo) {
+        answerModal([&testo](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return false;
+            testo = box->text();
+            box->close();
+            return true;
+        });
+    };
+    QString testo;
+    messaggio(testo);
+    QVERIFY(!window.SchedaFatturaVisualizza(QStringLiteral("999")));
+    QVERIFY(testo.contains(QStringLiteral("does not belong")));
+    b.motore->datiBaseConta.Clienti.csGruppo.clear();
+    b.motore->datiBaseConta.Fornitori.csGruppo.clear();
+    messaggio(testo);
+    QVERIFY(!window.SchedaFatturaVisualizza(QStringLiteral("101")));
+    QVERIFY(testo.contains(QStringLiteral("group or account missing")));
+}
+
+KIVARA_REGISTER_TEST(ClientiFornitoriWindowTest)
+#include "tst_clientifornitoriwindow.moc"

@@ -1,0 +1,136 @@
+#include "ui/kivapp/invoices/tabimpostazioniclientifornitori2.h"
+
+#include "base/app/appmsg.h"
+#include "base/document/kivcartella.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/invoices/clientifornitori_parametri.h"
+#include "kivapp/invoices/clientifornitoritext.h"
+#include "system/cstringnumero.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QVBoxLayout>
+
+namespace {
+
+// Digits with at most a sign, the user's or the C separators and blanks.
+bool isAmountText(const QString& testo)
+{
+    const QString t = testo.trimmed();
+    if (t.isEmpty())
+        return true;
+    const QLocale locale;
+    bool cifra = false;
+    for (int i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c.isDigit()) {
+            cifra = true;
+            continue;
+        }
+        if ((c == QLatin1Char('-') || c == QLatin1Char('+')) && i == 0)
+            continue;
+        if (c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('\'')
+            || c == locale.decimalPoint() || c == locale.groupSeparator() || c.isSpace())
+            continue;
+        return false;
+    }
+    return cifra;
+}
+
+QString stripMnemonic(QString testo)
+{
+    return testo.remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+TabImpostazioniClientiFornitori2::TabImpostazioniClientiFornitori2(
+    ContBase* contBase, ClientiFornitori_Parametri& parametri, QWidget* parent)
+    : TabWidgetBase(parent)
+    , contBase(contBase)
+    , parametri(parametri)
+{
+    setObjectName(QStringLiteral("TabImpostazioniClientiFornitori2"));
+    setWindowTitle(tr("Advanced"));
+    commandLineEdit = lineEdit("commandLineEdit");
+    auto* commandLabel = new QLabel(tr("&Link to the invoice document"), this);
+    commandLabel->setObjectName(QStringLiteral("commandLabel"));
+    commandLabel->setBuddy(commandLineEdit);
+    altTextPaymentLineEdit = lineEdit("altTextPaymentLineEdit");
+    const LangModule* lingua
+        = contBase && contBase->GetCartella() ? contBase->GetCartella()->LangCurrent() : nullptr;
+    altTextPaymentLabel
+        = new QLabel(tr("&Alternative text for autocomplete payment") + QStringLiteral(" (")
+                + ClientiFornitoriText(ClientiFornitoriText::TXT_DESCRIPTIONPREFIXFORPAYMENT, -1)
+                      .translate(lingua)
+                + QLatin1Char(')'),
+            this);
+    altTextPaymentLabel->setObjectName(QStringLiteral("altTextPaymentLabel"));
+    altTextPaymentLabel->setBuddy(altTextPaymentLineEdit);
+    invoiceTotalRoundingLineEdit = lineEdit("invoiceTotalRoundingLineEdit");
+    invoiceTotalRoundingLabel = new QLabel(tr("&Invoice rounding (base currency)"), this);
+    invoiceTotalRoundingLabel->setObjectName(QStringLiteral("invoiceTotalRoundingLabel"));
+    invoiceTotalRoundingLabel->setBuddy(invoiceTotalRoundingLineEdit);
+    disableAutocompleteCheckBox
+        = checkBox("disableAutocompleteCheckBox", tr("Di&sable autocomplete of invoice data"));
+    warnDuplicatedCheckBox = checkBox(
+        "warnDuplicatedCheckBox", tr("&Warn about duplicate numbers from same customer"));
+    warnDuplicatedCheckBox->setEnabled(false);
+    warnDuplicatedCheckBox->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->addWidget(commandLabel);
+    layout->addWidget(commandLineEdit);
+    layout->addWidget(altTextPaymentLabel);
+    layout->addWidget(altTextPaymentLineEdit);
+    layout->addWidget(invoiceTotalRoundingLabel);
+    auto* arrotonda = new QHBoxLayout;
+    arrotonda->addWidget(invoiceTotalRoundingLineEdit);
+    arrotonda->addStretch();
+    layout->addLayout(arrotonda);
+    layout->addWidget(disableAutocompleteCheckBox);
+    layout->addWidget(warnDuplicatedCheckBox);
+    layout->addStretch();
+    AggiornaDatiDialog();
+}
+
+bool TabImpostazioniClientiFornitori2::ValuesValid()
+{
+    return isAmountText(invoiceTotalRoundingLineEdit->text());
+}
+
+QList<ValueError> TabImpostazioniClientiFornitori2::ValuesErrors()
+{
+    QList<ValueError> errori;
+    if (!isAmountText(invoiceTotalRoundingLineEdit->text())) {
+        TextDef messaggio = AppMsg(AppMsg::ERR_CMDPARAMNONVALIDO, -1);
+        messaggio.addArg(stripMnemonic(tr("&Invoice rounding (base currency)")));
+        errori.append({ messaggio, invoiceTotalRoundingLineEdit->text() });
+    }
+    return errori;
+}
+
+void TabImpostazioniClientiFornitori2::AggiornaDatiDialog()
+{
+    commandLineEdit->setText(parametri.csCommandLineOpenDocInvoice);
+    altTextPaymentLineEdit->setText(parametri.csTestoRegistrazioniPagamento);
+    invoiceTotalRoundingLineEdit->setText(
+        CStringNumero::ConvSNumToIntImporto(parametri.csArrotondamentoFatturaDivisaBase));
+    disableAutocompleteCheckBox->setChecked(parametri.autoCompleteInvoiceDataIsDisabled);
+}
+
+bool TabImpostazioniClientiFornitori2::LeggiDatiDialog()
+{
+    parametri.csCommandLineOpenDocInvoice = commandLineEdit->text();
+    parametri.csTestoRegistrazioniPagamento = altTextPaymentLineEdit->text();
+    const QString arrotonda = invoiceTotalRoundingLineEdit->text();
+    parametri.csArrotondamentoFatturaDivisaBase = arrotonda.trimmed().isEmpty()
+        ? QString()
+        : CStringNumero::ConvIntImportoToSNum(arrotonda);
+    parametri.autoCompleteInvoiceDataIsDisabled = disableAutocompleteCheckBox->isChecked();
+    return true;
+}
