@@ -137,12 +137,14 @@ int monthFromName(const QString& text)
 
 // Day or month part of a typed date: a long part is read as a number and cut
 // to two characters, a zero part takes the default or today's value.
-QString dayOrMonthPart(QString part, int defaultValue, int todayValue)
+// Today is asked only for a missing part: reading the clock reads the time
+// zone, which a file of many dates would otherwise pay for each value.
+QString dayOrMonthPart(QString part, int defaultValue, int (*todayValue)())
 {
     if (part.size() > 2)
         part = QString::number(part.toInt()).left(2);
     if (part.toInt() == 0)
-        part = QString::number(defaultValue != 0 ? defaultValue : todayValue);
+        part = QString::number(defaultValue != 0 ? defaultValue : todayValue());
     if (part.size() == 1)
         part.prepend(QLatin1Char('0'));
     return part;
@@ -150,12 +152,12 @@ QString dayOrMonthPart(QString part, int defaultValue, int todayValue)
 
 QString yearPart(QString part, int defaultYear)
 {
-    const int thisYear = CDate::AnnoOggi();
     if (part.toInt() == 0)
-        part = QString::number(defaultYear != 0 ? defaultYear : thisYear);
+        part = QString::number(defaultYear != 0 ? defaultYear : CDate::AnnoOggi());
     if (part.size() == 1)
         part.prepend(QLatin1Char('0'));
     if (part.size() == 2) {
+        const int thisYear = CDate::AnnoOggi();
         if (thisYear > 2029)
             part.prepend(QString::number(thisYear).left(2));
         else
@@ -359,8 +361,8 @@ QString CStringNumero::ConvIntDateToSNum(
     if (month.size() == 2 && month.at(1).isLetter())
         month.truncate(1);
 
-    day = dayOrMonthPart(day, defaultDay, CDate::GiornoOggi());
-    month = dayOrMonthPart(month, defaultMonth, CDate::MeseOggi());
+    day = dayOrMonthPart(day, defaultDay, &CDate::GiornoOggi);
+    month = dayOrMonthPart(month, defaultMonth, &CDate::MeseOggi);
     year = yearPart(year, defaultYear);
     return year + month + day;
 }
