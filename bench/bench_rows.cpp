@@ -164,7 +164,7 @@ int main(int argc, char** argv)
     view.show();
 
     StruCampiChiaviSort criterio;
-    criterio.nrCampo[0] = Date;
+    criterio.campoChiave[0] = Date;
     criterio.ascendente[0] = false;
     timer.start();
     books.cartella->TabDatiRigheSortConUndo(mov, criterio);
@@ -194,7 +194,7 @@ int main(int argc, char** argv)
     data.tipoConfronto = StruRigheEstrai::nonVuoto;
     data.tipoOperatore = EstraiRighe_Condizione::operatoreAnd;
     parametri.AppendCondizione(data);
-    parametri.struSort.nrCampo[0] = Date;
+    parametri.struSort.campoChiave[0] = Date;
     parametri.aggiungiRigaTotale = true;
     timer.restart();
     KDTabDati* estratte = EstraiRighe(parametri).Estrai(mov);

@@ -137,9 +137,9 @@ bool KivDataWindow::OrdinaRigheVisualizza(
 
     EstraiRighe_Parametri parametri;
     preferiti.GetParametriPreferito(nomePreferito, parametri);
-    if (nomePreferito == preferiti.GetPreferitoDiSistema() && parametri.struSort.nrCampo[1] <= 0
-        && parametri.struSort.nrCampo[2] <= 0) {
-        parametri.struSort.nrCampo[0] = vista->currentColumn().GetNrCampoDati();
+    if (nomePreferito == preferiti.GetPreferitoDiSistema() && parametri.struSort.campoChiave[1] <= 0
+        && parametri.struSort.campoChiave[2] <= 0) {
+        parametri.struSort.campoChiave[0] = vista->currentColumn().GetNrCampoDati();
         // Without a table of its own the favourite would sort nothing.
         if (parametri.tabDatiId < 1)
             parametri.tabDatiId = vista->GetTabDati()->GetId();
@@ -172,9 +172,9 @@ bool KivDataWindow::OrdinaRigheVisualizza(
     StruCampiChiaviSort criterio = parametri.struSort;
     if (parametri.copiaSelezione && !vuota && !colonne) {
         const QList<int> righe = selectedRows(selezione);
-        criterio.usaIntervallo = true;
-        criterio.primaRiga = righe.first();
-        criterio.ultimaRiga = righe.last();
+        criterio.sortParziale = true;
+        criterio.daRigaCompresa = righe.first();
+        criterio.aRigaCompresa = righe.last();
     }
     cartella->TabDatiRigheSortConUndo(vista->GetTabDati(), criterio);
     return true;

@@ -238,15 +238,15 @@ void EstraiRighe_Parametri::writeLists(QDomElement& parent) const
     int alfanumerici[StruCampiChiaviSort::MaxChiavi];
     for (int i = 0; i < StruCampiChiaviSort::MaxChiavi; ++i) {
         ascendenti[i] = struSort.ascendente[i] ? 1 : 0;
-        alfanumerici[i] = struSort.alfanumerico[i] ? 1 : 0;
+        alfanumerici[i] = struSort.stringNumeric[i] ? 1 : 0;
     }
-    writeList(sort, CampoChiaveList, struSort.nrCampo);
+    writeList(sort, CampoChiaveList, struSort.campoChiave);
     writeList(sort, AscendenteList, ascendenti);
     writeList(sort, StringNumericList, alfanumerici);
-    writeList(sort, TipoValoreCampoList, struSort.tipoValore);
-    writeScalar(sort, "sortParziale", struSort.usaIntervallo ? QStringLiteral("1") : QString());
-    writeScalar(sort, "daRigaCompresa", QString::number(struSort.primaRiga));
-    writeScalar(sort, "aRigaCompresa", QString::number(struSort.ultimaRiga));
+    writeList(sort, TipoValoreCampoList, struSort.tipoValoreCampo);
+    writeScalar(sort, "sortParziale", struSort.sortParziale ? QStringLiteral("1") : QString());
+    writeScalar(sort, "daRigaCompresa", QString::number(struSort.daRigaCompresa));
+    writeScalar(sort, "aRigaCompresa", QString::number(struSort.aRigaCompresa));
     parent.appendChild(sort);
 }
 
@@ -265,11 +265,11 @@ void EstraiRighe_Parametri::readLists(const QDomElement& element)
     const QDomElement sort = element.firstChildElement(QStringLiteral("struSort"));
     if (sort.isNull())
         return;
-    readList(sort, CampoChiaveList, struSort.nrCampo);
+    readList(sort, CampoChiaveList, struSort.campoChiave);
     readList(sort, AscendenteList, struSort.ascendente);
-    readList(sort, StringNumericList, struSort.alfanumerico);
-    readList(sort, TipoValoreCampoList, struSort.tipoValore);
-    readScalar(sort, "sortParziale", struSort.usaIntervallo);
-    readScalar(sort, "daRigaCompresa", struSort.primaRiga);
-    readScalar(sort, "aRigaCompresa", struSort.ultimaRiga);
+    readList(sort, StringNumericList, struSort.stringNumeric);
+    readList(sort, TipoValoreCampoList, struSort.tipoValoreCampo);
+    readScalar(sort, "sortParziale", struSort.sortParziale);
+    readScalar(sort, "daRigaCompresa", struSort.daRigaCompresa);
+    readScalar(sort, "aRigaCompresa", struSort.aRigaCompresa);
 }

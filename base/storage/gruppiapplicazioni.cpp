@@ -515,7 +515,7 @@ void GruppiApplicazioni::GetEsempi_EstraiListNazioni(
         nazioni.AddContCampo(nazione);
     }
     StruCampiChiaviSort perNome;
-    perNome.nrCampo[0] = 3;
+    perNome.campoChiave[0] = 3;
     nazioni.Sort(perNome);
 }
 

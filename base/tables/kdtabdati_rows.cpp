@@ -190,9 +190,9 @@ void KDTabDati::RigheSort(StruCampiChiaviSort& criterio)
 {
     checkThread();
     for (int i = 0; i < StruCampiChiaviSort::MaxChiavi; ++i) {
-        const int ncd = criterio.nrCampo[i];
+        const int ncd = criterio.campoChiave[i];
         if (ExistColonna(ncd))
-            criterio.tipoValore[i] = GetColonna(ncd).GetDefCampo().tipo;
+            criterio.tipoValoreCampo[i] = GetColonna(ncd).GetDefCampo().tipo;
     }
     righe->RigheSort(criterio);
     NotifyViewAllDataChanged();

@@ -178,7 +178,7 @@ void ListaContCampo::Sort(const StruCampiChiaviSort& criterio)
 void ListaContCampo::Sort_ncdSortValue(bool ascending)
 {
     StruCampiChiaviSort criterio;
-    criterio.nrCampo[0] = NcdSortValue;
+    criterio.campoChiave[0] = NcdSortValue;
     criterio.ascendente[0] = ascending;
     Sort(criterio);
 }

@@ -157,7 +157,7 @@ void StoricoCambi::sortRates(const QList<int>& chiavi)
         return;
     StruCampiChiaviSort criterio;
     for (int i = 0; i < chiavi.size(); ++i)
-        criterio.nrCampo[i] = chiavi.at(i);
+        criterio.campoChiave[i] = chiavi.at(i);
     cartella->TabDatiRigheSortConUndo(tabCambi, criterio);
 }
 

@@ -166,7 +166,7 @@ bool ContBase::VisualizzaScadenze()
     if (righe->count() == 0)
         tabella->RigaAppend();
     StruCampiChiaviSort criterio;
-    criterio.nrCampo[0] = 1016;
+    criterio.campoChiave[0] = 1016;
     tabella->RigheSort(criterio);
     return true;
 }

@@ -40,8 +40,8 @@ bool cancelled(const WaitToolAccess& attesa)
 void sortByColumn(RigaList& righe, int ncd)
 {
     StruCampiChiaviSort criterio;
-    criterio.nrCampo[0] = ncd;
-    criterio.alfanumerico[0] = false;
+    criterio.campoChiave[0] = ncd;
+    criterio.stringNumeric[0] = false;
     std::stable_sort(righe.listaRighe.begin(), righe.listaRighe.end(),
         [&](const auto& a, const auto& b) { return criterio.IsLess(a->contDati, b->contDati); });
 }
@@ -150,8 +150,8 @@ void ContBase::OrdinaMovimentiPerData()
         storia.AggiungiRilasciaOperazioneUndo(comando.release());
     }
     StruCampiChiaviSort criterio;
-    criterio.nrCampo[0] = 1010;
-    criterio.alfanumerico[0] = false;
+    criterio.campoChiave[0] = 1010;
+    criterio.stringNumeric[0] = false;
     tabMov->RigheSort(criterio);
 
     RigaList* righe = tabMov->GetRigheMap(KDTabDati::ListaBase);

@@ -485,7 +485,7 @@ void RiassuntoIva::RigheIvaPrepocess_Estrai()
     }
     if (parametri.periodo.ncdCampoPerSort > 0) {
         StruCampiChiaviSort criterio;
-        criterio.nrCampo[0] = parametri.periodo.ncdCampoPerSort;
+        criterio.campoChiave[0] = parametri.periodo.ncdCampoPerSort;
         righeIva.RigheSort(criterio);
     }
 }

@@ -230,7 +230,7 @@ void KivDataWindowRigheTest::sortingWithTheSystemFavouriteTakesTheCurrentColumnA
         column10(w.documento->GetTabDati(Items)), (QStringList { "apple", "fig", "pear", "pear" }));
     EstraiRighe_Parametri salvati;
     w.documento->GetKivAction()->OrdinaRighe_Preferiti(id).GetParametriPreferito(sistema, salvati);
-    QCOMPARE(salvati.struSort.nrCampo[0], 10);
+    QCOMPARE(salvati.struSort.campoChiave[0], 10);
     // Undo and redo from the window's menu entries, which name the step.
     QString text;
     QVERIFY(w.window->UndoEnabled(text));
@@ -284,7 +284,7 @@ void KivDataWindowRigheTest::extractionParametersSurviveTheirXml()
     condizione.testoConfronto = QStringLiteral("a <b> & \"c\"");
     parametri.AppendCondizione(condizione);
     parametri.AppendCondizione(condizione);
-    parametri.struSort.nrCampo[0] = 12;
+    parametri.struSort.campoChiave[0] = 12;
     parametri.struSort.ascendente[0] = false;
     EstraiRighe_Parametri letti;
     letti.FromXml(parametri.ToXml());
@@ -292,11 +292,11 @@ void KivDataWindowRigheTest::extractionParametersSurviveTheirXml()
     QVERIFY(letti.copiaSelezione);
     QCOMPARE(letti.mapCondizioni.keys(), (QList<int> { 0, 1 }));
     QCOMPARE(letti.mapCondizioni.value(1).testoConfronto, condizione.testoConfronto);
-    QCOMPARE(letti.struSort.nrCampo[0], 12);
+    QCOMPARE(letti.struSort.campoChiave[0], 12);
     QVERIFY(!letti.struSort.ascendente[0]);
     letti.InitValues();
     QVERIFY(letti.mapCondizioni.isEmpty());
-    QCOMPARE(letti.struSort.nrCampo[0], 0);
+    QCOMPARE(letti.struSort.campoChiave[0], 0);
 }
 
 void KivDataWindowRigheTest::addRowGoesToTheCurrentView()

@@ -318,7 +318,7 @@ void DlgImpostazioniBase::RiempiLingua(ListaContCampo& list, const QString& defa
         addLanguage(found, currentLocale, text);
     }
     StruCampiChiaviSort byName;
-    byName.nrCampo[0] = 3;
+    byName.campoChiave[0] = 3;
     found.Sort(byName);
 
     if (!defaultLocale.isEmpty()) {

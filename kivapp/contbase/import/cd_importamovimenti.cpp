@@ -41,7 +41,7 @@ void sortBy(RigaList& rows, std::initializer_list<int> fields)
     StruCampiChiaviSort criterio;
     int i = 0;
     for (const int ncd : fields)
-        criterio.nrCampo[i++] = ncd;
+        criterio.campoChiave[i++] = ncd;
     rows.RigheSort(criterio);
 }
 

@@ -171,7 +171,7 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
     std::vector<LinePlace> posto(size_t(n), LinePlace::Skipped);
     std::vector<std::pair<CDecimal, CDecimal>> importiPrima(static_cast<size_t>(n));
     StruCampiChiaviSort criterio;
-    criterio.nrCampo[0] = param.periodo.ncdCampoPerSort;
+    criterio.campoChiave[0] = param.periodo.ncdCampoPerSort;
     const bool ordinate = param.periodo.ncdCampoPerSort > 0;
     StruCampiChiaviSort::Raccolta chiavi(criterio, ordinate ? size_t(n) : 0);
     const auto& lista = righeJournal.listaRighe;

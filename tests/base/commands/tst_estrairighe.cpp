@@ -169,7 +169,7 @@ void EstraiRigheTest::totalRowSumsTheAmountsLast()
     auto doc = document(fruit());
     EstraiRighe_Parametri parametri;
     parametri.aggiungiRigaTotale = true;
-    parametri.struSort.nrCampo[0] = Number;
+    parametri.struSort.campoChiave[0] = Number;
     parametri.struSort.ascendente[0] = false;
     KDTabDati* result = EstraiRighe(parametri).Estrai(doc->GetTabDati(Source));
     QVERIFY(result);
@@ -216,14 +216,14 @@ void EstraiRigheTest::partialSortStillSortsEveryRow()
 {
     auto doc = document(fruit());
     EstraiRighe_Parametri parametri;
-    parametri.struSort.nrCampo[0] = Number;
-    parametri.struSort.usaIntervallo = true;
-    parametri.struSort.primaRiga = 0;
-    parametri.struSort.ultimaRiga = 1;
+    parametri.struSort.campoChiave[0] = Number;
+    parametri.struSort.sortParziale = true;
+    parametri.struSort.daRigaCompresa = 0;
+    parametri.struSort.aRigaCompresa = 1;
     KDTabDati* result = EstraiRighe(parametri).Estrai(doc->GetTabDati(Source));
     QCOMPARE(column(result, Number), QStringList({ "1", "2", "3", "4", "5", "7", "8", "9" }));
-    QVERIFY(parametri.struSort.usaIntervallo);
-    QCOMPARE(parametri.struSort.ultimaRiga, 1);
+    QVERIFY(parametri.struSort.sortParziale);
+    QCOMPARE(parametri.struSort.aRigaCompresa, 1);
 }
 
 void EstraiRigheTest::selectedRowsOnly()
@@ -304,7 +304,7 @@ void EstraiRigheTest::matchesAPlainFilterOfTheSource()
             }
             const bool sorted = random.bounded(2);
             if (sorted) {
-                parametri.struSort.nrCampo[0] = Number;
+                parametri.struSort.campoChiave[0] = Number;
                 parametri.struSort.ascendente[0] = random.bounded(2);
             }
             parametri.aggiungiRigaTotale = random.bounded(2);

@@ -93,10 +93,10 @@ void RigaListSortTest::sort()
     RigaList lista = listaDi(keys);
     StruCampiChiaviSort criterio;
     if (tipoValore >= 0) {
-        criterio.nrCampo[0] = 2;
-        criterio.tipoValore[0] = tipoValore;
+        criterio.campoChiave[0] = 2;
+        criterio.tipoValoreCampo[0] = tipoValore;
         criterio.ascendente[0] = ascending;
-        criterio.alfanumerico[0] = natural;
+        criterio.stringNumeric[0] = natural;
     }
     lista.RigheSort(criterio);
     QCOMPARE(tags(lista), expected);
@@ -112,10 +112,10 @@ void RigaListSortTest::twoKeys()
     for (int i = 0; i < numbers.size(); ++i)
         lista.CampoDatiSet(i, 3, numbers.at(i));
     StruCampiChiaviSort criterio;
-    criterio.nrCampo[0] = 3;
-    criterio.tipoValore[0] = 1;
+    criterio.campoChiave[0] = 3;
+    criterio.tipoValoreCampo[0] = 1;
     criterio.ascendente[0] = false;
-    criterio.nrCampo[1] = 2;
+    criterio.campoChiave[1] = 2;
     lista.RigheSort(criterio);
     QCOMPARE(tags(lista), QStringLiteral("1230"));
 }
@@ -146,14 +146,14 @@ void RigaListSortTest::agreesWithPairwiseComparison()
         StruCampiChiaviSort criterio;
         const int keys[] = { 2, 3, 4 };
         for (int k = 0; k < 3; ++k) {
-            criterio.nrCampo[k] = keys[(k + round) % 3];
+            criterio.campoChiave[k] = keys[(k + round) % 3];
             // Digits compared as text too, in natural order.
-            criterio.tipoValore[k] = criterio.nrCampo[k] == 2 ? int(rng.bounded(2)) * 7
+            criterio.tipoValoreCampo[k] = criterio.campoChiave[k] == 2 ? int(rng.bounded(2)) * 7
                                                               : int(rng.bounded(2)) * 3;
-            criterio.alfanumerico[k] = rng.bounded(2) == 0;
+            criterio.stringNumeric[k] = rng.bounded(2) == 0;
             criterio.ascendente[k] = rng.bounded(2) == 0;
         }
-        criterio.nrCampo[int(rng.bounded(1, 4))] = 0;
+        criterio.campoChiave[int(rng.bounded(1, 4))] = 0;
 
         std::vector<ContCampo> attese;
         for (int i = 0; i < lista.count(); ++i) {
@@ -186,10 +186,10 @@ void RigaListSortTest::range()
     QFETCH(QString, expected);
     RigaList lista = listaDi({ "e", "d", "c", "b", "a" });
     StruCampiChiaviSort criterio;
-    criterio.nrCampo[0] = 2;
-    criterio.usaIntervallo = true;
-    criterio.primaRiga = first;
-    criterio.ultimaRiga = last;
+    criterio.campoChiave[0] = 2;
+    criterio.sortParziale = true;
+    criterio.daRigaCompresa = first;
+    criterio.aRigaCompresa = last;
     lista.RigheSort(criterio);
     QCOMPARE(tags(lista), expected);
 }

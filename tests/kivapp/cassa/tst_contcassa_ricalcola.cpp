@@ -317,7 +317,7 @@ void ContCassaRecalculationTest::balanceAfterEditsInTheMiddle()
         } else {
             // Sorting moves rows without telling the engine row by row.
             StruCampiChiaviSort criterio;
-            criterio.nrCampo[0] = rng.bounded(2) ? 1010 : 1351;
+            criterio.campoChiave[0] = rng.bounded(2) ? 1010 : 1351;
             criterio.ascendente[0] = rng.bounded(2) == 0;
             file->TabDatiRigheSortConUndo(mov, criterio);
         }
