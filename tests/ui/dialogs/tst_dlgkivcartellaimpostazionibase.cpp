@@ -9,7 +9,10 @@
 #include "base/prompt/iuserprompt.h"
 #include "base/storage/kivcartmgr.h"
 #include "devtools/testregistry.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/datibaseconta.h"
 #include "system/cstart.h"
+#include "system/cstringnumero.h"
 #include "system/languagedll.h"
 #include "system/passwordverifier.h"
 #include "tests/support/documentfile.h"
@@ -171,6 +174,7 @@ private slots:
     void okUntouchedKeepsTheFile();
     void cancelAfterEditingEveryPageChangesNothing();
     void passwordSetThroughTheMenuProtectsTheFile();
+    void accountingPropertiesApplyThroughTheEngine();
 };
 
 void FilePropertiesDialogTest::pagesInOrder()
@@ -486,6 +490,50 @@ void FilePropertiesDialogTest::passwordSetThroughTheMenuProtectsTheFile()
     QVERIFY(opened->GetDatiBase().password.isEmpty());
     opened->SetModified(false);
 
+}
+
+// File > properties of a double-entry book: the accounting pages among the
+// pages every document has; the period goes to the engine and the address to
+// the document in one step, which one undo takes back.
+void FilePropertiesDialogTest::accountingPropertiesApplyThroughTheEngine()
+{
+    Program program;
+    QTemporaryDir dir;
+    kiv80 window;
+    window.createUi();
+    window.show();
+    KivCartella* opened
+        = openBook(window, CartellaAppDes(100, 110, 100), dir.filePath(QStringLiteral("b.ac2")));
+    QVERIFY(opened);
+    auto* motore = qobject_cast<ContBase*>(opened->GetKivAction());
+    QVERIFY(motore);
+    const QString fine = motore->datiBaseConta.DataFine;
+    const int steps = opened->GetStoriaUndo().GetUndoCount();
+
+    QStringList titles;
+    answerModal([&titles](QWidget* modal) {
+        auto* dialog = qobject_cast<DlgTabBase*>(modal);
+        QLineEdit* closing = dialog ? edit(dialog, "dataFineLineEdit") : nullptr;
+        QLineEdit* company = dialog ? edit(dialog, "companyLineEdit") : nullptr;
+        if (!closing || !company)
+            return false;
+        titles = tabTitles(*dialog);
+        closing->setText(CStringNumero::ConvSNumToIntDate(QStringLiteral("20261130")));
+        company->setText(QStringLiteral("Acme"));
+        dialog->accept();
+        return true;
+    });
+    actionStartingWith(window, QStringLiteral("&File and accounting properties"))->trigger();
+    QCOMPARE(titles,
+        (QStringList { "Base", "Options", "Address", "VAT", "Other", "Password", "Texts" }));
+    QCOMPARE(motore->datiBaseConta.DataFine, QStringLiteral("20261130"));
+    QCOMPARE(opened->GetDatiBase().indirizzo.company, QStringLiteral("Acme"));
+    QCOMPARE(opened->GetStoriaUndo().GetUndoCount(), steps + 1);
+
+    QVERIFY(opened->GetStoriaUndo().UndoOperazione());
+    QCOMPARE(motore->datiBaseConta.DataFine, fine);
+    QVERIFY(opened->GetDatiBase().indirizzo.company.isEmpty());
+    opened->SetModified(false);
 }
 
 KIVARA_REGISTER_TEST(FilePropertiesDialogTest)

@@ -136,8 +136,7 @@ private:
 
 DlgContBaseImpostazioniBase::DlgContBaseImpostazioniBase(DatiBaseCartella& documentData,
     DatiBaseConta& accountingData, ContBase& engine, QWidget* parent)
-    : DlgTabBase(parent)
-    , datiBase(documentData)
+    : DlgKivCartellaImpostazioniBase(documentData, engine.GetCartella(), parent)
     , datiConta(accountingData)
     , engine(engine)
 {

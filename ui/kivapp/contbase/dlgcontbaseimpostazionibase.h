@@ -1,17 +1,17 @@
 #pragma once
 
-#include "ui/dialogs/dlgtabbase.h"
+#include "ui/dialogs/dlgkivcartellaimpostazionibase.h"
 
 class ContBase;
-class DatiBaseCartella;
 class DatiBaseConta;
 
 // The file-properties dialog of accounting files on copies of the document's
 // base data and of the accounting base data: the base page at index 0, the
-// options at 1 and, with VAT, the VAT page at 3; engines' variants add their
+// options at 1 and, with VAT, the VAT page at 3, among the address, other,
+// password and texts pages every document has; engines' variants add their
 // own pages in createTabs. The caller applies the copies after OK. GUI thread
 // only.
-class DlgContBaseImpostazioniBase : public DlgTabBase
+class DlgContBaseImpostazioniBase : public DlgKivCartellaImpostazioniBase
 {
     Q_OBJECT
 
@@ -19,14 +19,13 @@ public:
     DlgContBaseImpostazioniBase(DatiBaseCartella& documentData, DatiBaseConta& accountingData,
         ContBase& engine, QWidget* parent);
 
-    virtual void createTabs();
+    void createTabs() override;
     QString GetDlgTitle() override;
 
 protected:
     void inizializzaDatiAggiornaDialog() override { }
     void completaDatiLeggiDialog() override { }
 
-    DatiBaseCartella& datiBase;
     DatiBaseConta& datiConta;
     ContBase& engine;
 };

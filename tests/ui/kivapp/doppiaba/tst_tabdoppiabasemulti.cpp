@@ -181,7 +181,7 @@ void TabDoppiaBaseMultiTest::propertiesCommandIsOneUndoStep()
         answerModal([ok](QWidget* modal) {
             auto* d = qobject_cast<DlgDoppiaBaseImpostazioniBase*>(modal);
             auto* multi = modal->findChild<TabDoppiaBaseMulti*>();
-            if (!d || !multi || d->tabWidget()->indexOf(multi) != d->tabWidget()->count() - 1)
+            if (!d || !multi || d->tabWidget()->indexOf(multi) != 3)
                 return false;
             selectKey(child<QComboBox>(*multi, "currency2ComboBox"), QStringLiteral("EUR"));
             selectKey(child<QComboBox>(*multi, "accountProfitComboBox"), QStringLiteral("8000"));
@@ -215,7 +215,10 @@ void TabDoppiaBaseMultiTest::noForeignCurrencyPageWithoutCurrencies()
     DatiBaseConta dati = motore->datiBaseConta;
     DlgDoppiaBaseImpostazioniBase dialog(datiBase, dati, *motore, nullptr);
     dialog.createTabs();
-    QCOMPARE(dialog.tabWidget()->count(), 2);
+    QStringList titles;
+    for (int i = 0; i < dialog.tabWidget()->count(); ++i)
+        titles << dialog.tabWidget()->tabText(i);
+    QCOMPARE(titles, (QStringList { "Base", "Options", "Address", "Other", "Password", "Texts" }));
     QVERIFY(!dialog.findChild<TabDoppiaBaseMulti*>());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("File and accounting properties"));
 }
