@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class ContenitoreUndo;
 class KivCartella;
 class ListaContCampo;
 class ParametriDlgXML;
@@ -108,6 +109,8 @@ public:
     // gives the key back its earlier value.
     bool SalvaInSyskey(KivCartella* cartella, const QString& id);
     bool SalvaInSyskey_ConUndo(KivCartella* cartella, const QString& id, const TextDef& testoUndo);
+    // Records the keys as they were in the caller's step before writing.
+    bool SalvaInSyskey(KivCartella* cartella, const QString& id, ContenitoreUndo& comando);
     // Copy every list, or the list of one id, between documents' system
     // keys; an empty source list deletes the target's. No undo, and the
     // target is not marked modified.

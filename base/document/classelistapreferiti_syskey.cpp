@@ -90,6 +90,21 @@ bool ClasseListaPreferiti::SalvaInSyskey(KivCartella* cartella, const QString& i
     return true;
 }
 
+bool ClasseListaPreferiti::SalvaInSyskey(
+    KivCartella* cartella, const QString& id, ContenitoreUndo& comando)
+{
+    if (!cartella)
+        return false;
+    const QString testo = ToString();
+    if (testo == savedText(cartella, id))
+        return false;
+    cartella->Undo_AggiungiSysKey(comando, sysKeySection(), id, QString());
+    if (!cartella->SysKey_SetValue(testo, sysKeySection(), id, QString()))
+        return false;
+    cartella->SetModified(true);
+    return true;
+}
+
 bool ClasseListaPreferiti::SalvaInSyskey_ConUndo(
     KivCartella* cartella, const QString& id, const TextDef& testoUndo)
 {

@@ -183,6 +183,14 @@ bool IPreferiti::Salva(bool conUndo)
     return true;
 }
 
+bool IPreferiti::Salva(ContenitoreUndo& comando)
+{
+    if (!cartella || !lista.SalvaInSyskey(cartella, id, comando))
+        return false;
+    emit cartella->PreferitiChanged(id);
+    return true;
+}
+
 void IPreferiti::SetDescrPreferitoDefault(const QString& testo)
 {
     descrizioneDefault = testo;

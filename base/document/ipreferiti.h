@@ -54,6 +54,8 @@ public:
     // Stores the list in the document and announces it; false when nothing
     // changed or there is no document.
     virtual bool Salva(bool conUndo);
+    // The same, recorded in a step the caller files with its other changes.
+    bool Salva(ContenitoreUndo& comando);
     virtual void SetDescrPreferitoDefault(const QString& testo);
     virtual bool SetPreferitoInUso(const QString& nome);
     virtual bool SetPreferitoDiSistema(const QString& nome);

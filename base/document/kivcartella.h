@@ -189,6 +189,9 @@ public:
     // group) as an undo step of their own; false while undo is off.
     bool Undo_AggiungiSysKey(
         const TextDef& testo, const QString& sezione, const QString& gruppo, const QString& chiave);
+    // The same into a step the caller files with its other changes.
+    void Undo_AggiungiSysKey(ContenitoreUndo& comando, const QString& sezione,
+        const QString& gruppo, const QString& chiave);
 
     // Row edits with undo: whole-row changes that can be undone and that the
     // application logic hears about. None calls ChangeNotifyAfterCommand; the

@@ -269,9 +269,18 @@ bool KivCartella::Undo_AggiungiSysKey(
     assertGuiThread();
     if (!storiaUndo.isActiveUndo())
         return false;
-    SysKey_SetSysKeyConValoriVariabili();
     auto comando = std::make_unique<ContenitoreUndo>(this, testo);
-    OperazioneUndo* operazione = comando->AddUndo(TipoOpUndo::Other, this);
+    Undo_AggiungiSysKey(*comando, sezione, gruppo, chiave);
+    storiaUndo.AggiungiRilasciaOperazioneUndo(comando.release());
+    return true;
+}
+
+void KivCartella::Undo_AggiungiSysKey(
+    ContenitoreUndo& comando, const QString& sezione, const QString& gruppo, const QString& chiave)
+{
+    assertGuiThread();
+    SysKey_SetSysKeyConValoriVariabili();
+    OperazioneUndo* operazione = comando.AddUndo(TipoOpUndo::Other, this);
     auto chiavi = std::make_unique<RigaList>();
     const bool parte = !sezione.isEmpty() && !gruppo.isEmpty();
     if (RigaList* righe = sysKeyRighe()) {
@@ -284,6 +293,4 @@ bool KivCartella::Undo_AggiungiSysKey(
     // Undo also takes away keys the step creates.
     operazione->ambitoSysKey = parte ? OperazioneUndo::AmbitoSysKey { sezione, gruppo, chiave }
                                      : OperazioneUndo::AmbitoSysKey();
-    storiaUndo.AggiungiRilasciaOperazioneUndo(comando.release());
-    return true;
 }

@@ -31,6 +31,7 @@
 #include "ui/dialogs/ireportcreator.h"
 #include "ui/dialogs/modificheapplicateconnector.h"
 #include "ui/kivapp/cassa/reportsemplicecreator.h"
+#include "ui/kivapp/invoices/richiami_creator.h"
 #include "ui/kivapp/contbase/dlgcontbaseimpostazionibase.h"
 #include "ui/kivapp/contbase/dlgimportaincontabilita.h"
 #include "ui/kivapp/contbase/dlgconverttopdfcontabase.h"
@@ -183,7 +184,16 @@ IParametriEditor* ContaBaseWindow::PreferitiGetEditor(QString id)
         return new SingleEntryJournalEditor(GetContBase());
     if (id == QLatin1String("ArchiviaPdf"))
         return new PdfContaEditor(GetKivCartella());
+    if (id == Richiami_Creator::IdReport() && GetContBase())
+        return new Richiami_Creator(GetContBase());
     return KivDataWindow::PreferitiGetEditor(id);
+}
+
+bool ContaBaseWindow::PreferitiVisualizza(QString id, QString nome, VisualizzaFlags flag)
+{
+    if (id == Richiami_Creator::IdReport())
+        return Clienti_Richiami(nome, flag);
+    return KivDataWindow::PreferitiVisualizza(id, nome, flag);
 }
 
 void ContaBaseWindow::retranslateUi()

@@ -41,6 +41,8 @@ public:
     static void CreaReportEnhanced(ContBase* motore, const QString& preferito,
         Report::DocumentNode& documento, Report::CssStyleSheet& stile);
     IParametriEditor* PreferitiGetEditor(QString id) override;
+    bool PreferitiVisualizza(QString id, QString nome, VisualizzaFlags flag) override;
+    using KivDataWindow::PreferitiVisualizza;
     void retranslateUi() override;
 
     KivCartella* CreaCopiaFile() override;
@@ -77,6 +79,10 @@ public slots:
     bool Clienti_FattureAperte();
     bool Fornitori_FattureAperte();
     bool Clienti_FattureAperteScadenza();
+    // The customers' payment reminder letters of favourite `nome` in the
+    // print preview, set up first when asked; a missing group is asked for
+    // first.
+    bool Clienti_Richiami(QString nome, VisualizzaFlags flag);
     bool Fornitori_FattureAperteScadenza();
     // The rows of the invoice of that number, of the customer or supplier
     // whose rows carry it, as a card; a warning when no side has a group or
@@ -144,6 +150,7 @@ private:
         QAction* fatture = nullptr;
         QAction* aperte = nullptr;
         QAction* scadenze = nullptr;
+        QAction* richiami = nullptr;
     };
     SideMenu clientiMenu;
     SideMenu fornitoriMenu;

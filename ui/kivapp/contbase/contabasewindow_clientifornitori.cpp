@@ -1,6 +1,7 @@
 #include "ui/kivapp/contbase/contabasewindow.h"
 
 #include "base/app/apptext.h"
+#include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
@@ -16,6 +17,7 @@
 #include "ui/dialogs/kivmessagebox.h"
 #include "ui/kivapp/invoices/dlgimpostazioniclientifornitori.h"
 #include "ui/kivapp/invoices/dlgschedaclientifornitori.h"
+#include "ui/kivapp/invoices/richiami_creator.h"
 
 #include <QAction>
 #include <QMenu>
@@ -62,6 +64,12 @@ void ContaBaseWindow::addCustomerSupplierMenus()
         lato.scadenze->setObjectName(prefisso + QStringLiteral("ScadenzeAction"));
         connect(lato.scadenze, &QAction::triggered, this,
             [this, fornitori]() { fattureAperte(fornitori, true); });
+        if (!fornitori) {
+            lato.richiami = lato.menu->addAction(QString());
+            lato.richiami->setObjectName(QStringLiteral("clientiRichiamiAction"));
+            connect(lato.richiami, &QAction::triggered, this,
+                [this]() { Clienti_Richiami(QString(), VisualizzaConDialogo); });
+        }
     }
 }
 
@@ -76,6 +84,8 @@ void ContaBaseWindow::retranslateCustomerSupplierMenus()
         lato.fatture->setText(tr("&Invoices..."));
         lato.aperte->setText(tr("&Open invoices"));
         lato.scadenze->setText(tr("Open invoices by &due date"));
+        if (lato.richiami)
+            lato.richiami->setText(tr("Payment reminder &letters..."));
     }
 }
 
@@ -117,6 +127,20 @@ bool ContaBaseWindow::Clienti_FattureAperteScadenza()
 bool ContaBaseWindow::Fornitori_FattureAperteScadenza()
 {
     return fattureAperte(true, true);
+}
+
+bool ContaBaseWindow::Clienti_Richiami(QString nome, VisualizzaFlags flag)
+{
+    ContBase* motore = GetContBase();
+    if (!motore || !chiediGruppo(false))
+        return false;
+    auto* richiami = new Richiami_Creator(motore);
+    QSharedPointer<IReportCreator> creator(richiami);
+    // Without the dialog the letters still need the book's settings.
+    richiami->ModificaParametri(this);
+    QSharedPointer<IPreferiti> preferiti(new IPreferiti(
+        GetKivCartella(), Richiami_Creator::IdReport(), Richiami_Creator::NomeReport()));
+    return ShowReport(creator, preferiti, nome, flag);
 }
 
 bool ContaBaseWindow::impostazioni(bool fornitori)

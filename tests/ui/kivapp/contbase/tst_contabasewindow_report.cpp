@@ -5,6 +5,7 @@
 #include "tests/kivapp/contbase/statements/reportsemplicebooks.h"
 #include "tests/report/devices/pdftestsupport.h"
 #include "tests/support/modalanswer.h"
+#include "tests/support/previewtext.h"
 #include "ui/dialogs/actionpreferiti.h"
 #include "ui/dialogs/dlgsaveanddisplay.h"
 #include "ui/dialogs/dlgtabbase.h"
@@ -55,30 +56,6 @@ template <typename Dialog> void acceptSettings(const QString& header, bool* seen
         dialog->buttonBox()->button(QDialogButtonBox::Ok)->click();
         return true;
     });
-}
-
-// The text of the preview's pages, through its command "Export" > "Create
-// Pdf..."; empty without a preview.
-QString previewText(const QString& path)
-{
-    DlgPrintPreview2* preview = DlgPrintPreview2::getPreview();
-    QAction* esporta = nullptr;
-    for (QAction* a : preview ? preview->findChildren<QAction*>() : QList<QAction*>())
-        if (a->text() == QLatin1String("Create P&df..."))
-            esporta = a;
-    if (!esporta)
-        return QString();
-    answerModal([path](QWidget* modal) {
-        auto* salva = qobject_cast<DlgSaveAndDisplay*>(modal);
-        if (!salva)
-            return false;
-        salva->fileNameLineEdit()->setText(path);
-        salva->SetDisplayAfterSave(false);
-        salva->accept();
-        return true;
-    });
-    esporta->trigger();
-    return PdfTest::pdfText(path);
 }
 
 // Stores a balance sheet favourite that goes straight to the preview, with

@@ -9,6 +9,7 @@
 #include "kivapp/doppiaba/reportsezionidoppiagruppi.h"
 #include "tests/report/devices/pdftestsupport.h"
 #include "tests/support/modalanswer.h"
+#include "tests/support/previewtext.h"
 #include "tests/support/regionalsetup.h"
 #include "tests/ui/kivapp/doppiaba/gruppibooks.h"
 #include "ui/dialogs/actionpreferiti.h"
@@ -45,28 +46,6 @@ QAction* reportAction(KivDataWindow& window, const QString& text)
             if (action->text() == text)
                 return action;
     return nullptr;
-}
-
-QString previewText(const QString& path)
-{
-    DlgPrintPreview2* preview = DlgPrintPreview2::getPreview();
-    QAction* esporta = nullptr;
-    for (QAction* a : preview ? preview->findChildren<QAction*>() : QList<QAction*>())
-        if (a->text() == QLatin1String("Create P&df..."))
-            esporta = a;
-    if (!esporta)
-        return QString();
-    answerModal([path](QWidget* modal) {
-        auto* salva = qobject_cast<DlgSaveAndDisplay*>(modal);
-        if (!salva)
-            return false;
-        salva->fileNameLineEdit()->setText(path);
-        salva->SetDisplayAfterSave(false);
-        salva->accept();
-        return true;
-    });
-    esporta->trigger();
-    return PdfTest::pdfText(path);
 }
 
 struct PreviewCloser

@@ -7,16 +7,22 @@
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/datibaseconta.h"
+#include "kivapp/invoices/clientifornitori_parametri.h"
+#include "kivapp/invoices/richiami_parametri.h"
 #include "tests/kivapp/invoices/invoicebooks.h"
 #include "tests/support/modalanswer.h"
+#include "tests/support/previewtext.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/invoices/dlgimpostazioniclientifornitori.h"
+#include "ui/kivapp/invoices/dlgrichiami.h"
 #include "ui/kivapp/invoices/dlgschedaclientifornitori.h"
+#include "ui/report/dlgprintpreview2.h"
 #include "ui/tabdatiview.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -24,8 +30,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -101,6 +109,8 @@ private slots:
     void onlySelectedCustomerListsTheGroupsAccounts();
     void suppliersCaptions();
     void invoiceCardOfTheCell();
+    void reminderLettersRecordEachReminderOnce();
+    void reminderOptionsKeepACustomerNoLongerListed();
 };
 
 void ClientiFornitoriWindowTest::menusOfTheAccountingMenu()
@@ -117,7 +127,8 @@ void ClientiFornitoriWindowTest::menusOfTheAccountingMenu()
         voci << a->text();
     QCOMPARE(voci,
         (QStringList {
-            "&Settings...", "&Invoices...", "&Open invoices", "Open invoices by &due date" }));
+            "&Settings...", "&Invoices...", "&Open invoices", "Open invoices by &due date",
+            "Payment reminder &letters..." }));
 
     // Open invoices and by due date become a tab of the book.
     action(window, "clientiFattureAperteAction")->trigger();
@@ -353,6 +364,88 @@ void ClientiFornitoriWindowTest::invoiceCardOfTheCell()
     messaggio(testo);
     QVERIFY(!window.SchedaFatturaVisualizza(QStringLiteral("101")));
     QVERIFY(testo.contains(QStringLiteral("group or account missing")));
+}
+
+// Customers > Payment reminder letters: Ok writes the terms into the
+// customers' settings with the favourite as one step; the preview shows the
+// summary and the letters; building it three times records each reminder
+// once, and one Undo takes them away.
+void ClientiFornitoriWindowTest::reminderLettersRecordEachReminderOnce()
+{
+    WindowInvoiceBook b;
+    QVERIFY(b.valido());
+    const auto chiudi = qScopeGuard([]() {
+        if (DlgPrintPreview2::getPreview())
+            DlgPrintPreview2::closePreview();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    StoriaUndo& storia = b.cartella->GetStoriaUndo();
+    const int passi = storia.GetUndoCount();
+    const int movimenti = b.motore->tabMov->GetNrRighe();
+    const int terzoTermine = b.motore->datiBaseConta.Clienti.csTerzoTermineRichiamoInGiorni;
+
+    bool visto = false;
+    answerModal([&visto](QWidget* modal) {
+        auto* dialogo = qobject_cast<DlgRichiami*>(modal);
+        auto* terzo = child<QSpinBox>(modal, "thirdReminderSpinBox");
+        if (!dialogo || !terzo)
+            return false;
+        visto = modal->windowTitle() == QLatin1String("Payment Reminders");
+        terzo->setValue(20);
+        dialogo->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        return true;
+    });
+    action(window, "clientiRichiamiAction")->trigger();
+    QVERIFY(visto);
+    QCOMPARE(b.motore->datiBaseConta.Clienti.csTerzoTermineRichiamoInGiorni, 20);
+    QCOMPARE(b.motore->datiBaseConta.Clienti.csGruppo, QStringLiteral("CUST"));
+    DlgPrintPreview2* preview = DlgPrintPreview2::getPreview();
+    QVERIFY(preview);
+    // Both invoices are long overdue: two reminders, posted once.
+    QVERIFY(QTest::qWaitFor([&]() { return b.motore->tabMov->GetNrRighe() == movimenti + 2; }));
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(QMetaObject::invokeMethod(preview, "_q_editRefresh"));
+    QTemporaryDir cartella;
+    const QString testo = previewText(cartella.filePath(QStringLiteral("reminders.pdf")));
+    QCOMPARE(b.motore->tabMov->GetNrRighe(), movimenti + 2);
+    for (const char* parte : { "Riepilogo stampa richiami", "Estratto conto", "101", "Brown",
+             "Cordiali saluti.", "1. Richiamo" })
+        QVERIFY2(testo.contains(QLatin1String(parte)), qPrintable(QLatin1String(parte) + '\n' + testo));
+    // Settings with the favourite, then the reminders.
+    QCOMPARE(storia.GetUndoCount(), passi + 2);
+    storia.UndoOperazione();
+    QCOMPARE(b.motore->tabMov->GetNrRighe(), movimenti);
+    storia.UndoOperazione();
+    QCOMPARE(b.motore->datiBaseConta.Clienti.csTerzoTermineRichiamoInGiorni, terzoTermine);
+}
+
+void ClientiFornitoriWindowTest::reminderOptionsKeepACustomerNoLongerListed()
+{
+    WindowInvoiceBook b;
+    QVERIFY(b.valido());
+    Richiami_Parametri richiami;
+    ClientiFornitori_Parametri clienti = b.motore->datiBaseConta.Clienti;
+    clienti.filtraSingoloConto = true;
+    clienti.csSingoloConto = QStringLiteral("GONE");
+    clienti.csTerzoTermineRichiamoInGiorni = 400;
+    clienti.soloFattureScadute = true;
+    clienti.stampaEstratto = true;
+    DlgRichiami dialogo(b.motore, richiami, clienti, nullptr);
+    auto* combo = child<QComboBox>(&dialogo, "singleCustomerComboBox");
+    QVERIFY(combo);
+    QVERIFY(combo->currentText().contains(QStringLiteral("not found")));
+    auto* modello = qobject_cast<KivPairModel*>(combo->model());
+    // The customers' group only: 1100, 110 and the cost centre, not 2000.
+    QVERIFY(modello->kivFindRowFromKey(QStringLiteral("1100")) >= 0);
+    QVERIFY(modello->kivFindRowFromKey(QStringLiteral("110")) >= 0);
+    QCOMPARE(modello->kivFindRowFromKey(QStringLiteral("2000")), -1);
+    QVERIFY(child<QRadioButton>(&dialogo, "balanceDetailRadioButton")->isChecked());
+    dialogo.accept();
+    QCOMPARE(clienti.csSingoloConto, QStringLiteral("GONE"));
+    QCOMPARE(clienti.csTerzoTermineRichiamoInGiorni, 360);
+    QVERIFY(clienti.stampaEstratto);
+    QVERIFY(!clienti.soloFattureScadute);
 }
 
 KIVARA_REGISTER_TEST(ClientiFornitoriWindowTest)
