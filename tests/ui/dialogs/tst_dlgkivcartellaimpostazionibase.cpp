@@ -351,45 +351,21 @@ void FilePropertiesDialogTest::okUntouchedKeepsTheFile()
     QFETCH(int, number);
     const CartellaAppDes type(group, number, 100);
     QTemporaryDir dir;
-    // The program has no engine of its own for a simple table: the test's
-    // engine in a window of the document area, whose File > properties
-    // command is the same.
-    std::unique_ptr<Program> program;
-    std::unique_ptr<kiv80> window;
-    std::unique_ptr<WindowFixture> area;
-    KivCartella* opened = nullptr;
-    if (group == 400) {
-        area = std::make_unique<WindowFixture>();
-        opened = area->add(DocumentBuilder(type).systemKeys());
-        QVERIFY(opened);
-        area->manager->createNewKivWindow(opened);
-    } else {
-        program = std::make_unique<Program>();
-        window = std::make_unique<kiv80>();
-        window->createUi();
-        window->show();
-        opened = openBook(*window, type, dir.filePath(QStringLiteral("book.ac2")));
-        QVERIFY(opened);
-    }
-    KivDataWindow* bookWindow
-        = area ? area->manager->currentKivWindow() : window->windowManager()->currentKivWindow();
-    QVERIFY(bookWindow);
+    Program program;
+    kiv80 window;
+    window.createUi();
+    window.show();
+    KivCartella* opened = openBook(window, type, dir.filePath(QStringLiteral("book.ac2")));
+    QVERIFY(opened);
     opened->GetDatiBase().intestazione1 = QStringLiteral("Company");
     opened->GetDatiBase().indirizzo.city = QStringLiteral("Lugano");
     opened->GetDatiBase().ccVarLibereChiave.CampoDatiSet(2, QStringLiteral("Key"));
     opened->GetDatiBase().ccVarLibereValore.CampoDatiSet(2, QStringLiteral("Value"));
-    // What the file holds: read back for the program's books; the test's
-    // engine reads no file, so the simple table's own keys count.
+    // What the file holds, read back.
     const auto stored = [&](const QString& name) {
         QStringList out;
-        std::unique_ptr<KivCartella> read;
-        KivCartella* book = opened;
-        if (group != 400) {
-            read = savedAndRead(*opened, dir.filePath(name));
-            book = read.get();
-        } else {
-            opened->SysKey_SetSysKeyConValoriVariabili();
-        }
+        std::unique_ptr<KivCartella> read = savedAndRead(*opened, dir.filePath(name));
+        KivCartella* book = read.get();
         if (!book)
             return out;
         out << baseData(book->GetDatiBase())
@@ -408,15 +384,10 @@ void FilePropertiesDialogTest::okUntouchedKeepsTheFile()
         dialog->accept();
         return true;
     });
-    if (window)
-        actionStartingWith(*window, QStringLiteral("&File and accounting properties"))->trigger();
-    else
-        bookWindow->ProprietaFileModifica(0);
+    actionStartingWith(window, QStringLiteral("&File and accounting properties"))->trigger();
     QVERIFY(answered);
     QCOMPARE(stored(QStringLiteral("after.ac2")), before);
     opened->SetModified(false);
-    window.reset();
-    program.reset();
 }
 
 void FilePropertiesDialogTest::cancelAfterEditingEveryPageChangesNothing()
