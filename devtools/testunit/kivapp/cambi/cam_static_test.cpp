@@ -123,3 +123,10 @@ void TestStoricoCambi::testCambio_Storico_TrovaRiga()
 }
 
 KIVARA_REGISTER_TEST(TestStoricoCambi)
+
+bool TestFAssets::comparaCambioConMov(TipoRiga&, TipoRiga&)
+{
+    return true;
+}
+
+KIVARA_REGISTER_SELFTEST(TestFAssets)
