@@ -1,11 +1,10 @@
 #include "devtools/testunit/kivapp/cambi/cam_static_test.h"
 
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
-#include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
+#include "devtools/scopedcartella.h"
 #include "devtools/testregistry.h"
 #include "devtools/testsuite.h"
 #include "kivapp/cambi/storicocambi.h"
@@ -13,39 +12,7 @@
 
 #include <QTest>
 
-#include <memory>
-
 namespace {
-
-// A test document opened for one test function and released with it,
-// through the program's document manager or, outside the program, one of
-// its own.
-class ScopedCartella
-{
-public:
-    explicit ScopedCartella(const QString& relativo)
-    {
-        if (!ToolMgr::cartMgr)
-            proprio = std::make_unique<KivCartMgr>();
-        cartella = mgr()->LeggiDaFile(
-            TestSuite::getInstance()->getTestBaseDir() + relativo, QString(), false);
-    }
-    ~ScopedCartella()
-    {
-        if (cartella)
-            mgr()->RilasciaKivCartella(cartella, false);
-    }
-    ScopedCartella(const ScopedCartella&) = delete;
-    ScopedCartella& operator=(const ScopedCartella&) = delete;
-
-    KivCartella* get() const { return cartella; }
-
-private:
-    KivCartMgr* mgr() const { return proprio ? proprio.get() : ToolMgr::cartMgr; }
-
-    std::unique_ptr<KivCartMgr> proprio;
-    KivCartella* cartella = nullptr;
-};
 
 constexpr int ncdDataMov = 1010;
 constexpr int ncdDivisaMov = 1370;
@@ -65,8 +32,9 @@ bool TestStoricoCambi::comparaCambioConMov(TipoRiga& rigaCambio, TipoRiga& rigaM
 
 void TestStoricoCambi::testCambio_TrovaRiga()
 {
-    const ScopedCartella documento(QStringLiteral("unittest/test_cambi_diretto_inverso.ac2"));
-    KivCartella* kivCartella = documento.get();
+    ScopedCartella documento;
+    KivCartella* kivCartella = documento.LeggiDaFile(
+        TestSuite::getInstance()->getTestBaseDir() + QStringLiteral("unittest/test_cambi_diretto_inverso.ac2"), QString(), false);
     QVERIFY(kivCartella);
     auto* contaDoppia = dynamic_cast<ContDoppia*>(kivCartella->GetKivAction());
     QVERIFY(contaDoppia);
@@ -96,8 +64,9 @@ void TestStoricoCambi::testCambio_TrovaRiga()
 
 void TestStoricoCambi::testCambio_Storico_TrovaRiga()
 {
-    const ScopedCartella documento(QStringLiteral("unittest/test_cambi_storico.ac2"));
-    KivCartella* kivCartella = documento.get();
+    ScopedCartella documento;
+    KivCartella* kivCartella = documento.LeggiDaFile(
+        TestSuite::getInstance()->getTestBaseDir() + QStringLiteral("unittest/test_cambi_storico.ac2"), QString(), false);
     QVERIFY(kivCartella);
     auto* contaDoppia = dynamic_cast<ContDoppia*>(kivCartella->GetKivAction());
     QVERIFY(contaDoppia);
@@ -122,7 +91,7 @@ void TestStoricoCambi::testCambio_Storico_TrovaRiga()
     }
 }
 
-KIVARA_REGISTER_TEST(TestStoricoCambi)
+KIVARA_REGISTER_SELFTEST(TestStoricoCambi)
 
 bool TestFAssets::comparaCambioConMov(TipoRiga&, TipoRiga&)
 {
