@@ -22,8 +22,8 @@
 #include "tests/report/devices/pdftestsupport.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/newfiledialog.h"
+#include "tests/support/previewtext.h"
 #include "tests/support/xvfbtest.h"
-#include "ui/dialogs/dlgsaveanddisplay.h"
 #include "ui/dialogs/dlgtabbase.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kiv80.h"
@@ -500,29 +500,14 @@ QString RoadTest::statementsPdf(kiv80& window, const QString& name)
     auto* pages = preview->findChild<QPrintPreviewWidget*>();
     if (!pages || !QTest::qWaitFor([pages]() { return pages->pageCount() >= 1; }))
         return QStringLiteral("<no pages>");
-    QAction* pdf = nullptr;
-    for (QAction* action : preview->findChildren<QAction*>()) {
-        if (action->text() == QLatin1String("Create P&df..."))
-            pdf = action;
-    }
-    if (!pdf || !QTest::qWaitFor([preview]() {
+    if (!QTest::qWaitFor([preview]() {
             return preview->windowTitle() != QLatin1String("Print Preview");
         }))
-        return QStringLiteral("<no pdf command>");
+        return QStringLiteral("<no document title>");
     const QString path = folder.filePath(name);
-    answerModal([path](QWidget* modal) {
-        auto* save = qobject_cast<DlgSaveAndDisplay*>(modal);
-        if (!save)
-            return false;
-        save->fileNameLineEdit()->setText(path);
-        save->SetDisplayAfterSave(false);
-        save->accept();
-        return true;
-    });
-    pdf->trigger();
-    if (!QTest::qWaitFor([&path]() { return QFile::exists(path); }))
+    QString text = previewText(path);
+    if (text.isEmpty())
         return QStringLiteral("<no pdf written>");
-    QString text = PdfTest::pdfText(path);
     text.remove(QLatin1Char(',')).remove(QLatin1Char('\''));
     return text;
 }
