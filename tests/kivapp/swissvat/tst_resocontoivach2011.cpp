@@ -152,6 +152,9 @@ void ResocontoIvaCh2011Test::gr1Checks_data()
     QTest::newRow("repeated separators") << ";200;;" << QStringList() << "1000.00" << true;
     QTest::newRow("tax cipher") << "200;301" << QStringList() << "1000.00" << false;
     QTest::newRow("no form line") << "xxx" << QStringList() << "0.00" << true;
+    QTest::newRow("hundreds of entries")
+        << QStringLiteral("200;").repeated(300) + QStringLiteral("301") << QStringList()
+        << "1000.00" << false;
     QTest::newRow("letters and blanks")
         << "abc; ;301"
         << QStringList { "Der MwSt/Ust Code 'abc' in der effektiven Abrechnung ist nicht gültig",
@@ -229,6 +232,10 @@ void ResocontoIvaCh2011Test::periodLimitsTheAmounts()
     QCOMPARE(s.valori.valore("TVA_200"), QStringLiteral("2'000.00"));
     QCOMPARE(s.valori.valore("PeriodBegin"),
         CStringNumero::ConvSNumToIntDate_YearThousand(QStringLiteral("20260401"), QString()));
+    // A reversed period holds no day: nothing counts, nothing breaks.
+    r->SetPeriodo(QStringLiteral("20260630"), QStringLiteral("20260101"));
+    Stampa rovesciato(*r);
+    QCOMPARE(rovesciato.valori.valore("TVA_200"), QStringLiteral("0.00"));
     r->SetPeriodoAll();
     Stampa tutto(*r);
     QCOMPARE(tutto.valori.valore("TVA_200"), QStringLiteral("3'000.00"));

@@ -1,5 +1,6 @@
 #include "base/document/ipreferiti.h"
 #include "devtools/testregistry.h"
+#include "kivapp/swissvat/resocontoivach2011.h"
 #include "kivapp/swissvat/resocontoivachasaldoparam.h"
 #include "tests/kivapp/swissvat/swissvatbooks.h"
 #include "tests/report/devices/pdftestsupport.h"
@@ -126,6 +127,18 @@ void SwissVatWindowTest::effectiveReturnFromTheReportsMenu()
     for (const char* atteso : { "MWST-Abrechnung (effektive Methode)", "6'000.00", "480.00",
              "24.00", "456.00", "Version 20160601ef_" })
         QVERIFY2(testo.contains(QString::fromUtf8(atteso)), qPrintable(atteso + QStringLiteral("\n") + testo));
+    // Every amount of the document tree stands in the PDF.
+    ResocontoIvaCh2011 stesso(b.motore);
+    stesso.arrotondamento = b.cartella->GetDatiBase().GetArrotondaImporto();
+    Stampa albero(stesso);
+    int importi = 0;
+    for (const auto& v : albero.valori.valori) {
+        if (!v.first.startsWith(QLatin1String("TVA_")))
+            continue;
+        ++importi;
+        QVERIFY2(testo.contains(v.second), qPrintable(v.first + QLatin1Char(' ') + v.second));
+    }
+    QCOMPARE(importi, 40);
 
     IPreferiti preferiti(b.cartella.get(), QStringLiteral("RESOCONTOIVACH2011"), QString());
     DatiSelezionaPeriodo salvato;
