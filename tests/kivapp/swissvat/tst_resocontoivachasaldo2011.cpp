@@ -482,6 +482,15 @@ void ResocontoIvaChASaldo2011Test::effectiveFavourite()
     DatiSelezionaPeriodo salvato;
     QVERIFY(preferiti.GetParametriPreferito(id, salvato));
     QCOMPARE(salvato.GetDataInizio(), QStringLiteral("20260101"));
+    // A store that cannot write: the settings are used all the same, and
+    // the message list says that the favourite was not saved.
+    IPreferiti senzaDocumento;
+    const int prima = b.messaggi.GetListaMessaggi().count();
+    r.SetPeriodoAll();
+    QVERIFY(r.ModificaPreferito(senzaDocumento, id, nullptr));
+    QCOMPARE(r.periodoReport.GetDataFine(), QStringLiteral("20260331"));
+    QCOMPARE(b.messaggi.GetListaMessaggi().count(), prima + 1);
+    QVERIFY(b.messaggi.GetListaMessaggi().last().testo.contains(QLatin1String("not be saved")));
     QCOMPARE(r.OrientamentoPagina(), 2);
     // A document never saved has no title of its own.
     QVERIFY(r.TitoloReport().isEmpty());
