@@ -92,6 +92,7 @@ private slots:
     void cancelShowsNothing();
     void flatRateReturnFromTheReportsMenu();
     void failedRateScanOpensNothing();
+    void bookWithoutVatCodesHasTheEntriesDisabled();
 };
 
 void SwissVatWindowTest::effectiveReturnFromTheReportsMenu()
@@ -234,6 +235,24 @@ void SwissVatWindowTest::failedRateScanOpensNothing()
     QVERIFY(!DlgPrintPreview2::getPreview());
     const QList<TipoMessaggio> messaggi = b.messaggiDi(b.motore->tabIvaCod, 1);
     QCOMPARE(messaggi.count(), 1);
+}
+
+void SwissVatWindowTest::bookWithoutVatCodesHasTheEntriesDisabled()
+{
+    OpzioniCreaCartella opzioni = LibroContabile::opzioniDoppiaIva();
+    opzioni.tipo = CartellaAppDes(100, 100, 100);
+    LibroContabile libro(opzioni);
+    QVERIFY(libro.valido());
+    QVERIFY(!libro.motore->tabIvaCod);
+    PreviewCloser chiusura;
+    DoppiaBaseWindow window(libro.cartella.get(), nullptr);
+    for (const QString& voce : { effettivo, aSaldo }) {
+        QAction* azione = reportAction(window, voce);
+        QVERIFY(azione);
+        QVERIFY(!azione->isEnabled());
+    }
+    QVERIFY(!window.RiassuntoIvaCHVisualizza());
+    QVERIFY(!window.RiassuntoIvaCHASaldoVisualizza());
 }
 
 KIVARA_REGISTER_TEST(SwissVatWindowTest)
