@@ -28,6 +28,7 @@
 #include "ui/kivapp/contbase/cassabasewindow.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/flex/finventorybasewindow.h"
+#include "ui/kivapp/swissvat/resocontoivachcreator.h"
 #include "ui/prompt/dialogimportamovprompt.h"
 #include "ui/prompt/dialognuovacartella.h"
 #include "ui/prompt/dialogsetuptabelleprompt.h"
@@ -77,6 +78,7 @@ void registerServices()
         &JsScripts::JsTools::LoadJsFile);
     ConvertToContaBase::SetEnhancedReportMaker(&ContaBaseWindow::CreaReportEnhanced);
     ConvertToBase::SetPendingRecalculation(&ConvertToContaBase::RunPendingRecalculation);
+    ResocontoIvaChCreator::RegistraDialoghi();
     registerWindows();
 }
 

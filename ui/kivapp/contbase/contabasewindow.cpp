@@ -100,6 +100,7 @@ ContaBaseWindow::ContaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::Win
         connect(riassuntoIvaAction, &QAction::triggered, this,
             &ContaBaseWindow::RiassuntoIvaVisualizza);
     }
+    addSwissVatActions();
     ContaBaseWindow::retranslateUi();
 }
 
@@ -210,6 +211,7 @@ void ContaBaseWindow::retranslateUi()
         giornaleAction->setText(tr("&Journal..."));
     if (riassuntoIvaAction)
         riassuntoIvaAction->setText(tr("&VAT report"));
+    retranslateSwissVatActions();
     if (importaAction)
         importaAction->setText(tr("&Import to accounting..."));
 }

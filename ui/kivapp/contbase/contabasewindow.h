@@ -61,6 +61,10 @@ public slots:
     bool SchedaContoVisualizza(QString nome, VisualizzaFlags flag) override;
     // The VAT summary, after its settings, into the VAT report table.
     bool RiassuntoIvaVisualizza();
+    // The Swiss VAT return of the effective or of the flat-rate method,
+    // after its settings, in the print preview; false when nothing was shown.
+    bool RiassuntoIvaCHVisualizza();
+    bool RiassuntoIvaCHASaldoVisualizza();
     // The journal of favourite `nome`, edited first in its dialog.
     bool GiornaleVisualizza(QString nome, VisualizzaFlags flag);
     // Transactions from a text file or the clipboard, with column names or
@@ -123,6 +127,9 @@ private:
     // transactions that this book allows, and one of them run.
     void addImportKinds(DlgImportaInContabilita& scelta) const;
     bool importOtherKind(int tipo);
+    // The Swiss VAT returns, after the VAT report.
+    void addSwissVatActions();
+    void retranslateSwissVatActions();
     // The Customers and Suppliers menus of the Accounting menu.
     void addCustomerSupplierMenus();
     void retranslateCustomerSupplierMenus();
@@ -138,6 +145,8 @@ private:
     QAction* schedaContoAction = nullptr;
     QAction* giornaleAction = nullptr;
     QAction* riassuntoIvaAction = nullptr;
+    QAction* riassuntoIvaChAction = nullptr;
+    QAction* riassuntoIvaChASaldoAction = nullptr;
     QAction* importaAction = nullptr;
     // The choices of the last import, offered again.
     int importaTipo = 1;

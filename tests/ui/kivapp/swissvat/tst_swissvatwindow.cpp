@@ -1,0 +1,259 @@
+#include "base/document/ipreferiti.h"
+#include "devtools/testregistry.h"
+#include "kivapp/swissvat/resocontoivach2011.h"
+#include "kivapp/swissvat/resocontoivachasaldoparam.h"
+#include "tests/kivapp/swissvat/swissvatbooks.h"
+#include "tests/report/devices/pdftestsupport.h"
+#include "tests/support/modalanswer.h"
+#include "ui/dialogs/dlgsaveanddisplay.h"
+#include "ui/kivapp/contbase/doppiabasewindow.h"
+#include "ui/kivapp/swissvat/dlgivach.h"
+#include "ui/kivapp/swissvat/dlgivachasaldo.h"
+#include "ui/kivapp/swissvat/tabivachasaldo.h"
+#include "ui/report/dlgprintpreview2.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString effettivo = QStringLiteral("Swiss VAT report - effective method...");
+const QString aSaldo = QStringLiteral("Swiss VAT report - flat rate method...");
+
+QAction* reportAction(KivDataWindow& window, const QString& text)
+{
+    for (QMenu* menu : window.GetApplicationMenus())
+        for (QAction* action : menu->actions())
+            if (action->text() == text)
+                return action;
+    return nullptr;
+}
+
+// The text of the preview's pages through its PDF export.
+QString previewText(const QString& path)
+{
+    DlgPrintPreview2* preview = DlgPrintPreview2::getPreview();
+    QAction* esporta = nullptr;
+    for (QAction* a : preview ? preview->findChildren<QAction*>() : QList<QAction*>())
+        if (a->text() == QLatin1String("Create P&df..."))
+            esporta = a;
+    if (!esporta)
+        return QString();
+    answerModal([path](QWidget* modal) {
+        auto* salva = qobject_cast<DlgSaveAndDisplay*>(modal);
+        if (!salva)
+            return false;
+        salva->fileNameLineEdit()->setText(path);
+        salva->SetDisplayAfterSave(false);
+        salva->accept();
+        return true;
+    });
+    esporta->trigger();
+    return PdfTest::pdfText(path);
+}
+
+struct PreviewCloser
+{
+    ~PreviewCloser()
+    {
+        if (DlgPrintPreview2::getPreview())
+            DlgPrintPreview2::closePreview();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+bool pagesShown()
+{
+    DlgPrintPreview2* preview = DlgPrintPreview2::getPreview();
+    auto* pagine = preview ? preview->findChild<QPrintPreviewWidget*>() : nullptr;
+    return pagine && pagine->pageCount() >= 1;
+}
+
+} // namespace
+
+// The two Swiss VAT returns opened from the Reports menu of a book with VAT
+// codes, their dialogs answered as a person would, and the printed return.
+class SwissVatWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QVERIFY(!DlgPrintPreview2::getPreview()); }
+    void effectiveReturnFromTheReportsMenu();
+    void cancelShowsNothing();
+    void flatRateReturnFromTheReportsMenu();
+    void failedRateScanOpensNothing();
+    void bookWithoutVatCodesHasTheEntriesDisabled();
+};
+
+void SwissVatWindowTest::effectiveReturnFromTheReportsMenu()
+{
+    SwissVatBook b;
+    QVERIFY(b.valido());
+    PreviewCloser chiusura;
+    b.codice(QStringLiteral("D8"), QStringLiteral("200;301"), QStringLiteral("8.00"), true);
+    b.codice(QStringLiteral("V8"), QStringLiteral("400"), QStringLiteral("8.00"), false);
+    b.vendita(QStringLiteral("20260110"), QStringLiteral("1080.00"), QStringLiteral("D8"));
+    b.acquisto(QStringLiteral("20260210"), QStringLiteral("324.00"), QStringLiteral("V8"));
+    b.vendita(QStringLiteral("20260710"), QStringLiteral("5400.00"), QStringLiteral("D8"));
+    b.ricalcola();
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    QAction* azione = reportAction(window, effettivo);
+    QVERIFY(azione);
+    QVERIFY(azione->isEnabled());
+    bool visto = false;
+    answerModal([&visto](QWidget* modal) {
+        auto* dialogo = qobject_cast<DlgIvaCh*>(modal);
+        if (!dialogo)
+            return false;
+        visto = dialogo->windowTitle() == QLatin1String("Swiss VAT tax report - effective method");
+        dialogo->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        return true;
+    });
+    azione->trigger();
+    QVERIFY(visto);
+    QVERIFY(DlgPrintPreview2::getPreview());
+    QTRY_VERIFY(pagesShown());
+    QTemporaryDir dir;
+    const QString testo = previewText(dir.filePath(QStringLiteral("swissvat.pdf")));
+    for (const char* atteso : { "MWST-Abrechnung (effektive Methode)", "6'000.00", "480.00",
+             "24.00", "456.00", "Version 20160601ef_" })
+        QVERIFY2(testo.contains(QString::fromUtf8(atteso)), qPrintable(atteso + QStringLiteral("\n") + testo));
+    // Every amount of the document tree stands in the PDF.
+    ResocontoIvaCh2011 stesso(b.motore);
+    stesso.arrotondamento = b.cartella->GetDatiBase().GetArrotondaImporto();
+    Stampa albero(stesso);
+    int importi = 0;
+    for (const auto& v : albero.valori.valori) {
+        if (!v.first.startsWith(QLatin1String("TVA_")))
+            continue;
+        ++importi;
+        QVERIFY2(testo.contains(v.second), qPrintable(v.first + QLatin1Char(' ') + v.second));
+    }
+    QCOMPARE(importi, 40);
+
+    IPreferiti preferiti(b.cartella.get(), QStringLiteral("RESOCONTOIVACH2011"), QString());
+    DatiSelezionaPeriodo salvato;
+    QVERIFY(preferiti.GetParametriPreferito(
+        QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT), salvato));
+}
+
+void SwissVatWindowTest::cancelShowsNothing()
+{
+    SwissVatBook b;
+    QVERIFY(b.valido());
+    PreviewCloser chiusura;
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    for (const QString& voce : { effettivo, aSaldo }) {
+        QAction* azione = reportAction(window, voce);
+        QVERIFY(azione);
+        bool visto = false;
+        answerModal([&visto](QWidget* modal) {
+            visto = qobject_cast<DlgIvaCh*>(modal) || qobject_cast<DlgIvaChASaldo*>(modal);
+            return false;
+        });
+        azione->trigger();
+        QVERIFY(visto);
+        QVERIFY(!DlgPrintPreview2::getPreview());
+    }
+    IPreferiti preferiti(b.cartella.get(), QStringLiteral("RESOCONTOIVACH2011"), QString());
+    QVERIFY(!preferiti.EsistePreferito(QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT)));
+}
+
+void SwissVatWindowTest::flatRateReturnFromTheReportsMenu()
+{
+    SwissVatBook b;
+    QVERIFY(b.valido());
+    PreviewCloser chiusura;
+    // Net tax rates set in the dialog: the codes carry the ciphers at 0%.
+    b.codice(QStringLiteral("S1"), QStringLiteral("200;321"), QStringLiteral("0"), true);
+    b.codice(QStringLiteral("S2"), QStringLiteral("200;331"), QStringLiteral("0"), true);
+    b.vendita(QStringLiteral("20260110"), QStringLiteral("1000.00"), QStringLiteral("S1"));
+    b.ricalcola();
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    QAction* azione = reportAction(window, aSaldo);
+    QVERIFY(azione);
+    QList<bool> abilitate;
+    answerModal([&abilitate](QWidget* modal) {
+        auto* dialogo = qobject_cast<DlgIvaChASaldo*>(modal);
+        if (!dialogo || !dialogo->paginaOpzioni())
+            return false;
+        for (int i = 0; i < 4; ++i)
+            abilitate << (dialogo->paginaOpzioni()->casella(i)->isEnabled()
+                && dialogo->paginaOpzioni()->etichetta(i)->isEnabled());
+        auto* casella = dialogo->findChild<QDoubleSpinBox*>(QStringLiteral("vatRate1SpinBox"));
+        casella->setValue(6.1);
+        dialogo->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        return true;
+    });
+    azione->trigger();
+    QCOMPARE(abilitate, QList<bool>({ true, true, false, false }));
+    QVERIFY(DlgPrintPreview2::getPreview());
+    QTRY_VERIFY(pagesShown());
+    QTemporaryDir dir;
+    const QString testo = previewText(dir.filePath(QStringLiteral("saldo.pdf")));
+    for (const char* atteso : { "Saldosteuersatz", "1'000.00", "61.00", "6.10" })
+        QVERIFY2(testo.contains(QString::fromUtf8(atteso)), qPrintable(atteso + QStringLiteral("\n") + testo));
+
+    IPreferiti preferiti(b.cartella.get(), QStringLiteral("RESOCONTOIVACHASALDO2011"), QString());
+    ResocontoIvaChASaldoParam salvato;
+    QVERIFY(preferiti.GetParametriPreferito(
+        QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT), salvato));
+    QCOMPARE(salvato.percentualeAliquota1, 6.1);
+    QCOMPARE(salvato.percentualeAliquota1_2010, 0.0);
+}
+
+void SwissVatWindowTest::failedRateScanOpensNothing()
+{
+    SwissVatBook b;
+    QVERIFY(b.valido());
+    PreviewCloser chiusura;
+    b.codice(QStringLiteral("A"), QStringLiteral("331"), QStringLiteral("2.0"), true, QString(),
+        QStringLiteral("1"));
+    b.codice(QStringLiteral("B"), QStringLiteral("331"), QStringLiteral("2.1"), true, QString(),
+        QStringLiteral("1"));
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    QAction* azione = reportAction(window, aSaldo);
+    QVERIFY(azione);
+    bool dialogo = false;
+    answerModal([&dialogo](QWidget*) {
+        dialogo = true;
+        return false;
+    });
+    azione->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(!dialogo);
+    QVERIFY(!DlgPrintPreview2::getPreview());
+    const QList<TipoMessaggio> messaggi = b.messaggiDi(b.motore->tabIvaCod, 1);
+    QCOMPARE(messaggi.count(), 1);
+}
+
+void SwissVatWindowTest::bookWithoutVatCodesHasTheEntriesDisabled()
+{
+    OpzioniCreaCartella opzioni = LibroContabile::opzioniDoppiaIva();
+    opzioni.tipo = CartellaAppDes(100, 100, 100);
+    LibroContabile libro(opzioni);
+    QVERIFY(libro.valido());
+    QVERIFY(!libro.motore->tabIvaCod);
+    PreviewCloser chiusura;
+    DoppiaBaseWindow window(libro.cartella.get(), nullptr);
+    for (const QString& voce : { effettivo, aSaldo }) {
+        QAction* azione = reportAction(window, voce);
+        QVERIFY(azione);
+        QVERIFY(!azione->isEnabled());
+    }
+    QVERIFY(!window.RiassuntoIvaCHVisualizza());
+    QVERIFY(!window.RiassuntoIvaCHASaldoVisualizza());
+}
+
+KIVARA_REGISTER_TEST(SwissVatWindowTest)
+#include "tst_swissvatwindow.moc"
