@@ -19,6 +19,7 @@
 #include "kivapp/filtri/kivara.h"
 #include "kivapp/flex/fgeneral.h"
 #include "kivapp/flex/finventory.h"
+#include "kivapp/payroll/payroll.h"
 #include "platform/objcbridge.h"
 #include "portal/helpmgr.h"
 #include "report/outputs/ireportprintout.h"
@@ -28,6 +29,7 @@
 #include "ui/kivapp/contbase/cassabasewindow.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/flex/finventorybasewindow.h"
+#include "ui/kivapp/payroll/payrollbasewindow.h"
 #include "ui/prompt/dialogimportamovprompt.h"
 #include "ui/prompt/dialognuovacartella.h"
 #include "ui/prompt/dialogsetuptabelleprompt.h"
@@ -62,6 +64,10 @@ void registerServices()
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new FGeneral(cartella, opzioni);
         });
+    GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Payroll,
+        [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
+            return new Payroll(cartella, opzioni);
+        });
     // Files that are no document open as new ones.
     FileToKivara::RegistraLettore();
     // Conversions between the accounting engines' kinds of file.
@@ -92,6 +98,11 @@ void registerWindows()
         W::FinestraCassa, [](KivAction* motore) { return qobject_cast<ContCassa*>(motore); },
         [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
             return new CassaBaseWindow(cartella, parent);
+        });
+    W::RegistraFinestra(
+        W::FinestraPayroll, [](KivAction* motore) { return qobject_cast<Payroll*>(motore); },
+        [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
+            return new PayrollBaseWindow(cartella, parent);
         });
     W::RegistraFinestra(
         W::FinestraFInventory, [](KivAction* motore) { return qobject_cast<FInventory*>(motore); },
