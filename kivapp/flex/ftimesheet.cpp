@@ -130,11 +130,10 @@ KDTabDati* FTimesheet::CreateTabDatiJournalTime(int id, const TextDef& nome)
     ColonnaList base(TipoNomeCampoCrea(AppText(AppText::NOMEVISTABASE, -1), lingua));
     base.SetNrVista(1);
     for (const Definizione& d : colonne) {
-        TipoColonna colonna = d.ncd < 1000
-            ? BaseColumns::CreateColonna(BaseColumns::TextId(d.ncd), datiBase,
-                ColumnDef::ColumnStyles(), 0, QString())
-            : FlexColumns::CreateColonna(FlexColumns::TextId(d.ncd), datiBase,
-                ColumnDef::ColumnStyles(), 0, QString());
+        TipoColonna colonna = d.ncd < 1000 ? BaseColumns::CreateColonna(BaseColumns::TextId(d.ncd),
+                                  datiBase, ColumnDef::ColumnStyles(), 0, QString())
+                                           : FlexColumns::CreateColonna(FlexColumns::TextId(d.ncd),
+                                               datiBase, ColumnDef::ColumnStyles(), 0, QString());
         if (d.proprieta & Sistema)
             colonna.SetDiSistema(true);
         if (d.proprieta & SistemaProtetta)
@@ -322,15 +321,16 @@ void FTimesheet::CreateTimeSeries_Totals(
 
 bool FTimesheet::EseguiMacroEnabled(StruEseguiMacro& macro)
 {
-    KDTabDati* tabella = GetCartella() ? GetCartella()->GetTabDati(macro.position.nrTabella) : nullptr;
+    KDTabDati* tabella
+        = GetCartella() ? GetCartella()->GetTabDati(macro.position.nrTabella) : nullptr;
     if (!tabella)
         return false;
     const int ncd = macro.position.nrColonna;
     if (tabella == journalTable
         && (ncd == ncdAbsenceDisease || ncd == ncdAbsenceHoliday || ncd == ncdAbsenceOther)) {
-        macro.macroText = QStringLiteral("%1 Total difference day")
-                              .arg(QKeySequence(Qt::CTRL | Qt::Key_6)
-                                       .toString(QKeySequence::NativeText));
+        macro.macroText
+            = QStringLiteral("%1 Total difference day")
+                  .arg(QKeySequence(Qt::CTRL | Qt::Key_6).toString(QKeySequence::NativeText));
         return true;
     }
     return Flex::EseguiMacroEnabled(macro);
@@ -338,7 +338,8 @@ bool FTimesheet::EseguiMacroEnabled(StruEseguiMacro& macro)
 
 bool FTimesheet::EseguiMacro(StruEseguiMacro& macro)
 {
-    KDTabDati* tabella = GetCartella() ? GetCartella()->GetTabDati(macro.position.nrTabella) : nullptr;
+    KDTabDati* tabella
+        = GetCartella() ? GetCartella()->GetTabDati(macro.position.nrTabella) : nullptr;
     if (!tabella)
         return false;
     const int ncd = macro.position.nrColonna;
@@ -415,7 +416,8 @@ void FTimesheet::RecuperaInfoJournal(InfoMessages& info, const TabDatiPosition& 
     };
     valore(QStringLiteral("Last difference"), ultima);
     const QDate data = CDate::ToQDate(riga.CampoDatiGetString(ncdDate));
-    const struct {
+    const struct
+    {
         int codice;
         const char* vacanza;
         const char* differenza;

@@ -66,8 +66,25 @@ public:
     };
     // Indexes of sectionCodes.
     enum Codice {
-        AllStart, AllTotal, YearStart, YearTotal, MonthStart, MonthTotal, WeekStart, WeekTotal,
-        DayStart, DayTotal, CodeW, Code0, CodeAR, CodeGS, CodeGR, CodeWS, CodeWR, CodeWRA, CodeDS,
+        AllStart,
+        AllTotal,
+        YearStart,
+        YearTotal,
+        MonthStart,
+        MonthTotal,
+        WeekStart,
+        WeekTotal,
+        DayStart,
+        DayTotal,
+        CodeW,
+        Code0,
+        CodeAR,
+        CodeGS,
+        CodeGR,
+        CodeWS,
+        CodeWR,
+        CodeWRA,
+        CodeDS,
     };
 
     FTimesheet(KivCartella* cartella, const OpzioniCreaCartella& opzioni);
@@ -101,8 +118,8 @@ public:
     bool EseguiMacroEnabled(StruEseguiMacro& macro) override;
     void GetSmartFillsAttribute(
         const TabDatiPosition& posizione, SmartFillAttribute& attributo) override;
-    void GetSmartFills(const TabDatiPosition& posizione, const QString& testo,
-        int posizioneCursore, bool filtra, KivPairModel& model) override;
+    void GetSmartFills(const TabDatiPosition& posizione, const QString& testo, int posizioneCursore,
+        bool filtra, KivPairModel& model) override;
     void RecuperaInfo(InfoMessages& info, const TabDatiPosition& posizione) override;
     void RecuperaInfoJournal(InfoMessages& info, const TabDatiPosition& posizione);
 

@@ -111,7 +111,8 @@ void FTimesheet::Ricalcola_SetFestivo()
             const QString t = r->CampoDatiGetString(ncdDayType);
             if (t.startsWith(w)) {
                 const QString resto = t.mid(w.size());
-                tipi[giorno] = resto.isEmpty() ? QString() : QLatin1Char('(') + resto + QLatin1Char(')');
+                tipi[giorno]
+                    = resto.isEmpty() ? QString() : QLatin1Char('(') + resto + QLatin1Char(')');
             } else if (t.startsWith(QLatin1Char('(')) || t.isEmpty()) {
                 scrivi(*r, ncdDayType, tipi[giorno]);
             }
@@ -223,8 +224,8 @@ void FTimesheet::Ricalcola_RicalcolaTotals_AddToTotals(
     QHash<QString, QMap<int, qint64>>& somme, const TipoRiga& riga)
 {
     const QDate data = CDate::ToQDate(riga.CampoDatiGetString(ncdDate));
-    for (const int codice : { int(AllTotal), int(YearTotal), int(MonthTotal), int(WeekTotal),
-             int(DayTotal) }) {
+    for (const int codice :
+        { int(AllTotal), int(YearTotal), int(MonthTotal), int(WeekTotal), int(DayTotal) }) {
         auto it = somme.find(GetSectionLabelTotal(sectionCodes[codice], data));
         if (it == somme.end())
             continue;

@@ -23,7 +23,8 @@ bool TipoMovTimeSheet::Riempi_TipoMov(FTimesheet*, int nrRiga, const TipoRiga& r
     workDate = CDate::ToQDate(riga.CampoDatiGetString(3400));
     if (!workDate.isValid())
         return true;
-    const auto secondi = [&](int ncd) { return CTimeCounter::toSeconds(riga.CampoDatiGetString(ncd)); };
+    const auto secondi
+        = [&](int ncd) { return CTimeCounter::toSeconds(riga.CampoDatiGetString(ncd)); };
     int stopPrecedente = 0;
     for (int start = 3438; start <= 3446; start += 2) {
         const int inizio = secondi(start);

@@ -111,13 +111,13 @@ bool Payroll::VerifyLettoTuttoDaFile()
     return tabCalcCorrente && tabCalcCompleto && tabFormula && tabMov;
 }
 
-ColonnaList Payroll::creaVista(const ColonnaList& base, int nr, int testo,
-    const QList<int>& mostra, const QList<int>& nascondi) const
+ColonnaList Payroll::creaVista(const ColonnaList& base, int nr, int testo, const QList<int>& mostra,
+    const QList<int>& nascondi) const
 {
     ColonnaList vista = base;
     vista.SetNrVista(nr);
-    vista.SetNomeVista(
-        TipoNomeCampoCrea(PayrollText(PayrollText::TextId(testo), -1), GetCartella()->LangCurrent()),
+    vista.SetNomeVista(TipoNomeCampoCrea(PayrollText(PayrollText::TextId(testo), -1),
+                           GetCartella()->LangCurrent()),
         true);
     for (const int ncd : mostra)
         vista.SetColonnaVisibile(ncd, true);
@@ -155,12 +155,12 @@ KDTabDati* Payroll::creaTabella(int id, int testo, const ColonnaList& colonne, b
     } else if (conViste) {
         using P = PayrollText;
         tabella->GetVisteList().SetVista(creaVista(base, 10, P::VISTA_FORMULA_SCRIPT, {}, {}));
-        tabella->GetVisteList().SetVista(creaVista(base, 13, P::VISTA_FORMULA_RESULTS,
-            { ncdGroupId, ncdProgressiveId }, { ncdLineType }));
+        tabella->GetVisteList().SetVista(creaVista(
+            base, 13, P::VISTA_FORMULA_RESULTS, { ncdGroupId, ncdProgressiveId }, { ncdLineType }));
         tabella->GetVisteList().SetVista(creaVista(base, 11, P::VISTA_FORMULA_VARIABLE,
             { ncdVariableValue }, { ncdProgressiveId, ncdGroupId, ncdLineType }));
-        tabella->GetVisteList().SetVista(creaVista(
-            base, 14, P::VISTA_FORMULA_COMPLETA, { ncdProgressiveId, ncdGroupId }, {}));
+        tabella->GetVisteList().SetVista(
+            creaVista(base, 14, P::VISTA_FORMULA_COMPLETA, { ncdProgressiveId, ncdGroupId }, {}));
     }
     tabella->SetSalvaConRighe(true);
     tabella->SetVisibile(true);

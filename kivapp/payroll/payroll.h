@@ -106,8 +106,8 @@ public:
         return tabellaInCalcolo ? tabellaInCalcolo : tabCalcCorrente;
     }
     // Posts a message once per recalculation.
-    void AggiungiMessaggio(const TextDef& testo, KDTabDati* tabella, int riga, int colonna,
-        bool avviso = false);
+    void AggiungiMessaggio(
+        const TextDef& testo, KDTabDati* tabella, int riga, int colonna, bool avviso = false);
 
     // The formula table in place.
     void RicalcolaFormule();
@@ -120,8 +120,7 @@ public:
     void Ricalcola_EseguiCommands(
         KDTabDati* movimenti, KDTabDati* calcolo, QString groupId, double progressiveId);
     // True when the calculation row must be stored back.
-    bool Ricalcola_EseguiCommandsRiga(
-        TipoRiga& rigaMov, KDTabDati* calcolo, TipoRiga& rigaCalcolo);
+    bool Ricalcola_EseguiCommandsRiga(TipoRiga& rigaMov, KDTabDati* calcolo, TipoRiga& rigaCalcolo);
     // False ends the table recalculation (a self-reference).
     bool RicalcolaTabella_EvaluateScriptToNumber(
         KivScript& engine, TipoRiga& riga, int ncdScript, int ncdValore);
@@ -141,8 +140,8 @@ private:
         const QList<int>& nascondi) const;
     KDTabDati* creaTabella(int id, int testo, const ColonnaList& colonne, bool conViste);
     // Marks a row of the table in calculation and reports it by its id and column.
-    void segnalaRiga(int riga, int ncd, int testo, bool avviso = false,
-        const QString& dettaglio = QString());
+    void segnalaRiga(
+        int riga, int ncd, int testo, bool avviso = false, const QString& dettaglio = QString());
 
     KDTabDati* tabFormula = nullptr;
     KDTabDati* tabMov = nullptr;

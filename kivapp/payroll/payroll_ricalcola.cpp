@@ -151,8 +151,8 @@ void Payroll::Ricalcola_EseguiCommands(
         const QString gruppo = mov.CampoDatiGetString(ncdGroupId);
         const double p = mov.CampoDatiGetString(ncdProgressiveId).toDouble();
         const bool permanente = !mov.CampoDatiGetString(ncdPermanent).isEmpty();
-        const bool riguarda = ((gruppo.isEmpty() || gruppo == groupId)
-                                  && (p == 0 || p == progressiveId))
+        const bool riguarda
+            = ((gruppo.isEmpty() || gruppo == groupId) && (p == 0 || p == progressiveId))
             || (p != 0 && p < progressiveId && permanente);
         if (!riguarda || idBase.isEmpty())
             continue;
@@ -379,9 +379,8 @@ bool Payroll::RicalcolaTabella_EvaluateScriptToNumber(
         return true;
     }
     if (engine.hasUncaughtException() || risultato.isError()) {
-        const QString errore = engine.hasUncaughtException()
-            ? engine.uncaughtException().toString()
-            : risultato.toString();
+        const QString errore = engine.hasUncaughtException() ? engine.uncaughtException().toString()
+                                                             : risultato.toString();
         engine.clearExceptions();
         segnalaRiga(rigaInCalcolo, ncdValore, PayrollMsg::ERR_SCRIPTERROR, false, errore);
         return true;

@@ -111,8 +111,7 @@ QScriptValue PayrollScriptExtention::SumOnColumn(
 namespace {
 
 // The modes of the third argument shared by the sums.
-template <typename F>
-QString sommaPerModo(PayrollCallingScript& c, const QString& modo, F funzione)
+template <typename F> QString sommaPerModo(PayrollCallingScript& c, const QString& modo, F funzione)
 {
     const double corrente = c.currentProgressiveId.toDouble();
     const double precedente = c.GetPreviousProgressiveId(c.currentGroupId, corrente);
@@ -212,7 +211,8 @@ void PayrollCallingScript::InitScript(KivScript& engine)
     delete extension;
     extension = new PayrollScriptExtention(this, nullptr);
     extensionValue = engine.newQObject(extension, QScriptEngine::QtOwnership);
-    const struct {
+    const struct
+    {
         const char* nome;
         QScriptEngine::FunctionSignature funzione;
     } funzioni[] = {
@@ -398,11 +398,11 @@ QString PayrollCallingScript::sum(bool current, qint32 ncdSum, Selezione selezio
     return somma;
 }
 
-QString PayrollCallingScript::Function_SumOnColumn(bool current, qint32 ncdSum,
-    qint32 ncdContent, const QString& groupId, double progressiveId)
+QString PayrollCallingScript::Function_SumOnColumn(
+    bool current, qint32 ncdSum, qint32 ncdContent, const QString& groupId, double progressiveId)
 {
-    return sum(current, ncdSum, Selezione::Contenuto, QString(), ncdContent, groupId,
-        progressiveId);
+    return sum(
+        current, ncdSum, Selezione::Contenuto, QString(), ncdContent, groupId, progressiveId);
 }
 
 QString PayrollCallingScript::Function_SumById(

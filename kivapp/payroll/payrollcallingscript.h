@@ -73,8 +73,8 @@ public:
         bool current, qint32 ncd, const QString& id, const QString& groupId, double progressiveId);
     QString Function_SumOnColumn(bool current, qint32 ncdSum, qint32 ncdContent,
         const QString& groupId, double progressiveId);
-    QString Function_SumById(
-        bool current, qint32 ncdSum, const QString& id, const QString& groupId, double progressiveId);
+    QString Function_SumById(bool current, qint32 ncdSum, const QString& id, const QString& groupId,
+        double progressiveId);
     QString Function_SumByTag(bool current, qint32 ncdSum, const QString& tag,
         const QString& groupId, double progressiveId);
 

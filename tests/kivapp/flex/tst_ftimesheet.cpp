@@ -97,7 +97,8 @@ struct Timesheet
         MarksDetails d;
         const MarksDefinition& marks = document->GetDatiBase().marksDefinition;
         for (int id = 1; id < 100; ++id)
-            if (marks.exists(id) && marks.getMarkDetails(id).description == QLatin1String(description))
+            if (marks.exists(id)
+                && marks.getMarkDetails(id).description == QLatin1String(description))
                 return id;
         return -1;
     }
@@ -142,8 +143,8 @@ void FTimesheetTest::newDocumentHasTheJournal()
     // A file without the journal is no timesheet.
     QTemporaryDir dir;
     QString error;
-    std::unique_ptr<KivCartella> read = saveAndReload(
-        *t.document, dir.filePath(s("time.ac2")), timesheetBuilder(false), &error);
+    std::unique_ptr<KivCartella> read
+        = saveAndReload(*t.document, dir.filePath(s("time.ac2")), timesheetBuilder(false), &error);
     QVERIFY2(read, qPrintable(error));
     QVERIFY(qobject_cast<FTimesheet*>(read->GetKivAction())->GetJournal());
     QVERIFY(t.document->DeleteKivDataUnit(T::idJournal, false));
@@ -162,8 +163,8 @@ void FTimesheetTest::sectionLabels_data()
     QTest::newRow("year") << s("YearStart") << first << s("YearStart_2017");
     QTest::newRow("month") << s("MonthTotal") << QDate(2017, 3, 5) << s("MonthTotal_201703");
     QTest::newRow("week of new year") << s("WeekTotal") << first << s("WeekTotal_201752");
-    QTest::newRow("week of christmas") << s("WeekTotal") << QDate(2017, 12, 25)
-                                       << s("WeekTotal_201752");
+    QTest::newRow("week of christmas")
+        << s("WeekTotal") << QDate(2017, 12, 25) << s("WeekTotal_201752");
     QTest::newRow("week padded") << s("WeekStart") << QDate(2017, 1, 2) << s("WeekStart_201701");
     QTest::newRow("day") << s("DayTotal") << QDate(2017, 3, 5) << s("DayTotal_20170305");
     QTest::newRow("other keyword") << s("Month") << first << s("Month");
@@ -257,11 +258,13 @@ void FTimesheetTest::typedTimesAreNormalised()
     Timesheet t;
     QVERIFY(t.engine);
     QString value = typed;
-    t.engine->ChangeNotifyTestValore_Pulisci(TabDatiPosition(T::idJournal, 1, 0, field, TabDatiPosition::SourceNone), value);
+    t.engine->ChangeNotifyTestValore_Pulisci(
+        TabDatiPosition(T::idJournal, 1, 0, field, TabDatiPosition::SourceNone), value);
     QCOMPARE(value, stored);
     // Other tables keep what was typed.
     value = typed;
-    t.engine->ChangeNotifyTestValore_Pulisci(TabDatiPosition(20000, 1, 0, field, TabDatiPosition::SourceNone), value);
+    t.engine->ChangeNotifyTestValore_Pulisci(
+        TabDatiPosition(20000, 1, 0, field, TabDatiPosition::SourceNone), value);
     QCOMPARE(value, typed);
 }
 
@@ -274,21 +277,22 @@ void FTimesheetTest::rowValues_data()
     using F = Fields;
     const QPair<int, QString> due { T::ncdDueDay, s("8:00") };
     QTest::newRow("two pairs") << F { { 3438, s("8:00") }, { 3439, s("12:00") },
-        { 3440, s("13:00") }, { 3441, s("17:00") }, due } << s("8:00") << s("0:00") << false;
-    QTest::newRow("out of sequence")
-        << F { { 3438, s("13:00") }, { 3439, s("17:00") }, { 3440, s("8:00") },
-               { 3441, s("12:00") }, { 3451, s("1:00") }, due }
-        << s("") << s("-7:00") << true;
+        { 3440, s("13:00") }, { 3441, s("17:00") }, due }
+                               << s("8:00") << s("0:00") << false;
+    QTest::newRow("out of sequence") << F { { 3438, s("13:00") }, { 3439, s("17:00") },
+        { 3440, s("8:00") }, { 3441, s("12:00") }, { 3451, s("1:00") }, due }
+                                     << s("") << s("-7:00") << true;
     QTest::newRow("empty pair between") << F { { 3438, s("13:00") }, { 3439, s("17:00") },
-        { 3442, s("8:00") }, { 3443, s("12:00") } } << s("8:00") << s("8:00") << false;
-    QTest::newRow("start without stop") << F { { 3438, s("8:00") }, due } << s("0:00")
-                                        << s("-8:00") << false;
-    QTest::newRow("equal start and stop")
-        << F { { 3438, s("9:00") }, { 3439, s("9:00") }, { 3440, s("8:00") },
-               { 3441, s("10:00") }, due }
-        << s("") << s("-8:00") << true;
-    QTest::newRow("work columns add") << F { { 3438, s("8:00") }, { 3439, s("9:00") },
-        { 3433, s("2:00") }, { 3434, s("-0:30") } } << s("2:30") << s("2:30") << false;
+        { 3442, s("8:00") }, { 3443, s("12:00") } }
+                                        << s("8:00") << s("8:00") << false;
+    QTest::newRow("start without stop")
+        << F { { 3438, s("8:00") }, due } << s("0:00") << s("-8:00") << false;
+    QTest::newRow("equal start and stop") << F { { 3438, s("9:00") }, { 3439, s("9:00") },
+        { 3440, s("8:00") }, { 3441, s("10:00") }, due }
+                                          << s("") << s("-8:00") << true;
+    QTest::newRow("work columns add")
+        << F { { 3438, s("8:00") }, { 3439, s("9:00") }, { 3433, s("2:00") }, { 3434, s("-0:30") } }
+        << s("2:30") << s("2:30") << false;
 }
 
 void FTimesheetTest::rowValues()
@@ -310,7 +314,8 @@ void FTimesheetTest::rowValues()
     mov.Riempi_TipoMov(t.engine, 0, *t.rows()->at(0));
     QCOMPARE(mov.IsSequenceError(), error);
     InfoMessages info;
-    t.engine->RecuperaInfo(info, TabDatiPosition(T::idJournal, 1, 0, T::ncdDate, TabDatiPosition::SourceNone));
+    t.engine->RecuperaInfo(
+        info, TabDatiPosition(T::idJournal, 1, 0, T::ncdDate, TabDatiPosition::SourceNone));
     QCOMPARE(info.count(), error ? 2 : 1);
 }
 
@@ -362,9 +367,11 @@ void FTimesheetTest::absenceCommandFillsTheDifference()
     Timesheet t;
     QVERIFY(t.engine);
     t.add({ { T::ncdDate, s("20170103") }, { T::ncdDueDay, s("8:00") }, { T::ncdDueType, s("DS") },
-        { T::ncdStart1, s("8:00") }, { T::ncdStop1, s("14:30") }, { T::ncdAbsenceOther, s("5:00") } });
+        { T::ncdStart1, s("8:00") }, { T::ncdStop1, s("14:30") },
+        { T::ncdAbsenceOther, s("5:00") } });
     StruEseguiMacro macro;
-    macro.position = TabDatiPosition(T::idJournal, 1, 0, T::ncdAbsenceOther, TabDatiPosition::SourceNone);
+    macro.position
+        = TabDatiPosition(T::idJournal, 1, 0, T::ncdAbsenceOther, TabDatiPosition::SourceNone);
     QVERIFY(t.engine->EseguiMacroEnabled(macro));
     QVERIFY(macro.macroText.endsWith(s(" Total difference day")));
     QVERIFY(t.engine->EseguiMacro(macro));
@@ -383,15 +390,18 @@ void FTimesheetTest::proposalsAndRowInformation()
     QVERIFY(t.engine);
     for (const char* typed : { "", "GX" }) {
         KivPairModel model;
-        t.engine->GetSmartFills(TabDatiPosition(T::idJournal, 1, 0, T::ncdDueType, TabDatiPosition::SourceNone), s(typed), 0,
-            false, model);
+        t.engine->GetSmartFills(
+            TabDatiPosition(T::idJournal, 1, 0, T::ncdDueType, TabDatiPosition::SourceNone),
+            s(typed), 0, false, model);
         QCOMPARE(model.rowCount(), 6);
     }
     SmartFillAttribute attribute;
-    t.engine->GetSmartFillsAttribute(TabDatiPosition(T::idJournal, 1, 0, T::ncdDayType, TabDatiPosition::SourceNone), attribute);
+    t.engine->GetSmartFillsAttribute(
+        TabDatiPosition(T::idJournal, 1, 0, T::ncdDayType, TabDatiPosition::SourceNone), attribute);
     QVERIFY(attribute.completion);
     SmartFillAttribute none;
-    t.engine->GetSmartFillsAttribute(TabDatiPosition(T::idJournal, 1, 0, T::ncdNotes, TabDatiPosition::SourceNone), none);
+    t.engine->GetSmartFillsAttribute(
+        TabDatiPosition(T::idJournal, 1, 0, T::ncdNotes, TabDatiPosition::SourceNone), none);
     QVERIFY(!none.completion);
 }
 
@@ -413,8 +423,9 @@ void FTimesheetTest::totalsAndBalancesOfARandomYear()
         const int field = fields[random.bounded(int(std::size(fields)))];
         QString text = random.bounded(8) == 0
             ? s(junk[random.bounded(int(std::size(junk)))])
-            : QStringLiteral("%1:%2").arg(random.bounded(0, 20)).arg(random.bounded(0, 60), 2, 10,
-                  QLatin1Char('0'));
+            : QStringLiteral("%1:%2")
+                  .arg(random.bounded(0, 20))
+                  .arg(random.bounded(0, 60), 2, 10, QLatin1Char('0'));
         journal->CampoDatiSet(i, field, text);
     }
     t.engine->RicalcolaTutto();
@@ -434,7 +445,8 @@ void FTimesheetTest::totalsAndBalancesOfARandomYear()
     }
     QMap<int, qint64> year;
     for (int m = 1; m <= 12; ++m) {
-        const int row = t.section(QStringLiteral("MonthTotal_2017%1").arg(m, 2, 10, QLatin1Char('0')));
+        const int row
+            = t.section(QStringLiteral("MonthTotal_2017%1").arg(m, 2, 10, QLatin1Char('0')));
         QVERIFY(row >= 0);
         for (const int ncd : t.engine->totalColumns) {
             QCOMPARE(qint64(seconds(row, ncd)), months[m][ncd]);

@@ -57,8 +57,8 @@ void PayrollDocumentTest::columnSetsAndViews()
     QVERIFY(d.payroll);
     const ColonnaList formula = d.payroll->CreateCampiFormula();
     const ColonnaList variables = d.payroll->CreateCampiVariable();
-    QCOMPARE(d.payroll->GetTabFormula()->GetColonnaNcdByXmlName(QStringLiteral("VariableType")),
-        1031);
+    QCOMPARE(
+        d.payroll->GetTabFormula()->GetColonnaNcdByXmlName(QStringLiteral("VariableType")), 1031);
     int inVariables = -1;
     for (int i = 0; i < variables.length(); ++i)
         if (variables.GetColonnaAtPosition(i).GetNomeCampoXML() == QLatin1String("VariableType"))
@@ -71,7 +71,8 @@ void PayrollDocumentTest::columnSetsAndViews()
     const ColonnaList formulaVista = d.payroll->GetTabFormula()->GetVisteList().GetVista(1);
     QCOMPARE(calcolo.length(), formulaVista.length());
     for (int i = 0; i < calcolo.length(); ++i)
-        QCOMPARE(calcolo.GetColonnaAtPosition(i).GetNrCampoDati(), formulaVista.GetColonnaAtPosition(i).GetNrCampoDati());
+        QCOMPARE(calcolo.GetColonnaAtPosition(i).GetNrCampoDati(),
+            formulaVista.GetColonnaAtPosition(i).GetNrCampoDati());
     QCOMPARE(formulaVista.length(), 28);
 
     // Amount columns follow the document's rounding, numbers keep theirs.
@@ -103,7 +104,8 @@ void PayrollDocumentTest::columnSetsAndViews()
     QCOMPARE(script.GetNomeVistaXML(), QStringLiteral("Script"));
     QCOMPARE(script.length(), base.length());
     for (int i = 0; i < base.length(); ++i)
-        QCOMPARE(visible(script, base.GetColonnaAtPosition(i).GetNrCampoDati()), base.GetColonnaAtPosition(i).IsVisible());
+        QCOMPARE(visible(script, base.GetColonnaAtPosition(i).GetNrCampoDati()),
+            base.GetColonnaAtPosition(i).IsVisible());
 }
 
 void PayrollDocumentTest::editsAreKeptAndRecalculateNothing()

@@ -60,21 +60,21 @@ void PayrollRecalcTest::rowTotals_data()
     QTest::addColumn<QString>("factor");
     QTest::addColumn<QString>("total");
     QTest::addColumn<bool>("warned");
-    QTest::newRow("times then percent") << s("100") << s("*") << s("2") << s("%") << s("10")
-                                        << s("20") << false;
+    QTest::newRow("times then percent")
+        << s("100") << s("*") << s("2") << s("%") << s("10") << s("20") << false;
     QTest::newRow("minus") << s("100") << s("-") << s("30") << s("*") << s("1") << s("70") << false;
-    QTest::newRow("plus and divide") << s("100") << s("+") << s("20") << s("/") << s("4") << s("30")
-                                     << false;
-    QTest::newRow("divided by nothing") << s("100") << s("/") << s("") << s("*") << s("1")
-                                        << s("100") << true;
+    QTest::newRow("plus and divide")
+        << s("100") << s("+") << s("20") << s("/") << s("4") << s("30") << false;
+    QTest::newRow("divided by nothing")
+        << s("100") << s("/") << s("") << s("*") << s("1") << s("100") << true;
     QTest::newRow("factor divided by zero")
         << s("100") << s("*") << s("1") << s("/") << s("0") << s("100") << true;
-    QTest::newRow("unknown operator") << s("100") << s("x") << s("2") << s("+") << s("5") << s("5")
-                                      << false;
-    QTest::newRow("no quantity operator") << s("100") << s("") << s("2") << s("+") << s("5")
-                                          << s("5") << false;
-    QTest::newRow("no factor operator") << s("100") << s("*") << s("2") << s("") << s("5") << s("")
-                                        << false;
+    QTest::newRow("unknown operator")
+        << s("100") << s("x") << s("2") << s("+") << s("5") << s("5") << false;
+    QTest::newRow("no quantity operator")
+        << s("100") << s("") << s("2") << s("+") << s("5") << s("5") << false;
+    QTest::newRow("no factor operator")
+        << s("100") << s("*") << s("2") << s("") << s("5") << s("") << false;
 }
 
 void PayrollRecalcTest::rowTotals()
@@ -106,12 +106,14 @@ void PayrollRecalcTest::rowsAreComputedInPasses()
     PayrollDocument d;
     QVERIFY(d.payroll);
     // A needs B below it, B needs C below it: three passes.
-    d.formula({ { P::ncdIdBase, s("A") }, { P::ncdBaseScript, s("SumById('B', 'TotalAmount') * 2") },
-        { P::ncdQuantityOperator, s("*") }, { P::ncdQuantityNumber, s("1") },
-        { P::ncdFactorOperator, s("*") }, { P::ncdFactorNumber, s("1") } });
-    d.formula({ { P::ncdIdBase, s("B") }, { P::ncdBaseScript, s("GetById('C', 'BaseAmount') * 1 + 5") },
-        { P::ncdQuantityOperator, s("*") }, { P::ncdQuantityNumber, s("1") },
-        { P::ncdFactorOperator, s("*") }, { P::ncdFactorNumber, s("1") } });
+    d.formula(
+        { { P::ncdIdBase, s("A") }, { P::ncdBaseScript, s("SumById('B', 'TotalAmount') * 2") },
+            { P::ncdQuantityOperator, s("*") }, { P::ncdQuantityNumber, s("1") },
+            { P::ncdFactorOperator, s("*") }, { P::ncdFactorNumber, s("1") } });
+    d.formula(
+        { { P::ncdIdBase, s("B") }, { P::ncdBaseScript, s("GetById('C', 'BaseAmount') * 1 + 5") },
+            { P::ncdQuantityOperator, s("*") }, { P::ncdQuantityNumber, s("1") },
+            { P::ncdFactorOperator, s("*") }, { P::ncdFactorNumber, s("1") } });
     d.formula({ { P::ncdIdBase, s("C") }, { P::ncdBaseAmount, s("10") },
         { P::ncdQuantityOperator, s("*") }, { P::ncdQuantityNumber, s("1") },
         { P::ncdFactorOperator, s("*") }, { P::ncdFactorNumber, s("1") } });
@@ -195,8 +197,7 @@ void PayrollRecalcTest::runsByGroupAndProgressiveId()
                 + r->CampoDatiGetString(P::ncdProgressiveId);
         QCOMPARE(r->protezione, TipoRiga::Protetta);
     }
-    QCOMPARE(runs,
-        (QStringList { s("A/1"), s("A/1.5"), s("A/20240101"), s("B/1"), s("a/1") }));
+    QCOMPARE(runs, (QStringList { s("A/1"), s("A/1.5"), s("A/20240101"), s("B/1"), s("a/1") }));
     QCOMPARE(complete->count(), 10);
     // The current table holds the last run.
     RigaList* current = PayrollDocument::rows(d.payroll->GetTabCalcCorrente());
@@ -288,31 +289,31 @@ void PayrollRecalcTest::commands_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("stored");
-    QTest::newRow("add tag") << s("AddTag") << s("") << s("C") << int(P::ncdTagVariable)
-                             << s("A;B") << s("A;B;C") << true;
+    QTest::newRow("add tag") << s("AddTag") << s("") << s("C") << int(P::ncdTagVariable) << s("A;B")
+                             << s("A;B;C") << true;
     QTest::newRow("add tag present") << s("AddTag") << s("") << s("B") << int(P::ncdTagVariable)
                                      << s("A;B") << s("A;B") << false;
-    QTest::newRow("add tag to none") << s("AddTag") << s("") << s("B") << int(P::ncdTagVariable)
-                                     << s("") << s("B") << true;
+    QTest::newRow("add tag to none")
+        << s("AddTag") << s("") << s("B") << int(P::ncdTagVariable) << s("") << s("B") << true;
     QTest::newRow("remove tag") << s("RemoveTag") << s("") << s("B") << int(P::ncdTagVariable)
                                 << s("A;B;C") << s("A;C") << true;
-    QTest::newRow("remove tag absent") << s("RemoveTag") << s("") << s("D")
-                                       << int(P::ncdTagVariable) << s("A;B;C") << s("A;B;C")
-                                       << false;
+    QTest::newRow("remove tag absent")
+        << s("RemoveTag") << s("") << s("D") << int(P::ncdTagVariable) << s("A;B;C") << s("A;B;C")
+        << false;
     QTest::newRow("set value") << s("Set") << s("Value") << s("x y") << int(P::ncdVariableValue)
                                << s("") << s("x y") << true;
-    QTest::newRow("set factor") << s("Set") << s("Factor") << s("1.5")
-                                << int(P::ncdFactorNumber) << s("") << s("1.50") << true;
+    QTest::newRow("set factor") << s("Set") << s("Factor") << s("1.5") << int(P::ncdFactorNumber)
+                                << s("") << s("1.50") << true;
     QTest::newRow("set quantity zero") << s("Set") << s("Quantity") << s("0")
                                        << int(P::ncdQuantityNumber) << s("4") << s("") << true;
-    QTest::newRow("set unknown column") << s("Set") << s("Total") << s("1")
-                                        << int(P::ncdTotalAmount) << s("2") << s("2") << false;
-    QTest::newRow("set without value") << s("Set") << s("Value") << s("")
-                                       << int(P::ncdVariableValue) << s("v") << s("v") << false;
+    QTest::newRow("set unknown column")
+        << s("Set") << s("Total") << s("1") << int(P::ncdTotalAmount) << s("2") << s("2") << false;
+    QTest::newRow("set without value")
+        << s("Set") << s("Value") << s("") << int(P::ncdVariableValue) << s("v") << s("v") << false;
     QTest::newRow("include") << s("Include") << s("") << s("") << int(P::ncdCalcInclude) << s("")
                              << s("1") << true;
-    QTest::newRow("lower-case command") << s("set") << s("Value") << s("x")
-                                        << int(P::ncdVariableValue) << s("") << s("") << false;
+    QTest::newRow("lower-case command")
+        << s("set") << s("Value") << s("x") << int(P::ncdVariableValue) << s("") << s("") << false;
     QTest::newRow("create") << s("Create") << s("") << s("x") << int(P::ncdVariableValue) << s("")
                             << s("") << false;
 }
@@ -334,8 +335,8 @@ void PayrollRecalcTest::commands()
     transaction.CampoDatiSet(P::ncdVariableValue, value);
     TipoRiga row;
     row.CampoDatiSet(field, before);
-    QCOMPARE(d.payroll->Ricalcola_EseguiCommandsRiga(
-                 transaction, d.payroll->GetTabCalcCorrente(), row),
+    QCOMPARE(
+        d.payroll->Ricalcola_EseguiCommandsRiga(transaction, d.payroll->GetTabCalcCorrente(), row),
         stored);
     QCOMPARE(row.CampoDatiGetString(field), after);
 }
@@ -351,11 +352,11 @@ void PayrollRecalcTest::duplicateRowsAreComputedLikeOthers()
         { P::ncdQuantityOperator, s("*") }, { P::ncdQuantityNumber, s("1") },
         { P::ncdFactorOperator, s("*") }, { P::ncdFactorNumber, s("1") } });
     d.create(s("G"), s("1"));
-    const auto command = [&](const char* word, const char* id, const char* value,
-                             const char* column = "") {
-        d.transaction({ { P::ncdCommand, s(word) }, { P::ncdIdBase, s(id) },
-            { P::ncdVariableValue, s(value) }, { P::ncdColumnName, s(column) } });
-    };
+    const auto command
+        = [&](const char* word, const char* id, const char* value, const char* column = "") {
+              d.transaction({ { P::ncdCommand, s(word) }, { P::ncdIdBase, s(id) },
+                  { P::ncdVariableValue, s(value) }, { P::ncdColumnName, s(column) } });
+          };
     command("AddTag", "R", "T");
     command("Duplicate", "R", "R2");
     command("Duplicate", "R", "R2"); // already there: nothing
@@ -396,8 +397,8 @@ void PayrollRecalcTest::badExpressionsAreMarkedAndReported()
     QFETCH(QString, word);
     PayrollDocument d;
     QVERIFY(d.payroll);
-    d.formula({ { P::ncdIdBase, s("A") }, { P::ncdBaseScript, script },
-        { P::ncdBaseAmount, s("9") } });
+    d.formula(
+        { { P::ncdIdBase, s("A") }, { P::ncdBaseScript, script }, { P::ncdBaseAmount, s("9") } });
     d.formula({ { P::ncdIdBase, s("B") }, { P::ncdBaseScript, s("1 + 1") } });
     QElapsedTimer clock;
     clock.start();

@@ -41,23 +41,24 @@ void PayrollScriptTest::lookupsInTheCurrentRun_data()
     QTest::addColumn<QString>("passes");
     QTest::newRow("unknown id reads an empty text")
         << s("GetById('ZZ', 'BaseAmount') === '' ? 7 : 1") << s("7") << s("1");
-    QTest::newRow("unknown id sums to 0") << s("SumById('ZZ', 'BaseAmount') + 3") << s("3") << s("1");
-    QTest::newRow("id without column") << s("GetById('B') === '' ? SumById('B') + 6 : 1") << s("6")
-                                       << s("2");
+    QTest::newRow("unknown id sums to 0")
+        << s("SumById('ZZ', 'BaseAmount') + 3") << s("3") << s("1");
+    QTest::newRow("id without column")
+        << s("GetById('B') === '' ? SumById('B') + 6 : 1") << s("6") << s("2");
     QTest::newRow("Quantity is a short name") << s("SumById('B', 'Quantity')") << s("4") << s("2");
     QTest::newRow("Factor is not") << s("SumById('B', 'Factor') + 1") << s("1") << s("2");
     QTest::newRow("by XML name") << s("SumById('B', 'FactorNumber')") << s("5") << s("2");
-    QTest::newRow("lower-case mode word") << s("SumById('B', 'BaseAmount', 'all') + 2") << s("2")
-                                          << s("1");
+    QTest::newRow("lower-case mode word")
+        << s("SumById('B', 'BaseAmount', 'all') + 2") << s("2") << s("1");
     QTest::newRow("tag entries") << s("SumByTag('X', 'BaseAmount')") << s("60") << s("2");
     QTest::newRow("tag with a blank") << s("SumByTag(' X', 'BaseAmount') + 1") << s("1") << s("1");
     QTest::newRow("empty tag") << s("SumByTag('', 'BaseAmount') + 1") << s("1") << s("1");
     QTest::newRow("all of the current run while B waits")
         << s("SumById('B', 'BaseAmount', 'All')") << s("50") << s("2");
-    QTest::newRow("computed rows only") << s("SumOnColumn('BaseAmount', 'BaseAmount') + 1")
-                                        << s("1") << s("1");
-    QTest::newRow("other progressive id") << s("SumOnColumn('BaseAmount', 'BaseAmount', '5') + 1")
-                                          << s("1") << s("1");
+    QTest::newRow("computed rows only")
+        << s("SumOnColumn('BaseAmount', 'BaseAmount') + 1") << s("1") << s("1");
+    QTest::newRow("other progressive id")
+        << s("SumOnColumn('BaseAmount', 'BaseAmount', '5') + 1") << s("1") << s("1");
 }
 
 // Row A is computed first; B (50, quantity 4, factor 5, tags X;Y) and
@@ -70,9 +71,9 @@ void PayrollScriptTest::lookupsInTheCurrentRun()
     PayrollDocument d;
     QVERIFY(d.payroll);
     d.formula({ { P::ncdIdBase, s("A") }, { P::ncdBaseScript, script } });
-    d.formula({ { P::ncdIdBase, s("B") }, { P::ncdBaseAmount, s("50") },
-        { P::ncdQuantityNumber, s("4") }, { P::ncdFactorNumber, s("5") },
-        { P::ncdTagFix, s("X;Y") } });
+    d.formula(
+        { { P::ncdIdBase, s("B") }, { P::ncdBaseAmount, s("50") }, { P::ncdQuantityNumber, s("4") },
+            { P::ncdFactorNumber, s("5") }, { P::ncdTagFix, s("X;Y") } });
     d.formula({ { P::ncdIdBase, s("C") }, { P::ncdBaseAmount, s("10") },
         { P::ncdTagVariable, s("Q;X") } });
     d.create(s("G"), s("4"));
@@ -93,12 +94,12 @@ void PayrollScriptTest::earlierRunsByProgressiveId_data()
     QTest::newRow("explicit earlier") << s("SumById('B', 'BaseAmount', '3')") << s("300");
     QTest::newRow("get earlier") << s("GetById('B', 'BaseAmount', '2') * 1") << s("200");
     QTest::newRow("get previous") << s("GetById('B', 'BaseAmount', 'Previous') * 1") << s("400");
-    QTest::newRow("get all reads nothing") << s("GetById('B', 'BaseAmount', 'All') === '' ? 9 : 0")
-                                           << s("9");
+    QTest::newRow("get all reads nothing")
+        << s("GetById('B', 'BaseAmount', 'All') === '' ? 9 : 0") << s("9");
     QTest::newRow("all previous") << s("SumById('B', 'BaseAmount', 'AllPrevious')") << s("1000");
     QTest::newRow("all") << s("SumById('B', 'BaseAmount', 'All')") << s("1500");
-    QTest::newRow("tag all previous") << s("SumByTag('T', 'BaseAmount', 'AllPrevious')")
-                                      << s("1000");
+    QTest::newRow("tag all previous")
+        << s("SumByTag('T', 'BaseAmount', 'AllPrevious')") << s("1000");
     QTest::newRow("negative reads nothing") << s("SumById('B', 'BaseAmount', '-1') + 1") << s("1");
 }
 
@@ -173,9 +174,13 @@ void PayrollScriptTest::callingObjectOfAnEngine()
     calling.InitScript(engine);
     QVERIFY(calling.Evaluate(engine, s("SumById('A')"), nullptr).isUndefined());
     calling.notReady = false;
-    QCOMPARE(calling.Evaluate(engine, s("var o = { f: SumById }; o.f('A') + 2"), nullptr).toInt32(), 2);
+    QCOMPARE(
+        calling.Evaluate(engine, s("var o = { f: SumById }; o.f('A') + 2"), nullptr).toInt32(), 2);
     QCOMPARE(calling.Evaluate(engine, s("GetById.call(null, 'A')"), nullptr).toString(), QString());
-    QVERIFY(calling.Evaluate(engine, s("typeof SumOnColumn == 'function' && typeof SumByTag == 'function'"), nullptr).toBool());
+    QVERIFY(calling
+                .Evaluate(engine,
+                    s("typeof SumOnColumn == 'function' && typeof SumByTag == 'function'"), nullptr)
+                .toBool());
 }
 
 KIVARA_REGISTER_TEST(PayrollScriptTest)

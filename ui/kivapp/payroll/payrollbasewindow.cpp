@@ -31,8 +31,8 @@ void PayrollBaseWindow::CreateActions()
     // Reached from the keyboard in this window even while no menu shows it.
     actionRicalcolaFormula->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(actionRicalcolaFormula);
-    connect(actionRicalcolaFormula, &QAction::triggered, this,
-        &PayrollBaseWindow::RicalcolaFormula);
+    connect(
+        actionRicalcolaFormula, &QAction::triggered, this, &PayrollBaseWindow::RicalcolaFormula);
     actionRicalcolaMovimenti = new QAction(this);
     connect(actionRicalcolaMovimenti, &QAction::triggered, this,
         &PayrollBaseWindow::RicalcolaMovimenti);

@@ -1,13 +1,19 @@
+#include "base/app/impostazionibase.h"
+#include "base/app/toolmgr.h"
 #include "base/models/kivtablemodel.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "kivapp/flex/ftimesheet.h"
 #include "system/cdate.h"
+#include "system/cstart.h"
 #include "system/ctime.h"
 #include "system/ctimecounter.h"
 #include "tests/support/documentfile.h"
+#include "tests/support/filedialoganswer.h"
+#include "tests/support/outsidetempfolder.h"
 #include "tests/support/windowfixture.h"
+#include "ui/kiv80.h"
 #include "ui/kivapp/flex/ftimesheetwindow.h"
 #include "ui/kivunitview.h"
 #include "ui/tabdatiview.h"
@@ -44,6 +50,7 @@ class FTimesheetWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void opensFromFileOpen();
     void fileOpensInItsWindowAndItsCommandsWork();
 };
 
@@ -101,8 +108,7 @@ void FTimesheetWindowTest::fileOpensInItsWindowAndItsCommandsWork()
     QCOMPARE(m->CampoDatiGetString(T::ncdDueType), QStringLiteral("GS"));
     QCOMPARE(m->CampoDatiGetString(T::ncdStart1), QStringLiteral("8:30"));
     const QString stop = m->CampoDatiGetString(T::ncdStop1);
-    QVERIFY2(stop == now
-            || stop == CTimeCounter::fromSeconds(CTimeCounter::toSeconds(now) + 60),
+    QVERIFY2(stop == now || stop == CTimeCounter::fromSeconds(CTimeCounter::toSeconds(now) + 60),
         qPrintable(stop));
     QCOMPARE(rows->at(saturday)->CampoDatiGetString(T::ncdDayType), QStringLiteral("W0"));
     // Every edit ends with the full recalculation.
@@ -114,6 +120,40 @@ void FTimesheetWindowTest::fileOpensInItsWindowAndItsCommandsWork()
     QSignalSpy changes(window, &KivDataWindow::currentChanged);
     actions.at(2)->trigger();
     QCOMPARE(changes.count(), 1);
+}
+
+// As a user does it: File > Open of the main window and the file's name.
+void FTimesheetWindowTest::opensFromFileOpen()
+{
+    CStart start;
+    ToolMgr::Start();
+    ToolMgr::impostazioniBase->CheckForProgramUpdate = false;
+    ToolMgr::msgMgr->SetMsgDisplay(false);
+    {
+        OutsideTempFolder folder;
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("opened.ac2"));
+        {
+            std::unique_ptr<KivCartella> document
+                = DocumentBuilder(CartellaAppDes(400, 600, 100)).programEngine().build();
+            QVERIFY(document);
+            QVERIFY(writeDocumentFile(*document, path));
+        }
+        kiv80 window;
+        window.createUi();
+        QAction* open = nullptr;
+        for (QAction* action : window.findChildren<QAction*>())
+            if (action->text() == QLatin1String("&Open..."))
+                open = action;
+        QVERIFY(open);
+        answerFileDialogs(&window, { path }, 1);
+        open->trigger();
+        QTRY_VERIFY(window.currentKivWindow());
+        QVERIFY(qobject_cast<FTimesheetWindow*>(window.currentKivWindow()));
+        const QList<QMenu*> menus = window.currentKivWindow()->GetApplicationMenus();
+        QCOMPARE(menus.size(), 1);
+        QCOMPARE(menus.first()->title(), QStringLiteral("Utilities&1"));
+    }
+    ToolMgr::Stop();
 }
 
 KIVARA_REGISTER_TEST(FTimesheetWindowTest)
