@@ -40,6 +40,23 @@ QString argomento(QScriptContext* context, int i)
     return valore.toString();
 }
 
+// Whether one ";"-separated entry of the list equals the tag; the sums ask
+// this of every row, so it splits nothing.
+bool haTag(const QString& lista, const QString& tag)
+{
+    const QStringView testo(lista);
+    int inizio = 0;
+    while (true) {
+        const int fine = lista.indexOf(QLatin1Char(';'), inizio);
+        const int lunghezza = (fine < 0 ? lista.size() : fine) - inizio;
+        if (lunghezza == tag.size() && testo.mid(inizio, lunghezza) == tag)
+            return true;
+        if (fine < 0)
+            return false;
+        inizio = fine + 1;
+    }
+}
+
 PayrollScriptExtention* estensioneDi(QScriptContext* context)
 {
     return qobject_cast<PayrollScriptExtention*>(context->callee().data().toQObject());
@@ -295,7 +312,7 @@ bool PayrollCallingScript::IsTagIncluded(const TipoRiga& riga, const QString& ta
     if (tag.isEmpty())
         return false;
     for (const int ncd : { int(Payroll::ncdTagFix), int(Payroll::ncdTagVariable) }) {
-        if (riga.CampoDatiGetString(ncd).split(QLatin1Char(';')).contains(tag))
+        if (haTag(riga.CampoDatiGetString(ncd), tag))
             return true;
     }
     return false;

@@ -403,8 +403,43 @@ void FTimesheetTest::proposalsAndRowInformation()
     t.engine->GetSmartFillsAttribute(
         TabDatiPosition(T::idJournal, 1, 0, T::ncdNotes, TabDatiPosition::SourceNone), none);
     QVERIFY(!none.completion);
-}
 
+    // The series has month totals and no week totals; a section row only
+    // knows the last balance.
+    {
+        Today today(QDate(2017, 6, 15));
+        t.engine->CreateTimeSeries();
+    }
+    const int day = t.day(QDate(2017, 2, 6));
+    t.row(day).CampoDatiSet(T::ncdAbsenceHoliday, s("2:00"));
+    t.row(day).CampoDatiSet(T::ncdStart1, s("8:00"));
+    t.row(day).CampoDatiSet(T::ncdStop1, s("9:30"));
+    // Hand-typed labels: a week total sums its days, a label without a
+    // period shows zero.
+    t.add({ { T::ncdSection, s("WeekTotal_201706") } });
+    t.add({ { T::ncdSection, s("MonthTotal_bogus") } });
+    t.engine->RicalcolaTutto();
+    const int week = t.section(s("WeekTotal_201706"));
+    QCOMPARE(t.at(week, T::ncdAbsenceHoliday), s("2:00"));
+    QCOMPARE(t.at(week, T::ncdWorkedTotal), s("1:30"));
+    QCOMPARE(t.at(t.section(s("MonthTotal_bogus")), T::ncdDayTotal), s("0:00"));
+    // Its description takes the date of the nearest day above it.
+    QCOMPARE(t.at(week, T::ncdDescription), s("Total week 52"));
+    const auto lines = [&](int row) {
+        InfoMessages info;
+        t.engine->RecuperaInfo(
+            info, TabDatiPosition(T::idJournal, 1, row, T::ncdDate, TabDatiPosition::SourceNone));
+        QStringList texts;
+        for (int i = 0; i < info.count(); ++i)
+            texts << info.at(i).value + QLatin1Char('=') + info.at(i).descr;
+        return texts;
+    };
+    // The hand-typed week total row is found for the day as well.
+    QCOMPARE(lines(day),
+        (QStringList { s("Last difference=3:30"), s("Week holiday=2:00"), s("Week difference=3:30"),
+            s("Month holiday=2:00"), s("Month difference=3:30"), s("Due type used=GS") }));
+    QCOMPARE(lines(t.section(s("MonthStart_201702"))), QStringList { s("Last difference=3:30") });
+}
 void FTimesheetTest::totalsAndBalancesOfARandomYear()
 {
     Today today(QDate(2017, 3, 1));
