@@ -6,6 +6,7 @@
 #include "base/tables/tiporiga.h"
 #include "kivapp/payroll/payroll.h"
 #include "kivapp/payroll/payrolltext.h"
+#include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 
 #include <QFile>
@@ -376,7 +377,8 @@ QString PayrollCallingScript::sum(bool current, qint32 ncdSum, Selezione selezio
     if (!righe)
         return QString();
     const CArrotonda arrotonda = payroll->GetCartella()->GetDatiBase().GetArrotondaImporto();
-    QString somma;
+    // Rounded after every addition, as the amounts are summed one by one.
+    CDecimal somma;
     for (int i = 0; i < righe->count(); ++i) {
         const TipoRiga* r = righe->at(i);
         if (!r)
@@ -410,9 +412,15 @@ QString PayrollCallingScript::sum(bool current, qint32 ncdSum, Selezione selezio
                 notReady = true;
             continue;
         }
-        somma = CStringNumero::ImportoAddiziona(somma, r->CampoDatiGetString(ncdSum), arrotonda);
+        const QString valore = r->CampoDatiGetString(ncdSum);
+        if (valore.isEmpty())
+            continue;
+        // A text that is no number adds nothing.
+        const CDecimal importo(valore);
+        if (importo.IsFinite())
+            somma = (somma += importo).Arrotonda(arrotonda);
     }
-    return somma;
+    return somma.IsZero() ? QString() : somma.GetAsQString(arrotonda, false);
 }
 
 QString PayrollCallingScript::Function_SumOnColumn(

@@ -31,6 +31,7 @@ private slots:
     void earlierRunsByProgressiveId_data();
     void earlierRunsByProgressiveId();
     void previousProgressiveId();
+    void sumsRoundEveryAddition();
     void callingObjectOfAnEngine();
 };
 
@@ -151,6 +152,25 @@ void PayrollScriptTest::previousProgressiveId()
     QCOMPARE(calling.GetPreviousProgressiveId(s("G"), 2), 0.0);
     QCOMPARE(calling.GetPreviousProgressiveId(s("H"), 100), 6.0);
     QCOMPARE(calling.GetPreviousProgressiveId(s("X"), 100), 0.0);
+}
+
+void PayrollScriptTest::sumsRoundEveryAddition()
+{
+    PayrollDocument d;
+    QVERIFY(d.payroll);
+    QCOMPARE(d.document->GetDatiBase().GetArrotondaImporto().decimals(), 2);
+    for (int i = 0; i < 3; ++i)
+        d.formula({ { P::ncdIdBase, s("P") }, { P::ncdVariableValue, s("0.004") },
+            { P::ncdDescription, s("no number") } });
+    d.formula({ { P::ncdIdBase, s("A") },
+        { P::ncdBaseScript, s("SumById('P', 'VariablelValue') * 1000 + 1") } });
+    d.formula({ { P::ncdIdBase, s("B") },
+        { P::ncdBaseScript, s("SumById('P', 'Description') + SumById('A', 'BaseAmount')") } });
+    d.payroll->RicalcolaFormule();
+    // Each partial sum rounds to 0.00; the rounded total would be 0.01.
+    QCOMPARE(n(d.formulaField(s("A"), P::ncdBaseAmount)), s("1"));
+    QCOMPARE(n(d.formulaField(s("B"), P::ncdBaseAmount)), s("1"));
+    QVERIFY(d.messageTexts().isEmpty());
 }
 
 void PayrollScriptTest::callingObjectOfAnEngine()
