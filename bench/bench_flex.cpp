@@ -1,5 +1,7 @@
 // Prints the time of a full recalculation of a contacts-and-diary document
-// of the flexible types and of typing one diary cell in it; meant for a
+// of the flexible types and of typing one diary cell in it, of the
+// transactions recalculation of a payroll and of typing one cell in a
+// ten-year timesheet; meant for a
 // Release build (`make bench`). "--smoke" runs a small document so that the
 // test run notices a benchmark that stopped working.
 #include "base/document/kivcartella.h"
@@ -12,6 +14,9 @@
 #include "kivapp/flex/flex.h"
 #include "kivapp/flex/flexcolumns.h"
 #include "kivapp/flex/flextext.h"
+#include "kivapp/flex/ftimesheet.h"
+#include "kivapp/payroll/payroll.h"
+#include "system/cdate.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -58,6 +63,88 @@ void fill(KDTabDati* table, int rows, bool diary)
     }
 }
 
+// Formula rows that sum the rows above them, computed for every run.
+bool benchPayroll(bool smoke)
+{
+    const int formulas = smoke ? 50 : 500;
+    const int runs = smoke ? 5 : 100;
+    OpzioniCreaCartella opzioni(CartellaAppDes(400, 200, 100));
+    opzioni.lingua = QLocale::c();
+    auto cartella = std::make_unique<KivCartella>(opzioni);
+    auto* payroll = new Payroll(cartella.get(), opzioni);
+    cartella->SetKivAction(payroll);
+    if (!cartella->CreateAllDataUnits(opzioni))
+        return false;
+    RigaList* rows = payroll->GetTabFormula()->GetRigheMap(KDTabDati::ListaBase);
+    rows->EveryDelete();
+    for (int i = 0; i < formulas; ++i) {
+        TipoRiga row;
+        row.CampoDatiSet(Payroll::ncdIdBase, QStringLiteral("R%1").arg(i));
+        row.CampoDatiSet(Payroll::ncdBaseAmount, QString::number(i + 1));
+        // Every tenth row sums the rows of the tag, which are the others.
+        if (i % 10 == 9)
+            row.CampoDatiSet(Payroll::ncdBaseScript,
+                QStringLiteral("SumById('R%1', 'TotalAmount') + SumByTag('T', 'BaseAmount')")
+                    .arg(i - 1));
+        else
+            row.CampoDatiSet(Payroll::ncdTagFix, QStringLiteral("T"));
+        row.CampoDatiSet(Payroll::ncdQuantityOperator, QStringLiteral("*"));
+        row.CampoDatiSet(Payroll::ncdQuantityNumber, QStringLiteral("2"));
+        row.CampoDatiSet(Payroll::ncdFactorOperator, QStringLiteral("%"));
+        row.CampoDatiSet(Payroll::ncdFactorNumber, QStringLiteral("50"));
+        rows->AddRiga(row, true);
+    }
+    RigaList* transactions = payroll->GetTabMov()->GetRigheMap(KDTabDati::ListaBase);
+    transactions->EveryDelete();
+    for (int i = 0; i < runs; ++i) {
+        TipoRiga row;
+        row.CampoDatiSet(Payroll::ncdCommand, QStringLiteral("Create"));
+        row.CampoDatiSet(Payroll::ncdGroupId, QStringLiteral("E%1").arg(i % 10));
+        row.CampoDatiSet(Payroll::ncdProgressiveId, QString::number(i / 10 + 1));
+        transactions->AddRiga(row, true);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    payroll->RicalcolaMovimenti();
+    const qint64 ns = timer.nsecsElapsed();
+    if (payroll->GetTabCalcCompleto()->GetRigheMap(KDTabDati::ListaBase)->count()
+        != formulas * runs)
+        return false;
+    std::printf("Recalculate transactions of %d formula rows over %d runs: %.3f s\n", formulas,
+        runs, ns / 1e9);
+    return true;
+}
+
+bool benchTimesheet(bool smoke)
+{
+    const int years = smoke ? 1 : 10;
+    OpzioniCreaCartella opzioni(CartellaAppDes(400, 600, 100));
+    opzioni.lingua = QLocale::c();
+    auto cartella = std::make_unique<KivCartella>(opzioni);
+    auto* timesheet = new FTimesheet(cartella.get(), opzioni);
+    cartella->SetKivAction(timesheet);
+    if (!cartella->CreateAllDataUnits(opzioni))
+        return false;
+    for (int year = 0; year < years; ++year) {
+        CDate::SetTodayForTest(QDate(2010 + year, 6, 1));
+        timesheet->CreateTimeSeries();
+    }
+    CDate::SetTodayForTest(QDate());
+    KDTabDati* journal = timesheet->GetJournal();
+    const int middle = journal->GetNrRighe() / 2 + 1;
+    QElapsedTimer timer;
+    timer.start();
+    QString typed = QStringLiteral("8:15");
+    journal->CampoDatiSet(TabDatiPosition(FTimesheet::idJournal, KDTabDati::ListaBase, middle,
+                              FTimesheet::ncdStart1, TabDatiPosition::SourceEdit),
+        typed);
+    cartella->ChangeNotifyAfterCommand(true);
+    const qint64 ns = timer.nsecsElapsed();
+    std::printf("typing one cell of a %d-year timesheet (%d rows): %.2f ms\n", years,
+        journal->GetNrRighe(), ns / 1e6);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -98,5 +185,13 @@ int main(int argc, char** argv)
     std::printf("RicalcolaTutto of %d contacts and %d diary rows: %.3f s\n", rows, rows,
         fullNs / 1e9);
     std::printf("typing one diary cell: %.2f ms\n", cellNs / 1e6);
+    if (!benchPayroll(smoke)) {
+        std::fprintf(stderr, "the payroll runs were not made\n");
+        return 1;
+    }
+    if (!benchTimesheet(smoke)) {
+        std::fprintf(stderr, "the timesheet could not be created\n");
+        return 1;
+    }
     return 0;
 }

@@ -6,6 +6,14 @@
 class CArrotonda;
 class KivCartella;
 
+// Base of the object on whose behalf an engine evaluates; the functions an
+// engine offers find their own kind of caller again by a dynamic cast.
+class ObjectCallingScript
+{
+public:
+    virtual ~ObjectCallingScript() = default;
+};
+
 // Evaluates the formulas of one document's cells. Every evaluation is stopped
 // after 2000 ms. The engine holds only the standard computation objects; its
 // user adds the objects that formulas may call, and none of them may reach
@@ -23,8 +31,13 @@ public:
     // result is no number, is zero, or the evaluation failed.
     QString EvaluateToNumber(QString script, CArrotonda rounding);
 
+    // Not owned; null until the engine's user sets it.
+    ObjectCallingScript* GetCallingObject() const { return m_callingObject; }
+    void SetCallingObject(ObjectCallingScript* object) { m_callingObject = object; }
+
 private:
     QScriptValue evaluateGuarded(const QString& script);
 
     KivCartella* m_document;
+    ObjectCallingScript* m_callingObject = nullptr;
 };

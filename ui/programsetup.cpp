@@ -19,6 +19,8 @@
 #include "kivapp/filtri/kivara.h"
 #include "kivapp/flex/fgeneral.h"
 #include "kivapp/flex/finventory.h"
+#include "kivapp/flex/ftimesheet.h"
+#include "kivapp/payroll/payroll.h"
 #include "platform/objcbridge.h"
 #include "portal/helpmgr.h"
 #include "report/outputs/ireportprintout.h"
@@ -28,6 +30,8 @@
 #include "ui/kivapp/contbase/cassabasewindow.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/flex/finventorybasewindow.h"
+#include "ui/kivapp/flex/ftimesheetwindow.h"
+#include "ui/kivapp/payroll/payrollbasewindow.h"
 #include "ui/kivapp/swissvat/resocontoivachcreator.h"
 #include "ui/prompt/dialogimportamovprompt.h"
 #include "ui/prompt/dialognuovacartella.h"
@@ -63,6 +67,14 @@ void registerServices()
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new FGeneral(cartella, opzioni);
         });
+    GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Payroll,
+        [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
+            return new Payroll(cartella, opzioni);
+        });
+    GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Timesheet,
+        [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
+            return new FTimesheet(cartella, opzioni);
+        });
     // Files that are no document open as new ones.
     FileToKivara::RegistraLettore();
     // Conversions between the accounting engines' kinds of file.
@@ -94,6 +106,16 @@ void registerWindows()
         W::FinestraCassa, [](KivAction* motore) { return qobject_cast<ContCassa*>(motore); },
         [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
             return new CassaBaseWindow(cartella, parent);
+        });
+    W::RegistraFinestra(
+        W::FinestraPayroll, [](KivAction* motore) { return qobject_cast<Payroll*>(motore); },
+        [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
+            return new PayrollBaseWindow(cartella, parent);
+        });
+    W::RegistraFinestra(
+        W::FinestraFTimesheet, [](KivAction* motore) { return qobject_cast<FTimesheet*>(motore); },
+        [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
+            return new FTimesheetWindow(cartella, parent);
         });
     W::RegistraFinestra(
         W::FinestraFInventory, [](KivAction* motore) { return qobject_cast<FInventory*>(motore); },

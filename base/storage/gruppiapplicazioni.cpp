@@ -223,6 +223,9 @@ enum class Motore {
     Prospetto,
     Sistema,
     TabellaGenerale,
+    // Opened from their files and made by type, not offered by File > New.
+    Payroll,
+    Timesheet,
     NonDisponibile,
 };
 
@@ -269,6 +272,10 @@ Motore engineOf(const CartellaAppDes& tipo)
         case 110:
         case 130:
             return Motore::TabellaGenerale;
+        case 200:
+            return Motore::Payroll;
+        case 600:
+            return Motore::Timesheet;
         }
         break;
     case 600:
@@ -281,7 +288,7 @@ Motore engineOf(const CartellaAppDes& tipo)
 
 GruppiApplicazioni::CreaMotore& registeredEngine(GruppiApplicazioni::MotoreContabile motore)
 {
-    static GruppiApplicazioni::CreaMotore registrati[5] = {};
+    static GruppiApplicazioni::CreaMotore registrati[7] = {};
     return registrati[int(motore)];
 }
 
@@ -353,6 +360,17 @@ KivAction* GruppiApplicazioni::CreaKivAction(
         OpzioniCreaCartella copia = opzioni;
         copia.tipo = CartellaAppDes(400, 100, 100);
         return generali(cartella, copia);
+    }
+    case Motore::Payroll:
+    case Motore::Timesheet: {
+        const CreaMotore crea = registeredEngine(motore == Motore::Payroll
+                ? MotoreContabile::Payroll
+                : MotoreContabile::Timesheet);
+        if (!crea) {
+            reportUnavailable(tipo);
+            return nullptr;
+        }
+        return crea(cartella, opzioni);
     }
     case Motore::NonDisponibile:
         reportUnavailable(tipo);

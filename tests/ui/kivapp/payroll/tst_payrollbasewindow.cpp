@@ -1,0 +1,130 @@
+#include "base/app/impostazionibase.h"
+#include "base/app/toolmgr.h"
+#include "devtools/testregistry.h"
+#include "kivapp/payroll/payroll.h"
+#include "system/cstart.h"
+#include "tests/kivapp/payroll/payrolldocument.h"
+#include "tests/support/filedialoganswer.h"
+#include "tests/support/outsidetempfolder.h"
+#include "tests/support/windowfixture.h"
+#include "ui/kiv80.h"
+#include "ui/kivapp/payroll/payrollbasewindow.h"
+#include "ui/kivunitview.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace payrolltest;
+using P = Payroll;
+
+class PayrollBaseWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensFromFileOpen();
+    void fileOpensInItsWindowAndItsCommandsRecalculate();
+};
+
+void PayrollBaseWindowTest::fileOpensInItsWindowAndItsCommandsRecalculate()
+{
+    WindowFixture f;
+    const QString path = QDir(f.docs).filePath(QStringLiteral("wages.ac2"));
+    {
+        PayrollDocument d;
+        QVERIFY(d.payroll);
+        d.formula(
+            { { P::ncdIdBase, QStringLiteral("HOURS") }, { P::ncdBaseAmount, QStringLiteral("25") },
+                { P::ncdQuantityOperator, QStringLiteral("*") },
+                { P::ncdQuantityNumber, QStringLiteral("8") },
+                { P::ncdFactorOperator, QStringLiteral("*") },
+                { P::ncdFactorNumber, QStringLiteral("1") } });
+        d.formula({ { P::ncdIdBase, QStringLiteral("BONUS") },
+            { P::ncdBaseScript, QStringLiteral("SumById('HOURS', 'TotalAmount') / 10") },
+            { P::ncdQuantityOperator, QStringLiteral("*") },
+            { P::ncdQuantityNumber, QStringLiteral("1") },
+            { P::ncdFactorOperator, QStringLiteral("*") },
+            { P::ncdFactorNumber, QStringLiteral("1") } });
+        d.create(QStringLiteral("EMP1"), QStringLiteral("1"));
+        d.create(QStringLiteral("EMP2"), QStringLiteral("1"));
+        QVERIFY(writeDocumentFile(*d.document, path));
+    }
+
+    KivCartella* document = f.mgr->LeggiDaFile(path, QString(), false, false, false, false, false);
+    QVERIFY(document);
+    auto* window = qobject_cast<PayrollBaseWindow*>(f.manager->showKivWindow(document));
+    QVERIFY(window);
+    QVERIFY(window->GetPayroll());
+    QVERIFY(window->CurrentKivUnitView());
+    QCOMPARE(window->CurrentKivUnitView()->GetKivDataUnit()->GetId(), P::idCalcCorrente);
+
+    const QList<QMenu*> menus = window->GetApplicationMenus();
+    QCOMPARE(menus.size(), 1);
+    QCOMPARE(menus.first()->title(), QStringLiteral("P&1"));
+    const QList<QAction*> actions = menus.first()->actions();
+    QCOMPARE(actions.size(), 2);
+    QCOMPARE(actions.at(0)->text(), QStringLiteral("Recalculate Formula (F9)"));
+    QCOMPARE(actions.at(0)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_9));
+    QCOMPARE(actions.at(1)->text(), QStringLiteral("Recalculate Movimenti"));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window, &change);
+    QCOMPARE(actions.at(1)->text(), QStringLiteral("Recalculate Movimenti"));
+
+    QSignalSpy changes(window, &KivDataWindow::currentChanged);
+    actions.at(1)->trigger();
+    QCOMPARE(changes.count(), 1);
+    KDTabDati* complete = window->GetPayroll()->GetTabCalcCompleto();
+    RigaList* rows = PayrollDocument::rows(complete);
+    QCOMPARE(rows->count(), 4);
+    QCOMPARE(rows->at(1)->CampoDatiGetString(P::ncdIdBase), QStringLiteral("BONUS"));
+    QCOMPARE(rows->at(1)->CampoDatiGetString(P::ncdTotalAmount).toDouble(), 20.0);
+    QCOMPARE(rows->at(3)->CampoDatiGetString(P::ncdGroupId), QStringLiteral("EMP2"));
+
+    actions.at(0)->trigger();
+    QCOMPARE(changes.count(), 2);
+    KDTabDati* formula = window->GetPayroll()->GetTabFormula();
+    QCOMPARE(PayrollDocument::field(formula, 0, P::ncdTotalAmount).toDouble(), 200.0);
+    // Read from its own table: the formula rows are their own run.
+    QCOMPARE(PayrollDocument::field(formula, 1, P::ncdTotalAmount).toDouble(), 20.0);
+    QCOMPARE(PayrollDocument::field(formula, 1, P::ncdCalcPassages), QStringLiteral("1"));
+}
+
+// As a user does it: File > Open of the main window and the file's name.
+void PayrollBaseWindowTest::opensFromFileOpen()
+{
+    CStart start;
+    ToolMgr::Start();
+    ToolMgr::impostazioniBase->CheckForProgramUpdate = false;
+    ToolMgr::msgMgr->SetMsgDisplay(false);
+    {
+        OutsideTempFolder folder;
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("opened.ac2"));
+        {
+            std::unique_ptr<KivCartella> document
+                = DocumentBuilder(CartellaAppDes(400, 200, 100)).programEngine().build();
+            QVERIFY(document);
+            QVERIFY(writeDocumentFile(*document, path));
+        }
+        kiv80 window;
+        window.createUi();
+        QAction* open = nullptr;
+        for (QAction* action : window.findChildren<QAction*>())
+            if (action->text() == QLatin1String("&Open..."))
+                open = action;
+        QVERIFY(open);
+        answerFileDialogs(&window, { path }, 1);
+        open->trigger();
+        QTRY_VERIFY(window.currentKivWindow());
+        QVERIFY(qobject_cast<PayrollBaseWindow*>(window.currentKivWindow()));
+        const QList<QMenu*> menus = window.currentKivWindow()->GetApplicationMenus();
+        QCOMPARE(menus.size(), 1);
+        QCOMPARE(menus.first()->title(), QStringLiteral("P&1"));
+    }
+    ToolMgr::Stop();
+}
+
+KIVARA_REGISTER_TEST(PayrollBaseWindowTest)
+#include "tst_payrollbasewindow.moc"

@@ -1,0 +1,85 @@
+#include "ui/kivapp/flex/ftimesheetwindow.h"
+
+#include "base/app/pr2app.h"
+#include "base/document/kivdataunit.h"
+#include "kivapp/flex/ftimesheet.h"
+#include "portal/helpmgr.h"
+#include "ui/kivkeysequence.h"
+#include "ui/kivunitview.h"
+
+#include <QAction>
+#include <QMenu>
+
+FTimesheetWindow::FTimesheetWindow(KivCartella* cartella, QWidget* parent, Qt::WindowFlags flags)
+    : FlexBaseWindow(cartella, parent, flags)
+{
+    FTimesheetWindow::CreateActions();
+    FTimesheetWindow::CreateMenus();
+    FTimesheetWindow::retranslateUi();
+}
+
+FTimesheet* FTimesheetWindow::GetFTimesheet() const
+{
+    return qobject_cast<FTimesheet*>(GetKivAction());
+}
+
+void FTimesheetWindow::CreateActions()
+{
+    ricalcolaTuttoAction = new QAction(this);
+    ricalcolaTuttoAction->setShortcut(kivKeySequence::get(0));
+    ricalcolaTuttoAction->setIcon(Pr2App::GetActionIcons(QLatin1String("rectutto")));
+    // Reached from the keyboard in this window even while no menu shows it.
+    ricalcolaTuttoAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(ricalcolaTuttoAction);
+    connect(ricalcolaTuttoAction, &QAction::triggered, this, &FTimesheetWindow::RicalcolaTutto);
+    actionCreateTimeSeries = new QAction(this);
+    connect(actionCreateTimeSeries, &QAction::triggered, this, &FTimesheetWindow::CreateTimeSeries);
+    actionReport1 = new QAction(this);
+    connect(actionReport1, &QAction::triggered, this, &FTimesheetWindow::Report1);
+}
+
+void FTimesheetWindow::CreateMenus()
+{
+    applicationMenus.clear();
+    utilitiesMenu = new QMenu(this);
+    utilitiesMenu->addAction(actionReport1);
+    utilitiesMenu->addAction(actionCreateTimeSeries);
+    utilitiesMenu->addAction(ricalcolaTuttoAction);
+    applicationMenus.append(utilitiesMenu);
+}
+
+void FTimesheetWindow::retranslateUi()
+{
+    FlexBaseWindow::retranslateUi();
+    // Left in English whatever the program language.
+    if (actionReport1)
+        actionReport1->setText(QStringLiteral("&Report1..."));
+    if (actionCreateTimeSeries)
+        actionCreateTimeSeries->setText(QStringLiteral("&Create time series..."));
+}
+
+bool FTimesheetWindow::OpenHelp()
+{
+    KivUnitView* vista = CurrentKivUnitView();
+    if (vista && vista->OpenHelp())
+        return true;
+    if (vista && vista->GetKivDataUnit())
+        HelpMgr::ShowTopic(QStringLiteral("flex::%1").arg(vista->GetKivDataUnit()->GetNameXML()));
+    return true;
+}
+
+void FTimesheetWindow::CreateTimeSeries()
+{
+    if (FTimesheet* motore = GetFTimesheet())
+        motore->CreateTimeSeries();
+}
+
+void FTimesheetWindow::Report1() { }
+
+void FTimesheetWindow::RicalcolaTutto()
+{
+    if (FTimesheet* motore = GetFTimesheet()) {
+        motore->RicalcolaTutto();
+        emit currentChanged();
+    }
+}
