@@ -17,6 +17,17 @@ public:
         ReportIvaItalia_Parametri& parametri);
     ~RegistriIvaItalia();
 
+    // The registers asked for, by period: the whole period once, or the
+    // months (quarters) of an accounting period printed whole followed by
+    // the annual settlement. False, and nothing added, without taxpayer data
+    // or VAT journal. The settings' period is as before afterwards.
+    bool Stampa(Report::DocumentNode& document, Report::CssStyleSheet& sheet) override;
+    bool Stampa(Report::DocumentNode& document, Report::CssStyleSheet& sheet,
+        const QtMarginsF& pageMargins) override;
+    // The registers and the periodic settlement of the settings' period;
+    // true when one of them was printed.
+    bool StampaContenuto(Report::DocumentNode& document);
+
     // The registers named in the VAT journal, in no order.
     QStringList GetListaRegistri() const;
     // Prefix, period text and the article of law; empty for another name.
@@ -43,6 +54,15 @@ public:
     void StampaTabellaTotaliAliquoteIva(Report::DocumentNode& document, QString registro);
     void StampaTabellaTotaliCodiciIva(Report::DocumentNode& document, QString registro);
     bool StampaRegistroCorrispettivi(Report::DocumentNode& document);
+    // The receipts to apportion spread over the codes of the purchases for
+    // resale.
+    void StampaTabellaVentilazioneCorrispettivi(Report::DocumentNode& document);
+    // The sections of the registers and the settlement summary of the
+    // period; false without taxpayer data or VAT journal.
+    bool StampaRegistroLiquidazione(Report::DocumentNode& document, bool annuale);
+    // One register's section; its total VAT (receipts: with the apportioned
+    // VAT).
+    QString StampaRegistroLiquidazioneParte(Report::TableNode* table, QString registro);
 
     RigaList listaAliquote;
     RigaList listaCodiciIva;

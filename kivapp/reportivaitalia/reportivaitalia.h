@@ -17,6 +17,7 @@ namespace Report {
 class CssStyleSheet;
 class DocumentNode;
 class TableCellNode;
+class TableNode;
 class TableRowNode;
 } // namespace Report
 
