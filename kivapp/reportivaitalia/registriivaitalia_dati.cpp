@@ -5,7 +5,6 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contbase.h"
-#include "kivapp/contbase/journal/journalbaseselection.h"
 #include "kivapp/contbase/journal/journalcalcgrouping.h"
 #include "kivapp/contbase/journal/journalcalcselection.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
@@ -69,7 +68,6 @@ JournalCalcGrouping raggruppamento(std::initializer_list<int> colonne,
 
 void RegistriIvaItalia::AggiornaDatiRegistro(QString registro)
 {
-    KDTabDati* tabella = elencoRegistrazioni.tabella;
     const CArrotonda arrotonda = arrotondaImporto();
     const JournalCalcSelection scelta = criteri({ { E::Registro, registro } }, parametri.periodo);
     const JournalCalcGrouping gRighe = raggruppamento({ E::Registro },
@@ -82,14 +80,7 @@ void RegistriIvaItalia::AggiornaDatiRegistro(QString registro)
         { JT::JVatTaxable, ncdVatPosted, ncdVatNonDeductible }, arrotonda, true);
     const auto riempi = [&](RigaList& lista, const JournalCalcGrouping& g) {
         lista.clear();
-        if (!tabella)
-            return;
-        JournalBaseSelection selezione(elencoRegistrazioni.journal);
-        selezione.SetSelection(*tabella->GetRigheMap(KDTabDati::ListaBase), scelta, true);
-        if (selezione.selection.count() == 0)
-            return;
-        selezione.SetGrouping(g);
-        lista = selezione.GetListSelectionCopy();
+        lista = SelezionaRighe(scelta, g);
     };
     riempi(righe, gRighe);
     riempi(listaAliquote, gAliquote);
@@ -135,7 +126,6 @@ void RegistriIvaItalia::AggiornaDescrizioniTotali()
 
 void RegistriIvaItalia::AggiornaDatiRegistroCorrispettivi()
 {
-    KDTabDati* tabella = elencoRegistrazioni.tabella;
     const CArrotonda arrotonda = arrotondaImporto();
     const QString corrispettivi = QLatin1String(REGISTRO_CORRISPETTIVI);
     const DatiSelezionaPeriodo& periodo = parametri.periodo;
@@ -168,14 +158,7 @@ void RegistriIvaItalia::AggiornaDatiRegistroCorrispettivi()
     const auto riempi
         = [&](RigaList& lista, const JournalCalcSelection& scelta, const JournalCalcGrouping& g) {
               lista.clear();
-              if (!tabella)
-                  return;
-              JournalBaseSelection selezione(elencoRegistrazioni.journal);
-              selezione.SetSelection(*tabella->GetRigheMap(KDTabDati::ListaBase), scelta, true);
-              if (selezione.selection.count() == 0)
-                  return;
-              selezione.SetGrouping(g);
-              lista = selezione.GetListSelectionCopy();
+              lista = SelezionaRighe(scelta, g);
           };
     riempi(righe, s1, ga);
     riempi(listaAliquote, s2, gb);

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr double puntiInMm = 0.35277777777777775;
-
 // Puts the settings' period back whatever way the print ends.
 class PeriodoSalvato
 {
@@ -49,14 +47,7 @@ bool RegistriIvaItalia::Stampa(
     // A journal that could not be made gives no half-made report.
     if (!elencoRegistrazioni.Calcola())
         return false;
-    MarginiStampa margini = parametri.ccMargini;
-    if (margini.AdattaMargini()) {
-        const QMarginsF propri = margini.GetMargins();
-        margini.SetMargins(QMarginsF(qMax(pageMargins.left * puntiInMm, propri.left()),
-            qMax(pageMargins.top * puntiInMm, propri.top()),
-            qMax(pageMargins.right * puntiInMm, propri.right()),
-            qMax(pageMargins.bottom * puntiInMm, propri.bottom())));
-    }
+    const MarginiStampa margini = MarginiPagina(pageMargins);
     PeriodoSalvato salvato(parametri.periodo);
     const DatiSelezionaPeriodo conta = DatiSelezionaPeriodo::GetPeriodoConta(contabilita, false);
     bool annuale = false;

@@ -2,7 +2,12 @@
 
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
+#include "base/tables/kdtabdati.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/journal/journalbaseselection.h"
+#include "kivapp/contbase/journal/journalcalcgrouping.h"
+#include "kivapp/contbase/journal/journalcalcselection.h"
+#include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 #include "kivapp/contbase/report/stilireport.h"
 #include "kivapp/reportivaitalia/daticontribuente.h"
 #include "kivapp/reportivaitalia/reportivaitalia_parametri.h"
@@ -14,6 +19,7 @@
 #include "report/document/paragraphnode.h"
 #include "report/document/tablecellnode.h"
 #include "report/document/tablerownode.h"
+#include "report/outputs/qtmarginsf.h"
 #include "system/cdate.h"
 #include "system/cstringnumero.h"
 #include "system/ctime.h"
@@ -124,4 +130,71 @@ void ReportIvaItalia::FormattaImportoZero(QString& testo, const CArrotonda& arro
     testo = QStringLiteral("0");
     testo = CStringNumero::ConvFromQString(testo, arrotonda, true);
     testo = CStringNumero::ConvSNumToIntImporto(testo);
+}
+
+MarginiStampa ReportIvaItalia::MarginiPagina(const QtMarginsF& pageMargins) const
+{
+    MarginiStampa margini = parametri.ccMargini;
+    if (margini.AdattaMargini()) {
+        // The page margins come in points.
+        constexpr double puntiInMm = 0.35277777777777775;
+        const QMarginsF propri = margini.GetMargins();
+        margini.SetMargins(QMarginsF(qMax(pageMargins.left * puntiInMm, propri.left()),
+            qMax(pageMargins.top * puntiInMm, propri.top()),
+            qMax(pageMargins.right * puntiInMm, propri.right()),
+            qMax(pageMargins.bottom * puntiInMm, propri.bottom())));
+    }
+    return margini;
+}
+
+RigaList ReportIvaItalia::SelezionaRighe(
+    const JournalCalcSelection& scelta, const JournalCalcGrouping& raggruppamento) const
+{
+    KDTabDati* tabella = elencoRegistrazioni.tabella;
+    if (!tabella)
+        return RigaList();
+    JournalBaseSelection selezione(elencoRegistrazioni.journal);
+    selezione.SetSelection(*tabella->GetRigheMap(KDTabDati::ListaBase), scelta, true);
+    if (selezione.selection.count() == 0)
+        return RigaList();
+    selezione.SetGrouping(raggruppamento);
+    return selezione.GetListSelectionCopy();
+}
+
+bool ReportIvaItalia::PreparaStampaClientiFornitori(
+    Report::DocumentNode& document, Report::CssStyleSheet& sheet, const QtMarginsF& pageMargins)
+{
+    if (!elencoRegistrazioni.Calcola())
+        return false;
+    const MarginiStampa margini = MarginiPagina(pageMargins);
+    if (!parametri.periodo.periodoSpecificato) {
+        const DatiSelezionaPeriodo conta
+            = DatiSelezionaPeriodo::GetPeriodoConta(contabilita, false);
+        parametri.periodo.SetPeriodo(conta.csPeriodo_DataInizio, conta.csPeriodo_DataFine);
+    }
+    ApplicaStile(sheet, margini);
+    StampaIntestazionePagina(document);
+    StampaPiePagina(document);
+    return true;
+}
+
+QString ReportIvaItalia::TestoPeriodoClientiFornitori() const
+{
+    return QStringLiteral("Periodo dal ")
+        + CStringNumero::ConvSNumToIntDate_YearThousand(
+            parametri.periodo.GetDataInizio(), QString())
+        + QStringLiteral(" al ")
+        + CStringNumero::ConvSNumToIntDate_YearThousand(parametri.periodo.GetDataFine(), QString());
+}
+
+JournalCalcSelection ReportIvaItalia::SceltaTipologia(const QString& tipologia) const
+{
+    JournalCalcSelection scelta;
+    scelta.matchAllValues = false;
+    scelta.matchAllColumns = true;
+    scelta.matchStartsWith = false;
+    scelta.carryForward = false;
+    scelta.AddCriteria(ElencoRegistrazioniIvaItalia::AccountCustomerType, tipologia);
+    scelta.period = parametri.periodo;
+    return scelta;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/tables/marginistampa.h"
 #include "base/tables/rigalist.h"
 #include "kivapp/reportivaitalia/elencoregistrazioniivaitalia.h"
 
@@ -9,7 +10,8 @@
 class CArrotonda;
 class ContBase;
 class DatiContribuente;
-class MarginiStampa;
+class JournalCalcGrouping;
+class JournalCalcSelection;
 class ReportIvaItalia_Parametri;
 struct QtMarginsF;
 
@@ -69,4 +71,19 @@ public:
 protected:
     ~ReportIvaItalia();
     CArrotonda arrotondaImporto() const;
+    // The settings' margins, raised to the printer's (in points) when they
+    // are to be adapted; the settings keep their own.
+    MarginiStampa MarginiPagina(const QtMarginsF& pageMargins) const;
+    // The VAT journal's rows that the selection picks, grouped; empty when
+    // none is picked or there is no journal table.
+    RigaList SelezionaRighe(
+        const JournalCalcSelection& scelta, const JournalCalcGrouping& raggruppamento) const;
+    // The rows of one customer or supplier kind in the settings' period.
+    JournalCalcSelection SceltaTipologia(const QString& tipologia) const;
+    // The journal, the style, header and footer of the customer and
+    // supplier lists; a missing period becomes the accounting period. False
+    // when the VAT journal cannot be made.
+    bool PreparaStampaClientiFornitori(Report::DocumentNode& document, Report::CssStyleSheet& sheet,
+        const QtMarginsF& pageMargins);
+    QString TestoPeriodoClientiFornitori() const;
 };
