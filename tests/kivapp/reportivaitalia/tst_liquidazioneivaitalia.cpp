@@ -88,6 +88,13 @@ int contaTesto(const QString& testo, const QString& parte)
     return testo.count(parte);
 }
 
+// Opens the printer-margin adaptation to the test.
+struct MarginiVisibili : RegistriIvaItalia
+{
+    using RegistriIvaItalia::MarginiPagina;
+    using RegistriIvaItalia::RegistriIvaItalia;
+};
+
 } // namespace
 
 // The settlement of the Italian VAT registers, the apportioning of receipts,
@@ -394,6 +401,20 @@ void LiquidazioneIvaItaliaTest::marginsAndPeriodRestored()
 {
     IvaItaliaBook b;
     QVERIFY(b.valido());
+    {
+        ReportIvaItalia_Parametri parametri;
+        parametri.ccMargini.MarginLeft(25);
+        parametri.ccMargini.MarginBottom(5);
+        parametri.ccMargini.AdattaMargini(true);
+        MarginiVisibili m(b.motore, b.dati, parametri);
+        const QMarginsF adattati = m.MarginiPagina(QtMarginsF { 20, 20, 20, 20 }).GetMargins();
+        QCOMPARE(adattati.left(), 25.0);
+        QVERIFY(qAbs(adattati.bottom() - 7.1) < 1e-4);
+        QCOMPARE(parametri.ccMargini.MarginBottom(), 5.0f);
+        parametri.ccMargini.AdattaMargini(false);
+        QVERIFY(qAbs(m.MarginiPagina(QtMarginsF { 20, 20, 20, 20 }).GetMargins().bottom() - 5.0)
+            < 1e-4);
+    }
     b.mov("20240110", "1", "Vendita", "1100", "3000", "122.00", "V22");
     b.motore->RicalcolaTutto();
     ReportIvaItalia_Parametri parametri;
