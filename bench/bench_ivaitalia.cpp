@@ -1,6 +1,7 @@
-// Prints the time of the Italian VAT journal and of the year's sales register
-// on the 100,000-transaction double-entry file with VAT, its codes given the
-// Italian groups (recoverable codes purchases, due codes sales), in wall and
+// Prints the time of the Italian VAT journal, of the year's sales register and
+// of the whole year's registers by month with the annual settlement on the
+// 100,000-transaction double-entry file with VAT, its codes given the Italian
+// groups (recoverable codes purchases, due codes sales), in wall and
 // processor time; meant for a Release build (`make bench`). "--smoke" runs a
 // small file so that the test run notices a benchmark that stopped working.
 #include "bench/doppiabooks.h"
@@ -81,13 +82,26 @@ int main(int argc, char** argv)
         registri.StampaTabellaTotaliCodiciIva(documento, QStringLiteral("Vendite"));
     });
 
+    // The whole year by month with the annual settlement, as the menu prints
+    // it for a book with monthly payments.
+    motore->datiBaseConta.DataInizio = QStringLiteral("20260101");
+    motore->datiBaseConta.DataFine = QStringLiteral("20261231");
+    dati->liqTipoVersamento = QStringLiteral("1");
+    parametri.registroRichiesto = QLatin1String(ReportIvaItalia::REGISTRO_UNICO);
+    Report::DocumentNode anno;
+    Report::CssStyleSheet sheetAnno;
+    bool annoStampato = false;
+    const Timing tAnno = timed([&] { annoStampato = registri.Stampa(anno, sheetAnno); });
+
     std::printf(
         "double-entry file with VAT: %d transactions over %d accounts\n", transactions, accounts);
     std::printf("Italian VAT journal: %d rows, %.1f ms (cpu %.1f ms)\n", righe, tCalcola.wall,
         tCalcola.cpu);
     std::printf("sales register of the year: %d rows, %.1f ms (cpu %.1f ms)\n",
         registri.righe.count(), tVendite.wall, tVendite.cpu);
-    if (!calcolato || !stampato || righe == 0) {
+    std::printf("whole year by month with the annual settlement: %d parts, %.1f ms (cpu %.1f ms)\n",
+        int(anno.GetChilds().size()), tAnno.wall, tAnno.cpu);
+    if (!calcolato || !stampato || righe == 0 || !annoStampato) {
         std::fprintf(stderr, "the Italian VAT journal or the sales register is missing\n");
         return 1;
     }
