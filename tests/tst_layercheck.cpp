@@ -55,8 +55,11 @@ bool isAllowedModuleEdge(const QString& fromModule, const QString& toModule)
 {
     // Double entry converts its amounts with the rate look-ups of the history,
     // income and expense its second currency.
-    return (fromModule == QLatin1String("doppiaba") || fromModule == QLatin1String("cassa"))
-        && toModule == QLatin1String("cambi");
+    // The Italian VAT journal parses its rows with the double-entry engine.
+    return ((fromModule == QLatin1String("doppiaba") || fromModule == QLatin1String("cassa"))
+               && toModule == QLatin1String("cambi"))
+        || (fromModule == QLatin1String("reportivaitalia")
+            && toModule == QLatin1String("doppiaba"));
 }
 
 // Empty when the include is allowed, else why not.
@@ -123,6 +126,15 @@ void LayerCheck::rulesAsStated_data()
         << "kivapp/cambi/storicocambi.h" << true;
     QTest::newRow("double entry does not use cash books") << "kivapp/doppiaba/contdoppia.cpp"
                                                           << "kivapp/cassa/contcassa.h" << false;
+    QTest::newRow("Italian VAT uses double entry")
+        << "kivapp/reportivaitalia/x.cpp"
+        << "kivapp/doppiaba/contdoppia.h" << true;
+    QTest::newRow("Italian VAT does not use cash books")
+        << "kivapp/reportivaitalia/x.cpp"
+        << "kivapp/cassa/contcassa.h" << false;
+    QTest::newRow("double entry does not use Italian VAT")
+        << "kivapp/doppiaba/contdoppia.cpp"
+        << "kivapp/reportivaitalia/registriivaitalia.h" << false;
     QTest::newRow("scripts reach modules") << "kivapp/filtri/x.cpp"
                                            << "kivapp/cassa/contcassa.h" << true;
     QTest::newRow("qt header") << "system/cdate.cpp"
