@@ -19,6 +19,7 @@
 #include "kivapp/filtri/kivara.h"
 #include "kivapp/flex/fgeneral.h"
 #include "kivapp/flex/finventory.h"
+#include "kivapp/http/httprequestmapper.h"
 #include "platform/objcbridge.h"
 #include "portal/helpmgr.h"
 #include "report/outputs/ireportprintout.h"
@@ -62,6 +63,8 @@ void registerServices()
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new FGeneral(cartella, opzioni);
         });
+    // The document API of the web server.
+    HttpRequestMapper::Register();
     // Files that are no document open as new ones.
     FileToKivara::RegistraLettore();
     // Conversions between the accounting engines' kinds of file.
