@@ -6,6 +6,7 @@
 #include "base/tables/kdtabdati.h"
 #include "kivapp/http/httprequestmapper.h"
 #include "tests/kivapp/contbase/journal/journalbooks.h"
+#include "tests/support/outsidetempfolder.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -251,5 +252,6 @@ public:
 
     KivCartMgr manager;
     KivCartella* document = nullptr;
-    QTemporaryDir folder;
+    // Outside the temporary folder, where files open as unnamed copies.
+    OutsideTempFolder folder;
 };

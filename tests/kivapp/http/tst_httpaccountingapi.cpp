@@ -7,6 +7,7 @@
 #include "kivapp/http/httprequestmapperv1.h"
 #include "system/cstringnumero.h"
 #include "tests/kivapp/http/httpbooks.h"
+#include "tests/support/documentfile.h"
 
 #include <QDomDocument>
 #include <QElapsedTimer>
@@ -64,6 +65,7 @@ private slots:
     void vatBalances();
     void interestAndDescriptions();
     void notAccountingFile();
+    void previousYearsByName();
     void statisticsReusedUntilTheDocumentChanges();
     void busyMainThreadAnswersRetryLater();
 
@@ -464,6 +466,32 @@ void HttpAccountingApiTest::notAccountingFile()
     QCOMPARE(answer.body, QByteArray("409 Document name not unique: 'books.ac2'"));
     books->manager.RilasciaKivCartella(twin, false);
     QCOMPARE(client->get("/v1/doc/books.ac2/balance/1000/balance").status, 200);
+}
+
+void HttpAccountingApiTest::previousYearsByName()
+{
+    // The year before, saved beside the book and named in its base data.
+    {
+        JournalBooks before;
+        QVERIFY(fillHttpBooks(before.motore));
+        KDTabDati* accounts = before.motore->tabConti;
+        accounts->GetRigheMap(KDTabDati::ListaBase)
+            ->CampoDatiSet(0, accounts->GetVisteList().FindNcd("Description", true, false),
+                QStringLiteral("Cash of 2013"));
+        before.cartella->SysKey_SetSysKeyConValoriVariabili();
+        QVERIFY(writeDocumentFile(*before.cartella, books->folder.filePath("books2013.ac2")));
+    }
+    books->motore->datiBaseConta.NomeFileAnnoPrecedente = QStringLiteral("books2013.ac2");
+    for (const QByteArray name : { "books.ac2_previous", "books.ac2_p1" }) {
+        const HttpAnswer answer = client->get("/v1/doc/" + name + "/accountdescription/1000");
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.body, QByteArray("Cash of 2013"));
+    }
+    QCOMPARE(client->get("/v1/doc/books.ac2/accountdescription/1000").body, QByteArray("Cash"));
+    // Two years back there is none.
+    QCOMPARE(client->get("/v1/doc/books.ac2_p2/accountdescription/1000").status, 404);
+    // The previous year was given back when the request ended.
+    QCOMPARE(books->manager.GetKivCartellaCount(), 1);
 }
 
 void HttpAccountingApiTest::statisticsReusedUntilTheDocumentChanges()
