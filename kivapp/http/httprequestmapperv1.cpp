@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScriptEngine>
 #include <QSet>
 #include <QSignalMapper>
@@ -153,6 +154,7 @@ void HttpRequestMapperV1::service(HttpRequest& request, HttpResponse& response)
     for (const Route& route : routes()) {
         if (route.pattern.match(path).hasMatch()) {
             busy = false;
+            filterTimeLeftMs = FilterTimeLimitMs;
             (this->*route.handler)(request, response);
             return;
         }
@@ -412,14 +414,17 @@ bool HttpRequestMapperV1::filterJournalTransactions(ContBase* engine, JournalCom
     ScriptEvaluationThread evaluation;
     QElapsedTimer clock;
     clock.start();
+    const qint64 budget = filterTimeLeftMs;
+    const auto spend
+        = qScopeGuard([&]() { filterTimeLeftMs = qMax<qint64>(0, budget - clock.elapsed()); });
     QList<int> kept;
     for (const int index : qAsConst(rows)) {
         global.setProperty(QStringLiteral("row"), table->row(index));
         global.setProperty(QStringLiteral("rowNr"), QScriptValue(index));
-        const int left = FilterTimeLimitMs - int(clock.elapsed());
+        const qint64 left = budget - clock.elapsed();
         bool stopped = false;
         const QScriptValue result = left > 0
-            ? evaluation.Evaluate(script, filter, QString(), 1, left, &stopped)
+            ? evaluation.Evaluate(script, filter, QString(), 1, int(left), &stopped)
             : QScriptValue();
         if (left <= 0 || stopped)
             return fail(QStringLiteral("The filter ran longer than %1 ms").arg(FilterTimeLimitMs));

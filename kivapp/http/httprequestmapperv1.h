@@ -212,4 +212,7 @@ private:
     QSignalMapper* cartellaSignalMapper;
     // Set while a filter found the journal busy: the answer is 503.
     bool busy = false;
+    // What is left of the request's filter time: a list of periods filters
+    // once per period.
+    qint64 filterTimeLeftMs = FilterTimeLimitMs;
 };
