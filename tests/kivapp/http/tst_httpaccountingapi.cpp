@@ -416,6 +416,7 @@ void HttpAccountingApiTest::interestAndDescriptions()
     QCOMPARE(text("accountdescription/9999").body, QByteArray());
     QCOMPARE(text("accountdescription/1000/NoSuchColumn").status, 200);
     QCOMPARE(text("accountdescription/BClass=3%7C4").body, QByteArray());
+    QCOMPARE(text("accountdescription/BClass=1").status, 200);
     QCOMPARE(text("vatdescription/V80").body, QByteArray("Sales 8%"));
     QCOMPARE(text("vatdescription/V80").contentType, QByteArray("text/plain; charset=utf-8"));
     answer = text("vatdescription?navigation=true&x=1");
@@ -452,6 +453,19 @@ void HttpAccountingApiTest::notAccountingFile()
     answer = client->get("/v1/doc/plain.ac2/accreport");
     QCOMPARE(answer.status, 200);
     books->manager.RilasciaKivCartella(plain, false);
+
+    // An income-and-expense book has balances but no accounting report.
+    KivCartella* cash
+        = DocumentBuilder(JournalBooks::opzioniEntrateUscite()).programEngine().build().release();
+    QVERIFY(cash);
+    QVERIFY(cash->GetTipoFile().SetNomeFile(folder.filePath("cash.ac2")));
+    QVERIFY(books->manager.AddKivCartella(cash));
+    cash->ReferenceAdd();
+    answer = client->get("/v1/doc/cash.ac2/accreport?format=json");
+    QCOMPARE(answer.status, 404);
+    QCOMPARE(answer.body, QByteArray("404 Not a double-entry file: 'cash.ac2'"));
+    QCOMPARE(client->get("/v1/doc/cash.ac2/balance/1000?format=json").status, 200);
+    books->manager.RilasciaKivCartella(cash, false);
 
     // Two open files of one name: neither is taken.
     QTemporaryDir otherFolder;
