@@ -10,6 +10,7 @@
 
 class ColonnaList;
 class ContBase;
+class HttpDocReference;
 class ContCampo;
 class HttpRequest;
 class HttpResponse;
@@ -193,7 +194,7 @@ private:
     // answer was written.
     bool checkRequest(HttpRequest& request, HttpResponse& response) const;
     // The document of the request or an error answer written (false).
-    bool checkDocument(const class HttpDocReference& reference, HttpResponse& response,
+    bool checkDocument(const HttpDocReference& reference, HttpResponse& response,
         const QByteArray& reason, const QString& suffix = QString()) const;
     // The computed journal is being rebuilt or was cut short: 503.
     static bool journalBusy(ContBase* engine, QSharedPointer<JournalTransactions>& journal);
