@@ -76,7 +76,8 @@ QString checkInclude(const QString& file, const QString& included)
         const QString fromModule = moduleOf(file);
         const QString toModule = moduleOf(included);
         if (fromModule != toModule && toModule != QLatin1String("contbase")
-            && fromModule != QLatin1String("filtri") && !isSharedWithAccountingBase(included)
+            && fromModule != QLatin1String("filtri") && fromModule != QLatin1String("http")
+            && !isSharedWithAccountingBase(included)
             && !isAllowedModuleEdge(fromModule, toModule))
             return QStringLiteral("module %1 includes module %2").arg(fromModule, toModule);
     }
@@ -137,6 +138,11 @@ void LayerCheck::rulesAsStated_data()
         << "kivapp/reportivaitalia/registriivaitalia.h" << false;
     QTest::newRow("scripts reach modules") << "kivapp/filtri/x.cpp"
                                            << "kivapp/cassa/contcassa.h" << true;
+    QTest::newRow("the document API reaches modules") << "kivapp/http/x.cpp"
+                                                      << "kivapp/doppiaba/contdoppia.h" << true;
+    QTest::newRow("modules do not reach the document API")
+        << "kivapp/doppiaba/contdoppia.cpp"
+        << "kivapp/http/httprequestmapperv1.h" << false;
     QTest::newRow("qt header") << "system/cdate.cpp"
                                << "QDate" << true;
 }

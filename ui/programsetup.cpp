@@ -20,6 +20,7 @@
 #include "kivapp/flex/fgeneral.h"
 #include "kivapp/flex/finventory.h"
 #include "kivapp/flex/ftimesheet.h"
+#include "kivapp/http/httprequestmapper.h"
 #include "kivapp/payroll/payroll.h"
 #include "platform/objcbridge.h"
 #include "portal/helpmgr.h"
@@ -75,6 +76,8 @@ void registerServices()
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new FTimesheet(cartella, opzioni);
         });
+    // The document API of the web server.
+    HttpRequestMapper::Register();
     // Files that are no document open as new ones.
     FileToKivara::RegistraLettore();
     // Conversions between the accounting engines' kinds of file.

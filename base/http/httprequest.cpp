@@ -1,5 +1,7 @@
 #include "base/http/httprequest.h"
 
+#include <QUrlQuery>
+
 namespace {
 
 bool isHttpVersionSyntax(const QByteArray& version)
@@ -126,6 +128,7 @@ HttpRequest HttpRequest::Take(const QByteArray& head, quint16 port, const QByteA
     if (refused.isEmpty() && !request.carriesToken(token))
         refused = "401 Unauthorized";
     request.status = refused.isEmpty() ? routeStatus(request.target) : refused;
+    request.api = refused.isEmpty() && request.status.startsWith("503 ");
     request.bodyLength = length;
     request.expectsContinue = request.version == "HTTP/1.1" && length > 0
         && request.values("expect").contains("100-continue");
@@ -177,6 +180,37 @@ QList<QByteArray> HttpRequest::values(const QByteArray& name) const
             found << field.second;
     }
     return found;
+}
+
+QByteArray HttpRequest::rawPath() const
+{
+    const int question = target.indexOf('?');
+    return question < 0 ? target : target.left(question);
+}
+
+QByteArray HttpRequest::getPath() const
+{
+    return QByteArray::fromPercentEncoding(rawPath());
+}
+
+QList<QPair<QString, QString>> HttpRequest::getParameters() const
+{
+    const int question = target.indexOf('?');
+    if (question < 0)
+        return {};
+    QUrlQuery query;
+    query.setQuery(QString::fromLatin1(target.mid(question + 1)));
+    return query.queryItems(QUrl::FullyDecoded);
+}
+
+QByteArray HttpRequest::getParameter(const QByteArray& name) const
+{
+    const QString wanted = QString::fromUtf8(name);
+    for (const auto& item : getParameters()) {
+        if (item.first == wanted)
+            return item.second.toUtf8();
+    }
+    return QByteArray();
 }
 
 QByteArray HttpRequest::response() const

@@ -49,7 +49,21 @@ public:
     // The client waits for "100 Continue" before it sends the body.
     bool expectsContinue = false;
 
+    // The target passed every check and names the document API ("/v1"):
+    // the server's request handler answers it when one is set.
+    bool api = false;
+
     QList<QByteArray> values(const QByteArray& name) const;
+
+    // The target's path as sent, still percent-encoded, and decoded.
+    QByteArray rawPath() const;
+    QByteArray getPath() const;
+    // The query items in arrival order, names and values decoded as UTF-8
+    // ("+" stays a plus sign).
+    QList<QPair<QString, QString>> getParameters() const;
+    // The decoded value of the first item of that name as UTF-8 bytes; empty
+    // when absent.
+    QByteArray getParameter(const QByteArray& name) const;
     // The complete answer for the status: a plain-text body naming it, and
     // the connection closed after it.
     QByteArray response() const;

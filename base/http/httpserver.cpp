@@ -2,16 +2,21 @@
 
 #include "base/app/appmsg.h"
 #include "base/app/impostazionibase.h"
-#include "base/app/waittool.h"
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
+#include "base/app/waittool.h"
 #include "base/http/httprequest.h"
+#include "base/http/httprequesthandler.h"
+#include "base/http/httpresponse.h"
 
 #include <QByteArray>
 #include <QHostAddress>
+#include <QPointer>
 #include <QRandomGenerator>
+#include <QScopedValueRollback>
 #include <QSocketNotifier>
 #include <QTcpServer>
+#include <QThread>
 #include <QTimer>
 
 #include <cerrno>
@@ -40,8 +45,10 @@ const qint64 kMaxDrainBytes = 1024 * 1024;
 class Connection : public QObject
 {
 public:
-    Connection(int descriptor, quint16 port, const QByteArray& token, QObject* parent)
+    Connection(
+        int descriptor, quint16 port, const QByteArray& token, HttpServer* server, QObject* parent)
         : QObject(parent)
+        , server(server)
         , fd(descriptor)
         , port(port)
         , token(token)
@@ -100,7 +107,7 @@ private:
         case Phase::Body:
             bodyLeft -= qMin(bodyLeft, size);
             if (bodyLeft == 0)
-                answer(reply);
+                answer(finalReply());
             break;
         case Phase::Answered:
             // What the client still sends after the answer is dropped, up to
@@ -139,12 +146,11 @@ private:
         if (end < 0)
             return;
         const qint64 alreadyRead = head.size() - end - 4;
-        const HttpRequest request = HttpRequest::Take(head.left(end), port, token);
-        reply = request.response();
+        request = HttpRequest::Take(head.left(end), port, token);
         answerBody = request.answerWithBody;
         bodyLeft = qMax<qint64>(0, request.bodyLength - alreadyRead);
         if (request.bodyLength == 0 || bodyLeft == 0) {
-            answer(reply);
+            answer(finalReply());
             return;
         }
         phase = Phase::Body;
@@ -152,6 +158,14 @@ private:
         // The client waits for leave before it sends the body.
         if (request.expectsContinue)
             send("HTTP/1.1 100 Continue\r\n\r\n");
+    }
+
+    // Asked only once the body is read: a handler answers a whole request.
+    QByteArray finalReply()
+    {
+        if (request.api && server)
+            return server->answer(request);
+        return request.response();
     }
 
     // The final answer: written, then the sending side is closed so that the
@@ -212,6 +226,7 @@ private:
         deleteLater();
     }
 
+    QPointer<HttpServer> server;
     int fd;
     const quint16 port;
     const QByteArray token;
@@ -223,7 +238,7 @@ private:
     bool peerClosed = false;
     bool answerBody = true;
     QByteArray head;
-    QByteArray reply;
+    HttpRequest request;
     QByteArray pending;
     qint64 bodyLeft = 0;
     qint64 drained = 0;
@@ -233,8 +248,9 @@ private:
 class Listener : public QTcpServer
 {
 public:
-    Listener(const QByteArray& token, QObject* parent)
-        : QTcpServer(parent)
+    Listener(const QByteArray& token, HttpServer* server)
+        : QTcpServer(server)
+        , server(server)
         , token(token)
     {
     }
@@ -242,10 +258,11 @@ public:
 protected:
     void incomingConnection(qintptr descriptor) override
     {
-        new Connection(int(descriptor), serverPort(), token, this);
+        new Connection(int(descriptor), serverPort(), token, server, this);
     }
 
 private:
+    HttpServer* const server;
     const QByteArray token;
 };
 
@@ -267,6 +284,55 @@ void showProgressText(const QString& text)
 } // namespace
 
 HttpServer* HttpServer::instance = nullptr;
+HttpServer::HandlerFactory HttpServer::handlerFactory;
+
+void HttpServer::SetHandlerFactory(HandlerFactory factory)
+{
+    handlerFactory = std::move(factory);
+}
+
+HttpServer::HandlerFactory HttpServer::GetHandlerFactory()
+{
+    return handlerFactory;
+}
+
+QByteArray HttpServer::answer(const HttpRequest& request)
+{
+    if (!request.api)
+        return request.response();
+    if (!m_handler && handlerFactory)
+        m_handler = handlerFactory(this);
+    if (!m_handler)
+        return request.response();
+    HttpResponse response;
+    if (request.method != "GET" && request.method != "HEAD") {
+        response.setStatus(405, "Method Not Allowed");
+        response.setHeader("Allow", "GET, HEAD");
+        response.setHeader("Content-Type", "text/plain; charset=utf-8");
+        response.write("405 Method Not Allowed\r\n", true);
+        return response.toBytes(request.answerWithBody);
+    }
+    // A modal dialog, a progress or a request still being answered runs
+    // its own event loop over documents that may be half changed.
+    const bool nested = QThread::currentThread()->loopLevel() > 1;
+    const bool progress = ToolMgr::waitTool && ToolMgr::waitTool->Running();
+    if (m_serving || nested || progress) {
+        response.setStatus(503, "Service Unavailable");
+        response.setHeader("Retry-After", "1");
+        response.setHeader("Content-Type", "text/plain; charset=utf-8");
+        response.write("503 Busy, try again\r\n", true);
+        return response.toBytes(request.answerWithBody);
+    }
+    const QScopedValueRollback<bool> serving(m_serving, true);
+    HttpRequest copy = request;
+    m_handler->service(copy, response);
+    if (response.isEmpty()) {
+        response.setStatus(404, "Not Found");
+        response.setHeader("Content-Type", "text/plain; charset=utf-8");
+        response.write("404 Not Found\r\n", true);
+    }
+    return response.toBytes(request.answerWithBody);
+}
 
 HttpServer* HttpServer::Instance()
 {

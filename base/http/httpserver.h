@@ -3,6 +3,10 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+class HttpRequest;
+class HttpRequestHandler;
 class QTcpServer;
 
 // The embedded web server: one object for the run, in the main thread. It
@@ -15,8 +19,10 @@ class QTcpServer;
 // any of it is read, and a client that closed its sending side still gets
 // its answer. Every request must carry the server's access token, drawn
 // afresh for each run and kept in memory only (never in settings, logs or
-// messages); without it the answer is 401. Until the document API exists it
-// answers every other request with a short error page.
+// messages); without it the answer is 401. Requests for the document API
+// ("/v1") go to the request handler that the program sets at start-up (GET
+// and HEAD only); without one, and for every other target, the answer is a
+// short error page.
 class HttpServer : public QObject
 {
     Q_OBJECT
@@ -48,6 +54,19 @@ public:
     // query item "token"; the user copies it from the program options.
     QByteArray accessToken() const { return m_token; }
 
+    // What makes the server's request handler, set once at start-up; the
+    // server makes its handler on first use and owns it. An empty factory
+    // leaves the API unavailable (503).
+    using HandlerFactory = std::function<HttpRequestHandler*(QObject* parent)>;
+    static void SetHandlerFactory(HandlerFactory factory);
+    static HandlerFactory GetHandlerFactory();
+
+    // The whole answer to a request whose head passed the checks, its body
+    // already read. A request that comes while the main thread is inside a
+    // nested event loop (a modal dialog, a progress, another request) gets
+    // 503 with "Retry-After: 1": the documents may be half changed then.
+    QByteArray answer(const HttpRequest& request);
+
     // The largest request body read; a request declaring a larger one is
     // answered with 413 at once, without reading it.
     static qint64 maxBodySize();
@@ -58,7 +77,11 @@ private:
 
     static HttpServer* instance;
 
+    static HandlerFactory handlerFactory;
+
     QTcpServer* m_listener = nullptr;
+    HttpRequestHandler* m_handler = nullptr;
+    bool m_serving = false;
     QString m_host;
     quint16 m_port;
     QString m_lastError;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/tables/colonnalist.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,23 +9,34 @@ class KDTabDati;
 
 namespace JsScripts {
 
-// The text forms of a table's row list that scripts, the HTTP API and the
-// example checker share, so that all of them give the same text for the
-// same table. Stateless; main thread.
+// The text forms and row-list names of a table as scripts see them; they
+// forward to KDTAdapter and TableConverters, which the HTTP API and the
+// example checker share, so that every reader gives the same text.
 class JsTableObject
 {
 public:
     JsTableObject() = delete;
 
-    // A LaTeX tabular of the list: a column line, the XML names, one line
-    // per row, every cell escaped and each row ended by two backslashes.
-    // The named columns that exist, in that order, or all columns of the
-    // field list for an empty list; with skipEmptyRows rows without data
-    // and formulas are left out. Empty for a null table or a missing list.
+    static QString getRowListName(KDTabDati* table, int listId);
+    static int getRowListId(KDTabDati* table, const QString& name);
+    static ColonnaList getTableColumns(KDTabDati* table, const QStringList& columns);
+
+    static QString tableToHtml(
+        KDTabDati* table, int listId, const QStringList& columns, bool formatValues);
+    static QString tableToHtml(KDTabDati* table, const QStringList& columns, bool formatValues);
+    static QString tableToJSon(
+        KDTabDati* table, int listId, const QStringList& columns, bool includeEmptyValues);
+    static QString tableToJSon(
+        KDTabDati* table, const QStringList& columns, bool includeEmptyValues);
     static QString tableToLatex(
         KDTabDati* table, int listId, const QStringList& columns, bool skipEmptyRows);
-    // The same on the main row list.
     static QString tableToLatex(KDTabDati* table, const QStringList& columns, bool skipEmptyRows);
+    static QString tableToTsv(KDTabDati* table, int listId, const QStringList& columns);
+    static QString tableToTsv(KDTabDati* table, const QStringList& columns);
+    static QString tableRowToJSon(
+        KDTabDati* table, int listId, int row, const QStringList& columns, bool includeEmptyValues);
+    static QString tableRowToJSon(
+        KDTabDati* table, int row, const QStringList& columns, bool includeEmptyValues);
 };
 
 } // namespace JsScripts

@@ -2,10 +2,8 @@
 
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/kdtadapter.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/tipocolonna.h"
-#include "base/tables/tipodefcampo.h"
-#include "system/cdate.h"
 
 #include <QScriptEngine>
 
@@ -28,9 +26,7 @@ QScriptValue Row::value(const QString& columnName) const
     if (!columns.NomeCampoXMLGetNcd(columnName, ncd, false))
         return QScriptValue();
     QString text;
-    m_table->GetRigheMap(m_listId)->CampoDatiGet(m_rowNr, ncd, text);
-    if (columns.GetColonnaByNcd(ncd).GetDefCampo().tipo == TVC_DATA)
-        text = CDate::ToIsoDate(text);
+    JsScripts::KDTAdapter::CampoDatiGet(m_table, m_listId, m_rowNr, ncd, text);
     return QScriptValue(text);
 }
 

@@ -10,8 +10,9 @@ class QScriptEngine;
 namespace ScriptObjects {
 
 // One row of a table as scripts read it, by its index in a row list. Cells
-// come in the script form: internal texts, but dates in ISO 8601. Its Qt
-// parent is the engine; the table must outlive it.
+// come in their exchange form: internal texts, but dates and times in ISO
+// 8601 and attachments of text as their text. Its Qt parent is the engine;
+// the table must outlive it.
 class Row : public QObject
 {
     Q_OBJECT

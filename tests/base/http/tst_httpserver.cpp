@@ -1,5 +1,7 @@
 #include "base/app/msgmgr.h"
 #include "base/http/httprequest.h"
+#include "base/http/httprequesthandler.h"
+#include "base/http/httpresponse.h"
 #include "base/http/httpserver.h"
 #include "devtools/testregistry.h"
 #include "tests/support/scopedmanagers.h"
@@ -134,6 +136,8 @@ class HttpServerTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void cleanup();
     void singleInstance();
     void defaults();
@@ -160,7 +164,24 @@ private slots:
     void tokenIsNewForEachRunAndOldOnesAreRefused();
     void sameSecretComparesWholeTexts_data();
     void sameSecretComparesWholeTexts();
+    void handlerAnswersTheApi();
+
+private:
+    HttpServer::HandlerFactory programHandler;
 };
+
+// The transport on its own: without a request handler the API is
+// unavailable (503).
+void HttpServerTest::initTestCase()
+{
+    programHandler = HttpServer::GetHandlerFactory();
+    HttpServer::SetHandlerFactory(nullptr);
+}
+
+void HttpServerTest::cleanupTestCase()
+{
+    HttpServer::SetHandlerFactory(programHandler);
+}
 
 void HttpServerTest::cleanup()
 {
@@ -688,6 +709,59 @@ void HttpServerTest::sameSecretComparesWholeTexts()
     QFETCH(QByteArray, expected);
     QFETCH(bool, same);
     QCOMPARE(HttpRequest::SameSecret(given, expected), same);
+}
+
+namespace {
+
+// Answers every request with its method and path, or sets nothing at all.
+class EchoHandler : public HttpRequestHandler
+{
+public:
+    using HttpRequestHandler::HttpRequestHandler;
+    void service(HttpRequest& request, HttpResponse& response) override
+    {
+        if (request.getPath().endsWith("/silent"))
+            return;
+        response.setStatus(200, "ok");
+        response.setHeader("Content-Type", "text/plain; charset=utf-8");
+        // A value that would end the head is not taken.
+        response.setHeader("X-Bad", "a\r\nSet-Cookie: x=1");
+        response.write(request.method + ' ' + request.getPath(), true);
+        response.write("ignored after the last part");
+    }
+};
+
+} // namespace
+
+void HttpServerTest::handlerAnswersTheApi()
+{
+    HttpServer::SetHandlerFactory(
+        [](QObject* parent) -> HttpRequestHandler* { return new EchoHandler(parent); });
+    const quint16 port = startServer();
+    QVERIFY(port != 0);
+    const QByteArray token = HttpServer::Instance()->accessToken();
+    const QByteArray fields = "Host: 127.0.0.1:" + QByteArray::number(port)
+        + "\r\nAuthorization: Bearer " + token + "\r\n\r\n";
+    Exchange e = exchange(port, QByteArray("GET /v1/doc/a%20b HTTP/1.1\r\n" + fields));
+    QVERIFY2(e.error.isEmpty(), qPrintable(e.error));
+    QVERIFY2(e.answer.startsWith("HTTP/1.1 200 ok\r\n"), e.answer.constData());
+    QVERIFY(e.answer.endsWith("\r\n\r\nGET /v1/doc/a b"));
+    QVERIFY(e.answer.contains("Content-Length: 15\r\n"));
+    QVERIFY(!e.answer.contains("Set-Cookie"));
+    // HEAD: the length of the body that a GET gets, no body.
+    e = exchange(port, QByteArray("HEAD /v1/doc/a%20b HTTP/1.1\r\n" + fields));
+    QVERIFY(e.answer.contains("Content-Length: 16\r\n"));
+    QVERIFY(e.answer.endsWith("\r\n\r\n"));
+    // Other methods are refused; a handler with no answer gives 404.
+    e = exchange(port, QByteArray("DELETE /v1/doc/a HTTP/1.1\r\n" + fields));
+    QVERIFY2(e.answer.startsWith("HTTP/1.1 405 "), e.answer.constData());
+    QVERIFY(e.answer.contains("\r\nAllow: GET, HEAD\r\n"));
+    e = exchange(port, QByteArray("GET /v1/silent HTTP/1.1\r\n" + fields));
+    QVERIFY2(e.answer.startsWith("HTTP/1.1 404 "), e.answer.constData());
+    // Not the API: the handler is not asked.
+    e = exchange(port, QByteArray("GET /v10 HTTP/1.1\r\n" + fields));
+    QVERIFY2(e.answer.startsWith("HTTP/1.1 404 Not Found"), e.answer.constData());
+    HttpServer::SetHandlerFactory(nullptr);
 }
 
 KIVARA_REGISTER_TEST(HttpServerTest)

@@ -1,0 +1,270 @@
+#include "base/tables/tableconverters.h"
+
+#include "base/app/impostazionibase.h"
+#include "base/app/toolmgr.h"
+#include "base/app/waittoolaccess.h"
+#include "base/document/kivcartella.h"
+#include "base/tables/colonnalist.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/kdtadapter.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tipocolonna.h"
+#include "base/tables/tipodefcampo.h"
+#include "base/tables/tiporiga.h"
+#include "system/cstringconversione.h"
+#include "system/cstringnumero.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QVector>
+
+namespace {
+
+// The chosen columns, copied once: a conversion reads every cell of them.
+QVector<TipoColonna> chosenColumns(KDTabDati* table, const QStringList& names)
+{
+    const ColonnaList scelte = JsScripts::KDTAdapter::getTableColumns(table, names);
+    QVector<TipoColonna> colonne;
+    colonne.reserve(scelte.length());
+    for (int i = 0; i < scelte.length(); ++i)
+        colonne.append(scelte.GetColonnaAtPosition(i));
+    return colonne;
+}
+
+QString exchangeValue(const TipoRiga& riga, const TipoColonna& colonna)
+{
+    return JsScripts::KDTAdapter::exchangeValue(
+        riga.CampoDatiGetString(colonna.GetNrCampoDati()), colonna.GetDefCampo().tipo);
+}
+
+QJsonObject rowObject(
+    const TipoRiga& riga, const QVector<TipoColonna>& colonne, bool includeEmptyValues)
+{
+    QJsonObject oggetto;
+    for (const TipoColonna& colonna : colonne) {
+        const QString valore = exchangeValue(riga, colonna);
+        if (includeEmptyValues || !valore.isEmpty())
+            oggetto.insert(colonna.GetNomeCampoXML(), valore);
+    }
+    return oggetto;
+}
+
+QString html(const QString& text)
+{
+    return CStringConversione::StringToHTMLText(text, false);
+}
+
+QString htmlClasses(int tipo, const QString& raw)
+{
+    QString classi;
+    switch (tipo) {
+    case TVC_TESTO:
+        return QStringLiteral("text");
+    case TVC_NUMERO:
+        classi = QStringLiteral("number");
+        break;
+    case TVC_IMPORTO:
+        classi = QStringLiteral("amount");
+        break;
+    case TVC_DATA:
+        return QStringLiteral("date");
+    case TVC_ORA:
+        return QStringLiteral("time");
+    case TVC_BOOL:
+        return QStringLiteral("boolean");
+    default:
+        return QString();
+    }
+    if (CStringNumero::ImportoGetSign(raw) < 0)
+        classi += QLatin1String(" negative");
+    return classi;
+}
+
+QString htmlAlignment(int allineamento)
+{
+    switch (allineamento) {
+    case 1:
+        return QStringLiteral("right");
+    case 2:
+        return QStringLiteral("center");
+    default:
+        return QStringLiteral("left");
+    }
+}
+
+bool printAllBlackWhite()
+{
+    return ToolMgr::impostazioniBase && ToolMgr::impostazioniBase->PrintAllBW;
+}
+
+} // namespace
+
+namespace JsScripts {
+
+QString TableConverters::tableToHtml(
+    KDTabDati* table, int listId, const QStringList& columns, bool formatValues)
+{
+    if (!table || !table->ContainsListId(listId))
+        return QString();
+    const QVector<TipoColonna> colonne = chosenColumns(table, columns);
+    const LangModule* lingua = table->GetCartella() ? table->GetCartella()->LangCurrent() : nullptr;
+
+    // Titles and headers are escaped like the cells: a header is user text.
+    QString testo = QStringLiteral("<html>\n<head>\n<title>");
+    testo += html(formatValues ? table->GetHeader() : table->GetNameXML());
+    testo += QLatin1String("</title>\n<style>\ntd {padding-right:5px;}\n");
+    if (formatValues && !printAllBlackWhite())
+        testo += QLatin1String(".negative {color:red;}\n");
+    testo += QLatin1String("</style>\n</head>\n<body>\n<table>\n<thead><tr>");
+    for (const TipoColonna& colonna : colonne) {
+        testo += QLatin1String("<th>");
+        if (formatValues) {
+            testo += html(colonna.GetIntestazione1());
+            if (!colonna.GetIntestazione2().isEmpty())
+                testo += QLatin1String("<br />") + html(colonna.GetIntestazione2());
+        } else {
+            testo += html(colonna.GetNomeCampoXML());
+        }
+        testo += QLatin1String("</th>");
+    }
+    testo += QLatin1String("</tr>");
+    if (!formatValues) {
+        testo += QLatin1String("<tr>");
+        for (const TipoColonna& colonna : colonne)
+            testo
+                += QLatin1String("<th>") + html(colonna.GetAttribute(102)) + QLatin1String("</th>");
+        testo += QLatin1String("</tr>");
+    }
+    testo += QLatin1String("</thead>\n<tbody>");
+
+    const RigaList& righe = *table->GetRigheMap(listId);
+    WaitToolAccess progress(righe.count());
+    for (int i = 0; i < righe.count(); ++i) {
+        const TipoRiga& riga = *righe.at(i);
+        testo += QLatin1String("<tr>");
+        for (const TipoColonna& colonna : colonne) {
+            if (!formatValues) {
+                testo += QLatin1String("<td>") + html(exchangeValue(riga, colonna))
+                    + QLatin1String("</td>");
+                continue;
+            }
+            const QString raw = riga.CampoDatiGetString(colonna.GetNrCampoDati());
+            const TipoDefCampo& def = colonna.GetDefCampo();
+            testo += QStringLiteral("<td class=\"%2\" align=\"%1\">")
+                         .arg(htmlAlignment(colonna.GetAllineamento()), htmlClasses(def.tipo, raw));
+            testo += html(def.ConvertiPerOutput(raw, colonna.GetFormato(), lingua));
+            testo += QLatin1String("</td>");
+        }
+        testo += QLatin1String("</tr>\n");
+        // A page that looks complete but lacks rows would pass for the
+        // table: a cancelled conversion gives nothing.
+        if (!progress.Step())
+            return QString();
+    }
+    testo += QLatin1String("</tbody></table>\n</body>\n</html>\n");
+    return testo;
+}
+
+QString TableConverters::tableToHtml(
+    KDTabDati* table, const QStringList& columns, bool formatValues)
+{
+    return tableToHtml(table, KDTabDati::ListaBase, columns, formatValues);
+}
+
+QString TableConverters::tableToJSon(
+    KDTabDati* table, int listId, const QStringList& columns, bool includeEmptyValues)
+{
+    if (!table || !table->ContainsListId(listId))
+        return QString();
+    const QVector<TipoColonna> colonne = chosenColumns(table, columns);
+    const RigaList& righe = *table->GetRigheMap(listId);
+    QJsonArray array;
+    for (int i = 0; i < righe.count(); ++i)
+        array.append(rowObject(*righe.at(i), colonne, includeEmptyValues));
+    return QString::fromUtf8(QJsonDocument(array).toJson());
+}
+
+QString TableConverters::tableToJSon(
+    KDTabDati* table, const QStringList& columns, bool includeEmptyValues)
+{
+    return tableToJSon(table, KDTabDati::ListaBase, columns, includeEmptyValues);
+}
+
+QString TableConverters::tableToLatex(
+    KDTabDati* table, int listId, const QStringList& columns, bool skipEmptyRows)
+{
+    if (!table || !table->ContainsListId(listId))
+        return QString();
+    const QVector<TipoColonna> colonne = chosenColumns(table, columns);
+    QString testo = QStringLiteral("\\begin{tabular}{");
+    QStringList celle;
+    for (const TipoColonna& colonna : colonne) {
+        testo += QLatin1String(" l ");
+        celle.append(CStringConversione::StringToLatexText(colonna.GetNomeCampoXML()));
+    }
+    testo += QLatin1String("}\n");
+    testo += celle.join(QLatin1String(" & ")) + QLatin1String("\\\\\n");
+    const RigaList& righe = *table->GetRigheMap(listId);
+    for (int i = 0; i < righe.count(); ++i) {
+        const TipoRiga& riga = *righe.at(i);
+        if (skipEmptyRows && riga.IsRigaVuota())
+            continue;
+        celle.clear();
+        for (const TipoColonna& colonna : colonne)
+            celle.append(CStringConversione::StringToLatexText(exchangeValue(riga, colonna)));
+        testo += celle.join(QLatin1String(" & ")) + QLatin1String("\\\\\n");
+    }
+    testo += QLatin1String("\\end{tabular}\n");
+    return testo;
+}
+
+QString TableConverters::tableToLatex(
+    KDTabDati* table, const QStringList& columns, bool skipEmptyRows)
+{
+    return tableToLatex(table, KDTabDati::ListaBase, columns, skipEmptyRows);
+}
+
+QString TableConverters::tableToTsv(KDTabDati* table, int listId, const QStringList& columns)
+{
+    if (!table || !table->ContainsListId(listId))
+        return QString();
+    const QVector<TipoColonna> colonne = chosenColumns(table, columns);
+    const QChar tab(9);
+    QStringList celle;
+    for (const TipoColonna& colonna : colonne)
+        celle.append(colonna.GetNomeCampoXML());
+    QString testo = celle.join(tab) + QLatin1Char('\n');
+    const RigaList& righe = *table->GetRigheMap(listId);
+    for (int i = 0; i < righe.count(); ++i) {
+        const TipoRiga& riga = *righe.at(i);
+        celle.clear();
+        for (const TipoColonna& colonna : colonne)
+            celle.append(exchangeValue(riga, colonna).replace(tab, QLatin1Char(' ')));
+        testo += celle.join(tab) + QLatin1Char('\n');
+    }
+    return testo;
+}
+
+QString TableConverters::tableToTsv(KDTabDati* table, const QStringList& columns)
+{
+    return tableToTsv(table, KDTabDati::ListaBase, columns);
+}
+
+QString TableConverters::tableRowToJSon(
+    KDTabDati* table, int listId, int row, const QStringList& columns, bool includeEmptyValues)
+{
+    if (!table || !table->ContainsListId(listId) || row < 0 || row >= table->GetNrRighe(listId))
+        return QString();
+    const QVector<TipoColonna> colonne = chosenColumns(table, columns);
+    const TipoRiga& riga = *table->GetRigheMap(listId)->at(row);
+    return QString::fromUtf8(QJsonDocument(rowObject(riga, colonne, includeEmptyValues)).toJson());
+}
+
+QString TableConverters::tableRowToJSon(
+    KDTabDati* table, int row, const QStringList& columns, bool includeEmptyValues)
+{
+    return tableRowToJSon(table, KDTabDati::ListaBase, row, columns, includeEmptyValues);
+}
+
+} // namespace JsScripts

@@ -1,0 +1,127 @@
+// Prints the time of the document API over loopback on the double-entry
+// benchmark file (100,000 transactions over 200 accounts): 200 balance
+// requests for one account each, and the whole journal as JSON with the
+// process's peak memory before and after it. Meant for a Release build
+// (`make bench`); "--smoke" runs a small file so that the test run notices a
+// benchmark that stopped working.
+#include "base/app/toolmgr.h"
+#include "base/http/httpserver.h"
+#include "base/storage/kivcartmgr.h"
+#include "bench/doppiabooks.h"
+#include "bench/peakmemory.h"
+#include "kivapp/http/httprequestmapper.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The body of one answer; empty, with the status, when it is no 200.
+QByteArray get(QNetworkAccessManager& network, quint16 port, const QByteArray& token,
+    const QByteArray& target, int& status)
+{
+    QNetworkRequest request(
+        QUrl::fromEncoded("http://127.0.0.1:" + QByteArray::number(port) + target));
+    request.setRawHeader("Authorization", "Bearer " + token);
+    QNetworkReply* reply = network.get(request);
+    QEventLoop loop;
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray body = reply->readAll();
+    reply->deleteLater();
+    if (status != 200)
+        std::fprintf(stderr, "%s: %s\n", target.constData(), body.constData());
+    return status == 200 ? body : QByteArray();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
+    const int accounts = smoke ? 20 : 200;
+    const int transactions = smoke ? 500 : 100000;
+    const int requests = smoke ? 20 : 200;
+
+    KivCartMgr manager;
+    ToolMgr::cartMgr = &manager;
+    QTemporaryDir folder;
+    QRandomGenerator rng(42);
+    DoppiaBooks books;
+    if (!makeDoppiaBooks(books, accounts, transactions, rng)) {
+        std::fprintf(stderr, "the double-entry file could not be created\n");
+        return 1;
+    }
+    books.motore->datiBaseConta.DataInizio = QStringLiteral("20260101");
+    books.motore->datiBaseConta.DataFine = QStringLiteral("20261231");
+    books.motore->RicalcolaTutto();
+    books.cartella->GetTipoFile().SetNomeFile(folder.filePath(QStringLiteral("bench.ac2")));
+    KivCartella* document = books.cartella.release();
+    manager.AddKivCartella(document);
+    document->ReferenceAdd();
+
+    HttpRequestMapper::Register();
+    HttpServer* server = HttpServer::Instance();
+    server->setPort(0);
+    if (!server->Start()) {
+        std::fprintf(stderr, "the web server did not start\n");
+        return 1;
+    }
+    QNetworkAccessManager network;
+    int status = 0;
+    // The first request builds the computed journal; it is timed apart.
+    QElapsedTimer clock;
+    clock.start();
+    get(network, server->serverPort(), server->accessToken(),
+        "/v1/doc/bench.ac2/balance/1000/balance", status);
+    const qint64 firstMs = clock.elapsed();
+    if (status != 200) {
+        std::fprintf(stderr, "balance answered %d\n", status);
+        return 1;
+    }
+    clock.restart();
+    for (int i = 0; i < requests; ++i) {
+        const QByteArray target = "/v1/doc/bench.ac2/balance/"
+            + QByteArray::number(1000 + i % accounts) + "?format=json&period=Q"
+            + QByteArray::number(1 + i % 4);
+        if (get(network, server->serverPort(), server->accessToken(), target, status).isEmpty()) {
+            std::fprintf(stderr, "balance answered %d\n", status);
+            return 1;
+        }
+    }
+    const qint64 balanceMs = clock.elapsed();
+
+    const double before = peakMegabytes();
+    clock.restart();
+    const QByteArray journal = get(network, server->serverPort(), server->accessToken(),
+        "/v1/doc/bench.ac2/journal?format=json", status);
+    const qint64 journalMs = clock.elapsed();
+    const double after = peakMegabytes();
+    if (status != 200) {
+        std::fprintf(stderr, "journal answered %d\n", status);
+        return 1;
+    }
+    std::printf(
+        "document API over loopback, %d transactions, %d accounts\n", transactions, accounts);
+    std::printf(
+        "  first balance request (journal built): %lld ms\n", static_cast<long long>(firstMs));
+    std::printf("  %d balance requests: %lld ms (%.2f ms each)\n", requests,
+        static_cast<long long>(balanceMs), double(balanceMs) / requests);
+    std::printf(
+        "  journal as JSON: %lld ms, %.1f MB of text, peak memory %.0f MB before, %.0f MB after\n",
+        static_cast<long long>(journalMs), journal.size() / 1048576.0, before, after);
+    HttpServer::ReleaseInstance();
+    ToolMgr::cartMgr = nullptr;
+    return 0;
+}

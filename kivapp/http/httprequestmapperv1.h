@@ -1,0 +1,219 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+class ColonnaList;
+class ContBase;
+class HttpDocReference;
+class ContCampo;
+class HttpRequest;
+class HttpResponse;
+class JournalCompute;
+class JournalTransactions;
+class KDTabDati;
+class KivCartella;
+class KivDataUnit;
+class QSignalMapper;
+class QTextStream;
+class RigaList;
+class StructFaiStatistica;
+struct Param_JournalCompute_Balance;
+
+// A period of the "period" parameter: the text as written, its first and
+// last day as internal dates (all three empty for an empty period).
+struct HttpPeriodEntry
+{
+    QString text;
+    QString start;
+    QString end;
+};
+
+// The period's name in the program's source language, as the balance
+// answers give it in "periodstring".
+QString httpPeriodText(const QString& start, const QString& end);
+
+// False, with a 400 answer written, for more periods than the limit or a
+// period that names no dates.
+bool httpCheckPeriods(
+    const QList<HttpPeriodEntry>& entries, HttpResponse& response, int maxPeriods);
+
+// The routes of API version 1 over the open documents: balances, cards,
+// interest, VAT totals and cards, descriptions, the journal, the VAT report
+// and the accounting report of an accounting file, each as a page with
+// menus, as JSON or as one plain value. Every request is answered in the
+// main thread, one at a time, and reads the documents without changing
+// them: the VAT report is computed into a copy of its table.
+//
+// Texts of requests and documents reach the pages only escaped, and links
+// only percent-encoded; a request's "token" query item stays on every link,
+// so that a browser can follow them.
+class HttpRequestMapperV1 : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A filter longer than this, or running longer in one request, is refused.
+    static constexpr int MaxFilterSize = 4096;
+    static constexpr int FilterTimeLimitMs = 2000;
+    // More periods in one request are refused.
+    static constexpr int MaxPeriods = 366;
+    // A longer path part is refused.
+    static constexpr int MaxPathPartSize = 1024;
+
+    explicit HttpRequestMapperV1(QObject* parent = nullptr);
+    ~HttpRequestMapperV1() override;
+
+    virtual void service(HttpRequest& request, HttpResponse& response);
+
+    // Request readers.
+    QString getReqPath(HttpRequest& request) const;
+    QString getReqDoc(HttpRequest& request) const;
+    QString getReqSection(HttpRequest& request) const;
+    QString getReqItem(HttpRequest& request) const;
+    QString getReqValue(HttpRequest& request) const;
+    QString getReqUrl(HttpRequest& request) const;
+    QString getReqFilter(HttpRequest& request) const;
+    QString getReqInterest(HttpRequest& request) const;
+    QString getReqDataFormat(HttpRequest& request) const;
+    bool getReqShowNavigation(HttpRequest& request) const;
+    QStringList getReqColumns(HttpRequest& request, KDTabDati* table) const;
+    HttpPeriodEntry getReqPeriodDates(const QString& period, ContBase* engine) const;
+    HttpPeriodEntry getReqPeriodDates(HttpRequest& request, ContBase* engine) const;
+    QList<HttpPeriodEntry> getReqPeriodDatesArray(HttpRequest& request, ContBase* engine) const;
+    QString getReqProjectionStartDate(HttpRequest& request, ContBase* engine) const;
+
+    // URL helpers; URL texts are without "/v1", path parts counted from
+    // "doc" as part 0.
+    QString urlStartDir(const QString& url, int n, bool keepQuery) const;
+    QString urlSetDir(const QString& url, int n, const QString& value) const;
+    QString urlDocSectionItem(const QString& url, const QString& item) const;
+    QString urlRemoveQueryItem(const QString& url, const QString& name) const;
+    // The URL with the query item set (an empty value removes it).
+    QString urlSetQueryItem(const QString& url, const QString& name, const QString& value) const;
+
+    // Pages and menus.
+    QString htmlTemplatePage(QString title, QString body, bool navigation) const;
+    QString htmlLink(const QString& url, const QString& text) const;
+    QString htmlTemplateMenuDoc(KivCartella* document, QString section, QString url) const;
+    QString htmlTemplateMenuDocAccountsList(
+        KivCartella* document, QString current, QString pattern) const;
+    QString htmlTemplateMenuDocSegmentsList(
+        KivCartella* document, QString current, QString pattern) const;
+    QString htmlTemplateMenuDocGroupsList(
+        KivCartella* document, QString current, QString pattern) const;
+    QString htmlTemplateMenuDocClassList(
+        KivCartella* document, QString current, QString pattern) const;
+    QString htmlTemplateMenuDocVatCodesList(
+        KivCartella* document, QString current, QString pattern) const;
+    QString htmlTemplateMenuPeriod(KivCartella* document, QString current, QString url) const;
+    QString htmlTemplateMenuPeriodWithSequences(
+        KivCartella* document, QString current, QString url) const;
+    QString htmlTemplateMenuProjectionStart(
+        KivCartella* document, QString current, QString url) const;
+    QString htmlTemplateMenuInterestRates(QString current, QString url) const;
+    QString htmlTemplateMenuSubdivision(KivCartella* document, QString current, QString url) const;
+    QString htmlTemplateMenuJournalViews(KivCartella* document, QString current, QString url) const;
+    QString htmlTemplateMenuTableViews(KivDataUnit* table, QString current, QString url) const;
+    QString htmlTemplateMenuTableDataFormatsLinks(QString url) const;
+
+    // Table writers over a temporary table of the document (never added to
+    // it) or over a table's main rows. The HTML is the table alone with its
+    // style, ready to go into a page body.
+    QString tableToJSON(KivCartella* document, const QString& name, const ColonnaList& columns,
+        RigaList* rows, const QStringList& shown, bool keepEmpty) const;
+    QString tableToJSON(KDTabDati* table, QStringList columns, bool keepEmpty) const;
+    QString tableToHtml(KivCartella* document, const QString& name, const ColonnaList& columns,
+        RigaList* rows, const QStringList& shown) const;
+    QString tableToHtml(KDTabDati* table, QStringList columns) const;
+
+    // Shared computations over the engine's computed journal.
+    QSharedPointer<JournalTransactions> getJournalTransactions(ContBase* engine) const;
+    bool filterJournalTransactions(ContBase* engine, JournalCompute& compute,
+        Param_JournalCompute_Balance& query, bool vat, QList<int>& rows, const QString& filter,
+        QString* error);
+    bool getAccountBalances(ContCampo& out, ContBase* engine, int originType,
+        const QString& account, const QString& start, const QString& end,
+        const QString& projectionStart, const QString& filter, QString* error);
+    bool getAccountInterest(QString& out, ContBase* engine, int originType, const QString& account,
+        const QString& start, const QString& end, const QString& rate, const QString& filter,
+        QString* error);
+    bool getVatBalances(ContCampo& out, ContBase* engine, int originType, const QString& vatQuery,
+        const QString& start, const QString& end, const QString& projectionStart,
+        const QString& filter, QString* error);
+    QSharedPointer<StructFaiStatistica> getStatistics(KivCartella* document);
+
+    // Balance values.
+    static bool getBalanceValue(ContCampo& balances, const QString& name, QString& out);
+    static QJsonObject getBalancesJSON(ContCampo& balances);
+    void printBalancesTable(QTextStream& out, const ContCampo& balances, const QString& url) const;
+    static QJsonObject getVatBalancesJSON(ContCampo& fields);
+    static bool getVatBalanceValue(ContCampo& fields, const QString& name, QString& value);
+    void printVatBalancesTable(QTextStream& out, const ContCampo& fields, const QString& url) const;
+
+    // Handlers.
+    void handlerDocAccountCurrentBalance(HttpRequest& request, HttpResponse& response);
+    void handlerDocAccountBudgetBalance(HttpRequest& request, HttpResponse& response);
+    void handlerDocAccountProjectionBalance(HttpRequest& request, HttpResponse& response);
+    void handlerDocAccountCard(HttpRequest& request, HttpResponse& response);
+    void handlerDocBudgetCard(HttpRequest& request, HttpResponse& response);
+    void handlerDocProjectionCard(HttpRequest& request, HttpResponse& response);
+    void handlerDocVatCurrentBalance(HttpRequest& request, HttpResponse& response);
+    void handlerDocVatBudgetBalance(HttpRequest& request, HttpResponse& response);
+    void handlerDocVatProjectionBalance(HttpRequest& request, HttpResponse& response);
+    void handlerDocVatCard(HttpRequest& request, HttpResponse& response);
+    void handlerDocAccountingReport(HttpRequest& request, HttpResponse& response);
+    void handlerDocAccountCurrentInterest(HttpRequest& request, HttpResponse& response);
+    void handlerDocAccountBudgetInterest(HttpRequest& request, HttpResponse& response);
+    void handlerDocAccountDescription(HttpRequest& request, HttpResponse& response);
+    void handlerDocVatDescription(HttpRequest& request, HttpResponse& response);
+    void handlerDocVatReport(HttpRequest& request, HttpResponse& response);
+    void handlerDocJournal(HttpRequest& request, HttpResponse& response);
+
+protected slots:
+    void cartellaChanged(QObject* object);
+
+private:
+    // What a handler of the balance, card and interest routes varies.
+    void answerAccountBalance(HttpRequest& request, HttpResponse& response, int originType,
+        const QString& section, const QString& title);
+    void answerAccountCard(HttpRequest& request, HttpResponse& response, int originType,
+        const QString& section, const QString& tableName, const QString& title);
+    void answerVatBalance(HttpRequest& request, HttpResponse& response, int originType,
+        const QString& section, const QString& title);
+    void answerInterest(
+        HttpRequest& request, HttpResponse& response, int originType, const QString& section);
+    void answerDescription(HttpRequest& request, HttpResponse& response, bool vat);
+
+    // Checks of the request that every route shares; false when an error
+    // answer was written.
+    bool checkRequest(HttpRequest& request, HttpResponse& response) const;
+    // The document of the request or an error answer written (false).
+    bool checkDocument(const HttpDocReference& reference, HttpResponse& response,
+        const QByteArray& reason, const QString& suffix = QString()) const;
+    // The computed journal is being rebuilt or was cut short: 503.
+    static bool journalBusy(ContBase* engine, QSharedPointer<JournalTransactions>& journal);
+
+    static void answer(HttpResponse& response, int status, const QByteArray& reason,
+        const QByteArray& contentType, const QString& body);
+    static void answerHtml(HttpResponse& response, const QString& page);
+    static void answerJson(HttpResponse& response, const QJsonObject& object);
+    static void answerJsonText(HttpResponse& response, const QString& json);
+    static void answerText(HttpResponse& response, const QString& text);
+    static void answerBusy(HttpResponse& response);
+    static void answerNotAccounting(HttpResponse& response, const QString& name);
+    static void answerFilterError(HttpResponse& response, const QString& error);
+
+    QMap<KivCartella*, QSharedPointer<StructFaiStatistica>> statisticsCache;
+    QSignalMapper* cartellaSignalMapper;
+    // Set while a filter found the journal busy: the answer is 503.
+    bool busy = false;
+    // What is left of the request's filter time: a list of periods filters
+    // once per period.
+    qint64 filterTimeLeftMs = FilterTimeLimitMs;
+};

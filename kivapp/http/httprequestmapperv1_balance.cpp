@@ -1,0 +1,553 @@
+// Balance, VAT balance, interest and description routes.
+#include "kivapp/http/httprequestmapperv1.h"
+
+#include "base/document/kivcartella.h"
+#include "base/http/httprequest.h"
+#include "base/http/httpresponse.h"
+#include "base/tables/contcampo.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/journal/journalcompute.h"
+#include "kivapp/contbase/journal/journaltransactions.h"
+#include "kivapp/http/httpdocreference.h"
+#include "system/cstringnumero.h"
+
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace {
+
+struct BalanceValue
+{
+    int field;
+    const char* name;
+    const char* label;
+};
+
+// In the order of the JSON builder and the values table.
+const BalanceValue kBalanceValues[] = {
+    { 1, "opening", "Opening" },
+    { 2, "debit", "Debit" },
+    { 3, "credit", "Credit" },
+    { 5, "total", "Total" },
+    { 4, "balance", "Balance" },
+    { 12, "amount", "Amount" },
+    { 6, "openingcurrency", "Opening Currency" },
+    { 7, "debitcurrency", "Debit Currency" },
+    { 8, "creditcurrency", "Credit Currency" },
+    { 10, "totalcurrency", "Total Currency" },
+    { 9, "balancecurrency", "Balance Currency" },
+    { 13, "amountcurrency", "Amount Currency" },
+    { 14, "rowcount", "Row Count" },
+    { 11, "bclass", "BClass" },
+};
+
+const BalanceValue kVatValues[] = {
+    { 1, "taxable", "Vat Taxable" },
+    { 2, "amount", "Vat Amount" },
+    { 3, "notdeductible", "Vat Not Deductible" },
+    { 4, "posted", "Vat Posted" },
+    { 5, "rowcount", "Row Count" },
+};
+
+QString field(const ContCampo& fields, int ncd)
+{
+    QString text;
+    fields.CampoDatiGet(ncd, text);
+    return text;
+}
+
+ContBase* engineOf(KivCartella* document)
+{
+    return document ? dynamic_cast<ContBase*>(document->GetKivAction()) : nullptr;
+}
+
+// The item's group or classes for the menus, when the item names them.
+QString itemAfter(const QString& item, const QString& prefix)
+{
+    if (!item.startsWith(prefix, Qt::CaseInsensitive))
+        return QString();
+    QString rest = item;
+    return rest.remove(prefix, Qt::CaseInsensitive);
+}
+
+QString parameter(HttpRequest& request, const char* name)
+{
+    return QString::fromUtf8(request.getParameter(name));
+}
+
+} // namespace
+
+// A period that names no dates, or a date that is none, is refused rather
+// than read as "no limit".
+static bool badPeriod(const HttpPeriodEntry& entry)
+{
+    const QString text = entry.text.trimmed();
+    if (text.isEmpty())
+        return false;
+    const int slash = text.indexOf(QLatin1Char('/'));
+    if (slash >= 0) {
+        const bool startBad = !text.left(slash).trimmed().isEmpty() && entry.start.isEmpty();
+        const bool endBad = !text.mid(slash + 1).trimmed().isEmpty() && entry.end.isEmpty();
+        return startBad || endBad;
+    }
+    // The period codes of the accounting: "M3", "Q1", "S2", "YTD", "2Q" ...
+    static const QRegularExpression code(
+        QStringLiteral("^(?:[0-9]+[MBQSYWD]|[MQS][0-9]+|YTD|ALL)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return !code.match(text).hasMatch() || (entry.start.isEmpty() && entry.end.isEmpty());
+}
+
+bool httpCheckPeriods(const QList<HttpPeriodEntry>& entries, HttpResponse& response, int maxPeriods)
+{
+    if (entries.size() > maxPeriods) {
+        response.setStatus(400, "Bad Request");
+        response.write("400 Too many periods", true);
+        return false;
+    }
+    for (const HttpPeriodEntry& entry : entries) {
+        if (badPeriod(entry)) {
+            response.setStatus(400, "Bad Request");
+            response.write(QStringLiteral("400 Bad period: '%1'").arg(entry.text).toUtf8(), true);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HttpRequestMapperV1::getBalanceValue(ContCampo& balances, const QString& name, QString& out)
+{
+    out.clear();
+    if (name == QLatin1String("projectionstart")) {
+        const QString date = field(balances, 15);
+        out = date.isEmpty() ? QString() : CStringNumero::ConvSNumToXMLDate(date);
+        return true;
+    }
+    for (const BalanceValue& value : kBalanceValues) {
+        if (name == QLatin1String(value.name)) {
+            out = field(balances, value.field);
+            return true;
+        }
+    }
+    return false;
+}
+
+QJsonObject HttpRequestMapperV1::getBalancesJSON(ContCampo& balances)
+{
+    QJsonObject object;
+    for (const BalanceValue& value : kBalanceValues)
+        object.insert(QLatin1String(value.name), field(balances, value.field));
+    return object;
+}
+
+void HttpRequestMapperV1::printBalancesTable(
+    QTextStream& out, const ContCampo& balances, const QString& url) const
+{
+    const QString base = urlRemoveQueryItem(url, QStringLiteral("navigation"));
+    out << "<table><tr><th>Description</th><th>Value</th></tr>";
+    for (const BalanceValue& value : kBalanceValues) {
+        out << "<tr><td>"
+            << htmlLink(urlSetDir(base, 4, QLatin1String(value.name)), QLatin1String(value.label))
+            << "</td><td>" << field(balances, value.field).toHtmlEscaped() << "</td></tr>";
+    }
+    const QString projection = field(balances, 15);
+    if (!projection.isEmpty()) {
+        out << "<tr><td>"
+            << htmlLink(urlSetDir(base, 4, QStringLiteral("projectionstart")),
+                   QStringLiteral("Projection Start"))
+            << "</td><td>" << CStringNumero::ConvSNumToXMLDate(projection).toHtmlEscaped()
+            << "</td></tr>";
+    }
+    out << "</table>";
+}
+
+QJsonObject HttpRequestMapperV1::getVatBalancesJSON(ContCampo& fields)
+{
+    QJsonObject object;
+    for (const BalanceValue& value : kVatValues)
+        object.insert(QLatin1String(value.name), field(fields, value.field));
+    return object;
+}
+
+bool HttpRequestMapperV1::getVatBalanceValue(ContCampo& fields, const QString& name, QString& value)
+{
+    value.clear();
+    for (const BalanceValue& entry : kVatValues) {
+        if (name == QLatin1String(entry.name)) {
+            value = field(fields, entry.field);
+            break;
+        }
+    }
+    return true;
+}
+
+void HttpRequestMapperV1::printVatBalancesTable(
+    QTextStream& out, const ContCampo& fields, const QString& url) const
+{
+    const QString base = urlRemoveQueryItem(url, QStringLiteral("navigation"));
+    out << "<table><tr><th>Description</th><th>Value</th></tr>";
+    for (const BalanceValue& value : kVatValues) {
+        out << "<tr><td>"
+            << htmlLink(urlSetDir(base, 4, QLatin1String(value.name)), QLatin1String(value.label))
+            << "</td><td>" << field(fields, value.field).toHtmlEscaped() << "</td></tr>";
+    }
+    out << "</table>";
+}
+
+void HttpRequestMapperV1::handlerDocAccountCurrentBalance(
+    HttpRequest& request, HttpResponse& response)
+{
+    answerAccountBalance(request, response, 1, QStringLiteral("balance"),
+        QStringLiteral("Document: %1 - Current Balance - %2"));
+}
+
+void HttpRequestMapperV1::handlerDocAccountBudgetBalance(
+    HttpRequest& request, HttpResponse& response)
+{
+    answerAccountBalance(request, response, 2, QStringLiteral("budget"),
+        QStringLiteral("Document: %1 - Budget Balance - %2"));
+}
+
+void HttpRequestMapperV1::handlerDocAccountProjectionBalance(
+    HttpRequest& request, HttpResponse& response)
+{
+    answerAccountBalance(request, response, 3, QStringLiteral("projection"),
+        QStringLiteral("Document: %1 - Projection Balance - %2"));
+}
+
+void HttpRequestMapperV1::answerAccountBalance(HttpRequest& request, HttpResponse& response,
+    int originType, const QString& section, const QString& title)
+{
+    const QString item = getReqItem(request);
+    const QString value = getReqValue(request);
+    const QString url = getReqUrl(request);
+    const QString format = getReqDataFormat(request);
+    const HttpDocReference reference(getReqDoc(request));
+    if (!checkDocument(reference, response, "404 not found"))
+        return;
+    KivCartella* document = reference.document();
+    ContBase* engine = engineOf(document);
+    if (!engine) {
+        answerNotAccounting(response, reference.fileName());
+        return;
+    }
+    const QString filter = getReqFilter(request);
+    const QList<HttpPeriodEntry> periods = getReqPeriodDatesArray(request, engine);
+    if (!httpCheckPeriods(periods, response, MaxPeriods))
+        return;
+    const QString projectionStart
+        = originType == 3 ? getReqProjectionStartDate(request, engine) : QString();
+    const auto failed = [&](const QString& error) {
+        if (busy)
+            answerBusy(response);
+        else
+            answerFilterError(response, error);
+    };
+
+    if (periods.size() > 1) {
+        QJsonObject outer;
+        for (const HttpPeriodEntry& entry : periods) {
+            ContCampo balances;
+            QString error;
+            if (!getAccountBalances(balances, engine, originType, item, entry.start, entry.end,
+                    projectionStart, filter, &error)) {
+                failed(error);
+                return;
+            }
+            QJsonObject inner;
+            if (!value.isEmpty()) {
+                QString text;
+                if (!getBalanceValue(balances, value, text)) {
+                    answer(response, 404, "404 not found", QByteArray(),
+                        QStringLiteral("404 Value not found: '%1'").arg(value));
+                    return;
+                }
+                inner.insert(value, text);
+            } else {
+                inner = getBalancesJSON(balances);
+            }
+            inner.insert(QStringLiteral("startdate"), entry.start);
+            inner.insert(QStringLiteral("enddate"), entry.end);
+            inner.insert(QStringLiteral("periodstring"), httpPeriodText(entry.start, entry.end));
+            outer.insert(entry.text, inner);
+        }
+        answerJson(response, outer);
+        return;
+    }
+
+    const HttpPeriodEntry entry = periods.value(0);
+    ContCampo balances;
+    QString error;
+    if (!getAccountBalances(balances, engine, originType, item, entry.start, entry.end,
+            projectionStart, filter, &error)) {
+        failed(error);
+        return;
+    }
+    if (!value.isEmpty()) {
+        QString text;
+        if (getBalanceValue(balances, value, text))
+            answerText(response, text);
+        else
+            answer(response, 404, "404 not found", QByteArray(),
+                QStringLiteral("404 Value not found: '%1'").arg(value));
+        return;
+    }
+    if (format == QLatin1String("json")) {
+        QJsonObject object = getBalancesJSON(balances);
+        object.insert(QStringLiteral("startdate"), entry.start);
+        object.insert(QStringLiteral("enddate"), entry.end);
+        object.insert(QStringLiteral("periodstring"), httpPeriodText(entry.start, entry.end));
+        answerJson(response, object);
+        return;
+    }
+
+    QString body;
+    QTextStream out(&body);
+    out << htmlTemplateMenuDoc(document, section, urlStartDir(url, 3, false))
+        << htmlTemplateMenuDocAccountsList(
+               document, item, urlDocSectionItem(url, QStringLiteral("$1")))
+        << htmlTemplateMenuDocSegmentsList(
+               document, item, urlDocSectionItem(url, QStringLiteral("$1")))
+        << htmlTemplateMenuDocGroupsList(document, itemAfter(item, QStringLiteral("Gr=")),
+               urlDocSectionItem(url, QStringLiteral("Gr=$1")))
+        << htmlTemplateMenuDocClassList(document, itemAfter(item, QStringLiteral("BClass=")),
+               urlDocSectionItem(url, QStringLiteral("BClass=$1")));
+    if (!item.isEmpty()) {
+        out << htmlTemplateMenuPeriodWithSequences(document, parameter(request, "period"), url);
+        if (originType == 3)
+            out << htmlTemplateMenuProjectionStart(
+                document, parameter(request, "projectionstart"), url);
+        out << htmlTemplateMenuTableDataFormatsLinks(url);
+        if (originType != 3 || !projectionStart.isEmpty())
+            printBalancesTable(out, balances, url);
+    }
+    out.flush();
+    answerHtml(response, htmlTemplatePage(title.arg(reference.fileName(), item), body, true));
+}
+
+void HttpRequestMapperV1::handlerDocVatCurrentBalance(HttpRequest& request, HttpResponse& response)
+{
+    answerVatBalance(request, response, 1, QStringLiteral("vatbalance"),
+        QStringLiteral("Document: %1 - Vat Current Balance - %2"));
+}
+
+void HttpRequestMapperV1::handlerDocVatBudgetBalance(HttpRequest& request, HttpResponse& response)
+{
+    answerVatBalance(request, response, 2, QStringLiteral("vatbudget"),
+        QStringLiteral("Document: %1 - Vat Budget Balance - %2"));
+}
+
+void HttpRequestMapperV1::handlerDocVatProjectionBalance(
+    HttpRequest& request, HttpResponse& response)
+{
+    answerVatBalance(request, response, 3, QStringLiteral("vatprojection"),
+        QStringLiteral("Document: %1 - Vat Projection Balance - %2"));
+}
+
+void HttpRequestMapperV1::answerVatBalance(HttpRequest& request, HttpResponse& response,
+    int originType, const QString& section, const QString& title)
+{
+    const QString item = getReqItem(request);
+    const QString value = getReqValue(request);
+    const QString url = getReqUrl(request);
+    const QString format = getReqDataFormat(request);
+    const HttpDocReference reference(getReqDoc(request));
+    if (!checkDocument(reference, response, "404 not found"))
+        return;
+    KivCartella* document = reference.document();
+    ContBase* engine = engineOf(document);
+    if (!engine) {
+        answerNotAccounting(response, reference.fileName());
+        return;
+    }
+    const QString projectionStart
+        = originType == 3 ? getReqProjectionStartDate(request, engine) : QString();
+    const QString filter = getReqFilter(request);
+    const QList<HttpPeriodEntry> periods = getReqPeriodDatesArray(request, engine);
+    if (!httpCheckPeriods(periods, response, MaxPeriods))
+        return;
+    const auto failed = [&](const QString& error) {
+        if (busy)
+            answerBusy(response);
+        else
+            answerFilterError(response, error);
+    };
+
+    if (periods.size() > 1) {
+        QJsonObject outer;
+        for (const HttpPeriodEntry& entry : periods) {
+            ContCampo fields;
+            QString error;
+            if (!getVatBalances(fields, engine, originType, item, entry.start, entry.end,
+                    projectionStart, filter, &error)) {
+                failed(error);
+                return;
+            }
+            QJsonObject inner;
+            if (!value.isEmpty()) {
+                QString text;
+                getVatBalanceValue(fields, value, text);
+                inner.insert(value, text);
+            } else {
+                inner = getVatBalancesJSON(fields);
+            }
+            inner.insert(QStringLiteral("startdate"), entry.start);
+            inner.insert(QStringLiteral("enddate"), entry.end);
+            inner.insert(QStringLiteral("periodstring"), httpPeriodText(entry.start, entry.end));
+            outer.insert(entry.text, inner);
+        }
+        answerJson(response, outer);
+        return;
+    }
+
+    const HttpPeriodEntry entry = periods.value(0);
+    ContCampo fields;
+    QString error;
+    if (!getVatBalances(fields, engine, originType, item, entry.start, entry.end, projectionStart,
+            filter, &error)) {
+        failed(error);
+        return;
+    }
+    if (!value.isEmpty()) {
+        QString text;
+        getVatBalanceValue(fields, value, text);
+        answerText(response, text);
+        return;
+    }
+    if (format == QLatin1String("json")) {
+        answerJson(response, getVatBalancesJSON(fields));
+        return;
+    }
+    QString body;
+    QTextStream out(&body);
+    out << htmlTemplateMenuDoc(document, section, urlStartDir(url, 3, false))
+        << htmlTemplateMenuDocVatCodesList(
+               document, item, urlDocSectionItem(url, QStringLiteral("$1")));
+    if (!item.isEmpty()) {
+        out << htmlTemplateMenuPeriodWithSequences(document, parameter(request, "period"), url);
+        if (originType == 3)
+            out << htmlTemplateMenuProjectionStart(
+                document, parameter(request, "projectionstart"), url);
+        out << htmlTemplateMenuTableDataFormatsLinks(url);
+        if (originType != 3 || !projectionStart.isEmpty())
+            printVatBalancesTable(out, fields, url);
+    }
+    out.flush();
+    answerHtml(response, htmlTemplatePage(title.arg(reference.fileName(), item), body, true));
+}
+
+void HttpRequestMapperV1::handlerDocAccountCurrentInterest(
+    HttpRequest& request, HttpResponse& response)
+{
+    answerInterest(request, response, 1, QStringLiteral("interest"));
+}
+
+void HttpRequestMapperV1::handlerDocAccountBudgetInterest(
+    HttpRequest& request, HttpResponse& response)
+{
+    answerInterest(request, response, 2, QStringLiteral("budgetinterest"));
+}
+
+void HttpRequestMapperV1::answerInterest(
+    HttpRequest& request, HttpResponse& response, int originType, const QString& section)
+{
+    const QString item = getReqItem(request);
+    const QString url = getReqUrl(request);
+    const HttpDocReference reference(getReqDoc(request));
+    if (!checkDocument(reference, response, "404 not found"))
+        return;
+    KivCartella* document = reference.document();
+    ContBase* engine = engineOf(document);
+    if (!engine) {
+        answerNotAccounting(response, reference.fileName());
+        return;
+    }
+    const HttpPeriodEntry period = getReqPeriodDates(request, engine);
+    if (!httpCheckPeriods({ period }, response, MaxPeriods))
+        return;
+    const QString rate = getReqInterest(request);
+    const QString filter = getReqFilter(request);
+    QString result;
+    QString error;
+    if (!getAccountInterest(
+            result, engine, originType, item, period.start, period.end, rate, filter, &error)) {
+        if (busy)
+            answerBusy(response);
+        else
+            answerFilterError(response, error);
+        return;
+    }
+    if (!rate.isEmpty() && !item.isEmpty()) {
+        answerText(response, result);
+        return;
+    }
+    QString body;
+    QTextStream out(&body);
+    out << htmlTemplateMenuDoc(document, section, urlStartDir(url, 3, false))
+        << htmlTemplateMenuDocAccountsList(
+               document, item, urlDocSectionItem(url, QStringLiteral("$1")))
+        << htmlTemplateMenuDocSegmentsList(
+               document, item, urlDocSectionItem(url, QStringLiteral("$1")))
+        << htmlTemplateMenuDocGroupsList(document, itemAfter(item, QStringLiteral("Gr=")),
+               urlDocSectionItem(url, QStringLiteral("Gr=$1")))
+        << htmlTemplateMenuDocClassList(document, itemAfter(item, QStringLiteral("BClass=")),
+               urlDocSectionItem(url, QStringLiteral("BClass=$1")));
+    if (!item.isEmpty())
+        out << htmlTemplateMenuPeriod(document, parameter(request, "period"), url);
+    out << htmlTemplateMenuInterestRates(
+        rate, urlRemoveQueryItem(url, QStringLiteral("navigation")));
+    out.flush();
+    const QString title = QStringLiteral("Document: %1 - Current Balance - %2");
+    answerHtml(response, htmlTemplatePage(title.arg(reference.fileName(), item), body, true));
+}
+
+void HttpRequestMapperV1::handlerDocAccountDescription(HttpRequest& request, HttpResponse& response)
+{
+    answerDescription(request, response, false);
+}
+
+void HttpRequestMapperV1::handlerDocVatDescription(HttpRequest& request, HttpResponse& response)
+{
+    answerDescription(request, response, true);
+}
+
+void HttpRequestMapperV1::answerDescription(HttpRequest& request, HttpResponse& response, bool vat)
+{
+    const QString item = getReqItem(request);
+    const QString column = getReqValue(request);
+    const QString url = getReqUrl(request);
+    const HttpDocReference reference(getReqDoc(request));
+    if (!checkDocument(reference, response, "not found"))
+        return;
+    KivCartella* document = reference.document();
+    ContBase* engine = engineOf(document);
+    if (!engine) {
+        answerNotAccounting(response, reference.fileName());
+        return;
+    }
+    if (!item.isEmpty()) {
+        QString text;
+        if (getJournalTransactions(engine)) {
+            text = vat ? JournalCompute::Get_VatDescription(engine, item, column)
+                       : JournalCompute::Get_AccountDescription(engine, item, column);
+        }
+        answerText(response, text);
+        return;
+    }
+    const QString section
+        = vat ? QStringLiteral("vatdescription") : QStringLiteral("accountdescription");
+    const QString links = urlRemoveQueryItem(url, QStringLiteral("navigation"));
+    QString body = htmlTemplateMenuDoc(document, section, urlStartDir(url, 3, false));
+    if (vat) {
+        body += htmlTemplateMenuDocVatCodesList(
+            document, item, urlDocSectionItem(links, QStringLiteral("$1")));
+    } else {
+        body += htmlTemplateMenuDocAccountsList(
+            document, item, urlDocSectionItem(links, QStringLiteral("$1")));
+        body += htmlTemplateMenuDocGroupsList(document, itemAfter(item, QStringLiteral("Gr=")),
+            urlDocSectionItem(links, QStringLiteral("Gr=$1")));
+    }
+    const QString title = vat ? QStringLiteral("Document: %1 - Vat description - %2")
+                              : QStringLiteral("Document: %1 - Account description - %2");
+    answerHtml(response, htmlTemplatePage(title.arg(reference.fileName(), item), body, true));
+}

@@ -1,0 +1,384 @@
+// Card, journal, VAT report and accounting report routes: the answers that
+// are tables.
+#include "kivapp/http/httprequestmapperv1.h"
+
+#include "base/document/kivcartella.h"
+#include "base/http/httprequest.h"
+#include "base/http/httpresponse.h"
+#include "base/tables/colonnalist.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/journal/journalcompute.h"
+#include "kivapp/contbase/journal/journaltransactions.h"
+#include "kivapp/contbase/parametri/prospettoparam.h"
+#include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
+#include "kivapp/doppiaba/accountingreportdoppia.h"
+#include "kivapp/http/httpdocreference.h"
+
+#include <QScopeGuard>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+ContBase* engineOf(KivCartella* document)
+{
+    return document ? dynamic_cast<ContBase*>(document->GetKivAction()) : nullptr;
+}
+
+QString itemAfter(const QString& item, const QString& prefix)
+{
+    if (!item.startsWith(prefix, Qt::CaseInsensitive))
+        return QString();
+    QString rest = item;
+    return rest.remove(prefix, Qt::CaseInsensitive);
+}
+
+QString parameter(HttpRequest& request, const char* name)
+{
+    return QString::fromUtf8(request.getParameter(name));
+}
+
+} // namespace
+
+void HttpRequestMapperV1::handlerDocAccountCard(HttpRequest& request, HttpResponse& response)
+{
+    answerAccountCard(request, response, 1, QStringLiteral("accountcard"),
+        QStringLiteral("AccountCard"), QStringLiteral("Document: %1 - Account Card - %2"));
+}
+
+void HttpRequestMapperV1::handlerDocBudgetCard(HttpRequest& request, HttpResponse& response)
+{
+    answerAccountCard(request, response, 2, QStringLiteral("budgetcard"),
+        QStringLiteral("BudgetCard"), QStringLiteral("Document: %1 - Budget Card : %2"));
+}
+
+void HttpRequestMapperV1::handlerDocProjectionCard(HttpRequest& request, HttpResponse& response)
+{
+    answerAccountCard(request, response, 3, QStringLiteral("projectioncard"),
+        QStringLiteral("ProjectionCard"), QStringLiteral("Document: %1 - Projection Card : %2"));
+}
+
+void HttpRequestMapperV1::answerAccountCard(HttpRequest& request, HttpResponse& response,
+    int originType, const QString& section, const QString& tableName, const QString& title)
+{
+    const QString item = getReqItem(request);
+    const QString url = getReqUrl(request);
+    const bool navigation = getReqShowNavigation(request);
+    const QString format = getReqDataFormat(request);
+    const HttpDocReference reference(getReqDoc(request));
+    if (!checkDocument(reference, response, "404 not found"))
+        return;
+    KivCartella* document = reference.document();
+    ContBase* engine = engineOf(document);
+
+    RigaList rows;
+    ColonnaList columns;
+    QString projectionStart;
+    if (engine) {
+        const HttpPeriodEntry period = getReqPeriodDates(request, engine);
+        if (!httpCheckPeriods({ period }, response, MaxPeriods))
+            return;
+        QSharedPointer<JournalTransactions> journal;
+        if (!item.isEmpty())
+            journal = getJournalTransactions(engine);
+        if (journal && journal->IsInterrupted()) {
+            answerBusy(response);
+            return;
+        }
+        if (originType == 3)
+            projectionStart = getReqProjectionStartDate(request, engine);
+        if (journal && (originType != 3 || !projectionStart.isEmpty())) {
+            JournalCompute compute(journal);
+            Param_JournalCompute_Balance query;
+            query.originType = originType;
+            query.query = item;
+            if (!period.start.isEmpty() || !period.end.isEmpty())
+                query.SetDate(engine, period.start, period.end);
+            if (originType == 3)
+                query.projectionStart = projectionStart;
+            QList<int> lines;
+            QString error;
+            if (!filterJournalTransactions(
+                    engine, compute, query, false, lines, getReqFilter(request), &error)) {
+                if (busy)
+                    answerBusy(response);
+                else
+                    answerFilterError(response, error);
+                return;
+            }
+            query.addCarryForwardRow = true;
+            query.addTotalsRow = true;
+            rows = compute.Get_AccountCard(query, lines);
+            columns = journal->columns;
+        }
+    }
+    const QStringList shown = getReqColumns(request, nullptr);
+    if (format == QLatin1String("json")) {
+        answerJsonText(response, tableToJSON(document, tableName, columns, &rows, shown, false));
+        return;
+    }
+    QString body;
+    QTextStream out(&body);
+    if (navigation) {
+        out << htmlTemplateMenuDoc(document, section, urlStartDir(url, 3, false))
+            << htmlTemplateMenuDocAccountsList(
+                   document, item, urlDocSectionItem(url, QStringLiteral("$1")))
+            << htmlTemplateMenuDocSegmentsList(
+                   document, item, urlDocSectionItem(url, QStringLiteral("$1")))
+            << htmlTemplateMenuDocGroupsList(document, itemAfter(item, QStringLiteral("Gr=")),
+                   urlDocSectionItem(url, QStringLiteral("Gr=$1")))
+            << htmlTemplateMenuDocClassList(document, itemAfter(item, QStringLiteral("BClass=")),
+                   urlDocSectionItem(url, QStringLiteral("BClass=$1")));
+    }
+    if (!item.isEmpty()) {
+        if (navigation) {
+            out << htmlTemplateMenuPeriod(document, parameter(request, "period"), url);
+            if (originType == 3)
+                out << htmlTemplateMenuProjectionStart(
+                    document, parameter(request, "projectionstart"), url);
+        }
+        if (originType != 3 || !projectionStart.isEmpty()) {
+            if (navigation)
+                out << htmlTemplateMenuJournalViews(document, parameter(request, "columns"), url)
+                    << htmlTemplateMenuTableDataFormatsLinks(url);
+            out << tableToHtml(document, tableName, columns, &rows, shown);
+        }
+    }
+    out.flush();
+    answerHtml(response, htmlTemplatePage(title.arg(reference.fileName(), item), body, navigation));
+}
+
+void HttpRequestMapperV1::handlerDocVatCard(HttpRequest& request, HttpResponse& response)
+{
+    const QString item = getReqItem(request);
+    const QString url = getReqUrl(request);
+    const bool navigation = getReqShowNavigation(request);
+    const QString format = getReqDataFormat(request);
+    const HttpDocReference reference(getReqDoc(request));
+    if (!checkDocument(reference, response, "404 not found"))
+        return;
+    KivCartella* document = reference.document();
+    ContBase* engine = engineOf(document);
+
+    RigaList rows;
+    ColonnaList columns;
+    if (engine) {
+        const HttpPeriodEntry period = getReqPeriodDates(request, engine);
+        if (!httpCheckPeriods({ period }, response, MaxPeriods))
+            return;
+        QSharedPointer<JournalTransactions> journal = getJournalTransactions(engine);
+        if (journal && journal->IsInterrupted()) {
+            answerBusy(response);
+            return;
+        }
+        if (!item.isEmpty() && journal) {
+            JournalCompute compute(journal);
+            Param_JournalCompute_Balance query;
+            query.originType = 1;
+            query.query = item;
+            query.addCarryForwardRow = true;
+            query.addTotalsRow = true;
+            if (!period.start.isEmpty() || !period.end.isEmpty())
+                query.SetDate(engine, period.start, period.end);
+            QList<int> lines;
+            QString error;
+            if (!filterJournalTransactions(
+                    engine, compute, query, true, lines, getReqFilter(request), &error)) {
+                if (busy)
+                    answerBusy(response);
+                else
+                    answerFilterError(response, error);
+                return;
+            }
+            rows = compute.Get_VatCard(query, lines);
+            columns = journal->columns;
+        }
+    }
+    const QStringList shown = getReqColumns(request, nullptr);
+    if (format == QLatin1String("json")) {
+        answerJsonText(response,
+            tableToJSON(document, QStringLiteral("VatCard"), columns, &rows, shown, false));
+        return;
+    }
+    QString body;
+    QTextStream out(&body);
+    if (navigation) {
+        out << htmlTemplateMenuDoc(document, QStringLiteral("vatcard"), urlStartDir(url, 3, false))
+            << htmlTemplateMenuDocVatCodesList(
+                   document, item, urlDocSectionItem(url, QStringLiteral("$1")));
+    }
+    if (!item.isEmpty()) {
+        if (navigation)
+            out << htmlTemplateMenuPeriod(document, parameter(request, "period"), url)
+                << htmlTemplateMenuJournalViews(document, parameter(request, "columns"), url)
+                << htmlTemplateMenuTableDataFormatsLinks(url);
+        out << tableToHtml(document, QStringLiteral("VatCard"), columns, &rows, shown);
+    }
+    out.flush();
+    const QString title = QStringLiteral("Document: %1 - Vat Card - %2");
+    answerHtml(response, htmlTemplatePage(title.arg(reference.fileName(), item), body, navigation));
+}
+
+void HttpRequestMapperV1::handlerDocJournal(HttpRequest& request, HttpResponse& response)
+{
+    const QString url = getReqUrl(request);
+    const bool navigation = getReqShowNavigation(request);
+    const QString format = getReqDataFormat(request);
+    const HttpDocReference reference(getReqDoc(request));
+    if (!checkDocument(reference, response, "not found"))
+        return;
+    KivCartella* document = reference.document();
+    ContBase* engine = engineOf(document);
+    QSharedPointer<JournalTransactions> journal = getJournalTransactions(engine);
+    if (journal && journal->IsInterrupted()) {
+        answerBusy(response);
+        return;
+    }
+    // The journal's own rows are read, never changed: the writers copy them
+    // into their temporary table.
+    RigaList none;
+    RigaList* rows = journal ? &journal->lines : &none;
+    const ColonnaList columns = journal ? journal->columns : ColonnaList();
+    const QStringList shown = getReqColumns(request, nullptr);
+    if (format == QLatin1String("json")) {
+        answerJsonText(response,
+            tableToJSON(document, QStringLiteral("Journal"), columns, rows, shown, false));
+        return;
+    }
+    QString body;
+    if (navigation) {
+        body += htmlTemplateMenuDoc(document, QStringLiteral("journal"), urlStartDir(url, 3, true));
+        body += htmlTemplateMenuJournalViews(document, parameter(request, "columns"), url);
+        body += htmlTemplateMenuTableDataFormatsLinks(url);
+    }
+    body += tableToHtml(document, QStringLiteral("Journal"), columns, rows, shown);
+    const QString title = QStringLiteral("Document: %1 - Journal");
+    answerHtml(response, htmlTemplatePage(title.arg(reference.fileName()), body, navigation));
+}
+
+void HttpRequestMapperV1::handlerDocVatReport(HttpRequest& request, HttpResponse& response)
+{
+    const QString url = getReqUrl(request);
+    const bool navigation = getReqShowNavigation(request);
+    const QString format = getReqDataFormat(request);
+    const HttpDocReference reference(getReqDoc(request));
+    if (!checkDocument(reference, response, "not found", QStringLiteral(".")))
+        return;
+    KivCartella* document = reference.document();
+    ContBase* engine = engineOf(document);
+
+    // The summary is made into a copy of the VAT report table: a request
+    // leaves the document, its modified flag and its undo history as they were.
+    std::unique_ptr<KDTabDati> copy;
+    KDTabDati* table = nullptr;
+    if (engine && engine->tabRiassuntoIva) {
+        const HttpPeriodEntry period = getReqPeriodDates(request, engine);
+        if (!httpCheckPeriods({ period }, response, MaxPeriods))
+            return;
+        RiassuntoIva_Parametri parameters;
+        parameters.includiMov = false;
+        if (!period.start.isEmpty() || !period.end.isEmpty())
+            parameters.periodo.SetPeriodo(period.start, period.end);
+        KDTabDati* original = engine->tabRiassuntoIva;
+        copy = std::make_unique<KDTabDati>(document, 111);
+        copy->SetNameXML(original->GetNameXML());
+        copy->GetVisteList() = original->GetVisteList();
+        const bool modified = document->IsModified();
+        engine->tabRiassuntoIva = copy.get();
+        {
+            const auto restore = qScopeGuard([&]() { engine->tabRiassuntoIva = original; });
+            table = engine->FaiRiassuntoIva(parameters);
+        }
+        if (document->IsModified() != modified)
+            document->SetModified(modified);
+        if (table != copy.get())
+            table = nullptr;
+    }
+    if (format == QLatin1String("json")) {
+        if (table)
+            answerJsonText(response, tableToJSON(table, getReqColumns(request, table), false));
+        else
+            answer(response, 404, "not found", QByteArray(),
+                QStringLiteral("404 No VAT report: '%1'").arg(reference.fileName()));
+        return;
+    }
+    QString body;
+    if (navigation)
+        body += htmlTemplateMenuDoc(
+            document, QStringLiteral("vatreport"), urlStartDir(url, 3, true));
+    if (table) {
+        if (navigation) {
+            body += htmlTemplateMenuPeriod(document, parameter(request, "period"), url);
+            body += htmlTemplateMenuTableViews(table, parameter(request, "view"), url);
+            body += htmlTemplateMenuTableDataFormatsLinks(url);
+        }
+        body += tableToHtml(table, getReqColumns(request, table));
+    }
+    const QString title = QStringLiteral("Document: %1 - Vat Report");
+    answerHtml(response, htmlTemplatePage(title.arg(reference.fileName()), body, true));
+}
+
+void HttpRequestMapperV1::handlerDocAccountingReport(HttpRequest& request, HttpResponse& response)
+{
+    const QString subdivision = parameter(request, "subdivision");
+    const QString url = getReqUrl(request);
+    const bool navigation = getReqShowNavigation(request);
+    const QString format = getReqDataFormat(request);
+    const HttpDocReference reference(getReqDoc(request));
+    if (!checkDocument(reference, response, "404 not found"))
+        return;
+    KivCartella* document = reference.document();
+    ContBase* engine = engineOf(document);
+
+    std::unique_ptr<AccountingReportDoppia> report;
+    if (engine && engine->IsDoppia()) {
+        const HttpPeriodEntry period = getReqPeriodDates(request, engine);
+        if (!httpCheckPeriods({ period }, response, MaxPeriods))
+            return;
+        ProspettoParam parameters;
+        if (!period.start.isEmpty() || !period.end.isEmpty())
+            parameters.paramContiPeriodo.periodo.SetPeriodo(period.start, period.end);
+        if (!subdivision.isEmpty()) {
+            parameters.paramContiPeriodo.tipoSuddivisione = 1;
+            if (subdivision == QLatin1String("M"))
+                parameters.paramContiPeriodo.contiPeriodiNrMesi = 1;
+            else if (subdivision == QLatin1String("S"))
+                parameters.paramContiPeriodo.contiPeriodiNrMesi = 6;
+            else if (subdivision == QLatin1String("Y"))
+                parameters.paramContiPeriodo.contiPeriodiNrMesi = 12;
+            else
+                parameters.paramContiPeriodo.contiPeriodiNrMesi = 3;
+        }
+        parameters.opzioneSaldoZero = true;
+        report = std::make_unique<AccountingReportDoppia>(engine, parameters);
+        report->Esegui();
+    }
+    KDTabDati* table = report ? report->GetTabContiPeriodo() : nullptr;
+    if (format == QLatin1String("json")) {
+        if (report)
+            answerJsonText(response, tableToJSON(table, getReqColumns(request, table), false));
+        else
+            answer(response, 404, "404 not found", QByteArray(),
+                QStringLiteral("404 Not a double-entry file: '%1'").arg(reference.fileName()));
+        return;
+    }
+    QString body;
+    if (navigation)
+        body += htmlTemplateMenuDoc(
+            document, QStringLiteral("accreport"), urlStartDir(url, 3, true));
+    if (report) {
+        if (navigation) {
+            body += htmlTemplateMenuPeriod(document, parameter(request, "period"), url);
+            body += htmlTemplateMenuSubdivision(document, subdivision, url);
+            body += htmlTemplateMenuTableViews(table, parameter(request, "view"), url);
+            body += htmlTemplateMenuTableDataFormatsLinks(url);
+        }
+        if (table)
+            body += tableToHtml(table, getReqColumns(request, table));
+    }
+    const QString title = QStringLiteral("Document: %1 - Accounting Report");
+    answerHtml(response, htmlTemplatePage(title.arg(reference.fileName()), body, navigation));
+}

@@ -1,0 +1,394 @@
+#include "kivapp/http/httprequestmapperv1.h"
+
+#include "base/document/kivcartella.h"
+#include "base/tables/colonnalist.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/http/httpurl.h"
+#include "system/cdate.h"
+#include "system/cstringnumero.h"
+
+#include <functional>
+
+#include <QSet>
+
+namespace {
+
+QString esc(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+ContBase* engineOf(KivCartella* document)
+{
+    return document ? dynamic_cast<ContBase*>(document->GetKivAction()) : nullptr;
+}
+
+struct Entry
+{
+    QString label;
+    QString value;
+};
+
+// The ids of a column of a table's main rows, each once, in row order.
+QStringList columnValues(KDTabDati* table, int ncd, const std::function<bool(const QString&)>& take)
+{
+    QStringList values;
+    if (!table)
+        return values;
+    QSet<QString> seen;
+    const RigaList* rows = table->GetRigheMap(KDTabDati::ListaBase);
+    for (int i = 0; rows && i < rows->count(); ++i) {
+        const QString value = rows->at(i)->CampoDatiGetString(ncd);
+        if (value.isEmpty() || seen.contains(value) || !take(value))
+            continue;
+        seen.insert(value);
+        values << value;
+    }
+    return values;
+}
+
+} // namespace
+
+QString HttpRequestMapperV1::htmlTemplatePage(QString title, QString body, bool navigation) const
+{
+    QString page = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n"
+        "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"/>");
+    page += QStringLiteral("<title>%1 | Kivara Webserver (API %2)</title>")
+                .arg(esc(title), QStringLiteral("v1"));
+    page += QStringLiteral(
+        "<style type=\"text/css\">body {font-family: sans-serif; font-size: 10pt;} "
+        "table {border-collapse: collapse;} td, th {padding-right: 5px; text-align: left;}"
+        "</style></head><body>");
+    // The server's other pages (documents, scripts, settings) are not
+    // served yet: the top line names only what answers.
+    if (navigation)
+        page += QStringLiteral("<h1>%1</h1>").arg(esc(title));
+    page += body;
+    page += QStringLiteral("</body></html>\n");
+    return page;
+}
+
+QString HttpRequestMapperV1::htmlLink(const QString& url, const QString& text) const
+{
+    return QStringLiteral("<a href=\"/%1%2\">%3</a>")
+        .arg(QStringLiteral("v1"), esc(url), esc(text));
+}
+
+namespace {
+
+// One menu line: the label in bold, entries separated by " | ", the current
+// one plain.
+QString menuLine(const HttpRequestMapperV1& mapper, const QString& label,
+    const QList<Entry>& entries, const QString& current,
+    const std::function<QString(const QString&)>& link)
+{
+    QString line = QStringLiteral("<p><strong>%1</strong>").arg(esc(label));
+    for (int i = 0; i < entries.size(); ++i) {
+        if (i > 0)
+            line += QStringLiteral(" | ");
+        const Entry& entry = entries.at(i);
+        if (entry.value == current)
+            line += esc(entry.label);
+        else
+            line += mapper.htmlLink(link(entry.value), entry.label);
+    }
+    return line + QStringLiteral("</p>");
+}
+
+QString patternLink(const QString& pattern, const QString& id)
+{
+    QString url = pattern;
+    return url.replace(QStringLiteral("$1"), HttpUrl::encodePart(id));
+}
+
+} // namespace
+
+QString HttpRequestMapperV1::htmlTemplateMenuDoc(
+    KivCartella* document, QString section, QString url) const
+{
+    if (!document)
+        return QString();
+    ContBase* engine = engineOf(document);
+    if (!engine)
+        return QString();
+    // Only the sections this server answers for the document.
+    QList<Entry> entries {
+        { QStringLiteral("Account Card"), QStringLiteral("accountcard") },
+        { QStringLiteral("Budget Card"), QStringLiteral("budgetcard") },
+        { QStringLiteral("Projection Card"), QStringLiteral("projectioncard") },
+        { QStringLiteral("Balances"), QStringLiteral("balance") },
+        { QStringLiteral("Budget"), QStringLiteral("budget") },
+        { QStringLiteral("Projection"), QStringLiteral("projection") },
+    };
+    const bool vat = engine->datiBaseConta.ConIva && engine->tabIvaCod;
+    if (vat) {
+        entries << Entry { QStringLiteral("Vat Card"), QStringLiteral("vatcard") }
+                << Entry { QStringLiteral("Vat Balances"), QStringLiteral("vatbalance") }
+                << Entry { QStringLiteral("Vat Budget"), QStringLiteral("vatbudget") }
+                << Entry { QStringLiteral("Vat Projection"), QStringLiteral("vatprojection") };
+    }
+    entries << Entry { QStringLiteral("Journal"), QStringLiteral("journal") };
+    if (engine->IsDoppia())
+        entries << Entry { QStringLiteral("Report"), QStringLiteral("accreport") };
+    if (vat)
+        entries << Entry { QStringLiteral("Vat Report"), QStringLiteral("vatreport") };
+    entries << Entry { QStringLiteral("Account Description"),
+        QStringLiteral("accountdescription") };
+    if (vat)
+        entries << Entry { QStringLiteral("Vat Description"), QStringLiteral("vatdescription") };
+    entries << Entry { QStringLiteral("Account interest"), QStringLiteral("interest") }
+            << Entry { QStringLiteral("Budget interest"), QStringLiteral("budgetinterest") };
+    return menuLine(
+        *this, QStringLiteral("Content: "), entries, section, [&](const QString& value) {
+            return urlSetQueryItem(
+                urlSetDir(url, 2, value), QStringLiteral("navigation"), QStringLiteral("true"));
+        });
+}
+
+QString HttpRequestMapperV1::htmlTemplateMenuDocAccountsList(
+    KivCartella* document, QString current, QString pattern) const
+{
+    ContBase* engine = engineOf(document);
+    if (!engine)
+        return QString();
+    QList<Entry> entries;
+    for (KDTabDati* table : { engine->tabConti, engine->tabCategorie }) {
+        for (const QString& id : columnValues(
+                 table, 1011, [](const QString& v) { return !v.startsWith(QLatin1Char(':')); }))
+            entries << Entry { id, id };
+    }
+    return menuLine(*this, QStringLiteral("Accounts: "), entries, current,
+        [&](const QString& id) { return patternLink(pattern, id); });
+}
+
+QString HttpRequestMapperV1::htmlTemplateMenuDocSegmentsList(
+    KivCartella* document, QString current, QString pattern) const
+{
+    ContBase* engine = engineOf(document);
+    if (!engine)
+        return QString();
+    QList<Entry> entries;
+    for (const QString& id : columnValues(engine->tabConti, 1011,
+             [](const QString& v) { return v.startsWith(QLatin1Char(':')); }))
+        entries << Entry { id, id };
+    return menuLine(*this, QStringLiteral("Segments: "), entries, current,
+        [&](const QString& id) { return patternLink(pattern, id); });
+}
+
+QString HttpRequestMapperV1::htmlTemplateMenuDocGroupsList(
+    KivCartella* document, QString current, QString pattern) const
+{
+    ContBase* engine = engineOf(document);
+    if (!engine)
+        return QString();
+    QList<Entry> entries;
+    for (const QString& id :
+        columnValues(engine->tabConti, 1010, [](const QString&) { return true; }))
+        entries << Entry { id, id };
+    return menuLine(*this, QStringLiteral("Groups: "), entries, current,
+        [&](const QString& id) { return patternLink(pattern, id); });
+}
+
+QString HttpRequestMapperV1::htmlTemplateMenuDocClassList(
+    KivCartella* document, QString current, QString pattern) const
+{
+    if (!engineOf(document))
+        return QString();
+    const QList<Entry> entries {
+        { QStringLiteral("Assets"), QStringLiteral("1") },
+        { QStringLiteral("Liabilities"), QStringLiteral("2") },
+        { QStringLiteral("A+L"), QStringLiteral("1|2") },
+        { QStringLiteral("Expenses"), QStringLiteral("3") },
+        { QStringLiteral("Revenues"), QStringLiteral("4") },
+        { QStringLiteral("E+R"), QStringLiteral("3|4") },
+        { QStringLiteral("A+L+E+R"), QStringLiteral("1|2|3|4") },
+        { QStringLiteral("Off Bal. Assets"), QStringLiteral("5") },
+        { QStringLiteral("Off Bal. Liabilities"), QStringLiteral("6") },
+        { QStringLiteral("7"), QStringLiteral("7") },
+        { QStringLiteral("8"), QStringLiteral("8") },
+        { QStringLiteral("9"), QStringLiteral("9") },
+    };
+    return menuLine(*this, QStringLiteral("BClass: "), entries, current,
+        [&](const QString& id) { return patternLink(pattern, id); });
+}
+
+QString HttpRequestMapperV1::htmlTemplateMenuDocVatCodesList(
+    KivCartella* document, QString current, QString pattern) const
+{
+    ContBase* engine = engineOf(document);
+    if (!engine)
+        return QString();
+    QString line = QStringLiteral("<p><strong>Vat codes: </strong> | ");
+    if (engine->datiBaseConta.ConIva) {
+        for (const QString& code :
+            columnValues(engine->tabIvaCod, 1011, [](const QString&) { return true; })) {
+            line += code == current ? esc(code) : htmlLink(patternLink(pattern, code), code);
+            line += QStringLiteral(" | ");
+        }
+    }
+    return line + QStringLiteral("</p>");
+}
+
+QString HttpRequestMapperV1::htmlTemplateMenuPeriod(
+    KivCartella* document, QString current, QString url) const
+{
+    if (!document)
+        return QString();
+    QList<Entry> entries { { QStringLiteral("All"), QStringLiteral("ALL") } };
+    for (int m = 1; m <= 12; ++m)
+        entries << Entry { QStringLiteral("M%1").arg(m), QStringLiteral("M%1").arg(m) };
+    for (int q = 1; q <= 4; ++q)
+        entries << Entry { QStringLiteral("Q%1").arg(q), QStringLiteral("Q%1").arg(q) };
+    entries << Entry { QStringLiteral("S1"), QStringLiteral("S1") }
+            << Entry { QStringLiteral("S2"), QStringLiteral("S2") }
+            << Entry { QStringLiteral("YTD"), QStringLiteral("YTD") };
+    return menuLine(*this, QStringLiteral("Period: "), entries, current, [&](const QString& value) {
+        return urlSetQueryItem(url, QStringLiteral("period"), value);
+    });
+}
+
+QString HttpRequestMapperV1::htmlTemplateMenuPeriodWithSequences(
+    KivCartella* document, QString current, QString url) const
+{
+    if (!document)
+        return QString();
+    QList<Entry> entries { { QStringLiteral("All"), QStringLiteral("ALL") } };
+    for (int m = 1; m <= 12; ++m)
+        entries << Entry { QStringLiteral("M%1").arg(m), QStringLiteral("M%1").arg(m) };
+    for (int q = 1; q <= 4; ++q)
+        entries << Entry { QStringLiteral("Q%1").arg(q), QStringLiteral("Q%1").arg(q) };
+    entries << Entry { QStringLiteral("S1"), QStringLiteral("S1") }
+            << Entry { QStringLiteral("S2"), QStringLiteral("S2") }
+            << Entry { QStringLiteral("YTD"), QStringLiteral("YTD") }
+            << Entry { QStringLiteral("All Months"),
+                   QStringLiteral("M1,M2,M3,M4,M5,M6,M7,M8,M9,M10,M11,M12,ALL") }
+            << Entry { QStringLiteral("All Quartals"), QStringLiteral("Q1,Q2,Q3,Q4,ALL") }
+            << Entry { QStringLiteral("All Semesters"), QStringLiteral("S1,S2,ALL") };
+    return menuLine(*this, QStringLiteral("Period: "), entries, current, [&](const QString& value) {
+        return urlSetQueryItem(url, QStringLiteral("period"), value);
+    });
+}
+
+QString HttpRequestMapperV1::htmlTemplateMenuProjectionStart(
+    KivCartella* document, QString current, QString url) const
+{
+    ContBase* engine = engineOf(document);
+    if (!engine)
+        return QString();
+    QList<Entry> entries {
+        { QStringLiteral("Today"), CStringNumero::ConvSNumToXMLDate(CDate::DataOggi()) },
+    };
+    for (int m = 1; m <= 12; ++m)
+        entries << Entry { QStringLiteral("M%1").arg(m), QStringLiteral("M%1").arg(m) };
+    for (int q = 1; q <= 4; ++q)
+        entries << Entry { QStringLiteral("Q%1").arg(q), QStringLiteral("Q%1").arg(q) };
+    entries << Entry { QStringLiteral("S1"), QStringLiteral("S1") }
+            << Entry { QStringLiteral("S2"), QStringLiteral("S2") }
+            << Entry { QStringLiteral("Start"),
+                   CStringNumero::ConvSNumToXMLDate(engine->StartPeriod(QString())) }
+            << Entry { QStringLiteral("End"),
+                   CStringNumero::ConvSNumToXMLDate(engine->EndPeriod(QString())) };
+    return menuLine(
+        *this, QStringLiteral("Projection start: "), entries, current, [&](const QString& value) {
+            return urlSetQueryItem(url, QStringLiteral("projectionstart"), value);
+        });
+}
+
+QString HttpRequestMapperV1::htmlTemplateMenuInterestRates(QString current, QString url) const
+{
+    QString line = QStringLiteral("<p><strong>Interest rate: </strong>");
+    const QList<Entry> entries { { QStringLiteral("Debit 10%"), QStringLiteral("10") },
+        { QStringLiteral("Credit -10%"), QStringLiteral("-10") } };
+    for (const Entry& entry : entries) {
+        line += QStringLiteral(" | ");
+        line += entry.value == current
+            ? esc(entry.label)
+            : htmlLink(urlSetQueryItem(url, QStringLiteral("rate"), entry.value), entry.label);
+    }
+    return line + QStringLiteral("</p>");
+}
+
+QString HttpRequestMapperV1::htmlTemplateMenuSubdivision(
+    KivCartella* document, QString current, QString url) const
+{
+    if (!engineOf(document))
+        return QString();
+    QString line = QStringLiteral("<p><strong>Subdivision: </strong>");
+    const QList<Entry> entries { { QStringLiteral("None"), QString() },
+        { QStringLiteral("Month"), QStringLiteral("M") },
+        { QStringLiteral("Quarter"), QStringLiteral("Q") },
+        { QStringLiteral("Semester"), QStringLiteral("S") },
+        { QStringLiteral("Year"), QStringLiteral("Y") } };
+    for (const Entry& entry : entries) {
+        line += QStringLiteral(" | ");
+        line += entry.value == current
+            ? esc(entry.label)
+            : htmlLink(
+                urlSetQueryItem(url, QStringLiteral("subdivision"), entry.value), entry.label);
+    }
+    return line + QStringLiteral(" | </p>");
+}
+
+QString HttpRequestMapperV1::htmlTemplateMenuJournalViews(
+    KivCartella* document, QString current, QString url) const
+{
+    ContBase* engine = engineOf(document);
+    QStringList base { QStringLiteral("Date"), QStringLiteral("Doc"), QStringLiteral("Description"),
+        QStringLiteral("JAccountID"), QStringLiteral("JContraAccount"),
+        QStringLiteral("JValueOrigin"), QStringLiteral("JOperationType") };
+    if (engine && engine->datiBaseConta.ConMultidivisa)
+        base << QStringLiteral("JAccountCurrency") << QStringLiteral("JDebitCurrency")
+             << QStringLiteral("JCreditCurrency") << QStringLiteral("JBalanceCurrency");
+    base << QStringLiteral("JDebit") << QStringLiteral("JCredit") << QStringLiteral("JBalance");
+    if (engine && engine->datiBaseConta.ConIva)
+        base << QStringLiteral("JVatCodeWithoutSign") << QStringLiteral("JVatTaxable");
+    // Kept a paragraph of its own, so the page stays well formed.
+    QString line = QStringLiteral("<p><strong>View: </strong>");
+    const QList<Entry> entries { { QStringLiteral("All"), QString() },
+        { QStringLiteral("Base"), base.join(QLatin1Char(',')) } };
+    for (const Entry& entry : entries) {
+        line += QStringLiteral(" | ");
+        line += entry.value == current
+            ? esc(entry.label)
+            : htmlLink(urlSetQueryItem(url, QStringLiteral("columns"), entry.value), entry.label);
+    }
+    return line + QStringLiteral(" | </p>");
+}
+
+QString HttpRequestMapperV1::htmlTemplateMenuTableViews(
+    KivDataUnit* unit, QString current, QString url) const
+{
+    auto* table = dynamic_cast<KDTabDati*>(unit);
+    if (!table)
+        return QString();
+    QList<Entry> entries { { QStringLiteral("All columns"), QString() } };
+    const ColonneVisteContainer& views = table->GetVisteList();
+    for (int i = 0; i < views.CountViste(); ++i) {
+        const ColonnaList view = views.GetVistaAt(i);
+        if (!view.IsVisibile())
+            continue;
+        const QString value
+            = view.GetNomeVistaXML().isEmpty() ? view.GetNomeVista() : view.GetNomeVistaXML();
+        if (!value.isEmpty())
+            entries << Entry { view.GetNomeVista().isEmpty() ? value : view.GetNomeVista(), value };
+    }
+    return menuLine(*this, QStringLiteral("Views: "), entries, current, [&](const QString& value) {
+        return urlSetQueryItem(urlSetQueryItem(url, QStringLiteral("view"), value),
+            QStringLiteral("navigation"), QStringLiteral("true"));
+    });
+}
+
+QString HttpRequestMapperV1::htmlTemplateMenuTableDataFormatsLinks(QString url) const
+{
+    const QString html = urlRemoveQueryItem(
+        urlRemoveQueryItem(url, QStringLiteral("navigation")), QStringLiteral("format"));
+    const QString json = urlSetQueryItem(url, QStringLiteral("format"), QStringLiteral("json"));
+    return QStringLiteral("<p><strong>Format:  </strong>") + htmlLink(html, QStringLiteral("Html"))
+        + QStringLiteral(" | ") + htmlLink(json, QStringLiteral("JSON")) + QStringLiteral("</p>");
+}

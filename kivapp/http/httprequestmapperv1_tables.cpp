@@ -1,0 +1,90 @@
+#include "kivapp/http/httprequestmapperv1.h"
+
+#include "base/tables/colonnalist.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/kdtadapter.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tableconverters.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace {
+
+// The table's XML name as a field name: letters, digits and "_" only.
+QString safeName(const QString& name)
+{
+    QString safe = name;
+    safe.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
+    return safe.isEmpty() ? QStringLiteral("Table") : safe;
+}
+
+// Columns were named but none of them exists: the output has no columns,
+// rather than every column as an empty choice would give.
+bool noneOfTheNamed(KDTabDati* table, const QStringList& columns)
+{
+    return !columns.isEmpty()
+        && JsScripts::KDTAdapter::getTableColumns(table, columns).length() == 0;
+}
+
+// The table element of a converted page, without the page around it.
+QString tableElement(const QString& page)
+{
+    const int start = page.indexOf(QLatin1String("<table"));
+    const int end = page.lastIndexOf(QLatin1String("</table>"));
+    if (start < 0 || end < start)
+        return QString();
+    // The page is XML: only the character references of XML itself.
+    return page.mid(start, end + 8 - start)
+        .replace(QLatin1String("&nbsp;"), QLatin1String("&#160;"));
+}
+
+} // namespace
+
+QString HttpRequestMapperV1::tableToJSON(KivCartella* document, const QString& name,
+    const ColonnaList& columns, RigaList* rows, const QStringList& shown, bool keepEmpty) const
+{
+    KDTabDati table(document, 0);
+    table.SetNameXML(safeName(name));
+    table.GetVisteList().SetVista(columns);
+    if (rows)
+        table.SetRighe(rows);
+    return tableToJSON(&table, shown, keepEmpty);
+}
+
+QString HttpRequestMapperV1::tableToJSON(
+    KDTabDati* table, QStringList columns, bool keepEmpty) const
+{
+    if (!table)
+        return QStringLiteral("[]");
+    if (noneOfTheNamed(table, columns)) {
+        QJsonArray rows;
+        for (int i = 0; i < table->GetNrRighe(KDTabDati::ListaBase); ++i)
+            rows.append(QJsonObject());
+        return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Indented));
+    }
+    const QString json = JsScripts::TableConverters::tableToJSon(table, columns, keepEmpty);
+    return json.isEmpty() ? QStringLiteral("[]") : json;
+}
+
+QString HttpRequestMapperV1::tableToHtml(KivCartella* document, const QString& name,
+    const ColonnaList& columns, RigaList* rows, const QStringList& shown) const
+{
+    KDTabDati table(document, 0);
+    table.SetNameXML(safeName(name));
+    table.GetVisteList().SetVista(columns);
+    if (rows)
+        table.SetRighe(rows);
+    return tableToHtml(&table, shown);
+}
+
+QString HttpRequestMapperV1::tableToHtml(KDTabDati* table, QStringList columns) const
+{
+    if (!table)
+        return QString();
+    if (noneOfTheNamed(table, columns))
+        return QStringLiteral("<table></table>");
+    return tableElement(JsScripts::TableConverters::tableToHtml(table, columns, false));
+}
