@@ -17,6 +17,7 @@
 #include "kivapp/doppiaba/contdoppia.h"
 #include "kivapp/filtri/jstools.h"
 #include "kivapp/filtri/kivara.h"
+#include "kivapp/flex/fcontacts.h"
 #include "kivapp/flex/fgeneral.h"
 #include "kivapp/flex/finventory.h"
 #include "platform/objcbridge.h"
@@ -61,6 +62,10 @@ void registerServices()
     GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::TabelleGenerali,
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new FGeneral(cartella, opzioni);
+        });
+    GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Rubrica,
+        [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
+            return new FContacts(cartella, opzioni);
         });
     // Files that are no document open as new ones.
     FileToKivara::RegistraLettore();

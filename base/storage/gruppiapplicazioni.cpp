@@ -223,6 +223,7 @@ enum class Motore {
     Prospetto,
     Sistema,
     TabellaGenerale,
+    Rubrica,
     NonDisponibile,
 };
 
@@ -263,6 +264,7 @@ Motore engineOf(const CartellaAppDes& tipo)
     case 400:
         switch (tipo.numero) {
         case 120:
+            return Motore::Rubrica;
         case 140:
             return Motore::NonDisponibile;
         case 100:
@@ -281,7 +283,7 @@ Motore engineOf(const CartellaAppDes& tipo)
 
 GruppiApplicazioni::CreaMotore& registeredEngine(GruppiApplicazioni::MotoreContabile motore)
 {
-    static GruppiApplicazioni::CreaMotore registrati[5] = {};
+    static GruppiApplicazioni::CreaMotore registrati[6] = {};
     return registrati[int(motore)];
 }
 
@@ -320,10 +322,12 @@ KivAction* GruppiApplicazioni::CreaKivAction(
     const CreaMotore cambi = registeredEngine(MotoreContabile::Cambi);
     const CreaMotore prospetto = registeredEngine(MotoreContabile::Prospetto);
     const CreaMotore generali = registeredEngine(MotoreContabile::TabelleGenerali);
+    const CreaMotore rubrica = registeredEngine(MotoreContabile::Rubrica);
     Motore motore = engineOf(tipo);
     if ((motore == Motore::Doppia && !doppia) || (motore == Motore::Cambi && !cambi)
         || (motore == Motore::Prospetto && !prospetto)
-        || ((motore == Motore::Cassa || motore == Motore::DichiarazioneIva) && !cassa))
+        || ((motore == Motore::Cassa || motore == Motore::DichiarazioneIva) && !cassa)
+        || (motore == Motore::Rubrica && !rubrica))
         motore = Motore::NonDisponibile;
     switch (motore) {
     case Motore::Doppia:
@@ -354,6 +358,8 @@ KivAction* GruppiApplicazioni::CreaKivAction(
         copia.tipo = CartellaAppDes(400, 100, 100);
         return generali(cartella, copia);
     }
+    case Motore::Rubrica:
+        return rubrica(cartella, opzioni);
     case Motore::NonDisponibile:
         reportUnavailable(tipo);
         return nullptr;
