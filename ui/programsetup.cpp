@@ -28,6 +28,7 @@
 #include "ui/kdwindowmangager.h"
 #include "ui/kivapp/contbase/cassabasewindow.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
+#include "ui/kivapp/flex/fcontactsbasewindow.h"
 #include "ui/kivapp/flex/finventorybasewindow.h"
 #include "ui/prompt/dialogimportamovprompt.h"
 #include "ui/prompt/dialognuovacartella.h"
@@ -97,6 +98,11 @@ void registerWindows()
         W::FinestraCassa, [](KivAction* motore) { return qobject_cast<ContCassa*>(motore); },
         [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
             return new CassaBaseWindow(cartella, parent);
+        });
+    W::RegistraFinestra(
+        W::FinestraFContacts, [](KivAction* motore) { return qobject_cast<FContacts*>(motore); },
+        [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
+            return new FContactsBaseWindow(cartella, parent);
         });
     W::RegistraFinestra(
         W::FinestraFInventory, [](KivAction* motore) { return qobject_cast<FInventory*>(motore); },
