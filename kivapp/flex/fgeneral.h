@@ -27,4 +27,10 @@ public:
     // user numbers, 1000 to 1002 to Code1 to Code3, 1050 to 140. Nothing
     // once Code1 exists; false without table 100.
     bool VerifyLettoTutto_AggiornaValori_ConvertiDaRubrV7();
+
+    // Tables with predefined columns and views, keyed by RowId; the caller
+    // adds them to the document. A new document uses none of them.
+    KDTabDati* CreateTabDatiContacts(int id, const TextDef& nome);
+    KDTabDati* CreateTabDatiProducts(int id, const TextDef& nome);
+    KDTabDati* CreateTabDatiTransactions(int id, const TextDef& nome);
 };

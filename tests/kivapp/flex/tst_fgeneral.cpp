@@ -38,6 +38,7 @@ class FGeneralTest : public QObject
 private slots:
     void newDocumentHasOneUserTable();
     void oldContactsTableIsRenumberedOnLoading();
+    void predefinedTablesHaveTheirColumnsAndViews();
 };
 
 void FGeneralTest::newDocumentHasOneUserTable()
@@ -96,6 +97,46 @@ void FGeneralTest::oldContactsTableIsRenumberedOnLoading()
     addText(old, 1011);
     engine->VerifyLettoTutto_AggiornaValori();
     QVERIFY(old->ExistColonna(1011));
+}
+
+void FGeneralTest::predefinedTablesHaveTheirColumnsAndViews()
+{
+    std::unique_ptr<KivCartella> doc = newGeneral();
+    QVERIFY(doc);
+    auto* engine = qobject_cast<FGeneral*>(doc->GetKivAction());
+    auto visibleOf = [](const ColonnaList& view) {
+        QList<int> out;
+        for (int i = 0; i < view.length(); ++i) {
+            if (view.GetColonnaAtPosition(i).IsVisible())
+                out.append(view.GetColonnaAtPosition(i).GetNrCampoDati());
+        }
+        return out;
+    };
+    std::unique_ptr<KDTabDati> contacts(engine->CreateTabDatiContacts(100, TextDef()));
+    QCOMPARE(contacts->NrCampoChiaveGet(), 100);
+    QCOMPARE(contacts->GetVisteList().GetListaCampi().length(), 43);
+    QCOMPARE(visibleOf(contacts->GetVisteList().GetVista(1)),
+        QList<int>({ 100, 3101, 3103, 3183, 3184, 3187 }));
+    QList<int> views;
+    for (int i = 0; i < contacts->GetVisteList().CountViste(); ++i)
+        views.append(contacts->GetVisteList().GetVistaAt(i).GetNrVista());
+    QCOMPARE(views, QList<int>({ 1, 106, 108, 101, 3, 2 }));
+
+    std::unique_ptr<KDTabDati> products(engine->CreateTabDatiProducts(120, TextDef()));
+    const ColonnaList& fields = products->GetVisteList().GetListaCampi();
+    QList<int> ids;
+    for (int i = 0; i < fields.length(); ++i)
+        ids.append(fields.GetColonnaAtPosition(i).GetNrCampoDati());
+    for (int shared : { 3308, 3310, 3329 })
+        QCOMPARE(ids.count(shared), 1);
+    QCOMPARE(ids.size(), 31);
+
+    std::unique_ptr<KDTabDati> transactions(engine->CreateTabDatiTransactions(130, TextDef()));
+    QCOMPARE(transactions->GetVisteList().CountViste(), 1);
+    const ColonnaList base = transactions->GetVisteList().GetVista(1);
+    QCOMPARE(visibleOf(base), QList<int>({ 3400, 3802, 3803, 3800, 3801, 102 }));
+    QVERIFY(base.GetColonnaByNcd(3803).IsDiSistema());
+    QVERIFY(base.GetColonnaByNcd(3801).IsDiSistema());
 }
 
 KIVARA_REGISTER_TEST(FGeneralTest)
