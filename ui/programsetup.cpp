@@ -17,6 +17,7 @@
 #include "kivapp/doppiaba/contdoppia.h"
 #include "kivapp/filtri/jstools.h"
 #include "kivapp/filtri/kivara.h"
+#include "kivapp/flex/fcontacts.h"
 #include "kivapp/flex/fgeneral.h"
 #include "kivapp/flex/finventory.h"
 #include "kivapp/flex/ftimesheet.h"
@@ -30,6 +31,7 @@
 #include "ui/kdwindowmangager.h"
 #include "ui/kivapp/contbase/cassabasewindow.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
+#include "ui/kivapp/flex/fcontactsbasewindow.h"
 #include "ui/kivapp/flex/finventorybasewindow.h"
 #include "ui/kivapp/flex/ftimesheetwindow.h"
 #include "ui/kivapp/payroll/payrollbasewindow.h"
@@ -76,6 +78,10 @@ void registerServices()
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new FTimesheet(cartella, opzioni);
         });
+    GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Rubrica,
+        [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
+            return new FContacts(cartella, opzioni);
+        });
     // The document API of the web server.
     HttpRequestMapper::Register();
     // Files that are no document open as new ones.
@@ -119,6 +125,11 @@ void registerWindows()
         W::FinestraFTimesheet, [](KivAction* motore) { return qobject_cast<FTimesheet*>(motore); },
         [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
             return new FTimesheetWindow(cartella, parent);
+        });
+    W::RegistraFinestra(
+        W::FinestraFContacts, [](KivAction* motore) { return qobject_cast<FContacts*>(motore); },
+        [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
+            return new FContactsBaseWindow(cartella, parent);
         });
     W::RegistraFinestra(
         W::FinestraFInventory, [](KivAction* motore) { return qobject_cast<FInventory*>(motore); },

@@ -223,6 +223,7 @@ enum class Motore {
     Prospetto,
     Sistema,
     TabellaGenerale,
+    Rubrica,
     // Opened from their files and made by type, not offered by File > New.
     Payroll,
     Timesheet,
@@ -266,6 +267,7 @@ Motore engineOf(const CartellaAppDes& tipo)
     case 400:
         switch (tipo.numero) {
         case 120:
+            return Motore::Rubrica;
         case 140:
             return Motore::NonDisponibile;
         case 100:
@@ -288,7 +290,7 @@ Motore engineOf(const CartellaAppDes& tipo)
 
 GruppiApplicazioni::CreaMotore& registeredEngine(GruppiApplicazioni::MotoreContabile motore)
 {
-    static GruppiApplicazioni::CreaMotore registrati[7] = {};
+    static GruppiApplicazioni::CreaMotore registrati[8] = {};
     return registrati[int(motore)];
 }
 
@@ -327,10 +329,12 @@ KivAction* GruppiApplicazioni::CreaKivAction(
     const CreaMotore cambi = registeredEngine(MotoreContabile::Cambi);
     const CreaMotore prospetto = registeredEngine(MotoreContabile::Prospetto);
     const CreaMotore generali = registeredEngine(MotoreContabile::TabelleGenerali);
+    const CreaMotore rubrica = registeredEngine(MotoreContabile::Rubrica);
     Motore motore = engineOf(tipo);
     if ((motore == Motore::Doppia && !doppia) || (motore == Motore::Cambi && !cambi)
         || (motore == Motore::Prospetto && !prospetto)
-        || ((motore == Motore::Cassa || motore == Motore::DichiarazioneIva) && !cassa))
+        || ((motore == Motore::Cassa || motore == Motore::DichiarazioneIva) && !cassa)
+        || (motore == Motore::Rubrica && !rubrica))
         motore = Motore::NonDisponibile;
     switch (motore) {
     case Motore::Doppia:
@@ -372,6 +376,8 @@ KivAction* GruppiApplicazioni::CreaKivAction(
         }
         return crea(cartella, opzioni);
     }
+    case Motore::Rubrica:
+        return rubrica(cartella, opzioni);
     case Motore::NonDisponibile:
         reportUnavailable(tipo);
         return nullptr;

@@ -1,12 +1,8 @@
 #include "ui/kivapp/flex/finventorybasewindow.h"
 
-#include "base/app/pr2app.h"
 #include "base/tables/kdtabdati.h"
 #include "kivapp/flex/finventory.h"
-#include "portal/helpmgr.h"
 #include "ui/kivapp/filtri/menuaddonsetichette.h"
-#include "ui/kivkeysequence.h"
-#include "ui/kivunitview.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,8 +16,6 @@ FInventoryBaseWindow::FInventoryBaseWindow(
     FInventoryBaseWindow::retranslateUi();
 }
 
-FInventoryBaseWindow::~FInventoryBaseWindow() = default;
-
 FInventory* FInventoryBaseWindow::GetFInventory() const
 {
     return qobject_cast<FInventory*>(GetKivAction());
@@ -29,13 +23,7 @@ FInventory* FInventoryBaseWindow::GetFInventory() const
 
 void FInventoryBaseWindow::CreateActions()
 {
-    ricalcolaTuttoAction = new QAction(this);
-    ricalcolaTuttoAction->setShortcut(kivKeySequence::get(0));
-    ricalcolaTuttoAction->setIcon(Pr2App::GetActionIcons(QLatin1String("rectutto")));
-    connect(ricalcolaTuttoAction, &QAction::triggered, this, &FInventoryBaseWindow::RicalcolaTutto);
-    // Reached from the keyboard in this window even while no menu shows it.
-    ricalcolaTuttoAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(ricalcolaTuttoAction);
+    actionRicalcolaTutto = creaActionRicalcolaTutto(0);
     importAction = new QAction(this);
     connect(importAction, &QAction::triggered, this, &FInventoryBaseWindow::Import);
     exportAction = new QAction(this);
@@ -45,14 +33,13 @@ void FInventoryBaseWindow::CreateActions()
 void FInventoryBaseWindow::CreateMenus()
 {
     applicationMenus.clear();
-    utilitiesMenu = new QMenu(this);
-    utilitiesMenu->addAction(ricalcolaTuttoAction);
-    utilitiesMenu->addAction(importAction);
-    utilitiesMenu->addAction(exportAction);
-    applicationMenus.append(utilitiesMenu);
-    menuEtichette = std::make_unique<MenuAddonsEtichette>(this, nullptr);
-    labelsMenu = menuEtichette.get();
-    addonsMenuItems.append(labelsMenu);
+    menuUtilities = new QMenu(this);
+    menuUtilities->addAction(actionRicalcolaTutto);
+    menuUtilities->addAction(importAction);
+    menuUtilities->addAction(exportAction);
+    applicationMenus.append(menuUtilities);
+    menuEtichette = new MenuAddonsEtichette(this, nullptr);
+    addonsMenuItems.append(menuEtichette);
 }
 
 void FInventoryBaseWindow::retranslateUi()
@@ -67,12 +54,7 @@ void FInventoryBaseWindow::retranslateUi()
 
 bool FInventoryBaseWindow::OpenHelp()
 {
-    KivUnitView* vista = CurrentKivUnitView();
-    if (vista && vista->OpenHelp())
-        return true;
-    if (vista && vista->GetKivDataUnit())
-        HelpMgr::ShowTopic(QStringLiteral("flex::%1").arg(vista->GetKivDataUnit()->GetNameXML()));
-    return vista != nullptr;
+    return FlexBaseWindow::OpenHelp();
 }
 
 void FInventoryBaseWindow::RicalcolaTutto()

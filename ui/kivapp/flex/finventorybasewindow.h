@@ -2,10 +2,7 @@
 
 #include "ui/kivapp/flex/flexbasewindow.h"
 
-#include <memory>
-
 class FInventory;
-class MenuAddonsEtichette;
 
 // The window of inventory documents: a utilities menu with recheck all,
 // import and export, and the labels menu among the add-on items. GUI thread
@@ -17,7 +14,6 @@ class FInventoryBaseWindow : public FlexBaseWindow
 public:
     FInventoryBaseWindow(
         KivCartella* cartella, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
-    ~FInventoryBaseWindow() override;
 
     // Null without document, without engine or for an engine of another kind.
     FInventory* GetFInventory() const;
@@ -36,6 +32,4 @@ protected:
 private:
     QAction* importAction = nullptr;
     QAction* exportAction = nullptr;
-    // Made without parent, so owned here.
-    std::unique_ptr<MenuAddonsEtichette> menuEtichette;
 };

@@ -1,32 +1,130 @@
 #include "ui/kivapp/flex/flexbasewindow.h"
 
+#include "base/app/pr2app.h"
 #include "base/document/kivcartella.h"
+#include "base/tables/contcampo.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/listacontcampo.h"
-#include "base/tables/contcampo.h"
 #include "kivapp/flex/flex.h"
+#include "portal/helpmgr.h"
 #include "ui/dialogs/dlginputboxlista.h"
+#include "ui/kivapp/filtri/menuaddonsetichette.h"
+#include "ui/kivapp/flex/etichettecreator.h"
+#include "ui/kivkeysequence.h"
+#include "ui/kivunitview.h"
+#include "ui/tabdatiview.h"
 
 #include <QAction>
 #include <QMenu>
+
+namespace {
+
+// The tables with the archived-date column, with rows to archive when asked.
+ListaContCampo tabelleArchivio(Flex* motore, KivCartella* documento, bool soloConRighe)
+{
+    ListaContCampo lista;
+    for (KDTabDati* tabella : documento->GetTabDatiList(true, false)) {
+        if (!tabella->ExistColonna(200))
+            continue;
+        if (soloConRighe && motore->ArchiviaDatiTabella_GetRigheDaArchiviare(tabella).isEmpty())
+            continue;
+        ContCampo voce;
+        voce.CampoDatiSet(ListaContCampo::NcdReturnValue, QString::number(tabella->GetId()));
+        voce.CampoDatiSet(3, tabella->GetHeader());
+        lista.AddContCampo(voce);
+    }
+    return lista;
+}
+
+} // namespace
 
 FlexBaseWindow::FlexBaseWindow(KivCartella* cartella, QWidget* parent, Qt::WindowFlags flags)
     : KivDataWindow(cartella, parent, flags)
 {
 }
 
+FlexBaseWindow::~FlexBaseWindow()
+{
+    delete menuEtichette;
+}
+
+QAction* FlexBaseWindow::creaActionRicalcolaTutto(int sequenza)
+{
+    auto* azione = new QAction(this);
+    azione->setShortcut(kivKeySequence::get(sequenza));
+    azione->setIcon(Pr2App::GetActionIcons(QLatin1String("rectutto")));
+    connect(azione, &QAction::triggered, this, &FlexBaseWindow::RicalcolaTutto);
+    // Reached from the keyboard in this window even while no menu shows it.
+    azione->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(azione);
+    return azione;
+}
+
 void FlexBaseWindow::retranslateUi()
 {
     KivDataWindow::retranslateUi();
-    if (utilitiesMenu)
-        utilitiesMenu->setTitle(tr("Utilities&1"));
-    if (ricalcolaTuttoAction)
-        ricalcolaTuttoAction->setText(tr("&Recheck all..."));
+    if (menuUtilities)
+        menuUtilities->setTitle(tr("Utilities&1"));
+    if (menuArchivio)
+        menuArchivio->setTitle(tr("&Archive data"));
+    if (actionRicalcolaTutto)
+        actionRicalcolaTutto->setText(tr("&Recheck all..."));
+    if (actionArchiviaDati)
+        actionArchiviaDati->setText(tr("&Archive data..."));
+    if (actionArchiviaDatiTabella)
+        actionArchiviaDatiTabella->setText(tr("&Archive table data..."));
+    if (actionArchiviaVisualizzaTabella)
+        actionArchiviaVisualizzaTabella->setText(tr("&Show archived data..."));
+    if (actionSortContatti)
+        actionSortContatti->setText(tr("&Sort contacts by name"));
 }
 
 Flex* FlexBaseWindow::GetFlex() const
 {
     return qobject_cast<Flex*>(GetKivAction());
+}
+
+IParametriEditor* FlexBaseWindow::PreferitiGetEditor(QString id)
+{
+    if (!GetKivCartella())
+        return nullptr;
+    TabDatiView* vista = CurrentTabDatiView();
+    if (id == QLatin1String("RubricaStampaEtichette") && vista) {
+        KDTabDati* tabella = vista->GetTabDati();
+        if (tabella)
+            return new EtichetteCreator(GetKivAction(), tabella, vista->GetTabDatiSelection());
+    }
+    return KivDataWindow::PreferitiGetEditor(id);
+}
+
+bool FlexBaseWindow::PreferitiVisualizza(QString id, QString nome, VisualizzaFlags flags)
+{
+    if (id == QLatin1String("RubricaStampaEtichette"))
+        return menuEtichette && menuEtichette->AnteprimaEtichetta(nome, flags);
+    if (id == QLatin1String("RubricaFormatiEtichette"))
+        return menuEtichette && menuEtichette->FormatiEtichetta(nome, flags);
+    return KivDataWindow::PreferitiVisualizza(id, nome, flags);
+}
+
+QString FlexBaseWindow::HelpTopic() const
+{
+    KivUnitView* vista = CurrentKivUnitView();
+    if (!vista || !vista->GetKivDataUnit())
+        return QString();
+    return QStringLiteral("flex::%1").arg(vista->GetKivDataUnit()->GetNameXML());
+}
+
+bool FlexBaseWindow::OpenHelp()
+{
+    KivUnitView* vista = CurrentKivUnitView();
+    if (!vista)
+        return false;
+    if (vista->OpenHelp())
+        return true;
+    const QString argomento = HelpTopic();
+    if (!argomento.isEmpty())
+        HelpMgr::ShowTopic(argomento);
+    return true;
 }
 
 bool FlexBaseWindow::Archivia_DatiTabella()
@@ -35,45 +133,52 @@ bool FlexBaseWindow::Archivia_DatiTabella()
     KivCartella* documento = motore ? motore->GetCartella() : nullptr;
     if (!documento)
         return false;
-    ListaContCampo lista;
-    const QList<KDTabDati*> tabelle = documento->GetTabDatiList(true, false);
-    for (KDTabDati* tabella : tabelle) {
-        if (!tabella->ExistColonna(200)
-            || motore->ArchiviaDatiTabella_GetRigheDaArchiviare(tabella).isEmpty())
-            continue;
-        ContCampo voce;
-        voce.CampoDatiSet(ListaContCampo::NcdReturnValue, QString::number(tabella->GetId()));
-        voce.CampoDatiSet(3, tabella->GetHeader());
-        lista.AddContCampo(voce);
-    }
-    if (lista.count() == 0)
-        return false;
     DlgInputBoxLista dialogo(
         tr("Archive table data"), QString(), QStringLiteral("FlexArchivia"), this);
-    dialogo.SetListaValori(lista);
+    dialogo.SetListaValori(tabelleArchivio(motore, documento, true));
     dialogo.SetConTestoInput(false);
-    dialogo.SetSelectionMode(QAbstractItemView::ExtendedSelection);
     dialogo.SetListaIndice(0);
     if (dialogo.exec() != QDialog::Accepted)
         return false;
     QList<KDTabDati*> scelte;
-    const QStringList chiavi = dialogo.ChiaviSelezionate();
-    for (const QString& chiave : chiavi) {
+    for (const QString& chiave : dialogo.ChiaviSelezionate()) {
         bool numero = false;
         const int id = chiave.toInt(&numero);
         KDTabDati* tabella = numero ? documento->GetTabDati(id) : nullptr;
         if (tabella && !scelte.contains(tabella))
             scelte.append(tabella);
     }
-    motore->ArchiviaDatiTabelle(scelte);
+    const bool fatto = motore->ArchiviaDatiTabelle(scelte);
     emit currentChanged();
+    return fatto;
+}
+
+bool FlexBaseWindow::Archivia_VisualizzaTabella()
+{
+    Flex* motore = GetFlex();
+    KivCartella* documento = motore ? motore->GetCartella() : nullptr;
+    if (!documento)
+        return false;
+    DlgInputBoxLista dialogo(
+        tr("Show table's archived data "), QString(), QStringLiteral("FlexArchivia"), this);
+    dialogo.SetListaValori(tabelleArchivio(motore, documento, false));
+    dialogo.SetConTestoInput(false);
+    dialogo.SetListaIndice(0);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    bool numero = false;
+    const int id = dialogo.ChiaveScelta().toInt(&numero);
+    if (!numero)
+        return true;
+    if (KDTabDati* archivio = documento->CreateTabDatiArchivio(id, 3))
+        ShowKivDataUnit(archivio, -1, 0);
     return true;
 }
 
 void FlexBaseWindow::SortContattiPerCognomeNome()
 {
     Flex* motore = GetFlex();
-    if (motore && motore->GetCartella())
+    if (motore && motore->GetCartella() && motore->GetCartella()->GetTabDati(100))
         motore->SortContattiPerCognomeNome(motore->GetCartella()->GetTabDati(100));
 }
 

@@ -25,13 +25,13 @@ FTimesheet* FTimesheetWindow::GetFTimesheet() const
 
 void FTimesheetWindow::CreateActions()
 {
-    ricalcolaTuttoAction = new QAction(this);
-    ricalcolaTuttoAction->setShortcut(kivKeySequence::get(0));
-    ricalcolaTuttoAction->setIcon(Pr2App::GetActionIcons(QLatin1String("rectutto")));
+    actionRicalcolaTutto = new QAction(this);
+    actionRicalcolaTutto->setShortcut(kivKeySequence::get(0));
+    actionRicalcolaTutto->setIcon(Pr2App::GetActionIcons(QLatin1String("rectutto")));
     // Reached from the keyboard in this window even while no menu shows it.
-    ricalcolaTuttoAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(ricalcolaTuttoAction);
-    connect(ricalcolaTuttoAction, &QAction::triggered, this, &FTimesheetWindow::RicalcolaTutto);
+    actionRicalcolaTutto->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(actionRicalcolaTutto);
+    connect(actionRicalcolaTutto, &QAction::triggered, this, &FTimesheetWindow::RicalcolaTutto);
     actionCreateTimeSeries = new QAction(this);
     connect(actionCreateTimeSeries, &QAction::triggered, this, &FTimesheetWindow::CreateTimeSeries);
     actionReport1 = new QAction(this);
@@ -41,11 +41,11 @@ void FTimesheetWindow::CreateActions()
 void FTimesheetWindow::CreateMenus()
 {
     applicationMenus.clear();
-    utilitiesMenu = new QMenu(this);
-    utilitiesMenu->addAction(actionReport1);
-    utilitiesMenu->addAction(actionCreateTimeSeries);
-    utilitiesMenu->addAction(ricalcolaTuttoAction);
-    applicationMenus.append(utilitiesMenu);
+    menuUtilities = new QMenu(this);
+    menuUtilities->addAction(actionReport1);
+    menuUtilities->addAction(actionCreateTimeSeries);
+    menuUtilities->addAction(actionRicalcolaTutto);
+    applicationMenus.append(menuUtilities);
 }
 
 void FTimesheetWindow::retranslateUi()

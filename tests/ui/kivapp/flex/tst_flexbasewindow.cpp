@@ -39,8 +39,8 @@ public:
         KDTabDati* contacts = CreateTabDati(Contacts, FlexText(FlexText::TAB_CONTACTS, -1));
         ColonnaList view = contacts->GetVisteList().GetListaCampi();
         view.SetNrVista(1);
-        FlexColumns::AddColonne(contacts,
-            { 100, 3101, 3103, 3155, 3244, 3180, 3183, 3031, 3032, 200, 201 }, view);
+        FlexColumns::AddColonne(
+            contacts, { 100, 3101, 3103, 3155, 3244, 3180, 3183, 3031, 3032, 200, 201 }, view);
         contacts->GetVisteList().SetVista(view);
         contacts->NrCampoChiaveSet(100);
         cartella->AddKivDataUnit(contacts);
@@ -127,7 +127,8 @@ void checkDocument(KivCartella* document)
             TipoRiga row;
             table->RigaGet(i, row);
             AutocompleteErrorList errors;
-            TabDatiPosition p(table->GetId(), KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
+            TabDatiPosition p(
+                table->GetId(), KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
             const bool wrong = flex->GetAutocompleteContainer().ChangeNotifyAfter_Verifica(
                 document, p, row, errors);
             QCOMPARE(table->GetTipoErroreRiga(i) == TipoRiga::ErroreErrore, wrong);
@@ -209,8 +210,8 @@ void FlexBaseWindowTest::typedEditsKeepDescriptionsAndMarksTrue()
                 QStringLiteral("C%1").arg(random.bounded(9))));
             break;
         case 4:
-            QVERIFY(typeCell(window, diary, row, 200,
-                random.bounded(2) ? QStringLiteral("1/1/26") : QString()));
+            QVERIFY(typeCell(
+                window, diary, row, 200, random.bounded(2) ? QStringLiteral("1/1/26") : QString()));
             break;
         case 5:
             window->GetFlex()->ArchiviaDatiTabelle({ diary, contacts });
@@ -263,7 +264,18 @@ void FlexBaseWindowTest::archiveCommandOffersTablesWithRowsToArchive()
     auto* window = qobject_cast<FlexBaseWindow*>(f.manager->createNewKivWindow(document));
     QVERIFY(window);
     KDTabDati* diary = document->GetTabDati(Diary);
+    // With nothing to archive the dialog still shows, with an empty list.
+    int empty = -1;
+    answerModal([&empty](QWidget* modal) {
+        auto* dialog = qobject_cast<DlgInputBoxLista*>(modal);
+        if (!dialog)
+            return false;
+        empty = dialog->listView()->model() ? dialog->listView()->model()->rowCount() : 0;
+        dialog->reject();
+        return true;
+    });
     QVERIFY(!window->Archivia_DatiTabella());
+    QCOMPARE(empty, 0);
     QVERIFY(typeCell(window, diary, 0, 102, QStringLiteral("done")));
     QVERIFY(typeCell(window, diary, 0, 200, QStringLiteral("1/1/26")));
     QStringList offered;
@@ -273,7 +285,7 @@ void FlexBaseWindowTest::archiveCommandOffersTablesWithRowsToArchive()
             return false;
         for (int i = 0; i < dialog->listView()->model()->rowCount(); ++i)
             offered.append(dialog->listView()->model()->index(i, 0).data().toString());
-        dialog->listView()->selectAll();
+        dialog->listView()->setCurrentIndex(dialog->listView()->model()->index(0, 0));
         dialog->accept();
         return true;
     });

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui/dialogs/tabwidgetbase.h"
+
+class KivAction;
+class KivPairModel;
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QSpinBox;
+struct StruStampaEtichette;
+
+// The print options of labels: start position, copies, warning, format,
+// table and selected rows. A start position beyond the sheet keeps the
+// dialog open and the parameters unchanged.
+class TabStampaLabel : public TabWidgetBase
+{
+    Q_OBJECT
+
+public:
+    TabStampaLabel(KivAction* application, StruStampaEtichette& parametri, QWidget* parent);
+
+    bool ValuesValid() override;
+    QList<ValueError> ValuesErrors() override;
+
+    QSpinBox* startPosHorizontalSpinBox = nullptr;
+    QSpinBox* startPosVerticalSpinBox = nullptr;
+    QSpinBox* copiesCountSpinBox = nullptr;
+    QCheckBox* warnTextExceedLabelCheckBox = nullptr;
+    QComboBox* labelFormatComboBox = nullptr;
+    QPushButton* labelFormatButton = nullptr;
+    QComboBox* tableComboBox = nullptr;
+    QCheckBox* selectedRowsOnlyCheckBox = nullptr;
+
+signals:
+    void tabDatiIdChanged(int id);
+
+public slots:
+    void AggiornaDatiDialog() override;
+    bool LeggiDatiDialog() override;
+    void CmdModificaFormati();
+    void TabDatiIdChanged();
+
+private:
+    void CaricaListaTabelle();
+    void CaricaListaFormati(const QString& nome);
+
+    KivAction* application;
+    StruStampaEtichette& parametri;
+    KivPairModel* modelloTabelle;
+    KivPairModel* modelloFormati;
+};
