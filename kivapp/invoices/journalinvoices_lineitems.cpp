@@ -107,7 +107,7 @@ JournalInvoices::Amount JournalInvoices::postingAmount(
                 positive(vat.csImponibile), positive(vat.csImportoIva), rounding);
         result.vatInclusive = false;
     } else {
-        result.amount = positive(vat.csImportoLordo);
+        result.amount = positive(vat.csImportoRegContoCompleto);
     }
     if (sign < 0)
         result.amount = CStringNumero::ImportoInvertiSegno(result.amount);

@@ -86,6 +86,7 @@ private slots:
     void markupCollection();
     void lineItems();
     void roundedLineGivesBalanceMessage();
+    void vatOnLinesAndTransactions();
     void rowOrderAfterSort();
     void journalTableTwice();
     void printedMark();
@@ -442,6 +443,46 @@ void JournalInvoicesTest::roundedLineGivesBalanceMessage()
     QCOMPARE(messages(journal).join('\n'), QString(expected));
     QCOMPARE(field(journal, "1100", "", "Counterparty", IC::CD_BALANCECURRENCY),
         QStringLiteral("9.99"));
+}
+
+void JournalInvoicesTest::vatOnLinesAndTransactions()
+{
+    InvoiceBooks b;
+    QVERIFY(b.valido());
+    QVERIFY(b.motore->tabIvaCod);
+    b.conto({ { 1011, "2200" }, { 1012, "VAT due" }, { 1013, "2" } });
+    LibroContabile::svuota(b.motore->tabIvaCod);
+    LibroContabile::aggiungi(b.motore->tabIvaCod,
+        { { 1011, "N81" }, { 1015, "1" }, { 1016, "8.10" }, { 1017, "2200" }, { 1018, "1" } });
+    LibroContabile::aggiungi(b.motore->tabIvaCod,
+        { { 1011, "G81" }, { 1015, "1" }, { 1016, "8.10" }, { 1017, "2200" } });
+    // VAT due on sales. Net: the amount excludes VAT; gross: it includes it.
+    b.riga("20200105", "Net line", "5", "1100", "3000", "100", { { 1030, "10" }, { 1111, "N81" } });
+    b.riga("20200105", "Gross line", "5", "1100", "3000", "108.10", { { 1030, "10" }, { 1111, "G81" } });
+    b.riga("20200210", "Correction", "", "1100", "3000", "100", { { 1030, "14" }, { 1111, "N81" } });
+    b.recalc();
+    JournalInvoices journal(b.cartella.get());
+    journal.ContBase_LoadCustomers(QString(), QString());
+    QVERIFY2(!journal.Errori(), qPrintable(messages(journal).join('\n')));
+    const QJsonObject invoice = content(journal, "1100", "5", "InvoiceDocument");
+    const QJsonArray items = invoice.value("items").toArray();
+    QCOMPARE(items.size(), 2);
+    const QJsonObject net = items.at(0).toObject();
+    QCOMPARE(net.value("total_amount_vat_exclusive").toString(), QStringLiteral("100.00"));
+    QCOMPARE(net.value("total_vat_amount").toString(), QStringLiteral("8.10"));
+    const QJsonObject netPrice = net.value("unit_price").toObject();
+    QCOMPARE(netPrice.value("amount_vat_exclusive").toString(), QStringLiteral("100.00"));
+    QVERIFY(!netPrice.contains("amount_vat_inclusive"));
+    QCOMPARE(netPrice.value("vat_rate").toString(), QStringLiteral("8.10"));
+    QCOMPARE(netPrice.value("vat_code").toString(), QStringLiteral("N81"));
+    const QJsonObject gross = items.at(1).toObject();
+    QCOMPARE(gross.value("unit_price").toObject().value("amount_vat_inclusive").toString(),
+        QStringLiteral("108.10"));
+    QCOMPARE(gross.value("total_amount_vat_exclusive").toString(), QStringLiteral("100.00"));
+    QCOMPARE(invoice.value("billing_info").toObject().value("total_amount_vat_inclusive").toString(),
+        QStringLiteral("216.20"));
+    QCOMPARE(field(journal, "1100", "", "Transaction", IC::CD_BALANCECURRENCY),
+        QStringLiteral("108.10"));
 }
 
 void JournalInvoicesTest::rowOrderAfterSort()
