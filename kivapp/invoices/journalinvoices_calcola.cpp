@@ -84,11 +84,13 @@ void JournalInvoices::ContBase_AddRows_CalculateInvoices()
         computed.Calcola();
         // A number the calculation could not read counts as zero; say where.
         for (const JSonInvoice::InvalidNumber& bad : computed.InvalidNumbers()) {
-            const QString where = bad.item < 0
-                ? QString()
-                : QCoreApplication::translate("JournalInvoices", " item %1 (%2)")
-                      .arg(bad.item + 1)
-                      .arg(bad.itemNumber);
+            QString where;
+            if (bad.item >= 0)
+                where = bad.itemNumber.isEmpty()
+                    ? QCoreApplication::translate("JournalInvoices", " item %1").arg(bad.item + 1)
+                    : QCoreApplication::translate("JournalInvoices", " item %1 (%2)")
+                          .arg(bad.item + 1)
+                          .arg(bad.itemNumber);
             errors.append(TipoMessaggio(
                 QCoreApplication::translate("JournalInvoices",
                     "Invoice %1%2: the value '%3' of '%4' is not a number and counts as zero")

@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -92,6 +93,8 @@ private slots:
     void printedMark();
     void suppliersJournal();
     void badJsonInRows();
+    void booksWithoutTables();
+    void unreadableNumberIsReported();
 };
 
 void JournalInvoicesTest::isInvoiceDocument_data()
@@ -622,6 +625,63 @@ void JournalInvoicesTest::badJsonInRows()
     QVERIFY(journal.GetInvoiceLineItems("", "1").isEmpty());
     QVERIFY(journal.GetInfoSupplier().isEmpty());
     QCOMPARE(journal.GetInfoCustomer("", "").size(), 0);
+}
+
+void JournalInvoicesTest::booksWithoutTables()
+{
+    InvoiceBooks b;
+    QVERIFY(b.valido());
+    b.riga("20200105", "Invoice 1", "1", "1100", "3000", "100", { { 1030, "10" }, { 1111, "[V8]" } });
+    b.recalc();
+    JournalInvoices journal(b.cartella.get());
+    // A bracketed code that no VAT table knows leaves the amount as it is.
+    KDTabDati* vat = b.motore->tabIvaCod;
+    b.motore->tabIvaCod = nullptr;
+    journal.ContBase_LoadCustomers(QString(), QString());
+    b.motore->tabIvaCod = vat;
+    QCOMPARE(field(journal, "1100", "1", "InvoiceLineItem", IC::CD_BALANCECURRENCY, "0"),
+        QStringLiteral("100.00"));
+    KDTabDati* accounts = b.motore->tabConti;
+    b.motore->tabConti = nullptr;
+    QCOMPARE(journal.ContBase_LoadCustomers(QString(), QString()).count(), 0);
+    b.motore->tabConti = accounts;
+    // Several currencies without an exchange-rates table.
+    b.motore->datiBaseConta.ConMultidivisa = true;
+    KDTabDati* rates = b.motore->tabCambi;
+    b.motore->tabCambi = nullptr;
+    QVERIFY(journal.ContBase_LoadCustomers(QString(), QString()).count() > 0);
+    b.motore->tabCambi = rates;
+    b.motore->datiBaseConta.ConMultidivisa = false;
+}
+
+void JournalInvoicesTest::unreadableNumberIsReported()
+{
+    InvoiceBooks b;
+    QVERIFY(b.valido());
+    b.riga("20200105", "Invoice 1", "1", "1100", "3000", "100", { { 1030, "10" } });
+    b.recalc();
+    JournalInvoices journal(b.cartella.get());
+    journal.ContBase_LoadCustomers(QString(), QString());
+    // A line whose quantity was typed as a word.
+    const int line = journal.GetRow("1100", "1", "InvoiceLineItem", "0");
+    QVERIFY(line >= 0);
+    const int invoice = journal.GetRow("1100", "1", "InvoiceDocument", "");
+    TipoRiga* row = journal.rows.listaRighe.at(size_t(line)).get();
+    row->CampoDatiSet(IC::CD_JSONDATA,
+        row->CampoDatiGetString(IC::CD_JSONDATA).replace("\"quantity\":\"1\"", "\"quantity\":\"one\""));
+    QVERIFY(row->CampoDatiGetString(IC::CD_JSONDATA).contains("\"one\""));
+    journal.errors.clear();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CDecimal invalid syntax"));
+    journal.ContBase_AddRows_CalculateInvoices();
+    QCOMPARE(messages(journal).join('\n'),
+        QStringLiteral("Invoice 1 item 1: the value 'one' of 'quantity' is not a number and counts as zero"));
+    const QJsonObject computed = QJsonDocument::fromJson(
+        journal.rows.at(invoice)->CampoDatiGetString(IC::CD_JSONDATA).toUtf8())
+                                     .object()
+                                     .value("InvoiceDocument")
+                                     .toObject();
+    QCOMPARE(computed.value("items").toArray().at(0).toObject().value("quantity").toString(),
+        QStringLiteral("one"));
 }
 
 KIVARA_REGISTER_TEST(JournalInvoicesTest)
