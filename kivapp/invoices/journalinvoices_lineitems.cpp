@@ -34,29 +34,51 @@ constexpr int ncdItemsId = 1038;
 constexpr int ncdVatCode = 1111;
 constexpr int ncdCategory = 1350;
 constexpr int ncdAccountCurrency = 1050;
+constexpr int ncdTransactionCurrency = 1370;
+constexpr int ncdTransactionCurrencyAmount = 1371;
 
 QString positive(const QString& amount)
 {
     return CStringNumero::ImportoSetSegnoPositivo(amount);
 }
 
-// A file in one currency leaves the transaction currency columns empty:
-// the amount is then the one in the base currency.
+// The transaction currency columns of the computed journal may be left
+// empty: the posting's currency and amount then come from the transaction
+// row itself (its currency columns, signed as the journal line), or from
+// the base currency in a file of one currency.
+void transactionAmount(const TipoRiga& source, QString& amount, QString& currency)
+{
+    amount = source.CampoDatiGetString(JT::JAmountTransactionCurrency);
+    currency = source.CampoDatiGetString(JT::JTransactionCurrency);
+    if (!amount.isEmpty() || !currency.isEmpty())
+        return;
+    const QString base = source.CampoDatiGetString(JT::JAmount);
+    currency = source.CampoDatiGetString(ncdTransactionCurrency);
+    if (currency.isEmpty()) {
+        amount = base;
+        return;
+    }
+    amount = CStringNumero::ImportoSetSegnoPositivo(
+        source.CampoDatiGetString(ncdTransactionCurrencyAmount));
+    if (CStringNumero::ImportoGetSign(base) < 0)
+        amount = CStringNumero::ImportoInvertiSegno(amount);
+}
+
 QString transactionAmount(const TipoRiga& source)
 {
-    if (source.CampoDatiGetString(JT::JTransactionCurrency).isEmpty()
-        && source.CampoDatiGetString(JT::JAmountTransactionCurrency).isEmpty())
-        return source.CampoDatiGetString(JT::JAmount);
-    return source.CampoDatiGetString(JT::JAmountTransactionCurrency);
+    QString amount;
+    QString currency;
+    transactionAmount(source, amount, currency);
+    return amount;
 }
+
 } // namespace
 
 JournalInvoices::Amount JournalInvoices::postingAmount(
     ContBase* accounting, const TipoRiga& source, bool lineItem) const
 {
     Amount result;
-    result.amount = transactionAmount(source);
-    result.currency = source.CampoDatiGetString(JT::JTransactionCurrency);
+    transactionAmount(source, result.amount, result.currency);
     if (result.currency.isEmpty())
         result.currency = baseCurrency;
     const QString invoiceCurrency = source.CampoDatiGetString(JT::JInvoiceCurrency);
