@@ -30,10 +30,12 @@ bool makeCustomerBooks(DoppiaBooks& books, int customers, int transactions, QRan
             riga->CampoDatiSet(campo.first, campo.second);
         tabella->GetRigheMap(KDTabDati::ListaBase)->listaRighe.push_back(std::move(riga));
     };
-    const auto customer = [](int i) { return QStringLiteral("C%1").arg(i, 4, 10, QLatin1Char('0')); };
+    const auto customer
+        = [](int i) { return QStringLiteral("C%1").arg(i, 4, 10, QLatin1Char('0')); };
     for (int i = 0; i < customers; ++i)
-        appendRow(m->tabConti, { { 1011, customer(i) }, { 1012, QStringLiteral("Customer %1").arg(i) },
-                                   { 1013, "1" }, { 1014, "CUST" } });
+        appendRow(m->tabConti,
+            { { 1011, customer(i) }, { 1012, QStringLiteral("Customer %1").arg(i) }, { 1013, "1" },
+                { 1014, "CUST" } });
     appendRow(m->tabConti, { { 1010, "CUST" }, { 1012, "Customers" } });
     int invoice = 0;
     for (int i = 0; i < transactions;) {
@@ -44,14 +46,16 @@ bool makeCustomerBooks(DoppiaBooks& books, int customers, int transactions, QRan
                                  .arg(1 + invoice % 28, 2, 10, QLatin1Char('0'));
         for (int l = 0; l < 2 && i < transactions; ++l, ++i) {
             const quint32 quantity = 1 + rng.bounded(4u);
-            appendRow(m->tabMov, { { 1010, date }, { 1012, QStringLiteral("Line %1").arg(l) },
-                                     { 1030, "10" }, { 1031, number }, { 1035, QString::number(quantity) },
-                                     { 1350, account }, { 1351, "1001" },
-                                     { 1352, benchAmountText(quantity * rng.bounded(1u, 50000u)) } });
+            appendRow(m->tabMov,
+                { { 1010, date }, { 1012, QStringLiteral("Line %1").arg(l) }, { 1030, "10" },
+                    { 1031, number }, { 1035, QString::number(quantity) }, { 1350, account },
+                    { 1351, "1001" },
+                    { 1352, benchAmountText(quantity * rng.bounded(1u, 50000u)) } });
         }
         if (i < transactions && invoice % 2 == 0) {
-            appendRow(m->tabMov, { { 1010, date }, { 1012, "Payment" }, { 1031, number },
-                                     { 1350, "1000" }, { 1351, account }, { 1352, "10.00" } });
+            appendRow(m->tabMov,
+                { { 1010, date }, { 1012, "Payment" }, { 1031, number }, { 1350, "1000" },
+                    { 1351, account }, { 1352, "10.00" } });
             ++i;
         }
     }

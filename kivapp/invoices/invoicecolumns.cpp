@@ -33,10 +33,8 @@ const Definition definitions[] = {
         TVC_DATA },
     { "CD_INVOICEDUEDATE", "InvoiceDueDate;Inv.Due Date;Invoice Due Date", TVC_DATA },
     { "CD_INVOICEDUEPERIOD", "InvoiceDuePeriod;Inv.Due Period;Invoice Due Period", TVC_TESTO },
-    { "CD_INVOICEDAYSPASTDUE", "InvoiceDaysPastDue;Inv.Due Days;Invoice Days Past Due",
-        TVC_TESTO },
-    { "CD_INVOICEPAYMENTDATE", "InvoicePaymentDate;Inv.Paym. Date;Invoice Payment Date",
-        TVC_DATA },
+    { "CD_INVOICEDAYSPASTDUE", "InvoiceDaysPastDue;Inv.Due Days;Invoice Days Past Due", TVC_TESTO },
+    { "CD_INVOICEPAYMENTDATE", "InvoicePaymentDate;Inv.Paym. Date;Invoice Payment Date", TVC_DATA },
     { "CD_INVOICELASTREMINDER", "InvoiceLastReminder;Last Reminder;Invoice Last Reminder",
         TVC_TESTO },
     { "CD_INVOICELASTREMINDERDATE",
@@ -73,7 +71,8 @@ void InvoiceColumns::AddColonne(KDTabDati* tabella, const QList<int>& ids, Colon
     for (int id : ids) {
         if (vista.NcdExist(id))
             continue;
-        const TipoColonna colonna = CreateColonna(TextId(id), datiBase, ColumnStyles(), 0, QString());
+        const TipoColonna colonna
+            = CreateColonna(TextId(id), datiBase, ColumnStyles(), 0, QString());
         if (colonna.GetNrCampoDati() == id)
             vista.append(colonna);
     }

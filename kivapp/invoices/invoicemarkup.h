@@ -55,8 +55,8 @@ public:
     // invoice when one is given. False, with no entries, without document,
     // rows or accounting engine.
     bool Load(RigaList& rows, QString invoice);
-    QStringList GetMarkups(const QString& invoice, const QString& code,
-        const QString& subCode1, const QString& subCode2) const;
+    QStringList GetMarkups(const QString& invoice, const QString& code, const QString& subCode1,
+        const QString& subCode2) const;
     const QList<InvoiceMarkupEntry>& Entries() const { return entries; }
 
     KivCartella* document = nullptr;

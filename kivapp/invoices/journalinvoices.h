@@ -5,9 +5,9 @@
 #include "kivapp/invoices/invoicemarkup.h"
 #include "system/carrotonda.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -125,8 +125,8 @@ private:
     // Appends a row and keeps the look-up index of GetRow while rows are
     // only appended, so that building a large journal stays linear.
     void appendRow(const TipoRiga& row);
-    static QString rowKey(const QString& account, const QString& invoice, const QString& type,
-        const QString& index);
+    static QString rowKey(
+        const QString& account, const QString& invoice, const QString& type, const QString& index);
     QHash<QString, int> rowIndex;
     QHash<QString, QVector<int>> rowGroups;
     int indexedRows = 0;

@@ -105,7 +105,8 @@ void JournalInvoices::ContBase_AddRows_CalculateInvoices()
         for (const QJsonValue& v : invoice.value(QLatin1String(JI::LABEL_ITEMS)).toArray()) {
             const QJsonObject item = v.toObject();
             const QString total = textOf(item, JI::LABEL_TOTAL_AMOUNT_VAT_INCLUSIVE);
-            if (total.isEmpty() || textOf(item, JI::LABEL_ITEM_TYPE) != QLatin1String(JI::ITEM_TYPE_ITEM))
+            if (total.isEmpty()
+                || textOf(item, JI::LABEL_ITEM_TYPE) != QLatin1String(JI::ITEM_TYPE_ITEM))
                 continue;
             const int position = GetRow(account, number, lineType, textOf(item, JI::LABEL_INDEX));
             if (position < 0)
@@ -151,8 +152,8 @@ void JournalInvoices::ContBase_AddRows_CalculateTotals()
         const QString type = r->CampoDatiGetString(IC::CD_OBJECTTYPE);
         const QString account = r->CampoDatiGetString(IC::CD_REFCOUNTERPARTY);
         if (type == totalType) {
-            const auto it = byInvoice.constFind(
-                qMakePair(account, r->CampoDatiGetString(IC::CD_REFINVOICE)));
+            const auto it
+                = byInvoice.constFind(qMakePair(account, r->CampoDatiGetString(IC::CD_REFINVOICE)));
             if (it != byInvoice.constEnd()) {
                 r->CampoDatiSet(IC::CD_DEBITCURRENCY, it->debit);
                 r->CampoDatiSet(IC::CD_CREDITCURRENCY, it->credit);

@@ -32,11 +32,11 @@ const QPair<const char*, const char*> addressComponents[] = {
 };
 
 // The keys of the own address, in the order of the journal's list.
-const char* const ownAddressKeys[] = { JI::LABEL_COURTESY, JI::LABEL_BUSINESS_NAME,
-    JI::LABEL_FIRST_NAME, JI::LABEL_LAST_NAME, JI::LABEL_ADDRESS1, JI::LABEL_ADDRESS2,
-    JI::LABEL_POSTAL_CODE, JI::LABEL_CITY, JI::LABEL_STATE, JI::LABEL_COUNTRY, JI::LABEL_WEB,
-    JI::LABEL_EMAIL, JI::LABEL_PHONE, JI::LABEL_MOBILE, JI::LABEL_FAX, JI::LABEL_FISCAL_NUMBER,
-    JI::LABEL_VAT_NUMBER };
+const char* const ownAddressKeys[]
+    = { JI::LABEL_COURTESY, JI::LABEL_BUSINESS_NAME, JI::LABEL_FIRST_NAME, JI::LABEL_LAST_NAME,
+          JI::LABEL_ADDRESS1, JI::LABEL_ADDRESS2, JI::LABEL_POSTAL_CODE, JI::LABEL_CITY,
+          JI::LABEL_STATE, JI::LABEL_COUNTRY, JI::LABEL_WEB, JI::LABEL_EMAIL, JI::LABEL_PHONE,
+          JI::LABEL_MOBILE, JI::LABEL_FAX, JI::LABEL_FISCAL_NUMBER, JI::LABEL_VAT_NUMBER };
 
 QString joined(const QStringList& list)
 {

@@ -123,10 +123,9 @@ JournalInvoices::Amount JournalInvoices::postingAmount(
     if (!read || vat.csPercIva.isEmpty())
         return result;
     if (vat.importoBaseIs != 0) {
-        result.amount = lineItem
-            ? positive(vat.csImponibile)
-            : CStringNumero::ImportoAddiziona(
-                positive(vat.csImponibile), positive(vat.csImportoIva), rounding);
+        result.amount = lineItem ? positive(vat.csImponibile)
+                                 : CStringNumero::ImportoAddiziona(positive(vat.csImponibile),
+                                     positive(vat.csImportoIva), rounding);
         result.vatInclusive = false;
     } else {
         result.amount = positive(vat.csImportoRegContoCompleto);
@@ -232,7 +231,8 @@ void JournalInvoices::ContBase_AddRows_InvoiceLineItems(
         if (parts.size() > 1 && IsInvoiceDocument(parts.at(0))) {
             if (parts.at(1) != QLatin1String(InvoiceMarkup::MARKUP_TOTAL))
                 continue;
-            itemType = QLatin1String(JI::ITEM_TYPE_TOTAL) + (parts.size() >= 3 ? parts.at(2) : QString());
+            itemType = QLatin1String(JI::ITEM_TYPE_TOTAL)
+                + (parts.size() >= 3 ? parts.at(2) : QString());
         }
 
         const QPair<QString, QString> key(account, invoice);
@@ -251,9 +251,10 @@ void JournalInvoices::ContBase_AddRows_InvoiceLineItems(
             unitPrice = price.GetAsQString(rounding);
         }
         if (itemType.isEmpty())
-            itemType = QLatin1String(
-                accountType == JT::ACCOUNTTYPE_DESCRIPTION || quantity.isEmpty() ? JI::ITEM_TYPE_NOTE
-                                                                                 : JI::ITEM_TYPE_ITEM);
+            itemType
+                = QLatin1String(accountType == JT::ACCOUNTTYPE_DESCRIPTION || quantity.isEmpty()
+                        ? JI::ITEM_TYPE_NOTE
+                        : JI::ITEM_TYPE_ITEM);
 
         const QString invoiceCurrency = r->CampoDatiGetString(JT::JInvoiceCurrency);
         if (multiCurrency && invoiceCurrency != a.currency && !quantity.isEmpty()) {

@@ -311,14 +311,15 @@ void JournalInvoices::ContBase_AddRows_Invoice(const TipoRiga& source)
         info.insert(QLatin1String(JI::LABEL_TITLE), titles.join(QStringLiteral(", ")));
 
     QJsonObject payment;
-    const auto iso = [&source](int ncd) { return CDate::ToIsoDate(source.CampoDatiGetString(ncd)); };
+    const auto iso
+        = [&source](int ncd) { return CDate::ToIsoDate(source.CampoDatiGetString(ncd)); };
     payment.insert(QLatin1String(JI::LABEL_DATE_EXPECTED), iso(JT::JInvoiceExpectedDate));
     payment.insert(QLatin1String(JI::LABEL_DUE_DATE), iso(JT::JInvoiceDueDate));
     payment.insert(
         QLatin1String(JI::LABEL_DUE_DAYS), source.CampoDatiGetString(JT::JInvoiceDaysPastDue));
     payment.insert(QLatin1String(JI::LABEL_PAYMENT_DATE), iso(JT::JInvoicePaymentDate));
-    payment.insert(
-        QLatin1String(JI::LABEL_LAST_REMINDER), source.CampoDatiGetString(JT::JInvoiceLastReminder));
+    payment.insert(QLatin1String(JI::LABEL_LAST_REMINDER),
+        source.CampoDatiGetString(JT::JInvoiceLastReminder));
     payment.insert(QLatin1String(JI::LABEL_LAST_REMINDER_DATE), iso(JT::JInvoiceLastReminderDate));
     payment.insert(
         QLatin1String(JI::LABEL_DUE_PERIOD), source.CampoDatiGetString(JT::JInvoiceDuePeriod));
@@ -335,7 +336,8 @@ void JournalInvoices::ContBase_AddRows_InvoiceTotal(const TipoRiga& source)
 {
     const QString account = source.CampoDatiGetString(JT::JAccount);
     const QString invoice = source.CampoDatiGetString(ncdDocInvoice);
-    if (account.isEmpty() || invoice == QLatin1String(ClientiFornitoriGiornale::INVOICE_OPENBALANCE))
+    if (account.isEmpty()
+        || invoice == QLatin1String(ClientiFornitoriGiornale::INVOICE_OPENBALANCE))
         return;
     if (GetRow(account, invoice, typeName(InvoiceTotal), QString()) != -1)
         return;
@@ -373,7 +375,8 @@ void JournalInvoices::ContBase_AddRows_Customers(KDTabDati* accounts)
             for (const auto& c : counterpartyColumns) {
                 setIfNotEmpty(customer, c.first, a->CampoDatiGetString(c.second));
             }
-            setIfNotEmpty(customer, JI::LABEL_DATE_BIRTH, CDate::ToIsoDate(a->CampoDatiGetString(1124)));
+            setIfNotEmpty(
+                customer, JI::LABEL_DATE_BIRTH, CDate::ToIsoDate(a->CampoDatiGetString(1124)));
             setIfNotEmpty(customer, JI::LABEL_BALANCE,
                 a->CampoDatiGetString(multi ? ncdAccountBalanceCurrency : ncdAccountBalance));
             row.CampoDatiSet(IC::CD_BALANCECURRENCY,
@@ -383,8 +386,8 @@ void JournalInvoices::ContBase_AddRows_Customers(KDTabDati* accounts)
         row.CampoDatiSet(IC::CD_REFCOUNTERPARTY, id);
         row.CampoDatiSet(IC::CD_OBJECTTYPE, typeName(Counterparty));
         const QJsonObject content { { QLatin1String(JI::LABEL_CUSTOMER_INFO), customer } };
-        row.CampoDatiSet(
-            IC::CD_JSONDATA, ConvertJsonToString(QJsonObject { { typeName(Counterparty), content } }));
+        row.CampoDatiSet(IC::CD_JSONDATA,
+            ConvertJsonToString(QJsonObject { { typeName(Counterparty), content } }));
         row.CampoDatiSet(JT::JTableOrigin, accounts->GetNameXML());
         row.CampoDatiSet(JT::JRowOrigin, QString::number(found));
         appendRow(row);
@@ -402,7 +405,8 @@ void JournalInvoices::CheckInvoiceDuplicated()
         const QString counterparty = r->CampoDatiGetString(IC::CD_REFCOUNTERPARTY);
         const auto it = owners.constFind(invoice);
         if (it != owners.constEnd() && it.value() != counterparty) {
-            ClientiFornitoriMsg text(ClientiFornitoriMsg::ERRORE_FATTURA_APPARTIENE_DIVERSI_CLIENTI, -1);
+            ClientiFornitoriMsg text(
+                ClientiFornitoriMsg::ERRORE_FATTURA_APPARTIENE_DIVERSI_CLIENTI, -1);
             text.addArg(invoice).addArg(it.value()).addArg(counterparty);
             addMessage(text);
         } else {

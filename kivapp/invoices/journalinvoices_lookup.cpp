@@ -16,8 +16,8 @@ constexpr int ncdDocInvoice = 1031;
 constexpr int ncdInvoicePrinted = 1033;
 } // namespace
 
-int JournalInvoices::GetRow(const QString& account, const QString& invoice, const QString& type,
-    const QString& index) const
+int JournalInvoices::GetRow(
+    const QString& account, const QString& invoice, const QString& type, const QString& index) const
 {
     if (type.isEmpty())
         return -1;

@@ -98,8 +98,7 @@ void JSonInvoice::InitInvoiceContext()
     m_context.rounding = m_object.isEmpty() ? CArrotonda() : GetRoundingAmounts();
 }
 
-void JSonInvoice::OffsetToCursorPosition(
-    const QString& text, int position, int& line, int& column)
+void JSonInvoice::OffsetToCursorPosition(const QString& text, int position, int& line, int& column)
 {
     line = 1;
     column = 1;

@@ -46,8 +46,10 @@ public:
     static constexpr const char LABEL_BASE_CURRENCY[] = "base_currency";
     static constexpr const char LABEL_BILLING_INFO[] = "billing_info";
     static constexpr const char LABEL_BUSINESS_NAME[] = "business_name";
-    static constexpr const char LABEL_CALCULATED_AMOUNT_VAT_EXCLUSIVE[] = "calculated_amount_vat_exclusive";
-    static constexpr const char LABEL_CALCULATED_AMOUNT_VAT_INCLUSIVE[] = "calculated_amount_vat_inclusive";
+    static constexpr const char LABEL_CALCULATED_AMOUNT_VAT_EXCLUSIVE[]
+        = "calculated_amount_vat_exclusive";
+    static constexpr const char LABEL_CALCULATED_AMOUNT_VAT_INCLUSIVE[]
+        = "calculated_amount_vat_inclusive";
     static constexpr const char LABEL_CALCULATED_VAT_AMOUNT[] = "calculated_vat_amount";
     static constexpr const char LABEL_CATEGORIES[] = "categories";
     static constexpr const char LABEL_CATEGORY[] = "category";
@@ -70,8 +72,10 @@ public:
     static constexpr const char LABEL_DETAILS[] = "details";
     static constexpr const char LABEL_DIFFERENT_SHIPPING_ADDRESS[] = "different_shipping_address";
     static constexpr const char LABEL_DISCOUNT[] = "discount";
-    static constexpr const char LABEL_DISCOUNTED_AMOUNT_VAT_EXCLUSIVE[] = "discounted_amount_vat_exclusive";
-    static constexpr const char LABEL_DISCOUNTED_AMOUNT_VAT_INCLUSIVE[] = "discounted_amount_vat_inclusive";
+    static constexpr const char LABEL_DISCOUNTED_AMOUNT_VAT_EXCLUSIVE[]
+        = "discounted_amount_vat_exclusive";
+    static constexpr const char LABEL_DISCOUNTED_AMOUNT_VAT_INCLUSIVE[]
+        = "discounted_amount_vat_inclusive";
     static constexpr const char LABEL_DOC_TYPE[] = "doc_type";
     static constexpr const char LABEL_DOCUMENT_INFO[] = "document_info";
     static constexpr const char LABEL_DUE_DATE[] = "due_date";
@@ -121,17 +125,22 @@ public:
     static constexpr const char LABEL_TITLE[] = "title";
     static constexpr const char LABEL_TOTAL_ADVANCE_PAYMENT[] = "total_advance_payment";
     static constexpr const char LABEL_TOTAL_AMOUNT_VAT_EXCLUSIVE[] = "total_amount_vat_exclusive";
-    static constexpr const char LABEL_TOTAL_AMOUNT_VAT_EXCLUSIVE_BEFORE_DISCOUNT[] = "total_amount_vat_exclusive_before_discount";
+    static constexpr const char LABEL_TOTAL_AMOUNT_VAT_EXCLUSIVE_BEFORE_DISCOUNT[]
+        = "total_amount_vat_exclusive_before_discount";
     static constexpr const char LABEL_TOTAL_AMOUNT_VAT_INCLUSIVE[] = "total_amount_vat_inclusive";
-    static constexpr const char LABEL_TOTAL_AMOUNT_VAT_INCLUSIVE_BEFORE_DISCOUNT[] = "total_amount_vat_inclusive_before_discount";
+    static constexpr const char LABEL_TOTAL_AMOUNT_VAT_INCLUSIVE_BEFORE_DISCOUNT[]
+        = "total_amount_vat_inclusive_before_discount";
     static constexpr const char LABEL_TOTAL_CATEGORIES[] = "total_categories";
     static constexpr const char LABEL_TOTAL_DISCOUNT_PERCENT[] = "total_discount_percent";
-    static constexpr const char LABEL_TOTAL_DISCOUNT_VAT_ESCLUSIVE[] = "total_discount_vat_exclusive";
-    static constexpr const char LABEL_TOTAL_DISCOUNT_VAT_INCLUSIVE[] = "total_discount_vat_inclusive";
+    static constexpr const char LABEL_TOTAL_DISCOUNT_VAT_ESCLUSIVE[]
+        = "total_discount_vat_exclusive";
+    static constexpr const char LABEL_TOTAL_DISCOUNT_VAT_INCLUSIVE[]
+        = "total_discount_vat_inclusive";
     static constexpr const char LABEL_TOTAL_ROUNDING_DIFFERENCE[] = "total_rounding_difference";
     static constexpr const char LABEL_TOTAL_TO_PAY[] = "total_to_pay";
     static constexpr const char LABEL_TOTAL_VAT_AMOUNT[] = "total_vat_amount";
-    static constexpr const char LABEL_TOTAL_VAT_AMOUNT_BEFORE_DISCOUNT[] = "total_vat_amount_before_discount";
+    static constexpr const char LABEL_TOTAL_VAT_AMOUNT_BEFORE_DISCOUNT[]
+        = "total_vat_amount_before_discount";
     static constexpr const char LABEL_TOTAL_VAT_CODES[] = "total_vat_codes";
     static constexpr const char LABEL_TOTAL_VAT_RATES[] = "total_vat_rates";
     static constexpr const char LABEL_TRANSACTIONS[] = "transactions";

@@ -60,16 +60,16 @@ CDecimal vatShare(const CDecimal& rate)
     return quotient(rate, sum(dec("100"), rate));
 }
 
-QJsonObject totalsObject(const char* label, const QString& value, const JsonVatAmounts& amounts,
-    const CArrotonda& rule)
+QJsonObject totalsObject(
+    const char* label, const QString& value, const JsonVatAmounts& amounts, const CArrotonda& rule)
 {
     QJsonObject row;
     row.insert(key(label), value);
-    row.insert(key(JI::LABEL_TOTAL_AMOUNT_VAT_EXCLUSIVE),
-        amounts.VatExclusive().GetAsQString(rule));
+    row.insert(
+        key(JI::LABEL_TOTAL_AMOUNT_VAT_EXCLUSIVE), amounts.VatExclusive().GetAsQString(rule));
     row.insert(key(JI::LABEL_TOTAL_VAT_AMOUNT), amounts.VatAmount().GetAsQString(rule));
-    row.insert(key(JI::LABEL_TOTAL_AMOUNT_VAT_INCLUSIVE),
-        amounts.VatInclusive().GetAsQString(rule));
+    row.insert(
+        key(JI::LABEL_TOTAL_AMOUNT_VAT_INCLUSIVE), amounts.VatInclusive().GetAsQString(rule));
     return row;
 }
 
@@ -252,7 +252,8 @@ void JSonInvoice::Calcola()
     CDecimal factor = dec("1.0");
     if (HasDiscount()) {
         if (discountAmount.IsZero()) {
-            discountInclusive = product(before.VatInclusive(), quotient(discountPercent, dec("100")));
+            discountInclusive
+                = product(before.VatInclusive(), quotient(discountPercent, dec("100")));
             factor = difference(dec("1.0"), quotient(discountPercent, dec("100")));
         } else {
             if (!discountPercent.IsZero())
@@ -271,8 +272,8 @@ void JSonInvoice::Calcola()
 
     QJsonArray rates;
     for (const CDecimal& rate : list.GetVatRates())
-        rates.append(totalsObject(LABEL_VAT_RATE, rate.GetAsQString(),
-            list.GetVatAmountsByVatRate(rate) * factor, rule));
+        rates.append(totalsObject(
+            LABEL_VAT_RATE, rate.GetAsQString(), list.GetVatAmountsByVatRate(rate) * factor, rule));
     QJsonArray codes;
     for (const QString& code : list.GetVatCodes())
         codes.append(
@@ -299,8 +300,8 @@ void JSonInvoice::Calcola()
     auto write = [&billing, &rule](const char* k, const CDecimal& value) {
         billing.insert(key(k), value.GetAsQString(rule));
     };
-    billing.insert(key(LABEL_TOTAL_DISCOUNT_PERCENT),
-        percent.GetAsQString(CArrotonda(0, rule.roundType())));
+    billing.insert(
+        key(LABEL_TOTAL_DISCOUNT_PERCENT), percent.GetAsQString(CArrotonda(0, rule.roundType())));
     write(LABEL_TOTAL_DISCOUNT_VAT_ESCLUSIVE, discountExclusive);
     write(LABEL_TOTAL_DISCOUNT_VAT_INCLUSIVE, discountInclusive);
     write(LABEL_TOTAL_AMOUNT_VAT_EXCLUSIVE, after.VatExclusive());

@@ -238,9 +238,9 @@ void JsonInvoiceItem::ClearCalculatedAmounts()
     m_object.remove(key(JI::LABEL_TOTAL_AMOUNT_VAT_EXCLUSIVE));
     m_object.remove(key(JI::LABEL_TOTAL_VAT_AMOUNT));
     QJsonObject p = unitPrice();
-    for (const char* k : { JI::LABEL_CALCULATED_AMOUNT_VAT_EXCLUSIVE,
-             JI::LABEL_CALCULATED_AMOUNT_VAT_INCLUSIVE, JI::LABEL_DISCOUNTED_AMOUNT_VAT_EXCLUSIVE,
-             JI::LABEL_DISCOUNTED_AMOUNT_VAT_INCLUSIVE })
+    for (const char* k :
+        { JI::LABEL_CALCULATED_AMOUNT_VAT_EXCLUSIVE, JI::LABEL_CALCULATED_AMOUNT_VAT_INCLUSIVE,
+            JI::LABEL_DISCOUNTED_AMOUNT_VAT_EXCLUSIVE, JI::LABEL_DISCOUNTED_AMOUNT_VAT_INCLUSIVE })
         p.remove(key(k));
     m_object.insert(key(JI::LABEL_UNIT_PRICE), p);
 }

@@ -90,14 +90,14 @@ CDecimal JsonInvoiceItemList::GetVatInclusive() const
 
 JsonVatAmounts JsonInvoiceItemList::GetVatAmountsByVatRate(CDecimal rate) const
 {
-    return sumWhere([&rate](const JsonInvoiceItem& item) { return item.GetVatRate() == rate; },
-        false);
+    return sumWhere(
+        [&rate](const JsonInvoiceItem& item) { return item.GetVatRate() == rate; }, false);
 }
 
 JsonVatAmounts JsonInvoiceItemList::GetVatAmountsByVatCode(QString code) const
 {
-    return sumWhere([&code](const JsonInvoiceItem& item) { return item.GetVatCode() == code; },
-        false);
+    return sumWhere(
+        [&code](const JsonInvoiceItem& item) { return item.GetVatCode() == code; }, false);
 }
 
 // Subtotal items count here too, as their categories say.

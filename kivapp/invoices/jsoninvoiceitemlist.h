@@ -54,8 +54,7 @@ public:
     const QList<BadNumber>& BadNumbers() const { return m_badNumbers; }
 
 private:
-    template <typename Pred>
-    JsonVatAmounts sumWhere(Pred pred, bool withTotals) const;
+    template <typename Pred> JsonVatAmounts sumWhere(Pred pred, bool withTotals) const;
 
     QJsonArray m_items;
     const JSonInvoiceContext* m_context = nullptr;

@@ -16,11 +16,11 @@ class JsonVatAmounts : public QJsonObject
 public:
     JsonVatAmounts() = default;
     JsonVatAmounts(const JsonVatAmounts& other);
-    JsonVatAmounts(const CDecimal& vatExclusive, const CDecimal& vatAmount,
-        const CDecimal& vatInclusive);
+    JsonVatAmounts(
+        const CDecimal& vatExclusive, const CDecimal& vatAmount, const CDecimal& vatInclusive);
     JsonVatAmounts(const CDecimal& vatExclusive, const CDecimal& vatAmount);
-    JsonVatAmounts(const QString& vatExclusive, const QString& vatAmount,
-        const QString& vatInclusive);
+    JsonVatAmounts(
+        const QString& vatExclusive, const QString& vatAmount, const QString& vatInclusive);
     JsonVatAmounts(const QString& vatExclusive, const QString& vatAmount);
     JsonVatAmounts(const char* vatExclusive, const char* vatAmount, const char* vatInclusive);
     JsonVatAmounts(const char* vatExclusive, const char* vatAmount);

@@ -120,12 +120,18 @@ void JournalInvoicesTest::formatCustomerId_data()
 {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("shown");
-    QTest::newRow(".1001") << ".1001" << "1001";
-    QTest::newRow(";C01") << ";C01" << "C01";
-    QTest::newRow(",5") << ",5" << "5";
-    QTest::newRow("..7") << "..7" << ".7";
-    QTest::newRow("1001") << "1001" << "1001";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow(".1001") << ".1001"
+                           << "1001";
+    QTest::newRow(";C01") << ";C01"
+                          << "C01";
+    QTest::newRow(",5") << ",5"
+                        << "5";
+    QTest::newRow("..7") << "..7"
+                         << ".7";
+    QTest::newRow("1001") << "1001"
+                          << "1001";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void JournalInvoicesTest::formatCustomerId()
@@ -197,9 +203,9 @@ void JournalInvoicesTest::invoiceOnTwoLines()
     const RigaList rows = journal.ContBase_LoadCustomers(QString(), QString());
     QCOMPARE(listed(rows).join('\n'),
         QStringList({ "1100||Counterparty||100.00", "1100||InvoiceTotal||-20.00",
-            "1100||Transaction||-20.00", "1100|A1|InvoiceDocument||150.00",
-            "1100|A1|InvoiceLineItem|0|100.00", "1100|A1|InvoiceLineItem|1|50.00",
-            "1100|A1|InvoiceTotal||120.00", "1100|A1|Transaction||-30.00" })
+                        "1100||Transaction||-20.00", "1100|A1|InvoiceDocument||150.00",
+                        "1100|A1|InvoiceLineItem|0|100.00", "1100|A1|InvoiceLineItem|1|50.00",
+                        "1100|A1|InvoiceTotal||120.00", "1100|A1|Transaction||-30.00" })
             .join('\n'));
     QVERIFY2(!journal.Errori(), qPrintable(messages(journal).join('\n')));
 
@@ -212,7 +218,8 @@ void JournalInvoicesTest::invoiceOnTwoLines()
     QCOMPARE(info.value("date").toString(), QStringLiteral("2020-01-05"));
     QCOMPARE(info.value("decimals_amounts"), QJsonValue(2));
     QCOMPARE(info.value("doc_type").toString(), QStringLiteral("10"));
-    QCOMPARE(invoice.value("billing_info").toObject().value("total_amount_vat_inclusive").toString(),
+    QCOMPARE(
+        invoice.value("billing_info").toObject().value("total_amount_vat_inclusive").toString(),
         QStringLiteral("150.00"));
     QCOMPARE(invoice.value("customer_info").toObject().value("number").toString(),
         QStringLiteral("1100"));
@@ -220,7 +227,8 @@ void JournalInvoicesTest::invoiceOnTwoLines()
         QJsonObject({ { "different_shipping_address", false } }));
     QCOMPARE(invoice.value("note"), QJsonValue(QJsonArray()));
     QCOMPARE(invoice.value("parameters"), QJsonValue(QJsonObject()));
-    QCOMPARE(invoice.value("billing_info").toObject().value("payment_term").toString(), QString(""));
+    QCOMPARE(
+        invoice.value("billing_info").toObject().value("payment_term").toString(), QString(""));
     // The counterparty row and the total rows are bold, the counterparty larger.
     const int counterparty = journal.GetRow("1100", "", "Counterparty", "");
     QCOMPARE(journal.rows.at(counterparty)->stileNr, StileRiga::StileNrCreate(140, true, false));
@@ -244,8 +252,11 @@ void JournalInvoicesTest::invoiceBelongingToTwoCustomers()
     journal.ContBase_LoadCustomers(QString(), QString());
     QVERIFY(journal.GetRow("1100", "A1", "InvoiceDocument", "") >= 0);
     QVERIFY(journal.GetRow("110", "A1", "InvoiceDocument", "") >= 0);
-    ClientiFornitoriMsg expected(ClientiFornitoriMsg::ERRORE_FATTURA_APPARTIENE_DIVERSI_CLIENTI, -1);
-    expected.addArg(QStringLiteral("A1")).addArg(QStringLiteral("1100")).addArg(QStringLiteral("110"));
+    ClientiFornitoriMsg expected(
+        ClientiFornitoriMsg::ERRORE_FATTURA_APPARTIENE_DIVERSI_CLIENTI, -1);
+    expected.addArg(QStringLiteral("A1"))
+        .addArg(QStringLiteral("1100"))
+        .addArg(QStringLiteral("110"));
     QCOMPARE(messages(journal).join('\n'), QString(expected));
 }
 
@@ -327,7 +338,8 @@ void JournalInvoicesTest::markups()
     QCOMPARE(info.value("title").toString(), QStringLiteral("Your order"));
     const QJsonArray notes = invoice.value("note").toArray();
     QCOMPARE(notes.size(), 1);
-    QCOMPARE(notes.at(0).toObject().value("description").toString(), QStringLiteral("Handle with care"));
+    QCOMPARE(
+        notes.at(0).toObject().value("description").toString(), QStringLiteral("Handle with care"));
     QCOMPARE(notes.at(0).toObject().value("date").toString(), QStringLiteral("2020-01-06"));
     QCOMPARE(invoice.value("shipping_info").toObject(),
         QJsonObject({ { "different_shipping_address", true }, { "business_name", "Depot 3" } }));
@@ -341,15 +353,15 @@ void JournalInvoicesTest::markupCollection()
     InvoiceBooks b;
     QVERIFY(b.valido());
     RigaList rows;
-    const auto add = [&rows](const char* type, const char* invoice, const char* description,
-                         const char* row) {
-        TipoRiga r;
-        r.CampoDatiSet(1030, QString::fromLatin1(type));
-        r.CampoDatiSet(1031, QString::fromLatin1(invoice));
-        r.CampoDatiSet(1012, QString::fromLatin1(description));
-        r.CampoDatiSet(2004, QString::fromLatin1(row));
-        rows.AddRiga(r, true);
-    };
+    const auto add
+        = [&rows](const char* type, const char* invoice, const char* description, const char* row) {
+              TipoRiga r;
+              r.CampoDatiSet(1030, QString::fromLatin1(type));
+              r.CampoDatiSet(1031, QString::fromLatin1(invoice));
+              r.CampoDatiSet(1012, QString::fromLatin1(description));
+              r.CampoDatiSet(2004, QString::fromLatin1(row));
+              rows.AddRiga(r, true);
+          };
     add("10", "1", "no markup", "0");
     add("11:adr", "1", "no invoice type", "1");
     add("12:adr:fna", "1", "Anna", "2");
@@ -394,7 +406,8 @@ void JournalInvoicesTest::lineItems()
     JournalInvoices journal(b.cartella.get());
     journal.ContBase_LoadCustomers(QString(), QString());
     QVERIFY2(!journal.Errori(), qPrintable(messages(journal).join('\n')));
-    const QJsonArray items = content(journal, "1100", "9", "InvoiceDocument").value("items").toArray();
+    const QJsonArray items
+        = content(journal, "1100", "9", "InvoiceDocument").value("items").toArray();
     QCOMPARE(items.size(), 5);
     const auto item = [&items](int i) { return items.at(i).toObject(); };
     const auto price = [&item](int i, const char* key) {
@@ -420,7 +433,8 @@ void JournalInvoicesTest::lineItems()
     // Only ordinary items carry amounts into their rows.
     QCOMPARE(field(journal, "1100", "9", "InvoiceLineItem", IC::CD_BALANCECURRENCY, "0"),
         QStringLiteral("30.00"));
-    QCOMPARE(field(journal, "1100", "9", "InvoiceLineItem", IC::CD_BALANCECURRENCY, "3"), QString());
+    QCOMPARE(
+        field(journal, "1100", "9", "InvoiceLineItem", IC::CD_BALANCECURRENCY, "3"), QString());
     QCOMPARE(field(journal, "1100", "9", "InvoiceTotal", IC::CD_BALANCECURRENCY),
         QStringLiteral("180.00"));
 }
@@ -444,8 +458,8 @@ void JournalInvoicesTest::roundedLineGivesBalanceMessage()
         .addArg(QStringLiteral("10.00"))
         .addArg(QStringLiteral("0.01"));
     QCOMPARE(messages(journal).join('\n'), QString(expected));
-    QCOMPARE(field(journal, "1100", "", "Counterparty", IC::CD_BALANCECURRENCY),
-        QStringLiteral("9.99"));
+    QCOMPARE(
+        field(journal, "1100", "", "Counterparty", IC::CD_BALANCECURRENCY), QStringLiteral("9.99"));
 }
 
 void JournalInvoicesTest::vatOnLinesAndTransactions()
@@ -461,8 +475,10 @@ void JournalInvoicesTest::vatOnLinesAndTransactions()
         { { 1011, "G81" }, { 1015, "1" }, { 1016, "8.10" }, { 1017, "2200" } });
     // VAT due on sales. Net: the amount excludes VAT; gross: it includes it.
     b.riga("20200105", "Net line", "5", "1100", "3000", "100", { { 1030, "10" }, { 1111, "N81" } });
-    b.riga("20200105", "Gross line", "5", "1100", "3000", "108.10", { { 1030, "10" }, { 1111, "G81" } });
-    b.riga("20200210", "Correction", "", "1100", "3000", "100", { { 1030, "14" }, { 1111, "N81" } });
+    b.riga("20200105", "Gross line", "5", "1100", "3000", "108.10",
+        { { 1030, "10" }, { 1111, "G81" } });
+    b.riga(
+        "20200210", "Correction", "", "1100", "3000", "100", { { 1030, "14" }, { 1111, "N81" } });
     b.recalc();
     JournalInvoices journal(b.cartella.get());
     journal.ContBase_LoadCustomers(QString(), QString());
@@ -482,7 +498,8 @@ void JournalInvoicesTest::vatOnLinesAndTransactions()
     QCOMPARE(gross.value("unit_price").toObject().value("amount_vat_inclusive").toString(),
         QStringLiteral("108.10"));
     QCOMPARE(gross.value("total_amount_vat_exclusive").toString(), QStringLiteral("100.00"));
-    QCOMPARE(invoice.value("billing_info").toObject().value("total_amount_vat_inclusive").toString(),
+    QCOMPARE(
+        invoice.value("billing_info").toObject().value("total_amount_vat_inclusive").toString(),
         QStringLiteral("216.20"));
     QCOMPARE(field(journal, "1100", "", "Transaction", IC::CD_BALANCECURRENCY),
         QStringLiteral("108.10"));
@@ -501,11 +518,11 @@ void JournalInvoicesTest::rowOrderAfterSort()
     const RigaList rows = journal.ContBase_LoadCustomers(QString(), QString());
     QCOMPARE(listed(rows).join('\n'),
         QStringList({ "110||Counterparty||20.00", "110|2|InvoiceDocument||20.00",
-            "110|2|InvoiceLineItem|0|20.00", "110|2|InvoiceTotal||20.00",
-            "1100||Counterparty||100.00", "1100|9|InvoiceDocument||50.00",
-            "1100|9|InvoiceLineItem|0|50.00", "1100|9|InvoiceTotal||",
-            "1100|9|Transaction||-50.00", "1100|10|InvoiceDocument||100.00",
-            "1100|10|InvoiceLineItem|0|100.00", "1100|10|InvoiceTotal||100.00" })
+                        "110|2|InvoiceLineItem|0|20.00", "110|2|InvoiceTotal||20.00",
+                        "1100||Counterparty||100.00", "1100|9|InvoiceDocument||50.00",
+                        "1100|9|InvoiceLineItem|0|50.00", "1100|9|InvoiceTotal||",
+                        "1100|9|Transaction||-50.00", "1100|10|InvoiceDocument||100.00",
+                        "1100|10|InvoiceLineItem|0|100.00", "1100|10|InvoiceTotal||100.00" })
             .join('\n'));
     QCOMPARE(journal.GetMapCustomers(), QStringList({ "110", "1100" }));
     QCOMPARE(journal.GetMapInvoices(), QSet<QString>({ "2", "9", "10" }));
@@ -569,7 +586,8 @@ void JournalInvoicesTest::printedMark()
     QVERIFY(!journal.ContBase_UpdatePrintedInvoiceField({}));
     const int undoBefore = b.cartella->GetStoriaUndo().GetUndoCount();
     QVERIFY(journal.ContBase_UpdatePrintedInvoiceField({ "1", "9" }));
-    const auto mark = [rows](int r) { return rows->listaRighe.at(size_t(r))->CampoDatiGetString(1033); };
+    const auto mark
+        = [rows](int r) { return rows->listaRighe.at(size_t(r))->CampoDatiGetString(1033); };
     QCOMPARE(mark(first), QStringLiteral("1"));
     QCOMPARE(mark(second), QString());
     QCOMPARE(mark(third), QString());
@@ -599,8 +617,9 @@ void JournalInvoicesTest::suppliersJournal()
                 + r->CampoDatiGetString(IC::CD_OBJECTTYPE);
     // A supplier invoice of its own type is a transaction here; only 10 and 12 are invoices.
     QCOMPARE(types.join('\n'),
-        QStringList({ "2000||Counterparty", "2000|501|InvoiceTotal", "2000|501|Transaction",
-            "2000|502|InvoiceDocument", "2000|502|InvoiceLineItem", "2000|502|InvoiceTotal" })
+        QStringList(
+            { "2000||Counterparty", "2000|501|InvoiceTotal", "2000|501|Transaction",
+                "2000|502|InvoiceDocument", "2000|502|InvoiceLineItem", "2000|502|InvoiceTotal" })
             .join('\n'));
 }
 
@@ -631,7 +650,8 @@ void JournalInvoicesTest::booksWithoutTables()
 {
     InvoiceBooks b;
     QVERIFY(b.valido());
-    b.riga("20200105", "Invoice 1", "1", "1100", "3000", "100", { { 1030, "10" }, { 1111, "[V8]" } });
+    b.riga(
+        "20200105", "Invoice 1", "1", "1100", "3000", "100", { { 1030, "10" }, { 1111, "[V8]" } });
     b.recalc();
     JournalInvoices journal(b.cartella.get());
     // A bracketed code that no VAT table knows leaves the amount as it is.
@@ -668,13 +688,15 @@ void JournalInvoicesTest::unreadableNumberIsReported()
     const int invoice = journal.GetRow("1100", "1", "InvoiceDocument", "");
     TipoRiga* row = journal.rows.listaRighe.at(size_t(line)).get();
     row->CampoDatiSet(IC::CD_JSONDATA,
-        row->CampoDatiGetString(IC::CD_JSONDATA).replace("\"quantity\":\"1\"", "\"quantity\":\"one\""));
+        row->CampoDatiGetString(IC::CD_JSONDATA)
+            .replace("\"quantity\":\"1\"", "\"quantity\":\"one\""));
     QVERIFY(row->CampoDatiGetString(IC::CD_JSONDATA).contains("\"one\""));
     journal.errors.clear();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CDecimal invalid syntax"));
     journal.ContBase_AddRows_CalculateInvoices();
     QCOMPARE(messages(journal).join('\n'),
-        QStringLiteral("Invoice 1 item 1: the value 'one' of 'quantity' is not a number and counts as zero"));
+        QStringLiteral(
+            "Invoice 1 item 1: the value 'one' of 'quantity' is not a number and counts as zero"));
     const QJsonObject computed = QJsonDocument::fromJson(
         journal.rows.at(invoice)->CampoDatiGetString(IC::CD_JSONDATA).toUtf8())
                                      .object()

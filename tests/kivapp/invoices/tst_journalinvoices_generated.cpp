@@ -35,7 +35,8 @@ void generate(InvoiceBooks& b, QRandomGenerator& rng, int customers, int invoice
         const QString customer
             = QStringLiteral("C%1").arg(1 + rng.bounded(customers), 2, 10, QLatin1Char('0'));
         const QString number = QStringLiteral("%1-%2").arg(2020).arg(i);
-        const QString date = QStringLiteral("202001%1").arg(1 + rng.bounded(28), 2, 10, QLatin1Char('0'));
+        const QString date
+            = QStringLiteral("202001%1").arg(1 + rng.bounded(28), 2, 10, QLatin1Char('0'));
         const bool credit = rng.bounded(6) == 0;
         const int lines = 1 + rng.bounded(4);
         quint32 total = 0;
@@ -87,7 +88,8 @@ void generate(IncomeExpenseBooks& b, QRandomGenerator& rng, int customers, int i
         const QString customer
             = QStringLiteral("C%1").arg(1 + rng.bounded(customers), 2, 10, QLatin1Char('0'));
         const QString number = QStringLiteral("%1-%2").arg(2020).arg(i);
-        const QString date = QStringLiteral("202001%1").arg(1 + rng.bounded(28), 2, 10, QLatin1Char('0'));
+        const QString date
+            = QStringLiteral("202001%1").arg(1 + rng.bounded(28), 2, 10, QLatin1Char('0'));
         const int lines = 1 + rng.bounded(4);
         quint32 total = 0;
         for (int l = 0; l < lines; ++l) {
@@ -97,11 +99,12 @@ void generate(IncomeExpenseBooks& b, QRandomGenerator& rng, int customers, int i
             total += amount;
             b.mov({ { 1010, date }, { 1012, QStringLiteral("Line %1").arg(l) }, { 1031, number },
                 { 1030, "10" }, { 1035, QString::number(quantity) }, { 1037, cents(price) },
-                { 1357, customer },
-                { 1350, "SALES" }, { 1351, cents(amount) } });
+                { 1357, customer }, { 1350, "SALES" }, { 1351, cents(amount) } });
         }
         if (rng.bounded(2) == 0)
-            b.mov({ { 1010, QStringLiteral("202002%1").arg(1 + rng.bounded(28), 2, 10, QLatin1Char('0')) },
+            b.mov({ { 1010,
+                        QStringLiteral("202002%1")
+                            .arg(1 + rng.bounded(28), 2, 10, QLatin1Char('0')) },
                 { 1012, QStringLiteral("Payment ") + number }, { 1031, number }, { 1357, "BANK" },
                 { 1350, customer }, { 1351, cents(1 + rng.bounded(total)) } });
     }
@@ -144,7 +147,8 @@ quint32 francs(const QString& currency, quint32 amount)
 
 void generate(TwoCurrencyBooks& b, QRandomGenerator& rng, int customers, int invoices)
 {
-    const auto currencyOf = [](int c) { return c % 2 ? QStringLiteral("EUR") : QStringLiteral("CHF"); };
+    const auto currencyOf
+        = [](int c) { return c % 2 ? QStringLiteral("EUR") : QStringLiteral("CHF"); };
     for (int c = 1; c <= customers; ++c)
         b.conto({ { 1011, QStringLiteral("C%1").arg(c, 2, 10, QLatin1Char('0')) },
             { 1012, QStringLiteral("Customer %1").arg(c) }, { 1013, "1" }, { 1014, "CUST" },
@@ -154,7 +158,8 @@ void generate(TwoCurrencyBooks& b, QRandomGenerator& rng, int customers, int inv
         const QString customer = QStringLiteral("C%1").arg(c, 2, 10, QLatin1Char('0'));
         const QString currency = currencyOf(c);
         const QString number = QStringLiteral("%1-%2").arg(2020).arg(i);
-        const QString date = QStringLiteral("202001%1").arg(1 + rng.bounded(28), 2, 10, QLatin1Char('0'));
+        const QString date
+            = QStringLiteral("202001%1").arg(1 + rng.bounded(28), 2, 10, QLatin1Char('0'));
         const int lines = 1 + rng.bounded(3);
         quint32 total = 0;
         for (int l = 0; l < lines; ++l) {
@@ -166,13 +171,14 @@ void generate(TwoCurrencyBooks& b, QRandomGenerator& rng, int customers, int inv
             total += amount;
             b.mov({ { 1010, date }, { 1012, QStringLiteral("Line %1").arg(l) }, { 1031, number },
                 { 1030, "10" }, { 1035, QString::number(quantity) }, { 1037, cents(price) },
-                { 1350, customer }, { 1351, "3000" }, { 1370, currency },
-                { 1371, cents(amount) }, { 1372, rate(currency) },
-                { 1352, cents(francs(currency, amount)) } });
+                { 1350, customer }, { 1351, "3000" }, { 1370, currency }, { 1371, cents(amount) },
+                { 1372, rate(currency) }, { 1352, cents(francs(currency, amount)) } });
         }
         if (rng.bounded(2) == 0) {
             const quint32 paid = 4 * (1 + rng.bounded(total / 4));
-            b.mov({ { 1010, QStringLiteral("202002%1").arg(1 + rng.bounded(28), 2, 10, QLatin1Char('0')) },
+            b.mov({ { 1010,
+                        QStringLiteral("202002%1")
+                            .arg(1 + rng.bounded(28), 2, 10, QLatin1Char('0')) },
                 { 1012, QStringLiteral("Payment ") + number }, { 1031, number },
                 { 1350, currency == QLatin1String("EUR") ? "1020" : "1030" }, { 1351, customer },
                 { 1370, currency }, { 1371, cents(paid) }, { 1372, rate(currency) },
@@ -272,21 +278,25 @@ void JournalInvoicesGeneratedTest::generatedBooks()
         if (type != QLatin1String("InvoiceDocument"))
             continue;
         ++invoices;
-        const QJsonObject invoice = QJsonDocument::fromJson(
-            r->CampoDatiGetString(IC::CD_JSONDATA).toUtf8())
-                                        .object()
-                                        .value("InvoiceDocument")
-                                        .toObject();
+        const QJsonObject invoice
+            = QJsonDocument::fromJson(r->CampoDatiGetString(IC::CD_JSONDATA).toUtf8())
+                  .object()
+                  .value("InvoiceDocument")
+                  .toObject();
         if (invoice.value("document_info").toObject().value("currency").toString() == "EUR")
             ++inEuros;
-        CDecimal expected(invoice.value("billing_info").toObject().value("total_amount_vat_inclusive").toString());
+        CDecimal expected(invoice.value("billing_info")
+                              .toObject()
+                              .value("total_amount_vat_inclusive")
+                              .toString());
         for (const QJsonValue& t : invoice.value("transactions").toArray())
             expected += dec(t.toObject().value("balance").toString());
         const int total = journal.GetRow(account, number, "InvoiceTotal", QString());
         QVERIFY(total >= 0);
         QCOMPARE(dec(rows.at(total)->CampoDatiGetString(IC::CD_BALANCECURRENCY)), expected);
 
-        const QString text = QString::fromUtf8(QJsonDocument(invoice).toJson(QJsonDocument::Compact));
+        const QString text
+            = QString::fromUtf8(QJsonDocument(invoice).toJson(QJsonDocument::Compact));
         JSonInvoice once(text);
         QVERIFY(!once.Error());
         QCOMPARE(once.getJsonObject(), invoice);

@@ -164,9 +164,11 @@ void JSonInvoiceTest::constants()
         { JSonInvoice::LABEL_TITLE, "title" },
         { JSonInvoice::LABEL_TOTAL_ADVANCE_PAYMENT, "total_advance_payment" },
         { JSonInvoice::LABEL_TOTAL_AMOUNT_VAT_EXCLUSIVE, "total_amount_vat_exclusive" },
-        { JSonInvoice::LABEL_TOTAL_AMOUNT_VAT_EXCLUSIVE_BEFORE_DISCOUNT, "total_amount_vat_exclusive_before_discount" },
+        { JSonInvoice::LABEL_TOTAL_AMOUNT_VAT_EXCLUSIVE_BEFORE_DISCOUNT,
+            "total_amount_vat_exclusive_before_discount" },
         { JSonInvoice::LABEL_TOTAL_AMOUNT_VAT_INCLUSIVE, "total_amount_vat_inclusive" },
-        { JSonInvoice::LABEL_TOTAL_AMOUNT_VAT_INCLUSIVE_BEFORE_DISCOUNT, "total_amount_vat_inclusive_before_discount" },
+        { JSonInvoice::LABEL_TOTAL_AMOUNT_VAT_INCLUSIVE_BEFORE_DISCOUNT,
+            "total_amount_vat_inclusive_before_discount" },
         { JSonInvoice::LABEL_TOTAL_CATEGORIES, "total_categories" },
         { JSonInvoice::LABEL_TOTAL_DISCOUNT_PERCENT, "total_discount_percent" },
         { JSonInvoice::LABEL_TOTAL_DISCOUNT_VAT_ESCLUSIVE, "total_discount_vat_exclusive" },
@@ -184,7 +186,8 @@ void JSonInvoiceTest::constants()
         { JSonInvoice::LABEL_VAT_NUMBER, "vat_number" },
         { JSonInvoice::LABEL_VAT_RATE, "vat_rate" },
         { JSonInvoice::LABEL_VERSION, "version" },
-        { JSonInvoice::LABEL_WEB, "web" },    };
+        { JSonInvoice::LABEL_WEB, "web" },
+    };
     QCOMPARE(table.size(), 121);
     QSet<QString> texts;
     for (const auto& entry : table) {
@@ -201,9 +204,11 @@ void JSonInvoiceTest::constants()
 
 void JSonInvoiceTest::vatAmountsArithmetic()
 {
-    QVERIFY(JsonVatAmounts("1250.00", "0", "1250.00") == JsonVatAmounts("1250.00", "0.00", "1250.00"));
+    QVERIFY(
+        JsonVatAmounts("1250.00", "0", "1250.00") == JsonVatAmounts("1250.00", "0.00", "1250.00"));
     QVERIFY(JsonVatAmounts("", "", "") == JsonVatAmounts());
-    QVERIFY(JsonVatAmounts(static_cast<const char*>(nullptr), nullptr, nullptr) == JsonVatAmounts());
+    QVERIFY(
+        JsonVatAmounts(static_cast<const char*>(nullptr), nullptr, nullptr) == JsonVatAmounts());
     QCOMPARE(JsonVatAmounts(CDecimal(QStringLiteral("100.00")), CDecimal(QStringLiteral("8.00")))
                  .VatInclusive()
                  .GetAsQString(),
@@ -216,7 +221,8 @@ void JSonInvoiceTest::vatAmountsArithmetic()
     QCOMPARE(scaled.VatAmount().GetAsQString(), QStringLiteral("7.2"));
     QCOMPARE(scaled.VatInclusive().GetAsQString(), QStringLiteral("97.2"));
     const JsonVatAmounts third = base / CDecimal(3);
-    QCOMPARE(third.VatExclusive().GetAsQString(), QStringLiteral("33.33333333333333333333333333333333"));
+    QCOMPARE(
+        third.VatExclusive().GetAsQString(), QStringLiteral("33.33333333333333333333333333333333"));
 
     JsonVatAmounts sum = base + base;
     QCOMPARE(sum.VatInclusive().GetAsQString(), QStringLiteral("216"));
@@ -263,7 +269,8 @@ void JSonInvoiceTest::discountObjects()
     QFETCH(QString, json);
     QFETCH(bool, zero);
     if (json.contains(QLatin1String("abc")))
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("CDecimal invalid syntax")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("CDecimal invalid syntax")));
     QCOMPARE(JsonDiscount(object(json)).IsZero(), zero);
 }
 
@@ -286,11 +293,20 @@ void JSonInvoiceTest::parseErrors_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("where");
-    QTest::newRow("empty") << "" << "json_parse_error" << ", line 1, column 1";
-    QTest::newRow("array") << "[]" << "json_missing_object" << "";
-    QTest::newRow("bare number") << "123" << "json_parse_error" << "";
-    QTest::newRow("second line") << "{\n}}" << "json_parse_error" << ", line 2, column 2";
-    QTest::newRow("first of second line") << "{\"a\":\n+}" << "json_parse_error"
+    QTest::newRow("empty") << ""
+                           << "json_parse_error"
+                           << ", line 1, column 1";
+    QTest::newRow("array") << "[]"
+                           << "json_missing_object"
+                           << "";
+    QTest::newRow("bare number") << "123"
+                                 << "json_parse_error"
+                                 << "";
+    QTest::newRow("second line") << "{\n}}"
+                                 << "json_parse_error"
+                                 << ", line 2, column 2";
+    QTest::newRow("first of second line") << "{\"a\":\n+}"
+                                          << "json_parse_error"
                                           << ", line 2, column 1";
 }
 
@@ -359,13 +375,13 @@ void JSonInvoiceTest::contextRule()
 
 void JSonInvoiceTest::rootTypeIsInvoiceAfterParse()
 {
-    const JSonInvoice invoice(
-        QStringLiteral(R"({"type":"statement","version":"9","document_info":{"type":"statement"}})"));
+    const JSonInvoice invoice(QStringLiteral(
+        R"({"type":"statement","version":"9","document_info":{"type":"statement"}})"));
     const QJsonObject o = invoice.getJsonObject();
     QCOMPARE(o.value("type").toString(), QStringLiteral("invoice"));
     QCOMPARE(o.value("version").toString(), QStringLiteral("1.0"));
-    QCOMPARE(o.value("document_info").toObject().value("type").toString(),
-        QStringLiteral("statement"));
+    QCOMPARE(
+        o.value("document_info").toObject().value("type").toString(), QStringLiteral("statement"));
 }
 
 void JSonInvoiceTest::cursorPosition()
@@ -388,8 +404,8 @@ void JSonInvoiceTest::cursorPosition()
     JSonInvoice plain;
     plain.Parse(QStringLiteral("{\"e\":1,,}"));
     QVERIFY(accented.Error());
-    QCOMPARE(accented.toJsonString(QJsonDocument::Compact),
-        plain.toJsonString(QJsonDocument::Compact));
+    QCOMPARE(
+        accented.toJsonString(QJsonDocument::Compact), plain.toJsonString(QJsonDocument::Compact));
 }
 
 void JSonInvoiceTest::gettersOfAbsentKeys()
@@ -450,7 +466,8 @@ void JSonInvoiceTest::itemSetters()
     JsonInvoiceItem item;
     item.SetUnitPriceVatExclusive(CDecimal(QStringLiteral("12.50")));
     item.SetUnitPriceVatInclusive(CDecimal(QStringLiteral("13.50")));
-    QCOMPARE(item.object().value("unit_price").toObject(), object(R"({"amount_vat_inclusive":"13.50"})"));
+    QCOMPARE(item.object().value("unit_price").toObject(),
+        object(R"({"amount_vat_inclusive":"13.50"})"));
     item.SetDiscountAmount(CDecimal(QStringLiteral("2")));
     item.SetDiscountPercent(CDecimal(QStringLiteral("10")));
     QCOMPARE(item.object().value("discount").toObject(), object(R"({"percent":"10"})"));
@@ -478,7 +495,8 @@ void JSonInvoiceTest::itemSetters()
 
     JsonInvoiceItem calculated(object(R"({"total_amount_vat_inclusive":"1","total_vat_amount":"1",
         "unit_price":{"calculated_amount_vat_exclusive":"1","calculated_vat_amount":"1",
-        "discounted_amount_vat_inclusive":"1"}})"), nullptr);
+        "discounted_amount_vat_inclusive":"1"}})"),
+        nullptr);
     calculated.ClearCalculatedAmounts();
     QCOMPARE(calculated.object(), object(R"({"unit_price":{"calculated_vat_amount":"1"}})"));
 }
@@ -490,7 +508,8 @@ void JSonInvoiceTest::itemDiscountTest_data()
     QTest::newRow("none") << "{}" << false;
     QTest::newRow("empty object") << R"({"discount":{}})" << false;
     QTest::newRow("percent") << R"({"discount":{"percent":"30"}})" << true;
-    QTest::newRow("percent 0 rules the amount") << R"({"discount":{"percent":"0","amount":"2.50"}})" << false;
+    QTest::newRow("percent 0 rules the amount")
+        << R"({"discount":{"percent":"0","amount":"2.50"}})" << false;
     QTest::newRow("amount") << R"({"discount":{"amount":"2.50"}})" << true;
 }
 
@@ -561,14 +580,12 @@ void JSonInvoiceTest::badInputNeverCrashes_data()
     QTest::addColumn<bool>("parses");
     QTest::newRow("truncated") << QByteArray(R"({"items":[{"unit_price":{"amount_vat_ex)") << false;
     QTest::newRow("nested") << (QByteArray(1000, '[') + QByteArray(1000, ']')) << false;
-    QTest::newRow("nested objects")
-        << (QByteArray().append(QByteArray(R"({"a":)").repeated(1000)) + "1"
-               + QByteArray(1000, '}'))
-        << true;
-    QTest::newRow("too deep")
-        << (QByteArray().append(QByteArray(R"({"a":)").repeated(5000)) + "1"
-               + QByteArray(5000, '}'))
-        << false;
+    QTest::newRow("nested objects") << (QByteArray().append(QByteArray(R"({"a":)").repeated(1000))
+        + "1" + QByteArray(1000, '}'))
+                                    << true;
+    QTest::newRow("too deep") << (QByteArray().append(QByteArray(R"({"a":)").repeated(5000)) + "1"
+        + QByteArray(5000, '}'))
+                              << false;
     QTest::newRow("1e400") << QByteArray(R"({"items":[{"quantity":1e400}]})") << false;
     QTest::newRow("NaN text") << QByteArray(
         R"({"items":[{"quantity":"NaN","unit_price":{"amount_vat_exclusive":"1e400"}}]})")

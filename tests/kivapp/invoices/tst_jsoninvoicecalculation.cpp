@@ -47,8 +47,8 @@ QStringList sixItems()
     };
 }
 
-QString invoiceText(const QStringList& items, const QString& billing = QString(),
-    const QString& info = QString())
+QString invoiceText(
+    const QStringList& items, const QString& billing = QString(), const QString& info = QString())
 {
     QString text = QStringLiteral(R"({"document_info":{"decimals_amounts":2%1},"items":[%2])")
                        .arg(info.isEmpty() ? QString() : QStringLiteral(",") + info,
@@ -108,37 +108,84 @@ void JSonInvoiceCalculationTest::itemTotals_data()
     const QString incl = QStringLiteral("amount_vat_inclusive");
     const QString pc = QStringLiteral(R"({"percent":"30"})");
     const QString am = QStringLiteral(R"({"amount":"2.50"})");
-    QTest::newRow("excl") << excl << "12.50" << "" << "" << "1250.00 /  / 1250.00";
-    QTest::newRow("excl 30%") << excl << "12.50" << "" << pc << "875.00 /  / 875.00";
-    QTest::newRow("excl 2.50") << excl << "12.50" << "" << am << "1000.00 /  / 1000.00";
-    QTest::newRow("excl 8") << excl << "12.50" << "8.00" << "" << "1250.00 / 100.00 / 1350.00";
-    QTest::newRow("excl 8 30%") << excl << "12.50" << "8.00" << pc << "875.00 / 70.00 / 945.00";
-    QTest::newRow("excl 8 2.50") << excl << "12.50" << "8.00" << am << "1000.00 / 80.00 / 1080.00";
-    QTest::newRow("excl -8") << excl << "12.50" << "-8.00" << "" << "1250.00 / 100.00 / 1350.00";
-    QTest::newRow("incl") << incl << "12.50" << "" << "" << "1250.00 /  / 1250.00";
-    QTest::newRow("incl 30%") << incl << "12.50" << "" << pc << "875.00 /  / 875.00";
-    QTest::newRow("incl 2.50") << incl << "12.50" << "" << am << "1000.00 /  / 1000.00";
-    QTest::newRow("incl 8") << incl << "12.50" << "8.00" << "" << "1157.41 / 92.59 / 1250.00";
-    QTest::newRow("incl 8 30%") << incl << "12.50" << "8.00" << pc << "810.19 / 64.81 / 875.00";
-    QTest::newRow("incl 8 2.50") << incl << "12.50" << "8.00" << am << "925.93 / 74.07 / 1000.00";
-    QTest::newRow("negative price 8") << excl << "-12.50" << "8.00" << ""
+    QTest::newRow("excl") << excl << "12.50"
+                          << ""
+                          << ""
+                          << "1250.00 /  / 1250.00";
+    QTest::newRow("excl 30%") << excl << "12.50"
+                              << "" << pc << "875.00 /  / 875.00";
+    QTest::newRow("excl 2.50") << excl << "12.50"
+                               << "" << am << "1000.00 /  / 1000.00";
+    QTest::newRow("excl 8") << excl << "12.50"
+                            << "8.00"
+                            << ""
+                            << "1250.00 / 100.00 / 1350.00";
+    QTest::newRow("excl 8 30%") << excl << "12.50"
+                                << "8.00" << pc << "875.00 / 70.00 / 945.00";
+    QTest::newRow("excl 8 2.50") << excl << "12.50"
+                                 << "8.00" << am << "1000.00 / 80.00 / 1080.00";
+    QTest::newRow("excl -8") << excl << "12.50"
+                             << "-8.00"
+                             << ""
+                             << "1250.00 / 100.00 / 1350.00";
+    QTest::newRow("incl") << incl << "12.50"
+                          << ""
+                          << ""
+                          << "1250.00 /  / 1250.00";
+    QTest::newRow("incl 30%") << incl << "12.50"
+                              << "" << pc << "875.00 /  / 875.00";
+    QTest::newRow("incl 2.50") << incl << "12.50"
+                               << "" << am << "1000.00 /  / 1000.00";
+    QTest::newRow("incl 8") << incl << "12.50"
+                            << "8.00"
+                            << ""
+                            << "1157.41 / 92.59 / 1250.00";
+    QTest::newRow("incl 8 30%") << incl << "12.50"
+                                << "8.00" << pc << "810.19 / 64.81 / 875.00";
+    QTest::newRow("incl 8 2.50") << incl << "12.50"
+                                 << "8.00" << am << "925.93 / 74.07 / 1000.00";
+    QTest::newRow("negative price 8") << excl << "-12.50"
+                                      << "8.00"
+                                      << ""
                                       << "-1250.00 / -100.00 / -1350.00";
-    QTest::newRow("negative price -8") << excl << "-12.50" << "-8.00" << ""
+    QTest::newRow("negative price -8") << excl << "-12.50"
+                                       << "-8.00"
+                                       << ""
                                        << "-1250.00 / -100.00 / -1350.00";
-    QTest::newRow("100%") << excl << "12.50" << "8.00" << R"({"percent":"100"})" << " /  / ";
-    QTest::newRow("150%") << excl << "12.50" << "" << R"({"percent":"150"})" << " /  / ";
-    QTest::newRow("-30%") << excl << "12.50" << "" << R"({"percent":"-30"})" << "875.00 /  / 875.00";
-    QTest::newRow("amount = price") << excl << "12.50" << "" << R"({"amount":"12.50"})" << " /  / ";
-    QTest::newRow("amount -2.50") << excl << "12.50" << "" << R"({"amount":"-2.50"})"
+    QTest::newRow("100%") << excl << "12.50"
+                          << "8.00"
+                          << R"({"percent":"100"})"
+                          << " /  / ";
+    QTest::newRow("150%") << excl << "12.50"
+                          << ""
+                          << R"({"percent":"150"})"
+                          << " /  / ";
+    QTest::newRow("-30%") << excl << "12.50"
+                          << ""
+                          << R"({"percent":"-30"})"
+                          << "875.00 /  / 875.00";
+    QTest::newRow("amount = price") << excl << "12.50"
+                                    << ""
+                                    << R"({"amount":"12.50"})"
+                                    << " /  / ";
+    QTest::newRow("amount -2.50") << excl << "12.50"
+                                  << ""
+                                  << R"({"amount":"-2.50"})"
                                   << "1000.00 /  / 1000.00";
-    QTest::newRow("amount on negative price") << excl << "-12.50" << "" << am << " /  / ";
-    QTest::newRow("percent rules amount") << excl << "12.50" << ""
+    QTest::newRow("amount on negative price") << excl << "-12.50"
+                                              << "" << am << " /  / ";
+    QTest::newRow("percent rules amount") << excl << "12.50"
+                                          << ""
                                           << R"({"percent":"30","amount":"2.50"})"
                                           << "875.00 /  / 875.00";
-    QTest::newRow("zero percent, amount ignored") << excl << "12.50" << ""
+    QTest::newRow("zero percent, amount ignored") << excl << "12.50"
+                                                  << ""
                                                   << R"({"percent":"0","amount":"2.50"})"
                                                   << "1250.00 /  / 1250.00";
-    QTest::newRow("no price") << QString() << "" << "8.00" << "" << " /  / ";
+    QTest::newRow("no price") << QString() << ""
+                              << "8.00"
+                              << ""
+                              << " /  / ";
 }
 
 void JSonInvoiceCalculationTest::itemTotals()
@@ -190,7 +237,8 @@ void JSonInvoiceCalculationTest::itemPriceIsRewrittenRounded()
 
     // Calculated unit prices: exclusive with a rate, inclusive without one.
     JsonInvoiceItem withRate(
-        object(R"({"unit_price":{"amount_vat_exclusive":"10","vat_rate":"8"},"discount":{"percent":"10"}})"),
+        object(
+            R"({"unit_price":{"amount_vat_exclusive":"10","vat_rate":"8"},"discount":{"percent":"10"}})"),
         &context);
     withRate.Calcola();
     QCOMPARE(withRate.object().value("unit_price").toObject(),
@@ -225,7 +273,8 @@ void JSonInvoiceCalculationTest::sixItemSums()
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(totals(list.array().at(i).toObject()), expected.at(i));
     QCOMPARE(totals(list.GetVatAmounts()), QStringLiteral("678.18 / 26.32 / 704.50"));
-    QCOMPARE(totals(list.GetVatAmountsByVatRate(CDecimal())), QStringLiteral("136.65 / 0.00 / 136.65"));
+    QCOMPARE(
+        totals(list.GetVatAmountsByVatRate(CDecimal())), QStringLiteral("136.65 / 0.00 / 136.65"));
     QCOMPARE(totals(list.GetVatAmountsByVatRate(CDecimal(QStringLiteral("2.5")))),
         QStringLiteral("309.13 / 7.73 / 316.86"));
     QCOMPARE(totals(list.GetVatAmountsByVatRate(CDecimal(QStringLiteral("8.00")))),
@@ -260,10 +309,10 @@ void JSonInvoiceCalculationTest::subtotals()
         if (v.toObject().value("item_type").toString().startsWith("total"))
             subtotals << totals(v.toObject());
     QCOMPARE(subtotals,
-        QStringList({ "187.40 / 6.59 / 193.99", "104.25 / 2.61 / 106.86",
-            "291.65 / 9.20 / 300.85", "291.65 / 9.20 / 300.85", " /  / ",
-            "181.65 / 12.00 / 193.65", "181.65 / 12.00 / 193.65", "204.88 / 5.12 / 210.00",
-            "591.41 / 22.24 / 613.65", "883.06 / 31.44 / 914.50" }));
+        QStringList({ "187.40 / 6.59 / 193.99", "104.25 / 2.61 / 106.86", "291.65 / 9.20 / 300.85",
+            "291.65 / 9.20 / 300.85", " /  / ", "181.65 / 12.00 / 193.65",
+            "181.65 / 12.00 / 193.65", "204.88 / 5.12 / 210.00", "591.41 / 22.24 / 613.65",
+            "883.06 / 31.44 / 914.50" }));
     QCOMPARE(totals(invoice.value("billing_info").toObject()),
         QStringLiteral("883.06 / 31.44 / 914.50"));
 }
@@ -273,27 +322,28 @@ void JSonInvoiceCalculationTest::invoiceDiscounts_data()
     QTest::addColumn<QString>("billing");
     QTest::addColumn<QString>("info");
     QTest::addColumn<QJsonObject>("expected");
-    QTest::newRow("10%") << R"("discount":{"percent":"10"})" << ""
-                         << object(R"({"total_amount_vat_exclusive":"610.36",
+    QTest::newRow("10%") << R"("discount":{"percent":"10"})"
+                         << "" << object(R"({"total_amount_vat_exclusive":"610.36",
         "total_vat_amount":"23.69","total_amount_vat_inclusive":"634.05",
         "total_amount_vat_exclusive_before_discount":"678.18",
         "total_vat_amount_before_discount":"26.32",
         "total_amount_vat_inclusive_before_discount":"704.50",
         "total_discount_vat_inclusive":"70.45","total_discount_vat_exclusive":"67.82",
         "total_discount_percent":"10","total_rounding_difference":"","total_to_pay":"634.05"})");
-    QTest::newRow("3% rounded to 0.05") << R"("discount":{"percent":"3"})"
-                                        << R"("rounding_total":"0.05")"
-                                        << object(R"({"total_amount_vat_inclusive":"683.37",
+    QTest::newRow("3% rounded to 0.05")
+        << R"("discount":{"percent":"3"})"
+        << R"("rounding_total":"0.05")" << object(R"({"total_amount_vat_inclusive":"683.37",
         "total_rounding_difference":"-0.02","total_to_pay":"683.35","total_discount_percent":"3"})");
-    QTest::newRow("amount 4.50") << R"("discount":{"amount":"4.50"})" << ""
-                                 << object(R"({"total_amount_vat_exclusive":"673.85",
+    QTest::newRow("amount 4.50") << R"("discount":{"amount":"4.50"})"
+                                 << "" << object(R"({"total_amount_vat_exclusive":"673.85",
         "total_vat_amount":"26.15","total_amount_vat_inclusive":"700.00",
         "total_discount_vat_inclusive":"4.50","total_discount_vat_exclusive":"4.33",
         "total_discount_percent":"1"})");
-    QTest::newRow("advance payment") << R"("discount":{"percent":"10"},"total_advance_payment":"-100.00")"
-                                     << "" << object(R"({"total_to_pay":"534.05"})");
-    QTest::newRow("no discount") << "" << ""
-                                 << object(R"({"total_discount_percent":"",
+    QTest::newRow("advance payment")
+        << R"("discount":{"percent":"10"},"total_advance_payment":"-100.00")"
+        << "" << object(R"({"total_to_pay":"534.05"})");
+    QTest::newRow("no discount") << ""
+                                 << "" << object(R"({"total_discount_percent":"",
         "total_discount_vat_inclusive":"","total_discount_vat_exclusive":"",
         "total_amount_vat_inclusive":"704.50","total_to_pay":"704.50"})");
 }
@@ -324,9 +374,9 @@ void JSonInvoiceCalculationTest::discountAmountAndPercentTogether()
 
 void JSonInvoiceCalculationTest::discountAmountOnZeroTotal()
 {
-    const QJsonObject billing = billingOf(invoiceText(
-        { R"({"unit_price":{"amount_vat_exclusive":"0"}})" },
-        R"("discount":{"amount":"4.50"},"total_advance_payment":"-10")"));
+    const QJsonObject billing
+        = billingOf(invoiceText({ R"({"unit_price":{"amount_vat_exclusive":"0"}})" },
+            R"("discount":{"amount":"4.50"},"total_advance_payment":"-10")"));
     QCOMPARE(billing.value("total_discount_vat_inclusive").toString(), QString());
     QCOMPARE(billing.value("total_discount_percent").toString(), QString());
     QCOMPARE(billing.value("total_to_pay").toString(), QStringLiteral("-10.00"));
@@ -334,11 +384,12 @@ void JSonInvoiceCalculationTest::discountAmountOnZeroTotal()
 
 void JSonInvoiceCalculationTest::percentDiscountRowsAndSummaries()
 {
-    const QJsonObject billing = billingOf(invoiceText(sixItems(), R"("discount":{"percent":"10"})"));
+    const QJsonObject billing
+        = billingOf(invoiceText(sixItems(), R"("discount":{"percent":"10"})"));
     const QJsonArray rates = billing.value("total_vat_rates").toArray();
     QCOMPARE(rates.size(), 2);
-    QCOMPARE(rates.at(0).toObject(),
-        object(R"({"vat_rate":"8.00","total_amount_vat_exclusive":"209.16",
+    QCOMPARE(
+        rates.at(0).toObject(), object(R"({"vat_rate":"8.00","total_amount_vat_exclusive":"209.16",
             "total_vat_amount":"16.73","total_amount_vat_inclusive":"225.89"})"));
     QCOMPARE(rates.at(1).toObject().value("vat_rate").toString(), QStringLiteral("2.50"));
     const QJsonArray codes = billing.value("total_vat_codes").toArray();
@@ -371,7 +422,8 @@ void JSonInvoiceCalculationTest::calculatingTwiceGivesTheSameText()
     const QStringList six = sixItems();
     QStringList items = six;
     items.insert(2, R"({"item_type":"total1","categories":["A"]})");
-    JSonInvoice invoice(invoiceText(items, R"("discount":{"percent":"3"})", R"("rounding_total":"0.05")"));
+    JSonInvoice invoice(
+        invoiceText(items, R"("discount":{"percent":"3"})", R"("rounding_total":"0.05")"));
     invoice.Calcola();
     const QString once = invoice.toJsonString(QJsonDocument::Compact);
     invoice.Calcola();
@@ -386,13 +438,19 @@ void JSonInvoiceCalculationTest::unreadableNumbersCountAsZero()
 {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CDecimal invalid syntax"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CDecimal invalid syntax"));
-    JSonInvoice invoice(invoiceText({ R"({"number":"1","unit_price":{"amount_vat_exclusive":"12,50"}})",
-        R"({"number":"2","quantity":"two","unit_price":{"amount_vat_exclusive":"3"}})",
-        R"({"number":"3","unit_price":{"amount_vat_exclusive":"5"}})" }));
+    JSonInvoice invoice(
+        invoiceText({ R"({"number":"1","unit_price":{"amount_vat_exclusive":"12,50"}})",
+            R"({"number":"2","quantity":"two","unit_price":{"amount_vat_exclusive":"3"}})",
+            R"({"number":"3","unit_price":{"amount_vat_exclusive":"5"}})" }));
     invoice.Calcola();
     const QJsonArray items = invoice.getJsonObject().value("items").toArray();
     // The text stays as written, so that nobody loses what was typed.
-    QCOMPARE(items.at(0).toObject().value("unit_price").toObject().value("amount_vat_exclusive").toString(),
+    QCOMPARE(items.at(0)
+                 .toObject()
+                 .value("unit_price")
+                 .toObject()
+                 .value("amount_vat_exclusive")
+                 .toString(),
         QStringLiteral("12,50"));
     QCOMPARE(items.at(1).toObject().value("quantity").toString(), QStringLiteral("two"));
     QCOMPARE(invoice.GetInvoiceAmountVatIncl().GetAsQString(), QStringLiteral("5.00"));
