@@ -5,6 +5,8 @@
 // meant for a Release build (`make bench`). "--smoke" runs small sizes so
 // that the test run notices a benchmark that stopped working.
 #include "bench/doppiabooks.h"
+#include "kivapp/contbase/journal/journaltransactions.h"
+#include "kivapp/invoices/clientifornitori.h"
 #include "kivapp/invoices/journalinvoices.h"
 #include "kivapp/invoices/jsoninvoice.h"
 
@@ -98,12 +100,22 @@ int main(int argc, char** argv)
 
     QElapsedTimer timer;
     timer.start();
+    {
+        // The customer ledger and its journal table, which every load runs first.
+        ClientiFornitori ledger(books.motore, books.motore->datiBaseConta.Clienti);
+        ledger.EseguiGiornale();
+        if (ledger.journal.journal)
+            ledger.journal.journal->CreateDataUnitFromJournal();
+    }
+    const double ledgerTime = timer.nsecsElapsed() / 1e6;
+    timer.restart();
     JournalInvoices journal(books.cartella.get());
     const RigaList rows = journal.ContBase_LoadCustomers(QString(), QString());
     const double load = timer.nsecsElapsed() / 1e6;
     std::printf("double-entry file: %d transactions, %d customers\n", transactions, customers);
-    std::printf("customers' invoice journal loaded: %.1f ms (%d rows, %d messages)\n", load,
-        rows.count(), int(journal.GetErrori().size()));
+    std::printf("customers' invoice journal loaded: %.1f ms (%d rows, %d messages), of which"
+                " the customer ledger alone takes about %.1f ms\n",
+        load, rows.count(), int(journal.GetErrori().size()), ledgerTime);
 
     timer.restart();
     qint64 bytes = 0;
