@@ -294,6 +294,11 @@ void XbrlTemplate::Update()
     }
     LoadElements();
     LoadLabels();
+    UpdateTabConcepts();
+    UpdateTabPresentation();
+    UpdateTabCalculation();
+    UpdateTabDimension();
+    UpdateTabInfo();
     const QList<TipoMessaggio> messages = GetErrors();
     if (!messages.isEmpty() && ToolMgr::msgMgr) {
         ToolMgr::msgMgr->SetMsgDisplay(true);

@@ -16,6 +16,7 @@
 
 class ContXbrlProsp;
 class QXmlStreamReader;
+class RigaList;
 class XbrlDocumentParam;
 class XbrlSchema;
 class XbrlSchemaDownloader;
@@ -60,6 +61,32 @@ public:
     void Update();
     void LoadElements();
     void LoadLabels();
+
+    // The table fills, each replacing its table's rows; nothing without the
+    // document or the table.
+    void UpdateTabConcepts();
+    void UpdateTabPresentation();
+    void UpdateTabCalculation();
+    void UpdateTabDimension();
+    void UpdateTabInfo();
+    // The root and arc rows of one role of each relationship table.
+    void UpdateTabPresentation_AddArcs(QString roleId, QString roleUri, RigaList& rows);
+    void UpdateTabCalculation_AddArcs(QString roleId, QString roleUri, RigaList& rows);
+    void UpdateTabDimension_AddArcs(QString roleId, QString roleUri, RigaList& rows);
+    // Orders as written in the trees: two decimals, half up, zero "0.00";
+    // a text that is no number gives an empty text.
+    static QString OrderNumberFormat(int order);
+    static QString OrderNumberFormat(QString order);
+    // Derived fields of rows naming their own and their parent's group:
+    // the path of group ids from the top and the depth (no level written
+    // for a level field below 1), the has-children mark, and the sort key of
+    // the orders along the path, which reports repeated group ids.
+    void SetGrPath(RigaList& rows, int groupField, int parentField, int pathField, int levelField);
+    void SetGroupHasChildren(RigaList& rows, int groupField, int parentField, int flagField);
+    void SetInternalSort(
+        RigaList& rows, int groupField, int pathField, int orderField, int sortField);
+    // Paths and sort keys of the Presentation table recomputed in place.
+    void Test();
 
     // False, and the default element, for an unknown id.
     bool GetElement(QString id, Element& element) const;

@@ -107,8 +107,10 @@ void ContXbrlProspTest::loadTaxonomyPostsMessagesWithTheDocument()
     engine->LoadTaxonomy(param);
     QCOMPARE(loaded.size(), 1);
     QVERIFY(engine->xbrlTemplate.elements.contains(QStringLiteral("e1")));
-    // The load empties the loaded tables first.
-    QCOMPARE(engine->tabConcepts->GetRigheMap(KDTabDati::ListaBase)->count(), 0);
+    // The load replaces the rows of the loaded tables.
+    const RigaList* concepts = engine->tabConcepts->GetRigheMap(KDTabDati::ListaBase);
+    QCOMPARE(concepts->count(), 1);
+    QCOMPARE(concepts->at(0)->CampoDatiGetString(1000), QStringLiteral("e1"));
     const QList<TipoMessaggio> posted = messages.GetListaMessaggi();
     QCOMPARE(posted.size(), 1);
     QCOMPARE(posted.first().cartella, doc.get());
