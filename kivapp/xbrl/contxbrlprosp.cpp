@@ -1,5 +1,6 @@
 #include "kivapp/xbrl/contxbrlprosp.h"
 
+#include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
@@ -46,6 +47,8 @@ ContXbrlProsp::ContXbrlProsp(KivCartella* cartella, const OpzioniCreaCartella& o
     : KivAction(cartella, opzioni)
     , xbrlTemplate(this)
 {
+    if (cartella)
+        cartella->SetTabellaIniziale(100);
 }
 
 ContXbrlProsp::~ContXbrlProsp() = default;

@@ -3,8 +3,10 @@
 #include "base/app/kivaction.h"
 #include "kivapp/xbrl/xbrltemplate.h"
 
+class ColonnaList;
 class KDTabDati;
 class KivCartella;
+class TextDef;
 class OpzioniCreaCartella;
 class XbrlDocumentParam;
 
@@ -26,6 +28,31 @@ public:
     void Clear();
     // The four language rows of the Info table, when there is one.
     void AddRowsInfo();
+    // The default script parameters in place of the ScriptParam rows.
+    void AddRowsScriptParam();
+
+    // The seven tables of a new document; always true.
+    bool CreateAllDataUnits(const OpzioniCreaCartella& opzioni) override;
+    // Binds the tables of a document read from a file; false when one of
+    // the seven is missing.
+    bool VerifyLettoTuttoDaFile() override;
+
+    // Each table with its key column, one empty row and its one view
+    // "Base", not yet added to the document.
+    KDTabDati* CreateUnitConcepts();
+    KDTabDati* CreateUnitCalculation();
+    KDTabDati* CreateUnitPresentation();
+    KDTabDati* CreateUnitDimension();
+    KDTabDati* CreateUnitMapping();
+    KDTabDati* CreateUnitInfo();
+    KDTabDati* CreateUnitScriptParam();
+    ColonnaList CreateFieldsConcepts();
+    ColonnaList CreateFieldsCalculation();
+    ColonnaList CreateFieldsPresentation();
+    ColonnaList CreateFieldsDimension();
+    ColonnaList CreateFieldsMapping();
+    ColonnaList CreateFieldsInfo();
+    ColonnaList CreateFieldsScriptParam();
 
     XbrlTemplate xbrlTemplate;
     KDTabDati* tabConcepts = nullptr;
@@ -35,4 +62,7 @@ public:
     KDTabDati* tabMapping = nullptr;
     KDTabDati* tabInfo = nullptr;
     KDTabDati* tabScriptParam = nullptr;
+
+private:
+    KDTabDati* createUnit(int id, const TextDef& nome, int ncdChiave, ColonnaList vista);
 };
