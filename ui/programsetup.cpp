@@ -19,6 +19,7 @@
 #include "kivapp/filtri/kivara.h"
 #include "kivapp/flex/fgeneral.h"
 #include "kivapp/flex/finventory.h"
+#include "kivapp/xbrl/contxbrlprosp.h"
 #include "platform/objcbridge.h"
 #include "portal/helpmgr.h"
 #include "report/outputs/ireportprintout.h"
@@ -61,6 +62,10 @@ void registerServices()
     GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::TabelleGenerali,
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new FGeneral(cartella, opzioni);
+        });
+    GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Xbrl,
+        [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
+            return new ContXbrlProsp(cartella, opzioni);
         });
     // Files that are no document open as new ones.
     FileToKivara::RegistraLettore();

@@ -223,6 +223,7 @@ enum class Motore {
     Prospetto,
     Sistema,
     TabellaGenerale,
+    Xbrl,
     NonDisponibile,
 };
 
@@ -243,7 +244,7 @@ Motore engineOf(const CartellaAppDes& tipo)
         case 500:
             return Motore::Prospetto;
         case 510:
-            return Motore::NonDisponibile;
+            return Motore::Xbrl;
         }
         break;
     case 110:
@@ -281,7 +282,9 @@ Motore engineOf(const CartellaAppDes& tipo)
 
 GruppiApplicazioni::CreaMotore& registeredEngine(GruppiApplicazioni::MotoreContabile motore)
 {
-    static GruppiApplicazioni::CreaMotore registrati[5] = {};
+    static GruppiApplicazioni::CreaMotore
+        registrati[int(GruppiApplicazioni::MotoreContabile::Xbrl) + 1]
+        = {};
     return registrati[int(motore)];
 }
 
@@ -320,9 +323,10 @@ KivAction* GruppiApplicazioni::CreaKivAction(
     const CreaMotore cambi = registeredEngine(MotoreContabile::Cambi);
     const CreaMotore prospetto = registeredEngine(MotoreContabile::Prospetto);
     const CreaMotore generali = registeredEngine(MotoreContabile::TabelleGenerali);
+    const CreaMotore xbrl = registeredEngine(MotoreContabile::Xbrl);
     Motore motore = engineOf(tipo);
     if ((motore == Motore::Doppia && !doppia) || (motore == Motore::Cambi && !cambi)
-        || (motore == Motore::Prospetto && !prospetto)
+        || (motore == Motore::Prospetto && !prospetto) || (motore == Motore::Xbrl && !xbrl)
         || ((motore == Motore::Cassa || motore == Motore::DichiarazioneIva) && !cassa))
         motore = Motore::NonDisponibile;
     switch (motore) {
@@ -334,6 +338,8 @@ KivAction* GruppiApplicazioni::CreaKivAction(
         return cambi(cartella, opzioni);
     case Motore::Prospetto:
         return prospetto(cartella, opzioni);
+    case Motore::Xbrl:
+        return xbrl(cartella, opzioni);
     case Motore::DichiarazioneIva: {
         // A VAT report is a cash book with VAT marked as such.
         OpzioniCreaCartella copia = opzioni;

@@ -39,7 +39,8 @@ public:
     // The accounting engines live above this layer: each registers the
     // builder of its documents once at start-up. A type whose engine is not
     // registered is refused as one this program does not have.
-    enum class MotoreContabile { Doppia, Cassa, Cambi, Prospetto, TabelleGenerali };
+    // Xbrl stays last: it sizes the table of registered builders.
+    enum class MotoreContabile { Doppia, Cassa, Cambi, Prospetto, TabelleGenerali, Xbrl };
     using CreaMotore = KivAction* (*)(KivCartella* cartella, const OpzioniCreaCartella& opzioni);
     static void RegistraMotore(MotoreContabile motore, CreaMotore crea);
     // The translated name of a type; empty for a type the catalogue does not

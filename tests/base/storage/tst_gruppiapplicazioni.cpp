@@ -104,8 +104,8 @@ void GruppiApplicazioniTest::factory_data()
     QTest::newRow("system") << t(600, 100) << "AppSystem" << t(600, 100) << 0;
     QTest::newRow("rates") << t(100, 200) << "StoricoCambi" << t(100, 200) << 0;
     QTest::newRow("report layout") << t(100, 500) << "ContProsp1" << t(100, 500) << 0;
+    QTest::newRow("xbrl statements") << t(100, 510) << "ContXbrlProsp" << t(100, 510) << 0;
     // Types whose logic this program does not have are reported.
-    QTest::newRow("100/510") << t(100, 510) << QString() << t(100, 510) << 1;
     for (const int n : { 120, 140 })
         QTest::addRow("400/%d", n) << t(400, n) << QString() << t(400, n) << 1;
     for (const int n : { 100, 110, 130 })

@@ -6,6 +6,7 @@
 #include "kivapp/xbrl/xbrldocumentparam.h"
 #include "tests/kivapp/xbrl/xbrlfixtures.h"
 #include "tests/support/documentbuilder.h"
+#include "tests/support/documentfile.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,6 +62,7 @@ private slots:
     void cellChecksFollowTheColumns();
     void readDocumentNeedsAllSevenTables();
     void loadKeepsMappingAndScriptParam();
+    void newFileSavesAndOpensAgain();
 };
 
 void XbrlDocumentTest::newDocumentHasSevenTables()
@@ -215,6 +217,33 @@ void XbrlDocumentTest::loadKeepsMappingAndScriptParam()
         QCOMPARE(rowCount(engine->tabInfo), 8);
         QCOMPARE(rowCount(engine->tabCalculation), 0);
     }
+}
+
+void XbrlDocumentTest::newFileSavesAndOpensAgain()
+{
+    // As File > New makes it: the program's engine of the type.
+    OpzioniCreaCartella options(CartellaAppDes(100, 510, 100));
+    options.lingua = QLocale::c();
+    auto doc = DocumentBuilder(options).programEngine().build();
+    ContXbrlProsp* engine = engineOf(doc.get());
+    QVERIFY(engine);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString entry = dir.filePath(QStringLiteral("e.xsd"));
+    QVERIFY(writeFile(entry, schema("urn:e", "e", element("e1"))));
+    XbrlDocumentParam param;
+    param.schema_path = entry;
+    engine->LoadTaxonomy(param);
+    QString error;
+    auto reread = saveAndReload(*doc, dir.filePath(QStringLiteral("statement.ac2")),
+        DocumentBuilder(options).programEngine(false), &error);
+    QVERIFY2(reread, qPrintable(error));
+    ContXbrlProsp* again = engineOf(reread.get());
+    QVERIFY(again);
+    QVERIFY(again->tabScriptParam);
+    QCOMPARE(rowCount(again->tabScriptParam), 28);
+    QCOMPARE(again->tabConcepts->GetRigheMap(KDTabDati::ListaBase)->at(0)->CampoDatiGetString(1000),
+        QStringLiteral("e1"));
 }
 
 KIVARA_REGISTER_TEST(XbrlDocumentTest)
