@@ -23,6 +23,7 @@
 #include "kivapp/flex/ftimesheet.h"
 #include "kivapp/http/httprequestmapper.h"
 #include "kivapp/payroll/payroll.h"
+#include "kivapp/xbrl/contxbrlprosp.h"
 #include "platform/objcbridge.h"
 #include "portal/helpmgr.h"
 #include "report/outputs/ireportprintout.h"
@@ -81,6 +82,10 @@ void registerServices()
     GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Rubrica,
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new FContacts(cartella, opzioni);
+        });
+    GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Xbrl,
+        [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
+            return new ContXbrlProsp(cartella, opzioni);
         });
     // The document API of the web server.
     HttpRequestMapper::Register();

@@ -224,6 +224,7 @@ enum class Motore {
     Sistema,
     TabellaGenerale,
     Rubrica,
+    Xbrl,
     // Opened from their files and made by type, not offered by File > New.
     Payroll,
     Timesheet,
@@ -247,7 +248,7 @@ Motore engineOf(const CartellaAppDes& tipo)
         case 500:
             return Motore::Prospetto;
         case 510:
-            return Motore::NonDisponibile;
+            return Motore::Xbrl;
         }
         break;
     case 110:
@@ -290,7 +291,9 @@ Motore engineOf(const CartellaAppDes& tipo)
 
 GruppiApplicazioni::CreaMotore& registeredEngine(GruppiApplicazioni::MotoreContabile motore)
 {
-    static GruppiApplicazioni::CreaMotore registrati[8] = {};
+    static GruppiApplicazioni::CreaMotore
+        registrati[int(GruppiApplicazioni::MotoreContabile::Xbrl) + 1]
+        = {};
     return registrati[int(motore)];
 }
 
@@ -330,9 +333,10 @@ KivAction* GruppiApplicazioni::CreaKivAction(
     const CreaMotore prospetto = registeredEngine(MotoreContabile::Prospetto);
     const CreaMotore generali = registeredEngine(MotoreContabile::TabelleGenerali);
     const CreaMotore rubrica = registeredEngine(MotoreContabile::Rubrica);
+    const CreaMotore xbrl = registeredEngine(MotoreContabile::Xbrl);
     Motore motore = engineOf(tipo);
     if ((motore == Motore::Doppia && !doppia) || (motore == Motore::Cambi && !cambi)
-        || (motore == Motore::Prospetto && !prospetto)
+        || (motore == Motore::Prospetto && !prospetto) || (motore == Motore::Xbrl && !xbrl)
         || ((motore == Motore::Cassa || motore == Motore::DichiarazioneIva) && !cassa)
         || (motore == Motore::Rubrica && !rubrica))
         motore = Motore::NonDisponibile;
@@ -345,6 +349,8 @@ KivAction* GruppiApplicazioni::CreaKivAction(
         return cambi(cartella, opzioni);
     case Motore::Prospetto:
         return prospetto(cartella, opzioni);
+    case Motore::Xbrl:
+        return xbrl(cartella, opzioni);
     case Motore::DichiarazioneIva: {
         // A VAT report is a cash book with VAT marked as such.
         OpzioniCreaCartella copia = opzioni;

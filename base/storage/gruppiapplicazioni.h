@@ -39,6 +39,7 @@ public:
     // The accounting engines live above this layer: each registers the
     // builder of its documents once at start-up. A type whose engine is not
     // registered is refused as one this program does not have.
+    // Xbrl stays last: it sizes the table of registered builders.
     enum class MotoreContabile {
         Doppia,
         Cassa,
@@ -47,7 +48,8 @@ public:
         TabelleGenerali,
         Payroll,
         Timesheet,
-        Rubrica
+        Rubrica,
+        Xbrl
     };
     using CreaMotore = KivAction* (*)(KivCartella* cartella, const OpzioniCreaCartella& opzioni);
     static void RegistraMotore(MotoreContabile motore, CreaMotore crea);

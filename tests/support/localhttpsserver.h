@@ -8,6 +8,7 @@
 #include <QSslSocket>
 #include <QStringList>
 #include <QTcpServer>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -15,7 +16,9 @@
 // A stand-in for the portal: an https server on the loopback address with
 // the test certificate of tests/fixtures/portal, answering each request from
 // `answer` (given the request's path and query) or else with `reply`, and
-// keeping the paths and the request heads it received. Main thread.
+// keeping the paths and the request heads it received. With `plain` it
+// speaks plain http; `delay` holds an answer back for some milliseconds.
+// Main thread.
 class LocalHttpsServer : public QTcpServer
 {
 public:
@@ -23,6 +26,8 @@ public:
     std::function<QByteArray(const QString& path)> answer;
     QStringList paths;
     QList<QByteArray> heads;
+    bool plain = false;
+    std::function<int(const QString& path)> delay;
 
     static QByteArray fixture(const char* name)
     {
@@ -64,8 +69,10 @@ protected:
             delete socket;
             return;
         }
-        socket->setLocalCertificate(QSslCertificate(fixture("localhost.crt")));
-        socket->setPrivateKey(QSslKey(fixture("localhost.key"), QSsl::Ec));
+        if (!plain) {
+            socket->setLocalCertificate(QSslCertificate(fixture("localhost.crt")));
+            socket->setPrivateKey(QSslKey(fixture("localhost.key"), QSsl::Ec));
+        }
         auto request = std::make_shared<QByteArray>();
         connect(socket, &QSslSocket::readyRead, socket, [this, socket, request]() {
             request->append(socket->readAll());
@@ -75,10 +82,18 @@ protected:
             const QString path = QString::fromLatin1(request->split(' ').value(1));
             paths << path;
             heads << request->left(end);
-            socket->write(answer ? answer(path) : reply);
-            socket->disconnectFromHost();
+            const QByteArray data = answer ? answer(path) : reply;
+            auto send = [socket, data]() {
+                socket->write(data);
+                socket->disconnectFromHost();
+            };
+            if (delay)
+                QTimer::singleShot(delay(path), socket, send);
+            else
+                send();
         });
         connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
-        socket->startServerEncryption();
+        if (!plain)
+            socket->startServerEncryption();
     }
 };

@@ -1,0 +1,319 @@
+#include "kivapp/xbrl/xbrltemplate.h"
+
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/app/waittoolaccess.h"
+#include "base/prompt/iuserprompt.h"
+#include "kivapp/xbrl/contxbrlprosp.h"
+#include "kivapp/xbrl/xbrlconst.h"
+#include "kivapp/xbrl/xbrldocumentparam.h"
+#include "kivapp/xbrl/xbrlschema.h"
+#include "kivapp/xbrl/xbrlschemadownloader.h"
+#include "kivapp/xbrl/xbrlxml.h"
+#include "system/textdef.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+#include <QXmlStreamReader>
+#include <QtDebug>
+
+namespace {
+
+// The question asked before the first download of a load.
+class XbrlDownloadQuestion : public TextDef
+{
+public:
+    explicit XbrlDownloadQuestion(const QString& host)
+        : TextDef("XbrlTemplate", -1)
+    {
+        setRow("XBRL_ASK_DOWNLOAD", "The taxonomy names files on %1. Download them from there?",
+            nullptr, true);
+        addArg(host);
+    }
+};
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("XbrlTemplate", text);
+}
+
+} // namespace
+
+XbrlTemplate::XbrlTemplate(ContXbrlProsp* xbrlProsp)
+    : xbrlProsp(xbrlProsp)
+{
+}
+
+XbrlTemplate::~XbrlTemplate()
+{
+    for (int i = schemas.size() - 1; i >= 0; --i)
+        delete schemas.at(i);
+    qDeleteAll(downloads);
+}
+
+bool XbrlTemplate::IsRemote(const QString& location)
+{
+    return location.startsWith(QLatin1String("http://"))
+        || location.startsWith(QLatin1String("https://"));
+}
+
+void XbrlTemplate::Load(XbrlDocumentParam& param)
+{
+    WaitToolAccess wait(tr("Loading schemas..."), 3);
+    if (xbrlProsp)
+        xbrlProsp->Clear();
+    Clear();
+    for (const QString& entry : { param.schema_path, param.schema2_path }) {
+        if (!entry.isEmpty() && !IsRemote(entry))
+            entryFolders.append(QDir::cleanPath(QFileInfo(entry).absolutePath()));
+    }
+    // Downloads that end while the progress lets events through must not
+    // build the indexes before the second entry schema is read.
+    inLoad = true;
+    if (!param.schema_path.isEmpty())
+        LoadSchema(param.schema_path);
+    wait.Step();
+    if (!param.schema2_path.isEmpty())
+        LoadSchema(param.schema2_path);
+    wait.Step();
+    inLoad = false;
+    if (downloads.isEmpty())
+        Update();
+    wait.Step();
+}
+
+void XbrlTemplate::Clear()
+{
+    errors.clear();
+    labelTexts.clear();
+    elements.clear();
+    languages.clear();
+    givenUp.clear();
+    loadedKeys.clear();
+    entryFolders.clear();
+    consent = RemoteConsent::NotAsked;
+    documentCount = 0;
+    documentLimitReported = false;
+    for (int i = schemas.size() - 1; i >= 0; --i)
+        delete schemas.at(i);
+    schemas.clear();
+    const auto pending = downloads;
+    downloads.clear();
+    qDeleteAll(pending);
+}
+
+QString XbrlTemplate::locationKey(const QString& location)
+{
+    if (IsRemote(location))
+        return QUrl::fromEncoded(location.toLocal8Bit(), QUrl::TolerantMode)
+            .adjusted(QUrl::NormalizePathSegments)
+            .toString();
+    return QDir::cleanPath(QFileInfo(location).absoluteFilePath());
+}
+
+bool XbrlTemplate::isLoaded(const QString& location) const
+{
+    return loadedKeys.contains(locationKey(location));
+}
+
+bool XbrlTemplate::isPending(const QString& location) const
+{
+    const QString key = locationKey(location);
+    for (auto it = downloads.cbegin(); it != downloads.cend(); ++it) {
+        if (locationKey(it.key()) == key)
+            return true;
+    }
+    return false;
+}
+
+void XbrlTemplate::addError(const QString& text)
+{
+    errors.append(XbrlXml::message(text));
+}
+
+void XbrlTemplate::giveUp(const QString& location, const QString& reason)
+{
+    givenUp.insert(locationKey(location));
+    addError(QStringLiteral("XbrlTemplate: downloadError from ") + location
+        + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+}
+
+bool XbrlTemplate::mayDownload(const QString& location)
+{
+    if (consent == RemoteConsent::NotAsked) {
+        const QString host = QUrl(location).host();
+        consent
+            = IUserPrompt::Get()->Question(XbrlDownloadQuestion(host)) == IUserPrompt::RispostaYes
+            ? RemoteConsent::Allowed
+            : RemoteConsent::Refused;
+    }
+    if (consent == RemoteConsent::Allowed)
+        return true;
+    giveUp(location, tr("Downloads were not allowed."));
+    return false;
+}
+
+void XbrlTemplate::LoadSchema(QString location)
+{
+    LoadSchema(location, QByteArray());
+}
+
+void XbrlTemplate::LoadSchema(QString location, QByteArray data)
+{
+    if (location.isEmpty() || isLoaded(location))
+        return;
+    if (data.isEmpty() && givenUp.contains(locationKey(location)))
+        return;
+    if (data.isEmpty()) {
+        // A pending location is asked for once: its download ends for all.
+        if (IsRemote(location) && isPending(location))
+            return;
+        if (++documentCount > MaxDocuments) {
+            const QString reason = tr("More than %1 documents in one load.").arg(MaxDocuments);
+            if (IsRemote(location)) {
+                giveUp(location, reason);
+            } else {
+                givenUp.insert(locationKey(location));
+                if (!documentLimitReported)
+                    addError(QLatin1Char('[') + location + QStringLiteral("] ") + reason);
+            }
+            documentLimitReported = true;
+            return;
+        }
+    }
+    if (includeDepth >= MaxIncludeDepth) {
+        givenUp.insert(locationKey(location));
+        addError(QLatin1Char('[') + location + QStringLiteral("] ")
+            + tr("Included more than %1 levels deep.").arg(MaxIncludeDepth));
+        return;
+    }
+    if (data.isEmpty() && IsRemote(location)) {
+        if (!mayDownload(location))
+            return;
+        auto* downloader = new XbrlSchemaDownloader(this);
+        downloads.insert(location, downloader);
+        downloader->download(location);
+        return;
+    }
+    if (data.isEmpty()) {
+        const QString reason = XbrlXml::readFile(location, data);
+        if (!reason.isNull()) {
+            // Tried once per load: later locator passes name it again.
+            givenUp.insert(locationKey(location));
+            addError(QLatin1Char('[') + location + QStringLiteral("] ") + reason);
+            return;
+        }
+        if (data.isEmpty())
+            return;
+    }
+    auto* schema = new XbrlSchema(location, data);
+    schemas.append(schema);
+    loadedKeys.insert(locationKey(location));
+    const QString basePath = GetPath(location);
+    QXmlStreamReader reader(schema->content);
+    XbrlXml::prepare(reader);
+    ++includeDepth;
+    LoadSchema_ReadReferences(reader, basePath);
+    --includeDepth;
+    qDebug() << "schema loaded, GetSchemaPath(): " << schema->schemaPath << " "
+             << " _url: " << location << " nuovaBaseDir: " << basePath;
+}
+
+void XbrlTemplate::LoadSchema_ReadReferences(QXmlStreamReader& reader, QString basePath)
+{
+    const QString xsd = XbrlConst::xsd();
+    int depth = 0;
+    while (XbrlXml::next(reader, depth)) {
+        if (!reader.isStartElement() || reader.namespaceUri() != xsd)
+            continue;
+        if (reader.name() != QLatin1String("include") && reader.name() != QLatin1String("import"))
+            continue;
+        QString schemaLocation;
+        const auto attributes = reader.attributes();
+        for (const QXmlStreamAttribute& attribute : attributes) {
+            if (attribute.name() == QLatin1String("schemaLocation"))
+                schemaLocation = attribute.value().toString();
+        }
+        if (!schemaLocation.isEmpty())
+            LoadSchema(AddPathToFileName(schemaLocation, basePath));
+    }
+    if (reader.hasError())
+        addError(QStringLiteral("[XbrlTemplate::ReadTaxonomySchemaRef] ") + reader.errorString());
+}
+
+void XbrlTemplate::releaseDownloader(XbrlSchemaDownloader* downloader)
+{
+    const QString location = downloader->getUrl();
+    if (downloads.value(location) == downloader)
+        downloads.remove(location);
+    // Its signal is still being delivered.
+    downloader->deleteLater();
+}
+
+void XbrlTemplate::downloadFinished(XbrlSchemaDownloader* schemaDownloader)
+{
+    if (schemaDownloader) {
+        const QString location = schemaDownloader->getUrl();
+        const QByteArray data = schemaDownloader->getData();
+        // Loaded before the entry leaves the pending list, so that the list
+        // cannot run empty while this schema's own references are pending.
+        if (data.isEmpty())
+            givenUp.insert(locationKey(location));
+        else
+            LoadSchema(location, data);
+        releaseDownloader(schemaDownloader);
+    }
+    if (downloads.isEmpty() && !inLoad)
+        Update();
+}
+
+void XbrlTemplate::downloadError(XbrlSchemaDownloader* schemaDownloader)
+{
+    if (schemaDownloader) {
+        giveUp(schemaDownloader->getUrl(), schemaDownloader->getErrorText());
+        releaseDownloader(schemaDownloader);
+    }
+    if (downloads.isEmpty() && !inLoad)
+        Update();
+}
+
+void XbrlTemplate::Update()
+{
+    // Documents found through locators name further ones; the passes go on
+    // until none is new, so what is loaded does not depend on which
+    // download ends last.
+    for (;;) {
+        const int before = schemas.size();
+        ReadDocumentUriLocators();
+        if (!downloads.isEmpty())
+            return;
+        if (schemas.size() == before)
+            break;
+    }
+    LoadElements();
+    LoadLabels();
+    UpdateTabConcepts();
+    UpdateTabPresentation();
+    UpdateTabCalculation();
+    UpdateTabDimension();
+    UpdateTabInfo();
+    const QList<TipoMessaggio> messages = GetErrors();
+    if (!messages.isEmpty() && ToolMgr::msgMgr) {
+        ToolMgr::msgMgr->SetMsgDisplay(true);
+        for (TipoMessaggio message : messages) {
+            message.cartella = xbrlProsp ? xbrlProsp->GetCartella() : nullptr;
+            ToolMgr::msgMgr->Aggiungi(message);
+        }
+    }
+    emit loaded();
+}
+
+QList<TipoMessaggio> XbrlTemplate::GetErrors() const
+{
+    QList<TipoMessaggio> result = errors;
+    for (const XbrlSchema* schema : schemas)
+        result += schema->GetErrors();
+    return result;
+}
