@@ -4,6 +4,7 @@
 #include "base/app/toolmgr.h"
 #include "base/export/convertto_parametri.h"
 #include "base/export/converttobase.h"
+#include "base/prompt/ifiledialogprompt.h"
 #include "base/prompt/iimportamovprompt.h"
 #include "base/prompt/inuovacartelladlg.h"
 #include "base/prompt/isetuptabelleprompt.h"
@@ -37,6 +38,7 @@
 #include "ui/kivapp/flex/ftimesheetwindow.h"
 #include "ui/kivapp/payroll/payrollbasewindow.h"
 #include "ui/kivapp/swissvat/resocontoivachcreator.h"
+#include "ui/prompt/dialogfiledialogprompt.h"
 #include "ui/prompt/dialogimportamovprompt.h"
 #include "ui/prompt/dialognuovacartella.h"
 #include "ui/prompt/dialogsetuptabelleprompt.h"
@@ -154,6 +156,7 @@ void registerPrompts()
     INuovaCartellaDlg::Set(std::make_unique<DialogNuovaCartella>());
     ISetupTabellePrompt::Set(std::make_unique<DialogSetupTabellePrompt>());
     IImportaMovPrompt::Set(std::make_unique<DialogImportaMovPrompt>());
+    IFileDialogPrompt::Set(std::make_unique<DialogFileDialogPrompt>());
 }
 
 void connectHelp()

@@ -52,9 +52,11 @@ bool KDTAdapter::CampoDatiGet(
     KDTabDati* table, int listId, int row, const QString& column, QString& out)
 {
     out.clear();
-    if (!table || !table->ExistColonna(column))
+    // One look-up: scripts read cells by name in loops over whole tables.
+    const int ncd = table ? table->GetColonnaNcdByXmlName(column) : -1;
+    if (ncd == -1)
         return false;
-    return CampoDatiGet(table, listId, row, table->GetColonnaNcdByXmlName(column), out);
+    return CampoDatiGet(table, listId, row, ncd, out);
 }
 
 bool KDTAdapter::CampoDatiGet(KDTabDati* table, int row, const QString& column, QString& out)

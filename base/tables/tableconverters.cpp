@@ -16,8 +16,9 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QVector>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,16 +39,99 @@ QString exchangeValue(const TipoRiga& riga, const TipoColonna& colonna)
         riga.CampoDatiGetString(colonna.GetNrCampoDati()), colonna.GetDefCampo().tipo);
 }
 
-QJsonObject rowObject(
-    const TipoRiga& riga, const QVector<TipoColonna>& colonne, bool includeEmptyValues)
+// The JSON texts are written directly, in exactly the form the Qt JSON
+// document writes indented (members sorted by key, four blanks per level):
+// building the document first costs several times the time and memory on
+// a large table.
+void appendJsonString(QString& out, const QString& text)
 {
-    QJsonObject oggetto;
-    for (const TipoColonna& colonna : colonne) {
-        const QString valore = exchangeValue(riga, colonna);
-        if (includeEmptyValues || !valore.isEmpty())
-            oggetto.insert(colonna.GetNomeCampoXML(), valore);
+    for (const QChar c : text) {
+        if (c.isSurrogate()) {
+            // Rare: let the Qt writer decide how a surrogate comes out.
+            const QByteArray written
+                = QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact);
+            out += QString::fromUtf8(written.mid(1, written.size() - 2));
+            return;
+        }
     }
-    return oggetto;
+    out += QLatin1Char('"');
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        switch (u) {
+        case 0x22:
+            out += QLatin1String("\\\"");
+            break;
+        case 0x5c:
+            out += QLatin1String("\\\\");
+            break;
+        case 0x08:
+            out += QLatin1String("\\b");
+            break;
+        case 0x0c:
+            out += QLatin1String("\\f");
+            break;
+        case 0x0a:
+            out += QLatin1String("\\n");
+            break;
+        case 0x0d:
+            out += QLatin1String("\\r");
+            break;
+        case 0x09:
+            out += QLatin1String("\\t");
+            break;
+        default:
+            if (u < 0x20)
+                out += QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    out += QLatin1Char('"');
+}
+
+// The chosen columns in the order of their keys; of two with one key the
+// later one, as a JSON object keeps the last value given to a key.
+QVector<TipoColonna> byJsonKey(const QVector<TipoColonna>& colonne)
+{
+    QVector<TipoColonna> ordinate;
+    for (int i = colonne.size() - 1; i >= 0; --i) {
+        const QString& chiave = colonne.at(i).GetNomeCampoXML();
+        const bool presa = std::any_of(ordinate.cbegin(), ordinate.cend(),
+            [&](const TipoColonna& c) { return c.GetNomeCampoXML() == chiave; });
+        if (!presa)
+            ordinate.append(colonne.at(i));
+    }
+    std::stable_sort(
+        ordinate.begin(), ordinate.end(), [](const TipoColonna& a, const TipoColonna& b) {
+            return a.GetNomeCampoXML() < b.GetNomeCampoXML();
+        });
+    return ordinate;
+}
+
+// One row as an object at the given depth; keyed columns as byJsonKey gives them.
+void appendRowObject(QString& out, const TipoRiga& riga, const QVector<TipoColonna>& chiavi,
+    bool includeEmptyValues, int depth)
+{
+    const QString rientro(4 * depth, QLatin1Char(' '));
+    const QString rientroMembro(4 * (depth + 1), QLatin1Char(' '));
+    out += QLatin1String("{\n");
+    bool primo = true;
+    for (const TipoColonna& colonna : chiavi) {
+        const QString valore = exchangeValue(riga, colonna);
+        if (!includeEmptyValues && valore.isEmpty())
+            continue;
+        if (!primo)
+            out += QLatin1String(",\n");
+        primo = false;
+        out += rientroMembro;
+        appendJsonString(out, colonna.GetNomeCampoXML());
+        out += QLatin1String(": ");
+        appendJsonString(out, valore);
+    }
+    if (!primo)
+        out += QLatin1Char('\n');
+    out += rientro;
+    out += QLatin1Char('}');
 }
 
 QString html(const QString& text)
@@ -179,10 +263,15 @@ QString TableConverters::tableToJSon(
         return QString();
     const QVector<TipoColonna> colonne = chosenColumns(table, columns);
     const RigaList& righe = *table->GetRigheMap(listId);
-    QJsonArray array;
-    for (int i = 0; i < righe.count(); ++i)
-        array.append(rowObject(*righe.at(i), colonne, includeEmptyValues));
-    return QString::fromUtf8(QJsonDocument(array).toJson());
+    const QVector<TipoColonna> chiavi = byJsonKey(colonne);
+    QString testo = QStringLiteral("[\n");
+    for (int i = 0; i < righe.count(); ++i) {
+        testo += QLatin1String("    ");
+        appendRowObject(testo, *righe.at(i), chiavi, includeEmptyValues, 1);
+        testo += i + 1 < righe.count() ? QLatin1String(",\n") : QLatin1String("\n");
+    }
+    testo += QLatin1String("]\n");
+    return testo;
 }
 
 QString TableConverters::tableToJSon(
@@ -258,7 +347,10 @@ QString TableConverters::tableRowToJSon(
         return QString();
     const QVector<TipoColonna> colonne = chosenColumns(table, columns);
     const TipoRiga& riga = *table->GetRigheMap(listId)->at(row);
-    return QString::fromUtf8(QJsonDocument(rowObject(riga, colonne, includeEmptyValues)).toJson());
+    QString testo;
+    appendRowObject(testo, riga, byJsonKey(colonne), includeEmptyValues, 0);
+    testo += QLatin1Char('\n');
+    return testo;
 }
 
 QString TableConverters::tableRowToJSon(

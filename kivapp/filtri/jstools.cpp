@@ -1,11 +1,141 @@
 #include "kivapp/filtri/jstools.h"
 
+#include "base/prompt/iuserprompt.h"
 #include "kivapp/filtri/fileproviderkivara.h"
+#include "kivapp/filtri/ifilter.h"
+#include "kivapp/filtri/jsdocumentobject.h"
+#include "kivapp/filtri/jskivaraobject.h"
+#include "kivapp/filtri/jsscriptmsg.h"
+#include "kivapp/filtri/jswatchdog.h"
+#include "kivapp/filtri/scriptfilter.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QJSEngine>
+#include <QSet>
 #include <QTextStream>
 
+#include <memory>
+
 namespace JsScripts {
+
+namespace {
+
+// Runs the add-on's code on the engine, with its included files, as far as
+// the function would be called; the add-on and the watchdog limit in
+// `filter` and `timeoutMs`. False when the script cannot run.
+bool prepareScript(QJSEngine& engine, JsKivaraObject& kivara,
+    const std::shared_ptr<FileProviderKivara>& provider, const QString& scriptPath,
+    const FilterContext* context, bool showMessages, int& timeoutMs)
+{
+    const auto critical = [showMessages](const QString& text) {
+        if (showMessages)
+            IUserPrompt::Get()->Critical(text);
+    };
+    QIODevice* device = provider->GetDevice(scriptPath);
+    if (!device) {
+        critical(provider->ErrorString());
+        return false;
+    }
+    if (!device->open(QIODevice::ReadOnly)) {
+        critical(QStringLiteral("Error reading script file '") + scriptPath + QLatin1Char('\''));
+        return false;
+    }
+    const QString code = QString::fromUtf8(device->readAll());
+    const ScriptFilter filter(code, QFileInfo(scriptPath).path());
+    if (!filter.IsValid())
+        return false;
+    timeoutMs = JsWatchdog::timeoutOf(filter.GetParamValue(QStringLiteral("timeout")));
+
+    kivara.setFileProvider(provider);
+    kivara.setScriptId(filter.GetId(), filter.GetFilterPath());
+    if (context) {
+        if (JsDocumentObject* document = kivara.setKivCartella(context->cartella)) {
+            document->setCursor(context->cursorTable, context->cursorRow, context->cursorColumn);
+            document->setSelection(context->selectionTop, context->selectionBottom);
+        }
+    }
+
+    QStringList queue = ScriptFilter::GetIncludedScripts(code);
+    QSet<QString> done;
+    while (!queue.isEmpty()) {
+        const QString name = queue.takeFirst();
+        if (done.contains(name))
+            continue;
+        done.insert(name);
+        const QString address = QStringLiteral("file:script/%1").arg(name);
+        QIODevice* included = provider->GetDevice(address);
+        if (!included || !included->open(QIODevice::ReadOnly)) {
+            critical(
+                QStringLiteral("Included script file not found '") + address + QLatin1Char('\''));
+            continue;
+        }
+        const QString text = QString::fromUtf8(included->readAll());
+        const JsWatchdog watchdog(&engine, timeoutMs);
+        engine.evaluate(text, address);
+        if (watchdog.timedOut()) {
+            critical(JsScriptMsg(JsScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT, -1));
+            return false;
+        }
+        queue.append(ScriptFilter::GetIncludedScripts(text));
+    }
+    const JsWatchdog watchdog(&engine, timeoutMs);
+    engine.evaluate(code, scriptPath);
+    if (watchdog.timedOut()) {
+        critical(JsScriptMsg(JsScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT, -1));
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<FileProviderKivara> providerFor(const QString& scriptPath)
+{
+    auto provider = std::make_shared<FileProviderKivara>(nullptr);
+    provider->SetScriptRootPath(QFileInfo(scriptPath).path());
+    return provider;
+}
+
+} // namespace
+
+QJSValue JsTools::CallJsFunction(QJSEngine& engine, QString scriptPath, QString functionName,
+    QList<QJSValue> args, const FilterContext& context)
+{
+    const std::shared_ptr<FileProviderKivara> provider = providerFor(scriptPath);
+    JsKivaraObject kivara(&engine);
+    int timeoutMs = JsWatchdog::DefaultTimeoutMs;
+    if (!prepareScript(engine, kivara, provider, scriptPath, &context, true, timeoutMs))
+        return QJSValue(-1);
+    QJSValue function = engine.globalObject().property(functionName);
+    if (!function.isCallable()) {
+        IUserPrompt::Get()->Critical(
+            QStringLiteral("Script function not found '") + functionName + QLatin1Char('\''));
+        return QJSValue(-1);
+    }
+    const JsWatchdog watchdog(&engine, timeoutMs);
+    const QJSValue result = function.call(args);
+    if (watchdog.timedOut()) {
+        IUserPrompt::Get()->Critical(JsScriptMsg(JsScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT, -1));
+    } else if (result.isError()) {
+        // The engine writes file names as URLs ("file:file:script/lib.js"):
+        // the user reads the file's name.
+        IUserPrompt::Get()->Critical(QStringLiteral("Uncaught exception in ")
+            + QFileInfo(result.property(QStringLiteral("fileName")).toString()).fileName()
+            + QStringLiteral(" at line") + result.property(QStringLiteral("lineNumber")).toString()
+            + QStringLiteral(" : ") + result.toString());
+    }
+    return result;
+}
+
+bool JsTools::ExistsJsFunction(
+    QJSEngine& engine, QString scriptPath, QString functionName, const FilterContext&)
+{
+    const std::shared_ptr<FileProviderKivara> provider = providerFor(scriptPath);
+    JsKivaraObject kivara(&engine);
+    int timeoutMs = JsWatchdog::DefaultTimeoutMs;
+    if (!prepareScript(engine, kivara, provider, scriptPath, nullptr, false, timeoutMs))
+        return false;
+    return engine.globalObject().property(functionName).isCallable();
+}
 
 QString JsTools::GetDefaultScriptTemplateForEditor()
 {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QJSValue>
+#include <QList>
 #include <QString>
 
+class FilterContext;
 class KivCartella;
+class QJSEngine;
 
 namespace JsScripts {
 
@@ -21,6 +25,20 @@ public:
     // A byte-order mark decides the encoding, else UTF-8. False when nothing
     // was read.
     static bool LoadJsFile(KivCartella* document, QString name, QString& text);
+
+    // Runs a function of an add-on file in the context's document: the
+    // add-on's "@includejs" files once each, its code, then the function,
+    // each under the add-on's time limit. The function's value, the error
+    // value of a failed call, or -1 when the script or the function cannot
+    // run; every failure is shown to the user (nobody to see it in a batch
+    // run: nothing waits). The engine keeps the definitions; the caller
+    // destroys it.
+    static QJSValue CallJsFunction(QJSEngine& engine, QString scriptPath, QString functionName,
+        QList<QJSValue> args, const FilterContext& context);
+    // Whether the add-on file defines a callable global of that name; shows
+    // nothing and binds no document.
+    static bool ExistsJsFunction(
+        QJSEngine& engine, QString scriptPath, QString functionName, const FilterContext& context);
 };
 
 } // namespace JsScripts

@@ -89,6 +89,23 @@ QScriptValue evaluateGuarded(
     return evaluator.Evaluate(engine, text, fileName, 1, timeLimitMs, stopped);
 }
 
+// The message of a failed evaluation. A thrown value that is no error
+// object (throw 5) has no text and line of its own: the engine's are used.
+QString errorMessage(const QScriptEngine& engine, const QScriptValue& result, const QString& file)
+{
+    const QScriptValue error = engine.hasUncaughtException() ? engine.uncaughtException() : result;
+    if (error.isError())
+        return JsScriptMsg::GetFormattetErrorMsg(error, file);
+    JsScriptMsg msg(
+        file.isEmpty() ? JsScriptMsg::ERROR_SCRIPT_ENGINE : JsScriptMsg::ERROR_SCRIPT_ENGINE_FILE,
+        -1);
+    msg.addArg(error.toString());
+    if (!file.isEmpty())
+        msg.addArg(file);
+    msg.addArg(engine.uncaughtExceptionLineNumber());
+    return msg;
+}
+
 void addMessage(const QString& text, KivDataUnit* table, int row, int column)
 {
     if (ToolMgr::msgMgr)
@@ -130,10 +147,7 @@ void JTransactionsCreaSingleFile::Budget_RisolviFormule()
                 documents->GetNrRiga(ncdDocumentsRowId, scriptName.mid(10), row);
             const QString message = stopped
                 ? tr("The script %1 was stopped: it ran longer than its time limit").arg(scriptName)
-                : JsScriptMsg::GetFormattetErrorMsg(budget.engine.hasUncaughtException()
-                        ? budget.engine.uncaughtException()
-                        : result,
-                    scriptName);
+                : errorMessage(budget.engine, result, scriptName);
             addMessage(message, documents, row, ncdDocumentsAttachments);
             budget.engine.clearExceptions();
         }
@@ -304,8 +318,7 @@ bool JTransactionsCreaSingleFile::Budget_RisolviFormule_GetAmount(QScriptEngine&
             message = tr("The formula was stopped: it ran longer than its time limit");
         } else if (engine.hasUncaughtException() || result.isError()) {
             keyedByRow = true;
-            message = JsScriptMsg::GetFormattetErrorMsg(
-                engine.hasUncaughtException() ? engine.uncaughtException() : result, QString());
+            message = errorMessage(engine, result, QString());
         } else if (result.isNumber() || result.isString()) {
             const QString text = result.toString().trimmed();
             const bool valid = !text.isEmpty() && CDecimal::IsStringNumberValid(text);

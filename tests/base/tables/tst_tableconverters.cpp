@@ -52,6 +52,7 @@ private slots:
     void htmlFormattedValues();
     void htmlCancelledGivesNothing();
     void jsonKeysAndEmptyValues();
+    void jsonIsWhatTheQtDocumentWrites();
     void tabsAndLineFeeds();
     void archiveListIsCoveredWhole();
     void latexKeepsFormulaOnlyRows();
@@ -206,6 +207,41 @@ void TableConvertersTest::jsonKeysAndEmptyValues()
             .toUtf8())
                                 .object();
     QCOMPARE(one.value(QLatin1String("Attachment")).toString(), QStringLiteral("Plain note"));
+}
+
+// The JSON is written directly for speed: it must stay what Qt's JSON
+// document writes, character for character.
+void TableConvertersTest::jsonIsWhatTheQtDocumentWrites()
+{
+    CellFixture c;
+    const QStringList tricky { QStringLiteral("quote \" and \\ backslash"),
+        QStringLiteral("controls \x01\x1f\b\f\r\n\t end"), QString::fromUtf8("Zürich € 漢字"),
+        QString::fromUtf8("emoji \xF0\x9F\x98\x80"), QStringLiteral("lone ") + QChar(0xD800),
+        QStringLiteral("del \x7f"), QString() };
+    for (const QString& text : tricky)
+        c.addRow(KDTabDati::ListaBase, { { TableFixture::Testo, text } });
+    for (bool includeEmpty : { true, false }) {
+        for (const QStringList& cols :
+            { QStringList(), QStringList { QStringLiteral("Text"), QStringLiteral("Amount") } }) {
+            const ColonnaList colonne = KDTAdapter::getTableColumns(c.table, cols);
+            QJsonArray rows;
+            for (int row = 0; row < c.table->GetNrRighe(1); ++row) {
+                QJsonObject object;
+                for (int i = 0; i < colonne.length(); ++i) {
+                    const QString name = colonne.GetColonnaAtPosition(i).GetNomeCampoXML();
+                    QString cell;
+                    KDTAdapter::CampoDatiGet(c.table, row, name, cell);
+                    if (includeEmpty || !cell.isEmpty())
+                        object.insert(name, cell);
+                }
+                rows.append(object);
+                QCOMPARE(TableConverters::tableRowToJSon(c.table, row, cols, includeEmpty),
+                    QString::fromUtf8(QJsonDocument(object).toJson()));
+            }
+            QCOMPARE(TableConverters::tableToJSon(c.table, cols, includeEmpty),
+                QString::fromUtf8(QJsonDocument(rows).toJson()));
+        }
+    }
 }
 
 void TableConvertersTest::tabsAndLineFeeds()

@@ -58,6 +58,7 @@ private slots:
     void amounts_data();
     void amounts();
     void negativeRefusedForEveryOccurrence();
+    void thrownValueNamesItself();
     void scriptErrorReportedOncePerRow();
     void endlessFormulaStopsWithoutRunningQueuedEvents();
     void budgetBalanceOfThePreviousMonth();
@@ -182,6 +183,19 @@ void BudgetFormulasTest::negativeRefusedForEveryOccurrence()
         QVERIFY2(m.startsWith(QLatin1String("Negative result ")), qPrintable(m));
     QCOMPARE(QSet<QString>(messages.begin(), messages.end()).size(), 3);
     QCOMPARE(errorType(b.motore->tabBudget, 0), 2);
+}
+
+void BudgetFormulasTest::thrownValueNamesItself()
+{
+    BudgetBooks b;
+    QVERIFY(b.valido());
+    b.budget(expense("20260105", { { 1066, "throw 'no budget'" } }));
+    const auto j = b.journal(BudgetBooks::budgetParam());
+    const QStringList messages = texts(b.messaggiDi(b.motore->tabBudget, 0));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().startsWith(QLatin1String("no budget line ")),
+        qPrintable(messages.first()));
+    QVERIFY(!messages.first().contains(QLatin1Char('%')));
 }
 
 void BudgetFormulasTest::scriptErrorReportedOncePerRow()

@@ -1,0 +1,92 @@
+// Prints what scripts wait for on a book of 100,000 transactions: summing an
+// amount column through row(i).value() and through findRows, the JSON and
+// HTML texts of the Transactions table, and the memory the row objects
+// hold; meant for a Release build (`make bench`). "--smoke" runs a small
+// book so that the test run notices a benchmark that stopped working.
+#include "bench/doppiabooks.h"
+#include "bench/peakmemory.h"
+#include "kivapp/filtri/jstableobject.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJSEngine>
+#include <QRandomGenerator>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct Timed
+{
+    double seconds;
+    QJSValue result;
+};
+
+Timed timeScript(QJSEngine& engine, const QString& code)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QJSValue result = engine.evaluate(code);
+    return { timer.nsecsElapsed() / 1e9, result };
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
+    const int transactions = smoke ? 500 : 100000;
+
+    DoppiaBooks books;
+    QRandomGenerator rng(17);
+    if (!makeDoppiaBooks(books, 200, transactions, rng)) {
+        std::fprintf(stderr, "the book could not be created\n");
+        return 1;
+    }
+    KDTabDati* mov = books.motore->tabMov;
+    const QString amount = mov->GetColonna(1352).GetNomeCampoXML();
+    double expected = 0;
+    for (int i = 0; i < mov->GetNrRighe(1); ++i)
+        expected += mov->GetRigheMap(1)->at(i)->CampoDatiGetString(1352).toDouble();
+
+    QJSEngine engine;
+    engine.globalObject().setProperty(
+        QStringLiteral("table"), engine.newQObject(new JsScripts::JsTableObject(mov, &engine)));
+    engine.globalObject().setProperty(QStringLiteral("amount"), amount);
+    const double before = peakMegabytes();
+
+    const Timed byRow = timeScript(engine,
+        QStringLiteral("var sum = 0; for (var i = 0; i < table.rowCount; ++i)"
+                       " sum += Number(table.row(i).value(amount)); sum"));
+    const Timed byFind = timeScript(engine,
+        QStringLiteral("var total = 0; table.findRows(function (row) {"
+                       " total += Number(row.value(amount)); return false; }); total"));
+    const Timed json = timeScript(engine, QStringLiteral("table.toJSON().length"));
+    const Timed html = timeScript(engine, QStringLiteral("table.toHtml().length"));
+    const double after = peakMegabytes();
+
+    bool ok = true;
+    for (const Timed* t : { &byRow, &byFind }) {
+        if (t->result.isError() || qAbs(t->result.toNumber() - expected) > 0.5) {
+            std::fprintf(stderr, "wrong sum: %s\n", qPrintable(t->result.toString()));
+            ok = false;
+        }
+    }
+    if (json.result.toInt() <= 0 || html.result.toInt() <= 0) {
+        std::fprintf(stderr, "empty table text\n");
+        ok = false;
+    }
+
+    std::printf("transactions: %d, amount column \"%s\"\n", transactions, qPrintable(amount));
+    std::printf("sum through row(i).value(): %.3f s (limit 1 s)\n", byRow.seconds);
+    std::printf("sum through findRows: %.3f s (limit 1 s)\n", byFind.seconds);
+    std::printf(
+        "toJSON(): %.3f s, %d characters (limit 1.5 s)\n", json.seconds, json.result.toInt());
+    std::printf("toHtml(): %.3f s, %d characters (limit 1 s)\n", html.seconds, html.result.toInt());
+    std::printf("peak memory: %.1f MB before the scripts, %.1f MB after "
+                "(%d row objects live until the engine ends)\n",
+        before, after, 2 * transactions);
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,15 @@
+#include "ui/prompt/dialogfiledialogprompt.h"
+
+#include <QFileDialog>
+
+QString DialogFileDialogPrompt::GetOpenFileName(
+    const QString& caption, const QString& dir, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(nullptr, caption, dir, filter);
+}
+
+QString DialogFileDialogPrompt::GetSaveFileName(
+    const QString& caption, const QString& dir, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(nullptr, caption, dir, filter);
+}

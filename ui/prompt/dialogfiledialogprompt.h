@@ -1,0 +1,13 @@
+#pragma once
+
+#include "base/prompt/ifiledialogprompt.h"
+
+// The platform's file dialogs, without a parent window.
+class DialogFileDialogPrompt : public IFileDialogPrompt
+{
+public:
+    QString GetOpenFileName(
+        const QString& caption, const QString& dir, const QString& filter) override;
+    QString GetSaveFileName(
+        const QString& caption, const QString& dir, const QString& filter) override;
+};
