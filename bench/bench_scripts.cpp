@@ -85,8 +85,7 @@ int main(int argc, char** argv)
     std::printf(
         "toJSON(): %.3f s, %d characters (limit 1.5 s)\n", json.seconds, json.result.toInt());
     std::printf("toHtml(): %.3f s, %d characters (limit 1 s)\n", html.seconds, html.result.toInt());
-    std::printf("peak memory: %.1f MB before the scripts, %.1f MB after "
-                "(%d row objects live until the engine ends)\n",
+    std::printf("peak memory: %.1f MB before the scripts, %.1f MB after (%d row objects made)\n",
         before, after, 2 * transactions);
     return ok ? 0 : 1;
 }

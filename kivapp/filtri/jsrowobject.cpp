@@ -24,8 +24,7 @@ const TipoRiga* rowAt(KDTabDati* table, int listId, int row)
 } // namespace
 
 JsRowObject::JsRowObject(KDTabDati* table, int listId, int row, QJSEngine* engine)
-    : QObject(engine)
-    , m_engine(engine)
+    : m_engine(engine)
     , m_table(table)
     , m_listId(listId)
     , m_row(row)
@@ -44,12 +43,12 @@ int JsRowObject::uniqueId() const
     return riga ? riga->nrUnico : -1;
 }
 
-QJSValue JsRowObject::value(const QString& colName) const
+QVariant JsRowObject::value(const QString& colName) const
 {
     QString testo;
     if (!KDTAdapter::CampoDatiGet(m_table, m_listId, m_row, colName, testo))
-        return QJSValue();
-    return QJSValue(testo);
+        return QVariant();
+    return testo;
 }
 
 QString JsRowObject::toJSON(const QStringList& colXmlNames) const

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class KDTabDati;
 class QJSEngine;
@@ -11,8 +12,9 @@ class QJSEngine;
 namespace JsScripts {
 
 // One row of a table's row list as a script sees it: an address by index,
-// not a copy, so it shows whatever row has that index at each call. Its Qt
-// parent is the engine; the table must outlive the engine. Main thread.
+// not a copy, so it shows whatever row has that index at each call. The
+// engine owns it and frees it once no script holds it, so a loop over many
+// rows keeps few alive; the table must outlive the engine. Main thread.
 class JsRowObject : public QObject
 {
     Q_OBJECT
@@ -30,8 +32,10 @@ public:
     int uniqueId() const;
 
 public slots:
-    // The cell in its exchange form; undefined when the read fails.
-    QJSValue value(const QString& colName) const;
+    // The cell in its exchange form; undefined when the read fails. A
+    // plain value, not QJSValue: each QJSValue a call hands back costs the
+    // engine a persistent slot, which a loop over many rows pays for.
+    QVariant value(const QString& colName) const;
     // Every chosen column, empty ones too; empty for an empty row.
     QString toJSON(const QStringList& colXmlNames = QStringList()) const;
     void addMessage(

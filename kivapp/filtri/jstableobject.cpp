@@ -16,6 +16,7 @@
 #include "system/ctime.h"
 
 #include <QJSEngine>
+#include <QQmlEngine>
 
 namespace JsScripts {
 
@@ -72,6 +73,7 @@ bool JsTableObject::hasList() const
 
 QJSValue JsTableObject::wrapRow(int index)
 {
+    // Without a parent the engine owns the row and collects it when unused.
     return m_engine->newQObject(new JsRowObject(m_table, m_listId, index, m_engine));
 }
 
@@ -153,19 +155,21 @@ bool JsTableObject::setRow(int index, const TipoRiga& row)
     return m_table->GetRigheMap(m_listId)->RigaSet(index, row);
 }
 
-QJSValue JsTableObject::row(int rowNr)
+QVariant JsTableObject::row(int rowNr)
 {
     if (!hasList() || rowNr < 0 || rowNr >= m_table->GetNrRighe(m_listId))
-        return QJSValue();
-    return wrapRow(rowNr);
+        return QVariant();
+    auto* riga = new JsRowObject(m_table, m_listId, rowNr, m_engine);
+    QQmlEngine::setObjectOwnership(riga, QQmlEngine::JavaScriptOwnership);
+    return QVariant::fromValue(static_cast<QObject*>(riga));
 }
 
-QJSValue JsTableObject::value(int rowNr, const QString& colName) const
+QVariant JsTableObject::value(int rowNr, const QString& colName) const
 {
     QString testo;
     if (!KDTAdapter::CampoDatiGet(m_table, m_listId, rowNr, colName, testo))
-        return QJSValue();
-    return QJSValue(testo);
+        return QVariant();
+    return testo;
 }
 
 QJSValue JsTableObject::findRowByValue(const QString& colName, const QString& findValue)

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class KDTabDati;
 class KivCartella;
@@ -86,8 +87,10 @@ signals:
     void dataChanged();
 
 public slots:
-    QJSValue row(int rowNr);
-    QJSValue value(int rowNr, const QString& colName) const;
+    // Plain values, not QJSValue: each QJSValue a call hands back costs
+    // the engine a persistent slot, which a loop over many rows pays for.
+    QVariant row(int rowNr);
+    QVariant value(int rowNr, const QString& colName) const;
     QJSValue findRowByValue(const QString& colName, const QString& findValue);
     QJSValue findRows(const QJSValue& callback);
     void extractRows(const QJSValue& callback, const QString& tableHeader = QString());
