@@ -1,5 +1,4 @@
-// The text of the shared print preview's pages, through its command "Export"
-// > "Create Pdf..." into the given file; empty without a preview.
+// The shared print preview in window tests: its pages' text, and closing it.
 #pragma once
 
 #include "tests/report/devices/pdftestsupport.h"
@@ -8,9 +7,12 @@
 #include "ui/report/dlgprintpreview2.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QString>
 
+// The text of the preview's pages, through its command "Export" > "Create
+// Pdf..." into the given file; empty without a preview.
 inline QString previewText(const QString& path)
 {
     DlgPrintPreview2* preview = DlgPrintPreview2::getPreview();
@@ -32,3 +34,15 @@ inline QString previewText(const QString& path)
     esporta->trigger();
     return PdfTest::pdfText(path);
 }
+
+// Closes the preview and lets it go before the test's books: the preview
+// holds the report's favourites, and with them a reference on the document.
+struct PreviewCloser
+{
+    ~PreviewCloser()
+    {
+        if (DlgPrintPreview2::getPreview())
+            DlgPrintPreview2::closePreview();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};

@@ -46,7 +46,6 @@
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -475,11 +474,7 @@ void RoadTest::newBookTypedSavedAndReopened()
 // preview's PDF export written; the PDF's text, thousands separators aside.
 QString RoadTest::statementsPdf(kiv80& window, const QString& name)
 {
-    const auto closePreview = qScopeGuard([]() {
-        if (DlgPrintPreview2::getPreview())
-            DlgPrintPreview2::closePreview();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    });
+    const PreviewCloser closePreview;
     QAction* balanceSheet
         = actionStartingWith(window, QStringLiteral("Balance sheet by account classes"));
     if (!balanceSheet)

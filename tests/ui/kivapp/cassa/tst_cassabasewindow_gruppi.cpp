@@ -15,6 +15,7 @@
 #include "report/outputs/reportexportertool.h"
 #include "tests/report/devices/pdftestsupport.h"
 #include "tests/support/modalanswer.h"
+#include "tests/support/previewtext.h"
 #include "tests/support/regionalsetup.h"
 #include "tests/ui/kivapp/cassa/semplicegruppibooks.h"
 #include "ui/kivapp/cassa/contcassaprospettocreator.h"
@@ -55,16 +56,6 @@ QAction* reportAction(KivDataWindow& window, const QString& text)
                 return action;
     return nullptr;
 }
-
-struct PreviewCloser
-{
-    ~PreviewCloser()
-    {
-        if (DlgPrintPreview2::getPreview())
-            DlgPrintPreview2::closePreview();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-};
 
 QString xmlOf(const ReportBilancioPerGruppi_Parametri& o)
 {

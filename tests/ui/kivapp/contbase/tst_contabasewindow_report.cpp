@@ -74,18 +74,6 @@ void storeFavourite(BilancioBooks& b, const QString& name, const QString& header
     QVERIFY(preferiti.Salva(false));
 }
 
-// Closes the preview and lets it go before the test's books: the preview
-// holds the report's favourites, and with them a reference on the document.
-struct PreviewCloser
-{
-    ~PreviewCloser()
-    {
-        if (DlgPrintPreview2::getPreview())
-            DlgPrintPreview2::closePreview();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-};
-
 } // namespace
 
 // The report commands of the accounting windows, driven through the

@@ -48,16 +48,6 @@ QAction* reportAction(KivDataWindow& window, const QString& text)
     return nullptr;
 }
 
-struct PreviewCloser
-{
-    ~PreviewCloser()
-    {
-        if (DlgPrintPreview2::getPreview())
-            DlgPrintPreview2::closePreview();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-};
-
 QString xmlOf(const ReportBilancioPerGruppi_Parametri& o)
 {
     return o.ToXml().ownerDocument().toString();

@@ -30,7 +30,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -374,11 +373,7 @@ void ClientiFornitoriWindowTest::reminderLettersRecordEachReminderOnce()
 {
     WindowInvoiceBook b;
     QVERIFY(b.valido());
-    const auto chiudi = qScopeGuard([]() {
-        if (DlgPrintPreview2::getPreview())
-            DlgPrintPreview2::closePreview();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    });
+    const PreviewCloser chiudi;
     DoppiaBaseWindow window(b.cartella.get(), nullptr);
     StoriaUndo& storia = b.cartella->GetStoriaUndo();
     const int passi = storia.GetUndoCount();

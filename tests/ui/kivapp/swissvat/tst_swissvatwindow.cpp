@@ -5,6 +5,7 @@
 #include "tests/kivapp/swissvat/swissvatbooks.h"
 #include "tests/report/devices/pdftestsupport.h"
 #include "tests/support/modalanswer.h"
+#include "tests/support/previewtext.h"
 #include "ui/dialogs/dlgsaveanddisplay.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/swissvat/dlgivach.h"
@@ -37,39 +38,6 @@ QAction* reportAction(KivDataWindow& window, const QString& text)
                 return action;
     return nullptr;
 }
-
-// The text of the preview's pages through its PDF export.
-QString previewText(const QString& path)
-{
-    DlgPrintPreview2* preview = DlgPrintPreview2::getPreview();
-    QAction* esporta = nullptr;
-    for (QAction* a : preview ? preview->findChildren<QAction*>() : QList<QAction*>())
-        if (a->text() == QLatin1String("Create P&df..."))
-            esporta = a;
-    if (!esporta)
-        return QString();
-    answerModal([path](QWidget* modal) {
-        auto* salva = qobject_cast<DlgSaveAndDisplay*>(modal);
-        if (!salva)
-            return false;
-        salva->fileNameLineEdit()->setText(path);
-        salva->SetDisplayAfterSave(false);
-        salva->accept();
-        return true;
-    });
-    esporta->trigger();
-    return PdfTest::pdfText(path);
-}
-
-struct PreviewCloser
-{
-    ~PreviewCloser()
-    {
-        if (DlgPrintPreview2::getPreview())
-            DlgPrintPreview2::closePreview();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-};
 
 bool pagesShown()
 {
