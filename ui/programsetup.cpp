@@ -38,6 +38,7 @@
 #include "ui/kivapp/flex/ftimesheetwindow.h"
 #include "ui/kivapp/payroll/payrollbasewindow.h"
 #include "ui/kivapp/swissvat/resocontoivachcreator.h"
+#include "ui/kivapp/xbrl/xbrlprospbasewindow.h"
 #include "ui/prompt/dialogfiledialogprompt.h"
 #include "ui/prompt/dialogimportamovprompt.h"
 #include "ui/prompt/dialognuovacartella.h"
@@ -122,6 +123,12 @@ void registerWindows()
         W::FinestraCassa, [](KivAction* motore) { return qobject_cast<ContCassa*>(motore); },
         [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
             return new CassaBaseWindow(cartella, parent);
+        });
+    W::RegistraFinestra(
+        W::FinestraXbrlProsp,
+        [](KivAction* motore) { return qobject_cast<ContXbrlProsp*>(motore); },
+        [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
+            return new XbrlProspBaseWindow(cartella, parent);
         });
     W::RegistraFinestra(
         W::FinestraPayroll, [](KivAction* motore) { return qobject_cast<Payroll*>(motore); },

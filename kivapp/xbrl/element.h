@@ -53,4 +53,6 @@ public:
     // A declaration without a type counts as monetary.
     qint32 type = TypeMonetary;
     QString category;
+    // The label in one chosen language, filled by readers of the concepts table.
+    QString label;
 };

@@ -1,0 +1,258 @@
+#include "kivapp/xbrl/xbrltoac2.h"
+
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/xbrl/contxbrlprosp.h"
+
+namespace {
+
+constexpr int kStileGruppo = 1024;
+
+RigaList* rowsOf(KDTabDati* table)
+{
+    return table ? table->GetRigheMap(KDTabDati::ListaBase) : nullptr;
+}
+
+} // namespace
+
+const QString XbrlToAc2::BALANCE_SHEET = QStringLiteral("balanceSheet");
+const QString XbrlToAc2::INCOME_STATEMENT = QStringLiteral("incomeStatement");
+
+XbrlToAc2::XbrlToAc2(ContXbrlProsp* contXbrlProsp)
+    : contXbrlProsp(contXbrlProsp)
+    , csLabelLanguage(QStringLiteral("en"))
+{
+}
+
+XbrlToAc2::~XbrlToAc2() = default;
+
+void XbrlToAc2::Clear()
+{
+    listErrors.clear();
+    mapElements.clear();
+}
+
+bool XbrlToAc2::ConvertTaxonomyToChartOfAccounts(int kind, KDTabDati* accounts)
+{
+    if (!accounts || !contXbrlProsp || accounts->GetId() != 100)
+        return false;
+    Clear();
+    LoadElementsFromTableConcepts();
+    if (kind == 140)
+        return CalculationToChartOfAccounts(accounts);
+    return false;
+}
+
+void XbrlToAc2::LoadElementsFromTableConcepts()
+{
+    if (!contXbrlProsp || !contXbrlProsp->tabConcepts)
+        return;
+    QMap<QString, int> labelColumns;
+    if (RigaList* info = rowsOf(contXbrlProsp->tabInfo)) {
+        static const QStringList keys = { QStringLiteral("LANGCOL1"), QStringLiteral("LANGCOL2"),
+            QStringLiteral("LANGCOL3"), QStringLiteral("LANGCOL4") };
+        for (int i = 0; i < info->count(); ++i) {
+            const TipoRiga* row = info->at(i);
+            const QString value = row->CampoDatiGetString(3130);
+            if (value.isEmpty() || row->CampoDatiGetString(3100) != QLatin1String("TAXONOMY"))
+                continue;
+            const int n = keys.indexOf(row->CampoDatiGetString(3110));
+            if (n >= 0)
+                labelColumns.insert(value, 1090 + 10 * n);
+        }
+    }
+    const int labelColumn = labelColumns.value(csLabelLanguage, 0);
+    RigaList* concepts = rowsOf(contXbrlProsp->tabConcepts);
+    for (int i = 0; i < concepts->count(); ++i) {
+        const TipoRiga* row = concepts->at(i);
+        Element e;
+        e.id = row->CampoDatiGetString(1000);
+        e.name = row->CampoDatiGetString(1010);
+        e.prefixedName = row->CampoDatiGetString(1020);
+        e.isAbstract = !row->CampoDatiGetString(1030).isEmpty();
+        e.balance = Element::GetBalanceEnum(row->CampoDatiGetString(1040));
+        e.isNillable = !row->CampoDatiGetString(1050).isEmpty();
+        e.periodType = Element::GetPeriodTypeEnum(row->CampoDatiGetString(1060));
+        e.substitutionGroup = Element::GetSubstitutionGroupEnum(row->CampoDatiGetString(1070));
+        e.type = Element::GetTypeEnum(row->CampoDatiGetString(1080));
+        if (labelColumn)
+            e.label = row->CampoDatiGetString(labelColumn).remove(QLatin1Char('\''));
+        mapElements.insert(e.id, e);
+        mapElements.insert(e.prefixedName, e);
+    }
+}
+
+QStringList XbrlToAc2::GetValuesFromTabScriptParam(
+    const QString& key1, const QString& key2, const QString& key3) const
+{
+    QStringList values;
+    RigaList* rows = contXbrlProsp ? rowsOf(contXbrlProsp->tabScriptParam) : nullptr;
+    if (!rows)
+        return values;
+    for (int i = 0; i < rows->count(); ++i) {
+        const TipoRiga* row = rows->at(i);
+        if (row->CampoDatiGetString(3000) != key1)
+            continue;
+        if (!key2.isEmpty() && row->CampoDatiGetString(3010) != key2)
+            continue;
+        if (!key3.isEmpty() && row->CampoDatiGetString(3020) != key3)
+            continue;
+        values.append(row->CampoDatiGetString(3030));
+    }
+    return values;
+}
+
+QString XbrlToAc2::firstValue(const QString& key1, const QString& key2) const
+{
+    return GetValuesFromTabScriptParam(key1, key2, QString()).value(0);
+}
+
+void XbrlToAc2::addMissingParameter(const QString& key1, const QString& key2)
+{
+    const QString keys = key2.isEmpty() ? key1 : key1 + QLatin1Char(' ') + key2;
+    listErrors.append(TipoMessaggio(TipoMessaggio::Error,
+        QStringLiteral("Xbrl script parameter missing: %1").arg(keys), QString(),
+        contXbrlProsp->GetCartella(), contXbrlProsp->tabScriptParam, -1, -1));
+}
+
+bool XbrlToAc2::CalculationToChartOfAccounts(KDTabDati* accounts)
+{
+    if (!contXbrlProsp || !accounts || !contXbrlProsp->tabCalculation)
+        return false;
+    const QString role = QStringLiteral("CALCULATION_ROLE");
+    const QString netIncomeKey = QStringLiteral("VARIABLE_NETINCOMELOSS");
+    const QString balanceRole = firstValue(role, BALANCE_SHEET);
+    const QString incomeRole = firstValue(role, INCOME_STATEMENT);
+    const QString netIncome = GetElementName(firstValue(netIncomeKey, QString()));
+    // A chart without its roles or its result account is no chart: say what
+    // is missing and write nothing.
+    if (balanceRole.isEmpty())
+        addMissingParameter(role, BALANCE_SHEET);
+    if (incomeRole.isEmpty())
+        addMissingParameter(role, INCOME_STATEMENT);
+    if (netIncome.isEmpty())
+        addMissingParameter(netIncomeKey, QString());
+    if (balanceRole.isEmpty() || incomeRole.isEmpty() || netIncome.isEmpty())
+        return false;
+
+    RigaList* rows = rowsOf(accounts);
+    auto append = [rows](const QString& section, const QString& description) {
+        TipoRiga row;
+        if (!section.isEmpty())
+            row.CampoDatiSet(4, section);
+        if (!description.isEmpty())
+            row.CampoDatiSet(1012, description);
+        rows->AddRiga(row, true);
+    };
+    append(QStringLiteral("*"), BALANCE_SHEET);
+    append(QStringLiteral("1"), QString());
+    CalculationToChartOfAccounts_AddRows(accounts, balanceRole);
+    append(QString(), QString());
+    append(QString(), QString());
+    append(QStringLiteral("*"), INCOME_STATEMENT);
+    append(QStringLiteral("4"), QString());
+    CalculationToChartOfAccounts_AddRows(accounts, incomeRole);
+
+    const QString incomeRoot = GetElementName(incomeRole);
+    bool liabilitiesMarked = false;
+    for (int i = 0; i < rows->count(); ++i) {
+        TipoRiga* row = rows->listaRighe[size_t(i)].get();
+        const QString account = row->CampoDatiGetString(1011);
+        const QString group = row->CampoDatiGetString(1010);
+        const QString bclass = row->CampoDatiGetString(1013);
+        if (!account.isEmpty() && account == netIncome) {
+            row->CampoDatiSet(1010, netIncome);
+            row->CampoDatiSet(1011, QString());
+            row->stileNr = kStileGruppo;
+        }
+        if (!group.isEmpty() && group == incomeRoot)
+            row->CampoDatiSet(1014, netIncome);
+        if (!liabilitiesMarked && bclass == QLatin1String("2")) {
+            row->CampoDatiSet(4, QStringLiteral("2"));
+            liabilitiesMarked = true;
+        }
+    }
+    return true;
+}
+
+bool XbrlToAc2::BelongsToRole(const QString& group, const QString& role)
+{
+    return !role.isEmpty() && (group == role || group.startsWith(role + QLatin1Char('_')));
+}
+
+void XbrlToAc2::CalculationToChartOfAccounts_AddRows(KDTabDati* accounts, const QString& role)
+{
+    if (role.isEmpty() || !accounts || !contXbrlProsp)
+        return;
+    RigaList* rows = rowsOf(accounts);
+    if (RigaList* calculation = rowsOf(contXbrlProsp->tabCalculation)) {
+        for (int i = 0; i < calculation->count(); ++i) {
+            const TipoRiga* source = calculation->at(i);
+            const QString group = source->CampoDatiGetString(1010);
+            if (!BelongsToRole(group, role))
+                continue;
+            Element e;
+            GetElement(source->CampoDatiGetString(1012), e);
+            TipoRiga row;
+            row.CampoDatiSet(1012, e.label);
+            row.CampoDatiSet(1014, source->CampoDatiGetString(1014));
+            QString bclass;
+            if (e.periodType == Element::PeriodInstant && e.balance == Element::BalanceDebit)
+                bclass = QStringLiteral("1");
+            else if (e.periodType == Element::PeriodInstant && e.balance == Element::BalanceCredit)
+                bclass = QStringLiteral("2");
+            else if (e.periodType == Element::PeriodDuration && e.balance == Element::BalanceDebit)
+                bclass = QStringLiteral("3");
+            else if (e.periodType == Element::PeriodDuration && e.balance == Element::BalanceCredit)
+                bclass = QStringLiteral("4");
+            if (!bclass.isEmpty())
+                row.CampoDatiSet(1013, bclass);
+            if (!source->CampoDatiGetString(2100).isEmpty()) {
+                row.CampoDatiSet(1010, group);
+                row.stileNr = kStileGruppo;
+            } else {
+                row.CampoDatiSet(1011, group);
+            }
+            rows->AddRiga(row, true);
+        }
+    }
+    for (int i = 0; i < rows->count(); ++i) {
+        TipoRiga* row = rows->listaRighe[size_t(i)].get();
+        for (int ncd : { 1010, 1011, 1014 }) {
+            const QString value = row->CampoDatiGetString(ncd);
+            if (value.isEmpty())
+                continue;
+            const QString reduced = ReduceGroupName(value, role);
+            if (reduced != value)
+                row->CampoDatiSet(ncd, reduced);
+        }
+    }
+}
+
+bool XbrlToAc2::GetElement(const QString& key, Element& out) const
+{
+    out = Element();
+    auto it = mapElements.constFind(key);
+    if (it == mapElements.constEnd())
+        return false;
+    out = it.value();
+    return true;
+}
+
+QString XbrlToAc2::GetElementName(const QString& key) const
+{
+    if (key.isEmpty())
+        return QString();
+    auto it = mapElements.constFind(key);
+    return it == mapElements.constEnd() ? key : it.value().name;
+}
+
+QString XbrlToAc2::ReduceGroupName(const QString& text, const QString& role) const
+{
+    const QString prefix = role + QLatin1Char('_');
+    if (role.isEmpty() || !text.startsWith(prefix))
+        return text;
+    auto it = mapElements.constFind(text.mid(prefix.size()));
+    return it == mapElements.constEnd() ? text : it.value().name;
+}
