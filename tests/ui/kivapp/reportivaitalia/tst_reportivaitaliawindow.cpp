@@ -127,6 +127,7 @@ private slots:
     void wholeYearRegistersFromTheMenu();
     void cancelStoresNothing();
     void customerSupplierListsFromTheMenu();
+    void faultyVatLinesReachTheMessages();
     void taxpayerDataStoredInOneUndoStep();
     void registersDialogPages();
     void taxpayerDialogKeepsWhatThePersonDidNotTouch();
@@ -296,6 +297,36 @@ void ReportIvaItaliaWindowTest::customerSupplierListsFromTheMenu()
         // The customer of the year's sales, with its VAT number.
         QVERIFY2(testo.contains(QStringLiteral("12345678901")), qPrintable(testo));
     }
+}
+
+void ReportIvaItaliaWindowTest::faultyVatLinesReachTheMessages()
+{
+    IvaItaliaBook b;
+    QVERIFY(b.valido());
+    b.codice(QStringLiteral("ZX"), QStringLiteral("Z-XX"), QStringLiteral("22"), true,
+        QStringLiteral("Gruppo sbagliato"));
+    b.mov(QStringLiteral("20240110"), QStringLiteral("77"), QStringLiteral("Vendita"),
+        QStringLiteral("1100"), QStringLiteral("3000"), QStringLiteral("122.00"),
+        QStringLiteral("ZX"));
+    b.motore->RicalcolaTutto();
+    b.messaggi.ClearList();
+    PreviewCloser chiusura;
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    answerModal([](QWidget* modal) {
+        auto* dialogo = qobject_cast<DlgTabBase*>(modal);
+        if (!dialogo)
+            return false;
+        premiOk(dialogo);
+        return true;
+    });
+    voce(menuItalia(window), QStringLiteral("&Totali..."))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(pagesShown(), 30000);
+    bool trovato = false;
+    for (const TipoMessaggio& m : b.messaggi.GetListaMessaggi())
+        trovato = trovato
+            || (m.testo.contains(QStringLiteral("Errore Gr_1: Z"))
+                && m.testo.contains(QStringLiteral("77")) && m.valore == QLatin1String("ZX"));
+    QVERIFY(trovato);
 }
 
 void ReportIvaItaliaWindowTest::taxpayerDataStoredInOneUndoStep()
