@@ -9,6 +9,7 @@
 #include "system/cdecimal.h"
 
 #include "ui_tabivaitaliadatianagraficicontribuente.h"
+#include "ui_tabivaitaliadatianagraficisoggettotenuto.h"
 #include "ui_tabivaitaliadatiivacontribuente.h"
 
 namespace {
@@ -38,6 +39,16 @@ QString chiaveCorrente(const QComboBox* combo)
 {
     auto* modello = qobject_cast<KivPairModel*>(combo->model());
     return modello ? modello->kivGetKey(combo->currentIndex()) : QString();
+}
+
+void creaListeAnagrafiche(ListaContCampo& tipi, ListaContCampo& sessi)
+{
+    tipi = ListaContCampo();
+    aggiungi(tipi, QStringLiteral("1"), QStringLiteral("Persona fisica"));
+    aggiungi(tipi, QStringLiteral("2"), QStringLiteral("Persona giuridica"));
+    sessi = ListaContCampo();
+    aggiungi(sessi, QStringLiteral("M"), QStringLiteral("Maschile"));
+    aggiungi(sessi, QStringLiteral("F"), QStringLiteral("Femminile"));
 }
 
 const QString testoFuoriPiano = QStringLiteral(" (non nel piano dei conti)");
@@ -76,12 +87,7 @@ TabIvaItaliaDatiAnagraficiContribuente::~TabIvaItaliaDatiAnagraficiContribuente(
 
 void TabIvaItaliaDatiAnagraficiContribuente::CreaListe()
 {
-    listaTipiContribuente = ListaContCampo();
-    aggiungi(listaTipiContribuente, QStringLiteral("1"), QStringLiteral("Persona fisica"));
-    aggiungi(listaTipiContribuente, QStringLiteral("2"), QStringLiteral("Persona giuridica"));
-    listaSessi = ListaContCampo();
-    aggiungi(listaSessi, QStringLiteral("M"), QStringLiteral("Maschile"));
-    aggiungi(listaSessi, QStringLiteral("F"), QStringLiteral("Femminile"));
+    creaListeAnagrafiche(listaTipiContribuente, listaSessi);
 }
 
 void TabIvaItaliaDatiAnagraficiContribuente::AggiornaDatiDialog()
@@ -140,6 +146,78 @@ bool TabIvaItaliaDatiAnagraficiContribuente::LeggiDatiDialog()
     dati.telefono = ui->telefonoLineEdit->text();
     dati.fax = ui->faxLineEdit->text();
     dati.email = ui->emailLineEdit->text();
+    return true;
+}
+
+TabIvaItaliaDatiAnagraficiSoggettoTenuto::TabIvaItaliaDatiAnagraficiSoggettoTenuto(
+    ContDoppia* contabilita, DatiContribuente& dati, QWidget* parent)
+    : TabWidgetBase(parent)
+    , contabilita(contabilita)
+    , dati(dati)
+    , ui(std::make_unique<Ui::TabIvaitaliaDatiAnagraficiSoggettoTenuto>())
+{
+    ui->setupUi(this);
+    AggiornaDatiDialog();
+    connect(ui->tipoContribuenteComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        &TabIvaItaliaDatiAnagraficiSoggettoTenuto::EvIndexChanged_DisableControls);
+    EvIndexChanged_DisableControls();
+}
+
+TabIvaItaliaDatiAnagraficiSoggettoTenuto::~TabIvaItaliaDatiAnagraficiSoggettoTenuto() = default;
+
+void TabIvaItaliaDatiAnagraficiSoggettoTenuto::CreaListe()
+{
+    creaListeAnagrafiche(listaTipiContribuente, listaSessi);
+}
+
+void TabIvaItaliaDatiAnagraficiSoggettoTenuto::AggiornaDatiDialog()
+{
+    if (!contabilita)
+        return;
+    CreaListe();
+    riempiCombo(ui->tipoContribuenteComboBox, this, listaTipiContribuente,
+        QString::number(dati.tipoContribuenteSoggettoTenuto), 0);
+    riempiCombo(ui->sessoComboBox, this, listaSessi, dati.sessoSoggettoTenuto, 0);
+    ui->codicefiscaleLineEdit->setText(dati.cfSoggettoTenuto);
+    ui->codicecaricaLineEdit->setText(dati.codiceCaricaSoggettoTenuto);
+    ImpostaDataVuotabile(ui->datainizioproceduraDateEdit, dati.dataInizioProceduraSoggettoTenuto);
+    ImpostaDataVuotabile(ui->datafineproceduraDateEdit, dati.dataFineProceduraSoggettoTenuto);
+    ui->societaLineEdit->setText(dati.societaSoggettoTenuto);
+    ui->cognomeLineEdit->setText(dati.cognomeSoggettoTenuto);
+    ui->nomeLineEdit->setText(dati.nomeSoggettoTenuto);
+    ui->comunenascitaLineEdit->setText(dati.comuneNascitaSoggettoTenuto);
+    ui->provincianascitaLineEdit->setText(dati.provinciaNascitaSoggettoTenuto);
+    ImpostaDataVuotabile(ui->datanascitaDateEdit, dati.dataNascitaSoggettoTenuto);
+}
+
+void TabIvaItaliaDatiAnagraficiSoggettoTenuto::EvIndexChanged_DisableControls()
+{
+    const int tipo = chiaveCorrente(ui->tipoContribuenteComboBox).toInt();
+    const bool societa = tipo == 2;
+    const bool persona = tipo == 1;
+    ui->societaLabel->setEnabled(societa);
+    ui->societaLineEdit->setEnabled(societa);
+    for (QWidget* w : std::initializer_list<QWidget*> { ui->cognomeLabel, ui->cognomeLineEdit,
+             ui->nomeLabel, ui->nomeLineEdit, ui->comunenascitaLabel, ui->comunenascitaLineEdit,
+             ui->provincianascitaLabel, ui->provincianascitaLineEdit, ui->datanascitaLabel,
+             ui->datanascitaDateEdit, ui->sessoLabel, ui->sessoComboBox })
+        w->setEnabled(persona);
+}
+
+bool TabIvaItaliaDatiAnagraficiSoggettoTenuto::LeggiDatiDialog()
+{
+    dati.tipoContribuenteSoggettoTenuto = chiaveCorrente(ui->tipoContribuenteComboBox).toInt();
+    dati.sessoSoggettoTenuto = chiaveCorrente(ui->sessoComboBox);
+    dati.cfSoggettoTenuto = ui->codicefiscaleLineEdit->text();
+    dati.codiceCaricaSoggettoTenuto = ui->codicecaricaLineEdit->text();
+    dati.dataInizioProceduraSoggettoTenuto = LeggiDataVuotabile(ui->datainizioproceduraDateEdit);
+    dati.dataFineProceduraSoggettoTenuto = LeggiDataVuotabile(ui->datafineproceduraDateEdit);
+    dati.societaSoggettoTenuto = ui->societaLineEdit->text();
+    dati.cognomeSoggettoTenuto = ui->cognomeLineEdit->text();
+    dati.nomeSoggettoTenuto = ui->nomeLineEdit->text();
+    dati.comuneNascitaSoggettoTenuto = ui->comunenascitaLineEdit->text();
+    dati.provinciaNascitaSoggettoTenuto = ui->provincianascitaLineEdit->text();
+    dati.dataNascitaSoggettoTenuto = LeggiDataVuotabile(ui->datanascitaDateEdit);
     return true;
 }
 

@@ -12,6 +12,7 @@ class QDateEdit;
 
 namespace Ui {
 class TabIvaitaliaDatiAnagraficiContribuente;
+class TabIvaitaliaDatiAnagraficiSoggettoTenuto;
 class TabIvaitaliaDatiIvaContribuente;
 }
 
@@ -38,6 +39,31 @@ private:
     ContDoppia* contabilita;
     DatiContribuente& dati;
     std::unique_ptr<Ui::TabIvaitaliaDatiAnagraficiContribuente> ui;
+    ListaContCampo listaTipiContribuente;
+    ListaContCampo listaSessi;
+};
+
+// The "Dati anagrafici 2" page: the subject obliged to the communication,
+// edited as the taxpayer's own page. GUI thread only.
+class TabIvaItaliaDatiAnagraficiSoggettoTenuto : public TabWidgetBase
+{
+    Q_OBJECT
+
+public:
+    TabIvaItaliaDatiAnagraficiSoggettoTenuto(
+        ContDoppia* contabilita, DatiContribuente& dati, QWidget* parent);
+    ~TabIvaItaliaDatiAnagraficiSoggettoTenuto() override;
+
+protected slots:
+    void AggiornaDatiDialog() override;
+    void CreaListe();
+    void EvIndexChanged_DisableControls();
+    bool LeggiDatiDialog() override;
+
+private:
+    ContDoppia* contabilita;
+    DatiContribuente& dati;
+    std::unique_ptr<Ui::TabIvaitaliaDatiAnagraficiSoggettoTenuto> ui;
     ListaContCampo listaTipiContribuente;
     ListaContCampo listaSessi;
 };

@@ -11,6 +11,7 @@
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/reportivaitalia/dlgivaitaliadaticontribuente.h"
 #include "ui/kivapp/reportivaitalia/dlgivaitaliaregistri.h"
+#include "ui/kivapp/reportivaitalia/tabivaitaliadaticontribuente.h"
 #include "ui/report/dlgprintpreview2.h"
 
 #include <QAction>
@@ -131,6 +132,7 @@ private slots:
     void taxpayerDataStoredInOneUndoStep();
     void registersDialogPages();
     void taxpayerDialogKeepsWhatThePersonDidNotTouch();
+    void obligedSubjectPage();
 };
 
 void ReportIvaItaliaWindowTest::menuOnlyInBooksWithVat()
@@ -497,6 +499,33 @@ void ReportIvaItaliaWindowTest::taxpayerDialogKeepsWhatThePersonDidNotTouch()
     QCOMPARE(dati.contoFattureNormali, QStringLiteral("9999"));
     QVERIFY(dati.contoFattureFiscali.isEmpty());
     QCOMPARE(dati.contoCorrispettiviNormali, QStringLiteral("3100"));
+}
+
+void ReportIvaItaliaWindowTest::obligedSubjectPage()
+{
+    IvaItaliaBook b;
+    QVERIFY(b.valido());
+    auto* motore = qobject_cast<ContDoppia*>(b.motore);
+    QVERIFY(motore);
+    DatiContribuente dati;
+    dati.tipoContribuenteSoggettoTenuto = 2;
+    dati.cognomeSoggettoTenuto = QStringLiteral("Bianchi");
+    dati.dataFineProceduraSoggettoTenuto = QStringLiteral("20241231");
+    dati.tipoContribuente = 1;
+    TabIvaItaliaDatiAnagraficiSoggettoTenuto pagina(motore, dati, nullptr);
+    QCOMPARE(pagina.windowTitle(), QStringLiteral("Dati anagrafici 2"));
+    QVERIFY(figlio<QLineEdit>(&pagina, "societaLineEdit")->isEnabled());
+    QVERIFY(!figlio<QLineEdit>(&pagina, "cognomeLineEdit")->isEnabled());
+    figlio<QLineEdit>(&pagina, "codicecaricaLineEdit")->setText(QStringLiteral("1"));
+    QVERIFY(QMetaObject::invokeMethod(&pagina, "LeggiDatiDialog"));
+    QCOMPARE(dati.tipoContribuenteSoggettoTenuto, 2);
+    QCOMPARE(dati.codiceCaricaSoggettoTenuto, QStringLiteral("1"));
+    // Disabled rows keep their text; an unset date stays unset.
+    QCOMPARE(dati.cognomeSoggettoTenuto, QStringLiteral("Bianchi"));
+    QVERIFY(dati.dataInizioProceduraSoggettoTenuto.isEmpty());
+    QCOMPARE(dati.dataFineProceduraSoggettoTenuto, QStringLiteral("20241231"));
+    // The taxpayer's own fields are not this page's.
+    QCOMPARE(dati.tipoContribuente, 1);
 }
 
 KIVARA_REGISTER_TEST(ReportIvaItaliaWindowTest)
