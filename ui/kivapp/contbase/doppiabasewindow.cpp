@@ -19,6 +19,7 @@
 #include "ui/kivapp/doppiaba/dlgdoppiariportasaldi.h"
 #include "ui/kivapp/doppiaba/doppiabasestampa2jccreator.h"
 #include "ui/kivapp/doppiaba/doppiabasestampacreator.h"
+#include "ui/kivapp/filtri/menuaddonsitalia.h"
 
 #include <QAction>
 #include <QDomDocument>
@@ -59,6 +60,10 @@ DoppiaBaseWindow::DoppiaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::W
         connect(
             diffCambioAction, &QAction::triggered, this, &DoppiaBaseWindow::CreaDifferenzeCambio);
     }
+    if (ContDoppia* motore = GetContDoppia(); motore && motore->datiBaseConta.ConIva) {
+        menuItalia = new MenuAddonsItalia(this, this);
+        addonsMenuItems.append(menuItalia);
+    }
     DoppiaBaseWindow::retranslateUi();
 }
 
@@ -82,6 +87,8 @@ void DoppiaBaseWindow::retranslateUi()
         saldiAperturaAction->setText(tr("&Update opening balances..."));
     if (diffCambioAction)
         diffCambioAction->setText(tr("Create exchange rate &differences..."));
+    if (menuItalia)
+        menuItalia->setTitle(MenuAddonsItalia::tr("Italy"));
 }
 
 IParametriEditor* DoppiaBaseWindow::PreferitiGetEditor(QString id)

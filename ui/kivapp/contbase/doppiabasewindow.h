@@ -5,10 +5,12 @@
 class ActionPreferiti;
 class CD_RiportaSaldi_Parametri;
 class ContDoppia;
+class MenuAddonsItalia;
 
 // The window of double-entry documents; its Reports menu prints the balance
 // sheet by account classes, its Accounting menu makes the new year's file and
-// takes the openings from the previous year's. GUI thread only.
+// takes the openings from the previous year's; books with VAT have the
+// Italy menu of the Italian VAT printouts. GUI thread only.
 class DoppiaBaseWindow : public ContaBaseWindow
 {
     Q_OBJECT
@@ -60,4 +62,6 @@ private:
     QAction* nuovoAnnoAction = nullptr;
     QAction* diffCambioAction = nullptr;
     QAction* saldiAperturaAction = nullptr;
+    // Only in books with VAT.
+    MenuAddonsItalia* menuItalia = nullptr;
 };
