@@ -58,16 +58,6 @@ QAction* voce(QMenu* menu, const QString& testo)
     return nullptr;
 }
 
-struct PreviewCloser
-{
-    ~PreviewCloser()
-    {
-        if (DlgPrintPreview2::getPreview())
-            DlgPrintPreview2::closePreview();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-};
-
 bool pagesShown()
 {
     DlgPrintPreview2* preview = DlgPrintPreview2::getPreview();
