@@ -208,6 +208,19 @@ void ReportIvaItaliaWindowTest::wholeYearRegistersFromTheMenu()
     // Twelve months of 22.00 due less 11.00 deductible: the year's 132.00.
     QVERIFY2(testo.contains(QStringLiteral("264.00")), qPrintable(testo));
     QVERIFY(testo.contains(QStringLiteral("132.00")));
+    // The annual balance of the period is the sum of the twelve monthly ones.
+    QList<double> saldi;
+    const QRegularExpression saldo(QStringLiteral(
+        "IVA A DEBITO O A CREDITO PER IL PERIODO[^\\n]*?(-?[0-9][0-9',]*\\.[0-9]{2})"));
+    for (auto it = saldo.globalMatch(testo); it.hasNext();)
+        saldi.append(
+            it.next().captured(1).remove(QLatin1Char(',')).remove(QLatin1Char('\'')).toDouble());
+    QCOMPARE(saldi.size(), 13);
+    double mesiSommati = 0;
+    for (int i = 0; i < 12; ++i)
+        mesiSommati += saldi.at(i);
+    QCOMPARE(mesiSommati, saldi.last());
+    QCOMPARE(saldi.last(), 132.0);
 }
 
 void ReportIvaItaliaWindowTest::cancelStoresNothing()
