@@ -11,9 +11,9 @@ class ContBase;
 // of the book in "Payment Reminders". The letters work on a copy of the
 // customers' settings, taken from the book whenever they are edited. A
 // printout records its reminders once: the first build that lays out a
-// reminder after the settings were accepted posts them, later builds of
-// the same printout show the same letters and post nothing. GUI thread
-// only.
+// reminder, once the command started or the settings were accepted, posts
+// them; later builds of the same printout show the same letters and post
+// nothing. GUI thread only.
 class Richiami_Creator : public IReportCreator
 {
     Q_OBJECT
