@@ -5,6 +5,7 @@
 // processor time; meant for a Release build (`make bench`). "--smoke" runs a
 // small file so that the test run notices a benchmark that stopped working.
 #include "bench/doppiabooks.h"
+#include "bench/timing.h"
 #include "kivapp/reportivaitalia/daticontribuente.h"
 #include "kivapp/reportivaitalia/registriivaitalia.h"
 #include "kivapp/reportivaitalia/reportivaitalia_parametri.h"
@@ -12,38 +13,10 @@
 #include "report/document/documentnode.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSharedPointer>
 
 #include <cstdio>
 #include <cstring>
-#include <ctime>
-
-namespace {
-
-struct Timing
-{
-    double wall = 0;
-    double cpu = 0;
-};
-
-double threadCpuMs()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-template <typename F> Timing timed(F&& f)
-{
-    QElapsedTimer timer;
-    const double cpu = threadCpuMs();
-    timer.start();
-    f();
-    return { timer.nsecsElapsed() / 1e6, threadCpuMs() - cpu };
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {

@@ -7,44 +7,15 @@
 // meant for a Release build (`make bench`). "--smoke" runs a small file so
 // that the test run notices a benchmark that stopped working.
 #include "bench/doppiabooks.h"
+#include "bench/timing.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
 #include "kivapp/contbase/parametri/singleentryjournal_param.h"
 #include "kivapp/contbase/statements/singleentryjournal.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <cstdio>
 #include <cstring>
-#include <ctime>
-
-namespace {
-
-// Wall and processor milliseconds of one call: on a busy machine the
-// processor time shows what the wall time would be on an idle one.
-struct Timing
-{
-    double wall = 0;
-    double cpu = 0;
-};
-
-double threadCpuMs()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-template <typename F> Timing timed(F&& f)
-{
-    QElapsedTimer timer;
-    const double cpu = threadCpuMs();
-    timer.start();
-    f();
-    return { timer.nsecsElapsed() / 1e6, threadCpuMs() - cpu };
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
