@@ -11,6 +11,7 @@
 #include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
+#include "portal/helpmgr.h"
 #include "ui/dialogs/actionpreferiti.h"
 #include "ui/dialogs/kivmessagebox.h"
 #include "ui/kdwindowmangager.h"
@@ -535,6 +536,18 @@ bool KivDataWindow::OpenHelp()
 {
     KivUnitView* vista = CurrentKivUnitView();
     return vista && vista->OpenHelp();
+}
+
+bool KivDataWindow::OpenHelpOfTable(const QString& prefix)
+{
+    KivUnitView* vista = CurrentKivUnitView();
+    if (!vista)
+        return false;
+    if (vista->OpenHelp())
+        return true;
+    if (vista->GetKivDataUnit())
+        HelpMgr::ShowTopic(prefix + QStringLiteral("::") + vista->GetKivDataUnit()->GetNameXML());
+    return true;
 }
 
 void KivDataWindow::Redo()

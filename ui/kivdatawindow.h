@@ -186,6 +186,9 @@ signals:
     void captionChanged();
 
 protected:
+    // The view's own help, else the topic "<prefix>::<the table's XML
+    // name>"; false without a view.
+    bool OpenHelpOfTable(const QString& prefix);
     virtual void CreateActions();
     virtual void CreateMenues();
     // The types a converted copy may take, the document's own first.

@@ -85,11 +85,6 @@ void FContactsBaseWindow::retranslateUi()
         actionCopiaEmail->setText(tr("Copy email list..."));
 }
 
-bool FContactsBaseWindow::OpenHelp()
-{
-    return FlexBaseWindow::OpenHelp();
-}
-
 void FContactsBaseWindow::RicalcolaTutto()
 {
     if (FContacts* motore = GetFContacts()) {

@@ -33,7 +33,6 @@ public slots:
     // The addresses of all or of the selected rows, each once, joined with
     // the chosen delimiter, go to the clipboard.
     void CopyEmail();
-    bool OpenHelp() override;
     void RicalcolaTutto() override;
     virtual void GoogleSend();
     virtual void GoogleDownload();

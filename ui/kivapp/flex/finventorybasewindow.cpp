@@ -52,11 +52,6 @@ void FInventoryBaseWindow::retranslateUi()
         importAction->setText(QStringLiteral("&Import..."));
 }
 
-bool FInventoryBaseWindow::OpenHelp()
-{
-    return FlexBaseWindow::OpenHelp();
-}
-
 void FInventoryBaseWindow::RicalcolaTutto()
 {
     if (FInventory* motore = GetFInventory()) {

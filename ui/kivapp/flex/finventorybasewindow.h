@@ -20,7 +20,6 @@ public:
     void retranslateUi() override;
 
 public slots:
-    bool OpenHelp() override;
     void RicalcolaTutto() override;
     void Export();
     void Import();

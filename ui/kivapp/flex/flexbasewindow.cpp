@@ -6,7 +6,6 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/listacontcampo.h"
 #include "kivapp/flex/flex.h"
-#include "portal/helpmgr.h"
 #include "ui/dialogs/dlginputboxlista.h"
 #include "ui/kivapp/filtri/menuaddonsetichette.h"
 #include "ui/kivapp/flex/etichettecreator.h"
@@ -116,15 +115,7 @@ QString FlexBaseWindow::HelpTopic() const
 
 bool FlexBaseWindow::OpenHelp()
 {
-    KivUnitView* vista = CurrentKivUnitView();
-    if (!vista)
-        return false;
-    if (vista->OpenHelp())
-        return true;
-    const QString argomento = HelpTopic();
-    if (!argomento.isEmpty())
-        HelpMgr::ShowTopic(argomento);
-    return true;
+    return OpenHelpOfTable(QStringLiteral("flex"));
 }
 
 bool FlexBaseWindow::Archivia_DatiTabella()

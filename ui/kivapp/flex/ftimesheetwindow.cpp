@@ -3,7 +3,6 @@
 #include "base/app/pr2app.h"
 #include "base/document/kivdataunit.h"
 #include "kivapp/flex/ftimesheet.h"
-#include "portal/helpmgr.h"
 #include "ui/kivkeysequence.h"
 #include "ui/kivunitview.h"
 
@@ -56,16 +55,6 @@ void FTimesheetWindow::retranslateUi()
         actionReport1->setText(QStringLiteral("&Report1..."));
     if (actionCreateTimeSeries)
         actionCreateTimeSeries->setText(QStringLiteral("&Create time series..."));
-}
-
-bool FTimesheetWindow::OpenHelp()
-{
-    KivUnitView* vista = CurrentKivUnitView();
-    if (vista && vista->OpenHelp())
-        return true;
-    if (vista && vista->GetKivDataUnit())
-        HelpMgr::ShowTopic(QStringLiteral("flex::%1").arg(vista->GetKivDataUnit()->GetNameXML()));
-    return true;
 }
 
 void FTimesheetWindow::CreateTimeSeries()

@@ -24,7 +24,6 @@ public:
 
 public slots:
     virtual void CreateTimeSeries();
-    bool OpenHelp() override;
     virtual void Report1();
     void RicalcolaTutto() override;
 

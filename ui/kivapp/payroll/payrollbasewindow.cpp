@@ -3,7 +3,6 @@
 #include "base/app/pr2app.h"
 #include "base/document/kivdataunit.h"
 #include "kivapp/payroll/payroll.h"
-#include "portal/helpmgr.h"
 #include "ui/kivkeysequence.h"
 #include "ui/kivunitview.h"
 
@@ -61,15 +60,7 @@ void PayrollBaseWindow::retranslateUi()
 
 bool PayrollBaseWindow::OpenHelp()
 {
-    KivUnitView* vista = CurrentKivUnitView();
-    if (!vista)
-        return false;
-    if (vista->OpenHelp())
-        return true;
-    if (vista->GetKivDataUnit())
-        HelpMgr::ShowTopic(
-            QStringLiteral("payroll::%1").arg(vista->GetKivDataUnit()->GetNameXML()));
-    return true;
+    return OpenHelpOfTable(QStringLiteral("payroll"));
 }
 
 void PayrollBaseWindow::RicalcolaFormula()

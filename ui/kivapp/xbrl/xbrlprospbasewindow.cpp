@@ -17,7 +17,6 @@
 #include "kivapp/xbrl/contxbrlprosp.h"
 #include "kivapp/xbrl/xbrldocumentparam.h"
 #include "kivapp/xbrl/xbrltoac2.h"
-#include "portal/helpmgr.h"
 #include "system/cdate.h"
 #include "ui/dialogs/inputdialog.h"
 #include "ui/kivunitview.h"
@@ -99,15 +98,7 @@ void XbrlProspBaseWindow::retranslateUi()
 
 bool XbrlProspBaseWindow::OpenHelp()
 {
-    KivUnitView* vista = CurrentKivUnitView();
-    if (!vista)
-        return false;
-    if (vista->OpenHelp())
-        return true;
-    if (vista->GetKivDataUnit())
-        HelpMgr::ShowTopic(
-            QStringLiteral("xbrlreport::%1").arg(vista->GetKivDataUnit()->GetNameXML()));
-    return true;
+    return OpenHelpOfTable(QStringLiteral("xbrlreport"));
 }
 
 QStringList XbrlProspBaseWindow::scriptParamValues(const QString& key1, const QString& key2) const
