@@ -11,3 +11,9 @@ TestSuite* TestSuite::getInstance()
     static TestSuite* const instance = new TestSuite(QStringLiteral("UNITTEST"));
     return instance;
 }
+
+TestSuite* TestSuite::getInstanceUi()
+{
+    static TestSuite* const instance = new TestSuite(QStringLiteral("UITEST"));
+    return instance;
+}

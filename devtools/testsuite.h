@@ -11,6 +11,8 @@ class TestSuite : public QObject
 public:
     // The unit-test suite "UNITTEST", created on first use and kept for the run.
     static TestSuite* getInstance();
+    // The suite "UITEST" of the self-tests that drive windows.
+    static TestSuite* getInstanceUi();
 
     QString name() const { return m_name; }
 

@@ -1,15 +1,20 @@
 // Runs one registered QtTest class: kivara_tests <ClassName> [QtTest options].
 #include "base/app/toolmgr.h"
+#include "base/app/waittool.h"
 #include "devtools/testregistry.h"
 #include "devtools/testsuite.h"
 #include "system/cstart.h"
+#include "ui/kdwindowmangager.h"
 #include "ui/programsetup.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMdiArea>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <cstdio>
@@ -34,6 +39,7 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     ProgramSetup::registerServices();
     TestSuite::getInstance()->setTestBaseDir(QStringLiteral(KIVARA_TEST_BASE_DIR));
+    TestSuite::getInstanceUi()->setTestBaseDir(QStringLiteral(KIVARA_TEST_BASE_DIR));
 
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <TestClass> [QtTest options]\n", argv[0]);
@@ -57,7 +63,29 @@ int main(int argc, char** argv)
         return QTest::qExec(test.get(), args);
     const CStart start;
     ToolMgr::Start();
-    const int result = QTest::qExec(test.get(), args);
+    int result = 0;
+    {
+        // The document area of the main window, where self-tests show their windows.
+        QMdiArea area;
+        area.resize(1200, 900);
+        ToolMgr::SetWinMgr(new KDWindowMangager(&area, &area));
+        area.show();
+        // A person who presses Cancel on the progress display after so many
+        // milliseconds: it ends the self-tests that type until they are stopped.
+        QElapsedTimer clock;
+        clock.start();
+        QTimer cancel;
+        if (const int ms = qEnvironmentVariableIntValue("KIVARA_SELFTEST_CANCEL_MS")) {
+            QObject::connect(&cancel, &QTimer::timeout, [&clock, ms] {
+                if (clock.elapsed() >= ms && ToolMgr::waitTool && ToolMgr::waitTool->Running())
+                    ToolMgr::waitTool->Cancel();
+            });
+            cancel.start(100);
+        }
+        result = QTest::qExec(test.get(), args);
+        // Windows give their documents back while the manager still lists them.
+        ToolMgr::SetWinMgr(nullptr);
+    }
     ToolMgr::Stop();
     return result;
 }

@@ -61,14 +61,14 @@ inline std::unique_ptr<KivCartella> saveAndReload(KivCartella& cartella, const Q
 }
 
 // The rows of a test that checks a self-test's document: "stored" is the
-// committed document under "unittest/", "written now" (an empty path) one the
+// committed document under `folder`, "written now" (an empty path) one the
 // test writes afresh. With KIVARA_WRITE_FIXTURES=1 the committed document is
 // rewritten first by `write`.
-inline void addTestDocumentRows(const QString& name, bool (*write)(const QString&))
+inline void addTestDocumentRows(const QString& name, bool (*write)(const QString&),
+    const QString& folder = QStringLiteral("unittest/"))
 {
     QTest::addColumn<QString>("path");
-    const QString stored
-        = TestSuite::getInstance()->getTestBaseDir() + QStringLiteral("unittest/") + name;
+    const QString stored = TestSuite::getInstance()->getTestBaseDir() + folder + name;
     if (qEnvironmentVariableIntValue("KIVARA_WRITE_FIXTURES") == 1)
         QVERIFY(write(stored));
     QTest::newRow("stored") << stored;

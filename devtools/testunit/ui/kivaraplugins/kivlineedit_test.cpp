@@ -1,0 +1,142 @@
+#include "devtools/testunit/ui/kivaraplugins/kivlineedit_test.h"
+
+#include "base/app/toolmgr.h"
+#include "base/app/waittool.h"
+#include "base/app/waittoolaccess.h"
+#include "devtools/scopedcartella.h"
+#include "devtools/testregistry.h"
+#include "devtools/testsuite.h"
+#include "ui/kdwindowmangager.h"
+#include "ui/kivaraplugins/kivlineedit.h"
+#include "ui/kivaraplugins/kivtableview.h"
+#include "ui/kivdatawindow.h"
+#include "ui/tabdatiview.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTime>
+
+namespace {
+
+QRandomGenerator& generatore()
+{
+    static QRandomGenerator g;
+    return g;
+}
+
+// A table view that never moves on must not keep the typing in one row.
+constexpr int MaxTastiPerRiga = 500;
+
+struct Finestra
+{
+    ScopedCartella kivCartella;
+    KivDataWindow* kdWindow = nullptr;
+    TabDatiView* tdView = nullptr;
+    KivTableView* ktView = nullptr;
+};
+
+// The document, its window, the transactions' view and its grid; a failed
+// check ends the caller.
+void apri(Finestra& f)
+{
+    const QString fileName = TestSuite::getInstanceUi()->getTestBaseDir()
+        + QStringLiteral("uitest/test_kiv_line_edit.ac2");
+    QVERIFY(f.kivCartella.LeggiDaFile(fileName, QString(), false));
+    auto* finestre = qobject_cast<KDWindowMangager*>(ToolMgr::GetWinMgr());
+    f.kdWindow = finestre ? finestre->showKivWindow(f.kivCartella.Cartella()) : nullptr;
+    if (f.kdWindow)
+        (void)QTest::qWaitForWindowExposed(f.kdWindow, 1000);
+    QVERIFY(f.kdWindow);
+    f.tdView = f.kdWindow->ShowKivDataUnit(103, -1, 0);
+    QVERIFY(f.tdView);
+    f.ktView = f.tdView->findChild<KivTableView*>(QStringLiteral("tbvVista"));
+    QVERIFY(f.ktView);
+}
+
+void digita(QWidget* widget, const char* tasti, int minimo, int massimo)
+{
+    for (const char* c = tasti; *c; ++c)
+        QTest::keyClick(widget, *c, Qt::NoModifier, randInt(minimo, massimo));
+}
+
+// A key click on a cell editor that the press may close: the editor goes at
+// the next deferred delete, which the wait before the release runs, so the
+// release reaches it only while it exists.
+void cliccaEditor(QWidget* editor, Qt::Key tasto, int ritardo)
+{
+    QPointer<QWidget> aperto(editor);
+    QTest::keyPress(editor, tasto, Qt::NoModifier, ritardo);
+    QTest::qWait(qMax(ritardo, 0));
+    if (aperto)
+        QTest::keyRelease(aperto, tasto, Qt::NoModifier, 0);
+}
+
+// Sends the key to the grid until its cursor leaves the current row; false
+// when it stays there.
+bool finoAllaRigaSeguente(KivTableView* ktView, Qt::Key tasto)
+{
+    const int riga = ktView->currentIndex().row();
+    for (int n = 0; ktView->currentIndex().row() == riga && n < MaxTastiPerRiga; ++n)
+        QTest::keyClick(ktView, tasto, Qt::NoModifier, randInt(10, 50));
+    return ktView->currentIndex().row() != riga;
+}
+
+} // namespace
+
+int randInt(int low, int high)
+{
+    return low + int(generatore().generate() % quint32(high - low + 1));
+}
+
+void TestKivLineEdit::testInsertDateAndTab()
+{
+    generatore().seed(quint32(QTime::currentTime().msec()));
+    Finestra f;
+    apri(f);
+    if (QTest::currentTestFailed())
+        return;
+
+    WaitToolAccess progresso(5000);
+    for (int i = 0; i < 5000 && progresso.Step(); ++i) {
+        QTest::keyClick(f.ktView, '1', Qt::NoModifier, randInt(5, 50));
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor);
+        digita(editor, ".1.12", 5, 50);
+        cliccaEditor(editor, Qt::Key_Tab, randInt(5, 500));
+        QVERIFY(finoAllaRigaSeguente(f.ktView, Qt::Key_Tab));
+        QApplication::processEvents();
+
+        QTest::keyClick(f.ktView, '2', Qt::NoModifier, randInt(5, 50));
+        editor = QApplication::focusWidget();
+        QVERIFY(editor);
+        digita(editor, "4.12.12", 5, 50);
+        cliccaEditor(editor, Qt::Key_Tab, randInt(5, 500));
+        QVERIFY(finoAllaRigaSeguente(f.ktView, Qt::Key_Return));
+    }
+    QTest::qWait(2000);
+}
+
+void TestKivLineEdit::testInsertLine()
+{
+    Finestra f;
+    apri(f);
+    if (QTest::currentTestFailed())
+        return;
+    QTest::keyClick(f.ktView, '1', Qt::NoModifier, 200);
+    auto* kivLineEdit = f.tdView->findChild<KivLineEdit*>();
+    if (kivLineEdit)
+        (void)QTest::qWaitForWindowExposed(kivLineEdit, 1000);
+    QVERIFY(kivLineEdit);
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Enter, Qt::NoModifier, 200);
+    QApplication::processEvents();
+    QTest::keyClick(f.ktView, Qt::Key_F6, Qt::NoModifier, 200);
+    QTest::keyPress(f.ktView, Qt::Key_Enter, Qt::NoModifier, 200);
+    QTest::keyClicks(f.ktView, QStringLiteral("af"), Qt::NoModifier, 200);
+    cliccaEditor(QApplication::focusWidget(), Qt::Key_Enter, -1);
+    QApplication::processEvents();
+    QTest::qWait(2000);
+}
+
+KIVARA_REGISTER_SELFTEST(TestKivLineEdit)
