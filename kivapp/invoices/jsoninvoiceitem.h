@@ -29,6 +29,8 @@ public:
     void SetInvoiceContext(const JSonInvoiceContext* context) { m_context = context; }
     const JSonInvoiceContext* invoiceContext() const { return m_context; }
     const QJsonObject& object() const { return m_object; }
+    // No member set: also what a look-up that finds nothing gives.
+    bool isEmpty() const { return m_object.isEmpty(); }
 
     QString GetNumber() const;
     QString GetType() const;

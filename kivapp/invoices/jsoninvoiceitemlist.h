@@ -5,6 +5,7 @@
 #include "system/cdecimal.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,8 @@ public:
     JsonInvoiceItemList(const QJsonArray& items, const JSonInvoiceContext* context);
 
     const QJsonArray& array() const { return m_items; }
+    // Keeps a copy of the item's object.
+    void append(const QJsonObject& item) { m_items.append(item); }
     JsonInvoiceItem FindItemByItemNumber(const QString& number) const;
 
     void Calcola();
