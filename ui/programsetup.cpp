@@ -31,8 +31,10 @@
 #include "report/tabdati/convertertopdf.h"
 #include "report/tabdati/htmltoreport.h"
 #include "ui/kdwindowmangager.h"
+#include "ui/kivapp/cambi/cambibasewindow.h"
 #include "ui/kivapp/contbase/cassabasewindow.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
+#include "ui/kivapp/contbase/prospbasewindow.h"
 #include "ui/kivapp/flex/fcontactsbasewindow.h"
 #include "ui/kivapp/flex/finventorybasewindow.h"
 #include "ui/kivapp/flex/ftimesheetwindow.h"
@@ -123,6 +125,16 @@ void registerWindows()
         W::FinestraCassa, [](KivAction* motore) { return qobject_cast<ContCassa*>(motore); },
         [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
             return new CassaBaseWindow(cartella, parent);
+        });
+    W::RegistraFinestra(
+        W::FinestraCambi, [](KivAction* motore) { return qobject_cast<StoricoCambi*>(motore); },
+        [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
+            return new CambiBaseWindow(cartella, parent);
+        });
+    W::RegistraFinestra(
+        W::FinestraProsp, [](KivAction* motore) { return qobject_cast<ContProsp1*>(motore); },
+        [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
+            return new ProspBaseWindow(cartella, parent);
         });
     W::RegistraFinestra(
         W::FinestraXbrlProsp,

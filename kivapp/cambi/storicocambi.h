@@ -58,6 +58,8 @@ public:
     bool ConvertiVersione300_Prima(KivCartella* letta, const ContCampo* campi) override;
     // A new rates table of the document, not yet added to it.
     KDTabDati* CreateUnitCambi() const;
+    // The document's rates table; null before it is read or made.
+    KDTabDati* GetTabCambi() const { return tabCambi; }
 
     // Sort the rates table by date, reference and currency, or by reference,
     // currency and date, as one undoable step; equal keys keep their order.

@@ -221,8 +221,8 @@ void KDWindowMangagerTest::windowClassFollowsTheEngine_data()
     QTest::newRow("income and expense") << makeEngine<ContCassa>() << QByteArray("CassaBaseWindow");
     QTest::newRow("inventory") << makeEngine<FInventory>() << QByteArray("FInventoryBaseWindow");
     QTest::newRow("other flexible type") << makeEngine<Flex>() << QByteArray("FlexBaseWindow");
-    QTest::newRow("exchange rates, no window of its own")
-        << makeEngine<StoricoCambi>() << QByteArray("KivDataWindow");
+    QTest::newRow("exchange rates")
+        << makeEngine<StoricoCambi>() << QByteArray("CambiBaseWindow");
     QTest::newRow("any other engine")
         << DocumentBuilder::EngineMaker() << QByteArray("KivDataWindow");
 }
