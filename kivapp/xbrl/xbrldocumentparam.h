@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/document/parametridlgxml.h"
+#include "kivapp/contbase/parametri/crealistaserie_parametri.h"
 
 #include <QString>
 
@@ -19,6 +20,8 @@ public:
     QString schema2_path;
     QString schema2_prefix;
     QString schema2_namespace;
+    // The period and its breakdown the options dialog edits; not stored.
+    CreaListaSerie_Parametri suddivisione;
 
 protected:
     void declareFields(ParametriDlgFields& c) override;

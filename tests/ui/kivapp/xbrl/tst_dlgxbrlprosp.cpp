@@ -1,0 +1,42 @@
+#include "devtools/testregistry.h"
+#include "kivapp/xbrl/xbrldocumentparam.h"
+#include "tests/kivapp/contbase/journal/journalbooks.h"
+#include "ui/kivapp/xbrl/dlgxbrlprosp.h"
+
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+// The options of an XBRL statement: the period and the subdivision pages
+// over the taxonomy parameters, edited in place.
+class DlgXbrlProspTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void periodAndSubdivisionPages();
+};
+
+void DlgXbrlProspTest::periodAndSubdivisionPages()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    XbrlDocumentParam param;
+    DlgXbrlProsp dialog(b.motore, param, nullptr);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Options"));
+    QTabWidget* pages = dialog.tabWidget();
+    QVERIFY(pages);
+    QCOMPARE(pages->count(), 2);
+    QCOMPARE(pages->tabText(0), QStringLiteral("Period"));
+    QCOMPARE(pages->tabText(1), QStringLiteral("Subdivision"));
+
+    auto* perPeriodo = pages->widget(1)->findChild<QRadioButton*>(
+        QStringLiteral("suddivisionePeriodoRadioButton"));
+    QVERIFY(perPeriodo);
+    QCOMPARE(param.suddivisione.tipoSuddivisione, 0);
+    perPeriodo->click();
+    QCOMPARE(param.suddivisione.tipoSuddivisione, 1);
+}
+
+KIVARA_REGISTER_TEST(DlgXbrlProspTest)
+#include "tst_dlgxbrlprosp.moc"
