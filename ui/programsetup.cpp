@@ -19,6 +19,7 @@
 #include "kivapp/filtri/jstools.h"
 #include "kivapp/filtri/kivara.h"
 #include "kivapp/flex/fcontacts.h"
+#include "kivapp/flex/ffilelisting.h"
 #include "kivapp/flex/fgeneral.h"
 #include "kivapp/flex/finventory.h"
 #include "kivapp/flex/ftimesheet.h"
@@ -36,6 +37,7 @@
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/contbase/prospbasewindow.h"
 #include "ui/kivapp/flex/fcontactsbasewindow.h"
+#include "ui/kivapp/flex/ffilelistingbasewindow.h"
 #include "ui/kivapp/flex/finventorybasewindow.h"
 #include "ui/kivapp/flex/ftimesheetwindow.h"
 #include "ui/kivapp/payroll/payrollbasewindow.h"
@@ -91,6 +93,10 @@ void registerServices()
     GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Xbrl,
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new ContXbrlProsp(cartella, opzioni);
+        });
+    GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::FileListing,
+        [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
+            return new FFileListing(cartella, opzioni);
         });
     // The document API of the web server.
     HttpRequestMapper::Register();
@@ -156,6 +162,12 @@ void registerWindows()
         W::FinestraFContacts, [](KivAction* motore) { return qobject_cast<FContacts*>(motore); },
         [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
             return new FContactsBaseWindow(cartella, parent);
+        });
+    W::RegistraFinestra(
+        W::FinestraFFileListing,
+        [](KivAction* motore) { return qobject_cast<FFileListing*>(motore); },
+        [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
+            return new FFileListingBaseWindow(cartella, parent);
         });
     W::RegistraFinestra(
         W::FinestraFInventory, [](KivAction* motore) { return qobject_cast<FInventory*>(motore); },

@@ -23,6 +23,11 @@ std::unique_ptr<IFileDialogPrompt>& installedPrompt()
 
 } // namespace
 
+QString IFileDialogPrompt::GetExistingDirectory(const QString&, const QString&)
+{
+    return QString();
+}
+
 IFileDialogPrompt* IFileDialogPrompt::Get()
 {
     static NoUser nobody;

@@ -20,6 +20,8 @@ public:
     virtual QString GetSaveFileName(
         const QString& caption, const QString& dir, const QString& filter)
         = 0;
+    // A directory, empty when cancelled; cancelled unless an answerer says otherwise.
+    virtual QString GetExistingDirectory(const QString& caption, const QString& dir);
 
     // Never null: without one set, the answerer that cancels everything.
     static IFileDialogPrompt* Get();

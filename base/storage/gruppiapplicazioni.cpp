@@ -228,6 +228,7 @@ enum class Motore {
     // Opened from their files and made by type, not offered by File > New.
     Payroll,
     Timesheet,
+    FileListing,
     NonDisponibile,
 };
 
@@ -279,6 +280,8 @@ Motore engineOf(const CartellaAppDes& tipo)
             return Motore::Payroll;
         case 600:
             return Motore::Timesheet;
+        case 1100:
+            return Motore::FileListing;
         }
         break;
     case 600:
@@ -292,7 +295,7 @@ Motore engineOf(const CartellaAppDes& tipo)
 GruppiApplicazioni::CreaMotore& registeredEngine(GruppiApplicazioni::MotoreContabile motore)
 {
     static GruppiApplicazioni::CreaMotore
-        registrati[int(GruppiApplicazioni::MotoreContabile::Xbrl) + 1]
+        registrati[int(GruppiApplicazioni::MotoreContabile::FileListing) + 1]
         = {};
     return registrati[int(motore)];
 }
@@ -372,10 +375,11 @@ KivAction* GruppiApplicazioni::CreaKivAction(
         return generali(cartella, copia);
     }
     case Motore::Payroll:
-    case Motore::Timesheet: {
-        const CreaMotore crea = registeredEngine(motore == Motore::Payroll
-                ? MotoreContabile::Payroll
-                : MotoreContabile::Timesheet);
+    case Motore::Timesheet:
+    case Motore::FileListing: {
+        const CreaMotore crea = registeredEngine(motore == Motore::Payroll ? MotoreContabile::Payroll
+                : motore == Motore::Timesheet                               ? MotoreContabile::Timesheet
+                                                                            : MotoreContabile::FileListing);
         if (!crea) {
             reportUnavailable(tipo);
             return nullptr;

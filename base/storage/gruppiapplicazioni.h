@@ -49,7 +49,8 @@ public:
         Payroll,
         Timesheet,
         Rubrica,
-        Xbrl
+        Xbrl,
+        FileListing
     };
     using CreaMotore = KivAction* (*)(KivCartella* cartella, const OpzioniCreaCartella& opzioni);
     static void RegistraMotore(MotoreContabile motore, CreaMotore crea);

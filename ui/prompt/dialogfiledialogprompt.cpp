@@ -13,3 +13,8 @@ QString DialogFileDialogPrompt::GetSaveFileName(
 {
     return QFileDialog::getSaveFileName(nullptr, caption, dir, filter);
 }
+
+QString DialogFileDialogPrompt::GetExistingDirectory(const QString& caption, const QString& dir)
+{
+    return QFileDialog::getExistingDirectory(nullptr, caption, dir, QFileDialog::ShowDirsOnly);
+}

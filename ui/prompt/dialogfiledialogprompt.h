@@ -10,4 +10,5 @@ public:
         const QString& caption, const QString& dir, const QString& filter) override;
     QString GetSaveFileName(
         const QString& caption, const QString& dir, const QString& filter) override;
+    QString GetExistingDirectory(const QString& caption, const QString& dir) override;
 };
