@@ -38,6 +38,7 @@
 #include "ui/kivapp/contbase/prospbasewindow.h"
 #include "ui/kivapp/flex/fcontactsbasewindow.h"
 #include "ui/kivapp/flex/ffilelistingbasewindow.h"
+#include "ui/kivapp/flex/fgeneralbasewindow.h"
 #include "ui/kivapp/flex/finventorybasewindow.h"
 #include "ui/kivapp/flex/ftimesheetwindow.h"
 #include "ui/kivapp/payroll/payrollbasewindow.h"
@@ -152,6 +153,11 @@ void registerWindows()
         W::FinestraPayroll, [](KivAction* motore) { return qobject_cast<Payroll*>(motore); },
         [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
             return new PayrollBaseWindow(cartella, parent);
+        });
+    W::RegistraFinestra(
+        W::FinestraFGeneral, [](KivAction* motore) { return qobject_cast<FGeneral*>(motore); },
+        [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
+            return new FGeneralBaseWindow(cartella, parent);
         });
     W::RegistraFinestra(
         W::FinestraFTimesheet, [](KivAction* motore) { return qobject_cast<FTimesheet*>(motore); },

@@ -3,6 +3,7 @@
 #include "kivapp/cambi/storicocambi.h"
 #include "kivapp/cassa/contcassa.h"
 #include "kivapp/doppiaba/contdoppia.h"
+#include "kivapp/flex/fgeneral.h"
 #include "kivapp/flex/finventory.h"
 #include "kivapp/flex/flex.h"
 #include "tests/support/windowfixture.h"
@@ -220,6 +221,7 @@ void KDWindowMangagerTest::windowClassFollowsTheEngine_data()
     QTest::newRow("double entry") << makeEngine<ContDoppia>() << QByteArray("DoppiaBaseWindow");
     QTest::newRow("income and expense") << makeEngine<ContCassa>() << QByteArray("CassaBaseWindow");
     QTest::newRow("inventory") << makeEngine<FInventory>() << QByteArray("FInventoryBaseWindow");
+    QTest::newRow("simple table") << makeEngine<FGeneral>() << QByteArray("FGeneralBaseWindow");
     QTest::newRow("other flexible type") << makeEngine<Flex>() << QByteArray("FlexBaseWindow");
     QTest::newRow("exchange rates")
         << makeEngine<StoricoCambi>() << QByteArray("CambiBaseWindow");

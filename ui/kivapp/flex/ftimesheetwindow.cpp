@@ -1,10 +1,6 @@
 #include "ui/kivapp/flex/ftimesheetwindow.h"
 
-#include "base/app/pr2app.h"
-#include "base/document/kivdataunit.h"
 #include "kivapp/flex/ftimesheet.h"
-#include "ui/kivkeysequence.h"
-#include "ui/kivunitview.h"
 
 #include <QAction>
 #include <QMenu>
@@ -24,17 +20,13 @@ FTimesheet* FTimesheetWindow::GetFTimesheet() const
 
 void FTimesheetWindow::CreateActions()
 {
-    actionRicalcolaTutto = new QAction(this);
-    actionRicalcolaTutto->setShortcut(kivKeySequence::get(0));
-    actionRicalcolaTutto->setIcon(Pr2App::GetActionIcons(QLatin1String("rectutto")));
-    // Reached from the keyboard in this window even while no menu shows it.
-    actionRicalcolaTutto->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(actionRicalcolaTutto);
-    connect(actionRicalcolaTutto, &QAction::triggered, this, &FTimesheetWindow::RicalcolaTutto);
+    actionRicalcolaTutto = creaActionRicalcolaTutto(0);
     actionCreateTimeSeries = new QAction(this);
     connect(actionCreateTimeSeries, &QAction::triggered, this, &FTimesheetWindow::CreateTimeSeries);
     actionReport1 = new QAction(this);
     connect(actionReport1, &QAction::triggered, this, &FTimesheetWindow::Report1);
+    // The report has nothing to show yet: disabled rather than doing nothing.
+    actionReport1->setEnabled(false);
 }
 
 void FTimesheetWindow::CreateMenus()
