@@ -99,6 +99,10 @@ void registerServices()
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new FFileListing(cartella, opzioni);
         });
+    GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Inventory,
+        [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
+            return new FInventory(cartella, opzioni);
+        });
     // The document API of the web server.
     HttpRequestMapper::Register();
     // Files that are no document open as new ones.

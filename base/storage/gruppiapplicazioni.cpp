@@ -229,6 +229,7 @@ enum class Motore {
     Payroll,
     Timesheet,
     FileListing,
+    Inventory,
     NonDisponibile,
 };
 
@@ -280,6 +281,8 @@ Motore engineOf(const CartellaAppDes& tipo)
             return Motore::Payroll;
         case 600:
             return Motore::Timesheet;
+        case 500:
+            return Motore::Inventory;
         case 1100:
             return Motore::FileListing;
         }
@@ -295,7 +298,7 @@ Motore engineOf(const CartellaAppDes& tipo)
 GruppiApplicazioni::CreaMotore& registeredEngine(GruppiApplicazioni::MotoreContabile motore)
 {
     static GruppiApplicazioni::CreaMotore
-        registrati[int(GruppiApplicazioni::MotoreContabile::FileListing) + 1]
+        registrati[int(GruppiApplicazioni::MotoreContabile::Inventory) + 1]
         = {};
     return registrati[int(motore)];
 }
@@ -376,10 +379,12 @@ KivAction* GruppiApplicazioni::CreaKivAction(
     }
     case Motore::Payroll:
     case Motore::Timesheet:
-    case Motore::FileListing: {
+    case Motore::FileListing:
+    case Motore::Inventory: {
         const CreaMotore crea = registeredEngine(motore == Motore::Payroll ? MotoreContabile::Payroll
                 : motore == Motore::Timesheet                               ? MotoreContabile::Timesheet
-                                                                            : MotoreContabile::FileListing);
+                : motore == Motore::FileListing                             ? MotoreContabile::FileListing
+                                                                            : MotoreContabile::Inventory);
         if (!crea) {
             reportUnavailable(tipo);
             return nullptr;

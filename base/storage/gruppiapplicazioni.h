@@ -50,7 +50,8 @@ public:
         Timesheet,
         Rubrica,
         Xbrl,
-        FileListing
+        FileListing,
+        Inventory
     };
     using CreaMotore = KivAction* (*)(KivCartella* cartella, const OpzioniCreaCartella& opzioni);
     static void RegistraMotore(MotoreContabile motore, CreaMotore crea);

@@ -91,6 +91,9 @@ void FInventoryBaseWindowTest::menusHoldTheUtilitiesAndTheLabels()
     QCoreApplication::sendEvent(window, &cambio);
     QCOMPARE(voci.at(1)->text(), QStringLiteral("&Import..."));
     QCOMPARE(voci.at(2)->text(), QStringLiteral("&Export..."));
+    // They have nothing to move yet.
+    QVERIFY(!voci.at(1)->isEnabled());
+    QVERIFY(!voci.at(2)->isEnabled());
 }
 
 KIVARA_REGISTER_TEST(FInventoryBaseWindowTest)
