@@ -106,6 +106,9 @@ int main(int argc, char** argv)
     const Timed filtered = timeScript(engine,
         QStringLiteral("Number(doc.currentBalance('1000', '', '', function (row) {"
                        " return Number(row.value('JAmount')) > 0; }).rowCount)"));
+    const Timed again = timeScript(engine,
+        QStringLiteral("Number(doc.currentBalance('1001', '', '', function (row) {"
+                       " return Number(row.value('JAmount')) > 0; }).rowCount)"));
     const Timed lines
         = timeScript(engine, QStringLiteral("Number(doc.currentBalance('1000').rowCount)"));
     if (quarter.result.isError() || quarter.result.toInt() <= 0 || filtered.result.isError()
@@ -119,5 +122,6 @@ int main(int argc, char** argv)
         quarter.seconds * 1000, quarter.result.toInt());
     std::printf("one balance through a filter over %d lines: %.1f ms (limit 20 ms)\n",
         lines.result.toInt(), filtered.seconds * 1000);
+    std::printf("the next balance through a filter: %.1f ms\n", again.seconds * 1000);
     return ok ? 0 : 1;
 }
