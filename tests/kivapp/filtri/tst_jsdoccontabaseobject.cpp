@@ -357,6 +357,12 @@ void JsDocContBaseObjectTest::reportsAsTables()
         QStringLiteral("true"));
     QCOMPARE(
         b.text(QStringLiteral("doc.invoicesCustomers().name")), QStringLiteral("JournalCustomers"));
+    // The customer and supplier journal passes the same filters as the journal.
+    QCOMPARE(
+        b.text(QStringLiteral("var cs = doc.journalCustomersSuppliers(2); cs.name + ' '"
+                              " + cs.rowCount + ' ' + (doc.journalCustomersSuppliers().rowCount"
+                              " > doc.journalCustomersSuppliers(1, 1).rowCount)")),
+        QStringLiteral("Journal 0 true"));
 
     // A file without VAT codes has no VAT summary.
     OpzioniCreaCartella withoutVat(CartellaAppDes(100, 100, 100));
