@@ -2,9 +2,12 @@
 // amount column through row(i).value() and through findRows, the JSON and
 // HTML texts of the Transactions table, and the memory the row objects
 // hold; meant for a Release build (`make bench`). "--smoke" runs a small
-// book so that the test run notices a benchmark that stopped working.
+// book so that the test run notices a benchmark that stopped working. Then
+// the accounting questions: the balances of every account for one quarter,
+// and one balance through a filter function over an account's lines.
 #include "bench/doppiabooks.h"
 #include "bench/peakmemory.h"
+#include "kivapp/filtri/jsdoccontabaseobject.h"
 #include "kivapp/filtri/jstableobject.h"
 
 #include <QCoreApplication>
@@ -87,5 +90,38 @@ int main(int argc, char** argv)
     std::printf("toHtml(): %.3f s, %d characters (limit 1 s)\n", html.seconds, html.result.toInt());
     std::printf("peak memory: %.1f MB before the scripts, %.1f MB after (%d row objects made)\n",
         before, after, 2 * transactions);
+
+    books.motore->datiBaseConta.DataInizio = QStringLiteral("20260101");
+    books.motore->datiBaseConta.DataFine = QStringLiteral("20261231");
+    books.motore->RicalcolaTutto();
+    auto* document = new JsScripts::JsDocContBaseObject(books.cartella.get(), QString(), &engine);
+    engine.globalObject().setProperty(QStringLiteral("doc"), engine.newQObject(document));
+    // The journal is built once and cached by the engine; the questions
+    // are timed on the cached journal.
+    const Timed build = timeScript(engine, QStringLiteral("doc.currentBalance('1000').rowCount"));
+    const Timed quarter = timeScript(engine,
+        QStringLiteral("var n = 0; for (var a = 0; a < 200; ++a) {"
+                       " var b = doc.currentBalance(String(1000 + a), '2026-04-01', '2026-06-30');"
+                       " n += Number(b.rowCount); } n"));
+    const Timed filtered = timeScript(engine,
+        QStringLiteral("Number(doc.currentBalance('1000', '', '', function (row) {"
+                       " return Number(row.value('JAmount')) > 0; }).rowCount)"));
+    const Timed again = timeScript(engine,
+        QStringLiteral("Number(doc.currentBalance('1001', '', '', function (row) {"
+                       " return Number(row.value('JAmount')) > 0; }).rowCount)"));
+    const Timed lines
+        = timeScript(engine, QStringLiteral("Number(doc.currentBalance('1000').rowCount)"));
+    if (quarter.result.isError() || quarter.result.toInt() <= 0 || filtered.result.isError()
+        || filtered.result.toInt() <= 0 || filtered.result.toInt() > lines.result.toInt()) {
+        std::fprintf(stderr, "wrong balances: %s %s\n", qPrintable(quarter.result.toString()),
+            qPrintable(filtered.result.toString()));
+        ok = false;
+    }
+    std::printf("journal built by the first question: %.3f s\n", build.seconds);
+    std::printf("balances of 200 accounts for a quarter: %.1f ms, %d lines (limit 100 ms)\n",
+        quarter.seconds * 1000, quarter.result.toInt());
+    std::printf("one balance through a filter over %d lines: %.1f ms (limit 20 ms)\n",
+        lines.result.toInt(), filtered.seconds * 1000);
+    std::printf("the next balance through a filter: %.1f ms\n", again.seconds * 1000);
     return ok ? 0 : 1;
 }

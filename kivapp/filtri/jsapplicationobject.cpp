@@ -10,6 +10,8 @@
 #include "base/prompt/iuserprompt.h"
 #include "base/storage/ifileprovider.h"
 #include "base/storage/kivcartmgr.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/filtri/jsdoccontabaseobject.h"
 #include "kivapp/filtri/jsdocumentobject.h"
 #include "kivapp/filtri/jsscriptmsg.h"
 #include "system/langmodule.h"
@@ -55,6 +57,9 @@ JsDocumentObject* JsApplicationObject::createDocument(KivCartella* document)
 {
     if (!document)
         return nullptr;
+    // Accounting files answer the accounting questions too.
+    if (qobject_cast<ContBase*>(document->GetKivAction()))
+        return new JsDocContBaseObject(document, m_scriptId, m_engine);
     return new JsDocumentObject(document, m_scriptId, m_engine);
 }
 
