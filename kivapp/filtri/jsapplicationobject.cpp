@@ -11,6 +11,7 @@
 #include "base/storage/ifileprovider.h"
 #include "base/storage/kivcartmgr.h"
 #include "kivapp/filtri/jsdocumentobject.h"
+#include "kivapp/filtri/jsprogressbarobject.h"
 #include "kivapp/filtri/jsscriptmsg.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"
@@ -27,6 +28,8 @@ JsApplicationObject::JsApplicationObject(QJSEngine* engine)
     : QObject(engine)
     , m_engine(engine)
 {
+    if (engine)
+        m_progressBar = engine->newQObject(new JsProgressBarObject(engine));
 }
 
 bool JsApplicationObject::isBeta() const
