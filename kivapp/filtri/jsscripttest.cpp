@@ -75,8 +75,10 @@ private:
 
 QString errorText(const QJSValue& error)
 {
-    return QStringLiteral("Script exception: %1.").arg(error.toString())
-        + QStringLiteral(" (line %1)").arg(error.property(QStringLiteral("lineNumber")).toInt());
+    QString text = QStringLiteral("Script exception: %1.").arg(error.toString());
+    if (error.isError())
+        text += QStringLiteral(" (line %1)").arg(error.property(QStringLiteral("lineNumber")).toInt());
+    return text;
 }
 
 // One run of the add-on at `path` on a fresh engine, as the add-on runner
@@ -84,7 +86,7 @@ QString errorText(const QJSValue& error)
 // the add-on's time limit. False with the error text on failure.
 bool runScript(const QString& path, FilterContext& context, QString& error)
 {
-    const ScriptFilter filter(path);
+    ScriptFilter filter(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = file.errorString();
@@ -98,19 +100,21 @@ bool runScript(const QString& path, FilterContext& context, QString& error)
     auto provider = std::make_shared<FileProviderKivara>(nullptr);
     provider->SetScriptRootPath(QFileInfo(path).absolutePath());
     JsKivaraObject kivara(&engine);
-    kivara.setFilter(const_cast<ScriptFilter*>(&filter));
+    kivara.setFilter(&filter);
     kivara.setScriptId(filter.GetId(), path);
     kivara.setFileProvider(provider);
     kivara.setTestLogger(context.jsTestLogger);
 
     const auto evaluate = [&](const QString& text, const QString& name) {
         const JsWatchdog watchdog(&engine, timeoutMs);
-        const QJSValue result = engine.evaluate(text, name);
+        // Ending on a statement of its own, a file that ran through gives
+        // undefined; anything else is what it threw, also a plain value.
+        const QJSValue result = engine.evaluate(text + QStringLiteral("\n;void 0;"), name);
         if (watchdog.timedOut()) {
             error = JsScriptMsg(JsScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT, -1);
             return false;
         }
-        if (result.isError()) {
+        if (!result.isUndefined()) {
             error = errorText(result);
             return false;
         }
@@ -131,14 +135,18 @@ bool runScript(const QString& path, FilterContext& context, QString& error)
     QJSValue exec = engine.globalObject().property(QStringLiteral("exec"));
     if (!exec.isCallable())
         return true;
+    // A call gives back what the function threw like a result: the guard
+    // tells the two apart.
+    QJSValue guard = engine.evaluate(QStringLiteral(
+        "(function (f, a) { try { f(a); return undefined; } catch (e) { return { thrown: e }; } })"));
     const JsWatchdog watchdog(&engine, timeoutMs);
-    const QJSValue result = exec.call({ QJSValue(context.inData) });
+    const QJSValue result = guard.call({ exec, QJSValue(context.inData) });
     if (watchdog.timedOut()) {
         error = JsScriptMsg(JsScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT, -1);
         return false;
     }
-    if (result.isError()) {
-        error = errorText(result);
+    if (!result.isUndefined()) {
+        error = errorText(result.property(QStringLiteral("thrown")));
         return false;
     }
     return true;

@@ -222,18 +222,23 @@ void DlgTextViewer::reportWriteError(const QString& fileName, const QString& rea
 bool DlgTextViewer::writeDocument(
     const QString& fileName, const QByteArray& format, QTextCodec* codec)
 {
-    // Never a half-written file over an old one.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reportWriteError(fileName, file.errorString());
-        return false;
+    // The writer closes what it wrote to: it writes into memory, and the
+    // file is replaced only once all of it is written.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QTextDocumentWriter writer(&buffer, format);
+        if (codec)
+            writer.setCodec(codec);
+        if (!writer.write(textEdit->document())) {
+            reportWriteError(fileName, writer.device() ? writer.device()->errorString() : QString());
+            return false;
+        }
     }
-    QTextDocumentWriter writer(&file, format);
-    if (codec)
-        writer.setCodec(codec);
-    if (!writer.write(textEdit->document()) || !file.commit()) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         reportWriteError(fileName, file.errorString());
-        file.cancelWriting();
         return false;
     }
     return true;

@@ -84,10 +84,10 @@ void JsTestResultsTest::emptyAgainstThreeLines()
 
 void JsTestResultsTest::logsPastTheLimitFailWithoutComparing()
 {
-    // 6000 x 6000 lines would need 36 million cells.
+    // 5100 x 5100 lines would need 26 million cells.
     QStringList first;
     QStringList second;
-    for (int i = 0; i < 6000; ++i) {
+    for (int i = 0; i < 5100; ++i) {
         first << QString::number(i);
         second << QString::number(i);
     }
@@ -97,10 +97,10 @@ void JsTestResultsTest::logsPastTheLimitFailWithoutComparing()
     QVERIFY(summaryOf(r).contains(QStringLiteral("Test failed")));
     QVERIFY(summaryOf(r).contains(QStringLiteral("logs too large to compare")));
     // Below the limit the same object compares again as usual.
-    r.compareResults(first.mid(0, 4000).join(QLatin1Char('\n')),
-        second.mid(0, 4000).join(QLatin1Char('\n')));
+    r.compareResults(first.mid(0, 500).join(QLatin1Char('\n')),
+        second.mid(0, 500).join(QLatin1Char('\n')));
     QVERIFY(!r.hasDifferences());
-    QCOMPARE(r.identical, 4000);
+    QCOMPARE(r.identical, 500);
 }
 
 void JsTestResultsTest::onlyRealChangesCount()

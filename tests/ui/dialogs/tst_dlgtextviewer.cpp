@@ -153,7 +153,7 @@ void DlgTextViewerTest::proposedPathDropsTheFolderOfTheName()
     viewer.SetOutputFileName(name);
     QCOMPARE(viewer.getFilePath(), expected);
     // Every format proposes that path, the text export too.
-    ScopedSaveAnswer answer(QString());
+    ScopedSaveAnswer answer { QString() };
     for (const char* slot : { "CmSavePdf", "CmSaveHtml", "CmSaveOdf", "CmSaveTxt" })
         invoke(&viewer, slot);
     QCOMPARE(answer.proposed.size(), 4);
