@@ -91,9 +91,8 @@ QJSValue JsGui::getText(const QString& title, const QString& label, const QStrin
     return QJSValue(answer);
 }
 
-QJSValue JsGui::getPeriod(const QString& title, const QJSValue& startDate,
-    const QJSValue& endDate, const QJSValue& selectionStartDate,
-    const QJSValue& selectionEndDate, bool selectionChecked)
+QJSValue JsGui::getPeriod(const QString& title, const QJSValue& startDate, const QJSValue& endDate,
+    const QJSValue& selectionStartDate, const QJSValue& selectionEndDate, bool selectionChecked)
 {
     if (!inMainThread() || !m_engine)
         return QJSValue();

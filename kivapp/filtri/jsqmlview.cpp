@@ -8,8 +8,8 @@
 
 namespace JsScripts {
 
-JsQmlView::JsQmlView(const QString& title, const QString&, const FilterContext&, const QString&,
-    QWindow* parent)
+JsQmlView::JsQmlView(
+    const QString& title, const QString&, const FilterContext&, const QString&, QWindow* parent)
     : QQuickView(parent)
     , m_loop(std::make_unique<QEventLoop>())
 {

@@ -77,7 +77,8 @@ QString errorText(const QJSValue& error)
 {
     QString text = QStringLiteral("Script exception: %1.").arg(error.toString());
     if (error.isError())
-        text += QStringLiteral(" (line %1)").arg(error.property(QStringLiteral("lineNumber")).toInt());
+        text += QStringLiteral(" (line %1)")
+                    .arg(error.property(QStringLiteral("lineNumber")).toInt());
     return text;
 }
 
@@ -137,8 +138,9 @@ bool runScript(const QString& path, FilterContext& context, QString& error)
         return true;
     // A call gives back what the function threw like a result: the guard
     // tells the two apart.
-    QJSValue guard = engine.evaluate(QStringLiteral(
-        "(function (f, a) { try { f(a); return undefined; } catch (e) { return { thrown: e }; } })"));
+    QJSValue guard
+        = engine.evaluate(QStringLiteral("(function (f, a) { try { f(a); return undefined; } catch "
+                                         "(e) { return { thrown: e }; } })"));
     const JsWatchdog watchdog(&engine, timeoutMs);
     const QJSValue result = guard.call({ exec, QJSValue(context.inData) });
     if (watchdog.timedOut()) {

@@ -1,12 +1,12 @@
 #include "kivapp/filtri/jstestlogger.h"
 
 #include "base/app/cprogrversion.h"
-#include "kivapp/filtri/reportelement.h"
 #include "kivapp/filtri/jstableobject.h"
+#include "kivapp/filtri/reportelement.h"
 #include "report/document/documentnode.h"
 #include "report/outputs/latexplainvisitor.h"
-#include "system/csystem.h"
 #include "system/cstringconversione.h"
+#include "system/csystem.h"
 
 #include <QDateTime>
 #include <QTextStream>

@@ -48,8 +48,8 @@ public slots:
     virtual void addFatalError(const QString& error);
     virtual void addKeyValue(
         const QString& key, const QString& value = QString(), const QString& comment = QString());
-    virtual void addReport(
-        const QString& key, const QJSValue& report = QJSValue(), const QString& comment = QString());
+    virtual void addReport(const QString& key, const QJSValue& report = QJSValue(),
+        const QString& comment = QString());
     virtual void addTable(const QString& key, const QJSValue& table = QJSValue(),
         const QStringList& colXmlNames = QStringList(), const QString& comment = QString());
 

@@ -138,7 +138,8 @@ QJSValue ReportElement::getWatermark()
     if (!document)
         return QJSValue();
     if (!document->GetWatermark())
-        document->SetWatermark(new Report::SectionNode(Report::CssDefaultStyles::CLASS_WATERMARK()));
+        document->SetWatermark(
+            new Report::SectionNode(Report::CssDefaultStyles::CLASS_WATERMARK()));
     return wrap(document->GetWatermark());
 }
 

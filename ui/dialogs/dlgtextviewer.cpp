@@ -213,8 +213,8 @@ QString DlgTextViewer::askFileName(const QString& description, const QString& ex
 void DlgTextViewer::reportWriteError(const QString& fileName, const QString& reason)
 {
     if (ToolMgr::msgMgr) {
-        ToolMgr::msgMgr->Aggiungi(
-            tr("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(fileName), reason),
+        ToolMgr::msgMgr->Aggiungi(tr("The file %1 could not be written: %2")
+                                      .arg(QDir::toNativeSeparators(fileName), reason),
             static_cast<KivCartella*>(nullptr));
     }
 }
@@ -232,7 +232,8 @@ bool DlgTextViewer::writeDocument(
         if (codec)
             writer.setCodec(codec);
         if (!writer.write(textEdit->document())) {
-            reportWriteError(fileName, writer.device() ? writer.device()->errorString() : QString());
+            reportWriteError(
+                fileName, writer.device() ? writer.device()->errorString() : QString());
             return false;
         }
     }
@@ -258,8 +259,8 @@ void DlgTextViewer::CmSavePdf()
         QPdfWriter pdf(&file);
         pdf.setResolution(1200);
         pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setCreator(
-            CProgrVersion::GetCaptionName() + QLatin1Char(' ') + CProgrVersion::GetCurrentVersionString());
+        pdf.setCreator(CProgrVersion::GetCaptionName() + QLatin1Char(' ')
+            + CProgrVersion::GetCurrentVersionString());
         QString title = textEdit->document()->metaInformation(QTextDocument::DocumentTitle);
         if (title.isEmpty())
             title = windowTitle();

@@ -19,8 +19,8 @@ constexpr Qt::WindowFlags inputFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::Wi
 
 } // namespace
 
-bool DialogJsGuiPrompt::getDouble(const QString& title, const QString& label, double& value,
-    double min, double max, int decimals)
+bool DialogJsGuiPrompt::getDouble(
+    const QString& title, const QString& label, double& value, double min, double max, int decimals)
 {
     bool ok = false;
     const double answer = QInputDialog::getDouble(
@@ -88,8 +88,8 @@ void DialogJsGuiPrompt::showInformation(const QString& title, const QString& inf
 
 bool DialogJsGuiPrompt::showQuestion(const QString& title, const QString& question)
 {
-    return QMessageBox::question(QApplication::activeWindow(), title, question,
-               QMessageBox::Yes | QMessageBox::No)
+    return QMessageBox::question(
+               QApplication::activeWindow(), title, question, QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
 }
 

@@ -11,8 +11,8 @@ public:
         double max, int decimals) override;
     bool getInt(const QString& title, const QString& label, int& value, int min, int max,
         int step) override;
-    bool getItem(const QString& title, const QString& label, const QStringList& items,
-        int current, bool editable, QString& item) override;
+    bool getItem(const QString& title, const QString& label, const QStringList& items, int current,
+        bool editable, QString& item) override;
     bool getText(const QString& title, const QString& label, QString& text) override;
     bool getPeriod(const PeriodRequest& request, PeriodAnswer& answer) override;
     void showInformation(const QString& title, const QString& information) override;

@@ -48,8 +48,8 @@ public:
             value = intAnswer;
         return answerOk;
     }
-    bool getItem(const QString& title, const QString&, const QStringList& items, int current,
-        bool, QString& item) override
+    bool getItem(const QString& title, const QString&, const QStringList& items, int current, bool,
+        QString& item) override
     {
         asked << QStringLiteral("getItem:") + title;
         if (answerOk)

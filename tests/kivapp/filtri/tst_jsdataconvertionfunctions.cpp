@@ -1,7 +1,7 @@
+#include "base/app/msgmgr.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/jsdataconvertionfunctions.h"
 #include "kivapp/filtri/jsdataconvertiontools.h"
-#include "base/app/msgmgr.h"
 #include "tests/support/regionalsetup.h"
 #include "tests/support/scopedmanagers.h"
 

@@ -61,8 +61,8 @@ void JsGuiTest::inputDefaultsAndAnswers()
     const QJSValue empty = e.run(QStringLiteral("Kivara.Ui.getText('T', 'L', 'start')"));
     QVERIFY(empty.isString());
     QCOMPARE(empty.toString(), QString());
-    QCOMPARE(e.text(QStringLiteral("Kivara.Ui.getItem('T', 'L', ['a', 'b'], 1)")),
-        QStringLiteral("b"));
+    QCOMPARE(
+        e.text(QStringLiteral("Kivara.Ui.getItem('T', 'L', ['a', 'b'], 1)")), QStringLiteral("b"));
     prompt->yes = true;
     QVERIFY(e.run(QStringLiteral("Kivara.Ui.showQuestion('Q', 'sure?')")).toBool());
     e.run(QStringLiteral("Kivara.Ui.showInformation('I', 'x'); Kivara.Ui.showHelp('topic.a')"));
@@ -117,8 +117,8 @@ void JsGuiTest::periodAsIsoTexts()
                          "undefined, true)"));
     QCOMPARE(prompt->period.selectionStartDate, QStringLiteral("20240301"));
     QVERIFY(prompt->period.selectionChecked);
-    QCOMPARE(e.text(QStringLiteral("p.hasSelection + p.startDate")),
-        QStringLiteral("true2024-03-01"));
+    QCOMPARE(
+        e.text(QStringLiteral("p.hasSelection + p.startDate")), QStringLiteral("true2024-03-01"));
 }
 
 void JsGuiTest::textViewerOptions()

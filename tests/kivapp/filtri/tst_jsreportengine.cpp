@@ -132,7 +132,8 @@ void JsReportEngineTest::styleSheetFromFile()
     auto* sheet = qobject_cast<JsScripts::ReportStyleSheet*>(
         e.run(QStringLiteral("Kivara.Report.newStyleSheet('style.css')")).toQObject());
     QVERIFY(sheet);
-    QVERIFY(addedRules(*sheet->getCssStyleSheet()).join(QString()).contains(QStringLiteral(".t {")));
+    QVERIFY(
+        addedRules(*sheet->getCssStyleSheet()).join(QString()).contains(QStringLiteral(".t {")));
     const QJSValue missing = e.run(QStringLiteral("Kivara.Report.newStyleSheet('none.css')"));
     QVERIFY(missing.isString());
     QCOMPARE(missing.toString(), QStringLiteral("File not found: none.css"));
@@ -169,7 +170,8 @@ void JsReportEngineTest::partsOfDocumentsAndTables()
     QCOMPARE(table->GetNrColumns() > 0, true);
     QCOMPARE(e.run(QStringLiteral("r.getHeader().getTag() + r.getFooter().getTag()")).toString(),
         QStringLiteral("pheadpfoot"));
-    QCOMPARE(e.run(QStringLiteral("t.getCaption().getTag()")).toString(), QStringLiteral("caption"));
+    QCOMPARE(
+        e.run(QStringLiteral("t.getCaption().getTag()")).toString(), QStringLiteral("caption"));
     QVERIFY(e.run(QStringLiteral("s.getHeader()")).isUndefined());
     QVERIFY(e.run(QStringLiteral("r.getCaption()")).isUndefined());
     QCOMPARE(e.run(QStringLiteral("r.setTitle('U'); r.getTitle() + '|' + s.getTitle()")).toString(),
@@ -202,7 +204,8 @@ void JsReportEngineTest::paragraphsCellsAndLinks()
     Report::INode* link = e.node(QStringLiteral("l"));
     QVERIFY(link->GetClasses().contains(QStringLiteral("link")));
     QCOMPARE(*link->GetLink(), QStringLiteral("target"));
-    QCOMPARE(*e.node(QStringLiteral("u1"))->GetUrlLink(), QStringLiteral("file://localhost/tmp/a.pdf"));
+    QCOMPARE(
+        *e.node(QStringLiteral("u1"))->GetUrlLink(), QStringLiteral("file://localhost/tmp/a.pdf"));
     QCOMPARE(*e.node(QStringLiteral("u2"))->GetUrlLink(), QStringLiteral("https://x.example/a"));
     QCOMPARE(*e.node(QStringLiteral("u3"))->GetUrlLink(), QStringLiteral("sub/a.pdf"));
     QCOMPARE(e.node(QStringLiteral("f"))->GetText(), Report::DocumentFields::PAGE_NR());
@@ -214,9 +217,10 @@ void JsReportEngineTest::previewOnlyOfWholeDocuments()
     ScopedJsGuiPrompt prompt;
     ReportEngine e;
     e.kivara->setScriptId(QStringLiteral("a.b"), QStringLiteral("/addons/a.js"));
-    e.run(QStringLiteral("var r = Kivara.Report.newReport('T'); var s = Kivara.Report.newStyleSheet();"
-                         "Kivara.Report.preview(r.addSection(), s); Kivara.Report.preview(r, 'x');"
-                         "Kivara.Report.preview(s, r);"));
+    e.run(QStringLiteral(
+        "var r = Kivara.Report.newReport('T'); var s = Kivara.Report.newStyleSheet();"
+        "Kivara.Report.preview(r.addSection(), s); Kivara.Report.preview(r, 'x');"
+        "Kivara.Report.preview(s, r);"));
     QCOMPARE(prompt->previews, 0);
     e.run(QStringLiteral("Kivara.Report.preview(r, s)"));
     QCOMPARE(prompt->previews, 1);

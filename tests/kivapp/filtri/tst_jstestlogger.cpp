@@ -84,10 +84,10 @@ void JsTestLoggerTest::linesOfEachItem_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("info skips empty values") << "addInfo('k', 'a', '', 'c')"
-                                             << QStringList { "%%k{a}{c}" };
-    QTest::newRow("info cleans line ends") << "addInfo('k\\r\\n', 'a\\nb')"
-                                           << QStringList { "%%k {a b}" };
+    QTest::newRow("info skips empty values")
+        << "addInfo('k', 'a', '', 'c')" << QStringList { "%%k{a}{c}" };
+    QTest::newRow("info cleans line ends")
+        << "addInfo('k\\r\\n', 'a\\nb')" << QStringList { "%%k {a b}" };
     QTest::newRow("key value has no closing brace")
         << "addKeyValue('a_b', '50%')" << QStringList { "\\keyvalue{a\\_b}{50\\%" };
     QTest::newRow("key value with comment")
@@ -180,11 +180,10 @@ void JsTestLoggerTest::reportsAndTablesOrTheFatalError()
     LoggedEngine e;
     auto* table = new JsScripts::JsTableObject(c.table, KDTabDati::ListaBase, &e.engine);
     e.engine.globalObject().setProperty(QStringLiteral("table"), e.engine.newQObject(table));
-    e.run(QStringLiteral(
-        "var l = Kivara.Test.logger; var r = Kivara.Report.newReport('T');"
-        "r.addParagraph('hello'); l.addReport('rep', r);"
-        "l.addReport('part', r.addSection()); l.addReport('none', 42);"
-        "l.addTable('tab_1', table, ['Text']); l.addTable('bad', r);"));
+    e.run(QStringLiteral("var l = Kivara.Test.logger; var r = Kivara.Report.newReport('T');"
+                         "r.addParagraph('hello'); l.addReport('rep', r);"
+                         "l.addReport('part', r.addSection()); l.addReport('none', 42);"
+                         "l.addTable('tab_1', table, ['Text']); l.addTable('bad', r);"));
     const QString log = e.lines().join(QLatin1Char('\n'));
     QVERIFY2(log.startsWith(QStringLiteral("\\begin{reportvalue}{rep}")), qPrintable(log));
     QVERIFY(log.contains(QStringLiteral("hello")));
@@ -200,8 +199,7 @@ void JsTestLoggerTest::loggerOnlyWhenOneIsHandedIn()
     QJSEngine engine;
     auto* kivara = new JsKivaraObject(&engine);
     // The default logger writes nothing and fails nothing.
-    QVERIFY(engine.evaluate(QStringLiteral("Kivara.Test.logger.addKeyValue('a', 'b'); 1"))
-                .toInt()
+    QVERIFY(engine.evaluate(QStringLiteral("Kivara.Test.logger.addKeyValue('a', 'b'); 1")).toInt()
         == 1);
     {
         QString log;

@@ -24,10 +24,10 @@ QString sampleLog(const QString& date, const QString& lineEnd)
     QStringList lines { QStringLiteral("%%info_test_date{%1}").arg(date),
         QStringLiteral("\\documentclass{report}"), QStringLiteral("\\begin{document}"),
         QStringLiteral("%Begin test data"), QStringLiteral("\\begin{test}{t1}"),
-        QStringLiteral("\\keyvalue{total}{1'234.50"),
-        QStringLiteral("\\begin{reportvalue}{rep}"),
+        QStringLiteral("\\keyvalue{total}{1'234.50"), QStringLiteral("\\begin{reportvalue}{rep}"),
         QStringLiteral("Printed \\excltest{%1} page 1").arg(date),
-        QStringLiteral("\\end{reportvalue}"), QStringLiteral("%%info_test_time_elapsed{00:00:0%1.000}").arg(date.size() % 10),
+        QStringLiteral("\\end{reportvalue}"),
+        QStringLiteral("%%info_test_time_elapsed{00:00:0%1.000}").arg(date.size() % 10),
         QStringLiteral("\\end{test}"), QStringLiteral("\\end{document}") };
     return lines.join(lineEnd) + lineEnd;
 }
@@ -97,8 +97,8 @@ void JsTestResultsTest::logsPastTheLimitFailWithoutComparing()
     QVERIFY(summaryOf(r).contains(QStringLiteral("Test failed")));
     QVERIFY(summaryOf(r).contains(QStringLiteral("logs too large to compare")));
     // Below the limit the same object compares again as usual.
-    r.compareResults(first.mid(0, 500).join(QLatin1Char('\n')),
-        second.mid(0, 500).join(QLatin1Char('\n')));
+    r.compareResults(
+        first.mid(0, 500).join(QLatin1Char('\n')), second.mid(0, 500).join(QLatin1Char('\n')));
     QVERIFY(!r.hasDifferences());
     QCOMPARE(r.identical, 500);
 }
@@ -115,7 +115,8 @@ void JsTestResultsTest::onlyRealChangesCount()
     other.insert(0, QStringLiteral("% a comment of this run\r\n\r\n"));
     r.compareResults(expected, other);
     QVERIFY2(!r.hasDifferences(), qPrintable(summaryOf(r)));
-    r.compareResults(expected, QString(other).replace(QStringLiteral("\r\n"), QStringLiteral("\r")));
+    r.compareResults(
+        expected, QString(other).replace(QStringLiteral("\r\n"), QStringLiteral("\r")));
     QVERIFY(!r.hasDifferences());
 
     other.replace(QStringLiteral("1'234.50"), QStringLiteral("1'234.51"));

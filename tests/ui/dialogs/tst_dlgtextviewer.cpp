@@ -137,9 +137,15 @@ void DlgTextViewerTest::proposedPathDropsTheFolderOfTheName_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("folder in the name") << "/tmp/out" << "sub/report.pdf" << "/tmp/out/report.pdf";
-    QTest::newRow("plain name") << "/tmp/out" << "a.txt" << "/tmp/out/a.txt";
-    QTest::newRow("no name") << "/tmp/out" << "" << "/tmp/out";
+    QTest::newRow("folder in the name") << "/tmp/out"
+                                        << "sub/report.pdf"
+                                        << "/tmp/out/report.pdf";
+    QTest::newRow("plain name") << "/tmp/out"
+                                << "a.txt"
+                                << "/tmp/out/a.txt";
+    QTest::newRow("no name") << "/tmp/out"
+                             << ""
+                             << "/tmp/out";
 }
 
 void DlgTextViewerTest::proposedPathDropsTheFolderOfTheName()
@@ -292,7 +298,9 @@ void DlgTextViewerTest::remoteImagesAreNotFetched()
                                   "<img src=\"file:///etc/hostname\"></p>"));
     auto* browser = viewer.findChild<QTextBrowser*>(QStringLiteral("textEdit"));
     QVERIFY(browser);
-    QVERIFY(!browser->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("file:///etc/hostname")))
+    QVERIFY(!browser
+                 ->loadResource(
+                     QTextDocument::ImageResource, QUrl(QStringLiteral("file:///etc/hostname")))
                  .isValid());
     QVERIFY(browser->toPlainText().startsWith(QLatin1Char('a')));
 }

@@ -134,7 +134,8 @@ void DialogJsGuiPromptTest::periodAllGivesTheWholePeriod()
         dialog->accept();
         return true;
     });
-    const QJSValue p = e.run(QStringLiteral("Kivara.Ui.getPeriod('Choose', '2024-01-01', '2024-12-31')"));
+    const QJSValue p
+        = e.run(QStringLiteral("Kivara.Ui.getPeriod('Choose', '2024-01-01', '2024-12-31')"));
     QCOMPARE(title, QStringLiteral("Choose"));
     QCOMPARE(p.property(QStringLiteral("startDate")).toString(), QStringLiteral("2024-01-01"));
     QCOMPARE(p.property(QStringLiteral("endDate")).toString(), QStringLiteral("2024-12-31"));
@@ -199,7 +200,8 @@ void DialogJsGuiPromptTest::reportOpensInThePreview()
     QVERIFY(pages);
     QTRY_VERIFY_WITH_TIMEOUT(pages->pageCount() >= 1, 30000);
     QTemporaryDir dir;
-    QVERIFY(previewText(dir.filePath(QStringLiteral("p.pdf"))).contains(QStringLiteral("Line one")));
+    QVERIFY(
+        previewText(dir.filePath(QStringLiteral("p.pdf"))).contains(QStringLiteral("Line one")));
 }
 
 KIVARA_REGISTER_TEST(DialogJsGuiPromptTest)
