@@ -6,11 +6,11 @@
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
-#include "base/prompt/ifiledialogprompt.h"
 #include "base/prompt/iuserprompt.h"
 #include "base/storage/ifileprovider.h"
 #include "base/storage/kivcartmgr.h"
 #include "kivapp/filtri/jsdocumentobject.h"
+#include "kivapp/filtri/jsgui.h"
 #include "kivapp/filtri/jsprogressbarobject.h"
 #include "kivapp/filtri/jsscriptmsg.h"
 #include "system/langmodule.h"
@@ -106,7 +106,7 @@ QString JsApplicationObject::chooseFile(const QString& fileName, const QString& 
     const QString filtro = tipi.FileFilterString(AppCommonFileTypes::AddAllFilesFilter);
     const QString titolo
         = title.isEmpty() ? QString(AppText(AppText::CAPTION_APRI_FILE, -1)) : title;
-    return IFileDialogPrompt::Get()->GetOpenFileName(titolo, cartella, filtro);
+    return JsGui::openFileName(titolo, cartella, filtro);
 }
 
 QJSValue JsApplicationObject::openDocument(

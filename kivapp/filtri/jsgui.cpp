@@ -32,6 +32,11 @@ bool JsGui::inMainThread()
 
 QString JsGui::getOpenFileName(const QString& caption, const QString& dir, const QString& filter)
 {
+    return openFileName(caption, dir, filter);
+}
+
+QString JsGui::openFileName(const QString& caption, const QString& dir, const QString& filter)
+{
     if (!inMainThread())
         return QString();
     QString folder = dir;

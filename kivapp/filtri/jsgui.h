@@ -24,8 +24,10 @@ public:
     explicit JsGui(QJSEngine* engine);
 
     void setFileProvider(std::shared_ptr<IFileProvider> provider) { m_fileProvider = provider; }
-    // The chosen file, empty when cancelled or outside the main thread.
+    // The chosen file, empty when cancelled or outside the main thread; the
+    // documents folder when dir is empty. The progress display waits.
     QString getOpenFileName(const QString& caption, const QString& dir, const QString& filter);
+    static QString openFileName(const QString& caption, const QString& dir, const QString& filter);
 
 public slots:
     QJSValue getDouble(const QString& title, const QString& label, double value = 0,
