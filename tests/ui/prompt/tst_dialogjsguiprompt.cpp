@@ -1,7 +1,11 @@
 #include "base/app/impostazionibase.h"
+#include "base/prompt/ifiledialogprompt.h"
 #include "devtools/testregistry.h"
+#include "kivapp/filtri/ifilter.h"
 #include "kivapp/filtri/jskivaraobject.h"
+#include "kivapp/filtri/jstools.h"
 #include "report/document/documentnode.h"
+#include "tests/support/filedialoganswer.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/previewtext.h"
 #include "tests/support/scopedmanagers.h"
@@ -49,6 +53,27 @@ struct DialogEngine
     JsScripts::JsKivaraObject* kivara = nullptr;
 };
 
+// Every save dialog answers the same file.
+class SaveTo : public IFileDialogPrompt
+{
+public:
+    explicit SaveTo(QString path)
+        : path(std::move(path))
+    {
+    }
+    QString GetOpenFileName(const QString&, const QString&, const QString&) override
+    {
+        return QString();
+    }
+    QString GetSaveFileName(const QString&, const QString&, const QString&) override
+    {
+        return path;
+    }
+
+private:
+    QString path;
+};
+
 } // namespace
 
 // The program's dialogs answering the dialog object of scripts.
@@ -64,6 +89,7 @@ private slots:
     void periodSelectionEndDefaultsToTheWholeEnd();
     void textShownInTheViewer();
     void reportOpensInThePreview();
+    void addOnAsksShowsSavesAndPreviews();
 };
 
 void DialogJsGuiPromptTest::intBoxWithItsDefaults()
@@ -202,6 +228,70 @@ void DialogJsGuiPromptTest::reportOpensInThePreview()
     QTemporaryDir dir;
     QVERIFY(
         previewText(dir.filePath(QStringLiteral("p.pdf"))).contains(QStringLiteral("Line one")));
+}
+
+void DialogJsGuiPromptTest::addOnAsksShowsSavesAndPreviews()
+{
+    PreviewCloser closer;
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("shown.txt"));
+    IFileDialogPrompt::Set(std::make_unique<SaveTo>(saved));
+    JsScripts::IJsGuiPrompt::Set(std::make_unique<DialogJsGuiPrompt>());
+    ImpostazioniBase settings;
+    ScopedManagers managers;
+    managers.set(&settings);
+    const QString script = dir.filePath(QStringLiteral("addon.js"));
+    {
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // No time limit: the add-on waits for the user.
+        file.write("// @id = test.dialogs\n// @timeout = -1\n"
+                   "function run() {\n"
+                   "  var r = Kivara.Report.newReport('Asked');\n"
+                   "  var n = Kivara.Ui.getInt('Copies', 'How many?', 1);\n"
+                   "  var p = Kivara.Ui.getPeriod('Period', '2024-01-01', '2024-12-31');\n"
+                   "  r.addParagraph('Copies ' + n + ' from ' + p.startDate);\n"
+                   "  Kivara.Report.preview(r, Kivara.Report.newStyleSheet());\n"
+                   "  Kivara.Ui.showText('Result', 'Copies ' + n + ' until ' + p.endDate);\n"
+                   "  return n;\n"
+                   "}\n");
+    }
+    QStringList seen;
+    answerEachModal(this, 3, [&seen](QWidget* modal, int index) {
+        seen << QString::fromLatin1(modal->metaObject()->className());
+        if (index == 0) {
+            if (auto* box = qobject_cast<QInputDialog*>(modal)) {
+                box->setIntValue(3);
+                box->accept();
+            }
+        } else if (index == 1) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->accept();
+        } else if (auto* viewer = qobject_cast<DlgTextViewer*>(modal)) {
+            QMetaObject::invokeMethod(viewer, "CmSaveTxt");
+            viewer->close();
+        } else {
+            modal->close();
+        }
+    });
+    QJSEngine engine;
+    const QJSValue result = JsScripts::JsTools::CallJsFunction(engine, script,
+        QStringLiteral("run"), {}, FilterContext(nullptr, QString(), -1, QString()));
+    JsScripts::IJsGuiPrompt::Set(nullptr);
+    IFileDialogPrompt::Set(nullptr);
+    QCOMPARE(seen, (QStringList { "QInputDialog", "JsScripts::DlgSelectPeriod", "DlgTextViewer" }));
+    QCOMPARE(result.toInt(), 3);
+    QFile text(saved);
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    QCOMPARE(
+        QString::fromUtf8(text.readAll()).trimmed(), QStringLiteral("Copies 3 until 2024-12-31"));
+    DlgPrintPreview2* preview = DlgPrintPreview2::getPreview();
+    QVERIFY(preview);
+    auto* pages = preview->findChild<QPrintPreviewWidget*>();
+    QVERIFY(pages);
+    QTRY_VERIFY_WITH_TIMEOUT(pages->pageCount() >= 1, 30000);
+    QVERIFY(previewText(dir.filePath(QStringLiteral("p.pdf")))
+                .contains(QStringLiteral("Copies 3 from 2024-01-01")));
 }
 
 KIVARA_REGISTER_TEST(DialogJsGuiPromptTest)
