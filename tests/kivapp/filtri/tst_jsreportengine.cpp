@@ -134,6 +134,15 @@ void JsReportEngineTest::styleSheetFromFile()
     QVERIFY(sheet);
     QVERIFY(
         addedRules(*sheet->getCssStyleSheet()).join(QString()).contains(QStringLiteral(".t {")));
+    // Bytes that are no UTF-8 and a UTF-16 file both give a sheet.
+    for (const QByteArray& bytes :
+        { QByteArray("\xc3\x28\xff .u { color: red }"), QByteArray("\xff\xfe.\0v\0{\0}\0") }) {
+        QFile odd(dir.filePath(QStringLiteral("odd.css")));
+        QVERIFY(odd.open(QIODevice::WriteOnly));
+        odd.write(bytes);
+        odd.close();
+        QVERIFY(e.run(QStringLiteral("Kivara.Report.newStyleSheet('odd.css')")).isQObject());
+    }
     const QJSValue missing = e.run(QStringLiteral("Kivara.Report.newStyleSheet('none.css')"));
     QVERIFY(missing.isString());
     QCOMPARE(missing.toString(), QStringLiteral("File not found: none.css"));
