@@ -46,6 +46,7 @@
 #include "ui/kivapp/xbrl/xbrlprospbasewindow.h"
 #include "ui/prompt/dialogfiledialogprompt.h"
 #include "ui/prompt/dialogimportamovprompt.h"
+#include "ui/prompt/dialogjsguiprompt.h"
 #include "ui/prompt/dialognuovacartella.h"
 #include "ui/prompt/dialogsetuptabelleprompt.h"
 #include "ui/prompt/dialoguserprompt.h"
@@ -198,6 +199,7 @@ void registerPrompts()
     ISetupTabellePrompt::Set(std::make_unique<DialogSetupTabellePrompt>());
     IImportaMovPrompt::Set(std::make_unique<DialogImportaMovPrompt>());
     IFileDialogPrompt::Set(std::make_unique<DialogFileDialogPrompt>());
+    JsScripts::IJsGuiPrompt::Set(std::make_unique<DialogJsGuiPrompt>());
 }
 
 void connectHelp()

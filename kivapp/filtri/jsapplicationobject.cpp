@@ -6,13 +6,14 @@
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
-#include "base/prompt/ifiledialogprompt.h"
 #include "base/prompt/iuserprompt.h"
 #include "base/storage/ifileprovider.h"
 #include "base/storage/kivcartmgr.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/filtri/jsdoccontabaseobject.h"
 #include "kivapp/filtri/jsdocumentobject.h"
+#include "kivapp/filtri/jsgui.h"
+#include "kivapp/filtri/jsprogressbarobject.h"
 #include "kivapp/filtri/jsscriptmsg.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"
@@ -29,6 +30,8 @@ JsApplicationObject::JsApplicationObject(QJSEngine* engine)
     : QObject(engine)
     , m_engine(engine)
 {
+    if (engine)
+        m_progressBar = engine->newQObject(new JsProgressBarObject(engine));
 }
 
 bool JsApplicationObject::isBeta() const
@@ -108,7 +111,7 @@ QString JsApplicationObject::chooseFile(const QString& fileName, const QString& 
     const QString filtro = tipi.FileFilterString(AppCommonFileTypes::AddAllFilesFilter);
     const QString titolo
         = title.isEmpty() ? QString(AppText(AppText::CAPTION_APRI_FILE, -1)) : title;
-    return IFileDialogPrompt::Get()->GetOpenFileName(titolo, cartella, filtro);
+    return JsGui::openFileName(titolo, cartella, filtro);
 }
 
 QJSValue JsApplicationObject::openDocument(

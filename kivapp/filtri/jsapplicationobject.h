@@ -25,6 +25,7 @@ class JsApplicationObject : public QObject
     Q_PROPERTY(bool isExperimental READ isExperimental CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(QString locale READ locale CONSTANT)
+    Q_PROPERTY(QJSValue progressBar READ progressBar CONSTANT)
 
 public:
     explicit JsApplicationObject(QJSEngine* engine);
@@ -33,6 +34,7 @@ public:
     bool isExperimental() const;
     QString version() const;
     QString locale() const;
+    QJSValue progressBar() const { return m_progressBar; }
 
     // A new document object holding a reference until the engine ends;
     // null for a null document.
@@ -59,6 +61,7 @@ private:
     QJSEngine* m_engine;
     std::shared_ptr<IFileProvider> m_fileProvider;
     QString m_scriptId;
+    QJSValue m_progressBar;
     // By the name the script passed; the document objects hold the references.
     QMap<QString, KivCartella*> m_opened;
 };

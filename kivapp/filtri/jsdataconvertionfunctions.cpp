@@ -1,5 +1,8 @@
 #include "kivapp/filtri/jsdataconvertionfunctions.h"
 
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/contbase/import/cd_importamovimenti.h"
 #include "kivapp/filtri/jsdataconvertiontools.h"
 #include "system/cdate.h"
 #include "system/cstringnumero.h"
@@ -72,6 +75,27 @@ QString JsDataConvertionFunctions::toLocaleTimeFormat(const QString& string, con
 {
     return CStringNumero::ConvSNumToIntTime(
         CTime::FromIsoTime(string), format.isEmpty() ? QStringLiteral("hh:mm") : format);
+}
+
+QJSValue JsDataConvertionFunctions::mt940ToArray(const QString& data)
+{
+    if (!m_engine)
+        return QJSValue();
+    CD_ImportaMovimenti importer(nullptr, QString(), false);
+    importer.MT940_LeggiDati(data, true);
+    const RigaList& rows = importer.rows;
+    QJSValue result = m_engine->newArray(static_cast<uint>(rows.count()));
+    for (int i = 0; i < rows.count(); ++i) {
+        const TipoRiga* row = rows.at(i);
+        QJSValue line = m_engine->newArray(5);
+        line.setProperty(0, CDate::ToIsoDate(row->CampoDatiGetString(1)));
+        line.setProperty(1, row->CampoDatiGetString(2));
+        line.setProperty(2, row->CampoDatiGetString(5));
+        line.setProperty(3, row->CampoDatiGetString(3));
+        line.setProperty(4, row->CampoDatiGetString(4));
+        result.setProperty(static_cast<quint32>(i), line);
+    }
+    return result;
 }
 
 } // namespace JsScripts

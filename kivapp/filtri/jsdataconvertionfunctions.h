@@ -25,6 +25,10 @@ public slots:
     QString jsonToXml(const QString& jsonText);
     // Indented for format 1, compact otherwise.
     QString xmlToJson(const QString& xmlText, int format = 1);
+    // One array per statement line of an MT940 text: ISO date, description,
+    // the original information lines, income, expenses; empty for a text
+    // without statement lines.
+    QJSValue mt940ToArray(const QString& data);
     int naturalCompare(const QString& a, const QString& b, bool caseSensitive = true);
     // An ISO date of a Date or of a text typed in inputFormat (the regional
     // short format when empty).

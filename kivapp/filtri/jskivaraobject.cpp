@@ -6,9 +6,12 @@
 #include "kivapp/filtri/jsconsole.h"
 #include "kivapp/filtri/jsdataconvertionfunctions.h"
 #include "kivapp/filtri/jsdocumentobject.h"
+#include "kivapp/filtri/jsgui.h"
 #include "kivapp/filtri/jsio.h"
+#include "kivapp/filtri/jsreportengine.h"
 #include "kivapp/filtri/jsscript.h"
 #include "kivapp/filtri/jsscriptmsg.h"
+#include "kivapp/filtri/jsscripttest.h"
 #include "kivapp/filtri/jssdecimal.h"
 #include "kivapp/filtri/jsxml.h"
 #include "system/hashcalcola.h"
@@ -50,12 +53,18 @@ JsKivaraObject::JsKivaraObject(QJSEngine* engine)
     m_converterValue = engine->newQObject(m_converter);
     m_console = new JsConsole(engine);
     m_consoleValue = engine->newQObject(m_console);
+    m_gui = new JsGui(engine);
+    m_guiValue = engine->newQObject(m_gui);
     m_io = new JsIO(engine);
     m_ioValue = engine->newQObject(m_io);
+    m_report = new JsReportEngine(engine);
+    m_reportValue = engine->newQObject(m_report);
     m_sdecimal = new JsSDecimal(engine);
     m_sdecimalValue = engine->newQObject(m_sdecimal);
     m_script = new JsScript(engine);
     m_scriptValue = engine->newQObject(m_script);
+    m_test = new JsScriptTest(engine);
+    m_testValue = engine->newQObject(m_test);
     // No Qt parent: the engine's garbage collector owns it, and the value
     // kept here keeps it alive.
     m_xml = new JsXml(engine);
@@ -96,10 +105,12 @@ JsDocumentObject* JsKivaraObject::createDocument(KivCartella* document)
     return oggetto;
 }
 
-void JsKivaraObject::setScriptId(const QString& id, const QString&)
+void JsKivaraObject::setScriptId(const QString& id, const QString& path)
 {
     if (m_application)
         m_application->setScriptId(id);
+    if (m_report)
+        m_report->setScriptPath(path);
 }
 
 void JsKivaraObject::setFilter(IFilter* filter)
@@ -108,11 +119,21 @@ void JsKivaraObject::setFilter(IFilter* filter)
         m_script->setFilter(filter);
 }
 
+void JsKivaraObject::setTestLogger(JsTestLogger* logger)
+{
+    if (m_test)
+        m_test->setLogger(logger);
+}
+
 void JsKivaraObject::setFileProvider(std::shared_ptr<IFileProvider> provider)
 {
     m_fileProvider = provider;
+    if (m_report)
+        m_report->setFileProvider(provider);
     if (m_application)
         m_application->setFileProvider(provider);
+    if (m_gui)
+        m_gui->setFileProvider(provider);
     if (m_script)
         m_script->setFileProvider(provider);
     if (m_documentObject)

@@ -20,9 +20,13 @@ class JsApplicationObject;
 class JsConsole;
 class JsDataConvertionFunctions;
 class JsDocumentObject;
+class JsGui;
 class JsIO;
+class JsReportEngine;
 class JsSDecimal;
 class JsScript;
+class JsScriptTest;
+class JsTestLogger;
 class JsXml;
 
 // The global "Kivara" of a JavaScript engine: it makes the script objects,
@@ -42,8 +46,11 @@ class JsKivaraObject : public QObject
     Q_PROPERTY(QJSValue document READ getDocument NOTIFY documentChanged)
     Q_PROPERTY(QJSValue IO READ getIO CONSTANT)
     Q_PROPERTY(QString retValue READ getReturnValue WRITE setReturnValue)
+    Q_PROPERTY(QJSValue Report READ getReportEngine CONSTANT)
+    Q_PROPERTY(QJSValue Ui READ getGui CONSTANT)
     Q_PROPERTY(QJSValue SDecimal READ getSDecimal CONSTANT)
     Q_PROPERTY(QJSValue script READ getScript CONSTANT)
+    Q_PROPERTY(QJSValue Test READ getTest CONSTANT)
     Q_PROPERTY(QJSValue Xml READ getXml CONSTANT)
 
 public:
@@ -61,12 +68,16 @@ public:
     QJSValue getIO() const { return m_ioValue; }
     QString getReturnValue() const { return m_retValue; }
     void setReturnValue(const QString& value) { m_retValue = value; }
+    QJSValue getReportEngine() const { return m_reportValue; }
+    QJSValue getGui() const { return m_guiValue; }
     QJSValue getSDecimal() const { return m_sdecimalValue; }
+    QJSValue getTest() const { return m_testValue; }
     QJSValue getScript() const { return m_scriptValue; }
     QJSValue getXml() const { return m_xmlValue; }
 
     JsApplicationObject* application() const { return m_application; }
     JsDocumentObject* documentObject() const { return m_documentObject; }
+    JsGui* gui() const { return m_gui; }
 
     // Binds the document; the new document object, or null for none.
     JsDocumentObject* setKivCartella(KivCartella* document);
@@ -74,6 +85,8 @@ public:
     JsDocumentObject* createDocument(KivCartella* document);
     void setScriptId(const QString& id, const QString& path);
     void setFilter(IFilter* filter);
+    // Null is allowed: the script then sees no logger.
+    void setTestLogger(JsTestLogger* logger);
     // Passed on to every object that reads files.
     void setFileProvider(std::shared_ptr<IFileProvider> provider);
     void setArguments(const QString& text);
@@ -108,19 +121,25 @@ private:
     JsApplicationObject* m_application = nullptr;
     JsDataConvertionFunctions* m_converter = nullptr;
     JsConsole* m_console = nullptr;
+    JsGui* m_gui = nullptr;
     JsIO* m_io = nullptr;
+    JsReportEngine* m_report = nullptr;
     JsDocumentObject* m_documentObject = nullptr;
     JsSDecimal* m_sdecimal = nullptr;
     JsScript* m_script = nullptr;
+    JsScriptTest* m_test = nullptr;
     JsXml* m_xml = nullptr;
 
     QJSValue m_applicationValue;
     QJSValue m_converterValue;
     QJSValue m_consoleValue;
+    QJSValue m_guiValue;
     QJSValue m_ioValue;
+    QJSValue m_reportValue;
     QJSValue m_documentValue;
     QJSValue m_sdecimalValue;
     QJSValue m_scriptValue;
+    QJSValue m_testValue;
     QJSValue m_xmlValue;
 
     QString m_args;

@@ -39,6 +39,12 @@ void JsTestResults::compareResults(const QString& first, const QString& second)
     const QStringList b = comparedLines(second);
     const int m = a.size();
     const int n = b.size();
+    if (static_cast<qint64>(m + 1) * (n + 1) > MaxCompareCells) {
+        rows.append(QStringLiteral("logs too large to compare"));
+        differences = 1;
+        total = std::max(m, n);
+        return;
+    }
     QVector<QVector<int>> c(m + 1, QVector<int>(n + 1, 0));
     for (int i = 1; i <= m; ++i) {
         for (int j = 1; j <= n; ++j)
@@ -106,6 +112,28 @@ void JsTestResults::writeTestDifferences(
 {
     for (const QString& riga : rows)
         out << "\t\t\t" << (formatter ? formatter(riga) : riga) << '\n';
+}
+
+void JsTestResults::writeTestSummary(QTextStream& out) const
+{
+    out << "Test summary\n"
+        << "------------\n"
+        << "\n"
+        << (hasDifferences() ? "Test failed" : "Test succesfully completed") << "\n"
+        << "\n"
+        << "Differences:  " << differences << "\n"
+        << "Added:        " << added << "\n"
+        << "Deleted:      " << deleted << "\n"
+        << "Identical:    " << identical << "\n"
+        << "Total:        " << total << "\n"
+        << "\n"
+        << "\n";
+    if (!hasDifferences())
+        return;
+    out << "Test differences\n"
+        << "----------------\n"
+        << "\n";
+    writeTestDifferences(out, nullptr);
 }
 
 } // namespace JsScripts

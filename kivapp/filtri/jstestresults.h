@@ -15,12 +15,19 @@ namespace JsScripts {
 class JsTestResults
 {
 public:
+    // Above this many cells of the comparison table the logs are not
+    // compared: the result is one failed row, never an allocation that
+    // brings the program down.
+    static constexpr qint64 MaxCompareCells = 25000000;
+
     void reset();
     void compareResults(const QString& first, const QString& second);
     // True when lines were added or deleted.
     bool hasDifferences() const;
     // Each row after three tabs, passed through the formatter when given.
     void writeTestDifferences(QTextStream& out, QString (*formatter)(const QString&)) const;
+    // The counters, and the differences when there are any.
+    void writeTestSummary(QTextStream& out) const;
 
     int differences = 0;
     int added = 0;

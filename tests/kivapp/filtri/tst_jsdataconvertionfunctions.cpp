@@ -1,7 +1,9 @@
+#include "base/app/msgmgr.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/jsdataconvertionfunctions.h"
 #include "kivapp/filtri/jsdataconvertiontools.h"
 #include "tests/support/regionalsetup.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QJSEngine>
 #include <QTest>
@@ -54,6 +56,7 @@ private slots:
     void conversions_data();
     void conversions();
     void toolsForTheOtherObjects();
+    void mt940StatementAsArrays();
 };
 
 void JsDataConvertionFunctionsTest::conversions_data()
@@ -147,6 +150,28 @@ void JsDataConvertionFunctionsTest::toolsForTheOtherObjects()
     QCOMPARE(JsDataConvertionTools::toKivaraDateFormat(QJSValue(5)), QString());
     QCOMPARE(JsDataConvertionTools::toKivaraNumberFormat(QJSValue(2.25), QString()),
         QStringLiteral("2.25"));
+}
+
+void JsDataConvertionFunctionsTest::mt940StatementAsArrays()
+{
+    MsgMgr messages;
+    messages.SetMsgDisplay(false);
+    ScopedManagers managers;
+    managers.set(&messages);
+    ConverterEngine e;
+    e.engine.globalObject().setProperty(QStringLiteral("statement"),
+        QStringLiteral(":20:X\r\n:25:CH1234\r\n:60F:C230101EUR100,00\r\n"
+                       ":61:2301050104C1234,56NTRF\r\n:86:Salary\r\nJanuary\r\n"
+                       ":61:230106D10,NCHG\r\n:86:Fees\r\n:62F:C230106EUR1324,56\r\n"));
+    QCOMPARE(e.text(QStringLiteral("JSON.stringify(Converter.mt940ToArray(statement))")),
+        QStringLiteral("[[\"2023-01-04\",\"Salary January\",\"Salary\\nJanuary\",\"1234.56\",\"\"],"
+                       "[\"2023-01-06\",\"Fees\",\"Fees\",\"\",\"10.00\"]]"));
+    QCOMPARE(e.text(QStringLiteral("JSON.stringify(Converter.mt940ToArray('no statement'))")),
+        QStringLiteral("[]"));
+    QVERIFY(!messages.GetListaMessaggi().isEmpty());
+    QCOMPARE(e.text(QStringLiteral("JSON.stringify(Converter.mt940ToArray(':61:garbage\\n:86:'))"))
+                 .left(1),
+        QStringLiteral("["));
 }
 
 KIVARA_REGISTER_TEST(JsDataConvertionFunctionsTest)

@@ -64,8 +64,8 @@ private slots:
 void JsKivaraObjectTest::subObjectsAndLibrary()
 {
     RootEngine r;
-    for (const char* name :
-        { "application", "console", "Converter", "IO", "SDecimal", "script", "Xml" })
+    for (const char* name : { "application", "console", "Converter", "IO", "Report", "SDecimal",
+             "script", "Test", "Ui", "Xml", "application.progressBar", "Test.logger" })
         QVERIFY2(r.run(QStringLiteral("Kivara.%1").arg(QLatin1String(name))).isQObject(), name);
     QVERIFY(r.run(QStringLiteral("Test")).isObject());
     QCOMPARE(r.text(QStringLiteral("Kivara.SDecimal.add('0.1', '0.2')")), QStringLiteral("0.3"));

@@ -1,0 +1,118 @@
+#include "kivapp/filtri/jsreportengine.h"
+
+#include "base/storage/ifileprovider.h"
+#include "kivapp/filtri/ijsguiprompt.h"
+#include "kivapp/filtri/jsscriptmsg.h"
+#include "kivapp/filtri/reportelement.h"
+#include "kivapp/filtri/reportstylesheet.h"
+#include "report/css/cssalign.h"
+#include "report/css/cssdefaultstyles.h"
+#include "report/css/cssdisplay.h"
+#include "report/css/cssfontweigth.h"
+#include "report/css/cssselector.h"
+#include "report/css/cssstyle.h"
+#include "report/css/cssstylesheet.h"
+#include "report/document/documentnode.h"
+
+#include <QIODevice>
+#include <QJSEngine>
+#include <QTextCodec>
+
+namespace JsScripts {
+
+JsReportEngine::JsReportEngine(QJSEngine* engine)
+    : QObject(engine)
+    , m_engine(engine)
+{
+}
+
+JsReportEngine::~JsReportEngine() = default;
+
+QJSValue JsReportEngine::newReport(const QString& title)
+{
+    if (!m_engine)
+        return QJSValue();
+    QSharedPointer<Report::DocumentNode> document(new Report::DocumentNode(title));
+    m_documents.append(document);
+    return m_engine->newQObject(new ReportElement(document.data(), m_engine));
+}
+
+QSharedPointer<Report::CssStyleSheet> JsReportEngine::makeStyleSheet()
+{
+    QSharedPointer<Report::CssStyleSheet> sheet(new Report::CssStyleSheet());
+    Report::CssStyle* page = sheet->AddStyle(QStringLiteral("@page"));
+    page->SetAttribute(QStringLiteral("margin"), QStringLiteral("20mm"));
+    Report::CssSelector selector;
+    selector.Class(Report::CssDefaultStyles::CLASS_WATERMARK());
+    Report::CssStyle* watermark = sheet->AddStyle(selector);
+    watermark->SetAttribute(QStringLiteral("font-size"), QStringLiteral("16"));
+    watermark->SetAttribute(QStringLiteral("font-weight"), Report::CssFontWeigth::BOLD());
+    watermark->SetAttribute(QStringLiteral("color"), QStringLiteral("#DDDDDD"));
+    watermark->SetAttribute(QStringLiteral("text-align"), Report::CssAlign::STR_CENTER());
+    watermark->SetAttribute(QStringLiteral("display"), Report::CssDisplay::STR_INLINE());
+    m_styleSheets.append(sheet);
+    return sheet;
+}
+
+QJSValue JsReportEngine::wrapStyleSheet(Report::CssStyleSheet* sheet)
+{
+    return m_engine->newQObject(new ReportStyleSheet(sheet, m_engine));
+}
+
+QJSValue JsReportEngine::newStyleSheet()
+{
+    if (!m_engine)
+        return QJSValue();
+    return wrapStyleSheet(makeStyleSheet().data());
+}
+
+QJSValue JsReportEngine::newStyleSheet(const QString& file)
+{
+    if (!m_engine)
+        return QJSValue();
+    const QSharedPointer<Report::CssStyleSheet> sheet = makeStyleSheet();
+    if (!m_fileProvider)
+        return wrapStyleSheet(sheet.data());
+    QIODevice* device = m_fileProvider->GetDevice(file);
+    if (!device || (!device->isOpen() && !device->open(QIODevice::ReadOnly))) {
+        JsScriptMsg msg(JsScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND, -1);
+        msg.addArg(file);
+        return QJSValue(QString(msg));
+    }
+    const QByteArray bytes = device->readAll();
+    QTextCodec* codec = QTextCodec::codecForUtfText(bytes, QTextCodec::codecForName("UTF-8"));
+    QString text = codec->toUnicode(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    sheet->Parse(text);
+    return wrapStyleSheet(sheet.data());
+}
+
+void JsReportEngine::preview(const QJSValue& document, const QJSValue& stylesheet)
+{
+    const auto* element = qobject_cast<ReportElement*>(document.toQObject());
+    const auto* sheetObject = qobject_cast<ReportStyleSheet*>(stylesheet.toQObject());
+    if (!element || !sheetObject)
+        return;
+    QSharedPointer<Report::DocumentNode> shownDocument;
+    for (const auto& made : m_documents) {
+        if (made.data() == element->getINode())
+            shownDocument = made;
+    }
+    QSharedPointer<Report::CssStyleSheet> shownSheet;
+    for (const auto& made : m_styleSheets) {
+        if (made.data() == sheetObject->getCssStyleSheet())
+            shownSheet = made;
+    }
+    // Only what this engine made can outlive the script in the preview.
+    if (!shownDocument || !shownSheet)
+        return;
+    QSharedPointer<IFileProvider> provider;
+    if (m_fileProvider) {
+        const std::shared_ptr<IFileProvider> kept = m_fileProvider;
+        provider = QSharedPointer<IFileProvider>(kept.get(), [kept](IFileProvider*) {});
+    }
+    IJsGuiPrompt::Get()->showPreview(shownDocument, shownSheet, m_scriptPath, provider);
+}
+
+} // namespace JsScripts
