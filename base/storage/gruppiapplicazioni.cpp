@@ -228,6 +228,7 @@ enum class Motore {
     // Opened from their files and made by type, not offered by File > New.
     Payroll,
     Timesheet,
+    Cespiti,
     NonDisponibile,
 };
 
@@ -279,6 +280,8 @@ Motore engineOf(const CartellaAppDes& tipo)
             return Motore::Payroll;
         case 600:
             return Motore::Timesheet;
+        case 150:
+            return Motore::Cespiti;
         }
         break;
     case 600:
@@ -372,10 +375,12 @@ KivAction* GruppiApplicazioni::CreaKivAction(
         return generali(cartella, copia);
     }
     case Motore::Payroll:
-    case Motore::Timesheet: {
+    case Motore::Timesheet:
+    case Motore::Cespiti: {
         const CreaMotore crea = registeredEngine(motore == Motore::Payroll
                 ? MotoreContabile::Payroll
-                : MotoreContabile::Timesheet);
+                : motore == Motore::Timesheet ? MotoreContabile::Timesheet
+                                              : MotoreContabile::Cespiti);
         if (!crea) {
             reportUnavailable(tipo);
             return nullptr;

@@ -48,6 +48,7 @@ public:
         TabelleGenerali,
         Payroll,
         Timesheet,
+        Cespiti,
         Rubrica,
         Xbrl
     };
