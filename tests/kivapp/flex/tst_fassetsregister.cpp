@@ -108,7 +108,7 @@ public:
     {
         KDTabDati* items = engine->tabItems;
         KDTabDati* trans = engine->tabTransactions;
-        switch (pick(10)) {
+        switch (pick(11)) {
         case 0:
         case 1: {
             RigaList rows;
@@ -180,6 +180,23 @@ public:
         case 9:
             reg->GetStoriaUndo().RedoOperazione();
             break;
+        case 10: {
+            // One cell typed, as in the grid: an asset, an amount or an id.
+            const bool item = pick(3) == 0;
+            KDTabDati* table = item ? items : trans;
+            const int n = table->GetNrRighe();
+            const int r = item ? 12 + pick(n - 12) : pick(n);
+            if (r >= n)
+                break;
+            if (item)
+                setCell(items, r, pick(2) == 0 ? 1500 : 100,
+                    pick(2) == 0 ? QString::number(pick(9000)) : someAsset());
+            else if (pick(2) == 0)
+                setCell(trans, r, 3802, someAsset());
+            else
+                setCell(trans, r, QList<int>({ 1501, 1505, 1509, 1513 }).at(pick(4)), money());
+            break;
+        }
         }
         engine->ChangeNotifyAfterCommand(true);
     }
