@@ -105,12 +105,13 @@ void FAssets::CreateJournal_CalcolaProgressivi(RigaList& movimenti, CalcJournalP
         }
     };
     for (int i = 0; i < movimenti.count(); ++i) {
+        // Filtered before the row is copied: one run per asset reads them all.
+        if (!param.itemIds.isEmpty()
+            && !param.itemIds.contains(movimenti.at(i)->CampoDatiGetString(ncdItemsId)))
+            continue;
         TipoRiga riga;
         movimenti.RigaGet(i, riga);
         const QString data = riga.CampoDatiGetString(ncdDate);
-        if (!param.itemIds.isEmpty()
-            && !param.itemIds.contains(riga.CampoDatiGetString(ncdItemsId)))
-            continue;
         const CDecimal vp = riga.CampoDatiGetDecimal(1501);
         const CDecimal vh = riga.CampoDatiGetDecimal(1505);
         const CDecimal vb = riga.CampoDatiGetDecimal(1509);

@@ -119,6 +119,7 @@ private slots:
     void periodSplitsMovements();
     void groupRowsTotalBookValueNotPurchase();
     void itemsReportRows();
+    void manyTransactionsAtOnce();
 };
 
 void FAssetsTest::catalogueColumns_data()
@@ -761,6 +762,48 @@ void FAssetsTest::itemsReportRows()
     QCOMPARE(figures(5), amounts({ "8000", "5000", "", "", "-1600", "", "15000", "-3600" }));
     // Creating the report leaves the register as it was.
     QCOMPARE(amount(cell(engine->tabItems, 0, 1512)), amount("6400"));
+}
+
+void FAssetsTest::manyTransactionsAtOnce()
+{
+    MsgMgr messages;
+    ScopedManagers managers;
+    managers.set(&messages);
+    std::unique_ptr<KivCartella> reg = emptyRegister();
+    QVERIFY(reg);
+    FAssets* engine = assetsOf(reg.get());
+    QList<AssetRow> assets;
+    for (int i = 0; i < 200; ++i)
+        assets.append({ { 100, QStringLiteral("A%1").arg(i) }, { 1500, "1000" }, { 1540, "11" },
+            { 1543, "10" } });
+    appendRows(engine->tabItems, assets);
+    RigaList rows;
+    // Some name no asset: those are skipped everywhere.
+    const int count = 5000;
+    for (int i = 0; i < count; ++i) {
+        TipoRiga row;
+        row.CampoDatiSet(3400,
+            QStringLiteral("2021%1%2")
+                .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
+                .arg(1 + i % 28, 2, 10, QLatin1Char('0')));
+        row.CampoDatiSet(3802, QStringLiteral("A%1").arg(i % 250));
+        row.CampoDatiSet(1501, QString::number(i % 97));
+        rows.AddRiga(row, true);
+    }
+    engine->tabTransactions->RigheInsert(-1, rows);
+    const QStringList kept = balancesOf(engine->tabItems, 7);
+    engine->RicalcolaTutto();
+    QCOMPARE(balancesOf(engine->tabItems, 7), kept);
+    const int before = engine->tabTransactions->GetNrRighe();
+    engine->CreateAmortisationRows(QStringLiteral("20211231"), false);
+    QCOMPARE(engine->tabTransactions->GetNrRighe(), before + 200);
+    QVERIFY(engine->ShowJournal());
+    // Each asset: its initial value, its twenty transactions and the amortisation,
+    // a totals and an empty row.
+    QCOMPARE(engine->tabJournal->GetNrRighe(), 200 * 3 + 200 * count / 250 + 200);
+    CalcJournalParam period;
+    period.SetPeriodo(QStringLiteral("20210101"), QStringLiteral("20211231"));
+    QCOMPARE(engine->ShowItemsReport_Righe(period).count(), 200);
 }
 
 KIVARA_REGISTER_TEST(FAssetsTest)
