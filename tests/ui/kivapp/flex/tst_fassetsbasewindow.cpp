@@ -62,6 +62,22 @@ KivCartella* openRegister(WindowFixture& f, const QString& path, const QList<Ass
     return written ? f.mgr->LeggiDaFile(path, QString(), false) : nullptr;
 }
 
+// Types a cell through the grid's model, as the cell editor commits it.
+bool typeCell(KivDataWindow* window, KDTabDati* table, int row, int ncd, const QString& text)
+{
+    TabDatiView* view = window->ShowKivDataUnit(table, row, ncd);
+    if (!view)
+        return false;
+    if (table->GetNrRighe() <= row) {
+        while (table->GetNrRighe() <= row)
+            table->RigaAppend();
+        table->NotifyViewResetTable();
+    }
+    KivTableModel* model = view->GetKivTableModel();
+    const QModelIndex index = model->indexNcd(row, ncd);
+    return index.isValid() && model->setData(index, text, Qt::EditRole);
+}
+
 // Answers the date dialog with the date or cancels it; the date it
 // proposed goes to `proposed`.
 void answerDate(const QDate& date, QDate* proposed)
@@ -91,6 +107,7 @@ private slots:
     void menusHoldTheAssetsCommands();
     void amortisationProposesTheYearAfterTheLastTransaction();
     void recheckStoresTheTypedValueAndFollowsLongOperations();
+    void typedCellsMoveTheBalances();
     void journalIsFilledAndShown();
     void itemsReportIsPrintedByPeriod();
 };
@@ -198,6 +215,33 @@ void FAssetsBaseWindowTest::recheckStoresTheTypedValueAndFollowsLongOperations()
     QVERIFY(!window->actionRicalcolaTutto->isEnabled());
     progress.Stop();
     QVERIFY(window->actionRicalcolaTutto->isEnabled());
+    f.mgr->RilasciaKivCartella(reg, false);
+}
+
+void FAssetsBaseWindowTest::typedCellsMoveTheBalances()
+{
+    WindowFixture f;
+    QTemporaryDir dir;
+    KivCartella* reg = openRegister(f, dir.filePath(QStringLiteral("a.ac2")), {}, {});
+    QVERIFY(reg);
+    auto* window = qobject_cast<FAssetsBaseWindow*>(f.manager->createNewKivWindow(reg));
+    QVERIFY(window);
+    KDTabDati* items = reg->GetTabDati(110);
+    KDTabDati* trans = reg->GetTabDati(103);
+    QVERIFY(typeCell(window, items, 0, 100, QStringLiteral("A")));
+    QVERIFY(typeCell(window, items, 0, 1500, QStringLiteral("5000")));
+    QVERIFY(typeCell(window, items, 1, 100, QStringLiteral("B")));
+    QVERIFY(typeCell(window, trans, 0, 3802, QStringLiteral("A")));
+    QVERIFY(typeCell(window, trans, 0, 1509, QStringLiteral("-100")));
+    const auto book = [items](int row) {
+        return CDecimal(cell(items, row, 1512)).GetAsQString(CArrotonda(2, 3));
+    };
+    QCOMPARE(book(0), QStringLiteral("4900.00"));
+    QVERIFY(typeCell(window, trans, 0, 3802, QStringLiteral("B")));
+    QCOMPARE(book(0), QStringLiteral("5000.00"));
+    QCOMPARE(book(1), QStringLiteral("-100.00"));
+    QVERIFY(typeCell(window, trans, 0, 1509, QString()));
+    QVERIFY(cell(items, 1, 1512).isEmpty());
     f.mgr->RilasciaKivCartella(reg, false);
 }
 
