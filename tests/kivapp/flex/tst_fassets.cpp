@@ -7,6 +7,7 @@
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
+#include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/flex/calcjournalparam.h"
 #include "kivapp/flex/fassetscolumns.h"
@@ -109,6 +110,7 @@ private slots:
     void hooksKeepBalances_data();
     void hooksKeepBalances();
     void rowChangesMoveAmountsBetweenAssets();
+    void archivedTransactionsLeaveTheBalances();
     void informationOfCells();
     void renamingIsNotOffered();
     void amortisationRows_data();
@@ -414,6 +416,36 @@ void FAssetsTest::rowChangesMoveAmountsBetweenAssets()
     QCOMPARE(
         QList<QStringList>({ balancesOf(items, 0), balancesOf(items, 1), balancesOf(items, 2) }),
         kept);
+}
+
+void FAssetsTest::archivedTransactionsLeaveTheBalances()
+{
+    MsgMgr messages;
+    ScopedManagers managers;
+    managers.set(&messages);
+    std::unique_ptr<KivCartella> reg = emptyRegister();
+    QVERIFY(reg);
+    reg->GetStoriaUndo().SetNrMaxUndo(10);
+    FAssets* engine = assetsOf(reg.get());
+    appendRows(engine->tabItems, { { { 100, "A" }, { 1500, "100" } } });
+    appendRows(engine->tabTransactions,
+        { { { 3802, "A" }, { 1501, "10" }, { 200, "20211231" } },
+            { { 3802, "A" }, { 1509, "-1" } } });
+    QVERIFY(engine->ArchiviaDatiTabelle({ engine->tabTransactions }));
+    QCOMPARE(engine->tabTransactions->GetNrRighe(), 1);
+    QCOMPARE(engine->tabTransactions->GetNrRighe(KDTabDati::ListaArchivio), 1);
+    const QStringList kept = balancesOf(engine->tabItems, 0);
+    QCOMPARE(kept, amounts({ "", "", "-1", "", "100", "100", "99", "99" }));
+    engine->RicalcolaTutto();
+    QCOMPARE(balancesOf(engine->tabItems, 0), kept);
+    // Taken back, the archived transaction counts again.
+    QVERIFY(reg->GetStoriaUndo().UndoOperazione());
+    QCOMPARE(engine->tabTransactions->GetNrRighe(), 2);
+    QCOMPARE(balancesOf(engine->tabItems, 0),
+        amounts({ "10", "", "-1", "", "110", "110", "109", "109" }));
+    engine->RicalcolaTutto();
+    QCOMPARE(balancesOf(engine->tabItems, 0),
+        amounts({ "10", "", "-1", "", "110", "110", "109", "109" }));
 }
 
 void FAssetsTest::informationOfCells()
