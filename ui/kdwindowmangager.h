@@ -41,6 +41,7 @@ public:
         FinestraFFileListing,
         FinestraFInventory,
         FinestraInvoices,
+        FinestraFAssets,
         FinestraFlex,
     };
     using MotoreAdatto = std::function<bool(KivAction*)>;

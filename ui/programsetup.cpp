@@ -18,6 +18,7 @@
 #include "kivapp/doppiaba/contdoppia.h"
 #include "kivapp/filtri/jstools.h"
 #include "kivapp/filtri/kivara.h"
+#include "kivapp/flex/fassets.h"
 #include "kivapp/flex/fcontacts.h"
 #include "kivapp/flex/ffilelisting.h"
 #include "kivapp/flex/fgeneral.h"
@@ -36,6 +37,7 @@
 #include "ui/kivapp/contbase/cassabasewindow.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/contbase/prospbasewindow.h"
+#include "ui/kivapp/flex/fassetsbasewindow.h"
 #include "ui/kivapp/flex/fcontactsbasewindow.h"
 #include "ui/kivapp/flex/ffilelistingbasewindow.h"
 #include "ui/kivapp/flex/fgeneralbasewindow.h"
@@ -88,6 +90,10 @@ void registerServices()
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new FTimesheet(cartella, opzioni);
         });
+    GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Cespiti,
+        [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
+            return new FAssets(cartella, opzioni);
+        });
     GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Rubrica,
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new FContacts(cartella, opzioni);
@@ -122,6 +128,7 @@ void registerServices()
     ConvertToContaBase::SetEnhancedReportMaker(&ContaBaseWindow::CreaReportEnhanced);
     ConvertToBase::SetPendingRecalculation(&ConvertToContaBase::RunPendingRecalculation);
     ResocontoIvaChCreator::RegistraDialoghi();
+    FAssetsBaseWindow::RegistraDialoghi();
     registerWindows();
 }
 
@@ -184,6 +191,11 @@ void registerWindows()
         W::FinestraFInventory, [](KivAction* motore) { return qobject_cast<FInventory*>(motore); },
         [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
             return new FInventoryBaseWindow(cartella, parent);
+        });
+    W::RegistraFinestra(
+        W::FinestraFAssets, [](KivAction* motore) { return qobject_cast<FAssets*>(motore); },
+        [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
+            return new FAssetsBaseWindow(cartella, parent);
         });
     W::RegistraFinestra(
         W::FinestraFlex, [](KivAction* motore) { return qobject_cast<Flex*>(motore); },

@@ -228,6 +228,7 @@ enum class Motore {
     // Opened from their files and made by type, not offered by File > New.
     Payroll,
     Timesheet,
+    Cespiti,
     FileListing,
     Inventory,
     NonDisponibile,
@@ -281,6 +282,8 @@ Motore engineOf(const CartellaAppDes& tipo)
             return Motore::Payroll;
         case 600:
             return Motore::Timesheet;
+        case 150:
+            return Motore::Cespiti;
         case 500:
             return Motore::Inventory;
         case 1100:
@@ -293,6 +296,24 @@ Motore engineOf(const CartellaAppDes& tipo)
         break;
     }
     return Motore::Nessuno;
+}
+
+// The builder of a type opened from its file.
+GruppiApplicazioni::MotoreContabile daFile(Motore motore)
+{
+    using M = GruppiApplicazioni::MotoreContabile;
+    switch (motore) {
+    case Motore::Payroll:
+        return M::Payroll;
+    case Motore::Timesheet:
+        return M::Timesheet;
+    case Motore::Cespiti:
+        return M::Cespiti;
+    case Motore::FileListing:
+        return M::FileListing;
+    default:
+        return M::Inventory;
+    }
 }
 
 GruppiApplicazioni::CreaMotore& registeredEngine(GruppiApplicazioni::MotoreContabile motore)
@@ -379,12 +400,10 @@ KivAction* GruppiApplicazioni::CreaKivAction(
     }
     case Motore::Payroll:
     case Motore::Timesheet:
+    case Motore::Cespiti:
     case Motore::FileListing:
     case Motore::Inventory: {
-        const CreaMotore crea = registeredEngine(motore == Motore::Payroll ? MotoreContabile::Payroll
-                : motore == Motore::Timesheet                               ? MotoreContabile::Timesheet
-                : motore == Motore::FileListing                             ? MotoreContabile::FileListing
-                                                                            : MotoreContabile::Inventory);
+        const CreaMotore crea = registeredEngine(daFile(motore));
         if (!crea) {
             reportUnavailable(tipo);
             return nullptr;

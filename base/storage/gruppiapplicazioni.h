@@ -39,7 +39,7 @@ public:
     // The accounting engines live above this layer: each registers the
     // builder of its documents once at start-up. A type whose engine is not
     // registered is refused as one this program does not have.
-    // Xbrl stays last: it sizes the table of registered builders.
+    // Inventory stays last: it sizes the table of registered builders.
     enum class MotoreContabile {
         Doppia,
         Cassa,
@@ -48,6 +48,7 @@ public:
         TabelleGenerali,
         Payroll,
         Timesheet,
+        Cespiti,
         Rubrica,
         Xbrl,
         FileListing,
