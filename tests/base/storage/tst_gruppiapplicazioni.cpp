@@ -80,10 +80,10 @@ void GruppiApplicazioniTest::createsLogicOnlyForKnownTypes()
     QVERIFY(dynamic_cast<AppSystem*>(action.get()));
     QCOMPARE(doc.GetDatiBase().GetTipo().versione, 100);
 
-    const OpzioniCreaCartella unknown = options(CartellaAppDes(400, 1100, 100));
+    const OpzioniCreaCartella unknown = options(CartellaAppDes(400, 1000, 100));
     KivCartella other(unknown);
     QVERIFY(!GruppiApplicazioni::CreaKivAction(&other, unknown));
-    QCOMPARE(other.GetDatiBase().GetTipo(), CartellaAppDes(400, 1100, 100));
+    QCOMPARE(other.GetDatiBase().GetTipo(), CartellaAppDes(400, 1000, 100));
     QVERIFY(!GruppiApplicazioni::CreaKivAction(nullptr, unknown));
 }
 
@@ -107,12 +107,14 @@ void GruppiApplicazioniTest::factory_data()
     QTest::newRow("xbrl statements") << t(100, 510) << "ContXbrlProsp" << t(100, 510) << 0;
     QTest::newRow("address book") << t(400, 120) << "FContacts" << t(400, 120) << 0;
     QTest::newRow("fixed assets") << t(400, 150) << "FAssets" << t(400, 150) << 0;
+    QTest::newRow("inventory") << t(400, 500) << "FInventory" << t(400, 500) << 0;
+    QTest::newRow("file listing") << t(400, 1100) << "FFileListing" << t(400, 1100) << 0;
     // Types whose logic this program does not have are reported.
     QTest::newRow("400/140") << t(400, 140) << QString() << t(400, 140) << 1;
     for (const int n : { 100, 110, 130 })
         QTest::addRow("400/%d", n) << t(400, n) << "FGeneral" << t(400, 100) << 0;
     // Types without any logic are refused by the caller's own message.
-    QTest::newRow("400/1100") << t(400, 1100) << QString() << t(400, 1100) << 0;
+    QTest::newRow("400/1000") << t(400, 1000) << QString() << t(400, 1000) << 0;
     QTest::newRow("translations") << t(410, 100) << QString() << t(410, 100) << 0;
     QTest::newRow("unknown") << t(135, 110) << QString() << t(135, 110) << 0;
 }
