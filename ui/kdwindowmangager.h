@@ -42,6 +42,7 @@ public:
         FinestraFInventory,
         FinestraInvoices,
         FinestraFlex,
+        FinestraQtTsFiles,
     };
     using MotoreAdatto = std::function<bool(KivAction*)>;
     using CreaFinestra = std::function<KivDataWindow*(KivCartella*, QWidget*)>;

@@ -228,6 +228,7 @@ enum class Motore {
     // Opened from their files and made by type, not offered by File > New.
     Payroll,
     Timesheet,
+    QtTsFiles,
     NonDisponibile,
 };
 
@@ -280,6 +281,10 @@ Motore engineOf(const CartellaAppDes& tipo)
         case 600:
             return Motore::Timesheet;
         }
+        break;
+    case 410:
+        if (tipo.numero == 100)
+            return Motore::QtTsFiles;
         break;
     case 600:
         if (tipo.numero == 100)
@@ -384,6 +389,14 @@ KivAction* GruppiApplicazioni::CreaKivAction(
     }
     case Motore::Rubrica:
         return rubrica(cartella, opzioni);
+    case Motore::QtTsFiles: {
+        const CreaMotore crea = registeredEngine(MotoreContabile::QtTsFiles);
+        if (!crea) {
+            reportUnavailable(tipo);
+            return nullptr;
+        }
+        return crea(cartella, opzioni);
+    }
     case Motore::NonDisponibile:
         reportUnavailable(tipo);
         return nullptr;

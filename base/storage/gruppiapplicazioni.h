@@ -49,6 +49,7 @@ public:
         Payroll,
         Timesheet,
         Rubrica,
+        QtTsFiles,
         Xbrl
     };
     using CreaMotore = KivAction* (*)(KivCartella* cartella, const OpzioniCreaCartella& opzioni);
