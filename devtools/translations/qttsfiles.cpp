@@ -230,6 +230,14 @@ int QtTsFiles::AddLanguage(QString code)
     for (int ncd : nuova)
         visibili << ncd + TipoRigaText::OffTranslationType << ncd + TipoRigaText::OffTranslationText;
     lavoro.SetColonneVisibili(visibili);
+    // The languages side by side in the order of their codes.
+    QList<int> posti;
+    for (int ncd : qAsConst(visibili)) {
+        if (!posti.contains(ncd)) {
+            lavoro.SetPosizione(ncd, posti.size());
+            posti << ncd;
+        }
+    }
     viste.SetVista(lavoro);
 
     ColonnaList propria = lavoro;
