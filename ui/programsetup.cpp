@@ -10,6 +10,7 @@
 #include "base/prompt/isetuptabelleprompt.h"
 #include "base/prompt/iuserprompt.h"
 #include "base/storage/gruppiapplicazioni.h"
+#include "base/storage/kivcartmgr.h"
 #include "devtools/translations/qttsfiles.h"
 #include "kivapp/cambi/storicocambi.h"
 #include "kivapp/cassa/contcassa.h"
@@ -99,9 +100,13 @@ void registerServices()
     // The document API of the web server.
     HttpRequestMapper::Register();
     // Files that are no document open as new ones.
-    FileToKivara::RegistraLettore();
-    // Translation files, in front of the reader above.
-    QtTsFiles::RegistraLettore();
+    // Translation files first, then the other formats.
+    KivCartMgr::SetLeggiAltriFormati([](const QString& nomeFile) -> KivCartella* {
+        if (QtTsFiles::IsTsFile(nomeFile))
+            return QtTsFiles::FromTsFile(nomeFile);
+        FileToKivara lettore;
+        return lettore.FromOtherFormats(nomeFile);
+    });
     // Conversions between the accounting engines' kinds of file.
     ContBase::RegisterConversion(100, &ContDoppia::ConvertiDaCassa_CreaNuova);
     ContBase::RegisterConversion(110, &ContCassa::ConvertiDaDoppia_CreaNuovaTipoFornito);

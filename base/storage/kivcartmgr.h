@@ -103,8 +103,6 @@ public:
     // reference for the caller, or null. An empty function removes it.
     using LeggiAltriFormati = std::function<KivCartella*(const QString& nomeFile)>;
     static void SetLeggiAltriFormati(LeggiAltriFormati lettore);
-    // The reader set, so that a further one can stand in front of it.
-    static LeggiAltriFormati GetLeggiAltriFormati();
 
     // The clock of the auto-save pass, in seconds from the program start; the
     // program's own clock unless replaced (tests). Null restores it.

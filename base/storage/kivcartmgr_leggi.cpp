@@ -88,11 +88,6 @@ void KivCartMgr::SetLeggiAltriFormati(LeggiAltriFormati lettore)
     otherFormatReader() = std::move(lettore);
 }
 
-KivCartMgr::LeggiAltriFormati KivCartMgr::GetLeggiAltriFormati()
-{
-    return otherFormatReader();
-}
-
 KivCartella* KivCartMgr::readOtherFormat(
     const QString& nome, bool interattivo, const QString& motivo)
 {

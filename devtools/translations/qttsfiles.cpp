@@ -132,7 +132,7 @@ QMap<QString, int> QtTsFiles::LanguageMap() const
     QMap<QString, int> mappa;
     if (!tabTexts)
         return mappa;
-    const ColonnaList campi = tabTexts->GetVisteList().GetListaCampi();
+    const ColonnaList& campi = tabTexts->GetVisteList().GetListaCampi();
     const int lunghezza = QStringLiteral("ContextName").size() + 1;
     for (int c = NcdBase; c < NcdLanguagesEnd; c += BlockSize) {
         if (!campi.NcdExist(c))

@@ -113,11 +113,11 @@ public:
     void RecreateWordsEnglish(int ncdBase);
     static QStringList RecreateWordsEnglish_SplitText(QString text);
 
-    // A new unsaved document of this type with the TS file imported; null
-    // when the file is no TS file. Set as reader of foreign files, in front
-    // of the reader that was set before.
+    // Files opened by name that are no document: a ".ts" file becomes a new
+    // unsaved document of this type with the file imported; null, with
+    // nothing left behind, when it is no TS file.
+    static bool IsTsFile(const QString& fileName);
     static KivCartella* FromTsFile(const QString& fileName);
-    static void RegistraLettore();
 
 private:
     KDTabDati* createTable(int id, const TextDef& nome, const QList<int>& colonne);

@@ -368,6 +368,10 @@ bool QtTsFiles::ImportFile(const QString& path)
         RicalcolaTutto();
         return true;
     }
+    // A refused language has its own message and merged nothing.
+    const QString lingua = riga.CampoDatiGetString(QtTsFilesColumns::CD_FILES_LANGUAGE);
+    if (!LanguageMap().contains(CleanLanguageCode(lingua)))
+        return false;
     KivCartella* cartella = GetCartella();
     if (cartella && cartella->GetStoriaUndo().isActiveUndo())
         notSynchronised();
@@ -420,7 +424,7 @@ void QtTsFiles::ImportAllFiles()
 KivCartella* QtTsFiles::FromTsFile(const QString& fileName)
 {
     KivCartMgr* manager = ToolMgr::cartMgr;
-    if (!manager || QFileInfo(fileName).suffix().toLower() != QLatin1String("ts"))
+    if (!manager || !IsTsFile(fileName))
         return nullptr;
     KivCartella* cartella
         = manager->CreaKivCartella_ConTabelle(OpzioniCreaCartella(CartellaAppDes(410, 100, 100)), false);
@@ -436,12 +440,7 @@ KivCartella* QtTsFiles::FromTsFile(const QString& fileName)
     return cartella;
 }
 
-void QtTsFiles::RegistraLettore()
+bool QtTsFiles::IsTsFile(const QString& fileName)
 {
-    KivCartMgr::LeggiAltriFormati precedente = KivCartMgr::GetLeggiAltriFormati();
-    KivCartMgr::SetLeggiAltriFormati([precedente](const QString& fileName) -> KivCartella* {
-        if (QFileInfo(fileName).suffix().toLower() == QLatin1String("ts"))
-            return FromTsFile(fileName);
-        return precedente ? precedente(fileName) : nullptr;
-    });
+    return QFileInfo(fileName).suffix().compare(QLatin1String("ts"), Qt::CaseInsensitive) == 0;
 }

@@ -193,6 +193,14 @@ void QtTsFilesTest::fiftyNinthLanguageIsRefused()
     QCOMPARE(engine->AddLanguage(QStringLiteral("zz")), 0);
     QCOMPARE(engine->LanguageMap().size(), 58);
     QVERIFY(f.messageTexts().join("\n").contains(QLatin1String("at most 58")));
+    // A file of a 59th language adds nothing, not even its file row.
+    const QString path = f.doc("zz.ts");
+    QVERIFY(writeText(path, tsFile("zz", context("C", "<message><source>a</source></message>"))));
+    const int files = engine->TabFiles()->GetNrRighe();
+    QVERIFY(!engine->ImportFile(path));
+    QCOMPARE(engine->TabFiles()->GetNrRighe(), files);
+    QCOMPARE(engine->LanguageMap().size(), 58);
+    QVERIFY(f.prompt->Domande().isEmpty());
 }
 
 void QtTsFilesTest::columnNumberOperations_data()
