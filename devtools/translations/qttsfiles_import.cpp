@@ -58,10 +58,9 @@ void notSynchronised()
 
 // TS files declare no entities; a file that does is refused before its
 // declarations can grow the text.
-bool declaresEntities(const QDomDocument& doc)
+bool declaresEntities(const QByteArray& bytes)
 {
-    const QDomDocumentType tipo = doc.doctype();
-    return !tipo.isNull() && (tipo.entities().count() > 0 || !tipo.internalSubset().isEmpty());
+    return bytes.contains("<!ENTITY");
 }
 
 } // namespace
@@ -75,7 +74,8 @@ bool QtTsFiles::ImportSingleFile_ReadXmlDocument(
     // The same limit as every other import: a bigger file is refused before
     // the whole tree is built in memory.
     if (file.size() <= TipoFileImporta::MaxFileBytes && file.open(QIODevice::ReadOnly)) {
-        if (!doc.setContent(&file, true) || declaresEntities(doc))
+        const QByteArray bytes = file.readAll();
+        if (declaresEntities(bytes) || !doc.setContent(bytes, true))
             doc = QDomDocument();
     }
     const QDomElement root = doc.documentElement();

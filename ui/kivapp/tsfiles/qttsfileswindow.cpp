@@ -18,6 +18,9 @@ QtTsFilesWindow::QtTsFilesWindow(KivCartella* cartella, QWidget* parent, Qt::Win
     QtTsFilesWindow::CreateActions();
     CreateMenues();
     QtTsFilesWindow::retranslateUi();
+    // The window opens on the texts, whatever table was added last.
+    if (GetQtTsFiles())
+        ShowKivDataUnit(QtTsFiles::IdTexts, -1, 0);
 }
 
 QtTsFiles* QtTsFilesWindow::GetQtTsFiles() const
