@@ -16,6 +16,7 @@
 #include "devtools/translations/tiporigatext.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 #include <memory>
 
@@ -265,12 +266,15 @@ QStringList QtTsFiles::ContextsList(int ncdBase) const
     QStringList contesti;
     if (!tabTexts)
         return contesti;
+    QSet<QString> visti;
     const int ncd = ncdBase + TipoRigaText::OffContextName;
     const RigaList* righe = tabTexts->GetRigheMap(RigaList::ListaBase);
     for (int i = 0; i < righe->count(); ++i) {
         const QString nome = righe->at(i)->CampoDatiGetString(ncd);
-        if (!nome.isEmpty() && !contesti.contains(nome))
+        if (!nome.isEmpty() && !visti.contains(nome)) {
+            visti.insert(nome);
             contesti.append(nome);
+        }
     }
     return contesti;
 }

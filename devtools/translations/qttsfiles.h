@@ -121,6 +121,8 @@ public:
 
 private:
     KDTabDati* createTable(int id, const TextDef& nome, const QList<int>& colonne);
+    void appendContext(QDomDocument& doc, QDomElement& root, const QString& contextName,
+        int ncdBase, const QList<int>& rows);
     void addMessage(const QString& text, const QString& value);
 
     int ncdWordsEnglish = 0;

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QSet>
 #include <QTextCodec>
@@ -133,8 +134,17 @@ QString QtTsFiles::ExportTs_Text(const QString& code, int ncdBase, const QString
     root.setAttribute(QStringLiteral("version"), version);
     root.setAttribute(QStringLiteral("language"), code);
     doc.appendChild(root);
+    if (!tabTexts)
+        return doc.toString(1);
+    // The rows of each context gathered once: a file of thousands of
+    // contexts must not scan every row for each of them.
+    QHash<QString, QList<int>> righeDi;
+    const RigaList* righe = tabTexts->GetRigheMap(RigaList::ListaBase);
+    const int ncd = ncdBase + TipoRigaText::OffContextName;
+    for (int i = 0; i < righe->count(); ++i)
+        righeDi[righe->at(i)->CampoDatiGetString(ncd)].append(i);
     for (const QString& contesto : ContextsList(ncdBase))
-        ExportTs_Language(doc, root, contesto, ncdBase);
+        appendContext(doc, root, contesto, ncdBase, righeDi.value(contesto));
     return doc.toString(1);
 }
 
@@ -143,14 +153,24 @@ void QtTsFiles::ExportTs_Language(
 {
     if (!tabTexts)
         return;
+    QList<int> indici;
+    const RigaList* righe = tabTexts->GetRigheMap(RigaList::ListaBase);
+    for (int i = 0; i < righe->count(); ++i) {
+        if (righe->at(i)->CampoDatiGetString(ncdBase + TipoRigaText::OffContextName) == contextName)
+            indici.append(i);
+    }
+    appendContext(doc, root, contextName, ncdBase, indici);
+}
+
+void QtTsFiles::appendContext(QDomDocument& doc, QDomElement& root, const QString& contextName,
+    int ncdBase, const QList<int>& rows)
+{
     QDomElement ctx = doc.createElement(QStringLiteral("context"));
     XmlSerialiser::StringToXml(QStringLiteral("name"), contextName, ctx);
     const RigaList* righe = tabTexts->GetRigheMap(RigaList::ListaBase);
-    for (int i = 0; i < righe->count(); ++i) {
+    for (int i : rows) {
         TipoRigaText cur;
         cur.ConvertFromRiga(*righe->at(i), ncdBase);
-        if (cur.contextName != contextName)
-            continue;
         QDomDocument scratch;
         if (!scratch.setContent(cur.messageXml))
             continue;

@@ -120,6 +120,7 @@ private slots:
     void rootsAndAttributes();
     void badFilesAreRefusedWhole_data();
     void badFilesAreRefusedWhole();
+    void largeAndUnusualFilesImport();
     void messagesFindTheirRowsByLocationFirst();
     void unmatchedMessagesAreReported();
     void editedTranslationsAreNotLostUnasked();
@@ -210,6 +211,38 @@ void QtTsFilesIoTest::badFilesAreRefusedWhole()
     QCOMPARE(d.engine->TabTexts()->GetNrRighe(), righe);
     QCOMPARE(d.engine->LanguageMap().size(), 1);
     QCOMPARE(d.engine->TabFiles()->GetNrRighe(), 2);
+}
+
+void QtTsFilesIoTest::largeAndUnusualFilesImport()
+{
+    Docs d;
+    QString body;
+    for (int i = 0; i < 3000; ++i)
+        body += context(QStringLiteral("Ctx%1").arg(i),
+            QStringLiteral("<message><source>Text %1</source><translation>T %1</translation>"
+                           "</message>")
+                .arg(i));
+    QString forms;
+    for (int i = 0; i < 20; ++i)
+        forms += QStringLiteral("<numerusform>f%1</numerusform>").arg(i);
+    body += context(QStringLiteral("Odd"),
+        "<message numerus=\"yes\"><source>%n x</source><translation>" + forms
+            + "</translation></message><message><translation>no source</translation></message>");
+    QVERIFY(d.import(d.write("de.ts", tsFile("de", body))));
+    QCOMPARE(d.engine->TabTexts()->GetNrRighe(), 3002);
+    QCOMPARE(textAt(d.engine, 3000, 1100).translationText2, QStringLiteral("f1"));
+    QCOMPARE(d.engine->ContextsList(1100).size(), 3001);
+    const QString out = d.f.doc("out.ts");
+    d.files->answers << out;
+    QVERIFY(d.engine->ExportTs_Language(QStringLiteral("de")));
+    QCOMPARE(readText(out).count(QLatin1String("<numerusform>")), 20);
+    QCOMPARE(lreleaseExitCode(out), 0);
+    // Read again, the message without source finds no row: reported, and
+    // the import's undo step gives the document back as it was.
+    QVERIFY(!d.import(out));
+    QVERIFY(d.f.messageTexts().join(' ').contains(QLatin1String("No text matching")));
+    QVERIFY(d.doc->GetStoriaUndo().UndoOperazione());
+    QCOMPARE(d.engine->TabTexts()->GetNrRighe(), 3002);
 }
 
 void QtTsFilesIoTest::messagesFindTheirRowsByLocationFirst()
