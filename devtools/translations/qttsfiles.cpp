@@ -29,8 +29,8 @@ const LangModule* languageOf(KivCartella* cartella)
 
 TipoColonna tsColumn(int id, const DatiBaseCartella& datiBase)
 {
-    return QtTsFilesColumns::CreateColonna(QtTsFilesColumns::TextId(id), datiBase,
-        ColumnDef::ColumnStyles(), 0, QString());
+    return QtTsFilesColumns::CreateColonna(
+        QtTsFilesColumns::TextId(id), datiBase, ColumnDef::ColumnStyles(), 0, QString());
 }
 
 } // namespace
@@ -195,8 +195,8 @@ int QtTsFiles::AddLanguage(QString code)
         return 0;
     const int base = GetNextLanguageNcd();
     if (base >= NcdLanguagesEnd) {
-        addMessage(QCoreApplication::translate("QtTsFiles",
-                       "Too many languages: a document holds at most %1 languages")
+        addMessage(QCoreApplication::translate(
+                       "QtTsFiles", "Too many languages: a document holds at most %1 languages")
                        .arg((NcdLanguagesEnd - NcdBase) / BlockSize),
             code);
         return 0;
@@ -229,7 +229,8 @@ int QtTsFiles::AddLanguage(QString code)
         NcdBase + TipoRigaText::OffSourceText };
     const QMap<QString, int> nuova = LanguageMap();
     for (int ncd : nuova)
-        visibili << ncd + TipoRigaText::OffTranslationType << ncd + TipoRigaText::OffTranslationText;
+        visibili << ncd + TipoRigaText::OffTranslationType
+                 << ncd + TipoRigaText::OffTranslationText;
     lavoro.SetColonneVisibili(visibili);
     // The languages side by side in the order of their codes.
     QList<int> posti;
@@ -246,7 +247,8 @@ int QtTsFiles::AddLanguage(QString code)
     propria.SetNomeVista(code, true);
     propria.SetColonneVisibili({ base, base + TipoRigaText::OffTranslationType,
         base + TipoRigaText::OffSourceText, base + TipoRigaText::OffTranslationText,
-        base + TipoRigaText::OffTranslationText1ChangedFrom, base + TipoRigaText::OffCheckMessage });
+        base + TipoRigaText::OffTranslationText1ChangedFrom,
+        base + TipoRigaText::OffCheckMessage });
     viste.SetVista(propria);
 
     if (tabFiles)
@@ -284,7 +286,8 @@ ContenitoreUndo* QtTsFiles::CreateUndoAll(bool addToHistory)
     KivCartella* cartella = GetCartella();
     if (!cartella || !tabTexts || !tabFiles || !cartella->GetStoriaUndo().isActiveUndo())
         return nullptr;
-    auto undo = std::make_unique<ContenitoreUndo>(cartella, AppText(AppText::UNDO_RIGHEIMPORTA, -1));
+    auto undo
+        = std::make_unique<ContenitoreUndo>(cartella, AppText(AppText::UNDO_RIGHEIMPORTA, -1));
     const RigaList& testi = *tabTexts->GetRigheMap(RigaList::ListaBase);
     undo->AddUndo(TipoOpUndo::ReplaceAllRigheNoNotify, tabTexts)->SetRigheUndo(testi);
     OperazioneUndo* colonne = undo->AddUndo(TipoOpUndo::Other, tabTexts);

@@ -43,8 +43,8 @@ public:
     bool EseguiMacroEnabled(StruEseguiMacro& macro) override;
     void GetSmartFillsAttribute(
         const TabDatiPosition& posizione, SmartFillAttribute& attributo) override;
-    void GetSmartFills(const TabDatiPosition& posizione, const QString& testo,
-        int posizioneCursore, bool filtra, KivPairModel& model) override;
+    void GetSmartFills(const TabDatiPosition& posizione, const QString& testo, int posizioneCursore,
+        bool filtra, KivPairModel& model) override;
     void RicalcolaTutto() override;
     bool VerifyLettoTuttoDaFile() override;
 
@@ -84,8 +84,7 @@ public:
     // Export.
     void ExportTs();
     bool ExportTs_Language(QString code);
-    void ExportTs_Language(
-        QDomDocument& doc, QDomElement& root, QString contextName, int ncdBase);
+    void ExportTs_Language(QDomDocument& doc, QDomElement& root, QString contextName, int ncdBase);
     void ExportGlossary();
     static QString ExportGlossary_ReplaceText(QString text);
     void CreateNewLanguage();

@@ -93,8 +93,7 @@ void QtTsFiles::GetSmartFillsAttribute(
 {
     if (posizione.nrTabella == IdTexts && inLanguageRange(posizione.nrColonna)) {
         const int offset = offsetOf(posizione.nrColonna);
-        if (offset == TipoRigaText::OffTranslationType
-            || offset == TipoRigaText::OffTranslationText
+        if (offset == TipoRigaText::OffTranslationType || offset == TipoRigaText::OffTranslationText
             || offset == TipoRigaText::OffTranslationText2)
             attributo.completion = true;
     } else if (posizione.nrTabella == IdChanges || posizione.nrTabella == IdParameters) {
@@ -147,7 +146,8 @@ void QtTsFiles::GetSmartFills(
     case IdParameters:
         switch (posizione.nrColonna) {
         case QtTsFilesColumns::CD_PARAMETERS_ID:
-            model.kivAddPair(QStringLiteral("doNotTranslateContext"), tr("Context not to translate"));
+            model.kivAddPair(
+                QStringLiteral("doNotTranslateContext"), tr("Context not to translate"));
             model.kivAddPair(QStringLiteral("doNotTranslateText"), tr("Text not to translate"));
             // Offered, but nothing reads them yet.
             model.kivAddPair(QStringLiteral("dictionaryKivara"), tr("File name dictionary"));

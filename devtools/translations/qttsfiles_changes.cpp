@@ -146,7 +146,8 @@ void QtTsFiles::RecuperaInfo(InfoMessages& info, const TabDatiPosition& posizion
     base.ConvertFromRiga(riga, NcdBase);
     TipoRigaText letto;
     letto.ConvertFromXml(cur.messageXml);
-    const auto tr = [](const char* testo) { return QCoreApplication::translate("QtTsFiles", testo); };
+    const auto tr
+        = [](const char* testo) { return QCoreApplication::translate("QtTsFiles", testo); };
     const QString motivo = TextDoNotTranlate(base.contextName, base.sourceText);
     if (!motivo.isEmpty())
         info.AddValueWarning(tr("Do not translate"), motivo);
@@ -164,7 +165,8 @@ void QtTsFiles::RecuperaInfo(InfoMessages& info, const TabDatiPosition& posizion
     info.AddValueInfo(tr("Type"), cur.translationType, vuoto, vuoto, vuoto, vuoto, vuoto);
     info.AddValueInfo(tr("Source"), cur.sourceText, vuoto, vuoto, vuoto, vuoto, vuoto);
     if (!cur.translationText2.isEmpty())
-        info.AddValueInfo(tr("Translation2"), cur.translationText2, vuoto, vuoto, vuoto, vuoto, vuoto);
+        info.AddValueInfo(
+            tr("Translation2"), cur.translationText2, vuoto, vuoto, vuoto, vuoto, vuoto);
 }
 
 void QtTsFiles::RicalcolaTutto()

@@ -59,8 +59,8 @@ bool writeWhole(const QString& path, const QString& text)
 void reportNotWritten(const QString& path)
 {
     if (ToolMgr::msgMgr)
-        ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::ERR_FILENONSCRIVE, -1), path,
-            static_cast<KivCartella*>(nullptr));
+        ToolMgr::msgMgr->Aggiungi(
+            AppMsg(AppMsg::ERR_FILENONSCRIVE, -1), path, static_cast<KivCartella*>(nullptr));
 }
 
 QString cell(const QString& text)

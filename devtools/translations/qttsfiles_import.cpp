@@ -84,8 +84,8 @@ bool QtTsFiles::ImportSingleFile_ReadXmlDocument(
     if (root.tagName().toLower() == QLatin1String("ts") && !lingua.isEmpty()
         && !versione.isEmpty()) {
         row.CampoDatiSet(QtTsFilesColumns::CD_FILES_LANGUAGE, lingua);
-        row.CampoDatiSet(QtTsFilesColumns::CD_FILES_FILE,
-            cartella ? cartella->relativeFilePath(path) : path);
+        row.CampoDatiSet(
+            QtTsFilesColumns::CD_FILES_FILE, cartella ? cartella->relativeFilePath(path) : path);
         row.CampoDatiSet(QtTsFilesColumns::CD_FILES_VERSION, versione);
         row.CampoDatiSet(QtTsFilesColumns::CD_FILES_DATE, TipoFile::GetFileTime(path));
         return true;
@@ -222,8 +222,7 @@ bool QtTsFiles::ImportSingleFile_AddLanguage(QDomDocument& doc, TipoRiga& row)
     const QString linguaFile = root.attribute(QStringLiteral("language"));
     const QString nomeFile = row.CampoDatiGetString(QtTsFilesColumns::CD_FILES_FILE);
     const int righeTesti = tabTexts->GetNrRighe();
-    WaitToolAccess progresso(
-        tr("Import file"), righeTesti >= 2 ? 20000 : 5 * righeTesti);
+    WaitToolAccess progresso(tr("Import file"), righeTesti >= 2 ? 20000 : 5 * righeTesti);
 
     RigaList importati;
     int sequenza = 1;
@@ -273,11 +272,10 @@ bool QtTsFiles::ImportSingleFile_AddLanguage(QDomDocument& doc, TipoRiga& row)
             if (piazzati.contains(i))
                 continue;
             progresso.Step();
-            const bool fatto = pass <= 4
-                ? ImportSingleFile_AddLanguage_SetNuoviValori_NonObsolete(
-                    chiavi, lavoro, *importati.at(i), ncdBase, pass)
-                : ImportSingleFile_AddLanguage_SetNuoviValori_Obsolete(
-                    chiavi, lavoro, *importati.at(i), ncdBase);
+            const bool fatto = pass <= 4 ? ImportSingleFile_AddLanguage_SetNuoviValori_NonObsolete(
+                                   chiavi, lavoro, *importati.at(i), ncdBase, pass)
+                                         : ImportSingleFile_AddLanguage_SetNuoviValori_Obsolete(
+                                             chiavi, lavoro, *importati.at(i), ncdBase);
             if (fatto)
                 piazzati.insert(i);
         }
@@ -297,7 +295,8 @@ bool QtTsFiles::ImportSingleFile_AddLanguage(QDomDocument& doc, TipoRiga& row)
         }
         ++senzaRiga;
         const QString messaggio
-            = QStringLiteral("No text matching for Language: %1 Type:'%2' Context:'%3' Source: '%4'")
+            = QStringLiteral(
+                "No text matching for Language: %1 Type:'%2' Context:'%3' Source: '%4'")
                   .arg(lingua, testo.translationType, testo.contextName, testo.sourceText)
                   .left(120);
         if (ToolMgr::msgMgr)
@@ -380,8 +379,8 @@ bool QtTsFiles::ImportFile(const QString& path)
 
 void QtTsFiles::ImportSingleFile()
 {
-    const QString path = IFileDialogPrompt::Get()->GetOpenFileName(QString(), QString(),
-        AppCommonFileTypes(AppCommonFileTypes::AllFiles).FileFilterString());
+    const QString path = IFileDialogPrompt::Get()->GetOpenFileName(
+        QString(), QString(), AppCommonFileTypes(AppCommonFileTypes::AllFiles).FileFilterString());
     if (!path.isEmpty())
         ImportFile(path);
 }
@@ -426,8 +425,8 @@ KivCartella* QtTsFiles::FromTsFile(const QString& fileName)
     KivCartMgr* manager = ToolMgr::cartMgr;
     if (!manager || !IsTsFile(fileName))
         return nullptr;
-    KivCartella* cartella
-        = manager->CreaKivCartella_ConTabelle(OpzioniCreaCartella(CartellaAppDes(410, 100, 100)), false);
+    KivCartella* cartella = manager->CreaKivCartella_ConTabelle(
+        OpzioniCreaCartella(CartellaAppDes(410, 100, 100)), false);
     if (!cartella)
         return nullptr;
     auto* motore = qobject_cast<QtTsFiles*>(cartella->GetKivAction());

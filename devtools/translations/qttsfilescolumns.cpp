@@ -40,12 +40,12 @@ const Definition definitions[] = {
     { 1112, "CD_TEXTS_TRANSLATORCOMMENT", "TranslatorComment;Translator;Translator comment",
         TVC_TESTO, System, 0 },
     { 1113, "CD_TEXTS_SOURCE_TEXT", "SourceText;Source;Source text", TVC_TESTO, Locked, 600 },
-    { 1114, "CD_TEXTS_TRANSLATION_TYPE", "TranslationType;Type;Translation type", TVC_TESTO,
-        System, 100 },
+    { 1114, "CD_TEXTS_TRANSLATION_TYPE", "TranslationType;Type;Translation type", TVC_TESTO, System,
+        100 },
     { 1115, "CD_TEXTS_TRANSLATION_VARIANT", "TranslationVariant;Variant;Translation variant",
         TVC_TESTO, Locked, 600 },
-    { 1116, "CD_TEXTS_TRANSLATION_TEXT", "TranslationText;Translation;Translation text",
-        TVC_TESTO, System, 600 },
+    { 1116, "CD_TEXTS_TRANSLATION_TEXT", "TranslationText;Translation;Translation text", TVC_TESTO,
+        System, 600 },
     { 1117, "CD_TEXTS_TRANSLATION_TEXT2", "TranslationText2;Translation2;Translation text 2",
         TVC_TESTO, System, 600 },
     { 1121, "CD_TEXTS_TRANSLATION_TEXT1_CHANGEDFROM",
@@ -91,8 +91,17 @@ QList<int> QtTsFilesColumns::GetColonneTexts()
         1121, 1122, 1123 };
 }
 
-QList<int> QtTsFilesColumns::GetColonneLangs() { return { 1000, 1002, 1004, 1005, 1007 }; }
+QList<int> QtTsFilesColumns::GetColonneLangs()
+{
+    return { 1000, 1002, 1004, 1005, 1007 };
+}
 
-QList<int> QtTsFilesColumns::GetColonneChanges() { return { 1200, 1201, 1202, 1203 }; }
+QList<int> QtTsFilesColumns::GetColonneChanges()
+{
+    return { 1200, 1201, 1202, 1203 };
+}
 
-QList<int> QtTsFilesColumns::GetColonneParameters() { return { 1300, 1301, 1302, 1303 }; }
+QList<int> QtTsFilesColumns::GetColonneParameters()
+{
+    return { 1300, 1301, 1302, 1303 };
+}

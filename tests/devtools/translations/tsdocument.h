@@ -27,7 +27,10 @@ inline DocumentBuilder tsBuilder()
 }
 
 // A new translation document as the catalogue makes it, in English.
-inline std::unique_ptr<KivCartella> newTsDocument() { return tsBuilder().build(); }
+inline std::unique_ptr<KivCartella> newTsDocument()
+{
+    return tsBuilder().build();
+}
 
 inline QtTsFiles* engineOf(KivCartella* cartella)
 {
@@ -47,8 +50,8 @@ inline QString readText(const QString& path)
 }
 
 // A TS file: the root with its attributes, then the contexts as given.
-inline QString tsFile(const QString& language, const QString& body,
-    const QString& version = QStringLiteral("2.1"))
+inline QString tsFile(
+    const QString& language, const QString& body, const QString& version = QStringLiteral("2.1"))
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
                           "<TS version=\"%1\" language=\"%2\">\n%3</TS>\n")

@@ -27,11 +27,11 @@ void setBaseRows(QtTsFiles* engine, const QList<QStringList>& rows, int ncdBase 
     righe->clear();
     for (const QStringList& r : rows) {
         TipoRigaText testo;
-        testo.ConvertFromXml(QStringLiteral("<message><source>%1</source><translation%3>%2"
-                                            "</translation></message>")
-                                 .arg(r.value(1).toHtmlEscaped(), r.value(2).toHtmlEscaped(),
-                                     r.value(3).isEmpty()
-                                         ? QString()
+        testo.ConvertFromXml(
+            QStringLiteral("<message><source>%1</source><translation%3>%2"
+                           "</translation></message>")
+                .arg(r.value(1).toHtmlEscaped(), r.value(2).toHtmlEscaped(),
+                    r.value(3).isEmpty() ? QString()
                                          : QStringLiteral(" type=\"%1\"").arg(r.value(3))));
         testo.contextName = r.value(0);
         TipoRiga riga;
@@ -190,7 +190,8 @@ void QtTsFilesTest::fiftyNinthLanguageIsRefused()
     auto doc = newTsDocument();
     QtTsFiles* engine = engineOf(doc.get());
     for (int i = 0; i < 58; ++i)
-        QCOMPARE(engine->AddLanguage(QStringLiteral("l") + QChar('a' + i / 26) + QChar('a' + i % 26)),
+        QCOMPARE(
+            engine->AddLanguage(QStringLiteral("l") + QChar('a' + i / 26) + QChar('a' + i % 26)),
             1100 + 50 * i);
     QCOMPARE(engine->AddLanguage(QStringLiteral("zz")), 0);
     QCOMPARE(engine->LanguageMap().size(), 58);
@@ -282,14 +283,30 @@ void QtTsFilesTest::checkMessages_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("translation");
     QTest::addColumn<QString>("check");
-    QTest::newRow("both markers") << "%1 of %2" << "%2 von %1" << "";
-    QTest::newRow("lost marker") << "%1 %2" << "%1" << ">%2";
-    QTest::newRow("added ellipsis") << "Open" << "Öffnen..." << ">...";
-    QTest::newRow("lost accelerator") << "&Open" << "Öffnen" << ">&";
-    QTest::newRow("semicolon to comma") << "a;b" << "a,b" << ">;";
-    QTest::newRow("two in token order") << "&Save %1" << "Sichern" << ">& >%1";
-    QTest::newRow("overlapping dots") << "Wait..." << "Warten...." << ">...";
-    QTest::newRow("both empty") << "" << "" << "";
+    QTest::newRow("both markers") << "%1 of %2"
+                                  << "%2 von %1"
+                                  << "";
+    QTest::newRow("lost marker") << "%1 %2"
+                                 << "%1"
+                                 << ">%2";
+    QTest::newRow("added ellipsis") << "Open"
+                                    << "Öffnen..."
+                                    << ">...";
+    QTest::newRow("lost accelerator") << "&Open"
+                                      << "Öffnen"
+                                      << ">&";
+    QTest::newRow("semicolon to comma") << "a;b"
+                                        << "a,b"
+                                        << ">;";
+    QTest::newRow("two in token order") << "&Save %1"
+                                        << "Sichern"
+                                        << ">& >%1";
+    QTest::newRow("overlapping dots") << "Wait..."
+                                      << "Warten...."
+                                      << ">...";
+    QTest::newRow("both empty") << ""
+                                << ""
+                                << "";
 }
 
 void QtTsFilesTest::checkMessages()
@@ -321,11 +338,13 @@ void QtTsFilesTest::changedFromFollowsTheFileText()
     QVERIFY(textAt(engine, 0, 1100).translationText1ChangedFrom.isEmpty());
     valore = QStringLiteral("Zu");
     engine->TabTexts()->CampoDatiSet(1, 1116, valore);
-    QCOMPARE(textAt(engine, 1, 1100).translationText1ChangedFrom, QStringLiteral(">original empty"));
+    QCOMPARE(
+        textAt(engine, 1, 1100).translationText1ChangedFrom, QStringLiteral(">original empty"));
     // A language without a kept message: every translation counts as new.
     valore = QStringLiteral("Fermer");
     engine->TabTexts()->CampoDatiSet(1, 1166, valore);
-    QCOMPARE(textAt(engine, 1, 1150).translationText1ChangedFrom, QStringLiteral(">original empty"));
+    QCOMPARE(
+        textAt(engine, 1, 1150).translationText1ChangedFrom, QStringLiteral(">original empty"));
 
     // The second form of a numerus message is marked like the first.
     TipoRigaText numerus;
@@ -362,17 +381,42 @@ void QtTsFilesTest::doNotTranslateRules_data()
     QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("result");
-    QTest::newRow("text in every context") << "doNotTranslateText" << "" << "OK" << "Any" << "OK"
+    QTest::newRow("text in every context") << "doNotTranslateText"
+                                           << ""
+                                           << "OK"
+                                           << "Any"
+                                           << "OK"
                                            << "doNotTranslateText";
-    QTest::newRow("text in its context") << "doNotTranslateText" << "Dlg" << "OK" << "Dlg" << "OK"
+    QTest::newRow("text in its context") << "doNotTranslateText"
+                                         << "Dlg"
+                                         << "OK"
+                                         << "Dlg"
+                                         << "OK"
                                          << "doNotTranslateText";
-    QTest::newRow("text elsewhere") << "doNotTranslateText" << "Dlg" << "OK" << "Main" << "OK"
+    QTest::newRow("text elsewhere") << "doNotTranslateText"
+                                    << "Dlg"
+                                    << "OK"
+                                    << "Main"
+                                    << "OK"
                                     << "";
-    QTest::newRow("empty context only") << "doNotTranslateContext" << "" << "" << "Main" << "OK"
+    QTest::newRow("empty context only") << "doNotTranslateContext"
+                                        << ""
+                                        << ""
+                                        << "Main"
+                                        << "OK"
                                         << "";
-    QTest::newRow("empty context matches") << "doNotTranslateContext" << "" << "" << "" << "OK"
+    QTest::newRow("empty context matches") << "doNotTranslateContext"
+                                           << ""
+                                           << ""
+                                           << ""
+                                           << "OK"
                                            << "doNotTranslateContext";
-    QTest::newRow("case apart") << "doNotTranslateText" << "" << "ok" << "Main" << "OK" << "";
+    QTest::newRow("case apart") << "doNotTranslateText"
+                                << ""
+                                << "ok"
+                                << "Main"
+                                << "OK"
+                                << "";
 }
 
 void QtTsFilesTest::doNotTranslateRules()
@@ -396,14 +440,14 @@ void QtTsFilesTest::deleteObsoleteKeepsRowsAliveInAnyLanguage()
     engine->AddLanguage(QStringLiteral("de"));
     engine->AddLanguage(QStringLiteral("fr"));
     setBaseRows(engine,
-        { { "C", "keep", "a", "obsolete" }, { "C", "drop", "b", "obsolete" },
-            { "C", "none", "" }, { "C", "live", "c" } });
+        { { "C", "keep", "a", "obsolete" }, { "C", "drop", "b", "obsolete" }, { "C", "none", "" },
+            { "C", "live", "c" } });
     const auto setFr = [engine](int row, const QString& type) {
         TipoRigaText testo;
-        testo.ConvertFromXml(QStringLiteral("<message><source>s</source><translation%1>t"
-                                            "</translation></message>")
-                                 .arg(type.isEmpty() ? QString()
-                                                     : QStringLiteral(" type=\"%1\"").arg(type)));
+        testo.ConvertFromXml(
+            QStringLiteral("<message><source>s</source><translation%1>t"
+                           "</translation></message>")
+                .arg(type.isEmpty() ? QString() : QStringLiteral(" type=\"%1\"").arg(type)));
         TipoRiga riga;
         engine->TabTexts()->RigaGet(row, riga);
         testo.ConvertToRiga(riga, 1150);
@@ -467,9 +511,8 @@ void QtTsFilesTest::proposalsOfTheTranslationCell()
     engine->AddLanguage(QStringLiteral("de"));
     engine->AddLanguage(QStringLiteral("fr"));
     setBaseRows(engine,
-        { { "Edit", "Open" , "" }, { "Menu", "&Open...", "Ö&ffnen..." },
-            { "Dlg", "Open", "Öffnen" }, { "Late", "OPEN", "Auf" },
-            { "Files", "Open files", "Dateien öffnen" } });
+        { { "Edit", "Open", "" }, { "Menu", "&Open...", "Ö&ffnen..." }, { "Dlg", "Open", "Öffnen" },
+            { "Late", "OPEN", "Auf" }, { "Files", "Open files", "Dateien öffnen" } });
     SmartFillAttribute attributo;
     engine->GetSmartFillsAttribute(TabDatiPosition(100, 1, 0, 1116, {}), attributo);
     QVERIFY(attributo.completion);
@@ -488,8 +531,8 @@ void QtTsFilesTest::proposalsOfTheTranslationCell()
 
     // A typed leading space is the source itself.
     KivPairModel spazio;
-    engine->GetSmartFills(TabDatiPosition(100, 1, 0, 1116, {}), QStringLiteral(" Open"), 0,
-        false, spazio);
+    engine->GetSmartFills(
+        TabDatiPosition(100, 1, 0, 1116, {}), QStringLiteral(" Open"), 0, false, spazio);
     QVERIFY(keys(spazio).contains(QStringLiteral("Ö&ffnen...|<match cleared> Menu")));
     QVERIFY(!keys(spazio).join(' ').contains(QLatin1String("exact")));
 
@@ -561,12 +604,12 @@ void QtTsFilesTest::cellInformationLines()
             lista << info.at(i).value;
         return lista;
     };
-    QCOMPARE(labels(),
-        QStringList({ "Do not translate", "Context", "File", "Type", "Source" }));
+    QCOMPARE(labels(), QStringList({ "Do not translate", "Context", "File", "Type", "Source" }));
     QString valore = QStringLiteral("Öffnen");
     engine->TabTexts()->CampoDatiSet(0, 1116, valore);
     QCOMPARE(labels(),
-        QStringList({ "Do not translate", "Check", "Original", "Context", "File", "Type", "Source" }));
+        QStringList(
+            { "Do not translate", "Check", "Original", "Context", "File", "Type", "Source" }));
     InfoMessages altrove;
     engine->RecuperaInfo(altrove, TabDatiPosition(102, 1, 0, 1000, {}));
     QCOMPARE(altrove.count(), 0);

@@ -18,8 +18,8 @@ namespace {
 
 // Three languages of one program: numerus forms, an obsolete and a vanished
 // message, locations, comments and a source with a line break.
-QString programFile(const QString& lang, const QString& open, const QString& cancel,
-    const QString& oldType)
+QString programFile(
+    const QString& lang, const QString& open, const QString& cancel, const QString& oldType)
 {
     return tsFile(lang,
         context(QStringLiteral("MainWindow"),
@@ -48,8 +48,8 @@ QString programFile(const QString& lang, const QString& open, const QString& can
                     "<message>\n<location filename=\"../src/dialog.cpp\" line=\"9\"/>\n"
                     "<source>Cancel</source>\n<translatorcomment>short</translatorcomment>\n"
                     "<translation>%4</translation>\n</message>\n")
-                    .arg(oldType.isEmpty() ? QString()
-                                           : QStringLiteral(" type=\"%1\"").arg(oldType),
+                    .arg(
+                        oldType.isEmpty() ? QString() : QStringLiteral(" type=\"%1\"").arg(oldType),
                         lang, QStringLiteral("%1"), cancel))
             // A context named again further down gathers with the first.
             + context(QStringLiteral("MainWindow"),
@@ -102,10 +102,7 @@ struct Docs
         const QString path = f.doc(name);
         return writeText(path, text) ? path : QString();
     }
-    bool import(const QString& path)
-    {
-        return engine->ImportFile(path);
-    }
+    bool import(const QString& path) { return engine->ImportFile(path); }
 };
 
 } // namespace
@@ -182,7 +179,8 @@ void QtTsFilesIoTest::rootsAndAttributes()
     QFETCH(bool, accepted);
     Docs d;
     QCOMPARE(d.import(d.write("f.ts", text)), accepted);
-    QCOMPARE(d.f.messageTexts().join(' ').contains(QLatin1String("Invalid file format")), !accepted);
+    QCOMPARE(
+        d.f.messageTexts().join(' ').contains(QLatin1String("Invalid file format")), !accepted);
 }
 
 void QtTsFilesIoTest::badFilesAreRefusedWhole_data()
@@ -190,11 +188,11 @@ void QtTsFilesIoTest::badFilesAreRefusedWhole_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("binary") << QByteArray("\x00\xff\xfe\x01TS\x00", 7);
-    QTest::newRow("entities")
-        << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE TS [<!ENTITY a \"aaaaaaaaaa\">"
-                      "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
-                      "<TS version=\"2.1\" language=\"de\"><context><name>C</name><message>"
-                      "<source>&b;</source></message></context></TS>");
+    QTest::newRow("entities") << QByteArray(
+        "<?xml version=\"1.0\"?><!DOCTYPE TS [<!ENTITY a \"aaaaaaaaaa\">"
+        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
+        "<TS version=\"2.1\" language=\"de\"><context><name>C</name><message>"
+        "<source>&b;</source></message></context></TS>");
     QTest::newRow("cut off") << QByteArray("<TS version=\"2.1\" language=\"de\"><context><name>C");
 }
 
@@ -248,15 +246,15 @@ void QtTsFilesIoTest::largeAndUnusualFilesImport()
 void QtTsFilesIoTest::messagesFindTheirRowsByLocationFirst()
 {
     Docs d;
-    const QString messages = QStringLiteral(
-        "<message><location filename=\"a.cpp\" line=\"1\"/><source>Same</source>"
-        "<translation>%1</translation></message>"
-        "<message><location filename=\"b.cpp\" line=\"2\"/><source>Same</source>"
-        "<translation>%2</translation></message>"
-        "<message><location filename=\"%4\" line=\"3\"/><source>Once</source>"
-        "<translation>%3</translation></message>");
-    const QString path = d.write("de.ts",
-        tsFile("de", context("C", messages.arg("A1", "B2", "O", "c.cpp"))));
+    const QString messages
+        = QStringLiteral("<message><location filename=\"a.cpp\" line=\"1\"/><source>Same</source>"
+                         "<translation>%1</translation></message>"
+                         "<message><location filename=\"b.cpp\" line=\"2\"/><source>Same</source>"
+                         "<translation>%2</translation></message>"
+                         "<message><location filename=\"%4\" line=\"3\"/><source>Once</source>"
+                         "<translation>%3</translation></message>");
+    const QString path
+        = d.write("de.ts", tsFile("de", context("C", messages.arg("A1", "B2", "O", "c.cpp"))));
     QVERIFY(d.import(path));
     // Read again: the first message would go to the row found first (the
     // last one) by any candidate; its location keeps it on its own row. A
@@ -269,11 +267,11 @@ void QtTsFilesIoTest::messagesFindTheirRowsByLocationFirst()
     QCOMPARE(textAt(d.engine, 2, 1100).locationFileName, QStringLiteral("z.cpp"));
     // A new language has no locations yet: its messages take the rows from
     // the last one down.
-    const QString fr = QStringLiteral(
-        "<message><location filename=\"a.cpp\" line=\"1\"/><source>Same</source>"
-        "<translation>fr-a</translation></message>"
-        "<message><location filename=\"b.cpp\" line=\"2\"/><source>Same</source>"
-        "<translation>fr-b</translation></message>");
+    const QString fr
+        = QStringLiteral("<message><location filename=\"a.cpp\" line=\"1\"/><source>Same</source>"
+                         "<translation>fr-a</translation></message>"
+                         "<message><location filename=\"b.cpp\" line=\"2\"/><source>Same</source>"
+                         "<translation>fr-b</translation></message>");
     QVERIFY(d.import(d.write("fr.ts", tsFile("fr", context("C", fr)))));
     QCOMPARE(textAt(d.engine, 1, 1150).translationText, QStringLiteral("fr-a"));
     QCOMPARE(textAt(d.engine, 0, 1150).translationText, QStringLiteral("fr-b"));
@@ -282,16 +280,22 @@ void QtTsFilesIoTest::messagesFindTheirRowsByLocationFirst()
 void QtTsFilesIoTest::unmatchedMessagesAreReported()
 {
     Docs d;
-    QVERIFY(d.import(d.write("de.ts", tsFile("de",
-        context("C", "<message><source>Known</source><translation>K</translation></message>"
-                     "<message><source>Other</source><translation>O</translation></message>")))));
+    QVERIFY(d.import(d.write("de.ts",
+        tsFile("de",
+            context("C",
+                "<message><source>Known</source><translation>K</translation></message>"
+                "<message><source>Other</source><translation>O</translation></message>")))));
     const QString longSource(200, QLatin1Char('x'));
     const QString fr = tsFile("fr",
         context("C",
             "<message><source>Known</source><translation>k</translation></message>"
-            "<message><source>" + longSource + "</source><translation>l</translation></message>"
-            "<message><source>Old</source><translation type=\"obsolete\">o</translation></message>"
-            "<message><source>Gone</source><translation type=\"vanished\">g</translation></message>")
+            "<message><source>"
+                + longSource
+                + "</source><translation>l</translation></message>"
+                  "<message><source>Old</source><translation "
+                  "type=\"obsolete\">o</translation></message>"
+                  "<message><source>Gone</source><translation "
+                  "type=\"vanished\">g</translation></message>")
             + context("", "<message><source>No context</source></message>"));
     QVERIFY(!d.import(d.write("fr.ts", fr)));
     const QStringList testi = d.f.messageTexts();
@@ -302,8 +306,10 @@ void QtTsFilesIoTest::unmatchedMessagesAreReported()
     }
     QCOMPARE(mancanti.size(), 2);
     QCOMPARE(mancanti.first().size(), 120);
-    QVERIFY(mancanti.first().startsWith(QLatin1String("No text matching for Language: fr Type:''")));
-    QVERIFY(testi.contains(QStringLiteral("Total count for obsolete not matching 2 : language: fr")));
+    QVERIFY(
+        mancanti.first().startsWith(QLatin1String("No text matching for Language: fr Type:''")));
+    QVERIFY(
+        testi.contains(QStringLiteral("Total count for obsolete not matching 2 : language: fr")));
     QVERIFY(d.f.prompt->Domande().size() >= 1);
     QCOMPARE(d.f.prompt->Domande().last().tipo, ScriptedUserPrompt::TipoCritical);
     // The placed message stays, and the import's undo step takes it back.
@@ -376,7 +382,8 @@ void QtTsFilesIoTest::exportWritesEditsBackIntoTheKeptMessage()
     QVERIFY(d.engine->ExportTs_Language(QStringLiteral("de")));
     QCOMPARE(d.files->proposed.value(0), de);
     const QString text = readText(out);
-    QVERIFY(text.startsWith(QLatin1String("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>")));
+    QVERIFY(text.startsWith(
+        QLatin1String("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>")));
     QVERIFY(!readText(out).startsWith(QChar(0xfeff)));
     QCOMPARE(text.count(QLatin1String("<context>")), 2);
     QDomDocument doc;
@@ -459,14 +466,22 @@ void QtTsFilesIoTest::glossaryTextPreparation_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("prepared");
-    QTest::newRow("accelerator and dots") << "Save &As..." << "Save As";
-    QTest::newRow("catalogue text") << "Texts;Texts;Translations text" << "Translations text";
-    QTest::newRow("one separator") << "a;b" << "b";
-    QTest::newRow("three separators") << "a;b;c;d" << "a;b;c;d";
-    QTest::newRow("ampersand before a blank") << "Salt & pepper" << "Salt & pepper";
-    QTest::newRow("letter outside ascii") << "&Ödland" << "Ödland";
-    QTest::newRow("only the first") << "&a &b" << "a &b";
-    QTest::newRow("quotes doubled") << "Say \"hi\"" << "Say \"\"hi\"\"";
+    QTest::newRow("accelerator and dots") << "Save &As..."
+                                          << "Save As";
+    QTest::newRow("catalogue text") << "Texts;Texts;Translations text"
+                                    << "Translations text";
+    QTest::newRow("one separator") << "a;b"
+                                   << "b";
+    QTest::newRow("three separators") << "a;b;c;d"
+                                      << "a;b;c;d";
+    QTest::newRow("ampersand before a blank") << "Salt & pepper"
+                                              << "Salt & pepper";
+    QTest::newRow("letter outside ascii") << "&Ödland"
+                                          << "Ödland";
+    QTest::newRow("only the first") << "&a &b"
+                                    << "a &b";
+    QTest::newRow("quotes doubled") << "Say \"hi\""
+                                    << "Say \"\"hi\"\"";
 }
 
 void QtTsFilesIoTest::glossaryTextPreparation()
@@ -481,11 +496,14 @@ void QtTsFilesIoTest::glossaryOfAllLanguages()
     const auto file = [](const QString& lang, const QString& a, const QString& b) {
         return tsFile(lang,
             context("C",
-                "<message><source>Save &amp;As...</source><translation>" + a + "</translation></message>"
-                "<message><source>&amp;X</source><translation>x</translation></message>"
-                "<message><source>Old</source><translation type=\"obsolete\">o</translation></message>"
-                "<message><source>Save As</source><translation>dup</translation></message>"
-                "<message><source>Say \"hi\"\nnow</source><translation>" + b + "</translation></message>"));
+                "<message><source>Save &amp;As...</source><translation>" + a
+                    + "</translation></message>"
+                      "<message><source>&amp;X</source><translation>x</translation></message>"
+                      "<message><source>Old</source><translation "
+                      "type=\"obsolete\">o</translation></message>"
+                      "<message><source>Save As</source><translation>dup</translation></message>"
+                      "<message><source>Say \"hi\"\nnow</source><translation>"
+                    + b + "</translation></message>"));
     };
     QVERIFY(d.import(d.write("de.ts", file("de", "Speichern unter", "Sag"))));
     QVERIFY(d.import(d.write("nl.ts", file("nl", "Opslaan als", ""))));
@@ -503,14 +521,17 @@ void QtTsFilesIoTest::glossaryOfAllLanguages()
 void QtTsFilesIoTest::newLanguageFromTheBaseBlock()
 {
     Docs d;
-    const QString de = d.write("de.ts", tsFile("de",
-        context("C",
-            "<message><location filename=\"a.cpp\" line=\"1\"/><source>A</source>"
-            "<translation type=\"unfinished\">a</translation></message>"
-            "<message><source>B</source><translation>b</translation></message>"
-            "<message><source>O</source><translation type=\"obsolete\">o</translation></message>"
-            "<message><source>V</source><translation type=\"vanished\">v</translation></message>"),
-        "2.0"));
+    const QString de = d.write("de.ts",
+        tsFile("de",
+            context("C",
+                "<message><location filename=\"a.cpp\" line=\"1\"/><source>A</source>"
+                "<translation type=\"unfinished\">a</translation></message>"
+                "<message><source>B</source><translation>b</translation></message>"
+                "<message><source>O</source><translation "
+                "type=\"obsolete\">o</translation></message>"
+                "<message><source>V</source><translation "
+                "type=\"vanished\">v</translation></message>"),
+            "2.0"));
     QVERIFY(d.import(de));
     ScriptedUserPrompt::Risposta risposta;
     risposta.tipo = ScriptedUserPrompt::TipoText;

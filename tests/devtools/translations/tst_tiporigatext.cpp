@@ -60,16 +60,18 @@ void TipoRigaTextTest::columnsTakeTheirTypeWidthAndNames_data()
     QTest::addColumn<int>("widthAfter");
     QTest::addColumn<QString>("header");
     QTest::addColumn<QString>("description");
-    QTest::newRow("text default width") << 1005 << 0 << QString() << int(TVC_TESTO) << 400
-                                        << "Date" << "File date";
-    QTest::newRow("number default width") << 1007 << 0 << QString() << int(TVC_NUMERO) << 250
-                                          << "Ncd" << "First ncd";
+    QTest::newRow("text default width") << 1005 << 0 << QString() << int(TVC_TESTO) << 400 << "Date"
+                                        << "File date";
+    QTest::newRow("number default width")
+        << 1007 << 0 << QString() << int(TVC_NUMERO) << 250 << "Ncd"
+        << "First ncd";
     QTest::newRow("width kept") << 1100 << 80 << QString() << int(TVC_TESTO) << 80 << "Context"
                                 << "Context name";
-    QTest::newRow("header pattern") << 1100 << 0 << "%1 (de)" << int(TVC_TESTO) << 400
-                                    << "Context (de)" << "Context name";
-    QTest::newRow("no description") << 1108 << 0 << QString() << int(TVC_TESTO) << 400
-                                    << "Comment" << "";
+    QTest::newRow("header pattern")
+        << 1100 << 0 << "%1 (de)" << int(TVC_TESTO) << 400 << "Context (de)"
+        << "Context name";
+    QTest::newRow("no description") << 1108 << 0 << QString() << int(TVC_TESTO) << 400 << "Comment"
+                                    << "";
 }
 
 void TipoRigaTextTest::columnsTakeTheirTypeWidthAndNames()
@@ -78,8 +80,8 @@ void TipoRigaTextTest::columnsTakeTheirTypeWidthAndNames()
     QFETCH(int, width);
     QFETCH(QString, pattern);
     const DatiBaseCartella datiBase(OpzioniCreaCartella(CartellaAppDes(410, 100, 100)));
-    const TipoColonna c
-        = QtTsFilesColumns::CreateColonna(QtTsFilesColumns::TextId(id), datiBase, {}, width, pattern);
+    const TipoColonna c = QtTsFilesColumns::CreateColonna(
+        QtTsFilesColumns::TextId(id), datiBase, {}, width, pattern);
     QTEST(int(c.GetDefCampo().tipo), "type");
     QTEST(c.GetLargUnit(), "widthAfter");
     QTEST(c.GetIntestazione1(), "header");
@@ -104,10 +106,10 @@ void TipoRigaTextTest::tableNamesAndTheOneMessage()
     QVERIFY(!msg.helpId().isEmpty());
     QVERIFY(QtTsFilesMsg(QtTsFilesMsg::TextId(1), -1).isEmpty());
     const DatiBaseCartella datiBase(OpzioniCreaCartella(CartellaAppDes(410, 100, 100)));
-    QVERIFY(QtTsFilesColumns::CreateColonna(QtTsFilesColumns::TextId(1001), datiBase, {}, 0,
-        QString())
-                .GetNomeCampoXML()
-                .isEmpty());
+    QVERIFY(
+        QtTsFilesColumns::CreateColonna(QtTsFilesColumns::TextId(1001), datiBase, {}, 0, QString())
+            .GetNomeCampoXML()
+            .isEmpty());
 }
 
 void TipoRigaTextTest::messageElementIsRead_data()
@@ -122,24 +124,54 @@ void TipoRigaTextTest::messageElementIsRead_data()
     QTest::newRow("one numerus form")
         << "<message numerus=\"yes\"><source>%n file</source><translation type=\"unfinished\">"
            "<numerusform>eine</numerusform></translation></message>"
-        << "%n file" << "eine" << "" << "unfinished" << "" << "";
+        << "%n file"
+        << "eine"
+        << ""
+        << "unfinished"
+        << ""
+        << "";
     QTest::newRow("third form only in the xml")
         << "<message numerus=\"yes\"><source>s</source><translation><numerusform>a</numerusform>"
            "<numerusform>b</numerusform><numerusform>c</numerusform></translation></message>"
-        << "s" << "a" << "b" << "" << "" << "";
+        << "s"
+        << "a"
+        << "b"
+        << ""
+        << ""
+        << "";
     QTest::newRow("numerus not exactly yes")
         << "<message numerus=\"Yes\"><source>s</source><translation><numerusform>a</numerusform>"
            "<numerusform>b</numerusform></translation></message>"
-        << "s" << "ab" << "" << "" << "" << "";
+        << "s"
+        << "ab"
+        << ""
+        << ""
+        << ""
+        << "";
     QTest::newRow("first location only")
         << "<message><location filename=\"a.cpp\" line=\"3\"/><location filename=\"b.cpp\" "
            "line=\"9\"/><source>s</source><translation>t</translation></message>"
-        << "s" << "t" << "" << "" << "a.cpp" << "3";
+        << "s"
+        << "t"
+        << ""
+        << ""
+        << "a.cpp"
+        << "3";
     QTest::newRow("no translation element") << "<message><source>s</source></message>"
-                                            << "s" << "" << "" << "" << "" << "";
+                                            << "s"
+                                            << ""
+                                            << ""
+                                            << ""
+                                            << ""
+                                            << "";
     QTest::newRow("line feeds escaped")
         << "<message><source>ab\ncd</source><translation>x\ny</translation></message>"
-        << "ab\\ncd" << "x\\ny" << "" << "" << "" << "";
+        << "ab\\ncd"
+        << "x\\ny"
+        << ""
+        << ""
+        << ""
+        << "";
 }
 
 void TipoRigaTextTest::messageElementIsRead()

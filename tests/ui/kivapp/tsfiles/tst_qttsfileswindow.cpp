@@ -1,5 +1,5 @@
-#include "base/app/toolmgr.h"
 #include "base/app/impostazionibase.h"
+#include "base/app/toolmgr.h"
 #include "base/prompt/ifiledialogprompt.h"
 #include "base/prompt/scripteduserprompt.h"
 #include "devtools/testregistry.h"
@@ -143,8 +143,9 @@ void QtTsFilesWindowTest::tsMenuRunsTheEngine()
     const QString csv = f.doc(QStringLiteral("glossary.csv"));
     answerFileDialogs(window, { csv }, 1);
     actionNamed(actions, "Export to &Glossary CSV...")->trigger();
-    QCOMPARE(readText(csv), QStringLiteral("\"en\",\"de\"\r\n\"Open\",\"Offen\"\r\n"
-                                           "\"Close\",\r\n"));
+    QCOMPARE(readText(csv),
+        QStringLiteral("\"en\",\"de\"\r\n\"Open\",\"Offen\"\r\n"
+                       "\"Close\",\r\n"));
 
     // A new language, exported beside the first file.
     ScriptedUserPrompt::Risposta nuova;
