@@ -249,7 +249,9 @@ bool QtTsFiles::ImportSingleFile_AddLanguage(QDomDocument& doc, TipoRiga& row)
         return false;
     AddFile(row);
     RigaList* righe = tabTexts->GetRigheMap(RigaList::ListaBase);
-    if (righe->count() < 2) {
+    // Only a table without messages is taken over whole: a single message
+    // of an earlier file must be matched like any other, not overwritten.
+    if (righe->count() == 0 || (righe->count() == 1 && righe->at(0)->IsRigaVuota())) {
         *righe = importati;
         tabTexts->SetModified(true);
         tabTexts->NotifyViewResetTable();

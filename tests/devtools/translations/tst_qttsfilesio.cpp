@@ -113,6 +113,7 @@ class QtTsFilesIoTest : public QObject
 
 private slots:
     void firstFileFillsTheBaseBlock();
+    void singleMessageIsMatchedNotReplaced();
     void rootsAndAttributes_data();
     void rootsAndAttributes();
     void badFilesAreRefusedWhole_data();
@@ -158,6 +159,19 @@ void QtTsFilesIoTest::firstFileFillsTheBaseBlock()
     QVERIFY(d.doc->GetStoriaUndo().UndoOperazione());
     QCOMPARE(d.engine->TabTexts()->GetNrRighe(), 1);
     QVERIFY(d.engine->LanguageMap().isEmpty());
+}
+
+void QtTsFilesIoTest::singleMessageIsMatchedNotReplaced()
+{
+    Docs d;
+    const QString one = QStringLiteral("<message><source>Open</source><translation>%1"
+                                       "</translation></message>");
+    QVERIFY(d.import(d.write("de.ts", tsFile("de", context("C", one.arg("Auf"))))));
+    QCOMPARE(d.engine->TabTexts()->GetNrRighe(), 1);
+    QVERIFY(d.import(d.write("fr.ts", tsFile("fr", context("C", one.arg("Ouvrir"))))));
+    QCOMPARE(d.engine->TabTexts()->GetNrRighe(), 1);
+    QCOMPARE(textAt(d.engine, 0, 1100).translationText, QStringLiteral("Auf"));
+    QCOMPARE(textAt(d.engine, 0, 1150).translationText, QStringLiteral("Ouvrir"));
 }
 
 void QtTsFilesIoTest::rootsAndAttributes_data()
