@@ -43,6 +43,7 @@ public:
         FinestraInvoices,
         FinestraFAssets,
         FinestraFlex,
+        FinestraQtTsFiles,
     };
     using MotoreAdatto = std::function<bool(KivAction*)>;
     using CreaFinestra = std::function<KivDataWindow*(KivCartella*, QWidget*)>;

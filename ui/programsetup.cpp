@@ -10,6 +10,8 @@
 #include "base/prompt/isetuptabelleprompt.h"
 #include "base/prompt/iuserprompt.h"
 #include "base/storage/gruppiapplicazioni.h"
+#include "base/storage/kivcartmgr.h"
+#include "devtools/translations/qttsfiles.h"
 #include "kivapp/cambi/storicocambi.h"
 #include "kivapp/cassa/contcassa.h"
 #include "kivapp/contbase/export/converttocontabase.h"
@@ -45,6 +47,7 @@
 #include "ui/kivapp/flex/ftimesheetwindow.h"
 #include "ui/kivapp/payroll/payrollbasewindow.h"
 #include "ui/kivapp/swissvat/resocontoivachcreator.h"
+#include "ui/kivapp/tsfiles/qttsfileswindow.h"
 #include "ui/kivapp/xbrl/xbrlprospbasewindow.h"
 #include "ui/prompt/dialogfiledialogprompt.h"
 #include "ui/prompt/dialogimportamovprompt.h"
@@ -110,10 +113,20 @@ void registerServices()
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new FInventory(cartella, opzioni);
         });
+    GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::QtTsFiles,
+        [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
+            return new QtTsFiles(cartella, opzioni);
+        });
     // The document API of the web server.
     HttpRequestMapper::Register();
     // Files that are no document open as new ones.
-    FileToKivara::RegistraLettore();
+    // Translation files first, then the other formats.
+    KivCartMgr::SetLeggiAltriFormati([](const QString& nomeFile) -> KivCartella* {
+        if (QtTsFiles::IsTsFile(nomeFile))
+            return QtTsFiles::FromTsFile(nomeFile);
+        FileToKivara lettore;
+        return lettore.FromOtherFormats(nomeFile);
+    });
     // Conversions between the accounting engines' kinds of file.
     ContBase::RegisterConversion(100, &ContDoppia::ConvertiDaCassa_CreaNuova);
     ContBase::RegisterConversion(110, &ContCassa::ConvertiDaDoppia_CreaNuovaTipoFornito);
@@ -201,6 +214,11 @@ void registerWindows()
         W::FinestraFlex, [](KivAction* motore) { return qobject_cast<Flex*>(motore); },
         [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
             return new FlexBaseWindow(cartella, parent);
+        });
+    W::RegistraFinestra(
+        W::FinestraQtTsFiles, [](KivAction* motore) { return qobject_cast<QtTsFiles*>(motore); },
+        [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
+            return new QtTsFilesWindow(cartella, parent);
         });
 }
 

@@ -231,6 +231,7 @@ enum class Motore {
     Cespiti,
     FileListing,
     Inventory,
+    QtTsFiles,
     NonDisponibile,
 };
 
@@ -289,6 +290,10 @@ Motore engineOf(const CartellaAppDes& tipo)
         case 1100:
             return Motore::FileListing;
         }
+        break;
+    case 410:
+        if (tipo.numero == 100)
+            return Motore::QtTsFiles;
         break;
     case 600:
         if (tipo.numero == 100)
@@ -412,6 +417,14 @@ KivAction* GruppiApplicazioni::CreaKivAction(
     }
     case Motore::Rubrica:
         return rubrica(cartella, opzioni);
+    case Motore::QtTsFiles: {
+        const CreaMotore crea = registeredEngine(MotoreContabile::QtTsFiles);
+        if (!crea) {
+            reportUnavailable(tipo);
+            return nullptr;
+        }
+        return crea(cartella, opzioni);
+    }
     case Motore::NonDisponibile:
         reportUnavailable(tipo);
         return nullptr;

@@ -50,6 +50,7 @@ public:
         Timesheet,
         Cespiti,
         Rubrica,
+        QtTsFiles,
         Xbrl,
         FileListing,
         Inventory

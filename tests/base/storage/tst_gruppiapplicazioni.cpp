@@ -115,7 +115,7 @@ void GruppiApplicazioniTest::factory_data()
         QTest::addRow("400/%d", n) << t(400, n) << "FGeneral" << t(400, 100) << 0;
     // Types without any logic are refused by the caller's own message.
     QTest::newRow("400/1000") << t(400, 1000) << QString() << t(400, 1000) << 0;
-    QTest::newRow("translations") << t(410, 100) << QString() << t(410, 100) << 0;
+    QTest::newRow("translations") << t(410, 100) << "QtTsFiles" << t(410, 100) << 0;
     QTest::newRow("unknown") << t(135, 110) << QString() << t(135, 110) << 0;
 }
 

@@ -146,7 +146,7 @@ void KivCartMgrNewFileTest::cancelledOrFailedGivesNothing()
     QCOMPARE(f.settings.DecimalAmount, 2);
 
     // A type this program cannot create.
-    script->AggiungiScelta(blank(CartellaAppDes(410, 100, 100)));
+    script->AggiungiScelta(blank(CartellaAppDes(135, 110, 100)));
     script->AggiungiImpostazioni(nullptr);
     QVERIFY(!f.mgr->CreaNuovaKivCartella());
     QVERIFY(f.messageTexts().contains(AppMsg(AppMsg::ERR_APPNONDISPONIBILE, -1)));
