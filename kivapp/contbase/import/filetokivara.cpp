@@ -41,14 +41,6 @@ FileToKivara::FileToKivara(QObject* parent)
 {
 }
 
-void FileToKivara::RegistraLettore()
-{
-    KivCartMgr::SetLeggiAltriFormati([](const QString& fileName) {
-        FileToKivara reader;
-        return reader.FromOtherFormats(fileName);
-    });
-}
-
 KivCartella* FileToKivara::FromOtherFormats(const QString& fileName)
 {
     if (KivCartella* document = FromIso20022Mt940(fileName))

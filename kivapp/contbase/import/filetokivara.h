@@ -34,9 +34,6 @@ public:
 
     explicit FileToKivara(QObject* parent = nullptr);
 
-    // Lets the document manager open such files; called once at start-up.
-    static void RegistraLettore();
-
     // A statement first, then by suffix: "json" and "txt" as JSON, "csv",
     // "txt" and "tsv" as delimited text, "jcsv" as JCsv.
     KivCartella* FromOtherFormats(const QString& fileName);
