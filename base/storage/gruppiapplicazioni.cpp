@@ -228,6 +228,7 @@ enum class Motore {
     // Opened from their files and made by type, not offered by File > New.
     Payroll,
     Timesheet,
+    Biblio,
     NonDisponibile,
 };
 
@@ -270,7 +271,7 @@ Motore engineOf(const CartellaAppDes& tipo)
         case 120:
             return Motore::Rubrica;
         case 140:
-            return Motore::NonDisponibile;
+            return Motore::Biblio;
         case 100:
         case 110:
         case 130:
@@ -384,6 +385,11 @@ KivAction* GruppiApplicazioni::CreaKivAction(
     }
     case Motore::Rubrica:
         return rubrica(cartella, opzioni);
+    case Motore::Biblio:
+        if (const CreaMotore biblio = registeredEngine(MotoreContabile::Biblio))
+            return biblio(cartella, opzioni);
+        reportUnavailable(tipo);
+        return nullptr;
     case Motore::NonDisponibile:
         reportUnavailable(tipo);
         return nullptr;

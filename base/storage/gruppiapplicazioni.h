@@ -49,6 +49,7 @@ public:
         Payroll,
         Timesheet,
         Rubrica,
+        Biblio,
         Xbrl
     };
     using CreaMotore = KivAction* (*)(KivCartella* cartella, const OpzioniCreaCartella& opzioni);
