@@ -10,6 +10,7 @@
 #include "base/prompt/isetuptabelleprompt.h"
 #include "base/prompt/iuserprompt.h"
 #include "base/storage/gruppiapplicazioni.h"
+#include "cloud/google/googlebookslookup.h"
 #include "kivapp/cambi/storicocambi.h"
 #include "kivapp/cassa/contcassa.h"
 #include "kivapp/contbase/export/converttocontabase.h"
@@ -18,10 +19,12 @@
 #include "kivapp/doppiaba/contdoppia.h"
 #include "kivapp/filtri/jstools.h"
 #include "kivapp/filtri/kivara.h"
+#include "kivapp/flex/fbiblio.h"
 #include "kivapp/flex/fcontacts.h"
 #include "kivapp/flex/fgeneral.h"
 #include "kivapp/flex/finventory.h"
 #include "kivapp/flex/ftimesheet.h"
+#include "kivapp/flex/ibookslookup.h"
 #include "kivapp/http/httprequestmapper.h"
 #include "kivapp/payroll/payroll.h"
 #include "kivapp/xbrl/contxbrlprosp.h"
@@ -33,6 +36,7 @@
 #include "ui/kdwindowmangager.h"
 #include "ui/kivapp/contbase/cassabasewindow.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
+#include "ui/kivapp/flex/fbibliobasewindow.h"
 #include "ui/kivapp/flex/fcontactsbasewindow.h"
 #include "ui/kivapp/flex/finventorybasewindow.h"
 #include "ui/kivapp/flex/ftimesheetwindow.h"
@@ -86,6 +90,13 @@ void registerServices()
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new FContacts(cartella, opzioni);
         });
+    GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Biblio,
+        [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
+            return new FBiblio(cartella, opzioni);
+        });
+    IBooksLookup::SetFactory([](QObject* parent) -> IBooksLookup* {
+        return new GoogleBooksLookup(parent);
+    });
     GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Xbrl,
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new ContXbrlProsp(cartella, opzioni);
@@ -139,6 +150,11 @@ void registerWindows()
         W::FinestraFTimesheet, [](KivAction* motore) { return qobject_cast<FTimesheet*>(motore); },
         [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
             return new FTimesheetWindow(cartella, parent);
+        });
+    W::RegistraFinestra(
+        W::FinestraFBiblio, [](KivAction* motore) { return qobject_cast<FBiblio*>(motore); },
+        [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
+            return new FBiblioBaseWindow(cartella, parent);
         });
     W::RegistraFinestra(
         W::FinestraFContacts, [](KivAction* motore) { return qobject_cast<FContacts*>(motore); },
