@@ -86,8 +86,8 @@ bool FileDownloader::startDownload(const QString& destDir, const QUrl& url)
         if (received > MaxBytes || total > MaxBytes)
             reply->abort();
     });
-    progress.insert(reply,
-        std::make_shared<WaitToolAccess>(tr("Downloading file %1").arg(fileNameOf(url)), 1));
+    progress.insert(
+        reply, std::make_shared<WaitToolAccess>(tr("Downloading file %1").arg(fileNameOf(url)), 1));
     return true;
 }
 

@@ -23,8 +23,8 @@ QUrl GoogleBooks::BooksAddress()
         CProgrVersion::GetOrganizationName(), CProgrVersion::GetAppFullName());
     QUrl address(
         deployment.value(QStringLiteral("Google/BooksAddress")).toString(), QUrl::StrictMode);
-    if (!address.isValid() || address.scheme() != QLatin1String("https")
-        || address.host().isEmpty() || !address.userInfo().isEmpty())
+    if (!address.isValid() || address.scheme() != QLatin1String("https") || address.host().isEmpty()
+        || !address.userInfo().isEmpty())
         return QUrl();
     // The deployment names the service's base address or its volumes address.
     QString path = address.path();

@@ -98,8 +98,7 @@ KDTabDati* FBiblio::CreateTabDatiContacts(int id, const TextDef& nome)
     FlexColumns::AddColonne(tabella, colonneContacts(), base);
     base.SetNrVista(1);
     tabella->GetVisteList().SetVista(base);
-    AddVistaPredefined(
-        tabella, 1, { 100, 3101, 3103, 3243, 3246, 3244, 3183, 3181, 3187, 103 }, 0);
+    AddVistaPredefined(tabella, 1, { 100, 3101, 3103, 3243, 3246, 3244, 3183, 3181, 3187, 103 }, 0);
     const QList<int> nomi { 3101, 3103 };
     AddVistaPredefined(tabella, 106, nomi, 0);
     AddVistaPredefined(tabella, 108, nomi, 0);
@@ -138,11 +137,10 @@ KDTabDati* FBiblio::CreateTabDatiLoans(int id, const TextDef& nome)
         { 3802, S() }, { 3803, calcolata }, { 3800, S() }, { 3801, calcolata }, { 3403, S() },
         { 3405, S() }, { 103, S() }, { 200, nascosta }, { 201, nascosta } };
     for (const auto& c : colonne) {
-        vista.append(c.first < 3000
-                ? BaseColumns::CreateColonna(
-                    BaseColumns::TextId(c.first), datiBase, c.second, 0, QString())
-                : FlexColumns::CreateColonna(
-                    FlexColumns::TextId(c.first), datiBase, c.second, 0, QString()));
+        vista.append(c.first < 3000 ? BaseColumns::CreateColonna(
+                         BaseColumns::TextId(c.first), datiBase, c.second, 0, QString())
+                                    : FlexColumns::CreateColonna(FlexColumns::TextId(c.first),
+                                        datiBase, c.second, 0, QString()));
     }
     tabella->GetVisteList().SetVista(vista);
     return tabella;

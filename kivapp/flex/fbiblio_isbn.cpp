@@ -167,11 +167,11 @@ void FBiblio::EseguiMacro_GetDataFromISBNCode_Callback(QString replayJson)
     case BooksAnswer::Found:
         break;
     }
-    const std::pair<int, const QString*> campi[] = { { 3305, &risposta.title },
-        { 3306, &risposta.subtitle }, { 3323, &risposta.publisher }, { 3307, &risposta.authors },
-        { 3331, &risposta.categories }, { 3326, &risposta.pageCount },
-        { 3324, &risposta.publicationYear }, { 3052, &risposta.language },
-        { 3310, &risposta.summary } };
+    const std::pair<int, const QString*> campi[]
+        = { { 3305, &risposta.title }, { 3306, &risposta.subtitle }, { 3323, &risposta.publisher },
+              { 3307, &risposta.authors }, { 3331, &risposta.categories },
+              { 3326, &risposta.pageCount }, { 3324, &risposta.publicationYear },
+              { 3052, &risposta.language }, { 3310, &risposta.summary } };
     for (const auto& c : campi)
         riga.CampoDatiSet(c.first, *c.second);
     cartella->TabDatiSalvaRigaConUndoEConNotify(articoli, nrRiga, riga);

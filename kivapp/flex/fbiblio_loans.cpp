@@ -61,8 +61,8 @@ RigaList FBiblio::GetListaBooksDaRitornare(const QString& item, const QString& c
             && riga->CampoDatiGetString(ContactsId).compare(contact, Qt::CaseInsensitive) != 0)
             continue;
         TipoRiga copia = *riga;
-        copia.SetRigaOrigine(TabDatiPosition(IdLoans, RigaList::ListaBase, i, 0,
-                                 TabDatiPosition::SourceNone),
+        copia.SetRigaOrigine(
+            TabDatiPosition(IdLoans, RigaList::ListaBase, i, 0, TabDatiPosition::SourceNone),
             *riga);
         // The copy keeps the loan's unique number, by which it is found again.
         copia.nrUnico = riga->nrUnico;
@@ -224,13 +224,15 @@ void FBiblio::RecuperaInfo_Loans(InfoMessages& info, const TabDatiPosition& posi
         QString note;
         articoli->CampoDatiGet(indice, Notes, note);
         if (!note.isEmpty())
-            info.AddValueInfo(FlexText(FlexText::TEXT_INFO_NOTES, -1).translate(cartella->LangCurrent()),
-                note, QString(), QString(), QString(), QString(), QString());
+            info.AddValueInfo(
+                FlexText(FlexText::TEXT_INFO_NOTES, -1).translate(cartella->LangCurrent()), note,
+                QString(), QString(), QString(), QString(), QString());
     }
     KDTabDati* contatti = cartella->GetTabDati(IdContacts);
     if (!contatto.isEmpty() && contatti && contatti->GetNrRiga(RowId, contatto, indice))
         RecuperaInfo_Contacts(info,
-            TabDatiPosition(IdContacts, RigaList::ListaBase, indice, 0, TabDatiPosition::SourceNone));
+            TabDatiPosition(
+                IdContacts, RigaList::ListaBase, indice, 0, TabDatiPosition::SourceNone));
     if (contatto.isEmpty())
         return;
     const RigaList aperti = GetListaBooksDaRitornare(QString(), contatto);

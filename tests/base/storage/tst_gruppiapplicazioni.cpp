@@ -106,8 +106,7 @@ void GruppiApplicazioniTest::factory_data()
     QTest::newRow("report layout") << t(100, 500) << "ContProsp1" << t(100, 500) << 0;
     QTest::newRow("xbrl statements") << t(100, 510) << "ContXbrlProsp" << t(100, 510) << 0;
     QTest::newRow("address book") << t(400, 120) << "FContacts" << t(400, 120) << 0;
-    // Types whose logic this program does not have are reported.
-    QTest::newRow("400/140") << t(400, 140) << QString() << t(400, 140) << 1;
+    QTest::newRow("library") << t(400, 140) << "FBiblio" << t(400, 140) << 0;
     for (const int n : { 100, 110, 130 })
         QTest::addRow("400/%d", n) << t(400, n) << "FGeneral" << t(400, 100) << 0;
     // Types without any logic are refused by the caller's own message.

@@ -89,8 +89,8 @@ DlgRitornoLibri::DlgRitornoLibri(FBiblio* biblio, QWidget* parent)
     CreaListaBooks(QString());
     connect(editBookId, &QLineEdit::textChanged, this, &DlgRitornoLibri::CreaListaBooks);
     connect(editBookId, &QLineEdit::textEdited, this, &DlgRitornoLibri::CreaListaBooks);
-    connect(tableViewBooks, &QTableView::doubleClicked, this,
-        &DlgRitornoLibri::TableBooksDoubleClick);
+    connect(
+        tableViewBooks, &QTableView::doubleClicked, this, &DlgRitornoLibri::TableBooksDoubleClick);
 }
 
 void DlgRitornoLibri::CreaListaBooks(QString text)
@@ -134,10 +134,10 @@ void DlgRitornoLibri::CreaListaBooks(QString text)
         primo->setData(riga.CampoDatiGetString(ContactsId), RuoloContatto);
         primo->setData(displayDate(riga, Date), RuoloData);
         primo->setData(riga.nrUnico, RuoloNrUnico);
-        model->appendRow({ primo, cellOf(displayDate(riga, Date)),
-            cellOf(displayDate(riga, DateExpiration)),
-            cellOf(riga.CampoDatiGetString(ItemsDescription)),
-            cellOf(riga.CampoDatiGetString(ContactsDescription)) });
+        model->appendRow(
+            { primo, cellOf(displayDate(riga, Date)), cellOf(displayDate(riga, DateExpiration)),
+                cellOf(riga.CampoDatiGetString(ItemsDescription)),
+                cellOf(riga.CampoDatiGetString(ContactsDescription)) });
     }
     KivCartella* cartella = biblio->GetCartella();
     KDTabDati* prestiti = cartella ? cartella->GetTabDati(FBiblio::IdLoans) : nullptr;
@@ -172,7 +172,8 @@ bool DlgRitornoLibri::RegistraBooksReturn()
             modificate.AddRiga(copia, false);
         }
         if (modificate.count() > 0) {
-            cartella->TabDatiRigheModifyConUndoEConNotify(prestiti, modificate, false, true, nullptr);
+            cartella->TabDatiRigheModifyConUndoEConNotify(
+                prestiti, modificate, false, true, nullptr);
             biblio->ChangeNotifyAfterCommand(true);
         }
     }
