@@ -2,10 +2,11 @@
 
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
+#include "base/app/waittool.h"
+#include "base/app/waittoolaccess.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -19,13 +20,21 @@ QPointer<FileDownloader>& theInstance()
     return downloader;
 }
 
+QString fileNameOf(const QUrl& url)
+{
+    return QFileInfo(url.path(QUrl::FullyDecoded)).fileName();
+}
+
 } // namespace
 
 FileDownloader::FileDownloader(QObject* parent)
-    : QObject(parent)
-    , m_network(new QNetworkAccessManager(this))
+    : CloudBase(parent)
 {
-    m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+FileDownloader::~FileDownloader()
+{
+    progress.clear();
 }
 
 FileDownloader* FileDownloader::instance(QObject* parent)
@@ -35,9 +44,15 @@ FileDownloader* FileDownloader::instance(QObject* parent)
     return theInstance();
 }
 
+void FileDownloader::deleteInstance()
+{
+    delete theInstance().data();
+    theInstance() = nullptr;
+}
+
 QString FileDownloader::freeFileName(const QString& destDir, const QUrl& url)
 {
-    QString name = QFileInfo(url.path(QUrl::FullyDecoded)).fileName();
+    QString name = fileNameOf(url);
     // A name is never allowed to reach outside the folder.
     name.remove(QLatin1Char('/')).remove(QLatin1Char('\\'));
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
@@ -64,19 +79,33 @@ bool FileDownloader::startDownload(const QString& destDir, const QUrl& url)
         return false;
     }
     QDir().mkpath(destDir);
-    QNetworkReply* reply = m_network->get(QNetworkRequest(url));
+    QNetworkReply* reply = manager.get(QNetworkRequest(url));
+    reply->setProperty("destDir", destDir);
+    connect(reply, &QNetworkReply::downloadProgress, this, &FileDownloader::downloadProgress);
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
         if (received > MaxBytes || total > MaxBytes)
             reply->abort();
     });
-    connect(reply, &QNetworkReply::finished, this,
-        [this, reply, destDir]() { finish(reply, destDir); });
+    progress.insert(
+        reply, std::make_shared<WaitToolAccess>(tr("Downloading file %1").arg(fileNameOf(url)), 1));
     return true;
 }
 
-void FileDownloader::finish(QNetworkReply* reply, const QString& destDir)
+void FileDownloader::downloadProgress(qlonglong bytesReceived, qlonglong bytesTotal)
+{
+    const auto step = progress.value(qobject_cast<QNetworkReply*>(sender()));
+    WaitTool* tool = step ? step->GetWaitTool() : nullptr;
+    if (!tool)
+        return;
+    tool->SetMaxCount(bytesTotal);
+    tool->SetActualCount(bytesReceived);
+}
+
+void FileDownloader::replyFinished(QNetworkReply* reply)
 {
     reply->deleteLater();
+    // Ends the reply's step however this returns.
+    const std::shared_ptr<WaitToolAccess> step = progress.take(reply);
     const QUrl url = reply->request().url();
     if (reply->error() != QNetworkReply::NoError) {
         const bool tooLarge = reply->error() == QNetworkReply::OperationCanceledError;
@@ -90,6 +119,8 @@ void FileDownloader::finish(QNetworkReply* reply, const QString& destDir)
         reportFailure(url, tr("The file is larger than %1 MB.").arg(MaxBytes / (1024 * 1024)));
         return;
     }
+    const QString destDir = reply->property("destDir").toString();
+    QDir().mkpath(destDir);
     QSaveFile file(freeFileName(destDir, url));
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
         reportFailure(url, file.errorString());

@@ -1,26 +1,32 @@
 #pragma once
 
-#include <QObject>
+#include "cloud/cloudbase.h"
+
+#include <QHash>
 #include <QString>
 #include <QUrl>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+#include <memory>
+
+class WaitToolAccess;
 
 // The program's single file downloader. Only https addresses are fetched,
 // and a download that grows beyond MaxBytes is stopped and reported, so a
 // dropped link can neither be read in clear nor fill the disk. Each file is
-// written under a free name in the given folder, completely or not at all.
-// GUI thread only; downloads run in parallel and report back by signal.
-class FileDownloader : public QObject
+// written under a free name in the given folder, completely or not at all;
+// failures go to the message list. GUI thread only; downloads run in
+// parallel, each with its own progress step, and report back by signal.
+class FileDownloader : public CloudBase
 {
     Q_OBJECT
 
 public:
     static constexpr qint64 MaxBytes = 64 * 1024 * 1024;
 
-    // Created on first use with that parent.
+    // Created on first use with that parent; later parents have no effect.
     static FileDownloader* instance(QObject* parent);
+    static void deleteInstance();
+    ~FileDownloader() override;
 
     // Starts the download of the URL into the folder (made when missing).
     // False, with a message, for a URL that is not https.
@@ -31,13 +37,22 @@ public:
     // free number and the complete suffix.
     static QString freeFileName(const QString& destDir, const QUrl& url);
 
+public slots:
+    // The progress of the sending reply; a total of 0 or less is not known yet.
+    void downloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
+
 signals:
     void FileDownloaded(const QString& path);
+    // Declared for callers; failures go to the message list instead.
+    void sigerror(const QString& message);
+
+protected slots:
+    void replyFinished(QNetworkReply* reply) override;
 
 private:
     explicit FileDownloader(QObject* parent);
-    void finish(QNetworkReply* reply, const QString& destDir);
     void reportFailure(const QUrl& url, const QString& error);
 
-    QNetworkAccessManager* m_network;
+    // One step per running reply, so a finished reply never ends another's.
+    QHash<QNetworkReply*, std::shared_ptr<WaitToolAccess>> progress;
 };

@@ -11,6 +11,7 @@
 #include "base/prompt/iuserprompt.h"
 #include "base/storage/gruppiapplicazioni.h"
 #include "base/storage/kivcartmgr.h"
+#include "cloud/google/googlebookslookup.h"
 #include "devtools/translations/qttsfiles.h"
 #include "kivapp/cambi/storicocambi.h"
 #include "kivapp/cassa/contcassa.h"
@@ -21,11 +22,13 @@
 #include "kivapp/filtri/jstools.h"
 #include "kivapp/filtri/kivara.h"
 #include "kivapp/flex/fassets.h"
+#include "kivapp/flex/fbiblio.h"
 #include "kivapp/flex/fcontacts.h"
 #include "kivapp/flex/ffilelisting.h"
 #include "kivapp/flex/fgeneral.h"
 #include "kivapp/flex/finventory.h"
 #include "kivapp/flex/ftimesheet.h"
+#include "kivapp/flex/ibookslookup.h"
 #include "kivapp/http/httprequestmapper.h"
 #include "kivapp/payroll/payroll.h"
 #include "kivapp/xbrl/contxbrlprosp.h"
@@ -40,6 +43,7 @@
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/contbase/prospbasewindow.h"
 #include "ui/kivapp/flex/fassetsbasewindow.h"
+#include "ui/kivapp/flex/fbibliobasewindow.h"
 #include "ui/kivapp/flex/fcontactsbasewindow.h"
 #include "ui/kivapp/flex/ffilelistingbasewindow.h"
 #include "ui/kivapp/flex/fgeneralbasewindow.h"
@@ -101,6 +105,13 @@ void registerServices()
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new FContacts(cartella, opzioni);
         });
+    GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Biblio,
+        [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
+            return new FBiblio(cartella, opzioni);
+        });
+    IBooksLookup::SetFactory([](QObject* parent) -> IBooksLookup* {
+        return new GoogleBooksLookup(parent);
+    });
     GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Xbrl,
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new ContXbrlProsp(cartella, opzioni);
@@ -188,6 +199,11 @@ void registerWindows()
         W::FinestraFTimesheet, [](KivAction* motore) { return qobject_cast<FTimesheet*>(motore); },
         [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
             return new FTimesheetWindow(cartella, parent);
+        });
+    W::RegistraFinestra(
+        W::FinestraFBiblio, [](KivAction* motore) { return qobject_cast<FBiblio*>(motore); },
+        [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
+            return new FBiblioBaseWindow(cartella, parent);
         });
     W::RegistraFinestra(
         W::FinestraFContacts, [](KivAction* motore) { return qobject_cast<FContacts*>(motore); },

@@ -232,6 +232,7 @@ enum class Motore {
     FileListing,
     Inventory,
     QtTsFiles,
+    Biblio,
     NonDisponibile,
 };
 
@@ -274,7 +275,7 @@ Motore engineOf(const CartellaAppDes& tipo)
         case 120:
             return Motore::Rubrica;
         case 140:
-            return Motore::NonDisponibile;
+            return Motore::Biblio;
         case 100:
         case 110:
         case 130:
@@ -425,6 +426,11 @@ KivAction* GruppiApplicazioni::CreaKivAction(
         }
         return crea(cartella, opzioni);
     }
+    case Motore::Biblio:
+        if (const CreaMotore biblio = registeredEngine(MotoreContabile::Biblio))
+            return biblio(cartella, opzioni);
+        reportUnavailable(tipo);
+        return nullptr;
     case Motore::NonDisponibile:
         reportUnavailable(tipo);
         return nullptr;

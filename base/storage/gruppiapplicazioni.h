@@ -50,6 +50,7 @@ public:
         Timesheet,
         Cespiti,
         Rubrica,
+        Biblio,
         QtTsFiles,
         Xbrl,
         FileListing,

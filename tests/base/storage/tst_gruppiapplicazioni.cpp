@@ -109,8 +109,7 @@ void GruppiApplicazioniTest::factory_data()
     QTest::newRow("fixed assets") << t(400, 150) << "FAssets" << t(400, 150) << 0;
     QTest::newRow("inventory") << t(400, 500) << "FInventory" << t(400, 500) << 0;
     QTest::newRow("file listing") << t(400, 1100) << "FFileListing" << t(400, 1100) << 0;
-    // Types whose logic this program does not have are reported.
-    QTest::newRow("400/140") << t(400, 140) << QString() << t(400, 140) << 1;
+    QTest::newRow("library") << t(400, 140) << "FBiblio" << t(400, 140) << 0;
     for (const int n : { 100, 110, 130 })
         QTest::addRow("400/%d", n) << t(400, n) << "FGeneral" << t(400, 100) << 0;
     // Types without any logic are refused by the caller's own message.

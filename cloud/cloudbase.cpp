@@ -1,0 +1,14 @@
+#include "cloud/cloudbase.h"
+
+#include <QNetworkReply>
+
+CloudBase::CloudBase(QObject* parent)
+    : QObject(parent)
+{
+    // A redirect never leaves https.
+    manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    connect(&manager, &QNetworkAccessManager::finished, this, &CloudBase::replyFinished);
+    connect(&manager, &QNetworkAccessManager::sslErrors, this, &CloudBase::sslErrorHandler);
+}
+
+void CloudBase::sslErrorHandler(QNetworkReply*, QList<QSslError>) { }

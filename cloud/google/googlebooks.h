@@ -1,0 +1,53 @@
+#pragma once
+
+#include "cloud/cloudbase.h"
+
+#include <QString>
+#include <QUrl>
+
+// A volume search of the books service the deployment names
+// ("Google/BooksAddress", https only). The answer's body goes out with
+// sigResponse; "error" (0 on success) and "url" describe the answered
+// request, as do the other dynamic properties set on the object before
+// its Execute. An answer above 1 MB, a redirect off https, a TLS error or
+// no answer within the time-out is a failed request. GUI thread only.
+class GoogleBooks : public CloudBase
+{
+    Q_OBJECT
+
+public:
+    enum requestType {
+        FreeText = 0,
+        Title = 1,
+        Author = 2,
+        Publisher = 3,
+        Isbn = 5,
+        Lccn = 6,
+        Oclc = 7,
+    };
+
+    static constexpr int MaxAnswerBytes = 1024 * 1024;
+
+    // The volumes address of the deployment; empty without a valid one.
+    static QUrl BooksAddress();
+
+    explicit GoogleBooks(QObject* parent);
+
+    void AddQuery(int kind, const QString& value);
+    // Sends nothing for an empty query; the query keeps its terms.
+    void Execute();
+    void SetTimeout(int milliseconds) { timeout = milliseconds; }
+    QUrl GetVolumesAddress() const { return volumesAddress; }
+
+    QString query;
+
+signals:
+    void sigResponse(const QString& body);
+
+protected slots:
+    void replyFinished(QNetworkReply* reply) override;
+
+private:
+    QUrl volumesAddress;
+    int timeout = 30000;
+};

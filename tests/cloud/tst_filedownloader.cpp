@@ -1,0 +1,190 @@
+#include "base/app/msgmgr.h"
+#include "base/app/waittool.h"
+#include "cloud/filedownloader.h"
+#include "devtools/testregistry.h"
+#include "tests/support/localhttpsserver.h"
+#include "tests/support/scopedmanagers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList texts(const MsgMgr& messages)
+{
+    QStringList out;
+    for (const TipoMessaggio& m : messages.GetListaMessaggi())
+        out.append(m.testo);
+    return out;
+}
+
+} // namespace
+
+class FileDownloaderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { FileDownloader::deleteInstance(); }
+    void freeNames_data();
+    void freeNames();
+    void downloadsIntoAMadeFolder();
+    void failuresAreReportedAndNothingIsStored_data();
+    void failuresAreReportedAndNothingIsStored();
+    void oneInstanceUntilDeleted();
+};
+
+void FileDownloaderTest::freeNames_data()
+{
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ends with /") << QStringList() << "https://h/dir/"
+                                 << "Download";
+    QTest::newRow("Download taken") << QStringList { "Download" } << "https://h/"
+                                    << "Download_1";
+    QTest::newRow("free") << QStringList() << "https://h/a.txt"
+                          << "a.txt";
+    QTest::newRow("a.txt taken") << QStringList { "a.txt" } << "https://h/a.txt"
+                                 << "a_1.txt";
+    QTest::newRow("a_1.txt taken too") << QStringList { "a.txt", "a_1.txt" } << "https://h/x/a.txt"
+                                       << "a_2.txt";
+    QTest::newRow("a folder counts") << QStringList { "a.txt/" } << "https://h/a.txt"
+                                     << "a_1.txt";
+    QTest::newRow("whole suffix") << QStringList { "archive.tar.gz" } << "https://h/archive.tar.gz"
+                                  << "archive_1.tar.gz";
+    QTest::newRow("leading dot") << QStringList { ".config" } << "https://h/.config"
+                                 << "_1.config";
+    QTest::newRow("encoded") << QStringList() << "https://h/my%20file.pdf"
+                             << "my file.pdf";
+}
+
+void FileDownloaderTest::freeNames()
+{
+    QFETCH(QStringList, taken);
+    QFETCH(QString, url);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    for (const QString& t : taken) {
+        if (t.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir(dir.path()).mkdir(t.chopped(1)));
+        } else {
+            QFile f(dir.filePath(t));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+    }
+    const QString expected = QDir(dir.path()).absoluteFilePath(name);
+    QCOMPARE(FileDownloader::freeFileName(dir.path(), QUrl(url)), expected);
+    QCOMPARE(FileDownloader::freeFileName(dir.path() + QLatin1Char('/'), QUrl(url)), expected);
+}
+
+void FileDownloaderTest::downloadsIntoAMadeFolder()
+{
+    MsgMgr messages;
+    WaitTool progress;
+    ScopedManagers managers;
+    managers.set(&messages).set(&progress);
+    const LocalHttpsServer::TrustTestCertificate trust;
+    LocalHttpsServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    server.reply = LocalHttpsServer::httpReply("200 OK", "report body");
+    QTemporaryDir dir;
+    const QString dest = dir.filePath(QStringLiteral("new/deeper"));
+    FileDownloader* downloader = FileDownloader::instance(nullptr);
+    QSignalSpy stored(downloader, &FileDownloader::FileDownloaded);
+    const QUrl url(
+        QStringLiteral("https://127.0.0.1:%1/files/report.tar.gz").arg(server.serverPort()));
+    QVERIFY(downloader->startDownload(dest, url));
+    QVERIFY(progress.Running());
+    QVERIFY(downloader->startDownload(dest, url));
+    QTRY_COMPARE(stored.count(), 2);
+    QVERIFY(!progress.Running());
+    QStringList paths { stored.at(0).first().toString(), stored.at(1).first().toString() };
+    std::sort(paths.begin(), paths.end());
+    QCOMPARE(paths,
+        QStringList({ QDir(dest).absoluteFilePath("report.tar.gz"),
+            QDir(dest).absoluteFilePath("report_1.tar.gz") }));
+    QFile file(paths.first());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("report body"));
+    QVERIFY(texts(messages).isEmpty());
+}
+
+void FileDownloaderTest::failuresAreReportedAndNothingIsStored_data()
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("trusted");
+    QTest::addColumn<bool>("blockedFolder");
+    QTest::addColumn<QString>("secondLine");
+    QTest::newRow("missing on the server")
+        << "https" << LocalHttpsServer::httpReply("404 Not Found", "gone") << true << false
+        << "not found";
+    QTest::newRow("certificate not trusted")
+        << "https" << LocalHttpsServer::httpReply("200 OK", "x") << false << false << "";
+    QTest::newRow("plain http") << "http" << QByteArray() << true << false
+                                << "Only secure (https) addresses are downloaded.";
+    QTest::newRow("folder cannot be written")
+        << "https" << LocalHttpsServer::httpReply("200 OK", "x") << true << true << "";
+}
+
+void FileDownloaderTest::failuresAreReportedAndNothingIsStored()
+{
+    QFETCH(QString, scheme);
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, trusted);
+    QFETCH(bool, blockedFolder);
+    QFETCH(QString, secondLine);
+    MsgMgr messages;
+    WaitTool progress;
+    ScopedManagers managers;
+    managers.set(&messages).set(&progress);
+    std::unique_ptr<LocalHttpsServer::TrustTestCertificate> trust;
+    if (trusted)
+        trust = std::make_unique<LocalHttpsServer::TrustTestCertificate>();
+    LocalHttpsServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    server.reply = reply;
+    QTemporaryDir dir;
+    QString dest = dir.path();
+    if (blockedFolder) {
+        // A file where the folder should be.
+        QFile blocker(dir.filePath(QStringLiteral("blocked")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        dest = blocker.fileName();
+    }
+    FileDownloader* downloader = FileDownloader::instance(nullptr);
+    QSignalSpy stored(downloader, &FileDownloader::FileDownloaded);
+    const QUrl url(QStringLiteral("%1://127.0.0.1:%2/a.txt").arg(scheme).arg(server.serverPort()));
+    const bool started = downloader->startDownload(dest, url);
+    QCOMPARE(started, scheme == QLatin1String("https"));
+    QTRY_COMPARE(messages.GetListaMessaggi().size(), 1);
+    const QStringList lines = texts(messages).first().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.first(), QStringLiteral("Could not download ") + url.toDisplayString());
+    QVERIFY2(lines.last().contains(secondLine, Qt::CaseInsensitive), qPrintable(lines.last()));
+    QVERIFY(!lines.last().isEmpty());
+    QTest::qWait(20);
+    QCOMPARE(stored.count(), 0);
+    QVERIFY(!progress.Running());
+    if (!blockedFolder)
+        QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+void FileDownloaderTest::oneInstanceUntilDeleted()
+{
+    QObject parent;
+    FileDownloader* first = FileDownloader::instance(&parent);
+    QCOMPARE(FileDownloader::instance(nullptr), first);
+    QCOMPARE(first->parent(), &parent);
+    FileDownloader::deleteInstance();
+    FileDownloader* second = FileDownloader::instance(nullptr);
+    QVERIFY(second);
+    QCOMPARE(second->parent(), nullptr);
+}
+
+KIVARA_REGISTER_TEST(FileDownloaderTest)
+#include "tst_filedownloader.moc"
