@@ -458,6 +458,9 @@ bool ScriptFilter::Esegui(FilterContext& context)
         QObject::connect(
             waitTool, &WaitTool::canceled, &watchdog, &InterrompiScriptEngine::Interrompi);
     const InputFilterScope inputFilter(waitTool);
+    // Without a progress service nothing would hold back the user's input.
+    if (!waitTool)
+        watchdog.SetBloccaInput(true);
     std::unique_ptr<WaitToolPauser> pauser;
     if (debugging)
         pauser = std::make_unique<WaitToolPauser>();

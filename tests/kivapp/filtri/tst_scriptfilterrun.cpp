@@ -1,5 +1,6 @@
 #include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
+#include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/ifilter.h"
 #include "kivapp/filtri/scriptfilter.h"
@@ -88,6 +89,7 @@ private slots:
     void includesRunOnceInTheirFolders();
     void missingIncludeNamesTheProviderError();
     void refusedOffTheMainThread();
+    void contextReachesTheScript();
 };
 
 void LegacyAddonRunTest::results_data()
@@ -254,6 +256,30 @@ void LegacyAddonRunTest::refusedOffTheMainThread()
     QVERIFY(!ok);
     QCOMPARE(filter.GetErrorMsg(),
         QStringLiteral("Add-ons run only on the main thread of the program."));
+}
+
+void LegacyAddonRunTest::contextReachesTheScript()
+{
+    Run run(addon("function exec(inData) { var c = Kivara.document.cursor;"
+                  " return [c.tableName, c.rowNr, c.columnName, c.selectionTop,"
+                  " c.selectionBottom, inData.tableNames.join('/')].join('|'); }",
+        "// @inputformat = ac2\n"));
+    std::unique_ptr<KivCartella> input
+        = DocumentBuilder().table(100, QStringLiteral("Imported")).build();
+    input->GetTabDati(100)->SetVisibile(true);
+    run.context.cursorTable = QStringLiteral("Accounts");
+    run.context.cursorRow = 4;
+    run.context.cursorColumn = QStringLiteral("Description");
+    run.context.selectionTop = 2;
+    run.context.selectionBottom = 6;
+    run.context.SetData(input.get());
+    QVERIFY2(run.exec(), qPrintable(run.filter.GetErrorMsg()));
+    QCOMPARE(run.context.outData, QStringLiteral("Accounts|4|Description|2|6|Imported"));
+    // Without an input document "inData" is undefined.
+    run.context.SetData(static_cast<KivCartella*>(nullptr));
+    QVERIFY(!run.exec());
+    QVERIFY2(run.filter.GetErrorMsg().contains(QLatin1String("inData")),
+        qPrintable(run.filter.GetErrorMsg()));
 }
 
 KIVARA_REGISTER_TEST(LegacyAddonRunTest)
