@@ -40,6 +40,7 @@
 #include "ui/kivapp/swissvat/resocontoivachcreator.h"
 #include "ui/kivapp/xbrl/xbrlprospbasewindow.h"
 #include "ui/prompt/dialogfiledialogprompt.h"
+#include "ui/prompt/dialogscriptdialogs.h"
 #include "ui/prompt/dialogimportamovprompt.h"
 #include "ui/prompt/dialognuovacartella.h"
 #include "ui/prompt/dialogsetuptabelleprompt.h"
@@ -164,6 +165,7 @@ void registerPrompts()
     ISetupTabellePrompt::Set(std::make_unique<DialogSetupTabellePrompt>());
     IImportaMovPrompt::Set(std::make_unique<DialogImportaMovPrompt>());
     IFileDialogPrompt::Set(std::make_unique<DialogFileDialogPrompt>());
+    IScriptDialogs::Set(std::make_unique<DialogScriptDialogs>());
 }
 
 void connectHelp()
