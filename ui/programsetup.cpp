@@ -40,9 +40,9 @@
 #include "ui/kivapp/swissvat/resocontoivachcreator.h"
 #include "ui/kivapp/xbrl/xbrlprospbasewindow.h"
 #include "ui/prompt/dialogfiledialogprompt.h"
-#include "ui/prompt/dialogscriptdialogs.h"
 #include "ui/prompt/dialogimportamovprompt.h"
 #include "ui/prompt/dialognuovacartella.h"
+#include "ui/prompt/dialogscriptdialogs.h"
 #include "ui/prompt/dialogsetuptabelleprompt.h"
 #include "ui/prompt/dialoguserprompt.h"
 #include "ui/report/reportqtout.h"
@@ -103,7 +103,8 @@ void registerServices()
     ConvertToBase::RegistraWriter(ConvertTo_Parametri::Pdf, &ConverterToPdf::Create);
     HtmlToReport::SetScriptApi(
         [](QScriptEngine& engine, KivCartella* document) {
-            (new ScriptObjects::Kivara(&engine))->SetKivCartella(document);
+            (new ScriptObjects::Kivara(&engine, ScriptObjects::Kivara::Scope::Computation))
+                ->SetKivCartella(document);
         },
         &JsScripts::JsTools::LoadJsFile);
     ConvertToContaBase::SetEnhancedReportMaker(&ContaBaseWindow::CreaReportEnhanced);

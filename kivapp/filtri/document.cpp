@@ -14,7 +14,9 @@
 #include "system/carrotonda.h"
 #include "system/langmodule.h"
 
+#include <QCoreApplication>
 #include <QScriptEngine>
+#include <QThread>
 
 namespace ScriptObjects {
 
@@ -46,6 +48,12 @@ RigaList sysKeysForScripts(KDTabDati* table)
 }
 
 } // namespace
+
+bool onGuiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
 
 CursorPosition::CursorPosition(QScriptEngine* engine)
     : QObject(engine)
@@ -158,14 +166,14 @@ QVariantMap Document::rounding() const
 
 void Document::addMessage(const QString& msg, const QString& idMsg)
 {
-    if (ToolMgr::msgMgr)
+    if (ToolMgr::msgMgr && onGuiThread())
         ToolMgr::msgMgr->Aggiungi(
             QStringLiteral("%1::%2").arg(m_scriptId, idMsg), msg, QString(), m_document.data());
 }
 
 void Document::clearMessages()
 {
-    if (ToolMgr::msgMgr)
+    if (ToolMgr::msgMgr && onGuiThread())
         ToolMgr::msgMgr->ClearList(m_document.data(), false);
 }
 
@@ -262,7 +270,7 @@ QString Document::scriptReadSettings() const
 
 void Document::scriptSaveSettings(const QString& settings)
 {
-    if (m_document && !m_scriptId.isEmpty())
+    if (m_document && !m_scriptId.isEmpty() && onGuiThread())
         m_document->SysKey_SetValue(settings, QString::fromLatin1(settingsSection),
             QString::fromLatin1(settingsGroup), m_scriptId);
 }

@@ -19,6 +19,11 @@ namespace ScriptObjects {
 
 class Table;
 
+// Whether the caller runs on the thread of the application object: the
+// script objects change documents, messages and windows only there, as
+// the formulas of a document may run on a thread of their own.
+bool onGuiThread();
+
 // "Kivara.document.cursor": where the user was in the document window when
 // the script started: the current table, row and column and the selected
 // rows; -1 and empty texts without a window. Read-only for scripts.

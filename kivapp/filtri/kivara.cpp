@@ -24,11 +24,25 @@ namespace {
 const QScriptValue::PropertyFlags readOnly = QScriptValue::ReadOnly | QScriptValue::Undeletable;
 } // namespace
 
-Kivara::Kivara(QScriptEngine* engine)
+Kivara::Kivara(QScriptEngine* engine, Scope scope)
     : QObject(engine)
     , m_engine(engine)
 {
-    if (m_engine) {
+    if (m_engine && scope == Scope::Computation) {
+        m_self = m_engine->newQObject(this, QScriptEngine::QtOwnership,
+            QScriptEngine::ExcludeSlots | QScriptEngine::ExcludeChildObjects
+                | QScriptEngine::ExcludeSuperClassContents);
+        m_engine->globalObject().setProperty(QStringLiteral("Kivara"), m_self);
+        // The application object only makes the document objects.
+        m_application = new Application(m_engine);
+        m_converterObject = new ScriptDataConvertionFunctions(m_engine);
+        m_converter = m_engine->newQObject(m_converterObject);
+        m_sDecimalObject = new ScriptSDecimal(m_engine);
+        m_sDecimal = m_engine->newQObject(m_sDecimalObject);
+        publish("Converter", m_converter);
+        publish("SDecimal", m_sDecimal);
+        publish("document", m_engine->undefinedValue());
+    } else if (m_engine) {
         m_self = m_engine->newQObject(this);
         m_engine->globalObject().setProperty(QStringLiteral("Kivara"), m_self);
         m_application = new Application(m_engine);

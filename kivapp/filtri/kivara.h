@@ -40,7 +40,13 @@ class Kivara : public QObject
 public:
     static constexpr const char* API_VERSION = "1.0";
 
-    explicit Kivara(QScriptEngine* engine);
+    // What the tree offers: everything to add-ons; to the formulas of a
+    // document, which may run off the GUI thread, only the converters,
+    // decimals and the document, with nothing that reaches files, the
+    // network, dialogs or other documents.
+    enum class Scope { AddOn, Computation };
+
+    explicit Kivara(QScriptEngine* engine, Scope scope = Scope::AddOn);
     ~Kivara() override;
 
     static QString getApiVersion() { return QString::fromLatin1(API_VERSION); }

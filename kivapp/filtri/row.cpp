@@ -7,6 +7,7 @@
 #include "base/tables/rigalist.h"
 #include "base/tables/tableconverters.h"
 #include "base/tables/tiporiga.h"
+#include "kivapp/filtri/document.h"
 
 #include <QScriptEngine>
 
@@ -66,7 +67,7 @@ QString Row::toJSON(const QStringList& colXmlNames) const
 
 void Row::addMessage(const QString& msg, const QString& colName, const QString& idMsg)
 {
-    if (!ToolMgr::msgMgr)
+    if (!ToolMgr::msgMgr || !onGuiThread())
         return;
     if (!m_table || m_rowNr < 0) {
         ToolMgr::msgMgr->Aggiungi(idMsg, msg, QString(), m_table, -1, 0);

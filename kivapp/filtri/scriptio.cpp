@@ -3,6 +3,7 @@
 #include "base/app/waittoolpauser.h"
 #include "base/prompt/ifiledialogprompt.h"
 #include "base/storage/ifileprovider.h"
+#include "kivapp/filtri/document.h"
 #include "kivapp/filtri/localfile.h"
 #include "kivapp/filtri/localfileaccessmanager.h"
 
@@ -38,6 +39,8 @@ QString ScriptIO::getAbsolutePath(const QString& path) const
 QString ScriptIO::getOpenFileName(
     const QString& caption, const QString& path, const QString& filter)
 {
+    if (!onGuiThread())
+        return QString();
     const WaitToolPauser pause;
     const QString name
         = IFileDialogPrompt::Get()->GetOpenFileName(caption, getAbsolutePath(path), filter);
@@ -48,6 +51,8 @@ QString ScriptIO::getOpenFileName(
 QString ScriptIO::getSaveFileName(
     const QString& caption, const QString& path, const QString& filter)
 {
+    if (!onGuiThread())
+        return QString();
     const WaitToolPauser pause;
     const QString name
         = IFileDialogPrompt::Get()->GetSaveFileName(caption, getAbsolutePath(path), filter);

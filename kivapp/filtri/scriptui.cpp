@@ -3,6 +3,7 @@
 #include "base/app/waittoolpauser.h"
 #include "base/prompt/ifiledialogprompt.h"
 #include "base/storage/ifileprovider.h"
+#include "kivapp/filtri/document.h"
 #include "kivapp/filtri/iscriptdialogs.h"
 #include "kivapp/filtri/scriptdataconvertiontools.h"
 #include "kivapp/filtri/scriptmsg.h"
@@ -21,8 +22,7 @@ namespace {
 
 bool onMainThread()
 {
-    const QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
+    return onGuiThread();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "base/tables/tableconverters.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
+#include "kivapp/filtri/document.h"
 #include "kivapp/filtri/row.h"
 #include "system/cdate.h"
 #include "system/ctime.h"
@@ -194,7 +195,7 @@ QScriptValue Table::findRows(QScriptValue callback)
 
 void Table::extractRows(QScriptValue callback, const QString& tableHeader)
 {
-    if (!m_table || !callback.isFunction())
+    if (!m_table || !callback.isFunction() || !onGuiThread())
         return;
     const QList<int> kept = findRowIndexs(callback);
     KivCartella* document = m_table->GetCartella();
@@ -225,7 +226,7 @@ QScriptValue Table::list(const QString& listName)
 
 void Table::addMessage(const QString& msg, int rowNr, const QString& colName, const QString& idMsg)
 {
-    if (!ToolMgr::msgMgr)
+    if (!ToolMgr::msgMgr || !onGuiThread())
         return;
     if (m_table && rowNr >= 0)
         ToolMgr::msgMgr->Aggiungi(

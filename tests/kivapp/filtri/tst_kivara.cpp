@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <thread>
+
 using ScriptObjects::Kivara;
 
 namespace {
@@ -87,6 +89,7 @@ private slots:
     void sameTextRunsOnce();
     void compareVersion_data();
     void compareVersion();
+    void formulasSeeOnlyWhatComputes();
 };
 
 void KivaraRootTest::treeAndLibrary()
@@ -208,6 +211,37 @@ void KivaraRootTest::compareVersion()
     RootEngine r;
     QCOMPARE(r.text(QStringLiteral("Kivara.compareVersion('%1', '%2')").arg(first, second)),
         QString::number(result));
+}
+
+void KivaraRootTest::formulasSeeOnlyWhatComputes()
+{
+    std::unique_ptr<KivCartella> document
+        = DocumentBuilder().systemKeys().table(100, "Items").build();
+    document->GetTabDati(100)->SetVisibile(true);
+    QString seen;
+    QString written;
+    // Formulas run on a thread of their own.
+    std::thread([&]() {
+        QScriptEngine engine;
+        auto* root = new Kivara(&engine, Kivara::Scope::Computation);
+        root->SetScriptId(QStringLiteral("ch.test.formula"), QString());
+        root->SetKivCartella(document.get());
+        seen = engine
+                   .evaluate(QStringLiteral(
+                       "[typeof Kivara.IO, typeof Kivara.application, typeof Kivara.Ui,"
+                       " typeof Kivara.include, typeof Kivara.script, typeof Kivara.Converter,"
+                       " typeof Kivara.SDecimal, Kivara.document.tableNames.join('')].join(',')"))
+                   .toString();
+        engine.evaluate(QStringLiteral("Kivara.document.scriptSaveSettings('changed');"
+                                       " Kivara.document.table('Items').extractRows("
+                                       "function () { return true; });"));
+        written
+            = engine.evaluate(QStringLiteral("Kivara.document.scriptReadSettings()")).toString();
+    }).join();
+    QCOMPARE(seen,
+        QStringLiteral("undefined,undefined,undefined,undefined,undefined,object,object,Items"));
+    QCOMPARE(written, QString());
+    QVERIFY(!document->GetTabDati(1000));
 }
 
 KIVARA_REGISTER_TEST(KivaraRootTest)
