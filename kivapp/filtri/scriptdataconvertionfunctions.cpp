@@ -1,5 +1,9 @@
 #include "kivapp/filtri/scriptdataconvertionfunctions.h"
 
+#include "base/tables/contcampo.h"
+#include "base/tables/listacontcampo.h"
+#include "kivapp/contbase/import/cd_importamovimenti.h"
+#include "kivapp/filtri/document.h"
 #include "kivapp/filtri/scriptdataconvertiontools.h"
 #include "system/cdate.h"
 #include "system/cstringnumero.h"
@@ -33,6 +37,29 @@ int ScriptDataConvertionFunctions::naturalCompare(
     const QString& a, const QString& b, bool caseSensitive)
 {
     return CStringTesto::compareStringAlphaNumeric(a, b, caseSensitive);
+}
+
+QScriptValue ScriptDataConvertionFunctions::mt940ToArray(const QString& data)
+{
+    QScriptValue movements = m_engine->newArray();
+    CD_ImportaMovimenti importer(nullptr, QString(), false);
+    ListaContCampo list;
+    // Messages only where the message list lives.
+    if (!importer.MT940_LeggiMovimenti(data, onGuiThread(), list))
+        return movements;
+    // Entry 0 names the fields.
+    for (int i = 1; i < list.count(); ++i) {
+        ContCampo entry;
+        list.GetContCampoAtIndex(i, entry);
+        QScriptValue movement = m_engine->newArray(5);
+        movement.setProperty(0, CDate::ToIsoDate(entry.CampoDatiGetString(1)));
+        movement.setProperty(1, entry.CampoDatiGetString(2));
+        movement.setProperty(2, entry.CampoDatiGetString(5));
+        movement.setProperty(3, entry.CampoDatiGetString(3));
+        movement.setProperty(4, entry.CampoDatiGetString(4));
+        movements.setProperty(quint32(i - 1), movement);
+    }
+    return movements;
 }
 
 QString ScriptDataConvertionFunctions::toInternalDateFormat(

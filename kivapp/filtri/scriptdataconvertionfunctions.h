@@ -24,6 +24,9 @@ public slots:
     // Format 1 indents, any other value gives compact JSON.
     QString xmlToJson(const QString& xmlText, int format = 1);
     int naturalCompare(const QString& a, const QString& b, bool caseSensitive = true);
+    // One array per movement of an MT940 statement: date (ISO 8601),
+    // description, original description, income, expenses.
+    QScriptValue mt940ToArray(const QString& data);
     QString toInternalDateFormat(QScriptValue date, const QString& inputFormat = QString());
     QString toInternalNumberFormat(QScriptValue value, const QString& decimalSeparator = QString());
     QString toInternalTimeFormat(const QString& string);

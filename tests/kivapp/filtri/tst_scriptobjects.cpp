@@ -198,6 +198,14 @@ void LegacyScriptObjectsTest::converters_data()
                              << "1";
     QTest::newRow("camel case") << c + "stringToCamelCase('hello world-WIDE 2nd')"
                                 << "Hello World-Wide 2nd";
+    QTest::newRow("mt940") << "JSON.stringify(" + c
+            + "mt940ToArray(':20:REF\\n:25:CH12\\n:60F:C230101CHF100,00\\n"
+              ":61:230105C12,50NTRF\\n:86:FIRST\\n:61:230106D2,00NTRF\\n"
+              ":62F:C230106CHF110,50\\n'))"
+                           << "[[\"2023-01-05\",\"First\",\"FIRST\",\"12.50\",\"\"],"
+                              "[\"2023-01-06\",\"\",\"\",\"\",\"2.00\"]]";
+    QTest::newRow("mt940 empty") << "JSON.stringify(" + c + "mt940ToArray(''))"
+                                 << "[]";
     QTest::newRow("library date") << c + "toDate('20140214', '101112123').getMilliseconds()"
                                   << "123";
 }
