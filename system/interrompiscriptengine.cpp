@@ -1,13 +1,91 @@
 #include "system/interrompiscriptengine.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QScriptEngine>
+#include <QScriptEngineAgent>
 #include <QTimer>
+
+class InterrompiScriptEngine::Agent : public QScriptEngineAgent
+{
+public:
+    Agent(QScriptEngine* engine, InterrompiScriptEngine& guard)
+        : QScriptEngineAgent(engine)
+        , m_guard(guard)
+    {
+    }
+
+    void positionChange(qint64, int, int) override { m_guard.Controlla(); }
+    // Recursion without statements passes here.
+    void functionEntry(qint64) override { m_guard.Controlla(); }
+
+private:
+    InterrompiScriptEngine& m_guard;
+};
 
 InterrompiScriptEngine::InterrompiScriptEngine(QScriptEngine& engine, int timeOut)
     : m_engine(engine)
 {
+    m_clock.start();
     if (timeOut >= 0)
-        QTimer::singleShot(timeOut, this, &InterrompiScriptEngine::Interrompi);
+        setDeadline(timeOut);
+}
+
+InterrompiScriptEngine::~InterrompiScriptEngine()
+{
+    SetBloccaInput(false);
+    if (m_agent && m_engine.agent() == m_agent.get())
+        m_engine.setAgent(nullptr);
+}
+
+void InterrompiScriptEngine::setDeadline(qint64 ms)
+{
+    const qint64 at = m_clock.elapsed() + qMax<qint64>(0, ms);
+    if (m_deadline < 0 || at < m_deadline)
+        m_deadline = at;
+    // Another agent (a debugger) is left in place; the timer then serves.
+    if (!m_agent && !m_engine.agent()) {
+        m_agent = std::make_unique<Agent>(&m_engine, *this);
+        m_engine.setAgent(m_agent.get());
+    }
+    QTimer::singleShot(int(qMax<qint64>(0, ms)), this, &InterrompiScriptEngine::Interrompi);
+}
+
+void InterrompiScriptEngine::SetBloccaInput(bool block)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (block == m_bloccaInput || !app)
+        return;
+    m_bloccaInput = block;
+    if (block)
+        app->installEventFilter(this);
+    else
+        app->removeEventFilter(this);
+}
+
+bool InterrompiScriptEngine::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::Drop:
+        return true;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
+
+void InterrompiScriptEngine::Controlla()
+{
+    if (m_deadline >= 0 && !m_interrotto && m_clock.elapsed() >= m_deadline)
+        Interrompi();
 }
 
 void InterrompiScriptEngine::Interrompi()
@@ -15,12 +93,13 @@ void InterrompiScriptEngine::Interrompi()
     // The aborted evaluation returns an invalid value.
     if (!m_engine.isEvaluating())
         return;
-    qWarning("Script stopped: it ran longer than its time limit");
+    if (!m_interrotto)
+        qWarning("Script stopped: it ran longer than its time limit");
     m_interrotto = true;
     m_engine.abortEvaluation();
 }
 
 void InterrompiScriptEngine::InterrompiRitardato(int timeOut)
 {
-    QTimer::singleShot(qMax(0, timeOut), this, &InterrompiScriptEngine::Interrompi);
+    setDeadline(timeOut);
 }

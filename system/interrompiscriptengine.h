@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
+
+#include <memory>
 
 class QScriptEngine;
 
-// Aborts the running evaluation of a script engine when its time runs out.
-// Made for one evaluation; its timers die with it, so a guard destroyed before
-// its time-out aborts nothing.
+// Aborts the running evaluation of a script engine when its time runs out:
+// an agent of the engine looks at the clock at each statement and call, and
+// a timer serves the loops that have none, through the engine's handling of
+// pending events. Made for one evaluation; a guard destroyed before its
+// time-out aborts nothing. It must not outlive the engine.
 class InterrompiScriptEngine : public QObject
 {
     Q_OBJECT
@@ -14,15 +19,32 @@ class InterrompiScriptEngine : public QObject
 public:
     // A negative time-out arms nothing (a script being debugged may pause).
     InterrompiScriptEngine(QScriptEngine& engine, int timeOut);
+    ~InterrompiScriptEngine() override;
 
     // This guard stopped an evaluation.
     bool IsInterrotto() const { return m_interrotto; }
+    // Called by the agent at each statement and call of the script.
+    void Controlla();
+    // While set, the events the engine lets through bring no user input:
+    // clicks and keys are dropped, so nothing edits the document under the
+    // script. For users without a progress display that filters them.
+    void SetBloccaInput(bool block);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
     void Interrompi();
+    // Stops the evaluation once timeOut milliseconds have passed from now.
     void InterrompiRitardato(int timeOut = 2000);
 
 private:
+    void setDeadline(qint64 ms);
+
+    class Agent;
     QScriptEngine& m_engine;
+    std::unique_ptr<Agent> m_agent;
+    QElapsedTimer m_clock;
+    qint64 m_deadline = -1;
     bool m_interrotto = false;
+    bool m_bloccaInput = false;
 };

@@ -7,7 +7,7 @@
 namespace {
 constexpr int timeLimitMs = 2000;
 // Pending events, the guard's timer among them, are handled this often while
-// a long expression runs.
+// a long expression runs; user input is not among them.
 constexpr int processEventsMs = 500;
 } // namespace
 
@@ -21,6 +21,7 @@ void KivScript::AddNewObjects() { }
 QScriptValue KivScript::evaluateGuarded(const QString& script)
 {
     InterrompiScriptEngine guard(*this, timeLimitMs);
+    guard.SetBloccaInput(true);
     setProcessEventsInterval(processEventsMs);
     return evaluate(script, QString(), 1);
 }

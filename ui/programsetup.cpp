@@ -57,6 +57,7 @@
 #include "ui/prompt/dialogimportamovprompt.h"
 #include "ui/prompt/dialogjsguiprompt.h"
 #include "ui/prompt/dialognuovacartella.h"
+#include "ui/prompt/dialogscriptdialogs.h"
 #include "ui/prompt/dialogsetuptabelleprompt.h"
 #include "ui/prompt/dialoguserprompt.h"
 #include "ui/report/reportqtout.h"
@@ -146,7 +147,8 @@ void registerServices()
     ConvertToBase::RegistraWriter(ConvertTo_Parametri::Pdf, &ConverterToPdf::Create);
     HtmlToReport::SetScriptApi(
         [](QScriptEngine& engine, KivCartella* document) {
-            (new ScriptObjects::Kivara(&engine))->SetKivCartella(document);
+            (new ScriptObjects::Kivara(&engine, ScriptObjects::Kivara::Scope::Computation))
+                ->SetKivCartella(document);
         },
         &JsScripts::JsTools::LoadJsFile);
     ConvertToContaBase::SetEnhancedReportMaker(&ContaBaseWindow::CreaReportEnhanced);
@@ -246,6 +248,7 @@ void registerPrompts()
     IImportaMovPrompt::Set(std::make_unique<DialogImportaMovPrompt>());
     IFileDialogPrompt::Set(std::make_unique<DialogFileDialogPrompt>());
     JsScripts::IJsGuiPrompt::Set(std::make_unique<DialogJsGuiPrompt>());
+    IScriptDialogs::Set(std::make_unique<DialogScriptDialogs>());
 }
 
 void connectHelp()

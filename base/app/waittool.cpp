@@ -220,17 +220,35 @@ void WaitTool::EmitTimedStateChanged()
         EmitStateChanged();
 }
 
+namespace {
+
+bool passesInput(const QObject* watched)
+{
+    for (const QObject* object = watched; object; object = object->parent()) {
+        if (object->property(WaitTool::CANCEL_PROPERTY).toBool())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool WaitTool::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_steps.isEmpty())
+    if (m_steps.isEmpty() || Paused())
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+        if (passesInput(watched))
+            return QObject::eventFilter(watched, event);
         CSystem::MessageBeep(0);
         return true;
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
             Cancel();
+        } else if (passesInput(watched)) {
+            return QObject::eventFilter(watched, event);
+        }
         CSystem::MessageBeep(0);
         return true;
     default:

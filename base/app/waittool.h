@@ -56,8 +56,12 @@ public:
     void EmitTimedStateChanged();
 
     // While an operation runs, swallows mouse and key presses with a beep;
-    // Escape asks to cancel.
+    // Escape asks to cancel. A dialog shown while paused gets its input, and
+    // so does the object marked with CANCEL_PROPERTY (the progress display's
+    // Cancel) and everything inside it.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A dynamic property set true on the objects whose input always passes.
+    static constexpr const char* CANCEL_PROPERTY = "waitToolCancel";
 
 signals:
     void canceled();

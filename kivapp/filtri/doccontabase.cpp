@@ -45,6 +45,11 @@ DocContaBase::DocContaBase(KivCartella* document, QScriptEngine* engine)
 {
 }
 
+DocContaBase::DocContaBase(KivCartella* document, const QString& scriptId, QScriptEngine* engine)
+    : Document(document, scriptId, engine)
+{
+}
+
 void DocContaBase::setJournal_Budget_RisolviFormule(QSharedPointer<JournalTransactions> journal)
 {
     m_budgetJournal = std::move(journal);

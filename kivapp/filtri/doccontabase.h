@@ -23,6 +23,7 @@ class DocContaBase : public Document
 
 public:
     DocContaBase(KivCartella* document, QScriptEngine* engine);
+    DocContaBase(KivCartella* document, const QString& scriptId, QScriptEngine* engine);
 
     // While set, every query reads this journal (the one being built, whose
     // budget formulas are running) instead of asking the engine for one.

@@ -1,27 +1,126 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QScriptValue>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
 
+#include <memory>
+
+class IFileProvider;
+class KDTabDati;
 class KivCartella;
 class QScriptEngine;
+class StructFaiStatistica;
 
 namespace ScriptObjects {
 
-// "Kivara.document" of a document that is no accounting file: the document
-// the scripts of this engine read. Its Qt parent is the engine; the
-// document must outlive it. GUI thread.
+class Table;
+
+// Whether the caller runs on the thread of the application object: the
+// script objects change documents, messages and windows only there, as
+// the formulas of a document may run on a thread of their own.
+bool onGuiThread();
+
+// "Kivara.document.cursor": where the user was in the document window when
+// the script started: the current table, row and column and the selected
+// rows; -1 and empty texts without a window. Read-only for scripts.
+class CursorPosition : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString tableName READ tableName)
+    Q_PROPERTY(int rowNr READ rowNr)
+    Q_PROPERTY(QString columnName READ columnName)
+    Q_PROPERTY(int selectionTop READ selectionTop)
+    Q_PROPERTY(int selectionBottom READ selectionBottom)
+
+public:
+    explicit CursorPosition(QScriptEngine* engine);
+    CursorPosition(
+        const QString& tableName, int rowNr, const QString& columnName, QScriptEngine* engine);
+
+    QString tableName() const { return m_tableName; }
+    int rowNr() const { return m_rowNr; }
+    QString columnName() const { return m_columnName; }
+    int selectionTop() const { return m_selectionTop; }
+    int selectionBottom() const { return m_selectionBottom; }
+
+    // The selection becomes the row alone.
+    void setPosition(const QString& tableName, int rowNr, const QString& columnName);
+    void setSelection(int top, int bottom);
+
+private:
+    QString m_tableName;
+    int m_rowNr = -1;
+    QString m_columnName;
+    int m_selectionTop = -1;
+    int m_selectionBottom = -1;
+};
+
+// "Kivara.document", "inData" or a document a script opened: its tables,
+// single values, file information, rounding, the cursor, messages and a
+// settings text of the script kept in the document. Holds one reference on
+// the document while it lives. The reserved system keys, such as the
+// password verifier, never reach a script. Its Qt parent is the engine.
 class Document : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool isValid READ isValid)
+    Q_PROPERTY(QString locale READ locale)
+    Q_PROPERTY(QStringList tableNames READ tableNames)
+    Q_PROPERTY(QScriptValue cursor READ cursorValue)
+    Q_PROPERTY(QVariantMap rounding READ rounding)
 
 public:
     Document(KivCartella* document, QScriptEngine* engine);
+    Document(KivCartella* document, const QString& scriptId, QScriptEngine* engine);
+    ~Document() override;
 
-    KivCartella* GetKivCartella() const { return m_document; }
+    KivCartella* GetKivCartella() const;
+    const QString& scriptId() const { return m_scriptId; }
+
+    void setCursor(const QString& tableName, int rowNr, const QString& columnName);
+    void setSelection(int top, int bottom);
+    void setFileProvider(std::shared_ptr<IFileProvider> provider);
+    std::shared_ptr<IFileProvider> fileProvider() const { return m_fileProvider; }
+    CursorPosition* cursor() const { return m_cursor; }
+
+    bool isValid() const { return true; }
+    QString locale() const;
+    QStringList tableNames() const;
+    QScriptValue cursorValue() const { return m_cursorValue; }
+    QVariantMap rounding() const;
+
+public slots:
+    void addMessage(const QString& msg, const QString& idMsg = QString());
+    void clearMessages();
+    QScriptValue info(const QString& section, const QString& id);
+    QScriptValue table(const QString& tableName);
+    QScriptValue table(const QString& tableName, const QString& listName);
+    QScriptValue value(const QString& tableName, int rowNr, const QString& colName);
+    QString scriptReadSettings() const;
+    void scriptSaveSettings(const QString& settings);
+
+protected slots:
+    virtual void CartellaChanged();
 
 protected:
     QScriptEngine* m_engine;
-    KivCartella* m_document;
+    // Weak: a document deleted before the engine is not released twice.
+    QPointer<KivCartella> m_document;
+
+private:
+    KDTabDati* findTable(const QString& tableName) const;
+    Table* tableObject(KDTabDati* table) const;
+
+    std::shared_ptr<IFileProvider> m_fileProvider;
+    QString m_scriptId;
+    CursorPosition* m_cursor;
+    QScriptValue m_cursorValue;
+    std::shared_ptr<StructFaiStatistica> m_info;
+    bool m_infoValid = false;
 };
 
 } // namespace ScriptObjects

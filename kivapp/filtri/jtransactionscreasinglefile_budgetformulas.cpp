@@ -119,7 +119,8 @@ void JTransactionsCreaSingleFile::Budget_RisolviFormule()
     if (!contBase || !contBase->GetCartella())
         return;
     BudgetEngine budget;
-    budget.kivara = new ScriptObjects::Kivara(&budget.engine);
+    budget.kivara
+        = new ScriptObjects::Kivara(&budget.engine, ScriptObjects::Kivara::Scope::Computation);
     budget.document = qobject_cast<ScriptObjects::DocContaBase*>(
         budget.kivara->SetKivCartella(contBase->GetCartella()));
     if (!budget.document)

@@ -1,15 +1,20 @@
 #include "kivapp/filtri/kivara.h"
 
+#include "base/app/cprogrversionnum.h"
 #include "base/document/kivcartella.h"
-#include "kivapp/contbase/contbase.h"
-#include "kivapp/filtri/doccontabase.h"
+#include "base/storage/ifileprovider.h"
 #include "kivapp/filtri/document.h"
+#include "kivapp/filtri/scriptapplication.h"
+#include "kivapp/filtri/scriptconsole.h"
 #include "kivapp/filtri/scriptdataconvertionfunctions.h"
+#include "kivapp/filtri/scriptio.h"
 #include "kivapp/filtri/scriptmsg.h"
 #include "kivapp/filtri/scriptsdecimal.h"
+#include "kivapp/filtri/scriptui.h"
 #include "system/hashcalcola.h"
 
 #include <QFile>
+#include <QScriptContext>
 #include <QScriptEngine>
 #include <QTextStream>
 
@@ -19,37 +24,145 @@ namespace {
 const QScriptValue::PropertyFlags readOnly = QScriptValue::ReadOnly | QScriptValue::Undeletable;
 } // namespace
 
-Kivara::Kivara(QScriptEngine* engine)
+Kivara::Kivara(QScriptEngine* engine, Scope scope)
     : QObject(engine)
     , m_engine(engine)
 {
-    if (m_engine) {
+    if (m_engine && scope == Scope::Computation) {
+        m_self = m_engine->newQObject(this, QScriptEngine::QtOwnership,
+            QScriptEngine::ExcludeSlots | QScriptEngine::ExcludeChildObjects
+                | QScriptEngine::ExcludeSuperClassContents);
+        m_engine->globalObject().setProperty(QStringLiteral("Kivara"), m_self);
+        // The application object only makes the document objects.
+        m_application = new Application(m_engine);
+        m_converterObject = new ScriptDataConvertionFunctions(m_engine);
+        m_converter = m_engine->newQObject(m_converterObject);
+        m_sDecimalObject = new ScriptSDecimal(m_engine);
+        m_sDecimal = m_engine->newQObject(m_sDecimalObject);
+        publish("Converter", m_converter);
+        publish("SDecimal", m_sDecimal);
+        publish("document", m_engine->undefinedValue());
+    } else if (m_engine) {
         m_self = m_engine->newQObject(this);
         m_engine->globalObject().setProperty(QStringLiteral("Kivara"), m_self);
-        m_converter = m_engine->newQObject(new ScriptDataConvertionFunctions(m_engine));
-        m_sDecimal = m_engine->newQObject(new ScriptSDecimal(m_engine));
-        m_self.setProperty(QStringLiteral("Converter"), m_converter, readOnly);
-        m_self.setProperty(QStringLiteral("SDecimal"), m_sDecimal, readOnly);
+        m_application = new Application(m_engine);
+        m_applicationValue = m_engine->newQObject(m_application);
+        m_converterObject = new ScriptDataConvertionFunctions(m_engine);
+        m_converter = m_engine->newQObject(m_converterObject);
+        m_console = new ScriptConsole(m_engine);
+        m_consoleValue = m_engine->newQObject(m_console);
+        m_ui = new ScriptUi(m_engine);
+        m_uiValue = m_engine->newQObject(m_ui);
+        m_io = new ScriptIO(m_engine);
+        m_ioValue = m_engine->newQObject(m_io);
+        m_sDecimalObject = new ScriptSDecimal(m_engine);
+        m_sDecimal = m_engine->newQObject(m_sDecimalObject);
+        m_script = new Script(m_engine);
+        m_scriptValue = m_engine->newQObject(m_script);
+        publish("application", m_applicationValue);
+        publish("Converter", m_converter);
+        publish("console", m_consoleValue);
+        publish("Ui", m_uiValue);
+        publish("IO", m_ioValue);
+        publish("SDecimal", m_sDecimal);
+        publish("script", m_scriptValue);
+        publish("document", m_engine->undefinedValue());
     }
     LoadJsLibrary(QStringLiteral(":/kivara/kivapp/filtri/scriptdataconv.js"));
+}
+
+Kivara::~Kivara() = default;
+
+void Kivara::publish(const char* name, const QScriptValue& value)
+{
+    m_self.setProperty(QString::fromLatin1(name), value, readOnly);
 }
 
 Document* Kivara::SetKivCartella(KivCartella* document)
 {
     m_kivCartella = document;
-    Document* object = nullptr;
-    if (document && m_engine) {
-        if (qobject_cast<ContBase*>(document->GetKivAction()))
-            object = new DocContaBase(document, m_engine);
-        else
-            object = new Document(document, m_engine);
-    }
-    m_document = object ? m_engine->newQObject(object) : QScriptValue();
+    m_documentObject = CreateDocument(document);
+    m_document = m_documentObject ? m_engine->newQObject(m_documentObject) : QScriptValue();
     if (m_self.isValid())
-        m_self.setProperty(QStringLiteral("document"),
-            m_document.isValid() ? m_document : m_engine->undefinedValue(), readOnly);
+        publish("document", m_document.isValid() ? m_document : m_engine->undefinedValue());
     emit documentChanged();
+    return m_documentObject;
+}
+
+Document* Kivara::CreateDocument(KivCartella* document)
+{
+    Document* object = m_application ? m_application->createDocument(document) : nullptr;
+    if (object)
+        object->setFileProvider(m_fileProvider);
     return object;
+}
+
+void Kivara::SetFileProvider(std::shared_ptr<IFileProvider> provider)
+{
+    m_fileProvider = provider;
+    if (m_application)
+        m_application->setFileProvider(provider);
+    if (m_ui)
+        m_ui->setFileProvider(provider);
+    if (m_script)
+        m_script->setFileProvider(provider);
+    if (m_documentObject)
+        m_documentObject->setFileProvider(provider);
+    if (m_io)
+        m_io->setFileProvider(provider);
+}
+
+void Kivara::SetScriptId(const QString& id, const QString&)
+{
+    if (m_application)
+        m_application->setScriptId(id);
+}
+
+void Kivara::SetFilter(IFilter* filter)
+{
+    if (m_script)
+        m_script->SetFilter(filter);
+}
+
+void Kivara::throwScriptError(const QString& text)
+{
+    // Only a running script can receive it; from the host the result tells.
+    if (m_engine && m_engine->isEvaluating())
+        m_engine->currentContext()->throwError(text);
+}
+
+void Kivara::include(const QString& jsFile)
+{
+    if (!m_fileProvider) {
+        throwScriptError(QStringLiteral("FileProvider undefined"));
+        return;
+    }
+    QString path = jsFile;
+    // A reference with a protocol or host stands on its own.
+    if (!jsFile.contains(QLatin1Char(':')) && !m_includeFolders.isEmpty())
+        path = m_includeFolders.last() + QLatin1Char('/') + jsFile;
+    QIODevice* device = m_fileProvider->GetDevice(path);
+    if (!device) {
+        throwScriptError(m_fileProvider->ErrorString());
+        return;
+    }
+    const bool pushed = jsFile.contains(QLatin1Char('/'));
+    if (pushed)
+        m_includeFolders.append(path.left(path.lastIndexOf(QLatin1Char('/'))));
+    // The included declarations land in the scope of the caller.
+    QScriptContext* context = m_engine->currentContext();
+    if (QScriptContext* parent = context->parentContext()) {
+        context->setActivationObject(parent->activationObject());
+        context->setThisObject(parent->thisObject());
+    }
+    LoadJsLibrary(device, path);
+    if (pushed)
+        m_includeFolders.removeLast();
+}
+
+int Kivara::compareVersion(const QString& first, const QString& second) const
+{
+    return CProgrVersionNum(first).Compare(CProgrVersionNum(second));
 }
 
 bool Kivara::LoadJsLibrary(const QString& fileName)
@@ -57,8 +170,7 @@ bool Kivara::LoadJsLibrary(const QString& fileName)
     if (!m_engine)
         return false;
     if (!QFile::exists(fileName)) {
-        m_engine->currentContext()->throwError(
-            ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND).addArg(fileName));
+        throwScriptError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND).addArg(fileName));
         return false;
     }
     QFile file(fileName);
@@ -67,13 +179,12 @@ bool Kivara::LoadJsLibrary(const QString& fileName)
 
 bool Kivara::LoadJsLibrary(QIODevice* device, const QString& fileName)
 {
-    if (!device || !device->open(QIODevice::ReadOnly)) {
-        if (m_engine)
-            m_engine->currentContext()->throwError(
-                ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_CANNOT_OPEN)
-                    .addArg(fileName)
-                    .addArg(
-                        device ? device->errorString() : QStringLiteral("device is undefined")));
+    if (!device || (!device->isOpen() && !device->open(QIODevice::ReadOnly))
+        || !device->isReadable()) {
+        throwScriptError(
+            ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_CANNOT_OPEN)
+                .addArg(fileName)
+                .addArg(device ? device->errorString() : QStringLiteral("device is undefined")));
         return false;
     }
     QTextStream stream(device);
@@ -90,6 +201,7 @@ bool Kivara::LoadJsLibrary(const QString& code, const QString& fileName)
     const QString digest = HashCalcola::hashString(code, QCryptographicHash::Md5);
     if (m_loadedLibraries.contains(digest))
         return true;
+    // Recorded first: a library that includes itself is not run again.
     m_loadedLibraries.insert(digest);
     m_engine->evaluate(code, fileName, 1);
     return !m_engine->hasUncaughtException();

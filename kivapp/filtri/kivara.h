@@ -4,30 +4,62 @@
 #include <QScriptValue>
 #include <QSet>
 #include <QString>
+#include <QVector>
 
+#include <memory>
+
+class IFileProvider;
+class IFilter;
 class KivCartella;
 class QIODevice;
 class QScriptEngine;
 
 namespace ScriptObjects {
 
+class Application;
 class Document;
+class Script;
+class ScriptConsole;
+class ScriptDataConvertionFunctions;
+class ScriptIO;
+class ScriptSDecimal;
+class ScriptUi;
 
 // The root of the script API on one legacy engine, published as the global
-// "Kivara" with the read-only properties "Converter", "SDecimal" and, once
-// bound, "document". It publishes nothing that reaches files, the network or
-// dialogs, and nothing that writes to the document. Its Qt parent is the
-// engine, which deletes it and every object of the tree. GUI thread.
+// "Kivara": the application, console, converters, file access, dialogs,
+// decimals, the running script's header and, once bound, the document. It
+// binds the tree to a document, a file provider, a script id and the
+// running add-on, and lets scripts include further files. Its Qt parent is
+// the engine, which deletes it and every object of the tree. GUI thread.
 class Kivara : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString args READ getArguments)
+    Q_PROPERTY(QString retValue READ getReturnValue WRITE setReturnValue)
 
 public:
-    explicit Kivara(QScriptEngine* engine);
+    static constexpr const char* API_VERSION = "1.0";
+
+    // What the tree offers: everything to add-ons; to the formulas of a
+    // document, which may run off the GUI thread, only the converters,
+    // decimals and the document, with nothing that reaches files, the
+    // network, dialogs or other documents.
+    enum class Scope { AddOn, Computation };
+
+    explicit Kivara(QScriptEngine* engine, Scope scope = Scope::AddOn);
+    ~Kivara() override;
+
+    static QString getApiVersion() { return QString::fromLatin1(API_VERSION); }
 
     // Binds the API to a document; the new document object, null for a null
     // document (then "document" is undefined).
     Document* SetKivCartella(KivCartella* document);
+    // A document object for a further document, not bound; the caller wraps it.
+    Document* CreateDocument(KivCartella* document);
+    void SetFileProvider(std::shared_ptr<IFileProvider> provider);
+    void SetScriptId(const QString& id, const QString& scriptPath);
+    void SetFilter(IFilter* filter);
+    void SetArguments(const QString& text) { m_args = text; }
 
     // Evaluates a library file (a program resource too) once per engine;
     // false when it cannot be read or ends in an exception, which stays
@@ -36,21 +68,62 @@ public:
     bool LoadJsLibrary(QIODevice* device, const QString& fileName);
     bool LoadJsLibrary(const QString& code, const QString& fileName);
 
+    QScriptValue getApplication() const { return m_applicationValue; }
+    QScriptValue getConsole() const { return m_consoleValue; }
     QScriptValue getConverter() const { return m_converter; }
+    QScriptValue getGui() const { return m_uiValue; }
+    QScriptValue getIO() const { return m_ioValue; }
     QScriptValue getSDecimal() const { return m_sDecimal; }
+    QScriptValue getScript() const { return m_scriptValue; }
     QScriptValue getDocument() const { return m_document; }
+    Application* application() const { return m_application; }
+    Document* documentObject() const { return m_documentObject; }
+    QString getArguments() const { return m_args; }
+    QString getReturnValue() const { return m_retValue; }
+    void setReturnValue(const QString& value) { m_retValue = value; }
 
 signals:
     void documentChanged();
+    void documentDataChanged();
+
+public slots:
+    // Evaluates a file of the file provider in the caller's scope; a bare
+    // name resolves against the folder of the file that includes it.
+    void include(const QString& jsFile);
+    // 1, -1 or 0 for dotted versions of up to four numbers.
+    int compareVersion(const QString& first, const QString& second) const;
 
 private:
+    void throwScriptError(const QString& text);
+    void publish(const char* name, const QScriptValue& value);
+
     QScriptEngine* m_engine;
     KivCartella* m_kivCartella = nullptr;
+    std::shared_ptr<IFileProvider> m_fileProvider;
+    QVector<QString> m_includeFolders;
     QSet<QString> m_loadedLibraries;
+
+    Application* m_application = nullptr;
+    ScriptDataConvertionFunctions* m_converterObject = nullptr;
+    ScriptConsole* m_console = nullptr;
+    ScriptUi* m_ui = nullptr;
+    ScriptIO* m_io = nullptr;
+    Document* m_documentObject = nullptr;
+    ScriptSDecimal* m_sDecimalObject = nullptr;
+    Script* m_script = nullptr;
+
     QScriptValue m_self;
+    QScriptValue m_applicationValue;
     QScriptValue m_converter;
+    QScriptValue m_consoleValue;
+    QScriptValue m_uiValue;
+    QScriptValue m_ioValue;
     QScriptValue m_sDecimal;
+    QScriptValue m_scriptValue;
     QScriptValue m_document;
+
+    QString m_args;
+    QString m_retValue;
 };
 
 } // namespace ScriptObjects

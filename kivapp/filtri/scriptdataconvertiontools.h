@@ -17,6 +17,16 @@ public:
     // An internal number text of a script number or numeric text; empty for
     // anything else.
     static QString toKivaraNumberFormat(QScriptValue value);
+    // An internal number text: a number unrounded (zero empty), a text read
+    // with the first character of decimalSeparator as decimal point, or
+    // with the regional marks when it is empty; empty for anything else.
+    static QString toKivaraNumberFormat(QScriptValue value, const QString& decimalSeparator);
+    // The date in the user's form: with the format, or the regional short
+    // format with a four-digit year.
+    static QString toLocaleDateFormat(QScriptValue value, const QString& format);
+    // Rounded half up to the decimals, in the user's form; a zero is empty
+    // unless convZeroValues.
+    static QString toLocaleNumberFormat(QScriptValue value, int decimals, bool convZeroValues);
 };
 
 } // namespace ScriptObjects

@@ -1,9 +1,17 @@
 #include "kivapp/filtri/scriptfilter.h"
 
 #include "base/app/cprogrversion.h"
+#include "base/app/cprogrversionnum.h"
+#include "base/app/waittool.h"
+#include "base/app/waittoolaccess.h"
+#include "base/app/waittoolpauser.h"
 #include "base/storage/tipofile.h"
+#include "kivapp/filtri/document.h"
+#include "kivapp/filtri/fileproviderkivara.h"
+#include "kivapp/filtri/kivara.h"
 #include "kivapp/filtri/scriptmsg.h"
 #include "system/hashcalcola.h"
+#include "system/interrompiscriptengine.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"
 
@@ -17,10 +25,13 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPair>
+#include <QPointer>
 #include <QRegExp>
 #include <QResource>
+#include <QScriptEngine>
 #include <QTextCodec>
 #include <QTextStream>
+#include <QThread>
 #include <QVector>
 #include <QtEndian>
 
@@ -293,13 +304,223 @@ ScriptFilter::~ScriptFilter()
         unmountPackage(packageFile, mountRoot);
 }
 
+namespace {
+
+ScriptFilter::DebuggerFactory& debuggerFactory()
+{
+    static ScriptFilter::DebuggerFactory factory;
+    return factory;
+}
+
+} // namespace
+
+void ScriptFilter::SetDebuggerFactory(DebuggerFactory factory)
+{
+    debuggerFactory() = std::move(factory);
+}
+
+void ScriptFilter::ClearError()
+{
+    error = TextDef();
+    errorLine = -1;
+}
+
+void ScriptFilter::SetError(const TextDef& message, int line)
+{
+    error = message;
+    errorLine = line;
+}
+
+bool ScriptFilter::CheckApiVersion(const QString& engineApiVersion)
+{
+    const QString wanted = GetApiVersion();
+    if (wanted.isEmpty()
+        || CProgrVersionNum(wanted).Compare(CProgrVersionNum(engineApiVersion)) <= 0)
+        return true;
+    SetError(
+        ScriptMsg(ScriptMsg::ERROR_SCRIPT_API_VERSION).addArg(wanted).addArg(engineApiVersion));
+    return false;
+}
+
+bool ScriptFilter::SetResultText(FilterContext& context, const QString& text)
+{
+    context.outData = text;
+    if (!text.startsWith(QLatin1String("@Error:")))
+        return true;
+    SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION).addArg(text.mid(7).trimmed()));
+    return false;
+}
+
+bool ScriptFilter::IncludeLibrary(IFileProvider* provider, const QString& fileName,
+    const QString& relativeFolder, QStringList& included, const LibraryEvaluator& evaluate)
+{
+    if (!provider || !evaluate)
+        return false;
+    if (fileName.isEmpty())
+        return true;
+    const QString path
+        = relativeFolder.isEmpty() ? fileName : relativeFolder + QLatin1Char('/') + fileName;
+    // Once per run: this also ends include cycles.
+    if (included.contains(path))
+        return true;
+    included.append(path);
+    const auto notFound = [&](const QString& reason) {
+        SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND)
+                     .addArg(QStringLiteral("%1 (%2)").arg(path, reason)));
+        return false;
+    };
+    QIODevice* device = provider->GetDevice(path);
+    if (!device)
+        return notFound(provider->ErrorString());
+    if (!device->isOpen() && !device->open(QIODevice::ReadOnly))
+        return notFound(device->errorString());
+    QTextStream stream(device);
+    stream.setCodec("UTF-8");
+    const QString text = stream.readAll();
+    if (!evaluate(text, provider->ToLocalFile(path, QString()))) {
+        SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION)
+                     .addArg(QStringLiteral("%1 (%2)").arg(path, provider->ErrorString())));
+        return false;
+    }
+    QString folder = relativeFolder;
+    const int slash = fileName.indexOf(QLatin1Char('/'));
+    if (slash >= 0) {
+        if (!folder.isEmpty())
+            folder += QLatin1Char('/');
+        folder += fileName.left(slash);
+    }
+    for (const QString& name : GetIncludedScripts(text)) {
+        if (!IncludeLibrary(provider, name, folder, included, evaluate))
+            return false;
+    }
+    return true;
+}
+
+bool ScriptFilter::IncludeScript(ScriptObjects::Kivara* root, IFileProvider* provider,
+    const QString& fileName, const QString& relativeFolder, QStringList& included)
+{
+    if (!root)
+        return false;
+    return IncludeLibrary(provider, fileName, relativeFolder, included,
+        [root](const QString& text, const QString& localFile) {
+            return root->LoadJsLibrary(text, localFile);
+        });
+}
+
+namespace {
+
+// Input passes only through the progress service's filter while a script
+// runs: clicks and keys are swallowed, Escape cancels.
+class InputFilterScope
+{
+public:
+    explicit InputFilterScope(QObject* filter)
+        : m_filter(filter)
+    {
+        if (m_filter && QCoreApplication::instance())
+            QCoreApplication::instance()->installEventFilter(m_filter);
+    }
+    ~InputFilterScope()
+    {
+        if (m_filter && QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(m_filter);
+    }
+
+private:
+    QPointer<QObject> m_filter;
+};
+
+} // namespace
+
 bool ScriptFilter::Esegui(FilterContext& context)
 {
-    // No script engine runs add-ons yet: the run fails and says so.
+    ClearError();
     context.outData.clear();
-    error = ScriptMsg(ScriptMsg::ERROR_SCRIPT_NOT_VALID);
-    errorLine = -1;
-    return false;
+    if (!CheckApiVersion(ScriptObjects::Kivara::getApiVersion()))
+        return false;
+    // Add-ons touch documents and dialogs, which live on the main thread.
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_NOT_MAIN_THREAD));
+        return false;
+    }
+
+    QScriptEngine engine;
+    InterrompiScriptEngine watchdog(engine, debugging ? -1 : GetTimeOut());
+    engine.setProcessEventsInterval(500);
+    std::unique_ptr<QObject> debugger;
+    if (debugging && debuggerFactory())
+        debugger = debuggerFactory()(engine);
+
+    WaitToolAccess progress(GetDescrizione(), 1);
+    WaitTool* waitTool = progress.GetWaitTool();
+    if (waitTool)
+        QObject::connect(
+            waitTool, &WaitTool::canceled, &watchdog, &InterrompiScriptEngine::Interrompi);
+    const InputFilterScope inputFilter(waitTool);
+    // Without a progress service nothing would hold back the user's input.
+    if (!waitTool)
+        watchdog.SetBloccaInput(true);
+    std::unique_ptr<WaitToolPauser> pauser;
+    if (debugging)
+        pauser = std::make_unique<WaitToolPauser>();
+
+    auto provider = std::make_shared<FileProviderKivara>(nullptr);
+    provider->SetKivCartella(context.cartella);
+    provider->SetScriptRootPath(GetRootFolder());
+
+    auto* root = new ScriptObjects::Kivara(&engine);
+    root->SetFilter(this);
+    root->SetScriptId(GetId(), GetFilterPath());
+    root->SetFileProvider(provider);
+    if (ScriptObjects::Document* document = root->SetKivCartella(context.cartella)) {
+        document->setCursor(context.cursorTable, context.cursorRow, context.cursorColumn);
+        document->setSelection(context.selectionTop, context.selectionBottom);
+    }
+
+    QStringList included;
+    for (const QString& name : GetIncludedScripts(scriptText)) {
+        if (!IncludeScript(root, provider.get(), name, QString(), included))
+            return false;
+    }
+
+    // The cancel wins over a result that came in time.
+    const auto failed = [&](const QScriptValue& result) {
+        if (engine.hasUncaughtException()) {
+            SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION)
+                         .addArg(engine.uncaughtException().toString()),
+                engine.uncaughtExceptionLineNumber());
+            return true;
+        }
+        if (waitTool && waitTool->CancelPending()) {
+            SetError(ScriptMsg(ScriptMsg::SCRIPT_ABORTED_BY_USER));
+            return true;
+        }
+        if (!result.isValid() || watchdog.IsInterrotto()) {
+            SetError(ScriptMsg(ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT));
+            return true;
+        }
+        return false;
+    };
+
+    if (failed(engine.evaluate(scriptText, path, 1)))
+        return false;
+    QScriptValue global = engine.globalObject();
+    if (!global.property(QStringLiteral("exec")).isFunction()) {
+        SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXEC_FUNCTION_NOT_FOUND));
+        return false;
+    }
+    if (GetInputFormat() == INPUT_FORMAT_DOCUMENT) {
+        ScriptObjects::Document* input = root->CreateDocument(context.inDocument);
+        global.setProperty(QStringLiteral("inData"),
+            input ? engine.newQObject(input, QScriptEngine::QtOwnership) : engine.undefinedValue());
+    } else {
+        global.setProperty(QStringLiteral("inData"), QScriptValue(context.inData));
+    }
+    const QScriptValue result = engine.evaluate(QStringLiteral("exec(inData)"), path, 1);
+    if (failed(result))
+        return false;
+    return SetResultText(context, result.toString());
 }
 
 QByteArray ScriptFilter::Codifica(const QString& text)

@@ -8,6 +8,17 @@
 
 #include <QSet>
 
+#include <functional>
+#include <memory>
+
+class IFileProvider;
+class QObject;
+class QScriptEngine;
+
+namespace ScriptObjects {
+class Kivara;
+}
+
 class ScriptFilter : public IFilter
 {
 public:
@@ -71,8 +82,37 @@ public:
     int GetErrorLine() const { return errorLine; }
 
     static QStringList GetIncludedScripts(const QString& scriptText);
+
+    // Makes the debugger of an engine for a run with debugging on; the
+    // user interface sets it at start-up. Without one such runs go on
+    // without a debugger (and without a time limit).
+    using DebuggerFactory = std::function<std::unique_ptr<QObject>(QScriptEngine&)>;
+    static void SetDebuggerFactory(DebuggerFactory factory);
+
+    void ClearError();
+    // Evaluates one library and, after it, the libraries its text names;
+    // each path at most once per run. False, with the error set, when one
+    // is missing or throws.
+    bool IncludeScript(ScriptObjects::Kivara* root, IFileProvider* provider,
+        const QString& fileName, const QString& relativeFolder, QStringList& included);
     // True when the file is a package whose header and entries lie inside it.
     static bool IsValidResourcePackage(const QString& fileName);
+
+protected:
+    // The evaluation of one library text under its local file name; false
+    // when it threw.
+    using LibraryEvaluator = std::function<bool(const QString& text, const QString& localFile)>;
+
+    // False, with the error set, when the add-on asks a newer API than
+    // the engine's.
+    bool CheckApiVersion(const QString& engineApiVersion);
+    // The include walk shared by both engines.
+    bool IncludeLibrary(IFileProvider* provider, const QString& fileName,
+        const QString& relativeFolder, QStringList& included, const LibraryEvaluator& evaluate);
+    // Stores the text the entry function returned; false, with the error
+    // set, for an "@Error:" reply, which stays in outData.
+    bool SetResultText(FilterContext& context, const QString& text);
+    void SetError(const TextDef& message, int line = -1);
 
 private:
     QString scriptText;

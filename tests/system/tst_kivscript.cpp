@@ -3,7 +3,9 @@
 #include "system/interrompiscriptengine.h"
 #include "system/kivscript.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QTest>
 
 namespace {
@@ -36,6 +38,8 @@ private slots:
     void guardGoneAbortsNothing();
     void guardAbortsWhenDue();
     void delayedAbortDefaultsToTwoSeconds();
+    void agentStopsLoopsWithoutEvents();
+    void formulasTakeNoUserInput();
 };
 
 void KivScriptTest::evaluateToNumber_data()
@@ -171,6 +175,54 @@ void KivScriptTest::delayedAbortDefaultsToTwoSeconds()
     QTest::ignoreMessage(QtWarningMsg, qPrintable(stoppedMessage()));
     QVERIFY(!engine.evaluate(QStringLiteral("while (true) {}")).isValid());
     QVERIFY2(clock.elapsed() >= 1900, qPrintable(QString::number(clock.elapsed())));
+}
+
+void KivScriptTest::agentStopsLoopsWithoutEvents()
+{
+    QScriptEngine engine;
+    engine.setProcessEventsInterval(-1);
+    InterrompiScriptEngine guard(engine, 100);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(stoppedMessage()));
+    QVERIFY(!engine.evaluate(QStringLiteral("for (;;) { var a = 1; }")).isValid());
+    QVERIFY(guard.IsInterrotto());
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+}
+
+namespace {
+struct EventCounter : QObject
+{
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            ++keys;
+        else if (event->type() == QEvent::User)
+            ++others;
+        return QObject::event(event);
+    }
+    int keys = 0;
+    int others = 0;
+};
+} // namespace
+
+void KivScriptTest::formulasTakeNoUserInput()
+{
+    KivScript engine(nullptr);
+    EventCounter target;
+    QCoreApplication::postEvent(
+        &target, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+    QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
+    QCOMPARE(
+        engine.Evaluate(QStringLiteral("var t = Date.now(); while (Date.now() - t < 800) {} 1")),
+        QStringLiteral("1"));
+    // Handled during the formula: the key dropped, the rest delivered.
+    QCOMPARE(target.others, 1);
+    QCOMPARE(target.keys, 0);
+    QCoreApplication::postEvent(
+        &target, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+    QCoreApplication::processEvents();
+    QCOMPARE(target.keys, 1);
 }
 
 KIVARA_REGISTER_TEST(KivScriptTest)

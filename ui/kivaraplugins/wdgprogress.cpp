@@ -1,5 +1,7 @@
 #include "ui/kivaraplugins/wdgprogress.h"
 
+#include "base/app/waittool.h"
+
 #include "ui/kivaraplugins/wdgstatustext.h"
 
 #include <QHBoxLayout>
@@ -32,6 +34,8 @@ WdgProgress::WdgProgress(QWidget* parent)
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setText(QStringLiteral("X"));
     cancelButton->setIcon(QIcon(QStringLiteral(":/kivaraplugins/cancel.png")));
+    // Its clicks pass while a long operation holds back all other input.
+    cancelButton->setProperty(WaitTool::CANCEL_PROPERTY, true);
     progressStatusBar = new QProgressBar(this);
     progressStatusBar->setObjectName(QStringLiteral("progressStatusBar"));
     progressStatusBar->setFixedSize(120, 16);

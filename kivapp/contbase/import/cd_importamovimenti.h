@@ -117,6 +117,10 @@ public:
     bool MT940_Importa(bool showMessages);
     bool MT940_LeggiDatiDaFile(bool showMessages);
     bool MT940_LeggiDati(const QString& text, bool showMessages);
+    // The statement rows of the text, after the header entry of
+    // GetCC_FieldHeader_EntrateUscite, with the summary in the options;
+    // false when it holds no movement.
+    bool MT940_LeggiMovimenti(const QString& text, bool showMessages, ListaContCampo& list);
     static QString MT940_Descrizione(const QStringList& lines);
     static QString MT940_DescrizioneRimuoviDelimitatori(const QString& text);
 

@@ -105,6 +105,20 @@ bool CD_ImportaMovimenti::MT940_LeggiDatiDaFile(bool showMessages)
 bool CD_ImportaMovimenti::MT940_LeggiDati(const QString& source, bool showMessages)
 {
     ListaContCampo list;
+    if (!MT940_LeggiMovimenti(source, showMessages, list)) {
+        params.importStatus = 4;
+        report(showMessages, AppMsg(AppMsg::ERR_FILENONVALIDO, -1), fileName);
+        return false;
+    }
+    params.rowsRead = list.count() - 1;
+    VerificaSaldoEstratto();
+    return ConvertiListaCC_TxtColHeader_InRigaList_EntrateUscite(list);
+}
+
+bool CD_ImportaMovimenti::MT940_LeggiMovimenti(
+    const QString& source, bool showMessages, ListaContCampo& list)
+{
+    list = ListaContCampo();
     list.AddContCampo(GetCC_FieldHeader_EntrateUscite());
     // The text after the last line break is a line too: it may hold the
     // last movement or the closing balance.
@@ -271,14 +285,7 @@ bool CD_ImportaMovimenti::MT940_LeggiDati(const QString& source, bool showMessag
             ++openings;
     }
     addPending();
-    if (!movementSeen) {
-        params.importStatus = 4;
-        report(showMessages, AppMsg(AppMsg::ERR_FILENONVALIDO, -1), fileName);
-        return false;
-    }
-    params.rowsRead = list.count() - 1;
-    VerificaSaldoEstratto();
-    return ConvertiListaCC_TxtColHeader_InRigaList_EntrateUscite(list);
+    return movementSeen;
 }
 
 QString CD_ImportaMovimenti::MT940_Descrizione(const QStringList& lines)

@@ -438,6 +438,18 @@ void WaitToolTest::eventFilter()
     QVERIFY(!m_tool->eventFilter(&target, &other));
     QCOMPARE(canceled.count(), 0);
 
+    // A dialog of the paused operation and the Cancel of the progress
+    // display get their clicks and keys.
+    m_tool->Pause();
+    QVERIFY(!m_tool->eventFilter(&target, &press));
+    QVERIFY(!m_tool->eventFilter(&target, &letter));
+    m_tool->Resume();
+    QObject cancel;
+    QObject inside(&cancel);
+    cancel.setProperty(WaitTool::CANCEL_PROPERTY, true);
+    QVERIFY(!m_tool->eventFilter(&inside, &press));
+    QVERIFY(m_tool->eventFilter(&target, &press));
+
     QVERIFY(m_tool->eventFilter(&target, &escape));
     QCOMPARE(canceled.count(), 1);
     QVERIFY(m_tool->CancelPending());

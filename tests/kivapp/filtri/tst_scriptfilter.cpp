@@ -160,7 +160,7 @@ void ScriptFilterTest::descriptionOrder()
 void ScriptFilterTest::scriptMessages()
 {
     QCOMPARE(QString(ScriptText(ScriptText::TextId(1))), QString());
-    QCOMPARE(QString(ScriptMsg(ScriptMsg::TextId(11))), QString());
+    QCOMPARE(QString(ScriptMsg(ScriptMsg::TextId(12))), QString());
     QCOMPARE(ScriptMsg(ScriptMsg::TextId(-1)).helpId(), QString());
     QCOMPARE(ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND).helpId(),
         QStringLiteral("ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND"));
@@ -203,8 +203,9 @@ void ScriptFilterTest::emptyHeaderDefaults()
     QCOMPARE(filter.GetDescrizione(), QStringLiteral("Fallback"));
     FilterContext context(nullptr, QString(), 0, QString());
     context.outData = QStringLiteral("old");
-    QVERIFY(!filter.Esegui(context));
-    QVERIFY(context.outData.isEmpty());
+    // The run needs no header: the entry function's result replaces outData.
+    QVERIFY(filter.Esegui(context));
+    QCOMPARE(context.outData, QStringLiteral("undefined"));
 }
 
 void ScriptFilterTest::attributeLookups_data()

@@ -1,0 +1,153 @@
+#include "base/prompt/ifiledialogprompt.h"
+#include "devtools/testregistry.h"
+#include "kivapp/filtri/document.h"
+#include "kivapp/filtri/fileproviderkivara.h"
+#include "kivapp/filtri/kivara.h"
+#include "kivapp/filtri/scriptapplication.h"
+#include "tests/support/managerfixture.h"
+
+#include <QScriptEngine>
+#include <QTest>
+
+namespace {
+
+bool writeBook(const QString& path)
+{
+    const std::unique_ptr<KivCartella> book = DocumentBuilder().programEngine().build();
+    return book && writeDocumentFile(*book, path);
+}
+
+class ChosenFiles : public IFileDialogPrompt
+{
+public:
+    QString GetOpenFileName(const QString&, const QString&, const QString& filter) override
+    {
+        filters.append(filter);
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+    QString GetSaveFileName(const QString& c, const QString& d, const QString& f) override
+    {
+        return GetOpenFileName(c, d, f);
+    }
+    QStringList answers;
+    QStringList filters;
+};
+
+// The manager's services, a document file beside the script's document and
+// one in another folder, and a legacy engine with its root object.
+struct AppEngine
+{
+    AppEngine()
+    {
+        QDir(f.docs).mkdir(QStringLiteral("other"));
+        written = writeBook(f.doc(QStringLiteral("beside.ac2")))
+            && writeBook(f.doc(QStringLiteral("other/far.ac2")));
+        auto chosen = std::make_unique<ChosenFiles>();
+        files = chosen.get();
+        IFileDialogPrompt::Set(std::move(chosen));
+        provider = std::make_shared<FileProviderKivara>(nullptr);
+        provider->SetDocumentRootPath(f.docs);
+        engine = std::make_unique<QScriptEngine>();
+        root = new ScriptObjects::Kivara(engine.get());
+        root->SetScriptId(QStringLiteral("a.b.c"), QString());
+        root->SetFileProvider(provider);
+    }
+    ~AppEngine() { IFileDialogPrompt::Set(nullptr); }
+
+    QScriptValue run(const QString& code)
+    {
+        const QScriptValue result = engine->evaluate(code);
+        if (engine->hasUncaughtException()) {
+            qWarning("%s", qPrintable(result.toString()));
+            engine->clearExceptions();
+        }
+        return result;
+    }
+
+    KivCartella* documentOf(const QScriptValue& value) const
+    {
+        auto* object = qobject_cast<ScriptObjects::Document*>(value.toQObject());
+        return object ? object->GetKivCartella() : nullptr;
+    }
+
+    int opened() const { return f.mgr->GetListaCartelle().size(); }
+
+    cartmgrtest::ManagerFixture f;
+    bool written = false;
+    ChosenFiles* files = nullptr;
+    std::shared_ptr<FileProviderKivara> provider;
+    // Before the manager goes: the document objects release their documents.
+    std::unique_ptr<QScriptEngine> engine;
+    ScriptObjects::Kivara* root = nullptr;
+};
+
+} // namespace
+
+// Further documents a script of the legacy engine opens.
+class LegacyApplicationObjectTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void documentsOpenOnceAndStayOpen();
+    void documentsElsewhereNeedTheUser();
+    void chosenDocuments();
+};
+
+void LegacyApplicationObjectTest::documentsOpenOnceAndStayOpen()
+{
+    AppEngine e;
+    QVERIFY(e.written);
+    const QScriptValue first
+        = e.run(QStringLiteral("Kivara.application.openDocument('beside.ac2')"));
+    QVERIFY(first.isQObject());
+    QCOMPARE(e.opened(), 1);
+    KivCartella* document = e.f.mgr->GetListaCartelle().value(0);
+    QCOMPARE(e.documentOf(first), document);
+    // Beside the script's document: nobody was asked.
+    QCOMPARE(e.f.prompt->Domande().size(), 0);
+    // Dropped by the script and collected: the remembered document stays
+    // open, so the cache never hands out a closed one.
+    e.run(QStringLiteral("Kivara.application.openDocument('beside.ac2').tableNames; null"));
+    e.engine->collectGarbage();
+    QCOMPARE(e.opened(), 1);
+    const QScriptValue again
+        = e.run(QStringLiteral("Kivara.application.openDocument('beside.ac2')"));
+    QCOMPARE(e.documentOf(again), document);
+    QCOMPARE(e.opened(), 1);
+    QVERIFY(e.run(QStringLiteral("Kivara.application.openDocument('missing.ac2')")).isUndefined());
+    // The engine's end gives back every reference.
+    e.engine.reset();
+    QCOMPARE(e.opened(), 0);
+}
+
+void LegacyApplicationObjectTest::documentsElsewhereNeedTheUser()
+{
+    AppEngine e;
+    QVERIFY(e.written);
+    QVERIFY(
+        e.run(QStringLiteral("Kivara.application.openDocument('other/far.ac2')")).isUndefined());
+    QCOMPARE(e.f.prompt->Domande().size(), 1);
+    QCOMPARE(e.opened(), 0);
+    ScriptedUserPrompt::Risposta ok;
+    ok.pulsante = IUserPrompt::RispostaOk;
+    e.f.prompt->Aggiungi(ok);
+    QVERIFY(e.run(QStringLiteral("Kivara.application.openDocument('other/far.ac2')")).isQObject());
+    QCOMPARE(e.opened(), 1);
+}
+
+void LegacyApplicationObjectTest::chosenDocuments()
+{
+    AppEngine e;
+    QVERIFY(e.written);
+    e.files->answers = QStringList { e.f.doc(QStringLiteral("other/far.ac2")) };
+    QVERIFY(e.run(QStringLiteral("Kivara.application.openDocument('')")).isQObject());
+    QCOMPARE(e.f.prompt->Domande().size(), 0);
+    QVERIFY(e.run(QStringLiteral("Kivara.application.openDocument('*.ac2', '', 'Pick')"))
+                .isUndefined());
+    QCOMPARE(e.files->filters.size(), 2);
+    QVERIFY(e.files->filters.value(1).contains(QLatin1String("*.ac2")));
+}
+
+KIVARA_REGISTER_TEST(LegacyApplicationObjectTest)
+#include "tst_scriptapplication.moc"

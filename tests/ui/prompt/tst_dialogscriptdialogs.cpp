@@ -1,0 +1,105 @@
+#include "devtools/testregistry.h"
+#include "tests/support/modalanswer.h"
+#include "ui/prompt/dialogscriptdialogs.h"
+
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+// The dialogs that scripts open, driven offscreen.
+class DialogScriptDialogsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void inputsGiveWhatWasEntered();
+    void cancelledInputsGiveNothing();
+    void questionsAndPeriods();
+};
+
+void DialogScriptDialogsTest::inputsGiveWhatWasEntered()
+{
+    DialogScriptDialogs dialogs;
+    answerModal([](QWidget* window) {
+        auto* input = qobject_cast<QInputDialog*>(window);
+        if (!input || input->textValue() != QLatin1String("start")
+            || input->windowFlags().testFlag(Qt::WindowContextHelpButtonHint))
+            return false;
+        input->setTextValue(QStringLiteral("typed"));
+        input->accept();
+        return true;
+    });
+    QString text;
+    QVERIFY(dialogs.GetText(
+        QStringLiteral("Title"), QStringLiteral("Label"), QStringLiteral("start"), text));
+    QCOMPARE(text, QStringLiteral("typed"));
+
+    answerModal([](QWidget* window) {
+        auto* input = qobject_cast<QInputDialog*>(window);
+        if (!input || input->intMinimum() != -5 || input->intStep() != 5)
+            return false;
+        input->setIntValue(15);
+        input->accept();
+        return true;
+    });
+    int number = 0;
+    QVERIFY(dialogs.GetInt(QStringLiteral("T"), QStringLiteral("L"), 10, -5, 20, 5, number));
+    QCOMPARE(number, 15);
+}
+
+void DialogScriptDialogsTest::cancelledInputsGiveNothing()
+{
+    DialogScriptDialogs dialogs;
+    answerModal([](QWidget* window) {
+        qobject_cast<QDialog*>(window)->reject();
+        return true;
+    });
+    double value = 7;
+    QVERIFY(!dialogs.GetDouble(QStringLiteral("T"), QStringLiteral("L"), 1, 0, 9, 2, value));
+    QCOMPARE(value, 7.0);
+    answerModal([](QWidget* window) {
+        qobject_cast<QDialog*>(window)->reject();
+        return true;
+    });
+    QString item = QStringLiteral("kept");
+    QVERIFY(!dialogs.GetItem(QStringLiteral("T"), QStringLiteral("L"),
+        { QStringLiteral("a"), QStringLiteral("b") }, 1, false, item));
+    QCOMPARE(item, QStringLiteral("kept"));
+}
+
+void DialogScriptDialogsTest::questionsAndPeriods()
+{
+    DialogScriptDialogs dialogs;
+    pressInBox(QMessageBox::No);
+    QVERIFY(!dialogs.ShowQuestion(QStringLiteral("T"), QStringLiteral("Go?")));
+    pressInBox(QMessageBox::Yes);
+    QVERIFY(dialogs.ShowQuestion(QStringLiteral("T"), QStringLiteral("Go?")));
+
+    IScriptDialogs::Period period;
+    period.startDate = QStringLiteral("20240101");
+    period.endDate = QStringLiteral("20241231");
+    period.selectionStartDate = period.startDate;
+    period.selectionEndDate = period.endDate;
+    answerModal([](QWidget* window) {
+        if (window->windowTitle() != QLatin1String("Period"))
+            return false;
+        auto* buttons = window->findChild<QDialogButtonBox*>();
+        if (!buttons)
+            return false;
+        buttons->button(QDialogButtonBox::Ok)->click();
+        return true;
+    });
+    QVERIFY(dialogs.GetPeriod(QStringLiteral("Period"), period));
+    QVERIFY(!period.selectionChecked);
+    answerModal([](QWidget* window) {
+        qobject_cast<QDialog*>(window)->reject();
+        return true;
+    });
+    QVERIFY(!dialogs.GetPeriod(QStringLiteral("Period"), period));
+}
+
+KIVARA_REGISTER_TEST(DialogScriptDialogsTest)
+#include "tst_dialogscriptdialogs.moc"
