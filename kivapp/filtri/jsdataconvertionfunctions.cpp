@@ -1,7 +1,9 @@
 #include "kivapp/filtri/jsdataconvertionfunctions.h"
 
-#include "base/tables/rigalist.h"
-#include "base/tables/tiporiga.h"
+#include "base/app/appmsg.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/tables/listacontcampo.h"
 #include "kivapp/contbase/import/cd_importamovimenti.h"
 #include "kivapp/filtri/jsdataconvertiontools.h"
 #include "system/cdate.h"
@@ -82,18 +84,25 @@ QJSValue JsDataConvertionFunctions::mt940ToArray(const QString& data)
     if (!m_engine)
         return QJSValue();
     CD_ImportaMovimenti importer(nullptr, QString(), false);
-    importer.MT940_LeggiDati(data, true);
-    const RigaList& rows = importer.rows;
-    QJSValue result = m_engine->newArray(static_cast<uint>(rows.count()));
-    for (int i = 0; i < rows.count(); ++i) {
-        const TipoRiga* row = rows.at(i);
+    ListaContCampo list;
+    if (!importer.MT940_LeggiMovimenti(data, true, list)) {
+        if (ToolMgr::msgMgr)
+            ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::ERR_FILENONVALIDO, -1), QString(),
+                static_cast<KivCartella*>(nullptr));
+        return m_engine->newArray(0);
+    }
+    // Entry 0 names the fields.
+    QJSValue result = m_engine->newArray(static_cast<uint>(qMax(0, list.count() - 1)));
+    for (int i = 1; i < list.count(); ++i) {
+        ContCampo entry;
+        list.GetContCampoAtIndex(i, entry);
         QJSValue line = m_engine->newArray(5);
-        line.setProperty(0, CDate::ToIsoDate(row->CampoDatiGetString(1)));
-        line.setProperty(1, row->CampoDatiGetString(2));
-        line.setProperty(2, row->CampoDatiGetString(5));
-        line.setProperty(3, row->CampoDatiGetString(3));
-        line.setProperty(4, row->CampoDatiGetString(4));
-        result.setProperty(static_cast<quint32>(i), line);
+        line.setProperty(0, CDate::ToIsoDate(entry.CampoDatiGetString(1)));
+        line.setProperty(1, entry.CampoDatiGetString(2));
+        line.setProperty(2, entry.CampoDatiGetString(5));
+        line.setProperty(3, entry.CampoDatiGetString(3));
+        line.setProperty(4, entry.CampoDatiGetString(4));
+        result.setProperty(static_cast<quint32>(i - 1), line);
     }
     return result;
 }
