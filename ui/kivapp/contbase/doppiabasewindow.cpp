@@ -11,6 +11,8 @@
 #include "kivapp/contbase/statements/accountingreport.h"
 #include "kivapp/doppiaba/cd_riportasaldi_parametri.h"
 #include "kivapp/doppiaba/contdoppia.h"
+#include "kivapp/filtri/resourceaddonslibrary.h"
+#include "kivapp/filtri/systemaddonslibrary.h"
 #include "system/cdecimal.h"
 #include "ui/dialogs/actionpreferiti.h"
 #include "ui/kivapp/doppiaba/dlgcreadifferenzecambio.h"
@@ -70,6 +72,19 @@ DoppiaBaseWindow::DoppiaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::W
 ContDoppia* DoppiaBaseWindow::GetContDoppia() const
 {
     return qobject_cast<ContDoppia*>(GetKivAction());
+}
+
+void DoppiaBaseWindow::CreateAppsMenuItems()
+{
+    if (!menuItalia)
+        return;
+    const SystemAddonsLibrary library;
+    const bool on = library.GetSystemAddons()
+                        .value(QString::fromLatin1(ResourceAddonsLibrary::ITALY_VAT_QRC_PREFIX))
+                        .on;
+    addonsMenuItems.removeAll(menuItalia);
+    if (on)
+        addonsMenuItems.append(menuItalia);
 }
 
 void DoppiaBaseWindow::retranslateUi()
