@@ -157,10 +157,21 @@ bool AddonsLibrary::GetPackage(
     packagePath.clear();
     if (path.isEmpty())
         return false;
-    if (QFileInfo::exists(path))
+    if (QFileInfo::exists(path)) {
         packagePath = path;
-    else if (path.lastIndexOf(QLatin1Char('/')) > 0)
-        packagePath = path.left(path.lastIndexOf(QLatin1Char('/')));
+    } else {
+        // A script in a folder of the package: the package ends at its extension.
+        for (const QString& extension : QStringList { QStringLiteral(".rcc/"),
+                 QLatin1Char('.') + CProgrVersion::GetFileExtentionApps() + QLatin1Char('/') }) {
+            const int at = path.indexOf(extension);
+            if (at > 0) {
+                packagePath = path.left(at + extension.size() - 1);
+                break;
+            }
+        }
+        if (packagePath.isEmpty() && path.lastIndexOf(QLatin1Char('/')) > 0)
+            packagePath = path.left(path.lastIndexOf(QLatin1Char('/')));
+    }
     // A damaged package could crash the resource system, so it is checked first.
     if (!isPackageName(packagePath) || !ScriptFilter::IsValidResourcePackage(packagePath)
         || !QResource::registerResource(packagePath, packageMount))

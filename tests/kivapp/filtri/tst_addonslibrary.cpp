@@ -1,4 +1,5 @@
 #include "base/document/kivcartella.h"
+#include "base/tables/contcampo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/addonslibrary.h"
 #include "kivapp/filtri/filteraddonslibrary.h"
@@ -79,6 +80,7 @@ private slots:
     void entriesSwitchAddonsOnAndOff();
     void listFilesThatAreNoListAddNothing_data();
     void listFilesThatAreNoListAddNothing();
+    void listedPathsThatAreNoScriptsGiveInvalidAddons();
     void aScannedScriptIsOffWithAFileUri();
     void tasksSelectAddons();
     void documentTypesAndPropertiesSelectAddons();
@@ -184,6 +186,27 @@ void AddonsLibraryTest::listFilesThatAreNoListAddNothing()
     QVERIFY(library.GetAddons().isEmpty());
 }
 
+void AddonsLibraryTest::listedPathsThatAreNoScriptsGiveInvalidAddons()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("folder.js"));
+    QVERIFY(QDir().mkpath(folder));
+    const QStringList paths { folder, QStringLiteral("/dev/zero"),
+        dir.filePath(QStringLiteral("missing.js")) };
+    QJsonArray apps;
+    for (const QString& path : paths)
+        apps.append(app(path, QStringLiteral("Listed")));
+    PlainLibrary library;
+    library.LoadAddonsFromJSON(QJsonObject { { QStringLiteral("apps"), apps } });
+    QCOMPARE(pathsOf(library.GetAddons()), paths);
+    for (IFilter* addon : library.GetAddons()) {
+        QVERIFY(!addon->IsValid());
+        QVERIFY(!addon->GetErrorMsg().isEmpty());
+        // Still written back, as the user listed it.
+        QVERIFY(library.IsAddonEnabled(addon));
+    }
+}
+
 void AddonsLibraryTest::aScannedScriptIsOffWithAFileUri()
 {
     QTemporaryDir dir;
@@ -272,6 +295,7 @@ void AddonsLibraryTest::documentTypesAndPropertiesSelectAddons()
 
     std::unique_ptr<KivCartella> document = DocumentBuilder(CartellaAppDes(100, 110, 130)).build();
     QVERIFY(document);
+    document->GetDatiBase().SetTipo(CartellaAppDes(100, 110, 130));
     QCOMPARE(names(library.GetAddonsByDocType(document.get())),
         QStringList({ QStringLiteral("nodoc"), QStringLiteral("any"), QStringLiteral("double"),
             QStringLiteral("group"), QStringLiteral("number"), QStringLiteral("vatfiscal") }));
@@ -328,7 +352,7 @@ void AddonsLibraryTest::aPackageListsItsValidScripts()
                      { QStringLiteral("readme.txt"), QByteArray("text") } }),
         "the resource compiler is needed");
 
-    for (const QString& asked : { package, package + QStringLiteral("/more/second.js") }) {
+    for (const QString& asked : QStringList { package, package + QStringLiteral("/more/second.js") }) {
         QString packagePath = QStringLiteral("stale");
         QList<QPair<QString, ScriptFilter>> scripts;
         QVERIFY(AddonsLibrary::GetPackage(asked, packagePath, scripts));

@@ -7,9 +7,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -182,13 +182,16 @@ void JsScriptFilterTest::aCancelIsNoticedWhenTheScriptHasEnded()
     // The user's cancel came in while an operation around the run was on.
     WaitToolAccess outer(QStringLiteral("outer"), 1);
     waitTool.Cancel();
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("reached the end")));
+    // Busy for a while: the run is not cut short by the cancel.
     JsScriptFilter filter(header
-            + QStringLiteral("function exec() { Kivara.console.warn('reached the end'); "
-                             "return 'x'; }"),
+            + QStringLiteral("var t = Date.now(); while (Date.now() - t < 300) {}\n"
+                             "function exec() { return 'x'; }"),
         QString());
     FilterContext context(nullptr, QString(), -1, QString());
+    QElapsedTimer clock;
+    clock.start();
     QVERIFY(!filter.Esegui(context));
+    QVERIFY(clock.elapsed() >= 300);
     QCOMPARE(filter.GetErrorMsg(), QStringLiteral("Script aborted by user"));
     QVERIFY(context.outData.isEmpty());
 }

@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -278,14 +279,17 @@ void FilterToolsTest::anUnreadableInputFileIsReported()
     const QStringList before = tableDump(document->GetTabDati(1000));
     auto run = addon(dir.path(), QStringLiteral("echo.js"), importRows,
         QStringLiteral("function exec(inData) { return 'F10\\nx\\n'; }"));
-    // A folder chosen as input.
-    const QString folder = QDir(f.docs).filePath(QStringLiteral("folder.txt"));
-    QVERIFY(QDir().mkpath(folder));
+    // Larger than any statement: not read at all.
+    const QString huge = QDir(f.docs).filePath(QStringLiteral("huge.txt"));
+    QFile file(huge);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(60 * 1024 * 1024));
+    file.close();
     auto log = std::make_shared<Answers>();
-    answer(f.area.get(), 2, log, { folder });
+    answer(f.area.get(), 2, log, { huge });
     QVERIFY(!FilterTools::Esegui(run.get(), window));
     QCOMPARE(log->seen.value(1), QStringLiteral("critical"));
-    QVERIFY2(log->texts.value(1).contains(folder), qPrintable(log->texts.value(1)));
+    QVERIFY2(log->texts.value(1).contains(huge), qPrintable(log->texts.value(1)));
     QCOMPARE(tableDump(document->GetTabDati(1000)), before);
 }
 
