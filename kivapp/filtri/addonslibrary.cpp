@@ -203,7 +203,8 @@ QJsonObject AddonsLibrary::readListFile(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly) || file.isSequential())
         return QJsonObject();
-    return QJsonDocument::fromJson(file.read(MaxListFileSize)).object();
+    // Read by its size: a buffer of the cap would be allocated whole.
+    return QJsonDocument::fromJson(file.read(qMin(info.size(), MaxListFileSize))).object();
 }
 
 void AddonsLibrary::LoadAddonsFromCfg(const ContCampo& files)

@@ -99,9 +99,8 @@ QString readInput(IFilter* filter, const QString& fileName, bool& ok)
     if (!info.isFile() || info.size() > maxInputSize || !file.open(QIODevice::ReadOnly)
         || file.isSequential())
         return QString();
-    QByteArray bytes = file.read(maxInputSize + 1);
-    if (bytes.size() > maxInputSize)
-        return QString();
+    // Read by its size: a buffer of the cap would be allocated whole.
+    QByteArray bytes = file.read(qMin(info.size(), maxInputSize));
     ok = true;
     return filter->Decodifica(&bytes);
 }

@@ -3,8 +3,11 @@
 // in a freshly loaded library. GUI thread only.
 #pragma once
 
+#include <QList>
 #include <QMenu>
+#include <QPair>
 
+class IFilter;
 class QSignalMapper;
 
 class IMenuAddons : public QMenu
@@ -19,6 +22,11 @@ public:
     virtual bool IsEmpty() const { return actions().isEmpty(); }
 
     void AggiungiAddon(const QString& path, const QString& text);
+
+    // Paths and descriptions in the order of IFilter::FilterDescrLessThan;
+    // every header lookup reads the script text again, so each description
+    // is read once.
+    static QList<QPair<QString, QString>> sortedByDescription(const QList<IFilter*>& addons);
 
 protected slots:
     virtual void AggiornaMenu() = 0;

@@ -11,7 +11,6 @@
 
 #include <QFileDialog>
 
-#include <algorithm>
 #include <memory>
 
 MenuAddons::MenuAddons(QWidget* parent)
@@ -38,12 +37,11 @@ void MenuAddons::AggiornaMenu()
     KivCartella* document = window ? window->GetKivCartella() : nullptr;
     {
         const SystemAddonsLibrary library;
-        QList<IFilter*> addons = library.GetAddonsByDocTypeAndProperties(document);
+        const QList<IFilter*> addons = library.GetAddonsByDocTypeAndProperties(document);
         if (!addons.isEmpty()) {
-            std::stable_sort(addons.begin(), addons.end(), IFilter::FilterDescrLessThan);
-            for (IFilter* addon : qAsConst(addons)) {
-                if (library.IsAddonEnabled(addon->GetFilterPath()))
-                    AggiungiAddon(addon->GetFilterPath(), addon->GetDescrizione());
+            for (const auto& entry : sortedByDescription(addons)) {
+                if (library.IsAddonEnabled(entry.first))
+                    AggiungiAddon(entry.first, entry.second);
             }
             addSeparator();
         }

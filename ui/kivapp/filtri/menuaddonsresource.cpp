@@ -4,8 +4,6 @@
 #include "ui/kivapp/filtri/filtertools.h"
 #include "ui/kivdatawindow.h"
 
-#include <algorithm>
-
 MenuAddonsResource::MenuAddonsResource(
     const QString& modulePrefix, KivDataWindow* documentWindow, QWidget* parent)
     : IMenuAddons(parent)
@@ -26,10 +24,8 @@ void MenuAddonsResource::AggiornaMenu()
 {
     clear();
     const ResourceAddonsLibrary library(prefix);
-    QList<IFilter*> addons = library.GetAddons();
-    std::stable_sort(addons.begin(), addons.end(), IFilter::FilterDescrLessThan);
-    for (IFilter* addon : qAsConst(addons))
-        AggiungiAddon(addon->GetFilterPath(), addon->GetDescrizione());
+    for (const auto& entry : sortedByDescription(library.GetAddons()))
+        AggiungiAddon(entry.first, entry.second);
 }
 
 void MenuAddonsResource::OnAddonClicked(const QString& nameAddon)
