@@ -303,9 +303,7 @@ void FilterToolsTest::withoutACurrentTableNothingIsImported()
         importRows + QList<QPair<QString, QString>> { { QStringLiteral("inputdatasource"),
                          QStringLiteral("none") } },
         returning(rowsText));
-    // A window of a document would have a current table; the context of no
-    // window has no table but a document is needed to import, so the
-    // current table is named by an add-on-chosen table that is missing.
+    // The window shows no table: the rows have nowhere to go.
     KivDataWindow* window = f.manager->createNewKivWindow(document);
     window->RimuoviKivDataUnit(document->GetTabDati(1000));
     QVERIFY(!window->CurrentKivUnitView());

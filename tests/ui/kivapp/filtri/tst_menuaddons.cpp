@@ -1,9 +1,11 @@
 #include "base/app/impostazionibase.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/resourceaddonslibrary.h"
+#include "tests/kivapp/reportivaitalia/ivaitaliabooks.h"
 #include "tests/support/addonfiles.h"
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/windowfixture.h"
+#include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/filtri/menuaddons.h"
 #include "ui/kivapp/filtri/menuaddonsresource.h"
 #include "ui/kivdatawindow.h"
@@ -107,6 +109,7 @@ private slots:
     void withoutAWindowOnlyAppsWithoutDocumentShow();
     void appsSwitchedOffAreHidden();
     void moduleMenusListEveryScriptOfTheModule();
+    void theItalyMenuFollowsItsModule();
     void packagesOfTheAppsFolderAreListed();
     void aClickRunsTheAppOfItsPath();
     void developerEntriesRunAChosenJavaScript();
@@ -188,6 +191,26 @@ void MenuAddonsTest::moduleMenusListEveryScriptOfTheModule()
     QVERIFY(!window.module->IsEmpty());
     entries(menu);
     QCOMPARE(window.built, 2);
+}
+
+void MenuAddonsTest::theItalyMenuFollowsItsModule()
+{
+    WindowFixture f;
+    const CleanAddonFolders clean;
+    IvaItaliaBook book;
+    QVERIFY(book.cartella);
+    DoppiaBaseWindow window(book.cartella.get(), nullptr);
+    MenuAddons menu;
+    menu.SetKivDataWindow(&window);
+    QVERIFY(entries(menu).contains(QStringLiteral("Italy>")));
+
+    const QJsonArray system { QJsonObject {
+        { QStringLiteral("resource"),
+            QString::fromLatin1(ResourceAddonsLibrary::ITALY_VAT_QRC_PREFIX) },
+        { QStringLiteral("disabled"), true } } };
+    QVERIFY(write(QDir(userApps()).filePath(QStringLiteral("apps.cfg")),
+        QJsonDocument(QJsonObject { { QStringLiteral("system"), system } }).toJson()));
+    QCOMPARE(entries(menu), QStringList { QStringLiteral("&Manage Apps...") });
 }
 
 void MenuAddonsTest::packagesOfTheAppsFolderAreListed()
