@@ -6,7 +6,9 @@
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/ifilter.h"
 #include "kivapp/filtri/jsscriptfilter.h"
+#include "base/storage/kivcartmgr.h"
 #include "tests/support/addonfiles.h"
+#include "tests/support/documentfile.h"
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/tabledump.h"
 #include "tests/support/windowfixture.h"
@@ -108,6 +110,7 @@ private slots:
     void aCancelledInputDialogRunsNothing();
     void theInputFileIsRememberedPerAddon();
     void anUnreadableInputFileIsReported();
+    void aDocumentInputIsOpenedForTheRunOnly();
     void withoutACurrentTableNothingIsImported();
     void aDeclinedExportShowsNoDialog();
     void anExportProposesItsNameAndWritesTheBytes();
@@ -291,6 +294,33 @@ void FilterToolsTest::anUnreadableInputFileIsReported()
     QCOMPARE(log->seen.value(1), QStringLiteral("critical"));
     QVERIFY2(log->texts.value(1).contains(huge), qPrintable(log->texts.value(1)));
     QCOMPARE(tableDump(document->GetTabDati(1000)), before);
+}
+
+void FilterToolsTest::aDocumentInputIsOpenedForTheRunOnly()
+{
+    WindowFixture f;
+    QTemporaryDir dir;
+    KivCartella* document = itemsBook(f);
+    KivDataWindow* window = f.manager->createNewKivWindow(document);
+    QVERIFY(window->ShowKivDataUnit(document->GetTabDati(1000)));
+    std::unique_ptr<KivCartella> other = DocumentBuilder().programEngine().build();
+    const QString input = QDir(f.docs).filePath(QStringLiteral("other.ac2"));
+    QVERIFY(other && writeDocumentFile(*other, input));
+    auto run = addon(dir.path(), QStringLiteral("fromdoc.js"),
+        importRows + QList<QPair<QString, QString>> { { QStringLiteral("inputformat"),
+                         QStringLiteral("ac2") } },
+        QStringLiteral("function exec(inData) {\n"
+                       "  return 'F10\\n' + (inData ? 'a document' : 'none') + '\\n';\n}\n"));
+    const QList<KivCartella*> open = f.mgr->GetListaCartelle();
+    auto log = std::make_shared<Answers>();
+    answer(f.area.get(), 2, log, { input });
+    QVERIFY(FilterTools::Esegui(run.get(), window));
+    QCOMPARE(log->seen, QStringList({ QStringLiteral("file"), QStringLiteral("question") }));
+    QVERIFY(tableDump(document->GetTabDati(1000))
+                .join(QLatin1Char('\n'))
+                .contains(QStringLiteral("a document")));
+    // The input document is given back once the run is over.
+    QCOMPARE(f.mgr->GetListaCartelle(), open);
 }
 
 void FilterToolsTest::withoutACurrentTableNothingIsImported()
