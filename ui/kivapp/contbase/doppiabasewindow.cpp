@@ -12,7 +12,6 @@
 #include "kivapp/doppiaba/cd_riportasaldi_parametri.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "kivapp/filtri/resourceaddonslibrary.h"
-#include "kivapp/filtri/systemaddonslibrary.h"
 #include "system/cdecimal.h"
 #include "ui/dialogs/actionpreferiti.h"
 #include "ui/kivapp/doppiaba/dlgcreadifferenzecambio.h"
@@ -76,15 +75,8 @@ ContDoppia* DoppiaBaseWindow::GetContDoppia() const
 
 void DoppiaBaseWindow::CreateAppsMenuItems()
 {
-    if (!menuItalia)
-        return;
-    const SystemAddonsLibrary library;
-    const bool on = library.GetSystemAddons()
-                        .value(QString::fromLatin1(ResourceAddonsLibrary::ITALY_VAT_QRC_PREFIX))
-                        .on;
-    addonsMenuItems.removeAll(menuItalia);
-    if (on)
-        addonsMenuItems.append(menuItalia);
+    ShowModuleMenuWhenOn(
+        menuItalia, QString::fromLatin1(ResourceAddonsLibrary::ITALY_VAT_QRC_PREFIX));
 }
 
 void DoppiaBaseWindow::retranslateUi()

@@ -1,6 +1,7 @@
 #include "base/app/impostazionibase.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/resourceaddonslibrary.h"
+#include "tests/kivapp/flex/addressbook.h"
 #include "tests/kivapp/reportivaitalia/ivaitaliabooks.h"
 #include "tests/support/addonfiles.h"
 #include "tests/support/filedialoganswer.h"
@@ -110,6 +111,7 @@ private slots:
     void appsSwitchedOffAreHidden();
     void moduleMenusListEveryScriptOfTheModule();
     void theItalyMenuFollowsItsModule();
+    void theLabelsMenuFollowsItsModule();
     void packagesOfTheAppsFolderAreListed();
     void aClickRunsTheAppOfItsPath();
     void developerEntriesRunAChosenJavaScript();
@@ -211,6 +213,32 @@ void MenuAddonsTest::theItalyMenuFollowsItsModule()
     QVERIFY(write(QDir(userApps()).filePath(QStringLiteral("apps.cfg")),
         QJsonDocument(QJsonObject { { QStringLiteral("system"), system } }).toJson()));
     QCOMPARE(entries(menu), QStringList { QStringLiteral("&Manage Apps...") });
+}
+
+void MenuAddonsTest::theLabelsMenuFollowsItsModule()
+{
+    WindowFixture f;
+    const CleanAddonFolders clean;
+    std::unique_ptr<KivCartella> book = newAddressBook();
+    QVERIFY(book);
+    KivCartella* cartella = book.release();
+    f.mgr->AddKivCartella(cartella);
+    cartella->ReferenceAdd();
+    KivDataWindow* window = f.manager->createNewKivWindow(cartella);
+    QVERIFY(window);
+    QCOMPARE(window->GetAddonsMenuItems().size(), 1);
+    const QString labels = window->GetAddonsMenuItems().first()->title() + QLatin1Char('>');
+    MenuAddons menu;
+    menu.SetKivDataWindow(window);
+    QVERIFY(entries(menu).contains(labels));
+
+    const QJsonArray system { QJsonObject {
+        { QStringLiteral("resource"), QString::fromLatin1(ResourceAddonsLibrary::LABELS_QRC_PREFIX) },
+        { QStringLiteral("disabled"), true } } };
+    QVERIFY(write(QDir(userApps()).filePath(QStringLiteral("apps.cfg")),
+        QJsonDocument(QJsonObject { { QStringLiteral("system"), system } }).toJson()));
+    QVERIFY(!entries(menu).contains(labels));
+    QVERIFY(window->GetAddonsMenuItems().isEmpty());
 }
 
 void MenuAddonsTest::packagesOfTheAppsFolderAreListed()
