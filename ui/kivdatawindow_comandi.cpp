@@ -16,11 +16,12 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/listacontcampo.h"
 #include "base/undo/contenitoreundo.h"
-#include "kivapp/filtri/addonslibrary.h"
+#include "kivapp/filtri/systemaddonslibrary.h"
 #include "ui/desktoptool.h"
 #include "ui/dialogs/dlginputboxlista.h"
 #include "ui/dialogs/dlgkivcartellaimpostazionibase.h"
 #include "ui/dialogs/kivmessagebox.h"
+#include "ui/kivapp/filtri/filtertools.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -287,11 +288,19 @@ void KivDataWindow::ApriCartella()
         DesktopTool::ShowFileInFolder(cartella->GetNomeFile());
 }
 
+void KivDataWindow::ShowModuleMenuWhenOn(QMenu* menu, const QString& moduleKey)
+{
+    if (!menu)
+        return;
+    const SystemAddonsLibrary libreria;
+    addonsMenuItems.removeAll(menu);
+    if (libreria.GetSystemAddons().value(moduleKey).on)
+        addonsMenuItems.append(menu);
+}
+
 bool KivDataWindow::EseguiApps(QString appsFilePath)
 {
-    SystemAddonsLibrary libreria;
-    if (!libreria.GetAddonByPath(appsFilePath))
-        return false;
-    // The script runner of add-ons is not built yet: a found add-on does not run.
-    return false;
+    const SystemAddonsLibrary libreria;
+    IFilter* addon = libreria.GetAddonByPath(appsFilePath);
+    return addon && FilterTools::Esegui(addon, this);
 }

@@ -11,6 +11,7 @@
 #include "kivapp/contbase/statements/accountingreport.h"
 #include "kivapp/doppiaba/cd_riportasaldi_parametri.h"
 #include "kivapp/doppiaba/contdoppia.h"
+#include "kivapp/filtri/resourceaddonslibrary.h"
 #include "system/cdecimal.h"
 #include "ui/dialogs/actionpreferiti.h"
 #include "ui/kivapp/doppiaba/dlgcreadifferenzecambio.h"
@@ -70,6 +71,12 @@ DoppiaBaseWindow::DoppiaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::W
 ContDoppia* DoppiaBaseWindow::GetContDoppia() const
 {
     return qobject_cast<ContDoppia*>(GetKivAction());
+}
+
+void DoppiaBaseWindow::CreateAppsMenuItems()
+{
+    ShowModuleMenuWhenOn(
+        menuItalia, QString::fromLatin1(ResourceAddonsLibrary::ITALY_VAT_QRC_PREFIX));
 }
 
 void DoppiaBaseWindow::retranslateUi()

@@ -25,6 +25,8 @@ public:
     bool PreferitiVisualizza(QString id, QString nome, VisualizzaFlags flag) override;
     using KivDataWindow::PreferitiVisualizza;
     void retranslateUi() override;
+    // The Italy menu only while its module is on in the user's apps.
+    void CreateAppsMenuItems() override;
 
     // Takes the openings from the previous year's file named in the file
     // properties, after the carry-forward options.

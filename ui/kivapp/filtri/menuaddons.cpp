@@ -1,14 +1,28 @@
 #include "ui/kivapp/filtri/menuaddons.h"
 
+#include "base/app/appcommonfiletypes.h"
+#include "base/app/impostazionibase.h"
+#include "base/app/toolmgr.h"
+#include "kivapp/filtri/jsscriptfilter.h"
+#include "kivapp/filtri/systemaddonslibrary.h"
 #include "ui/kivapp/filtri/dlggestiscifiltri.h"
+#include "ui/kivapp/filtri/filtertools.h"
 #include "ui/kivdatawindow.h"
 
+#include <QFileDialog>
+
+#include <memory>
+
 MenuAddons::MenuAddons(QWidget* parent)
-    : QMenu(parent)
+    : MenuAddons(tr("Apps"), parent)
+{
+}
+
+MenuAddons::MenuAddons(const QString& title, QWidget* parent)
+    : IMenuAddons(title, parent)
 {
     setObjectName(QStringLiteral("MenuAddons"));
-    connect(this, &QMenu::aboutToShow, this, &MenuAddons::fill);
-    fill();
+    MenuAddons::AggiornaMenu();
 }
 
 void MenuAddons::SetKivDataWindow(KivDataWindow* window)
@@ -16,23 +30,98 @@ void MenuAddons::SetKivDataWindow(KivDataWindow* window)
     m_window = window;
 }
 
-// Apps run through the script runner; until it is there the menu lists what
-// is installed and offers the manager.
-void MenuAddons::fill()
+void MenuAddons::AggiornaMenu()
 {
     clear();
-    const QStringList apps = DlgGestisciFiltri::installedApps();
-    for (const QString& app : apps)
-        addAction(app)->setEnabled(false);
-    if (!apps.isEmpty())
+    KivDataWindow* window = m_window.data();
+    KivCartella* document = window ? window->GetKivCartella() : nullptr;
+    {
+        const SystemAddonsLibrary library;
+        const QList<IFilter*> addons = library.GetAddonsByDocTypeAndProperties(document);
+        if (!addons.isEmpty()) {
+            for (const auto& entry : sortedByDescription(addons)) {
+                if (library.IsAddonEnabled(entry.first))
+                    AggiungiAddon(entry.first, entry.second);
+            }
+            addSeparator();
+        }
+    }
+    if (window) {
+        window->CreateAppsMenuItems();
+        const QList<QMenu*> modules = window->GetAddonsMenuItems();
+        for (QMenu* module : modules)
+            addMenu(module);
+        if (!modules.isEmpty())
+            addSeparator();
+    }
+    QAction* manage = addAction(tr("&Manage Apps..."));
+    manage->setObjectName(QStringLiteral("manageAppsAction"));
+    connect(manage, &QAction::triggered, this, &MenuAddons::GestisciAddons);
+
+    if (ToolMgr::impostazioniBase && ToolMgr::impostazioniBase->EnableDeveloperOptions) {
         addSeparator();
-    addAction(tr("&Manage apps..."), this, &MenuAddons::manageApps);
+        QAction* run = addAction(tr("Run script..."));
+        run->setObjectName(QStringLiteral("runScriptAction"));
+        connect(run, &QAction::triggered, this, &MenuAddons::EseguiAddon);
+        QAction* debug = addAction(tr("Debug script..."));
+        debug->setObjectName(QStringLiteral("debugScriptAction"));
+        connect(debug, &QAction::triggered, this, &MenuAddons::DebugAddon);
+        QAction* js = addAction(tr("Run JavaScript..."));
+        js->setObjectName(QStringLiteral("runJavaScriptAction"));
+        connect(js, &QAction::triggered, this, &MenuAddons::EseguiJsScript);
+    }
 }
 
-void MenuAddons::manageApps()
+void MenuAddons::OnAddonClicked(const QString& nameAddon)
 {
-    auto* dialog
-        = new DlgGestisciFiltri(2, m_window ? m_window->GetKivCartella() : nullptr, parentWidget());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
+    const SystemAddonsLibrary library;
+    if (IFilter* addon = library.GetAddonByPath(nameAddon))
+        FilterTools::Esegui(addon, m_window.data());
+}
+
+void MenuAddons::GestisciAddons()
+{
+    DlgGestisciFiltri dialog(
+        2, m_window ? m_window->GetKivCartella() : nullptr, parentWidget());
+    if (dialog.exec() == QDialog::Accepted)
+        AggiornaMenu();
+}
+
+void MenuAddons::EseguiAddon()
+{
+    runChosenFile(Engine::Legacy);
+}
+
+void MenuAddons::DebugAddon()
+{
+    runChosenFile(Engine::LegacyDebug);
+}
+
+void MenuAddons::EseguiJsScript()
+{
+    runChosenFile(Engine::JavaScript);
+}
+
+void MenuAddons::runChosenFile(Engine engine)
+{
+    const bool javaScript = engine == Engine::JavaScript;
+    const QString caption = javaScript ? tr("Select js") : tr("Select script");
+    const AppCommonFileTypes type(
+        javaScript ? AppCommonFileTypes::JavaScript : AppCommonFileTypes::Script);
+    ImpostazioniBase* settings = ToolMgr::impostazioniBase;
+    const QString fileName = QFileDialog::getOpenFileName(this, caption,
+        settings ? settings->ScriptExecutedLast : QString(), type.FileFilterString());
+    if (fileName.isEmpty())
+        return;
+    std::unique_ptr<ScriptFilter> addon;
+    if (javaScript)
+        addon = std::make_unique<JsScriptFilter>(fileName);
+    else
+        addon = std::make_unique<ScriptFilter>(fileName);
+    if (engine == Engine::LegacyDebug)
+        addon->EnableDebugging(true);
+    FilterTools::Esegui(addon.get(), m_window.data());
+    addon->EnableDebugging(false);
+    if (settings)
+        settings->ScriptExecutedLast = fileName;
 }

@@ -1,26 +1,37 @@
 #pragma once
 
-#include <QMenu>
+#include "ui/kivapp/filtri/imenuaddons.h"
+
 #include <QPointer>
 
 class KivDataWindow;
 
-// The Apps menu of the main window: the installed apps and their manager.
-// It follows the current document window, which the apps will work on.
-class MenuAddons : public QMenu
+// The Apps menu of the main window: the enabled add-ons that fit the
+// current document, the module menus of the current window and the
+// manager; with the developer options on, also the runs of a chosen script
+// file. It follows the current document window, which the add-ons work on.
+class MenuAddons : public IMenuAddons
 {
     Q_OBJECT
 
 public:
     explicit MenuAddons(QWidget* parent = nullptr);
+    MenuAddons(const QString& title, QWidget* parent);
 
     // The document window served; null for none.
     void SetKivDataWindow(KivDataWindow* window);
 
-private slots:
-    void fill();
-    void manageApps();
+protected slots:
+    void AggiornaMenu() override;
+    void OnAddonClicked(const QString& nameAddon) override;
+    virtual void DebugAddon();
+    virtual void EseguiAddon();
+    virtual void EseguiJsScript();
+    virtual void GestisciAddons();
 
 private:
+    enum class Engine { Legacy, LegacyDebug, JavaScript };
+    void runChosenFile(Engine engine);
+
     QPointer<KivDataWindow> m_window;
 };

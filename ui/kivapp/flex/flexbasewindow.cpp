@@ -5,6 +5,7 @@
 #include "base/tables/contcampo.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/listacontcampo.h"
+#include "kivapp/filtri/resourceaddonslibrary.h"
 #include "kivapp/flex/flex.h"
 #include "ui/dialogs/dlginputboxlista.h"
 #include "ui/kivapp/filtri/menuaddonsetichette.h"
@@ -57,6 +58,12 @@ QAction* FlexBaseWindow::creaActionRicalcolaTutto(int sequenza)
     azione->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(azione);
     return azione;
+}
+
+void FlexBaseWindow::CreateAppsMenuItems()
+{
+    ShowModuleMenuWhenOn(
+        menuEtichette, QString::fromLatin1(ResourceAddonsLibrary::LABELS_QRC_PREFIX));
 }
 
 void FlexBaseWindow::retranslateUi()

@@ -21,6 +21,8 @@ public:
     ~FlexBaseWindow() override;
 
     void retranslateUi() override;
+    // The labels menu only while its module is on in the user's apps.
+    void CreateAppsMenuItems() override;
     // For "RubricaStampaEtichette" with a current table, labels of its
     // selection; the caller owns the editor.
     IParametriEditor* PreferitiGetEditor(QString id) override;

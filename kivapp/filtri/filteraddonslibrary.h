@@ -1,0 +1,20 @@
+// The import and export filters: the list files of the user's Filters
+// folder and the scripts of the three Filters folders; states in the user's
+// "filters.cfg". A filter found only by a scan is off. GUI thread.
+#pragma once
+
+#include "kivapp/filtri/addonslibrary.h"
+
+class AddOnsUpdater;
+
+class FilterAddonsLibrary : public AddonsLibrary
+{
+public:
+    FilterAddonsLibrary();
+
+    void LoadAddons() override;
+    bool SaveAddons() const override;
+
+    // Null while the program has no portal to download from.
+    AddOnsUpdater* GetFilterUpdater();
+};

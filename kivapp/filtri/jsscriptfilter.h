@@ -1,0 +1,42 @@
+// An add-on run on the JavaScript engine: the same header, packages, bytes
+// and errors as ScriptFilter, with the JavaScript script objects. Every run
+// has its own engine; the add-on's "@timeout" stops a script that runs too
+// long. GUI thread only: a run from another thread is refused.
+#pragma once
+
+#include "kivapp/filtri/scriptfilter.h"
+
+#include <QStringList>
+
+class FileProvider;
+namespace JsScripts {
+class JsKivaraObject;
+}
+
+class JsScriptFilter : public ScriptFilter
+{
+public:
+    explicit JsScriptFilter(const QString& path);
+    JsScriptFilter(const QString& text, const QString& rootFolder);
+    ~JsScriptFilter() override;
+
+    bool Esegui(FilterContext& context) override;
+    QString GetErrorMsg() const override;
+    TextDef GetErrorTextMsg() const override;
+    // The line of the last run's error; -1 when it has none.
+    int GetErrorLine() const;
+
+    // Evaluates one library and then the libraries it names, each path at
+    // most once per run (`included`), so cycles end.
+    bool IncludeScript(JsScripts::JsKivaraObject* root, FileProvider* provider,
+        const QString& fileName, const QString& relativeFolder, QStringList& included);
+
+private:
+    void ClearError();
+    void setError(const TextDef& text, int line = -1);
+
+    // Until the first run the errors of reading the add-on stand.
+    bool ran = false;
+    TextDef runError;
+    int runErrorLine = -1;
+};

@@ -1,0 +1,326 @@
+#include "base/app/impostazionibase.h"
+#include "devtools/testregistry.h"
+#include "kivapp/filtri/resourceaddonslibrary.h"
+#include "tests/kivapp/flex/addressbook.h"
+#include "tests/kivapp/reportivaitalia/ivaitaliabooks.h"
+#include "tests/support/addonfiles.h"
+#include "tests/support/filedialoganswer.h"
+#include "tests/support/windowfixture.h"
+#include "ui/kivapp/contbase/doppiabasewindow.h"
+#include "ui/kivapp/filtri/menuaddons.h"
+#include "ui/kivapp/filtri/menuaddonsresource.h"
+#include "ui/kivdatawindow.h"
+
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QResource>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace addonfiles;
+
+namespace {
+
+const QString modulePrefix = QStringLiteral(":/tst_menumodule");
+
+// A document window with one module menu, as the accounting windows have.
+class ModuleWindow : public KivDataWindow
+{
+public:
+    using KivDataWindow::KivDataWindow;
+
+    void CreateAppsMenuItems() override
+    {
+        ++built;
+        if (module)
+            return;
+        module = new MenuAddonsResource(QStringLiteral("Module"), modulePrefix, this, this);
+        addonsMenuItems.append(module);
+    }
+
+    MenuAddonsResource* module = nullptr;
+    int built = 0;
+};
+
+// The texts of the entries as the user sees them; "-" for a separator and
+// "Title>" for a submenu.
+QStringList entries(QMenu& menu)
+{
+    emit menu.aboutToShow();
+    QStringList texts;
+    for (QAction* action : menu.actions()) {
+        if (action->isSeparator())
+            texts << QStringLiteral("-");
+        else if (action->menu())
+            texts << action->text() + QLatin1Char('>');
+        else
+            texts << action->text();
+    }
+    return texts;
+}
+
+QAction* entry(QMenu& menu, const QString& text)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+QJsonObject listEntry(const QString& path, bool disabled)
+{
+    return { { QStringLiteral("filterpath"), path }, { QStringLiteral("disabled"), disabled } };
+}
+
+// Apps in the user's folder, listed on or off in "apps.cfg".
+void installApps(const QList<QPair<QString, QList<QPair<QString, QString>>>>& apps,
+    const QStringList& off)
+{
+    QJsonArray list;
+    for (const auto& appEntry : apps) {
+        const QString path = QDir(userApps()).filePath(appEntry.first + QStringLiteral(".js"));
+        QList<QPair<QString, QString>> attributes { { QStringLiteral("id"), appEntry.first },
+            { QStringLiteral("description"), appEntry.first } };
+        attributes += appEntry.second;
+        write(path, script(attributes, QStringLiteral("function exec() { throw new Error('ran ")
+                                           + appEntry.first + QStringLiteral("'); }")));
+        list.append(listEntry(path, off.contains(appEntry.first)));
+    }
+    write(QDir(userApps()).filePath(QStringLiteral("apps.cfg")),
+        QJsonDocument(QJsonObject { { QStringLiteral("apps"), list } }).toJson());
+}
+
+const QList<QPair<QString, QString>> noDocument { { QStringLiteral("doctype"),
+    QStringLiteral("nodocument") } };
+const QList<QPair<QString, QString>> anyDocument { { QStringLiteral("doctype"),
+    QStringLiteral("*") } };
+
+} // namespace
+
+class MenuAddonsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void withoutAWindowOnlyAppsWithoutDocumentShow();
+    void appsSwitchedOffAreHidden();
+    void moduleMenusListEveryScriptOfTheModule();
+    void theItalyMenuFollowsItsModule();
+    void theLabelsMenuFollowsItsModule();
+    void packagesOfTheAppsFolderAreListed();
+    void aClickRunsTheAppOfItsPath();
+    void developerEntriesRunAChosenJavaScript();
+};
+
+void MenuAddonsTest::withoutAWindowOnlyAppsWithoutDocumentShow()
+{
+    WindowFixture f;
+    const CleanAddonFolders clean;
+    installApps({ { QStringLiteral("Zeta nodoc"), noDocument },
+                    { QStringLiteral("Alpha nodoc"), noDocument },
+                    { QStringLiteral("Off nodoc"), noDocument },
+                    { QStringLiteral("For documents"), anyDocument },
+                    { QStringLiteral("No doctype"), {} } },
+        { QStringLiteral("Off nodoc") });
+    MenuAddons menu;
+    QCOMPARE(menu.title(), QStringLiteral("Apps"));
+    QCOMPARE(entries(menu),
+        QStringList({ QStringLiteral("Alpha nodoc"), QStringLiteral("Zeta nodoc"),
+            QStringLiteral("-"), QStringLiteral("&Manage Apps...") }));
+
+    // A separator also when every app that fits is off.
+    installApps({ { QStringLiteral("Off nodoc"), noDocument } }, { QStringLiteral("Off nodoc") });
+    QCOMPARE(entries(menu), QStringList({ QStringLiteral("-"), QStringLiteral("&Manage Apps...") }));
+    const CleanAddonFolders none;
+    QCOMPARE(entries(menu), QStringList { QStringLiteral("&Manage Apps...") });
+}
+
+void MenuAddonsTest::appsSwitchedOffAreHidden()
+{
+    WindowFixture f;
+    const CleanAddonFolders clean;
+    installApps({ { QStringLiteral("Shown"), anyDocument }, { QStringLiteral("Hidden"), anyDocument },
+                    { QStringLiteral("Nodoc"), noDocument } },
+        { QStringLiteral("Hidden") });
+    KivDataWindow* window = f.manager->createNewKivWindow(
+        f.add(DocumentBuilder().systemKeys().table(1000, QStringLiteral("Items"))));
+    MenuAddons menu;
+    menu.SetKivDataWindow(window);
+    QCOMPARE(entries(menu),
+        QStringList({ QStringLiteral("Nodoc"), QStringLiteral("Shown"), QStringLiteral("-"),
+            QStringLiteral("&Manage Apps...") }));
+    // Switched on, it shows at the next opening.
+    installApps({ { QStringLiteral("Shown"), anyDocument }, { QStringLiteral("Hidden"), anyDocument },
+                    { QStringLiteral("Nodoc"), noDocument } },
+        {});
+    QVERIFY(entries(menu).contains(QStringLiteral("Hidden")));
+}
+
+void MenuAddonsTest::moduleMenusListEveryScriptOfTheModule()
+{
+    WindowFixture f;
+    const CleanAddonFolders clean;
+    QTemporaryDir dir;
+    const QString package = dir.filePath(QStringLiteral("module.rcc"));
+    QVERIFY(compilePackage(package,
+        { { QStringLiteral("b.js"),
+              script({ { QStringLiteral("id"), QStringLiteral("b") },
+                  { QStringLiteral("description"), QStringLiteral("Second report") } }) },
+            { QStringLiteral("a.js"),
+                script({ { QStringLiteral("id"), QStringLiteral("a") },
+                    { QStringLiteral("description"), QStringLiteral("First report") } }) } }));
+    QVERIFY(QResource::registerResource(package, modulePrefix.mid(1)));
+    const auto unregister
+        = qScopeGuard([&]() { QResource::unregisterResource(package, modulePrefix.mid(1)); });
+
+    KivCartella* document = f.add(DocumentBuilder().systemKeys().table(1000, QStringLiteral("Items")));
+    ModuleWindow window(document, nullptr);
+    MenuAddons menu;
+    menu.SetKivDataWindow(&window);
+    QCOMPARE(entries(menu),
+        QStringList({ QStringLiteral("Module>"), QStringLiteral("-"),
+            QStringLiteral("&Manage Apps...") }));
+    QCOMPARE(window.built, 1);
+    QVERIFY(window.module);
+    // Every script of the module, though the module library holds them off.
+    QCOMPARE(entries(*window.module),
+        QStringList({ QStringLiteral("First report"), QStringLiteral("Second report") }));
+    QVERIFY(!window.module->IsEmpty());
+    entries(menu);
+    QCOMPARE(window.built, 2);
+}
+
+void MenuAddonsTest::theItalyMenuFollowsItsModule()
+{
+    WindowFixture f;
+    const CleanAddonFolders clean;
+    IvaItaliaBook book;
+    QVERIFY(book.cartella);
+    DoppiaBaseWindow window(book.cartella.get(), nullptr);
+    MenuAddons menu;
+    menu.SetKivDataWindow(&window);
+    QVERIFY(entries(menu).contains(QStringLiteral("Italy>")));
+
+    const QJsonArray system { QJsonObject {
+        { QStringLiteral("resource"),
+            QString::fromLatin1(ResourceAddonsLibrary::ITALY_VAT_QRC_PREFIX) },
+        { QStringLiteral("disabled"), true } } };
+    QVERIFY(write(QDir(userApps()).filePath(QStringLiteral("apps.cfg")),
+        QJsonDocument(QJsonObject { { QStringLiteral("system"), system } }).toJson()));
+    QCOMPARE(entries(menu), QStringList { QStringLiteral("&Manage Apps...") });
+}
+
+void MenuAddonsTest::theLabelsMenuFollowsItsModule()
+{
+    WindowFixture f;
+    const CleanAddonFolders clean;
+    std::unique_ptr<KivCartella> book = newAddressBook();
+    QVERIFY(book);
+    KivCartella* cartella = book.release();
+    f.mgr->AddKivCartella(cartella);
+    cartella->ReferenceAdd();
+    KivDataWindow* window = f.manager->createNewKivWindow(cartella);
+    QVERIFY(window);
+    QCOMPARE(window->GetAddonsMenuItems().size(), 1);
+    const QString labels = window->GetAddonsMenuItems().first()->title() + QLatin1Char('>');
+    MenuAddons menu;
+    menu.SetKivDataWindow(window);
+    QVERIFY(entries(menu).contains(labels));
+
+    const QJsonArray system { QJsonObject {
+        { QStringLiteral("resource"), QString::fromLatin1(ResourceAddonsLibrary::LABELS_QRC_PREFIX) },
+        { QStringLiteral("disabled"), true } } };
+    QVERIFY(write(QDir(userApps()).filePath(QStringLiteral("apps.cfg")),
+        QJsonDocument(QJsonObject { { QStringLiteral("system"), system } }).toJson()));
+    QVERIFY(!entries(menu).contains(labels));
+    QVERIFY(window->GetAddonsMenuItems().isEmpty());
+}
+
+void MenuAddonsTest::packagesOfTheAppsFolderAreListed()
+{
+    WindowFixture f;
+    const CleanAddonFolders clean;
+    // Installed by an earlier version: the package alone, in no list file.
+    QVERIFY(compilePackage(QDir(userApps()).filePath(QStringLiteral("tools.sqpa")),
+        { { QStringLiteral("main.js"),
+            script({ { QStringLiteral("id"), QStringLiteral("tools") },
+                { QStringLiteral("description"), QStringLiteral("Packaged tools") },
+                { QStringLiteral("doctype"), QStringLiteral("nodocument") } }) } }));
+    MenuAddons menu;
+    QCOMPARE(entries(menu),
+        QStringList({ QStringLiteral("Packaged tools"), QStringLiteral("-"),
+            QStringLiteral("&Manage Apps...") }));
+}
+
+void MenuAddonsTest::aClickRunsTheAppOfItsPath()
+{
+    WindowFixture f;
+    const CleanAddonFolders clean;
+    installApps({ { QStringLiteral("Broken"), noDocument }, { QStringLiteral("Vanishing"), noDocument } },
+        {});
+    MenuAddons menu;
+    entries(menu);
+    auto shown = std::make_shared<QStringList>();
+    answerEachModal(f.area.get(), 2, [shown](QWidget* modal, int) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            *shown << box->text();
+        confirmModal(modal);
+    });
+    QAction* broken = entry(menu, QStringLiteral("Broken"));
+    QVERIFY(broken);
+    broken->trigger();
+    QCOMPARE(shown->size(), 1);
+    QVERIFY(!shown->first().isEmpty());
+
+    // Gone since the menu was built: nothing happens.
+    QAction* vanishing = entry(menu, QStringLiteral("Vanishing"));
+    QVERIFY(vanishing);
+    installApps({ { QStringLiteral("Broken"), noDocument } }, {});
+    QFile::remove(QDir(userApps()).filePath(QStringLiteral("Vanishing.js")));
+    vanishing->trigger();
+    QTest::qWait(30);
+    QCOMPARE(shown->size(), 1);
+}
+
+void MenuAddonsTest::developerEntriesRunAChosenJavaScript()
+{
+    WindowFixture f;
+    const CleanAddonFolders clean;
+    MenuAddons menu;
+    QVERIFY(!entries(menu).contains(QStringLiteral("Run JavaScript...")));
+    f.settings.EnableDeveloperOptions = true;
+    const QStringList texts = entries(menu);
+    QCOMPARE(texts.mid(texts.indexOf(QStringLiteral("&Manage Apps..."))),
+        QStringList({ QStringLiteral("&Manage Apps..."), QStringLiteral("-"),
+            QStringLiteral("Run script..."), QStringLiteral("Debug script..."),
+            QStringLiteral("Run JavaScript...") }));
+
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(QStringLiteral("mine.js"));
+    QVERIFY(write(chosen,
+        script({ { QStringLiteral("id"), QStringLiteral("mine") } },
+            QStringLiteral("function exec() { throw new Error('chosen file ran'); }"))));
+    auto shown = std::make_shared<QStringList>();
+    answerEachModal(f.area.get(), 2, [shown, chosen](QWidget* modal, int) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            dialog->selectFile(chosen);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            *shown << box->text();
+        confirmModal(modal);
+    });
+    entry(menu, QStringLiteral("Run JavaScript..."))->trigger();
+    QCOMPARE(shown->size(), 1);
+    QVERIFY2(shown->first().contains(QStringLiteral("chosen file ran")), qPrintable(shown->first()));
+    QCOMPARE(f.settings.ScriptExecutedLast, chosen);
+}
+
+KIVARA_REGISTER_TEST(MenuAddonsTest)
+#include "tst_menuaddons.moc"
