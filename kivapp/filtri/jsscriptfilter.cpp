@@ -1,6 +1,5 @@
 #include "kivapp/filtri/jsscriptfilter.h"
 
-#include "base/app/cprogrversionnum.h"
 #include "base/app/toolmgr.h"
 #include "base/app/waittool.h"
 #include "base/app/waittoolaccess.h"
@@ -40,62 +39,17 @@ JsScriptFilter::JsScriptFilter(const QString& text, const QString& rootFolder)
 
 JsScriptFilter::~JsScriptFilter() = default;
 
-void JsScriptFilter::ClearError()
-{
-    ran = true;
-    runError.clear();
-    runErrorLine = -1;
-}
-
-void JsScriptFilter::setError(const TextDef& text, int line)
-{
-    runError = text;
-    runErrorLine = line;
-}
-
-QString JsScriptFilter::GetErrorMsg() const
-{
-    if (!ran)
-        return ScriptFilter::GetErrorMsg();
-    QString text = runError;
-    if (runErrorLine < 0 || text.isEmpty())
-        return text;
-    if (!text.endsWith(QLatin1Char('.')) && !text.endsWith(QLatin1Char(';')))
-        text += QLatin1Char(';');
-    return text + QLatin1Char(' ')
-        + QString(ScriptText(ScriptText::LINE_NUMBER).addArg(runErrorLine));
-}
-
-TextDef JsScriptFilter::GetErrorTextMsg() const
-{
-    return ran ? runError : ScriptFilter::GetErrorTextMsg();
-}
-
-int JsScriptFilter::GetErrorLine() const
-{
-    return ran ? runErrorLine : ScriptFilter::GetErrorLine();
-}
-
 bool JsScriptFilter::Esegui(FilterContext& context)
 {
     ClearError();
     context.outData.clear();
 
-    // Documents and dialogs belong to the GUI thread.
-    if (QCoreApplication::instance()
-        && QThread::currentThread() != QCoreApplication::instance()->thread()) {
-        setError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION)
-                     .addArg(QCoreApplication::translate(
-                         "ScriptFilter", "Add-ons run only on the main thread of the program")));
+    if (!CheckApiVersion(JsScripts::JsKivaraObject::getApiVersion()))
         return false;
-    }
-
-    const QString api = GetApiVersion();
-    if (!api.isEmpty()
-        && CProgrVersionNum(api) > CProgrVersionNum(JsScripts::JsKivaraObject::getApiVersion())) {
-        setError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_API_VERSION)
-                     .addArg(api)
-                     .addArg(JsScripts::JsKivaraObject::getApiVersion()));
+    // Documents and dialogs belong to the GUI thread.
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_NOT_MAIN_THREAD));
         return false;
     }
 
@@ -134,17 +88,17 @@ bool JsScriptFilter::Esegui(FilterContext& context)
     // limit is asked first.
     auto failed = [&](const QJSValue& result) {
         if (watchdog.timedOut()) {
-            setError(ScriptMsg(ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT));
+            SetError(ScriptMsg(ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT));
             return true;
         }
         if (result.isError()) {
-            setError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION)
+            SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION)
                          .addArg(result.property(QStringLiteral("message")).toString()),
                 result.property(QStringLiteral("lineNumber")).toInt());
             return true;
         }
         if (cancelPending()) {
-            setError(ScriptMsg(ScriptMsg::SCRIPT_ABORTED_BY_USER));
+            SetError(ScriptMsg(ScriptMsg::SCRIPT_ABORTED_BY_USER));
             return true;
         }
         return false;
@@ -155,7 +109,7 @@ bool JsScriptFilter::Esegui(FilterContext& context)
 
     QJSValue global = engine.globalObject();
     if (!global.property(QStringLiteral("exec")).isCallable()) {
-        setError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXEC_FUNCTION_NOT_FOUND));
+        SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXEC_FUNCTION_NOT_FOUND));
         return false;
     }
     if (GetInputFormat() == INPUT_FORMAT_DOCUMENT) {
@@ -174,55 +128,20 @@ bool JsScriptFilter::Esegui(FilterContext& context)
     if (context.outData.startsWith(QLatin1String("@Error:"))) {
         // Add-ons may return texts that the program's translations know.
         const QByteArray source = context.outData.mid(7).trimmed().toUtf8();
-        setError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION)
+        SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION)
                      .addArg(QCoreApplication::translate("ScriptFilter", source.constData())));
         return false;
     }
     return true;
 }
 
-bool JsScriptFilter::IncludeScript(JsScripts::JsKivaraObject* root, FileProvider* provider,
+bool JsScriptFilter::IncludeScript(JsScripts::JsKivaraObject* root, IFileProvider* provider,
     const QString& fileName, const QString& relativeFolder, QStringList& included)
 {
-    if (!root || !provider)
+    if (!root)
         return false;
-    if (fileName.isEmpty())
-        return true;
-    const QString path
-        = relativeFolder.isEmpty() ? fileName : relativeFolder + QLatin1Char('/') + fileName;
-    if (included.contains(path))
-        return true;
-    included.append(path);
-
-    QIODevice* device = provider->GetDevice(path);
-    if (!device) {
-        setError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND)
-                     .addArg(QStringLiteral("%1 (%2)").arg(path, provider->ErrorString())));
-        return false;
-    }
-    if (!device->isOpen() && !device->open(QIODevice::ReadOnly)) {
-        setError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND)
-                     .addArg(QStringLiteral("%1 (%2)").arg(path, device->errorString())));
-        return false;
-    }
-    const QString text = QString::fromUtf8(device->readAll());
-    const QString localFile = provider->ToLocalFile(path, QString());
-    if (!root->loadJsLibrary(text, localFile.isEmpty() ? path : localFile)) {
-        setError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION)
-                     .addArg(QStringLiteral("%1 (%2)").arg(path, provider->ErrorString())));
-        return false;
-    }
-
-    // A library named a/b/c.js takes its own libraries from the folder a.
-    QString folder = relativeFolder;
-    if (fileName.contains(QLatin1Char('/'))) {
-        if (!folder.isEmpty())
-            folder += QLatin1Char('/');
-        folder += fileName.left(fileName.indexOf(QLatin1Char('/')));
-    }
-    for (const QString& name : GetIncludedScripts(text)) {
-        if (!IncludeScript(root, provider, name, folder, included))
-            return false;
-    }
-    return true;
+    return IncludeLibrary(provider, fileName, relativeFolder, included,
+        [root, fileName](const QString& text, const QString& localFile) {
+            return root->loadJsLibrary(text, localFile.isEmpty() ? fileName : localFile);
+        });
 }

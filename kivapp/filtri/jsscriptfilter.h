@@ -8,7 +8,7 @@
 
 #include <QStringList>
 
-class FileProvider;
+class IFileProvider;
 namespace JsScripts {
 class JsKivaraObject;
 }
@@ -21,22 +21,9 @@ public:
     ~JsScriptFilter() override;
 
     bool Esegui(FilterContext& context) override;
-    QString GetErrorMsg() const override;
-    TextDef GetErrorTextMsg() const override;
-    // The line of the last run's error; -1 when it has none.
-    int GetErrorLine() const;
 
     // Evaluates one library and then the libraries it names, each path at
     // most once per run (`included`), so cycles end.
-    bool IncludeScript(JsScripts::JsKivaraObject* root, FileProvider* provider,
+    bool IncludeScript(JsScripts::JsKivaraObject* root, IFileProvider* provider,
         const QString& fileName, const QString& relativeFolder, QStringList& included);
-
-private:
-    void ClearError();
-    void setError(const TextDef& text, int line = -1);
-
-    // Until the first run the errors of reading the add-on stand.
-    bool ran = false;
-    TextDef runError;
-    int runErrorLine = -1;
 };

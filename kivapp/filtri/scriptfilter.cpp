@@ -130,9 +130,11 @@ bool ScriptFilter::IsValidResourcePackage(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.read(MaxPackageSize + 1);
+    // Read by the size found, not the cap: a buffer of the cap for each
+    // package made every library load slow. A file grown since is refused.
+    const QByteArray bytes = file.read(info.size() + 1);
     const qint64 size = bytes.size();
-    if (size < 20 || size > MaxPackageSize)
+    if (size < 20 || size > info.size())
         return false;
     const quint32 version = be32(bytes, 4);
     if (version < 1 || version > 3)
