@@ -35,6 +35,17 @@ int main(int argc, char** argv)
     }
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
 
+    // The web engine of the HTML editor refuses its sandbox to root, as CI
+    // runs, and without a window server it draws in software only.
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        qputenv("QT_QUICK_BACKEND", "software");
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + QByteArrayLiteral(" --disable-gpu"));
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     ProgramSetup::registerServices();

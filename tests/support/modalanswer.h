@@ -60,3 +60,20 @@ inline void answerModalRepeatedly(int times, std::function<bool(QWidget*)> actio
     });
     timer->start(5);
 }
+
+// Answers the first modal window of class T once it shows, however many
+// event loops run before it (a dialog that waits for a web page runs some
+// while it is made); the timer goes with the answer.
+template <typename T> inline void answerModalOf(std::function<void(T*)> action)
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [timer, action]() {
+        auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!modal)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(modal);
+    });
+    timer->start(5);
+}

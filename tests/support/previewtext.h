@@ -12,10 +12,12 @@
 #include <QString>
 
 // The text of the preview's pages, through its command "Export" > "Create
-// Pdf..." into the given file; empty without a preview.
-inline QString previewText(const QString& path)
+// Pdf..." into the given file; empty without a preview. The shared preview
+// unless another one is given.
+inline QString previewText(const QString& path, DlgPrintPreview2* preview = nullptr)
 {
-    DlgPrintPreview2* preview = DlgPrintPreview2::getPreview();
+    if (!preview)
+        preview = DlgPrintPreview2::getPreview();
     QAction* esporta = nullptr;
     for (QAction* a : preview ? preview->findChildren<QAction*>() : QList<QAction*>())
         if (a->text() == QLatin1String("Create P&df..."))

@@ -30,8 +30,6 @@
 namespace {
 
 constexpr int MaxEditorLength = 32767;
-// How much of a script the user sees before agreeing to run it.
-constexpr int ScriptPreviewLines = 10;
 
 TipoColonna columnOf(const QModelIndex& index)
 {
@@ -57,15 +55,6 @@ bool startsImeComposition(const QString& text)
     const QChar c = text.at(0);
     return (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
         || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c.unicode() > 127 && c.isLetter());
-}
-
-QString firstLines(const QString& text, int count)
-{
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    QString shown = lines.mid(0, count).join(QLatin1Char('\n'));
-    if (lines.size() > count)
-        shown += QStringLiteral("\n...");
-    return shown;
 }
 
 } // namespace
@@ -510,20 +499,12 @@ void KivDelegate::executeExternalOperation(
     }
     if (text.isEmpty())
         return;
-    KivCartella* cartella = model->getTabDati()->GetCartella();
-    if (type == CampoMimeType::ContentTypeJavascript) {
-        // A script comes with the file, from whoever made it: it runs only
-        // when the user agrees, and not by default.
-        const QString name = cartella ? cartella->GetNomePerSalvataggio(true) : QString();
-        const QString question = tr("The document %1 holds a script in this cell. "
-                                    "Run it?\n\n%2")
-                                     .arg(name, firstLines(text, ScriptPreviewLines));
-        if (KivMessageBox::Question(
-                question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, parent)
-            != QMessageBox::Yes)
-            return;
-    }
-    DlgHtmlEditor runner(cartella, parent);
-    if (!runner.runCommandDirectly(text, CampoMimeType::ContentType(type)))
-        KivMessageBox::Critical(runner.lastScriptError(), parent);
+    KDTabDati* table = model->getTabDati();
+    // The editor asks before a script runs; the question names the cell.
+    const QString where = tr("the cell of row %1, column %2 of the table %3")
+                              .arg(index.row() + 1)
+                              .arg(model->retrieveColonna(index.column()).GetNomeCampo(),
+                                  table->GetHeader());
+    DlgHtmlEditor runner(table->GetCartella(), parent);
+    runner.runCommandDirectly(text, CampoMimeType::ContentType(type), where);
 }

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -76,14 +77,17 @@ QString campo(KDTabDati* tabella, const QString& chiave, int ncd)
 
 void answerEditor(const QString& testo)
 {
-    answerModal([testo](QWidget* modal) {
-        auto* editor = qobject_cast<DlgHtmlEditor*>(modal);
-        auto* campo = modal->findChild<QPlainTextEdit*>();
-        if (!editor || !campo)
-            return false;
+    answerModalOf<DlgHtmlEditor>([testo](DlgHtmlEditor* editor) {
+        auto* campo = editor->findChild<QPlainTextEdit*>();
+        auto* schede = editor->findChild<QTabWidget*>();
+        if (!campo || !schede) {
+            editor->reject();
+            return;
+        }
+        // The text typed on the source tab, as a person edits HTML source.
+        schede->setCurrentWidget(campo->parentWidget());
         campo->setPlainText(testo);
         editor->accept();
-        return true;
     });
 }
 

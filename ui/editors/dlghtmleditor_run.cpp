@@ -1,0 +1,221 @@
+// The HTML editor's texts put to use: a script run on its document, any text
+// shown in the print preview.
+#include "ui/editors/dlghtmleditor.h"
+
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
+#include "report/css/cssstylesheet.h"
+#include "report/document/documentnode.h"
+#include "report/tabdati/htmltoreport.h"
+#include "ui/dialogs/kivmessagebox.h"
+#include "ui/kdwindowmangager.h"
+#include "ui/kivdatawindow.h"
+#include "ui/report/dlgprintpreview2.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScriptEngine>
+#include <QSharedPointer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+// How much of a script the user sees before agreeing to run it.
+constexpr int ScriptPreviewLines = 10;
+
+QString firstLines(const QString& text, int count)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QString shown = lines.mid(0, count).join(QLatin1Char('\n'));
+    if (lines.size() > count)
+        shown += QStringLiteral("\n...");
+    return shown;
+}
+
+// Runs a script on an engine of its own thread, so that the time limit can
+// stop it from that thread's timer without handing the user's input to the
+// program while the script runs.
+class ScriptRun : public QThread
+{
+public:
+    ScriptRun(const QString& code, int limitMs)
+        : code(code)
+        , limitMs(limitMs)
+    {
+    }
+
+    QString error;
+
+protected:
+    void run() override
+    {
+        QScriptEngine engine;
+        QTimer limit;
+        limit.setSingleShot(true);
+        bool stopped = false;
+        QObject::connect(&limit, &QTimer::timeout, [&engine, &stopped]() {
+            stopped = true;
+            engine.abortEvaluation();
+        });
+        engine.setProcessEventsInterval(100);
+        limit.start(limitMs);
+        QScriptValue result = engine.evaluate(code);
+        // Called through an evaluation, which the time limit can stop.
+        if (!stopped && !engine.hasUncaughtException()
+            && engine.globalObject().property(QStringLiteral("exec")).isFunction())
+            result = engine.evaluate(QStringLiteral("exec()"));
+        if (stopped)
+            error = QStringLiteral("The script ran longer than allowed and was stopped.");
+        else if (engine.hasUncaughtException() || result.isError())
+            error = result.toString();
+    }
+
+private:
+    QString code;
+    int limitMs;
+};
+
+// Runs the script file as an add-on on the window's document; false with the
+// error text when the run failed. The run stays here, on a private engine,
+// until the program's add-on runner takes it over.
+bool runScriptAddOn(const QString& path, KivDataWindow* window, bool debug, int limitMs,
+    QString& error)
+{
+    Q_UNUSED(window);
+    Q_UNUSED(debug);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        error = file.errorString();
+        return false;
+    }
+    ScriptRun run(QString::fromUtf8(file.readAll()), limitMs);
+    run.start();
+    run.wait();
+    error = run.error;
+    return error.isEmpty();
+}
+
+KDWindowMangager* windowManager()
+{
+    return qobject_cast<KDWindowMangager*>(ToolMgr::GetWinMgr());
+}
+
+} // namespace
+
+void DlgHtmlEditor::cmdFileExecuteJavascript()
+{
+    if (m_contentType == CampoMimeType::ContentTypeJavascript)
+        execJavascript(false);
+}
+
+void DlgHtmlEditor::cmdFileDebugJavascript()
+{
+    if (m_contentType == CampoMimeType::ContentTypeJavascript)
+        execJavascript(true);
+}
+
+void DlgHtmlEditor::cmdFileExit()
+{
+    accept();
+}
+
+void DlgHtmlEditor::execJavascript(bool debug)
+{
+    scriptError.clear();
+    const QString text = getText();
+    if (text.isEmpty())
+        return;
+    // A folder of our own: in the shared temporary folder other users could
+    // read the script or put theirs in its place; it goes with the run.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return;
+    const QString path = folder.filePath(QStringLiteral("script.js"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return;
+    file.write(text.toUtf8());
+    file.close();
+
+    KDWindowMangager* manager = windowManager();
+    KivDataWindow* window = manager && cartella ? manager->showKivWindow(cartella) : nullptr;
+    if (!window)
+        return;
+    if (!runScriptAddOn(path, window, debug, scriptTimeLimit, scriptError)) {
+        QWidget* over = manager->currentKivWindow();
+        KivMessageBox::Critical(scriptError, over ? over : static_cast<QWidget*>(this));
+    }
+}
+
+bool DlgHtmlEditor::userAgreesToRun(const QString& text, const QString& where)
+{
+    // Nobody is there to agree during batch commands.
+    if (ToolMgr::msgMgr && ToolMgr::msgMgr->IsCmdMode())
+        return false;
+    const QString name = cartella ? cartella->GetNomePerSalvataggio(true) : QString();
+    const QString place = where.isEmpty() ? tr("this document") : where;
+    const QString question = tr("The document %1 holds a script in %2. Run it?\n\n%3")
+                                 .arg(name, place, firstLines(text, ScriptPreviewLines));
+    return KivMessageBox::Question(question, QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::No, parentWidget())
+        == QMessageBox::Yes;
+}
+
+void DlgHtmlEditor::runCommandDirectly(
+    const QString& text, CampoMimeType::ContentType type, const QString& where)
+{
+    scriptError.clear();
+    if (type == CampoMimeType::ContentTypeJavascript) {
+        // A script comes with the file, from whoever made it: it runs only
+        // when the user agrees, and not by default.
+        if (!userAgreesToRun(text, where))
+            return;
+        setText(text, type);
+        execJavascript(false);
+        return;
+    }
+    m_contentType = type;
+    cmdFilePrintPreview(text);
+}
+
+void DlgHtmlEditor::cmdFilePrintPreview()
+{
+    QString text;
+    if (!readText(text)) {
+        KivMessageBox::Critical(tr("The page did not give back its text in time."), this);
+        return;
+    }
+    cmdFilePrintPreview(text);
+}
+
+void DlgHtmlEditor::cmdFilePrintPreview(const QString& text)
+{
+    auto document = QSharedPointer<Report::DocumentNode>::create();
+    auto styleSheet = QSharedPointer<Report::CssStyleSheet>::create();
+    HtmlToReport converter(cartella);
+    converter.ApplyDefaultStyleSheetDocumentNode(styleSheet.data());
+    const bool converted = isHtmlMode()
+        ? converter.ParseHtml(text, document.data(), styleSheet.data())
+        : converter.ParsePlainText(text, document.data(), styleSheet.data());
+    if (!converted) {
+        KivMessageBox::Critical(
+            tr("The text cannot be shown as a report: it is too long or its HTML is not "
+               "well formed."),
+            isVisible() ? static_cast<QWidget*>(this) : parentWidget());
+        return;
+    }
+    // The preview may delete itself when it closes.
+    QPointer<DlgPrintPreview2> preview = new DlgPrintPreview2(this,
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint
+            | Qt::WindowCloseButtonHint);
+    preview->setDocument(document, styleSheet);
+    if (cartella)
+        preview->setBaseDirForExport(cartella->PathCartella());
+    preview->exec();
+    if (preview)
+        preview->deleteLater();
+}
