@@ -39,8 +39,6 @@ class DlgHtmlEditor : public DlgBase
 public:
     // How long one answer of the page is waited for.
     static constexpr int PageTimeoutMs = 10000;
-    // How long a script may run before it is stopped, unless set otherwise.
-    static constexpr int ScriptTimeLimitMs = 30000;
     // Larger tables are not what a cell text is for.
     static constexpr int MaxTableColumns = 100;
     static constexpr int MaxTableRows = 1000;
@@ -144,7 +142,6 @@ public:
 
     // The error of the last script run; empty when it ended well.
     QString lastScriptError() const { return scriptError; }
-    void setScriptTimeLimit(int ms) { scriptTimeLimit = ms; }
     void setPageTimeout(int ms) { pageTimeout = ms; }
     CampoMimeType::ContentType contentType() const { return m_contentType; }
     QWebEnginePage* webPage() const { return page; }
@@ -246,7 +243,6 @@ private:
     QString scriptError;
     QString acceptedText;
     bool textAccepted = false;
-    int scriptTimeLimit = ScriptTimeLimitMs;
     int pageTimeout = PageTimeoutMs;
 
     QVBoxLayout* mainLayout = nullptr;

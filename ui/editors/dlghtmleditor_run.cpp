@@ -9,18 +9,17 @@
 #include "report/document/documentnode.h"
 #include "report/tabdati/htmltoreport.h"
 #include "ui/dialogs/kivmessagebox.h"
+#include "kivapp/filtri/scriptfilter.h"
 #include "ui/kdwindowmangager.h"
+#include "ui/kivapp/filtri/filtertools.h"
 #include "ui/kivdatawindow.h"
 #include "ui/report/dlgprintpreview2.h"
 
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
-#include <QScriptEngine>
 #include <QSharedPointer>
 #include <QTemporaryDir>
-#include <QThread>
-#include <QTimer>
 
 namespace {
 
@@ -36,67 +35,17 @@ QString firstLines(const QString& text, int count)
     return shown;
 }
 
-// Runs a script on an engine of its own thread, so that the time limit can
-// stop it from that thread's timer without handing the user's input to the
-// program while the script runs.
-class ScriptRun : public QThread
+// Runs the script file as an add-on on the window's document, with the
+// add-on's own time limit; false with the error text when the run failed,
+// which the runner has shown.
+bool runScriptAddOn(const QString& path, KivDataWindow* window, bool debug, QString& error)
 {
-public:
-    ScriptRun(const QString& code, int limitMs)
-        : code(code)
-        , limitMs(limitMs)
-    {
-    }
-
-    QString error;
-
-protected:
-    void run() override
-    {
-        QScriptEngine engine;
-        QTimer limit;
-        limit.setSingleShot(true);
-        bool stopped = false;
-        QObject::connect(&limit, &QTimer::timeout, [&engine, &stopped]() {
-            stopped = true;
-            engine.abortEvaluation();
-        });
-        engine.setProcessEventsInterval(100);
-        limit.start(limitMs);
-        QScriptValue result = engine.evaluate(code);
-        // Called through an evaluation, which the time limit can stop.
-        if (!stopped && !engine.hasUncaughtException()
-            && engine.globalObject().property(QStringLiteral("exec")).isFunction())
-            result = engine.evaluate(QStringLiteral("exec()"));
-        if (stopped)
-            error = QStringLiteral("The script ran longer than allowed and was stopped.");
-        else if (engine.hasUncaughtException() || result.isError())
-            error = result.toString();
-    }
-
-private:
-    QString code;
-    int limitMs;
-};
-
-// Runs the script file as an add-on on the window's document; false with the
-// error text when the run failed. The run stays here, on a private engine,
-// until the program's add-on runner takes it over.
-bool runScriptAddOn(const QString& path, KivDataWindow* window, bool debug, int limitMs,
-    QString& error)
-{
-    Q_UNUSED(window);
-    Q_UNUSED(debug);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        error = file.errorString();
-        return false;
-    }
-    ScriptRun run(QString::fromUtf8(file.readAll()), limitMs);
-    run.start();
-    run.wait();
-    error = run.error;
-    return error.isEmpty();
+    ScriptFilter filter(path);
+    filter.EnableDebugging(debug);
+    if (FilterTools::Esegui(&filter, window))
+        return true;
+    error = filter.GetErrorMsg();
+    return false;
 }
 
 KDWindowMangager* windowManager()
@@ -145,10 +94,7 @@ void DlgHtmlEditor::execJavascript(bool debug)
     KivDataWindow* window = manager && cartella ? manager->showKivWindow(cartella) : nullptr;
     if (!window)
         return;
-    if (!runScriptAddOn(path, window, debug, scriptTimeLimit, scriptError)) {
-        QWidget* over = manager->currentKivWindow();
-        KivMessageBox::Critical(scriptError, over ? over : static_cast<QWidget*>(this));
-    }
+    runScriptAddOn(path, window, debug, scriptError);
 }
 
 bool DlgHtmlEditor::userAgreesToRun(const QString& text, const QString& where)

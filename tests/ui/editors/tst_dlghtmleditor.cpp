@@ -452,14 +452,13 @@ void DlgHtmlEditorTest::scriptRunStopsEndlessScripts()
     KivCartella* doc = f.add(DocumentBuilder().systemKeys().table(101, QStringLiteral("Items")));
     QVERIFY(doc);
     DlgHtmlEditor editor(doc, nullptr);
-    editor.setScriptTimeLimit(300);
     editor.setText(QStringLiteral("function exec() { for (;;) {} }"),
         CampoMimeType::ContentTypeJavascript);
     answerModalOf<QMessageBox>([](QMessageBox* box) { box->close(); });
     QElapsedTimer timer;
     timer.start();
     QVERIFY(QMetaObject::invokeMethod(&editor, "cmdFileExecuteJavascript"));
-    QVERIFY(editor.lastScriptError().contains(QStringLiteral("stopped")));
+    QVERIFY(editor.lastScriptError().contains(QStringLiteral("timeout")));
     QVERIFY(timer.elapsed() < 20000);
 
     // Nobody is there to agree during batch commands: nothing runs.
