@@ -73,6 +73,7 @@ bool JsScriptFilter::Esegui(FilterContext& context)
     root->setFilter(this);
     root->setScriptId(GetId(), GetFilterPath());
     root->setFileProvider(provider);
+    root->setTestLogger(context.jsTestLogger);
     if (JsScripts::JsDocumentObject* document = root->setKivCartella(context.cartella)) {
         document->setCursor(context.cursorTable, context.cursorRow, context.cursorColumn);
         document->setSelection(context.selectionTop, context.selectionBottom);
@@ -84,17 +85,22 @@ bool JsScriptFilter::Esegui(FilterContext& context)
             return false;
     }
 
-    // An interrupted evaluation shows as an error result too, so the time
-    // limit is asked first.
-    auto failed = [&](const QJSValue& result) {
+    // An interrupted evaluation shows as a thrown error too, so the time
+    // limit is asked first. `thrown` is undefined when nothing was thrown;
+    // a thrown plain value ("throw 'x'") fails the run like an Error.
+    auto failed = [&](const QJSValue& thrown) {
         if (watchdog.timedOut()) {
             SetError(ScriptMsg(ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT));
             return true;
         }
-        if (result.isError()) {
+        if (thrown.isError()) {
             SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION)
-                         .addArg(result.property(QStringLiteral("message")).toString()),
-                result.property(QStringLiteral("lineNumber")).toInt());
+                         .addArg(thrown.property(QStringLiteral("message")).toString()),
+                thrown.property(QStringLiteral("lineNumber")).toInt());
+            return true;
+        }
+        if (!thrown.isUndefined()) {
+            SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION).addArg(thrown.toString()));
             return true;
         }
         if (cancelPending()) {
@@ -104,7 +110,10 @@ bool JsScriptFilter::Esegui(FilterContext& context)
         return false;
     };
 
-    if (failed(engine.evaluate(GetScriptText(), GetFilterPath(), 1)))
+    // Ending on a statement of its own, a script that ran through gives
+    // undefined; anything else is what it threw.
+    if (failed(engine.evaluate(
+            GetScriptText() + QStringLiteral("\n;void 0;"), GetFilterPath(), 1)))
         return false;
 
     QJSValue global = engine.globalObject();
@@ -121,10 +130,15 @@ bool JsScriptFilter::Esegui(FilterContext& context)
         global.setProperty(QStringLiteral("inData"), QJSValue(context.inData));
     }
 
-    const QJSValue result = engine.evaluate(QStringLiteral("exec(inData)"), GetFilterPath(), 1);
-    if (failed(result))
+    // A call gives back what the function threw like a result: the guard
+    // tells the two apart.
+    const QJSValue result = engine.evaluate(
+        QStringLiteral("(function () { try { return { value: exec(inData) }; } "
+                       "catch (e) { return { thrown: e }; } })()"),
+        GetFilterPath(), 1);
+    if (failed(result.isError() ? result : result.property(QStringLiteral("thrown"))))
         return false;
-    context.outData = result.toString();
+    context.outData = result.property(QStringLiteral("value")).toString();
     if (context.outData.startsWith(QLatin1String("@Error:"))) {
         // Add-ons may return texts that the program's translations know.
         const QByteArray source = context.outData.mid(7).trimmed().toUtf8();

@@ -2,17 +2,12 @@
 
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
-#include "kivapp/filtri/fileproviderkivara.h"
 #include "kivapp/filtri/ifilter.h"
-#include "kivapp/filtri/jskivaraobject.h"
-#include "kivapp/filtri/jsscriptmsg.h"
+#include "kivapp/filtri/jsscriptfilter.h"
 #include "kivapp/filtri/jstestlogger.h"
-#include "kivapp/filtri/jswatchdog.h"
-#include "kivapp/filtri/scriptfilter.h"
 #include "system/cstart.h"
 #include "system/setupinternazionale.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -73,85 +68,15 @@ private:
     bool saved = true;
 };
 
-QString errorText(const QJSValue& error)
-{
-    QString text = QStringLiteral("Script exception: %1.").arg(error.toString());
-    if (error.isError())
-        text += QStringLiteral(" (line %1)")
-                    .arg(error.property(QStringLiteral("lineNumber")).toInt());
-    return text;
-}
-
-// One run of the add-on at `path` on a fresh engine, as the add-on runner
-// does it: header, included files, code and its exec function, each under
-// the add-on's time limit. False with the error text on failure.
+// One run of the add-on at `path` as the add-on runner does it; false with
+// the error text on failure.
 bool runScript(const QString& path, FilterContext& context, QString& error)
 {
-    ScriptFilter filter(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    const QString code = QString::fromUtf8(file.readAll());
-    const int timeoutMs = JsWatchdog::timeoutOf(filter.GetParamValue(QStringLiteral("timeout")));
-
-    QJSEngine engine;
-    engine.installExtensions(QJSEngine::ConsoleExtension);
-    auto provider = std::make_shared<FileProviderKivara>(nullptr);
-    provider->SetScriptRootPath(QFileInfo(path).absolutePath());
-    JsKivaraObject kivara(&engine);
-    kivara.setFilter(&filter);
-    kivara.setScriptId(filter.GetId(), path);
-    kivara.setFileProvider(provider);
-    kivara.setTestLogger(context.jsTestLogger);
-
-    const auto evaluate = [&](const QString& text, const QString& name) {
-        const JsWatchdog watchdog(&engine, timeoutMs);
-        // Ending on a statement of its own, a file that ran through gives
-        // undefined; anything else is what it threw, also a plain value.
-        const QJSValue result = engine.evaluate(text + QStringLiteral("\n;void 0;"), name);
-        if (watchdog.timedOut()) {
-            error = JsScriptMsg(JsScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT, -1);
-            return false;
-        }
-        if (!result.isUndefined()) {
-            error = errorText(result);
-            return false;
-        }
+    JsScriptFilter filter(path);
+    if (filter.Esegui(context))
         return true;
-    };
-    for (const QString& name : ScriptFilter::GetIncludedScripts(code)) {
-        const QString address = QStringLiteral("file:script/%1").arg(name);
-        QIODevice* device = provider->GetDevice(address);
-        if (!device || !device->open(QIODevice::ReadOnly)) {
-            error = provider->ErrorString();
-            return false;
-        }
-        if (!evaluate(QString::fromUtf8(device->readAll()), address))
-            return false;
-    }
-    if (!evaluate(code, path))
-        return false;
-    QJSValue exec = engine.globalObject().property(QStringLiteral("exec"));
-    if (!exec.isCallable())
-        return true;
-    // A call gives back what the function threw like a result: the guard
-    // tells the two apart.
-    QJSValue guard
-        = engine.evaluate(QStringLiteral("(function (f, a) { try { f(a); return undefined; } catch "
-                                         "(e) { return { thrown: e }; } })"));
-    const JsWatchdog watchdog(&engine, timeoutMs);
-    const QJSValue result = guard.call({ exec, QJSValue(context.inData) });
-    if (watchdog.timedOut()) {
-        error = JsScriptMsg(JsScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT, -1);
-        return false;
-    }
-    if (!result.isUndefined()) {
-        error = errorText(result.property(QStringLiteral("thrown")));
-        return false;
-    }
-    return true;
+    error = filter.GetErrorMsg();
+    return false;
 }
 
 } // namespace

@@ -99,6 +99,13 @@ void JsScriptFilterTest::runsTheEntryFunction_data()
     QTest::newRow("top-level error")
         << header + QStringLiteral("var x = ;\nfunction exec() { return 'x'; }") << QString()
         << false << QString() << QStringLiteral("Script exception:") << 3;
+    // A thrown plain value is a failure too, not the script's answer.
+    QTest::newRow("thrown text")
+        << header + QStringLiteral("function exec() { throw 'boom'; }") << QString() << false
+        << QString() << QStringLiteral("Script exception: boom") << -1;
+    QTest::newRow("top-level thrown text")
+        << header + QStringLiteral("throw 'early';\nfunction exec() { return 'x'; }") << QString()
+        << false << QString() << QStringLiteral("early") << -1;
     QTest::newRow("no exec") << header + QStringLiteral("var x = 1;") << QString() << false
                              << QString() << QStringLiteral("Function 'exec(string)' not found")
                              << -1;
