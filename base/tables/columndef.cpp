@@ -3,6 +3,8 @@
 #include "base/document/datibasecartella.h"
 #include "base/tables/tiponomecampocrea.h"
 
+#include <algorithm>
+
 ColumnDef::ColumnDef(const char* context, int count)
     : TextDef(context, count)
 {
@@ -84,4 +86,13 @@ void ColumnDef::SetStiliColonna(TipoColonna& colonna, ColumnStyles s)
         colonna.DefCampo().maiuscolo = true;
     if (s & FormatTwoDecimals)
         colonna.SetFormato(QStringLiteral("0.00"));
+}
+
+void ColumnDef::setFromDefinitions(const Definition* begin, const Definition* end, int id)
+{
+    const Definition* it = std::lower_bound(
+        begin, end, id, [](const Definition& d, int value) { return d.id < value; });
+    if (it == end || it->id != id)
+        return;
+    setColumn(it->id, it->key, it->text, it->type, ColumnStyles(it->styles), it->width);
 }

@@ -7,6 +7,8 @@
 #include <QFlags>
 #include <QString>
 
+#include <cstddef>
+
 class DatiBaseCartella;
 
 // A catalogued column: field number, text "XmlName;Header;Description",
@@ -46,8 +48,26 @@ public:
 
     static void SetStiliColonna(TipoColonna& colonna, ColumnStyles stili);
 
+    // One row of a catalogue's table; tables are kept in id order.
+    struct Definition
+    {
+        int id;
+        const char* key;
+        const char* text;
+        TipoValoreCampo type;
+        int styles;
+        int width;
+    };
+
 protected:
     ColumnDef(const char* context, int count);
+    // The column of the id from a catalogue's table; nothing for an id the
+    // table lacks.
+    template <std::size_t N> void setFromDefinitions(const Definition (&definitions)[N], int id)
+    {
+        setFromDefinitions(definitions, definitions + N, id);
+    }
+    void setFromDefinitions(const Definition* begin, const Definition* end, int id);
     void setColumn(int ncd, const char* key, const char* text, TipoValoreCampo tipo,
         ColumnStyles columnStyles, int width);
 

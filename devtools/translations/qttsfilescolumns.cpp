@@ -1,26 +1,15 @@
 #include "devtools/translations/qttsfilescolumns.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace {
 
-struct Definition
-{
-    int id;
-    const char* key;
-    const char* text;
-    TipoValoreCampo type;
-    int styles;
-    int width;
-};
+using Definition = ColumnDef::Definition;
 
 constexpr int System = ColumnDef::SystemColumn;
 constexpr int Locked = ColumnDef::SystemColumn | ColumnDef::Protected;
 constexpr int Centred = ColumnDef::SystemColumn | ColumnDef::AlignCenter;
 constexpr int CentredLocked = Locked | ColumnDef::AlignCenter;
 
-// In id order, for the binary search.
+// In id order.
 const Definition definitions[] = {
     { 1000, "CD_FILES_FILE", "FileName;File;Language file", TVC_TESTO, Centred, 600 },
     { 1002, "CD_FILES_LANGUAGE", "FileLang;Lang;Language code", TVC_TESTO, Centred, 100 },
@@ -72,11 +61,7 @@ const Definition definitions[] = {
 QtTsFilesColumns::QtTsFilesColumns(TextId id, int count)
     : ColumnDef("QtTsFilesColumns", count)
 {
-    const auto it = std::lower_bound(std::begin(definitions), std::end(definitions), int(id),
-        [](const Definition& d, int value) { return d.id < value; });
-    if (it == std::end(definitions) || it->id != int(id))
-        return;
-    setColumn(it->id, it->key, it->text, it->type, ColumnStyles(it->styles), it->width);
+    setFromDefinitions(definitions, int(id));
 }
 
 TipoColonna QtTsFilesColumns::CreateColonna(TextId id, const DatiBaseCartella& datiBase,

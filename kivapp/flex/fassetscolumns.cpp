@@ -3,22 +3,11 @@
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace {
 
-struct Definition
-{
-    int id;
-    const char* key;
-    const char* text;
-    TipoValoreCampo type;
-    int styles;
-    int width;
-};
+using Definition = ColumnDef::Definition;
 
-// In id order, for the binary search.
+// In id order.
 const Definition definitions[] = {
     { 1500, "CD_VALUE_BEGIN", "AmountBegin;Begin;Amount begin", TVC_IMPORTO, 0, 0 },
     { 1501, "CD_PURCHASE_VARIATION", "PurchaseVariation;+/-Purchase;Purchase variation",
@@ -63,11 +52,7 @@ const Definition definitions[] = {
 FAssetsColumns::FAssetsColumns(TextId id, int count)
     : ColumnDef("FAssetsColumns", count)
 {
-    const auto it = std::lower_bound(std::begin(definitions), std::end(definitions), int(id),
-        [](const Definition& d, int value) { return d.id < value; });
-    if (it == std::end(definitions) || it->id != int(id))
-        return;
-    setColumn(it->id, it->key, it->text, it->type, ColumnStyles(it->styles), it->width);
+    setFromDefinitions(definitions, int(id));
 }
 
 TipoColonna FAssetsColumns::CreateColonna(TextId id, const DatiBaseCartella& datiBase,

@@ -4,22 +4,11 @@
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace {
 
-struct Definition
-{
-    int id;
-    const char* key;
-    const char* text;
-    TipoValoreCampo type;
-    int styles;
-    int width;
-};
+using Definition = ColumnDef::Definition;
 
-// In id order, for the binary search.
+// In id order.
 const Definition definitions[] = {
     { 3011, "CD_ROW_KIND", "ContactsKind;Kind;Kind of contact", TVC_TESTO, ColumnDef::AlignCenter, 100 },
     { 3020, "CD_SELECTION_CODE1", "Code1;Code 1;Code 1", TVC_TESTO, 0, 250 },
@@ -263,11 +252,7 @@ const Definition definitions[] = {
 FlexColumns::FlexColumns(TextId id, int count)
     : ColumnDef("FlexColumns", count)
 {
-    const auto it = std::lower_bound(std::begin(definitions), std::end(definitions), int(id),
-        [](const Definition& d, int value) { return d.id < value; });
-    if (it == std::end(definitions) || it->id != int(id))
-        return;
-    setColumn(it->id, it->key, it->text, it->type, ColumnStyles(it->styles), it->width);
+    setFromDefinitions(definitions, int(id));
 }
 
 TipoColonna FlexColumns::CreateColonna(TextId id, const DatiBaseCartella& datiBase,

@@ -7,7 +7,7 @@
 
 namespace {
 
-struct Definition
+struct InvoiceColumn
 {
     const char* key;
     const char* text;
@@ -17,7 +17,7 @@ struct Definition
 constexpr int first = InvoiceColumns::CD_REFCOUNTERPARTY;
 
 // In id order from 12000.
-const Definition definitions[] = {
+const InvoiceColumn definitions[] = {
     { "CD_REFCOUNTERPARTY", "CounterpartyId;Counterparty Id;Counterparty Id", TVC_TESTO },
     { "CD_REFINVOICE", "Invoice;Invoice;Invoice", TVC_TESTO },
     { "CD_OBJECTTYPE", "ObjectType;Object Type;Object Type", TVC_TESTO },
@@ -50,7 +50,7 @@ InvoiceColumns::InvoiceColumns(TextId id, int count)
     const int index = int(id) - first;
     if (index < 0 || index >= int(std::size(definitions)))
         return;
-    const Definition& d = definitions[index];
+    const InvoiceColumn& d = definitions[index];
     // The JSON column holds whole documents: no length limit, and editable.
     const ColumnStyles styles = id == CD_JSONDATA ? ColumnStyles(SystemColumn | NoMaxLength)
                                                   : ColumnStyles(SystemColumn | Protected);
