@@ -14,7 +14,6 @@
 #include "system/cstringnumero.h"
 #include "ui/dialogs/inputdialog.h"
 #include "ui/kivapp/contbase/dlgsoloperiodo.h"
-#include "ui/kivapp/filtri/menuaddonsetichette.h"
 #include "ui/kivkeysequence.h"
 #include "ui/kivunitview.h"
 #include "ui/report/dlgprintpreview2.h"
@@ -91,8 +90,7 @@ void FAssetsBaseWindow::CreateMenues()
     menuArchivio->addAction(actionArchiviaVisualizzaTabella);
     menuUtilities->addMenu(menuArchivio);
     applicationMenus.append(menuUtilities);
-    menuEtichette = new MenuAddonsEtichette(this, nullptr);
-    addonsMenuItems.append(menuEtichette);
+    aggiungiMenuEtichette();
 }
 
 void FAssetsBaseWindow::retranslateUi()

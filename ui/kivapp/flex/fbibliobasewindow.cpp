@@ -1,7 +1,6 @@
 #include "ui/kivapp/flex/fbibliobasewindow.h"
 
 #include "kivapp/flex/fbiblio.h"
-#include "ui/kivapp/filtri/menuaddonsetichette.h"
 #include "ui/kivapp/flex/dlgritornolibri.h"
 
 #include <QAction>
@@ -23,12 +22,7 @@ FBiblio* FBiblioBaseWindow::GetFBiblio() const
 void FBiblioBaseWindow::CreateActions()
 {
     actionRicalcolaTutto = creaActionRicalcolaTutto(0);
-    actionArchiviaDatiTabella = new QAction(this);
-    connect(actionArchiviaDatiTabella, &QAction::triggered, this,
-        &FBiblioBaseWindow::Archivia_DatiTabella);
-    actionArchiviaVisualizzaTabella = new QAction(this);
-    connect(actionArchiviaVisualizzaTabella, &QAction::triggered, this,
-        &FBiblioBaseWindow::Archivia_VisualizzaTabella);
+    creaActionsArchivio();
     actionRitornoLibri = new QAction(this);
     connect(actionRitornoLibri, &QAction::triggered, this, &FBiblioBaseWindow::RitornoLibri);
     actionListItemsDue = new QAction(this);
@@ -44,13 +38,9 @@ void FBiblioBaseWindow::CreateMenus()
     menuUtilities->addAction(actionRitornoLibri);
     menuUtilities->addAction(actionListItemsDue);
     menuUtilities->addSeparator();
-    menuArchivio = new QMenu(this);
-    menuArchivio->addAction(actionArchiviaDatiTabella);
-    menuArchivio->addAction(actionArchiviaVisualizzaTabella);
-    menuUtilities->addMenu(menuArchivio);
+    aggiungiMenuArchivio();
     applicationMenus.append(menuUtilities);
-    menuEtichette = new MenuAddonsEtichette(this, nullptr);
-    addonsMenuItems.append(menuEtichette);
+    aggiungiMenuEtichette();
 }
 
 void FBiblioBaseWindow::retranslateUi()

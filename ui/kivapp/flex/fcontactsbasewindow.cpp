@@ -9,7 +9,6 @@
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/flex/fcontacts.h"
-#include "ui/kivapp/filtri/menuaddonsetichette.h"
 #include "ui/kivapp/flex/dlgcopiaemail.h"
 #include "ui/tabdatiview.h"
 #include "ui/tabviewselection.h"
@@ -39,12 +38,7 @@ FContacts* FContactsBaseWindow::GetFContacts() const
 void FContactsBaseWindow::CreateActions()
 {
     actionRicalcolaTutto = creaActionRicalcolaTutto(0);
-    actionArchiviaDatiTabella = new QAction(this);
-    connect(actionArchiviaDatiTabella, &QAction::triggered, this,
-        &FContactsBaseWindow::Archivia_DatiTabella);
-    actionArchiviaVisualizzaTabella = new QAction(this);
-    connect(actionArchiviaVisualizzaTabella, &QAction::triggered, this,
-        &FContactsBaseWindow::Archivia_VisualizzaTabella);
+    creaActionsArchivio();
     actionGoogleSend = new QAction(this);
     connect(actionGoogleSend, &QAction::triggered, this, &FContactsBaseWindow::GoogleSend);
     actionGoogleDownload = new QAction(this);
@@ -58,18 +52,14 @@ void FContactsBaseWindow::CreateMenus()
     applicationMenus.clear();
     menuUtilities = new QMenu(this);
     menuUtilities->addAction(actionRicalcolaTutto);
-    menuArchivio = new QMenu(this);
-    menuArchivio->addAction(actionArchiviaDatiTabella);
-    menuArchivio->addAction(actionArchiviaVisualizzaTabella);
-    menuUtilities->addMenu(menuArchivio);
+    aggiungiMenuArchivio();
     menuGoogle = new QMenu(this);
     menuGoogle->addAction(actionGoogleDownload);
     menuGoogle->addAction(actionGoogleSend);
     menuUtilities->addMenu(menuGoogle);
     menuUtilities->addAction(actionCopiaEmail);
     applicationMenus.append(menuUtilities);
-    menuEtichette = new MenuAddonsEtichette(this, nullptr);
-    addonsMenuItems.append(menuEtichette);
+    aggiungiMenuEtichette();
 }
 
 void FContactsBaseWindow::retranslateUi()

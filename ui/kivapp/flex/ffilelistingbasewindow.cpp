@@ -1,7 +1,6 @@
 #include "ui/kivapp/flex/ffilelistingbasewindow.h"
 
 #include "kivapp/flex/ffilelisting.h"
-#include "ui/kivapp/filtri/menuaddonsetichette.h"
 
 #include <QAction>
 #include <QMenu>
@@ -38,8 +37,7 @@ void FFileListingBaseWindow::CreateMenus()
     menuUtilities->addAction(actionReadFileInfo);
     menuUtilities->addAction(actionCalculateHash);
     applicationMenus.append(menuUtilities);
-    menuEtichette = new MenuAddonsEtichette(this, nullptr);
-    addonsMenuItems.append(menuEtichette);
+    aggiungiMenuEtichette();
 }
 
 void FFileListingBaseWindow::retranslateUi()

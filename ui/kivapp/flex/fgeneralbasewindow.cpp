@@ -1,7 +1,6 @@
 #include "ui/kivapp/flex/fgeneralbasewindow.h"
 
 #include "kivapp/flex/fgeneral.h"
-#include "ui/kivapp/filtri/menuaddonsetichette.h"
 
 #include <QAction>
 #include <QMenu>
@@ -22,12 +21,7 @@ FGeneral* FGeneralBaseWindow::GetFGeneral() const
 void FGeneralBaseWindow::CreateActions()
 {
     actionRicalcolaTutto = creaActionRicalcolaTutto(0);
-    actionArchiviaDatiTabella = new QAction(this);
-    connect(actionArchiviaDatiTabella, &QAction::triggered, this,
-        &FGeneralBaseWindow::Archivia_DatiTabella);
-    actionArchiviaVisualizzaTabella = new QAction(this);
-    connect(actionArchiviaVisualizzaTabella, &QAction::triggered, this,
-        &FGeneralBaseWindow::Archivia_VisualizzaTabella);
+    creaActionsArchivio();
 }
 
 void FGeneralBaseWindow::CreateMenus()
@@ -35,13 +29,9 @@ void FGeneralBaseWindow::CreateMenus()
     applicationMenus.clear();
     menuUtilities = new QMenu(this);
     menuUtilities->addAction(actionRicalcolaTutto);
-    menuArchivio = new QMenu(this);
-    menuArchivio->addAction(actionArchiviaDatiTabella);
-    menuArchivio->addAction(actionArchiviaVisualizzaTabella);
-    menuUtilities->addMenu(menuArchivio);
+    aggiungiMenuArchivio();
     applicationMenus.append(menuUtilities);
-    menuEtichette = new MenuAddonsEtichette(this, nullptr);
-    addonsMenuItems.append(menuEtichette);
+    aggiungiMenuEtichette();
 }
 
 void FGeneralBaseWindow::RicalcolaTutto()

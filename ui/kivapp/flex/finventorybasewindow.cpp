@@ -2,7 +2,6 @@
 
 #include "base/tables/kdtabdati.h"
 #include "kivapp/flex/finventory.h"
-#include "ui/kivapp/filtri/menuaddonsetichette.h"
 
 #include <QAction>
 #include <QMenu>
@@ -41,8 +40,7 @@ void FInventoryBaseWindow::CreateMenus()
     menuUtilities->addAction(importAction);
     menuUtilities->addAction(exportAction);
     applicationMenus.append(menuUtilities);
-    menuEtichette = new MenuAddonsEtichette(this, nullptr);
-    addonsMenuItems.append(menuEtichette);
+    aggiungiMenuEtichette();
 }
 
 void FInventoryBaseWindow::retranslateUi()

@@ -66,6 +66,30 @@ void FlexBaseWindow::CreateAppsMenuItems()
         menuEtichette, QString::fromLatin1(ResourceAddonsLibrary::LABELS_QRC_PREFIX));
 }
 
+void FlexBaseWindow::creaActionsArchivio()
+{
+    actionArchiviaDatiTabella = new QAction(this);
+    connect(actionArchiviaDatiTabella, &QAction::triggered, this,
+        &FlexBaseWindow::Archivia_DatiTabella);
+    actionArchiviaVisualizzaTabella = new QAction(this);
+    connect(actionArchiviaVisualizzaTabella, &QAction::triggered, this,
+        &FlexBaseWindow::Archivia_VisualizzaTabella);
+}
+
+void FlexBaseWindow::aggiungiMenuArchivio()
+{
+    menuArchivio = new QMenu(this);
+    menuArchivio->addAction(actionArchiviaDatiTabella);
+    menuArchivio->addAction(actionArchiviaVisualizzaTabella);
+    menuUtilities->addMenu(menuArchivio);
+}
+
+void FlexBaseWindow::aggiungiMenuEtichette()
+{
+    menuEtichette = new MenuAddonsEtichette(this, nullptr);
+    addonsMenuItems.append(menuEtichette);
+}
+
 void FlexBaseWindow::retranslateUi()
 {
     KivDataWindow::retranslateUi();

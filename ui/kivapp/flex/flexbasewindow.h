@@ -61,4 +61,10 @@ protected:
     virtual void CreateMenus() { }
     // The recheck action with its icon, shortcut and slot.
     QAction* creaActionRicalcolaTutto(int sequenza);
+    // The two table archive actions, connected to their slots.
+    void creaActionsArchivio();
+    // The archive submenu of Utilities with those two actions.
+    void aggiungiMenuArchivio();
+    // The labels menu among the add-on items.
+    void aggiungiMenuEtichette();
 };
