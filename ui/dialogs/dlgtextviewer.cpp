@@ -171,6 +171,21 @@ void DlgTextViewer::ShowText(const QString& title, const QString& text)
     viewer.exec();
 }
 
+void DlgTextViewer::ShowText(const QString& title, const QString& text, const QString& outputDir,
+    const QString& outputFileName, const QString& codecName)
+{
+    DlgTextViewer viewer(QApplication::activeWindow());
+    viewer.SetText(text);
+    if (!title.isEmpty())
+        viewer.setWindowTitle(title);
+    viewer.SetOutputDir(outputDir);
+    if (!outputFileName.isEmpty())
+        viewer.SetOutputFileName(outputFileName);
+    if (!codecName.isEmpty())
+        viewer.SetOutputCodecName(codecName);
+    viewer.exec();
+}
+
 void DlgTextViewer::ResizeOnCurrentText()
 {
     QTextDocument* document = textEdit->document();

@@ -36,6 +36,10 @@ public:
 
     static void ShowText(const QString& text);
     static void ShowText(const QString& title, const QString& text);
+    // With the folder, file name and codec proposed for saving; an empty
+    // title, name or codec keeps the viewer's own.
+    static void ShowText(const QString& title, const QString& text, const QString& outputDir,
+        const QString& outputFileName, const QString& codecName);
 
     void ResizeOnCurrentText();
 

@@ -95,16 +95,8 @@ bool DialogJsGuiPrompt::showQuestion(const QString& title, const QString& questi
 
 void DialogJsGuiPrompt::showText(const TextRequest& request)
 {
-    DlgTextViewer viewer(QApplication::activeWindow());
-    viewer.SetText(request.text);
-    if (!request.title.isEmpty())
-        viewer.setWindowTitle(request.title);
-    viewer.SetOutputDir(request.outputDir);
-    if (!request.outputFileName.isEmpty())
-        viewer.SetOutputFileName(request.outputFileName);
-    if (!request.codecName.isEmpty())
-        viewer.SetOutputCodecName(request.codecName);
-    viewer.exec();
+    DlgTextViewer::ShowText(request.title, request.text, request.outputDir,
+        request.outputFileName, request.codecName);
 }
 
 void DialogJsGuiPrompt::showHelp(const QString& name)

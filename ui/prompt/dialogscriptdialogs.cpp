@@ -3,6 +3,7 @@
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 #include "portal/helpmgr.h"
 #include "ui/dialogs/dlgbase.h"
+#include "ui/dialogs/dlgtextviewer.h"
 #include "ui/dialogs/tabselezionaperiodo.h"
 
 #include <QApplication>
@@ -114,10 +115,10 @@ bool DialogScriptDialogs::ShowQuestion(const QString& title, const QString& text
         == QMessageBox::Yes;
 }
 
-void DialogScriptDialogs::ShowText(
-    const QString&, const QString&, const QString&, const QString&, const QString&)
+void DialogScriptDialogs::ShowText(const QString& title, const QString& text,
+    const QString& saveFolder, const QString& fileName, const QString& codecName)
 {
-    // The document text viewer takes this over where it is installed.
+    DlgTextViewer::ShowText(title, text, saveFolder, fileName, codecName);
 }
 
 void DialogScriptDialogs::ShowHelp(const QString& topic)

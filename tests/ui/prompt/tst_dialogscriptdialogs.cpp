@@ -1,5 +1,6 @@
 #include "devtools/testregistry.h"
 #include "tests/support/modalanswer.h"
+#include "ui/dialogs/dlgtextviewer.h"
 #include "ui/prompt/dialogscriptdialogs.h"
 
 #include <QDialogButtonBox>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextEdit>
 #include <QTest>
 
 // The dialogs that scripts open, driven offscreen.
@@ -18,6 +20,7 @@ private slots:
     void inputsGiveWhatWasEntered();
     void cancelledInputsGiveNothing();
     void questionsAndPeriods();
+    void textsShowInTheViewer();
 };
 
 void DialogScriptDialogsTest::inputsGiveWhatWasEntered()
@@ -99,6 +102,28 @@ void DialogScriptDialogsTest::questionsAndPeriods()
         return true;
     });
     QVERIFY(!dialogs.GetPeriod(QStringLiteral("Period"), period));
+}
+
+void DialogScriptDialogsTest::textsShowInTheViewer()
+{
+    DialogScriptDialogs dialogs;
+    QString title, text, file;
+    answerModal([&](QWidget* window) {
+        auto* viewer = qobject_cast<DlgTextViewer*>(window);
+        if (!viewer)
+            return false;
+        title = viewer->windowTitle();
+        text = viewer->findChild<QTextEdit*>() ? viewer->findChild<QTextEdit*>()->toPlainText()
+                                               : QString();
+        file = viewer->getFilePath();
+        viewer->reject();
+        return true;
+    });
+    dialogs.ShowText(QStringLiteral("Result"), QStringLiteral("42 rows"), QStringLiteral("/tmp/out"),
+        QStringLiteral("rows"), QString());
+    QCOMPARE(title, QStringLiteral("Result"));
+    QCOMPARE(text, QStringLiteral("42 rows"));
+    QVERIFY(file.startsWith(QStringLiteral("/tmp/out/rows")));
 }
 
 KIVARA_REGISTER_TEST(DialogScriptDialogsTest)
