@@ -7,6 +7,7 @@
 // and one balance through a filter function over an account's lines.
 #include "bench/doppiabooks.h"
 #include "bench/peakmemory.h"
+#include "kivapp/filtri/doccontabase.h"
 #include "kivapp/filtri/jsdoccontabaseobject.h"
 #include "kivapp/filtri/jstableobject.h"
 
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QJSEngine>
 #include <QRandomGenerator>
+#include <QScriptEngine>
 
 #include <cstdio>
 #include <cstring>
@@ -123,5 +125,23 @@ int main(int argc, char** argv)
     std::printf("one balance through a filter over %d lines: %.1f ms (limit 20 ms)\n",
         lines.result.toInt(), filtered.seconds * 1000);
     std::printf("the next balance through a filter: %.1f ms\n", again.seconds * 1000);
+
+    // The same quarter on the legacy engine, over the same cached journal.
+    QScriptEngine legacy;
+    legacy.globalObject().setProperty(QStringLiteral("doc"),
+        legacy.newQObject(new ScriptObjects::DocContaBase(books.cartella.get(), &legacy)));
+    QElapsedTimer legacyTimer;
+    legacyTimer.start();
+    const QScriptValue legacyQuarter = legacy.evaluate(
+        QStringLiteral("var n = 0; for (var a = 0; a < 200; ++a) {"
+                       " var b = doc.currentBalance(String(1000 + a), '2026-04-01', '2026-06-30');"
+                       " n += Number(b.rowCount); } n"));
+    const double legacySeconds = legacyTimer.nsecsElapsed() / 1e9;
+    if (legacy.hasUncaughtException() || legacyQuarter.toInt32() != quarter.result.toInt()) {
+        std::fprintf(stderr, "legacy balances differ: %s\n", qPrintable(legacyQuarter.toString()));
+        ok = false;
+    }
+    std::printf("legacy engine, balances of 200 accounts for a quarter: %.1f ms (limit 150 ms)\n",
+        legacySeconds * 1000);
     return ok ? 0 : 1;
 }

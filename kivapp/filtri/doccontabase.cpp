@@ -1,42 +1,65 @@
 #include "kivapp/filtri/doccontabase.h"
 
+#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/storage/kivcartmgr.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journalcompute.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
-#include "kivapp/contbase/parametri/journaltransactionsparam.h"
+#include "kivapp/filtri/row.h"
+#include "kivapp/filtri/scriptaccountingqueries.h"
+#include "kivapp/filtri/scriptaccountingtools.h"
 #include "kivapp/filtri/scriptdataconvertiontools.h"
+#include "kivapp/filtri/scriptreporttables.h"
+#include "kivapp/filtri/table.h"
+
+#include <QScriptEngine>
+
+#include <memory>
 
 namespace ScriptObjects {
 
 namespace {
 
-// The journal a script asks for when no journal is being built.
-JournalTransactionsParam scriptJournalParam()
+using Param = Param_JournalCompute_Balance;
+
+QString date(const QScriptValue& value)
 {
-    JournalTransactionsParam param;
-    param.addOpeningAmounts = true;
-    param.addTransactions = true;
-    param.addVatInfo = true;
-    param.addSegmenti = true;
-    param.addSeparateLineForCostCenters = true;
-    param.addBudget = true;
-    param.addAccountInfo = true;
-    param.includiAnnoPrecedente = false;
-    param.maxNrAnniPrecedenti = 0;
-    return param;
+    return ScriptDataConvertionTools::toKivaraDateFormat(value);
 }
 
-Param_JournalCompute_Balance budgetQuery(
-    const QString& account, const QScriptValue& startDate, const QScriptValue& endDate)
+// Calls the script's filter for one row of the filter table. Only the
+// boolean true keeps a row; a call that throws drops it, and an aborted
+// evaluation (time limit, cancel) drops every later row.
+struct ScriptRowFilter
 {
-    Param_JournalCompute_Balance param;
-    param.originType = Param_JournalCompute_Balance::ORIGINTYPE_BUDGET;
-    param.query = account;
-    param.startDate = ScriptDataConvertionTools::toKivaraDateFormat(startDate);
-    param.endDate = ScriptDataConvertionTools::toKivaraDateFormat(endDate);
-    return param;
-}
+    bool operator()(int index) const
+    {
+        if (*stopped)
+            return false;
+        const QScriptValue row = engine->newQObject(
+            new Row(table, KDTabDati::ListaBase, index, engine), QScriptEngine::ScriptOwnership);
+        const QScriptValue kept = callback.call(
+            engine->globalObject(), QScriptValueList() << row << QScriptValue(index) << tableValue);
+        if (engine->hasUncaughtException()) {
+            engine->clearExceptions();
+            return false;
+        }
+        if (!kept.isValid()) {
+            *stopped = true;
+            return false;
+        }
+        return kept.isBool() && kept.toBool();
+    }
+
+    QScriptEngine* engine;
+    mutable QScriptValue callback;
+    KDTabDati* table;
+    QScriptValue tableValue;
+    std::shared_ptr<bool> stopped;
+};
 
 } // namespace
 
@@ -48,6 +71,11 @@ DocContaBase::DocContaBase(KivCartella* document, QScriptEngine* engine)
 DocContaBase::DocContaBase(KivCartella* document, const QString& scriptId, QScriptEngine* engine)
     : Document(document, scriptId, engine)
 {
+}
+
+DocContaBase::~DocContaBase()
+{
+    m_budgetJournal.reset();
 }
 
 void DocContaBase::setJournal_Budget_RisolviFormule(QSharedPointer<JournalTransactions> journal)
@@ -62,61 +90,314 @@ ContBase* DocContaBase::contBase() const
 
 QSharedPointer<JournalTransactions> DocContaBase::getJournalTransactions() const
 {
-    if (m_budgetJournal)
-        return m_budgetJournal;
     ContBase* engine = contBase();
-    return engine ? engine->GetJournalTransactions(scriptJournalParam(), false)
-                  : QSharedPointer<JournalTransactions>();
+    if (!engine)
+        return {};
+    return ScriptAccountingQueries::journal(engine, m_budgetJournal);
+}
+
+QScriptValue DocContaBase::ownTable(
+    const QString& name, const ColonnaList& columns, RigaList&& rows)
+{
+    if (!m_engine)
+        return QScriptValue();
+    auto* object = new Table(m_document, name, columns, RigaList(), m_engine);
+    // The rows move in: a journal of many lines is copied once, not twice.
+    std::swap(object->getTable()->GetRigheMap(KDTabDati::ListaBase)->listaRighe, rows.listaRighe);
+    return m_engine->newQObject(object);
+}
+
+QScriptValue DocContaBase::tableValue(KDTabDati* table)
+{
+    if (!table || !m_engine)
+        return QScriptValue(QScriptValue::UndefinedValue);
+    return m_engine->newQObject(new Table(table, m_engine));
+}
+
+std::function<bool(int)> DocContaBase::rowFilter(
+    const QScriptValue& extraParam, const QSharedPointer<JournalTransactions>& journal)
+{
+    if (!m_engine || !journal || !extraParam.isFunction())
+        return {};
+    if (!m_filterTable) {
+        m_filterTable = new Table(
+            m_document, QStringLiteral("jornalcalc"), journal->columns, RigaList(), m_engine);
+        m_filterTableValue = m_engine->newQObject(m_filterTable);
+    }
+    KDTabDati* table = m_filterTable->getTable();
+    if (m_filterJournal.toStrongRef() != journal) {
+        // Copies whose cells share the journal's data: no cell is copied, and
+        // nothing a script does to the table reaches the journal.
+        table->GetVisteList().SetVista(journal->columns);
+        RigaList* righe = table->GetRigheMap(KDTabDati::ListaBase);
+        righe->listaRighe.clear();
+        righe->listaRighe.reserve(journal->lines.listaRighe.size());
+        for (const auto& line : journal->lines.listaRighe)
+            righe->listaRighe.push_back(std::make_unique<TipoRiga>(*line));
+        m_filterJournal = journal;
+    }
+    return ScriptRowFilter { m_engine, extraParam, table, m_filterTableValue,
+        std::make_shared<bool>(false) };
+}
+
+QVariantMap DocContaBase::balanceOf(int origin, bool vat, const QString& query,
+    const QScriptValue& projectionStart, const QScriptValue& startDate, const QScriptValue& endDate,
+    const QScriptValue& extraParam)
+{
+    // Held for the call: a journal the engine replaces meanwhile stays valid.
+    const QSharedPointer<JournalTransactions> journal = getJournalTransactions();
+    if (!journal)
+        return {};
+    Param param = ScriptAccountingQueries::queryParam(
+        origin, query, date(startDate), date(endDate), date(projectionStart));
+    const auto filter = rowFilter(extraParam, journal);
+    return vat ? ScriptAccountingQueries::vatBalance(journal, param, filter)
+               : ScriptAccountingQueries::balance(journal, param, filter);
+}
+
+QScriptValue DocContaBase::cardOf(int origin, bool vat, const QString& query,
+    const QScriptValue& projectionStart, const QScriptValue& startDate, const QScriptValue& endDate,
+    const QScriptValue& extraParam)
+{
+    const QSharedPointer<JournalTransactions> journal = getJournalTransactions();
+    if (!journal)
+        return QScriptValue(QScriptValue::UndefinedValue);
+    Param param = ScriptAccountingQueries::queryParam(
+        origin, query, date(startDate), date(endDate), date(projectionStart));
+    RigaList rows
+        = ScriptAccountingQueries::card(journal, param, vat, rowFilter(extraParam, journal));
+    static const char* const prefixes[] = { "CurrentCard_", "BudgetCard_", "ProjectionCard_" };
+    QString name = QLatin1String(prefixes[qBound(1, origin, 3) - 1]);
+    if (vat)
+        name.prepend(QLatin1String("Vat"));
+    return ownTable(name + query, journal->columns, std::move(rows));
+}
+
+QString DocContaBase::interestOf(int origin, const QString& account,
+    const QScriptValue& interestRate, const QScriptValue& startDate, const QScriptValue& endDate,
+    const QScriptValue& extraParam)
+{
+    const QSharedPointer<JournalTransactions> journal = getJournalTransactions();
+    if (!journal)
+        return QString();
+    Param param
+        = ScriptAccountingQueries::queryParam(origin, account, date(startDate), date(endDate), {});
+    return ScriptAccountingQueries::interest(journal, param,
+        ScriptDataConvertionTools::toKivaraNumberFormat(interestRate),
+        rowFilter(extraParam, journal));
+}
+
+QVariantMap DocContaBase::currentBalance(const QString& account, const QScriptValue& startDate,
+    const QScriptValue& endDate, const QScriptValue& extraParam)
+{
+    return balanceOf(Param::ORIGINTYPE_CURRENT, false, account, {}, startDate, endDate, extraParam);
 }
 
 QVariantMap DocContaBase::budgetBalance(const QString& account, const QScriptValue& startDate,
-    const QScriptValue& endDate, const QScriptValue&) const
+    const QScriptValue& endDate, const QScriptValue& extraParam)
 {
-    QVariantMap result;
-    const QSharedPointer<JournalTransactions> journal = getJournalTransactions();
-    ContBase* engine = contBase();
-    if (!journal || !engine)
-        return result;
-    Param_JournalCompute_Balance param = budgetQuery(account, startDate, endDate);
-    param.bClass = 0;
-    const ContCampo record = JournalCompute(journal).Get_AccountBalance(param);
-    static const struct
-    {
-        const char* key;
-        int field;
-        bool currency;
-    } keys[] = { { "opening", 1, false }, { "debit", 2, false }, { "credit", 3, false },
-        { "balance", 4, false }, { "total", 5, false }, { "openingCurrency", 6, true },
-        { "debitCurrency", 7, true }, { "creditCurrency", 8, true }, { "balanceCurrency", 9, true },
-        { "totalCurrency", 10, true }, { "bClass", 11, false }, { "amount", 12, false },
-        { "amountCurrency", 13, true }, { "rowCount", 14, false } };
-    const bool multiCurrency = engine->datiBaseConta.ConMultidivisa;
-    for (const auto& k : keys) {
-        if (!k.currency || multiCurrency)
-            result.insert(QLatin1String(k.key), record.CampoDatiGetString(k.field));
-    }
-    return result;
+    return balanceOf(Param::ORIGINTYPE_BUDGET, false, account, {}, startDate, endDate, extraParam);
+}
+
+QVariantMap DocContaBase::projectionBalance(const QString& account,
+    const QScriptValue& projectionStartDate, const QScriptValue& startDate,
+    const QScriptValue& endDate, const QScriptValue& extraParam)
+{
+    return balanceOf(Param::ORIGINTYPE_PROJECTION, false, account, projectionStartDate, startDate,
+        endDate, extraParam);
+}
+
+QVariantMap DocContaBase::vatCurrentBalance(const QString& vatCode, const QScriptValue& startDate,
+    const QScriptValue& endDate, const QScriptValue& extraParam)
+{
+    return balanceOf(Param::ORIGINTYPE_CURRENT, true, vatCode, {}, startDate, endDate, extraParam);
+}
+
+QVariantMap DocContaBase::vatBudgetBalance(const QString& vatCode, const QScriptValue& startDate,
+    const QScriptValue& endDate, const QScriptValue& extraParam)
+{
+    return balanceOf(Param::ORIGINTYPE_BUDGET, true, vatCode, {}, startDate, endDate, extraParam);
+}
+
+QVariantMap DocContaBase::vatProjectionBalance(const QString& vatCode,
+    const QScriptValue& projectionStartDate, const QScriptValue& startDate,
+    const QScriptValue& endDate, const QScriptValue& extraParam)
+{
+    return balanceOf(Param::ORIGINTYPE_PROJECTION, true, vatCode, projectionStartDate, startDate,
+        endDate, extraParam);
+}
+
+QScriptValue DocContaBase::currentCard(const QString& account, const QScriptValue& startDate,
+    const QScriptValue& endDate, const QScriptValue& extraParam)
+{
+    return cardOf(Param::ORIGINTYPE_CURRENT, false, account, {}, startDate, endDate, extraParam);
+}
+
+QScriptValue DocContaBase::budgetCard(const QString& account, const QScriptValue& startDate,
+    const QScriptValue& endDate, const QScriptValue& extraParam)
+{
+    return cardOf(Param::ORIGINTYPE_BUDGET, false, account, {}, startDate, endDate, extraParam);
+}
+
+QScriptValue DocContaBase::projectionCard(const QString& account,
+    const QScriptValue& projectionStartDate, const QScriptValue& startDate,
+    const QScriptValue& endDate, const QScriptValue& extraParam)
+{
+    return cardOf(Param::ORIGINTYPE_PROJECTION, false, account, projectionStartDate, startDate,
+        endDate, extraParam);
+}
+
+QScriptValue DocContaBase::vatCurrentCard(const QString& vatCode, const QScriptValue& startDate,
+    const QScriptValue& endDate, const QScriptValue& extraParam)
+{
+    return cardOf(Param::ORIGINTYPE_CURRENT, true, vatCode, {}, startDate, endDate, extraParam);
+}
+
+QScriptValue DocContaBase::vatBudgetCard(const QString& vatCode, const QScriptValue& startDate,
+    const QScriptValue& endDate, const QScriptValue& extraParam)
+{
+    return cardOf(Param::ORIGINTYPE_BUDGET, true, vatCode, {}, startDate, endDate, extraParam);
+}
+
+QScriptValue DocContaBase::vatProjectionCard(const QString& vatCode,
+    const QScriptValue& projectionStartDate, const QScriptValue& startDate,
+    const QScriptValue& endDate, const QScriptValue& extraParam)
+{
+    return cardOf(Param::ORIGINTYPE_PROJECTION, true, vatCode, projectionStartDate, startDate,
+        endDate, extraParam);
+}
+
+QString DocContaBase::currentInterest(const QString& account, const QScriptValue& interestRate,
+    const QScriptValue& startDate, const QScriptValue& endDate, const QScriptValue& extraParam)
+{
+    return interestOf(
+        Param::ORIGINTYPE_CURRENT, account, interestRate, startDate, endDate, extraParam);
 }
 
 QString DocContaBase::budgetInterest(const QString& account, const QScriptValue& interestRate,
-    const QScriptValue& startDate, const QScriptValue& endDate, const QScriptValue&) const
+    const QScriptValue& startDate, const QScriptValue& endDate, const QScriptValue& extraParam)
 {
-    const QSharedPointer<JournalTransactions> journal = getJournalTransactions();
-    if (!journal || !contBase())
-        return QString();
-    Param_JournalCompute_Balance param = budgetQuery(account, startDate, endDate);
-    return JournalCompute(journal).Get_AccountInterest(
-        param, ScriptDataConvertionTools::toKivaraNumberFormat(interestRate));
+    return interestOf(
+        Param::ORIGINTYPE_BUDGET, account, interestRate, startDate, endDate, extraParam);
 }
 
 QString DocContaBase::budgetExchangeDifference(
-    const QString& account, const QScriptValue& date, const QString& exchangeRate) const
+    const QString& account, const QScriptValue& dateValue, const QString& exchangeRate)
 {
     const QSharedPointer<JournalTransactions> journal = getJournalTransactions();
-    if (!journal || !contBase())
+    if (!journal)
         return QString();
     return JournalCompute(journal).Get_budgetExchangeDifference(
-        account, ScriptDataConvertionTools::toKivaraDateFormat(date), exchangeRate);
+        account, date(dateValue), exchangeRate);
+}
+
+QString DocContaBase::accountDescription(const QString& account, const QString& column)
+{
+    ContBase* engine = contBase();
+    return engine ? JournalCompute::Get_AccountDescription(engine, account, column) : QString();
+}
+
+QString DocContaBase::vatDescription(const QString& vatCode, const QString& column)
+{
+    ContBase* engine = contBase();
+    return engine ? JournalCompute::Get_VatDescription(engine, vatCode, column) : QString();
+}
+
+QScriptValue DocContaBase::journal(int originType, int accountType)
+{
+    const QSharedPointer<JournalTransactions> journal = getJournalTransactions();
+    if (!journal)
+        return QScriptValue(QScriptValue::UndefinedValue);
+    return ownTable(QStringLiteral("Journal"), journal->columns,
+        ScriptAccountingQueries::filterLines(journal->lines, originType, accountType));
+}
+
+QScriptValue DocContaBase::journalCustomersSuppliers(int originType, int accountType)
+{
+    ColonnaList columns;
+    RigaList rows;
+    if (!ScriptReportTables::customersSuppliersJournal(
+            contBase(), originType, accountType, columns, rows))
+        return QScriptValue(QScriptValue::UndefinedValue);
+    return ownTable(QStringLiteral("Journal"), columns, std::move(rows));
+}
+
+QScriptValue DocContaBase::invoicesCustomers()
+{
+    ColonnaList columns;
+    RigaList rows;
+    if (!ScriptReportTables::invoiceJournal(m_document, false, columns, rows))
+        return QScriptValue(QScriptValue::UndefinedValue);
+    return ownTable(QStringLiteral("JournalCustomers"), columns, std::move(rows));
+}
+
+QScriptValue DocContaBase::invoicesSuppliers()
+{
+    ColonnaList columns;
+    RigaList rows;
+    if (!ScriptReportTables::invoiceJournal(m_document, true, columns, rows))
+        return QScriptValue(QScriptValue::UndefinedValue);
+    // Lower-case j: the name add-ons already look for.
+    return ownTable(QStringLiteral("journalSuppliers"), columns, std::move(rows));
+}
+
+QScriptValue DocContaBase::accountsReport(
+    const QScriptValue& startDate, const QScriptValue& endDate)
+{
+    bool doubleEntry = false;
+    KDTabDati* table = ScriptReportTables::accountsReport(
+        contBase(), date(startDate), date(endDate), doubleEntry);
+    if (!doubleEntry || !m_engine)
+        return QScriptValue(QScriptValue::UndefinedValue);
+    // A report that produced nothing still answers, with an empty table.
+    if (!table)
+        return ownTable(QStringLiteral("AccountsReport"), ColonnaList(), RigaList());
+    return tableValue(table);
+}
+
+QScriptValue DocContaBase::vatReport(const QScriptValue& startDate, const QScriptValue& endDate)
+{
+    return tableValue(ScriptReportTables::vatReport(contBase(), date(startDate), date(endDate)));
+}
+
+QString DocContaBase::startPeriod(const QString& period)
+{
+    return ScriptAccountingTools::startPeriod(m_document, period);
+}
+
+QString DocContaBase::endPeriod(const QString& period)
+{
+    return ScriptAccountingTools::endPeriod(m_document, period);
+}
+
+QScriptValue DocContaBase::previousYear(int years)
+{
+    KivCartella* document = ScriptAccountingTools::previousYear(m_document, years);
+    if (!document || !m_engine)
+        return QScriptValue(QScriptValue::UndefinedValue);
+    auto* object = new DocContaBase(document, scriptId(), m_engine);
+    object->setFileProvider(fileProvider());
+    // The object holds its own reference now.
+    if (ToolMgr::cartMgr)
+        ToolMgr::cartMgr->RilasciaKivCartella(document, false);
+    else
+        document->ReferenceRemove();
+    return m_engine->newQObject(object);
+}
+
+QScriptValue DocContaBase::exchangeRate(const QString& currency, const QScriptValue& dateValue)
+{
+    QString rate;
+    if (!ScriptAccountingTools::exchangeRate(m_document, currency, date(dateValue), rate))
+        return QScriptValue(QScriptValue::UndefinedValue);
+    return QScriptValue(rate);
+}
+
+QVariantMap DocContaBase::vatAmountsCalc(const QString& vatCode, const QString& amountTransaction,
+    const QString& VatPercentNonDeductible)
+{
+    return ScriptAccountingTools::vatAmountsCalc(
+        m_document, vatCode, amountTransaction, VatPercentNonDeductible);
 }
 
 } // namespace ScriptObjects

@@ -11,6 +11,7 @@
 #include "kivapp/filtri/scriptmsg.h"
 #include "kivapp/filtri/scriptsdecimal.h"
 #include "kivapp/filtri/scriptui.h"
+#include "kivapp/filtri/scriptxml.h"
 #include "system/hashcalcola.h"
 
 #include <QFile>
@@ -65,7 +66,10 @@ Kivara::Kivara(QScriptEngine* engine, Scope scope)
         publish("Ui", m_uiValue);
         publish("IO", m_ioValue);
         publish("SDecimal", m_sDecimal);
+        m_xml = std::make_unique<ScriptXml>(m_engine);
+        m_xmlValue = m_engine->newQObject(m_xml.get());
         publish("script", m_scriptValue);
+        publish("Xml", m_xmlValue);
         publish("document", m_engine->undefinedValue());
     }
     LoadJsLibrary(QStringLiteral(":/kivara/kivapp/filtri/scriptdataconv.js"));

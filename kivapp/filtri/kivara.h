@@ -23,6 +23,7 @@ class ScriptConsole;
 class ScriptDataConvertionFunctions;
 class ScriptIO;
 class ScriptSDecimal;
+class ScriptXml;
 class ScriptUi;
 
 // The root of the script API on one legacy engine, published as the global
@@ -75,6 +76,7 @@ public:
     QScriptValue getIO() const { return m_ioValue; }
     QScriptValue getSDecimal() const { return m_sDecimal; }
     QScriptValue getScript() const { return m_scriptValue; }
+    QScriptValue getXml() const { return m_xmlValue; }
     QScriptValue getDocument() const { return m_document; }
     Application* application() const { return m_application; }
     Document* documentObject() const { return m_documentObject; }
@@ -111,6 +113,8 @@ private:
     Document* m_documentObject = nullptr;
     ScriptSDecimal* m_sDecimalObject = nullptr;
     Script* m_script = nullptr;
+    // Without a Qt parent, as its element objects: owned here.
+    std::unique_ptr<ScriptXml> m_xml;
 
     QScriptValue m_self;
     QScriptValue m_applicationValue;
@@ -120,6 +124,7 @@ private:
     QScriptValue m_ioValue;
     QScriptValue m_sDecimal;
     QScriptValue m_scriptValue;
+    QScriptValue m_xmlValue;
     QScriptValue m_document;
 
     QString m_args;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDomNode>
+#include <QObject>
+#include <QScriptValue>
+#include <QString>
+
+class QScriptEngine;
+
+namespace ScriptObjects {
+
+// "Kivara.Xml": parses an XML text into a read-only tree that scripts walk
+// through element objects. No Qt parent: the root object owns it.
+class ScriptXml : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ScriptXml(QScriptEngine* engine);
+
+public slots:
+    // The document node, not the top element; undefined for a text that is
+    // not well-formed, nested too deeply or carrying a document type.
+    QScriptValue parse(const QString& xml);
+
+private:
+    QScriptEngine* m_engine;
+};
+
+// One node of a parsed text. Each result is a new object owned by the
+// engine's garbage collector; it shares the parsed document, which lives
+// as long as any of its nodes. An empty name matches any element.
+class ScriptXmlElement : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString nodeName READ nodeName)
+    Q_PROPERTY(QScriptValue parent READ parent)
+    Q_PROPERTY(QString text READ text)
+    Q_PROPERTY(QString value READ text)
+
+public:
+    ScriptXmlElement(const QDomNode& node, QScriptEngine* engine);
+
+    static QScriptValue wrap(const QDomNode& node, QScriptEngine* engine);
+
+    QString nodeName() const;
+    QScriptValue parent() const;
+    QString text() const;
+
+public slots:
+    QString attribute(const QString& name, const QString& defaultValue = QString()) const;
+    QString attributeNS(
+        const QString& ns, const QString& name, const QString& defaultValue = QString()) const;
+    bool hasAttribute(const QString& name) const;
+    bool hasAttributeNS(const QString& ns, const QString& name) const;
+    QScriptValue elementsByTagName(const QString& tagname) const;
+    QScriptValue firstChildElement(const QString& name = QString()) const;
+    QScriptValue lastChildElement(const QString& name = QString()) const;
+    QScriptValue nextSiblingElement(const QString& name = QString()) const;
+    QScriptValue previousSiblingElement(const QString& name = QString()) const;
+    bool hasChildElements(const QString& name = QString()) const;
+
+private:
+    QDomNode m_node;
+    QScriptEngine* m_engine;
+};
+
+} // namespace ScriptObjects
