@@ -1,42 +1,13 @@
 #include "kivapp/filtri/jsxml.h"
 
+#include "kivapp/filtri/xmlreadcheck.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNodeList>
 #include <QJSEngine>
-#include <QXmlStreamReader>
 
 namespace JsScripts {
-
-namespace {
-
-// Deeper trees are refused: walking them would exhaust the stack.
-constexpr int maxDepth = 1000;
-
-// Looks the text over before the tree is built: a nesting beyond the limit
-// or an entity that expands beyond the reader's limit (exponential
-// "laughs") is refused at once, instead of filling the memory.
-bool safeToParse(const QString& xml)
-{
-    QXmlStreamReader reader(xml);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > maxDepth)
-                return false;
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return !reader.hasError();
-}
-
-} // namespace
 
 JsXml::JsXml(QJSEngine* engine)
     : m_engine(engine)
@@ -49,7 +20,7 @@ QJSValue JsXml::parse(const QString& xml)
     QString error;
     int line = 0;
     int column = 0;
-    if (xml.isEmpty() || !safeToParse(xml)
+    if (xml.isEmpty() || !XmlSafeToRead(xml)
         || !document.setContent(xml, false, &error, &line, &column))
         return QJSValue();
     return JsXmlElement::wrap(document, m_engine);

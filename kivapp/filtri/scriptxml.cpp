@@ -1,43 +1,15 @@
 #include "kivapp/filtri/scriptxml.h"
 
+#include "kivapp/filtri/xmlreadcheck.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNodeList>
 #include <QScriptEngine>
-#include <QXmlStreamReader>
 
 namespace ScriptObjects {
 
 namespace {
-
-// Deeper trees are refused: walking them would exhaust the stack.
-constexpr int maxDepth = 1000;
-
-// Looks the text over before the tree is built. A document type is
-// refused outright: its entities can expand without bound, and no text
-// scripts read needs one.
-bool safeToParse(const QString& xml)
-{
-    QXmlStreamReader reader(xml);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::DTD:
-        case QXmlStreamReader::EntityReference:
-            return false;
-        case QXmlStreamReader::StartElement:
-            if (++depth > maxDepth)
-                return false;
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return !reader.hasError();
-}
 
 QScriptValue undefined()
 {
@@ -54,7 +26,7 @@ ScriptXml::ScriptXml(QScriptEngine* engine)
 QScriptValue ScriptXml::parse(const QString& xml)
 {
     QDomDocument document;
-    if (xml.isEmpty() || !safeToParse(xml) || !document.setContent(xml, false))
+    if (xml.isEmpty() || !XmlSafeToRead(xml) || !document.setContent(xml, false))
         return undefined();
     return ScriptXmlElement::wrap(document, m_engine);
 }

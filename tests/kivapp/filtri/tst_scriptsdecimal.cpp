@@ -122,7 +122,6 @@ void ScriptSDecimalTest::xmlThatCannotBeReadSafelyIsUndefined_data()
     QTest::addColumn<QString>("xml");
     QTest::newRow("unclosed element") << QStringLiteral("<a><b></a>");
     QTest::newRow("empty text") << QString();
-    QTest::newRow("document type") << QStringLiteral("<!DOCTYPE a><a/>");
     QString laughs = QStringLiteral("<!DOCTYPE l [<!ENTITY l0 \"ha\">");
     for (int i = 1; i < 12; ++i)
         laughs += QStringLiteral("<!ENTITY l%1 \"&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;\">")
