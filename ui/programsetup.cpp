@@ -24,6 +24,7 @@
 #include "kivapp/flex/fassets.h"
 #include "kivapp/flex/fbiblio.h"
 #include "kivapp/flex/fcontacts.h"
+#include "kivapp/flex/fcsveditor.h"
 #include "kivapp/flex/ffilelisting.h"
 #include "kivapp/flex/fgeneral.h"
 #include "kivapp/flex/finventory.h"
@@ -45,6 +46,7 @@
 #include "ui/kivapp/flex/fassetsbasewindow.h"
 #include "ui/kivapp/flex/fbibliobasewindow.h"
 #include "ui/kivapp/flex/fcontactsbasewindow.h"
+#include "ui/kivapp/flex/fcsveditorbasewindow.h"
 #include "ui/kivapp/flex/ffilelistingbasewindow.h"
 #include "ui/kivapp/flex/fgeneralbasewindow.h"
 #include "ui/kivapp/flex/finventorybasewindow.h"
@@ -120,6 +122,10 @@ void registerServices()
     GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::FileListing,
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new FFileListing(cartella, opzioni);
+        });
+    GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::CsvEditor,
+        [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
+            return new FCsvEditor(cartella, opzioni);
         });
     GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Inventory,
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
@@ -217,6 +223,12 @@ void registerWindows()
         [](KivAction* motore) { return qobject_cast<FFileListing*>(motore); },
         [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
             return new FFileListingBaseWindow(cartella, parent);
+        });
+    W::RegistraFinestra(
+        W::FinestraFCsvEditor,
+        [](KivAction* motore) { return qobject_cast<FCsvEditor*>(motore); },
+        [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
+            return new FCsvEditorBaseWindow(cartella, parent);
         });
     W::RegistraFinestra(
         W::FinestraFInventory, [](KivAction* motore) { return qobject_cast<FInventory*>(motore); },

@@ -230,6 +230,7 @@ enum class Motore {
     Timesheet,
     Cespiti,
     FileListing,
+    CsvEditor,
     Inventory,
     QtTsFiles,
     Biblio,
@@ -288,6 +289,8 @@ Motore engineOf(const CartellaAppDes& tipo)
             return Motore::Cespiti;
         case 500:
             return Motore::Inventory;
+        case 1000:
+            return Motore::CsvEditor;
         case 1100:
             return Motore::FileListing;
         }
@@ -317,6 +320,8 @@ GruppiApplicazioni::MotoreContabile daFile(Motore motore)
         return M::Cespiti;
     case Motore::FileListing:
         return M::FileListing;
+    case Motore::CsvEditor:
+        return M::CsvEditor;
     default:
         return M::Inventory;
     }
@@ -408,6 +413,7 @@ KivAction* GruppiApplicazioni::CreaKivAction(
     case Motore::Timesheet:
     case Motore::Cespiti:
     case Motore::FileListing:
+    case Motore::CsvEditor:
     case Motore::Inventory: {
         const CreaMotore crea = registeredEngine(daFile(motore));
         if (!crea) {

@@ -54,6 +54,7 @@ public:
         QtTsFiles,
         Xbrl,
         FileListing,
+        CsvEditor,
         Inventory
     };
     using CreaMotore = KivAction* (*)(KivCartella* cartella, const OpzioniCreaCartella& opzioni);

@@ -109,7 +109,12 @@ QList<int> conBlocchi(QList<int> ids, std::initializer_list<FlexColumns::BlockTy
 
 KDTabDati* FGeneral::CreateTabDatiContacts(int id, const TextDef& nome)
 {
-    KDTabDati* tabella = CreateTabDati(id, nome);
+    return CreateTabDatiContactsOf(*this, id, nome);
+}
+
+KDTabDati* FGeneral::CreateTabDatiContactsOf(Flex& motore, int id, const TextDef& nome)
+{
+    KDTabDati* tabella = motore.CreateTabDati(id, nome);
     tabella->NrCampoChiaveSet(100);
     impostaColonne(tabella,
         conBlocchi({ 100, 3011, 3052, 3810, 3031 },
@@ -117,12 +122,12 @@ KDTabDati* FGeneral::CreateTabDatiContacts(int id, const TextDef& nome)
                 FlexColumns::BLOCK_MEMBERSHIP, FlexColumns::BLOCK_ARCHIVE }));
     const QList<int> iniziali { 100, 3101, 3103 };
     // DateOfBirth is no column of this table, so the view shows six.
-    AddVistaPredefined(tabella, 1, { 100, 3101, 3103, 3131, 3183, 3184, 3187 }, 0);
-    AddVistaPredefined(tabella, 106, iniziali, 0);
-    AddVistaPredefined(tabella, 108, iniziali, 0);
-    AddVistaPredefined(tabella, 101, iniziali, 0);
-    AddVistaPredefined(tabella, 3, iniziali, 0);
-    AddVistaPredefined(tabella, 2, {}, 0);
+    motore.AddVistaPredefined(tabella, 1, { 100, 3101, 3103, 3131, 3183, 3184, 3187 }, 0);
+    motore.AddVistaPredefined(tabella, 106, iniziali, 0);
+    motore.AddVistaPredefined(tabella, 108, iniziali, 0);
+    motore.AddVistaPredefined(tabella, 101, iniziali, 0);
+    motore.AddVistaPredefined(tabella, 3, iniziali, 0);
+    motore.AddVistaPredefined(tabella, 2, {}, 0);
     return tabella;
 }
 

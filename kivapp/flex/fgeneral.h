@@ -31,6 +31,8 @@ public:
     // Tables with predefined columns and views, keyed by RowId; the caller
     // adds them to the document. A new document uses none of them.
     KDTabDati* CreateTabDatiContacts(int id, const TextDef& nome);
+    // The same table for another engine, whose document it is made for.
+    static KDTabDati* CreateTabDatiContactsOf(Flex& motore, int id, const TextDef& nome);
     KDTabDati* CreateTabDatiProducts(int id, const TextDef& nome);
     KDTabDati* CreateTabDatiTransactions(int id, const TextDef& nome);
 };

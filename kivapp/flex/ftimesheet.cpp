@@ -13,6 +13,7 @@
 #include "base/tables/stileriga.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "base/tables/tiporiga.h"
+#include "kivapp/flex/fgeneral.h"
 #include "kivapp/flex/flexcolumns.h"
 #include "kivapp/flex/flextext.h"
 #include "kivapp/flex/tipomovtimesheet.h"
@@ -158,6 +159,11 @@ KDTabDati* FTimesheet::CreateTabDatiJournalTime(int id, const TextDef& nome)
     tabella->GetVisteList().SetVista(completa);
     tabella->GetVisteList().SetDefaultNrVista(1);
     return tabella;
+}
+
+KDTabDati* FTimesheet::CreateTabDatiContacts(int id, const TextDef& nome)
+{
+    return FGeneral::CreateTabDatiContactsOf(*this, id, nome);
 }
 
 bool FTimesheet::VerifyLettoTuttoDaFile()

@@ -91,6 +91,8 @@ public:
 
     bool CreateAllDataUnits(const OpzioniCreaCartella& opzioni) override;
     KDTabDati* CreateTabDatiJournalTime(int id, const TextDef& nome);
+    // The contacts table of simple tables; a new timesheet has none.
+    KDTabDati* CreateTabDatiContacts(int id, const TextDef& nome);
     // False without the journal; marks the rows once the file is read.
     bool VerifyLettoTuttoDaFile() override;
 

@@ -61,10 +61,10 @@ void AppSystemTest::catalogueCreatesTheLogic()
     QCOMPARE(cartella->GetIdCartella(), 10);
     QCOMPARE(cartella->GetKivDataUnitCount(), 0);
 
-    OpzioniCreaCartella other(CartellaAppDes(400, 1000, 100));
+    OpzioniCreaCartella other(CartellaAppDes(135, 110, 100));
     KivCartella plain(other);
     QVERIFY(!GruppiApplicazioni::CreaKivAction(&plain, other));
-    QVERIFY(plain.GetDatiBase().GetTipo() == CartellaAppDes(400, 1000, 100));
+    QVERIFY(plain.GetDatiBase().GetTipo() == CartellaAppDes(135, 110, 100));
     QCOMPARE(plain.GetTabellaIniziale(), 0);
     QVERIFY(!GruppiApplicazioni::CreaKivAction(nullptr, o));
 }

@@ -80,10 +80,10 @@ void GruppiApplicazioniTest::createsLogicOnlyForKnownTypes()
     QVERIFY(dynamic_cast<AppSystem*>(action.get()));
     QCOMPARE(doc.GetDatiBase().GetTipo().versione, 100);
 
-    const OpzioniCreaCartella unknown = options(CartellaAppDes(400, 1000, 100));
+    const OpzioniCreaCartella unknown = options(CartellaAppDes(135, 110, 100));
     KivCartella other(unknown);
     QVERIFY(!GruppiApplicazioni::CreaKivAction(&other, unknown));
-    QCOMPARE(other.GetDatiBase().GetTipo(), CartellaAppDes(400, 1000, 100));
+    QCOMPARE(other.GetDatiBase().GetTipo(), CartellaAppDes(135, 110, 100));
     QVERIFY(!GruppiApplicazioni::CreaKivAction(nullptr, unknown));
 }
 
@@ -109,11 +109,11 @@ void GruppiApplicazioniTest::factory_data()
     QTest::newRow("fixed assets") << t(400, 150) << "FAssets" << t(400, 150) << 0;
     QTest::newRow("inventory") << t(400, 500) << "FInventory" << t(400, 500) << 0;
     QTest::newRow("file listing") << t(400, 1100) << "FFileListing" << t(400, 1100) << 0;
+    QTest::newRow("csv editor") << t(400, 1000) << "FCsvEditor" << t(400, 1000) << 0;
     QTest::newRow("library") << t(400, 140) << "FBiblio" << t(400, 140) << 0;
     for (const int n : { 100, 110, 130 })
         QTest::addRow("400/%d", n) << t(400, n) << "FGeneral" << t(400, 100) << 0;
     // Types without any logic are refused by the caller's own message.
-    QTest::newRow("400/1000") << t(400, 1000) << QString() << t(400, 1000) << 0;
     QTest::newRow("translations") << t(410, 100) << "QtTsFiles" << t(410, 100) << 0;
     QTest::newRow("unknown") << t(135, 110) << QString() << t(135, 110) << 0;
 }

@@ -108,7 +108,7 @@ void KivCartMgrTest::releaseDeletesAtLastReference()
 
 void KivCartMgrTest::unknownTypeIsRefusedWithMessage()
 {
-    QVERIFY(!mgr->CreaKivCartella_ConTabelle(options(CartellaAppDes(400, 1000, 100)), false));
+    QVERIFY(!mgr->CreaKivCartella_ConTabelle(options(CartellaAppDes(135, 110, 100)), false));
     QVERIFY(mgr->GetListaCartelle().isEmpty());
     const QList<TipoMessaggio> list = messages->GetListaMessaggi();
     QCOMPARE(list.size(), 1);

@@ -183,7 +183,7 @@ void KivCartMgrOpenTest::badFilesLeaveNothingBehind()
     else if (damage == QLatin1String("flipped"))
         bytes[StruFileHeader::Size + 4] = char(0x7f);
     if (damage == QLatin1String("type"))
-        QVERIFY(setHeaderType(path, 400, 1000));
+        QVERIFY(setHeaderType(path, 135, 110));
     else
         QVERIFY(writeBytes(path, bytes));
 

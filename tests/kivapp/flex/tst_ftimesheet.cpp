@@ -3,6 +3,8 @@
 #include "base/document/kivcartella.h"
 #include "base/document/marksdefinition.h"
 #include "base/models/kivpairmodel.h"
+#include "base/tables/colonnalist.h"
+#include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/smartfillattribute.h"
@@ -10,6 +12,7 @@
 #include "base/tables/tiporiga.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
+#include "kivapp/flex/flextext.h"
 #include "kivapp/flex/ftimesheet.h"
 #include "kivapp/flex/tipomovtimesheet.h"
 #include "system/cdate.h"
@@ -126,6 +129,10 @@ private slots:
     void absenceCommandFillsTheDifference();
     void proposalsAndRowInformation();
     void totalsAndBalancesOfARandomYear();
+    void journalColumnsAndViews();
+    void parsedRow_data();
+    void parsedRow();
+    void contactsTableOfSimpleTables();
 };
 
 void FTimesheetTest::newDocumentHasTheJournal()
@@ -510,6 +517,162 @@ void FTimesheetTest::totalsAndBalancesOfARandomYear()
             QCOMPARE(again->at(i)->CampoDatiGetString(ncd), t.at(i, ncd));
         QCOMPARE(again->at(i)->tipoErrore, t.rows()->at(i)->tipoErrore);
     }
+}
+
+void FTimesheetTest::journalColumnsAndViews()
+{
+    Timesheet t;
+    QVERIFY(t.engine);
+    QCOMPARE(t.engine->timeUnitMinutes, 1);
+    QVERIFY(t.engine->weekDayNotWorking.isEmpty());
+    QVERIFY(t.engine->weekDayDue.isEmpty());
+    QCOMPARE(t.engine->sectionCodes.at(T::CodeWRA), s("WRA"));
+    QCOMPARE(t.engine->totalColumns.first(), 3433);
+    QCOMPARE(t.engine->totalColumns.last(), 3461);
+
+    const ColonneVisteContainer& viste = t.engine->GetJournal()->GetVisteList();
+    const ColonnaList base = viste.GetVista(1);
+    QCOMPARE(base.length(), 29);
+    // Field, system, system-protected, user-protected, visible, width (0: the catalogue's).
+    struct Atteso
+    {
+        int ncd;
+        bool sistema, protetta, user, visibile;
+        int larghezza;
+    };
+    const Atteso attesi[] = {
+        { 4, true, false, true, false, 250 },
+        { 3400, true, false, true, true, 0 },
+        { 3430, true, false, false, true, 0 },
+        { 102, true, true, false, true, 300 },
+        { 3433, true, false, false, false, 0 },
+        { 3438, true, false, false, true, 0 },
+        { 3444, false, false, false, false, 0 },
+        { 3447, false, false, false, false, 0 },
+        { 3453, true, false, false, false, 0 },
+        { 3458, true, false, false, true, 0 },
+        { 3461, true, false, false, false, 0 },
+    };
+    for (const Atteso& a : attesi) {
+        const TipoColonna c = base.GetColonnaByNcd(a.ncd);
+        const QByteArray caso = QByteArray::number(a.ncd);
+        QVERIFY2(c.IsValid(), caso.constData());
+        // Columns the journal leaves alone keep what the catalogue gives.
+        if (a.sistema)
+            QVERIFY2(c.IsDiSistema(), caso.constData());
+        if (a.protetta)
+            QVERIFY2(c.IsDiSistemaProtetto(), caso.constData());
+        QVERIFY2(c.IsUserProtetto() == a.user, caso.constData());
+        QVERIFY2(c.IsVisible() == a.visibile, caso.constData());
+        if (a.larghezza)
+            QVERIFY2(c.GetLargUnit() == a.larghezza, caso.constData());
+    }
+    QCOMPARE(base.GetColonnaByNcd(103).GetLargUnit(), 300);
+    QCOMPARE(base.GetColonnaByNcd(3400).GetFormato(), s("dd mmm"));
+    QCOMPARE(base.GetColonnaAtPosition(0).GetNrCampoDati(), 4);
+    QCOMPARE(base.GetColonnaAtPosition(28).GetNrCampoDati(), 3461);
+
+    const ColonnaList completa = viste.GetVista(2);
+    QCOMPARE(completa.GetNrVista(), 2);
+    QCOMPARE(completa.length(), 29);
+    for (int i = 0; i < completa.length(); ++i)
+        QVERIFY(completa.GetColonnaAtPosition(i).IsVisible());
+    QVERIFY(completa.GetColonnaByNcd(3400).GetFormato().isEmpty());
+    QCOMPARE(t.engine->GetJournal()->NrCampoChiaveGet(), 0);
+}
+
+void FTimesheetTest::parsedRow_data()
+{
+    QTest::addColumn<Fields>("fields");
+    QTest::addColumn<int>("worked");
+    QTest::addColumn<int>("absence");
+    QTest::addColumn<int>("difference");
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<bool>("work");
+    QTest::addColumn<bool>("absent");
+    using F = Fields;
+    const int h = 3600;
+    const QPair<int, QString> due { T::ncdDueDay, s("8:00") };
+    QTest::newRow("two pairs") << F { { 3438, s("8:00") }, { 3439, s("12:00") },
+        { 3440, s("13:00") }, { 3441, s("17:00") }, due }
+                               << 8 * h << 0 << 0 << false << true << false;
+    QTest::newRow("pairs the other way round") << F { { 3438, s("13:00") }, { 3439, s("17:00") },
+        { 3440, s("8:00") }, { 3441, s("12:00") }, { 3450, s("1:00") }, due }
+                                               << 0 << h << -7 * h << true << true << true;
+    QTest::newRow("empty middle pair") << F { { 3438, s("13:00") }, { 3439, s("17:00") },
+        { 3442, s("8:00") }, { 3443, s("12:00") } }
+                                       << 8 * h << 0 << 8 * h << false << true << false;
+    QTest::newRow("start without stop")
+        << F { { 3438, s("8:00") } } << 0 << 0 << 0 << false << true << false;
+    QTest::newRow("equal start and stop keeps its stop") << F { { 3438, s("9:00") },
+        { 3439, s("9:00") }, { 3440, s("8:00") }, { 3441, s("10:00") } }
+                                                         << 0 << 0 << 0 << true << false << false;
+    QTest::newRow("work columns add") << F { { 3438, s("8:00") }, { 3439, s("9:00") },
+        { 3433, s("2:00") }, { 3434, s("0:30") }, { 3451, s("0:30") } }
+                                      << 3 * h + h / 2 << h / 2 << 4 * h << false << true << true;
+    QTest::newRow("negative difference") << F { { 3438, s("8:00") }, { 3439, s("10:00") }, due }
+                                         << 2 * h << 0 << -6 * h << false << true << false;
+}
+
+void FTimesheetTest::parsedRow()
+{
+    QFETCH(Fields, fields);
+    QFETCH(int, worked);
+    QFETCH(int, absence);
+    QFETCH(int, difference);
+    QFETCH(bool, error);
+    QFETCH(bool, work);
+    QFETCH(bool, absent);
+    Timesheet t;
+    QVERIFY(t.engine);
+    TipoRiga riga;
+    for (const auto& f : fields)
+        riga.CampoDatiSet(f.first, f.second);
+
+    // Without a date nothing is read.
+    TipoMovTimeSheet senza;
+    QVERIFY(senza.Riempi_TipoMov(t.engine, 0, riga));
+    QVERIFY(!senza.workDate.isValid());
+    QCOMPARE(senza.workedSeconds, 0);
+    QVERIFY(!senza.hasWorkTimes && senza.errorFlags.isEmpty());
+
+    riga.CampoDatiSet(T::ncdDate, s("20170103"));
+    TipoMovTimeSheet mov;
+    QVERIFY(mov.Riempi_TipoMov(t.engine, 3, riga));
+    QCOMPARE(mov.workDate, QDate(2017, 1, 3));
+    QCOMPARE(mov.workedSeconds, worked);
+    QCOMPARE(mov.absenceSeconds, absence);
+    QCOMPARE(mov.dayTotalSeconds, worked + absence);
+    QCOMPARE(mov.differenceSeconds, difference);
+    QCOMPARE(mov.IsSequenceError(), error);
+    QCOMPARE(mov.hasWorkTimes, work);
+    QCOMPARE(mov.hasAbsences, absent);
+
+    mov.clear();
+    QVERIFY(!mov.workDate.isValid());
+    QVERIFY(mov.errorFlags.isEmpty());
+    QCOMPARE(mov.workedSeconds + mov.absenceSeconds + mov.dayTotalSeconds, 0);
+    QVERIFY(!mov.hasWorkTimes && !mov.hasAbsences);
+}
+
+void FTimesheetTest::contactsTableOfSimpleTables()
+{
+    Timesheet t;
+    QVERIFY(t.engine);
+    std::unique_ptr<KDTabDati> contatti(
+        t.engine->CreateTabDatiContacts(100, FlexText(FlexText::TAB_CONTACTS, -1)));
+    QVERIFY(contatti);
+    QCOMPARE(contatti->GetId(), 100);
+    QCOMPARE(contatti->NrCampoChiaveGet(), 100);
+    QVERIFY(contatti->ExistColonna(s("FamilyName")));
+    QVERIFY(contatti->ExistColonna(s("MemberFee")));
+    const ColonnaList base = contatti->GetVisteList().GetVista(1);
+    int visibili = 0;
+    for (int i = 0; i < base.length(); ++i)
+        visibili += base.GetColonnaAtPosition(i).IsVisible() ? 1 : 0;
+    QCOMPARE(visibili, 6);
+    // A new timesheet does not make it.
+    QVERIFY(!t.document->GetTabDati(100));
 }
 
 KIVARA_REGISTER_TEST(FTimesheetTest)
