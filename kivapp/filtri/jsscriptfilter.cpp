@@ -155,7 +155,7 @@ bool JsScriptFilter::IncludeScript(JsScripts::JsKivaraObject* root, IFileProvide
     if (!root)
         return false;
     return IncludeLibrary(provider, fileName, relativeFolder, included,
-        [root, fileName](const QString& text, const QString& localFile) {
-            return root->loadJsLibrary(text, localFile.isEmpty() ? fileName : localFile);
+        [root](const QString& text, const QString& localFile) {
+            return root->loadJsLibrary(text, localFile);
         });
 }

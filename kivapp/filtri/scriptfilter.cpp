@@ -379,7 +379,9 @@ bool ScriptFilter::IncludeLibrary(IFileProvider* provider, const QString& fileNa
     QTextStream stream(device);
     stream.setCodec("UTF-8");
     const QString text = stream.readAll();
-    if (!evaluate(text, provider->ToLocalFile(path, QString()))) {
+    // A library the provider has no local file for is named by its path.
+    const QString localFile = provider->ToLocalFile(path, QString());
+    if (!evaluate(text, localFile.isEmpty() ? path : localFile)) {
         SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION)
                      .addArg(QStringLiteral("%1 (%2)").arg(path, provider->ErrorString())));
         return false;

@@ -99,8 +99,8 @@ public:
     static bool IsValidResourcePackage(const QString& fileName);
 
 protected:
-    // The evaluation of one library text under its local file name; false
-    // when it threw.
+    // The evaluation of one library text under its local file name (its
+    // path when it has none); false when it threw.
     using LibraryEvaluator = std::function<bool(const QString& text, const QString& localFile)>;
 
     // False, with the error set, when the add-on asks a newer API than
