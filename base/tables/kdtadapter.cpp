@@ -1,6 +1,9 @@
 #include "base/tables/kdtadapter.h"
 
 #include "base/app/apptext.h"
+#include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
+#include "base/prompt/iwindowmanager.h"
 #include "base/tables/campomimetype.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
@@ -146,6 +149,26 @@ ColonnaList KDTAdapter::getTableColumns(KDTabDati* table, const QStringList& col
             scelte.append(table->GetColonna(ncd));
     }
     return scelte;
+}
+
+void KDTAdapter::showExtract(
+    KDTabDati* table, int listId, const QList<int>& kept, const QString& header)
+{
+    KivCartella* document = table ? table->GetCartella() : nullptr;
+    KDTabDati* extract = document ? document->CreateTabDatiSelezione(table->GetId(), listId) : nullptr;
+    if (!extract)
+        return;
+    extract->NotifyViewBeginResetTable();
+    RigaList* rows = extract->GetRigheMap(KDTabDati::ListaBase);
+    for (int i = rows->count() - 1; i >= 0; --i) {
+        if (!kept.contains(i))
+            rows->DeleteRiga(i);
+    }
+    extract->NotifyViewEndResetTable(false);
+    if (!header.isEmpty())
+        extract->SetHeader(header);
+    if (IWindowManager* windows = ToolMgr::GetWinMgr())
+        windows->showKivWindow(document, extract->GetId(), -1, 0);
 }
 
 } // namespace JsScripts

@@ -2,6 +2,7 @@
 
 #include "base/tables/colonnalist.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +47,10 @@ public:
     // The named columns that exist, in the order of the names and each
     // once, or every column of the field list for an empty list.
     static ColonnaList getTableColumns(KDTabDati* table, const QStringList& columns);
+    // A selection table of the row list holding only the rows at `kept`,
+    // headed by `header` when given, shown in the document's window.
+    static void showExtract(
+        KDTabDati* table, int listId, const QList<int>& kept, const QString& header);
 };
 
 } // namespace JsScripts

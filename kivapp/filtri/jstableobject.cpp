@@ -210,23 +210,7 @@ void JsTableObject::extractRows(const QJSValue& callback, const QString& tableHe
 {
     if (!m_table || !callback.isCallable())
         return;
-    const QList<int> scelti = findRowIndexs(callback);
-    KivCartella* documento = m_table->GetCartella();
-    KDTabDati* estratto
-        = documento ? documento->CreateTabDatiSelezione(m_table->GetId(), m_listId) : nullptr;
-    if (!estratto)
-        return;
-    estratto->NotifyViewBeginResetTable();
-    RigaList* righe = estratto->GetRigheMap(KDTabDati::ListaBase);
-    for (int i = righe->count() - 1; i >= 0; --i) {
-        if (!scelti.contains(i))
-            righe->DeleteRiga(i);
-    }
-    estratto->NotifyViewEndResetTable(false);
-    if (!tableHeader.isEmpty())
-        estratto->SetHeader(tableHeader);
-    if (IWindowManager* finestre = ToolMgr::GetWinMgr())
-        finestre->showKivWindow(documento, estratto->GetId(), -1, 0);
+    KDTAdapter::showExtract(m_table, m_listId, findRowIndexs(callback), tableHeader);
 }
 
 QJSValue JsTableObject::list(const QString& listName)

@@ -197,23 +197,7 @@ void Table::extractRows(QScriptValue callback, const QString& tableHeader)
 {
     if (!m_table || !callback.isFunction() || !onGuiThread())
         return;
-    const QList<int> kept = findRowIndexs(callback);
-    KivCartella* document = m_table->GetCartella();
-    KDTabDati* extract
-        = document ? document->CreateTabDatiSelezione(m_table->GetId(), m_listId) : nullptr;
-    if (!extract)
-        return;
-    extract->NotifyViewBeginResetTable();
-    RigaList* rows = extract->GetRigheMap(KDTabDati::ListaBase);
-    for (int i = rows->count() - 1; i >= 0; --i) {
-        if (!kept.contains(i))
-            rows->DeleteRiga(i);
-    }
-    extract->NotifyViewEndResetTable(false);
-    if (!tableHeader.isEmpty())
-        extract->SetHeader(tableHeader);
-    if (IWindowManager* windows = ToolMgr::GetWinMgr())
-        windows->showKivWindow(document, extract->GetId(), -1, 0);
+    KDTAdapter::showExtract(m_table, m_listId, findRowIndexs(callback), tableHeader);
 }
 
 QScriptValue Table::list(const QString& listName)
