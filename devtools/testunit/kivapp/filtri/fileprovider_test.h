@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class FileProviderKivara;
+class KivCartella;
+class QIODevice;
+
+// Built-in self-test of the file provider that scripts and reports open
+// files through: names under the script and document folders, data URLs,
+// the document's attachments and absolute paths in allowed folders.
+class TestFileProvider : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void testGetDeviceRelativeToScript();
+    void testGetDeviceRelativeToDocument();
+    void testGetDeviceFromData();
+    void testGetDeviceFromDocuments();
+    void testGetDeviceAbsolutePath();
+    void testToLocaleFile();
+
+private:
+    QString ReadText(QIODevice* device);
+    QByteArray ReadData(QIODevice* device);
+    // Each name, with the text its device must give or a null text for no
+    // device; false after the first name that does not.
+    bool checkDevices(const QList<QPair<QString, QString>>& cases);
+
+    KivCartella* bc1 = nullptr;
+    FileProviderKivara* fileProvider1 = nullptr;
+};
