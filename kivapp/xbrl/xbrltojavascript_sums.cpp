@@ -5,6 +5,8 @@
 #include "kivapp/xbrl/contxbrlprosp.h"
 #include "kivapp/xbrl/xbrltablerows.h"
 
+#include <QHash>
+
 namespace {
 
 // A Level cell as a number; text that is none counts as 0.
@@ -36,9 +38,22 @@ QString XbrlToJavascript::ScriptAddFunctionSumRole()
         int deepest = 0;
         for (int i = 0; rows && i < rows->count(); ++i) {
             const TipoRiga* row = rows->at(i);
-            if (XbrlTableRows::belongsToRole(row->CampoDatiGetString(1010), role)
-                && !row->CampoDatiGetString(2090).isEmpty())
-                deepest = qMax(deepest, levelOf(row));
+            const QString group = row->CampoDatiGetString(1010);
+            if (!XbrlTableRows::belongsToRole(group, role)
+                || row->CampoDatiGetString(2090).isEmpty())
+                continue;
+            // No tree is deeper than its rows; a hand-written level that is
+            // would ask for that many functions.
+            const int level = levelOf(row);
+            if (level > rows->count()) {
+                addError(QStringLiteral("Calculation role %1: level %2 of %3 is deeper than the "
+                                        "tree and is left out.")
+                             .arg(role)
+                             .arg(level)
+                             .arg(group));
+                continue;
+            }
+            deepest = qMax(deepest, level);
         }
         for (int k = deepest - 1; k >= 1; --k) {
             text += QStringLiteral("\nfunction sum_") + role + QStringLiteral("_level")
@@ -85,12 +100,14 @@ QString XbrlToJavascript::ScriptAddFunctionSumRole_Level(QString role, int level
             return missing("ERROR ELEMENT", description);
         parents.insert(e.id, row->CampoDatiGetString(1010));
     }
+    // The rows below each group, in table order.
+    QHash<QString, QList<int>> below;
+    for (int i = 0; i < rows->count(); ++i)
+        below[rows->at(i)->CampoDatiGetString(1014)].append(i);
     QList<QPair<QString, QString>> children;
     for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
-        for (int i = 0; i < rows->count(); ++i) {
+        for (int i : below.value(it.value())) {
             const TipoRiga* row = rows->at(i);
-            if (row->CampoDatiGetString(1014) != it.value())
-                continue;
             Element e;
             const QString description = row->CampoDatiGetString(1012);
             if (!GetElement(description, e) || e.id.isEmpty())

@@ -474,7 +474,7 @@ void XbrlToJavascriptTest::sumFunctions()
             calc("R_e3", "p:e3", "R_e1", "2"), calc("S_e1", "p:e1", "S", "1"),
             calc("S_e2", "p:e2", "S_e1", "2"), calc("S_e4", "p:e4", "S_e2", "3"),
             calc("T_e1", "p:e1", "T", "1"), calc("T_x", "p:missing", "T_e1", "2"),
-            calc("RX_e1", "p:e1", "RX", "5") },
+            calc("RX_e1", "p:e1", "RX", "5"), calc("T_deep", "p:e2", "T_e1", "999999999") },
         {}, {},
         { param("CALCULATION_ROLE", "", "R"), param("CALCULATION_ROLE", "", "S"),
             param("CALCULATION_ROLE", "", "T") } });
@@ -499,9 +499,12 @@ void XbrlToJavascriptTest::sumFunctions()
     QVERIFY(!text.contains(QStringLiteral("sum_R_level4")));
     QVERIFY(text.contains(QStringLiteral("function sum_T_level1(T, contextname)\n{\n"
                                          "ERROR SUBELEMENT\n}\n")));
+    QVERIFY(!text.contains(QStringLiteral("sum_T_level2")));
     QCOMPARE(texts(generator.GetErrors()),
-        QStringList({ QStringLiteral(
-            "Calculation role T, level 1: element p:missing not found (ERROR SUBELEMENT).") }));
+        QStringList({ QStringLiteral("Calculation role T: level 999999999 of T_deep is deeper "
+                                     "than the tree and is left out."),
+            QStringLiteral(
+                "Calculation role T, level 1: element p:missing not found (ERROR SUBELEMENT).") }));
 }
 
 void XbrlToJavascriptTest::resourcePackage()
