@@ -4,6 +4,7 @@
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/xbrl/contxbrlprosp.h"
+#include "kivapp/xbrl/xbrltablerows.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr int kStileGruppo = 1024;
 
 RigaList* rowsOf(KDTabDati* table)
 {
-    return table ? table->GetRigheMap(KDTabDati::ListaBase) : nullptr;
+    return XbrlTableRows::mainRows(table);
 }
 
 } // namespace
@@ -48,34 +49,11 @@ void XbrlToAc2::LoadElementsFromTableConcepts()
 {
     if (!contXbrlProsp || !contXbrlProsp->tabConcepts)
         return;
-    QMap<QString, int> labelColumns;
-    if (RigaList* info = rowsOf(contXbrlProsp->tabInfo)) {
-        static const QStringList keys = { QStringLiteral("LANGCOL1"), QStringLiteral("LANGCOL2"),
-            QStringLiteral("LANGCOL3"), QStringLiteral("LANGCOL4") };
-        for (int i = 0; i < info->count(); ++i) {
-            const TipoRiga* row = info->at(i);
-            const QString value = row->CampoDatiGetString(3130);
-            if (value.isEmpty() || row->CampoDatiGetString(3100) != QLatin1String("TAXONOMY"))
-                continue;
-            const int n = keys.indexOf(row->CampoDatiGetString(3110));
-            if (n >= 0)
-                labelColumns.insert(value, 1090 + 10 * n);
-        }
-    }
-    const int labelColumn = labelColumns.value(csLabelLanguage, 0);
+    const int labelColumn = XbrlTableRows::labelColumns(contXbrlProsp).value(csLabelLanguage, 0);
     RigaList* concepts = rowsOf(contXbrlProsp->tabConcepts);
     for (int i = 0; i < concepts->count(); ++i) {
         const TipoRiga* row = concepts->at(i);
-        Element e;
-        e.id = row->CampoDatiGetString(1000);
-        e.name = row->CampoDatiGetString(1010);
-        e.prefixedName = row->CampoDatiGetString(1020);
-        e.isAbstract = !row->CampoDatiGetString(1030).isEmpty();
-        e.balance = Element::GetBalanceEnum(row->CampoDatiGetString(1040));
-        e.isNillable = !row->CampoDatiGetString(1050).isEmpty();
-        e.periodType = Element::GetPeriodTypeEnum(row->CampoDatiGetString(1060));
-        e.substitutionGroup = Element::GetSubstitutionGroupEnum(row->CampoDatiGetString(1070));
-        e.type = Element::GetTypeEnum(row->CampoDatiGetString(1080));
+        Element e = XbrlTableRows::conceptElement(*row);
         if (labelColumn)
             e.label = row->CampoDatiGetString(labelColumn).remove(QLatin1Char('\''));
         mapElements.insert(e.id, e);
@@ -86,21 +64,7 @@ void XbrlToAc2::LoadElementsFromTableConcepts()
 QStringList XbrlToAc2::GetValuesFromTabScriptParam(
     const QString& key1, const QString& key2, const QString& key3) const
 {
-    QStringList values;
-    RigaList* rows = contXbrlProsp ? rowsOf(contXbrlProsp->tabScriptParam) : nullptr;
-    if (!rows)
-        return values;
-    for (int i = 0; i < rows->count(); ++i) {
-        const TipoRiga* row = rows->at(i);
-        if (row->CampoDatiGetString(3000) != key1)
-            continue;
-        if (!key2.isEmpty() && row->CampoDatiGetString(3010) != key2)
-            continue;
-        if (!key3.isEmpty() && row->CampoDatiGetString(3020) != key3)
-            continue;
-        values.append(row->CampoDatiGetString(3030));
-    }
-    return values;
+    return XbrlTableRows::scriptParamValues(contXbrlProsp, key1, key2, key3);
 }
 
 QString XbrlToAc2::firstValue(const QString& key1, const QString& key2) const
@@ -178,7 +142,7 @@ bool XbrlToAc2::CalculationToChartOfAccounts(KDTabDati* accounts)
 
 bool XbrlToAc2::BelongsToRole(const QString& group, const QString& role)
 {
-    return !role.isEmpty() && (group == role || group.startsWith(role + QLatin1Char('_')));
+    return XbrlTableRows::belongsToRole(group, role);
 }
 
 void XbrlToAc2::CalculationToChartOfAccounts_AddRows(KDTabDati* accounts, const QString& role)

@@ -17,6 +17,7 @@
 #include "kivapp/xbrl/contxbrlprosp.h"
 #include "kivapp/xbrl/xbrldocumentparam.h"
 #include "kivapp/xbrl/xbrltoac2.h"
+#include "kivapp/xbrl/xbrltojavascript.h"
 #include "system/cdate.h"
 #include "ui/dialogs/inputdialog.h"
 #include "ui/kivunitview.h"
@@ -25,6 +26,7 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QMenu>
+#include <QSaveFile>
 
 namespace {
 
@@ -66,8 +68,6 @@ void XbrlProspBaseWindow::CreateActions()
     actionGenerateJavaScriptCode = new QAction(this);
     connect(actionGenerateJavaScriptCode, &QAction::triggered, this,
         &XbrlProspBaseWindow::GenerateJavaScriptCode);
-    // The instance-script generator is not part of this program yet.
-    actionGenerateJavaScriptCode->setEnabled(false);
     actionGenerateAc2File = new QAction(this);
     connect(
         actionGenerateAc2File, &QAction::triggered, this, &XbrlProspBaseWindow::GenerateAc2File);
@@ -148,7 +148,32 @@ void XbrlProspBaseWindow::LoadTaxonomy()
 
 void XbrlProspBaseWindow::GenerateJavaScriptCode()
 {
-    // Waits for the instance-script generator; the command is disabled.
+    ContXbrlProsp* motore = GetContXbrlProsp();
+    if (!motore)
+        return;
+    const QString proposto
+        = scriptParamValues(QStringLiteral("SCRIPT_PROPERTIES"), QStringLiteral("ID")).value(0);
+    const QString filtro = AppCommonFileTypes(AppCommonFileTypes::JavaScript)
+                               .FileFilterString(AppCommonFileTypes::AddAllFilesFilter);
+    QString nomeFile = QFileDialog::getSaveFileName(this, QString(), proposto, filtro);
+    if (nomeFile.isEmpty())
+        return;
+    KivCartella* cartella = GetKivCartella();
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->ClearList(cartella, false);
+    XbrlToJavascript generator(motore);
+    QString script;
+    generator.Run(script);
+    QList<TipoMessaggio> messages;
+    QSaveFile file(nomeFile);
+    const QByteArray bytes = script.toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        messages.append(TipoMessaggio(
+            QStringLiteral("[") + nomeFile + QStringLiteral("] ") + file.errorString(), QString(),
+            nullptr, nullptr, -1, 0));
+    // The package is written even when the script is not, so both are named.
+    generator.CopyUiFiles(nomeFile);
+    showMessages(messages + generator.GetErrors(), cartella);
 }
 
 void XbrlProspBaseWindow::GenerateAc2File()

@@ -7,7 +7,8 @@ class QAction;
 class QMenu;
 
 // The window of an XBRL statement document: the Xbrl menu loads a
-// taxonomy and converts its calculation tree into a new accounting file.
+// taxonomy, writes the instance-creation add-on with its resource package,
+// and converts its calculation tree into a new accounting file.
 // GUI thread only.
 class XbrlProspBaseWindow : public KivDataWindow
 {

@@ -140,6 +140,7 @@ class XbrlProspBaseWindowTest : public QObject
 private slots:
     void loadsTaxonomyAndConvertsItIntoNewBook();
     void conversionWithoutParametersWritesNoFile();
+    void writesInstanceScriptWithItsPackage();
 };
 
 void XbrlProspBaseWindowTest::loadsTaxonomyAndConvertsItIntoNewBook()
@@ -282,6 +283,82 @@ void XbrlProspBaseWindowTest::conversionWithoutParametersWritesNoFile()
     });
     window->actionGenerateAc2File->trigger();
     QCOMPARE(dialogs, 1);
+}
+
+void XbrlProspBaseWindowTest::writesInstanceScriptWithItsPackage()
+{
+    WindowFixture f;
+    const QString entry = writeTaxonomy(QDir(f.docs).filePath(QStringLiteral("tax")));
+    QVERIFY(!entry.isEmpty());
+    QVERIFY(writeFile(f.doc(QStringLiteral("dialog.ui")), "<ui version=\"4.0\"/>\n"));
+    const QString path = f.doc(QStringLiteral("statement.ac2"));
+    {
+        std::unique_ptr<KivCartella> document
+            = DocumentBuilder(CartellaAppDes(100, 510, 0)).programEngine().systemKeys().build();
+        QVERIFY(document);
+        auto* engine = qobject_cast<ContXbrlProsp*>(document->GetKivAction());
+        QVERIFY(engine && engine->tabScriptParam);
+        setParam(engine->tabScriptParam, QStringLiteral("SCRIPT_PROPERTIES"), QStringLiteral("ID"),
+            QStringLiteral("ch.example.instance"));
+        setParam(engine->tabScriptParam, QStringLiteral("UI_FILE"), QString(),
+            QStringLiteral("dialog.ui"));
+        setParam(engine->tabScriptParam, QStringLiteral("CALCULATION_ROLE"), QString(),
+            QStringLiteral("BS"));
+        QVERIFY(writeDocumentFile(*document, path));
+    }
+    KivCartella* document = f.mgr->LeggiDaFile(path, QString(), false, false, false, false, false);
+    QVERIFY(document);
+    auto* window = qobject_cast<XbrlProspBaseWindow*>(f.manager->showKivWindow(document));
+    QVERIFY(window);
+    answerTaxonomy(window, entry);
+    window->actionLoadTaxonomy->trigger();
+    QVERIFY(window->actionGenerateJavaScriptCode->isEnabled());
+
+    const QString out = QDir(f.docs).filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+    // A folder is chosen past the dialog's own check, which would open it.
+    auto answerSave = [window](const QString& chosen, QString* proposed, bool past = false) {
+        answerEachModal(window, 1, [chosen, proposed, past](QWidget* modal, int) {
+            auto* files = qobject_cast<QFileDialog*>(modal);
+            if (!files) {
+                modal->close();
+                return;
+            }
+            *proposed = files->selectedFiles().value(0);
+            files->selectFile(chosen);
+            if (past)
+                QMetaObject::invokeMethod(
+                    files, "done", Qt::QueuedConnection, Q_ARG(int, QDialog::Accepted));
+            else
+                QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+        });
+    };
+    QString proposed;
+    const QString script = QDir(out).filePath(QStringLiteral("instance.js"));
+    answerSave(script, &proposed);
+    window->actionGenerateJavaScriptCode->trigger();
+    QVERIFY2(proposed.endsWith(QStringLiteral("ch.example.instance")), qPrintable(proposed));
+    QFile written(script);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    QVERIFY(text.contains(QStringLiteral("// @id = ch.example.instance\n")));
+    QVERIFY(text.contains(QStringLiteral("function sum_BS(contextname, taxonomy)")));
+    QVERIFY(text.contains(QStringLiteral("'Cash': {")));
+    QVERIFY(QFileInfo::exists(QDir(out).filePath(QStringLiteral("dialog.ui"))));
+    QVERIFY(QFileInfo::exists(QDir(out).filePath(QStringLiteral("instance.qrc"))));
+    // The program's own code files are not beside this statement: named.
+    QVERIFY(f.messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral("exec.js not found")));
+
+    // A script that cannot be written still gets its package; both named.
+    const QString blocked = QDir(out).filePath(QStringLiteral("blocked.js"));
+    QVERIFY(QDir().mkpath(blocked));
+    answerSave(blocked, &proposed, true);
+    window->actionGenerateJavaScriptCode->trigger();
+    QVERIFY(QFileInfo::exists(QDir(out).filePath(QStringLiteral("blocked.qrc"))));
+    const QString messages = f.messageTexts().join(QLatin1Char('\n'));
+    QVERIFY2(messages.contains(QStringLiteral("[") + blocked + QStringLiteral("] ")),
+        qPrintable(messages));
+    QVERIFY(messages.contains(QStringLiteral("exec.js not found")));
 }
 
 KIVARA_REGISTER_TEST(XbrlProspBaseWindowTest)

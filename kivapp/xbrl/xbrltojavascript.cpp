@@ -1,0 +1,345 @@
+#include "kivapp/xbrl/xbrltojavascript.h"
+
+#include "base/app/kivaction.h"
+#include "base/document/kivcartella.h"
+#include "base/prompt/iuserprompt.h"
+#include "base/tables/fastgetnrriga.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/xbrl/contxbrlprosp.h"
+#include "kivapp/xbrl/xbrltablerows.h"
+#include "kivapp/xbrl/xbrlxml.h"
+#include "system/textdef.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The question before files outside the document's folder go into the
+// script or its package.
+class XbrlOutsideFilesQuestion : public TextDef
+{
+public:
+    XbrlOutsideFilesQuestion()
+        : TextDef("XbrlToJavascript", -1)
+    {
+        setRow("XBRL_ASK_OUTSIDE_FILES",
+            "The statement names these files outside its folder. Copy them into the script?",
+            nullptr, true);
+    }
+};
+
+// A header value with a line break would end the comment and start code.
+bool hasLineBreak(const QString& text)
+{
+    for (const QChar c : text)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c.unicode() == 0x2028
+            || c.unicode() == 0x2029)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QString Quote(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += QLatin1Char('\'');
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (c == QLatin1Char('\\') || c == QLatin1Char('\'')) {
+            out += QLatin1Char('\\');
+            out += c;
+        } else if (c == QLatin1Char('\n')) {
+            out += QLatin1String("\\n");
+        } else if (c == QLatin1Char('\r')) {
+            out += QLatin1String("\\r");
+        } else if (u < 0x20 || u == 0x7f || u == 0x2028 || u == 0x2029) {
+            out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    out += QLatin1Char('\'');
+    return out;
+}
+
+XbrlToJavascript::XbrlToJavascript(ContXbrlProsp* contXbrlProsp)
+    : contXbrlProsp(contXbrlProsp)
+{
+}
+
+XbrlToJavascript::~XbrlToJavascript() = default;
+
+void XbrlToJavascript::Clear()
+{
+    listErrors.clear();
+    calculationRoles.clear();
+    mapElements.clear();
+}
+
+bool XbrlToJavascript::Run(QString& out)
+{
+    Clear();
+    LoadElementsFromTableConcepts();
+    out.clear();
+    out += ScriptIncludeLicenseText();
+    out += ScriptHeader();
+    out += ScriptIncludeExternalCode();
+    out += ScriptAddParam();
+    out += ScriptGetMapElements();
+    out += ScriptAccountsMapping();
+    out += ScriptAddFunctionSumRole();
+    return true;
+}
+
+QString XbrlToJavascript::Tab(int n)
+{
+    return n > 0 ? QString(2 * n, QLatin1Char(' ')) : QString();
+}
+
+bool XbrlToJavascript::IsScriptName(const QString& role)
+{
+    for (const QChar c : role) {
+        const ushort u = c.unicode();
+        const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')
+            || u == '_' || u == '$';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool XbrlToJavascript::IsPlainNumber(const QString& text)
+{
+    int i = 0;
+    const int n = text.size();
+    if (i < n && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        ++i;
+    int digits = 0;
+    while (i < n && text.at(i).unicode() >= '0' && text.at(i).unicode() <= '9') {
+        ++i;
+        ++digits;
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && text.at(i) == QLatin1Char('.')) {
+        ++i;
+        int decimals = 0;
+        while (i < n && text.at(i).unicode() >= '0' && text.at(i).unicode() <= '9') {
+            ++i;
+            ++decimals;
+        }
+        if (decimals == 0)
+            return false;
+    }
+    return i == n;
+}
+
+KivCartella* XbrlToJavascript::document() const
+{
+    return contXbrlProsp ? contXbrlProsp->GetCartella() : nullptr;
+}
+
+void XbrlToJavascript::addError(const QString& text)
+{
+    listErrors.append(XbrlXml::message(text));
+}
+
+QStringList XbrlToJavascript::GetValuesFromTabScriptParam(
+    const QString& key1, const QString& key2, const QString& key3) const
+{
+    return XbrlTableRows::scriptParamValues(contXbrlProsp, key1, key2, key3);
+}
+
+QString XbrlToJavascript::firstValue(const QString& key1, const QString& key2) const
+{
+    return GetValuesFromTabScriptParam(key1, key2, QString()).value(0);
+}
+
+void XbrlToJavascript::LoadElementsFromTableConcepts()
+{
+    const RigaList* concepts
+        = contXbrlProsp ? XbrlTableRows::mainRows(contXbrlProsp->tabConcepts) : nullptr;
+    if (!concepts)
+        return;
+    const QStringList wanted
+        = GetValuesFromTabScriptParam(QStringLiteral("LABEL_LANG"), QString(), QString());
+    // Ascending language codes that are also asked for.
+    QList<QPair<QString, int>> languages;
+    const QMap<QString, int> columns = XbrlTableRows::labelColumns(contXbrlProsp);
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+        if (wanted.contains(it.key()))
+            languages.append({ it.key(), it.value() });
+    for (int i = 0; i < concepts->count(); ++i) {
+        const TipoRiga* row = concepts->at(i);
+        Element e = XbrlTableRows::conceptElement(*row);
+        for (const auto& language : qAsConst(languages))
+            e.label += Quote(language.first) + QLatin1Char(':')
+                + Quote(row->CampoDatiGetString(language.second).remove(QLatin1Char('\'')))
+                + QStringLiteral(", ");
+        mapElements.insert(e.id, e);
+        mapElements.insert(e.prefixedName, e);
+    }
+}
+
+bool XbrlToJavascript::GetElement(QString key, Element& out) const
+{
+    out = Element();
+    const auto it = mapElements.constFind(key);
+    if (it == mapElements.constEnd())
+        return false;
+    out = it.value();
+    return true;
+}
+
+QString XbrlToJavascript::GetRoleLabel(QString role) const
+{
+    const RigaList* rows
+        = contXbrlProsp ? XbrlTableRows::mainRows(contXbrlProsp->tabCalculation) : nullptr;
+    if (role.isEmpty() || !rows || rows->count() == 0)
+        return QString();
+    const FastGetNrRiga lookup(*rows, 1010, 0);
+    int index = -1;
+    if (!lookup.GetNrRiga(1010, role, index) || !rows->at(index))
+        return QString();
+    return rows->at(index)->CampoDatiGetString(1012);
+}
+
+QString XbrlToJavascript::ScriptHeader()
+{
+    static const struct
+    {
+        const char* label;
+        const char* key2;
+    } attributes[] = {
+        { "// @id = ", "ID" },
+        { "// @doctype = ", "DOCTYPE" },
+        { "// @docproperties = ", "DOCPROPERTIES" },
+        { "// @publisher = ", "PUBLISHER" },
+        { "// @pubdate = ", "PUBDATE" },
+        { "// @description = ", "DESCRIPTION" },
+        { "// @task = ", "TASK" },
+        { "// @exportfilename = ", "EXPORTFILENAME" },
+        { "// @exportfiletype = ", "EXPORTFILETYPE" },
+        { "// @inputdatasource = ", "INPUTDATASOURCE" },
+        { "// @encoding = ", "INPUTENCODING" },
+        { "// @timeout = ", "TIMEOUT" },
+    };
+    const QString properties = QStringLiteral("SCRIPT_PROPERTIES");
+    calculationRoles.clear();
+    for (const QString& role :
+        GetValuesFromTabScriptParam(QStringLiteral("CALCULATION_ROLE"), QString(), QString()))
+        calculationRoles.insert(role);
+    QString text;
+    for (const auto& attribute : attributes) {
+        const QString key2 = QLatin1String(attribute.key2);
+        const QString value = firstValue(properties, key2);
+        if (value.isEmpty())
+            continue;
+        if (hasLineBreak(value)) {
+            addError(
+                QStringLiteral("Script property %1 holds a line break and is left out.").arg(key2));
+            continue;
+        }
+        text += QLatin1String(attribute.label) + value + QLatin1Char('\n');
+    }
+    text += QLatin1Char('\n');
+    return text;
+}
+
+QString XbrlToJavascript::absoluteName(const QString& fileName) const
+{
+    KivCartella* cartella = document();
+    if (!cartella)
+        return QString();
+    QString absolute = cartella->absoluteFilePath(fileName);
+    if (absolute.isEmpty())
+        absolute = cartella->PathCartella() + fileName;
+    return absolute;
+}
+
+QStringList XbrlToJavascript::namedFiles() const
+{
+    QStringList names;
+    for (const char* key : { "SCRIPT_LICENSE", "SCRIPT_FILE", "UI_FILE" })
+        for (const QString& name :
+            GetValuesFromTabScriptParam(QLatin1String(key), QString(), QString()))
+            if (!name.isEmpty())
+                names.append(absoluteName(name));
+    return names;
+}
+
+bool XbrlToJavascript::mayRead(const QString& absolute)
+{
+    KivCartella* cartella = document();
+    if (!cartella)
+        return false;
+    auto inside = [cartella](const QString& file) {
+        const QString folder
+            = QFileInfo(QFileInfo(cartella->absoluteFilePath(QStringLiteral("x"))).absolutePath())
+                  .canonicalFilePath();
+        const QString real = QFileInfo(file).canonicalFilePath();
+        return !folder.isEmpty() && !real.isEmpty()
+            && real.startsWith(QDir(folder).absolutePath() + QLatin1Char('/'));
+    };
+    if (inside(absolute))
+        return true;
+    if (consent == Consent::NotAsked) {
+        QStringList outside;
+        for (const QString& file : namedFiles())
+            if (QFileInfo::exists(file) && !inside(file) && !outside.contains(file))
+                outside.append(QDir::toNativeSeparators(file));
+        consent = !outside.isEmpty()
+                && IUserPrompt::Get()->Continue(
+                    outside.join(QLatin1Char('\n')), XbrlOutsideFilesQuestion(), false)
+            ? Consent::Allowed
+            : Consent::Refused;
+    }
+    return consent == Consent::Allowed;
+}
+
+QString XbrlToJavascript::ScriptInclude(QString fileName)
+{
+    if (!document())
+        return QString();
+    if (fileName.isEmpty()) {
+        addError(QStringLiteral("Error loading external file : value is empty"));
+        return QString();
+    }
+    const QString absolute = absoluteName(fileName);
+    QFile file(absolute);
+    if (!QFileInfo(absolute).isFile() || !mayRead(absolute) || !file.open(QIODevice::ReadOnly)) {
+        addError(QStringLiteral("Error loading external file: ") + absolute
+            + QStringLiteral(" not found"));
+        return QString();
+    }
+    if (file.size() > XbrlXml::MaxBytes) {
+        addError(QStringLiteral("Error loading external file: ") + absolute
+            + QStringLiteral(" is too large"));
+        return QString();
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+QString XbrlToJavascript::ScriptIncludeLicenseText()
+{
+    QString text;
+    for (const QString& name :
+        GetValuesFromTabScriptParam(QStringLiteral("SCRIPT_LICENSE"), QString(), QString()))
+        text += ScriptInclude(name);
+    return text;
+}
+
+QString XbrlToJavascript::ScriptIncludeExternalCode()
+{
+    QString text;
+    for (const QString& name :
+        GetValuesFromTabScriptParam(QStringLiteral("SCRIPT_FILE"), QString(), QString()))
+        text += ScriptInclude(name);
+    return text;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "base/app/tipomessaggio.h"
+#include "kivapp/xbrl/element.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <set>
+
+class ContXbrlProsp;
+class KivCartella;
+
+// Writes the add-on script that creates an XBRL instance from an accounting
+// file, from the tables of an XBRL statement document, and the resource
+// package of the script's interface files. Only reads the document; made
+// for one generation. Problems become messages, never a stop. Every text a
+// document holds reaches the script quoted, as a checked number or as a
+// checked name, so a document cannot make the add-on run code of its own;
+// files named by the document outside its folder are read only after the
+// user agreed, once per generation. GUI thread.
+class XbrlToJavascript : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit XbrlToJavascript(ContXbrlProsp* contXbrlProsp);
+    ~XbrlToJavascript() override;
+
+    void Clear();
+    // The whole script in place of `out`; always true.
+    bool Run(QString& out);
+    QList<TipoMessaggio> GetErrors() const { return listErrors; }
+    // The interface files copied beside the script, with the resource
+    // collection and the batch that compiles it; always true.
+    bool CopyUiFiles(QString& scriptPath);
+
+    QString ScriptIncludeLicenseText();
+    QString ScriptHeader();
+    QString ScriptIncludeExternalCode();
+    QString ScriptInclude(QString fileName);
+
+    QString ScriptAddParam();
+    QString ScriptAddParam_InitSchemaRefs(const QMap<int, QString>& paths);
+    QString ScriptAddParam_InitNamespaces(const QMap<QString, QString>& namespaces);
+    QString ScriptAddParam_InitFactVariables(
+        const QMap<QString, QPair<QString, QString>>& variables);
+
+    QString ScriptGetMapElements();
+    QString ScriptGetMapElements(QString role);
+    QString ScriptAccountsMapping();
+
+    QString ScriptAddFunctionSumRole();
+    QString ScriptAddFunctionSumRole_Level(QString role, int level);
+
+    void LoadElementsFromTableConcepts();
+    QStringList GetValuesFromTabScriptParam(
+        const QString& key1, const QString& key2, const QString& key3) const;
+    bool GetElement(QString key, Element& out) const;
+    QString GetRoleLabel(QString role) const;
+
+    // n times two blanks.
+    static QString Tab(int n);
+    // A role goes into function names only when it is made of letters,
+    // digits, "_" and "$"; the empty role names "sum_" alone.
+    static bool IsScriptName(const QString& role);
+    // A plain decimal number, as Weight and Level are written unquoted.
+    static bool IsPlainNumber(const QString& text);
+    // An account range wider than this is refused.
+    static constexpr qint64 MaxAccountRange = 10000;
+
+    ContXbrlProsp* contXbrlProsp = nullptr;
+    QList<TipoMessaggio> listErrors;
+    // Ascending, so the taxonomy map and the sum functions share one order.
+    std::set<QString> calculationRoles;
+    QMap<QString, Element> mapElements;
+
+private:
+    KivCartella* document() const;
+    QString firstValue(const QString& key1, const QString& key2) const;
+    void addError(const QString& text);
+    // The absolute name of a file named by the document.
+    QString absoluteName(const QString& fileName) const;
+    // True for a file inside the document's folder, links resolved, or for
+    // any file once the user agreed; asks once for all files outside.
+    bool mayRead(const QString& absolute);
+    QStringList namedFiles() const;
+
+    enum class Consent { NotAsked, Allowed, Refused };
+    Consent consent = Consent::NotAsked;
+};
+
+// The text between apostrophes as a script literal: backslash, apostrophe,
+// line and paragraph separators and every control character escaped.
+QString Quote(const QString& text);

@@ -1,0 +1,125 @@
+#include "kivapp/xbrl/xbrltojavascript.h"
+
+#include "base/storage/tipofile.h"
+#include "kivapp/xbrl/xbrlxml.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// Apostrophes too: the resource file quotes its attributes with them.
+QString xmlEscaped(const QString& text)
+{
+    QString out;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&':
+            out += QLatin1String("&amp;");
+            break;
+        case '<':
+            out += QLatin1String("&lt;");
+            break;
+        case '>':
+            out += QLatin1String("&gt;");
+            break;
+        case '\'':
+            out += QLatin1String("&apos;");
+            break;
+        case '"':
+            out += QLatin1String("&quot;");
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Replaces the file whole or leaves it as it was; null on success.
+QString saveWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return file.errorString();
+    return QString();
+}
+
+bool samePath(const QString& a, const QString& b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace
+
+bool XbrlToJavascript::CopyUiFiles(QString& scriptPath)
+{
+    QStringList names;
+    for (const QString& name :
+        GetValuesFromTabScriptParam(QStringLiteral("UI_FILE"), QString(), QString()))
+        if (!name.isEmpty())
+            names.append(name);
+    if (names.isEmpty())
+        return true;
+    QString folder = TipoFile::EstraiPath(scriptPath);
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    const QString base = TipoFile::EstraiFileName(scriptPath, true);
+    const QString qrcPath = folder + base + QStringLiteral(".qrc");
+    const QString batchPath = folder + QStringLiteral("qrc_compile.bat");
+
+    QString qrc = QStringLiteral("<!DOCTYPE RCC><RCC version='1.0'>\n<qresource>\n");
+    qrc += Tab(1) + QStringLiteral("<file alias='main.js'>") + xmlEscaped(scriptPath)
+        + QStringLiteral("</file>\n");
+    for (const QString& name : qAsConst(names)) {
+        const QString source = absoluteName(name);
+        const QString fileName = TipoFile::EstraiFileName(source, false);
+        const QString copy = folder + fileName;
+        if (!QFileInfo(source).isFile() || !mayRead(source)) {
+            addError(QStringLiteral("UI file [") + source + QStringLiteral("] does not exist."));
+            continue;
+        }
+        if (!samePath(source, copy)) {
+            QFile in(source);
+            QString failure;
+            if (!in.open(QIODevice::ReadOnly))
+                failure = in.errorString();
+            else if (in.size() > XbrlXml::MaxBytes)
+                failure = QStringLiteral("the file is too large");
+            else
+                failure = saveWhole(copy, in.readAll());
+            // The earlier copy stays as it was; the entry still names it.
+            if (!failure.isNull())
+                addError(QStringLiteral("UI file [") + source + QStringLiteral("] not copied to [")
+                    + copy + QStringLiteral("]: ") + failure);
+        }
+        qrc += Tab(1) + QStringLiteral("<file alias='") + xmlEscaped(fileName)
+            + QStringLiteral("'>") + xmlEscaped(copy) + QStringLiteral("</file>\n");
+    }
+    qrc += QStringLiteral("</qresource>\n</RCC>\n");
+    QString failure = saveWhole(qrcPath, qrc.toUtf8());
+    if (!failure.isNull())
+        addError(QStringLiteral("[") + qrcPath + QStringLiteral("] ") + failure);
+
+    // The paths are quoted for the command line; one that a quote or a line
+    // break would break out of gets no batch at all.
+    const QString output = base + QStringLiteral(".rcc");
+    for (const QString& path : { qrcPath, output }) {
+        if (path.contains(QLatin1Char('"')) || path.contains(QLatin1Char('\n'))
+            || path.contains(QLatin1Char('\r'))) {
+            addError(QStringLiteral("[") + batchPath
+                + QStringLiteral("] not written: the path holds a quote or a line break: ") + path);
+            return true;
+        }
+    }
+    const QString batch = QStringLiteral("#batch for compiling qrc files\nrcc -binary \"") + qrcPath
+        + QStringLiteral("\" -o \"") + output + QStringLiteral("\"\n");
+    failure = saveWhole(batchPath, batch.toUtf8());
+    if (!failure.isNull())
+        addError(QStringLiteral("[") + batchPath + QStringLiteral("] ") + failure);
+    return true;
+}
