@@ -36,11 +36,15 @@ void Ui::DlgApplicaScript::setupUi(QDialog* dialog)
     auto* top = new QVBoxLayout(dialog);
     scriptLabel = named(new QLabel(QStringLiteral("Script"), dialog), "scriptLabel");
     scriptLineEdit = named(new QLineEdit(dialog), "scriptLineEdit");
-    scriptBrowseButton = named(new QPushButton(QStringLiteral("Browse..."), dialog), "scriptBrowseButton");
-    cartellaLabel = named(new QLabel(QStringLiteral("Esegui sui files nella cartella"), dialog), "cartellaLabel");
+    scriptBrowseButton
+        = named(new QPushButton(QStringLiteral("Browse..."), dialog), "scriptBrowseButton");
+    cartellaLabel = named(
+        new QLabel(QStringLiteral("Esegui sui files nella cartella"), dialog), "cartellaLabel");
     cartellaLineEdit = named(new QLineEdit(dialog), "cartellaLineEdit");
-    cartellaBrowseButton = named(new QPushButton(QStringLiteral("Browse..."), dialog), "cartellaBrowseButton");
-    buttonBox = named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog), "buttonBox");
+    cartellaBrowseButton
+        = named(new QPushButton(QStringLiteral("Browse..."), dialog), "cartellaBrowseButton");
+    buttonBox = named(
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog), "buttonBox");
     top->addWidget(scriptLabel);
     auto* scriptRow = new QHBoxLayout;
     scriptRow->addWidget(scriptLineEdit);
@@ -61,7 +65,8 @@ DlgApplicaScript::DlgApplicaScript(QWidget* parent)
     setupUi(this);
     ReadSettings();
     connect(buttonBox->button(QDialogButtonBox::Ok), &QPushButton::clicked, this, &QDialog::accept);
-    connect(buttonBox->button(QDialogButtonBox::Cancel), &QPushButton::clicked, this, &QDialog::reject);
+    connect(
+        buttonBox->button(QDialogButtonBox::Cancel), &QPushButton::clicked, this, &QDialog::reject);
     connect(scriptBrowseButton, &QPushButton::clicked, this, &DlgApplicaScript::CmBrowseScript);
     connect(cartellaBrowseButton, &QPushButton::clicked, this, &DlgApplicaScript::CmBrowseFolder);
 }
@@ -124,7 +129,8 @@ void DlgApplicaScript::CmBrowseFolder()
     QString start = cartellaLineEdit->text();
     if (start.isEmpty())
         start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Select folder"), start);
+    const QString folder
+        = QFileDialog::getExistingDirectory(this, QStringLiteral("Select folder"), start);
     if (!folder.isEmpty())
         cartellaLineEdit->setText(folder);
 }

@@ -10,8 +10,8 @@ class DlgOpenDirExt : public QFileDialog
 
 public:
     DlgOpenDirExt(QWidget* parent, Qt::WindowFlags flags);
-    DlgOpenDirExt(QWidget* parent, const QString& caption, const QString& directory,
-        const QString& filter);
+    DlgOpenDirExt(
+        QWidget* parent, const QString& caption, const QString& directory, const QString& filter);
     ~DlgOpenDirExt() override;
 
 protected slots:

@@ -66,16 +66,24 @@ void Ui::DlgTestCompare::setupUi(QDialog* dialog)
     auto* top = new QVBoxLayout(dialog);
     label_3 = named(new QLabel(QStringLiteral("Test results"), dialog), "label_3");
     inputDirComboBox = editableCombo(dialog, "inputDirComboBox");
-    browseInputDirButton = named(new QPushButton(QStringLiteral("Browse..."), dialog), "browseInputDirButton");
+    browseInputDirButton
+        = named(new QPushButton(QStringLiteral("Browse..."), dialog), "browseInputDirButton");
     label_2 = named(new QLabel(QStringLiteral("Compare with"), dialog), "label_2");
     referenceDirComboBox = editableCombo(dialog, "referenceDirComboBox");
-    browseReferenceDirButton = named(new QPushButton(QStringLiteral("Browse..."), dialog), "browseReferenceDirButton");
+    browseReferenceDirButton
+        = named(new QPushButton(QStringLiteral("Browse..."), dialog), "browseReferenceDirButton");
     label = named(new QLabel(QStringLiteral("Save differences to"), dialog), "label");
     outputFileLineEdit = named(new QLineEdit(dialog), "outputFileLineEdit");
-    browseOutputFileButton = named(new QPushButton(QStringLiteral("Browse..."), dialog), "browseOutputFileButton");
-    compareOnlyTestedInputFilesCheckBox = named(new QCheckBox(QStringLiteral("Compare only tested sub-directory"), dialog), "compareOnlyTestedInputFilesCheckBox");
-    groupMainKeysCheckBox = named(new QCheckBox(QStringLiteral("Group keys only in base or in compare"), dialog), "groupMainKeysCheckBox");
-    buttonBox = named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog), "buttonBox");
+    browseOutputFileButton
+        = named(new QPushButton(QStringLiteral("Browse..."), dialog), "browseOutputFileButton");
+    compareOnlyTestedInputFilesCheckBox
+        = named(new QCheckBox(QStringLiteral("Compare only tested sub-directory"), dialog),
+            "compareOnlyTestedInputFilesCheckBox");
+    groupMainKeysCheckBox
+        = named(new QCheckBox(QStringLiteral("Group keys only in base or in compare"), dialog),
+            "groupMainKeysCheckBox");
+    buttonBox = named(
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog), "buttonBox");
     top->addWidget(label_3);
     top->addLayout(besides(inputDirComboBox, browseInputDirButton));
     top->addWidget(label_2);
@@ -96,9 +104,12 @@ DlgTestCompare::DlgTestCompare(QWidget* parent)
     connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(browseInputDirButton, &QPushButton::clicked, this, &DlgTestCompare::CmBrowseInputDir);
-    connect(browseReferenceDirButton, &QPushButton::clicked, this, &DlgTestCompare::CmBrowseReferenceDir);
-    connect(browseOutputFileButton, &QPushButton::clicked, this, &DlgTestCompare::CmBrowseOutputFile);
-    connect(inputDirComboBox, &QComboBox::editTextChanged, this, &DlgTestCompare::UpdateOutputFileName);
+    connect(browseReferenceDirButton, &QPushButton::clicked, this,
+        &DlgTestCompare::CmBrowseReferenceDir);
+    connect(
+        browseOutputFileButton, &QPushButton::clicked, this, &DlgTestCompare::CmBrowseOutputFile);
+    connect(
+        inputDirComboBox, &QComboBox::editTextChanged, this, &DlgTestCompare::UpdateOutputFileName);
 }
 
 QString DlgTestCompare::TestResultsDir()
@@ -134,15 +145,16 @@ void DlgTestCompare::UpdateOutputFileName()
 
 void DlgTestCompare::CmBrowseInputDir()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, windowTitle(), inputDirComboBox->currentText());
+    const QString folder
+        = QFileDialog::getExistingDirectory(this, windowTitle(), inputDirComboBox->currentText());
     if (!folder.isEmpty())
         inputDirComboBox->setEditText(folder);
 }
 
 void DlgTestCompare::CmBrowseReferenceDir()
 {
-    const QString folder
-        = QFileDialog::getExistingDirectory(this, windowTitle(), referenceDirComboBox->currentText());
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, windowTitle(), referenceDirComboBox->currentText());
     if (!folder.isEmpty())
         referenceDirComboBox->setEditText(folder);
 }
@@ -181,7 +193,8 @@ void DlgTestCompare::ReadSettingsFrom(QSettings& settings)
     outputFileLineEdit->setText(settings.value(QStringLiteral("DiffFile")).toString());
     compareOnlyTestedInputFilesCheckBox->setChecked(
         settings.value(QStringLiteral("CompareOnlyTestedKeys"), false).toBool());
-    groupMainKeysCheckBox->setChecked(settings.value(QStringLiteral("CompareGroupMainKeys"), false).toBool());
+    groupMainKeysCheckBox->setChecked(
+        settings.value(QStringLiteral("CompareGroupMainKeys"), false).toBool());
 }
 
 void DlgTestCompare::SaveSettingsTo(QSettings& settings)

@@ -67,13 +67,26 @@ void Ui::DlgTestParam::setupUi(QDialog* dialog)
     auto* grid = new QGridLayout(settingsGroupBox);
     label = named(new QLabel(QStringLiteral("Input directory"), settingsGroupBox), "label");
     inputDirectoryComboBox = editableCombo(settingsGroupBox, "inputDirectoryComboBox");
-    browseInputDirButton = named(new QPushButton(QStringLiteral("Browse..."), settingsGroupBox), "browseInputDirButton");
-    label_2 = named(new QLabel(QStringLiteral("Input sub-directory (TESTUNIT/ ed ev. classe Test Unit nel filtro)"), settingsGroupBox), "label_2");
+    browseInputDirButton = named(
+        new QPushButton(QStringLiteral("Browse..."), settingsGroupBox), "browseInputDirButton");
+    label_2 = named(
+        new QLabel(
+            QStringLiteral("Input sub-directory (TESTUNIT/ ed ev. classe Test Unit nel filtro)"),
+            settingsGroupBox),
+        "label_2");
     inputSubdirectryComboBox = editableCombo(settingsGroupBox, "inputSubdirectryComboBox");
-    label_5 = named(new QLabel(QStringLiteral("Filtro (nome file o test; '!' per escludere, es.: !TestBigData)"), settingsGroupBox), "label_5");
+    label_5 = named(
+        new QLabel(
+            QStringLiteral("Filtro (nome file o test; '!' per escludere, es.: !TestBigData)"),
+            settingsGroupBox),
+        "label_5");
     filtroUnitTestingComboBox = editableCombo(settingsGroupBox, "filtroUnitTestingComboBox");
     label_3 = named(new QLabel(QStringLiteral("Opzioni"), settingsGroupBox), "label_3");
-    optionDontAskToContinueCheckBox = named(new QCheckBox(QCoreApplication::translate("DlgTestParam", "In caso di errori continua senza chiedere conferma"), settingsGroupBox), "optionDontAskToContinueCheckBox");
+    optionDontAskToContinueCheckBox
+        = named(new QCheckBox(QCoreApplication::translate("DlgTestParam",
+                                  "In caso di errori continua senza chiedere conferma"),
+                    settingsGroupBox),
+            "optionDontAskToContinueCheckBox");
     optionsLineEdit = named(new QLineEdit(settingsGroupBox), "optionsLineEdit");
     label_4 = named(new QLabel(QStringLiteral("Test name"), settingsGroupBox), "label_4");
     testNameComboBox = editableCombo(settingsGroupBox, "testNameComboBox");
@@ -91,15 +104,24 @@ void Ui::DlgTestParam::setupUi(QDialog* dialog)
         grid->addWidget(w, row++, 0);
     top->addWidget(settingsGroupBox);
 
-    compareResultsGroupBox = named(new QGroupBox(QStringLiteral("Compare"), dialog), "compareResultsGroupBox");
+    compareResultsGroupBox
+        = named(new QGroupBox(QStringLiteral("Compare"), dialog), "compareResultsGroupBox");
     compareResultsGroupBox->setCheckable(true);
     auto* compare = new QVBoxLayout(compareResultsGroupBox);
-    label_6 = named(new QLabel(QStringLiteral("Reference directory"), compareResultsGroupBox), "label_6");
+    label_6 = named(
+        new QLabel(QStringLiteral("Reference directory"), compareResultsGroupBox), "label_6");
     referenceDirComboBox = editableCombo(compareResultsGroupBox, "referenceDirComboBox");
-    browseReferenceDirButton = named(new QPushButton(QStringLiteral("Browse..."), compareResultsGroupBox), "browseReferenceDirButton");
+    browseReferenceDirButton
+        = named(new QPushButton(QStringLiteral("Browse..."), compareResultsGroupBox),
+            "browseReferenceDirButton");
     label_6->setBuddy(referenceDirComboBox);
-    compareOnlyTestedInputFilesCheckBox = named(new QCheckBox(QStringLiteral("Compare only tested sub-directory"), compareResultsGroupBox), "compareOnlyTestedInputFilesCheckBox");
-    groupMainKeysCheckBox = named(new QCheckBox(QStringLiteral("Group keys only in base or in compare"), compareResultsGroupBox), "groupMainKeysCheckBox");
+    compareOnlyTestedInputFilesCheckBox = named(
+        new QCheckBox(QStringLiteral("Compare only tested sub-directory"), compareResultsGroupBox),
+        "compareOnlyTestedInputFilesCheckBox");
+    groupMainKeysCheckBox
+        = named(new QCheckBox(QStringLiteral("Group keys only in base or in compare"),
+                    compareResultsGroupBox),
+            "groupMainKeysCheckBox");
     compare->addWidget(label_6);
     auto* referenceRow = new QHBoxLayout;
     referenceRow->addWidget(referenceDirComboBox);
@@ -110,8 +132,10 @@ void Ui::DlgTestParam::setupUi(QDialog* dialog)
     top->addWidget(compareResultsGroupBox);
     top->addStretch(1);
 
-    buttonBox = named(new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Reset, dialog), "buttonBox");
+    buttonBox = named(
+        new QDialogButtonBox(
+            QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Reset, dialog),
+        "buttonBox");
     buttonBox->setToolTip(QStringLiteral("Imposta opzioni per test completo"));
     top->addWidget(buttonBox);
 
@@ -139,15 +163,21 @@ DlgTestParam::DlgTestParam(TestParam& param, QWidget* parent)
     connect(buttonBox, &QDialogButtonBox::accepted, this, &DlgTestParam::LeggiDatiDialog);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(browseInputDirButton, &QPushButton::clicked, this, &DlgTestParam::CmBrowsenInputDir);
-    connect(browseReferenceDirButton, &QPushButton::clicked, this, &DlgTestParam::CmBrowseReferenceDir);
+    connect(
+        browseReferenceDirButton, &QPushButton::clicked, this, &DlgTestParam::CmBrowseReferenceDir);
     connect(buttonBox->button(QDialogButtonBox::Reset), &QPushButton::clicked, this,
         &DlgTestParam::SetOptionsForCompleteTest);
     AggiornaDatiDialog();
-    connect(inputSubdirectryComboBox, &QComboBox::currentTextChanged, this, &DlgTestParam::UpdateTestName);
-    connect(inputSubdirectryComboBox, &QComboBox::currentTextChanged, this, &DlgTestParam::UpdateOnlyTestedKeys);
-    connect(inputSubdirectryComboBox, QOverload<int>::of(&QComboBox::activated), this, &DlgTestParam::UpdateTestName);
-    connect(inputSubdirectryComboBox, QOverload<int>::of(&QComboBox::activated), this, &DlgTestParam::UpdateOnlyTestedKeys);
-    connect(inputSubdirectryComboBox, QOverload<int>::of(&QComboBox::activated), this, &DlgTestParam::UpdateCompare);
+    connect(inputSubdirectryComboBox, &QComboBox::currentTextChanged, this,
+        &DlgTestParam::UpdateTestName);
+    connect(inputSubdirectryComboBox, &QComboBox::currentTextChanged, this,
+        &DlgTestParam::UpdateOnlyTestedKeys);
+    connect(inputSubdirectryComboBox, QOverload<int>::of(&QComboBox::activated), this,
+        &DlgTestParam::UpdateTestName);
+    connect(inputSubdirectryComboBox, QOverload<int>::of(&QComboBox::activated), this,
+        &DlgTestParam::UpdateOnlyTestedKeys);
+    connect(inputSubdirectryComboBox, QOverload<int>::of(&QComboBox::activated), this,
+        &DlgTestParam::UpdateCompare);
 }
 
 void DlgTestParam::AggiornaDatiDialog()
@@ -171,7 +201,8 @@ bool DlgTestParam::LeggiDatiDialog()
 {
     m_param.testDir = inputDirectoryComboBox->currentText();
     m_param.testSubdir = inputSubdirectryComboBox->currentText();
-    m_param.SetOptionEnabled(QString::fromLatin1(TestParam::OPTION_DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS),
+    m_param.SetOptionEnabled(
+        QString::fromLatin1(TestParam::OPTION_DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS),
         optionDontAskToContinueCheckBox->isChecked());
     m_param.SetCustomOptions(optionsLineEdit->text());
     m_param.testFilter = filtroUnitTestingComboBox->currentText();
@@ -233,8 +264,8 @@ void DlgTestParam::SetOptionsForCompleteTest()
     selectFirst(filtroUnitTestingComboBox);
     selectFirst(testNameComboBox);
     compareResultsGroupBox->setChecked(true);
-    referenceDirComboBox->setEditText(
-        QDir(inputDirectoryComboBox->currentText()).absoluteFilePath(QStringLiteral("results/reference")));
+    referenceDirComboBox->setEditText(QDir(inputDirectoryComboBox->currentText())
+                                          .absoluteFilePath(QStringLiteral("results/reference")));
     compareOnlyTestedInputFilesCheckBox->setChecked(false);
     groupMainKeysCheckBox->setChecked(false);
     UpdateTestName();

@@ -24,7 +24,8 @@ public:
 
     // Releases the held document, then opens the file; the document, or null
     // when it cannot be opened (the holder is then empty).
-    KivCartella* LeggiDaFile(const QString& fileName, const QString& password, bool segnalaReadOnly);
+    KivCartella* LeggiDaFile(
+        const QString& fileName, const QString& password, bool segnalaReadOnly);
 
     KivCartella* LeggiDaFile(const QString& fileName, const QString& password, bool segnalaReadOnly,
         bool interattivo, bool consentiSistema, bool rimuoviDaRecenti, bool verificaPassword);

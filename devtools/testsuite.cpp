@@ -54,11 +54,11 @@ QList<FunctionResult> readXmlReport(QIODevice* device)
                 dataTag = xml.readElementText();
             } else if (current && name == QLatin1String("Description") && !incidentType.isEmpty()) {
                 const QString text = xml.readElementText();
-                if ((incidentType == QLatin1String("fail") || incidentType == QLatin1String("xpass"))
+                if ((incidentType == QLatin1String("fail")
+                        || incidentType == QLatin1String("xpass"))
                     && current->message.isEmpty())
-                    current->message = dataTag.isEmpty()
-                        ? text
-                        : QStringLiteral("[%1] %2").arg(dataTag, text);
+                    current->message
+                        = dataTag.isEmpty() ? text : QStringLiteral("[%1] %2").arg(dataTag, text);
             } else if (current && name == QLatin1String("Duration")) {
                 current->msecs = xml.attributes().value(QLatin1String("msecs")).toDouble();
             }
@@ -146,7 +146,8 @@ bool TestSuite::execTests(const QString& filter, ITestLogger* logger)
     QTemporaryDir work;
     if (!work.isValid()) {
         if (logger)
-            logger->AddFatalError(QStringLiteral("No temporary folder for the test reports"), m_name, QString());
+            logger->AddFatalError(
+                QStringLiteral("No temporary folder for the test reports"), m_name, QString());
         return false;
     }
     bool allPassed = true;
@@ -166,7 +167,8 @@ bool TestSuite::execTests(const QString& filter, ITestLogger* logger)
             // A test that reports values of its own writes them into its file.
             const TestSuiteAddResultLogger bridge(test.get(), classLogger);
             QTest::qExec(test.get(),
-                { QStringLiteral("kivara"), QStringLiteral("-o"), report + QStringLiteral(",xml") });
+                { QStringLiteral("kivara"), QStringLiteral("-o"),
+                    report + QStringLiteral(",xml") });
         }
         QFile file(report);
         QList<FunctionResult> functions;

@@ -9,8 +9,7 @@ class IFiltroTestResults
 {
 public:
     virtual bool Accetta(
-        const ResultPair& pair, const QString& k1, const QString& k2, const QString& k3) const
-        = 0;
+        const ResultPair& pair, const QString& k1, const QString& k2, const QString& k3) const = 0;
 
 protected:
     ~IFiltroTestResults() = default;

@@ -46,8 +46,8 @@ public:
     static QString JoinKeys(const QString& key1, const QString& key2);
 
 signals:
-    void FatalErrorOccured(
-        const QString& value, const QString& testName, const QString& key1, const QString& key2 = QString());
+    void FatalErrorOccured(const QString& value, const QString& testName, const QString& key1,
+        const QString& key2 = QString());
     void TestTerminated(bool result, const QString& testName, qlonglong timeElapsed);
 
 private:

@@ -24,14 +24,16 @@ bool cancelPending()
 } // namespace
 
 MainTestFileLogger::MainTestFileLogger(const QString& folder, QObject* parent)
-    : TestFileLogger(QDir(folder).absoluteFilePath(QString::fromLatin1(MAIN_TEST_FILE_NAME)), parent)
+    : TestFileLogger(
+        QDir(folder).absoluteFilePath(QString::fromLatin1(MAIN_TEST_FILE_NAME)), parent)
     , runFolder(folder)
 {
-    filesLogger = std::make_unique<TestFileLogger>(
-        pathIn(folder, FILES_LIST_FILE_NAME), this, nullptr);
+    filesLogger
+        = std::make_unique<TestFileLogger>(pathIn(folder, FILES_LIST_FILE_NAME), this, nullptr);
     connect(filesLogger.get(), &ITestLogger::FatalErrorOccured, this,
         &MainTestFileLogger::OnFatalErrorOccured);
-    timesLogger = std::make_unique<TestFileLogger>(pathIn(folder, TEST_TIMES_FILE_NAME), this, nullptr);
+    timesLogger
+        = std::make_unique<TestFileLogger>(pathIn(folder, TEST_TIMES_FILE_NAME), this, nullptr);
     doubleKeysLogger = std::make_unique<TestFileLogger>(
         pathIn(folder, TEST_DOUBLE_KEYS_FILE_NAME), this, nullptr);
     ConnectNewLoggerSignals(this);
@@ -48,7 +50,8 @@ MainTestFileLogger::~MainTestFileLogger()
 
 void MainTestFileLogger::ConnectNewLoggerSignals(ITestLogger* logger)
 {
-    connect(logger, &ITestLogger::FatalErrorOccured, this, &MainTestFileLogger::OnFatalErrorOccured);
+    connect(
+        logger, &ITestLogger::FatalErrorOccured, this, &MainTestFileLogger::OnFatalErrorOccured);
     connect(logger, &ITestLogger::TestTerminated, this, &MainTestFileLogger::OnTestTerminated);
     if (auto* file = qobject_cast<TestFileLogger*>(logger)) {
         connect(file, &TestFileLogger::LogFileCreated, this, &MainTestFileLogger::OnLogFileCreated);
@@ -102,7 +105,8 @@ void MainTestFileLogger::askWhetherToGoOn(const QString& text)
     dialogShowing = false;
 }
 
-void MainTestFileLogger::AddFatalError(const QString& value, const QString& key1, const QString& key2)
+void MainTestFileLogger::AddFatalError(
+    const QString& value, const QString& key1, const QString& key2)
 {
     AddResult(value, ErrorKey(), JoinKeys(key1, key2));
     QString text = QStringLiteral("Error: %1").arg(value);

@@ -37,7 +37,8 @@ public:
 public slots:
     virtual void OnFatalErrorOccured(const QString& value, const QString& testName,
         const QString& key1, const QString& key2 = QString());
-    void OnDoubleKeyError(const QString& testName, const QString& key1, const QString& key2) override;
+    void OnDoubleKeyError(
+        const QString& testName, const QString& key1, const QString& key2) override;
     virtual void OnLogFileCreated(const QString& fileName);
     virtual void OnTestTerminated(bool result, const QString& testName, qlonglong elapsedTime);
 

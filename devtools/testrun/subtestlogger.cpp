@@ -48,7 +48,8 @@ void SubTestLogger::NotifyTestTerminated(bool result, long long elapsed)
 {
     if (!target)
         return;
-    target->AddResult(result ? QStringLiteral("Passed") : QStringLiteral("!Failed"), prefix, QString());
+    target->AddResult(
+        result ? QStringLiteral("Passed") : QStringLiteral("!Failed"), prefix, QString());
     target->AddInfo(ElapsedTimeHMSM(elapsed), QStringLiteral("INFO_TEST_TIME_ELAPSED"), prefix);
     if (!result)
         target->AddFatalError(QStringLiteral("TEST_FAILED"), prefix, QString());

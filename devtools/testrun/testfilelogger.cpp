@@ -112,8 +112,8 @@ QIODevice* TestFileLogger::GetDataLogDevice()
         return dataLogFile;
     if (folder.isEmpty() || testName.isEmpty())
         return nullptr;
-    auto* file = new QFile(
-        QDir(folder).absoluteFilePath(testName + QStringLiteral(".datalog.txt")), this);
+    auto* file
+        = new QFile(QDir(folder).absoluteFilePath(testName + QStringLiteral(".datalog.txt")), this);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         reportUnwritable(file->fileName());
         delete file;
@@ -170,8 +170,7 @@ void TestFileLogger::NotifyTestTerminated(bool result, long long elapsedTime)
     emit TestTerminated(result, QDir(folder).absoluteFilePath(testName), elapsedTime);
 }
 
-void TestFileLogger::OnDoubleKeyError(
-    const QString& name, const QString& key1, const QString& key2)
+void TestFileLogger::OnDoubleKeyError(const QString& name, const QString& key1, const QString& key2)
 {
     doubleKeysFound = true;
     emit DoubleKeyError(testName + QLatin1Char('/') + name, key1, key2);

@@ -43,7 +43,8 @@ signals:
 
 public slots:
     void NotifyTestTerminated(bool result, long long elapsedTime = 0) override;
-    virtual void OnDoubleKeyError(const QString& testName, const QString& key1, const QString& key2);
+    virtual void OnDoubleKeyError(
+        const QString& testName, const QString& key1, const QString& key2);
 
 protected:
     ITestLogger* creator = nullptr;

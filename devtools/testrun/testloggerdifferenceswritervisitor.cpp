@@ -57,7 +57,8 @@ void TestLoggerDifferencesWriterVisitor::flush()
         stream->flush();
 }
 
-void TestLoggerDifferencesWriterVisitor::writeMultiLineResult(const QString& text, const QString& indent)
+void TestLoggerDifferencesWriterVisitor::writeMultiLineResult(
+    const QString& text, const QString& indent)
 {
     if (!stream || text.isEmpty())
         return;

@@ -18,7 +18,8 @@ class TestLoggerDifferencesWriterVisitor : public ITestLoggerVisitor
 public:
     TestLoggerDifferencesWriterVisitor(QTextStream* stream, const QString& prefix);
 
-    void visit(const ResultPair& pair, const QString& k1, const QString& k2, const QString& k3) override;
+    void visit(
+        const ResultPair& pair, const QString& k1, const QString& k2, const QString& k3) override;
     void flush() override;
 
     void writeResultLine();

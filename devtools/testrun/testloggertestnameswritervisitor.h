@@ -15,7 +15,8 @@ public:
     TestLoggerTestNamesWriterVisitor(QTextStream* stream, const QString& prefix);
     virtual ~TestLoggerTestNamesWriterVisitor() = default;
 
-    void visit(const ResultPair& pair, const QString& k1, const QString& k2, const QString& k3) override;
+    void visit(
+        const ResultPair& pair, const QString& k1, const QString& k2, const QString& k3) override;
     void flush() override;
     virtual void reset() { namesWritten.clear(); }
 

@@ -16,7 +16,8 @@ QString present(const QString& value)
 class Tutti : public IFiltroTestResults
 {
 public:
-    bool Accetta(const ResultPair&, const QString&, const QString& k2, const QString&) const override
+    bool Accetta(
+        const ResultPair&, const QString&, const QString& k2, const QString&) const override
     {
         return !k2.startsWith(QLatin1Char('!'));
     }
@@ -45,7 +46,8 @@ void TestMemLogger::AddResult(const QString& value, const QString& key1, const Q
     pair.testValue = present(formatValue(value));
 }
 
-void TestMemLogger::AddReferenceResult(const QString& value, const QString& key1, const QString& key2)
+void TestMemLogger::AddReferenceResult(
+    const QString& value, const QString& key1, const QString& key2)
 {
     ResultPair& pair = store[key1][key2][QString()];
     if (!pair.referenceValue.isNull())

@@ -22,7 +22,8 @@ public:
 
     void AddResult(const QString& value, const QString& key1, const QString& key2) override;
     void AddReferenceResult(const QString& value, const QString& key1, const QString& key2);
-    void AddResultPair(const ResultPair& pair, const QString& k1, const QString& k2, const QString& k3);
+    void AddResultPair(
+        const ResultPair& pair, const QString& k1, const QString& k2, const QString& k3);
     // Reading cannot fail: every line gives an entry.
     bool ReadTestResults(QTextStream& stream);
     bool ReadReferenceResults(QTextStream& stream);
@@ -54,7 +55,8 @@ private:
     using Level3 = QMap<QString, ResultPair>;
     using Level2 = QMap<QString, Level3>;
 
-    template <typename Condition> void collect(const QString& name, TestMemLogger& source, Condition condition);
+    template <typename Condition>
+    void collect(const QString& name, TestMemLogger& source, Condition condition);
     bool read(QTextStream& stream, bool reference);
 
     QMap<QString, Level2> store;

@@ -14,7 +14,8 @@ class TestParam
 public:
     static constexpr const char* OPTION_DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS
         = "DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS";
-    static constexpr const char* OPTION_LEAVE_FILES_WITH_ERRORS_OPEN = "LEAVE_FILES_WITH_ERRORS_OPEN";
+    static constexpr const char* OPTION_LEAVE_FILES_WITH_ERRORS_OPEN
+        = "LEAVE_FILES_WITH_ERRORS_OPEN";
     static constexpr int HistoryLength = 8;
 
     TestParam() = default;

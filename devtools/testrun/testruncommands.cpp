@@ -52,9 +52,9 @@ TestRunner::Outcome TestRunCommands::CompareResults(QWidget* parent)
         return TestRunner::Outcome();
     dialog.SaveSettingsTo(*settings);
     settings->sync();
-    const TestRunner::Outcome outcome = TestRunner::CompareResults(dialog.TestResultsDir(),
-        dialog.ReferenceDir(), dialog.OutputDiffFileName(), dialog.CompareOnlyTestedKeys(),
-        dialog.GroupMainKeys());
+    const TestRunner::Outcome outcome
+        = TestRunner::CompareResults(dialog.TestResultsDir(), dialog.ReferenceDir(),
+            dialog.OutputDiffFileName(), dialog.CompareOnlyTestedKeys(), dialog.GroupMainKeys());
     tell(parent, outcome, TestRunText(TestRunText::COMPARE_FINISHED, -1));
     return outcome;
 }

@@ -2,8 +2,8 @@
 
 #include "base/app/waittoolaccess.h"
 #include "devtools/scopedcartella.h"
-#include "devtools/testrun/maintestfilelogger.h"
 #include "devtools/testrun/ifiltrotestresults.h"
+#include "devtools/testrun/maintestfilelogger.h"
 #include "devtools/testrun/testbase.h"
 #include "devtools/testrun/testloggerdifferenceswritervisitor.h"
 #include "devtools/testrun/testloggertestnameswritervisitor.h"
@@ -170,10 +170,12 @@ TestRunner::Outcome TestRunner::RunTests(const TestParam& param)
     outcome.ok = true;
     if (param.compareResults && !param.compareFile.isEmpty()) {
         const QString reference = QDir::cleanPath(param.compareFile);
-        const QString diff = QDir(outcome.path).filePath(QLatin1String(TestBase::TEST_DIFF_FILE_NAME_PREFIX)
-            + QFileInfo(reference).fileName().toLower() + QStringLiteral(".txt"));
-        const Outcome compared = CompareResults(outcome.path, reference, diff,
-            param.compareOnlyTestedKeys, param.compareGroupMainKeys);
+        const QString diff
+            = QDir(outcome.path)
+                  .filePath(QLatin1String(TestBase::TEST_DIFF_FILE_NAME_PREFIX)
+                      + QFileInfo(reference).fileName().toLower() + QStringLiteral(".txt"));
+        const Outcome compared = CompareResults(
+            outcome.path, reference, diff, param.compareOnlyTestedKeys, param.compareGroupMainKeys);
         outcome.differences = compared.differences;
         if (!compared.ok) {
             outcome.ok = false;
@@ -307,7 +309,8 @@ TestRunner::Outcome TestRunner::ApplyScript(const QString& scriptPath, const QSt
         return outcome;
     }
     const QDir dir(folder);
-    const QString resultName = QFileInfo(scriptPath).completeBaseName() + QStringLiteral("_results");
+    const QString resultName
+        = QFileInfo(scriptPath).completeBaseName() + QStringLiteral("_results");
     outcome.path = dir.absoluteFilePath(resultName + QStringLiteral(".txt"));
     TestFileLogger logger(dir.absoluteFilePath(resultName), nullptr);
     const QStringList documents
@@ -316,7 +319,8 @@ TestRunner::Outcome TestRunner::ApplyScript(const QString& scriptPath, const QSt
     for (const QString& name : documents) {
         ScopedCartella document;
         // Not interactive: a document that needs a password is not opened.
-        if (!document.LeggiDaFile(dir.absoluteFilePath(name), QString(), false, false, false, false, true)) {
+        if (!document.LeggiDaFile(
+                dir.absoluteFilePath(name), QString(), false, false, false, false, true)) {
             logger.AddResult(QStringLiteral("!ERROR cannot open the document"), name, QString());
             outcome.allPassed = false;
         } else {

@@ -50,7 +50,8 @@ void TestSuiteAddResultLogger::onTestFunctionTerminated(
 {
     if (!logger || !testObject)
         return;
-    const QString key = QStringLiteral("UNITTEST/%1/%2")
-                            .arg(QString::fromLatin1(testObject->metaObject()->className()), functionName);
+    const QString key
+        = QStringLiteral("UNITTEST/%1/%2")
+              .arg(QString::fromLatin1(testObject->metaObject()->className()), functionName);
     emit logger->TestTerminated(result, key, elapsedTime);
 }

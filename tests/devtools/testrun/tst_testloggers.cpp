@@ -78,14 +78,15 @@ void TestTestLoggers::valuesAreWrittenAsTheFileFormatSays_data()
     QTest::addColumn<QString>("line");
     QTest::newRow("one-member JSON indented between the marks")
         << QStringLiteral("{\"a\":1}") << QStringLiteral("k2")
-        << QStringLiteral("K\tk2\t") + Open + QStringLiteral("{\n    \"a\": 1\n}\n") + Close + QStringLiteral("\n");
-    QTest::newRow("invalid JSON stays on one line")
-        << QStringLiteral("{not json") << QStringLiteral("k2") << QStringLiteral("K\tk2\t{not json\n");
+        << QStringLiteral("K\tk2\t") + Open + QStringLiteral("{\n    \"a\": 1\n}\n") + Close
+            + QStringLiteral("\n");
+    QTest::newRow("invalid JSON stays on one line") << QStringLiteral(
+        "{not json") << QStringLiteral("k2") << QStringLiteral("K\tk2\t{not json\n");
     QTest::newRow("array is not reformatted")
         << QStringLiteral("[1, 2]") << QStringLiteral("k2") << QStringLiteral("K\tk2\t[1, 2]\n");
-    QTest::newRow("CR LF inside a value")
-        << QStringLiteral("one\r\ntwo") << QStringLiteral("k2")
-        << QStringLiteral("K\tk2\t") + Open + QStringLiteral("one\ntwo") + Close + QStringLiteral("\n");
+    QTest::newRow("CR LF inside a value") << QStringLiteral("one\r\ntwo") << QStringLiteral("k2")
+                                          << QStringLiteral("K\tk2\t") + Open
+            + QStringLiteral("one\ntwo") + Close + QStringLiteral("\n");
     QTest::newRow("empty key2 and value") << QString() << QString() << QStringLiteral("K\t\t\n");
 }
 
@@ -110,9 +111,12 @@ void TestTestLoggers::elapsedTimes_data()
     QTest::addColumn<QString>("hms");
     QTest::addColumn<QString>("hmsm");
     QTest::newRow("zero") << 0LL << QStringLiteral("0:00:00") << QStringLiteral("0:00:00.000");
-    QTest::newRow("just under a minute") << 59999LL << QStringLiteral("0:00:59") << QStringLiteral("0:00:59.999");
-    QTest::newRow("h m s ms") << 3723004LL << QStringLiteral("1:02:03") << QStringLiteral("1:02:03.004");
-    QTest::newRow("25 hours") << 25LL * 3600 * 1000 << QStringLiteral("25:00:00") << QStringLiteral("25:00:00.000");
+    QTest::newRow("just under a minute")
+        << 59999LL << QStringLiteral("0:00:59") << QStringLiteral("0:00:59.999");
+    QTest::newRow("h m s ms") << 3723004LL << QStringLiteral("1:02:03")
+                              << QStringLiteral("1:02:03.004");
+    QTest::newRow("25 hours") << 25LL * 3600 * 1000 << QStringLiteral("25:00:00")
+                              << QStringLiteral("25:00:00.000");
 }
 
 void TestTestLoggers::elapsedTimes()
@@ -179,8 +183,9 @@ void TestTestLoggers::subTestLoggerPrefixesKeys()
     orphan.AddResult(QStringLiteral("v"), QStringLiteral("k"), QString());
     QVERIFY(!orphan.NewLogger(QStringLiteral("x"), nullptr));
     QCOMPARE(readAll(dir.filePath(QStringLiteral("T.txt"))),
-        QStringLiteral("TEST/Foo/k\t\tv\n!TEST/Foo/i\t\ti\nTEST/Foo\t\t!Failed\n"
-                       "!INFO_TEST_TIME_ELAPSED\tTEST/Foo\t0:00:01.500\n!ERROR\tTEST/Foo\tTEST_FAILED\n"));
+        QStringLiteral(
+            "TEST/Foo/k\t\tv\n!TEST/Foo/i\t\ti\nTEST/Foo\t\t!Failed\n"
+            "!INFO_TEST_TIME_ELAPSED\tTEST/Foo\t0:00:01.500\n!ERROR\tTEST/Foo\tTEST_FAILED\n"));
 }
 
 void TestTestLoggers::nothingIsWrittenAfterClose()
@@ -256,7 +261,8 @@ void TestTestLoggers::failureWithoutAskingIsWrittenSilently()
     }
     QVERIFY(prompt->Domande().isEmpty());
     IUserPrompt::Set(nullptr);
-    QCOMPARE(readAll(dir.filePath(QStringLiteral("test_summary.txt"))), QStringLiteral("T1\t\t!Failed\n"));
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("test_summary.txt"))),
+        QStringLiteral("T1\t\t!Failed\n"));
     QCOMPARE(readAll(dir.filePath(QStringLiteral("test_times.txt"))),
         QStringLiteral("!ELAPSED_TIME\tT1\t0:00:01.234\n"));
     QCOMPARE(readAll(dir.filePath(QStringLiteral("test_files.txt"))),
@@ -308,7 +314,8 @@ void TestTestLoggers::doubleKeyOfASubLoggerReachesTheRun()
     test->AddResult(QStringLiteral("2"), QStringLiteral("a"), QStringLiteral("b"));
     QVERIFY(run.ContainsDoubleKeys());
     run.Flush();
-    QCOMPARE(run.GetDoubleKeysLoggerFileName(), dir.filePath(QStringLiteral("test_double_keys.txt")));
+    QCOMPARE(
+        run.GetDoubleKeysLoggerFileName(), dir.filePath(QStringLiteral("test_double_keys.txt")));
     QCOMPARE(readAll(run.GetDoubleKeysLoggerFileName()), QStringLiteral("T1\ta\tb\t\n"));
 }
 

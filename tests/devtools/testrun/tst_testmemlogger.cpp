@@ -72,16 +72,20 @@ void TestTestMemLogger::linesAreReadIntoEntries_data()
     QTest::addColumn<QString>("key1");
     QTest::addColumn<QString>("key2");
     QTest::addColumn<QString>("value");
-    QTest::newRow("one field") << QStringLiteral("alone\n") << QString() << QString() << QStringLiteral("alone");
+    QTest::newRow("one field") << QStringLiteral("alone\n") << QString() << QString()
+                               << QStringLiteral("alone");
     QTest::newRow("empty line") << QStringLiteral("\n") << QString() << QString() << QString();
     QTest::newRow("four fields lose the third")
-        << QStringLiteral("a\tb\tlost\tv\n") << QStringLiteral("a") << QStringLiteral("b") << QStringLiteral("v");
-    QTest::newRow("CR LF ending") << QStringLiteral("a\tb\tv\r\n") << QStringLiteral("a") << QStringLiteral("b") << QStringLiteral("v");
+        << QStringLiteral("a\tb\tlost\tv\n") << QStringLiteral("a") << QStringLiteral("b")
+        << QStringLiteral("v");
+    QTest::newRow("CR LF ending") << QStringLiteral("a\tb\tv\r\n") << QStringLiteral("a")
+                                  << QStringLiteral("b") << QStringLiteral("v");
     QTest::newRow("unclosed multi-line value ends with the stream")
-        << QStringLiteral("a\tb\t") + mark(0x0962) + QStringLiteral("one\ntwo\n") << QStringLiteral("a")
-        << QStringLiteral("b") << QStringLiteral("one\ntwo\n");
+        << QStringLiteral("a\tb\t") + mark(0x0962) + QStringLiteral("one\ntwo\n")
+        << QStringLiteral("a") << QStringLiteral("b") << QStringLiteral("one\ntwo\n");
     QTest::newRow("binary bytes without tabs")
-        << QString::fromLatin1("\x01\x02\xff\xfe") << QString() << QString() << QString::fromLatin1("\x01\x02\xff\xfe");
+        << QString::fromLatin1("\x01\x02\xff\xfe") << QString() << QString()
+        << QString::fromLatin1("\x01\x02\xff\xfe");
 }
 
 void TestTestMemLogger::linesAreReadIntoEntries()
@@ -111,7 +115,8 @@ void TestTestMemLogger::writtenFileReadsBackEqual()
     const QString json = QStringLiteral("{\"b\":2,\"a\":[1,2]}");
     {
         TestFileLogger logger(dir.filePath(QStringLiteral("T")), nullptr);
-        logger.AddResult(QStringLiteral("first\r\nsecond\nthird"), QStringLiteral("k"), QStringLiteral("multi"));
+        logger.AddResult(
+            QStringLiteral("first\r\nsecond\nthird"), QStringLiteral("k"), QStringLiteral("multi"));
         logger.AddResult(json, QStringLiteral("k"), QStringLiteral("json"));
         logger.AddResult(QStringLiteral("plain"), QStringLiteral("k"), QString());
     }
@@ -125,7 +130,8 @@ void TestTestMemLogger::writtenFileReadsBackEqual()
         QStringLiteral("first\nsecond\nthird"));
     QCOMPARE(store.GetResultPair(QStringLiteral("k"), QStringLiteral("json")).testValue,
         store.formatValue(json));
-    QCOMPARE(store.GetResultPair(QStringLiteral("k"), QString()).testValue, QStringLiteral("plain"));
+    QCOMPARE(
+        store.GetResultPair(QStringLiteral("k"), QString()).testValue, QStringLiteral("plain"));
     QCOMPARE(store.Count(), 3);
 }
 
@@ -151,19 +157,21 @@ void TestTestMemLogger::differencesAreCollectedUnderTheTestName_data()
     QTest::addColumn<QString>("reference");
     QTest::addColumn<QStringList>("differing");
     QTest::addColumn<QStringList>("fatal");
-    QTest::newRow("equal") << QStringLiteral("a\tx\t1\n") << QStringLiteral("a\tx\t1\n") << QStringList() << QStringList();
+    QTest::newRow("equal") << QStringLiteral("a\tx\t1\n") << QStringLiteral("a\tx\t1\n")
+                           << QStringList() << QStringList();
     QTest::newRow("changed value") << QStringLiteral("a\tx\t2\n") << QStringLiteral("a\tx\t1\n")
                                    << QStringList { QStringLiteral("a|x") } << QStringList();
     QTest::newRow("empty reference against no value")
         << QString() << QStringLiteral("a\tx\t\n") << QStringList() << QStringList();
-    QTest::newRow("value on one side only") << QStringLiteral("a\tx\t1\n") << QString()
-                                            << QStringList { QStringLiteral("a|x") } << QStringList();
+    QTest::newRow("value on one side only")
+        << QStringLiteral("a\tx\t1\n") << QString() << QStringList { QStringLiteral("a|x") }
+        << QStringList();
     QTest::newRow("info entries never collected")
-        << QStringLiteral("!ELAPSED_TIME\tx\t0:00:01.000\n") << QStringLiteral("!ELAPSED_TIME\tx\t0:00:02.000\n")
-        << QStringList() << QStringList();
+        << QStringLiteral("!ELAPSED_TIME\tx\t0:00:01.000\n")
+        << QStringLiteral("!ELAPSED_TIME\tx\t0:00:02.000\n") << QStringList() << QStringList();
     QTest::newRow("error key in any case")
-        << QStringLiteral("!error\tx\tboom\n") << QString() << QStringList { QStringLiteral("!error|x") }
-        << QStringList { QStringLiteral("!error|x") };
+        << QStringLiteral("!error\tx\tboom\n") << QString()
+        << QStringList { QStringLiteral("!error|x") } << QStringList { QStringLiteral("!error|x") };
     QTest::newRow("failed value is a fatal error")
         << QStringLiteral("t\t\t!Failed\n") << QStringLiteral("t\t\t!Failed\n") << QStringList()
         << QStringList { QStringLiteral("t|") };
@@ -188,9 +196,11 @@ void TestTestMemLogger::differencesAreCollectedUnderTheTestName()
         {
             QStringList* out;
             bool named;
-            void visit(const ResultPair&, const QString& k1, const QString& k2, const QString& k3) override
+            void visit(
+                const ResultPair&, const QString& k1, const QString& k2, const QString& k3) override
             {
-                *out << (named ? QStringLiteral("%1>%2|%3").arg(k1, k2, k3) : k1 + QLatin1Char('|') + k2);
+                *out << (named ? QStringLiteral("%1>%2|%3").arg(k1, k2, k3)
+                               : k1 + QLatin1Char('|') + k2);
             }
             void flush() override { }
         } visitor;
@@ -239,20 +249,16 @@ void TestTestMemLogger::differencesWriterLayout_data()
     QTest::newRow("no entries") << QStringList() << QString();
     QTest::newRow("one entry on one line")
         << QStringList { "T", "a", "x", "1", "2" } << QStringLiteral("P:T\ta\tx\t1\t2\n");
-    QTest::newRow("group of two")
-        << QStringList { "T", "a", "x", "1", "2", "T", "b", "y", "3", "4" }
-        << QStringLiteral("P:T\n\ta\tx\t1\t2\n\tb\ty\t3\t4\n");
+    QTest::newRow("group of two") << QStringList { "T", "a", "x", "1", "2", "T", "b", "y", "3",
+        "4" } << QStringLiteral("P:T\n\ta\tx\t1\t2\n\tb\ty\t3\t4\n");
     QTest::newRow("empty first key opens no heading")
         << QStringList { "", "a", "x", "1", "2" } << QStringLiteral("\ta\tx\t1\t2\n");
-    QTest::newRow("multi-line values as blocks of three and four tabs")
-        << QStringList { "T", "a", "x", "l1\nl2", "r1" }
-        << QStringLiteral("P:T\n\ta\tx\n\t\t\tl1\n\t\t\tl2\n\t\t\t\tr1\n");
-    QTest::newRow("test value not JSON")
-        << QStringList { "T", "a", "x", "{bad", "{\"a\":1}" }
-        << QStringLiteral("P:T\n\ta\tx\t\n\t\t\t{bad\n\t\t\t\t{\"a\":1}\n");
-    QTest::newRow("JSON members in another order are equal")
-        << QStringList { "T", "a", "x", "{\"b\":1,\"a\":2}", "{\"a\":2,\"b\":1}" }
-        << QStringLiteral("P:T\n\ta\tx\t\n");
+    QTest::newRow("multi-line values as blocks of three and four tabs") << QStringList { "T", "a",
+        "x", "l1\nl2", "r1" } << QStringLiteral("P:T\n\ta\tx\n\t\t\tl1\n\t\t\tl2\n\t\t\t\tr1\n");
+    QTest::newRow("test value not JSON") << QStringList { "T", "a", "x", "{bad",
+        "{\"a\":1}" } << QStringLiteral("P:T\n\ta\tx\t\n\t\t\t{bad\n\t\t\t\t{\"a\":1}\n");
+    QTest::newRow("JSON members in another order are equal") << QStringList { "T", "a", "x",
+        "{\"b\":1,\"a\":2}", "{\"a\":2,\"b\":1}" } << QStringLiteral("P:T\n\ta\tx\t\n");
     QTest::newRow("JSON difference rows")
         << QStringList { "T", "a", "x", "{\"a\":2}", "{\"a\":1}" }
         << QStringLiteral("P:T\n\ta\tx\t\n\t\t\t2  -     \"a\": 1\n\t\t\t 2 +     \"a\": 2\n");

@@ -55,12 +55,14 @@ private slots:
 
 namespace {
 
-const bool samplesRegistered = (TestRegistry::add("TestRunSampleA",
-                                    []() -> QObject* { return new TestRunSampleA; },
-                                    TestRegistry::Kind::SelfTest),
-    TestRegistry::add("TestRunSampleB", []() -> QObject* { return new TestRunSampleB; },
-        TestRegistry::Kind::SelfTest),
-    true);
+const bool samplesRegistered
+    = (TestRegistry::add(
+           "TestRunSampleA", []() -> QObject* { return new TestRunSampleA; },
+           TestRegistry::Kind::SelfTest),
+        TestRegistry::add(
+            "TestRunSampleB", []() -> QObject* { return new TestRunSampleB; },
+            TestRegistry::Kind::SelfTest),
+        true);
 
 QString readAll(const QString& path)
 {
@@ -80,7 +82,8 @@ bool runSamples(const QString& dir, const QString& name, int runVariant, bool as
     child.setProcessEnvironment(env);
     QStringList args { QStringLiteral("--run-selftests"), dir, QStringLiteral("UNITTEST/;"), name,
         QStringLiteral("TestRunSample*"),
-        ask ? QString() : QString::fromLatin1(TestParam::OPTION_DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS) };
+        ask ? QString()
+            : QString::fromLatin1(TestParam::OPTION_DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS) };
     if (!reference.isEmpty())
         args << reference;
     child.start(QCoreApplication::applicationFilePath(), args);
@@ -127,9 +130,10 @@ void TestTestRun::runWritesOneFilePerClassAndTheSummary()
         QStringLiteral("values\tanswer\t42\nTestRunSampleB\treportsAValue\tpass\n"
                        "TestRunSampleB\talwaysFails\tfail: always fails\n"));
     QCOMPARE(readAll(run + QStringLiteral("test_summary.txt")),
-        QStringLiteral("UNITTEST/TestRunSampleA/first\t\tPassed\nUNITTEST/TestRunSampleA/second\t\tPassed\n"
-                       "UNITTEST/TestRunSampleB/reportsAValue\t\tPassed\n"
-                       "UNITTEST/TestRunSampleB/alwaysFails\t\t!Failed\n"));
+        QStringLiteral(
+            "UNITTEST/TestRunSampleA/first\t\tPassed\nUNITTEST/TestRunSampleA/second\t\tPassed\n"
+            "UNITTEST/TestRunSampleB/reportsAValue\t\tPassed\n"
+            "UNITTEST/TestRunSampleB/alwaysFails\t\t!Failed\n"));
     QVERIFY(readAll(run + QStringLiteral("test_times.txt"))
                 .startsWith(QStringLiteral("!ELAPSED_TIME\tUNITTEST/TestRunSampleA/first\t0:00:")));
 }
@@ -148,8 +152,8 @@ void TestTestRun::changedRunDiffersExactlyInTheChangedEntries()
         QStringLiteral("TestRunSampleA\nTestRunSampleB\n"));
 
     // A run compared with itself has no differences and writes nothing.
-    const TestRunner::Outcome same = TestRunner::CompareResults(reference, reference,
-        QStringLiteral("test_diff_to_self.txt"), false, false);
+    const TestRunner::Outcome same = TestRunner::CompareResults(
+        reference, reference, QStringLiteral("test_diff_to_self.txt"), false, false);
     QVERIFY(same.ok);
     QCOMPARE(same.differences, 0);
     QVERIFY(!QFile::exists(same.path));
@@ -187,8 +191,10 @@ void TestTestRun::runFolderStaysInsideTheInputFolder_data()
     QTest::newRow("set with classes") << QStringLiteral("UNITTEST/;TestX") << QStringLiteral("r")
                                       << QStringLiteral("/in/UNITTEST/r");
     QTest::newRow("no set") << QString() << QStringLiteral("r") << QStringLiteral("/in/r");
-    QTest::newRow("name with a slash") << QStringLiteral("UNITTEST") << QStringLiteral("a/b") << QString();
-    QTest::newRow("name going up") << QStringLiteral("UNITTEST") << QStringLiteral("..") << QString();
+    QTest::newRow("name with a slash")
+        << QStringLiteral("UNITTEST") << QStringLiteral("a/b") << QString();
+    QTest::newRow("name going up")
+        << QStringLiteral("UNITTEST") << QStringLiteral("..") << QString();
     QTest::newRow("set going up") << QStringLiteral("../x") << QStringLiteral("r") << QString();
     QTest::newRow("absolute set") << QStringLiteral("/etc") << QStringLiteral("r") << QString();
     QTest::newRow("empty name") << QStringLiteral("UNITTEST") << QString() << QString();
@@ -211,7 +217,8 @@ void TestTestRun::runFolderStaysInsideTheInputFolder()
         param.testDir = dir.path();
         const TestRunner::Outcome outcome = TestRunner::RunTests(param);
         QVERIFY(!outcome.ok);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 }
 
@@ -225,7 +232,8 @@ void TestTestRun::filterChoosesClasses_data()
     QTest::newRow("one name, any case") << QStringLiteral("testrunsamplea") << true << false;
     QTest::newRow("exclusion") << QStringLiteral("!TestRunSampleA") << false << true;
     QTest::newRow("wildcard and exclusion") << QStringLiteral("TestRun*;!*B") << true << false;
-    QTest::newRow("path-like text matches nothing") << QStringLiteral("../TestRunSampleA") << false << false;
+    QTest::newRow("path-like text matches nothing")
+        << QStringLiteral("../TestRunSampleA") << false << false;
 }
 
 void TestTestRun::filterChoosesClasses()
@@ -268,10 +276,12 @@ void TestTestRun::comparisonOfBadInputGivesErrorsNotFiles()
     const QString reference = dir.filePath(QStringLiteral("reference"));
     QVERIFY(QDir().mkpath(results));
     QVERIFY(QDir().mkpath(reference));
-    QVERIFY(!TestRunner::CompareResults(dir.filePath(QStringLiteral("none")), reference,
-        QStringLiteral("d.txt"), false, false).ok);
-    QVERIFY(!TestRunner::CompareResults(results, dir.filePath(QStringLiteral("none")),
-        QStringLiteral("d.txt"), false, false).ok);
+    QVERIFY(!TestRunner::CompareResults(
+        dir.filePath(QStringLiteral("none")), reference, QStringLiteral("d.txt"), false, false)
+                 .ok);
+    QVERIFY(!TestRunner::CompareResults(
+        results, dir.filePath(QStringLiteral("none")), QStringLiteral("d.txt"), false, false)
+                 .ok);
 
     // Too large to read: one error entry stands for it.
     QFile huge(results + QStringLiteral("/Huge.txt"));
@@ -291,7 +301,8 @@ void TestTestRun::comparisonOfBadInputGivesErrorsNotFiles()
         = TestRunner::CompareResults(results, reference, QStringLiteral("d.txt"), false, false);
     QVERIFY2(outcome.ok, qPrintable(outcome.error));
     QCOMPARE(outcome.differences, 1);
-    QVERIFY(readAll(outcome.path).startsWith(QStringLiteral("Huge\t!ERROR\tHuge\t!ERROR result file too large")));
+    QVERIFY(readAll(outcome.path)
+                .startsWith(QStringLiteral("Huge\t!ERROR\tHuge\t!ERROR result file too large")));
 }
 
 KIVARA_REGISTER_TEST(TestTestRun)

@@ -1,4 +1,6 @@
 #include "base/app/cprogrversion.h"
+#include "base/document/kivcartella.h"
+#include "base/storage/kivcartmgr.h"
 #include "devtools/dlgapplicascript.h"
 #include "devtools/dlgopendirext.h"
 #include "devtools/dlgtestcompare.h"
@@ -8,14 +10,13 @@
 #include "devtools/testrun/testruncommands.h"
 #include "devtools/testrun/testrunsettings.h"
 #include "system/cdate.h"
-#include "base/document/kivcartella.h"
-#include "base/storage/kivcartmgr.h"
 #include "tests/support/addonfiles.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/documentfile.h"
 #include "tests/support/filedialoganswer.h"
-#include "tests/support/scopedmanagers.h"
+#include "tests/support/managerfixture.h"
 #include "tests/support/modalanswer.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,6 +80,7 @@ private slots:
     void applyScriptDialogFirstTimeAndOkRemembered();
     void folderChooserSwitchesItsMode();
     void compareCommandWritesTheDifferences();
+    void runCommandRunsWithTheDialogsValues();
     void applyScriptCommandRunsOnEachDocument();
 };
 
@@ -134,8 +136,8 @@ void TestTestRunDialogs::optionsText_data()
     QTest::addColumn<bool>("dontAsk");
     QTest::addColumn<QString>("custom");
     QTest::newRow("both named and a custom one")
-        << QStringLiteral("DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS;LEAVE_FILES_WITH_ERRORS_OPEN;XYZ") << true
-        << QStringLiteral("XYZ");
+        << QStringLiteral("DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS;LEAVE_FILES_WITH_ERRORS_OPEN;XYZ")
+        << true << QStringLiteral("XYZ");
     QTest::newRow("lower case") << QStringLiteral("dont_ask_to_continue_in_case_of_errors") << true
                                 << QStringLiteral("dont_ask_to_continue_in_case_of_errors");
     QTest::newRow("empty") << QString() << false << QString();
@@ -148,7 +150,8 @@ void TestTestRunDialogs::optionsText()
     QFETCH(QString, custom);
     TestParam param;
     param.testOptions = options;
-    QCOMPARE(param.IsOptionEnabled(QStringLiteral("DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS")), dontAsk);
+    QCOMPARE(
+        param.IsOptionEnabled(QStringLiteral("DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS")), dontAsk);
     QCOMPARE(param.GetCustomOptions(), custom);
     param.ResetOptions();
     QCOMPARE(param.testOptions, QStringLiteral(";DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS"));
@@ -160,11 +163,11 @@ void TestTestRunDialogs::dialogRoundTripsTheOptions_data()
     QTest::addColumn<bool>("check");
     QTest::addColumn<QString>("result");
     QTest::newRow("unchecked keeps the rest")
-        << QStringLiteral("DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS;LEAVE_FILES_WITH_ERRORS_OPEN;XYZ") << false
-        << QStringLiteral("LEAVE_FILES_WITH_ERRORS_OPEN;XYZ");
+        << QStringLiteral("DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS;LEAVE_FILES_WITH_ERRORS_OPEN;XYZ")
+        << false << QStringLiteral("LEAVE_FILES_WITH_ERRORS_OPEN;XYZ");
     QTest::newRow("nothing stays empty") << QString() << false << QString();
-    QTest::newRow("checked with no custom part leaves a ;") << QString() << true
-                                                            << QStringLiteral("DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS;");
+    QTest::newRow("checked with no custom part leaves a ;")
+        << QString() << true << QStringLiteral("DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS;");
 }
 
 void TestTestRunDialogs::dialogRoundTripsTheOptions()
@@ -193,8 +196,10 @@ void TestTestRunDialogs::postfixAndProposedNames_data()
     QTest::addColumn<QString>("subdir");
     QTest::addColumn<QString>("postfix");
     QTest::newRow("unit tests") << QStringLiteral("UNITTEST/;") << QStringLiteral("_unittest");
-    QTest::newRow("one class") << QStringLiteral("UNITTEST/TestCDate;") << QStringLiteral("_unittest-testcdate");
-    QTest::newRow("two folders") << QStringLiteral("Data/Files/;Other;") << QStringLiteral("_data-files_other");
+    QTest::newRow("one class") << QStringLiteral("UNITTEST/TestCDate;")
+                               << QStringLiteral("_unittest-testcdate");
+    QTest::newRow("two folders") << QStringLiteral("Data/Files/;Other;")
+                                 << QStringLiteral("_data-files_other");
     QTest::newRow("complete") << QStringLiteral("COMPLETE_TEST2") << QStringLiteral("_complete");
     QTest::newRow("quick") << QStringLiteral("QUICK_TEST") << QStringLiteral("_veloce");
     QTest::newRow("empty") << QString() << QStringLiteral("_");
@@ -210,14 +215,15 @@ void TestTestRunDialogs::postfixAndProposedNames()
     DlgTestParam dialog(param, nullptr);
     // At construction the names use the empty test set; the field shows the record's name.
     const QString mac = QStringLiteral("MAC_") + CProgrVersion::GetCurrentVersionString();
-    QCOMPARE(dialog.testNameComboBox->itemText(0), mac + QLatin1Char('_') + CDate::DataOggi() + QLatin1Char('_'));
+    QCOMPARE(dialog.testNameComboBox->itemText(0),
+        mac + QLatin1Char('_') + CDate::DataOggi() + QLatin1Char('_'));
     QCOMPARE(dialog.testNameComboBox->currentText(), QStringLiteral("mine"));
     QCOMPARE(dialog.OutputFileNamePostfix(), postfix);
     dialog.inputSubdirectryComboBox->setEditText(QStringLiteral("other"));
     dialog.inputSubdirectryComboBox->setEditText(subdir);
     const QStringList expected { mac + QLatin1Char('_') + CDate::DataOggi() + postfix,
-        mac + QLatin1Char('_') + CDate::DataOggi() + postfix + QStringLiteral("_temp"), mac + postfix, mac,
-        QStringLiteral("mine") };
+        mac + QLatin1Char('_') + CDate::DataOggi() + postfix + QStringLiteral("_temp"),
+        mac + postfix, mac, QStringLiteral("mine") };
     QStringList items;
     for (int i = 0; i < dialog.testNameComboBox->count(); ++i)
         items << dialog.testNameComboBox->itemText(i);
@@ -258,7 +264,8 @@ void TestTestRunDialogs::resetSetsACompleteTest()
     QVERIFY(!dialog.optionDontAskToContinueCheckBox->isChecked());
     QCOMPARE(dialog.optionsLineEdit->text(), QString());
     QVERIFY(dialog.compareResultsGroupBox->isChecked());
-    QCOMPARE(dialog.referenceDirComboBox->currentText(), dir.filePath(QStringLiteral("results/reference")));
+    QCOMPARE(dialog.referenceDirComboBox->currentText(),
+        dir.filePath(QStringLiteral("results/reference")));
     QVERIFY(!dialog.compareOnlyTestedInputFilesCheckBox->isChecked());
     QVERIFY(!dialog.groupMainKeysCheckBox->isChecked());
     QCOMPARE(dialog.filtroUnitTestingComboBox->currentText(), QString());
@@ -314,7 +321,8 @@ void TestTestRunDialogs::compareDialogKeepsFiveFoldersAndProposesTheFile()
     // An empty results field is entered into the history like any other.
     dialog.inputDirComboBox->setEditText(QString());
     dialog.SaveSettingsTo(s.settings);
-    QCOMPARE(s.settings.value(QStringLiteral("ResultFilesHistory")).toStringList().first(), QString());
+    QCOMPARE(
+        s.settings.value(QStringLiteral("ResultFilesHistory")).toStringList().first(), QString());
 }
 
 void TestTestRunDialogs::compareBrowseStartsBesideTheResults()
@@ -333,8 +341,10 @@ void TestTestRunDialogs::compareBrowseStartsBesideTheResults()
         QString stored;
     };
     const QList<Case> cases {
-        { QString(), dir.filePath(QStringLiteral("x")), results + QStringLiteral("/inside.txt"), QStringLiteral("inside.txt") },
-        { QStringLiteral("diff/out.txt"), results, dir.filePath(QStringLiteral("x/sibling/file.txt")),
+        { QString(), dir.filePath(QStringLiteral("x")), results + QStringLiteral("/inside.txt"),
+            QStringLiteral("inside.txt") },
+        { QStringLiteral("diff/out.txt"), results,
+            dir.filePath(QStringLiteral("x/sibling/file.txt")),
             QStringLiteral("../sibling/file.txt") },
     };
     for (const Case& c : cases) {
@@ -448,29 +458,72 @@ void TestTestRunDialogs::compareCommandWritesTheDifferences()
     clearTestSettings();
 }
 
+void TestTestRunDialogs::runCommandRunsWithTheDialogsValues()
+{
+    clearTestSettings();
+    QTemporaryDir dir;
+    answerEachModal(qApp, 2, [&](QWidget* modal, int index) {
+        if (index == 0) {
+            auto* dlg = qobject_cast<DlgTestParam*>(modal);
+            if (!dlg) {
+                modal->close();
+                return;
+            }
+            dlg->inputDirectoryComboBox->setEditText(dir.path());
+            dlg->inputSubdirectryComboBox->setEditText(QStringLiteral("UNITTEST/;"));
+            dlg->filtroUnitTestingComboBox->setEditText(QStringLiteral("TestRunSample*"));
+            dlg->testNameComboBox->setEditText(QStringLiteral("mine"));
+            dlg->buttonBox->button(QDialogButtonBox::Ok)->click();
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            box->accept();
+    });
+    const TestRunner::Outcome outcome = TestRunCommands::RunTests(nullptr);
+    QVERIFY2(outcome.ok, qPrintable(outcome.error));
+    QCOMPARE(outcome.path, dir.filePath(QStringLiteral("UNITTEST/mine")));
+    // Inside a running test the self-tests cannot run: the run says so.
+    QVERIFY(!outcome.allPassed);
+    QFile summary(outcome.path + QStringLiteral("/test_summary.txt"));
+    QVERIFY(summary.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(summary.readAll()),
+        QStringLiteral("!ERROR\tUNITTEST\tSelf-tests cannot run inside a running test\n"));
+    TestParam saved;
+    saved.ReadSettingsFrom(*OpenTestSettings());
+    QCOMPARE(saved.testName, QStringLiteral("mine"));
+    QCOMPARE(saved.GetLastUsedFilters(), QStringList { QStringLiteral("TestRunSample*") });
+    clearTestSettings();
+}
+
 void TestTestRunDialogs::applyScriptCommandRunsOnEachDocument()
 {
     clearTestSettings();
-    KivCartMgr manager;
-    ScopedManagers managers;
-    managers.set(&manager);
+    cartmgrtest::ManagerFixture f;
+    const QString folder = QDir(f.docs).filePath(QStringLiteral("books"));
     QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("books"));
     for (const char* name : { "one.ac2", "two.ac2" }) {
-        std::unique_ptr<KivCartella> book = DocumentBuilder().build();
+        KivCartella* book = f.mgr->CreaKivCartella_ConTabelle(
+            cartmgrtest::options(CartellaAppDes(100, 110, 130)), false);
         QVERIFY(book);
-        QVERIFY(writeDocumentFile(*book, folder + QLatin1Char('/') + QLatin1String(name)));
+        const bool written = writeDocumentFile(*book, folder + QLatin1Char('/') + QLatin1String(name));
+        f.mgr->RilasciaKivCartella(book, false);
+        QVERIFY(written);
     }
     writeResult(folder + QStringLiteral("/broken.ac2"), QStringLiteral("not a document"));
     writeResult(folder + QStringLiteral("/notes.txt"), QStringLiteral("not looked at"));
     const QString good = dir.filePath(QStringLiteral("good.js"));
     const QString bad = dir.filePath(QStringLiteral("bad.js"));
-    QVERIFY(addonfiles::writeScript(good, QStringLiteral("ch.test.apply"), QStringLiteral("Apply"), {},
+    QVERIFY(addonfiles::writeScript(good, QStringLiteral("ch.test.apply"), QStringLiteral("Apply"),
+        {},
         QStringLiteral("function exec() { return Kivara.document ? 'has document' : 'none'; }")));
     QVERIFY(addonfiles::writeScript(bad, QStringLiteral("ch.test.bad"), QStringLiteral("Bad"), {},
         QStringLiteral("function exec() { throw 'boom'; }")));
+    const QString endless = dir.filePath(QStringLiteral("endless.js"));
+    QVERIFY(addonfiles::writeScript(endless, QStringLiteral("ch.test.endless"),
+        QStringLiteral("Endless"), { { QStringLiteral("timeout"), QStringLiteral("300") } },
+        QStringLiteral("function exec() { while (true) {} }")));
 
-    for (const QString& script : { good, bad }) {
+    for (const QString& script : { good, bad, endless }) {
         answerEachModal(qApp, 2, [&](QWidget* modal, int index) {
             if (index == 0) {
                 auto* dlg = qobject_cast<DlgApplicaScript*>(modal);
@@ -501,8 +554,12 @@ void TestTestRunDialogs::applyScriptCommandRunsOnEachDocument()
     QCOMPARE(lines.size(), 4);
     QVERIFY(lines.at(1).startsWith(QStringLiteral("one.ac2\t\t!ERROR ")));
     QVERIFY(lines.at(1).contains(QStringLiteral("boom")));
+    QFile endlessResults(folder + QStringLiteral("/endless_results.txt"));
+    QVERIFY(endlessResults.open(QIODevice::ReadOnly));
+    const QString stopped = QString::fromUtf8(endlessResults.readAll());
+    QVERIFY2(stopped.contains(QStringLiteral("two.ac2\t\t!ERROR ")), qPrintable(stopped));
     // Every document was given back.
-    QCOMPARE(manager.GetKivCartellaCount(), 0);
+    QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
     clearTestSettings();
 }
 

@@ -74,8 +74,8 @@ void TestTestSupportPieces::initAndCleanUpRestoreTheRegionalSettings()
     const QStringList before = setupValues(*CStart::setupInt);
     FixedTest test;
     test.InitTest();
-    QCOMPARE(setupValues(*CStart::setupInt),
-        QStringList({ ";", "dd.MM.yyyy", "'", ".", "_", "2" }));
+    QCOMPARE(
+        setupValues(*CStart::setupInt), QStringList({ ";", "dd.MM.yyyy", "'", ".", "_", "2" }));
     test.CleanUpTest();
     QCOMPARE(setupValues(*CStart::setupInt), before);
 
@@ -145,7 +145,8 @@ void TestTestSupportPieces::bridgeForwardsResultsAndFunctionEnds()
         emit test->testFunctionTerminated(true, QStringLiteral("f"), 12);
     }
     emit test->addResult(QStringLiteral("after"), QStringLiteral("k1"), QStringLiteral("k3"));
-    QCOMPARE(logger.GetResultPair(QStringLiteral("k1"), QStringLiteral("k2")).testValue, QStringLiteral("v"));
+    QCOMPARE(logger.GetResultPair(QStringLiteral("k1"), QStringLiteral("k2")).testValue,
+        QStringLiteral("v"));
     QVERIFY(!logger.ContainsKey(QStringLiteral("k1"), QStringLiteral("k3")));
     QCOMPARE(ended.count(), 1);
     QCOMPARE(ended.at(0).at(1).toString(), QStringLiteral("UNITTEST/ReportingObject/f"));
