@@ -53,9 +53,9 @@ signals:
     void testFunctionTerminated(bool result, const QString& functionName, qint64 elapsed);
 };
 
-// The shared pieces of the self-tests: regional settings of a test, the
+// The shared helpers of the self-tests: regional settings of a test, the
 // row writer, the document holder, the result bridge and decimal texts.
-class TestTestSupportPieces : public QObject
+class TestTestSupport : public QObject
 {
     Q_OBJECT
 
@@ -68,7 +68,7 @@ private slots:
     void decimalsPrintTheirUnroundedText();
 };
 
-void TestTestSupportPieces::initAndCleanUpRestoreTheRegionalSettings()
+void TestTestSupport::initAndCleanUpRestoreTheRegionalSettings()
 {
     RegionalSetup regional(QStringLiteral("de_CH"));
     const QStringList before = setupValues(*CStart::setupInt);
@@ -93,7 +93,7 @@ void TestTestSupportPieces::initAndCleanUpRestoreTheRegionalSettings()
     QCOMPARE(fresh.TestLogger(), nullptr);
 }
 
-void TestTestSupportPieces::rowStreamFillsColumnsInOrder()
+void TestTestSupport::rowStreamFillsColumnsInOrder()
 {
     RigaList list;
     RLStream stream(list);
@@ -113,7 +113,7 @@ void TestTestSupportPieces::rowStreamFillsColumnsInOrder()
     QCOMPARE(list.count(), 0);
 }
 
-void TestTestSupportPieces::holderReleasesItsDocumentAlsoWhenTheNextIsMissing()
+void TestTestSupport::holderReleasesItsDocumentAlsoWhenTheNextIsMissing()
 {
     KivCartMgr manager;
     ScopedManagers managers;
@@ -134,7 +134,7 @@ void TestTestSupportPieces::holderReleasesItsDocumentAlsoWhenTheNextIsMissing()
     QCOMPARE(holder.Cartella(), nullptr);
 }
 
-void TestTestSupportPieces::bridgeForwardsResultsAndFunctionEnds()
+void TestTestSupport::bridgeForwardsResultsAndFunctionEnds()
 {
     TestMemLogger logger;
     QSignalSpy ended(&logger, &ITestLogger::TestTerminated);
@@ -157,7 +157,7 @@ void TestTestSupportPieces::bridgeForwardsResultsAndFunctionEnds()
     QCOMPARE(ended.count(), 1);
 }
 
-void TestTestSupportPieces::decimalsPrintTheirUnroundedText_data()
+void TestTestSupport::decimalsPrintTheirUnroundedText_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("text");
@@ -166,7 +166,7 @@ void TestTestSupportPieces::decimalsPrintTheirUnroundedText_data()
     QTest::newRow("negative") << QStringLiteral("-10.5") << QStringLiteral("-10.5");
 }
 
-void TestTestSupportPieces::decimalsPrintTheirUnroundedText()
+void TestTestSupport::decimalsPrintTheirUnroundedText()
 {
     QFETCH(QString, value);
     QFETCH(QString, text);
@@ -176,5 +176,5 @@ void TestTestSupportPieces::decimalsPrintTheirUnroundedText()
     QCOMPARE(QString::fromUtf8(printed.get()), decimal.GetAsQString(false));
 }
 
-KIVARA_REGISTER_TEST(TestTestSupportPieces)
-#include "tst_testsupportpieces.moc"
+KIVARA_REGISTER_TEST(TestTestSupport)
+#include "tst_testsupport.moc"
