@@ -2,6 +2,8 @@
 #include "base/app/toolmgr.h"
 #include "base/app/waittool.h"
 #include "devtools/testregistry.h"
+#include "devtools/testrun/testparam.h"
+#include "devtools/testrun/testrunner.h"
 #include "devtools/testsuite.h"
 #include "system/cstart.h"
 #include "ui/kdwindowmangager.h"
@@ -59,6 +61,28 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString name = QString::fromLocal8Bit(argv[1]);
+    // A test run of registered self-tests, as the program's Test menu starts
+    // it: Qt Test cannot run one inside a running test, so the tests of the
+    // runner start it here in a process of its own.
+    // kivara_tests --run-selftests <dir> <set> <name> <filter> <options> [<reference dir>]
+    if (name == QLatin1String("--run-selftests") && argc >= 7) {
+        TestParam param;
+        param.testDir = QString::fromLocal8Bit(argv[2]);
+        param.testSubdir = QString::fromLocal8Bit(argv[3]);
+        param.testName = QString::fromLocal8Bit(argv[4]);
+        param.testFilter = QString::fromLocal8Bit(argv[5]);
+        param.testOptions = QString::fromLocal8Bit(argv[6]);
+        if (argc >= 8) {
+            param.compareResults = true;
+            param.compareFile = QString::fromLocal8Bit(argv[7]);
+        }
+        const CStart start;
+        ToolMgr::Start();
+        const TestRunner::Outcome outcome = TestRunner::RunTests(param);
+        ToolMgr::Stop();
+        std::printf("%s\n%s\n", qPrintable(outcome.path), qPrintable(outcome.error));
+        return outcome.ok ? 0 : 1;
+    }
     std::unique_ptr<QObject> test(TestRegistry::create(name));
     if (!test) {
         std::fprintf(stderr, "unknown test class: %s\n", argv[1]);

@@ -1,0 +1,12 @@
+#include "devtools/testrun/testrunsettings.h"
+
+#include "base/app/cprogrversion.h"
+#include "base/app/impostazionibase.h"
+
+std::unique_ptr<QSettings> OpenTestSettings()
+{
+    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+        CProgrVersion::GetOrganizationName(), CProgrVersion::GetAppFullName());
+    settings->beginGroup(ImpostazioniBase::GetSettingsGroup(ImpostazioniBase::Test));
+    return settings;
+}

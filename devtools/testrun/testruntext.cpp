@@ -1,0 +1,23 @@
+#include "devtools/testrun/testruntext.h"
+
+TestRunText::TestRunText(TextId id, int count)
+    : TextDef("TestRunText", count)
+{
+    switch (id) {
+    case CONTINUE_RUN:
+        setRow("CONTINUE_RUN", "Go on with the test run? Cancel stops it.");
+        break;
+    case TEST_FAILED:
+        setRow("TEST_FAILED", "Test failed: %1");
+        break;
+    case RUN_FINISHED:
+        setRow("RUN_FINISHED", "Test run finished");
+        break;
+    case COMPARE_FINISHED:
+        setRow("COMPARE_FINISHED", "Comparison finished");
+        break;
+    case SCRIPT_FINISHED:
+        setRow("SCRIPT_FINISHED", "Script applied");
+        break;
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "system/textdef.h"
+
+// The texts of the developer test runs.
+class TestRunText : public TextDef
+{
+public:
+    enum TextId {
+        // Asked after a failed test, a fatal error or a double key.
+        CONTINUE_RUN = 0,
+        // %1 the test's name.
+        TEST_FAILED = 1,
+        RUN_FINISHED = 2,
+        COMPARE_FINISHED = 3,
+        SCRIPT_FINISHED = 4,
+    };
+
+    TestRunText(TextId id, int count);
+};
