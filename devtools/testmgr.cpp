@@ -8,14 +8,33 @@ TestMgr::TestMgr(QObject* parent)
 {
 }
 
+namespace {
+
+// Owned by the application object, so a test run's new application gets a
+// new manager.
+QPointer<TestMgr>& manager()
+{
+    static QPointer<TestMgr> instance;
+    return instance;
+}
+
+} // namespace
+
 TestMgr* TestMgr::instance()
 {
-    // Owned by the application object, so a test run's new application
-    // gets a new manager.
-    static QPointer<TestMgr> manager;
-    if (!manager)
-        manager = new TestMgr(QCoreApplication::instance());
-    return manager;
+    if (!manager())
+        manager() = new TestMgr(QCoreApplication::instance());
+    return manager();
+}
+
+void TestMgr::releaseInstance()
+{
+    delete manager().data();
+}
+
+void TestMgr::hideTestMenu()
+{
+    emit ShowTestMenuRequested(false);
 }
 
 void TestMgr::showTestMenu()

@@ -12,7 +12,11 @@ class TestMgr : public QObject
 public:
     // Created on first use; lives as long as the application object.
     static TestMgr* instance();
+    // Deletes the manager; the next instance() makes a new one.
+    static void releaseInstance();
 
+public slots:
+    void hideTestMenu();
     // Asks the main window to show the developer test menu.
     void showTestMenu();
 

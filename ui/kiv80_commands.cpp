@@ -296,11 +296,6 @@ void kiv80::createDocImage()
     capture.createDocImageApp(this, currentKivWindow(), QString());
 }
 
-void kiv80::showTestMenu(bool show)
-{
-    Q_UNUSED(show)
-}
-
 void kiv80::testShowMenu() { }
 
 void kiv80::testHideMenu() { }

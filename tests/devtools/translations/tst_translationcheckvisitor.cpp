@@ -1,0 +1,204 @@
+// The walk over the translation files and the checks of their messages.
+#include "devtools/testregistry.h"
+#include "devtools/translations/testtranslations.h"
+#include "devtools/translations/translationcheckvisitor.h"
+#include "tests/devtools/translations/sourcetreefixture.h"
+
+#include <QDomDocument>
+#include <QTest>
+
+namespace {
+
+// What the walk hands over, one "file|context|source" entry per message.
+class RecordingVisitor : public TranslationVisitor
+{
+public:
+    void Accept(QDomElement message, const QString& context, const QString& fileName) override
+    {
+        seen.append(fileName + QLatin1Char('|') + context + QLatin1Char('|')
+            + message.firstChildElement(QStringLiteral("source")).text());
+    }
+    QStringList seen;
+};
+
+// The records of one message element, "level:type" each.
+QStringList checkOf(const QString& messageXml, TranslationCheckVisitor* keep = nullptr)
+{
+    QDomDocument document;
+    if (!document.setContent(
+            QStringLiteral("<context>\n") + messageXml + QStringLiteral("</context>")))
+        return { QStringLiteral("unparsed") };
+    TranslationCheckVisitor visitor;
+    visitor.Accept(document.documentElement().firstChildElement(QStringLiteral("message")),
+        QStringLiteral("Ctx"), QStringLiteral("kiv8000_it.ts"));
+    QStringList records;
+    for (const auto& msg : qAsConst(visitor.messages))
+        records.append(QStringLiteral("%1:%2").arg(msg.level).arg(msg.type));
+    if (keep)
+        *keep = visitor;
+    return records;
+}
+
+} // namespace
+
+class TranslationCheckVisitorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checksOfOneMessage_data();
+    void checksOfOneMessage();
+    void recordsPointAtTheirElementAndDescribeTheirType();
+    void walkVisitsEveryReadableFileInOrder();
+    void withoutSourceTreeNothingIsWalked();
+};
+
+void TranslationCheckVisitorTest::checksOfOneMessage_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("records");
+    const auto msg = [](const QString& source, const QString& translation,
+                         const QString& type = QString(), const QString& extra = QString()) {
+        return QStringLiteral(
+            "<message><source>%1</source>%3<translation%2>%4</translation></message>")
+            .arg(source.toHtmlEscaped(),
+                type.isEmpty() ? QString() : QStringLiteral(" type=\"%1\"").arg(type), extra,
+                translation.toHtmlEscaped());
+    };
+    const QString account = QStringLiteral("AccountName;Account;The account");
+    const QString accountNumber = QStringLiteral("AccountName;Account;Account number");
+
+    QTest::newRow("no translation element")
+        << QStringLiteral("<message><source>Save</source></message>") << QStringList { "0:1" };
+    QTest::newRow("no source element")
+        << QStringLiteral("<message><translation></translation></message>") << QStringList();
+    QTest::newRow("finished") << msg("Save", "Salva") << QStringList();
+    QTest::newRow("obsolete, empty") << msg("Save", "", "obsolete") << QStringList();
+    QTest::newRow("vanished, malformed") << msg(account, "", "vanished") << QStringList();
+    QTest::newRow("unfinished with text") << msg("Save", "Salva", "unfinished") << QStringList();
+    QTest::newRow("unfinished, empty") << msg("Save", "", "unfinished") << QStringList { "0:1" };
+    QTest::newRow("finished, empty") << msg("Save", "") << QStringList { "1:2" };
+    QTest::newRow("empty, do not translate in lower case") << msg("Save", "", QString(),
+        QStringLiteral("<extracomment>please do not translate</extracomment>"))
+                                                           << QStringList();
+    QTest::newRow("empty, translator says empty") << msg(
+        "Save", "", QString(), QStringLiteral("<translatorcomment>empty</translatorcomment>"))
+                                                  << QStringList();
+    QTest::newRow("field name, empty") << msg(account, "") << QStringList { "1:2", "1:2" };
+    QTest::newRow("field name, empty, DO NOT TRANSLATE") << msg(
+        account, "", QString(), QStringLiteral("<extracomment>DO NOT TRANSLATE</extracomment>"))
+                                                         << QStringList { "1:2" };
+    QTest::newRow("markup source is no field name")
+        << msg(QStringLiteral("<b>a;b</b>"), "x") << QStringList();
+    QTest::newRow("fewer parts, plain") << msg(accountNumber, "NomeConto;Conto") << QStringList();
+    QTest::newRow("one part") << msg(accountNumber, "NomeConto") << QStringList { "1:5" };
+    QTest::newRow("fewer parts with a comma")
+        << msg(accountNumber, "NomeConto;Conto, numero") << QStringList { "1:5" };
+    QTest::newRow("fewer parts with a repeated word")
+        << msg(accountNumber, "NomeConto;Conto conto Conto") << QStringList { "1:5" };
+    QTest::newRow("same parts with a comma")
+        << msg(accountNumber, "NomeConto;Conto;Numero, conto") << QStringList();
+    QTest::newRow("source name with a blank")
+        << msg("Account Name;Account", "NomeConto;Conto") << QStringList { "1:3" };
+    QTest::newRow("translated name with a blank")
+        << msg("AccountName;Account", "Nome conto;Conto") << QStringList { "1:4" };
+}
+
+void TranslationCheckVisitorTest::checksOfOneMessage()
+{
+    QFETCH(QString, message);
+    QFETCH(QStringList, records);
+    QCOMPARE(checkOf(message), records);
+}
+
+void TranslationCheckVisitorTest::recordsPointAtTheirElementAndDescribeTheirType()
+{
+    TranslationCheckVisitor visitor;
+    // Line 2 holds the message, line 3 the source, line 4 the translation.
+    checkOf(QStringLiteral("<message>\n<source>Account Name;Account</source>\n"
+                           "<translation>Nome conto</translation></message>\n"),
+        &visitor);
+    QCOMPARE(visitor.messages.size(), 3);
+    const auto& invalidSource = visitor.messages.at(0);
+    QCOMPARE(invalidSource.type, 3);
+    QCOMPARE(invalidSource.line, 3);
+    QCOMPARE(invalidSource.file, QStringLiteral("kiv8000_it.ts"));
+    QCOMPARE(invalidSource.context, QStringLiteral("Ctx"));
+    QCOMPARE(invalidSource.source, QStringLiteral("Account Name;Account"));
+    QCOMPARE(invalidSource.translation, QStringLiteral("Nome conto"));
+    QCOMPARE(visitor.messages.at(1).type, 4);
+    QCOMPARE(visitor.messages.at(1).line, 4);
+    QCOMPARE(visitor.messages.at(2).type, 5);
+
+    TranslationCheckVisitor missing;
+    checkOf(QStringLiteral("<message>\n<source>Save</source></message>"), &missing);
+    QCOMPARE(missing.messages.first().line, 2);
+    QCOMPARE(missing.messages.first().level, 0);
+
+    const QStringList descriptions = { QString(), QStringLiteral("Traduzione non terminata"),
+        QStringLiteral("Traduzione vuota marcata come terminata"),
+        QStringLiteral("TipoNomeCampo con caratteri non validi"),
+        QStringLiteral("Traduzione TipoNomeCampo con caratteri non validi"),
+        QStringLiteral("Traduzione TipoNomeCampo con numero campi differente"), QString() };
+    for (int type = 0; type < descriptions.size(); ++type) {
+        TranslationCheckVisitor::TransMsg msg(1, type, QString(), QString(), QString());
+        QCOMPARE(msg.line, -1);
+        QCOMPARE(msg.msgDescr(), descriptions.at(type));
+    }
+}
+
+void TranslationCheckVisitorTest::walkVisitsEveryReadableFileInOrder()
+{
+    SourceTreeFixture tree;
+    QVERIFY(tree.writeTs(QStringLiteral("kiv8000_it.ts"),
+        tsContext(QStringLiteral("AppMsg"),
+            tsMessage(QStringLiteral("One"), QStringLiteral("Uno"))
+                + tsMessage(QStringLiteral("Two"), QStringLiteral("Due")))
+            + QStringLiteral("<context><message><source>Nameless</source></message></context>")));
+    // Broken, with rules of its own, and named otherwise: none is read.
+    QVERIFY(tree.writeTs(QStringLiteral("kiv8000_de.ts"), QStringLiteral("<context><name>X")));
+    QVERIFY(tree.write(QStringLiteral("resources/translations/kiv8000_fr.ts"),
+        QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE TS [<!ENTITY a \"aaaa\">]>\n"
+                   "<TS><context><name>D</name><message><source>&a;</source></message>"
+                   "</context></TS>\n")));
+    QVERIFY(tree.writeTs(QStringLiteral("other_it.ts"),
+        tsContext(QStringLiteral("Other"), tsMessage(QStringLiteral("O"), QStringLiteral("O")))));
+
+    QStringList files = TestTranslations::getTanslationsFiles();
+    files.sort();
+    QCOMPARE(files,
+        QStringList({ tree.path(QStringLiteral("resources/translations/kiv8000_de.ts")),
+            tree.path(QStringLiteral("resources/translations/kiv8000_fr.ts")),
+            tree.path(QStringLiteral("resources/translations/kiv8000_it.ts")) }));
+
+    RecordingVisitor visitor;
+    TestTranslations().visitTranslations(visitor);
+    QCOMPARE(visitor.seen,
+        QStringList({ QStringLiteral("kiv8000_it.ts|AppMsg|One"),
+            QStringLiteral("kiv8000_it.ts|AppMsg|Two"),
+            QStringLiteral("kiv8000_it.ts||Nameless") }));
+}
+
+void TranslationCheckVisitorTest::withoutSourceTreeNothingIsWalked()
+{
+    QTemporaryDir outside;
+    // A folder holding translations but no tree above it.
+    QDir(outside.path()).mkpath(QStringLiteral("resources/translations"));
+    QFile stray(outside.filePath(QStringLiteral("resources/translations/kiv8000_it.ts")));
+    QVERIFY(stray.open(QIODevice::WriteOnly));
+    stray.write("<TS><context><name>A</name><message><source>S</source></message></context></TS>");
+    stray.close();
+    TestTranslations::setStartFolder(outside.path());
+    const QString root = TestTranslations::sourceRoot();
+    RecordingVisitor visitor;
+    TestTranslations().visitTranslations(visitor);
+    const QStringList files = TestTranslations::getTanslationsFiles();
+    TestTranslations::setStartFolder(QString());
+    // Temporary folders lie outside every source tree.
+    QVERIFY2(root.isEmpty(), qPrintable(root));
+    QVERIFY(files.isEmpty());
+    QVERIFY(visitor.seen.isEmpty());
+}
+
+KIVARA_REGISTER_TEST(TranslationCheckVisitorTest)
+#include "tst_translationcheckvisitor.moc"
