@@ -1,6 +1,7 @@
 #include "devtools/testmenu.h"
 
 #include "devtools/dlganalizzadati.h"
+#include "devtools/testrun/testruncommands.h"
 #include "devtools/translations/sourcecodetextmessages.h"
 #include "devtools/translations/testtranslations.h"
 #include "devtools/translations/translationdatavisitor.h"
@@ -70,7 +71,10 @@ void TestMenu::initMenu()
     addAction(QStringLiteral("Translations side by side"), this,
         &TestMenu::testAnalizzaTraduzioniAffiancate);
     addAction(QStringLiteral("Export message ids..."), this, &TestMenu::testEsportaMessaggiErrore);
-    initTestRunEntries();
+    addSeparator();
+    addAction(QStringLiteral("Run tests..."), this, &TestMenu::testEseguiTest);
+    addAction(QStringLiteral("Compare results..."), this, &TestMenu::testCompare);
+    addAction(QStringLiteral("Apply script..."), this, &TestMenu::testApplicaScript);
     addSeparator();
     addAction(
         QStringLiteral("Create icons per size..."), this, &TestMenu::toolCreaIconePerDimensione);
@@ -78,7 +82,20 @@ void TestMenu::initMenu()
         &TestMenu::toolRiempiImportiMonetaMancanti);
 }
 
-void TestMenu::initTestRunEntries() { }
+void TestMenu::testEseguiTest()
+{
+    TestRunCommands::RunTests(ownerWindow());
+}
+
+void TestMenu::testCompare()
+{
+    TestRunCommands::CompareResults(ownerWindow());
+}
+
+void TestMenu::testApplicaScript()
+{
+    TestRunCommands::ApplyScript(ownerWindow());
+}
 
 QWidget* TestMenu::ownerWindow() const
 {

@@ -33,6 +33,11 @@ public:
     static bool RiempiImportiMonetaMancanti(KivCartella* cartella);
 
 protected slots:
+    // The self-tests run into result files, compared with a reference run,
+    // and an add-on applied to each document of a folder.
+    void testEseguiTest();
+    void testCompare();
+    void testApplicaScript();
     void testAnalizzaTraduzioni();
     void testAnalizzaTraduzioniAffiancate();
     void testEsportaMessaggiErrore();
@@ -43,11 +48,6 @@ protected slots:
     void toolRiempiImportiMonetaMancanti();
 
 private:
-    // Where the entries of the test runs go: running the self-tests into
-    // result files, comparing them with a reference run and applying a
-    // script to a folder of documents. None of them exists yet.
-    void initTestRunEntries();
-
     // The window that owns the dialogs and message boxes of the commands.
     QWidget* ownerWindow() const;
     // False, after telling the user, when no source tree lies above the program.

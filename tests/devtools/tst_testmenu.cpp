@@ -6,6 +6,9 @@
 #include "base/app/toolmgr.h"
 #include "base/http/httpserver.h"
 #include "devtools/dlganalizzadati.h"
+#include "devtools/dlgapplicascript.h"
+#include "devtools/dlgtestcompare.h"
+#include "devtools/dlgtestparam.h"
 #include "devtools/testmenu.h"
 #include "devtools/testmgr.h"
 #include "devtools/testregistry.h"
@@ -235,7 +238,32 @@ void TestMenuTest::programOptionsShowTheMenuInTheMainWindow()
     QCOMPARE(texts,
         QStringList({ "Unused error message ids", "Unused message and text ids",
             "Analyse translations", "Translations side by side", "Export message ids...",
-            "Create icons per size...", "Fill missing currency amounts" }));
+            "Run tests...", "Compare results...", "Apply script...", "Create icons per size...",
+            "Fill missing currency amounts" }));
+    // The test-run entries open their dialogs; cancelled, they do nothing.
+    const QPair<QString, const QMetaObject*> runs[] = {
+        { QStringLiteral("Run tests..."), &DlgTestParam::staticMetaObject },
+        { QStringLiteral("Compare results..."), &DlgTestCompare::staticMetaObject },
+        { QStringLiteral("Apply script..."), &DlgApplicaScript::staticMetaObject },
+    };
+    for (const auto& run : runs) {
+        QString opened;
+        answerModal([&opened](QWidget* modal) {
+            opened = QString::fromLatin1(modal->metaObject()->className());
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+            return true;
+        });
+        QAction* action = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == run.first)
+                action = a;
+        QVERIFY(action);
+        action->trigger();
+        QCOMPARE(opened, QString::fromLatin1(run.second->className()));
+    }
     // Asked twice, the menu stands once; hidden, it goes.
     TestMgr::instance()->showTestMenu();
     QCOMPARE(testMenuOf(window), menu);
