@@ -96,6 +96,7 @@ private slots:
     void packagesOfTheAppsFolderAreListed();
     void paramsOnlyForAppsSwitchedOn();
     void dropsOfFilesAndAddresses();
+    void editsOnDiskAreFollowed();
 };
 
 void DlgGestisciFiltriTest::webInstallsTakeOneCheckedPath_data()
@@ -399,6 +400,28 @@ void DlgGestisciFiltriTest::dropsOfFilesAndAddresses()
     QCOMPARE(dialog.filtersListWidget->count(), 1);
     // Nothing that names a file is not taken at all.
     QVERIFY(!drop({ QUrl(QStringLiteral("https://example.invalid/")) }));
+}
+
+void DlgGestisciFiltriTest::editsOnDiskAreFollowed()
+{
+    WindowFixture f;
+    const CleanAddonFolders clean;
+    const QString path = QDir(userApps()).filePath(QStringLiteral("edited.js"));
+    QVERIFY(writeScript(path, QStringLiteral("edited"), QStringLiteral("Before"),
+        { { QStringLiteral("task"), QStringLiteral("app.command") } }));
+    KivCartella* document = f.add(DocumentBuilder().systemKeys().table(1000, QStringLiteral("Items")));
+    DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, document, nullptr);
+    dialog.SetSelectedFilter(path);
+    QCOMPARE(dialog.filtersListWidget->currentItem()->text(), QStringLiteral("Before"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(script({ { QStringLiteral("id"), QStringLiteral("edited.v2") },
+        { QStringLiteral("description"), QStringLiteral("After") },
+        { QStringLiteral("task"), QStringLiteral("app.command") } }));
+    file.close();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        dialog.filtersListWidget->currentItem()->text(), QStringLiteral("After"), 10000);
+    QVERIFY(dialog.filtersListWidget->currentItem()->toolTip().contains(QStringLiteral("Id: edited.v2")));
 }
 
 KIVARA_REGISTER_TEST(DlgGestisciFiltriTest)
