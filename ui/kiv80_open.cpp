@@ -141,14 +141,18 @@ void kiv80::open()
 
 void kiv80::installApp(QUrl url)
 {
-    if (!KivMessageBox::Continue(
+    const QString local = url.toLocalFile();
+    const bool localFile = !local.isEmpty() && QFileInfo(local).isFile();
+    // A web address is asked about, naming host and file, by the dialog's
+    // one checked download path.
+    if (localFile
+        && !KivMessageBox::Continue(
             tr("Do you want to install the app '%1'?").arg(url.toString()), nullptr))
         return;
-    auto* dialog = new DlgGestisciFiltri(2, nullptr, this);
+    auto* dialog = new DlgGestisciFiltri(IFilter::TASK_ALL, nullptr, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
-    const QString local = url.toLocalFile();
-    if (!local.isEmpty() && QFileInfo(local).isFile())
+    if (localFile)
         dialog->AggiungiFiltro(local, url.toString());
     else
         dialog->AggiungiFiltroDaUrl(url);

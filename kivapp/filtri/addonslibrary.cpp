@@ -326,3 +326,13 @@ bool AddonsLibrary::WriteAddonsToCfg(const QString& fileName) const
     const QByteArray bytes = QJsonDocument(json).toJson();
     return file.write(bytes) == bytes.size() && file.commit();
 }
+
+bool AddonsLibrary::AcceptsDocType(const CartellaAppDes& entry, const CartellaAppDes& type)
+{
+    return acceptsType(entry, type);
+}
+
+QStringList AddonsLibrary::PropertyNames(const QString& text)
+{
+    return propertyNames(text);
+}

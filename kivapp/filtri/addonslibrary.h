@@ -14,6 +14,7 @@
 #include <QPair>
 #include <QString>
 
+class CartellaAppDes;
 class ContCampo;
 class KivCartella;
 
@@ -38,6 +39,13 @@ public:
     // Replaces the file whole: a failed write keeps the previous list.
     virtual bool WriteAddonsToCfg(const QString& fileName) const;
     virtual void WriteAddonsToJSON(QJsonObject& json) const;
+
+    // Whether an accepted document type of an add-on takes a document's type:
+    // equal, or a group below 1 with the same number, or a number below 1
+    // with the same group.
+    static bool AcceptsDocType(const CartellaAppDes& entry, const CartellaAppDes& type);
+    // The names of a ";"-separated property text, trimmed, blanks dropped.
+    static QStringList PropertyNames(const QString& text);
 
     // Owned by the caller; in no library.
     static ScriptFilter* CreateScript(const QString& path, const QString& description);

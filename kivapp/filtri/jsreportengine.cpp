@@ -4,19 +4,12 @@
 #include "kivapp/filtri/ijsguiprompt.h"
 #include "kivapp/filtri/jsscriptmsg.h"
 #include "kivapp/filtri/reportelement.h"
+#include "kivapp/filtri/reportnodes.h"
 #include "kivapp/filtri/reportstylesheet.h"
-#include "report/css/cssalign.h"
-#include "report/css/cssdefaultstyles.h"
-#include "report/css/cssdisplay.h"
-#include "report/css/cssfontweigth.h"
-#include "report/css/cssselector.h"
-#include "report/css/cssstyle.h"
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
 
-#include <QIODevice>
 #include <QJSEngine>
-#include <QTextCodec>
 
 namespace JsScripts {
 
@@ -40,16 +33,7 @@ QJSValue JsReportEngine::newReport(const QString& title)
 QSharedPointer<Report::CssStyleSheet> JsReportEngine::makeStyleSheet()
 {
     QSharedPointer<Report::CssStyleSheet> sheet(new Report::CssStyleSheet());
-    Report::CssStyle* page = sheet->AddStyle(QStringLiteral("@page"));
-    page->SetAttribute(QStringLiteral("margin"), QStringLiteral("20mm"));
-    Report::CssSelector selector;
-    selector.Class(Report::CssDefaultStyles::CLASS_WATERMARK());
-    Report::CssStyle* watermark = sheet->AddStyle(selector);
-    watermark->SetAttribute(QStringLiteral("font-size"), QStringLiteral("16"));
-    watermark->SetAttribute(QStringLiteral("font-weight"), Report::CssFontWeigth::BOLD());
-    watermark->SetAttribute(QStringLiteral("color"), QStringLiteral("#DDDDDD"));
-    watermark->SetAttribute(QStringLiteral("text-align"), Report::CssAlign::STR_CENTER());
-    watermark->SetAttribute(QStringLiteral("display"), Report::CssDisplay::STR_INLINE());
+    ReportNodes::addDefaultStyles(sheet.data());
     m_styleSheets.append(sheet);
     return sheet;
 }
@@ -73,18 +57,11 @@ QJSValue JsReportEngine::newStyleSheet(const QString& file)
     const QSharedPointer<Report::CssStyleSheet> sheet = makeStyleSheet();
     if (!m_fileProvider)
         return wrapStyleSheet(sheet.data());
-    QIODevice* device = m_fileProvider->GetDevice(file);
-    if (!device || (!device->isOpen() && !device->open(QIODevice::ReadOnly))) {
+    if (!ReportNodes::parseStyleFile(*m_fileProvider, file, *sheet)) {
         JsScriptMsg msg(JsScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND, -1);
         msg.addArg(file);
         return QJSValue(QString(msg));
     }
-    const QByteArray bytes = device->readAll();
-    QTextCodec* codec = QTextCodec::codecForUtfText(bytes, QTextCodec::codecForName("UTF-8"));
-    QString text = codec->toUnicode(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    sheet->Parse(text);
     return wrapStyleSheet(sheet.data());
 }
 

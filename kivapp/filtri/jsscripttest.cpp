@@ -1,12 +1,9 @@
 #include "kivapp/filtri/jsscripttest.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "kivapp/filtri/ifilter.h"
 #include "kivapp/filtri/jsscriptfilter.h"
 #include "kivapp/filtri/jstestlogger.h"
-#include "system/cstart.h"
-#include "system/setupinternazionale.h"
+#include "kivapp/filtri/testrunenvironment.h"
 
 #include <QFileInfo>
 #include <QJSEngine>
@@ -18,55 +15,6 @@
 namespace JsScripts {
 
 namespace {
-
-// The regional set-up a test log is written in, whatever the user's locale.
-class TestRegionalSetup
-{
-public:
-    TestRegionalSetup()
-    {
-        if (!CStart::setupInt)
-            return;
-        saved = *CStart::setupInt;
-        SetupInternazionale& setup = *CStart::setupInt;
-        setup.shortDateFormat = QStringLiteral("dd.MM.yyyy");
-        setup.decimalPoint = QLatin1Char('.');
-        setup.groupSeparator = QLatin1Char('\'');
-        setup.defaultDecimals = 2;
-        setup.listSeparator = QLatin1Char(';');
-        setup.fieldSeparator = QLatin1Char('_');
-        active = true;
-    }
-    ~TestRegionalSetup()
-    {
-        if (active && CStart::setupInt)
-            *CStart::setupInt = saved;
-    }
-
-private:
-    SetupInternazionale saved;
-    bool active = false;
-};
-
-class NoMessageDisplay
-{
-public:
-    NoMessageDisplay()
-    {
-        if (ToolMgr::msgMgr) {
-            saved = ToolMgr::msgMgr->IsMsgDisplay();
-            ToolMgr::msgMgr->SetMsgDisplay(false);
-        }
-    }
-    ~NoMessageDisplay()
-    {
-        if (ToolMgr::msgMgr)
-            ToolMgr::msgMgr->SetMsgDisplay(saved);
-    }
-
-private:
-    bool saved = true;
-};
 
 // One run of the add-on at `path` as the add-on runner does it; false with
 // the error text on failure.
@@ -113,8 +61,7 @@ bool JsScriptTest::runTestScript(const QString& path, QTextStream& out)
     QString error;
     bool ok = false;
     {
-        const TestRegionalSetup regional;
-        const NoMessageDisplay noMessages;
+        const TestRunEnvironment environment;
         ok = runScript(path, context, error);
     }
     if (ok) {

@@ -183,12 +183,18 @@ void JsTestLogger::addKeyValue(const QString& key, const QString& value, const Q
 
 void JsTestLogger::addReport(const QString& key, const QJSValue& report, const QString& comment)
 {
+    const auto* element = qobject_cast<ReportElement*>(report.toQObject());
+    writeReport(key,
+        element ? dynamic_cast<const Report::DocumentNode*>(element->getINode()) : nullptr,
+        comment);
+}
+
+void JsTestLogger::writeReport(
+    const QString& key, const Report::DocumentNode* document, const QString& comment)
+{
     if (!m_out)
         return;
     writeCommentLine(comment);
-    const auto* element = qobject_cast<ReportElement*>(report.toQObject());
-    const auto* document
-        = element ? dynamic_cast<const Report::DocumentNode*>(element->getINode()) : nullptr;
     if (!document) {
         addFatalError(QStringLiteral("Invalid table object"));
         return;
@@ -206,13 +212,25 @@ void JsTestLogger::addTable(const QString& key, const QJSValue& table,
 {
     if (!m_out)
         return;
-    writeCommentLine(comment);
     auto* tableObject = qobject_cast<JsTableObject*>(table.toQObject());
     if (!tableObject) {
+        writeTable(key, nullptr, comment);
+        return;
+    }
+    const QString text = tableObject->toLatex(colXmlNames);
+    writeTable(key, &text, comment);
+}
+
+void JsTestLogger::writeTable(const QString& key, const QString* latexTable, const QString& comment)
+{
+    if (!m_out)
+        return;
+    writeCommentLine(comment);
+    if (!latexTable) {
         addFatalError(QStringLiteral("Invalid table object"));
         return;
     }
-    QString text = tableObject->toLatex(colXmlNames);
+    QString text = *latexTable;
     text.replace(QStringLiteral("\\begin{tabular}"),
         QStringLiteral("\\begin{tablevalue}{%1}").arg(latex(key)));
     text.replace(QStringLiteral("\\end{tabular}"), QStringLiteral("\\end{tablevalue}"));

@@ -9,6 +9,10 @@
 
 class QTextStream;
 
+namespace Report {
+class DocumentNode;
+}
+
 namespace JsScripts {
 
 // Kivara.Test.logger: writes a test log, a LaTeX-like text whose lines not
@@ -35,6 +39,12 @@ public:
     static QString elapsedTimeString(qint64 ms);
     // Line feeds become blanks, carriage returns go.
     static QString cleanComment(const QString& text);
+
+    // The block of a report document, of a table's LaTeX text; for null the
+    // fatal-error line of an invalid object. Shared by both engines' loggers.
+    void writeReport(
+        const QString& key, const Report::DocumentNode* document, const QString& comment);
+    void writeTable(const QString& key, const QString* latexTable, const QString& comment);
 
 public slots:
     virtual void addTestBegin(const QString& key, const QString& comment = QString());

@@ -114,7 +114,7 @@ void JsTestResults::writeTestDifferences(
         out << "\t\t\t" << (formatter ? formatter(riga) : riga) << '\n';
 }
 
-void JsTestResults::writeTestSummary(QTextStream& out) const
+void JsTestResults::writeSummaryHead(QTextStream& out) const
 {
     out << "Test summary\n"
         << "------------\n"
@@ -128,12 +128,26 @@ void JsTestResults::writeTestSummary(QTextStream& out) const
         << "Total:        " << total << "\n"
         << "\n"
         << "\n";
+    if (hasDifferences())
+        out << "Test differences\n"
+            << "----------------\n"
+            << "\n";
+}
+
+void JsTestResults::writeTestSummary(QTextStream& out) const
+{
+    writeSummaryHead(out);
+    if (hasDifferences())
+        writeTestDifferences(out, nullptr);
+}
+
+void JsTestResults::writeResultDifferences(QTextStream& out) const
+{
+    writeSummaryHead(out);
     if (!hasDifferences())
         return;
-    out << "Test differences\n"
-        << "----------------\n"
-        << "\n";
-    writeTestDifferences(out, nullptr);
+    for (const QString& riga : rows)
+        out << riga << '\n';
 }
 
 } // namespace JsScripts

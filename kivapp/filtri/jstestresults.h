@@ -28,6 +28,8 @@ public:
     void writeTestDifferences(QTextStream& out, QString (*formatter)(const QString&)) const;
     // The counters, and the differences when there are any.
     void writeTestSummary(QTextStream& out) const;
+    // The summary as the add-on manager's test writes it: one row a line.
+    void writeResultDifferences(QTextStream& out) const;
 
     int differences = 0;
     int added = 0;
@@ -37,6 +39,7 @@ public:
 
 private:
     void commitBlock();
+    void writeSummaryHead(QTextStream& out) const;
 
     int blockAdded = 0;
     int blockDeleted = 0;

@@ -9,7 +9,9 @@
 #include "kivapp/filtri/scriptdataconvertionfunctions.h"
 #include "kivapp/filtri/scriptio.h"
 #include "kivapp/filtri/scriptmsg.h"
+#include "kivapp/filtri/scriptreport.h"
 #include "kivapp/filtri/scriptsdecimal.h"
+#include "kivapp/filtri/scripttest.h"
 #include "kivapp/filtri/scriptui.h"
 #include "kivapp/filtri/scriptxml.h"
 #include "system/hashcalcola.h"
@@ -68,8 +70,14 @@ Kivara::Kivara(QScriptEngine* engine, Scope scope)
         publish("SDecimal", m_sDecimal);
         m_xml = std::make_unique<ScriptXml>(m_engine);
         m_xmlValue = m_engine->newQObject(m_xml.get());
+        m_report = new ReportEngine(m_engine);
+        m_reportValue = m_engine->newQObject(m_report);
+        m_test = new ScriptTest(m_engine);
+        m_testValue = m_engine->newQObject(m_test);
         publish("script", m_scriptValue);
         publish("Xml", m_xmlValue);
+        publish("Report", m_reportValue);
+        publish("Test", m_testValue);
         publish("document", m_engine->undefinedValue());
     }
     LoadJsLibrary(QStringLiteral(":/kivara/kivapp/filtri/scriptdataconv.js"));
@@ -114,12 +122,22 @@ void Kivara::SetFileProvider(std::shared_ptr<IFileProvider> provider)
         m_documentObject->setFileProvider(provider);
     if (m_io)
         m_io->setFileProvider(provider);
+    if (m_report)
+        m_report->setFileProvider(provider);
 }
 
-void Kivara::SetScriptId(const QString& id, const QString&)
+void Kivara::SetScriptId(const QString& id, const QString& scriptPath)
 {
     if (m_application)
         m_application->setScriptId(id);
+    if (m_report)
+        m_report->setScriptPath(scriptPath);
+}
+
+void Kivara::SetTestLogger(ScriptTestLogger* logger)
+{
+    if (m_test)
+        m_test->setLogger(logger);
 }
 
 void Kivara::SetFilter(IFilter* filter)

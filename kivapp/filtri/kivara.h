@@ -17,6 +17,9 @@ class QScriptEngine;
 namespace ScriptObjects {
 
 class Application;
+class ReportEngine;
+class ScriptTest;
+class ScriptTestLogger;
 class Document;
 class Script;
 class ScriptConsole;
@@ -28,7 +31,8 @@ class ScriptUi;
 
 // The root of the script API on one legacy engine, published as the global
 // "Kivara": the application, console, converters, file access, dialogs,
-// decimals, the running script's header and, once bound, the document. It
+// decimals, reports, the test logger, the running script's header and, once
+// bound, the document. It
 // binds the tree to a document, a file provider, a script id and the
 // running add-on, and lets scripts include further files. Its Qt parent is
 // the engine, which deletes it and every object of the tree. GUI thread.
@@ -61,6 +65,8 @@ public:
     void SetScriptId(const QString& id, const QString& scriptPath);
     void SetFilter(IFilter* filter);
     void SetArguments(const QString& text) { m_args = text; }
+    // The logger of a test run; null in an ordinary run ("Test.logger" null).
+    void SetTestLogger(ScriptTestLogger* logger);
 
     // Evaluates a library file (a program resource too) once per engine;
     // false when it cannot be read or ends in an exception, which stays
@@ -77,6 +83,8 @@ public:
     QScriptValue getSDecimal() const { return m_sDecimal; }
     QScriptValue getScript() const { return m_scriptValue; }
     QScriptValue getXml() const { return m_xmlValue; }
+    QScriptValue getReport() const { return m_reportValue; }
+    QScriptValue getTest() const { return m_testValue; }
     QScriptValue getDocument() const { return m_document; }
     Application* application() const { return m_application; }
     Document* documentObject() const { return m_documentObject; }
@@ -113,6 +121,8 @@ private:
     Document* m_documentObject = nullptr;
     ScriptSDecimal* m_sDecimalObject = nullptr;
     Script* m_script = nullptr;
+    ReportEngine* m_report = nullptr;
+    ScriptTest* m_test = nullptr;
     // Without a Qt parent, as its element objects: owned here.
     std::unique_ptr<ScriptXml> m_xml;
 
@@ -125,6 +135,8 @@ private:
     QScriptValue m_sDecimal;
     QScriptValue m_scriptValue;
     QScriptValue m_xmlValue;
+    QScriptValue m_reportValue;
+    QScriptValue m_testValue;
     QScriptValue m_document;
 
     QString m_args;

@@ -1,40 +1,10 @@
 #include "kivapp/filtri/reportelement.h"
 
-#include "report/css/cssdefaultstyles.h"
-#include "report/document/documentfields.h"
-#include "report/document/documentnode.h"
-#include "report/document/fieldnode.h"
-#include "report/document/imagenode.h"
-#include "report/document/linebreaknode.h"
-#include "report/document/paragraphnode.h"
-#include "report/document/sectionnode.h"
-#include "report/document/tablecellnode.h"
-#include "report/document/tablecolumnnode.h"
-#include "report/document/tablenode.h"
-#include "report/document/tablerownode.h"
-#include "report/document/textnode.h"
-#include "report/document/virtualnode.h"
+#include "kivapp/filtri/reportnodes.h"
 
 #include <QJSEngine>
 
-#include <limits>
-
 namespace JsScripts {
-
-namespace {
-
-unsigned short spanOf(int span)
-{
-    return static_cast<unsigned short>(
-        qBound(0, span, static_cast<int>(std::numeric_limits<unsigned short>::max())));
-}
-
-Report::BaseNode* asBase(Report::INode* node)
-{
-    return dynamic_cast<Report::BaseNode*>(node);
-}
-
-} // namespace
 
 ReportElement::ReportElement(Report::INode* node, QJSEngine* engine)
     : QObject(engine)
@@ -50,194 +20,155 @@ QJSValue ReportElement::wrap(Report::INode* node)
     return m_engine->newQObject(new ReportElement(node, m_engine));
 }
 
-QJSValue ReportElement::append(Report::INode* node)
-{
-    if (!m_node) {
-        delete node;
-        return QJSValue();
-    }
-    // A table puts what is appended to it into its body.
-    m_node->AddChild(node);
-    return wrap(node);
-}
-
 QJSValue ReportElement::addSection(const QString& classes)
 {
-    return append(new Report::SectionNode(classes));
+    return wrap(ReportNodes::addSection(m_node, classes));
 }
 
 QJSValue ReportElement::addParagraph(const QString& text, const QString& classes)
 {
-    return append(new Report::ParagraphNode(text, classes));
+    return wrap(ReportNodes::addParagraph(m_node, text, classes));
 }
 
 QJSValue ReportElement::addText(const QString& text, const QString& classes)
 {
-    return append(new Report::TextNode(text, classes));
+    return wrap(ReportNodes::addText(m_node, text, classes));
 }
 
 QJSValue ReportElement::addTable(const QString& classes)
 {
-    return append(new Report::TableNode(classes));
+    return wrap(ReportNodes::addTable(m_node, classes));
 }
 
 QJSValue ReportElement::addColumn(const QString& classes)
 {
-    auto* table = dynamic_cast<Report::TableNode*>(m_node);
-    if (!table)
-        return QJSValue();
-    return wrap(table->AddColumn(classes));
+    return wrap(ReportNodes::addColumn(m_node, classes));
 }
 
 QJSValue ReportElement::addRow(const QString& classes)
 {
-    return append(new Report::TableRowNode(classes));
+    return wrap(ReportNodes::addRow(m_node, classes));
 }
 
 QJSValue ReportElement::addCell(int span)
 {
-    return append(new Report::TableCellNode(spanOf(span)));
+    return wrap(ReportNodes::addCell(m_node, span));
 }
 
 QJSValue ReportElement::addCell(const QString& text, const QString& classes, int span)
 {
-    return append(new Report::TableCellNode(text, classes, spanOf(span)));
+    return wrap(ReportNodes::addCell(m_node, text, classes, span));
 }
 
 QJSValue ReportElement::addLineBreak()
 {
-    return append(new Report::LineBreakNode());
+    return wrap(ReportNodes::addLineBreak(m_node));
 }
 
 QJSValue ReportElement::addPageBreak()
 {
-    return append(new Report::SectionNode(Report::CssDefaultStyles::CLASS_PAGE_BREAK_BEFORE()));
+    return wrap(ReportNodes::addPageBreak(m_node));
 }
 
 QJSValue ReportElement::addImage(const QString& imagepath, const QString& classes)
 {
-    return append(new Report::ImageNode(imagepath, classes));
+    return wrap(ReportNodes::addImage(m_node, imagepath, classes));
 }
 
 QJSValue ReportElement::addImage(
     const QString& imagepath, const QString& width, const QString& height, const QString& classes)
 {
-    auto* image = new Report::ImageNode(imagepath, classes);
-    image->SetSize(width, height);
-    return append(image);
+    return wrap(ReportNodes::addImage(m_node, imagepath, width, height, classes));
 }
 
 QJSValue ReportElement::addFieldPageNr(const QString& classes)
 {
-    return append(new Report::FieldNode(Report::DocumentFields::PAGE_NR(), classes));
+    return wrap(ReportNodes::addFieldPageNr(m_node, classes));
 }
 
 QJSValue ReportElement::getWatermark()
 {
-    auto* document = dynamic_cast<Report::DocumentNode*>(m_node);
-    if (!document)
-        return QJSValue();
-    if (!document->GetWatermark())
-        document->SetWatermark(
-            new Report::SectionNode(Report::CssDefaultStyles::CLASS_WATERMARK()));
-    return wrap(document->GetWatermark());
+    return wrap(ReportNodes::watermark(m_node));
 }
 
 QJSValue ReportElement::getHeader()
 {
-    if (auto* document = dynamic_cast<Report::DocumentNode*>(m_node))
-        return wrap(document->GetHeader());
-    if (auto* table = dynamic_cast<Report::TableNode*>(m_node))
-        return wrap(table->GetHeader());
-    return QJSValue();
+    return wrap(ReportNodes::header(m_node));
 }
 
 QJSValue ReportElement::getFooter()
 {
-    if (auto* document = dynamic_cast<Report::DocumentNode*>(m_node))
-        return wrap(document->GetFooter());
-    if (auto* table = dynamic_cast<Report::TableNode*>(m_node))
-        return wrap(table->GetFooter());
-    return QJSValue();
+    return wrap(ReportNodes::footer(m_node));
 }
 
 QJSValue ReportElement::getCaption()
 {
-    if (auto* table = dynamic_cast<Report::TableNode*>(m_node))
-        return wrap(table->GetCaption());
-    return QJSValue();
+    return wrap(ReportNodes::caption(m_node));
 }
 
 QString ReportElement::getTag() const
 {
-    return m_node ? m_node->GetTag() : QString();
+    return ReportNodes::tag(m_node);
 }
 
 QString ReportElement::getTitle() const
 {
-    const auto* document = dynamic_cast<const Report::DocumentNode*>(m_node);
-    return document ? document->GetTitle() : QString();
+    return ReportNodes::title(m_node);
 }
 
 void ReportElement::setTitle(const QString& title)
 {
-    if (auto* document = dynamic_cast<Report::DocumentNode*>(m_node))
-        document->SetTitle(title);
+    ReportNodes::setTitle(m_node, title);
 }
 
 void ReportElement::addClass(const QString& strClass)
 {
-    if (m_node)
-        m_node->AddClass(strClass);
+    ReportNodes::addClass(m_node, strClass);
 }
 
 void ReportElement::setPageBreakBefore()
 {
-    addClass(Report::CssDefaultStyles::CLASS_PAGE_BREAK_BEFORE());
+    ReportNodes::setPageBreakBefore(m_node);
 }
 
 void ReportElement::setOutline(int level)
 {
-    if (auto* node = asBase(m_node))
-        node->SetOutline(level);
+    ReportNodes::setOutline(m_node, level);
 }
 
 void ReportElement::setBookmark(const QString& bookmark)
 {
-    if (auto* node = asBase(m_node))
-        node->SetBookmark(bookmark);
+    ReportNodes::setBookmark(m_node, bookmark);
 }
 
 void ReportElement::setLink(const QString& link)
 {
-    if (auto* node = asBase(m_node)) {
-        node->SetLink(link);
-        node->AddClass(QStringLiteral("link"));
-    }
+    ReportNodes::setLink(m_node, link);
 }
 
 void ReportElement::setUrlLink(const QString& link)
 {
-    if (auto* node = asBase(m_node))
-        node->SetUrlLink(link);
+    ReportNodes::setUrlLink(m_node, link);
 }
 
 void ReportElement::setSize(const QString& width, const QString& height)
 {
-    if (auto* image = dynamic_cast<Report::ImageNode*>(m_node))
-        image->SetSize(width, height);
+    ReportNodes::setSize(m_node, width, height);
 }
 
 void ReportElement::setStyleAttribute(const QString& attr_id, const QString& attr_value)
 {
-    if (auto* node = asBase(m_node))
-        node->SetStyleAttribute(attr_id, attr_value);
+    ReportNodes::setStyleAttribute(m_node, attr_id, attr_value);
 }
 
 void ReportElement::setStyleAttributes(const QString& attributes)
 {
-    if (auto* node = asBase(m_node))
-        node->SetStyleAttributes(attributes);
+    ReportNodes::setStyleAttributes(m_node, attributes);
+}
+
+void ReportElement::excludeFromTest(bool exclude)
+{
+    ReportNodes::excludeFromTest(m_node, exclude);
 }
 
 } // namespace JsScripts

@@ -61,10 +61,11 @@ public slots:
     void setSize(const QString& width, const QString& height);
     void setStyleAttribute(const QString& attr_id, const QString& attr_value);
     void setStyleAttributes(const QString& attributes);
+    // Marks the node's own text as left out of test comparisons.
+    void excludeFromTest(bool exclude = true);
 
 private:
     QJSValue wrap(Report::INode* node);
-    QJSValue append(Report::INode* node);
 
     Report::INode* m_node;
     QJSEngine* m_engine;

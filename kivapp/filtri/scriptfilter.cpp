@@ -477,6 +477,7 @@ bool ScriptFilter::Esegui(FilterContext& context)
     root->SetFilter(this);
     root->SetScriptId(GetId(), GetFilterPath());
     root->SetFileProvider(provider);
+    root->SetTestLogger(context.scriptTestLogger);
     if (ScriptObjects::Document* document = root->SetKivCartella(context.cartella)) {
         document->setCursor(context.cursorTable, context.cursorRow, context.cursorColumn);
         document->setSelection(context.selectionTop, context.selectionBottom);

@@ -1,33 +1,134 @@
 #pragma once
 
-#include <QDialog>
+#include "kivapp/filtri/ifilter.h"
+#include "ui/dialogs/dlgbase.h"
+
+#include <QFileSystemWatcher>
+#include <QHash>
+#include <QPointer>
 #include <QUrl>
 
+class AddOnsUpdater;
+class AddonsLibrary;
 class KivCartella;
+class QDialogButtonBox;
+class QHBoxLayout;
 class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QVBoxLayout;
 
-// The manager of the installed apps (tasks 2: the program's apps): lists the packages of the user's
-// apps folder and installs new ones from local files. Installing from a web address is refused: a
-// package from the web is accepted only through a checked download, which this dialog does not
-// make.
-class DlgGestisciFiltri : public QDialog
+namespace Ui {
+
+class DlgGestisciFiltri
+{
+public:
+    void setupUi(QDialog* dialog);
+    void retranslateUi(QDialog* dialog);
+
+    QVBoxLayout* verticalLayout_2 = nullptr;
+    QHBoxLayout* horizontalLayout = nullptr;
+    QListWidget* filtersListWidget = nullptr;
+    QVBoxLayout* verticalLayout = nullptr;
+    QPushButton* detailsFilterButton = nullptr;
+    QPushButton* settingsFilterButton = nullptr;
+    QPushButton* modifyFilterButton = nullptr;
+    QPushButton* deleteFilterButton = nullptr;
+    QPushButton* helpFilterButton = nullptr;
+    QHBoxLayout* horizontalLayout_2 = nullptr;
+    QPushButton* importFilterButton = nullptr;
+    QPushButton* importFromUrlButton = nullptr;
+    QPushButton* updateAllFiltersButton = nullptr;
+    QDialogButtonBox* buttonBox = nullptr;
+};
+
+} // namespace Ui
+
+// "Manage apps": the installed add-ons of one library for a set of tasks
+// (2: every add-on), each with its on/off box. Installs from a local file,
+// where it lies, switched on; from a web address (typed, dropped or handed
+// over) only through one checked path: https, a question naming host and
+// file, the catalogue's digest when given, the package size cap, a clean
+// name with a script or package extension, written whole or not at all
+// and installed switched off. Removes, shows details, reveals the file,
+// runs the settings function of an add-on that is switched on, follows
+// edits on disk and updates from the portal. Changes stay in the dialog's
+// library until Ok saves them. GUI thread.
+class DlgGestisciFiltri : public DlgBase, public Ui::DlgGestisciFiltri
 {
     Q_OBJECT
 
 public:
-    DlgGestisciFiltri(int tasks, KivCartella* document, QWidget* parent = nullptr);
+    // Larger downloads are not installed.
+    static constexpr qint64 MaxDownloadSize = 50 * 1024 * 1024;
 
-    // The file names of the installed app packages, sorted.
-    static QStringList installedApps();
+    DlgGestisciFiltri(QFlags<IFilter::Task> flags, KivCartella* document, QWidget* parent);
+    DlgGestisciFiltri(KivCartella* document, QWidget* parent);
+    ~DlgGestisciFiltri() override;
 
-    // Copies a local package into the apps folder, replacing one of the same
-    // name only when the copy is complete; false with a message otherwise.
-    bool AggiungiFiltro(const QString& path, const QString& name);
-    // Refused with a message; nothing is downloaded.
-    bool AggiungiFiltroDaUrl(const QUrl& url);
+    void SetSelectedFilter(const QString& path);
+    AddonsLibrary* library() const { return m_library; }
+
+public slots:
+    void AggiungiFiltro(QString localFileName, QString uri);
+    void AggiungiFiltroDaUrl(QUrl url);
+    // A catalogue's address with the SHA-256 digest (hex) its file must have.
+    void AggiungiFiltroDaUrl(const QUrl& url, const QByteArray& sha256);
+
+signals:
+    // A download asked for has been handled: installed or refused.
+    void downloadHandled(const QUrl& url, bool installed);
+
+protected slots:
+    virtual void AggiornaDatiDialog();
+    virtual QString GetDlgTitle() const;
+    bool LeggiDatiDialog();
+    void AggiornaControls();
+    void AggiornaFiltri();
+    void FiltriAggiornati();
+    void AggiungiFiltro();
+    void AggiungiFiltroDaUrl();
+    void AggiungiFiltroDaDragDrop(const QString& localFileName);
+    void FilterFileChanged(const QString& path);
+    void FiltroEnabledChanged(QListWidgetItem* item);
+    void DettagliFiltro();
+    void HelpFiltro();
+    void ModificaFiltro();
+    void ModificaParametriFiltro();
+    void RimuoviFiltro();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
-    void reload();
+    struct PendingDownload
+    {
+        QUrl url;
+        QByteArray sha256;
+        QString name;
+    };
 
-    QListWidget* m_list;
+    void InitDialog();
+    void RiempiListaFiltri();
+    void SetUpdateRunning(bool running);
+    static QString GetScriptInfo(IFilter* addon);
+    bool taskAllowed(IFilter::Task task) const;
+    // How many add-ons were registered.
+    int install(const QString& path, const QString& uri, bool enable);
+    void requestDownload(const QUrl& url, const QByteArray& sha256);
+    void downloadArrived(const QString& stagedPath);
+    bool installDownload(const PendingDownload& pending, const QByteArray& bytes);
+    QString destinationFolder() const;
+    QString currentPath() const;
+
+    KivCartella* m_document;
+    AddonsLibrary* m_library;
+    QPointer<AddOnsUpdater> m_updater;
+    QFlags<IFilter::Task> m_tasks;
+    QString m_startFolder;
+    QString m_dropSource;
+    QFileSystemWatcher m_watcher;
+    bool m_updaterAvailable = false;
+    QHash<QString, PendingDownload> m_pending;
 };

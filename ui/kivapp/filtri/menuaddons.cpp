@@ -5,7 +5,7 @@
 #include "base/app/toolmgr.h"
 #include "kivapp/filtri/jsscriptfilter.h"
 #include "kivapp/filtri/systemaddonslibrary.h"
-#include "ui/kivapp/filtri/dlggestiscifiltri.h"
+#include "ui/kivapp/filtri/dlggestisciaddons.h"
 #include "ui/kivapp/filtri/filtertools.h"
 #include "ui/kivdatawindow.h"
 
@@ -81,8 +81,7 @@ void MenuAddons::OnAddonClicked(const QString& nameAddon)
 
 void MenuAddons::GestisciAddons()
 {
-    DlgGestisciFiltri dialog(
-        2, m_window ? m_window->GetKivCartella() : nullptr, parentWidget());
+    DlgGestisciAddons dialog(m_window.data(), parentWidget());
     if (dialog.exec() == QDialog::Accepted)
         AggiornaMenu();
 }

@@ -5,14 +5,18 @@
 #include "tests/kivapp/reportivaitalia/ivaitaliabooks.h"
 #include "tests/support/addonfiles.h"
 #include "tests/support/filedialoganswer.h"
+#include "tests/support/modalanswer.h"
 #include "tests/support/windowfixture.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
+#include "ui/kivapp/filtri/dlggestisciaddons.h"
 #include "ui/kivapp/filtri/menuaddons.h"
 #include "ui/kivapp/filtri/menuaddonsresource.h"
 #include "ui/kivdatawindow.h"
 
 #include <QFileDialog>
 #include <QJsonArray>
+#include <QListWidget>
+#include <QPushButton>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
@@ -115,6 +119,7 @@ private slots:
     void packagesOfTheAppsFolderAreListed();
     void aClickRunsTheAppOfItsPath();
     void developerEntriesRunAChosenJavaScript();
+    void manageAppsOpensTheManagerForTheWindow();
 };
 
 void MenuAddonsTest::withoutAWindowOnlyAppsWithoutDocumentShow()
@@ -320,6 +325,38 @@ void MenuAddonsTest::developerEntriesRunAChosenJavaScript()
     QCOMPARE(shown->size(), 1);
     QVERIFY2(shown->first().contains(QStringLiteral("chosen file ran")), qPrintable(shown->first()));
     QCOMPARE(f.settings.ScriptExecutedLast, chosen);
+}
+
+void MenuAddonsTest::manageAppsOpensTheManagerForTheWindow()
+{
+    WindowFixture f;
+    const CleanAddonFolders clean;
+    installApps({ { QStringLiteral("Shown"),
+                      { { QStringLiteral("doctype"), QStringLiteral("*") },
+                          { QStringLiteral("task"), QStringLiteral("app.command") } } } },
+        {});
+    KivDataWindow* window = f.manager->createNewKivWindow(
+        f.add(DocumentBuilder().systemKeys().table(1000, QStringLiteral("Items"))));
+    MenuAddons menu;
+    menu.SetKivDataWindow(window);
+    entries(menu);
+    QString title;
+    QStringList listed;
+    bool runnable = false;
+    answerModalOf<DlgGestisciAddons>([&](DlgGestisciAddons* dialog) {
+        title = dialog->windowTitle();
+        for (int row = 0; row < dialog->filtersListWidget->count(); ++row)
+            listed << dialog->filtersListWidget->item(row)->text();
+        runnable = dialog->executeFilterButton->isEnabled();
+        dialog->reject();
+    });
+    QAction* manage = entry(menu, QStringLiteral("&Manage Apps..."));
+    QVERIFY(manage);
+    manage->trigger();
+    QCOMPARE(title, QStringLiteral("Kivara Apps"));
+    QCOMPARE(listed, QStringList { QStringLiteral("Shown") });
+    // The app fits the window's document.
+    QVERIFY(runnable);
 }
 
 KIVARA_REGISTER_TEST(MenuAddonsTest)

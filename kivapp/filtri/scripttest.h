@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QObject>
+#include <QScriptValue>
+#include <QString>
+#include <QStringList>
+
+class QScriptEngine;
+class QTextStream;
+
+namespace JsScripts {
+class JsTestLogger;
+}
+
+namespace ScriptObjects {
+
+// Kivara.Test.logger on the legacy engine: writes the same test log as the
+// JavaScript engine's logger, through it, so logs of the two engines
+// compare line by line. Without a stream every call does nothing; the
+// stream is not owned. Main thread.
+class ScriptTestLogger : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ScriptTestLogger(QObject* parent = nullptr);
+    ScriptTestLogger(QTextStream* stream, QObject* parent = nullptr);
+    // Closes the log when still open.
+    ~ScriptTestLogger() override;
+
+    void setOutputStream(QTextStream* stream);
+    void addFileBegin(const QString& fileName);
+    // Later calls, and the destructor's, write nothing.
+    void addFileEnd();
+    static QString elapsedTimeString(int ms);
+    static QString cleanComment(const QString& text);
+
+public slots:
+    virtual void addTestBegin(const QString& key, const QString& comment = QString());
+    virtual void addTestEnd();
+    virtual void addSection(const QString& key);
+    virtual void addSubSection(const QString& key);
+    virtual void addSubSubSection(const QString& key);
+    virtual void addComment(const QString& comment);
+    virtual void addInfo(const QString& key, const QString& value1,
+        const QString& value2 = QString(), const QString& value3 = QString());
+    virtual void addFatalError(const QString& error);
+    virtual void addKeyValue(
+        const QString& key, const QString& value, const QString& comment = QString());
+    virtual void addReport(
+        const QString& key, QScriptValue report, const QString& comment = QString());
+    virtual void addTable(const QString& key, QScriptValue table,
+        QStringList colXmlNames = QStringList(), const QString& comment = QString());
+
+private:
+    JsScripts::JsTestLogger* m_writer;
+};
+
+// "Kivara.Test" on the legacy engine: the logger of the running test, null
+// in an ordinary run, and the runner of one test script file. A logger
+// handed in stays its owner's. Its Qt parent is the engine.
+class ScriptTest : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QScriptValue logger READ logger)
+
+public:
+    explicit ScriptTest(QScriptEngine* engine);
+
+    // Null makes "logger" null.
+    void setLogger(ScriptTestLogger* logger);
+    QScriptValue logger() const { return m_loggerValue; }
+
+    // Runs the legacy test script at the path with its log on `out`, in the
+    // fixed regional set-up and without message boxes; false when the
+    // script is missing or its run failed, the reason then ends `out`.
+    static bool runTestScript(const QString& fileName, QTextStream& out);
+
+private:
+    QScriptEngine* m_engine;
+    QScriptValue m_loggerValue;
+    ScriptTestLogger* m_logger = nullptr;
+};
+
+} // namespace ScriptObjects

@@ -1,0 +1,428 @@
+#include "devtools/testregistry.h"
+#include "kivapp/filtri/systemaddonslibrary.h"
+#include "tests/support/addonfiles.h"
+#include "tests/support/localhttpsserver.h"
+#include "tests/support/windowfixture.h"
+#include "ui/kivapp/filtri/dlggestiscifiltri.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSslSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace addonfiles;
+
+namespace {
+
+// Answers every message box while it lives: question boxes with `answer`,
+// the others with their first button; keeps the texts shown.
+class BoxAnswerer
+{
+public:
+    explicit BoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this, answer]() {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts << box->text();
+            QAbstractButton* button = box->button(answer);
+            if (!button || box->icon() != QMessageBox::Question)
+                button = box->button(QMessageBox::Ok);
+            if (!button)
+                button = box->buttons().value(0);
+            button->click();
+        });
+        timer.start(5);
+    }
+
+    QStringList texts;
+
+private:
+    QTimer timer;
+};
+
+QByteArray appScript(const QString& id, const QString& task = QStringLiteral("app.command"))
+{
+    return script({ { QStringLiteral("id"), id }, { QStringLiteral("description"), id },
+                      { QStringLiteral("task"), task } },
+        QStringLiteral("function exec() { return ''; }\n"));
+}
+
+QStringList entryTexts(const QListWidget* list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+QString listFile()
+{
+    QFile file(QDir(userApps()).filePath(QStringLiteral("apps.cfg")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+// Installing, removing and switching add-ons in the installed-apps dialog.
+class DlgGestisciFiltriTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void webInstallsTakeOneCheckedPath_data();
+    void webInstallsTakeOneCheckedPath();
+    void aFileInstalledTwiceIsOneEntry();
+    void packagesStopAtTheFirstTaskOutsideTheFlags_data();
+    void packagesStopAtTheFirstTaskOutsideTheFlags();
+    void removingAPackagedAppRemovesItsPackage();
+    void statesAreWrittenOnlyByOk();
+    void packagesOfTheAppsFolderAreListed();
+    void paramsOnlyForAppsSwitchedOn();
+    void dropsOfFilesAndAddresses();
+    void editsOnDiskAreFollowed();
+};
+
+void DlgGestisciFiltriTest::webInstallsTakeOneCheckedPath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("digest");
+    QTest::addColumn<bool>("plainHttp");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("requested");
+    QTest::addColumn<QString>("installedAs");
+
+    const QByteArray app = appScript(QStringLiteral("web.app"));
+    const QByteArray ok = LocalHttpsServer::httpReply("200 OK", app);
+    const QByteArray sha = QCryptographicHash::hash(app, QCryptographicHash::Sha256).toHex();
+    const int yes = QMessageBox::Ok;
+    const int no = QMessageBox::Cancel;
+    QTest::newRow("http refused before any request")
+        << "/app.js" << ok << QByteArray() << true << yes << false << "";
+    QTest::newRow("no") << "/app.js" << ok << QByteArray() << false << no << false << "";
+    QTest::newRow("yes") << "/app.js" << ok << QByteArray() << false << yes << true << "app.js";
+    QTest::newRow("catalogue digest that matches")
+        << "/app.js" << ok << sha << false << yes << true << "app.js";
+    QTest::newRow("catalogue digest that does not match")
+        << "/app.js" << ok << QByteArray(64, '0') << false << yes << true << "";
+    QTest::newRow("parent folder in the name")
+        << "/a/..%2F..%2F.evil.js" << ok << QByteArray() << false << yes << true << "evil.js";
+    QTest::newRow("not a script or package name")
+        << "/app.exe" << ok << QByteArray() << false << yes << false << "";
+    QTest::newRow("empty") << "/app.js" << LocalHttpsServer::httpReply("200 OK", "")
+                           << QByteArray() << false << yes << true << "";
+    QTest::newRow("binary") << "/app.js"
+                            << LocalHttpsServer::httpReply("200 OK", QByteArray("\0\x01\xff\xfe", 4))
+                            << QByteArray() << false << yes << true << "";
+    QTest::newRow("task outside the flags")
+        << "/app.js"
+        << LocalHttpsServer::httpReply("200 OK", appScript(QStringLiteral("w"), QStringLiteral("import.rows")))
+        << QByteArray() << false << yes << true << "";
+    QTest::newRow("over 50 MB")
+        << "/app.js"
+        << LocalHttpsServer::httpReply("200 OK", app + QByteArray(50 * 1024 * 1024, ' '))
+        << QByteArray() << false << yes << true << "";
+    QTest::newRow("redirect to http")
+        << "/app.js"
+        << LocalHttpsServer::httpReply("302 Found", "", "Location: http://127.0.0.1:9/app.js\r\n")
+        << QByteArray() << false << yes << true << "";
+}
+
+void DlgGestisciFiltriTest::webInstallsTakeOneCheckedPath()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, reply);
+    QFETCH(QByteArray, digest);
+    QFETCH(bool, plainHttp);
+    QFETCH(int, answer);
+    QFETCH(bool, requested);
+    QFETCH(QString, installedAs);
+
+    QVERIFY(QSslSocket::supportsSsl());
+    const CleanAddonFolders clean;
+    const LocalHttpsServer::TrustTestCertificate trust;
+    LocalHttpsServer server;
+    server.reply = reply;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QUrl url(QStringLiteral("%1://127.0.0.1:%2%3")
+                       .arg(plainHttp ? QStringLiteral("http") : QStringLiteral("https"))
+                       .arg(server.serverPort())
+                       .arg(path));
+    BoxAnswerer boxes(static_cast<QMessageBox::StandardButton>(answer));
+    DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, nullptr, nullptr);
+    QSignalSpy handled(&dialog, &DlgGestisciFiltri::downloadHandled);
+    dialog.AggiungiFiltroDaUrl(url, digest);
+    if (requested) {
+        QTRY_VERIFY_WITH_TIMEOUT(!server.paths.isEmpty(), 20000);
+        // A failed transfer reports to the message list, not to the dialog.
+        if (reply.startsWith("HTTP/1.1 302")) {
+            QTest::qWait(2000);
+            QCOMPARE(handled.size(), 0);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, 60000);
+        }
+    } else {
+        QCOMPARE(handled.size(), 1);
+        QTest::qWait(50);
+        QVERIFY(server.paths.isEmpty());
+    }
+    const QStringList files = filesIn(userApps()).filter(QStringLiteral(".js"));
+    if (installedAs.isEmpty()) {
+        QVERIFY2(files.isEmpty(), qPrintable(files.join(',')));
+        QCOMPARE(dialog.filtersListWidget->count(), 0);
+        if (!handled.isEmpty())
+            QCOMPARE(handled.last().at(1).toBool(), false);
+        return;
+    }
+    QCOMPARE(files, QStringList { installedAs });
+    QCOMPARE(handled.last().at(1).toBool(), true);
+    const QString installed = QDir(userApps()).absoluteFilePath(installedAs);
+    QCOMPARE(dialog.filtersListWidget->count(), 1);
+    QListWidgetItem* item = dialog.filtersListWidget->item(0);
+    QCOMPARE(item->data(Qt::UserRole).toString(), installed);
+    QCOMPARE(item->data(Qt::UserRole + 2).toString(), url.toString());
+    // Switched off, and so recorded before any Ok.
+    QCOMPARE(item->checkState(), Qt::Unchecked);
+    SystemAddonsLibrary stored;
+    QVERIFY(stored.GetAddonByPath(installed));
+    QVERIFY(!stored.IsAddonEnabled(installed));
+    // Nothing was written beside the apps folder.
+    QVERIFY(!QFileInfo::exists(QDir(userApps()).absoluteFilePath(QStringLiteral("../evil.js"))));
+}
+
+void DlgGestisciFiltriTest::aFileInstalledTwiceIsOneEntry()
+{
+    const CleanAddonFolders clean;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("local.js"));
+    QVERIFY(write(path, appScript(QStringLiteral("local.app"))));
+    writeScript(dir.filePath(QStringLiteral("other.js")), QStringLiteral("other"),
+        QStringLiteral("Another"), { { QStringLiteral("task"), QStringLiteral("app.command") } });
+    BoxAnswerer boxes;
+    DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, nullptr, nullptr);
+    dialog.AggiungiFiltro(dir.filePath(QStringLiteral("other.js")), QString());
+    dialog.AggiungiFiltro(path, QStringLiteral("file:///") + path);
+    dialog.AggiungiFiltro(path, QStringLiteral("file:///") + path);
+    QCOMPARE(entryTexts(dialog.filtersListWidget),
+        (QStringList { QStringLiteral("Another"), QStringLiteral("local.app") }));
+    QListWidgetItem* current = dialog.filtersListWidget->currentItem();
+    QVERIFY(current);
+    QCOMPARE(current->data(Qt::UserRole).toString(), path);
+    QCOMPARE(current->checkState(), Qt::Checked);
+    // Registered where it lies.
+    QVERIFY(filesIn(userApps()).filter(QStringLiteral(".js")).isEmpty());
+    QVERIFY(boxes.texts.isEmpty());
+    // Not a script: the message, nothing listed.
+    QVERIFY(write(dir.filePath(QStringLiteral("x.js")), "no header"));
+    dialog.AggiungiFiltro(dir.filePath(QStringLiteral("x.js")), QString());
+    QCOMPARE(boxes.texts, QStringList { QStringLiteral("The resource file is not valid.") });
+    QCOMPARE(dialog.filtersListWidget->count(), 2);
+}
+
+void DlgGestisciFiltriTest::packagesStopAtTheFirstTaskOutsideTheFlags_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("commands") << int(IFilter::TASK_APP_COMMAND) << QStringList { "a" } << 1;
+    QTest::newRow("every add-on") << int(IFilter::TASK_ALL) << QStringList { "a", "b", "c" } << 0;
+}
+
+void DlgGestisciFiltriTest::packagesStopAtTheFirstTaskOutsideTheFlags()
+{
+    QFETCH(int, flags);
+    QFETCH(QStringList, installed);
+    QFETCH(int, messages);
+    const CleanAddonFolders clean;
+    QTemporaryDir dir;
+    const QString package = dir.filePath(QStringLiteral("three.rcc"));
+    QVERIFY(compilePackage(package,
+        { { QStringLiteral("a.js"), appScript(QStringLiteral("a")) },
+            { QStringLiteral("b.js"), appScript(QStringLiteral("b"), QStringLiteral("export.file")) },
+            { QStringLiteral("c.js"), appScript(QStringLiteral("c")) } }));
+    BoxAnswerer boxes;
+    DlgGestisciFiltri dialog(QFlags<IFilter::Task>(flags), nullptr, nullptr);
+    dialog.AggiungiFiltro(package, QStringLiteral("file:///") + package);
+    QCOMPARE(entryTexts(dialog.filtersListWidget), installed);
+    QCOMPARE(boxes.texts.size(), messages);
+    if (messages)
+        QVERIFY2(boxes.texts.first().contains(QStringLiteral("'export.file' is not allowed")),
+            qPrintable(boxes.texts.first()));
+}
+
+void DlgGestisciFiltriTest::removingAPackagedAppRemovesItsPackage()
+{
+    const CleanAddonFolders clean;
+    QTemporaryDir dir;
+    const QString package = dir.filePath(QStringLiteral("two.rcc"));
+    QVERIFY(compilePackage(package,
+        { { QStringLiteral("a.js"), appScript(QStringLiteral("a")) },
+            { QStringLiteral("b.js"), appScript(QStringLiteral("b")) } }));
+    const QString single = dir.filePath(QStringLiteral("single.js"));
+    QVERIFY(write(single, appScript(QStringLiteral("single"))));
+    BoxAnswerer boxes;
+    DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, nullptr, nullptr);
+    dialog.AggiungiFiltro(package, QString());
+    dialog.AggiungiFiltro(single, QString());
+    QCOMPARE(dialog.filtersListWidget->count(), 3);
+    dialog.filtersListWidget->setCurrentRow(0);
+    QCOMPARE(dialog.filtersListWidget->currentItem()->text(), QStringLiteral("a"));
+    dialog.deleteFilterButton->click();
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().contains(package), qPrintable(boxes.texts.first()));
+    QCOMPARE(entryTexts(dialog.filtersListWidget), QStringList { QStringLiteral("single") });
+    QCOMPARE(dialog.library()->GetAddons().size(), 1);
+    QVERIFY(QFileInfo::exists(package));
+}
+
+void DlgGestisciFiltriTest::statesAreWrittenOnlyByOk()
+{
+    const CleanAddonFolders clean;
+    QVERIFY(write(QDir(userApps()).filePath(QStringLiteral("app.js")), appScript(QStringLiteral("app"))));
+    {
+        DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, nullptr, nullptr);
+        QCOMPARE(dialog.filtersListWidget->count(), 1);
+        dialog.SetSelectedFilter(QDir(userApps()).filePath(QStringLiteral("app.js")));
+        QCOMPARE(dialog.filtersListWidget->currentRow(), 0);
+        QCOMPARE(dialog.filtersListWidget->item(0)->checkState(), Qt::Unchecked);
+        QVERIFY(listFile().isEmpty());
+        dialog.filtersListWidget->item(0)->setCheckState(Qt::Checked);
+        dialog.buttonBox->button(QDialogButtonBox::Cancel)->click();
+        QVERIFY(listFile().isEmpty());
+    }
+    DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, nullptr, nullptr);
+    QCOMPARE(dialog.filtersListWidget->item(0)->checkState(), Qt::Unchecked);
+    dialog.filtersListWidget->item(0)->setCheckState(Qt::Checked);
+    dialog.buttonBox->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(!listFile().isEmpty());
+    SystemAddonsLibrary stored;
+    QVERIFY(stored.IsAddonEnabled(QDir(userApps()).filePath(QStringLiteral("app.js"))));
+    // Without a portal there is nothing to update from.
+    QVERIFY(!dialog.updateAllFiltersButton->isEnabled());
+    QCOMPARE(dialog.updateAllFiltersButton->text(), QStringLiteral("&Update apps"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Manage apps"));
+}
+
+void DlgGestisciFiltriTest::packagesOfTheAppsFolderAreListed()
+{
+    const CleanAddonFolders clean;
+    QDir().mkpath(userApps());
+    const QString package = QDir(userApps()).filePath(QStringLiteral("copied.rcc"));
+    QVERIFY(compilePackage(package, { { QStringLiteral("p.js"), appScript(QStringLiteral("p")) } }));
+    DlgGestisciFiltri dialog(IFilter::TASK_ALL, nullptr, nullptr);
+    // Listed under the package's name, as the library keeps it.
+    QCOMPARE(entryTexts(dialog.filtersListWidget), QStringList { QStringLiteral("copied") });
+    QCOMPARE(dialog.filtersListWidget->item(0)->checkState(), Qt::Checked);
+}
+
+void DlgGestisciFiltriTest::paramsOnlyForAppsSwitchedOn()
+{
+    WindowFixture f;
+    const CleanAddonFolders clean;
+    const QByteArray body = "function settingsDialog() { return 1; }\nfunction exec() {}\n";
+    const QString on = QDir(userApps()).filePath(QStringLiteral("on.js"));
+    const QString off = QDir(userApps()).filePath(QStringLiteral("off.js"));
+    const QString plain = QDir(userApps()).filePath(QStringLiteral("plain.js"));
+    QVERIFY(writeScript(on, QStringLiteral("on"), QStringLiteral("A on"),
+        { { QStringLiteral("task"), QStringLiteral("app.command") } }, QString::fromLatin1(body)));
+    QVERIFY(writeScript(off, QStringLiteral("off"), QStringLiteral("B off"),
+        { { QStringLiteral("task"), QStringLiteral("app.command") } }, QString::fromLatin1(body)));
+    QVERIFY(writeScript(plain, QStringLiteral("plain"), QStringLiteral("C plain"),
+        { { QStringLiteral("task"), QStringLiteral("app.command") } },
+        QStringLiteral("function exec() {}\n")));
+    {
+        SystemAddonsLibrary library;
+        library.EnableAddon(on, true);
+        library.EnableAddon(plain, true);
+        QVERIFY(library.SaveAddons());
+    }
+    KivCartella* document = f.add(DocumentBuilder().systemKeys().table(1000, QStringLiteral("Items")));
+    QVERIFY(!f.manager->findKivWindow(document));
+    DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, document, nullptr);
+    QCOMPARE(entryTexts(dialog.filtersListWidget),
+        (QStringList { QStringLiteral("A on"), QStringLiteral("B off"), QStringLiteral("C plain") }));
+    dialog.SetSelectedFilter(on);
+    QVERIFY(dialog.settingsFilterButton->isEnabled());
+    dialog.SetSelectedFilter(off);
+    QVERIFY(!dialog.settingsFilterButton->isEnabled());
+    dialog.SetSelectedFilter(plain);
+    QVERIFY(!dialog.settingsFilterButton->isEnabled());
+    // Selecting with a document opened its window.
+    QVERIFY(f.manager->findKivWindow(document));
+}
+
+void DlgGestisciFiltriTest::dropsOfFilesAndAddresses()
+{
+    const CleanAddonFolders clean;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dropped.js"));
+    QVERIFY(write(path, appScript(QStringLiteral("dropped"))));
+    BoxAnswerer boxes;
+    DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, nullptr, nullptr);
+    QSignalSpy handled(&dialog, &DlgGestisciFiltri::downloadHandled);
+    const auto drop = [&dialog](const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &enter);
+        const bool accepted = enter.isAccepted();
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &event);
+        return accepted;
+    };
+    QVERIFY(drop({ QUrl::fromLocalFile(path) }));
+    QCOMPARE(entryTexts(dialog.filtersListWidget), QStringList { QStringLiteral("dropped") });
+    QCOMPARE(dialog.filtersListWidget->item(0)->checkState(), Qt::Checked);
+    QCOMPARE(dialog.filtersListWidget->item(0)->data(Qt::UserRole + 2).toString(),
+        QUrl::fromLocalFile(path).toString());
+    // A dropped web address takes the checked path: plain http is refused.
+    QVERIFY(drop({ QUrl(QStringLiteral("http://127.0.0.1:9/app.js")) }));
+    QCOMPARE(handled.size(), 1);
+    QCOMPARE(handled.first().at(1).toBool(), false);
+    QCOMPARE(boxes.texts.size(), 1);
+    QCOMPARE(dialog.filtersListWidget->count(), 1);
+    // Nothing that names a file is not taken at all.
+    QVERIFY(!drop({ QUrl(QStringLiteral("https://example.invalid/")) }));
+}
+
+void DlgGestisciFiltriTest::editsOnDiskAreFollowed()
+{
+    WindowFixture f;
+    const CleanAddonFolders clean;
+    const QString path = QDir(userApps()).filePath(QStringLiteral("edited.js"));
+    QVERIFY(writeScript(path, QStringLiteral("edited"), QStringLiteral("Before"),
+        { { QStringLiteral("task"), QStringLiteral("app.command") } }));
+    KivCartella* document = f.add(DocumentBuilder().systemKeys().table(1000, QStringLiteral("Items")));
+    DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, document, nullptr);
+    dialog.SetSelectedFilter(path);
+    QCOMPARE(dialog.filtersListWidget->currentItem()->text(), QStringLiteral("Before"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(script({ { QStringLiteral("id"), QStringLiteral("edited.v2") },
+        { QStringLiteral("description"), QStringLiteral("After") },
+        { QStringLiteral("task"), QStringLiteral("app.command") } }));
+    file.close();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        dialog.filtersListWidget->currentItem()->text(), QStringLiteral("After"), 10000);
+    QVERIFY(dialog.filtersListWidget->currentItem()->toolTip().contains(QStringLiteral("Id: edited.v2")));
+}
+
+KIVARA_REGISTER_TEST(DlgGestisciFiltriTest)
+#include "tst_dlggestiscifiltri.moc"
