@@ -1,3 +1,4 @@
+#include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivpairmodel.h"
 #include "base/storage/kivcartmgr.h"
@@ -200,6 +201,7 @@ private slots:
     void creatorRunsOnlyItsInstalledApp();
     void everyObjectReachesTheLayoutApp();
     void invoiceDialogRules();
+    void invoiceFavouriteDefaults();
     void statementDialogRules();
     void layoutAppsOffered();
     void layoutAppsFetched_data();
@@ -501,6 +503,50 @@ void StampeClientiWindowTest::invoiceDialogRules()
     QCOMPARE(p.csFromDate, QStringLiteral("20200301"));
     QCOMPARE(p.csToDate, QStringLiteral("20200101"));
     QCOMPARE(p.scriptFile, app);
+}
+
+// A favourite without numbers opens on the unprinted invoices when they are
+// marked, else on the book's period; a cancelled dialog stores nothing.
+void StampeClientiWindowTest::invoiceFavouriteDefaults()
+{
+    const CleanAddonFolders clean;
+    PrintBook b;
+    QVERIFY(b.valido());
+    struct
+    {
+        bool mark;
+        const char* radio;
+    } const cases[]
+        = { { true, "invoiceUnprintedRadioButton" }, { false, "invoiceDateRadioButton" } };
+    for (const auto& c : cases) {
+        StampaFatture_Creator creator(b.motore, {});
+        static_cast<StampaFatture_Parametri*>(creator.GetParametriDlg())->aggiornaColonnaStampato
+            = c.mark;
+        IPreferiti preferiti(b.cartella.get(), QStringLiteral("StampaFatture_Parametri"),
+            QStringLiteral("Print invoices"));
+        QString id = QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT);
+        preferiti.SetParametriPreferito(id, *creator.GetParametriDlg());
+        bool scelto = false;
+        QDate da;
+        QDate a;
+        answerModal([&](QWidget* modal) {
+            auto* dialogo = qobject_cast<DlgStampaFatture*>(modal);
+            if (!dialogo)
+                return false;
+            scelto = child<QRadioButton>(modal, c.radio)->isChecked();
+            da = child<QDateEdit>(modal, "fromDateEdit")->date();
+            a = child<QDateEdit>(modal, "toDateEdit")->date();
+            dialogo->reject();
+            return true;
+        });
+        QVERIFY(!creator.ModificaPreferito(preferiti, id, nullptr));
+        QVERIFY(scelto);
+        QCOMPARE(da, QDate(2020, 1, 1));
+        QCOMPARE(a, QDate(2020, 12, 31));
+        StampaFatture_Parametri salvato;
+        preferiti.GetParametriPreferito(id, salvato);
+        QCOMPARE(salvato.tipoSelezione, 0);
+    }
 }
 
 void StampeClientiWindowTest::statementDialogRules()
