@@ -56,10 +56,12 @@ bool isAllowedModuleEdge(const QString& fromModule, const QString& toModule)
     // Double entry converts its amounts with the rate look-ups of the history,
     // income and expense its second currency.
     // The Italian VAT journal parses its rows with the double-entry engine.
+    // The invoices document is a flexible table application.
     return ((fromModule == QLatin1String("doppiaba") || fromModule == QLatin1String("cassa"))
                && toModule == QLatin1String("cambi"))
         || (fromModule == QLatin1String("reportivaitalia")
-            && toModule == QLatin1String("doppiaba"));
+            && toModule == QLatin1String("doppiaba"))
+        || (fromModule == QLatin1String("invoices") && toModule == QLatin1String("flex"));
 }
 
 // Empty when the include is allowed, else why not.
@@ -136,6 +138,12 @@ void LayerCheck::rulesAsStated_data()
     QTest::newRow("double entry does not use Italian VAT")
         << "kivapp/doppiaba/contdoppia.cpp"
         << "kivapp/reportivaitalia/registriivaitalia.h" << false;
+    QTest::newRow("invoices documents are flexible tables")
+        << "kivapp/invoices/invoices.h"
+        << "kivapp/flex/flex.h" << true;
+    QTest::newRow("flexible tables do not use the invoices")
+        << "kivapp/flex/flex.cpp"
+        << "kivapp/invoices/invoices.h" << false;
     QTest::newRow("scripts reach modules") << "kivapp/filtri/x.cpp"
                                            << "kivapp/cassa/contcassa.h" << true;
     QTest::newRow("the document API reaches modules") << "kivapp/http/x.cpp"

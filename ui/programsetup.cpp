@@ -31,6 +31,7 @@
 #include "kivapp/flex/ftimesheet.h"
 #include "kivapp/flex/ibookslookup.h"
 #include "kivapp/http/httprequestmapper.h"
+#include "kivapp/invoices/invoices.h"
 #include "kivapp/payroll/payroll.h"
 #include "kivapp/xbrl/contxbrlprosp.h"
 #include "platform/objcbridge.h"
@@ -51,6 +52,7 @@
 #include "ui/kivapp/flex/fgeneralbasewindow.h"
 #include "ui/kivapp/flex/finventorybasewindow.h"
 #include "ui/kivapp/flex/ftimesheetwindow.h"
+#include "ui/kivapp/flex/invoicesbasewindow.h"
 #include "ui/kivapp/payroll/payrollbasewindow.h"
 #include "ui/kivapp/swissvat/resocontoivachcreator.h"
 #include "ui/kivapp/tsfiles/qttsfileswindow.h"
@@ -130,6 +132,10 @@ void registerServices()
     GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Inventory,
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new FInventory(cartella, opzioni);
+        });
+    GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Invoices,
+        [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
+            return new Invoices(cartella, opzioni);
         });
     GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::QtTsFiles,
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
@@ -234,6 +240,11 @@ void registerWindows()
         W::FinestraFInventory, [](KivAction* motore) { return qobject_cast<FInventory*>(motore); },
         [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
             return new FInventoryBaseWindow(cartella, parent);
+        });
+    W::RegistraFinestra(
+        W::FinestraInvoices, [](KivAction* motore) { return qobject_cast<Invoices*>(motore); },
+        [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {
+            return new InvoicesBaseWindow(cartella, parent);
         });
     W::RegistraFinestra(
         W::FinestraFAssets, [](KivAction* motore) { return qobject_cast<FAssets*>(motore); },

@@ -231,6 +231,7 @@ enum class Motore {
     Cespiti,
     FileListing,
     CsvEditor,
+    Invoices,
     Inventory,
     QtTsFiles,
     Biblio,
@@ -293,6 +294,8 @@ Motore engineOf(const CartellaAppDes& tipo)
             return Motore::CsvEditor;
         case 1100:
             return Motore::FileListing;
+        case 400:
+            return Motore::Invoices;
         }
         break;
     case 410:
@@ -322,6 +325,8 @@ GruppiApplicazioni::MotoreContabile daFile(Motore motore)
         return M::FileListing;
     case Motore::CsvEditor:
         return M::CsvEditor;
+    case Motore::Invoices:
+        return M::Invoices;
     default:
         return M::Inventory;
     }
@@ -414,6 +419,7 @@ KivAction* GruppiApplicazioni::CreaKivAction(
     case Motore::Cespiti:
     case Motore::FileListing:
     case Motore::CsvEditor:
+    case Motore::Invoices:
     case Motore::Inventory: {
         const CreaMotore crea = registeredEngine(daFile(motore));
         if (!crea) {

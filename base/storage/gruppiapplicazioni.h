@@ -55,6 +55,7 @@ public:
         Xbrl,
         FileListing,
         CsvEditor,
+        Invoices,
         Inventory
     };
     using CreaMotore = KivAction* (*)(KivCartella* cartella, const OpzioniCreaCartella& opzioni);

@@ -11,10 +11,12 @@
 #include "base/storage/kivcartmgr.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/filtri/jsdoccontabaseobject.h"
+#include "kivapp/filtri/jsdocinvoicesobject.h"
 #include "kivapp/filtri/jsdocumentobject.h"
 #include "kivapp/filtri/jsgui.h"
 #include "kivapp/filtri/jsprogressbarobject.h"
 #include "kivapp/filtri/jsscriptmsg.h"
+#include "kivapp/invoices/invoices.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"
 
@@ -63,6 +65,8 @@ JsDocumentObject* JsApplicationObject::createDocument(KivCartella* document)
     // Accounting files answer the accounting questions too.
     if (qobject_cast<ContBase*>(document->GetKivAction()))
         return new JsDocContBaseObject(document, m_scriptId, m_engine);
+    if (qobject_cast<Invoices*>(document->GetKivAction()))
+        return new JsDocInvoicesObject(document, m_scriptId, m_engine);
     return new JsDocumentObject(document, m_scriptId, m_engine);
 }
 

@@ -87,6 +87,10 @@ public slots:
     // print preview, set up first when asked; a missing group is asked for
     // first.
     bool Clienti_Richiami(QString nome, VisualizzaFlags flag);
+    // Statements and invoices laid out by the layout app chosen in their
+    // dialogs, kept as favourites of the book.
+    bool Clienti_StampaEstratti(QString nome, VisualizzaFlags flag);
+    bool Clienti_StampaFatture(QString nome, VisualizzaFlags flag, QStringList fatture = {});
     bool Fornitori_FattureAperteScadenza();
     // The rows of the invoice of that number, of the customer or supplier
     // whose rows carry it, as a card; a warning when no side has a group or
@@ -160,6 +164,8 @@ private:
         QAction* aperte = nullptr;
         QAction* scadenze = nullptr;
         QAction* richiami = nullptr;
+        QAction* stampaEstratti = nullptr;
+        QAction* stampaFatture = nullptr;
     };
     SideMenu clientiMenu;
     SideMenu fornitoriMenu;

@@ -18,6 +18,7 @@
 #include "ui/kivapp/invoices/dlgimpostazioniclientifornitori.h"
 #include "ui/kivapp/invoices/dlgschedaclientifornitori.h"
 #include "ui/kivapp/invoices/richiami_creator.h"
+#include "ui/kivapp/invoices/stampeclienti_creator.h"
 
 #include <QAction>
 #include <QMenu>
@@ -69,6 +70,14 @@ void ContaBaseWindow::addCustomerSupplierMenus()
             lato.richiami->setObjectName(QStringLiteral("clientiRichiamiAction"));
             connect(lato.richiami, &QAction::triggered, this,
                 [this]() { Clienti_Richiami(QString(), VisualizzaConDialogo); });
+            lato.stampaEstratti = lato.menu->addAction(QString());
+            lato.stampaEstratti->setObjectName(QStringLiteral("clientiStampaEstrattiAction"));
+            connect(lato.stampaEstratti, &QAction::triggered, this,
+                [this]() { Clienti_StampaEstratti(QString(), VisualizzaConDialogo); });
+            lato.stampaFatture = lato.menu->addAction(QString());
+            lato.stampaFatture->setObjectName(QStringLiteral("clientiStampaFattureAction"));
+            connect(lato.stampaFatture, &QAction::triggered, this,
+                [this]() { Clienti_StampaFatture(QString(), VisualizzaConDialogo); });
         }
     }
 }
@@ -86,6 +95,10 @@ void ContaBaseWindow::retranslateCustomerSupplierMenus()
         lato.scadenze->setText(tr("Open invoices by &due date"));
         if (lato.richiami)
             lato.richiami->setText(tr("Payment reminder &letters..."));
+        if (lato.stampaEstratti)
+            lato.stampaEstratti->setText(tr("Print s&tatements..."));
+        if (lato.stampaFatture)
+            lato.stampaFatture->setText(tr("Print i&nvoices..."));
     }
 }
 
@@ -140,6 +153,28 @@ bool ContaBaseWindow::Clienti_Richiami(QString nome, VisualizzaFlags flag)
     richiami->ModificaParametri(this);
     QSharedPointer<IPreferiti> preferiti(new IPreferiti(
         GetKivCartella(), Richiami_Creator::IdReport(), Richiami_Creator::NomeReport()));
+    return ShowReport(creator, preferiti, nome, flag);
+}
+
+bool ContaBaseWindow::Clienti_StampaEstratti(QString nome, VisualizzaFlags flag)
+{
+    ContBase* motore = GetContBase();
+    if (!motore || !chiediGruppo(false))
+        return false;
+    QSharedPointer<IReportCreator> creator(new StampaEstratti_Creator(motore));
+    QSharedPointer<IPreferiti> preferiti(new IPreferiti(
+        GetKivCartella(), QStringLiteral("StampaEstratti_Parametri"), tr("Print statements")));
+    return ShowReport(creator, preferiti, nome, flag);
+}
+
+bool ContaBaseWindow::Clienti_StampaFatture(QString nome, VisualizzaFlags flag, QStringList fatture)
+{
+    ContBase* motore = GetContBase();
+    if (!motore || !chiediGruppo(false))
+        return false;
+    QSharedPointer<IReportCreator> creator(new StampaFatture_Creator(motore, fatture));
+    QSharedPointer<IPreferiti> preferiti(new IPreferiti(
+        GetKivCartella(), QStringLiteral("StampaFatture_Parametri"), tr("Print invoices")));
     return ShowReport(creator, preferiti, nome, flag);
 }
 

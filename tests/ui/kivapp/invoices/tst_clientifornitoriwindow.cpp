@@ -127,7 +127,7 @@ void ClientiFornitoriWindowTest::menusOfTheAccountingMenu()
     QCOMPARE(voci,
         (QStringList {
             "&Settings...", "&Invoices...", "&Open invoices", "Open invoices by &due date",
-            "Payment reminder &letters..." }));
+            "Payment reminder &letters...", "Print s&tatements...", "Print i&nvoices..." }));
 
     // Open invoices and by due date become a tab of the book.
     action(window, "clientiFattureAperteAction")->trigger();
