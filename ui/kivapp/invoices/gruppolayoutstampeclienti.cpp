@@ -80,9 +80,11 @@ void GruppoLayoutStampeClienti::SetUpdaterFactory(UpdaterFactory factory)
 }
 
 bool GruppoLayoutStampeClienti::ApriGestioneAddons(
-    IFilter::Tasks tasks, KivCartella* document, QWidget* parent)
+    IFilter::Tasks tasks, KivCartella* document, const QString& selected, QWidget* parent)
 {
-    DlgGestisciFiltri dialogo(int(tasks), document, parent);
+    DlgGestisciFiltri dialogo(tasks, document, parent);
+    if (!selected.isEmpty())
+        dialogo.SetSelectedFilter(selected);
     return dialogo.exec() == QDialog::Accepted;
 }
 
@@ -214,7 +216,7 @@ void GruppoLayoutStampeClienti::GestisciFiltri()
     const QString corrente = GetScriptFile();
     if (!corrente.isEmpty())
         parametri.scriptFile = corrente;
-    if (ApriGestioneAddons(tasks, document, this)) {
+    if (ApriGestioneAddons(tasks, document, corrente, this)) {
         library.LoadAddons();
         emit aggiornaDatiDialog();
     }

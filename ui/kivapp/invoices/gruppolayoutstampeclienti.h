@@ -36,9 +36,11 @@ public:
     // Where updaters come from; by default the add-on library's. Null
     // restores the default.
     static void SetUpdaterFactory(UpdaterFactory factory);
-    // Opens the app manager on the tasks; true when it was accepted. The one
-    // place where these dialogs reach the manager.
-    static bool ApriGestioneAddons(IFilter::Tasks tasks, KivCartella* document, QWidget* parent);
+    // Opens the app manager on the tasks with the add-on of that path
+    // selected, if any; true when it was accepted. The one place where these
+    // dialogs reach the manager.
+    static bool ApriGestioneAddons(IFilter::Tasks tasks, KivCartella* document,
+        const QString& selected, QWidget* parent);
 
     // The key of the current row, empty when none.
     QString GetScriptFile() const;
