@@ -362,7 +362,14 @@ void ContCampo::ConvFromString(const QString& text, QChar separator, bool quotes
             part += quote;
             ++i;
         } else if (quotes && c == quote) {
-            inQuotes = !inQuotes;
+            // Inside quotes a doubled quote stands for one, as spreadsheet
+            // programs write it.
+            if (inQuotes && i + 1 < text.size() && text.at(i + 1) == quote) {
+                part += quote;
+                ++i;
+            } else {
+                inQuotes = !inQuotes;
+            }
         } else if (c == separator && !inQuotes) {
             CampoDatiSet(ncd, part);
             part.clear();

@@ -118,14 +118,15 @@ public:
     bool ContentIsSame(const ContCampo& other) const;
 
     // Replaces the fields by the parts of one separated line; with quotes a
-    // double quote toggles quoting and \" stands for a quote. A trailing empty
+    // double quote toggles quoting, and \" or, inside quotes, a doubled quote
+    // stands for a quote. A trailing empty
     // part after a separator is kept as an empty entry, so the column count
     // survives a round trip.
     void ConvFromString(const QString& text, QChar separator, bool quotes);
     // Fields 1 to the larger of count and the highest in use. With quotes a
     // value holding the separator or a double quote is enclosed in quotes and
     // its inner quotes are written \", so the reader gets it back intact; so
-    // is a value holding a line break, which a list reads as one blank.
+    // is a value holding a line break, which a list keeps in its value.
     void ConvToString(QString& text, QChar separator, bool quotes, int count) const;
 
     // A "ContCampo" element with one "cc" child (nrColonna, valore) per

@@ -53,12 +53,13 @@ void ListaContCampo::ConvFromString(const QString& text, QChar separator, bool q
             line += c;
             continue;
         }
-        if (i + 1 < text.size() && isBreak(text.at(i + 1)) && text.at(i + 1) != c)
-            ++i;
+        // A line break inside quotes belongs to the value.
         if (inQuotes) {
-            line += QLatin1Char(' ');
+            line += c;
             continue;
         }
+        if (i + 1 < text.size() && isBreak(text.at(i + 1)) && text.at(i + 1) != c)
+            ++i;
         ContCampo campi;
         campi.ConvFromString(line, separator, quotes);
         m_items.append(campi);

@@ -25,7 +25,7 @@ public:
     void AddString(const QString& text);
 
     // Replaces the list by one entry per line; with quotes a line break inside
-    // double quotes becomes one blank. CR LF and LF CR count as one break.
+    // double quotes stays in its value. CR LF and LF CR count as one break.
     void ConvFromString(const QString& text, QChar separator, bool quotes);
     // Every line with as many fields as the widest entry, each ending in CR LF.
     void ConvToString(QString& text, QChar separator, bool quotes) const;

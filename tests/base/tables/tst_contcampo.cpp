@@ -194,8 +194,8 @@ void ContCampoTest::sortedWritesMatchSingleWrites()
 // shares stays as it was when the map is written afterwards.
 void ContCampoTest::builtFields()
 {
-    const QVector<ContCampo::Campo> shared { { 2, QStringLiteral("b") },
-        { 7, QStringLiteral("g") }, { 30, QStringLiteral("x") } };
+    const QVector<ContCampo::Campo> shared { { 2, QStringLiteral("b") }, { 7, QStringLiteral("g") },
+        { 30, QStringLiteral("x") } };
     ContCampo built;
     built.CampoDatiSet(3, QStringLiteral("old"));
     built.CampoDatiSet(40, QStringLiteral("old"));
@@ -251,6 +251,12 @@ void ContCampoTest::convFromString_data()
     QTest::newRow("quoted separator")
         << "\"x;y\";z" << true << QStringList { "1=x;y", "2=z" } << "\"x;y\";z";
     QTest::newRow("escaped quote") << "a\\\"b" << true << QStringList { "1=a\"b" } << "\"a\\\"b\"";
+    // As spreadsheet programs write a quote inside a quoted value.
+    QTest::newRow("doubled quote inside quotes")
+        << "\"say \"\"hi\"\"\";b" << true << QStringList { "1=say \"hi\"", "2=b" }
+        << "\"say \\\"hi\\\"\";b";
+    QTest::newRow("two quotes are an empty value")
+        << "\"\";x" << true << QStringList { "2=x" } << ";x";
     QTest::newRow("quotes are plain without the option")
         << "\"x;y\"" << false << QStringList { "1=\"x", "2=y\"" } << "\"x;y\"";
     QTest::newRow("blanks kept") << " a ; b " << false << QStringList { "1= a ", "2= b " }

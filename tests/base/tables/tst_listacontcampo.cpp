@@ -82,9 +82,12 @@ void ListaContCampoTest::convFromString_data()
     QTest::newRow("pairs are one break")
         << "a\r\nb\n\rc\rd" << false << QStringList { "a", "b", "c", "d" };
     QTest::newRow("pair then a lone break") << "a\r\n\nb" << false << QStringList { "a", "", "b" };
-    QTest::newRow("quoted break is a blank")
-        << "\"x\ny\";z\nw" << true << QStringList { "x y;z", "w" };
-    QTest::newRow("quoted pair is one blank") << "\"a\r\nb\"" << true << QStringList { "a b" };
+    QTest::newRow("quoted break stays in its value")
+        << "\"x\ny\";z\nw" << true << QStringList { "x\ny;z", "w" };
+    QTest::newRow("quoted pair stays whole") << "\"a\r\nb\"" << true << QStringList { "a\r\nb" };
+    QTest::newRow("doubled quotes and a break in one value")
+        << "\"say \"\"hi\"\"\nagain\";1\nb;2" << true
+        << QStringList { "say \"hi\"\nagain;1", "b;2" };
     QTest::newRow("escaped quote keeps the line")
         << "a;5\\\" screen\nb;c" << true << QStringList { "a;5\" screen", "b;c" };
     QTest::newRow("break ends the entry without quotes")
@@ -132,8 +135,7 @@ void ListaContCampoTest::separatedTextRoundTrip()
 }
 
 // Values made of the characters that matter to the format: quotes, the
-// escape, separators of every kind and line breaks. A line break in a value
-// comes back as the one blank a list makes of a quoted break.
+// escape, separators of every kind and line breaks, each read back whole.
 void ListaContCampoTest::randomValuesSurviveWriteAndRead()
 {
     const QString alphabet = QStringLiteral("ab \",;\t\\\r\n\u00e9");
@@ -152,22 +154,8 @@ void ListaContCampoTest::randomValuesSurviveWriteAndRead()
                     for (int n = random.bounded(0, 8); n > 0; --n)
                         value += alphabet.at(random.bounded(alphabet.size()));
                     campi.CampoDatiSet(ncd, value);
-                    // Read left to right, CR LF and LF CR are one break each.
-                    QString read;
-                    for (int i = 0; i < value.size(); ++i) {
-                        const QChar c = value.at(i);
-                        const bool rottura = c == QLatin1Char('\r') || c == QLatin1Char('\n');
-                        if (!rottura) {
-                            read += c;
-                            continue;
-                        }
-                        if (i + 1 < value.size() && value.at(i + 1) != c
-                            && (value.at(i + 1) == QLatin1Char('\r')
-                                || value.at(i + 1) == QLatin1Char('\n')))
-                            ++i;
-                        read += QLatin1Char(' ');
-                    }
-                    values << read;
+                    // Line breaks inside a value come back as they were.
+                    values << value;
                 }
                 lista.AddContCampo(campi);
                 expected << values;
