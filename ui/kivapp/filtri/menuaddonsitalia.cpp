@@ -80,12 +80,20 @@ void MenuAddonsItalia::AggiornaMenu()
     // Without a parent the favourites drop-down goes with the action.
     actionLibroGiornale = new ActionPreferiti(GetKivDataWindow(), idGiornale, nullptr);
     actionLibroGiornale->setText(QStringLiteral("&Libro giornale..."));
-    actionRegistriIva = new QAction(QStringLiteral("&Registri iva..."), this);
+    if (!motore->datiBaseConta.ConIva) {
+        addAction(actionLibroGiornale);
+        return;
+    }
+    actionRegistriIva = addAction(QStringLiteral("&Registri iva..."));
     menuClientiFornitori = new QMenu(QStringLiteral("&Clienti/fornitori"), this);
     actionCFTotali = menuClientiFornitori->addAction(QStringLiteral("&Totali..."));
     actionCFDettaglio
         = menuClientiFornitori->addAction(QStringLiteral("Riepilo&go aliquote IVA..."));
-    actionDatiContribuente = new QAction(QStringLiteral("&Dati contribuente..."), this);
+    addMenu(menuClientiFornitori);
+    addAction(actionLibroGiornale);
+    addSeparator();
+    actionDatiContribuente = addAction(QStringLiteral("&Dati contribuente..."));
+    addSeparator();
     connect(actionRegistriIva, &QAction::triggered, this,
         &MenuAddonsItalia::ReportIvaItaliaRegistriIva);
     connect(actionCFTotali, &QAction::triggered, this, &MenuAddonsItalia::ReportIvaItaliaCFTotali);
@@ -93,22 +101,6 @@ void MenuAddonsItalia::AggiornaMenu()
         &MenuAddonsItalia::ReportIvaItaliaCFDettaglio);
     connect(actionDatiContribuente, &QAction::triggered, this,
         &MenuAddonsItalia::ReportIvaItaliaDatiContribuente);
-    if (!motore->datiBaseConta.ConIva) {
-        addAction(actionLibroGiornale);
-        // Not shown, so not kept.
-        delete menuClientiFornitori;
-        delete actionRegistriIva;
-        delete actionDatiContribuente;
-        menuClientiFornitori = nullptr;
-        actionRegistriIva = actionCFTotali = actionCFDettaglio = actionDatiContribuente = nullptr;
-        return;
-    }
-    addAction(actionRegistriIva);
-    addMenu(menuClientiFornitori);
-    addAction(actionLibroGiornale);
-    addSeparator();
-    addAction(actionDatiContribuente);
-    addSeparator();
 }
 
 QSharedPointer<DatiContribuente> MenuAddonsItalia::caricaDatiContribuente(ContDoppia* motore) const
