@@ -19,8 +19,10 @@
 #include "tests/support/windowfixture.h"
 #include "ui/dialogs/actionpreferiti.h"
 #include "ui/kivapp/filtri/menuaddonsetichette.h"
+#include "ui/kivapp/flex/dlgrubricaformatietichette.h"
 #include "ui/kivapp/flex/dlgrubricastampa.h"
 #include "ui/kivapp/flex/fcontactsbasewindow.h"
+#include "ui/kivapp/flex/tabpagesettingslabel.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/report/dlgprintpreview2.h"
 #include "ui/tabdatiview.h"
@@ -29,6 +31,7 @@
 #include <QDomDocument>
 #include <QMap>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -126,6 +129,7 @@ private slots:
     void aDocumentWithFormatsIsNeverChanged();
     void previewOfTheSelectionFromTheMenu();
     void theMenuOffersPrintAndFormatsOnly();
+    void editedFormatsAreStoredAsOneUndoStep();
     void missingPiecesGiveFalseAndNoFormats();
 };
 
@@ -339,6 +343,46 @@ void MenuAddonsEtichetteTest::theMenuOffersPrintAndFormatsOnly()
     QCOMPARE(menu->actionStampa->Id(), QStringLiteral("RubricaStampaEtichette"));
     QCOMPARE(menu->actionFormati->Id(), QStringLiteral("RubricaFormatiEtichette"));
     QVERIFY(!menu->IsEmpty());
+}
+
+void MenuAddonsEtichetteTest::editedFormatsAreStoredAsOneUndoStep()
+{
+    WindowFixture f;
+    const CleanAddonFolders clean;
+    KivCartella* book = addBook(f, newAddressBook());
+    QVERIFY(book);
+    MenuAddonsEtichette* menu = labelsMenu(f.manager->createNewKivWindow(book));
+    QVERIFY(menu);
+    const int steps = book->GetStoriaUndo().GetUndoCount();
+    const QMap<QString, QString> before = storedFormats(book);
+
+    // Cancelled: nothing stored.
+    answerModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<DlgRubricaFormatiEtichette*>(modal);
+        if (dialog)
+            dialog->reject();
+        return dialog != nullptr;
+    });
+    QVERIFY(!menu->FormatiEtichetta(QString(), {}));
+    QCOMPARE(book->GetStoriaUndo().GetUndoCount(), steps);
+    QCOMPARE(storedFormats(book), before);
+
+    // Without a name the editor opens on the system format.
+    answerModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<DlgRubricaFormatiEtichette*>(modal);
+        if (!dialog)
+            return false;
+        dialog->pagina->numberColumnsSpinBox->setValue(2);
+        dialog->accept();
+        return true;
+    });
+    QVERIFY(menu->FormatiEtichetta(QString(), {}));
+    QCOMPARE(book->GetStoriaUndo().GetUndoCount(), steps + 1);
+    FormatoEtichette edited;
+    QVERIFY(formatsOf(book).GetParametriPreferito(QStringLiteral("Labels 3x8"), edited));
+    QCOMPARE(edited.nrLabelOriz, 2);
+    QCOMPARE(edited.nrLabelVert, 8);
+    QCOMPARE(formatsOf(book).GetPreferitiCount(), 5);
 }
 
 void MenuAddonsEtichetteTest::missingPiecesGiveFalseAndNoFormats()
