@@ -12,6 +12,7 @@
 #include "kivapp/doppiaba/cd_riportasaldi_parametri.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "kivapp/filtri/resourceaddonslibrary.h"
+#include "kivapp/filtri/systemaddonslibrary.h"
 #include "system/cdecimal.h"
 #include "ui/dialogs/actionpreferiti.h"
 #include "ui/kivapp/doppiaba/dlgcreadifferenzecambio.h"
@@ -20,6 +21,7 @@
 #include "ui/kivapp/doppiaba/dlgdoppiariportasaldi.h"
 #include "ui/kivapp/doppiaba/doppiabasestampa2jccreator.h"
 #include "ui/kivapp/doppiaba/doppiabasestampacreator.h"
+#include "ui/kivapp/filtri/menuaddonsdatev.h"
 #include "ui/kivapp/filtri/menuaddonsitalia.h"
 
 #include <QAction>
@@ -61,10 +63,7 @@ DoppiaBaseWindow::DoppiaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::W
         connect(
             diffCambioAction, &QAction::triggered, this, &DoppiaBaseWindow::CreaDifferenzeCambio);
     }
-    if (ContDoppia* motore = GetContDoppia(); motore && motore->datiBaseConta.ConIva) {
-        menuItalia = new MenuAddonsItalia(this, this);
-        addonsMenuItems.append(menuItalia);
-    }
+    DoppiaBaseWindow::CreateAppsMenuItems();
     DoppiaBaseWindow::retranslateUi();
 }
 
@@ -75,8 +74,23 @@ ContDoppia* DoppiaBaseWindow::GetContDoppia() const
 
 void DoppiaBaseWindow::CreateAppsMenuItems()
 {
-    ShowModuleMenuWhenOn(
-        menuItalia, QString::fromLatin1(ResourceAddonsLibrary::ITALY_VAT_QRC_PREFIX));
+    const SystemAddonsLibrary libreria;
+    const QMap<QString, SystemAddonsLibrary::SystemAddon> moduli = libreria.GetSystemAddons();
+    const bool datev
+        = moduli.value(QString::fromLatin1(ResourceAddonsLibrary::DATEV_QRC_PREFIX)).on;
+    const bool italia
+        = moduli.value(QString::fromLatin1(ResourceAddonsLibrary::ITALY_VAT_QRC_PREFIX)).on;
+    if (datev && !menuDatev)
+        menuDatev = new MenuAddonsDatev(this, this);
+    if (italia && !menuItalia)
+        menuItalia = new MenuAddonsItalia(this, this);
+    addonsMenuItems.removeAll(menuDatev);
+    addonsMenuItems.removeAll(menuItalia);
+    // Made once the module is on, shown only while it is and fits the book.
+    if (menuDatev && datev && menuDatev->IsCompatible())
+        addonsMenuItems.append(menuDatev);
+    if (menuItalia && italia && menuItalia->IsCompatible())
+        addonsMenuItems.append(menuItalia);
 }
 
 void DoppiaBaseWindow::retranslateUi()
@@ -95,7 +109,7 @@ void DoppiaBaseWindow::retranslateUi()
     if (diffCambioAction)
         diffCambioAction->setText(tr("Create exchange rate &differences..."));
     if (menuItalia)
-        menuItalia->setTitle(MenuAddonsItalia::tr("Italy"));
+        menuItalia->retranslateUi();
 }
 
 IParametriEditor* DoppiaBaseWindow::PreferitiGetEditor(QString id)
@@ -117,6 +131,8 @@ bool DoppiaBaseWindow::PreferitiVisualizza(QString id, QString nome, VisualizzaF
         return BilancioVisualizza(nome, flag);
     if (id == idBilancioGruppi)
         return BilancioGruppiVisualizza(nome, flag);
+    if (id == QLatin1String("SingleEntryJournal") && menuItalia)
+        return menuItalia->ReportIvaItaliaLibroGiornale(nome, flag);
     if (ContDoppia* motore = GetContDoppia(); motore && id == motore->Resoconto_Preferiti().Id())
         return ProspettoVisualizza(nome, flag);
     return ContaBaseWindow::PreferitiVisualizza(id, nome, flag);

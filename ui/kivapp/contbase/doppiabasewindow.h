@@ -5,12 +5,14 @@
 class ActionPreferiti;
 class CD_RiportaSaldi_Parametri;
 class ContDoppia;
+class MenuAddonsDatev;
 class MenuAddonsItalia;
 
 // The window of double-entry documents; its Reports menu prints the balance
 // sheet by account classes, its Accounting menu makes the new year's file and
-// takes the openings from the previous year's; books with VAT have the
-// Italy menu of the Italian VAT printouts. GUI thread only.
+// takes the openings from the previous year's; the Datev and Italy menus of
+// the built-in modules join the add-on menus while their modules are on.
+// GUI thread only.
 class DoppiaBaseWindow : public ContaBaseWindow
 {
     Q_OBJECT
@@ -22,10 +24,12 @@ public:
     // Null without document or for an engine of another kind.
     ContDoppia* GetContDoppia() const;
     IParametriEditor* PreferitiGetEditor(QString id) override;
+    // The journal book goes to the Italy menu.
     bool PreferitiVisualizza(QString id, QString nome, VisualizzaFlags flag) override;
     using KivDataWindow::PreferitiVisualizza;
     void retranslateUi() override;
-    // The Italy menu only while its module is on in the user's apps.
+    // The Datev and Italy menus, made once their module is on in the
+    // user's apps and listed while it is.
     void CreateAppsMenuItems() override;
 
     // Takes the openings from the previous year's file named in the file
@@ -64,6 +68,7 @@ private:
     QAction* nuovoAnnoAction = nullptr;
     QAction* diffCambioAction = nullptr;
     QAction* saldiAperturaAction = nullptr;
-    // Only in books with VAT.
+    // Null until their module was on.
+    MenuAddonsDatev* menuDatev = nullptr;
     MenuAddonsItalia* menuItalia = nullptr;
 };

@@ -2,28 +2,98 @@
 
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/contbase/parametri/singleentryjournal_param.h"
+#include "kivapp/contbase/statements/singleentryjournal.h"
 #include "kivapp/doppiaba/contdoppia.h"
+#include "kivapp/filtri/resourceaddonslibrary.h"
 #include "kivapp/reportivaitalia/daticontribuente.h"
+#include "ui/dialogs/actionpreferiti.h"
+#include "ui/dialogs/modificheapplicateconnector.h"
+#include "ui/kivapp/contbase/singleentryjournaleditor.h"
 #include "ui/kivapp/reportivaitalia/dlgivaitaliadaticontribuente.h"
 #include "ui/kivapp/reportivaitalia/reportivaitaliacreator.h"
-#include "ui/kivdatawindow.h"
 #include "ui/report/dlgprintpreview2.h"
+#include "ui/tabdatiview.h"
 
 #include <QAction>
 
+namespace {
+
+const QString idGiornale = QStringLiteral("SingleEntryJournal");
+
+} // namespace
+
 MenuAddonsItalia::MenuAddonsItalia(KivDataWindow* window, QWidget* parent)
-    : QMenu(parent)
-    , finestra(window)
+    : MenuAddonsResource(
+        QString::fromLatin1(ResourceAddonsLibrary::ITALY_VAT_QRC_PREFIX), window, parent)
 {
     setObjectName(QStringLiteral("menuAddonsItalia"));
+    retranslateUi();
+}
+
+MenuAddonsItalia::~MenuAddonsItalia()
+{
+    delete actionLibroGiornale;
+}
+
+void MenuAddonsItalia::retranslateUi()
+{
     setTitle(tr("Italy"));
-    // The Italian printouts keep their Italian names in every language.
+}
+
+ContDoppia* MenuAddonsItalia::contDoppia() const
+{
+    KivDataWindow* finestra = GetKivDataWindow();
+    KivCartella* cartella = finestra ? finestra->GetKivCartella() : nullptr;
+    auto* motore = cartella ? qobject_cast<ContDoppia*>(cartella->GetKivAction()) : nullptr;
+    return motore && motore->IsDoppia() ? motore : nullptr;
+}
+
+bool MenuAddonsItalia::IsCompatible()
+{
+    return contDoppia() != nullptr;
+}
+
+void MenuAddonsItalia::rimuoviVoci()
+{
+    clear();
+    // Neither is the menu's child action: clear() leaves them alive.
+    delete menuClientiFornitori;
+    delete actionLibroGiornale;
+    menuClientiFornitori = nullptr;
+    actionLibroGiornale = nullptr;
+    actionRegistriIva = nullptr;
+    actionCFTotali = nullptr;
+    actionCFDettaglio = nullptr;
+    actionDatiContribuente = nullptr;
+}
+
+void MenuAddonsItalia::AggiornaMenu()
+{
+    rimuoviVoci();
+    ContDoppia* motore = contDoppia();
+    if (!motore)
+        return;
+    // Without a parent the favourites drop-down goes with the action.
+    actionLibroGiornale = new ActionPreferiti(GetKivDataWindow(), idGiornale, nullptr);
+    actionLibroGiornale->setText(QStringLiteral("&Libro giornale..."));
+    if (!motore->datiBaseConta.ConIva) {
+        addAction(actionLibroGiornale);
+        return;
+    }
     actionRegistriIva = addAction(QStringLiteral("&Registri iva..."));
-    menuClientiFornitori = addMenu(QStringLiteral("&Clienti/fornitori"));
+    menuClientiFornitori = new QMenu(QStringLiteral("&Clienti/fornitori"), this);
     actionCFTotali = menuClientiFornitori->addAction(QStringLiteral("&Totali..."));
     actionCFDettaglio
         = menuClientiFornitori->addAction(QStringLiteral("Riepilo&go aliquote IVA..."));
+    addMenu(menuClientiFornitori);
+    addAction(actionLibroGiornale);
+    addSeparator();
     actionDatiContribuente = addAction(QStringLiteral("&Dati contribuente..."));
+    addSeparator();
     connect(actionRegistriIva, &QAction::triggered, this,
         &MenuAddonsItalia::ReportIvaItaliaRegistriIva);
     connect(actionCFTotali, &QAction::triggered, this, &MenuAddonsItalia::ReportIvaItaliaCFTotali);
@@ -31,12 +101,6 @@ MenuAddonsItalia::MenuAddonsItalia(KivDataWindow* window, QWidget* parent)
         &MenuAddonsItalia::ReportIvaItaliaCFDettaglio);
     connect(actionDatiContribuente, &QAction::triggered, this,
         &MenuAddonsItalia::ReportIvaItaliaDatiContribuente);
-}
-
-ContDoppia* MenuAddonsItalia::contDoppia() const
-{
-    KivCartella* cartella = finestra ? finestra->GetKivCartella() : nullptr;
-    return cartella ? qobject_cast<ContDoppia*>(cartella->GetKivAction()) : nullptr;
 }
 
 QSharedPointer<DatiContribuente> MenuAddonsItalia::caricaDatiContribuente(ContDoppia* motore) const
@@ -57,7 +121,7 @@ bool MenuAddonsItalia::mostraReport(QSharedPointer<ReportIvaItaliaCreator> creat
         new IPreferiti(cartella, creator->GetIdPreferiti(), creator->GetDescrizionePreferiti()));
     QString id = QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT);
     creator->SetParametri(*preferiti, id);
-    if (!creator->ModificaPreferito(*preferiti, id, finestra))
+    if (!creator->ModificaPreferito(*preferiti, id, GetKivDataWindow()))
         return false;
     preferiti->SetPreferitoInUso(id);
     DlgPrintPreview2::showPreview(creator, preferiti, cartella->PathCartella());
@@ -101,10 +165,58 @@ bool MenuAddonsItalia::ReportIvaItaliaDatiContribuente()
         QString::fromLatin1(DatiContribuente::DESCRIZIONE_PREFERITI));
     const QString id = QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT);
     preferiti.GetParametriPreferito(id, dati);
-    DlgIvaItaliaDatiContribuente dialogo(motore, dati, finestra);
+    DlgIvaItaliaDatiContribuente dialogo(motore, dati, GetKivDataWindow());
     if (dialogo.exec() != QDialog::Accepted)
         return false;
     preferiti.SetLastPageIndex(dialogo.currentTabIndex());
     preferiti.SetParametriPreferito(id, dati);
     return preferiti.Salva(true);
+}
+
+bool MenuAddonsItalia::ReportIvaItaliaLibroGiornale(
+    QString nomePreferito, KivDataWindow::VisualizzaFlags flag)
+{
+    ContDoppia* motore = contDoppia();
+    KivDataWindow* finestra = GetKivDataWindow();
+    if (!motore || !finestra)
+        return false;
+    if (nomePreferito.isEmpty())
+        nomePreferito = QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT);
+    IPreferiti preferiti = motore->SingleEntryJournal_Preferiti();
+    SingleEntryJournal_Param parametri;
+    if (flag.testFlag(KivDataWindow::VisualizzaConDialogo)) {
+        SingleEntryJournalEditor editor(motore);
+        // An Apply shows the journal again while the dialog stays open.
+        const ModificheApplicateConnector relay(&preferiti, &editor, finestra);
+        if (!editor.ModificaPreferito(preferiti, nomePreferito, finestra))
+            return false;
+        // What the person accepted, also when the favourite was not stored.
+        parametri = *static_cast<SingleEntryJournal_Param*>(editor.GetParametriDlg());
+    } else {
+        preferiti.SetPreferitoInUso(nomePreferito);
+        preferiti.Salva(false);
+        preferiti.GetParametriPreferito(nomePreferito, parametri);
+    }
+    KDTabDati* tabella = SingleEntryJournal(motore, parametri).Calcola();
+    // The engine has said why in the message panel; nothing to show.
+    if (!tabella)
+        return false;
+    tabella->SetPreferiti(preferiti.Id(), nomePreferito);
+    // Computed rows: the person reads them, the next run replaces them.
+    RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    for (int r = 0; righe && r < righe->count(); ++r) {
+        TipoRiga riga;
+        if (righe->RigaGet(r, riga) && riga.protezione != TipoRiga::Protetta) {
+            riga.protezione = TipoRiga::Protetta;
+            righe->RigaSet(r, riga);
+        }
+    }
+    tabella->SetTabProtetta(true);
+    TabDatiView* vista = finestra->ShowKivDataUnit(tabella, -1, 0);
+    if (vista) {
+        if (flag.testFlag(KivDataWindow::VisualizzaDaPreferito))
+            vista->SysKey_SetVaribiliConValoriSysKey();
+        vista->LeggiParametriVisteDaiPreferiti();
+    }
+    return true;
 }

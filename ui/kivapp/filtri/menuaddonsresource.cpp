@@ -20,6 +20,11 @@ MenuAddonsResource::MenuAddonsResource(const QString& title, const QString& modu
 {
 }
 
+KivDataWindow* MenuAddonsResource::GetKivDataWindow() const
+{
+    return window;
+}
+
 void MenuAddonsResource::AggiornaMenu()
 {
     clear();

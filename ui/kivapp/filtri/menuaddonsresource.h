@@ -20,6 +20,9 @@ public:
     // Whether the module fits the window's document.
     virtual bool IsCompatible() { return true; }
 
+    // Null once the window has gone.
+    KivDataWindow* GetKivDataWindow() const;
+
 protected slots:
     void AggiornaMenu() override;
     void OnAddonClicked(const QString& nameAddon) override;

@@ -1,7 +1,6 @@
 #include "ui/kivapp/flex/fcsveditorbasewindow.h"
 
 #include "kivapp/flex/fcsveditor.h"
-#include "ui/kivapp/filtri/menuaddonsetichette.h"
 
 #include <QAction>
 #include <QMenu>
@@ -37,8 +36,7 @@ void FCsvEditorBaseWindow::CreateMenus()
     menuUtilities->addAction(actionImport);
     menuUtilities->addAction(actionExport);
     applicationMenus.append(menuUtilities);
-    menuEtichette = new MenuAddonsEtichette(this, nullptr);
-    addonsMenuItems.append(menuEtichette);
+    aggiungiMenuEtichette();
 }
 
 void FCsvEditorBaseWindow::retranslateUi()

@@ -6,6 +6,7 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/listacontcampo.h"
 #include "kivapp/filtri/resourceaddonslibrary.h"
+#include "kivapp/filtri/systemaddonslibrary.h"
 #include "kivapp/flex/flex.h"
 #include "ui/dialogs/dlginputboxlista.h"
 #include "ui/kivapp/filtri/menuaddonsetichette.h"
@@ -62,8 +63,18 @@ QAction* FlexBaseWindow::creaActionRicalcolaTutto(int sequenza)
 
 void FlexBaseWindow::CreateAppsMenuItems()
 {
-    ShowModuleMenuWhenOn(
-        menuEtichette, QString::fromLatin1(ResourceAddonsLibrary::LABELS_QRC_PREFIX));
+    if (!conEtichette)
+        return;
+    const SystemAddonsLibrary libreria;
+    const bool acceso = libreria.GetSystemAddons()
+                            .value(QString::fromLatin1(ResourceAddonsLibrary::LABELS_QRC_PREFIX))
+                            .on;
+    // Made, with the document's default formats, once the module is on.
+    if (acceso && !menuEtichette)
+        menuEtichette = new MenuAddonsEtichette(this, nullptr);
+    addonsMenuItems.removeAll(menuEtichette);
+    if (menuEtichette && acceso)
+        addonsMenuItems.append(menuEtichette);
 }
 
 void FlexBaseWindow::creaActionsArchivio()
@@ -86,8 +97,8 @@ void FlexBaseWindow::aggiungiMenuArchivio()
 
 void FlexBaseWindow::aggiungiMenuEtichette()
 {
-    menuEtichette = new MenuAddonsEtichette(this, nullptr);
-    addonsMenuItems.append(menuEtichette);
+    conEtichette = true;
+    FlexBaseWindow::CreateAppsMenuItems();
 }
 
 void FlexBaseWindow::retranslateUi()
@@ -107,6 +118,8 @@ void FlexBaseWindow::retranslateUi()
         actionArchiviaVisualizzaTabella->setText(tr("&Show archived data..."));
     if (actionSortContatti)
         actionSortContatti->setText(tr("&Sort contacts by name"));
+    if (menuEtichette)
+        menuEtichette->retranslateUi();
 }
 
 Flex* FlexBaseWindow::GetFlex() const

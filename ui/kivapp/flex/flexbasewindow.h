@@ -21,7 +21,8 @@ public:
     ~FlexBaseWindow() override;
 
     void retranslateUi() override;
-    // The labels menu only while its module is on in the user's apps.
+    // In windows that offer it, the labels menu, made once its module is on
+    // in the user's apps and listed while it is.
     void CreateAppsMenuItems() override;
     // For "RubricaStampaEtichette" with a current table, labels of its
     // selection; the caller owns the editor.
@@ -36,7 +37,8 @@ public:
 
     QMenu* menuUtilities = nullptr;
     QMenu* menuArchivio = nullptr;
-    // Made without parent; deleted with the window.
+    // Made without parent; deleted with the window. Null until its module
+    // was on.
     MenuAddonsEtichette* menuEtichette = nullptr;
     QAction* actionRicalcolaTutto = nullptr;
     QAction* actionArchiviaDati = nullptr;
@@ -67,4 +69,7 @@ protected:
     void aggiungiMenuArchivio();
     // The labels menu among the add-on items.
     void aggiungiMenuEtichette();
+
+private:
+    bool conEtichette = false;
 };

@@ -211,10 +211,13 @@ void MenuAddonsTest::theItalyMenuFollowsItsModule()
     menu.SetKivDataWindow(&window);
     QVERIFY(entries(menu).contains(QStringLiteral("Italy>")));
 
-    const QJsonArray system { QJsonObject {
-        { QStringLiteral("resource"),
-            QString::fromLatin1(ResourceAddonsLibrary::ITALY_VAT_QRC_PREFIX) },
-        { QStringLiteral("disabled"), true } } };
+    // The book's other module, Datev, goes off with it.
+    const auto off = [](const char* key) {
+        return QJsonObject { { QStringLiteral("resource"), QString::fromLatin1(key) },
+            { QStringLiteral("disabled"), true } };
+    };
+    const QJsonArray system { off(ResourceAddonsLibrary::ITALY_VAT_QRC_PREFIX),
+        off(ResourceAddonsLibrary::DATEV_QRC_PREFIX) };
     QVERIFY(write(QDir(userApps()).filePath(QStringLiteral("apps.cfg")),
         QJsonDocument(QJsonObject { { QStringLiteral("system"), system } }).toJson()));
     QCOMPARE(entries(menu), QStringList { QStringLiteral("&Manage Apps...") });

@@ -37,11 +37,14 @@
 
 namespace {
 
+// The Italy menu as the person opens it.
 QMenu* menuItalia(KivDataWindow& window)
 {
     for (QMenu* menu : window.GetAddonsMenuItems())
-        if (menu && menu->title() == QLatin1String("Italy"))
+        if (menu && menu->title() == QLatin1String("Italy")) {
+            emit menu->aboutToShow();
             return menu;
+        }
     return nullptr;
 }
 
@@ -114,7 +117,7 @@ class ReportIvaItaliaWindowTest : public QObject
 
 private slots:
     void cleanup() { QVERIFY(!DlgPrintPreview2::getPreview()); }
-    void menuOnlyInBooksWithVat();
+    void vatEntriesOnlyInBooksWithVat();
     void wholeYearRegistersFromTheMenu();
     void cancelStoresNothing();
     void customerSupplierListsFromTheMenu();
@@ -125,7 +128,7 @@ private slots:
     void obligedSubjectPage();
 };
 
-void ReportIvaItaliaWindowTest::menuOnlyInBooksWithVat()
+void ReportIvaItaliaWindowTest::vatEntriesOnlyInBooksWithVat()
 {
     IvaItaliaBook b;
     QVERIFY(b.valido());
@@ -138,10 +141,15 @@ void ReportIvaItaliaWindowTest::menuOnlyInBooksWithVat()
     QAction* cf = voce(menu, QStringLiteral("&Clienti/fornitori"));
     QVERIFY(cf && cf->menu() && cf->menu()->actions().size() == 2);
 
+    // Without VAT only the journal book.
     LibroContabile senzaIva(OpzioniCreaCartella(CartellaAppDes(100, 100, 100)));
     QVERIFY(senzaIva.valido());
     DoppiaBaseWindow altra(senzaIva.cartella.get(), nullptr);
-    QVERIFY(!menuItalia(altra));
+    QMenu* soloGiornale = menuItalia(altra);
+    QVERIFY(soloGiornale);
+    QCOMPARE(soloGiornale->actions().size(), 1);
+    QVERIFY(voce(soloGiornale, QStringLiteral("&Libro giornale...")));
+    QVERIFY(!voce(soloGiornale, QStringLiteral("&Registri iva...")));
 }
 
 void ReportIvaItaliaWindowTest::wholeYearRegistersFromTheMenu()
