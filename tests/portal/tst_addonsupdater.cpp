@@ -1,4 +1,8 @@
+#include "base/app/pr2app.h"
 #include "devtools/testregistry.h"
+#include "kivapp/filtri/addonsupdaterfactory.h"
+#include "kivapp/filtri/filteraddonslibrary.h"
+#include "kivapp/filtri/systemaddonslibrary.h"
 #include "portal/addonsupdater.h"
 #include "portal/internetportal.h"
 #include "tests/support/deploymentsettings.h"
@@ -11,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 #include <sodium.h>
 
@@ -161,6 +167,8 @@ private slots:
     void namesThatAreNoAddOnFileAreNotSaved();
     void abortedUpdateChangesNothing();
     void runsOnce();
+    // Last: it makes the program's portal object on the stand-in.
+    void libraryUpdatersSwitchNewAddOnsOff();
 };
 
 void AddOnsUpdaterTest::installsOnlyWhatTheSignedListVouchesFor_data()
@@ -400,6 +408,56 @@ void AddOnsUpdaterTest::runsOnce()
     AddOnsUpdater orphan(portal.listUrl());
     QVERIFY(runUpdate(orphan));
     QCOMPARE(orphan.GetError(), 1);
+}
+
+void AddOnsUpdaterTest::libraryUpdatersSwitchNewAddOnsOff()
+{
+    AddOnsUpdaterFactory::Set(nullptr);
+    QVERIFY(!SystemAddonsLibrary().GetFilterUpdater());
+
+    Portal portal;
+    AddOnsUpdater::RegisterWithLibraries();
+    const QDir folder(QDir(Pr2App::GetStandardDirectory(6)).absolutePath());
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    const QString kept = folder.absoluteFilePath(QStringLiteral("kept.js"));
+    // A package found in the folder counts as installed by the user and is on,
+    // unless the updater's library says otherwise.
+    const QString fresh = folder.absoluteFilePath(QStringLiteral("fresh.sqpa"));
+    QFile::remove(fresh);
+    {
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("// old\n");
+    }
+    {
+        SystemAddonsLibrary library;
+        QVERIFY(library.GetAddonByPath(kept));
+        library.EnableAddon(kept, true);
+        QVERIFY(library.SaveAddons());
+    }
+    portal.serve({ { QStringLiteral("kept.js"), "// new\n" }, { QStringLiteral("fresh.sqpa"), "package" } });
+
+    std::unique_ptr<AddOnsUpdater> updater(SystemAddonsLibrary().GetFilterUpdater());
+    QVERIFY(updater);
+    QVERIFY(runUpdate(*updater));
+    QCOMPARE(updater->GetError(), 0);
+    QCOMPARE(portal.server.paths.value(0).section(QLatin1Char('?'), 0, 0), QStringLiteral("/p/apps/apps"));
+
+    const SystemAddonsLibrary library;
+    QVERIFY(library.GetAddonByPath(fresh));
+    QVERIFY(library.IsAddonEnabled(kept));
+    QVERIFY(!library.IsAddonEnabled(fresh));
+    QCOMPARE(folderContent(folder.path()).value(QStringLiteral("kept.js")), QByteArray("// new\n"));
+
+    // The filter library asks for the filter list.
+    std::unique_ptr<AddOnsUpdater> filters(FilterAddonsLibrary().GetFilterUpdater());
+    QVERIFY(filters);
+    QVERIFY(runUpdate(*filters));
+    QCOMPARE(filters->GetError(), 2);
+    QCOMPARE(portal.server.paths.last().section(QLatin1Char('?'), 0, 0), QStringLiteral("/p/apps/filters"));
+    AddOnsUpdaterFactory::Set(nullptr);
+    QFile::remove(fresh);
+    QFile::remove(kept);
 }
 
 KIVARA_REGISTER_TEST(AddOnsUpdaterTest)
