@@ -46,8 +46,6 @@ public:
     // False for an address IsUrlAllowed refuses.
     static bool OpenInBrowser(const QUrl& url);
     static QString GetUserAngent();
-    // Kept for the links of the start page and the text viewer.
-    static bool IsWebSiteUrl(const QUrl& url) { return IsUrlAllowed(url); }
 
     // Null for a refused address. The reply is aborted once its body grows
     // beyond maxBytes, and a redirect off the portal's host or off https is
