@@ -11,7 +11,8 @@ QPointer<DlgHelpPageViewer> HelpShortcuts::wptrDlgShortcutsHelp;
 
 namespace {
 
-QString tr(const char* text)
+// The texts are marked for extraction where they are written.
+QString translated(const char* text)
 {
     return QCoreApplication::translate("HelpShortcuts", text);
 }
@@ -38,17 +39,17 @@ QString fixed(const char* portable)
 
 DataRow row(const QString& key, const char* description)
 {
-    return DataRow { key, tr(description) };
+    return DataRow { key, translated(description) };
 }
 
 DummyDataRow dummy(const QString& key, const char* description)
 {
-    return DummyDataRow { key, tr(description) };
+    return DummyDataRow { key, translated(description) };
 }
 
 HeaderRow header(const char* title, const char* column)
 {
-    return HeaderRow { tr(title), tr(column) };
+    return HeaderRow { translated(title), translated(column) };
 }
 
 DataRow macBook(const char* key, const char* second)
@@ -59,106 +60,159 @@ DataRow macBook(const char* key, const char* second)
 void writeRows(QTextStream& out)
 {
     using K = QKeySequence;
-    out << header("Accounting Keys", "Description");
-    out << row(entry(0), "Perform simple recheck.");
-    out << row(entry(1), "Perform global recheck.");
+    out << header(QT_TRANSLATE_NOOP("HelpShortcuts", "Accounting Keys"),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "Description"));
+    out << row(entry(0), QT_TRANSLATE_NOOP("HelpShortcuts", "Perform simple recheck."));
+    out << row(entry(1), QT_TRANSLATE_NOOP("HelpShortcuts", "Perform global recheck."));
     out << row(entry(4),
-        "This key executes different functions depending on the column the user is working on. "
-        "The functions are explained in the information window.");
-    out << row(native(QKeySequence(Qt::ALT)) + QLatin1Char(' ') + tr("Left click"),
-        "Display the Extract rows table or the Account card table when clicking on an account "
-        "number.");
-    out << row(QStringLiteral(". (%1)").arg(tr("Full stop/Period")),
-        "On a date column insert the current date.");
+        QT_TRANSLATE_NOOP("HelpShortcuts",
+            "This key executes different functions depending on the column the user is working on. "
+            "The functions are explained in the information window."));
+    out << row(native(QKeySequence(Qt::ALT)) + QLatin1Char(' ')
+            + QCoreApplication::translate("HelpShortcuts", "Left click"),
+        QT_TRANSLATE_NOOP("HelpShortcuts",
+            "Display the Extract rows table or the Account card table when clicking on an account "
+            "number."));
+    out << row(QStringLiteral(". (%1)").arg(
+                   QCoreApplication::translate("HelpShortcuts", "Full stop/Period")),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "On a date column insert the current date."));
 
-    out << header("Editing Keys", "Description");
-    out << row(fixed("Enter, Tab"), "Confirming keyed-in text and advance one cell.");
-    out << row(fixed("Alt+Enter"), "Confirming keyed-in text and advance one row.");
-    out << row(fixed("Shift+Tab"), "Confirming keyed-in text and return to previous cell.");
-    out << row(native(kivKeySequence::getEditKeySequence()), "Edit content of cell.");
-    out << row(tr("Double click"),
-        "Edit content of cell. Under the program options you can select to edit content of cell "
-        "with a single click.");
-    out << row(fixed("Backspace, Space"), "Delete content of current cell and edit the content.");
-    out << dummy(fixed("Shift+F2"), "Open dialog to edit long texts.");
-    out << row(fixed("Backspace"), "Delete preceding character.");
-    out << row(fixed("Del"), "Delete subsequent characters.");
-    out << row(standard(K::Copy), "Copy selected text or cells.");
-    out << row(standard(K::Paste), "Paste copied text or cells.");
-    out << row(standard(K::Delete), "Delete content of selection.");
+    out << header(QT_TRANSLATE_NOOP("HelpShortcuts", "Editing Keys"),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "Description"));
+    out << row(fixed("Enter, Tab"),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "Confirming keyed-in text and advance one cell."));
+    out << row(fixed("Alt+Enter"),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "Confirming keyed-in text and advance one row."));
+    out << row(fixed("Shift+Tab"),
+        QT_TRANSLATE_NOOP(
+            "HelpShortcuts", "Confirming keyed-in text and return to previous cell."));
+    out << row(native(kivKeySequence::getEditKeySequence()),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "Edit content of cell."));
+    out << row(QCoreApplication::translate("HelpShortcuts", "Double click"),
+        QT_TRANSLATE_NOOP("HelpShortcuts",
+            "Edit content of cell. Under the program options you can select to edit content of "
+            "cell "
+            "with a single click."));
+    out << row(fixed("Backspace, Space"),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "Delete content of current cell and edit the content."));
+    out << dummy(
+        fixed("Shift+F2"), QT_TRANSLATE_NOOP("HelpShortcuts", "Open dialog to edit long texts."));
+    out << row(
+        fixed("Backspace"), QT_TRANSLATE_NOOP("HelpShortcuts", "Delete preceding character."));
+    out << row(fixed("Del"), QT_TRANSLATE_NOOP("HelpShortcuts", "Delete subsequent characters."));
+    out << row(
+        standard(K::Copy), QT_TRANSLATE_NOOP("HelpShortcuts", "Copy selected text or cells."));
+    out << row(
+        standard(K::Paste), QT_TRANSLATE_NOOP("HelpShortcuts", "Paste copied text or cells."));
+    out << row(
+        standard(K::Delete), QT_TRANSLATE_NOOP("HelpShortcuts", "Delete content of selection."));
     out << row(standard(K::DeleteEndOfLine),
-        "Delete text from the cursor point to the end of the cell.");
-    out << row(entry(2), "Copy previous cell from same column.");
-    out << row(entry(3), "Copy previous cell from same column and advance one cell.");
-    out << row(entry(7), "Copy selected rows.");
-    out << row(entry(9), "Insert copied rows.");
-    out << row(entry(8), "Delete selected rows.");
-    out << row(entry(5), "Insert rows before position of cursor.");
-    out << row(entry(6), "Add one row below position of cursor.");
-    out << dummy(QString(), "Add one row and copy the content from previous row. ");
+        QT_TRANSLATE_NOOP(
+            "HelpShortcuts", "Delete text from the cursor point to the end of the cell."));
+    out << row(
+        entry(2), QT_TRANSLATE_NOOP("HelpShortcuts", "Copy previous cell from same column."));
+    out << row(entry(3),
+        QT_TRANSLATE_NOOP(
+            "HelpShortcuts", "Copy previous cell from same column and advance one cell."));
+    out << row(entry(7), QT_TRANSLATE_NOOP("HelpShortcuts", "Copy selected rows."));
+    out << row(entry(9), QT_TRANSLATE_NOOP("HelpShortcuts", "Insert copied rows."));
+    out << row(entry(8), QT_TRANSLATE_NOOP("HelpShortcuts", "Delete selected rows."));
+    out << row(
+        entry(5), QT_TRANSLATE_NOOP("HelpShortcuts", "Insert rows before position of cursor."));
+    out << row(
+        entry(6), QT_TRANSLATE_NOOP("HelpShortcuts", "Add one row below position of cursor."));
+    out << dummy(QString(),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "Add one row and copy the content from previous row. "));
 
-    out << header("Moving keys", "Description");
-    out << row(standard(K::MoveToPreviousChar), "Scroll towards left.");
-    out << row(standard(K::MoveToNextChar), "Scroll towards right.");
-    out << row(standard(K::MoveToPreviousLine), "Scroll up.");
-    out << row(standard(K::MoveToNextLine), "Scroll down.");
-    out << row(standard(K::MoveToPreviousPage), "Scroll up one screen page.");
-    out << row(standard(K::MoveToNextPage), "Scroll down one screen page.");
-    out << row(fixed("Home"), "Scroll to beginning of row.");
-    out << row(fixed("End"), "Scroll to end of row.");
-    out << dummy(QString(), "Scroll to end of table.");
-    out << dummy(QString(), "Scroll to top of table.");
-    out << row(fixed("Ctrl+Home"), "Scroll to top-left angle of table.");
-    out << row(fixed("Ctrl+End"), "Scroll to bottom-right angle of table.");
+    out << header(QT_TRANSLATE_NOOP("HelpShortcuts", "Moving keys"),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "Description"));
+    out << row(standard(K::MoveToPreviousChar),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "Scroll towards left."));
+    out << row(
+        standard(K::MoveToNextChar), QT_TRANSLATE_NOOP("HelpShortcuts", "Scroll towards right."));
+    out << row(standard(K::MoveToPreviousLine), QT_TRANSLATE_NOOP("HelpShortcuts", "Scroll up."));
+    out << row(standard(K::MoveToNextLine), QT_TRANSLATE_NOOP("HelpShortcuts", "Scroll down."));
+    out << row(standard(K::MoveToPreviousPage),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "Scroll up one screen page."));
+    out << row(standard(K::MoveToNextPage),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "Scroll down one screen page."));
+    out << row(fixed("Home"), QT_TRANSLATE_NOOP("HelpShortcuts", "Scroll to beginning of row."));
+    out << row(fixed("End"), QT_TRANSLATE_NOOP("HelpShortcuts", "Scroll to end of row."));
+    out << dummy(QString(), QT_TRANSLATE_NOOP("HelpShortcuts", "Scroll to end of table."));
+    out << dummy(QString(), QT_TRANSLATE_NOOP("HelpShortcuts", "Scroll to top of table."));
+    out << row(fixed("Ctrl+Home"),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "Scroll to top-left angle of table."));
+    out << row(fixed("Ctrl+End"),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "Scroll to bottom-right angle of table."));
     out << row(standard(K::MoveToPreviousWord),
-        "Moves towards left to the edge of the current data region.");
+        QT_TRANSLATE_NOOP(
+            "HelpShortcuts", "Moves towards left to the edge of the current data region."));
     out << row(standard(K::MoveToNextWord),
-        "Moves towards right to the edge of the current data region.");
-    out << row(fixed("Alt+Up"), "Moves up to the edge of the current data region.");
-    out << row(fixed("Alt+Down"), "Moves down to the edge of the current data region.");
-    out << row(entry(13), "Next view.");
-    out << row(entry(15), "Previous view.");
-    out << row(entry(12), "Next table.");
-    out << row(entry(14), "Previous table.");
-    out << row(standard(K::NextChild), "Next window.");
-    out << row(standard(K::PreviousChild), "Previous window.");
-    out << row(entry(10), "Scroll to desired row by keying in row number in active window.");
-    out << row(entry(11), "Go to original row.");
+        QT_TRANSLATE_NOOP(
+            "HelpShortcuts", "Moves towards right to the edge of the current data region."));
+    out << row(fixed("Alt+Up"),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "Moves up to the edge of the current data region."));
+    out << row(fixed("Alt+Down"),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "Moves down to the edge of the current data region."));
+    out << row(entry(13), QT_TRANSLATE_NOOP("HelpShortcuts", "Next view."));
+    out << row(entry(15), QT_TRANSLATE_NOOP("HelpShortcuts", "Previous view."));
+    out << row(entry(12), QT_TRANSLATE_NOOP("HelpShortcuts", "Next table."));
+    out << row(entry(14), QT_TRANSLATE_NOOP("HelpShortcuts", "Previous table."));
+    out << row(standard(K::NextChild), QT_TRANSLATE_NOOP("HelpShortcuts", "Next window."));
+    out << row(standard(K::PreviousChild), QT_TRANSLATE_NOOP("HelpShortcuts", "Previous window."));
+    out << row(entry(10),
+        QT_TRANSLATE_NOOP(
+            "HelpShortcuts", "Scroll to desired row by keying in row number in active window."));
+    out << row(entry(11), QT_TRANSLATE_NOOP("HelpShortcuts", "Go to original row."));
 
-    out << header("Selection Keys", "Description");
-    out << row(standard(K::SelectPreviousPage), "Select column moving upwards, page by page.");
-    out << row(standard(K::SelectNextPage), "Select column moving downwards, page by page.");
-    out << row(standard(K::SelectPreviousChar), "Select row to left.");
-    out << row(standard(K::SelectNextChar), "Select row to right.");
-    out << row(standard(K::SelectPreviousLine), "Select upper column.");
-    out << row(standard(K::SelectNextLine), "Select lower column.");
-    out << row(fixed("Shift+Home"), "Select back to start of row.");
-    out << row(fixed("Shift+End"), "Select forward to end of row.");
-    out << row(fixed("Ctrl+Shift+Home"), "Select back to top of table.");
-    out << row(fixed("Ctrl+Shift+End"), "Select forward to end of table.");
-    out << dummy(QString(), "Select entire column.");
-    out << dummy(QString(), "Select entire row.");
-    out << row(standard(K::SelectAll), "Select entire table.");
+    out << header(QT_TRANSLATE_NOOP("HelpShortcuts", "Selection Keys"),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "Description"));
+    out << row(standard(K::SelectPreviousPage),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "Select column moving upwards, page by page."));
+    out << row(standard(K::SelectNextPage),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "Select column moving downwards, page by page."));
+    out << row(
+        standard(K::SelectPreviousChar), QT_TRANSLATE_NOOP("HelpShortcuts", "Select row to left."));
+    out << row(
+        standard(K::SelectNextChar), QT_TRANSLATE_NOOP("HelpShortcuts", "Select row to right."));
+    out << row(standard(K::SelectPreviousLine),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "Select upper column."));
+    out << row(
+        standard(K::SelectNextLine), QT_TRANSLATE_NOOP("HelpShortcuts", "Select lower column."));
+    out << row(
+        fixed("Shift+Home"), QT_TRANSLATE_NOOP("HelpShortcuts", "Select back to start of row."));
+    out << row(
+        fixed("Shift+End"), QT_TRANSLATE_NOOP("HelpShortcuts", "Select forward to end of row."));
+    out << row(fixed("Ctrl+Shift+Home"),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "Select back to top of table."));
+    out << row(fixed("Ctrl+Shift+End"),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "Select forward to end of table."));
+    out << dummy(QString(), QT_TRANSLATE_NOOP("HelpShortcuts", "Select entire column."));
+    out << dummy(QString(), QT_TRANSLATE_NOOP("HelpShortcuts", "Select entire row."));
+    out << row(standard(K::SelectAll), QT_TRANSLATE_NOOP("HelpShortcuts", "Select entire table."));
 
-    out << header("Other Keys", "Description");
-    out << row(standard(K::Close), "Close active window.");
-    out << row(standard(K::Quit), "Exit program.");
-    out << row(standard(K::New), "New file.");
-    out << row(standard(K::Save), "Save.");
-    out << row(standard(K::Open), "Open.");
-    out << row(standard(K::Print), "Print.");
-    out << row(fixed("Esc"), "Cancel operation.");
-    out << row(standard(K::Undo), "Undo operation.");
-    out << row(standard(K::Redo), "Redo operation.");
-    out << row(standard(K::Find), "Find.");
-    out << row(standard(K::FindNext), "Find next.");
-    out << row(standard(K::FindPrevious), "Find previous.");
-    out << row(standard(K::Bold), "Bold text.");
-    out << row(standard(K::Italic), "Italic text.");
-    out << row(standard(K::HelpContents), "View help.");
-    out << row(entry(20), "Save screenshot of current dialog or table.");
+    out << header(QT_TRANSLATE_NOOP("HelpShortcuts", "Other Keys"),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "Description"));
+    out << row(standard(K::Close), QT_TRANSLATE_NOOP("HelpShortcuts", "Close active window."));
+    out << row(standard(K::Quit), QT_TRANSLATE_NOOP("HelpShortcuts", "Exit program."));
+    out << row(standard(K::New), QT_TRANSLATE_NOOP("HelpShortcuts", "New file."));
+    out << row(standard(K::Save), QT_TRANSLATE_NOOP("HelpShortcuts", "Save."));
+    out << row(standard(K::Open), QT_TRANSLATE_NOOP("HelpShortcuts", "Open."));
+    out << row(standard(K::Print), QT_TRANSLATE_NOOP("HelpShortcuts", "Print."));
+    out << row(fixed("Esc"), QT_TRANSLATE_NOOP("HelpShortcuts", "Cancel operation."));
+    out << row(standard(K::Undo), QT_TRANSLATE_NOOP("HelpShortcuts", "Undo operation."));
+    out << row(standard(K::Redo), QT_TRANSLATE_NOOP("HelpShortcuts", "Redo operation."));
+    out << row(standard(K::Find), QT_TRANSLATE_NOOP("HelpShortcuts", "Find."));
+    out << row(standard(K::FindNext), QT_TRANSLATE_NOOP("HelpShortcuts", "Find next."));
+    out << row(standard(K::FindPrevious), QT_TRANSLATE_NOOP("HelpShortcuts", "Find previous."));
+    out << row(standard(K::Bold), QT_TRANSLATE_NOOP("HelpShortcuts", "Bold text."));
+    out << row(standard(K::Italic), QT_TRANSLATE_NOOP("HelpShortcuts", "Italic text."));
+    out << row(standard(K::HelpContents), QT_TRANSLATE_NOOP("HelpShortcuts", "View help."));
+    out << row(entry(20),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "Save screenshot of current dialog or table."));
 
-    out << header("MacBook keyboard", "Is performed by");
+    out << header(QT_TRANSLATE_NOOP("HelpShortcuts", "MacBook keyboard"),
+        QT_TRANSLATE_NOOP("HelpShortcuts", "Is performed by"));
     out << macBook("Del", "Backspace");
     out << macBook("Home", "Left");
     out << macBook("End", "Right");
@@ -183,7 +237,8 @@ QTextStream& operator<<(QTextStream& stream, const DataRow& row)
     if (!row.key.isEmpty())
         stream << "<td class=\"keysequence\">" << row.key << "</td>" << Qt::endl;
     else
-        stream << "<td>" << tr("not assigned") << "</td>" << Qt::endl;
+        stream << "<td>" << QCoreApplication::translate("HelpShortcuts", "not assigned") << "</td>"
+               << Qt::endl;
     stream << "<td>" << row.description << "</td>" << Qt::endl;
     stream << "</tr>" << Qt::endl;
     return stream;
@@ -199,7 +254,7 @@ QString HelpShortcuts::PageHtml()
 {
     QString html;
     QTextStream out(&html);
-    const QString title = tr("Short-cut Keys");
+    const QString title = QCoreApplication::translate("HelpShortcuts", "Short-cut Keys");
     out << "<html>" << Qt::endl;
     out << "<head>" << Qt::endl;
     out << "<title>" << title << "</title>" << Qt::endl;
@@ -225,7 +280,7 @@ void HelpShortcuts::ShowHelp(QWidget* parent)
     if (!wptrDlgShortcutsHelp)
         wptrDlgShortcutsHelp = new DlgHelpPageViewer(parent);
     DlgHelpPageViewer* dialog = wptrDlgShortcutsHelp;
-    dialog->setWindowTitle(tr("Short-cut Keys"));
+    dialog->setWindowTitle(QCoreApplication::translate("HelpShortcuts", "Short-cut Keys"));
     dialog->SetHtml(PageHtml());
     dialog->show();
     dialog->activateWindow();
