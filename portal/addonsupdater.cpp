@@ -31,7 +31,8 @@ constexpr auto mapperFinished
 
 QString errorName(QNetworkReply::NetworkError error)
 {
-    return QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
+    return QString::fromLatin1(
+        QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
 }
 
 bool signatureHolds(const QByteArray& list, const QByteArray& signatureText)
@@ -138,7 +139,8 @@ void AddOnsUpdater::listDownloaded(NetworkReplyMapper* mapper)
 
     // The signature sits beside the list.
     QUrl signatureUrl = listUrl;
-    signatureUrl.setPath(listUrl.path(QUrl::FullyEncoded) + QStringLiteral(".sig"), QUrl::StrictMode);
+    signatureUrl.setPath(
+        listUrl.path(QUrl::FullyEncoded) + QStringLiteral(".sig"), QUrl::StrictMode);
     QNetworkReply* signatureReply = portal()->RequestData(signatureUrl, kMaxSignatureBytes);
     if (!signatureReply) {
         finish(ListFailed);
@@ -155,8 +157,7 @@ void AddOnsUpdater::signatureDownloaded(NetworkReplyMapper* mapper)
         return;
     pendingMappers.remove(mapper);
     mapper->deleteLater();
-    if (mapper->Error() != QNetworkReply::NoError
-        || !signatureHolds(listData, mapper->GetData())) {
+    if (mapper->Error() != QNetworkReply::NoError || !signatureHolds(listData, mapper->GetData())) {
         qDebug().noquote() << "Application list without a valid signature:" << mapper->GetUrl();
         finish(ListFailed);
         return;

@@ -56,10 +56,10 @@ InternetPortal::InternetPortal(const QUrl& portalAddress, QObject* parent)
     , m_portalAddress(portalAddress)
 {
     networkManager = new QNetworkAccessManager(this);
-    connect(networkManager, &QNetworkAccessManager::finished, this,
-        &InternetPortal::downloadFinished);
-    connect(networkManager, &QNetworkAccessManager::sslErrors, this,
-        &InternetPortal::sslErrorsOccured);
+    connect(
+        networkManager, &QNetworkAccessManager::finished, this, &InternetPortal::downloadFinished);
+    connect(
+        networkManager, &QNetworkAccessManager::sslErrors, this, &InternetPortal::sslErrorsOccured);
 }
 
 InternetPortal::~InternetPortal()
@@ -73,7 +73,8 @@ QUrl& InternetPortal::AddPortalBaseQuery(QUrl& url, bool flag)
     if (query.hasQueryItem(QUERY_FIELD_APPLICATION))
         return url;
     query.addQueryItem(QUERY_FIELD_APPLICATION, queryValue(CProgrVersion::GetAppFullName()));
-    query.addQueryItem(QUERY_FIELD_APPVERSION, queryValue(CProgrVersion::GetCurrentVersionString()));
+    query.addQueryItem(
+        QUERY_FIELD_APPVERSION, queryValue(CProgrVersion::GetCurrentVersionString()));
     QString locale = QLocale().name();
     if (LanguageDll* languages = LanguageDll::GetInstance()) {
         if (const LangModule* module = languages->GetActiveLanguageModule())

@@ -314,8 +314,7 @@ void KivaraPortal::UpdateAds()
 bool KivaraPortal::IsAcceptedData(const QString& id, const QByteArray& data) const
 {
     if (id == CHANNEL_VERSION)
-        return data.size() <= kMaxVersionReply
-            && IsVersionText(QString::fromUtf8(data).trimmed());
+        return data.size() <= kMaxVersionReply && IsVersionText(QString::fromUtf8(data).trimmed());
     if (id == CHANNEL_NEWS || id == CHANNEL_HIGHLIGTH || id == CHANNEL_ADS)
         return Rss2File::FromData(data).IsValid();
     return true;

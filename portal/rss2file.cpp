@@ -26,8 +26,7 @@ QString childTextOf(const QDomElement& element, const char* name)
     return element.firstChildElement(QLatin1String(name)).text();
 }
 
-template <typename T>
-QList<T> childrenOf(const QDomElement& element, const QString& name)
+template <typename T> QList<T> childrenOf(const QDomElement& element, const QString& name)
 {
     QList<T> list;
     for (QDomElement child = element.firstChildElement(name); !child.isNull();
@@ -38,8 +37,8 @@ QList<T> childrenOf(const QDomElement& element, const QString& name)
 
 int monthOf(const QString& word)
 {
-    static const char* const months[] = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug",
-        "Sep", "Oct", "Nov", "Dec" };
+    static const char* const months[]
+        = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
     for (int i = 0; i < 12; ++i) {
         if (word == QLatin1String(months[i]))
             return i + 1;
@@ -77,8 +76,8 @@ Rss2Date::Rss2Date(const QString& text)
 
 bool Rss2Date::Parse(const QString& text)
 {
-    const QStringList tokens = text.split(QRegularExpression(QStringLiteral("\\s+")),
-        Qt::SkipEmptyParts);
+    const QStringList tokens
+        = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     int next = 0;
     auto word = [&tokens, &next]() { return next < tokens.size() ? tokens.at(next++) : QString(); };
 
@@ -292,8 +291,8 @@ QString Rss2File::GetBase() const
 {
     if (m_root.hasAttribute(QStringLiteral("xml:base")))
         return m_root.attribute(QStringLiteral("xml:base"));
-    return m_root.attributeNS(QStringLiteral("http://www.w3.org/XML/1998/namespace"),
-        QStringLiteral("base"));
+    return m_root.attributeNS(
+        QStringLiteral("http://www.w3.org/XML/1998/namespace"), QStringLiteral("base"));
 }
 
 Rss2Channel Rss2File::GetChannel() const

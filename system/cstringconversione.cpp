@@ -3,11 +3,11 @@
 #include "system/cstringtesto.h"
 #include "system/csystem.h"
 
-#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 #include <algorithm>

@@ -91,7 +91,8 @@ public:
         QVERIFY(server.listen(QHostAddress::LocalHost));
         base = QStringLiteral("https://127.0.0.1:%1/p/").arg(server.serverPort());
         deployment.set(QStringLiteral("PortalAddress"), base);
-        deployment.set(QStringLiteral("PortalSigningKey"), QString::fromLatin1(keys.publicKey.toBase64()));
+        deployment.set(
+            QStringLiteral("PortalSigningKey"), QString::fromLatin1(keys.publicKey.toBase64()));
     }
 
     // Digest of each item's content unless `digests` names another.
@@ -105,7 +106,8 @@ public:
                 + "files/" + QByteArray::number(i) + "</link>";
             if (!item.guid.isNull())
                 xml += "<guid>" + item.guid.toUtf8() + "</guid>";
-            xml += "<k:sha256>" + digests.value(item.guid, sha256(item.content)) + "</k:sha256></item>";
+            xml += "<k:sha256>" + digests.value(item.guid, sha256(item.content))
+                + "</k:sha256></item>";
         }
         return xml + "</channel></rss>";
     }
@@ -217,8 +219,8 @@ void AddOnsUpdaterTest::installsOnlyWhatTheSignedListVouchesFor()
     }
     const QMap<QString, QByteArray> before = folderContent(dest.path());
 
-    const QList<Item> items = { { QStringLiteral("a.js"), "new a" },
-        { QStringLiteral("b.sqpa"), "new b" } };
+    const QList<Item> items
+        = { { QStringLiteral("a.js"), "new a" }, { QStringLiteral("b.sqpa"), "new b" } };
     portal.serve(items);
     const QString listPath = QStringLiteral("/p/apps/apps");
     const QString sigPath = QStringLiteral("/p/apps/apps.sig");
@@ -258,8 +260,9 @@ void AddOnsUpdaterTest::installsOnlyWhatTheSignedListVouchesFor()
         portal.routes[listPath] = ok(body);
         portal.routes[sigPath] = ok(portal.keys.sign(body));
     } else if (fault == QLatin1String("redirect") || fault == QLatin1String("other host")) {
-        const QByteArray elsewhere
-            = QStringLiteral("https://localhost:%1/p/files/0").arg(portal.server.serverPort()).toLatin1();
+        const QByteArray elsewhere = QStringLiteral("https://localhost:%1/p/files/0")
+                                         .arg(portal.server.serverPort())
+                                         .toLatin1();
         if (fault == QLatin1String("redirect")) {
             portal.routes[QStringLiteral("/p/files/0")]
                 = LocalHttpsServer::httpReply("302 Found", "", "Location: " + elsewhere + "\r\n");
@@ -350,7 +353,8 @@ void AddOnsUpdaterTest::namesThatAreNoAddOnFileAreNotSaved()
     updater.SetDestDir(QDir(dest.path()));
     QVERIFY(runUpdate(updater));
     QCOMPARE(updater.GetError(), 4);
-    QCOMPARE(QStringList(folderContent(dest.path()).keys()), QStringList { QStringLiteral("ok.js") });
+    QCOMPARE(
+        QStringList(folderContent(dest.path()).keys()), QStringList { QStringLiteral("ok.js") });
     QVERIFY(QDir(dest.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
@@ -435,13 +439,15 @@ void AddOnsUpdaterTest::libraryUpdatersSwitchNewAddOnsOff()
         library.EnableAddon(kept, true);
         QVERIFY(library.SaveAddons());
     }
-    portal.serve({ { QStringLiteral("kept.js"), "// new\n" }, { QStringLiteral("fresh.sqpa"), "package" } });
+    portal.serve(
+        { { QStringLiteral("kept.js"), "// new\n" }, { QStringLiteral("fresh.sqpa"), "package" } });
 
     std::unique_ptr<AddOnsUpdater> updater(SystemAddonsLibrary().GetFilterUpdater());
     QVERIFY(updater);
     QVERIFY(runUpdate(*updater));
     QCOMPARE(updater->GetError(), 0);
-    QCOMPARE(portal.server.paths.value(0).section(QLatin1Char('?'), 0, 0), QStringLiteral("/p/apps/apps"));
+    QCOMPARE(portal.server.paths.value(0).section(QLatin1Char('?'), 0, 0),
+        QStringLiteral("/p/apps/apps"));
 
     const SystemAddonsLibrary library;
     QVERIFY(library.GetAddonByPath(fresh));
@@ -454,7 +460,8 @@ void AddOnsUpdaterTest::libraryUpdatersSwitchNewAddOnsOff()
     QVERIFY(filters);
     QVERIFY(runUpdate(*filters));
     QCOMPARE(filters->GetError(), 2);
-    QCOMPARE(portal.server.paths.last().section(QLatin1Char('?'), 0, 0), QStringLiteral("/p/apps/filters"));
+    QCOMPARE(portal.server.paths.last().section(QLatin1Char('?'), 0, 0),
+        QStringLiteral("/p/apps/filters"));
     AddOnsUpdaterFactory::Set(nullptr);
     QFile::remove(fresh);
     QFile::remove(kept);

@@ -107,7 +107,8 @@ void HelpMgrTest::topicCarriesTheActiveDocumentType()
     HelpMgr::ShowTopic(QStringLiteral("KivDataWindow::Table"));
 
     QCOMPARE(m_browser.urls.size(), 3);
-    QCOMPARE(m_browser.urls.at(0).path(QUrl::FullyEncoded), topicPath(QStringLiteral("dlgexample")));
+    QCOMPARE(
+        m_browser.urls.at(0).path(QUrl::FullyEncoded), topicPath(QStringLiteral("dlgexample")));
     QVERIFY(!QUrlQuery(m_browser.urls.at(0)).hasQueryItem(QStringLiteral("dtp")));
     QCOMPARE(m_browser.urls.at(1).path(QUrl::FullyEncoded), topicPath(QString()));
     QVERIFY(!QUrlQuery(m_browser.urls.at(1)).hasQueryItem(QStringLiteral("dtp")));
@@ -140,7 +141,8 @@ void HelpMgrTest::messageBoxHelpOpensItsTopic()
         0);
     QCOMPARE(*presses, 2);
     QCOMPARE(m_browser.urls.size(), 1);
-    QCOMPARE(m_browser.urls.first().path(QUrl::FullyEncoded), topicPath(QStringLiteral("msg::recover")));
+    QCOMPARE(
+        m_browser.urls.first().path(QUrl::FullyEncoded), topicPath(QStringLiteral("msg::recover")));
 }
 
 void HelpMgrTest::indexOpensTheManualPage()
@@ -160,11 +162,21 @@ void HelpMgrTest::scriptTopics_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("topic");
 
-    QTest::newRow("both") << "ch.example.app" << "bad_value" << "ch.example.app::bad_value";
-    QTest::newRow("empty script") << "" << "m1" << "::m1";
-    QTest::newRow("percent in the script id") << "s%2" << "m" << "s%2::m";
-    QTest::newRow("percent in the message id") << "s" << "%1%2" << "s::%1%2";
-    QTest::newRow("both empty") << "" << "" << "::";
+    QTest::newRow("both") << "ch.example.app"
+                          << "bad_value"
+                          << "ch.example.app::bad_value";
+    QTest::newRow("empty script") << ""
+                                  << "m1"
+                                  << "::m1";
+    QTest::newRow("percent in the script id") << "s%2"
+                                              << "m"
+                                              << "s%2::m";
+    QTest::newRow("percent in the message id") << "s"
+                                               << "%1%2"
+                                               << "s::%1%2";
+    QTest::newRow("both empty") << ""
+                                << ""
+                                << "::";
 }
 
 void HelpMgrTest::scriptTopics()

@@ -125,12 +125,23 @@ void InternetPortalTest::baseQuery_data()
     QTest::addColumn<QString>("country");
     QTest::addColumn<QString>("language");
 
-    QTest::newRow("swiss german") << "de_CH" << "https://www.kivara.org/p" << "CH" << "de";
-    QTest::newRow("c locale") << "C" << "https://www.kivara.org/p?x=1" << "" << "C";
-    QTest::newRow("active language module") << "module" << "https://www.kivara.org/p" << "" << "";
+    QTest::newRow("swiss german") << "de_CH"
+                                  << "https://www.kivara.org/p"
+                                  << "CH"
+                                  << "de";
+    QTest::newRow("c locale") << "C"
+                              << "https://www.kivara.org/p?x=1"
+                              << ""
+                              << "C";
+    QTest::newRow("active language module") << "module"
+                                            << "https://www.kivara.org/p"
+                                            << ""
+                                            << "";
     // An address that carries "app" already is left as it is.
-    QTest::newRow("app present") << "de_CH" << "https://www.kivara.org/p?app=mine&x=%26"
-                                 << "-" << "-";
+    QTest::newRow("app present") << "de_CH"
+                                 << "https://www.kivara.org/p?app=mine&x=%26"
+                                 << "-"
+                                 << "-";
 }
 
 void InternetPortalTest::baseQuery()
@@ -144,7 +155,8 @@ void InternetPortalTest::baseQuery()
     LanguageDll* languages = LanguageDll::GetInstance();
     QVERIFY(languages);
     LangModule* active = languages->GetActiveLanguageModule();
-    const auto restore = qScopeGuard([languages, active]() { languages->SetActiveLanguage(active); });
+    const auto restore
+        = qScopeGuard([languages, active]() { languages->SetActiveLanguage(active); });
     if (locale == QLatin1String("module")) {
         QVERIFY(active);
         country = active->LocaleName().mid(3, 2);
@@ -253,7 +265,8 @@ void InternetPortalTest::refusedAddressesAreNeverRequested()
     server.reply = ok("body");
     LocalClient client(QUrl(QStringLiteral("https://127.0.0.1:%1/p/").arg(server.serverPort())));
     QSignalSpy finished(&client, &InternetPortal::updateFinished);
-    const QUrl url(address.contains(QLatin1String("%1")) ? address.arg(server.serverPort()) : address);
+    const QUrl url(
+        address.contains(QLatin1String("%1")) ? address.arg(server.serverPort()) : address);
     QVERIFY(!client.RequestData(url));
     client.UpdateData(QStringLiteral("refused"), url);
     m_browser.urls.clear();

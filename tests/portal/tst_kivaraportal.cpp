@@ -340,16 +340,39 @@ void KivaraPortalTest::helpTopicAddress_data()
     QTest::addColumn<QString>("segment");
     QTest::addColumn<QString>("hds");
 
-    QTest::newRow("plain") << "Abc" << "" << "abc" << "";
-    QTest::newRow("dialog page") << "DlgX::PageY" << "My Page" << "dlgx::pagey" << "my page";
-    QTest::newRow("empty") << "" << "" << "" << "";
+    QTest::newRow("plain") << "Abc"
+                           << ""
+                           << "abc"
+                           << "";
+    QTest::newRow("dialog page") << "DlgX::PageY"
+                                 << "My Page"
+                                 << "dlgx::pagey"
+                                 << "my page";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << ""
+                           << "";
     // A topic is one segment: nothing in it reaches another page.
-    QTest::newRow("slashes") << "../../Admin/x" << "" << "..%2F..%2Fadmin%2Fx" << "";
-    QTest::newRow("query and fragment") << "a?b=1#c" << "" << "a%3Fb%3D1%23c" << "";
-    QTest::newRow("dots only") << ".." << "" << "" << "";
-    QTest::newRow("percent") << "100%" << "50% & more" << "100%25" << "50% & more";
-    QTest::newRow("link as topic")
-        << "https://x.example/A" << "" << "https:%2F%2Fx.example%2Fa" << "";
+    QTest::newRow("slashes") << "../../Admin/x"
+                             << ""
+                             << "..%2F..%2Fadmin%2Fx"
+                             << "";
+    QTest::newRow("query and fragment") << "a?b=1#c"
+                                        << ""
+                                        << "a%3Fb%3D1%23c"
+                                        << "";
+    QTest::newRow("dots only") << ".."
+                               << ""
+                               << ""
+                               << "";
+    QTest::newRow("percent") << "100%"
+                             << "50% & more"
+                             << "100%25"
+                             << "50% & more";
+    QTest::newRow("link as topic") << "https://x.example/A"
+                                   << ""
+                                   << "https:%2F%2Fx.example%2Fa"
+                                   << "";
 }
 
 void KivaraPortalTest::helpTopicAddress()
@@ -397,7 +420,8 @@ void KivaraPortalTest::addressesBelowThePortal()
         { KivaraPortal::Updates, "updates" }, { 5, "home" }, { -1, "home" }, { 77, "home" } };
     for (const Page& page : pages) {
         const QUrl url = KivaraPortal::GetWebPageUrl(KivaraPortal::WebPage(page.page));
-        QCOMPARE(url.toString(QUrl::RemoveQuery), QStringLiteral("https://portal.example/k/redirect"));
+        QCOMPARE(
+            url.toString(QUrl::RemoveQuery), QStringLiteral("https://portal.example/k/redirect"));
         const QUrlQuery query(url);
         QCOMPARE(query.queryItems().value(0).first, QStringLiteral("cmd"));
         QCOMPARE(query.queryItemValue(QStringLiteral("cmd")), QLatin1String(page.command));
@@ -409,7 +433,8 @@ void KivaraPortalTest::addressesBelowThePortal()
     QCOMPARE(&KivaraPortal::AddStatQuery(stat, QStringLiteral("7&8"), 3, 12), &stat);
     const QUrlQuery query(stat);
     QCOMPARE(query.queryItemValue(QStringLiteral("x")), QStringLiteral("1"));
-    QCOMPARE(query.queryItemValue(QStringLiteral("sid"), QUrl::FullyDecoded), QStringLiteral("7&8"));
+    QCOMPARE(
+        query.queryItemValue(QStringLiteral("sid"), QUrl::FullyDecoded), QStringLiteral("7&8"));
     QCOMPARE(query.queryItemValue(QStringLiteral("ssc")), QStringLiteral("3"));
     QCOMPARE(query.queryItemValue(QStringLiteral("sst")), QStringLiteral("12"));
 }
@@ -422,7 +447,8 @@ void KivaraPortalTest::helpTopicOpensWithDocumentTypeOnlyWhenGiven()
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
     LocalPortal portal(KivaraPortal::PortalAddress());
     QVERIFY(portal.OpenHelpTopicInBrowser(QStringLiteral("Topic"), QString(), QString()));
-    QVERIFY(portal.OpenHelpTopicInBrowser(QStringLiteral("Topic"), QString(), QStringLiteral("100.110")));
+    QVERIFY(portal.OpenHelpTopicInBrowser(
+        QStringLiteral("Topic"), QString(), QStringLiteral("100.110")));
     QVERIFY(portal.OpenAdsInBrowser(QStringLiteral("9"), 2, 30));
     QVERIFY(KivaraPortal::OpenWebPageInBrowser(KivaraPortal::Support));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
@@ -434,7 +460,8 @@ void KivaraPortalTest::helpTopicOpensWithDocumentTypeOnlyWhenGiven()
     QCOMPARE(QUrlQuery(browser.urls.at(1)).queryItemValue(QStringLiteral("dtp")),
         QStringLiteral("100.110"));
     QCOMPARE(browser.urls.at(2).path(), QStringLiteral("/k/ads/9"));
-    QCOMPARE(QUrlQuery(browser.urls.at(2)).queryItemValue(QStringLiteral("ssc")), QStringLiteral("2"));
+    QCOMPARE(
+        QUrlQuery(browser.urls.at(2)).queryItemValue(QStringLiteral("ssc")), QStringLiteral("2"));
     const QUrlQuery page(browser.urls.at(3));
     const QStringList keys = [&page]() {
         QStringList list;

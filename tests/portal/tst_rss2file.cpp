@@ -102,8 +102,8 @@ void Rss2FileTest::publicationDate_data()
         << "Mon, 31 Dec 2007 22:00:00 EST" << QDate(2008, 1, 1) << QTime(3, 0);
     QTest::newRow("offset before midnight")
         << "Sat, 07 Sep 2002 00:00:00 +0200" << QDate(2002, 9, 6) << QTime(22, 0);
-    QTest::newRow("pacific daylight") << "1 Jul 2010 10:00:00 PDT" << QDate(2010, 7, 1)
-                                      << QTime(17, 0);
+    QTest::newRow("pacific daylight")
+        << "1 Jul 2010 10:00:00 PDT" << QDate(2010, 7, 1) << QTime(17, 0);
     QTest::newRow("military zone unshifted")
         << "1 Jul 2010 10:00:00 Z" << QDate(2010, 7, 1) << QTime(10, 0);
     QTest::newRow("no seconds") << "07 Sep 2002 10:15 GMT" << QDate(2002, 9, 7) << QTime(10, 15);
@@ -188,7 +188,8 @@ void Rss2FileTest::categoriesEnclosuresAndNestedItems()
     QCOMPARE(items.size(), 1);
     const Rss2Item& item = items.first();
     QCOMPARE(item.GetCategoryList(),
-        QStringList({ QStringLiteral("Cat1"), QStringLiteral("Cat1/Sub2"), QStringLiteral("Cat3") }));
+        QStringList(
+            { QStringLiteral("Cat1"), QStringLiteral("Cat1/Sub2"), QStringLiteral("Cat3") }));
     QVERIFY(item.BelongToCategory(QStringLiteral("Cat1")));
     QVERIFY(item.BelongToCategory(QStringLiteral("Cat1/Sub2")));
     QVERIFY(!item.BelongToCategory(QStringLiteral("Sub2")));
@@ -209,8 +210,8 @@ void Rss2FileTest::wrappersOutliveTheirFile()
     QList<Rss2Item> items;
     {
         QDomDocument document;
-        QVERIFY(document.setContent(QByteArray(
-            "<rss><channel><item><title>kept</title></item></channel></rss>")));
+        QVERIFY(document.setContent(
+            QByteArray("<rss><channel><item><title>kept</title></item></channel></rss>")));
         items = Rss2File(document.documentElement()).GetChannel().GetItemList();
     }
     QCOMPARE(items.value(0).GetTitle(), QStringLiteral("kept"));

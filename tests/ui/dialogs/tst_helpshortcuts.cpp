@@ -82,7 +82,8 @@ void HelpShortcutsTest::rowsAreWrittenAsCells()
     // A key the platform leaves unbound.
     QCOMPARE(written(DataRow { QString(), QStringLiteral("Exit.") }),
         QStringLiteral("<tr>\n<td>not assigned</td>\n<td>Exit.</td>\n</tr>\n"));
-    QCOMPARE(written(DummyDataRow { QStringLiteral("Shift+F2"), QStringLiteral("Long.") }), QString());
+    QCOMPARE(
+        written(DummyDataRow { QStringLiteral("Shift+F2"), QStringLiteral("Long.") }), QString());
 }
 
 void HelpShortcutsTest::pageHoldsEverySectionAndNoDummyRow()
@@ -101,18 +102,22 @@ void HelpShortcutsTest::pageHoldsEverySectionAndNoDummyRow()
         QVERIFY2(!page.contains(QLatin1String(dummy)), dummy);
     QVERIFY(page.contains(QLatin1String("<td class=\"keysequence\">. (Full stop/Period)</td>")));
     QVERIFY(page.contains(QLatin1String("<td class=\"keysequence\">Alt+ Left click</td>")));
-    QVERIFY(page.contains(QLatin1String("<td class=\"keysequence\">Del</td>\n<td>fnBackspace</td>")));
+    QVERIFY(
+        page.contains(QLatin1String("<td class=\"keysequence\">Del</td>\n<td>fnBackspace</td>")));
     QVERIFY(page.contains(QLatin1String("<td class=\"keysequence\">PgDown</td>\n<td>fnDown</td>")));
     // The program's own table and the edit key, in native notation.
-    QVERIFY(page.contains(QStringLiteral("<td class=\"keysequence\">%1</td>\n<td>Perform simple recheck.</td>")
-                              .arg(kivKeySequence::get(0).toString(QKeySequence::NativeText))));
-    QVERIFY(page.contains(QStringLiteral("<td class=\"keysequence\">%1</td>\n<td>Edit content of cell.</td>")
-                              .arg(kivKeySequence::getEditKeySequence().toString(QKeySequence::NativeText))));
+    QVERIFY(page.contains(
+        QStringLiteral("<td class=\"keysequence\">%1</td>\n<td>Perform simple recheck.</td>")
+            .arg(kivKeySequence::get(0).toString(QKeySequence::NativeText))));
+    QVERIFY(page.contains(
+        QStringLiteral("<td class=\"keysequence\">%1</td>\n<td>Edit content of cell.</td>")
+            .arg(kivKeySequence::getEditKeySequence().toString(QKeySequence::NativeText))));
     // A standard key without a binding here shows as not assigned.
     const QString quit = QKeySequence(QKeySequence::Quit).toString(QKeySequence::NativeText);
     QVERIFY(page.contains(quit.isEmpty()
             ? QStringLiteral("<td>not assigned</td>\n<td>Exit program.</td>")
-            : QStringLiteral("<td class=\"keysequence\">%1</td>\n<td>Exit program.</td>").arg(quit)));
+            : QStringLiteral("<td class=\"keysequence\">%1</td>\n<td>Exit program.</td>")
+                  .arg(quit)));
 }
 
 void HelpShortcutsTest::sameDialogReusedAndRaised()
