@@ -1,16 +1,24 @@
 #pragma once
 
-class QString;
+#include <functional>
 
-// The program's online help.
+class QString;
+class QWidget;
+
+// The program's online help: topics and the index open in the user's
+// browser through the portal, with the type of the active document; without
+// a portal nothing is sent and the program beeps. The shortcut page is built
+// by the user interface, which sets its function at start-up. GUI thread.
 class HelpMgr
 {
 public:
     HelpMgr() = delete;
 
-    // Opens the help page of a topic id through the web portal; beeps while
-    // the program has no portal to open it with.
     static void ShowTopic(const QString& topic);
-    // Opens the index of the help; beeps without a portal, like a topic.
     static void ShowIndex();
+    static void ShowShorcutHelp(QWidget* parent);
+    // The script's id, "::" and the message id, each as given.
+    static QString GetTopicScriptError(const QString& scriptId, const QString& messageId);
+
+    static void SetShortcutHelp(std::function<void(QWidget*)> show);
 };

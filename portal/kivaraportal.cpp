@@ -4,32 +4,45 @@
 #include "system/csystem.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
+#include <QDebug>
 #include <QFile>
-#include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QUrlQuery>
+
+const QString KivaraPortal::CHANNEL = QStringLiteral("channel");
+const QString KivaraPortal::CHANNEL_HELP = QStringLiteral("help");
+const QString KivaraPortal::CHANNEL_NEWS = QStringLiteral("news");
+const QString KivaraPortal::CHANNEL_HIGHLIGTH = QStringLiteral("highlights");
+const QString KivaraPortal::CHANNEL_ADS = QStringLiteral("ads");
+const QString KivaraPortal::CHANNEL_VERSION = QStringLiteral("version");
+const QString KivaraPortal::APPS = QStringLiteral("apps");
+const QString KivaraPortal::APPS_FILTERS = QStringLiteral("filters");
+const QString KivaraPortal::PATH_HELP_TOPIC = QStringLiteral("topic");
+const QString KivaraPortal::QUERY_FIELD_SHOW_ITEMID = QStringLiteral("sid");
+const QString KivaraPortal::QUERY_FIELD_SHOW_COUNT = QStringLiteral("ssc");
+const QString KivaraPortal::QUERY_FIELD_SHOW_TIME = QStringLiteral("sst");
+const QString KivaraPortal::QUERY_FIELD_HELP_TOPICDESCR = QStringLiteral("hds");
+const QString KivaraPortal::QUERY_FIELD_DOCTYPE = QStringLiteral("dtp");
+const QString KivaraPortal::QUERY_WEBPAGE = QStringLiteral("cmd");
 
 namespace {
 
 // The version channel holds one short line; a larger answer is not one.
 constexpr qint64 kMaxVersionReply = 1024;
 constexpr int kMaxVersionText = 64;
-constexpr int kRequestTimeoutMs = 30000;
-
-const char kNewsChannel[] = "news";
-const char kHighlightsChannel[] = "highlights";
 
 bool isAllowedAddress(const QUrl& address)
 {
     return address.isValid() && address.scheme() == QLatin1String("https")
         && !address.host().isEmpty();
+}
+
+QVariant deploymentValue(const QString& key)
+{
+    const QSettings deployment(QSettings::IniFormat, QSettings::SystemScope,
+        CProgrVersion::GetOrganizationName(), CProgrVersion::GetAppFullName());
+    return deployment.value(key);
 }
 
 QString commandWord(KivaraPortal::WebPage page)
@@ -52,23 +65,66 @@ QString commandWord(KivaraPortal::WebPage page)
     }
 }
 
+// One path segment: nothing in it can start another segment, a query or a
+// fragment ("::" of a topic may stay). QUrl decodes an encoded full stop, so
+// a segment of dots only would climb up the path: it is left empty.
+QString segment(const QString& text)
+{
+    if (!text.isEmpty() && text.count(QLatin1Char('.')) == text.size())
+        return QString();
+    return QString::fromLatin1(QUrl::toPercentEncoding(text, QByteArrayLiteral(":@")));
+}
+
+// The address below the portal base; the segments are encoded already.
+QUrl below(const QUrl& base, const QString& encodedPath)
+{
+    if (base.isEmpty())
+        return QUrl();
+    QUrl url = base;
+    QString path = base.path(QUrl::FullyEncoded);
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    url.setPath(path + encodedPath, QUrl::StrictMode);
+    url.setQuery(QString());
+    url.setFragment(QString());
+    return url;
+}
+
+QUrl channelUrl(const QUrl& base, const QString& channel)
+{
+    return below(base, KivaraPortal::CHANNEL + QLatin1Char('/') + segment(channel));
+}
+
+QUrl versionUrl(const QUrl& base)
+{
+    return below(base, QStringLiteral("appversion.txt"));
+}
+
 } // namespace
 
 KivaraPortal::KivaraPortal(const QUrl& address, QObject* parent)
-    : QObject(parent)
-    , m_address(address)
+    : InternetPortal(address, parent)
 {
 }
 
 QUrl KivaraPortal::PortalAddress()
 {
-    const QSettings deployment(QSettings::IniFormat, QSettings::SystemScope,
-        CProgrVersion::GetOrganizationName(), CProgrVersion::GetAppFullName());
     const QUrl address(
-        deployment.value(QStringLiteral("PortalAddress")).toString(), QUrl::StrictMode);
+        deploymentValue(QStringLiteral("PortalAddress")).toString(), QUrl::StrictMode);
     if (!isAllowedAddress(address))
         return QUrl();
     return address;
+}
+
+QByteArray KivaraPortal::PortalSigningKey()
+{
+    const QByteArray text
+        = deploymentValue(QStringLiteral("PortalSigningKey")).toString().toLatin1();
+    const auto decoded
+        = QByteArray::fromBase64Encoding(text.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.size() != 32)
+        return QByteArray();
+    return decoded.decoded;
 }
 
 KivaraPortal* KivaraPortal::Instance()
@@ -82,16 +138,70 @@ KivaraPortal* KivaraPortal::Instance()
     return portal;
 }
 
+QUrl KivaraPortal::GetChannelUrl(const QString& channel)
+{
+    return channelUrl(PortalAddress(), channel);
+}
+
+QUrl KivaraPortal::GetVersionUrl()
+{
+    return versionUrl(PortalAddress());
+}
+
+QUrl KivaraPortal::GetResourceUrl(const QString& type, const QString& id)
+{
+    return below(PortalAddress(), segment(type) + QLatin1Char('/') + segment(id));
+}
+
+QUrl KivaraPortal::GetAddOnsUrl(const QString& kind)
+{
+    return below(PortalAddress(), APPS + QLatin1Char('/') + segment(kind));
+}
+
+QUrl KivaraPortal::GetAddOnsUrl()
+{
+    return GetAddOnsUrl(APPS);
+}
+
+QUrl KivaraPortal::GetFiltersUrl()
+{
+    return GetAddOnsUrl(APPS_FILTERS);
+}
+
+QUrl KivaraPortal::GetHelpTopicUrl(const QString& topic, const QString& description)
+{
+    QUrl url = below(PortalAddress(),
+        CHANNEL_HELP + QLatin1Char('/') + segment(CProgrVersion::GetAppFullName().toLower())
+            + QLatin1Char('/') + PATH_HELP_TOPIC + QLatin1Char('/') + segment(topic.toLower()));
+    if (!url.isEmpty() && !description.isEmpty()) {
+        QUrlQuery query;
+        query.addQueryItem(QUERY_FIELD_HELP_TOPICDESCR,
+            QString::fromLatin1(QUrl::toPercentEncoding(description.toLower())));
+        url.setQuery(query);
+    }
+    return url;
+}
+
 QUrl KivaraPortal::GetWebPageUrl(WebPage page)
 {
-    const QUrl address = PortalAddress();
-    if (address.isEmpty())
-        return QUrl();
-    QUrl url = address.resolved(QUrl(QStringLiteral("redirect")));
+    QUrl url = below(PortalAddress(), QStringLiteral("redirect"));
+    if (url.isEmpty())
+        return url;
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("cmd"), commandWord(page));
-    for (const auto& item : BaseQueryItems())
-        query.addQueryItem(item.first, item.second);
+    query.addQueryItem(QUERY_WEBPAGE, commandWord(page));
+    query.addQueryItem(QUERY_FIELD_APPSERIAL,
+        QString::fromLatin1(QUrl::toPercentEncoding(CProgrVersion::GetSerialNumber())));
+    url.setQuery(query);
+    return url;
+}
+
+QUrl& KivaraPortal::AddStatQuery(QUrl& url, const QString& itemId, int count, int time)
+{
+    QUrlQuery query(url);
+    query.addQueryItem(
+        QUERY_FIELD_SHOW_ITEMID, QString::fromLatin1(QUrl::toPercentEncoding(itemId)));
+    query.addQueryItem(QUERY_FIELD_SHOW_COUNT, QString::number(count));
+    query.addQueryItem(QUERY_FIELD_SHOW_TIME, QString::number(time));
     url.setQuery(query);
     return url;
 }
@@ -103,7 +213,36 @@ bool KivaraPortal::OpenWebPageInBrowser(WebPage page)
         CSystem::MessageBeep(0);
         return false;
     }
-    return QDesktopServices::openUrl(url);
+    return OpenInBrowser(url);
+}
+
+bool KivaraPortal::OpenHelpIndexInBrowser()
+{
+    return OpenWebPageInBrowser(Manual);
+}
+
+bool KivaraPortal::OpenHelpTopicInBrowser(
+    const QString& topic, const QString& description, const QString& docType)
+{
+    qInfo().noquote() << "Topic Id:" << topic;
+    QUrl url = GetHelpTopicUrl(topic, description);
+    if (url.isEmpty())
+        return false;
+    if (!docType.isEmpty()) {
+        QUrlQuery query(url);
+        query.addQueryItem(
+            QUERY_FIELD_DOCTYPE, QString::fromLatin1(QUrl::toPercentEncoding(docType)));
+        url.setQuery(query);
+    }
+    return OpenInBrowser(url);
+}
+
+bool KivaraPortal::OpenAdsInBrowser(const QString& id, int count, int time)
+{
+    QUrl url = GetResourceUrl(CHANNEL_ADS, id);
+    if (url.isEmpty())
+        return false;
+    return OpenInBrowser(AddStatQuery(url, id, count, time));
 }
 
 bool KivaraPortal::IsVersionText(const QString& text)
@@ -115,142 +254,82 @@ bool KivaraPortal::IsVersionText(const QString& text)
     return text.size() <= kMaxVersionText && form.match(text).hasMatch();
 }
 
-QString KivaraPortal::versionFile() const
+void KivaraPortal::UpdateLastAppVersion()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(QStringLiteral("portal/appversion.txt"));
+    UpdateData(CHANNEL_VERSION, versionUrl(portalAddress()));
 }
 
 QString KivaraPortal::GetLastAppVersion() const
 {
-    QFile file(versionFile());
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    const QString text = QString::fromUtf8(file.read(kMaxVersionReply)).trimmed();
+    const QString text = QString::fromUtf8(ReadCacheFile(CHANNEL_VERSION)).trimmed();
     return IsVersionText(text) ? text : QString();
-}
-
-QList<QPair<QString, QString>> KivaraPortal::BaseQueryItems()
-{
-    return { { QStringLiteral("sno"), CProgrVersion::GetSerialNumber() },
-        { QStringLiteral("ver"), CProgrVersion::GetCurrentVersionString() } };
-}
-
-QByteArray KivaraPortal::UserAgent()
-{
-    return (
-        CProgrVersion::GetAppName() + QLatin1Char('/') + CProgrVersion::GetCurrentVersionString())
-        .toUtf8();
-}
-
-QNetworkAccessManager* KivaraPortal::network()
-{
-    if (!m_network)
-        m_network = new QNetworkAccessManager(this);
-    return m_network;
-}
-
-QNetworkRequest KivaraPortal::makeRequest(const QUrl& url) const
-{
-    QNetworkRequest request(url);
-    request.setAttribute(
-        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(kRequestTimeoutMs);
-    request.setHeader(QNetworkRequest::UserAgentHeader, UserAgent());
-    return request;
 }
 
 QString KivaraPortal::ChannelCacheFile(const QString& channel)
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(QStringLiteral("portal/") + channel + QStringLiteral(".xml"));
+    return CacheFile(channel);
 }
 
 Rss2File KivaraPortal::GetNews()
 {
-    return Rss2File::FromFile(ChannelCacheFile(QLatin1String(kNewsChannel)));
+    return Rss2File::FromData(ReadCacheFile(CHANNEL_NEWS));
 }
 
 Rss2File KivaraPortal::GetHighlight()
 {
-    return Rss2File::FromFile(ChannelCacheFile(QLatin1String(kHighlightsChannel)));
+    return Rss2File::FromData(ReadCacheFile(CHANNEL_HIGHLIGTH));
+}
+
+Rss2File KivaraPortal::GetAds()
+{
+    return Rss2File::FromData(ReadCacheFile(CHANNEL_ADS));
+}
+
+bool KivaraPortal::ClearPortalData()
+{
+    bool cleared = true;
+    for (const QString& id : { CHANNEL_ADS, CHANNEL_NEWS, CHANNEL_HIGHLIGTH, CHANNEL_VERSION }) {
+        const QString path = CacheFile(id);
+        if (QFile::exists(path) && !QFile::remove(path))
+            cleared = false;
+    }
+    return cleared;
 }
 
 void KivaraPortal::UpdateNews()
 {
-    updateChannel(QLatin1String(kNewsChannel), m_newsRequestRunning, &KivaraPortal::newsUpdated);
+    UpdateData(CHANNEL_NEWS, channelUrl(portalAddress(), CHANNEL_NEWS));
 }
 
 void KivaraPortal::UpdateHighlight()
 {
-    updateChannel(QLatin1String(kHighlightsChannel), m_highlightsRequestRunning,
-        &KivaraPortal::highlightsUpdated);
+    UpdateData(CHANNEL_HIGHLIGTH, channelUrl(portalAddress(), CHANNEL_HIGHLIGTH));
 }
 
-void KivaraPortal::updateChannel(
-    const QString& channel, bool& running, void (KivaraPortal::*done)())
+void KivaraPortal::UpdateAds()
 {
-    if (running || !isAllowedAddress(m_address))
-        return;
-    QUrl url = m_address.resolved(QUrl(QStringLiteral("channel/") + channel));
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("channel"), channel);
-    for (const auto& item : BaseQueryItems())
-        query.addQueryItem(item.first, item.second);
-    url.setQuery(query);
-    QNetworkReply* reply = network()->get(makeRequest(url));
-    running = true;
-    // A feed larger than the cache may hold is not read to its end.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > Rss2File::MaxBytes)
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, channel, &running, done]() {
-        reply->deleteLater();
-        running = false;
-        const QByteArray data = reply->read(Rss2File::MaxBytes + 1);
-        // A redirect may only lead to https as well.
-        if (reply->error() == QNetworkReply::NoError
-            && reply->url().scheme() == QLatin1String("https")
-            && Rss2File::FromData(data).IsValid()) {
-            const QString path = ChannelCacheFile(channel);
-            QDir().mkpath(QFileInfo(path).absolutePath());
-            QSaveFile file(path);
-            if (file.open(QIODevice::WriteOnly)) {
-                file.write(data);
-                file.commit();
-            }
-        }
-        emit(this->*done)();
-    });
+    UpdateData(CHANNEL_ADS, channelUrl(portalAddress(), CHANNEL_ADS));
 }
 
-void KivaraPortal::UpdateLastAppVersion()
+bool KivaraPortal::IsAcceptedData(const QString& id, const QByteArray& data) const
 {
-    // One request at a time; the running one answers every caller.
-    if (m_versionRequestRunning)
-        return;
-    QNetworkReply* reply
-        = network()->get(makeRequest(m_address.resolved(QUrl(QStringLiteral("appversion.txt")))));
-    m_versionRequestRunning = true;
-    connect(reply, &QNetworkReply::readyRead, reply, [reply]() {
-        if (reply->bytesAvailable() > kMaxVersionReply)
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply]() {
-        reply->deleteLater();
-        m_versionRequestRunning = false;
-        const QString text = QString::fromUtf8(reply->read(kMaxVersionReply + 1)).trimmed();
-        // A redirect may only lead to https as well.
-        if (reply->error() == QNetworkReply::NoError
-            && reply->url().scheme() == QLatin1String("https") && IsVersionText(text)) {
-            QDir().mkpath(QFileInfo(versionFile()).absolutePath());
-            QSaveFile file(versionFile());
-            if (file.open(QIODevice::WriteOnly)) {
-                file.write(text.toUtf8());
-                file.commit();
-            }
-        }
+    if (id == CHANNEL_VERSION)
+        return data.size() <= kMaxVersionReply && IsVersionText(QString::fromUtf8(data).trimmed());
+    if (id == CHANNEL_NEWS || id == CHANNEL_HIGHLIGTH || id == CHANNEL_ADS)
+        return Rss2File::FromData(data).IsValid();
+    return true;
+}
+
+void KivaraPortal::notifyUpdateFinished(const QString& id)
+{
+    if (id == CHANNEL_NEWS)
+        emit newsUpdated();
+    else if (id == CHANNEL_HIGHLIGTH)
+        emit highlightsUpdated();
+    else if (id == CHANNEL_VERSION)
         emit lastProgramVersionUpdated();
-    });
+    else if (id == CHANNEL_ADS)
+        emit adsUpdated();
+    else
+        emit updateFinished(id);
 }

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace {
@@ -20,16 +21,124 @@ bool hasDocumentType(const QByteArray& data)
     return false;
 }
 
+QString childTextOf(const QDomElement& element, const char* name)
+{
+    return element.firstChildElement(QLatin1String(name)).text();
+}
+
+template <typename T> QList<T> childrenOf(const QDomElement& element, const QString& name)
+{
+    QList<T> list;
+    for (QDomElement child = element.firstChildElement(name); !child.isNull();
+         child = child.nextSiblingElement(name))
+        list.append(T(child));
+    return list;
+}
+
+int monthOf(const QString& word)
+{
+    static const char* const months[]
+        = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
+    for (int i = 0; i < 12; ++i) {
+        if (word == QLatin1String(months[i]))
+            return i + 1;
+    }
+    return 0;
+}
+
+// Seconds to add to reach universal time; 0 for an unknown zone.
+int zoneShift(const QString& zone)
+{
+    struct Named
+    {
+        const char* name;
+        int hours;
+    };
+    static const Named named[] = { { "UT", 0 }, { "GMT", 0 }, { "EST", 5 }, { "EDT", 4 },
+        { "CST", 6 }, { "CDT", 5 }, { "MST", 7 }, { "MDT", 6 }, { "PST", 8 }, { "PDT", 7 } };
+    for (const Named& n : named) {
+        if (zone == QLatin1String(n.name))
+            return n.hours * 3600;
+    }
+    if (zone.startsWith(QLatin1Char('+')) || zone.startsWith(QLatin1Char('-'))) {
+        const int shift = zone.mid(1, 2).toInt() * 3600 + zone.mid(3, 2).toInt() * 60;
+        return zone.startsWith(QLatin1Char('+')) ? -shift : shift;
+    }
+    return 0;
+}
+
 } // namespace
 
+Rss2Date::Rss2Date(const QString& text)
+{
+    Parse(text);
+}
+
+bool Rss2Date::Parse(const QString& text)
+{
+    const QStringList tokens
+        = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    int next = 0;
+    auto word = [&tokens, &next]() { return next < tokens.size() ? tokens.at(next++) : QString(); };
+
+    const QString first = word();
+    const int day = first.size() < 3 ? first.toInt() : word().toInt();
+    const int month = monthOf(word());
+    const int year = word().toInt();
+    const QString clock = word();
+    int hour = 0, minute = 0, second = 0;
+    // "hh:mm" is an RFC 822 time as well as "hh:mm:ss".
+    if ((clock.size() == 8 && clock.at(5) == QLatin1Char(':')) || clock.size() == 5) {
+        hour = clock.mid(0, 2).toInt();
+        minute = clock.mid(3, 2).toInt();
+        second = clock.size() == 8 ? clock.mid(6, 2).toInt() : 0;
+    }
+    const int shift = zoneShift(word());
+
+    m_date = QDate(year, month, day);
+    m_time = QTime(hour, minute, second, 0);
+    if (shift != 0 && m_time.isValid()) {
+        if (m_date.isValid()) {
+            const QDateTime moved = QDateTime(m_date, m_time, Qt::UTC).addSecs(shift);
+            m_date = moved.date();
+            m_time = moved.time();
+        } else {
+            m_time = m_time.addSecs(shift);
+        }
+    }
+    return true;
+}
+
+Rss2Enclosure::Rss2Enclosure(const QDomElement& element)
+    : m_owner(element.ownerDocument())
+    , m_element(element)
+{
+}
+
+QString Rss2Enclosure::GetUrl() const
+{
+    return m_element.attribute(QStringLiteral("url"));
+}
+
+QString Rss2Enclosure::GetType() const
+{
+    return m_element.attribute(QStringLiteral("type"));
+}
+
+int Rss2Enclosure::GetLength() const
+{
+    return m_element.attribute(QStringLiteral("length")).toInt();
+}
+
 Rss2Item::Rss2Item(const QDomElement& element)
-    : m_element(element)
+    : m_owner(element.ownerDocument())
+    , m_element(element)
 {
 }
 
 QString Rss2Item::childText(const char* name) const
 {
-    return m_element.firstChildElement(QLatin1String(name)).text();
+    return childTextOf(m_element, name);
 }
 
 QString Rss2Item::GetTitle() const
@@ -47,41 +156,116 @@ QString Rss2Item::GetDescription() const
     return childText("description");
 }
 
+QString Rss2Item::GetGuid() const
+{
+    return childText("guid").trimmed();
+}
+
 QDate Rss2Item::GetPubDate() const
 {
-    const QDateTime when = QDateTime::fromString(childText("pubDate").trimmed(), Qt::RFC2822Date);
-    return when.isValid() ? when.date() : QDate();
+    const QDomElement date = m_element.firstChildElement(QStringLiteral("pubDate"));
+    return date.isNull() ? QDate() : Rss2Date(date.text()).GetDate();
 }
 
 QTime Rss2Item::GetPubTime() const
 {
-    const QDateTime when = QDateTime::fromString(childText("pubDate").trimmed(), Qt::RFC2822Date);
-    return when.isValid() ? when.time() : QTime();
+    const QDomElement date = m_element.firstChildElement(QStringLiteral("pubDate"));
+    return date.isNull() ? QTime() : Rss2Date(date.text()).GetTime();
+}
+
+QDate Rss2Item::GetExpDate() const
+{
+    const QDomElement date = m_element.firstChildElement(QStringLiteral("expires"));
+    return date.isNull() ? QDate() : Rss2Date(date.text()).GetDate();
+}
+
+QStringList Rss2Item::GetCategoryList() const
+{
+    QStringList list;
+    const QString name = QStringLiteral("category");
+    for (QDomElement child = m_element.firstChildElement(name); !child.isNull();
+         child = child.nextSiblingElement(name))
+        list.append(child.text());
+    return list;
+}
+
+bool Rss2Item::BelongToCategory(const QString& category) const
+{
+    return GetCategoryList().contains(category, Qt::CaseSensitive);
+}
+
+QList<Rss2Enclosure> Rss2Item::GetEnclosureList() const
+{
+    return childrenOf<Rss2Enclosure>(m_element, QStringLiteral("enclosure"));
 }
 
 Rss2Channel::Rss2Channel(const QDomElement& element)
-    : m_element(element)
+    : m_owner(element.ownerDocument())
+    , m_element(element)
 {
+}
+
+QString Rss2Channel::childText(const char* name) const
+{
+    return childTextOf(m_element, name);
+}
+
+QString Rss2Channel::GetTitle() const
+{
+    return childText("title");
+}
+
+QString Rss2Channel::GetLink() const
+{
+    return childText("link").trimmed();
+}
+
+QString Rss2Channel::GetDescription() const
+{
+    return childText("description");
+}
+
+QString Rss2Channel::GetLanguage() const
+{
+    return childText("language");
+}
+
+QDate Rss2Channel::GetPubDate() const
+{
+    const QDomElement date = m_element.firstChildElement(QStringLiteral("pubDate"));
+    return date.isNull() ? QDate() : Rss2Date(date.text()).GetDate();
+}
+
+QTime Rss2Channel::GetPubTime() const
+{
+    const QDomElement date = m_element.firstChildElement(QStringLiteral("pubDate"));
+    return date.isNull() ? QTime() : Rss2Date(date.text()).GetTime();
 }
 
 QList<Rss2Item> Rss2Channel::GetItemList() const
 {
-    QList<Rss2Item> items;
-    for (QDomElement item = m_element.firstChildElement(QStringLiteral("item")); !item.isNull();
-         item = item.nextSiblingElement(QStringLiteral("item")))
-        items.append(Rss2Item(item));
-    return items;
+    return childrenOf<Rss2Item>(m_element, QStringLiteral("item"));
 }
 
-Rss2File Rss2File::FromData(const QByteArray& data)
+Rss2File::Rss2File(const QDomElement& root)
 {
-    Rss2File file;
+    SetDocument(root);
+}
+
+void Rss2File::SetDocument(const QDomElement& root)
+{
+    m_owner = root.ownerDocument();
+    m_root = root;
+}
+
+Rss2File Rss2File::FromData(const QByteArray& data, bool namespaces)
+{
     if (data.size() > MaxBytes || hasDocumentType(data))
-        return file;
-    QDomDocument document;
-    if (document.setContent(data, false))
-        file.m_document = document;
-    return file;
+        return Rss2File();
+    QDomDocument document(QStringLiteral("xmldata"));
+    if (!document.setContent(data, namespaces))
+        return Rss2File();
+    return Rss2File(document.documentElement());
 }
 
 Rss2File Rss2File::FromFile(const QString& path)
@@ -95,12 +279,25 @@ Rss2File Rss2File::FromFile(const QString& path)
 
 bool Rss2File::IsValid() const
 {
-    return m_document.documentElement().tagName() == QLatin1String("rss");
+    return !m_root.isNull() && m_root.tagName() == QLatin1String("rss");
+}
+
+QString Rss2File::GetVersion() const
+{
+    return m_root.attribute(QStringLiteral("version"));
+}
+
+QString Rss2File::GetBase() const
+{
+    if (m_root.hasAttribute(QStringLiteral("xml:base")))
+        return m_root.attribute(QStringLiteral("xml:base"));
+    return m_root.attributeNS(
+        QStringLiteral("http://www.w3.org/XML/1998/namespace"), QStringLiteral("base"));
 }
 
 Rss2Channel Rss2File::GetChannel() const
 {
     if (!IsValid())
         return Rss2Channel();
-    return Rss2Channel(m_document.documentElement().firstChildElement(QStringLiteral("channel")));
+    return Rss2Channel(m_root.firstChildElement(QStringLiteral("channel")));
 }

@@ -156,6 +156,12 @@ KivDataWindow* KDWindowMangager::currentKivWindow() const
     return m_area ? windowOf(m_area->currentSubWindow()) : nullptr;
 }
 
+KivCartella* KDWindowMangager::activeDocument() const
+{
+    const KivDataWindow* window = currentKivWindow();
+    return window ? window->GetKivCartella() : nullptr;
+}
+
 ContaBaseWindow* KDWindowMangager::currentContaWindow() const
 {
     return qobject_cast<ContaBaseWindow*>(currentKivWindow());

@@ -71,6 +71,7 @@ public:
     void closeAllKivWindows();
     void closeCurrentKivWindows();
     void updateWindowsIndex(KivCartella* document);
+    KivCartella* activeDocument() const override;
 
 public slots:
     KivDataWindow* createNewKivWindow(KivCartella* document);

@@ -251,7 +251,7 @@ void kiv80::openTopicHelp(QUrl topic)
 
 void kiv80::openShortcutHelp()
 {
-    HelpMgr::ShowTopic(QStringLiteral("keyboard_shortcuts"));
+    HelpMgr::ShowShorcutHelp(this);
 }
 
 void kiv80::runProgramOptions(bool developerPage)

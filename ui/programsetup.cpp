@@ -35,10 +35,12 @@
 #include "kivapp/payroll/payroll.h"
 #include "kivapp/xbrl/contxbrlprosp.h"
 #include "platform/objcbridge.h"
+#include "portal/addonsupdater.h"
 #include "portal/helpmgr.h"
 #include "report/outputs/ireportprintout.h"
 #include "report/tabdati/convertertopdf.h"
 #include "report/tabdati/htmltoreport.h"
+#include "ui/dialogs/helpshortcuts.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kivapp/cambi/cambibasewindow.h"
 #include "ui/kivapp/contbase/cassabasewindow.h"
@@ -272,6 +274,8 @@ void registerPrompts()
     IFileDialogPrompt::Set(std::make_unique<DialogFileDialogPrompt>());
     JsScripts::IJsGuiPrompt::Set(std::make_unique<DialogJsGuiPrompt>());
     IScriptDialogs::Set(std::make_unique<DialogScriptDialogs>());
+    HelpMgr::SetShortcutHelp(&HelpShortcuts::ShowHelp);
+    AddOnsUpdater::RegisterWithLibraries();
 }
 
 void connectHelp()

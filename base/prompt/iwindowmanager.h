@@ -21,6 +21,9 @@ public:
     virtual QObject* showKivWindow(KivCartella* document, int dataId, int nrRiga = -1, int ncd = 0)
         = 0;
 
+    // The document of the active document window; null when none is active.
+    virtual KivCartella* activeDocument() const { return nullptr; }
+
 public slots:
     // Rebuilds the display of every document window after a settings change.
     virtual void RifareVisualizzazione() = 0;

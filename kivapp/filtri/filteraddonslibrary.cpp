@@ -1,5 +1,6 @@
 #include "kivapp/filtri/filteraddonslibrary.h"
 
+#include "kivapp/filtri/addonsupdaterfactory.h"
 #include "base/app/pr2app.h"
 #include "base/storage/tipofile.h"
 #include "base/tables/contcampo.h"
@@ -33,6 +34,7 @@ bool FilterAddonsLibrary::SaveAddons() const
 
 AddOnsUpdater* FilterAddonsLibrary::GetFilterUpdater()
 {
-    QDir().mkpath(QDir(Pr2App::GetStandardDirectory(9)).absolutePath());
-    return nullptr;
+    const QString folder = QDir(Pr2App::GetStandardDirectory(9)).absolutePath();
+    QDir().mkpath(folder);
+    return AddOnsUpdaterFactory::Create(AddOnsUpdaterFactory::Filters, folder);
 }

@@ -15,6 +15,7 @@ public:
     void LoadAddons() override;
     bool SaveAddons() const override;
 
-    // Null while the program has no portal to download from.
+    // A new updater of the portal's list into the user's folder, owned by the
+    // caller; null while the program has no portal to download from.
     AddOnsUpdater* GetFilterUpdater();
 };

@@ -1,5 +1,6 @@
 #include "kivapp/filtri/systemaddonslibrary.h"
 
+#include "kivapp/filtri/addonsupdaterfactory.h"
 #include "base/app/pr2app.h"
 #include "base/storage/tipofile.h"
 #include "base/tables/contcampo.h"
@@ -120,6 +121,7 @@ void SystemAddonsLibrary::WriteAddonsToJSON(QJsonObject& json) const
 
 AddOnsUpdater* SystemAddonsLibrary::GetFilterUpdater()
 {
-    QDir().mkpath(QDir(Pr2App::GetStandardDirectory(6)).absolutePath());
-    return nullptr;
+    const QString folder = QDir(Pr2App::GetStandardDirectory(6)).absolutePath();
+    QDir().mkpath(folder);
+    return AddOnsUpdaterFactory::Create(AddOnsUpdaterFactory::AddOns, folder);
 }

@@ -32,7 +32,8 @@ public:
     void LoadAddonsFromJSON(const QJsonObject& json) override;
     void WriteAddonsToJSON(QJsonObject& json) const override;
 
-    // Null while the program has no portal to download from.
+    // A new updater of the portal's list into the user's folder, owned by the
+    // caller; null while the program has no portal to download from.
     AddOnsUpdater* GetFilterUpdater();
     // By module key, in key order.
     QMap<QString, SystemAddon> GetSystemAddons() const { return systemAddons; }

@@ -2,8 +2,10 @@
 #include "devtools/testregistry.h"
 #include "platform/objcbridge.h"
 #include "portal/kivaraportal.h"
+#include "tests/support/deploymentsettings.h"
 #include "tests/support/localhttpsserver.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +38,16 @@ QByteArray httpReply(
     return LocalHttpsServer::httpReply(status, body, headers);
 }
 
+class BrowserRecorder : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { urls << url; }
+
+public:
+    QList<QUrl> urls;
+};
+
 QByteArray rss(const QByteArray& title)
 {
     return "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><item><title>" + title
@@ -61,6 +73,11 @@ private slots:
     void channelsStoreOnlyRssAnswers();
     void channelRequestUnderWayAnswersFurtherCalls();
     void channelCacheReadWithoutPortal();
+    void helpTopicAddress_data();
+    void helpTopicAddress();
+    void addressesBelowThePortal();
+    void helpTopicOpensWithDocumentTypeOnlyWhenGiven();
+    void nothingWithoutPortal();
 };
 
 void KivaraPortalTest::portalAddress_data()
@@ -188,7 +205,8 @@ void KivaraPortalTest::versionChannelStoresOnlyWellFormedAnswers()
     QVERIFY(answered.wait(10000));
     QCOMPARE(answered.size(), 2);
     QCOMPARE(portal.GetLastAppVersion(), stored);
-    QCOMPARE(server.paths.value(1), QStringLiteral("/kivara/appversion.txt"));
+    QCOMPARE(server.paths.value(1).section(QLatin1Char('?'), 0, 0),
+        QStringLiteral("/kivara/appversion.txt"));
 }
 
 void KivaraPortalTest::channelsStoreOnlyRssAnswers_data()
@@ -200,6 +218,7 @@ void KivaraPortalTest::channelsStoreOnlyRssAnswers_data()
     const QByteArray newer = rss("newer");
     QTest::newRow("news") << "news" << httpReply("200 OK", newer) << "newer";
     QTest::newRow("highlights") << "highlights" << httpReply("200 OK", newer) << "newer";
+    QTest::newRow("ads") << "ads" << httpReply("200 OK", newer) << "newer";
     QTest::newRow("not found") << "news" << httpReply("404 Not Found", newer) << "older";
     QTest::newRow("empty") << "highlights" << httpReply("200 OK", "") << "older";
     QTest::newRow("not xml") << "news" << httpReply("200 OK", "<html><p>down") << "older";
@@ -230,12 +249,18 @@ void KivaraPortalTest::channelsStoreOnlyRssAnswers()
     LocalPortal portal(
         QUrl(QStringLiteral("https://127.0.0.1:%1/kivara/").arg(server.serverPort())));
     const bool news = channel == QLatin1String("news");
-    QSignalSpy answered(
-        &portal, news ? &KivaraPortal::newsUpdated : &KivaraPortal::highlightsUpdated);
+    const bool ads = channel == QLatin1String("ads");
+    QSignalSpy answered(&portal,
+        ads ? &KivaraPortal::adsUpdated
+            : (news ? &KivaraPortal::newsUpdated : &KivaraPortal::highlightsUpdated));
     QSignalSpy other(&portal, news ? &KivaraPortal::highlightsUpdated : &KivaraPortal::newsUpdated);
-    auto update = [&portal, news]() { news ? portal.UpdateNews() : portal.UpdateHighlight(); };
-    auto stored = [news]() {
-        const Rss2File file = news ? KivaraPortal::GetNews() : KivaraPortal::GetHighlight();
+    QSignalSpy generic(&portal, &KivaraPortal::updateFinished);
+    auto update = [&portal, news, ads]() {
+        ads ? portal.UpdateAds() : (news ? portal.UpdateNews() : portal.UpdateHighlight());
+    };
+    auto stored = [news, ads]() {
+        const Rss2File file = ads ? KivaraPortal::GetAds()
+                                  : (news ? KivaraPortal::GetNews() : KivaraPortal::GetHighlight());
         return file.GetChannel().GetItemList().value(0).GetTitle();
     };
 
@@ -248,14 +273,16 @@ void KivaraPortalTest::channelsStoreOnlyRssAnswers()
     QVERIFY(answered.wait(10000));
     QCOMPARE(answered.size(), 2);
     QCOMPARE(other.size(), 0);
+    QCOMPARE(generic.size(), 0);
     QCOMPARE(stored(), title);
 
     const QUrl asked(QStringLiteral("https://127.0.0.1") + server.paths.value(1));
     QCOMPARE(asked.path(), QStringLiteral("/kivara/channel/") + channel);
     const QUrlQuery query(asked);
-    QCOMPARE(query.queryItemValue(QStringLiteral("channel")), channel);
-    QCOMPARE(query.queryItemValue(QStringLiteral("sno")), CProgrVersion::GetSerialNumber());
-    QVERIFY(server.heads.value(1).contains("\r\nUser-Agent: " + KivaraPortal::UserAgent()));
+    QCOMPARE(query.queryItemValue(QStringLiteral("app")), CProgrVersion::GetAppFullName());
+    QVERIFY(!query.hasQueryItem(QStringLiteral("sno")));
+    QVERIFY(server.heads.value(1).contains(
+        "\r\nUser-Agent: " + KivaraPortal::GetUserAngent().toLatin1()));
     QFile::remove(KivaraPortal::ChannelCacheFile(channel));
 }
 
@@ -304,6 +331,173 @@ void KivaraPortalTest::channelCacheReadWithoutPortal()
     QVERIFY(!KivaraPortal::GetHighlight().IsValid()
         || QFile::exists(KivaraPortal::ChannelCacheFile(QStringLiteral("highlights"))));
     QFile::remove(path);
+}
+
+void KivaraPortalTest::helpTopicAddress_data()
+{
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("segment");
+    QTest::addColumn<QString>("hds");
+
+    QTest::newRow("plain") << "Abc"
+                           << ""
+                           << "abc"
+                           << "";
+    QTest::newRow("dialog page") << "DlgX::PageY"
+                                 << "My Page"
+                                 << "dlgx::pagey"
+                                 << "my page";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << ""
+                           << "";
+    // A topic is one segment: nothing in it reaches another page.
+    QTest::newRow("slashes") << "../../Admin/x"
+                             << ""
+                             << "..%2F..%2Fadmin%2Fx"
+                             << "";
+    QTest::newRow("query and fragment") << "a?b=1#c"
+                                        << ""
+                                        << "a%3Fb%3D1%23c"
+                                        << "";
+    QTest::newRow("dots only") << ".."
+                               << ""
+                               << ""
+                               << "";
+    QTest::newRow("percent") << "100%"
+                             << "50% & more"
+                             << "100%25"
+                             << "50% & more";
+    QTest::newRow("link as topic") << "https://x.example/A"
+                                   << ""
+                                   << "https:%2F%2Fx.example%2Fa"
+                                   << "";
+}
+
+void KivaraPortalTest::helpTopicAddress()
+{
+    QFETCH(QString, topic);
+    QFETCH(QString, description);
+    QFETCH(QString, segment);
+    QFETCH(QString, hds);
+
+    const DeploymentSettings deployment(
+        QStringLiteral("PortalAddress"), QStringLiteral("https://Portal.Example/Kivara/"));
+    const QUrl url = KivaraPortal::GetHelpTopicUrl(topic, description);
+    QCOMPARE(url.host(), QStringLiteral("portal.example"));
+    // The portal's own path keeps its case.
+    QCOMPARE(url.path(QUrl::FullyEncoded),
+        QStringLiteral("/Kivara/help/") + CProgrVersion::GetAppFullName().toLower()
+            + QStringLiteral("/topic/") + segment);
+    QCOMPARE(url.adjusted(QUrl::NormalizePathSegments), url);
+    QVERIFY(!url.hasFragment());
+    QCOMPARE(QUrlQuery(url).queryItemValue(QStringLiteral("hds"), QUrl::FullyDecoded), hds);
+    QCOMPARE(url.hasQuery(), !hds.isEmpty());
+}
+
+void KivaraPortalTest::addressesBelowThePortal()
+{
+    const DeploymentSettings deployment(
+        QStringLiteral("PortalAddress"), QStringLiteral("https://portal.example/k"));
+    QCOMPARE(KivaraPortal::GetChannelUrl(QStringLiteral("news")).toString(),
+        QStringLiteral("https://portal.example/k/channel/news"));
+    QCOMPARE(KivaraPortal::GetAddOnsUrl().toString(),
+        QStringLiteral("https://portal.example/k/apps/apps"));
+    QCOMPARE(KivaraPortal::GetFiltersUrl().toString(),
+        QStringLiteral("https://portal.example/k/apps/filters"));
+    QCOMPARE(KivaraPortal::GetResourceUrl(QStringLiteral("ads"), QStringLiteral("a/b")).toString(),
+        QStringLiteral("https://portal.example/k/ads/a%2Fb"));
+
+    struct Page
+    {
+        int page;
+        const char* command;
+    };
+    const Page pages[] = { { KivaraPortal::Home, "home" }, { KivaraPortal::Support, "support" },
+        { KivaraPortal::Manual, "manual" }, { KivaraPortal::Download, "download" },
+        { KivaraPortal::ContactForm, "contactform" }, { KivaraPortal::Templates, "templates" },
+        { KivaraPortal::Updates, "updates" }, { 5, "home" }, { -1, "home" }, { 77, "home" } };
+    for (const Page& page : pages) {
+        const QUrl url = KivaraPortal::GetWebPageUrl(KivaraPortal::WebPage(page.page));
+        QCOMPARE(
+            url.toString(QUrl::RemoveQuery), QStringLiteral("https://portal.example/k/redirect"));
+        const QUrlQuery query(url);
+        QCOMPARE(query.queryItems().value(0).first, QStringLiteral("cmd"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("cmd")), QLatin1String(page.command));
+        QCOMPARE(query.queryItemValue(QStringLiteral("sno")), CProgrVersion::GetSerialNumber());
+    }
+    QCOMPARE(KivaraPortal::GetHelpIndexUrl(), KivaraPortal::GetWebPageUrl(KivaraPortal::Manual));
+
+    QUrl stat(QStringLiteral("https://portal.example/k/ads/7?x=1"));
+    QCOMPARE(&KivaraPortal::AddStatQuery(stat, QStringLiteral("7&8"), 3, 12), &stat);
+    const QUrlQuery query(stat);
+    QCOMPARE(query.queryItemValue(QStringLiteral("x")), QStringLiteral("1"));
+    QCOMPARE(
+        query.queryItemValue(QStringLiteral("sid"), QUrl::FullyDecoded), QStringLiteral("7&8"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("ssc")), QStringLiteral("3"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("sst")), QStringLiteral("12"));
+}
+
+void KivaraPortalTest::helpTopicOpensWithDocumentTypeOnlyWhenGiven()
+{
+    const DeploymentSettings deployment(
+        QStringLiteral("PortalAddress"), QStringLiteral("https://portal.example/k/"));
+    BrowserRecorder browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    LocalPortal portal(KivaraPortal::PortalAddress());
+    QVERIFY(portal.OpenHelpTopicInBrowser(QStringLiteral("Topic"), QString(), QString()));
+    QVERIFY(portal.OpenHelpTopicInBrowser(
+        QStringLiteral("Topic"), QString(), QStringLiteral("100.110")));
+    QVERIFY(portal.OpenAdsInBrowser(QStringLiteral("9"), 2, 30));
+    QVERIFY(KivaraPortal::OpenWebPageInBrowser(KivaraPortal::Support));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+
+    QCOMPARE(browser.urls.size(), 4);
+    const QUrlQuery plain(browser.urls.at(0));
+    QVERIFY(!plain.hasQueryItem(QStringLiteral("dtp")));
+    QCOMPARE(plain.queryItemValue(QStringLiteral("app")), CProgrVersion::GetAppFullName());
+    QCOMPARE(QUrlQuery(browser.urls.at(1)).queryItemValue(QStringLiteral("dtp")),
+        QStringLiteral("100.110"));
+    QCOMPARE(browser.urls.at(2).path(), QStringLiteral("/k/ads/9"));
+    QCOMPARE(
+        QUrlQuery(browser.urls.at(2)).queryItemValue(QStringLiteral("ssc")), QStringLiteral("2"));
+    const QUrlQuery page(browser.urls.at(3));
+    const QStringList keys = [&page]() {
+        QStringList list;
+        for (const auto& item : page.queryItems())
+            list << item.first;
+        return list;
+    }();
+    QCOMPARE(keys.mid(0, 4),
+        QStringList({ QStringLiteral("cmd"), QStringLiteral("sno"), QStringLiteral("app"),
+            QStringLiteral("vno") }));
+}
+
+void KivaraPortalTest::nothingWithoutPortal()
+{
+    const DeploymentSettings deployment(QStringLiteral("PortalAddress"), QString());
+    for (const char* id : { "news", "highlights", "ads", "version" })
+        QFile::remove(KivaraPortal::ChannelCacheFile(QLatin1String(id)));
+    QVERIFY(!KivaraPortal::Instance());
+    QVERIFY(KivaraPortal::ClearPortalData());
+    QVERIFY(!KivaraPortal::GetNews().IsValid());
+    QVERIFY(!KivaraPortal::GetAds().IsValid());
+    QVERIFY(KivaraPortal::GetChannelUrl(QStringLiteral("news")).isEmpty());
+    QVERIFY(KivaraPortal::GetAddOnsUrl().isEmpty());
+    QVERIFY(KivaraPortal::GetHelpTopicUrl(QStringLiteral("x"), QString()).isEmpty());
+    QVERIFY(!KivaraPortal::OpenHelpIndexInBrowser());
+
+    // The cache files go, and a cleared channel reads empty.
+    const QString path = KivaraPortal::ChannelCacheFile(QStringLiteral("ads"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(rss("cached"));
+    file.close();
+    QVERIFY(KivaraPortal::GetAds().IsValid());
+    QVERIFY(KivaraPortal::ClearPortalData());
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!KivaraPortal::GetAds().IsValid());
 }
 
 KIVARA_REGISTER_TEST(KivaraPortalTest)

@@ -1,6 +1,7 @@
 #include "devtools/testregistry.h"
 #include "portal/rss2file.h"
 
+#include <QDomDocument>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +19,10 @@ private slots:
     void publicationDate_data();
     void publicationDate();
     void files();
+    void channelAndRootFields();
+    void categoriesEnclosuresAndNestedItems();
+    void wrappersOutliveTheirFile();
+    void defaultWrappersReadEmpty();
 };
 
 void Rss2FileTest::validity_data()
@@ -86,11 +91,30 @@ void Rss2FileTest::publicationDate_data()
     QTest::addColumn<QTime>("time");
 
     QTest::newRow("gmt") << "Sat, 07 Sep 2002 10:15:00 GMT" << QDate(2002, 9, 7) << QTime(10, 15);
-    QTest::newRow("offset kept as written")
-        << "Sat, 07 Sep 2002 00:00:00 +0200" << QDate(2002, 9, 7) << QTime(0, 0);
+    QTest::newRow("negative offset")
+        << "Tue, 3 Aug 2007 11:32:54 -0200" << QDate(2007, 8, 3) << QTime(13, 32, 54);
+    QTest::newRow("positive offset, no day name")
+        << "21 Dec 2007 03:04:00 +0200" << QDate(2007, 12, 21) << QTime(1, 4);
+    QTest::newRow("offset with minutes")
+        << "21 Dec 2007 03:04:00 +0130" << QDate(2007, 12, 21) << QTime(1, 34);
+    // An offset that crosses midnight moves the date too.
+    QTest::newRow("named zone past midnight")
+        << "Mon, 31 Dec 2007 22:00:00 EST" << QDate(2008, 1, 1) << QTime(3, 0);
+    QTest::newRow("offset before midnight")
+        << "Sat, 07 Sep 2002 00:00:00 +0200" << QDate(2002, 9, 6) << QTime(22, 0);
+    QTest::newRow("pacific daylight")
+        << "1 Jul 2010 10:00:00 PDT" << QDate(2010, 7, 1) << QTime(17, 0);
+    QTest::newRow("military zone unshifted")
+        << "1 Jul 2010 10:00:00 Z" << QDate(2010, 7, 1) << QTime(10, 0);
     QTest::newRow("no seconds") << "07 Sep 2002 10:15 GMT" << QDate(2002, 9, 7) << QTime(10, 15);
-    QTest::newRow("garbage") << "yesterday" << QDate() << QTime();
-    QTest::newRow("empty") << "" << QDate() << QTime();
+    QTest::newRow("month in lower case")
+        << "Tue, 3 aug 2007 11:32:54 GMT" << QDate() << QTime(11, 32, 54);
+    QTest::newRow("hour out of range") << "3 Aug 2007 25:00:00 GMT" << QDate(2007, 8, 3) << QTime();
+    QTest::newRow("day out of range") << "31 Feb 2007 10:00:00 GMT" << QDate() << QTime(10, 0);
+    QTest::newRow("garbage") << "yesterday" << QDate() << QTime(0, 0);
+    QTest::newRow("empty") << "" << QDate() << QTime(0, 0);
+    QTest::newRow("huge offset") << "3 Aug 2007 10:00:00 +9999" << QDate(2007, 7, 30)
+                                 << QTime(5, 21);
 }
 
 void Rss2FileTest::publicationDate()
@@ -123,6 +147,99 @@ void Rss2FileTest::files()
     file.write(QByteArray(Rss2File::MaxBytes, ' '));
     file.close();
     QVERIFY(!Rss2File::FromFile(file.fileName()).IsValid());
+}
+
+void Rss2FileTest::channelAndRootFields()
+{
+    const Rss2File file = Rss2File::FromData(
+        "<rss version=\"2.0\" xml:base=\"https://www.kivara.org/\"><channel>"
+        "<title>News</title><link> https://www.kivara.org/n </link>"
+        "<description><![CDATA[<b>all</b>]]></description><language>de-CH</language>"
+        "<pubDate>Tue, 3 Aug 2007 11:32:54 -0200</pubDate>"
+        "<item><guid> a.js </guid><expires>1 Jan 2030 00:00:00 GMT</expires></item>"
+        "</channel><channel><title>second</title></channel></rss>");
+    QVERIFY(file.IsValid());
+    QCOMPARE(file.GetVersion(), QStringLiteral("2.0"));
+    QCOMPARE(file.GetBase(), QStringLiteral("https://www.kivara.org/"));
+    const Rss2Channel channel = file.GetChannel();
+    QCOMPARE(channel.GetTitle(), QStringLiteral("News"));
+    QCOMPARE(channel.GetLink(), QStringLiteral("https://www.kivara.org/n"));
+    QCOMPARE(channel.GetDescription(), QStringLiteral("<b>all</b>"));
+    QCOMPARE(channel.GetLanguage(), QStringLiteral("de-CH"));
+    QCOMPARE(channel.GetPubDate(), QDate(2007, 8, 3));
+    QCOMPARE(channel.GetPubTime(), QTime(13, 32, 54));
+    const Rss2Item item = channel.GetItemList().value(0);
+    QCOMPARE(item.GetGuid(), QStringLiteral("a.js"));
+    QCOMPARE(item.GetExpDate(), QDate(2030, 1, 1));
+    QVERIFY(!item.GetPubDate().isValid());
+    QVERIFY(!item.GetPubTime().isValid());
+}
+
+void Rss2FileTest::categoriesEnclosuresAndNestedItems()
+{
+    const Rss2File file = Rss2File::FromData(
+        "<rss><channel><item>"
+        "<category>Cat1</category><category>Cat1/Sub2</category><category>Cat3</category>"
+        "<enclosure url=\"https://www.kivara.org/a.mp3\" type=\"audio/mpeg\" length=\"12\"/>"
+        "<enclosure url=\"https://www.kivara.org/b.png\" length=\"many\"/>"
+        "<item><title>nested</title></item>"
+        "</item><group><item><title>deeper</title></item></group></channel></rss>");
+    const QList<Rss2Item> items = file.GetChannel().GetItemList();
+    QCOMPARE(items.size(), 1);
+    const Rss2Item& item = items.first();
+    QCOMPARE(item.GetCategoryList(),
+        QStringList(
+            { QStringLiteral("Cat1"), QStringLiteral("Cat1/Sub2"), QStringLiteral("Cat3") }));
+    QVERIFY(item.BelongToCategory(QStringLiteral("Cat1")));
+    QVERIFY(item.BelongToCategory(QStringLiteral("Cat1/Sub2")));
+    QVERIFY(!item.BelongToCategory(QStringLiteral("Sub2")));
+    QVERIFY(!item.BelongToCategory(QStringLiteral("cat1")));
+    QVERIFY(!item.BelongToCategory(QString()));
+    const QList<Rss2Enclosure> enclosures = item.GetEnclosureList();
+    QCOMPARE(enclosures.size(), 2);
+    QCOMPARE(enclosures.at(0).GetUrl(), QStringLiteral("https://www.kivara.org/a.mp3"));
+    QCOMPARE(enclosures.at(0).GetType(), QStringLiteral("audio/mpeg"));
+    QCOMPARE(enclosures.at(0).GetLength(), 12);
+    QCOMPARE(enclosures.at(1).GetUrl(), QStringLiteral("https://www.kivara.org/b.png"));
+    QCOMPARE(enclosures.at(1).GetType(), QString());
+    QCOMPARE(enclosures.at(1).GetLength(), 0);
+}
+
+void Rss2FileTest::wrappersOutliveTheirFile()
+{
+    QList<Rss2Item> items;
+    {
+        QDomDocument document;
+        QVERIFY(document.setContent(
+            QByteArray("<rss><channel><item><title>kept</title></item></channel></rss>")));
+        items = Rss2File(document.documentElement()).GetChannel().GetItemList();
+    }
+    QCOMPARE(items.value(0).GetTitle(), QStringLiteral("kept"));
+    items = Rss2File::FromData("<rss><channel><item><title>again</title></item></channel></rss>")
+                .GetChannel()
+                .GetItemList();
+    QCOMPARE(items.value(0).GetTitle(), QStringLiteral("again"));
+}
+
+void Rss2FileTest::defaultWrappersReadEmpty()
+{
+    QVERIFY(!Rss2File().IsValid());
+    QCOMPARE(Rss2File().GetVersion(), QString());
+    QVERIFY(Rss2File().GetChannel().GetItemList().isEmpty());
+    QCOMPARE(Rss2Channel().GetTitle(), QString());
+    QVERIFY(!Rss2Channel().GetPubDate().isValid());
+    QVERIFY(Rss2Item().GetCategoryList().isEmpty());
+    QVERIFY(Rss2Item().GetEnclosureList().isEmpty());
+    QCOMPARE(Rss2Enclosure().GetLength(), 0);
+    QVERIFY(!Rss2Date().GetDate().isValid());
+    QVERIFY(!Rss2Date().GetTime().isValid());
+    // A document whose root is not "rss" has no channel.
+    QDomDocument other;
+    QVERIFY(other.setContent(QByteArray("<feed><channel><item/></channel></feed>")));
+    Rss2File file;
+    file.SetDocument(other.documentElement());
+    QVERIFY(!file.IsValid());
+    QVERIFY(file.GetChannel().GetItemList().isEmpty());
 }
 
 KIVARA_REGISTER_TEST(Rss2FileTest)
