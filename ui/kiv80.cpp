@@ -6,6 +6,7 @@
 #include "base/app/toolmgr.h"
 #include "base/commands/findmgr.h"
 #include "devtools/testmgr.h"
+#include "kivapp/filtri/filteraddonslibrary.h"
 #include "portal/kivaraportal.h"
 #include "system/cstart.h"
 #include "system/setupinternazionale.h"
@@ -56,6 +57,8 @@ kiv80::kiv80(QWidget* parent, Qt::WindowFlags flags)
     qApp->installEventFilter(this);
 
     m_updateCheck = new ProgramUpdateCheck(this, KivaraPortal::Instance(), this);
+    // The filters' update at start-up fetches through the signed lists.
+    m_updateCheck->setUpdaterFactory([] { return FilterAddonsLibrary().GetFilterUpdater(); });
     connect(m_updateCheck, &ProgramUpdateCheck::availableUpdatesChanged, this, [this]() {
         m_updateCheck->updateAvailableUpdatesButton(m_mainToolBar, m_updatesAvailableAct);
     });
