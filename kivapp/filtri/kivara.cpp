@@ -171,13 +171,15 @@ void Kivara::include(const QString& jsFile)
     const bool pushed = jsFile.contains(QLatin1Char('/'));
     if (pushed)
         m_includeFolders.append(path.left(path.lastIndexOf(QLatin1Char('/'))));
-    // The included declarations land in the scope of the caller.
-    QScriptContext* context = m_engine->currentContext();
-    if (QScriptContext* parent = context->parentContext()) {
-        context->setActivationObject(parent->activationObject());
-        context->setThisObject(parent->thisObject());
-    }
+    // The included declarations land in the global scope, where the caller
+    // finds them, also inside a function: the engine adds no variables to a
+    // running function's scope, and evaluated in the slot's own context they
+    // would be lost.
+    QScriptContext* context = m_engine->pushContext();
+    context->setActivationObject(m_engine->globalObject());
+    context->setThisObject(m_engine->globalObject());
     LoadJsLibrary(device, path);
+    m_engine->popContext();
     if (pushed)
         m_includeFolders.removeLast();
 }

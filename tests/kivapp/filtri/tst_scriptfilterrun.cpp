@@ -87,6 +87,7 @@ private slots:
     void noLimitRunsToItsEnd();
     void escapeStopsARunWithoutLimit();
     void includesRunOnceInTheirFolders();
+    void includeInsideExecReachesItsCaller();
     void missingIncludeNamesTheProviderError();
     void refusedOffTheMainThread();
     void contextReachesTheScript();
@@ -236,6 +237,17 @@ void LegacyAddonRunTest::includesRunOnceInTheirFolders()
         "// @includejs = a.js\nvar loaded = loaded || []; loaded.push('b');");
     QVERIFY2(run.exec(), qPrintable(run.filter.GetErrorMsg()));
     QCOMPARE(run.context.outData, QStringLiteral("a,b|8"));
+}
+
+void LegacyAddonRunTest::includeInsideExecReachesItsCaller()
+{
+    // What a file included while exec runs declares, variables and functions
+    // alike, is found by exec afterwards.
+    Run run(addon("function exec() { Kivara.include('lib/c.js'); return label + twice(3); }"));
+    run.writeFile(
+        QStringLiteral("lib/c.js"), "var label = 'six '; function twice(n) { return 2 * n; }");
+    QVERIFY2(run.exec(), qPrintable(run.filter.GetErrorMsg()));
+    QCOMPARE(run.context.outData, QStringLiteral("six 6"));
 }
 
 void LegacyAddonRunTest::missingIncludeNamesTheProviderError()
