@@ -5,6 +5,7 @@
 #include "ui/dialogs/dlgbase.h"
 #include "ui/dialogs/dlgtextviewer.h"
 #include "ui/dialogs/tabselezionaperiodo.h"
+#include "ui/prompt/scriptformloader.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -126,9 +127,7 @@ void DialogScriptDialogs::ShowHelp(const QString& topic)
     HelpMgr::ShowTopic(topic);
 }
 
-QObject* DialogScriptDialogs::CreateForm(QIODevice*, bool& invalid)
+QObject* DialogScriptDialogs::CreateForm(QIODevice* device, bool& invalid)
 {
-    // No form loader is built into the program.
-    invalid = false;
-    return nullptr;
+    return LoadScriptForm(device, invalid);
 }

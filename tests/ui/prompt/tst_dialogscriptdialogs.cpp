@@ -3,13 +3,14 @@
 #include "ui/dialogs/dlgtextviewer.h"
 #include "ui/prompt/dialogscriptdialogs.h"
 
+#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 
 // The dialogs that scripts open, driven offscreen.
 class DialogScriptDialogsTest : public QObject
@@ -21,6 +22,8 @@ private slots:
     void cancelledInputsGiveNothing();
     void questionsAndPeriods();
     void textsShowInTheViewer();
+    void formsAreBuiltFromDesignerFiles_data();
+    void formsAreBuiltFromDesignerFiles();
 };
 
 void DialogScriptDialogsTest::inputsGiveWhatWasEntered()
@@ -119,11 +122,58 @@ void DialogScriptDialogsTest::textsShowInTheViewer()
         viewer->reject();
         return true;
     });
-    dialogs.ShowText(QStringLiteral("Result"), QStringLiteral("42 rows"), QStringLiteral("/tmp/out"),
-        QStringLiteral("rows"), QString());
+    dialogs.ShowText(QStringLiteral("Result"), QStringLiteral("42 rows"),
+        QStringLiteral("/tmp/out"), QStringLiteral("rows"), QString());
     QCOMPARE(title, QStringLiteral("Result"));
     QCOMPARE(text, QStringLiteral("42 rows"));
     QVERIFY(file.startsWith(QStringLiteral("/tmp/out/rows")));
+}
+
+void DialogScriptDialogsTest::formsAreBuiltFromDesignerFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("childText");
+    const QByteArray form = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<ui version=\"4.0\"><class>Form</class>"
+                            "<widget class=\"QWidget\" name=\"Form\">"
+                            "<property name=\"windowTitle\"><string>Import</string></property>"
+                            "<layout class=\"QVBoxLayout\"><item>"
+                            "<widget class=\"QLineEdit\" name=\"accountEdit\">"
+                            "<property name=\"text\"><string>1000</string></property>"
+                            "</widget></item></layout></widget></ui>";
+    QTest::newRow("a form") << form << "1000";
+    QTest::newRow("not a form") << QByteArray("broken") << QString();
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("entities that grow") << QByteArray(
+        "<!DOCTYPE ui [<!ENTITY a \"aaaaaaaaaaaaaaaa\">"
+        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+        "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+        "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
+        "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]>"
+        "<ui version=\"4.0\"><widget class=\"QWidget\" name=\"Form\">"
+        "<property name=\"windowTitle\"><string>&e;&e;&e;</string></property>"
+        "</widget></ui>") << QString();
+}
+
+void DialogScriptDialogsTest::formsAreBuiltFromDesignerFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, childText);
+    DialogScriptDialogs dialogs;
+    QBuffer device(&bytes);
+    bool invalid = false;
+    std::unique_ptr<QObject> form(dialogs.CreateForm(&device, invalid));
+    QCOMPARE(bool(form), !childText.isEmpty());
+    QCOMPARE(invalid, childText.isEmpty());
+    if (!form)
+        return;
+    auto* widget = qobject_cast<QWidget*>(form.get());
+    QVERIFY(widget);
+    QCOMPARE(widget->windowTitle(), QStringLiteral("Import"));
+    auto* edit = widget->findChild<QLineEdit*>(QStringLiteral("accountEdit"));
+    QVERIFY(edit);
+    QCOMPARE(edit->text(), childText);
+    QVERIFY(!widget->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
 }
 
 KIVARA_REGISTER_TEST(DialogScriptDialogsTest)

@@ -1,0 +1,37 @@
+#include "ui/prompt/scriptformloader.h"
+
+#include "kivapp/filtri/xmlreadcheck.h"
+
+#include <QBuffer>
+#include <QIODevice>
+#include <QUiLoader>
+#include <QWidget>
+
+namespace {
+
+// A form is a small file; more is no form of an add-on.
+constexpr qint64 MaxFormBytes = 10 * 1024 * 1024;
+
+} // namespace
+
+QObject* LoadScriptForm(QIODevice* device, bool& invalid)
+{
+    invalid = true;
+    if (!device || (!device->isOpen() && !device->open(QIODevice::ReadOnly)))
+        return nullptr;
+    const QByteArray bytes = device->read(MaxFormBytes + 1);
+    if (bytes.isEmpty() || bytes.size() > MaxFormBytes || !XmlSafeToRead(QString::fromUtf8(bytes)))
+        return nullptr;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QUiLoader loader;
+    QWidget* form = loader.load(&buffer);
+    if (!form)
+        return nullptr;
+    // The form's window shows a title bar with a close button only.
+    form->setWindowFlags(
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    invalid = false;
+    return form;
+}
