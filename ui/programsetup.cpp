@@ -66,6 +66,7 @@
 #include "ui/prompt/dialogscriptdialogs.h"
 #include "ui/prompt/dialogsetuptabelleprompt.h"
 #include "ui/prompt/dialoguserprompt.h"
+#include "ui/prompt/scriptdebugger.h"
 #include "ui/report/reportqtout.h"
 
 #include <QApplication>
@@ -274,6 +275,7 @@ void registerPrompts()
     IFileDialogPrompt::Set(std::make_unique<DialogFileDialogPrompt>());
     JsScripts::IJsGuiPrompt::Set(std::make_unique<DialogJsGuiPrompt>());
     IScriptDialogs::Set(std::make_unique<DialogScriptDialogs>());
+    RegisterScriptDebugger();
     HelpMgr::SetShortcutHelp(&HelpShortcuts::ShowHelp);
     AddOnsUpdater::RegisterWithLibraries();
 }
