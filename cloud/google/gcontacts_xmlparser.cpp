@@ -233,6 +233,7 @@ void GContacts_XmlParser::ParseContactsXml(const QString& feed)
 
 bool GContacts_XmlParser::ContactsAllNew(const QDomElement& root)
 {
+    idIndex.Aggiorna();
     WaitToolAccess wait(AppText(AppText::WAIT_OPERAZIONEINCORSO, -1), totalResults);
     if (totalResults < 1)
         return true;
@@ -250,6 +251,16 @@ bool GContacts_XmlParser::ContactsAllNew(const QDomElement& root)
             continue;
         }
         TipoRiga row = Conv::XmlToRiga(entry, groups);
+        // A contact already in the book (read before a cancelled download)
+        // is not added twice.
+        int existing = -1;
+        if (idIndex.GetNrRiga(Conv::NcdGoogleId, row.CampoDatiGetString(Conv::NcdGoogleId), existing)) {
+            if (!wait.Step()) {
+                complete = false;
+                break;
+            }
+            continue;
+        }
         list.AddRiga(row, true);
         registeredIds.insert(row.CampoDatiGetString(Conv::NcdGoogleId), row.CampoDatiGetString(Conv::NcdGoogleXml));
         if (!wait.Step()) {

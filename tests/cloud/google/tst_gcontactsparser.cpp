@@ -1,3 +1,4 @@
+#include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
@@ -6,6 +7,7 @@
 #include "cloud/google/gcontacts_xmlparser.h"
 #include "devtools/testregistry.h"
 #include "tests/kivapp/flex/addressbook.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QDomDocument>
 #include <QSignalSpy>
@@ -115,6 +117,7 @@ class GContactsParserTest : public QObject
 private slots:
     void firstDownloadFillsTheBook();
     void downloadMergesChanges();
+    void cancelledDownloadComesAgain();
     void refusedFeedsChangeNothing_data();
     void refusedFeedsChangeNothing();
     void contactBatchesHoldAtMostNinety();
@@ -250,6 +253,31 @@ void GContactsParserTest::downloadMergesChanges()
     // Deleted first; the conflicts' local rows are unlinked and out of the
     // register, the blank row never listed.
     QCOMPARE(kinds, QStringList({ "Fay=2", "Hal=3", "Zoe=0" }));
+}
+
+void GContactsParserTest::cancelledDownloadComesAgain()
+{
+    Book book;
+    QVERIFY(book.cartella);
+    const QString contacts = feed(account, "T1", 3,
+        { contact("1", "E", "Ada", "Alfa"), contact("2", "E", "Bea", "Beta"), contact("3", "E", "Cleo", "Gamma") });
+    {
+        WaitTool tool;
+        ScopedManagers managers;
+        managers.set(&tool);
+        // Cancelled as soon as the progress starts: the first entry is read.
+        connect(&tool, &WaitTool::started, &tool, &WaitTool::Cancel);
+        GContacts_XmlParser parser(book.contacts(), book.groups(), account);
+        parser.ParseContactsXml(contacts);
+        QCOMPARE(book.givenNames(), QStringList({ "Ada" }));
+        QCOMPARE(parser.lastUpdateTime, QString());
+    }
+    // The next download brings the rest, and Ada only once.
+    GContacts_XmlParser parser(book.contacts(), book.groups(), account);
+    parser.ParseContactsXml(contacts);
+    QCOMPARE(book.givenNames(), QStringList({ "Ada", "Bea", "Cleo" }));
+    QCOMPARE(parser.lastUpdateTime, QStringLiteral("T1"));
+    QCOMPARE(parser.RegisteredIds().size(), 3);
 }
 
 void GContactsParserTest::refusedFeedsChangeNothing_data()
