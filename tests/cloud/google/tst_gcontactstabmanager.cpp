@@ -4,6 +4,7 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
+#include "base/undo/storiaundo.h"
 #include "cloud/google/gcontacts_rigaconverter.h"
 #include "cloud/google/gcontacts_tabmanager.h"
 #include "devtools/testregistry.h"
@@ -117,6 +118,15 @@ void GContactsTabManagerTest::downloadThenSend()
 
     QVERIFY(f.run([&] { f.sync->StartDownload(); }));
     QCOMPARE(f.signIns, 1);
+    QCOMPARE(f.rows().count(), 2);
+    // The whole merge is one undo step.
+    StoriaUndo& undo = f.book->GetStoriaUndo();
+    QVERIFY(undo.isActiveUndo());
+    QCOMPARE(undo.GetUndoCount(), 1);
+    QVERIFY(undo.GetStringUndo().contains("Import"));
+    QVERIFY(undo.UndoOperazione());
+    QVERIFY(f.rowNamed("Ada") < 0);
+    QVERIFY(undo.RedoOperazione());
     QCOMPARE(f.rows().count(), 2);
     QCOMPARE(f.rows().at(1)->CampoDatiGetString(Conv::NcdGroupsId), QStringLiteral("Club"));
     QCOMPARE(f.sync->GetEmailUsed(), f.service.account);
