@@ -11,6 +11,7 @@
 #include "base/prompt/iuserprompt.h"
 #include "base/storage/gruppiapplicazioni.h"
 #include "base/storage/kivcartmgr.h"
+#include "cloud/google/gcontacts_tabmanager.h"
 #include "cloud/google/googlebookslookup.h"
 #include "devtools/translations/qttsfiles.h"
 #include "kivapp/cambi/storicocambi.h"
@@ -41,6 +42,7 @@
 #include "report/tabdati/convertertopdf.h"
 #include "report/tabdati/htmltoreport.h"
 #include "ui/dialogs/helpshortcuts.h"
+#include "ui/dlggooglecommit.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kivapp/cambi/cambibasewindow.h"
 #include "ui/kivapp/contbase/cassabasewindow.h"
@@ -120,6 +122,11 @@ void registerServices()
     IBooksLookup::SetFactory([](QObject* parent) -> IBooksLookup* {
         return new GoogleBooksLookup(parent);
     });
+    IContactsSync::SetFactory([](QObject* parent, KDTabDati* contacts, KDTabDati* groups,
+                                  const QString& email) -> std::unique_ptr<IContactsSync> {
+        return std::make_unique<GContacts_TabManager>(parent, contacts, groups, email);
+    });
+    GContacts_TabManager::SetCommitPrompt(&DlgGoogleCommit::Ask);
     GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Xbrl,
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new ContXbrlProsp(cartella, opzioni);

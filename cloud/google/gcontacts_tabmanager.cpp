@@ -1,0 +1,260 @@
+#include "cloud/google/gcontacts_tabmanager.h"
+
+#include "base/app/apptext.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
+#include "base/prompt/iuserprompt.h"
+#include "base/tables/colonnalist.h"
+#include "base/tables/kdtabdati.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+GContacts_TabManager::CommitPrompt& promptStore()
+{
+    static GContacts_TabManager::CommitPrompt prompt;
+    return prompt;
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("GContacts_TabManager", text);
+}
+
+const QString keySection = QStringLiteral("GOOGLE");
+const QString keyGroup = QStringLiteral("GCONTACTS");
+const QString keyLastUpdate = QStringLiteral("lastUpdateDate");
+
+} // namespace
+
+void GContacts_TabManager::SetCommitPrompt(CommitPrompt prompt)
+{
+    promptStore() = std::move(prompt);
+}
+
+// The caller owns the manager: the window given is not its QObject parent.
+GContacts_TabManager::GContacts_TabManager(
+    QObject*, KDTabDati* contacts, KDTabDati* groups, const QString& email)
+    : tabContacts(contacts)
+    , tabGroups(groups)
+    , parser(contacts, groups, email)
+    , connections(this)
+{
+    connect(&parser, &GContacts_XmlParser::sigParseError, this, &GContacts_TabManager::GoogleParserError);
+    connect(&connections, &GContactsConnections::sigErrorOccured, this,
+        &GContacts_TabManager::GoogleConnectionError);
+    connect(&connections, &GContactsConnections::sigGotReply, this, &GContacts_TabManager::GoogleGotReply);
+    for (const QString& name : { keyLastUpdate, QStringLiteral("email"), QStringLiteral("RegisteredIds") }) {
+        KivCartella* c = tabContacts->GetCartella();
+        QString value;
+        if (c && !c->SysKey_GetValue(value, keySection, keyGroup, name))
+            c->SysKey_SetValue(QString(), keySection, keyGroup, name);
+    }
+}
+
+QString GContacts_TabManager::sysKey(const QString& name) const
+{
+    QString value;
+    if (KivCartella* c = tabContacts->GetCartella())
+        c->SysKey_GetValue(value, keySection, keyGroup, name);
+    return value;
+}
+
+void GContacts_TabManager::setSysKey(const QString& name, const QString& value)
+{
+    if (KivCartella* c = tabContacts->GetCartella())
+        c->SysKey_SetValue(value, keySection, keyGroup, name);
+}
+
+bool GContacts_TabManager::loginGuard(void (GContacts_TabManager::*resume)())
+{
+    disconnect(resumeConnection);
+    if (connections.isAuthenticated())
+        return true;
+    resumeConnection = connect(&connections, &GContactsConnections::sigLoginDone, this, resume,
+        Qt::QueuedConnection);
+    connections.DoLogin();
+    return false;
+}
+
+void GContacts_TabManager::StartDownload()
+{
+    errorMark = false;
+    if (!loginGuard(&GContacts_TabManager::resumeDownload))
+        return;
+    const QString last = sysKey(keyLastUpdate);
+    parser.SetLastUpdateTime(last);
+    replies.clear();
+    downloading = true;
+    connections.DownloadGroups(QDateTime());
+    connections.DownloadContacts(QDateTime::fromString(last, Qt::ISODateWithMs));
+}
+
+void GContacts_TabManager::StartCompleteDownload()
+{
+    setSysKey(keyLastUpdate, QString());
+    parser.clear();
+    StartDownload();
+}
+
+void GContacts_TabManager::StartSend(bool commit)
+{
+    errorMark = false;
+    if (!sendUnderWay) {
+        selection = parser.RetrieveModifiedContacts();
+        if (commit) {
+            RigaList shown = selection;
+            const CommitPrompt& prompt = promptStore();
+            if (!prompt
+                || !prompt(shown, *tabGroups->GetRigheMap(RigaList::ListaBase),
+                    tabContacts->GetVisteList().GetListaCampi()))
+                return;
+            selection = shown;
+        }
+        sendUnderWay = true;
+    }
+    if (!loginGuard(&GContacts_TabManager::resumeSend))
+        return;
+    queue = parser.GetNewGroupsXmlsToSend(selection);
+    postGroups();
+}
+
+void GContacts_TabManager::DeleteAll()
+{
+    errorMark = false;
+    if (!loginGuard(&GContacts_TabManager::resumeDeleteAll))
+        return;
+    tabContacts->GetRigheMap(RigaList::ListaBase)->clear();
+    selection = parser.RetrieveModifiedContacts();
+    sendUnderWay = true;
+    queue = parser.GetXmlToDeleteAllGroups();
+    postGroups();
+}
+
+void GContacts_TabManager::postGroups()
+{
+    pendingGroups = 0;
+    pendingContacts = 0;
+    if (queue.isEmpty()) {
+        pendingGroups = 1;
+        GoogleGotReply(GContactsConnections::GroupsBatch, QString());
+        return;
+    }
+    const QStringList feeds = queue;
+    queue.clear();
+    pendingGroups = feeds.size();
+    for (const QString& feed : feeds)
+        connections.SendGroups(feed);
+}
+
+void GContacts_TabManager::recordUndo()
+{
+    if (KivCartella* c = tabContacts->GetCartella())
+        c->Undo_AggiungiAllTabelle(AppText(AppText::UNDO_RIGHEIMPORTA, -1), false);
+}
+
+void GContacts_TabManager::endRun()
+{
+    // A failed request ends the run; the next send collects and asks again.
+    sendUnderWay = false;
+    downloading = false;
+    selection.clear();
+    queue.clear();
+    replies.clear();
+    pendingGroups = 0;
+    pendingContacts = 0;
+    emit Finished();
+}
+
+void GContacts_TabManager::GoogleGotReply(int type, const QString& reply)
+{
+    if (type == GContactsConnections::ContactsFeed || type == GContactsConnections::GroupsFeed) {
+        if (!downloading)
+            return;
+        if (reply.isEmpty()) {
+            endRun();
+            return;
+        }
+        replies.insert(type, reply);
+        if (replies.value(GContactsConnections::GroupsFeed).isEmpty()
+            || replies.value(GContactsConnections::ContactsFeed).isEmpty())
+            return;
+        recordUndo();
+        parser.ParseGroupsXml(replies.value(GContactsConnections::GroupsFeed));
+        parser.ParseContactsXml(replies.value(GContactsConnections::ContactsFeed));
+        replies.clear();
+        downloading = false;
+        setSysKey(keyLastUpdate, parser.lastUpdateTime);
+        tabContacts->NotifyViewEndResetTable(true);
+        tabGroups->NotifyViewEndResetTable(true);
+        emit Finished();
+        return;
+    }
+    if (type == GContactsConnections::GroupsBatch) {
+        if (pendingGroups <= 0)
+            return;
+        queue.append(reply);
+        if (--pendingGroups > 0)
+            return;
+        const QStringList results = queue;
+        queue.clear();
+        for (const QString& r : results)
+            parser.ParseGroupsCommitXml(r);
+        if (errorMark) {
+            // The next send collects and asks again rather than post a kept
+            // selection unseen.
+            sendUnderWay = false;
+            selection.clear();
+            emit Finished();
+            return;
+        }
+        queue = parser.GetContactsXmlsToSend(selection);
+        selection.clear();
+        pendingContacts = 0;
+        if (queue.isEmpty()) {
+            endRun();
+            return;
+        }
+        const QStringList feeds = queue;
+        queue.clear();
+        pendingContacts = feeds.size();
+        for (const QString& feed : feeds)
+            connections.SendContacts(feed);
+        return;
+    }
+    if (pendingContacts <= 0)
+        return;
+    queue.append(reply);
+    if (--pendingContacts > 0)
+        return;
+    recordUndo();
+    const QStringList results = queue;
+    queue.clear();
+    for (const QString& r : results) {
+        if (!r.isEmpty())
+            parser.ParseContactsCommitXml(r);
+    }
+    sendUnderWay = false;
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->Aggiungi(errorMark ? tr("Contacts sent with errors.") : tr("Contacts sent successfully."),
+            tabContacts, -1, 0);
+    tabContacts->NotifyViewEndResetTable(true);
+    tabGroups->NotifyViewEndResetTable(true);
+    emit Finished();
+}
+
+void GContacts_TabManager::GoogleConnectionError(const QString& error)
+{
+    IUserPrompt::Get()->Critical(error);
+    // A failed request of a send marks it as sent with errors.
+    errorMark = true;
+}
+
+void GContacts_TabManager::GoogleParserError(const QString& error, int nRiga, int ncd)
+{
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->Aggiungi(error, tabContacts, nRiga, ncd);
+    errorMark = true;
+}

@@ -1,0 +1,202 @@
+#include "cloud/google/googleoauth2.h"
+
+#include "base/app/cprogrversion.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkReply>
+#include <QNetworkAccessManager>
+#include <QOAuth2AuthorizationCodeFlow>
+#include <QOAuthHttpServerReplyHandler>
+#include <QRandomGenerator>
+#include <QSettings>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("GoogleOAuth2", text);
+}
+
+QUrl httpsAddress(const QSettings& s, const QString& key)
+{
+    const QUrl url(s.value(key).toString(), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()
+        || !url.userInfo().isEmpty())
+        return QUrl();
+    return url;
+}
+
+QByteArray base64Url(const QByteArray& data)
+{
+    return data.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+}
+
+} // namespace
+
+GoogleOAuth2::Deployment GoogleOAuth2::ReadDeployment()
+{
+    const QSettings s(QSettings::IniFormat, QSettings::SystemScope, CProgrVersion::GetOrganizationName(),
+        CProgrVersion::GetAppFullName());
+    Deployment d;
+    d.authorization = httpsAddress(s, QStringLiteral("Google/AuthorizationAddress"));
+    d.token = httpsAddress(s, QStringLiteral("Google/TokenAddress"));
+    d.clientId = s.value(QStringLiteral("Google/ClientId")).toString();
+    d.clientSecret = s.value(QStringLiteral("Google/ClientSecret")).toString();
+    return d;
+}
+
+GoogleOAuth2::GoogleOAuth2(QObject* parent, const QString& scope)
+    : QObject(parent)
+    , deployment(ReadDeployment())
+    , network(new QNetworkAccessManager(this))
+    , flow(new QOAuth2AuthorizationCodeFlow(network, this))
+{
+    network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    expiry.setSingleShot(true);
+    connect(&expiry, &QTimer::timeout, this, [this]() { loggedIn = false; });
+    flow->setScope(scope);
+    flow->setAuthorizationUrl(deployment.authorization);
+    flow->setAccessTokenUrl(deployment.token);
+    flow->setClientIdentifier(deployment.clientId);
+    if (!deployment.clientSecret.isEmpty())
+        flow->setClientIdentifierSharedKey(deployment.clientSecret);
+    flow->setModifyParametersFunction([this](QAbstractOAuth::Stage stage, QVariantMap* parameters) {
+        if (stage == QAbstractOAuth::Stage::RequestingAuthorization) {
+            parameters->insert(QStringLiteral("code_challenge"),
+                QString::fromLatin1(base64Url(QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256))));
+            parameters->insert(QStringLiteral("code_challenge_method"), QStringLiteral("S256"));
+            parameters->insert(QStringLiteral("access_type"), QStringLiteral("offline"));
+        } else if (stage == QAbstractOAuth::Stage::RequestingAccessToken) {
+            // Qt hands the code percent-encoded; the token service wants it plain.
+            const QString code = parameters->value(QStringLiteral("code")).toString();
+            if (!code.isEmpty())
+                parameters->insert(QStringLiteral("code"), QUrl::fromPercentEncoding(code.toUtf8()));
+            if (!verifier.isEmpty())
+                parameters->insert(QStringLiteral("code_verifier"), verifier);
+        }
+    });
+    // A refused token request gives the flow nothing to report: read it here.
+    connect(network, &QNetworkAccessManager::finished, this, [this](QNetworkReply* reply) {
+        if (reply->url().adjusted(QUrl::RemoveQuery) != deployment.token.adjusted(QUrl::RemoveQuery))
+            return;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->error() == QNetworkReply::NoError && status < 400)
+            return;
+        const QJsonObject answer = QJsonDocument::fromJson(reply->peek(64 * 1024)).object();
+        const QString error = answer.value(QStringLiteral("error")).toString();
+        fail(error.isEmpty() ? tr("The sign-in failed (%1).").arg(status) : tr("The sign-in was refused: %1").arg(error));
+    });
+    connect(flow, &QAbstractOAuth::authorizeWithBrowser, this, [this](const QUrl& url) {
+        emit browserOpened(url);
+        if (!QDesktopServices::openUrl(url))
+            fail(tr("The browser could not be opened."));
+    });
+    connect(flow, &QAbstractOAuth2::error, this,
+        [this](const QString& error, const QString& description, const QUrl&) {
+            fail(description.isEmpty() ? error : error + QStringLiteral(": ") + description);
+        });
+    connect(flow, &QAbstractOAuth::requestFailed, this,
+        [this](QAbstractOAuth::Error) { fail(tr("The sign-in failed.")); });
+}
+
+GoogleOAuth2::~GoogleOAuth2() = default;
+
+void GoogleOAuth2::SetRefreshToken(const QString& token)
+{
+    flow->setRefreshToken(token);
+}
+
+QString GoogleOAuth2::RefreshToken() const
+{
+    return flow->refreshToken();
+}
+
+void GoogleOAuth2::fail(const QString& message)
+{
+    if (!running)
+        return;
+    running = false;
+    if (handler)
+        handler->close();
+    emit loginFailed(message);
+}
+
+void GoogleOAuth2::Cancel()
+{
+    fail(tr("The sign-in was cancelled."));
+}
+
+void GoogleOAuth2::TokenRefused()
+{
+    loggedIn = false;
+    accessToken.clear();
+    expiry.stop();
+}
+
+void GoogleOAuth2::Login()
+{
+    if (running)
+        return;
+    if (!deployment.isValid()) {
+        emit loginFailed(tr("No contacts service is set up."));
+        return;
+    }
+    running = true;
+    delete handler;
+    // Only this machine may answer: the handler listens on 127.0.0.1.
+    handler = new QOAuthHttpServerReplyHandler(QHostAddress(QHostAddress::LocalHost), 0, this);
+    connect(handler, &QAbstractOAuthReplyHandler::tokensReceived, this, &GoogleOAuth2::tokensReceived);
+    flow->setReplyHandler(handler);
+    if (!flow->refreshToken().isEmpty()) {
+        verifier.clear();
+        flow->refreshAccessToken();
+        return;
+    }
+    QByteArray random(32, Qt::Uninitialized);
+    for (char& c : random)
+        c = char(QRandomGenerator::system()->bounded(256));
+    verifier = QString::fromLatin1(base64Url(random));
+    flow->grant();
+}
+
+void GoogleOAuth2::tokensReceived(const QVariantMap& tokens)
+{
+    if (tokens.contains(QStringLiteral("error")))
+        return; // the flow reports it
+    const QString token = tokens.value(QStringLiteral("access_token")).toString();
+    if (token.isEmpty()) {
+        // A callback from the browser holds no token: the code follows.
+        if (!tokens.contains(QStringLiteral("code")) && !tokens.contains(QStringLiteral("state")))
+            fail(tr("The answer of the sign-in holds no token."));
+        return;
+    }
+    const QString refresh = tokens.value(QStringLiteral("refresh_token")).toString();
+    if (!refresh.isEmpty())
+        flow->setRefreshToken(refresh);
+    accessToken = token;
+    loggedIn = true;
+    running = false;
+    handler->close();
+    expiry.stop();
+    bool ok = false;
+    const qint64 seconds = tokens.value(QStringLiteral("expires_in")).toLongLong(&ok);
+    if (ok) {
+        const qint64 ms = seconds * 1000 - 120000;
+        if (ms <= 0) {
+            // Too short to be used safely: expired at once.
+            loggedIn = false;
+            emit loginFailed(tr("The sign-in gave a token that expires at once."));
+            return;
+        }
+        expiry.start(int(qMin<qint64>(ms, std::numeric_limits<int>::max())));
+    }
+    if (token == announced)
+        return;
+    announced = token;
+    emit loginDone();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+#include <QVariantMap>
+
+class QOAuth2AuthorizationCodeFlow;
+class QOAuthHttpServerReplyHandler;
+class QNetworkAccessManager;
+
+// Sign-in to the accounts service the deployment names (group "Google":
+// AuthorizationAddress, TokenAddress, ClientId and, if wanted,
+// ClientSecret; https only). The person signs in in the system browser;
+// the answer comes back to a handler on 127.0.0.1 only, with PKCE (S256)
+// and the flow's state checked. Tokens live in memory. A held refresh
+// token signs in without the browser. GUI thread only.
+class GoogleOAuth2 : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Deployment
+    {
+        QUrl authorization;
+        QUrl token;
+        QString clientId;
+        QString clientSecret;
+        bool isValid() const { return authorization.isValid() && token.isValid() && !clientId.isEmpty(); }
+    };
+    static Deployment ReadDeployment();
+
+    explicit GoogleOAuth2(QObject* parent, const QString& scope);
+    ~GoogleOAuth2() override;
+
+    void SetRefreshToken(const QString& token);
+    QString RefreshToken() const;
+    QString AccessToken() const { return loggedIn ? accessToken : QString(); }
+    bool IsLoggedIn() const { return loggedIn; }
+    // The milliseconds until the held token counts as expired; -1 without a timer.
+    int ExpiryInterval() const { return expiry.isActive() ? expiry.interval() : -1; }
+    // Starts a sign-in unless one runs; an error signal when the deployment names none.
+    void Login();
+    void Cancel();
+    // The service refused the token (401): sign in again next time.
+    void TokenRefused();
+    bool IsRunning() const { return running; }
+
+signals:
+    void loginDone();
+    void loginFailed(const QString& message);
+    // The address the browser is sent to.
+    void browserOpened(const QUrl& url);
+
+private:
+    void tokensReceived(const QVariantMap& tokens);
+    void fail(const QString& message);
+
+    Deployment deployment;
+    QNetworkAccessManager* network;
+    QOAuth2AuthorizationCodeFlow* flow;
+    QOAuthHttpServerReplyHandler* handler = nullptr;
+    QString verifier;
+    QString accessToken;
+    QString announced;
+    bool loggedIn = false;
+    bool running = false;
+    QTimer expiry;
+};
