@@ -38,6 +38,22 @@ QString baseDir()
     return TestSuite::getInstance()->getTestBaseDir();
 }
 
+// A search of the transactions in the form cells are typed in, ignoring case,
+// in the whole table.
+StruFindReplace findRequest(
+    int tableId, const QString& find, bool wholeWord, const QString& replace = QString())
+{
+    StruFindReplace datiFiRe(tableId, !replace.isNull());
+    datiFiRe.findText = find;
+    datiFiRe.replaceText = replace;
+    datiFiRe.wholeWord = wholeWord;
+    datiFiRe.caseMode = 0;
+    datiFiRe.textForm = StruFindReplace::EditorText;
+    datiFiRe.replaceMode = false;
+    datiFiRe.selectedAreaOnly = false;
+    return datiFiRe;
+}
+
 } // namespace
 
 bool TestBigData::finish(const char* function, int elapsed, int limit, const char* message)
@@ -157,13 +173,7 @@ void TestBigData::testTimeToFindAllText()
     QVERIFY(tabMov);
     TabDatiView* tabDatiView = kdWindow->ShowKivDataUnit(tabMov, 0, NcdData);
     QVERIFY(tabDatiView);
-    StruFindReplace datiFiRe(tabMov->GetId(), false);
-    datiFiRe.findText = QStringLiteral("natale");
-    datiFiRe.wholeWord = false;
-    datiFiRe.caseMode = 0;
-    datiFiRe.textForm = StruFindReplace::EditorText;
-    datiFiRe.replaceMode = false;
-    datiFiRe.selectedAreaOnly = false;
+    StruFindReplace datiFiRe = findRequest(tabMov->GetId(), QStringLiteral("natale"), false);
     QVERIFY(tabDatiView->TestoFindAll(datiFiRe));
     tabDatiView->Undo();
     QVERIFY(
@@ -179,13 +189,7 @@ void TestBigData::testTimeToFindNextText()
     QVERIFY(tabMov);
     TabDatiView* tabDatiView = kdWindow->ShowKivDataUnit(tabMov, 0, NcdData);
     QVERIFY(tabDatiView);
-    StruFindReplace datiFiRe(tabMov->GetId(), false);
-    datiFiRe.findText = QStringLiteral("P-51128");
-    datiFiRe.wholeWord = true;
-    datiFiRe.caseMode = 0;
-    datiFiRe.textForm = StruFindReplace::EditorText;
-    datiFiRe.replaceMode = false;
-    datiFiRe.selectedAreaOnly = false;
+    StruFindReplace datiFiRe = findRequest(tabMov->GetId(), QStringLiteral("P-51128"), true);
     QVERIFY(tabDatiView->TestoFindNext(datiFiRe, false, false));
     QVERIFY(
         finish("testTimeToFindNextText", int(timer.restart()), 5000, "Time to find text exceeded"));
@@ -200,13 +204,7 @@ void TestBigData::testTimeToFindPreviousText()
     QVERIFY(tabMov);
     TabDatiView* tabDatiView = kdWindow->ShowKivDataUnit(tabMov, tabMov->GetNrRighe() - 1, NcdData);
     QVERIFY(tabDatiView);
-    StruFindReplace datiFiRe(tabMov->GetId(), false);
-    datiFiRe.findText = QStringLiteral("P-35775");
-    datiFiRe.wholeWord = true;
-    datiFiRe.caseMode = 0;
-    datiFiRe.textForm = StruFindReplace::EditorText;
-    datiFiRe.replaceMode = false;
-    datiFiRe.selectedAreaOnly = false;
+    StruFindReplace datiFiRe = findRequest(tabMov->GetId(), QStringLiteral("P-35775"), true);
     datiFiRe.startRow = 0;
     datiFiRe.startColumn = 0;
     QVERIFY(tabDatiView->TestoFindNext(datiFiRe, true, false));
@@ -223,14 +221,8 @@ void TestBigData::testTimeToReplaceAllText()
     QVERIFY(tabMov);
     TabDatiView* tabDatiView = kdWindow->ShowKivDataUnit(tabMov, 0, NcdData);
     QVERIFY(tabDatiView);
-    StruFindReplace datiFiRe(tabMov->GetId(), true);
-    datiFiRe.findText = QStringLiteral("natale");
-    datiFiRe.replaceText = QStringLiteral("Natale");
-    datiFiRe.wholeWord = false;
-    datiFiRe.caseMode = 0;
-    datiFiRe.textForm = StruFindReplace::EditorText;
-    datiFiRe.replaceMode = false;
-    datiFiRe.selectedAreaOnly = false;
+    StruFindReplace datiFiRe
+        = findRequest(tabMov->GetId(), QStringLiteral("natale"), false, QStringLiteral("Natale"));
     QVERIFY(tabDatiView->TestoReplaceAll(datiFiRe));
     tabDatiView->Undo();
     QVERIFY(finish("testTimeToReplaceAllText", int(timer.restart()), 7000,
