@@ -1,7 +1,6 @@
 #include "kivapp/filtri/jsreportengine.h"
 
 #include "base/storage/ifileprovider.h"
-#include "kivapp/filtri/ijsguiprompt.h"
 #include "kivapp/filtri/jsscriptmsg.h"
 #include "kivapp/filtri/reportelement.h"
 #include "kivapp/filtri/reportnodes.h"
@@ -71,25 +70,9 @@ void JsReportEngine::preview(const QJSValue& document, const QJSValue& styleshee
     const auto* sheetObject = qobject_cast<ReportStyleSheet*>(stylesheet.toQObject());
     if (!element || !sheetObject)
         return;
-    QSharedPointer<Report::DocumentNode> shownDocument;
-    for (const auto& made : m_documents) {
-        if (made.data() == element->getINode())
-            shownDocument = made;
-    }
-    QSharedPointer<Report::CssStyleSheet> shownSheet;
-    for (const auto& made : m_styleSheets) {
-        if (made.data() == sheetObject->getCssStyleSheet())
-            shownSheet = made;
-    }
     // Only what this engine made can outlive the script in the preview.
-    if (!shownDocument || !shownSheet)
-        return;
-    QSharedPointer<IFileProvider> provider;
-    if (m_fileProvider) {
-        const std::shared_ptr<IFileProvider> kept = m_fileProvider;
-        provider = QSharedPointer<IFileProvider>(kept.get(), [kept](IFileProvider*) {});
-    }
-    IJsGuiPrompt::Get()->showPreview(shownDocument, shownSheet, m_scriptPath, provider);
+    ReportNodes::showPreview(m_documents, m_styleSheets, element->getINode(),
+        sheetObject->getCssStyleSheet(), m_fileProvider, m_scriptPath);
 }
 
 } // namespace JsScripts

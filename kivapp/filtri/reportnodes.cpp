@@ -1,6 +1,7 @@
 #include "kivapp/filtri/reportnodes.h"
 
 #include "base/storage/ifileprovider.h"
+#include "kivapp/filtri/ijsguiprompt.h"
 #include "report/css/cssalign.h"
 #include "report/css/cssdefaultstyles.h"
 #include "report/css/cssdisplay.h"
@@ -103,9 +104,9 @@ Report::INode* addLineBreak(Report::INode* parent)
 
 Report::INode* addPageBreak(Report::INode* parent)
 {
-    return parent
-        ? append(parent, new Report::SectionNode(Report::CssDefaultStyles::CLASS_PAGE_BREAK_BEFORE()))
-        : nullptr;
+    return parent ? append(
+               parent, new Report::SectionNode(Report::CssDefaultStyles::CLASS_PAGE_BREAK_BEFORE()))
+                  : nullptr;
 }
 
 Report::INode* addImage(Report::INode* parent, const QString& path, const QString& classes)
@@ -270,6 +271,31 @@ bool parseStyleFile(IFileProvider& provider, const QString& file, Report::CssSty
         text.remove(0, 1);
     sheet.Parse(text);
     return true;
+}
+
+void showPreview(const QList<QSharedPointer<Report::DocumentNode>>& documents,
+    const QList<QSharedPointer<Report::CssStyleSheet>>& sheets, const Report::INode* document,
+    const Report::CssStyleSheet* sheet, const std::shared_ptr<IFileProvider>& provider,
+    const QString& scriptPath)
+{
+    QSharedPointer<Report::DocumentNode> shownDocument;
+    for (const auto& made : documents) {
+        if (made.data() == document)
+            shownDocument = made;
+    }
+    QSharedPointer<Report::CssStyleSheet> shownSheet;
+    for (const auto& made : sheets) {
+        if (made.data() == sheet)
+            shownSheet = made;
+    }
+    if (!shownDocument || !shownSheet)
+        return;
+    QSharedPointer<IFileProvider> shared;
+    if (provider) {
+        const std::shared_ptr<IFileProvider> kept = provider;
+        shared = QSharedPointer<IFileProvider>(kept.get(), [kept](IFileProvider*) {});
+    }
+    JsScripts::IJsGuiPrompt::Get()->showPreview(shownDocument, shownSheet, scriptPath, shared);
 }
 
 } // namespace ReportNodes

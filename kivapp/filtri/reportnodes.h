@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QList>
+#include <QSharedPointer>
 #include <QString>
+
+#include <memory>
 
 class IFileProvider;
 
 namespace Report {
 class CssStyleSheet;
+class DocumentNode;
 class INode;
 }
 
@@ -62,5 +67,12 @@ void addDefaultStyles(Report::CssStyleSheet* sheet);
 // Reads a style file through the provider (Unicode by byte-order mark, else
 // UTF-8) into the sheet; false when the provider has no readable device.
 bool parseStyleFile(IFileProvider& provider, const QString& file, Report::CssStyleSheet& sheet);
+// Shows the document with the sheet in the print preview, which shares
+// them (and the provider) so that they outlive the script; nothing when
+// either is not among those an engine made.
+void showPreview(const QList<QSharedPointer<Report::DocumentNode>>& documents,
+    const QList<QSharedPointer<Report::CssStyleSheet>>& sheets, const Report::INode* document,
+    const Report::CssStyleSheet* sheet, const std::shared_ptr<IFileProvider>& provider,
+    const QString& scriptPath);
 
 } // namespace ReportNodes

@@ -1,7 +1,6 @@
 #include "kivapp/filtri/scriptreport.h"
 
 #include "base/storage/ifileprovider.h"
-#include "kivapp/filtri/ijsguiprompt.h"
 #include "kivapp/filtri/reportnodes.h"
 #include "kivapp/filtri/scriptmsg.h"
 #include "report/css/cssstyle.h"
@@ -47,8 +46,8 @@ QScriptValue ReportEngine::newStyleSheet()
 {
     if (!m_engine)
         return QScriptValue();
-    return m_engine->newQObject(new ReportStyleSheet(makeStyleSheet().data(), m_engine),
-        QScriptEngine::ScriptOwnership);
+    return m_engine->newQObject(
+        new ReportStyleSheet(makeStyleSheet().data(), m_engine), QScriptEngine::ScriptOwnership);
 }
 
 QScriptValue ReportEngine::newStyleSheet(const QString& file)
@@ -58,9 +57,8 @@ QScriptValue ReportEngine::newStyleSheet(const QString& file)
     const QSharedPointer<Report::CssStyleSheet> sheet = makeStyleSheet();
     if (m_fileProvider && !ReportNodes::parseStyleFile(*m_fileProvider, file, *sheet)) {
         m_styleSheets.removeAll(sheet);
-        return QScriptValue(
-            QString(ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND)
-                        .addArg(m_fileProvider->ErrorString())));
+        return QScriptValue(QString(ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND)
+                                        .addArg(m_fileProvider->ErrorString())));
     }
     return m_engine->newQObject(
         new ReportStyleSheet(sheet.data(), m_engine), QScriptEngine::ScriptOwnership);
@@ -72,25 +70,9 @@ void ReportEngine::preview(const QScriptValue& document, const QScriptValue& sty
     const auto* sheetObject = qobject_cast<ReportStyleSheet*>(stylesheet.toQObject());
     if (!element || !sheetObject)
         return;
-    QSharedPointer<Report::DocumentNode> shownDocument;
-    for (const auto& made : m_documents) {
-        if (made.data() == element->getINode())
-            shownDocument = made;
-    }
-    QSharedPointer<Report::CssStyleSheet> shownSheet;
-    for (const auto& made : m_styleSheets) {
-        if (made.data() == sheetObject->getCssStyleSheet())
-            shownSheet = made;
-    }
     // Only what this engine made can outlive the script in the preview.
-    if (!shownDocument || !shownSheet)
-        return;
-    QSharedPointer<IFileProvider> provider;
-    if (m_fileProvider) {
-        const std::shared_ptr<IFileProvider> kept = m_fileProvider;
-        provider = QSharedPointer<IFileProvider>(kept.get(), [kept](IFileProvider*) {});
-    }
-    JsScripts::IJsGuiPrompt::Get()->showPreview(shownDocument, shownSheet, m_scriptPath, provider);
+    ReportNodes::showPreview(m_documents, m_styleSheets, element->getINode(),
+        sheetObject->getCssStyleSheet(), m_fileProvider, m_scriptPath);
 }
 
 ReportElement::ReportElement(Report::INode* node, QScriptEngine* engine)
