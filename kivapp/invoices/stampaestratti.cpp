@@ -28,10 +28,8 @@ StampaEstratti::StampaEstratti(KivCartella* document, StampaEstratti_Parametri& 
 KDTabDati* StampaEstratti::LoadJournalInvoices()
 {
     messaggi.clear();
-    if (parametri.filtraSingoloCliente)
-        journal.ContBase_LoadCustomers(parametri.csSingoloCliente, QString());
-    else
-        journal.ContBase_LoadCustomers(QString(), QString());
+    journal.ContBase_LoadCustomers(
+        parametri.filtraSingoloCliente ? parametri.csSingoloCliente : QString(), QString());
     return journal.GetTabDati();
 }
 

@@ -37,10 +37,8 @@ StampaFatture::StampaFatture(KivCartella* document, StampaFatture_Parametri& par
 KDTabDati* StampaFatture::LoadJournalInvoices()
 {
     messaggi.clear();
-    if (parametri.filtraSingoloCliente)
-        journal.ContBase_LoadCustomers(parametri.csSingoloCliente, QString());
-    else
-        journal.ContBase_LoadCustomers(QString(), QString());
+    journal.ContBase_LoadCustomers(
+        parametri.filtraSingoloCliente ? parametri.csSingoloCliente : QString(), QString());
     return journal.GetTabDati();
 }
 
