@@ -47,22 +47,6 @@ QString cleanCell(QString text)
     return text;
 }
 
-// The online help address of a message id, built on the portal's address
-// as the help pages are laid out; empty without a portal.
-QUrl helpTopicUrl(const QString& topic)
-{
-    QUrl url = KivaraPortal::PortalAddress();
-    if (url.isEmpty())
-        return url;
-    QString path = url.path(QUrl::FullyDecoded);
-    if (!path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    path += QStringLiteral("help/") + CProgrVersion::GetAppFullName().toLower()
-        + QStringLiteral("/topic/") + topic.toLower();
-    url.setPath(path, QUrl::DecodedMode);
-    return url;
-}
-
 } // namespace
 
 TranslationErrorMessagesVisitor::TranslationErrorMessagesVisitor()
@@ -221,7 +205,8 @@ QString TranslationErrorMessagesVisitor::ExportToHtml(const QString& language) c
         const QString id = model.item(row, 0)->text();
         // Escaped, so that a text holding "<" or "&" cannot break the list.
         html += QStringLiteral("<tr><td>") + id.toHtmlEscaped()
-            + QStringLiteral("</td><td><a href=\"") + helpTopicUrl(id).toString().toHtmlEscaped()
+            + QStringLiteral("</td><td><a href=\"")
+            + KivaraPortal::GetHelpTopicUrl(id, QString()).toString().toHtmlEscaped()
             + QStringLiteral("\">") + model.item(row, 2)->text().toHtmlEscaped()
             + QStringLiteral("</a></td></tr>");
     }
