@@ -1,8 +1,9 @@
 #include "ui/kivapp/filtri/menuaddons.h"
 
-#include "base/app/appcommonfiletypes.h"
 #include "base/app/impostazionibase.h"
 #include "base/app/toolmgr.h"
+#include "kivapp/filtri/ifilter.h"
+#include "kivapp/filtri/jsqmlview.h"
 #include "kivapp/filtri/jsscriptfilter.h"
 #include "kivapp/filtri/systemaddonslibrary.h"
 #include "ui/kivapp/filtri/dlggestisciaddons.h"
@@ -10,6 +11,7 @@
 #include "ui/kivdatawindow.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -69,6 +71,9 @@ void MenuAddons::AggiornaMenu()
         QAction* js = addAction(tr("Run JavaScript..."));
         js->setObjectName(QStringLiteral("runJavaScriptAction"));
         connect(js, &QAction::triggered, this, &MenuAddons::EseguiJsScript);
+        QAction* qml = addAction(tr("Run QML..."));
+        qml->setObjectName(QStringLiteral("runQmlAction"));
+        connect(qml, &QAction::triggered, this, &MenuAddons::EseguiQml);
     }
 }
 
@@ -101,15 +106,19 @@ void MenuAddons::EseguiJsScript()
     runChosenFile(Engine::JavaScript);
 }
 
+QString MenuAddons::chooseFile(const QString& caption, AppCommonFileTypes::FileType type)
+{
+    ImpostazioniBase* settings = ToolMgr::impostazioniBase;
+    return QFileDialog::getOpenFileName(this, caption,
+        settings ? settings->ScriptExecutedLast : QString(),
+        AppCommonFileTypes(type).FileFilterString());
+}
+
 void MenuAddons::runChosenFile(Engine engine)
 {
     const bool javaScript = engine == Engine::JavaScript;
-    const QString caption = javaScript ? tr("Select js") : tr("Select script");
-    const AppCommonFileTypes type(
+    const QString fileName = chooseFile(javaScript ? tr("Select js") : tr("Select script"),
         javaScript ? AppCommonFileTypes::JavaScript : AppCommonFileTypes::Script);
-    ImpostazioniBase* settings = ToolMgr::impostazioniBase;
-    const QString fileName = QFileDialog::getOpenFileName(this, caption,
-        settings ? settings->ScriptExecutedLast : QString(), type.FileFilterString());
     if (fileName.isEmpty())
         return;
     std::unique_ptr<ScriptFilter> addon;
@@ -121,6 +130,22 @@ void MenuAddons::runChosenFile(Engine engine)
         addon->EnableDebugging(true);
     FilterTools::Esegui(addon.get(), m_window.data());
     addon->EnableDebugging(false);
-    if (settings)
+    if (ImpostazioniBase* settings = ToolMgr::impostazioniBase)
+        settings->ScriptExecutedLast = fileName;
+}
+
+void MenuAddons::EseguiQml()
+{
+    const QString fileName = chooseFile(tr("Select qml"), AppCommonFileTypes::Qml);
+    if (fileName.isEmpty())
+        return;
+    FilterContext context(nullptr, QString(), -1, QString());
+    FilterTools::CompletaFilterContext(context, m_window.data());
+    const QFileInfo info(fileName);
+    {
+        JsScripts::JsQmlView view(info.fileName(), fileName, context, info.baseName());
+        view.exec(QString());
+    }
+    if (ImpostazioniBase* settings = ToolMgr::impostazioniBase)
         settings->ScriptExecutedLast = fileName;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/app/appcommonfiletypes.h"
 #include "ui/kivapp/filtri/imenuaddons.h"
 
 #include <QPointer>
@@ -27,11 +28,15 @@ protected slots:
     virtual void DebugAddon();
     virtual void EseguiAddon();
     virtual void EseguiJsScript();
+    virtual void EseguiQml();
     virtual void GestisciAddons();
 
 private:
     enum class Engine { Legacy, LegacyDebug, JavaScript };
     void runChosenFile(Engine engine);
+    // The file chosen in the dialog with this caption and type, empty when
+    // cancelled; the choice is kept as the next start location.
+    QString chooseFile(const QString& caption, AppCommonFileTypes::FileType type);
 
     QPointer<KivDataWindow> m_window;
 };

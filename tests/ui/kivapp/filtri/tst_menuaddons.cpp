@@ -24,6 +24,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 using namespace addonfiles;
 
@@ -119,6 +121,7 @@ private slots:
     void packagesOfTheAppsFolderAreListed();
     void aClickRunsTheAppOfItsPath();
     void developerEntriesRunAChosenJavaScript();
+    void runQmlShowsTheChosenFileUntilClosed();
     void manageAppsOpensTheManagerForTheWindow();
 };
 
@@ -306,7 +309,7 @@ void MenuAddonsTest::developerEntriesRunAChosenJavaScript()
     QCOMPARE(texts.mid(texts.indexOf(QStringLiteral("&Manage Apps..."))),
         QStringList({ QStringLiteral("&Manage Apps..."), QStringLiteral("-"),
             QStringLiteral("Run script..."), QStringLiteral("Debug script..."),
-            QStringLiteral("Run JavaScript...") }));
+            QStringLiteral("Run JavaScript..."), QStringLiteral("Run QML...") }));
 
     QTemporaryDir dir;
     const QString chosen = dir.filePath(QStringLiteral("mine.js"));
@@ -327,6 +330,41 @@ void MenuAddonsTest::developerEntriesRunAChosenJavaScript()
     entry(menu, QStringLiteral("Run JavaScript..."))->trigger();
     QCOMPARE(shown->size(), 1);
     QVERIFY2(shown->first().contains(QStringLiteral("chosen file ran")), qPrintable(shown->first()));
+    QCOMPARE(f.settings.ScriptExecutedLast, chosen);
+}
+
+void MenuAddonsTest::runQmlShowsTheChosenFileUntilClosed()
+{
+    WindowFixture f;
+    const CleanAddonFolders clean;
+    f.settings.EnableDeveloperOptions = true;
+    MenuAddons menu;
+    entries(menu);
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(QStringLiteral("panel.qml"));
+    QVERIFY(write(chosen, "import QtQuick 2.0\nItem {}\n"));
+    answerEachModal(f.area.get(), 1, [chosen](QWidget* modal, int) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        dialog->selectFile(chosen);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    // The view waits in its own loop until the person closes it.
+    QString shownTitle;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&shownTitle] {
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (window->inherits("JsScripts::JsQmlView") && window->isVisible()) {
+                shownTitle = window->title();
+                window->close();
+            }
+        }
+    });
+    closer.start();
+    entry(menu, QStringLiteral("Run QML..."))->trigger();
+    closer.stop();
+    QCOMPARE(shownTitle, QStringLiteral("panel.qml"));
     QCOMPARE(f.settings.ScriptExecutedLast, chosen);
 }
 
