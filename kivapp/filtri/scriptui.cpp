@@ -3,6 +3,7 @@
 #include "base/app/waittoolpauser.h"
 #include "base/prompt/ifiledialogprompt.h"
 #include "base/storage/ifileprovider.h"
+#include "kivapp/filtri/dlgqmlview.h"
 #include "kivapp/filtri/document.h"
 #include "kivapp/filtri/iscriptdialogs.h"
 #include "kivapp/filtri/scriptdataconvertiontools.h"
@@ -81,9 +82,9 @@ QScriptValue ScriptUi::createQml(const QString& qmlFilePath)
     return createQml(QString(), qmlFilePath);
 }
 
-QScriptValue ScriptUi::createQml(const QString&, const QString& qmlFilePath)
+QScriptValue ScriptUi::createQml(const QString& title, const QString& qmlFilePath)
 {
-    if (!onMainThread() || !m_fileProvider)
+    if (!onMainThread() || !m_fileProvider || !m_engine)
         return QScriptValue();
     const QString local
         = m_fileProvider->ToLocalFile(QStringLiteral("file:script/%1").arg(qmlFilePath), QString());
@@ -96,10 +97,8 @@ QScriptValue ScriptUi::createQml(const QString&, const QString& qmlFilePath)
         throwScriptError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND).addArg(local));
         return QScriptValue();
     }
-    // No view can show the file's content yet: a view without a root object
-    // is refused as an invalid form.
-    throwScriptError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_UI_FILE_NOT_VALID).addArg(local));
-    return QScriptValue();
+    return m_engine->newQObject(
+        new DlgQmlView(title, local, m_engine), QScriptEngine::ScriptOwnership);
 }
 
 QScriptValue ScriptUi::getDouble(
