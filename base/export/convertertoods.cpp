@@ -55,6 +55,20 @@ QString cellStyleName(KDTabDati* tabella, const TipoColonna& colonna)
     return tabella->GetNameXML() + QLatin1Char('_') + colonna.GetNomeCampoXML();
 }
 
+// The attribute that holds a typed cell's value; none for texts.
+QString valueAttribute(const QString& tipo)
+{
+    if (tipo == QLatin1String("float"))
+        return QStringLiteral("office:value");
+    if (tipo == QLatin1String("date"))
+        return QStringLiteral("office:date-value");
+    if (tipo == QLatin1String("time"))
+        return QStringLiteral("office:time-value");
+    if (tipo == QLatin1String("boolean"))
+        return QStringLiteral("office:boolean-value");
+    return QString();
+}
+
 QString headerDate(const QString& internal)
 {
     return CStringNumero::ConvSNumToXMLDate(internal);
@@ -93,14 +107,97 @@ QString dataStyleName(int tipo)
     }
 }
 
+// Writes a data row exactly as the stream writer, indenting as it does at
+// the rows' depth (document, body, spreadsheet, table), would write it,
+// when no text of the row needs escaping; that is nearly every row, at a
+// fraction of the writer's cost. Rows it refuses go through the writer.
+class PlainRowWriter
+{
+public:
+    PlainRowWriter(const QStringList& stili, const QStringList& tipi)
+    {
+        for (int k = 0; k < InfoColumns - 1; ++k)
+            cells.append(cell(QString(), QStringLiteral("float")));
+        for (int p = 0; p < stili.size(); ++p) {
+            const QString stile = xmlText(stili.at(p));
+            usable = usable && isPlain(stile);
+            cells.append(cell(stile, tipi.at(p)));
+        }
+    }
+
+    // Texts: the four numbers of the information columns, then the cells.
+    bool Write(const QStringList& testi, QString& out) const
+    {
+        if (!usable || !std::all_of(testi.cbegin(), testi.cend(), isPlain))
+            return false;
+        out += QLatin1String("\n        <table:table-row>"
+                             "\n          <table:table-cell office:value-type=\"void\"/>");
+        for (int i = 0; i < cells.size(); ++i) {
+            const Cell& c = cells.at(i);
+            const QString& testo = testi.at(i);
+            if (testo.isEmpty()) {
+                out += c.empty;
+                continue;
+            }
+            out += c.open;
+            if (c.valueAttribute) {
+                out += testo;
+                out += QLatin1String("\">");
+            }
+            out += QLatin1String("\n            <text:p>");
+            out += testo;
+            out += QLatin1String("</text:p>\n          </table:table-cell>");
+        }
+        out += QLatin1String("\n        </table:table-row>");
+        return true;
+    }
+
+private:
+    struct Cell
+    {
+        QString empty;
+        QString open;
+        bool valueAttribute = false;
+    };
+
+    // Nothing the writer would escape or refuse.
+    static bool isPlain(const QString& text)
+    {
+        return std::all_of(text.cbegin(), text.cend(), [](QChar ch) {
+            const ushort u = ch.unicode();
+            return u >= 0x20 && u != '"' && u != '&' && u != '<' && u != '>'
+                && (u < 0xD800 || (u >= 0xE000 && u < 0xFFFE));
+        });
+    }
+
+    static Cell cell(const QString& stile, const QString& tipo)
+    {
+        Cell c;
+        QString start = QStringLiteral("\n          <table:table-cell");
+        if (!stile.isEmpty())
+            start += QStringLiteral(" table:style-name=\"") + stile + QLatin1Char('"');
+        c.empty = start
+            + (stile.isEmpty() ? QStringLiteral(" office:value-type=\"void\"/>")
+                               : QStringLiteral("/>"));
+        c.open = start + QStringLiteral(" office:value-type=\"") + tipo + QLatin1Char('"');
+        const QString attributo = valueAttribute(tipo);
+        c.valueAttribute = !attributo.isEmpty();
+        c.open += c.valueAttribute ? QLatin1Char(' ') + attributo + QStringLiteral("=\"")
+                                   : QStringLiteral(">");
+        return c;
+    }
+
+    QVector<Cell> cells;
+    bool usable = true;
+};
+
 } // namespace
 
 ConverterToOds::ConverterToOds(const ConvertTo_Parametri& param)
     : ConverterToXml(param)
-    , writer(&buffer)
+    , writer(&text)
 {
     buffer.open(QIODevice::ReadWrite);
-    writer.setCodec("UTF-8");
     writer.setAutoFormatting(true);
     writer.setAutoFormattingIndent(2);
 }
@@ -118,12 +215,19 @@ bool ConverterToOds::Add_FileEnd(QTextStream& out)
     writer.writeEndElement(); // office:body
     writer.writeEndElement(); // office:document-content
     writer.writeEndDocument();
+    flushText();
     // The buffer holds UTF-8 already: the bytes go to the device as they are.
     out.flush();
     if (QIODevice* device = out.device())
         return !writer.hasError() && device->write(buffer.data()) == buffer.size();
     out << QString::fromUtf8(buffer.data());
     return !writer.hasError();
+}
+
+void ConverterToOds::flushText()
+{
+    buffer.write(text.toUtf8());
+    text.truncate(0);
 }
 
 bool ConverterToOds::Add_Tabella(QTextStream&, KDTabDati* tabella, int)
@@ -162,7 +266,11 @@ bool ConverterToOds::Add_FileBegin(QXmlStreamWriter& xml, KivCartella*)
               { "number", "urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0" } };
     for (const auto& ns : namespaces)
         xml.writeNamespace(QLatin1String(ns[1]), QLatin1String(ns[0]));
-    xml.writeStartDocument(QStringLiteral("1.0"));
+    // Our own writer works on text, for which it declares no encoding.
+    if (&xml == &writer)
+        text += QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    else
+        xml.writeStartDocument(QStringLiteral("1.0"));
     xml.writeStartElement(QStringLiteral("office:document-content"));
     xml.writeAttribute(QStringLiteral("office:version"), QStringLiteral("1.2"));
     return true;
@@ -330,15 +438,7 @@ bool ConverterToOds::Add_Cella(
     if (!valore.isEmpty()) {
         const QString testo = xmlText(valore);
         xml.writeAttribute(QStringLiteral("office:value-type"), tipo);
-        QString attributo;
-        if (tipo == QLatin1String("float"))
-            attributo = QStringLiteral("office:value");
-        else if (tipo == QLatin1String("date"))
-            attributo = QStringLiteral("office:date-value");
-        else if (tipo == QLatin1String("time"))
-            attributo = QStringLiteral("office:time-value");
-        else if (tipo == QLatin1String("boolean"))
-            attributo = QStringLiteral("office:boolean-value");
+        const QString attributo = valueAttribute(tipo);
         if (!attributo.isEmpty())
             xml.writeAttribute(attributo, testo);
         writeParagraph(xml, testo);
@@ -472,52 +572,61 @@ bool ConverterToOds::Add_Row_All(QXmlStreamWriter& xml, KDTabDati* tabella, int 
         stili << cellStyleName(tabella, colonna);
         tipi << GetCellType(colonna);
     }
+    PlainRowWriter plain(stili, tipi);
     const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
     WaitToolAccess progresso(AppText(AppText::WAIT_OPERAZIONEINCORSO, -1), righe->count());
     const QString numero = QStringLiteral("float");
     const int ultima = std::min({ param.selLastRow, righe->count() - 1, MaxRowIndex });
+    QStringList testi;
     for (int r = param.selFirstRow; r >= 0 && r <= ultima; ++r) {
         if (!progresso.Step())
             return false;
         const TipoRiga* riga = righe->at(r);
-        xml.writeStartElement(QStringLiteral("table:table-row"));
-        Add_Cella(xml, QString(), QString(), QString());
+        testi.clear();
         for (const int n : { r + 1, int(riga->tipoErrore), riga->nrUnico,
                  std::max(riga->posizioneOrigine.nrRiga, -1) + 1 })
-            Add_Cella(xml, CStringNumero::ConvFromInt(n, false), numero, QString());
-        for (int p = 0; p < colonne.size(); ++p) {
-            const TipoColonna& colonna = colonne.at(p);
-            const QString valore = riga->CampoDatiGetString(colonna.GetNrCampoDati());
-            QString testo;
-            switch (colonna.GetDefCampo().tipo) {
-            case TVC_NUMERO:
-            case TVC_IMPORTO:
-                testo = valore;
-                break;
-            case TVC_DATA:
-                testo = CStringNumero::ConvSNumToXMLDate(valore);
-                break;
-            case TVC_ORA:
-                if (!valore.isEmpty()) {
-                    // "H" would be read as the hours of the format.
-                    testo = CStringNumero::ConvSNumToIntTime(
-                        valore, QStringLiteral("PThhXmmMss,zzzS"));
-                    const int x = testo.indexOf(QLatin1Char('X'));
-                    if (x >= 0)
-                        testo[x] = QLatin1Char('H');
-                }
-                break;
-            case TVC_BOOL:
-                testo = valore.isEmpty() ? QStringLiteral("false") : QStringLiteral("true");
-                break;
-            default:
-                testo = colonna.GetDefCampo().ConvertiPerOutputXML(valore, param.language);
-                break;
-            }
-            Add_Cella(xml, testo, tipi.at(p), stili.at(p));
+            testi << CStringNumero::ConvFromInt(n, false);
+        for (int p = 0; p < colonne.size(); ++p)
+            testi << cellText(colonne.at(p), riga->CampoDatiGetString(colonne.at(p).GetNrCampoDati()));
+        if (&xml == &writer && plain.Write(testi, text)) {
+            flushText();
+            continue;
         }
+        xml.writeStartElement(QStringLiteral("table:table-row"));
+        Add_Cella(xml, QString(), QString(), QString());
+        for (int k = 0; k < InfoColumns - 1; ++k)
+            Add_Cella(xml, testi.at(k), numero, QString());
+        for (int p = 0; p < colonne.size(); ++p)
+            Add_Cella(xml, testi.at(p + InfoColumns - 1), tipi.at(p), stili.at(p));
         xml.writeEndElement();
+        flushText();
     }
     warnRowsBeyond(tabella, MaxRowIndex);
     return true;
+}
+
+QString ConverterToOds::cellText(const TipoColonna& colonna, const QString& valore) const
+{
+    switch (colonna.GetDefCampo().tipo) {
+    case TVC_NUMERO:
+    case TVC_IMPORTO:
+        return valore;
+    case TVC_DATA:
+        return CStringNumero::ConvSNumToXMLDate(valore);
+    case TVC_ORA: {
+        if (valore.isEmpty())
+            return QString();
+        // "H" would be read as the hours of the format.
+        QString testo
+            = CStringNumero::ConvSNumToIntTime(valore, QStringLiteral("PThhXmmMss,zzzS"));
+        const int x = testo.indexOf(QLatin1Char('X'));
+        if (x >= 0)
+            testo[x] = QLatin1Char('H');
+        return testo;
+    }
+    case TVC_BOOL:
+        return valore.isEmpty() ? QStringLiteral("false") : QStringLiteral("true");
+    default:
+        return colonna.GetDefCampo().ConvertiPerOutputXML(valore, param.language);
+    }
 }

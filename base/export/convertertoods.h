@@ -45,7 +45,15 @@ public:
     QString GetNomeCampo(const TipoColonna& colonna, bool useXmlName);
 
 private:
+    // A data cell's value in the form of its type.
+    QString cellText(const TipoColonna& colonna, const QString& valore) const;
+    // Moves what the writer made so far into the buffer as UTF-8.
+    void flushText();
+
     QBuffer buffer;
+    // The writer works on text, which costs no encoding per write call; rows
+    // move to the buffer as they are done.
+    QString text;
     QXmlStreamWriter writer;
     bool documentStarted = false;
 };
