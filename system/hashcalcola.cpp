@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -13,6 +14,15 @@ QByteArray utf16LittleEndian(const QString& text)
     QByteArray bytes(text.size() * 2, Qt::Uninitialized);
     qToLittleEndian<quint16>(text.utf16(), text.size(), bytes.data());
     return bytes;
+}
+
+void addUtf16LittleEndian(QCryptographicHash& hash, const QString& text)
+{
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    hash.addData(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+#else
+    hash.addData(utf16LittleEndian(text));
+#endif
 }
 
 const std::array<quint32, 256>& crcTable()
@@ -73,9 +83,24 @@ QString HashCalcola::hashString(const QString& text, QCryptographicHash::Algorit
 {
     if (text.isEmpty())
         return text;
+    const QString* texts[] = { &text };
+    return hashStrings(texts, 1, algorithm);
+}
+
+QString HashCalcola::hashStrings(
+    const QString* const* texts, int count, QCryptographicHash::Algorithm algorithm)
+{
+    const auto end = texts + count;
+    if (std::all_of(texts, end, [](const QString* t) { return !t || t->isEmpty(); }))
+        return QString();
     if (algorithm == QCryptographicHash::Md4)
         algorithm = QCryptographicHash::Md5;
-    const QByteArray digest = QCryptographicHash::hash(utf16LittleEndian(text), algorithm);
+    QCryptographicHash hash(algorithm);
+    for (auto t = texts; t != end; ++t) {
+        if (*t)
+            addUtf16LittleEndian(hash, **t);
+    }
+    const QByteArray digest = hash.result();
     if (algorithm == QCryptographicHash::Md5 || algorithm == QCryptographicHash::Sha1)
         return QString::fromLatin1(digest.toHex());
     return QString::fromLatin1(digest.toBase64(QByteArray::OmitTrailingEquals));

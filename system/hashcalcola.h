@@ -43,6 +43,10 @@ public:
     // (also used for algorithm 0) and SHA-1, Base64 without '=' padding for the
     // others. The empty text is returned unchanged.
     static QString hashString(const QString& text, QCryptographicHash::Algorithm algorithm);
+    // hashString of the texts one after the other, without joining them; a
+    // null pointer counts as an empty text.
+    static QString hashStrings(
+        const QString* const* texts, int count, QCryptographicHash::Algorithm algorithm);
 
     // True with the algorithm of a supported id; false otherwise, when the
     // algorithm is left alone except for ids above 10 or negative, which set SHA-256.

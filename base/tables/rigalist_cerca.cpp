@@ -219,14 +219,16 @@ QString RigaList::CalcolaMd5(
     QList<int> ncds;
     for (int j = 1; j <= n; ++j)
         ncds << CStringNumero::ConvToi(campi.CampoDatiGetString(j));
+    // Each row's digest covers its fields and the digest of the rows before.
     QString hash;
+    QVector<const QString*> texts(ncds.size() + 1);
     for (const auto& row : listaRighe) {
         if (soloBloccate && row->protezione != TipoRiga::Bloccata)
             continue;
-        QString text;
-        for (int ncd : ncds)
-            text += row->CampoDatiGetString(ncd);
-        hash = HashCalcola::hashString(text + hash, algorithm);
+        for (int i = 0; i < ncds.size(); ++i)
+            texts[i] = row->contDati.find(ncds.at(i));
+        texts.last() = &hash;
+        hash = HashCalcola::hashStrings(texts.constData(), texts.size(), algorithm);
     }
     return hash;
 }
