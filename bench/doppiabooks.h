@@ -109,7 +109,12 @@ inline bool makeVatBooks(DoppiaBooks& books, int accounts, int transactions)
             { { 1011, c.code }, { 1015, c.due ? "1" : "" }, { 1016, c.rate }, { 1017, "2200" } });
     const int codici = int(sizeof(benchVatCodes) / sizeof(benchVatCodes[0]));
     auto& movimenti = m->tabMov->GetRigheMap(KDTabDati::ListaBase)->listaRighe;
-    for (size_t i = 0; i < movimenti.size(); i += 2) {
+    for (size_t i = 0; i < movimenti.size(); ++i) {
+        // A multi-currency file wants every amount in its currency too.
+        movimenti[i]->CampoDatiSet(1370, QStringLiteral("CHF"));
+        movimenti[i]->CampoDatiSet(1371, movimenti[i]->CampoDatiGetString(1352));
+        if (i % 2 != 0)
+            continue;
         const QString codice = QLatin1String(benchVatCodes[rng.bounded(codici)].code);
         movimenti[i]->CampoDatiSet(1111, i % 10 == 4 ? QLatin1Char('-') + codice : codice);
     }
