@@ -49,7 +49,7 @@ struct Fixture
         auto scripted = std::make_unique<ScriptedUserPrompt>();
         prompt = scripted.get();
         IUserPrompt::Set(std::move(scripted));
-        GContactsConnections::SetSignIn([this](GContactsConnections* c) {
+        GContactsConnections::SetSignIn([this](GoogleConnections* c) {
             ++signIns;
             c->SetAccessToken(service.token);
             c->LoginSucceeded();
