@@ -43,6 +43,7 @@
 #include "report/tabdati/htmltoreport.h"
 #include "ui/dialogs/helpshortcuts.h"
 #include "ui/dlggooglecommit.h"
+#include "ui/dlgoauth2login.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kivapp/cambi/cambibasewindow.h"
 #include "ui/kivapp/contbase/cassabasewindow.h"
@@ -127,6 +128,7 @@ void registerServices()
         return std::make_unique<GContacts_TabManager>(parent, contacts, groups, email);
     });
     GContacts_TabManager::SetCommitPrompt(&DlgGoogleCommit::Ask);
+    GoogleOAuth2::SetLoginDialog(&DlgOauth2Login::Open);
     GruppiApplicazioni::RegistraMotore(GruppiApplicazioni::MotoreContabile::Xbrl,
         [](KivCartella* cartella, const OpzioniCreaCartella& opzioni) -> KivAction* {
             return new ContXbrlProsp(cartella, opzioni);

@@ -247,13 +247,16 @@ void GContacts_TabManager::GoogleGotReply(int type, const QString& reply)
 
 void GContacts_TabManager::GoogleConnectionError(const QString& error)
 {
-    IUserPrompt::Get()->Critical(error);
+    emit sigError(error);
+    if (errorsShown)
+        IUserPrompt::Get()->Critical(error);
     // A failed request of a send marks it as sent with errors.
     errorMark = true;
 }
 
 void GContacts_TabManager::GoogleParserError(const QString& error, int nRiga, int ncd)
 {
+    emit sigError(error);
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->Aggiungi(error, tabContacts, nRiga, ncd);
     errorMark = true;

@@ -36,8 +36,15 @@ public:
     void DeleteAll();
     QString GetEmailUsed() const override { return parser.GetEmailUsed(); }
 
+    // Without boxes the errors come out of sigError only (a run without a
+    // person, the developer tests).
+    void SetErrorsShown(bool shown) { errorsShown = shown; }
+
     GContactsConnections& Connections() { return connections; }
     GContacts_XmlParser& Parser() { return parser; }
+
+signals:
+    void sigError(const QString& error);
 
 protected slots:
     void GoogleConnectionError(const QString& error);
@@ -62,6 +69,7 @@ private:
     RigaList selection;
     bool sendUnderWay = false;
     bool errorMark = false;
+    bool errorsShown = true;
     bool downloading = false;
     int pendingGroups = 0;
     int pendingContacts = 0;

@@ -17,6 +17,12 @@
 
 namespace {
 
+GoogleOAuth2::LoginDialog& loginDialogStore()
+{
+    static GoogleOAuth2::LoginDialog dialog;
+    return dialog;
+}
+
 QString tr(const char* text)
 {
     return QCoreApplication::translate("GoogleOAuth2", text);
@@ -48,6 +54,11 @@ GoogleOAuth2::Deployment GoogleOAuth2::ReadDeployment()
     d.clientId = s.value(QStringLiteral("Google/ClientId")).toString();
     d.clientSecret = s.value(QStringLiteral("Google/ClientSecret")).toString();
     return d;
+}
+
+void GoogleOAuth2::SetLoginDialog(LoginDialog dialog)
+{
+    loginDialogStore() = std::move(dialog);
 }
 
 GoogleOAuth2::GoogleOAuth2(QObject* parent, const QString& scope)
@@ -93,8 +104,13 @@ GoogleOAuth2::GoogleOAuth2(QObject* parent, const QString& scope)
     });
     connect(flow, &QAbstractOAuth::authorizeWithBrowser, this, [this](const QUrl& url) {
         emit browserOpened(url);
-        if (!QDesktopServices::openUrl(url))
+        if (!QDesktopServices::openUrl(url)) {
             fail(tr("The browser could not be opened."));
+            return;
+        }
+        // The browser may have answered already.
+        if (running && loginDialogStore())
+            loginDialogStore()(this);
     });
     connect(flow, &QAbstractOAuth2::error, this,
         [this](const QString& error, const QString& description, const QUrl&) {

@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <functional>
+
 class QOAuth2AuthorizationCodeFlow;
 class QOAuthHttpServerReplyHandler;
 class QNetworkAccessManager;
@@ -30,6 +32,11 @@ public:
         bool isValid() const { return authorization.isValid() && token.isValid() && !clientId.isEmpty(); }
     };
     static Deployment ReadDeployment();
+    // Shows, while the person signs in in the browser, that the program
+    // waits, with a way to cancel; set at start-up. Not called for a sign-in
+    // with a held refresh token.
+    using LoginDialog = std::function<void(GoogleOAuth2* oauth)>;
+    static void SetLoginDialog(LoginDialog dialog);
 
     explicit GoogleOAuth2(QObject* parent, const QString& scope);
     ~GoogleOAuth2() override;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "tests/support/deploymentsettings.h"
 #include "tests/support/localhttpsserver.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDomDocument>
 #include <QMap>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
@@ -273,4 +277,70 @@ private:
             QStringLiteral(" gd:etag='%1'><id>%2</id><updated>%3</updated>%4")
                 .arg(item.etag, id, item.updated.toString(Qt::ISODateWithMs), item.xml));
     }
+};
+
+// The system browser: follows the authorisation address as a person who
+// agrees would, by calling the loopback address it names. With `hold` it
+// keeps the callback until `answer`, as a person still signing in.
+class FakeBrowser : public QObject
+{
+    Q_OBJECT
+
+public:
+    ContactsService* service = nullptr;
+    QList<QUrl> opened;
+    // Changes the callback before it is sent (another state, say).
+    std::function<void(QUrlQuery&)> tamper;
+    bool hold = false;
+    QNetworkAccessManager network;
+
+    void answer()
+    {
+        QNetworkReply* reply = network.get(QNetworkRequest(held));
+        connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    }
+
+public slots:
+    void open(const QUrl& url)
+    {
+        opened << url;
+        const QUrlQuery query(url);
+        service->challenge = query.queryItemValue("code_challenge");
+        QUrl callback(query.queryItemValue("redirect_uri", QUrl::FullyDecoded));
+        QUrlQuery answer;
+        answer.addQueryItem("code", service->code);
+        answer.addQueryItem("state", query.queryItemValue("state", QUrl::FullyDecoded));
+        if (tamper)
+            tamper(answer);
+        callback.setQuery(answer);
+        held = callback;
+        if (!hold)
+            this->answer();
+    }
+
+private:
+    QUrl held;
+};
+
+// The stand-in named by the deployment as the sign-in and contacts service,
+// and the fake browser taking the authorisation address, for one test.
+struct BrowserSignIn
+{
+    ContactsService service;
+    LocalHttpsServer::TrustTestCertificate trust;
+    std::unique_ptr<DeploymentSettings> deployment;
+    FakeBrowser browser;
+
+    BrowserSignIn()
+    {
+        service.start();
+        deployment = std::make_unique<DeploymentSettings>(
+            "Google/AuthorizationAddress", QString(service.address() + "o/oauth2/auth"));
+        deployment->set("Google/TokenAddress", QString(service.address() + "o/oauth2/token"));
+        deployment->set("Google/ClientId", "client-1");
+        deployment->set("Google/ContactsAddress", service.address());
+        browser.service = &service;
+        QDesktopServices::setUrlHandler("https", &browser, "open");
+    }
+    ~BrowserSignIn() { QDesktopServices::unsetUrlHandler("https"); }
 };

@@ -49,7 +49,7 @@ struct Fixture
         auto scripted = std::make_unique<ScriptedUserPrompt>();
         prompt = scripted.get();
         IUserPrompt::Set(std::move(scripted));
-        GContactsConnections::SetSignIn([this](GContactsConnections* c) {
+        GContactsConnections::SetSignIn([this](GoogleConnections* c) {
             ++signIns;
             c->SetAccessToken(service.token);
             c->LoginSucceeded();
@@ -104,6 +104,8 @@ private slots:
     void failedRequestsEndTheRun_data();
     void failedRequestsEndTheRun();
     void cancelledCommitPostsNothing();
+    void completeDownloadBringsEverythingBack();
+    void deleteAllEmptiesTheAccount();
     void randomEditsOnBothSidesConverge();
 };
 
@@ -233,6 +235,91 @@ void GContactsTabManagerTest::cancelledCommitPostsNothing()
     QCOMPARE(f.service.contacts.size(), 1);
     QVERIFY(f.rows().at(0)->CampoDatiGetString(Conv::NcdGoogleId).isEmpty());
     QVERIFY(!f.rows().at(1)->CampoDatiGetString(Conv::NcdGoogleId).isEmpty());
+}
+
+void GContactsTabManagerTest::completeDownloadBringsEverythingBack()
+{
+    Fixture f;
+    QVERIFY(f.book);
+    const QString club = f.service.addGroup("Club");
+    f.service.addContact(
+        person("Ada", "Rossi", QStringLiteral("<gContact:groupMembershipInfo href='%1'/>").arg(club)));
+    f.service.addContact(person("Bea", "Bianchi"));
+    f.service.addContact(person("Cleo", "Neri"));
+    QVERIFY(f.run([&] { f.sync->StartDownload(); }));
+    QCOMPARE(f.rows().count(), 3);
+
+    // The rows are gone here while nothing changed on the service: only a
+    // complete download, which sends no date, brings them back, linked.
+    f.rows().clear();
+    f.groups()->GetRigheMap(RigaList::ListaBase)->clear();
+    f.service.heads.clear();
+    QVERIFY(f.run([&] { f.sync->StartCompleteDownload(); }));
+    QVERIFY2(f.criticals().isEmpty(), qPrintable(f.criticals().join('\n')));
+    for (const QByteArray& head : f.service.heads)
+        QVERIFY(!head.contains("updated-min") && !head.contains("showdeleted"));
+    QCOMPARE(f.rows().count(), 3);
+    QCOMPARE(f.groups()->GetRigheMap(RigaList::ListaBase)->count(), 1);
+    for (const QString& name : { "Ada", "Bea", "Cleo" }) {
+        const int r = f.rowNamed(name);
+        QVERIFY2(r >= 0, qPrintable(name));
+        const QString id = f.rows().at(r)->CampoDatiGetString(Conv::NcdGoogleId);
+        QVERIFY(f.service.contacts.contains(id));
+        QCOMPARE(f.rows().at(r)->tipoErrore, TipoRiga::ErroreNessuno);
+    }
+    QCOMPARE(f.rows().at(f.rowNamed("Ada"))->CampoDatiGetString(Conv::NcdGroupsId), QStringLiteral("Club"));
+    QCOMPARE(f.sync->Parser().RegisteredIds().size(), 3);
+    QString last;
+    f.book->SysKey_GetValue(last, "GOOGLE", "GCONTACTS", "lastUpdateDate");
+    QCOMPARE(last, f.service.clock.toString(Qt::ISODateWithMs));
+    // Nothing is sent afterwards: the rows are as the service has them.
+    f.service.requests.clear();
+    QVERIFY(f.run([&] { f.sync->StartSend(false); }));
+    QVERIFY(!f.service.requests.contains("POST /m8/feeds/contacts/default/full/batch"));
+}
+
+void GContactsTabManagerTest::deleteAllEmptiesTheAccount()
+{
+    Fixture f;
+    QVERIFY(f.book);
+    const QString club = f.service.addGroup("Club");
+    f.service.addGroup("Team");
+    f.service.addContact(
+        person("Ada", "Rossi", QStringLiteral("<gContact:groupMembershipInfo href='%1'/>").arg(club)));
+    f.service.addContact(person("Bea", "Bianchi"));
+    QVERIFY(f.run([&] { f.sync->StartDownload(); }));
+    // A contact only here, not yet sent: it goes with the table, nothing is posted for it.
+    TipoRiga local;
+    local.CampoDatiSet(Conv::NcdFirstName, "Dan");
+    f.rows().AddRiga(local, true);
+
+    // A send that failed leaves the error mark; the deletion starts afresh.
+    f.service.override = [](const QString& request) {
+        return request.startsWith("POST /m8/feeds/contacts")
+            ? LocalHttpsServer::httpReply("500 Internal Server Error", "oops")
+            : QByteArray();
+    };
+    f.rows().CampoDatiSet(f.rowNamed("Bea"), Conv::NcdEmailHome, "bea@x");
+    QVERIFY(f.run([&] { f.sync->StartSend(false); }));
+    QCOMPARE(f.messageTexts().last(), QStringLiteral("Contacts sent with errors."));
+    f.service.override = nullptr;
+
+    f.service.requests.clear();
+    QVERIFY(f.run([&] { f.sync->DeleteAll(); }));
+    QCOMPARE(f.messageTexts().last(), QStringLiteral("Contacts sent successfully."));
+    QCOMPARE(f.service.requests,
+        QStringList({ "POST /m8/feeds/groups/default/full/batch", "POST /m8/feeds/contacts/default/full/batch" }));
+    QCOMPARE(f.rows().count(), 0);
+    for (const ContactsService::Item& item : f.service.contacts)
+        QVERIFY(item.deleted);
+    for (const ContactsService::Item& item : f.service.groups)
+        QVERIFY(item.deleted);
+    QCOMPARE(f.service.contacts.size(), 2);
+    QVERIFY(f.sync->Parser().RegisteredIds().isEmpty());
+
+    // A complete download afterwards finds nothing left.
+    QVERIFY(f.run([&] { f.sync->StartCompleteDownload(); }));
+    QCOMPARE(f.rows().count(), 0);
 }
 
 // Both sides start from the same contacts; every round edits both at

@@ -1,68 +1,12 @@
 #include "cloud/google/googleoauth2.h"
 #include "devtools/testregistry.h"
 #include "tests/support/contactsservice.h"
-#include "tests/support/deploymentsettings.h"
 
 #include <QDesktopServices>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
 
-// The system browser: follows the authorisation address as a person who
-// agrees would, by calling the loopback address it names.
-class FakeBrowser : public QObject
-{
-    Q_OBJECT
-
-public:
-    ContactsService* service = nullptr;
-    QList<QUrl> opened;
-    // Changes the callback before it is sent (another state, say).
-    std::function<void(QUrlQuery&)> tamper;
-    QNetworkAccessManager network;
-
-public slots:
-    void open(const QUrl& url)
-    {
-        opened << url;
-        const QUrlQuery query(url);
-        service->challenge = query.queryItemValue("code_challenge");
-        QUrl callback(query.queryItemValue("redirect_uri", QUrl::FullyDecoded));
-        QUrlQuery answer;
-        answer.addQueryItem("code", service->code);
-        answer.addQueryItem("state", query.queryItemValue("state", QUrl::FullyDecoded));
-        if (tamper)
-            tamper(answer);
-        callback.setQuery(answer);
-        QNetworkReply* reply = network.get(QNetworkRequest(callback));
-        connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-    }
-};
-
-namespace {
-
-struct Fixture
-{
-    ContactsService service;
-    LocalHttpsServer::TrustTestCertificate trust;
-    std::unique_ptr<DeploymentSettings> deployment;
-    FakeBrowser browser;
-
-    Fixture()
-    {
-        service.start();
-        deployment = std::make_unique<DeploymentSettings>(
-            "Google/AuthorizationAddress", QString(service.address() + "o/oauth2/auth"));
-        deployment->set("Google/TokenAddress", QString(service.address() + "o/oauth2/token"));
-        deployment->set("Google/ClientId", "client-1");
-        browser.service = &service;
-        QDesktopServices::setUrlHandler("https", &browser, "open");
-    }
-    ~Fixture() { QDesktopServices::unsetUrlHandler("https"); }
-};
-
-} // namespace
+using Fixture = BrowserSignIn;
 
 class GoogleOAuth2Test : public QObject
 {

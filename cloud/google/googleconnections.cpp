@@ -1,0 +1,181 @@
+#include "cloud/google/googleconnections.h"
+
+#include "base/app/cprogrversion.h"
+#include "cloud/google/googletestlogin.h"
+
+#include <QCoreApplication>
+#include <QNetworkReply>
+#include <QSettings>
+#include <QUrlQuery>
+
+namespace {
+
+GoogleConnections::SignIn& signInStore()
+{
+    static GoogleConnections::SignIn signIn;
+    return signIn;
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("GoogleConnections", text);
+}
+
+} // namespace
+
+void GoogleConnections::SetSignIn(SignIn signIn)
+{
+    signInStore() = std::move(signIn);
+}
+
+QUrl GoogleConnections::ServiceAddress(const QString& key)
+{
+    const QSettings deployment(QSettings::IniFormat, QSettings::SystemScope,
+        CProgrVersion::GetOrganizationName(), CProgrVersion::GetAppFullName());
+    QUrl address(deployment.value(QStringLiteral("Google/") + key).toString(), QUrl::StrictMode);
+    if (!address.isValid() || address.scheme() != QLatin1String("https") || address.host().isEmpty()
+        || !address.userInfo().isEmpty())
+        return QUrl();
+    address.setQuery(QString());
+    address.setFragment(QString());
+    QString path = address.path();
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    address.setPath(path);
+    return address;
+}
+
+GoogleConnections::GoogleConnections(
+    QObject* parent, const QString& scope, const QUrl& base, const QString& notSetUp)
+    : CloudBase(parent)
+    , base(base)
+    , oauth(this, scope)
+    , notSetUp(notSetUp)
+{
+    connect(&oauth, &GoogleOAuth2::loginDone, this, [this]() {
+        loginRunning = false;
+        emit sigLoginDone();
+    });
+    connect(&oauth, &GoogleOAuth2::loginFailed, this, [this](const QString& message) {
+        loginRunning = false;
+        emit sigErrorOccured(message);
+    });
+    // No redirect may carry the token elsewhere.
+    manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+void GoogleConnections::LoginSucceeded()
+{
+    loginRunning = false;
+    if (isAuthenticated())
+        emit sigLoginDone();
+}
+
+void GoogleConnections::DoLogin()
+{
+    if (loginRunning)
+        return;
+    if (base.isEmpty()) {
+        emit sigErrorOccured(notSetUp);
+        return;
+    }
+    loginRunning = true;
+    if (signInStore())
+        signInStore()(this);
+    else
+        oauth.Login();
+}
+
+void GoogleConnections::DoTestLogin()
+{
+    if (isAuthenticated())
+        return;
+    QString error;
+    const QString token = GoogleTestLogin::RefreshToken(&error);
+    if (token.isEmpty()) {
+        emit sigErrorOccured(error);
+        return;
+    }
+    oauth.SetRefreshToken(token);
+    DoLogin();
+}
+
+void GoogleConnections::ForceNextLoginDialog()
+{
+    accessToken.clear();
+    oauth.TokenRefused();
+    oauth.SetRefreshToken(QString());
+}
+
+QString GoogleConnections::token() const
+{
+    return accessToken.isEmpty() ? oauth.AccessToken() : accessToken;
+}
+
+bool GoogleConnections::checkSignedIn()
+{
+    if (isAuthenticated())
+        return true;
+    emit sigErrorOccured(tr("Session expired, retry!"));
+    return false;
+}
+
+QNetworkRequest GoogleConnections::request(const QUrl& url) const
+{
+    QNetworkRequest r(url);
+    r.setTransferTimeout(timeout);
+    r.setRawHeader("Authorization", "Bearer " + token().toUtf8());
+    r.setRawHeader("GData-Version", "3.0");
+    return r;
+}
+
+void GoogleConnections::send(QNetworkReply* reply, int type, const QUrl& url)
+{
+    reply->setProperty("type", type);
+    reply->setProperty("url", url.toString(QUrl::RemoveQuery));
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > MaxAnswerBytes || total > MaxAnswerBytes)
+            reply->abort();
+    });
+}
+
+void GoogleConnections::addFeedQuery(QUrlQuery& query, const QDateTime& since, bool changesOnly)
+{
+    query.addQueryItem(QStringLiteral("v"), QStringLiteral("3.0"));
+    query.addQueryItem(QStringLiteral("max-results"), QStringLiteral("100000"));
+    query.addQueryItem(QStringLiteral("start-index"), QStringLiteral("1"));
+    if (changesOnly && since.isValid()) {
+        // A margin for clocks that differ between here and the service.
+        query.addQueryItem(QStringLiteral("showdeleted"), QStringLiteral("true"));
+        query.addQueryItem(
+            QStringLiteral("updated-min"), since.addSecs(-300).toString(Qt::ISODate));
+    }
+}
+
+int GoogleConnections::replyTypeOf(QNetworkReply* reply)
+{
+    const QVariant type = reply->property("type");
+    return type.isValid() ? type.toInt() : -1;
+}
+
+QString GoogleConnections::readAnswer(QNetworkReply* reply)
+{
+    const QString url = reply->property("url").toString();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray body = reply->read(MaxAnswerBytes + 1);
+    int error = int(reply->error());
+    if (error == 0 && (status >= 300 || status == 0))
+        error = status;
+    if (error == 0 && (body.isEmpty() || body.size() > MaxAnswerBytes))
+        error = int(QNetworkReply::UnknownContentError);
+    if (status == 401) {
+        // The token is no longer good: the next operation signs in again.
+        accessToken.clear();
+        oauth.TokenRefused();
+    }
+    if (error != 0) {
+        emit sigErrorOccured(tr("Connection error (%1) for request %2").arg(error).arg(url));
+        return QString();
+    }
+    return QString::fromUtf8(body);
+}

@@ -1,0 +1,159 @@
+#include "cloud/google/gcontacts_rigaconverter.h"
+#include "cloud/google/googletestlogin.h"
+#include "devtools/testregistry.h"
+#include "devtools/testunit/cloud/google/gcontacts_test.h"
+#include "tests/support/contactsservice.h"
+#include "tests/support/managerfixture.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using Conv = GContacts_RigaConverter;
+
+namespace {
+
+// The stand-in as the deployment's service, its account as the test
+// account and its refresh token in the user's test login file.
+struct StandInService : BrowserSignIn
+{
+    QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    QString file = GoogleTestLogin::FilePath();
+
+    StandInService()
+    {
+        deployment->set("Google/TestAccount", service.account);
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        QDir().mkpath(QFileInfo(file).path());
+        QFile out(file);
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            out.write(service.refreshToken.toUtf8() + '\n');
+        out.close();
+        ::chmod(QFile::encodeName(file).constData(), 0600);
+    }
+    ~StandInService()
+    {
+        QFile::remove(file);
+        if (!bus.isEmpty())
+            qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+    }
+};
+
+// "3101=Ada|3702=id1": field numbers and texts.
+TipoRiga row(const QString& fields)
+{
+    TipoRiga r;
+    for (const QString& f : fields.split('|', Qt::SkipEmptyParts))
+        r.CampoDatiSet(f.section('=', 0, 0).toInt(), f.section('=', 1));
+    return r;
+}
+
+} // namespace
+
+class TestGContactsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checkRigaNamesTheFirstDifference_data();
+    void checkRigaNamesTheFirstDifference();
+    void testRowsOfBothVariants();
+    void passesAgainstTheStandIn();
+};
+
+void TestGContactsTest::checkRigaNamesTheFirstDifference_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("result");
+    const QList<int> order = Conv::GetListNcd();
+    const bool nameFirst = order.indexOf(3101) < order.indexOf(3103);
+    // Fields outside the synchronised ones do not count.
+    QTest::newRow("equal") << "3101=Ada|3702=id1|3704=<entry/>"
+                           << "3101=Ada|3702=id2"
+                           << "";
+    QTest::newRow("first difference in list order")
+        << "3101=Ada|3103=Rossi"
+        << "3101=Bea|3103=Neri" << (nameFirst ? "Ada at element 3101" : "Rossi at element 3103");
+    QTest::newRow("empty in the first row") << ""
+                                            << "3121=m"
+                                            << " at element 3121";
+}
+
+void TestGContactsTest::checkRigaNamesTheFirstDifference()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, result);
+    QCOMPARE(TestGContacts::CheckRiga(row(first), row(second)), result);
+}
+
+void TestGContactsTest::testRowsOfBothVariants()
+{
+    GoogleThread thread;
+    QVERIFY(thread.getCurrentSyncRiga().CampoDatiGetString(3101).isEmpty());
+    const TipoRiga converter = thread.creaRiga(false);
+    const TipoRiga service = thread.creaRiga(true);
+    QCOMPARE(Conv::GetListNcd().size(), 42);
+    for (int ncd : Conv::GetListNcd())
+        QVERIFY2(!converter.CampoDatiGetString(ncd).isEmpty(), qPrintable(QString::number(ncd)));
+    QCOMPARE(converter.CampoDatiGetString(3702), QStringLiteral("CD_GOOGLE_ID"));
+    QVERIFY(service.CampoDatiGetString(3700).isEmpty());
+    QVERIFY(service.CampoDatiGetString(3702).isEmpty());
+    QVERIFY(service.CampoDatiGetString(3703).isEmpty());
+    QCOMPARE(service.CampoDatiGetString(3189).split(';').size(), 3);
+    QVERIFY(service.CampoDatiGetString(3182).endsWith("CD_COMMUNICATION_PHONE_WORk3"));
+    // Depends on the argument only.
+    QCOMPARE(TestGContacts::CheckRiga(thread.creaRiga(true), service), QString());
+
+    // An unknown operation starts nothing and so does not wait.
+    cartmgrtest::ManagerFixture managers;
+    GoogleThread worker;
+    worker.setOperation(9);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!worker.run());
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(clock.elapsed() < 5000);
+    QVERIFY(worker.getCurrentSyncRiga().CampoDatiGetString(3101).isEmpty());
+}
+
+// The self-test's own checks run here, against the stand-in: a failure in
+// them fails this test.
+void TestGContactsTest::passesAgainstTheStandIn()
+{
+    cartmgrtest::ManagerFixture managers;
+    StandInService f;
+    f.service.addContact("<gd:name><gd:givenName>Old</gd:givenName></gd:name>");
+    f.service.addGroup("Old group");
+    std::unique_ptr<QObject> test(TestRegistry::create("TestGContacts"));
+    QVERIFY(test);
+    QVERIFY(TestRegistry::isSelfTest("TestGContacts"));
+    QVERIFY(QMetaObject::invokeMethod(test.get(), "TestRigaConverter", Qt::DirectConnection));
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(QMetaObject::invokeMethod(test.get(), "TestConnectivity", Qt::DirectConnection));
+    QVERIFY(!QTest::currentTestFailed());
+
+    // It ran against the service, signed in with the stored token only.
+    QVERIFY(f.browser.opened.isEmpty());
+    QVERIFY(!f.service.tokenRequests.isEmpty());
+    for (const QUrlQuery& request : f.service.tokenRequests)
+        QCOMPARE(request.queryItemValue("grant_type"), QStringLiteral("refresh_token"));
+    QCOMPARE(f.service.requests.count("POST /m8/feeds/contacts/default/full/batch"), 4);
+    QCOMPARE(f.service.requests.count("GET /m8/feeds/contacts/default/full"), 3);
+    // Everything of the account is gone again: the old contact, the test
+    // contact and the group it created.
+    QCOMPARE(f.service.contacts.size(), 2);
+    for (const ContactsService::Item& item : f.service.contacts)
+        QVERIFY(item.deleted);
+    QCOMPARE(f.service.groups.size(), 2);
+    for (const ContactsService::Item& item : f.service.groups)
+        QVERIFY(item.deleted);
+}
+
+KIVARA_REGISTER_TEST(TestGContactsTest)
+#include "tst_testgcontacts.moc"
