@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -322,18 +323,33 @@ void InvoicesBaseWindowTest::scriptBesideTheDocumentRunsOnlyAfterYes()
     QVERIFY(window);
     window->ShowKivDataUnit(Invoices::IdInvoices, 1, 0);
 
-    // Nobody answers: the question names document and script, nothing runs.
-    window->actionExportInvoice->trigger();
-    QCOMPARE(prompt->read.size(), 1);
-    QVERIFY2(prompt->read.first().contains(QStringLiteral("received.ac2"))
-            && prompt->read.first().contains(QStringLiteral("invoice_full_export.js")),
-        qPrintable(prompt->read.first()));
-    QVERIFY(shown->asked.isEmpty());
+    {
+        // A save dialog here would mean the script ran: it is refused and counted.
+        QObject scope;
+        int dialogs = 0;
+        auto* refuser = new QTimer(&scope);
+        connect(refuser, &QTimer::timeout, [&dialogs]() {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ++dialogs;
+                dialog->reject();
+            }
+        });
+        refuser->start(5);
 
-    // No: nothing runs either.
-    prompt->Aggiungi({ ScriptedUserPrompt::TipoQuestion, IUserPrompt::RispostaNo, {}, {} });
-    window->actionExportInvoice->trigger();
-    QVERIFY(shown->asked.isEmpty());
+        // Nobody answers: the question names document and script, nothing runs.
+        window->actionExportInvoice->trigger();
+        QCOMPARE(prompt->read.size(), 1);
+        QVERIFY2(prompt->read.first().contains(QStringLiteral("received.ac2"))
+                && prompt->read.first().contains(QStringLiteral("invoice_full_export.js")),
+            qPrintable(prompt->read.first()));
+
+        // No: nothing runs either.
+        prompt->Aggiungi({ ScriptedUserPrompt::TipoQuestion, IUserPrompt::RispostaNo, {}, {} });
+        window->actionExportInvoice->trigger();
+        QCOMPARE(prompt->read.size(), 2);
+        QVERIFY(shown->asked.isEmpty());
+        QCOMPARE(dialogs, 0);
+    }
 
     // Yes: the script gets the row's invoice and its text is saved.
     prompt->Aggiungi({ ScriptedUserPrompt::TipoQuestion, IUserPrompt::RispostaYes, {}, {} });
