@@ -317,6 +317,13 @@ bool FilterTools::EseguiEsporta(IFilter* filter, KivDataWindow* window)
         return false;
     FilterContext context(nullptr, QString(), -1, QString());
     CompletaFilterContext(context, window);
+    return EseguiEsporta(filter, context, window);
+}
+
+bool FilterTools::EseguiEsporta(IFilter* filter, FilterContext& context, KivDataWindow* window)
+{
+    if (!filter)
+        return false;
     if (!runScript(filter, context, window))
         return false;
     if (context.outData.isEmpty() || context.outData.startsWith(QLatin1String("@Cancel")))
@@ -360,4 +367,9 @@ bool FilterTools::EseguiCommand(IFilter* filter, KivDataWindow* window)
     FilterContext context(nullptr, QString(), -1, QString());
     CompletaFilterContext(context, window);
     return runScript(filter, context, window);
+}
+
+bool FilterTools::EseguiCommand(IFilter* filter, FilterContext& context, KivDataWindow* window)
+{
+    return filter && runScript(filter, context, window);
 }

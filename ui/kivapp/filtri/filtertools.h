@@ -20,6 +20,9 @@ public:
     static bool EseguiImporta(IFilter* filter, KivDataWindow* window);
     static bool EseguiEsporta(IFilter* filter, KivDataWindow* window);
     static bool EseguiCommand(IFilter* filter, KivDataWindow* window);
+    // The same runs with a context the caller filled, its input among it.
+    static bool EseguiEsporta(IFilter* filter, FilterContext& context, KivDataWindow* window);
+    static bool EseguiCommand(IFilter* filter, FilterContext& context, KivDataWindow* window);
     // The window's document, current table, cell and selected rows; the
     // input, output and loggers stay as they are.
     static void CompletaFilterContext(FilterContext& context, KivDataWindow* window);
