@@ -120,7 +120,9 @@ QStringList XbrlProspBaseWindow::scriptParamValues(const QString& key1, const QS
 void XbrlProspBaseWindow::LoadTaxonomy()
 {
     KivCartella* cartella = GetKivCartella();
-    if (!cartella || !GetKivAction())
+    ContXbrlProsp* motore = GetContXbrlProsp();
+    // Another kind of document gets neither the prompt nor the stored file.
+    if (!cartella || !motore)
         return;
     const QString filtro = AppCommonFileTypes(QStringLiteral("XSD"))
                                .FileFilterString(AppCommonFileTypes::AddAllFilesFilter);
@@ -138,12 +140,10 @@ void XbrlProspBaseWindow::LoadTaxonomy()
         nome, QLatin1String(kSezione), QLatin1String(kGruppo), QLatin1String(kChiave));
     XbrlDocumentParam param;
     param.schema_path = nome;
-    if (ContXbrlProsp* motore = GetContXbrlProsp()) {
-        if (ToolMgr::msgMgr)
-            ToolMgr::msgMgr->ClearList(cartella, false);
-        motore->LoadTaxonomy(param);
-        emit currentChanged();
-    }
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->ClearList(cartella, false);
+    motore->LoadTaxonomy(param);
+    emit currentChanged();
 }
 
 void XbrlProspBaseWindow::GenerateJavaScriptCode()

@@ -141,6 +141,7 @@ private slots:
     void loadsTaxonomyAndConvertsItIntoNewBook();
     void conversionWithoutParametersWritesNoFile();
     void writesInstanceScriptWithItsPackage();
+    void loadingATaxonomyLeavesABookOfAnotherKindAlone();
 };
 
 void XbrlProspBaseWindowTest::loadsTaxonomyAndConvertsItIntoNewBook()
@@ -359,6 +360,30 @@ void XbrlProspBaseWindowTest::writesInstanceScriptWithItsPackage()
     QVERIFY2(messages.contains(QStringLiteral("[") + blocked + QStringLiteral("] ")),
         qPrintable(messages));
     QVERIFY(messages.contains(QStringLiteral("exec.js not found")));
+}
+
+void XbrlProspBaseWindowTest::loadingATaxonomyLeavesABookOfAnotherKindAlone()
+{
+    WindowFixture f;
+    const QString entry = writeTaxonomy(QDir(f.docs).filePath(QStringLiteral("tax")));
+    QVERIFY(!entry.isEmpty());
+    std::unique_ptr<KivCartella> book = DocumentBuilder().programEngine().systemKeys().build();
+    QVERIFY(book && qobject_cast<ContDoppia*>(book->GetKivAction()));
+    XbrlProspBaseWindow window(book.get(), nullptr);
+    // Were a prompt shown, it would be answered with the taxonomy.
+    bool asked = false;
+    answerEachModal(&window, 1, [&asked, entry](QWidget* modal, int) {
+        asked = true;
+        if (auto* dialog = qobject_cast<InputFileDialog*>(modal)) {
+            dialog->setFile(entry);
+            dialog->accept();
+        } else {
+            modal->close();
+        }
+    });
+    window.actionLoadTaxonomy->trigger();
+    QVERIFY(!asked);
+    QVERIFY(systemKey(book.get()).isEmpty());
 }
 
 KIVARA_REGISTER_TEST(XbrlProspBaseWindowTest)
