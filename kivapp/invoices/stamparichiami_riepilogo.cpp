@@ -86,7 +86,7 @@ void StampaRichiami::StampaTabellaRiepilogo(Report::DocumentNode& documento, QJs
         tr(QT_TRANSLATE_NOOP("StampaRichiami", "Balance")), QStringLiteral("balance"), 2);
     if (multi) {
         intestazione->AddCell(tr(QT_TRANSLATE_NOOP("StampaRichiami", "Balance in"))
-                + QLatin1Char(' ') + journal.baseCurrency,
+                + QLatin1Char(' ') + contBase->datiBaseConta.DivisaBase,
             QStringLiteral("balance"), 1);
     }
     intestazione->AddCell(

@@ -469,6 +469,26 @@ void StampaRichiamiTest::summaryTable()
             paragraphs << n->GetClasses().join(QLatin1Char(' '));
     QCOMPARE(paragraphs, (QStringList { "summary_title", "summary_title2", "summary_filename" }));
 
+    // A multi-currency book adds the base-currency column and one grand
+    // total in base currency.
+    b.motore->datiBaseConta.ConMultidivisa = true;
+    QJsonObject inBase = item("InvoiceTotal", "5", "150.00", "EUR");
+    inBase.insert(QStringLiteral("balance_base_currency"), QStringLiteral("160.00"));
+    QJsonObject totalBase = item("total", "", "150.00", "EUR");
+    totalBase.insert(QStringLiteral("balance_base_currency"), QStringLiteral("160.00"));
+    Report::DocumentNode multi;
+    builder.StampaTabellaRiepilogo(multi, { object("1001", "Rossi", { inBase, totalBase }) });
+    QStringList multiCells;
+    cellsOf(&multi, multiCells);
+    QCOMPARE(multiCells.mid(0, 5),
+        (QStringList { "Date[date]", "Nr.[number]", "Balance[balance]",
+            "Balance in " + b.motore->datiBaseConta.DivisaBase + "[balance]", "Status[status]" }));
+    QCOMPARE(multiCells.mid(multiCells.size() - 8),
+        (QStringList { "Grand total[total_row description]", "150.00[amount total_row]",
+            "EUR[currency total_row]", "160.00[amount total_row]", "[total_row]",
+            "Grand total[total_row description]", "160.00[amount total_row]", "[total_row]" }));
+    b.motore->datiBaseConta.ConMultidivisa = false;
+
     Report::TableRowNode row;
     builder.StampaImporto(row, QStringLiteral("-12.50"));
     QCOMPARE(row.GetChilds().at(0)->GetClasses(), (QStringList { "amount", "negative" }));

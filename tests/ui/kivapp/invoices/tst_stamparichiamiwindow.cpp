@@ -297,6 +297,20 @@ void StampaRichiamiWindowTest::wizardPages()
         marks << r->CampoDatiGetString(1031) + QLatin1Char(':')
                 + r->CampoDatiGetString(StampaRichiami::Selezionato);
     QCOMPARE(marks, (QStringList { "9:", "7:1", "8:1" }));
+
+    // Once recorded on the date new reminders would get, the wizard opens on
+    // those reminders and lists them.
+    StampaRichiami builder(b.motore, p);
+    QVERIFY(builder.AggiungiRegistrazioniRichiami());
+    StampaRichiami_Parametri again;
+    DlgStampaRichiami secondo(b.motore, again, clienti, nullptr);
+    QVERIFY(secondo.pagina1->transactionsExistingRadioButton->isEnabled());
+    QVERIFY(secondo.pagina1->transactionsExistingRadioButton->isChecked());
+    QCOMPARE(secondo.pagina1->transactionsExistingRadioButton->text(),
+        QStringLiteral("Use last payment reminders of ")
+            + CStringNumero::ConvSNumToIntDate_YearThousand(QStringLiteral("20201231"), QString()));
+    QVERIFY(!again.creaNuoviMovRichiami);
+    QCOMPARE(ticks(secondo.pagina2), (QStringList { "7:1100:1", "8:1100:1" }));
 }
 
 // The strongest check: every reminder reaches the app as its builder makes
