@@ -30,6 +30,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDomDocument>
 #include <QFile>
 #include <QJSEngine>
 #include <QJsonDocument>
@@ -260,13 +261,44 @@ bool StampaRichiami_Creator::ModificaPreferito(IPreferiti& preferiti, QString& i
     DlgStampaRichiami dialogo(contBase, record, clienti, parent);
     if (!salvaPreferito(preferiti, id, dialogo.exec()))
         return false;
-    listaPronta = true;
+    nuovaStampa(true);
+    return true;
+}
+
+// The preview loads its favourite again whenever it lays out; only a
+// different record starts a new printout.
+bool StampaRichiami_Creator::SetParametri(IPreferiti& preferiti, const QString& nome)
+{
+    const QString prima = testoRecord();
+    const bool letto = StampeClienti_Creator::SetParametri(preferiti, nome);
+    if (letto && testoRecord() != prima)
+        nuovaStampa(false);
+    return letto;
+}
+
+void StampaRichiami_Creator::ClearParametri()
+{
+    const QString prima = testoRecord();
+    StampeClienti_Creator::ClearParametri();
+    if (testoRecord() != prima)
+        nuovaStampa(false);
+}
+
+QString StampaRichiami_Creator::testoRecord() const
+{
+    QDomDocument documento;
+    documento.appendChild(documento.importNode(record.ToXml(), true));
+    return documento.toString();
+}
+
+void StampaRichiami_Creator::nuovaStampa(bool conLista)
+{
+    listaPronta = conLista;
     decisi = false;
     decisione = QJsonArray();
     chiaviDecisione.clear();
     stampati.clear();
     registrati.clear();
-    return true;
 }
 
 void StampaRichiami_Creator::caricaGiornale()

@@ -132,6 +132,11 @@ public:
     explicit StampaRichiami_Creator(ContBase* contBase);
 
     bool ModificaPreferito(IPreferiti& preferiti, QString& id, QWidget* parent) override;
+    // Another favourite or the initial values start a new printout, whose
+    // reminders are those due at its first build; loading the same record
+    // again keeps the printout.
+    bool SetParametri(IPreferiti& preferiti, const QString& nome) override;
+    void ClearParametri() override;
     StampaRichiami& GetBuilder() { return builder; }
     StampaRichiami_Parametri& GetRecord() { return record; }
 
@@ -149,6 +154,8 @@ protected:
 
 private:
     QString chiaveRegistrata(const TipoRiga& riga) const;
+    void nuovaStampa(bool conLista);
+    QString testoRecord() const;
 
     StampaRichiami_Parametri record;
     StampaRichiami builder;
