@@ -96,13 +96,8 @@ void Richiami::AggiungiRegistrazioneRichiami_Doppia(const TipoRiga& riga, int nu
 {
     if (numero <= 0)
         return;
-    ContBase* motore = clientiFornitori.contBase;
-    QString data = CDate::DataOggi();
-    if (motore && !motore->datiBaseConta.DataFine.isEmpty()
-        && motore->datiBaseConta.DataFine < data)
-        data = motore->datiBaseConta.DataFine;
-    const QString codice
-        = QString(ContaText(ContaText::DOCTYPE_TXT_16, -1)).split(QLatin1Char(';')).value(0);
+    const QString data = DataNuovoRichiamo(clientiFornitori.contBase);
+    const QString codice = CodiceRichiamo();
     const QString conto = riga.CampoDatiGetString(JT::JAccount);
     TipoRiga nuova;
     nuova.CampoDatiSet(ncdDate, data);
@@ -138,21 +133,39 @@ bool Richiami::CreaRegistrazioniRichiami_Semplice()
     return false;
 }
 
+QString Richiami::CodiceRichiamo()
+{
+    return QString(ContaText(ContaText::DOCTYPE_TXT_16, -1)).split(QLatin1Char(';')).value(0);
+}
+
+QString Richiami::DataNuovoRichiamo(const ContBase* contBase)
+{
+    QString data = CDate::DataOggi();
+    if (contBase && !contBase->datiBaseConta.DataFine.isEmpty()
+        && contBase->datiBaseConta.DataFine < data)
+        data = contBase->datiBaseConta.DataFine;
+    return data;
+}
+
 bool Richiami::CreaRegistrazioniRichiami_Doppia()
 {
     if (righeRichiami.count() == 0)
         return true;
-    ContBase* motore = clientiFornitori.contBase;
-    if (!motore || !motore->GetContDoppia() || !motore->tabMov)
+    return RegistraRighe(clientiFornitori.contBase, righeRichiami);
+}
+
+bool Richiami::RegistraRighe(ContBase* motore, const RigaList& nuove)
+{
+    if (nuove.count() == 0 || !motore || !motore->GetContDoppia() || !motore->tabMov)
         return false;
     KDTabDati* movimenti = motore->tabMov;
     RigaList* righe = movimenti->GetRigheMap(KDTabDati::ListaBase);
     if (righe->count() == 0)
         return false;
     const int primo = righe->count();
-    const int quante = righeRichiami.count();
+    const int quante = nuove.count();
     movimenti->NotifyViewBeginInsertRows(primo, quante);
-    righe->AddRighe(righeRichiami, true);
+    righe->AddRighe(nuove, true);
     movimenti->NotifyViewEndInsertRows();
     for (int i = primo; i < righe->count(); ++i)
         motore->ChangeNotifyRigaAfter(idTransactions, i, TabDatiPosition::SourceMacro);

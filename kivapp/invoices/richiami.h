@@ -52,6 +52,15 @@ public:
     bool CreaRegistrazioniRichiami_Doppia();
     bool CreaRegistrazioniRichiami_Semplice();
 
+    // What both reminder printouts share: the DocType code of a reminder
+    // ("16"), the date new reminders get (today, or the period end when
+    // that is earlier) and the posting of reminder rows at the end of the
+    // transactions as one undo step. RegistraRighe is false, changing
+    // nothing, without a double-entry book whose transactions have rows.
+    static QString CodiceRichiamo();
+    static QString DataNuovoRichiamo(const ContBase* contBase);
+    static bool RegistraRighe(ContBase* contBase, const RigaList& righe);
+
     // Lays out the heading, footer, summary and one letter per customer and
     // collects the reminders the letters announce; false, with the document
     // and sheet untouched, when no customer table can be built. The printer

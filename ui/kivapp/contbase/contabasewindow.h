@@ -91,6 +91,7 @@ public slots:
     // dialogs, kept as favourites of the book.
     bool Clienti_StampaEstratti(QString nome, VisualizzaFlags flag);
     bool Clienti_StampaFatture(QString nome, VisualizzaFlags flag, QStringList fatture = {});
+    bool Clienti_StampaRichiami(QString nome, VisualizzaFlags flag);
     bool Fornitori_FattureAperteScadenza();
     // The rows of the invoice of that number, of the customer or supplier
     // whose rows carry it, as a card; a warning when no side has a group or
@@ -166,6 +167,7 @@ private:
         QAction* richiami = nullptr;
         QAction* stampaEstratti = nullptr;
         QAction* stampaFatture = nullptr;
+        QAction* stampaRichiami = nullptr;
     };
     SideMenu clientiMenu;
     SideMenu fornitoriMenu;

@@ -78,6 +78,10 @@ void ContaBaseWindow::addCustomerSupplierMenus()
             lato.stampaFatture->setObjectName(QStringLiteral("clientiStampaFattureAction"));
             connect(lato.stampaFatture, &QAction::triggered, this,
                 [this]() { Clienti_StampaFatture(QString(), VisualizzaConDialogo); });
+            lato.stampaRichiami = lato.menu->addAction(QString());
+            lato.stampaRichiami->setObjectName(QStringLiteral("clientiStampaRichiamiAction"));
+            connect(lato.stampaRichiami, &QAction::triggered, this,
+                [this]() { Clienti_StampaRichiami(QString(), VisualizzaConDialogo); });
         }
     }
 }
@@ -99,6 +103,8 @@ void ContaBaseWindow::retranslateCustomerSupplierMenus()
             lato.stampaEstratti->setText(tr("Print s&tatements..."));
         if (lato.stampaFatture)
             lato.stampaFatture->setText(tr("Print i&nvoices..."));
+        if (lato.stampaRichiami)
+            lato.stampaRichiami->setText(tr("Print payment &reminders..."));
     }
 }
 
@@ -175,6 +181,17 @@ bool ContaBaseWindow::Clienti_StampaFatture(QString nome, VisualizzaFlags flag, 
     QSharedPointer<IReportCreator> creator(new StampaFatture_Creator(motore, fatture));
     QSharedPointer<IPreferiti> preferiti(new IPreferiti(
         GetKivCartella(), QStringLiteral("StampaFatture_Parametri"), tr("Print invoices")));
+    return ShowReport(creator, preferiti, nome, flag);
+}
+
+bool ContaBaseWindow::Clienti_StampaRichiami(QString nome, VisualizzaFlags flag)
+{
+    ContBase* motore = GetContBase();
+    if (!motore || !chiediGruppo(false))
+        return false;
+    QSharedPointer<IReportCreator> creator(new StampaRichiami_Creator(motore));
+    QSharedPointer<IPreferiti> preferiti(new IPreferiti(GetKivCartella(),
+        QStringLiteral("StampaRichiami_Parametri"), tr("Print payment reminders")));
     return ShowReport(creator, preferiti, nome, flag);
 }
 

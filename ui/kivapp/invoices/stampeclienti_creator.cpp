@@ -25,10 +25,12 @@
 #include "ui/kivapp/filtri/filtertools.h"
 #include "ui/kivapp/invoices/dlgstampaestratti.h"
 #include "ui/kivapp/invoices/dlgstampafatture.h"
+#include "ui/kivapp/invoices/dlgstamparichiami.h"
 #include "ui/kivdatawindow.h"
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDomDocument>
 #include <QFile>
 #include <QJSEngine>
 #include <QJsonDocument>
@@ -100,11 +102,13 @@ bool StampeClienti_Creator::CreaDocumento(
             errore->SetAttribute(QStringLiteral("font-size"), QStringLiteral("12px"));
             errore->SetAttribute(QStringLiteral("padding"), QStringLiteral("10px"));
         } else {
+            primaDegliOggetti(*documento, array);
             QJSEngine engine;
             FilterContext contesto(nullptr, QString(), -1, QString());
             if (finestra)
                 FilterTools::CompletaFilterContext(contesto, finestra);
-            for (const QJsonValue& valore : array) {
+            for (int indice = 0; indice < array.size(); ++indice) {
+                const QJsonValue valore = array.at(indice);
                 JSonInvoice oggetto;
                 oggetto.Parse(QJsonDocument(valore.toObject()).toJson(QJsonDocument::Indented));
                 if (calcola())
@@ -118,7 +122,7 @@ bool StampeClienti_Creator::CreaDocumento(
                     ScriptFilter::REPORT_CUSTOMERS_MAIN_FUNCTION(), argomenti, contesto);
                 if (risultato.isError() || risultato.toInt() < 0)
                     break;
-                stampato(oggetto.GetInvoiceNumber());
+                stampato(indice, oggetto.GetInvoiceNumber());
             }
             fine();
         }
@@ -219,7 +223,7 @@ void StampaFatture_Creator::caricaGiornale()
     builder.LoadJournalInvoices();
 }
 
-void StampaFatture_Creator::stampato(const QString& numero)
+void StampaFatture_Creator::stampato(int, const QString& numero)
 {
     if (!fattureStampate.contains(numero))
         fattureStampate.append(numero);
@@ -240,4 +244,121 @@ void StampaFatture_Creator::fine()
         for (const QString& numero : nuove)
             giaMarcate.insert(numero);
     }
+}
+
+// --- StampaRichiami_Creator -----------------------------------------------------
+
+StampaRichiami_Creator::StampaRichiami_Creator(ContBase* contBase)
+    : StampeClienti_Creator(contBase)
+    , builder(contBase, record)
+{
+}
+
+bool StampaRichiami_Creator::ModificaPreferito(IPreferiti& preferiti, QString& id, QWidget* parent)
+{
+    preferiti.GetParametriPreferito(id, record);
+    const ListaContCampo clienti = Clienti_GetListaConti(contBase);
+    DlgStampaRichiami dialogo(contBase, record, clienti, parent);
+    if (!salvaPreferito(preferiti, id, dialogo.exec()))
+        return false;
+    nuovaStampa(true);
+    return true;
+}
+
+// The preview loads its favourite again whenever it lays out; only a
+// different record starts a new printout.
+bool StampaRichiami_Creator::SetParametri(IPreferiti& preferiti, const QString& nome)
+{
+    const QString prima = testoRecord();
+    const bool letto = StampeClienti_Creator::SetParametri(preferiti, nome);
+    if (letto && testoRecord() != prima)
+        nuovaStampa(false);
+    return letto;
+}
+
+void StampaRichiami_Creator::ClearParametri()
+{
+    const QString prima = testoRecord();
+    StampeClienti_Creator::ClearParametri();
+    if (testoRecord() != prima)
+        nuovaStampa(false);
+}
+
+QString StampaRichiami_Creator::testoRecord() const
+{
+    QDomDocument documento;
+    documento.appendChild(documento.importNode(record.ToXml(), true));
+    return documento.toString();
+}
+
+void StampaRichiami_Creator::nuovaStampa(bool conLista)
+{
+    listaPronta = conLista;
+    decisi = false;
+    decisione = QJsonArray();
+    chiaviDecisione.clear();
+    stampati.clear();
+    registrati.clear();
+}
+
+void StampaRichiami_Creator::caricaGiornale()
+{
+    // Later builds show the reminders decided at the first one.
+    if (!decisi)
+        builder.LoadJournalInvoices();
+}
+
+QJsonArray StampaRichiami_Creator::oggetti()
+{
+    if (decisi)
+        return decisione;
+    if (!listaPronta) {
+        // A favourite run without the wizard: the reminders due today.
+        record.csDataMovRichiamiEsistenti = builder.GetDataUltimoRichiamo();
+        record.csDataNuoviMovRichiami = builder.GetDataNuovoRichiamo();
+        builder.CreaRigaListRichiami();
+        builder.LoadJournalInvoices();
+        listaPronta = true;
+    }
+    decisione = builder.GetRichiamiJson();
+    chiaviDecisione = builder.ChiaviUltimoJson();
+    decisi = true;
+    return decisione;
+}
+
+void StampaRichiami_Creator::primaDegliOggetti(
+    Report::DocumentNode& documento, const QJsonArray& array)
+{
+    if (record.stampaSommario)
+        builder.StampaTabellaRiepilogo(documento, array);
+}
+
+void StampaRichiami_Creator::stampato(int indice, const QString&)
+{
+    if (indice >= 0 && indice < chiaviDecisione.size())
+        stampati.insert(chiaviDecisione.at(indice));
+}
+
+QString StampaRichiami_Creator::chiaveRegistrata(const TipoRiga& riga) const
+{
+    return builder.ChiaveRiga(riga) + QChar(0x1f)
+        + riga.CampoDatiGetString(StampaRichiami::DocInvoice) + QChar(0x1f)
+        + riga.CampoDatiGetString(StampaRichiami::DocType);
+}
+
+void StampaRichiami_Creator::fine()
+{
+    if (!record.creaNuoviMovRichiami || stampati.isEmpty())
+        return;
+    QSet<QString> nuove;
+    const bool registrato = builder.AggiungiRegistrazioniRichiami([&](const TipoRiga& riga) {
+        const QString chiave = chiaveRegistrata(riga);
+        if (!stampati.contains(builder.ChiaveRiga(riga)) || registrati.contains(chiave)
+            || nuove.contains(chiave))
+            return false;
+        nuove.insert(chiave);
+        return true;
+    });
+    if (registrato)
+        registrati += nuove;
 }

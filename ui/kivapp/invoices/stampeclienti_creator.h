@@ -3,6 +3,7 @@
 #include "kivapp/filtri/ifilter.h"
 #include "kivapp/invoices/stampaestratti.h"
 #include "kivapp/invoices/stampafatture.h"
+#include "kivapp/invoices/stamparichiami.h"
 #include "kivapp/invoices/stampeclienti_parametri.h"
 #include "ui/dialogs/ireportcreator.h"
 
@@ -50,8 +51,10 @@ protected:
     virtual void caricaGiornale() = 0;
     virtual QJsonArray oggetti() = 0;
     virtual bool calcola() const = 0;
-    // After each object laid out and after the last one.
-    virtual void stampato(const QString&) { }
+    // Before the first object, after each object laid out (its place in
+    // the array and its invoice number) and after the last one.
+    virtual void primaDegliOggetti(Report::DocumentNode&, const QJsonArray&) { }
+    virtual void stampato(int, const QString&) { }
     virtual void fine() { }
     // The builder's messages: its own, then its journal's.
     virtual QList<TipoMessaggio> messaggiBuilder() const = 0;
@@ -104,7 +107,7 @@ protected:
     void caricaGiornale() override;
     QJsonArray oggetti() override { return builder.GetFattureJson(); }
     bool calcola() const override { return false; }
-    void stampato(const QString& numero) override;
+    void stampato(int indice, const QString& numero) override;
     void fine() override;
     QList<TipoMessaggio> messaggiBuilder() const override { return builder.GetErrori(); }
 
@@ -115,4 +118,52 @@ private:
     // Marked by an earlier build of this printout: a preview that lays the
     // same invoices out again marks nothing new.
     QSet<QString> giaMarcate;
+};
+
+// Payment reminders. A printout decides its reminders once, at its first
+// build, and records as transactions only the reminders laid out, each
+// once: a preview built again shows the same reminders and records
+// nothing new. Opening the wizard again starts a new printout.
+class StampaRichiami_Creator : public StampeClienti_Creator
+{
+    Q_OBJECT
+
+public:
+    explicit StampaRichiami_Creator(ContBase* contBase);
+
+    bool ModificaPreferito(IPreferiti& preferiti, QString& id, QWidget* parent) override;
+    // Another favourite or the initial values start a new printout, whose
+    // reminders are those due at its first build; loading the same record
+    // again keeps the printout.
+    bool SetParametri(IPreferiti& preferiti, const QString& nome) override;
+    void ClearParametri() override;
+    StampaRichiami& GetBuilder() { return builder; }
+    StampaRichiami_Parametri& GetRecord() { return record; }
+
+protected:
+    StampeClienti_Parametri& parametri() override { return record; }
+    IFilter::Task task() const override { return IFilter::TASK_REPORT_CUSTOMER_REMINDER; }
+    const char* contesto() const override { return "StampaRichiami_Creator"; }
+    void caricaGiornale() override;
+    QJsonArray oggetti() override;
+    bool calcola() const override { return true; }
+    void primaDegliOggetti(Report::DocumentNode& documento, const QJsonArray& array) override;
+    void stampato(int indice, const QString& numero) override;
+    void fine() override;
+    QList<TipoMessaggio> messaggiBuilder() const override { return builder.GetErrori(); }
+
+private:
+    QString chiaveRegistrata(const TipoRiga& riga) const;
+    void nuovaStampa(bool conLista);
+    QString testoRecord() const;
+
+    StampaRichiami_Parametri record;
+    StampaRichiami builder;
+    // The wizard built the reminder list of this printout.
+    bool listaPronta = false;
+    bool decisi = false;
+    QJsonArray decisione;
+    QStringList chiaviDecisione;
+    QSet<QString> stampati;
+    QSet<QString> registrati;
 };

@@ -125,9 +125,9 @@ void ClientiFornitoriWindowTest::menusOfTheAccountingMenu()
     for (QAction* a : window.findChild<QMenu*>("clientiMenu")->actions())
         voci << a->text();
     QCOMPARE(voci,
-        (QStringList {
-            "&Settings...", "&Invoices...", "&Open invoices", "Open invoices by &due date",
-            "Payment reminder &letters...", "Print s&tatements...", "Print i&nvoices..." }));
+        (QStringList { "&Settings...", "&Invoices...", "&Open invoices",
+            "Open invoices by &due date", "Payment reminder &letters...", "Print s&tatements...",
+            "Print i&nvoices...", "Print payment &reminders..." }));
 
     // Open invoices and by due date become a tab of the book.
     action(window, "clientiFattureAperteAction")->trigger();
@@ -406,7 +406,8 @@ void ClientiFornitoriWindowTest::reminderLettersRecordEachReminderOnce()
     QCOMPARE(b.motore->tabMov->GetNrRighe(), movimenti + 2);
     for (const char* parte : { "Riepilogo stampa richiami", "Estratto conto", "101", "Brown",
              "Cordiali saluti.", "1. Richiamo" })
-        QVERIFY2(testo.contains(QLatin1String(parte)), qPrintable(QLatin1String(parte) + '\n' + testo));
+        QVERIFY2(
+            testo.contains(QLatin1String(parte)), qPrintable(QLatin1String(parte) + '\n' + testo));
     // Settings with the favourite, then the reminders.
     QCOMPARE(storia.GetUndoCount(), passi + 2);
     storia.UndoOperazione();
