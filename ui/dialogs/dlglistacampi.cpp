@@ -8,6 +8,7 @@
 #include "base/tables/stileriga.h"
 #include "system/csystem.h"
 #include "ui/dialogs/dlgnuovocampo.h"
+#include "ui/dialogs/namedobject.h"
 #include "ui/kivaraplugins/kivcombobox.h"
 
 #include <QCheckBox>
@@ -47,12 +48,6 @@ QSpinBox* integerSpin(QWidget* parent, const char* name)
     spin->setObjectName(QLatin1String(name));
     spin->setRange(0, MaxIntero);
     return spin;
-}
-
-template <typename T> T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/models/kivpairmodel.h"
 #include "kivapp/doppiaba/cd_riprendicassa_parametri.h"
+#include "ui/dialogs/namedobject.h"
 #include "ui/dialogs/periodoadvancedselector.h"
 
 #include <QCheckBox>
@@ -18,12 +19,6 @@
 #include <iterator>
 
 namespace {
-
-template <typename W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QLabel* buddy(const char* name, const QString& text, QWidget* field, QWidget* parent)
 {

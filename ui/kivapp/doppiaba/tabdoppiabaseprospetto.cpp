@@ -7,6 +7,7 @@
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/prospettoparam.h"
 #include "kivapp/doppiaba/accountingreportdoppia.h"
+#include "ui/dialogs/namedobject.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,12 +26,6 @@ namespace {
 
 constexpr int idTabConti = 100;
 constexpr int ncdGr1 = 1015;
-
-template <typename W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "system/cstringnumero.h"
 #include "system/setupinternazionale.h"
 #include "ui/dialogs/kivmessagebox.h"
+#include "ui/dialogs/namedobject.h"
 #include "ui/kivapp/invoices/gruppolayoutstampeclienti.h"
 
 #include <QCheckBox>
@@ -28,12 +29,6 @@
 namespace {
 
 constexpr int ncdDate = 1010;
-
-template <typename T> T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // A whole number of days, signs and blanks aside; empty is allowed.
 bool giorniValidi(const QString& testo)

@@ -9,6 +9,7 @@
 #include "kivapp/contbase/journal/classelistaconti.h"
 #include "kivapp/invoices/clientifornitori_parametri.h"
 #include "kivapp/invoices/richiami_parametri.h"
+#include "ui/dialogs/namedobject.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,12 +28,6 @@ constexpr int ncdGroup = 1010;
 constexpr int ncdAccount = 1011;
 constexpr int ncdBClass = 1014;
 constexpr int maxGiorni = 360;
-
-template <typename T> T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QGroupBox* groupBox(QWidget* parent, const char* name, const QString& title, const char* layout)
 {

@@ -6,6 +6,7 @@
 #include "kivapp/invoices/stamparichiami.h"
 #include "kivapp/invoices/stampeclienti_parametri.h"
 #include "system/cstringnumero.h"
+#include "ui/dialogs/namedobject.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -15,12 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T> T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QString dataVisibile(const QString& data)
 {

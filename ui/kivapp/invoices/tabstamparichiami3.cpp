@@ -3,6 +3,7 @@
 #include "base/models/kivpairmodel.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/invoices/stampeclienti_parametri.h"
+#include "ui/dialogs/namedobject.h"
 #include "ui/kivapp/invoices/gruppolayoutstampeclienti.h"
 
 #include <QCheckBox>
@@ -12,16 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-template <typename T> T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-} // namespace
 
 TabStampaRichiami3::TabStampaRichiami3(
     ContBase* contBase, StampaRichiami_Parametri& parametri, QWidget* parent)
