@@ -11,6 +11,8 @@
 
 #include <limits>
 
+#include <time.h>
+
 namespace {
 
 bool hasGuiApplication()
@@ -29,7 +31,6 @@ WaitTool::WaitStep::WaitStep(const QString& text, long long max)
 WaitTool::WaitTool(QObject* parent)
     : QObject(parent)
 {
-    m_clock.start();
 }
 
 WaitTool::~WaitTool()
@@ -39,7 +40,12 @@ WaitTool::~WaitTool()
 
 qint64 WaitTool::clockMs() const
 {
-    return m_clock.elapsed();
+    // Asked at every step of long loops: the coarse clock costs a fraction of
+    // the precise one, and its few milliseconds of grain lie far below the
+    // interval at which the state is shown.
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 qint64 WaitTool::timerElapsed() const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -96,7 +95,6 @@ private:
     bool m_canceled = false;
     bool m_showDetails = false;
     QVector<WaitStep> m_steps;
-    QElapsedTimer m_clock;
     qint64 m_timerStart = 0;
     bool m_timerStarted = false;
     qint64 m_totalTime = 0;
