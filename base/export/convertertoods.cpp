@@ -107,10 +107,10 @@ QString dataStyleName(int tipo)
     }
 }
 
-// Writes a data row exactly as the stream writer, indenting as it does at
-// the rows' depth (document, body, spreadsheet, table), would write it,
-// when no text of the row needs escaping; that is nearly every row, at a
-// fraction of the writer's cost. Rows it refuses go through the writer.
+// Writes a data row byte for byte as the stream writer would, with its
+// indentation at the rows' depth (document, body, spreadsheet, table), when
+// no text of the row needs escaping: nearly every row, at a fraction of the
+// writer's cost. The writer takes the rows refused here.
 class PlainRowWriter
 {
 public:
