@@ -23,7 +23,7 @@ QUrl GCalendarConnections::CalendarAddress()
 }
 
 GCalendarConnections::GCalendarConnections(QObject* parent)
-    : GoogleConnections(parent, QStringLiteral("https://www.google.com/m8/feeds/"),
+    : GoogleConnections(parent, FeedsScope(),
         CalendarAddress(), tr("No calendar service is set up."))
 {
 }

@@ -23,7 +23,7 @@ QUrl GContactsConnections::ContactsAddress()
 }
 
 GContactsConnections::GContactsConnections(QObject* parent)
-    : GoogleConnections(parent, QStringLiteral("https://www.google.com/m8/feeds/"),
+    : GoogleConnections(parent, FeedsScope(),
         ContactsAddress(), tr("No contacts service is set up."))
 {
 }

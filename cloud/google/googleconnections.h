@@ -30,6 +30,8 @@ public:
     // The https address of the deployment's key in group "Google", with a
     // final "/"; empty when missing or not https.
     static QUrl ServiceAddress(const QString& key);
+    // The access both the contacts and the calendar clients ask for.
+    static QString FeedsScope() { return QStringLiteral("https://www.google.com/m8/feeds/"); }
 
     // `notSetUp` is the message of a sign-in without the service's address.
     GoogleConnections(
