@@ -152,9 +152,12 @@ void CalcolaSeriePeriodi::AggiungiSerie(const DatiSelezionaPeriodo& periodo,
     const CPeriod precedente = CPeriod::PeriodoPrecedente(inizio, fine);
     const CPeriod annoPrima = CPeriod::AnnoPrecedente(inizio, fine, 1);
     const CPeriod dueAnniPrima = CPeriod::AnnoPrecedente(inizio, fine, 2);
-    const QString inizioConta = contBase
-        ? DatiSelezionaPeriodo::GetPeriodoConta(contBase, false).csPeriodo_DataInizio
-        : QString();
+    // The journal found the current file's period as it read it.
+    const auto corrente = journal->yearInfo.constFind(QStringLiteral("C"));
+    const QString inizioConta = !contBase ? QString()
+        : corrente != journal->yearInfo.cend()
+        ? corrente->accountingPeriod.csPeriodo_DataInizio
+        : DatiSelezionaPeriodo::GetPeriodoConta(contBase, false).csPeriodo_DataInizio;
 
     std::array<ParametriCalcoloSerie, NUMERO_MODELLI> modelli;
     const auto imposta = [&](Modello m, int origine, int tipoImporto, const DatiSelezionaPeriodo& p,

@@ -105,11 +105,15 @@ void ContBase::TipoMov_VisualizzaErrori(KDTabDati* tabella, TipoMovBase& record)
         warnIf(ContaMsg::wrnPercCCFunzioneDefunta, 1113);
     if (record.wrnCCSegnoMenoNonUsato)
         warnIf(ContaMsg::wrnCCSegnoMenoNonUsato, 0);
-    const QString data = CStringNumero::ConvSNumToIntDate_YearThousand(record.csData, QString());
+    // Formatting a date costs more than the whole check of a row: only for
+    // the message that shows it.
+    const auto data = [&] {
+        return CStringNumero::ConvSNumToIntDate_YearThousand(record.csData, QString());
+    };
     if (record.errDataInferioreDataInizioConta)
-        errore(ContaMsg::errDataInferioreDataInizioConta, data, 1010);
+        errore(ContaMsg::errDataInferioreDataInizioConta, data(), 1010);
     if (record.errDataSuperioreDataFineConta)
-        errore(ContaMsg::errDataSuperioreDataFineConta, data, 1010);
+        errore(ContaMsg::errDataSuperioreDataFineConta, data(), 1010);
 }
 
 bool ContBase::ColonnaProtetta(const TabDatiPosition& posizione, TextDef&)

@@ -80,12 +80,15 @@ void JTransactionsCrea::Start()
 }
 
 JTransactionsSingleYearInfo JTransactionsCrea::yearEntry(ContBase* engine, const QString& fileCode,
-    int depth, const JTransactionsCreaSingleFile& builder) const
+    int depth, const JTransactionsCreaSingleFile& builder)
 {
     JTransactionsSingleYearInfo anno;
     anno.fileName = engine->GetCartella() ? engine->GetCartella()->GetNomeFile() : QString();
     anno.fileCode = fileCode;
-    anno.accountingPeriod = DatiSelezionaPeriodo::GetPeriodoConta(engine, false);
+    auto periodo = periodiConta.find(engine);
+    if (periodo == periodiConta.end())
+        periodo = periodiConta.insert(engine, DatiSelezionaPeriodo::GetPeriodoConta(engine, false));
+    anno.accountingPeriod = *periodo;
     if (engine == journal.contBase)
         anno.budgetPeriod = journal.param.periodoBudget;
     anno.depth = depth;

@@ -41,7 +41,7 @@ public:
 
 private:
     JTransactionsSingleYearInfo yearEntry(ContBase* engine, const QString& fileCode, int depth,
-        const JTransactionsCreaSingleFile& builder) const;
+        const JTransactionsCreaSingleFile& builder);
     // Moves the builder's lines to the end of the journal, numbered anew.
     void appendLines(RigaList& lines);
     // The balance check of one year over both account tables; false when
@@ -56,4 +56,8 @@ private:
     // The first `finalLines` lines of the journal have them.
     std::unique_ptr<JournalTransactions::AccountColumns> accountColumns;
     int finalLines = 0;
+    // The accounting period of each file read, found once per build: each
+    // look is a pass over all its transactions, and a file gives entries
+    // for itself and for its previous-year columns.
+    QHash<const ContBase*, DatiSelezionaPeriodo> periodiConta;
 };

@@ -128,8 +128,9 @@ bool ReportCalcolaSerie::periodoComplessivo(
 {
     periodo = p.periodo;
     periodo.csPeriodID = QStringLiteral("0");
+    // The journal found the file's period as it read it.
     return periodo.SetPeriodoComplessivo(
-        DatiSelezionaPeriodo::GetPeriodoConta(contBase, false), anniInteri);
+        calcolo.journal->yearInfo.value(siglaFileCorrente).accountingPeriod, anniInteri);
 }
 
 void ReportCalcolaSerie::aggiungiSerie(const DatiSelezionaPeriodo& periodo, bool totale,
