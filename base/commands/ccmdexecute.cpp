@@ -216,8 +216,10 @@ void CCmdExecute::Execute(CmdExecute_param& p)
         m_documentsToShow.removeAll(document);
         p.document = nullptr;
         p.unit = nullptr;
-        if (ToolMgr::cartMgr)
+        if (ToolMgr::cartMgr && close)
             ToolMgr::cartMgr->RilasciaKivCartella(document, false);
+        else if (ToolMgr::cartMgr)
+            ToolMgr::cartMgr->RilasciaKivCartellaInUscita(document);
         if (close)
             p.handled = true;
     }

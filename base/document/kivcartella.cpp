@@ -36,14 +36,22 @@ KivCartella::KivCartella(const OpzioniCreaCartella& opzioni)
 
 KivCartella::~KivCartella()
 {
+    Chiudi();
+    DeleteAllKivDataUnit();
+    delete kivAction;
+    kivAction = nullptr;
+}
+
+void KivCartella::Chiudi()
+{
+    if (chiusa)
+        return;
+    chiusa = true;
     // A document closed normally leaves no copy to recover.
     RemoveFileAutobackup();
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->ClearList(this, true);
     emit CartellaDeleted();
-    DeleteAllKivDataUnit();
-    delete kivAction;
-    kivAction = nullptr;
 }
 
 void KivCartella::assertGuiThread() const

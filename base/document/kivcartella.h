@@ -42,6 +42,9 @@ public:
     // An empty document: no tables and no application logic yet.
     explicit KivCartella(const OpzioniCreaCartella& opzioni);
     ~KivCartella() override;
+    // What closing does besides freeing, done once: the recovery copy and
+    // the messages about the document go, its observers are told.
+    void Chiudi();
 
     KivCartella(const KivCartella&) = delete;
     KivCartella& operator=(const KivCartella&) = delete;
@@ -363,6 +366,8 @@ signals:
 
 private:
     friend class KivCartellaReader;
+
+    bool chiusa = false;
 
     void assertGuiThread() const;
     void deleteUnit(KivDataUnit* unit, bool dopo);

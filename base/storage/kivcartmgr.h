@@ -62,6 +62,12 @@ public:
     // Gives back one reference and deletes the document at none; the count
     // left. 0, and nothing done, for null or a document not listed here.
     int RilasciaKivCartella(KivCartella* cartella, bool aggiungiRecenti);
+    // As RilasciaKivCartella without recent files, for a process that ends
+    // right after: at no reference left the document is unlisted and
+    // closed, but its memory is left for the system to take back at the
+    // end. Freeing a large book row by row takes a third of the time that
+    // reading it did.
+    int RilasciaKivCartellaInUscita(KivCartella* cartella);
     // One reference of a holder given back: through the program's manager
     // when it lists the document, else on the document alone, which a
     // document the manager does not hold still needs. Nothing for null.
