@@ -12,6 +12,7 @@
 
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -40,6 +41,7 @@ private slots:
     void cleanup();
     void createsRegisteredDocumentWithTables();
     void releaseDeletesAtLastReference();
+    void releaseAtExitClosesWithoutFreeing();
     void unknownTypeIsRefusedWithMessage();
     void askedOptionsAreUsedAndKept();
     void listOrderAndPositions();
@@ -104,6 +106,28 @@ void KivCartMgrTest::releaseDeletesAtLastReference()
     QVERIFY(!mgr->isCartellaValid(doc));
     QVERIFY(!mgr->isDataUnitValid(tabella));
     QVERIFY(mgr->GetListaCartelle().isEmpty());
+}
+
+// The release of a process that ends: at the last reference the document is
+// unlisted and closed once, its observers told, but it stays in memory.
+void KivCartMgrTest::releaseAtExitClosesWithoutFreeing()
+{
+    QPointer<KivCartella> doc = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
+    QSignalSpy closed(doc.data(), &KivCartella::CartellaDeleted);
+    doc->ReferenceAdd();
+    QCOMPARE(mgr->RilasciaKivCartellaInUscita(doc), 1);
+    QVERIFY(mgr->isCartellaValid(doc));
+    QCOMPARE(closed.count(), 0);
+    QCOMPARE(mgr->RilasciaKivCartellaInUscita(doc), 0);
+    QVERIFY(!doc.isNull());
+    QVERIFY(!mgr->isCartellaValid(doc));
+    QVERIFY(mgr->GetListaCartelle().isEmpty());
+    QCOMPARE(closed.count(), 1);
+    doc->Chiudi();
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(mgr->RilasciaKivCartellaInUscita(doc), 0);
+    QVERIFY(mgr->DeleteAllKivCartella(false));
+    QVERIFY(!doc.isNull());
 }
 
 void KivCartMgrTest::unknownTypeIsRefusedWithMessage()
