@@ -304,29 +304,11 @@ bool TipoFile::ReadByteArray(QByteArray& out, int n)
     out.clear();
     if (n == 0)
         return true;
-    if (!readDevice || n < 0) {
-        NotifyError();
+    if (!readable(n))
         return false;
-    }
-    // The size is checked before anything is allocated: a length read from a
-    // damaged file must not make us reserve gigabytes.
-    const qint64 remaining = readDeviceSize - readDevice->pos();
-    if (qint64(n) > remaining) {
-        readDevice->seek(readDeviceSize);
-        NotifyError();
-        if (errorCode == 0)
-            SetError(QFileDevice::ReadError,
-                trFile("Unexpected end of file '%1' at offset %2")
-                    .arg(fileName)
-                    .arg(readDevice->pos()));
-        return false;
-    }
-    out = readDevice->read(n);
-    if (out.size() != n) {
+    out.resize(n);
+    if (!readInto(out.data(), n)) {
         out.clear();
-        NotifyError();
-        if (errorCode == 0)
-            SetError(QFileDevice::ReadError, trFile("Cannot read file '%1'").arg(fileName));
         return false;
     }
     return true;
@@ -338,11 +320,38 @@ bool TipoFile::ReadBytes(void* dst, int n)
         return false;
     if (n == 0)
         return true;
-    QByteArray bytes;
-    if (!ReadByteArray(bytes, n))
+    return readable(n) && readInto(static_cast<char*>(dst), n);
+}
+
+bool TipoFile::readable(int n)
+{
+    if (!readDevice || n < 0) {
+        NotifyError();
         return false;
-    std::memcpy(dst, bytes.constData(), size_t(n));
-    return true;
+    }
+    // The size is checked before anything is allocated: a length read from a
+    // damaged file must not make us reserve gigabytes.
+    const qint64 remaining = readDeviceSize - readDevice->pos();
+    if (qint64(n) <= remaining)
+        return true;
+    readDevice->seek(readDeviceSize);
+    NotifyError();
+    if (errorCode == 0)
+        SetError(QFileDevice::ReadError,
+            trFile("Unexpected end of file '%1' at offset %2").arg(fileName).arg(readDevice->pos()));
+    return false;
+}
+
+bool TipoFile::readInto(char* dst, int n)
+{
+    // Straight into the caller's memory: a file holds millions of small
+    // items, and a buffer made for each costs more than reading it.
+    if (readDevice->read(dst, n) == n)
+        return true;
+    NotifyError();
+    if (errorCode == 0)
+        SetError(QFileDevice::ReadError, trFile("Cannot read file '%1'").arg(fileName));
+    return false;
 }
 
 bool TipoFile::ReadInt8(qint8& value)
@@ -400,13 +409,14 @@ bool TipoFile::ReadContCampo(ContCampo& map, int units, bool complemented)
         return true;
     if (units < 0 || qint64(units) * 2 > qint64(INT_MAX))
         return false;
-    QByteArray bytes;
-    if (!ReadByteArray(bytes, units * 2))
+    if (!readable(units * 2))
         return false;
     std::vector<unsigned short> buffer(size_t(units) + 1);
-    const uchar* in = reinterpret_cast<const uchar*>(bytes.constData());
+    if (!readInto(reinterpret_cast<char*>(buffer.data()), units * 2))
+        return false;
+    // Stored low byte first: nothing to do on most hosts.
     for (int i = 0; i < units; ++i)
-        buffer[size_t(i)] = qFromLittleEndian<quint16>(in + 2 * i);
+        buffer[size_t(i)] = qFromLittleEndian(buffer[size_t(i)]);
     if (complemented)
         bitwiseComplement(buffer.data(), units);
     return map.SetFromUtf16(buffer.data(), unsigned(units));

@@ -180,6 +180,10 @@ protected:
     qint64 GetReadSize() const { return readDeviceSize; }
 
 private:
+    // Whether `n` more bytes are there to read; the error is set when not.
+    bool readable(int n);
+    // Reads `n` bytes known to be there; the error is set on a failure.
+    bool readInto(char* dst, int n);
     bool writeRaw(const char* data, qint64 n);
     bool flushWriteBuffer();
     bool writeAll(const char* data, qint64 n);
