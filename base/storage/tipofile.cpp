@@ -3,6 +3,7 @@
 #include "base/storage/diskcalls.h"
 #include "base/storage/tipolockfile.h"
 #include "base/tables/contcampo.h"
+#include "base/tables/testiripetuti.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -137,6 +138,7 @@ bool TipoFile::Close()
         readDevice->close();
         readDevice.reset();
     }
+    ripetuti.reset();
     if (writeFd < 0)
         return true;
     if (writeFailed) {
@@ -419,7 +421,10 @@ bool TipoFile::ReadContCampo(ContCampo& map, int units, bool complemented)
         buffer[size_t(i)] = qFromLittleEndian(buffer[size_t(i)]);
     if (complemented)
         bitwiseComplement(buffer.data(), units);
-    return map.SetFromUtf16(buffer.data(), unsigned(units));
+    // A book's rows repeat their dates, accounts and codes: read once each.
+    if (!ripetuti)
+        ripetuti = std::make_unique<TestiRipetuti>();
+    return map.SetFromUtf16(buffer.data(), unsigned(units), ripetuti.get());
 }
 
 bool TipoFile::writeRaw(const char* data, qint64 n)

@@ -9,6 +9,7 @@
 class ContCampo;
 class QFile;
 class TipoLockFile;
+class TestiRipetuti;
 
 // The program's one object for a file on disk: at most one open device,
 // typed little-endian reads and writes, UTF-16 field maps, atomic saves, the
@@ -194,6 +195,8 @@ private:
     QString fileName;
     std::unique_ptr<TipoLockFile> lock;
     std::unique_ptr<QFile> readDevice;
+    // The short texts of the file open for reading.
+    std::unique_ptr<TestiRipetuti> ripetuti;
     // Taken when the file is opened for reading; every length read from the
     // file is checked against it.
     qint64 readDeviceSize = 0;

@@ -1,5 +1,6 @@
 #include "base/tables/contcampo.h"
 
+#include "base/tables/testiripetuti.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/cstringconversione.h"
@@ -467,7 +468,8 @@ unsigned short* ContCampo::toUtf16(int& length) const
     return buffer;
 }
 
-bool ContCampo::SetFromUtf16(const unsigned short* units, unsigned int count)
+bool ContCampo::SetFromUtf16(
+    const unsigned short* units, unsigned int count, TestiRipetuti* ripetuti)
 {
     if (count == 0)
         return true;
@@ -495,7 +497,9 @@ bool ContCampo::SetFromUtf16(const unsigned short* units, unsigned int count)
         if (size > end - (p + 3) || size > quint64(INT_MAX))
             return false;
         if (isValidNcd(ncd)) {
-            const QString valore(reinterpret_cast<const QChar*>(units + p + 3), int(size));
+            const QChar* testo = reinterpret_cast<const QChar*>(units + p + 3);
+            const QString valore
+                = ripetuti ? ripetuti->testo(testo, int(size)) : QString(testo, int(size));
             // Files of this program hold ascending fields: appended in place.
             if (size > 0 && (campi.isEmpty() || campi.constLast().ncd < ncd))
                 campi.append(Campo { ncd, valore });

@@ -13,6 +13,7 @@
 class CArrotonda;
 class CDecimal;
 class HashCalcola;
+class TestiRipetuti;
 class QByteArray;
 
 // The value store of rows and records: field number (1 to 32700) to text in
@@ -143,7 +144,10 @@ public:
     unsigned short* toUtf16(int& length) const;
     // Adds the fields of a payload; false, with the fields read so far kept,
     // when an entry is cut short or the units do not end with an entry.
-    bool SetFromUtf16(const unsigned short* units, unsigned int count);
+    // With `ripetuti`, short texts come from there, shared with the other
+    // maps read through it.
+    bool SetFromUtf16(
+        const unsigned short* units, unsigned int count, TestiRipetuti* ripetuti = nullptr);
     // The byte form of the oldest documents: 0x01 then a field code marks
     // the start of each field, the text is Latin-1.
     void ConvFromContCampoVer300(QByteArray bytes);

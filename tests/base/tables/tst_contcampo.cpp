@@ -1,4 +1,5 @@
 #include "base/tables/contcampo.h"
+#include "base/tables/testiripetuti.h"
 #include "devtools/testregistry.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
@@ -53,6 +54,7 @@ private slots:
     void utf16Payload_data();
     void utf16Payload();
     void utf16LongTextAndRoundTrip();
+    void utf16RepeatedTextsShared();
     void version300_data();
     void version300();
     void hashFeedsValuesOnly();
@@ -537,6 +539,40 @@ void ContCampoTest::utf16Payload()
         campi.SetFromUtf16(payload.empty() ? nullptr : payload.data(), unsigned(payload.size())),
         ok);
     QCOMPARE(entries(campi), expected);
+}
+
+// Maps read through one table of repeated texts hold what a plain read
+// holds, the short equal texts shared between them; a text that takes the
+// slot of another leaves the other's readers as they were.
+void ContCampoTest::utf16RepeatedTextsShared()
+{
+    const QString longText(40, QLatin1Char('d'));
+    ContCampo source;
+    source.CampoDatiSet(1, QStringLiteral("20260315"));
+    source.CampoDatiSet(2, QStringLiteral("1000"));
+    source.CampoDatiSet(3, longText);
+    int length = 0;
+    std::unique_ptr<unsigned short[]> units(source.toUtf16(length));
+    TestiRipetuti ripetuti;
+    ContCampo first;
+    ContCampo second;
+    QVERIFY(first.SetFromUtf16(units.get(), unsigned(length), &ripetuti));
+    QVERIFY(second.SetFromUtf16(units.get(), unsigned(length), &ripetuti));
+    QVERIFY(first.find(1)->isSharedWith(*second.find(1)));
+    QVERIFY(first.find(2)->isSharedWith(*second.find(2)));
+    QVERIFY(!first.find(3)->isSharedWith(*second.find(3)));
+    // Many other texts pass through the table, taking the slots.
+    for (int i = 0; i < 20000; ++i) {
+        const QString other = QString::number(i);
+        QCOMPARE(ripetuti.testo(other.constData(), other.size()), other);
+    }
+    ContCampo third;
+    QVERIFY(third.SetFromUtf16(units.get(), unsigned(length), &ripetuti));
+    ContCampo plain;
+    QVERIFY(plain.SetFromUtf16(units.get(), unsigned(length)));
+    for (const ContCampo* read : { &first, &second, &third })
+        QVERIFY(read->ContentIsSame(plain));
+    QVERIFY(ripetuti.testo(nullptr, 0).isEmpty());
 }
 
 void ContCampoTest::utf16LongTextAndRoundTrip()
