@@ -297,6 +297,9 @@ RigaList JournalCompute::Get_AccountCard(
             continue;
         const JournalAccountIndex::LineFacts& f = *e.facts;
         auto row = std::make_unique<TipoRiga>(*journal->lines.at(e.line));
+        // The line's fields are copied once, with room for the three written
+        // here: a write to the shared copy would grow it by half again.
+        row->contDati.reserve(row->contDati.count() + 3);
         if (ownSortValue)
             row->CampoDatiSet(ncdSortValue, e.key);
         balance = (balance + f.amount).Arrotonda(baseRule);
