@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -146,29 +147,31 @@ void KivCartMgr::RilasciaRiferimento(KivCartella* cartella)
         cartella->ReferenceRemove();
 }
 
-int KivCartMgr::RilasciaKivCartella(KivCartella* cartella, bool aggiungiRecenti)
+bool KivCartMgr::togliRiferimento(KivCartella* cartella, int& rimasti)
 {
     assertGuiThread();
+    rimasti = 0;
     // A document not listed here is not ours to change or delete.
     if (!cartella || !cartelle.contains(cartella))
-        return 0;
+        return false;
     cartella->ReferenceRemove();
-    const int rimasti = cartella->ReferenceCount();
-    if (rimasti > 0)
-        return rimasti;
-    DeleteKivCartella(cartella, aggiungiRecenti);
-    return 0;
+    rimasti = cartella->ReferenceCount();
+    return rimasti <= 0;
+}
+
+int KivCartMgr::RilasciaKivCartella(KivCartella* cartella, bool aggiungiRecenti)
+{
+    int rimasti = 0;
+    if (togliRiferimento(cartella, rimasti))
+        DeleteKivCartella(cartella, aggiungiRecenti);
+    return std::max(rimasti, 0);
 }
 
 int KivCartMgr::RilasciaKivCartellaInUscita(KivCartella* cartella)
 {
-    assertGuiThread();
-    if (!cartella || !cartelle.contains(cartella))
-        return 0;
-    cartella->ReferenceRemove();
-    const int rimasti = cartella->ReferenceCount();
-    if (rimasti > 0)
-        return rimasti;
+    int rimasti = 0;
+    if (!togliRiferimento(cartella, rimasti))
+        return std::max(rimasti, 0);
     cartelle.removeAll(cartella);
     cartella->Chiudi();
     // Held from a static, so that a leak checker at the end finds them

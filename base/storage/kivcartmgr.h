@@ -125,6 +125,10 @@ public slots:
 
 private:
     void assertGuiThread() const;
+    // Gives back one reference of a listed document, `rimasti` the count
+    // left: whether none is left. False, and nothing done, for null or a
+    // document not listed here.
+    bool togliRiferimento(KivCartella* cartella, int& rimasti);
     KivCartella* readFile(const QString& nomeFile, const QString& password, bool segnalaReadOnly,
         bool interattivo, bool consentiSistema, bool rimuoviDaRecenti, bool verificaPassword);
     bool warnAutomaticCopy(const QString& nomeFile);
