@@ -1,28 +1,37 @@
-#include "base/app/msgmgr.h"
-#include "base/app/pr2app.h"
-#include "base/app/toolmgr.h"
-#include "base/commands/cmdexecute_param.h"
-#include "base/prompt/imainwindow.h"
+// The program's launcher: it sets the heap up (which restarts the process
+// once) while it is still small, and only then loads the library with the
+// program and its hundred libraries, so the loader maps and relocates them
+// once instead of twice.
 #include "platform/hugepageheap.h"
-#include "system/cstart.h"
-#include "ui/kiv80.h"
-#include "ui/programsetup.h"
-#include "ui/prompt/msgdialogprompt.h"
+#include "ui/kivaramain.h"
 
-#include <QApplication>
+#include <climits>
+#include <cstdio>
+#include <string>
 
-#include <memory>
+#include <dlfcn.h>
+#include <unistd.h>
 
 namespace {
 
-bool isBatchRun(int argc, char** argv)
+// The library beside the program (the build folder), else where the
+// installation puts it relative to the program, else wherever the system
+// finds it. Found from the program's own place: a loader hook (a sanitizer,
+// say) may stand between this call and the loader's own search path.
+void* loadLibrary()
 {
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args.append(argv[i] ? QString::fromUtf8(argv[i]) : QString());
-    CmdExecute_param parameters;
-    parameters.ExtractParameters_FromRunArg(args);
-    return parameters.HasCommands();
+    char self[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
+    std::string folder = n > 0 ? std::string(self, size_t(n)) : std::string();
+    folder.erase(folder.find_last_of('/') + 1);
+    if (!folder.empty()) {
+        for (const char* place : { "", KIVARA_LIBDIR_FROM_BIN "/" }) {
+            const std::string path = folder + place + "libkivara.so";
+            if (access(path.c_str(), F_OK) == 0)
+                return dlopen(path.c_str(), RTLD_NOW);
+        }
+    }
+    return dlopen("libkivara.so", RTLD_NOW);
 }
 
 } // namespace
@@ -30,24 +39,14 @@ bool isBatchRun(int argc, char** argv)
 int main(int argc, char** argv)
 {
     HugePageHeap::RestartWithHugePages(argv);
-    // A batch run opens no window, so it needs no display: started by a
-    // scheduler or over ssh it would otherwise abort.
-    if (isBatchRun(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Destroyed in reverse: the application object, the regional set-up, then Qt's.
-    QApplication app(argc, argv);
-    CStart start;
-    ProgramSetup::registerServices();
-    Pr2App::SetMainWindowFactory([]() {
-        ProgramSetup::registerPrompts();
-        return std::unique_ptr<IMainWindow>(new kiv80);
-    });
-    Pr2App application;
-    ProgramSetup::connectHelp();
-    // Batch commands keep the message manager in command mode, where no
-    // message box shows.
-    if (ToolMgr::msgMgr)
-        ToolMgr::msgMgr->SetMessagePrompt(std::make_unique<MsgDialogPrompt>());
-    application.LeggiArgomenti(argc, argv);
-    return application.Esegui() != 0 ? 1 : 0;
+    void* library = loadLibrary();
+    using Start = decltype(&kivaraMain);
+    Start start = library ? reinterpret_cast<Start>(dlsym(library, "kivaraMain")) : nullptr;
+    if (!start) {
+        const char* why = dlerror();
+        std::fprintf(stderr, "kivara: the program's library cannot be loaded: %s\n",
+            why ? why : "libkivara.so");
+        return 1;
+    }
+    return start(argc, argv);
 }

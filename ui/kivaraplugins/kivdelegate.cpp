@@ -11,7 +11,7 @@
 #include "platform/inputspecials.h"
 #include "ui/dialogs/dlginputboxlista.h"
 #include "ui/dialogs/kivmessagebox.h"
-#include "ui/editors/dlghtmleditor.h"
+#include "ui/editors/htmleditorlibrary.h"
 #include "ui/editors/kivimageeditor.h"
 #include "ui/kivaraplugins/kivcompleter.h"
 #include "ui/kivaraplugins/kivlineedit.h"
@@ -372,12 +372,7 @@ void KivDelegate::paint(
 bool KivDelegate::externalEditorText(
     KivCartella* cartella, QWidget* parent, QString& text, int type)
 {
-    DlgHtmlEditor editor(cartella, parent);
-    editor.setText(text, CampoMimeType::ContentType(type));
-    if (editor.exec() != QDialog::Accepted)
-        return false;
-    text = editor.getText();
-    return true;
+    return HtmlEditorLibrary::editText(cartella, parent, text, CampoMimeType::ContentType(type));
 }
 
 bool KivDelegate::externalEditorImage(QWidget* parent, QPixmap& image, int& type)
@@ -505,6 +500,6 @@ void KivDelegate::executeExternalOperation(
                               .arg(index.row() + 1)
                               .arg(model->retrieveColonna(index.column()).GetNomeCampo(),
                                   table->GetHeader());
-    DlgHtmlEditor runner(table->GetCartella(), parent);
-    runner.runCommandDirectly(text, CampoMimeType::ContentType(type), where);
+    HtmlEditorLibrary::runText(
+        table->GetCartella(), parent, text, CampoMimeType::ContentType(type), where);
 }

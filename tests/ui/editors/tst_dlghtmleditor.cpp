@@ -4,6 +4,7 @@
 #include "tests/support/scopedmanagers.h"
 #include "tests/support/windowfixture.h"
 #include "ui/editors/dlghtmleditor.h"
+#include "ui/editors/htmleditorlibrary.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -45,6 +46,7 @@ private slots:
     void nonScriptsArePreviewed_data();
     void nonScriptsArePreviewed();
     void brokenHtmlIsNotPreviewed();
+    void programReachesTheEditorThroughItsLibrary();
 };
 
 void DlgHtmlEditorTest::sourceFormatting_data()
@@ -527,6 +529,31 @@ void DlgHtmlEditorTest::brokenHtmlIsNotPreviewed()
         QStringLiteral("<html><body><p>open <b>never closed</body>"), CampoMimeType::ContentTypeHtml);
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown.first().contains(QStringLiteral("cannot be shown")));
+}
+
+// The program loads the editor's library by its path beside its own and
+// finds its entries: what the user took with Ok comes back, Cancel keeps
+// the text.
+void DlgHtmlEditorTest::programReachesTheEditorThroughItsLibrary()
+{
+    QString text = QStringLiteral("p { }");
+    QString shown;
+    answerModalOf<DlgHtmlEditor>([&shown](DlgHtmlEditor* editor) {
+        auto* source = editor->findChild<QPlainTextEdit*>();
+        shown = source->toPlainText();
+        source->setPlainText(QStringLiteral("b { color: red; }"));
+        editor->accept();
+    });
+    QVERIFY(HtmlEditorLibrary::editText(nullptr, nullptr, text, CampoMimeType::ContentTypeCss));
+    QCOMPARE(shown, QStringLiteral("p { }"));
+    QCOMPARE(text, QStringLiteral("b { color: red; }"));
+
+    answerModalOf<DlgHtmlEditor>([](DlgHtmlEditor* editor) {
+        editor->findChild<QPlainTextEdit*>()->setPlainText(QStringLiteral("lost"));
+        editor->reject();
+    });
+    QVERIFY(!HtmlEditorLibrary::editText(nullptr, nullptr, text, CampoMimeType::ContentTypeCss));
+    QCOMPARE(text, QStringLiteral("b { color: red; }"));
 }
 
 KIVARA_REGISTER_TEST(DlgHtmlEditorTest)

@@ -10,7 +10,7 @@
 #include "base/undo/operazioneundo.h"
 #include "base/undo/storiaundo.h"
 #include "kivapp/doppiaba/contdoppia.h"
-#include "ui/editors/dlghtmleditor.h"
+#include "ui/editors/htmleditorlibrary.h"
 
 #include <QHBoxLayout>
 #include <QJsonDocument>
@@ -219,13 +219,12 @@ void TabDoppiabaseStampaAllegati::CmDocumentoAggiungi()
     KivCartella* cartella = contDoppia ? contDoppia->GetCartella() : nullptr;
     if (!cartella)
         return;
-    DlgHtmlEditor editor(cartella, this);
-    editor.setText(QString(), CampoMimeType::ContentTypeHtml);
-    if (editor.exec() == QDialog::Accepted) {
+    QString testo;
+    if (HtmlEditorLibrary::editText(cartella, this, testo, CampoMimeType::ContentTypeHtml)) {
         const QPair<QString, QString> nuova = GetNuovaChiave();
         if (!nuova.first.isEmpty()) {
-            modello->appendRow(newItem(
-                nuova.second, nuova.first, editor.getText(), CampoMimeType::ContentTypeHtml, true));
+            modello->appendRow(
+                newItem(nuova.second, nuova.first, testo, CampoMimeType::ContentTypeHtml, true));
             chiaviIncluse.append(nuova.first);
         }
     }
@@ -239,11 +238,10 @@ void TabDoppiabaseStampaAllegati::CmDocumentoModifica()
     KivCartella* cartella = contDoppia ? contDoppia->GetCartella() : nullptr;
     if (!item || !cartella)
         return;
-    DlgHtmlEditor editor(cartella, this);
-    editor.setText(item->data(RuoloTesto).toString(),
-        static_cast<CampoMimeType::ContentType>(item->data(RuoloTipo).toInt()));
-    if (editor.exec() == QDialog::Accepted)
-        item->setData(editor.getText(), RuoloTesto);
+    QString testo = item->data(RuoloTesto).toString();
+    if (HtmlEditorLibrary::editText(cartella, this, testo,
+            static_cast<CampoMimeType::ContentType>(item->data(RuoloTipo).toInt())))
+        item->setData(testo, RuoloTesto);
 }
 
 void TabDoppiabaseStampaAllegati::CmDocumentoElimina()
