@@ -230,6 +230,22 @@ public:
     bool IsInterrupted() const { return interrupted; }
     void SetInterrupted(bool value) { interrupted = value; }
 
+    // The columns balances by period, file and segment are summed from.
+    static bool IsSeriesColumn(int ncd)
+    {
+        switch (ncd) {
+        case JDate:
+        case JOriginType:
+        case JOperationType:
+        case JOriginFile:
+        case JAccount:
+        case JAmount:
+        case JAmountAccountCurrency:
+            return true;
+        default:
+            return ncd >= JSegment1 && ncd <= JSegment10;
+        }
+    }
     static bool isAccountTypeConto(int type);
     static int GetAccountTypeCommented(int type);
     static bool isAccountTypeDescription(int type);

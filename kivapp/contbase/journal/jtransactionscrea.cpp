@@ -74,7 +74,7 @@ void JTransactionsCrea::Start()
         journal.SetInterrupted(true);
         return;
     }
-    if (journal.param.addAccountInfo)
+    if (journal.param.addAccountInfo && !journal.param.soloCampiSerie)
         journal.CompletaAccountInfo(accountColumns.get(), finalLines);
     journalStep(attesa);
 }
@@ -133,8 +133,8 @@ bool JTransactionsCrea::Start_SingleFile(ContBase* engine, const QString& fileCo
     JTransactionsCreaSingleFile builder(engine, journal, fileCode);
     // Budget formulas query the lines as they are made, without these
     // columns; they come at the end there.
-    if (corrente && journal.param.addAccountInfo && !readsPreviousFile(engine, 0)
-        && !builder.BudgetFormulas()) {
+    if (corrente && journal.param.addAccountInfo && !journal.param.soloCampiSerie
+        && !readsPreviousFile(engine, 0) && !builder.BudgetFormulas()) {
         prendiConti();
         accountColumns = journal.PrepareAccountColumns();
         builder.accountColumns = accountColumns.get();

@@ -56,6 +56,7 @@ bool JTransactionsCreaSingleFile::StartCreaListTransactions()
     // Budget formulas query the lines made so far, which never had these
     // columns yet: with them the columns come in a pass at the end.
     currencyInCopies = param.addTransactionCurrency && contBase && !BudgetFormulas();
+    soloSerie = param.soloCampiSerie && !BudgetFormulas();
     WaitToolAccess attesa(4);
     if (param.addOpeningAmounts && !FromOpeningAmounts(JT::ORIGINTYPE_CURRENT))
         return false;
@@ -154,7 +155,7 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
         undatedMovementAmounts = true;
     posting.set(JT::JDate, data ? *data : QString());
     posting.set(JT::JOriginFile, fileCode);
-    if (currencyInCopies) {
+    if (currencyInCopies && !soloSerie) {
         QString divisa;
         QString importo;
         QString cambio;
@@ -168,12 +169,12 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
     // Room for the columns that passes over every line add later: the
     // currency pass, and the account pass where the account columns are
     // not made here.
-    int spare = param.addTransactionCurrency && !currencyInCopies ? 3 : 0;
+    int spare = param.addTransactionCurrency && !currencyInCopies && !soloSerie ? 3 : 0;
     const Campo* conti[JournalTransactions::AccountColumns::Max];
     const Campo** conto = conti;
     const Campo** contiFine = conti;
     Campo sezione;
-    if (accountColumns) {
+    if (accountColumns && !soloSerie) {
         // The line's texts as the copy will hold them.
         const auto valore = [&](int ncd) -> const QString* {
             if (const Campo* colonna = posting.find(ncd))
@@ -182,7 +183,7 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
         };
         contiFine = accountColumns->Get(valore(JT::JAccount), valore(JT::JAmount),
             valore(JT::JContraAccount), sezione, conti);
-    } else if (param.addAccountInfo) {
+    } else if (param.addAccountInfo && !soloSerie) {
         spare += JournalTransactions::AccountColumns::Max;
     }
     // The copy's fields in one pass over the row's own, the columns over
@@ -224,6 +225,9 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
     contiFinoA(INT_MAX);
     while (r != rEnd)
         *fine++ = &*r++;
+    if (soloSerie)
+        fine = std::remove_if(campi.data(), fine,
+            [](const Campo* c) { return !JournalTransactions::IsSeriesColumn(c->ncd); });
     auto copia = std::make_unique<TipoRiga>(line.row);
     copia->contDati.SetCampiCopia(campi.data(), fine, spare);
     lines.SetNrUnico(*copia);

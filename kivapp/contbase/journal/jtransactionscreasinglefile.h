@@ -164,6 +164,8 @@ private:
     // The transaction-currency columns are written as each line is added,
     // not in a pass over all lines at the end.
     bool currencyInCopies = false;
+    // The copies keep only the series' columns.
+    bool soloSerie = false;
     bool currencyRulesReady = false;
     CArrotonda arrotondaImporto;
     CArrotonda arrotondaCambio;

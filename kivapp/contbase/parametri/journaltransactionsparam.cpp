@@ -27,6 +27,7 @@ void JournalTransactionsParam::declareFields(ParametriDlgFields& c)
     c.field(addBudgetOpeningAmounts, true);
     c.field(checkBalances, false);
     c.field(addTransactionCurrency, true);
+    c.field(soloCampiSerie, false);
     c.field(budgetVariantSelection, QString());
     ParametriDlgXML::declareFields(c);
 }
@@ -51,6 +52,8 @@ bool JournalTransactionsParam::NeedRecalc(const JournalTransactionsParam& reques
         if (lacks(kind.first, kind.second))
             return true;
     if (budgetVariantSelection != requested.budgetVariantSelection)
+        return true;
+    if (soloCampiSerie && !requested.soloCampiSerie)
         return true;
     if (includiAnnoPrecedente) {
         if (maxNrAnniPrecedenti < requested.maxNrAnniPrecedenti)

@@ -36,6 +36,11 @@ public:
     bool addAccountInfo;
     bool checkBalances;
     bool addTransactionCurrency;
+    // The lines keep only the columns the balances of the statements are
+    // summed from (JournalTransactions::IsSeriesColumn), for a fraction of
+    // the memory; such a journal serves no other request. Lines stay whole
+    // where budget formulas read them as they are made.
+    bool soloCampiSerie;
     QString budgetVariantSelection;
     bool includiAnnoPrecedente;
     // Set once by the constructor; InitValues keeps it.

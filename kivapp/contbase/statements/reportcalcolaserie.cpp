@@ -112,6 +112,8 @@ void ReportCalcolaSerie::CaricaJournalCalc()
     param.includiAnnoPrecedente = true;
     param.maxNrAnniPrecedenti = NrAnniPrecedentiDaColonne();
     param.periodoBudget = opzioni->paramContiPeriodo.periodo;
+    // The series read the lines' other columns only to filter them.
+    param.soloCampiSerie = opzioni->filtroRighe.tipoConfronto == StruRigheEstrai::nessunConfronto;
     calcolo.CreaJournalCalc(param);
     // A build stopped half-way would print short balances as if complete.
     if (calcolo.journal && calcolo.journal->IsInterrupted())

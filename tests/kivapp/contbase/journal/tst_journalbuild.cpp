@@ -114,6 +114,7 @@ private slots:
     void cacheServesSmallerRequests();
     void journalSumsEqualPostedBalances();
     void incomeExpenseSumsEqualPostedBalances();
+    void seriesColumnsOnlyAreThoseOfTheWholeLines();
 };
 
 void JournalBuildTest::previousYearFilesGiveTheirCodes()
@@ -543,6 +544,58 @@ void JournalBuildTest::incomeExpenseSumsEqualPostedBalances()
     QVERIFY(b.motore->journal);
     b.cartella->GetKivAction()->ChangeNotifyAfterCommand(true);
     QVERIFY(!b.motore->journal);
+}
+
+// The statements' journal keeps of each line only the columns their sums
+// read, with the values the whole line has, line for line; it serves no
+// request for whole lines.
+void JournalBuildTest::seriesColumnsOnlyAreThoseOfTheWholeLines()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    b.conto({ { 1011, "1000" }, { 1013, "1" }, { 1024, "250.50" } });
+    b.conto({ { 1011, "2000" }, { 1013, "2" }, { 1024, "-250.50" } });
+    b.conto({ { 1011, "3000" }, { 1013, "4" } });
+    b.conto({ { 1011, ":A" } });
+    b.conto({ { 1011, "::B" } });
+    b.mov({ { 1010, "20260105" }, { 1012, "Fee" }, { 1350, "1000:A:B" }, { 1351, "3000" },
+        { 1352, "100" }, { 1111, "-Q8" } });
+    b.mov({ { 1010, "20260106" }, { 1350, "1000::B" }, { 1351, "2000" }, { 1352, "5" } });
+    b.mov({ { 1010, "20260107" }, { 1012, "Undated is not this one" }, { 1350, "3000" },
+        { 1351, "1000" }, { 1352, "7.25" } });
+    JournalTransactionsParam whole;
+    whole.addAccountInfo = true;
+    whole.addBudget = true;
+    whole.addSegmenti = true;
+    whole.addOpeningAmounts = true;
+    whole.addTransactions = true;
+    whole.addSeparateLineForCostCenters = true;
+    whole.includiAnnoPrecedente = true;
+    JournalTransactionsParam serie = whole;
+    serie.soloCampiSerie = true;
+
+    const auto w = b.journal(whole);
+    const auto s = b.motore->GetJournalTransactions(serie, true);
+    QVERIFY(!w->IsInterrupted() && !s->IsInterrupted());
+    QVERIFY(w->maxSegmentLevel >= 2);
+    QCOMPARE(s->maxSegmentLevel, w->maxSegmentLevel);
+    QCOMPARE(s->lines.count(), w->lines.count());
+    QVERIFY(w->lines.count() >= 7);
+    for (int i = 0; i < w->lines.count(); ++i) {
+        QList<int> attese;
+        for (const ContCampo::Campo& c : w->lines.at(i)->contDati)
+            if (JT::IsSeriesColumn(c.ncd))
+                attese << c.ncd;
+        QCOMPARE(s->lines.at(i)->contDati.Ncds(), attese);
+        for (const int ncd : attese)
+            QCOMPARE(f(*s->lines.at(i), ncd), f(*w->lines.at(i), ncd));
+    }
+    // The whole lines had more: the journal is not a copy of them.
+    QVERIFY(w->lines.at(0)->contDati.count() > s->lines.at(0)->contDati.count());
+
+    const auto again = b.motore->GetJournalTransactions(whole, false);
+    QVERIFY(again != s);
+    QCOMPARE(again->lines.at(0)->contDati.count(), w->lines.at(0)->contDati.count());
 }
 
 KIVARA_REGISTER_TEST(JournalBuildTest)

@@ -103,6 +103,10 @@ void JournalTransactionsParamTest::needRecalc_data()
     QTest::newRow("equal end, other start") << toJune << Change([](JournalTransactionsParam& p) {
         p.periodoBudget.SetPeriodo("20250101", "20260630");
     }) << false;
+    const Change serie = [](JournalTransactionsParam& p) { p.soloCampiSerie = true; };
+    QTest::newRow("series columns only, whole lines asked") << serie << none << true;
+    QTest::newRow("whole lines, series columns asked") << none << serie << false;
+    QTest::newRow("series columns only, asked so") << serie << serie << false;
     QTest::newRow("previous columns differ only")
         << none << Change([](JournalTransactionsParam& p) { p.usePreviousColumns = false; })
         << false;

@@ -80,6 +80,7 @@ private slots:
     void singleSegmentGivesNoTotal();
     void segmentsWithTotalAndHeaders();
     void headersUnchangedWithoutSegmentBreakdown();
+    void rowFilterReadsWholeLines();
     void nothingWithoutEngine();
     void undatedTransactionsWarnOncePerYear();
 };
@@ -99,6 +100,8 @@ void ReportCalcolaSerieTest::computesOnceUntilCleared()
     QCOMPARE(saldo(s, actual, QStringLiteral("1000")), QStringLiteral("220.00"));
     const auto journal = s.journal;
     const auto serie = s.GetSerie().size();
+    // Without a row filter the journal holds only what the sums read.
+    QVERIFY(journal->param.soloCampiSerie);
 
     // A change of the document only marks the journal stale.
     b.post(QStringLiteral("20260601"), QStringLiteral("1000"), QStringLiteral("4000"),
@@ -327,6 +330,23 @@ void ReportCalcolaSerieTest::headersUnchangedWithoutSegmentBreakdown()
         QCOMPARE(colonne.at(i).descrizioneSegmento, prima.at(i).descrizioneSegmento);
         QCOMPARE(colonne.at(i).intestazioneSegmento, prima.at(i).intestazioneSegmento);
     }
+}
+
+// A row filter may name any column of the journal: its lines stay whole.
+// Only the transactions' lines pass this one, so the opening is left out.
+void ReportCalcolaSerieTest::rowFilterReadsWholeLines()
+{
+    Libro b;
+    QVERIFY(b.valido());
+    b.colonne({ { C::COL_ACTUAL, C::GR_BALANCE } });
+    b.opzioni.filtroRighe.campoChiave = JournalTransactions::JTableOrigin;
+    b.opzioni.filtroRighe.tipoConfronto = StruRigheEstrai::uguale;
+    b.opzioni.filtroRighe.testoConfronto = b.motore->tabMov->GetNameXML();
+    ReportCalcolaSerie calc(b.motore, b.opzioni);
+    QVERIFY(calc.Ricalcola());
+    const CalcolaSeriePeriodi& s = calc.GetCalcolaSerie();
+    QVERIFY(!s.journal->param.soloCampiSerie);
+    QCOMPARE(saldo(s, s.colonneBilancio.first(), QStringLiteral("1000")), QStringLiteral("120.00"));
 }
 
 void ReportCalcolaSerieTest::nothingWithoutEngine()
