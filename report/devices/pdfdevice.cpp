@@ -59,16 +59,48 @@ double drawableSize(double size)
     return std::min(size, double(HPDF_MAX_FONTSIZE));
 }
 
+// The page's graphics state keeps a colour, a font or a line setting until
+// it changes: each is written only when it does. A table of many cells
+// would otherwise repeat them for every text and border.
+bool sameRgb(HPDF_ColorSpace space, const HPDF_RGBColor& now, const QColor& color)
+{
+    return space == HPDF_CS_DEVICE_RGB && now.r == HPDF_REAL(color.redF())
+        && now.g == HPDF_REAL(color.greenF()) && now.b == HPDF_REAL(color.blueF());
+}
+
 void setFill(HPDF_Page page, const QColor& color)
 {
-    HPDF_Page_SetRGBFill(
-        page, HPDF_REAL(color.redF()), HPDF_REAL(color.greenF()), HPDF_REAL(color.blueF()));
+    if (!sameRgb(HPDF_Page_GetFillingColorSpace(page), HPDF_Page_GetRGBFill(page), color))
+        HPDF_Page_SetRGBFill(
+            page, HPDF_REAL(color.redF()), HPDF_REAL(color.greenF()), HPDF_REAL(color.blueF()));
 }
 
 void setStroke(HPDF_Page page, const QColor& color)
 {
-    HPDF_Page_SetRGBStroke(
-        page, HPDF_REAL(color.redF()), HPDF_REAL(color.greenF()), HPDF_REAL(color.blueF()));
+    if (!sameRgb(HPDF_Page_GetStrokingColorSpace(page), HPDF_Page_GetRGBStroke(page), color))
+        HPDF_Page_SetRGBStroke(
+            page, HPDF_REAL(color.redF()), HPDF_REAL(color.greenF()), HPDF_REAL(color.blueF()));
+}
+
+void setFontAndSize(HPDF_Page page, HPDF_Font font, HPDF_REAL size)
+{
+    if (HPDF_Page_GetCurrentFont(page) != font || HPDF_Page_GetCurrentFontSize(page) != size)
+        HPDF_Page_SetFontAndSize(page, font, size);
+}
+
+void setLineWidth(HPDF_Page page, HPDF_REAL width)
+{
+    if (HPDF_Page_GetLineWidth(page) != width)
+        HPDF_Page_SetLineWidth(page, width);
+}
+
+// A dash of at most one length, none for a solid line.
+void setDash(HPDF_Page page, const HPDF_UINT16* pattern, HPDF_UINT count)
+{
+    const HPDF_DashMode now = HPDF_Page_GetDash(page);
+    if (now.num_ptn == count && now.phase == 0 && (count == 0 || now.ptn[0] == pattern[0]))
+        return;
+    HPDF_Page_SetDash(page, pattern, count, 0);
 }
 
 // libHaru sums widths in single precision: a width measured for a text must
@@ -300,7 +332,7 @@ void PdfDevice::DrawText(
     if (!font || !usable() || !finite(rect.topLeft()))
         return;
     const PdfFont* pdfFont = GetPdfFont(font, text);
-    HPDF_Page page = preparedPage();
+    HPDF_Page page = drawingPage();
     if (!pdfFont || !pdfFont->Valid() || !page)
         return;
     const double size = drawableSize(pdfFont->GetSize());
@@ -312,12 +344,12 @@ void PdfDevice::DrawText(
     const HPDF_REAL savedCharSpace = HPDF_Page_GetCharSpace(page);
     const bool bold = emulatedBold(font, pdfFont);
     const bool italic = font->IsItalic() && !pdfFont->IsRawFontItalic();
-    HPDF_Page_SetFontAndSize(page, HPDF_Font(pdfFont->GetHandle()), HPDF_REAL(size));
+    setFontAndSize(page, HPDF_Font(pdfFont->GetHandle()), HPDF_REAL(size));
     setFill(page, color);
     HPDF_Page_BeginText(page);
     if (bold) {
         HPDF_Page_SetTextRenderingMode(page, HPDF_FILL_THEN_STROKE);
-        HPDF_Page_SetLineWidth(page, EMULATED_BOLD_LINE_WIDTH);
+        setLineWidth(page, EMULATED_BOLD_LINE_WIDTH);
         setStroke(page, color);
         HPDF_Page_SetCharSpace(page, savedCharSpace + EMULATED_BOLD_CHAR_SPACE_ADJ);
     }
@@ -344,20 +376,21 @@ void PdfDevice::DrawLine(
 {
     if (!finite(from) || !finite(to) || !finite(width))
         return;
-    HPDF_Page page = preparedPage();
+    HPDF_Page page = drawingPage();
     if (!page)
         return;
     setStroke(page, color);
-    HPDF_Page_SetLineWidth(page, HPDF_REAL(std::clamp(width, 0.0, double(HPDF_MAX_LINEWIDTH))));
-    HPDF_Page_SetLineCap(page, HPDF_ROUND_END);
+    setLineWidth(page, HPDF_REAL(std::clamp(width, 0.0, double(HPDF_MAX_LINEWIDTH))));
+    if (HPDF_Page_GetLineCap(page) != HPDF_ROUND_END)
+        HPDF_Page_SetLineCap(page, HPDF_ROUND_END);
     static const HPDF_UINT16 dashed[] = { 3 };
     static const HPDF_UINT16 dotted[] = { 1 };
     if (style == DashedLine)
-        HPDF_Page_SetDash(page, dashed, 1, 0);
+        setDash(page, dashed, 1);
     else if (style == DottedLine)
-        HPDF_Page_SetDash(page, dotted, 1, 0);
+        setDash(page, dotted, 1);
     else
-        HPDF_Page_SetDash(page, nullptr, 0, 0);
+        setDash(page, nullptr, 0);
     HPDF_Page_MoveTo(page, HPDF_REAL(from.x()), HPDF_REAL(-from.y()));
     HPDF_Page_LineTo(page, HPDF_REAL(to.x()), HPDF_REAL(-to.y()));
     HPDF_Page_Stroke(page);
@@ -367,7 +400,7 @@ void PdfDevice::DrawFill(const QColor& color, const QRectF& rect)
 {
     if (!drawsFill(color) || !finite(rect))
         return;
-    HPDF_Page page = preparedPage();
+    HPDF_Page page = drawingPage();
     if (!page)
         return;
     setFill(page, color);
@@ -380,7 +413,7 @@ void PdfDevice::DrawEllipse(const QColor& color, const QRectF& rect)
 {
     if (!drawsFill(color) || !finite(rect))
         return;
-    HPDF_Page page = preparedPage();
+    HPDF_Page page = drawingPage();
     if (!page)
         return;
     setFill(page, color);
@@ -398,11 +431,48 @@ void PdfDevice::DrawImage(const IBaseImage* image, const QRectF& rect, bool, boo
         DrawImagePlaceholder(image, rect);
         return;
     }
-    HPDF_Page page = preparedPage();
+    HPDF_Page page = drawingPage();
     if (!page)
         return;
     HPDF_Page_DrawImage(page, HPDF_Image(image->GetHandle()), HPDF_REAL(rect.x()),
         HPDF_REAL(-rect.y() - rect.height()), HPDF_REAL(rect.width()), HPDF_REAL(rect.height()));
+}
+
+void PdfDevice::framesOf(HPDF_Page page)
+{
+    if (page == framesPage)
+        return;
+    frames.clear();
+    pageMatrix = QTransform();
+    framesPage = page;
+}
+
+HPDF_Page PdfDevice::drawingPage()
+{
+    HPDF_Page page = preparedPage();
+    if (!page)
+        return nullptr;
+    framesOf(page);
+    const auto concat = [page](QTransform& t) {
+        if (t.isIdentity())
+            return;
+        HPDF_Page_Concat(page, HPDF_REAL(t.m11()), HPDF_REAL(-t.m12()), HPDF_REAL(-t.m21()),
+            HPDF_REAL(t.m22()), HPDF_REAL(t.dx()), HPDF_REAL(-t.dy()));
+        t = QTransform();
+    };
+    concat(pageMatrix);
+    for (Frame& frame : frames) {
+        if (frame.matrix.isIdentity())
+            continue;
+        if (!frame.written) {
+            if (HPDF_Page_GetGStateDepth(page) >= HPDF_LIMIT_MAX_GSTATE)
+                qWarning("LibHaru: maximum state depth achieved");
+            HPDF_Page_GSave(page);
+            frame.written = true;
+        }
+        concat(frame.matrix);
+    }
+    return page;
 }
 
 void PdfDevice::ConcatTransformation(const QTransform& t)
@@ -413,8 +483,10 @@ void PdfDevice::ConcatTransformation(const QTransform& t)
     HPDF_Page page = preparedPage();
     if (!page)
         return;
-    HPDF_Page_Concat(page, HPDF_REAL(t.m11()), HPDF_REAL(-t.m12()), HPDF_REAL(-t.m21()),
-        HPDF_REAL(t.m22()), HPDF_REAL(t.dx()), HPDF_REAL(-t.dy()));
+    framesOf(page);
+    // Applied before what the frame already holds, as the page would apply it.
+    QTransform& pending = frames.empty() ? pageMatrix : frames.back().matrix;
+    pending = t * pending;
 }
 
 void PdfDevice::SaveTransformation()
@@ -422,16 +494,24 @@ void PdfDevice::SaveTransformation()
     HPDF_Page page = preparedPage();
     if (!page)
         return;
-    if (HPDF_Page_GetGStateDepth(page) >= HPDF_LIMIT_MAX_GSTATE)
-        qWarning("LibHaru: maximum state depth achieved");
-    HPDF_Page_GSave(page);
+    framesOf(page);
+    frames.emplace_back();
 }
 
 void PdfDevice::RestoreTrasformation()
 {
     HPDF_Page page = GetCurrentPage();
+    if (!page)
+        return;
+    framesOf(page);
+    if (!frames.empty()) {
+        const bool written = frames.back().written;
+        frames.pop_back();
+        if (!written)
+            return;
+    }
     // The page's own state (depth 1) is never restored.
-    if (page && HPDF_Page_GetGStateDepth(page) > 1)
+    if (HPDF_Page_GetGStateDepth(page) > 1)
         HPDF_Page_GRestore(page);
 }
 
@@ -439,9 +519,14 @@ void PdfDevice::SetClip(const QRectF& rect)
 {
     if (!finite(rect))
         return;
-    HPDF_Page page = preparedPage();
+    HPDF_Page page = drawingPage();
     if (!page)
         return;
+    // Only a written save takes the clip away again.
+    if (!frames.empty() && !frames.back().written) {
+        HPDF_Page_GSave(page);
+        frames.back().written = true;
+    }
     HPDF_Page_Rectangle(page, HPDF_REAL(rect.x()), HPDF_REAL(-rect.y() - rect.height()),
         HPDF_REAL(rect.width()), HPDF_REAL(rect.height()));
     HPDF_Page_Clip(page);
@@ -463,7 +548,7 @@ void PdfDevice::CreateBookmark(const QString& name, const QPointF& pos)
 {
     if (bookmarks.contains(name) || !finite(pos))
         return;
-    HPDF_Page page = preparedPage();
+    HPDF_Page page = drawingPage();
     if (!page)
         return;
     HPDF_Destination destination = HPDF_Page_CreateDestination(page);
@@ -478,7 +563,7 @@ void PdfDevice::CreateLink(const QString& name, const QRectF& rect)
 {
     if (!finite(rect))
         return;
-    HPDF_Page page = preparedPage();
+    HPDF_Page page = drawingPage();
     if (!page)
         return;
     const QPointF p1 = toPagePoint(rect.topLeft());
@@ -491,7 +576,7 @@ void PdfDevice::CreateUrlLink(const QString& url, const QRectF& rect)
 {
     if (!finite(rect))
         return;
-    HPDF_Page page = preparedPage();
+    HPDF_Page page = drawingPage();
     if (!page)
         return;
     const QPointF p1 = toPagePoint(rect.topLeft());

@@ -109,6 +109,7 @@ private slots:
     void bookmarksAndLinks();
     void valuesOutsideTheLibraryLimitsKeepTheFile();
     void deepNestingWarnsBeforeTheLimit();
+    void savesAreWrittenOnlyWhereTheyAreUndone();
     void pendingErrorStopsDrawing();
 };
 
@@ -326,15 +327,66 @@ void PdfDeviceTest::valuesOutsideTheLibraryLimitsKeepTheFile()
 void PdfDeviceTest::deepNestingWarnsBeforeTheLimit()
 {
     DeviceFixture fixture;
-    for (int i = 1; i < 27; ++i)
-        fixture.device.SaveTransformation();
-    QCOMPARE(HPDF_Page_GetGStateDepth(fixture.device.GetCurrentPage()), HPDF_UINT(27));
-    fixture.device.SaveTransformation();
+    PdfDevice& device = fixture.device;
+    // Each level moves and something is drawn at the deepest, so that every
+    // save is written.
+    const auto nest = [&device](int levels) {
+        for (int i = 0; i < levels; ++i) {
+            device.SaveTransformation();
+            device.ConcatTransformation(QTransform::fromTranslate(1, 0));
+        }
+        device.DrawFill(Qt::black, QRectF(0, 0, 1, 1));
+    };
+    nest(26);
+    QCOMPARE(HPDF_Page_GetGStateDepth(device.GetCurrentPage()), HPDF_UINT(27));
+    nest(1);
     QTest::ignoreMessage(QtWarningMsg, "LibHaru: maximum state depth achieved");
     QTest::ignoreMessage(
         QtWarningMsg, QRegularExpression(QStringLiteral("^LibHaru: HPDF_EXCEED_GSTATE_LIMIT")));
-    fixture.device.SaveTransformation();
+    nest(1);
     QVERIFY(HPDF_GetError(fixture.document.doc) != HPDF_OK);
+}
+
+// A save is written once a move or a clip made inside it must be undone;
+// the moves of a level are written as one, and what is drawn lands where
+// the moves put it.
+void PdfDeviceTest::savesAreWrittenOnlyWhereTheyAreUndone()
+{
+    DeviceFixture fixture;
+    PdfDevice& device = fixture.device;
+    // Nothing drawn: nothing written, moved or not.
+    device.SaveTransformation();
+    device.ConcatTransformation(QTransform::fromTranslate(40, 50));
+    device.SaveTransformation();
+    device.RestoreTrasformation();
+    device.RestoreTrasformation();
+    // Two moves and an unmoved level around a fill: one save, one move.
+    device.SaveTransformation();
+    device.ConcatTransformation(QTransform::fromTranslate(5, 7));
+    device.ConcatTransformation(QTransform::fromTranslate(2, 3));
+    device.SaveTransformation();
+    device.DrawFill(Qt::green, QRectF(1, 2, 3, 4));
+    device.RestoreTrasformation();
+    device.RestoreTrasformation();
+    // A clip on an unmoved level is taken away again.
+    device.SaveTransformation();
+    device.SetClip(QRectF(0, 0, 50, 60));
+    device.RestoreTrasformation();
+    // Back at the page's level: the fill lands at the page's own place.
+    device.DrawFill(Qt::blue, QRectF(8, 9, 1, 1));
+    QCOMPARE(HPDF_Page_GetGStateDepth(device.GetCurrentPage()), HPDF_UINT(1));
+    const QString content = fixture.Content();
+    QCOMPARE(content.count(QRegularExpression(QStringLiteral("^q$"),
+                 QRegularExpression::MultilineOption)),
+        2);
+    QCOMPARE(content.count(QRegularExpression(QStringLiteral("^Q$"),
+                 QRegularExpression::MultilineOption)),
+        2);
+    QVERIFY(!hasOperator(content, QStringLiteral("cm"), { 1, 0, 0, 1, 40, -50 }));
+    QVERIFY(hasOperator(content, QStringLiteral("cm"), { 1, 0, 0, 1, 7, -10 }));
+    QVERIFY(hasOperator(content, QStringLiteral("re"), { 1, -6, 3, 4 }));
+    QVERIFY(hasOperator(content, QStringLiteral("re"), { 0, -60, 50, 60 }));
+    QVERIFY(hasOperator(content, QStringLiteral("re"), { 8, -10, 1, 1 }));
 }
 
 void PdfDeviceTest::pendingErrorStopsDrawing()
