@@ -52,8 +52,10 @@ bool ReportCalcolaSerie::Ricalcola()
     const ReportBilancioText titolo(ReportBilancioText::REP_DIALOG_CAPTION2, -1);
     WaitToolAccess attesa(titolo.translate(contBase->GetCartella()->LangCurrent()), 3);
     Clear();
+    // A row filter set since needs the lines whole.
     if (!journalLoaded || !calcolo.journal
-        || calcolo.journal->yearInfo.size() != NrAnniPrecedentiDaColonne() + 1) {
+        || calcolo.journal->yearInfo.size() != NrAnniPrecedentiDaColonne() + 1
+        || (calcolo.journal->param.soloCampiSerie && !soloCampiSerie())) {
         CaricaJournalCalc();
         journalLoaded = true;
     }
@@ -112,12 +114,17 @@ void ReportCalcolaSerie::CaricaJournalCalc()
     param.includiAnnoPrecedente = true;
     param.maxNrAnniPrecedenti = NrAnniPrecedentiDaColonne();
     param.periodoBudget = opzioni->paramContiPeriodo.periodo;
-    // The series read the lines' other columns only to filter them.
-    param.soloCampiSerie = opzioni->filtroRighe.tipoConfronto == StruRigheEstrai::nessunConfronto;
+    param.soloCampiSerie = soloCampiSerie();
     calcolo.CreaJournalCalc(param);
     // A build stopped half-way would print short balances as if complete.
     if (calcolo.journal && calcolo.journal->IsInterrupted())
         calcolo.journal.clear();
+}
+
+bool ReportCalcolaSerie::soloCampiSerie() const
+{
+    // The series read the lines' other columns only to filter them.
+    return opzioni->filtroRighe.tipoConfronto == StruRigheEstrai::nessunConfronto;
 }
 
 bool ReportCalcolaSerie::haAnnoCorrente() const

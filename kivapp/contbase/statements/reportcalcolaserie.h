@@ -73,6 +73,8 @@ private:
     bool periodoComplessivo(
         const CreaListaSerie_Parametri& p, bool anniInteri, DatiSelezionaPeriodo& periodo) const;
     bool haAnnoCorrente() const;
+    // The journal may hold only the columns the series are summed from.
+    bool soloCampiSerie() const;
     void aggiungiSerie(const DatiSelezionaPeriodo& periodo, bool totale, bool teniTesto,
         int livello, const QList<QString>& segmenti);
 

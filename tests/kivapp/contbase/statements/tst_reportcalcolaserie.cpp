@@ -332,19 +332,25 @@ void ReportCalcolaSerieTest::headersUnchangedWithoutSegmentBreakdown()
     }
 }
 
-// A row filter may name any column of the journal: its lines stay whole.
-// Only the transactions' lines pass this one, so the opening is left out.
+// A row filter may name any column of the journal: its lines stay whole,
+// also when the filter comes after a calculation without one. Only the
+// transactions' lines pass this one, so the opening is left out.
 void ReportCalcolaSerieTest::rowFilterReadsWholeLines()
 {
     Libro b;
     QVERIFY(b.valido());
     b.colonne({ { C::COL_ACTUAL, C::GR_BALANCE } });
-    b.opzioni.filtroRighe.campoChiave = JournalTransactions::JTableOrigin;
-    b.opzioni.filtroRighe.tipoConfronto = StruRigheEstrai::uguale;
-    b.opzioni.filtroRighe.testoConfronto = b.motore->tabMov->GetNameXML();
     ReportCalcolaSerie calc(b.motore, b.opzioni);
     QVERIFY(calc.Ricalcola());
     const CalcolaSeriePeriodi& s = calc.GetCalcolaSerie();
+    QVERIFY(s.journal->param.soloCampiSerie);
+    QCOMPARE(saldo(s, s.colonneBilancio.first(), QStringLiteral("1000")), QStringLiteral("220.00"));
+
+    b.opzioni.filtroRighe.campoChiave = JournalTransactions::JTableOrigin;
+    b.opzioni.filtroRighe.tipoConfronto = StruRigheEstrai::uguale;
+    b.opzioni.filtroRighe.testoConfronto = b.motore->tabMov->GetNameXML();
+    calc.calculated = false;
+    QVERIFY(calc.Ricalcola());
     QVERIFY(!s.journal->param.soloCampiSerie);
     QCOMPARE(saldo(s, s.colonneBilancio.first(), QStringLiteral("1000")), QStringLiteral("120.00"));
 }
