@@ -64,6 +64,11 @@ void init()
     services();
 }
 
+void removeHome()
+{
+    services().home.remove();
+}
+
 QString scratchPath(const QString& name)
 {
     return QDir(services().scratch).filePath(name);

@@ -16,6 +16,10 @@ namespace FuzzSupport {
 // fresh temporary home; once.
 void init();
 
+// Removes the temporary home with its scratch folder, for a run that ends
+// by returning from main (the replay); the fuzzer's own exit leaves it.
+void removeHome();
+
 // A path in the process's own scratch folder.
 QString scratchPath(const QString& name);
 

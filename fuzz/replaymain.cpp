@@ -33,6 +33,7 @@ int main(int argc, char** argv)
             QFile file(name);
             if (!file.open(QIODevice::ReadOnly)) {
                 std::fprintf(stderr, "cannot read %s\n", qPrintable(name));
+                FuzzSupport::removeHome();
                 return 1;
             }
             const QByteArray bytes = file.readAll();
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
             ++count;
         }
     }
+    FuzzSupport::removeHome();
     if (count == 0) {
         std::fprintf(stderr, "no input found\n");
         return 1;

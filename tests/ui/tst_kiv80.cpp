@@ -17,7 +17,7 @@
 #include "tests/support/documentfile.h"
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/modalanswer.h"
-#include "tests/support/outsidetempfolder.h"
+#include "devtools/outsidetempfolder.h"
 #include "ui/dialogs/dlginputboxlista.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kiv80.h"

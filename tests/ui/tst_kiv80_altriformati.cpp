@@ -11,7 +11,7 @@
 #include "tests/support/documentbuilder.h"
 #include "tests/support/documentfile.h"
 #include "tests/support/filedialoganswer.h"
-#include "tests/support/outsidetempfolder.h"
+#include "devtools/outsidetempfolder.h"
 #include "ui/kiv80.h"
 #include "ui/kivdatawindow.h"
 #include "ui/tabdatiview.h"

@@ -16,7 +16,7 @@
 #include "tests/support/documentbuilder.h"
 #include "tests/support/documentfile.h"
 #include "tests/support/modalanswer.h"
-#include "tests/support/outsidetempfolder.h"
+#include "devtools/outsidetempfolder.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kiv80.h"
 #include "ui/kivaraplugins/kivlineedit.h"

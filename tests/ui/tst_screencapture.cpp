@@ -10,7 +10,7 @@
 #include "tests/support/documentbuilder.h"
 #include "tests/support/documentfile.h"
 #include "tests/support/filedialoganswer.h"
-#include "tests/support/outsidetempfolder.h"
+#include "devtools/outsidetempfolder.h"
 #include "tests/support/translationfiles.h"
 #include "ui/dialogs/dlgbase.h"
 #include "ui/dialogs/dlginputboxlista.h"

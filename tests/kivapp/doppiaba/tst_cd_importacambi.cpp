@@ -2,7 +2,7 @@
 #include "kivapp/doppiaba/cd_importacambi.h"
 #include "system/cdecimal.h"
 #include "tests/kivapp/contbase/import/importbook.h"
-#include "tests/support/outsidetempfolder.h"
+#include "devtools/outsidetempfolder.h"
 
 #include <QTest>
 

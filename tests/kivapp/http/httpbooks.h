@@ -6,7 +6,7 @@
 #include "base/tables/kdtabdati.h"
 #include "kivapp/http/httprequestmapper.h"
 #include "tests/kivapp/contbase/journal/journalbooks.h"
-#include "tests/support/outsidetempfolder.h"
+#include "devtools/outsidetempfolder.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

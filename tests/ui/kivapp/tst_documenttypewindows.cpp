@@ -15,7 +15,7 @@
 #include "tests/support/documentfile.h"
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/modalanswer.h"
-#include "tests/support/outsidetempfolder.h"
+#include "devtools/outsidetempfolder.h"
 #include "tests/support/tabledump.h"
 #include "ui/kiv80.h"
 #include "ui/kivapp/cambi/cambibasewindow.h"

@@ -23,6 +23,7 @@ QString baseDir()
 
 void TestFileProvider::init()
 {
+    fuoriTemp = std::make_unique<OutsideTempFolder>();
     bc1 = ToolMgr::cartMgr->LeggiDaFile(
         baseDir() + fixtures + "document/test_fileprovider.ac2", QString(), false);
     QVERIFY(bc1);
@@ -38,6 +39,7 @@ void TestFileProvider::cleanup()
     if (bc1)
         ToolMgr::cartMgr->RilasciaKivCartella(bc1, false);
     bc1 = nullptr;
+    fuoriTemp.reset();
 }
 
 QString TestFileProvider::ReadText(QIODevice* device)

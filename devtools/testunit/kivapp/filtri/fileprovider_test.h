@@ -1,8 +1,12 @@
 #pragma once
 
+#include "devtools/outsidetempfolder.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+
+#include <memory>
 
 class FileProviderKivara;
 class KivCartella;
@@ -35,4 +39,7 @@ private:
 
     KivCartella* bc1 = nullptr;
     FileProviderKivara* fileProvider1 = nullptr;
+    // The fixture book keeps its name, and so its folder, also when the
+    // checkout lies in the temporary folder.
+    std::unique_ptr<OutsideTempFolder> fuoriTemp;
 };

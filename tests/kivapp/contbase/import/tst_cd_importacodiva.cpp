@@ -1,7 +1,7 @@
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/import/cd_importacodiva.h"
 #include "tests/kivapp/contbase/import/importbook.h"
-#include "tests/support/outsidetempfolder.h"
+#include "devtools/outsidetempfolder.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 #include "kivapp/contbase/doppiamsg.h"
 #include "kivapp/contbase/import/cd_importaconti.h"
 #include "tests/kivapp/contbase/import/importbook.h"
-#include "tests/support/outsidetempfolder.h"
+#include "devtools/outsidetempfolder.h"
 
 #include <QTest>
 

@@ -6,7 +6,7 @@
 #include "kivapp/contbase/import/contaimportatuttoconverti.h"
 #include "system/cdecimal.h"
 #include "tests/kivapp/contbase/import/importbook.h"
-#include "tests/support/outsidetempfolder.h"
+#include "devtools/outsidetempfolder.h"
 
 #include <QDir>
 #include <QDomDocument>

@@ -3,7 +3,7 @@
 #include "system/cdecimal.h"
 #include "tests/kivapp/contbase/import/importbook.h"
 #include "tests/support/filedialoganswer.h"
-#include "tests/support/outsidetempfolder.h"
+#include "devtools/outsidetempfolder.h"
 #include "ui/kivapp/contbase/cassabasewindow.h"
 #include "ui/kivapp/contbase/dlgimportacambi.h"
 #include "ui/kivapp/contbase/dlgimportacodiva.h"

@@ -5,7 +5,7 @@
 #include "system/cdecimal.h"
 #include "tests/kivapp/contbase/import/importbook.h"
 #include "tests/support/filedialoganswer.h"
-#include "tests/support/outsidetempfolder.h"
+#include "devtools/outsidetempfolder.h"
 #include "ui/kivapp/contbase/dlgimportaincontabilita.h"
 #include "ui/kivapp/contbase/dlgimportatuttoconverti.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"

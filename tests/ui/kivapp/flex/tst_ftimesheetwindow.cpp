@@ -11,7 +11,7 @@
 #include "system/ctimecounter.h"
 #include "tests/support/documentfile.h"
 #include "tests/support/filedialoganswer.h"
-#include "tests/support/outsidetempfolder.h"
+#include "devtools/outsidetempfolder.h"
 #include "tests/support/windowfixture.h"
 #include "ui/kiv80.h"
 #include "ui/kivapp/flex/ftimesheetwindow.h"

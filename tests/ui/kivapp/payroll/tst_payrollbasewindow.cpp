@@ -5,7 +5,7 @@
 #include "system/cstart.h"
 #include "tests/kivapp/payroll/payrolldocument.h"
 #include "tests/support/filedialoganswer.h"
-#include "tests/support/outsidetempfolder.h"
+#include "devtools/outsidetempfolder.h"
 #include "tests/support/windowfixture.h"
 #include "ui/kiv80.h"
 #include "ui/kivapp/payroll/payrollbasewindow.h"
