@@ -140,6 +140,7 @@ private slots:
     void printerFallsBackToPdf();
     void programExitStatus_data();
     void programExitStatus();
+    void programWithoutItsLibrarySaysSo();
 };
 
 void StartupTest::initTestCase()
@@ -538,6 +539,28 @@ void StartupTest::programExitStatus()
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), status);
+}
+
+// The program copied away from its library ends with status 1 and tells
+// why, instead of crashing or doing nothing.
+void StartupTest::programWithoutItsLibrarySaysSo()
+{
+    const QString program
+        = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("kivara"));
+    QTemporaryDir alone;
+    QVERIFY(alone.isValid());
+    const QString copy = alone.filePath(QStringLiteral("kivara"));
+    QVERIFY(QFile::copy(program, copy));
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LD_LIBRARY_PATH"));
+    process.setProcessEnvironment(environment);
+    process.start(copy, { QStringLiteral("-cmd=get_lasterror"), QStringLiteral("-cmd_exit=1") });
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(process.readAllStandardError().contains("the program's library cannot be loaded"),
+        "the reason is on standard error");
 }
 
 KIVARA_REGISTER_TEST(StartupTest)
