@@ -438,6 +438,16 @@ void PdfDevice::DrawImage(const IBaseImage* image, const QRectF& rect, bool, boo
         HPDF_REAL(-rect.y() - rect.height()), HPDF_REAL(rect.width()), HPDF_REAL(rect.height()));
 }
 
+void PdfDevice::writeSave(HPDF_Page page, Frame& frame)
+{
+    if (frame.written)
+        return;
+    if (HPDF_Page_GetGStateDepth(page) >= HPDF_LIMIT_MAX_GSTATE)
+        qWarning("LibHaru: maximum state depth achieved");
+    HPDF_Page_GSave(page);
+    frame.written = true;
+}
+
 void PdfDevice::framesOf(HPDF_Page page)
 {
     if (page == framesPage)
@@ -464,12 +474,7 @@ HPDF_Page PdfDevice::drawingPage()
     for (Frame& frame : frames) {
         if (frame.matrix.isIdentity())
             continue;
-        if (!frame.written) {
-            if (HPDF_Page_GetGStateDepth(page) >= HPDF_LIMIT_MAX_GSTATE)
-                qWarning("LibHaru: maximum state depth achieved");
-            HPDF_Page_GSave(page);
-            frame.written = true;
-        }
+        writeSave(page, frame);
         concat(frame.matrix);
     }
     return page;
@@ -523,10 +528,8 @@ void PdfDevice::SetClip(const QRectF& rect)
     if (!page)
         return;
     // Only a written save takes the clip away again.
-    if (!frames.empty() && !frames.back().written) {
-        HPDF_Page_GSave(page);
-        frames.back().written = true;
-    }
+    if (!frames.empty())
+        writeSave(page, frames.back());
     HPDF_Page_Rectangle(page, HPDF_REAL(rect.x()), HPDF_REAL(-rect.y() - rect.height()),
         HPDF_REAL(rect.width()), HPDF_REAL(rect.height()));
     HPDF_Page_Clip(page);

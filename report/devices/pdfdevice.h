@@ -165,6 +165,8 @@ private:
         bool written = false;
         QTransform matrix;
     };
+    // Writes the frame's save unless it is written.
+    void writeSave(HPDF_Page page, Frame& frame);
     std::vector<Frame> frames;
     QTransform pageMatrix;
     HPDF_Page framesPage = nullptr;

@@ -174,7 +174,7 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
     const Campo** conto = conti;
     const Campo** contiFine = conti;
     Campo sezione;
-    if (accountColumns && !soloSerie) {
+    if (accountColumns) {
         // The line's texts as the copy will hold them.
         const auto valore = [&](int ncd) -> const QString* {
             if (const Campo* colonna = posting.find(ncd))
