@@ -8,10 +8,12 @@
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
 #include <QSemaphore>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -180,6 +182,13 @@ public:
         TipoRiga& totali, KDTabDati* tabella);
     // A contra-account text without brackets; "[*]" (several) becomes empty.
     static QString SchedaConto_PulisciContoCtrp(const QString& contro);
+    // The accounts of a run of cards, in their order, cut into groups whose
+    // cards read a journal of the group's lines alone (`contiGiornale`),
+    // built in turn: the whole journal of a large book need not be held at
+    // once. Each account's group; none (the whole journal) when the journal
+    // held serves the cards, the book is small or a text is not one account.
+    QHash<QString, QSet<QString>> SchedaConto_GruppiConti(
+        const SchedaConto_Parametri& parametri, const QStringList& conti) const;
 
     // The engine kind, from the accounting base data the engine sets; the
     // double-entry engine answers itself.
@@ -220,10 +229,11 @@ public:
     // Description column. Set the header first: the period is appended.
     void Scheda_SetInfoPeriodo(
         const DatiSelezionaPeriodo& periodo, KDTabDati* tabella, bool descriptionHeader);
-    // The journal table (160): read-only copies of the transactions dated
-    // in the period, in its sort order; null when cancelled or when the
-    // table cannot be made.
+    // The journal table (IdGiornale): read-only copies of the transactions
+    // dated in the period, in its sort order; null when cancelled or when
+    // the table cannot be made.
     KDTabDati* GiornaleCalcola(const DatiSelezionaPeriodo& periodo);
+    static constexpr int IdGiornale = 160;
     // First and last date of a period of the accounting year given as an
     // abbreviation ("2Q", "M3" ...), counted from the accounting start; an
     // empty abbreviation gives the accounting start or end. Read-only.

@@ -37,6 +37,9 @@ QSharedPointer<JournalTransactions> ContBase::GetJournalTransactions(
         journal.clear();
     QSharedPointer<JournalTransactions> risultato = journal;
     if (!risultato || risultato->param.NeedRecalc(requested)) {
+        // The journal it replaces goes first, unless a caller still holds
+        // it: two large journals at once would double the peak memory.
+        journal.clear();
         risultato = QSharedPointer<JournalTransactions>::create(this);
         risultato->param = requested;
         JTransactionsCrea(*risultato).Start();

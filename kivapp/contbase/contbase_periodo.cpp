@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int idGiornale = 160;
 constexpr int ordineGiornale = 97;
 // The long period name kept with a result table, printed as its caption.
 constexpr int attributoPeriodo = 17;
@@ -86,7 +85,7 @@ KDTabDati* ContBase::GiornaleCalcola(const DatiSelezionaPeriodo& periodo)
     WaitToolAccess attesa(3);
     if (cancelled(attesa))
         return nullptr;
-    KDTabDati* tabella = cartella->CreateTabDatiCopiaVuota(idGiornale, 103);
+    KDTabDati* tabella = cartella->CreateTabDatiCopiaVuota(IdGiornale, 103);
     if (!tabella)
         return nullptr;
     tabella->SetName(

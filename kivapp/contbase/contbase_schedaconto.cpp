@@ -25,6 +25,8 @@
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 
+#include <algorithm>
+
 namespace {
 
 using JT = JournalTransactions;
@@ -40,12 +42,53 @@ constexpr int opCarryForward = 2;
 constexpr int opPosting = 3;
 constexpr int opTotals = 6;
 
+// About the transactions whose journal lines one group of cards holds at
+// once, and the most groups (each a pass over every transaction).
+constexpr int transactionsPerGroup = 25000;
+constexpr int maxGroups = 8;
+
 QString field(const TipoRiga& riga, int ncd)
 {
     return riga.CampoDatiGetString(ncd);
 }
 
+JournalTransactionsParam cardJournal(const SchedaConto_Parametri& parametri)
+{
+    JournalTransactionsParam richiesta = JournalTransactionsParam::GetParamSchedaConto();
+    richiesta.periodoBudget = parametri.periodo;
+    richiesta.soloConti = parametri.contiGiornale;
+    return richiesta;
+}
+
 } // namespace
+
+QHash<QString, QSet<QString>> ContBase::SchedaConto_GruppiConti(
+    const SchedaConto_Parametri& parametri, const QStringList& conti) const
+{
+    const int righe = tabMov ? tabMov->GetNrRighe() : 0;
+    const int gruppi = std::min({ maxGroups, righe / transactionsPerGroup, int(conti.size()) });
+    SchedaConto_Parametri tutti = parametri;
+    tutti.contiGiornale.clear();
+    if (gruppi < 2 || (journal && !journal->param.NeedRecalc(cardJournal(tutti))))
+        return {};
+    // Rows of the accounts tables only: a query (a group, a segment,
+    // alternatives) reads lines that name other accounts.
+    for (const QString& conto : conti) {
+        int riga = -1;
+        if (conto.contains(QLatin1Char(':')) || conto.contains(QLatin1Char('|'))
+            || !(TrovaConto(tabConti, conto, riga) || TrovaConto(tabCategorie, conto, riga)))
+            return {};
+    }
+    QHash<QString, QSet<QString>> risultato;
+    for (int g = 0; g < gruppi; ++g) {
+        const auto da = conti.cbegin() + int(qint64(conti.size()) * g / gruppi);
+        const auto a = conti.cbegin() + int(qint64(conti.size()) * (g + 1) / gruppi);
+        const QSet<QString> gruppo(da, a);
+        for (auto conto = da; conto != a; ++conto)
+            risultato.insert(*conto, gruppo);
+    }
+    return risultato;
+}
 
 bool ContBase::SchedaConto_CreaSchede(SchedaConto_Parametri& richiesta)
 {
@@ -85,10 +128,12 @@ bool ContBase::SchedaConto_CreaSchede(SchedaConto_Parametri& richiesta)
     WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1).translate(nullptr), n);
     RigaList raccolte;
     bool primo = true;
+    const QHash<QString, QSet<QString>> gruppi = SchedaConto_GruppiConti(parametri, testi);
     for (const QString& testo : testi) {
         if (attesa.GetWaitTool() && !attesa->Step())
             break;
         parametri.csConto = testo;
+        parametri.contiGiornale = gruppi.value(testo);
         // Without a journal every card would come out empty: stop and say so.
         if (!SchedaConto_Calcola(parametri, temporanea)) {
             cartella->DeleteKivDataUnit(temporanea, false);
@@ -142,9 +187,8 @@ bool ContBase::SchedaConto_Calcola(SchedaConto_Parametri& parametri, KDTabDati* 
 {
     if (!tabella)
         return false;
-    JournalTransactionsParam richiesta = JournalTransactionsParam::GetParamSchedaConto();
-    richiesta.periodoBudget = parametri.periodo;
-    const QSharedPointer<JournalTransactions> journal = GetJournalTransactions(richiesta, false);
+    const QSharedPointer<JournalTransactions> journal
+        = GetJournalTransactions(cardJournal(parametri), false);
 
     tabella->NotifyViewBeginResetTable();
     SchedaConto_Prepara(parametri, tabella);

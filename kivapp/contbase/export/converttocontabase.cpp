@@ -149,11 +149,7 @@ bool ConvertToContaBase::FaiTutto_PreparaTutto()
     if (p->IncludeItemToPrint(P::IdItemGiornale)) {
         if (!step(attesa))
             return false;
-        tabGiornale = motore->GiornaleCalcola(p->periodo);
-        if (tabGiornale && !addPart([&](QTextStream& out) {
-                return writer->Add_Tabella(
-                    out, tabGiornale, GetVistaTabella(P::IdItemGiornale, tabGiornale));
-            }))
+        if (!addJournal())
             return false;
     }
     if (!step(attesa))
@@ -228,6 +224,23 @@ void ConvertToContaBase::addEnhancedReport(int idItem)
     writer->Add_Doc(documento, stile);
 }
 
+bool ConvertToContaBase::addJournal()
+{
+    const bool esistente = cartella->GetTabDati(ContBase::IdGiornale) != nullptr;
+    KDTabDati* giornale = GetContBase()->GiornaleCalcola(GetParametriCB()->periodo);
+    if (!giornale)
+        return true;
+    const bool scritto = addPart([&](QTextStream& out) {
+        return writer->Add_Tabella(out, giornale, GetVistaTabella(P::IdItemGiornale, giornale));
+    });
+    // A journal table made for the export goes once written: the document
+    // stays as it was, and a large book's copy of every transaction is not
+    // held through the rest of the export.
+    if (!esistente)
+        cartella->DeleteKivDataUnit(giornale, false);
+    return scritto;
+}
+
 void ConvertToContaBase::computeVatReport()
 {
     ConvertTo_Parametri_ContaBase* p = GetParametriCB();
@@ -276,6 +289,7 @@ bool ConvertToContaBase::FaiContiPeriodoXML(QTextStream& out)
     if (!report)
         return !motore->IsCassaOSemplice();
     // The report shows its own messages; its tables are exported as they came.
+    report->SetSoloCampiSerie(true);
     report->Esegui();
     const auto render = [&](KDTabDati* tabella, int idItem) {
         if (tabella && p->IncludeItemToPrint(idItem))
@@ -401,9 +415,14 @@ bool ConvertToContaBase::FaiSchedeConto_Tutte(QTextStream& out)
         }
     } else {
         const ListaContCampo& voci = schede.listaConti.entries;
+        QStringList conti;
+        for (int i = 0; i < voci.count(); ++i)
+            conti.append(voci.GetReturnValueAtIndex(i));
+        const QHash<QString, QSet<QString>> gruppi = motore->SchedaConto_GruppiConti(schede, conti);
         WaitToolAccess attesa(voci.count());
-        for (int i = 0; riuscito && i < voci.count(); ++i) {
-            schede.csConto = voci.GetReturnValueAtIndex(i);
+        for (int i = 0; riuscito && i < conti.size(); ++i) {
+            schede.csConto = conti.at(i);
+            schede.contiGiornale = gruppi.value(schede.csConto);
             riuscito = step(attesa) && motore->SchedaConto_Calcola(schede)
                 && writer->Add_Tabella(out, scheda, 0);
         }

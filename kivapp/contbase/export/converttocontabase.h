@@ -64,7 +64,6 @@ private:
     void computeVatReport();
     // The report of an enhanced-report item, handed to the writer.
     void addEnhancedReport(int idItem);
-
-    // The journal of the last run; the document owns it.
-    KDTabDati* tabGiornale = nullptr;
+    // The journal table of the export period.
+    bool addJournal();
 };

@@ -111,6 +111,18 @@ void JTransactionsCrea::appendLines(RigaList& lines)
         return;
     }
     journal.lines.listaRighe.reserve(journal.lines.listaRighe.size() + lines.listaRighe.size());
+    if (!journal.param.soloConti.isEmpty()) {
+        // The numbers of the lines a filter dropped stay taken, after those
+        // of the files before.
+        const qint64 prima = journal.lines.nrUnicoUltimo;
+        for (auto& riga : lines.listaRighe) {
+            riga->nrUnico += int(prima);
+            journal.lines.listaRighe.push_back(std::move(riga));
+        }
+        journal.lines.nrUnicoUltimo += lines.nrUnicoUltimo;
+        lines.listaRighe.clear();
+        return;
+    }
     for (auto& riga : lines.listaRighe) {
         journal.lines.SetNrUnico(*riga);
         journal.lines.listaRighe.push_back(std::move(riga));

@@ -153,6 +153,17 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
             == JT::OPERATIONTYPE_TRANSACTION
         && !amount.isEmpty() && !amountCurrency.isEmpty())
         undatedMovementAmounts = true;
+    const QSet<QString>& soloConti = journal.param.soloConti;
+    if (!soloConti.isEmpty()) {
+        const ContCampo::Campo* proprio = posting.find(JT::JAccount);
+        const QString* conto = proprio ? &proprio->valore : line.find(JT::JAccount);
+        // Its number stays taken: the lines kept carry those of the whole
+        // journal.
+        if (!soloConti.contains(conto ? *conto : QString())) {
+            lines.GetNewNrUnico();
+            return;
+        }
+    }
     posting.set(JT::JDate, data ? *data : QString());
     posting.set(JT::JOriginFile, fileCode);
     if (currencyInCopies && !soloSerie) {

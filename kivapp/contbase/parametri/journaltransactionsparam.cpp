@@ -55,6 +55,9 @@ bool JournalTransactionsParam::NeedRecalc(const JournalTransactionsParam& reques
         return true;
     if (soloCampiSerie && !requested.soloCampiSerie)
         return true;
+    if (!soloConti.isEmpty()
+        && (requested.soloConti.isEmpty() || !soloConti.contains(requested.soloConti)))
+        return true;
     if (includiAnnoPrecedente) {
         if (maxNrAnniPrecedenti < requested.maxNrAnniPrecedenti)
             return true;

@@ -3,6 +3,7 @@
 #include "base/document/parametridlgxml.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 
+#include <QSet>
 #include <QString>
 
 // What a computed journal is to contain: which kinds of lines, which extra
@@ -45,6 +46,11 @@ public:
     bool includiAnnoPrecedente;
     // Set once by the constructor; InitValues keeps it.
     bool usePreviousColumns = true;
+    // Only the lines of these accounts (as the lines name them), all when
+    // empty: the cards of a few accounts out of a large book need no more.
+    // Such a journal serves only requests for some of its accounts. In
+    // memory only; InitValues keeps it.
+    QSet<QString> soloConti;
     // Highest number of previous years read.
     int maxNrAnniPrecedenti;
 

@@ -4,6 +4,7 @@
 #include "kivapp/contbase/journal/classelistaconti.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 
+#include <QSet>
 #include <QString>
 
 class QDomElement;
@@ -41,6 +42,9 @@ public:
     int tipoContiVisualizza;
     // -1 for the default view of the transactions table.
     int nrVistaSelezionata;
+    // The journal the card reads holds only these accounts' lines, all when
+    // empty (ContBase::SchedaConto_GruppiConti). In memory only.
+    QSet<QString> contiGiornale;
 
 protected:
     // Stored as "SchedaContoParametri"; the list as "listaConti" of field

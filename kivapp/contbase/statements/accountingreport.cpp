@@ -100,6 +100,8 @@ bool AccountingReport::Calcola()
     jp.addAccountInfo = true;
     jp.includiAnnoPrecedente = true;
     jp.periodoBudget = suddivisione.periodo;
+    jp.soloCampiSerie
+        = soloCampiSerie && filtroRighe.tipoConfronto == StruRigheEstrai::nessunConfronto;
     calcolo.CreaJournalCalc(jp);
     // A journal stopped half-way would give short balances.
     if (calcolo.journal && calcolo.journal->IsInterrupted())

@@ -58,6 +58,10 @@ public:
     // Computes every series; false on cancel, without journal or when the
     // breakdown cannot be built.
     bool Calcola();
+    // The journal Calcola builds keeps only the columns the series read
+    // (JournalTransactionsParam::soloCampiSerie) unless a row filter reads
+    // others: for a caller that publishes no journal. Off at first.
+    void SetSoloCampiSerie(bool solo) { soloCampiSerie = solo; }
     // Owned by the series engine; null before Calcola.
     KDTabDati* GetTabContiPeriodo() const { return calcolo.GetTabConti(); }
     KDTabDati* GetTabCatPeriodo() const { return calcolo.GetTabCategorie(); }
@@ -101,6 +105,7 @@ protected:
     StruRigheEstrai filtroRighe;
 
 private:
+    bool soloCampiSerie = false;
     // The overall period of a breakdown against the file's accounting
     // period; false when it cannot be completed.
     bool periodoComplessivo(

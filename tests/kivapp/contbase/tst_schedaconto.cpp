@@ -3,6 +3,8 @@
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/journal/journaltransactions.h"
+#include "kivapp/contbase/parametri/journaltransactionsparam.h"
 #include "kivapp/contbase/parametri/schedaconto_parametri.h"
 #include "tests/kivapp/contbase/journal/journalbooks.h"
 
@@ -82,6 +84,7 @@ private slots:
     void periodGivesCarryForward();
     void severalAccountsEachGetACard_data();
     void severalAccountsEachGetACard();
+    void cardsOfALargeBookReadTheJournalsOfTheirGroups();
     void accountWithoutMovementAlone();
     void balanceMismatchAsksForRecheck();
     void budgetCard();
@@ -205,6 +208,43 @@ void SchedaContoTest::severalAccountsEachGetACard()
     QVERIFY(sezione.nuovaPagina);
     QCOMPARE(sezione.CampoDatiGetString(905), QStringLiteral("3"));
     QVERIFY(sezione.CampoDatiGetString(904).isEmpty());
+}
+
+void SchedaContoTest::cardsOfALargeBookReadTheJournalsOfTheirGroups()
+{
+    CardBook b;
+    QVERIFY(b.valido());
+    // Empty rows make the book large enough for two groups.
+    RigaList* righe = b.motore->tabMov->GetRigheMap(KDTabDati::ListaBase);
+    while (righe->count() < 50000)
+        righe->AddRiga(TipoRiga(), true);
+    const QStringList conti { "1000", "2000", "3000", "4000" };
+    SchedaConto_Parametri p = b.accounts(conti);
+    p.ancheSenzaMovimento = true;
+    // The journal held serves no card of them.
+    JournalTransactionsParam intero = JournalTransactionsParam::GetParamSchedaConto();
+    intero.periodoBudget = p.periodo;
+    JournalTransactionsParam altro = intero;
+    altro.soloConti = { QStringLiteral("9999") };
+    QVERIFY(!b.motore->GetJournalTransactions(altro, true)->IsInterrupted());
+    const QHash<QString, QSet<QString>> gruppi = b.motore->SchedaConto_GruppiConti(p, conti);
+    QCOMPARE(gruppi.value("1000"), QSet<QString>({ "1000", "2000" }));
+    QCOMPARE(gruppi.value("2000"), gruppi.value("1000"));
+    QCOMPARE(gruppi.value("4000"), QSet<QString>({ "3000", "4000" }));
+    QVERIFY(b.motore->SchedaConto_GruppiConti(p, { "1000", "Gr=1" }).isEmpty());
+
+    QVERIFY(b.motore->SchedaConto_CreaSchede(p));
+    const QStringList descrizioni = b.column(1012);
+    const QStringList saldi = b.column(1362);
+    QVERIFY(descrizioni.contains("Deposit"));
+    QVERIFY(saldi.contains("120.00") || saldi.contains("120"));
+
+    // With the whole journal held the cards read it, and come out the same.
+    QVERIFY(!b.motore->GetJournalTransactions(intero, true)->IsInterrupted());
+    QVERIFY(b.motore->SchedaConto_GruppiConti(p, conti).isEmpty());
+    QVERIFY(b.motore->SchedaConto_CreaSchede(p));
+    QCOMPARE(b.column(1012), descrizioni);
+    QCOMPARE(b.column(1362), saldi);
 }
 
 void SchedaContoTest::accountWithoutMovementAlone()

@@ -217,6 +217,13 @@ void ConvertToContaBaseTest::doubleEntryBookWithItsComputedParts()
     QCOMPARE(tables[11].column("Balance"), QStringList({ "100", "-8", "208", "158", "158" }));
     QCOMPARE(tables[16].column("Description"), QStringList({ "Total transactions" }));
     QVERIFY(rowValues(tables[5], "Id", "FileTypeGroup", { "Value" }) == QStringList { "100" });
+
+    // The journal table made for the export is gone again; one the document
+    // had stays.
+    QVERIFY(!libro.cartella->GetTabDati(ContBase::IdGiornale));
+    QVERIFY(libro.motore->GiornaleCalcola(DatiSelezionaPeriodo()));
+    QCOMPARE(names(exportBook(libro, {})), names(tables));
+    QVERIFY(libro.cartella->GetTabDati(ContBase::IdGiornale));
 }
 
 void ConvertToContaBaseTest::exportPeriodAndSubPeriods_data()

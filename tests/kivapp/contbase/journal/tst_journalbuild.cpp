@@ -1,7 +1,9 @@
 #include "base/app/waittool.h"
 #include "base/document/datibasecartella.h"
 #include "devtools/testregistry.h"
+#include "kivapp/contbase/journal/journalcompute.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
+#include "kivapp/contbase/journal/param_journalcompute_balance.h"
 #include "system/cperiod.h"
 #include "tests/kivapp/contbase/journal/journalbooks.h"
 #include "tests/support/managerfixture.h"
@@ -115,6 +117,7 @@ private slots:
     void journalSumsEqualPostedBalances();
     void incomeExpenseSumsEqualPostedBalances();
     void seriesColumnsOnlyAreThoseOfTheWholeLines();
+    void accountFilterKeepsTheWholeJournalsLinesOfItsAccounts();
 };
 
 void JournalBuildTest::previousYearFilesGiveTheirCodes()
@@ -596,6 +599,66 @@ void JournalBuildTest::seriesColumnsOnlyAreThoseOfTheWholeLines()
     const auto again = b.motore->GetJournalTransactions(whole, false);
     QVERIFY(again != s);
     QCOMPARE(again->lines.at(0)->contDati.count(), w->lines.at(0)->contDati.count());
+}
+
+void JournalBuildTest::accountFilterKeepsTheWholeJournalsLinesOfItsAccounts()
+{
+    cartmgrtest::ManagerFixture fx;
+    const QString precedente = fx.doc(QStringLiteral("y2025.ac2"));
+    {
+        auto p = year(2025, QStringLiteral("20"), QString());
+        QVERIFY(p);
+        p->mov({ { 1010, "20250106" }, { 1350, "3000" }, { 1351, "1000" }, { 1352, "4" } });
+        p->motore->RicalcolaTutto();
+        QVERIFY(save(*p, precedente));
+    }
+    auto b = year(2026, QStringLiteral("30"), precedente, QStringLiteral("12"));
+    QVERIFY(b);
+    b->conto({ { 1011, "2000" }, { 1013, "2" } });
+    b->conto({ { 1011, ":A" } });
+    b->mov({ { 1010, "20260106" }, { 1012, "Fee" }, { 1350, "1000:A" }, { 1351, "2000" },
+        { 1352, "100" }, { 1111, "-Q8" } });
+    b->mov({ { 1010, "20260107" }, { 1350, "2000" }, { 1351, "3000" }, { 1352, "7.25" } });
+    b->motore->RicalcolaTutto();
+    JournalTransactionsParam whole = JournalTransactionsParam::GetParamSchedaConto();
+    whole.includiAnnoPrecedente = true;
+    whole.maxNrAnniPrecedenti = 1;
+    JournalTransactionsParam some = whole;
+    some.soloConti = { QStringLiteral("1000"), QStringLiteral("3000") };
+
+    const auto w = b->motore->GetJournalTransactions(whole, true);
+    const auto s = b->motore->GetJournalTransactions(some, true);
+    QVERIFY(!w->IsInterrupted() && !s->IsInterrupted());
+    QCOMPARE(fileCodes(*s), QSet<QString>({ "C", "P1" }));
+    // Line for line those of the whole journal, with their numbers.
+    int k = 0;
+    for (int i = 0; i < w->lines.count(); ++i) {
+        const TipoRiga& linea = *w->lines.at(i);
+        if (!some.soloConti.contains(f(linea, JT::JAccount)))
+            continue;
+        QVERIFY2(k < s->lines.count(), qPrintable(QString::number(i)));
+        const TipoRiga& tenuta = *s->lines.at(k++);
+        QVERIFY(tenuta.contDati.ContentIsSame(linea.contDati));
+        QCOMPARE(tenuta.nrUnico, linea.nrUnico);
+    }
+    QCOMPARE(k, s->lines.count());
+    QVERIFY(k >= 5);
+    QVERIFY(k < w->lines.count());
+    QCOMPARE(s->maxSegmentLevel, w->maxSegmentLevel);
+
+    // The cards of the filtered accounts are those of the whole journal.
+    for (const QString& conto : { QStringLiteral("1000"), QStringLiteral("3000") }) {
+        Param_JournalCompute_Balance query;
+        query.query = conto;
+        query.addCarryForwardRow = true;
+        query.addTotalsRow = true;
+        const RigaList dalTutto = JournalCompute(w).Get_AccountCard(query);
+        const RigaList dalFiltrato = JournalCompute(s).Get_AccountCard(query);
+        QCOMPARE(dalFiltrato.count(), dalTutto.count());
+        for (int i = 0; i < dalTutto.count(); ++i)
+            QVERIFY2(dalFiltrato.at(i)->contDati.ContentIsSame(dalTutto.at(i)->contDati),
+                qPrintable(conto + QString::number(i)));
+    }
 }
 
 KIVARA_REGISTER_TEST(JournalBuildTest)

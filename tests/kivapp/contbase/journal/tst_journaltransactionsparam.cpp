@@ -2,6 +2,7 @@
 #include "kivapp/contbase/parametri/journaltransactionsparam.h"
 
 #include <QDomDocument>
+#include <QSet>
 #include <QTest>
 
 #include <functional>
@@ -107,6 +108,14 @@ void JournalTransactionsParamTest::needRecalc_data()
     QTest::newRow("series columns only, whole lines asked") << serie << none << true;
     QTest::newRow("whole lines, series columns asked") << none << serie << false;
     QTest::newRow("series columns only, asked so") << serie << serie << false;
+    const auto conti = [](std::initializer_list<QString> ids) {
+        return Change([ids = QSet<QString>(ids)](JournalTransactionsParam& p) { p.soloConti = ids; });
+    };
+    const Change due = conti({ "1000", "2000" });
+    QTest::newRow("some accounts, all asked") << due << none << true;
+    QTest::newRow("all accounts, some asked") << none << due << false;
+    QTest::newRow("some accounts, one of them asked") << due << conti({ "2000" }) << false;
+    QTest::newRow("some accounts, another asked") << due << conti({ "2000", "3000" }) << true;
     QTest::newRow("previous columns differ only")
         << none << Change([](JournalTransactionsParam& p) { p.usePreviousColumns = false; })
         << false;
