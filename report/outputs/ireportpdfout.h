@@ -59,6 +59,13 @@ public:
     // on and it gets no outline entry of its own.
     virtual void BeginTableParts() = 0;
     virtual void EndTableParts() = 0;
+    // For a part cut anywhere in a table: writes the document's pages but
+    // its last, which the next part lays out again, starting after
+    // `lastRow`, the last body row of a table written. With one page, the
+    // page is written and `lastRow` is null.
+    virtual bool WriteDocButLastPage(
+        const DocumentNode& document, const ICssStyleSheet* styleSheet, const INode*& lastRow)
+        = 0;
     // Feeds the column widths of the document's tables; writes nothing.
     virtual bool MeasureDoc(const DocumentNode& document, const ICssStyleSheet* styleSheet) = 0;
 };

@@ -7,6 +7,8 @@
 #include "report/layout/docview.h"
 #include "report/layout/layoutcontext.h"
 #include "report/layout/segmentconstraintlayout.h"
+#include "report/views/pageview.h"
+#include "report/views/tableview.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -439,8 +441,41 @@ QList<LayoutMsg> ReportPdfOut::GetLayoutMessages() const
     return messages;
 }
 
+namespace {
+
+// The last body row of the last table part on the page, or null.
+const INode* lastTableRow(IView* view)
+{
+    if (auto* table = dynamic_cast<TableView*>(view)) {
+        const BlockView* body = table->GetBodyView();
+        if (body && !const_cast<BlockView*>(body)->GetChilds().isEmpty())
+            return &const_cast<BlockView*>(body)->GetChilds().last()->GetDocNode();
+        return nullptr;
+    }
+    const QList<IView*>& childs = view->GetChilds();
+    for (auto child = childs.crbegin(); child != childs.crend(); ++child)
+        if (const INode* row = lastTableRow(*child))
+            return row;
+    return nullptr;
+}
+
+} // namespace
+
 bool ReportPdfOut::WriteDoc(
     const DocumentNode& document, const ICssStyleSheet* styleSheet, IFileProvider* fileProvider)
+{
+    return writeDoc(document, styleSheet, fileProvider, nullptr);
+}
+
+bool ReportPdfOut::WriteDocButLastPage(
+    const DocumentNode& document, const ICssStyleSheet* styleSheet, const INode*& lastRow)
+{
+    lastRow = nullptr;
+    return writeDoc(document, styleSheet, nullptr, &lastRow);
+}
+
+bool ReportPdfOut::writeDoc(const DocumentNode& document, const ICssStyleSheet* styleSheet,
+    IFileProvider* fileProvider, const INode** lastRow)
 {
     recordPendingError();
     if (HasError() || finalized || !doc || !device)
@@ -476,7 +511,16 @@ bool ReportPdfOut::WriteDoc(
         device->CreateBookmark(name, QPointF(0, 0));
         currentOutline = currentOutline->Add(document.GetTitle(), name);
     }
-    for (int page = 1; view.HasPage(page) && page <= view.TotalPages(); ++page) {
+    int pages = view.TotalPages();
+    if (lastRow && pages > 1) {
+        *lastRow = lastTableRow(const_cast<PageView*>(view.GetPage(pages - 1)));
+        if (*lastRow) {
+            // Its rows and their messages come again with the next part.
+            context.RemoveMessagesOfTree(const_cast<PageView*>(view.GetPage(pages)));
+            --pages;
+        }
+    }
+    for (int page = 1; view.HasPage(page) && page <= pages; ++page) {
         if (page > 1)
             device->AddPage(view.GetPageSize(page));
         view.Draw(*device, page);
@@ -484,7 +528,7 @@ bool ReportPdfOut::WriteDoc(
         ++pagesWritten;
     }
     if (inTableParts) {
-        partsPages += view.TotalPages();
+        partsPages += pages;
         ++partsWritten;
     }
     OutlineBuilder builder;

@@ -76,6 +76,8 @@ public:
     void CloseOutline() override;
     void BeginTableParts() override;
     void EndTableParts() override;
+    bool WriteDocButLastPage(const DocumentNode& document, const ICssStyleSheet* styleSheet,
+        const INode*& lastRow) override;
     bool MeasureDoc(const DocumentNode& document, const ICssStyleSheet* styleSheet) override;
 
     void SetInfo(HPDF_InfoType infoType, const QString& text);
@@ -100,6 +102,9 @@ signals:
 private:
     void Init(PdfEncoding::CharacterSet set);
     void finalize();
+    // With `lastRow`, as WriteDocButLastPage.
+    bool writeDoc(const DocumentNode& document, const ICssStyleSheet* styleSheet,
+        IFileProvider* fileProvider, const INode** lastRow);
     // A drawn page's content goes to the spill file, from which libHaru
     // reads it back (compressing it) when the file is saved: the pages of
     // a long export do not stay in memory. A page whose drawing state is

@@ -28,6 +28,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// The rows of a table part: a table of more is laid out part by part.
+constexpr int MinimumPartRows = 2000;
+
+} // namespace
+
 ConverterToPdf::ConverterToPdf(const ConvertTo_Parametri& param)
     : ConverterToBase(param)
     , engine(Report::IReportPdfOut::CreateEngine())
@@ -150,36 +157,65 @@ bool ConverterToPdf::Add_Tabella(QTextStream&, KDTabDati* tabella, int vista)
     // Landscape before the layout, so that the document's own page rule
     // and the engine agree on the page.
     const QSizeF page = pageSize(stampa.stOrizzontale);
-    const QList<QPair<int, int>> parti = tableParts(*tabella, stampa, primaRiga, ultimaRiga);
-    const auto layOutPart = [&](int parte, bool measure) {
+    enum class Passo { Misura, Scrivi, ScriviTranneUltima };
+    const int prima = std::max(0, primaRiga);
+    int ultimaScritta = -1;
+    const auto layOutPart = [&](int da, int a, Passo passo) {
         const KivCartella* cartella = tabella->GetCartella();
         Report::ReportTabDati builder(*tabella, selezione, param.csIntestazione1,
             param.csIntestazione2, cartella ? cartella->LangCurrent() : nullptr);
         builder.SetParametri(stampa);
         builder.SetSoloSelezione(param.selectionOnly);
-        if (parti.size() > 1)
-            builder.SetParte(parti.at(parte).first, parti.at(parte).second, parte > 0);
+        if (a >= da)
+            builder.SetParte(da, a, da > prima);
         Report::DocumentNode document;
         Report::CssStyleSheet styles;
         if (!builder.CreaDocumento(&document, &styles, page, QtMarginsF()))
             return false;
         styles.Parse(QStringLiteral("@page { margin-left: 20mm; }\n"));
-        if (!measure)
+        if (passo == Passo::Scrivi)
             return layOut(document, styles, page);
         engine->SetDefaultPageSize(page);
-        return engine->MeasureDoc(document, &styles);
+        if (passo == Passo::Misura)
+            return engine->MeasureDoc(document, &styles);
+        const Report::WaitToolReportOut progress(*engine);
+        const Report::INode* riga = nullptr;
+        if (!engine->WriteDocButLastPage(document, &styles, riga))
+            return false;
+        ultimaScritta = riga ? builder.RigaDelNodo(riga) : a;
+        return ultimaScritta >= da;
     };
-    if (parti.size() <= 1)
-        return layOutPart(0, false);
+    const QList<QPair<int, int>> parti = tableParts(*tabella, stampa, primaRiga, ultimaRiga);
+    const int ultima = std::min(ultimaRiga, tabella->GetNrRighe() - 1);
+    if (parti.size() <= 1
+        && (ultima - prima + 1 <= MinimumPartRows || Report::ReportTabDati::HaSezioni(*tabella)))
+        return layOutPart(0, -1, Passo::Scrivi);
 
     // The parts' columns take the widths of the whole table, as one
     // document would give them: every part is measured before any is laid out.
     engine->BeginTableParts();
     bool riuscito = true;
-    for (int parte = 0; riuscito && parte < parti.size(); ++parte)
-        riuscito = layOutPart(parte, true);
-    for (int parte = 0; riuscito && parte < parti.size(); ++parte)
-        riuscito = layOutPart(parte, false);
+    if (parti.size() > 1) {
+        for (int parte = 0; riuscito && parte < parti.size(); ++parte)
+            riuscito = layOutPart(parti.at(parte).first, parti.at(parte).second, Passo::Misura);
+        for (int parte = 0; riuscito && parte < parti.size(); ++parte)
+            riuscito = layOutPart(parti.at(parte).first, parti.at(parte).second, Passo::Scrivi);
+    } else {
+        // Without forced breaks a part ends where a page does: its last page
+        // waits, laid out again by the next part from the row after the
+        // last one written, so the pages are those of one document. A part
+        // that fills one page only is written whole.
+        for (int da = prima; riuscito && da <= ultima; da += MinimumPartRows)
+            riuscito = layOutPart(da, std::min(da + MinimumPartRows - 1, ultima), Passo::Misura);
+        for (int da = prima; riuscito && da <= ultima; da = ultimaScritta + 1) {
+            const int a = std::min(da + MinimumPartRows - 1, ultima);
+            if (a == ultima) {
+                riuscito = layOutPart(da, a, Passo::Scrivi);
+                break;
+            }
+            riuscito = layOutPart(da, a, Passo::ScriviTranneUltima);
+        }
+    }
     engine->EndTableParts();
     return riuscito;
 }
@@ -188,8 +224,8 @@ QList<QPair<int, int>> ConverterToPdf::tableParts(
     KDTabDati& tabella, const DefStruTabStampa& stampa, int primaRiga, int ultimaRiga) const
 {
     // Rows that start a page anyway (each account card) end a part; parts
-    // of fewer rows than this are joined, the break staying inside.
-    constexpr int MinimumPartRows = 2000;
+    // of fewer rows than MinimumPartRows are joined, the break staying
+    // inside.
     const int ultima = std::min(ultimaRiga, tabella.GetNrRighe() - 1);
     const int prima = std::max(0, primaRiga);
     QList<QPair<int, int>> parti;

@@ -314,6 +314,8 @@ void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowI
         return;
     auto* report = new TableRowNode();
     tabella->AddChild(report);
+    if (parteA >= parteDa)
+        righeDeiNodi.insert(report, rowIndex);
     const int styleMark = row.GetStileMarkID();
     if (styleMark != 0)
         report->AddClass(QStringLiteral("rs") + QString::number(styleMark));
@@ -358,16 +360,25 @@ void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowI
         report->AddClass(CssDefaultStyles::CLASS_EMPTY());
 }
 
-int ReportTabDati::GetLineeMinSezione() const
+const TipoRiga* ReportTabDati::primaSezione(KDTabDati& table)
 {
     const RigaList* rows = table.GetRigheMap(KDTabDati::ListaBase);
     const int count = rows ? rows->count() : 0;
-    for (int i = 0; i < count; ++i) {
-        const TipoRiga& row = *rows->at(i);
-        if (row.CampoDatiGetString(NcdTipoRiga) == sectionHeader())
-            return CStringNumero::ConvToi(row.CampoDatiGetString(NcdLineeMinSezione));
-    }
-    return 0;
+    for (int i = 0; i < count; ++i)
+        if (rows->at(i)->CampoDatiGetString(NcdTipoRiga) == sectionHeader())
+            return rows->at(i);
+    return nullptr;
+}
+
+int ReportTabDati::GetLineeMinSezione() const
+{
+    const TipoRiga* sezione = primaSezione(table);
+    return sezione ? CStringNumero::ConvToi(sezione->CampoDatiGetString(NcdLineeMinSezione)) : 0;
+}
+
+bool ReportTabDati::HaSezioni(KDTabDati& table)
+{
+    return primaSezione(table) != nullptr;
 }
 
 void ReportTabDati::SetRangeRighe(int first, int last)

@@ -17,6 +17,7 @@
 #include "base/tables/tipocolonna.h"
 #include "report/tabdati/textformat.h"
 
+#include <QHash>
 #include <QMap>
 #include <QString>
 
@@ -103,6 +104,11 @@ public:
     void PreparaStili(CssStyleSheet* sheet, const QtMarginsF& printerMargins);
     // Field 905 of the table's first section-header row; 0 without one.
     int GetLineeMinSezione() const;
+    // The table has a section-header row.
+    static bool HaSezioni(KDTabDati& table);
+    // The table row printed as `row` in the document of a part; -1 for
+    // another node.
+    int RigaDelNodo(const INode* row) const { return righeDeiNodi.value(row, -1); }
 
     void SetRangeRighe(int first, int last);
     void SetRangeColonne(int first, int last);
@@ -122,6 +128,7 @@ private:
     };
 
     const std::vector<PrintedColumn>& printedColumns();
+    static const TipoRiga* primaSezione(KDTabDati& table);
     void addRowStyles(CssStyleSheet& sheet) const;
     void addColumnStyles(CssStyleSheet& sheet) const;
 
@@ -148,6 +155,8 @@ private:
     bool parteSeguente = false;
     std::vector<PrintedColumn> colonneStampate;
     bool colonneStampateValide = false;
+    // Of a part only: a whole table needs no way back to its rows.
+    QHash<const INode*, int> righeDeiNodi;
 };
 
 } // namespace Report

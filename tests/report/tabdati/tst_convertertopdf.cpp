@@ -68,7 +68,8 @@ private slots:
     void singleTableStartsWithItsRows();
     void landscapeViewGivesLandscapePages();
     void selectionPrintsOnlyItsCells();
-    void longTableWithPageBreaksPrintsAsOneDocument();
+    void longTablePrintsAsOneDocument_data();
+    void longTablePrintsAsOneDocument();
 };
 
 void ConverterToPdfTest::wholeBookWithCoverPage()
@@ -145,11 +146,20 @@ void ConverterToPdfTest::selectionPrintsOnlyItsCells()
         QVERIFY2(!text.contains(QLatin1String(absent)), absent);
 }
 
-void ConverterToPdfTest::longTableWithPageBreaksPrintsAsOneDocument()
+void ConverterToPdfTest::longTablePrintsAsOneDocument_data()
 {
-    // Sections of 90 rows, each starting a page, as the account cards do;
-    // the widest description comes last, so the first pages show whether
+    QTest::addColumn<int>("breakEvery");
+    // Sections of 90 rows, each starting a page, as the account cards do.
+    QTest::newRow("page breaks") << 90;
+    // Parts end where a page does, anywhere in the table.
+    QTest::newRow("no page breaks") << 0;
+}
+
+void ConverterToPdfTest::longTablePrintsAsOneDocument()
+{
+    // The widest description comes last, so the first pages show whether
     // every part takes the widths of the whole table.
+    QFETCH(int, breakEvery);
     Book book;
     RigaList* rows = book.transactions->GetRigheMap(KDTabDati::ListaBase);
     rows->listaRighe.clear();
@@ -162,7 +172,7 @@ void ConverterToPdfTest::longTableWithPageBreaksPrintsAsOneDocument()
             i == 4400 ? QStringLiteral("the longest description of the whole table by far")
                       : QStringLiteral("Row %1").arg(i));
         row.CampoDatiSet(ColAmount, QString::number(i * 7 % 1000) + QStringLiteral(".25"));
-        row.nuovaPagina = i % 90 == 0;
+        row.nuovaPagina = breakEvery > 0 && i % breakEvery == 0;
         rows->AddRiga(row, true);
     }
     const Pdf parts(book.exportTable(book.transactions, ConvertTo_Parametri::Pdf));
