@@ -46,6 +46,9 @@ public:
     // Room for `size` fields, so that a map known to grow does not reallocate
     // at each added field; a shared map gets its own copy here.
     void reserve(int size) { campi.reserve(size); }
+    // No room beyond the fields: for maps kept long in large numbers once
+    // they stop growing.
+    void squeeze() { campi.squeeze(); }
     int count() const { return campi.size(); }
     // In ascending field order.
     const_iterator begin() const { return campi.cbegin(); }

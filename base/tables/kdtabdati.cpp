@@ -119,26 +119,37 @@ int KDTabDati::GetNrRighe(int id) const
     return it == righeMap.end() ? 0 : it->second.count();
 }
 
-void KDTabDati::SetRighe(const RigaList* sorgente)
+template <typename Replace> void KDTabDati::replaceRows(int m, Replace replace)
 {
-    if (!sorgente || sorgente == righe.get())
-        return;
     const int n = righe->count();
-    const int m = sorgente->count();
     if (n < m) {
         NotifyViewBeginInsertRows(n, m - n);
-        *righe = *sorgente;
+        replace();
         NotifyViewEndInsertRows();
     } else if (m < n) {
         NotifyViewBeginRemoveRows(m, n - m);
-        *righe = *sorgente;
+        replace();
         NotifyViewEndRemoveRows();
     } else {
-        *righe = *sorgente;
+        replace();
     }
     righe->tipoLista = ListaBase;
     NotifyViewAllDataChanged();
     SetModified(true);
+}
+
+void KDTabDati::SetRighe(const RigaList* sorgente)
+{
+    if (!sorgente || sorgente == righe.get())
+        return;
+    replaceRows(sorgente->count(), [&] { *righe = *sorgente; });
+}
+
+void KDTabDati::SetRighe(RigaList&& sorgente)
+{
+    if (&sorgente == righe.get())
+        return;
+    replaceRows(sorgente.count(), [&] { *righe = std::move(sorgente); });
 }
 
 void KDTabDati::SetRigheMap(const RigaList& sorgente)

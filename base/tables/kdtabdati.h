@@ -90,6 +90,8 @@ public:
     // 0 for an id without a list; nothing is created.
     int GetNrRighe(int id = ListaBase) const;
     void SetRighe(const RigaList* sorgente);
+    // The same, the rows moving over.
+    void SetRighe(RigaList&& sorgente);
     // The target list is the source's list type; no view signal.
     void SetRigheMap(const RigaList& sorgente);
 
@@ -217,6 +219,9 @@ signals:
     void PreferitiChanged();
 
 private:
+    // The base rows replaced by `replace`, which leaves `m` of them, with
+    // the views told.
+    template <typename Replace> void replaceRows(int m, Replace replace);
     void checkThread() const;
     TabDatiPosition basePosition(int riga, int ncd) const;
     bool isValidPosition(const TabDatiPosition& p) const;

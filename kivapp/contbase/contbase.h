@@ -157,6 +157,17 @@ public:
     virtual bool Rinomina_Conto(Rinomina_Parametri& parametri);
     virtual bool SchedaConto_Calcola(SchedaConto_Parametri& parametri);
     virtual bool SchedaConto_CreaSchede(SchedaConto_Parametri& parametri);
+    // The run of cards SchedaConto_CreaSchede makes, cut for a writer that
+    // takes it piece by piece: the texts of each piece in order, the
+    // accounts of one group of SchedaConto_GruppiConti, each piece starting
+    // a page. One piece of all when the cards do not start pages or are not
+    // grouped.
+    QList<QStringList> SchedaConto_Pezzi(const SchedaConto_Parametri& parametri) const;
+    // Piece `pezzo` of those into the card table, its rows those the whole
+    // run has there; `altre`, false before the first piece, tells whether
+    // a card came before.
+    bool SchedaConto_CreaPezzo(SchedaConto_Parametri& parametri, const QList<QStringList>& pezzi,
+        int pezzo, bool& altre);
     // Replaces the document's and the engine's base data; with a command the
     // keys as they were are recorded in it.
     virtual void SetDatiBase(
@@ -738,6 +749,10 @@ protected:
     bool previousYearAccess(KivCartella* precedente, const QString& nome);
 
 private:
+    // The cards of `testi` one after another into the card table, each
+    // reading the journal of its group; `altre` as SchedaConto_CreaPezzo.
+    bool creaSchede(SchedaConto_Parametri& parametri, const QStringList& testi,
+        const QHash<QString, QSet<QString>>& gruppi, bool& altre);
     struct PendingTotal
     {
         KDTabDati* tabella;

@@ -105,11 +105,14 @@ KDTabDati* ContBase::GiornaleCalcola(const DatiSelezionaPeriodo& periodo)
     if (cancelled(attesa))
         return nullptr;
 
+    // The copies of the period move over: a large book's rows are not
+    // copied twice.
     RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
-    for (int i = 0; i < copia.count(); ++i) {
-        const TipoRiga& riga = *copia.listaRighe[size_t(i)];
-        if (periodo.DataEntro_Periodo(riga.CampoDatiGetString(1010)))
-            righe->AddRiga(riga, true);
+    for (auto& riga : copia.listaRighe) {
+        if (periodo.DataEntro_Periodo(riga->CampoDatiGetString(1010))) {
+            righe->SetNrUnico(*riga);
+            righe->listaRighe.push_back(std::move(riga));
+        }
     }
     if (cancelled(attesa))
         return nullptr;

@@ -90,12 +90,71 @@ QHash<QString, QSet<QString>> ContBase::SchedaConto_GruppiConti(
     return risultato;
 }
 
+namespace {
+
+// The texts of a run of cards in their order: the selected accounts, or
+// the one text typed in. Sorts the record's list.
+QStringList cardTexts(SchedaConto_Parametri& parametri)
+{
+    if (parametri.ordinaAlfabetico)
+        parametri.listaConti.SortPerNumeroConto();
+    else
+        parametri.listaConti.SortPerPosizioneNellaTabConti();
+    if (parametri.usaTestoInputConti)
+        return { parametri.csTestoInputConti };
+    QStringList testi;
+    for (int i = 0; i < parametri.listaConti.entries.count(); ++i)
+        testi << parametri.listaConti.entries.GetReturnValueAtIndex(i);
+    return testi;
+}
+
+} // namespace
+
 bool ContBase::SchedaConto_CreaSchede(SchedaConto_Parametri& richiesta)
+{
+    SchedaConto_Parametri parametri = richiesta;
+    const QStringList testi = cardTexts(parametri);
+    bool altre = false;
+    return creaSchede(parametri, testi, SchedaConto_GruppiConti(parametri, testi), altre);
+}
+
+QList<QStringList> ContBase::SchedaConto_Pezzi(const SchedaConto_Parametri& richiesta) const
+{
+    SchedaConto_Parametri parametri = richiesta;
+    const QStringList testi = cardTexts(parametri);
+    const QHash<QString, QSet<QString>> gruppi = SchedaConto_GruppiConti(parametri, testi);
+    if (!parametri.conFinePagina || gruppi.isEmpty())
+        return { testi };
+    QList<QStringList> pezzi;
+    for (int i = 0; i < testi.size(); ++i) {
+        if (i == 0 || gruppi.value(testi.at(i)) != gruppi.value(testi.at(i - 1)))
+            pezzi.append(QStringList());
+        pezzi.last().append(testi.at(i));
+    }
+    return pezzi;
+}
+
+bool ContBase::SchedaConto_CreaPezzo(
+    SchedaConto_Parametri& richiesta, const QList<QStringList>& pezzi, int pezzo, bool& altre)
+{
+    SchedaConto_Parametri parametri = richiesta;
+    cardTexts(parametri);
+    const QStringList& testi = pezzi.at(pezzo);
+    if (pezzi.size() == 1)
+        return creaSchede(parametri, testi, SchedaConto_GruppiConti(parametri, testi), altre);
+    QHash<QString, QSet<QString>> gruppi;
+    const QSet<QString> gruppo(testi.cbegin(), testi.cend());
+    for (const QString& testo : testi)
+        gruppi.insert(testo, gruppo);
+    return creaSchede(parametri, testi, gruppi, altre);
+}
+
+bool ContBase::creaSchede(SchedaConto_Parametri& parametri, const QStringList& testi,
+    const QHash<QString, QSet<QString>>& gruppi, bool& altre)
 {
     KivCartella* cartella = GetCartella();
     if (!cartella || !tabSchedaConto)
         return false;
-    SchedaConto_Parametri parametri = richiesta;
     TipoRiga separatore;
     separatore.CampoDatiSet(ncdMarker, QStringLiteral("NOPRINT"));
     separatore.protezione = TipoRiga::Protetta;
@@ -108,27 +167,14 @@ bool ContBase::SchedaConto_CreaSchede(SchedaConto_Parametri& richiesta)
     sezione.stileNr = StileRiga::StileNrGetDefaultBold();
     sezione.nuovaPagina = parametri.conFinePagina;
     sezione.protezione = TipoRiga::Protetta;
-
-    if (parametri.ordinaAlfabetico)
-        parametri.listaConti.SortPerNumeroConto();
-    else
-        parametri.listaConti.SortPerPosizioneNellaTabConti();
+    // Counted over the whole run, as the texts of a piece are only some.
     const int n = parametri.listaConti.entries.count();
-    QStringList testi;
-    if (parametri.usaTestoInputConti) {
-        testi << parametri.csTestoInputConti;
-    } else {
-        for (int i = 0; i < n; ++i)
-            testi << parametri.listaConti.entries.GetReturnValueAtIndex(i);
-    }
 
     KDTabDati* temporanea = cartella->CreateTabDatiCopiaVuotaTemp(tabSchedaConto->GetId());
     if (!temporanea)
         return false;
-    WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1).translate(nullptr), n);
+    WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1).translate(nullptr), testi.size());
     RigaList raccolte;
-    bool primo = true;
-    const QHash<QString, QSet<QString>> gruppi = SchedaConto_GruppiConti(parametri, testi);
     for (const QString& testo : testi) {
         if (attesa.GetWaitTool() && !attesa->Step())
             break;
@@ -141,7 +187,7 @@ bool ContBase::SchedaConto_CreaSchede(SchedaConto_Parametri& richiesta)
         }
         if (!parametri.lastIsConMovimento && n > 1 && !parametri.ancheSenzaMovimento)
             continue;
-        if (!primo)
+        if (altre)
             raccolte.AddRiga(separatore, true);
         if (n > 1) {
             const QString titolo
@@ -151,9 +197,15 @@ bool ContBase::SchedaConto_CreaSchede(SchedaConto_Parametri& richiesta)
             intestazione.CampoDatiSet(ncdSectionCaption, titolo);
             raccolte.AddRiga(intestazione, true);
         }
-        if (const RigaList* righe = temporanea->GetRigheMap(KDTabDati::ListaBase))
-            raccolte.AddRighe(*righe, true);
-        primo = false;
+        // The card's rows move over: the next card refills the table.
+        if (RigaList* righe = temporanea->GetRigheMap(KDTabDati::ListaBase)) {
+            for (auto& riga : righe->listaRighe) {
+                raccolte.SetNrUnico(*riga);
+                raccolte.listaRighe.push_back(std::move(riga));
+            }
+            righe->listaRighe.clear();
+        }
+        altre = true;
     }
 
     SchedaConto_Prepara(parametri, tabSchedaConto);
@@ -161,7 +213,7 @@ bool ContBase::SchedaConto_CreaSchede(SchedaConto_Parametri& richiesta)
         parametri.csConto.clear();
     SchedaConto_SetInfo(parametri, tabSchedaConto);
     raccolte.tipoLista = KDTabDati::ListaBase;
-    tabSchedaConto->SetRighe(&raccolte);
+    tabSchedaConto->SetRighe(std::move(raccolte));
     tabSchedaConto->SetModified(true, true);
     cartella->DeleteKivDataUnit(temporanea, false);
     return true;
@@ -261,8 +313,12 @@ bool ContBase::SchedaConto_Calcola(SchedaConto_Parametri& parametri, KDTabDati* 
     if (righe.count() > 0)
         SchedaConto_CalcolaTotali(
             parametri, righe, *righe.listaRighe[size_t(righe.count() - 1)], tabella);
+    // The fields set above grew each row's copy of its journal line by half
+    // again; the cards of a large book are held all at once.
+    for (const auto& riga : righe.listaRighe)
+        riga->contDati.squeeze();
     righe.tipoLista = KDTabDati::ListaBase;
-    *righeTabella = righe;
+    *righeTabella = std::move(righe);
     tabella->SetModified(true, true);
     tabella->NotifyViewEndResetTable();
     return true;

@@ -7,6 +7,7 @@
 #include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/colonnalist.h"
+#include "base/tables/defstrutabstampa.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tabdatiselection.h"
@@ -125,11 +126,24 @@ bool ConverterToPdf::Add_Pagina_Iniziale()
     return layOut(cover, styles, pageSize(false));
 }
 
-bool ConverterToPdf::Add_Tabella(QTextStream&, KDTabDati* tabella, int vista)
+// What the layout of one table's parts shares: the table, its columns and
+// rows chosen and the page.
+struct ConverterToPdf::TablePrint
 {
-    if (!tabella)
-        return true;
-    const ColonnaList colonneVista = tabella->GetVisteList().GetVista(vista);
+    KDTabDati& tabella;
+    TabDatiSelection selezione;
+    DefStruTabStampa stampa;
+    QSizeF page;
+    int primaRiga;
+    int ultimaRiga;
+
+    int prima() const { return std::max(0, primaRiga); }
+    int ultima() const { return std::min(ultimaRiga, tabella.GetNrRighe() - 1); }
+};
+
+ConverterToPdf::TablePrint ConverterToPdf::tablePrint(KDTabDati& tabella, int vista) const
+{
+    const ColonnaList colonneVista = tabella.GetVisteList().GetVista(vista);
     ColonnaList colonne = colonneVista;
     int primaRiga = 0;
     int ultimaRiga = TabDatiSelection::Fine;
@@ -149,85 +163,131 @@ bool ConverterToPdf::Add_Tabella(QTextStream&, KDTabDati* tabella, int vista)
     }
     if (param.soloColonneVisibili)
         colonne.TogliColonneNonStampabili();
-    const TabDatiSelection selezione(colonne, primaRiga, ultimaRiga, 0, TabDatiSelection::Fine);
     DefStruTabStampa stampa = colonneVista.GetDefStruTabStampa();
     stampa.stIntNumPagina = param.conNumeroPagina;
     stampa.stIntData = param.conData;
-
     // Landscape before the layout, so that the document's own page rule
     // and the engine agree on the page.
     const QSizeF page = pageSize(stampa.stOrizzontale);
-    enum class Passo { Misura, Scrivi, ScriviTranneUltima };
-    const int prima = std::max(0, primaRiga);
-    int ultimaScritta = -1;
-    const auto layOutPart = [&](int da, int a, Passo passo) {
-        const KivCartella* cartella = tabella->GetCartella();
-        Report::ReportTabDati builder(*tabella, selezione, param.csIntestazione1,
-            param.csIntestazione2, cartella ? cartella->LangCurrent() : nullptr);
-        builder.SetParametri(stampa);
-        builder.SetSoloSelezione(param.selectionOnly);
-        if (a >= da)
-            builder.SetParte(da, a, da > prima);
-        Report::DocumentNode document;
-        Report::CssStyleSheet styles;
-        if (!builder.CreaDocumento(&document, &styles, page, QtMarginsF()))
-            return false;
-        styles.Parse(QStringLiteral("@page { margin-left: 20mm; }\n"));
-        if (passo == Passo::Scrivi)
-            return layOut(document, styles, page);
-        engine->SetDefaultPageSize(page);
-        if (passo == Passo::Misura)
-            return engine->MeasureDoc(document, &styles);
-        const Report::WaitToolReportOut progress(*engine);
-        const Report::INode* riga = nullptr;
-        if (!engine->WriteDocButLastPage(document, &styles, riga))
-            return false;
-        ultimaScritta = riga ? builder.RigaDelNodo(riga) : a;
-        return ultimaScritta >= da;
-    };
-    const QList<QPair<int, int>> parti = tableParts(*tabella, stampa, primaRiga, ultimaRiga);
-    const int ultima = std::min(ultimaRiga, tabella->GetNrRighe() - 1);
+    return { tabella, TabDatiSelection(colonne, primaRiga, ultimaRiga, 0, TabDatiSelection::Fine),
+        stampa, page, primaRiga, ultimaRiga };
+}
+
+bool ConverterToPdf::layOutPart(
+    const TablePrint& t, const Part& parte, Step passo, int* ultimaScritta)
+{
+    const KivCartella* cartella = t.tabella.GetCartella();
+    Report::ReportTabDati builder(t.tabella, t.selezione, param.csIntestazione1,
+        param.csIntestazione2, cartella ? cartella->LangCurrent() : nullptr);
+    builder.SetParametri(t.stampa);
+    builder.SetSoloSelezione(param.selectionOnly);
+    builder.SetNumeroPrimaRiga(parte.numeroPrimaRiga);
+    if (parte.a >= parte.da)
+        builder.SetParte(parte.da, parte.a, parte.seguente);
+    Report::DocumentNode document;
+    Report::CssStyleSheet styles;
+    if (!builder.CreaDocumento(&document, &styles, t.page, QtMarginsF()))
+        return false;
+    styles.Parse(QStringLiteral("@page { margin-left: 20mm; }\n"));
+    if (passo == Step::Write)
+        return layOut(document, styles, t.page);
+    engine->SetDefaultPageSize(t.page);
+    if (passo == Step::Measure)
+        return engine->MeasureDoc(document, &styles);
+    const Report::WaitToolReportOut progress(*engine);
+    const Report::INode* riga = nullptr;
+    if (!engine->WriteDocButLastPage(document, &styles, riga))
+        return false;
+    *ultimaScritta = riga ? builder.RigaDelNodo(riga) : parte.a;
+    return *ultimaScritta >= parte.da;
+}
+
+bool ConverterToPdf::Add_Tabella(QTextStream&, KDTabDati* tabella, int vista)
+{
+    if (!tabella)
+        return true;
+    const TablePrint t = tablePrint(*tabella, vista);
+    const QList<QPair<int, int>> parti = tableParts(t);
+    const int prima = t.prima();
+    const int ultima = t.ultima();
     if (parti.size() <= 1
         && (ultima - prima + 1 <= MinimumPartRows || Report::ReportTabDati::HaSezioni(*tabella)))
-        return layOutPart(0, -1, Passo::Scrivi);
+        return layOutPart(t, Part(), Step::Write, nullptr);
 
     // The parts' columns take the widths of the whole table, as one
     // document would give them: every part is measured before any is laid out.
     engine->BeginTableParts();
     bool riuscito = true;
     if (parti.size() > 1) {
-        for (int parte = 0; riuscito && parte < parti.size(); ++parte)
-            riuscito = layOutPart(parti.at(parte).first, parti.at(parte).second, Passo::Misura);
-        for (int parte = 0; riuscito && parte < parti.size(); ++parte)
-            riuscito = layOutPart(parti.at(parte).first, parti.at(parte).second, Passo::Scrivi);
+        for (const Step passo : { Step::Measure, Step::Write })
+            for (int p = 0; riuscito && p < parti.size(); ++p)
+                riuscito = layOutPart(
+                    t, { parti.at(p).first, parti.at(p).second, p > 0, 1 }, passo, nullptr);
     } else {
         // Without forced breaks a part ends where a page does: its last page
         // waits, laid out again by the next part from the row after the
         // last one written, so the pages are those of one document. A part
         // that fills one page only is written whole.
         for (int da = prima; riuscito && da <= ultima; da += MinimumPartRows)
-            riuscito = layOutPart(da, std::min(da + MinimumPartRows - 1, ultima), Passo::Misura);
+            riuscito = layOutPart(t, { da, std::min(da + MinimumPartRows - 1, ultima), da > prima, 1 },
+                Step::Measure, nullptr);
+        int ultimaScritta = -1;
         for (int da = prima; riuscito && da <= ultima; da = ultimaScritta + 1) {
-            const int a = std::min(da + MinimumPartRows - 1, ultima);
-            if (a == ultima) {
-                riuscito = layOutPart(da, a, Passo::Scrivi);
+            const Part parte { da, std::min(da + MinimumPartRows - 1, ultima), da > prima, 1 };
+            if (parte.a == ultima) {
+                riuscito = layOutPart(t, parte, Step::Write, nullptr);
                 break;
             }
-            riuscito = layOutPart(da, a, Passo::ScriviTranneUltima);
+            riuscito = layOutPart(t, parte, Step::WriteButLastPage, &ultimaScritta);
         }
     }
     engine->EndTableParts();
     return riuscito;
 }
 
-QList<QPair<int, int>> ConverterToPdf::tableParts(
-    KDTabDati& tabella, const DefStruTabStampa& stampa, int primaRiga, int ultimaRiga) const
+bool ConverterToPdf::Add_TabellaAPezzi(QTextStream& out, KDTabDati* tabella, int vista,
+    int pezzi, const std::function<bool(int)>& riempi)
 {
+    if (!tabella || pezzi <= 1)
+        return ConverterToBase::Add_TabellaAPezzi(out, tabella, vista, pezzi, riempi);
+    // As one table in parts: the pieces are made and measured, then made
+    // again and written, their rows numbered on.
+    const TablePrint t = tablePrint(*tabella, vista);
+    engine->BeginTableParts();
+    bool riuscito = true;
+    for (const Step passo : { Step::Measure, Step::Write }) {
+        int numero = 1;
+        bool primaParte = true;
+        for (int pezzo = 0; riuscito && pezzo < pezzi; ++pezzo) {
+            riuscito = riempi(pezzo);
+            QList<QPair<int, int>> parti = tableParts(t);
+            if (parti.isEmpty() && t.ultima() >= t.prima())
+                parti.append({ t.prima(), t.ultima() });
+            for (int p = 0; riuscito && p < parti.size(); ++p) {
+                riuscito = layOutPart(t,
+                    { parti.at(p).first, parti.at(p).second, !primaParte, numero }, passo,
+                    nullptr);
+                primaParte = false;
+            }
+            numero += tabella->GetNrRighe();
+        }
+        // No piece had a row: the table as the whole would print it.
+        if (riuscito && primaParte)
+            riuscito = layOutPart(t, Part(), passo, nullptr);
+    }
+    engine->EndTableParts();
+    return riuscito;
+}
+
+QList<QPair<int, int>> ConverterToPdf::tableParts(const TablePrint& t) const
+{
+    KDTabDati& tabella = t.tabella;
+    const DefStruTabStampa& stampa = t.stampa;
     // Rows that start a page anyway (each account card) end a part; parts
     // of fewer rows than MinimumPartRows are joined, the break staying
     // inside.
-    const int ultima = std::min(ultimaRiga, tabella.GetNrRighe() - 1);
-    const int prima = std::max(0, primaRiga);
+    const int ultima = t.ultima();
+    const int prima = t.prima();
     QList<QPair<int, int>> parti;
     if (!stampa.pageBreak || ultima - prima + 1 <= MinimumPartRows)
         return parti;

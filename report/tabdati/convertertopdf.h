@@ -8,7 +8,6 @@
 
 #include <memory>
 
-class DefStruTabStampa;
 
 namespace Report {
 class IReportPdfOut;
@@ -31,6 +30,9 @@ public:
 
     bool Add_Doc(Report::DocumentNode& document, Report::CssStyleSheet& styles) override;
     bool Add_Tabella(QTextStream& out, KDTabDati* tabella, int vista) override;
+    // The pieces as parts of one table: widths shared, pages numbered on.
+    bool Add_TabellaAPezzi(QTextStream& out, KDTabDati* tabella, int vista, int pezzi,
+        const std::function<bool(int)>& riempi) override;
     // Saves the PDF and reports the engine's layout messages.
     bool WriteAll(QIODevice* device, KivCartella* cartella) override;
     bool Open_Gruppo_Tabelle(const QString& nome) override;
@@ -42,13 +44,27 @@ public:
     bool Add_Pagina_Iniziale();
 
 private:
+    struct TablePrint;
+    // Rows `da` to `a` of a table laid out as a document of their own (all
+    // rows when `a` is below `da`), `seguente` after the part before.
+    struct Part
+    {
+        int da = 0;
+        int a = -1;
+        bool seguente = false;
+        int numeroPrimaRiga = 1;
+    };
+    enum class Step { Measure, Write, WriteButLastPage };
+
     std::unique_ptr<Report::IReportPdfOut> engine;
 
     QSizeF pageSize(bool landscape) const;
+    TablePrint tablePrint(KDTabDati& tabella, int vista) const;
+    // With WriteButLastPage, `ultimaScritta` gets the last row written.
+    bool layOutPart(const TablePrint& t, const Part& parte, Step passo, int* ultimaScritta);
     // The row ranges laid out as documents of their own: none for a table
     // short enough or without rows that start a new page.
-    QList<QPair<int, int>> tableParts(
-        KDTabDati& tabella, const DefStruTabStampa& stampa, int primaRiga, int ultimaRiga) const;
+    QList<QPair<int, int>> tableParts(const TablePrint& t) const;
     bool layOut(const Report::DocumentNode& document, const Report::CssStyleSheet& styles,
         const QSizeF& page);
 };

@@ -228,6 +228,10 @@ bool ReportTabDati::StampaTabella(INode* parent, bool onlySelection)
             continue;
         if (i > last)
             break;
+        // One that begins a part going on from the part before belongs to
+        // the table before, as in the whole table: it opens none here.
+        if (kind == noPrint() && !current && parteSeguente)
+            continue;
         if (!current || newSection) {
             current = CreaNuovaTabella();
             parent->AddChild(current);
@@ -324,7 +328,7 @@ void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowI
         report->AddClass(CssDefaultStyles::CLASS_EMPTY());
     if (row.nuovaPagina)
         report->AddClass(CLASS_PAGE_BREAK());
-    report->AddCell(QString::number(qint64(rowIndex) + 1), CLASS_COL_ROW_NR(), 1);
+    report->AddCell(QString::number(qint64(rowIndex) + numeroPrimaRiga), CLASS_COL_ROW_NR(), 1);
     if (primaColonnaAttiva > ultimaColonnaAttiva) {
         if (!empty)
             report->AddClass(CssDefaultStyles::CLASS_EMPTY());

@@ -91,6 +91,9 @@ public:
         parteA = last;
         parteSeguente = continued;
     }
+    // The number printed for the table's first row, 1 unless the table is a
+    // piece of a longer one that numbers on.
+    void SetNumeroPrimaRiga(int numero) { numeroPrimaRiga = numero; }
 
     void StampaIntestazionePag(DocumentNode* document);
     void StampaPiePagina(DocumentNode* document);
@@ -153,6 +156,7 @@ private:
     int parteDa = 0;
     int parteA = -1;
     bool parteSeguente = false;
+    int numeroPrimaRiga = 1;
     std::vector<PrintedColumn> colonneStampate;
     bool colonneStampateValide = false;
     // Of a part only: a whole table needs no way back to its rows.

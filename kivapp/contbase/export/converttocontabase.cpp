@@ -407,12 +407,20 @@ bool ConvertToContaBase::FaiSchedeConto_Tutte(QTextStream& out)
 
     bool riuscito = true;
     if (singola) {
+        // In pieces of a few accounts, so that a large book's cards are not
+        // all held at once.
         schede.listaConti.Seleziona(0, true);
-        riuscito = motore->SchedaConto_CreaSchede(schede);
-        if (riuscito) {
-            scheda->SetHeader(ContaText(idTitolo, -1).translate(cartella->LangCurrent()));
-            riuscito = writer->Add_Tabella(out, scheda, 0);
-        }
+        const QList<QStringList> pezzi = motore->SchedaConto_Pezzi(schede);
+        const QString intestazione = ContaText(idTitolo, -1).translate(cartella->LangCurrent());
+        bool altre = false;
+        riuscito = writer->Add_TabellaAPezzi(out, scheda, 0, pezzi.size(), [&](int pezzo) {
+            if (pezzo == 0)
+                altre = false;
+            if (!motore->SchedaConto_CreaPezzo(schede, pezzi, pezzo, altre))
+                return false;
+            scheda->SetHeader(intestazione);
+            return true;
+        });
     } else {
         const ListaContCampo& voci = schede.listaConti.entries;
         QStringList conti;

@@ -1,7 +1,11 @@
 #include "base/app/impostazionibase.h"
 #include "base/app/pr2app.h"
 #include "base/app/toolmgr.h"
+#include "base/tables/colonnalist.h"
+#include "base/tables/colonnevistecontainer.h"
 #include "base/tables/defstrutabstampa.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
 #include "base/tables/tabdatiselection.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
@@ -14,6 +18,7 @@
 #include "tests/base/export/exportdocument.h"
 #include "tests/report/devices/pdftestsupport.h"
 
+#include <QBuffer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +75,7 @@ private slots:
     void selectionPrintsOnlyItsCells();
     void longTablePrintsAsOneDocument_data();
     void longTablePrintsAsOneDocument();
+    void tableInPiecesPrintsAsTheWholeTable();
 };
 
 void ConverterToPdfTest::wholeBookWithCoverPage()
@@ -210,6 +216,85 @@ void ConverterToPdfTest::longTablePrintsAsOneDocument()
     QCOMPARE(parts.pages(), whole.pages());
     const QString text = parts.text();
     QVERIFY(text.contains(QLatin1String("the longest description of the whole table by far")));
+    QCOMPARE(text, whole.text());
+}
+
+void ConverterToPdfTest::tableInPiecesPrintsAsTheWholeTable()
+{
+    // Sections of 80 rows, each starting a page, with a row that prints
+    // nothing before each but the first, as the account cards come; the
+    // first piece is long enough for parts of its own.
+    Book book;
+    ColonnaList vista = book.transactions->GetVisteList().GetVista(0);
+    DefStruTabStampa stampa = vista.GetDefStruTabStampa();
+    stampa.stNumRiga = true;
+    vista.SetDefStruTabStampa(stampa);
+    QVERIFY(book.transactions->GetVisteList().SetVista(vista));
+    constexpr int Sections = 45;
+    const auto sections = [](int first, int last) {
+        RigaList rows;
+        for (int s = first; s <= last; ++s) {
+            TipoRiga row;
+            if (s > 0) {
+                row.CampoDatiSet(3, QStringLiteral("NOPRINT"));
+                rows.AddRiga(row, true);
+            }
+            TipoRiga header;
+            header.CampoDatiSet(3, QStringLiteral("SECTION_HEADER"));
+            header.CampoDatiSet(903, QStringLiteral("Section %1").arg(s));
+            header.nuovaPagina = true;
+            rows.AddRiga(header, true);
+            for (int i = 0; i < 80; ++i) {
+                TipoRiga line;
+                line.CampoDatiSet(ColDate, QStringLiteral("20240105"));
+                line.CampoDatiSet(ColDescription,
+                    s == Sections - 1 && i == 79
+                        ? QStringLiteral("the longest description of the whole table by far")
+                        : QStringLiteral("Row %1.%2").arg(s).arg(i));
+                line.CampoDatiSet(ColAmount, QString::number(s * 100 + i) + QStringLiteral(".50"));
+                rows.AddRiga(line, true);
+            }
+        }
+        rows.tipoLista = KDTabDati::ListaBase;
+        return rows;
+    };
+    const auto write = [&](const std::function<bool(ConverterToPdf&, QTextStream&)>& tables) {
+        ConvertTo_Parametri param(ConvertTo_Parametri::Pdf, &book.cartella, book.transactions);
+        param.coverPage = false;
+        ConverterToPdf writer(param);
+        QString unused;
+        QTextStream out(&unused);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!tables(writer, out) || !writer.WriteAll(&buffer, &book.cartella))
+            bytes.clear();
+        return bytes;
+    };
+    const Pdf whole(write([&](ConverterToPdf& writer, QTextStream& out) {
+        const RigaList rows = sections(0, Sections - 1);
+        book.transactions->SetRighe(&rows);
+        return writer.Add_Tabella(out, book.transactions, 0);
+    }));
+    const QList<QPair<int, int>> pieces { { 0, 29 }, { 30, 37 }, { 38, Sections - 1 } };
+    int filled = 0;
+    const Pdf inPieces(write([&](ConverterToPdf& writer, QTextStream& out) {
+        return writer.Add_TabellaAPezzi(out, book.transactions, 0, pieces.size(), [&](int p) {
+            const RigaList rows = sections(pieces.at(p).first, pieces.at(p).second);
+            book.transactions->SetRighe(&rows);
+            ++filled;
+            return true;
+        });
+    }));
+
+    // Made and measured, then made again and written.
+    QCOMPARE(filled, 2 * pieces.size());
+    QVERIFY(whole.pages() >= Sections);
+    QCOMPARE(inPieces.pages(), whole.pages());
+    const QString text = inPieces.text();
+    QVERIFY(text.contains(QLatin1String("Section 44")));
+    // The row numbers go on over the pieces.
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\b3649\\b"))));
     QCOMPARE(text, whole.text());
 }
 
