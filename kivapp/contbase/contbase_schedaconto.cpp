@@ -60,6 +60,22 @@ JournalTransactionsParam cardJournal(const SchedaConto_Parametri& parametri)
     return richiesta;
 }
 
+// The texts of a run of cards in their order: the selected accounts, or
+// the one text typed in. Sorts the record's list.
+QStringList cardTexts(SchedaConto_Parametri& parametri)
+{
+    if (parametri.ordinaAlfabetico)
+        parametri.listaConti.SortPerNumeroConto();
+    else
+        parametri.listaConti.SortPerPosizioneNellaTabConti();
+    if (parametri.usaTestoInputConti)
+        return { parametri.csTestoInputConti };
+    QStringList testi;
+    for (int i = 0; i < parametri.listaConti.entries.count(); ++i)
+        testi << parametri.listaConti.entries.GetReturnValueAtIndex(i);
+    return testi;
+}
+
 } // namespace
 
 QHash<QString, QSet<QString>> ContBase::SchedaConto_GruppiConti(
@@ -90,25 +106,6 @@ QHash<QString, QSet<QString>> ContBase::SchedaConto_GruppiConti(
     return risultato;
 }
 
-namespace {
-
-// The texts of a run of cards in their order: the selected accounts, or
-// the one text typed in. Sorts the record's list.
-QStringList cardTexts(SchedaConto_Parametri& parametri)
-{
-    if (parametri.ordinaAlfabetico)
-        parametri.listaConti.SortPerNumeroConto();
-    else
-        parametri.listaConti.SortPerPosizioneNellaTabConti();
-    if (parametri.usaTestoInputConti)
-        return { parametri.csTestoInputConti };
-    QStringList testi;
-    for (int i = 0; i < parametri.listaConti.entries.count(); ++i)
-        testi << parametri.listaConti.entries.GetReturnValueAtIndex(i);
-    return testi;
-}
-
-} // namespace
 
 bool ContBase::SchedaConto_CreaSchede(SchedaConto_Parametri& richiesta)
 {
