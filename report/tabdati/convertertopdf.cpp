@@ -173,6 +173,14 @@ ConverterToPdf::TablePrint ConverterToPdf::tablePrint(KDTabDati& tabella, int vi
         stampa, page, primaRiga, ultimaRiga };
 }
 
+ConverterToPdf::Part ConverterToPdf::partOf(
+    const QPair<int, int>& righe, bool seguente, int numeroPrimaRiga, const std::vector<int>& sezioni)
+{
+    const auto dopo = std::lower_bound(sezioni.cbegin(), sezioni.cend(), righe.first);
+    return { righe.first, righe.second, seguente, numeroPrimaRiga,
+        dopo == sezioni.cbegin() ? -1 : *(dopo - 1) };
+}
+
 bool ConverterToPdf::layOutPart(
     const TablePrint& t, const Part& parte, Step passo, int* ultimaScritta)
 {
@@ -183,7 +191,7 @@ bool ConverterToPdf::layOutPart(
     builder.SetSoloSelezione(param.selectionOnly);
     builder.SetNumeroPrimaRiga(parte.numeroPrimaRiga);
     if (parte.a >= parte.da)
-        builder.SetParte(parte.da, parte.a, parte.seguente);
+        builder.SetParte(parte.da, parte.a, parte.seguente, parte.sezione);
     Report::DocumentNode document;
     Report::CssStyleSheet styles;
     if (!builder.CreaDocumento(&document, &styles, t.page, QtMarginsF()))
@@ -210,8 +218,8 @@ bool ConverterToPdf::Add_Tabella(QTextStream&, KDTabDati* tabella, int vista)
     const QList<QPair<int, int>> parti = tableParts(t);
     const int prima = t.prima();
     const int ultima = t.ultima();
-    if (parti.size() <= 1
-        && (ultima - prima + 1 <= MinimumPartRows || Report::ReportTabDati::HaSezioni(*tabella)))
+    const std::vector<int> sezioni = Report::ReportTabDati::RigheSezione(*tabella);
+    if (parti.size() <= 1 && (ultima - prima + 1 <= MinimumPartRows || !sezioni.empty()))
         return layOutPart(t, Part(), Step::Write, nullptr);
 
     // The parts' columns take the widths of the whole table, as one
@@ -221,19 +229,18 @@ bool ConverterToPdf::Add_Tabella(QTextStream&, KDTabDati* tabella, int vista)
     if (parti.size() > 1) {
         for (const Step passo : { Step::Measure, Step::Write })
             for (int p = 0; riuscito && p < parti.size(); ++p)
-                riuscito = layOutPart(
-                    t, { parti.at(p).first, parti.at(p).second, p > 0, 1 }, passo, nullptr);
+                riuscito = layOutPart(t, partOf(parti.at(p), p > 0, 1, sezioni), passo, nullptr);
     } else {
         // Without forced breaks a part ends where a page does: its last page
         // waits, laid out again by the next part from the row after the
         // last one written, so the pages are those of one document. A part
         // that fills one page only is written whole.
         for (int da = prima; riuscito && da <= ultima; da += MinimumPartRows)
-            riuscito = layOutPart(t, { da, std::min(da + MinimumPartRows - 1, ultima), da > prima, 1 },
+            riuscito = layOutPart(t, { da, std::min(da + MinimumPartRows - 1, ultima), da > prima },
                 Step::Measure, nullptr);
         int ultimaScritta = -1;
         for (int da = prima; riuscito && da <= ultima; da = ultimaScritta + 1) {
-            const Part parte { da, std::min(da + MinimumPartRows - 1, ultima), da > prima, 1 };
+            const Part parte { da, std::min(da + MinimumPartRows - 1, ultima), da > prima };
             if (parte.a == ultima) {
                 riuscito = layOutPart(t, parte, Step::Write, nullptr);
                 break;
@@ -263,10 +270,10 @@ bool ConverterToPdf::Add_TabellaAPezzi(QTextStream& out, KDTabDati* tabella, int
             QList<QPair<int, int>> parti = tableParts(t);
             if (parti.isEmpty() && t.ultima() >= t.prima())
                 parti.append({ t.prima(), t.ultima() });
+            const std::vector<int> sezioni = Report::ReportTabDati::RigheSezione(*tabella);
             for (int p = 0; riuscito && p < parti.size(); ++p) {
-                riuscito = layOutPart(t,
-                    { parti.at(p).first, parti.at(p).second, !primaParte, numero }, passo,
-                    nullptr);
+                riuscito = layOutPart(
+                    t, partOf(parti.at(p), !primaParte, numero, sezioni), passo, nullptr);
                 primaParte = false;
             }
             numero += tabella->GetNrRighe();

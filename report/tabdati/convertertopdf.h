@@ -7,6 +7,7 @@
 #include <QSizeF>
 
 #include <memory>
+#include <vector>
 
 
 namespace Report {
@@ -46,13 +47,15 @@ public:
 private:
     struct TablePrint;
     // Rows `da` to `a` of a table laid out as a document of their own (all
-    // rows when `a` is below `da`), `seguente` after the part before.
+    // rows when `a` is below `da`), `seguente` after the part before;
+    // `sezione` the section-header row in force at `da`, -1 for none.
     struct Part
     {
         int da = 0;
         int a = -1;
         bool seguente = false;
         int numeroPrimaRiga = 1;
+        int sezione = -1;
     };
     enum class Step { Measure, Write, WriteButLastPage };
 
@@ -60,6 +63,9 @@ private:
 
     QSizeF pageSize(bool landscape) const;
     TablePrint tablePrint(KDTabDati& tabella, int vista) const;
+    // The part of those rows, `sezioni` the table's section-header rows.
+    static Part partOf(const QPair<int, int>& righe, bool seguente, int numeroPrimaRiga,
+        const std::vector<int>& sezioni);
     // With WriteButLastPage, `ultimaScritta` gets the last row written.
     bool layOutPart(const TablePrint& t, const Part& parte, Step passo, int* ultimaScritta);
     // The row ranges laid out as documents of their own: none for a table

@@ -198,9 +198,12 @@ bool ReportTabDati::StampaTabella(INode* parent, bool onlySelection)
     }
     int first = primaRigaAttiva;
     int last = ultimaRigaAttiva;
+    // Of the rows before a part only the section in force there counts.
+    int from = 0;
     if (parteA >= parteDa) {
         first = std::max(first, parteDa);
         last = std::min(last, parteA);
+        from = parteSezione >= 0 ? std::min(parteSezione, first) : first;
     }
 
     TableNode* current = nullptr;
@@ -211,7 +214,7 @@ bool ReportTabDati::StampaTabella(INode* parent, bool onlySelection)
     bool pageBreakWanted = false;
     const RigaList* rows = table.GetRigheMap(KDTabDati::ListaBase);
     const int count = rows ? rows->count() : 0;
-    for (int i = 0; i < count; ++i) {
+    for (int i = from; i < count; ++i) {
         const TipoRiga& row = *rows->at(i);
         const QString kind = row.CampoDatiGetString(NcdTipoRiga);
         // Whatever the range, so that a range starting inside a section
@@ -380,9 +383,15 @@ int ReportTabDati::GetLineeMinSezione() const
     return sezione ? CStringNumero::ConvToi(sezione->CampoDatiGetString(NcdLineeMinSezione)) : 0;
 }
 
-bool ReportTabDati::HaSezioni(KDTabDati& table)
+std::vector<int> ReportTabDati::RigheSezione(KDTabDati& table)
 {
-    return primaSezione(table) != nullptr;
+    std::vector<int> sezioni;
+    const RigaList* rows = table.GetRigheMap(KDTabDati::ListaBase);
+    const int count = rows ? rows->count() : 0;
+    for (int i = 0; i < count; ++i)
+        if (rows->at(i)->CampoDatiGetString(NcdTipoRiga) == sectionHeader())
+            sezioni.push_back(i);
+    return sezioni;
 }
 
 void ReportTabDati::SetRangeRighe(int first, int last)

@@ -85,11 +85,14 @@ public:
     // Only the rows from `first` to `last` of those chosen otherwise; when
     // `continued`, the part follows the one before it in a document of its
     // own, so the section in force at `first` is no new outline entry.
-    void SetParte(int first, int last, bool continued)
+    // `section` is that section's header row (RigheSezione), -1 for none:
+    // the rows before it are not read again for each part.
+    void SetParte(int first, int last, bool continued, int section)
     {
         parteDa = first;
         parteA = last;
         parteSeguente = continued;
+        parteSezione = section;
     }
     // The number printed for the table's first row, 1 unless the table is a
     // piece of a longer one that numbers on.
@@ -107,8 +110,8 @@ public:
     void PreparaStili(CssStyleSheet* sheet, const QtMarginsF& printerMargins);
     // Field 905 of the table's first section-header row; 0 without one.
     int GetLineeMinSezione() const;
-    // The table has a section-header row.
-    static bool HaSezioni(KDTabDati& table);
+    // The table's section-header rows, ascending.
+    static std::vector<int> RigheSezione(KDTabDati& table);
     // The table row printed as `row` in the document of a part; -1 for
     // another node.
     int RigaDelNodo(const INode* row) const { return righeDeiNodi.value(row, -1); }
@@ -156,6 +159,7 @@ private:
     int parteDa = 0;
     int parteA = -1;
     bool parteSeguente = false;
+    int parteSezione = -1;
     int numeroPrimaRiga = 1;
     std::vector<PrintedColumn> colonneStampate;
     bool colonneStampateValide = false;

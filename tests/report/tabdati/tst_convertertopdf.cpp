@@ -155,10 +155,13 @@ void ConverterToPdfTest::selectionPrintsOnlyItsCells()
 void ConverterToPdfTest::longTablePrintsAsOneDocument_data()
 {
     QTest::addColumn<int>("breakEvery");
-    // Sections of 90 rows, each starting a page, as the account cards do.
-    QTest::newRow("page breaks") << 90;
+    QTest::addColumn<int>("sectionEvery");
+    // Runs of 90 rows, each starting a page, as the account cards do.
+    QTest::newRow("page breaks") << 90 << 0;
+    // A part that begins inside a section shows that section's caption.
+    QTest::newRow("page breaks inside sections") << 90 << 1000;
     // Parts end where a page does, anywhere in the table.
-    QTest::newRow("no page breaks") << 0;
+    QTest::newRow("no page breaks") << 0 << 0;
 }
 
 void ConverterToPdfTest::longTablePrintsAsOneDocument()
@@ -166,10 +169,17 @@ void ConverterToPdfTest::longTablePrintsAsOneDocument()
     // The widest description comes last, so the first pages show whether
     // every part takes the widths of the whole table.
     QFETCH(int, breakEvery);
+    QFETCH(int, sectionEvery);
     Book book;
     RigaList* rows = book.transactions->GetRigheMap(KDTabDati::ListaBase);
     rows->listaRighe.clear();
     for (int i = 0; i < 4500; ++i) {
+        if (sectionEvery > 0 && i % sectionEvery == 0) {
+            TipoRiga header;
+            header.CampoDatiSet(3, QStringLiteral("SECTION_HEADER"));
+            header.CampoDatiSet(903, QStringLiteral("Section from %1").arg(i));
+            rows->AddRiga(header, true);
+        }
         TipoRiga row;
         row.CampoDatiSet(ColDate, QStringLiteral("2024%1%2")
                                       .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
@@ -216,6 +226,8 @@ void ConverterToPdfTest::longTablePrintsAsOneDocument()
     QCOMPARE(parts.pages(), whole.pages());
     const QString text = parts.text();
     QVERIFY(text.contains(QLatin1String("the longest description of the whole table by far")));
+    if (sectionEvery > 0)
+        QVERIFY(text.count(QLatin1String("Section from 2000")) > 2);
     QCOMPARE(text, whole.text());
 }
 
