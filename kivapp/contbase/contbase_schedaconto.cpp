@@ -135,7 +135,6 @@ bool ContBase::SchedaConto_CreaPezzo(
     SchedaConto_Parametri& richiesta, const QList<QStringList>& pezzi, int pezzo, bool& altre)
 {
     SchedaConto_Parametri parametri = richiesta;
-    cardTexts(parametri);
     const QStringList& testi = pezzi.at(pezzo);
     if (pezzi.size() == 1)
         return creaSchede(parametri, testi, SchedaConto_GruppiConti(parametri, testi), altre);

@@ -447,10 +447,9 @@ namespace {
 const INode* lastTableRow(IView* view)
 {
     if (auto* table = dynamic_cast<TableView*>(view)) {
-        const BlockView* body = table->GetBodyView();
-        if (body && !const_cast<BlockView*>(body)->GetChilds().isEmpty())
-            return &const_cast<BlockView*>(body)->GetChilds().last()->GetDocNode();
-        return nullptr;
+        BlockView* body = table->GetBodyView();
+        return body && !body->GetChilds().isEmpty() ? &body->GetChilds().last()->GetDocNode()
+                                                     : nullptr;
     }
     const QList<IView*>& childs = view->GetChilds();
     for (auto child = childs.crbegin(); child != childs.crend(); ++child)
