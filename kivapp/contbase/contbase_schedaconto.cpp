@@ -44,7 +44,7 @@ constexpr int opTotals = 6;
 
 // About the transactions whose journal lines one group of cards holds at
 // once, and the most groups (each a pass over every transaction).
-constexpr int transactionsPerGroup = 25000;
+constexpr int transactionsPerGroup = 12500;
 constexpr int maxGroups = 8;
 
 QString field(const TipoRiga& riga, int ncd)

@@ -216,7 +216,7 @@ void SchedaContoTest::cardsOfALargeBookReadTheJournalsOfTheirGroups()
     QVERIFY(b.valido());
     // Empty rows make the book large enough for two groups.
     RigaList* righe = b.motore->tabMov->GetRigheMap(KDTabDati::ListaBase);
-    while (righe->count() < 50000)
+    while (righe->count() < 25000)
         righe->AddRiga(TipoRiga(), true);
     const QStringList conti { "1000", "2000", "3000", "4000" };
     SchedaConto_Parametri p = b.accounts(conti);
