@@ -93,6 +93,15 @@ void RigaList::AddRighe(const RigaList& other, bool nuovoNrUnico)
         AddRiga(*row, nuovoNrUnico);
 }
 
+void RigaList::AddRighe(RigaList&& other)
+{
+    for (auto& row : other.listaRighe) {
+        SetNrUnico(*row);
+        listaRighe.push_back(std::move(row));
+    }
+    other.listaRighe.clear();
+}
+
 bool RigaList::InsertRigaAt(int index, const TipoRiga& row, bool nuovoNrUnico)
 {
     auto copy = std::make_unique<TipoRiga>(row);

@@ -52,6 +52,9 @@ public:
 
     void AddRiga(const TipoRiga& row, bool nuovoNrUnico);
     void AddRighe(const RigaList& other, bool nuovoNrUnico);
+    // Moves the rows of `other` to the end, each with a new unique number,
+    // and leaves `other` empty: no row is copied.
+    void AddRighe(RigaList&& other);
     // An index of 0 or below inserts at the front, one at or past the end appends.
     bool InsertRigaAt(int index, const TipoRiga& row, bool nuovoNrUnico);
     bool RigaGet(int index, TipoRiga& out) const;

@@ -106,7 +106,6 @@ QHash<QString, QSet<QString>> ContBase::SchedaConto_GruppiConti(
     return risultato;
 }
 
-
 bool ContBase::SchedaConto_CreaSchede(SchedaConto_Parametri& richiesta)
 {
     SchedaConto_Parametri parametri = richiesta;
@@ -194,13 +193,8 @@ bool ContBase::creaSchede(SchedaConto_Parametri& parametri, const QStringList& t
             raccolte.AddRiga(intestazione, true);
         }
         // The card's rows move over: the next card refills the table.
-        if (RigaList* righe = temporanea->GetRigheMap(KDTabDati::ListaBase)) {
-            for (auto& riga : righe->listaRighe) {
-                raccolte.SetNrUnico(*riga);
-                raccolte.listaRighe.push_back(std::move(riga));
-            }
-            righe->listaRighe.clear();
-        }
+        if (RigaList* righe = temporanea->GetRigheMap(KDTabDati::ListaBase))
+            raccolte.AddRighe(std::move(*righe));
         altre = true;
     }
 

@@ -123,11 +123,7 @@ void JTransactionsCrea::appendLines(RigaList& lines)
         lines.listaRighe.clear();
         return;
     }
-    for (auto& riga : lines.listaRighe) {
-        journal.lines.SetNrUnico(*riga);
-        journal.lines.listaRighe.push_back(std::move(riga));
-    }
-    lines.listaRighe.clear();
+    journal.lines.AddRighe(std::move(lines));
 }
 
 bool JTransactionsCrea::Start_SingleFile(ContBase* engine, const QString& fileCode, int depth)
