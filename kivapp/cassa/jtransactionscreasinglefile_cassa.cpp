@@ -81,7 +81,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Cassa(JT::OriginType origin, R
             FromTransaction_VatInfo(line);
         writeCostCentreColumns(line, mov);
 
-        const int prima = lines.count();
+        const int prima = LineCount();
         const auto postingLine
             = [&](const TipoMovBaseConto& parte, const QString& importo, const QString& altro) {
                   QString contro;
@@ -118,7 +118,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Cassa(JT::OriginType origin, R
             line.CampoDatiVuota(ncd);
         if (param.addSeparateLineForCostCenters)
             addCostCentreLines(line, mov);
-        if (lines.count() == prima && !riga.IsRigaVuota()) {
+        if (LineCount() == prima && !riga.IsRigaVuota()) {
             line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_DESCRIPTION);
             AddJournalLine(line, QString(), QString(), QString(), QString(), QString());
         }

@@ -262,14 +262,20 @@ struct ImportiRegistrazione
 };
 
 // The amounts of one kind of every line, read in a pass of their own.
-void leggiImporti(const RigaList& righe, int ncd, int decimali, ImportiRegistrazione& importi)
+void leggiImporti(
+    const JournalTransactions& journal, int ncd, int decimali, ImportiRegistrazione& importi)
 {
     importi.letti = true;
-    importi.unita.resize(righe.listaRighe.size());
+    importi.unita.resize(size_t(journal.LineCount()));
+    const auto& righe = journal.lines.listaRighe;
     int posizione = 0;
-    for (size_t i = 0; i < righe.listaRighe.size() && importi.esatti; ++i) {
-        const QString* testo = campoRiga(righe.listaRighe[i]->contDati, ncd, posizione);
+    for (size_t i = 0; i < righe.size() && importi.esatti; ++i) {
+        const QString* testo = campoRiga(righe[i]->contDati, ncd, posizione);
         importi.leggi(i, testo ? *testo : QString(), decimali);
+    }
+    for (size_t i = 0; i < journal.seriesLines.size() && importi.esatti; ++i) {
+        const QString* testo = journal.seriesLines[i].Find(ncd);
+        importi.leggi(righe.size() + i, testo ? *testo : QString(), decimali);
     }
 }
 
@@ -484,13 +490,13 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
     const int livelli = journal->param.addSegmenti ? qMin(journal->maxSegmentLevel, 10) : 0;
     const int righeConti = tabConti ? tabConti->GetNrRighe() : -1;
     const int righeCategorie = tabCategorie ? tabCategorie->GetNrRighe() : -1;
-    if (cache && cache->journal.toStrongRef() == journal && cache->righe == journal->lines.count()
+    if (cache && cache->journal.toStrongRef() == journal && cache->righe == journal->LineCount()
         && cache->righeConti == righeConti && cache->righeCategorie == righeCategorie
         && cache->decimali == arrotonda.decimals() && cache->livelliSegmento == livelli)
         return *cache;
     cache = std::make_unique<CacheRegistrazione>();
     cache->journal = journal;
-    cache->righe = journal->lines.count();
+    cache->righe = journal->LineCount();
     cache->righeConti = righeConti;
     cache->righeCategorie = righeCategorie;
     cache->decimali = arrotonda.decimals();
@@ -520,7 +526,7 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
         ultimoFile = i;
         return i;
     };
-    const int quante = journal->lines.count();
+    const int quante = journal->LineCount();
     cache->linee.resize(size_t(quante));
     // The amounts in base currency are read along with the rest.
     ImportiRegistrazione& importi = cache->importi[0];
@@ -529,26 +535,59 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
     cache->bersagliSegmenti.resize(size_t(quante) * size_t(livelli));
     const QString nessuno;
     const auto oVuoto = [&nessuno](const QString* valore) { return valore ? valore : &nessuno; };
-    // Where each field read stood in the line before.
-    int posizioni[6] = {};
     QString ultimaData;
     int numeroUltimaData = -1;
+    // One line of either form: its texts, null when absent, and its segment
+    // texts by level.
+    const auto registra = [&](size_t i, const QString* data, const QString* origine,
+                              const QString* operazione, const QString* codiceFile,
+                              const QString* conto, const QString* importo, bool conSegmenti,
+                              const auto& segmento) {
+        LineaRegistrazione& l = cache->linee[i];
+        if (origine)
+            l.origine = interoBreve(*origine);
+        if (operazione)
+            l.apertura = interoBreve(*operazione) == JT::OPERATIONTYPE_OPENING;
+        // Lines without a file code match a series whose code is empty.
+        l.file = indiceFile(*oVuoto(codiceFile));
+        importi.leggi(i, *oVuoto(importo), cache->decimali);
+        l.conSegmenti = conSegmenti;
+        data = oVuoto(data);
+        // The lines of a transaction share its date's text.
+        if (!data->isSharedWith(ultimaData)) {
+            ultimaData = *data;
+            numeroUltimaData = numeroData(*data);
+        }
+        l.numeroData = numeroUltimaData;
+        l.dataNonNumerica = l.numeroData < 0 && !data->isEmpty();
+        if (conto && !conto->isEmpty())
+            l.bersaglio = trova(*conto);
+        for (int livello = 1; livello <= livelli; ++livello) {
+            const QString testo = l.conSegmenti ? segmento(livello) : QString();
+            cache->bersagliSegmenti[i * size_t(livelli) + size_t(livello - 1)]
+                = trova(testo.isEmpty() ? TipoCampoConParti::ConstructIdEmpty(livello)
+                                        : TipoCampoConParti::ConstructId(testo, livello));
+        }
+    };
+    // Where each field read stood in the line before.
+    int posizioni[6] = {};
     // Memory is the cost here, as a line's row, its fields and their texts
     // lie apart: they are asked for a few lines before they are read. First
     // the row with the fields that the storage allocates right behind it,
     // then the texts, whose places only the fields tell.
+    const auto& righe = journal->lines.listaRighe;
+    const int quanteRighe = int(righe.size());
     constexpr int avantiRiga = 12;
     constexpr int byteRiga = 576;
     constexpr int avantiTesti = 4;
     int posizioniAvanti[3] = {};
     const auto anticipa = [&](int i) {
-        const auto& righe = journal->lines.listaRighe;
-        if (i + avantiRiga < quante) {
+        if (i + avantiRiga < quanteRighe) {
             const char* riga = reinterpret_cast<const char*>(righe[size_t(i + avantiRiga)].get());
             for (int b = 0; b < byteRiga; b += 64)
                 __builtin_prefetch(riga + b);
         }
-        if (i + avantiTesti < quante) {
+        if (i + avantiTesti < quanteRighe) {
             const ContCampo& campi = righe[size_t(i + avantiTesti)]->contDati;
             const int letti[3] = { JT::JDate, JT::JAccount, JT::JAmount };
             for (int f = 0; f < 3; ++f)
@@ -557,41 +596,35 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
                     __builtin_prefetch(const_cast<QString*>(testo)->data_ptr());
         }
     };
-    for (int i = 0; i < quante; ++i) {
+    for (int i = 0; i < quanteRighe; ++i) {
         anticipa(i);
-        LineaRegistrazione& l = cache->linee[size_t(i)];
-        const TipoRiga* riga = journal->lines.listaRighe[size_t(i)].get();
+        const TipoRiga* riga = righe[size_t(i)].get();
         const ContCampo& campi = riga->contDati;
-        const QString* data = oVuoto(campoRiga(campi, JT::JDate, posizioni[0]));
-        if (const QString* origine = campoRiga(campi, JT::JOriginType, posizioni[1]))
-            l.origine = interoBreve(*origine);
-        if (const QString* operazione = campoRiga(campi, JT::JOperationType, posizioni[2]))
-            l.apertura = interoBreve(*operazione) == JT::OPERATIONTYPE_OPENING;
-        // Lines without a file code match a series whose code is empty.
-        l.file = indiceFile(*oVuoto(campoRiga(campi, JT::JOriginFile, posizioni[3])));
-        const QString* conto = oVuoto(campoRiga(campi, JT::JAccount, posizioni[4]));
-        importi.leggi(
-            size_t(i), *oVuoto(campoRiga(campi, JT::JAmount, posizioni[5])), cache->decimali);
+        bool conSegmenti = false;
         if (journal->maxSegmentLevel > 0) {
             for (auto it = campi.lowerBound(JT::JSegment1); it != campi.end() && it->ncd <= JT::JSegment10; ++it)
-                l.conSegmenti = l.conSegmenti || !it->valore.isEmpty();
+                conSegmenti = conSegmenti || !it->valore.isEmpty();
         }
-        // The lines of a transaction share its date's text.
-        if (!data->isSharedWith(ultimaData)) {
-            ultimaData = *data;
-            numeroUltimaData = numeroData(*data);
-        }
-        l.numeroData = numeroUltimaData;
-        l.dataNonNumerica = l.numeroData < 0 && !data->isEmpty();
-        if (!conto->isEmpty())
-            l.bersaglio = trova(*conto);
-        for (int livello = 1; livello <= livelli; ++livello) {
-            const QString testo
-                = l.conSegmenti ? riga->CampoDatiGetString(JT::JSegment1 - 1 + livello) : QString();
-            cache->bersagliSegmenti[size_t(i) * size_t(livelli) + size_t(livello - 1)]
-                = trova(testo.isEmpty() ? TipoCampoConParti::ConstructIdEmpty(livello)
-                                        : TipoCampoConParti::ConstructId(testo, livello));
-        }
+        registra(size_t(i), campoRiga(campi, JT::JDate, posizioni[0]),
+            campoRiga(campi, JT::JOriginType, posizioni[1]),
+            campoRiga(campi, JT::JOperationType, posizioni[2]),
+            campoRiga(campi, JT::JOriginFile, posizioni[3]),
+            campoRiga(campi, JT::JAccount, posizioni[4]),
+            campoRiga(campi, JT::JAmount, posizioni[5]), conSegmenti,
+            [riga](int livello) { return riga->CampoDatiGetString(JT::JSegment1 - 1 + livello); });
+    }
+    for (size_t n = 0; n < journal->seriesLines.size(); ++n) {
+        const JT::SeriesLine& linea = journal->seriesLines[n];
+        const bool conSegmenti = journal->maxSegmentLevel > 0
+            && std::any_of(linea.segments.cbegin(), linea.segments.cend(),
+                [](const QString& testo) { return !testo.isEmpty(); });
+        registra(size_t(quanteRighe) + n, linea.Find(JT::JDate), linea.Find(JT::JOriginType),
+            linea.Find(JT::JOperationType), linea.Find(JT::JOriginFile),
+            linea.Find(JT::JAccount), linea.Find(JT::JAmount), conSegmenti,
+            [&linea](int livello) {
+                const QString* testo = linea.Find(JT::JSegment1 - 1 + livello);
+                return testo ? *testo : QString();
+            });
     }
     return *cache;
 }
@@ -605,7 +638,7 @@ bool CalcolaSeriePeriodi::registraSommando(ParametriCalcoloSerie& s)
     const CacheRegistrazione& c = *cache;
     ImportiRegistrazione& importi = cache->importi[s.tipoImporto];
     if (!importi.letti)
-        leggiImporti(journal->lines, s.tipoImporto == 0 ? JT::JAmount : JT::JAmountAccountCurrency,
+        leggiImporti(*journal, s.tipoImporto == 0 ? JT::JAmount : JT::JAmountAccountCurrency,
             c.decimali, importi);
     if (!importi.esatti)
         return false;
@@ -654,7 +687,7 @@ bool CalcolaSeriePeriodi::registraSommando(ParametriCalcoloSerie& s)
         if (unita == senzaImporto)
             continue;
         // The journal line itself is read only in the rare cases.
-        const auto riga = [&] { return journal->lines.listaRighe[i].get(); };
+        const auto testo = [&](int ncd) { return journal->LineText(int(i), ncd); };
         ContBase::TipoRegistra tipo;
         if (l.apertura) {
             tipo = ContBase::REGISTRA_INIZIOPERIODO;
@@ -669,19 +702,18 @@ bool CalcolaSeriePeriodi::registraSommando(ParametriCalcoloSerie& s)
                 tipo = ContBase::REGISTRA_PERIODO;
         } else {
             // Opening lines were taken above.
-            tipo = ContBase::TipoRegistra(GetTipoRegistra(
-                riga()->CampoDatiGetString(JT::JDate), JT::OPERATIONTYPE_TRANSACTION, periodo));
+            tipo = ContBase::TipoRegistra(
+                GetTipoRegistra(testo(JT::JDate), JT::OPERATIONTYPE_TRANSACTION, periodo));
             if (tipo == ContBase::REGISTRA_NESSUNO)
                 continue;
         }
         const auto segmento = [&](int livello) {
-            return l.conSegmenti ? riga()->CampoDatiGetString(JT::JSegment1 - 1 + livello)
-                                 : QString();
+            return l.conSegmenti ? testo(JT::JSegment1 - 1 + livello) : QString();
         };
         if (s.livelloSegmento > 0 && !segmentoAccettato(s, segmento(s.livelloSegmento)))
             continue;
         if (l.bersaglio.tabella < 0)
-            nonTrovato(riga()->CampoDatiGetString(JT::JAccount));
+            nonTrovato(testo(JT::JAccount));
         else
             somma(l.bersaglio, unita, tipo);
         for (int livello = 1; livello <= c.livelliSegmento; ++livello) {
@@ -720,38 +752,36 @@ void CalcolaSeriePeriodi::CalcolaSerieValori_PassaMovimenti(ParametriCalcoloSeri
         return;
     if (registraSommando(s))
         return;
-    const RigaList& righe = journal->lines;
     const bool filtro = s.filtroRighe.tipoConfronto != StruRigheEstrai::nessunConfronto;
     const int livelliSegmento = journal->param.addSegmenti ? qMin(journal->maxSegmentLevel, 10) : 0;
-    WaitToolAccess attesa(righe.count());
-    for (int i = 0; i < righe.count(); ++i) {
+    const int quante = journal->LineCount();
+    WaitToolAccess attesa(quante);
+    for (int i = 0; i < quante; ++i) {
         attesa.Step();
-        const TipoRiga* riga = righe.at(i);
-        if (riga->CampoDatiGetInt(JT::JOriginType) != s.origin
-            || riga->CampoDatiGetString(JT::JOriginFile) != s.siglaFile)
+        const auto testo = [&](int ncd) { return journal->LineText(i, ncd); };
+        if (CStringNumero::ConvToi(testo(JT::JOriginType)) != s.origin
+            || testo(JT::JOriginFile) != s.siglaFile)
             continue;
         if (filtro
-            && !s.filtroRighe.CondizioneVera(riga->CampoDatiGetString(s.filtroRighe.campoChiave)))
+            && !s.filtroRighe.CondizioneVera(testo(s.filtroRighe.campoChiave)))
             continue;
         QString importo;
         QString conto;
         if (s.tipoImporto == 0 || s.tipoImporto == 1) {
-            importo = riga->CampoDatiGetString(
-                s.tipoImporto == 0 ? JT::JAmount : JT::JAmountAccountCurrency);
-            conto = riga->CampoDatiGetString(JT::JAccount);
+            importo = testo(s.tipoImporto == 0 ? JT::JAmount : JT::JAmountAccountCurrency);
+            conto = testo(JT::JAccount);
         }
         const auto tipo
-            = ContBase::TipoRegistra(GetTipoRegistra(riga->CampoDatiGetString(JT::JDate),
-                JT::OperationType(riga->CampoDatiGetInt(JT::JOperationType)), s.periodo));
+            = ContBase::TipoRegistra(GetTipoRegistra(testo(JT::JDate),
+                JT::OperationType(CStringNumero::ConvToi(testo(JT::JOperationType))), s.periodo));
         if (tipo == ContBase::REGISTRA_NESSUNO)
             continue;
         if (s.livelloSegmento > 0
-            && !segmentoAccettato(
-                s, riga->CampoDatiGetString(JT::JSegment1 - 1 + s.livelloSegmento)))
+            && !segmentoAccettato(s, testo(JT::JSegment1 - 1 + s.livelloSegmento)))
             continue;
         CalcolaSerieValori_PassaMovimenti_RegistraMov(s, conto, importo, tipo);
         for (int livello = 1; livello <= livelliSegmento; ++livello) {
-            const QString segmento = riga->CampoDatiGetString(JT::JSegment1 - 1 + livello);
+            const QString segmento = testo(JT::JSegment1 - 1 + livello);
             if (!segmento.isEmpty()) {
                 CalcolaSerieValori_PassaMovimenti_RegistraMov(
                     s, TipoCampoConParti::ConstructId(segmento, livello), importo, tipo);

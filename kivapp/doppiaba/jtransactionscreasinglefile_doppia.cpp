@@ -117,7 +117,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
             FromTransaction_VatInfo(line);
         writeCostCentreColumns(line, mov);
 
-        const int prima = lines.count();
+        const int prima = LineCount();
         QString importo;
         QString importoDivisa;
         const auto postingLine = [&](const TipoMovBaseConto& parte, const QString& altro) {
@@ -157,7 +157,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         line.CampoDatiVuota(JT::JVatIsVatOperation);
         if (param.addSeparateLineForCostCenters)
             addCostCentreLines(line, mov);
-        if (lines.count() == prima && !riga.IsRigaVuota()) {
+        if (LineCount() == prima && !riga.IsRigaVuota()) {
             line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_DESCRIPTION);
             AddJournalLine(line, QString(), QString(), QString(), QString(), QString());
         }

@@ -130,6 +130,93 @@ KDTabDati* JournalTransactions::CreateDataUnit(const RigaList& rows)
     return tabella;
 }
 
+void JournalTransactions::SeriesLine::Set(int ncd, const QString& text)
+{
+    switch (ncd) {
+    case JDate:
+        date = text;
+        return;
+    case JOriginType:
+        originType = text;
+        return;
+    case JOperationType:
+        operationType = text;
+        return;
+    case JOriginFile:
+        originFile = text;
+        return;
+    case JAccount:
+        account = text;
+        return;
+    case JAmount:
+        amount = text;
+        return;
+    case JAmountAccountCurrency:
+        amountAccountCurrency = text;
+        return;
+    default:
+        break;
+    }
+    if (ncd < JSegment1 || ncd > JSegment10)
+        return;
+    const int i = ncd - JSegment1;
+    if (i >= segments.size()) {
+        if (text.isEmpty())
+            return;
+        segments.resize(i + 1);
+    }
+    segments[i] = text;
+}
+
+const QString* JournalTransactions::SeriesLine::Find(int ncd) const
+{
+    const QString* testo = nullptr;
+    switch (ncd) {
+    case JDate:
+        testo = &date;
+        break;
+    case JOriginType:
+        testo = &originType;
+        break;
+    case JOperationType:
+        testo = &operationType;
+        break;
+    case JOriginFile:
+        testo = &originFile;
+        break;
+    case JAccount:
+        testo = &account;
+        break;
+    case JAmount:
+        testo = &amount;
+        break;
+    case JAmountAccountCurrency:
+        testo = &amountAccountCurrency;
+        break;
+    default:
+        if (ncd >= JSegment1 && ncd - JSegment1 < segments.size())
+            testo = &segments[ncd - JSegment1];
+        break;
+    }
+    return testo && !testo->isEmpty() ? testo : nullptr;
+}
+
+JournalTransactions::SeriesLine JournalTransactions::SeriesLine::FromRow(const TipoRiga& row)
+{
+    SeriesLine linea;
+    for (const ContCampo::Campo& campo : row.contDati)
+        linea.Set(campo.ncd, campo.valore);
+    return linea;
+}
+
+QString JournalTransactions::LineText(int line, int ncd) const
+{
+    if (line < lines.count())
+        return lines.at(line)->CampoDatiGetString(ncd);
+    const QString* testo = seriesLines[size_t(line - lines.count())].Find(ncd);
+    return testo ? *testo : QString();
+}
+
 KDTabDati* JournalTransactions::CreateDataUnitFromJournal()
 {
     return CreateDataUnit(lines);
@@ -167,6 +254,7 @@ JTransactionsSingleYearInfo* JournalTransactions::GetJournalList(const QString& 
 void JournalTransactions::Clear()
 {
     lines.clear();
+    seriesLines.clear();
     yearInfo.clear();
     accountRows.clear();
     categoryRows.clear();

@@ -10,8 +10,10 @@
 #include <QMutex>
 #include <QSet>
 #include <QString>
+#include <QVector>
 
 #include <memory>
+#include <vector>
 
 class CPeriod;
 class ContBase;
@@ -246,12 +248,41 @@ public:
             return ncd >= JSegment1 && ncd <= JSegment10;
         }
     }
+    // A line of a journal made with the series' columns only
+    // (JournalTransactionsParam::soloCampiSerie): those texts and nothing
+    // else, a fifth of the memory of a line kept as a row.
+    struct SeriesLine
+    {
+        QString date;
+        QString originType;
+        QString operationType;
+        QString originFile;
+        QString account;
+        QString amount;
+        QString amountAccountCurrency;
+        // From JSegment1 up to the last one present.
+        QVector<QString> segments;
+
+        // A column that is no series column is not kept.
+        void Set(int ncd, const QString& text);
+        // Null where the column is empty.
+        const QString* Find(int ncd) const;
+        static SeriesLine FromRow(const TipoRiga& row);
+    };
+
+    // Of whole lines or of series lines, whichever the journal holds.
+    int LineCount() const { return lines.count() + int(seriesLines.size()); }
+    QString LineText(int line, int ncd) const;
+
     static bool isAccountTypeConto(int type);
     static int GetAccountTypeCommented(int type);
     static bool isAccountTypeDescription(int type);
 
     ContBase* contBase;
+    // A journal of the series' columns keeps its lines in seriesLines
+    // instead.
     RigaList lines;
+    std::vector<SeriesLine> seriesLines;
     ColonnaList columns;
     RigaList budgetLines;
     RigaList accountRows;

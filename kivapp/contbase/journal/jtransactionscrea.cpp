@@ -15,6 +15,9 @@
 #include "system/cstringnumero.h"
 #include "system/heapreserve.h"
 
+#include <algorithm>
+#include <iterator>
+
 using JT = JournalTransactions;
 
 namespace {
@@ -97,8 +100,24 @@ JTransactionsSingleYearInfo JTransactionsCrea::yearEntry(ContBase* engine, const
     return anno;
 }
 
-void JTransactionsCrea::appendLines(RigaList& lines)
+void JTransactionsCrea::appendLines(JTransactionsCreaSingleFile& builder)
 {
+    RigaList& lines = builder.lines;
+    if (journal.param.soloCampiSerie) {
+        auto& serie = journal.seriesLines;
+        if (serie.empty() && lines.listaRighe.empty()) {
+            serie = std::move(builder.seriesLines);
+            builder.seriesLines.clear();
+            return;
+        }
+        serie.reserve(serie.size() + size_t(builder.LineCount()));
+        for (const auto& riga : lines.listaRighe)
+            serie.push_back(JT::SeriesLine::FromRow(*riga));
+        lines.clear();
+        std::move(builder.seriesLines.begin(), builder.seriesLines.end(), std::back_inserter(serie));
+        builder.seriesLines.clear();
+        return;
+    }
     // The builder ends with its file: its rows move over instead of being
     // copied, which halves the peak memory of a large build. Into an empty
     // journal they move whole when the builder numbered them 1, 2, ... as
@@ -166,7 +185,7 @@ bool JTransactionsCrea::Start_SingleFile(ContBase* engine, const QString& fileCo
     }
     if (journal.param.checkBalances && !checkYear(engine, builder.lines, anno, true))
         return false;
-    appendLines(builder.lines);
+    appendLines(builder);
     return true;
 }
 
@@ -241,7 +260,7 @@ bool JTransactionsCrea::Start_SingleFile_ColonnePrec(
     anno.undatedMovementAmounts = builder.undatedMovementAmounts;
     if (journal.param.checkBalances)
         checkYear(engine, builder.lines, anno, false);
-    appendLines(builder.lines);
+    appendLines(builder);
     return true;
 }
 

@@ -42,8 +42,9 @@ public:
 private:
     JTransactionsSingleYearInfo yearEntry(ContBase* engine, const QString& fileCode, int depth,
         const JTransactionsCreaSingleFile& builder);
-    // Moves the builder's lines to the end of the journal, numbered anew.
-    void appendLines(RigaList& lines);
+    // Moves the builder's lines to the end of the journal, numbered anew;
+    // into a journal of series lines as such.
+    void appendLines(JTransactionsCreaSingleFile& builder);
     // The balance check of one year over both account tables; false when
     // the user cancelled (only with progress steps).
     bool checkYear(

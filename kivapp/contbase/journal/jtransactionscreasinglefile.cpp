@@ -56,7 +56,7 @@ bool JTransactionsCreaSingleFile::StartCreaListTransactions()
     // Budget formulas query the lines made so far, which never had these
     // columns yet: with them the columns come in a pass at the end.
     currencyInCopies = param.addTransactionCurrency && contBase && !BudgetFormulas();
-    soloSerie = param.soloCampiSerie && !BudgetFormulas();
+    soloSerie = param.soloCampiSerie && !BudgetFormulas() && !param.checkBalances;
     WaitToolAccess attesa(4);
     if (param.addOpeningAmounts && !FromOpeningAmounts(JT::ORIGINTYPE_CURRENT))
         return false;
@@ -236,9 +236,13 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
     contiFinoA(INT_MAX);
     while (r != rEnd)
         *fine++ = &*r++;
-    if (soloSerie)
-        fine = std::remove_if(campi.data(), fine,
-            [](const Campo* c) { return !JournalTransactions::IsSeriesColumn(c->ncd); });
+    if (soloSerie) {
+        JT::SeriesLine serie;
+        for (const Campo** c = campi.data(); c != fine; ++c)
+            serie.Set((*c)->ncd, (*c)->valore);
+        seriesLines.push_back(std::move(serie));
+        return;
+    }
     auto copia = std::make_unique<TipoRiga>(line.row);
     copia->contDati.SetCampiCopia(campi.data(), fine, spare);
     lines.SetNrUnico(*copia);
@@ -561,18 +565,25 @@ void JTransactionsCreaSingleFile::FromPreviousColumnsAmounts(KDTabDati* table, c
 bool JTransactionsCreaSingleFile::TrovaContiDaAggiungere(
     const QSet<QString>& known, std::set<QString>& missing) const
 {
-    for (const auto& riga : lines.listaRighe) {
-        const QString conto = riga->CampoDatiGetString(JT::JAccount);
+    const auto cerca = [&](const auto& testo) {
+        const QString conto = testo(JT::JAccount);
         if (!conto.isEmpty() && !known.contains(conto))
             missing.insert(conto);
         for (int k = 1; k <= JT::MAX_SEGMENTS; ++k) {
-            const QString parte = riga->CampoDatiGetString(JT::JSegment1 + k - 1);
+            const QString parte = testo(JT::JSegment1 + k - 1);
             if (parte.isEmpty())
                 continue;
             const QString id = TipoCampoConParti::ConstructId(parte, k);
             if (!known.contains(id))
                 missing.insert(id);
         }
-    }
+    };
+    for (const auto& riga : lines.listaRighe)
+        cerca([&riga](int ncd) { return riga->CampoDatiGetString(ncd); });
+    for (const JT::SeriesLine& linea : seriesLines)
+        cerca([&linea](int ncd) {
+            const QString* testo = linea.Find(ncd);
+            return testo ? *testo : QString();
+        });
     return !missing.empty();
 }

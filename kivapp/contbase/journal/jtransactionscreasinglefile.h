@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <set>
+#include <vector>
 
 class ContBase;
 class KDTabDati;
@@ -135,7 +136,11 @@ public:
 
     JournalTransactions& journal;
     ContBase* contBase;
+    // A journal of the series' columns gets its lines in seriesLines, but
+    // where budget formulas or the balance check read them as rows.
     RigaList lines;
+    std::vector<JournalTransactions::SeriesLine> seriesLines;
+    int LineCount() const { return lines.count() + int(seriesLines.size()); }
     ColonnaList columns;
     RigaList budgetLines;
     QString fileCode;
@@ -164,7 +169,8 @@ private:
     // The transaction-currency columns are written as each line is added,
     // not in a pass over all lines at the end.
     bool currencyInCopies = false;
-    // The copies keep only the series' columns.
+    // Lines are made as series lines, but where budget formulas or the
+    // balance check read them as rows before the journal takes them.
     bool soloSerie = false;
     bool currencyRulesReady = false;
     CArrotonda arrotondaImporto;

@@ -38,9 +38,8 @@ public:
     bool checkBalances;
     bool addTransactionCurrency;
     // The lines keep only the columns the balances of the statements are
-    // summed from (JournalTransactions::IsSeriesColumn), for a fraction of
-    // the memory; such a journal serves no other request. Lines stay whole
-    // where budget formulas read them as they are made.
+    // summed from (JournalTransactions::IsSeriesColumn), as series lines
+    // for a fraction of the memory; such a journal serves no other request.
     bool soloCampiSerie;
     QString budgetVariantSelection;
     bool includiAnnoPrecedente;

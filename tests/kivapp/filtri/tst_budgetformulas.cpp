@@ -69,6 +69,7 @@ private slots:
     void documentScriptDefinesFunctionsAndDebug();
     void documentScriptErrorGoesToTheDocumentsTable();
     void formulasGiveTheLinesOfTypedAmounts();
+    void seriesJournalKeepsTheLinesFormulasRead();
 };
 
 void BudgetFormulasTest::amounts_data()
@@ -426,6 +427,31 @@ void BudgetFormulasTest::formulasGiveTheLinesOfTypedAmounts()
         right.CampoDatiVuota(1066);
         QVERIFY2(left.contDati.ContentIsSame(right.contDati), qPrintable(QString::number(i)));
     }
+}
+
+// Formulas read the journal's lines as rows while they are made; a journal
+// of the series' columns still ends with series lines, the same texts.
+void BudgetFormulasTest::seriesJournalKeepsTheLinesFormulasRead()
+{
+    BudgetBooks b;
+    QVERIFY(b.valido());
+    b.budget({ { 1010, "20260115" }, { 1350, "4000" }, { 1351, "1000" }, { 1066, "'120.50'" } });
+    b.budget({ { 1010, "20260201" }, { 1061, "M" }, { 1350, "3000" }, { 1351, "1000" },
+        { 1066, "40 + 2" } });
+    b.mov(expense(QStringLiteral("20260110"), { { 1352, "7.25" } }));
+    const JournalTransactionsParam whole = BudgetBooks::budgetParam();
+    JournalTransactionsParam serie = whole;
+    serie.soloCampiSerie = true;
+    const auto w = b.journal(whole);
+    const auto s = b.journal(serie);
+    QVERIFY(!w->IsInterrupted() && !s->IsInterrupted());
+    QVERIFY(BudgetBooks::budgetOf(*w, QStringLiteral("3000")).size() > 5);
+    QCOMPARE(s->lines.count(), 0);
+    QCOMPARE(s->LineCount(), w->lines.count());
+    for (int i = 0; i < w->lines.count(); ++i)
+        for (const int ncd : { JT::JDate, JT::JOriginType, JT::JOperationType, JT::JOriginFile,
+                 JT::JAccount, JT::JAmount, JT::JAmountAccountCurrency })
+            QCOMPARE(s->LineText(i, ncd), w->lines.at(i)->CampoDatiGetString(ncd));
 }
 
 KIVARA_REGISTER_TEST(BudgetFormulasTest)

@@ -117,6 +117,7 @@ private slots:
     void journalSumsEqualPostedBalances();
     void incomeExpenseSumsEqualPostedBalances();
     void seriesColumnsOnlyAreThoseOfTheWholeLines();
+    void seriesLinesOfEveryYear();
     void accountFilterKeepsTheWholeJournalsLinesOfItsAccounts();
 };
 
@@ -550,8 +551,8 @@ void JournalBuildTest::incomeExpenseSumsEqualPostedBalances()
 }
 
 // The statements' journal keeps of each line only the columns their sums
-// read, with the values the whole line has, line for line; it serves no
-// request for whole lines.
+// read, in series lines, with the values the whole line has, line for line;
+// it serves no request for whole lines.
 void JournalBuildTest::seriesColumnsOnlyAreThoseOfTheWholeLines()
 {
     JournalBooks b;
@@ -582,44 +583,88 @@ void JournalBuildTest::seriesColumnsOnlyAreThoseOfTheWholeLines()
     QVERIFY(!w->IsInterrupted() && !s->IsInterrupted());
     QVERIFY(w->maxSegmentLevel >= 2);
     QCOMPARE(s->maxSegmentLevel, w->maxSegmentLevel);
-    QCOMPARE(s->lines.count(), w->lines.count());
+    QCOMPARE(s->lines.count(), 0);
+    QCOMPARE(s->LineCount(), w->lines.count());
     QVERIFY(w->lines.count() >= 7);
+    // Every column a series reads, absent ones included.
+    QList<int> colonne;
+    for (int ncd = JT::JDate; ncd <= JT::JSegment10; ++ncd)
+        if (JT::IsSeriesColumn(ncd))
+            colonne << ncd;
     for (int i = 0; i < w->lines.count(); ++i) {
-        QList<int> attese;
-        for (const ContCampo::Campo& c : w->lines.at(i)->contDati)
-            if (JT::IsSeriesColumn(c.ncd))
-                attese << c.ncd;
-        QCOMPARE(s->lines.at(i)->contDati.Ncds(), attese);
-        for (const int ncd : attese)
-            QCOMPARE(f(*s->lines.at(i), ncd), f(*w->lines.at(i), ncd));
+        for (const int ncd : colonne)
+            QCOMPARE(s->LineText(i, ncd), f(*w->lines.at(i), ncd));
+        QCOMPARE(s->seriesLines[size_t(i)].Find(JT::JDescription), nullptr);
     }
-    // The whole lines had more: the journal is not a copy of them.
-    QVERIFY(w->lines.at(0)->contDati.count() > s->lines.at(0)->contDati.count());
 
     const auto again = b.motore->GetJournalTransactions(whole, false);
     QVERIFY(again != s);
     QCOMPARE(again->lines.at(0)->contDati.count(), w->lines.at(0)->contDati.count());
 }
 
-void JournalBuildTest::accountFilterKeepsTheWholeJournalsLinesOfItsAccounts()
+namespace {
+
+// A year 2026 with segments and VAT after a saved year 2025, in the fixture's folder.
+std::unique_ptr<JournalBooks> twoYears(cartmgrtest::ManagerFixture& fx)
 {
-    cartmgrtest::ManagerFixture fx;
     const QString precedente = fx.doc(QStringLiteral("y2025.ac2"));
     {
         auto p = year(2025, QStringLiteral("20"), QString());
-        QVERIFY(p);
+        if (!p)
+            return nullptr;
         p->mov({ { 1010, "20250106" }, { 1350, "3000" }, { 1351, "1000" }, { 1352, "4" } });
         p->motore->RicalcolaTutto();
-        QVERIFY(save(*p, precedente));
+        if (!save(*p, precedente))
+            return nullptr;
     }
     auto b = year(2026, QStringLiteral("30"), precedente, QStringLiteral("12"));
-    QVERIFY(b);
+    if (!b)
+        return nullptr;
     b->conto({ { 1011, "2000" }, { 1013, "2" } });
     b->conto({ { 1011, ":A" } });
     b->mov({ { 1010, "20260106" }, { 1012, "Fee" }, { 1350, "1000:A" }, { 1351, "2000" },
         { 1352, "100" }, { 1111, "-Q8" } });
     b->mov({ { 1010, "20260107" }, { 1350, "2000" }, { 1351, "3000" }, { 1352, "7.25" } });
     b->motore->RicalcolaTutto();
+    return b;
+}
+
+} // namespace
+
+// The series lines of a previous year follow those of the current one as
+// the whole lines do.
+void JournalBuildTest::seriesLinesOfEveryYear()
+{
+    cartmgrtest::ManagerFixture fx;
+    const auto b = twoYears(fx);
+    QVERIFY(b);
+    JournalTransactionsParam whole = JournalTransactionsParam::GetParamSchedaConto();
+    whole.addSegmenti = true;
+    whole.includiAnnoPrecedente = true;
+    whole.maxNrAnniPrecedenti = 1;
+    JournalTransactionsParam serie = whole;
+    serie.soloCampiSerie = true;
+    const auto w = b->motore->GetJournalTransactions(whole, true);
+    const auto s = b->motore->GetJournalTransactions(serie, true);
+    QVERIFY(!w->IsInterrupted() && !s->IsInterrupted());
+    QCOMPARE(fileCodes(*w), QSet<QString>({ "C", "P1" }));
+    QCOMPARE(s->LineCount(), w->lines.count());
+    QSet<QString> files;
+    for (int i = 0; i < w->lines.count(); ++i) {
+        for (const int ncd : { JT::JDate, JT::JOriginType, JT::JOperationType, JT::JOriginFile,
+                 JT::JAccount, JT::JAmount, JT::JAmountAccountCurrency, JT::JSegment1 })
+            QCOMPARE(s->LineText(i, ncd), f(*w->lines.at(i), ncd));
+        files << s->LineText(i, JT::JOriginFile);
+    }
+    QCOMPARE(files, QSet<QString>({ "C", "P1" }));
+    QCOMPARE(s->maxSegmentLevel, w->maxSegmentLevel);
+}
+
+void JournalBuildTest::accountFilterKeepsTheWholeJournalsLinesOfItsAccounts()
+{
+    cartmgrtest::ManagerFixture fx;
+    const auto b = twoYears(fx);
+    QVERIFY(b);
     JournalTransactionsParam whole = JournalTransactionsParam::GetParamSchedaConto();
     whole.includiAnnoPrecedente = true;
     whole.maxNrAnniPrecedenti = 1;
