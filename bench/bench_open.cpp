@@ -16,6 +16,7 @@
 #include "base/app/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
 #include "bench/doppiabooks.h"
+#include "bench/programrun.h"
 #include "kivapp/contbase/contbase.h"
 #include "platform/hugepageheap.h"
 #include "system/cstart.h"
@@ -38,33 +39,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-extern char** environ;
-
 namespace {
-
-// Points the home, settings and temporary folders of this process, and so of
-// the programs it starts, into `root`.
-void useFoldersUnder(const QString& root)
-{
-    const QDir dir(root);
-    for (const char* name : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-             "XDG_RUNTIME_DIR", "TMPDIR" }) {
-        const QString path = dir.filePath(QString::fromLatin1(name).toLower());
-        QDir().mkpath(path);
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv(name, QFile::encodeName(path));
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-}
 
 // The double-entry books of the other benchmarks with VAT in one currency:
 // a VAT account and the VAT codes on every other transaction.
@@ -96,78 +74,30 @@ bool writeBooks(const QString& path, int accounts, int transactions)
     return writeDocumentFile(*books.cartella, path);
 }
 
-struct ProcessRun
-{
-    double ms = 0;
-    long peakKb = 0;
-    bool ok = false;
-};
-
-// Starts the program with `args` and waits for its end: the wall time from
-// the start to the end, and the peak resident memory of that process alone.
-ProcessRun runProgram(const QStringList& args)
-{
-    const QByteArray program = QFile::encodeName(QStringLiteral(KIVARA_PROGRAM));
-    std::vector<QByteArray> texts { program };
-    for (const QString& a : args)
-        texts.push_back(a.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& t : texts)
-        argv.push_back(t.data());
-    argv.push_back(nullptr);
-
-    ProcessRun run;
-    QElapsedTimer timer;
-    timer.start();
-    // The engine's warnings on the book go to the program's standard error,
-    // which the user of a batch run reads later: kept out of the figures.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    // The program starts as from a shell, where it sets its heap up itself:
-    // without the setting this process restarted with.
-    std::vector<char*> env;
-    for (char** e = environ; *e; ++e) {
-        if (std::strncmp(*e, "GLIBC_TUNABLES=", 15) != 0)
-            env.push_back(*e);
-    }
-    env.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned
-        = posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(), env.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return run;
-    int status = 0;
-    rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid)
-        return run;
-    run.ms = timer.nsecsElapsed() / 1e6;
-    run.peakKb = usage.ru_maxrss;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return run;
-}
-
 // The run of median time among `times` runs, after one that warms the
 // caches; a failed run fails them all.
-ProcessRun medianRun(const QStringList& args, int times)
+ProgramRun medianRun(const QStringList& arguments, int times)
 {
-    if (!runProgram(args).ok)
+    const QByteArray program = QFile::encodeName(QStringLiteral(KIVARA_PROGRAM));
+    QList<QByteArray> args;
+    for (const QString& a : arguments)
+        args.append(a.toLocal8Bit());
+    if (!runProgram(program, args).ok)
         return {};
-    std::vector<ProcessRun> runs;
+    std::vector<ProgramRun> runs;
     for (int i = 0; i < times; ++i) {
-        runs.push_back(runProgram(args));
+        runs.push_back(runProgram(program, args));
         if (!runs.back().ok)
             return {};
     }
     std::sort(runs.begin(), runs.end(),
-        [](const ProcessRun& a, const ProcessRun& b) { return a.ms < b.ms; });
+        [](const ProgramRun& a, const ProgramRun& b) { return a.ms < b.ms; });
     return runs[runs.size() / 2];
 }
 
-void printRun(const char* what, const ProcessRun& run, const char* target)
+void printRun(const char* what, const ProgramRun& run, const char* target)
 {
-    std::printf("%s: %.1f ms, peak %.1f MB (%s)\n", what, run.ms, run.peakKb / 1024.0, target);
+    std::printf("%s: %.1f ms, peak %.1f MB (%s)\n", what, run.ms, run.peakMb, target);
 }
 
 } // namespace
@@ -225,7 +155,7 @@ int main(int argc, char** argv)
             transactions, accounts, QFileInfo(path).size() / 1048576.0);
         std::printf("start to main window painted: %.1f ms (target under 1000 ms)\n", startMs);
 
-        const ProcessRun opened = medianRun({ QStringLiteral("-cmd=file_open"),
+        const ProgramRun opened = medianRun({ QStringLiteral("-cmd=file_open"),
                                                 QStringLiteral("-cmd_file=") + path,
                                                 QStringLiteral("-cmd_p1=noshow"),
                                                 QStringLiteral("-cmd_exit=1") },
@@ -233,7 +163,7 @@ int main(int argc, char** argv)
         printRun("program started to open the book and end", opened, "target under 200 ms");
         // The letters switch off every part of the export but the balance
         // sheet by classes, and ask for the recalculation first.
-        const ProcessRun balance = medianRun({ QStringLiteral("-cmd=export"),
+        const ProgramRun balance = medianRun({ QStringLiteral("-cmd=export"),
                                                  QStringLiteral("-cmd_file=") + path,
                                                  QStringLiteral("-cmd_p2=pdf"),
                                                  QStringLiteral("-cmd_p1=") + pdf,

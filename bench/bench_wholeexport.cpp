@@ -5,7 +5,6 @@
 // text (pdftotext) must show each account's balance as the engine computes
 // it. Meant for a Release build (`make bench`); "--smoke" uses 1,000
 // transactions so that the test run notices a benchmark that stopped working.
-#include "base/app/pr2app.h"
 #include "base/app/toolmgr.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
@@ -13,12 +12,12 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "bench/doppiabooks.h"
+#include "bench/programrun.h"
 #include "system/cstart.h"
 #include "tests/support/documentfile.h"
 #include "ui/programsetup.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -26,61 +25,10 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <cstring>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 
 constexpr double PeakTargetMb = 100;
-
-struct Run
-{
-    bool ok = false;
-    double seconds = 0;
-    double peakMb = 0;
-};
-
-// The program's own start-up and batch run, as its main does it, minus the
-// window that a batch run with "-cmd_exit" never shows.
-int runAsProgram(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    CStart start;
-    ProgramSetup::registerServices();
-    Pr2App application;
-    application.LeggiArgomenti(argc, argv);
-    return application.Esegui() != 0 ? 1 : 0;
-}
-
-// This program again with the batch arguments, waited for with its usage.
-Run runExport(const QByteArray& self, const QList<QByteArray>& arguments)
-{
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(self.constData()));
-    for (const QByteArray& a : arguments)
-        argv.push_back(const_cast<char*>(a.constData()));
-    argv.push_back(nullptr);
-    Run run;
-    QElapsedTimer timer;
-    timer.start();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, self.constData(), nullptr, nullptr, argv.data(), environ) != 0)
-        return run;
-    int status = 0;
-    rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid)
-        return run;
-    run.seconds = timer.nsecsElapsed() / 1e9;
-    run.peakMb = usage.ru_maxrss / 1024.0;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return run;
-}
 
 double megabytes(const QString& path)
 {
@@ -154,11 +102,13 @@ int balanceMismatches(const QString& pdf, const QList<Balance>& balances)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--as-program") == 0) {
-        argv[1] = argv[0];
-        return runAsProgram(argc - 1, argv + 1);
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "no folder for the benchmark\n");
+        return 1;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The program's runs have a home and settings of their own.
+    useFoldersUnder(QDir(dir.path()).filePath(QStringLiteral("home")));
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     ProgramSetup::registerServices();
@@ -174,7 +124,6 @@ int main(int argc, char** argv)
 
     const CStart start;
     ToolMgr::Start();
-    QTemporaryDir dir;
     const QString book
         = bookOnly > 0 ? args.value(bookOnly + 1) : dir.filePath(QStringLiteral("books.ac2"));
     QList<Balance> balances;
@@ -198,12 +147,12 @@ int main(int argc, char** argv)
     if (bookOnly > 0)
         return 0;
 
-    const QByteArray self = QFileInfo(QCoreApplication::applicationFilePath()).absoluteFilePath().toLocal8Bit();
+    const QByteArray program = QFile::encodeName(QStringLiteral(KIVARA_PROGRAM));
     int result = 0;
     for (const char* format : { "pdf", "xml" }) {
         const QString out = dir.filePath(QStringLiteral("books.") + QLatin1String(format));
-        const Run run = runExport(self,
-            { "--as-program", "-cmd=export", "-cmd_file=" + book.toLocal8Bit(),
+        const ProgramRun run = runProgram(program,
+            { "-cmd=export", "-cmd_file=" + book.toLocal8Bit(),
                 QByteArray("-cmd_p2=") + format, "-cmd_p1=" + out.toLocal8Bit(), "-cmd_exit=1" });
         if (!run.ok || !QFileInfo::exists(out)) {
             std::fprintf(stderr, "the %s export failed\n", format);
@@ -212,7 +161,7 @@ int main(int argc, char** argv)
         }
         std::printf("whole-book %s export: %.2f s, peak memory %.1f MB (target under %.0f MB), "
                     "file %.1f MB\n",
-            format, run.seconds, run.peakMb, PeakTargetMb, megabytes(out));
+            format, run.ms / 1000, run.peakMb, PeakTargetMb, megabytes(out));
     }
     const QString pdf = dir.filePath(QStringLiteral("books.pdf"));
     if (QFileInfo::exists(pdf)) {
