@@ -166,7 +166,23 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
     }
     posting.set(JT::JDate, data ? *data : QString());
     posting.set(JT::JOriginFile, fileCode);
-    if (currencyInCopies && !soloSerie) {
+    if (soloSerie) {
+        // The series' columns only, each as the copy below would hold it.
+        JT::SeriesLine serie;
+        const auto prendi = [&](int ncd) {
+            const ContCampo::Campo* colonna = posting.find(ncd);
+            if (const QString* testo = colonna ? &colonna->valore : line.find(ncd))
+                serie.Set(ncd, *testo);
+        };
+        for (const int ncd : { JT::JDate, JT::JOriginType, JT::JOperationType, JT::JOriginFile,
+                 JT::JAccount, JT::JAmount, JT::JAmountAccountCurrency })
+            prendi(ncd);
+        for (int ncd = JT::JSegment1; ncd <= JT::JSegment10; ++ncd)
+            prendi(ncd);
+        seriesLines.push_back(std::move(serie));
+        return;
+    }
+    if (currencyInCopies) {
         QString divisa;
         QString importo;
         QString cambio;
@@ -180,7 +196,7 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
     // Room for the columns that passes over every line add later: the
     // currency pass, and the account pass where the account columns are
     // not made here.
-    int spare = param.addTransactionCurrency && !currencyInCopies && !soloSerie ? 3 : 0;
+    int spare = param.addTransactionCurrency && !currencyInCopies ? 3 : 0;
     const Campo* conti[JournalTransactions::AccountColumns::Max];
     const Campo** conto = conti;
     const Campo** contiFine = conti;
@@ -194,7 +210,7 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
         };
         contiFine = accountColumns->Get(valore(JT::JAccount), valore(JT::JAmount),
             valore(JT::JContraAccount), sezione, conti);
-    } else if (param.addAccountInfo && !soloSerie) {
+    } else if (param.addAccountInfo) {
         spare += JournalTransactions::AccountColumns::Max;
     }
     // The copy's fields in one pass over the row's own, the columns over
@@ -236,13 +252,6 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
     contiFinoA(INT_MAX);
     while (r != rEnd)
         *fine++ = &*r++;
-    if (soloSerie) {
-        JT::SeriesLine serie;
-        for (const Campo** c = campi.data(); c != fine; ++c)
-            serie.Set((*c)->ncd, (*c)->valore);
-        seriesLines.push_back(std::move(serie));
-        return;
-    }
     auto copia = std::make_unique<TipoRiga>(line.row);
     copia->contDati.SetCampiCopia(campi.data(), fine, spare);
     lines.SetNrUnico(*copia);
