@@ -1,4 +1,5 @@
-// The peak resident memory of the benchmark's own process.
+// The peak resident memory of the benchmark's own process, or of another
+// that is still there.
 #pragma once
 
 #include <QByteArray>
@@ -6,10 +7,10 @@
 #include <QList>
 #include <QString>
 
-// In MB, from the kernel; -1 when unknown.
-inline double peakMegabytes()
+// In MB, from the kernel; -1 when unknown. `process` is a process id.
+inline double peakMegabytes(const QString& process = QStringLiteral("self"))
 {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status(QStringLiteral("/proc/%1/status").arg(process));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n'))

@@ -2,6 +2,8 @@
 // what that process alone cost.
 #pragma once
 
+#include "bench/peakmemory.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
@@ -42,22 +44,6 @@ inline void useFoldersUnder(const QString& root)
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
 }
-
-namespace programrun {
-
-// VmHWM of a process that is still there, in MB; 0 when unknown.
-inline double peakOf(pid_t pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
-} // namespace programrun
 
 // Runs `program` with `args` to its end: the wall time and the peak resident
 // memory of its process. The peak is read as the process exits, stopped
@@ -113,7 +99,7 @@ inline ProgramRun runProgram(const QByteArray& program, const QList<QByteArray>&
                          PTRACE_O_TRACEEXIT | PTRACE_O_TRACEEXEC | PTRACE_O_EXITKILL)
                 == 0;
         } else if (event == PTRACE_EVENT_EXIT) {
-            run.peakMb = programrun::peakOf(pid);
+            run.peakMb = peakMegabytes(QString::number(pid));
         } else if (event == 0 && signal != SIGTRAP) {
             deliver = signal;
         }
