@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVector>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -269,6 +270,9 @@ public:
         const QString* Find(int ncd) const;
         static SeriesLine FromRow(const TipoRiga& row);
     };
+    // In blocks: a large journal grows without copying its lines over to a
+    // list twice the size, the peak of its build.
+    using SeriesLines = std::deque<SeriesLine>;
 
     // Of whole lines or of series lines, whichever the journal holds.
     int LineCount() const { return lines.count() + int(seriesLines.size()); }
@@ -282,7 +286,7 @@ public:
     // A journal of the series' columns keeps its lines in seriesLines
     // instead.
     RigaList lines;
-    std::vector<SeriesLine> seriesLines;
+    SeriesLines seriesLines;
     ColonnaList columns;
     RigaList budgetLines;
     RigaList accountRows;

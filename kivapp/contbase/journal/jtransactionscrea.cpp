@@ -13,7 +13,6 @@
 #include "kivapp/contbase/journal/jtransactionscreasinglefile.h"
 #include "system/cperiod.h"
 #include "system/cstringnumero.h"
-#include "system/heapreserve.h"
 
 #include <algorithm>
 #include <iterator>
@@ -25,10 +24,6 @@ namespace {
 constexpr int ncdConto = 1011;
 constexpr int blockSize = 50;
 constexpr int firstBlock = 24050;
-// A transaction row makes two lines of about 700 bytes with their fields,
-// or two series lines of about 100 with their texts.
-constexpr std::size_t bytesPerRow = 2 * 700;
-constexpr std::size_t bytesPerRowSeries = 2 * 100;
 
 // Offsets within a year's balance-check block.
 enum Offset {
@@ -66,14 +61,6 @@ JTransactionsCrea::JTransactionsCrea(JournalTransactions& journal)
 void JTransactionsCrea::Start()
 {
     WaitToolAccess attesa(3);
-    RigaList* righe = journal.contBase ? tableRows(journal.contBase->tabMov) : nullptr;
-    // The journal of some accounts (a group of cards) keeps a part of the
-    // lines only: sized on the whole book, a reserve cost more than it saved.
-    const JournalTransactionsParam& param = journal.param;
-    const std::size_t perRiga = !param.soloConti.isEmpty() ? 0
-        : param.soloCampiSerie                             ? bytesPerRowSeries
-                                                           : bytesPerRow;
-    const HeapReserve riserva(righe ? righe->count() * perRiga : 0);
     const bool corrente = Start_SingleFile(journal.contBase, QStringLiteral("C"), 0);
     // A current file that could not be read completely is a cancelled build.
     if (!journalStep(attesa) || (!corrente && journal.contBase)) {
@@ -118,7 +105,6 @@ void JTransactionsCrea::appendLines(JTransactionsCreaSingleFile& builder)
             builder.seriesLines.clear();
             return;
         }
-        serie.reserve(serie.size() + size_t(builder.LineCount()));
         for (const auto& riga : lines.listaRighe)
             serie.push_back(JT::SeriesLine::FromRow(*riga));
         lines.clear();

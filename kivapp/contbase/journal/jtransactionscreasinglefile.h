@@ -139,7 +139,7 @@ public:
     // A journal of the series' columns gets its lines in seriesLines, but
     // where budget formulas or the balance check read them as rows.
     RigaList lines;
-    std::vector<JournalTransactions::SeriesLine> seriesLines;
+    JournalTransactions::SeriesLines seriesLines;
     int LineCount() const { return lines.count() + int(seriesLines.size()); }
     ColonnaList columns;
     RigaList budgetLines;
