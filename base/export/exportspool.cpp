@@ -45,10 +45,14 @@ qint64 ExportSpool::writeData(const char* data, qint64 size)
     if (!good)
         return -1;
     if (!file) {
-        memory.append(data, int(size));
-        if (memory.size() > MemoryLimit)
-            spill();
-        return good ? size : -1;
+        // Spilled before the texts outgrow the limit, not after: the buffer
+        // grows by doubling, and the append past the limit would double it.
+        if (memory.size() + size > MemoryLimit && !spill() && !good)
+            return -1;
+        if (!file) {
+            memory.append(data, int(size));
+            return size;
+        }
     }
     if (file->write(data, size) != size) {
         good = false;
