@@ -159,9 +159,10 @@ public:
     virtual bool SchedaConto_CreaSchede(SchedaConto_Parametri& parametri);
     // The run of cards SchedaConto_CreaSchede makes, cut for a writer that
     // takes it piece by piece: the texts of each piece in order, the
-    // accounts of one group of SchedaConto_GruppiConti, each piece starting
-    // a page. One piece of all when the cards do not start pages or are not
-    // grouped.
+    // accounts of one group as SchedaConto_GruppiConti makes them but of
+    // half the size (a piece holds its cards and their pages besides its
+    // journal), each piece starting a page. One piece of all when the cards
+    // do not start pages or are not grouped.
     QList<QStringList> SchedaConto_Pezzi(const SchedaConto_Parametri& parametri) const;
     // Piece `pezzo` of those into the card table, its rows those the whole
     // run has there; `altre`, false before the first piece, tells whether
@@ -753,6 +754,10 @@ private:
     // reading the journal of its group; `altre` as SchedaConto_CreaPezzo.
     bool creaSchede(SchedaConto_Parametri& parametri, const QStringList& testi,
         const QHash<QString, QSet<QString>>& gruppi, bool& altre);
+    // SchedaConto_GruppiConti with groups of about `perGruppo` transactions'
+    // lines, `massimo` groups at most.
+    QHash<QString, QSet<QString>> gruppiConti(const SchedaConto_Parametri& parametri,
+        const QStringList& conti, int perGruppo, int massimo) const;
     struct PendingTotal
     {
         KDTabDati* tabella;

@@ -46,6 +46,10 @@ constexpr int opTotals = 6;
 // once, and the most groups (each a pass over every transaction).
 constexpr int transactionsPerGroup = 12500;
 constexpr int maxGroups = 8;
+// A piece of cards laid out at once holds its cards and their pages besides
+// its journal: half a group, in twice as many passes at most.
+constexpr int transactionsPerPiece = transactionsPerGroup / 2;
+constexpr int maxPieces = 2 * maxGroups;
 
 QString field(const TipoRiga& riga, int ncd)
 {
@@ -81,8 +85,14 @@ QStringList cardTexts(SchedaConto_Parametri& parametri)
 QHash<QString, QSet<QString>> ContBase::SchedaConto_GruppiConti(
     const SchedaConto_Parametri& parametri, const QStringList& conti) const
 {
+    return gruppiConti(parametri, conti, transactionsPerGroup, maxGroups);
+}
+
+QHash<QString, QSet<QString>> ContBase::gruppiConti(const SchedaConto_Parametri& parametri,
+    const QStringList& conti, int perGruppo, int massimo) const
+{
     const int righe = tabMov ? tabMov->GetNrRighe() : 0;
-    const int gruppi = std::min({ maxGroups, righe / transactionsPerGroup, int(conti.size()) });
+    const int gruppi = std::min({ massimo, righe / perGruppo, int(conti.size()) });
     SchedaConto_Parametri tutti = parametri;
     tutti.contiGiornale.clear();
     if (gruppi < 2 || (journal && !journal->param.NeedRecalc(cardJournal(tutti))))
@@ -118,7 +128,8 @@ QList<QStringList> ContBase::SchedaConto_Pezzi(const SchedaConto_Parametri& rich
 {
     SchedaConto_Parametri parametri = richiesta;
     const QStringList testi = cardTexts(parametri);
-    const QHash<QString, QSet<QString>> gruppi = SchedaConto_GruppiConti(parametri, testi);
+    const QHash<QString, QSet<QString>> gruppi
+        = gruppiConti(parametri, testi, transactionsPerPiece, maxPieces);
     if (!parametri.conFinePagina || gruppi.isEmpty())
         return { testi };
     QList<QStringList> pezzi;

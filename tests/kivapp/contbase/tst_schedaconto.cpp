@@ -85,6 +85,7 @@ private slots:
     void severalAccountsEachGetACard_data();
     void severalAccountsEachGetACard();
     void cardsOfALargeBookReadTheJournalsOfTheirGroups();
+    void piecesOfALargeBookMakeTheWholeRun();
     void accountWithoutMovementAlone();
     void balanceMismatchAsksForRecheck();
     void budgetCard();
@@ -245,6 +246,41 @@ void SchedaContoTest::cardsOfALargeBookReadTheJournalsOfTheirGroups()
     QVERIFY(b.motore->SchedaConto_CreaSchede(p));
     QCOMPARE(b.column(1012), descrizioni);
     QCOMPARE(b.column(1362), saldi);
+}
+
+void SchedaContoTest::piecesOfALargeBookMakeTheWholeRun()
+{
+    CardBook b;
+    QVERIFY(b.valido());
+    RigaList* righe = b.motore->tabMov->GetRigheMap(KDTabDati::ListaBase);
+    while (righe->count() < 25000)
+        righe->AddRiga(TipoRiga(), true);
+    const QStringList conti { "1000", "2000", "3000", "4000" };
+    SchedaConto_Parametri p = b.accounts(conti);
+    p.ancheSenzaMovimento = true;
+    QVERIFY(p.conFinePagina);
+    JournalTransactionsParam altro = JournalTransactionsParam::GetParamSchedaConto();
+    altro.soloConti = { QStringLiteral("9999") };
+    QVERIFY(!b.motore->GetJournalTransactions(altro, true)->IsInterrupted());
+    // A piece holds half the transactions a group does: two groups, four pieces.
+    QCOMPARE(b.motore->SchedaConto_GruppiConti(p, conti).value("1000"),
+        QSet<QString>({ "1000", "2000" }));
+    const QList<QStringList> pezzi = b.motore->SchedaConto_Pezzi(p);
+    QCOMPARE(pezzi, (QList<QStringList> { { "1000" }, { "2000" }, { "3000" }, { "4000" } }));
+
+    QVERIFY(b.motore->SchedaConto_CreaSchede(p));
+    const QStringList intere[] = { b.column(3), b.column(1012), b.column(1362) };
+    QStringList aPezzi[3];
+    bool altre = false;
+    for (int pezzo = 0; pezzo < pezzi.size(); ++pezzo) {
+        QVERIFY(b.motore->SchedaConto_CreaPezzo(p, pezzi, pezzo, altre));
+        aPezzi[0] += b.column(3);
+        aPezzi[1] += b.column(1012);
+        aPezzi[2] += b.column(1362);
+    }
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(aPezzi[i], intere[i]);
+    QVERIFY(intere[1].contains("Deposit"));
 }
 
 void SchedaContoTest::accountWithoutMovementAlone()
