@@ -73,6 +73,8 @@ QString incompleteWrite(const QString& fileName, int error)
 
 // The size of the pieces handed to the system while saving.
 constexpr int kWriteChunk = 64 * 1024;
+// Records up to this many units share the reader's buffer.
+constexpr int maxUnitaRiusate = 32 * 1024;
 
 } // namespace
 
@@ -413,18 +415,26 @@ bool TipoFile::ReadContCampo(ContCampo& map, int units, bool complemented)
         return false;
     if (!readable(units * 2))
         return false;
-    std::vector<unsigned short> buffer(size_t(units) + 1);
-    if (!readInto(reinterpret_cast<char*>(buffer.data()), units * 2))
+    // One buffer for the records of the file: a book holds hundreds of
+    // thousands, each a block to make, clear and free otherwise. A large
+    // one (an attachment) gets its own, not kept.
+    std::vector<unsigned short> grande;
+    std::vector<unsigned short>& spazio = units < maxUnitaRiusate ? letti : grande;
+    if (spazio.size() < size_t(units) + 1)
+        spazio.resize(size_t(units) + 1);
+    unsigned short* buffer = spazio.data();
+    buffer[units] = 0;
+    if (!readInto(reinterpret_cast<char*>(buffer), units * 2))
         return false;
     // Stored low byte first: nothing to do on most hosts.
     for (int i = 0; i < units; ++i)
-        buffer[size_t(i)] = qFromLittleEndian(buffer[size_t(i)]);
+        buffer[i] = qFromLittleEndian(buffer[i]);
     if (complemented)
-        bitwiseComplement(buffer.data(), units);
+        bitwiseComplement(buffer, units);
     // A book's rows repeat their dates, accounts and codes: read once each.
     if (!ripetuti)
         ripetuti = std::make_unique<TestiRipetuti>();
-    return map.SetFromUtf16(buffer.data(), unsigned(units), ripetuti.get());
+    return map.SetFromUtf16(buffer, unsigned(units), ripetuti.get());
 }
 
 bool TipoFile::writeRaw(const char* data, qint64 n)

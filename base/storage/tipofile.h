@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <vector>
 
 class ContCampo;
 class QFile;
@@ -197,6 +198,8 @@ private:
     std::unique_ptr<QFile> readDevice;
     // The short texts of the file open for reading.
     std::unique_ptr<TestiRipetuti> ripetuti;
+    // The units of the record being read.
+    std::vector<unsigned short> letti;
     // Taken when the file is opened for reading; every length read from the
     // file is checked against it.
     qint64 readDeviceSize = 0;

@@ -498,11 +498,11 @@ bool ContCampo::SetFromUtf16(
             return false;
         if (isValidNcd(ncd)) {
             const QChar* testo = reinterpret_cast<const QChar*>(units + p + 3);
-            const QString valore
+            QString valore
                 = ripetuti ? ripetuti->testo(testo, int(size)) : QString(testo, int(size));
             // Files of this program hold ascending fields: appended in place.
             if (size > 0 && (campi.isEmpty() || campi.constLast().ncd < ncd))
-                campi.append(Campo { ncd, valore });
+                campi.append(Campo { ncd, std::move(valore) });
             else
                 CampoDatiSet(ncd, valore);
         }

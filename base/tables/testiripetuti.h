@@ -18,14 +18,24 @@ public:
         if (n <= 0 || n > MaxLunghezza)
             return QString(data, n);
         const QStringView cercato(data, n);
-        QString& posto = posti[qHash(cercato) & (Posti - 1)];
-        if (QStringView(posto) != cercato)
-            posto = cercato.toString();
-        return posto;
+        const uint hash = qHash(cercato);
+        Posto& posto = posti[hash & (Posti - 1)];
+        // The hash kept beside the text settles most misses without reading
+        // the text, a cache miss each in a large book.
+        if (posto.hash != hash || QStringView(posto.testo) != cercato) {
+            posto.testo = cercato.toString();
+            posto.hash = hash;
+        }
+        return posto.testo;
     }
 
 private:
     static constexpr int MaxLunghezza = 16;
     static constexpr unsigned Posti = 4096;
-    std::array<QString, Posti> posti;
+    struct Posto
+    {
+        QString testo;
+        uint hash = 0;
+    };
+    std::array<Posto, Posti> posti;
 };

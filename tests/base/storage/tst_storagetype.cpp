@@ -120,6 +120,9 @@ std::unique_ptr<KivCartella> sampleDocument()
         riga.valore2 = i == 8 ? 9 : 0;
         riga.altezzaDaContenuto = i == 8;
         riga.valore8 = i == 9 ? -3 : 0;
+        // A text longer than the reader's shared buffer, between shorter rows.
+        if (i == 10)
+            riga.ContNotesSet(1012, QString(40000, QChar(0x3b1)));
         righe->listaRighe.push_back(std::make_unique<TipoRiga>(riga));
     }
     righe->nrUnicoUltimo = 46;
