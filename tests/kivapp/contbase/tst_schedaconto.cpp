@@ -70,6 +70,24 @@ struct CardBook : JournalBooks
         }
         return p;
     }
+
+    // The cards of `ids` in a book that empty rows make large enough for
+    // two groups of cards, with a journal held that serves none of them.
+    SchedaConto_Parametri largeBookAccounts(const QStringList& ids)
+    {
+        RigaList* righe = motore->tabMov->GetRigheMap(KDTabDati::ListaBase);
+        while (righe->count() < 25000)
+            righe->AddRiga(TipoRiga(), true);
+        SchedaConto_Parametri p = accounts(ids);
+        p.ancheSenzaMovimento = true;
+        JournalTransactionsParam altro = JournalTransactionsParam::GetParamSchedaConto();
+        altro.periodoBudget = p.periodo;
+        altro.soloConti = { QStringLiteral("9999") };
+        otherJournalHeld = !motore->GetJournalTransactions(altro, true)->IsInterrupted();
+        return p;
+    }
+
+    bool otherJournalHeld = false;
 };
 
 } // namespace
@@ -215,19 +233,9 @@ void SchedaContoTest::cardsOfALargeBookReadTheJournalsOfTheirGroups()
 {
     CardBook b;
     QVERIFY(b.valido());
-    // Empty rows make the book large enough for two groups.
-    RigaList* righe = b.motore->tabMov->GetRigheMap(KDTabDati::ListaBase);
-    while (righe->count() < 25000)
-        righe->AddRiga(TipoRiga(), true);
     const QStringList conti { "1000", "2000", "3000", "4000" };
-    SchedaConto_Parametri p = b.accounts(conti);
-    p.ancheSenzaMovimento = true;
-    // The journal held serves no card of them.
-    JournalTransactionsParam intero = JournalTransactionsParam::GetParamSchedaConto();
-    intero.periodoBudget = p.periodo;
-    JournalTransactionsParam altro = intero;
-    altro.soloConti = { QStringLiteral("9999") };
-    QVERIFY(!b.motore->GetJournalTransactions(altro, true)->IsInterrupted());
+    SchedaConto_Parametri p = b.largeBookAccounts(conti);
+    QVERIFY(b.otherJournalHeld);
     const QHash<QString, QSet<QString>> gruppi = b.motore->SchedaConto_GruppiConti(p, conti);
     QCOMPARE(gruppi.value("1000"), QSet<QString>({ "1000", "2000" }));
     QCOMPARE(gruppi.value("2000"), gruppi.value("1000"));
@@ -241,6 +249,8 @@ void SchedaContoTest::cardsOfALargeBookReadTheJournalsOfTheirGroups()
     QVERIFY(saldi.contains("120.00") || saldi.contains("120"));
 
     // With the whole journal held the cards read it, and come out the same.
+    JournalTransactionsParam intero = JournalTransactionsParam::GetParamSchedaConto();
+    intero.periodoBudget = p.periodo;
     QVERIFY(!b.motore->GetJournalTransactions(intero, true)->IsInterrupted());
     QVERIFY(b.motore->SchedaConto_GruppiConti(p, conti).isEmpty());
     QVERIFY(b.motore->SchedaConto_CreaSchede(p));
@@ -252,16 +262,10 @@ void SchedaContoTest::piecesOfALargeBookMakeTheWholeRun()
 {
     CardBook b;
     QVERIFY(b.valido());
-    RigaList* righe = b.motore->tabMov->GetRigheMap(KDTabDati::ListaBase);
-    while (righe->count() < 25000)
-        righe->AddRiga(TipoRiga(), true);
     const QStringList conti { "1000", "2000", "3000", "4000" };
-    SchedaConto_Parametri p = b.accounts(conti);
-    p.ancheSenzaMovimento = true;
+    SchedaConto_Parametri p = b.largeBookAccounts(conti);
+    QVERIFY(b.otherJournalHeld);
     QVERIFY(p.conFinePagina);
-    JournalTransactionsParam altro = JournalTransactionsParam::GetParamSchedaConto();
-    altro.soloConti = { QStringLiteral("9999") };
-    QVERIFY(!b.motore->GetJournalTransactions(altro, true)->IsInterrupted());
     // A piece holds half the transactions a group does: two groups, four pieces.
     QCOMPARE(b.motore->SchedaConto_GruppiConti(p, conti).value("1000"),
         QSet<QString>({ "1000", "2000" }));
