@@ -213,8 +213,7 @@ QString JournalTransactions::LineText(int line, int ncd) const
 {
     if (line < lines.count())
         return lines.at(line)->CampoDatiGetString(ncd);
-    const QString* testo = seriesLines[size_t(line - lines.count())].Find(ncd);
-    return testo ? *testo : QString();
+    return seriesLines[size_t(line - lines.count())].Text(ncd);
 }
 
 KDTabDati* JournalTransactions::CreateDataUnitFromJournal()

@@ -14,7 +14,6 @@
 
 #include <deque>
 #include <memory>
-#include <vector>
 
 class CPeriod;
 class ContBase;
@@ -233,24 +232,9 @@ public:
     bool IsInterrupted() const { return interrupted; }
     void SetInterrupted(bool value) { interrupted = value; }
 
-    // The columns balances by period, file and segment are summed from.
-    static bool IsSeriesColumn(int ncd)
-    {
-        switch (ncd) {
-        case JDate:
-        case JOriginType:
-        case JOperationType:
-        case JOriginFile:
-        case JAccount:
-        case JAmount:
-        case JAmountAccountCurrency:
-            return true;
-        default:
-            return ncd >= JSegment1 && ncd <= JSegment10;
-        }
-    }
     // A line of a journal made with the series' columns only
-    // (JournalTransactionsParam::soloCampiSerie): those texts and nothing
+    // (JournalTransactionsParam::soloCampiSerie), the columns balances by
+    // period, file and segment are summed from: those texts and nothing
     // else, a fifth of the memory of a line kept as a row.
     struct SeriesLine
     {
@@ -268,6 +252,11 @@ public:
         void Set(int ncd, const QString& text);
         // Null where the column is empty.
         const QString* Find(int ncd) const;
+        QString Text(int ncd) const
+        {
+            const QString* testo = Find(ncd);
+            return testo ? *testo : QString();
+        }
         static SeriesLine FromRow(const TipoRiga& row);
     };
     // In blocks: a large journal grows without copying its lines over to a

@@ -590,9 +590,6 @@ bool JTransactionsCreaSingleFile::TrovaContiDaAggiungere(
     for (const auto& riga : lines.listaRighe)
         cerca([&riga](int ncd) { return riga->CampoDatiGetString(ncd); });
     for (const JT::SeriesLine& linea : seriesLines)
-        cerca([&linea](int ncd) {
-            const QString* testo = linea.Find(ncd);
-            return testo ? *testo : QString();
-        });
+        cerca([&linea](int ncd) { return linea.Text(ncd); });
     return !missing.empty();
 }

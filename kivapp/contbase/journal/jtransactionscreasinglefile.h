@@ -10,7 +10,6 @@
 #include <QString>
 
 #include <set>
-#include <vector>
 
 class ContBase;
 class KDTabDati;

@@ -38,8 +38,8 @@ public:
     bool checkBalances;
     bool addTransactionCurrency;
     // The lines keep only the columns the balances of the statements are
-    // summed from (JournalTransactions::IsSeriesColumn), as series lines
-    // for a fraction of the memory; such a journal serves no other request.
+    // summed from, as series lines (JournalTransactions::SeriesLine) for a
+    // fraction of the memory; such a journal serves no other request.
     bool soloCampiSerie;
     QString budgetVariantSelection;
     bool includiAnnoPrecedente;

@@ -587,10 +587,10 @@ void JournalBuildTest::seriesColumnsOnlyAreThoseOfTheWholeLines()
     QCOMPARE(s->LineCount(), w->lines.count());
     QVERIFY(w->lines.count() >= 7);
     // Every column a series reads, absent ones included.
-    QList<int> colonne;
-    for (int ncd = JT::JDate; ncd <= JT::JSegment10; ++ncd)
-        if (JT::IsSeriesColumn(ncd))
-            colonne << ncd;
+    QList<int> colonne { JT::JDate, JT::JOriginType, JT::JOperationType, JT::JOriginFile,
+        JT::JAccount, JT::JAmount, JT::JAmountAccountCurrency };
+    for (int ncd = JT::JSegment1; ncd <= JT::JSegment10; ++ncd)
+        colonne << ncd;
     for (int i = 0; i < w->lines.count(); ++i) {
         for (const int ncd : colonne)
             QCOMPARE(s->LineText(i, ncd), f(*w->lines.at(i), ncd));
