@@ -621,10 +621,7 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
         registra(size_t(quanteRighe) + n, linea.Find(JT::JDate), linea.Find(JT::JOriginType),
             linea.Find(JT::JOperationType), linea.Find(JT::JOriginFile),
             linea.Find(JT::JAccount), linea.Find(JT::JAmount), conSegmenti,
-            [&linea](int livello) {
-                const QString* testo = linea.Find(JT::JSegment1 - 1 + livello);
-                return testo ? *testo : QString();
-            });
+            [&linea](int livello) { return linea.Text(JT::JSegment1 - 1 + livello); });
     }
     return *cache;
 }
