@@ -37,9 +37,9 @@ public:
 
     ContCampo() = default;
 
-    // Removes every field; the sequence number stays.
+    // Removes every field.
     void clear() { campi = QVector<Campo>(); }
-    // The fields of another map; the sequence number stays.
+    // The fields of another map.
     void SetCampi(const ContCampo& other) { campi = other.campi; }
 
     bool isEmpty() const { return campi.isEmpty(); }
@@ -118,7 +118,7 @@ public:
     int GetNcd_FindExactUpperCase(QString text) const;
     // 0 starts the enumeration; 0 at its end or for an absent number.
     int GetNcd_Next(int ncd) const;
-    // Same entries with the same values; the sequence number is not compared.
+    // Same entries with the same values.
     bool ContentIsSame(const ContCampo& other) const;
 
     // Replaces the fields by the parts of one separated line; with quotes a
@@ -157,9 +157,6 @@ public:
 
     // The values in ascending field order, neither numbers nor separators.
     void HashAddData(HashCalcola& hash) const;
-
-    // Last tie-break of sorts: equal keys keep the order it gives.
-    int nrSequenza = -1;
 
 private:
     static bool isValidNcd(int ncd) { return ncd >= NcdMin && ncd <= NcdMax; }

@@ -169,8 +169,6 @@ void ListaContCampo::SetValoreContCampo(int ncd, const QString& text)
 
 void ListaContCampo::Sort(const StruCampiChiaviSort& criterio)
 {
-    for (int i = 0; i < m_items.size(); ++i)
-        m_items[i].nrSequenza = i;
     // A merge sort stays inside the list even when the keys hold values that
     // compare inconsistently (a number key over texts that are not numbers).
     std::stable_sort(m_items.begin(), m_items.end(), ListaContCampoSort(criterio));

@@ -22,10 +22,6 @@ void RigaList::RigheSort(const StruCampiChiaviSort& criterio)
 {
     if (listaRighe.empty())
         return;
-    // The sequence numbers make the order total, so equal keys keep their
-    // previous order whatever the sort algorithm does.
-    for (int i = 0; i < count(); ++i)
-        listaRighe[size_t(i)]->contDati.nrSequenza = i;
     int first = 0;
     int last = count() - 1;
     if (criterio.sortParziale) {

@@ -9,8 +9,8 @@ class ContCampo;
 class QString;
 
 // A sort criterion of up to ten keys over field maps. Keys are used in order
-// up to the first field number below 1; when all keys are equal the sequence
-// numbers of the maps decide, so equal keys keep their previous order.
+// up to the first field number below 1; maps whose keys are all equal are
+// equal, and a stable sort keeps their previous order.
 class StruCampiChiaviSort
 {
 public:
@@ -23,10 +23,9 @@ public:
 
     // True when a sorts before b.
     bool IsLess(const ContCampo& a, const ContCampo& b) const;
-    // The positions of the maps in sorted order, as IsLess orders them when
-    // the sequence numbers are the positions: equal keys keep the order of
-    // the list given, so the maps need no sequence numbers. Each key is read
-    // and converted once per map rather than once per comparison.
+    // The positions of the maps in sorted order, as a stable sort by IsLess
+    // orders them: equal keys keep the order of the list given. Each key is
+    // read and converted once per map rather than once per comparison.
     std::vector<int> Ordine(const std::vector<const ContCampo*>& mappe) const;
 
     // The keys of Ordine gathered one map at a time, for a caller that reads

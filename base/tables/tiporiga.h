@@ -97,30 +97,35 @@ public:
     // The values; with a hash kind other than 0 also formats, formulas, notes.
     void HashAddData(HashCalcola& hash) const;
 
+    // The members are ordered so that no padding lies between them: a book
+    // holds a row object per transaction.
     int valore8 = 0;
     int nrUnico = 0;
+    int valore2 = 0;
+    int stileNr = 0;
+    int nrRigaUndo = 0;
+    int nrUnicoOrigine = 0;
+    TipoProtezione protezione = NonProtetta;
+    TipoErroreRiga tipoErrore = ErroreNessuno;
+    bool altezzaDaContenuto = false;
+    bool nuovaPagina = false;
+
+private:
+    bool conDatiOrigine = false;
+
+public:
     // Carried by copies, never saved.
     QString testo;
-    bool altezzaDaContenuto = false;
-    // Beside the other flag: rows are a size class smaller.
-    bool nuovaPagina = false;
-    int valore2 = 0;
     ContCampo contFormule;
     ContCampo contFormati;
     ContCampo contNotes;
     ContCampo contDati;
-    TipoProtezione protezione = NonProtetta;
-    TipoErroreRiga tipoErrore = ErroreNessuno;
-    int stileNr = 0;
-    int nrRigaUndo = 0;
     TabDatiPosition posizioneOrigine = emptyOrigin();
-    int nrUnicoOrigine = 0;
 
 private:
     static TabDatiPosition emptyOrigin();
     static QString originHashOf(const ContCampo& values);
 
-    bool conDatiOrigine = false;
     // The source's values, sharing their storage: a later write to the
     // source copies it, so this keeps them as they were. Most digests are
     // never read, so they are taken on reading only.

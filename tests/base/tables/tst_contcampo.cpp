@@ -63,7 +63,6 @@ private slots:
 void ContCampoTest::setAndGet()
 {
     ContCampo campi;
-    QCOMPARE(campi.nrSequenza, -1);
     QCOMPARE(campi.QueryMaxNcdUsed(), 0);
     for (int ncd : { 0, -1, 32701 })
         campi.CampoDatiSet(ncd, QStringLiteral("x"));
@@ -87,19 +86,15 @@ void ContCampoTest::copies()
 {
     ContCampo a;
     a.CampoDatiSet(1, QStringLiteral("a"));
-    a.nrSequenza = 7;
     ContCampo b(a);
     b.CampoDatiSet(1, QStringLiteral("b"));
-    QCOMPARE(b.nrSequenza, 7);
     QCOMPARE(a.CampoDatiGetString(1), QStringLiteral("a"));
     ContCampo c;
     c.CampoDatiSet(9, QStringLiteral("gone"));
     c = a;
     QCOMPARE(entries(c), QStringList { "1=a" });
-    QCOMPARE(c.nrSequenza, 7);
     c.clear();
     QVERIFY(c.isEmpty());
-    QCOMPARE(c.nrSequenza, 7);
 
     // Room made in a shared copy is its own: writes there leave the original.
     ContCampo d(a);
@@ -201,11 +196,9 @@ void ContCampoTest::builtFields()
     ContCampo built;
     built.CampoDatiSet(3, QStringLiteral("old"));
     built.CampoDatiSet(40, QStringLiteral("old"));
-    built.nrSequenza = 5;
     const ContCampo before(built);
     built.SetCampiPronti(QVector<ContCampo::Campo>(shared));
     QCOMPARE(entries(built), (QStringList { "2=b", "7=g", "30=x" }));
-    QCOMPARE(built.nrSequenza, 5);
     QCOMPARE(entries(before), (QStringList { "3=old", "40=old" }));
     built.CampoDatiSet(7, QStringLiteral("G"));
     built.CampoDatiSet(35, QStringLiteral("later"));
@@ -225,11 +218,9 @@ void ContCampoTest::copiedFields()
     const ContCampo::Campo* const scelti[] = { a.begin(), a.begin() + 1, b.begin() };
     ContCampo copy;
     copy.CampoDatiSet(7, QStringLiteral("old"));
-    copy.nrSequenza = 4;
     copy.SetCampiCopia(std::begin(scelti), std::end(scelti), 3);
     QCOMPARE(entries(copy), (QStringList { "1=x", "2=", "5=b5" }));
     QCOMPARE(copy.count(), 3);
-    QCOMPARE(copy.nrSequenza, 4);
     QCOMPARE(entries(a), (QStringList { "1=x", "2=" }));
     QCOMPARE(entries(b), (QStringList { "5=b5" }));
     copy.CampoDatiSet(3, QStringLiteral("later"));
@@ -463,7 +454,6 @@ void ContCampoTest::moveAndQueries()
     QCOMPARE(ContCampo().GetNcd_Next(0), 0);
 
     ContCampo same = campi;
-    same.nrSequenza = 99;
     QVERIFY(same.ContentIsSame(campi));
     same.CampoDatiSet(31, QStringLiteral("extra"));
     QVERIFY(!same.ContentIsSame(campi));

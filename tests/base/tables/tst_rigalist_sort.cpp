@@ -100,9 +100,6 @@ void RigaListSortTest::sort()
     }
     lista.RigheSort(criterio);
     QCOMPARE(tags(lista), expected);
-    // The sequence numbers stay with the rows: their index before the sort.
-    for (int i = 0; i < lista.count(); ++i)
-        QCOMPARE(lista.at(i)->contDati.nrSequenza, lista.at(i)->CampoDatiGetInt(1));
 }
 
 void RigaListSortTest::twoKeys()
@@ -156,10 +153,8 @@ void RigaListSortTest::agreesWithPairwiseComparison()
         criterio.campoChiave[int(rng.bounded(1, 4))] = 0;
 
         std::vector<ContCampo> attese;
-        for (int i = 0; i < lista.count(); ++i) {
+        for (int i = 0; i < lista.count(); ++i)
             attese.push_back(lista.at(i)->contDati);
-            attese.back().nrSequenza = i;
-        }
         std::stable_sort(attese.begin(), attese.end(),
             [&criterio](const ContCampo& a, const ContCampo& b) { return criterio.IsLess(a, b); });
         lista.RigheSort(criterio);
