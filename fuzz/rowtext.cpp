@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TipoFileImporta::ListaCC_ConvertiInRigaList(tabella, lines, columnMap, rows);
     TipoFileImporta::RigaList_VerificaDati(tabella, fileType, rows, true);
     for (int i = 0; i < rows.count(); ++i) {
-        for (const ContCampo::Campo& campo : rows.at(i)->contDati) {
+        for (const ContCampo::Voce campo : rows.at(i)->contDati) {
             if (!tabella->ExistColonna(campo.ncd))
                 FuzzSupport::fail(
                     "rowtext", QStringLiteral("field %1 is no column").arg(campo.ncd));

@@ -199,7 +199,7 @@ bool CCmdExecute::Execute_CmdImport(CmdExecute_param& p, DefStrutDatiExport& par
         const Record record { fields, firstLines.value(index) };
         const int rigaTabella = primaRiga + righe.count();
         auto riga = std::make_unique<TipoRiga>();
-        for (const ContCampo::Campo& campo : fields) {
+        for (const ContCampo::Voce campo : fields) {
             const int i = campo.ncd;
             const int ncd = mappa.value(i, 0);
             const QString value = campo.valore.trimmed();

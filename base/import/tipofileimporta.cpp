@@ -514,7 +514,7 @@ void TipoFileImporta::Riga_VerificaDati(KDTabDati* table, int fileType, TipoRiga
         return;
     MsgMgr* messages = ToolMgr::msgMgr;
     ContCampo checked;
-    for (const ContCampo::Campo& campo : row.contDati) {
+    for (const ContCampo::Voce campo : row.contDati) {
         const QString text = campo.valore.trimmed();
         if (text.isEmpty() || !table->ExistColonna(campo.ncd))
             continue;

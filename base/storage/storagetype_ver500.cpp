@@ -98,7 +98,7 @@ bool StorageType::DatiReadVersion500()
             // Fields 1000 and 1001 are where older programs kept their version.
             if (cartella->GetVersioneUltimoSalvataggio().isEmpty())
                 lettore.SetVersioneUltimoSalvataggio(cc.CampoDatiGetString(1000));
-            for (const ContCampo::Campo& campo : cc) {
+            for (const ContCampo::Voce campo : cc) {
                 if (campo.ncd != 1000 && campo.ncd != 1001)
                     cartella->SetAttribute(campo.ncd, campo.valore);
             }
@@ -498,7 +498,7 @@ bool StorageType::DatiReadVersion500(KivDataUnit& unit)
             return Esito::Letto;
         case RecordUnitAttributes:
             unit.ClearAttributes();
-            for (const ContCampo::Campo& campo : cc)
+            for (const ContCampo::Voce campo : cc)
                 unit.SetAttribute(campo.ncd, campo.valore);
             return Esito::Letto;
         default:
@@ -759,7 +759,7 @@ bool StorageType::DatiReadVersion500(TipoColonna& colonna)
                 colonna.SetTestoRiservato(i, cc.CampoDatiGetString(30 + i));
             return Esito::Letto;
         case RecordColumnAttributes:
-            for (const ContCampo::Campo& campo : cc)
+            for (const ContCampo::Voce campo : cc)
                 colonna.SetAttribute(campo.ncd, campo.valore);
             return Esito::Letto;
         case BlockFieldDefinition: {

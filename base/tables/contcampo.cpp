@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
+#include <new>
 
 namespace {
 
@@ -41,33 +43,160 @@ void ContCampo::CampoDatiGet(int ncd, QString& valore) const
     valore = CampoDatiGetString(ncd);
 }
 
+ContCampo::Blocco* ContCampo::nuovo(int capienza)
+{
+    Q_ASSERT(capienza > 0 && capienza <= 0xFFFF);
+    auto* b = static_cast<Blocco*>(
+        ::operator new(inizioTesti(capienza) + sizeof(QString) * size_t(capienza)));
+    new (&b->ref) QAtomicInt(1);
+    b->size = 0;
+    b->capienza = quint16(capienza);
+    return b;
+}
+
+void ContCampo::rilascia(Blocco* b)
+{
+    if (!b || b->ref.deref())
+        return;
+    QString* t = testi(b);
+    for (int i = 0; i < b->size; ++i)
+        t[i].~QString();
+    ::operator delete(b);
+}
+
+ContCampo::ContCampo(const ContCampo& other)
+    : d(other.d)
+{
+    if (d)
+        d->ref.ref();
+}
+
+ContCampo& ContCampo::operator=(const ContCampo& other)
+{
+    if (other.d)
+        other.d->ref.ref();
+    rilascia(d);
+    d = other.d;
+    return *this;
+}
+
+void ContCampo::proprio(int capienza)
+{
+    // A map holds each field number once.
+    capienza = std::min(std::max(capienza, count()), NcdMax);
+    if (d && d->ref.loadRelaxed() == 1 && d->capienza >= capienza)
+        return;
+    if (capienza == 0)
+        return;
+    Blocco* b = nuovo(capienza);
+    if (d) {
+        const int n = d->size;
+        std::copy_n(numeri(d), n, numeri(b));
+        QString* da = testi(d);
+        QString* a = testi(b);
+        if (d->ref.loadRelaxed() == 1) {
+            // A text moves by its bits alone: the old block goes without
+            // touching them.
+            std::memcpy(static_cast<void*>(a), static_cast<const void*>(da), sizeof(QString) * size_t(n));
+            ::operator delete(d);
+        } else {
+            for (int i = 0; i < n; ++i)
+                new (a + i) QString(da[i]);
+            rilascia(d);
+        }
+        b->size = quint16(n);
+    }
+    d = b;
+}
+
+QString& ContCampo::testo(int at)
+{
+    proprio(count());
+    return testi(d)[at];
+}
+
+void ContCampo::inserisci(int at, int ncd, QString valore)
+{
+    const int n = count();
+    // Room in steps, as a list grows: a map written field by field does not
+    // make a block per field.
+    if (!d || d->ref.loadRelaxed() != 1 || d->capienza == n)
+        proprio(n < 4 ? n + 1 : n + n / 2);
+    quint16* numero = numeri(d);
+    QString* t = testi(d);
+    std::memmove(numero + at + 1, numero + at, sizeof(quint16) * size_t(n - at));
+    std::memmove(static_cast<void*>(t + at + 1), static_cast<const void*>(t + at),
+        sizeof(QString) * size_t(n - at));
+    numero[at] = quint16(ncd);
+    new (t + at) QString(std::move(valore));
+    d->size = quint16(n + 1);
+}
+
+void ContCampo::togli(int at, int quanti)
+{
+    if (quanti <= 0)
+        return;
+    proprio(count());
+    const int n = d->size;
+    quint16* numero = numeri(d);
+    QString* t = testi(d);
+    for (int i = at; i < at + quanti; ++i)
+        t[i].~QString();
+    std::memmove(numero + at, numero + at + quanti, sizeof(quint16) * size_t(n - at - quanti));
+    std::memmove(static_cast<void*>(t + at), static_cast<const void*>(t + at + quanti),
+        sizeof(QString) * size_t(n - at - quanti));
+    d->size = quint16(n - quanti);
+}
+
+void ContCampo::reserve(int size)
+{
+    proprio(size);
+}
+
+void ContCampo::squeeze()
+{
+    if (!d || d->ref.loadRelaxed() != 1 || d->capienza == d->size)
+        return;
+    if (d->size == 0) {
+        clear();
+        return;
+    }
+    Blocco* b = nuovo(d->size);
+    std::copy_n(numeri(d), d->size, numeri(b));
+    std::memcpy(static_cast<void*>(testi(b)), static_cast<const void*>(testi(d)),
+        sizeof(QString) * size_t(d->size));
+    b->size = d->size;
+    ::operator delete(d);
+    d = b;
+}
+
 void ContCampo::store(int ncd, const QString& valore)
 {
-    const int at = int(lowerBound(ncd) - campi.cbegin());
-    if (at < campi.size() && campi.at(at).ncd == ncd)
-        campi[at].valore = valore;
+    const int at = posizione(ncd);
+    if (at < count() && numeri(d)[at] == ncd)
+        testo(at) = valore;
     else
-        campi.insert(at, Campo { ncd, valore });
+        inserisci(at, ncd, valore);
 }
 
 void ContCampo::remove(int ncd)
 {
-    const const_iterator it = lowerBound(ncd);
-    if (it != campi.cend() && it->ncd == ncd)
-        campi.remove(int(it - campi.cbegin()));
+    const int at = posizione(ncd);
+    if (at < count() && numeri(d)[at] == ncd)
+        togli(at, 1);
 }
 
 bool ContCampo::HasNcdInRange(int da, int a) const
 {
-    const const_iterator primo = lowerBound(da);
-    return primo != campi.cend() && primo->ncd <= a;
+    const int primo = posizione(da);
+    return primo < count() && numeri(d)[primo] <= a;
 }
 
 QList<int> ContCampo::Ncds() const
 {
     QList<int> ncds;
-    ncds.reserve(campi.size());
-    for (const Campo& campo : campi)
+    ncds.reserve(count());
+    for (const Voce campo : *this)
         ncds.append(campo.ncd);
     return ncds;
 }
@@ -122,23 +251,22 @@ int ContCampo::CampoDatiVuota(int ncd)
     return 0;
 }
 
-void ContCampo::CampoDatiSetSorted(const Campo* const* first, const Campo* const* last, int spare)
+void ContCampo::CampoDatiSetSorted(const Rif* first, const Rif* last, int spare)
 {
-    Q_ASSERT(std::is_sorted(
-        first, last, [](const Campo* a, const Campo* b) { return a->ncd < b->ncd; }));
-    int size = campi.size();
+    Q_ASSERT(std::is_sorted(first, last, [](const Rif& a, const Rif& b) { return a.ncd < b.ncd; }));
+    const int prima = count();
+    int size = prima;
     bool removes = false;
     {
-        auto it = campi.cbegin();
-        const auto end = campi.cend();
-        for (const Campo* const* s = first; s != last && !removes; ++s) {
-            const Campo& f = **s;
-            if (!isValidNcd(f.ncd))
+        const quint16* it = d ? numeri(d) : nullptr;
+        const quint16* const end = it + prima;
+        for (const Rif* s = first; s != last && !removes; ++s) {
+            if (!isValidNcd(s->ncd))
                 continue;
-            while (it != end && it->ncd < f.ncd)
+            while (it != end && *it < s->ncd)
                 ++it;
-            const bool present = it != end && it->ncd == f.ncd;
-            if (f.valore.isEmpty())
+            const bool present = it != end && *it == s->ncd;
+            if (s->valore->isEmpty())
                 removes = present;
             else if (!present)
                 ++size;
@@ -146,34 +274,45 @@ void ContCampo::CampoDatiSetSorted(const Campo* const* first, const Campo* const
     }
     if (removes) {
         // Rare enough to take the plain way.
-        for (const Campo* const* s = first; s != last; ++s)
-            CampoDatiSet((*s)->ncd, (*s)->valore);
-        campi.reserve(campi.size() + spare);
+        for (const Rif* s = first; s != last; ++s)
+            CampoDatiSet(s->ncd, *s->valore);
+        reserve(count() + spare);
         return;
     }
     // A shared map is copied once here, with its final room; then the fields
-    // merge in place backwards, so that each moves once.
-    if (campi.capacity() < size + spare)
-        campi.reserve(size + spare);
-    else
-        campi.detach();
-    int from = campi.size();
-    campi.resize(size);
-    Campo* data = campi.data();
+    // merge in place backwards, so that each moves once. A slot at or above
+    // `to` and not below `from` holds no text: its text has moved up.
+    proprio(size + spare);
+    if (!d)
+        return;
+    quint16* numero = numeri(d);
+    QString* t = testi(d);
+    int from = prima;
     int to = size;
-    for (const Campo* const* s = last; s != first;) {
-        const Campo& f = **--s;
-        if (!isValidNcd(f.ncd) || f.valore.isEmpty())
+    for (const Rif* s = last; s != first;) {
+        const Rif& f = *--s;
+        if (!isValidNcd(f.ncd) || f.valore->isEmpty())
             continue;
-        while (from > 0 && data[from - 1].ncd > f.ncd)
-            data[--to] = std::move(data[--from]);
-        if (from > 0 && data[from - 1].ncd == f.ncd)
+        while (from > 0 && numero[from - 1] > f.ncd) {
             --from;
-        // Copied in line and swapped in, without a call per field; the
-        // slot's old text leaves with the temporary.
-        data[--to].ncd = f.ncd;
-        data[to].valore = QString(f.valore);
+            --to;
+            numero[to] = numero[from];
+            std::memcpy(static_cast<void*>(t + to), static_cast<const void*>(t + from), sizeof(QString));
+        }
+        --to;
+        if (from > 0 && numero[from - 1] == f.ncd) {
+            --from;
+            if (to == from) {
+                t[to] = *f.valore;
+                continue;
+            }
+            t[from].~QString();
+        }
+        numero[to] = quint16(f.ncd);
+        new (t + to) QString(*f.valore);
     }
+    Q_ASSERT(to == from);
+    d->size = quint16(size);
 }
 
 void ContCampo::SetCampiPronti(QVector<Campo>&& pronti)
@@ -183,24 +322,38 @@ void ContCampo::SetCampiPronti(QVector<Campo>&& pronti)
     }) == pronti.cend());
     Q_ASSERT(std::all_of(pronti.cbegin(), pronti.cend(),
         [](const Campo& c) { return isValidNcd(c.ncd) && !c.valore.isEmpty(); }));
-    campi = std::move(pronti);
+    ContCampo fatti;
+    const int n = pronti.size();
+    if (n > 0) {
+        fatti.d = nuovo(n);
+        quint16* numero = numeri(fatti.d);
+        QString* t = testi(fatti.d);
+        for (int i = 0; i < n; ++i) {
+            numero[i] = quint16(pronti[i].ncd);
+            new (t + i) QString(std::move(pronti[i].valore));
+        }
+        fatti.d->size = quint16(n);
+    }
+    pronti.clear();
+    swap(fatti);
 }
 
-void ContCampo::SetCampiCopia(const Campo* const* first, const Campo* const* last, int spare)
+void ContCampo::SetCampiCopia(const Rif* first, const Rif* last, int spare)
 {
-    Q_ASSERT(std::is_sorted(
-        first, last, [](const Campo* a, const Campo* b) { return a->ncd < b->ncd; }));
+    Q_ASSERT(std::is_sorted(first, last, [](const Rif& a, const Rif& b) { return a.ncd < b.ncd; }));
     const int n = int(last - first);
-    QVector<Campo> copie;
-    copie.reserve(n + spare);
-    copie.resize(n);
-    Campo* data = copie.data();
-    for (int i = 0; i < n; ++i) {
-        data[i].ncd = first[i]->ncd;
-        // Copied in line, then swapped in: no call per field.
-        data[i].valore = QString(first[i]->valore);
+    ContCampo copie;
+    if (n + spare > 0) {
+        copie.d = nuovo(std::min(n + spare, NcdMax));
+        quint16* numero = numeri(copie.d);
+        QString* t = testi(copie.d);
+        for (int i = 0; i < n; ++i) {
+            numero[i] = quint16(first[i].ncd);
+            new (t + i) QString(*first[i].valore);
+        }
+        copie.d->size = quint16(n);
     }
-    campi = std::move(copie);
+    swap(copie);
 }
 
 bool ContCampo::CampoDatiSetIfDifferent(int ncd, const QString& valore)
@@ -270,15 +423,15 @@ void ContCampo::CampoDatiVuotaTutti(int from, int to)
 {
     if (from > to)
         return;
-    const int first = int(lowerBound(from) - campi.cbegin());
-    const int last = int(lowerBound(to + 1) - campi.cbegin());
+    const int first = posizione(from);
+    const int last = posizione(to + 1);
     if (last > first)
-        campi.remove(first, last - first);
+        togli(first, last - first);
 }
 
 void ContCampo::CampoDatiCambiaNcd(int from, int to)
 {
-    if (!isValidNcd(from) || !isValidNcd(to) || from == to || campi.isEmpty())
+    if (!isValidNcd(from) || !isValidNcd(to) || from == to || isEmpty())
         return;
     const QString valore = CampoDatiGetString(from);
     remove(from);
@@ -287,7 +440,7 @@ void ContCampo::CampoDatiCambiaNcd(int from, int to)
 
 int ContCampo::QueryMaxNcdUsed() const
 {
-    return campi.isEmpty() ? 0 : campi.constLast().ncd;
+    return isEmpty() ? 0 : numeri(d)[d->size - 1];
 }
 
 bool ContCampo::IsCampoDatiUsed(int a, int b, int c) const
@@ -304,7 +457,7 @@ int ContCampo::GetNcd_FindExact(const QString& text) const
 {
     if (text.isEmpty())
         return 0;
-    for (const Campo& campo : campi) {
+    for (const Voce campo : *this) {
         if (campo.valore == text)
             return campo.ncd;
     }
@@ -315,7 +468,7 @@ int ContCampo::GetNcd_FindExactUpperCase(QString text) const
 {
     if (text.isEmpty())
         return 0;
-    for (const Campo& campo : campi) {
+    for (const Voce campo : *this) {
         if (CStringTesto::compareString(campo.valore, text, false) == 0)
             return campo.ncd;
     }
@@ -324,29 +477,26 @@ int ContCampo::GetNcd_FindExactUpperCase(QString text) const
 
 int ContCampo::GetNcd_Next(int ncd) const
 {
-    if (campi.isEmpty())
+    if (isEmpty())
         return 0;
     if (ncd == 0)
-        return campi.constFirst().ncd;
-    auto it = lowerBound(ncd);
-    if (it == campi.cend() || it->ncd != ncd)
+        return numeri(d)[0];
+    const int at = posizione(ncd);
+    if (at >= count() || numeri(d)[at] != ncd)
         return 0;
-    ++it;
-    return it == campi.cend() ? 0 : it->ncd;
+    return at + 1 < count() ? numeri(d)[at + 1] : 0;
 }
 
 bool ContCampo::ContentIsSame(const ContCampo& other) const
 {
-    if (campi.size() != other.campi.size())
+    const int n = count();
+    if (n != other.count())
         return false;
-    // Both arrays are sorted by field number.
-    for (int i = 0; i < campi.size(); ++i) {
-        const Campo& a = campi.at(i);
-        const Campo& b = other.campi.at(i);
-        if (a.ncd != b.ncd || a.valore != b.valore)
-            return false;
-    }
-    return true;
+    if (n == 0 || d == other.d)
+        return true;
+    // Both blocks are sorted by field number.
+    return std::equal(numeri(d), numeri(d) + n, numeri(other.d))
+        && std::equal(testi(d), testi(d) + n, testi(other.d));
 }
 
 void ContCampo::ConvFromString(const QString& text, QChar separator, bool quotes)
@@ -417,7 +567,7 @@ QDomNode ContCampo::ToXml() const
 {
     QDomDocument doc(QStringLiteral("ContCampo"));
     QDomElement root = doc.createElement(QStringLiteral("ContCampo"));
-    for (const Campo& campo : campi) {
+    for (const Voce campo : *this) {
         if (campo.valore.isEmpty())
             continue;
         QDomElement cc = doc.createElement(QStringLiteral("cc"));
@@ -447,7 +597,7 @@ void ContCampo::FromXml(QDomNode node)
 unsigned short* ContCampo::toUtf16(int& length) const
 {
     qint64 total = 0;
-    for (const Campo& campo : campi)
+    for (const Voce campo : *this)
         total += 3 + qint64(campo.valore.size());
     if (total >= INT_MAX) {
         length = 0;
@@ -455,7 +605,7 @@ unsigned short* ContCampo::toUtf16(int& length) const
     }
     unsigned short* buffer = new unsigned short[size_t(total) + 1];
     unsigned short* out = buffer;
-    for (const Campo& campo : campi) {
+    for (const Voce campo : *this) {
         const quint32 size = quint32(campo.valore.size());
         *out++ = static_cast<unsigned short>(campo.ncd);
         *out++ = static_cast<unsigned short>(size & 0xFFFF);
@@ -486,7 +636,7 @@ bool ContCampo::SetFromUtf16(
             break;
         p += 3 + size;
     }
-    campi.reserve(campi.size() + entries);
+    reserve(this->count() + entries);
     quint64 p = 0;
     while (p < end) {
         if (end - p < 3)
@@ -501,10 +651,14 @@ bool ContCampo::SetFromUtf16(
             QString valore
                 = ripetuti ? ripetuti->testo(testo, int(size)) : QString(testo, int(size));
             // Files of this program hold ascending fields: appended in place.
-            if (size > 0 && (campi.isEmpty() || campi.constLast().ncd < ncd))
-                campi.append(Campo { ncd, std::move(valore) });
-            else
+            if (size > 0 && d && d->ref.loadRelaxed() == 1 && d->size < d->capienza
+                && (d->size == 0 || numeri(d)[d->size - 1] < ncd)) {
+                numeri(d)[d->size] = quint16(ncd);
+                new (testi(d) + d->size) QString(std::move(valore));
+                ++d->size;
+            } else {
                 CampoDatiSet(ncd, valore);
+            }
         }
         p += 3 + size;
     }
@@ -537,6 +691,6 @@ void ContCampo::ConvFromContCampoVer300(QByteArray bytes)
 
 void ContCampo::HashAddData(HashCalcola& hash) const
 {
-    for (const Campo& campo : campi)
+    for (const Voce campo : *this)
         hash.addData(campo.valore);
 }

@@ -2,6 +2,7 @@
 
 #include "system/cstringnumero.h"
 
+#include <QAtomicInt>
 #include <QChar>
 #include <QDomNode>
 #include <QList>
@@ -9,6 +10,8 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 class CArrotonda;
 class CDecimal;
@@ -20,52 +23,146 @@ class QByteArray;
 // the internal forms. An empty text means the field is absent. Copies share
 // their storage until one of them is written.
 //
-// The fields are one array sorted by number: a document holds several maps
-// per row, and a hash table per map cost more memory than the texts.
+// The fields are one block sorted by number, the numbers (16 bits each) in
+// front of the texts: a document holds several maps per row, and a book of
+// many rows holds more of these blocks than anything else, so a field takes
+// 10 bytes rather than an array entry of 16 or a hash node.
 class ContCampo
 {
 public:
     static constexpr int NcdMin = 1;
     static constexpr int NcdMax = 32700;
 
+    // A field held by its maker, as a caller's own list of fields holds it.
     struct Campo
     {
         int ncd;
         QString valore;
     };
-    using const_iterator = QVector<Campo>::const_iterator;
+    // A field of a map, as its iterators give it.
+    struct Voce
+    {
+        int ncd;
+        const QString& valore;
+    };
+    // A field named by number and text wherever the text lies, for writes
+    // that take fields from several maps and lists at once.
+    struct Rif
+    {
+        int ncd;
+        const QString* valore;
+    };
+
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = Voce;
+        using difference_type = std::ptrdiff_t;
+        using reference = Voce;
+        struct Freccia
+        {
+            Voce voce;
+            const Voce* operator->() const { return &voce; }
+        };
+        using pointer = Freccia;
+
+        const_iterator() = default;
+        Voce operator*() const { return { *numero, *testo }; }
+        Freccia operator->() const { return { **this }; }
+        Voce operator[](difference_type n) const { return *(*this + n); }
+        const_iterator& operator++()
+        {
+            ++numero;
+            ++testo;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const const_iterator prima = *this;
+            ++*this;
+            return prima;
+        }
+        const_iterator& operator--()
+        {
+            --numero;
+            --testo;
+            return *this;
+        }
+        const_iterator& operator+=(difference_type n)
+        {
+            numero += n;
+            testo += n;
+            return *this;
+        }
+        const_iterator operator+(difference_type n) const { return const_iterator(*this) += n; }
+        const_iterator operator-(difference_type n) const { return const_iterator(*this) += -n; }
+        difference_type operator-(const const_iterator& other) const { return numero - other.numero; }
+        bool operator==(const const_iterator& other) const { return numero == other.numero; }
+        bool operator!=(const const_iterator& other) const { return numero != other.numero; }
+        bool operator<(const const_iterator& other) const { return numero < other.numero; }
+
+    private:
+        friend class ContCampo;
+        const_iterator(const quint16* numero, const QString* testo)
+            : numero(numero)
+            , testo(testo)
+        {
+        }
+        const quint16* numero = nullptr;
+        const QString* testo = nullptr;
+    };
 
     ContCampo() = default;
+    ContCampo(const ContCampo& other);
+    ContCampo(ContCampo&& other) noexcept
+        : d(other.d)
+    {
+        other.d = nullptr;
+    }
+    ContCampo& operator=(const ContCampo& other);
+    ContCampo& operator=(ContCampo&& other) noexcept
+    {
+        std::swap(d, other.d);
+        return *this;
+    }
+    ~ContCampo() { rilascia(d); }
 
     // Removes every field.
-    void clear() { campi = QVector<Campo>(); }
+    void clear() { ContCampo().swap(*this); }
+    void swap(ContCampo& other) noexcept { std::swap(d, other.d); }
     // The fields of another map.
-    void SetCampi(const ContCampo& other) { campi = other.campi; }
+    void SetCampi(const ContCampo& other) { *this = other; }
 
-    bool isEmpty() const { return campi.isEmpty(); }
+    bool isEmpty() const { return !d || d->size == 0; }
     // Room for `size` fields, so that a map known to grow does not reallocate
     // at each added field; a shared map gets its own copy here.
-    void reserve(int size) { campi.reserve(size); }
+    void reserve(int size);
     // No room beyond the fields: for maps kept long in large numbers once
     // they stop growing.
-    void squeeze() { campi.squeeze(); }
-    int count() const { return campi.size(); }
+    void squeeze();
+    int count() const { return d ? d->size : 0; }
     // In ascending field order.
-    const_iterator begin() const { return campi.cbegin(); }
-    const_iterator end() const { return campi.cend(); }
+    const_iterator begin() const { return d ? const_iterator(numeri(d), testi(d)) : const_iterator(); }
+    const_iterator end() const { return begin() + count(); }
     // The first field not below ncd. Every cell read and write starts here,
     // so it is inline rather than a call through the library's symbols.
-    const_iterator lowerBound(int ncd) const
-    {
-        return std::lower_bound(campi.cbegin(), campi.cend(), ncd,
-            [](const Campo& campo, int wanted) { return campo.ncd < wanted; });
-    }
+    const_iterator lowerBound(int ncd) const { return begin() + posizione(ncd); }
     // The stored text in place, null when absent; valid until the map is
     // next written. For passes over many rows that copy no text.
     const QString* find(int ncd) const
     {
-        const const_iterator it = lowerBound(ncd);
-        return it != campi.cend() && it->ncd == ncd ? &it->valore : nullptr;
+        const int at = posizione(ncd);
+        return at < count() && numeri(d)[at] == ncd ? testi(d) + at : nullptr;
+    }
+    // Asks for the map's storage ahead of a pass that will read it.
+    void prefetch() const
+    {
+        if (!d)
+            return;
+        const char* fine = reinterpret_cast<const char*>(testi(d) + d->size);
+        for (const char* p = reinterpret_cast<const char*>(d); p < fine; p += 64)
+            __builtin_prefetch(p);
     }
     QList<int> Ncds() const;
 
@@ -82,19 +179,19 @@ public:
     int CampoDatiSet(int ncd, const QString& valore);
     int CampoDatiVuota(int ncd);
     // Several writes in one pass over the map, as CampoDatiSet would make
-    // them one after the other: the fields pointed to, in strictly ascending
+    // them one after the other: the fields named, in strictly ascending
     // field order, an empty text removing its field; none is copied on the
     // way. The map keeps room for `spare` more fields; a shared map gets its
     // own copy built merged.
-    void CampoDatiSetSorted(const Campo* const* first, const Campo* const* last, int spare = 0);
+    void CampoDatiSetSorted(const Rif* first, const Rif* last, int spare = 0);
     // Takes over `campi` as the fields as they are: already in strictly
     // ascending field order, valid numbers and no empty text, so nothing is
     // checked or moved. For a row built whole by its caller.
     void SetCampiPronti(QVector<Campo>&& campi);
-    // Replaces the fields by copies of the fields pointed to, taken as they
-    // are in strictly ascending field order, with room for `spare` more: one
+    // Replaces the fields by copies of the fields named, taken as they are
+    // in strictly ascending field order, with room for `spare` more: one
     // allocation, each text copied once.
-    void SetCampiCopia(const Campo* const* first, const Campo* const* last, int spare = 0);
+    void SetCampiCopia(const Rif* first, const Rif* last, int spare = 0);
     bool CampoDatiSetIfDifferent(int ncd, const QString& valore);
     void CampoDatiSetCopy(int ncd, const ContCampo& other);
     void CampoDatiSetBool(int ncd, bool value);
@@ -159,12 +256,56 @@ public:
     void HashAddData(HashCalcola& hash) const;
 
 private:
+    // The block of a map with at least one field slot: the header, the
+    // numbers of `capienza` slots, then their texts, of which the first
+    // `size` are made.
+    struct Blocco
+    {
+        QAtomicInt ref;
+        quint16 size;
+        quint16 capienza;
+    };
+    static size_t inizioTesti(int capienza)
+    {
+        return (sizeof(Blocco) + sizeof(quint16) * size_t(capienza) + alignof(QString) - 1)
+            & ~(alignof(QString) - 1);
+    }
+    static quint16* numeri(Blocco* b) { return reinterpret_cast<quint16*>(b + 1); }
+    static const quint16* numeri(const Blocco* b) { return reinterpret_cast<const quint16*>(b + 1); }
+    static QString* testi(Blocco* b)
+    {
+        return reinterpret_cast<QString*>(reinterpret_cast<char*>(b) + inizioTesti(b->capienza));
+    }
+    static const QString* testi(const Blocco* b)
+    {
+        return reinterpret_cast<const QString*>(
+            reinterpret_cast<const char*>(b) + inizioTesti(b->capienza));
+    }
+    static Blocco* nuovo(int capienza);
+    static void rilascia(Blocco* b);
+
+    int posizione(int ncd) const
+    {
+        if (!d)
+            return 0;
+        const quint16* n = numeri(d);
+        return int(std::lower_bound(n, n + d->size, ncd) - n);
+    }
     static bool isValidNcd(int ncd) { return ncd >= NcdMin && ncd <= NcdMax; }
+    // Makes the block this map's own, with room for at least `capienza`
+    // fields; the fields stay as they are.
+    void proprio(int capienza);
+    // The text of field `at` for writing.
+    QString& testo(int at);
+    // Takes its own copy of the text first: it may lie in this map.
+    void inserisci(int at, int ncd, QString valore);
+    void togli(int at, int n);
     // Stores the text as it is, an empty one too.
     void store(int ncd, const QString& valore);
     void remove(int ncd);
 
-    QVector<Campo> campi;
+    Blocco* d = nullptr;
 };
 
 Q_DECLARE_TYPEINFO(ContCampo::Campo, Q_MOVABLE_TYPE);
+Q_DECLARE_TYPEINFO(ContCampo, Q_MOVABLE_TYPE);

@@ -73,7 +73,7 @@ bool TipoRiga::IsCampoDatiUsed(int a, int b, int c) const
 QList<int> TipoRiga::GetNcdUtenteUsed() const
 {
     QList<int> ncds;
-    for (const ContCampo::Campo& campo : contDati) {
+    for (const ContCampo::Voce campo : contDati) {
         if (campo.ncd >= NcdUtenteMin && campo.ncd <= NcdUtenteMax && !campo.valore.isEmpty())
             ncds << campo.ncd;
     }

@@ -53,7 +53,7 @@ void readReference(TipoMovBaseConto& parte, const TipoCampoConParti& parti, cons
 void ContCassa::readFields(const TipoRiga& riga, std::initializer_list<FieldReading> letture)
 {
     auto lettura = letture.begin();
-    for (const ContCampo::Campo& campo : riga.contDati) {
+    for (const ContCampo::Voce campo : riga.contDati) {
         while (lettura != letture.end() && lettura->ncd < campo.ncd)
             ++lettura;
         if (lettura == letture.end())

@@ -515,7 +515,7 @@ void ContBase::V2ConvertiRiga(const TipoRiga& letta, TipoRiga& nuova, const QVec
 {
     nuova = letta;
     nuova.contDati.clear();
-    for (const ContCampo::Campo& campo : letta.contDati) {
+    for (const ContCampo::Voce campo : letta.contDati) {
         if (campo.ncd >= 4096 && campo.ncd <= 8192 && !campo.valore.isEmpty())
             nuova.CampoDatiSet(campo.ncd, campo.valore);
         else if (campo.ncd >= 0 && campo.ncd < mappa.size() && mappa[campo.ncd] > 0

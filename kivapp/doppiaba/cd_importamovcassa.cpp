@@ -40,7 +40,7 @@ const QString& section()
 void emptyFields(TipoRiga& row, int first, int last)
 {
     QList<int> present;
-    for (const ContCampo::Campo& field : row.contDati) {
+    for (const ContCampo::Voce field : row.contDati) {
         if (field.ncd >= first && field.ncd <= last)
             present.append(field.ncd);
     }

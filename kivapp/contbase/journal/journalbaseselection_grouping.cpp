@@ -815,7 +815,7 @@ InvoiceFields invoiceFields(const TipoRiga& riga)
 {
     InvoiceFields letti;
     letti.row = &riga;
-    for (const ContCampo::Campo& campo : riga.contDati) {
+    for (const ContCampo::Voce campo : riga.contDati) {
         if (campo.ncd > JT::JAccountDescription)
             break;
         switch (campo.ncd) {

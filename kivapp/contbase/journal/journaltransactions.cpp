@@ -204,7 +204,7 @@ const QString* JournalTransactions::SeriesLine::Find(int ncd) const
 JournalTransactions::SeriesLine JournalTransactions::SeriesLine::FromRow(const TipoRiga& row)
 {
     SeriesLine linea;
-    for (const ContCampo::Campo& campo : row.contDati)
+    for (const ContCampo::Voce campo : row.contDati)
         linea.Set(campo.ncd, campo.valore);
     return linea;
 }

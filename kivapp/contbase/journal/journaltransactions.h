@@ -177,8 +177,8 @@ public:
         // account (each null when absent), in field order from `out`; an
         // empty one removes the line's field. `section` keeps the text of
         // the amount by section. Returns the end.
-        const ContCampo::Campo** Get(const QString* account, const QString* amount,
-            const QString* contra, ContCampo::Campo& section, const ContCampo::Campo** out);
+        ContCampo::Rif* Get(const QString* account, const QString* amount,
+            const QString* contra, ContCampo::Campo& section, ContCampo::Rif* out);
 
     private:
         struct Colonne

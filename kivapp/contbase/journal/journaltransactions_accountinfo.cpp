@@ -70,9 +70,8 @@ const JournalTransactions::AccountColumns::Colonne* JournalTransactions::Account
     return colonne;
 }
 
-const ContCampo::Campo** JournalTransactions::AccountColumns::Get(const QString* account,
-    const QString* amount, const QString* contra, ContCampo::Campo& section,
-    const ContCampo::Campo** out)
+ContCampo::Rif* JournalTransactions::AccountColumns::Get(const QString* account,
+    const QString* amount, const QString* contra, ContCampo::Campo& section, ContCampo::Rif* out)
 {
     section.ncd = JAmountSection;
     if (const Colonne* info = account ? find(*account) : nullptr) {
@@ -83,12 +82,12 @@ const ContCampo::Campo** JournalTransactions::AccountColumns::Get(const QString*
         else
             section.valore = *amount;
         for (const ContCampo::Campo& campo : info->campi)
-            *out++ = &campo;
-        *out++ = &section;
+            *out++ = { campo.ncd, &campo.valore };
+        *out++ = { section.ncd, &section.valore };
     }
     if (contra && !contra->isEmpty()) {
         if (const Colonne* infoContro = find(*contra))
-            *out++ = &infoContro->contro;
+            *out++ = { infoContro->contro.ncd, &infoContro->contro.valore };
     }
     return out;
 }
@@ -116,13 +115,13 @@ void JournalTransactions::CompletaAccountInfo(AccountColumns* prepared, int fina
     }
     // Each line takes its columns in one merge, in field order, picked by
     // pointer.
-    const ContCampo::Campo* scritture[AccountColumns::Max];
+    ContCampo::Rif scritture[AccountColumns::Max];
     ContCampo::Campo sezione;
     WaitToolAccess attesa(lines.count() - finalLines);
     for (auto it = lines.listaRighe.begin() + finalLines; it != lines.listaRighe.end(); ++it) {
         journalStep(attesa);
         ContCampo& campi = (*it)->contDati;
-        const ContCampo::Campo** fine = prepared->Get(
+        const ContCampo::Rif* fine = prepared->Get(
             campi.find(JAccount), campi.find(JAmount), campi.find(JContraAccount), sezione, scritture);
         campi.CampoDatiSetSorted(scritture, fine);
     }

@@ -197,9 +197,10 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
     // currency pass, and the account pass where the account columns are
     // not made here.
     int spare = param.addTransactionCurrency && !currencyInCopies ? 3 : 0;
-    const Campo* conti[JournalTransactions::AccountColumns::Max];
-    const Campo** conto = conti;
-    const Campo** contiFine = conti;
+    using Rif = ContCampo::Rif;
+    Rif conti[JournalTransactions::AccountColumns::Max];
+    const Rif* conto = conti;
+    const Rif* contiFine = conti;
     Campo sezione;
     if (accountColumns) {
         // The line's texts as the copy will hold them.
@@ -218,26 +219,29 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
     // below it; only pointers move here, each text is copied once into the
     // copy.
     const ContCampo& own = line.row.contDati;
-    QVarLengthArray<const Campo*, 192> campi(
-        own.count() + JournalColumns::Count + int(contiFine - conti));
-    const Campo** fine = campi.data();
+    QVarLengthArray<Rif, 192> campi(own.count() + JournalColumns::Count + int(contiFine - conti));
+    Rif* fine = campi.data();
     auto r = own.begin();
     const auto rEnd = own.end();
+    const auto prendi = [&] {
+        const ContCampo::Voce voce = *r++;
+        *fine++ = { voce.ncd, &voce.valore };
+    };
     // A row's own fields mostly lie below the journal's numbers.
     while (r != rEnd && r->ncd < JournalColumns::First)
-        *fine++ = &*r++;
+        prendi();
     const auto finoA = [&](int ncd) {
         while (r != rEnd && r->ncd < ncd)
-            *fine++ = &*r++;
+            prendi();
         if (r != rEnd && r->ncd == ncd)
             ++r;
     };
-    const auto prossimoConto = [&] { return conto != contiFine ? (*conto)->ncd : INT_MAX; };
+    const auto prossimoConto = [&] { return conto != contiFine ? conto->ncd : INT_MAX; };
     int ncdConto = prossimoConto();
     const auto contiFinoA = [&](int ncd) {
         for (; ncdConto < ncd; ++conto, ncdConto = prossimoConto()) {
             finoA(ncdConto);
-            if (!(*conto)->valore.isEmpty())
+            if (!conto->valore->isEmpty())
                 *fine++ = *conto;
         }
     };
@@ -247,11 +251,11 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
             return;
         finoA(colonna.ncd);
         if (!colonna.valore.isEmpty())
-            *fine++ = &colonna;
+            *fine++ = { colonna.ncd, &colonna.valore };
     });
     contiFinoA(INT_MAX);
     while (r != rEnd)
-        *fine++ = &*r++;
+        prendi();
     auto copia = std::make_unique<TipoRiga>(line.row);
     copia->contDati.SetCampiCopia(campi.data(), fine, spare);
     lines.SetNrUnico(*copia);

@@ -55,20 +55,10 @@ int intOf(const TipoRiga& riga, int ncd)
 }
 
 // The passes over many lines wait on memory far more than they compute: the
-// line some steps ahead is asked for early, its row first, then its field
-// array once the row is there.
+// line some steps ahead is asked for early, its row first, then its fields
+// once the row is there.
 constexpr size_t aheadRow = 16;
 constexpr size_t aheadFields = 8;
-
-void prefetchFields(const TipoRiga& riga)
-{
-    constexpr int perLine = int(64 / sizeof(ContCampo::Campo));
-    const ContCampo& campi = riga.contDati;
-    const auto inizio = campi.begin();
-    const int conta = campi.count();
-    for (int k = 0; k < conta; k += perLine)
-        __builtin_prefetch(&inizio[k]);
-}
 
 TipoRiga totalRow(
     const QString& date, const QString& label, const CDecimal& debit, const CDecimal& credit)
@@ -179,7 +169,7 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
         if (size_t(i) + aheadRow < size_t(n))
             __builtin_prefetch(&lista[size_t(i) + aheadRow]->contDati);
         if (size_t(i) + aheadFields < size_t(n))
-            prefetchFields(*lista[size_t(i) + aheadFields]);
+            lista[size_t(i) + aheadFields]->contDati.prefetch();
         const TipoRiga& riga = *lista[size_t(i)];
         const int operazione = intOf(riga, JT::JOperationType);
         numerata[size_t(i)] = operazione == JT::OPERATIONTYPE_TRANSACTION
@@ -213,7 +203,7 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
         if (j + aheadRow < ordine.size() && copiata(ordine[j + aheadRow]))
             __builtin_prefetch(&lista[size_t(ordine[j + aheadRow])]->contDati);
         if (j + aheadFields < ordine.size() && copiata(ordine[j + aheadFields]))
-            prefetchFields(*lista[size_t(ordine[j + aheadFields])]);
+            lista[size_t(ordine[j + aheadFields])]->contDati.prefetch();
         const int i = ordine[j];
         const LinePlace p = posto[size_t(i)];
         if (p == LinePlace::Before) {

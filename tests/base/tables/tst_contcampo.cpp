@@ -10,21 +10,23 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <map>
+
 namespace {
 // "ncd=value" for every entry in ascending field order, empty entries included.
 QStringList entries(const ContCampo& campi)
 {
     QStringList out;
-    for (const ContCampo::Campo& campo : campi)
+    for (const ContCampo::Voce campo : campi)
         out << QString::number(campo.ncd) + QLatin1Char('=') + campo.valore;
     return out;
 }
 
-QVector<const ContCampo::Campo*> pointersTo(const QVector<ContCampo::Campo>& campi)
+QVector<ContCampo::Rif> pointersTo(const QVector<ContCampo::Campo>& campi)
 {
-    QVector<const ContCampo::Campo*> out;
+    QVector<ContCampo::Rif> out;
     for (const ContCampo::Campo& campo : campi)
-        out.append(&campo);
+        out.append({ campo.ncd, &campo.valore });
     return out;
 }
 } // namespace
@@ -36,6 +38,7 @@ class ContCampoTest : public QObject
 private slots:
     void setAndGet();
     void copies();
+    void writesMatchAModel();
     void sortedWrites_data();
     void sortedWrites();
     void sortedWritesMatchSingleWrites();
@@ -105,6 +108,77 @@ void ContCampoTest::copies()
     QCOMPARE(entries(a), QStringList { "1=a" });
 }
 
+// Writes of every kind, in any order, against a plain map of the same
+// fields: texts taken from the map written to, maps that share their
+// storage with copies, maps with room and maps without.
+void ContCampoTest::writesMatchAModel()
+{
+    QRandomGenerator rng(11);
+    const auto model = [](const std::map<int, QString>& m) {
+        QStringList out;
+        for (const auto& [ncd, valore] : m)
+            out << QString::number(ncd) + QLatin1Char('=') + valore;
+        return out;
+    };
+    for (int round = 0; round < 40; ++round) {
+        ContCampo campi;
+        std::map<int, QString> atteso;
+        for (int step = 0; step < 200; ++step) {
+            const int ncd = 1 + int(rng.bounded(60));
+            switch (rng.bounded(8)) {
+            case 0: {
+                // A text of this very map, moved or freed as the map grows.
+                const QString* altro = campi.find(1 + int(rng.bounded(60)));
+                const QString valore = altro ? *altro : QString();
+                campi.CampoDatiSet(ncd, altro ? *altro : QString());
+                if (valore.isEmpty())
+                    atteso.erase(ncd);
+                else
+                    atteso[ncd] = valore;
+                break;
+            }
+            case 1: {
+                const int fino = ncd + int(rng.bounded(10));
+                campi.CampoDatiVuotaTutti(ncd, fino);
+                atteso.erase(atteso.lower_bound(ncd), atteso.upper_bound(fino));
+                break;
+            }
+            case 2: {
+                // A copy keeps what it was given whatever the map does next.
+                const ContCampo copia(campi);
+                const QStringList prima = model(atteso);
+                campi.CampoDatiSet(ncd, QStringLiteral("c%1").arg(step));
+                atteso[ncd] = QStringLiteral("c%1").arg(step);
+                QCOMPARE(entries(copia), prima);
+                break;
+            }
+            case 3:
+                if (rng.bounded(2))
+                    campi.squeeze();
+                else
+                    campi.reserve(campi.count() + int(rng.bounded(8)));
+                break;
+            case 4: {
+                ContCampo spostata(std::move(campi));
+                campi = std::move(spostata);
+                break;
+            }
+            default:
+                if (rng.bounded(5) == 0) {
+                    campi.CampoDatiVuota(ncd);
+                    atteso.erase(ncd);
+                } else {
+                    campi.CampoDatiSet(ncd, QString::number(step));
+                    atteso[ncd] = QString::number(step);
+                }
+            }
+            QCOMPARE(entries(campi), model(atteso));
+        }
+        QCOMPARE(campi.count(), int(atteso.size()));
+        QCOMPARE(campi.QueryMaxNcdUsed(), atteso.empty() ? 0 : atteso.rbegin()->first);
+    }
+}
+
 void ContCampoTest::sortedWrites_data()
 {
     QTest::addColumn<QStringList>("before");
@@ -142,7 +216,7 @@ void ContCampoTest::sortedWrites()
     for (const ContCampo::Campo& campo : parse(before))
         original.CampoDatiSet(campo.ncd, campo.valore);
     const QVector<ContCampo::Campo> batch = parse(fields);
-    const QVector<const ContCampo::Campo*> writes = pointersTo(batch);
+    const QVector<ContCampo::Rif> writes = pointersTo(batch);
     // Written in a shared copy, with and without spare room, and in a map
     // that owns its storage and has room already.
     for (const int spare : { 0, 12 }) {
@@ -170,6 +244,10 @@ void ContCampoTest::sortedWritesMatchSingleWrites()
         if (rng.bounded(2))
             single.reserve(single.count() + int(rng.bounded(20)));
         ContCampo batched(single);
+        // Merged into a copy of its own with room, in place, or into a
+        // shared one, copied first.
+        if (rng.bounded(2))
+            batched.reserve(batched.count() + int(rng.bounded(20)));
         QVector<ContCampo::Campo> batch;
         for (int ncd = 1; ncd <= 40; ++ncd) {
             if (rng.bounded(4) != 0)
@@ -177,7 +255,7 @@ void ContCampoTest::sortedWritesMatchSingleWrites()
             const QString value = rng.bounded(3) == 0 ? QString() : QStringLiteral("v%1").arg(ncd);
             batch.append({ ncd, value });
         }
-        const QVector<const ContCampo::Campo*> writes = pointersTo(batch);
+        const QVector<ContCampo::Rif> writes = pointersTo(batch);
         const QStringList before = entries(single);
         batched.CampoDatiSetSorted(writes.cbegin(), writes.cend(), int(rng.bounded(4)));
         QCOMPARE(entries(single), before);
@@ -215,7 +293,8 @@ void ContCampoTest::copiedFields()
     a.ConvFromString(QStringLiteral("x;"), QLatin1Char(';'), false);
     ContCampo b;
     b.CampoDatiSet(5, QStringLiteral("b5"));
-    const ContCampo::Campo* const scelti[] = { a.begin(), a.begin() + 1, b.begin() };
+    const ContCampo::Rif scelti[] = { { a.begin()->ncd, &a.begin()->valore },
+        { a.begin()[1].ncd, &a.begin()[1].valore }, { b.begin()->ncd, &b.begin()->valore } };
     ContCampo copy;
     copy.CampoDatiSet(7, QStringLiteral("old"));
     copy.SetCampiCopia(std::begin(scelti), std::end(scelti), 3);

@@ -86,7 +86,7 @@ QStringList everyTable(const ImportBook& book)
             const RigaList* rows = t->GetRigheMap(list);
             for (int r = 0; rows && r < rows->count(); ++r) {
                 QStringList fields;
-                for (const ContCampo::Campo& c : rows->at(r)->contDati)
+                for (const ContCampo::Voce c : rows->at(r)->contDati)
                     fields << QStringLiteral("%1=%2").arg(c.ncd).arg(c.valore);
                 out << QStringLiteral("%1/%2/%3: ").arg(id).arg(list).arg(r)
                         + fields.join(QLatin1Char(' '));

@@ -210,7 +210,7 @@ void JournalAmountsTest::linesMadeWithTheirAccountColumns()
         QList<QList<QPair<int, QString>>> out;
         for (const auto& riga : journal.lines.listaRighe) {
             QList<QPair<int, QString>> linea;
-            for (const ContCampo::Campo& c : riga->contDati)
+            for (const ContCampo::Voce c : riga->contDati)
                 linea.append({ c.ncd, c.valore });
             out.append(linea);
         }

@@ -100,7 +100,7 @@ QStringList dump(KDTabDati* table)
         TipoRiga row;
         table->RigaGet(r, row);
         QStringList fields;
-        for (const ContCampo::Campo& c : row.contDati)
+        for (const ContCampo::Voce c : row.contDati)
             fields << QStringLiteral("%1=%2").arg(c.ncd).arg(c.valore);
         out << fields.join(QLatin1Char(' '));
     }
