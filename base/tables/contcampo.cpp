@@ -88,24 +88,35 @@ void ContCampo::proprio(int capienza)
         return;
     if (capienza == 0)
         return;
+    if (d && d->ref.loadRelaxed() == 1) {
+        sposta(capienza);
+        return;
+    }
     Blocco* b = nuovo(capienza);
     if (d) {
         const int n = d->size;
         std::copy_n(numeri(d), n, numeri(b));
-        QString* da = testi(d);
+        const QString* da = testi(d);
         QString* a = testi(b);
-        if (d->ref.loadRelaxed() == 1) {
-            // A text moves by its bits alone: the old block goes without
-            // touching them.
-            std::memcpy(static_cast<void*>(a), static_cast<const void*>(da), sizeof(QString) * size_t(n));
-            ::operator delete(d);
-        } else {
-            for (int i = 0; i < n; ++i)
-                new (a + i) QString(da[i]);
-            rilascia(d);
-        }
+        for (int i = 0; i < n; ++i)
+            new (a + i) QString(da[i]);
         b->size = quint16(n);
+        rilascia(d);
     }
+    d = b;
+}
+
+void ContCampo::sposta(int capienza)
+{
+    Blocco* b = nuovo(capienza);
+    const int n = d->size;
+    std::copy_n(numeri(d), n, numeri(b));
+    // A text moves by its bits alone: the old block goes without touching
+    // them.
+    std::memcpy(static_cast<void*>(testi(b)), static_cast<const void*>(testi(d)),
+        sizeof(QString) * size_t(n));
+    b->size = quint16(n);
+    ::operator delete(d);
     d = b;
 }
 
@@ -157,17 +168,10 @@ void ContCampo::squeeze()
 {
     if (!d || d->ref.loadRelaxed() != 1 || d->capienza == d->size)
         return;
-    if (d->size == 0) {
+    if (d->size == 0)
         clear();
-        return;
-    }
-    Blocco* b = nuovo(d->size);
-    std::copy_n(numeri(d), d->size, numeri(b));
-    std::memcpy(static_cast<void*>(testi(b)), static_cast<const void*>(testi(d)),
-        sizeof(QString) * size_t(d->size));
-    b->size = d->size;
-    ::operator delete(d);
-    d = b;
+    else
+        sposta(d->size);
 }
 
 void ContCampo::store(int ncd, const QString& valore)

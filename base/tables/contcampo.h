@@ -295,6 +295,9 @@ private:
     // Makes the block this map's own, with room for at least `capienza`
     // fields; the fields stay as they are.
     void proprio(int capienza);
+    // Moves the fields into a new block of `capienza` slots; the block
+    // must be this map's own.
+    void sposta(int capienza);
     // The text of field `at` for writing.
     QString& testo(int at);
     // Takes its own copy of the text first: it may lie in this map.
