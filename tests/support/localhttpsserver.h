@@ -10,6 +10,8 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include "devtools/testsuite.h"
+
 #include <functional>
 #include <memory>
 
@@ -31,7 +33,8 @@ public:
 
     static QByteArray fixture(const char* name)
     {
-        QFile file(QStringLiteral(KIVARA_TEST_BASE_DIR "portal/") + QLatin1String(name));
+        QFile file(TestSuite::getInstance()->getTestBaseDir() + QLatin1String("portal/")
+            + QLatin1String(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 

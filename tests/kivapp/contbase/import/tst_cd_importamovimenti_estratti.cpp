@@ -2,6 +2,7 @@
 #include "base/app/msgmgr.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
+#include "devtools/testsuite.h"
 #include "kivapp/contbase/contamsg.h"
 #include "kivapp/contbase/import/cd_importamovimenti.h"
 #include "tests/kivapp/contbase/librocontabile.h"
@@ -476,7 +477,7 @@ void StatementReadersTest::camtBadInputImportsNothing()
 
 void StatementReadersTest::mt940AndCamtOfOneStatementAgree()
 {
-    const QString folder = QStringLiteral(KIVARA_TEST_BASE_DIR "statements/");
+    const QString folder = TestSuite::getInstance()->getTestBaseDir() + QLatin1String("statements/");
     Reader mt940(folder + QStringLiteral("statement.mt940"));
     QVERIFY(mt940.import.MT940_LeggiDatiDaFile(true));
     Reader camt(folder + QStringLiteral("statement.camt053.xml"));
@@ -505,7 +506,7 @@ void StatementReadersTest::mt940AndCamtOfOneStatementAgree()
 
 void StatementReadersTest::everyPrefixOfTheFixturesReads()
 {
-    const QString folder = QStringLiteral(KIVARA_TEST_BASE_DIR "statements/");
+    const QString folder = TestSuite::getInstance()->getTestBaseDir() + QLatin1String("statements/");
     QFile mt940File(folder + QStringLiteral("statement.mt940"));
     QFile camtFile(folder + QStringLiteral("statement.camt053.xml"));
     QVERIFY(mt940File.open(QIODevice::ReadOnly) && camtFile.open(QIODevice::ReadOnly));

@@ -4,6 +4,7 @@
 #include "base/tables/kdtabdati.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
+#include "devtools/testsuite.h"
 #include "kivapp/contbase/contbase.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 #include "tests/support/filedialoganswer.h"
@@ -262,7 +263,7 @@ void ContaBaseWindowImportaTest::incomeExpenseTextWithAndWithoutHeader()
 
 void ContaBaseWindowImportaTest::bankStatementInMt940AndCamtGivesOneTable()
 {
-    const QString folder = QStringLiteral(KIVARA_TEST_BASE_DIR "statements/");
+    const QString folder = TestSuite::getInstance()->getTestBaseDir() + QLatin1String("statements/");
     QStringList tables;
     for (const char* file : { "statement.mt940", "statement.camt053.xml" }) {
         Book book(LibroContabile::opzioniDoppiaIva());
