@@ -156,8 +156,9 @@ QString HashCalcola::hashAlgorithmDescription(int id)
     case 4:
         return QStringLiteral("Sha2-256");
     case 8:
-        // Not FIPS SHA3-256: the Keccak submission padding, named for what it is.
-        return QStringLiteral("Keccak-256");
+        // The name documents have always shown, though the digest is Keccak-256
+        // with the submission's padding rather than FIPS SHA3-256.
+        return QStringLiteral("Sha3-256");
     default:
         return QString::number(static_cast<int>(DefaultAlgorithm()));
     }

@@ -102,7 +102,7 @@ void HashCalcolaTest::methodIds_data()
     QTest::newRow("5") << 5 << false << unchanged << sha256 << "4";
     QTest::newRow("7") << 7 << false << unchanged << sha256 << "4";
     QTest::newRow("8") << 8 << true << QCryptographicHash::Keccak_256
-                       << QCryptographicHash::Keccak_256 << "Keccak-256";
+                       << QCryptographicHash::Keccak_256 << "Sha3-256";
     QTest::newRow("10") << 10 << false << unchanged << sha256 << "4";
     QTest::newRow("11") << 11 << false << sha256 << sha256 << "4";
     QTest::newRow("1000") << 1000 << false << sha256 << sha256 << "4";
