@@ -99,6 +99,23 @@ int digitsValue(const QString& text, int pos, int len)
     return value;
 }
 
+// The integer a field begins with, in the digits of any script: a field of
+// letters counts as 0, and a minus sign makes the value negative.
+int leadingInteger(const QString& text, int pos, int len)
+{
+    const int end = qMin(pos + len, text.size());
+    int i = pos;
+    bool negativo = false;
+    if (i < end && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) {
+        negativo = text.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    int value = 0;
+    for (; i < end && text.at(i).digitValue() >= 0; ++i)
+        value = value * 10 + text.at(i).digitValue();
+    return negativo ? -value : value;
+}
+
 QString padLeft(const QString& text, int width)
 {
     return text.rightJustified(width, QLatin1Char('0'));
@@ -539,12 +556,8 @@ QTime CStringNumero::ConvSNumToQTime(const QString& time)
 {
     if (time.isEmpty())
         return QTime();
-    // A field holding anything but digits is no time, not zero.
-    const QString digits = time.left(9);
-    if (!allDecimalDigits(digits))
-        return QTime();
-    return QTime(digitsValue(digits, 0, 2), digitsValue(digits, 2, 2), digitsValue(digits, 4, 2),
-        digitsValue(digits, 6, 3));
+    return QTime(leadingInteger(time, 0, 2), leadingInteger(time, 2, 2),
+        leadingInteger(time, 4, 2), leadingInteger(time, 6, 3));
 }
 
 QString CStringNumero::ConvSNumToXMLDate(const QString& date)

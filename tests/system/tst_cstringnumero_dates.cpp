@@ -477,9 +477,10 @@ void CStringNumeroDatesTest::storedTimeToQTime_data()
     QTest::newRow("longer-text-cut") << "2301130059" << QTime(23, 1, 13, 5);
     QTest::newRow("hours-only") << "07" << QTime(7, 0);
     QTest::newRow("one-char") << "7" << QTime(7, 0);
-    // Letters in a field make the time invalid rather than reading as zero.
-    QTest::newRow("letters-in-minutes") << "12ab00000" << QTime();
-    QTest::newRow("letter-in-millis") << "1200000x0" << QTime();
+    // A field is the integer it begins with: letters read as zero.
+    QTest::newRow("letters-in-minutes") << "12ab00000" << QTime(12, 0);
+    QTest::newRow("letter-in-millis") << "1200000x0" << QTime(12, 0);
+    QTest::newRow("digit-then-letter") << "1a3b00000" << QTime(1, 3);
     QTest::newRow("sign") << "-1000000" << QTime();
     QTest::newRow("hour-24") << "240000000" << QTime();
     QTest::newRow("second-60") << "000060000" << QTime();
