@@ -186,9 +186,9 @@ void KivDataWindow::UnisciFile()
     KivCartella* altra = ToolMgr::cartMgr->LeggiDaFile(nome, QString(), false);
     if (!altra)
         return;
-    // Merging a document into itself would double every row.
-    if (altra != cartella)
-        cartella->MergeDati(altra, true, true, 0, true);
+    // The document itself comes back when its own file is chosen: the merge
+    // refuses it with its message.
+    cartella->MergeDati(altra, true, true, 0, true);
     ToolMgr::cartMgr->RilasciaKivCartella(altra, true);
 }
 

@@ -49,16 +49,12 @@ bool KivCartella::MergeDati(KivCartella* altra, bool opzioneColonne, bool chiedi
     if (datiBase.GetTipo() != altra->datiBase.GetTipo()
         && !prompt->Continue(AppMsg(AppMsg::UINIONELIVELLIDIVERSI, -1), true))
         return false;
-    // Asked before the undo step is recorded: a cancelled merge leaves the
-    // document and its history as they were.
+    // Only Yes copies the file properties; No, Cancel or a closed box merge
+    // the rows without them.
     bool copiaDatiBase = true;
-    if (chiediDatiBase) {
-        const IUserPrompt::Risposta risposta
-            = prompt->Question(AppMsg(AppMsg::UINIONECOPIADATIBASE, -1));
-        if (risposta == IUserPrompt::RispostaCancel)
-            return false;
-        copiaDatiBase = risposta == IUserPrompt::RispostaYes;
-    }
+    if (chiediDatiBase)
+        copiaDatiBase = prompt->Question(AppMsg(AppMsg::UINIONECOPIADATIBASE, -1))
+            == IUserPrompt::RispostaYes;
 
     // Edited template and archive copies belong in their source tables first.
     SalvaRigheEsempi();

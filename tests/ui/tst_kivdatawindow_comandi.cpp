@@ -1,6 +1,9 @@
 #include "base/app/appmsg.h"
 #include "base/app/apptext.h"
 #include "base/app/kivaction.h"
+#include "base/app/msgmgr.h"
+#include "base/app/tipomessaggio.h"
+#include "base/app/toolmgr.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/export/convertto_parametri.h"
@@ -116,6 +119,7 @@ private slots:
     void addingFunctionalityOffersWhatTheDocumentLacks();
     void saveProposesANameInsideTheFolder_data();
     void saveProposesANameInsideTheFolder();
+    void mergingTheDocumentsOwnFileSaysSo();
 };
 
 void KivDataWindowComandiTest::favouritesIdsAreCaseSensitive()
@@ -424,6 +428,24 @@ void KivDataWindowComandiTest::saveProposesANameInsideTheFolder()
     });
     QVERIFY(!window->SalvaFileConNome());
     QCOMPARE(proposed, QDir(root.filePath(expectedFolder)).filePath(expectedName));
+}
+
+void KivDataWindowComandiTest::mergingTheDocumentsOwnFileSaysSo()
+{
+    WindowFixture f;
+    KivCartella* documento = openBook(f);
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    QVERIFY(window);
+    ToolMgr::msgMgr->ClearList(true);
+    answerFileDialogs(f.area.get(), { documento->GetNomeFile() }, 1);
+    window->UnisciFile();
+
+    QStringList testi;
+    for (const TipoMessaggio& messaggio : ToolMgr::msgMgr->GetListaMessaggi())
+        testi << messaggio.testo;
+    QCOMPARE(testi, QStringList { QStringLiteral("Impossible to merge file with itself") });
+    QVERIFY(!documento->IsModified());
+    QCOMPARE(documento->GetStoriaUndo().GetUndoCount(), 0);
 }
 
 KIVARA_REGISTER_TEST(KivDataWindowComandiTest)

@@ -285,40 +285,29 @@ void KivCartellaMergeTest::mergeIsOneUndoStep()
 void KivCartellaMergeTest::baseDataAnswer_data()
 {
     QTest::addColumn<int>("button");
-    QTest::addColumn<bool>("merged");
     QTest::addColumn<QString>("header");
-    QTest::newRow("yes") << int(IUserPrompt::RispostaYes) << true << QStringLiteral("Other Ltd");
-    QTest::newRow("no") << int(IUserPrompt::RispostaNo) << true << QStringLiteral("Own Ltd");
-    // Cancel, or closing the box, stops the merge.
-    QTest::newRow("cancel") << int(IUserPrompt::RispostaCancel) << false
-                            << QStringLiteral("Own Ltd");
+    QTest::newRow("yes") << int(IUserPrompt::RispostaYes) << QStringLiteral("Other Ltd");
+    QTest::newRow("no") << int(IUserPrompt::RispostaNo) << QStringLiteral("Own Ltd");
+    // Cancel, or closing the box, merges the rows without the properties.
+    QTest::newRow("cancel") << int(IUserPrompt::RispostaCancel) << QStringLiteral("Own Ltd");
 }
 
 void KivCartellaMergeTest::baseDataAnswer()
 {
     QFETCH(int, button);
-    QFETCH(bool, merged);
     QFETCH(QString, header);
     MergeFixture f;
-    const QStringList before = state(f.a);
     f.answer(ScriptedUserPrompt::TipoQuestion, IUserPrompt::Risposta(button));
 
-    QCOMPARE(f.a.MergeDati(&f.b, true, true, 0, true), merged);
+    QVERIFY(f.a.MergeDati(&f.b, true, true, 0, true));
     QCOMPARE(f.a.GetDatiBase().intestazione1, header);
-    if (!merged) {
-        QCOMPARE(state(f.a), before);
-        QCOMPARE(f.a.GetStoriaUndo().GetUndoCount(), 0);
-        QVERIFY(!f.a.IsModified());
-        QCOMPARE(f.actionA->fineMerge + f.actionA->dopoComando, 0);
-        return;
-    }
     QCOMPARE(texts(f.a, 100), (QStringList { "a1", "a2", "b1" }));
     QCOMPARE(f.a.GetStoriaUndo().GetUndoCount(), 1);
     // The other's marks join this document's whatever the answer.
     const QString text = f.a.GetDatiBase().marksDefinition.toString();
     QVERIFY(text.contains(QStringLiteral("theirs")));
     QVERIFY(text.contains(QStringLiteral("own")));
-    if (button == IUserPrompt::RispostaNo) {
+    if (button != IUserPrompt::RispostaYes) {
         QCOMPARE(f.a.GetDatiBase().indirizzo.city, QStringLiteral("Bern"));
         QCOMPARE(f.a.GetDatiBase().hashMethod, 1);
         QVERIFY(f.actionA->copiaOpzioni.isEmpty());
