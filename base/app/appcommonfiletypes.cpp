@@ -174,10 +174,10 @@ QString AppCommonFileTypes::NameFilter() const
 {
     QString filter;
     for (const QString& extension : m_extensions) {
+        // A two-part extension gets its "*." too: written as it stands,
+        // "tar.gz" would show only a file of that very name in the dialogs.
         if (extension == QLatin1String("*"))
             filter += QLatin1Char('*');
-        else if (extension.contains(QLatin1Char('.')))
-            filter += extension;
         else
             filter += QLatin1String("*.") + extension;
         filter += QLatin1Char(' ');

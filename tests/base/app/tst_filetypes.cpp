@@ -4,6 +4,7 @@
 #include "devtools/testregistry.h"
 #include "tests/support/scopedmanagers.h"
 
+#include <QDir>
 #include <QTest>
 
 using FT = AppCommonFileTypes;
@@ -38,16 +39,16 @@ void AppCommonFileTypesTest::descriptors_data()
     QTest::newRow("ascii") << int(FT::Ascii) << "Ascii" << QStringList { "txt", "csv" }
                            << "*.txt *.csv ";
     QTest::newRow("csv") << int(FT::Csv) << "Csv" << QStringList { "csv", "txt" } << "*.csv *.txt ";
-    QTest::newRow("tar") << int(FT::Tar) << "Tar" << tar << "*.tar tar.gz *.tgz ";
+    QTest::newRow("tar") << int(FT::Tar) << "Tar" << tar << "*.tar *.tar.gz *.tgz ";
     QTest::newRow("mt940") << int(FT::Mt940) << "MT940" << QStringList { "*" } << "* ";
     QTest::newRow("iso20022") << int(FT::Iso20022) << "ISO 20022" << QStringList { "xml" } + tar
-                              << "*.xml *.tar tar.gz *.tgz ";
+                              << "*.xml *.tar *.tar.gz *.tgz ";
     QTest::newRow("script") << int(FT::Script) << "Script" << QStringList { "js", "rcc", "sqpa" }
                             << "*.js *.rcc *.sqpa ";
     QTest::newRow("qrc") << int(FT::Qrc) << "Resource Collection File" << QStringList { "qrc" }
                          << "*.qrc ";
     QTest::newRow("archive") << int(FT::Archive) << "Archive" << tar + QStringList { "zip" }
-                             << "*.tar tar.gz *.tgz *.zip ";
+                             << "*.tar *.tar.gz *.tgz *.zip ";
     QTest::newRow("xslt") << int(FT::Xslt) << "Xslt" << QStringList { "xslt", "xsl" }
                           << "*.xslt *.xsl ";
     QTest::newRow("after last") << 26 << "All files" << QStringList { "*" } << "* ";
@@ -66,6 +67,11 @@ void AppCommonFileTypesTest::descriptors()
     QCOMPARE(fileType.Extentions(), extensions);
     QCOMPARE(fileType.Extention(), extensions.first());
     QCOMPARE(fileType.NameFilter(), nameFilter);
+    // A dialog with the filter shows a file of each of the type's extensions.
+    const QStringList patterns = nameFilter.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& extension : extensions)
+        QVERIFY2(QDir::match(patterns, QStringLiteral("statement.") + extension),
+            qPrintable(extension));
 }
 
 void AppCommonFileTypesTest::fromText_data()
