@@ -450,6 +450,10 @@ public:
     // Rebuilds the key indexes of the accounts, categories and VAT codes
     // tables when out of date, or always with forza.
     void RiordinaChiavi(bool forza);
+    // Writes the description of that Accounts (100) or Categories (101) row,
+    // or the empty text for no row or another table, into the column of a
+    // transaction row; true when the cell changed.
+    bool RiprendiDesContoInMov(int nrRigaConto, int nrTabella, TipoRiga& riga, int ncd) const;
 
     // Accounting check: findings go to the message list, tied to their
     // table, row and column. A balance-check row compares the signed

@@ -361,3 +361,11 @@ void ContBase::RiordinaChiavi(bool forza)
         if (tabella)
             tabella->RiordinaChiavi(forza);
 }
+
+bool ContBase::RiprendiDesContoInMov(int nrRigaConto, int nrTabella, TipoRiga& riga, int ncd) const
+{
+    QString descrizione;
+    if (nrRigaConto >= 0 && (nrTabella == 100 || nrTabella == 101))
+        CampoDatiGetTabConto(nrTabella, nrRigaConto, 1012, descrizione);
+    return riga.CampoDatiSetIfDifferent(ncd, descrizione);
+}

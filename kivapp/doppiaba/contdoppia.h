@@ -382,6 +382,9 @@ private:
     // Description, credit account, unit and price of the item the row
     // names, where the item has them; true when the item was found.
     bool fillFromItem(TipoRiga& riga);
+    // The descriptions of the row's accounts, VAT account and cost centres
+    // into their description columns; true when one changed.
+    bool fillDescriptions(TipoRiga& riga, const TipoMovDoppia& movimento) const;
     int totalsRow(const char* gruppo) const;
     // The Totals groups a class posts into (null for none), and their rows
     // (-1 for none), kept from one posting to the next while each row still

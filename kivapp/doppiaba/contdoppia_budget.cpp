@@ -64,6 +64,7 @@ void ContDoppia::ChangeNotifyTabBudget(bool dopo, const TabDatiPosition& posizio
         TipoMov_VisualizzaErrori(tabBudget, movimento);
         riga.tipoErrore = static_cast<TipoRiga::TipoErroreRiga>(movimento.tipoErrore);
         ChangeNotifyMov_RiempiCampiExtra_Doppia(riga, movimento);
+        fillDescriptions(riga, movimento);
         tabBudget->GetRigheMap(KDTabDati::ListaBase)->RigaSet(posizione.nrRiga, riga);
         tabBudget->NotifyViewRowsDataChanged(posizione.nrRiga);
         tabBudget->NotifyViewHeaderDataChanged(Qt::Vertical, posizione.nrRiga);

@@ -174,8 +174,10 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
             riga.tipoErrore = tipo;
             cambiata = erroreCambiato = true;
         }
-        if (completa)
+        if (completa) {
             cambiata |= ChangeNotifyMov_RiempiCampiExtra_Doppia(riga, movimento);
+            cambiata |= fillDescriptions(riga, movimento);
+        }
     }
     if (cambiata) {
         // A row stored back from a copy loses its undo index; so does this one.
@@ -238,6 +240,18 @@ bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
     cambiata |= riga.CampoDatiSetIfDifferent(1354, avere);
     cambiata |= riga.CampoDatiSetIfDifferent(1123, gemello);
     return cambiata || ivaCambiata;
+}
+
+bool ContDoppia::fillDescriptions(TipoRiga& riga, const TipoMovDoppia& movimento) const
+{
+    bool cambiata = RiprendiDesContoInMov(movimento.contoDare.nrRigaConto, 100, riga, 1356);
+    cambiata |= RiprendiDesContoInMov(movimento.contoAvere.nrRigaConto, 100, riga, 1357);
+    cambiata |= RiprendiDesContoInMov(
+        movimento.contoIva.nrRigaConto, movimento.contoIva.nrTabConto, riga, 1120);
+    cambiata |= RiprendiDesContoInMov(movimento.cc1.nrRigaConto, 100, riga, 1028);
+    cambiata |= RiprendiDesContoInMov(movimento.cc2.nrRigaConto, 100, riga, 1029);
+    cambiata |= RiprendiDesContoInMov(movimento.cc3.nrRigaConto, 100, riga, 1025);
+    return cambiata;
 }
 
 bool ContDoppia::fillFromItem(TipoRiga& riga)

@@ -33,6 +33,7 @@ private slots:
     void fullRecalculationSumsAsPostingByPosting();
     void rateGivesTheBaseAmount();
     void newAccountTakesClassAndGrFromAbove();
+    void transactionShowsItsAccountsDescriptions();
 };
 
 void ContDoppiaPostingTest::debitOfClassThreeReachesItsTotals()
@@ -412,6 +413,32 @@ void ContDoppiaPostingTest::newAccountTakesClassAndGrFromAbove()
     const QStringList incremental = snapshot(motore);
     motore->RicalcolaTutto();
     QCOMPARE(snapshot(motore), incremental);
+}
+
+void ContDoppiaPostingTest::transactionShowsItsAccountsDescriptions()
+{
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    account(motore->tabConti, 0, QStringLiteral("1000"), QStringLiteral("1"));
+    set(motore->tabConti, 0, 1012, QStringLiteral("Cash"));
+    account(motore->tabConti, 1, QStringLiteral("3000"), QStringLiteral("4"));
+    set(motore->tabConti, 1, 1012, QStringLiteral("Sales"));
+    transaction(motore->tabMov, 0, QStringLiteral("1000"), QStringLiteral("3000"),
+        QStringLiteral("50"));
+    QCOMPARE(cell(motore->tabMov, 0, 1356), QStringLiteral("Cash"));
+    QCOMPARE(cell(motore->tabMov, 0, 1357), QStringLiteral("Sales"));
+
+    // An account that is not found has no description.
+    set(motore->tabMov, 0, 1351, QStringLiteral("9999"));
+    QCOMPARE(cell(motore->tabMov, 0, 1357), QString());
+
+    // A description changed in the chart reaches the row with the recalculation.
+    set(motore->tabMov, 0, 1351, QStringLiteral("3000"));
+    set(motore->tabConti, 0, 1012, QStringLiteral("Bank"));
+    motore->RicalcolaTutto();
+    QCOMPARE(cell(motore->tabMov, 0, 1356), QStringLiteral("Bank"));
+    QCOMPARE(cell(motore->tabMov, 0, 1357), QStringLiteral("Sales"));
 }
 
 KIVARA_REGISTER_TEST(ContDoppiaPostingTest)
