@@ -231,7 +231,7 @@ bool DoppiaBaseWindow::CreaDifferenzeCambio()
     if (dialogo.exec() != 1)
         return false;
     parametri = dialogo.GetParametri();
-    QDomDocument nuovo;
+    QDomDocument nuovo(QStringLiteral("xmldata"));
     nuovo.appendChild(nuovo.importNode(parametri.ToXml(), true));
     if (nuovo.toString() != salvati) {
         cartella->SysKey_SetValue(nuovo.toString(), sezione, QString(), QString());
@@ -240,7 +240,7 @@ bool DoppiaBaseWindow::CreaDifferenzeCambio()
     const bool fatto = motore->CreaRegistrazioni_DiffCambio(parametri);
     cartella->ChangeNotifyAfterCommand(true);
     if (fatto && parametri.nrRigaInserimento >= 0)
-        ShowKivDataUnit(motore->tabMov, parametri.nrRigaInserimento);
+        ShowKivDataUnit(motore->tabMov, parametri.nrRigaInserimento, 1010);
     emit currentChanged();
     return fatto;
 }

@@ -8,6 +8,9 @@
 #include "tests/support/scopedmanagers.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/doppiaba/dlgcreadifferenzecambio.h"
+#include "ui/tabdatiview.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/tipocolonna.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -226,17 +229,25 @@ void DlgCreaDifferenzeCambioTest::commandCreatesTheTransactionsOnlyOnOk()
     });
     azione->trigger();
     QCOMPARE(motore->tabMov->GetNrRighe(), righe + 1);
-    bool trovata = false;
-    for (int r = 0; r < motore->tabMov->GetNrRighe(); ++r)
-        trovata = trovata
-            || (cell(motore->tabMov, r, 1010) == QLatin1String("20231231")
-                && cell(motore->tabMov, r, 1011) == QLatin1String("FX1"));
-    QVERIFY(trovata);
+    int trovata = -1;
+    for (int r = 0; r < motore->tabMov->GetNrRighe(); ++r) {
+        if (cell(motore->tabMov, r, 1010) == QLatin1String("20231231")
+            && cell(motore->tabMov, r, 1011) == QLatin1String("FX1"))
+            trovata = r;
+    }
+    QVERIFY(trovata >= 0);
+    // The window shows the new transaction on its date.
+    TabDatiView* vista = window.CurrentTabDatiView();
+    QVERIFY(vista);
+    QCOMPARE(vista->GetKivDataUnit()->GetId(), motore->tabMov->GetId());
+    QCOMPARE(vista->currentRow(), trovata);
+    QCOMPARE(vista->currentColumn().GetNrCampoDati(), 1010);
     // The options are kept for the next time.
     QVERIFY(cartella->SysKey_GetValue(
         salvati, QStringLiteral("CREADIFFERENZECAMBIO"), QString(), QString()));
     QDomDocument doc;
     QVERIFY(doc.setContent(salvati));
+    QCOMPARE(doc.doctype().name(), QStringLiteral("xmldata"));
     Parametri_CalcolaDiffCambio letti;
     letti.FromXml(doc.documentElement());
     QCOMPARE(letti.csData, QStringLiteral("20231231"));
