@@ -35,7 +35,7 @@ const CartellaAppDes DoubleEntryWithVat(100, 110, 100);
 // table holding one described row.
 KivCartella* sourceDocument(KivCartMgr& mgr)
 {
-    KivCartella* doc = mgr.CreaKivCartella_ConTabelle(options(DoubleEntry), false);
+    KivCartella* doc = mgr.CreaKivCartella_ConTabelle(cartmgrtest::options(DoubleEntry), false);
     if (!doc)
         return nullptr;
     doc->GetDatiBase().intestazione1 = QStringLiteral("Acme Ltd");

@@ -21,7 +21,7 @@ struct OpenDocument
 {
     explicit OpenDocument(ManagerFixture& f)
         : mgr(*f.mgr)
-        , cartella(f.mgr->CreaKivCartella_ConTabelle(options(systemType()), false))
+        , cartella(f.mgr->CreaKivCartella_ConTabelle(cartmgrtest::options(systemType()), false))
         , table(cartella ? cartella->GetTabDati(100) : nullptr)
         , valueColumn(table ? table->GetColonnaNcdByName(QStringLiteral("Value"), true) : -1)
     {

@@ -21,11 +21,11 @@
 namespace {
 
 constexpr int TableId = 100;
-constexpr int ColA = 1010;
-constexpr int ColHidden = 1012;
-constexpr int ColB = 1015;
-constexpr int ColDate = 1020;
-constexpr int ColBool = 1025;
+constexpr int ClipColA = 1010;
+constexpr int ClipColHidden = 1012;
+constexpr int ClipColB = 1015;
+constexpr int ClipColDate = 1020;
+constexpr int ClipColBool = 1025;
 
 using Rows = QList<QStringList>;
 
@@ -41,17 +41,17 @@ struct ClipDoc
         builder.systemKeys().table(TableId, QStringLiteral("Items"));
         for (int i = 0; i < rows; ++i)
             builder.row(
-                { { ColA, QStringLiteral("a%1").arg(i) }, { ColB, QStringLiteral("b%1").arg(i) } });
+                { { ClipColA, QStringLiteral("a%1").arg(i) }, { ClipColB, QStringLiteral("b%1").arg(i) } });
         doc = builder.build();
         table = doc->GetTabDati(TableId);
         ColonnaList base;
         base.SetNrVista(1);
         table->GetVisteList().SetVista(base);
-        add(QStringLiteral("A"), ColA, TVC_TESTO, true);
-        add(QStringLiteral("Hidden"), ColHidden, TVC_TESTO, false);
-        add(QStringLiteral("B"), ColB, TVC_TESTO, true);
-        add(QStringLiteral("Date"), ColDate, TVC_DATA, true);
-        add(QStringLiteral("Flag"), ColBool, TVC_BOOL, true);
+        add(QStringLiteral("A"), ClipColA, TVC_TESTO, true);
+        add(QStringLiteral("Hidden"), ClipColHidden, TVC_TESTO, false);
+        add(QStringLiteral("B"), ClipColB, TVC_TESTO, true);
+        add(QStringLiteral("Date"), ClipColDate, TVC_DATA, true);
+        add(QStringLiteral("Flag"), ClipColBool, TVC_BOOL, true);
         model = std::make_unique<KivTableModel>(table, nullptr);
     }
 
@@ -150,13 +150,13 @@ private slots:
 void KivTableModelClipboardTest::copyWritesEveryFormat()
 {
     ClipDoc d;
-    d.set(0, ColA, QStringLiteral("A"));
-    d.set(0, ColHidden, QStringLiteral("secret"));
-    d.set(0, ColB, QStringLiteral("B"));
-    d.set(0, ColDate, QStringLiteral("20240131"));
-    d.set(0, ColBool, QStringLiteral("1"));
-    d.set(1, ColA, QStringLiteral("C"));
-    d.set(1, ColB, QStringLiteral("D"));
+    d.set(0, ClipColA, QStringLiteral("A"));
+    d.set(0, ClipColHidden, QStringLiteral("secret"));
+    d.set(0, ClipColB, QStringLiteral("B"));
+    d.set(0, ClipColDate, QStringLiteral("20240131"));
+    d.set(0, ClipColBool, QStringLiteral("1"));
+    d.set(1, ClipColA, QStringLiteral("C"));
+    d.set(1, ClipColB, QStringLiteral("D"));
     d.model->copyToClipboard(0, 1, 0, 2);
 
     QCOMPARE(QString::fromUtf8(clip()->data(QStringLiteral("kivaraInternal"))),
@@ -199,10 +199,10 @@ void KivTableModelClipboardTest::copyWritesEveryFormat()
 void KivTableModelClipboardTest::copyEscapesAndQuotes()
 {
     ClipDoc d;
-    d.set(0, ColA, QStringLiteral("x<y & z"));
-    d.set(0, ColB, QStringLiteral("say \"hi\"\nthere"));
-    d.set(1, ColA, QString::fromUtf8("\xE2\x82\xAC \xEA\xB0\x80 \xC3\xA9 \\"));
-    d.set(1, ColB, QStringLiteral("plain \"quote\""));
+    d.set(0, ClipColA, QStringLiteral("x<y & z"));
+    d.set(0, ClipColB, QStringLiteral("say \"hi\"\nthere"));
+    d.set(1, ClipColA, QString::fromUtf8("\xE2\x82\xAC \xEA\xB0\x80 \xC3\xA9 \\"));
+    d.set(1, ClipColB, QStringLiteral("plain \"quote\""));
     d.model->copyToClipboard(0, 1, 0, 2);
 
     QVERIFY(QString::fromUtf8(clip()->data(QStringLiteral("kivaraInternal")))
@@ -219,8 +219,8 @@ void KivTableModelClipboardTest::copyEscapesAndQuotes()
 
     // A tab would split its cell: it goes as a space. A cell that begins
     // with a quote is quoted, so that a paste keeps its quotes.
-    d.set(0, ColA, QStringLiteral("one\ttwo"));
-    d.set(0, ColB, QStringLiteral("\"hi\" there"));
+    d.set(0, ClipColA, QStringLiteral("one\ttwo"));
+    d.set(0, ClipColB, QStringLiteral("\"hi\" there"));
     d.model->copyToClipboard(0, 0, 0, 2);
     QCOMPARE(clip()->text(), QStringLiteral("one two\t\"\"\"hi\"\" there\""));
     QCOMPARE(d.model->pastePrepareFromString(clip()->text()),
@@ -312,23 +312,23 @@ void KivTableModelClipboardTest::pasteFromAnotherProgramIsOneUndoStep()
     QModelIndex last;
     QCOMPARE(d.paste(1, 0, &last), int(KivTableModel::pasteOk));
     // The hidden column is passed over.
-    QCOMPARE(d.cell(1, ColA), QStringLiteral("a"));
-    QCOMPARE(d.cell(1, ColB), QStringLiteral("b"));
-    QCOMPARE(d.cell(2, ColA), QStringLiteral("c"));
-    QCOMPARE(d.cell(2, ColB), QStringLiteral("d"));
-    QCOMPARE(d.cell(1, ColHidden), QString());
+    QCOMPARE(d.cell(1, ClipColA), QStringLiteral("a"));
+    QCOMPARE(d.cell(1, ClipColB), QStringLiteral("b"));
+    QCOMPARE(d.cell(2, ClipColA), QStringLiteral("c"));
+    QCOMPARE(d.cell(2, ClipColB), QStringLiteral("d"));
+    QCOMPARE(d.cell(1, ClipColHidden), QString());
     QCOMPARE(last, d.model->index(2, 2));
     QCOMPARE(d.undoSteps(), steps + 1);
     QCOMPARE(d.doc->GetStoriaUndo().GetStringUndo(), QStringLiteral("Paste"));
 
     QVERIFY(d.doc->GetStoriaUndo().UndoOperazione());
-    QCOMPARE(d.cell(1, ColA), QStringLiteral("a1"));
-    QCOMPARE(d.cell(2, ColB), QStringLiteral("b2"));
+    QCOMPARE(d.cell(1, ClipColA), QStringLiteral("a1"));
+    QCOMPARE(d.cell(2, ClipColB), QStringLiteral("b2"));
 
     // HTML from another program: "&nbsp;" vanishes before splitting.
     setClipHtml(QStringLiteral("<table><tr><td>1&nbsp;000</td></tr></table>"));
     QCOMPARE(d.paste(0, 0), int(KivTableModel::pasteOk));
-    QCOMPARE(d.cell(0, ColA), QStringLiteral("1000"));
+    QCOMPARE(d.cell(0, ClipColA), QStringLiteral("1000"));
 
     // Nothing on the clipboard changes nothing and leaves the index alone.
     QGuiApplication::clipboard()->clear();
@@ -346,23 +346,23 @@ void KivTableModelClipboardTest::selectionRepeatsTheBlock()
     QCOMPARE(d.model->pasteFromClipboard(d.model->index(0, 0), d.block(0, 0, 2, 3), last, false),
         int(KivTableModel::pasteOk));
     for (int r = 0; r < 3; ++r) {
-        QCOMPARE(d.cell(r, ColA), QStringLiteral("x"));
-        QCOMPARE(d.cell(r, ColB), QStringLiteral("x"));
-        QCOMPARE(d.cell(r, ColHidden), QString());
+        QCOMPARE(d.cell(r, ClipColA), QStringLiteral("x"));
+        QCOMPARE(d.cell(r, ClipColB), QStringLiteral("x"));
+        QCOMPARE(d.cell(r, ClipColHidden), QString());
     }
-    QCOMPARE(d.cell(3, ColA), QStringLiteral("a3"));
+    QCOMPARE(d.cell(3, ClipColA), QStringLiteral("a3"));
     QCOMPARE(last, d.model->index(2, 3));
 
     // Two by two into three by three: first row and column repeat.
     setClipText(QStringLiteral("p\tq\nr\ts"));
     QCOMPARE(d.model->pasteFromClipboard(d.model->index(0, 0), d.block(0, 0, 2, 3), last, false),
         int(KivTableModel::pasteOk));
-    QCOMPARE(d.cell(0, ColA), QStringLiteral("p"));
-    QCOMPARE(d.cell(0, ColB), QStringLiteral("q"));
-    QCOMPARE(d.cell(1, ColA), QStringLiteral("r"));
-    QCOMPARE(d.cell(1, ColB), QStringLiteral("s"));
-    QCOMPARE(d.cell(2, ColA), QStringLiteral("p"));
-    QCOMPARE(d.cell(3, ColA), QStringLiteral("a3"));
+    QCOMPARE(d.cell(0, ClipColA), QStringLiteral("p"));
+    QCOMPARE(d.cell(0, ClipColB), QStringLiteral("q"));
+    QCOMPARE(d.cell(1, ClipColA), QStringLiteral("r"));
+    QCOMPARE(d.cell(1, ClipColB), QStringLiteral("s"));
+    QCOMPARE(d.cell(2, ClipColA), QStringLiteral("p"));
+    QCOMPARE(d.cell(3, ClipColA), QStringLiteral("a3"));
 }
 
 void KivTableModelClipboardTest::blockOfEmptyRowsEndsThePaste()
@@ -375,7 +375,7 @@ void KivTableModelClipboardTest::blockOfEmptyRowsEndsThePaste()
         int(KivTableModel::pasteOk));
     QCOMPARE(last, QModelIndex());
     QCOMPARE(d.undoSteps(), steps);
-    QCOMPARE(d.cell(0, ColA), QStringLiteral("a0"));
+    QCOMPARE(d.cell(0, ClipColA), QStringLiteral("a0"));
 }
 
 void KivTableModelClipboardTest::protectionRefusesBeforeWriting()
@@ -390,7 +390,7 @@ void KivTableModelClipboardTest::protectionRefusesBeforeWriting()
         int(KivTableModel::protectedRow));
     QCOMPARE(d.model->pasteFromClipboard(d.model->index(4, 0), d.block(4, 0, 8, 0), last, false),
         int(KivTableModel::protectedRow));
-    QCOMPARE(d.cell(4, ColA), QStringLiteral("a4"));
+    QCOMPARE(d.cell(4, ClipColA), QStringLiteral("a4"));
     QCOMPARE(d.paste(7, 0), int(KivTableModel::pasteOk));
     QCOMPARE(d.table->GetNrRighe(), 10);
 
@@ -398,15 +398,15 @@ void KivTableModelClipboardTest::protectionRefusesBeforeWriting()
     setClipText(QStringLiteral("w"));
     QCOMPARE(d.model->pasteFromClipboard(d.model->index(4, 0), d.block(4, 0, 6, 0), last, false),
         int(KivTableModel::pasteOk));
-    QCOMPARE(d.cell(5, ColA), QStringLiteral("w"));
-    QCOMPARE(d.cell(6, ColA), QStringLiteral("a6"));
+    QCOMPARE(d.cell(5, ClipColA), QStringLiteral("w"));
+    QCOMPARE(d.cell(6, ClipColA), QStringLiteral("a6"));
 
     // Rows past the end of a protected table.
     d.table->SetTabProtetta(true);
     setClipText(QStringLiteral("x\ny\nz"));
     QCOMPARE(d.paste(8, 0), int(KivTableModel::protectedTable));
     QCOMPARE(d.table->GetNrRighe(), 10);
-    QCOMPARE(d.cell(8, ColA), QStringLiteral("y"));
+    QCOMPARE(d.cell(8, ClipColA), QStringLiteral("y"));
 }
 
 void KivTableModelClipboardTest::wholeColumnsOnlyAtTheFirstRowOfTheSameModel()
@@ -414,13 +414,13 @@ void KivTableModelClipboardTest::wholeColumnsOnlyAtTheFirstRowOfTheSameModel()
     ClipDoc d(3);
     d.model->copyToClipboard(0, d.model->getLastVisibleRow(), 0, 0);
     QCOMPARE(d.paste(1, 2), int(KivTableModel::beyondTableLimits));
-    QCOMPARE(d.cell(1, ColB), QStringLiteral("b1"));
+    QCOMPARE(d.cell(1, ClipColB), QStringLiteral("b1"));
 
     QModelIndex last;
     QCOMPARE(d.paste(0, 2, &last), int(KivTableModel::pasteOk));
     QCOMPARE(d.table->GetNrRighe(), 3);
     for (int r = 0; r < 3; ++r)
-        QCOMPARE(d.cell(r, ColB), QStringLiteral("a%1").arg(r));
+        QCOMPARE(d.cell(r, ClipColB), QStringLiteral("a%1").arg(r));
     QCOMPARE(last, d.model->index(d.model->getLastVisibleRow() - 1, 2));
 
     // Another model on the same table takes them at any row.
@@ -437,23 +437,23 @@ void KivTableModelClipboardTest::pasteAsNewRowsInserts()
     QModelIndex last;
     QCOMPARE(d.paste(1, 0, &last, QItemSelection(), true), int(KivTableModel::pasteOk));
     QCOMPARE(d.table->GetNrRighe(), 4);
-    QCOMPARE(d.cell(0, ColA), QStringLiteral("a0"));
-    QCOMPARE(d.cell(1, ColA), QStringLiteral("n0"));
-    QCOMPARE(d.cell(2, ColA), QStringLiteral("n1"));
-    QCOMPARE(d.cell(3, ColA), QStringLiteral("a1"));
+    QCOMPARE(d.cell(0, ClipColA), QStringLiteral("a0"));
+    QCOMPARE(d.cell(1, ClipColA), QStringLiteral("n0"));
+    QCOMPARE(d.cell(2, ClipColA), QStringLiteral("n1"));
+    QCOMPARE(d.cell(3, ClipColA), QStringLiteral("a1"));
     QCOMPARE(d.model->rowCount(), 5);
     QVERIFY(d.doc->GetStoriaUndo().UndoOperazione());
     QCOMPARE(d.table->GetNrRighe(), 2);
-    QCOMPARE(d.cell(1, ColA), QStringLiteral("a1"));
+    QCOMPARE(d.cell(1, ClipColA), QStringLiteral("a1"));
 }
 
 void KivTableModelClipboardTest::copyThenPasteGivesTheBlockBack()
 {
     ClipDoc d(5);
-    d.set(1, ColA, QStringLiteral("two  spaces"));
-    d.set(2, ColB, QString::fromUtf8("\xD0\x96 & <b>"));
-    d.set(3, ColDate, QStringLiteral("20240229"));
-    d.set(3, ColBool, QStringLiteral("1"));
+    d.set(1, ClipColA, QStringLiteral("two  spaces"));
+    d.set(2, ClipColB, QString::fromUtf8("\xD0\x96 & <b>"));
+    d.set(3, ClipColDate, QStringLiteral("20240229"));
+    d.set(3, ClipColBool, QStringLiteral("1"));
     d.model->copyToClipboard(1, 3, 0, 4);
     const QByteArray internal = clip()->data(QStringLiteral("kivaraInternal"));
     const QString text = clip()->text();
@@ -464,8 +464,8 @@ void KivTableModelClipboardTest::copyThenPasteGivesTheBlockBack()
     QModelIndex last;
     QCOMPARE(d.paste(1, 0, &last), int(KivTableModel::pasteOk));
     QCOMPARE(last, d.model->index(3, 4));
-    QCOMPARE(d.cell(1, ColA), QStringLiteral("two  spaces"));
-    QCOMPARE(d.cell(3, ColDate), QStringLiteral("20240229"));
+    QCOMPARE(d.cell(1, ClipColA), QStringLiteral("two  spaces"));
+    QCOMPARE(d.cell(3, ClipColDate), QStringLiteral("20240229"));
     d.model->copyToClipboard(1, 3, 0, 4);
     QCOMPARE(clip()->data(QStringLiteral("kivaraInternal")), internal);
     QCOMPARE(clip()->text(), text);
@@ -475,7 +475,7 @@ void KivTableModelClipboardTest::copyThenPasteGivesTheBlockBack()
     const int lastRow = d.model->getLastVisibleRow();
     QCOMPARE(d.paste(lastRow, 0), int(KivTableModel::pasteOk));
     QCOMPARE(d.model->getLastVisibleRow(), lastRow + 3);
-    QCOMPARE(d.cell(lastRow + 2, ColDate), QStringLiteral("20240229"));
+    QCOMPARE(d.cell(lastRow + 2, ClipColDate), QStringLiteral("20240229"));
     QVERIFY(d.doc->GetStoriaUndo().UndoOperazione());
     QCOMPARE(d.model->getLastVisibleRow(), lastRow);
 }
@@ -530,14 +530,14 @@ void KivTableModelClipboardTest::outsideClipboardsStayBounded()
     const int steps = d.undoSteps();
     QCOMPARE(d.paste(0, 0), int(KivTableModel::pasteOk));
     QCOMPARE(d.table->GetNrRighe(), rows);
-    QCOMPARE(d.cell(0, ColA), firstCell);
+    QCOMPARE(d.cell(0, ClipColA), firstCell);
     if (d.undoSteps() > steps) {
         QCOMPARE(d.undoSteps(), steps + 1);
         QVERIFY(d.doc->GetStoriaUndo().UndoOperazione());
     }
     QCOMPARE(d.table->GetNrRighe(), 2);
-    QCOMPARE(d.cell(0, ColA), QStringLiteral("a0"));
-    QCOMPARE(d.cell(1, ColB), QStringLiteral("b1"));
+    QCOMPARE(d.cell(0, ClipColA), QStringLiteral("a0"));
+    QCOMPARE(d.cell(1, ClipColB), QStringLiteral("b1"));
 }
 
 KIVARA_REGISTER_TEST(KivTableModelClipboardTest)

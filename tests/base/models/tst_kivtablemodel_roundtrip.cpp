@@ -23,7 +23,7 @@ namespace {
 constexpr int TableId = 100;
 constexpr int Rows = 12;
 
-struct ColumnDef
+struct RoundTripColumn
 {
     const char* name;
     int ncd;
@@ -32,7 +32,7 @@ struct ColumnDef
 };
 
 // Text, amount, a hidden text, date, text, true/false: five view positions.
-const ColumnDef Columns[] = {
+const RoundTripColumn Columns[] = {
     { "Description", 1010, TVC_TESTO, true },
     { "Amount", 1011, TVC_IMPORTO, true },
     { "Hidden", 1012, TVC_TESTO, false },
@@ -124,7 +124,7 @@ struct RoundTripDoc
         builder.systemKeys().table(TableId, QStringLiteral("Items"));
         for (int r = 0; r < Rows; ++r) {
             DocumentBuilder::Row row;
-            for (const ColumnDef& c : Columns)
+            for (const RoundTripColumn& c : Columns)
                 row.append({ c.ncd, random.value(c.type) });
             builder.row(row);
         }
@@ -133,7 +133,7 @@ struct RoundTripDoc
         ColonnaList base;
         base.SetNrVista(1);
         table->GetVisteList().SetVista(base);
-        for (const ColumnDef& c : Columns) {
+        for (const RoundTripColumn& c : Columns) {
             TipoDefCampo def(c.type);
             if (c.type == TVC_IMPORTO)
                 def.arrotonda.setDecimals(2);
@@ -150,7 +150,7 @@ struct RoundTripDoc
         Snapshot out;
         for (int r = 0; r < table->GetNrRighe(); ++r) {
             QMap<int, QString> fields;
-            for (const ColumnDef& c : Columns)
+            for (const RoundTripColumn& c : Columns)
                 table->CampoDatiGet(r, c.ncd, fields[c.ncd]);
             out.append(fields);
         }
@@ -177,7 +177,7 @@ int ncdAt(const KivTableModel& model, int column)
 
 bool isText(int ncd)
 {
-    for (const ColumnDef& c : Columns) {
+    for (const RoundTripColumn& c : Columns) {
         if (c.ncd == ncd)
             return c.type == TVC_TESTO;
     }

@@ -153,7 +153,7 @@ void KivCartMgrAutoSaveTest::nothingIsCopiedWhenOffOrUnnamed()
     const QString path = f.doc(QStringLiteral("off.sys"));
     QVERIFY(writeDocument(path));
     KivCartella* doc = f.mgr->LeggiDaFile(path, QString(), false, false, true, false, false);
-    KivCartella* unnamed = f.mgr->CreaKivCartella_ConTabelle(options(systemType()), false);
+    KivCartella* unnamed = f.mgr->CreaKivCartella_ConTabelle(cartmgrtest::options(systemType()), false);
     QVERIFY(doc && unnamed);
     QVERIFY(waitForSecondAfter(0));
     edit(doc, QStringLiteral("changed"));

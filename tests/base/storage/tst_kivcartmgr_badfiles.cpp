@@ -18,7 +18,7 @@ namespace {
 // Writes a system document of the tests, changed first by `change`.
 bool writeChangedDocument(const QString& path, const std::function<void(KivCartella&)>& change)
 {
-    const OpzioniCreaCartella opzioni = options(systemType());
+    const OpzioniCreaCartella opzioni = cartmgrtest::options(systemType());
     KivCartella cartella(opzioni);
     cartella.SetKivAction(GruppiApplicazioni::CreaKivAction(&cartella, opzioni));
     if (!cartella.GetKivAction() || !cartella.CreateAllDataUnits(opzioni))
@@ -73,7 +73,7 @@ qint64 unitRecordOffset(const QString& path, int id)
 // The table in a file with the given rows, read back without a manager.
 int rowsOfTable100(const QString& path)
 {
-    const OpzioniCreaCartella opzioni = options(systemType());
+    const OpzioniCreaCartella opzioni = cartmgrtest::options(systemType());
     KivCartella cartella(opzioni);
     cartella.SetKivAction(GruppiApplicazioni::CreaKivAction(&cartella, opzioni));
     if (!readDocumentFile(cartella, path) || !cartella.GetTabDati(100))
@@ -212,7 +212,7 @@ void KivCartMgrBadFilesTest::tableWithoutViewsKeepsItsFieldsThroughASave()
     }));
     QVERIFY(fields > 0);
 
-    const OpzioniCreaCartella opzioni = options(systemType());
+    const OpzioniCreaCartella opzioni = cartmgrtest::options(systemType());
     KivCartella letta(opzioni);
     letta.SetKivAction(GruppiApplicazioni::CreaKivAction(&letta, opzioni));
     QVERIFY(readDocumentFile(letta, path));

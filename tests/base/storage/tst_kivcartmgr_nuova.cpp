@@ -92,7 +92,7 @@ void KivCartMgrNewFileTest::exampleOpensAsNewDocument()
     ManagerFixture f;
     const QString path = f.doc(QStringLiteral("example.ac2"));
     {
-        KivCartella* source = f.mgr->CreaKivCartella_ConTabelle(options(DoubleEntry), false);
+        KivCartella* source = f.mgr->CreaKivCartella_ConTabelle(cartmgrtest::options(DoubleEntry), false);
         QVERIFY(source);
         source->GetDatiBase().intestazione1 = QStringLiteral("Example Ltd");
         QVERIFY(source->SalvaInFile(path, false, false));
@@ -117,7 +117,7 @@ void KivCartMgrNewFileTest::openExampleStaysAsItIs()
 {
     ManagerFixture f;
     const QString path = f.doc(QStringLiteral("open.ac2"));
-    KivCartella* source = f.mgr->CreaKivCartella_ConTabelle(options(DoubleEntry), false);
+    KivCartella* source = f.mgr->CreaKivCartella_ConTabelle(cartmgrtest::options(DoubleEntry), false);
     QVERIFY(source);
     source->GetDatiBase().intestazione1 = QStringLiteral("Open Ltd");
     QVERIFY(source->SalvaInFile(path, false, false));

@@ -17,7 +17,7 @@ using Conv = GContacts_RigaConverter;
 
 namespace {
 
-const QString account = QStringLiteral("me@example.org");
+const QString accountAddress = QStringLiteral("me@example.org");
 
 QString feed(const QString& id, const QString& updated, int total, const QStringList& entries)
 {
@@ -48,7 +48,7 @@ QString deletedContact(const QString& id)
 
 QString groupsFeed()
 {
-    return feed(account, "2024-05-01T10:00:00Z", 3,
+    return feed(accountAddress, "2024-05-01T10:00:00Z", 3,
         { "<entry><id>http://x/g/1</id><title>System Group: Family</title>"
           "<gContact:systemGroup id='Family'/></entry>",
             "<entry><id>http://x/g/2</id><title>Club</title></entry>",
@@ -139,18 +139,18 @@ void GContactsParserTest::firstDownloadFillsTheBook()
     QCOMPARE(groups.at(0)->CampoDatiGetString(100), QStringLiteral("Family"));
     QCOMPARE(groups.at(1)->CampoDatiGetString(100), QStringLiteral("Club"));
 
-    parser.ParseContactsXml(feed(account, "2024-05-02T00:00:00Z", 3,
+    parser.ParseContactsXml(feed(accountAddress, "2024-05-02T00:00:00Z", 3,
         { contact("1", "E", "Aldo", "Rossi", "<gContact:groupMembershipInfo href='http://x/g/1'/>"),
             contact("2", "E", "Carla", "Bianchi"), contact("3", "E", "Ada", "Rossi") }));
     QCOMPARE(book.givenNames(), QStringList({ "Carla", "Ada", "Aldo" }));
     QCOMPARE(book.cell(2, Conv::NcdGroupsId), QStringLiteral("Family"));
-    QCOMPARE(parser.GetEmailUsed(), account);
+    QCOMPARE(parser.GetEmailUsed(), accountAddress);
     QCOMPARE(parser.lastUpdateTime, QStringLiteral("2024-05-02T00:00:00Z"));
     QCOMPARE(parser.RegisteredIds().size(), 3);
     QCOMPARE(entriesIn(book.sysKey("RegisteredIds")), 3);
 
     // The register outlives the parser.
-    GContacts_XmlParser again(book.contacts(), book.groups(), account);
+    GContacts_XmlParser again(book.contacts(), book.groups(), accountAddress);
     QCOMPARE(again.RegisteredIds().keys().size(), 3);
     QCOMPARE(again.RegisteredIds().value("http://x/c/2"), parser.RegisteredIds().value("http://x/c/2"));
     again.clear();
@@ -165,7 +165,7 @@ void GContactsParserTest::downloadMergesChanges()
     parser.ParseGroupsXml(groupsFeed());
     const QString phone = QStringLiteral("<gd:phoneNumber rel='http://schemas.google.com/g/2005#home'>1</gd:phoneNumber>");
     const QString mail = QStringLiteral("<gd:email rel='http://schemas.google.com/g/2005#home' address='a@x'/>");
-    parser.ParseContactsXml(feed(account, "T1", 9,
+    parser.ParseContactsXml(feed(accountAddress, "T1", 9,
         { contact("1", "E1", "Anna", "Alfa", mail), contact("2", "E1", "Bea", "Beta"),
             contact("3", "E1", "Cleo", "Gamma"), contact("4", "E1", "Dora", "Delta"),
             contact("5", "E1", "Eva", "Epsilon"), contact("6", "E1", "Fay", "Zeta"),
@@ -188,7 +188,7 @@ void GContactsParserTest::downloadMergesChanges()
 
     parser.SetLastUpdateTime("T1");
     QSignalSpy errors(&parser, &GContacts_XmlParser::sigParseError);
-    parser.ParseContactsXml(feed(account, "T2", 10,
+    parser.ParseContactsXml(feed(accountAddress, "T2", 10,
         { contact("1", "E2", "Anna", "Alfa", phone), contact("2", "E2", "Bee", "Beta", phone),
             contact("3", "E2", "Cloe", "Gamma"), contact("4", "E2", "Dora", "Delta", "<content>theirs</content>"),
             deletedContact("5"), contact("6", "E2", "Fay", "Zeta", phone), contact("7", "E2", "Gina", "Changed"),
@@ -259,7 +259,7 @@ void GContactsParserTest::cancelledDownloadComesAgain()
 {
     Book book;
     QVERIFY(book.cartella);
-    const QString contacts = feed(account, "T1", 3,
+    const QString contacts = feed(accountAddress, "T1", 3,
         { contact("1", "E", "Ada", "Alfa"), contact("2", "E", "Bea", "Beta"), contact("3", "E", "Cleo", "Gamma") });
     {
         WaitTool tool;
@@ -267,13 +267,13 @@ void GContactsParserTest::cancelledDownloadComesAgain()
         managers.set(&tool);
         // Cancelled as soon as the progress starts: the first entry is read.
         connect(&tool, &WaitTool::started, &tool, &WaitTool::Cancel);
-        GContacts_XmlParser parser(book.contacts(), book.groups(), account);
+        GContacts_XmlParser parser(book.contacts(), book.groups(), accountAddress);
         parser.ParseContactsXml(contacts);
         QCOMPARE(book.givenNames(), QStringList({ "Ada" }));
         QCOMPARE(parser.lastUpdateTime, QString());
     }
     // The next download brings the rest, and Ada only once.
-    GContacts_XmlParser parser(book.contacts(), book.groups(), account);
+    GContacts_XmlParser parser(book.contacts(), book.groups(), accountAddress);
     parser.ParseContactsXml(contacts);
     QCOMPARE(book.givenNames(), QStringList({ "Ada", "Bea", "Cleo" }));
     QCOMPARE(parser.lastUpdateTime, QStringLiteral("T1"));
@@ -284,7 +284,7 @@ void GContactsParserTest::refusedFeedsChangeNothing_data()
 {
     QTest::addColumn<QString>("contactsFeed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("another account") << feed("other@example.org", "T9", 1, { contact("9", "E", "X", "Y") })
+    QTest::newRow("another accountAddress") << feed("other@example.org", "T9", 1, { contact("9", "E", "X", "Y") })
                                      << "Those contacts do not belong to the chosen user!";
     QTest::newRow("not XML") << "<feed><entry>" << "";
     QTest::newRow("document type")
@@ -299,9 +299,9 @@ void GContactsParserTest::refusedFeedsChangeNothing()
     QFETCH(QString, message);
     Book book;
     QVERIFY(book.cartella);
-    GContacts_XmlParser parser(book.contacts(), book.groups(), account);
+    GContacts_XmlParser parser(book.contacts(), book.groups(), accountAddress);
     parser.ParseGroupsXml(groupsFeed());
-    parser.ParseContactsXml(feed(account, "T1", 1, { contact("1", "E1", "Anna", "Alfa") }));
+    parser.ParseContactsXml(feed(accountAddress, "T1", 1, { contact("1", "E1", "Anna", "Alfa") }));
     const auto before = snapshot(book.rows());
     const QString keys = book.sysKey("RegisteredIds");
     QSignalSpy errors(&parser, &GContacts_XmlParser::sigParseError);
@@ -325,7 +325,7 @@ void GContactsParserTest::contactBatchesHoldAtMostNinety()
     for (int i = 0; i < 91; ++i)
         rows.append({ { Conv::NcdFirstName, QString::number(i) } });
     setRows(book.contacts(), rows);
-    GContacts_XmlParser parser(book.contacts(), book.groups(), account);
+    GContacts_XmlParser parser(book.contacts(), book.groups(), accountAddress);
     RigaList changes = parser.RetrieveModifiedContacts();
     QCOMPARE(changes.count(), 91);
     QStringList feeds = parser.GetContactsXmlsToSend(changes);
@@ -355,7 +355,7 @@ void GContactsParserTest::groupBatchesCreateMissingGroups()
 {
     Book book;
     QVERIFY(book.cartella);
-    GContacts_XmlParser parser(book.contacts(), book.groups(), account);
+    GContacts_XmlParser parser(book.contacts(), book.groups(), accountAddress);
     parser.ParseGroupsXml(groupsFeed());
     setRows(book.contacts(), { { { Conv::NcdFirstName, "A" }, { Conv::NcdGroupsId, "New;Club;;New" } },
                                  { { Conv::NcdFirstName, "B" }, { Conv::NcdGroupsId, "Other;New" } },
@@ -413,8 +413,8 @@ void GContactsParserTest::commitResultsReachTheirRows()
     QFETCH(QString, idAfter);
     Book book;
     QVERIFY(book.cartella);
-    GContacts_XmlParser parser(book.contacts(), book.groups(), account);
-    parser.ParseContactsXml(feed(account, "T1", 2, { contact("0", "E", "Anna", "Alfa"), contact("1", "E", "Bea", "Beta") }));
+    GContacts_XmlParser parser(book.contacts(), book.groups(), accountAddress);
+    parser.ParseContactsXml(feed(accountAddress, "T1", 2, { contact("0", "E", "Anna", "Alfa"), contact("1", "E", "Bea", "Beta") }));
     // A row inserted meanwhile does not mislead the result.
     book.rows().InsertRigaAt(0, TipoRiga(), true);
     const int row = book.rowOf("1");
@@ -425,7 +425,7 @@ void GContactsParserTest::commitResultsReachTheirRows()
     const QString id = batchId == QLatin1String("ROW") ? sentId : batchId;
     const QString entryId = batchId.startsWith("Delete") ? QStringLiteral("http://x/c/1")
                                                          : QStringLiteral("http://x/c/new");
-    const QString result = feed(account, "T5", 1,
+    const QString result = feed(accountAddress, "T5", 1,
         { QStringLiteral("<entry gd:etag='E7'><id>%1</id><updated>old</updated><batch:id>%2</batch:id>"
                          "<batch:operation type='update'/><batch:status code='%3' reason='boom'/>"
                          "<gd:name><gd:givenName>Bee</gd:givenName><gd:familyName>Beta</gd:familyName></gd:name></entry>")
@@ -455,10 +455,10 @@ void GContactsParserTest::createdGroupsJoinTheTable()
     Book book;
     QVERIFY(book.cartella);
     setRows(book.groups(), { { { 100, "New" } } });
-    GContacts_XmlParser parser(book.contacts(), book.groups(), account);
+    GContacts_XmlParser parser(book.contacts(), book.groups(), accountAddress);
     QSignalSpy errors(&parser, &GContacts_XmlParser::sigParseError);
     parser.ParseGroupsCommitXml(QString());
-    parser.ParseGroupsCommitXml(feed(account, "T", 2,
+    parser.ParseGroupsCommitXml(feed(accountAddress, "T", 2,
         { "<entry><id>http://x/g/8</id><title>New</title><batch:id>0</batch:id><batch:status code='201'/></entry>",
             "<entry><id>http://x/g/9</id><title>Bad</title><batch:id>1</batch:id><batch:status code='409'/></entry>" }));
     QCOMPARE(errors.count(), 0);

@@ -37,7 +37,7 @@ inline QtTsFiles* engineOf(KivCartella* cartella)
     return cartella ? qobject_cast<QtTsFiles*>(cartella->GetKivAction()) : nullptr;
 }
 
-inline bool writeText(const QString& path, const QString& text)
+inline bool writeTsText(const QString& path, const QString& text)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;

@@ -198,7 +198,7 @@ void QtTsFilesTest::fiftyNinthLanguageIsRefused()
     QVERIFY(f.messageTexts().join("\n").contains(QLatin1String("at most 58")));
     // A file of a 59th language adds nothing, not even its file row.
     const QString path = f.doc("zz.ts");
-    QVERIFY(writeText(path, tsFile("zz", context("C", "<message><source>a</source></message>"))));
+    QVERIFY(writeTsText(path, tsFile("zz", context("C", "<message><source>a</source></message>"))));
     const int files = engine->TabFiles()->GetNrRighe();
     QVERIFY(!engine->ImportFile(path));
     QCOMPARE(engine->TabFiles()->GetNrRighe(), files);

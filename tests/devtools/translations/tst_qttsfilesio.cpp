@@ -100,7 +100,7 @@ struct Docs
     QString write(const QString& name, const QString& text) const
     {
         const QString path = f.doc(name);
-        return writeText(path, text) ? path : QString();
+        return writeTsText(path, text) ? path : QString();
     }
     bool import(const QString& path) { return engine->ImportFile(path); }
 };
@@ -273,7 +273,7 @@ void QtTsFilesIoTest::messagesFindTheirRowsByLocationFirst()
     // Read again: the first message would go to the row found first (the
     // last one) by any candidate; its location keeps it on its own row. A
     // key with one row takes it wherever the message moved.
-    QVERIFY(writeText(path, tsFile("de", context("C", messages.arg("A9", "B9", "O9", "z.cpp")))));
+    QVERIFY(writeTsText(path, tsFile("de", context("C", messages.arg("A9", "B9", "O9", "z.cpp")))));
     QVERIFY(d.import(path));
     QCOMPARE(textAt(d.engine, 0, 1100).translationText, QStringLiteral("A9"));
     QCOMPARE(textAt(d.engine, 1, 1100).translationText, QStringLiteral("B9"));
@@ -367,7 +367,7 @@ void QtTsFilesIoTest::reloadOfAllFiles()
     const QString fr = d.write("fr.ts", programFile("fr", "Ouvrir", "Annuler", "obsolete"));
     QVERIFY(d.import(de));
     QVERIFY(d.import(fr));
-    QVERIFY(writeText(fr, programFile("fr", "Ouvrir!", "Annuler", "obsolete")));
+    QVERIFY(writeTsText(fr, programFile("fr", "Ouvrir!", "Annuler", "obsolete")));
     d.engine->ImportAllFiles();
     QCOMPARE(d.engine->TabTexts()->GetNrRighe(), 8);
     QCOMPARE(textAt(d.engine, 0, 1150).translationText, QStringLiteral("Ouvrir!"));
@@ -469,7 +469,7 @@ void QtTsFilesIoTest::failedWriteIsReported()
     QVERIFY(!QFileInfo::exists(missing));
     // A written file replaces the old one whole.
     const QString old = d.f.doc("old.csv");
-    QVERIFY(writeText(old, QString(5000, QLatin1Char('x'))));
+    QVERIFY(writeTsText(old, QString(5000, QLatin1Char('x'))));
     d.files->answers << old;
     d.engine->ExportGlossary();
     QVERIFY(readText(old).startsWith(QLatin1String("\"en\",\"de\"\r\n")));
@@ -669,7 +669,7 @@ void QtTsFilesIoTest::tsFileOpensAsNewDocument()
 {
     cartmgrtest::ManagerFixture f;
     const QString path = f.doc("kiv8000_de.ts");
-    QVERIFY(writeText(path, programFile("de", "Auf", "Ab", "")));
+    QVERIFY(writeTsText(path, programFile("de", "Auf", "Ab", "")));
     KivCartella* doc = f.mgr->LeggiDaFile(path, QString(), false);
     QVERIFY(doc);
     QtTsFiles* engine = engineOf(doc);
@@ -687,7 +687,7 @@ void QtTsFilesIoTest::tsFileOpensAsNewDocument()
     QCOMPARE(engineOf(again)->LanguageMap().keys(), QStringList({ "de" }));
     f.mgr->RilasciaKivCartella(again, false);
     // Another foreign file still goes to the reader behind.
-    QVERIFY(writeText(f.doc("bad.ts"), "not xml"));
+    QVERIFY(writeTsText(f.doc("bad.ts"), "not xml"));
     QVERIFY(!f.mgr->LeggiDaFile(f.doc("bad.ts"), QString(), false));
 }
 

@@ -25,7 +25,7 @@ void RatesDocumentTest::newDocumentReopensWithItsRates()
 {
     ManagerFixture f;
     KivCartella* cartella
-        = f.mgr->CreaKivCartella_ConTabelle(options(CartellaAppDes(100, 200, 100)), false);
+        = f.mgr->CreaKivCartella_ConTabelle(cartmgrtest::options(CartellaAppDes(100, 200, 100)), false);
     QVERIFY(cartella);
     QVERIFY(qobject_cast<StoricoCambi*>(cartella->GetKivAction()));
     QVERIFY(cartella->GetTabDati(105));

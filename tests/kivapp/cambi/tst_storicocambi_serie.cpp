@@ -33,7 +33,7 @@ struct Rate
 KivCartella* ratesDocument(ManagerFixture& f, std::initializer_list<Rate> rates)
 {
     KivCartella* cartella
-        = f.mgr->CreaKivCartella_ConTabelle(options(CartellaAppDes(100, 200, 100)), false);
+        = f.mgr->CreaKivCartella_ConTabelle(cartmgrtest::options(CartellaAppDes(100, 200, 100)), false);
     if (!cartella)
         return nullptr;
     RigaList& righe = *cartella->GetTabDati(105)->GetRigheMap(RigaList::ListaBase);

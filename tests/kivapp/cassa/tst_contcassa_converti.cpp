@@ -20,7 +20,7 @@ ContBase* engine(KivCartella* cartella)
 
 ContBase* newFile(ManagerFixture& f, const CartellaAppDes& tipo)
 {
-    return engine(f.mgr->CreaKivCartella_ConTabelle(options(tipo), false));
+    return engine(f.mgr->CreaKivCartella_ConTabelle(cartmgrtest::options(tipo), false));
 }
 
 OpzioniCreaCartella target(ContBase* sorgente, const CartellaAppDes& tipo)
@@ -371,7 +371,7 @@ void ContCassaConvertTest::incomeExpenseFileIntoCashBook()
 void ContCassaConvertTest::featuresTheTargetLacksAreCleared()
 {
     ManagerFixture f;
-    OpzioniCreaCartella o = options(CartellaAppDes(110, 110, 100));
+    OpzioniCreaCartella o = cartmgrtest::options(CartellaAppDes(110, 110, 100));
     o.conContiMinuscolo = true;
     o.conIndirizziInTabConti = true;
     o.conColonneQuantita = true;
@@ -610,7 +610,7 @@ void ContCassaConvertTest::doubleEntryChartSplit()
 void ContCassaConvertTest::doubleEntryExtraRowListsAndBudget()
 {
     ManagerFixture f;
-    OpzioniCreaCartella o = options(CartellaAppDes(100, 100, 100));
+    OpzioniCreaCartella o = cartmgrtest::options(CartellaAppDes(100, 100, 100));
     o.conTabBudget = false;
     ContBase* doppia = engine(f.mgr->CreaKivCartella_ConTabelle(o, false));
     QVERIFY(doppia);

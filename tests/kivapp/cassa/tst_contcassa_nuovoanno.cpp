@@ -24,7 +24,7 @@ ContCassa* engine(KivCartella* cartella)
 ContCassa* newFile(ManagerFixture& f, int gruppo = 110)
 {
     return engine(
-        f.mgr->CreaKivCartella_ConTabelle(options(CartellaAppDes(gruppo, 100, 100)), false));
+        f.mgr->CreaKivCartella_ConTabelle(cartmgrtest::options(CartellaAppDes(gruppo, 100, 100)), false));
 }
 
 int rowOf(KDTabDati* tabella, const QString& id)
@@ -289,7 +289,7 @@ void ContCassaNewYearTest::unusablePreviousYearFilesChangeNothing()
     const QString nome = f.doc(QStringLiteral("previous.ac2"));
     if (kind == QLatin1String("double entry")) {
         KivCartella* doppia
-            = f.mgr->CreaKivCartella_ConTabelle(options(CartellaAppDes(100, 100, 100)), false);
+            = f.mgr->CreaKivCartella_ConTabelle(cartmgrtest::options(CartellaAppDes(100, 100, 100)), false);
         QVERIFY(doppia && doppia->SalvaInFile(nome, false, false));
         f.mgr->RilasciaKivCartella(doppia, false);
     } else if (kind != QLatin1String("missing") && kind != QLatin1String("itself")) {

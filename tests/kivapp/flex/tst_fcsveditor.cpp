@@ -84,7 +84,7 @@ void FCsvEditorTest::newDocumentKeepsOneFreeTable()
 {
     ManagerFixture f;
     KivCartella* documento
-        = f.mgr->CreaKivCartella_ConTabelle(options(CartellaAppDes(400, 1000, 100)), false);
+        = f.mgr->CreaKivCartella_ConTabelle(cartmgrtest::options(CartellaAppDes(400, 1000, 100)), false);
     QVERIFY(documento);
     auto* csv = qobject_cast<FCsvEditor*>(documento->GetKivAction());
     QVERIFY(csv);
@@ -118,7 +118,7 @@ void FCsvEditorTest::importIsOneUndoStepAndExportWritesTheVisibleColumns()
 {
     ManagerFixture f;
     KivCartella* documento
-        = f.mgr->CreaKivCartella_ConTabelle(options(CartellaAppDes(400, 1000, 100)), false);
+        = f.mgr->CreaKivCartella_ConTabelle(cartmgrtest::options(CartellaAppDes(400, 1000, 100)), false);
     QVERIFY(documento);
     documento->GetStoriaUndo().SetNrMaxUndo(10);
     auto* csv = qobject_cast<FCsvEditor*>(documento->GetKivAction());
@@ -187,7 +187,7 @@ void FCsvEditorTest::badFilesChangeNothing()
     QFETCH(bool, exists);
     ManagerFixture f;
     KivCartella* documento
-        = f.mgr->CreaKivCartella_ConTabelle(options(CartellaAppDes(400, 1000, 100)), false);
+        = f.mgr->CreaKivCartella_ConTabelle(cartmgrtest::options(CartellaAppDes(400, 1000, 100)), false);
     QVERIFY(documento);
     auto* csv = qobject_cast<FCsvEditor*>(documento->GetKivAction());
     QVERIFY(csv);

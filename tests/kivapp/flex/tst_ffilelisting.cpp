@@ -38,7 +38,7 @@ void scrivi(const QString& percorso, const QByteArray& contenuto)
 FFileListing* nuovaLista(ManagerFixture& f, KivCartella** documento = nullptr)
 {
     KivCartella* cartella
-        = f.mgr->CreaKivCartella_ConTabelle(options(CartellaAppDes(400, 1100, 100)), false);
+        = f.mgr->CreaKivCartella_ConTabelle(cartmgrtest::options(CartellaAppDes(400, 1100, 100)), false);
     if (documento)
         *documento = cartella;
     return cartella ? qobject_cast<FFileListing*>(cartella->GetKivAction()) : nullptr;

@@ -41,7 +41,7 @@ void FInventoryTest::tablesAndViews()
 {
     ManagerFixture f;
     KivCartella* documento
-        = f.mgr->CreaKivCartella_ConTabelle(options(CartellaAppDes(400, 500, 100)), false);
+        = f.mgr->CreaKivCartella_ConTabelle(cartmgrtest::options(CartellaAppDes(400, 500, 100)), false);
     QVERIFY(documento);
     auto* inventario = qobject_cast<FInventory*>(documento->GetKivAction());
     QVERIFY(inventario);
@@ -70,7 +70,7 @@ void FInventoryTest::reopenedFromItsFile()
 {
     ManagerFixture f;
     KivCartella* documento
-        = f.mgr->CreaKivCartella_ConTabelle(options(CartellaAppDes(400, 500, 100)), false);
+        = f.mgr->CreaKivCartella_ConTabelle(cartmgrtest::options(CartellaAppDes(400, 500, 100)), false);
     QVERIFY(documento);
     const QString path = f.doc(QStringLiteral("stock.ac2"));
     QVERIFY(writeDocumentFile(*documento, path));

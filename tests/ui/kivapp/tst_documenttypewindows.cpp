@@ -104,7 +104,7 @@ QList<DocumentType> documentTypes()
             is<PayrollBaseWindow>(), make<PayrollBaseWindow>(), "P&1", "payroll" },
         { "kiv8000_de.ts",
             [](const QString& p) {
-                return tstest::writeText(p,
+                return tstest::writeTsText(p,
                     tstest::tsFile(QStringLiteral("de"),
                         tstest::context(QStringLiteral("Main"),
                             QStringLiteral("<message><source>Close</source>"

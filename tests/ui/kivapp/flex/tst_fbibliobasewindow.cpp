@@ -88,7 +88,7 @@ QStringList listed(const DlgRitornoLibri& dialog)
     return out;
 }
 
-QString cell(KDTabDati* table, int row, int ncd)
+QString libraryCell(KDTabDati* table, int row, int ncd)
 {
     QString v;
     table->CampoDatiGet(row, ncd, v);
@@ -177,20 +177,20 @@ void FBiblioBaseWindowTest::returnDialogFindsAndRegistersLoans()
     model->item(2, 0)->setCheckState(Qt::Checked);
     const int steps = library->GetStoriaUndo().GetUndoCount();
     dialog.buttonBox->button(QDialogButtonBox::Apply)->click();
-    QCOMPARE(cell(loans, 0, Returned), QStringLiteral("20240203"));
-    QCOMPARE(cell(loans, 1, Returned), QString());
-    QCOMPARE(cell(loans, 2, Returned), QStringLiteral("20240203"));
-    QCOMPARE(cell(items, 0, ItemReturn), QString());
-    QCOMPARE(cell(items, 1, ItemReturn), QStringLiteral("20240120"));
-    QCOMPARE(cell(items, 2, ItemReturn), QString());
+    QCOMPARE(libraryCell(loans, 0, Returned), QStringLiteral("20240203"));
+    QCOMPARE(libraryCell(loans, 1, Returned), QString());
+    QCOMPARE(libraryCell(loans, 2, Returned), QStringLiteral("20240203"));
+    QCOMPARE(libraryCell(items, 0, ItemReturn), QString());
+    QCOMPARE(libraryCell(items, 1, ItemReturn), QStringLiteral("20240120"));
+    QCOMPARE(libraryCell(items, 2, ItemReturn), QString());
     QCOMPARE(library->GetStoriaUndo().GetUndoCount(), steps + 1);
     QCOMPARE(listed(dialog), QStringList({ "B2" }));
     // Nothing ticked: nothing written, the list stays.
     dialog.buttonBox->button(QDialogButtonBox::Apply)->click();
     QCOMPARE(library->GetStoriaUndo().GetUndoCount(), steps + 1);
     QVERIFY(library->GetStoriaUndo().UndoOperazione());
-    QCOMPARE(cell(loans, 0, Returned), QString());
-    QCOMPARE(cell(loans, 2, Returned), QString());
+    QCOMPARE(libraryCell(loans, 0, Returned), QString());
+    QCOMPARE(libraryCell(loans, 2, Returned), QString());
 }
 
 void FBiblioBaseWindowTest::returnCommandRunsTheDialog()
@@ -215,7 +215,7 @@ void FBiblioBaseWindowTest::returnCommandRunsTheDialog()
     });
     window->actionRitornoLibri->trigger();
     QCOMPARE(shown, QStringList({ "B1", "B2", "B3", "C2", "1" }));
-    QCOMPARE(cell(library->GetTabDati(105), 2, Returned), CDate::DataOggi());
+    QCOMPARE(libraryCell(library->GetTabDati(105), 2, Returned), CDate::DataOggi());
 }
 
 void FBiblioBaseWindowTest::itemsNotReturnedAreShown()
@@ -233,13 +233,13 @@ void FBiblioBaseWindowTest::itemsNotReturnedAreShown()
     QCOMPARE(due->GetId(), 1000);
     // Due on the 20th is not overdue yet.
     QCOMPARE(due->GetNrRighe(), 1);
-    QCOMPARE(cell(due, 0, ItemsId), QStringLiteral("B1"));
+    QCOMPARE(libraryCell(due, 0, ItemsId), QStringLiteral("B1"));
 
     setLibraryRows(library->GetTabDati(105), {});
     window->actionListItemsDue->trigger();
     QCOMPARE(window->CurrentTabDatiView()->GetTabDati(), due);
     QCOMPARE(due->GetNrRighe(), 1);
-    QCOMPARE(cell(due, 0, ItemsId), QString());
+    QCOMPARE(libraryCell(due, 0, ItemsId), QString());
 }
 
 KIVARA_REGISTER_TEST(FBiblioBaseWindowTest)

@@ -67,7 +67,7 @@ void QtTsFilesWindowTest::opensFromFileOpen()
     {
         OutsideTempFolder folder;
         const QString path = QDir(folder.path()).filePath(QStringLiteral("kiv8000_de.ts"));
-        QVERIFY(writeText(path, deFile()));
+        QVERIFY(writeTsText(path, deFile()));
         kiv80 window;
         window.createUi();
         QAction* open = nullptr;
@@ -94,7 +94,7 @@ void QtTsFilesWindowTest::tsMenuRunsTheEngine()
     IFileDialogPrompt::Set(std::make_unique<DialogFileDialogPrompt>());
     const auto reset = qScopeGuard([]() { IFileDialogPrompt::Set(nullptr); });
     const QString path = f.doc(QStringLiteral("kiv8000_de.ts"));
-    QVERIFY(writeText(path, deFile()));
+    QVERIFY(writeTsText(path, deFile()));
     KivCartella* document = f.mgr->LeggiDaFile(path, QString(), false, false, false, false, false);
     QVERIFY(document);
     auto* window = qobject_cast<QtTsFilesWindow*>(f.manager->showKivWindow(document));

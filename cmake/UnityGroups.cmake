@@ -1,0 +1,114 @@
+# Unity batches that do not break on file-local names.
+#
+# Test files keep their helpers in anonymous namespaces under short names
+# (Page, Book, cell()), and the test support headers declare helpers of their
+# own; two files in one translation unit whose names meet would clash.
+# kivara_unity_groups() reads the names each test file declares at its top
+# level (types, functions, variables, enumerators, macros, meta types) and
+# those of the test headers it includes, and puts each file into the first
+# batch of at most `size` files where none of its own names is taken and
+# none of its headers' names is declared by another file, in the order the
+# files are listed, so that neighbours in a folder mostly share a batch. A
+# clash the scan cannot see shows as a compile error naming the file; give
+# the name a distinctive spelling there.
+
+# The names `file` declares at its top level, into `out`.
+function(kivara_declared_names out file)
+    file(STRINGS ${file} lines REGEX
+        "^(struct|class|enum|union|using|#define|Q_DECLARE_METATYPE|[A-Za-z_][^(=;]* [*&]*[A-Za-z_][A-Za-z_0-9]* *[(=[{;])")
+    set(names)
+    # Enumerators: of a one-line enum, and the indented "Name = value,"
+    # lines of a longer one.
+    file(STRINGS ${file} enum_lines REGEX "^(enum.*=|    [A-Z][A-Za-z0-9_]* = [^;]*$)")
+    foreach(line ${enum_lines})
+        string(REGEX MATCHALL "[A-Za-z_][A-Za-z_0-9]* =" enumerators "${line}")
+        list(TRANSFORM enumerators REPLACE " =$" "")
+        list(APPEND names ${enumerators})
+    endforeach()
+    foreach(line ${lines})
+        if(line MATCHES "^using namespace ([A-Za-z_][A-Za-z_0-9]*)")
+            # Two support namespaces pulled into one unit may both declare
+            # a helper (options()); the program's own namespace may not.
+            if(CMAKE_MATCH_1 STREQUAL "Report")
+                continue()
+            endif()
+            set(name using_namespace)
+        elseif(line MATCHES "^Q_DECLARE_METATYPE\\(([^)]*)\\)")
+            string(MAKE_C_IDENTIFIER "meta_${CMAKE_MATCH_1}" name)
+        elseif(line MATCHES "^(struct|class|union|enum class|enum|using) +([A-Za-z_][A-Za-z_0-9]*)")
+            set(name ${CMAKE_MATCH_2})
+        elseif(line MATCHES "^#define +([A-Za-z_][A-Za-z_0-9]*)")
+            set(name ${CMAKE_MATCH_1})
+        elseif(line MATCHES "^[A-Za-z_][^(=;]* [*&]*([A-Za-z_][A-Za-z_0-9]*) *[(=[{;]")
+            set(name ${CMAKE_MATCH_1})
+        else()
+            continue()
+        endif()
+        list(APPEND names ${name})
+    endforeach()
+    list(REMOVE_DUPLICATES names)
+    list(REMOVE_ITEM names namespace)
+    set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+function(kivara_unity_groups target size)
+    get_target_property(sources ${target} SOURCES)
+    set(batch_count 0)
+    set(first_open 0)
+    foreach(src ${sources})
+        if(NOT src MATCHES "\\.cpp$")
+            continue()
+        endif()
+        get_source_file_property(skip ${src} SKIP_UNITY_BUILD_INCLUSION)
+        get_source_file_property(definitions ${src} COMPILE_DEFINITIONS)
+        get_source_file_property(includes ${src} INCLUDE_DIRECTORIES)
+        if(skip OR definitions OR includes)
+            continue()
+        endif()
+
+        kivara_declared_names(names ${src})
+        file(STRINGS ${src} header_lines REGEX "^#include \"tests/[^\"]*\\.h\"")
+        set(header_names)
+        foreach(line ${header_lines})
+            string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" header "${line}")
+            string(MAKE_C_IDENTIFIER "${header}" key)
+            if(NOT DEFINED names_of_${key})
+                kivara_declared_names(names_of_${key} ${CMAKE_SOURCE_DIR}/${header})
+            endif()
+            list(APPEND header_names ${names_of_${key}})
+        endforeach()
+
+        # The batches where one of the file's own names is declared or
+        # included, or where a name of its headers is declared.
+        set(taken)
+        foreach(name ${names})
+            list(APPEND taken ${declared_in_${name}} ${included_in_${name}})
+        endforeach()
+        foreach(name ${header_names})
+            list(APPEND taken ${declared_in_${name}})
+        endforeach()
+        set(batch ${first_open})
+        while(batch LESS batch_count)
+            if(NOT batch IN_LIST taken AND size_${batch} LESS size)
+                break()
+            endif()
+            math(EXPR batch "${batch} + 1")
+        endwhile()
+        if(batch EQUAL batch_count)
+            math(EXPR batch_count "${batch_count} + 1")
+            set(size_${batch} 0)
+        endif()
+        math(EXPR size_${batch} "${size_${batch}} + 1")
+        foreach(name ${names})
+            list(APPEND declared_in_${name} ${batch})
+        endforeach()
+        foreach(name ${header_names})
+            list(APPEND included_in_${name} ${batch})
+        endforeach()
+        while(first_open LESS batch_count AND NOT size_${first_open} LESS size)
+            math(EXPR first_open "${first_open} + 1")
+        endwhile()
+        set_source_files_properties(${src} PROPERTIES UNITY_GROUP ${target}_${batch})
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
