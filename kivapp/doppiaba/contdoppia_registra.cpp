@@ -99,10 +99,18 @@ void keepPostedValue(TipoMovBaseConto& parte, const CDecimal& valore)
 // What an absent field reads as.
 const QString nessunTesto;
 
-bool partHasError(const TipoMovBaseConto& parte)
+// A part that cannot be posted: a missing segment is an error of the row, but
+// the account still posts and only that segment is skipped, so that both
+// sides of the row stay posted.
+bool partKeptFromPosting(const TipoMovBaseConto& parte)
 {
     return parte.errContoNonTrovato || parte.errNonInDivisaReg || parte.errContoNonUsare
-        || parte.errConIvaInAltraDivisa || parte.errSegmentiNonTrovati;
+        || parte.errConIvaInAltraDivisa;
+}
+
+bool partHasError(const TipoMovBaseConto& parte)
+{
+    return partKeptFromPosting(parte) || parte.errSegmentiNonTrovati;
 }
 
 } // namespace
@@ -196,7 +204,7 @@ bool ContDoppia::fillTransaction(
         mov.errDivisaMovNonTrovata = false;
     for (TipoMovBaseConto* parte : { &mov.contoDare, &mov.contoAvere })
         if (parte->nrRigaConto >= 0)
-            parte->registra = !partHasError(*parte);
+            parte->registra = !partKeptFromPosting(*parte);
     mov.wrnSenzaClasseDare = mov.contoDare.registra && mov.contoDare.classeBilancio == 0;
     mov.wrnSenzaClasseAvere = mov.contoAvere.registra && mov.contoAvere.classeBilancio == 0;
     mov.conRegistrazioni = !mov.contoDare.csConto.isEmpty() || !mov.contoAvere.csConto.isEmpty()
