@@ -17,6 +17,7 @@
 #include "kivapp/contbase/cambitext.h"
 #include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/contbase.h"
+#include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 
 namespace {
@@ -119,7 +120,8 @@ void StoricoCambi::TipoCambi_RiempiTipoCambi(
                 apertura = altra;
         }
         if (apertura)
-            esito.errCambioStoricoConMoltDiverso = apertura->CampoDatiGetString(ncdMolt) != molt;
+            esito.errCambioStoricoConMoltDiverso
+                = !MoltiplicatoriUguali(apertura->CampoDatiGetString(ncdMolt), molt);
         else
             esito.errCambioAperturaNonTrovato = true;
     }
@@ -209,10 +211,25 @@ void StoricoCambi::CreaListaDate(RigaList& righe, ListaContCampo& lista)
     lista.Sort_ncdSortValue(false);
 }
 
+bool StoricoCambi::MoltiplicatoriUguali(const QString& primo, const QString& secondo)
+{
+    if (primo == secondo)
+        return true;
+    const auto valore = [](const QString& testo) {
+        const CDecimal m(testo);
+        return m.IsZero() ? CDecimal(1) : m;
+    };
+    const CDecimal a = valore(primo);
+    const CDecimal b = valore(secondo);
+    return a.IsFinite() && b.IsFinite() && a == b;
+}
+
 bool StoricoCambi::TipoCambi_VisualizzaErrori(KDTabDati* cambi, const TipoCambiConta& esito)
 {
     if (!ToolMgr::msgMgr || !cambi)
         return true;
+    // A row shown again keeps one set of its messages.
+    ToolMgr::msgMgr->ClearList(cambi->GetCartella(), cambi, esito.nrRiga);
     if (esito.errCambioAperturaNonTrovato)
         ToolMgr::msgMgr->AggiungiErrore(
             CambiMsg(CambiMsg::errCambioAperturaNonTrovato, -1), cambi, esito.nrRiga, ncdData);

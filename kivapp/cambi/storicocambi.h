@@ -93,6 +93,9 @@ public:
     // Posts the two errors of a checked row on its Date and Multiplier
     // cells; the duplicate warning is not posted.
     static bool TipoCambi_VisualizzaErrori(KDTabDati* cambi, const TipoCambiConta& esito);
+    // Two multipliers that state the same quotation: compared as numbers, an
+    // empty or zero multiplier counting as 1, so "1" equals "1.00".
+    static bool MoltiplicatoriUguali(const QString& primo, const QString& secondo);
 
     // Makes `divisa` the reference of the row, negating the multiplier when
     // the two currencies change places; false when the row does not name it.
