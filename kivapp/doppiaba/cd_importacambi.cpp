@@ -31,28 +31,54 @@ const QString& section()
     return text;
 }
 
-// A row found the other way round carries a negative multiplier: its rates
-// are turned into the asked direction, so that they compare with the
-// table's multiplier and read as the table's rates do.
+// A row stored the other way round, as the inverse search gives it (the
+// currencies exchanged and the multiplier negated), stated again with the
+// multiplier it was stored with: one quotation either way, so a table row
+// keeping either multiplier reads its rates from it.
 void turnRound(TipoRiga& row)
 {
-    const CDecimal multiplier(row.CampoDatiGetString(CD_ImportaCambi::NcdMultiplier));
-    if (multiplier.GetSign() >= 0)
-        return;
-    const CDecimal units = multiplier.Abs();
+    CDecimal multiplier(row.CampoDatiGetString(CD_ImportaCambi::NcdMultiplier));
+    if (multiplier.IsZero())
+        multiplier = CDecimal(-1);
+    multiplier = multiplier.GetInvertSign();
+    const CDecimal square = multiplier * multiplier;
     const CArrotonda rounding(12, CArrotonda::ARROT_HALF_UP);
     const auto inverted = [&](int ncd) {
         const CDecimal rate(row.CampoDatiGetString(ncd));
-        return rate.IsZero() ? QString() : (units / rate).GetAsQString(rounding, false);
+        return rate.IsZero() || !rate.IsFinite() ? QString()
+                                                 : (square / rate).GetAsQString(rounding, false);
     };
     const QString rate = inverted(CD_ImportaCambi::NcdRate);
-    // The lowest rate of one direction is the highest of the other.
+    // The lowest rate of one form is the highest of the other.
     const QString rateMin = inverted(CD_ImportaCambi::NcdRateMax);
     const QString rateMax = inverted(CD_ImportaCambi::NcdRateMin);
     row.CampoDatiSet(CD_ImportaCambi::NcdRate, rate);
     row.CampoDatiSet(CD_ImportaCambi::NcdRateMin, rateMin);
     row.CampoDatiSet(CD_ImportaCambi::NcdRateMax, rateMax);
-    row.CampoDatiSet(CD_ImportaCambi::NcdMultiplier, units.GetAsQString(false));
+    row.CampoDatiSet(CD_ImportaCambi::NcdMultiplier, multiplier.GetAsQString(false));
+}
+
+// The imported rate of the pair for a table row of that multiplier: a row
+// of the pair as it stands must carry the same multiplier; a row stored the
+// other way round serves in whichever of its two forms carries it.
+bool rateForMultiplier(RigaList& rows, const QString& date, const QString& reference,
+    const QString& currency, const QString& multiplier, TipoRiga& found)
+{
+    // A pair of one currency is the rate-1 row.
+    const bool standing = reference == currency
+        ? StoricoCambi::TrovaRigaCambio_Diretto(rows, date, reference, currency, found)
+        : StoricoCambi::TrovaRigaCambio_Diretto_Diretto(rows, date, reference, currency, found);
+    if (standing)
+        return StoricoCambi::MoltiplicatoriUguali(
+            found.CampoDatiGetString(CD_ImportaCambi::NcdMultiplier), multiplier);
+    if (!StoricoCambi::TrovaRigaCambio_Diretto_Inverso(rows, date, reference, currency, found))
+        return false;
+    if (StoricoCambi::MoltiplicatoriUguali(
+            found.CampoDatiGetString(CD_ImportaCambi::NcdMultiplier), multiplier))
+        return true;
+    turnRound(found);
+    return StoricoCambi::MoltiplicatoriUguali(
+        found.CampoDatiGetString(CD_ImportaCambi::NcdMultiplier), multiplier);
 }
 
 } // namespace
@@ -142,13 +168,8 @@ bool CD_ImportaCambi::Importa_Cambi_AggiornaCambi()
         if (reference.isEmpty())
             reference = base;
         TipoRiga found;
-        const bool exists = StoricoCambi::TrovaRigaCambio_Diretto(
-            rows, params.dataSelezionata, reference, currency, found);
-        if (exists)
-            turnRound(found);
-        if (exists
-            && CDecimal(found.CampoDatiGetString(NcdMultiplier))
-                == CDecimal(row.CampoDatiGetString(NcdMultiplier))) {
+        if (rateForMultiplier(rows, params.dataSelezionata, reference, currency,
+                row.CampoDatiGetString(NcdMultiplier), found)) {
             for (const int ncd : { int(NcdRate), int(NcdRateMin), int(NcdRateMax) })
                 row.CampoDatiSetCopy(ncd, found);
             tableRows->RigaSet(i, row);

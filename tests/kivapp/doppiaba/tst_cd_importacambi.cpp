@@ -1,8 +1,8 @@
+#include "devtools/outsidetempfolder.h"
 #include "devtools/testregistry.h"
 #include "kivapp/doppiaba/cd_importacambi.h"
 #include "system/cdecimal.h"
 #include "tests/kivapp/contbase/import/importbook.h"
-#include "devtools/outsidetempfolder.h"
 
 #include <QTest>
 
@@ -76,6 +76,8 @@ class CD_ImportaCambiTest : public QObject
 private slots:
     void substitutesTheUndatedRatesOfTheChosenDate();
     void differentMultiplierWarnsAndKeepsTheRate();
+    void multipliersOfBothDirectionsGiveTheTablesRate_data();
+    void multipliersOfBothDirectionsGiveTheTablesRate();
     void addsOnlyPairsTheTableLacks();
     void datesOfferedEndWithTheMostRecentRates();
     void nothingChangedLeavesNoUndoStep();
@@ -136,6 +138,217 @@ void CD_ImportaCambiTest::differentMultiplierWarnsAndKeepsTheRate()
     QCOMPARE(
         warned.at(0).testo, QStringLiteral("Currency not found in the exchange rate history file"));
     QCOMPARE(warned.at(0).valore, QStringLiteral("EUR"));
+}
+
+// One quotation, 1 franc for 160 yen, stored as each multiplier allows and
+// in either direction, read from a text file into a yen row of each
+// multiplier: the row takes the rate its own multiplier states, or keeps
+// its rate with a warning when the import holds no form of that multiplier.
+void CD_ImportaCambiTest::multipliersOfBothDirectionsGiveTheTablesRate_data()
+{
+    QTest::addColumn<QString>("tableMultiplier");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QString>("multiplier");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("bounds");
+    QTest::addColumn<QString>("expectedBounds");
+
+    // As the table row states it: Currency JPY against CHF.
+    QTest::newRow("direct 1") << "1"
+                              << "JPY"
+                              << "CHF"
+                              << "1"
+                              << "160"
+                              << "160"
+                              << ""
+                              << "";
+    QTest::newRow("direct 1.00 for 1") << "1"
+                                       << "JPY"
+                                       << "CHF"
+                                       << "1.00"
+                                       << "160"
+                                       << "160"
+                                       << ""
+                                       << "";
+    QTest::newRow("direct -1") << "-1"
+                               << "JPY"
+                               << "CHF"
+                               << "-1"
+                               << "0.00625"
+                               << "0.00625"
+                               << ""
+                               << "";
+    QTest::newRow("direct 100") << "100"
+                                << "JPY"
+                                << "CHF"
+                                << "100"
+                                << "16000"
+                                << "16000"
+                                << ""
+                                << "";
+    QTest::newRow("direct -100") << "-100"
+                                 << "JPY"
+                                 << "CHF"
+                                 << "-100"
+                                 << "0.625"
+                                 << "0.625"
+                                 << ""
+                                 << "";
+    QTest::newRow("direct 100 for 1") << "1"
+                                      << "JPY"
+                                      << "CHF"
+                                      << "100"
+                                      << "16000"
+                                      << ""
+                                      << ""
+                                      << "";
+    QTest::newRow("direct -1 for 1") << "1"
+                                     << "JPY"
+                                     << "CHF"
+                                     << "-1"
+                                     << "0.00625"
+                                     << ""
+                                     << ""
+                                     << "";
+    // Stored the other way round: Currency CHF against JPY.
+    QTest::newRow("inverse 1 for 1") << "1"
+                                     << "CHF"
+                                     << "JPY"
+                                     << "1"
+                                     << "0.00625"
+                                     << "160"
+                                     << ""
+                                     << "";
+    QTest::newRow("inverse 1 for -1") << "-1"
+                                      << "CHF"
+                                      << "JPY"
+                                      << "1"
+                                      << "0.00625"
+                                      << "0.00625"
+                                      << ""
+                                      << "";
+    QTest::newRow("inverse -1 for -1") << "-1"
+                                       << "CHF"
+                                       << "JPY"
+                                       << "-1"
+                                       << "160"
+                                       << "0.00625"
+                                       << ""
+                                       << "";
+    QTest::newRow("inverse -1 for 1") << "1"
+                                      << "CHF"
+                                      << "JPY"
+                                      << "-1"
+                                      << "160"
+                                      << "160"
+                                      << ""
+                                      << "";
+    QTest::newRow("inverse 100 for 100") << "100"
+                                         << "CHF"
+                                         << "JPY"
+                                         << "100"
+                                         << "0.625"
+                                         << "16000"
+                                         << ""
+                                         << "";
+    QTest::newRow("inverse 100 for -100") << "-100"
+                                          << "CHF"
+                                          << "JPY"
+                                          << "100"
+                                          << "0.625"
+                                          << "0.625"
+                                          << ""
+                                          << "";
+    QTest::newRow("inverse -100 for -100") << "-100"
+                                           << "CHF"
+                                           << "JPY"
+                                           << "-100"
+                                           << "16000"
+                                           << "0.625"
+                                           << ""
+                                           << "";
+    QTest::newRow("inverse -100 for 100") << "100"
+                                          << "CHF"
+                                          << "JPY"
+                                          << "-100"
+                                          << "16000"
+                                          << "16000"
+                                          << ""
+                                          << "";
+    // The lowest rate of one direction is the highest of the other.
+    QTest::newRow("inverse 100 for 100, bounds") << "100"
+                                                 << "CHF"
+                                                 << "JPY"
+                                                 << "100"
+                                                 << "0.625"
+                                                 << "16000"
+                                                 << "0.5/0.8"
+                                                 << "12500/20000";
+    QTest::newRow("inverse 100 for 1") << "1"
+                                       << "CHF"
+                                       << "JPY"
+                                       << "100"
+                                       << "0.625"
+                                       << ""
+                                       << ""
+                                       << "";
+}
+
+void CD_ImportaCambiTest::multipliersOfBothDirectionsGiveTheTablesRate()
+{
+    QFETCH(QString, tableMultiplier);
+    QFETCH(QString, currency);
+    QFETCH(QString, reference);
+    QFETCH(QString, multiplier);
+    QFETCH(QString, rate);
+    QFETCH(QString, expected);
+    QFETCH(QString, bounds);
+    QFETCH(QString, expectedBounds);
+    OutsideTempFolder folder;
+    QVERIFY(folder.isValid());
+    RatesBook book;
+    QVERIFY(book.valido());
+    KDTabDati* rates = book.table(105);
+    const int yen = LibroContabile::aggiungi(rates,
+        { { Currency, "JPY" }, { Reference, "CHF" }, { Multiplier, tableMultiplier },
+            { Rate, "7" } });
+    QCOMPARE(book.cella(rates, yen, Multiplier), tableMultiplier);
+    const QString text = folder.filePath(QStringLiteral("rates.txt"));
+    QVERIFY(writeText(text,
+        QStringLiteral("Currency\tCurrencyReference\tMultiplier\tRate\tRateMin\tRateMax\n"
+                       "%1\t%2\t%3\t%4\t%5\t%6\n")
+            .arg(currency, reference, multiplier, rate, bounds.section(QLatin1Char('/'), 0, 0),
+                bounds.section(QLatin1Char('/'), 1, 1))
+            .toUtf8()));
+    ImportPrompt answers;
+    answers.accept<ImportaCambi_Parametri>(choose(true, false, QString()));
+    CD_ImportaCambi import(book.motore, text, false);
+    import.ImportaTxtColHeader();
+    QCOMPARE(import.rows.count(), 1);
+    const QString now = book.cella(rates, yen, Rate);
+    const QList<TipoMessaggio> warned = book.messaggiDi(rates, yen);
+    if (expected.isEmpty()) {
+        QCOMPARE(now, QStringLiteral("7"));
+        QCOMPARE(warned.size(), 1);
+        QCOMPARE(warned.at(0).valore, QStringLiteral("JPY"));
+    } else {
+        QVERIFY2(CDecimal(now) == CDecimal(expected), qPrintable(now));
+        QVERIFY2(warned.isEmpty(), qPrintable(warned.value(0).testo));
+        const QString range
+            = book.cella(rates, yen, RateMin) + QLatin1Char('/') + book.cella(rates, yen, RateMax);
+        if (expectedBounds.isEmpty())
+            QCOMPARE(range, QStringLiteral("/"));
+        else
+            QVERIFY2(
+                CDecimal(range.section('/', 0, 0)) == CDecimal(expectedBounds.section('/', 0, 0))
+                    && CDecimal(range.section('/', 1, 1))
+                        == CDecimal(expectedBounds.section('/', 1, 1)),
+                qPrintable(range));
+    }
+    // The multiplier of the table row stays as it was.
+    QCOMPARE(book.cella(rates, yen, Multiplier), tableMultiplier);
 }
 
 void CD_ImportaCambiTest::addsOnlyPairsTheTableLacks()
