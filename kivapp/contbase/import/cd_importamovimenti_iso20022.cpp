@@ -376,18 +376,20 @@ bool CD_ImportaMovimenti::Iso20022_LeggiDati(const QByteArray& bytes, bool showM
     }
     if (wrong || stream.failed())
         return invalid();
-    if (iso.missingAccount || (params.statementKind == 4 && iso.missingBalance)) {
-        if (messages) {
-            messages->SetMsgDisplay(true);
-            messages->Aggiungi(iso.missingAccount
-                    ? tr("The statement names no account: nothing was imported")
-                    : tr("The statement has no opening or no closing balance: "
-                         "nothing was imported"),
-                fileName, nullptr);
-        }
-        params.importStatus = 4;
-        return false;
-    }
+    // Its entries are imported all the same; the summary lacks what the
+    // file does not give, and the message says what that is.
+    const auto lacking = [&](const QString& text) {
+        if (!messages)
+            return;
+        TipoMessaggio warning(TipoMessaggio::Warning, text, fileName,
+            engine ? engine->GetCartella() : nullptr, nullptr, -1, 0);
+        messages->Aggiungi(warning);
+    };
+    if (iso.missingAccount)
+        lacking(tr("The statement names no account: the summary shows none"));
+    if (params.statementKind == 4 && iso.missingBalance)
+        lacking(tr("The statement has no opening or no closing balance: its movements were "
+                   "not checked against its balances"));
     if (messages && iso.pending > 0)
         messages->Aggiungi(
             tr("%1 entries pending or for information only were not imported").arg(iso.pending),
@@ -458,7 +460,8 @@ void CamtReader::read(const Node& node, CamtItem& item)
         return;
 
     QString amount = node.textOf(QStringLiteral("Amt"));
-    const bool debit = node.textOf(QStringLiteral("CdtDbtInd")) == QLatin1String("DBIT");
+    const QString indicator = node.textOf(QStringLiteral("CdtDbtInd"));
+    const bool debit = indicator == QLatin1String("DBIT");
     if (params.currency.isEmpty())
         if (const Node* amt = node.child(QStringLiteral("Amt")))
             params.currency = amt->ccy;
@@ -474,6 +477,14 @@ void CamtReader::read(const Node& node, CamtItem& item)
     }
     if (!validAmount(amount)) {
         warn(tr("Entry with an amount that is no number"), named + QStringLiteral(": ") + amount);
+        amount.clear();
+    }
+    // Without its direction an amount would be guessed a credit: the entry
+    // comes without amounts.
+    const bool directed = debit || indicator == QLatin1String("CRDT");
+    if (!directed) {
+        warn(tr("Entry that is neither a credit nor a debit: its amount is left empty"),
+            named + QStringLiteral(": ") + indicator);
         amount.clear();
     }
     QString date;
@@ -505,7 +516,9 @@ void CamtReader::read(const Node& node, CamtItem& item)
         QString detailAmount = tx->has(QStringLiteral("AmtDtls"))
             ? tx->textOf(QStringLiteral("AmtDtls/TxAmt/Amt"))
             : tx->textOf(QStringLiteral("Amt"));
-        if (n > 1 && !validAmount(detailAmount)) {
+        if (!directed) {
+            detailAmount.clear();
+        } else if (n > 1 && !validAmount(detailAmount)) {
             warn(tr("Entry with an amount that is no number"),
                 named + QStringLiteral(": ") + detailAmount);
             detailAmount.clear();
@@ -517,15 +530,9 @@ void CamtReader::read(const Node& node, CamtItem& item)
                 : QStringList { "UltmtDbtr", "Dbtr", "UltmtCdtr", "Cdtr" };
             const Node* party = nullptr;
             for (const QString& name : order) {
-                const Node* candidate = parties->child(name);
-                if (!candidate)
-                    continue;
-                // The account holder is never the other side.
-                if (!params.accountOwner.isEmpty()
-                    && partyName(*candidate).compare(params.accountOwner, Qt::CaseInsensitive) == 0)
-                    continue;
-                party = candidate;
-                break;
+                party = parties->child(name);
+                if (party)
+                    break;
             }
             if (party) {
                 counterparty = partyName(*party);

@@ -178,7 +178,9 @@ bool CD_ImportaMovimenti::MT940_LeggiMovimenti(
             if (!rest.isEmpty() && !rest.at(0).isDigit())
                 rest = rest.mid(1);
             QString amount;
-            for (const QChar c : qAsConst(rest)) {
+            int end = 0;
+            for (; end < rest.size(); ++end) {
+                const QChar c = rest.at(end);
                 if (c == QLatin1Char(','))
                     amount += QLatin1Char('.');
                 else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
@@ -188,10 +190,23 @@ bool CD_ImportaMovimenti::MT940_LeggiMovimenti(
             }
             const bool debit
                 = (mark == QLatin1Char('D') && !reversal) || (mark == QLatin1Char('C') && reversal);
-            const QString value = amount.isEmpty() || amount == QLatin1String(".")
-                ? QString()
-                : CStringNumero::ConvFromQString(amount, twoDecimals(), false);
-            if (value.isEmpty() || valueDate.isEmpty() || date.isEmpty())
+            // The amount ends where the transaction type begins (N, S or F)
+            // or with the line: anything else, such as a decimal point or an
+            // exponent, would cut the amount short, so none is guessed.
+            const QChar after = end < rest.size() ? rest.at(end) : QChar();
+            const bool given = !amount.isEmpty() && amount != QLatin1String(".");
+            const bool wellFormed = amount.count(QLatin1Char('.')) <= 1
+                && (after.isNull() || after == QLatin1Char('N') || after == QLatin1Char('S')
+                    || after == QLatin1Char('F'));
+            const QString value = given && wellFormed
+                ? CStringNumero::ConvFromQString(amount, twoDecimals(), false)
+                : QString();
+            if (given && !wellFormed)
+                report(showMessages,
+                    QCoreApplication::translate(
+                        "CD_ImportaMovimenti", "Movement amount not in the MT940 form: left empty"),
+                    lineRef(i) + QStringLiteral(": ") + line);
+            else if (value.isEmpty() || valueDate.isEmpty() || date.isEmpty())
                 report(showMessages,
                     QCoreApplication::translate(
                         "CD_ImportaMovimenti", "Movement without a valid date or amount"),

@@ -101,6 +101,8 @@ private slots:
     void mt940Descriptions();
     void mt940Summary();
     void mt940WithoutMovementIsRefused();
+    void mt940AmountsNotInTheFormAreNamed_data();
+    void mt940AmountsNotInTheFormAreNamed();
     void camtSingleTransaction();
     void camtCounterpartyAndReferences();
     void camtBatchGivesTotalAndDetails();
@@ -109,6 +111,11 @@ private slots:
     void camtOtherMessageKindIsReported();
     void camtEntriesWithoutDetailsOrPending();
     void camtMalformedValuesAreNamed();
+    void camtEntryWithoutDirectionIsNamed_data();
+    void camtEntryWithoutDirectionIsNamed();
+    void camtStatementWithoutAccountOrBalancesImportsItsEntries_data();
+    void camtStatementWithoutAccountOrBalancesImportsItsEntries();
+    void camtPartyNamedLikeTheOwnerStaysInTheDescription();
     void camtBadInputImportsNothing_data();
     void camtBadInputImportsNothing();
     void mt940AndCamtOfOneStatementAgree();
@@ -236,6 +243,46 @@ void StatementReadersTest::mt940WithoutMovementIsRefused()
     QVERIFY(bad.import.MT940_LeggiDati(QStringLiteral(":61:230105CNTRF\n"), true));
     QCOMPARE(bad.texts().size(), 1);
     QVERIFY2(bad.texts().at(0).contains(QLatin1String("line 1")), qPrintable(bad.texts().at(0)));
+}
+
+void StatementReadersTest::mt940AmountsNotInTheFormAreNamed_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::newRow("decimal point") << ":61:230105C4.50NTRF";
+    QTest::newRow("exponent") << ":61:230105C1e999NTRF";
+    QTest::newRow("two commas") << ":61:230105D1,2,3NTRF";
+    QTest::newRow("blank after the amount") << ":61:230105C4,50 NTRF";
+    QTest::newRow("no amount") << ":61:230105C,NTRF";
+}
+
+// An amount in another form than digits and a decimal comma would be read
+// cut short (4.50 as 4.00): the movement comes without amount, named with
+// its line, and the other movements are read as they stand.
+void StatementReadersTest::mt940AmountsNotInTheFormAreNamed()
+{
+    QFETCH(QString, line);
+    Reader r;
+    QVERIFY(r.import.MT940_LeggiDati(QStringLiteral(":60F:C230101EUR0,00\n") + line
+            + QStringLiteral("\n:86:THE ENTRY\n:61:230106C10,NTRF\n:62F:C230106EUR14,50\n"),
+        true));
+    QCOMPARE(r.import.rows.count(), 2);
+    QCOMPARE(r.field(0, 903), QString());
+    QCOMPARE(r.field(0, 904), QString());
+    QCOMPARE(r.field(0, 2), QStringLiteral("The Entry"));
+    QCOMPARE(r.field(1, 903), QStringLiteral("10.00"));
+    QCOMPARE(r.import.params.movementTotal, QStringLiteral("10.00"));
+    // Named with its line, then the balances it leaves unexplained.
+    const QStringList shown = r.texts();
+    QVERIFY2(shown.size() == 2, qPrintable(shown.join(QLatin1Char('\n'))));
+    QVERIFY2(shown.at(0).endsWith(QStringLiteral("line 2: ") + line), qPrintable(shown.at(0)));
+    QVERIFY2(shown.at(1).contains(QLatin1String("(14.50)")), qPrintable(shown.at(1)));
+    // Nothing to name in a movement in the format's own form.
+    Reader plain;
+    QVERIFY(plain.import.MT940_LeggiDati(QStringLiteral(":60F:C230101EUR0,00\n:61:230106C10,NTRF\n"
+                                                        ":61:230106D2,5\n:62F:C230106EUR7,50\n"),
+        true));
+    QCOMPARE(plain.field(1, 904), QStringLiteral("2.50"));
+    QVERIFY2(plain.texts().isEmpty(), qPrintable(plain.texts().join(QLatin1Char('\n'))));
 }
 
 void StatementReadersTest::camtSingleTransaction()
@@ -437,6 +484,98 @@ void StatementReadersTest::camtMalformedValuesAreNamed()
         QVERIFY2(text.contains(QLatin1String("E7")), qPrintable(text));
 }
 
+void StatementReadersTest::camtEntryWithoutDirectionIsNamed_data()
+{
+    QTest::addColumn<QByteArray>("indicator");
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("empty") << QByteArray("<CdtDbtInd></CdtDbtInd>");
+    QTest::newRow("garbled") << QByteArray("<CdtDbtInd>CRDTX</CdtDbtInd>");
+    QTest::newRow("lower case") << QByteArray("<CdtDbtInd>dbit</CdtDbtInd>");
+}
+
+// Neither credit nor debit: the entry and its batch details come without
+// amounts, named with the entry, rather than guessed as credits.
+void StatementReadersTest::camtEntryWithoutDirectionIsNamed()
+{
+    QFETCH(QByteArray, indicator);
+    QByteArray undirected = entry("25.00", false, QByteArray(), "E8");
+    undirected.replace("<CdtDbtInd>CRDT</CdtDbtInd>", indicator);
+    QByteArray batch = entry("3.00", false,
+        "<NtryDtls><TxDtls><Amt Ccy=\"EUR\">1.00</Amt></TxDtls><TxDtls><Amt Ccy=\"EUR\">2.00"
+        "</Amt></TxDtls></NtryDtls>",
+        "E9");
+    batch.replace("<CdtDbtInd>CRDT</CdtDbtInd>", indicator);
+    Reader r;
+    QVERIFY(r.import.Iso20022_LeggiDati(camt("054",
+                                            "<Ntfctn>" + account() + undirected + batch
+                                                + entry("4.00", true, QByteArray()) + "</Ntfctn>"),
+        true));
+    QCOMPARE(r.import.rows.count(), 5);
+    for (int row = 0; row < 4; ++row) {
+        QCOMPARE(r.field(row, 903), QString());
+        QCOMPARE(r.field(row, 904), QString());
+    }
+    QCOMPARE(r.field(4, 904), QStringLiteral("4.00"));
+    QCOMPARE(r.import.params.movementTotal, QStringLiteral("-4.00"));
+    const QStringList shown = r.texts();
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(shown.at(0).contains(QLatin1String("E8")), qPrintable(shown.at(0)));
+    QVERIFY2(shown.at(1).contains(QLatin1String("E9")), qPrintable(shown.at(1)));
+}
+
+void StatementReadersTest::camtStatementWithoutAccountOrBalancesImportsItsEntries_data()
+{
+    QTest::addColumn<bool>("withAccount");
+    QTest::addColumn<QByteArray>("balances");
+    QTest::addColumn<QString>("lacking");
+    const QByteArray opening = balance("OPBD", "0.00", "2023-01-01");
+    const QByteArray closing = balance("CLBD", "1.00", "2023-01-31");
+    QTest::newRow("no account") << false << opening + closing << "names no account";
+    QTest::newRow("no closing balance") << true << opening << "no opening or no closing balance";
+    QTest::newRow("no opening balance") << true << closing << "no opening or no closing balance";
+    QTest::newRow("no balance at all")
+        << true << QByteArray() << "no opening or no closing balance";
+}
+
+// The entries arrive; the summary lacks what the file does not give and a
+// warning says what that is.
+void StatementReadersTest::camtStatementWithoutAccountOrBalancesImportsItsEntries()
+{
+    QFETCH(bool, withAccount);
+    QFETCH(QByteArray, balances);
+    QFETCH(QString, lacking);
+    Reader r;
+    QVERIFY(r.import.Iso20022_LeggiDati(
+        camt("053",
+            "<Stmt><Id>S</Id>" + (withAccount ? account() : QByteArray()) + balances
+                + entry("1.00", false, QByteArray()) + "</Stmt>"),
+        true));
+    QCOMPARE(r.import.rows.count(), 1);
+    QCOMPARE(r.field(0, 903), QStringLiteral("1.00"));
+    QCOMPARE(r.import.params.importStatus, 0);
+    QCOMPARE(r.import.params.accountId.isEmpty(), !withAccount);
+    if (!balances.contains("CLBD"))
+        QCOMPARE(r.import.params.finalBalance, QString());
+    const QStringList shown = r.texts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.at(0).contains(lacking), qPrintable(shown.at(0)));
+    QCOMPARE(int(r.messages.GetListaMessaggi().at(0).level), int(TipoMessaggio::Warning));
+}
+
+// The other side of a payment is the party the entry names, also when it
+// bears the account owner's name, as for a transfer between own accounts.
+void StatementReadersTest::camtPartyNamedLikeTheOwnerStaysInTheDescription()
+{
+    const QByteArray own = "<NtryDtls><TxDtls><RltdPties><Cdtr><Nm>EXAMPLE LTD</Nm></Cdtr>"
+                           "<Dbtr><Nm>OTHER NAME</Nm></Dbtr></RltdPties><RmtInf><Ustrd>SAVINGS"
+                           "</Ustrd></RmtInf></TxDtls></NtryDtls>";
+    Reader r;
+    QVERIFY(r.import.Iso20022_LeggiDati(
+        camt("054", "<Ntfctn>" + account() + entry("50.00", true, own) + "</Ntfctn>"), true));
+    QCOMPARE(r.import.rows.count(), 1);
+    QCOMPARE(r.field(0, 2), QStringLiteral("Example Ltd / Savings"));
+}
+
 void StatementReadersTest::camtBadInputImportsNothing_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -456,12 +595,6 @@ void StatementReadersTest::camtBadInputImportsNothing_data()
     QByteArray longValue = good;
     longValue.replace("<AcctSvcrRef>E1", "<AcctSvcrRef>" + QByteArray(5000, 'E'));
     QTest::newRow("long value") << longValue;
-    QByteArray noAccount = good;
-    noAccount.replace(account(), QByteArray());
-    QTest::newRow("no account") << noAccount;
-    QByteArray noBalance = good;
-    noBalance.replace(balance("CLBD", "1.00", "2023-01-31"), QByteArray());
-    QTest::newRow("no closing balance") << noBalance;
     QTest::newRow("other root") << QByteArray("<Other xmlns=\"urn:camt.053\"/>");
 }
 
@@ -477,7 +610,8 @@ void StatementReadersTest::camtBadInputImportsNothing()
 
 void StatementReadersTest::mt940AndCamtOfOneStatementAgree()
 {
-    const QString folder = TestSuite::getInstance()->getTestBaseDir() + QLatin1String("statements/");
+    const QString folder
+        = TestSuite::getInstance()->getTestBaseDir() + QLatin1String("statements/");
     Reader mt940(folder + QStringLiteral("statement.mt940"));
     QVERIFY(mt940.import.MT940_LeggiDatiDaFile(true));
     Reader camt(folder + QStringLiteral("statement.camt053.xml"));
@@ -506,7 +640,8 @@ void StatementReadersTest::mt940AndCamtOfOneStatementAgree()
 
 void StatementReadersTest::everyPrefixOfTheFixturesReads()
 {
-    const QString folder = TestSuite::getInstance()->getTestBaseDir() + QLatin1String("statements/");
+    const QString folder
+        = TestSuite::getInstance()->getTestBaseDir() + QLatin1String("statements/");
     QFile mt940File(folder + QStringLiteral("statement.mt940"));
     QFile camtFile(folder + QStringLiteral("statement.camt053.xml"));
     QVERIFY(mt940File.open(QIODevice::ReadOnly) && camtFile.open(QIODevice::ReadOnly));
