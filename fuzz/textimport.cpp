@@ -147,7 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                             .arg(errorAgain)
                                             .arg(QString::fromUtf8(written.left(2000))));
     // Rows holding values only in columns the engine computes are written
-    // back as empty lines, which add no row; the others pair up in order.
+    // back as empty lines, read again as empty rows; the rows with values
+    // pair up in order.
     const auto withValues = [&colonne](const RigaList* lista) {
         QList<const TipoRiga*> piene;
         for (int r = 0; r < lista->count(); ++r) {

@@ -224,8 +224,9 @@ bool CCmdExecute::Execute_CmdImport(CmdExecute_param& p, DefStrutDatiExport& par
                     def.ConvertiPerOutputXML(cell.internal, language));
             riga->CampoDatiSet(ncd, cell.internal);
         }
-        // A line whose every value was refused adds no empty row.
-        if (riga->contDati.QueryMaxNcdUsed() > 0)
+        // A line whose every value was refused adds no empty row; a blank
+        // line of the text is an empty row.
+        if (riga->contDati.QueryMaxNcdUsed() > 0 || fields.isEmpty())
             righe.listaRighe.push_back(std::move(riga));
     }
     report.finish();

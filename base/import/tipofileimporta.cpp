@@ -30,7 +30,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
-#include <QTextCodec>
 
 namespace {
 
@@ -417,21 +416,14 @@ bool TipoFileImporta::ReadText(const QString& fileName, bool utf8, QString& text
     QByteArray bytes;
     if (!ReadBytes(fileName, bytes))
         return false;
-    // A text of single bytes with a NUL, or bytes given as UTF-8 that are
-    // none, imports nothing rather than rows cut short or garbled.
+    // A text of single bytes would end at its first NUL, the rows after it
+    // lost: such a file imports nothing. Bytes that are no UTF-8 are read
+    // as Latin-1.
     const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-    if (!utf16) {
-        bool valid = !bytes.contains('\0');
-        if (valid && (utf8 || bytes.startsWith("\xEF\xBB\xBF"))) {
-            QTextCodec::ConverterState state;
-            QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-            valid = state.invalidChars == 0 && state.remainingChars == 0;
-        }
-        if (!valid) {
-            if (messages)
-                messages->Aggiungi(AppMsg(AppMsg::ERR_FILENONVALIDO, -1), fileName, nullptr);
-            return false;
-        }
+    if (!utf16 && bytes.contains('\0')) {
+        if (messages)
+            messages->Aggiungi(AppMsg(AppMsg::ERR_FILENONVALIDO, -1), fileName, nullptr);
+        return false;
     }
     return TipoFile::ReadQString(fileName, text, utf8);
 }
@@ -482,9 +474,7 @@ void TipoFileImporta::ListaCC_ConvertiInRigaList(
     ContCampo line;
     for (int index = 0; index < lines.count(); ++index) {
         lines.GetContCampoAtIndex(index, line);
-        // A blank line of the text is no row.
-        if (line.isEmpty())
-            continue;
+        // A blank line of the text is an empty row.
         TipoRiga row;
         for (int j = 1; j <= last; ++j) {
             const int ncd = columnMap.CampoDatiGetInt(j);

@@ -3,7 +3,9 @@
 #include "base/app/appextention.h"
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
+#include "base/app/waittoolaccess.h"
 #include "base/commands/smartfillbase.h"
+#include "base/commands/strucalcolalivelli.h"
 #include "base/document/kivcartella.h"
 #include "base/import/defstrutdatiexport.h"
 #include "base/import/tipofileimporta.h"
@@ -25,6 +27,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 
 #include <memory>
 
@@ -277,44 +280,52 @@ void CD_ImportaMovimenti::RaggruppaDocInvoice(RigaList& list)
 {
     if (!engine)
         return;
+    // While grouping, 903 holds a group row's key and 904 a member's.
+    constexpr int groupKey = 903;
+    constexpr int memberKey = 904;
     const bool doppia = engine->IsDoppia();
     const int account1 = doppia ? NcdAccountDebit : NcdAccount;
     const int account2 = doppia ? NcdAccountCredit : NcdCategory;
-    const QList<int> totalled = doppia ? QList<int> { NcdAmount, NcdAmountCurrency }
-                                       : QList<int> { NcdIncome, NcdExpenses };
-    const CArrotonda arrotonda = engine->GetCartella()->GetDatiBase().GetArrotondaImporto();
-    // The first row of each group, in the order the groups first appear,
-    // carries the sums of its members.
-    QHash<QString, int> groupOf;
-    std::vector<std::unique_ptr<TipoRiga>> groups;
-    QList<QList<CDecimal>> sums;
+    WaitToolAccess wait(list.count());
+    RigaList rows;
+    std::swap(rows, list);
+    list.tipoLista = rows.tipoLista;
+    QSet<QString> keys;
+    for (int i = 0; i < rows.count(); ++i) {
+        wait.Step();
+        TipoRiga row = *rows.at(i);
+        const QString key = QStringList { field(row, NcdDocInvoice), field(row, account1),
+            field(row, account2), field(row, NcdVatCode), field(row, NcdVatPercentNonDeductible),
+            field(row, NcdVatPercentCC), field(row, NcdCc1), field(row, NcdCc2), field(row, NcdCc3),
+            field(row, NcdDate) }
+                                .join(QLatin1Char('$'));
+        row.CampoDatiSet(memberKey, key);
+        list.AddRiga(row, true);
+        if (keys.contains(key))
+            continue;
+        // The group row comes right after the first member of its group.
+        keys.insert(key);
+        row.CampoDatiSet(memberKey, QString());
+        row.CampoDatiSet(groupKey, key);
+        list.AddRiga(row, true);
+    }
+    StruCalcolaLivelli totals(engine->GetCartella()->GetDatiBase().GetArrotondaImporto());
+    totals.ncdGruppo = groupKey;
+    totals.ncdGr = memberKey;
+    for (const int ncd : doppia ? QList<int> { NcdAmount, NcdAmountCurrency }
+                                : QList<int> { NcdIncome, NcdExpenses })
+        totals.AddCampoTotale(ncd);
+    totals.RicalcolaTotali(list, nullptr);
+    RigaList groups;
+    groups.tipoLista = list.tipoLista;
     for (auto& row : list.listaRighe) {
-        QStringList parts { field(*row, NcdDocInvoice), field(*row, account1),
-            field(*row, account2), field(*row, NcdVatCode), field(*row, NcdVatPercentNonDeductible),
-            field(*row, NcdVatPercentCC), field(*row, NcdCc1), field(*row, NcdCc2),
-            field(*row, NcdCc3), field(*row, NcdDate) };
-        const QString key = parts.join(QLatin1Char('$'));
-        auto it = groupOf.find(key);
-        if (it == groupOf.end()) {
-            it = groupOf.insert(key, int(groups.size()));
-            groups.push_back(std::move(row));
-            sums.append(QList<CDecimal>());
-            for (int i = 0; i < totalled.size(); ++i)
-                sums.last().append(CDecimal());
-        }
-        const TipoRiga& member = row ? *row : *groups.at(size_t(it.value()));
-        for (int i = 0; i < totalled.size(); ++i)
-            sums[it.value()][i] = sums[it.value()][i] + CDecimal(field(member, totalled.at(i)));
+        if (!row->IsCampoDatiUsed(groupKey))
+            continue;
+        row->CampoDatiSet(groupKey, QString());
+        row->CampoDatiSet(memberKey, QString());
+        groups.listaRighe.push_back(std::move(row));
     }
-    for (size_t g = 0; g < groups.size(); ++g) {
-        for (int i = 0; i < totalled.size(); ++i) {
-            const bool any
-                = !field(*groups.at(g), totalled.at(i)).isEmpty() || !sums[int(g)][i].IsZero();
-            groups.at(g)->CampoDatiSet(
-                totalled.at(i), any ? sums[int(g)][i].GetAsQString(arrotonda, false) : QString());
-        }
-    }
-    list.listaRighe = std::move(groups);
+    list.listaRighe = std::move(groups.listaRighe);
 }
 
 void CD_ImportaMovimenti::RaggruppaDocInvoice_CreaRigheDifferenza(RigaList& list)

@@ -62,6 +62,7 @@ private slots:
     void readsQuotedValuesAsTheProgramWritesThem();
     void readsByteOrderMarksAndTheClipboard();
     void missingOrTooLargeFileReadsNothing();
+    void latinTextAndBlankLinesAreRead();
     void headerMapsXmlNames();
     void rowsKeepOnlyValuesTheirColumnsTake();
 };
@@ -302,15 +303,51 @@ void TipoFileImportaTest::missingOrTooLargeFileReadsNothing()
         qPrintable(shown.last()));
     QCOMPARE(lines.count(), 1);
 
-    // Bytes that are no text of the chosen kind import nothing.
+    // A NUL would end the text there and lose the rows after it: nothing
+    // is imported, with the reason.
     const QString invalid = AppMsg(AppMsg::ERR_FILENONVALIDO, -1);
-    for (const QByteArray& bytes : { QByteArray("a\tb\xe4\xff\n"), QByteArray("a\0b\n", 4) }) {
+    for (const bool utf8 : { true, false }) {
+        params.unicode = utf8;
         params.fileName = dir.filePath(QStringLiteral("bad.txt"));
-        QVERIFY(writeFile(params.fileName, bytes));
+        QVERIFY(writeFile(params.fileName, QByteArray("a\0b\nc\td\n", 8)));
         QVERIFY(!TipoFileImporta::FileReadInListaCC(params, lines));
         QCOMPARE(texts(f.messages).last(), invalid + QLatin1Char('=') + params.fileName);
         QCOMPARE(lines.count(), 1);
     }
+}
+
+// Bytes that are no UTF-8 are Latin-1, whichever the file was said to be;
+// a blank line is an empty line of the text.
+void TipoFileImportaTest::latinTextAndBlankLinesAreRead()
+{
+    TableFixture f(0);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const bool utf8 : { true, false }) {
+        DefStrutDatiExport params;
+        params.unicode = utf8;
+        params.separator = QLatin1Char('\t');
+        params.fileName = dir.filePath(QStringLiteral("latin.txt"));
+        QVERIFY(writeFile(params.fileName, QByteArray("Z\xfcrich\tCaf\xe9\n\nGen\xe8ve\n")));
+        ListaContCampo lines;
+        QVERIFY(TipoFileImporta::FileReadInListaCC(params, lines));
+        QCOMPARE(lines.count(), 3);
+        ContCampo line;
+        lines.GetContCampoAtIndex(0, line);
+        QCOMPARE(line.CampoDatiGetString(1), QStringLiteral("Zürich"));
+        QCOMPARE(line.CampoDatiGetString(2), QStringLiteral("Café"));
+        lines.GetContCampoAtIndex(1, line);
+        QVERIFY(line.isEmpty());
+        lines.GetContCampoAtIndex(2, line);
+        QCOMPARE(line.CampoDatiGetString(1), QStringLiteral("Genève"));
+        RigaList rows;
+        ContCampo map;
+        map.CampoDatiSetInt(1, int(TableFixture::Data));
+        TipoFileImporta::ListaCC_ConvertiInRigaList(f.table, lines, map, rows);
+        QCOMPARE(rows.count(), 3);
+        QVERIFY(rows.at(1)->contDati.isEmpty());
+    }
+    QCOMPARE(f.messageCount(), 0);
 }
 
 void TipoFileImportaTest::headerMapsXmlNames()

@@ -114,6 +114,7 @@ private slots:
     void datesConvertAndBadOnesEmpty();
     void cancelledDialogImportsNothing();
     void textWithColumnNamesAppendsOneUndoableStep();
+    void latinTextKeepsItsLettersAndBlankLinesAreEmptyRows();
     void olderColumnNamesOnlyInDoubleEntry();
     void statementPositionsGoToWorkingFields();
     void statementBalanceCheckWarns();
@@ -516,11 +517,49 @@ void CD_ImportaMovimentiTest::textWithColumnNamesAppendsOneUndoableStep()
     QVERIFY(!import.takeNonDeductible);
     QCOMPARE(import.params.startDate, QStringLiteral("20230101"));
     QCOMPARE(import.params.endDate, QStringLiteral("20230102"));
-    QCOMPARE(import.params.rowsRead, 2);
+    // The blank last line is a row without a date: the period of the rows'
+    // dates leaves it out.
+    QCOMPARE(import.params.rowsRead, 3);
     QCOMPARE(column(book, Description), (QStringList { "before", "First", "Second" }));
     QCOMPARE(column(book, Amount).mid(1), (QStringList { "10.00", "20.00" }));
     book.cartella->GetStoriaUndo().UndoOperazione();
     QCOMPARE(column(book, Description), QStringList { "before" });
+}
+
+// A file that is no UTF-8 is read as Latin-1 with its accented letters, as
+// a file said to be Latin-1 is; a blank line is a row of its own, kept when
+// the period chosen is open at its start.
+void CD_ImportaMovimentiTest::latinTextKeepsItsLettersAndBlankLinesAreEmptyRows()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("latin.txt"));
+    QVERIFY(writeFile(path,
+        "Date\tDescription\tAccountDebit\tAccountCredit\tAmount\n"
+        "2023-01-01\tCaf\xe9 Z\xfcrich\t1000\t3000\t10.00\n"
+        "\n"
+        "2023-01-02\tGen\xe8ve\t1000\t3000\t5.00\n"));
+    for (const bool utf8 : { true, false }) {
+        LibroContabile book;
+        LibroContabile::svuota(transactions(book));
+        PromptScope scope;
+        scope.prompt->AggiungiAccetta([](ParametriDlgCC& chosen) {
+            auto& p = dynamic_cast<ImportaMov_Parametri&>(chosen);
+            QCOMPARE(p.startDate, QStringLiteral("20230101"));
+            p.startDate.clear();
+            p.sortByDate = false;
+            p.autocompleteRows = false;
+        });
+        CD_ImportaMovimenti import(book.motore, path, false);
+        import.params.utf8WithoutBom = utf8;
+        QVERIFY(import.ImportaTxtColHeader(true));
+        QCOMPARE(import.params.rowsRead, 3);
+        QCOMPARE(column(book, Description),
+            (QStringList { QStringLiteral("Café Zürich"), QString(), QStringLiteral("Genève") }));
+        QCOMPARE(column(book, Amount), (QStringList { "10.00", "", "5.00" }));
+        for (const QString& text : texts(book.messaggi))
+            QVERIFY2(
+                !text.startsWith(QString(AppMsg(AppMsg::ERR_FILENONVALIDO, -1))), qPrintable(text));
+    }
 }
 
 void CD_ImportaMovimentiTest::olderColumnNamesOnlyInDoubleEntry()
