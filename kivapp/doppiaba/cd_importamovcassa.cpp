@@ -31,10 +31,37 @@
 
 namespace {
 
+// The options of this import, kept apart from the transactions import's so
+// that neither overwrites the other's.
 const QString& section()
+{
+    static const QString text = QStringLiteral("IMPORTACONTA_MOVCASSA");
+    return text;
+}
+
+// Where books saved before kept them, shared with the transactions import.
+const QString& sharedSection()
 {
     static const QString text = QStringLiteral("IMPORTACONTA_MOV");
     return text;
+}
+
+// The options stored for the file; from the shared key only when this
+// import wrote it: the transactions import always leaves fields there that
+// this record has not.
+void loadOptions(KivCartella* cartella, const QString& key, CD_RiprendiCassa_Parametri& params)
+{
+    if (params.SysKey_GetValue(cartella, section(), key))
+        return;
+    KDTabDati* keys = cartella->SysKey_GetUnit();
+    RigaList* rows = keys ? keys->GetRigheMap(RigaList::ListaBase) : nullptr;
+    ContCampo shared;
+    if (!rows || !rows->SysKey_ContCampoGet(shared, sharedSection(), key, QString()))
+        return;
+    for (const int transactionsOnly : { 1000, 1007, 1008 })
+        if (shared.IsCampoDatiUsed(transactionsOnly))
+            return;
+    params.ConvertFrom_ContCampo(shared, 0);
 }
 
 void emptyFields(TipoRiga& row, int first, int last)
@@ -66,6 +93,9 @@ void negateCostCentres(QString (&centres)[3])
 CD_ImportaMovCassa::CD_ImportaMovCassa(ContBase* engine, const QString& fileName)
     : CD_Importa(engine, fileName, false)
 {
+    // Before any options are stored: totals per month, each category apart.
+    params.unaRegPerConto = true;
+    params.raggruppamento = 1;
 }
 
 KDTabDati* CD_ImportaMovCassa::sourceTable() const
@@ -96,7 +126,7 @@ bool CD_ImportaMovCassa::Importa()
         return false;
     }
     const QString key = QStringLiteral("FILENAME_") + fileName;
-    params.SysKey_GetValue(cartella, section(), key);
+    loadOptions(cartella, key, params);
     KDTabDati* cashRows = book.cartella()->GetTabDati(IdTransactions);
     params.dataMinimaCassa = AppExtention::GetDateMin(cashRows, NcdDate, true);
     params.dataMassimaCassa = AppExtention::GetDateMax(cashRows, NcdDate);

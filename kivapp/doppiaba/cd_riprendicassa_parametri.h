@@ -7,7 +7,8 @@
 // The options of taking the transactions of a cash-book file into a
 // double-entry file: the dates to take, the account that receives them, the
 // document numbers and the grouping by period. The import keeps them in the
-// system keys under "IMPORTACONTA_MOV" / "FILENAME_" and the cash book's name.
+// system keys under "IMPORTACONTA_MOVCASSA" / "FILENAME_" and the cash
+// book's name; books saved before kept them under "IMPORTACONTA_MOV".
 class CD_RiprendiCassa_Parametri : public ParametriDlgCC
 {
 public:

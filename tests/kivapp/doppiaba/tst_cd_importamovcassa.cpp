@@ -1,8 +1,9 @@
+#include "devtools/outsidetempfolder.h"
 #include "devtools/testregistry.h"
+#include "kivapp/contbase/parametri/importamov_parametri.h"
 #include "kivapp/doppiaba/cd_importamovcassa.h"
 #include "system/cdecimal.h"
 #include "tests/kivapp/contbase/import/importbook.h"
-#include "devtools/outsidetempfolder.h"
 
 #include <QTest>
 
@@ -128,6 +129,7 @@ private slots:
     void multiCurrencyPostsInTheAccountsCurrency();
     void periodNarrowsTheRows();
     void wrongKindAndCancelChangeNothing();
+    void optionsKeptApartFromTheTransactionsImport();
 };
 
 void CD_ImportaMovCassaTest::rowsOneByOneIntoDoubleEntry()
@@ -160,7 +162,7 @@ void CD_ImportaMovCassaTest::rowsOneByOneIntoDoubleEntry()
     QCOMPARE(book.table(103)->GetNrRighe(), 0);
     // The options are kept for the file.
     CD_RiprendiCassa_Parametri stored;
-    QVERIFY(stored.SysKey_GetValue(book.cartella.get(), QStringLiteral("IMPORTACONTA_MOV"),
+    QVERIFY(stored.SysKey_GetValue(book.cartella.get(), QStringLiteral("IMPORTACONTA_MOVCASSA"),
         QStringLiteral("FILENAME_") + file));
     QCOMPARE(stored.contoDestinazione, QStringLiteral("1000"));
 }
@@ -456,8 +458,58 @@ void CD_ImportaMovCassaTest::wrongKindAndCancelChangeNothing()
     QCOMPARE(book.undoCount(), 0);
     QCOMPARE(book.manager.GetKivCartellaCount(), 0);
     CD_RiprendiCassa_Parametri stored;
-    QVERIFY(!stored.SysKey_GetValue(book.cartella.get(), QStringLiteral("IMPORTACONTA_MOV"),
+    QVERIFY(!stored.SysKey_GetValue(book.cartella.get(), QStringLiteral("IMPORTACONTA_MOVCASSA"),
         QStringLiteral("FILENAME_") + file));
+}
+
+// The transactions import of the same file keeps its options under the key
+// both imports once shared: neither reads nor overwrites the other's, and a
+// book saved before gives the cash import the options it kept there.
+void CD_ImportaMovCassaTest::optionsKeptApartFromTheTransactionsImport()
+{
+    OutsideTempFolder folder;
+    const QString file = saveCashBook(folder, { { "20240305", "S", "10.00", "" } });
+    QVERIFY(!file.isEmpty());
+    const QString key = QStringLiteral("FILENAME_") + file;
+    const QString shared = QStringLiteral("IMPORTACONTA_MOV");
+    for (const bool savedBefore : { true, false }) {
+        ImportBook book(doubleEntry);
+        QVERIFY(book.valido());
+        ImportaMov_Parametri transactions;
+        if (savedBefore) {
+            CD_RiprendiCassa_Parametri older;
+            older.contoDestinazione = QStringLiteral("1020");
+            older.raggruppamento = 3;
+            QVERIFY(older.SysKey_SetValue(book.cartella.get(), shared, key));
+        } else {
+            transactions.destAccount = QStringLiteral("1090");
+            transactions.excludeCopies = true;
+            QVERIFY(transactions.SysKey_SetValue(book.cartella.get(), shared, key));
+        }
+        ImportPrompt answers;
+        QString offered;
+        int offeredGrouping = -1;
+        answers.accept<CD_RiprendiCassa_Parametri>([&](CD_RiprendiCassa_Parametri& p) {
+            offered = p.contoDestinazione;
+            offeredGrouping = p.raggruppamento;
+            options(0, false)(p);
+        });
+        CD_ImportaMovCassa import(book.motore, file);
+        QVERIFY(import.Importa());
+        QCOMPARE(offered, savedBefore ? QStringLiteral("1020") : QString());
+        QCOMPARE(offeredGrouping, savedBefore ? 3 : 1);
+        CD_RiprendiCassa_Parametri stored;
+        QVERIFY(stored.SysKey_GetValue(
+            book.cartella.get(), QStringLiteral("IMPORTACONTA_MOVCASSA"), key));
+        QCOMPARE(stored.contoDestinazione, QStringLiteral("1000"));
+        QCOMPARE(stored.raggruppamento, 0);
+        if (savedBefore)
+            continue;
+        ImportaMov_Parametri kept;
+        QVERIFY(kept.SysKey_GetValue(book.cartella.get(), shared, key));
+        QCOMPARE(kept.destAccount, QStringLiteral("1090"));
+        QVERIFY(kept.excludeCopies);
+    }
 }
 
 KIVARA_REGISTER_TEST(CD_ImportaMovCassaTest)
