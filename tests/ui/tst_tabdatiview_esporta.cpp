@@ -414,8 +414,11 @@ void TabDatiViewEsportaTest::badImportFiles_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QString>("message");
+    // Bytes that are no UTF-8 are Latin-1; a NUL would cut the text short.
     QTest::newRow("not utf-8") << QByteArray("Date\tDescription\n20250105\tB\xe4\xff\n")
-                               << QStringList() << "Invalid file format";
+                               << QStringList({ "20250105|Bäÿ||" }) << QString();
+    QTest::newRow("nul") << QByteArray("Date\tDescription\n20250105\tB\0C\n", 30) << QStringList()
+                         << "Invalid file format";
     QTest::newRow("unknown header names")
         << QByteArray("Date\tWho\tDescription\n20250105\tx\tShop\n")
         << QStringList({ "20250105|Shop||" }) << "Column not found: Who";
@@ -426,7 +429,7 @@ void TabDatiViewEsportaTest::badImportFiles_data()
         << QStringList({ "20250105|Shop||" }) << "Must be a numeric value";
     QTest::newRow("ragged and empty rows")
         << QByteArray("Date\tDescription\tAmount\n20250105\n\n\t\t\n20250106\tShop\t5\textra\n")
-        << QStringList({ "20250105|||", "20250106|Shop|5|" }) << QString();
+        << QStringList({ "20250105|||", "|||", "|||", "20250106|Shop|5|" }) << QString();
     QTest::newRow("wrong separator") << QByteArray("Date,Description\n20250105,Shop\n")
                                      << QStringList() << "Column not found: Date,Description";
     QTest::newRow("very long line")
