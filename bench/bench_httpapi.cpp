@@ -1,7 +1,9 @@
 // Prints the time of the document API over loopback on the double-entry
 // benchmark file (100,000 transactions over 200 accounts): 200 balance
-// requests for one account each, and the whole journal as JSON with the
-// process's peak memory before and after it. Meant for a Release build
+// requests for one account each; the whole journal as JSON, read by curl as
+// a client would, with the program's peak memory before and after it; and a
+// balance request while 2,000 idle clients hold connections, with the
+// program's memory before and after the flood. Meant for a Release build
 // (`make bench`); "--smoke" runs a small file so that the test run notices a
 // benchmark that stopped working.
 #include "base/app/toolmgr.h"
@@ -10,12 +12,19 @@
 #include "bench/doppiabooks.h"
 #include "bench/peakmemory.h"
 #include "kivapp/http/httprequestmapper.h"
+#include "tests/support/connectionflood.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -42,6 +51,41 @@ QByteArray get(QNetworkAccessManager& network, quint16 port, const QByteArray& t
     if (status != 200)
         std::fprintf(stderr, "%s: %s\n", target.constData(), body.constData());
     return status == 200 ? body : QByteArray();
+}
+
+// The resident memory of the process now, in MB.
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+// curl writes the answer into the file, its status on its output; the
+// server answers in this thread, so the wait runs its events.
+int curlInto(const QString& path, quint16 port, const QByteArray& token, const QByteArray& target)
+{
+    QProcess curl;
+    curl.start(QStandardPaths::findExecutable(QStringLiteral("curl")),
+        { QStringLiteral("-s"), QStringLiteral("-o"), path, QStringLiteral("-w"),
+            QStringLiteral("%{http_code}"), QStringLiteral("-H"),
+            QString::fromLatin1("Authorization: Bearer " + token),
+            QStringLiteral("http://127.0.0.1:%1").arg(port) + QString::fromLatin1(target) });
+    if (!curl.waitForStarted(10000))
+        return -1;
+    QEventLoop loop;
+    QObject::connect(&curl, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
+        &QEventLoop::quit);
+    QTimer::singleShot(300000, &loop, &QEventLoop::quit);
+    if (curl.state() != QProcess::NotRunning)
+        loop.exec();
+    if (curl.state() != QProcess::NotRunning || curl.exitCode() != 0)
+        return -1;
+    return curl.readAllStandardOutput().toInt();
 }
 
 } // namespace
@@ -103,24 +147,70 @@ int main(int argc, char** argv)
     const qint64 balanceMs = clock.elapsed();
 
     const double before = peakMegabytes();
+    const QString journalFile = folder.filePath(QStringLiteral("journal.json"));
     clock.restart();
-    const QByteArray journal = get(network, server->serverPort(), server->accessToken(),
-        "/v1/doc/bench.ac2/journal?format=json", status);
+    status = curlInto(journalFile, server->serverPort(), server->accessToken(),
+        "/v1/doc/bench.ac2/journal?format=json");
     const qint64 journalMs = clock.elapsed();
     const double after = peakMegabytes();
     if (status != 200) {
         std::fprintf(stderr, "journal answered %d\n", status);
         return 1;
     }
+    const qint64 journalBytes = QFileInfo(journalFile).size();
+    {
+        QFile file(journalFile);
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "the journal file cannot be read\n");
+            return 1;
+        }
+        QJsonParseError error;
+        const QJsonDocument parsed = QJsonDocument::fromJson(file.readAll(), &error);
+        if (error.error != QJsonParseError::NoError || !parsed.isArray()
+            || parsed.array().size() < transactions) {
+            std::fprintf(
+                stderr, "the journal does not parse: %s\n", qPrintable(error.errorString()));
+            return 1;
+        }
+        QFile::remove(journalFile);
+    }
+
+    // 2,000 idle clients, then a real one.
+    const double residentBefore = residentMegabytes();
+    ConnectionFlood flood;
+    if (!flood.start(server->serverPort(), smoke ? 400 : 2000)) {
+        std::fprintf(stderr, "the flood did not start\n");
+        return 1;
+    }
+    clock.restart();
+    while (flood.connected() < 0 && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const int crowd = flood.connected();
+    const int held = server->connectionCount();
+    clock.restart();
+    get(network, server->serverPort(), server->accessToken(),
+        "/v1/doc/bench.ac2/balance/1000/balance", status);
+    const qint64 floodedMs = clock.elapsed();
+    const double residentFlooded = residentMegabytes();
+    flood.stopAll();
+    if (status != 200) {
+        std::fprintf(stderr, "balance during the flood answered %d\n", status);
+        return 1;
+    }
+
     std::printf(
         "document API over loopback, %d transactions, %d accounts\n", transactions, accounts);
     std::printf(
         "  first balance request (journal built): %lld ms\n", static_cast<long long>(firstMs));
     std::printf("  %d balance requests: %lld ms (%.2f ms each)\n", requests,
         static_cast<long long>(balanceMs), double(balanceMs) / requests);
-    std::printf(
-        "  journal as JSON: %lld ms, %.1f MB of text, peak memory %.0f MB before, %.0f MB after\n",
-        static_cast<long long>(journalMs), journal.size() / 1048576.0, before, after);
+    std::printf("  journal as JSON through curl: %lld ms, %.1f MB of text, parses; "
+                "peak memory %.0f MB before, %.0f MB after\n",
+        static_cast<long long>(journalMs), journalBytes / 1048576.0, before, after);
+    std::printf("  %d idle clients (%d connections held, at most %d): balance answered in "
+                "%lld ms; memory %.0f MB before the flood, %.0f MB during it\n",
+        crowd, held, HttpServer::maxConnections(), static_cast<long long>(floodedMs),
+        residentBefore, residentFlooded);
     HttpServer::ReleaseInstance();
     ToolMgr::cartMgr = nullptr;
     return 0;

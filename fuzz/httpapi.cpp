@@ -90,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     HttpRequest copy = request;
     HttpResponse response;
     mapper.service(copy, response);
+    check(response.collectBody(), QStringLiteral("a streamed body cut short"), target);
     const int status = response.status();
     check(status == 200 || status == 400 || status == 404 || status == 409 || status == 503,
         QStringLiteral("status %1").arg(status), target);

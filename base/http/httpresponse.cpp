@@ -57,6 +57,35 @@ void HttpResponse::write(const QByteArray& data, bool lastPart)
     m_finished = lastPart;
 }
 
+void HttpResponse::setBodySource(BodySource source)
+{
+    if (m_finished || !source)
+        return;
+    m_source = std::move(source);
+    m_finished = true;
+}
+
+bool HttpResponse::collectBody()
+{
+    BodySource source = takeBodySource();
+    if (!source)
+        return true;
+    for (;;) {
+        const int before = m_body.size();
+        if (!source(m_body))
+            return false;
+        if (m_body.size() == before)
+            return true;
+    }
+}
+
+HttpResponse::BodySource HttpResponse::takeBodySource()
+{
+    BodySource source = std::move(m_source);
+    m_source = nullptr;
+    return source;
+}
+
 QByteArray HttpResponse::header(const QByteArray& name) const
 {
     const QByteArray lower = name.toLower();
@@ -69,19 +98,90 @@ QByteArray HttpResponse::header(const QByteArray& name) const
 
 bool HttpResponse::isEmpty() const
 {
-    return m_status == 0 && m_fields.isEmpty() && m_body.isEmpty();
+    return m_status == 0 && m_fields.isEmpty() && m_body.isEmpty() && !m_source;
 }
 
-QByteArray HttpResponse::toBytes(bool withBody) const
+QByteArray HttpResponse::toBytes(bool withBody, bool chunked) const
 {
     const int code = m_status == 0 ? 200 : m_status;
+    // The handler's reason text is its own wording; the status line carries
+    // the phrase every client expects for the code.
+    QByteArray reason = StandardReason(code);
+    if (reason.isEmpty())
+        reason = m_reason;
     QByteArray head = "HTTP/1.1 " + QByteArray::number(code);
-    if (!m_reason.isEmpty())
-        head += ' ' + m_reason;
+    if (!reason.isEmpty())
+        head += ' ' + reason;
     head += "\r\n";
-    for (const auto& field : m_fields)
+    bool typed = false;
+    for (const auto& field : m_fields) {
         head += field.first + ": " + field.second + "\r\n";
-    head
-        += "Content-Length: " + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n";
-    return withBody ? head + m_body : head;
+        typed = typed || field.first.compare("content-type", Qt::CaseInsensitive) == 0;
+    }
+    // An answer without a type would be sniffed: an echoed request text
+    // could then run as a page in the user's browser.
+    if (!typed)
+        head += "Content-Type: text/plain; charset=utf-8\r\n";
+    head += "X-Content-Type-Options: nosniff\r\n";
+    if (!m_source) {
+        head += "Content-Length: " + QByteArray::number(m_body.size())
+            + "\r\nConnection: close\r\n\r\n";
+        return withBody ? head + m_body : head;
+    }
+    if (chunked)
+        head += "Transfer-Encoding: chunked\r\n";
+    head += "Connection: close\r\n\r\n";
+    if (!withBody || m_body.isEmpty())
+        return head;
+    if (!chunked)
+        return head + m_body;
+    return head + QByteArray::number(m_body.size(), 16) + "\r\n" + m_body + "\r\n";
+}
+
+QByteArray HttpResponse::StandardReason(int code)
+{
+    switch (code) {
+    case 100:
+        return "Continue";
+    case 200:
+        return "OK";
+    case 204:
+        return "No Content";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 304:
+        return "Not Modified";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 408:
+        return "Request Timeout";
+    case 409:
+        return "Conflict";
+    case 413:
+        return "Payload Too Large";
+    case 414:
+        return "URI Too Long";
+    case 431:
+        return "Request Header Fields Too Large";
+    case 500:
+        return "Internal Server Error";
+    case 501:
+        return "Not Implemented";
+    case 503:
+        return "Service Unavailable";
+    case 505:
+        return "HTTP Version Not Supported";
+    default:
+        return QByteArray();
+    }
 }

@@ -19,36 +19,90 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <iterator>
+#include <list>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
 const quint16 kDefaultPort = 8081;
-// A client that sends no complete request in this time is dropped.
+// A client that sends no complete request in this time is dropped, and so
+// is one that reads nothing of its answer for as long.
 const int kIdleTimeoutMs = 10000;
 // After the answer, what the client still sends is dropped until it closes
 // or has been quiet this long, so that closing does not reset the connection
 // before the client reads the answer; past this many bytes it is cut off.
 const int kLingerQuietMs = 300;
 const qint64 kMaxDrainBytes = 1024 * 1024;
+// The parts of a body made while it is sent are gathered up to this size;
+// the next ones are made once the client has read them.
+const int kStreamPartBytes = 256 * 1024;
+// Connections open at once; a quarter of the file limit when that is
+// lower, so that the program's own files (saves, backups, the log) can
+// always be opened whatever clients do.
+const int kMaxConnections = 256;
+// After the system refused to hand over a connection (no file left),
+// accepting resumes after this pause: not never, and not in a busy loop.
+const int kAcceptPauseMs = 100;
+
+int connectionLimit()
+{
+    rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return kMaxConnections;
+    return int(std::max<rlim_t>(8, std::min<rlim_t>(kMaxConnections, limit.rlim_cur / 4)));
+}
+
+class Connection;
+
+// Hands each accepted connection's descriptor to a connection of its own,
+// and keeps their number below the limit: when it is reached, the oldest
+// connection that is still waiting for its request makes room; when every
+// one is busy answering, the newcomer is turned away with 503.
+class Listener : public QTcpServer
+{
+public:
+    Listener(const QByteArray& token, HttpServer* server);
+    ~Listener() override;
+
+    int connectionLimitValue() const { return limit; }
+
+    int count() const { return int(open.size()); }
+    void closed(Connection* connection) { open.remove(connection); }
+
+protected:
+    void incomingConnection(qintptr descriptor) override;
+
+private:
+    bool makeRoom();
+
+    HttpServer* const server;
+    const QByteArray token;
+    const int limit;
+    // In the order they were accepted.
+    std::list<Connection*> open;
+};
 
 // Reads one request from its connection and answers it, on the socket
 // itself rather than through QTcpSocket, which closes the whole connection
 // as soon as the client closes its sending side: an answer still to be
 // written would be lost. Owns the descriptor and deletes itself once the
-// connection is closed. Main thread.
+// connection is closed; it counts with its listener from the accept to the
+// close. Main thread.
 class Connection : public QObject
 {
 public:
-    Connection(
-        int descriptor, quint16 port, const QByteArray& token, HttpServer* server, QObject* parent)
-        : QObject(parent)
+    Connection(int descriptor, quint16 port, const QByteArray& token, HttpServer* server,
+        Listener* listener)
+        : QObject(listener)
         , server(server)
+        , listener(listener)
         , fd(descriptor)
         , port(port)
         , token(token)
@@ -70,6 +124,30 @@ public:
     {
         if (fd >= 0)
             ::close(fd);
+        if (listener)
+            listener->closed(this);
+    }
+
+    // Nothing of a request has come yet.
+    bool isIdle() const { return phase == Phase::Head && head.isEmpty(); }
+    bool isWaitingForRequest() const { return phase == Phase::Head; }
+
+    void close()
+    {
+        if (phase == Phase::Closed)
+            return;
+        phase = Phase::Closed;
+        readable.setEnabled(false);
+        writable.setEnabled(false);
+        idleTimer.stop();
+        quietTimer.stop();
+        source = nullptr;
+        ::close(fd);
+        fd = -1;
+        if (listener)
+            listener->closed(this);
+        listener = nullptr;
+        deleteLater();
     }
 
 private:
@@ -163,8 +241,10 @@ private:
     // Asked only once the body is read: a handler answers a whole request.
     QByteArray finalReply()
     {
-        if (request.api && server)
-            return server->answer(request);
+        if (request.api && server) {
+            chunked = request.version == "HTTP/1.1";
+            return server->answer(request, &source, chunked);
+        }
         return request.response();
     }
 
@@ -184,24 +264,67 @@ private:
         write();
     }
 
-    bool writtenAll() const { return pending.isEmpty(); }
+    bool writtenAll() const { return pending.size() == sent && !source; }
+
+    // The next parts of a streamed body; false when the source failed and
+    // the connection was reset, so that the client sees the body cut short.
+    bool makeMore()
+    {
+        pending.clear();
+        sent = 0;
+        while (source && pending.size() < kStreamPartBytes) {
+            const int before = pending.size();
+            if (!source(pending)) {
+                reset();
+                return false;
+            }
+            if (pending.size() == before)
+                source = nullptr;
+        }
+        if (chunked) {
+            if (!pending.isEmpty())
+                pending = QByteArray::number(pending.size(), 16) + "\r\n" + pending + "\r\n";
+            if (!source)
+                pending += "0\r\n\r\n";
+        }
+        return true;
+    }
+
+    void reset()
+    {
+        const linger abort { 1, 0 };
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        close();
+    }
 
     void write()
     {
-        while (!pending.isEmpty()) {
-            const ssize_t n = ::send(fd, pending.constData(), size_t(pending.size()), MSG_NOSIGNAL);
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                if (errno == EAGAIN || errno == EWOULDBLOCK) {
-                    writable.setEnabled(true);
+        for (;;) {
+            while (sent < pending.size()) {
+                const ssize_t n = ::send(
+                    fd, pending.constData() + sent, size_t(pending.size() - sent), MSG_NOSIGNAL);
+                if (n < 0) {
+                    if (errno == EINTR)
+                        continue;
+                    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                        writable.setEnabled(true);
+                        return;
+                    }
+                    close();
                     return;
                 }
-                close();
-                return;
+                sent += int(n);
+                // A client that reads is not idle, however long the answer.
+                if (phase == Phase::Answered)
+                    idleTimer.start(kIdleTimeoutMs);
             }
-            pending.remove(0, int(n));
+            if (!source || phase != Phase::Answered)
+                break;
+            if (!makeMore())
+                return;
         }
+        pending.clear();
+        sent = 0;
         writable.setEnabled(false);
         if (phase != Phase::Answered)
             return;
@@ -212,21 +335,8 @@ private:
             quietTimer.start(kLingerQuietMs);
     }
 
-    void close()
-    {
-        if (phase == Phase::Closed)
-            return;
-        phase = Phase::Closed;
-        readable.setEnabled(false);
-        writable.setEnabled(false);
-        idleTimer.stop();
-        quietTimer.stop();
-        ::close(fd);
-        fd = -1;
-        deleteLater();
-    }
-
     QPointer<HttpServer> server;
+    Listener* listener;
     int fd;
     const quint16 port;
     const QByteArray token;
@@ -237,34 +347,65 @@ private:
     Phase phase = Phase::Head;
     bool peerClosed = false;
     bool answerBody = true;
+    bool chunked = true;
     QByteArray head;
     HttpRequest request;
     QByteArray pending;
+    int sent = 0;
+    HttpResponse::BodySource source;
     qint64 bodyLeft = 0;
     qint64 drained = 0;
 };
 
-// Hands each accepted connection's descriptor to a connection of its own.
-class Listener : public QTcpServer
+Listener::Listener(const QByteArray& token, HttpServer* server)
+    : QTcpServer(server)
+    , server(server)
+    , token(token)
+    , limit(connectionLimit())
 {
-public:
-    Listener(const QByteArray& token, HttpServer* server)
-        : QTcpServer(server)
-        , server(server)
-        , token(token)
-    {
-    }
+    // The system refuses a connection when no file is left: accepting
+    // pauses then, and resumes a moment later.
+    connect(this, &QTcpServer::acceptError, this,
+        [this]() { QTimer::singleShot(kAcceptPauseMs, this, [this]() { resumeAccepting(); }); });
+}
 
-protected:
-    void incomingConnection(qintptr descriptor) override
-    {
-        new Connection(int(descriptor), serverPort(), token, server, this);
-    }
+Listener::~Listener()
+{
+    // The connections go first: they tell the list as they go.
+    const std::list<Connection*> all = open;
+    for (Connection* connection : all)
+        delete connection;
+}
 
-private:
-    HttpServer* const server;
-    const QByteArray token;
-};
+bool Listener::makeRoom()
+{
+    if (count() < limit)
+        return true;
+    const auto oldest = [this](bool idleOnly) {
+        return std::find_if(open.begin(), open.end(), [idleOnly](Connection* c) {
+            return idleOnly ? c->isIdle() : c->isWaitingForRequest();
+        });
+    };
+    auto victim = oldest(true);
+    if (victim == open.end())
+        victim = oldest(false);
+    if (victim == open.end())
+        return false;
+    (*victim)->close();
+    return count() < limit;
+}
+
+void Listener::incomingConnection(qintptr descriptor)
+{
+    const int fd = int(descriptor);
+    if (!makeRoom()) {
+        static const QByteArray busy = HttpRequest::Response("503 Service Unavailable", true);
+        (void)::send(fd, busy.constData(), size_t(busy.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        ::close(fd);
+        return;
+    }
+    open.push_back(new Connection(fd, serverPort(), token, server, this));
+}
 
 // 256 bits from the system's generator, as hexadecimal text.
 QByteArray newAccessToken()
@@ -297,6 +438,23 @@ HttpServer::HandlerFactory HttpServer::GetHandlerFactory()
 }
 
 QByteArray HttpServer::answer(const HttpRequest& request)
+{
+    HttpResponse::BodySource source;
+    QByteArray bytes = answer(request, &source, false);
+    if (source) {
+        QByteArray part;
+        while (source(part)) {
+            if (part.isEmpty())
+                break;
+            bytes += part;
+            part.clear();
+        }
+    }
+    return bytes;
+}
+
+QByteArray HttpServer::answer(
+    const HttpRequest& request, HttpResponse::BodySource* rest, bool chunked)
 {
     if (!request.api)
         return request.response();
@@ -331,7 +489,12 @@ QByteArray HttpServer::answer(const HttpRequest& request)
         response.setHeader("Content-Type", "text/plain; charset=utf-8");
         response.write("404 Not Found\r\n", true);
     }
-    return response.toBytes(request.answerWithBody);
+    const QByteArray head = response.toBytes(request.answerWithBody, chunked);
+    // A HEAD request gets no body, so its source is not run.
+    HttpResponse::BodySource source = response.takeBodySource();
+    if (rest && request.answerWithBody)
+        *rest = std::move(source);
+    return head;
 }
 
 HttpServer* HttpServer::Instance()
@@ -386,6 +549,10 @@ bool HttpServer::Start()
         }
         return false;
     }
+    // A longer queue of connections not yet accepted than the library's
+    // own, so that a burst of clients does not leave the next one waiting
+    // for the system's retry.
+    ::listen(int(m_listener->socketDescriptor()), SOMAXCONN);
     m_lastError.clear();
     showProgressText(tr("Web server listening on %1:%2").arg(m_host).arg(serverPort()));
     return true;
@@ -404,6 +571,16 @@ void HttpServer::Stop()
 bool HttpServer::isListening() const
 {
     return m_listener && m_listener->isListening();
+}
+
+int HttpServer::connectionCount() const
+{
+    return m_listener ? static_cast<Listener*>(m_listener)->count() : 0;
+}
+
+int HttpServer::maxConnections()
+{
+    return connectionLimit();
 }
 
 quint16 HttpServer::serverPort() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/http/httpresponse.h"
+
 #include <QObject>
 #include <QString>
 
@@ -66,6 +68,19 @@ public:
     // nested event loop (a modal dialog, a progress, another request) gets
     // 503 with "Retry-After: 1": the documents may be half changed then.
     QByteArray answer(const HttpRequest& request);
+    // The same, but a body that the handler makes while it is sent is not
+    // made here: its source goes to `rest`, and the bytes are the head and
+    // what was written, for a source's parts to follow as chunks (or, with
+    // `chunked` off, as they are, up to the close).
+    QByteArray answer(const HttpRequest& request, HttpResponse::BodySource* rest, bool chunked);
+
+    // The connections open now, from their accept to their close.
+    int connectionCount() const;
+    // At most this many are open at once: when the limit is reached, the
+    // oldest still waiting for its request is closed to make room, and a
+    // newcomer finding every one busy gets 503. Well below the process's
+    // file limit.
+    static int maxConnections();
 
     // The largest request body read; a request declaring a larger one is
     // answered with 413 at once, without reading it.

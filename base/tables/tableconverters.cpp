@@ -8,17 +8,16 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/kdtadapter.h"
 #include "base/tables/rigalist.h"
+#include "base/tables/tablejsonwriter.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
 #include "system/cstringconversione.h"
 #include "system/cstringnumero.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QVector>
 
-#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -39,104 +38,11 @@ QString exchangeValue(const TipoRiga& riga, const TipoColonna& colonna)
         riga.CampoDatiGetString(colonna.GetNrCampoDati()), colonna.GetDefCampo().tipo);
 }
 
-// The JSON texts are written directly, in exactly the form the Qt JSON
-// document writes indented (members sorted by key, four blanks per level):
-// building the document first costs several times the time and memory on
-// a large table.
-void appendJsonString(QString& out, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.isSurrogate()) {
-            // Rare: let the Qt writer decide how a surrogate comes out.
-            const QByteArray written
-                = QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact);
-            out += QString::fromUtf8(written.mid(1, written.size() - 2));
-            return;
-        }
-    }
-    out += QLatin1Char('"');
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        switch (u) {
-        case 0x22:
-            out += QLatin1String("\\\"");
-            break;
-        case 0x5c:
-            out += QLatin1String("\\\\");
-            break;
-        case 0x08:
-            out += QLatin1String("\\b");
-            break;
-        case 0x0c:
-            out += QLatin1String("\\f");
-            break;
-        case 0x0a:
-            out += QLatin1String("\\n");
-            break;
-        case 0x0d:
-            out += QLatin1String("\\r");
-            break;
-        case 0x09:
-            out += QLatin1String("\\t");
-            break;
-        default:
-            if (u < 0x20)
-                out += QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'));
-            else
-                out += c;
-        }
-    }
-    out += QLatin1Char('"');
-}
-
-// The chosen columns in the order of their keys; of two with one key the
-// later one, as a JSON object keeps the last value given to a key.
-QVector<TipoColonna> byJsonKey(const QVector<TipoColonna>& colonne)
-{
-    QVector<TipoColonna> ordinate;
-    for (int i = colonne.size() - 1; i >= 0; --i) {
-        const QString& chiave = colonne.at(i).GetNomeCampoXML();
-        const bool presa = std::any_of(ordinate.cbegin(), ordinate.cend(),
-            [&](const TipoColonna& c) { return c.GetNomeCampoXML() == chiave; });
-        if (!presa)
-            ordinate.append(colonne.at(i));
-    }
-    std::stable_sort(
-        ordinate.begin(), ordinate.end(), [](const TipoColonna& a, const TipoColonna& b) {
-            return a.GetNomeCampoXML() < b.GetNomeCampoXML();
-        });
-    return ordinate;
-}
-
-// One row as an object at the given depth; keyed columns as byJsonKey gives them.
-void appendRowObject(QString& out, const TipoRiga& riga, const QVector<TipoColonna>& chiavi,
-    bool includeEmptyValues, int depth)
-{
-    const QString rientro(4 * depth, QLatin1Char(' '));
-    const QString rientroMembro(4 * (depth + 1), QLatin1Char(' '));
-    out += QLatin1String("{\n");
-    bool primo = true;
-    for (const TipoColonna& colonna : chiavi) {
-        const QString valore = exchangeValue(riga, colonna);
-        if (!includeEmptyValues && valore.isEmpty())
-            continue;
-        if (!primo)
-            out += QLatin1String(",\n");
-        primo = false;
-        out += rientroMembro;
-        appendJsonString(out, colonna.GetNomeCampoXML());
-        out += QLatin1String(": ");
-        appendJsonString(out, valore);
-    }
-    if (!primo)
-        out += QLatin1Char('\n');
-    out += rientro;
-    out += QLatin1Char('}');
-}
-
+// As the exports write cells: what XML cannot hold is left out, so that
+// the table stays readable as XHTML whatever a cell holds.
 QString html(const QString& text)
 {
-    return CStringConversione::StringToHTMLText(text, false);
+    return CStringConversione::StringToHTMLText(CStringConversione::XMLCharsOnly(text), false);
 }
 
 QString htmlClasses(int tipo, const QString& raw)
@@ -261,16 +167,9 @@ QString TableConverters::tableToJSon(
 {
     if (!table || !table->ContainsListId(listId))
         return QString();
-    const QVector<TipoColonna> colonne = chosenColumns(table, columns);
-    const RigaList& righe = *table->GetRigheMap(listId);
-    const QVector<TipoColonna> chiavi = byJsonKey(colonne);
-    QString testo = QStringLiteral("[\n");
-    for (int i = 0; i < righe.count(); ++i) {
-        testo += QLatin1String("    ");
-        appendRowObject(testo, *righe.at(i), chiavi, includeEmptyValues, 1);
-        testo += i + 1 < righe.count() ? QLatin1String(",\n") : QLatin1String("\n");
-    }
-    testo += QLatin1String("]\n");
+    TableJsonWriter writer(table, columns, table->GetRigheMap(listId), includeEmptyValues);
+    QString testo;
+    while (writer.next(testo, std::numeric_limits<int>::max())) { }
     return testo;
 }
 
@@ -345,10 +244,9 @@ QString TableConverters::tableRowToJSon(
 {
     if (!table || !table->ContainsListId(listId) || row < 0 || row >= table->GetNrRighe(listId))
         return QString();
-    const QVector<TipoColonna> colonne = chosenColumns(table, columns);
-    const TipoRiga& riga = *table->GetRigheMap(listId)->at(row);
+    const TableJsonWriter writer(table, columns, nullptr, includeEmptyValues);
     QString testo;
-    appendRowObject(testo, riga, byJsonKey(colonne), includeEmptyValues, 0);
+    writer.appendRow(testo, *table->GetRigheMap(listId)->at(row), 0);
     testo += QLatin1Char('\n');
     return testo;
 }

@@ -50,8 +50,29 @@ Table::Table(KivCartella* document, const QString& xmlName, const ColonnaList& c
     m_table->SetRighe(&rows);
 }
 
+Table::Table(KivCartella* document, const QString& xmlName, const ColonnaList& columns,
+    RigaList* rowsInPlace, QScriptEngine* engine)
+    : QObject(engine)
+    , m_engine(engine)
+    , m_table(new KDTabDati(document, 0))
+    , m_listId(KDTabDati::ListaBase)
+    , m_owning(true)
+    , m_lent(rowsInPlace)
+    , m_lentType(rowsInPlace ? rowsInPlace->tipoLista : 0)
+{
+    m_table->SetNameXML(xmlName);
+    m_table->GetVisteList().SetVista(columns);
+    if (m_lent)
+        m_table->SetRighe(std::move(*m_lent));
+}
+
 Table::~Table()
 {
+    if (m_lent) {
+        // Moving keeps every row where it was: pointers to them stay valid.
+        *m_lent = std::move(*m_table->GetRigheMap(KDTabDati::ListaBase));
+        m_lent->tipoLista = m_lentType;
+    }
     if (m_owning)
         delete m_table;
 }

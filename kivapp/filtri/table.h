@@ -39,6 +39,13 @@ public:
     // A temporary table with that XML name, columns and a copy of the rows.
     Table(KivCartella* document, const QString& xmlName, const ColonnaList& columns,
         const RigaList& rows, QScriptEngine* engine);
+    // A temporary table over the rows of an existing list, read where they
+    // are: they move into the table for its life and back into the list,
+    // unchanged, when it is deleted, so that a long list is not copied. The
+    // list reads empty meanwhile, so its owner must not look at it until
+    // then; scripts have no call that changes rows.
+    Table(KivCartella* document, const QString& xmlName, const ColonnaList& columns,
+        RigaList* rowsInPlace, QScriptEngine* engine);
     ~Table() override;
 
     KDTabDati* getTable() const { return m_table; }
@@ -81,6 +88,8 @@ private:
     KDTabDati* m_table;
     int m_listId;
     bool m_owning;
+    RigaList* m_lent = nullptr;
+    int m_lentType = 0;
 };
 
 } // namespace ScriptObjects

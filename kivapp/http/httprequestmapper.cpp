@@ -23,6 +23,7 @@ void HttpRequestMapper::service(HttpRequest& request, HttpResponse& response)
         return;
     }
     response.setStatus(404, "404 not found");
+    response.setHeader("Content-Type", "text/plain; charset=utf-8");
     response.write("404 Not found\r\n", true);
 }
 

@@ -16,6 +16,7 @@
 #include "kivapp/http/httpurl.h"
 #include "system/cdate.h"
 #include "system/cperiod.h"
+#include "system/cstringconversione.h"
 #include "system/scriptevaluationthread.h"
 
 #include <QElapsedTimer>
@@ -407,8 +408,12 @@ bool HttpRequestMapperV1::filterJournalTransactions(ContBase* engine, JournalCom
     const QScriptSyntaxCheckResult syntax = QScriptEngine::checkSyntax(filter);
     if (syntax.state() != QScriptSyntaxCheckResult::Valid)
         return fail(QStringLiteral("SyntaxError: %1").arg(syntax.errorMessage()));
+    // The filter reads the journal's rows in place, not a copy of them: a
+    // large journal would otherwise be held twice for each request. They go
+    // back to the journal with the engine, at the end of this call, before
+    // anything else can look at the journal.
     auto* table = new ScriptObjects::Table(engine->GetCartella(), QStringLiteral("jornalcalc"),
-        journal->columns, journal->lines, &script);
+        journal->columns, &journal->lines, &script);
     QScriptValue global = script.globalObject();
     global.setProperty(QStringLiteral("table"), script.newQObject(table));
     ScriptEvaluationThread evaluation;
@@ -551,14 +556,18 @@ void HttpRequestMapperV1::answer(HttpResponse& response, int status, const QByte
     const QByteArray& contentType, const QString& body)
 {
     response.setStatus(status, reason);
-    if (!contentType.isEmpty())
-        response.setHeader("Content-Type", contentType);
+    // Error texts echo the request: named as plain text, a browser never
+    // reads them as a page.
+    response.setHeader("Content-Type",
+        contentType.isEmpty() ? QByteArray("text/plain; charset=utf-8") : contentType);
     response.write(body.toUtf8(), true);
 }
 
 void HttpRequestMapperV1::answerHtml(HttpResponse& response, const QString& page)
 {
-    answer(response, 200, "ok", "text/html; charset=utf-8", page);
+    // The pages are XHTML: a cell, a title or a name holding what XML
+    // forbids (controls, a lone surrogate) would make the whole page unreadable.
+    answer(response, 200, "ok", "text/html; charset=utf-8", CStringConversione::XMLCharsOnly(page));
 }
 
 void HttpRequestMapperV1::answerJson(HttpResponse& response, const QJsonObject& object)
@@ -581,6 +590,7 @@ void HttpRequestMapperV1::answerBusy(HttpResponse& response)
 {
     response.setStatus(503, "Service Unavailable");
     response.setHeader("Retry-After", "1");
+    response.setHeader("Content-Type", "text/plain; charset=utf-8");
     response.write("503 The document is being recalculated, try again", true);
 }
 
@@ -594,6 +604,34 @@ void HttpRequestMapperV1::answerFilterError(HttpResponse& response, const QStrin
 {
     answer(response, 400, "Bad Request", QByteArray(),
         QStringLiteral("400 Filter error: '%1'").arg(error));
+}
+
+bool HttpRequestMapperV1::checkAccount(
+    ContBase* engine, const QString& item, HttpResponse& response) const
+{
+    if (!engine || item.isEmpty() || item.contains(QLatin1String("&&"))
+        || item.contains(QLatin1Char('|')))
+        return true;
+    QString id;
+    switch (JournalCompute::FilterAccountTransactions_GetCardInputType(item, id)) {
+    case 1:
+    case 2:
+    case 4:
+    case 8:
+    case 16:
+        break;
+    default:
+        return true;
+    }
+    int table = 0;
+    int row = -1;
+    if (engine->TrovaContoTabContoID(id, table, row))
+        return true;
+    // Without this an account that does not exist would read as one with
+    // nothing posted: zero balances, an empty card.
+    answer(response, 404, "404 not found", QByteArray(),
+        QStringLiteral("404 Account not found: '%1'").arg(item));
+    return false;
 }
 
 bool HttpRequestMapperV1::checkDocument(const HttpDocReference& reference, HttpResponse& response,

@@ -196,6 +196,11 @@ private:
     // The document of the request or an error answer written (false).
     bool checkDocument(const HttpDocReference& reference, HttpResponse& response,
         const QByteArray& reason, const QString& suffix = QString()) const;
+    // False, with 404 naming it, for an item that is a plain account, cost
+    // centre or segment id that no row of the accounts or categories has;
+    // groups, classes and combined queries are taken as they are. The cards
+    // do not ask: a card that selects no line is its totals row alone.
+    bool checkAccount(ContBase* engine, const QString& item, HttpResponse& response) const;
     // The computed journal is being rebuilt or was cut short: 503.
     static bool journalBusy(ContBase* engine, QSharedPointer<JournalTransactions>& journal);
 
@@ -204,6 +209,11 @@ private:
     static void answerHtml(HttpResponse& response, const QString& page);
     static void answerJson(HttpResponse& response, const QJsonObject& object);
     static void answerJsonText(HttpResponse& response, const QString& json);
+    // The journal's rows as the JSON array of tableToJSON, made while it is
+    // sent: the text of a large journal is never held whole. The journal
+    // (null: no rows) is kept alive until the last row has gone out.
+    void answerJournalJson(HttpResponse& response, KivCartella* document,
+        const QSharedPointer<JournalTransactions>& journal, const QStringList& shown) const;
     static void answerText(HttpResponse& response, const QString& text);
     static void answerBusy(HttpResponse& response);
     static void answerNotAccounting(HttpResponse& response, const QString& name);

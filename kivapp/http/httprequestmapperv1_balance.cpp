@@ -102,12 +102,14 @@ bool httpCheckPeriods(const QList<HttpPeriodEntry>& entries, HttpResponse& respo
 {
     if (entries.size() > maxPeriods) {
         response.setStatus(400, "Bad Request");
+        response.setHeader("Content-Type", "text/plain; charset=utf-8");
         response.write("400 Too many periods", true);
         return false;
     }
     for (const HttpPeriodEntry& entry : entries) {
         if (badPeriod(entry)) {
             response.setStatus(400, "Bad Request");
+            response.setHeader("Content-Type", "text/plain; charset=utf-8");
             response.write(QStringLiteral("400 Bad period: '%1'").arg(entry.text).toUtf8(), true);
             return false;
         }
@@ -231,6 +233,8 @@ void HttpRequestMapperV1::answerAccountBalance(HttpRequest& request, HttpRespons
         answerNotAccounting(response, reference.fileName());
         return;
     }
+    if (!checkAccount(engine, item, response))
+        return;
     const QString filter = getReqFilter(request);
     const QList<HttpPeriodEntry> periods = getReqPeriodDatesArray(request, engine);
     if (!httpCheckPeriods(periods, response, MaxPeriods))
@@ -462,6 +466,8 @@ void HttpRequestMapperV1::answerInterest(
         answerNotAccounting(response, reference.fileName());
         return;
     }
+    if (!checkAccount(engine, item, response))
+        return;
     const HttpPeriodEntry period = getReqPeriodDates(request, engine);
     if (!httpCheckPeriods({ period }, response, MaxPeriods))
         return;

@@ -237,17 +237,16 @@ void HttpRequestMapperV1::handlerDocJournal(HttpRequest& request, HttpResponse& 
         answerBusy(response);
         return;
     }
+    const QStringList shown = getReqColumns(request, nullptr);
+    if (format == QLatin1String("json")) {
+        answerJournalJson(response, document, journal, shown);
+        return;
+    }
     // The journal's own rows are read, never changed: the writers copy them
     // into their temporary table.
     RigaList none;
     RigaList* rows = journal ? &journal->lines : &none;
     const ColonnaList columns = journal ? journal->columns : ColonnaList();
-    const QStringList shown = getReqColumns(request, nullptr);
-    if (format == QLatin1String("json")) {
-        answerJsonText(response,
-            tableToJSON(document, QStringLiteral("Journal"), columns, rows, shown, false));
-        return;
-    }
     QString body;
     if (navigation) {
         body += htmlTemplateMenuDoc(document, QStringLiteral("journal"), urlStartDir(url, 3, true));

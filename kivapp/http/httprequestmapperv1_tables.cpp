@@ -1,15 +1,20 @@
 #include "kivapp/http/httprequestmapperv1.h"
 
+#include "base/http/httpresponse.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/kdtadapter.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tableconverters.h"
+#include "base/tables/tablejsonwriter.h"
+#include "kivapp/contbase/journal/journaltransactions.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+
+#include <memory>
 
 namespace {
 
@@ -87,4 +92,31 @@ QString HttpRequestMapperV1::tableToHtml(KDTabDati* table, QStringList columns) 
     if (noneOfTheNamed(table, columns))
         return QStringLiteral("<table></table>");
     return tableElement(JsScripts::TableConverters::tableToHtml(table, columns, false));
+}
+
+void HttpRequestMapperV1::answerJournalJson(HttpResponse& response, KivCartella* document,
+    const QSharedPointer<JournalTransactions>& journal, const QStringList& shown) const
+{
+    // The columns are chosen now, from a table of the journal's columns
+    // alone; the rows are read in place from the shared journal, which a
+    // rebuild of the document's journal replaces but never changes.
+    KDTabDati columnsOf(document, 0);
+    columnsOf.SetNameXML(QStringLiteral("Journal"));
+    if (journal)
+        columnsOf.GetVisteList().SetVista(journal->columns);
+    auto writer = std::make_shared<JsScripts::TableJsonWriter>(
+        &columnsOf, shown, journal ? &journal->lines : nullptr, false);
+    response.setStatus(200, "ok");
+    response.setHeader("Content-Type", "application/json; charset=utf-8");
+    bool more = true;
+    response.setBodySource([writer, journal, more](QByteArray& part) mutable {
+        // About 64 K characters a part: small beside the journal, large
+        // beside a row.
+        if (!more)
+            return true;
+        QString text;
+        more = writer->next(text, 64 * 1024);
+        part += text.toUtf8();
+        return true;
+    });
 }

@@ -54,6 +54,7 @@ public slots:
 
 private slots:
     void copyWebServerToken();
+    void copyWebServerAddress();
 
 private:
     void buildInterfacePage();
@@ -87,6 +88,8 @@ private:
     QCheckBox* chkWebServer = nullptr;
     QLineEdit* edtWebServerToken = nullptr;
     QPushButton* btnCopyToken = nullptr;
+    QLineEdit* edtWebServerAddress = nullptr;
+    QPushButton* btnCopyAddress = nullptr;
 
     QWidget* tabEditor = nullptr;
     QGroupBox* grpBehavior = nullptr;

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QNetworkInterface>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -165,6 +166,10 @@ private slots:
     void sameSecretComparesWholeTexts_data();
     void sameSecretComparesWholeTexts();
     void handlerAnswersTheApi();
+    void everyAnswerNamesItsTypeAndTheStandardPhrase();
+    void streamedBodyGoesOutAsItIsMade_data();
+    void streamedBodyGoesOutAsItIsMade();
+    void connectionsAreCappedAndIdleOnesMakeRoom();
 
 private:
     HttpServer::HandlerFactory programHandler;
@@ -713,15 +718,68 @@ void HttpServerTest::sameSecretComparesWholeTexts()
 
 namespace {
 
-// Answers every request with its method and path, or sets nothing at all.
+QByteArray httpServerStreamLine(int n)
+{
+    return "line " + QByteArray::number(n) + ' ' + QByteArray(n % 97, 'x') + '\n';
+}
+
+// The body of a chunked answer put together; empty with `ok` false when the
+// chunks do not end with the last, empty one.
+QByteArray httpServerUnchunk(const QByteArray& body, bool& ok)
+{
+    QByteArray whole;
+    int at = 0;
+    ok = false;
+    for (;;) {
+        const int end = body.indexOf("\r\n", at);
+        if (end < 0)
+            return QByteArray();
+        bool number = false;
+        const int size = body.mid(at, end - at).toInt(&number, 16);
+        if (!number || end + 2 + size + 2 > body.size())
+            return QByteArray();
+        if (size == 0) {
+            ok = body.mid(end + 2) == "\r\n";
+            return whole;
+        }
+        whole += body.mid(end + 2, size);
+        at = end + 2 + size + 2;
+    }
+}
+
+// Answers every request with its method and path, or sets nothing at all;
+// "/v1/bare" answers an error text with the handler's own reason and no
+// type, "/v1/stream/N" a body of N numbered lines made one line at a time,
+// and "/v1/broken/N" one whose source fails after N lines.
 class EchoHandler : public HttpRequestHandler
 {
 public:
     using HttpRequestHandler::HttpRequestHandler;
     void service(HttpRequest& request, HttpResponse& response) override
     {
-        if (request.getPath().endsWith("/silent"))
+        const QByteArray path = request.getPath();
+        if (path.endsWith("/silent"))
             return;
+        if (path == "/v1/bare") {
+            response.setStatus(404, "404 not found");
+            response.write("404 File not found: '<img src=x onerror=alert(1)>'", true);
+            return;
+        }
+        if (path.startsWith("/v1/stream/") || path.startsWith("/v1/broken/")) {
+            const int lines = path.mid(path.lastIndexOf('/') + 1).toInt();
+            const bool broken = path.startsWith("/v1/broken/");
+            response.setStatus(200, "ok");
+            response.setHeader("Content-Type", "text/plain; charset=utf-8");
+            response.write("first\n");
+            int next = 0;
+            response.setBodySource([lines, broken, next](QByteArray& part) mutable {
+                if (next == lines)
+                    return !broken;
+                part += httpServerStreamLine(next++);
+                return true;
+            });
+            return;
+        }
         response.setStatus(200, "ok");
         response.setHeader("Content-Type", "text/plain; charset=utf-8");
         // A value that would end the head is not taken.
@@ -744,7 +802,7 @@ void HttpServerTest::handlerAnswersTheApi()
         + "\r\nAuthorization: Bearer " + token + "\r\n\r\n";
     Exchange e = exchange(port, QByteArray("GET /v1/doc/a%20b HTTP/1.1\r\n" + fields));
     QVERIFY2(e.error.isEmpty(), qPrintable(e.error));
-    QVERIFY2(e.answer.startsWith("HTTP/1.1 200 ok\r\n"), e.answer.constData());
+    QVERIFY2(e.answer.startsWith("HTTP/1.1 200 OK\r\n"), e.answer.constData());
     QVERIFY(e.answer.endsWith("\r\n\r\nGET /v1/doc/a b"));
     QVERIFY(e.answer.contains("Content-Length: 15\r\n"));
     QVERIFY(!e.answer.contains("Set-Cookie"));
@@ -761,6 +819,156 @@ void HttpServerTest::handlerAnswersTheApi()
     // Not the API: the handler is not asked.
     e = exchange(port, QByteArray("GET /v10 HTTP/1.1\r\n" + fields));
     QVERIFY2(e.answer.startsWith("HTTP/1.1 404 Not Found"), e.answer.constData());
+    HttpServer::SetHandlerFactory(nullptr);
+}
+
+void HttpServerTest::everyAnswerNamesItsTypeAndTheStandardPhrase()
+{
+    HttpServer::SetHandlerFactory(
+        [](QObject* parent) -> HttpRequestHandler* { return new EchoHandler(parent); });
+    const quint16 port = startServer();
+    QVERIFY(port != 0);
+    // The handler's own reason text stays its own; the status line carries
+    // the standard phrase, and a text without a type is plain text that a
+    // browser may not take for a page.
+    const Exchange e
+        = exchange(port, withPort("GET /v1/bare HTTP/1.1\r\nHost: 127.0.0.1:%PORT%\r\n\r\n", port));
+    QVERIFY2(e.error.isEmpty(), qPrintable(e.error));
+    QVERIFY2(e.answer.startsWith("HTTP/1.1 404 Not Found\r\n"), e.answer.constData());
+    QVERIFY(e.answer.contains("\r\nContent-Type: text/plain; charset=utf-8\r\n"));
+    QVERIFY(e.answer.contains("\r\nX-Content-Type-Options: nosniff\r\n"));
+    QVERIFY(isCompleteAnswer(e.answer));
+    HttpServer::SetHandlerFactory(nullptr);
+
+    // The server's own answers alike.
+    const quint16 again = startServer();
+    const Exchange own
+        = exchange(again, withPort("GET /x HTTP/1.1\r\nHost: 127.0.0.1:%PORT%\r\n\r\n", again));
+    QVERIFY2(own.answer.startsWith("HTTP/1.1 404 Not Found\r\n"), own.answer.constData());
+    QVERIFY(own.answer.contains("\r\nContent-Type: text/plain; charset=utf-8\r\n"));
+}
+
+void HttpServerTest::streamedBodyGoesOutAsItIsMade_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("chunks") << QByteArray("GET") << QByteArray("HTTP/1.1")
+                            << QByteArray("/v1/stream/5") << 5;
+    QTest::newRow("no lines") << QByteArray("GET") << QByteArray("HTTP/1.1")
+                              << QByteArray("/v1/stream/0") << 0;
+    // Several megabytes: the client cannot take them at once, so the source
+    // is asked again as it reads.
+    QTest::newRow("large") << QByteArray("GET") << QByteArray("HTTP/1.1")
+                           << QByteArray("/v1/stream/60000") << 60000;
+    // HTTP/1.0 knows no chunks: the body runs to the close.
+    QTest::newRow("1.0 client") << QByteArray("GET") << QByteArray("HTTP/1.0")
+                                << QByteArray("/v1/stream/300") << 300;
+    QTest::newRow("head") << QByteArray("HEAD") << QByteArray("HTTP/1.1")
+                          << QByteArray("/v1/stream/5") << -1;
+    // A source that fails: the client must not take the cut body for whole.
+    QTest::newRow("broken") << QByteArray("GET") << QByteArray("HTTP/1.1")
+                            << QByteArray("/v1/broken/3") << -2;
+}
+
+void HttpServerTest::streamedBodyGoesOutAsItIsMade()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, version);
+    QFETCH(QByteArray, path);
+    QFETCH(int, lines);
+    HttpServer::SetHandlerFactory(
+        [](QObject* parent) -> HttpRequestHandler* { return new EchoHandler(parent); });
+    const quint16 port = startServer();
+    QVERIFY(port != 0);
+    const Exchange e = exchange(port,
+        withPort(method + ' ' + path + ' ' + version + "\r\nHost: 127.0.0.1:%PORT%\r\n\r\n", port));
+    HttpServer::SetHandlerFactory(nullptr);
+    const int bodyStart = e.answer.indexOf("\r\n\r\n") + 4;
+    QVERIFY2(bodyStart > 4, e.answer.left(300).constData());
+    const QByteArray head = e.answer.left(bodyStart);
+    const QByteArray body = e.answer.mid(bodyStart);
+    QVERIFY2(head.startsWith("HTTP/1.1 200 OK\r\n"), head.constData());
+    QVERIFY(!head.contains("Content-Length"));
+    QByteArray expected = "first\n";
+    for (int i = 0; i < lines; ++i)
+        expected += httpServerStreamLine(i);
+    if (lines == -1) {
+        QVERIFY2(e.error.isEmpty(), qPrintable(e.error));
+        QCOMPARE(body, QByteArray());
+        return;
+    }
+    bool whole = false;
+    if (version == "HTTP/1.0") {
+        QVERIFY2(e.error.isEmpty(), qPrintable(e.error));
+        QVERIFY(!head.contains("Transfer-Encoding"));
+        QCOMPARE(body, expected);
+        return;
+    }
+    QVERIFY(head.contains("\r\nTransfer-Encoding: chunked\r\n"));
+    const QByteArray joined = httpServerUnchunk(body, whole);
+    if (lines == -2) {
+        // Reset, or at least never the last chunk.
+        QVERIFY2(!whole, body.constData());
+        QVERIFY(!e.error.isEmpty() || !body.endsWith("0\r\n\r\n"));
+        return;
+    }
+    QVERIFY2(e.error.isEmpty(), qPrintable(e.error));
+    QVERIFY2(whole, body.right(200).constData());
+    QCOMPARE(joined.size(), expected.size());
+    QVERIFY(joined == expected);
+}
+
+void HttpServerTest::connectionsAreCappedAndIdleOnesMakeRoom()
+{
+    HttpServer::SetHandlerFactory(
+        [](QObject* parent) -> HttpRequestHandler* { return new EchoHandler(parent); });
+    const quint16 port = startServer();
+    QVERIFY(port != 0);
+    HttpServer* server = HttpServer::Instance();
+    const int cap = HttpServer::maxConnections();
+    QVERIFY2(cap >= 8 && cap <= 256, QByteArray::number(cap).constData());
+
+    // More idle clients than the cap, each connected and sending nothing.
+    QList<int> idle;
+    const auto closeAll = qScopeGuard([&]() {
+        for (const int fd : qAsConst(idle))
+            ::close(fd);
+    });
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int peak = 0;
+    for (int i = 0; i < cap + 40; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        QVERIFY(fd >= 0);
+        idle << fd;
+        const int done = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        QVERIFY(done == 0 || errno == EINPROGRESS);
+        if (i % 16 == 0)
+            QTest::qWait(1);
+        peak = qMax(peak, server->connectionCount());
+    }
+    QElapsedTimer timer;
+    timer.start();
+    int previous = -1;
+    while (timer.elapsed() < 5000 && previous != server->connectionCount()) {
+        previous = server->connectionCount();
+        QTest::qWait(50);
+        peak = qMax(peak, server->connectionCount());
+    }
+    QVERIFY2(peak <= cap, QByteArray::number(peak).constData());
+    QVERIFY2(server->connectionCount() >= cap / 2,
+        QByteArray::number(server->connectionCount()).constData());
+
+    // A real request still gets in: an idle connection makes room for it.
+    const Exchange e
+        = exchange(port, withPort("GET /v1/doc HTTP/1.1\r\nHost: 127.0.0.1:%PORT%\r\n\r\n", port));
+    QVERIFY2(e.error.isEmpty(), qPrintable(e.error));
+    QVERIFY2(e.answer.startsWith("HTTP/1.1 200 "), e.answer.constData());
+    QVERIFY(server->connectionCount() <= cap);
     HttpServer::SetHandlerFactory(nullptr);
 }
 

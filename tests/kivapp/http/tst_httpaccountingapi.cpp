@@ -4,6 +4,7 @@
 #include "base/tables/contcampo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/journal/journalcompute.h"
+#include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/http/httprequestmapperv1.h"
 #include "system/cstringnumero.h"
 #include "tests/kivapp/http/httpbooks.h"
@@ -97,29 +98,42 @@ void HttpAccountingApiTest::documentAndRequestErrors_data()
     QTest::addColumn<QByteArray>("reason");
     QTest::addColumn<QByteArray>("body");
     QTest::newRow("no such file") << QByteArray("/v1/doc/x/balance/1000") << 404
-                                  << QByteArray("404 not found")
+                                  << QByteArray("Not Found")
                                   << QByteArray("404 File not found: 'x'");
     QTest::newRow("empty name") << QByteArray("/v1/doc//balance/1000") << 404
-                                << QByteArray("404 not found")
-                                << QByteArray("404 File not found: ''");
+                                << QByteArray("Not Found") << QByteArray("404 File not found: ''");
+    // The name comes back as it was sent, in a text no browser takes for a page.
+    QTest::newRow("markup in the name")
+        << QByteArray("/v1/doc/%3Cimg%20src=x%20onerror=alert(1)%3E/journal") << 404
+        << QByteArray("Not Found")
+        << QByteArray("404 File not found: '<img src=x onerror=alert(1)>'");
     // A name that only contains the open file's name is another file.
     QTest::newRow("longer name") << QByteArray("/v1/doc/abooks.ac2/balance/1000") << 404
-                                 << QByteArray("404 not found")
+                                 << QByteArray("Not Found")
                                  << QByteArray("404 File not found: 'abooks.ac2'");
     QTest::newRow("vat report") << QByteArray("/v1/doc/x/vatreport") << 404
-                                << QByteArray("not found")
+                                << QByteArray("Not Found")
                                 << QByteArray("404 File not found: 'x'.");
-    QTest::newRow("journal") << QByteArray("/v1/doc/x/journal") << 404 << QByteArray("not found")
+    QTest::newRow("journal") << QByteArray("/v1/doc/x/journal") << 404 << QByteArray("Not Found")
                              << QByteArray("404 File not found: 'x'");
-    QTest::newRow("journal with an item")
-        << QByteArray("/v1/doc/books.ac2/journal/x") << 404 << QByteArray("404 not found")
-        << QByteArray("404 Not found");
+    QTest::newRow("journal with an item") << QByteArray("/v1/doc/books.ac2/journal/x") << 404
+                                          << QByteArray("Not Found") << QByteArray("404 Not found");
     QTest::newRow("value capital")
-        << QByteArray("/v1/doc/books.ac2/balance/1000/Balance") << 404
-        << QByteArray("404 not found") << QByteArray("404 Value not found: 'Balance'");
+        << QByteArray("/v1/doc/books.ac2/balance/1000/Balance") << 404 << QByteArray("Not Found")
+        << QByteArray("404 Value not found: 'Balance'");
     QTest::newRow("value unknown")
-        << QByteArray("/v1/doc/books.ac2/balance/1000/foo") << 404 << QByteArray("404 not found")
+        << QByteArray("/v1/doc/books.ac2/balance/1000/foo") << 404 << QByteArray("Not Found")
         << QByteArray("404 Value not found: 'foo'");
+    // An account that does not exist is not one with nothing posted.
+    QTest::newRow("unknown account")
+        << QByteArray("/v1/doc/books.ac2/balance/9999") << 404 << QByteArray("Not Found")
+        << QByteArray("404 Account not found: '9999'");
+    QTest::newRow("unknown account, one value")
+        << QByteArray("/v1/doc/books.ac2/budget/9999/balance") << 404 << QByteArray("Not Found")
+        << QByteArray("404 Account not found: '9999'");
+    QTest::newRow("unknown account interest")
+        << QByteArray("/v1/doc/books.ac2/interest/9999?rate=5") << 404 << QByteArray("Not Found")
+        << QByteArray("404 Account not found: '9999'");
     QTest::newRow("too many periods")
         << "/v1/doc/books.ac2/balance/1000?period=" + QByteArray("M1,").repeated(367) << 400
         << QByteArray("Bad Request") << QByteArray("400 Too many periods");
@@ -134,8 +148,8 @@ void HttpAccountingApiTest::documentAndRequestErrors()
     QCOMPARE(answer.status, status);
     QTEST(answer.reason, "reason");
     QTEST(answer.body, "body");
-    // Error answers name no content type.
-    QCOMPARE(answer.contentType, QByteArray());
+    // Error texts are plain text: an echoed name is never read as markup.
+    QCOMPARE(answer.contentType, QByteArray("text/plain; charset=utf-8"));
 }
 
 void HttpAccountingApiTest::periodsAndProjectionStart_data()
@@ -195,7 +209,7 @@ void HttpAccountingApiTest::balanceValues()
     QFETCH(QByteArray, value);
     const HttpAnswer answer = client->get("/v1/doc/books.ac2/balance/1000/" + value);
     QCOMPARE(answer.status, 200);
-    QCOMPARE(answer.reason, QByteArray("ok"));
+    QCOMPARE(answer.reason, QByteArray("OK"));
     QCOMPARE(answer.contentType, QByteArray("text/plain; charset=utf-8"));
     QTEST(answer.body, "expected");
 }
@@ -284,6 +298,10 @@ void HttpAccountingApiTest::filters_data()
     QTest::newRow("syntax") << "row.value(" << 400 << QByteArray();
     QTest::newRow("endless loop") << "while (true) {}" << 400 << QByteArray();
     QTest::newRow("recursion") << "function f(n) { return f(n + 1); } f(0)" << 400 << QByteArray();
+    // The whole journal, not the candidates only.
+    QTest::newRow("the whole journal") << "table.rowCount > 5" << 200 << QByteArray("2");
+    QTest::newRow("a row changed in the script")
+        << "row.extra = 1; row.rowNr >= 0" << 200 << QByteArray("2");
     QTest::newRow("a long string")
         << "var s = 'x'; for (var i = 0; i < 20; ++i) s += s; s.length > 0" << 200
         << QByteArray("2");
@@ -293,10 +311,25 @@ void HttpAccountingApiTest::filters()
 {
     QFETCH(QString, filter);
     QFETCH(int, status);
+    // The filter reads the computed journal's rows where they are: they are
+    // all back, the same rows, after it, whatever it did.
+    HttpRequestMapperV1 mapper;
+    const QSharedPointer<JournalTransactions> journal
+        = mapper.getJournalTransactions(books->motore);
+    QVERIFY(journal);
+    QVector<const TipoRiga*> before;
+    for (int i = 0; i < journal->lines.count(); ++i)
+        before << journal->lines.at(i);
+    const int type = journal->lines.tipoLista;
     QElapsedTimer clock;
     clock.start();
     const HttpAnswer answer
         = client->get("/v1/doc/books.ac2/balance/1000/rowcount?filter=" + enc(filter));
+    QCOMPARE(mapper.getJournalTransactions(books->motore), journal);
+    QCOMPARE(journal->lines.count(), before.size());
+    for (int i = 0; i < before.size(); ++i)
+        QVERIFY(journal->lines.at(i) == before.at(i));
+    QCOMPARE(journal->lines.tipoLista, type);
     QVERIFY2(answer.error.isEmpty(), qPrintable(answer.error));
     QCOMPARE(answer.status, status);
     // Bounded: the time limit of one request and a margin.
@@ -343,8 +376,11 @@ void HttpAccountingApiTest::badInputGetsAClearAnswer_data()
         << QByteArray("/v1/doc/books.ac2/balance/1000?period=Q1%00x") << QByteArray("400 ");
     QTest::newRow("long filter") << "/v1/doc/books.ac2/balance/1000?filter=" + QByteArray(5000, '1')
                                  << QByteArray("400 ");
-    QTest::newRow("script item") << QByteArray("/v1/doc/books.ac2/balance/%3Cscript%3E%22'")
+    QTest::newRow("script item") << QByteArray("/v1/doc/books.ac2/balance/Gr=%3Cscript%3E%22'")
                                  << QByteArray("200 ");
+    // Echoed as plain text that no browser takes for a page.
+    QTest::newRow("script account")
+        << QByteArray("/v1/doc/books.ac2/balance/%3Cscript%3E%22'") << QByteArray("404 ");
 }
 
 void HttpAccountingApiTest::badInputGetsAClearAnswer()
@@ -354,7 +390,10 @@ void HttpAccountingApiTest::badInputGetsAClearAnswer()
     const QByteArray answer = client->raw(target);
     QVERIFY2(answer.startsWith("HTTP/1.1 " + status), answer.left(200).constData());
     QVERIFY(!books->document->IsModified());
-    if (target.contains("script")) {
+    if (answer.startsWith("HTTP/1.1 404 ")) {
+        QVERIFY(answer.contains("\r\nContent-Type: text/plain; charset=utf-8\r\n"));
+        QVERIFY(answer.contains("\r\nX-Content-Type-Options: nosniff\r\n"));
+    } else if (target.contains("script")) {
         // The item goes into the page escaped and into links encoded.
         QVERIFY(!answer.contains("<script>"));
         const int body = answer.indexOf("\r\n\r\n");
@@ -464,7 +503,10 @@ void HttpAccountingApiTest::notAccountingFile()
     answer = client->get("/v1/doc/cash.ac2/accreport?format=json");
     QCOMPARE(answer.status, 404);
     QCOMPARE(answer.body, QByteArray("404 Not a double-entry file: 'cash.ac2'"));
-    QCOMPARE(client->get("/v1/doc/cash.ac2/balance/1000?format=json").status, 200);
+    QCOMPARE(client->get("/v1/doc/cash.ac2/balance?format=json").status, 200);
+    answer = client->get("/v1/doc/cash.ac2/balance/1000?format=json");
+    QCOMPARE(answer.status, 404);
+    QCOMPARE(answer.body, QByteArray("404 Account not found: '1000'"));
     books->manager.RilasciaKivCartella(cash, false);
 
     // Two open files of one name: neither is taken.

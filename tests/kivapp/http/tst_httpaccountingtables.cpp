@@ -3,9 +3,11 @@
 #include "base/tables/contcampo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/journal/journalcompute.h"
+#include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/parametri/journaltransactionsparam.h"
 #include "kivapp/http/httprequestmapperv1.h"
 #include "tests/kivapp/http/httpbooks.h"
+#include "tests/support/xmlcheck.h"
 
 #include <QDomDocument>
 #include <QJsonArray>
@@ -59,10 +61,12 @@ private slots:
     void budgetAndProjectionCards();
     void vatCard();
     void journalColumns();
+    void journalJsonIsSentWhileItIsMade();
     void vatReportLeavesTheDocumentAsItWas();
     void accountingReport();
     void routesAgreeWithTheJournalQueries();
     void pagesAreWellFormedAndTheirLinksAnswer();
+    void pagesParseWhateverTheTextsHold();
 
 private:
     std::unique_ptr<HttpBooks> books;
@@ -194,6 +198,52 @@ void HttpAccountingTablesTest::journalColumns()
     QCOMPARE(answer.contentType, QByteArray("text/html; charset=utf-8"));
     answer = client->get("/v1/doc/books.ac2/journal?navigation=true");
     QVERIFY(answer.body.contains("JVatCodeWithoutSign"));
+}
+
+void HttpAccountingTablesTest::journalJsonIsSentWhileItIsMade()
+{
+    // A longer journal than a part of the answer holds.
+    KDTabDati* mov = books->motore->tabMov;
+    for (int i = 0; i < 1500; ++i)
+        books->mov({ { HttpBooks::ncd(mov, "Date"), QStringLiteral("20140301") },
+            { HttpBooks::ncd(mov, "Description"), QStringLiteral("Line %1 \"q\" \\ \x01").arg(i) },
+            { HttpBooks::ncd(mov, "AccountDebit"), QStringLiteral("1000") },
+            { HttpBooks::ncd(mov, "AccountCredit"), QStringLiteral("3000") },
+            { HttpBooks::ncd(mov, "Amount"), QStringLiteral("1.00") } });
+    books->motore->RicalcolaTutto();
+    books->document->SetModified(false);
+
+    // On the wire: chunks, no length; the text is the one the whole-table
+    // writer gives.
+    const QByteArray raw = client->raw("/v1/doc/books.ac2/journal?format=json");
+    const int bodyStart = raw.indexOf("\r\n\r\n") + 4;
+    const QByteArray head = raw.left(bodyStart);
+    QVERIFY2(head.startsWith("HTTP/1.1 200 OK\r\n"), head.constData());
+    QVERIFY(head.contains("\r\nTransfer-Encoding: chunked\r\n"));
+    QVERIFY(head.contains("\r\nContent-Type: application/json; charset=utf-8\r\n"));
+    QVERIFY(!head.contains("Content-Length"));
+    QVERIFY(raw.endsWith("\r\n0\r\n\r\n"));
+    const HttpAnswer answer = client->get("/v1/doc/books.ac2/journal?format=json");
+    QCOMPARE(answer.status, 200);
+    QVERIFY(answer.body.size() > 1024 * 1024);
+
+    HttpRequestMapperV1 mapper;
+    const QSharedPointer<JournalTransactions> journal
+        = mapper.getJournalTransactions(books->motore);
+    QVERIFY(journal);
+    const QString whole = mapper.tableToJSON(books->document, QStringLiteral("Journal"),
+        journal->columns, &journal->lines, QStringList(), false);
+    QCOMPARE(answer.body.size(), whole.toUtf8().size());
+    QVERIFY(answer.body == whole.toUtf8());
+    QJsonParseError error;
+    const QJsonArray rows = QJsonDocument::fromJson(answer.body, &error).array();
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    QCOMPARE(rows.size(), journal->lines.count());
+    // HEAD: the head alone.
+    const HttpAnswer head2 = client->get("/v1/doc/books.ac2/journal?format=json", true, "HEAD");
+    QCOMPARE(head2.status, 200);
+    QVERIFY(head2.body.isEmpty());
+    QVERIFY(!books->document->IsModified());
 }
 
 void HttpAccountingTablesTest::vatReportLeavesTheDocumentAsItWas()
@@ -368,6 +418,64 @@ void HttpAccountingTablesTest::pagesAreWellFormedAndTheirLinksAnswer()
         }
     }
     QVERIFY(pages >= 17);
+}
+
+void HttpAccountingTablesTest::pagesParseWhateverTheTextsHold()
+{
+    // Controls that XML forbids, markup, an astral character and a lone
+    // surrogate, in an account, a VAT code and a transaction.
+    const QString odd = QStringLiteral("A\x01"
+                                       "B\x0B"
+                                       "<b>&amp;</b> \"q\" ")
+        + QString::fromUtf8("\xF0\x9F\x98\x80") + QChar(0xD800) + QStringLiteral("\x1F end");
+    const int account = HttpBooks::ncd(books->motore->tabConti, "Account");
+    const int description = HttpBooks::ncd(books->motore->tabConti, "Description");
+    books->conto({ { account, QStringLiteral("5000") }, { description, odd } });
+    KDTabDati* iva = books->motore->tabIvaCod;
+    LibroContabile::aggiungi(iva,
+        { { HttpBooks::ncd(iva, "VatCode"), QStringLiteral("V9") },
+            { HttpBooks::ncd(iva, "Description"), odd },
+            { HttpBooks::ncd(iva, "VatRate"), QStringLiteral("9") },
+            { HttpBooks::ncd(iva, "VatAccount"), QStringLiteral("2200") } });
+    KDTabDati* mov = books->motore->tabMov;
+    books->mov({ { HttpBooks::ncd(mov, "Date"), QStringLiteral("20140701") },
+        { HttpBooks::ncd(mov, "Description"), odd },
+        { HttpBooks::ncd(mov, "AccountDebit"), QStringLiteral("5000") },
+        { HttpBooks::ncd(mov, "AccountCredit"), QStringLiteral("1000") },
+        { HttpBooks::ncd(mov, "Amount"), QStringLiteral("10.00") },
+        { HttpBooks::ncd(mov, "VatCode"), QStringLiteral("V9") } });
+    books->motore->RicalcolaTutto();
+    books->document->SetModified(false);
+
+    int pages = 0;
+    for (const char* page : { "balance/5000", "budget/5000", "projection/5000", "accountcard/5000",
+             "budgetcard/5000", "projectioncard/5000", "vatbalance/V9", "vatbudget/V9",
+             "vatprojection/V9", "vatcard/V9", "interest/5000", "budgetinterest/5000",
+             "accountdescription", "accountdescription/5000", "vatdescription", "vatdescription/V9",
+             "journal", "vatreport", "accreport" }) {
+        const QByteArray target = "/v1/doc/books.ac2/" + QByteArray(page) + "?navigation=true";
+        const HttpAnswer answer = client->get(target);
+        QVERIFY2(answer.status == 200, target.constData());
+        if (!answer.contentType.startsWith("text/html"))
+            continue;
+        ++pages;
+        const QString errors = xmlcheck::errors(answer.body);
+        QVERIFY2(errors.isEmpty(),
+            qPrintable(QString::fromLatin1(target) + QStringLiteral(": ") + errors));
+        // The markup is text, the astral character is kept whole.
+        QVERIFY2(!answer.body.contains("<b>"), target.constData());
+    }
+    QVERIFY(pages >= 15);
+    const HttpAnswer journal = client->get("/v1/doc/books.ac2/journal");
+    QVERIFY(journal.body.contains("\xF0\x9F\x98\x80"));
+
+    // JSON keeps the texts; it parses too.
+    const HttpAnswer json = client->get("/v1/doc/books.ac2/journal?format=json");
+    QJsonParseError error;
+    const QJsonArray rows = QJsonDocument::fromJson(json.body, &error).array();
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    QVERIFY(!rows.isEmpty());
+    QVERIFY(!books->document->IsModified());
 }
 
 KIVARA_REGISTER_TEST(HttpAccountingTablesTest)
