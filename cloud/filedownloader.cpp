@@ -1,9 +1,9 @@
 #include "cloud/filedownloader.h"
 
-#include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/app/waittool.h"
 #include "base/app/waittoolaccess.h"
+#include "base/prompt/iuserprompt.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -133,8 +133,7 @@ void FileDownloader::reportFailure(const QUrl& url, const QString& error)
 {
     const QString text
         = tr("Could not download %1").arg(url.toDisplayString()) + QLatin1Char('\n') + error;
-    if (ToolMgr::msgMgr)
-        ToolMgr::msgMgr->Aggiungi(text, nullptr);
-    else
-        qWarning("%s", qUtf8Printable(text));
+    // A message box, through the prompt: a run without a user goes on.
+    qWarning("%s", qUtf8Printable(text));
+    IUserPrompt::Get()->Critical(text);
 }

@@ -14,7 +14,8 @@ class WaitToolAccess;
 // and a download that grows beyond MaxBytes is stopped and reported, so a
 // dropped link can neither be read in clear nor fill the disk. Each file is
 // written under a free name in the given folder, completely or not at all;
-// failures go to the message list. GUI thread only; downloads run in
+// a failure is shown in a message box through the user prompt, which a
+// run without a user answers at once. GUI thread only; downloads run in
 // parallel, each with its own progress step, and report back by signal.
 class FileDownloader : public CloudBase
 {
@@ -43,7 +44,7 @@ public slots:
 
 signals:
     void FileDownloaded(const QString& path);
-    // Declared for callers; failures go to the message list instead.
+    // Declared for callers; failures go to a message box instead.
     void sigerror(const QString& message);
 
 protected slots:

@@ -136,6 +136,13 @@ void AddOnsUpdater::listDownloaded(NetworkReplyMapper* mapper)
         return;
     }
     listData = mapper->GetData();
+    // Without a signing key named by the deployment the portal's list is
+    // taken as it comes, over https with the certificate checked.
+    signedList = KivaraPortal::IsSigningKeyNamed();
+    if (!signedList) {
+        startItems(listData);
+        return;
+    }
 
     // The signature sits beside the list.
     QUrl signatureUrl = listUrl;
@@ -208,7 +215,11 @@ void AddOnsUpdater::itemDownloaded(NetworkReplyMapper* mapper)
             const QByteArray expected = digests.value(mapper);
             const QByteArray actual
                 = QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
-            if (data.size() > MaxAddOnBytes || expected.isEmpty() || actual != expected) {
+            // A signed list vouches for every add-on through its digest; an
+            // unsigned one is still held to a digest that it gives.
+            const bool digestMissing = expected.isEmpty() && signedList;
+            const bool digestWrong = !expected.isEmpty() && actual != expected;
+            if (data.size() > MaxAddOnBytes || digestMissing || digestWrong) {
                 qDebug().noquote() << "Application does not match its digest:" << mapper->GetUrl();
                 errorCode = AddOnFailed;
             } else if (!SaveItem(mapper->GetId(), data)) {

@@ -11,11 +11,14 @@ class InternetPortal;
 class NetworkReplyMapper;
 
 // Brings a folder of installed add-ons up to date from a list on the
-// portal: the list (RSS 2.0) must carry a valid Ed25519 signature beside it
-// ("<list>.sig", Base64) made with the deployment's portal signing key, and
-// each add-on must match the SHA-256 its item names; anything else is not
-// installed. Files are written aside and replaced whole, under plain add-on
-// file names only. An updater runs once. Main thread.
+// portal (RSS 2.0), over https with the certificate checked. When the
+// deployment names a portal signing key, the list must carry a valid
+// Ed25519 signature beside it ("<list>.sig", Base64) made with that key,
+// and each add-on must match the SHA-256 its item names; anything else is
+// not installed. Without a key the list is used as the portal serves it,
+// and only a digest that an item gives is checked. Files are written aside
+// and replaced whole, under plain add-on file names only. An updater runs
+// once. Main thread.
 class AddOnsUpdater : public QObject
 {
     Q_OBJECT
@@ -83,6 +86,7 @@ private:
     QSet<NetworkReplyMapper*> pendingMappers;
     QHash<NetworkReplyMapper*, QByteArray> digests;
     QByteArray listData;
+    bool signedList = false;
     QStringList newFiles;
     InternetPortal* m_portal = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "portal/kivaraportal.h"
 
 #include "base/app/cprogrversion.h"
+#include "base/app/pr2app.h"
 #include "system/csystem.h"
 
 #include <QCoreApplication>
@@ -97,7 +98,21 @@ QUrl channelUrl(const QUrl& base, const QString& channel)
 
 QUrl versionUrl(const QUrl& base)
 {
-    return below(base, QStringLiteral("appversion.txt"));
+    return below(base, KivaraPortal::CHANNEL_VERSION);
+}
+
+// The redirect page of the portal's site: the program's own page path, on
+// the host of the deployment's portal.
+QUrl redirectPage(const QUrl& base)
+{
+    if (base.isEmpty())
+        return QUrl();
+    QUrl url = base;
+    url.setPath(QUrl(Pr2App::GetWebRequestUrl(Pr2App::urlRedirect)).path(QUrl::FullyEncoded),
+        QUrl::StrictMode);
+    url.setQuery(QString());
+    url.setFragment(QString());
+    return url;
 }
 
 } // namespace
@@ -125,6 +140,11 @@ QByteArray KivaraPortal::PortalSigningKey()
     if (!decoded || decoded.decoded.size() != 32)
         return QByteArray();
     return decoded.decoded;
+}
+
+bool KivaraPortal::IsSigningKeyNamed()
+{
+    return !deploymentValue(QStringLiteral("PortalSigningKey")).toString().trimmed().isEmpty();
 }
 
 KivaraPortal* KivaraPortal::Instance()
@@ -184,7 +204,7 @@ QUrl KivaraPortal::GetHelpTopicUrl(const QString& topic, const QString& descript
 
 QUrl KivaraPortal::GetWebPageUrl(WebPage page)
 {
-    QUrl url = below(PortalAddress(), QStringLiteral("redirect"));
+    QUrl url = redirectPage(PortalAddress());
     if (url.isEmpty())
         return url;
     QUrlQuery query;

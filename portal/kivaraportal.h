@@ -52,6 +52,9 @@ public:
     // The Base64 Ed25519 public key that signs the add-on lists (key
     // "PortalSigningKey"); empty when missing or not 32 bytes.
     static QByteArray PortalSigningKey();
+    // The deployment names a signing key, readable or not: the add-on lists
+    // must then be signed with it.
+    static bool IsSigningKeyNamed();
 
     // Address builders, empty without a portal.
     static QUrl GetChannelUrl(const QString& channel);

@@ -21,8 +21,12 @@ QUrl GoogleBooks::BooksAddress()
 {
     const QSettings deployment(QSettings::IniFormat, QSettings::SystemScope,
         CProgrVersion::GetOrganizationName(), CProgrVersion::GetAppFullName());
-    QUrl address(
-        deployment.value(QStringLiteral("Google/BooksAddress")).toString(), QUrl::StrictMode);
+    QString setting = deployment.value(QStringLiteral("Google/BooksAddress")).toString().trimmed();
+    // The service's published address unless the deployment names another;
+    // one it names that is not a safe address gives no service at all.
+    if (setting.isEmpty())
+        setting = QLatin1String(DefaultBooksAddress);
+    QUrl address(setting, QUrl::StrictMode);
     if (!address.isValid() || address.scheme() != QLatin1String("https") || address.host().isEmpty()
         || !address.userInfo().isEmpty())
         return QUrl();

@@ -5,12 +5,13 @@
 #include <QString>
 #include <QUrl>
 
-// A volume search of the books service the deployment names
-// ("Google/BooksAddress", https only). The answer's body goes out with
-// sigResponse; "error" (0 on success) and "url" describe the answered
-// request, as do the other dynamic properties set on the object before
-// its Execute. An answer above 1 MB, a redirect off https, a TLS error or
-// no answer within the time-out is a failed request. GUI thread only.
+// A volume search of the books service: the Google Books volumes address,
+// or the one the deployment names ("Google/BooksAddress", https only). The
+// answer's body goes out with sigResponse; "error" (0 on success) and "url"
+// describe the answered request, as do the other dynamic properties set on
+// the object before its Execute. An answer above 1 MB, a redirect off https,
+// a TLS error or no answer within the time-out is a failed request. GUI
+// thread only.
 class GoogleBooks : public CloudBase
 {
     Q_OBJECT
@@ -27,8 +28,11 @@ public:
     };
 
     static constexpr int MaxAnswerBytes = 1024 * 1024;
+    static constexpr const char* DefaultBooksAddress
+        = "https://www.googleapis.com/books/v1/volumes";
 
-    // The volumes address of the deployment; empty without a valid one.
+    // The volumes address: the deployment's when it names one (empty when
+    // that is no valid https address), otherwise the default.
     static QUrl BooksAddress();
 
     explicit GoogleBooks(QObject* parent);

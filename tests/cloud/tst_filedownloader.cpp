@@ -1,5 +1,5 @@
-#include "base/app/msgmgr.h"
 #include "base/app/waittool.h"
+#include "base/prompt/scripteduserprompt.h"
 #include "cloud/filedownloader.h"
 #include "devtools/testregistry.h"
 #include "tests/support/localhttpsserver.h"
@@ -7,21 +7,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-QStringList texts(const MsgMgr& messages)
-{
-    QStringList out;
-    for (const TipoMessaggio& m : messages.GetListaMessaggi())
-        out.append(m.testo);
-    return out;
-}
-
-} // namespace
 
 class FileDownloaderTest : public QObject
 {
@@ -83,10 +72,14 @@ void FileDownloaderTest::freeNames()
 
 void FileDownloaderTest::downloadsIntoAMadeFolder()
 {
-    MsgMgr messages;
     WaitTool progress;
     ScopedManagers managers;
-    managers.set(&messages).set(&progress);
+    managers.set(&progress);
+    // The message box is asked of the prompt, which answers at once.
+    auto owned = std::make_unique<ScriptedUserPrompt>();
+    ScriptedUserPrompt* prompt = owned.get();
+    IUserPrompt::Set(std::move(owned));
+    const auto unset = qScopeGuard([]() { IUserPrompt::Set(nullptr); });
     const LocalHttpsServer::TrustTestCertificate trust;
     LocalHttpsServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
@@ -110,7 +103,7 @@ void FileDownloaderTest::downloadsIntoAMadeFolder()
     QFile file(paths.first());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("report body"));
-    QVERIFY(texts(messages).isEmpty());
+    QVERIFY(prompt->Domande().isEmpty());
 }
 
 void FileDownloaderTest::failuresAreReportedAndNothingIsStored_data()
@@ -138,10 +131,14 @@ void FileDownloaderTest::failuresAreReportedAndNothingIsStored()
     QFETCH(bool, trusted);
     QFETCH(bool, blockedFolder);
     QFETCH(QString, secondLine);
-    MsgMgr messages;
     WaitTool progress;
     ScopedManagers managers;
-    managers.set(&messages).set(&progress);
+    managers.set(&progress);
+    // The message box is asked of the prompt, which answers at once.
+    auto owned = std::make_unique<ScriptedUserPrompt>();
+    ScriptedUserPrompt* prompt = owned.get();
+    IUserPrompt::Set(std::move(owned));
+    const auto unset = qScopeGuard([]() { IUserPrompt::Set(nullptr); });
     std::unique_ptr<LocalHttpsServer::TrustTestCertificate> trust;
     if (trusted)
         trust = std::make_unique<LocalHttpsServer::TrustTestCertificate>();
@@ -161,8 +158,9 @@ void FileDownloaderTest::failuresAreReportedAndNothingIsStored()
     const QUrl url(QStringLiteral("%1://127.0.0.1:%2/a.txt").arg(scheme).arg(server.serverPort()));
     const bool started = downloader->startDownload(dest, url);
     QCOMPARE(started, scheme == QLatin1String("https"));
-    QTRY_COMPARE(messages.GetListaMessaggi().size(), 1);
-    const QStringList lines = texts(messages).first().split(QLatin1Char('\n'));
+    QTRY_COMPARE(prompt->Domande().size(), 1);
+    QCOMPARE(prompt->Domande().first().tipo, ScriptedUserPrompt::TipoCritical);
+    const QStringList lines = prompt->Domande().first().messaggio.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.first(), QStringLiteral("Could not download ") + url.toDisplayString());
     QVERIFY2(lines.last().contains(secondLine, Qt::CaseInsensitive), qPrintable(lines.last()));

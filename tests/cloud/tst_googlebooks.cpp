@@ -70,7 +70,7 @@ void GoogleBooksTest::address_data()
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("volumes");
     QTest::newRow("none") << ""
-                          << "";
+                          << "https://www.googleapis.com/books/v1/volumes";
     QTest::newRow("base") << "https://books.example"
                           << "https://books.example/books/v1/volumes";
     QTest::newRow("base with path") << "https://books.example/api/"

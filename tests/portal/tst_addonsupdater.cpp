@@ -96,7 +96,8 @@ public:
     }
 
     // Digest of each item's content unless `digests` names another.
-    QByteArray list(const QList<Item>& items, const QMap<QString, QByteArray>& digests = {}) const
+    QByteArray list(const QList<Item>& items, const QMap<QString, QByteArray>& digests = {},
+        bool withDigests = true) const
     {
         QByteArray xml = "<?xml version=\"1.0\"?><rss version=\"2.0\" xmlns:k=\""
             + AddOnsUpdater::DIGEST_NAMESPACE.toUtf8() + "\"><channel><title>apps</title>";
@@ -106,8 +107,10 @@ public:
                 + "files/" + QByteArray::number(i) + "</link>";
             if (!item.guid.isNull())
                 xml += "<guid>" + item.guid.toUtf8() + "</guid>";
-            xml += "<k:sha256>" + digests.value(item.guid, sha256(item.content))
-                + "</k:sha256></item>";
+            if (withDigests)
+                xml += "<k:sha256>" + digests.value(item.guid, sha256(item.content))
+                    + "</k:sha256>";
+            xml += "</item>";
         }
         return xml + "</channel></rss>";
     }
@@ -154,9 +157,10 @@ bool runUpdate(AddOnsUpdater& updater)
 
 } // namespace
 
-// Add-ons come only from a list signed with the deployment's key and only
-// when their digest matches; every refusal leaves the installed files as
-// they were and reports its code.
+// With a signing key named by the deployment, add-ons come only from a list
+// signed with it and only when their digest matches; without one, from the
+// portal's plain list over https. Every refusal leaves the installed files
+// as they were and reports its code.
 class AddOnsUpdaterTest : public QObject
 {
     Q_OBJECT
@@ -187,7 +191,12 @@ void AddOnsUpdaterTest::installsOnlyWhatTheSignedListVouchesFor_data()
     QTest::newRow("empty signature") << "empty signature" << 1 << false << false;
     QTest::newRow("short signature") << "short signature" << 1 << false << false;
     QTest::newRow("signature not base64") << "not base64" << 1 << false << false;
-    QTest::newRow("no key in the deployment") << "no key" << 1 << false << false;
+    // Without a key the portal's own protocol: a list without signature or
+    // digests, taken as the portal serves it over https.
+    QTest::newRow("no key, plain list") << "no key" << 0 << true << true;
+    QTest::newRow("no key, digest given and wrong") << "no key, changed" << 3 << false << true;
+    QTest::newRow("no key, a signature beside the list") << "no key, signed" << 0 << true << true;
+    // A key named but unreadable is not taken for no key.
     QTest::newRow("key not base64") << "bad key" << 1 << false << false;
     QTest::newRow("list missing") << "no list" << 2 << false << false;
     QTest::newRow("list not rss") << "not rss" << 0 << false << false;
@@ -240,6 +249,14 @@ void AddOnsUpdaterTest::installsOnlyWhatTheSignedListVouchesFor()
     } else if (fault == QLatin1String("not base64")) {
         portal.routes[sigPath] = ok("!!" + portal.keys.sign(list).mid(2));
     } else if (fault == QLatin1String("no key")) {
+        portal.deployment.set(QStringLiteral("PortalSigningKey"), QString());
+        portal.routes.remove(sigPath);
+        portal.routes[listPath] = ok(portal.list(items, {}, false));
+    } else if (fault == QLatin1String("no key, changed")) {
+        portal.deployment.set(QStringLiteral("PortalSigningKey"), QString());
+        portal.routes.remove(sigPath);
+        portal.routes[QStringLiteral("/p/files/0")] = ok("evil a");
+    } else if (fault == QLatin1String("no key, signed")) {
         portal.deployment.set(QStringLiteral("PortalSigningKey"), QString());
     } else if (fault == QLatin1String("bad key")) {
         portal.deployment.set(QStringLiteral("PortalSigningKey"), QStringLiteral("*not a key*"));
@@ -297,8 +314,14 @@ void AddOnsUpdaterTest::installsOnlyWhatTheSignedListVouchesFor()
     QCOMPARE(folderContent(dest.path()), expected);
     QCOMPARE(updater.GetNewFiles(),
         bInstalled ? QStringList { QStringLiteral("b.sqpa") } : QStringList());
-    // The list is asked for first, with the signature beside it.
+    // The list is asked for first, with the signature beside it only when
+    // a key is named.
     QCOMPARE(portal.server.paths.value(0).section(QLatin1Char('?'), 0, 0), listPath);
+    bool signatureAsked = false;
+    for (const QString& path : qAsConst(portal.server.paths))
+        signatureAsked = signatureAsked || path.section(QLatin1Char('?'), 0, 0) == sigPath;
+    QCOMPARE(signatureAsked,
+        !fault.startsWith(QLatin1String("no key")) && fault != QLatin1String("no list"));
 }
 
 void AddOnsUpdaterTest::progressAndFileNames()

@@ -151,7 +151,7 @@ void HelpMgrTest::indexOpensTheManualPage()
     m_browser.urls.clear();
     HelpMgr::ShowIndex();
     QCOMPARE(m_browser.urls.size(), 1);
-    QCOMPARE(m_browser.urls.first().path(), QStringLiteral("/k/redirect"));
+    QCOMPARE(m_browser.urls.first().path(), QStringLiteral("/redirect/kivara80.php"));
     QCOMPARE(QUrlQuery(m_browser.urls.first()).queryItemValue(QStringLiteral("cmd")),
         QStringLiteral("manual"));
 }

@@ -128,7 +128,9 @@ void KivaraPortalTest::portalAddress()
     if (expected.isEmpty()) {
         QVERIFY(page.isEmpty());
     } else {
-        QCOMPARE(page.toString(QUrl::RemoveQuery), expected + QLatin1String("redirect"));
+        // The redirect page sits at the root of the portal's site.
+        QCOMPARE(page.toString(QUrl::RemoveQuery),
+            QStringLiteral("https://portal.example/redirect/kivara80.php"));
         QCOMPARE(QUrlQuery(page).queryItemValue(QStringLiteral("cmd")), QStringLiteral("updates"));
     }
 }
@@ -178,7 +180,7 @@ void KivaraPortalTest::versionChannelStoresOnlyWellFormedAnswers_data()
     QTest::newRow("letters") << httpReply("200 OK", "<html>8.0.9</html>") << "8.0.1";
     QTest::newRow("a megabyte") << httpReply("200 OK", QByteArray(1 << 20, '9')) << "8.0.1";
     QTest::newRow("redirect to plain http")
-        << httpReply("302 Found", "", "Location: http://127.0.0.1:9/appversion.txt\r\n") << "8.0.1";
+        << httpReply("302 Found", "", "Location: http://127.0.0.1:9/version\r\n") << "8.0.1";
 }
 
 void KivaraPortalTest::versionChannelStoresOnlyWellFormedAnswers()
@@ -205,8 +207,8 @@ void KivaraPortalTest::versionChannelStoresOnlyWellFormedAnswers()
     QVERIFY(answered.wait(10000));
     QCOMPARE(answered.size(), 2);
     QCOMPARE(portal.GetLastAppVersion(), stored);
-    QCOMPARE(server.paths.value(1).section(QLatin1Char('?'), 0, 0),
-        QStringLiteral("/kivara/appversion.txt"));
+    QCOMPARE(
+        server.paths.value(1).section(QLatin1Char('?'), 0, 0), QStringLiteral("/kivara/version"));
 }
 
 void KivaraPortalTest::channelsStoreOnlyRssAnswers_data()
@@ -420,8 +422,8 @@ void KivaraPortalTest::addressesBelowThePortal()
         { KivaraPortal::Updates, "updates" }, { 5, "home" }, { -1, "home" }, { 77, "home" } };
     for (const Page& page : pages) {
         const QUrl url = KivaraPortal::GetWebPageUrl(KivaraPortal::WebPage(page.page));
-        QCOMPARE(
-            url.toString(QUrl::RemoveQuery), QStringLiteral("https://portal.example/k/redirect"));
+        QCOMPARE(url.toString(QUrl::RemoveQuery),
+            QStringLiteral("https://portal.example/redirect/kivara80.php"));
         const QUrlQuery query(url);
         QCOMPARE(query.queryItems().value(0).first, QStringLiteral("cmd"));
         QCOMPARE(query.queryItemValue(QStringLiteral("cmd")), QLatin1String(page.command));
