@@ -4,9 +4,8 @@
 
 #include <QString>
 
-// The engine of CSV documents: one free table that takes the rows of a
-// separated-values file and gives its visible columns back as one.
-// GUI thread only.
+// The engine of CSV documents: one free table for the rows of a
+// separated-values file, edited by hand. GUI thread only.
 class FCsvEditor : public Flex
 {
     Q_OBJECT
@@ -30,17 +29,7 @@ public:
     // not use; the caller owns it until it is added.
     KDTabDati* CreateTabDatiImport(const QString& nome);
 
-    // Asks for a CSV file and puts its rows into the table, as one undo
-    // step. False when cancelled or unreadable, with nothing changed.
-    bool Import();
-    bool ImportFile(const QString& fileName);
-    // Asks for a file name and writes the visible columns of the table.
-    bool Export();
-    bool ExportFile(const QString& fileName);
-
-    // The table the commands work on: the one made at creation, or the
-    // first table of a document read from a file.
-    KDTabDati* GetTabella() const;
-    // Comma separated, quotes doubled where a field needs them.
-    static QString CsvLine(const QStringList& campi);
+    // The table is edited by hand: neither command reads or writes a file.
+    void Import();
+    void Export();
 };

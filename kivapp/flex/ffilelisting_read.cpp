@@ -115,7 +115,12 @@ void FFileListing::ReadFileInfo_FileList(FFileListing_Parametri& p)
         return;
     p.parentDirectory = base.path();
 
-    const QStringList primoLivello = QDir(p.baseDirectory).entryList(QDir::Dirs, QDir::Unsorted);
+    // Hidden and system entries (dot files, FIFOs, sockets, devices) are
+    // listed too: a listing that left them out would give counts and sizes
+    // that are short without a word.
+    const QDir::Filters tutte = QDir::AllEntries | QDir::Hidden | QDir::System;
+    const QStringList primoLivello
+        = QDir(p.baseDirectory).entryList(QDir::Dirs | QDir::Hidden | QDir::System, QDir::Unsorted);
     const auto aggiungi = [&](const QString& percorso) {
         TipoRiga riga;
         riga.CampoDatiSet(100, percorsoRiga(p, percorso));
@@ -125,7 +130,7 @@ void FFileListing::ReadFileInfo_FileList(FFileListing_Parametri& p)
     WaitToolAccess progresso(primoLivello.count() + 1);
     const QString prefisso = p.baseDirectory + QLatin1Char('/');
     // Links are listed, not followed, so a link never leads the walk in a circle.
-    QDirIterator voci(p.baseDirectory, QDirIterator::Subdirectories);
+    QDirIterator voci(p.baseDirectory, tutte, QDirIterator::Subdirectories);
     while (voci.hasNext()) {
         const QString percorso = voci.next();
         if (percorso.startsWith(prefisso)

@@ -1,5 +1,5 @@
-// CSV documents: their one table as made and reopened, CSV files read into
-// it as one undo step and its visible columns written back.
+// CSV documents: their one table as made and reopened, edited by hand only:
+// the import and export commands change nothing and ask for nothing.
 #include "base/document/kivcartella.h"
 #include "base/prompt/ifiledialogprompt.h"
 #include "base/storage/kivcartmgr.h"
@@ -57,14 +57,17 @@ class Answers : public IFileDialogPrompt
 public:
     QString GetOpenFileName(const QString&, const QString&, const QString&) override
     {
+        ++asked;
         return open;
     }
     QString GetSaveFileName(const QString&, const QString&, const QString&) override
     {
+        ++asked;
         return save;
     }
     QString open;
     QString save;
+    int asked = 0;
 };
 
 } // namespace
@@ -75,9 +78,7 @@ class FCsvEditorTest : public QObject
 
 private slots:
     void newDocumentKeepsOneFreeTable();
-    void importIsOneUndoStepAndExportWritesTheVisibleColumns();
-    void badFilesChangeNothing_data();
-    void badFilesChangeNothing();
+    void importAndExportTouchNeitherTheTableNorAFile();
 };
 
 void FCsvEditorTest::newDocumentKeepsOneFreeTable()
@@ -114,7 +115,7 @@ void FCsvEditorTest::newDocumentKeepsOneFreeTable()
     QVERIFY(letto->GetTabDati(20001));
 }
 
-void FCsvEditorTest::importIsOneUndoStepAndExportWritesTheVisibleColumns()
+void FCsvEditorTest::importAndExportTouchNeitherTheTableNorAFile()
 {
     ManagerFixture f;
     KivCartella* documento
@@ -123,84 +124,32 @@ void FCsvEditorTest::importIsOneUndoStepAndExportWritesTheVisibleColumns()
     documento->GetStoriaUndo().SetNrMaxUndo(10);
     auto* csv = qobject_cast<FCsvEditor*>(documento->GetKivAction());
     QVERIFY(csv);
-    KDTabDati* tabella = csv->GetTabella();
+    KDTabDati* tabella = documento->GetTabDati(FCsvEditor::PrimoId);
     QVERIFY(tabella);
-
     const QString in = f.doc(QStringLiteral("in.csv"));
-    QVERIFY(writeFile(in,
-        "Name,City,Note\n"
-        "Anna,Bern,plain\n"
-        "\"Rossi, Mario\",Z\xc3\xbcrich,\"x, y\"\n"));
+    QVERIFY(writeFile(in, "Name,City\nAnna,Bern\n"));
+    const QString out = f.doc(QStringLiteral("out.csv"));
+    // A file chooser that would answer: it is never asked.
     auto owned = std::make_unique<Answers>();
     Answers* answers = owned.get();
-    IFileDialogPrompt::Set(std::move(owned));
-
-    // A cancelled choice changes nothing.
-    QVERIFY(!csv->Import());
-    QCOMPARE(columnNames(tabella).size(), 3);
-
     answers->open = in;
-    QVERIFY(csv->Import());
-    QCOMPARE(columnNames(tabella),
-        QStringList({ "Index", "SysCod", "Section", "Name", "City", "Note" }));
-    QCOMPARE(tabella->GetNrRighe(), 2);
-    QCOMPARE(cell(tabella, 1, QStringLiteral("Name")), QStringLiteral("Rossi, Mario"));
-    QCOMPARE(cell(tabella, 1, QStringLiteral("City")), QString::fromUtf8("Z\xc3\xbcrich"));
-    QCOMPARE(cell(tabella, 1, QStringLiteral("Note")), QStringLiteral("x, y"));
-    QCOMPARE(f.mgr->GetKivCartellaCount(), 1);
+    answers->save = out;
+    IFileDialogPrompt::Set(std::move(owned));
+    documento->SetModified(false);
+    f.messages.ClearList();
 
-    // Only the visible columns go out, quotes doubled, in UTF-8.
-    ColonnaList campi = tabella->GetVisteList().GetListaCampi();
-    for (const char* nascosta : { "Index", "SysCod", "Section", "City" }) {
-        int ncd = 0;
-        QVERIFY(campi.NomeCampoXMLGetNcd(QLatin1String(nascosta), ncd, true));
-        QVERIFY(campi.SetColonnaVisibile(ncd, false));
-    }
-    tabella->GetVisteList().SetVista(campi);
-    QString citato = QStringLiteral("say \"hi\"");
-    tabella->CampoDatiSet(1, tabella->GetColonnaNcdByXmlName(QStringLiteral("Note")), citato);
-    answers->save = f.doc(QStringLiteral("out.csv"));
-    QVERIFY(csv->Export());
-    QCOMPARE(readFile(answers->save),
-        QByteArray("Name,Note\n"
-                   "Anna,plain\n"
-                   "\"Rossi, Mario\",\"say \"\"hi\"\"\"\n"));
-
-    // The whole import goes back in one step.
-    QVERIFY(documento->GetStoriaUndo().UndoOperazione());
+    csv->Import();
+    csv->Export();
+    const int asked = answers->asked;
+    IFileDialogPrompt::Set(nullptr);
+    QCOMPARE(asked, 0);
     QCOMPARE(columnNames(tabella), QStringList({ "Index", "SysCod", "Section" }));
     QCOMPARE(tabella->GetNrRighe(), 1);
-    IFileDialogPrompt::Set(nullptr);
-}
-
-void FCsvEditorTest::badFilesChangeNothing_data()
-{
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("exists");
-    QTest::newRow("missing") << QByteArray() << false;
-    QTest::newRow("empty") << QByteArray() << true;
-}
-
-void FCsvEditorTest::badFilesChangeNothing()
-{
-    QFETCH(QByteArray, content);
-    QFETCH(bool, exists);
-    ManagerFixture f;
-    KivCartella* documento
-        = f.mgr->CreaKivCartella_ConTabelle(cartmgrtest::options(CartellaAppDes(400, 1000, 100)), false);
-    QVERIFY(documento);
-    auto* csv = qobject_cast<FCsvEditor*>(documento->GetKivAction());
-    QVERIFY(csv);
-    const QString path = f.doc(QStringLiteral("bad.csv"));
-    if (exists)
-        QVERIFY(writeFile(path, content));
-    f.messages.ClearList();
-    QVERIFY(!csv->ImportFile(path));
-    QCOMPARE(f.messages.GetListaMessaggi().size(), 1);
-    QCOMPARE(columnNames(csv->GetTabella()), QStringList({ "Index", "SysCod", "Section" }));
-    QCOMPARE(f.mgr->GetKivCartellaCount(), 1);
-    // A file that cannot be written is no success either.
-    QVERIFY(!csv->ExportFile(f.doc(QStringLiteral("no/such/dir/out.csv"))));
+    QVERIFY(!documento->IsModified());
+    QVERIFY(!documento->GetStoriaUndo().UndoOperazione());
+    QVERIFY(!QFile::exists(out));
+    QCOMPARE(readFile(in), QByteArray("Name,City\nAnna,Bern\n"));
+    QVERIFY(f.messages.GetListaMessaggi().isEmpty());
 }
 
 KIVARA_REGISTER_TEST(FCsvEditorTest)

@@ -1,5 +1,6 @@
 // File listings: a directory tree read into the file list with each entry's
-// data, the totals of every directory and the hashes of the files.
+// data (hidden and special entries included), the totals of every directory
+// and the hashes of the files.
 #include "base/document/kivcartella.h"
 #include "base/prompt/ifiledialogprompt.h"
 #include "base/storage/kivcartmgr.h"
@@ -18,10 +19,14 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QMap>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace cartmgrtest;
 
@@ -231,6 +236,16 @@ void FFileListingTest::linksHiddenEntriesAndSpecialFiles()
     scrivi(base + QStringLiteral("/real/f.txt"), "data");
     QVERIFY(QFile::link(base + QStringLiteral("/real"), base + QStringLiteral("/link")));
     QCOMPARE(::mkfifo(QFile::encodeName(base + QStringLiteral("/pipe")).constData(), 0600), 0);
+    // A socket bound to a name in the folder.
+    const int presa = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(presa >= 0);
+    const auto chiudi = qScopeGuard([presa]() { ::close(presa); });
+    sockaddr_un indirizzo {};
+    indirizzo.sun_family = AF_UNIX;
+    const QByteArray nomePresa = QFile::encodeName(base + QStringLiteral("/sock"));
+    QVERIFY(size_t(nomePresa.size()) < sizeof indirizzo.sun_path);
+    qstrncpy(indirizzo.sun_path, nomePresa.constData(), sizeof indirizzo.sun_path);
+    QCOMPARE(::bind(presa, reinterpret_cast<sockaddr*>(&indirizzo), sizeof indirizzo), 0);
 
     lista->parametri.baseDirectory = base;
     lista->parametri.calculateHash = true;
@@ -238,20 +253,34 @@ void FFileListingTest::linksHiddenEntriesAndSpecialFiles()
     const auto righe = righePerPercorso(lista);
     QStringList percorsi = righe.keys();
     percorsi.sort();
-    // Hidden and system entries (the FIFO) are not listed; the link is, unfollowed.
-    QCOMPARE(percorsi, QStringList({ base, base + "/link", base + "/real", base + "/real/f.txt" }));
+    // Every entry counts: hidden ones, the FIFO and the socket too; the link
+    // is listed, not followed.
+    QCOMPARE(percorsi,
+        QStringList(
+            { base, base + "/.hdir", base + "/.hdir/in.txt", base + "/.hidden", base + "/link",
+                base + "/pipe", base + "/real", base + "/real/f.txt", base + "/sock" }));
     QCOMPARE(campo(righe, base + "/link", 3912), QStringLiteral("2"));
     QVERIFY(campo(righe, base + "/link", 3906).isEmpty());
+    // The FIFO and the socket are neither files nor folders: no type, no
+    // size, no hash, and the reading did not wait on the FIFO.
+    for (const char* speciale : { "/pipe", "/sock" }) {
+        QVERIFY(campo(righe, base + speciale, 3912).isEmpty());
+        QVERIFY(campo(righe, base + speciale, 3905).isEmpty());
+        QVERIFY(campo(righe, base + speciale, 3923).isEmpty());
+        QCOMPARE(campo(righe, base + speciale, 3900), QString::fromLatin1(speciale + 1));
+    }
+    // The hidden files count in their folders' totals.
+    QCOMPARE(campo(righe, base, 3905), QStringLiteral("1"));
+    QCOMPARE(campo(righe, base, 3906), QStringLiteral("3"));
+    QCOMPARE(campo(righe, base, 3904), QStringLiteral("6"));
+    QCOMPARE(campo(righe, base + "/.hdir", 3905), QStringLiteral("1"));
+    QCOMPARE(campo(righe, base + "/.hidden", 3923), sha("h"));
     const QString hash = campo(righe, base + "/real/f.txt", 3923);
     QCOMPARE(hash.size(), 43);
     QVERIFY(!hash.contains(QLatin1Char('=')));
     QCOMPARE(hash, sha("data"));
 
-    // Typed by hand, the FIFO is never opened for its hash, so nothing blocks.
-    RigaList* lista2 = lista->tabFileListing->GetRigheMap(KDTabDati::ListaBase);
-    TipoRiga scritta;
-    scritta.CampoDatiSet(100, base + "/pipe");
-    lista2->AddRiga(scritta, true);
+    // The hash on its own never opens the FIFO either, so nothing blocks.
     lista->CalculateHash();
     QVERIFY(righePerPercorso(lista).contains(base + "/pipe"));
     QVERIFY(campo(righePerPercorso(lista), base + "/pipe", 3923).isEmpty());

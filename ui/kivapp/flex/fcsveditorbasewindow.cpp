@@ -64,8 +64,6 @@ void FCsvEditorBaseWindow::Export()
 
 void FCsvEditorBaseWindow::Import()
 {
-    if (FCsvEditor* motore = GetFCsvEditor()) {
-        if (motore->Import())
-            emit currentChanged();
-    }
+    if (FCsvEditor* motore = GetFCsvEditor())
+        motore->Import();
 }

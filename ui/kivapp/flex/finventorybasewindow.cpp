@@ -27,9 +27,6 @@ void FInventoryBaseWindow::CreateActions()
     connect(importAction, &QAction::triggered, this, &FInventoryBaseWindow::Import);
     exportAction = new QAction(this);
     connect(exportAction, &QAction::triggered, this, &FInventoryBaseWindow::Export);
-    // Nothing to import or export yet: disabled rather than doing nothing.
-    importAction->setEnabled(false);
-    exportAction->setEnabled(false);
 }
 
 void FInventoryBaseWindow::CreateMenus()

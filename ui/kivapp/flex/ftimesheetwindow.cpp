@@ -25,8 +25,6 @@ void FTimesheetWindow::CreateActions()
     connect(actionCreateTimeSeries, &QAction::triggered, this, &FTimesheetWindow::CreateTimeSeries);
     actionReport1 = new QAction(this);
     connect(actionReport1, &QAction::triggered, this, &FTimesheetWindow::Report1);
-    // The report has nothing to show yet: disabled rather than doing nothing.
-    actionReport1->setEnabled(false);
 }
 
 void FTimesheetWindow::CreateMenus()

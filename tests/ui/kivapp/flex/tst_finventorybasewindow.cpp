@@ -1,3 +1,4 @@
+#include "base/document/kivcartella.h"
 #include "devtools/testregistry.h"
 #include "kivapp/flex/finventory.h"
 #include "tests/support/windowfixture.h"
@@ -91,9 +92,17 @@ void FInventoryBaseWindowTest::menusHoldTheUtilitiesAndTheLabels()
     QCoreApplication::sendEvent(window, &cambio);
     QCOMPARE(voci.at(1)->text(), QStringLiteral("&Import..."));
     QCOMPARE(voci.at(2)->text(), QStringLiteral("&Export..."));
-    // They have nothing to move yet.
-    QVERIFY(!voci.at(1)->isEnabled());
-    QVERIFY(!voci.at(2)->isEnabled());
+    // Enabled like every entry, and doing nothing.
+    FInventory* motore = window->GetFInventory();
+    QVERIFY(motore);
+    motore->GetCartella()->SetModified(false);
+    QSignalSpy cambi(window, &KivDataWindow::currentChanged);
+    for (QAction* voce : { voci.at(1), voci.at(2) }) {
+        QVERIFY(voce->isEnabled());
+        voce->trigger();
+    }
+    QVERIFY(!motore->GetCartella()->IsModified());
+    QCOMPARE(cambi.count(), 0);
 }
 
 KIVARA_REGISTER_TEST(FInventoryBaseWindowTest)

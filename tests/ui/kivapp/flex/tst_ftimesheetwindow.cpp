@@ -75,8 +75,8 @@ void FTimesheetWindowTest::fileOpensInItsWindowAndItsCommandsWork()
     const QList<QAction*> actions = menus.first()->actions();
     QCOMPARE(actions.size(), 3);
     QCOMPARE(actions.at(0)->text(), QStringLiteral("&Report1..."));
-    // Nothing to report yet: shown disabled.
-    QVERIFY(!actions.at(0)->isEnabled());
+    // Enabled, and doing nothing (below).
+    QVERIFY(actions.at(0)->isEnabled());
     QCOMPARE(actions.at(1)->text(), QStringLiteral("&Create time series..."));
     QCOMPARE(actions.at(2)->text(), QStringLiteral("&Recheck all..."));
     QCOMPARE(actions.at(2)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_9));
