@@ -15,6 +15,7 @@
 #include "system/cstringnumero.h"
 
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -148,7 +149,7 @@ bool ElencoRegistrazioniIvaItalia::CampiIvaRiempi_Doppia()
             TipoMovDoppia movimento;
             doppia->TipoMov_RiempiTipoMov(
                 TabDatiPosition(TABLE_ID, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone),
-                riga, movimento);
+                std::as_const(riga), movimento);
             rigaCodice = movimento.nrRigaCodIva;
         }
         const QString imponibile = riga.CampoDatiGetString(JT::JVatTaxable);
