@@ -25,6 +25,7 @@ bool ResocontoIvaCh2011::CreaDocumento(Report::DocumentNode* documento,
     listaErrori.clear();
     if (versioneReport.isEmpty())
         versioneReport = QStringLiteral("20160601ef_") + lingua;
+    senzaGiornale = false;
     CaricaCodici();
     if (stile)
         ApplicaStile(*stile, margini);
@@ -34,13 +35,9 @@ bool ResocontoIvaCh2011::CreaDocumento(Report::DocumentNode* documento,
     CalcolaTotali();
     ControlloPrestazioniImponibili();
     LeggiCompanyInfo();
-    if (documento) {
-        Stampa_IntestazionePagina(*documento);
-        Stampa_Errori(*documento);
-        Stampa_Formulario(*documento);
-        Stampa_PiePagina(*documento);
-    }
-    return true;
+    const bool senza = giornaleMancante();
+    stampa(documento, !senza);
+    return !senza;
 }
 
 void ResocontoIvaCh2011::CaricaCodici()

@@ -33,7 +33,7 @@ public:
     bool LeggiImportiIva();
     void CalcolaTotali();
     bool ControlloPrestazioniImponibili();
-    void Stampa_Formulario(Report::DocumentNode& doc);
+    void Stampa_Formulario(Report::DocumentNode& doc) override;
 
     DatiSelezionaPeriodo periodoReport;
 };

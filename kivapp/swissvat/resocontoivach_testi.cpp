@@ -61,7 +61,9 @@ const Testo comuni[] = {
             "esenti a beneficiari istituzionali e persone beneficiarie (art. 107)",
             "Prestations exonérées (entre autres exportations, art. 23), prestations exonérées "
             "fournies à des institutions et à des personnes bénéficiaires (art. 107)" } },
-    { "txt12", { "Leistungen im Ausland", "Prestazioni all'estero", "Prestations fournies à l'étranger" } },
+    { "txt12",
+        { "Leistungen im Ausland", "Prestazioni all'estero",
+            "Prestations fournies à l'étranger" } },
     { "txt13",
         { "Übertragung im Meldeverfahren (Art. 38, bitte zusätzlich Form. 764 einreichen)",
             "Trasferimento con la procedura di notifica (art. 38, inoltrare anche il modulo 764)",
@@ -73,7 +75,9 @@ const Testo comuni[] = {
             "l'art. 22",
             "Prestations exclues du champ de l'impôt (art. 21) pour lesquelles il n'est pas opté "
             "selon l'art. 22" } },
-    { "txt15", { "Entgeltsminderungen", "Diminuzioni della controprestazione", "Diminutions de la contre-prestation" } },
+    { "txt15",
+        { "Entgeltsminderungen", "Diminuzioni della controprestazione",
+            "Diminutions de la contre-prestation" } },
     { "txt16",
         { "Diverses .................................................",
             "Diversi .................................................",
@@ -119,6 +123,14 @@ const Testo comuni[] = {
             "un inserimento non corretto delle cifre iva di riferimento nella tabella Codici Iva.",
             "ATTENTION: les lignes marquées en rouge indiques des différences dues à une insertion "
             "fausse des chiffres TVA dans la table TVA" } },
+    { "errJournal",
+        { "Die MwSt/USt-Abrechnung wurde nicht erstellt: das Journal der Buchhaltung ist nicht "
+          "verfügbar (eine andere Berechnung läuft oder wurde abgebrochen). Bitte erneut "
+          "versuchen.",
+            "Il rendiconto IVA non è stato creato: il giornale della contabilità non è disponibile "
+            "(un altro calcolo è in corso o è stato interrotto). Riprovare.",
+            "Le décompte TVA n'a pas été créé: le journal de la comptabilité n'est pas disponible "
+            "(un autre calcul est en cours ou a été interrompu). Veuillez réessayer." } },
     { "err4",
         { "Tabelle MwSt/USt, MwSt/USt Code '%1': MwSt/USt Ziffer fehlt",
             "Tabella IVA, codice IVA '%1': manca la cifra di riferimento",

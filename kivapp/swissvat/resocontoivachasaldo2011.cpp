@@ -38,6 +38,7 @@ bool ResocontoIvaChASaldo2011::CreaDocumento(Report::DocumentNode* documento,
     ricalcolaSeRichiesto();
     versioneReport = QStringLiteral("20160601sa_") + lingua;
     listaErrori.clear();
+    senzaGiornale = false;
     CaricaCodici();
     if (stile)
         ApplicaStile(*stile, margini);
@@ -48,13 +49,9 @@ bool ResocontoIvaChASaldo2011::CreaDocumento(Report::DocumentNode* documento,
     CalcolaTotali();
     ControlloPrestazioniImponibili();
     LeggiCompanyInfo();
-    if (documento) {
-        Stampa_IntestazionePagina(*documento);
-        Stampa_Errori(*documento);
-        Stampa_Formulario(*documento);
-        Stampa_PiePagina(*documento);
-    }
-    return true;
+    const bool senza = giornaleMancante();
+    stampa(documento, !senza);
+    return !senza;
 }
 
 void ResocontoIvaChASaldo2011::CaricaCodici()

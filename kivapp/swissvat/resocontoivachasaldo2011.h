@@ -40,7 +40,7 @@ public:
     void CalcolaImposta();
     void CalcolaTotali();
     bool ControlloPrestazioniImponibili();
-    void Stampa_Formulario(Report::DocumentNode& doc);
+    void Stampa_Formulario(Report::DocumentNode& doc) override;
 
     ResocontoIvaChASaldoParam parametriReport;
     bool trovataAliquota1 = false;

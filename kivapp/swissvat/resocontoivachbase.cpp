@@ -8,6 +8,7 @@
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journalcompute.h"
+#include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 #include "kivapp/contbase/parametri/journaltransactionsparam.h"
 #include "report/css/cssstyle.h"
@@ -87,7 +88,14 @@ ContCampo ResocontoIvaChBase::GetImportiVatCode(QString query)
         return ContCampo();
     JournalTransactionsParam parametri = JournalTransactionsParam::GetParamSchedaConto();
     parametri.addVatInfo = true;
-    JournalCompute compute(contabilita->GetJournalTransactions(parametri, false));
+    const QSharedPointer<JournalTransactions> journal
+        = contabilita->GetJournalTransactions(parametri, false);
+    // A busy engine lends an empty journal: its zeros are not the books'.
+    if (!journal || journal->IsInterrupted()) {
+        senzaGiornale = true;
+        return ContCampo();
+    }
+    JournalCompute compute(journal);
     Param_JournalCompute_Balance balance;
     balance.originType = Param_JournalCompute_Balance::ORIGINTYPE_CURRENT;
     balance.SetDate(contabilita, Periodo().GetDataInizio(), Periodo().GetDataFine());
@@ -184,6 +192,27 @@ void ResocontoIvaChBase::ricalcolaSeRichiesto()
     KivCartella* cartella = contabilita->GetCartella();
     if (KivAction* motore = cartella ? cartella->GetKivAction() : nullptr)
         motore->RicalcolaTutto();
+}
+
+bool ResocontoIvaChBase::giornaleMancante()
+{
+    if (!senzaGiornale)
+        return false;
+    senzaGiornale = false;
+    codici.clear();
+    listaErrori = QStringList { testi.value(QStringLiteral("errJournal")) };
+    return true;
+}
+
+void ResocontoIvaChBase::stampa(Report::DocumentNode* documento, bool conModulo)
+{
+    if (!documento)
+        return;
+    Stampa_IntestazionePagina(*documento);
+    Stampa_Errori(*documento);
+    if (conModulo)
+        Stampa_Formulario(*documento);
+    Stampa_PiePagina(*documento);
 }
 
 QStringList ResocontoIvaChBase::partiGr1(const QString& gr1)

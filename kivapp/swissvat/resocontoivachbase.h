@@ -111,8 +111,20 @@ public:
     QString lingua;
 
 protected:
+    // Set by a query that got no complete journal; each build clears it
+    // first.
+    bool senzaGiornale = false;
+
     // The engine's full recalculation when the accounting asks for one.
     void ricalcolaSeRichiesto();
+    // After a build's queries: when one of them found the journal busy or
+    // cancelled, its amounts are not the books'; the form and its checks
+    // give way to the message that says so. True when it did.
+    bool giornaleMancante();
+    // Page header, messages, form and footer; without a journal only the
+    // header, the message and the footer.
+    void stampa(Report::DocumentNode* documento, bool conModulo);
+    virtual void Stampa_Formulario(Report::DocumentNode& doc) = 0;
     // The Gr1 entries of a VAT code: split at ";", empty parts dropped, no
     // trimming, so " 205" stays an entry of its own.
     static QStringList partiGr1(const QString& gr1);

@@ -6,7 +6,10 @@
 #include "tests/kivapp/swissvat/swissvatbooks.h"
 
 #include <QRandomGenerator>
+#include <QStringList>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -107,6 +110,8 @@ private slots:
     void effectiveCiphersMatchTheJournal_data();
     void effectiveCiphersMatchTheJournal();
     void flatRateCiphersMatchTheJournal();
+    void busyJournalWithholdsTheForm_data();
+    void busyJournalWithholdsTheForm();
 };
 
 void ResocontoIvaChJournalTest::effectiveCiphersMatchTheJournal_data()
@@ -191,6 +196,51 @@ void ResocontoIvaChJournalTest::flatRateCiphersMatchTheJournal()
         }
         QCOMPARE(s.valori.valore("TVA_KIV_REP_DIF"), QStringLiteral("0.00"));
     }
+}
+
+void ResocontoIvaChJournalTest::busyJournalWithholdsTheForm_data()
+{
+    QTest::addColumn<bool>("aSaldo");
+    QTest::newRow("effective method") << false;
+    QTest::newRow("flat-rate method") << true;
+}
+
+void ResocontoIvaChJournalTest::busyJournalWithholdsTheForm()
+{
+    QFETCH(bool, aSaldo);
+    SwissVatBook b;
+    QVERIFY(b.valido());
+    riempi(b, effettivi, int(std::size(effettivi)), 3);
+    std::unique_ptr<ResocontoIvaChBase> r;
+    if (aSaldo)
+        r = std::make_unique<ResocontoIvaChASaldo2011>(b.motore);
+    else
+        r = std::make_unique<ResocontoIvaCh2011>(b.motore);
+    r->arrotondamento = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+    const QString messaggio = r->testi.value(QStringLiteral("errJournal"));
+    QVERIFY(!messaggio.isEmpty());
+
+    // While another build holds the journal the engine lends an empty one.
+    QVERIFY(b.motore->journalSemaforo.tryAcquire());
+    Report::DocumentNode doc;
+    Report::CssStyleSheet stile;
+    const bool creato = r->CreaDocumento(&doc, &stile, QSizeF(595, 842), QtMarginsF());
+    b.motore->journalSemaforo.release();
+    QVERIFY(!creato);
+    QCOMPARE(r->listaErrori, QStringList { messaggio });
+    TestValues valori;
+    doc.Accept(valori);
+    QVERIFY(valori.nomi().contains(QStringLiteral("ERROR0")));
+    for (const QString& nome : valori.nomi())
+        QVERIFY2(!nome.startsWith(QLatin1String("TVA_")), qPrintable(nome));
+    ResocontoIvaChBase::FormCode cifra(QStringLiteral("200"));
+    QVERIFY(!r->GetImporti(cifra));
+
+    // The next build with the journal free prints the form again.
+    Stampa s(*r);
+    QVERIFY(!r->listaErrori.contains(messaggio));
+    QVERIFY(s.valori.valore("TVA_200") != QLatin1String("<missing>"));
+    QVERIFY(s.valori.valore("TVA_200") != QLatin1String("0.00"));
 }
 
 KIVARA_REGISTER_TEST(ResocontoIvaChJournalTest)
