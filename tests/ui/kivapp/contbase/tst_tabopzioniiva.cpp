@@ -47,6 +47,7 @@ struct Page : TabOpzioniIva
 {
     using TabOpzioniIva::TabOpzioniIva;
     bool read() { return LeggiDatiDialog(); }
+    void refresh() { AggiornaDatiDialog(); }
 };
 
 QString xml(const ParametriDlgXML& record)
@@ -69,6 +70,7 @@ private slots:
     void partialReportIsForACodeOrAGroup();
     void ownGroupingOffKeepsTheChosenGroup();
     void fileWithoutVatKeepsTheCodes();
+    void storedCodeOrGroupNotOfferedIsKept();
     void untouchedDialogHandsBackTheRecord_data();
     void untouchedDialogHandsBackTheRecord();
 };
@@ -183,6 +185,32 @@ void TabOpzioniIvaTest::fileWithoutVatKeepsTheCodes()
     QCOMPARE(p.csSingoloGruppo, QStringLiteral("GOLD"));
 }
 
+void TabOpzioniIvaTest::storedCodeOrGroupNotOfferedIsKept()
+{
+    VatBook b;
+    QVERIFY(b.valido());
+    RiassuntoIva_Parametri p;
+    p.singoloCodice = true;
+    p.csSingoloCodice = QStringLiteral("V9");
+    p.csSingoloGruppo = QStringLiteral("G9");
+    Page page(b.motore, p, nullptr);
+    auto* codici = child<QComboBox>(page, "onlyCodeComboBox");
+    auto* gruppi = child<QComboBox>(page, "onlyGroupComboBox");
+    QCOMPARE(codici->currentText(), QStringLiteral("V9 [not found]"));
+    QCOMPARE(gruppi->currentText(), QStringLiteral("G9 [not found]"));
+    QVERIFY(page.read());
+    QCOMPARE(p.csSingoloCodice, QStringLiteral("V9"));
+    QCOMPARE(p.csSingoloGruppo, QStringLiteral("G9"));
+    QVERIFY(p.singoloCodice);
+    // Shown again, the page lists the missing code once.
+    page.refresh();
+    QCOMPARE(items(codici), QStringList({ "", "V1 Sales", "V2", "V9 [not found]" }));
+    // A code the user picks instead is stored.
+    codici->setCurrentIndex(1);
+    QVERIFY(page.read());
+    QCOMPARE(p.csSingoloCodice, QStringLiteral("V1"));
+}
+
 void TabOpzioniIvaTest::untouchedDialogHandsBackTheRecord_data()
 {
     QTest::addColumn<int>("caso");
@@ -220,13 +248,10 @@ void TabOpzioniIvaTest::untouchedDialogHandsBackTheRecord()
     }
     RiassuntoIva_Parametri atteso;
     atteso.FromXml(p.ToXml());
-    // A code or group not offered reads back as the empty entry, and a sort
-    // column not offered as 0.
-    if (caso == 2) {
-        atteso.csSingoloCodice.clear();
-        atteso.csSingoloGruppo.clear();
+    // A code or group not offered is kept; a sort column not offered reads
+    // back as 0.
+    if (caso == 2)
         atteso.periodo.ncdCampoPerSort = 0;
-    }
     DlgRiassuntoIva dialog(b.motore, p, nullptr);
     answerModal([](QWidget* modal) {
         auto* d = qobject_cast<DlgRiassuntoIva*>(modal);
