@@ -667,10 +667,22 @@ void GContacts_RigaConverter::XmlSetPartners(QDomElement entry, const TipoRiga& 
     const QList<QPair<QString, int>> kinds = { { QStringLiteral("partner"), NcdPartner },
         { QStringLiteral("father"), NcdPaternity } };
     for (const auto& k : kinds) {
-        const QDomElement old = GetPrimaryElement(entry, QStringLiteral("gContact:relation"), k.first, true);
+        // Only a relation of this kind is replaced: a primary one of another
+        // kind (a father marked primary) is no partner and stays.
+        QDomElement old;
+        for (const QDomElement& e : every(entry, QStringLiteral("gContact:relation"))) {
+            if (e.attribute(QStringLiteral("rel")) != k.first)
+                continue;
+            old = e;
+            if (e.attribute(QStringLiteral("primary")) == QLatin1String("true"))
+                break;
+        }
+        const QString value = row.CampoDatiGetString(k.second);
+        // An unchanged relation keeps its element and its primary mark.
+        if (!old.isNull() && !value.isEmpty() && old.text() == value)
+            continue;
         if (!old.isNull())
             old.parentNode().removeChild(old);
-        const QString value = row.CampoDatiGetString(k.second);
         if (!value.isEmpty()) {
             QDomDocument doc = entry.ownerDocument();
             QDomElement e = doc.createElement(QStringLiteral("gContact:relation"));

@@ -348,6 +348,24 @@ void GContactsConverterTest::writeRow_data()
            "<gContact:relation rel='mother'>M</gContact:relation>"
         << Fields() << "gContact:relation"
         << QStringList({ "gContact:relation rel=partner :P1", "gContact:relation rel=mother :M" });
+    QTest::newRow("primary relation of another kind stays")
+        << "<gContact:relation rel='mother' primary='true'>M</gContact:relation>"
+           "<gContact:relation rel='partner'>P1</gContact:relation>"
+        << Fields({ { 3128, "P2" } }) << "gContact:relation"
+        << QStringList({ "gContact:relation primary=true rel=mother :M",
+               "gContact:relation rel=partner :P2" });
+    QTest::newRow("primary father is no partner")
+        << "<gContact:relation rel='father' primary='true'>F</gContact:relation>"
+           "<gContact:relation rel='partner'>P1</gContact:relation>"
+        << Fields({ { 3128, "P1" }, { 3129, "F" } }) << "gContact:relation"
+        << QStringList({ "gContact:relation primary=true rel=father :F",
+               "gContact:relation rel=partner :P1" });
+    QTest::newRow("primary partner among two is the one replaced")
+        << "<gContact:relation rel='partner' primary='true'>P1</gContact:relation>"
+           "<gContact:relation rel='partner'>P2</gContact:relation>"
+        << Fields({ { 3128, "P3" } }) << "gContact:relation"
+        << QStringList(
+               { "gContact:relation rel=partner :P2", "gContact:relation rel=partner :P3" });
     QTest::newRow("web sites") << "<gContact:website rel='blog' href='b'/>"
         << Fields({ { 3191, "h1;h2" }, { 3192, "f" } }) << "gContact:website"
         << QStringList({ "gContact:website href=b rel=blog", "gContact:website href=h1 rel=home-page",
