@@ -658,6 +658,13 @@ void ClientiFornitoriGiornale::CompleteRows(const ClientiFornitori_Parametri& se
     std::map<QString, QString> scadenze;
     std::map<QString, QString> emissioni;
     std::map<QString, QString> attese;
+    // The transaction rows whose customer is a cost centre: their other
+    // postings have no customer account as contra account.
+    std::map<QString, QString> centriDiCosto;
+    const auto origine = [](const TipoRiga& riga) -> QString {
+        return field(riga, JT::JOriginFile) + QLatin1Char('\x1f') + field(riga, JT::JTableOrigin)
+            + QLatin1Char('\x1f') + field(riga, JT::JRowOrigin);
+    };
     for (const auto& riga : journal->lines.listaRighe) {
         if (field(*riga, JT::JInvoiceRowCustomerSupplier) != latoTesto)
             continue;
@@ -665,6 +672,8 @@ void ClientiFornitoriGiornale::CompleteRows(const ClientiFornitori_Parametri& se
         const QString fattura = field(*riga, 1031);
         const QString chiave = key(conto, fattura);
         chiavi.insert(chiave);
+        if (!conto.isEmpty() && (field(*riga, JT::JAccountType).toInt() & JT::ACCOUNTTYPE_CC))
+            centriDiCosto.emplace(origine(*riga), conto);
         if (!conto.isEmpty() && !fattura.isEmpty())
             contiDiFattura[fattura] = conto;
         const QString divisa = field(*riga, JT::JAccountCurrency);
@@ -704,6 +713,16 @@ void ClientiFornitoriGiornale::CompleteRows(const ClientiFornitori_Parametri& se
             // The revenue line of an invoice finds it through its contra account.
             conto = field(*riga, JT::JContraAccount);
             chiave = key(conto, suffisso);
+        }
+        if (chiavi.count(chiave) == 0
+            && field(*riga, JT::JAccountType).toInt() == JT::ACCOUNTTYPE_NORMAL) {
+            // An invoice posted to a customer that is a cost centre only: the
+            // revenue line belongs to the customer of its own transaction row.
+            const auto it = centriDiCosto.find(origine(*riga));
+            if (it != centriDiCosto.end()) {
+                conto = it->second;
+                chiave = key(conto, suffisso);
+            }
         }
         if (chiavi.count(chiave) == 0 && !fattura.isEmpty()
             && field(*riga, JT::JAccountType).toInt() == JT::ACCOUNTTYPE_DESCRIPTION) {

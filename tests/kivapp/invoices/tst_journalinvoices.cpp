@@ -80,6 +80,7 @@ private slots:
     void rowTypeNames();
     void emptyJournalTable();
     void invoiceOnTwoLines();
+    void invoiceOfACostCentre();
     void invoiceBelongingToTwoCustomers();
     void accountAndInvoiceStayApart();
     void currencyRoundings();
@@ -239,6 +240,32 @@ void JournalInvoicesTest::invoiceOnTwoLines()
         QStringLiteral("30.00"));
     QCOMPARE(field(journal, "1100", "A1", "InvoiceDocument", IC::CD_DEBITCURRENCY),
         QStringLiteral("150.00"));
+}
+
+void JournalInvoicesTest::invoiceOfACostCentre()
+{
+    InvoiceBooks b;
+    QVERIFY(b.valido());
+    b.conto({ { 1011, ".A1" }, { 1012, "A1 project" }, { 1014, "CUST" } });
+    b.riga("20200110", "Invoice 8", "8", "", "3000", "100", { { 1020, "A1" }, { 1030, "10" } });
+    b.recalc();
+    JournalInvoices journal(b.cartella.get());
+    const RigaList rows = journal.ContBase_LoadCustomers(QString(), QString());
+    QCOMPARE(listed(rows).join('\n'),
+        QStringList({ ".A1||Counterparty||100.00", ".A1|8|InvoiceDocument||100.00",
+                        ".A1|8|InvoiceLineItem|0|100.00", ".A1|8|InvoiceTotal||100.00" })
+            .join('\n'));
+    QVERIFY2(!journal.Errori(), qPrintable(messages(journal).join('\n')));
+    const QJsonObject invoice = content(journal, ".A1", "8", "InvoiceDocument");
+    QCOMPARE(invoice.value("items").toArray().size(), 1);
+    QCOMPARE(
+        invoice.value("billing_info").toObject().value("total_amount_vat_inclusive").toString(),
+        QStringLiteral("100.00"));
+    QCOMPARE(invoice.value("billing_info").toObject().value("total_to_pay").toString(),
+        QStringLiteral("100.00"));
+    // The cost centre's number keeps its ".".
+    QCOMPARE(invoice.value("customer_info").toObject().value("number").toString(),
+        QStringLiteral(".A1"));
 }
 
 void JournalInvoicesTest::invoiceBelongingToTwoCustomers()
