@@ -28,12 +28,14 @@ bool isColonnaRiga(int ncd)
     return ncd == TabDatiPosition::ColonnaRighe || ncd == TabDatiPosition::ColonnaRigaIntera;
 }
 
-// The last main row of Items with the id, leaving one row out; -1 for none.
-int ultimaRigaConId(KDTabDati* items, const QString& id, int esclusa)
+// The last main row of Items with the id, leaving one row (or the rows
+// from `esclusa` to `esclusaFine`) out; -1 for none.
+int ultimaRigaConId(KDTabDati* items, const QString& id, int esclusa, int esclusaFine = -1)
 {
     const RigaList* righe = items->GetRigheMap(KDTabDati::ListaBase);
+    const int fine = qMax(esclusa, esclusaFine);
     for (int i = righe->count() - 1; i >= 0; --i) {
-        if (i != esclusa && righe->at(i)->CampoDatiGetString(ncdRowId) == id)
+        if ((i < esclusa || i > fine) && righe->at(i)->CampoDatiGetString(ncdRowId) == id)
             return i;
     }
     return -1;
@@ -102,6 +104,22 @@ void FAssets::ChangeNotifyTabItems(bool after, const TabDatiPosition& posizione)
     if (!tabItems || posizione.nrLista != KDTabDati::ListaBase
         || (colonna != ncdAmountBegin && colonna != ncdRowId && !rigaIntera))
         return;
+    // Which rows of a deletion were announced before this one.
+    const RigaList* righeItems = tabItems->GetRigheMap(KDTabDati::ListaBase);
+    const bool cancella = !after && colonna == TabDatiPosition::ColonnaRighe
+        && posizione.sourceRequest == TabDatiPosition::SourceDelete && posizione.nrRiga >= 0
+        && posizione.nrRiga < righeItems->count();
+    if (cancella) {
+        const bool stessa = cancellazioneUltima >= 0 && posizione.nrRiga == cancellazioneUltima + 1
+            && righeItems->at(cancellazioneUltima) == cancellazioneRiga;
+        if (!stessa)
+            cancellazionePrima = posizione.nrRiga;
+        cancellazioneUltima = posizione.nrRiga;
+        cancellazioneRiga = righeItems->at(posizione.nrRiga);
+    } else {
+        cancellazionePrima = cancellazioneUltima = -1;
+        cancellazioneRiga = nullptr;
+    }
     TipoRiga riga;
     if (!tabItems->RigaGet(posizione, riga))
         return;
@@ -125,7 +143,10 @@ void FAssets::ChangeNotifyTabItems(bool after, const TabDatiPosition& posizione)
             scriviInizio(posizione.nrRiga, riga.CampoDatiGetString(ncdAmountBegin), modo);
         if (id.isEmpty() || ultimaRigaConId(tabItems, id, -1) != posizione.nrRiga)
             return;
-        const int erede = ultimaRigaConId(tabItems, id, posizione.nrRiga);
+        // A copy of the id that goes in the same deletion is no heir.
+        const int erede = cancella
+            ? ultimaRigaConId(tabItems, id, cancellazionePrima, posizione.nrRiga)
+            : ultimaRigaConId(tabItems, id, posizione.nrRiga);
         if (erede < 0)
             return;
         const Somme s = sommeDelId(tabTransactions, id);
@@ -170,9 +191,13 @@ void FAssets::ChangeNotifyTabItems(bool after, const TabDatiPosition& posizione)
         = !id.isEmpty() && ultimaRigaConId(tabItems, id, -1) == posizione.nrRiga;
     ricalcolaRiga(posizione.nrRiga, destinataria);
     if (destinataria) {
-        const int precedente = ultimaRigaConId(tabItems, id, posizione.nrRiga);
-        if (precedente >= 0)
-            ricalcolaRiga(precedente, false);
+        // The copy that held the id's amounts may be any other copy (rows put
+        // back by an undo come after it): only the last one keeps them.
+        const RigaList* righe = tabItems->GetRigheMap(KDTabDati::ListaBase);
+        for (int i = 0; i < righe->count(); ++i) {
+            if (i != posizione.nrRiga && righe->at(i)->CampoDatiGetString(ncdRowId) == id)
+                ricalcolaRiga(i, false);
+        }
     }
 }
 

@@ -110,6 +110,8 @@ private slots:
     void hooksKeepBalances_data();
     void hooksKeepBalances();
     void rowChangesMoveAmountsBetweenAssets();
+    void deletingCopiesOfAnIdKeepsItsAmounts_data();
+    void deletingCopiesOfAnIdKeepsItsAmounts();
     void archivedTransactionsLeaveTheBalances();
     void informationOfCells();
     void renamingIsNotOffered();
@@ -119,7 +121,7 @@ private slots:
     void interruptedRecheckBooksNothing();
     void journalListsMovementsWithRunningBalances();
     void periodSplitsMovements();
-    void groupRowsTotalBookValueNotPurchase();
+    void groupRowsTotalTheirAssets();
     void itemsReportRows();
     void manyTransactionsAtOnce();
 };
@@ -416,6 +418,63 @@ void FAssetsTest::rowChangesMoveAmountsBetweenAssets()
     QCOMPARE(
         QList<QStringList>({ balancesOf(items, 0), balancesOf(items, 1), balancesOf(items, 2) }),
         kept);
+}
+
+void FAssetsTest::deletingCopiesOfAnIdKeepsItsAmounts_data()
+{
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("withUndo");
+    const QStringList three { "X", "X", "Y", "X" };
+    QTest::newRow("two later copies of three")
+        << QStringList { "X", "Y", "X", "X" } << 2 << 2 << false;
+    QTest::newRow("both copies") << QStringList { "Y", "X", "X" } << 1 << 2 << false;
+    QTest::newRow("both copies with undo") << QStringList { "Y", "X", "X" } << 1 << 2 << true;
+    QTest::newRow("last copy and another asset") << three << 2 << 2 << false;
+    QTest::newRow("three copies with undo") << QStringList { "X", "X", "X" } << 1 << 2 << true;
+    QTest::newRow("one copy of two") << QStringList { "X", "X", "Y" } << 1 << 1 << false;
+}
+
+void FAssetsTest::deletingCopiesOfAnIdKeepsItsAmounts()
+{
+    QFETCH(QStringList, ids);
+    QFETCH(int, first);
+    QFETCH(int, count);
+    QFETCH(bool, withUndo);
+    std::unique_ptr<KivCartella> reg = emptyRegister();
+    QVERIFY(reg);
+    FAssets* engine = assetsOf(reg.get());
+    KDTabDati* items = engine->tabItems;
+    QList<AssetRow> rows;
+    for (int i = 0; i < ids.size(); ++i)
+        rows.append({ { 100, ids.at(i) }, { 1500, QString::number(100 * (i + 1)) } });
+    appendRows(items, rows);
+    appendRows(engine->tabTransactions,
+        { { { 3802, "X" }, { 1501, "1000" } }, { { 3802, "X" }, { 1509, "-10" } },
+            { { 3802, "Y" }, { 1505, "7" } } });
+    const auto all = [items] {
+        QList<QStringList> out;
+        for (int i = 0; i < items->GetNrRighe(); ++i)
+            out.append(balancesOf(items, i));
+        return out;
+    };
+    if (withUndo) {
+        reg->GetStoriaUndo().SetNrMaxUndo(10);
+        QVERIFY(reg->TabDatiRigheDeleteConUndoEConNotify(items, first, count, true));
+    } else {
+        QVERIFY(items->RigheDelete(first, count));
+    }
+    const QList<QStringList> afterDelete = all();
+    engine->RicalcolaTutto();
+    QCOMPARE(afterDelete, all());
+    if (!withUndo)
+        return;
+    QVERIFY(reg->GetStoriaUndo().UndoOperazione());
+    QCOMPARE(items->GetNrRighe(), ids.size());
+    const QList<QStringList> afterUndo = all();
+    engine->RicalcolaTutto();
+    QCOMPARE(afterUndo, all());
 }
 
 void FAssetsTest::archivedTransactionsLeaveTheBalances()
@@ -727,7 +786,7 @@ void FAssetsTest::periodSplitsMovements()
     QVERIFY(param.totalsRow.CampoDatiGetString(1512).isEmpty());
 }
 
-void FAssetsTest::groupRowsTotalBookValueNotPurchase()
+void FAssetsTest::groupRowsTotalTheirAssets()
 {
     MsgMgr messages;
     ScopedManagers managers;
@@ -739,10 +798,19 @@ void FAssetsTest::groupRowsTotalBookValueNotPurchase()
         { { { 100, "A" }, { 1500, "100" }, { 3036, "G" } },
             { { 100, "B" }, { 1500, "50" }, { 3036, "G" } }, { { 3035, "G" } },
             { { 100, "C" }, { 1500, "1" }, { 3036, "nowhere" } } });
+    appendRows(engine->tabTransactions, { { { 3802, "A" }, { 1501, "1000" } } });
     engine->ChangeNotifyAfterCommand(true);
-    QCOMPARE(amount(cell(engine->tabItems, 2, 1512)), amount("150"));
+    QCOMPARE(amount(cell(engine->tabItems, 2, 1512)), amount("1150"));
     QCOMPARE(amount(cell(engine->tabItems, 2, 1500)), amount("150"));
-    QVERIFY(cell(engine->tabItems, 2, 1504).isEmpty());
+    // The purchase columns follow at once, as a recheck gives them.
+    QCOMPARE(amount(cell(engine->tabItems, 2, 1501)), amount("1000"));
+    QCOMPARE(amount(cell(engine->tabItems, 2, 1504)), amount("1150"));
+    QVERIFY(setCell(engine->tabItems, 1, 1500, QStringLiteral("70")));
+    engine->ChangeNotifyAfterCommand(true);
+    const QStringList gruppo = balancesOf(engine->tabItems, 2);
+    QCOMPARE(amount(gruppo.at(4)), amount("1170"));
+    engine->RicalcolaTutto();
+    QCOMPARE(balancesOf(engine->tabItems, 2), gruppo);
     bool reported = false;
     for (const TipoMessaggio& m : messages.GetListaMessaggi())
         reported = reported || m.testo.contains(QLatin1String("Totalization group not found"));
