@@ -253,55 +253,111 @@ bool PdfDevice::emulatedBold(const IBaseFont* requested, const PdfFont* font) co
     return requested->IsBold() && !font->IsRawFontBold();
 }
 
-QSizeF PdfDevice::GetTextMeasure(const IBaseFont* font, const QString& text) const
+std::vector<PdfDevice::TextRun> PdfDevice::textRuns(const IBaseFont* font, const QString& raw) const
 {
-    if (!font || !usable())
-        return QSizeF(0, 0);
-    const PdfFont* pdfFont = GetPdfFont(font, text);
-    if (!pdfFont || !pdfFont->Valid())
-        return QSizeF(0, 0);
-    const double size = drawableSize(pdfFont->GetSize());
+    QString text = raw;
+    // The faces have no glyph for a tab: it would vanish between two words.
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    const QList<PdfEncoding::Run> runs = PdfEncoding::SplitRuns(text);
+    if (runs.size() <= 1) {
+        const PdfFont* whole = GetPdfFont(font, text);
+        if (!whole || !whole->Valid())
+            return {};
+        return { { text, whole } };
+    }
+    std::vector<TextRun> out;
+    out.reserve(size_t(runs.size()));
+    for (const PdfEncoding::Run& run : runs) {
+        const PdfFont* each = GetPdfFont(font->GetFamilyName(), font->GetSize(), font->IsBold(),
+            font->IsItalic(), PdfEncoding::ForSet(run.set, this));
+        if (!each || !each->Valid())
+            return {};
+        out.push_back({ text.mid(run.from, run.length), each });
+    }
+    return out;
+}
+
+double PdfDevice::runWidth(const IBaseFont* requested, const TextRun& run) const
+{
+    const double size = drawableSize(run.font->GetSize());
     if (size == 0)
-        return QSizeF(0, 0);
+        return 0;
     QByteArray bytes;
-    PdfEncoding::Encode(text, &bytes, PdfEncoding::GetCodec(pdfFont->GetCharSet()));
+    PdfEncoding::Encode(run.text, &bytes, PdfEncoding::GetCodec(run.font->GetCharSet()));
     // Measured on the font rather than the page, so that measuring writes
     // nothing into the page; the spacing is the page's, as for drawing.
     HPDF_Page page = GetCurrentPage();
     const double charSpace = page ? HPDF_Page_GetCharSpace(page) : 0;
     const double wordSpace = page ? HPDF_Page_GetWordSpace(page) : 0;
-    const HPDF_TextWidth measured = HPDF_Font_TextWidth(HPDF_Font(pdfFont->GetHandle()),
+    const HPDF_TextWidth measured = HPDF_Font_TextWidth(HPDF_Font(run.font->GetHandle()),
         reinterpret_cast<const HPDF_BYTE*>(bytes.constData()), HPDF_UINT(bytes.size()));
     double width = measured.width * size / 1000 + charSpace * measured.numchars
         + wordSpace * measured.numspace;
-    if (emulatedBold(font, pdfFont))
-        width += EMULATED_BOLD_CHAR_SPACE_ADJ * text.size();
+    if (emulatedBold(requested, run.font))
+        width += EMULATED_BOLD_CHAR_SPACE_ADJ * run.text.size();
+    return width;
+}
+
+QSizeF PdfDevice::GetTextMeasure(const IBaseFont* font, const QString& text) const
+{
+    if (!font || !usable())
+        return QSizeF(0, 0);
+    const std::vector<TextRun> runs = textRuns(font, text);
+    if (runs.empty())
+        return QSizeF(0, 0);
+    const double size = drawableSize(runs.front().font->GetSize());
+    if (size == 0)
+        return QSizeF(0, 0);
+    double width = 0;
+    for (const TextRun& run : runs)
+        width += runWidth(font, run);
     return QSizeF(width, size);
+}
+
+int PdfDevice::runExtend(const IBaseFont* requested, const TextRun& run, double width) const
+{
+    const double size = drawableSize(run.font->GetSize());
+    QByteArray bytes;
+    PdfEncoding::Encode(run.text, &bytes, PdfEncoding::GetCodec(run.font->GetCharSet()));
+    HPDF_Page page = GetCurrentPage();
+    double charSpace = page ? HPDF_Page_GetCharSpace(page) : 0;
+    const double wordSpace = page ? HPDF_Page_GetWordSpace(page) : 0;
+    if (emulatedBold(requested, run.font))
+        charSpace += EMULATED_BOLD_CHAR_SPACE_ADJ;
+    const auto* data = reinterpret_cast<const HPDF_BYTE*>(bytes.constData());
+    const HPDF_Font handle = HPDF_Font(run.font->GetHandle());
+    const HPDF_UINT fitting = HPDF_Font_MeasureText(handle, data, HPDF_UINT(bytes.size()),
+        HPDF_REAL(std::clamp(width, -1e9, 1e9) + fitTolerance), HPDF_REAL(size),
+        HPDF_REAL(charSpace), HPDF_REAL(wordSpace), HPDF_FALSE, nullptr);
+    if (fitting == 0)
+        return -1;
+    return int(HPDF_Font_TextWidth(handle, data, fitting).numchars);
 }
 
 int PdfDevice::GetTextExtend(const IBaseFont* font, const QString& text, double width) const
 {
     if (!font || !usable())
         return text.size();
-    const PdfFont* pdfFont = GetPdfFont(font, text);
-    const double size = pdfFont && pdfFont->Valid() ? drawableSize(pdfFont->GetSize()) : 0;
+    const std::vector<TextRun> runs = textRuns(font, text);
+    const double size = runs.empty() ? 0 : drawableSize(runs.front().font->GetSize());
     if (size == 0 || !finite(width))
         return text.size();
-    QByteArray bytes;
-    PdfEncoding::Encode(text, &bytes, PdfEncoding::GetCodec(pdfFont->GetCharSet()));
-    HPDF_Page page = GetCurrentPage();
-    double charSpace = page ? HPDF_Page_GetCharSpace(page) : 0;
-    const double wordSpace = page ? HPDF_Page_GetWordSpace(page) : 0;
-    if (emulatedBold(font, pdfFont))
-        charSpace += EMULATED_BOLD_CHAR_SPACE_ADJ;
-    const auto* data = reinterpret_cast<const HPDF_BYTE*>(bytes.constData());
-    const HPDF_Font handle = HPDF_Font(pdfFont->GetHandle());
-    const HPDF_UINT fitting = HPDF_Font_MeasureText(handle, data, HPDF_UINT(bytes.size()),
-        HPDF_REAL(std::clamp(width, -1e9, 1e9) + fitTolerance), HPDF_REAL(size),
-        HPDF_REAL(charSpace), HPDF_REAL(wordSpace), HPDF_FALSE, nullptr);
-    if (fitting == 0)
-        return text.size();
-    int count = int(HPDF_Font_TextWidth(handle, data, fitting).numchars);
+    int count = 0;
+    double left = width;
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const TextRun& run = runs[r];
+        const double runW = runWidth(font, run);
+        if (r + 1 < runs.size() && runW <= left + fitTolerance) {
+            count += run.text.size();
+            left -= runW;
+            continue;
+        }
+        const int fits = runExtend(font, run, left);
+        if (fits < 0 && r == 0)
+            return text.size();
+        count += std::max(fits, 0);
+        break;
+    }
     // Characters of the library and of the text may differ (composed
     // accents, surrogate pairs); never split a pair nor run past the end.
     count = std::clamp(count, 1, int(text.size()));
@@ -331,44 +387,49 @@ void PdfDevice::DrawText(
 {
     if (!font || !usable() || !finite(rect.topLeft()))
         return;
-    const PdfFont* pdfFont = GetPdfFont(font, text);
+    const std::vector<TextRun> runs = textRuns(font, text);
     HPDF_Page page = drawingPage();
-    if (!pdfFont || !pdfFont->Valid() || !page)
+    if (runs.empty() || !page)
         return;
-    const double size = drawableSize(pdfFont->GetSize());
-    if (size == 0)
-        return;
-    QByteArray bytes;
-    PdfEncoding::Encode(text, &bytes, PdfEncoding::GetCodec(pdfFont->GetCharSet()));
-    const double baseline = GetTextBaseLine(pdfFont);
-    const HPDF_REAL savedCharSpace = HPDF_Page_GetCharSpace(page);
-    const bool bold = emulatedBold(font, pdfFont);
-    const bool italic = font->IsItalic() && !pdfFont->IsRawFontItalic();
-    setFontAndSize(page, HPDF_Font(pdfFont->GetHandle()), HPDF_REAL(size));
-    setFill(page, color);
-    HPDF_Page_BeginText(page);
-    if (bold) {
-        HPDF_Page_SetTextRenderingMode(page, HPDF_FILL_THEN_STROKE);
-        setLineWidth(page, EMULATED_BOLD_LINE_WIDTH);
-        setStroke(page, color);
-        HPDF_Page_SetCharSpace(page, savedCharSpace + EMULATED_BOLD_CHAR_SPACE_ADJ);
-    }
-    const auto x = HPDF_REAL(rect.x());
+    // One baseline for every run of the line.
+    const double baseline = GetTextBaseLine(runs.front().font);
     const auto y = HPDF_REAL(-(rect.y() + baseline));
-    if (italic) {
-        // The position goes into the slanted matrix itself: a move made after
-        // it would be slanted too and shift the text sideways.
-        HPDF_Page_SetTextMatrix(page, 1, 0, EMULATED_ITALIC_SLANT, 1, x, y);
-        HPDF_Page_ShowText(page, bytes.constData());
-    } else {
-        HPDF_Page_TextOut(page, x, y, bytes.constData());
+    double x = rect.x();
+    for (const TextRun& run : runs) {
+        const double size = drawableSize(run.font->GetSize());
+        if (size == 0)
+            return;
+        QByteArray bytes;
+        PdfEncoding::Encode(run.text, &bytes, PdfEncoding::GetCodec(run.font->GetCharSet()));
+        const HPDF_REAL savedCharSpace = HPDF_Page_GetCharSpace(page);
+        const bool bold = emulatedBold(font, run.font);
+        const bool italic = font->IsItalic() && !run.font->IsRawFontItalic();
+        setFontAndSize(page, HPDF_Font(run.font->GetHandle()), HPDF_REAL(size));
+        setFill(page, color);
+        HPDF_Page_BeginText(page);
+        if (bold) {
+            HPDF_Page_SetTextRenderingMode(page, HPDF_FILL_THEN_STROKE);
+            setLineWidth(page, EMULATED_BOLD_LINE_WIDTH);
+            setStroke(page, color);
+            HPDF_Page_SetCharSpace(page, savedCharSpace + EMULATED_BOLD_CHAR_SPACE_ADJ);
+        }
+        if (italic) {
+            // The position goes into the slanted matrix itself: a move made
+            // after it would be slanted too and shift the text sideways.
+            HPDF_Page_SetTextMatrix(page, 1, 0, EMULATED_ITALIC_SLANT, 1, HPDF_REAL(x), y);
+            HPDF_Page_ShowText(page, bytes.constData());
+        } else {
+            HPDF_Page_TextOut(page, HPDF_REAL(x), y, bytes.constData());
+        }
+        if (bold) {
+            HPDF_Page_SetCharSpace(page, savedCharSpace);
+            // Later text of the same view is not bold.
+            HPDF_Page_SetTextRenderingMode(page, HPDF_FILL);
+        }
+        HPDF_Page_EndText(page);
+        if (runs.size() > 1)
+            x += runWidth(font, run);
     }
-    if (bold) {
-        HPDF_Page_SetCharSpace(page, savedCharSpace);
-        // Later text of the same view is not bold.
-        HPDF_Page_SetTextRenderingMode(page, HPDF_FILL);
-    }
-    HPDF_Page_EndText(page);
 }
 
 void PdfDevice::DrawLine(

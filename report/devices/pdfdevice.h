@@ -109,6 +109,8 @@ public:
     PdfFont* GetPdfFont(
         const QString& family, double size, bool bold, bool italic, const QString& text) const;
     PdfFont* GetPdfFont(const IBaseFont* font, const QString& text) const;
+    PdfFont* GetPdfFont(const QString& family, double size, bool bold, bool italic,
+        const PdfEncoding& encoding) const;
     PdfFont* GetFontFromCache(const QString& family, double size, bool bold, bool italic,
         PdfEncoding::CharacterSet charSet) const;
 
@@ -125,6 +127,21 @@ private:
     void setOriginPos(HPDF_Page page) const;
     QPointF toPagePoint(const QPointF& pos) const;
     bool emulatedBold(const IBaseFont* requested, const PdfFont* font) const;
+    // A stretch of a text with the font that prints it: one for most texts,
+    // several where no one character set holds the whole text. Tabs are
+    // spaces here, as the layout treats white space.
+    struct TextRun
+    {
+        QString text;
+        const PdfFont* font;
+    };
+    std::vector<TextRun> textRuns(const IBaseFont* font, const QString& text) const;
+    // The run's width with the page's spacing; 0 for a font that draws
+    // nothing.
+    double runWidth(const IBaseFont* requested, const TextRun& run) const;
+    // How many characters of the run fit into the width; -1 when the
+    // library measures nothing.
+    int runExtend(const IBaseFont* requested, const TextRun& run, double width) const;
     PdfFont* LoadTtfFont(const PdfFontManager::PdfFontItem& item, const QString& family,
         double size, bool bold, bool italic) const;
     PdfFont* LoadType1Font(const PdfFontManager::PdfFontItem& item, const QString& family,

@@ -90,7 +90,14 @@ PdfFont* PdfDevice::GetPdfFont(
 {
     if (!usable())
         return nullptr;
-    const PdfEncoding encoding = PdfEncoding::GetEncoding(text, this);
+    return GetPdfFont(family, size, bold, italic, PdfEncoding::GetEncoding(text, this));
+}
+
+PdfFont* PdfDevice::GetPdfFont(
+    const QString& family, double size, bool bold, bool italic, const PdfEncoding& encoding) const
+{
+    if (!usable())
+        return nullptr;
     const PdfEncoding::CharacterSet set = encoding.GetCharSet();
     if (PdfFont* cached = GetFontFromCache(family, size, bold, italic, set))
         return cached;

@@ -182,4 +182,83 @@ const PdfEncoding& PdfEncoding::defaultEncoding()
     return candidate(Default);
 }
 
+PdfEncoding PdfEncoding::ForSet(int set, const PdfDevice* device)
+{
+    if (set < Default || set > Korean)
+        return defaultEncoding();
+    if (device) {
+        if (set == Chinese)
+            device->LoadChineseResources();
+        else if (set == Japanese)
+            device->LoadJapaneseResources();
+        else if (set == Korean)
+            device->LoadKoreanResources();
+    }
+    return candidate(set);
+}
+
+QList<PdfEncoding::Run> PdfEncoding::SplitRuns(const QString& text)
+{
+    const auto whole = [&text](int set) {
+        return QList<Run> { { 0, int(text.size()), CharacterSet(set) } };
+    };
+    if (text.isEmpty() || isAscii(text))
+        return whole(CentralEurope);
+    for (int set = CentralEurope; set <= Korean; ++set) {
+        if (set == Chinese)
+            break;
+        if (Encode(text, nullptr, candidate(set).codec))
+            return whole(set);
+    }
+    // Bit n stands for set n.
+    constexpr unsigned singleByte = ((1u << (Chinese)) - 1) & ~1u;
+    constexpr unsigned every = ((1u << (Korean + 1)) - 1) & ~1u;
+    QList<Run> runs;
+    unsigned mask = 0;
+    int from = 0;
+    const auto setOf = [](unsigned bits) {
+        for (int set = CentralEurope; set <= Korean; ++set) {
+            if (bits & (1u << set))
+                return CharacterSet(set);
+        }
+        return Default;
+    };
+    for (int i = 0; i < text.size();) {
+        const int width
+            = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
+            ? 2
+            : 1;
+        const QString character = text.mid(i, width);
+        unsigned bits = 0;
+        const QChar::Category category = text.at(i).category();
+        if (text.at(i).unicode() < 0x80 || category == QChar::Mark_NonSpacing
+            || category == QChar::Mark_SpacingCombining || category == QChar::Mark_Enclosing) {
+            bits = every;
+        } else {
+            for (int set = CentralEurope; set <= Korean; ++set) {
+                if (set == Chinese && (bits & singleByte))
+                    break;
+                if (Encode(character, nullptr, candidate(set).codec))
+                    bits |= 1u << set;
+            }
+            // A CJK set serves only what no single-byte set encodes (the
+            // loop stops before them when one does).
+            if (bits == 0)
+                bits = mask ? mask : every;
+        }
+        if (mask && !(mask & bits)) {
+            runs.append({ from, i - from, setOf(mask) });
+            from = i;
+            mask = bits;
+        } else {
+            mask = mask ? (mask & bits) : bits;
+        }
+        i += width;
+    }
+    runs.append({ from, int(text.size()) - from, setOf(mask) });
+    if (runs.size() == 1 && runs.first().set >= Chinese)
+        return whole(GetEncoding(text, nullptr).GetCharSet());
+    return runs;
+}
+
 } // namespace Report

@@ -6,6 +6,8 @@
 // by the one thread that writes PDF files.
 #pragma once
 
+#include <QList>
+
 class QByteArray;
 class QString;
 class QTextCodec;
@@ -54,6 +56,23 @@ public:
     // default set. A CJK set loads the device's resources for it.
     static PdfEncoding GetEncoding(const QString& text, const PdfDevice* device, int set = Default);
     static const PdfEncoding& defaultEncoding();
+    // The set by number, with its codec; CJK sets load the device's
+    // resources as for a chosen text.
+    static PdfEncoding ForSet(int set, const PdfDevice* device);
+
+    // A stretch of a text that one set encodes.
+    struct Run
+    {
+        int from;
+        int length;
+        CharacterSet set;
+    };
+    // The text cut where no one set encodes its characters together: one
+    // run when some set encodes the whole text (the set GetEncoding gives),
+    // else runs in the single-byte sets wherever they serve, so that Latin
+    // letters beside Greek or Cyrillic ones are not printed in a CJK face.
+    // A character no set encodes stays with the run before it.
+    static QList<Run> SplitRuns(const QString& text);
 
 private:
     CharacterSet charSet;

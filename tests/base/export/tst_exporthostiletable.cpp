@@ -139,17 +139,19 @@ void ExportHostileTableTest::pdfShowsTheRowsInOrder()
     file.close();
     const QString text = PdfTest::pdfText(path);
     QVERIFY2(!text.startsWith(QLatin1String("FAILED")), qPrintable(text));
-    // Each text's visible words, row after row.
+    // Each text's visible words, row after row; a tab prints as a space.
     int from = 0;
-    for (const char* word : { "Quote", "\"q\"", "<b>", "</style></td>", "bell" }) {
+    for (const char* word : { "Quote", "\"q\"", "<b>", "</style></td>", "tab bell" }) {
         const int at = text.indexOf(QString::fromUtf8(word), from);
         QVERIFY2(at >= from, qPrintable(QString::fromUtf8(word) + QLatin1Char('\n') + text));
         from = at;
     }
-    // The Latin letters after a Greek or Cyrillic one come out of the PDF as
-    // their full-width forms; the table printing owns that fault.
-    QEXPECT_FAIL("", "Latin letters after non-Latin ones print full-width", Continue);
-    QVERIFY2(text.contains(QString::fromUtf8("\xce\xa9mega \xd0\x96uk")), qPrintable(text));
+    // Latin letters after a Greek or Cyrillic one print in the face of their
+    // own run, not as full-width forms. The reader gives the Greek face's
+    // glyph "Omega" as the ohm sign, the same letter.
+    QString read = text;
+    read.replace(QChar(0x2126), QChar(0x03a9));
+    QVERIFY2(read.contains(QString::fromUtf8("\xce\xa9mega \xd0\x96uk")), qPrintable(text));
     // The view's landscape A4 pages.
     const QRegularExpressionMatch size
         = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"))

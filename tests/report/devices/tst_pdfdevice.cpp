@@ -103,6 +103,7 @@ private slots:
     void emulatedBoldIsWiderAndStroked();
     void emulatedItalicIsSlantedInPlace();
     void textExtendCountsCharacters();
+    void mixedScriptsPrintEachRunInItsFont();
     void linesFillsAndTransformationsAreMapped();
     void transparentFillsDrawNothing();
     void imagesComeOnlyFromTheProvider();
@@ -198,6 +199,44 @@ void PdfDeviceTest::textExtendCountsCharacters()
                      helvetica, cell, fixture.device.GetTextMeasure(helvetica, cell).width()),
             cell.size());
     }
+}
+
+void PdfDeviceTest::mixedScriptsPrintEachRunInItsFont()
+{
+    DeviceFixture fixture;
+    const IBaseFont* font = fixture.device.GetFont(QString(), 10, false, false);
+    QVERIFY(font);
+    const QString greek = QStringLiteral("\u03a9mega ");
+    const QString cyrillic = QStringLiteral("\u0416uk");
+    const QString mixed = greek + cyrillic;
+    // The width of each character is that of the face that prints it.
+    const double parts = fixture.device.GetTextMeasure(font, greek).width()
+        + fixture.device.GetTextMeasure(font, cyrillic).width();
+    QVERIFY(qAbs(fixture.device.GetTextMeasure(font, mixed).width() - parts) < 1e-6);
+    const double latin = fixture.device.GetTextMeasure(font, QStringLiteral("mega uk")).width();
+    QVERIFY(fixture.device.GetTextMeasure(font, mixed).width() < latin * 2);
+    // Fitting counts on across the runs.
+    const double greekWidth = fixture.device.GetTextMeasure(font, greek).width();
+    QCOMPARE(fixture.device.GetTextExtend(font, mixed, greekWidth + 0.01), greek.size());
+    QCOMPARE(fixture.device.GetTextExtend(font, mixed, parts + 1), mixed.size());
+    const int partly = fixture.device.GetTextExtend(font, mixed,
+        greekWidth + fixture.device.GetTextMeasure(font, QStringLiteral("\u0416")).width() + 0.01);
+    QCOMPARE(partly, greek.size() + 1);
+    // A tab is as wide as a space and drawn as one.
+    QCOMPARE(fixture.device.GetTextMeasure(font, QStringLiteral("a\tb")).width(),
+        fixture.device.GetTextMeasure(font, QStringLiteral("a b")).width());
+    fixture.device.DrawText(mixed, QRectF(10, 20, 200, 12), font, Qt::black, false);
+    fixture.device.DrawText(
+        QStringLiteral("tab\tstop"), QRectF(10, 60, 200, 12), font, Qt::black, false);
+    const QString content = fixture.Content();
+    QVERIFY(content.contains(QLatin1String("(tab stop) Tj")));
+    QVERIFY(!content.contains(QLatin1String("GBK-EUC-H")));
+    // libHaru writes the bytes above 0x7e as octal escapes.
+    QVERIFY(content.contains(QLatin1String("(\\331mega ) Tj")));
+    QVERIFY(content.contains(QLatin1String("(\\306uk) Tj")));
+    // The second run starts where the first ends.
+    QVERIFY(hasOperator(content, QStringLiteral("Td"),
+        { 10 + greekWidth, -20 - fixture.device.GetTextBaseLine(font) }));
 }
 
 void PdfDeviceTest::linesFillsAndTransformationsAreMapped()

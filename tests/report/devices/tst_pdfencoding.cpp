@@ -18,7 +18,44 @@ private slots:
     void encoderNamesOfTheSets_data();
     void encoderNamesOfTheSets();
     void missingCodecOrTargetIsHandled();
+    void mixedScriptsAreCutIntoSingleByteRuns_data();
+    void mixedScriptsAreCutIntoSingleByteRuns();
 };
+
+void PdfEncodingTest::mixedScriptsAreCutIntoSingleByteRuns_data()
+{
+    QTest::addColumn<QString>("text");
+    // Each run as its text, a colon and its set.
+    QTest::addColumn<QStringList>("runs");
+    QTest::newRow("latin") << QStringLiteral("Gr\u00fc\u00dfe")
+                           << QStringList { "Gr\u00fc\u00dfe:1" };
+    QTest::newRow("greek alone") << QStringLiteral("\u03a9mega") << QStringList { "\u03a9mega:4" };
+    QTest::newRow("greek then cyrillic")
+        << QStringLiteral("\u03a9mega \u0416uk") << QStringList { "\u03a9mega :4", "\u0416uk:2" };
+    QTest::newRow("cyrillic, greek, cyrillic") << QStringLiteral(
+        "\u0416a \u03a9b \u0416c") << QStringList { "\u0416a :2", "\u03a9b :4", "\u0416c:2" };
+    QTest::newRow("chinese alone")
+        << QStringLiteral("\u8d44\u4ea7 ab") << QStringList { "\u8d44\u4ea7 ab:8" };
+    QTest::newRow("chinese then greek")
+        << QStringLiteral("\u8d44 x\u03a9y") << QStringList { "\u8d44 x:8", "\u03a9y:4" };
+    QTest::newRow("emoji stays with its run") << QStringLiteral("\u03a9\U0001F600 \u0416")
+                                              << QStringList { "\u03a9\U0001F600 :4", "\u0416:2" };
+}
+
+void PdfEncodingTest::mixedScriptsAreCutIntoSingleByteRuns()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, runs);
+    QStringList found;
+    int next = 0;
+    for (const PdfEncoding::Run& run : PdfEncoding::SplitRuns(text)) {
+        QCOMPARE(run.from, next);
+        next = run.from + run.length;
+        found << text.mid(run.from, run.length) + QLatin1Char(':') + QString::number(run.set);
+    }
+    QCOMPARE(next, text.size());
+    QCOMPARE(found, runs);
+}
 
 void PdfEncodingTest::textGetsTheFirstCodePageThatHoldsIt_data()
 {
