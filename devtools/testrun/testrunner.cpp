@@ -120,6 +120,36 @@ bool writeStore(const QString& path, const TestMemLogger& store, bool names, con
     return out.status() == QTextStream::Ok && file.commit();
 }
 
+// Removes the result files an earlier run into the folder listed as its
+// own, so that a class that no longer runs leaves no file a comparison
+// would take for an unchanged result. Files the list does not name, or
+// that lie outside the folder, stay.
+void removeFilesOfEarlierRun(const QString& folder)
+{
+    const QString listPath = QDir(folder).filePath(
+        QLatin1String(MainTestFileLogger::FILES_LIST_FILE_NAME) + QStringLiteral(".txt"));
+    const QFileInfo listInfo(listPath);
+    if (!listInfo.isFile() || listInfo.size() > TestRunner::MaxResultFileSize)
+        return;
+    QFile list(listPath);
+    if (!list.open(QIODevice::ReadOnly))
+        return;
+    QTextStream stream(&list);
+    stream.setCodec("UTF-8");
+    const QDir root(folder);
+    while (!stream.atEnd()) {
+        const QStringList parts = stream.readLine().split(QLatin1Char('\t'));
+        if (parts.size() < 2 || parts.at(0) != QLatin1String("LOG_FILE_NAME"))
+            continue;
+        const QString relative = parts.at(1);
+        if (relative.isEmpty() || leavesFolder(relative))
+            continue;
+        const QFileInfo file(root.filePath(relative));
+        if (file.isFile() && !file.isSymLink())
+            QFile::remove(file.filePath());
+    }
+}
+
 } // namespace
 
 QString TestRunner::RunFolder(const TestParam& param, QString* error)
@@ -156,6 +186,7 @@ TestRunner::Outcome TestRunner::RunTests(const TestParam& param)
         outcome.error = QStringLiteral("Folder not writable: %1").arg(outcome.path);
         return outcome;
     }
+    removeFilesOfEarlierRun(outcome.path);
     {
         // The run's own step, so that a stop asked at a question ends with it.
         WaitToolAccess step(QStringLiteral("Test"), 1);
@@ -308,6 +339,8 @@ TestRunner::Outcome TestRunner::ApplyScript(const QString& scriptPath, const QSt
         outcome.error = QStringLiteral("Not a valid add-on: %1").arg(scriptPath);
         return outcome;
     }
+    // Nobody watches a run over a folder: every document gets a limit.
+    addon->SetTimeLimitRequired(true);
     const QDir dir(folder);
     const QString resultName
         = QFileInfo(scriptPath).completeBaseName() + QStringLiteral("_results");

@@ -54,9 +54,9 @@ bool JsScriptFilter::Esegui(FilterContext& context)
     }
 
     QJSEngine engine;
-    const int timeout = IsDebuggingEnabled()
-        ? -1
-        : JsScripts::JsWatchdog::timeoutOf(GetParamValue(QStringLiteral("timeout")));
+    const int timeout = IsDebuggingEnabled() ? -1
+                                             : appliedTimeOut(JsScripts::JsWatchdog::timeoutOf(
+                                                 GetParamValue(QStringLiteral("timeout"))));
     // Declared after the engine: it is stopped before the engine goes.
     JsScripts::JsWatchdog watchdog(&engine, timeout);
 

@@ -267,6 +267,7 @@ ScriptFilter::ScriptFilter(const ScriptFilter& other)
     , uri(other.uri)
     , descrizioneDefault(other.descrizioneDefault)
     , debugging(other.debugging)
+    , timeLimitRequired(other.timeLimitRequired)
     , error(other.error)
     , errorLine(other.errorLine)
 {
@@ -290,6 +291,7 @@ ScriptFilter& ScriptFilter::operator=(const ScriptFilter& other)
     uri = copy.uri;
     descrizioneDefault = copy.descrizioneDefault;
     debugging = copy.debugging;
+    timeLimitRequired = copy.timeLimitRequired;
     error = copy.error;
     errorLine = copy.errorLine;
     // The copy's mount passes to this object.
@@ -450,7 +452,7 @@ bool ScriptFilter::Esegui(FilterContext& context)
     }
 
     QScriptEngine engine;
-    InterrompiScriptEngine watchdog(engine, debugging ? -1 : GetTimeOut());
+    InterrompiScriptEngine watchdog(engine, debugging ? -1 : appliedTimeOut(GetTimeOut()));
     engine.setProcessEventsInterval(500);
     std::unique_ptr<QObject> debugger;
     if (debugging && debuggerFactory())
@@ -684,6 +686,11 @@ int ScriptFilter::GetTimeOut() const
 {
     const QString value = GetParamValue(QStringLiteral("timeout"));
     return value.isEmpty() ? 2000 : value.toInt(nullptr, 10);
+}
+
+int ScriptFilter::appliedTimeOut(int headerValue) const
+{
+    return timeLimitRequired && headerValue < 0 ? 2000 : headerValue;
 }
 
 IFilter::Task ScriptFilter::GetTask() const

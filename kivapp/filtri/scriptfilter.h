@@ -75,6 +75,9 @@ public:
     QString GetOuputEncoding() const;
     // Run time limit in milliseconds; negative for none.
     int GetTimeOut() const;
+    // For runs nobody watches (an add-on applied to a folder of documents):
+    // a negative "@timeout" then gives the default limit instead of none.
+    void SetTimeLimitRequired(bool required) { timeLimitRequired = required; }
     // The folder the script's own references resolve against.
     const QString& GetRootFolder() const { return rootFolder; }
     const QString& GetScriptText() const { return scriptText; }
@@ -113,6 +116,8 @@ protected:
     // set, for an "@Error:" reply, which stays in outData.
     bool SetResultText(FilterContext& context, const QString& text);
     void SetError(const TextDef& message, int line = -1);
+    // The limit an engine applies for a header value in milliseconds.
+    int appliedTimeOut(int headerValue) const;
 
 private:
     QString scriptText;
@@ -121,6 +126,7 @@ private:
     QString uri;
     QString descrizioneDefault;
     bool debugging = false;
+    bool timeLimitRequired = false;
     bool resourceRegistered = false;
     TextDef error;
     int errorLine = -1;

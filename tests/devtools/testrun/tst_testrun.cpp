@@ -74,14 +74,14 @@ QString readAll(const QString& path)
 
 // Runs the sample classes as the Test menu does, in a child process.
 bool runSamples(const QString& dir, const QString& name, int runVariant, bool ask,
-    const QString& reference = QString())
+    const QString& reference = QString(), const QString& filter = QStringLiteral("TestRunSample*"))
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("KIVARA_TESTRUN_VARIANT"), QString::number(runVariant));
     child.setProcessEnvironment(env);
     QStringList args { QStringLiteral("--run-selftests"), dir, QStringLiteral("UNITTEST/;"), name,
-        QStringLiteral("TestRunSample*"),
+        filter,
         ask ? QString()
             : QString::fromLatin1(TestParam::OPTION_DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS) };
     if (!reference.isEmpty())
@@ -109,6 +109,7 @@ private slots:
     void runWritesOneFilePerClassAndTheSummary();
     void changedRunDiffersExactlyInTheChangedEntries();
     void nobodyToAskStopsTheRunAtTheFirstFailure();
+    void rerunDropsTheFilesOfClassesNotRun();
     void runFolderStaysInsideTheInputFolder_data();
     void runFolderStaysInsideTheInputFolder();
     void filterChoosesClasses_data();
@@ -181,6 +182,30 @@ void TestTestRun::nobodyToAskStopsTheRunAtTheFirstFailure()
     const QString run = dir.filePath(QStringLiteral("UNITTEST/asked/"));
     QVERIFY(QFile::exists(run + QStringLiteral("TestRunSampleA.txt")));
     QVERIFY(!QFile::exists(run + QStringLiteral("TestRunSampleB.txt")));
+}
+
+void TestTestRun::rerunDropsTheFilesOfClassesNotRun()
+{
+    QTemporaryDir dir;
+    QVERIFY(runSamples(dir.path(), QStringLiteral("again"), 1, false));
+    const QString run = dir.filePath(QStringLiteral("UNITTEST/again/"));
+    QVERIFY(QFile::exists(run + QStringLiteral("TestRunSampleB.txt")));
+    // A file the run did not write is not the run's to remove.
+    QFile own(run + QStringLiteral("notes.txt"));
+    QVERIFY(own.open(QIODevice::WriteOnly) && own.write("mine") == 4);
+    own.close();
+    QVERIFY(runSamples(dir.path(), QStringLiteral("again"), 1, false, QString(),
+        QStringLiteral("TestRunSampleA")));
+    QVERIFY(QFile::exists(run + QStringLiteral("TestRunSampleA.txt")));
+    QVERIFY(!QFile::exists(run + QStringLiteral("TestRunSampleB.txt")));
+    QCOMPARE(readAll(run + QStringLiteral("notes.txt")), QStringLiteral("mine"));
+    QVERIFY(!readAll(run + QStringLiteral("test_files.txt")).contains(QLatin1String("SampleB")));
+    // Compared with a full run, the class left out is no longer "unchanged".
+    QVERIFY(runSamples(dir.path(), QStringLiteral("full"), 1, false));
+    const TestRunner::Outcome outcome = TestRunner::CompareResults(run,
+        dir.filePath(QStringLiteral("UNITTEST/full")), QStringLiteral("diff.txt"), false, true);
+    QVERIFY2(outcome.ok, qPrintable(outcome.error));
+    QVERIFY(readAll(outcome.path).contains(QStringLiteral("ONLY IN REFERENCE: TestRunSampleB")));
 }
 
 void TestTestRun::runFolderStaysInsideTheInputFolder_data()

@@ -523,7 +523,15 @@ void TestTestRunDialogs::applyScriptCommandRunsOnEachDocument()
         QStringLiteral("Endless"), { { QStringLiteral("timeout"), QStringLiteral("300") } },
         QStringLiteral("function exec() { while (true) {} }")));
 
-    for (const QString& script : { good, bad, endless }) {
+    // No limit in the header is no limit here: the run over the folder
+    // stops it at the default limit, which it would pass.
+    const QString unlimited = dir.filePath(QStringLiteral("unlimited.js"));
+    QVERIFY(addonfiles::writeScript(unlimited, QStringLiteral("ch.test.unlimited"),
+        QStringLiteral("Unlimited"), { { QStringLiteral("timeout"), QStringLiteral("-1") } },
+        QStringLiteral("function exec() { var end = Date.now() + 3000;"
+                       " while (Date.now() < end) {} return 'ran to the end'; }")));
+
+    for (const QString& script : { good, bad, endless, unlimited }) {
         answerEachModal(qApp, 2, [&](QWidget* modal, int index) {
             if (index == 0) {
                 auto* dlg = qobject_cast<DlgApplicaScript*>(modal);
@@ -558,6 +566,11 @@ void TestTestRunDialogs::applyScriptCommandRunsOnEachDocument()
     QVERIFY(endlessResults.open(QIODevice::ReadOnly));
     const QString stopped = QString::fromUtf8(endlessResults.readAll());
     QVERIFY2(stopped.contains(QStringLiteral("two.ac2\t\t!ERROR ")), qPrintable(stopped));
+    QFile unlimitedResults(folder + QStringLiteral("/unlimited_results.txt"));
+    QVERIFY(unlimitedResults.open(QIODevice::ReadOnly));
+    const QString limited = QString::fromUtf8(unlimitedResults.readAll());
+    QVERIFY2(!limited.contains(QStringLiteral("ran to the end")), qPrintable(limited));
+    QVERIFY2(limited.contains(QStringLiteral("one.ac2\t\t!ERROR ")), qPrintable(limited));
     // Every document was given back.
     QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
     clearTestSettings();
