@@ -93,6 +93,8 @@ private slots:
 
 private:
     bool isOpen(KivCartella* document) const;
+    // Open, else refused with a message.
+    bool mayShow(KivCartella* document) const;
 
     QPointer<QMdiArea> m_area;
     // Compared only, never followed: the document may be gone.

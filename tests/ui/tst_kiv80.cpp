@@ -178,6 +178,8 @@ private slots:
     void recentFilesMenu();
     void favoritesFromDialogInReverseOrder();
     void favoritesMenuOnlyWithMarkedCompositions();
+    void documentBuiltInMemoryShows_data();
+    void documentBuiltInMemoryShows();
     void resourceCollectionIsCompiled();
     void compileCancelledAtOverwrite();
     void namesThatAreNoDocuments_data();
@@ -672,6 +674,48 @@ void Kiv80Test::favoritesMenuOnlyWithMarkedCompositions()
     // Undone, it leaves again.
     QVERIFY(document->GetStoriaUndo().UndoOperazione());
     QTRY_VERIFY(!menuTitled(bar, QStringLiteral("Fav&orites")));
+}
+
+void Kiv80Test::documentBuiltInMemoryShows_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("number");
+    for (const auto& type : { qMakePair(100, 110), qMakePair(110, 100), qMakePair(130, 110),
+             qMakePair(400, 100), qMakePair(400, 110), qMakePair(400, 120), qMakePair(400, 140),
+             qMakePair(400, 150), qMakePair(410, 100), qMakePair(120, 100), qMakePair(300, 100) })
+        QTest::addRow("%d.%d", type.first, type.second) << type.first << type.second;
+}
+
+void Kiv80Test::documentBuiltInMemoryShows()
+{
+    QFETCH(int, group);
+    QFETCH(int, number);
+    Program program;
+    auto window = makeWindow();
+    window->show();
+    // The test engine in a document of the type, with no file and no table.
+    std::unique_ptr<KivCartella> built
+        = DocumentBuilder(CartellaAppDes(group, number, 100)).systemKeys().build();
+    QVERIFY(built);
+
+    // Not handed to the document manager, it is refused and the user told.
+    ToolMgr::msgMgr->ClearList();
+    QVERIFY(!window->windowManager()->showKivWindow(built.get()));
+    QCOMPARE(ToolMgr::msgMgr->GetListaMessaggi().size(), 1);
+    QVERIFY(window->windowManager()->listKivWindows().isEmpty());
+
+    KivCartella* document = built.release();
+    QVERIFY(ToolMgr::cartMgr->AddKivCartella(document));
+    document->ReferenceAdd();
+    QVERIFY(window->windowManager()->showKivWindow(document));
+    QMenuBar* bar = window->menuBar();
+    QTRY_VERIFY(menuTitled(bar, QStringLiteral("&Tools")));
+    // Every menu the window brings sets itself up.
+    for (QAction* action : bar->actions()) {
+        if (QMenu* menu = action->menu())
+            emit menu->aboutToShow();
+    }
+    QCOMPARE(window->windowManager()->listKivWindows().size(), 1);
 }
 
 void Kiv80Test::resourceCollectionIsCompiled()
