@@ -18,7 +18,8 @@ CalculationLink::CalculationLink(QString path)
 void CalculationLink::ReadChildLocators()
 {
     ExtendedLinkPasses::readRecords(content, QStringLiteral("calculationLink"),
-        QStringLiteral("loc"), QStringLiteral("[CalculationLink::ReadChildLocators] "), locators,
+        QStringLiteral("loc"),
+        ExtendedLinkPasses::passPrefix("CalculationLink::ReadChildLocators", filePath), locators,
         errors);
 }
 
@@ -26,7 +27,8 @@ void CalculationLink::ReadChildCalculationArcs()
 {
     ExtendedLinkPasses::readRecords(content, QStringLiteral("calculationLink"),
         QStringLiteral("calculationArc"),
-        QStringLiteral("[CalculationLink::ReadChildCalculationArcs] "), arcs, errors);
+        ExtendedLinkPasses::passPrefix("CalculationLink::ReadChildCalculationArcs", filePath), arcs,
+        errors);
 }
 
 void CalculationLink::ResolveLocators()

@@ -18,7 +18,8 @@ DefinitionLink::DefinitionLink(QString path)
 void DefinitionLink::ReadChildLocators()
 {
     ExtendedLinkPasses::readRecords(content, QStringLiteral("definitionLink"),
-        QStringLiteral("loc"), QStringLiteral("[DefinitionLink::ReadChildLocators] "), locators,
+        QStringLiteral("loc"),
+        ExtendedLinkPasses::passPrefix("DefinitionLink::ReadChildLocators", filePath), locators,
         errors);
 }
 
@@ -26,7 +27,8 @@ void DefinitionLink::ReadChildDefinitionArcs()
 {
     ExtendedLinkPasses::readRecords(content, QStringLiteral("definitionLink"),
         QStringLiteral("definitionArc"),
-        QStringLiteral("[DefinitionLink::ReadChildDefinitionArcs] "), arcs, errors);
+        ExtendedLinkPasses::passPrefix("DefinitionLink::ReadChildDefinitionArcs", filePath), arcs,
+        errors);
 }
 
 void DefinitionLink::ResolveLocators()

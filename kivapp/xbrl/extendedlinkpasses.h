@@ -18,6 +18,14 @@ namespace ExtendedLinkPasses {
 // The file whole into `content`; "[path] reason" on failure.
 void readFile(const QString& path, QByteArray& content, QList<TipoMessaggio>& errors);
 
+// The start of a reading pass's message: the pass, then the file, so that
+// a refused linkbase (malformed, an entity bomb) is named.
+inline QString passPrefix(const char* pass, const QString& path)
+{
+    return QLatin1Char('[') + QLatin1String(pass) + QStringLiteral("] [") + path
+        + QStringLiteral("] ");
+}
+
 // Every "roleURI" of every "roleRef"; an error ends the pass silently.
 QStringList readRoleRefs(const QByteArray& content);
 

@@ -18,7 +18,8 @@ PresentationLink::PresentationLink(QString path)
 void PresentationLink::ReadChildLocators()
 {
     ExtendedLinkPasses::readRecords(content, QStringLiteral("presentationLink"),
-        QStringLiteral("loc"), QStringLiteral("[PresentationLink::ReadChildLocators] "), locators,
+        QStringLiteral("loc"),
+        ExtendedLinkPasses::passPrefix("PresentationLink::ReadChildLocators", filePath), locators,
         errors);
 }
 
@@ -26,7 +27,8 @@ void PresentationLink::ReadChildPresentationArcs()
 {
     ExtendedLinkPasses::readRecords(content, QStringLiteral("presentationLink"),
         QStringLiteral("presentationArc"),
-        QStringLiteral("[PresentationLink::ReadChildPresentationArcs] "), arcs, errors);
+        ExtendedLinkPasses::passPrefix("PresentationLink::ReadChildPresentationArcs", filePath),
+        arcs, errors);
 }
 
 void PresentationLink::ResolveLocators()

@@ -16,14 +16,16 @@ ReferenceLink::ReferenceLink(QString path)
 void ReferenceLink::ReadChildLocators()
 {
     ExtendedLinkPasses::readRecords(content, QStringLiteral("referenceLink"), QStringLiteral("loc"),
-        QStringLiteral("[ReferenceLink::ReadChildLocators] "), locators, errors);
+        ExtendedLinkPasses::passPrefix("ReferenceLink::ReadChildLocators", filePath), locators,
+        errors);
 }
 
 void ReferenceLink::ReadChildReferenceArcs()
 {
     ExtendedLinkPasses::readRecords(content, QStringLiteral("referenceLink"),
-        QStringLiteral("referenceArc"), QStringLiteral("[ReferenceLink::ReadChildReferenceArcs] "),
-        arcs, errors);
+        QStringLiteral("referenceArc"),
+        ExtendedLinkPasses::passPrefix("ReferenceLink::ReadChildReferenceArcs", filePath), arcs,
+        errors);
 }
 
 void ReferenceLink::ResolveLocators()

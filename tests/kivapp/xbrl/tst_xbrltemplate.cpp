@@ -91,6 +91,7 @@ private slots:
     void badSchemaFilesEndAsMessages();
     void locatorBelowItsRootIsFoundOnlyInsideTheTaxonomy();
     void labelTiesAndFallbacks();
+    void refusedLabelLinkbaseIsNamed();
     void messagesArePostedWithTheDocument();
     void remoteEntryFillsAfterTheLastDownload();
     void failedDownloadIsReportedOnce();
@@ -385,6 +386,33 @@ void XbrlTemplateTest::labelTiesAndFallbacks()
     QCOMPARE(xbrl.languages,
         std::set<QString>({ QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("fr"),
             QStringLiteral("it") }));
+}
+
+void XbrlTemplateTest::refusedLabelLinkbaseIsNamed()
+{
+    QByteArray bomb = "<?xml version=\"1.0\"?><!DOCTYPE l [<!ENTITY a \"aaaaaaaaaa\">";
+    QByteArray previous = "a";
+    for (char name = 'b'; name <= 'j'; ++name) {
+        bomb += QByteArray("<!ENTITY ") + name + " \""
+            + QByteArray("&" + previous + ";").repeated(10) + "\">";
+        previous = QByteArray(1, name);
+    }
+    bomb += "]>"
+        + linkbase(link("label", "urn:L",
+                       loc("la", "s.xsd#a") + arc("label", "la", "a_label")
+                           + label("a_label", "en", "&j;")))
+              .mid(22);
+    const QString lab = write(QStringLiteral("bomb_lab.xml"), bomb);
+    const QString entry = write(QStringLiteral("s.xsd"),
+        schema("urn:s", "s", appinfo(linkbaseRef("label", "bomb_lab.xml")) + element("a")));
+    XbrlTemplate xbrl(nullptr);
+    QVERIFY(loadAndWait(xbrl, entry));
+    // Its labels are gone, and the messages say which linkbase was refused.
+    QCOMPARE(xbrl.GetLabelText(QStringLiteral("a"), QStringLiteral("en")), QStringLiteral("s:a"));
+    const QStringList messages = texts(xbrl.GetErrors());
+    QVERIFY2(!messages.isEmpty(), "no message");
+    for (const QString& message : messages)
+        QVERIFY2(message.contains(lab), qPrintable(message));
 }
 
 void XbrlTemplateTest::messagesArePostedWithTheDocument()
