@@ -15,6 +15,8 @@
 #include <QRandomGenerator>
 #include <QSettings>
 
+#include <limits>
+
 namespace {
 
 GoogleOAuth2::LoginDialog& loginDialogStore()
@@ -202,7 +204,9 @@ void GoogleOAuth2::tokensReceived(const QVariantMap& tokens)
     bool ok = false;
     const qint64 seconds = tokens.value(QStringLiteral("expires_in")).toLongLong(&ok);
     if (ok) {
-        const qint64 ms = seconds * 1000 - 120000;
+        // A lifetime beyond the timer's range is held to it, not overflowed.
+        const qint64 longest = std::numeric_limits<int>::max() / 1000 + 120;
+        const qint64 ms = qBound<qint64>(0, seconds, longest) * 1000 - 120000;
         if (ms <= 0) {
             // Too short to be used safely: expired at once.
             loggedIn = false;

@@ -15,6 +15,7 @@ class GoogleOAuth2Test : public QObject
 private slots:
     void signsInThroughTheBrowser();
     void heldRefreshTokenSkipsTheBrowser();
+    void lifetimeBeyondTheTimerIsHeldToIt();
     void refusedSignIns_data();
     void refusedSignIns();
     void missingDeploymentSaysSo();
@@ -64,6 +65,19 @@ void GoogleOAuth2Test::heldRefreshTokenSkipsTheBrowser()
     oauth.TokenRefused();
     QVERIFY(!oauth.IsLoggedIn());
     QVERIFY(oauth.AccessToken().isEmpty());
+}
+
+void GoogleOAuth2Test::lifetimeBeyondTheTimerIsHeldToIt()
+{
+    Fixture f;
+    f.service.expiresIn = QStringLiteral("9223372036854775807");
+    GoogleOAuth2 oauth(nullptr, "scope-1");
+    oauth.SetRefreshToken(f.service.refreshToken);
+    QSignalSpy done(&oauth, &GoogleOAuth2::loginDone);
+    oauth.Login();
+    QVERIFY(done.wait(10000));
+    QVERIFY(oauth.IsLoggedIn());
+    QVERIFY(oauth.ExpiryInterval() > 2000000000);
 }
 
 void GoogleOAuth2Test::refusedSignIns_data()
