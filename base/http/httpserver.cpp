@@ -518,6 +518,12 @@ QString HttpServer::Version()
     return QString::fromLatin1(qVersion());
 }
 
+void HttpServer::Serve(int descriptor)
+{
+    if (descriptor >= 0)
+        new Connection(descriptor, m_port, m_token, this, this);
+}
+
 qint64 HttpServer::maxBodySize()
 {
     return HttpRequest::MaxBodySize;

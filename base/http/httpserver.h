@@ -82,6 +82,11 @@ public:
     // file limit.
     static int maxConnections();
 
+    // Serves a connected stream socket as the listener serves the
+    // connections it accepts (for a socket pair of a test or a fuzz run);
+    // the server owns the descriptor from here.
+    void Serve(int descriptor);
+
     // The largest request body read; a request declaring a larger one is
     // answered with 413 at once, without reading it.
     static qint64 maxBodySize();
