@@ -282,7 +282,7 @@ void ResocontoIvaCh2011Test::languages()
     r->SetLocal(locale);
     QTEST(r->lingua, "lingua");
     QTEST(r->testi.value(QStringLiteral("report-name")), "titolo");
-    QCOMPARE(r->testi.count(), 54);
+    QCOMPARE(r->testi.count(), 55);
     Stampa s(*r);
     QCOMPARE(s.valori.valore("ReportVersion"), QStringLiteral("20160601ef_") + r->lingua);
     // The effective report has no flat-rate texts; the flat-rate one none of
@@ -290,7 +290,7 @@ void ResocontoIvaCh2011Test::languages()
     QVERIFY(r->testi.value(QStringLiteral("txt54")).isEmpty());
     ResocontoIvaChASaldo2011 saldo(nullptr);
     saldo.SetLocal(locale);
-    QCOMPARE(saldo.testi.count(), 51);
+    QCOMPARE(saldo.testi.count(), 52);
     QVERIFY(saldo.testi.value(QStringLiteral("txt9")).isEmpty());
 }
 
