@@ -520,8 +520,11 @@ QString HttpServer::Version()
 
 void HttpServer::Serve(int descriptor)
 {
-    if (descriptor >= 0)
-        new Connection(descriptor, m_port, m_token, this, this);
+    if (descriptor < 0)
+        return;
+    // Outside the listener's count: it is not one of the accepted ones.
+    auto* connection = new Connection(descriptor, m_port, m_token, this, nullptr);
+    connection->setParent(this);
 }
 
 qint64 HttpServer::maxBodySize()
