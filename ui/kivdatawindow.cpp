@@ -23,8 +23,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -199,6 +201,8 @@ TabDatiView* KivDataWindow::AggiungiTabDatiView(KDTabDati* tabDati, int position
         &KivDataWindow::PreferitiVisualizzaDaTabView, Qt::QueuedConnection);
     connect(vista, &TabDatiView::PreferitoModificaRequested, this,
         &KivDataWindow::PreferitiModifica, Qt::QueuedConnection);
+    connect(vista, &TabDatiView::ManageTagsRequested, this,
+        [this](int page) { ProprietaFileModifica(page); });
     vista->editBarSetEdit(editBar);
     return vista;
 }
@@ -466,6 +470,45 @@ QList<QMenu*> KivDataWindow::GetDataUnitMenus()
     return vista ? vista->GetDataUnitMenus() : QList<QMenu*>();
 }
 
+QMenu* KivDataWindow::GetDataMenu()
+{
+    KivUnitView* vista = CurrentKivUnitView();
+    return vista ? vista->GetDataMenu() : nullptr;
+}
+
+QMenu* KivDataWindow::GetEditMenu()
+{
+    KivUnitView* vista = CurrentKivUnitView();
+    return vista ? vista->GetEditMenu() : nullptr;
+}
+
+QMenu* KivDataWindow::GetFormatMenu()
+{
+    KivUnitView* vista = CurrentKivUnitView();
+    return vista ? vista->GetFormatMenu() : nullptr;
+}
+
+void KivDataWindow::SoftwareKeyboardChanged(int height)
+{
+    if (!bottomSpacer)
+        return;
+    bottomSpacer->changeSize(20, qMax(0, height), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (verticalLayout)
+        verticalLayout->invalidate();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (TabDatiView* vista = CurrentTabDatiView()) {
+        KivTableView* griglia = vista->GetTableView();
+        if (griglia && griglia->currentIndex().isValid())
+            griglia->scrollTo(griglia->currentIndex());
+    }
+}
+
+void KivDataWindow::notImplemented()
+{
+    QMessageBox::information(
+        this, tr("Information"), tr("This function is not yet implemented"), QMessageBox::Ok);
+}
+
 bool KivDataWindow::SysKey_GetSysKeyPlacement(bool& maximized, QRect& rect)
 {
     if (!cartella)
@@ -600,6 +643,18 @@ void KivDataWindow::EseguiMacro()
         vista->EseguiMacro();
 }
 
+bool KivDataWindow::EseguiMacroEnabled(QString& inputText)
+{
+    TabDatiView* vista = CurrentTabDatiView();
+    return vista && vista->EseguiMacroEnabled(inputText);
+}
+
+void KivDataWindow::EseguiMacro(QString& inputText)
+{
+    if (TabDatiView* vista = CurrentTabDatiView())
+        vista->EseguiMacro(inputText, QString());
+}
+
 void KivDataWindow::StileSetBold()
 {
     if (TabDatiView* vista = CurrentTabDatiView())
@@ -646,6 +701,12 @@ void KivDataWindow::TestoFindNext()
 {
     if (TabDatiView* vista = CurrentTabDatiView())
         vista->TestoFindNext();
+}
+
+void KivDataWindow::TestoReplace()
+{
+    if (TabDatiView* vista = CurrentTabDatiView())
+        vista->TestoReplace();
 }
 
 int KivDataWindow::TestoFindAll(StruFindReplace& request)

@@ -79,7 +79,11 @@ public:
     virtual QList<QMenu*> GetAddonsMenuItems() { return addonsMenuItems; }
     virtual QList<QMenu*> GetApplicationMenus() { return applicationMenus; }
     virtual QList<QMenu*> GetDataUnitMenus();
+    // The current view's Data, Edit and Format menus; null without one.
+    virtual QMenu* GetDataMenu();
+    virtual QMenu* GetEditMenu();
     virtual QList<QAction*> GetExportMenu() { return exportMenu; }
+    virtual QMenu* GetFormatMenu();
     // False when a key is missing or unreadable; `rect` then holds what was read.
     virtual bool SysKey_GetSysKeyPlacement(bool& maximized, QRect& rect);
     virtual void SysKey_SetSysKeyConValoriVariabili();
@@ -96,6 +100,10 @@ public slots:
     void RifareVisualizzazione();
     void RifareZoom();
     void handleGotoTab(bool next);
+    // Room at the bottom for an on-screen keyboard of that height; the
+    // current cell stays in sight.
+    void SoftwareKeyboardChanged(int height);
+    void notImplemented();
     // The main window's edit bar, lent to the window that is current: the
     // current table view shows and edits its cell in it.
     void setEditBarElements(KivLineEdit* textEdit);
@@ -143,6 +151,8 @@ public slots:
     // marked row, on the current table view.
     virtual void CampoRiprendiDaSopra();
     virtual void EseguiMacro();
+    virtual bool EseguiMacroEnabled(QString& inputText);
+    virtual void EseguiMacro(QString& inputText);
     virtual void StileSetBold();
     virtual void SetMarkColor(QColor toSet, MarksDetails::colorTypes detail);
     virtual void FindNextMark();
@@ -155,6 +165,7 @@ public slots:
     virtual void SelectAll();
     virtual void TestoFind();
     virtual void TestoFindNext();
+    virtual void TestoReplace();
     // Replaces the document's find results by the matches of the current
     // table, or of every table of the window when the request asks for all
     // tables; the number of matches.
@@ -207,10 +218,11 @@ protected:
     QList<QMenu*> applicationMenus;
     QList<QAction*> exportMenu;
 
+    QList<TabDatiView*> tableViews() const;
+
 private:
     void setupForm();
     void removeTab(int index);
-    QList<TabDatiView*> tableViews() const;
     void reportWriteError(const QString& nomeFile) const;
 
     KivCartella* cartella = nullptr;

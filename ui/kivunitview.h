@@ -33,6 +33,9 @@ public:
     virtual void SysKey_SetSysKeyConValoriVariabili() { }
     virtual void SysKey_SetVaribiliConValoriSysKey() { }
     virtual QList<QMenu*> GetDataUnitMenus() const { return {}; }
+    virtual QMenu* GetDataMenu() const { return nullptr; }
+    virtual QMenu* GetEditMenu() const { return nullptr; }
+    virtual QMenu* GetFormatMenu() const { return nullptr; }
 
 public slots:
     virtual void Anteprima() = 0;

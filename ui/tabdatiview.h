@@ -79,6 +79,9 @@ public:
     void SysKey_SetVaribiliConValoriSysKey() override;
     void retranslateUi() override;
     QList<QMenu*> GetDataUnitMenus() const override { return menus; }
+    QMenu* GetDataMenu() const override { return dataMenu; }
+    QMenu* GetEditMenu() const override { return editMenu; }
+    QMenu* GetFormatMenu() const override { return formatMenu; }
 
     // Position and selection.
     virtual Posizione GetCurrentPosition();
@@ -158,6 +161,8 @@ signals:
     void ShowKivDataUnitRequested(int tabDati, int row, int ncd);
     void SchedaContoRequested(int tabDati, int row, int ncd, QString text);
     void DocInvoiceOpenRequested(int tabDati, int row, int ncd, QString text);
+    // The document window opens the file properties at that page.
+    void ManageTagsRequested(int page);
 
 public slots:
     // The shared print preview shows the table through a report creator

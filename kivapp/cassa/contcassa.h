@@ -36,6 +36,7 @@ public:
     // refuses a table: the new file is incomplete and must not be kept.
     bool CreateAllDataUnits(const OpzioniCreaCartella& opzioni) override;
     TipoMovBase* CreaTipoMov() const override;
+    TipoContiBase* CreaTipoConti() const override;
     std::unique_ptr<AccountingReport> CreaAccountingReport(const ProspettoParam& param) override;
     // Adds the second-currency columns and "Currency2" views to the accounts,
     // categories, transactions and account card tables, as one undo step
@@ -260,6 +261,7 @@ public:
         bool filtra, KivPairModel& model) override;
 
 protected:
+    void recomputeRunningBalance() override { RicalcolaSaldo(false); }
     bool TipoMov_RiempiTipoMov(
         const TabDatiPosition& posizione, TipoRiga& riga, TipoMovBase& record) override;
     bool TipoConti_RiempiTipoConti(

@@ -25,6 +25,11 @@ TipoMovBase* ContCassa::CreaTipoMov() const
     return new TipoMovCassa();
 }
 
+TipoContiBase* ContCassa::CreaTipoConti() const
+{
+    return new TipoContiCassa();
+}
+
 namespace {
 
 // A signed amount into the part: its absolute value and the sign flag.

@@ -167,8 +167,8 @@ public:
     // Piece `pezzo` of those into the card table, its rows those the whole
     // run has there; `altre`, false before the first piece, tells whether
     // a card came before.
-    bool SchedaConto_CreaPezzo(SchedaConto_Parametri& parametri, const QList<QStringList>& pezzi,
-        int pezzo, bool& altre);
+    bool SchedaConto_CreaPezzo(
+        SchedaConto_Parametri& parametri, const QList<QStringList>& pezzi, int pezzo, bool& altre);
     // Replaces the document's and the engine's base data; with a command the
     // keys as they were are recorded in it.
     virtual void SetDatiBase(
@@ -243,8 +243,9 @@ public:
         const DatiSelezionaPeriodo& periodo, KDTabDati* tabella, bool descriptionHeader);
     // The journal table (IdGiornale): read-only copies of the transactions
     // dated in the period, in its sort order; null when cancelled or when
-    // the table cannot be made.
-    KDTabDati* GiornaleCalcola(const DatiSelezionaPeriodo& periodo);
+    // the table cannot be made. With ricalcolaCassa a cash book's running
+    // balance is brought up to date first, as the user sees it.
+    KDTabDati* GiornaleCalcola(const DatiSelezionaPeriodo& periodo, bool ricalcolaCassa);
     static constexpr int IdGiornale = 160;
     // First and last date of a period of the accounting year given as an
     // abbreviation ("2Q", "M3" ...), counted from the accounting start; an
@@ -703,6 +704,8 @@ public:
     QList<KivCartella*> listaCartAnnoPrec;
 
 protected:
+    // The running balance of a cash book's transactions; the base keeps none.
+    virtual void recomputeRunningBalance() { }
     // The engine's own fill of a parsed row; false when the record is not
     // of the engine's kind. The base parses nothing.
     virtual bool TipoMov_RiempiTipoMov(

@@ -77,12 +77,14 @@ void ContBase::Scheda_SetInfoPeriodo(
     tabella->NotifyViewHeaderDataChanged(Qt::Horizontal, 1012, 1);
 }
 
-KDTabDati* ContBase::GiornaleCalcola(const DatiSelezionaPeriodo& periodo)
+KDTabDati* ContBase::GiornaleCalcola(const DatiSelezionaPeriodo& periodo, bool ricalcolaCassa)
 {
     KivCartella* cartella = GetCartella();
     if (!cartella || !tabMov)
         return nullptr;
     WaitToolAccess attesa(3);
+    if (ricalcolaCassa)
+        recomputeRunningBalance();
     if (cancelled(attesa))
         return nullptr;
     KDTabDati* tabella = cartella->CreateTabDatiCopiaVuota(IdGiornale, 103);

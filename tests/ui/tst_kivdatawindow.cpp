@@ -6,15 +6,20 @@
 #include "devtools/testregistry.h"
 #include "system/hashcalcola.h"
 #include "tests/support/filedialoganswer.h"
+#include "tests/support/modalanswer.h"
 #include "tests/support/windowfixture.h"
+#include "ui/dialogs/dlgkivcartellaimpostazionibase.h"
 #include "ui/kivaraplugins/kivlineedit.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/kivaraplugins/kivtabwidget.h"
 #include "ui/tabdatiview.h"
 
 #include <QAction>
+#include <QLayout>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -102,6 +107,7 @@ private slots:
     void tabsFollowTheDocumentsTables();
     void showingATableOfAnotherDocumentGivesNull();
     void aDocumentWithoutVisibleTablesOpensEmpty();
+    void viewMenusAndWindowCommands();
     void placementIsStoredOnlyForANormalFrame();
     void exportActionsWaitForALongOperation();
     void savingThroughTheWindowIsLossless();
@@ -185,6 +191,71 @@ void KivDataWindowTest::aDocumentWithoutVisibleTablesOpensEmpty()
     window->EditCopy();
     window->Stampa();
     QCOMPARE(window->GetCurrentStile(), 0);
+    QVERIFY(!window->GetDataMenu());
+    QVERIFY(!window->GetEditMenu());
+    QVERIFY(!window->GetFormatMenu());
+    QString macro = QStringLiteral("x");
+    QVERIFY(!window->EseguiMacroEnabled(macro));
+    window->EseguiMacro(macro);
+    window->TestoReplace();
+}
+
+// The current view's own menus, the properties page a view asks for, the
+// room kept for an on-screen keyboard and the notice of a missing command.
+void KivDataWindowTest::viewMenusAndWindowCommands()
+{
+    WindowFixture f;
+    KivCartella* documento = f.add(plainBook());
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    TabDatiView* vista = window->CurrentTabDatiView();
+    QVERIFY(vista);
+    const QList<QMenu*> menus = window->GetDataUnitMenus();
+    for (QMenu* menu : { window->GetDataMenu(), window->GetEditMenu(), window->GetFormatMenu() }) {
+        QVERIFY(menu);
+        QVERIFY(menus.contains(menu));
+    }
+    QCOMPARE(window->GetDataMenu(), vista->GetDataMenu());
+    QVERIFY(window->GetEditMenu() != window->GetFormatMenu());
+
+    int page = -1;
+    answerModal([&page](QWidget* modal) {
+        auto* dialog = qobject_cast<DlgKivCartellaImpostazioniBase*>(modal);
+        if (!dialog)
+            return false;
+        page = dialog->currentTabIndex();
+        return false;
+    });
+    emit vista->ManageTagsRequested(2);
+    QCOMPARE(page, 2);
+
+    QString notice;
+    answerModal([&notice](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box || !box->button(QMessageBox::Ok))
+            return false;
+        notice = box->windowTitle() + QLatin1Char('|') + box->text();
+        box->button(QMessageBox::Ok)->click();
+        return true;
+    });
+    window->notImplemented();
+    QCOMPARE(notice, QStringLiteral("Information|This function is not yet implemented"));
+
+    window->resize(600, 400);
+    window->show();
+    const auto bottomRoom = [window]() {
+        QLayout* layout = window->layout();
+        for (int i = 0; layout && i < layout->count(); ++i) {
+            if (QSpacerItem* spazio = layout->itemAt(i)->spacerItem())
+                return spazio->sizeHint().height();
+        }
+        return -1;
+    };
+    QCOMPARE(bottomRoom(), 0);
+    window->SoftwareKeyboardChanged(150);
+    QCOMPARE(bottomRoom(), 150);
+    QVERIFY(vista->height() < 400 - 100);
+    window->SoftwareKeyboardChanged(0);
+    QCOMPARE(bottomRoom(), 0);
 }
 
 void KivDataWindowTest::placementIsStoredOnlyForANormalFrame()

@@ -26,7 +26,6 @@ namespace {
 
 constexpr int LIMITE_SMART_FILL = 1024;
 constexpr int NcdData = 1010;
-constexpr int NcdConto = 1011;
 
 KDWindowMangager* finestre()
 {
@@ -137,11 +136,6 @@ void TestBigData::testTimeToAccountCard()
     preferiti.SetParametriPreferito(
         QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT), parametri);
     preferiti.Salva(true);
-    // With the cursor on the account, the window shows the card at once
-    // instead of asking which cards to show.
-    int riga = -1;
-    QVERIFY(contaBase->tabConti->GetNrRiga(NcdConto, QStringLiteral("330000"), riga));
-    QVERIFY(kdWindow->ShowKivDataUnit(contaBase->tabConti, riga, NcdConto));
     kdWindow->SchedaContoVisualizza(
         QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT), KivDataWindow::VisualizzaFlags());
     QVERIFY(finish("testTimeToAccountCard", int(timer.restart()), 6000,

@@ -23,13 +23,19 @@
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
 
+#include <QPointer>
 #include <QTextStream>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
 using P = ConvertTo_Parametri_ContaBase;
 
 const QString xmlVatReportPeriods = QStringLiteral("VatReportPeriods");
+// The document's file-information table, made anew by each statistics run.
+constexpr int IdFileInformation = 1000;
 const QString xmlAccountsCards = QStringLiteral("AccountsCards");
 
 // The first header of a catalogue text in the document's language.
@@ -54,6 +60,43 @@ bool step(const WaitToolAccess& attesa, const QString& testo = QString())
         return true;
     return testo.isEmpty() ? attesaTool->Step() : attesaTool->Step(testo);
 }
+
+// A result table as the user sees it, put back after the export used it.
+class SavedTable
+{
+public:
+    explicit SavedTable(KDTabDati* tabella)
+        : tabella(tabella)
+        , copia(std::make_unique<KDTabDati>(*tabella))
+        , intestazione(tabella->GetHeader())
+        , intestazione2(tabella->GetHeader2())
+    {
+    }
+
+    void restore()
+    {
+        // A table the export deleted has no views left to show it.
+        if (!tabella)
+            return;
+        tabella->SetName(copia->GetName());
+        tabella->SetNameXML(copia->GetNameXML());
+        tabella->SetHeader(intestazione);
+        tabella->SetHeader2(intestazione2);
+        tabella->SetVisibile(copia->IsVisibile());
+        tabella->SetIdTabellaOrigine(copia->GetIdTabellaOrigine());
+        tabella->SetIdTabellaCopia(copia->GetIdTabellaCopia());
+        tabella->SetIdListaCopia(copia->GetIdListaCopia());
+        tabella->SetOrdineVisualizzazione(copia->GetOrdineVisualizzazione());
+        // Columns, views, rows and attributes, in one reset of the views.
+        tabella->CopyAllFrom(copia.get());
+    }
+
+private:
+    QPointer<KDTabDati> tabella;
+    std::unique_ptr<KDTabDati> copia;
+    QString intestazione;
+    QString intestazione2;
+};
 
 // A table's attribute record back to a saved copy.
 void restoreAttributes(KDTabDati* tabella, const ContCampo& copia)
@@ -104,9 +147,33 @@ ConvertTo_Parametri_ContaBase* ConvertToContaBase::GetParametriCB() const
     return dynamic_cast<ConvertTo_Parametri_ContaBase*>(parametri.get());
 }
 
+void ConvertToContaBase::SetTabelleAperte(const QList<KDTabDati*>& tabelle)
+{
+    tabelleAperte.clear();
+    for (KDTabDati* tabella : tabelle)
+        tabelleAperte.append(tabella);
+}
+
 bool ConvertToContaBase::FaiTutto(QIODevice* device)
 {
-    return FaiTutto_PreparaTutto() && writer->WriteAll(device, cartella);
+    // The parts of the export are computed into the document's result
+    // tables; those the user has open come back as they were.
+    std::vector<std::unique_ptr<SavedTable>> salvate;
+    ContBase* motore = GetContBase();
+    for (const QPointer<KDTabDati>& tabella : tabelleAperte) {
+        if (!tabella || tabella->GetCartella() != cartella)
+            continue;
+        const int id = tabella->GetId();
+        const bool lavoro = id == ContBase::IdGiornale || id == IdFileInformation
+            || (motore
+                && (tabella == motore->tabSchedaConto || tabella == motore->tabRiassuntoIva));
+        if (lavoro)
+            salvate.push_back(std::make_unique<SavedTable>(tabella.data()));
+    }
+    const bool fatto = FaiTutto_PreparaTutto() && writer->WriteAll(device, cartella);
+    for (const auto& salvata : salvate)
+        salvata->restore();
+    return fatto;
 }
 
 template <typename Part> bool ConvertToContaBase::addPart(Part part)
@@ -227,7 +294,7 @@ void ConvertToContaBase::addEnhancedReport(int idItem)
 bool ConvertToContaBase::addJournal()
 {
     const bool esistente = cartella->GetTabDati(ContBase::IdGiornale) != nullptr;
-    KDTabDati* giornale = GetContBase()->GiornaleCalcola(GetParametriCB()->periodo);
+    KDTabDati* giornale = GetContBase()->GiornaleCalcola(GetParametriCB()->periodo, false);
     if (!giornale)
         return true;
     const bool scritto = addPart([&](QTextStream& out) {

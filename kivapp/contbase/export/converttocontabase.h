@@ -3,6 +3,9 @@
 #include "base/export/convertto_parametri.h"
 #include "base/export/converttobase.h"
 
+#include <QList>
+#include <QPointer>
+
 class ContBase;
 class ConvertTo_Parametri_ContaBase;
 class KDTabDati;
@@ -19,7 +22,8 @@ class DocumentNode;
 // information, the accounts and categories by sub-period, the VAT report by
 // sub-period and the account cards). It uses the document's computed tables
 // as work tables: the journal, the VAT report and the account card table
-// keep what the export put there last. Main thread; one export each.
+// keep what the export put there last, except those the user has open,
+// which come back as they were. Main thread; one export each.
 class ConvertToContaBase : public ConvertToBase
 {
 public:
@@ -37,6 +41,10 @@ public:
     // one; false while its base data still ask for either. True for a
     // document of another kind.
     static bool RunPendingRecalculation(KivCartella* cartella);
+
+    // The tables the user has open; the result tables among them are put
+    // back as they were once the export ends, whatever it computed into them.
+    void SetTabelleAperte(const QList<KDTabDati*>& tabelle);
 
     // Null for a document without an accounting engine.
     ContBase* GetContBase() const;
@@ -66,4 +74,6 @@ private:
     void addEnhancedReport(int idItem);
     // The journal table of the export period.
     bool addJournal();
+
+    QList<QPointer<KDTabDati>> tabelleAperte;
 };

@@ -6,11 +6,14 @@
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "kivapp/cassa/contcassa.h"
+#include "kivapp/cassa/tipoconticassa.h"
 #include "kivapp/cassa/tipomovcassa.h"
 #include "tests/kivapp/cassa/cassafixture.h"
 #include "tests/support/scopedmanagers.h"
 
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -68,6 +71,7 @@ private slots:
     void sameIdInAccountsAndCategories();
     void costCentresTakeTheSignOfTheAmount();
     void accountRowsTakeGrAndBalance();
+    void parsedAccountRowsOfTheEnginesKind();
     void badInputPostsNothingWrong();
 };
 
@@ -437,6 +441,38 @@ void ContCassaPostingTest::accountRowsTakeGrAndBalance()
     putCell(conti, 3, 1024, QStringLiteral("100"));
     QCOMPARE(cellOf(conti, 3, 1025), QStringLiteral("130.00"));
     QCOMPARE(cellOf(conti, 3, 1026), QStringLiteral("30.00"));
+}
+
+// The engine's own parsed account row says whether an account or category
+// has a balance and whether anything moved on it.
+void ContCassaPostingTest::parsedAccountRowsOfTheEnginesKind()
+{
+    auto file = newIncomeExpense(110, 100);
+    ContCassa* motore = cassaOf(file);
+    QVERIFY(motore);
+    incomeExpenseChart(motore);
+    putCell(motore->tabConti, 0, 1024, QStringLiteral("100"));
+    row(motore->tabMov, 0, QStringLiteral("1020"), QStringLiteral("3000"), QStringLiteral("30"));
+    const std::unique_ptr<TipoContiBase> record(motore->CreaTipoConti());
+    auto* conto = dynamic_cast<TipoContiCassa*>(record.get());
+    QVERIFY(conto);
+    const auto parse = [&](KDTabDati* tabella, int r, TipoRiga& riga) {
+        return tabella->RigaGet(r, riga)
+            && motore->TipoContiBase_RiempiTipoConti(tabella, r, riga, conto);
+    };
+    TipoRiga riga;
+    // The opening alone: a balance and a movement.
+    QVERIFY(parse(motore->tabConti, 0, riga));
+    QVERIFY(conto->IsConSaldo());
+    QVERIFY(conto->IsConMovimento(riga));
+    // Income posted on it.
+    QVERIFY(parse(motore->tabConti, 1, riga));
+    QVERIFY(conto->IsConSaldo());
+    QVERIFY(conto->IsConMovimento(riga));
+    // A category without transactions.
+    QVERIFY(parse(motore->tabCategorie, 1, riga));
+    QVERIFY(!conto->IsConSaldo());
+    QVERIFY(!conto->IsConMovimento(riga));
 }
 
 void ContCassaPostingTest::badInputPostsNothingWrong()

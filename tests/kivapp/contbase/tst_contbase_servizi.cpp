@@ -253,7 +253,7 @@ void ContBaseServicesTest::journalOfPeriod()
     QVERIFY(libro.valido());
     DatiSelezionaPeriodo periodo = periodOf(inizio, fine);
     periodo.ncdCampoPerSort = ordine;
-    KDTabDati* giornale = libro.motore->GiornaleCalcola(periodo);
+    KDTabDati* giornale = libro.motore->GiornaleCalcola(periodo, false);
     QVERIFY(giornale);
     QCOMPARE(giornale->GetId(), 160);
     QCOMPARE(column(giornale, 1012), descrizioni);
@@ -262,7 +262,7 @@ void ContBaseServicesTest::journalOfPeriod()
     QCOMPARE(giornale->GetHeader().endsWith(QLatin1Char(']')), periodo.periodoSpecificato);
 
     // A second run empties and reuses the table.
-    QCOMPARE(libro.motore->GiornaleCalcola(periodo), giornale);
+    QCOMPARE(libro.motore->GiornaleCalcola(periodo, false), giornale);
     QCOMPARE(column(giornale, 1012), descrizioni);
 
     // A cancelled run gives nothing.
@@ -270,7 +270,7 @@ void ContBaseServicesTest::journalOfPeriod()
     ScopedManagers servizi;
     servizi.set(&attesa);
     QObject::connect(&attesa, &WaitTool::started, &attesa, &WaitTool::Cancel);
-    QVERIFY(!libro.motore->GiornaleCalcola(periodo));
+    QVERIFY(!libro.motore->GiornaleCalcola(periodo, false));
     attesa.StopAll();
 }
 
@@ -279,7 +279,7 @@ void ContBaseServicesTest::journalRowsAreProtectedCopies()
     Movimenti libro({ { "20200305", "C" }, { "20200110", "A" } });
     QVERIFY(libro.valido());
     DatiSelezionaPeriodo periodo;
-    KDTabDati* giornale = libro.motore->GiornaleCalcola(periodo);
+    KDTabDati* giornale = libro.motore->GiornaleCalcola(periodo, false);
     QVERIFY(giornale);
     QCOMPARE(giornale->GetIdTabellaCopia(), 103);
     const RigaList* righe = giornale->GetRigheMap(KDTabDati::ListaBase);

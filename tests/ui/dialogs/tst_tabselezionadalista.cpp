@@ -7,6 +7,7 @@
 #include "kivapp/contbase/parametri/singleentryjournal_param.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 #include "tests/support/modalanswer.h"
+#include "ui/dialogs/iparametrieditor.h"
 #include "ui/dialogs/tabpreferito.h"
 #include "ui/dialogs/tabselezionadalista.h"
 #include "ui/kivapp/contbase/dlgsingleentryjournal.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -47,13 +50,15 @@ QString currentKey(QListView* view)
                            : QStringLiteral("<none>");
 }
 
-QAction* journalAction(KivDataWindow& window)
+// The settings of the single-entry journal, as the window's editor of its
+// favourite opens them; false when cancelled.
+bool editSingleEntryJournal(KivDataWindow& window, ContBase* motore)
 {
-    for (QMenu* menu : window.GetApplicationMenus())
-        for (QAction* action : menu->actions())
-            if (action->text() == QLatin1String("&Journal..."))
-                return action;
-    return nullptr;
+    const std::unique_ptr<IParametriEditor> editor(
+        window.PreferitiGetEditor(QStringLiteral("SingleEntryJournal")));
+    IPreferiti preferiti = motore->SingleEntryJournal_Preferiti();
+    QString id = QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT);
+    return editor && editor->ModificaPreferito(preferiti, id, &window);
 }
 
 } // namespace
@@ -117,8 +122,6 @@ void TabSelezionaDaListaTest::journalKeepsItsSortColumnThroughOkAndReopening()
     LibroContabile libro;
     QVERIFY(libro.valido());
     DoppiaBaseWindow window(libro.cartella.get(), nullptr);
-    QAction* journal = journalAction(window);
-    QVERIFY(journal);
 
     // The sort page lists the transactions' columns, the date current.
     QString chosen;
@@ -142,7 +145,7 @@ void TabSelezionaDaListaTest::journalKeepsItsSortColumnThroughOkAndReopening()
         dialog->buttonBox()->button(QDialogButtonBox::Ok)->click();
         return true;
     });
-    journal->trigger();
+    QVERIFY(editSingleEntryJournal(window, libro.motore));
     QCOMPARE(tabText, QStringLiteral("Sort column"));
     QCOMPARE(initial, QStringLiteral("1010"));
     QVERIFY(rows > 2);
@@ -161,7 +164,7 @@ void TabSelezionaDaListaTest::journalKeepsItsSortColumnThroughOkAndReopening()
         reopened = currentKey(listOf(page));
         return false;
     });
-    journal->trigger();
+    QVERIFY(!editSingleEntryJournal(window, libro.motore));
     QCOMPARE(reopened, chosen);
 }
 

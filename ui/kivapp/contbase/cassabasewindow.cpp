@@ -8,6 +8,7 @@
 #include "ui/dialogs/actionpreferiti.h"
 #include "ui/dialogs/kivmessagebox.h"
 #include "ui/kivapp/cassa/contcassaprospettocreator.h"
+#include "ui/kivapp/cassa/dlgcassabaseimpostazionibase.h"
 #include "ui/kivapp/cassa/reportsemplicecreator.h"
 #include "ui/kivapp/cassa/reportsemplicegruppicreator.h"
 
@@ -85,6 +86,12 @@ void CassaBaseWindow::AggiornaSaldiApertura()
             .FileFilterString(AppCommonFileTypes::AddAllFilesFilter));
     if (!nome.isEmpty() && motore->AggiornaSaldiApertura(nome))
         emit currentChanged();
+}
+
+std::unique_ptr<DlgContBaseImpostazioniBase> CassaBaseWindow::CreaDlgImpostazioniBase(
+    DatiBaseCartella& datiBase, DatiBaseConta& datiConta, ContBase& motore)
+{
+    return std::make_unique<DlgCassaBaseImpostazioniBase>(datiBase, datiConta, motore, this);
 }
 
 IParametriEditor* CassaBaseWindow::PreferitiGetEditor(QString id)

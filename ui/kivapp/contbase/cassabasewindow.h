@@ -39,6 +39,11 @@ public slots:
     // categories result table, shown in the window.
     bool ProspettoVisualizza(QString nome, VisualizzaFlags flag);
 
+protected:
+    // With the "Foreign currency" page in files with a second currency.
+    std::unique_ptr<DlgContBaseImpostazioniBase> CreaDlgImpostazioniBase(
+        DatiBaseCartella& datiBase, DatiBaseConta& datiConta, ContBase& motore) override;
+
 private:
     // False, with a message, for a file without accounting start or end.
     bool haDateContabili(ContCassa* motore);

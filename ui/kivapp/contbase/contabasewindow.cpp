@@ -20,10 +20,10 @@
 #include "kivapp/contbase/export/converttocontabase.h"
 #include "kivapp/contbase/import/cd_importamovimenti.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
+#include "kivapp/contbase/parametri/datiselezionaperiodo.h"
+#include "kivapp/contbase/parametri/parametri_controllaconta.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
 #include "kivapp/contbase/parametri/schedaconto_parametri.h"
-#include "kivapp/contbase/parametri/singleentryjournal_param.h"
-#include "kivapp/contbase/statements/singleentryjournal.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "report/css/csspagesize.h"
 #include "report/outputs/qtmarginsf.h"
@@ -31,14 +31,16 @@
 #include "ui/dialogs/ireportcreator.h"
 #include "ui/dialogs/modificheapplicateconnector.h"
 #include "ui/kivapp/cassa/reportsemplicecreator.h"
-#include "ui/kivapp/invoices/richiami_creator.h"
 #include "ui/kivapp/contbase/dlgcontbaseimpostazionibase.h"
-#include "ui/kivapp/contbase/dlgimportaincontabilita.h"
+#include "ui/kivapp/contbase/dlgcontrollaconta.h"
 #include "ui/kivapp/contbase/dlgconverttopdfcontabase.h"
+#include "ui/kivapp/contbase/dlgimportaincontabilita.h"
 #include "ui/kivapp/contbase/dlgriassuntoiva.h"
 #include "ui/kivapp/contbase/dlgschedaconto.h"
+#include "ui/kivapp/contbase/dlgsoloperiodo.h"
 #include "ui/kivapp/contbase/singleentryjournaleditor.h"
 #include "ui/kivapp/doppiaba/doppiabasestampa2jccreator.h"
+#include "ui/kivapp/invoices/richiami_creator.h"
 #include "ui/report/dlgprintpreview2.h"
 #include "ui/tabdatiview.h"
 
@@ -46,6 +48,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDomDocument>
 #include <QFileDialog>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -66,6 +69,9 @@ protected:
 };
 
 constexpr int NcdAccount = 1011;
+// Where the window keeps the options of the accounting check, as XML.
+const QString sezioneControllo = QStringLiteral("CONTROLLACONTA");
+const QString chiaveControllo = QStringLiteral("xmldata");
 const QString idGiornale = QStringLiteral("SingleEntryJournal");
 
 } // namespace
@@ -83,6 +89,10 @@ ContaBaseWindow::ContaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::Win
     importaAction->setObjectName(QStringLiteral("importaAction"));
     connect(importaAction, &QAction::triggered, this, &ContaBaseWindow::ImportaInContabilita);
     accountingMenu->addSeparator();
+    controllaAction = accountingMenu->addAction(QString());
+    controllaAction->setObjectName(QStringLiteral("controllaAction"));
+    connect(controllaAction, &QAction::triggered, this, &ContaBaseWindow::ControllaContabilita);
+    accountingMenu->addSeparator();
     addCustomerSupplierMenus();
     statementsEnd = reportMenu->addSeparator();
     schedaContoAction = reportMenu->addAction(QString());
@@ -92,7 +102,7 @@ ContaBaseWindow::ContaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::Win
     giornaleAction = reportMenu->addAction(QString());
     giornaleAction->setObjectName(QStringLiteral("giornaleAction"));
     connect(giornaleAction, &QAction::triggered, this,
-        [this]() { GiornaleVisualizza(QString(), VisualizzaConDialogo); });
+        [this]() { GiornaleVisualizza(VisualizzaConDialogo); });
     ContBase* motore = GetContBase();
     if (motore && motore->tabIvaCod && motore->tabRiassuntoIva) {
         riassuntoIvaAction = reportMenu->addAction(QString());
@@ -175,8 +185,16 @@ std::unique_ptr<ConvertToBase> ContaBaseWindow::CreaEsportazione(int tipo)
 {
     if (!GetContBase())
         return KivDataWindow::CreaEsportazione(tipo);
-    return std::make_unique<ConvertToContaBase>(
+    auto esportazione = std::make_unique<ConvertToContaBase>(
         GetKivCartella(), ConvertTo_Parametri::ConvertToTipo(tipo));
+    // The cards, journal and reports the user has open stay as they are.
+    QList<KDTabDati*> aperte;
+    for (TabDatiView* vista : tableViews()) {
+        if (KDTabDati* tabella = vista->GetTabDati())
+            aperte.append(tabella);
+    }
+    esportazione->SetTabelleAperte(aperte);
+    return esportazione;
 }
 
 IParametriEditor* ContaBaseWindow::PreferitiGetEditor(QString id)
@@ -214,6 +232,8 @@ void ContaBaseWindow::retranslateUi()
     retranslateSwissVatActions();
     if (importaAction)
         importaAction->setText(tr("&Import to accounting..."));
+    if (controllaAction)
+        controllaAction->setText(tr("&Check accounting..."));
 }
 
 void ContaBaseWindow::RicalcolaTotali()
@@ -226,10 +246,57 @@ void ContaBaseWindow::RicalcolaTotali()
 
 void ContaBaseWindow::RicontrollaContabilita()
 {
-    if (ContBase* motore = GetContBase()) {
+    ContBase* motore = GetContBase();
+    if (!motore)
+        return;
+    // The checks chosen in "Check accounting" run here too when asked to.
+    const Parametri_ControllaConta opzioni = opzioniControllo();
+    if (opzioni.controlloEstesoConShiftF9)
+        motore->ControllaConta(opzioni);
+    else
         motore->RicalcolaTutto();
-        emit currentChanged();
+    emit currentChanged();
+}
+
+Parametri_ControllaConta ContaBaseWindow::opzioniControllo() const
+{
+    Parametri_ControllaConta opzioni;
+    KivCartella* cartella = GetKivCartella();
+    QString salvate;
+    QDomDocument documento;
+    if (cartella && cartella->SysKey_GetValue(salvate, sezioneControllo, chiaveControllo, QString())
+        && !salvate.isEmpty() && documento.setContent(salvate))
+        opzioni.FromXml(documento.documentElement());
+    return opzioni;
+}
+
+bool ContaBaseWindow::ControllaContabilita()
+{
+    ContBase* motore = GetContBase();
+    KivCartella* cartella = GetKivCartella();
+    if (!motore || !cartella)
+        return false;
+    Parametri_ControllaConta opzioni = opzioniControllo();
+    {
+        // The page writes into the record: it is taken only on OK.
+        Parametri_ControllaConta copia = opzioni;
+        DlgControllaConta dialogo(motore, copia, this);
+        if (dialogo.exec() != 1)
+            return false;
+        opzioni = copia;
     }
+    QDomDocument documento;
+    documento.appendChild(documento.importNode(opzioni.ToXml(), true));
+    QString salvate;
+    cartella->SysKey_GetValue(salvate, sezioneControllo, chiaveControllo, QString());
+    if (documento.toString() != salvate) {
+        cartella->SysKey_SetValue(
+            documento.toString(), sezioneControllo, chiaveControllo, QString());
+        cartella->SetModified(true);
+    }
+    motore->ControllaConta(opzioni);
+    emit currentChanged();
+    return true;
 }
 
 ListaContCampo ContaBaseWindow::ConvertiFile_Tipi() const
@@ -402,12 +469,16 @@ void ContaBaseWindow::SchedaVisualizza(int dataId, int row, int ncd, QString csT
         SchedaFatturaVisualizza(csText.trimmed());
         return;
     }
-    if (accountAtCursor().isEmpty() || !motore->tabSchedaConto
-        || dataId == motore->tabSchedaConto->GetId()) {
+    const QString conto = motore ? accountAtCursor() : QString();
+    if (conto.isEmpty() || !motore->tabSchedaConto || dataId == motore->tabSchedaConto->GetId()) {
         KivDataWindow::SchedaVisualizza(dataId, row, ncd, csText);
         return;
     }
-    SchedaContoVisualizza(QString(), VisualizzaFlags());
+    // The card of the cell's account, with the default favourite's options.
+    SchedaConto_Parametri parametri;
+    motore->FaiSchedaConto_Preferiti().GetParametriPreferito(
+        QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT), parametri);
+    showCards(parametri, { conto });
 }
 
 bool ContaBaseWindow::SchedaContoVisualizza(QString nome, VisualizzaFlags flag)
@@ -421,13 +492,11 @@ bool ContaBaseWindow::SchedaContoVisualizza(QString nome, VisualizzaFlags flag)
     motore->FaiSchedaConto_Preferiti().GetParametriPreferito(nome, parametri);
     QStringList conti;
     const bool nessuno = parametri.listaConti.entries.count() == 0 && !parametri.usaTestoInputConti;
-    const QString corrente = accountAtCursor();
-    const bool predefinito = nome == QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT);
-    if (nessuno && !corrente.isEmpty() && !flag.testFlag(VisualizzaConDialogo)) {
+    const QString corrente = nessuno ? accountAtCursor() : QString();
+    if (!flag.testFlag(VisualizzaConDialogo) && nessuno && !corrente.isEmpty()) {
         conti << corrente;
-    } else if (flag.testFlag(VisualizzaConDialogo)
-        || (corrente.isEmpty() && (nessuno || predefinito))) {
-        // Nothing at the cursor: the person chooses the cards. The pages
+    } else if (flag.testFlag(VisualizzaConDialogo) || nessuno) {
+        // Asked for, or nothing to show: the person chooses the cards. The pages
         // write into the record at once, so they work on a copy.
         IPreferiti preferiti = motore->FaiSchedaConto_Preferiti();
         SchedaConto_Parametri copia;
@@ -463,23 +532,25 @@ bool ContaBaseWindow::RiassuntoIvaVisualizza()
     return tabella && ShowKivDataUnit(tabella) != nullptr;
 }
 
-bool ContaBaseWindow::GiornaleVisualizza(QString nome, VisualizzaFlags flag)
+bool ContaBaseWindow::GiornaleVisualizza(VisualizzaFlags flag)
 {
     ContBase* motore = GetContBase();
-    if (!motore)
+    KivCartella* cartella = GetKivCartella();
+    if (!motore || !cartella)
         return false;
-    if (nome.isEmpty())
-        nome = QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT);
-    IPreferiti preferiti = motore->SingleEntryJournal_Preferiti();
-    SingleEntryJournal_Param parametri;
+    // The book keeps the period last chosen for its journal.
+    DatiSelezionaPeriodo periodo = motore->datiBaseConta.Giornale;
     if (flag.testFlag(VisualizzaConDialogo)) {
-        SingleEntryJournalEditor editor(motore);
-        if (!editor.ModificaPreferito(preferiti, nome, this))
+        DlgSoloPeriodo dialogo(
+            periodo, DatiSelezionaPeriodo::GetPeriodoConta(motore, false), tr("Journal"), this);
+        if (dialogo.exec() != 1)
             return false;
-        parametri = *static_cast<SingleEntryJournal_Param*>(editor.GetParametriDlg());
-    } else {
-        preferiti.GetParametriPreferito(nome, parametri);
+        periodo = dialogo.getDatiPeriodo();
+        if (periodo != motore->datiBaseConta.Giornale) {
+            motore->datiBaseConta.Giornale = periodo;
+            cartella->SetModified(true);
+        }
     }
-    KDTabDati* tabella = SingleEntryJournal(motore, parametri).Calcola();
+    KDTabDati* tabella = motore->GiornaleCalcola(periodo, true);
     return tabella && ShowKivDataUnit(tabella) != nullptr;
 }

@@ -14,6 +14,7 @@ class DlgImportaInContabilita;
 class IPreferiti;
 class IReportCreator;
 class KDTabDati;
+class Parametri_ControllaConta;
 class SchedaConto_Parametri;
 
 namespace Report {
@@ -52,12 +53,18 @@ public:
 
 public slots:
     void RicalcolaTotali() override;
+    // A full recalculation; with the saved options of the accounting check
+    // asking for it, the whole check.
     void RicontrollaContabilita() override;
+    // The accounting check with the options chosen in its dialog, which the
+    // book keeps; its findings go to the message list. False on Cancel.
+    bool ControllaContabilita();
     // The card of the account or category in the cell; any other value
     // extracts its rows as in every table.
     void SchedaVisualizza(int dataId, int row, int ncd, QString csText) override;
-    // The account cards of favourite `nome`; the account at the cursor, or
-    // those chosen in the "Account cards" dialog, when the favourite lists none.
+    // The account cards that favourite `nome` selects; when it selects none,
+    // the account at the cursor. The "Account cards" dialog comes first when
+    // asked, or when neither gives an account.
     bool SchedaContoVisualizza(QString nome, VisualizzaFlags flag) override;
     // The VAT summary, after its settings, into the VAT report table.
     bool RiassuntoIvaVisualizza();
@@ -65,8 +72,9 @@ public slots:
     // after its settings, in the print preview; false when nothing was shown.
     bool RiassuntoIvaCHVisualizza();
     bool RiassuntoIvaCHASaldoVisualizza();
-    // The journal of favourite `nome`, edited first in its dialog.
-    bool GiornaleVisualizza(QString nome, VisualizzaFlags flag);
+    // The "Journal" table of the transactions of a period, the period
+    // chosen first when asked; the book keeps the last one chosen.
+    bool GiornaleVisualizza(VisualizzaFlags flag);
     // Transactions from a text file or the clipboard, with column names or
     // as income/expense lines, appended as one undoable step; false when
     // nothing was imported.
@@ -124,6 +132,8 @@ protected:
     QMenu* accountingMenu = nullptr;
 
 private:
+    // The options of the accounting check the book keeps, else the defaults.
+    Parametri_ControllaConta opzioniControllo() const;
     // Shows the cards of the listed accounts; false when none was made.
     bool showCards(SchedaConto_Parametri parametri, const QStringList& conti);
     // The account or category that the current cell names, or empty.
@@ -153,6 +163,7 @@ private:
     QAction* riassuntoIvaChAction = nullptr;
     QAction* riassuntoIvaChASaldoAction = nullptr;
     QAction* importaAction = nullptr;
+    QAction* controllaAction = nullptr;
     // The choices of the last import, offered again.
     int importaTipo = 1;
     bool importaDaClipboard = false;

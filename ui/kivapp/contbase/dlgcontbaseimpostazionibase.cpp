@@ -1,13 +1,19 @@
 #include "ui/kivapp/contbase/dlgcontbaseimpostazionibase.h"
 
+#include "base/app/appmsg.h"
 #include "base/document/datibasecartella.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/datibaseconta.h"
+#include "system/cdate.h"
 #include "system/cstringnumero.h"
 #include "ui/dialogs/tabwidgetbase.h"
 
+#include <QDate>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,7 +22,39 @@ QString inputDate(const QString& data)
     return CStringNumero::ConvSNumToDateForInput(data, QString());
 }
 
-// The headers of the document and the accounting period.
+// A typed date as the grid's date cells take it, in the user's regional
+// form, or in the ISO form; false for a text that names no real date. An
+// empty text is no date; a text without a digit is no date either, where
+// the regional reader would take today's.
+bool readTypedDate(const QString& testo, QString& data)
+{
+    const QString typed = testo.trimmed();
+    if (typed.isEmpty()) {
+        data.clear();
+        return true;
+    }
+    if (!std::any_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); }))
+        return false;
+    // Four digits first: read by the regional layout it would give another day.
+    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{1,2}-\\d{1,2}$"));
+    if (iso.match(typed).hasMatch()) {
+        const QStringList parti = typed.split(QLatin1Char('-'));
+        const QDate giorno(parti.at(0).toInt(), parti.at(1).toInt(), parti.at(2).toInt());
+        if (!giorno.isValid())
+            return false;
+        data = CDate::FromQDate(giorno);
+        return true;
+    }
+    return CDate::TestaData_ConvIntDateToSNum(typed, data);
+}
+
+// A currency code as the file keeps it.
+QString currencyCode(const QString& testo)
+{
+    return testo.trimmed().toUpper();
+}
+
+// The headers of the document, the accounting period and the base currency.
 class BasePage : public TabWidgetBase
 {
 public:
@@ -32,10 +70,12 @@ public:
         intestazione2 = lineEdit("intestazione2");
         inizio = lineEdit("dataInizioLineEdit");
         fine = lineEdit("dataFineLineEdit");
+        divisa = lineEdit("divisaBaseLineEdit");
         layout->addRow(DlgContBaseImpostazioniBase::tr("Header left"), intestazione1);
         layout->addRow(DlgContBaseImpostazioniBase::tr("Header right"), intestazione2);
-        layout->addRow(DlgContBaseImpostazioniBase::tr("Opening date"), inizio);
-        layout->addRow(DlgContBaseImpostazioniBase::tr("Closing date"), fine);
+        layout->addRow(DlgContBaseImpostazioniBase::tr("O&pening date"), inizio);
+        layout->addRow(DlgContBaseImpostazioniBase::tr("&Closing date"), fine);
+        layout->addRow(DlgContBaseImpostazioniBase::tr("Basic c&urrency"), divisa);
         BasePage::AggiornaDatiDialog();
     }
 
@@ -45,6 +85,20 @@ public:
         intestazione2->setText(datiBase.intestazione2);
         inizio->setText(inputDate(datiConta.DataInizio));
         fine->setText(inputDate(datiConta.DataFine));
+        divisa->setText(datiConta.DivisaBase);
+    }
+
+    bool ValuesValid() override { return ValuesErrors().isEmpty(); }
+
+    QList<ValueError> ValuesErrors() override
+    {
+        QList<ValueError> errori;
+        for (QLineEdit* campo : { inizio, fine }) {
+            QString data;
+            if (!readTypedDate(campo->text(), data))
+                errori.append({ AppMsg(AppMsg::ERR_DATAINESATTA, -1), campo->text() });
+        }
+        return errori;
     }
 
     bool LeggiDatiDialog() override
@@ -52,10 +106,13 @@ public:
         datiBase.intestazione1 = intestazione1->text();
         datiBase.intestazione2 = intestazione2->text();
         // A date left as shown keeps its stored form.
-        if (inizio->text() != inputDate(datiConta.DataInizio))
-            datiConta.DataInizio = CStringNumero::ConvIntDateToSNum(inizio->text(), QString());
-        if (fine->text() != inputDate(datiConta.DataFine))
-            datiConta.DataFine = CStringNumero::ConvIntDateToSNum(fine->text(), QString());
+        if (inizio->text() != inputDate(datiConta.DataInizio)
+            && !readTypedDate(inizio->text(), datiConta.DataInizio))
+            return false;
+        if (fine->text() != inputDate(datiConta.DataFine)
+            && !readTypedDate(fine->text(), datiConta.DataFine))
+            return false;
+        datiConta.DivisaBase = currencyCode(divisa->text());
         return true;
     }
 
@@ -66,6 +123,7 @@ private:
     QLineEdit* intestazione2;
     QLineEdit* inizio;
     QLineEdit* fine;
+    QLineEdit* divisa;
 };
 
 // The file's options: the previous year's file.

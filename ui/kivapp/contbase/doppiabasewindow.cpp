@@ -153,6 +153,9 @@ bool DoppiaBaseWindow::BilancioGruppiVisualizza(QString nome, VisualizzaFlags fl
     ContDoppia* motore = GetContDoppia();
     if (!motore)
         return false;
+    // A chart without section codes is offered them first; refused, the
+    // statement reads the chart as it is.
+    motore->BilReportSezioniDoppia_InizializzaColSezioni();
     QSharedPointer<IReportCreator> creator(new DoppiaBaseStampa2JCCreator(motore));
     QSharedPointer<IPreferiti> preferiti(
         new IPreferiti(motore->BilReportSezioniDoppiaJC_Preferiti()));

@@ -45,7 +45,8 @@ public:
 public slots:
     // The balance sheet by classes of favourite `nome` in the print preview.
     bool BilancioVisualizza(QString nome, VisualizzaFlags flag);
-    // The balance sheet with groups of favourite `nome` in the print preview.
+    // The balance sheet with groups of favourite `nome` in the print preview;
+    // a chart without section codes is offered their filling first.
     bool BilancioGruppiVisualizza(QString nome, VisualizzaFlags flag);
     // The accounting report of favourite `nome` as a table of the file,
     // after its settings when asked; false when cancelled or not made.

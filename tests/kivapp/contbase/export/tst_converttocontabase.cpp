@@ -221,7 +221,7 @@ void ConvertToContaBaseTest::doubleEntryBookWithItsComputedParts()
     // The journal table made for the export is gone again; one the document
     // had stays.
     QVERIFY(!libro.cartella->GetTabDati(ContBase::IdGiornale));
-    QVERIFY(libro.motore->GiornaleCalcola(DatiSelezionaPeriodo()));
+    QVERIFY(libro.motore->GiornaleCalcola(DatiSelezionaPeriodo(), false));
     QCOMPARE(names(exportBook(libro, {})), names(tables));
     QVERIFY(libro.cartella->GetTabDati(ContBase::IdGiornale));
 }

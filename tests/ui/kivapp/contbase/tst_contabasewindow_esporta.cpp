@@ -7,11 +7,16 @@
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/datibaseconta.h"
+#include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 #include "tests/support/windowfixture.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
+#include "ui/kivaraplugins/kivtabwidget.h"
+#include "ui/tabdatiview.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <memory>
@@ -31,10 +36,14 @@ KivCartella* openBook(WindowFixture& f)
     LibroContabile::svuota(motore->tabConti);
     LibroContabile::svuota(motore->tabMov);
     LibroContabile::aggiungi(motore->tabConti, { { 1011, "1000" }, { 1012, "Cash" } });
+    LibroContabile::aggiungi(motore->tabConti, { { 1011, "1020" }, { 1012, "Bank" } });
     LibroContabile::aggiungi(motore->tabConti, { { 1011, "3000" }, { 1012, "Sales" } });
     LibroContabile::aggiungi(motore->tabMov,
         { { 1010, "20200301" }, { 1012, "first sale" }, { 1350, "1000" }, { 1351, "3000" },
             { 1352, "70" } });
+    LibroContabile::aggiungi(motore->tabMov,
+        { { 1010, "20200715" }, { 1012, "to the bank" }, { 1350, "1020" }, { 1351, "1000" },
+            { 1352, "50" } });
     motore->SysKey_SetSysKeyConValoriVariabili();
     const QString path = f.doc(QStringLiteral("book.ac2"));
     if (!writeDocumentFile(*libro, path))
@@ -63,6 +72,8 @@ class ContaBaseWindowEsportaTest : public QObject
 
 private slots:
     void exportsTheAccountingFile();
+    void exportLeavesTheOpenReportsAsTheyWere_data();
+    void exportLeavesTheOpenReportsAsTheyWere();
     void aFormatWithoutWriterIsReported();
 };
 
@@ -82,6 +93,84 @@ void ContaBaseWindowEsportaTest::exportsTheAccountingFile()
             && scritto.contains("{\"table\":\"FileInfo\"}"),
         scritto.left(2000).constData());
     QVERIFY(!scritto.contains("AccountCard"));
+}
+
+void ContaBaseWindowEsportaTest::exportLeavesTheOpenReportsAsTheyWere_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::newRow("Excel") << int(ConvertTo_Parametri::Excel);
+    QTest::newRow("HTML, with every card") << int(ConvertTo_Parametri::Html);
+    QTest::newRow("PDF, all cards in one table") << int(ConvertTo_Parametri::Pdf);
+}
+
+// The user has the card of the bank and the journal of the first half year
+// open; an export of the whole book computes its own cards and journal, and
+// both tabs still show what they showed.
+void ContaBaseWindowEsportaTest::exportLeavesTheOpenReportsAsTheyWere()
+{
+    QFETCH(int, tipo);
+    WindowFixture f;
+    KivCartella* documento = openBook(f);
+    QVERIFY(documento);
+    auto* motore = dynamic_cast<ContBase*>(documento->GetKivAction());
+    DoppiaBaseWindow window(documento, nullptr);
+    int riga = -1;
+    QVERIFY(motore->tabConti->GetNrRiga(1011, QStringLiteral("1020"), riga));
+    window.ShowKivDataUnit(motore->tabConti, riga, 1011);
+    window.SchedaVisualizza(motore->tabConti->GetId(), riga, 1011, QString());
+    KDTabDati* scheda = motore->tabSchedaConto;
+    QCOMPARE(window.CurrentTabDatiView()->GetTabDati(), scheda);
+    motore->datiBaseConta.Giornale.SetPeriodo(
+        QStringLiteral("20200101"), QStringLiteral("20200630"));
+    motore->datiBaseConta.Giornale.periodoSpecificato = true;
+    QVERIFY(window.GiornaleVisualizza(KivDataWindow::VisualizzaFlags()));
+    KDTabDati* giornale = window.CurrentTabDatiView()->GetTabDati();
+    QCOMPARE(giornale->GetId(), ContBase::IdGiornale);
+
+    const auto shown = [](KDTabDati* tabella) {
+        QStringList testi { tabella->GetHeader(), tabella->GetAttribute(17),
+            QString::number(tabella->GetVisteList().GetDefaultNrVista()) };
+        for (int r = 0; r < tabella->GetNrRighe(); ++r) {
+            QString descrizione;
+            tabella->CampoDatiGet(r, 1012, descrizione);
+            testi << descrizione;
+        }
+        return testi;
+    };
+    const QStringList cardBefore = shown(scheda);
+    const QStringList journalBefore = shown(giornale);
+    QVERIFY2(
+        cardBefore.first().startsWith(QLatin1String("1020 Bank")), qPrintable(cardBefore.first()));
+    QVERIFY(cardBefore.contains(QStringLiteral("to the bank")));
+    QVERIFY(!journalBefore.contains(QStringLiteral("to the bank")));
+    QVERIFY(journalBefore.contains(QStringLiteral("first sale")));
+    const int tabs = window.tabWidget()->count();
+
+    storeExportFavourite(documento, tipo, QStringLiteral("whole"));
+    {
+        IPreferiti preferiti = motore->Archivia_Preferiti(tipo);
+        ConvertTo_Parametri_ContaBase record(
+            ConvertTo_Parametri::ConvertToTipo(tipo), documento, nullptr);
+        preferiti.GetParametriPreferito(QStringLiteral("whole"), record);
+        // Every card and the journal of the whole year go into the file.
+        for (const int item : { int(ConvertTo_Parametri_ContaBase::IdItemSchedeConto),
+                 int(ConvertTo_Parametri_ContaBase::IdItemGiornale) }) {
+            if (ConvertTo_Parametri::Item* voce = record.GetIncludeItem(item))
+                voce->SetPrint(true);
+        }
+        preferiti.SetParametriPreferito(QStringLiteral("whole"), record);
+        preferiti.Salva(false);
+    }
+    QVERIFY(
+        window.EsportaFile(QStringLiteral("whole"), tipo, KivDataWindow::VisualizzaDaPreferito));
+    QVERIFY(QFileInfo(f.doc(QStringLiteral("whole.out"))).size() > 0);
+
+    QCOMPARE(motore->tabSchedaConto, scheda);
+    QCOMPARE(shown(scheda), cardBefore);
+    QCOMPARE(documento->GetTabDati(ContBase::IdGiornale), giornale);
+    QCOMPARE(shown(giornale), journalBefore);
+    QCOMPARE(window.tabWidget()->count(), tabs);
+    QCOMPARE(window.CurrentTabDatiView()->GetTabDati(), giornale);
 }
 
 void ContaBaseWindowEsportaTest::aFormatWithoutWriterIsReported()

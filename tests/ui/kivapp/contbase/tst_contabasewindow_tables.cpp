@@ -7,6 +7,7 @@
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "system/cdecimal.h"
+#include "system/cstringnumero.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 #include "tests/kivapp/contbase/statements/reportsemplicebooks.h"
 #include "tests/support/modalanswer.h"
@@ -14,6 +15,7 @@
 #include "ui/kivapp/contbase/cassabasewindow.h"
 #include "ui/kivapp/contbase/dlgriassuntoiva.h"
 #include "ui/kivapp/contbase/dlgschedaconto.h"
+#include "ui/kivapp/contbase/dlgsoloperiodo.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/doppiaba/dlgdoppiariportasaldi.h"
 #include "ui/kivaraplugins/kivtableview.h"
@@ -22,6 +24,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -30,6 +33,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,7 +106,7 @@ private slots:
     void accountCardFollowsTheCursor();
     void accountCardChosenFromTheChart();
     void vatReportOfTheYear();
-    void journalAfterItsDialog();
+    void journalOfThePeriodChosen();
     void fileCopyKeepsWhatIsChosen();
     void newYearAndItsOpenings();
     void incomeExpenseOpeningsFromTheChosenFile();
@@ -163,12 +167,31 @@ void ContaBaseWindowTablesTest::accountCardChosenFromTheChart()
         QVERIFY2(offered.contains(QLatin1String(conto)), qPrintable(offered.join('|')));
     QCOMPARE(b.motore->tabSchedaConto->GetHeader(), QStringLiteral("4000 Account 4000"));
 
-    // Cancelled: nothing is shown and the card stays as it was.
+    // The favourite now selects 4000: the command shows its card at once,
+    // also with the cursor on another account.
+    placeCursor(window, b.motore->tabConti, 0, 1012);
+    bool asked = false;
+    answerModal([&asked](QWidget*) {
+        asked = true;
+        return false;
+    });
+    QVERIFY(window.SchedaContoVisualizza(QString(), KivDataWindow::VisualizzaFlags()));
+    QCoreApplication::processEvents();
+    QVERIFY(!asked);
+    QCOMPARE(window.CurrentTabDatiView()->GetTabDati(), b.motore->tabSchedaConto);
+    QCOMPARE(b.motore->tabSchedaConto->GetHeader(), QStringLiteral("4000 Account 4000"));
+    // The card key on a cell still shows that cell's account.
+    placeCursor(window, b.motore->tabConti, 2, 1012);
+    window.SchedaVisualizza(b.motore->tabConti->GetId(), 2, 1012, QString());
+    QCOMPARE(b.motore->tabSchedaConto->GetHeader(), QStringLiteral("3000 Account 3000"));
+
+    // Asked for, the dialog comes; cancelled, nothing is shown and the card
+    // stays as it was.
     placeCursor(window, b.motore->tabMov, 0, 1012);
     answerModal([](QWidget*) { return false; });
-    QVERIFY(!window.SchedaContoVisualizza(QString(), KivDataWindow::VisualizzaFlags()));
+    QVERIFY(!window.SchedaContoVisualizza(QString(), KivDataWindow::VisualizzaConDialogo));
     QCOMPARE(window.CurrentTabDatiView()->GetTabDati(), b.motore->tabMov);
-    QCOMPARE(b.motore->tabSchedaConto->GetHeader(), QStringLiteral("4000 Account 4000"));
+    QCOMPARE(b.motore->tabSchedaConto->GetHeader(), QStringLiteral("3000 Account 3000"));
 }
 
 void ContaBaseWindowTablesTest::vatReportOfTheYear()
@@ -211,45 +234,64 @@ void ContaBaseWindowTablesTest::vatReportOfTheYear()
     QVERIFY(!action(altra, "riassuntoIvaAction"));
 }
 
-void ContaBaseWindowTablesTest::journalAfterItsDialog()
+// Reports > Journal: the "Journal" table of the transactions of the period
+// chosen in its dialog, the period in its header; the book keeps the period.
+void ContaBaseWindowTablesTest::journalOfThePeriodChosen()
 {
     WindowBook b;
     QVERIFY(b.valido());
+    LibroContabile::aggiungi(b.motore->tabMov,
+        { { 1010, "20260210" }, { 1012, "february" }, { 1350, "4000" }, { 1351, "1000" },
+            { 1352, "10.00" } });
+    b.motore->RicalcolaTutto();
     DoppiaBaseWindow window(b.cartella.get(), nullptr);
     QAction* journal = action(window, "giornaleAction");
     QVERIFY(journal);
-    bool seen = false;
-    answerModal([&seen](QWidget* modal) {
-        auto* dialog = qobject_cast<QDialog*>(modal);
-        if (!dialog)
-            return false;
-        seen = true;
-        dialog->accept();
-        return true;
-    });
-    journal->trigger();
-    QVERIFY(seen);
-    KDTabDati* tabella = window.CurrentTabDatiView()->GetTabDati();
-    QCOMPARE(tabella->GetId(), 160);
-    const QStringList descrizioni = b.column(tabella, 1012);
-    QVERIFY2(descrizioni.contains(QStringLiteral("sale"))
-            && descrizioni.contains(QStringLiteral("rent")),
-        qPrintable(descrizioni.join('|')));
-
-    // Run again while shown: the same table, made anew.
-    answerModal([](QWidget* modal) {
-        auto* dialog = qobject_cast<QDialog*>(modal);
-        if (dialog)
+    const auto choose = [](const char* inizio, const char* fine) {
+        answerModal([inizio, fine](QWidget* modal) {
+            auto* dialog = qobject_cast<DlgSoloPeriodo*>(modal);
+            auto* chosen
+                = modal->findChild<QRadioButton*>(QStringLiteral("periodSelectionRadioButton"));
+            auto* start = modal->findChild<QLineEdit*>(QStringLiteral("startDateEdit"));
+            auto* end = modal->findChild<QLineEdit*>(QStringLiteral("endDateEdit"));
+            if (!dialog || !chosen || !start || !end)
+                return false;
+            chosen->setChecked(true);
+            start->setText(CStringNumero::ConvSNumToDateForInput(QLatin1String(inizio), QString()));
+            emit start->editingFinished();
+            end->setText(CStringNumero::ConvSNumToDateForInput(QLatin1String(fine), QString()));
+            emit end->editingFinished();
             dialog->accept();
-        return dialog != nullptr;
-    });
+            return true;
+        });
+    };
+    choose("20260101", "20260131");
+    journal->trigger();
+    KDTabDati* tabella = window.CurrentTabDatiView()->GetTabDati();
+    QCOMPARE(tabella->GetId(), ContBase::IdGiornale);
+    QCOMPARE(tabella->GetName(), QStringLiteral("Journal"));
+    QVERIFY2(tabella->GetHeader().startsWith(QStringLiteral("Journal ["))
+            && tabella->GetHeader().endsWith(QLatin1Char(']')),
+        qPrintable(tabella->GetHeader()));
+    QVERIFY2(
+        tabella->GetHeader().contains(QStringLiteral("2026")), qPrintable(tabella->GetHeader()));
+    // The transactions' own columns, not a journal book's.
+    QVERIFY(tabella->ExistColonna(1350) && tabella->ExistColonna(1351));
+    QVERIFY(!tabella->ExistColonna(2004));
+    QCOMPARE(b.column(tabella, 1012), (QStringList { "sale", "rent" }));
+    QCOMPARE(b.motore->datiBaseConta.Giornale.csPeriodo_DataInizio, QStringLiteral("20260101"));
+    QCOMPARE(b.motore->datiBaseConta.Giornale.csPeriodo_DataFine, QStringLiteral("20260131"));
+
+    // Run again with another period while shown: the same table, made anew.
+    choose("20260201", "20260228");
     journal->trigger();
     QCOMPARE(window.CurrentTabDatiView()->GetTabDati(), tabella);
-    QCOMPARE(b.column(tabella, 1012), descrizioni);
+    QCOMPARE(b.column(tabella, 1012), QStringList { "february" });
 
-    // Cancelled: nothing is made.
+    // Cancelled: nothing is made and the period stays.
     answerModal([](QWidget*) { return false; });
-    QVERIFY(!window.GiornaleVisualizza(QString(), KivDataWindow::VisualizzaConDialogo));
+    QVERIFY(!window.GiornaleVisualizza(KivDataWindow::VisualizzaConDialogo));
+    QCOMPARE(b.motore->datiBaseConta.Giornale.csPeriodo_DataInizio, QStringLiteral("20260201"));
 }
 
 void ContaBaseWindowTablesTest::fileCopyKeepsWhatIsChosen()

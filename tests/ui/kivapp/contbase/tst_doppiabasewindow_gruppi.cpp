@@ -1,4 +1,7 @@
+#include "base/app/tipomessaggio.h"
 #include "base/document/ipreferiti.h"
+#include "base/prompt/iuserprompt.h"
+#include "base/prompt/scripteduserprompt.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
@@ -136,6 +139,8 @@ private slots:
     void menuCommandShowsTheDefaultFavourite();
     void twoFavouritesGiveADropDown();
     void untouchedOkKeepsTheRecord();
+    void chartWithoutSectionsIsOfferedThem_data();
+    void chartWithoutSectionsIsOfferedThem();
 };
 
 void DoppiaBaseWindowGruppiTest::menuCommandShowsTheDefaultFavourite()
@@ -181,6 +186,86 @@ void DoppiaBaseWindowGruppiTest::menuCommandShowsTheDefaultFavourite()
         QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT), letto));
     QCOMPARE(letto.csIntestazione1, QStringLiteral("Grouped from the menu"));
     QVERIFY(letto.GetParametriRiga().toString().contains(QLatin1String("LIABILITIES")));
+}
+
+void DoppiaBaseWindowGruppiTest::chartWithoutSectionsIsOfferedThem_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("filled") << true;
+    QTest::newRow("refused") << false;
+}
+
+// A chart with groups and headings but no section codes: the command offers
+// to fill them; after a yes the statement has a balance sheet and a profit
+// and loss statement with its result, liabilities and revenue shown
+// positive.
+void DoppiaBaseWindowGruppiTest::chartWithoutSectionsIsOfferedThem()
+{
+    QFETCH(bool, yes);
+    RegionalSetup regione(QStringLiteral("en_US"));
+    GruppiBooks b;
+    QVERIFY(b.valido());
+    PreviewCloser chiusura;
+    // The result of the year belongs to the balance, whose difference is
+    // zero: the headings above that group are the balance sheet's.
+    RigaList* righe = b.motore->tabConti->GetRigheMap(KDTabDati::ListaBase);
+    for (int r = 0; r < righe->count(); ++r) {
+        TipoRiga* riga = righe->listaRighe[size_t(r)].get();
+        riga->CampoDatiVuota(4);
+        if (riga->CampoDatiGetString(1010) == QLatin1String("02"))
+            riga->CampoDatiSet(1014, QStringLiteral("00"));
+    }
+    b.motore->RicalcolaTutto();
+    QVERIFY(!righe->IsCampoDatiUsed(4, 0, 0));
+    auto scripted = std::make_unique<ScriptedUserPrompt>();
+    ScriptedUserPrompt* prompt = scripted.get();
+    IUserPrompt::Set(std::move(scripted));
+    ScriptedUserPrompt::Risposta risposta;
+    risposta.tipo = ScriptedUserPrompt::TipoQuestion;
+    risposta.pulsante = yes ? IUserPrompt::RispostaYes : IUserPrompt::RispostaNo;
+    prompt->Aggiungi(risposta);
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    const bool shown = window.BilancioGruppiVisualizza(QString(), KivDataWindow::VisualizzaFlags());
+    const QList<ScriptedUserPrompt::Domanda> asked = prompt->Domande();
+    IUserPrompt::Set(nullptr);
+    QVERIFY(shown);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().messaggio.contains(QLatin1String("No sections")),
+        qPrintable(asked.first().messaggio));
+    QCOMPARE(righe->IsCampoDatiUsed(4, 0, 0), yes);
+    DlgPrintPreview2* preview = DlgPrintPreview2::getPreview();
+    QVERIFY(preview);
+    QTRY_VERIFY(preview->findChild<QPrintPreviewWidget*>()->pageCount() >= 1);
+    QTemporaryDir dir;
+    const QString testo = previewText(dir.filePath(QStringLiteral("filled.pdf")));
+    QStringList messaggi;
+    for (const TipoMessaggio& m : b.messaggi.GetListaMessaggi(b.cartella.get()))
+        messaggi << m.testo;
+    const QString senza = QStringLiteral("The chart of accounts doesn't have any section");
+    // Refused: the chart is read as it is, and the statement says why it is
+    // empty in the message list.
+    QCOMPARE(messaggi.contains(senza), !yes);
+    if (!yes)
+        return;
+    const auto row = [](const QString& testo, const QString& etichetta) {
+        for (const QString& riga : testo.split(QLatin1Char('\n')))
+            if (riga.contains(etichetta))
+                return riga.simplified();
+        return QString();
+    };
+    for (const char* parte : { "ASSETS", "LIABILITIES", "EXPENSES", "REVENUE" })
+        QVERIFY2(testo.contains(QLatin1String(parte)), qPrintable(parte + ("\n" + testo)));
+    QVERIFY2(row(testo, QStringLiteral("Loan")).endsWith(QLatin1String("100.00")),
+        qPrintable(row(testo, QStringLiteral("Loan"))));
+    QVERIFY2(!row(testo, QStringLiteral("Loan")).contains(QLatin1String("-100.00")),
+        qPrintable(row(testo, QStringLiteral("Loan"))));
+    QVERIFY2(row(testo, QStringLiteral("Sales")).endsWith(QLatin1String("500.00")),
+        qPrintable(row(testo, QStringLiteral("Sales"))));
+    QVERIFY2(!row(testo, QStringLiteral("Sales")).contains(QLatin1String("-500.00")),
+        qPrintable(row(testo, QStringLiteral("Sales"))));
+    // The result of the year closes the profit and loss statement.
+    QVERIFY2(
+        row(testo, QStringLiteral("Profit")).endsWith(QLatin1String("300.00")), qPrintable(testo));
 }
 
 void DoppiaBaseWindowGruppiTest::twoFavouritesGiveADropDown()

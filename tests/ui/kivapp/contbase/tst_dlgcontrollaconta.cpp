@@ -1,0 +1,190 @@
+#include "base/app/msgmgr.h"
+#include "base/app/tipomessaggio.h"
+#include "base/document/kivcartella.h"
+#include "base/storage/kivcartmgr.h"
+#include "devtools/testregistry.h"
+#include "tests/kivapp/contbase/librocontabile.h"
+#include "tests/support/modalanswer.h"
+#include "ui/kivapp/contbase/dlgcontrollaconta.h"
+#include "ui/kivapp/contbase/doppiabasewindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace DlgControllaContaTestSupport {
+
+// A double-entry book of 2026 without base currency, whose third
+// transaction has no credit account: the check finds both.
+struct CheckedBook : LibroContabile
+{
+    CheckedBook()
+    {
+        if (!motore)
+            return;
+        gestori.set(&documenti);
+        motore->datiBaseConta.DataInizio = QStringLiteral("20260101");
+        motore->datiBaseConta.DataFine = QStringLiteral("20261231");
+        for (KDTabDati* t : { motore->tabConti, motore->tabMov })
+            svuota(t);
+        for (const char* conto : { "1000", "3000" })
+            aggiungi(motore->tabConti, { { 1011, conto }, { 1012, conto } });
+        aggiungi(motore->tabMov,
+            { { 1010, "20260110" }, { 1012, "sale" }, { 1350, "1000" }, { 1351, "3000" },
+                { 1352, "100.00" } });
+        aggiungi(motore->tabMov,
+            { { 1010, "20260120" }, { 1012, "half" }, { 1350, "1000" }, { 1352, "20.00" } });
+        motore->RicalcolaTutto();
+        messaggi.ClearList(cartella.get(), true);
+    }
+
+    QStringList findings()
+    {
+        QStringList testi;
+        for (const TipoMessaggio& m : messaggi.GetListaMessaggi(cartella.get()))
+            testi << m.testo;
+        return testi;
+    }
+
+    QString savedOptions() const
+    {
+        QString testo;
+        cartella->SysKey_GetValue(
+            testo, QStringLiteral("CONTROLLACONTA"), QStringLiteral("xmldata"), QString());
+        return testo;
+    }
+
+    KivCartMgr documenti;
+};
+
+QCheckBox* option(QWidget* dialog, const char* name)
+{
+    return dialog->findChild<QCheckBox*>(QLatin1String(name));
+}
+
+const QString noCurrency
+    = QStringLiteral("Basic currency missing (File and accounting properties)");
+const QString difference = QStringLiteral("Difference starts at row");
+
+} // namespace DlgControllaContaTestSupport
+
+using namespace DlgControllaContaTestSupport;
+
+// Accounting > Check accounting: the options of the check in their dialog,
+// kept by the book, and the recheck command that runs them when asked.
+class DlgControllaContaTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checkRunsFromItsCommand();
+    void recheckRunsTheCheckOnlyWhenAsked();
+};
+
+void DlgControllaContaTest::checkRunsFromItsCommand()
+{
+    CheckedBook b;
+    QVERIFY(b.valido());
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    auto* check = window.findChild<QAction*>(QStringLiteral("controllaAction"));
+    QVERIFY(check);
+    QCOMPARE(check->text(), QStringLiteral("&Check accounting..."));
+
+    // Cancelled: nothing runs, nothing is kept.
+    answerModal([](QWidget* modal) { return !qobject_cast<DlgControllaConta*>(modal); });
+    check->trigger();
+    QVERIFY(!b.findings().contains(noCurrency));
+    QVERIFY(b.savedOptions().isEmpty());
+
+    bool dependentsFollow = false;
+    answerModal([&dependentsFollow](QWidget* modal) {
+        QCheckBox* movimenti = option(modal, "checkTansactions");
+        QCheckBox* differenze = option(modal, "checkTansactions_DifferenzaRegistrazioni");
+        QCheckBox* proprieta = option(modal, "checkProprietaFile");
+        auto* box = modal->findChild<QDialogButtonBox*>();
+        if (!qobject_cast<DlgControllaConta*>(modal) || !movimenti || !differenze || !proprieta
+            || !box)
+            return false;
+        // The defaults: the file properties only; the transaction checks
+        // wait for their heading.
+        dependentsFollow = proprieta->isChecked() && !movimenti->isChecked()
+            && differenze->isChecked() && !differenze->isEnabled();
+        movimenti->setChecked(true);
+        dependentsFollow = dependentsFollow && differenze->isEnabled();
+        box->button(QDialogButtonBox::Ok)->click();
+        return true;
+    });
+    check->trigger();
+    QVERIFY(dependentsFollow);
+    const QStringList found = b.findings();
+    QVERIFY2(found.contains(noCurrency) && found.contains(difference), qPrintable(found.join('|')));
+    // The difference points at the row where it starts.
+    for (const TipoMessaggio& m : b.messaggi.GetListaMessaggi(b.cartella.get())) {
+        if (m.testo == difference) {
+            QCOMPARE(m.dataUnit, b.motore->tabMov);
+            QCOMPARE(m.nrRiga, 1);
+        }
+    }
+    QVERIFY2(b.savedOptions().contains(QLatin1String("<checkTansactions>1</checkTansactions>")),
+        qPrintable(b.savedOptions()));
+    QVERIFY(b.cartella->IsModified());
+
+    // The next time the dialog shows the kept choice.
+    bool kept = false;
+    answerModal([&kept](QWidget* modal) {
+        QCheckBox* movimenti = option(modal, "checkTansactions");
+        kept = movimenti && movimenti->isChecked();
+        return false;
+    });
+    check->trigger();
+    QVERIFY(kept);
+}
+
+void DlgControllaContaTest::recheckRunsTheCheckOnlyWhenAsked()
+{
+    CheckedBook b;
+    QVERIFY(b.valido());
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+
+    // Without options kept: a recalculation, no findings.
+    window.RicontrollaContabilita();
+    QVERIFY(!b.findings().contains(noCurrency));
+
+    // Asked to: the recheck runs the chosen checks too.
+    answerModal([](QWidget* modal) {
+        QCheckBox* estesi = option(modal, "controlloEstesoConShiftF9");
+        auto* box = modal->findChild<QDialogButtonBox*>();
+        if (!estesi || !box)
+            return false;
+        estesi->setChecked(true);
+        box->button(QDialogButtonBox::Ok)->click();
+        return true;
+    });
+    QVERIFY(window.ControllaContabilita());
+    b.messaggi.ClearList(b.cartella.get(), true);
+    window.RicontrollaContabilita();
+    QVERIFY2(b.findings().contains(noCurrency), qPrintable(b.findings().join('|')));
+    // Only the file properties were chosen.
+    QVERIFY(!b.findings().contains(difference));
+
+    // Switched off again: a recalculation only.
+    answerModal([](QWidget* modal) {
+        QCheckBox* estesi = option(modal, "controlloEstesoConShiftF9");
+        auto* box = modal->findChild<QDialogButtonBox*>();
+        if (!estesi || !box)
+            return false;
+        estesi->setChecked(false);
+        box->button(QDialogButtonBox::Ok)->click();
+        return true;
+    });
+    QVERIFY(window.ControllaContabilita());
+    b.messaggi.ClearList(b.cartella.get(), true);
+    window.RicontrollaContabilita();
+    QVERIFY(!b.findings().contains(noCurrency));
+}
+
+KIVARA_REGISTER_TEST(DlgControllaContaTest)
+#include "tst_dlgcontrollaconta.moc"
