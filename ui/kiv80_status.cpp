@@ -202,13 +202,17 @@ void kiv80::progressBarShow()
 
 // Events are processed here so that the bar repaints and its cancel button
 // can be pressed; while the operation runs the progress service lets only
-// the cancel button and Escape through, so no other command starts inside it.
+// the cancel button and Escape through, so no other command starts inside it,
+// and the keys typed meanwhile come after it.
 void kiv80::progressBarUpdate(const QString& text, int progress)
 {
     if (!m_progressSemaphore.tryAcquire())
         return;
     m_progress->SetProgress(text, progress);
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (WaitTool* wait = ToolMgr::waitTool)
+        wait->ProcessEventsFilteringInput();
+    else
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
     m_progressSemaphore.release();
 }
 

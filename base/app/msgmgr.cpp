@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QThread>
 
 #include <algorithm>
@@ -458,8 +459,16 @@ void MsgMgr::DlgShow(TipoMessaggio& m)
         CSystem::MessageBeep(0);
     if (m_noDialog || !m_msgDisplay || !m_prompt)
         return;
-    if (MsgCellTyping::IsActive() && m.dataUnit && m.level >= TipoMessaggio::Warning)
+    // A box over the grid would take the keys typed after the value: the
+    // rows' warnings are shown aside, and typing goes on.
+    if (MsgCellTyping::IsActive() && m.dataUnit && m.level >= TipoMessaggio::Warning) {
+        const QPointer<MsgMgr> manager(this);
+        m_prompt->ShowMessageWhileTyping(m, [manager]() {
+            if (manager && manager->m_msgDisplay)
+                manager->SetMsgDisplay(false);
+        });
         return;
+    }
     if (m_prompt->ShowMessage(m)) {
         m_msgDisplay = false;
         emit MsgDisplayChanged(false);

@@ -5,9 +5,12 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QStringList>
+#include <QTimer>
+#include <QWindow>
 
 #include <limits>
 
@@ -36,6 +39,8 @@ WaitTool::WaitTool(QObject* parent)
 WaitTool::~WaitTool()
 {
     restoreCursor();
+    if (m_filterInstalled && QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
 }
 
 qint64 WaitTool::clockMs() const
@@ -109,6 +114,7 @@ void WaitTool::Stop()
     if (m_steps.isEmpty()) {
         restoreCursor();
         emit finished(removed.text);
+        releaseHeldKeys();
         return;
     }
     const bool topPaused = m_steps.last().paused;
@@ -150,6 +156,7 @@ void WaitTool::Reset()
     m_canceled = false;
     restoreCursor();
     emit finished(QString());
+    releaseHeldKeys();
 }
 
 void WaitTool::StopAll()
@@ -241,25 +248,116 @@ bool passesInput(const QObject* watched)
 
 bool WaitTool::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_steps.isEmpty() || Paused())
-        return QObject::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (passesInput(watched))
-            return QObject::eventFilter(watched, event);
-        CSystem::MessageBeep(0);
-        return true;
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    const bool running = !m_steps.isEmpty() && !Paused();
+    if (event->type() == QEvent::KeyPress && event != m_releasing) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (running && key->key() == Qt::Key_Escape) {
             Cancel();
-        } else if (passesInput(watched)) {
-            return QObject::eventFilter(watched, event);
+            CSystem::MessageBeep(0);
+            return true;
         }
-        CSystem::MessageBeep(0);
-        return true;
-    default:
+        // A key typed while the operation runs would reach a widget that the
+        // operation is about to change, and be lost: it waits, and the keys
+        // that come to a window after it wait behind it. A key on its way from
+        // a widget to the widget's parents is one already let through, and a
+        // dialog shown during a pause gets its keys.
+        const bool behindHeld
+            = m_steps.isEmpty() && !m_heldKeys.isEmpty() && watched && watched->isWindowType();
+        if ((running && !passesInput(watched)) || behindHeld) {
+            holdKey(watched, *key);
+            return true;
+        }
         return QObject::eventFilter(watched, event);
     }
+    if (running && event->type() == QEvent::MouseButtonPress && !passesInput(watched)) {
+        CSystem::MessageBeep(0);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WaitTool::holdKey(QObject* target, const QKeyEvent& key)
+{
+    HeldKey held;
+    held.target = target;
+    held.key = key.key();
+    held.modifiers = int(key.modifiers());
+    held.scanCode = key.nativeScanCode();
+    held.virtualKey = key.nativeVirtualKey();
+    held.nativeModifiers = key.nativeModifiers();
+    held.text = key.text();
+    held.autoRepeat = key.isAutoRepeat();
+    held.count = ushort(key.count());
+    m_heldKeys.append(held);
+    updateFilter();
+}
+
+void WaitTool::releaseHeldKeys()
+{
+    if (m_heldKeys.isEmpty() || m_releaseScheduled)
+        return;
+    // From the event loop: the code that ended the operation finishes first,
+    // and each key is handled as a typed one is.
+    m_releaseScheduled = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            m_releaseScheduled = false;
+            // The end of the next operation sends them.
+            if (m_heldKeys.isEmpty() || !m_steps.isEmpty())
+                return;
+            // A window that a modal one blocks would drop them: they wait
+            // for it to close.
+            const QWindow* modale = QGuiApplication::modalWindow();
+            if (modale && m_heldKeys.first().target != modale) {
+                m_releaseScheduled = true;
+                QTimer::singleShot(50, this, [this]() {
+                    m_releaseScheduled = false;
+                    releaseHeldKeys();
+                });
+                return;
+            }
+            const HeldKey held = m_heldKeys.takeFirst();
+            QObject* target = held.target ? held.target.data() : QGuiApplication::focusObject();
+            if (target) {
+                QKeyEvent press(QEvent::KeyPress, held.key, Qt::KeyboardModifiers(held.modifiers),
+                    held.scanCode, held.virtualKey, held.nativeModifiers, held.text,
+                    held.autoRepeat, held.count);
+                const QEvent* previous = m_releasing;
+                m_releasing = &press;
+                QCoreApplication::sendEvent(target, &press);
+                m_releasing = previous;
+            }
+            updateFilter();
+            releaseHeldKeys();
+        },
+        Qt::QueuedConnection);
+}
+
+void WaitTool::FilterInput(bool on)
+{
+    m_filterUsers = qMax(0, m_filterUsers + (on ? 1 : -1));
+    updateFilter();
+}
+
+void WaitTool::ProcessEventsFilteringInput()
+{
+    FilterInput(true);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    FilterInput(false);
+}
+
+void WaitTool::updateFilter()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    const bool wanted = app && (m_filterUsers > 0 || !m_heldKeys.isEmpty());
+    if (wanted == m_filterInstalled)
+        return;
+    m_filterInstalled = wanted;
+    if (wanted)
+        app->installEventFilter(this);
+    else if (app)
+        app->removeEventFilter(this);
 }
 
 void WaitTool::Cancel()

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVector>
+
+class QKeyEvent;
 
 // Progress and cancellation of long operations: a stack of nested steps turned
 // into one figure in thousandths, throttled state notifications, the busy
@@ -54,13 +57,21 @@ public:
     // Only when STEP_UPDATE_INTERVAL or more passed since the last state.
     void EmitTimedStateChanged();
 
-    // While an operation runs, swallows mouse and key presses with a beep;
+    // While an operation runs, swallows mouse presses with a beep and holds
+    // key presses back: once the operation has ended they reach, in the
+    // order typed, whatever has the keyboard then, as if typed after it.
     // Escape asks to cancel. A dialog shown while paused gets its input, and
     // so does the object marked with CANCEL_PROPERTY (the progress display's
     // Cancel) and everything inside it.
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A dynamic property set true on the objects whose input always passes.
     static constexpr const char* CANCEL_PROPERTY = "waitToolCancel";
+    // The filter on the application while one or more holders ask for it
+    // (paired calls), and while held keys wait for their turn.
+    void FilterInput(bool on);
+    // The pending events, in the middle of an operation, with the user's
+    // input filtered: the display repaints and Cancel can be pressed.
+    void ProcessEventsFilteringInput();
 
 signals:
     void canceled();
@@ -91,6 +102,23 @@ private:
     qint64 timerRestart();
     void setBusyCursor();
     void restoreCursor();
+    // A key press held back, with what it needs to be sent again.
+    struct HeldKey
+    {
+        QPointer<QObject> target;
+        int key = 0;
+        int modifiers = 0;
+        quint32 scanCode = 0;
+        quint32 virtualKey = 0;
+        quint32 nativeModifiers = 0;
+        QString text;
+        bool autoRepeat = false;
+        ushort count = 1;
+    };
+    void holdKey(QObject* target, const QKeyEvent& key);
+    // The held keys, one per turn of the event loop, until an operation runs.
+    void releaseHeldKeys();
+    void updateFilter();
 
     bool m_canceled = false;
     bool m_showDetails = false;
@@ -100,4 +128,11 @@ private:
     qint64 m_totalTime = 0;
     // Whether the application's override cursor on top is the one this service set.
     bool m_cursorSet = false;
+    QVector<HeldKey> m_heldKeys;
+    // The held key being sent again, which the filter lets pass.
+    const QEvent* m_releasing = nullptr;
+
+    bool m_releaseScheduled = false;
+    int m_filterUsers = 0;
+    bool m_filterInstalled = false;
 };

@@ -154,6 +154,22 @@ private:
     QTimer timer;
 };
 
+// The text of the alert shown beside the grid while typing; empty when none
+// shows.
+QString asideAlertText()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* alert = qobject_cast<DlgAvvisaMessaggi*>(top);
+        if (!alert || !alert->isVisible() || alert->isModal())
+            continue;
+        QStringList lines;
+        for (const QLabel* label : alert->findChildren<QLabel*>())
+            lines << label->text();
+        return lines.join(QLatin1Char(' '));
+    }
+    return QString();
+}
+
 QAction* actionStartingWith(const QWidget& window, const QString& text)
 {
     for (QAction* action : window.findChildren<QAction*>()) {
@@ -300,15 +316,16 @@ class ChartTypingTest : public QObject
     Q_OBJECT
 
 private slots:
-    void chartTypedTopDownShowsNoBoxAndLosesNoKey();
+    void chartTypedTopDownShowsTheAlertAsideAndLosesNoKey();
     void dismissedWarningGivesTheKeysBackToItsCell();
-    void undoAndRedoOfARowInErrorShowNoBox();
+    void undoAndRedoOfARowInErrorShowTheAlertAside();
 };
 
 // Accounts first, their groups after them: every account row carries its
-// error while its group is missing, the information panel names it, no box
-// interrupts the typing and every key lands in the grid.
-void ChartTypingTest::chartTypedTopDownShowsNoBoxAndLosesNoKey()
+// error while its group is missing, the information panel and the alert
+// beside the grid name it, no box interrupts the typing and every key lands
+// in the grid.
+void ChartTypingTest::chartTypedTopDownShowsTheAlertAsideAndLosesNoKey()
 {
     NewBook b;
     QVERIFY(b.create());
@@ -344,6 +361,8 @@ void ChartTypingTest::chartTypedTopDownShowsNoBoxAndLosesNoKey()
         b.click(Accounts, typed, QStringLiteral("Description"));
         QTRY_VERIFY2(
             b.infoPanel().contains(QLatin1String("Group not found")), qPrintable(b.infoPanel()));
+        QVERIFY2(asideAlertText().contains(QLatin1String("Group not found")),
+            qPrintable(asideAlertText()));
     }
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
     QCOMPARE(b.cell(Accounts, 1, QStringLiteral("Description")), QStringLiteral("Bank"));
@@ -422,8 +441,9 @@ void ChartTypingTest::dismissedWarningGivesTheKeysBackToItsCell()
 }
 
 // Undo and redo check the rows they restore as typing does: a row whose
-// group is still missing keeps its mark, and no box takes the next keys.
-void ChartTypingTest::undoAndRedoOfARowInErrorShowNoBox()
+// group is still missing keeps its mark, its alert shows aside, and no box
+// takes the next keys.
+void ChartTypingTest::undoAndRedoOfARowInErrorShowTheAlertAside()
 {
     NewBook b;
     QVERIFY(b.create());

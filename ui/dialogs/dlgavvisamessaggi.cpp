@@ -30,7 +30,7 @@ DlgAvvisaMessaggi::DlgAvvisaMessaggi(const TipoMessaggio& m, QWidget* parent)
 
     m_label->setText(m_messaggio.FormattaMessaggio(false, true));
     if (m_messaggio.helpId.isEmpty())
-        m_buttons->removeButton(m_buttons->button(QDialogButtonBox::Help));
+        delete m_buttons->button(QDialogButtonBox::Help);
 
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -40,6 +40,18 @@ DlgAvvisaMessaggi::DlgAvvisaMessaggi(const TipoMessaggio& m, QWidget* parent)
 bool DlgAvvisaMessaggi::NonAvvisare() const
 {
     return m_nonAvvisare->isChecked();
+}
+
+void DlgAvvisaMessaggi::SetMessaggio(const TipoMessaggio& m)
+{
+    m_messaggio = m;
+    m_label->setText(m_messaggio.FormattaMessaggio(false, true));
+    QPushButton* help = m_buttons->button(QDialogButtonBox::Help);
+    if (m_messaggio.helpId.isEmpty())
+        delete help;
+    else if (!m_messaggio.helpId.isEmpty() && !help)
+        m_buttons->addButton(QDialogButtonBox::Help);
+    adjustSize();
 }
 
 int DlgAvvisaMessaggi::exec()

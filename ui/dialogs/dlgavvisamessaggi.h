@@ -18,6 +18,8 @@ public:
 
     // True when the user ticked "Don't warn".
     bool NonAvvisare() const;
+    // Shows another message in place of the one shown.
+    void SetMessaggio(const TipoMessaggio& m);
 
 public slots:
     // Runs the dialog modally while the progress of a long operation pauses.

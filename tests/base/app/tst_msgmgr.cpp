@@ -1,5 +1,6 @@
 #include "base/app/appmsg.h"
 #include "base/app/apptext.h"
+#include "base/app/msgcelltyping.h"
 #include "base/app/msgmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
@@ -35,9 +36,19 @@ public:
         shown.append(messaggio.testo);
         return answers.isEmpty() ? false : answers.takeFirst();
     }
+    void ShowMessageWhileTyping(
+        const TipoMessaggio& messaggio, const std::function<void()>& nonAvvisare) override
+    {
+        aside.append(messaggio.testo);
+        lastNonAvvisare = nonAvvisare;
+    }
 
     QStringList shown;
     QList<bool> answers;
+    // The messages shown beside the grid while typing, and the answer the
+    // last of them may give later.
+    QStringList aside;
+    std::function<void()> lastNonAvvisare;
 };
 
 // Records the order of the add and delete signals.
@@ -93,6 +104,7 @@ private slots:
     void modes();
     void dialogShownUntilUserDeclines();
     void noDialogWhenSwitchedOff();
+    void rowWarningsWhileTypingAreShownAside();
     void workerThreadsShareTheList();
 };
 
@@ -432,8 +444,8 @@ void MsgMgrTest::rowClearsOfAFullListKeepOrderAndLimit()
     mgr.ClearList(docA, tabA);
     left = mgr.GetListaMessaggi();
     QCOMPARE(left.size(), full / 2 + 1);
-    QVERIFY(std::all_of(left.begin(), left.end(),
-        [](const TipoMessaggio& m) { return m.dataUnit == nullptr; }));
+    QVERIFY(std::all_of(
+        left.begin(), left.end(), [](const TipoMessaggio& m) { return m.dataUnit == nullptr; }));
 }
 
 void MsgMgrTest::maxLevel()
@@ -548,6 +560,46 @@ void MsgMgrTest::noDialogWhenSwitchedOff()
     mgr.Aggiungi(QStringLiteral("shown"), docA);
     QCOMPARE(script->shown, QStringList { "shown" });
     QCOMPARE(mgr.GetListaMessaggi().size(), 4);
+}
+
+// While a typed cell is stored, the warnings and errors of its table are
+// shown beside the grid, where they take no key; a refused value and a
+// message of no table keep the modal alert.
+void MsgMgrTest::rowWarningsWhileTypingAreShownAside()
+{
+    MsgMgr mgr;
+    auto prompt = std::make_unique<ScriptedPrompt>();
+    ScriptedPrompt* script = prompt.get();
+    mgr.SetMessagePrompt(std::move(prompt));
+    QSignalSpy display(&mgr, &MsgMgr::MsgDisplayChanged);
+    const auto add = [&mgr](TipoMessaggio::Level level, const char* testo, KivDataUnit* tabella) {
+        TipoMessaggio m(
+            level, QLatin1String(testo), QString(), tabella ? tabDoc : docA, tabella, 1, 2);
+        mgr.Aggiungi(m);
+    };
+    {
+        const MsgCellTyping typing;
+        add(TipoMessaggio::Warning, "warning", tabA);
+        add(TipoMessaggio::Error, "error", tabA);
+        add(TipoMessaggio::Info, "refused", tabA);
+        add(TipoMessaggio::Error, "no table", nullptr);
+    }
+    QCOMPARE(script->aside, (QStringList { "warning", "error" }));
+    QCOMPARE(script->shown, (QStringList { "refused", "no table" }));
+    add(TipoMessaggio::Warning, "after typing", tabA);
+    QCOMPARE(script->shown.last(), QStringLiteral("after typing"));
+
+    // "Don't warn" ticked in the alert, later: no more alerts of any kind.
+    QVERIFY(script->lastNonAvvisare);
+    script->lastNonAvvisare();
+    QCOMPARE(display.count(), 1);
+    QCOMPARE(display.first().first().toBool(), false);
+    {
+        const MsgCellTyping typing;
+        add(TipoMessaggio::Warning, "quiet", tabA);
+    }
+    QCOMPARE(script->aside.size(), 2);
+    QCOMPARE(mgr.GetListaMessaggi().size(), 6);
 }
 
 void MsgMgrTest::workerThreadsShareTheList()

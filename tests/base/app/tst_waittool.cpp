@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <limits>
 #include <memory>
@@ -22,6 +23,16 @@ public:
 
 protected:
     qint64 clockMs() const override { return now; }
+};
+
+// A window that writes down the keys it gets.
+class TypedWindow : public QWindow
+{
+public:
+    QString typed;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { typed += event->text(); }
 };
 
 // The shape of the application's override cursor; -1 when none is set.
@@ -54,6 +65,7 @@ private slots:
     void resetDropsEverything();
     void callsWithoutStep();
     void eventFilter();
+    void keysTypedDuringAnOperationComeAfterIt();
 
 private:
     std::unique_ptr<ManualClockWaitTool> m_tool;
@@ -454,6 +466,39 @@ void WaitToolTest::eventFilter()
     QCOMPARE(canceled.count(), 1);
     QVERIFY(m_tool->CancelPending());
     QVERIFY(!m_tool->Step());
+    m_tool->Stop();
+}
+
+// A key typed while an operation runs reaches the window only when it has
+// ended, after the code that ended it, in the order typed; the keys that
+// come to a window meanwhile queue behind it.
+void WaitToolTest::keysTypedDuringAnOperationComeAfterIt()
+{
+    TypedWindow window;
+    QObject widget;
+    QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QKeyEvent b(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    QKeyEvent c(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
+    m_tool->Start(QStringLiteral("Busy"), 1);
+    QVERIFY(m_tool->eventFilter(&window, &a));
+    m_tool->Start(QStringLiteral("Inner"), 1);
+    QVERIFY(m_tool->eventFilter(&window, &b));
+    m_tool->Stop();
+    QCoreApplication::processEvents();
+    QCOMPARE(window.typed, QString());
+    m_tool->Stop();
+    QCOMPARE(window.typed, QString());
+    QVERIFY(m_tool->eventFilter(&window, &c));
+    // A key on its way from a widget to its parents was let through before.
+    QVERIFY(!m_tool->eventFilter(&widget, &c));
+    QTRY_COMPARE(window.typed, QStringLiteral("abc"));
+    QVERIFY(!m_tool->eventFilter(&window, &a));
+
+    // During a pause the dialog that asks gets its keys at once.
+    m_tool->Start(QStringLiteral("Asking"), 1);
+    m_tool->Pause();
+    QVERIFY(!m_tool->eventFilter(&window, &a));
+    m_tool->Resume();
     m_tool->Stop();
 }
 

@@ -64,13 +64,13 @@ public:
     UserRun()
         : waitTool(ToolMgr::waitTool)
     {
-        if (waitTool && qApp)
-            qApp->installEventFilter(waitTool);
+        if (waitTool)
+            waitTool->FilterInput(true);
     }
     ~UserRun()
     {
-        if (waitTool && qApp)
-            qApp->removeEventFilter(waitTool);
+        if (waitTool)
+            waitTool->FilterInput(false);
     }
     UserRun(const UserRun&) = delete;
     UserRun& operator=(const UserRun&) = delete;
@@ -105,8 +105,8 @@ QString readInput(IFilter* filter, const QString& fileName, bool& ok)
     return filter->Decodifica(&bytes);
 }
 
-bool importRows(IFilter*, const FilterContext& context, const QString& fileName,
-    KivDataWindow* window)
+bool importRows(
+    IFilter*, const FilterContext& context, const QString& fileName, KivDataWindow* window)
 {
     KivCartella* document = context.cartella;
     KivDataUnit* table = document->GetKivDataUnitFromNameXml(context.cursorTable, true);
@@ -116,9 +116,8 @@ bool importRows(IFilter*, const FilterContext& context, const QString& fileName,
                 AppMsg(AppMsg::ERR_CMDTABNONTROVATA, -1), context.cursorTable, document);
         return false;
     }
-    const QString question
-        = QCoreApplication::translate("FilterTools", "Import rows in table %1?")
-              .arg(table->GetHeader());
+    const QString question = QCoreApplication::translate("FilterTools", "Import rows in table %1?")
+                                 .arg(table->GetHeader());
     if (KivMessageBox::Question(question, dialogParent(window)) != QMessageBox::Yes)
         return true;
     if (table->IsTabProtetta())
@@ -130,8 +129,8 @@ bool importRows(IFilter*, const FilterContext& context, const QString& fileName,
     return CCmdExecute().Execute_CmdImport(parameters, text);
 }
 
-bool importByTask(IFilter* filter, const FilterContext& context, const QString& fileName,
-    KivDataWindow* window)
+bool importByTask(
+    IFilter* filter, const FilterContext& context, const QString& fileName, KivDataWindow* window)
 {
     const IFilter::Task task = filter->GetTask();
     if (task == IFilter::TASK_IMPORT_ROWS)
@@ -272,8 +271,7 @@ bool FilterTools::EseguiImporta(IFilter* filter, KivDataWindow* window)
             bool ok = false;
             const QString text = readInput(filter, fileName, ok);
             if (!ok) {
-                KivMessageBox::Critical(
-                    AppMsg(AppMsg::ERR_CMDFILENONVALIDO, -1).addArg(fileName),
+                KivMessageBox::Critical(AppMsg(AppMsg::ERR_CMDFILENONVALIDO, -1).addArg(fileName),
                     dialogParent(window));
                 return false;
             }
@@ -291,7 +289,8 @@ bool FilterTools::EseguiImporta(IFilter* filter, KivDataWindow* window)
         return false;
 
     // Owner-only, with a name no one can guess, and removed when done.
-    QTemporaryFile temporary(QDir(Pr2App::GetStandardDirectory(21)).filePath(QStringLiteral("XXXXXX.txt")));
+    QTemporaryFile temporary(
+        QDir(Pr2App::GetStandardDirectory(21)).filePath(QStringLiteral("XXXXXX.txt")));
     if (!temporary.open())
         return false;
     {
