@@ -350,8 +350,8 @@ void kiv80::createMenus()
     m_helpMenu->addAction(m_userGuideAct);
     m_helpMenu->addAction(m_shortcutsAct);
     m_helpMenu->addSeparator();
-    m_helpMenu->addAction(m_supportAct);
     m_helpMenu->addAction(m_checkUpdatesAct);
+    m_helpMenu->addAction(m_supportAct);
     m_helpMenu->addSeparator();
     m_helpMenu->addAction(m_aboutAct);
 
@@ -478,6 +478,8 @@ void kiv80::retranslateUi()
     m_nextWindowToolAct->setText(tr("Ne&xt window"));
 
     m_aboutAct->setText(tr("&About %1").arg(CProgrVersion::GetAppLocalisedName()));
+    m_updatesAvailableAct->setToolTip(
+        tr("Show available updates for %1").arg(CProgrVersion::GetAppLocalisedName()));
     if (m_zoomInAct)
         m_zoomInAct->setText(tr("Zoom +"));
     if (m_zoomOutAct)

@@ -5,19 +5,23 @@
 #include "base/app/waittool.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/parametridlgxml.h"
+#include "base/models/kivtablemodel.h"
 #include "base/storage/kivcartmgr.h"
+#include "base/tables/kdtabdati.h"
 #include "base/undo/storiaundo.h"
+#include "devtools/outsidetempfolder.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
 #include "system/cstart.h"
+#include "system/languagedll.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/documentfile.h"
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/modalanswer.h"
-#include "devtools/outsidetempfolder.h"
+#include "tests/support/regionalsetup.h"
 #include "ui/dialogs/dlginputboxlista.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kiv80.h"
@@ -40,6 +44,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -55,6 +60,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -189,6 +195,8 @@ private slots:
     void screenshotToolWritesPreviewOfActiveDocument();
     void recheckShortcutRunsTheRecheck_data();
     void recheckShortcutRunsTheRecheck();
+    void aRowTypedFasterThanAPersonArrivesWhole_data();
+    void aRowTypedFasterThanAPersonArrivesWhole();
 };
 
 void Kiv80Test::widgetTree()
@@ -273,6 +281,20 @@ void Kiv80Test::menusWithoutDocument()
     QMenu* tools = menuTitled(bar, QStringLiteral("&Tools"));
     emit tools->aboutToShow();
     QCOMPARE(texts(tools->actions()), QStringList({ "&Program options..." }));
+    QMenu* help = menuTitled(bar, QStringLiteral("&Help"));
+    const QStringList helpTexts = texts(help->actions());
+    QCOMPARE(helpTexts.mid(0, 6),
+        QStringList({ "&User's guide", "&Keyboard shortcuts", "|", "&Check for updates...",
+            "&Support center", "|" }));
+    QCOMPARE(helpTexts.size(), 7);
+    QVERIFY(helpTexts.last().startsWith(QLatin1String("&About ")));
+    // The tool bar's button for available updates says what it shows.
+    const QString name = helpTexts.last().mid(7);
+    QStringList tips;
+    for (QAction* action : window->findChildren<QAction*>())
+        tips << action->toolTip();
+    QVERIFY2(
+        tips.contains(QStringLiteral("Show available updates for %1").arg(name)), qPrintable(name));
 
     // Without the recent files kept, the File menu has no submenu for them.
     ToolMgr::impostazioniBase->RecentUsedFileList = false;
@@ -1012,6 +1034,87 @@ void Kiv80Test::recheckShortcutRunsTheRecheck()
     engine->datiBaseConta.DeveRicalcolareTutto = true;
     QTest::keyClick(grid, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY2(!engine->datiBaseConta.DeveRicalcolareTutto, "the key ran no recheck");
+}
+
+void Kiv80Test::aRowTypedFasterThanAPersonArrivesWhole_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en_US") << "en_US";
+    QTest::newRow("de_CH") << "de_CH";
+}
+
+// A paste tool or a scanner sends a whole row faster than anyone types: the
+// key events of the row are all waiting before the first is handled, and
+// each goes to what has the keyboard when its turn comes, while the book
+// recalculates after each cell. The row arrives whole, cell by cell.
+void Kiv80Test::aRowTypedFasterThanAPersonArrivesWhole()
+{
+    QFETCH(QString, locale);
+    Program program;
+    const RegionalSetup regional(locale, true);
+    ToolMgr::msgMgr->SetMsgDisplay(false);
+    QTemporaryDir dir(QDir::current().filePath(QStringLiteral("typing-XXXXXX")));
+    const QString book = dir.filePath(QStringLiteral("books.ac2"));
+    {
+        const auto doc = DocumentBuilder().programEngine().build();
+        QVERIFY(doc);
+        QVERIFY(writeDocumentFile(*doc, book));
+    }
+    auto window = makeWindow();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->open(book);
+    KivDataWindow* bookWindow = window->currentKivWindow();
+    QVERIFY(bookWindow);
+    TabDatiView* view = bookWindow->ShowKivDataUnit(103);
+    QVERIFY(view);
+    KDTabDati* table = view->GetTabDati();
+    KivTableView* grid = view->GetTableView();
+    const int dateNcd = table->GetColonnaNcdByXmlName(QStringLiteral("Date"));
+    const LangModule* language = LanguageDll::GetInstance()->GetActiveLanguageModule();
+    const QString date = table->GetColonna(dateNcd).GetDefCampo().ConvertiPerInputDati(
+        QStringLiteral("20260602"), language);
+    const QList<QPair<QString, QString>> row { { "Date", date }, { "Doc", "17" },
+        { "Description", "Paid rent" }, { "AccountDebit", "6000" }, { "AccountCredit", "1020" },
+        { "Amount", "1250.50" } };
+    grid->setCurrentIndex(view->GetKivTableModel()->indexNcd(0, dateNcd));
+    grid->setFocus();
+    QTRY_VERIFY(grid->hasFocus());
+
+    // Tab goes from each of these cells to the next in the default view.
+    QString keys;
+    for (int i = 0; i < row.size(); ++i)
+        keys += row.at(i).second + QLatin1Char(i + 1 < row.size() ? '\t' : '\n');
+    QWindow* target = window->windowHandle();
+    QVERIFY(target);
+    for (const QChar c : keys) {
+        const bool tab = c == QLatin1Char('\t');
+        const bool enter = c == QLatin1Char('\n');
+        const int key = tab ? Qt::Key_Tab
+            : enter         ? Qt::Key_Return
+                            : QTest::asciiToKey(c.toLatin1());
+        const QString text = tab || enter ? QString() : QString(c);
+        QCoreApplication::postEvent(
+            target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+        QCoreApplication::postEvent(
+            target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+    }
+    const auto cell = [table](const QString& name) {
+        QString value;
+        table->CampoDatiGet(0, table->GetColonnaNcdByXmlName(name), value);
+        return value;
+    };
+    const QString amount = QStringLiteral("Amount");
+    QTRY_VERIFY(!cell(amount).isEmpty());
+    for (const auto& typed : row) {
+        const int ncd = table->GetColonnaNcdByXmlName(typed.first);
+        QCOMPARE(cell(typed.first),
+            table->GetColonna(ncd).GetDefCampo().ConvertiFromInputDati(typed.second, language));
+    }
+    QCOMPARE(cell(QStringLiteral("Date")), QStringLiteral("20260602"));
+    QCOMPARE(cell(QStringLiteral("Description")), QStringLiteral("Paid rent"));
+    bookWindow->GetKivCartella()->SetModified(false);
 }
 
 KIVARA_REGISTER_TEST(Kiv80Test)

@@ -29,10 +29,6 @@ QPointer<DlgFindAndReplace> DlgFindAndReplace::dlgInstance;
 
 namespace {
 
-// Enough to come back to recent searches without the lists growing for the
-// whole session.
-constexpr int MaxHistory = 20;
-
 // The history's entries with the newest on top, then the text itself.
 void fillCombo(QComboBox* combo, const QStringList& history, const QString& text)
 {
@@ -50,15 +46,13 @@ void fillCombo(QComboBox* combo, const QStringList& history, const QString& text
     combo->setCurrentIndex(0);
 }
 
-// The text becomes the newest entry, once; the oldest go beyond the limit.
+// The text becomes the newest entry, once.
 void remember(QStringList& history, const QString& text)
 {
     if (text.isEmpty())
         return;
     history.removeAll(text);
     history.append(text);
-    while (history.size() > MaxHistory)
-        history.removeFirst();
 }
 
 Posizione startOf(const StruFindReplace& request)

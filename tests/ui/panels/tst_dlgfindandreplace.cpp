@@ -352,15 +352,15 @@ void DlgFindAndReplaceTest::historyKeepsEachTextOnceNewestOnTop()
     QCOMPARE(dialog->findCombo->currentText(), QStringLiteral("a7"));
     QCOMPARE(dialog->replaceCombo->itemText(0), QStringLiteral("A3"));
 
-    // The lists keep the latest twenty.
+    // The lists keep every search of the session, the oldest first.
     for (int i = 0; i < 25; ++i) {
         dialog->findCombo->setCurrentText(QStringLiteral("t%1").arg(i));
         dialog->FindAllClicked();
     }
     const QStringList history = ToolMgr::GetDatiFind().findHistory;
-    QCOMPARE(history.size(), 20);
+    QCOMPARE(history.size(), 27);
     QCOMPARE(history.last(), QStringLiteral("t24"));
-    QCOMPARE(history.first(), QStringLiteral("t5"));
+    QCOMPARE(history.mid(0, 3), (QStringList { "a5", "a3", "t0" }));
 }
 
 void DlgFindAndReplaceTest::aFailedFindNextStoresNothing()
