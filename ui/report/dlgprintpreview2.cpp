@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -72,9 +73,68 @@ DlgPrintPreview2* DlgPrintPreview2::ensurePreview()
 
 void DlgPrintPreview2::showAndActivate()
 {
+    fitIntoScreen();
     show();
+    // Shown, the window knows its frame.
+    fitIntoScreen();
     raise();
     activateWindow();
+}
+
+void DlgPrintPreview2::fitIntoScreen()
+{
+    if (isMaximized() || isFullScreen() || !mainWindow)
+        return;
+    QScreen* schermo = isVisible() ? screen() : nullptr;
+    if (!schermo && QApplication::activeWindow())
+        schermo = QApplication::activeWindow()->screen();
+    if (!schermo)
+        schermo = QGuiApplication::primaryScreen();
+    if (!schermo)
+        return;
+    const QRect area = schermo->availableGeometry();
+    const QSize cornice = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+    const QSize spazio = (area.size() - cornice).expandedTo(QSize(100, 100));
+
+    // The tool bars side by side as far as the screen is wide, the others on
+    // rows of their own below: none is folded away behind its arrow while
+    // the window has room for it.
+    int riga = 0;
+    int larghezza = 0;
+    for (QToolBar* barra : { navigationToolBar, outputToolBar, parametersToolBar }) {
+        if (!barra)
+            continue;
+        const int serve = barra->actions().isEmpty() ? 0 : barra->sizeHint().width() + 4;
+        const bool aCapo = riga > 0 && riga + serve > spazio.width();
+        if (barra != navigationToolBar && mainWindow->toolBarBreak(barra) != aCapo) {
+            if (aCapo)
+                mainWindow->insertToolBarBreak(barra);
+            else
+                mainWindow->removeToolBarBreak(barra);
+        }
+        riga = aCapo ? serve : riga + serve;
+        larghezza = qMax(larghezza, riga);
+    }
+    QSize dimensione = size();
+    dimensione.setWidth(qMax(dimensione.width(), larghezza));
+    dimensione = dimensione.boundedTo(spazio);
+    if (dimensione != size())
+        resize(dimensione);
+
+    // A window placed by the program, or shown, stays inside the screen's
+    // available area; one never placed is left to the window system.
+    if (!isVisible() && !testAttribute(Qt::WA_Moved))
+        return;
+    const QRect esterno(pos(), dimensione + cornice);
+    QPoint posto = esterno.topLeft();
+    if (esterno.right() > area.right())
+        posto.rx() -= esterno.right() - area.right();
+    if (esterno.bottom() > area.bottom())
+        posto.ry() -= esterno.bottom() - area.bottom();
+    posto.rx() = qMax(posto.x(), area.left());
+    posto.ry() = qMax(posto.y(), area.top());
+    if (posto != pos())
+        move(posto);
 }
 
 DlgPrintPreview2* DlgPrintPreview2::showPreview(QSharedPointer<Report::DocumentNode> document,
@@ -363,11 +423,14 @@ void DlgPrintPreview2::saveWindowSettings()
     ImpostazioniBase* settings = ToolMgr::impostazioniBase;
     if (!settings)
         return;
-    const QRect frame = geometry();
+    // The place of the frame, where restoring moves the frame, and the size
+    // of the window inside it: the window comes back where it was.
+    const QPoint place = pos();
+    const QSize inner = size();
     QString text;
     QTextStream stream(&text);
-    stream << (isMaximized() ? 1 : 0) << ' ' << frame.x() << ' ' << frame.y() << ' '
-           << frame.width() << ' ' << frame.height() << ' ' << int(preview->zoomMode()) << ' '
+    stream << (isMaximized() ? 1 : 0) << ' ' << place.x() << ' ' << place.y() << ' '
+           << inner.width() << ' ' << inner.height() << ' ' << int(preview->zoomMode()) << ' '
            << preview->zoomFactor() << ' ';
     stream.flush();
     settings->PreviewWindow = text;

@@ -132,6 +132,8 @@ protected:
 private:
     static DlgPrintPreview2* ensurePreview();
     void showAndActivate();
+    // Wide enough for the tool bars, and inside the screen's available area.
+    void fitIntoScreen();
 
     // Window settings and title.
     void restoreWindowSettings();

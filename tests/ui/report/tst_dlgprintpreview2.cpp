@@ -37,12 +37,14 @@
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <csignal>
@@ -195,6 +197,8 @@ private slots:
     void oneSharedWindowThatRemembersItsSettings();
     void restoresSavedSettings_data();
     void restoresSavedSettings();
+    void opensWithItsToolBarsInsideTheScreen_data();
+    void opensWithItsToolBarsInsideTheScreen();
     void followsParametersFavouritesAndApply();
     void closesWhenTheSourceGoes();
     void reentrantRequestsAreRefusedWhileLayingOut();
@@ -339,6 +343,56 @@ void DlgPrintPreview2Test::restoresSavedSettings()
     QCOMPARE(window.windowTitle(), QStringLiteral("Print Preview"));
     QAction* fitWidth = window.findChild<QAction*>(QStringLiteral("fitWidthAction"));
     QCOMPARE(fitWidth->isChecked(), zoomMode == QPrintPreviewWidget::FitToWidth);
+}
+
+void DlgPrintPreview2Test::opensWithItsToolBarsInsideTheScreen_data()
+{
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("first preview") << "";
+    QTest::newRow("left below the screen") << "0 100 450 700 500 1 1 ";
+    QTest::newRow("larger than the screen") << "0 0 0 3000 2000 1 1 ";
+}
+
+// Each preview shows all its commands, inside the screen's free area, and
+// the next one opens where the last one was.
+void DlgPrintPreview2Test::opensWithItsToolBarsInsideTheScreen()
+{
+    QFETCH(QString, saved);
+    settings.PreviewWindow = saved;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QPoint last;
+    for (int run = 0; run < 3; ++run) {
+        DlgPrintPreview2* window = show(QSharedPointer<FakeCreator>::create());
+        QVERIFY(window);
+        QCoreApplication::processEvents();
+        QVERIFY2(area.contains(window->frameGeometry()),
+            qPrintable(QStringLiteral("%1,%2 %3x%4")
+                           .arg(window->frameGeometry().x())
+                           .arg(window->frameGeometry().y())
+                           .arg(window->frameGeometry().width())
+                           .arg(window->frameGeometry().height())));
+        const QList<QToolBar*> bars = window->findChildren<QToolBar*>();
+        QCOMPARE(bars.size(), 3);
+        int widest = 0;
+        for (QToolBar* bar : bars)
+            widest = qMax(widest, bar->sizeHint().width());
+        // As wide as its widest tool bar, as far as the screen allows.
+        QVERIFY2(window->width() >= qMin(widest, area.width() - 16),
+            qPrintable(QStringLiteral("%1 < %2").arg(window->width()).arg(widest)));
+        for (QToolBar* bar : bars) {
+            QTRY_VERIFY(bar->isVisible());
+            if (bar->sizeHint().width() > window->width())
+                continue;
+            // A tool bar too short for its buttons hides the rest behind this.
+            auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+            QVERIFY2(!more || !more->isVisible(), qPrintable(bar->actions().first()->text()));
+        }
+        if (run > 0)
+            QCOMPARE(window->pos(), last);
+        last = window->pos();
+        QVERIFY(DlgPrintPreview2::closePreview());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 void DlgPrintPreview2Test::followsParametersFavouritesAndApply()
