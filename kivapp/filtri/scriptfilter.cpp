@@ -120,6 +120,22 @@ bool fits(qint64 size, qint64 at, qint64 length)
     return at >= 0 && length >= 0 && at <= size && length <= size - at;
 }
 
+// A name of one path step: not empty, not "." or "..", without "/" or NUL
+// (UTF-16, big-endian, `length` units at `at`, already inside the file).
+bool isEntryName(const QByteArray& bytes, qint64 at, qint64 length)
+{
+    if (length == 0)
+        return false;
+    bool dotsOnly = length <= 2;
+    for (qint64 i = 0; i < length; ++i) {
+        const quint16 unit = be16(bytes, at + 2 * i);
+        if (unit == '/' || unit == 0)
+            return false;
+        dotsOnly = dotsOnly && unit == '.';
+    }
+    return !dotsOnly;
+}
+
 } // namespace
 
 bool ScriptFilter::IsValidResourcePackage(const QString& fileName)
@@ -151,18 +167,23 @@ bool ScriptFilter::IsValidResourcePackage(const QString& fileName)
     if (nodeCount < 1)
         return false;
     // Every node the resource system can reach, with its name and data,
-    // must lie inside the file; children come after their folder.
-    QVector<bool> seen(int(nodeCount), false);
+    // must lie inside the file; children come after their folder, and each
+    // node belongs to one folder: paths are walked by name, so a node shared
+    // by folders is listed once per path to it (without end in a deep
+    // chain), and an empty name, "." or ".." leads back into a folder.
+    QVector<bool> claimed(int(nodeCount), false);
     QVector<qint64> pending { 0 };
     while (!pending.isEmpty()) {
         const qint64 node = pending.takeLast();
-        if (node >= nodeCount || seen[int(node)])
+        if (node >= nodeCount)
             continue;
-        seen[int(node)] = true;
         const qint64 at = tree + node * nodeSize;
         if (node > 0) {
             const qint64 name = names + be32(bytes, at);
-            if (!fits(size, name, 6) || !fits(size, name + 6, qint64(be16(bytes, name)) * 2))
+            if (!fits(size, name, 6))
+                return false;
+            const qint64 length = be16(bytes, name);
+            if (!fits(size, name + 6, length * 2) || !isEntryName(bytes, name + 6, length))
                 return false;
         }
         const quint16 flags = be16(bytes, at + 4);
@@ -171,8 +192,12 @@ bool ScriptFilter::IsValidResourcePackage(const QString& fileName)
             const qint64 first = be32(bytes, at + 10);
             if (count > 0 && (first <= node || count > nodeCount || first > nodeCount - count))
                 return false;
-            for (qint64 child = first; child < first + count; ++child)
+            for (qint64 child = first; child < first + count; ++child) {
+                if (claimed[int(child)])
+                    return false;
+                claimed[int(child)] = true;
                 pending.append(child);
+            }
         } else {
             if (node == 0)
                 return false;

@@ -480,6 +480,10 @@ void ScriptFilterTest::damagedPackagesAreRefused_data()
     QTest::newRow("names offset") << "names";
     QTest::newRow("child index") << "child";
     QTest::newRow("version") << "version";
+    QTest::newRow("empty name") << "emptyname";
+    QTest::newRow("name ..") << "dotdot";
+    QTest::newRow("name with /") << "slash";
+    QTest::newRow("child of two folders") << "shared";
 }
 
 void ScriptFilterTest::damagedPackagesAreRefused()
@@ -489,15 +493,30 @@ void ScriptFilterTest::damagedPackagesAreRefused()
         QFAIL("rcc is missing: packages cannot be built");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString good = compilePackage(dir.path(), QStringLiteral("good.sqpa"),
-        { { QStringLiteral("main.js"), "// @id = ch.good\n" } });
+    QList<QPair<QString, QByteArray>> files { { QStringLiteral("main.js"), "// @id = ch.good\n" } };
+    if (damage == QLatin1String("shared"))
+        files += { { QStringLiteral("a/x.js"), "// @id = ch.x\n" },
+            { QStringLiteral("b/y.js"), "// @id = ch.y\n" } };
+    const QString good = compilePackage(dir.path(), QStringLiteral("good.sqpa"), files);
     QVERIFY(!good.isEmpty());
+    QVERIFY(ScriptFilter::IsValidResourcePackage(good));
     QByteArray bytes = readAll(good);
     QVERIFY(bytes.size() > 40);
     auto put32 = [&bytes](int at, quint32 value) {
         for (int i = 0; i < 4; ++i)
             bytes[at + i] = char(value >> (24 - 8 * i));
     };
+    auto get32 = [&bytes](int at) {
+        return quint32((uchar(bytes[at]) << 24) | (uchar(bytes[at + 1]) << 16)
+            | (uchar(bytes[at + 2]) << 8) | uchar(bytes[at + 3]));
+    };
+    // Version 2 and later nodes: name offset, flags, then a folder's count
+    // and first child or a file's locale and data offset.
+    const int tree = int(get32(8));
+    const int names = int(get32(16));
+    const auto node = [tree](int index) { return tree + 22 * index; };
+    // The name of the root folder's first child: length, hash, UTF-16 text.
+    const int firstName = names + int(get32(node(1)));
     if (damage == QLatin1String("empty"))
         bytes.clear();
     else if (damage == QLatin1String("header"))
@@ -515,8 +534,32 @@ void ScriptFilterTest::damagedPackagesAreRefused()
         const quint32 tree = (uchar(bytes[8]) << 24) | (uchar(bytes[9]) << 16)
             | (uchar(bytes[10]) << 8) | uchar(bytes[11]);
         put32(int(tree) + 10, 0x00ffffff);
-    } else if (damage == QLatin1String("version"))
+    } else if (damage == QLatin1String("version")) {
         put32(4, 9);
+    } else if (damage == QLatin1String("emptyname")) {
+        bytes[firstName] = 0;
+        bytes[firstName + 1] = 0;
+    } else if (damage == QLatin1String("dotdot")) {
+        bytes[firstName] = 0;
+        bytes[firstName + 1] = 2;
+        for (int i = 0; i < 2; ++i) {
+            bytes[firstName + 6 + 2 * i] = 0;
+            bytes[firstName + 7 + 2 * i] = '.';
+        }
+    } else if (damage == QLatin1String("slash")) {
+        bytes[firstName + 6] = 0;
+        bytes[firstName + 7] = '/';
+    } else if (damage == QLatin1String("shared")) {
+        // The second folder lists the first one's children as its own.
+        QList<int> folders;
+        for (int i = 1; node(i) + 22 <= bytes.size(); ++i) {
+            if (uchar(bytes[node(i) + 5]) & 0x02)
+                folders << i;
+        }
+        QCOMPARE(folders.size(), 2);
+        put32(node(folders.at(1)) + 6, get32(node(folders.at(0)) + 6));
+        put32(node(folders.at(1)) + 10, get32(node(folders.at(0)) + 10));
+    }
     const QString broken = dir.filePath(QStringLiteral("broken.sqpa"));
     QVERIFY(write(broken, bytes));
     QVERIFY(!ScriptFilter::IsValidResourcePackage(broken));
