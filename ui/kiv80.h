@@ -213,6 +213,7 @@ protected slots:
     void openDevelopperTab();
     void emailToSupport();
     void createDocImage();
+    void notImplemented();
     void testShowMenu();
     void testHideMenu();
 

@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QMdiArea>
+#include <QMessageBox>
 
 namespace {
 
@@ -294,6 +295,12 @@ void kiv80::createDocImage()
 {
     ScreenCapture capture;
     capture.createDocImageApp(this, currentKivWindow(), QString());
+}
+
+void kiv80::notImplemented()
+{
+    QMessageBox::information(this, QStringLiteral("Information"),
+        QStringLiteral("This function is not yet implemented"), QMessageBox::Ok);
 }
 
 void kiv80::testShowMenu() { }

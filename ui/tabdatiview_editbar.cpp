@@ -109,8 +109,9 @@ void TabDatiView::editBarCellEditorInitialize(QModelIndex index)
     model->editBarText = model->data(index, Qt::EditRole).toString();
     editBar->setEditingValue(model->editBarText);
     editBar->focusLostSinceInit = false;
+    editBar->removeCompleterOnFocusOut = false;
     KivDelegate::setEditorLimits(editBar, model->retrieveColonna(index.column()));
-    KivDelegate::setupCompleter(editBar, index);
+    KivDelegate::setCompleterToKivLineEdit(index, editBar);
     editBar->emitEditDataSetted(model->editBarText, false);
 }
 

@@ -37,6 +37,7 @@
 #include "ui/tabdatiview.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -49,6 +50,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -60,6 +62,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <memory>
@@ -168,6 +171,7 @@ private slots:
     void savedState();
     void menusWithoutDocument();
     void startPageOnly();
+    void notImplementedBoxOfTheMainWindow();
     void previewWindowFollowsThePreview();
     void zoomSlider_data();
     void zoomSlider();
@@ -316,6 +320,21 @@ void Kiv80Test::menusWithoutDocument()
         QVERIFY2(action && action->isEnabled(), text);
     }
     QCOMPARE(window->findChild<QSlider*>(QStringLiteral("zoomSlider"))->isEnabled(), false);
+}
+
+void Kiv80Test::notImplementedBoxOfTheMainWindow()
+{
+    Program program;
+    auto window = makeWindow();
+    QStringList seen;
+    QTimer::singleShot(0, [&seen]() {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen << box->windowTitle() << box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "notImplemented"));
+    QCOMPARE(seen, QStringList({ "Information", "This function is not yet implemented" }));
 }
 
 void Kiv80Test::startPageOnly()

@@ -107,25 +107,44 @@ void KivDelegate::setEditorLimits(QLineEdit* edit, const TipoColonna& column)
         delete previous;
 }
 
-void KivDelegate::setupCompleter(KivLineEdit* edit, const QModelIndex& index)
+KivCompleter* KivDelegate::getCompleter(const QModelIndex& index, KivLineEdit* edit)
 {
-    edit->setKivCompleter(nullptr);
     auto* action = static_cast<KivAction*>(index.data(KivTableModel::KivActionRole).value<void*>());
     const TipoColonna column = columnOf(index);
-    if (!action || !column.IsValid())
-        return;
+    if (!action || !column.IsValid() || !edit)
+        return nullptr;
+    QWidget* mainWindow = edit->window();
+    const bool hadCursor = mainWindow && mainWindow->testAttribute(Qt::WA_SetCursor);
+    const QCursor previous = mainWindow ? mainWindow->cursor() : QCursor();
+    if (mainWindow)
+        mainWindow->setCursor(Qt::WaitCursor);
     const TabDatiPosition position(index.data(KivTableModel::TableIdRole).toInt(),
         KDTabDati::ListaBase, index.row(), column.GetNrCampoDati(), TabDatiPosition::SourceEdit);
     SmartFillAttribute attribute;
     action->GetSmartFillsAttribute(position, attribute);
     const TipoValoreCampo type = column.GetDefCampo().tipo;
-    if (!attribute.completion && type != TVC_BOOL)
+    KivCompleter* completer = nullptr;
+    if (attribute.completion || type == TVC_BOOL) {
+        completer = new KivCompleter(edit, type, position, action);
+        completer->splitParts = attribute.multiPart;
+        completer->useProposalSpelling = attribute.replaceWithKey;
+        completer->separator = attribute.separator;
+    }
+    if (mainWindow) {
+        if (hadCursor)
+            mainWindow->setCursor(previous);
+        else
+            mainWindow->unsetCursor();
+    }
+    return completer;
+}
+
+void KivDelegate::setCompleterToKivLineEdit(
+    const QModelIndex& index, KivLineEdit* edit, KivCompleter* completer)
+{
+    if (!edit)
         return;
-    auto* completer = new KivCompleter(edit, type, position, action);
-    completer->splitParts = attribute.multiPart;
-    completer->useProposalSpelling = attribute.replaceWithKey;
-    completer->separator = attribute.separator;
-    edit->setKivCompleter(completer);
+    edit->setKivCompleter(completer ? completer : getCompleter(index, edit));
 }
 
 bool KivDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
@@ -168,7 +187,7 @@ QWidget* KivDelegate::createEditor(
     editor->setResetValue(index.data(Qt::EditRole).toString());
     editor->setAlignment(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()));
     setEditorLimits(editor, columnOf(index));
-    setupCompleter(editor, index);
+    setCompleterToKivLineEdit(index, editor);
     connect(editor, &KivLineEdit::completionDone, self, &KivDelegate::completionDone);
     emit self->editorCreated();
     return editor;

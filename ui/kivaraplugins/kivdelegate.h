@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 
 class KivCartella;
+class KivCompleter;
 class KivLineEdit;
 class KivTableModel;
 class QLineEdit;
@@ -35,9 +36,14 @@ public:
     void setEditStartWithEditKey(bool value) { editStartWithEditKey = value; }
     bool requiresExternalEditor(const QModelIndex& index) const;
     static void setEditorLimits(QLineEdit* edit, const TipoColonna& column);
-    // Gives the editor of the cell a completion list when the engine asks
-    // for one there, or the column is True/False; otherwise none.
-    static void setupCompleter(KivLineEdit* edit, const QModelIndex& index);
+    // The completion list of the cell for `edit` when the engine asks for one
+    // there, or the column is True/False; otherwise null.
+    static KivCompleter* getCompleter(const QModelIndex& index, KivLineEdit* edit);
+    // Gives the editor `completer`, or the cell's own when it is null. An
+    // editor moved to a cell without completion loses the list of the
+    // previous cell.
+    static void setCompleterToKivLineEdit(
+        const QModelIndex& index, KivLineEdit* edit, KivCompleter* completer = nullptr);
 
     void executeExternalEditor(QWidget* parent, KivTableModel* model, const QModelIndex& index);
     // Shows the content of an HTML or attachment cell; a script is run only

@@ -322,12 +322,10 @@ void KivLineEdit::focusInEvent(QFocusEvent* event)
 void KivLineEdit::focusOutEvent(QFocusEvent* event)
 {
     setButtonsVisible(false);
-    // The edit bar's list lives for one edit; a cell editor's goes with it.
-    if (!forTable && event->reason() != Qt::ActiveWindowFocusReason
-        && event->reason() != Qt::PopupFocusReason)
-        setKivCompleter(nullptr);
     focusLostSinceInit = true;
     QLineEdit::focusOutEvent(event);
+    if (removeCompleterOnFocusOut)
+        removeKivCompleter();
     emit lostFocus();
 }
 

@@ -37,6 +37,7 @@ public:
     // null removes it. Its completionDone becomes the editor's.
     void setKivCompleter(KivCompleter* completer);
     KivCompleter* getKivCompleter() const;
+    void removeKivCompleter() { setKivCompleter(nullptr); }
 
     void setMirroringEditor(KivLineEdit* editor) { mirroringEditor = editor; }
     KivLineEdit* getMirroringEditor() const { return mirroringEditor; }
@@ -59,6 +60,8 @@ public:
 
     // Written by the table editing view when it binds the edit bar.
     bool focusLostSinceInit = false;
+    // The next focus-out drops the completer.
+    bool removeCompleterOnFocusOut = false;
 
 signals:
     void clickOk(QEvent* e);

@@ -1,7 +1,9 @@
 #include "devtools/testregistry.h"
+#include "ui/kivaraplugins/kivcompleter.h"
 #include "ui/kivaraplugins/kivlineedit.h"
 #include "ui/kivkeysequence.h"
 
+#include <QFocusEvent>
 #include <QLocale>
 #include <QProcess>
 #include <QSignalSpy>
@@ -23,6 +25,7 @@ private slots:
     void beforeKeyPressTakesTheKeyOver();
     void tableKeysGoBackToTheTable();
     void mirroringAndButtons();
+    void completerStaysUntilAskedToGoOnFocusOut();
 };
 
 void KivLineEditTest::wordMoves_data()
@@ -229,6 +232,25 @@ void KivLineEditTest::mirroringAndButtons()
     connect(stray, &QToolButton::clicked, &edit, &KivLineEdit::toolButtonClicked);
     stray->click();
     QCOMPARE(ok.count(), 1);
+}
+
+void KivLineEditTest::completerStaysUntilAskedToGoOnFocusOut()
+{
+    KivLineEdit bar;
+    bar.setKivCompleter(new KivCompleter(&bar, TVC_BOOL, TabDatiPosition(), nullptr));
+    QVERIFY(bar.getKivCompleter());
+    QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(&bar, &out);
+    QVERIFY(bar.focusLostSinceInit);
+    QVERIFY(bar.getKivCompleter());
+
+    bar.removeCompleterOnFocusOut = true;
+    QCoreApplication::sendEvent(&bar, &out);
+    QVERIFY(!bar.getKivCompleter());
+
+    bar.setKivCompleter(new KivCompleter(&bar, TVC_BOOL, TabDatiPosition(), nullptr));
+    bar.removeKivCompleter();
+    QVERIFY(!bar.getKivCompleter());
 }
 
 KIVARA_REGISTER_TEST(KivLineEditTest)
