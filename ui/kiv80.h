@@ -92,6 +92,8 @@ public slots:
     void showPrintPreviewWindow();
     void editBarRequestedEdit();
     void showTestMenu(bool show);
+    // Smaller screens get a larger application font; nothing calls it.
+    void verifyScreenSize();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -19,6 +19,7 @@
 #include "ui/panels/wdgmessagelist.h"
 #include "ui/report/dlgprintpreview2.h"
 #include "ui/screencapture.h"
+#include "ui/screenfit.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -295,6 +296,11 @@ void kiv80::createDocImage()
 {
     ScreenCapture capture;
     capture.createDocImageApp(this, currentKivWindow(), QString());
+}
+
+void kiv80::verifyScreenSize()
+{
+    ScreenFit::verifyScreenSize();
 }
 
 void kiv80::notImplemented()

@@ -170,13 +170,7 @@ bool KivDataWindow::OrdinaRigheVisualizza(
     if (parametri.tabDatiId < 1)
         return false;
     StruCampiChiaviSort criterio = parametri.struSort;
-    if (parametri.copiaSelezione && !vuota && !colonne) {
-        const QList<int> righe = selectedRows(selezione);
-        criterio.sortParziale = true;
-        criterio.daRigaCompresa = righe.first();
-        criterio.aRigaCompresa = righe.last();
-    }
-    cartella->TabDatiRigheSortConUndo(vista->GetTabDati(), criterio);
+    vista->RigheSort(criterio);
     return true;
 }
 

@@ -34,6 +34,7 @@ class QPushButton;
 class QVBoxLayout;
 class ConvertTo_Parametri;
 class StileModifica;
+class StruCampiChiaviSort;
 class StruRigheEstrai;
 struct StruFindReplace;
 struct beforeQKeyEvent;
@@ -253,6 +254,9 @@ public slots:
     void RigheProtezioneImposta(TipoRiga::TipoProtezione toSet);
     void RigheProtezioneMettere() { RigheProtezioneImposta(TipoRiga::Protetta); }
     void RigheProtezioneTogliere() { RigheProtezioneImposta(TipoRiga::NonProtetta); }
+    // Sorts the rows by the criterion, as one undo step; a criterion asking
+    // for a row range takes the selected rows when several are selected.
+    void RigheSort(StruCampiChiaviSort& scs);
     // Row heights fitted to the rows' texts (the selected rows or all), or
     // all back to the plain height; one undo step.
     void RigaCalcolaAltezza();

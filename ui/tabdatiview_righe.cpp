@@ -10,6 +10,7 @@
 #include "base/tables/basecolumns.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
+#include "base/tables/strucampichiavisort.h"
 #include "base/undo/contenitoreundo.h"
 #include "ui/dialogs/inputdialog.h"
 #include "ui/kivaraplugins/kivdelegate.h"
@@ -262,4 +263,34 @@ void TabDatiView::RigheProtezioneImposta(TipoRiga::TipoProtezione toSet)
         }
     }
     model->setProtezioneRighe(first, end - 1, toSet);
+}
+
+void TabDatiView::RigheSort(StruCampiChiaviSort& scs)
+{
+    KDTabDati* table = GetTabDati();
+    if (!table || !model)
+        return;
+    if (table->IsTabProtetta()) {
+        postMessage(AppMsg::ERR_TABPROT, table);
+        return;
+    }
+    const TabViewSelection selection = GetTabViewSelection();
+    if (!selection.isContiguos()) {
+        postMessage(AppMsg::ERR_SELEZIONENONCONTIGUA, nullptr);
+        return;
+    }
+    if (scs.sortParziale && !selection.isEmpty() && selection.rowCount() > 1
+        && !selection.isColumnSelection()) {
+        scs.daRigaCompresa = selection.topLeftIndex().row();
+        scs.aRigaCompresa = selection.bottomRightIndex().row();
+    }
+    KivCartella* cartella = table->GetCartella();
+    table->NotifyViewBeginResetTable();
+    if (cartella)
+        cartella->TabDatiRigheSortConUndo(table, scs);
+    else
+        table->RigheSort(scs);
+    table->NotifyViewEndResetTable(false);
+    if (cartella)
+        cartella->ChangeNotifyAfterCommand(true);
 }

@@ -171,7 +171,7 @@ private slots:
     void savedState();
     void menusWithoutDocument();
     void startPageOnly();
-    void notImplementedBoxOfTheMainWindow();
+    void slotsWithoutCallers();
     void previewWindowFollowsThePreview();
     void zoomSlider_data();
     void zoomSlider();
@@ -322,7 +322,7 @@ void Kiv80Test::menusWithoutDocument()
     QCOMPARE(window->findChild<QSlider*>(QStringLiteral("zoomSlider"))->isEnabled(), false);
 }
 
-void Kiv80Test::notImplementedBoxOfTheMainWindow()
+void Kiv80Test::slotsWithoutCallers()
 {
     Program program;
     auto window = makeWindow();
@@ -335,6 +335,13 @@ void Kiv80Test::notImplementedBoxOfTheMainWindow()
     });
     QVERIFY(QMetaObject::invokeMethod(window.get(), "notImplemented"));
     QCOMPARE(seen, QStringList({ "Information", "This function is not yet implemented" }));
+
+    // The main window's slot fits the application font to the screen.
+    const QFont before = QApplication::font();
+    qApp->setProperty("isSmallScreen", QVariant());
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "verifyScreenSize"));
+    QVERIFY(qApp->property("isSmallScreen").isValid());
+    QApplication::setFont(before);
 }
 
 void Kiv80Test::startPageOnly()

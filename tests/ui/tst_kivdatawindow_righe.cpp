@@ -1,3 +1,4 @@
+#include "base/app/appmsg.h"
 #include "base/app/kivaction.h"
 #include "base/app/toolmgr.h"
 #include "base/commands/copiarighebuffer.h"
@@ -7,6 +8,7 @@
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/rigalist.h"
+#include "base/tables/strucampichiavisort.h"
 #include "base/tables/stileriga.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
@@ -86,6 +88,7 @@ private slots:
     void theDialogAddsATotalRow();
     void copiedRowsOfTheLastTableArePasted();
     void sortingWithTheSystemFavouriteTakesTheCurrentColumnAndUndoes();
+    void sortingGoesThroughTheViewsRules();
     void theCardOfAValueMovesToItsRow();
     void findNextFromTheWindowMovesToTheMatch();
     void extractionParametersSurviveTheirXml();
@@ -245,6 +248,32 @@ void KivDataWindowRigheTest::sortingWithTheSystemFavouriteTakesTheCurrentColumnA
     w.window->Undo();
     QVERIFY(!w.window->UndoEnabled(text));
     QCOMPARE(text, QStringLiteral("No undo"));
+}
+
+void KivDataWindowRigheTest::sortingGoesThroughTheViewsRules()
+{
+    WindowFixture f;
+    Window w(f);
+    QVERIFY(w.vista);
+    StruCampiChiaviSort criterio;
+    criterio.campoChiave[0] = 10;
+
+    // A protected table keeps its order and says why.
+    KDTabDati* items = w.documento->GetTabDati(Items);
+    items->SetTabProtetta(true);
+    w.vista->RigheSort(criterio);
+    QCOMPARE(column10(items), (QStringList { "pear", "apple", "pear", "fig" }));
+    QCOMPARE(f.messages.GetListaMessaggi().size(), 1);
+    QCOMPARE(f.messages.GetListaMessaggi().first().testo, QString(AppMsg(AppMsg::ERR_TABPROT, -1)));
+    items->SetTabProtetta(false);
+
+    // A range criterion with several rows selected sorts those rows alone.
+    w.select(1, 3);
+    criterio.sortParziale = true;
+    w.vista->RigheSort(criterio);
+    QCOMPARE(column10(items), (QStringList { "pear", "apple", "fig", "pear" }));
+    QCOMPARE(criterio.daRigaCompresa, 1);
+    QCOMPARE(criterio.aRigaCompresa, 3);
 }
 
 void KivDataWindowRigheTest::findNextFromTheWindowMovesToTheMatch()

@@ -1,5 +1,6 @@
 #include "devtools/testregistry.h"
 #include "ui/kivaraplugins/kivcompleter.h"
+#include "ui/kivaraplugins/kivdelegate.h"
 #include "ui/kivaraplugins/kivlineedit.h"
 #include "ui/kivkeysequence.h"
 
@@ -251,6 +252,14 @@ void KivLineEditTest::completerStaysUntilAskedToGoOnFocusOut()
     bar.setKivCompleter(new KivCompleter(&bar, TVC_BOOL, TabDatiPosition(), nullptr));
     bar.removeKivCompleter();
     QVERIFY(!bar.getKivCompleter());
+
+    // Moved to a cell without completion, the editor loses the previous list.
+    bar.setKivCompleter(new KivCompleter(&bar, TVC_BOOL, TabDatiPosition(), nullptr));
+    KivDelegate::setCompleterToKivLineEdit(QModelIndex(), &bar);
+    QVERIFY(!bar.getKivCompleter());
+    auto* given = new KivCompleter(&bar, TVC_BOOL, TabDatiPosition(), nullptr);
+    KivDelegate::setCompleterToKivLineEdit(QModelIndex(), &bar, given);
+    QCOMPARE(bar.getKivCompleter(), given);
 }
 
 KIVARA_REGISTER_TEST(KivLineEditTest)
