@@ -174,7 +174,6 @@ void TabDatiView::exportRows(int format)
     if (format == ConvertTo_Parametri::Pdf) {
         parametri.coverPage = false;
         parametri.tableIndex = false;
-        parametri.bookmarks = false;
     }
     const QString path = parametri.GetFullFileName(cartella);
     // Written aside and put in place only when complete.

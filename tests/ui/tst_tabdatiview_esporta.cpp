@@ -484,6 +484,8 @@ void TabDatiViewEsportaTest::pdfExportOfABlockHoldsExactlyIt()
     // Rows 1, 2 and 5 and the columns Date, Note and DocLink stay out.
     for (const char* word : { "Date", "Note", "DocLink", "Caf\xc3\xa9,", "99", "c", "d" })
         QVERIFY2(!words.contains(QString::fromUtf8(word)), word);
+    // The bookmarks of the export's options stay: the file opens on its outline.
+    QVERIFY(PdfTest::qdf(path).contains(QLatin1String("/Outlines")));
 }
 
 void TabDatiViewEsportaTest::latexExportIsACompleteDocument()
