@@ -212,8 +212,11 @@ void kiv80::createUi()
 
     if (ToolMgr::findMgr)
         connect(ToolMgr::findMgr, &FindMgr::MessageAdded, this, &kiv80::openFindWindow);
-    if (ToolMgr::msgMgr)
+    if (ToolMgr::msgMgr) {
         connect(ToolMgr::msgMgr, &MsgMgr::MessageAdded, this, &kiv80::showMessageInStatusBar);
+        // Messages filed without alerts are shown where they are listed.
+        connect(ToolMgr::msgMgr, &MsgMgr::MessagesForPanel, this, &kiv80::openMessageWindow);
+    }
 
     QFont tabFont = m_tabWidget->font();
     tabFont.setWeight(QFont::Bold);

@@ -1,6 +1,7 @@
 #include "base/app/msgmgr.h"
 
 #include "base/app/msgcelltyping.h"
+#include "base/app/msgtopanel.h"
 #include "base/document/kivdataunit.h"
 #include "base/prompt/imessageprompt.h"
 #include "system/csystem.h"
@@ -259,6 +260,31 @@ QString MsgMgr::GetLogMessaggi() const
     return log;
 }
 
+qulonglong MsgMgr::LastMessageId() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_lastId;
+}
+
+void MsgMgr::AnnounceMessagesAfter(qulonglong id)
+{
+    if (m_noDialog || !m_msgDisplay)
+        return;
+    bool listed = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        // Ids grow along the list: only its newest end can hold them.
+        for (auto it = m_messages.crbegin(); it != m_messages.crend() && it->id > id; ++it) {
+            if (!it->removed) {
+                listed = true;
+                break;
+            }
+        }
+    }
+    if (listed)
+        emit MessagesForPanel();
+}
+
 void MsgMgr::SetCmdMode(bool on)
 {
     m_cmdMode = on;
@@ -469,6 +495,8 @@ void MsgMgr::DlgShow(TipoMessaggio& m)
         });
         return;
     }
+    if (MsgToPanel::IsActive())
+        return;
     if (m_prompt->ShowMessage(m)) {
         m_msgDisplay = false;
         emit MsgDisplayChanged(false);

@@ -75,6 +75,12 @@ public:
     int GetMaxLevelMessaggi(KivCartella* cartella) const;
     // Every message as one line ending in CR LF, oldest first.
     QString GetLogMessaggi() const;
+    // The id of the newest message ever added, listed or not; 0 for none.
+    qulonglong LastMessageId() const;
+    // Emits MessagesForPanel when a message newer than the id is still
+    // listed and the alerts are on: the end of a command whose messages
+    // showed no alert of their own (MsgToPanel).
+    void AnnounceMessagesAfter(qulonglong id);
 
     // True for a message added by DebugAggiungi.
     static bool IsDebugMessage(const TipoMessaggio& m);
@@ -112,6 +118,8 @@ signals:
     void ShowDebugWindowChanged(bool);
     void SuonoOnChanged(bool suonoOn);
     void TestModeChanged(bool testModeOn);
+    // A command filed messages for the panel without alerting each one.
+    void MessagesForPanel();
 
 private:
     struct StoredMessage

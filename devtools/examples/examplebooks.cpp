@@ -1,5 +1,6 @@
 #include "devtools/examples/examplebooks.h"
 
+#include "base/app/cprogrversion.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
@@ -7,6 +8,7 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
+#include "kivapp/cambi/storicocambi.h"
 #include "kivapp/contbase/contbase.h"
 
 #include <QDir>
@@ -82,7 +84,11 @@ Lingua english()
         { "title1", "Example Ltd" }, { "title2", "Double-entry accounting with VAT 2017" },
         { "title3", "Trading Ltd" }, { "title4", "Multi-currency accounting 2017" },
         { "title5", "Consulting practice" }, { "title6", "Income and expense accounting 2017" },
-        { "title7", "Tennis club" }, { "title8", "Cash book 2017" } };
+        { "title7", "Tennis club" }, { "title8", "Cash book 2017" },
+        { "assetregister", "Fixed asset register" }, { "timesheet", "Time sheet" },
+        { "invoicesdoc", "Invoices" }, { "inventory", "Inventory" }, { "payroll", "Payroll" },
+        { "csveditor", "CSV Viewer and editor" }, { "filelisting", "File and directory list" },
+        { "rates", "Exchange rate history" } };
     for (const auto& p : testi)
         l.testi.insert(QLatin1String(p[0]), QString::fromUtf8(p[1]));
     return l;
@@ -108,7 +114,11 @@ Lingua german()
         { "title2", "Doppelte Buchhaltung mit MWST 2017" }, { "title3", "Handels AG" },
         { "title4", "Buchhaltung mit Fremdwährungen 2017" }, { "title5", "Beratungspraxis" },
         { "title6", "Einnahmen-Ausgaben-Rechnung 2017" }, { "title7", "Tennisclub" },
-        { "title8", "Kassabuch 2017" } };
+        { "title8", "Kassabuch 2017" }, { "assetregister", "Anlagenverzeichnis" },
+        { "timesheet", "Arbeitszeiterfassung" }, { "invoicesdoc", "Rechnungen" },
+        { "inventory", "Inventar" }, { "payroll", "Lohnbuchhaltung" },
+        { "csveditor", "CSV-Betrachter und -Editor" }, { "filelisting", "Datei- und Ordnerliste" },
+        { "rates", "Wechselkurse" } };
     for (const auto& p : testi)
         l.testi.insert(QLatin1String(p[0]), QString::fromUtf8(p[1]));
     return l;
@@ -435,6 +445,59 @@ const Libro libri[] = {
     { "club-cashbook.ac2", 130, 100, "title8", cashBook },
 };
 
+// A template: the standard tables of a type that File > New offers only
+// through its examples, listed under the types a user looks for it in.
+struct Modello
+{
+    const char* file;
+    int gruppo;
+    int numero;
+    const char* descrizione;
+    QList<QPair<int, int>> elencatoSotto;
+};
+
+const QList<Modello>& modelli()
+{
+    // The Utilities group offers simple tables; the table applications
+    // start from there. Rates go with the books that keep foreign currencies.
+    const QPair<int, int> tabella { 400, 100 };
+    static const QList<Modello> elenco {
+        { "fixed-assets.ac2", 400, 150, "assetregister", { tabella } },
+        { "timesheet.ac2", 400, 600, "timesheet", { tabella } },
+        { "invoices.ac2", 400, 400, "invoicesdoc", { tabella } },
+        { "inventory.ac2", 400, 500, "inventory", { tabella } },
+        { "payroll.ac2", 400, 200, "payroll", { tabella } },
+        { "csv-editor.ac2", 400, 1000, "csveditor", { tabella } },
+        { "file-listing.ac2", 400, 1100, "filelisting", { tabella } },
+        { "exchange-rates.ac2", 100, 200, "rates", { tabella, { 100, 120 }, { 100, 130 } } },
+    };
+    return elenco;
+}
+
+// The standard rates file: the currencies the currency choices offer,
+// without rates, which each book keeps for itself.
+std::unique_ptr<KivCartella> standardRates()
+{
+    auto file = newBook(CartellaAppDes(100, 200, 100), english());
+    KDTabDati* cambi = file ? file->GetTabDati(105) : nullptr;
+    if (!cambi)
+        return nullptr;
+    const char* const divise[][3] = { { "AUD", "Australian Dollar", "2" },
+        { "CAD", "Canadian Dollar", "2" }, { "CHF", "Swiss Franc", "2" },
+        { "CNY", "Chinese Yuan", "2" }, { "CZK", "Czech Koruna", "2" },
+        { "DKK", "Danish Krone", "2" }, { "EUR", "Euro", "2" }, { "GBP", "Pound Sterling", "2" },
+        { "HKD", "Hong Kong Dollar", "2" }, { "HUF", "Hungarian Forint", "2" },
+        { "JPY", "Japanese Yen", "0" }, { "NOK", "Norwegian Krone", "2" },
+        { "NZD", "New Zealand Dollar", "2" }, { "PLN", "Polish Zloty", "2" },
+        { "SEK", "Swedish Krona", "2" }, { "SGD", "Singapore Dollar", "2" },
+        { "USD", "US Dollar", "2" } };
+    for (const auto& d : divise)
+        addRow(cambi,
+            { { 1010, QLatin1String(d[0]) }, { 1011, QLatin1String(d[1]) },
+                { 1022, QLatin1String(d[2]) } });
+    return file;
+}
+
 QString quoted(const QString& testo)
 {
     QString q = testo;
@@ -443,6 +506,18 @@ QString quoted(const QString& testo)
 }
 
 } // namespace
+
+QStringList ExampleBooks::NomiModelli()
+{
+    QStringList nomi;
+    for (const Lingua& l : { english(), german() }) {
+        for (const Modello& m : modelli())
+            nomi.append(l.cartella + QLatin1Char('/') + QLatin1String(m.file));
+    }
+    nomi.append(StoricoCambi::EXCHANGE_FILE_NAME + QLatin1Char('.')
+        + CProgrVersion::GetFileExtention());
+    return nomi;
+}
 
 QStringList ExampleBooks::NomiFile()
 {
@@ -487,7 +562,29 @@ bool ExampleBooks::Scrivi(const QString& cartella, QString* errore)
                             .arg(quoted(t(l, b.descrizione)),
                                 l.cartella + QLatin1Char('/') + QLatin1String(b.file), l.codice);
         }
+        for (const Modello& m : modelli()) {
+            std::unique_ptr<KivCartella> modello
+                = newBook(CartellaAppDes(m.gruppo, m.numero, 100), l);
+            if (!modello)
+                return fallito(QStringLiteral("cannot make %1").arg(QLatin1String(m.file)));
+            const QString nome = QDir(sotto).filePath(QLatin1String(m.file));
+            if (!modello->SalvaInFile(nome, false, false))
+                return fallito(QStringLiteral("cannot write %1: %2")
+                                   .arg(nome, modello->GetTipoFile().GetErrorText()));
+            for (const auto& voce : m.elencatoSotto)
+                catalogo += QStringLiteral("%1,%2,,%3,%4,%5\n")
+                                .arg(voce.first)
+                                .arg(voce.second)
+                                .arg(quoted(t(l, m.descrizione)),
+                                    l.cartella + QLatin1Char('/') + QLatin1String(m.file),
+                                    l.codice);
+        }
     }
+    std::unique_ptr<KivCartella> cambi = standardRates();
+    const QString nomeCambi = QDir(cartella).filePath(
+        StoricoCambi::EXCHANGE_FILE_NAME + QLatin1Char('.') + CProgrVersion::GetFileExtention());
+    if (!cambi || !cambi->SalvaInFile(nomeCambi, false, false))
+        return fallito(QStringLiteral("cannot write %1").arg(nomeCambi));
     QSaveFile file(QDir(cartella).filePath(QStringLiteral("examples.cfg")));
     if (!file.open(QIODevice::WriteOnly) || file.write(catalogo.toUtf8()) < 0 || !file.commit())
         return fallito(QStringLiteral("cannot write the catalogue"));

@@ -3,6 +3,7 @@
 #include "base/app/apptext.h"
 #include "base/app/cprogrversionnum.h"
 #include "base/app/msgmgr.h"
+#include "base/app/msgtopanel.h"
 #include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/colonnalist.h"
@@ -123,6 +124,8 @@ void FContacts::CreateEtichetteCampiInd(StruStampaEtichette& parametri)
 
 void FContacts::RicalcolaTutto()
 {
+    // The duplicates go to the panel together, not one alert each.
+    const MsgToPanel perPannello;
     CreateAutocompleteList();
     Flex::RicalcolaTutto();
     KivCartella* cartella = GetCartella();

@@ -2,6 +2,7 @@
 
 #include "base/app/appmsg.h"
 #include "base/app/msgmgr.h"
+#include "base/app/msgtopanel.h"
 #include "base/app/toolmgr.h"
 #include "base/app/waittoolaccess.h"
 #include "base/commands/strucalcolalivelli.h"
@@ -67,6 +68,8 @@ void Flex::RicalcolaTutto()
     KivCartella* cartella = GetCartella();
     if (!cartella)
         return;
+    // What the recheck finds is listed in the panel, not alerted row by row.
+    const MsgToPanel perPannello;
     if (ToolMgr::msgMgr) {
         ToolMgr::msgMgr->ClearList(cartella, false);
         ToolMgr::msgMgr->SetMsgDisplay(true);

@@ -3,6 +3,7 @@
 // active document, and the main window kept open while a replace runs.
 #include "base/app/impostazionibase.h"
 #include "base/app/msgmgr.h"
+#include "base/app/msgtopanel.h"
 #include "base/app/toolmgr.h"
 #include "base/app/waittool.h"
 #include "base/commands/findmgr.h"
@@ -90,6 +91,7 @@ private slots:
     void findResultsFollowTheActiveDocument();
     void theProgramStaysOpenWhileAReplaceRuns();
     void theFindWindowGoesWhenTheUserTurnsToAnotherProgram();
+    void messagesFiledWithoutAlertsBringTheirPanelForward();
 };
 
 void Kiv80PanelsTest::findResultsFollowTheActiveDocument()
@@ -142,6 +144,31 @@ void Kiv80PanelsTest::findResultsFollowTheActiveDocument()
     results->goToRowAction()->trigger();
     QCOMPARE(windows->currentKivWindow(), alphaWindow);
     QVERIFY(alphaWindow->IsCurrentPosition(100, 4, 10));
+}
+
+// A recheck files its findings for the panel without an alert each; the
+// panel then comes forward with them, once.
+void Kiv80PanelsTest::messagesFiledWithoutAlertsBringTheirPanelForward()
+{
+    Program program;
+    kiv80 window;
+    window.createUi();
+    window.show();
+    auto* tabs = window.findChild<KivTabWidget*>(QStringLiteral("tabWidget"));
+    QVERIFY(tabs);
+    KivCartella* book = openBook(QStringLiteral("Alpha"));
+    QVERIFY(window.windowManager()->showKivWindow(book));
+    tabs->setCurrentIndex(0);
+    QWidget* info = tabs->currentWidget();
+    ToolMgr::msgMgr->SetMsgDisplay(true);
+    {
+        const MsgToPanel scope;
+        ToolMgr::msgMgr->Aggiungi(QStringLiteral("Possible duplicate"), book);
+        QCOMPARE(tabs->currentWidget(), info);
+    }
+    QVERIFY(tabs->currentWidget() != info);
+    QVERIFY(tabs->tabText(tabs->currentIndex()).startsWith(QLatin1String("Messages")));
+    ToolMgr::msgMgr->SetMsgDisplay(false);
 }
 
 void Kiv80PanelsTest::theProgramStaysOpenWhileAReplaceRuns()

@@ -2,11 +2,13 @@
 #include "base/app/apptext.h"
 #include "base/app/msgcelltyping.h"
 #include "base/app/msgmgr.h"
+#include "base/app/msgtopanel.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/prompt/imessageprompt.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -105,6 +107,7 @@ private slots:
     void dialogShownUntilUserDeclines();
     void noDialogWhenSwitchedOff();
     void rowWarningsWhileTypingAreShownAside();
+    void panelScopeAlertsNothingAndAnnouncesWhatIsListed();
     void workerThreadsShareTheList();
 };
 
@@ -600,6 +603,50 @@ void MsgMgrTest::rowWarningsWhileTypingAreShownAside()
     }
     QCOMPARE(script->aside.size(), 2);
     QCOMPARE(mgr.GetListaMessaggi().size(), 6);
+}
+
+void MsgMgrTest::panelScopeAlertsNothingAndAnnouncesWhatIsListed()
+{
+    MsgMgr mgr;
+    auto prompt = std::make_unique<ScriptedPrompt>();
+    ScriptedPrompt* script = prompt.get();
+    mgr.SetMessagePrompt(std::move(prompt));
+    ScopedManagers managers;
+    managers.set(&mgr);
+    QSignalSpy announced(&mgr, &MsgMgr::MessagesForPanel);
+    mgr.Aggiungi(QStringLiteral("before"), docA);
+    {
+        const MsgToPanel outer;
+        mgr.Aggiungi(QStringLiteral("outer"), docA);
+        {
+            const MsgToPanel inner;
+            mgr.Aggiungi(QStringLiteral("inner"), docB);
+        }
+        // Only the outermost scope announces.
+        QCOMPARE(announced.count(), 0);
+    }
+    QCOMPARE(announced.count(), 1);
+    QCOMPARE(script->shown, QStringList { "before" });
+
+    // Messages cleared before the end, or none at all: nothing to announce.
+    {
+        const MsgToPanel scope;
+        mgr.Aggiungi(QStringLiteral("dropped"), docB);
+        mgr.ClearList(docB);
+    }
+    {
+        const MsgToPanel scope;
+    }
+    // The user's alerts off: the panel is not pushed forward either.
+    mgr.SetMsgDisplay(false);
+    {
+        const MsgToPanel scope;
+        mgr.Aggiungi(QStringLiteral("quiet"), docA);
+    }
+    QCOMPARE(announced.count(), 1);
+    QCOMPARE(script->shown, QStringList { "before" });
+    // Every message is listed all the same.
+    QCOMPARE(mgr.GetListaMessaggi().size(), 3);
 }
 
 void MsgMgrTest::workerThreadsShareTheList()

@@ -10,6 +10,7 @@
 #include "devtools/examples/examplebooks.h"
 #include "devtools/examples/examples.h"
 #include "devtools/testregistry.h"
+#include "kivapp/cambi/storicocambi.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/prospettoparam.h"
 #include "system/cdecimal.h"
@@ -75,6 +76,9 @@ private slots:
     void booksAreWrittenAndPassTheChecker();
     void buildInstallsBooksThatNewFileOffers();
     void booksNeverSpendMoneyTheyDoNotHave();
+    void templatesOfTheTypesNewFileListsOnlyThroughExamples_data();
+    void templatesOfTheTypesNewFileListsOnlyThroughExamples();
+    void standardRatesFileListsTheCurrencies();
     void countryCodes_data();
     void countryCodes();
     void catalogueFindsMissingForeignAndBadNames();
@@ -204,6 +208,102 @@ void ExamplesTest::booksNeverSpendMoneyTheyDoNotHave()
             return;
         QVERIFY2(controllati > 0, qPrintable(nome));
     }
+}
+
+void ExamplesTest::templatesOfTheTypesNewFileListsOnlyThroughExamples_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("listedAs");
+    QTest::addColumn<QList<int>>("tables");
+    QTest::newRow("fixed assets") << "fixed-assets.ac2" << "400.150.100" << "400.100"
+                                  << QList<int> { 110, 103, 201, 200, 111 };
+    QTest::newRow("timesheet") << "timesheet.ac2" << "400.600.100" << "400.100"
+                               << QList<int> { 111 };
+    QTest::newRow("invoices") << "invoices.ac2" << "400.400.100" << "400.100"
+                              << QList<int> { 100, 101, 106 };
+    QTest::newRow("inventory") << "inventory.ac2" << "400.500.100" << "400.100"
+                               << QList<int> { 110, 111 };
+    QTest::newRow("payroll") << "payroll.ac2" << "400.200.100" << "400.100"
+                             << QList<int> { 100, 111 };
+    QTest::newRow("csv editor") << "csv-editor.ac2" << "400.1000.100" << "400.100"
+                                << QList<int> { 20000 };
+    QTest::newRow("file listing") << "file-listing.ac2" << "400.1100.100" << "400.100"
+                                  << QList<int> { 200 };
+    QTest::newRow("rates, utilities") << "exchange-rates.ac2" << "100.200.100" << "400.100"
+                                      << QList<int> { 105 };
+    QTest::newRow("rates, currencies") << "exchange-rates.ac2" << "100.200.100" << "100.130"
+                                       << QList<int> { 105 };
+}
+
+// Types that no group of File > New lists come as templates: the type's
+// own tables, empty, offered under a type a user looks for them in, in each
+// language of the catalogue.
+void ExamplesTest::templatesOfTheTypesNewFileListsOnlyThroughExamples()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, type);
+    QFETCH(QString, listedAs);
+    QFETCH(QList<int>, tables);
+    ManagerFixture f;
+    const QString cartella = f.doc(QStringLiteral("Examples"));
+    QString errore;
+    QVERIFY2(ExampleBooks::Scrivi(cartella, &errore), qPrintable(errore));
+    ListaContCampo catalogo;
+    GruppiApplicazioni::GetEsempi_LeggiDaFileDir(catalogo, cartella);
+    const QStringList parti = listedAs.split(QLatin1Char('.'));
+    for (const QString& paese : { QStringLiteral("EN"), QStringLiteral("DE_CH") }) {
+        ListaContCampo esempi;
+        GruppiApplicazioni::GetEsempi_EstraiListEsempi(
+            parti.at(0).toInt(), parti.at(1).toInt(), paese, catalogo, esempi);
+        QString trovato;
+        for (int i = 0; i < esempi.count(); ++i) {
+            if (esempi.GetReturnValueAtIndex(i).endsWith(QLatin1Char('/') + file))
+                trovato = esempi.GetReturnValueAtIndex(i);
+        }
+        QVERIFY2(!trovato.isEmpty(), qPrintable(paese));
+        // The last entry stays the blank file.
+        QVERIFY(esempi.GetReturnValueAtIndex(esempi.count() - 1).isEmpty());
+
+        KivCartella* modello = f.mgr->LeggiDaFile(trovato, QString(), false);
+        QVERIFY2(modello, qPrintable(trovato));
+        QCOMPARE(modello->GetDatiBase().GetTipo().GetSelectionValue(), type);
+        QVERIFY(modello->GetKivAction());
+        QVERIFY2(modello->GetDatiBase().LangCreationDesiderata().name().startsWith(
+                     paese.left(2), Qt::CaseInsensitive),
+            qPrintable(trovato));
+        for (int id : tables) {
+            KDTabDati* tabella = modello->GetTabDati(id);
+            QVERIFY2(tabella, qPrintable(QString::number(id)));
+            // Nothing in it but the row a new table is given to type into;
+            // the assets' code tables come with their predefined codes.
+            if (type == QLatin1String("400.150.100") && (id == 200 || id == 201)) {
+                QVERIFY(tabella->GetNrRighe() > 1);
+                continue;
+            }
+            for (int r = 0; r < tabella->GetNrRighe(); ++r)
+                QVERIFY(tabella->GetRigheMap(RigaList::ListaBase)->at(r)->IsRigaVuota());
+        }
+        f.mgr->RilasciaKivCartella(modello, false);
+    }
+}
+
+void ExamplesTest::standardRatesFileListsTheCurrencies()
+{
+    ManagerFixture f;
+    // The build writes the templates and the rates file beside the program.
+    const QString cartella = Pr2App::GetStandardDirectory(2);
+    for (const QString& nome : ExampleBooks::NomiModelli())
+        QVERIFY2(QFileInfo::exists(QDir(cartella).filePath(nome)), qPrintable(cartella + nome));
+    RigaList righe;
+    QVERIFY(StoricoCambi::GetFileCambiStandard(righe, false));
+    ListaContCampo divise;
+    QVERIFY(StoricoCambi::GetListaSigleDivise(righe, divise));
+    QStringList codici;
+    for (int i = 0; i < divise.count(); ++i)
+        codici << divise.GetReturnValueAtIndex(i);
+    for (const char* codice : { "CHF", "EUR", "USD", "GBP", "JPY" })
+        QVERIFY2(codici.contains(QLatin1String(codice)), qPrintable(codici.join(',')));
 }
 
 void ExamplesTest::countryCodes_data()

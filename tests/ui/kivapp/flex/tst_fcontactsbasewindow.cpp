@@ -3,6 +3,7 @@
 #include "base/app/waittool.h"
 #include "base/document/ipreferiti.h"
 #include "base/models/kivtablemodel.h"
+#include "base/prompt/imessageprompt.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
@@ -39,6 +40,22 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace fcontactswindowtest {
+
+// Counts the alerts the message manager shows.
+class CountingPrompt : public IMessagePrompt
+{
+public:
+    bool ShowMessage(const TipoMessaggio&) override
+    {
+        ++shown;
+        return false;
+    }
+    int shown = 0;
+};
+
+} // namespace fcontactswindowtest
 
 namespace {
 
@@ -196,23 +213,43 @@ void FContactsBaseWindowTest::recheckReportsDuplicatesAndAnnouncesOnce()
 {
     WindowFixture f;
     MsgMgr messages;
+    auto prompt = std::make_unique<fcontactswindowtest::CountingPrompt>();
+    fcontactswindowtest::CountingPrompt* alerts = prompt.get();
+    messages.SetMessagePrompt(std::move(prompt));
     ScopedManagers managers;
     managers.set(&messages);
     KivCartella* book = addBook(f, newAddressBook());
     auto* window = qobject_cast<FContactsBaseWindow*>(f.manager->createNewKivWindow(book));
     QVERIFY(window);
     KDTabDati* contacts = book->GetTabDati(100);
-    for (int row : { 0, 1 }) {
+    for (int row : { 0, 1, 2, 3 }) {
         QVERIFY(typeCell(window, contacts, row, 3101, QStringLiteral("Ada")));
-        QVERIFY(typeCell(window, contacts, row, 3103, QStringLiteral("Rossi")));
+        QVERIFY(typeCell(window, contacts, row, 3103, row < 3 ? "Rossi" : "Bianchi"));
     }
     QSignalSpy changed(window, &KivDataWindow::currentChanged);
+    QSignalSpy forPanel(&messages, &MsgMgr::MessagesForPanel);
+    alerts->shown = 0;
     window->actionRicalcolaTutto->trigger();
     QCOMPARE(changed.count(), 1);
     int duplicates = 0;
     for (const TipoMessaggio& m : messages.GetListaMessaggi())
         duplicates += m.testo == QLatin1String("Possible duplicate") ? 1 : 0;
-    QCOMPARE(duplicates, 2);
+    // Three equal names: the first row with each later one.
+    QCOMPARE(duplicates, 4);
+    // Listed for the panel, announced once, not one alert each.
+    QCOMPARE(alerts->shown, 0);
+    QCOMPARE(forPanel.count(), 1);
+
+    // A recheck that finds nothing announces nothing; an alert after it
+    // shows as before.
+    QVERIFY(typeCell(window, contacts, 1, 3103, QStringLiteral("Verdi")));
+    QVERIFY(typeCell(window, contacts, 2, 3103, QStringLiteral("Neri")));
+    forPanel.clear();
+    window->actionRicalcolaTutto->trigger();
+    QCOMPARE(forPanel.count(), 0);
+    QCOMPARE(alerts->shown, 0);
+    messages.Aggiungi(QStringLiteral("after the recheck"), book);
+    QCOMPARE(alerts->shown, 1);
 }
 
 void FContactsBaseWindowTest::copyEmailListFollowsTheDelimiterAndSelection()
