@@ -266,8 +266,6 @@ QString keptFigure(Kind kind, KivCartella* document)
 
 } // namespace newdocumenttypestest
 
-using namespace newdocumenttypestest;
-
 Q_DECLARE_METATYPE(newdocumenttypestest::Kind)
 
 class NewDocumentTypesTest : public QObject
@@ -280,11 +278,13 @@ private slots:
 
 private:
     // Runs the type's main command in its window; false when it could not.
-    bool runMainCommand(Kind kind, KivDataWindow* window, const QTemporaryDir& folder);
+    bool runMainCommand(
+        newdocumenttypestest::Kind kind, KivDataWindow* window, const QTemporaryDir& folder);
 };
 
 void NewDocumentTypesTest::eachTypeIsMadeWorksSavesAndReopens_data()
 {
+    using namespace newdocumenttypestest;
     QTest::addColumn<QString>("listedAs");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("windowClass");
@@ -317,8 +317,9 @@ void NewDocumentTypesTest::eachTypeIsMadeWorksSavesAndReopens_data()
 }
 
 bool NewDocumentTypesTest::runMainCommand(
-    Kind kind, KivDataWindow* window, const QTemporaryDir& folder)
+    newdocumenttypestest::Kind kind, KivDataWindow* window, const QTemporaryDir& folder)
 {
+    using namespace newdocumenttypestest;
     KivCartella* document = window->GetKivCartella();
     switch (kind) {
     case Assets: {
@@ -463,6 +464,7 @@ bool NewDocumentTypesTest::runMainCommand(
 
 void NewDocumentTypesTest::eachTypeIsMadeWorksSavesAndReopens()
 {
+    using namespace newdocumenttypestest;
     QFETCH(QString, listedAs);
     QFETCH(QString, file);
     QFETCH(QString, windowClass);
