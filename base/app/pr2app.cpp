@@ -43,6 +43,12 @@ QString resourcesFolder()
     return programFolder();
 }
 
+QString& examplesFolderForTest()
+{
+    static QString folder;
+    return folder;
+}
+
 QString userDataFolder()
 {
     const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
@@ -127,6 +133,11 @@ QString freedesktopIconName(QLatin1String name)
 
 } // namespace
 
+void Pr2App::SetExamplesFolderForTest(const QString& folder)
+{
+    examplesFolderForTest() = folder;
+}
+
 QString Pr2App::GetStandardDirectory(int id)
 {
     const QChar slash = QLatin1Char('/');
@@ -136,6 +147,8 @@ QString Pr2App::GetStandardDirectory(int id)
     case 1:
         return resourcesFolder();
     case 2:
+        if (!examplesFolderForTest().isEmpty())
+            return withSlash(examplesFolderForTest());
         return resourcesFolder() + slash + QLatin1String("Examples/");
     case 3:
         return resourcesFolder() + slash + QLatin1String("Doc/");

@@ -248,7 +248,7 @@ QString keptFigure(Kind kind, KivCartella* document)
     case CsvEditor: {
         KDTabDati* table = document->GetTabDati(20000);
         return table ? QStringLiteral("%1 rows, %2").arg(table->GetNrRighe()).arg(cell(document,
-                           20000, 1, table->GetColonnaNcdByXmlName(QStringLiteral("Amount"))))
+                           20000, 1, table->GetColonnaNcdByXmlName(QStringLiteral("Section"))))
                      : QStringLiteral("<no table>");
     }
     case FileListing:
@@ -305,7 +305,7 @@ void NewDocumentTypesTest::eachTypeIsMadeWorksSavesAndReopens_data()
     QTest::newRow("inventory") << "400.100.100" << "inventory.ac2" << "FInventoryBaseWindow"
                                << Inventory << "Paper";
     QTest::newRow("csv editor") << "400.100.100" << "csv-editor.ac2" << "FCsvEditorBaseWindow"
-                                << CsvEditor << "2 rows, 4.50";
+                                << CsvEditor << "2 rows, Coffee";
     QTest::newRow("file listing") << "400.100.100" << "file-listing.ac2"
                                   << "FFileListingBaseWindow" << FileListing << "8";
     QTest::newRow("simple table") << "400.100.100" << ""
@@ -418,15 +418,16 @@ bool NewDocumentTypesTest::runMainCommand(
         return true;
     }
     case CsvEditor: {
+        // Its table is edited by hand; Import and Export change nothing.
         auto* editor = qobject_cast<FCsvEditorBaseWindow*>(window);
-        const QString csv = folder.filePath(QStringLiteral("prices.csv"));
-        QFile file(csv);
-        if (!file.open(QIODevice::WriteOnly))
+        KDTabDati* table = document->GetTabDati(20000);
+        const int section = table ? table->GetColonnaNcdByXmlName(QStringLiteral("Section")) : -1;
+        if (section < 0 || !typeCell(window, 20000, 0, section, "Tea")
+            || !typeCell(window, 20000, 1, section, "Coffee"))
             return false;
-        file.write("Item,Amount\nTea,3.20\nCoffee,4.50\n");
-        file.close();
-        answerFileDialogs(window, { csv }, 1);
         editor->actionImport->trigger();
+        editor->actionExport->trigger();
+        editor->actionRicalcolaTutto->trigger();
         return true;
     }
     case FileListing: {

@@ -291,14 +291,19 @@ void ExamplesTest::templatesOfTheTypesNewFileListsOnlyThroughExamples()
 void ExamplesTest::standardRatesFileListsTheCurrencies()
 {
     ManagerFixture f;
-    // The build writes the templates and the rates file beside the program.
-    const QString cartella = Pr2App::GetStandardDirectory(2);
+    const QString cartella = f.doc(QStringLiteral("Examples"));
+    QString errore;
+    QVERIFY2(ExampleBooks::Scrivi(cartella, &errore), qPrintable(errore));
     for (const QString& nome : ExampleBooks::NomiModelli())
-        QVERIFY2(QFileInfo::exists(QDir(cartella).filePath(nome)), qPrintable(cartella + nome));
-    RigaList righe;
-    QVERIFY(StoricoCambi::GetFileCambiStandard(righe, false));
+        QVERIFY2(QFileInfo::exists(QDir(cartella).filePath(nome)), qPrintable(nome));
+    KivCartella* cambi = f.mgr->LeggiDaFile(
+        QDir(cartella).filePath(QStringLiteral("exchange.ac2")), QString(), false);
+    QVERIFY(cambi);
+    QVERIFY(qobject_cast<StoricoCambi*>(cambi->GetKivAction()));
     ListaContCampo divise;
-    QVERIFY(StoricoCambi::GetListaSigleDivise(righe, divise));
+    QVERIFY(StoricoCambi::GetListaSigleDivise(
+        *cambi->GetTabDati(105)->GetRigheMap(RigaList::ListaBase), divise));
+    f.mgr->RilasciaKivCartella(cambi, false);
     QStringList codici;
     for (int i = 0; i < divise.count(); ++i)
         codici << divise.GetReturnValueAtIndex(i);

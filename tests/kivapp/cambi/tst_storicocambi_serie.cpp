@@ -1,5 +1,6 @@
 // A new series of exchange rates copied from the current ones, and the
 // rates of the program's standard exchange-rates file.
+#include "base/app/pr2app.h"
 #include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
@@ -12,9 +13,7 @@
 #include "tests/support/documentfile.h"
 #include "tests/support/managerfixture.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QTest>
 
 using namespace cartmgrtest;
@@ -119,16 +118,16 @@ void StoricoCambiSerieTest::withoutCurrentRatesNothingChanges()
 void StoricoCambiSerieTest::standardFileGivesItsRates()
 {
     ManagerFixture f;
-    const QDir examples(QCoreApplication::applicationDirPath() + QStringLiteral("/Examples"));
-    const QString path = examples.filePath(QStringLiteral("exchange.ac2"));
-    // The test owns the program's standard file while it runs.
-    QVERIFY2(!QFile::exists(path), qPrintable(path));
+    // The program's examples folder is one of the test's own, so that the
+    // file the build ships stays in place for other tests.
+    const QDir examples(f.doc(QStringLiteral("Examples")));
     QVERIFY(QDir().mkpath(examples.path()));
+    const QString path = examples.filePath(QStringLiteral("exchange.ac2"));
+    Pr2App::SetExamplesFolderForTest(examples.path());
     struct Cleanup
     {
-        QString path;
-        ~Cleanup() { QFile::remove(path); }
-    } cleanup { path };
+        ~Cleanup() { Pr2App::SetExamplesFolderForTest(QString()); }
+    } cleanup;
     const QString missing = QStringLiteral("File with currency list not found or not valid");
 
     RigaList righe;
