@@ -376,13 +376,10 @@ void FilePropertiesDialogTest::okUntouchedKeepsTheFile()
     QVERIFY(before.contains(QStringLiteral("Lugano")));
 
     bool answered = false;
-    answerModal([&answered](QWidget* modal) {
-        auto* dialog = qobject_cast<DlgTabBase*>(modal);
-        if (!dialog)
-            return false;
+    // Made while the standard rates file is read, which lets events run.
+    answerModalOf<DlgTabBase>([&answered](DlgTabBase* dialog) {
         answered = true;
         dialog->accept();
-        return true;
     });
     actionStartingWith(window, QStringLiteral("&File and accounting properties"))->trigger();
     QVERIFY(answered);
