@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -43,10 +44,10 @@ QString resourcesFolder()
     return programFolder();
 }
 
-QString& examplesFolderForTest()
+QHash<int, QString>& foldersForTest()
 {
-    static QString folder;
-    return folder;
+    static QHash<int, QString> folders;
+    return folders;
 }
 
 QString userDataFolder()
@@ -133,22 +134,26 @@ QString freedesktopIconName(QLatin1String name)
 
 } // namespace
 
-void Pr2App::SetExamplesFolderForTest(const QString& folder)
+void Pr2App::SetStandardDirectoryForTest(int id, const QString& folder)
 {
-    examplesFolderForTest() = folder;
+    if (folder.isEmpty())
+        foldersForTest().remove(id);
+    else
+        foldersForTest().insert(id, withSlash(folder));
 }
 
 QString Pr2App::GetStandardDirectory(int id)
 {
     const QChar slash = QLatin1Char('/');
+    const auto forTest = foldersForTest().constFind(id);
+    if (forTest != foldersForTest().constEnd())
+        return *forTest;
     switch (id) {
     case 0:
         return withSlash(programFolder());
     case 1:
         return resourcesFolder();
     case 2:
-        if (!examplesFolderForTest().isEmpty())
-            return withSlash(examplesFolderForTest());
         return resourcesFolder() + slash + QLatin1String("Examples/");
     case 3:
         return resourcesFolder() + slash + QLatin1String("Doc/");

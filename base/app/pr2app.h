@@ -73,10 +73,12 @@ public:
     // Missing folders are not reported; only the user's data folders (ids 15
     // to 17) are created.
     static QString GetStandardDirectory(int id);
-    // Tests that must own the examples folder's files (id 2) point it at a
-    // folder of their own, so the copy the build ships beside them stays as
-    // it is for tests running at the same time; empty puts it back.
-    static void SetExamplesFolderForTest(const QString& folder);
+    // Tests that must own the files of a folder the build ships (the
+    // examples, id 2, or the invoice scripts, id 24) point it at a folder of
+    // their own, so that the shipped copy stays as it is for tests running
+    // at the same time; an empty folder puts it back. Set while no other
+    // thread reads the folders.
+    static void SetStandardDirectoryForTest(int id, const QString& folder);
 
     // An icon from the resource files "<name>_<size>.png" of the usual sizes
     // and "<name>.png", else the desktop theme's icon for the action; null

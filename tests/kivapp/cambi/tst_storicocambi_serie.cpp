@@ -123,10 +123,10 @@ void StoricoCambiSerieTest::standardFileGivesItsRates()
     const QDir examples(f.doc(QStringLiteral("Examples")));
     QVERIFY(QDir().mkpath(examples.path()));
     const QString path = examples.filePath(QStringLiteral("exchange.ac2"));
-    Pr2App::SetExamplesFolderForTest(examples.path());
+    Pr2App::SetStandardDirectoryForTest(2, examples.path());
     struct Cleanup
     {
-        ~Cleanup() { Pr2App::SetExamplesFolderForTest(QString()); }
+        ~Cleanup() { Pr2App::SetStandardDirectoryForTest(2, QString()); }
     } cleanup;
     const QString missing = QStringLiteral("File with currency list not found or not valid");
 

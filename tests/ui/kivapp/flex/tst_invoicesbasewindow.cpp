@@ -116,27 +116,22 @@ QString viewerText(QWidget* modal)
     return browser ? browser->toPlainText() : QString();
 }
 
-// The program's invoice scripts are files in its Invoices folder; these
-// are written there for one test and removed after it.
+// The program's invoice scripts are files in its Invoices folder; for one
+// test that folder is one of the test's own, so that the scripts the build
+// ships there are neither run nor touched.
 class ProgramScripts
 {
 public:
-    ~ProgramScripts()
-    {
-        for (const QString& path : written)
-            QFile::remove(path);
-    }
+    ProgramScripts() { Pr2App::SetStandardDirectoryForTest(24, folder.path()); }
+    ~ProgramScripts() { Pr2App::SetStandardDirectoryForTest(24, QString()); }
+    ProgramScripts(const ProgramScripts&) = delete;
+    ProgramScripts& operator=(const ProgramScripts&) = delete;
     bool write(const QString& name, const QString& body)
     {
-        const QString path = QDir(Pr2App::GetStandardDirectory(24)).filePath(name);
-        written << path;
-        return addonfiles::write(path, body.toUtf8());
+        return folder.isValid()
+            && addonfiles::write(QDir(folder.path()).filePath(name), body.toUtf8());
     }
-    static bool exists(const QString& name)
-    {
-        return QFileInfo::exists(QDir(Pr2App::GetStandardDirectory(24)).filePath(name));
-    }
-    QStringList written;
+    const QTemporaryDir folder;
 };
 
 // A script that shows which script ran and the invoice it was given.
@@ -306,8 +301,8 @@ void InvoicesBaseWindowTest::templateChoiceAndProgramScripts()
 
 void InvoicesBaseWindowTest::scriptBesideTheDocumentRunsOnlyAfterYes()
 {
-    if (ProgramScripts::exists(QStringLiteral("invoice_full_export.js")))
-        QFAIL("the program's own export script hides the one beside the document");
+    // No script of the program's own to hide the one beside the document.
+    const ProgramScripts none;
     WindowFixture f;
     auto owned = std::make_unique<ReadingPrompt>();
     ReadingPrompt* prompt = owned.get();
