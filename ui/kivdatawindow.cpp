@@ -12,6 +12,7 @@
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "portal/helpmgr.h"
+#include "system/csystem.h"
 #include "ui/dialogs/actionpreferiti.h"
 #include "ui/dialogs/kivmessagebox.h"
 #include "ui/kdwindowmangager.h"
@@ -24,6 +25,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -781,6 +784,23 @@ void KivDataWindow::changeEvent(QEvent* event)
         QWidget::changeEvent(event);
 }
 
+QString KivDataWindow::saveQuestionText() const
+{
+    QString nome = cartella->GetTestoCaption(true);
+    const QString file = cartella->GetNomeFile();
+    if (!file.isEmpty()) {
+        // The caption drops the home folder, which leaves a path that reads
+        // as if it began at the root: the question names it with "~".
+        const QString home = QDir::cleanPath(CSystem::GetHomePath());
+        nome = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+        if (home.size() > 1 && nome.startsWith(home + QLatin1Char('/')))
+            nome = QLatin1Char('~') + nome.mid(home.size());
+        if (cartella->IsReadOnly())
+            nome += QStringLiteral("[%1]").arg(QString(AppText(AppText::CAPTION_FILEREADONLY, -1)));
+    }
+    return QString(AppMsg(AppMsg::SALVAREKIVAPP, -1)).arg(nome);
+}
+
 void KivDataWindow::closeEvent(QCloseEvent* event)
 {
     if ((ToolMgr::waitTool && ToolMgr::waitTool->Running()) || (cartella && cartella->IsSaving())) {
@@ -788,8 +808,7 @@ void KivDataWindow::closeEvent(QCloseEvent* event)
         return;
     }
     if (cartella && cartella->IsModified()) {
-        const QString testo
-            = QString(AppMsg(AppMsg::SALVAREKIVAPP, -1)).arg(cartella->GetTestoCaption(true));
+        const QString testo = saveQuestionText();
         const QMessageBox::StandardButton risposta = KivMessageBox::Question(testo,
             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save,
             this);

@@ -224,6 +224,8 @@ private:
     void setupForm();
     void removeTab(int index);
     void reportWriteError(const QString& nomeFile) const;
+    // The question before a modified document is closed or mailed.
+    QString saveQuestionText() const;
 
     KivCartella* cartella = nullptr;
     QPointer<KivLineEdit> editBar;

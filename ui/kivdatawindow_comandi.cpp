@@ -197,8 +197,7 @@ void KivDataWindow::InviaFilePerMail()
     if (!cartella)
         return;
     if (cartella->IsModified() || cartella->GetNomeFile().isEmpty()) {
-        const QString testo
-            = QString(AppMsg(AppMsg::SALVAREKIVAPP, -1)).arg(cartella->GetTestoCaption(true));
+        const QString testo = saveQuestionText();
         if (KivMessageBox::Question(
                 testo, QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save, this)
             != QMessageBox::Save)

@@ -114,6 +114,8 @@ private slots:
     void closingAModifiedWindow_data();
     void closingAModifiedWindow();
     void aFailedSaveKeepsTheWindowOpen();
+    void theSaveQuestionNamesTheFileBelowTheHomeFolder_data();
+    void theSaveQuestionNamesTheFileBelowTheHomeFolder();
     void saveAsAnotherOpenDocumentsNameIsRefusedAndAsksAgain();
     void theEditBarFollowsTheCurrentTab();
 };
@@ -385,6 +387,51 @@ void KivDataWindowTest::closingAModifiedWindow()
     QCOMPARE(cartmgrtest::readBytes(documento->GetNomeFile()) != prima, fileChanged);
     QCOMPARE(documento->IsModified(), !fileChanged);
     QCOMPARE(documento->ReferenceCount(), windowClosed ? 1 : 2);
+}
+
+void KivDataWindowTest::theSaveQuestionNamesTheFileBelowTheHomeFolder_data()
+{
+    // The home folder, relative to the fixture's root ("" the root itself),
+    // and the name the question gives, "<root>" standing for the root.
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the folder above") << QString() << QStringLiteral("~/docs/book.ac2");
+    QTest::newRow("the file's own folder") << QStringLiteral("docs") << QStringLiteral("~/book.ac2");
+    QTest::newRow("a name that only begins alike")
+        << QStringLiteral("do") << QStringLiteral("<root>/docs/book.ac2");
+    QTest::newRow("elsewhere") << QStringLiteral("tmp") << QStringLiteral("<root>/docs/book.ac2");
+}
+
+void KivDataWindowTest::theSaveQuestionNamesTheFileBelowTheHomeFolder()
+{
+    QFETCH(QString, home);
+    QFETCH(QString, shown);
+    WindowFixture f;
+    const QString root = QDir::cleanPath(QFileInfo(f.docs).absolutePath());
+    const QByteArray homeBefore = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.isEmpty() ? root : QDir(root).filePath(home)));
+    KivCartella* documento = openBook(f, QStringLiteral("book.ac2"));
+    QVERIFY(documento);
+    QPointer<KivDataWindow> window = f.manager->createNewKivWindow(documento);
+    QVERIFY(editBook(documento, QStringLiteral("Unsaved")));
+
+    auto testo = std::make_shared<QString>();
+    answerEachModal(f.area.get(), 1, [testo](QWidget* modal, int) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box)
+            *testo = box->text();
+        if (box && box->button(QMessageBox::Cancel))
+            box->button(QMessageBox::Cancel)->click();
+        else
+            confirmModal(modal);
+    });
+    WindowFixture::frame(window)->close();
+    qputenv("HOME", homeBefore);
+    QVERIFY(window);
+    shown.replace(QStringLiteral("<root>"), root);
+    QCOMPARE(*testo,
+        QStringLiteral("The document %1 has been modified.\nDo you want to save your changes?")
+            .arg(shown));
 }
 
 void KivDataWindowTest::aFailedSaveKeepsTheWindowOpen()
