@@ -541,7 +541,7 @@ bool ExampleBooks::Scrivi(const QString& cartella, QString* errore)
                                       "; Country lines: COUNTRY, code, name shown.\n"
                                       "; Example lines: group, number, -, description, file, "
                                       "countries.\n"
-                                      "COUNTRY,EN,English\n"
+                                      "COUNTRY,EN;EN_US;EN_GB,English\n"
                                       "COUNTRY,DE_CH,\"Deutsch (Schweiz)\"\n");
     for (const Lingua& l : { english(), german() }) {
         const QString sotto = QDir(cartella).filePath(l.cartella);

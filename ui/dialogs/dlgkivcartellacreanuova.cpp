@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -47,6 +48,19 @@ QModelIndex primaRiga(QListView* vista)
     return indice;
 }
 
+// Widens the list to show its longest entry whole; it never narrows, so the
+// dialog does not jump while the lists are refilled.
+void fitWidth(QListView* vista)
+{
+    const int testo = vista->sizeHintForColumn(1);
+    if (testo <= 0)
+        return;
+    const int larghezza = testo + 2 * vista->frameWidth()
+        + vista->verticalScrollBar()->sizeHint().width() + 2 * vista->spacing() + 8;
+    if (larghezza > vista->minimumWidth())
+        vista->setMinimumWidth(larghezza);
+}
+
 } // namespace
 
 DlgKivCartellaCreaNuova::DlgKivCartellaCreaNuova(const ListaContCampo& catalogo, QWidget* parent)
@@ -66,6 +80,7 @@ DlgKivCartellaCreaNuova::DlgKivCartellaCreaNuova(const ListaContCampo& catalogo,
     landsComboBox->setObjectName(QStringLiteral("landsComboBox"));
     landsComboBox->setModel(modelloNazioni);
     landsComboBox->setModelColumn(1);
+    landsComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     examplesListView = listView(this, "examplesListView", modelloEsempi);
     buttonOnlineTemplates = new QPushButton(tr("Online Templates"), this);
     buttonOnlineTemplates->setObjectName(QStringLiteral("buttonOnlineTemplates"));
@@ -113,6 +128,7 @@ DlgKivCartellaCreaNuova::DlgKivCartellaCreaNuova(const ListaContCampo& catalogo,
     ListaContCampo gruppi;
     GruppiApplicazioni::GetGruppoList(gruppi);
     modelloGruppi->kivFill(gruppi);
+    fitWidth(groupsListView);
     CmSelChangeListaGruppi(primaRiga(groupsListView));
     AggiornaListBoxApp();
     AggiornaListBoxEsempi();
@@ -185,6 +201,7 @@ void DlgKivCartellaCreaNuova::AggiornaListBoxGruppi()
     GruppiApplicazioni::GetGruppoList(gruppi);
     const QSignalBlocker blocco(groupsListView->selectionModel());
     modelloGruppi->kivFill(gruppi);
+    fitWidth(groupsListView);
     CmSelChangeListaGruppi(primaRiga(groupsListView));
 }
 
@@ -203,6 +220,7 @@ void DlgKivCartellaCreaNuova::AggiornaListBoxApp()
     {
         const QSignalBlocker blocco(fileListView->selectionModel());
         modelloApp->kivFill(tipi);
+        fitWidth(fileListView);
         const int riga = modelloApp->kivFindRowFromKey(tipoScelto.GetSelectionValue());
         if (riga >= 0) {
             fileListView->setCurrentIndex(modelloApp->index(riga, 1));
@@ -243,6 +261,7 @@ void DlgKivCartellaCreaNuova::AggiornaListBoxEsempi()
     {
         const QSignalBlocker blocco(examplesListView->selectionModel());
         modelloEsempi->kivFill(esempi);
+        fitWidth(examplesListView);
         prima = primaRiga(examplesListView);
     }
     CmSelChangeListaEsempi(prima);

@@ -1,4 +1,6 @@
 #include "base/app/impostazionibase.h"
+#include "base/app/pr2app.h"
+#include "base/storage/gruppiapplicazioni.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/tables/contcampo.h"
 #include "base/tables/listacontcampo.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 
@@ -103,7 +106,86 @@ private slots:
     void roundingRows();
     void outlineByType();
     void onlyLanguage();
+    void theBuiltExamplesFollowTheUsersLanguage_data();
+    void theBuiltExamplesFollowTheUsersLanguage();
+    void everyEntryShowsWhole();
 };
+
+void NewFileDialogsTest::theBuiltExamplesFollowTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("defaultLocale");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("en_US") << "en_US" << "English";
+    QTest::newRow("en_GB") << "en_GB" << "English";
+    QTest::newRow("en_AU: the language") << "en_AU" << "English";
+    QTest::newRow("de_CH") << "de_CH" << "Deutsch (Schweiz)";
+    QTest::newRow("de_DE: the language") << "de_DE" << "Deutsch (Schweiz)";
+}
+
+// The catalogue the build writes beside the program, as File > New reads it.
+void NewFileDialogsTest::theBuiltExamplesFollowTheUsersLanguage()
+{
+    QFETCH(QString, defaultLocale);
+    QFETCH(QString, shown);
+    ListaContCampo catalogo;
+    GruppiApplicazioni::GetEsempi_LeggiDaFileDir(catalogo, Pr2App::GetStandardDirectory(2));
+    QVERIFY(catalogo.count() > 2);
+    const QLocale before;
+    QLocale::setDefault(QLocale(defaultLocale));
+    ImpostazioniBase settings;
+    ScopedManagers managers;
+    managers.set(&settings);
+    DlgKivCartellaCreaNuova dialog(catalogo, nullptr);
+    QLocale::setDefault(before);
+    QCOMPARE(child<QComboBox>(&dialog, "landsComboBox")->currentText(), shown);
+    QCOMPARE(dialog.GetLocaleEsempi().language(), QLocale(defaultLocale).language());
+    // The first type's first example is in that language.
+    QVERIFY(!dialog.GetEsempio().isEmpty());
+    QVERIFY2(dialog.GetEsempio().contains(QLatin1Char('/') + defaultLocale.left(2)
+                 + QLatin1Char('/')),
+        qPrintable(dialog.GetEsempio()));
+}
+
+void NewFileDialogsTest::everyEntryShowsWhole()
+{
+    ListaContCampo catalogo;
+    GruppiApplicazioni::GetEsempi_LeggiDaFileDir(catalogo, Pr2App::GetStandardDirectory(2));
+    catalogo.AddContCampo(country(QStringLiteral("XX_YY"),
+        QStringLiteral("A country whose name is much longer than any other name")));
+    ImpostazioniBase settings;
+    ScopedManagers managers;
+    managers.set(&settings);
+    DlgKivCartellaCreaNuova dialog(catalogo, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* groups = child<QListView>(&dialog, "groupsListView");
+    auto* lands = child<QComboBox>(&dialog, "landsComboBox");
+    QVERIFY(lands->count() >= 3);
+    // The combo box is as wide as its longest country.
+    for (int i = 0; i < lands->count(); ++i)
+        QVERIFY2(lands->width() > lands->fontMetrics().horizontalAdvance(lands->itemText(i)),
+            qPrintable(lands->itemText(i)));
+    // Every group, then every type of each group, then every example of each
+    // type shows whole, the blank file included.
+    for (int g = 0; g < groups->model()->rowCount(); ++g) {
+        groups->setCurrentIndex(groups->model()->index(g, 1));
+        auto* files = child<QListView>(&dialog, "fileListView");
+        for (int t = 0; t < files->model()->rowCount(); ++t) {
+            files->setCurrentIndex(files->model()->index(t, 1));
+            QTest::qWait(0);
+            for (QListView* view :
+                { groups, files, child<QListView>(&dialog, "examplesListView") }) {
+                for (int r = 0; r < view->model()->rowCount(); ++r) {
+                    const QModelIndex index = view->model()->index(r, 1);
+                    QVERIFY2(view->visualRect(index).left()
+                                + view->fontMetrics().horizontalAdvance(index.data().toString())
+                            <= view->viewport()->width(),
+                        qPrintable(index.data().toString()));
+                }
+            }
+        }
+    }
+}
 
 void NewFileDialogsTest::freshDialogChoosesGroupTypeAndExample()
 {
