@@ -1,11 +1,16 @@
 #include "ui/desktoptool.h"
 
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -26,6 +31,23 @@ bool revealInFileManager(const QString& absolutePath)
     return answer.type() == QDBusMessage::ReplyMessage;
 }
 
+void sayNoProgramShows(const QString& filePath)
+{
+    if (!ToolMgr::msgMgr)
+        return;
+    ToolMgr::msgMgr->SetMsgDisplay(true);
+    ToolMgr::msgMgr->Aggiungi(
+        QCoreApplication::translate("DesktopTool", "No program could show the file %1")
+            .arg(QDir::toNativeSeparators(filePath)),
+        static_cast<KivCartella*>(nullptr));
+}
+
+bool desktopRuns()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 } // namespace
 
 void DesktopTool::ShowFileInFolder(const QString& filePath)
@@ -44,7 +66,34 @@ void DesktopTool::EditFile(const QString& filePath)
 
 void DesktopTool::OpenFile(const QString& filePath)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
+    if (filePath.isEmpty())
+        return;
+    const QString path = QFileInfo(filePath).absoluteFilePath();
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty() || !desktopRuns()) {
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+            sayNoProgramShows(path);
+        return;
+    }
+    // The opener's exit code is the only word that no program took the
+    // file; it may wait for the viewer to close, so nothing waits for it.
+    auto* process = new QProcess(qApp);
+    process->setProgram(opener);
+    process->setArguments({ path });
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process,
+        [process, path](int code, QProcess::ExitStatus status) {
+            if (status != QProcess::NormalExit || code != 0)
+                sayNoProgramShows(path);
+            process->deleteLater();
+        });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, path](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        sayNoProgramShows(path);
+        process->deleteLater();
+    });
+    process->start();
 }
 
 bool DesktopTool::SendFileByMail(const QString& filePath, const QString& title)

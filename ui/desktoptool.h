@@ -16,7 +16,9 @@ public:
     // folder.
     static void ShowFileInFolder(const QString& filePath);
     static void EditFile(const QString& filePath);
-    // Opens the file with its default application.
+    // Opens the file with its default application, through xdg-open where a
+    // desktop runs; when no program could show the file, the message list
+    // says so (at once, or when the opener gives up). Nothing waits.
     static void OpenFile(const QString& filePath);
     // Hands the file to the mail program as an attachment with the title as
     // subject; true at once for an empty path. False when the mail program

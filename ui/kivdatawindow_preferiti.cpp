@@ -8,13 +8,12 @@
 #include "base/export/convertto_parametri.h"
 #include "base/export/converttofilecompleto.h"
 #include "ui/covertoeditors.h"
+#include "ui/desktoptool.h"
 #include "ui/dialogs/kivmessagebox.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QUrl>
 
 #include <memory>
 
@@ -110,7 +109,7 @@ bool KivDataWindow::EsportaFile(QString nomePreferito, int tipo, VisualizzaFlags
         return false;
     }
     if (parametri->shellExecute)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(nomeFile));
+        DesktopTool::OpenFile(nomeFile);
     return true;
 }
 

@@ -23,13 +23,12 @@
 #include "ui/dialogs/dlgconverttopdfbase.h"
 #include "ui/dialogs/dlgconverttoxmlbase.h"
 #include "ui/dialogs/dlgdatitabexport.h"
+#include "ui/desktoptool.h"
 #include "ui/dialogs/kivmessagebox.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
-#include <QUrl>
 
 #include <memory>
 
@@ -49,7 +48,7 @@ const QString& importGroup()
 
 void openWithDesktop(const QString& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    DesktopTool::OpenFile(path);
 }
 
 } // namespace

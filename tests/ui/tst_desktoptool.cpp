@@ -1,5 +1,7 @@
+#include "base/app/msgmgr.h"
 #include "devtools/testregistry.h"
 #include "tests/support/fakemailprogram.h"
+#include "tests/support/scopedmanagers.h"
 #include "ui/desktoptool.h"
 
 #include <QDesktopServices>
@@ -8,6 +10,67 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
+
+namespace desktoptooltest {
+
+// The environment of a desktop session whose file opener is a script that
+// records its arguments and exits with the code the test asks for; none
+// at all when `desktop` is false.
+class FakeDesktop
+{
+public:
+    FakeDesktop(bool desktop, int exitCode)
+        : pathBefore(qgetenv("PATH"))
+        , displayBefore(qgetenv("DISPLAY"))
+        , waylandBefore(qgetenv("WAYLAND_DISPLAY"))
+    {
+        QFile file(dir.filePath(QStringLiteral("xdg-open")));
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > "
+                                      "'%1'\nexit %2\n")
+                           .arg(record(), QString::number(exitCode))
+                           .toUtf8());
+            file.close();
+            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", QFile::encodeName(dir.path()) + ':' + pathBefore);
+        qunsetenv("WAYLAND_DISPLAY");
+        if (desktop)
+            qputenv("DISPLAY", ":97");
+        else
+            qunsetenv("DISPLAY");
+    }
+    ~FakeDesktop()
+    {
+        qputenv("PATH", pathBefore);
+        restore("DISPLAY", displayBefore);
+        restore("WAYLAND_DISPLAY", waylandBefore);
+    }
+
+    QString record() const { return dir.filePath(QStringLiteral("opened.txt")); }
+    QString opened() const
+    {
+        QFile file(record());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QTemporaryDir dir;
+
+private:
+    static void restore(const char* name, const QByteArray& value)
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+
+    QByteArray pathBefore;
+    QByteArray displayBefore;
+    QByteArray waylandBefore;
+};
+
+} // namespace desktoptooltest
 
 // Receives the URLs the desktop services would open.
 class UrlCatcher : public QObject
@@ -41,6 +104,8 @@ private slots:
     void anEmptyPathNeedsNoMail();
     void sendMailBuildsTheMailtoUrl();
     void openFileAsksForTheLocalFile();
+    void aFileNoProgramShowsIsSaid_data();
+    void aFileNoProgramShowsIsSaid();
 };
 
 void DesktopToolTest::mailGetsTheFileAsOneArgument()
@@ -91,10 +156,54 @@ void DesktopToolTest::sendMailBuildsTheMailtoUrl()
 
 void DesktopToolTest::openFileAsksForTheLocalFile()
 {
+    // Without a desktop session the desktop services are asked.
+    desktoptooltest::FakeDesktop none(false, 0);
     UrlCatcher catcher(QStringLiteral("file"));
     DesktopTool::OpenFile(QStringLiteral("/tmp/some file.pdf"));
     QCOMPARE(
         catcher.urls, (QList<QUrl> { QUrl::fromLocalFile(QStringLiteral("/tmp/some file.pdf")) }));
+}
+
+void DesktopToolTest::aFileNoProgramShowsIsSaid_data()
+{
+    QTest::addColumn<bool>("desktop");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("said");
+    QTest::newRow("the opener shows it") << true << 0 << false;
+    QTest::newRow("the opener finds no program") << true << 3 << true;
+    QTest::newRow("the opener fails") << true << 4 << true;
+    // Offscreen, without a desktop, nothing can show a file.
+    QTest::newRow("no desktop") << false << 0 << true;
+}
+
+void DesktopToolTest::aFileNoProgramShowsIsSaid()
+{
+    QFETCH(bool, desktop);
+    QFETCH(int, exitCode);
+    QFETCH(bool, said);
+    MsgMgr messages;
+    messages.SetTestMode(true);
+    ScopedManagers managers;
+    managers.set(&messages);
+    desktoptooltest::FakeDesktop session(desktop, exitCode);
+    const QString name = session.dir.filePath(QStringLiteral("rows of 'May'.html"));
+    DesktopTool::OpenFile(name);
+    if (desktop)
+        QTRY_COMPARE(session.opened(), name + QLatin1Char('\n'));
+    const auto texts = [&messages]() {
+        QStringList out;
+        for (const TipoMessaggio& m : messages.GetListaMessaggi())
+            out << m.testo;
+        return out;
+    };
+    const QStringList expected
+        = said ? QStringList { QStringLiteral("No program could show the file ") + name } : QStringList();
+    if (said)
+        QTRY_COMPARE(texts(), expected);
+    else {
+        QTest::qWait(100);
+        QCOMPARE(texts(), expected);
+    }
 }
 
 KIVARA_REGISTER_TEST(DesktopToolTest)
