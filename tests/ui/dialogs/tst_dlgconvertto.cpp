@@ -214,6 +214,7 @@ void DlgConvertToTest::eachShellShowsItsPagesAndTitle()
     // The whole accounting file has headers and restart numbering but no
     // selection to export.
     DlgConvertToPdfContaBase conta(libro, pdf, nullptr);
+    QCOMPARE(conta.windowTitle(), QStringLiteral("Export file to Pdf"));
     QCOMPARE(tabTexts(conta), (QStringList { "Base", "Include" }));
     QVERIFY(conta.findChild<QLineEdit*>(QStringLiteral("csIntestazione1"))->isVisibleTo(&conta));
     QVERIFY(conta.findChild<QCheckBox*>(QStringLiteral("numerazionePagineProgressiva"))

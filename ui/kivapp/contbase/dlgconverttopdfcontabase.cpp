@@ -19,5 +19,5 @@ DlgConvertToPdfContaBase::DlgConvertToPdfContaBase(
 
 QString DlgConvertToPdfContaBase::GetDlgTitle()
 {
-    return QString(AppText(AppText::ARCHIVIA_TO, -1)).arg(QStringLiteral("Pdf"));
+    return QString(AppText(AppText::ARCHIVIA_FILE_TO, -1)).arg(QStringLiteral("Pdf"));
 }
