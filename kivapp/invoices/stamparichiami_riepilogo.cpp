@@ -92,24 +92,9 @@ void StampaRichiami::StampaTabellaRiepilogo(Report::DocumentNode& documento, QJs
     intestazione->AddCell(
         tr(QT_TRANSLATE_NOOP("StampaRichiami", "Status")), QStringLiteral("status"), 1);
 
-    // Per currency in order of appearance: balance and base-currency balance.
-    QVector<std::pair<QString, std::pair<QString, QString>>> perValuta;
-    QString totaleBase;
-    const auto aggiungi = [&](const QString& valuta, const QString& saldo, const QString& base) {
-        for (auto& voce : perValuta) {
-            if (voce.first == valuta) {
-                voce.second.first
-                    = CStringNumero::ImportoAddiziona(voce.second.first, saldo, arrotonda);
-                voce.second.second
-                    = CStringNumero::ImportoAddiziona(voce.second.second, base, arrotonda);
-                return;
-            }
-        }
-        perValuta.append({ valuta,
-            { CStringNumero::ImportoAddiziona(QString(), saldo, arrotonda),
-                CStringNumero::ImportoAddiziona(QString(), base, arrotonda) } });
-    };
-
+    // Summed from each customer's total item: the balances in a book of one
+    // currency, the base-currency balances in a multi-currency book.
+    QString totale;
     int contatore = 0;
     for (const QJsonValue& valore : richiami) {
         const QJsonObject richiamo = valore.toObject();
@@ -143,7 +128,7 @@ void StampaRichiami::StampaTabellaRiepilogo(Report::DocumentNode& documento, QJs
             dettaglio->AddCell(testo(voce, "number"), QStringLiteral("detail_row number"), 1)
                 ->SetAttrTestNode(QStringLiteral("NUMBER ") + testo(voce, "number") + fine);
             Report::TableCellNode* saldo = StampaImporto(*dettaglio, testo(voce, "balance"));
-            saldo->AddClass(QStringLiteral("detail_row balance"));
+            saldo->AddClass(QStringLiteral("detail_row balance amount"));
             saldo->SetAttrTestNode(QStringLiteral("BALANCE ") + testo(voce, "balance") + fine);
             dettaglio
                 ->AddCell(
@@ -152,7 +137,7 @@ void StampaRichiami::StampaTabellaRiepilogo(Report::DocumentNode& documento, QJs
             if (multi) {
                 Report::TableCellNode* base
                     = StampaImporto(*dettaglio, testo(voce, "balance_base_currency"));
-                base->AddClass(QStringLiteral("detail_row balance"));
+                base->AddClass(QStringLiteral("detail_row balance amount"));
                 base->SetAttrTestNode(QStringLiteral("BALANCE_BASE_CURRENCY ")
                     + testo(voce, "balance_base_currency") + fine);
             }
@@ -161,39 +146,24 @@ void StampaRichiami::StampaTabellaRiepilogo(Report::DocumentNode& documento, QJs
                 ->SetAttrTestNode(QStringLiteral("STATUS ") + testo(voce, "status") + fine);
             tabella->AddChild(dettaglio);
 
-            if (tipoVoce == QLatin1String("total")) {
-                totaleBase = CStringNumero::ImportoAddiziona(
-                    totaleBase, testo(voce, "balance_base_currency"), arrotonda);
-            } else {
-                aggiungi(testo(voce, "currency"), testo(voce, "balance"),
-                    testo(voce, "balance_base_currency"));
-            }
+            if (tipoVoce == QLatin1String("total"))
+                totale = CStringNumero::ImportoAddiziona(
+                    totale, testo(voce, multi ? "balance_base_currency" : "balance"), arrotonda);
         }
         ++contatore;
     }
 
-    if (perValuta.isEmpty())
-        perValuta.append({ QString(), { QString(), QString() } });
-    const QString grandTotal = tr(QT_TRANSLATE_NOOP("StampaRichiami", "Grand total"));
-    for (const auto& voce : perValuta) {
-        auto* riga = new Report::TableRowNode(QStringLiteral("summary_table_grandtotal"));
-        riga->SetAttrTestNode(QStringLiteral("csGrandTotalBalance ") + voce.second.first);
-        riga->AddCell(grandTotal, QStringLiteral("total_row description"), 2);
-        StampaImporto(*riga, voce.second.first)->AddClass(QStringLiteral("total_row"));
-        riga->AddCell(voce.first, QStringLiteral("currency total_row"), 1);
-        if (multi)
-            StampaImporto(*riga, voce.second.second)->AddClass(QStringLiteral("total_row"));
-        riga->AddCell(QString(), QStringLiteral("total_row"), 1);
-        tabella->AddChild(riga);
-    }
-    if (multi) {
-        auto* riga = new Report::TableRowNode(QStringLiteral("summary_table_grandtotal"));
-        riga->SetAttrTestNode(QStringLiteral("csGrandTotalBalanceBaseCurrency ") + totaleBase);
-        riga->AddCell(grandTotal, QStringLiteral("total_row description"), 4);
-        StampaImporto(*riga, totaleBase)->AddClass(QStringLiteral("total_row"));
-        riga->AddCell(QString(), QStringLiteral("total_row"), 1);
-        tabella->AddChild(riga);
-    }
+    auto* riga = new Report::TableRowNode(QStringLiteral("summary_table_grandtotal"));
+    riga->SetAttrTestNode((multi ? QStringLiteral("csGrandTotalBalanceBaseCurrency ")
+                                 : QStringLiteral("csGrandTotalBalance "))
+        + totale);
+    riga->AddCell(tr(QT_TRANSLATE_NOOP("StampaRichiami", "Grand total")),
+        QStringLiteral("total_row description"), multi ? 4 : 2);
+    StampaImporto(*riga, totale)->AddClass(QStringLiteral("total_row amount"));
+    if (!multi)
+        riga->AddCell(QString(), QStringLiteral("currency total_row"), 1);
+    riga->AddCell(QString(), QStringLiteral("total_row"), 1);
+    tabella->AddChild(riga);
     documento.AddChild(tabella);
     documento.AddParagraph(
         cartella ? TipoFile::GetNomeFileCompleto(cartella->GetNomeFile()) : QString(),

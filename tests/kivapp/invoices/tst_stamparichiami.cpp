@@ -451,18 +451,19 @@ void StampaRichiamiTest::summaryTable()
     QCOMPARE(cells,
         (QStringList { "Date[date]", "Nr.[number]", "Balance[balance]", "Status[status]",
             "1001 Rossi[description group]", "[detail_row date]", "5[detail_row number]",
-            "150.00[amount detail_row balance]", "CHF[detail_row currency description]",
+            "150.00[amount detail_row balance amount]", "CHF[detail_row currency description]",
             "[detail_row status description]", "[detail_row date]", "[detail_row number]",
-            "150.00[amount detail_row balance]", "CHF[detail_row currency description]",
+            "150.00[amount detail_row balance amount]", "CHF[detail_row currency description]",
             "[detail_row status description]", "1002[description group]", "[detail_row date]",
-            "7[detail_row number]", "0.00[amount detail_row balance]",
+            "7[detail_row number]", "0.00[amount detail_row balance amount]",
             "EUR[detail_row currency description]", "[detail_row status description]",
-            "[detail_row date]", "[detail_row number]", "0.00[amount zero detail_row balance]",
-            "EUR[detail_row currency description]", "[detail_row status description]",
-            // One grand total per currency: francs and euros are not added.
-            "Grand total[total_row description]", "150.00[amount total_row]",
-            "CHF[currency total_row]", "[total_row]", "Grand total[total_row description]",
-            "0.00[amount zero total_row]", "EUR[currency total_row]", "[total_row]" }));
+            "[detail_row date]", "[detail_row number]",
+            "0.00[amount zero detail_row balance amount]", "EUR[detail_row currency description]",
+            "[detail_row status description]",
+            // One grand total: the customers' total items, and nothing from
+            // the rows of a customer without a number.
+            "Grand total[total_row description]", "150.00[amount total_row amount]",
+            "[currency total_row]", "[total_row]" }));
     QStringList paragraphs;
     for (const Report::INode* n : doc.GetChilds())
         if (dynamic_cast<const Report::TableNode*>(n) == nullptr)
@@ -483,10 +484,10 @@ void StampaRichiamiTest::summaryTable()
     QCOMPARE(multiCells.mid(0, 5),
         (QStringList { "Date[date]", "Nr.[number]", "Balance[balance]",
             "Balance in " + b.motore->datiBaseConta.DivisaBase + "[balance]", "Status[status]" }));
-    QCOMPARE(multiCells.mid(multiCells.size() - 8),
-        (QStringList { "Grand total[total_row description]", "150.00[amount total_row]",
-            "EUR[currency total_row]", "160.00[amount total_row]", "[total_row]",
-            "Grand total[total_row description]", "160.00[amount total_row]", "[total_row]" }));
+    QCOMPARE(multiCells.mid(multiCells.size() - 5),
+        (QStringList { "160.00[amount detail_row balance amount]",
+            "[detail_row status description]", "Grand total[total_row description]",
+            "160.00[amount total_row amount]", "[total_row]" }));
     b.motore->datiBaseConta.ConMultidivisa = false;
 
     Report::TableRowNode row;
