@@ -260,24 +260,14 @@ void DlgDoppiabaseStampaColonneLista::SalvaListaColonne(const QMap<int, int>& li
     colonneGruppo.clear();
     for (int riga : listaOrdinamento)
         InserisciColonna(riga);
-    // The group's columns take the places the group held; the other
-    // groups' columns keep theirs.
+    // The other groups' columns first, then this group's in the order shown.
     std::list<ColonnaReport> nuova;
-    int usate = 0;
-    int ultimo = -1;
     for (const ColonnaReport& c : lista.listaColonne) {
-        if (c.grColonna != gruppo) {
+        if (c.grColonna != gruppo)
             nuova.push_back(c);
-            continue;
-        }
-        if (usate < colonneGruppo.size())
-            nuova.push_back(colonneGruppo.at(usate++));
-        ultimo = int(nuova.size());
     }
-    auto dopo = nuova.begin();
-    std::advance(dopo, ultimo < 0 ? int(nuova.size()) : ultimo);
-    for (; usate < colonneGruppo.size(); ++usate)
-        nuova.insert(dopo, colonneGruppo.at(usate));
+    for (const ColonnaReport& c : colonneGruppo)
+        nuova.push_back(c);
     lista.listaColonne = nuova;
 }
 

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -63,6 +64,16 @@ ListaColonneReport mixed()
     return lista;
 }
 
+// The first balance sheet column, wherever saving put it.
+ColonnaReport firstOfBalance(const ListaColonneReport& lista)
+{
+    for (const ColonnaReport& c : lista.listaColonne) {
+        if (c.grColonna == QLatin1String(ColonnaReport::GR_BALANCE))
+            return c;
+    }
+    return ColonnaReport();
+}
+
 void select(Editor& editor, int row, int column = 0)
 {
     editor.table()->setCurrentIndex(editor.model()->index(row, column));
@@ -78,6 +89,7 @@ class DlgDoppiabaseStampaColonneListaTest : public QObject
 
 private slots:
     void emptyGroupDisablesRowButtons();
+    void unchangedOkKeepsTheListAsItWas_data();
     void unchangedOkKeepsTheListAsItWas();
     void movesStopAtTheEndsAndStayInTheListOnCancel();
     void aRowDraggedByItsHeaderIsSaved();
@@ -108,19 +120,47 @@ void DlgDoppiabaseStampaColonneListaTest::emptyGroupDisablesRowButtons()
     QCOMPARE(xml(lista), prima);
 }
 
+void DlgDoppiabaseStampaColonneListaTest::unchangedOkKeepsTheListAsItWas_data()
+{
+    QTest::addColumn<QString>("gruppo");
+    QTest::addColumn<QStringList>("atteso");
+    // The edited group's columns move behind the other groups' columns.
+    QTest::newRow("balance") << QStringLiteral("BALANCE")
+                             << QStringList { "PL:ACTUAL", "NOTES:VIRTUAL_DESCRIPTION",
+                                    "BALANCE:VIRTUAL_DESCRIPTION", "BALANCE:ACTUAL",
+                                    "BALANCE:ACTUAL_OPENING" };
+    QTest::newRow("pl") << QStringLiteral("PL")
+                        << QStringList { "BALANCE:VIRTUAL_DESCRIPTION", "BALANCE:ACTUAL",
+                               "BALANCE:ACTUAL_OPENING", "NOTES:VIRTUAL_DESCRIPTION",
+                               "PL:ACTUAL" };
+    QTest::newRow("notes") << QStringLiteral("NOTES") << order(mixed());
+}
+
 void DlgDoppiabaseStampaColonneListaTest::unchangedOkKeepsTheListAsItWas()
 {
+    QFETCH(QString, gruppo);
+    QFETCH(QStringList, atteso);
     GruppiBooks b;
     QVERIFY(b.valido());
-    for (const char* gruppo : { "BALANCE", "PL", "NOTES" }) {
-        ListaColonneReport lista = mixed();
-        lista.listaColonne.front().coloreTesto = QStringLiteral("#aa0000");
-        lista.listaColonne.front().coloreSfondo = QStringLiteral("#00bb00");
-        lista.listaColonne.front().stampaSoloTotale = true;
-        const QString prima = xml(lista);
-        Editor editor(b.motore, lista, QLatin1String(gruppo), nullptr);
-        editor.accept();
-        QCOMPARE(xml(lista), prima);
+    ListaColonneReport lista = mixed();
+    lista.listaColonne.front().coloreTesto = QStringLiteral("#aa0000");
+    lista.listaColonne.front().coloreSfondo = QStringLiteral("#00bb00");
+    lista.listaColonne.front().stampaSoloTotale = true;
+    ListaColonneReport prima = lista;
+    Editor editor(b.motore, lista, gruppo, nullptr);
+    editor.accept();
+    QCOMPARE(order(lista), atteso);
+    // Each column comes back with every setting it had.
+    for (const ColonnaReport& c : lista.listaColonne) {
+        const auto stessa = std::find_if(prima.listaColonne.begin(), prima.listaColonne.end(),
+            [&c](const ColonnaReport& p) {
+                return p.idColonna == c.idColonna && p.grColonna == c.grColonna;
+            });
+        QVERIFY(stessa != prima.listaColonne.end());
+        ListaColonneReport una, altra;
+        una.listaColonne = { c };
+        altra.listaColonne = { *stessa };
+        QCOMPARE(xml(una), xml(altra));
     }
 }
 
@@ -143,16 +183,18 @@ void DlgDoppiabaseStampaColonneListaTest::movesStopAtTheEndsAndStayInTheListOnCa
     QCOMPARE(editor.table()->currentIndex().row(), 1);
     QCOMPARE(editor.model()->item(1, 0)->data(Editor::RuoloId).toString(),
         QStringLiteral("VIRTUAL_DESCRIPTION"));
-    // The group's places in the list stay, the other groups keep theirs.
-    const QStringList mosso { "BALANCE:ACTUAL", "PL:ACTUAL", "BALANCE:VIRTUAL_DESCRIPTION",
-        "BALANCE:ACTUAL_OPENING", "NOTES:VIRTUAL_DESCRIPTION" };
+    // The group's columns follow the other groups' columns, in the order shown.
+    const QStringList mosso { "PL:ACTUAL", "NOTES:VIRTUAL_DESCRIPTION", "BALANCE:ACTUAL",
+        "BALANCE:VIRTUAL_DESCRIPTION", "BALANCE:ACTUAL_OPENING" };
     QCOMPARE(order(lista), mosso);
     select(editor, 2);
     button(&editor, "pushButtonUp")->click();
     QCOMPARE(editor.table()->currentIndex().row(), 1);
-    QCOMPARE(order(lista).at(3), QStringLiteral("BALANCE:VIRTUAL_DESCRIPTION"));
+    const QStringList ancora { "PL:ACTUAL", "NOTES:VIRTUAL_DESCRIPTION", "BALANCE:ACTUAL",
+        "BALANCE:ACTUAL_OPENING", "BALANCE:VIRTUAL_DESCRIPTION" };
+    QCOMPARE(order(lista), ancora);
     editor.reject();
-    QCOMPARE(order(lista).at(2), QStringLiteral("BALANCE:ACTUAL_OPENING"));
+    QCOMPARE(order(lista), ancora);
 }
 
 void DlgDoppiabaseStampaColonneListaTest::aRowDraggedByItsHeaderIsSaved()
@@ -163,8 +205,8 @@ void DlgDoppiabaseStampaColonneListaTest::aRowDraggedByItsHeaderIsSaved()
     Editor editor(b.motore, lista, QStringLiteral("BALANCE"), nullptr);
     editor.table()->verticalHeader()->moveSection(2, 0);
     QCOMPARE(order(lista),
-        (QStringList { "BALANCE:ACTUAL_OPENING", "PL:ACTUAL", "BALANCE:VIRTUAL_DESCRIPTION",
-            "BALANCE:ACTUAL", "NOTES:VIRTUAL_DESCRIPTION" }));
+        (QStringList { "PL:ACTUAL", "NOTES:VIRTUAL_DESCRIPTION", "BALANCE:ACTUAL_OPENING",
+            "BALANCE:VIRTUAL_DESCRIPTION", "BALANCE:ACTUAL" }));
     // Reloaded in the saved order, each row where it is shown.
     QCOMPARE(editor.model()->item(0, 0)->data(Editor::RuoloId).toString(),
         QStringLiteral("ACTUAL_OPENING"));
@@ -265,7 +307,7 @@ void DlgDoppiabaseStampaColonneListaTest::invalidColourKeptUntilEdited()
         Editor editor(b.motore, lista, QStringLiteral("BALANCE"), nullptr);
         QCOMPARE(editor.model()->item(0, 2)->text(), QStringLiteral("not a colour"));
         editor.accept();
-        QCOMPARE(lista.listaColonne.front().coloreTesto, QStringLiteral("not a colour"));
+        QCOMPARE(firstOfBalance(lista).coloreTesto, QStringLiteral("not a colour"));
     }
     Editor editor(b.motore, lista, QStringLiteral("BALANCE"), nullptr);
     select(editor, 0);
@@ -279,7 +321,7 @@ void DlgDoppiabaseStampaColonneListaTest::invalidColourKeptUntilEdited()
     button(&editor, "pushButtonEditColumn")->click();
     QCOMPARE(editor.model()->item(0, 2)->text(), QString());
     editor.accept();
-    QCOMPARE(lista.listaColonne.front().coloreTesto, QString());
+    QCOMPARE(firstOfBalance(lista).coloreTesto, QString());
 }
 
 void DlgDoppiabaseStampaColonneListaTest::removalReachesTheListAtOk()
@@ -294,8 +336,8 @@ void DlgDoppiabaseStampaColonneListaTest::removalReachesTheListAtOk()
     QVERIFY(lista.ColonnaEsiste(QStringLiteral("ACTUAL"), QStringLiteral("BALANCE")));
     editor.accept();
     QCOMPARE(order(lista),
-        (QStringList { "BALANCE:VIRTUAL_DESCRIPTION", "PL:ACTUAL", "BALANCE:ACTUAL_OPENING",
-            "NOTES:VIRTUAL_DESCRIPTION" }));
+        (QStringList { "PL:ACTUAL", "NOTES:VIRTUAL_DESCRIPTION", "BALANCE:VIRTUAL_DESCRIPTION",
+            "BALANCE:ACTUAL_OPENING" }));
 }
 
 void DlgDoppiabaseStampaColonneListaTest::addOpensTheChooserOnTheSavedRows()
@@ -333,8 +375,8 @@ void DlgDoppiabaseStampaColonneListaTest::addOpensTheChooserOnTheSavedRows()
     QCOMPARE(editor.table()->currentIndex().row(), 0);
     editor.accept();
     QCOMPARE(order(lista),
-        (QStringList { "BALANCE:ACTUAL", "BALANCE:ACTUAL_PREVYEAR", "PL:ACTUAL",
-            "BALANCE:VIRTUAL_DESCRIPTION", "NOTES:VIRTUAL_DESCRIPTION" }));
+        (QStringList { "PL:ACTUAL", "NOTES:VIRTUAL_DESCRIPTION", "BALANCE:ACTUAL",
+            "BALANCE:ACTUAL_PREVYEAR", "BALANCE:VIRTUAL_DESCRIPTION" }));
 }
 
 KIVARA_REGISTER_TEST(DlgDoppiabaseStampaColonneListaTest)
