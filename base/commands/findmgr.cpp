@@ -52,6 +52,12 @@ QVector<QPair<qulonglong, TipoMessaggio>> FindMgr::GetListaMessaggiConId(
     return list;
 }
 
+void FindMgr::ClearList()
+{
+    m_results.clear();
+    emit MessagesCleared();
+}
+
 void FindMgr::ClearList(KivCartella* cartella)
 {
     const size_t before = m_results.size();

@@ -30,14 +30,18 @@ public:
     QList<TipoMessaggio> GetListaMessaggi(KivCartella* cartella) const;
     // The same with the id each result is stored under.
     QVector<QPair<qulonglong, TipoMessaggio>> GetListaMessaggiConId(KivCartella* cartella) const;
+
+public slots:
+    // Deletes every result and always signals MessagesCleared.
+    void ClearList();
     // Deletes the results of one document, all of them for null; signals
     // MessagesCleared when any went.
     void ClearList(KivCartella* cartella);
 
 signals:
     void MessageAdded(qulonglong msgId);
-    void MessageDeleted(qulonglong msgId);
     void MessagesCleared();
+    void MessageDeleted(qulonglong msgId);
 
 private:
     struct StoredResult

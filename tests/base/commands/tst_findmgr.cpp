@@ -47,6 +47,13 @@ void FindMgrTest::clearListOfOneDocumentOrAll()
     QVERIFY(finds.GetListaMessaggi(nullptr).isEmpty());
     finds.ClearList(nullptr);
     QCOMPARE(cleared.count(), 2);
+    // The plain slot empties the store and says so even when it was empty.
+    finds.Aggiungi(result(2, QStringLiteral("d")));
+    finds.ClearList();
+    QCOMPARE(cleared.count(), 3);
+    QVERIFY(finds.GetListaMessaggi(nullptr).isEmpty());
+    finds.ClearList();
+    QCOMPARE(cleared.count(), 4);
 }
 
 void FindMgrTest::idsNameTheStoredResults()
