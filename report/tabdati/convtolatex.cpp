@@ -1,33 +1,40 @@
 #include "report/tabdati/convtolatex.h"
 
-#include "base/document/kivcartella.h"
-#include "base/export/convertertotxt.h"
+#include "base/tables/colonnalist.h"
+#include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tiporiga.h"
-#include "report/outputs/latexplainvisitor.h"
+#include "system/cstringconversione.h"
 
 #include <QTextStream>
 
 #include <algorithm>
 
-using Report::LatexPlainVisitor;
+namespace {
+
+void line(QTextStream& out, const QString& text)
+{
+    out << text << Qt::endl;
+}
+
+} // namespace
 
 ConvToLatex::ConvToLatex(const ConvertTo_Parametri& param)
     : ConverterToBase(param)
 {
 }
 
-bool ConvToLatex::Add_FileBegin(QTextStream& out, KivCartella* cartella)
+QString ConvToLatex::GetReturnMime()
 {
-    out << "\\documentclass{article}\n"
-           "\\usepackage[utf8]{inputenc}\n"
-           "\\usepackage{longtable}\n";
-    if (cartella && !cartella->GetDatiBase().intestazione1.isEmpty())
-        out << "\\title{" << LatexPlainVisitor::Escape(cartella->GetDatiBase().intestazione1)
-            << "}\n";
-    out << "\\begin{document}\n";
+    return QStringLiteral("application/x-tex");
+}
+
+bool ConvToLatex::Add_FileBegin(QTextStream& out, KivCartella*)
+{
+    line(out, QStringLiteral("\\documentclass{report}"));
+    line(out, QStringLiteral("\\begin{document}"));
     return true;
 }
 
@@ -35,53 +42,63 @@ bool ConvToLatex::Add_Tabella(QTextStream& out, KDTabDati* tabella, int vista)
 {
     if (!tabella)
         return false;
-    const KivCartella* cartella = tabella->GetCartella();
-    const LangModule* language = cartella ? cartella->LangCurrent() : nullptr;
-    const QList<TipoColonna> colonne
-        = ConverterToTxt::ColonneEsportate(param, tabella->GetVisteList().GetVista(vista));
-    if (colonne.isEmpty())
-        return true;
-    out << "\\section*{" << LatexPlainVisitor::Escape(tabella->GetHeader()) << "}\n";
-    QString spec;
-    for (const TipoColonna& colonna : colonne)
-        spec += colonna.GetDefCampo().IsNumeric() ? QLatin1Char('r') : QLatin1Char('l');
-    out << "\\begin{longtable}{" << spec << "}\n";
-    const auto writeLine = [&out](const QStringList& cells) {
-        QStringList escaped;
-        for (const QString& cell : cells)
-            escaped << LatexPlainVisitor::Escape(cell);
-        out << escaped.join(QStringLiteral(" & ")) << " \\\\\n";
-    };
-    if (param.conTitoliColonne) {
-        QStringList titoli;
-        for (const TipoColonna& colonna : colonne)
-            titoli << colonna.GetIntestazione1();
-        writeLine(titoli);
-        out << "\\hline\n";
-    }
+    if (!param.esportaComeDati)
+        line(out, tabella->GetNameXML());
+    ColonnaList colonne = tabella->GetVisteList().GetVista(vista);
+    if (param.soloColonneVisibili || param.selectionColumns)
+        colonne.TogliColonneNonStampabili();
     const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
-    int prima = 0;
-    int ultima = righe->count() - 1;
-    if (param.selectionOnly) {
-        prima = std::max(0, param.selFirstRow);
-        ultima = std::min(ultima, param.selLastRow);
+    const int nrRighe = righe ? righe->count() : 0;
+    if (!param.selectionOnly) {
+        param.selFirstRow = 0;
+        param.selLastRow = nrRighe - 1;
     }
-    for (int r = prima; r <= ultima; ++r) {
-        QStringList celle;
-        for (const TipoColonna& colonna : colonne) {
-            const QString valore = righe->at(r)->CampoDatiGetString(colonna.GetNrCampoDati());
-            celle << (valore.isEmpty() ? valore
-                                       : colonna.GetDefCampo().ConvertiPerOutput(
-                                           valore, colonna.GetFormato(), language));
+    if (!param.selectionOnly || !param.selectionColumns) {
+        param.selFirstColumn = 0;
+        param.selLastColumn = colonne.length() - 1;
+    }
+    const int primaColonna = param.selFirstColumn;
+    const int ultimaColonna = param.selLastColumn;
+    const int nrColonne = ultimaColonna < primaColonna ? 0 : ultimaColonna - primaColonna + 1;
+
+    QString spec;
+    for (int i = 0; i < nrColonne; ++i)
+        spec += QStringLiteral(" l ");
+    line(out, QStringLiteral("\\begin{tabular}{") + spec + QLatin1Char('}'));
+    if (param.conTitoliColonne) {
+        QString titoli;
+        for (int c = primaColonna; c <= ultimaColonna; ++c) {
+            if (c > primaColonna)
+                titoli += QStringLiteral(" & ");
+            titoli += CStringConversione::StringToLatexText(
+                colonne.GetColonnaAtPosition(c).GetNomeCampoXML());
         }
-        writeLine(celle);
+        line(out, titoli + QStringLiteral("\\\\"));
     }
-    out << "\\end{longtable}\n";
-    return out.status() == QTextStream::Ok;
+    const int prima = param.selFirstRow;
+    const int ultima = std::min(param.selLastRow, nrRighe - 1);
+    if (prima >= 0 && prima <= param.selLastRow && prima < nrRighe) {
+        for (int r = prima; r <= ultima; ++r) {
+            const TipoRiga* riga = righe->at(r);
+            QString testo;
+            for (int c = primaColonna; c <= ultimaColonna; ++c) {
+                if (c > primaColonna)
+                    testo += QStringLiteral(" & ");
+                const TipoColonna colonna = colonne.GetColonnaAtPosition(c);
+                const QString valore
+                    = riga ? riga->CampoDatiGetString(colonna.GetNrCampoDati()) : QString();
+                testo += CStringConversione::StringToLatexText(
+                    colonna.GetDefCampo().ConvertiPerOutputXML(valore, nullptr));
+            }
+            line(out, testo + QStringLiteral("\\\\"));
+        }
+    }
+    line(out, QStringLiteral("\\end{tabular}"));
+    return true;
 }
 
 bool ConvToLatex::Add_FileEnd(QTextStream& out)
 {
-    out << "\\end{document}\n";
-    return out.status() == QTextStream::Ok;
+    line(out, QStringLiteral("\\end{document}"));
+    return true;
 }

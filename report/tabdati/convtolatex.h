@@ -2,8 +2,9 @@
 
 #include "base/export/convertertobase.h"
 
-// Writes a table as a LaTeX document: a longtable with a header line of
-// the column titles and one line per row, every special character escaped.
+// Writes one view of a table as a LaTeX report document: a tabular with one
+// left-aligned column per exported column, cell texts in their XML form and
+// escaped for LaTeX. GUI thread only.
 class ConvToLatex : public ConverterToBase
 {
 public:
@@ -12,4 +13,6 @@ public:
     bool Add_FileBegin(QTextStream& out, KivCartella* cartella) override;
     bool Add_Tabella(QTextStream& out, KDTabDati* tabella, int vista) override;
     bool Add_FileEnd(QTextStream& out) override;
+
+    static QString GetReturnMime();
 };

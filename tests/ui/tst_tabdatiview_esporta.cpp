@@ -495,12 +495,13 @@ void TabDatiViewEsportaTest::latexExportIsACompleteDocument()
     answerTextDialog(this, QStringLiteral("rows.tex"), 1, true, true);
     fixture.view->RigheEsportaLatex();
     const QString text = QString::fromUtf8(readAll(fixture.doc(QStringLiteral("rows.tex"))));
-    QVERIFY2(text.startsWith(QLatin1String("\\documentclass")), qPrintable(text));
-    QVERIFY(text.contains(QLatin1String("\\begin{longtable}")));
-    QVERIFY(text.contains(QLatin1String("\\end{longtable}")));
-    QVERIFY(text.contains(QLatin1String("Two")));
-    QVERIFY(!text.contains(QLatin1String("Office")));
-    QVERIFY(text.trimmed().endsWith(QLatin1String("\\end{document}")));
+    // A report holding the selected row in a tabular of the visible columns,
+    // headed by their XML names; the tab of the text is escaped.
+    const QStringList expected { "\\documentclass{report}", "\\begin{document}",
+        "\\begin{tabular}{ l  l  l  l }", "Date & Description & Amount & DocLink\\\\",
+        "2024-03-01 & Two\\RightArrowBarparts & 1234.50 & \\\\", "\\end{tabular}",
+        "\\end{document}", "" };
+    QCOMPARE(text.split(QLatin1Char('\n')), expected);
 }
 
 void TabDatiViewEsportaTest::formatExportsWriteTheSelectedRows_data()
