@@ -165,12 +165,8 @@ bool ConverterToHtml::Add_FileBegin(QTextStream& out, KivCartella* cartella)
         titolo += param.csIntestazione2;
     }
     out << "<title>" << escaped(titolo) << "</title>\n";
-    if (!param.esportaComeDati && param.useStyleSheet) {
-        if (param.useInternalStyleSheet)
-            CreateStyleSheetDefault(out);
-        else
-            LoadExternalStyleSheet(out);
-    }
+    if (!param.esportaComeDati && param.useStyleSheet)
+        Add_StyleSheet(out);
     out << "</head>\n<body>\n";
     if (!param.esportaComeDati) {
         out << "<div id=\"header\">\n<a id=\"gototop\"></a>\n<h1>\n";
@@ -182,7 +178,7 @@ bool ConverterToHtml::Add_FileBegin(QTextStream& out, KivCartella* cartella)
         }
         out << "</h1>\n</div>\n";
     }
-    out << "<div id=\"mainContent\">\n";
+    Add_MainContent_Begin(out);
     if (!param.esportaComeDati && param.tableIndex)
         writeIndex(out, cartella);
     return true;
@@ -212,8 +208,43 @@ void ConverterToHtml::writeIndex(QTextStream& out, KivCartella* cartella)
 
 bool ConverterToHtml::Add_FileEnd(QTextStream& out)
 {
-    out << "<!-- end mainContent -->\n</div>\n<div id=\"footer\">\n</div>\n</body></html>";
+    Add_MainContent_End(out);
+    Add_DocFooter(out);
+    Add_FileBottom(out);
     return true;
+}
+
+void ConverterToHtml::Add_DocFooter(QTextStream& out)
+{
+    out << "<div id=\"footer\">\n</div>\n";
+}
+
+void ConverterToHtml::Add_MainContent_Begin(QTextStream& out)
+{
+    out << "<div id=\"mainContent\">\n";
+}
+
+void ConverterToHtml::Add_MainContent_End(QTextStream& out)
+{
+    out << "<!-- end mainContent -->\n</div>\n";
+}
+
+void ConverterToHtml::Add_FileBottom(QTextStream& out)
+{
+    out << "</body></html>";
+}
+
+void ConverterToHtml::Add_Tabella_Footer(QTextStream& out)
+{
+    out << "</table>\n</div>\n";
+}
+
+void ConverterToHtml::Add_StyleSheet(QTextStream& out)
+{
+    if (param.useInternalStyleSheet)
+        CreateStyleSheetDefault(out);
+    else
+        LoadExternalStyleSheet(out);
 }
 
 bool ConverterToHtml::Open_Gruppo_Tabelle(const QString& nome)

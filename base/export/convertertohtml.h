@@ -33,6 +33,15 @@ public:
     // embed cannot be read.
     bool LoadExternalStyleSheet(QTextStream& out);
 
+    // The pieces of the page, each on its own.
+    void Add_DocFooter(QTextStream& out);
+    void Add_MainContent_Begin(QTextStream& out);
+    void Add_MainContent_End(QTextStream& out);
+    void Add_FileBottom(QTextStream& out);
+    void Add_Tabella_Footer(QTextStream& out);
+    // The internal or the external style sheet, as the options choose.
+    void Add_StyleSheet(QTextStream& out);
+
 private:
     // Index entries: field 1 the text, field 2 the anchor (none: a heading).
     ListaContCampo indexEntries;

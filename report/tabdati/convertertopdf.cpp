@@ -74,6 +74,31 @@ void ConverterToPdf::SetTitle(const QString& titolo)
     engine->SetInfoTitle(titolo);
 }
 
+void ConverterToPdf::SetAuthor(const QString& autore)
+{
+    engine->SetInfoAuthor(autore);
+}
+
+void ConverterToPdf::SetCreator(const QString& creatore)
+{
+    engine->SetInfoCreator(creatore);
+}
+
+void ConverterToPdf::SetKeywords(const QString& parole)
+{
+    engine->SetInfoKeywords(parole);
+}
+
+bool ConverterToPdf::Add_Pagina_Indice()
+{
+    return true;
+}
+
+void ConverterToPdf::Add_Tab_Styles(Report::CssStyleSheet& styles)
+{
+    styles.Parse(QStringLiteral("@page { margin-left: 20mm; }\n"));
+}
+
 QString ConverterToPdf::GetError() const
 {
     return engine->GetError();
@@ -196,7 +221,7 @@ bool ConverterToPdf::layOutPart(
     Report::CssStyleSheet styles;
     if (!builder.CreaDocumento(&document, &styles, t.page, QtMarginsF()))
         return false;
-    styles.Parse(QStringLiteral("@page { margin-left: 20mm; }\n"));
+    Add_Tab_Styles(styles);
     if (passo == Step::Write)
         return layOut(document, styles, t.page);
     engine->SetDefaultPageSize(t.page);

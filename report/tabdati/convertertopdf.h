@@ -39,10 +39,17 @@ public:
     bool Open_Gruppo_Tabelle(const QString& nome) override;
     bool Close_Gruppo_Tabelle() override;
     void SetTitle(const QString& titolo) override;
+    void SetAuthor(const QString& autore);
+    void SetCreator(const QString& creatore);
+    void SetKeywords(const QString& parole);
     virtual QString GetError() const;
 
     void InsertBookmarks(bool insert);
     bool Add_Pagina_Iniziale();
+    // Does nothing: the index is laid out with the cover page.
+    bool Add_Pagina_Indice();
+    // The rule every table document gets: a left page margin of 20 mm.
+    static void Add_Tab_Styles(Report::CssStyleSheet& styles);
 
 private:
     struct TablePrint;

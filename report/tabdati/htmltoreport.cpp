@@ -161,6 +161,47 @@ const QString& HtmlToReport::STR_TEXT()
     return name;
 }
 
+const QString& HtmlToReport::STR_HTMLATTRIBUTE_CONTENT_EDITABLE()
+{
+    static const QString attribute = QStringLiteral("contenteditable=\"true\"");
+    return attribute;
+}
+
+#define KIVARA_HTMLTAG(NAME, TAG)                                                                  \
+    const QString& HtmlToReport::STR_HTMLTAG_##NAME()                                              \
+    {                                                                                              \
+        static const QString tag = QStringLiteral(TAG);                                            \
+        return tag;                                                                                \
+    }
+KIVARA_HTMLTAG(PARAGRAPH, "p")
+KIVARA_HTMLTAG(SPAN, "span")
+KIVARA_HTMLTAG(TABLE, "table")
+KIVARA_HTMLTAG(TABLE_TBODY, "tbody")
+KIVARA_HTMLTAG(TABLE_THEAD, "thead")
+KIVARA_HTMLTAG(TABLE_TFOOT, "tfoot")
+KIVARA_HTMLTAG(COL, "col")
+KIVARA_HTMLTAG(TABLE_TR, "tr")
+KIVARA_HTMLTAG(TABLE_TD, "td")
+KIVARA_HTMLTAG(TABLE_TH, "th")
+KIVARA_HTMLTAG(H1, "h1")
+KIVARA_HTMLTAG(H2, "h2")
+KIVARA_HTMLTAG(H3, "h3")
+KIVARA_HTMLTAG(H4, "h4")
+KIVARA_HTMLTAG(H5, "h5")
+KIVARA_HTMLTAG(H6, "h6")
+KIVARA_HTMLTAG(OL, "ol")
+KIVARA_HTMLTAG(UL, "ul")
+KIVARA_HTMLTAG(LI, "li")
+KIVARA_HTMLTAG(BOLD, "b")
+KIVARA_HTMLTAG(STRONG, "strong")
+KIVARA_HTMLTAG(ITALIC, "i")
+KIVARA_HTMLTAG(UNDERLINE, "u")
+KIVARA_HTMLTAG(STRIKETHROUGH, "strike")
+KIVARA_HTMLTAG(FONT, "font")
+KIVARA_HTMLTAG(SCRIPT, "script")
+KIVARA_HTMLTAG(STYLE, "style")
+#undef KIVARA_HTMLTAG
+
 HtmlToReport::HtmlToReport(KivCartella* document)
     : m_document(document)
 {

@@ -50,6 +50,36 @@ public:
     static const QString& STR_NEWLINE();
     // The node name of a text piece in the element tree.
     static const QString& STR_TEXT();
+    // The attribute that makes a page editable in the HTML editor.
+    static const QString& STR_HTMLATTRIBUTE_CONTENT_EDITABLE();
+    // The element names the conversion knows.
+    static const QString& STR_HTMLTAG_PARAGRAPH();
+    static const QString& STR_HTMLTAG_SPAN();
+    static const QString& STR_HTMLTAG_TABLE();
+    static const QString& STR_HTMLTAG_TABLE_TBODY();
+    static const QString& STR_HTMLTAG_TABLE_THEAD();
+    static const QString& STR_HTMLTAG_TABLE_TFOOT();
+    static const QString& STR_HTMLTAG_COL();
+    static const QString& STR_HTMLTAG_TABLE_TR();
+    static const QString& STR_HTMLTAG_TABLE_TD();
+    static const QString& STR_HTMLTAG_TABLE_TH();
+    static const QString& STR_HTMLTAG_H1();
+    static const QString& STR_HTMLTAG_H2();
+    static const QString& STR_HTMLTAG_H3();
+    static const QString& STR_HTMLTAG_H4();
+    static const QString& STR_HTMLTAG_H5();
+    static const QString& STR_HTMLTAG_H6();
+    static const QString& STR_HTMLTAG_OL();
+    static const QString& STR_HTMLTAG_UL();
+    static const QString& STR_HTMLTAG_LI();
+    static const QString& STR_HTMLTAG_BOLD();
+    static const QString& STR_HTMLTAG_STRONG();
+    static const QString& STR_HTMLTAG_ITALIC();
+    static const QString& STR_HTMLTAG_UNDERLINE();
+    static const QString& STR_HTMLTAG_STRIKETHROUGH();
+    static const QString& STR_HTMLTAG_FONT();
+    static const QString& STR_HTMLTAG_SCRIPT();
+    static const QString& STR_HTMLTAG_STYLE();
 
     // Texts longer than this are refused whole.
     static constexpr int MaxTextLength = 10 * 1024 * 1024;

@@ -2,6 +2,8 @@
 // and the source laid out for reading.
 #include "ui/editors/dlghtmleditor.h"
 
+#include "report/tabdati/htmltoreport.h"
+
 #include <QStringList>
 
 namespace {
@@ -16,8 +18,7 @@ const char* const closingTags[] = { "</body>", "</div>", "</head>", "</html>", "
 
 const QString& DlgHtmlEditor::editableAttribute()
 {
-    static const QString attribute = QStringLiteral("contenteditable=\"true\"");
-    return attribute;
+    return HtmlToReport::STR_HTMLATTRIBUTE_CONTENT_EDITABLE();
 }
 
 QString DlgHtmlEditor::editableTag()

@@ -97,6 +97,7 @@ private slots:
     void classStyle_data();
     void classStyle();
     void groupHeadingInTheIndex();
+    void deviceThatRefusesTheBytesIsNoSuccess();
     void externalStyleSheet();
     void pageParsesWithoutItsDtd();
     void styleSheetThatCannotBeEmbedded_data();
@@ -253,6 +254,24 @@ void ConverterToHtmlTest::groupHeadingInTheIndex()
     QVERIFY2(page.error.isEmpty(), qPrintable(page.error + QLatin1Char('\n') + device.data()));
     QCOMPARE(page.headings, QStringList({ "Index", "Cards & more" }));
     QCOMPARE(page.indexLinks, QStringList({ "#Accounts" }));
+}
+
+void ConverterToHtmlTest::deviceThatRefusesTheBytesIsNoSuccess()
+{
+    Book book;
+    ConvertTo_Parametri param(ConvertTo_Parametri::Html, &book.cartella, nullptr);
+    ConverterToHtml writer(param);
+    QString text;
+    QTextStream out(&text);
+    QVERIFY(writer.Add_Tabella(out, book.accounts, 0));
+    out.flush();
+    writer.AddToListaCStringTabelle(text);
+    // Open for reading only: every write is refused.
+    QByteArray bytes;
+    QBuffer device(&bytes);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QVERIFY(!writer.WriteAll(&device, &book.cartella));
+    QVERIFY(bytes.isEmpty());
 }
 
 void ConverterToHtmlTest::externalStyleSheet()

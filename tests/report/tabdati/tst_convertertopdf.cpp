@@ -70,6 +70,7 @@ class ConverterToPdfTest : public QObject
 
 private slots:
     void wholeBookWithCoverPage();
+    void documentInformationOfTheFile();
     void singleTableStartsWithItsRows();
     void landscapeViewGivesLandscapePages();
     void selectionPrintsOnlyItsCells();
@@ -104,6 +105,31 @@ void ConverterToPdfTest::wholeBookWithCoverPage()
         QVERIFY2(journal.contains(word), qPrintable(word + QLatin1Char('\n') + journal));
     // The hidden column stays out.
     QVERIFY(!journal.contains(QLatin1String("secret")));
+}
+
+void ConverterToPdfTest::documentInformationOfTheFile()
+{
+    Book book;
+    ConvertTo_Parametri param(ConvertTo_Parametri::Pdf, &book.cartella, book.transactions);
+    param.coverPage = false;
+    ConverterToPdf writer(param);
+    writer.SetTitle(QStringLiteral("Ledger"));
+    writer.SetAuthor(QStringLiteral("Anna Rossi"));
+    writer.SetCreator(QStringLiteral("Books office"));
+    writer.SetKeywords(QStringLiteral("audit 2024"));
+    QVERIFY(writer.Add_Pagina_Indice());
+    QString unused;
+    QTextStream out(&unused);
+    QVERIFY(writer.Add_Tabella(out, book.transactions, 0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(writer.WriteAll(&buffer, &book.cartella));
+    const Pdf pdf(bytes);
+    const QString info = pdf.info();
+    for (const char* line : { "Title:\\s+Ledger\n", "Author:\\s+Anna Rossi\n",
+             "Creator:\\s+Books office\n", "Keywords:\\s+audit 2024\n" })
+        QVERIFY2(info.contains(QRegularExpression(QLatin1String(line))), qPrintable(info));
 }
 
 void ConverterToPdfTest::singleTableStartsWithItsRows()
