@@ -114,6 +114,12 @@ const QString& ConverterToJCsv::LINETERMINATOR()
     return terminatore;
 }
 
+// The type's name as the format has always given it.
+QString ConverterToJCsv::GetReturnMime()
+{
+    return QStringLiteral("text/jscv");
+}
+
 ConverterToJCsv::ConverterToJCsv(const ConvertTo_Parametri& param)
     : ConverterToBase(param)
 {

@@ -14,6 +14,8 @@ public:
     bool Add_FileBegin(QTextStream& out, KivCartella* cartella) override;
     bool Add_Tabella(QTextStream& out, KDTabDati* tabella, int vista) override;
 
+    static QString GetReturnMime();
+
     // The XML name with the period and account attributes appended.
     static QString GetNomeTabellaCompleto(const KDTabDati* tabella);
 };

@@ -18,27 +18,6 @@ ConverterToTxt::ConverterToTxt(const ConvertTo_Parametri& param, int fileType)
 {
 }
 
-QList<TipoColonna> ConverterToTxt::ColonneEsportate(
-    const ConvertTo_Parametri& param, const ColonnaList& vista)
-{
-    ColonnaList colonne = vista;
-    if (param.soloColonneVisibili || (param.selectionOnly && param.selectionColumns))
-        colonne.TogliColonneNonVisibili();
-    int prima = 0;
-    int ultima = colonne.length() - 1;
-    if (param.selectionOnly && param.selectionColumns) {
-        prima = std::max(0, param.selFirstColumn);
-        ultima = std::min(ultima, param.selLastColumn);
-    }
-    QList<TipoColonna> esportate;
-    for (int i = prima; i <= ultima; ++i) {
-        const TipoColonna colonna = colonne.GetColonnaAtPosition(i);
-        if (colonna.GetNrCampoDati() > 0)
-            esportate.append(colonna);
-    }
-    return esportate;
-}
-
 QString ConverterToTxt::Quote(const QString& value, QChar separator)
 {
     if (!value.contains(separator) && !value.contains(QLatin1Char('"'))
@@ -49,48 +28,80 @@ QString ConverterToTxt::Quote(const QString& value, QChar separator)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+bool ConverterToTxt::Add_Tabella_Header(QTextStream& out, KDTabDati* tabella)
+{
+    if (!tabella)
+        return false;
+    out << tabella->GetNameXML() << '\n';
+    return true;
+}
+
+QString ConverterToTxt::GetReturnMime()
+{
+    return QStringLiteral("text/plain");
+}
+
 bool ConverterToTxt::Add_Tabella(QTextStream& out, KDTabDati* tabella, int vista)
 {
     if (!tabella)
         return false;
-    const KivCartella* cartella = tabella->GetCartella();
-    const LangModule* language = cartella ? cartella->LangCurrent() : nullptr;
-    const QChar separator = DefStrutDatiExport::GetCharSeparator(fileType);
-    const QList<TipoColonna> colonne
-        = ColonneEsportate(param, tabella->GetVisteList().GetVista(vista));
-    const auto writeLine = [&out, separator](const QStringList& fields) {
-        for (int i = 0; i < fields.size(); ++i) {
-            if (i > 0)
-                out << separator;
-            out << Quote(fields.at(i), separator);
-        }
-        out << '\n';
-    };
+    ColonnaList colonne = tabella->GetVisteList().GetVista(vista);
+    const bool selezioneColonne = param.selectionOnly && param.selectionColumns;
+    if (param.soloColonneVisibili || selezioneColonne)
+        colonne.TogliColonneNonStampabili();
+    const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    const int nrRighe = righe ? righe->count() : 0;
+    const int prima = param.selectionOnly ? param.selFirstRow : 0;
+    const int ultima = param.selectionOnly ? std::min(param.selLastRow, nrRighe - 1) : nrRighe - 1;
+    const int primaColonna = selezioneColonne ? param.selFirstColumn : 0;
+    const int ultimaColonna = selezioneColonne ? param.selLastColumn : colonne.length() - 1;
+
+    QList<QStringList> linee;
     if (param.conTitoliColonne) {
         QStringList nomi;
-        for (const TipoColonna& colonna : colonne)
-            nomi << colonna.GetNomeCampoXML();
-        writeLine(nomi);
+        for (int c = primaColonna; c <= ultimaColonna; ++c)
+            nomi << colonne.GetColonnaAtPosition(c).GetNomeCampoXML();
+        linee << nomi;
     }
-    const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
-    int prima = 0;
-    int ultima = righe->count() - 1;
-    if (param.selectionOnly) {
-        prima = std::max(0, param.selFirstRow);
-        ultima = std::min(ultima, param.selLastRow);
-    }
-    for (int r = prima; r <= ultima; ++r) {
+    // A range that begins before the first row writes no rows.
+    for (int r = prima; prima >= 0 && r <= ultima; ++r) {
         const TipoRiga* riga = righe->at(r);
         QStringList valori;
-        for (const TipoColonna& colonna : colonne) {
-            const QString valore = riga->CampoDatiGetString(colonna.GetNrCampoDati());
-            // Values as data keep the internal form, which the import takes back.
-            valori << (param.esportaComeDati || valore.isEmpty()
-                    ? valore
-                    : colonna.GetDefCampo().ConvertiPerOutput(
-                        valore, colonna.GetFormato(), language));
+        for (int c = primaColonna; c <= ultimaColonna; ++c) {
+            const TipoColonna colonna = colonne.GetColonnaAtPosition(c);
+            const QString valore
+                = riga ? riga->CampoDatiGetString(colonna.GetNrCampoDati()) : QString();
+            if (valore.isEmpty())
+                valori << QString();
+            else if (fileType == 1)
+                valori << colonna.GetDefCampo().ConvertiPerOutputXML(valore, nullptr);
+            else
+                valori << colonna.GetDefCampo().ConvertiPerInputDati(valore, nullptr);
         }
-        writeLine(valori);
+        linee << valori;
     }
-    return out.status() == QTextStream::Ok;
+    // Every line has as many fields as the longest one that holds a value.
+    int campi = 0;
+    for (const QStringList& linea : qAsConst(linee)) {
+        for (int i = linea.size(); i > campi; --i) {
+            if (!linea.at(i - 1).isEmpty()) {
+                campi = i;
+                break;
+            }
+        }
+    }
+    if (!param.esportaComeDati)
+        Add_Tabella_Header(out, tabella);
+    const QChar separator = DefStrutDatiExport::GetCharSeparator(fileType);
+    for (const QStringList& linea : qAsConst(linee)) {
+        for (int i = 0; i < campi; ++i) {
+            if (i > 0)
+                out << separator;
+            out << Quote(linea.value(i), separator);
+        }
+        out << "\r\n";
+    }
+    // No further line feed after the last line: read back, it would be an
+    // empty row of its own.
+    return true;
 }

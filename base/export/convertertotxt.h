@@ -2,26 +2,21 @@
 
 #include "base/export/convertertobase.h"
 
-#include <QList>
-
-class ColonnaList;
-class TipoColonna;
-
-// Writes a table as delimited text: an optional line of column names, then
-// one line per row. The separator follows the text file type; a value that
-// holds the separator, a quote or a line break is quoted, quotes doubled,
-// so that the import reads back exactly what was written.
+// Writes a table as delimited text: an optional line of column XML names,
+// then one line per row ending in CR LF, all of as many fields as the
+// longest line that holds a value. Type 1 writes values in their XML form,
+// the other types as a cell editor shows them. A value that holds the
+// separator, a quote or a line break is quoted, quotes doubled, so that the
+// import reads back exactly what was written.
 class ConverterToTxt : public ConverterToBase
 {
 public:
     ConverterToTxt(const ConvertTo_Parametri& param, int fileType);
 
     bool Add_Tabella(QTextStream& out, KDTabDati* tabella, int vista) override;
-
-    // The table's columns and rows this export covers: `vista` without
-    // hidden columns when asked, narrowed to the selection.
-    static QList<TipoColonna> ColonneEsportate(
-        const ConvertTo_Parametri& param, const ColonnaList& vista);
+    // The table's XML name on a line of its own.
+    bool Add_Tabella_Header(QTextStream& out, KDTabDati* tabella);
+    static QString GetReturnMime();
 
     // One field as the file holds it.
     static QString Quote(const QString& value, QChar separator);

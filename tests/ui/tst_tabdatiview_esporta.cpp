@@ -321,17 +321,18 @@ void TabDatiViewEsportaTest::oneCellExportsTheWholeTableABlockOnlyItself()
     fixture.setCurrent(*fixture.view, 2, ColAmount);
     answerTextDialog(this, QStringLiteral("rows.txt"), 1, true, true);
     fixture.view->RigheEsportaTxt();
-    QStringList lines = QString::fromUtf8(readAll(path)).split(QLatin1Char('\n'));
+    QStringList lines = QString::fromUtf8(readAll(path)).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.first(), QStringLiteral("Date\tDescription\tAmount\tDocLink"));
     QCOMPARE(lines.filter(QStringLiteral("2024")).size(), 5);
 
     fixture.selectBlock(1, ColDescription, 2, ColAmount);
     answerTextDialog(this, QStringLiteral("rows.txt"), 1, true, true, QMessageBox::Ok, 2);
     fixture.view->RigheEsportaTxt();
-    lines = QString::fromUtf8(readAll(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // Every line ends in CR LF, the last one too.
+    lines = QString::fromUtf8(readAll(path)).split(QStringLiteral("\r\n"));
     QCOMPARE(lines,
         QStringList({ "Description\tAmount",
-            QString::fromUtf8("\"Caf\xc3\xa9, \"\"Zur Post\"\"\"\t99"), "Rent\t1234.5" }));
+            QString::fromUtf8("\"Caf\xc3\xa9, \"\"Zur Post\"\"\"\t99"), "Rent\t1234.5", "" }));
 }
 
 void TabDatiViewEsportaTest::cancelledOverwriteWritesNothing()

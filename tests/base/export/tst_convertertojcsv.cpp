@@ -161,6 +161,7 @@ void ConverterToJCsvTest::nullTableFails()
     QTextStream out(&text);
     QVERIFY(!writer.Add_Tabella(out, nullptr, 0));
     QVERIFY(text.isEmpty());
+    QCOMPARE(ConverterToJCsv::GetReturnMime(), QStringLiteral("text/jscv"));
 }
 
 void ConverterToJCsvTest::fullTableName()
