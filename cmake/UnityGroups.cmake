@@ -8,7 +8,8 @@
 # those of the test headers it includes, and puts each file into the first
 # batch of at most `size` files where none of its own names is taken and
 # none of its headers' names is declared by another file, in the order the
-# files are listed, so that neighbours in a folder mostly share a batch. A
+# files are listed, so that neighbours in a folder mostly share a batch. Two
+# different headers that declare one name keep their files apart as well. A
 # clash the scan cannot see shows as a compile error naming the file; give
 # the name a distinctive spelling there.
 
@@ -69,6 +70,7 @@ function(kivara_unity_groups target size)
         kivara_declared_names(names ${src})
         file(STRINGS ${src} header_lines REGEX "^#include \"tests/[^\"]*\\.h\"")
         set(header_names)
+        set(header_keys)
         foreach(line ${header_lines})
             string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" header "${line}")
             string(MAKE_C_IDENTIFIER "${header}" key)
@@ -76,6 +78,7 @@ function(kivara_unity_groups target size)
                 kivara_declared_names(names_of_${key} ${CMAKE_SOURCE_DIR}/${header})
             endif()
             list(APPEND header_names ${names_of_${key}})
+            list(APPEND header_keys ${key})
         endforeach()
 
         # The batches where one of the file's own names is declared or
@@ -86,6 +89,17 @@ function(kivara_unity_groups target size)
         endforeach()
         foreach(name ${header_names})
             list(APPEND taken ${declared_in_${name}})
+        endforeach()
+        # Two different headers that declare one name meet in a batch too;
+        # the same header included by two files does not.
+        foreach(key ${header_keys})
+            foreach(name ${names_of_${key}})
+                foreach(other ${included_in_${name}})
+                    if(NOT key IN_LIST header_of_${name}_${other})
+                        list(APPEND taken ${other})
+                    endif()
+                endforeach()
+            endforeach()
         endforeach()
         set(batch ${first_open})
         while(batch LESS batch_count)
@@ -104,6 +118,11 @@ function(kivara_unity_groups target size)
         endforeach()
         foreach(name ${header_names})
             list(APPEND included_in_${name} ${batch})
+        endforeach()
+        foreach(key ${header_keys})
+            foreach(name ${names_of_${key}})
+                list(APPEND header_of_${name}_${batch} ${key})
+            endforeach()
         endforeach()
         while(first_open LESS batch_count AND NOT size_${first_open} LESS size)
             math(EXPR first_open "${first_open} + 1")
