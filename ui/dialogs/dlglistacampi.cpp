@@ -391,7 +391,9 @@ bool DlgListaCampi::SalvaCampo()
     campo.SetIntestazione2(header2Edit->text());
     campo.SetDescrizione(descriptionEdit->text());
     campo.SetFormato(formatEdit->text());
-    campo.SetLargUnit(int(std::trunc(widthSpin->value() * 100.0)));
+    // The box holds two decimals: rounded, 2.55 cm stays 255 rather than the
+    // 254 that truncating its binary value gives.
+    campo.SetLargUnit(int(std::lround(widthSpin->value() * 100.0)));
     campo.SetUserProtetto(protectedCheck->isChecked());
     campo.SetVisible(visibleCheck->isChecked());
     campo.SetWordWrap(wrapCheck->isChecked());

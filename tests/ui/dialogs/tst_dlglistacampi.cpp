@@ -298,7 +298,8 @@ void DlgListaCampiTest::widthInCentimetres_data()
     QTest::addColumn<double>("typed");
     QTest::addColumn<double>("shown");
     QTest::addColumn<int>("back");
-    QTest::newRow("2.55 truncates") << 400 << 2.55 << 2.55 << 254;
+    QTest::newRow("2.55 is 255") << 400 << 2.55 << 2.55 << 255;
+    QTest::newRow("0.29 is 29") << 400 << 0.29 << 0.29 << 29;
     QTest::newRow("above 9999") << 12000 << -1.0 << 99.99 << 9999;
     QTest::newRow("plain") << 250 << 3.5 << 3.5 << 350;
 }
