@@ -90,7 +90,9 @@ bool LocalFile::write(const QString& data, bool append)
         return false;
     }
     if (!secureExtensions().contains(QFileInfo(m_fileName).suffix())) {
-        m_errorString = tr("can't write to an insecure file extention") + QStringLiteral(", ")
+        m_errorString = (m_legacyTexts ? tr("can't write to an unsecure file extention")
+                                       : tr("can't write to an insecure file extention"))
+            + QStringLiteral(", ")
             + tr("secure file extentions are '%1'").arg(secureExtensions().join(QLatin1Char(',')));
         return false;
     }

@@ -33,6 +33,8 @@ public:
 
     // The named codec, else UTF-8, else the locale's.
     QTextCodec* getTextCodec() const;
+    // The legacy engine words its refusal of an extension its own way.
+    void setLegacyTexts(bool legacy) { m_legacyTexts = legacy; }
 
 public slots:
     QString read();
@@ -43,6 +45,7 @@ private:
     QString m_fileName;
     QString m_codecName = QStringLiteral("latin-1");
     QString m_errorString;
+    bool m_legacyTexts = false;
     QPointer<LocalFileAccessManager> m_access;
 };
 

@@ -64,6 +64,7 @@ QString ScriptIO::getSaveFileName(
 QScriptValue ScriptIO::getLocalFile(const QString& path)
 {
     auto* file = new JsScripts::LocalFile(getAbsolutePath(path), m_access, nullptr);
+    file->setLegacyTexts(true);
     file->setParent(m_engine);
     // Text is UTF-8 unless the script names a codec.
     file->setCodecName(QString());

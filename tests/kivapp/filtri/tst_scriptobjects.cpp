@@ -266,7 +266,7 @@ void LegacyScriptObjectsTest::savedFilesAreWrittenWithSafeExtensions()
         QCOMPARE(e.bytes(name), QByteArray("h\xc3\xa9llo"));
     } else {
         QCOMPARE(result,
-            QStringLiteral("false|can't write to an insecure file extention, secure file "
+            QStringLiteral("false|can't write to an unsecure file extention, secure file "
                            "extentions are 'txt,csv,html,pdf,xml,json'|"));
         QVERIFY(!QFile::exists(e.path(name)));
     }
