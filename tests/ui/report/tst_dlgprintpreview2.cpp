@@ -443,6 +443,16 @@ void DlgPrintPreview2Test::followsParametersFavouritesAndApply()
     QCOMPARE(store->GetPreferitoInUso(), QStringLiteral("Other"));
     QCOMPARE(creator->PreferitoInUso(), QStringLiteral("Other"));
     QTRY_COMPARE(window->windowTitle(), QStringLiteral("Fake report - Other"));
+    // A report without a title of its own: each paint keeps the same title,
+    // it never takes the one already shown in again.
+    creator->title.clear();
+    for (int i = 0; i < 2; ++i) {
+        actionNamed(window, QStringLiteral("Refresh..."))->trigger();
+        QTRY_COMPARE(window->windowTitle(), QStringLiteral("Other"));
+    }
+    creator->title = QStringLiteral("Fake report");
+    actionNamed(window, QStringLiteral("Refresh..."))->trigger();
+    QTRY_COMPARE(window->windowTitle(), QStringLiteral("Fake report - Other"));
     QCOMPARE(parameterCommands(window).first(), QStringLiteral("Other"));
     QMenu* favourites = actionNamed(window, QStringLiteral("Other"))->menu();
     emit favourites->aboutToShow();
