@@ -214,6 +214,12 @@ private:
     // (null: no rows) is kept alive until the last row has gone out.
     void answerJournalJson(HttpResponse& response, KivCartella* document,
         const QSharedPointer<JournalTransactions>& journal, const QStringList& shown) const;
+    // The journal page the same way: the page with its menus, the table made
+    // while it is sent, the end of the page. False, with nothing written, when
+    // the named columns leave the table without any.
+    bool answerJournalHtml(HttpResponse& response, KivCartella* document,
+        const QSharedPointer<JournalTransactions>& journal, const QStringList& shown,
+        const QString& title, const QString& menus, bool navigation) const;
     static void answerText(HttpResponse& response, const QString& text);
     static void answerBusy(HttpResponse& response);
     static void answerNotAccounting(HttpResponse& response, const QString& name);

@@ -253,9 +253,11 @@ void HttpRequestMapperV1::handlerDocJournal(HttpRequest& request, HttpResponse& 
         body += htmlTemplateMenuJournalViews(document, parameter(request, "columns"), url);
         body += htmlTemplateMenuTableDataFormatsLinks(url);
     }
+    const QString title = QStringLiteral("Document: %1 - Journal").arg(reference.fileName());
+    if (answerJournalHtml(response, document, journal, shown, title, body, navigation))
+        return;
     body += tableToHtml(document, QStringLiteral("Journal"), columns, rows, shown);
-    const QString title = QStringLiteral("Document: %1 - Journal");
-    answerHtml(response, htmlTemplatePage(title.arg(reference.fileName()), body, navigation));
+    answerHtml(response, htmlTemplatePage(title, body, navigation));
 }
 
 void HttpRequestMapperV1::handlerDocVatReport(HttpRequest& request, HttpResponse& response)

@@ -6,8 +6,10 @@
 #include "base/tables/kdtadapter.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tableconverters.h"
+#include "base/tables/tablehtmlwriter.h"
 #include "base/tables/tablejsonwriter.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
+#include "system/cstringconversione.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -119,4 +121,43 @@ void HttpRequestMapperV1::answerJournalJson(HttpResponse& response, KivCartella*
         part += text.toUtf8();
         return true;
     });
+}
+
+bool HttpRequestMapperV1::answerJournalHtml(HttpResponse& response, KivCartella* document,
+    const QSharedPointer<JournalTransactions>& journal, const QStringList& shown,
+    const QString& title, const QString& menus, bool navigation) const
+{
+    KDTabDati columnsOf(document, 0);
+    columnsOf.SetNameXML(QStringLiteral("Journal"));
+    if (journal)
+        columnsOf.GetVisteList().SetVista(journal->columns);
+    // The page around the table is the one of every page; the table alone
+    // is made while it is sent.
+    const QString tail = QStringLiteral("</body></html>\n");
+    const QString empty = htmlTemplatePage(title, QString(), navigation);
+    if (noneOfTheNamed(&columnsOf, shown) || !empty.endsWith(tail))
+        return false;
+    auto writer = std::make_shared<JsScripts::TableHtmlWriter>(
+        &columnsOf, shown, journal ? &journal->lines : nullptr);
+    response.setStatus(200, "ok");
+    response.setHeader("Content-Type", "text/html; charset=utf-8");
+    response.write(
+        CStringConversione::XMLCharsOnly(empty.left(empty.size() - tail.size()) + menus).toUtf8());
+    bool more = true;
+    bool ended = false;
+    response.setBodySource([writer, journal, more, ended, tail](QByteArray& part) mutable {
+        if (ended)
+            return true;
+        if (!more) {
+            part += tail.toUtf8();
+            ended = true;
+            return true;
+        }
+        QString text;
+        more = writer->next(text, 64 * 1024);
+        // The page is XML: only the character references of XML itself.
+        part += text.replace(QLatin1String("&nbsp;"), QLatin1String("&#160;")).toUtf8();
+        return true;
+    });
+    return true;
 }

@@ -6,6 +6,7 @@
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/parametri/journaltransactionsparam.h"
 #include "kivapp/http/httprequestmapperv1.h"
+#include "system/cstringconversione.h"
 #include "tests/kivapp/http/httpbooks.h"
 #include "tests/support/xmlcheck.h"
 
@@ -61,7 +62,7 @@ private slots:
     void budgetAndProjectionCards();
     void vatCard();
     void journalColumns();
-    void journalJsonIsSentWhileItIsMade();
+    void journalIsSentWhileItIsMade();
     void vatReportLeavesTheDocumentAsItWas();
     void accountingReport();
     void routesAgreeWithTheJournalQueries();
@@ -200,7 +201,7 @@ void HttpAccountingTablesTest::journalColumns()
     QVERIFY(answer.body.contains("JVatCodeWithoutSign"));
 }
 
-void HttpAccountingTablesTest::journalJsonIsSentWhileItIsMade()
+void HttpAccountingTablesTest::journalIsSentWhileItIsMade()
 {
     // A longer journal than a part of the answer holds.
     KDTabDati* mov = books->motore->tabMov;
@@ -239,6 +240,22 @@ void HttpAccountingTablesTest::journalJsonIsSentWhileItIsMade()
     const QJsonArray rows = QJsonDocument::fromJson(answer.body, &error).array();
     QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
     QCOMPARE(rows.size(), journal->lines.count());
+    // The page alike: the one the whole-table writer gives, well-formed.
+    const HttpAnswer page = client->get("/v1/doc/books.ac2/journal");
+    QCOMPARE(page.status, 200);
+    QCOMPARE(page.contentType, QByteArray("text/html; charset=utf-8"));
+    const QString wholePage = CStringConversione::XMLCharsOnly(
+        mapper.htmlTemplatePage(QStringLiteral("Document: books.ac2 - Journal"),
+            mapper.tableToHtml(books->document, QStringLiteral("Journal"), journal->columns,
+                &journal->lines, QStringList()),
+            false));
+    QCOMPARE(page.body.size(), wholePage.toUtf8().size());
+    QVERIFY(page.body == wholePage.toUtf8());
+    QCOMPARE(xmlcheck::streamReaderErrors(page.body), QString());
+    // Chosen columns, and none of them known: the empty table of the writer.
+    QVERIFY(client->get("/v1/doc/books.ac2/journal?columns=JDate").body.contains("<th>JDate</th>"));
+    QVERIFY(
+        client->get("/v1/doc/books.ac2/journal?columns=Nothing").body.contains("<table></table>"));
     // HEAD: the head alone.
     const HttpAnswer head2 = client->get("/v1/doc/books.ac2/journal?format=json", true, "HEAD");
     QCOMPARE(head2.status, 200);
