@@ -3,6 +3,7 @@
 #include "base/app/toolmgr.h"
 #include "base/commands/cmdexecute_param.h"
 #include "base/prompt/imainwindow.h"
+#include "kivapp/filtri/builtinapps.h"
 #include "system/cstart.h"
 #include "ui/kiv80.h"
 #include "ui/kivaramain.h"
@@ -42,6 +43,7 @@ int kivaraMain(int argc, char** argv)
     ProgramSetup::registerServices();
     Pr2App::SetMainWindowFactory([]() {
         ProgramSetup::registerPrompts();
+        BuiltInApps::InstallForNewUser();
         return std::unique_ptr<IMainWindow>(new kiv80);
     });
     Pr2App application;

@@ -299,7 +299,7 @@ bool DlgStampaEstratti::verificaDati()
 
 void DlgStampaEstratti::accept()
 {
-    if (!verificaDati())
+    if (!verificaDati() || !gruppoLayout->VerificaScelta())
         return;
     LeggiDatiDialog();
     DlgBase::accept();

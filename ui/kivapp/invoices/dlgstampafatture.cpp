@@ -177,6 +177,8 @@ void DlgStampaFatture::accept()
             return;
         }
     }
+    if (!gruppoLayout->VerificaScelta())
+        return;
     LeggiDatiDialog();
     DlgBase::accept();
 }

@@ -94,6 +94,20 @@ QString GruppoLayoutStampeClienti::GetScriptFile() const
     return modello && riga >= 0 ? modello->kivGetKey(riga) : QString();
 }
 
+bool GruppoLayoutStampeClienti::VerificaScelta()
+{
+    if (!GetScriptFile().isEmpty())
+        return true;
+    const QString motivo = updater
+        ? tr("The layout apps are being downloaded. Wait until the update has finished, then "
+             "choose a layout.")
+        : tr("Nothing can be printed without a layout app. Choose one, or install one with "
+             "\"Manage apps...\".");
+    KivMessageBox::Information(motivo, this);
+    templateComboBox->setFocus();
+    return false;
+}
+
 void GruppoLayoutStampeClienti::SetUpdateRunning(bool running)
 {
     templateComboBox->setEnabled(!running);

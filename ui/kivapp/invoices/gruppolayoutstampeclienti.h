@@ -44,6 +44,9 @@ public:
 
     // The key of the current row, empty when none.
     QString GetScriptFile() const;
+    // A printout is made by its layout app: without one chosen the user is
+    // told why nothing can be printed, and false comes back.
+    bool VerificaScelta();
     bool IsUpdateRunning() const { return !updater.isNull(); }
 
     QComboBox* templateComboBox = nullptr;

@@ -101,6 +101,11 @@ void TabStampaRichiami3::AggiornaDatiDialog()
     templateGroupBox->RiempiListaTemplates();
 }
 
+bool TabStampaRichiami3::validatePage()
+{
+    return templateGroupBox->VerificaScelta();
+}
+
 bool TabStampaRichiami3::LeggiDatiDialog()
 {
     parametri.scriptFile = templateGroupBox->GetScriptFile();

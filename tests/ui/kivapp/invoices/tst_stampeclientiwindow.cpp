@@ -552,6 +552,7 @@ void StampeClientiWindowTest::invoiceFavouriteDefaults()
 void StampeClientiWindowTest::statementDialogRules()
 {
     const CleanAddonFolders clean;
+    const QString app = installLayout(QStringLiteral("statement"), statementTask, echoBody);
     PrintBook b;
     QVERIFY(b.valido());
     StampaEstratti_Parametri p;
@@ -568,7 +569,6 @@ void StampeClientiWindowTest::statementDialogRules()
     QVERIFY(combo->isEnabled());
     QCOMPARE(combo->currentIndex() >= 0, true);
     QVERIFY(!child<QGroupBox>(&dialogo, "optionsGroupBox")->isVisibleTo(&dialogo));
-    QVERIFY(child<QLabel>(&dialogo, "noTemplatesLabel")->isVisibleTo(&dialogo));
 
     auto* tutte = child<QRadioButton>(&dialogo, "allInvoicesRadioButton");
     auto* aperte = child<QRadioButton>(&dialogo, "openInvoicesRadioButton");
@@ -632,7 +632,7 @@ void StampeClientiWindowTest::statementDialogRules()
     QVERIFY(!p.filtraSingoloCliente);
     QVERIFY(!p.includiSoloFattureAperte);
     QVERIFY(p.escludiSaldiInferiori);
-    QVERIFY(p.scriptFile.isEmpty());
+    QCOMPARE(p.scriptFile, app);
 }
 
 // Of three apps of the task the switched-off first stays off and is not
