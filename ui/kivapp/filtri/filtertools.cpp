@@ -211,6 +211,28 @@ bool FilterTools::Esegui(IFilter* filter, KivDataWindow* window)
     }
 }
 
+bool FilterTools::IsRunnable(const IFilter* filter)
+{
+    if (!filter)
+        return false;
+    switch (filter->GetTask()) {
+    case IFilter::TASK_IMPORT_ROWS:
+    case IFilter::TASK_IMPORT_ACCOUNTS:
+    case IFilter::TASK_IMPORT_CATEGORIES:
+    case IFilter::TASK_IMPORT_TRANSACTIONS:
+    case IFilter::TASK_IMPORT_EXCHANGERATES:
+    case IFilter::TASK_IMPORT_VATCODES:
+    case IFilter::TASK_EXPORT_FILE:
+    case IFilter::TASK_EXPORT_ROWS:
+    case IFilter::TASK_EXPORT_TRANSACTIONS:
+    case IFilter::TASK_REPORT_GENERAL:
+    case IFilter::TASK_APP_COMMAND:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void FilterTools::CompletaFilterContext(FilterContext& context, KivDataWindow* window)
 {
     context.cartella = window ? window->GetKivCartella() : nullptr;

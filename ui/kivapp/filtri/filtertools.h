@@ -17,6 +17,11 @@ public:
     FilterTools() = delete;
 
     static bool Esegui(IFilter* filter, KivDataWindow* window);
+    // Whether Esegui has something to run for the add-on's task: imports,
+    // the file export, and the tasks whose script answers exec(). A layout
+    // of the customer printouts is run by its printout, an unknown task by
+    // nobody.
+    static bool IsRunnable(const IFilter* filter);
     static bool EseguiImporta(IFilter* filter, KivDataWindow* window);
     static bool EseguiEsporta(IFilter* filter, KivDataWindow* window);
     static bool EseguiCommand(IFilter* filter, KivDataWindow* window);

@@ -8,9 +8,10 @@
 class KivDataWindow;
 
 // The Apps menu of the main window: the enabled add-ons that fit the
-// current document, the module menus of the current window and the
-// manager; with the developer options on, also the runs of a chosen script
-// file. It follows the current document window, which the add-ons work on.
+// current document and that it can run, the module menus of the current
+// window and the manager; with the developer options on, also the runs of a
+// chosen script file. It follows the current document window, which the
+// add-ons work on.
 class MenuAddons : public IMenuAddons
 {
     Q_OBJECT

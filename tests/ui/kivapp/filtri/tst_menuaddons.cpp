@@ -115,6 +115,8 @@ class MenuAddonsTest : public QObject
 private slots:
     void withoutAWindowOnlyAppsWithoutDocumentShow();
     void appsSwitchedOffAreHidden();
+    void onlyAppsItCanRunAreListed_data();
+    void onlyAppsItCanRunAreListed();
     void moduleMenusListEveryScriptOfTheModule();
     void theItalyMenuFollowsItsModule();
     void theLabelsMenuFollowsItsModule();
@@ -167,6 +169,46 @@ void MenuAddonsTest::appsSwitchedOffAreHidden()
                     { QStringLiteral("Nodoc"), noDocument } },
         {});
     QVERIFY(entries(menu).contains(QStringLiteral("Hidden")));
+}
+
+void MenuAddonsTest::onlyAppsItCanRunAreListed_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("command") << "app.command" << true;
+    QTest::newRow("no task") << "" << true;
+    QTest::newRow("report script") << "report.general" << true;
+    QTest::newRow("file export") << "export.file" << true;
+    QTest::newRow("rows export") << "export.rows" << true;
+    QTest::newRow("rows import") << "import.rows" << true;
+    QTest::newRow("transactions import") << "import.transactions" << true;
+    QTest::newRow("invoice layout") << "report.customer.invoice" << false;
+    QTest::newRow("statement layout") << "report.customer.statement" << false;
+    QTest::newRow("reminder layout") << "report.customer.reminder" << false;
+    QTest::newRow("unknown task") << "import.file" << false;
+}
+
+// An entry that could only fail ("Function 'exec(string)' not found") is
+// left out: the layouts run in their printouts, an unknown task nowhere.
+void MenuAddonsTest::onlyAppsItCanRunAreListed()
+{
+    QFETCH(QString, task);
+    QFETCH(bool, listed);
+
+    WindowFixture f;
+    const CleanAddonFolders clean;
+    QList<QPair<QString, QString>> attributes = noDocument;
+    if (!task.isEmpty())
+        attributes.append({ QStringLiteral("task"), task });
+    installApps({ { QStringLiteral("Command"), noDocument }, { QStringLiteral("Tried"), attributes } },
+        {});
+    MenuAddons menu;
+    const QStringList expected = listed
+        ? QStringList { QStringLiteral("Command"), QStringLiteral("Tried"), QStringLiteral("-"),
+              QStringLiteral("&Manage Apps...") }
+        : QStringList { QStringLiteral("Command"), QStringLiteral("-"),
+              QStringLiteral("&Manage Apps...") };
+    QCOMPARE(entries(menu), expected);
 }
 
 void MenuAddonsTest::moduleMenusListEveryScriptOfTheModule()
