@@ -5,6 +5,7 @@
 #include "ui/dialogs/dlgconverttoexcelbase.h"
 #include "ui/dialogs/dlgconverttohtmlbase.h"
 #include "ui/dialogs/dlgconverttojcsvbase.h"
+#include "ui/dialogs/dlgconverttoodsbase.h"
 #include "ui/dialogs/dlgconverttopdfbase.h"
 #include "ui/dialogs/dlgconverttoxmlbase.h"
 
@@ -44,6 +45,16 @@ CovertToExcelEditor::CovertToExcelEditor(KivCartella* cartella)
 DlgTabBase* CovertToExcelEditor::creaDialogo(ConvertTo_Parametri& record, QWidget* parent)
 {
     return new DlgConvertToExcelBase(cartella, record, parent);
+}
+
+CovertToOdsEditor::CovertToOdsEditor(KivCartella* cartella)
+    : CovertToEditorBase(cartella, ConvertTo_Parametri::Ods)
+{
+}
+
+DlgTabBase* CovertToOdsEditor::creaDialogo(ConvertTo_Parametri& record, QWidget* parent)
+{
+    return new DlgConvertToOdsBase(cartella, record, parent);
 }
 
 CovertToHtmlEditor::CovertToHtmlEditor(KivCartella* cartella)

@@ -43,6 +43,16 @@ protected:
     DlgTabBase* creaDialogo(ConvertTo_Parametri& record, QWidget* parent) override;
 };
 
+class CovertToOdsEditor : public CovertToEditorBase
+{
+    Q_OBJECT
+public:
+    explicit CovertToOdsEditor(KivCartella* cartella);
+
+protected:
+    DlgTabBase* creaDialogo(ConvertTo_Parametri& record, QWidget* parent) override;
+};
+
 class CovertToHtmlEditor : public CovertToEditorBase
 {
     Q_OBJECT

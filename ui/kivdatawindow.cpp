@@ -416,6 +416,7 @@ void KivDataWindow::retranslateUi()
     archiviaHtml->setText(esporta.arg(QStringLiteral("Html")) + QStringLiteral("..."));
     archiviaJCsv->setText(esporta.arg(QStringLiteral("JCsv")) + QStringLiteral("..."));
     archiviaXml->setText(esporta.arg(QStringLiteral("Xml")) + QStringLiteral("..."));
+    archiviaOds->setText(esporta.arg(tr("OpenDocument spreadsheet")) + QStringLiteral("..."));
     archiviaPdf->setText(QString(AppText(AppText::SALVA_FILE_PDF, -1)) + QStringLiteral("..."));
     for (int i = 0; i < tabs->count(); ++i) {
         if (auto* vista = qobject_cast<KivUnitView*>(tabs->widget(i)))
@@ -437,6 +438,7 @@ void KivDataWindow::CreateActions()
     archiviaJCsv = new ActionPreferiti(this, QStringLiteral("ArchiviaJCsv"), this);
     archiviaXml = new ActionPreferiti(this, QStringLiteral("ArchiviaXml"), this);
     archiviaPdf = new ActionPreferiti(this, QStringLiteral("ArchiviaPdf"), this);
+    archiviaOds = new ActionPreferiti(this, QStringLiteral("ArchiviaOds"), this);
     archiviaPdf->setIcon(Pr2App::GetActionIcons(QLatin1String("pdfex")));
     if (WaitTool* attesa = ToolMgr::waitTool) {
         connect(attesa, &WaitTool::started, this, &KivDataWindow::AggiornaActions);
@@ -453,6 +455,7 @@ void KivDataWindow::CreateMenues()
     auto* menu = new QMenu(this);
     menu->addAction(archiviaHtml);
     menu->addAction(archiviaExcel);
+    menu->addAction(archiviaOds);
     menu->addAction(archiviaXml);
     menu->addAction(archiviaJCsv);
     exportFileAction->setMenu(menu);
@@ -463,7 +466,8 @@ void KivDataWindow::AggiornaActions()
     const bool libero = !(ToolMgr::waitTool && ToolMgr::waitTool->Running());
     for (QAction* azione : { exportFileAction, static_cast<QAction*>(archiviaExcel),
              static_cast<QAction*>(archiviaHtml), static_cast<QAction*>(archiviaJCsv),
-             static_cast<QAction*>(archiviaXml), static_cast<QAction*>(archiviaPdf) })
+             static_cast<QAction*>(archiviaXml), static_cast<QAction*>(archiviaPdf),
+             static_cast<QAction*>(archiviaOds) })
         azione->setEnabled(libero);
 }
 

@@ -126,6 +126,7 @@ public slots:
     bool EsportaFileJCsv(QString nomePreferito, VisualizzaFlags flag);
     bool EsportaFileXml(QString nomePreferito, VisualizzaFlags flag);
     bool EsportaFilePdf(QString nomePreferito, VisualizzaFlags flag);
+    bool EsportaFileOds(QString nomePreferito, VisualizzaFlags flag);
     virtual void EsportaFilePdf() { }
     virtual void FileInfoVisualizza();
     virtual void InviaFilePerMail();
@@ -239,6 +240,7 @@ private:
     ActionPreferiti* archiviaJCsv = nullptr;
     ActionPreferiti* archiviaXml = nullptr;
     ActionPreferiti* archiviaPdf = nullptr;
+    ActionPreferiti* archiviaOds = nullptr;
     int windowIndex = 0;
     QTimer titleTimer;
     QTimer currentTimer;

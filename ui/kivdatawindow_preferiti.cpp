@@ -58,6 +58,11 @@ bool KivDataWindow::EsportaFilePdf(QString nomePreferito, VisualizzaFlags flag)
     return EsportaFile(nomePreferito, ConvertTo_Parametri::Pdf, flag);
 }
 
+bool KivDataWindow::EsportaFileOds(QString nomePreferito, VisualizzaFlags flag)
+{
+    return EsportaFile(nomePreferito, ConvertTo_Parametri::Ods, flag);
+}
+
 bool KivDataWindow::EsportaFile(QString nomePreferito, int tipo, VisualizzaFlags flag)
 {
     KivAction* motore = GetKivAction();
@@ -130,6 +135,8 @@ IParametriEditor* KivDataWindow::PreferitiGetEditor(QString id)
         return new CovertToXmlEditor(cartella);
     if (id == QLatin1String("ArchiviaPdf"))
         return new CovertToPdfEditor(cartella);
+    if (id == QLatin1String("ArchiviaOds"))
+        return new CovertToOdsEditor(cartella);
     return nullptr;
 }
 
@@ -145,6 +152,8 @@ bool KivDataWindow::PreferitiVisualizza(QString id, QString nome, VisualizzaFlag
         return EsportaFileXml(nome, flag);
     if (id == QLatin1String("ArchiviaJCsv"))
         return EsportaFileJCsv(nome, flag);
+    if (id == QLatin1String("ArchiviaOds"))
+        return EsportaFileOds(nome, flag);
     if (id.startsWith(QLatin1String("EstraiRighe")))
         return EstraiRigheVisualizza(id, nome, flag);
     if (id.startsWith(QLatin1String("OrdinaRighe")))

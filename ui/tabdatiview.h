@@ -205,6 +205,7 @@ public slots:
     void RigheEsportaPdf();
     void RigheEsportaJCsv();
     void RigheEsportaXml();
+    void RigheEsportaOds();
     void RigheEsportaTxt();
     void RigheEsportaLatex();
     void RigheImporta();
@@ -438,6 +439,7 @@ private:
     QAction* exportJCsvAction = nullptr;
     QAction* exportPdfAction = nullptr;
     QAction* exportXmlAction = nullptr;
+    QAction* exportOdsAction = nullptr;
     QAction* exportTxtAction = nullptr;
     QAction* importRowsAction = nullptr;
     QAction* columnsSetupAction = nullptr;

@@ -167,6 +167,7 @@ void TabDatiView::CreateActions()
     exportJCsvAction = newAction("actionExportRowsJCsv");
     exportPdfAction = newAction("actionExportRowsPdf");
     exportXmlAction = newAction("actionExportRowsXml");
+    exportOdsAction = newAction("actionExportRowsOds");
     exportTxtAction = newAction("actionExportRowsTxt");
     importRowsAction = newAction("actionImportRows");
     columnsSetupAction = newAction("actionColumnsSetup", "campi");
@@ -177,6 +178,7 @@ void TabDatiView::CreateActions()
     connect(exportJCsvAction, &QAction::triggered, this, &TabDatiView::RigheEsportaJCsv);
     connect(exportPdfAction, &QAction::triggered, this, &TabDatiView::RigheEsportaPdf);
     connect(exportXmlAction, &QAction::triggered, this, &TabDatiView::RigheEsportaXml);
+    connect(exportOdsAction, &QAction::triggered, this, &TabDatiView::RigheEsportaOds);
     connect(exportTxtAction, &QAction::triggered, this, &TabDatiView::RigheEsportaTxt);
     connect(importRowsAction, &QAction::triggered, this, &TabDatiView::RigheImporta);
     connect(tablesSetupAction, &QAction::triggered, this, &TabDatiView::ListaTabelleModifica);
@@ -323,8 +325,8 @@ void TabDatiView::CreateMenues()
     dataMenu->addSeparator();
     exportRowsMenu = new QMenu(dataMenu);
     exportRowsMenu->setObjectName(QStringLiteral("menuExportRows"));
-    exportRowsMenu->addActions({ exportHtmlAction, exportExcelAction, exportXmlAction,
-        exportTxtAction, exportJCsvAction });
+    exportRowsMenu->addActions({ exportHtmlAction, exportExcelAction, exportOdsAction,
+        exportXmlAction, exportTxtAction, exportJCsvAction });
     dataMenu->addMenu(exportRowsMenu);
     dataMenu->addAction(importRowsAction);
     dataMenu->addSeparator();
@@ -389,6 +391,7 @@ void TabDatiView::retranslateUi()
     exportJCsvAction->setText(exportTo.arg(tr("&JCsv")) + ellipsis);
     exportPdfAction->setText(exportTo.arg(tr("&Pdf")) + ellipsis);
     exportXmlAction->setText(exportTo.arg(tr("&Xml")) + ellipsis);
+    exportOdsAction->setText(exportTo.arg(tr("&OpenDocument spreadsheet")) + ellipsis);
     exportTxtAction->setText(exportTo.arg(tr("&Txt")) + ellipsis);
     importRowsAction->setText(tr("&Import rows..."));
     columnsSetupAction->setText(tr("&Columns setup..."));
@@ -450,7 +453,8 @@ void TabDatiView::AggiornaDataActions()
     const bool free = isFree();
     enable({ findAction, findNextAction, findPreviousAction, replaceAction, gotoAction, sortAction,
                exportExcelAction, exportHtmlAction, exportJCsvAction, exportPdfAction,
-               exportXmlAction, exportTxtAction, importRowsAction, columnsSetupAction,
+               exportXmlAction, exportOdsAction, exportTxtAction, importRowsAction,
+               columnsSetupAction,
                tablesSetupAction, extractRowsAction, openInvoiceAction },
         free);
     KDTabDati* table = GetTabDati();

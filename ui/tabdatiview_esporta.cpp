@@ -1,4 +1,4 @@
-// Rows of the shown table out to files of seven formats and back in from
+// Rows of the shown table out to files of eight formats and back in from
 // text files. Every export writes a complete new file or none: a failed
 // export keeps the previous file and says so with the file's name.
 #include "ui/tabdatiview.h"
@@ -20,6 +20,7 @@
 #include "ui/dialogs/dlgconverttoexcelbase.h"
 #include "ui/dialogs/dlgconverttohtmlbase.h"
 #include "ui/dialogs/dlgconverttojcsvbase.h"
+#include "ui/dialogs/dlgconverttoodsbase.h"
 #include "ui/dialogs/dlgconverttopdfbase.h"
 #include "ui/dialogs/dlgconverttoxmlbase.h"
 #include "ui/dialogs/dlgdatitabexport.h"
@@ -112,6 +113,9 @@ bool TabDatiView::RigheEsportaDialogo(ConvertTo_Parametri& parametri)
     case ConvertTo_Parametri::JCsv:
         withoutInclude(new DlgConvertToJCsvBase(cartella, copia, this));
         break;
+    case ConvertTo_Parametri::Ods:
+        withoutInclude(new DlgConvertToOdsBase(cartella, copia, this));
+        break;
     case ConvertTo_Parametri::Pdf:
         copia.csIntestazione1 = cartella->GetDatiBase().intestazione1;
         copia.csIntestazione2 = cartella->GetDatiBase().intestazione2;
@@ -154,6 +158,11 @@ void TabDatiView::RigheEsportaJCsv()
 void TabDatiView::RigheEsportaXml()
 {
     exportRows(ConvertTo_Parametri::Xml);
+}
+
+void TabDatiView::RigheEsportaOds()
+{
+    exportRows(ConvertTo_Parametri::Ods);
 }
 
 void TabDatiView::exportRows(int format)

@@ -141,6 +141,8 @@ IPreferiti KivAction::Archivia_Preferiti(int formato) const
     case ConvertTo_Parametri::JCsv:
         return IPreferiti(
             cartella, QStringLiteral("ArchiviaJCsv"), esporta + QStringLiteral("JCsv"));
+    case ConvertTo_Parametri::Ods:
+        return IPreferiti(cartella, QStringLiteral("ArchiviaOds"), esporta + QStringLiteral("Ods"));
     default:
         return IPreferiti(cartella, QStringLiteral("ArchiviaHtml"), QStringLiteral("Html"));
     }
@@ -192,6 +194,7 @@ IPreferiti KivAction::PreferitiGetParam(const QString& id)
         { QLatin1String("ArchiviaExcel"), ConvertTo_Parametri::Excel },
         { QLatin1String("ArchiviaPdf"), ConvertTo_Parametri::Pdf },
         { QLatin1String("ArchiviaJCsv"), ConvertTo_Parametri::JCsv },
+        { QLatin1String("ArchiviaOds"), ConvertTo_Parametri::Ods },
     };
     for (const auto& esportazione : esportazioni) {
         if (id == esportazione.first)

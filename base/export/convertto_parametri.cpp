@@ -290,6 +290,8 @@ int ConvertTo_Parametri::GetTipoDaStringa(const QString& nome)
         return Pdf;
     if (nome == QLatin1String("jcsv"))
         return JCsv;
+    if (nome == QLatin1String("ods"))
+        return Ods;
     return Nessuno;
 }
 
@@ -304,6 +306,9 @@ QString ConvertTo_Parametri::GetFileExtension() const
         return QStringLiteral("pdf");
     case JCsv:
         return QStringLiteral("jcsv");
+    case Ods:
+        // The content document of a spreadsheet, XML without a package.
+        return QStringLiteral("ods.xml");
     default:
         return QStringLiteral("html");
     }

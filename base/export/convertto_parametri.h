@@ -84,7 +84,8 @@ public:
     // letters of "export_include" and "export_op_*". Include items stay.
     void ConvertFrom_Map(const QMap<QString, QString>& valori) override;
 
-    // Case-sensitive: "html", "xml", "excel", "pdf", "jcsv"; anything else 0.
+    // Case-sensitive: "html", "xml", "excel", "pdf", "jcsv", "ods"; anything
+    // else 0.
     static int GetTipoDaStringa(const QString& nome);
     QString GetFileExtension() const;
     // The file name made absolute against the document's folder.

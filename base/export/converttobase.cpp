@@ -118,6 +118,12 @@ ConvertToBase::ConvertToBase(KivCartella* cartella, int tipo)
         favouritesKey = QStringLiteral("ArchiviaJCsv");
         formatSuffix = QStringLiteral("jcsv");
         break;
+    case ConvertTo_Parametri::Ods:
+        // Favourites of their own: shared with HTML, an export in one format
+        // would write over the file of the other.
+        favouritesKey = QStringLiteral("ArchiviaOds");
+        formatSuffix = QStringLiteral("ods");
+        break;
     default:
         favouritesKey = QStringLiteral("ArchiviaHtml");
         formatSuffix = QStringLiteral("html");

@@ -295,7 +295,12 @@ void KivDataWindowTest::exportActionsWaitForALongOperation()
     QCOMPARE(esporta.size(), 2);
     QCOMPARE(esporta.at(0)->text(), QString(AppText(AppText::SALVA_FILE_PDF, -1)) + "...");
     QVERIFY(esporta.at(1)->menu());
-    QCOMPARE(esporta.at(1)->menu()->actions().size(), 4);
+    QStringList formati;
+    for (const QAction* azione : esporta.at(1)->menu()->actions())
+        formati << azione->text();
+    QCOMPARE(formati,
+        (QStringList { "Export to Html...", "Export to Excel...",
+            "Export to OpenDocument spreadsheet...", "Export to Xml...", "Export to JCsv..." }));
     QList<QAction*> tutte = esporta;
     tutte += esporta.at(1)->menu()->actions();
 

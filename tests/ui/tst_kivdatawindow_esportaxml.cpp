@@ -52,8 +52,8 @@ void setText(KDTabDati* table, int row, const QString& text)
 
 } // namespace
 
-// The workbook, page and own XML files the "Export file" entries of a window
-// write stay readable whatever the cells and names hold.
+// The workbook, page, own XML and OpenDocument files the "Export file"
+// entries of a window write stay readable whatever the cells and names hold.
 class KivDataWindowEsportaXmlTest : public QObject
 {
     Q_OBJECT
@@ -74,6 +74,8 @@ void KivDataWindowEsportaXmlTest::hostileCellsGiveReadableFiles_data()
                           << "hostile.html";
     QTest::newRow("own XML") << "ArchiviaXml"
                              << "hostile.xml";
+    QTest::newRow("OpenDocument spreadsheet") << "ArchiviaOds"
+                                              << "hostile.ods.xml";
 }
 
 void KivDataWindowEsportaXmlTest::hostileCellsGiveReadableFiles()

@@ -183,8 +183,10 @@ void TabDatiViewActionsTest::menusHoldTheCommandsInOrder()
         QStringLiteral("&Tables setup...") };
     QCOMPARE(entries(menus.at(1)), data);
     const QStringList exports = { QStringLiteral("Export rows to &Html..."),
-        QStringLiteral("Export rows to &Excel..."), QStringLiteral("Export rows to &Xml..."),
-        QStringLiteral("Export rows to &Txt..."), QStringLiteral("Export rows to &JCsv...") };
+        QStringLiteral("Export rows to &Excel..."),
+        QStringLiteral("Export rows to &OpenDocument spreadsheet..."),
+        QStringLiteral("Export rows to &Xml..."), QStringLiteral("Export rows to &Txt..."),
+        QStringLiteral("Export rows to &JCsv...") };
     QCOMPARE(entries(d.menu("menuExportRows")), exports);
     QCOMPARE(d.menu("menuExportRows")->parent(), menus.at(1));
     QCOMPARE(entries(menus.at(2)).join(QLatin1Char(',')),
@@ -435,6 +437,12 @@ void TabDatiViewActionsTest::cancelledXmlExportChangesNothing()
     d.action("actionExportRowsXml")->trigger();
     QCOMPARE(asked, QStringLiteral("DlgConvertToXmlBase"));
     QCOMPARE(d.table->GetNrRighe(), 4);
+    answerModal([&asked](QWidget* modal) {
+        asked = QString::fromLatin1(modal->metaObject()->className());
+        return false;
+    });
+    d.action("actionExportRowsOds")->trigger();
+    QCOMPARE(asked, QStringLiteral("DlgConvertToOdsBase"));
 
     // A checkable command shows the row's state after the click.
     QAction* bold = d.action("actionBold");

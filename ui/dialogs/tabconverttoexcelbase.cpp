@@ -13,7 +13,10 @@
 TabConvertToExcelBase::TabConvertToExcelBase(
     KivCartella* cartella, ConvertTo_Parametri& parametri, QWidget* parent)
     : ExportOptionsPage(cartella, parametri, parent)
-    , filtro(filtroFile(AppCommonFileTypes::Excel))
+    , filtro(parametri.tipo == ConvertTo_Parametri::Ods
+              ? AppCommonFileTypes({ parametri.GetFileExtension() }, tr("OpenDocument spreadsheet"))
+                    .FileFilterString(AppCommonFileTypes::AddAllFilesFilter)
+              : filtroFile(AppCommonFileTypes::Excel))
 {
     setWindowTitle(tr("Base"));
     auto* layout = new QVBoxLayout(this);

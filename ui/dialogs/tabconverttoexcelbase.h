@@ -5,8 +5,8 @@
 class QCheckBox;
 class QLineEdit;
 
-// "Base" of the spreadsheet export: the file, opening it, cell and table names,
-// XML names, protection and the selection.
+// "Base" of the spreadsheet exports (Excel and OpenDocument): the file,
+// opening it, cell and table names, XML names, protection and the selection.
 class TabConvertToExcelBase : public ExportOptionsPage
 {
     Q_OBJECT

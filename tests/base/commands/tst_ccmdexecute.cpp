@@ -13,6 +13,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -40,6 +41,8 @@ private slots:
     void saveAsKeepsRowsAndMissingTableSavesNothing();
     void deleteLines();
     void exportFormats();
+    void exportOpenDocumentSpreadsheet_data();
+    void exportOpenDocumentSpreadsheet();
     void importAndExportOneTable();
     void importTakesOnlyWholeValues();
     void documentFoundByExactPathOnly_data();
@@ -263,6 +266,76 @@ void CCmdExecuteDocumentTest::exportFormats()
     QVERIFY2(written.contains("{\"table\":\"Accounts\"}")
             && written.contains("{\"table\":\"FileInfo\"}"),
         written.isEmpty() ? "nothing written" : written.left(600).constData());
+}
+
+void CCmdExecuteDocumentTest::exportOpenDocumentSpreadsheet_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("sheets");
+    QTest::newRow("one table") << QStringList { "-cmd_table=Items" } << QStringList { "Items" };
+    // The accounting export writes the book's own tables.
+    QTest::newRow("whole book") << QStringList()
+                                << QStringList { "Accounts", "Totals", "VatCodes", "Journal",
+                                       "FileInfo" };
+}
+
+// "ods" names the OpenDocument spreadsheet: a content document that a
+// strict parser reads whole, the Items sheet holding every value in its
+// own type.
+void CCmdExecuteDocumentTest::exportOpenDocumentSpreadsheet()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, sheets);
+    cartmgrtest::ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("book.ac2"));
+    const QString out = f.doc(QStringLiteral("book.ods.xml"));
+    QVERIFY(writeItemsBook(path, 3));
+    CmdExecute_param p = command(QStringList { "-cmd=export", "-cmd_file=" + path, "-cmd_p2=ods",
+                                     "-cmd_p1=" + out, "-cmd_exit=1" }
+        + args);
+    CCmdExecute().Execute(p);
+    QCOMPARE(p.errorCode, 0);
+
+    const QByteArray written = cartmgrtest::readBytes(out);
+    QXmlStreamReader xml(written);
+    const QString office = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
+    const QString tableNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
+    const QString textNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
+    QString root;
+    QStringList names;
+    QStringList cells;
+    QString sheet;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (root.isEmpty())
+            root = xml.namespaceUri() + QLatin1Char(' ') + xml.name();
+        if (xml.namespaceUri() == tableNs && xml.name() == QLatin1String("table")) {
+            sheet = xml.attributes().value(tableNs, QStringLiteral("name")).toString();
+            names << sheet;
+        } else if (sheet == QLatin1String("Items") && xml.namespaceUri() == tableNs
+            && xml.name() == QLatin1String("table-cell")) {
+            const QString type = xml.attributes().value(office, QStringLiteral("value-type")).toString();
+            const QString date = xml.attributes().value(office, QStringLiteral("date-value")).toString();
+            if (type == QLatin1String("date"))
+                cells << QStringLiteral("date ") + date;
+        } else if (sheet == QLatin1String("Items") && xml.namespaceUri() == textNs
+            && xml.name() == QLatin1String("p")) {
+            cells << xml.readElementText();
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(root, office + QStringLiteral(" document-content"));
+    for (const QString& name : sheets)
+        QVERIFY2(names.contains(name), qPrintable(names.join(',')));
+    if (!sheets.contains(QStringLiteral("Items")))
+        return;
+    for (int i = 0; i < 3; ++i) {
+        const QString date = QStringLiteral("2026-01-%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        const int at = cells.indexOf(QString::number(1000 + i));
+        QVERIFY2(at >= 0, qPrintable(cells.join(',')));
+        QCOMPARE(cells.mid(at + 1, 2), (QStringList { "date " + date, date }));
+    }
 }
 
 void CCmdExecuteDocumentTest::importAndExportOneTable()

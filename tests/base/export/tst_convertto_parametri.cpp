@@ -58,6 +58,8 @@ void ConvertToParametriTest::formatNames_data()
     QTest::newRow("excel") << QStringLiteral("excel") << 3;
     QTest::newRow("pdf") << QStringLiteral("pdf") << 5;
     QTest::newRow("jcsv") << QStringLiteral("jcsv") << 9;
+    QTest::newRow("ods") << QStringLiteral("ods") << 7;
+    QTest::newRow("ODS") << QStringLiteral("ODS") << 0;
     QTest::newRow("Excel") << QStringLiteral("Excel") << 0;
     QTest::newRow("PDF") << QStringLiteral("PDF") << 0;
     QTest::newRow("xls") << QStringLiteral("xls") << 0;
@@ -119,8 +121,9 @@ void ConvertToParametriTest::initValuesWithoutDocument()
     QVERIFY(!excel.shellExecute);
     QVERIFY(excel.includiFieldList);
     QCOMPARE(excel.GetFileExtension(), QStringLiteral("excel.xls"));
+    // The spreadsheet's content document is XML; it is no HTML page.
     QCOMPARE(ConvertTo_Parametri(ConvertTo_Parametri::Ods, nullptr, nullptr).GetFileExtension(),
-        QStringLiteral("html"));
+        QStringLiteral("ods.xml"));
 }
 
 void ConvertToParametriTest::initValuesListsTablesAndFileInfo()
