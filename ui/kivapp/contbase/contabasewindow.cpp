@@ -122,9 +122,14 @@ bool ContaBaseWindow::ImportaInContabilita()
         return false;
     DlgImportaInContabilita scelta(importaTipo, importaDaClipboard, importaUtf8, this);
     addImportKinds(scelta);
+    addImportApps(scelta);
     if (scelta.exec() != QDialog::Accepted)
         return false;
     importaTipo = scelta.GetTipo();
+    if (importaTipo == DlgImportaInContabilita::App) {
+        importaApp = scelta.GetApp();
+        return importWithApp(importaApp);
+    }
     importaDaClipboard = scelta.GetDaClipboard();
     importaUtf8 = scelta.GetUtf8();
     if (importaTipo > DlgImportaInContabilita::EntrateUscite

@@ -142,6 +142,9 @@ private:
     // transactions that this book allows, and one of them run.
     void addImportKinds(DlgImportaInContabilita& scelta) const;
     bool importOtherKind(int tipo);
+    // The import apps of the tables this book has, and one of them run.
+    void addImportApps(DlgImportaInContabilita& scelta) const;
+    bool importWithApp(const QString& path);
     // The Swiss VAT returns, after the VAT report.
     void addSwissVatActions();
     void retranslateSwissVatActions();
@@ -168,6 +171,7 @@ private:
     int importaTipo = 1;
     bool importaDaClipboard = false;
     bool importaUtf8 = true;
+    QString importaApp;
     struct SideMenu
     {
         QMenu* menu = nullptr;

@@ -10,7 +10,9 @@
 #include "kivapp/contbase/import/contaimportatuttoconverti.h"
 #include "kivapp/doppiaba/cd_importacambi.h"
 #include "kivapp/doppiaba/cd_importamovcassa.h"
+#include "kivapp/filtri/filteraddonslibrary.h"
 #include "ui/kivapp/contbase/dlgimportaincontabilita.h"
+#include "ui/kivapp/filtri/filtertools.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -132,4 +134,30 @@ bool ContaBaseWindow::importOtherKind(int tipo)
     }
     cartella->ChangeNotifyAfterCommand(true);
     return done;
+}
+
+void ContaBaseWindow::addImportApps(DlgImportaInContabilita& scelta) const
+{
+    ContBase* motore = GetContBase();
+    if (!motore)
+        return;
+    // The transactions' task also makes the manager work on the import
+    // apps' own list.
+    IFilter::Tasks tasks = IFilter::TASK_IMPORT_TRANSACTIONS;
+    if (motore->tabConti)
+        tasks |= IFilter::TASK_IMPORT_ACCOUNTS;
+    if (motore->tabCategorie)
+        tasks |= IFilter::TASK_IMPORT_CATEGORIES;
+    if (motore->tabCambi)
+        tasks |= IFilter::TASK_IMPORT_EXCHANGERATES;
+    if (motore->tabIvaCod)
+        tasks |= IFilter::TASK_IMPORT_VATCODES;
+    scelta.AggiungiApps(tasks, GetKivCartella(), importaApp);
+}
+
+bool ContaBaseWindow::importWithApp(const QString& path)
+{
+    const FilterAddonsLibrary library;
+    IFilter* app = library.GetAddonByPath(path);
+    return app && FilterTools::Esegui(app, this);
 }

@@ -1,9 +1,22 @@
 #include "ui/kivapp/contbase/dlgimportaincontabilita.h"
 
+#include "kivapp/filtri/filteraddonslibrary.h"
+#include "ui/kivapp/filtri/dlggestiscifiltri.h"
+#include "ui/kivapp/filtri/imenuaddons.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace {
+
+// Where an entry of an app keeps the app's path.
+constexpr int RolePath = Qt::UserRole + 1;
+
+} // namespace
 
 DlgImportaInContabilita::DlgImportaInContabilita(
     int scelto, bool daClipboard, bool conUtf8, QWidget* parent)
@@ -20,7 +33,13 @@ DlgImportaInContabilita::DlgImportaInContabilita(
     tipo->addItem(tr("Income/Expenses (text file)"), int(EntrateUscite));
     tipo->addItem(tr("Bank statement (MT940, ISO 20022 camt)"), int(EstrattoBancario));
     tipo->setCurrentIndex(qMax(0, tipo->findData(scelto)));
-    form->addRow(tr("&Import"), tipo);
+    manageAppsButton = new QPushButton(tr("&Manage apps..."), this);
+    manageAppsButton->setObjectName(QStringLiteral("manageAppsButton"));
+    manageAppsButton->hide();
+    auto* riga = new QHBoxLayout;
+    riga->addWidget(tipo, 1);
+    riga->addWidget(manageAppsButton);
+    form->addRow(tr("&Import"), riga);
     clipboard = new QCheckBox(tr("From &clipboard"), this);
     clipboard->setObjectName(QStringLiteral("clipboard"));
     clipboard->setChecked(daClipboard);
@@ -33,6 +52,9 @@ DlgImportaInContabilita::DlgImportaInContabilita(
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);
+    connect(manageAppsButton, &QPushButton::clicked, this, &DlgImportaInContabilita::gestisciApps);
+    connect(tipo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+        &DlgImportaInContabilita::aggiornaControlli);
 }
 
 void DlgImportaInContabilita::AggiungiTipo(int valore, const QString& testo)
@@ -42,9 +64,67 @@ void DlgImportaInContabilita::AggiungiTipo(int valore, const QString& testo)
         tipo->setCurrentIndex(tipo->count() - 1);
 }
 
+void DlgImportaInContabilita::AggiungiApps(
+    IFilter::Tasks compiti, KivCartella* cartella, const QString& scelta)
+{
+    tasks = compiti;
+    document = cartella;
+    manageAppsButton->show();
+    riempiApps(scelto == App ? scelta : QString());
+}
+
+void DlgImportaInContabilita::riempiApps(const QString& scelta)
+{
+    const QString corrente = GetApp();
+    for (int i = tipo->count() - 1; i >= 0; --i) {
+        if (tipo->itemData(i).toInt() == App)
+            tipo->removeItem(i);
+    }
+    const FilterAddonsLibrary library;
+    QList<IFilter*> apps;
+    for (IFilter* addon : library.GetAddonsByDocTypeAndProperties(document)) {
+        const IFilter::Task compito = addon->GetTask();
+        if (library.IsAddonEnabled(addon) && addon->IsValid() && (tasks & compito) == compito
+            && compito != IFilter::TASK_UNKNOWN)
+            apps << addon;
+    }
+    const QString voluta = scelta.isEmpty() ? corrente : scelta;
+    for (const auto& app : IMenuAddons::sortedByDescription(apps)) {
+        tipo->addItem(app.second, int(App));
+        tipo->setItemData(tipo->count() - 1, app.first, RolePath);
+        if (app.first == voluta)
+            tipo->setCurrentIndex(tipo->count() - 1);
+    }
+    aggiornaControlli();
+}
+
+void DlgImportaInContabilita::gestisciApps()
+{
+    const QString corrente = GetApp();
+    DlgGestisciFiltri dialogo(tasks, document, this);
+    if (!corrente.isEmpty())
+        dialogo.SetSelectedFilter(corrente);
+    // Apps installed, switched or removed there are offered here at once.
+    dialogo.exec();
+    riempiApps(QString());
+}
+
+void DlgImportaInContabilita::aggiornaControlli()
+{
+    // An app reads its file itself, in the encoding its header names.
+    const bool app = GetTipo() == App;
+    clipboard->setEnabled(!app);
+    utf8->setEnabled(!app);
+}
+
 int DlgImportaInContabilita::GetTipo() const
 {
     return tipo->currentData().toInt();
+}
+
+QString DlgImportaInContabilita::GetApp() const
+{
+    return GetTipo() == App ? tipo->currentData(RolePath).toString() : QString();
 }
 
 bool DlgImportaInContabilita::GetDaClipboard() const

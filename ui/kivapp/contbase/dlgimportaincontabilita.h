@@ -1,13 +1,18 @@
 #pragma once
 
+#include "kivapp/filtri/ifilter.h"
+
 #include <QDialog>
 
+class KivCartella;
 class QCheckBox;
 class QComboBox;
+class QPushButton;
 
 // The first question of the accounting window's import: what the text
 // holds, whether it comes from the clipboard instead of a file, and whether
-// a file without byte-order mark is UTF-8. GUI thread only.
+// a file without byte-order mark is UTF-8; after the built-in kinds, the
+// import apps installed for the book, with their manager. GUI thread only.
 class DlgImportaInContabilita : public QDialog
 {
     Q_OBJECT
@@ -36,18 +41,34 @@ public:
         EstrattoBancario = 14,
         // Another whole accounting file of the same type merged in.
         TuttoAC2 = 15,
+        // An import app; which one GetApp tells. It reads its file itself.
+        App = 16,
     };
 
     DlgImportaInContabilita(int tipo, bool daClipboard, bool utf8, QWidget* parent);
 
     // A further kind; chosen when it is the one the dialog was opened with.
     void AggiungiTipo(int tipo, const QString& testo);
+    // The enabled import apps of these tasks that fit the document, after
+    // the kinds, and the manager of the import apps; the app of `scelta`
+    // is chosen when the dialog was opened with the kind App.
+    void AggiungiApps(IFilter::Tasks tasks, KivCartella* document, const QString& scelta);
     int GetTipo() const;
+    // The path of the chosen app; empty when a kind is chosen.
+    QString GetApp() const;
     bool GetDaClipboard() const;
     bool GetUtf8() const;
 
+    QPushButton* manageAppsButton = nullptr;
+
 private:
+    void riempiApps(const QString& scelta);
+    void gestisciApps();
+    void aggiornaControlli();
+
     int scelto;
+    IFilter::Tasks tasks;
+    KivCartella* document = nullptr;
     QComboBox* tipo = nullptr;
     QCheckBox* clipboard = nullptr;
     QCheckBox* utf8 = nullptr;
