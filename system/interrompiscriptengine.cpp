@@ -1,5 +1,7 @@
 #include "system/interrompiscriptengine.h"
 
+#include "system/scriptwatchdogpause.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QScriptEngine>
@@ -25,6 +27,7 @@ private:
 
 InterrompiScriptEngine::InterrompiScriptEngine(QScriptEngine& engine, int timeOut)
     : m_engine(engine)
+    , m_pausedAtStart(ScriptWatchdogPause::PausedMs())
 {
     m_clock.start();
     if (timeOut >= 0)
@@ -38,9 +41,25 @@ InterrompiScriptEngine::~InterrompiScriptEngine()
         m_engine.setAgent(nullptr);
 }
 
+qint64 InterrompiScriptEngine::runningMs() const
+{
+    return m_clock.elapsed() - (ScriptWatchdogPause::PausedMs() - m_pausedAtStart);
+}
+
+void InterrompiScriptEngine::deadlineCheck()
+{
+    if (m_deadline < 0 || m_interrotto)
+        return;
+    const qint64 left = m_deadline - runningMs();
+    if (left <= 0)
+        Interrompi();
+    else
+        QTimer::singleShot(int(left), this, &InterrompiScriptEngine::deadlineCheck);
+}
+
 void InterrompiScriptEngine::setDeadline(qint64 ms)
 {
-    const qint64 at = m_clock.elapsed() + qMax<qint64>(0, ms);
+    const qint64 at = runningMs() + qMax<qint64>(0, ms);
     if (m_deadline < 0 || at < m_deadline)
         m_deadline = at;
     // Another agent (a debugger) is left in place; the timer then serves.
@@ -48,7 +67,7 @@ void InterrompiScriptEngine::setDeadline(qint64 ms)
         m_agent = std::make_unique<Agent>(&m_engine, *this);
         m_engine.setAgent(m_agent.get());
     }
-    QTimer::singleShot(int(qMax<qint64>(0, ms)), this, &InterrompiScriptEngine::Interrompi);
+    QTimer::singleShot(int(qMax<qint64>(0, ms)), this, &InterrompiScriptEngine::deadlineCheck);
 }
 
 void InterrompiScriptEngine::SetBloccaInput(bool block)
@@ -84,7 +103,7 @@ bool InterrompiScriptEngine::eventFilter(QObject* watched, QEvent* event)
 
 void InterrompiScriptEngine::Controlla()
 {
-    if (m_deadline >= 0 && !m_interrotto && m_clock.elapsed() >= m_deadline)
+    if (m_deadline >= 0 && !m_interrotto && runningMs() >= m_deadline)
         Interrompi();
 }
 

@@ -39,11 +39,17 @@ public slots:
 
 private:
     void setDeadline(qint64 ms);
+    // The time the script has run, without the time its dialogs waited for
+    // the user.
+    qint64 runningMs() const;
+    // The timer's check: stops the evaluation at the deadline, else waits on.
+    void deadlineCheck();
 
     class Agent;
     QScriptEngine& m_engine;
     std::unique_ptr<Agent> m_agent;
     QElapsedTimer m_clock;
+    qint64 m_pausedAtStart = 0;
     qint64 m_deadline = -1;
     bool m_interrotto = false;
     bool m_bloccaInput = false;

@@ -3,6 +3,7 @@
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/interrompiscriptengine.h"
+#include "system/scriptmemoryguard.h"
 
 namespace {
 constexpr int timeLimitMs = 2000;
@@ -23,7 +24,11 @@ QScriptValue KivScript::evaluateGuarded(const QString& script)
     InterrompiScriptEngine guard(*this, timeLimitMs);
     guard.SetBloccaInput(true);
     setProcessEventsInterval(processEventsMs);
-    return evaluate(script, QString(), 1);
+    QScriptValue result;
+    // An expression that runs out of memory gives no value, as one stopped.
+    if (!RunScriptGuardedAgainstMemory([&]() { result = evaluate(script, QString(), 1); }))
+        return QScriptValue();
+    return result;
 }
 
 QString KivScript::Evaluate(QString script)

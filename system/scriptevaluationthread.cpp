@@ -1,6 +1,7 @@
 #include "system/scriptevaluationthread.h"
 
 #include "system/interrompiscriptengine.h"
+#include "system/scriptmemoryguard.h"
 
 #include <QScriptEngine>
 
@@ -24,21 +25,29 @@ ScriptEvaluationThread::~ScriptEvaluationThread()
 }
 
 QScriptValue ScriptEvaluationThread::Evaluate(QScriptEngine& engine, const QString& program,
-    const QString& fileName, int lineNumber, int timeOutMs, bool* stopped)
+    const QString& fileName, int lineNumber, int timeOutMs, bool* stopped, bool* outOfMemory)
 {
     QScriptValue result;
     bool interrotto = false;
+    bool fitted = true;
     QMetaObject::invokeMethod(
         m_context,
         [&]() {
             InterrompiScriptEngine guard(engine, timeOutMs);
             engine.setProcessEventsInterval(checkIntervalMs);
-            result = engine.evaluate(program, fileName, lineNumber);
+            // Thrown on the private thread, an allocation failure would end
+            // the program there.
+            fitted = RunScriptGuardedAgainstMemory(
+                [&]() { result = engine.evaluate(program, fileName, lineNumber); });
+            if (!fitted)
+                result = QScriptValue();
             engine.setProcessEventsInterval(-1);
             interrotto = guard.IsInterrotto();
         },
         Qt::BlockingQueuedConnection);
     if (stopped)
         *stopped = interrotto;
+    if (outOfMemory)
+        *outOfMemory = !fitted;
     return result;
 }

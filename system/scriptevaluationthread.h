@@ -25,9 +25,11 @@ public:
     ScriptEvaluationThread& operator=(const ScriptEvaluationThread&) = delete;
 
     // The result of the evaluation; an invalid value when the time ran out,
-    // and then `stopped` (when given) is set.
+    // and then `stopped` (when given) is set, or when the script ran out of
+    // memory, and then `outOfMemory` is set and the engine may only be
+    // destroyed.
     QScriptValue Evaluate(QScriptEngine& engine, const QString& program, const QString& fileName,
-        int lineNumber, int timeOutMs, bool* stopped = nullptr);
+        int lineNumber, int timeOutMs, bool* stopped = nullptr, bool* outOfMemory = nullptr);
 
 private:
     QThread m_thread;

@@ -21,7 +21,9 @@
 #include "kivapp/contbase/statements/contprosp1.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "kivapp/filtri/jstools.h"
+#include "kivapp/filtri/fileproviderkivara.h"
 #include "kivapp/filtri/kivara.h"
+#include "kivapp/filtri/scripthelptopic.h"
 #include "kivapp/flex/fassets.h"
 #include "kivapp/flex/fbiblio.h"
 #include "kivapp/flex/fcontacts.h"
@@ -169,10 +171,14 @@ void registerServices()
     ObjCBridge::setBeep(&QApplication::beep);
     Report::IReportPrintOut::SetFactory(&Report::ReportQtOut::Create);
     ConvertToBase::RegistraWriter(ConvertTo_Parametri::Pdf, &ConverterToPdf::Create);
+    ScriptHelpTopic::SetRule(&HelpMgr::GetTopicScriptError);
     HtmlToReport::SetScriptApi(
         [](QScriptEngine& engine, KivCartella* document) {
-            (new ScriptObjects::Kivara(&engine, ScriptObjects::Kivara::Scope::Computation))
-                ->SetKivCartella(document);
+            auto provider = std::make_shared<FileProviderKivara>(nullptr);
+            provider->SetKivCartella(document);
+            auto* root = new ScriptObjects::Kivara(&engine);
+            root->SetKivCartella(document);
+            root->SetFileProvider(provider);
         },
         &JsScripts::JsTools::LoadJsFile);
     ConvertToContaBase::SetEnhancedReportMaker(&ContaBaseWindow::CreaReportEnhanced);

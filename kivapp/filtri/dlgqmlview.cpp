@@ -1,5 +1,7 @@
 #include "kivapp/filtri/dlgqmlview.h"
 
+#include "system/scriptwatchdogpause.h"
+
 #include <QEvent>
 #include <QEventLoop>
 
@@ -17,6 +19,8 @@ DlgQmlView::~DlgQmlView() = default;
 int DlgQmlView::exec()
 {
     show();
+    // The script waits for the person here.
+    const ScriptWatchdogPause scriptTimeStands;
     if (isVisible())
         m_loop->exec();
     return 0;

@@ -1,6 +1,7 @@
 #include "kivapp/filtri/jsgui.h"
 
 #include "base/app/waittoolpauser.h"
+#include "system/scriptwatchdogpause.h"
 #include "base/prompt/ifiledialogprompt.h"
 #include "base/storage/ifileprovider.h"
 #include "kivapp/filtri/ifilter.h"
@@ -46,6 +47,7 @@ QString JsGui::openFileName(const QString& caption, const QString& dir, const QS
         folder = documents.isEmpty() ? QString() : documents.first();
     }
     const WaitToolPauser pause;
+    const ScriptWatchdogPause scriptTimeStands;
     return IFileDialogPrompt::Get()->GetOpenFileName(caption, folder, filter);
 }
 
@@ -55,6 +57,7 @@ QJSValue JsGui::getDouble(
     if (!inMainThread())
         return QJSValue();
     const WaitToolPauser pause;
+    const ScriptWatchdogPause scriptTimeStands;
     double answer = value;
     if (!IJsGuiPrompt::Get()->getDouble(title, label, answer, min, max, decimals))
         return QJSValue();
@@ -67,6 +70,7 @@ QJSValue JsGui::getInt(
     if (!inMainThread())
         return QJSValue();
     const WaitToolPauser pause;
+    const ScriptWatchdogPause scriptTimeStands;
     int answer = value;
     if (!IJsGuiPrompt::Get()->getInt(title, label, answer, min, max, steps))
         return QJSValue();
@@ -79,6 +83,7 @@ QJSValue JsGui::getItem(const QString& title, const QString& label, const QStrin
     if (!inMainThread())
         return QJSValue();
     const WaitToolPauser pause;
+    const ScriptWatchdogPause scriptTimeStands;
     QString answer;
     if (!IJsGuiPrompt::Get()->getItem(title, label, items, currentItem, editable, answer))
         return QJSValue();
@@ -90,6 +95,7 @@ QJSValue JsGui::getText(const QString& title, const QString& label, const QStrin
     if (!inMainThread())
         return QJSValue();
     const WaitToolPauser pause;
+    const ScriptWatchdogPause scriptTimeStands;
     QString answer = text;
     if (!IJsGuiPrompt::Get()->getText(title, label, answer))
         return QJSValue();
@@ -111,6 +117,7 @@ QJSValue JsGui::getPeriod(const QString& title, const QJSValue& startDate, const
     IJsGuiPrompt::PeriodAnswer answer;
     {
         const WaitToolPauser pause;
+        const ScriptWatchdogPause scriptTimeStands;
         if (!IJsGuiPrompt::Get()->getPeriod(request, answer))
             return QJSValue();
     }
@@ -128,6 +135,7 @@ void JsGui::showInformation(const QString& title, const QString& information)
     if (!inMainThread())
         return;
     const WaitToolPauser pause;
+    const ScriptWatchdogPause scriptTimeStands;
     IJsGuiPrompt::Get()->showInformation(title, information);
 }
 
@@ -136,6 +144,7 @@ bool JsGui::showQuestion(const QString& title, const QString& question)
     if (!inMainThread())
         return false;
     const WaitToolPauser pause;
+    const ScriptWatchdogPause scriptTimeStands;
     return IJsGuiPrompt::Get()->showQuestion(title, question);
 }
 
@@ -174,6 +183,7 @@ void JsGui::showText(const QString& title, const QString& text, const QJSValue& 
             request.codecName = codec.toString();
     }
     const WaitToolPauser pause;
+    const ScriptWatchdogPause scriptTimeStands;
     IJsGuiPrompt::Get()->showText(request);
 }
 

@@ -5,6 +5,8 @@
 #include "kivapp/filtri/localfile.h"
 #include "kivapp/filtri/localfileaccessmanager.h"
 
+#include "system/scriptwatchdogpause.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJSEngine>
@@ -37,6 +39,7 @@ QString JsIO::getAbsolutePath(const QString& path) const
 
 QString JsIO::getOpenFileName(const QString& caption, const QString& path, const QString& filter)
 {
+    const ScriptWatchdogPause scriptTimeStands;
     const QString name
         = IFileDialogPrompt::Get()->GetOpenFileName(caption, getAbsolutePath(path), filter);
     if (!name.isEmpty())
@@ -46,6 +49,7 @@ QString JsIO::getOpenFileName(const QString& caption, const QString& path, const
 
 QString JsIO::getSaveFileName(const QString& caption, const QString& path, const QString& filter)
 {
+    const ScriptWatchdogPause scriptTimeStands;
     const QString name
         = IFileDialogPrompt::Get()->GetSaveFileName(caption, getAbsolutePath(path), filter);
     if (!name.isEmpty()) {

@@ -3,6 +3,8 @@
 #include "kivapp/filtri/ifilter.h"
 #include "kivapp/filtri/jskivaraobject.h"
 
+#include "system/scriptwatchdogpause.h"
+
 #include <QEvent>
 #include <QEventLoop>
 
@@ -31,6 +33,8 @@ QString JsQmlView::exec(const QString& args)
         m_kivara->setArguments(args);
     setModality(Qt::ApplicationModal);
     show();
+    // The script waits for the person here.
+    const ScriptWatchdogPause scriptTimeStands;
     if (isVisible())
         m_loop->exec();
     return result();

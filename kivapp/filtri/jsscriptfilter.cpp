@@ -6,9 +6,11 @@
 #include "base/app/waittoolpauser.h"
 #include "kivapp/filtri/fileproviderkivara.h"
 #include "kivapp/filtri/jsdocumentobject.h"
+#include "kivapp/filtri/jsenginelimits.h"
 #include "kivapp/filtri/jskivaraobject.h"
 #include "kivapp/filtri/jswatchdog.h"
 #include "kivapp/filtri/scriptmsg.h"
+#include "system/scriptmemoryguard.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
@@ -41,6 +43,19 @@ JsScriptFilter::~JsScriptFilter() = default;
 
 bool JsScriptFilter::Esegui(FilterContext& context)
 {
+    bool ok = false;
+    // The engine goes with the frame it was made in, before the run is told
+    // to have failed: after an allocation failure it is used no more.
+    if (RunScriptGuardedAgainstMemory([&]() { ok = runOnOwnEngine(context); }))
+        return ok;
+    context.outData.clear();
+    SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION)
+                 .addArg(JsScripts::JsEngineLimits::OutOfMemoryText()));
+    return false;
+}
+
+bool JsScriptFilter::runOnOwnEngine(FilterContext& context)
+{
     ClearError();
     context.outData.clear();
 
@@ -54,6 +69,7 @@ bool JsScriptFilter::Esegui(FilterContext& context)
     }
 
     QJSEngine engine;
+    JsScripts::JsEngineLimits::Install(engine);
     const int timeout = IsDebuggingEnabled() ? -1
                                              : appliedTimeOut(JsScripts::JsWatchdog::timeoutOf(
                                                  GetParamValue(QStringLiteral("timeout"))));

@@ -26,4 +26,8 @@ public:
     // most once per run (`included`), so cycles end.
     bool IncludeScript(JsScripts::JsKivaraObject* root, IFileProvider* provider,
         const QString& fileName, const QString& relativeFolder, QStringList& included);
+
+private:
+    // The run itself, on an engine of its own that is gone when it returns.
+    bool runOnOwnEngine(FilterContext& context);
 };

@@ -4,10 +4,13 @@
 #include "kivapp/filtri/fileproviderkivara.h"
 #include "kivapp/filtri/ifilter.h"
 #include "kivapp/filtri/jsdocumentobject.h"
+#include "kivapp/filtri/jsenginelimits.h"
 #include "kivapp/filtri/jskivaraobject.h"
 #include "kivapp/filtri/jsscriptmsg.h"
 #include "kivapp/filtri/jswatchdog.h"
 #include "kivapp/filtri/scriptfilter.h"
+#include "kivapp/filtri/scriptmsg.h"
+#include "system/scriptmemoryguard.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +18,7 @@
 #include <QSet>
 #include <QTextStream>
 
+#include <functional>
 #include <memory>
 
 namespace JsScripts {
@@ -45,6 +49,7 @@ bool prepareScript(QJSEngine& engine, JsKivaraObject& kivara,
     const ScriptFilter filter(code, QFileInfo(scriptPath).path());
     if (!filter.IsValid())
         return false;
+    JsEngineLimits::Install(engine);
     timeoutMs = JsWatchdog::timeoutOf(filter.GetParamValue(QStringLiteral("timeout")));
 
     kivara.setFileProvider(provider);
@@ -95,10 +100,22 @@ std::shared_ptr<FileProviderKivara> providerFor(const QString& scriptPath)
     return provider;
 }
 
-} // namespace
+// An engine that ran out of memory is marked and used no more; the user
+// reads why the script ended.
+bool guarded(QJSEngine& engine, const std::function<void()>& call)
+{
+    if (JsEngineLimits::IsOutOfMemory(engine))
+        return false;
+    if (RunScriptGuardedAgainstMemory(call))
+        return true;
+    JsEngineLimits::SetOutOfMemory(engine);
+    IUserPrompt::Get()->Critical(
+        ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION).addArg(JsEngineLimits::OutOfMemoryText()));
+    return false;
+}
 
-QJSValue JsTools::CallJsFunction(QJSEngine& engine, QString scriptPath, QString functionName,
-    QList<QJSValue> args, const FilterContext& context)
+QJSValue callJsFunction(QJSEngine& engine, const QString& scriptPath, const QString& functionName,
+    const QList<QJSValue>& args, const FilterContext& context)
 {
     const std::shared_ptr<FileProviderKivara> provider = providerFor(scriptPath);
     JsKivaraObject kivara(&engine);
@@ -126,8 +143,7 @@ QJSValue JsTools::CallJsFunction(QJSEngine& engine, QString scriptPath, QString 
     return result;
 }
 
-bool JsTools::ExistsJsFunction(
-    QJSEngine& engine, QString scriptPath, QString functionName, const FilterContext&)
+bool existsJsFunction(QJSEngine& engine, const QString& scriptPath, const QString& functionName)
 {
     const std::shared_ptr<FileProviderKivara> provider = providerFor(scriptPath);
     JsKivaraObject kivara(&engine);
@@ -135,6 +151,28 @@ bool JsTools::ExistsJsFunction(
     if (!prepareScript(engine, kivara, provider, scriptPath, nullptr, false, timeoutMs))
         return false;
     return engine.globalObject().property(functionName).isCallable();
+}
+
+} // namespace
+
+QJSValue JsTools::CallJsFunction(QJSEngine& engine, QString scriptPath, QString functionName,
+    QList<QJSValue> args, const FilterContext& context)
+{
+    QJSValue result;
+    if (!guarded(engine, [&]() {
+            result = callJsFunction(engine, scriptPath, functionName, args, context);
+        }))
+        return QJSValue(-1);
+    return result;
+}
+
+bool JsTools::ExistsJsFunction(
+    QJSEngine& engine, QString scriptPath, QString functionName, const FilterContext&)
+{
+    bool exists = false;
+    return guarded(engine,
+               [&]() { exists = existsJsFunction(engine, scriptPath, functionName); })
+        && exists;
 }
 
 QString JsTools::GetDefaultScriptTemplateForEditor()

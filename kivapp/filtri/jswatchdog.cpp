@@ -1,5 +1,8 @@
 #include "kivapp/filtri/jswatchdog.h"
 
+#include "system/scriptwatchdogpause.h"
+
+#include <QElapsedTimer>
 #include <QJSEngine>
 
 #include <chrono>
@@ -12,9 +15,21 @@ JsWatchdog::JsWatchdog(QJSEngine* engine, int timeoutMs)
     if (!engine || timeoutMs < 0)
         return;
     m_thread = std::thread([this, timeoutMs]() {
+        // Time spent waiting for the user's answer to a dialog is not the
+        // script's: the limit counts the run without it.
+        const qint64 pausedAtStart = ScriptWatchdogPause::PausedMs();
+        QElapsedTimer clock;
+        clock.start();
         std::unique_lock<std::mutex> lock(m_mutex);
-        if (m_wake.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_done; }))
-            return;
+        for (;;) {
+            const qint64 used
+                = clock.elapsed() - (ScriptWatchdogPause::PausedMs() - pausedAtStart);
+            const qint64 left = timeoutMs - used;
+            if (left <= 0)
+                break;
+            if (m_wake.wait_for(lock, std::chrono::milliseconds(left), [this] { return m_done; }))
+                return;
+        }
         m_timedOut = true;
         // Safe from another thread: the engine checks the flag as it runs.
         m_engine->setInterrupted(true);

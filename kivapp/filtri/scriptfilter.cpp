@@ -12,6 +12,7 @@
 #include "kivapp/filtri/scriptmsg.h"
 #include "system/hashcalcola.h"
 #include "system/interrompiscriptengine.h"
+#include "system/scriptmemoryguard.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"
 
@@ -464,6 +465,19 @@ private:
 } // namespace
 
 bool ScriptFilter::Esegui(FilterContext& context)
+{
+    bool ok = false;
+    // The engine goes with the frame it was made in; after an allocation
+    // failure it is used no more.
+    if (RunScriptGuardedAgainstMemory([&]() { ok = runOnLegacyEngine(context); }))
+        return ok;
+    context.outData.clear();
+    SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION)
+                 .addArg(QCoreApplication::translate("ScriptFilter", "out of memory")));
+    return false;
+}
+
+bool ScriptFilter::runOnLegacyEngine(FilterContext& context)
 {
     ClearError();
     context.outData.clear();

@@ -120,6 +120,9 @@ protected:
     int appliedTimeOut(int headerValue) const;
 
 private:
+    // The run itself, on an engine of its own that is gone when it returns.
+    bool runOnLegacyEngine(FilterContext& context);
+
     QString scriptText;
     QString path;
     QString rootFolder;

@@ -1,6 +1,7 @@
 #include "kivapp/filtri/scriptio.h"
 
 #include "base/app/waittoolpauser.h"
+#include "system/scriptwatchdogpause.h"
 #include "base/prompt/ifiledialogprompt.h"
 #include "base/storage/ifileprovider.h"
 #include "kivapp/filtri/document.h"
@@ -42,6 +43,7 @@ QString ScriptIO::getOpenFileName(
     if (!onGuiThread())
         return QString();
     const WaitToolPauser pause;
+    const ScriptWatchdogPause scriptTimeStands;
     const QString name
         = IFileDialogPrompt::Get()->GetOpenFileName(caption, getAbsolutePath(path), filter);
     m_access->allowReadFile(name, true);
@@ -54,6 +56,7 @@ QString ScriptIO::getSaveFileName(
     if (!onGuiThread())
         return QString();
     const WaitToolPauser pause;
+    const ScriptWatchdogPause scriptTimeStands;
     const QString name
         = IFileDialogPrompt::Get()->GetSaveFileName(caption, getAbsolutePath(path), filter);
     m_access->allowWriteFile(name, true);

@@ -1,6 +1,7 @@
 #include "kivapp/filtri/scriptui.h"
 
 #include "base/app/waittoolpauser.h"
+#include "system/scriptwatchdogpause.h"
 #include "base/prompt/ifiledialogprompt.h"
 #include "base/storage/ifileprovider.h"
 #include "kivapp/filtri/dlgqmlview.h"
@@ -51,6 +52,7 @@ QString ScriptUi::getOpenFileName(
     if (!onMainThread())
         return QString();
     const WaitToolPauser pause;
+    const ScriptWatchdogPause scriptTimeStands;
     const QString folder = path.isEmpty()
         ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
         : path;
@@ -68,6 +70,8 @@ QScriptValue ScriptUi::createUi(const QString& uiFilePath)
     }
     bool invalid = false;
     QObject* form = IScriptDialogs::Get()->CreateForm(device, invalid);
+    // The script waits while its form is shown.
+    ScriptWatchdogPause::PauseWhileShown(form);
     if (!form) {
         if (invalid)
             throwScriptError(
@@ -107,6 +111,7 @@ QScriptValue ScriptUi::getDouble(
     if (!onMainThread())
         return QScriptValue();
     const WaitToolPauser pause;
+    const ScriptWatchdogPause scriptTimeStands;
     double result = 0;
     if (!IScriptDialogs::Get()->GetDouble(title, label, value, min, max, decimals, result))
         return QScriptValue();
@@ -119,6 +124,7 @@ QScriptValue ScriptUi::getInt(
     if (!onMainThread())
         return QScriptValue();
     const WaitToolPauser pause;
+    const ScriptWatchdogPause scriptTimeStands;
     int result = 0;
     if (!IScriptDialogs::Get()->GetInt(title, label, value, min, max, steps, result))
         return QScriptValue();
@@ -131,6 +137,7 @@ QScriptValue ScriptUi::getItem(const QString& title, const QString& label, const
     if (!onMainThread())
         return QScriptValue();
     const WaitToolPauser pause;
+    const ScriptWatchdogPause scriptTimeStands;
     QString result;
     if (!IScriptDialogs::Get()->GetItem(title, label, items, currentItem, editable, result))
         return QScriptValue();
@@ -142,6 +149,7 @@ QScriptValue ScriptUi::getText(const QString& title, const QString& label, const
     if (!onMainThread())
         return QScriptValue();
     const WaitToolPauser pause;
+    const ScriptWatchdogPause scriptTimeStands;
     QString result;
     if (!IScriptDialogs::Get()->GetText(title, label, text, result))
         return QScriptValue();
@@ -154,6 +162,7 @@ QScriptValue ScriptUi::getPeriod(const QString& title, QScriptValue startDate, Q
     if (!onMainThread() || !m_engine)
         return QScriptValue();
     const WaitToolPauser pause;
+    const ScriptWatchdogPause scriptTimeStands;
     IScriptDialogs::Period period;
     period.startDate = ScriptDataConvertionTools::toKivaraDateFormat(startDate);
     period.endDate = ScriptDataConvertionTools::toKivaraDateFormat(endDate);
@@ -187,6 +196,7 @@ void ScriptUi::showInformation(const QString& title, const QString& information)
     if (!onMainThread())
         return;
     const WaitToolPauser pause;
+    const ScriptWatchdogPause scriptTimeStands;
     IScriptDialogs::Get()->ShowInformation(title, information);
 }
 
@@ -195,6 +205,7 @@ bool ScriptUi::showQuestion(const QString& title, const QString& question)
     if (!onMainThread())
         return false;
     const WaitToolPauser pause;
+    const ScriptWatchdogPause scriptTimeStands;
     return IScriptDialogs::Get()->ShowQuestion(title, question);
 }
 
@@ -213,6 +224,7 @@ void ScriptUi::showText(const QString& title, const QString& text, QScriptValue 
     if (!onMainThread())
         return;
     const WaitToolPauser pause;
+    const ScriptWatchdogPause scriptTimeStands;
     QString folder = m_fileProvider
         ? m_fileProvider->ToLocalFile(QStringLiteral("file:document"), QString())
         : QString();

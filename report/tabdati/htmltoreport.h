@@ -23,7 +23,6 @@ class KivCartella;
 class QDomElement;
 class QDomNode;
 class QScriptEngine;
-class ScriptEvaluationThread;
 
 namespace Report {
 class BaseNode;
@@ -37,8 +36,9 @@ class HtmlToReport : public QObject
     Q_OBJECT
 
 public:
-    // Publishes the read-only script API bound to a document (which may be
-    // null) on an engine that owns what it publishes.
+    // Publishes the script API of add-ons bound to a document (which may be
+    // null), with the document's file provider, on an engine that owns what
+    // it publishes. Scripts run on the caller's thread, the GUI thread.
     using ScriptApiMaker = void (*)(QScriptEngine& engine, KivCartella* document);
     // Reads a script or style file of a document: an attachment or a file
     // inside its folder; false when refused or unreadable.
@@ -137,5 +137,4 @@ private:
     KivCartella* m_document;
     // Unknown until a text with scripts asks.
     int m_permission = -1;
-    std::unique_ptr<ScriptEvaluationThread> m_evaluator;
 };

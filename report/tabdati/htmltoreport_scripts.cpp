@@ -7,7 +7,8 @@
 #include "base/tables/campomimetype.h"
 #include "base/tables/kdtabdati.h"
 #include "report/css/cssstylesheet.h"
-#include "system/scriptevaluationthread.h"
+#include "system/interrompiscriptengine.h"
+#include "system/scriptmemoryguard.h"
 #include "system/textdef.h"
 
 #include <QHash>
@@ -21,9 +22,11 @@ constexpr int documentsTableId = 60;
 constexpr int ncdRowId = 100;
 constexpr int ncdAttachments = 105;
 constexpr int scriptTimeLimitMs = 2000;
+constexpr int processEventsMs = 500;
 // The open document's answer; a dynamic property dies with the document and
 // is never written to its file.
 const char* const permissionProperty = "kivaraHtmlReportScripts";
+const char* const outOfMemoryProperty = "kivaraOutOfMemory";
 
 HtmlToReport::ScriptApiMaker scriptApiMaker = nullptr;
 HtmlToReport::FileReader fileReader = nullptr;
@@ -165,18 +168,30 @@ QString HtmlToReport::ExecuteScript(QScriptEngine& engine, QString code, const Q
         code.clear();
     if (code.isEmpty())
         return QString();
-    if (!m_evaluator)
-        m_evaluator = std::make_unique<ScriptEvaluationThread>();
+    // An engine that ran out of memory is used no more in this conversion.
+    if (engine.property(outOfMemoryProperty).toBool())
+        return QString();
+    // The guard's timer stops a loop without statements, such as "for (;;)
+    // {}": the engine lets events run every 500 ms for it, clicks and keys
+    // held back.
+    QString text;
     bool stopped = false;
-    const QScriptValue result
-        = m_evaluator->Evaluate(engine, code, QString(), 1, scriptTimeLimitMs, &stopped);
-    if (stopped || !result.isValid()) {
-        engine.clearExceptions();
+    const bool fitted = RunScriptGuardedAgainstMemory([&]() {
+        InterrompiScriptEngine guard(engine, scriptTimeLimitMs);
+        guard.SetBloccaInput(true);
+        engine.setProcessEventsInterval(processEventsMs);
+        const QScriptValue result = engine.evaluate(code, QString(), 1);
+        engine.setProcessEventsInterval(-1);
+        stopped = guard.IsInterrotto();
+        if (!stopped && result.isValid())
+            text = result.toString();
+    });
+    if (!fitted) {
+        engine.setProperty(outOfMemoryProperty, true);
         return QString();
     }
-    const QString text = result.toString();
     engine.clearExceptions();
-    return text;
+    return stopped ? QString() : text;
 }
 
 void HtmlToReport::ParseScripts_GetHtmlBody(const QString& page, QString& body, QString& style)

@@ -2,7 +2,12 @@
 #include "base/app/waittoolaccess.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/ifilter.h"
+#include "kivapp/filtri/iscriptdialogs.h"
+#include "kivapp/filtri/jsenginelimits.h"
 #include "kivapp/filtri/jsscriptfilter.h"
+#include "kivapp/filtri/scriptfilter.h"
+#include "tests/kivapp/filtri/recordingjsguiprompt.h"
+#include "tests/support/documentbuilder.h"
 #include "tests/support/scopedmanagers.h"
 
 #include <QCoreApplication>
@@ -12,9 +17,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTranslator>
 
 #include <thread>
+
+using JsScripts::IJsGuiPrompt;
 
 namespace {
 
@@ -40,6 +48,55 @@ public:
     }
 };
 
+// The person answers the question a while after it was asked.
+constexpr int kAnswerDelayMs = 1000;
+
+class SlowJsAnswer : public RecordingJsGuiPrompt
+{
+public:
+    bool showQuestion(const QString& title, const QString& text) override
+    {
+        QThread::msleep(kAnswerDelayMs);
+        return RecordingJsGuiPrompt::showQuestion(title, text);
+    }
+};
+
+class SlowLegacyAnswer : public IScriptDialogs
+{
+public:
+    bool GetDouble(const QString&, const QString&, double, double, double, int, double&) override
+    {
+        return false;
+    }
+    bool GetInt(const QString&, const QString&, int, int, int, int, int&) override { return false; }
+    bool GetItem(
+        const QString&, const QString&, const QStringList&, int, bool, QString&) override
+    {
+        return false;
+    }
+    bool GetText(const QString&, const QString&, const QString&, QString&) override
+    {
+        return false;
+    }
+    bool GetPeriod(const QString&, Period&) override { return false; }
+    void ShowInformation(const QString&, const QString&) override { }
+    bool ShowQuestion(const QString&, const QString&) override
+    {
+        QThread::msleep(kAnswerDelayMs);
+        return true;
+    }
+    void ShowText(
+        const QString&, const QString&, const QString&, const QString&, const QString&) override
+    {
+    }
+    void ShowHelp(const QString&) override { }
+    QObject* CreateForm(QIODevice*, bool& invalid) override
+    {
+        invalid = false;
+        return nullptr;
+    }
+};
+
 } // namespace
 
 class JsScriptFilterTest : public QObject
@@ -57,6 +114,10 @@ private slots:
     void aMissingLibraryNamesItself();
     void aRunOffTheMainThreadIsRefused();
     void readingErrorsStandUntilTheFirstRun();
+    void timeWaitingForAnAnswerIsNotTheScripts_data();
+    void timeWaitingForAnAnswerIsNotTheScripts();
+    void aScriptOutOfMemoryEndsWithItsError_data();
+    void aScriptOutOfMemoryEndsWithItsError();
 };
 
 void JsScriptFilterTest::runsTheEntryFunction_data()
@@ -260,5 +321,120 @@ void JsScriptFilterTest::readingErrorsStandUntilTheFirstRun()
     QCOMPARE(filter.GetErrorMsg(), QStringLiteral("Function 'exec(string)' not found"));
 }
 
+
+
+
+void JsScriptFilterTest::timeWaitingForAnAnswerIsNotTheScripts_data()
+{
+    QTest::addColumn<bool>("legacy");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("answer kept") << false << "" << "";
+    QTest::newRow("legacy engine, answer kept") << true << "" << "";
+    // The limit runs again once the answer is in.
+    QTest::newRow("endless after the answer")
+        << false << "while (true) {}" << "Script aborted by timeout";
+    QTest::newRow("legacy engine, endless after the answer")
+        << true << "while (true) {}" << "Script aborted by timeout";
+}
+
+// The person took longer than the script's limit to answer its question:
+// the run was stopped and the answer lost.
+void JsScriptFilterTest::timeWaitingForAnAnswerIsNotTheScripts()
+{
+    QFETCH(bool, legacy);
+    QFETCH(QString, after);
+    QFETCH(QString, error);
+    IJsGuiPrompt::Set(std::make_unique<SlowJsAnswer>());
+    IScriptDialogs::Set(std::make_unique<SlowLegacyAnswer>());
+    const QString script = header
+        + QStringLiteral("// @timeout = 300\n"
+                         "function exec() { var yes = Kivara.Ui.showQuestion('Go on?', 'Sure?');\n"
+                         "%1\nreturn yes ? 'answered yes' : 'answered no'; }")
+              .arg(after);
+    std::unique_ptr<ScriptFilter> filter;
+    if (legacy)
+        filter = std::make_unique<ScriptFilter>(script, QString());
+    else
+        filter = std::make_unique<JsScriptFilter>(script, QString());
+    FilterContext context(nullptr, QString(), -1, QString());
+    QElapsedTimer clock;
+    clock.start();
+    const bool ran = filter->Esegui(context);
+    IJsGuiPrompt::Set(nullptr);
+    IScriptDialogs::Set(nullptr);
+    QVERIFY(clock.elapsed() >= kAnswerDelayMs);
+    if (error.isEmpty()) {
+        QVERIFY2(ran, qPrintable(filter->GetErrorMsg()));
+        QCOMPARE(context.outData, QStringLiteral("answered yes"));
+    } else {
+        QVERIFY(!ran);
+        QCOMPARE(filter->GetErrorMsg(), error);
+    }
+}
+
+void JsScriptFilterTest::aScriptOutOfMemoryEndsWithItsError_data()
+{
+    QTest::addColumn<bool>("legacy");
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("error");
+    const QString repeat = QStringLiteral(
+        "function exec() { var rows = Kivara.document.tableNames.length;\n"
+        "var s = 'x'.repeat(%1); return (s + s).length + rows; }");
+    // The bound refuses the text before it is made.
+    QTest::newRow("text beyond the bound")
+        << false << 0 << repeat.arg(QStringLiteral("1<<29"))
+        << "Script exception: Invalid string length.";
+    // Past the engine's own limit its allocation fails: that ended the program.
+    QTest::newRow("text beyond the engine's limit")
+        << false << (1 << 30) << repeat.arg(QStringLiteral("1<<30"))
+        << "Script exception: out of memory.";
+    QTest::newRow("legacy engine")
+        << true << 0 << repeat.arg(QStringLiteral("1<<29"))
+        << "Script exception: TypeError: Result of expression ''x'.repeat' [undefined] is not a "
+           "function.";
+}
+
+// A script that asks for more memory than a text can hold ends with its
+// error; the document is as it was and the program goes on.
+void JsScriptFilterTest::aScriptOutOfMemoryEndsWithItsError()
+{
+    QFETCH(bool, legacy);
+    QFETCH(int, bound);
+    QFETCH(QString, script);
+    QFETCH(QString, error);
+
+    std::unique_ptr<KivCartella> document = DocumentBuilder()
+                                                .programEngine()
+                                                .table(9001, QStringLiteral("Items"))
+                                                .row({ { 10, QStringLiteral("1000") } })
+                                                .build();
+    QVERIFY(document);
+    const bool modified = document->IsModified();
+    JsScripts::JsEngineLimits::SetMaxStringLength(bound);
+    std::unique_ptr<ScriptFilter> filter;
+    if (legacy)
+        filter = std::make_unique<ScriptFilter>(header + script, QString());
+    else
+        filter = std::make_unique<JsScriptFilter>(header + script, QString());
+    FilterContext context(document.get(), QString(), -1, QString());
+    const bool ran = filter->Esegui(context);
+    JsScripts::JsEngineLimits::SetMaxStringLength(0);
+    QVERIFY(!ran);
+    QVERIFY2(filter->GetErrorMsg().startsWith(error), qPrintable(filter->GetErrorMsg()));
+    QVERIFY(context.outData.isEmpty());
+    QCOMPARE(document->IsModified(), modified);
+    QCOMPARE(document->GetTabDati(9001)->GetNrRighe(), 1);
+
+    // The next script runs on an engine of its own.
+    JsScriptFilter next(header + QStringLiteral("function exec() { return 'x'.repeat(3); }"),
+        QString());
+    FilterContext again(document.get(), QString(), -1, QString());
+    QVERIFY2(next.Esegui(again), qPrintable(next.GetErrorMsg()));
+    QCOMPARE(again.outData, QStringLiteral("xxx"));
+}
+
 KIVARA_REGISTER_TEST(JsScriptFilterTest)
+
 #include "tst_jsscriptfilter.moc"

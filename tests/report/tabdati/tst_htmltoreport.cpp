@@ -1,3 +1,4 @@
+#include "base/app/msgmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/iuserprompt.h"
 #include "base/prompt/scripteduserprompt.h"
@@ -12,6 +13,7 @@
 #include "report/tabdati/htmltoreport.h"
 #include "tests/kivapp/contbase/report/sheetrules.h"
 #include "tests/support/documentbuilder.h"
+#include "tests/support/scopedmanagers.h"
 #include "tests/support/tabledump.h"
 
 #include <QDir>
@@ -182,6 +184,7 @@ private slots:
     void htmlExpressionBringsItsStyle();
     void scriptsWithoutAnswerRunNothing();
     void answerRememberedForTheOpenDocument();
+    void scriptMessagesReachTheList();
     void endlessScriptStopped();
     void styleSources();
     void oneAttachmentHoldingEverything();
@@ -469,8 +472,14 @@ void HtmlToReportTest::scriptsRunWhenAllowed_data()
     QTest::newRow("head functions callable")
         << page("<script>function twice(x) { return 2 * x; }</script>", "<p>${twice(21)}</p>")
         << "p[div.script{display:inline}[\"42\"]]";
-    QTest::newRow("read-only API") << page(QString(), "<p>${typeof Kivara.Converter}</p>")
-                                   << "p[div.script{display:inline}[\"object\"]]";
+    QTest::newRow("converters") << page(QString(), "<p>${typeof Kivara.Converter}</p>")
+                                << "p[div.script{display:inline}[\"object\"]]";
+    // The whole API of add-ons, which a reduced root for other threads lacked.
+    QTest::newRow("whole API")
+        << page(QString(),
+               "<p>${[typeof Kivara.application, typeof Kivara.console, typeof Kivara.IO, "
+               "typeof Kivara.Report].join(' ')}</p>")
+        << "p[div.script{display:inline}[\"object object object object\"]]";
 }
 
 void HtmlToReportTest::scriptsRunWhenAllowed()
@@ -542,6 +551,25 @@ void HtmlToReportTest::answerRememberedForTheOpenDocument()
     const Converted c(html, other.cartella.get());
     QVERIFY(c.ok);
     QCOMPARE(yes.asked(), 2);
+}
+
+// On the GUI thread a script's message reaches the message list, as an
+// add-on's does; off it the document object would drop it.
+void HtmlToReportTest::scriptMessagesReachTheList()
+{
+    Book book;
+    QVERIFY(book.cartella);
+    MsgMgr messages;
+    ScopedManagers managers;
+    managers.set(&messages);
+    Answer yes(IUserPrompt::RispostaYes);
+    const Converted c(
+        page(QString(), "<p>${Kivara.document.addMessage('from the report'); 'sent'}</p>"),
+        book.cartella.get());
+    QVERIFY(c.ok);
+    QCOMPARE(c.nodes(), QStringLiteral("p[div.script{display:inline}[\"sent\"]]"));
+    QVERIFY2(messages.GetLogMessaggi().contains(QLatin1String("from the report")),
+        qPrintable(messages.GetLogMessaggi()));
 }
 
 void HtmlToReportTest::endlessScriptStopped()

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QObject;
+
+// While one lives, the time limits of running scripts stand still: a script
+// that waits for the person to answer its dialog is not using its time, and
+// a limit that ended it there would lose the answer. The watchdogs of both
+// engines subtract the paused time from the time a script has run. Made and
+// destroyed on the GUI thread; read from the watchdogs' threads too.
+class ScriptWatchdogPause
+{
+public:
+    ScriptWatchdogPause();
+    ~ScriptWatchdogPause();
+    ScriptWatchdogPause(const ScriptWatchdogPause&) = delete;
+    ScriptWatchdogPause& operator=(const ScriptWatchdogPause&) = delete;
+
+    // The time spent paused since the program started, in ms, a pause under
+    // way included; a watchdog takes it at its start and compares later.
+    static qint64 PausedMs();
+
+    // Pauses while the window (a script's form) is shown; the filter goes
+    // with the window.
+    static void PauseWhileShown(QObject* window);
+};
