@@ -28,6 +28,7 @@
 #include "system/scriptevaluationthread.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QScriptEngine>
 
 #include <cmath>
@@ -56,6 +57,10 @@ constexpr int documentsTableId = 60;
 constexpr int ncdDocumentsRowId = 100;
 constexpr int ncdDocumentsAttachments = 105;
 constexpr int timeLimitMs = 2000;
+// All formulas of one build together: endless formulas on many rows would
+// otherwise hold a build, and a batch run nobody can cancel, for minutes.
+constexpr qint64 defaultTotalTimeLimitMs = 10000;
+qint64 totalTimeLimitMs = defaultTotalTimeLimitMs;
 // An amount beyond this many integer digits is no budget figure: it would
 // only overflow the totals it joins.
 constexpr double largestAmount = 1e15;
@@ -68,6 +73,21 @@ struct BudgetEngine
     ScriptEvaluationThread evaluator;
     ScriptObjects::Kivara* kivara = nullptr;
     ScriptObjects::DocContaBase* document = nullptr;
+    // Formulas of rows the limit stopped (origin row, "$", formula column):
+    // their further evaluations in this build are not run again.
+    QSet<QString> stopped;
+    // Time the build's evaluations took so far.
+    qint64 spentMs = 0;
+    // The engine ran out of memory and is used no more.
+    bool outOfMemory = false;
+
+    const qint64 totalLimitMs = totalTimeLimitMs;
+
+    bool exhausted() const { return outOfMemory || spentMs >= totalLimitMs; }
+    int nextLimitMs() const
+    {
+        return int(qBound<qint64>(0, totalLimitMs - spentMs, timeLimitMs));
+    }
 };
 
 // Set while Budget_RisolviFormule runs: the overloads share it through here
@@ -82,11 +102,22 @@ QString tr(const char* text)
 QScriptValue evaluateGuarded(
     QScriptEngine& engine, const QString& text, const QString& fileName, bool* stopped)
 {
-    if (currentBudgetEngine && &currentBudgetEngine->engine == &engine)
-        return currentBudgetEngine->evaluator.Evaluate(
-            engine, text, fileName, 1, timeLimitMs, stopped);
+    BudgetEngine* budget = currentBudgetEngine;
+    if (budget && &budget->engine == &engine) {
+        QElapsedTimer clock;
+        clock.start();
+        const QScriptValue result = budget->evaluator.Evaluate(
+            engine, text, fileName, 1, budget->nextLimitMs(), stopped, &budget->outOfMemory);
+        budget->spentMs += clock.elapsed();
+        return result;
+    }
     ScriptEvaluationThread evaluator;
-    return evaluator.Evaluate(engine, text, fileName, 1, timeLimitMs, stopped);
+    bool outOfMemory = false;
+    const QScriptValue result
+        = evaluator.Evaluate(engine, text, fileName, 1, timeLimitMs, stopped, &outOfMemory);
+    if (outOfMemory && stopped)
+        *stopped = true;
+    return result;
 }
 
 // The message of a failed evaluation. A thrown value that is no error
@@ -106,13 +137,39 @@ QString errorMessage(const QScriptEngine& engine, const QScriptValue& result, co
     return msg;
 }
 
+// The engine of the build ran out of memory: it is touched no more.
+bool engineSpent(const QScriptEngine& engine)
+{
+    return currentBudgetEngine && &currentBudgetEngine->engine == &engine
+        && currentBudgetEngine->outOfMemory;
+}
+
 void addMessage(const QString& text, KivDataUnit* table, int row, int column)
 {
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->Aggiungi(text, table, row, column);
 }
 
+// A stop by the limits is said once: an export builds the journal several
+// times, and each build would stop the same formula again.
+void addMessageOnce(const QString& text, KivDataUnit* table, int row, int column)
+{
+    MsgMgr* messages = ToolMgr::msgMgr;
+    if (!messages)
+        return;
+    for (const TipoMessaggio& m : messages->GetListaMessaggi(table ? table->GetCartella() : nullptr)) {
+        if (m.dataUnit == table && m.nrRiga == row && m.nrColonna == column && m.testo == text)
+            return;
+    }
+    messages->Aggiungi(text, table, row, column);
+}
+
 } // namespace
+
+void JTransactionsCreaSingleFile::SetBudgetFormulasTotalTimeLimit(int ms)
+{
+    totalTimeLimitMs = ms > 0 ? ms : defaultTotalTimeLimitMs;
+}
 
 void JTransactionsCreaSingleFile::Budget_RisolviFormule()
 {
@@ -141,16 +198,20 @@ void JTransactionsCreaSingleFile::Budget_RisolviFormule()
         && !script.isEmpty()) {
         bool stopped = false;
         const QScriptValue result = evaluateGuarded(budget.engine, script, scriptName, &stopped);
-        if (budget.engine.hasUncaughtException() || result.isError() || stopped) {
+        if (budget.outOfMemory || stopped || budget.engine.hasUncaughtException()
+            || result.isError()) {
             KDTabDati* documents = contBase->GetCartella()->GetTabDati(documentsTableId);
             int row = -1;
             if (documents)
                 documents->GetNrRiga(ncdDocumentsRowId, scriptName.mid(10), row);
-            const QString message = stopped
-                ? tr("The script %1 was stopped: it ran longer than its time limit").arg(scriptName)
-                : errorMessage(budget.engine, result, scriptName);
+            const QString message = budget.outOfMemory
+                ? tr("The script %1 was stopped: it ran out of memory").arg(scriptName)
+                : stopped ? tr("The script %1 was stopped: it ran longer than its time limit")
+                                .arg(scriptName)
+                          : errorMessage(budget.engine, result, scriptName);
             addMessage(message, documents, row, ncdDocumentsAttachments);
-            budget.engine.clearExceptions();
+            if (!budget.outOfMemory)
+                budget.engine.clearExceptions();
         }
     }
     Budget_RisolviFormule(budget.engine);
@@ -186,7 +247,8 @@ void JTransactionsCreaSingleFile::Budget_RisolviFormule(QScriptEngine& engine)
     const auto evaluate = [&](int i, const QString& formula, TipoRiga& row, bool refuseNegative,
                               int formulaColumn, int target) {
         std::swap(journal.lines, lines);
-        engine.globalObject().setProperty(QStringLiteral("row"), table->row(i));
+        if (!engineSpent(engine))
+            engine.globalObject().setProperty(QStringLiteral("row"), table->row(i));
         const bool written = Budget_RisolviFormule_GetAmount(
             engine, formula, row, reported, refuseNegative, formulaColumn, target);
         std::swap(journal.lines, lines);
@@ -274,7 +336,8 @@ void JTransactionsCreaSingleFile::Budget_RisolviFormule(QScriptEngine& engine)
         one.AddRiga(row, true);
         FromTransaction_Doppia(JT::ORIGINTYPE_BUDGET, one);
     }
-    engine.globalObject().setProperty(QStringLiteral("row"), QScriptValue());
+    if (!engineSpent(engine))
+        engine.globalObject().setProperty(QStringLiteral("row"), QScriptValue());
     // The index last described the builder's lines, not the journal's.
     journal.DropAccountIndex();
 }
@@ -310,13 +373,49 @@ bool JTransactionsCreaSingleFile::Budget_RisolviFormule_GetAmount(QScriptEngine&
     QScriptValue result;
     bool written = false;
     row.CampoDatiVuota(targetColumn);
+    const int originRow
+        = row.posizioneOrigine.nrTabella == budgetTableId ? row.posizioneOrigine.nrRiga : -1;
+    BudgetEngine* budget
+        = currentBudgetEngine && &currentBudgetEngine->engine == &engine ? currentBudgetEngine
+                                                                           : nullptr;
+    const QString formulaKey = QString::number(originRow) + QLatin1Char('$')
+        + QString::number(formulaColumn) + QLatin1Char('$') + formula;
+    const QString stoppedText = tr("The formula was stopped: it ran longer than its time limit");
+    // A formula the limit stopped once would stop again: its row gets the
+    // same error without the wait; and once the build's formulas have used
+    // their time together (or the engine its memory), none runs any more.
+    bool buildStopped = false;
+    // A stop by the time limits or the memory, as opposed to the formula's own error.
+    bool stoppedByLimit = false;
+    if (evaluate && budget && budget->stopped.contains(formulaKey)) {
+        stoppedByLimit = true;
+        evaluate = false;
+        keyedByRow = true;
+        message = stoppedText;
+    } else if (evaluate && budget && budget->exhausted()) {
+        evaluate = false;
+        buildStopped = true;
+        stoppedByLimit = true;
+        message = budget->outOfMemory
+            ? tr("The budget formulas were stopped: they ran out of memory")
+            : tr("The budget formulas were stopped: together they ran longer than their time "
+                 "limit of %1 seconds")
+                  .arg(QString::number(budget->totalLimitMs / 1000.0));
+    }
     if (evaluate) {
         bool stopped = false;
         result = evaluateGuarded(engine, evaluated, QString(), &stopped);
         const QString date = row.CampoDatiGetString(ncdData);
-        if (stopped) {
+        if (budget && budget->outOfMemory) {
+            buildStopped = true;
+            stoppedByLimit = true;
+            message = tr("The budget formulas were stopped: they ran out of memory");
+        } else if (stopped) {
             keyedByRow = true;
-            message = tr("The formula was stopped: it ran longer than its time limit");
+            stoppedByLimit = true;
+            message = stoppedText;
+            if (budget)
+                budget->stopped.insert(formulaKey);
         } else if (engine.hasUncaughtException() || result.isError()) {
             keyedByRow = true;
             message = errorMessage(engine, result, QString());
@@ -341,16 +440,19 @@ bool JTransactionsCreaSingleFile::Budget_RisolviFormule_GetAmount(QScriptEngine&
                 written = true;
             }
         }
-        engine.clearExceptions();
+        if (!budget || !budget->outOfMemory)
+            engine.clearExceptions();
     }
 
-    const int originRow
-        = row.posizioneOrigine.nrTabella == budgetTableId ? row.posizioneOrigine.nrRiga : -1;
-    const QString key
-        = (keyedByRow ? QString() : message) + QLatin1Char('$') + QString::number(originRow);
+    // The build's stop is one message for all the rows it leaves without an amount.
+    const QString key = (keyedByRow ? QString() : message) + QLatin1Char('$')
+        + (buildStopped ? QString() : QString::number(originRow));
     if (!message.isEmpty() && !reported.contains(key)) {
         reported.insert(key);
-        addMessage(message, contBase->tabBudget, originRow, formulaColumn);
+        if (stoppedByLimit)
+            addMessageOnce(message, contBase->tabBudget, originRow, formulaColumn);
+        else
+            addMessage(message, contBase->tabBudget, originRow, formulaColumn);
     }
     KDTabDati* budgetTable = contBase->tabBudget;
     TipoRiga tableRow;
@@ -363,8 +465,8 @@ bool JTransactionsCreaSingleFile::Budget_RisolviFormule_GetAmount(QScriptEngine&
                 tableRow, true);
     }
 
-    if (evaluate && engine.globalObject().property(QStringLiteral("DEBUG")).toBool()
-        && ToolMgr::msgMgr) {
+    if (evaluate && (!budget || !budget->outOfMemory)
+        && engine.globalObject().property(QStringLiteral("DEBUG")).toBool() && ToolMgr::msgMgr) {
         MsgMgr* messages = ToolMgr::msgMgr;
         const bool display = messages->IsMsgDisplay();
         const bool sound = messages->IsSuonoOn();

@@ -125,6 +125,10 @@ public:
     void Budget_RisolviFormule(QScriptEngine& engine);
     bool Budget_RisolviFormule_GetAmount(QScriptEngine& engine, QString formula, TipoRiga& row,
         QSet<QString>& reported, bool refuseNegative, int formulaColumn, int targetColumn);
+    // Each evaluation has 2 s; all the formulas of one build together 10 s
+    // (a formula the limit stopped is not run again in the build). Tests set
+    // a shorter total; 0 puts the usual one back.
+    static void SetBudgetFormulasTotalTimeLimit(int ms);
     // Budget lines of a file without Budget table: each account's yearly
     // Budget spread over the months of the accounting period.
     void FromBudgetAmountsTabAccounts();

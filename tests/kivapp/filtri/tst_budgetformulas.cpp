@@ -1,5 +1,6 @@
 #include "base/tables/campomimetype.h"
 #include "devtools/testregistry.h"
+#include "kivapp/contbase/journal/jtransactionscreasinglefile.h"
 #include "kivapp/filtri/jstools.h"
 #include "tests/kivapp/contbase/journal/budgetbooks.h"
 
@@ -45,6 +46,40 @@ int errorType(KDTabDati* table, int row)
     return r.tipoErrore;
 }
 
+// Counts the engine's time-limit stops while it lives: one per evaluation
+// that was run and stopped.
+class BudgetStopCounter
+{
+public:
+    BudgetStopCounter()
+    {
+        stops = 0;
+        previous = qInstallMessageHandler(&BudgetStopCounter::handle);
+    }
+    ~BudgetStopCounter() { qInstallMessageHandler(previous); }
+    int count() const { return stops; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (text == QLatin1String("Script stopped: it ran longer than its time limit"))
+            ++stops;
+        else if (previous)
+            previous(type, context, text);
+    }
+    static int stops;
+    static QtMessageHandler previous;
+};
+int BudgetStopCounter::stops = 0;
+QtMessageHandler BudgetStopCounter::previous = nullptr;
+
+// A shorter total for the formulas of a build, put back at the end.
+struct BudgetTotalLimit
+{
+    explicit BudgetTotalLimit(int ms) { JTransactionsCreaSingleFile::SetBudgetFormulasTotalTimeLimit(ms); }
+    ~BudgetTotalLimit() { JTransactionsCreaSingleFile::SetBudgetFormulasTotalTimeLimit(0); }
+};
+
 } // namespace
 
 // Budget rows whose amounts come from quantities and prices or from
@@ -61,6 +96,8 @@ private slots:
     void thrownValueNamesItself();
     void scriptErrorReportedOncePerRow();
     void endlessFormulaStopsWithoutRunningQueuedEvents();
+    void endlessFormulaOfADailyRowStopsOnce();
+    void formulasOfABuildShareOneTimeLimit();
     void budgetBalanceOfThePreviousMonth();
     void periodCodes_data();
     void periodCodes();
@@ -245,6 +282,63 @@ void BudgetFormulasTest::endlessFormulaStopsWithoutRunningQueuedEvents()
     QCOMPARE(errorType(b.motore->tabBudget, 0), 2);
     QCoreApplication::processEvents();
     QVERIFY(edited);
+}
+
+// A year of daily repetitions of an endless formula took 2 s each, about
+// twelve minutes a build; once stopped, the row's formula is not run again
+// in the build and each repetition gets the same error.
+void BudgetFormulasTest::endlessFormulaOfADailyRowStopsOnce()
+{
+    BudgetBooks b;
+    QVERIFY(b.valido());
+    b.budget(expense("20260101", { { 1066, "while (true) {}" }, { 1061, "D" } }));
+    b.budget(expense("20260106", { { 1066, "6 * 7" } }));
+    QSharedPointer<JournalTransactions> j;
+    {
+        const BudgetStopCounter stops;
+        j = b.journal(BudgetBooks::budgetParam());
+        // One stop in the recalculation's build, one in the journal's.
+        QCOMPARE(stops.count(), 2);
+    }
+    const QStringList lines = BudgetBooks::budgetOf(*j, QStringLiteral("4000"));
+    QCOMPARE(lines.size(), 366);
+    QVERIFY(lines.contains(QStringLiteral("20260106 42.00")));
+    QCOMPARE(lines.filter(QStringLiteral(".")).size(), 1);
+    const QStringList messages = texts(b.messaggiDi(b.motore->tabBudget, 0));
+    QCOMPARE(messages, QStringList { "The formula was stopped: it ran longer than its time limit" });
+    QCOMPARE(errorType(b.motore->tabBudget, 0), 2);
+    QCOMPARE(errorType(b.motore->tabBudget, 1), 0);
+}
+
+// Endless formulas on many rows each took their own 2 s: the build's
+// formulas now share one total, and those left when it is used up are not
+// run, with one message for all of them.
+void BudgetFormulasTest::formulasOfABuildShareOneTimeLimit()
+{
+    const BudgetTotalLimit limit(1000);
+    BudgetBooks b;
+    QVERIFY(b.valido());
+    b.budget(expense("20260105", { { 1066, "while (true) {}" } }));
+    b.budget(expense("20260106", { { 1066, "for (;;) {}" } }));
+    b.budget(expense("20260107", { { 1066, "while (1) { var x; }" } }));
+    b.budget(expense("20260108", { { 1066, "6 * 7" } }));
+    QSharedPointer<JournalTransactions> j;
+    {
+        const BudgetStopCounter stops;
+        j = b.journal(BudgetBooks::budgetParam());
+        QCOMPARE(stops.count(), 2);
+    }
+    QCOMPARE(BudgetBooks::budgetOf(*j, QStringLiteral("4000")),
+        (QStringList { "20260105 ", "20260106 ", "20260107 ", "20260108 " }));
+    QCOMPARE(texts(b.messaggiDi(b.motore->tabBudget, 0)),
+        QStringList { "The formula was stopped: it ran longer than its time limit" });
+    QCOMPARE(texts(b.messaggiDi(b.motore->tabBudget, 1)),
+        QStringList { "The budget formulas were stopped: together they ran longer than their "
+                      "time limit of 1 seconds" });
+    for (int row : { 2, 3 })
+        QVERIFY(b.messaggiDi(b.motore->tabBudget, row).isEmpty());
+    for (int row = 0; row < 4; ++row)
+        QCOMPARE(errorType(b.motore->tabBudget, row), 2);
 }
 
 void BudgetFormulasTest::budgetBalanceOfThePreviousMonth()
