@@ -16,23 +16,32 @@
 
 namespace {
 
-bool isBatchRun(int argc, char** argv)
+CmdExecute_param commandLine(int argc, char** argv)
 {
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args.append(argv[i] ? QString::fromUtf8(argv[i]) : QString());
     CmdExecute_param parameters;
     parameters.ExtractParameters_FromRunArg(args);
-    return parameters.HasCommands();
+    return parameters;
+}
+
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 } // namespace
 
 int kivaraMain(int argc, char** argv)
 {
-    // A batch run opens no window, so it needs no display: started by a
-    // scheduler or over ssh it would otherwise abort.
-    if (isBatchRun(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // A batch run that exits opens no window, and one without a display
+    // cannot: neither needs a display, so a scheduler or ssh can start them.
+    const CmdExecute_param batch = commandLine(argc, argv);
+    const bool noDisplay = batch.HasCommands() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+        && (batch.exitAfterCommand || !hasDisplay());
+    if (noDisplay)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The web engine, loaded later with the HTML editor, shares its GL
     // contexts with the application's: asked for before the application is made.
@@ -52,6 +61,9 @@ int kivaraMain(int argc, char** argv)
     // message box shows.
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->SetMessagePrompt(std::make_unique<MsgDialogPrompt>());
+    application.SetNoDisplay(noDisplay);
     application.LeggiArgomenti(argc, argv);
-    return application.Esegui() != 0 ? 1 : 0;
+    // A batch command's error number is the exit status; each fits in one.
+    const int result = application.Esegui();
+    return result >= 0 && result <= 255 ? result : 1;
 }

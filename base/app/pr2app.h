@@ -9,6 +9,7 @@
 #include <memory>
 
 class IMainWindow;
+class KivCartella;
 class QColor;
 class QIcon;
 class QPixmap;
@@ -35,8 +36,14 @@ public:
     // message box waits for a person. Always true.
     bool LeggiArgomenti(int& argc, char** argv);
     // Runs the program up to the end of the event loop; the exit code. A run
-    // with a batch command ends with it and its error code, without a window.
+    // with a batch command and "cmd_exit" ends with its error code, without a
+    // window; without "cmd_exit" the main window follows with the documents
+    // the command left to show, unless the run has no display.
     int Esegui();
+    // The run has no display a person could see (it chose the offscreen
+    // platform itself): a batch command ends it, since a window there would
+    // wait for nobody.
+    void SetNoDisplay(bool noDisplay) { m_noDisplay = noDisplay; }
     // The INI file "runningprocess.log" in the user log folder, where network
     // actions under way leave a key; created on the first call.
     QSettings* GetRunningProcessLog();
@@ -104,8 +111,11 @@ public:
     static int GetCompilation();
 
 private:
-    int runBatchCommand();
+    // The error code when the run ends with its command, else -1 with the
+    // documents to show in `documentsToShow`.
+    int runBatchCommand(QList<KivCartella*>& documentsToShow);
 
     CmdExecute_param m_cmdParam;
+    bool m_noDisplay = false;
     QSettings* m_runningProcessLog = nullptr;
 };

@@ -114,10 +114,7 @@ bool Pr2App::LeggiArgomenti(int& argc, char** argv)
     return true;
 }
 
-// A run with a command never opens a window, which would hold up the script
-// that started it (also when "cmd_exit" is misspelt): it ends with its
-// command, closing and saving as a run asked to exit does.
-int Pr2App::runBatchCommand()
+int Pr2App::runBatchCommand(QList<KivCartella*>& documentsToShow)
 {
     // A misspelt option would leave a script believing its command ran.
     const QStringList unknown = unknownOptions(m_cmdParam);
@@ -128,10 +125,16 @@ int Pr2App::runBatchCommand()
         return CCmdExecute::ERR_CMDPARAMNONVALIDO;
     }
     m_cmdParam.startedFromCommandLine = true;
-    m_cmdParam.exitAfterCommand = true;
+    // Without a display nobody could close the window: the run ends with its
+    // command, closing and saving as a run asked to exit does.
+    if (m_noDisplay)
+        m_cmdParam.exitAfterCommand = true;
     CCmdExecute executor;
     executor.Execute(m_cmdParam);
-    return m_cmdParam.errorCode;
+    if (m_cmdParam.exitAfterCommand)
+        return m_cmdParam.errorCode;
+    documentsToShow = executor.documentsToShow();
+    return -1;
 }
 
 QSettings* Pr2App::GetRunningProcessLog()
@@ -175,8 +178,12 @@ int Pr2App::Esegui()
         settings->StartWebServer = false;
     }
 
-    if (m_cmdParam.HasCommands())
-        return runBatchCommand();
+    QList<KivCartella*> documentsToShow;
+    if (m_cmdParam.HasCommands()) {
+        const int code = runBatchCommand(documentsToShow);
+        if (code >= 0)
+            return code;
+    }
 
     std::unique_ptr<IMainWindow> window;
     if (mainWindowFactory())
@@ -218,6 +225,18 @@ int Pr2App::Esegui()
     if (window) {
         for (const QString& file : m_cmdParam.fileArguments)
             window->open(file);
+    }
+    // The command's look-up took one reference per document; its window
+    // holds its own from here on.
+    QList<KivCartella*> shown;
+    for (KivCartella* document : documentsToShow) {
+        if (shown.contains(document))
+            continue;
+        shown.append(document);
+        if (window)
+            window->showKivCartella(document);
+        if (ToolMgr::cartMgr && ToolMgr::cartMgr->isCartellaValid(document))
+            ToolMgr::cartMgr->RilasciaKivCartella(document, true);
     }
 
     const int result = QCoreApplication::exec();

@@ -65,16 +65,16 @@ bool isQuery(const QString& command)
         || command == QLatin1String("get_tableinfo");
 }
 
-// The error text, then the messages, then a query's answer, each line ending
-// in CR LF.
-QString logText(const CmdExecute_param& p)
+// The error text, then the messages, then (for a log file) a query's
+// answer, each line ending in CR LF.
+QString logText(const CmdExecute_param& p, bool withAnswer)
 {
     QString text;
     if (!p.errorText.isEmpty())
         text += p.errorText + QLatin1String("\r\n");
     if (ToolMgr::msgMgr)
         text += ToolMgr::msgMgr->GetLogMessaggi();
-    if (isQuery(p.command) && p.errorCode == CCmdExecute::ERR_NONE) {
+    if (withAnswer && isQuery(p.command) && p.errorCode == CCmdExecute::ERR_NONE) {
         text += p.answer;
         if (!p.answer.endsWith(QLatin1String("\r\n")))
             text += QLatin1String("\r\n");
@@ -208,7 +208,8 @@ void CCmdExecute::Execute(CmdExecute_param& p)
     if (!p.logFile.isEmpty())
         writeLogFile(p);
     else if (p.startedFromCommandLine)
-        writeToStandardError(logText(p));
+        // The answer is on standard output already; this one carries messages.
+        writeToStandardError(logText(p, false));
 
     const bool close = p.command == QLatin1String("file_close");
     if (p.document && (close || (p.startedFromCommandLine && p.exitAfterCommand))) {
@@ -605,7 +606,7 @@ QString CCmdExecute::GetErrorDescr(int code)
 // error instead.
 void CCmdExecute::writeLogFile(const CmdExecute_param& p) const
 {
-    const QString text = logText(p);
+    const QString text = logText(p, true);
     const QByteArray bytes = text.toUtf8();
     QSaveFile file(p.logFile);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
@@ -614,5 +615,5 @@ void CCmdExecute::writeLogFile(const CmdExecute_param& p) const
     writeToStandardError(
         QCoreApplication::translate("CCmdExecute", "The log file %1 could not be written: %2")
             .arg(p.logFile, file.errorString())
-        + QLatin1String("\r\n") + text);
+        + QLatin1String("\r\n") + logText(p, !p.startedFromCommandLine));
 }

@@ -1,10 +1,12 @@
 #include "devtools/testregistry.h"
+#include "tests/kivapp/contbase/journal/budgetbooks.h"
 #include "tests/support/itemsbook.h"
 #include "tests/support/managerfixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,7 +83,10 @@ private slots:
     void badOptionWithCommand();
     void commandTable_data();
     void commandTable();
+    void queryAnswerOnlyOnStandardOutput_data();
+    void queryAnswerOnlyOnStandardOutput();
     void importWithRefusedValuesFailsAndSaysWhere();
+    void endlessBudgetFormulaOfADailyRowHoldsNoExport();
 };
 
 void BatchRunTest::initTestCase()
@@ -104,19 +109,19 @@ void BatchRunTest::badOptionWithCommand_data()
                                             "\"missing.ac2\" Error: cannot open file due to 'No "
                                             "such file or directory'.");
     // "%dir" is a fresh temporary folder.
-    QTest::newRow("log file") << missingFile << "%dir/run.log" << 1 << notFound;
-    QTest::newRow("standard error") << missingFile << "" << 1 << notFound;
+    QTest::newRow("log file") << missingFile << "%dir/run.log" << 5 << notFound;
+    QTest::newRow("standard error") << missingFile << "" << 5 << notFound;
     QTest::newRow("log file that cannot be written")
-        << missingFile << "%dir/no such folder/run.log" << 1 << notFound;
+        << missingFile << "%dir/no such folder/run.log" << 5 << notFound;
     QTest::newRow("command without error")
         << QStringList { "-cmd=set_language", "-cmd_p1=en", "-cmd_exit=1" } << "%dir/run.log" << 0
         << "";
     // Misspelt options used to be passed over: the run went on without them.
     QTest::newRow("unknown option")
         << QStringList { "-bogusopt=3", "-cmd=set_language", "-cmd_p1=en", "-cmd_exit=1" }
-        << "%dir/run.log" << 1 << "";
+        << "%dir/run.log" << 4 << "";
     QTest::newRow("misspelt exit, no window waits")
-        << QStringList { "-cmd=set_language", "-cmd_p1=en", "-cmd_exti=1" } << "%dir/run.log" << 1
+        << QStringList { "-cmd=set_language", "-cmd_p1=en", "-cmd_exti=1" } << "%dir/run.log" << 4
         << "";
 }
 
@@ -204,24 +209,24 @@ void BatchRunTest::commandTable_data()
            "\n"
         << -1;
     QTest::newRow("query without a table")
-        << QStringList { "-cmd=get_line", "-cmd_file=%book", "-cmd_row=1" } << QStringList() << 1
+        << QStringList { "-cmd=get_line", "-cmd_file=%book", "-cmd_row=1" } << QStringList() << 4
         << QStringList { "004: COMMAND ERROR:Parameter not valid: cmd_table" } << "" << -1;
     QTest::newRow("row not found")
         << QStringList { "-cmd=get_line", "-cmd_file=%book", table, "-cmd_row=+99999999999" }
-        << QStringList() << 1 << QStringList { "008: COMMAND ERROR:Row not found" } << "" << -1;
+        << QStringList() << 8 << QStringList { "008: COMMAND ERROR:Row not found" } << "" << -1;
     QTest::newRow("protected, no password")
-        << QStringList { "-cmd=get_tableinfo", "-cmd_file=%protected", table } << QStringList() << 1
+        << QStringList { "-cmd=get_tableinfo", "-cmd_file=%protected", table } << QStringList() << 5
         << QStringList { "005: COMMAND ERROR:File not found: %protected", "Invalid password" } << ""
         << -1;
     QTest::newRow("damaged book says why")
-        << QStringList { "-cmd=get_tableinfo", "-cmd_file=%damaged", table } << QStringList() << 1
+        << QStringList { "-cmd=get_tableinfo", "-cmd_file=%damaged", table } << QStringList() << 12
         << QStringList { "012: COMMAND ERROR:File not valid: %damaged",
                "\"%damaged\" Invalid file format: Damaged record at offset 254: its length runs "
                "past the end of the file" }
         << "" << -1;
     QTest::newRow("protected, wrong password")
         << QStringList { "-cmd=get_tableinfo", "-cmd_file=%protected", "-cmd_pw=Wrong1", table }
-        << QStringList() << 1
+        << QStringList() << 5
         << QStringList { "005: COMMAND ERROR:File not found: %protected", "Invalid password" } << ""
         << -1;
     QTest::newRow("protected, password file") << QStringList { "-cmd=deletelines",
@@ -242,20 +247,23 @@ void BatchRunTest::commandTable_data()
         << QStringList() << 0 << QStringList() << "" << 2;
     QTest::newRow("save as into a missing folder")
         << QStringList { "-cmd=file_saveas", "-cmd_file=%book", "-cmd_p1=%dir/missing/copy.ac2" }
-        << QStringList() << 1
+        << QStringList() << 11
         << QStringList { "011: COMMAND ERROR:File not written: %dir/missing/copy.ac2" } << "" << -1;
     QTest::newRow("export to a path that cannot be written")
         << QStringList { "-cmd=export", "-cmd_file=%book", "-cmd_p2=jcsv",
                "-cmd_p1=%plain/out.jcsv" }
-        << QStringList() << 1
+        << QStringList() << 11
         << QStringList { "011: COMMAND ERROR:File not written: %plain/out.jcsv" } << "" << -1;
     QTest::newRow("unknown export format")
         << QStringList { "-cmd=export", "-cmd_file=%book", table, "-cmd_p2=csv", "-cmd_p1=x.csv" }
-        << QStringList() << 1 << QStringList { "004: COMMAND ERROR:Parameter not valid: csv" } << ""
+        << QStringList() << 4 << QStringList { "004: COMMAND ERROR:Parameter not valid: csv" } << ""
         << -1;
-    QTest::newRow("without cmd_exit, no window either")
+    // Where the run must choose the offscreen platform itself, a window
+    // would wait for nobody: it ends with its command as with "cmd_exit".
+    QTest::newRow("without cmd_exit and without a display")
         << QStringList { "-cmd=deletelines", "-cmd_file=%book", table, "-cmd_p1=1", "%noexit" }
-        << QStringList() << 0 << QStringList() << "" << 2;
+        << QStringList { "-DISPLAY", "-WAYLAND_DISPLAY", "-QT_QPA_PLATFORM" } << 0 << QStringList()
+        << "" << 2;
     QTest::newRow("without a display")
         << QStringList { "-cmd=get_cell", "-cmd_file=%book", table, "-cmd_column=Account",
                "-cmd_row=Account=1002" }
@@ -264,7 +272,7 @@ void BatchRunTest::commandTable_data()
         << -1;
     QTest::newRow("very long file name")
         << QStringList { "-cmd=file_open", "-cmd_file=" + QString(5000, QLatin1Char('x')) }
-        << QStringList() << 1
+        << QStringList() << 5
         << QStringList { "005: COMMAND ERROR:File not found: " + QString(5000, QLatin1Char('x')) }
         << "" << -1;
 }
@@ -342,6 +350,38 @@ void BatchRunTest::commandTable()
             rows);
 }
 
+void BatchRunTest::queryAnswerOnlyOnStandardOutput_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("cell") << QStringList { "-cmd=get_cell", "-cmd_column=Account", "-cmd_row=2" }
+                          << "1001\n";
+    QTest::newRow("line") << QStringList { "-cmd=get_line", "-cmd_row=1" }
+                          << "LineNum\t1\nAccount\t1000\nDate\t2026-01-01\n";
+    QTest::newRow("table information")
+        << QStringList { "-cmd=get_tableinfo" }
+        << "LineCount\t2\nFieldCount\t2\nTableNameXml\tItems\nTableName\tItems\nTableHeader\t"
+           "Items\n";
+}
+
+// Without a log file the answer went to standard output and again to
+// standard error, where a script reading both saw it twice.
+void BatchRunTest::queryAnswerOnlyOnStandardOutput()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, output);
+    cartmgrtest::ManagerFixture f;
+    const QString book = f.doc(QStringLiteral("book.ac2"));
+    QVERIFY(itemsbook::writeItemsBook(book, 2));
+    args << "-cmd_file=" + book << QStringLiteral("-cmd_table=Items")
+         << QStringLiteral("-cmd_exit=1");
+    const BatchRun run = runProgram(args);
+    QVERIFY2(run.finished, "the batch run did not end by itself");
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.standardOutput, output);
+    QCOMPARE(run.standardError, QString());
+}
+
 // A batch import used to store what it could cut out of each value, say
 // nothing and end with 0.
 void BatchRunTest::importWithRefusedValuesFailsAndSaysWhere()
@@ -366,6 +406,34 @@ void BatchRunTest::importWithRefusedValuesFailsAndSaysWhere()
                  "[Transactions: Row 3, Column Amount] \"12x.5\" Must be a numeric value "
                  "(rows.txt, line 3)\n")),
         qPrintable(run.standardError));
+}
+
+// An endless formula on a budget row repeated every day of the year held a
+// PDF export for minutes, each of its evaluations waiting out the limit.
+void BatchRunTest::endlessBudgetFormulaOfADailyRowHoldsNoExport()
+{
+    cartmgrtest::ManagerFixture f;
+    const QString book = f.doc(QStringLiteral("budget.ac2"));
+    {
+        BudgetBooks b;
+        QVERIFY(b.valido());
+        b.budget({ { 1010, "20260101" }, { 1350, "4000" }, { 1351, "1000" }, { 1061, "D" },
+            { 1066, "while (true) {}" } });
+        // The year 2026 goes into the file with the base data.
+        b.cartella->SysKey_SetSysKeyConValoriVariabili();
+        QVERIFY(writeDocumentFile(*b.cartella, book));
+    }
+    const QString pdf = f.doc(QStringLiteral("budget.pdf"));
+    const BatchRun run = runProgram({ "-cmd=export", "-cmd_file=" + book, "-cmd_p2=pdf",
+        "-cmd_p1=" + pdf, "-cmd_exit=1" });
+    QVERIFY2(run.finished, "the batch run did not end by itself");
+    QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    // The export builds the journal three times: one message all the same.
+    const QString stopped = QStringLiteral("[Budget: Row 1, Column FormulaAmountBaseCurrency] "
+                                           "The formula was stopped: it ran longer than its time "
+                                           "limit\n");
+    QVERIFY2(run.standardError.count(stopped) == 1, qPrintable(run.standardError));
 }
 
 KIVARA_REGISTER_TEST(BatchRunTest)

@@ -13,6 +13,8 @@
 #include "ui/appprinter.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kiv80.h"
+#include "ui/kivdatawindow.h"
+#include "tests/support/itemsbook.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,9 +42,11 @@ struct Run
     int windowsMade = 0;
     bool windowShown = false;
     bool mainWindowCleared = false;
+    // Captions of the document windows while the event loop ran.
+    QStringList documentWindows;
 };
 
-Run runProgram(const QStringList& args, Pr2App** keep = nullptr)
+Run runProgram(const QStringList& args, Pr2App** keep = nullptr, bool noDisplay = false)
 {
     Run run;
     Pr2App::SetMainWindowFactory([&run]() {
@@ -50,6 +54,7 @@ Run runProgram(const QStringList& args, Pr2App** keep = nullptr)
         return std::unique_ptr<IMainWindow>(new kiv80);
     });
     auto* app = new Pr2App;
+    app->SetNoDisplay(noDisplay);
     std::vector<QByteArray> bytes { QByteArray("kivara") };
     for (const QString& arg : args)
         bytes.push_back(arg.toUtf8());
@@ -64,6 +69,10 @@ Run runProgram(const QStringList& args, Pr2App** keep = nullptr)
     QObject::connect(&quit, &QTimer::timeout, [&run]() {
         auto* window = dynamic_cast<kiv80*>(Pr2App::MainWindow);
         run.windowShown = window && window->isVisible() && ToolMgr::GetWinMgr();
+        if (window) {
+            for (KivDataWindow* shown : window->windowManager()->listKivWindows())
+                run.documentWindows << shown->windowTitle();
+        }
         QCoreApplication::quit();
     });
     quit.start(0);
@@ -131,8 +140,9 @@ private slots:
     void noNetworkOption();
     void commandWithExit_data();
     void commandWithExit();
-    void commandWithoutExitEndsWithoutWindow_data();
-    void commandWithoutExitEndsWithoutWindow();
+    void commandWithoutExitShowsWindow_data();
+    void commandWithoutExitShowsWindow();
+    void commandWithoutDisplayEndsWithoutWindow();
     void normalEndRemovesNetworkKeys();
     void messagesAndProgress();
     void applicationsFolder_data();
@@ -427,24 +437,58 @@ void StartupTest::commandWithExit()
     QCOMPARE(run.windowsMade, 0);
 }
 
-void StartupTest::commandWithoutExitEndsWithoutWindow_data()
+void StartupTest::commandWithoutExitShowsWindow_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("result");
-    QTest::newRow("no error") << QStringList { "-cmd=get_lasterror" } << 0;
-    QTest::newRow("misspelt exit") << QStringList { "-cmd=get_lasterror", "-cmd_exti=1" } << 4;
-    QTest::newRow("unknown option") << QStringList { "-cmd=get_lasterror", "-no_such_option" } << 4;
+    QTest::addColumn<int>("windows");
+    // "%book" is a book written for the row.
+    QTest::newRow("no error") << QStringList { "-cmd=get_lasterror" } << 0 << 0;
+    QTest::newRow("shown book")
+        << QStringList { "-cmd=file_show", "-cmd_file=%book" } << 0 << 1;
+    QTest::newRow("opened book") << QStringList { "-cmd=file_open", "-cmd_file=%book" } << 0 << 1;
+    // Nothing runs then, and no window waits.
+    QTest::newRow("misspelt exit") << QStringList { "-cmd=get_lasterror", "-cmd_exti=1" } << 4 << -1;
+    QTest::newRow("unknown option") << QStringList { "-cmd=get_lasterror", "-no_such_option" } << 4
+                                    << -1;
 }
 
-// A window after a batch command would hold up the script that started it.
-void StartupTest::commandWithoutExitEndsWithoutWindow()
+// After a command without "cmd_exit" the program goes on to its main window,
+// with the documents the command left to show.
+void StartupTest::commandWithoutExitShowsWindow()
 {
     QFETCH(QStringList, args);
     QFETCH(int, result);
+    QFETCH(int, windows);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString book = dir.filePath(QStringLiteral("shown.ac2"));
+    QVERIFY(itemsbook::writeItemsBook(book, 2));
+    args.replaceInStrings(QStringLiteral("%book"), book);
+
     const Run run = runProgram(args);
     QCOMPARE(run.result, result);
-    QCOMPARE(run.windowsMade, 0);
+    QCOMPARE(run.windowsMade, windows < 0 ? 0 : 1);
+    QCOMPARE(run.windowShown, windows >= 0);
+    QCOMPARE(run.documentWindows.size(), qMax(windows, 0));
+    for (const QString& caption : run.documentWindows)
+        QVERIFY2(caption.contains(QStringLiteral("shown")), qPrintable(caption));
     QVERIFY(run.mainWindowCleared);
+    // The windows took the command's reference over: closing them closed the book.
+    if (windows > 0)
+        QVERIFY(!ToolMgr::cartMgr || ToolMgr::cartMgr->GetKivCartellaCount() == 0);
+}
+
+// Where no display can be had, a window would wait for nobody: the run ends
+// with its command and its error code.
+void StartupTest::commandWithoutDisplayEndsWithoutWindow()
+{
+    const Run missing = runProgram({ "-cmd=file_show", "-cmd_file=nowhere.ac2" }, nullptr, true);
+    QCOMPARE(missing.result, 5);
+    QCOMPARE(missing.windowsMade, 0);
+    const Run fine = runProgram({ "-cmd=get_lasterror" }, nullptr, true);
+    QCOMPARE(fine.result, 0);
+    QCOMPARE(fine.windowsMade, 0);
 }
 
 void StartupTest::normalEndRemovesNetworkKeys()
@@ -521,8 +565,10 @@ void StartupTest::programExitStatus_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("status");
+    // The error's number is the exit status.
     QTest::newRow("error code 5") << QStringList { "-cmd=file_open", "-cmd_file=x.ac2",
-        "-cmd_exit=1" } << 1;
+        "-cmd_exit=1" } << 5;
+    QTest::newRow("error code 2") << QStringList { "-cmd=no_such_command", "-cmd_exit=1" } << 2;
     QTest::newRow("no error") << QStringList { "-cmd=get_lasterror", "-cmd_exit=1" } << 0;
 }
 
