@@ -167,6 +167,11 @@ KivDataWindow* KDWindowMangager::findKivWindow(KivCartella* document) const
     return windows.isEmpty() ? nullptr : windows.first();
 }
 
+QObject* KDWindowMangager::findKivWindowOf(KivCartella* document) const
+{
+    return findKivWindow(document);
+}
+
 KivDataWindow* KDWindowMangager::currentKivWindow() const
 {
     return m_area ? windowOf(m_area->currentSubWindow()) : nullptr;

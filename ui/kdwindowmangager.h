@@ -62,6 +62,7 @@ public:
     static KivDataWindow* creaFinestraPerMotore(KivCartella* document, QWidget* parent);
 
     KivDataWindow* findKivWindow(KivCartella* document) const;
+    QObject* findKivWindowOf(KivCartella* document) const override;
     KivDataWindow* currentKivWindow() const;
     ContaBaseWindow* currentContaWindow() const;
     QList<KivDataWindow*> listKivWindows(

@@ -21,6 +21,10 @@ public:
     virtual QObject* showKivWindow(KivCartella* document, int dataId, int nrRiga = -1, int ncd = 0)
         = 0;
 
+    // The first window that shows the document; null when none does. Opens
+    // and activates nothing.
+    virtual QObject* findKivWindowOf(KivCartella* document) const = 0;
+
     // The document of the active document window; null when none is active.
     virtual KivCartella* activeDocument() const { return nullptr; }
 

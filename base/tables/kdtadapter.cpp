@@ -167,7 +167,9 @@ void KDTAdapter::showExtract(
     extract->NotifyViewEndResetTable(false);
     if (!header.isEmpty())
         extract->SetHeader(header);
-    if (IWindowManager* windows = ToolMgr::GetWinMgr())
+    // Only a window that shows the document already: a script opens none.
+    IWindowManager* windows = ToolMgr::GetWinMgr();
+    if (windows && windows->findKivWindowOf(document))
         windows->showKivWindow(document, extract->GetId(), -1, 0);
 }
 

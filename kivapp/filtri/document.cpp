@@ -10,6 +10,7 @@
 #include "base/tables/kdtadapter.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
+#include "kivapp/filtri/scripthelptopic.h"
 #include "kivapp/filtri/table.h"
 #include "system/carrotonda.h"
 #include "system/langmodule.h"
@@ -168,7 +169,7 @@ void Document::addMessage(const QString& msg, const QString& idMsg)
 {
     if (ToolMgr::msgMgr && onGuiThread())
         ToolMgr::msgMgr->Aggiungi(
-            QStringLiteral("%1::%2").arg(m_scriptId, idMsg), msg, QString(), m_document.data());
+            ScriptHelpTopic::Of(m_scriptId, idMsg), msg, QString(), m_document.data());
 }
 
 void Document::clearMessages()

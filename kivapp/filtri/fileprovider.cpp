@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <cctype>
 
 const QString& FileProvider::PROTOCOL_FILE()
@@ -41,8 +42,12 @@ IProtocolProvider::~IProtocolProvider() = default;
 FileProvider::FileProvider(QObject* parent)
     : IFileProvider(parent)
 {
-    // The program's own data folders hold logs, portal data and the files of
-    // every other add-on: they are not opened here.
+    // The program's data folders (its add-ons, their files, the portal's
+    // cache and the logs); nothing the program keeps there is a secret.
+    AddAllowedLocalFolderAccess(
+        QStandardPaths::standardLocations(QStandardPaths::AppLocalDataLocation).value(0));
+    AddAllowedLocalFolderAccess(
+        QStandardPaths::standardLocations(QStandardPaths::AppDataLocation).value(0));
     protocols.insert(PROTOCOL_DATA(), new ProtocolDataProvider(this));
 }
 

@@ -16,9 +16,12 @@
 #include "kivapp/filtri/jsgui.h"
 #include "kivapp/filtri/jsprogressbarobject.h"
 #include "kivapp/filtri/jsscriptmsg.h"
+#include "kivapp/filtri/scripthelptopic.h"
 #include "kivapp/invoices/invoices.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"
+
+#include "system/scriptwatchdogpause.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -78,7 +81,7 @@ void JsApplicationObject::setFileProvider(std::shared_ptr<IFileProvider> provide
 void JsApplicationObject::addMessage(const QString& msg, const QString& idMsg)
 {
     if (ToolMgr::msgMgr)
-        ToolMgr::msgMgr->Aggiungi(QStringLiteral("%1::%2").arg(m_scriptId, idMsg), msg, QString(),
+        ToolMgr::msgMgr->Aggiungi(ScriptHelpTopic::Of(m_scriptId, idMsg), msg, QString(),
             static_cast<KivCartella*>(nullptr));
 }
 
@@ -138,19 +141,11 @@ QJSValue JsApplicationObject::openDocument(
         return QJSValue();
 
     KivCartella* documento = ToolMgr::cartMgr->TrovaCartellaDaNomeFile(percorso, false);
+    // A protected file without the right password asks for it, as an opening
+    // by the user does; nobody to answer means cancel.
     if (!documento) {
-        // A file the user did not choose, and that does not lie beside the
-        // script's document, is opened only when the user agrees; nobody
-        // to ask means no.
-        const QString cartella = currentFolder();
-        const bool accanto = !cartella.isEmpty()
-            && QDir::cleanPath(QFileInfo(percorso).absolutePath()) == QDir::cleanPath(cartella);
-        if (!daScegliere && !accanto
-            && !IUserPrompt::Get()->Continue(QDir::toNativeSeparators(percorso),
-                JsScriptText(JsScriptText::OPEN_DOCUMENT_CONFIRM, -1), false))
-            return QJSValue();
-        // Never a password question: a wrong password reads nothing.
-        documento = ToolMgr::cartMgr->LeggiDaFile(percorso, pw, false, false, false, true, true);
+        const ScriptWatchdogPause scriptTimeStands;
+        documento = ToolMgr::cartMgr->LeggiDaFile(percorso, pw, false);
     }
     if (!documento)
         return QJSValue();

@@ -12,6 +12,7 @@
 #include "base/tables/tiporiga.h"
 #include "kivapp/filtri/jscursorposition.h"
 #include "kivapp/filtri/jstableobject.h"
+#include "kivapp/filtri/scripthelptopic.h"
 #include "system/carrotonda.h"
 #include "system/langmodule.h"
 
@@ -157,7 +158,7 @@ void JsDocumentObject::addMessage(const QString& msg, const QString& idMsg)
 {
     if (!ToolMgr::msgMgr)
         return;
-    const QString helpId = QStringLiteral("%1::%2").arg(m_scriptId, idMsg);
+    const QString helpId = ScriptHelpTopic::Of(m_scriptId, idMsg);
     ToolMgr::msgMgr->Aggiungi(helpId, msg, QString(), m_document.data());
 }
 

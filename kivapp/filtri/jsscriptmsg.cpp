@@ -96,8 +96,5 @@ JsScriptText::JsScriptText(TextId id, int count)
     case LINE_NUMBER:
         setRow("LINE_NUMBER", "Line: %1");
         break;
-    case OPEN_DOCUMENT_CONFIRM:
-        setRow("OPEN_DOCUMENT_CONFIRM", "The script asks to open this document. Open it?");
-        break;
     }
 }

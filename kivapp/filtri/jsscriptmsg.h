@@ -46,8 +46,6 @@ class JsScriptText : public TextDef
 public:
     enum TextId {
         LINE_NUMBER,
-        // The question before a script opens a document the user did not choose.
-        OPEN_DOCUMENT_CONFIRM,
     };
 
     JsScriptText(TextId id, int count);

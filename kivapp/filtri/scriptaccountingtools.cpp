@@ -13,6 +13,8 @@
 #include "system/cdate.h"
 #include "system/cdecimal.h"
 
+#include "system/scriptwatchdogpause.h"
+
 #include <QFileInfo>
 #include <QSet>
 
@@ -61,21 +63,13 @@ KivCartella* previousOf(KivCartella* document)
         release(aperto);
         return nullptr;
     }
-    // Read unchecked and refused here when protected by a password of its
-    // own: the engine's check would ask for it, and nobody answers here.
-    KivCartella* letto = mgr->LeggiDaFile(percorso, QString(), false, false, false, true, false);
-    if (!letto)
-        return nullptr;
-    const QString& verificatore = letto->GetDatiBase().password;
-    if (!verificatore.isEmpty() && verificatore != document->GetDatiBase().password) {
-        release(letto);
-        return nullptr;
-    }
-    // The engine checks it and keeps it open with its other previous years.
+    // The engine opens it, asking for its password where it has one of its
+    // own (nobody to answer means no), and keeps it open with its other
+    // previous years.
+    const ScriptWatchdogPause scriptTimeStands;
     KivCartella* precedente = engine->GetCartAnnoPrec(false, true);
     if (precedente)
         precedente->ReferenceAdd();
-    release(letto);
     return precedente;
 }
 

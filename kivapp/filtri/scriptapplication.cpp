@@ -17,9 +17,12 @@
 #include "kivapp/filtri/document.h"
 #include "kivapp/filtri/ifilter.h"
 #include "kivapp/filtri/jsscriptmsg.h"
+#include "kivapp/filtri/scripthelptopic.h"
 #include "kivapp/filtri/scriptui.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"
+
+#include "system/scriptwatchdogpause.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -132,7 +135,7 @@ void Application::setFileProvider(std::shared_ptr<IFileProvider> provider)
 void Application::addMessage(const QString& msg, const QString& idMsg)
 {
     if (ToolMgr::msgMgr)
-        ToolMgr::msgMgr->Aggiungi(QStringLiteral("%1::%2").arg(m_scriptId, idMsg), msg, QString(),
+        ToolMgr::msgMgr->Aggiungi(ScriptHelpTopic::Of(m_scriptId, idMsg), msg, QString(),
             static_cast<KivCartella*>(nullptr));
 }
 
@@ -186,19 +189,11 @@ QScriptValue Application::openDocument(
         return QScriptValue();
 
     KivCartella* document = ToolMgr::cartMgr->TrovaCartellaDaNomeFile(path, false);
+    // A protected file without the right password asks for it, as an opening
+    // by the user does; nobody to answer means cancel.
     if (!document) {
-        // A file the user did not choose, and that does not lie beside the
-        // script's document, is opened only when the user agrees; nobody
-        // to ask means no.
-        const QString folder = currentFolder();
-        const bool beside = !folder.isEmpty()
-            && QDir::cleanPath(QFileInfo(path).absolutePath()) == QDir::cleanPath(folder);
-        if (!choose && !beside
-            && !IUserPrompt::Get()->Continue(QDir::toNativeSeparators(path),
-                JsScriptText(JsScriptText::OPEN_DOCUMENT_CONFIRM, -1), false))
-            return QScriptValue();
-        // Never a password question: a wrong password reads nothing.
-        document = ToolMgr::cartMgr->LeggiDaFile(path, pw, false, false, false, true, true);
+        const ScriptWatchdogPause scriptTimeStands;
+        document = ToolMgr::cartMgr->LeggiDaFile(path, pw, false);
     }
     if (!document)
         return QScriptValue();

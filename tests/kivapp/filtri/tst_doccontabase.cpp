@@ -256,16 +256,23 @@ void DocContaBaseTest::previousYears()
 {
     cartmgrtest::ManagerFixture f;
     const QDir docs(f.docs);
-    const auto write = [&](const QString& name, const QString& previous) {
+    const auto write = [&](const QString& name, const QString& previous,
+                           const QString& password = QString()) {
         AccountingScriptBook book;
         if (!book.valido())
             return false;
         book.motore->datiBaseConta.NomeFileAnnoPrecedente = previous;
+        if (!password.isEmpty()) {
+            DatiBaseCartella dati = book.cartella->GetDatiBase();
+            dati.password = password;
+            book.cartella->SetDatiBase(dati, nullptr);
+        }
         book.cartella->SysKey_SetSysKeyConValoriVariabili();
         return writeDocumentFile(*book.cartella, docs.filePath(name));
     };
     QVERIFY(write(QStringLiteral("2026.ac2"), QStringLiteral("2025.ac2")));
     QVERIFY(write(QStringLiteral("2025.ac2"), QStringLiteral("2026.ac2")));
+    QVERIFY(write(QStringLiteral("locked.ac2"), QString(), QStringLiteral("pw")));
     KivCartella* current = f.mgr->LeggiDaFile(
         docs.filePath(QStringLiteral("2026.ac2")), QString(), false, false, false, true, true);
     QVERIFY(current);
@@ -280,6 +287,19 @@ void DocContaBaseTest::previousYears()
         QCOMPARE(engines.onLegacy(QStringLiteral("typeof doc.previousYear(2)")),
             QStringLiteral("undefined"));
         QCOMPARE(f.prompt->Domande().size(), 0);
+        // A protected file asks for its password: refused when nobody
+        // answers, read when it is typed.
+        auto* engine = qobject_cast<ContBase*>(current->GetKivAction());
+        QVERIFY(engine);
+        engine->datiBaseConta.NomeFileAnnoPrecedente = QStringLiteral("locked.ac2");
+        QCOMPARE(engines.onLegacy(QStringLiteral("typeof doc.previousYear()")),
+            QStringLiteral("undefined"));
+        QCOMPARE(f.prompt->Domande().size(), 1);
+        QCOMPARE(f.prompt->Domande().at(0).tipo, ScriptedUserPrompt::TipoPassword);
+        f.prompt->AggiungiPassword(QStringLiteral("pw"));
+        QCOMPARE(engines.onLegacy(QStringLiteral("typeof doc.previousYear()")),
+            QStringLiteral("object"));
+        QCOMPARE(f.prompt->Domande().size(), 2);
     }
     f.mgr->RilasciaKivCartella(current, false);
 }

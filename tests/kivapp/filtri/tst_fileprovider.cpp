@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -115,6 +117,7 @@ private slots:
     void references();
     void onlyInsideOpenFolders();
     void allowedFolderAddedAndRemoved();
+    void theProgramsDataFoldersAreOpen();
     void readOnceKeepsItsBytes();
     void protocols();
     void localFiles_data();
@@ -271,6 +274,30 @@ void FileProviderTest::allowedFolderAddedAndRemoved()
     // A folder named by a link counts where the link leads.
     provider.RegisterFileHost(QStringLiteral("l"), tree.base + "/closed/openlink");
     QCOMPARE(read(provider, QStringLiteral("file:l/o.txt")), QByteArray("open-o"));
+}
+
+// Add-ons read the program's data folders (their own files, the portal's
+// cache), and only those of the whole home.
+void FileProviderTest::theProgramsDataFoldersAreOpen()
+{
+    const QString data = QStandardPaths::standardLocations(QStandardPaths::AppDataLocation).value(0);
+    const QString local
+        = QStandardPaths::standardLocations(QStandardPaths::AppLocalDataLocation).value(0);
+    QVERIFY(!data.isEmpty() && !local.isEmpty());
+    const QString inData = QDir(data).filePath(QStringLiteral("tst_fileprovider/app.txt"));
+    const QString inLocal = QDir(local).filePath(QStringLiteral("tst_fileprovider/local.txt"));
+    QVERIFY(write(inData, "app data"));
+    QVERIFY(write(inLocal, "local data"));
+    const auto cleanUp = qScopeGuard([&]() {
+        QDir(QFileInfo(inData).absolutePath()).removeRecursively();
+        QDir(QFileInfo(inLocal).absolutePath()).removeRecursively();
+    });
+    Tree tree;
+    FileProvider provider(nullptr);
+    QCOMPARE(read(provider, inData), QByteArray("app data"));
+    QCOMPARE(read(provider, inLocal), QByteArray("local data"));
+    const QString file = tree.base + "/closed/c.txt";
+    QCOMPARE(read(provider, file), "!Access denied '" + file.toUtf8() + "'");
 }
 
 void FileProviderTest::readOnceKeepsItsBytes()

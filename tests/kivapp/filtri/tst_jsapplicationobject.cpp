@@ -1,4 +1,5 @@
 #include "base/app/cprogrversion.h"
+#include "base/document/datibasecartella.h"
 #include "base/prompt/ifiledialogprompt.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/fileproviderkivara.h"
@@ -7,6 +8,8 @@
 #include "kivapp/filtri/jsdocumentobject.h"
 #include "kivapp/filtri/jsscript.h"
 #include "kivapp/filtri/scriptfilter.h"
+#include "kivapp/filtri/scripthelptopic.h"
+#include "portal/helpmgr.h"
 #include "tests/support/managerfixture.h"
 
 #include <QJSEngine>
@@ -16,10 +19,17 @@ using JsScripts::JsApplicationObject;
 
 namespace {
 
-bool writeBook(const QString& path)
+bool writeBook(const QString& path, const QString& password = QString())
 {
     const std::unique_ptr<KivCartella> libro = DocumentBuilder().programEngine().build();
-    return libro && writeDocumentFile(*libro, path);
+    if (!libro)
+        return false;
+    if (!password.isEmpty()) {
+        DatiBaseCartella dati = libro->GetDatiBase();
+        dati.password = password;
+        libro->SetDatiBase(dati, nullptr);
+    }
+    return writeDocumentFile(*libro, path);
 }
 
 class ChosenFiles : public IFileDialogPrompt
@@ -46,7 +56,8 @@ struct AppEngine
     {
         QDir(f.docs).mkdir(QStringLiteral("other"));
         written = writeBook(f.doc(QStringLiteral("beside.ac2")))
-            && writeBook(f.doc(QStringLiteral("other/far.ac2")));
+            && writeBook(f.doc(QStringLiteral("other/far.ac2")))
+            && writeBook(f.doc(QStringLiteral("other/locked.ac2")), QStringLiteral("Secret7"));
         auto chosen = std::make_unique<ChosenFiles>();
         files = chosen.get();
         IFileDialogPrompt::Set(std::move(chosen));
@@ -88,7 +99,9 @@ class JsApplicationObjectTest : public QObject
 private slots:
     void programAndMessages();
     void documentsOpenOnce();
-    void documentsElsewhereNeedTheUser();
+    void documentsOpenWithoutAQuestion_data();
+    void documentsOpenWithoutAQuestion();
+    void messageHelpIdsFollowTheHelpRule();
     void chosenDocuments();
     void consoleAndHeader();
 };
@@ -138,20 +151,56 @@ void JsApplicationObjectTest::documentsOpenOnce()
     QVERIFY(e.run(QStringLiteral("application.openDocument('missing.ac2')")).isUndefined());
 }
 
-void JsApplicationObjectTest::documentsElsewhereNeedTheUser()
+void JsApplicationObjectTest::documentsOpenWithoutAQuestion_data()
 {
+    QTest::addColumn<QString>("call");
+    // The password typed in answer, "-" for nobody answering.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("another folder") << "'other/far.ac2'" << "-" << true << 0;
+    QTest::newRow("password given") << "'other/locked.ac2', 'Secret7'" << "-" << true << 0;
+    QTest::newRow("password asked, nobody answers") << "'other/locked.ac2'" << "-" << false << 1;
+    QTest::newRow("password asked and typed") << "'other/locked.ac2'" << "Secret7" << true << 1;
+}
+
+// The script's document opens as the user's would: no confirmation, and a
+// protected file asks for its password.
+void JsApplicationObjectTest::documentsOpenWithoutAQuestion()
+{
+    QFETCH(QString, call);
+    QFETCH(QString, typed);
+    QFETCH(bool, opened);
+    QFETCH(int, questions);
     AppEngine e;
     QVERIFY(e.written);
-    // Nobody answers: refused.
-    QVERIFY(e.run(QStringLiteral("application.openDocument('other/far.ac2')")).isUndefined());
-    QCOMPARE(e.f.prompt->Domande().size(), 1);
-    QVERIFY(e.f.prompt->Domande().at(0).dettaglio.contains(QLatin1String("far.ac2")));
-    QCOMPARE(e.opened(), 0);
-    ScriptedUserPrompt::Risposta ok;
-    ok.pulsante = IUserPrompt::RispostaOk;
-    e.f.prompt->Aggiungi(ok);
-    QVERIFY(e.run(QStringLiteral("application.openDocument('other/far.ac2')")).isQObject());
-    QCOMPARE(e.opened(), 1);
+    if (typed != QLatin1String("-"))
+        e.f.prompt->AggiungiPassword(typed);
+    const QJSValue result = e.run(QStringLiteral("application.openDocument(%1)").arg(call));
+    QCOMPARE(result.isQObject(), opened);
+    QCOMPARE(e.opened(), opened ? 1 : 0);
+    QCOMPARE(e.f.prompt->Domande().size(), questions);
+    for (const ScriptedUserPrompt::Domanda& asked : e.f.prompt->Domande())
+        QCOMPARE(asked.tipo, ScriptedUserPrompt::TipoPassword);
+}
+
+namespace JsApplicationObjectTestSupport {
+QString bracketedTopic(const QString& scriptId, const QString& messageId)
+{
+    return QStringLiteral("[%1|%2]").arg(scriptId, messageId);
+}
+} // namespace JsApplicationObjectTestSupport
+
+// The help pages own the rule of a script message's help id.
+void JsApplicationObjectTest::messageHelpIdsFollowTheHelpRule()
+{
+    AppEngine e;
+    ScriptHelpTopic::SetRule(&JsApplicationObjectTestSupport::bracketedTopic);
+    e.run(QStringLiteral("application.addMessage('x', 'id7');"));
+    ScriptHelpTopic::SetRule(&HelpMgr::GetTopicScriptError);
+    const auto list = e.f.messages.GetListaMessaggi();
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.at(0).helpId, QStringLiteral("[a.b.c|id7]"));
 }
 
 void JsApplicationObjectTest::chosenDocuments()

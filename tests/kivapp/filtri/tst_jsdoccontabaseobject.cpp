@@ -451,12 +451,17 @@ void JsDocContBaseObjectTest::previousYears()
         QVERIFY(eval("doc.previousYear()").isUndefined());
         f.mgr->RilasciaKivCartella(company, false);
 
-        // A protected file is refused without a password question.
+        // A protected file asks for its password: refused when nobody
+        // answers, read when it is typed.
         engine->datiBaseConta.NomeFileAnnoPrecedente = QStringLiteral("locked.ac2");
         QVERIFY(eval("doc.previousYear()").isUndefined());
-        QCOMPARE(f.prompt->Domande().size(), 0);
+        QCOMPARE(f.prompt->Domande().size(), 1);
+        QCOMPARE(f.prompt->Domande().at(0).tipo, ScriptedUserPrompt::TipoPassword);
         QVERIFY(
             !f.mgr->TrovaCartellaDaNomeFile(docs.filePath(QStringLiteral("locked.ac2")), false));
+        f.prompt->AggiungiPassword(QStringLiteral("pw"));
+        QVERIFY(!eval("doc.previousYear()").isUndefined());
+        QCOMPARE(f.prompt->Domande().size(), 2);
 
         // The file itself is no previous year.
         engine->datiBaseConta.NomeFileAnnoPrecedente = QStringLiteral("2026.ac2");

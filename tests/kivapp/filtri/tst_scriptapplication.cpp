@@ -1,3 +1,4 @@
+#include "base/document/datibasecartella.h"
 #include "base/prompt/ifiledialogprompt.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/document.h"
@@ -11,10 +12,17 @@
 
 namespace {
 
-bool writeBook(const QString& path)
+bool writeBook(const QString& path, const QString& password = QString())
 {
     const std::unique_ptr<KivCartella> book = DocumentBuilder().programEngine().build();
-    return book && writeDocumentFile(*book, path);
+    if (!book)
+        return false;
+    if (!password.isEmpty()) {
+        DatiBaseCartella data = book->GetDatiBase();
+        data.password = password;
+        book->SetDatiBase(data, nullptr);
+    }
+    return writeDocumentFile(*book, path);
 }
 
 class ChosenFiles : public IFileDialogPrompt
@@ -41,7 +49,8 @@ struct AppEngine
     {
         QDir(f.docs).mkdir(QStringLiteral("other"));
         written = writeBook(f.doc(QStringLiteral("beside.ac2")))
-            && writeBook(f.doc(QStringLiteral("other/far.ac2")));
+            && writeBook(f.doc(QStringLiteral("other/far.ac2")))
+            && writeBook(f.doc(QStringLiteral("other/locked.ac2")), QStringLiteral("Secret7"));
         auto chosen = std::make_unique<ChosenFiles>();
         files = chosen.get();
         IFileDialogPrompt::Set(std::move(chosen));
@@ -90,7 +99,8 @@ class LegacyApplicationObjectTest : public QObject
 
 private slots:
     void documentsOpenOnceAndStayOpen();
-    void documentsElsewhereNeedTheUser();
+    void documentsOpenWithoutAQuestion_data();
+    void documentsOpenWithoutAQuestion();
     void chosenDocuments();
 };
 
@@ -121,19 +131,38 @@ void LegacyApplicationObjectTest::documentsOpenOnceAndStayOpen()
     QCOMPARE(e.opened(), 0);
 }
 
-void LegacyApplicationObjectTest::documentsElsewhereNeedTheUser()
+void LegacyApplicationObjectTest::documentsOpenWithoutAQuestion_data()
 {
+    QTest::addColumn<QString>("call");
+    // The password typed in answer, "-" for nobody answering.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("another folder") << "'other/far.ac2'" << "-" << true << 0;
+    QTest::newRow("password given") << "'other/locked.ac2', 'Secret7'" << "-" << true << 0;
+    QTest::newRow("password asked, nobody answers") << "'other/locked.ac2'" << "-" << false << 1;
+    QTest::newRow("password asked and typed") << "'other/locked.ac2'" << "Secret7" << true << 1;
+}
+
+// The script's document opens as the user's would: no confirmation, and a
+// protected file asks for its password.
+void LegacyApplicationObjectTest::documentsOpenWithoutAQuestion()
+{
+    QFETCH(QString, call);
+    QFETCH(QString, typed);
+    QFETCH(bool, opened);
+    QFETCH(int, questions);
     AppEngine e;
     QVERIFY(e.written);
-    QVERIFY(
-        e.run(QStringLiteral("Kivara.application.openDocument('other/far.ac2')")).isUndefined());
-    QCOMPARE(e.f.prompt->Domande().size(), 1);
-    QCOMPARE(e.opened(), 0);
-    ScriptedUserPrompt::Risposta ok;
-    ok.pulsante = IUserPrompt::RispostaOk;
-    e.f.prompt->Aggiungi(ok);
-    QVERIFY(e.run(QStringLiteral("Kivara.application.openDocument('other/far.ac2')")).isQObject());
-    QCOMPARE(e.opened(), 1);
+    if (typed != QLatin1String("-"))
+        e.f.prompt->AggiungiPassword(typed);
+    const QScriptValue result
+        = e.run(QStringLiteral("Kivara.application.openDocument(%1)").arg(call));
+    QCOMPARE(result.isQObject(), opened);
+    QCOMPARE(e.opened(), opened ? 1 : 0);
+    QCOMPARE(e.f.prompt->Domande().size(), questions);
+    for (const ScriptedUserPrompt::Domanda& asked : e.f.prompt->Domande())
+        QCOMPARE(asked.tipo, ScriptedUserPrompt::TipoPassword);
 }
 
 void LegacyApplicationObjectTest::chosenDocuments()
