@@ -249,20 +249,6 @@ void AddonsLibrary::LoadAddonsFromDir(const QString& folder)
     }
 }
 
-void AddonsLibrary::LoadPackagesFromDir(const QString& folder)
-{
-    const QFileInfoList packages = QDir(folder).entryInfoList(
-        { QStringLiteral("*.") + CProgrVersion::GetFileExtentionApps(), QStringLiteral("*.rcc") },
-        QDir::Files, QDir::Name);
-    for (const QFileInfo& info : packages) {
-        const QString path = info.absoluteFilePath();
-        if (GetAddonByPath(path))
-            continue;
-        NewAddon(path, info.completeBaseName(), QStringLiteral("file:///") + path);
-        EnableAddon(path, true);
-    }
-}
-
 IFilter* AddonsLibrary::NewAddon(
     const QString& path, const QString& description, const QString& uri)
 {

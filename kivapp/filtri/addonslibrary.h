@@ -76,9 +76,6 @@ protected:
     // The object of a list file; empty when it is missing, too large or no
     // JSON object.
     static QJsonObject readListFile(const QString& fileName);
-    // The packages directly in the folder that the library lacks, switched
-    // on: the manager dialog installed them there on the user's request.
-    void LoadPackagesFromDir(const QString& folder);
 
 private:
     QList<IFilter*> addons;

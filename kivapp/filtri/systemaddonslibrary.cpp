@@ -71,7 +71,6 @@ void SystemAddonsLibrary::LoadAddons()
     const QString userFolder = Pr2App::GetStandardDirectory(6);
     loadListFiles(userFolder);
     LoadAddonsFromDir(userFolder);
-    LoadPackagesFromDir(userFolder);
     loadListFiles(Pr2App::GetStandardDirectory(5));
     loadListFiles(Pr2App::GetStandardDirectory(4));
     for (const BuiltInModule& module : builtInModules) {

@@ -495,8 +495,10 @@ void AddonsLibraryTest::aLibraryLoadedAgainGivesTheSameAddons()
         listed + QStringLiteral("|Listed by hand|uri:listed|on")));
     QVERIFY(expected.contains(
         scanned + QStringLiteral("|Scanned|file:///") + scanned + QStringLiteral("|on")));
-    QVERIFY(expected.contains(
-        package + QStringLiteral("|Packaged|file:///") + package + QStringLiteral("|on")));
+    // A package dropped into the folder and named in no list is no add-on:
+    // only scripts arrive by the scan, and switched off.
+    QVERIFY2(!expected.join(QLatin1Char('\n')).contains(package),
+        qPrintable(expected.join(QLatin1Char('\n'))));
     QVERIFY(expected.contains(datev + QStringLiteral("|Datev|off")));
 }
 

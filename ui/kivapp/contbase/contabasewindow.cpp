@@ -25,6 +25,8 @@
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
 #include "kivapp/contbase/parametri/schedaconto_parametri.h"
 #include "kivapp/doppiaba/contdoppia.h"
+#include "kivapp/filtri/resourceaddonslibrary.h"
+#include "kivapp/filtri/systemaddonslibrary.h"
 #include "report/css/csspagesize.h"
 #include "report/outputs/qtmarginsf.h"
 #include "ui/covertoeditors.h"
@@ -39,6 +41,8 @@
 #include "ui/kivapp/contbase/dlgschedaconto.h"
 #include "ui/kivapp/contbase/dlgsoloperiodo.h"
 #include "ui/kivapp/contbase/singleentryjournaleditor.h"
+#include "ui/kivapp/filtri/menuaddonsetichette.h"
+#include "ui/kivapp/flex/etichettecreator.h"
 #include "ui/kivapp/doppiaba/doppiabasestampa2jccreator.h"
 #include "ui/kivapp/invoices/richiami_creator.h"
 #include "ui/report/dlgprintpreview2.h"
@@ -111,6 +115,7 @@ ContaBaseWindow::ContaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::Win
             &ContaBaseWindow::RiassuntoIvaVisualizza);
     }
     addSwissVatActions();
+    ContaBaseWindow::CreateAppsMenuItems();
     ContaBaseWindow::retranslateUi();
 }
 
@@ -202,8 +207,28 @@ std::unique_ptr<ConvertToBase> ContaBaseWindow::CreaEsportazione(int tipo)
     return esportazione;
 }
 
+void ContaBaseWindow::CreateAppsMenuItems()
+{
+    const SystemAddonsLibrary libreria;
+    const bool etichette = libreria.GetSystemAddons()
+                               .value(QString::fromLatin1(ResourceAddonsLibrary::LABELS_QRC_PREFIX))
+                               .on;
+    // Made, with the document's default formats, once the module is on.
+    if (etichette && !menuEtichette)
+        menuEtichette = new MenuAddonsEtichette(this, this);
+    addonsMenuItems.removeAll(menuEtichette);
+    if (menuEtichette && etichette)
+        addonsMenuItems.append(menuEtichette);
+}
+
 IParametriEditor* ContaBaseWindow::PreferitiGetEditor(QString id)
 {
+    // Labels of the rows of any table of the book.
+    if (id == QLatin1String("RubricaStampaEtichette") && GetKivAction()) {
+        if (TabDatiView* vista = CurrentTabDatiView(); vista && vista->GetTabDati())
+            return new EtichetteCreator(
+                GetKivAction(), vista->GetTabDati(), vista->GetTabDatiSelection());
+    }
     if (id == idGiornale)
         return new SingleEntryJournalEditor(GetContBase());
     if (id == QLatin1String("ArchiviaPdf"))
@@ -217,12 +242,26 @@ bool ContaBaseWindow::PreferitiVisualizza(QString id, QString nome, VisualizzaFl
 {
     if (id == Richiami_Creator::IdReport())
         return Clienti_Richiami(nome, flag);
+    if (id == QLatin1String("RubricaStampaEtichette")) {
+        if (!menuEtichette)
+            return false;
+        menuEtichette->AnteprimaEtichetta(nome, flag);
+        return true;
+    }
+    if (id == QLatin1String("RubricaFormatiEtichette")) {
+        if (!menuEtichette)
+            return false;
+        menuEtichette->FormatiEtichetta(nome, flag);
+        return true;
+    }
     return KivDataWindow::PreferitiVisualizza(id, nome, flag);
 }
 
 void ContaBaseWindow::retranslateUi()
 {
     KivDataWindow::retranslateUi();
+    if (menuEtichette)
+        menuEtichette->retranslateUi();
     if (reportMenu)
         reportMenu->setTitle(tr("&Reports"));
     if (accountingMenu)

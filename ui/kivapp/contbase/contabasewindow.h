@@ -15,6 +15,7 @@ class IPreferiti;
 class IReportCreator;
 class KDTabDati;
 class Parametri_ControllaConta;
+class MenuAddonsEtichette;
 class SchedaConto_Parametri;
 
 namespace Report {
@@ -45,6 +46,8 @@ public:
     bool PreferitiVisualizza(QString id, QString nome, VisualizzaFlags flag) override;
     using KivDataWindow::PreferitiVisualizza;
     void retranslateUi() override;
+    // The Labels menu while its module is on.
+    void CreateAppsMenuItems() override;
 
     KivCartella* CreaCopiaFile() override;
     // The accounting file properties on copies of the base data, applied
@@ -130,6 +133,8 @@ protected:
     QMenu* reportMenu = nullptr;
     // The commands of the accounting year, such as a new year's file.
     QMenu* accountingMenu = nullptr;
+    // Null until the Labels module was on.
+    MenuAddonsEtichette* menuEtichette = nullptr;
 
 private:
     // The options of the accounting check the book keeps, else the defaults.

@@ -74,6 +74,7 @@ ContDoppia* DoppiaBaseWindow::GetContDoppia() const
 
 void DoppiaBaseWindow::CreateAppsMenuItems()
 {
+    ContaBaseWindow::CreateAppsMenuItems();
     const SystemAddonsLibrary libreria;
     const QMap<QString, SystemAddonsLibrary::SystemAddon> moduli = libreria.GetSystemAddons();
     const bool datev

@@ -113,8 +113,8 @@ bool importRows(
     if (!table) {
         if (ToolMgr::msgMgr)
             ToolMgr::msgMgr->Aggiungi(
-                AppMsg(AppMsg::ERR_CMDTABNONTROVATA, -1), context.cursorTable, document);
-        return false;
+                AppMsg(AppMsg::ERR_CMDTABNONTROVATA, -1).addArg(context.cursorTable), document);
+        return true;
     }
     const QString question = QCoreApplication::translate("FilterTools", "Import rows in table %1?")
                                  .arg(table->GetHeader());
@@ -292,11 +292,8 @@ bool FilterTools::EseguiImporta(IFilter* filter, KivDataWindow* window)
         } else {
             bool ok = false;
             const QString text = readInput(filter, fileName, ok);
-            if (!ok) {
-                KivMessageBox::Critical(AppMsg(AppMsg::ERR_CMDFILENONVALIDO, -1).addArg(fileName),
-                    dialogParent(window));
+            if (!ok)
                 return false;
-            }
             context.SetData(text);
         }
     }

@@ -134,7 +134,7 @@ void MenuAddonsEtichette::CreaEtichetteFormatiDefault()
         cartella->SetModified(false);
 }
 
-bool MenuAddonsEtichette::AnteprimaEtichetta(QString preferito, KivDataWindow::VisualizzaFlags flag)
+void MenuAddonsEtichette::AnteprimaEtichetta(QString preferito, KivDataWindow::VisualizzaFlags flag)
 {
     KivDataWindow* finestra = GetKivDataWindow();
     KivCartella* cartella = finestra ? finestra->GetKivCartella() : nullptr;
@@ -142,12 +142,12 @@ bool MenuAddonsEtichette::AnteprimaEtichetta(QString preferito, KivDataWindow::V
     TabDatiView* vista = motore ? finestra->CurrentTabDatiView() : nullptr;
     KDTabDati* tabella = vista ? vista->GetTabDati() : nullptr;
     if (!tabella)
-        return false;
+        return;
     if (!vista->GetTabViewSelection().isContiguos()) {
         if (ToolMgr::msgMgr)
             ToolMgr::msgMgr->Aggiungi(
                 AppMsg(AppMsg::ERR_SELEZIONENONCONTIGUA, -1), static_cast<KivCartella*>(nullptr));
-        return false;
+        return;
     }
     QSharedPointer<IPreferiti> preferiti(new IPreferiti(motore->Etichette_Preferiti()));
     QSharedPointer<EtichetteCreator> creator(
@@ -157,25 +157,23 @@ bool MenuAddonsEtichette::AnteprimaEtichetta(QString preferito, KivDataWindow::V
     creator->SetParametri(*preferiti, preferito);
     if (flag.testFlag(KivDataWindow::VisualizzaConDialogo)
         && !creator->ModificaPreferito(*preferiti, preferito, finestra))
-        return false;
+        return;
     preferiti->SetPreferitoInUso(preferito);
     DlgPrintPreview2::showPreview(creator, preferiti, cartella->PathCartella());
-    return true;
 }
 
-bool MenuAddonsEtichette::FormatiEtichetta(QString preferito, KivDataWindow::VisualizzaFlags)
+void MenuAddonsEtichette::FormatiEtichetta(QString preferito, KivDataWindow::VisualizzaFlags)
 {
     KivDataWindow* finestra = GetKivDataWindow();
     KivCartella* cartella = finestra ? finestra->GetKivCartella() : nullptr;
     KivAction* motore = cartella ? cartella->GetKivAction() : nullptr;
     if (!motore)
-        return false;
+        return;
     IPreferiti formati = motore->EtichetteFormati_Preferiti();
     if (preferito.isEmpty())
         preferito = formati.GetPreferitoDiSistema();
     FormatiEtichetteEditor editor;
     if (!editor.ModificaPreferito(formati, preferito, finestra))
-        return false;
+        return;
     formati.Salva(true);
-    return true;
 }

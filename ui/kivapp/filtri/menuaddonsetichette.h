@@ -31,13 +31,13 @@ public slots:
     void retranslateUi();
     // The print preview of labels of the current table's selection, loaded
     // from favourite `preferito` (the default one when empty); with the
-    // dialog flag the label print dialog comes first. False without a
-    // document, an engine or a current table, on a selection in pieces and
-    // when cancelled.
-    bool AnteprimaEtichetta(QString preferito, KivDataWindow::VisualizzaFlags flag);
+    // dialog flag the label print dialog comes first. Nothing without a
+    // document, an engine or a current table, on a selection in pieces (a
+    // message says so) and when cancelled.
+    void AnteprimaEtichetta(QString preferito, KivDataWindow::VisualizzaFlags flag);
     // Edits label format `preferito` (the system one when empty) and stores
     // the formats with an undo step when changed.
-    bool FormatiEtichetta(QString preferito, KivDataWindow::VisualizzaFlags flag);
+    void FormatiEtichetta(QString preferito, KivDataWindow::VisualizzaFlags flag);
 
 private:
     void rimuoviVoci();

@@ -142,10 +142,18 @@ IParametriEditor* FlexBaseWindow::PreferitiGetEditor(QString id)
 
 bool FlexBaseWindow::PreferitiVisualizza(QString id, QString nome, VisualizzaFlags flags)
 {
-    if (id == QLatin1String("RubricaStampaEtichette"))
-        return menuEtichette && menuEtichette->AnteprimaEtichetta(nome, flags);
-    if (id == QLatin1String("RubricaFormatiEtichette"))
-        return menuEtichette && menuEtichette->FormatiEtichetta(nome, flags);
+    if (id == QLatin1String("RubricaStampaEtichette")) {
+        if (!menuEtichette)
+            return false;
+        menuEtichette->AnteprimaEtichetta(nome, flags);
+        return true;
+    }
+    if (id == QLatin1String("RubricaFormatiEtichette")) {
+        if (!menuEtichette)
+            return false;
+        menuEtichette->FormatiEtichetta(nome, flags);
+        return true;
+    }
     return KivDataWindow::PreferitiVisualizza(id, nome, flags);
 }
 

@@ -6,6 +6,7 @@
 #include "base/app/msgmgr.h"
 #include "base/app/waittool.h"
 #include "base/document/ipreferiti.h"
+#include "base/storage/cartellaappdes.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/flex/formatoetichette.h"
@@ -131,6 +132,8 @@ private slots:
     void theMenuOffersPrintAndFormatsOnly();
     void editedFormatsAreStoredAsOneUndoStep();
     void missingPiecesGiveFalseAndNoFormats();
+    void accountingWindowsHaveTheLabelsMenu_data();
+    void accountingWindowsHaveTheLabelsMenu();
 };
 
 void MenuAddonsEtichetteTest::aNewDocumentGetsTheStandardFormats()
@@ -314,13 +317,13 @@ void MenuAddonsEtichetteTest::previewOfTheSelectionFromTheMenu()
             dialog->reject();
         return dialog != nullptr;
     });
-    QVERIFY(!menu->AnteprimaEtichetta(QString(), KivDataWindow::VisualizzaConDialogo));
+    menu->AnteprimaEtichetta(QString(), KivDataWindow::VisualizzaConDialogo);
     QVERIFY(!DlgPrintPreview2::getPreview());
 
     // Two pieces: the message and no preview, without asking.
     selectRows(view, { { 0, 0 }, { 2, 2 } });
     messages.ClearList();
-    QVERIFY(!menu->AnteprimaEtichetta(QString(), KivDataWindow::VisualizzaConDialogo));
+    menu->AnteprimaEtichetta(QString(), KivDataWindow::VisualizzaConDialogo);
     QVERIFY(!DlgPrintPreview2::getPreview());
     QCOMPARE(messages.GetListaMessaggi().size(), 1);
     QCOMPARE(messages.GetListaMessaggi().first().testo,
@@ -363,7 +366,7 @@ void MenuAddonsEtichetteTest::editedFormatsAreStoredAsOneUndoStep()
             dialog->reject();
         return dialog != nullptr;
     });
-    QVERIFY(!menu->FormatiEtichetta(QString(), {}));
+    menu->FormatiEtichetta(QString(), {});
     QCOMPARE(book->GetStoriaUndo().GetUndoCount(), steps);
     QCOMPARE(storedFormats(book), before);
 
@@ -376,7 +379,7 @@ void MenuAddonsEtichetteTest::editedFormatsAreStoredAsOneUndoStep()
         dialog->accept();
         return true;
     });
-    QVERIFY(menu->FormatiEtichetta(QString(), {}));
+    menu->FormatiEtichetta(QString(), {});
     QCOMPARE(book->GetStoriaUndo().GetUndoCount(), steps + 1);
     FormatoEtichette edited;
     QVERIFY(formatsOf(book).GetParametriPreferito(QStringLiteral("Labels 3x8"), edited));
@@ -395,8 +398,9 @@ void MenuAddonsEtichetteTest::missingPiecesGiveFalseAndNoFormats()
     QVERIFY(!plain->GetKivAction());
     KivDataWindow bare(plain.get(), nullptr);
     MenuAddonsEtichette none(&bare, nullptr);
-    QVERIFY(!none.AnteprimaEtichetta(QString(), {}));
-    QVERIFY(!none.FormatiEtichetta(QString(), {}));
+    none.AnteprimaEtichetta(QString(), {});
+    none.FormatiEtichetta(QString(), {});
+    QVERIFY(!DlgPrintPreview2::getPreview());
 
     // The window has gone before the menu.
     KivCartella* book = addBook(f, bookWithContacts());
@@ -404,8 +408,9 @@ void MenuAddonsEtichetteTest::missingPiecesGiveFalseAndNoFormats()
     auto window = std::make_unique<FContactsBaseWindow>(book, nullptr);
     MenuAddonsEtichette orphan(window.get(), nullptr);
     window.reset();
-    QVERIFY(!orphan.AnteprimaEtichetta(QString(), {}));
-    QVERIFY(!orphan.FormatiEtichetta(QString(), {}));
+    orphan.AnteprimaEtichetta(QString(), {});
+    orphan.FormatiEtichetta(QString(), {});
+    QVERIFY(!DlgPrintPreview2::getPreview());
     emit orphan.aboutToShow();
 
     // A print favourite holding a record of another kind reads as defaults.
@@ -417,8 +422,46 @@ void MenuAddonsEtichetteTest::missingPiecesGiveFalseAndNoFormats()
     IPreferiti print = book->GetKivAction()->Etichette_Preferiti();
     QVERIFY(print.SetParametriPreferito(QStringLiteral("Broken"), FormatoEtichette()));
     QVERIFY(print.Salva(false));
-    QVERIFY(labelsMenu(shown)->AnteprimaEtichetta(QStringLiteral("Broken"), {}));
+    labelsMenu(shown)->AnteprimaEtichetta(QStringLiteral("Broken"), {});
     QVERIFY(DlgPrintPreview2::getPreview());
+}
+
+void MenuAddonsEtichetteTest::accountingWindowsHaveTheLabelsMenu_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::newRow("double entry") << 100;
+    QTest::newRow("income and expense") << 110;
+}
+
+// The accounting windows had no Labels menu, and their favourites' labels
+// went nowhere.
+void MenuAddonsEtichetteTest::accountingWindowsHaveTheLabelsMenu()
+{
+    QFETCH(int, group);
+    WindowFixture f;
+    const CleanAddonFolders clean;
+    OpzioniCreaCartella options(CartellaAppDes(group, 100, 100));
+    options.lingua = QLocale::c();
+    KivCartella* book = addBook(f, DocumentBuilder(options).programEngine().build());
+    QVERIFY(book);
+    KivDataWindow* window = f.manager->createNewKivWindow(book);
+    QVERIFY(window);
+    MenuAddonsEtichette* menu = labelsMenu(window);
+    QVERIFY(menu);
+    QCOMPARE(entries(menu), QStringList({ "Print...", "Formats" }));
+    QStringList names = formatsOf(book).GetNomiPreferiti();
+    names.sort();
+    QCOMPARE(names, standardNames);
+    // The favourites' dispatch reaches the menu; the editor is left unchanged.
+    answerModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<DlgRubricaFormatiEtichette*>(modal);
+        if (dialog)
+            dialog->reject();
+        return dialog != nullptr;
+    });
+    QVERIFY(window->PreferitiVisualizza(
+        QStringLiteral("RubricaFormatiEtichette"), QString(), KivDataWindow::VisualizzaFlags()));
+    QCOMPARE(formatsOf(book).GetPreferitiCount(), standardNames.size());
 }
 
 KIVARA_REGISTER_TEST(MenuAddonsEtichetteTest)
