@@ -1,6 +1,6 @@
 // Prints how long the Apps menu takes to rebuild over 200 add-ons of the
-// user's Apps folder (150 scripts and 50 packages, half of them listed on
-// in "apps.cfg"): every opening of the menu loads the whole library again.
+// user's Apps folder (150 scripts, half of them listed on in "apps.cfg",
+// and 50 packages listed on there): every opening of the menu loads the whole library again.
 // Meant for a Release build (`make bench`); "--smoke" runs 20 add-ons so
 // the test run notices a benchmark that stopped working. The home folder is
 // a temporary one.
@@ -102,8 +102,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the package could not be compiled\n");
         return 1;
     }
-    for (int i = 1; i < packages; ++i)
-        QFile::copy(first, QDir(apps).filePath(QStringLiteral("package%1.sqpa").arg(i)));
+    // Packages arrive through the list file, switched on there.
+    for (int i = 0; i < packages; ++i) {
+        const QString path = QDir(apps).filePath(QStringLiteral("package%1.sqpa").arg(i));
+        if (i > 0)
+            QFile::copy(first, path);
+        list.append(QJsonObject { { QStringLiteral("filterpath"), path },
+            { QStringLiteral("disabled"), false } });
+    }
     write(QDir(apps).filePath(QStringLiteral("apps.cfg")),
         QJsonDocument(QJsonObject { { QStringLiteral("apps"), list } }).toJson());
 

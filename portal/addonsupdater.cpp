@@ -302,8 +302,15 @@ void AddOnsUpdater::RegisterWithLibraries()
                 else
                     library = std::make_unique<FilterAddonsLibrary>();
                 library->LoadAddons();
-                for (const QString& name : added)
-                    library->EnableAddon(QDir(folder).absoluteFilePath(name), false);
+                // Listed, so that a package is known too (the folder scan
+                // finds scripts only), and switched off until the user turns
+                // it on.
+                for (const QString& name : added) {
+                    const QString path = QDir(folder).absoluteFilePath(name);
+                    if (!library->GetAddonByPath(path))
+                        library->NewAddon(path, QString(), QStringLiteral("file:///") + path);
+                    library->EnableAddon(path, false);
+                }
                 library->SaveAddons();
             });
             return updater;

@@ -447,8 +447,8 @@ void AddOnsUpdaterTest::libraryUpdatersSwitchNewAddOnsOff()
     const QDir folder(QDir(Pr2App::GetStandardDirectory(6)).absolutePath());
     QVERIFY(folder.mkpath(QStringLiteral(".")));
     const QString kept = folder.absoluteFilePath(QStringLiteral("kept.js"));
-    // A package found in the folder counts as installed by the user and is on,
-    // unless the updater's library says otherwise.
+    // A downloaded package is listed by the updater, switched off: the
+    // folder's scan finds scripts only.
     const QString fresh = folder.absoluteFilePath(QStringLiteral("fresh.sqpa"));
     QFile::remove(fresh);
     {

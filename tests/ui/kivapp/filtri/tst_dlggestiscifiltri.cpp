@@ -93,7 +93,7 @@ private slots:
     void packagesStopAtTheFirstTaskOutsideTheFlags();
     void removingAPackagedAppRemovesItsPackage();
     void statesAreWrittenOnlyByOk();
-    void packagesOfTheAppsFolderAreListed();
+    void packagesCopiedIntoTheAppsFolderAreNoApps();
     void paramsOnlyForAppsSwitchedOn();
     void dropsOfFilesAndAddresses();
     void editsOnDiskAreFollowed();
@@ -320,16 +320,16 @@ void DlgGestisciFiltriTest::statesAreWrittenOnlyByOk()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Manage apps"));
 }
 
-void DlgGestisciFiltriTest::packagesOfTheAppsFolderAreListed()
+// A package copied into the Apps folder and named in no list was loaded and
+// switched on; the folder's scan finds scripts only.
+void DlgGestisciFiltriTest::packagesCopiedIntoTheAppsFolderAreNoApps()
 {
     const CleanAddonFolders clean;
     QDir().mkpath(userApps());
     const QString package = QDir(userApps()).filePath(QStringLiteral("copied.rcc"));
     QVERIFY(compilePackage(package, { { QStringLiteral("p.js"), appScript(QStringLiteral("p")) } }));
     DlgGestisciFiltri dialog(IFilter::TASK_ALL, nullptr, nullptr);
-    // Listed under the package's name, as the library keeps it.
-    QCOMPARE(entryTexts(dialog.filtersListWidget), QStringList { QStringLiteral("copied") });
-    QCOMPARE(dialog.filtersListWidget->item(0)->checkState(), Qt::Checked);
+    QCOMPARE(entryTexts(dialog.filtersListWidget), QStringList());
 }
 
 void DlgGestisciFiltriTest::paramsOnlyForAppsSwitchedOn()

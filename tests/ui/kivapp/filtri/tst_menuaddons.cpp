@@ -120,7 +120,7 @@ private slots:
     void moduleMenusListEveryScriptOfTheModule();
     void theItalyMenuFollowsItsModule();
     void theLabelsMenuFollowsItsModule();
-    void packagesOfTheAppsFolderAreListed();
+    void packagesDroppedIntoTheAppsFolderAreNoApps();
     void aClickRunsTheAppOfItsPath();
     void developerEntriesRunAChosenJavaScript();
     void runQmlShowsTheChosenFileUntilClosed();
@@ -265,7 +265,10 @@ void MenuAddonsTest::theItalyMenuFollowsItsModule()
         off(ResourceAddonsLibrary::DATEV_QRC_PREFIX) };
     QVERIFY(write(QDir(userApps()).filePath(QStringLiteral("apps.cfg")),
         QJsonDocument(QJsonObject { { QStringLiteral("system"), system } }).toJson()));
-    QCOMPARE(entries(menu), QStringList { QStringLiteral("&Manage Apps...") });
+    // The Labels module stays on: its menu is the accounting window's too.
+    QCOMPARE(entries(menu),
+        QStringList({ QStringLiteral("Labels>"), QStringLiteral("-"),
+            QStringLiteral("&Manage Apps...") }));
 }
 
 void MenuAddonsTest::theLabelsMenuFollowsItsModule()
@@ -294,20 +297,19 @@ void MenuAddonsTest::theLabelsMenuFollowsItsModule()
     QVERIFY(window->GetAddonsMenuItems().isEmpty());
 }
 
-void MenuAddonsTest::packagesOfTheAppsFolderAreListed()
+void MenuAddonsTest::packagesDroppedIntoTheAppsFolderAreNoApps()
 {
     WindowFixture f;
     const CleanAddonFolders clean;
-    // Installed by an earlier version: the package alone, in no list file.
+    // A package alone, in no list file: the folder's scan finds scripts
+    // only, and nothing is switched on by being put there.
     QVERIFY(compilePackage(QDir(userApps()).filePath(QStringLiteral("tools.sqpa")),
         { { QStringLiteral("main.js"),
             script({ { QStringLiteral("id"), QStringLiteral("tools") },
                 { QStringLiteral("description"), QStringLiteral("Packaged tools") },
                 { QStringLiteral("doctype"), QStringLiteral("nodocument") } }) } }));
     MenuAddons menu;
-    QCOMPARE(entries(menu),
-        QStringList({ QStringLiteral("Packaged tools"), QStringLiteral("-"),
-            QStringLiteral("&Manage Apps...") }));
+    QCOMPARE(entries(menu), QStringList { QStringLiteral("&Manage Apps...") });
 }
 
 void MenuAddonsTest::aClickRunsTheAppOfItsPath()
