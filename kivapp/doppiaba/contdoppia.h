@@ -165,6 +165,12 @@ public:
         int classe, const CDecimal& importo, bool aggiungi, bool apertura);
     bool RegistraMovDivisaPositivoNegativo(
         const QString& importoDivisa, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo);
+    // The two halves of the above: a debit in the account's currency, and a
+    // credit whose amount the caller has already made positive.
+    bool RegistraMovDivisaPositivo(
+        const QString& importoDivisa, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo);
+    bool RegistraMovDivisaNegativo(
+        const QString& importoDivisa, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo);
     // What the row posts to its accounts, into its computed columns; true
     // when a field changed.
     bool ChangeNotifyMov_RiempiCampiExtra_Doppia(TipoRiga& riga, const TipoMovDoppia& movimento);

@@ -804,20 +804,40 @@ const int* ContDoppia::classTotalsRows(int classe)
 bool ContDoppia::RegistraMovDivisaPositivoNegativo(
     const QString& importoDivisa, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo)
 {
-    const bool negativo = CStringNumero::ImportoGetSign(importoDivisa) < 0;
-    const QString importo
-        = negativo ? CStringNumero::ImportoSetSegnoPositivo(importoDivisa) : importoDivisa;
-    if (tipo != REGISTRA_TOTALI || importo.isEmpty())
+    if (CStringNumero::ImportoGetSign(importoDivisa) < 0)
+        return RegistraMovDivisaNegativo(
+            CStringNumero::ImportoSetSegnoPositivo(importoDivisa), nrTabella, riga, aggiungi, tipo);
+    return RegistraMovDivisaPositivo(importoDivisa, nrTabella, riga, aggiungi, tipo);
+}
+
+bool ContDoppia::RegistraMovDivisaPositivo(
+    const QString& importoDivisa, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo)
+{
+    if (tipo != REGISTRA_TOTALI || importoDivisa.isEmpty())
         return true;
     KDTabDati* tabella = GetTabConto(nrTabella);
     if (!tabella)
         return false;
-    const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    const tipoScrivi modo = aggiungi ? tipoScriviAggiungi : tipoScriviSottrai;
+    PostNumber(tabella, riga, 1060, importoDivisa, GetCartella()->GetDatiBase().GetArrotondaImporto(),
+        modo);
+    PostNumber(tabella, riga, 1052, importoDivisa, datiBaseConta.ArrotondaDivisa, modo);
+    return true;
+}
+
+bool ContDoppia::RegistraMovDivisaNegativo(
+    const QString& importoDivisa, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo)
+{
+    if (tipo != REGISTRA_TOTALI || importoDivisa.isEmpty())
+        return true;
+    KDTabDati* tabella = GetTabConto(nrTabella);
+    if (!tabella)
+        return false;
     const tipoScrivi modo = aggiungi ? tipoScriviAggiungi : tipoScriviSottrai;
     const tipoScrivi opposto = aggiungi ? tipoScriviSottrai : tipoScriviAggiungi;
-    PostNumber(tabella, riga, negativo ? 1061 : 1060, importo, arrotonda, modo);
-    PostNumber(
-        tabella, riga, 1052, importo, datiBaseConta.ArrotondaDivisa, negativo ? opposto : modo);
+    PostNumber(tabella, riga, 1061, importoDivisa, GetCartella()->GetDatiBase().GetArrotondaImporto(),
+        modo);
+    PostNumber(tabella, riga, 1052, importoDivisa, datiBaseConta.ArrotondaDivisa, opposto);
     return true;
 }
 

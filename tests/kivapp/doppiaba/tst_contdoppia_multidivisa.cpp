@@ -60,6 +60,7 @@ private slots:
     void accountInCurrencyCannotTakeTheVat();
     void roundingAndClearingForANewYear();
     void openingDifferenceOnlyFromRounding();
+    void currencyPostingHalves();
 };
 
 void ContDoppiaCurrencyTest::assetWorthMoreTodayShowsAGainOnTheGainAccount()
@@ -406,6 +407,32 @@ void ContDoppiaCurrencyTest::openingDifferenceOnlyFromRounding()
     QCOMPARE(documenti.GetKivCartellaCount(), 0);
     gestori.set(static_cast<KivCartMgr*>(nullptr));
     QVERIFY(!motore->Verifica_CiSonoSbilanci_Apertura_Con_Arrotondamento(interi, centesimi));
+}
+
+void ContDoppiaCurrencyTest::currencyPostingHalves()
+{
+    auto cartella = newCurrencyBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    KDTabDati* conti = motore->tabConti;
+    currencyAccount(conti, 0, QStringLiteral("1000"), QStringLiteral("1"), QStringLiteral("USD"));
+    const auto totali = ContBase::REGISTRA_TOTALI;
+
+    QVERIFY(motore->RegistraMovDivisaPositivo(QStringLiteral("10"), 100, 0, true, totali));
+    QCOMPARE(cell(conti, 0, 1060), QStringLiteral("10.00"));
+    QCOMPARE(cell(conti, 0, 1052), QStringLiteral("10.00"));
+    // The credit half takes an amount already made positive.
+    QVERIFY(motore->RegistraMovDivisaNegativo(QStringLiteral("4"), 100, 0, true, totali));
+    QCOMPARE(cell(conti, 0, 1061), QStringLiteral("4.00"));
+    QCOMPARE(cell(conti, 0, 1052), QStringLiteral("6.00"));
+    // The combined form removes by the sign what the halves posted.
+    QVERIFY(motore->RegistraMovDivisaPositivoNegativo(QStringLiteral("-4"), 100, 0, false, totali));
+    QVERIFY(motore->RegistraMovDivisaPositivoNegativo(QStringLiteral("10"), 100, 0, false, totali));
+    QCOMPARE(cell(conti, 0, 1060), QString());
+    QCOMPARE(cell(conti, 0, 1061), QString());
+    QCOMPARE(cell(conti, 0, 1052), QString());
+    // A table that is neither accounts nor categories posts nothing.
+    QVERIFY(!motore->RegistraMovDivisaPositivo(QStringLiteral("1"), 103, 0, true, totali));
 }
 
 KIVARA_REGISTER_TEST(ContDoppiaCurrencyTest)
