@@ -210,7 +210,7 @@ void ContBaseAutocompleteTest::dates()
     // A date shown with its month's name, as a cell being edited holds it,
     // is proposed in the regional digits, never as a mix of both.
     for (const char* locale : { "de_CH", "C" }) {
-        const RegionalSetup other(QLatin1String(locale));
+        const RegionalSetup other { QLatin1String(locale) };
         const QStringList proposte = libro.keys(cell(103, 1, 1010), QStringLiteral("31 Mar 2024"));
         for (const QString& proposta : proposte)
             QVERIFY2(!proposta.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))),

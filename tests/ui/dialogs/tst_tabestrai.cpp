@@ -556,7 +556,7 @@ void TabEstraiTest::theRowSelectionDialog()
 void TabEstraiTest::randomParametersRoundTripThroughThePages()
 {
     for (const char* locale : { "de_CH", "en_US" }) {
-        const RegionalSetup regione(QLatin1String(locale));
+        const RegionalSetup regione { QLatin1String(locale) };
         auto libro = itemsBook();
         const ColonnaList vista = libro->GetTabDati(Items)->GetVisteList().GetVista(0);
         const int colonne[] = { Name, Qty, Amount, Date, Done };
