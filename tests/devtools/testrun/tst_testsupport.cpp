@@ -171,7 +171,7 @@ void TestTestSupport::decimalsPrintTheirUnroundedText()
     QFETCH(QString, value);
     QFETCH(QString, text);
     const CDecimal decimal(value);
-    std::unique_ptr<char[]> printed(QTest::toString(decimal));
+    std::unique_ptr<char[]> printed(toString(decimal));
     QCOMPARE(QString::fromUtf8(printed.get()), text);
     QCOMPARE(QString::fromUtf8(printed.get()), decimal.GetAsQString(false));
 }

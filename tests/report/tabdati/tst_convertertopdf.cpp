@@ -74,9 +74,18 @@ private slots:
     void singleTableStartsWithItsRows();
     void landscapeViewGivesLandscapePages();
     void selectionPrintsOnlyItsCells();
+    void tableInPiecesPrintsAsTheWholeTable();
+};
+
+// A class of its own: its tables of thousands of rows take most of the time,
+// and the test run gives each class its own process.
+class ConverterToPdfLongTableTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
     void longTablePrintsAsOneDocument_data();
     void longTablePrintsAsOneDocument();
-    void tableInPiecesPrintsAsTheWholeTable();
 };
 
 void ConverterToPdfTest::wholeBookWithCoverPage()
@@ -178,7 +187,7 @@ void ConverterToPdfTest::selectionPrintsOnlyItsCells()
         QVERIFY2(!text.contains(QLatin1String(absent)), absent);
 }
 
-void ConverterToPdfTest::longTablePrintsAsOneDocument_data()
+void ConverterToPdfLongTableTest::longTablePrintsAsOneDocument_data()
 {
     QTest::addColumn<int>("breakEvery");
     QTest::addColumn<int>("sectionEvery");
@@ -190,7 +199,7 @@ void ConverterToPdfTest::longTablePrintsAsOneDocument_data()
     QTest::newRow("no page breaks") << 0 << 0;
 }
 
-void ConverterToPdfTest::longTablePrintsAsOneDocument()
+void ConverterToPdfLongTableTest::longTablePrintsAsOneDocument()
 {
     // The widest description comes last, so the first pages show whether
     // every part takes the widths of the whole table.
@@ -337,4 +346,5 @@ void ConverterToPdfTest::tableInPiecesPrintsAsTheWholeTable()
 }
 
 KIVARA_REGISTER_TEST(ConverterToPdfTest)
+KIVARA_REGISTER_TEST(ConverterToPdfLongTableTest)
 #include "tst_convertertopdf.moc"
