@@ -24,7 +24,6 @@ namespace {
 class ScratchLibrary : public AddonsLibrary
 {
 public:
-    using AddonsLibrary::LoadPackagesFromDir;
     using AddonsLibrary::readListFile;
 };
 
@@ -130,7 +129,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     files.CampoDatiSet(1, list);
     library.LoadAddonsFromCfg(files);
     library.LoadAddonsFromDir(folder);
-    library.LoadPackagesFromDir(folder);
     readLibrary(library);
 
     // Written and read back, every add-on keeps its state.
