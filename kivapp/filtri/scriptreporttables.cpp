@@ -40,6 +40,10 @@ bool ScriptReportTables::customersSuppliersJournal(
 {
     if (!engine)
         return false;
+    // The customers' and suppliers' journals get the VAT lines the script's
+    // own journal has; the flag is not saved with their settings.
+    engine->datiBaseConta.Clienti.journalParam.addVatInfo = true;
+    engine->datiBaseConta.Fornitori.journalParam.addVatInfo = true;
     ClientiFornitoriGiornale giornale(engine);
     if (!giornale.EseguiNuovo() || !giornale.journal)
         return false;

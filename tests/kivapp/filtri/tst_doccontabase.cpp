@@ -1,9 +1,11 @@
 #include "base/storage/kivcartmgr.h"
 #include "bench/doppiabooks.h"
 #include "devtools/testregistry.h"
+#include "kivapp/contbase/parametri/journaltransactionsparam.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "kivapp/filtri/doccontabase.h"
 #include "kivapp/filtri/jsdoccontabaseobject.h"
+#include "kivapp/filtri/scriptaccountingqueries.h"
 #include "tests/kivapp/filtri/accountingscriptbook.h"
 #include "tests/support/managerfixture.h"
 
@@ -128,6 +130,8 @@ private slots:
     void balancesOfASmallBook_data();
     void balancesOfASmallBook();
     void cardsJournalsAndReportsAsTables();
+    void customersSuppliersJournalGetsTheScriptsJournalOption_data();
+    void customersSuppliersJournalGetsTheScriptsJournalOption();
     void previousYears();
 };
 
@@ -250,6 +254,35 @@ void DocContaBaseTest::cardsJournalsAndReportsAsTables()
     engines.legacyObject->setJournal_Budget_RisolviFormule(
         QSharedPointer<JournalTransactions>::create(book.motore));
     QCOMPARE(engines.onLegacy(QStringLiteral("doc.journal().rowCount")), QStringLiteral("0"));
+}
+
+void DocContaBaseTest::customersSuppliersJournalGetsTheScriptsJournalOption_data()
+{
+    QTest::addColumn<bool>("legacy");
+    QTest::newRow("legacy engine") << true;
+    QTest::newRow("JavaScript engine") << false;
+}
+
+void DocContaBaseTest::customersSuppliersJournalGetsTheScriptsJournalOption()
+{
+    QFETCH(bool, legacy);
+    AccountingScriptBook book;
+    QVERIFY(book.valido());
+    TwoEngines engines(book.cartella.get());
+    auto& customers = book.motore->datiBaseConta.Clienti;
+    auto& suppliers = book.motore->datiBaseConta.Fornitori;
+    const auto saved = [&customers] { return customers.ToXml().ownerDocument().toString(); };
+    QVERIFY(!customers.journalParam.addVatInfo && !suppliers.journalParam.addVatInfo);
+    const QString savedBefore = saved();
+
+    const QString code = QStringLiteral("doc.journalCustomersSuppliers().name");
+    QCOMPARE(legacy ? engines.onLegacy(code) : engines.onJs(code), QStringLiteral("Journal"));
+    // The script's own journal request carries the same option.
+    QVERIFY(ScriptAccountingQueries::journalParam().addVatInfo);
+    QVERIFY(customers.journalParam.addVatInfo);
+    QVERIFY(suppliers.journalParam.addVatInfo);
+    // The option stays out of the saved settings.
+    QCOMPARE(saved(), savedBefore);
 }
 
 void DocContaBaseTest::previousYears()
