@@ -2,11 +2,12 @@
 // benchmark file (100,000 transactions over 200 accounts): 200 balance
 // requests for one account each; the whole journal as JSON, read by curl as
 // a client would, with the program's peak memory before and after it; and a
-// balance request while 2,000 idle clients hold connections, with the
-// program's memory before and after the flood. Meant for a Release build
+// balance request and a save of the book while 2,000 idle clients hold
+// connections, with the program's memory before, during and after the flood. Meant for a Release build
 // (`make bench`); "--smoke" runs a small file so that the test run notices a
 // benchmark that stopped working.
 #include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
 #include "base/http/httpserver.h"
 #include "base/storage/kivcartmgr.h"
 #include "bench/doppiabooks.h"
@@ -192,9 +193,21 @@ int main(int argc, char** argv)
         "/v1/doc/bench.ac2/balance/1000/balance", status);
     const qint64 floodedMs = clock.elapsed();
     const double residentFlooded = residentMegabytes();
+    document->SetModified(true);
+    clock.restart();
+    const bool saved = document->Salva();
+    const qint64 saveMs = clock.elapsed();
     flood.stopAll();
+    clock.restart();
+    while (server->connectionCount() > 0 && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const double residentAfter = residentMegabytes();
     if (status != 200) {
         std::fprintf(stderr, "balance during the flood answered %d\n", status);
+        return 1;
+    }
+    if (!saved || document->IsModified()) {
+        std::fprintf(stderr, "the book was not saved during the flood\n");
         return 1;
     }
 
@@ -208,9 +221,10 @@ int main(int argc, char** argv)
                 "peak memory %.0f MB before, %.0f MB after\n",
         static_cast<long long>(journalMs), journalBytes / 1048576.0, before, after);
     std::printf("  %d idle clients (%d connections held, at most %d): balance answered in "
-                "%lld ms; memory %.0f MB before the flood, %.0f MB during it\n",
+                "%lld ms, the book saved in %lld ms; memory %.0f MB before the flood, "
+                "%.0f MB during it, %.0f MB after it\n",
         crowd, held, HttpServer::maxConnections(), static_cast<long long>(floodedMs),
-        residentBefore, residentFlooded);
+        static_cast<long long>(saveMs), residentBefore, residentFlooded, residentAfter);
     HttpServer::ReleaseInstance();
     ToolMgr::cartMgr = nullptr;
     return 0;

@@ -466,8 +466,7 @@ void HttpRequestMapperV1::answerInterest(
         answerNotAccounting(response, reference.fileName());
         return;
     }
-    if (!checkAccount(engine, item, response))
-        return;
+    // An account that does not exist selects no rows: its interest is zero.
     const HttpPeriodEntry period = getReqPeriodDates(request, engine);
     if (!httpCheckPeriods({ period }, response, MaxPeriods))
         return;

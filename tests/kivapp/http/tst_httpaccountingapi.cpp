@@ -131,9 +131,6 @@ void HttpAccountingApiTest::documentAndRequestErrors_data()
     QTest::newRow("unknown account, one value")
         << QByteArray("/v1/doc/books.ac2/budget/9999/balance") << 404 << QByteArray("Not Found")
         << QByteArray("404 Account not found: '9999'");
-    QTest::newRow("unknown account interest")
-        << QByteArray("/v1/doc/books.ac2/interest/9999?rate=5") << 404 << QByteArray("Not Found")
-        << QByteArray("404 Account not found: '9999'");
     QTest::newRow("too many periods")
         << "/v1/doc/books.ac2/balance/1000?period=" + QByteArray("M1,").repeated(367) << 400
         << QByteArray("Bad Request") << QByteArray("400 Too many periods");
@@ -438,7 +435,15 @@ void HttpAccountingApiTest::interestAndDescriptions()
     QVERIFY(debit.toDouble() > 0);
     QVERIFY(credit.toDouble() > 0);
     QVERIFY(client->get("/v1/doc/books.ac2/interest/1000?rate=-10").body.toDouble() == 0);
-    QVERIFY(client->get("/v1/doc/books.ac2/interest/1000?rate=0").body.toDouble() == 0);
+    const QByteArray zero = client->get("/v1/doc/books.ac2/interest/1000?rate=0").body;
+    QVERIFY(zero.toDouble() == 0);
+    // An account that does not exist has no rows, so no interest either.
+    for (const QByteArray route : { "interest", "budgetinterest" }) {
+        const HttpAnswer unknown = client->get("/v1/doc/books.ac2/" + route + "/9999?rate=5");
+        QCOMPARE(unknown.status, 200);
+        QCOMPARE(unknown.contentType, QByteArray("text/plain; charset=utf-8"));
+        QCOMPARE(unknown.body, zero);
+    }
     // Without a rate the page, no preset marked.
     HttpAnswer answer = client->get("/v1/doc/books.ac2/interest/1000");
     QCOMPARE(answer.contentType, QByteArray("text/html; charset=utf-8"));
