@@ -183,10 +183,8 @@ bool AutocompleteContainer::GetSmartFills(KivCartella* cartella, const TabDatiPo
             setUp(second);
             KivPairModel more;
             SmartFillBase::TrovaRighe(second, more);
-            for (int i = 0; i < more.rowCount(); ++i) {
-                if (model.kivFindRowFromKey(more.kivGetKey(i)) < 0)
-                    model.kivAddPair(more.kivGetKey(i), more.kivGetValue(i));
-            }
+            for (int i = 0; i < more.rowCount(); ++i)
+                model.kivAddPair(more.kivGetKey(i), more.kivGetValue(i));
         }
         return true;
     }

@@ -57,8 +57,7 @@ void Flex::GetSmartFills(const TabDatiPosition& posizione, const QString& testo,
     if (autocomplete.GetSmartFills(
             GetCartella(), posizione, testo, posizioneCursore, filtra, model))
         return;
-    SmartFillBase::GetSmartFills_Default(
-        GetCartella(), posizione, filtra ? testo : QString(), model);
+    SmartFillBase::GetSmartFills_Default(GetCartella(), posizione, testo, model);
 }
 
 bool Flex::EseguiMacro(StruEseguiMacro& macro)

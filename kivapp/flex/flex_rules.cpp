@@ -160,9 +160,6 @@ void Flex::CreateAutocompleteList_LinkedTables()
                     change.position = FlexRulePosition(a->GetId(), c.GetNrCampoDati());
                     change.relationship = relationshipOf(b->GetId(), RowId);
                     change.targetColumn = partner;
-                    // The cell takes several ids, as its completion offers:
-                    // the first one is described, not none.
-                    change.multipleValues = true;
                     autocomplete.setInfo(change);
                 }
             }

@@ -137,9 +137,8 @@ PayrollText::PayrollText(TextId id, int count)
         setRow("CALC_CORRENTE_NOMETAB", "CalcCurrent;Calc corrente");
         break;
     case CALC_COMPLETO_NOMETAB:
-        // Its own XML name: under the current table's name scripts and
-        // look-ups by name would never reach it.
-        setRow("CALC_COMPLETO_NOMETAB", "CalcComplete;Calc completo");
+        // The current table's XML name: the two are told apart by their ids.
+        setRow("CALC_COMPLETO_NOMETAB", "CalcCurrent;Calc completo");
         break;
     case TAB_VARIABLE_BASE_NOMETAB:
         setRow("TAB_VARIABLE_BASE_NOMETAB", "Base;Base");
@@ -167,7 +166,7 @@ PayrollMsg::PayrollMsg(TextId id, int count)
 {
     switch (id) {
     case NOVALINIZIOLABEL:
-        setRow("NOVALINIZIOLABEL", "Value exceeding the number of existing labels", nullptr, true);
+        setRow("NOVALINIZIOLABEL", "Value exceeding the number of existing labels");
         break;
     case ERR_SELFREFERENCE:
         setRow("ERR_SELFREFERENCE", "Row %1, column %2: the script refers to its own row", nullptr,

@@ -266,7 +266,8 @@ void FlexCatalogueTest::rulesOfAContactsDocument()
     ChangeModifyInfo change;
     QVERIFY(rules.changeModifyList.findInfo(108, 3801, change));
     QCOMPARE(change.position.nrColonna, 3800);
-    QVERIFY(change.multipleValues);
+    // The key is looked up whole: a cell of several ids describes none.
+    QVERIFY(!change.multipleValues);
     QVERIFY(!rules.changeModifyList.findInfo(120, 4100, change));
     QVERIFY(rules.autocompleteList.findInfo(FlexRulePosition(120, 4099), link));
 

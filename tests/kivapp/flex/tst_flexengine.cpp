@@ -323,6 +323,20 @@ void FlexEngineTest::completionOffersOnlyMissingValuesAfterTheSeparator()
     QVERIFY(attribute.multiPart);
     QVERIFY(!attribute.replaceWithKey);
     QCOMPARE(attribute.separator, QLatin1Char(';'));
+
+    // The fixed values follow the column's own, each of them, also one the
+    // column already holds.
+    AutocompleteInfo single = ruleOf(Contacts, Description, 1);
+    single.extraValues = QStringLiteral("blue;grey");
+    rules.setInfo(single);
+    KivPairModel plain;
+    QVERIFY(rules.GetSmartFills(document.get(), cell(Contacts, 2, Description), QString(), 0,
+        true, plain));
+    QStringList plainKeys;
+    for (int i = 0; i < plain.rowCount(); ++i)
+        plainKeys.append(plain.kivGetKey(i));
+    QCOMPARE(plainKeys.count(QStringLiteral("blue")), 2);
+    QCOMPARE(plainKeys.last(), QStringLiteral("grey"));
 }
 
 void FlexEngineTest::completionFallsBackForKindsWithoutProposals()
@@ -337,6 +351,17 @@ void FlexEngineTest::completionFallsBackForKindsWithoutProposals()
     testFlexOf(document.get())->GetSmartFills(
         cell(Contacts, 1, FamilyName), QStringLiteral("S"), 1, true, model);
     QVERIFY(model.kivFindRowFromKey(QStringLiteral("Smith")) >= 0);
+
+    // The flag filters the rules' proposals only: the default ones follow
+    // the typed text whatever it says.
+    auto three = contactsDocument(
+        { { { FamilyName, "Smith" } }, { { FamilyName, "Jones" } }, { { FamilyName, "" } } });
+    QVERIFY(three);
+    KivPairModel unfiltered;
+    testFlexOf(three.get())->GetSmartFills(
+        cell(Contacts, 2, FamilyName), QStringLiteral("S"), 1, false, unfiltered);
+    QVERIFY(unfiltered.kivFindRowFromKey(QStringLiteral("Smith")) >= 0);
+    QCOMPARE(unfiltered.kivFindRowFromKey(QStringLiteral("Jones")), -1);
 }
 
 void FlexEngineTest::namePrefixesAndSalutationsAreLearnt()

@@ -1,6 +1,7 @@
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/tabdatiposition.h"
+#include "kivapp/payroll/payrolltext.h"
 #include "devtools/testregistry.h"
 #include "tests/kivapp/payroll/payrolldocument.h"
 #include "tests/support/documentfile.h"
@@ -20,6 +21,7 @@ private slots:
     void editsAreKeptAndRecalculateNothing();
     void fileMustHoldAllFourTables_data();
     void fileMustHoldAllFourTables();
+    void catalogueEntries();
 };
 
 void PayrollDocumentTest::newDocumentHasFourTablesInDisplayOrder()
@@ -42,11 +44,12 @@ void PayrollDocumentTest::newDocumentHasFourTablesInDisplayOrder()
     QCOMPARE(payroll->GetTabFormula()->GetNameXML(), QStringLiteral("Formula"));
     QCOMPARE(payroll->GetTabMov()->GetNameXML(), QStringLiteral("Transactions"));
 
-    // Each calculation table is reached by its own name.
+    // Both calculation tables carry one XML name: the name finds the current
+    // one, the complete one is reached by its id.
     QCOMPARE(document->GetKivDataUnitFromNameXml(QStringLiteral("CalcCurrent"), true),
         static_cast<KivDataUnit*>(payroll->GetTabCalcCorrente()));
-    QCOMPARE(document->GetKivDataUnitFromNameXml(QStringLiteral("CalcComplete"), true),
-        static_cast<KivDataUnit*>(payroll->GetTabCalcCompleto()));
+    QCOMPARE(payroll->GetTabCalcCompleto()->GetNameXML(), QStringLiteral("CalcCurrent"));
+    QCOMPARE(document->GetTabDati(Payroll::idCalcCompleto), payroll->GetTabCalcCompleto());
     QCOMPARE(payroll->GetTabCalcCompleto()->GetId(), Payroll::idCalcCompleto);
     QCOMPARE(payroll->GetTabCalcCompleto()->GetHeader(), QStringLiteral("Calc completo"));
 }
@@ -160,6 +163,18 @@ void PayrollDocumentTest::fileMustHoldAllFourTables()
     QCOMPARE(PayrollDocument::field(payroll->GetTabFormula(), 0, Payroll::ncdIdBase),
         QStringLiteral("SALARY"));
     QCOMPARE(read->GetTabellaIniziale(), Payroll::idCalcCorrente);
+}
+
+void PayrollDocumentTest::catalogueEntries()
+{
+    // The label message is a plain text of its catalogue, without a help id.
+    const PayrollMsg label(PayrollMsg::NOVALINIZIOLABEL, -1);
+    QCOMPARE(label.id(), QStringLiteral("PayrollMsg::NOVALINIZIOLABEL"));
+    QCOMPARE(label.source(), QStringLiteral("Value exceeding the number of existing labels"));
+    QVERIFY(label.helpId().isEmpty());
+    QCOMPARE(PayrollText(PayrollText::CALC_COMPLETO_NOMETAB, -1).source(),
+        QStringLiteral("CalcCurrent;Calc completo"));
+    QVERIFY(PayrollText(PayrollText::TextId(50), -1).isEmpty());
 }
 
 KIVARA_REGISTER_TEST(PayrollDocumentTest)

@@ -88,7 +88,8 @@ bool typeCell(FlexBaseWindow* window, KDTabDati* table, int row, int ncd, const 
 // What the rules say the diary row should read, computed from the contacts.
 QString expectedDescription(KDTabDati* contacts, const QString& key)
 {
-    const QString first = key.split(QLatin1Char(';'), Qt::SkipEmptyParts).value(0);
+    // The whole key names the contact: a key of several ids names none.
+    const QString first = key;
     if (first.isEmpty())
         return QString();
     for (int list : { KDTabDati::ListaBase, KDTabDati::ListaArchivio }) {
