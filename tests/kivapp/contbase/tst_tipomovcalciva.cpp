@@ -45,6 +45,7 @@ private slots:
     void rowVatFromCodeTable_data();
     void rowVatFromCodeTable();
     void reusedRecordIsCleared();
+    void valuesSetFromOutsideAreCompleted();
     void oddRatesAndAmounts_data();
     void oddRatesAndAmounts();
     void writingSameValuesAgainChangesNothing();
@@ -254,6 +255,31 @@ void TipoMovCalcIvaTest::reusedRecordIsCleared()
     QVERIFY(calc.CalcolaImportiIva_Calcola(QStringLiteral("108")));
     QCOMPARE(calc.csImportoIva, QStringLiteral("8"));
     QCOMPARE(calc.csSegnoNegativoIva, QString());
+}
+
+void TipoMovCalcIvaTest::valuesSetFromOutsideAreCompleted()
+{
+    TipoMovCalcIva calc(nullptr);
+    calc.csCodIva = QStringLiteral("-V8");
+    calc.csIvaDovuta = QStringLiteral("1");
+    calc.csImportoBaseIs = QStringLiteral("2");
+    calc.csPercIva = QStringLiteral("8.00");
+    calc.CompletaValoriLetti();
+    QVERIFY(calc.codIvaInverti);
+    QVERIFY(calc.codIvaDovuta);
+    QCOMPARE(calc.importoBaseIs, 2);
+    QCOMPARE(calc.csPercIvaPerCalcolo, QStringLiteral("8.00"));
+
+    // The rate on the net amount of a rate on the gross one; none from 100% on.
+    QString perc;
+    TipoMovCalcIva::CalcolaPercIvaPerCalcolo(QString(), QStringLiteral("8.00"), perc, CArrotonda());
+    QCOMPARE(perc, QStringLiteral("8.00"));
+    TipoMovCalcIva::CalcolaPercIvaPerCalcolo(
+        QStringLiteral("1"), QStringLiteral("8.00"), perc, CArrotonda());
+    QCOMPARE(perc, QStringLiteral("8.695652173913043478260869565217391"));
+    TipoMovCalcIva::CalcolaPercIvaPerCalcolo(
+        QStringLiteral("1"), QStringLiteral("100"), perc, CArrotonda());
+    QCOMPARE(perc, QString());
 }
 
 void TipoMovCalcIvaTest::writingSameValuesAgainChangesNothing()

@@ -84,4 +84,4 @@ void TestDatiSelezionaPeriodo::testSetDateDaPeriodoNumero()
     }
 }
 
-KIVARA_REGISTER_TEST(TestDatiSelezionaPeriodo)
+KIVARA_REGISTER_SELFTEST(TestDatiSelezionaPeriodo)

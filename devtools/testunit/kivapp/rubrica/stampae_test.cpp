@@ -3,9 +3,9 @@
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
-#include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/listacontcampo.h"
+#include "devtools/scopedcartella.h"
 #include "devtools/testregistry.h"
 #include "devtools/testsuite.h"
 #include "kivapp/flex/fcontacts.h"
@@ -13,38 +13,7 @@
 
 #include <QTest>
 
-#include <memory>
-
 namespace {
-
-// The test document for one test function, through the program's document
-// manager or, outside the program, one of its own.
-class ScopedCartella
-{
-public:
-    explicit ScopedCartella(const QString& relativo)
-    {
-        if (!ToolMgr::cartMgr)
-            proprio = std::make_unique<KivCartMgr>();
-        cartella = mgr()->LeggiDaFile(
-            TestSuite::getInstance()->getTestBaseDir() + relativo, QString(), false);
-    }
-    ~ScopedCartella()
-    {
-        if (cartella)
-            mgr()->RilasciaKivCartella(cartella, false);
-    }
-    ScopedCartella(const ScopedCartella&) = delete;
-    ScopedCartella& operator=(const ScopedCartella&) = delete;
-
-    KivCartella* get() const { return cartella; }
-
-private:
-    KivCartMgr* mgr() const { return proprio ? proprio.get() : ToolMgr::cartMgr; }
-
-    std::unique_ptr<KivCartMgr> proprio;
-    KivCartella* cartella = nullptr;
-};
 
 ContCampo etichetta(const ListaContCampo& lista, int indice)
 {
@@ -62,8 +31,10 @@ int nrMessaggiDi(KivCartella* cartella)
 
 void TestStruStampaEtichette::testTrasformaRigaInCCTestoEtichetta()
 {
-    const ScopedCartella documento(QStringLiteral("unittest/test_etichette_indirizzi.ac2"));
-    KivCartella* kivCartella = documento.get();
+    ScopedCartella documento;
+    KivCartella* kivCartella = documento.LeggiDaFile(TestSuite::getInstance()->getTestBaseDir()
+            + QStringLiteral("unittest/test_etichette_indirizzi.ac2"),
+        QString(), false);
     QVERIFY(kivCartella);
     auto* fcontacts = qobject_cast<FContacts*>(kivCartella->GetKivAction());
     QVERIFY(fcontacts);
