@@ -1,9 +1,12 @@
 #include "devtools/testunit/base/preferiti_test.h"
 
+#include "base/app/cprogrversionnum.h"
 #include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/contcampo.h"
 #include "base/tables/listacontcampo.h"
+#include "devtools/scopedcartella.h"
 #include "devtools/testregistry.h"
 #include "devtools/testsuite.h"
 #include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
@@ -291,7 +294,41 @@ void TestPreferiti::fromString()
 
 void TestPreferiti::daKivara6()
 {
-    QSKIP("No document written by a program version below 7.0.0 is available to open here");
+    ListaContCampo rows;
+    ClasseListaPreferiti listaDaKivara6;
+    ScopedCartella scopedCartella;
+    scopedCartella.LeggiDaFile(TestSuite::getInstance()->getTestBaseDir()
+            + QStringLiteral("unittest/test_preferiti_da_kivara6.ac2"),
+        QString(), false);
+    QVERIFY(scopedCartella);
+    KivCartella* cartella = scopedCartella.Cartella();
+    QVERIFY(CProgrVersionNum(cartella->GetVersioneUltimoSalvataggio())
+        < CProgrVersionNum(QStringLiteral("7.0.0")));
+
+    const struct
+    {
+        const char* id;
+        ConvertTo_Parametri::ConvertToTipo tipo;
+        const char* nome;
+    } esportazioni[] = {
+        { "ArchiviaExcel", ConvertTo_Parametri::Excel, "Favorit excel éàè" },
+        { "ArchiviaXml", ConvertTo_Parametri::Xml, "Favorit xml éàè" },
+        { "ArchiviaHtml", ConvertTo_Parametri::Html, "Favorit html éàè" },
+        { "ArchiviaPdf", ConvertTo_Parametri::Pdf, "Favorit pdf éàè" },
+    };
+    for (const auto& e : esportazioni) {
+        ConvertTo_Parametri_ContaBase parametri(e.tipo, cartella, nullptr);
+        listaDaKivara6.Inizializza_ConPredefinito(
+            cartella, parametri, QString::fromLatin1(e.id));
+        rows = ListaContCampo();
+        listaDaKivara6.ConvertToContCampoList(rows, true);
+        QCOMPARE(listaDaKivara6.NumeroDiPreferiti, 1);
+        ContCampo riga;
+        rows.GetContCampoAtIndex(0, riga);
+        QString csReturnValue;
+        riga.CampoDatiGet(1, csReturnValue);
+        QCOMPARE(QString(csReturnValue), uText(e.nome));
+    }
 }
 
 KIVARA_REGISTER_SELFTEST(TestPreferiti)
