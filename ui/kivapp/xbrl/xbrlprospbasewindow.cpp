@@ -164,16 +164,15 @@ void XbrlProspBaseWindow::GenerateJavaScriptCode()
     XbrlToJavascript generator(motore);
     QString script;
     generator.Run(script);
-    QList<TipoMessaggio> messages;
     QSaveFile file(nomeFile);
     const QByteArray bytes = script.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        messages.append(TipoMessaggio(
-            QStringLiteral("[") + nomeFile + QStringLiteral("] ") + file.errorString(), QString(),
-            nullptr, nullptr, -1, 0));
+    if ((!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        && ToolMgr::msgMgr)
+        ToolMgr::msgMgr->Aggiungi(
+            QStringLiteral("[") + nomeFile + QStringLiteral("] ") + file.errorString(), cartella);
     // The package is written even when the script is not, so both are named.
     generator.CopyUiFiles(nomeFile);
-    showMessages(messages + generator.GetErrors(), cartella);
+    showMessages(generator.GetErrors(), cartella);
 }
 
 void XbrlProspBaseWindow::GenerateAc2File()
@@ -230,9 +229,10 @@ void XbrlProspBaseWindow::GenerateAc2File()
 
     XbrlToAc2 converter(motore);
     converter.csLabelLanguage = lingua;
-    // A conversion that fails leaves no half-made file behind.
-    if (converter.ConvertTaxonomyToChartOfAccounts(140, nuova->GetTabDati(100)))
-        nuova->SalvaInFile(nomeFile, true, true);
+    // What could not be converted is named by the converter's messages; the
+    // book is saved with the chart made so far.
+    converter.ConvertTaxonomyToChartOfAccounts(140, nuova->GetTabDati(100));
+    nuova->SalvaInFile(nomeFile, true, true);
     ToolMgr::cartMgr->RilasciaKivCartella(nuova, false);
     showMessages(converter.GetErrors(), cartella);
 }

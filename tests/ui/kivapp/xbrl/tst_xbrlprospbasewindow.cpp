@@ -139,7 +139,7 @@ class XbrlProspBaseWindowTest : public QObject
 
 private slots:
     void loadsTaxonomyAndConvertsItIntoNewBook();
-    void conversionWithoutParametersWritesNoFile();
+    void conversionWithoutParametersStillSavesTheBook();
     void writesInstanceScriptWithItsPackage();
     void loadingATaxonomyLeavesABookOfAnotherKindAlone();
 };
@@ -246,7 +246,7 @@ void XbrlProspBaseWindowTest::loadsTaxonomyAndConvertsItIntoNewBook()
     f.mgr->RilasciaKivCartella(chartBook, false);
 }
 
-void XbrlProspBaseWindowTest::conversionWithoutParametersWritesNoFile()
+void XbrlProspBaseWindowTest::conversionWithoutParametersStillSavesTheBook()
 {
     WindowFixture f;
     KivCartella* document = f.add(DocumentBuilder(CartellaAppDes(100, 510, 0)).programEngine());
@@ -265,7 +265,13 @@ void XbrlProspBaseWindowTest::conversionWithoutParametersWritesNoFile()
         }
     });
     window->actionGenerateAc2File->trigger();
-    QVERIFY(!QFileInfo::exists(book));
+    // The failed conversion is named, and the new book is saved all the same.
+    QVERIFY(QFileInfo::exists(book));
+    KivCartella* saved = f.mgr->LeggiDaFile(book, QString(), false, false, false, false, false);
+    QVERIFY(saved);
+    auto* savedBase = qobject_cast<ContBase*>(saved->GetKivAction());
+    QVERIFY(savedBase && savedBase->GetContDoppia());
+    f.mgr->RilasciaKivCartella(saved, false);
     const QString texts = f.messageTexts().join(QLatin1Char('\n'));
     for (const char* missing : { "CALCULATION_ROLE balanceSheet",
              "CALCULATION_ROLE incomeStatement", "VARIABLE_NETINCOMELOSS" })
