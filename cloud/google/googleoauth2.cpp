@@ -93,16 +93,21 @@ GoogleOAuth2::GoogleOAuth2(QObject* parent, const QString& scope)
                 parameters->insert(QStringLiteral("code_verifier"), verifier);
         }
     });
-    // A refused token request gives the flow nothing to report: read it here.
+    // Every answer of the token service is judged here, before the flow reads
+    // it: the flow reports nothing of a refused request or an unreadable body.
     connect(network, &QNetworkAccessManager::finished, this, [this](QNetworkReply* reply) {
         if (reply->url().adjusted(QUrl::RemoveQuery) != deployment.token.adjusted(QUrl::RemoveQuery))
             return;
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() == QNetworkReply::NoError && status < 400)
+        QByteArray body = reply->peek(64 * 1024);
+        body.truncate(body.indexOf('\0') < 0 ? body.size() : body.indexOf('\0'));
+        const QJsonDocument answer = QJsonDocument::fromJson(body);
+        if (answer.isNull() || answer.isEmpty()) {
+            fail(tr("Bad response from server:") + QLatin1Char('\n') + reply->errorString());
             return;
-        const QJsonObject answer = QJsonDocument::fromJson(reply->peek(64 * 1024)).object();
-        const QString error = answer.value(QStringLiteral("error")).toString();
-        fail(error.isEmpty() ? tr("The sign-in failed (%1).").arg(status) : tr("The sign-in was refused: %1").arg(error));
+        }
+        const QJsonObject object = answer.object();
+        if (object.contains(QStringLiteral("error")))
+            fail(object.value(QStringLiteral("error")).toString());
     });
     connect(flow, &QAbstractOAuth::authorizeWithBrowser, this, [this](const QUrl& url) {
         emit browserOpened(url);

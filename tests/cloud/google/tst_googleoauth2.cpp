@@ -82,24 +82,48 @@ void GoogleOAuth2Test::lifetimeBeyondTheTimerIsHeldToIt()
 
 void GoogleOAuth2Test::refusedSignIns_data()
 {
+    QTest::addColumn<QByteArray>("tokenReply");
     QTest::addColumn<QString>("tokenError");
     QTest::addColumn<QString>("expiresIn");
     QTest::addColumn<bool>("wrongState");
-    QTest::addColumn<bool>("failureSignalled");
-    QTest::newRow("error answer") << "invalid_client" << "3600" << false << true;
-    QTest::newRow("expires within two minutes") << "" << "60" << false << true;
-    QTest::newRow("another state") << "" << "3600" << true << false;
+    // The failure's text, or its start where it ends in a line break; empty: none.
+    QTest::addColumn<QString>("message");
+    const QByteArray json("application/json");
+    const QString bad = QStringLiteral("Bad response from server:\n");
+    QTest::newRow("error answer") << QByteArray() << "invalid_client" << "3600" << false
+                                  << "invalid_client";
+    QTest::newRow("error in a success answer")
+        << LocalHttpsServer::httpReply("200 OK", "{\"error\":\"invalid_scope\"}", QByteArray(), json)
+        << "" << "3600" << false << "invalid_scope";
+    QTest::newRow("not json") << LocalHttpsServer::httpReply("200 OK", "<html>ok</html>")
+                              << "" << "3600" << false << bad;
+    // An object without an access token: the sign-in does not wait for ever.
+    QTest::newRow("no token")
+        << LocalHttpsServer::httpReply("200 OK", "{}", QByteArray(), json) << "" << "3600" << false
+        << "The answer of the sign-in holds no token.";
+    QTest::newRow("server failure page")
+        << LocalHttpsServer::httpReply("500 Internal Server Error", "<html>down</html>") << ""
+        << "3600" << false << bad;
+    QTest::newRow("expires within two minutes")
+        << QByteArray() << "" << "60" << false
+        << "The sign-in gave a token that expires at once.";
+    QTest::newRow("another state") << QByteArray() << "" << "3600" << true << "";
 }
 
 void GoogleOAuth2Test::refusedSignIns()
 {
+    QFETCH(QByteArray, tokenReply);
     QFETCH(QString, tokenError);
     QFETCH(QString, expiresIn);
     QFETCH(bool, wrongState);
-    QFETCH(bool, failureSignalled);
+    QFETCH(QString, message);
     Fixture f;
     f.service.tokenError = tokenError;
     f.service.expiresIn = expiresIn;
+    if (!tokenReply.isEmpty())
+        f.service.override = [tokenReply](const QString& request) {
+            return request == QLatin1String("POST /o/oauth2/token") ? tokenReply : QByteArray();
+        };
     if (wrongState)
         f.browser.tamper = [](QUrlQuery& q) {
             q.removeAllQueryItems("state");
@@ -109,10 +133,17 @@ void GoogleOAuth2Test::refusedSignIns()
     QSignalSpy done(&oauth, &GoogleOAuth2::loginDone);
     QSignalSpy failed(&oauth, &GoogleOAuth2::loginFailed);
     oauth.Login();
-    if (failureSignalled)
+    if (!message.isEmpty()) {
         QVERIFY(failed.wait(10000));
-    else
+        const QString said = failed.first().first().toString();
+        if (message.endsWith(QLatin1Char('\n')))
+            QVERIFY2(said.startsWith(message) && said.size() > message.size(), qPrintable(said));
+        else
+            QCOMPARE(said, message);
+    } else {
         QTest::qWait(2000);
+        QCOMPARE(failed.count(), 0);
+    }
     QCOMPARE(done.count(), 0);
     QVERIFY(!oauth.IsLoggedIn());
     QVERIFY(oauth.AccessToken().isEmpty());
