@@ -19,6 +19,10 @@ public:
         return RecuperoAnnulla;
     }
     void Critical(const QString&) override { }
+    RispostaAbortIgnore AbortIgnore(const QString&, const QString&) override
+    {
+        return AbortIgnoreAbort;
+    }
 };
 
 std::unique_ptr<IUserPrompt>& installedPrompt()

@@ -19,6 +19,8 @@ public:
     enum Risposta { RispostaCancel = 0, RispostaOk, RispostaYes, RispostaNo };
     // The answers of the recovery question; a closed box cancels.
     enum RispostaRecupero { RecuperoAnnulla = 0, RecuperoNo = 1, RecuperoSi = 2 };
+    // The answers of a critical box with Abort and Ignore; a closed box aborts.
+    enum RispostaAbortIgnore { AbortIgnoreAbort = 0, AbortIgnoreIgnore = 1 };
 
     // A choice from a list of records: field 1 the key, field 3 the text shown.
     struct RichiestaLista
@@ -52,6 +54,9 @@ public:
         = 0;
     // A critical message with Ok only.
     virtual void Critical(const QString& testo) = 0;
+    // A critical box with its own title and the buttons Abort and Ignore,
+    // Ignore the default.
+    virtual RispostaAbortIgnore AbortIgnore(const QString& titolo, const QString& testo) = 0;
 
     // Never null: without one set, the answerer that cancels everything.
     static IUserPrompt* Get();

@@ -92,3 +92,10 @@ void ScriptedUserPrompt::Critical(const QString& testo)
 {
     questions.append(Domanda { TipoCritical, testo, QString() });
 }
+
+IUserPrompt::RispostaAbortIgnore ScriptedUserPrompt::AbortIgnore(
+    const QString& titolo, const QString& testo)
+{
+    return nextAnswer(TipoAbortIgnore, titolo, testo).pulsante == RispostaOk ? AbortIgnoreIgnore
+                                                                            : AbortIgnoreAbort;
+}

@@ -20,15 +20,16 @@ public:
         TipoText,
         TipoLista,
         TipoRecover,
-        TipoCritical
+        TipoCritical,
+        TipoAbortIgnore
     };
 
     struct Risposta
     {
         Tipo tipo = TipoContinue;
         // Continue: Ok or Cancel; Question: Yes, No or Cancel; Recover: Yes
-        // recovers, No does not, Cancel cancels; the dialogs: Ok accepts,
-        // Cancel cancels.
+        // recovers, No does not, Cancel cancels; AbortIgnore: Ok ignores,
+        // Cancel aborts; the dialogs: Ok accepts, Cancel cancels.
         IUserPrompt::Risposta pulsante = RispostaCancel;
         QString testo;
         QStringList chiavi;
@@ -63,6 +64,8 @@ public:
         const QString& testo, const QString& informativo, const QString& helpId) override;
     // Recorded only: it takes no answer from the script.
     void Critical(const QString& testo) override;
+    // Recorded with the title as the message and the text as the detail.
+    RispostaAbortIgnore AbortIgnore(const QString& titolo, const QString& testo) override;
 
 private:
     // The next answer when it is of that kind; otherwise a cancel, and the

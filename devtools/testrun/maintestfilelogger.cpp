@@ -92,12 +92,13 @@ void MainTestFileLogger::askWhetherToGoOn(const QString& text)
     if (dialogShowing || !askToContinue || cancelPending())
         return;
     dialogShowing = true;
-    bool goOn = false;
+    IUserPrompt::RispostaAbortIgnore answer = IUserPrompt::AbortIgnoreAbort;
     {
         WaitToolPauser pause;
-        goOn = IUserPrompt::Get()->Continue(text, TestRunText(TestRunText::CONTINUE_RUN, -1), true);
+        answer = IUserPrompt::Get()->AbortIgnore(
+            TestRunText(TestRunText::TEST_FATAL_ERROR, -1), text);
     }
-    if (!goOn) {
+    if (answer == IUserPrompt::AbortIgnoreAbort) {
         runCancelled = true;
         if (ToolMgr::waitTool)
             ToolMgr::waitTool->Cancel();

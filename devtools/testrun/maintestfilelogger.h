@@ -5,10 +5,10 @@
 // The logger of a whole test run in one folder. Its own result file is the
 // run's summary ("test_summary.txt"); three companion files list the files
 // created, the test times and the double keys. Every logger it creates
-// reports to it. On a failed test, a fatal error or a double key it asks,
-// through the program's user prompt, whether the run goes on: no answer
-// stops the run (the progress service is cancelled and RunCancelled()
-// turns true). GUI thread only.
+// reports to it. On a failed test, a fatal error or a double key it shows,
+// through the program's user prompt, a critical box with Abort and Ignore:
+// Abort, or no answer, stops the run (the progress service is cancelled and
+// RunCancelled() turns true). GUI thread only.
 class MainTestFileLogger : public TestFileLogger
 {
     Q_OBJECT

@@ -4,8 +4,8 @@ TestRunText::TestRunText(TextId id, int count)
     : TextDef("TestRunText", count)
 {
     switch (id) {
-    case CONTINUE_RUN:
-        setRow("CONTINUE_RUN", "Go on with the test run? Cancel stops it.");
+    case TEST_FATAL_ERROR:
+        setRow("TEST_FATAL_ERROR", "Test fatal error");
         break;
     case TEST_FAILED:
         setRow("TEST_FAILED", "Test failed: %1");

@@ -7,8 +7,9 @@ class TestRunText : public TextDef
 {
 public:
     enum TextId {
-        // Asked after a failed test, a fatal error or a double key.
-        CONTINUE_RUN = 0,
+        // The title of the box shown after a failed test, a fatal error or a
+        // double key.
+        TEST_FATAL_ERROR = 0,
         // %1 the test's name.
         TEST_FAILED = 1,
         RUN_FINISHED = 2,

@@ -66,3 +66,12 @@ void DialogUserPrompt::Critical(const QString& testo)
 {
     KivMessageBox::Critical(testo, nullptr);
 }
+
+IUserPrompt::RispostaAbortIgnore DialogUserPrompt::AbortIgnore(
+    const QString& titolo, const QString& testo)
+{
+    QMessageBox box(
+        QMessageBox::Critical, titolo, testo, QMessageBox::Abort | QMessageBox::Ignore, nullptr);
+    box.setDefaultButton(QMessageBox::Ignore);
+    return box.exec() == QMessageBox::Ignore ? AbortIgnoreIgnore : AbortIgnoreAbort;
+}

@@ -34,14 +34,14 @@ class ReentrantPrompt : public ScriptedUserPrompt
 {
 public:
     std::function<void()> whileAsked;
-    bool Continue(const QString& before, const TextDef& message, bool okDefault) override
+    RispostaAbortIgnore AbortIgnore(const QString& title, const QString& text) override
     {
         if (whileAsked) {
             auto action = whileAsked;
             whileAsked = nullptr;
             action();
         }
-        return ScriptedUserPrompt::Continue(before, message, okDefault);
+        return ScriptedUserPrompt::AbortIgnore(title, text);
     }
 };
 
@@ -68,6 +68,8 @@ private slots:
     void failureWithoutAskingIsWrittenSilently();
     void failureAsksAndNoAnswerStopsTheRun();
     void secondFailureWhileAskingAsksNothingMore();
+    void errorsShowAnAbortIgnoreBox_data();
+    void errorsShowAnAbortIgnoreBox();
     void doubleKeyOfASubLoggerReachesTheRun();
 };
 
@@ -286,7 +288,7 @@ void TestTestLoggers::secondFailureWhileAskingAsksNothingMore()
 {
     auto* prompt = new ReentrantPrompt;
     ScriptedUserPrompt::Risposta goOn;
-    goOn.tipo = ScriptedUserPrompt::TipoContinue;
+    goOn.tipo = ScriptedUserPrompt::TipoAbortIgnore;
     goOn.pulsante = IUserPrompt::RispostaOk;
     prompt->Aggiungi(goOn);
     prompt->Aggiungi(goOn);
@@ -302,6 +304,50 @@ void TestTestLoggers::secondFailureWhileAskingAsksNothingMore()
     run.Flush();
     QCOMPARE(readAll(dir.filePath(QStringLiteral("test_summary.txt"))),
         QStringLiteral("T1\t\t!Failed\nT2\t\t!Failed\n"));
+}
+
+void TestTestLoggers::errorsShowAnAbortIgnoreBox_data()
+{
+    QTest::addColumn<int>("kind"); // 0 a failed test, 1 a fatal error, 2 a double key
+    QTest::addColumn<bool>("ignore");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("failed, ignored") << 0 << true << "Test failed: T1";
+    QTest::newRow("failed, aborted") << 0 << false << "Test failed: T1";
+    QTest::newRow("fatal error") << 1 << true << "Error: broken\n\nT1\n\nk";
+    QTest::newRow("double key") << 2 << false << "Double key found:\n T1, a, b";
+}
+
+void TestTestLoggers::errorsShowAnAbortIgnoreBox()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, ignore);
+    QFETCH(QString, text);
+    auto* prompt = new ScriptedUserPrompt;
+    ScriptedUserPrompt::Risposta answer;
+    answer.tipo = ScriptedUserPrompt::TipoAbortIgnore;
+    answer.pulsante = ignore ? IUserPrompt::RispostaOk : IUserPrompt::RispostaCancel;
+    prompt->Aggiungi(answer);
+    IUserPrompt::Set(std::unique_ptr<IUserPrompt>(prompt));
+    QTemporaryDir dir;
+    MainTestFileLogger run(dir.path(), nullptr);
+    ITestLogger* test = run.NewLogger(QStringLiteral("T1"), nullptr);
+    if (kind == 0) {
+        qobject_cast<TestFileLogger*>(test)->NotifyTestTerminated(false, 0);
+    } else if (kind == 1) {
+        test->AddFatalError(QStringLiteral("broken"), QStringLiteral("T1"), QStringLiteral("k"));
+    } else {
+        test->AddResult(QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("b"));
+        test->AddResult(QStringLiteral("2"), QStringLiteral("a"), QStringLiteral("b"));
+    }
+    const QList<ScriptedUserPrompt::Domanda> asked = prompt->Domande();
+    const int left = prompt->RisposteRimaste();
+    IUserPrompt::Set(nullptr);
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(int(asked.first().tipo), int(ScriptedUserPrompt::TipoAbortIgnore));
+    QCOMPARE(asked.first().messaggio, QStringLiteral("Test fatal error"));
+    QCOMPARE(asked.first().dettaglio, text);
+    QCOMPARE(left, 0);
+    QCOMPARE(run.RunCancelled(), !ignore);
 }
 
 void TestTestLoggers::doubleKeyOfASubLoggerReachesTheRun()

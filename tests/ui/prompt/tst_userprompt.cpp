@@ -65,6 +65,8 @@ private slots:
     void continueAnswers();
     void questionAnswers_data();
     void questionAnswers();
+    void abortIgnoreAnswers_data();
+    void abortIgnoreAnswers();
     void passwordIsMasked();
     void textIsTrimmedAndCancelKeepsValue();
     void listShowsTextsAndReturnsKeys();
@@ -123,6 +125,34 @@ void UserPromptDialogsTest::questionAnswers()
         press(modal, QMessageBox::StandardButton(button));
     });
     QCOMPARE(int(IUserPrompt::Get()->Question(AppMsg(AppMsg::UINIONECOPIADATIBASE, -1))), expected);
+}
+
+void UserPromptDialogsTest::abortIgnoreAnswers_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("abort") << int(QMessageBox::Abort) << int(IUserPrompt::AbortIgnoreAbort);
+    QTest::newRow("ignore") << int(QMessageBox::Ignore) << int(IUserPrompt::AbortIgnoreIgnore);
+}
+
+void UserPromptDialogsTest::abortIgnoreAnswers()
+{
+    QFETCH(int, button);
+    QFETCH(int, expected);
+    IUserPrompt::Set(std::make_unique<DialogUserPrompt>());
+    whenModal([button](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Test fatal error"));
+        QCOMPARE(box->text(), QStringLiteral("Error: x"));
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->buttons().size(), 2);
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ignore));
+        press(modal, QMessageBox::StandardButton(button));
+    });
+    QCOMPARE(int(IUserPrompt::Get()->AbortIgnore(
+                 QStringLiteral("Test fatal error"), QStringLiteral("Error: x"))),
+        expected);
 }
 
 void UserPromptDialogsTest::passwordIsMasked()
@@ -221,6 +251,8 @@ void UserPromptDialogsTest::withoutUserEverythingIsCancelled()
     QVERIFY(!prompt->InputPassword(text));
     QVERIFY(!prompt->InputText(QStringLiteral("Name"), text));
     QVERIFY(!prompt->InputBoxLista(IUserPrompt::RichiestaLista(), choices(), keys));
+    QCOMPARE(prompt->AbortIgnore(QStringLiteral("t"), QStringLiteral("x")),
+        IUserPrompt::AbortIgnoreAbort);
     QCOMPARE(text, QStringLiteral("kept"));
     QVERIFY(keys.isEmpty());
     QVERIFY(!QApplication::activeModalWidget());
