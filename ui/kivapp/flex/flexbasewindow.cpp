@@ -178,9 +178,9 @@ bool FlexBaseWindow::Archivia_DatiTabella()
         return false;
     DlgInputBoxLista dialogo(
         tr("Archive table data"), QString(), QStringLiteral("FlexArchivia"), this);
+    // No table is preselected: accepting without a choice archives nothing.
     dialogo.SetListaValori(tabelleArchivio(motore, documento, true));
     dialogo.SetConTestoInput(false);
-    dialogo.SetListaIndice(0);
     if (dialogo.exec() != QDialog::Accepted)
         return false;
     QList<KDTabDati*> scelte;

@@ -279,6 +279,16 @@ void FlexBaseWindowTest::archiveCommandOffersTablesWithRowsToArchive()
     QCOMPARE(empty, 0);
     QVERIFY(typeCell(window, diary, 0, 102, QStringLiteral("done")));
     QVERIFY(typeCell(window, diary, 0, 200, QStringLiteral("1/1/26")));
+    // Accepted without a choice: nothing is archived, and that is no failure.
+    answerModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<DlgInputBoxLista*>(modal);
+        if (!dialog)
+            return false;
+        dialog->accept();
+        return true;
+    });
+    QVERIFY(window->Archivia_DatiTabella());
+    QCOMPARE(diary->GetRigheMap(KDTabDati::ListaArchivio)->count(), 0);
     QStringList offered;
     answerModal([&offered](QWidget* modal) {
         auto* dialog = qobject_cast<DlgInputBoxLista*>(modal);
