@@ -142,7 +142,8 @@ void GoogleConnections::send(QNetworkReply* reply, int type, const QUrl& url)
 void GoogleConnections::addFeedQuery(QUrlQuery& query, const QDateTime& since, bool changesOnly)
 {
     query.addQueryItem(QStringLiteral("v"), QStringLiteral("3.0"));
-    query.addQueryItem(QStringLiteral("max-results"), QStringLiteral("100000"));
+    // One page holds every entry: no further page is ever asked for.
+    query.addQueryItem(QStringLiteral("max-results"), QStringLiteral("2147483647"));
     query.addQueryItem(QStringLiteral("start-index"), QStringLiteral("1"));
     if (changesOnly && since.isValid()) {
         // A margin for clocks that differ between here and the service.

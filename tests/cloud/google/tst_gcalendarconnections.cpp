@@ -54,7 +54,9 @@ void GCalendarConnectionsTest::requestsAndReplyTypes()
     QCOMPARE(replies.last().at(0).toInt(), int(GCalendarConnections::CalendarList));
     QVERIFY(!replies.last().at(1).toString().isEmpty());
     const QUrlQuery list = lastQuery(service, "/calendar/v3/users/me/calendarList");
-    QCOMPARE(list.queryItemValue("max-results").isEmpty(), false);
+    QCOMPARE(list.queryItemValue("v"), QStringLiteral("3.0"));
+    QCOMPARE(list.queryItemValue("max-results"), QStringLiteral("2147483647"));
+    QCOMPARE(list.queryItemValue("start-index"), QStringLiteral("1"));
     QVERIFY(!list.hasQueryItem("updated-min"));
 
     calendar.DownloadCalendars(ten);

@@ -166,8 +166,10 @@ void GContactsTabManagerTest::downloadThenSend()
     QString since;
     for (const QByteArray& head : f.service.heads) {
         const QUrl url(QString::fromLatin1(head.split('\n').first().split(' ').value(1)));
-        if (url.path().contains("contacts"))
+        if (url.path().contains("contacts")) {
             since = QUrlQuery(url).queryItemValue("updated-min", QUrl::FullyDecoded);
+            QCOMPARE(QUrlQuery(url).queryItemValue("max-results"), QStringLiteral("2147483647"));
+        }
     }
     QCOMPARE(since, QDateTime::fromString(last, Qt::ISODateWithMs).addSecs(-300).toString(Qt::ISODate));
     QCOMPARE(f.rows().count(), 3);
