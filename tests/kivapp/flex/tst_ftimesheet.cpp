@@ -237,6 +237,18 @@ void FTimesheetTest::timeSeriesOfTheYear()
     QCOMPARE(document->GetStoriaUndo().GetUndoCount(), 2);
     QVERIFY(document->GetStoriaUndo().UndoOperazione());
     QCOMPARE(rows->count() - before, 403);
+
+    // The series is the year of the day the command runs.
+    Today later(QDate(2025, 3, 1));
+    std::unique_ptr<KivCartella> current = timesheetBuilder().build();
+    QVERIFY(current);
+    auto* currentEngine = qobject_cast<FTimesheet*>(current->GetKivAction());
+    QVERIFY(currentEngine);
+    RigaList* currentRows = currentEngine->GetJournal()->GetRigheMap(RigaList::ListaBase);
+    const int start = currentRows->count();
+    currentEngine->CreateTimeSeries();
+    QCOMPARE(currentRows->at(start)->CampoDatiGetString(T::ncdSection), s("YearStart_2025"));
+    QCOMPARE(currentRows->at(start + 2)->CampoDatiGetString(T::ncdDate), s("20250101"));
 }
 
 void FTimesheetTest::typedTimesAreNormalised_data()

@@ -229,6 +229,16 @@ void PayrollRecalcTest::progressiveIdsThatMakeNoRun()
         QCOMPARE(d.messageTexts().size(), 1);
         QVERIFY2(d.messageTexts().first().contains(s(bad)), bad);
     }
+
+    // A large progressive id keeps its digits, so its own transactions find it.
+    PayrollDocument large;
+    QVERIFY(large.payroll);
+    large.formula({ { P::ncdIdBase, s("R1") }, { P::ncdBaseAmount, s("10") } });
+    large.create(s("A"), s("1234567"));
+    large.payroll->RicalcolaMovimenti();
+    RigaList* complete = PayrollDocument::rows(large.payroll->GetTabCalcCompleto());
+    QCOMPARE(complete->count(), 1);
+    QCOMPARE(complete->at(0)->CampoDatiGetString(P::ncdProgressiveId), s("1234567"));
 }
 
 void PayrollRecalcTest::transactionsApplyToTheirRuns()

@@ -1,4 +1,6 @@
 #include "base/document/datibasecartella.h"
+#include "base/document/kivcartella.h"
+#include "base/document/kivdataunit.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
@@ -20,6 +22,17 @@ namespace {
 
 using JT = JournalTransactions;
 using E = ElencoRegistrazioniIvaItalia;
+
+// A unit that holds the id of the VAT journal without being a table.
+class ElencoIvaUnitaNonTabella : public KivDataUnit
+{
+public:
+    ElencoIvaUnitaNonTabella(KivCartella* cartella, int id)
+        : KivDataUnit(cartella, id)
+    {
+    }
+    int GetTipoDataUnit() const override { return 0; }
+};
 
 DatiSelezionaPeriodo tutto()
 {
@@ -48,6 +61,7 @@ private slots:
     void customerColumns();
     void faultyRowsStayAndAreCollected();
     void withoutEngineOrTaxpayer();
+    void unitInTheTablesPlaceIsAFailure();
 };
 
 void ElencoRegistrazioniIvaItaliaTest::cataloguesHaveTheirEntries()
@@ -367,6 +381,20 @@ void ElencoRegistrazioniIvaItaliaTest::withoutEngineOrTaxpayer()
     QCOMPARE(b.righe(), 1);
     QVERIFY(b.at(0, E::Registro).isEmpty());
     QVERIFY(!b.at(0, JT::JVatCodeWithoutSign).isEmpty());
+}
+
+void ElencoRegistrazioniIvaItaliaTest::unitInTheTablesPlaceIsAFailure()
+{
+    IvaItaliaBook b;
+    QVERIFY(b.valido());
+    b.mov("20240110", "1", "Vendita", "1100", "3000", "122.00", "V22");
+    QVERIFY(b.cartella->AddKivDataUnit(new ElencoIvaUnitaNonTabella(b.cartella.get(), E::TABLE_ID)));
+    ElencoRegistrazioniIvaItalia elenco(b.motore, b.dati);
+    // No table could be made: the journal says so instead of an empty success.
+    QVERIFY(!elenco.Calcola());
+    QVERIFY(!elenco.tabella);
+    QVERIFY(!b.cartella->GetTabDati(E::TABLE_ID));
+    QCOMPARE(elenco.ContaRighePeriodo(tutto(), QString()), 0);
 }
 
 KIVARA_REGISTER_TEST(ElencoRegistrazioniIvaItaliaTest)
