@@ -375,6 +375,10 @@ void HttpAccountingApiTest::badInputGetsAClearAnswer_data()
                                  << QByteArray("400 ");
     QTest::newRow("script item") << QByteArray("/v1/doc/books.ac2/balance/Gr=%3Cscript%3E%22'")
                                  << QByteArray("200 ");
+    // No such account: the interest page, with the item in its title and links.
+    QTest::newRow("script interest account")
+        << QByteArray("/v1/doc/books.ac2/interest/%3Cscript%3E%22'?period=Q1")
+        << QByteArray("200 ");
     // Echoed as plain text that no browser takes for a page.
     QTest::newRow("script account")
         << QByteArray("/v1/doc/books.ac2/balance/%3Cscript%3E%22'") << QByteArray("404 ");
