@@ -32,6 +32,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <malloc.h>
+
 namespace {
 
 // The body of one answer; empty, with the status, when it is no 200.
@@ -175,6 +177,9 @@ int main(int argc, char** argv)
         }
         QFile::remove(journalFile);
     }
+    // What the parse took goes back to the system, so that the flood's
+    // figures are the server's own.
+    malloc_trim(0);
 
     // 2,000 idle clients, then a real one.
     const double residentBefore = residentMegabytes();
