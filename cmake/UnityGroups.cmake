@@ -1,15 +1,15 @@
 # Unity batches that do not break on file-local names.
 #
-# Test files keep their helpers in anonymous namespaces under short names
-# (Page, Book, cell()), and the test support headers declare helpers of their
-# own; two files in one translation unit whose names meet would clash.
-# kivara_unity_groups() reads the names each test file declares at its top
-# level (types, functions, variables, enumerators, macros, meta types) and
-# those of the test headers it includes, and puts each file into the first
-# batch of at most `size` files where none of its own names is taken and
-# none of its headers' names is declared by another file, in the order the
-# files are listed, so that neighbours in a folder mostly share a batch. Two
-# different headers that declare one name keep their files apart as well. A
+# Files keep their helpers in anonymous namespaces under short names (Page,
+# Book, cell()), and the headers declare names of their own; two files in one
+# translation unit whose names meet would clash. kivara_unity_groups() reads
+# the names each file declares at its top level (types, functions,
+# variables, enumerators, macros, meta types) and those of the project
+# headers it includes, and puts each file into the first batch of at most
+# `size` files where none of its own names is taken and none of its headers'
+# names is declared by another file, in the order the files are listed, so
+# that neighbours in a folder mostly share a batch. Two different test
+# support headers that declare one name keep their files apart as well. A
 # clash the scan cannot see shows as a compile error naming the file; give
 # the name a distinctive spelling there.
 
@@ -27,7 +27,11 @@ function(kivara_declared_names out file)
         list(APPEND names ${enumerators})
     endforeach()
     foreach(line ${lines})
-        if(line MATCHES "^using namespace ([A-Za-z_][A-Za-z_0-9]*)")
+        # A named namespace opened at the top level is shared by design, and
+        # a class declared ahead of its definition declares nothing new.
+        if(line MATCHES "^namespace [A-Za-z_]" OR line MATCHES "^(class|struct) +[A-Za-z_][A-Za-z_0-9]*;")
+            continue()
+        elseif(line MATCHES "^using namespace ([A-Za-z_][A-Za-z_0-9]*)")
             # Two support namespaces pulled into one unit may both declare
             # a helper (options()); the program's own namespace may not.
             if(CMAKE_MATCH_1 STREQUAL "Report")
@@ -68,17 +72,24 @@ function(kivara_unity_groups target size)
         endif()
 
         kivara_declared_names(names ${src})
-        file(STRINGS ${src} header_lines REGEX "^#include \"tests/[^\"]*\\.h\"")
+        file(STRINGS ${src} header_lines REGEX "^#include \"[^\"]*\\.h\"")
         set(header_names)
         set(header_keys)
         foreach(line ${header_lines})
             string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" header "${line}")
+            if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${header})
+                continue()
+            endif()
             string(MAKE_C_IDENTIFIER "${header}" key)
             if(NOT DEFINED names_of_${key})
                 kivara_declared_names(names_of_${key} ${CMAKE_SOURCE_DIR}/${header})
             endif()
             list(APPEND header_names ${names_of_${key}})
-            list(APPEND header_keys ${key})
+            # The program's own headers make one program and may share a
+            # name; the test support headers are apart from each other.
+            if(header MATCHES "^tests/")
+                list(APPEND header_keys ${key})
+            endif()
         endforeach()
 
         # The batches where one of the file's own names is declared or
