@@ -115,10 +115,12 @@ void FFileListing::ReadFileInfo_FileList(FFileListing_Parametri& p)
         return;
     p.parentDirectory = base.path();
 
-    // Files and directories only: hidden entries (dot files) and system
-    // entries (FIFOs, sockets, devices, broken links) are not listed.
-    const QDir::Filters tutte = QDir::AllEntries;
-    const QStringList primoLivello = QDir(p.baseDirectory).entryList(QDir::Dirs, QDir::Unsorted);
+    // Hidden and system entries (dot files, FIFOs, sockets, devices) are
+    // listed too: a listing that left them out would give counts and sizes
+    // that are short without a word.
+    const QDir::Filters tutte = QDir::AllEntries | QDir::Hidden | QDir::System;
+    const QStringList primoLivello
+        = QDir(p.baseDirectory).entryList(QDir::Dirs | QDir::Hidden | QDir::System, QDir::Unsorted);
     const auto aggiungi = [&](const QString& percorso) {
         TipoRiga riga;
         riga.CampoDatiSet(100, percorsoRiga(p, percorso));

@@ -1,5 +1,5 @@
 // File listings: a directory tree read into the file list with each entry's
-// data (hidden and special entries left out), the totals of every directory
+// data (hidden and special entries included), the totals of every directory
 // and the hashes of the files.
 #include "base/document/kivcartella.h"
 #include "base/prompt/ifiledialogprompt.h"
@@ -94,7 +94,7 @@ private slots:
     void newListingAndItsViews();
     void parametersAsXml();
     void smallTree();
-    void linksAreListedHiddenAndSpecialEntriesAreNot();
+    void linksHiddenEntriesAndSpecialFiles();
     void relativePaths();
     void directoryChosenOrCancelled();
     void directoriesKeptWithTheFile();
@@ -224,7 +224,7 @@ void FFileListingTest::smallTree()
     QCOMPARE(lista->tabFileListing->GetRigheMap(KDTabDati::ListaBase)->count(), 0);
 }
 
-void FFileListingTest::linksAreListedHiddenAndSpecialEntriesAreNot()
+void FFileListingTest::linksHiddenEntriesAndSpecialFiles()
 {
     ManagerFixture f;
     FFileListing* lista = nuovaLista(f);
@@ -253,26 +253,36 @@ void FFileListingTest::linksAreListedHiddenAndSpecialEntriesAreNot()
     const auto righe = righePerPercorso(lista);
     QStringList percorsi = righe.keys();
     percorsi.sort();
-    // Dot files, the FIFO and the socket are not listed; the link is listed,
-    // not followed.
-    QCOMPARE(percorsi, QStringList({ base, base + "/link", base + "/real", base + "/real/f.txt" }));
+    // Every entry counts: hidden ones, the FIFO and the socket too; the link
+    // is listed, not followed.
+    QCOMPARE(percorsi,
+        QStringList(
+            { base, base + "/.hdir", base + "/.hdir/in.txt", base + "/.hidden", base + "/link",
+                base + "/pipe", base + "/real", base + "/real/f.txt", base + "/sock" }));
     QCOMPARE(campo(righe, base + "/link", 3912), QStringLiteral("2"));
     QVERIFY(campo(righe, base + "/link", 3906).isEmpty());
-    // What is not listed counts in no folder's totals.
-    QCOMPARE(campo(righe, base, 3905), QStringLiteral("0"));
-    QCOMPARE(campo(righe, base, 3906), QStringLiteral("1"));
-    QCOMPARE(campo(righe, base, 3904), QStringLiteral("4"));
+    // The FIFO and the socket are neither files nor folders: no type, no
+    // size, no hash, and the reading did not wait on the FIFO.
+    for (const char* speciale : { "/pipe", "/sock" }) {
+        QVERIFY(campo(righe, base + speciale, 3912).isEmpty());
+        QVERIFY(campo(righe, base + speciale, 3905).isEmpty());
+        QVERIFY(campo(righe, base + speciale, 3923).isEmpty());
+        QCOMPARE(campo(righe, base + speciale, 3900), QString::fromLatin1(speciale + 1));
+    }
+    // The hidden files count in their folders' totals.
+    QCOMPARE(campo(righe, base, 3905), QStringLiteral("1"));
+    QCOMPARE(campo(righe, base, 3906), QStringLiteral("3"));
+    QCOMPARE(campo(righe, base, 3904), QStringLiteral("6"));
+    QCOMPARE(campo(righe, base + "/.hdir", 3905), QStringLiteral("1"));
+    QCOMPARE(campo(righe, base + "/.hidden", 3923), sha("h"));
     const QString hash = campo(righe, base + "/real/f.txt", 3923);
     QCOMPARE(hash.size(), 43);
     QVERIFY(!hash.contains(QLatin1Char('=')));
     QCOMPARE(hash, sha("data"));
 
-    // The hash on its own never opens a FIFO typed into the list by hand.
-    RigaList* rows = lista->tabFileListing->GetRigheMap(KDTabDati::ListaBase);
-    TipoRiga typed;
-    typed.CampoDatiSet(100, base + QStringLiteral("/pipe"));
-    rows->AddRiga(typed, true);
+    // The hash on its own never opens the FIFO either, so nothing blocks.
     lista->CalculateHash();
+    QVERIFY(righePerPercorso(lista).contains(base + "/pipe"));
     QVERIFY(campo(righePerPercorso(lista), base + "/pipe", 3923).isEmpty());
     QCOMPARE(campo(righePerPercorso(lista), base + "/real/f.txt", 3923), hash);
 }
