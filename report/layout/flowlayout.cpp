@@ -175,8 +175,8 @@ QList<IView*> FlowLayout::Layout(IBaseDevice& device, LayoutContext& context, in
                         index = content->indexOf(const_cast<INode*>(node));
                     contentPos = index < 0 ? content->size() : index + 1;
                 }
-                if (current->PageBreakBefore().Always() && !(flags & IView::LAYOUT_WHOLE_DOCUMENT)
-                    && !first)
+                if (!first && !(flags & IView::LAYOUT_WHOLE_DOCUMENT)
+                    && current->PageBreakBefore().Always())
                     breakPending = true;
             }
             if (breakPending || stop)
@@ -287,11 +287,11 @@ QList<IView*> FlowLayout::Layout(IBaseDevice& device, LayoutContext& context, in
                 run.addNew(current);
             if (rest) {
                 newLinePending = true;
-                if ((rest->PageBreakBefore().Always() || isBlock)
-                    && !(flags & IView::LAYOUT_WHOLE_DOCUMENT))
+                if (!(flags & IView::LAYOUT_WHOLE_DOCUMENT)
+                    && (isBlock || rest->PageBreakBefore().Always()))
                     stop = true;
-            } else if (current->PageBreakAfter().Always()
-                && !(flags & (IView::LAYOUT_UNLIMITED_HEIGHT | IView::LAYOUT_WHOLE_DOCUMENT))) {
+            } else if (!(flags & (IView::LAYOUT_UNLIMITED_HEIGHT | IView::LAYOUT_WHOLE_DOCUMENT))
+                && current->PageBreakAfter().Always()) {
                 breakPending = true;
             }
             bottom = std::max(bottom, lineTop + lineBaseline - b + h);

@@ -21,6 +21,31 @@
 
 namespace Report {
 
+namespace {
+
+// A break query follows first or last children down at most this many
+// blocks: the flow asks at every level of a nesting, and an unbounded walk
+// made a deep one quadratic. Deeper than that a forced break stays where it
+// is set.
+constexpr int maxBreakWalk = 100;
+
+class BreakWalk
+{
+public:
+    BreakWalk() { ++depth; }
+    ~BreakWalk() { --depth; }
+    BreakWalk(const BreakWalk&) = delete;
+    BreakWalk& operator=(const BreakWalk&) = delete;
+    static bool Deeper() { return depth > maxBreakWalk; }
+
+private:
+    static thread_local int depth;
+};
+
+thread_local int BreakWalk::depth = 0;
+
+} // namespace
+
 BlockView::BlockView(const INode& node, const ICssStyleSheet* sheet, IView* parent)
     : BoxView(node, sheet, parent)
 {
@@ -234,7 +259,8 @@ IView* BlockView::CreateSiblingView(QList<IView*> views)
 CssBreak BlockView::ColumnBreakAfter() const
 {
     const CssBreak own = BoxView::ColumnBreakAfter();
-    if (!own.Auto() || childs.isEmpty())
+    const BreakWalk walk;
+    if (!own.Auto() || childs.isEmpty() || BreakWalk::Deeper())
         return own;
     return childs.last()->ColumnBreakAfter();
 }
@@ -247,7 +273,8 @@ CssBreak BlockView::LineBreakAfter() const
 CssBreak BlockView::PageBreakAfter() const
 {
     const CssBreak own = BoxView::PageBreakAfter();
-    if (!own.Auto() || childs.isEmpty())
+    const BreakWalk walk;
+    if (!own.Auto() || childs.isEmpty() || BreakWalk::Deeper())
         return own;
     return childs.last()->PageBreakAfter();
 }
@@ -255,7 +282,8 @@ CssBreak BlockView::PageBreakAfter() const
 CssBreak BlockView::ColumnBreakBefore() const
 {
     const CssBreak own = BoxView::ColumnBreakBefore();
-    if (!own.Auto() || childs.isEmpty())
+    const BreakWalk walk;
+    if (!own.Auto() || childs.isEmpty() || BreakWalk::Deeper())
         return own;
     return childs.first()->ColumnBreakBefore();
 }
@@ -268,7 +296,8 @@ CssBreak BlockView::LineBreakBefore() const
 CssBreak BlockView::PageBreakBefore() const
 {
     const CssBreak own = BoxView::PageBreakBefore();
-    if (!own.Auto() || childs.isEmpty())
+    const BreakWalk walk;
+    if (!own.Auto() || childs.isEmpty() || BreakWalk::Deeper())
         return own;
     return childs.first()->PageBreakBefore();
 }

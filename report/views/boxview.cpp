@@ -68,35 +68,24 @@ double BoxView::GetCssMarginBottom() const
     return boxFlags & NO_MARGINS ? 0 : vertical(GetStyle()->GetMarginBottom());
 }
 
-double BoxView::borderWidth(int styleAttribute, const CssLength& width, bool horizontalSide) const
-{
-    if (boxFlags & NO_BORDERS)
-        return 0;
-    const QString* style = StyleAttribute(styleAttribute);
-    if (!style || style->isEmpty() || *style == QLatin1String("none")
-        || *style == QLatin1String("hidden"))
-        return 0;
-    return horizontalSide ? horizontal(width) : vertical(width);
-}
-
 double BoxView::GetCssBorderWidthLeft() const
 {
-    return borderWidth(CssAttr::AttrBorderLeftStyle, GetStyle()->GetBorderWidthLeft(), true);
+    return boxFlags & NO_BORDERS ? 0 : horizontal(GetStyle()->GetBorderWidthLeft());
 }
 
 double BoxView::GetCssBorderWidthTop() const
 {
-    return borderWidth(CssAttr::AttrBorderTopStyle, GetStyle()->GetBorderWidthTop(), false);
+    return boxFlags & NO_BORDERS ? 0 : vertical(GetStyle()->GetBorderWidthTop());
 }
 
 double BoxView::GetCssBorderWidthRight() const
 {
-    return borderWidth(CssAttr::AttrBorderRightStyle, GetStyle()->GetBorderWidthRight(), true);
+    return boxFlags & NO_BORDERS ? 0 : horizontal(GetStyle()->GetBorderWidthRight());
 }
 
 double BoxView::GetCssBorderWidthBottom() const
 {
-    return borderWidth(CssAttr::AttrBorderBottomStyle, GetStyle()->GetBorderWidthBottom(), false);
+    return boxFlags & NO_BORDERS ? 0 : vertical(GetStyle()->GetBorderWidthBottom());
 }
 
 double BoxView::GetCssPaddingLeft() const

@@ -52,7 +52,6 @@ public:
 private:
     double horizontal(const CssLength& length) const;
     double vertical(const CssLength& length) const;
-    double borderWidth(int styleAttribute, const CssLength& width, bool horizontalSide) const;
     QRectF insetRect(
         const QSizeF& size, double left, double top, double right, double bottom) const;
 

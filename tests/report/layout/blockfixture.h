@@ -18,7 +18,8 @@ struct BlockFixture
 {
     explicit BlockFixture(const QString& rules = QString())
     {
-        sheet.Parse(QStringLiteral("img { display: inline } ") + rules);
+        // No border takes room unless the test gives it a width.
+        sheet.Parse(QStringLiteral("img { display: inline } * { border-width: 0 } ") + rules);
         box = document.AddSection(QStringLiteral("box"));
     }
 

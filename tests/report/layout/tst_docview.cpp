@@ -165,7 +165,7 @@ void DocViewTest::unusablePageSizeTakesA4()
 
 void DocViewTest::watermarkTurnsAlongTheDiagonal()
 {
-    LayoutFixture fixture(QStringLiteral(".mark { width: 200pt; height: 20pt }"));
+    LayoutFixture fixture(QStringLiteral("* { border-width: 0 } .mark { width: 200pt; height: 20pt }"));
     fixture.document.SetWatermark(new SectionNode(QStringLiteral("mark")));
     fixture.Run(QSizeF(400, 400));
     const double f = 400 / (220 * std::sqrt(0.5));
@@ -186,7 +186,8 @@ void DocViewTest::watermarkTurnsAlongTheDiagonal()
 void DocViewTest::emptyAreaIsRuled()
 {
     LayoutFixture fixture(QStringLiteral(
-        "@page { margin-top: 20pt; fill-empty-area: 1pt solid red } .h30 { height: 30pt }"
+        "* { border-width: 0 } @page { margin-top: 20pt; fill-empty-area: 1pt solid red }"
+        " .h30 { height: 30pt }"
         " .h100 { height: 100pt }"));
     fixture.document.AddHeaderChild(new SectionNode(QStringLiteral("h30")));
     fixture.document.AddSection(QStringLiteral("h100"));

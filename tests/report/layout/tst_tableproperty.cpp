@@ -27,7 +27,9 @@ private slots:
 
 namespace {
 
-const char* kRules = "td { border: 0.5pt solid black; padding: 1pt } th { border: 1pt solid }"
+// Only the cells have borders.
+const char* kRules = "* { border-width: 0 }"
+                     "td { border: 0.5pt solid black; padding: 1pt } th { border: 1pt solid }"
                      "caption { font-weight: bold } .tall { height: 45pt }"
                      ".short { height: 6pt } .before { page-break-before: always }"
                      ".after { page-break-after: always } .keep { page-break-after: avoid }"

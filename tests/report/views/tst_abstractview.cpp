@@ -48,6 +48,8 @@ private slots:
     void borderRectangleKeepsAxesWithoutRoom();
     void boxFlagsSwitchPartsOff();
     void backgroundAndBorderLines();
+    void bordersKeepTheWidthTheirStyleGives_data();
+    void bordersKeepTheWidthTheirStyleGives();
     void fontFallsThroughSubstitutedFamilies();
     void borderGridDrawsHeavierLinesLast();
 };
@@ -203,6 +205,8 @@ void AbstractViewTest::rotationAboutTheCentre()
 void AbstractViewTest::percentageHeightAgainstTheParentWidth()
 {
     CssStyleSheet sheet;
+    // The parent's content box is its whole size.
+    sheet.Parse(QStringLiteral("* { border-width: 0 }"));
     VirtualNodeView root(QStringLiteral("body"), &sheet, nullptr);
     VirtualNode parentNode(QStringLiteral("div"));
     BlockView parent(parentNode, &sheet, &root);
@@ -285,12 +289,12 @@ void AbstractViewTest::bookmarksAndLinks()
 
 void AbstractViewTest::borderRectangleKeepsAxesWithoutRoom()
 {
-    BlockFixture fixture(QStringLiteral(".box { margin: 10pt; padding: 2pt }"));
+    BlockFixture fixture(QStringLiteral(".box { margin: 10pt; padding: 2pt; border-width: 1pt }"));
     fixture.block = std::make_unique<BlockView>(*fixture.box, &fixture.sheet, &fixture.root);
     fixture.block->SetSize(QSizeF(15, 100));
     QCOMPARE(fixture.block->GetBorderRect(), QRectF(0, 10, 15, 80));
-    QCOMPARE(fixture.block->GetContentRect(), QRectF(0, 12, 15, 76));
-    QCOMPARE(fixture.block->GetSize(QSizeF(5, 5)), QSizeF(29, 29));
+    QCOMPARE(fixture.block->GetContentRect(), QRectF(0, 13, 15, 74));
+    QCOMPARE(fixture.block->GetSize(QSizeF(5, 5)), QSizeF(31, 31));
 }
 
 void AbstractViewTest::boxFlagsSwitchPartsOff()
@@ -316,8 +320,6 @@ void AbstractViewTest::backgroundAndBorderLines()
                        " overflow: hidden } .clear { background-color: transparent }"));
     fixture.block = std::make_unique<BlockView>(*fixture.box, &fixture.sheet, &fixture.root);
     fixture.block->SetSize(QSizeF(100, 50));
-    // Borders without a style take no room.
-    QCOMPARE(fixture.block->GetCssBorderWidthTop(), 0.0);
     QCOMPARE(fixture.block->GetCssBorderWidthLeft(), 2.0);
     RecordingDevice device;
     QVERIFY(fixture.block->DrawBorder(device));
@@ -331,6 +333,41 @@ void AbstractViewTest::backgroundAndBorderLines()
     MockDevice nothing;
     QVERIFY(!clear.DrawBorder(nothing));
     QVERIFY(nothing.GetLog().isEmpty());
+}
+
+void AbstractViewTest::bordersKeepTheWidthTheirStyleGives_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("no border set: medium, nothing drawn") << "" << 0.5 << 0;
+    QTest::newRow("none with a width") << ".box { border-width: 4pt; border-style: none }" << 4.0
+                                       << 0;
+    QTest::newRow("hidden") << ".box { border: 3pt hidden red }" << 3.0 << 0;
+    QTest::newRow("thin solid") << ".box { border: thin solid red }" << 0.25 << 4;
+}
+
+// The width a border's style gives takes room whether or not a line is drawn.
+void AbstractViewTest::bordersKeepTheWidthTheirStyleGives()
+{
+    QFETCH(QString, rules);
+    QFETCH(double, width);
+    QFETCH(int, lines);
+    CssStyleSheet sheet;
+    sheet.Parse(rules);
+    VirtualNodeView root(QStringLiteral("body"), &sheet, nullptr);
+    VirtualNode node(QStringLiteral("div"), QStringLiteral("box"));
+    BlockView view(node, &sheet, &root);
+    view.SetSize(QSizeF(100, 50));
+    QCOMPARE(view.GetCssBorderWidthLeft(), width);
+    QCOMPARE(view.GetCssBorderWidthTop(), width);
+    QCOMPARE(view.GetCssBorderWidthRight(), width);
+    QCOMPARE(view.GetCssBorderWidthBottom(), width);
+    QCOMPARE(view.GetContentRect(), QRectF(width, width, 100 - 2 * width, 50 - 2 * width));
+    QCOMPARE(view.GetSize(QSizeF(10, 10)), QSizeF(10 + 2 * width, 10 + 2 * width));
+    RecordingDevice device;
+    view.DrawBorder(device);
+    QCOMPARE(device.lines.size(), lines);
 }
 
 namespace {

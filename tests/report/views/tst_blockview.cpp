@@ -21,6 +21,8 @@ private slots:
     void measuringPassesRecordWidths_data();
     void measuringPassesRecordWidths();
     void breakQueriesLookAtFirstAndLastChild();
+    void breakQueriesOfADeepNestingAreBounded_data();
+    void breakQueriesOfADeepNestingAreBounded();
     void baselinesOfFirstAndLastChild();
     void addingAChildTwiceIsRefused();
     void cancelledLayoutMakesNoContinuation();
@@ -146,6 +148,36 @@ void BlockViewTest::breakQueriesLookAtFirstAndLastChild()
     own.AddDivision(QStringLiteral("first"));
     QVERIFY(!own.Layout(QSizeF(100, 500)));
     QVERIFY(own.block->PageBreakBefore().Avoid());
+}
+
+void BlockViewTest::breakQueriesOfADeepNestingAreBounded_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("carried");
+    QTest::newRow("50 levels down") << 50 << true;
+    QTest::newRow("99 levels down") << 99 << true;
+    QTest::newRow("150 levels down") << 150 << false;
+}
+
+// A forced break on the innermost of nested first and last divisions
+// reaches the outermost block, up to the bound of the walk.
+void BlockViewTest::breakQueriesOfADeepNestingAreBounded()
+{
+    QFETCH(int, depth);
+    QFETCH(bool, carried);
+    BlockFixture fixture(QStringLiteral(
+        ".inner { page-break-before: always; page-break-after: always; column-break-before: "
+        "always; column-break-after: always }"));
+    SectionNode* parent = nullptr;
+    for (int i = 0; i < depth; ++i)
+        parent = fixture.AddDivision(i + 1 == depth ? QStringLiteral("inner") : QString(), parent);
+    QVERIFY(!fixture.Layout(QSizeF(100, 500), IView::LAYOUT_WHOLE_DOCUMENT));
+    QCOMPARE(fixture.block->PageBreakBefore().Always(), carried);
+    QCOMPARE(fixture.block->PageBreakAfter().Always(), carried);
+    QCOMPARE(fixture.block->ColumnBreakBefore().Always(), carried);
+    QCOMPARE(fixture.block->ColumnBreakAfter().Always(), carried);
+    // The walk's depth is that of one query: the next one goes as far.
+    QCOMPARE(fixture.block->PageBreakBefore().Always(), carried);
 }
 
 void BlockViewTest::baselinesOfFirstAndLastChild()

@@ -81,7 +81,7 @@ void TableViewTest::columnViewsCoverTheWidestRow()
 
 void TableViewTest::partsRepeatCaptionHeadAndFootAndShareTheRest()
 {
-    ReportTableFixture fixture(QStringLiteral("tr { height: 20pt }"));
+    ReportTableFixture fixture(QStringLiteral("tr { height: 20pt } * { border-width: 0 }"));
     fixture.table->SetCaption(new TextNode(QStringLiteral("caption")));
     fixture.table->AddHeaderRow(QString())->AddCell(QStringLiteral("head"), QString(), 1);
     fixture.table->AddFooterRow(QString())->AddCell(QStringLiteral("foot"), QString(), 1);

@@ -41,7 +41,8 @@ struct TextFixture
     explicit TextFixture(const QString& text, const QString& rules = QString())
         : node(text)
     {
-        sheet.Parse(rules);
+        // No border takes room unless the test gives it a width.
+        sheet.Parse(QStringLiteral("* { border-width: 0 } ") + rules);
         view = std::make_unique<TextView>(node, &sheet, &root);
     }
 

@@ -309,9 +309,13 @@ void ReportBilancioStampaTest::laysOutToPdf()
     QVERIFY(Report::ReportExporterTool(doc, sheet, nullptr).ExportPdf(path));
     const QString testo = PdfTest::pdfText(path);
     for (const char* atteso : { "Kivara Balance Sheet", "ASSETS", "TOTAL LIABILITIES", "EXPENSES",
-             "TOTAL REVENUE", "Account 1000", "400.00", "Profit", "-1-", "-2-" })
+             "TOTAL REVENUE", "Account 1000", "400.00", "Profit" })
         QVERIFY2(testo.contains(QLatin1String(atteso)),
             qPrintable(atteso + QStringLiteral("\n") + testo));
+    // The page numbers, whatever room the text extraction sees between their parts.
+    const QString pagine = QString(testo).remove(QLatin1Char(' '));
+    QVERIFY2(pagine.contains(QLatin1String("-1-")) && pagine.contains(QLatin1String("-2-")),
+        qPrintable(testo));
     // The hidden percentage column prints neither its header nor its cells.
     QVERIFY2(!testo.contains(QLatin1Char('%')), qPrintable(testo));
 }

@@ -443,9 +443,12 @@ void ReportSempliceStampaTest::reportLaysOutToPdf()
     QVERIFY(Report::ReportExporterTool(doc, sheet, nullptr).ExportPdf(path));
     const QString testo = PdfTest::pdfText(path);
     for (const char* atteso :
-        { "Kivara Cash Book", "Estate increase", "Operating result", "Sales", "Profit", "-1-" })
+        { "Kivara Cash Book", "Estate increase", "Operating result", "Sales", "Profit" })
         QVERIFY2(testo.contains(QLatin1String(atteso)),
             qPrintable(atteso + QStringLiteral("\n") + testo));
+    // The page number, whatever room the text extraction sees between its parts.
+    QVERIFY2(QString(testo).remove(QLatin1Char(' ')).contains(QLatin1String("-1-")),
+        qPrintable(testo));
     // Hidden columns do not print.
     QVERIFY(!testo.contains(QLatin1String("SALES")));
 }

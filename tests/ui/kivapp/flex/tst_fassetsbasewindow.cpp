@@ -331,7 +331,8 @@ void FAssetsBaseWindowTest::itemsReportIsPrintedByPeriod()
     QVERIFY(text.contains(QStringLiteral("Lathe")));
     // The header row on every page.
     QVERIFY(text.count(QStringLiteral("+/-Book Value period")) >= 2);
-    QVERIFY(text.contains(QStringLiteral("-2-")));
+    // The second page's number, whatever room the text extraction sees between its parts.
+    QVERIFY(QString(text).remove(QLatin1Char(' ')).contains(QStringLiteral("-2-")));
     f.mgr->RilasciaKivCartella(reg, false);
 }
 
