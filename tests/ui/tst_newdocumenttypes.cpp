@@ -390,11 +390,20 @@ bool NewDocumentTypesTest::runMainCommand(
         });
         invoices->actionOpenInvoice->trigger();
         const QJsonObject computed = QJsonDocument::fromJson(shown.toUtf8()).object();
-        return computed.value(QLatin1String("billing_info"))
-                   .toObject()
-                   .value(QLatin1String("total_to_pay"))
-                   .toString()
-            == QLatin1String("121.50");
+        if (computed.value(QLatin1String("billing_info"))
+                .toObject()
+                .value(QLatin1String("total_to_pay"))
+                .toString()
+            != QLatin1String("121.50"))
+            return false;
+        // Printed with the program's own full template.
+        invoices->actionPrintInvoice->trigger();
+        const QString printed = previewText(folder.filePath(QStringLiteral("invoice.pdf")));
+        DlgPrintPreview2::closePreview();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return printed.contains(QLatin1String("Invoice 2024-1"))
+            && printed.contains(QLatin1String("Ada Byron"))
+            && printed.contains(QLatin1String("121.50"));
     }
     case PayrollRun: {
         auto* payroll = qobject_cast<PayrollBaseWindow*>(window);

@@ -6,6 +6,7 @@
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "kivapp/invoices/invoices.h"
+#include "system/cstringnumero.h"
 #include "system/textdef.h"
 #include "tests/kivapp/filtri/recordingjsguiprompt.h"
 #include "tests/support/addonfiles.h"
@@ -13,11 +14,13 @@
 #include "tests/support/documentfile.h"
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/modalanswer.h"
+#include "tests/support/previewtext.h"
 #include "tests/support/windowfixture.h"
 #include "ui/dialogs/dlgsaveanddisplay.h"
 #include "ui/dialogs/dlgtextviewer.h"
 #include "ui/kivapp/filtri/menuaddonsetichette.h"
 #include "ui/kivapp/flex/invoicesbasewindow.h"
+#include "ui/prompt/dialogjsguiprompt.h"
 #include "ui/kivaraplugins/kivtabwidget.h"
 #include "ui/kivunitview.h"
 #include "ui/tabdatiview.h"
@@ -30,11 +33,14 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
 #include <QTextBrowser>
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -180,6 +186,8 @@ private slots:
     void fileOpensInItsWindow();
     void menuAndItsEnabledRule();
     void templateChoiceAndProgramScripts();
+    void shippedTemplatesPrintTheComputedInvoice_data();
+    void shippedTemplatesPrintTheComputedInvoice();
     void scriptBesideTheDocumentRunsOnlyAfterYes();
     void openInvoiceCommandAndProtection();
     void openInvoiceShowsItComputed();
@@ -297,6 +305,63 @@ void InvoicesBaseWindowTest::templateChoiceAndProgramScripts()
     QVERIFY(second && second != window);
     QCOMPARE(second->GetInvoiceTemplate(), QStringLiteral("invoice_full"));
     QVERIFY(second->actionInvoiceTemplate1->isChecked());
+}
+
+void InvoicesBaseWindowTest::shippedTemplatesPrintTheComputedInvoice_data()
+{
+    QTest::addColumn<bool>("simple");
+    QTest::addColumn<QStringList>("printed");
+    QTest::addColumn<QStringList>("left");
+    const QString total = CStringNumero::ConvSNumToIntImporto(QStringLiteral("50.00"));
+    const QString price = CStringNumero::ConvSNumToIntImporto(QStringLiteral("25.00"));
+    QTest::newRow("full") << false
+                          << QStringList { "Invoice 2", "Hours", "Unit price", price,
+                                 "Total CHF", total }
+                          << QStringList { "Total to pay" };
+    QTest::newRow("simple") << true << QStringList { "Invoice 2", "Hours", "Total to pay CHF", total }
+                            << QStringList { "Unit price", price };
+}
+
+// The templates that come with the program: Print invoice computes the
+// invoice of the current row and shows it in the print preview.
+void InvoicesBaseWindowTest::shippedTemplatesPrintTheComputedInvoice()
+{
+    QFETCH(bool, simple);
+    QFETCH(QStringList, printed);
+    QFETCH(QStringList, left);
+    // The program's own answers to scripts, which show the preview.
+    struct ProgramJsPrompt
+    {
+        ProgramJsPrompt() { JsScripts::IJsGuiPrompt::Set(std::make_unique<DialogJsGuiPrompt>()); }
+        ~ProgramJsPrompt() { JsScripts::IJsGuiPrompt::Set(nullptr); }
+    } program;
+    const PreviewCloser closer;
+    WindowFixture f;
+    KivCartella* document = openInvoices(f, QStringLiteral("shipped.ac2"), 2);
+    QVERIFY(document);
+    auto* window = qobject_cast<InvoicesBaseWindow*>(f.manager->showKivWindow(document));
+    QVERIFY(window);
+    if (simple)
+        window->actionInvoiceTemplate2->trigger();
+    window->ShowKivDataUnit(Invoices::IdInvoices, 1, 0);
+    // A failing script says so in a message box: read and closed, not waited for.
+    auto failure = std::make_shared<QString>();
+    answerModal([failure](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box)
+            *failure = box->text();
+        return !box;
+    });
+    window->actionPrintInvoice->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY2(failure->isEmpty(), qPrintable(*failure));
+    QVERIFY2(f.prompt->Domande().isEmpty(), "the program's own template asked a question");
+    QVERIFY(DlgPrintPreview2::getPreview());
+    const QString text = previewText(f.doc(QStringLiteral("printed.pdf")));
+    for (const QString& part : printed)
+        QVERIFY2(text.contains(part), qPrintable(part + QLatin1String(" missing in:\n") + text));
+    for (const QString& part : left)
+        QVERIFY2(!text.contains(part), qPrintable(part + QLatin1String(" printed in:\n") + text));
 }
 
 void InvoicesBaseWindowTest::scriptBesideTheDocumentRunsOnlyAfterYes()
