@@ -10,7 +10,8 @@
 
 namespace {
 
-// The one open document with that file name; null for none or several.
+// The one open document with that file name, else the manager's looser
+// match; null for none, or for several of that file name.
 KivCartella* findOpen(const QString& name, bool& ambiguous)
 {
     ambiguous = false;
@@ -29,9 +30,12 @@ KivCartella* findOpen(const QString& name, bool& ambiguous)
         }
         found = document;
     }
-    if (found)
+    if (found) {
         found->ReferenceAdd();
-    return found;
+        return found;
+    }
+    // The manager's looser pass: a name without its extension, for one.
+    return manager->TrovaCartellaDaNomeFile(name, true);
 }
 
 } // namespace

@@ -259,9 +259,9 @@ HttpPeriodEntry HttpRequestMapperV1::getReqPeriodDates(
     if (period.isEmpty())
         return entry;
     if (period.contains(QLatin1Char('/'))) {
-        const int slash = period.indexOf(QLatin1Char('/'));
-        entry.start = CDate::FromIsoDate(period.left(slash));
-        entry.end = CDate::FromIsoDate(period.mid(slash + 1));
+        const QStringList dates = period.split(QLatin1Char('/'));
+        entry.start = CDate::FromIsoDate(dates.at(0));
+        entry.end = CDate::FromIsoDate(dates.at(1));
         return entry;
     }
     if (!engine)

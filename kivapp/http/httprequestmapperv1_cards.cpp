@@ -16,7 +16,6 @@
 #include "kivapp/doppiaba/accountingreportdoppia.h"
 #include "kivapp/http/httpdocreference.h"
 
-#include <QScopeGuard>
 #include <QTextStream>
 
 #include <memory>
@@ -271,9 +270,8 @@ void HttpRequestMapperV1::handlerDocVatReport(HttpRequest& request, HttpResponse
     KivCartella* document = reference.document();
     ContBase* engine = engineOf(document);
 
-    // The summary is made into a copy of the VAT report table: a request
-    // leaves the document, its modified flag and its undo history as they were.
-    std::unique_ptr<KDTabDati> copy;
+    // The summary is made into the document's own VAT report table, the one
+    // the program shows: the last request's period stays there.
     KDTabDati* table = nullptr;
     if (engine && engine->tabRiassuntoIva) {
         const HttpPeriodEntry period = getReqPeriodDates(request, engine);
@@ -283,20 +281,7 @@ void HttpRequestMapperV1::handlerDocVatReport(HttpRequest& request, HttpResponse
         parameters.includiMov = false;
         if (!period.start.isEmpty() || !period.end.isEmpty())
             parameters.periodo.SetPeriodo(period.start, period.end);
-        KDTabDati* original = engine->tabRiassuntoIva;
-        copy = std::make_unique<KDTabDati>(document, 111);
-        copy->SetNameXML(original->GetNameXML());
-        copy->GetVisteList() = original->GetVisteList();
-        const bool modified = document->IsModified();
-        engine->tabRiassuntoIva = copy.get();
-        {
-            const auto restore = qScopeGuard([&]() { engine->tabRiassuntoIva = original; });
-            table = engine->FaiRiassuntoIva(parameters);
-        }
-        if (document->IsModified() != modified)
-            document->SetModified(modified);
-        if (table != copy.get())
-            table = nullptr;
+        table = engine->FaiRiassuntoIva(parameters);
     }
     if (format == QLatin1String("json")) {
         if (table)

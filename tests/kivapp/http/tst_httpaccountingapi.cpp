@@ -158,6 +158,9 @@ void HttpAccountingApiTest::periodsAndProjectionStart_data()
     QTest::newRow("all") << QByteArray("period=all") << QStringList { "all|20140101|20141231" };
     QTest::newRow("dates") << QByteArray("period=2014-01-01/2014-06-30")
                            << QStringList { "2014-01-01/2014-06-30|20140101|20140630" };
+    QTest::newRow("dates and more")
+        << QByteArray("period=2014-01-01/2014-06-30/2015-01-01")
+        << QStringList { "2014-01-01/2014-06-30/2015-01-01|20140101|20140630" };
     QTest::newRow("three with an empty one") << QByteArray(
         "period=Q1,,Q2") << QStringList { "Q1|20140101|20140331", "||", "Q2|20140401|20140630" };
     QTest::newRow("brackets one") << QByteArray("period=%5BQ1%5D")
@@ -553,6 +556,8 @@ void HttpAccountingApiTest::previousYearsByName()
         QCOMPARE(answer.body, QByteArray("Cash of 2013"));
     }
     QCOMPARE(client->get("/v1/doc/books.ac2/accountdescription/1000").body, QByteArray("Cash"));
+    // Without its extension the book is found by the manager's looser match.
+    QCOMPARE(client->get("/v1/doc/books/accountdescription/1000").body, QByteArray("Cash"));
     // Two years back there is none.
     QCOMPARE(client->get("/v1/doc/books.ac2_p2/accountdescription/1000").status, 404);
     // The previous year was given back when the request ended.
