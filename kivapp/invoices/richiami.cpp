@@ -151,10 +151,11 @@ bool Richiami::CreaRegistrazioniRichiami_Doppia()
 {
     if (righeRichiami.count() == 0)
         return true;
-    return RegistraRighe(clientiFornitori.contBase, righeRichiami);
+    return RegistraRighe(
+        clientiFornitori.contBase, righeRichiami, ContaText(ContaText::UNDO_CREAREGDIFFCAMBI, -1));
 }
 
-bool Richiami::RegistraRighe(ContBase* motore, const RigaList& nuove)
+bool Richiami::RegistraRighe(ContBase* motore, const RigaList& nuove, const TextDef& testoUndo)
 {
     if (nuove.count() == 0 || !motore || !motore->GetContDoppia() || !motore->tabMov)
         return false;
@@ -171,8 +172,7 @@ bool Richiami::RegistraRighe(ContBase* motore, const RigaList& nuove)
         motore->ChangeNotifyRigaAfter(idTransactions, i, TabDatiPosition::SourceMacro);
     KivCartella* cartella = motore->GetCartella();
     if (cartella && cartella->GetStoriaUndo().isActiveUndo()) {
-        auto* comando
-            = new ContenitoreUndo(cartella, ContaText(ContaText::UNDO_CREAREGRICHIAMI, -1));
+        auto* comando = new ContenitoreUndo(cartella, testoUndo);
         comando->AddUndo(TipoOpUndo::Insert, movimenti, primo, quante);
         cartella->GetStoriaUndo().AggiungiRilasciaOperazioneUndo(comando);
     }

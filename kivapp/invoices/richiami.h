@@ -12,6 +12,7 @@ class ContBase;
 class KDTabDati;
 class MarginiStampa;
 class Richiami_Parametri;
+class TextDef;
 class TipoRiga;
 struct QtMarginsF;
 
@@ -55,11 +56,12 @@ public:
     // What both reminder printouts share: the DocType code of a reminder
     // ("16"), the date new reminders get (today, or the period end when
     // that is earlier) and the posting of reminder rows at the end of the
-    // transactions as one undo step. RegistraRighe is false, changing
-    // nothing, without a double-entry book whose transactions have rows.
+    // transactions as one undo step named by testoUndo. RegistraRighe is
+    // false, changing nothing, without a double-entry book whose
+    // transactions have rows.
     static QString CodiceRichiamo();
     static QString DataNuovoRichiamo(const ContBase* contBase);
-    static bool RegistraRighe(ContBase* contBase, const RigaList& righe);
+    static bool RegistraRighe(ContBase* contBase, const RigaList& righe, const TextDef& testoUndo);
 
     // Lays out the heading, footer, summary and one letter per customer and
     // collects the reminders the letters announce; false, with the document

@@ -3,6 +3,7 @@
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
+#include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/datibaseconta.h"
 #include "kivapp/contbase/journal/journalbaseselection.h"
@@ -87,7 +88,7 @@ bool StampaRichiami::CreaRigaListRichiami()
     impostazioni.csSingoloDocumento.clear();
     ClientiFornitori registro(contBase, impostazioni);
     registro.journal.referenceDate = journal.referenceDate;
-    KDTabDati* aperte = registro.GetTabOpenInvoices(true, false);
+    KDTabDati* aperte = registro.GetTabOpenInvoices(true, true);
     if (!aperte || !contBase->IsDoppia())
         return true;
     const RigaList* righeAperte = aperte->GetRigheMap(KDTabDati::ListaBase);
@@ -276,7 +277,8 @@ bool StampaRichiami::AggiungiRegistrazioniRichiami_Doppia(
             copia.CampoDatiVuota(campo);
         scelte.AddRiga(copia, true);
     }
-    return Richiami::RegistraRighe(contBase, scelte);
+    return Richiami::RegistraRighe(
+        contBase, scelte, ContaText(ContaText::UNDO_CREAREGRICHIAMI, -1));
 }
 
 // --- JSON --------------------------------------------------------------------

@@ -218,7 +218,7 @@ void RichiamiTest::reminderTransactionsAreOneUndoStep()
     }
     QCOMPARE(b.cartella->GetStoriaUndo().GetUndoCount(), passi + 1);
     QCOMPARE(b.cartella->GetStoriaUndo().GetStringUndo(),
-        QStringLiteral("Payment reminder transactions"));
+        QStringLiteral("Transactions for Exchange rate Profit/Loss"));
     QVERIFY(b.cartella->GetStoriaUndo().UndoOperazione());
     QCOMPARE(movimenti->GetNrRighe(), 2);
 

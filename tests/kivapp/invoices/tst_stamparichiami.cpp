@@ -2,6 +2,7 @@
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
+#include "kivapp/invoices/clientifornitori.h"
 #include "kivapp/invoices/invoicecolumns.h"
 #include "kivapp/invoices/stamparichiami.h"
 #include "kivapp/invoices/stampeclienti_parametri.h"
@@ -241,6 +242,18 @@ void StampaRichiamiTest::newRemindersOfTheBook()
     builder.GetJournal().referenceDate = QStringLiteral("20200214");
     QVERIFY(builder.CreaRigaListRichiami());
     QCOMPARE(reminderLines(p), QStringList());
+
+    // The list is made from the overdue invoices: on 5 February invoice 8 is
+    // not due yet, and the book's open-invoices table leaves it out.
+    builder.GetJournal().referenceDate = QStringLiteral("20200205");
+    QVERIFY(builder.CreaRigaListRichiami());
+    QStringList listate;
+    for (const auto& r : b.cartella->GetTabDati(162)->GetRigheMap(KDTabDati::ListaBase)->listaRighe)
+        if (ClientiFornitori::GetLivelloTotale(*r) == 2)
+            listate << r->CampoDatiGetString(SR::DocInvoice);
+    // Smith's opening (its number emptied) and invoice 7.
+    QCOMPARE(listate, (QStringList { QString(), "7" }));
+    builder.GetJournal().referenceDate = QStringLiteral("20200214");
 
     b.motore->datiBaseConta.Clienti.csPrimoTermineRichiamoInGiorni = 9;
     QVERIFY(builder.CreaRigaListRichiami());

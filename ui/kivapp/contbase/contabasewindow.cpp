@@ -44,7 +44,6 @@
 #include "ui/kivapp/filtri/menuaddonsetichette.h"
 #include "ui/kivapp/flex/etichettecreator.h"
 #include "ui/kivapp/doppiaba/doppiabasestampa2jccreator.h"
-#include "ui/kivapp/invoices/richiami_creator.h"
 #include "ui/report/dlgprintpreview2.h"
 #include "ui/tabdatiview.h"
 
@@ -233,15 +232,11 @@ IParametriEditor* ContaBaseWindow::PreferitiGetEditor(QString id)
         return new SingleEntryJournalEditor(GetContBase());
     if (id == QLatin1String("ArchiviaPdf"))
         return new PdfContaEditor(GetKivCartella());
-    if (id == Richiami_Creator::IdReport() && GetContBase())
-        return new Richiami_Creator(GetContBase());
     return KivDataWindow::PreferitiGetEditor(id);
 }
 
 bool ContaBaseWindow::PreferitiVisualizza(QString id, QString nome, VisualizzaFlags flag)
 {
-    if (id == Richiami_Creator::IdReport())
-        return Clienti_Richiami(nome, flag);
     if (id == QLatin1String("RubricaStampaEtichette")) {
         if (!menuEtichette)
             return false;

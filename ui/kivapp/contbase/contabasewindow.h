@@ -94,10 +94,6 @@ public slots:
     bool Clienti_FattureAperte();
     bool Fornitori_FattureAperte();
     bool Clienti_FattureAperteScadenza();
-    // The customers' payment reminder letters of favourite `nome` in the
-    // print preview, set up first when asked; a missing group is asked for
-    // first.
-    bool Clienti_Richiami(QString nome, VisualizzaFlags flag);
     // Statements and invoices laid out by the layout app chosen in their
     // dialogs, kept as favourites of the book.
     bool Clienti_StampaEstratti(QString nome, VisualizzaFlags flag);
@@ -184,7 +180,6 @@ private:
         QAction* fatture = nullptr;
         QAction* aperte = nullptr;
         QAction* scadenze = nullptr;
-        QAction* richiami = nullptr;
         QAction* stampaEstratti = nullptr;
         QAction* stampaFatture = nullptr;
         QAction* stampaRichiami = nullptr;

@@ -17,7 +17,6 @@
 #include "ui/dialogs/kivmessagebox.h"
 #include "ui/kivapp/invoices/dlgimpostazioniclientifornitori.h"
 #include "ui/kivapp/invoices/dlgschedaclientifornitori.h"
-#include "ui/kivapp/invoices/richiami_creator.h"
 #include "ui/kivapp/invoices/stampeclienti_creator.h"
 
 #include <QAction>
@@ -66,10 +65,6 @@ void ContaBaseWindow::addCustomerSupplierMenus()
         connect(lato.scadenze, &QAction::triggered, this,
             [this, fornitori]() { fattureAperte(fornitori, true); });
         if (!fornitori) {
-            lato.richiami = lato.menu->addAction(QString());
-            lato.richiami->setObjectName(QStringLiteral("clientiRichiamiAction"));
-            connect(lato.richiami, &QAction::triggered, this,
-                [this]() { Clienti_Richiami(QString(), VisualizzaConDialogo); });
             lato.stampaEstratti = lato.menu->addAction(QString());
             lato.stampaEstratti->setObjectName(QStringLiteral("clientiStampaEstrattiAction"));
             connect(lato.stampaEstratti, &QAction::triggered, this,
@@ -97,8 +92,6 @@ void ContaBaseWindow::retranslateCustomerSupplierMenus()
         lato.fatture->setText(tr("&Invoices..."));
         lato.aperte->setText(tr("&Open invoices"));
         lato.scadenze->setText(tr("Open invoices by &due date"));
-        if (lato.richiami)
-            lato.richiami->setText(tr("Payment reminder &letters..."));
         if (lato.stampaEstratti)
             lato.stampaEstratti->setText(tr("Print s&tatements..."));
         if (lato.stampaFatture)
@@ -146,20 +139,6 @@ bool ContaBaseWindow::Clienti_FattureAperteScadenza()
 bool ContaBaseWindow::Fornitori_FattureAperteScadenza()
 {
     return fattureAperte(true, true);
-}
-
-bool ContaBaseWindow::Clienti_Richiami(QString nome, VisualizzaFlags flag)
-{
-    ContBase* motore = GetContBase();
-    if (!motore || !chiediGruppo(false))
-        return false;
-    auto* richiami = new Richiami_Creator(motore);
-    QSharedPointer<IReportCreator> creator(richiami);
-    // Without the dialog the letters still need the book's settings.
-    richiami->ModificaParametri(this);
-    QSharedPointer<IPreferiti> preferiti(new IPreferiti(
-        GetKivCartella(), Richiami_Creator::IdReport(), Richiami_Creator::NomeReport()));
-    return ShowReport(creator, preferiti, nome, flag);
 }
 
 bool ContaBaseWindow::Clienti_StampaEstratti(QString nome, VisualizzaFlags flag)

@@ -1,3 +1,4 @@
+#include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivpairmodel.h"
 #include "base/storage/kivcartmgr.h"
@@ -16,6 +17,7 @@
 #include "ui/kivapp/invoices/dlgimpostazioniclientifornitori.h"
 #include "ui/kivapp/invoices/dlgrichiami.h"
 #include "ui/kivapp/invoices/dlgschedaclientifornitori.h"
+#include "ui/kivapp/invoices/richiami_creator.h"
 #include "ui/report/dlgprintpreview2.h"
 #include "ui/tabdatiview.h"
 
@@ -126,8 +128,8 @@ void ClientiFornitoriWindowTest::menusOfTheAccountingMenu()
         voci << a->text();
     QCOMPARE(voci,
         (QStringList { "&Settings...", "&Invoices...", "&Open invoices",
-            "Open invoices by &due date", "Payment reminder &letters...", "Print s&tatements...",
-            "Print i&nvoices...", "Print payment &reminders..." }));
+            "Open invoices by &due date", "Print s&tatements...", "Print i&nvoices...",
+            "Print payment &reminders..." }));
 
     // Open invoices and by due date become a tab of the book.
     action(window, "clientiFattureAperteAction")->trigger();
@@ -365,16 +367,19 @@ void ClientiFornitoriWindowTest::invoiceCardOfTheCell()
     QVERIFY(testo.contains(QStringLiteral("group or account missing")));
 }
 
-// Customers > Payment reminder letters: Ok writes the terms into the
-// customers' settings with the favourite as one step; the preview shows the
-// summary and the letters; building it three times records each reminder
-// once, and one Undo takes them away.
+// No command of the window reaches the reminder letters; their creator,
+// driven as a preview drives it: Ok writes the terms into the customers'
+// settings with the favourite as one step; the preview shows the summary and
+// the letters; building it three times records each reminder once, and one
+// Undo takes them away.
 void ClientiFornitoriWindowTest::reminderLettersRecordEachReminderOnce()
 {
     WindowInvoiceBook b;
     QVERIFY(b.valido());
     const PreviewCloser chiudi;
     DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    QVERIFY(!action(window, "clientiRichiamiAction"));
+    QVERIFY(action(window, "clientiStampaRichiamiAction"));
     StoriaUndo& storia = b.cartella->GetStoriaUndo();
     const int passi = storia.GetUndoCount();
     const int movimenti = b.motore->tabMov->GetNrRighe();
@@ -391,8 +396,16 @@ void ClientiFornitoriWindowTest::reminderLettersRecordEachReminderOnce()
         dialogo->buttonBox()->button(QDialogButtonBox::Ok)->click();
         return true;
     });
-    action(window, "clientiRichiamiAction")->trigger();
+    auto* richiami = new Richiami_Creator(b.motore);
+    const QSharedPointer<IReportCreator> creator(richiami);
+    const auto preferiti = QSharedPointer<IPreferiti>::create(
+        b.cartella.get(), Richiami_Creator::IdReport(), Richiami_Creator::NomeReport());
+    QString nome = QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT);
+    creator->SetParametri(*preferiti, nome);
+    QVERIFY(richiami->ModificaPreferito(*preferiti, nome, &window));
     QVERIFY(visto);
+    preferiti->SetPreferitoInUso(nome);
+    DlgPrintPreview2::showPreview(creator, preferiti, b.cartella->PathCartella());
     QCOMPARE(b.motore->datiBaseConta.Clienti.csTerzoTermineRichiamoInGiorni, 20);
     QCOMPARE(b.motore->datiBaseConta.Clienti.csGruppo, QStringLiteral("CUST"));
     DlgPrintPreview2* preview = DlgPrintPreview2::getPreview();
