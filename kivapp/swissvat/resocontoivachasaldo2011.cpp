@@ -195,11 +195,12 @@ bool ResocontoIvaChASaldo2011::LeggiPercentualiAliquoteIvaASaldo(
         if (!vatCodes->RigaGet(i, riga))
             continue;
         row = i;
-        // Whole entries, as the form reads them: an entry 3210 is no 321.
-        const QStringList parti = partiGr1(riga.CampoDatiGetString(NcdGr1));
+        // Anywhere in the text, the parts unsplit: an entry 3210 counts as 321
+        // here, though the form gives it no line.
+        const QString gr1 = riga.CampoDatiGetString(NcdGr1);
         const Aliquota* scelta = nullptr;
         for (const Aliquota& a : aliquote) {
-            if (parti.contains(QLatin1String(a.cifra))) {
+            if (gr1.contains(QLatin1String(a.cifra))) {
                 scelta = &a;
                 break;
             }

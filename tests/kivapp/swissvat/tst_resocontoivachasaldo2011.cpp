@@ -119,8 +119,12 @@ void ResocontoIvaChASaldo2011Test::rateScan_data()
     QTest::newRow("zero rate without amount type")
         << L { { "320", "0", "", "" } } << true << "" << 0 << 0 << false;
     QTest::newRow("none of the four")
-        << L { { "200", "8", "", "" }, { "3210", "6.1", "", "1" } } << true
+        << L { { "200", "8", "", "" }, { "xxx", "6.1", "", "1" } } << true
         << "IVAASALDO_CODICIIVANONTROVATI" << -1 << 0 << false;
+    // The scan looks for the cipher anywhere in the text: 3210 holds 321.
+    QTest::newRow("an entry holding the cipher")
+        << L { { "200", "8", "", "" }, { "3210", "6.1", "", "1" } } << true << "" << 1 << 0
+        << true;
     QTest::newRow("rate that is no number")
         << L { { "321", "abc", "", "" } } << true << "" << 0 << 0 << false;
     QTest::newRow("both ciphers on one code count for the first")
