@@ -18,7 +18,6 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenu>
-#include <QSet>
 #include <QStatusBar>
 
 FContactsBaseWindow::FContactsBaseWindow(
@@ -146,15 +145,13 @@ void FContactsBaseWindow::CopyEmail()
     const int da = soloSelezionati ? qMax(0, selezione.primaRiga) : 0;
     const int a = soloSelezionati ? qMin(n - 1, selezione.ultimaRiga) : n - 1;
     WaitToolAccess attesa(n);
+    // One text per row, its addresses once each; rows are joined as they come.
     QStringList lista;
-    QSet<QString> visti;
     for (int i = da; i <= a; ++i) {
-        for (const QString& indirizzo : EmailDellaRiga(*righe->at(i))) {
-            if (visti.contains(indirizzo))
-                continue;
-            visti.insert(indirizzo);
-            lista.append(indirizzo);
-        }
+        QStringList riga = EmailDellaRiga(*righe->at(i));
+        riga.removeDuplicates();
+        if (!riga.isEmpty())
+            lista.append(riga.join(delimitatore));
         attesa.Step();
     }
     QGuiApplication::clipboard()->setText(lista.join(delimitatore));

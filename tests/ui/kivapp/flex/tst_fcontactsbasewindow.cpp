@@ -261,7 +261,8 @@ void FContactsBaseWindowTest::copyEmailListFollowsTheDelimiterAndSelection()
     KDTabDati* contacts = book->GetTabDati(100);
     setRows(contacts,
         { { { 3101, "Ada" }, { 3187, "ada@home.ch" }, { 3188, "work: ada@firm.ch; ada@home.ch" } },
-            { { 3101, "Bea" } }, { { 3101, "Cleo" }, { 3189, "cleo@x.org" } } });
+            { { 3101, "Bea" } }, { { 3101, "Cleo" }, { 3189, "cleo@x.org" } },
+            { { 3101, "Cleo" }, { 3187, "cleo@x.org" } } });
     contacts->NotifyViewResetTable();
     TabDatiView* view = window->ShowKivDataUnit(contacts, 0, 3101);
     QVERIFY(view);
@@ -273,8 +274,9 @@ void FContactsBaseWindowTest::copyEmailListFollowsTheDelimiterAndSelection()
     window->CopyEmail();
     QCOMPARE(shown, QStringLiteral("Semicolon"));
     QVERIFY(!selectedEnabled);
-    QCOMPARE(
-        QApplication::clipboard()->text(), QStringLiteral("ada@home.ch\nada@firm.ch\ncleo@x.org"));
+    // A row names an address once; another row with the same address gives it again.
+    QCOMPARE(QApplication::clipboard()->text(),
+        QStringLiteral("ada@home.ch\nada@firm.ch\ncleo@x.org\ncleo@x.org"));
     QString stored;
     book->SysKey_GetValue(stored, "RUBR", "LISTAEMAILS", "Separatore");
     QCOMPARE(stored, QStringLiteral("\n"));
