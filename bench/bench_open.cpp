@@ -8,6 +8,8 @@
 // - in this process, the main window from the start to its first paint, the
 //   window with the book and its first paint once the book is read, and the
 //   VAT summary of the year shown from the Reports menu.
+// - where ledger is on the PATH, its plain balance of the same books written
+//   in its format, as one process, beside the batch balance sheet.
 // Every run has a home, settings and temporary folder of its own; the book
 // lies outside that temporary folder, so it opens as the named file it is.
 // Meant for a Release build (`make bench`); "--smoke" uses a small book so
@@ -18,6 +20,8 @@
 #include "bench/doppiabooks.h"
 #include "bench/programrun.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/journal/journaltransactions.h"
+#include "kivapp/contbase/parametri/journaltransactionsparam.h"
 #include "platform/hugepageheap.h"
 #include "system/cstart.h"
 #include "tests/support/documentfile.h"
@@ -34,7 +38,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QTimer>
 
 #include <algorithm>
@@ -44,9 +50,43 @@
 
 namespace {
 
+// The same books as ledger reads them: each transaction with the postings
+// the engine computes for it, its VAT included, so that both tools sum the
+// same amounts on the same accounts.
+bool writeLedgerBooks(ContDoppia& motore, const QString& path)
+{
+    const QSharedPointer<JournalTransactions> journal
+        = motore.GetJournalTransactions(JournalTransactionsParam::GetParamSchedaConto(), true);
+    QFile file(path);
+    if (!journal || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    using JT = JournalTransactions;
+    QTextStream ledger(&file);
+    QString transaction;
+    for (int i = 0; i < journal->lines.count(); ++i) {
+        const TipoRiga* line = journal->lines.at(i);
+        const QString account = line->CampoDatiGetString(JT::JAccount);
+        const QString amount = line->CampoDatiGetString(JT::JAmount);
+        if (account.isEmpty() || amount.isEmpty())
+            continue;
+        const QString row = line->CampoDatiGetString(JT::JTableOrigin) + QLatin1Char(' ')
+            + line->CampoDatiGetString(JT::JRowOrigin);
+        if (row != transaction) {
+            const QString date = line->CampoDatiGetString(JT::JDate);
+            ledger << '\n'
+                   << date.left(4) << '/' << date.mid(4, 2) << '/' << date.mid(6) << ' ' << row
+                   << '\n';
+            transaction = row;
+        }
+        ledger << "    A" << account << "  " << amount << '\n';
+    }
+    ledger.flush();
+    return file.error() == QFileDevice::NoError;
+}
+
 // The double-entry books of the other benchmarks with VAT in one currency:
 // a VAT account and the VAT codes on every other transaction.
-bool writeBooks(const QString& path, int accounts, int transactions)
+bool writeBooks(const QString& path, const QString& ledgerPath, int accounts, int transactions)
 {
     DoppiaBooks books;
     QRandomGenerator rng(42);
@@ -71,14 +111,15 @@ bool writeBooks(const QString& path, int accounts, int transactions)
     for (size_t i = 0; i < movimenti.size(); i += 2)
         movimenti[i]->CampoDatiSet(1111, QLatin1String(benchVatCodes[rng.bounded(codici)].code));
     m->RicalcolaTutto();
-    return writeDocumentFile(*books.cartella, path);
+    return writeDocumentFile(*books.cartella, path)
+        && (ledgerPath.isEmpty() || writeLedgerBooks(*m, ledgerPath));
 }
 
 // The run of median time among `times` runs, after one that warms the
 // caches; a failed run fails them all.
-ProgramRun medianRun(const QStringList& arguments, int times)
+ProgramRun medianRun(const QString& path, const QStringList& arguments, int times)
 {
-    const QByteArray program = QFile::encodeName(QStringLiteral(KIVARA_PROGRAM));
+    const QByteArray program = QFile::encodeName(path);
     QList<QByteArray> args;
     for (const QString& a : arguments)
         args.append(a.toLocal8Bit());
@@ -116,12 +157,29 @@ int main(int argc, char** argv)
     useFoldersUnder(root.path());
     QApplication app(argc, argv);
     ProgramSetup::registerServices();
-    const bool smoke = app.arguments().contains(QStringLiteral("--smoke"));
+    const QStringList arguments = app.arguments();
+    const bool smoke = arguments.contains(QStringLiteral("--smoke"));
+    const auto option = [&arguments](const char* name) {
+        const int i = arguments.indexOf(QLatin1String(name));
+        return i >= 0 && i + 1 < arguments.size() ? arguments.at(i + 1) : QString();
+    };
+    // "--transactions N" sizes the books; "--keep DIR" writes them and the
+    // PDF into DIR and leaves them there, so that two builds' outputs can
+    // be compared on the same books.
+    const int asked = option("--transactions").toInt();
+    const QString kept = option("--keep");
     const int accounts = smoke ? 20 : 200;
-    const int transactions = smoke ? 500 : 100000;
+    const int transactions = asked > 0 ? asked : smoke ? 500 : 100000;
     const int times = smoke ? 1 : 5;
-    const QString path = QDir(root.path()).filePath(QStringLiteral("books/books.ac2"));
-    const QString pdf = QDir(root.path()).filePath(QStringLiteral("books/balance.pdf"));
+    const QDir folder(kept.isEmpty() ? QDir(root.path()).filePath(QStringLiteral("books"))
+                                     : QDir(kept).absolutePath());
+    QDir().mkpath(folder.path());
+    const QString path = folder.filePath(QStringLiteral("books.ac2"));
+    const QString pdf = folder.filePath(QStringLiteral("balance.pdf"));
+    // Ledger is no part of the program: compared where it is installed.
+    const QString ledger = QStandardPaths::findExecutable(QStringLiteral("ledger"));
+    const QString ledgerBooks
+        = ledger.isEmpty() ? QString() : folder.filePath(QStringLiteral("books.dat"));
 
     const CStart start;
     ToolMgr::Start();
@@ -129,7 +187,7 @@ int main(int argc, char** argv)
     // engine reports while computing it.
     QElapsedTimer writing;
     writing.start();
-    const bool written = writeBooks(path, accounts, transactions);
+    const bool written = writeBooks(path, ledgerBooks, accounts, transactions);
     const double writeMs = writing.nsecsElapsed() / 1e6;
     if (!written) {
         std::fprintf(stderr, "the books could not be written\n");
@@ -155,23 +213,33 @@ int main(int argc, char** argv)
             transactions, accounts, QFileInfo(path).size() / 1048576.0);
         std::printf("start to main window painted: %.1f ms (target under 1000 ms)\n", startMs);
 
-        const ProgramRun opened = medianRun({ QStringLiteral("-cmd=file_open"),
-                                                QStringLiteral("-cmd_file=") + path,
-                                                QStringLiteral("-cmd_p1=noshow"),
-                                                QStringLiteral("-cmd_exit=1") },
+        const ProgramRun opened = medianRun(QStringLiteral(KIVARA_PROGRAM),
+            { QStringLiteral("-cmd=file_open"), QStringLiteral("-cmd_file=") + path,
+                QStringLiteral("-cmd_p1=noshow"), QStringLiteral("-cmd_exit=1") },
             times);
         printRun("program started to open the book and end", opened, "target under 200 ms");
         // The letters switch off every part of the export but the balance
         // sheet by classes, and ask for the recalculation first.
-        const ProgramRun balance = medianRun({ QStringLiteral("-cmd=export"),
-                                                 QStringLiteral("-cmd_file=") + path,
-                                                 QStringLiteral("-cmd_p2=pdf"),
-                                                 QStringLiteral("-cmd_p1=") + pdf,
-                                                 QStringLiteral("-export_include=AbcdefghilnO"),
-                                                 QStringLiteral("-cmd_exit=1") },
+        const ProgramRun balance = medianRun(QStringLiteral(KIVARA_PROGRAM),
+            { QStringLiteral("-cmd=export"), QStringLiteral("-cmd_file=") + path,
+                QStringLiteral("-cmd_p2=pdf"), QStringLiteral("-cmd_p1=") + pdf,
+                QStringLiteral("-export_include=AbcdefghilnO"), QStringLiteral("-cmd_exit=1") },
             times);
         printRun("batch balance sheet by classes into PDF", balance,
             "target under 450 ms, peak under 200 MB");
+        if (!ledger.isEmpty()) {
+            const ProgramRun plain = medianRun(ledger,
+                { QStringLiteral("-f"), ledgerBooks, QStringLiteral("-o"),
+                    QStringLiteral("/dev/null"), QStringLiteral("balance") },
+                times);
+            std::printf("ledger's balance of the same books: %.1f ms, peak %.1f MB; the batch "
+                        "balance sheet %.2f times as fast (target 3)\n",
+                plain.ms, plain.peakMb, balance.ms > 0 ? plain.ms / balance.ms : 0.0);
+            if (!plain.ok) {
+                std::fprintf(stderr, "ledger could not read the books\n");
+                result = 1;
+            }
+        }
         if (!opened.ok || !balance.ok || QFileInfo(pdf).size() == 0) {
             std::fprintf(stderr, "a batch run failed or wrote no PDF\n");
             result = 1;

@@ -25,10 +25,14 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
+// The PDF library keeps every page's objects until it writes the file: the
+// PDF of the whole book may take more.
 constexpr double PeakTargetMb = 100;
+constexpr double PdfPeakTargetMb = 150;
 
 double megabytes(const QString& path)
 {
@@ -161,7 +165,8 @@ int main(int argc, char** argv)
         }
         std::printf("whole-book %s export: %.2f s, peak memory %.1f MB (target under %.0f MB), "
                     "file %.1f MB\n",
-            format, run.ms / 1000, run.peakMb, PeakTargetMb, megabytes(out));
+            format, run.ms / 1000, run.peakMb,
+            std::strcmp(format, "pdf") == 0 ? PdfPeakTargetMb : PeakTargetMb, megabytes(out));
     }
     const QString pdf = dir.filePath(QStringLiteral("books.pdf"));
     if (QFileInfo::exists(pdf)) {
