@@ -360,6 +360,40 @@ public:
         bool started;
     };
 
+    // What the parse of a transaction row gives its journal lines: the
+    // account, currency and amounts each of its parts posts, the row's
+    // amount and its VAT code.
+    struct TransactionPostings
+    {
+        struct Part
+        {
+            QString account;
+            QString currency;
+            QString accountComplete;
+            QString amount;
+            QString amountCurrency;
+        };
+        Part debit;
+        Part credit;
+        Part vat;
+        CDecimal total;
+        QString vatCode;
+        // False where the journal parses the row itself: a row the pass
+        // did not reach, or one with cost centres or a commented account,
+        // which make lines of their own.
+        bool kept = false;
+
+        void Take(const TipoMovDoppia& mov);
+        // A part that names an account in brackets, which posts nothing.
+        static bool Commented(const TipoMovBaseConto& parte);
+    };
+    // The postings of every transaction row as the last full recalculation
+    // parsed them, for the next journal build instead of a parse of its
+    // own, which then drops them; null once the book changed since, or for
+    // other rows than the transactions'.
+    const std::vector<TransactionPostings>* ParsedTransactions(const RigaList& rows) const;
+    void DropParsedTransactions();
+
 protected:
     bool TipoMov_RiempiTipoMov(
         const TabDatiPosition& posizione, TipoRiga& riga, TipoMovBase& record) override;
@@ -446,6 +480,10 @@ private:
     bool accountRefsKept = false;
     // The record of the transaction being notified.
     KeptRecord<TipoMovDoppia> notifyRecord;
+    // Filled by the full recalculation's pass over the transactions while
+    // keepingPostings, and dropped at the first change after it.
+    std::vector<TransactionPostings> parsedPostings;
+    bool keepingPostings = false;
     // The batch of the full recalculation's transactions; false when a
     // posting batch is already open.
     bool beginTransactionBatch();

@@ -36,6 +36,8 @@ bool postingColumn(int ncd)
 
 bool ContDoppia::ChangeNotifyCampoAfter(const TabDatiPosition& posizione)
 {
+    if (posizione.sourceRequest != TabDatiPosition::SourceRicalcola)
+        DropParsedTransactions();
     if (!GetCartella()->GetTabDati(posizione.nrTabella))
         return true;
     switch (posizione.nrTabella) {
@@ -69,6 +71,8 @@ bool ContDoppia::ChangeNotifyCampoAfter(const TabDatiPosition& posizione)
 
 bool ContDoppia::ChangeNotifyCampoBefore(const TabDatiPosition& posizione)
 {
+    if (posizione.sourceRequest != TabDatiPosition::SourceRicalcola)
+        DropParsedTransactions();
     if (!GetCartella()->GetTabDati(posizione.nrTabella))
         return true;
     switch (posizione.nrTabella) {
@@ -189,6 +193,8 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
         if (erroreCambiato)
             tabMov->NotifyViewHeaderDataChanged(Qt::Vertical, posizione.nrRiga);
     }
+    if (keepingPostings && dopo && size_t(posizione.nrRiga) < parsedPostings.size())
+        parsedPostings[size_t(posizione.nrRiga)].Take(movimento);
     if (movimento.nonRegistrare)
         return;
     datiBaseConta.DeveRicalcolareTotali = true;

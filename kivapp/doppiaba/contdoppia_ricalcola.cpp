@@ -54,6 +54,7 @@ void ContDoppia::RicalcolaTutto()
         }
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->ClearList(cartella);
+    DropParsedTransactions();
     datiBaseConta.DifferenzaSaldiIniziali.SetToZero();
     datiBaseConta.DifferenzaDareAvere.SetToZero();
     datiBaseConta.BudgetDifferenzaDareAvere.SetToZero();
@@ -96,11 +97,16 @@ void ContDoppia::RicalcolaTutto()
             // Transactions read no totals while they post, so their
             // postings are summed in memory and written once.
             const bool lotto = id == 103 && beginTransactionBatch();
+            // The journal built next takes each row's parse from this pass.
+            keepingPostings = id == 103;
+            if (keepingPostings)
+                parsedPostings.resize(size_t(n));
             for (int r = 0; r < n && !interrotto; ++r) {
                 const bool avanti = !attesa.GetWaitTool() || attesa->Step();
                 if (!avanti || !ChangeNotifyRigaAfter(id, r, TabDatiPosition::SourceRicalcola))
                     interrotto = true;
             }
+            keepingPostings = false;
             if (lotto)
                 endTransactionBatch();
             if (interrotto)
@@ -108,6 +114,7 @@ void ContDoppia::RicalcolaTutto()
         }
     }
     if (interrotto) {
+        DropParsedTransactions();
         if (ToolMgr::msgMgr)
             ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::RICALCOLOINTER, -1), cartella);
     } else {
@@ -149,10 +156,51 @@ void ContDoppia::ChangeNotifyAfterCommand(bool modificato)
 {
     if (!modificato)
         return;
+    DropParsedTransactions();
     journal.clear();
     listaFattureAperteValida = false;
     mapFattureValida = false;
     RicalcolaSemplice(true);
+}
+
+bool ContDoppia::TransactionPostings::Commented(const TipoMovBaseConto& parte)
+{
+    return parte.csConto.isEmpty() && parte.csContoTesto.startsWith(QLatin1Char('['))
+        && !parte.csContoCommentato.isEmpty();
+}
+
+void ContDoppia::TransactionPostings::Take(const TipoMovDoppia& mov)
+{
+    kept = !Commented(mov.contoDare) && !Commented(mov.contoAvere) && mov.cc1.csConto.isEmpty()
+        && mov.cc2.csConto.isEmpty() && mov.cc3.csConto.isEmpty();
+    const auto take = [](const TipoMovBaseConto& parte, Part& part) {
+        part.account = parte.csConto;
+        part.currency = parte.csDivisa;
+        part.accountComplete = parte.csContoSenzaCommento;
+    };
+    take(mov.contoDare, debit);
+    mov.GetImportoRegistraContoDare(debit.amount, debit.amountCurrency);
+    take(mov.contoAvere, credit);
+    mov.GetImportoRegistraContoAvere(credit.amount, credit.amountCurrency);
+    take(mov.contoIva, vat);
+    mov.GetImportoRegistraContoIva(vat.amount, vat.amountCurrency);
+    total = mov.importo;
+    vatCode = mov.csCodIva;
+}
+
+const std::vector<ContDoppia::TransactionPostings>* ContDoppia::ParsedTransactions(
+    const RigaList& rows) const
+{
+    const bool transazioni = tabMov && &rows == tabMov->GetRigheMap(KDTabDati::ListaBase);
+    return transazioni && !parsedPostings.empty() && parsedPostings.size() == size_t(rows.count())
+        ? &parsedPostings
+        : nullptr;
+}
+
+void ContDoppia::DropParsedTransactions()
+{
+    // Its memory goes too: a large book's postings are many megabytes.
+    std::vector<TransactionPostings>().swap(parsedPostings);
 }
 
 void ContDoppia::GetCampiTotale(StruCalcolaLivelli& calcolo) const

@@ -28,6 +28,8 @@ void ContDoppia::CampiExtraGruppoMov_Riempi()
 {
     if (!tabMov)
         return;
+    // Its rows change without a notification.
+    DropParsedTransactions();
     RigaList* righe = tabMov->GetRigheMap(KDTabDati::ListaBase);
     QString gruppoIndice;
     QString gruppoData;

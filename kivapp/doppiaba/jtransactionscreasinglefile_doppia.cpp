@@ -34,12 +34,6 @@ QString rowNumberText(int riga)
     return QString(cifre + k, 12 - k);
 }
 
-bool isCommented(const TipoMovBaseConto& parte)
-{
-    return parte.csConto.isEmpty() && parte.csContoTesto.startsWith(QLatin1Char('['))
-        && !parte.csContoCommentato.isEmpty();
-}
-
 } // namespace
 
 void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, RigaList& rows)
@@ -60,15 +54,25 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
     const QString tipoApertura = ContCampo::TestoInt(JT::OPERATIONTYPE_OPENING);
     const QString tipoMovimento = ContCampo::TestoInt(JT::OPERATIONTYPE_TRANSACTION);
     const QString vuoto;
+    // The last full recalculation's parse of the rows where the book has
+    // not changed since; a row it did not keep is parsed here.
+    const std::vector<ContDoppia::TransactionPostings>* analizzate
+        = doppia->ParsedTransactions(rows);
+    const bool usate = analizzate != nullptr;
 
     // The pass changes no account while it parses every row.
     const ContDoppia::AccountLookupsKept ricerche(*doppia);
     Grouping gruppo;
     TipoMovDoppia mov;
+    ContDoppia::TransactionPostings analisi;
     WorkingLine line;
     WaitToolAccess attesa(rows.count());
     for (int i = 0; i < rows.count(); ++i) {
         journalStep(attesa);
+        // The progress lets events through: a change they make drops the
+        // parse, and the rows after it are parsed here.
+        if (analizzate)
+            analizzate = doppia->ParsedTransactions(rows);
         const TipoRiga& riga = *rows.at(i);
         // The row's texts read in place: the pass does not change the row.
         const auto testo = [&](int ncd) -> const QString& {
@@ -91,45 +95,56 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         }
         const QString& descrizione = testo(1012);
         line.CampoDatiSet(JT::JDescription, descrizione);
-        doppia->TipoMov_RiempiTipoMov(posizione, riga, mov);
-        const QString dare = mov.contoDare.csConto;
-        const QString avere = mov.contoAvere.csConto;
+        // The whole record where this pass parsed the row: its cost centres
+        // and commented accounts make lines too.
+        const TipoMovDoppia* intero = nullptr;
+        const ContDoppia::TransactionPostings* parti
+            = analizzate ? &(*analizzate)[size_t(i)] : nullptr;
+        if (!parti || !parti->kept) {
+            doppia->TipoMov_RiempiTipoMov(posizione, riga, mov);
+            analisi.Take(mov);
+            intero = &mov;
+            parti = &analisi;
+        }
+        const QString& dare = parti->debit.account;
+        const QString& avere = parti->credit.account;
 
         const bool completa = (!dare.isEmpty() && !avere.isEmpty())
-            || (!mov.contoIva.csConto.isEmpty() && mov.importo.IsZero());
+            || (!parti->vat.account.isEmpty() && parti->total.IsZero());
         const QString& data = testo(ncdData);
         if (data != gruppo.previousDate || gruppo.total.IsZero() || completa) {
             gruppo.groupNumber = numeroRiga;
             gruppo.previousDate = data;
             // A new group's total is its first amount: no sum to make.
-            gruppo.total = mov.importo;
+            gruppo.total = parti->total;
             gruppo.contraAccount = !avere.isEmpty() ? avere : dare;
             gruppo.contraKind = JT::CONTRAACCOUNTTYPE_MULTIPLEFIRS;
         } else {
             if (dare.isEmpty() != avere.isEmpty())
                 gruppo.contraKind = JT::CONTRAACCOUNTTYPE_MULTIPLEFOLLOW;
-            gruppo.total += mov.importo;
+            gruppo.total += parti->total;
         }
         if (!AppExtention::IsRigaDatiVuota(riga))
             line.CampoDatiSet(JT::JContraAccountGroup, gruppo.groupNumber);
 
-        if (param.addVatInfo && !mov.csCodIva.isEmpty())
+        const bool conCodiceIva = param.addVatInfo && !parti->vatCode.isEmpty();
+        if (conCodiceIva)
             FromTransaction_VatInfo(line);
-        writeCostCentreColumns(line, mov);
+        if (intero)
+            writeCostCentreColumns(line, *intero);
 
         const int prima = LineCount();
-        QString importo;
-        QString importoDivisa;
-        const auto postingLine = [&](const TipoMovBaseConto& parte, const QString& altro) {
-            const QString contro = !altro.isEmpty() ? altro : gruppo.contraAccount;
-            if (!altro.isEmpty())
-                gruppo.contraKind = JT::CONTRAACCOUNTTYPE_DIRECT;
-            line.CampoDatiSet(JT::JContraAccount, contro);
-            line.CampoDatiSetInt(JT::JContraAccountType, gruppo.contraKind);
-            line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_NORMAL);
-            AddJournalLine(line, parte.csConto, parte.csDivisa, importo, importoDivisa,
-                parte.csContoSenzaCommento);
-        };
+        const auto postingLine
+            = [&](const ContDoppia::TransactionPostings::Part& parte, const QString& altro) {
+                  const QString contro = !altro.isEmpty() ? altro : gruppo.contraAccount;
+                  if (!altro.isEmpty())
+                      gruppo.contraKind = JT::CONTRAACCOUNTTYPE_DIRECT;
+                  line.CampoDatiSet(JT::JContraAccount, contro);
+                  line.CampoDatiSetInt(JT::JContraAccountType, gruppo.contraKind);
+                  line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_NORMAL);
+                  AddJournalLine(line, parte.account, parte.currency, parte.amount,
+                      parte.amountCurrency, parte.accountComplete);
+              };
         const auto commentedLine = [&](const TipoMovBaseConto& parte) {
             line.CampoDatiVuota(JT::JContraAccount);
             line.CampoDatiVuota(JT::JContraAccountType);
@@ -138,30 +153,31 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
             AddJournalLine(
                 line, parte.csContoCommentato, QString(), QString(), QString(), QString());
         };
-        if (!dare.isEmpty()) {
-            mov.GetImportoRegistraContoDare(importo, importoDivisa);
-            postingLine(mov.contoDare, avere);
-        }
-        if (isCommented(mov.contoDare))
-            commentedLine(mov.contoDare);
-        if (!avere.isEmpty()) {
-            mov.GetImportoRegistraContoAvere(importo, importoDivisa);
-            postingLine(mov.contoAvere, dare);
-        }
-        if (isCommented(mov.contoAvere))
-            commentedLine(mov.contoAvere);
-        if (!mov.contoIva.csConto.isEmpty() || (param.addVatInfo && !mov.csCodIva.isEmpty()))
-            addVatLine(line, mov, dare, avere, gruppo, descrizione, prefisso);
+        if (!dare.isEmpty())
+            postingLine(parti->debit, avere);
+        if (intero && ContDoppia::TransactionPostings::Commented(intero->contoDare))
+            commentedLine(intero->contoDare);
+        if (!avere.isEmpty())
+            postingLine(parti->credit, dare);
+        if (intero && ContDoppia::TransactionPostings::Commented(intero->contoAvere))
+            commentedLine(intero->contoAvere);
+        if (!parti->vat.account.isEmpty() || conCodiceIva)
+            addVatLine(line, parti->vat.account, parti->vat.currency, parti->vat.accountComplete,
+                parti->vat.amount, parti->vat.amountCurrency, dare, avere, gruppo, descrizione,
+                prefisso);
         line.CampoDatiVuota(JT::JContraAccount);
         line.CampoDatiVuota(JT::JContraAccountType);
         line.CampoDatiVuota(JT::JVatIsVatOperation);
-        if (param.addSeparateLineForCostCenters)
-            addCostCentreLines(line, mov);
+        if (intero && param.addSeparateLineForCostCenters)
+            addCostCentreLines(line, *intero);
         if (LineCount() == prima && !riga.IsRigaVuota()) {
             line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_DESCRIPTION);
             AddJournalLine(line, QString(), QString(), QString(), QString(), QString());
         }
     }
+    // Used once: a later build reads the book as it is then.
+    if (usate)
+        doppia->DropParsedTransactions();
 }
 
 bool JTransactionsCreaSingleFile::FromOpeningAmounts_Doppia(

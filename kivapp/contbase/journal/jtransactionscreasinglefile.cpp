@@ -381,6 +381,15 @@ void JTransactionsCreaSingleFile::addVatLine(WorkingLine& line, const TipoMovBas
     QString importo;
     QString importoDivisa;
     mov.GetImportoRegistraContoIva(importo, importoDivisa);
+    addVatLine(line, mov.contoIva.csConto, mov.contoIva.csDivisa, mov.contoIva.csContoSenzaCommento,
+        importo, importoDivisa, first, second, group, description, prefix);
+}
+
+void JTransactionsCreaSingleFile::addVatLine(WorkingLine& line, const QString& account,
+    const QString& currency, const QString& accountComplete, const QString& importo,
+    const QString& importoDivisa, const QString& first, const QString& second,
+    const Grouping& group, const QString& description, const QString& prefix)
+{
     QString contro = group.contraAccount;
     int tipo = group.contraKind;
     const int segno = CStringNumero::ImportoGetSign(importo);
@@ -396,8 +405,7 @@ void JTransactionsCreaSingleFile::addVatLine(WorkingLine& line, const TipoMovBas
     line.CampoDatiSetInt(JT::JContraAccountType, tipo);
     line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_NORMAL);
     line.CampoDatiSet(JT::JDescription, prefix + description);
-    AddJournalLine(line, mov.contoIva.csConto, mov.contoIva.csDivisa, importo, importoDivisa,
-        mov.contoIva.csContoSenzaCommento);
+    AddJournalLine(line, account, currency, importo, importoDivisa, accountComplete);
     line.CampoDatiSet(JT::JDescription, description);
 }
 

@@ -199,6 +199,12 @@ private:
     void addVatLine(WorkingLine& line, const TipoMovBase& mov, const QString& first,
         const QString& second, const Grouping& group, const QString& description,
         const QString& prefix);
+    // The same from the VAT account's id, currency, complete id and the
+    // amounts it posts.
+    void addVatLine(WorkingLine& line, const QString& account, const QString& currency,
+        const QString& accountComplete, const QString& amount, const QString& amountCurrency,
+        const QString& first, const QString& second, const Grouping& group,
+        const QString& description, const QString& prefix);
     void addCostCentreLines(WorkingLine& line, const TipoMovBase& mov);
     void writeCostCentreColumns(WorkingLine& line, const TipoMovBase& mov);
     // The Prior amount in account currency of a double-entry account in a

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 using JT = JournalTransactions;
@@ -30,6 +32,70 @@ void chart(JournalBooks& b)
     b.conto({ { 1011, "3100" }, { 1013, "4" } });
 }
 
+// Books with a row of every kind the journal makes lines of: plain,
+// with VAT on either side, a composed entry, a commented, an unknown and a
+// cost-centre account, a blank, a description-only and an opening row; in
+// a multi-currency file also a row in another currency.
+void booksOfEveryRowKind(JournalBooks& b, bool multiCurrency)
+{
+    chart(b);
+    b.conto({ { 1011, "2200" }, { 1013, "2" } });
+    b.conto({ { 1011, ".P1" } });
+    if (multiCurrency) {
+        b.motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+        b.conto({ { 1011, "1100" }, { 1013, "1" }, { 1050, "USD" } });
+        for (auto& riga : b.motore->tabConti->GetRigheMap(KDTabDati::ListaBase)->listaRighe)
+            if (riga->CampoDatiGetString(1050).isEmpty())
+                riga->CampoDatiSet(1050, QStringLiteral("CHF"));
+    }
+    if (KDTabDati* codici = b.motore->tabIvaCod) {
+        JournalBooks::svuota(codici);
+        JournalBooks::aggiungi(codici, { { 1011, "V8" }, { 1016, "8" }, { 1017, "2200" } });
+    }
+    const QString apertura = QLatin1String(ContBase::DOCTYPE_OPENING);
+    b.mov({ { 1010, "20260101" }, { 1030, apertura }, { 1350, "1000" }, { 1351, "2000" },
+        { 1352, "500" } });
+    b.mov({ { 1010, "20260105" }, { 1012, "Plain" }, { 1350, "1000" }, { 1351, "3000" },
+        { 1352, "100" } });
+    b.mov({ { 1010, "20260106" }, { 1012, "Sale" }, { 1350, "1000" }, { 1351, "3000" },
+        { 1352, "108" }, { 1111, "V8" } });
+    b.mov({ { 1010, "20260106" }, { 1350, "3100" }, { 1351, "1000" }, { 1352, "54" },
+        { 1111, "-V8" } });
+    b.mov({ { 1010, "20260107" }, { 1012, "Split" }, { 1350, "1000" }, { 1352, "90" } });
+    b.mov({ { 1010, "20260107" }, { 1351, "3000" }, { 1352, "60" } });
+    b.mov({ { 1010, "20260107" }, { 1351, "3100" }, { 1352, "30" } });
+    b.mov({ { 1010, "20260108" }, { 1350, "[1000]" }, { 1351, "3000" }, { 1352, "50" } });
+    b.mov({ { 1010, "20260109" }, { 1350, "9999" }, { 1351, "3000" }, { 1352, "7" } });
+    b.mov({ { 1010, "20260110" }, { 1350, "1000" }, { 1351, "3000" }, { 1352, "80" },
+        { 1020, "P1" } });
+    b.mov({});
+    b.mov({ { 1010, "20260111" }, { 1012, "Note only" } });
+    if (multiCurrency)
+        b.mov({ { 1010, "20260112" }, { 1350, "1100" }, { 1351, "1000" }, { 1370, "USD" },
+            { 1371, "100" }, { 1372, "1.4" }, { 1352, "140" } });
+    if (multiCurrency) {
+        for (auto& riga : b.motore->tabMov->GetRigheMap(KDTabDati::ListaBase)->listaRighe)
+            if (!riga->CampoDatiGetString(1352).isEmpty()
+                && riga->CampoDatiGetString(1370).isEmpty()) {
+                riga->CampoDatiSet(1370, QStringLiteral("CHF"));
+                riga->CampoDatiSet(1371, riga->CampoDatiGetString(1352));
+            }
+    }
+}
+
+// Every field of every line with its number, and the line's own number.
+QStringList linesText(const JournalTransactions& j)
+{
+    QStringList testo;
+    for (const auto& riga : j.lines.listaRighe) {
+        QStringList campi { QString::number(riga->nrUnico) };
+        for (const ContCampo::Voce voce : riga->contDati)
+            campi << QString::number(voce.ncd) + QLatin1Char('=') + voce.valore;
+        testo << campi.join(QLatin1Char(' '));
+    }
+    return testo;
+}
+
 } // namespace
 
 // One journal line per posting of a transaction row, with its contra
@@ -51,6 +117,9 @@ private slots:
     void incomeExpenseRowPostsAccountAndCategory();
     void foreignCurrencyRowGivesItsTransactionCurrency();
     void accountChangedBetweenBuildsIsReadAgain();
+    void journalAfterRecalculationTakesItsParse_data();
+    void journalAfterRecalculationTakesItsParse();
+    void rowChangedAfterRecalculationIsParsedAgain();
 };
 
 void JournalLinesTest::bothAccountsGiveTwoDirectLines()
@@ -373,6 +442,69 @@ void JournalLinesTest::accountChangedBetweenBuildsIsReadAgain()
     QCOMPARE(f(righe.at(0), JT::JAccount), QStringLiteral("1000"));
     QVERIFY(f(righe.at(0), JT::JAmount).isEmpty());
     QCOMPARE(f(righe.at(1), JT::JAmount), QStringLiteral("-100.00"));
+}
+
+void JournalLinesTest::journalAfterRecalculationTakesItsParse_data()
+{
+    QTest::addColumn<bool>("multiCurrency");
+    QTest::newRow("one currency with VAT") << false;
+    QTest::newRow("several currencies") << true;
+}
+
+// The journal built after a full recalculation takes each transaction's
+// parse from that pass: the lines, field for field, that its own parse of
+// the rows gives.
+void JournalLinesTest::journalAfterRecalculationTakesItsParse()
+{
+    QFETCH(bool, multiCurrency);
+    JournalBooks b(
+        multiCurrency ? JournalBooks::opzioniMultidivisa() : JournalBooks::opzioniDoppiaIva());
+    QVERIFY(b.valido());
+    auto* doppia = qobject_cast<ContDoppia*>(b.motore);
+    QVERIFY(doppia);
+    booksOfEveryRowKind(b, multiCurrency);
+    JournalTransactionsParam p = JournalTransactionsParam::GetParamSchedaConto();
+    p.addVatInfo = true;
+    p.addSeparateLineForCostCenters = true;
+    p.addTransactionCurrency = true;
+    b.motore->RicalcolaTutto();
+
+    const RigaList& righe = *b.motore->tabMov->GetRigheMap(KDTabDati::ListaBase);
+    const auto* analizzate = doppia->ParsedTransactions(righe);
+    QVERIFY(analizzate);
+    // Rows of both kinds: taken from the pass, and parsed again for their
+    // cost centres and commented accounts.
+    const auto tenute = std::count_if(analizzate->begin(), analizzate->end(),
+        [](const ContDoppia::TransactionPostings& t) { return t.kept; });
+    QVERIFY(tenute > 0);
+    QVERIFY(tenute < righe.count());
+    const auto dalPasso = b.motore->GetJournalTransactions(p, false);
+    QVERIFY(!doppia->ParsedTransactions(righe));
+    const auto letto = b.motore->GetJournalTransactions(p, true);
+    QVERIFY(letto->lines.count() > righe.count());
+    QCOMPARE(linesText(*dalPasso), linesText(*letto));
+}
+
+void JournalLinesTest::rowChangedAfterRecalculationIsParsedAgain()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    auto* doppia = qobject_cast<ContDoppia*>(b.motore);
+    QVERIFY(doppia);
+    chart(b);
+    b.mov({ { 1010, "20260105" }, { 1350, "1000" }, { 1351, "3000" }, { 1352, "100" } });
+    b.motore->RicalcolaTutto();
+    const RigaList& righe = *b.motore->tabMov->GetRigheMap(KDTabDati::ListaBase);
+    QVERIFY(doppia->ParsedTransactions(righe));
+
+    QString importo = QStringLiteral("250");
+    QVERIFY(b.motore->tabMov->CampoDatiSet(0, 1352, importo));
+    QVERIFY(!doppia->ParsedTransactions(righe));
+    const auto j = b.motore->GetJournalTransactions(transactionsOnly(), false);
+    const QList<TipoRiga> linee = b.righeDi(*j, 0);
+    QCOMPARE(linee.size(), 2);
+    QCOMPARE(f(linee.at(0), JT::JAmount), QStringLiteral("250.00"));
+    QCOMPARE(f(linee.at(1), JT::JAmount), QStringLiteral("-250.00"));
 }
 
 KIVARA_REGISTER_TEST(JournalLinesTest)
