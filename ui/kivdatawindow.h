@@ -201,9 +201,6 @@ protected:
     // The view's own help, else the topic "<prefix>::<the table's XML
     // name>"; false without a view.
     bool OpenHelpOfTable(const QString& prefix);
-    // Keeps a built-in module's menu among the add-on menus only while the
-    // user's apps have the module on.
-    void ShowModuleMenuWhenOn(QMenu* menu, const QString& moduleKey);
     virtual void CreateActions();
     virtual void CreateMenues();
     // The types a converted copy may take, the document's own first.

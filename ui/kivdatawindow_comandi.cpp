@@ -287,16 +287,6 @@ void KivDataWindow::ApriCartella()
         DesktopTool::ShowFileInFolder(cartella->GetNomeFile());
 }
 
-void KivDataWindow::ShowModuleMenuWhenOn(QMenu* menu, const QString& moduleKey)
-{
-    if (!menu)
-        return;
-    const SystemAddonsLibrary libreria;
-    addonsMenuItems.removeAll(menu);
-    if (libreria.GetSystemAddons().value(moduleKey).on)
-        addonsMenuItems.append(menu);
-}
-
 bool KivDataWindow::EseguiApps(QString appsFilePath)
 {
     const SystemAddonsLibrary libreria;

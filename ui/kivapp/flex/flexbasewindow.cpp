@@ -5,8 +5,6 @@
 #include "base/tables/contcampo.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/listacontcampo.h"
-#include "kivapp/filtri/resourceaddonslibrary.h"
-#include "kivapp/filtri/systemaddonslibrary.h"
 #include "kivapp/flex/flex.h"
 #include "ui/dialogs/dlginputboxlista.h"
 #include "ui/kivapp/filtri/menuaddonsetichette.h"
@@ -61,22 +59,6 @@ QAction* FlexBaseWindow::creaActionRicalcolaTutto(int sequenza)
     return azione;
 }
 
-void FlexBaseWindow::CreateAppsMenuItems()
-{
-    if (!conEtichette)
-        return;
-    const SystemAddonsLibrary libreria;
-    const bool acceso = libreria.GetSystemAddons()
-                            .value(QString::fromLatin1(ResourceAddonsLibrary::LABELS_QRC_PREFIX))
-                            .on;
-    // Made, with the document's default formats, once the module is on.
-    if (acceso && !menuEtichette)
-        menuEtichette = new MenuAddonsEtichette(this, nullptr);
-    addonsMenuItems.removeAll(menuEtichette);
-    if (menuEtichette && acceso)
-        addonsMenuItems.append(menuEtichette);
-}
-
 void FlexBaseWindow::creaActionsArchivio()
 {
     actionArchiviaDatiTabella = new QAction(this);
@@ -97,8 +79,8 @@ void FlexBaseWindow::aggiungiMenuArchivio()
 
 void FlexBaseWindow::aggiungiMenuEtichette()
 {
-    conEtichette = true;
-    FlexBaseWindow::CreateAppsMenuItems();
+    menuEtichette = new MenuAddonsEtichette(this, nullptr);
+    addonsMenuItems.append(menuEtichette);
 }
 
 void FlexBaseWindow::retranslateUi()

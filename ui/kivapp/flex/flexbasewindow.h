@@ -21,9 +21,6 @@ public:
     ~FlexBaseWindow() override;
 
     void retranslateUi() override;
-    // In windows that offer it, the labels menu, made once its module is on
-    // in the user's apps and listed while it is.
-    void CreateAppsMenuItems() override;
     // For "RubricaStampaEtichette" with a current table, labels of its
     // selection; the caller owns the editor.
     IParametriEditor* PreferitiGetEditor(QString id) override;
@@ -37,8 +34,8 @@ public:
 
     QMenu* menuUtilities = nullptr;
     QMenu* menuArchivio = nullptr;
-    // Made without parent; deleted with the window. Null until its module
-    // was on.
+    // Made without parent; deleted with the window. Null in windows
+    // without a labels menu.
     MenuAddonsEtichette* menuEtichette = nullptr;
     QAction* actionRicalcolaTutto = nullptr;
     QAction* actionArchiviaDati = nullptr;
@@ -69,7 +66,4 @@ protected:
     void aggiungiMenuArchivio();
     // The labels menu among the add-on items.
     void aggiungiMenuEtichette();
-
-private:
-    bool conEtichette = false;
 };

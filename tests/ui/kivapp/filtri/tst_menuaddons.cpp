@@ -119,7 +119,7 @@ private slots:
     void onlyAppsItCanRunAreListed();
     void moduleMenusListEveryScriptOfTheModule();
     void theItalyMenuFollowsItsModule();
-    void theLabelsMenuFollowsItsModule();
+    void tableWindowsKeepTheLabelsMenuWithItsModuleOff();
     void packagesDroppedIntoTheAppsFolderAreNoApps();
     void aClickRunsTheAppOfItsPath();
     void developerEntriesRunAChosenJavaScript();
@@ -271,10 +271,17 @@ void MenuAddonsTest::theItalyMenuFollowsItsModule()
             QStringLiteral("&Manage Apps...") }));
 }
 
-void MenuAddonsTest::theLabelsMenuFollowsItsModule()
+void MenuAddonsTest::tableWindowsKeepTheLabelsMenuWithItsModuleOff()
 {
     WindowFixture f;
     const CleanAddonFolders clean;
+    const QJsonArray system { QJsonObject {
+        { QStringLiteral("resource"), QString::fromLatin1(ResourceAddonsLibrary::LABELS_QRC_PREFIX) },
+        { QStringLiteral("disabled"), true } } };
+    QVERIFY(write(QDir(userApps()).filePath(QStringLiteral("apps.cfg")),
+        QJsonDocument(QJsonObject { { QStringLiteral("system"), system } }).toJson()));
+
+    // An address book's window makes its Labels menu whatever the module's state.
     std::unique_ptr<KivCartella> book = newAddressBook();
     QVERIFY(book);
     KivCartella* cartella = book.release();
@@ -283,18 +290,19 @@ void MenuAddonsTest::theLabelsMenuFollowsItsModule()
     KivDataWindow* window = f.manager->createNewKivWindow(cartella);
     QVERIFY(window);
     QCOMPARE(window->GetAddonsMenuItems().size(), 1);
-    const QString labels = window->GetAddonsMenuItems().first()->title() + QLatin1Char('>');
+    QCOMPARE(window->GetAddonsMenuItems().first()->title(), QStringLiteral("Labels"));
     MenuAddons menu;
     menu.SetKivDataWindow(window);
-    QVERIFY(entries(menu).contains(labels));
+    QVERIFY(entries(menu).contains(QStringLiteral("Labels>")));
 
-    const QJsonArray system { QJsonObject {
-        { QStringLiteral("resource"), QString::fromLatin1(ResourceAddonsLibrary::LABELS_QRC_PREFIX) },
-        { QStringLiteral("disabled"), true } } };
-    QVERIFY(write(QDir(userApps()).filePath(QStringLiteral("apps.cfg")),
-        QJsonDocument(QJsonObject { { QStringLiteral("system"), system } }).toJson()));
-    QVERIFY(!entries(menu).contains(labels));
-    QVERIFY(window->GetAddonsMenuItems().isEmpty());
+    // The accounting window makes it only while the module is on.
+    IvaItaliaBook accounts;
+    QVERIFY(accounts.cartella);
+    DoppiaBaseWindow accountsWindow(accounts.cartella.get(), nullptr);
+    MenuAddons accountsMenu;
+    accountsMenu.SetKivDataWindow(&accountsWindow);
+    QVERIFY(!entries(accountsMenu).contains(QStringLiteral("Labels>")));
+    QVERIFY(entries(accountsMenu).contains(QStringLiteral("Italy>")));
 }
 
 void MenuAddonsTest::packagesDroppedIntoTheAppsFolderAreNoApps()
